@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+class Persistence;
+
+// Anything that the persistence context can write to a document and read back.
+class PersistentObject {
+ public:
+  PersistentObject() = default;
+  PersistentObject(const PersistentObject&) {}
+  PersistentObject& operator=(const PersistentObject&) { return *this; }
+  virtual ~PersistentObject() = default;
+
+  // One routine for both directions: transfers the fields by key, base first.
+  virtual void persist(Persistence& persistence) = 0;
+  // Called by the reader once the whole document is read and every reference resolved.
+  virtual void postLoad() {}
+  // Written as the class name of every object; an empty name is allowed.
+  virtual std::string getClassName() const { return std::string(); }
+
+  // Creates the right subclass of a polymorphic collection while a document is read.
+  class Factory {
+   public:
+    virtual ~Factory() = default;
+    // A new default object of the class whose getClassName equals the name, or null.
+    virtual PersistentObject* create(const std::string& className) = 0;
+  };
+};
