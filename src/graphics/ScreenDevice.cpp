@@ -1,0 +1,3 @@
+#include "graphics/ScreenDevice.h"
+
+ScreenDevice::~ScreenDevice() = default;
