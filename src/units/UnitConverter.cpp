@@ -1,0 +1,329 @@
+#include "units/UnitConverter.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "core/TextUtils.h"
+#include "units/UnitCatalogue.h"
+#include "units/UnitValue.h"
+#include "units/UnitsCfg.h"
+
+constinit UnitConverter unitConverter;
+
+namespace {
+
+const std::vector<std::pair<std::string, int>>& keyTable() {
+  static const std::vector<std::pair<std::string, int>> keys = {
+      {"major_length", 0},
+      {"minor_length", 1},
+      {"area", 2},
+      {"volume", 3},
+      {"inertia", 4},
+      {"length2", 5},
+      {"length3", 6},
+      {"length4", 7},
+      {"density", 9},
+      {"unit_weight", 10},
+      {"heaviness", 8},
+      {"force", 11},
+      {"linear_force", 12},
+      {"stress", 13},
+      {"moment", 14},
+      {"linear_moment", 15},
+      {"angle", 16},
+      {"bearing", 17},
+      {"temperature", 18},
+      {"per_length", 19},
+      {"stiffness_translation", 20},
+      {"stiffness_rotation", 21},
+      {"stiffness_coupling", 22},
+  };
+  return keys;
+}
+
+// Lower-case unit words and the quantity each implies; the first equal entry wins, so the
+// second "kn/m" and "kip/ft" (stiffness translation) are reached only through their key.
+const std::vector<std::pair<std::string, int>>& unitWordTable() {
+  static const std::vector<std::pair<std::string, int>> words = {
+      {"mm", 1},          {"in", 1},        {"m", 0},        {"ft", 0},      {"ft-in", 0},
+      {"rad", 16},        {"deg", 16},      {"dms", 16},     {"mpa", 13},    {"kpa", 13},
+      {"pa", 13},         {"psi", 13},      {"ksi", 13},     {"psf", 13},    {"ksf", 13},
+      {"n", 11},          {"kn", 11},       {"lb", 11},      {"kip", 11},    {"n/mm", 12},
+      {"kn/m", 12},       {"kip/ft", 12},   {"lb/ft", 12},   {"n-m", 14},    {"kn-m", 14},
+      {"lb-ft", 14},      {"lb-in", 14},    {"kip-ft", 14},  {"kip-in", 14}, {"kn-m/m", 15},
+      {"kip-ft/ft", 15},  {"lb-ft/ft", 15}, {"kg/m3", 9},    {"kn/m3", 10},  {"lb/ft3", 10},
+      {"kip/ft3", 10},    {"m2", 2},        {"mm2", 2},      {"in2", 2},     {"ft2", 2},
+      {"yd2", 2},         {"m3", 3},        {"mm3", 3},      {"in3", 3},     {"ft3", 3},
+      {"yd3", 3},         {"mm4", 4},       {"m4", 4},       {"in4", 4},     {"ft4", 4},
+      {"oc", 18},         {"of", 18},       {"bearing", 17}, {"/m", 19},     {"/mm", 19},
+      {"/ft", 19},        {"/in", 19},      {"kn/m", 20},    {"kip/ft", 20}, {"kn-m/rad", 21},
+      {"kip-ft/rad", 21}, {"kn/rad", 22},   {"kip/rad", 22},
+  };
+  return words;
+}
+
+const std::string kDegreeSign = "°";
+
+bool startsWithNumberCharacter(const std::string& word) {
+  if (word.empty()) return false;
+  const char first = word.front();
+  return (first >= '0' && first <= '9') || first == '.' || first == '+' || first == '-';
+}
+
+void replaceAll(std::string& text, const std::string& from, const std::string& to) {
+  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+    text.replace(at, from.size(), to);
+}
+
+}  // namespace
+
+int UnitConverter::getUnitType(const std::string& key) {
+  const std::string lowered = toLowerCase(key);
+  for (const auto& [name, index] : keyTable())
+    if (name == lowered) return index;
+  return -1;
+}
+
+std::string UnitConverter::parseUnit(const std::string& text, int& index, std::string& symbol) const {
+  index = -1;
+  symbol.clear();
+  std::vector<std::string> words = splitWords(text);
+  if (words.empty()) return "Unit information does not exist:  " + text;
+  for (std::size_t i = words.size(); i-- > 0;)
+    if (isRealText(words[i])) words.erase(words.begin() + static_cast<std::ptrdiff_t>(i));
+  if (words.empty()) return std::string();
+
+  const std::string& typed = words.front();
+  std::string w = toLowerCase(typed);
+  const int keyIndex = getUnitType(w);
+  if (keyIndex != -1) {
+    index = keyIndex;
+    return std::string();
+  }
+
+  if (w == kDegreeSign + "f")
+    w = "of";
+  else if (w == kDegreeSign + "c")
+    w = "oc";
+
+  replaceAll(w, "²", "2");
+  replaceAll(w, "³", "3");
+  replaceAll(w, "·", "-");
+  const bool hasDegree = w.find(kDegreeSign) != std::string::npos;
+  const bool hasApostrophe = w.find('\'') != std::string::npos;
+  const bool hasDoubleQuote = w.find('"') != std::string::npos;
+  if (hasDegree && hasApostrophe && hasDoubleQuote) {
+    w = "dms";
+  } else if (hasApostrophe && hasDoubleQuote) {
+    w = "ft-in";
+  } else if (hasDegree) {
+    // A degree sign written onto the number ("45°", "45°30'") is a degree-minute-second text;
+    // read as a plain number it would give 0. Standing alone ("45 °") it names the degree.
+    w = startsWithNumberCharacter(w) ? "dms" : "deg";
+  }
+
+  for (const auto& [word, wordIndex] : unitWordTable()) {
+    if (word != w) continue;
+    index = wordIndex;
+    symbol = typed;
+    if (index == 16) {
+      if (w == "dms") symbol = "dms";
+      if (w == "deg") symbol = "degree";
+    } else if (index == 0 && w == "ft-in") {
+      symbol = "ft-in";
+    } else if (index == 14 || index == 15 || index == 21) {
+      replaceAll(symbol, "-", "·");
+      replaceAll(symbol, ".", "·");
+    }
+    return std::string();
+  }
+  return "Unit not recognized:  " + text;
+}
+
+std::string UnitConverter::getUserUnitSymbolForType(int index) const {
+  for (const auto& [maskIndex, maskSymbol] : masks_)
+    if (maskIndex == index) return maskSymbol;
+  const UnitsCfg* cfg = getUserUnitsCfg();
+  const UnitOfMeasure* unit = cfg != nullptr ? cfg->getUnit(index) : nullptr;
+  return unit != nullptr ? unit->getSymbol() : std::string();
+}
+
+std::string UnitConverter::getUserUnitSymbol(const std::string& key) const {
+  return getUserUnitSymbolForType(getUnitType(key));
+}
+
+bool UnitConverter::areTypesCompatible(int a, int b) {
+  auto groupOf = [](int index) {
+    switch (index) {
+      case 0:
+      case 1:
+        return 1;
+      case 2:
+      case 5:
+        return 2;
+      case 3:
+      case 6:
+        return 3;
+      case 4:
+      case 7:
+        return 4;
+      case 12:
+      case 20:
+        return 5;
+      case 8:
+      case 9:
+      case 10:
+        return 6;
+      default:
+        return 0;
+    }
+  };
+  const int group = groupOf(a);
+  return group != 0 && group == groupOf(b);
+}
+
+bool UnitConverter::isPlainNumber(const std::string& text) {
+  const std::vector<std::string> words = splitWords(text);
+  return words.empty() || (words.size() == 1 && isRealText(words.front()));
+}
+
+double UnitConverter::leadingNumber(const std::string& text) {
+  const std::vector<std::string> words = splitWords(text);
+  if (words.empty() || !isRealText(words.front())) return 0.0;
+  if (const std::optional<double> value = parseRealText(words.front())) return *value;
+  // A number too large for a double, as the C library reads it.
+  const bool negative = words.front().front() == '-';
+  return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+}
+
+double UnitConverter::toInternal(double x, const std::string& unitText) {
+  error_.reset();
+  int index = -1;
+  std::string symbol;
+  error_ = parseUnit(unitText, index, symbol);
+  if (hasError()) return 0.0;
+
+  UnitValue value(index, 0.0);
+  if (symbol.empty()) symbol = getUserUnitSymbolForType(index);
+  if (symbol.empty())
+    value.setValue(x);
+  else
+    error_ = value.setFromUnitText(x, symbol);
+  return refuseNonFinite(value.getValue());
+}
+
+double UnitConverter::parseValue(const std::string& text, const std::string& keyOrUnit) {
+  error_.reset();
+  int index = -1;
+  std::string symbol;
+  if (keyOrUnit.empty()) {
+    error_ = parseUnit(text, index, symbol);
+  } else {
+    int textIndex = -1;
+    std::string textSymbol;
+    if (!isPlainNumber(text)) {
+      error_ = parseUnit(text, textIndex, textSymbol);
+      if (hasError()) return 0.0;
+    }
+    error_ = parseUnit(keyOrUnit, index, symbol);
+    if (hasError()) return 0.0;
+    if (!textSymbol.empty() && !symbol.empty() && textSymbol != symbol)
+      error_ = "Units don't match:  " + textSymbol + " and " + symbol;
+    if (textIndex != -1 && textIndex != index && !areTypesCompatible(textIndex, index))
+      error_ = "Unit types don't match:  " + text + " and " + keyOrUnit;
+    if (symbol.empty()) symbol = textSymbol;
+  }
+  if (hasError()) return 0.0;
+
+  UnitValue value(index, 0.0);
+  if (symbol == "dms" || symbol == "ft-in") {
+    // A number without marks is in the named text form's unit, not in the display unit.
+    error_ = value.parseText(text, value.findUnit(symbol));
+  } else {
+    const double x = leadingNumber(text);
+    if (symbol.empty()) symbol = getUserUnitSymbolForType(index);
+    if (symbol.empty())
+      value.setValue(x);
+    else
+      error_ = value.setFromUnitText(x, symbol);
+  }
+  return refuseNonFinite(value.getValue());
+}
+
+double UnitConverter::fromInternal(double x, const std::string& keyOrUnit) {
+  error_.reset();
+  int index = -1;
+  std::string symbol;
+  error_ = parseUnit(keyOrUnit, index, symbol);
+  if (hasError()) return 0.0;
+
+  const UnitValue value(index, x);
+  if (symbol.empty()) symbol = getUserUnitSymbolForType(index);
+  if (symbol.empty()) return value.valueIn(value.getUnit());
+  const UnitOfMeasure* unit = value.findUnit(symbol);
+  if (unit == nullptr) {
+    // A unit word that the quantity lacks ("oF") must not pass for an infinite value.
+    error_ = "Invalid units string " + symbol;
+    return 0.0;
+  }
+  return value.valueIn(unit);
+}
+
+std::string UnitConverter::formatValue(double x, const std::string& keyOrUnit, bool withSymbol,
+                                       int decimals) {
+  error_.reset();
+  int index = -1;
+  std::string symbol;
+  error_ = parseUnit(keyOrUnit, index, symbol);
+  if (hasError()) return "0.0";
+
+  UnitValue value(index, x);
+  if (decimals >= 0) value.setPrecision(decimals);
+  if (symbol.empty()) symbol = getUserUnitSymbolForType(index);
+  if (symbol.empty()) return value.formatInUserUnit(withSymbol);
+  return value.formatInUnitNamed(symbol, withSymbol);
+}
+
+int UnitConverter::getDisplayPrecision(const std::string& unitText) const {
+  int index = -1;
+  std::string symbol;
+  parseUnit(unitText, index, symbol);
+  return getUnitPrecision(UnitsCfg::findQuantityUnit(index, symbol));
+}
+
+void UnitConverter::maskUnit(const std::string& key, const std::string& symbol) {
+  const int index = getUnitType(key);
+  if (index == -1) {
+    error_ = "Unknown unit type while masking";
+    return;
+  }
+  masks_.insert(masks_.begin(), {index, symbol});
+}
+
+void UnitConverter::unmaskUnit(const std::string& key) {
+  const int index = getUnitType(key);
+  if (index == -1) {
+    error_ = "Unknown unit type while un-masking";
+    return;
+  }
+  for (auto it = masks_.begin(); it != masks_.end(); ++it) {
+    if (it->first == index) {
+      masks_.erase(it);
+      return;
+    }
+  }
+  error_ = "Unable to find unit type to unmask";
+}
+
+void UnitConverter::reset() {
+  error_.reset();
+  masks_.clear();
+}
+
+double UnitConverter::refuseNonFinite(double value) {
+  if (std::isfinite(value)) return value;
+  // An overflowing number, or a heaviness unit of neither kind: never hand on an infinite value.
+  if (!hasError()) error_ = "Invalid numeric data";
+  return 0.0;
+}
