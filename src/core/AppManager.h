@@ -1,0 +1,117 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "core/AppObject.h"
+#include "core/AppParts.h"
+
+class AppSettings;
+class CommandHistory;
+class ProgramVersion;
+
+// The root of the document's data and the one object through which every subsystem reaches the
+// model, the loads, the specification, the user units, the settings, the command history, the
+// result catalogue, the report and graph managers and the objects of the current analysis.
+// Exactly one exists while the program runs (getAppManager). The parts that live above core are
+// created, used and deleted through an AppParts implementation.
+class AppManager : public AppObject {
+ public:
+  // Uses the given parts implementation, or the installed one when null; throws
+  // std::logic_error when neither exists. Registers itself as the global manager before it
+  // creates any part, so the parts' constructors can already reach it.
+  explicit AppManager(AppParts* parts = nullptr);
+  ~AppManager() override;
+  AppManager(const AppManager&) = delete;
+  AppManager& operator=(const AppManager&) = delete;
+
+  std::string getClassName() const override { return "AppManager"; }
+  // Carries the name only and owns no parts; it does not become the global manager.
+  AppManager* clone() const override;
+  void persist(Persistence& persistence) override;
+
+  // Document life cycle.
+  void reset();
+  void clear();
+  void afterLoad();
+
+  ProgramVersion* getProgramVersion() const { return programVersion_.get(); }
+  CommandHistory* getCommandHistory() const { return commandHistory_.get(); }
+  AppSettings* getAppSettings() const { return settings_.get(); }
+  UnitsCfg* getUnitsCfg() const { return userUnits_.get(); }
+  int getUserUnitSystem() const { return userUnitSystem_; }
+  Specification* getSpecification() const { return specification_.get(); }
+  BridgeModel* getBridgeModel() const { return bridgeModel_.get(); }
+  LoadManager* getLoadManager() const { return loadManager_.get(); }
+  SplineModel* getSplineModel() const { return splineModel_.get(); }
+  PrestressLossManager* getPrestressLossManager() const { return lossManager_.get(); }
+  PSdesigner* getPSdesigner() const { return designer_.get(); }
+  SpecCheckDriver* getSpecCheckDriver() const { return checkDriver_.get(); }
+  ResultInfo* getResultInfo() const { return resultInfo_.get(); }
+  ReportManager* getReportManager() const { return reportManager_.get(); }
+  GraphManager* getGraphManager() const { return graphManager_.get(); }
+  bool isBatchMode() const { return batchMode_; }
+  AppParts& getParts() const { return *parts_; }
+
+  // Copies the unit choices into the user units; the user unit system is left alone.
+  void setUnitsCfg(const UnitsCfg& units);
+  // 0 SI, 1 US.
+  void setUserUnitSystem(int system);
+  void applySpecificationChange();
+  // The results of the last analysis no longer count.
+  void resetStatus();
+  void rebuildResultInfo();
+  // There is no way back: batch runs stay batch runs.
+  void setBatchMode() { batchMode_ = true; }
+
+  // Analysis.
+  void runAnalysis();
+  int countAnalysisSteps();
+  std::string getStage() const { return stage_; }
+  // A text outside the stage order (including "pending") always counts as reached.
+  bool stageReached(std::string stage) const;
+  void dispatchTransport(DataTransport* record);
+
+  // Files of the structural model; they need a completed finite-element solution and report an
+  // error through reportError otherwise.
+  void writeFEInputAndResults(const std::string& path);
+  void writeFEInput(const std::string& path);
+  void exportSAP(const std::string& path, const SAPinput& parameters);
+
+ private:
+  struct CloneTag {};
+  AppManager(const AppManager& other, CloneTag);
+
+  template <class Part>
+  using Owned = std::unique_ptr<Part, PartDeleter<Part>>;
+  template <class Part>
+  Owned<Part> own(Part* part) {
+    return Owned<Part>(part, PartDeleter<Part>{parts_});
+  }
+
+  void replaceUserUnits(int preset);
+  void deleteAnalysisObjects();
+  SplineModel& solvedStructure();
+
+  AppParts* parts_ = nullptr;
+  std::unique_ptr<ProgramVersion> programVersion_;
+  std::unique_ptr<CommandHistory> commandHistory_;
+  std::unique_ptr<AppSettings> settings_;
+  Owned<UnitsCfg> userUnits_;
+  int userUnitSystem_ = 1;
+  Owned<Specification> specification_;
+  Owned<BridgeModel> bridgeModel_;
+  Owned<LoadManager> loadManager_;
+  std::string stage_ = "pending";
+  Owned<SplineModel> splineModel_;
+  Owned<PrestressLossManager> lossManager_;
+  Owned<PSdesigner> designer_;
+  Owned<SpecCheckDriver> checkDriver_;
+  Owned<ResultInfo> resultInfo_;
+  Owned<ReportManager> reportManager_;
+  Owned<GraphManager> graphManager_;
+  bool batchMode_ = false;
+};
+
+// The one manager of the running program, or null before it is built and after it is gone.
+AppManager* getAppManager();

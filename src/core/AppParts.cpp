@@ -1,0 +1,13 @@
+#include "core/AppParts.h"
+
+namespace {
+AppParts* installedParts = nullptr;
+}
+
+void installAppParts(AppParts* parts) {
+  installedParts = parts;
+}
+
+AppParts* getAppParts() {
+  return installedParts;
+}

@@ -1,0 +1,158 @@
+#include "core/AppSettings.h"
+
+#include "core/AppManager.h"
+#include "core/Persistence.h"
+
+namespace {
+
+// Default value texts, converted each time a default is needed; the f'c and f'ci maxima carry
+// two blanks between number and unit.
+struct DefaultTexts {
+  const char* cableStep;
+  const char* influenceStep;
+  const char* truckStep;
+  const char* maxPjack;
+  const char* tolPjack;
+  const char* maxFpc;
+  const char* tolFpc;
+  const char* maxFci;
+  const char* tolFci;
+};
+
+constexpr DefaultTexts kSiDefaults{"0.15 m",    "0.6 m",    "1.5 m",     "180000.0 kN", "45.0 kN",
+                                   "56.0  MPa", "1.75 MPa", "56.0  MPa", "1.75 MPa"};
+constexpr DefaultTexts kUsDefaults{"0.5 ft",   "2.0 ft",   "5.0 ft",   "40000.0 kip", "10.0 kip",
+                                   "8.0  ksi", "0.25 ksi", "8.0  ksi", "0.25 ksi"};
+
+// Defaults of the global manager's user unit system, or none when that system has none.
+const DefaultTexts* currentDefaults() {
+  const AppManager* manager = getAppManager();
+  if (manager == nullptr) return nullptr;
+  switch (manager->getUserUnitSystem()) {
+    case 0:
+      return &kSiDefaults;
+    case 1:
+      return &kUsDefaults;
+    default:
+      return nullptr;
+  }
+}
+
+double parseDefault(const char* text) {
+  return getAppManager()->getParts().parseDefaultValue(text);
+}
+
+}  // namespace
+
+void AppSettings::applyCableStepDefault() {
+  if (const DefaultTexts* texts = currentDefaults())
+    cableDiscretizationStep_ = parseDefault(texts->cableStep);
+}
+
+void AppSettings::applyStepDefaults() {
+  if (const DefaultTexts* texts = currentDefaults()) {
+    influenceStep_ = parseDefault(texts->influenceStep);
+    truckStep_ = parseDefault(texts->truckStep);
+  }
+}
+
+void AppSettings::applyDesignDefaults() {
+  psdEvenSteps_ = 4;
+  psdFailIters_ = 8;
+  if (const DefaultTexts* texts = currentDefaults()) {
+    psdMaxPjack_ = parseDefault(texts->maxPjack);
+    psdTolPjack_ = parseDefault(texts->tolPjack);
+    psdMaxFpc_ = parseDefault(texts->maxFpc);
+    psdTolFpc_ = parseDefault(texts->tolFpc);
+    psdMaxFci_ = parseDefault(texts->maxFci);
+    psdTolFci_ = parseDefault(texts->tolFci);
+  }
+}
+
+int AppSettings::getPSDIterations(std::string selector) const {
+  if (selector == "even") return psdEvenSteps_;
+  if (selector == "fail") return psdFailIters_;
+  return 0;
+}
+
+void AppSettings::setPSDIterations(std::string selector, int value) {
+  if (selector == "even") psdEvenSteps_ = value;
+  if (selector == "fail") psdFailIters_ = value;
+}
+
+namespace {
+
+double select(const std::string& selector, double maximum, double tolerance) {
+  if (selector == "max") return maximum;
+  if (selector == "tol") return tolerance;
+  return 0.0;
+}
+
+void assign(const std::string& selector, double value, double& maximum, double& tolerance) {
+  if (selector == "max") maximum = value;
+  if (selector == "tol") tolerance = value;
+}
+
+}  // namespace
+
+double AppSettings::getPSDPjack(std::string selector) const {
+  return select(selector, psdMaxPjack_, psdTolPjack_);
+}
+double AppSettings::getPSDFpc(std::string selector) const {
+  return select(selector, psdMaxFpc_, psdTolFpc_);
+}
+double AppSettings::getPSDFci(std::string selector) const {
+  return select(selector, psdMaxFci_, psdTolFci_);
+}
+void AppSettings::setPSDPjack(std::string selector, double value) {
+  assign(selector, value, psdMaxPjack_, psdTolPjack_);
+}
+void AppSettings::setPSDFpc(std::string selector, double value) {
+  assign(selector, value, psdMaxFpc_, psdTolFpc_);
+}
+void AppSettings::setPSDFci(std::string selector, double value) {
+  assign(selector, value, psdMaxFci_, psdTolFci_);
+}
+
+void AppSettings::persist(Persistence& persistence) {
+  AppObject::persist(persistence);
+
+  if (persistence.isLoading()) {
+    // A key the file lacks keeps the field, which after the manager's reset is its default.
+    persistence.transferReal("CableDiscretizationStep", cableDiscretizationStep_);
+    persistence.transferReal("InfluenceStep", influenceStep_);
+    persistence.transferReal("TruckStep", truckStep_);
+    persistence.transferInt("PSDevenSteps", psdEvenSteps_);
+    persistence.transferInt("PSDfailIters", psdFailIters_);
+    persistence.transferReal("PSDmaxPjack", psdMaxPjack_);
+    persistence.transferReal("PSDtolPjack", psdTolPjack_);
+    persistence.transferReal("PSDmaxFpc", psdMaxFpc_);
+    persistence.transferReal("PSDtolFpc", psdTolFpc_);
+    persistence.transferReal("PSDmaxFci", psdMaxFci_);
+    persistence.transferReal("PSDtolFci", psdTolFci_);
+    return;
+  }
+
+  // Only values that differ from the defaults of the current unit system are written.
+  AppSettings defaults(*this);
+  defaults.applyCableStepDefault();
+  defaults.applyStepDefaults();
+  defaults.applyDesignDefaults();
+  auto real = [&persistence](const char* key, double& field, double defaultValue) {
+    if (field != defaultValue) persistence.transferReal(key, field);
+  };
+  auto integer = [&persistence](const char* key, int& field, int defaultValue) {
+    if (field != defaultValue) persistence.transferInt(key, field);
+  };
+  real("CableDiscretizationStep", cableDiscretizationStep_, defaults.cableDiscretizationStep_);
+  real("InfluenceStep", influenceStep_, defaults.influenceStep_);
+  real("TruckStep", truckStep_, defaults.truckStep_);
+  integer("PSDevenSteps", psdEvenSteps_, defaults.psdEvenSteps_);
+  integer("PSDfailIters", psdFailIters_, defaults.psdFailIters_);
+  real("PSDmaxPjack", psdMaxPjack_, defaults.psdMaxPjack_);
+  real("PSDtolPjack", psdTolPjack_, defaults.psdTolPjack_);
+  real("PSDmaxFpc", psdMaxFpc_, defaults.psdMaxFpc_);
+  real("PSDtolFpc", psdTolFpc_, defaults.psdTolFpc_);
+  real("PSDmaxFci", psdMaxFci_, defaults.psdMaxFci_);
+  real("PSDtolFci", psdTolFci_, defaults.psdTolFci_);
+}

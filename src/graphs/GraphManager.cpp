@@ -1,0 +1,3 @@
+#include "graphs/GraphManager.h"
+
+GraphManager::~GraphManager() = default;

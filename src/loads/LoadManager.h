@@ -1,0 +1,41 @@
+#pragma once
+
+#include <list>
+#include <string>
+
+#include "core/AppObject.h"
+
+class DataTransport;
+class LoadType;
+
+// Owner of every load input and load result of the document, stored under "LoadManager".
+// For now it holds no loads, so an analysis finds no active load.
+class LoadManager : public AppObject {
+ public:
+  LoadManager() = default;
+  LoadManager(const LoadManager&) = default;
+  LoadManager& operator=(const LoadManager&) = default;
+  ~LoadManager() override = default;
+
+  std::string getClassName() const override { return "LoadManager"; }
+  LoadManager* clone() const override { return new LoadManager(*this); }
+  void persist(Persistence& persistence) override;
+
+  void applySpecificationChange();
+  void buildActiveLoadTypes();
+  // The pointers stay owned by the manager.
+  std::list<LoadType*> getActiveLoadTypes() const { return activeLoads_; }
+  void buildLoadCombinations();
+  void buildLoadStages();
+  void createUnfactoredLoads();
+  void computeUnfactoredLoads();
+  int countUnfactoredSteps() const;
+  void factorLoads();
+  void computeCamberAndHingeCurl();
+  // Provider kind 5.
+  void provideData(DataTransport& record);
+  void upgradeAfterLoad();
+
+ private:
+  std::list<LoadType*> activeLoads_;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "core/PersistentObject.h"
+
+class BridgeObject;
+class DataTransport;
+
+// The root of the bridge structure, owned by the AppManager and stored under "BridgeModel".
+// For now an empty model: no spans, no cables, no points.
+class BridgeModel : public PersistentObject {
+ public:
+  BridgeModel() = default;
+  BridgeModel(const BridgeModel&) = delete;
+  BridgeModel& operator=(const BridgeModel&) = delete;
+  ~BridgeModel() override = default;
+
+  std::string getClassName() const override { return "Bridge"; }
+  void persist(Persistence& persistence) override;
+
+  // Materials follow a specification change once it is applied.
+  void applySpecificationChange();
+  // Reinforcement recomputes its unit-dependent data.
+  void applyUnitSystemChange();
+  void assignCablesToFrames();
+  void buildFrames();
+  // Points of list 1 (spans and columns) or 0 (superstructure only); all points for a null member.
+  int countBridgePoints(const BridgeObject* member, int list) const;
+  bool hasPrestressCables() const;
+  bool needsPrestressDesign() const;
+  void prepareForAnalysis();
+  // Provider kind 1: fills the records it recognises by class name.
+  void provideData(DataTransport& record);
+};

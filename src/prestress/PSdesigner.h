@@ -1,0 +1,16 @@
+#pragma once
+
+// Designs the jacking forces and concrete strengths of the current analysis; exists only when a
+// cable asks for the design of its jacking force.
+class PSdesigner {
+ public:
+  PSdesigner() = default;
+  PSdesigner(const PSdesigner&) = delete;
+  PSdesigner& operator=(const PSdesigner&) = delete;
+  virtual ~PSdesigner() = default;
+
+  virtual void design();
+  // Progress steps that design() reports.
+  virtual int getStepCount() const;
+  virtual bool isDesignSuccessful() const;
+};

@@ -1,0 +1,11 @@
+#include "prestress/PrestressLossManager.h"
+
+void PrestressLossManager::checkStresses() {}
+
+void PrestressLossManager::computeInitialLosses() {}
+
+void PrestressLossManager::computeLossesWithFE() {}
+
+void PrestressLossManager::provideData(DataTransport& record) {
+  (void)record;
+}

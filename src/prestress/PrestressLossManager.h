@@ -1,0 +1,19 @@
+#pragma once
+
+class DataTransport;
+
+// The prestress losses of the current analysis; exists only for a bridge with cables.
+class PrestressLossManager {
+ public:
+  PrestressLossManager() = default;
+  PrestressLossManager(const PrestressLossManager&) = delete;
+  PrestressLossManager& operator=(const PrestressLossManager&) = delete;
+  ~PrestressLossManager() = default;
+
+  void checkStresses();
+  // First pass, before the finite-element solution.
+  void computeInitialLosses();
+  void computeLossesWithFE();
+  // Provider kind 4.
+  void provideData(DataTransport& record);
+};

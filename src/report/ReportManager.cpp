@@ -1,0 +1,3 @@
+#include "report/ReportManager.h"
+
+ReportManager::~ReportManager() = default;

@@ -1,0 +1,7 @@
+#include "report/ResultInfo.h"
+
+void ResultInfo::build() {}
+
+void ResultInfo::copyStateFrom(const ResultInfo& old) {
+  (void)old;
+}

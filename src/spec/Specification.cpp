@@ -1,0 +1,11 @@
+#include "spec/Specification.h"
+
+void Specification::persist(Persistence& persistence) {
+  AppObject::persist(persistence);
+}
+
+bool Specification::isChangeApplied() const {
+  return false;
+}
+
+void Specification::upgradeAfterLoad() {}
