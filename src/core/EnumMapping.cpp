@@ -1,0 +1,38 @@
+#include "core/EnumMapping.h"
+
+#include <cstdarg>
+
+#include "core/PersistenceException.h"
+
+EnumMapping::EnumMapping(int count, ...) {
+  va_list args;
+  va_start(args, count);
+  for (int i = 0; i < count; ++i) {
+    const int value = va_arg(args, int);
+    const char* name = va_arg(args, const char*);
+    const std::string text = name ? name : "";
+    nameToValue_.emplace(text, value);
+    valueToName_.emplace(value, text);
+  }
+  va_end(args);
+}
+
+EnumMapping::EnumMapping(std::initializer_list<std::pair<int, const char*>> pairs) {
+  for (const auto& [value, name] : pairs) {
+    const std::string text = name ? name : "";
+    nameToValue_.emplace(text, value);
+    valueToName_.emplace(value, text);
+  }
+}
+
+const std::string& EnumMapping::getName(int value) const {
+  const auto it = valueToName_.find(value);
+  if (it == valueToName_.end()) throw PersistenceException("Enum mapping failure");
+  return it->second;
+}
+
+int EnumMapping::getValue(const std::string& name) const {
+  const auto it = nameToValue_.find(name);
+  if (it == nameToValue_.end()) throw PersistenceException("Enum mapping failure");
+  return it->second;
+}

@@ -1,0 +1,175 @@
+#include "core/Persistence.h"
+
+#include "core/PersistentStorage.h"
+
+Persistence::Persistence(std::string applicationName, PersistentStorage* storage,
+                         PersistenceVersionTable* versionTable)
+    : applicationName_(std::move(applicationName)), storage_(storage), versionTable_(versionTable) {}
+
+Persistence::~Persistence() = default;
+
+void Persistence::openForLoad(const std::string& fileName) {
+  if (!storage_) throw PersistenceException("no storage for the document");
+  storage_->openRead(fileName);
+  loading_ = true;
+  try {
+    reader_.load(*this, *storage_, versionTable_);
+  } catch (...) {
+    try {
+      storage_->close();
+    } catch (...) {
+    }
+    throw;
+  }
+}
+
+void Persistence::openForSave(const std::string& fileName) {
+  if (!storage_) throw PersistenceException("no storage for the document");
+  storage_->openWrite(fileName);
+  writer_.begin(*this, versionTable_);
+  loading_ = false;
+}
+
+void Persistence::close() {
+  if (!storage_) throw PersistenceException("no storage for the document");
+  if (loading_) {
+    try {
+      reader_.resolveReferences();
+    } catch (...) {
+      try {
+        storage_->close();
+      } catch (...) {
+      }
+      throw;
+    }
+    storage_->close();
+    return;
+  }
+  try {
+    writer_.finish(*storage_);
+  } catch (const PersistenceException& e) {
+    const std::string text = e.what();
+    storage_->discard();
+    throw PersistenceException(text);
+  } catch (...) {
+    storage_->discard();
+    throw;
+  }
+  storage_->close();
+}
+
+bool Persistence::readScalar(const char* key, int kind, std::string& text, bool owned, Factory* factory) {
+  reader_.setPointerMode(owned, factory);
+  return reader_.readValue(key, kind, text);
+}
+
+void Persistence::conversionError(const char* key, const std::string& text) {
+  throw PersistenceException("string conversion error for " + std::string(key) + " (" + text + ")");
+}
+
+void Persistence::transferInt(const char* key, int& field, bool owned, Factory* factory) {
+  if (loading_) {
+    std::string text;
+    if (!readScalar(key, PersistentDataItem::kInt, text, owned, factory)) return;
+    const auto value = PersistentDataItem::parseInt(text);
+    if (!value) conversionError(key, text);
+    field = *value;
+  } else {
+    writer_.setOwned(owned);
+    writer_.writeValue(PersistentDataItem::kInt, key, PersistentDataItem::intText(field));
+  }
+}
+
+void Persistence::transferReal(const char* key, double& field, bool owned, Factory* factory) {
+  if (loading_) {
+    std::string text;
+    if (!readScalar(key, PersistentDataItem::kReal, text, owned, factory)) return;
+    const auto value = PersistentDataItem::parseReal(text);
+    if (!value) conversionError(key, text);
+    field = *value;
+  } else {
+    writer_.setOwned(owned);
+    writer_.writeValue(PersistentDataItem::kReal, key, PersistentDataItem::realText(field));
+  }
+}
+
+void Persistence::transferBool(const char* key, bool& field, bool owned, Factory* factory) {
+  if (loading_) {
+    std::string text;
+    if (!readScalar(key, PersistentDataItem::kBool, text, owned, factory)) return;
+    const auto value = PersistentDataItem::parseBool(text);
+    if (!value) conversionError(key, text);
+    field = *value;
+  } else {
+    writer_.setOwned(owned);
+    writer_.writeValue(PersistentDataItem::kBool, key, PersistentDataItem::boolText(field));
+  }
+}
+
+void Persistence::transferChar(const char* key, char& field, bool owned, Factory* factory) {
+  if (loading_) {
+    std::string text;
+    if (!readScalar(key, PersistentDataItem::kChar, text, owned, factory)) return;
+    const auto value = PersistentDataItem::parseChar(text);
+    if (!value) conversionError(key, text);
+    field = *value;
+  } else {
+    writer_.setOwned(owned);
+    writer_.writeValue(PersistentDataItem::kChar, key, PersistentDataItem::charText(field));
+  }
+}
+
+void Persistence::transferString(const char* key, std::string& field, bool owned, Factory* factory) {
+  if (loading_) {
+    std::string text;
+    if (!readScalar(key, PersistentDataItem::kString, text, owned, factory)) return;
+    field = std::move(text);
+  } else {
+    writer_.setOwned(owned);
+    writer_.writeValue(PersistentDataItem::kString, key, field);
+  }
+}
+
+void Persistence::transferObject(const char* key, PersistentObject& object, bool owned, Factory* factory) {
+  if (loading_) {
+    reader_.setPointerMode(owned, factory);
+    reader_.readObject(key, object);
+  } else {
+    writer_.setOwned(owned);
+    writer_.writeObject(key, object);
+  }
+}
+
+void Persistence::transferRealArray(const char* key, double* values, int length) {
+  if (length < 0) length = 0;
+  int count = 0;
+  if (loading_) {
+    reader_.setPointerMode(false, nullptr);
+    if (!reader_.beginBlock(key, count)) return;
+    // The stored elements are named after the stored count, which may have more digits than
+    // the array's length ("_01" against "_1").
+    const int n = std::min(count, length);
+    for (int i = 1; i <= n; ++i) transferReal(indexedName(i, count).c_str(), values[i - 1]);
+    reader_.endBlock(key);
+  } else {
+    writer_.setOwned(false);
+    if (!writer_.beginBlock(key, length)) return;
+    for (int i = 1; i <= length; ++i) transferReal(indexedName(i, length).c_str(), values[i - 1]);
+    writer_.endBlock(key);
+  }
+}
+
+void Persistence::endContainer(const char* key) {
+  if (loading_)
+    reader_.endBlock(key);
+  else
+    writer_.endBlock(key);
+}
+
+std::string Persistence::indexedName(int index, int count) {
+  std::size_t width = 1;
+  for (int rest = count; rest >= 10; rest /= 10) ++width;
+  std::string digits = std::to_string(index);
+  if (digits.size() < width) digits.insert(0, width - digits.size(), '0');
+  return "_" + digits;
+}

@@ -1,0 +1,113 @@
+#include "core/PersistentData.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "core/PersistenceException.h"
+#include "core/PersistenceVersionTable.h"
+
+void PersistentData::reset(const std::string& applicationName, int appVersion) {
+  header_.applicationName = applicationName;
+  header_.appVersion.value = appVersion;
+  clear();
+}
+
+void PersistentData::clear() {
+  items_.clear();
+  cursor_ = 0;
+}
+
+PersistentDataItem* PersistentData::first() {
+  cursor_ = 0;
+  return next();
+}
+
+PersistentDataItem* PersistentData::next() {
+  if (cursor_ >= items_.size()) return nullptr;
+  return &items_[cursor_++];
+}
+
+void PersistentData::qualifyNames() {
+  std::vector<std::string> blocks;
+  std::size_t total = 0;
+  for (auto& item : items_) {
+    if (item.isBlockEnd()) {
+      if (!blocks.empty()) blocks.pop_back();
+      continue;
+    }
+    std::string path = blocks.empty() ? dottedPath(item.getName()) : joinPath(blocks.back(), item.getName());
+    // Every item repeats its parents' names, so long names nested deep would multiply a small
+    // hostile document many times over in memory.
+    total += path.size();
+    if (path.size() > kMaxPathLength) throw PersistenceException("item path too long: " + path.substr(0, 64) + "...");
+    if (total > kMaxTotalPathLength) throw PersistenceException("document too large");
+    if (item.isBlockStart()) blocks.push_back(path);
+    item.setName(std::move(path));
+  }
+}
+
+std::map<std::string, PersistentDataItem> PersistentData::indexByPath() const {
+  std::map<std::string, PersistentDataItem> index;
+  for (const auto& item : items_)
+    if (!item.isBlockEnd()) index.emplace(item.getName(), item);
+  return index;
+}
+
+std::set<std::string> PersistentData::applyConversions(const PersistenceVersionTable& table) {
+  std::set<std::string> added;
+  for (int version = getFileAppVersion() + 1; version <= table.getCurrentVersion(); ++version) {
+    const PersistenceConversion* rule = table.findRule(version);
+    if (!rule) continue;
+    std::vector<PersistentDataItem> kept;
+    kept.reserve(items_.size());
+    for (auto& item : items_) {
+      if (!item.isBlockEnd()) {
+        if (rule->deletes(item.getName())) continue;
+        item.setName(rule->rewrite(item.getName()));
+      }
+      kept.push_back(std::move(item));
+    }
+    items_ = std::move(kept);
+    cursor_ = 0;
+    std::set<std::string> rewritten;
+    for (const auto& path : added)
+      if (!rule->deletes(rule->rewrite(path))) rewritten.insert(rule->rewrite(path));
+    rewritten.insert(rule->addedPaths.begin(), rule->addedPaths.end());
+    added = std::move(rewritten);
+  }
+  return added;
+}
+
+std::vector<std::string> makeIndexedNames(int count) {
+  std::vector<std::string> names;
+  if (count <= 0) return names;
+  int width = 1;
+  for (int rest = count; rest >= 10; rest /= 10) ++width;
+  names.reserve(static_cast<std::size_t>(count));
+  for (int i = 1; i <= count; ++i) {
+    std::string digits = std::to_string(i);
+    names.push_back("_" + std::string(static_cast<std::size_t>(width) - digits.size(), '0') + digits);
+  }
+  return names;
+}
+
+std::string dottedPath(const std::string& text) {
+  const bool startsWithDot = !text.empty() && text.front() == '.';
+  const bool endsWithDot = !text.empty() && text.back() == '.';
+  return (startsWithDot ? "" : ".") + text + (endsWithDot ? "" : ".");
+}
+
+std::string joinPath(const std::string& parent, const std::string& child) {
+  return dottedPath(parent) + dottedPath(child).substr(1);
+}
+
+std::string replaceAll(const std::string& text, const std::string& from, const std::string& to) {
+  if (from.empty() || text.empty()) return text;
+  std::string result = text;
+  std::size_t position = 0;
+  while ((position = result.find(from, position)) != std::string::npos) {
+    result.replace(position, from.size(), to);
+    position += to.size();
+  }
+  return result;
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/PersistentDataItem.h"
+
+class PersistenceVersionTable;
+
+// A version number of the file header: the value found in the file being read and the value
+// this program writes.
+struct PersistenceVersionAttribute {
+  std::string name;
+  int fileValue = 0;
+  int value = 0;
+};
+
+// The header of a persisted document: the owning application and the two version records.
+struct PersistentDataHeader {
+  std::string applicationName;
+  PersistenceVersionAttribute appVersion{"PersistenceAppVersion", 0, 0};
+  PersistenceVersionAttribute libVersion{"PersistenceLibVersion", 0, 3};
+};
+
+// The content of one persisted file: the header and the flat, ordered item list.
+class PersistentData {
+ public:
+  void reset(const std::string& applicationName, int appVersion);
+
+  const PersistentDataHeader& getHeader() const { return header_; }
+  void assignHeader(const PersistentDataHeader& header) { header_ = header; }
+  const std::string& getApplicationName() const { return header_.applicationName; }
+  int getFileAppVersion() const { return header_.appVersion.fileValue; }
+
+  void append(const PersistentDataItem& item) { items_.push_back(item); }
+  void clear();
+  std::size_t size() const { return items_.size(); }
+  std::vector<PersistentDataItem>& getItems() { return items_; }
+  const std::vector<PersistentDataItem>& getItems() const { return items_; }
+
+  // Iteration; null after the last item. first() restarts.
+  PersistentDataItem* first();
+  PersistentDataItem* next();
+
+  // Limits of qualifyNames, far beyond any real document.
+  static constexpr std::size_t kMaxPathLength = 4096;
+  static constexpr std::size_t kMaxTotalPathLength = std::size_t{64} << 20;
+
+  // Replaces every item name by its full dotted path (block ends keep theirs). Throws
+  // PersistenceException for paths beyond the limits.
+  void qualifyNames();
+  // Path to item for every item but block ends; the first of equal paths stays.
+  std::map<std::string, PersistentDataItem> indexByPath() const;
+  // Applies the table's rules for the versions after the file's; returns the paths that the
+  // applied rules added (items older files may lack).
+  std::set<std::string> applyConversions(const PersistenceVersionTable& table);
+
+ private:
+  PersistentDataHeader header_;
+  std::vector<PersistentDataItem> items_;
+  std::size_t cursor_ = 0;
+};
+
+// Element names of a persisted container: "_1" ... "_N", zero-padded to the digits of N.
+std::vector<std::string> makeIndexedNames(int count);
+
+// The text with a '.' in front and at the end unless already there ("" gives "..").
+std::string dottedPath(const std::string& text);
+// dottedPath(parent) followed by dottedPath(child) without its first character.
+std::string joinPath(const std::string& parent, const std::string& child);
+// Every occurrence of from replaced by to, searching on behind each inserted text.
+std::string replaceAll(const std::string& text, const std::string& from, const std::string& to);

@@ -1,0 +1,158 @@
+#include "core/PersistentDataItem.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <system_error>
+
+#include "core/PersistentObject.h"
+#include "core/PersistentTextEncoding.h"
+#include "core/TextUtils.h"
+
+namespace {
+
+bool isStreamSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+std::string_view skipSpace(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && isStreamSpace(text[i])) ++i;
+  return text.substr(i);
+}
+
+bool isHexDigit(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
+}
+
+int hexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return c - 'a' + 10;
+}
+
+// A leading '+' is accepted as stream extraction does; from_chars knows only '-'.
+std::string_view dropPlus(std::string_view text) {
+  if (text.size() > 1 && text[0] == '+' && text[1] != '-' && text[1] != '+') return text.substr(1);
+  return text;
+}
+
+}  // namespace
+
+PersistentDataItem::PersistentDataItem(int kind, std::string name, std::uint64_t address)
+    : kind_(kind), address_(address), name_(std::move(name)) {}
+
+PersistentDataItem::PersistentDataItem(std::string name, const PersistentObject& object)
+    : kind_(kObject), name_(std::move(name)), value_(object.getClassName()) {}
+
+void PersistentDataItem::setKind(int kind) {
+  switch (kind) {
+    case '*': kind_ = kReference; break;
+    case 'A':
+    case 'T': kind_ = kBlock; break;
+    case 'F': kind_ = kReal; break;
+    case '}': kind_ = kBlockEnd; break;
+    default: kind_ = kind; break;
+  }
+}
+
+void PersistentDataItem::setValue(std::string value) {
+  value_ = std::move(value);
+  if (kind_ == kString) count_ = static_cast<int>(value_.size());
+}
+
+std::string PersistentDataItem::intText(int value) { return intToString(value); }
+
+std::string PersistentDataItem::realText(double value) {
+  if (std::isnan(value)) return "nan";
+  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 15);
+  std::string text(buffer, result.ptr);
+  // The documents have always carried three exponent digits ("1e+020").
+  const auto e = text.find('e');
+  if (e != std::string::npos) {
+    const std::size_t digits = text.size() - (e + 2);
+    if (digits < 3) text.insert(e + 2, 3 - digits, '0');
+  }
+  return text;
+}
+
+std::string PersistentDataItem::boolText(bool value) { return value ? "true" : "false"; }
+
+std::string PersistentDataItem::charText(char value) {
+  const auto byte = static_cast<unsigned char>(value);
+  if (byte > ' ' && byte < 0x7F && value != '&' && value != '<' && value != '>')
+    return std::string(1, value);
+  static const char kDigits[] = "0123456789ABCDEF";
+  return std::string{'\\', 'x', kDigits[byte >> 4], kDigits[byte & 0x0F]};
+}
+
+std::string PersistentDataItem::identifierText(std::uint64_t identifier) {
+  char buffer[24];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, identifier, 16);
+  std::string text(buffer, result.ptr);
+  for (char& c : text)
+    if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
+  if (text.size() < 8) text.insert(0, 8 - text.size(), '0');
+  return text;
+}
+
+std::optional<int> PersistentDataItem::parseInt(std::string_view text) {
+  text = dropPlus(skipSpace(text));
+  int value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (result.ec != std::errc()) return std::nullopt;
+  return value;
+}
+
+std::optional<double> PersistentDataItem::parseReal(std::string_view text) {
+  text = dropPlus(skipSpace(text));
+  double value = 0;
+  const auto result =
+      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Fifteen digits can round the largest doubles past the range ("1.79769313486232e+308");
+    // such a text still stands for the nearest representable value.
+    const bool negative = text[0] == '-';
+    const std::string_view number(text.data(), static_cast<std::size_t>(result.ptr - text.data()));
+    const auto e = number.find_first_of("eE");
+    const bool tiny = e != std::string_view::npos && e + 1 < number.size() && number[e + 1] == '-';
+    const double magnitude = tiny ? 0.0 : std::numeric_limits<double>::max();
+    return negative ? -magnitude : magnitude;
+  }
+  if (result.ec != std::errc()) return std::nullopt;
+  return value;
+}
+
+std::optional<bool> PersistentDataItem::parseBool(std::string_view text) {
+  text = skipSpace(text);
+  if (text.starts_with("true")) return true;
+  if (text.starts_with("false")) return false;
+  return std::nullopt;
+}
+
+std::optional<char> PersistentDataItem::parseChar(std::string_view text) {
+  text = skipSpace(text);
+  if (text.empty()) return std::nullopt;
+  if (text.size() >= 4 && text[0] == '\\' && text[1] == 'x' && isHexDigit(text[2]) && isHexDigit(text[3]))
+    return static_cast<char>(hexValue(text[2]) * 16 + hexValue(text[3]));
+  if (static_cast<unsigned char>(text[0]) >= 0x80) {
+    // A single-byte character that an older version stored and the reader turned into UTF-8.
+    char32_t codePoint = 0;
+    if (decodeUtf8(text, codePoint) > 0) {
+      if (const auto byte = unicodeToWindows1252(codePoint)) return static_cast<char>(*byte);
+    }
+  }
+  return text[0];
+}
+
+std::optional<std::uint64_t> PersistentDataItem::parseIdentifier(std::string_view text) {
+  text = skipSpace(text);
+  if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X') && isHexDigit(text[2]))
+    text.remove_prefix(2);
+  std::uint64_t value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value, 16);
+  if (result.ec != std::errc()) return std::nullopt;
+  return value;
+}

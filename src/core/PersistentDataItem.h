@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+class PersistentObject;
+
+// One typed, named entry of a persisted document: a value, the start or end of a block, or a
+// reference. A save flattens the object graph into a list of these; a load looks them up by path.
+class PersistentDataItem {
+ public:
+  // Item kinds.
+  static constexpr int kBool = 'B';
+  static constexpr int kChar = 'C';
+  static constexpr int kInt = 'I';
+  static constexpr int kReal = 'R';
+  static constexpr int kString = 'S';
+  static constexpr int kObject = 'O';
+  static constexpr int kOldBlock = 'P';
+  static constexpr int kBlock = '_';
+  static constexpr int kBlockEnd = '~';
+  static constexpr int kReference = '@';
+
+  // A block end without identifier, name or value.
+  PersistentDataItem() = default;
+  PersistentDataItem(int kind, std::string name, std::uint64_t address = 0);
+  // An object block start whose value is the object's persisted class name.
+  PersistentDataItem(std::string name, const PersistentObject& object);
+
+  int getKind() const { return kind_; }
+  // Applies the aliases of older documents ('*' '@', 'A' and 'T' '_', 'F' 'R', '}' '~').
+  void setKind(int kind);
+
+  // On save: the identifier the writer gave the object; on load: the identifier read from the
+  // file. 0 when there is none.
+  std::uint64_t getAddress() const { return address_; }
+  void setAddress(std::uint64_t address) { address_ = address; }
+
+  int getCount() const { return count_; }
+  void setCount(int count) { count_ = count; }
+
+  const std::string& getName() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+
+  const std::string& getValue() const { return value_; }
+  // A string item's count follows its value's length.
+  void setValue(std::string value);
+
+  bool isBlockStart() const { return kind_ == kObject || kind_ == kOldBlock || kind_ == kBlock; }
+  bool isBlockEnd() const { return kind_ == kBlockEnd; }
+  bool isObject() const { return kind_ == kObject; }
+  bool isReference() const { return kind_ == kReference; }
+  bool isString() const { return kind_ == kString; }
+
+  // Value texts of the scalar kinds. They never depend on the process locale.
+  static std::string intText(int value);
+  // 15 significant digits in the general form with a signed three-digit exponent ("1e+020");
+  // infinities and NaN as "inf", "-inf" and "nan".
+  static std::string realText(double value);
+  static std::string boolText(bool value);
+  // The character itself, or "\xHH" for a byte that would not survive as a one-character text
+  // (blank, control, NUL, non-ASCII, markup characters).
+  static std::string charText(char value);
+  // Eight uppercase hexadecimal digits.
+  static std::string identifierText(std::uint64_t identifier);
+
+  // Readers of the value texts: leading white space is skipped and whatever follows the value is
+  // ignored; nothing when no value of the type starts the text.
+  static std::optional<int> parseInt(std::string_view text);
+  static std::optional<double> parseReal(std::string_view text);
+  static std::optional<bool> parseBool(std::string_view text);
+  static std::optional<char> parseChar(std::string_view text);
+  // A hexadecimal identifier (optional 0x prefix), read the same way.
+  static std::optional<std::uint64_t> parseIdentifier(std::string_view text);
+
+ private:
+  int kind_ = kBlockEnd;
+  std::uint64_t address_ = 0;
+  int count_ = 0;
+  std::string name_;
+  std::string value_;
+};

@@ -1,0 +1,175 @@
+#include "core/PersistentDataReader.h"
+
+#include <string>
+
+#include "core/EnumMapping.h"
+#include "core/Persistence.h"
+#include "core/PersistenceException.h"
+#include "core/PersistenceVersionTable.h"
+#include "core/PersistentStorage.h"
+
+PersistentDataReader::PersistentDataReader() = default;
+
+PersistentDataReader::~PersistentDataReader() = default;
+
+void PersistentDataReader::clear() {
+  index_.clear();
+  identifiers_.clear();
+  pending_.clear();
+  blocks_.clear();
+  addedPaths_.clear();
+  loadedObjects_.clear();
+  data_.reset();
+}
+
+void PersistentDataReader::load(Persistence& context, PersistentStorage& storage,
+                                const PersistenceVersionTable* table) {
+  clear();
+  context_ = &context;
+  factory_ = nullptr;
+  owned_ = false;
+  data_ = std::make_unique<PersistentData>();
+  data_->reset(context.getApplicationName(), 0);
+  storage.read(*data_);
+  fileDataVersion_ = data_->getFileAppVersion();
+  data_->qualifyNames();
+  if (table) addedPaths_ = data_->applyConversions(*table);
+  index_ = data_->indexByPath();
+  for (const auto& item : data_->getItems())
+    if (item.getAddress() != 0 && !item.isBlockEnd()) identifiers_.emplace(item.getAddress(), Identified{&item, nullptr});
+}
+
+void PersistentDataReader::setPointerMode(bool owned, PersistentObject::Factory* factory) {
+  owned_ = owned;
+  factory_ = factory;
+}
+
+std::string PersistentDataReader::makePath(const std::string& key) const {
+  return blocks_.empty() ? dottedPath(key) : joinPath(blocks_.back(), key);
+}
+
+const PersistentDataItem* PersistentDataReader::findItem(const std::string& key) const {
+  const auto found = index_.find(makePath(key));
+  if (found == index_.end()) return nullptr;
+  const PersistentDataItem* item = &found->second;
+  std::size_t steps = 0;
+  while (item->isReference()) {
+    const auto identifier = PersistentDataItem::parseIdentifier(item->getValue());
+    if (!identifier)
+      throw PersistenceException("string conversion error for " + item->getName() + " (" + item->getValue() + ")");
+    if (*identifier == 0) return item;
+    const auto target = identifiers_.find(*identifier);
+    if (target == identifiers_.end())
+      throw PersistenceException("reference to non-persistent data at\n" + item->getName());
+    // References to references are legal, but a chain longer than the document is a loop.
+    if (++steps > identifiers_.size())
+      throw PersistenceException("circular reference at\n" + found->second.getName());
+    item = target->second.item;
+  }
+  return item;
+}
+
+bool PersistentDataReader::readItem(PersistentDataItem& item, PersistentObject* object) {
+  const PersistentDataItem* stored = findItem(item.getName());
+  if (!stored) {
+    if (item.isObject() && !addedPaths_.empty()) {
+      const std::string path = makePath(item.getName());
+      for (const auto& added : addedPaths_) {
+        if (path.find(added) != std::string::npos) {
+          pushBlock(item.getName());
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+  if (stored->getAddress() != 0 && object) {
+    const auto identified = identifiers_.find(stored->getAddress());
+    if (identified != identifiers_.end()) identified->second.object = object;
+  }
+  item.setCount(stored->getCount());
+  item.setValue(stored->getValue());
+  if (stored->isReference()) return false;
+  if (item.isObject() && object) loadedObjects_.push_back(object);
+  if (item.isBlockStart()) pushBlock(item.getName());
+  return true;
+}
+
+bool PersistentDataReader::readValue(const char* key, int kind, std::string& valueText) {
+  PersistentDataItem item(kind, key);
+  if (!readItem(item)) return false;
+  valueText = item.getValue();
+  return true;
+}
+
+bool PersistentDataReader::beginBlock(const char* key, int& count) {
+  PersistentDataItem item(PersistentDataItem::kBlock, key);
+  if (!readItem(item)) return false;
+  // Every element takes at least one item, so a larger count can only come from a damaged or
+  // hostile document; refusing it keeps a "Size" from allocating without bound.
+  if (item.getCount() < 0 || static_cast<std::size_t>(item.getCount()) > data_->size()) {
+    const std::string path = blocks_.back();
+    popBlock();
+    throw PersistenceException("invalid container size for " + path + " (" + std::to_string(item.getCount()) + ")");
+  }
+  count = item.getCount();
+  return true;
+}
+
+void PersistentDataReader::endBlock(const char* /*key*/) { popBlock(); }
+
+void PersistentDataReader::pushBlock(const std::string& key) { blocks_.push_back(makePath(key)); }
+
+void PersistentDataReader::popBlock() {
+  if (!blocks_.empty()) blocks_.pop_back();
+}
+
+bool PersistentDataReader::readObject(const char* key, PersistentObject& object) {
+  if (!context_) throw PersistenceException("document not open for loading");
+  PersistentDataItem item(key, object);
+  if (!readItem(item, &object)) return false;
+  const bool owned = owned_;
+  PersistentObject::Factory* factory = factory_;
+  object.persist(*context_);
+  owned_ = owned;
+  factory_ = factory;
+  popBlock();
+  return true;
+}
+
+PersistentObject* PersistentDataReader::createObject(const char* key) {
+  const PersistentDataItem* stored = findItem(key);
+  if (!stored || !factory_) return nullptr;
+  return factory_->create(stored->getValue());
+}
+
+void PersistentDataReader::queueReference(const char* key, void* slot,
+                                          std::function<bool(PersistentObject*)> assign) {
+  const PersistentDataItem* stored = findItem(key);
+  if (!stored) throw PersistentItemNotFoundException(key);
+  if (stored->getAddress() != 0 && !stored->isReference())
+    pending_[slot] = Pending{stored->getAddress(), makePath(key), std::move(assign)};
+  else
+    pending_.erase(slot);
+}
+
+bool PersistentDataReader::readEnum(const char* key, int& value, const EnumMapping& mapping) {
+  std::string name;
+  if (!readValue(key, PersistentDataItem::kString, name)) return false;
+  value = mapping.getValue(name);
+  return true;
+}
+
+void PersistentDataReader::resolveReferences() {
+  for (auto& [slot, reference] : pending_) {
+    const auto target = identifiers_.find(reference.identifier);
+    PersistentObject* object = target == identifiers_.end() ? nullptr : target->second.object;
+    // A document may name any item as a reference target; a pointer only ever takes an object
+    // of its own class.
+    if (!reference.assign(object))
+      throw PersistenceException("reference to data of another kind at\n" + reference.path);
+  }
+  const std::vector<PersistentObject*> loaded = std::move(loadedObjects_);
+  clear();
+  for (PersistentObject* object : loaded) object->postLoad();
+}

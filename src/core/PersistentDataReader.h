@@ -1,0 +1,102 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/PersistentData.h"
+#include "core/PersistentObject.h"
+
+class EnumMapping;
+class Persistence;
+class PersistenceVersionTable;
+class PersistentStorage;
+
+// Looks items up by path while the objects of a load read themselves, follows references,
+// creates owned objects through factories and patches non-owned pointers once the whole
+// document is read.
+class PersistentDataReader {
+ public:
+  PersistentDataReader();
+  PersistentDataReader(const PersistentDataReader&) = delete;
+  PersistentDataReader& operator=(const PersistentDataReader&) = delete;
+  ~PersistentDataReader();
+
+  // Reads the whole document from the storage and indexes it.
+  void load(Persistence& context, PersistentStorage& storage, const PersistenceVersionTable* table);
+  int getFileDataVersion() const { return fileDataVersion_; }
+
+  void setPointerMode(bool owned, PersistentObject::Factory* factory);
+  bool isOwned() const { return owned_; }
+  PersistentObject::Factory* getFactory() const { return factory_; }
+
+  // The key's full path inside the innermost open block.
+  std::string makePath(const std::string& key) const;
+  // The item stored under the key, references followed to their targets; null when absent.
+  const PersistentDataItem* findItem(const std::string& key) const;
+  // Fills the caller's item (kind and name set by the caller) from the stored one; an object
+  // item names its object. False when absent or a null reference. Opens the block of a block
+  // start.
+  bool readItem(PersistentDataItem& item, PersistentObject* object = nullptr);
+  // The value text of a scalar or string item; false when the key is absent.
+  bool readValue(const char* key, int kind, std::string& valueText);
+
+  // Opens a container block; false when absent or a null reference. Throws
+  // PersistenceException for a count that no document of this size can hold.
+  bool beginBlock(const char* key, int& count);
+  void endBlock(const char* key);
+  void pushBlock(const std::string& key);
+  void popBlock();
+
+  // Reads the object's own items from its block; false when the key is absent.
+  bool readObject(const char* key, PersistentObject& object);
+  // The factory's object for the stored class name; null when the key is absent.
+  PersistentObject* createObject(const char* key);
+  // Sets the slot to null and queues it for resolveReferences. Throws
+  // PersistentItemNotFoundException when the key is missing.
+  template <class T>
+  void readReference(const char* key, T*& slot) {
+    T** target = &slot;
+    slot = nullptr;
+    queueReference(key, target, [target](PersistentObject* object) {
+      T* typed = object ? dynamic_cast<T*>(object) : nullptr;
+      if (object && !typed) return false;
+      *target = typed;
+      return true;
+    });
+  }
+  bool readEnum(const char* key, int& value, const EnumMapping& mapping);
+
+  // Patches every queued pointer, then runs postLoad of every object read, in reading order.
+  void resolveReferences();
+
+ private:
+  struct Identified {
+    const PersistentDataItem* item = nullptr;
+    PersistentObject* object = nullptr;  // the object this load read for the identifier
+  };
+  struct Pending {
+    std::uint64_t identifier = 0;
+    std::string path;
+    std::function<bool(PersistentObject*)> assign;
+  };
+
+  void queueReference(const char* key, void* slot, std::function<bool(PersistentObject*)> assign);
+  void clear();
+
+  int fileDataVersion_ = 0;
+  Persistence* context_ = nullptr;
+  PersistentObject::Factory* factory_ = nullptr;
+  bool owned_ = false;
+  std::unique_ptr<PersistentData> data_;
+  std::map<std::string, PersistentDataItem> index_;
+  std::map<std::uint64_t, Identified> identifiers_;
+  std::map<void*, Pending> pending_;
+  std::vector<std::string> blocks_;
+  std::set<std::string> addedPaths_;
+  std::vector<PersistentObject*> loadedObjects_;
+};

@@ -1,0 +1,161 @@
+#include "core/XMLPersistentDataParser.h"
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <istream>
+#include <sstream>
+#include <string>
+
+#include "core/PersistenceException.h"
+#include "core/PersistentData.h"
+#include "core/PersistentStreamText.h"
+#include "core/PersistentTextEncoding.h"
+#include "core/XMLTextCodec.h"
+
+namespace {
+
+// Deeper than any model nests; it bounds the reader's path texts on hostile input.
+constexpr std::size_t kMaxDepth = 100;
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+
+// Leading white space skipped, reading stops at the first character that is no digit; no
+// number gives 0 and a number too large for an int the nearest int.
+int leadingDecimal(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && isSpace(text[i])) ++i;
+  if (i + 1 < text.size() && text[i] == '+' && text[i + 1] != '-') ++i;
+  long long value = 0;
+  const auto result = std::from_chars(text.data() + i, text.data() + text.size(), value);
+  if (result.ec == std::errc::result_out_of_range) return text[i] == '-' ? INT_MIN : INT_MAX;
+  if (result.ec != std::errc()) return 0;
+  if (value > INT_MAX) return INT_MAX;
+  if (value < INT_MIN) return INT_MIN;
+  return static_cast<int>(value);
+}
+
+std::string toLower(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+// Only a document that declares no encoding (or UTF-8) is taken for Windows-1252 when its bytes
+// are not UTF-8; expat decodes the encodings it knows itself.
+bool readAsWindows1252(const std::string& text) {
+  if (isValidUtf8(text)) return false;
+  if (text.size() >= 2 && ((text[0] == '\xFE' && text[1] == '\xFF') || (text[0] == '\xFF' && text[1] == '\xFE')))
+    return false;
+  if (text.starts_with("<?xml")) {
+    const std::string declaration = text.substr(0, text.find("?>"));
+    const auto encoding = declaration.find("encoding");
+    if (encoding != std::string::npos) {
+      const auto open = declaration.find_first_of("'\"", encoding);
+      if (open != std::string::npos) {
+        const auto close = declaration.find(declaration[open], open + 1);
+        const std::string name = toLower(declaration.substr(open + 1, close - open - 1));
+        return name == "utf-8" || name == "utf8";
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void XMLPersistentDataParser::parse(std::istream& in, PersistentData& data) {
+  if (!in) throw PersistenceException("bad input stream");
+  std::string text = readWholeStream(in);
+  if (in.bad()) throw PersistenceException("XMLParser error, problems reading input stream");
+  if (readAsWindows1252(text)) text = windows1252ToUtf8(text);
+  std::istringstream document(std::move(text));
+
+  setTextMode(kTrimText, ' ');
+  rootSeen_ = false;
+  data_ = &data;
+  items_.clear();
+  struct Unbind {
+    XMLPersistentDataParser& parser;
+    ~Unbind() {
+      parser.data_ = nullptr;
+      parser.items_.clear();
+    }
+  } unbind{*this};
+  try {
+    XMLParser::parse(document);
+  } catch (const XMLParserException& e) {
+    throw PersistenceException(std::string("XMLParser error, ") + e.what());
+  }
+}
+
+std::string XMLPersistentDataParser::lineText() const {
+  return "(line " + std::to_string(getCurrentLineNumber()) + ")";
+}
+
+void XMLPersistentDataParser::startElement(const std::string& name, const Attributes& attributes) {
+  if (!rootSeen_) {
+    PersistentDataHeader header = data_->getHeader();
+    if (name != header.applicationName && name != "Persistence")
+      throw PersistenceException("Application mismatch " + lineText());
+    for (const auto& [attributeName, value] : attributes) {
+      if (attributeName == header.appVersion.name)
+        header.appVersion.fileValue = leadingDecimal(value);
+      else if (attributeName == header.libVersion.name)
+        header.libVersion.fileValue = leadingDecimal(value);
+      else if (attributeName == "Implementation")
+        header.libVersion.fileValue = 2;
+      else
+        throw PersistenceException("missing or invalid version attribute [" + attributeName + "] " + lineText());
+    }
+    data_->assignHeader(header);
+    rootSeen_ = true;
+    return;
+  }
+  if (items_.size() >= kMaxDepth) throw PersistenceException("document nested too deeply " + lineText());
+
+  PersistentDataItem item(PersistentDataItem::kString, name);
+  for (const auto& [attributeName, value] : attributes) {
+    if (attributeName == "ID") {
+      item.setAddress(PersistentDataItem::parseIdentifier(value).value_or(0));
+    } else if (attributeName == "Type") {
+      const auto first = std::find_if_not(value.begin(), value.end(), isSpace);
+      item.setKind(first == value.end() ? '?' : static_cast<unsigned char>(*first));
+    } else if (attributeName == "ClassVersion") {
+    } else if (attributeName == "ClassName") {
+      const auto first = std::find_if_not(value.begin(), value.end(), isSpace);
+      item.setValue(decodeXmlBytes(std::string(first, std::find_if(first, value.end(), isSpace))));
+    } else if (attributeName == "Size") {
+      item.setCount(leadingDecimal(value));
+    } else {
+      throw PersistenceException("unrecognized data attribute: " + attributeName + " " + lineText());
+    }
+  }
+  items_.push_back(item);
+  if (item.isBlockStart()) data_->append(item);
+}
+
+void XMLPersistentDataParser::endElement(const std::string&) {
+  if (items_.empty()) return;
+  PersistentDataItem item = std::move(items_.back());
+  items_.pop_back();
+  if (item.isBlockStart())
+    data_->append(PersistentDataItem());
+  else
+    data_->append(item);
+}
+
+void XMLPersistentDataParser::characterData(const std::string& text) {
+  // Text directly inside the root belongs to no item.
+  if (items_.empty()) return;
+  PersistentDataItem& item = items_.back();
+  if (item.isBlockStart()) return;
+  if (item.isString()) {
+    const auto first = text.find('"');
+    const auto last = text.rfind('"');
+    if (first == std::string::npos || first == last) throw PersistenceException("bad string " + lineText());
+    item.setValue(decodeXmlBytes(std::string_view(text).substr(first + 1, last - first - 1)));
+  } else {
+    item.setValue(decodeXmlBytes(text));
+  }
+}

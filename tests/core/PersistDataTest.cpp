@@ -1,0 +1,233 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "core/EnumMapping.h"
+#include "core/PersistenceException.h"
+#include "core/PersistenceVersionTable.h"
+#include "core/PersistentData.h"
+#include "core/PersistentDataItem.h"
+
+using ::testing::ElementsAre;
+
+TEST(PersistDataItemTest, RealTextsUseFifteenDigitsAndThreeDigitExponents) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {3.0, "3"},
+      {0.1 + 0.2, "0.3"},
+      {1.0e20, "1e+020"},
+      {2.5e-7, "2.5e-007"},
+      {12.5, "12.5"},
+      {-0.0001, "-0.0001"},
+      {1e15, "1e+015"},
+      {123456789012345.0, "123456789012345"},
+      {1.5e-300, "1.5e-300"},
+      {std::numeric_limits<double>::infinity(), "inf"},
+      {-std::numeric_limits<double>::infinity(), "-inf"},
+      {std::numeric_limits<double>::quiet_NaN(), "nan"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PersistentDataItem::realText(c.value), c.text) << c.text;
+  for (const auto& c : cases) {
+    const auto back = PersistentDataItem::parseReal(c.text);
+    ASSERT_TRUE(back.has_value()) << c.text;
+    if (std::isnan(c.value))
+      EXPECT_TRUE(std::isnan(*back));
+    else
+      EXPECT_EQ(PersistentDataItem::realText(*back), c.text);
+  }
+}
+
+TEST(PersistDataItemTest, OtherValueTexts) {
+  EXPECT_EQ(PersistentDataItem::boolText(true), "true");
+  EXPECT_EQ(PersistentDataItem::intText(-2147483647 - 1), "-2147483648");
+  EXPECT_EQ(PersistentDataItem::identifierText(0), "00000000");
+  EXPECT_EQ(PersistentDataItem::identifierText(0xA41C20), "00A41C20");
+  EXPECT_EQ(PersistentDataItem::parseIdentifier(" 0x00a41c20"), 0xA41C20u);
+  EXPECT_FALSE(PersistentDataItem::parseIdentifier("zz").has_value());
+
+  // Characters that would not survive as a one-character text get a hexadecimal form.
+  const struct {
+    char value;
+    const char* text;
+  } chars[] = {{'a', "a"}, {'\\', "\\"}, {' ', "\\x20"}, {'\0', "\\x00"}, {'&', "\\x26"}, {'\xB0', "\\xB0"}};
+  for (const auto& c : chars) {
+    EXPECT_EQ(PersistentDataItem::charText(c.value), c.text);
+    EXPECT_EQ(PersistentDataItem::parseChar(c.text), c.value) << c.text;
+  }
+  // A degree sign of an older document arrives as UTF-8 after the Windows-1252 reading.
+  EXPECT_EQ(PersistentDataItem::parseChar("\xC2\xB0"), '\xB0');
+  EXPECT_EQ(PersistentDataItem::parseChar("\xE2\x82\xAC"), '\x80');
+  EXPECT_FALSE(PersistentDataItem::parseChar("   ").has_value());
+}
+
+TEST(PersistDataItemTest, KindsAndAliases) {
+  const struct {
+    int set;
+    int kind;
+  } aliases[] = {{'*', '@'}, {'A', '_'}, {'T', '_'}, {'F', 'R'}, {'}', '~'}, {'x', 'x'}, {'O', 'O'}};
+  for (const auto& a : aliases) {
+    PersistentDataItem item;
+    item.setKind(a.set);
+    EXPECT_EQ(item.getKind(), a.kind);
+  }
+  PersistentDataItem item;
+  EXPECT_TRUE(item.isBlockEnd());
+  EXPECT_EQ(item.getAddress(), 0u);
+  for (const int kind : {'O', 'P', '_'}) EXPECT_TRUE(PersistentDataItem(kind, "x").isBlockStart());
+  PersistentDataItem text('S', "T");
+  text.setValue("abc");
+  EXPECT_EQ(text.getCount(), 3);
+}
+
+TEST(PersistDataTest, IndexedNamesArePaddedToTheDigitsOfTheCount) {
+  EXPECT_TRUE(makeIndexedNames(0).empty());
+  EXPECT_THAT(makeIndexedNames(1), ElementsAre("_1"));
+  EXPECT_EQ(makeIndexedNames(9).back(), "_9");
+  const auto ten = makeIndexedNames(10);
+  EXPECT_EQ(ten.front(), "_01");
+  EXPECT_EQ(ten.back(), "_10");
+  const auto twelve = makeIndexedNames(12);
+  EXPECT_EQ(twelve.front(), "_01");
+  EXPECT_EQ(twelve.back(), "_12");
+  const auto hundred = makeIndexedNames(100);
+  EXPECT_EQ(hundred.front(), "_001");
+  EXPECT_EQ(hundred.back(), "_100");
+}
+
+TEST(PersistDataTest, Paths) {
+  EXPECT_EQ(dottedPath(""), "..");
+  EXPECT_EQ(dottedPath("a"), ".a.");
+  EXPECT_EQ(dottedPath(".a."), ".a.");
+  EXPECT_EQ(dottedPath(".a"), ".a.");
+  EXPECT_EQ(joinPath(".a.", "b"), ".a.b.");
+  EXPECT_EQ(joinPath("a", ".b."), ".a.b.");
+  EXPECT_EQ(replaceAll("aXbXc", "X", "XX"), "aXXbXXc");
+  EXPECT_EQ(replaceAll("abc", "", "z"), "abc");
+}
+
+TEST(PersistDataTest, QualifyNamesGivesFullPaths) {
+  PersistentData data;
+  const std::vector<std::pair<int, const char*>> items = {
+      {'O', "AppManager"}, {'S', "Name"}, {'O', "BridgeModel"}, {'_', "Spans"}, {'O', "_1"},
+      {'~', "_1"},         {'~', ""},     {'~', ""},           {'~', ""},      {'I', "Count"}};
+  for (const auto& [kind, name] : items) data.append(PersistentDataItem(kind, name));
+  data.qualifyNames();
+  std::vector<std::string> names;
+  for (PersistentDataItem* item = data.first(); item; item = data.next()) names.push_back(item->getName());
+  EXPECT_THAT(names, ElementsAre(".AppManager.", ".AppManager.Name.", ".AppManager.BridgeModel.",
+                                 ".AppManager.BridgeModel.Spans.", ".AppManager.BridgeModel.Spans._1.", "_1", "",
+                                 "", "", ".Count."));
+
+  // The first of two items with one path stays; block ends are not indexed.
+  PersistentData twice;
+  PersistentDataItem first('I', "X");
+  first.setValue("1");
+  PersistentDataItem second('I', "X");
+  second.setValue("2");
+  twice.append(first);
+  twice.append(second);
+  twice.append(PersistentDataItem());
+  twice.qualifyNames();
+  const auto index = twice.indexByPath();
+  ASSERT_EQ(index.size(), 1u);
+  EXPECT_EQ(index.at(".X.").getValue(), "1");
+}
+
+TEST(PersistDataTest, OverlongPathsAreRefused) {
+  // A long name nested a few levels deep, repeated in the path of every item inside it.
+  PersistentData deep;
+  const std::string name(1500, 'n');
+  for (int i = 0; i < 3; ++i) deep.append(PersistentDataItem('O', name));
+  deep.append(PersistentDataItem('I', "x"));
+  EXPECT_THROW(deep.qualifyNames(), PersistenceException);
+
+  PersistentData wide;
+  wide.append(PersistentDataItem('O', std::string(4000, 'w')));
+  for (int i = 0; i < 20000; ++i) wide.append(PersistentDataItem('I', "x"));
+  try {
+    wide.qualifyNames();
+    FAIL();
+  } catch (const PersistenceException& e) {
+    EXPECT_STREQ(e.what(), "document too large");
+  }
+}
+
+TEST(PersistDataTest, ResetKeepsAttributeNamesAndClearsItems) {
+  PersistentData data;
+  data.append(PersistentDataItem('I', "X"));
+  data.reset("Orvale", 4);
+  EXPECT_EQ(data.size(), 0u);
+  EXPECT_EQ(data.getHeader().applicationName, "Orvale");
+  EXPECT_EQ(data.getHeader().appVersion.value, 4);
+  EXPECT_EQ(data.getHeader().appVersion.name, "PersistenceAppVersion");
+  EXPECT_EQ(data.getHeader().libVersion.name, "PersistenceLibVersion");
+  EXPECT_EQ(data.getHeader().libVersion.value, 3);
+  EXPECT_EQ(data.first(), nullptr);
+}
+
+TEST(PersistDataTest, ConversionsRewriteDeleteAndAddPaths) {
+  PersistenceConversion rule;
+  rule.deletedPrefixes = {".Root.Old."};
+  rule.pathReplacements = {{".Span.", ".Spans."}};
+  rule.addedPaths = {".Root.Fresh."};
+  EXPECT_TRUE(rule.deletes("Root.Old.Value"));
+  EXPECT_FALSE(rule.deletes(".Root.Older."));
+  EXPECT_EQ(rule.rewrite(".Root.Span.Length."), ".Root.Spans.Length.");
+  EXPECT_EQ(rule.rewrite(".Root.Other."), ".Root.Other.");
+
+  PersistenceVersionTable table(2);
+  table.addRule(2, rule);
+  table.addRule(1, PersistenceConversion{{".Ignored."}, {}, {}});  // the file already has version 1
+  EXPECT_EQ(table.findRule(3), nullptr);
+
+  PersistentData data;
+  for (const char* name : {"Root", "Old", "Value"}) data.append(PersistentDataItem(name[0] == 'V' ? 'I' : 'O', name));
+  data.append(PersistentDataItem());
+  data.append(PersistentDataItem('O', "Span"));
+  data.append(PersistentDataItem('I', "Length"));
+  data.append(PersistentDataItem());
+  data.append(PersistentDataItem());
+  PersistentDataHeader header = data.getHeader();
+  header.appVersion.fileValue = 1;
+  data.assignHeader(header);
+  data.qualifyNames();
+  const auto added = data.applyConversions(table);
+  EXPECT_THAT(added, ElementsAre(".Root.Fresh."));
+  std::vector<std::string> names;
+  for (const auto& item : data.getItems())
+    if (!item.isBlockEnd()) names.push_back(item.getName());
+  EXPECT_THAT(names, ElementsAre(".Root.", ".Root.Spans.", ".Root.Spans.Length."));
+}
+
+TEST(PersistDataTest, EnumMappingBothWays) {
+  const EnumMapping mapping(2, 0, "SI", 1, "US");
+  EXPECT_EQ(mapping.getName(1), "US");
+  EXPECT_EQ(mapping.getValue("SI"), 0);
+  EXPECT_THROW(mapping.getValue("si"), PersistenceException);
+  EXPECT_THROW(mapping.getName(2), PersistenceException);
+  try {
+    mapping.getValue("si");
+  } catch (const PersistenceException& e) {
+    EXPECT_STREQ(e.what(), "Enum mapping failure");
+  }
+  // The first pair keeps a repeated value or name.
+  const EnumMapping repeated{{0, "A"}, {0, "B"}, {1, "A"}};
+  EXPECT_EQ(repeated.getName(0), "A");
+  EXPECT_EQ(repeated.getValue("A"), 0);
+  EXPECT_EQ(repeated.getValue("B"), 0);
+  EXPECT_EQ(repeated.getName(1), "A");
+}
+
+TEST(PersistDataTest, ExceptionTexts) {
+  const PersistentItemNotFoundException missing("Span");
+  EXPECT_STREQ(missing.what(), "'Span' not found");
+  EXPECT_EQ(missing.getItemName(), "Span");
+  // An empty text is still an error the user sees.
+  EXPECT_STRNE(PersistenceException("").what(), "");
+}

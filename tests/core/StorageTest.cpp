@@ -1,0 +1,186 @@
+#include "core/FilePersistence.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+#include "PersistTestSupport.h"
+#include "core/AppObject.h"
+#include "core/PersistenceException.h"
+#include "core/XMLFilePersistence.h"
+
+namespace fs = std::filesystem;
+using namespace persist_test;
+
+namespace {
+
+class Named : public AppObject {
+ public:
+  void persist(Persistence& p) override {
+    AppObject::persist(p);
+    p.transferPointer("Link", link);
+    if (failInPersist) throw PersistenceException("stopped halfway");
+  }
+  std::string getClassName() const override { return "Named"; }
+  CloneableObject* clone() const override { return new Named(*this); }
+  Part* link = nullptr;
+  bool failInPersist = false;
+};
+
+class StorageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("orvale-storage-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  std::string path(const char* name) const { return (dir_ / name).string(); }
+  static std::string contents(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  static void writeFile(const std::string& file, const std::string& text) {
+    std::ofstream(file, std::ios::binary) << text;
+  }
+  std::size_t fileCount() const {
+    return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
+  }
+
+  static std::string messageOf(const std::function<void()>& action) {
+    try {
+      action();
+    } catch (const PersistenceException& e) {
+      return e.what();
+    }
+    return "no error";
+  }
+
+  void save(Named& object, const std::string& file) {
+    XMLFilePersistence storage;
+    Persistence persistence("Orvale", &storage, nullptr);
+    persistence.openForSave(file);
+    persistence.transferObject("Root", object);
+    persistence.close();
+  }
+
+  fs::path dir_;
+};
+
+}  // namespace
+
+TEST_F(StorageTest, OpeningFailures) {
+  FilePersistence storage;
+  const std::string missing = path("no/such/x.orv");
+  EXPECT_EQ(messageOf([&] { storage.openRead(path("absent.orv")); }), "can't open " + path("absent.orv"));
+  EXPECT_EQ(messageOf([&] { storage.openRead(""); }), "missing file name");
+  EXPECT_EQ(messageOf([&] { storage.openWrite(""); }), "missing file name");
+  EXPECT_EQ(messageOf([&] { storage.openWrite(missing); }), "can't create file");
+
+  writeFile(path("a.orv"), "x");
+  storage.openRead(path("a.orv"));
+  EXPECT_EQ(messageOf([&] { storage.openRead(path("a.orv")); }), "can't open " + path("a.orv"));
+  EXPECT_NO_THROW(storage.close());
+  EXPECT_NO_THROW(storage.close());
+}
+
+TEST_F(StorageTest, SaveAndLoadThroughFiles) {
+  Named original;
+  original.setName("Bridge \xC2\xB0 1");
+  const std::string file = path("doc.orv");
+  save(original, file);
+  EXPECT_EQ(fileCount(), 1u) << "no temporary file is left behind";
+  const std::string text = contents(file);
+  EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1) << "lines end with CR LF";
+  EXPECT_THAT(text, ::testing::HasSubstr("<Name Type='S'> \"Bridge \xC2\xB0 1\" </Name>"));
+
+  Named loaded;
+  XMLFilePersistence storage;
+  Persistence persistence("Orvale", &storage, nullptr);
+  persistence.openForLoad(file);
+  persistence.transferObject("Root", loaded);
+  persistence.close();
+  EXPECT_EQ(loaded.getName(), "Bridge \xC2\xB0 1");
+
+  // An older document written in Windows-1252 with LF line ends.
+  writeFile(file, "<?xml version='1.0' standalone='yes'?>\n<Orvale>\n<Root Type='O'>\n"
+                  "<Name Type='S'> \"90\xB0\" </Name>\n<Link Type='@'> 00000000 </Link>\n</Root>\n</Orvale>\n");
+  XMLFilePersistence oldStorage;
+  Persistence old("Orvale", &oldStorage, nullptr);
+  old.openForLoad(file);
+  old.transferObject("Root", loaded);
+  old.close();
+  EXPECT_EQ(loaded.getName(), "90\xC2\xB0");
+}
+
+TEST_F(StorageTest, FailedSaveLeavesThePreviousDocument) {
+  const std::string file = path("doc.orv");
+  writeFile(file, "previous");
+
+  // A reference to an object that is never stored.
+  Part stranger;
+  Named dangling;
+  dangling.link = &stranger;
+  EXPECT_THAT(messageOf([&] { save(dangling, file); }),
+              ::testing::StartsWith("attempt to store reference to non-persistent data at "));
+  EXPECT_EQ(contents(file), "previous");
+  EXPECT_EQ(fileCount(), 1u);
+
+  // A failure in the middle of the transfers: the save is abandoned with its storage.
+  Named failing;
+  failing.failInPersist = true;
+  EXPECT_EQ(messageOf([&] { save(failing, file); }), "stopped halfway");
+  EXPECT_EQ(contents(file), "previous");
+  EXPECT_EQ(fileCount(), 1u);
+
+  // The target cannot be replaced (it is a folder).
+  const std::string folder = path("folder.orv");
+  fs::create_directory(folder);
+  fs::create_directory(folder + "/inside");
+  Named fine;
+  EXPECT_EQ(messageOf([&] { save(fine, folder); }), "can't close file");
+  EXPECT_TRUE(fs::is_directory(folder));
+  EXPECT_EQ(fileCount(), 2u);
+}
+
+TEST_F(StorageTest, FailedLoadReportsAndClosesTheFile) {
+  const std::string file = path("doc.orv");
+  writeFile(file, "<Other/>");
+  XMLFilePersistence storage;
+  Persistence persistence("Orvale", &storage, nullptr);
+  EXPECT_EQ(messageOf([&] { persistence.openForLoad(file); }), "Application mismatch (line 1)");
+  // The storage is free for the next document.
+  writeFile(file, "<Orvale/>");
+  EXPECT_NO_THROW(persistence.openForLoad(file));
+  EXPECT_NO_THROW(persistence.close());
+}
+
+TEST_F(StorageTest, PlainTextStorageIsTheDefault) {
+  const std::string file = path("plain.txt");
+  Named original;
+  original.setName("two words");
+  {
+    FilePersistence storage;
+    Persistence persistence("Orvale", &storage, nullptr);
+    persistence.openForSave(file);
+    persistence.transferObject("Root", original);
+    persistence.close();
+  }
+  EXPECT_THAT(contents(file), ::testing::StartsWith("Orvale PersistenceAppVersion=0 PersistenceLibVersion=3\r\n"));
+  Named loaded;
+  FilePersistence storage;
+  Persistence persistence("Orvale", &storage, nullptr);
+  persistence.openForLoad(file);
+  persistence.transferObject("Root", loaded);
+  persistence.close();
+  EXPECT_EQ(loaded.getName(), "two words");
+}
