@@ -1,0 +1,803 @@
+#include "ui/MFCGraphicView.h"
+
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrinter>
+#include <QScrollBar>
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/GeometryMath.h"
+#include "graphics/Drawing.h"
+#include "graphics/GraphicElement.h"
+#include "ui/BitmapResources.h"
+#include "ui/DeviceContext.h"
+
+namespace {
+
+int roundToInt(double v) {
+  return static_cast<int>(roundToMultiple(v, 1.0));
+}
+
+}  // namespace
+
+int MFCGraphicView::pickTolerance_ = 5;
+
+// ZoomCmd ------------------------------------------------------------------------------------
+
+ZoomCmd::ZoomCmd(MFCGraphicView* view, const DeviceCoordinateSystem& newSystem,
+                 const DeviceCoordinateSystem& oldSystem, int newX, int newY, int oldX, int oldY,
+                 int newWidth, int newHeight, int oldWidth, int oldHeight)
+    : newSystem_(newSystem),
+      oldSystem_(oldSystem),
+      newX_(newX),
+      newY_(newY),
+      oldX_(oldX),
+      oldY_(oldY),
+      newWidth_(newWidth),
+      newHeight_(newHeight),
+      oldWidth_(oldWidth),
+      oldHeight_(oldHeight),
+      view_(view) {}
+
+void ZoomCmd::execute() {
+  view_->applyZoomState(newSystem_, newX_, newY_, newWidth_, newHeight_);
+}
+
+void ZoomCmd::undo() {
+  view_->applyZoomState(oldSystem_, oldX_, oldY_, oldWidth_, oldHeight_);
+}
+
+// Construction -------------------------------------------------------------------------------
+
+MFCGraphicView::MFCGraphicView(QWidget* parent) : QAbstractScrollArea(parent) {
+  // Always present, so the client size does not change with the canvas.
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setFrameShape(QFrame::NoFrame);
+  setFocusPolicy(Qt::StrongFocus);
+  viewport()->setMouseTracking(true);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  defaultCursor_ = QCursor(Qt::ArrowCursor);
+  currentCursor_ = defaultCursor_;
+}
+
+MFCGraphicView::~MFCGraphicView() {
+  // The zoom commands point back at the view: drop them while it is still whole.
+  zoomHistory_.clear();
+}
+
+QCursor MFCGraphicView::panCursor() {
+  return QCursor(QPixmap::fromImage(BitmapResources::load(BitmapResources::PanCursor)), 16, 16);
+}
+
+QCursor MFCGraphicView::elementCursor() {
+  return QCursor(QPixmap::fromImage(BitmapResources::load(BitmapResources::ElementCursor)), 0, 0);
+}
+
+void MFCGraphicView::setPickTolerance(int pixels) {
+  if (pixels > 0) pickTolerance_ = pixels;
+}
+
+Drawing* MFCGraphicView::getOwner(GraphicElement* element) const {
+  auto it = owners_.find(element);
+  return it == owners_.end() ? nullptr : it->second;
+}
+
+// Window geometry ----------------------------------------------------------------------------
+
+QSize MFCGraphicView::getClientSize() const {
+  return viewport()->size();
+}
+
+int MFCGraphicView::getLogicalDpi() const {
+  const int dpi = logicalDpiY();
+  return dpi > 0 ? dpi : 96;
+}
+
+QPoint MFCGraphicView::getDeviceScrollPosition() const {
+  QPoint p(horizontalScrollBar()->value(), verticalScrollBar()->value());
+  const QSize client = getClientSize();
+  // A canvas smaller than the window is shown in its middle.
+  if (canvasSize_.width() < client.width()) p.setX(-((client.width() - canvasSize_.width()) / 2));
+  if (canvasSize_.height() < client.height()) p.setY(-((client.height() - canvasSize_.height()) / 2));
+  return p;
+}
+
+QPoint MFCGraphicView::getScrollPosition() const {
+  return getDeviceScrollPosition();
+}
+
+QPoint MFCGraphicView::clientToLogical(int x, int y) const {
+  return QPoint(x, y) + getScrollPosition();
+}
+
+void MFCGraphicView::scrollToPosition(int x, int y) {
+  horizontalScrollBar()->setValue(x);
+  verticalScrollBar()->setValue(y);
+}
+
+void MFCGraphicView::setScrollSizes(int width, int height, int pageWidth, int pageHeight, int lineWidth,
+                                    int lineHeight) {
+  canvasSize_ = QSize(width, height);
+  const QSize client = getClientSize();
+  horizontalScrollBar()->setRange(0, std::max(0, width - client.width()));
+  verticalScrollBar()->setRange(0, std::max(0, height - client.height()));
+  // Default steps: a tenth of the canvas a page, a tenth of that a line.
+  if (pageWidth < 0) pageWidth = width / 10;
+  if (pageHeight < 0) pageHeight = height / 10;
+  if (lineWidth < 0) lineWidth = pageWidth / 10;
+  if (lineHeight < 0) lineHeight = pageHeight / 10;
+  horizontalScrollBar()->setPageStep(std::max(1, pageWidth));
+  verticalScrollBar()->setPageStep(std::max(1, pageHeight));
+  horizontalScrollBar()->setSingleStep(std::max(1, lineWidth));
+  verticalScrollBar()->setSingleStep(std::max(1, lineHeight));
+}
+
+void MFCGraphicView::applyScrollSizes(int width, int height) {
+  setScrollSizes(width, height);
+  const QSize client = getClientSize();
+  setScrollSizes(width, height, static_cast<int>(0.9 * client.width()),
+                 static_cast<int>(0.9 * client.height()), static_cast<int>(0.1 * client.width()),
+                 static_cast<int>(0.1 * client.height()));
+}
+
+// Content ------------------------------------------------------------------------------------
+
+void MFCGraphicView::updateContent() {
+  viewport()->update();
+  recentre_ = 1;
+  candidates_.clear();
+  owners_.clear();
+  displayList_.clear();
+  selectableList_.clear();
+  for (Drawing* drawing : drawings_) {
+    const std::vector<GraphicElement*>* elements = drawing ? drawing->build() : nullptr;
+    if (!elements) continue;
+    for (GraphicElement* element : *elements) {
+      if (!element) continue;
+      owners_[element] = drawing;
+      element->setDevice(&device_);
+      if (element->isSelectable()) selectableList_.push_back(element);
+      displayList_.push_back(element);
+    }
+  }
+  if (autoFit_)
+    fitToExtents(false);
+  else if (!selectDrag_ && !gripDrag_)
+    setCanvasSize(0, 0);
+}
+
+void MFCGraphicView::initialUpdate() {
+  initialised_ = true;
+  device_.setView(this);
+  setScrollSizes(100, 100);
+  fitToExtents(false);
+  Color::setScale(255.0f);
+  defaultCursor_ = QCursor(Qt::ArrowCursor);
+  setCurrentCursor(defaultCursor_);
+}
+
+void MFCGraphicView::showEvent(QShowEvent* event) {
+  QAbstractScrollArea::showEvent(event);
+  if (!initialised_) initialUpdate();
+}
+
+// Extents and canvas -------------------------------------------------------------------------
+
+BoundingBox2D MFCGraphicView::getExtents() const {
+  BoundingBox2D box;
+  for (const GraphicElement* element : displayList_)
+    if (element->isWorld()) box.extend(element->getBoundingBox());
+  return box;
+}
+
+void MFCGraphicView::computeCanvasExtent(double& width, double& height, Point2D* corner,
+                                         Point2D* centre) const {
+  const BoundingBox2D box = getExtents();
+  const DeviceCoordinateSystem& cs = device_.getCoordinateSystem();
+  if (!box.hasMin() || !box.hasMax()) {
+    width = height = 0;
+    if (centre) *centre = Point2D(0, 0);
+    if (corner) *corner = Point2D(0, 0);
+    return;
+  }
+  const double w = box.getMax().getX() - box.getMin().getX();
+  const double h = box.getMax().getY() - box.getMin().getY();
+  if (centre) *centre = box.getMin().midpoint(box.getMax());
+  const double mx = w * xMargin_;
+  const double my = h * yMargin_;
+  if (corner) {
+    const Point2D d = cs.toDevice(Point2D(box.getMin().getX() - mx, box.getMax().getY() + my));
+    *corner = Point2D(roundToInt(d.getX()), roundToInt(d.getY()));
+  }
+  width = roundToMultiple(std::fabs((w + 2 * mx) * cs.getXScale()), 1.0);
+  height = roundToMultiple(std::fabs((h + 2 * my) * cs.getYScale()), 1.0);
+}
+
+void MFCGraphicView::computeCanvasSize(int& width, int& height, Point2D* corner, Point2D* centre) const {
+  double w = 0, h = 0;
+  computeCanvasExtent(w, h, corner, centre);
+  auto toInt = [](double v) { return !(v < static_cast<double>(INT_MAX)) ? INT_MAX : static_cast<int>(v); };
+  width = toInt(w);
+  height = toInt(h);
+}
+
+void MFCGraphicView::placeCanvas(int width, int height, const Point2D& centre) {
+  DeviceCoordinateSystem& cs = device_.getCoordinateSystem();
+  cs.setWorldOrigin(Point2D(centre.getX() - std::fabs(width / cs.getXScale()) * 0.5,
+                            centre.getY() + std::fabs(height / cs.getYScale()) * 0.5));
+}
+
+bool MFCGraphicView::setCanvasSize(int width, int height) {
+  DeviceCoordinateSystem& cs = device_.getCoordinateSystem();
+  const Point2D origin = cs.getWorldOrigin();
+  double w = width;
+  double h = height;
+  if (w < 0 || h < 0) w = h = 0;
+  if (w == 0 || h == 0) {
+    Point2D centre;
+    computeCanvasExtent(w, h, nullptr, &centre);
+    const QSize client = getClientSize();
+    w += client.width();
+    h += client.height();
+    if (w < static_cast<double>(maxCanvasSize_) && h < static_cast<double>(maxCanvasSize_))
+      placeCanvas(static_cast<int>(w), static_cast<int>(h), centre);
+  }
+  if (w > minCanvasSize_ && w < maxCanvasSize_ && h > minCanvasSize_ && h < maxCanvasSize_) {
+    applyScrollSizes(static_cast<int>(w), static_cast<int>(h));
+    return true;
+  }
+  cs.setWorldOrigin(origin);
+  return false;
+}
+
+void MFCGraphicView::fitToExtents(bool recordHistory) {
+  if (displayList_.empty()) return;
+  resetInteraction();
+  DeviceCoordinateSystem& cs = device_.getCoordinateSystem();
+  const DeviceCoordinateSystem kept = cs;
+  const QPoint keptScroll = getScrollPosition();
+  const QSize keptCanvas = canvasSize_;
+
+  const QSize client0 = getClientSize();
+  setScrollSizes(2 * client0.width(), 2 * client0.height());
+  const QSize client = getClientSize();
+  const double W = client.width();
+  const double H = client.height();
+
+  BoundingBox2D box;
+  double w = 0, h = 0;
+  double change = 1.0;
+  for (int pass = 0; pass < 10 && change > 0.01; ++pass) {
+    const double before = cs.getXScale();
+    box = getExtents();
+    if (!box.hasMin() || !box.hasMax()) {
+      // Nothing in world coordinates: there is no scale to fit, keep the one there is.
+      w = h = 0;
+      break;
+    }
+    w = box.getMax().getX() - box.getMin().getX();
+    h = box.getMax().getY() - box.getMin().getY();
+    const double sx = W / (w + 2 * w * xMargin_);
+    const double sy = H / (h + 2 * h * yMargin_);
+    double s = sy < sx ? sy : sx;
+    // A single point (no width, no height) has no scale either.
+    if (!std::isfinite(s)) break;
+    if (s < 0.00001) s = 0.00001;
+    cs.setScale(s);
+    change = std::fabs(cs.getXScale() - before) / before;
+  }
+  const Point2D centre = (box.hasMin() && box.hasMax()) ? box.getMin().midpoint(box.getMax()) : Point2D(0, 0);
+  const int width = static_cast<int>(W + std::fabs(w * cs.getXScale()));
+  const int height = static_cast<int>(H + std::fabs(h * cs.getYScale()));
+  placeCanvas(width, height, centre);
+  setCanvasSize(width, height);
+  scrollToPosition(static_cast<int>(width * 0.5 - client.width() / 2),
+                   static_cast<int>(height * 0.5 - client.height() / 2));
+  lastClient_ = client;
+  if (recordHistory && !(cs == kept)) {
+    zoomHistory_.addAndExecute(std::make_unique<ZoomCmd>(
+        this, cs, kept, getScrollPosition().x(), getScrollPosition().y(), keptScroll.x(), keptScroll.y(),
+        canvasSize_.width(), canvasSize_.height(), keptCanvas.width(), keptCanvas.height()));
+  } else {
+    viewport()->update();
+  }
+}
+
+// Zoom and pan -------------------------------------------------------------------------------
+
+bool MFCGraphicView::zoomBy(double factor) {
+  if (!(factor > 0)) return false;
+  resetInteraction();
+  autoFit_ = 0;
+  DeviceCoordinateSystem& cs = device_.getCoordinateSystem();
+  const DeviceCoordinateSystem kept = cs;
+  const QPoint keptScroll = getScrollPosition();
+  const QSize keptCanvas = canvasSize_;
+  QSize client = getClientSize();
+  if (client != lastClient_ || recentre_ || keptScroll != lastScroll_) {
+    recentre_ = 0;
+    zoomCentre_ =
+        cs.toWorld(Point2D(keptScroll.x() + client.width() / 2, keptScroll.y() + client.height() / 2));
+  }
+  cs.zoomBy(factor);
+  if (!setCanvasSize(0, 0)) {
+    // Refused: the view stays exactly as it was (the canvas and scroll range were not touched).
+    cs = kept;
+    return false;
+  }
+  client = getClientSize();
+  const Point2D d = cs.toDevice(zoomCentre_);
+  const QPoint scroll(roundToInt(d.getX()) - client.width() / 2, roundToInt(d.getY()) - client.height() / 2);
+  lastScroll_ = scroll;
+  lastClient_ = client;
+  zoomHistory_.addAndExecute(std::make_unique<ZoomCmd>(
+      this, cs, kept, scroll.x(), scroll.y(), keptScroll.x(), keptScroll.y(), canvasSize_.width(),
+      canvasSize_.height(), keptCanvas.width(), keptCanvas.height()));
+  return true;
+}
+
+void MFCGraphicView::zoomWindow(int x1, int y1, int x2, int y2) {
+  if (x1 == x2 && y1 == y2) return;
+  autoFit_ = 0;
+  DeviceCoordinateSystem& cs = device_.getCoordinateSystem();
+  const DeviceCoordinateSystem kept = cs;
+  const QPoint keptScroll = getScrollPosition();
+  const QSize keptCanvas = canvasSize_;
+  const QSize client = getClientSize();
+  // The band's own first corner: a window given directly has no band anchor to go by.
+  const QPoint c(x1 + (x2 - x1) / 2, y1 - (y1 - y2) / 2);
+  const QPoint logical = clientToLogical(c.x(), c.y());
+  const Point2D worldCentre = cs.toWorld(Point2D(logical.x(), logical.y()));
+  const double fx = static_cast<double>(client.width()) / std::abs(x1 - x2);
+  const double fy = static_cast<double>(client.height()) / std::abs(y1 - y2);
+  const double f = std::min(fx, fy);
+  cs.zoomBy(f);
+  if (!setCanvasSize(0, 0)) {
+    cs = kept;
+    return;
+  }
+  const Point2D d = cs.toDevice(worldCentre);
+  const QPoint scroll(roundToInt(d.getX()) - client.width() / 2, roundToInt(d.getY()) - client.height() / 2);
+  scrollToPosition(scroll.x(), scroll.y());
+  if (!(cs == kept)) {
+    const QPoint now = getScrollPosition();
+    zoomHistory_.addAndExecute(std::make_unique<ZoomCmd>(
+        this, cs, kept, now.x(), now.y(), keptScroll.x(), keptScroll.y(), canvasSize_.width(),
+        canvasSize_.height(), keptCanvas.width(), keptCanvas.height()));
+  }
+}
+
+void MFCGraphicView::applyZoomState(const DeviceCoordinateSystem& system, int x, int y, int width,
+                                    int height) {
+  // The stored state as it was: recomputing the canvas here would move the world origin of a
+  // fitted state (a fit sizes its canvas without the margins) and shift the drawing.
+  device_.getCoordinateSystem() = system;
+  applyScrollSizes(width, height);
+  scrollToPosition(x, y);
+  viewport()->update();
+}
+
+void MFCGraphicView::panBy(int x, int y, int lastX, int lastY) {
+  const QPoint scroll = getScrollPosition();
+  scrollToPosition(scroll.x() + lastX - x, scroll.y() + lastY - y);
+  redrawIfAnchored();
+}
+
+void MFCGraphicView::setAutoFit(bool on) {
+  autoFit_ = on ? 1 : 0;
+  if (on) fitToExtents(true);
+}
+
+void MFCGraphicView::setPanMode(bool on) {
+  resetInteraction();
+  if (!on) return;
+  setAutoFit(false);
+  panMode_ = 1;
+  setCurrentCursor(panCursor());
+}
+
+void MFCGraphicView::setZoomWindowMode(bool on) {
+  resetInteraction();
+  if (!on) return;
+  setAutoFit(false);
+  windowMode_ = 1;
+  setCurrentCursor(QCursor(Qt::CrossCursor));
+}
+
+void MFCGraphicView::resetInteraction() {
+  panMode_ = 0;
+  windowMode_ = 0;
+  setCurrentCursor(defaultCursor_);
+}
+
+void MFCGraphicView::setCurrentCursor(const QCursor& cursor) {
+  currentCursor_ = cursor;
+  viewport()->setCursor(cursor);
+}
+
+void MFCGraphicView::redrawIfAnchored() {
+  for (const GraphicElement* element : displayList_)
+    if (element->getAnchor() != 0) {
+      viewport()->update();
+      return;
+    }
+}
+
+void MFCGraphicView::redraw() {
+  viewport()->update();
+}
+
+void MFCGraphicView::scrollContentsBy(int, int) {
+  viewport()->update();
+  redrawIfAnchored();
+}
+
+// Painting and printing ----------------------------------------------------------------------
+
+void MFCGraphicView::onDraw(DeviceContext& dc) {
+  device_.attach(&dc);
+  for (const GraphicElement* element : displayList_) element->draw();
+  device_.attach(nullptr);
+}
+
+void MFCGraphicView::paintEvent(QPaintEvent*) {
+  const QSize client = getClientSize();
+  // The canvas follows the window before anything is drawn, so this paint uses the new layout.
+  if (client != lastClient_) {
+    if (autoFit_) {
+      fitToExtents(false);
+    } else {
+      setCanvasSize(0, 0);
+      lastClient_ = client;
+    }
+  }
+  QPainter painter(viewport());
+  painter.fillRect(QRect(QPoint(0, 0), client), MFCScreenDevice::toQColor(backgroundColor_));
+  const QPoint scroll = getDeviceScrollPosition();
+  painter.translate(-scroll.x(), -scroll.y());
+  DeviceContext dc(&painter);
+  onDraw(dc);
+  const QRect band = getRubberBand();
+  if (!band.isNull()) {
+    painter.resetTransform();
+    QPen pen(Qt::black);
+    pen.setStyle(Qt::DashLine);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(band);
+  }
+}
+
+void MFCGraphicView::printPage(QPainter& painter, int printerDpiX, int printerDpiY) {
+  const int screen = getLogicalDpi();
+  // One logical unit keeps its physical size on both axes, whatever the printer's resolutions.
+  const double scale =
+      std::min(static_cast<double>(printerDpiX) / screen, static_cast<double>(printerDpiY) / screen);
+  painter.save();
+  painter.scale(scale, scale);
+  const QPoint scroll = getScrollPosition();
+  painter.translate(-scroll.x(), -scroll.y());
+  DeviceContext dc(&painter, true);
+  // Fonts are made in logical units, which are screen pixels here.
+  dc.setResolution(screen, screen);
+  onDraw(dc);
+  painter.restore();
+}
+
+bool MFCGraphicView::printToPdf(const std::string& path, int resolution) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(path));
+  printer.setResolution(resolution);
+  printer.setPageOrientation(getClientSize().width() > getClientSize().height() ? QPageLayout::Landscape
+                                                                                : QPageLayout::Portrait);
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  printPage(painter, printer.logicalDpiX(), printer.logicalDpiY());
+  return painter.end();
+}
+
+// Interaction --------------------------------------------------------------------------------
+
+QRect MFCGraphicView::getRubberBand() const {
+  if (bandMoving_ == bandAnchor_) return QRect();
+  return QRect(bandAnchor_, bandMoving_).normalized();
+}
+
+bool MFCGraphicView::clearSelection() {
+  bool any = false;
+  for (GraphicElement* element : selectableList_)
+    if (element->isSelectable()) {
+      element->setSelected(false);
+      any = true;
+    }
+  return any;
+}
+
+GraphicElement* MFCGraphicView::pick(const std::vector<GraphicElement*>& list, const QPoint& logical) const {
+  if (list.empty()) return nullptr;
+  const Point2D p(logical.x(), logical.y());
+  for (GraphicElement* element : list) {
+    if (!element->isSelectable()) continue;
+    if (element->containsPoint(device_.toWorld(p, element->isWorld(), element->getAnchor()))) return element;
+  }
+  double best = pickTolerance_ + 0.1;
+  GraphicElement* candidate = nullptr;
+  for (GraphicElement* element : list) {
+    if (!element->isSelectable()) continue;
+    double d = element->distanceTo(device_.toWorld(p, element->isWorld(), element->getAnchor()));
+    if (element->isWorld()) d = std::fabs(d * device_.getCoordinateSystem().getXScale());
+    if (d < best) {
+      best = d;
+      candidate = element;
+    }
+  }
+  return candidate;
+}
+
+GraphicElement* MFCGraphicView::pickGrip(const std::vector<GraphicElement*>& list,
+                                         const QPoint& logical) const {
+  for (GraphicElement* element : list)
+    if (element->findGrip(Point2D(logical.x(), logical.y())) >= 0) return element;
+  return nullptr;
+}
+
+std::vector<GraphicElement*> MFCGraphicView::selectedOf(const std::vector<GraphicElement*>& list,
+                                                        Drawing* drawing, int mask, bool any) const {
+  std::vector<GraphicElement*> result;
+  for (GraphicElement* element : list) {
+    if (!element->isSelected()) continue;
+    auto owner = owners_.find(element);
+    if (owner == owners_.end() || owner->second != drawing) continue;
+    if (!any && (element->getMask().getBits() & static_cast<unsigned>(mask)) == 0) continue;
+    result.push_back(element);
+  }
+  return result;
+}
+
+void MFCGraphicView::moveToFront(std::vector<GraphicElement*>& list, GraphicElement* element) {
+  list.erase(std::remove(list.begin(), list.end(), element), list.end());
+  list.insert(list.begin(), element);
+}
+
+void MFCGraphicView::moveToEnd(std::vector<GraphicElement*>& list, GraphicElement* element) {
+  list.erase(std::remove(list.begin(), list.end(), element), list.end());
+  list.push_back(element);
+}
+
+bool MFCGraphicView::selectAt(int flags, int x, int y) {
+  const QPoint p = clientToLogical(x, y);
+  lastMouse_ = QPoint(x, y);
+  if (flags & Control) {
+    if (candidates_.empty())
+      for (GraphicElement* element : selectableList_)
+        if (!element->isSelected()) candidates_.push_back(element);
+    GraphicElement* e = pick(candidates_, p);
+    if (!e) return false;
+    if (!(flags & Shift)) clearSelection();
+    e->setSelected(true);
+    moveToFront(selectableList_, e);
+    moveToFront(displayList_, e);
+    candidates_.erase(std::remove(candidates_.begin(), candidates_.end(), e), candidates_.end());
+    selectDrag_ = 1;
+    gripDrag_ = 0;
+    mouseState_ = DragPressed;
+    redraw();
+    return true;
+  }
+  if (pickGrip(selectableList_, p)) {
+    selectDrag_ = 0;
+    gripDrag_ = 1;
+    mouseState_ = DragPressed;
+    return true;
+  }
+  bool changed = false;
+  if (!(flags & Shift)) changed = clearSelection();
+  candidates_.clear();
+  GraphicElement* e = pick(selectableList_, p);
+  if (e) {
+    e->setSelected(true);
+    moveToEnd(selectableList_, e);
+    moveToEnd(displayList_, e);
+    selectDrag_ = 1;
+    gripDrag_ = 0;
+    mouseState_ = DragPressed;
+    redraw();
+    return true;
+  }
+  if (changed) redraw();
+  return false;
+}
+
+void MFCGraphicView::notifyDrag(int x, int y) {
+  for (Drawing* drawing : drawings_) {
+    if (selectDrag_) {
+      const auto s = selectedOf(selectableList_, drawing, 2, false);
+      if (!s.empty()) {
+        drawing->onSelectionDrag(s, lastMouse_.x(), lastMouse_.y(), x, y, mouseState_);
+        autoFit_ = 0;
+      }
+    } else if (gripDrag_) {
+      const auto s = selectedOf(selectableList_, drawing, 8, false);
+      if (!s.empty()) {
+        drawing->onGripDrag(s, lastMouse_.x(), lastMouse_.y(), x, y, mouseState_);
+        autoFit_ = 0;
+      }
+    }
+  }
+}
+
+void MFCGraphicView::updateHoverCursor(const std::vector<GraphicElement*>& list, const QPoint& logical) {
+  GraphicElement* e = pick(list, logical);
+  if (!e) {
+    setCurrentCursor(defaultCursor_);
+  } else if (e->hitsGrip(Point2D(logical.x(), logical.y()))) {
+    if (e->getMask().getBits() & 8u) setCurrentCursor(QCursor(Qt::SizeFDiagCursor));
+  } else {
+    setCurrentCursor(elementCursor());
+  }
+}
+
+void MFCGraphicView::onLButtonDown(int flags, int x, int y) {
+  if (panMode_) {
+    lastMouse_ = QPoint(x, y);
+  } else if (windowMode_) {
+    bandAnchor_ = bandMoving_ = QPoint(x, y);
+  } else {
+    selectAt(flags, x, y);
+  }
+}
+
+void MFCGraphicView::onMouseMove(int flags, int x, int y) {
+  const bool button = (flags & LeftButton) != 0;
+  if (panMode_) {
+    if (button) {
+      panBy(x, y, lastMouse_.x(), lastMouse_.y());
+      lastMouse_ = QPoint(x, y);
+    }
+    return;
+  }
+  if (windowMode_) {
+    if (button) {
+      bandMoving_ = QPoint(x, y);
+      redraw();
+    } else if (bandMoving_ != bandAnchor_) {
+      bandMoving_ = bandAnchor_ = QPoint();
+      redraw();
+    }
+    return;
+  }
+  if (selectDrag_ || gripDrag_) {
+    notifyDrag(x, y);
+    mouseState_ = DragMoving;
+    lastMouse_ = QPoint(x, y);
+  } else {
+    updateHoverCursor(selectableList_, clientToLogical(x, y));
+  }
+}
+
+void MFCGraphicView::onLButtonUp(int, int x, int y) {
+  if (windowMode_) {
+    const QPoint anchor = bandAnchor_;
+    bandMoving_ = bandAnchor_ = QPoint();
+    redraw();
+    zoomWindow(anchor.x(), anchor.y(), x, y);
+  }
+  if (selectDrag_ || gripDrag_) {
+    mouseState_ = DragReleased;
+    notifyDrag(x, y);
+    lastMouse_ = QPoint(x, y);
+    selectDrag_ = gripDrag_ = 0;
+  }
+  mouseState_ = Idle;
+}
+
+void MFCGraphicView::onLButtonDblClk(int flags, int x, int y) {
+  clearSelection();
+  if (!selectAt(flags, x, y)) return;
+  for (Drawing* drawing : drawings_) {
+    const auto s = selectedOf(selectableList_, drawing, 0, true);
+    if (s.empty()) continue;
+    drawing->onDoubleClick(s.front());
+    clearSelection();
+    redraw();
+    resetInteraction();
+    selectDrag_ = gripDrag_ = 0;
+  }
+}
+
+void MFCGraphicView::onContextMenu(const QPoint& clientPoint, const QPoint& screenPoint) {
+  clearSelection();
+  if (!selectAt(0, clientPoint.x(), clientPoint.y())) return;
+  for (Drawing* drawing : drawings_) {
+    const auto s = selectedOf(selectableList_, drawing, 0, true);
+    if (s.empty()) continue;
+    drawing->onContextMenu(s.front(), Point2D(screenPoint.x(), screenPoint.y()));
+    clearSelection();
+    redraw();
+    resetInteraction();
+    selectDrag_ = gripDrag_ = 0;
+  }
+}
+
+void MFCGraphicView::onKeyUp(int key) {
+  int h = horizontalScrollBar()->value();
+  int v = verticalScrollBar()->value();
+  const int pageHeight = verticalScrollBar()->pageStep();
+  const int lineHeight = verticalScrollBar()->singleStep();
+  const int lineWidth = horizontalScrollBar()->singleStep();
+  switch (key) {
+    case Qt::Key_PageUp:
+      v -= pageHeight;
+      break;
+    case Qt::Key_PageDown:
+      v += pageHeight;
+      break;
+    case Qt::Key_Up:
+      v -= lineHeight;
+      break;
+    case Qt::Key_Down:
+      v += lineHeight;
+      break;
+    case Qt::Key_Left:
+      h -= lineWidth;
+      break;
+    case Qt::Key_Right:
+      h += lineWidth;
+      break;
+    default:
+      break;
+  }
+  v = std::clamp(v, 0, std::max(0, canvasSize_.height()));
+  h = std::clamp(h, 0, std::max(0, canvasSize_.width()));
+  scrollToPosition(h, v);
+  redrawIfAnchored();
+}
+
+namespace {
+
+int flagsOf(const QMouseEvent* event) {
+  int flags = 0;
+  if (event->buttons() & Qt::LeftButton) flags |= MFCGraphicView::LeftButton;
+  if (event->modifiers() & Qt::ShiftModifier) flags |= MFCGraphicView::Shift;
+  if (event->modifiers() & Qt::ControlModifier) flags |= MFCGraphicView::Control;
+  return flags;
+}
+
+}  // namespace
+
+void MFCGraphicView::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mousePressEvent(event);
+  const QPoint p = event->position().toPoint();
+  onLButtonDown(flagsOf(event), p.x(), p.y());
+}
+
+void MFCGraphicView::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint p = event->position().toPoint();
+  onMouseMove(flagsOf(event), p.x(), p.y());
+}
+
+void MFCGraphicView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mouseReleaseEvent(event);
+  const QPoint p = event->position().toPoint();
+  onLButtonUp(flagsOf(event), p.x(), p.y());
+}
+
+void MFCGraphicView::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mouseDoubleClickEvent(event);
+  const QPoint p = event->position().toPoint();
+  onLButtonDblClk(flagsOf(event), p.x(), p.y());
+}
+
+void MFCGraphicView::contextMenuEvent(QContextMenuEvent* event) {
+  onContextMenu(event->pos(), event->globalPos());
+}
+
+void MFCGraphicView::keyReleaseEvent(QKeyEvent* event) {
+  onKeyUp(event->key());
+}
