@@ -4,4 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
+if [ $# -eq 0 ]; then set -- -c examples/example.orv; fi
 "${ORVALE_BUILD_DIR:-build}/src/main/orvale" "$@"

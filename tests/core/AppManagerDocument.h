@@ -9,13 +9,18 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "core/AppManager.h"
 #include "core/Persistence.h"
 #include "core/PersistenceVersionTable.h"
 #include "core/XMLFilePersistence.h"
 
+// Unique per test and process: ctest runs the tests of one executable side by side.
 inline std::string documentPath(const std::string& name) {
-  return ::testing::TempDir() + name;
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::string test = info ? std::string(info->test_suite_name()) + "." + info->name() + "-" : std::string();
+  return ::testing::TempDir() + test + std::to_string(::getpid()) + "-" + name;
 }
 
 inline void saveDocument(AppManager& manager, const std::string& path) {
