@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  g++ cmake ninja-build ccache pkg-config
+  g++ cmake ninja-build ccache
   libgtest-dev libgmock-dev
   libexpat1-dev libsuperlu-dev
   qt6-base-dev
