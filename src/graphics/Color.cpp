@@ -15,7 +15,9 @@ bool isUnit(float value) {
 }  // namespace
 
 Color::Color(const std::string& name, float red, float green, float blue) {
-  if (!set(name, red, green, blue)) set("black", 0.0f, 0.0f, 0.0f);
+  // Black is stored directly: under a scale of 0 or NaN even its zero components would be
+  // refused by set, leaving a nameless colour.
+  if (!set(name, red, green, blue)) name_ = "black";
 }
 
 bool Color::set(const std::string& name, float red, float green, float blue) {

@@ -141,6 +141,8 @@ void GraphicGroup::render(const GraphicStyle& /*style*/) const {
 }
 
 int GraphicGroup::add(std::unique_ptr<GraphicElement> child) {
+  // Every walk over the children dereferences them: an empty entry would crash it later.
+  if (!child) return getChildCount();
   alignFlags(*child, worldCoordinates | selectable);
   if (propagateStyle_) {
     alignFlags(*child, filled);

@@ -49,7 +49,8 @@ class GraphicGroup : public GraphicElement {
   // Draws every child in order; the style passed in is not used.
   void render(const GraphicStyle& style) const override;
 
-  // Adopts the child (see the class comment) and appends it; returns the new child count.
+  // Adopts the child (see the class comment) and appends it; returns the new child count. A null
+  // child is ignored.
   virtual int add(std::unique_ptr<GraphicElement> child);
 
   bool getPropagateStyle() const { return propagateStyle_; }

@@ -61,6 +61,18 @@ TEST_F(GraphicGroupTest, HitTestsCombineTheChildren) {
   expectNear(box.getMax(), 51, 51);
 }
 
+TEST_F(GraphicGroupTest, NullChildIsIgnored) {
+  GraphicGroup group;
+  group.add(line(0, 0, 1, 1));
+  EXPECT_EQ(group.add(nullptr), 1);
+  EXPECT_EQ(group.getChildCount(), 1);
+  // Every operation that walks the children must still work.
+  group.setDevice(&device);
+  group.setColor(Color::blue);
+  EXPECT_DOUBLE_EQ(group.distanceTo(Point2D(0, 0)), 0.0);
+  EXPECT_TRUE(group.clone() != nullptr);
+}
+
 TEST_F(GraphicGroupTest, AdoptionCopiesTheGroupsState) {
   GraphicLayer layer("l", GraphicStyle(Color::navy, LineWeight::medium, LineType::dot));
   GraphicGroup group(false);

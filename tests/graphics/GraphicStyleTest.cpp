@@ -63,6 +63,15 @@ TEST_F(ColorTest, ComponentsAreReadInTheCurrentScale) {
   expectComponents(Color("x", 255, 0, 0), "x", 1, 0, 0);
 }
 
+// A scale of 0 (or not a number) refuses even black's components: the colour must still come
+// out as a usable black rather than a nameless one.
+TEST_F(ColorTest, ConstructionUnderAnUnusableScaleStillGivesBlack) {
+  for (float scale : {0.0f, std::numeric_limits<float>::quiet_NaN()}) {
+    Color::setScale(scale);
+    expectComponents(Color("x", 1, 0, 0), "black", 0, 0, 0);
+  }
+}
+
 TEST_F(ColorTest, SetAcceptsTheClosedRangeAndRefusesTheRest) {
   Color::setScale(255.0f);
   Color c("start", 10, 20, 30);
