@@ -12,6 +12,7 @@
 #include "units/ArchitecturalConversion.h"
 #include "units/BearingConversion.h"
 #include "units/DMSAngleConversion.h"
+#include "units/UnitCatalogue.h"
 #include "units/UnitsCfg.h"
 
 namespace {
@@ -41,7 +42,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
   static UnitsCfg us(UnitsCfg::kPresetUS);
   static UnitsCfg si(UnitsCfg::kPresetSI);
-  for (UnitsCfg* cfg : {&us, &si}) {
+  // Lengths shown in feet and inches: the station text must still read back.
+  static UnitsCfg feetInch = [] {
+    UnitsCfg cfg(UnitsCfg::kPresetUS);
+    cfg.setUnit(0, &unitCatalogue().architectural);
+    return cfg;
+  }();
+  for (UnitsCfg* cfg : {&us, &si, &feetInch}) {
     setUserUnitsCfg(cfg);
     checkStation(text);
   }
@@ -51,14 +58,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   bearing.setBearing(text);
   if (bearing.isValid() && !(bearing.getAzimuth() >= 0.0 && bearing.getAzimuth() < 360.0)) std::abort();
 
-  static ArchitecturalConversion feetInch;
+  static ArchitecturalConversion feetInchForm;
   static DMSAngleConversion dms;
   static BearingConversion quadrant;
   for (int precision : {0, 4, 30}) {
-    feetInch.setPrecision(precision);
+    feetInchForm.setPrecision(precision);
     dms.setPrecision(precision);
     quadrant.setPrecision(precision);
-    readConversion(feetInch, text);
+    readConversion(feetInchForm, text);
     readConversion(dms, text);
     readConversion(quadrant, text);
   }

@@ -8,6 +8,7 @@
 #include "core/Persistence.h"
 #include "core/TextUtils.h"
 #include "units/RealConversion.h"
+#include "units/UnitCatalogue.h"
 #include "units/UnitConverter.h"
 #include "units/UnitsCfg.h"
 
@@ -124,8 +125,12 @@ void ArchiStation::setStation(double value, bool plusSign) {
 }
 
 std::string ArchiStation::getText(bool withUnit) const {
+  // The feet-inch form has blanks and no number to split off ("1234'-6 1/2\""); under it a
+  // station is written in feet, which is how its plain numbers read back.
+  const bool feetInch =
+      unitConverter.getUserUnitSymbol(kLengthKey) == unitCatalogue().architectural.getSymbol();
   const std::vector<std::string> words =
-      splitWords(unitConverter.formatValue(stationValue_, kLengthKey, true, -1), 2);
+      splitWords(unitConverter.formatValue(stationValue_, feetInch ? "ft" : kLengthKey, true, -1), 2);
   const std::string& number = words[0];
   const std::string& symbol = words[1];
 

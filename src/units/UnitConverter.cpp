@@ -90,8 +90,8 @@ std::string UnitConverter::parseUnit(const std::string& text, int& index, std::s
   symbol.clear();
   std::vector<std::string> words = splitWords(text);
   if (words.empty()) return "Unit information does not exist:  " + text;
-  for (std::size_t i = words.size(); i-- > 0;)
-    if (isRealText(words[i])) words.erase(words.begin() + static_cast<std::ptrdiff_t>(i));
+  // One pass: erasing the numbers one by one would shift the words behind them each time.
+  std::erase_if(words, [](const std::string& word) { return isRealText(word); });
   if (words.empty()) return std::string();
 
   const std::string& typed = words.front();

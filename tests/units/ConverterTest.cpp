@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "units/UnitCatalogue.h"
@@ -179,6 +180,22 @@ TEST_F(ConverterTest, NumbersThatDoNotFitAreRefused) {
   EXPECT_EQ(conv.getError(), "Invalid numeric data");
   EXPECT_EQ(conv.parseValue("inf", "force"), 0.0);
   EXPECT_TRUE(conv.hasError());
+}
+
+TEST_F(ConverterTest, LongTextsParseInLinearTime) {
+  // Many numbers before many unit words: dropping the numbers one at a time shifted every word
+  // behind them, some seconds for this text.
+  std::string text;
+  for (int i = 0; i < 60000; ++i) text += "1 ";
+  for (int i = 0; i < 60000; ++i) text += "m ";
+  const auto start = std::chrono::steady_clock::now();
+  int index = -1;
+  std::string symbol;
+  EXPECT_EQ(conv.parseUnit(text, index, symbol), "");
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(index, 0);
+  EXPECT_EQ(symbol, "m");
+  EXPECT_LT(seconds, 1.0);
 }
 
 TEST_F(ConverterTest, ToAndFromInternal) {

@@ -1,44 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
-#include "core/Persistence.h"
-#include "core/PersistentStorage.h"
-#include "core/XMLPersistentDataFormatter.h"
-#include "core/XMLPersistentDataParser.h"
+#include "core/PersistTestSupport.h"
 #include "units/ArchiBearing.h"
 #include "units/ArchiStation.h"
 #include "units/UnitsCfg.h"
 
 namespace {
-
-// The document kept in a string, written in the program's XML form.
-class StringStorage : public PersistentStorage {
- public:
-  StringStorage() : PersistentStorage(&parser_, &formatter_) {}
-  void openRead(const std::string&) override {
-    in_.str(document);
-    in_.clear();
-  }
-  void openWrite(const std::string&) override {
-    out_.str("");
-    out_.clear();
-  }
-  void close() override {
-    if (!out_.str().empty()) document = out_.str();
-  }
-  std::istream& getInputStream() override { return in_; }
-  std::ostream& getOutputStream() override { return out_; }
-
-  std::string document;
-
- private:
-  XMLPersistentDataParser parser_;
-  XMLPersistentDataFormatter formatter_;
-  std::istringstream in_;
-  std::ostringstream out_;
-};
 
 // What an owner such as an alignment does: embeds its station and bearing under its own keys.
 struct Owner : PersistentObject {
@@ -51,21 +20,11 @@ struct Owner : PersistentObject {
 };
 
 std::string save(Owner& owner) {
-  StringStorage storage;
-  Persistence persistence("Orvale", &storage, nullptr);
-  persistence.openForSave("memory");
-  persistence.transferObject("Owner", owner);
-  persistence.close();
-  return storage.document;
+  return persist_test::saveObject(owner, "Owner");
 }
 
 void load(const std::string& document, Owner& owner) {
-  StringStorage storage;
-  storage.document = document;
-  Persistence persistence("Orvale", &storage, nullptr);
-  persistence.openForLoad("memory");
-  persistence.transferObject("Owner", owner);
-  persistence.close();
+  persist_test::loadObject(document, owner, "Owner");
 }
 
 class StationBearingPersistTest : public ::testing::Test {

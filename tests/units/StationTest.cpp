@@ -4,6 +4,7 @@
 #include <string>
 
 #include "units/ArchiStation.h"
+#include "units/UnitCatalogue.h"
 #include "units/UnitConverter.h"
 #include "units/UnitsCfg.h"
 
@@ -190,6 +191,39 @@ TEST_F(StationTest, EveryPrintedStationReadsBackAsItsValue) {
         // Two decimals of the user's unit at worst; feet and metres differ by a factor 3.3.
         EXPECT_NEAR(read.getStationValue(), x, 0.005 * kMeterInFeet + 1e-9) << text;
       }
+    }
+  }
+}
+
+TEST_F(StationTest, FeetInchLengthUnitWritesStationsInFeet) {
+  // The feet-inch unit is selectable for lengths; its text has no number to split off, and a
+  // station printed through it used to read back as 0 or not at all.
+  cfg_ = UnitsCfg(UnitsCfg::kPresetUS);
+  cfg_.setUnit(0, &unitCatalogue().architectural);
+  setUserUnitsCfg(&cfg_);
+  struct Case {
+    double feet;
+    bool plus;
+    const char* withUnit;
+    const char* withoutUnit;
+  };
+  const Case cases[] = {
+      {1234.5, true, "12 + 34.5 ft", "12 + 34.5"},
+      {1234.5 + 1.0 / 24, true, "12 + 34.54 ft", "12 + 34.54"},
+      {1234.5, false, "1234.50 ft", "1234.50"},
+      {5.0, true, "0 + 05.0 ft", "0 + 05.0"},
+  };
+  for (const Case& c : cases) {
+    ArchiStation station;
+    station.setStation(c.feet, c.plus);
+    EXPECT_EQ(station.getText(true), c.withUnit) << c.feet;
+    EXPECT_EQ(station.getText(false), c.withoutUnit) << c.feet;
+    for (const std::string& text : {station.getText(true), station.getText(false)}) {
+      ArchiStation read;
+      read.setText(text);
+      EXPECT_TRUE(read.isValid()) << text << ": " << read.getErrorString();
+      EXPECT_NEAR(read.getStationValue(), c.feet, 0.005) << text;
+      EXPECT_EQ(read.getPlusSign(), c.plus) << text;
     }
   }
 }
