@@ -243,10 +243,10 @@ void AppManager::runAnalysis() {
 
   AnalysisProgress progress(countAnalysisSteps(), "Analyzing Model...");
   // The cancel test dispatches window messages, so the document may have been cleared while it
-  // ran; an analysis whose objects are gone stops there.
-  auto stopHere = [this]() {
-    return cancelRequested() || !bridgeModel_ || !loadManager_ || !splineModel_ || !checkDriver_;
-  };
+  // ran (in the driver's own test or in a service that polls it); an analysis whose objects are
+  // gone stops there.
+  auto vanished = [this]() { return !bridgeModel_ || !loadManager_ || !splineModel_ || !checkDriver_; };
+  auto stopHere = [&vanished]() { return cancelRequested() || vanished(); };
 
   parts.buildModel(*splineModel_);
   parts.solve(*splineModel_);
@@ -261,6 +261,8 @@ void AppManager::runAnalysis() {
   stage_ = "unfactor";
   if (designer_) {
     parts.design(*designer_);
+    // The designer polls the cancel test once per trial.
+    if (vanished() || !designer_) return;
     if (!parts.isDesignSuccessful(*designer_)) {
       stage_ = "pjack";
       return;

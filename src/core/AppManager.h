@@ -77,6 +77,9 @@ class AppManager : public AppObject {
   void writeFEInputAndResults(const std::string& path);
   void writeFEInput(const std::string& path);
   void exportSAP(const std::string& path, const SAPinput& parameters);
+  // The names the document's file commands know these two by.
+  void saveFEResults(const std::string& path) { writeFEInputAndResults(path); }
+  void saveFEInput(const std::string& path) { writeFEInput(path); }
 
  private:
   struct CloneTag {};

@@ -23,20 +23,32 @@ std::unique_ptr<Command> CommandHistory::add(std::unique_ptr<Command> command) {
 
 std::unique_ptr<Command> CommandHistory::addAndExecute(std::unique_ptr<Command> command) {
   if (!command) return nullptr;
-  std::unique_ptr<Command> notRecorded = add(std::move(command));
-  if (notRecorded) {
-    notRecorded->execute();
-    return notRecorded;
+  if (depth_ == 0) {
+    command->execute();
+    return command;
   }
-  Command* added = current_;
+  // The undone commands and the oldest ones beyond the depth are dropped only once the new
+  // command has succeeded: a command that fails must leave the history exactly as it was.
+  Command* previous = current_;
+  std::unique_ptr<Command> redoTail = std::move(previous->next_);
+  command->prev_ = previous;
+  command->serial_ = ++lastSerial_;
+  Command* added = command.get();
+  previous->next_ = std::move(command);
+  current_ = added;
   try {
     added->execute();
   } catch (...) {
-    // The new command is the newest and current: unlink it so the history stays as it was.
-    current_ = added->prev_;
-    deleteAfter(current_);
+    previous->next_ = std::move(redoTail);  // deletes the failed command
+    current_ = previous;
     throw;
   }
+  while (redoTail) {
+    redoTail = std::move(redoTail->next_);
+    --count_;
+  }
+  ++count_;
+  if (depth_ > 0 && count_ > depth_) trim();
   return nullptr;
 }
 

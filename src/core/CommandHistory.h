@@ -30,7 +30,8 @@ class CommandHistory {
 
   // add, then execute the command once. With recording off the command is executed all the
   // same and handed back. When execute throws, the command is taken out of the history again
-  // (and deleted) before the exception goes on, so undo never reverts an edit that did not happen.
+  // (and deleted) before the exception goes on, so undo never reverts an edit that did not happen;
+  // the undone commands and the oldest ones stay, as if the command had never been added.
   std::unique_ptr<Command> addAndExecute(std::unique_ptr<Command> command);
 
   // Undoes up to n commands, stopping at the head; they stay in the history for redo.

@@ -1,5 +1,7 @@
 // The orvale program without its window shell: prints its name and version, or, with the batch
 // flag, loads a document, runs the analysis and reports how far it got.
+#include <cctype>
+#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -79,12 +81,26 @@ int runBatch(const std::string& path) {
     std::cerr << "Persistence Error: " << printableText(e.what()) << "\n";
     installMessagePump(nullptr);
     return 1;
+  } catch (const MsgErrException& e) {
+    // Model code reports bad data it meets while reading through reportError.
+    std::cerr << printableText(e.getText()) << "\n";
+    installMessagePump(nullptr);
+    return 1;
+  } catch (const std::exception& e) {
+    std::cerr << printableText(e.what()) << "\n";
+    installMessagePump(nullptr);
+    return 1;
   }
   std::cout << "Analyzing " << path << "\n";
   try {
     manager.runAnalysis();
   } catch (const MsgErrException& e) {
     std::cerr << printableText(e.getText()) << "\n";
+    installMessagePump(nullptr);
+    return 1;
+  } catch (const std::exception& e) {
+    // Services fail with the standard exceptions too; the batch run must still end in order.
+    std::cerr << printableText(e.what()) << "\n";
     installMessagePump(nullptr);
     return 1;
   }

@@ -187,13 +187,15 @@ TEST_F(AnalysisTest, ACancelStopsAtTheStageOfTheLastFinishedStep) {
   installMessagePump(&pump);
 }
 
-// The cancel test dispatches window messages; one of them may close the document.
+// The cancel test dispatches window messages; one of them, at the chosen poll, closes the document.
 class ClosingPump : public RecordingPump {
  public:
   AppManager* manager = nullptr;
+  int closeAt = 1;
   bool isCancelRequested() override {
-    manager->clear();
-    return RecordingPump::isCancelRequested();
+    const bool answer = RecordingPump::isCancelRequested();
+    if (polls == closeAt) manager->clear();
+    return answer;
   }
 };
 
@@ -209,6 +211,23 @@ TEST_F(AnalysisTest, ADocumentClosedDuringTheCancelTestEndsTheAnalysis) {
   EXPECT_EQ(closing.polls, 1);
   EXPECT_EQ(closing.ended, 1);
   EXPECT_EQ(manager->getStage(), "pending");
+}
+
+TEST_F(AnalysisTest, ADocumentClosedWhileTheDesignerPollsEndsTheAnalysis) {
+  withDesign();
+  parts.designPolls = true;
+  ClosingPump closing;
+  closing.manager = manager.get();
+  closing.closeAt = 3;  // after the solution, after the unfactored loads, then inside the design
+  installMessagePump(&closing);
+  manager->runAnalysis();
+  installMessagePump(&pump);
+
+  EXPECT_EQ(closing.polls, 3);
+  EXPECT_EQ(closing.ended, 1);
+  EXPECT_EQ(parts.calls.back(), "destroy ReportManager#1");
+  EXPECT_EQ(manager->getStage(), "pending");
+  EXPECT_EQ(manager->getPSdesigner(), nullptr);
 }
 
 TEST_F(AnalysisTest, AFailedDesignEndsAtPjackWithoutFactoring) {

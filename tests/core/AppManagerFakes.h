@@ -48,6 +48,8 @@ class FakeAppParts : public AppParts {
   std::string throwOn;
   // What a service reports as status text while it runs, to see it restored afterwards.
   std::string statusWhileSolving;
+  // Whether the design service polls the cancel test, as the real designer does.
+  bool designPolls = false;
 
   // Every call, as "<operation> <Kind>#<serial>" (creations as "create <Kind>#<serial>").
   std::vector<std::string> calls;
@@ -170,7 +172,11 @@ class FakeAppParts : public AppParts {
   void computeInitialLosses(PrestressLossManager& p) override { record("computeInitialLosses", &p); }
   void computeLossesWithFE(PrestressLossManager& p) override { record("computeLossesWithFE", &p); }
   void provideData(PrestressLossManager& p, DataTransport&) override { record("provideData", &p); }
-  void design(PSdesigner& p) override { record("design", &p); }
+  void design(PSdesigner& p) override {
+    record("design", &p);
+    // The real designer asks the cancel test once per trial.
+    if (designPolls) cancelRequested();
+  }
   int getStepCount(PSdesigner& p) override { return record("getStepCount", &p), designSteps; }
   bool isDesignSuccessful(PSdesigner& p) override { return record("isDesignSuccessful", &p), designSucceeds; }
 

@@ -261,15 +261,20 @@ TEST_F(AppManagerTest, FileCommandsNeedASolvedStructuralModel) {
   }
   EXPECT_THROW(manager->writeFEInputAndResults("model.fe"), MsgErrException);
   EXPECT_THROW(manager->exportSAP("model.s2k", parameters), MsgErrException);
+  EXPECT_THROW(manager->saveFEInput("model.ofe"), MsgErrException);
+  EXPECT_THROW(manager->saveFEResults("model_FE.out"), MsgErrException);
 
   manager->runAnalysis();
   parts.clearCalls();
   manager->writeFEInput("in.fe");
   manager->writeFEInputAndResults("out.fe");
   manager->exportSAP("model.s2k", parameters);
+  manager->saveFEInput("doc.ofe");
+  manager->saveFEResults("doc_FE.out");
   EXPECT_EQ(parts.calls,
             (Calls{"writeFEInput in.fe SplineModel#1", "writeFEInputAndResults out.fe SplineModel#1",
-                   "exportSAP model.s2k SplineModel#1"}));
+                   "exportSAP model.s2k SplineModel#1", "writeFEInput doc.ofe SplineModel#1",
+                   "writeFEInputAndResults doc_FE.out SplineModel#1"}));
 
   // Results that no longer count cannot be written either.
   manager->resetStatus();

@@ -167,6 +167,30 @@ TEST_F(CommandHistoryTest, CommandThatFailsToExecuteIsNotRecorded) {
   EXPECT_FALSE(history.canRedo());
 }
 
+TEST_F(CommandHistoryTest, CommandThatFailsToExecuteKeepsTheRedoChainAndTheOldest) {
+  // After undoing B and C, a failing edit must not cost the user the redo of B and C.
+  CommandHistory history;
+  addAll(history, {"A", "B", "C"});
+  history.undo(2);
+  const auto mark = history.getCurrentMark();
+  EXPECT_THROW(history.addAndExecute(std::make_unique<Step>("X", journal_, true)), std::runtime_error);
+  EXPECT_EQ(journal_.deleted, (Texts{"X"}));
+  EXPECT_EQ(history.getCount(), 3);
+  EXPECT_EQ(history.getCurrentMark(), mark);
+  EXPECT_EQ(descriptions(history.redoList(0)), (Texts{"Edit B", "Edit C"}));
+  journal_.calls.clear();
+  history.redo(2);
+  EXPECT_EQ(journal_.calls, (Texts{"do B", "do C"}));
+
+  // At the depth limit a failing edit must not push the oldest command out.
+  CommandHistory limited(2);
+  addAll(limited, {"D", "E"});
+  EXPECT_THROW(limited.addAndExecute(std::make_unique<Step>("Y", journal_, true)), std::runtime_error);
+  EXPECT_EQ(limited.getCount(), 2);
+  EXPECT_EQ(descriptions(limited.undoList(0)), (Texts{"Edit E", "Edit D"}));
+  EXPECT_EQ(limited.getCurrent()->getPrev()->getPrev()->getNext(), limited.getCurrent()->getPrev());
+}
+
 TEST_F(CommandHistoryTest, ClearAndDestructionDeleteEveryCommand) {
   {
     CommandHistory history;
