@@ -292,8 +292,11 @@ void MFCGraphicView::fitToExtents(bool recordHistory) {
     change = std::fabs(cs.getXScale() - before) / before;
   }
   const Point2D centre = (box.hasMin() && box.hasMax()) ? box.getMin().midpoint(box.getMax()) : Point2D(0, 0);
-  const int width = static_cast<int>(W + std::fabs(w * cs.getXScale()));
-  const int height = static_cast<int>(H + std::fabs(h * cs.getYScale()));
+  // Extents too large for the smallest scale give a canvas past the largest int, which
+  // setCanvasSize refuses; the conversion itself must not overflow.
+  auto toCanvas = [](double v) { return v < static_cast<double>(INT_MAX) ? static_cast<int>(v) : INT_MAX; };
+  const int width = toCanvas(W + std::fabs(w * cs.getXScale()));
+  const int height = toCanvas(H + std::fabs(h * cs.getYScale()));
   placeCanvas(width, height, centre);
   setCanvasSize(width, height);
   scrollToPosition(static_cast<int>(width * 0.5 - client.width() / 2),
@@ -798,6 +801,35 @@ void MFCGraphicView::contextMenuEvent(QContextMenuEvent* event) {
   onContextMenu(event->pos(), event->globalPos());
 }
 
+namespace {
+
+bool isScrollKey(int key) {
+  switch (key) {
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void MFCGraphicView::keyPressEvent(QKeyEvent* event) {
+  // The view scrolls when the key comes up; the scroll area's own scrolling on the press would
+  // move it a second time.
+  if (isScrollKey(event->key())) {
+    event->accept();
+    return;
+  }
+  QAbstractScrollArea::keyPressEvent(event);
+}
+
 void MFCGraphicView::keyReleaseEvent(QKeyEvent* event) {
   onKeyUp(event->key());
+  if (!isScrollKey(event->key())) QAbstractScrollArea::keyReleaseEvent(event);
 }

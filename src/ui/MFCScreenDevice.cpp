@@ -196,15 +196,16 @@ const LogicalFont* MFCScreenDevice::getFont(const GraphicText& text) {
   const TextStyle& style = text.getTextStyle();
   const int direction = escapementSign(text.isWorld(), text.getAnchor());
   for (std::size_t i = 0; i < fontKeys_.size(); ++i)
-    if (fontKeys_[i].style == style && fontKeys_[i].direction == direction && fonts_[i]) return &*fonts_[i];
+    if (fontKeys_[i].style == style && fontKeys_[i].direction == direction && fonts_[i])
+      return fonts_[i].get();
   std::optional<LogicalFont> font = createFont(text, dc_);
   if (!font) {
     clearFontCache();
     font = createFont(text, dc_);
   }
   fontKeys_.push_back(FontKey{style, direction});
-  fonts_.push_back(font);
-  return fonts_.back() ? &*fonts_.back() : nullptr;
+  fonts_.push_back(font ? std::make_unique<LogicalFont>(*font) : nullptr);
+  return fonts_.back().get();
 }
 
 bool MFCScreenDevice::selectFont(const LogicalFont* font, DeviceContext* dc) {

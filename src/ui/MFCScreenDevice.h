@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -48,6 +49,7 @@ class MFCScreenDevice : public ScreenDevice {
   void restorePenAndBrush(bool filled);
   // The font of a text element for the context's resolution; nothing without a context.
   std::optional<LogicalFont> createFont(const GraphicText& text, const DeviceContext* dc) const;
+  // The cached font of the element's style; valid until the cache is cleared.
   const LogicalFont* getFont(const GraphicText& text);
   bool selectFont(const LogicalFont* font, DeviceContext* dc);
   void deselectFont(DeviceContext* dc);
@@ -77,5 +79,7 @@ class MFCScreenDevice : public ScreenDevice {
   bool fontSelected_ = false;
   std::optional<LogicalFont> previousFont_;
   std::vector<FontKey> fontKeys_;
-  std::vector<std::optional<LogicalFont>> fonts_;
+  // Each font on its own, so a font handed out stays where it is while the cache grows; null
+  // where a font could not be made.
+  std::vector<std::unique_ptr<LogicalFont>> fonts_;
 };

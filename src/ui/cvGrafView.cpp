@@ -776,6 +776,8 @@ void cvGrafView::keyPressEvent(QKeyEvent* event) {
       verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
       break;
     default:
+      // Not the page's key: the parent (a dialog, the main window) may want it.
+      event->ignore();
       break;
   }
 }

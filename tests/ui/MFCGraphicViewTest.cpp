@@ -2,9 +2,11 @@
 
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QTemporaryDir>
 #include <cmath>
-#include <filesystem>
 
 #include "ViewTestSupport.h"
 #include "graphics/Color.h"
@@ -234,13 +236,72 @@ TEST(MFCGraphicView, PrintScalesTheVisiblePartByTheResolutions) {
   EXPECT_EQ(qGray(page.pixel(static_cast<int>(screenX * 6.25), printedY)), 0);
   EXPECT_EQ(qGray(page.pixel(static_cast<int>(screenX * 6.25), screenY)), 255);
 
-  const std::string path = (std::filesystem::temp_directory_path() / "orvale_view_print.pdf").string();
-  std::filesystem::remove(path);
+  // A folder of its own: test runs in parallel, and other build trees, must not share the file.
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::string path = folder.filePath("view_print.pdf").toStdString();
   ASSERT_TRUE(f.view.printToPdf(path));
   QFile pdf(QString::fromStdString(path));
   ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
   EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
   pdf.close();
-  std::filesystem::remove(path);
   EXPECT_FALSE(f.view.printToPdf("/nonexistent-folder/x.pdf"));
+}
+
+TEST(MFCGraphicView, KeysScrollOnceAndStayWithinTheCanvas) {
+  ViewFixture f;
+  QScrollBar* h = f.view.horizontalScrollBar();
+  QScrollBar* v = f.view.verticalScrollBar();
+  // Steps of the fitted 600 x 300 client: a page is 0.9 of it, a line 0.1.
+  ASSERT_EQ(v->pageStep(), 270);
+  ASSERT_EQ(v->singleStep(), 30);
+  ASSERT_EQ(h->singleStep(), 60);
+  const QPoint start(h->value(), v->value());
+  ASSERT_GT(start.y(), 0);
+  ASSERT_EQ(v->maximum(), 272);
+
+  auto press = [&](int key) {
+    QKeyEvent down(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&f.view, &down);
+    QKeyEvent up(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(&f.view, &up);
+  };
+  // From the middle for the line keys; the range (272 rows) only has room for one page.
+  const struct {
+    int key;
+    int startY;
+    int dx, dy;
+  } cases[] = {
+      {Qt::Key_Down, start.y(), 0, 30},  {Qt::Key_Up, start.y(), 0, -30}, {Qt::Key_Right, start.y(), 60, 0},
+      {Qt::Key_Left, start.y(), -60, 0}, {Qt::Key_PageDown, 0, 0, 270},   {Qt::Key_PageUp, 272, 0, -270},
+  };
+  for (const auto& c : cases) {
+    f.view.scrollToPosition(start.x(), c.startY);
+    press(c.key);
+    EXPECT_EQ(QPoint(h->value(), v->value()), QPoint(start.x() + c.dx, c.startY + c.dy)) << c.key;
+  }
+  // Scrolling stops at the ends of the range.
+  f.view.scrollToPosition(start.x(), 0);
+  press(Qt::Key_PageUp);
+  EXPECT_EQ(v->value(), 0);
+  f.view.scrollToPosition(start.x(), v->maximum());
+  press(Qt::Key_PageDown);
+  EXPECT_EQ(v->value(), v->maximum());
+}
+
+TEST(MFCGraphicView, FitOfExtentsTooLargeForTheSmallestScaleKeepsAUsableView) {
+  // At the smallest scale these extents would need a canvas of about 1e15 pixels.
+  TestDrawing drawing;
+  drawing.add(std::make_unique<GraphicLine>(Point2D(0, 0), Point2D(1e20, 5e19)));
+  MFCGraphicView view;
+  view.addDrawing(&drawing);
+  showWithClient(view, 600, 300);
+  view.updateContent();
+  EXPECT_EQ(view.getCoordinateSystem().getXScale(), 0.00001);
+  const QSize canvas = view.getCanvasSize();
+  EXPECT_GT(canvas.width(), 20);
+  EXPECT_GT(canvas.height(), 20);
+  EXPECT_TRUE(std::isfinite(view.getCoordinateSystem().getWorldOrigin().getX()));
+  EXPECT_TRUE(std::isfinite(view.getCoordinateSystem().getWorldOrigin().getY()));
+  Color::resetScale();
 }

@@ -176,6 +176,18 @@ TEST(MFCScreenDevice, FontCacheKeysOnTheWholeStyle) {
   EXPECT_EQ(f.device.getFontCacheSize(), 0u);
 }
 
+TEST(MFCScreenDevice, CachedFontStaysValidWhileTheCacheGrows) {
+  DeviceFixture f;
+  const LogicalFont* first = f.device.getFont(text("a", 2, 10));
+  ASSERT_NE(first, nullptr);
+  const LogicalFont copy = *first;
+  // Many more styles, so the cache has to grow well past its first room.
+  for (int points = 11; points < 60; ++points) f.device.getFont(text("b", 4, points));
+  EXPECT_EQ(*first, copy);
+  EXPECT_EQ(first->faceName, "Times New Roman");
+  EXPECT_EQ(f.device.getFont(text("c", 2, 10)), first);
+}
+
 TEST(MFCScreenDevice, BoxesFollowAlignmentAndCorner) {
   MFCScreenDevice device;
   const struct {

@@ -47,7 +47,8 @@ TEST(Screenshot, GraphicViewDrawing) {
   const GraphicStyle deck(Color::navy, LineWeight::medium, LineType::solid);
   const GraphicStyle piers(Color::darkRed, LineWeight::thinMedium, LineType::solid);
   const GraphicStyle cable(Color::blue, LineWeight::thin, LineType::dash);
-  // A three-span frame: deck, piers, a draped cable, support markers, labels.
+  // A three-span frame: deck, piers, a draped cable, support markers, labels; the filled circle
+  // sits clear of the span labels.
   drawing.add(std::make_unique<GraphicLine>(Point2D(0, 10), Point2D(120, 10), deck));
   drawing.add(std::make_unique<GraphicLine>(Point2D(0, 8), Point2D(120, 8), deck));
   for (double x : {40.0, 80.0})
@@ -66,7 +67,7 @@ TEST(Screenshot, GraphicViewDrawing) {
     drawing.add(
         std::make_unique<GraphicPoint>(Point2D(x, x == 0.0 || x == 120.0 ? 8 : 0), BitMask<unsigned>(2 + 8),
                                        GraphicStyle(Color::darkGreen, LineWeight::thin, LineType::solid)));
-  auto bearing = std::make_unique<GraphicCircle>(1.0, Point2D(60, 12),
+  auto bearing = std::make_unique<GraphicCircle>(1.0, Point2D(60, 6),
                                                  GraphicStyle(Color::red, LineWeight::thin, LineType::solid));
   bearing->setFlags(GraphicElement::filled | GraphicElement::worldCoordinates);
   drawing.add(std::move(bearing));

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
+#include <QScrollBar>
 #include <QStyle>
 #include <algorithm>
 
@@ -389,4 +392,39 @@ TEST(cvGrafView, TitleLinesDoNotRunIntoTheFirst) {
   EXPECT_EQ(f.dc.texts[1].at.y(), 18);  // the first line takes 12 x 12 / 8
   EXPECT_EQ(f.dc.texts[2].at.y(), 30);
   EXPECT_NE(f.dc.texts[1].font, *f.view.getTitleFont());
+}
+
+TEST(cvGrafView, KeysScrollThePageUpAndDownOnly) {
+  cvGrafView view;
+  view.create();
+  view.resize(300, 200);
+  view.show();
+  view.ensureDocumentWidth(2000, false);
+  view.ensureDocumentHeight(2000, false);
+  QScrollBar* h = view.horizontalScrollBar();
+  QScrollBar* v = view.verticalScrollBar();
+  ASSERT_EQ(v->singleStep(), view.getLineHeight());
+  const int page = v->pageStep();
+  const struct {
+    int key;
+    int dy;
+    bool accepted;
+  } cases[] = {
+      {Qt::Key_Down, view.getLineHeight(), true},
+      {Qt::Key_Up, -view.getLineHeight(), true},
+      {Qt::Key_PageDown, page, true},
+      {Qt::Key_PageUp, -page, true},
+      // Other keys are left to the parent: no sideways scrolling.
+      {Qt::Key_Right, 0, false},
+      {Qt::Key_Left, 0, false},
+  };
+  for (const auto& c : cases) {
+    h->setValue(500);
+    v->setValue(500);
+    QKeyEvent press(QEvent::KeyPress, c.key, Qt::NoModifier);
+    QApplication::sendEvent(&view, &press);
+    EXPECT_EQ(v->value(), 500 + c.dy) << c.key;
+    EXPECT_EQ(h->value(), 500) << c.key;
+    EXPECT_EQ(press.isAccepted(), c.accepted) << c.key;
+  }
 }
