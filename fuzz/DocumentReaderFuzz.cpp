@@ -12,6 +12,7 @@
 #include "core/EnumMapping.h"
 #include "core/Persistence.h"
 #include "core/PersistenceException.h"
+#include "core/PersistenceVersionTable.h"
 #include "core/PersistentData.h"
 #include "core/PersistentDataParser.h"
 #include "core/PersistentStorage.h"
@@ -112,7 +113,9 @@ bool load(const std::string& document, Branch& root) {
   MemoryStorage storage;
   storage.document = document;
   try {
-    Persistence persistence("Orvale", &storage, nullptr);
+    // The program loads with its (empty) version table, so the file's version is looked at.
+    PersistenceVersionTable versions;
+    Persistence persistence("Orvale", &storage, &versions);
     persistence.openForLoad("fuzz");
     persistence.transferObject("Root", root);
     persistence.close();

@@ -55,7 +55,19 @@ void FilePersistence::openWrite(const std::string& fileName) {
   if (fileName.empty()) throw PersistenceException("missing file name");
   out_.clear();
   if (out_.is_open()) throw PersistenceException("can't create file");
-  temporaryName_ = temporaryNameFor(fileName);
+  // The new document replaces the old one by renaming, which a write-protected file or a
+  // folder would not stop; refuse them here as a direct write would.
+  std::error_code error;
+  if (std::filesystem::exists(fileName, error) &&
+      !std::fstream(fileName, std::ios::in | std::ios::out | std::ios::binary).is_open())
+    throw PersistenceException("can't create file");
+  // A linked document is replaced where it really is, so the link keeps pointing at it.
+  targetName_ = fileName;
+  if (std::filesystem::is_symlink(fileName, error)) {
+    const auto real = std::filesystem::weakly_canonical(fileName, error);
+    if (!error) targetName_ = real.string();
+  }
+  temporaryName_ = temporaryNameFor(targetName_);
   out_.open(temporaryName_, std::ios::out | std::ios::binary | std::ios::trunc);
   if (!out_.is_open()) throw PersistenceException("can't create file");
 }
@@ -74,7 +86,7 @@ void FilePersistence::close() {
   failed = failed || out_.fail();
   out_.clear();
   std::error_code error;
-  if (!failed) std::filesystem::rename(temporaryName_, fileName_, error);
+  if (!failed) std::filesystem::rename(temporaryName_, targetName_, error);
   if (failed || error) {
     removeQuietly(temporaryName_);
     throw PersistenceException("can't close file");

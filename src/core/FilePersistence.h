@@ -30,6 +30,9 @@ class FilePersistence : public PersistentStorage {
   void closeInput();
 
   std::string fileName_;
+  // The document the open write replaces; fixed when the write opens, whatever later calls do
+  // to the file name.
+  std::string targetName_;
   std::string temporaryName_;
   std::ifstream in_;
   std::ofstream out_;

@@ -25,6 +25,8 @@ class PersistenceVersionTable {
   void addRule(int version, const PersistenceConversion& rule) { rules_[version] = rule; }
   // The rule of that version, or null.
   const PersistenceConversion* findRule(int version) const;
+  // Every rule, in ascending version order.
+  const std::map<int, PersistenceConversion>& getRules() const { return rules_; }
 
  private:
   int currentVersion_;

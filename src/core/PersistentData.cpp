@@ -55,9 +55,14 @@ std::map<std::string, PersistentDataItem> PersistentData::indexByPath() const {
 
 std::set<std::string> PersistentData::applyConversions(const PersistenceVersionTable& table) {
   std::set<std::string> added;
-  for (int version = getFileAppVersion() + 1; version <= table.getCurrentVersion(); ++version) {
-    const PersistenceConversion* rule = table.findRule(version);
-    if (!rule) continue;
+  // Only versions that have a rule matter; walking the rules rather than every number between
+  // the file's version and ours keeps a file version far out of range (read from a damaged
+  // document) from costing billions of steps or overflowing.
+  const auto& rules = table.getRules();
+  if (getFileAppVersion() >= table.getCurrentVersion()) return added;
+  const auto end = rules.upper_bound(table.getCurrentVersion());
+  for (auto it = rules.upper_bound(getFileAppVersion()); it != end; ++it) {
+    const PersistenceConversion* rule = &it->second;
     std::vector<PersistentDataItem> kept;
     kept.reserve(items_.size());
     for (auto& item : items_) {

@@ -15,6 +15,7 @@ PersistentDataReader::~PersistentDataReader() = default;
 void PersistentDataReader::clear() {
   index_.clear();
   identifiers_.clear();
+  resolved_.clear();
   pending_.clear();
   blocks_.clear();
   addedPaths_.clear();
@@ -52,20 +53,29 @@ const PersistentDataItem* PersistentDataReader::findItem(const std::string& key)
   const auto found = index_.find(makePath(key));
   if (found == index_.end()) return nullptr;
   const PersistentDataItem* item = &found->second;
+  // Every reference followed here ends where this lookup ends; remembering that keeps many
+  // references into one long chain of references from costing the chain's length each.
+  std::vector<const PersistentDataItem*> chain;
   std::size_t steps = 0;
   while (item->isReference()) {
+    if (const auto known = resolved_.find(item); known != resolved_.end()) {
+      item = known->second;
+      break;
+    }
     const auto identifier = PersistentDataItem::parseIdentifier(item->getValue());
     if (!identifier)
       throw PersistenceException("string conversion error for " + item->getName() + " (" + item->getValue() + ")");
-    if (*identifier == 0) return item;
+    if (*identifier == 0) break;
     const auto target = identifiers_.find(*identifier);
     if (target == identifiers_.end())
       throw PersistenceException("reference to non-persistent data at\n" + item->getName());
     // References to references are legal, but a chain longer than the document is a loop.
     if (++steps > identifiers_.size())
       throw PersistenceException("circular reference at\n" + found->second.getName());
+    chain.push_back(item);
     item = target->second.item;
   }
+  for (const PersistentDataItem* link : chain) resolved_.emplace(link, item);
   return item;
 }
 

@@ -95,6 +95,8 @@ class PersistentDataReader {
   std::unique_ptr<PersistentData> data_;
   std::map<std::string, PersistentDataItem> index_;
   std::map<std::uint64_t, Identified> identifiers_;
+  // Reference item to the item its chain of references ends at.
+  mutable std::map<const PersistentDataItem*, const PersistentDataItem*> resolved_;
   std::map<void*, Pending> pending_;
   std::vector<std::string> blocks_;
   std::set<std::string> addedPaths_;

@@ -205,6 +205,35 @@ TEST(PersistDataTest, ConversionsRewriteDeleteAndAddPaths) {
   EXPECT_THAT(names, ElementsAre(".Root.", ".Root.Spans.", ".Root.Spans.Length."));
 }
 
+TEST(PersistDataTest, ConversionsTakeOnlyTheRulesAfterTheFileVersion) {
+  PersistenceConversion rule;
+  rule.addedPaths = {".Root.Fresh."};
+  PersistenceVersionTable table(1);
+  table.addRule(1, rule);
+  table.addRule(2, PersistenceConversion{{".Root.Future."}, {}, {}});  // beyond the current version
+
+  // File versions from a damaged document, far outside any real range: a file from the future
+  // takes no rule, one from the distant past takes the rule of version 1 only, and neither walks
+  // every number in between.
+  const struct {
+    int fileVersion;
+    std::vector<std::string> added;
+  } cases[] = {
+      {std::numeric_limits<int>::max(), {}},
+      {1, {}},
+      {0, {".Root.Fresh."}},
+      {std::numeric_limits<int>::min(), {".Root.Fresh."}},
+  };
+  for (const auto& c : cases) {
+    PersistentData data;
+    PersistentDataHeader header = data.getHeader();
+    header.appVersion.fileValue = c.fileVersion;
+    data.assignHeader(header);
+    const auto added = data.applyConversions(table);
+    EXPECT_EQ(std::vector<std::string>(added.begin(), added.end()), c.added) << c.fileVersion;
+  }
+}
+
 TEST(PersistDataTest, EnumMappingBothWays) {
   const EnumMapping mapping(2, 0, "SI", 1, "US");
   EXPECT_EQ(mapping.getName(1), "US");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <limits>
@@ -612,6 +613,75 @@ TEST(PersistenceTest, HostileReferencesAndSizesAreRefused) {
       EXPECT_STREQ(e.what(), c.message) << c.name;
     }
   }
+}
+
+namespace {
+
+// An object and a list of references to it, for documents that reach it through references.
+struct RefHolder : PersistentObject {
+  void persist(Persistence& p) override {
+    p.transferObject("Target", target);
+    p.transferReferenceList("Refs", refs);
+  }
+  Part target;
+  std::vector<Part*> refs;
+};
+
+// Reference items C<first> ... C<last>, each carrying its own number as identifier and pointing
+// to the identifier before it; C<first> points to 1, the target.
+std::string referenceChain(int first, int last) {
+  std::string items;
+  for (int i = first; i <= last; ++i) {
+    const std::string name = "C" + std::to_string(i);
+    items += "<" + name + " Type='@' ID='" + PersistentDataItem::identifierText(static_cast<std::uint64_t>(i)) +
+             "'> " + PersistentDataItem::identifierText(static_cast<std::uint64_t>(i - 1)) + " </" + name + ">\r\n";
+  }
+  return items;
+}
+
+std::string refsBlock(const std::vector<int>& targets) {
+  const int n = static_cast<int>(targets.size());
+  std::string block = "<Refs Type='_' Size='" + std::to_string(n) + "'>\r\n";
+  for (int i = 1; i <= n; ++i) {
+    const std::string name = Persistence::indexedName(i, n);
+    block += "<" + name + " Type='@'> " + PersistentDataItem::identifierText(static_cast<std::uint64_t>(targets[i - 1])) +
+             " </" + name + ">\r\n";
+  }
+  return block + "</Refs>\r\n";
+}
+
+std::string refHolderDocument(const std::string& items) {
+  return document("<Root Type='O'>\r\n<Target Type='O' ID='00000001' ClassName='Part'>\r\n</Target>\r\n" + items +
+                  "</Root>\r\n");
+}
+
+}  // namespace
+
+TEST(PersistenceTest, ReferencesToReferencesReachTheirTarget) {
+  // Chains of different lengths, entered in the middle and at both ends, and a chain that ends
+  // in the null reference.
+  RefHolder holder;
+  loadObject(refHolderDocument(referenceChain(2, 6) + "<N Type='@' ID='00000007'> 00000000 </N>\r\n" +
+                               "<M Type='@' ID='00000008'> 00000007 </M>\r\n" + refsBlock({6, 1, 4, 6, 2, 8, 7, 5})),
+             holder);
+  EXPECT_THAT(holder.refs, ::testing::ElementsAre(&holder.target, &holder.target, &holder.target, &holder.target,
+                                                  &holder.target, nullptr, nullptr, &holder.target));
+}
+
+TEST(PersistenceTest, ManyReferencesIntoALongChainLoadInLinearTime) {
+  // Each of the references would walk the whole chain again if the walks were not shared: about
+  // 200 million steps, minutes of work for a document of under two megabytes.
+  constexpr int kLength = 20000;
+  RefHolder holder;
+  const std::string text = refHolderDocument(referenceChain(2, kLength + 1) +
+                                             refsBlock(std::vector<int>(kLength, kLength + 1)));
+  const auto start = std::chrono::steady_clock::now();
+  loadObject(text, holder);
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  ASSERT_EQ(holder.refs.size(), static_cast<std::size_t>(kLength));
+  EXPECT_EQ(holder.refs.front(), &holder.target);
+  EXPECT_EQ(holder.refs.back(), &holder.target);
+  EXPECT_LT(elapsed.count(), 5.0);
 }
 
 TEST(PersistenceTest, ReferenceToAnObjectOfAnotherClassIsRefused) {

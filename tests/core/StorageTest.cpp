@@ -142,14 +142,72 @@ TEST_F(StorageTest, FailedSaveLeavesThePreviousDocument) {
   EXPECT_EQ(contents(file), "previous");
   EXPECT_EQ(fileCount(), 1u);
 
-  // The target cannot be replaced (it is a folder).
+  // The target is a folder: refused when the write opens, as a direct write would be.
   const std::string folder = path("folder.orv");
   fs::create_directory(folder);
   fs::create_directory(folder + "/inside");
   Named fine;
-  EXPECT_EQ(messageOf([&] { save(fine, folder); }), "can't close file");
+  EXPECT_EQ(messageOf([&] { save(fine, folder); }), "can't create file");
   EXPECT_TRUE(fs::is_directory(folder));
   EXPECT_EQ(fileCount(), 2u);
+
+  // The target cannot be replaced when the write completes (it became a folder meanwhile).
+  const std::string late = path("late.orv");
+  EXPECT_EQ(messageOf([&] {
+              XMLFilePersistence storage;
+              Persistence persistence("Orvale", &storage, nullptr);
+              persistence.openForSave(late);
+              persistence.transferObject("Root", fine);
+              fs::create_directory(late);
+              fs::create_directory(late + "/inside");
+              persistence.close();
+            }),
+            "can't close file");
+  EXPECT_TRUE(fs::is_directory(late));
+  EXPECT_EQ(fileCount(), 3u) << "no temporary file is left behind";
+}
+
+TEST_F(StorageTest, RefusedSecondOpenKeepsTheTargetOfTheWrite) {
+  const std::string first = path("first.orv");
+  const std::string second = path("second.orv");
+  writeFile(second, "untouched");
+  FilePersistence storage;
+  storage.openWrite(first);
+  storage.getOutputStream() << "first document";
+  EXPECT_EQ(messageOf([&] { storage.openWrite(second); }), "can't create file");
+  storage.close();
+  EXPECT_EQ(contents(first), "first document");
+  EXPECT_EQ(contents(second), "untouched");
+}
+
+TEST_F(StorageTest, SavingThroughALinkReplacesTheLinkedDocument) {
+  fs::create_directory(path("real"));
+  const std::string real = path("real/doc.orv");
+  const std::string link = path("link.orv");
+  writeFile(real, "previous");
+  fs::create_symlink(real, link);
+  Named object;
+  object.setName("through the link");
+  save(object, link);
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_THAT(contents(real), ::testing::HasSubstr("through the link"));
+  EXPECT_EQ(fileCount(), 2u) << "no temporary file is left behind";
+  EXPECT_EQ(std::distance(fs::directory_iterator(path("real")), fs::directory_iterator()), 1);
+}
+
+TEST_F(StorageTest, WriteProtectedDocumentIsNotReplaced) {
+  const std::string file = path("protected.orv");
+  writeFile(file, "previous");
+  fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  if (std::fstream(file, std::ios::in | std::ios::out).is_open()) {
+    fs::permissions(file, fs::perms::owner_all);
+    GTEST_SKIP() << "this user may write protected files";
+  }
+  Named object;
+  EXPECT_EQ(messageOf([&] { save(object, file); }), "can't create file");
+  EXPECT_EQ(contents(file), "previous");
+  EXPECT_EQ(fileCount(), 1u);
+  fs::permissions(file, fs::perms::owner_all);
 }
 
 TEST_F(StorageTest, FailedLoadReportsAndClosesTheFile) {
