@@ -72,40 +72,30 @@ int runBatch(const std::string& path) {
   installRootParts();
   ConsolePump pump;
   installMessagePump(&pump);
+  struct PumpRemover {
+    ~PumpRemover() { installMessagePump(nullptr); }
+  } removePumpOnExit;
+
   AppManager manager;
   manager.setBatchMode();
   manager.reset();
   try {
     loadDocument(manager, path);
+    std::cout << "Analyzing " << path << "\n";
+    manager.runAnalysis();
   } catch (const PersistenceException& e) {
     std::cerr << "Persistence Error: " << printableText(e.what()) << "\n";
-    installMessagePump(nullptr);
     return 1;
   } catch (const MsgErrException& e) {
-    // Model code reports bad data it meets while reading through reportError.
+    // Model code reports bad data it meets through reportError.
     std::cerr << printableText(e.getText()) << "\n";
-    installMessagePump(nullptr);
-    return 1;
-  } catch (const std::exception& e) {
-    std::cerr << printableText(e.what()) << "\n";
-    installMessagePump(nullptr);
-    return 1;
-  }
-  std::cout << "Analyzing " << path << "\n";
-  try {
-    manager.runAnalysis();
-  } catch (const MsgErrException& e) {
-    std::cerr << printableText(e.getText()) << "\n";
-    installMessagePump(nullptr);
     return 1;
   } catch (const std::exception& e) {
     // Services fail with the standard exceptions too; the batch run must still end in order.
     std::cerr << printableText(e.what()) << "\n";
-    installMessagePump(nullptr);
     return 1;
   }
   std::cout << "Analysis stage reached: " << manager.getStage() << "\n";
-  installMessagePump(nullptr);
   return 0;
 }
 
