@@ -1,6 +1,7 @@
 #include "core/PersistenceVersionTable.h"
 
 #include "core/PersistentData.h"
+#include "core/TextUtils.h"
 
 bool PersistenceConversion::deletes(const std::string& name) const {
   const std::string dotted = dottedPath(name);

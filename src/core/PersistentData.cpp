@@ -106,13 +106,3 @@ std::string joinPath(const std::string& parent, const std::string& child) {
   return dottedPath(parent) + dottedPath(child).substr(1);
 }
 
-std::string replaceAll(const std::string& text, const std::string& from, const std::string& to) {
-  if (from.empty() || text.empty()) return text;
-  std::string result = text;
-  std::size_t position = 0;
-  while ((position = result.find(from, position)) != std::string::npos) {
-    result.replace(position, from.size(), to);
-    position += to.size();
-  }
-  return result;
-}

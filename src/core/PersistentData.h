@@ -71,5 +71,3 @@ std::vector<std::string> makeIndexedNames(int count);
 std::string dottedPath(const std::string& text);
 // dottedPath(parent) followed by dottedPath(child) without its first character.
 std::string joinPath(const std::string& parent, const std::string& child);
-// Every occurrence of from replaced by to, searching on behind each inserted text.
-std::string replaceAll(const std::string& text, const std::string& from, const std::string& to);

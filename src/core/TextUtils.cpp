@@ -469,6 +469,17 @@ std::string fileNameOfPath(const std::string& path) {
   return last == std::string::npos ? path : path.substr(last + 1);
 }
 
+std::string replaceAll(const std::string& text, const std::string& from, const std::string& to) {
+  if (from.empty() || text.empty()) return text;
+  std::string result = text;
+  std::size_t position = 0;
+  while ((position = result.find(from, position)) != std::string::npos) {
+    result.replace(position, from.size(), to);
+    position += to.size();
+  }
+  return result;
+}
+
 std::string abbreviateText(const std::string& text, int maxLength, const std::string& mode) {
   // Lengths count characters, so a multi-byte character is never cut in two.
   const std::vector<std::size_t> starts = characterStarts(text);

@@ -67,6 +67,10 @@ std::string formatReal(double value, int decimals, bool scientific = false);
 // Letters A to Z to a to z; every other byte unchanged.
 std::string toLowerCase(const std::string& text);
 
+// Every occurrence of from replaced by to, searching on behind each inserted text; an empty
+// from changes nothing.
+std::string replaceAll(const std::string& text, const std::string& from, const std::string& to);
+
 // degrees + minutes / 60 + seconds / 3600: a negative angle needs all three parts negative.
 double dmsToDegrees(int degrees, int minutes, double seconds);
 

@@ -71,10 +71,6 @@ bool startsWithNumberCharacter(const std::string& word) {
   return (first >= '0' && first <= '9') || first == '.' || first == '+' || first == '-';
 }
 
-void replaceAll(std::string& text, const std::string& from, const std::string& to) {
-  for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-}
 
 }  // namespace
 
@@ -107,9 +103,9 @@ std::string UnitConverter::parseUnit(const std::string& text, int& index, std::s
   else if (w == kDegreeSign + "c")
     w = "oc";
 
-  replaceAll(w, "²", "2");
-  replaceAll(w, "³", "3");
-  replaceAll(w, "·", "-");
+  w = replaceAll(w, "²", "2");
+  w = replaceAll(w, "³", "3");
+  w = replaceAll(w, "·", "-");
   const bool hasDegree = w.find(kDegreeSign) != std::string::npos;
   const bool hasApostrophe = w.find('\'') != std::string::npos;
   const bool hasDoubleQuote = w.find('"') != std::string::npos;
@@ -133,8 +129,8 @@ std::string UnitConverter::parseUnit(const std::string& text, int& index, std::s
     } else if (index == 0 && w == "ft-in") {
       symbol = "ft-in";
     } else if (index == 14 || index == 15 || index == 21) {
-      replaceAll(symbol, "-", "·");
-      replaceAll(symbol, ".", "·");
+      symbol = replaceAll(symbol, "-", "·");
+      symbol = replaceAll(symbol, ".", "·");
     }
     return std::string();
   }

@@ -107,8 +107,6 @@ TEST(PersistDataTest, Paths) {
   EXPECT_EQ(dottedPath(".a"), ".a.");
   EXPECT_EQ(joinPath(".a.", "b"), ".a.b.");
   EXPECT_EQ(joinPath("a", ".b."), ".a.b.");
-  EXPECT_EQ(replaceAll("aXbXc", "X", "XX"), "aXXbXXc");
-  EXPECT_EQ(replaceAll("abc", "", "z"), "abc");
 }
 
 TEST(PersistDataTest, QualifyNamesGivesFullPaths) {

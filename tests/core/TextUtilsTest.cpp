@@ -293,3 +293,9 @@ TEST(TextUtilsAbbreviate, NeverCutsAMultiByteCharacter) {
 }
 
 }  // namespace
+
+TEST(TextUtils, ReplaceAllSearchesOnBehindTheInsertedText) {
+  EXPECT_EQ(replaceAll("aXbXc", "X", "XX"), "aXXbXXc");
+  EXPECT_EQ(replaceAll("abc", "", "z"), "abc");
+  EXPECT_EQ(replaceAll("m\xc2\xb2", "\xc2\xb2", "2"), "m2");
+}
