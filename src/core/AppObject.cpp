@@ -2,4 +2,6 @@
 
 #include "core/Persistence.h"
 
-void AppObject::persist(Persistence& persistence) { persistence.transferString("Name", name_); }
+void AppObject::persist(Persistence& persistence) {
+  persistence.transferString("Name", name_);
+}

@@ -11,7 +11,8 @@
 class AppObject : public PersistentObject, public CloneableObject, public NamedObject {
  public:
   AppObject() = default;
-  AppObject(const AppObject& other) : PersistentObject(other), CloneableObject(other), NamedObject(other), name_(other.name_) {}
+  AppObject(const AppObject& other)
+      : PersistentObject(other), CloneableObject(other), NamedObject(other), name_(other.name_) {}
   AppObject& operator=(const AppObject& other) {
     name_ = other.name_;
     return *this;

@@ -38,7 +38,9 @@ void removeQuietly(const std::string& fileName) {
 FilePersistence::FilePersistence(PersistentDataParser* parser, PersistentDataFormatter* formatter)
     : PersistentStorage(parser ? parser : &defaultParser(), formatter ? formatter : &defaultFormatter()) {}
 
-FilePersistence::~FilePersistence() { discard(); }
+FilePersistence::~FilePersistence() {
+  discard();
+}
 
 void FilePersistence::openRead(const std::string& fileName) {
   fileName_ = fileName;

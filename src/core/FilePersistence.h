@@ -11,7 +11,8 @@
 class FilePersistence : public PersistentStorage {
  public:
   // A null parser or formatter stands for the library's plain text form.
-  explicit FilePersistence(PersistentDataParser* parser = nullptr, PersistentDataFormatter* formatter = nullptr);
+  explicit FilePersistence(PersistentDataParser* parser = nullptr,
+                           PersistentDataFormatter* formatter = nullptr);
   // Abandons an unclosed write.
   ~FilePersistence() override;
 

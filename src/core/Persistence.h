@@ -37,8 +37,7 @@ class Persistence {
  public:
   using Factory = PersistentObject::Factory;
 
-  Persistence(std::string applicationName, PersistentStorage* storage,
-              PersistenceVersionTable* versionTable);
+  Persistence(std::string applicationName, PersistentStorage* storage, PersistenceVersionTable* versionTable);
   Persistence(const Persistence&) = delete;
   Persistence& operator=(const Persistence&) = delete;
   virtual ~Persistence();
@@ -66,14 +65,13 @@ class Persistence {
   void transferReal(const char* key, double& field, bool owned = false, Factory* factory = nullptr);
   void transferBool(const char* key, bool& field, bool owned = false, Factory* factory = nullptr);
   void transferChar(const char* key, char& field, bool owned = false, Factory* factory = nullptr);
-  void transferString(const char* key, std::string& field, bool owned = false,
-                      Factory* factory = nullptr);
+  void transferString(const char* key, std::string& field, bool owned = false, Factory* factory = nullptr);
 
   // An enumeration (or int) stored by its persisted name; a value or name outside the mapping
   // raises PersistenceException "Enum mapping failure".
   template <class E>
-    requires(std::is_enum_v<E> || std::is_integral_v<E>)
-  void transferEnum(const char* key, E& field, const EnumMapping& mapping) {
+  requires(std::is_enum_v<E> || std::is_integral_v<E>) void transferEnum(const char* key, E& field,
+                                                                         const EnumMapping& mapping) {
     int value = static_cast<int>(field);
     if (loading_) {
       reader_.setPointerMode(false, nullptr);
@@ -122,7 +120,8 @@ class Persistence {
   }
   // A std::unique_ptr is always owned, whatever the flag says.
   template <class T>
-  void transferPointer(const char* key, std::unique_ptr<T>& pointer, bool /*owned*/, Factory* factory = nullptr) {
+  void transferPointer(const char* key, std::unique_ptr<T>& pointer, bool /*owned*/,
+                       Factory* factory = nullptr) {
     transferPointer(key, pointer, factory);
   }
   template <class T>
@@ -158,8 +157,7 @@ class Persistence {
 
   // Persistent objects held by value; new elements are default-constructed.
   template <class C>
-  void transferObjectVector(const char* key, C& objects, bool owned = false,
-                            Factory* factory = nullptr) {
+  void transferObjectVector(const char* key, C& objects, bool owned = false, Factory* factory = nullptr) {
     static_assert(std::is_base_of_v<PersistentObject, typename C::value_type>,
                   "elements must be PersistentObjects");
     int count = 0;
@@ -173,8 +171,7 @@ class Persistence {
   // Pointers (raw or std::unique_ptr) to persistent objects. Loading an owned container first
   // deletes the objects beyond the stored count; new places start null.
   template <class C>
-  void transferPointerVector(const char* key, C& pointers, bool owned = false,
-                             Factory* factory = nullptr) {
+  void transferPointerVector(const char* key, C& pointers, bool owned = false, Factory* factory = nullptr) {
     int count = 0;
     if (!beginContainer(key, pointers, owned, factory, count)) return;
     if (loading_) {
@@ -186,7 +183,8 @@ class Persistence {
       pointers.resize(static_cast<std::size_t>(count));
     }
     int index = 1;
-    for (auto& pointer : pointers) transferElement(indexedName(index++, count).c_str(), pointer, owned, factory);
+    for (auto& pointer : pointers)
+      transferElement(indexedName(index++, count).c_str(), pointer, owned, factory);
     endContainer(key);
   }
 

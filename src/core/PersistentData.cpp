@@ -39,7 +39,8 @@ void PersistentData::qualifyNames() {
     // Every item repeats its parents' names, so long names nested deep would multiply a small
     // hostile document many times over in memory.
     total += path.size();
-    if (path.size() > kMaxPathLength) throw PersistenceException("item path too long: " + path.substr(0, 64) + "...");
+    if (path.size() > kMaxPathLength)
+      throw PersistenceException("item path too long: " + path.substr(0, 64) + "...");
     if (total > kMaxTotalPathLength) throw PersistenceException("document too large");
     if (item.isBlockStart()) blocks.push_back(path);
     item.setName(std::move(path));
@@ -105,4 +106,3 @@ std::string dottedPath(const std::string& text) {
 std::string joinPath(const std::string& parent, const std::string& child) {
   return dottedPath(parent) + dottedPath(child).substr(1);
 }
-

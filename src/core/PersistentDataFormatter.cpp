@@ -12,7 +12,9 @@ namespace {
 // The program's files end every line with CR LF whatever the platform.
 constexpr const char* kLineEnd = "\r\n";
 
-std::string indent(int depth) { return std::string(depth > 0 ? static_cast<std::size_t>(depth) * 3 : 0, ' '); }
+std::string indent(int depth) {
+  return std::string(depth > 0 ? static_cast<std::size_t>(depth) * 3 : 0, ' ');
+}
 
 }  // namespace
 

@@ -47,12 +47,22 @@ PersistentDataItem::PersistentDataItem(std::string name, const PersistentObject&
 
 void PersistentDataItem::setKind(int kind) {
   switch (kind) {
-    case '*': kind_ = kReference; break;
+    case '*':
+      kind_ = kReference;
+      break;
     case 'A':
-    case 'T': kind_ = kBlock; break;
-    case 'F': kind_ = kReal; break;
-    case '}': kind_ = kBlockEnd; break;
-    default: kind_ = kind; break;
+    case 'T':
+      kind_ = kBlock;
+      break;
+    case 'F':
+      kind_ = kReal;
+      break;
+    case '}':
+      kind_ = kBlockEnd;
+      break;
+    default:
+      kind_ = kind;
+      break;
   }
 }
 
@@ -61,7 +71,9 @@ void PersistentDataItem::setValue(std::string value) {
   if (kind_ == kString) count_ = static_cast<int>(value_.size());
 }
 
-std::string PersistentDataItem::intText(int value) { return intToString(value); }
+std::string PersistentDataItem::intText(int value) {
+  return intToString(value);
+}
 
 std::string PersistentDataItem::realText(double value) {
   if (std::isnan(value)) return "nan";
@@ -78,12 +90,13 @@ std::string PersistentDataItem::realText(double value) {
   return text;
 }
 
-std::string PersistentDataItem::boolText(bool value) { return value ? "true" : "false"; }
+std::string PersistentDataItem::boolText(bool value) {
+  return value ? "true" : "false";
+}
 
 std::string PersistentDataItem::charText(char value) {
   const auto byte = static_cast<unsigned char>(value);
-  if (byte > ' ' && byte < 0x7F && value != '&' && value != '<' && value != '>')
-    return std::string(1, value);
+  if (byte > ' ' && byte < 0x7F && value != '&' && value != '<' && value != '>') return std::string(1, value);
   static const char kDigits[] = "0123456789ABCDEF";
   return std::string{'\\', 'x', kDigits[byte >> 4], kDigits[byte & 0x0F]};
 }

@@ -15,7 +15,9 @@ namespace {
 // Deeper nesting than any model has; it bounds the reader's path texts on hostile input.
 constexpr int kMaxDepth = 100;
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool isSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 
 // Reads the text the way the stream extractions of the format would, without their locale.
 class Cursor {
@@ -50,7 +52,8 @@ class Cursor {
   bool hexadecimal(std::uint64_t& value) {
     skipSpace();
     std::size_t start = pos_;
-    if (start + 2 < text_.size() && text_[start] == '0' && (text_[start + 1] == 'x' || text_[start + 1] == 'X'))
+    if (start + 2 < text_.size() && text_[start] == '0' &&
+        (text_[start + 1] == 'x' || text_[start + 1] == 'X'))
       start += 2;
     const auto result = std::from_chars(text_.data() + start, text_.data() + text_.size(), value, 16);
     if (result.ec != std::errc()) return false;

@@ -37,7 +37,8 @@ void PersistentDataReader::load(Persistence& context, PersistentStorage& storage
   if (table) addedPaths_ = data_->applyConversions(*table);
   index_ = data_->indexByPath();
   for (const auto& item : data_->getItems())
-    if (item.getAddress() != 0 && !item.isBlockEnd()) identifiers_.emplace(item.getAddress(), Identified{&item, nullptr});
+    if (item.getAddress() != 0 && !item.isBlockEnd())
+      identifiers_.emplace(item.getAddress(), Identified{&item, nullptr});
 }
 
 void PersistentDataReader::setPointerMode(bool owned, PersistentObject::Factory* factory) {
@@ -64,7 +65,8 @@ const PersistentDataItem* PersistentDataReader::findItem(const std::string& key)
     }
     const auto identifier = PersistentDataItem::parseIdentifier(item->getValue());
     if (!identifier)
-      throw PersistenceException("string conversion error for " + item->getName() + " (" + item->getValue() + ")");
+      throw PersistenceException("string conversion error for " + item->getName() + " (" + item->getValue() +
+                                 ")");
     if (*identifier == 0) break;
     const auto target = identifiers_.find(*identifier);
     if (target == identifiers_.end())
@@ -120,15 +122,20 @@ bool PersistentDataReader::beginBlock(const char* key, int& count) {
   if (item.getCount() < 0 || static_cast<std::size_t>(item.getCount()) > data_->size()) {
     const std::string path = blocks_.back();
     popBlock();
-    throw PersistenceException("invalid container size for " + path + " (" + std::to_string(item.getCount()) + ")");
+    throw PersistenceException("invalid container size for " + path + " (" + std::to_string(item.getCount()) +
+                               ")");
   }
   count = item.getCount();
   return true;
 }
 
-void PersistentDataReader::endBlock(const char* /*key*/) { popBlock(); }
+void PersistentDataReader::endBlock(const char* /*key*/) {
+  popBlock();
+}
 
-void PersistentDataReader::pushBlock(const std::string& key) { blocks_.push_back(makePath(key)); }
+void PersistentDataReader::pushBlock(const std::string& key) {
+  blocks_.push_back(makePath(key));
+}
 
 void PersistentDataReader::popBlock() {
   if (!blocks_.empty()) blocks_.pop_back();

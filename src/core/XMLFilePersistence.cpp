@@ -4,4 +4,6 @@
 XMLFilePersistence::XMLFilePersistence() : FilePersistence(&xmlParser_, &xmlFormatter_) {}
 
 // The streams must be released while the parser and formatter still exist.
-XMLFilePersistence::~XMLFilePersistence() { discard(); }
+XMLFilePersistence::~XMLFilePersistence() {
+  discard();
+}

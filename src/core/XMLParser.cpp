@@ -54,7 +54,8 @@ struct XMLParser::Impl {
   static void XMLCALL onStartElement(void* user, const XML_Char* name, const XML_Char** attributes) {
     guarded(user, [&](XMLParser& owner) {
       Attributes list;
-      for (int i = 0; attributes && attributes[i]; i += 2) list.emplace_back(attributes[i], attributes[i + 1]);
+      for (int i = 0; attributes && attributes[i]; i += 2)
+        list.emplace_back(attributes[i], attributes[i + 1]);
       owner.startElement(name, list);
       owner.texts_.emplace_back();
     });
@@ -67,7 +68,8 @@ struct XMLParser::Impl {
   }
   static void XMLCALL onCharacterData(void* user, const XML_Char* text, int length) {
     guarded(user, [&](XMLParser& owner) {
-      if (length > 0 && !owner.texts_.empty()) owner.texts_.back().append(text, static_cast<std::size_t>(length));
+      if (length > 0 && !owner.texts_.empty())
+        owner.texts_.back().append(text, static_cast<std::size_t>(length));
     });
   }
   static void XMLCALL onStartCdata(void* user) {
@@ -138,7 +140,8 @@ int XMLParser::getCurrentLineNumber() const {
 
 std::string XMLParser::errorText() const {
   const XML_LChar* message = impl_->parser ? XML_ErrorString(XML_GetErrorCode(impl_->parser)) : nullptr;
-  return std::string(message ? message : "unknown error") + " (line " + std::to_string(getCurrentLineNumber()) + ")";
+  return std::string(message ? message : "unknown error") + " (line " +
+         std::to_string(getCurrentLineNumber()) + ")";
 }
 
 void XMLParser::flushText() {

@@ -12,7 +12,9 @@ namespace {
 
 constexpr const char* kLineEnd = "\r\n";
 
-std::string indent(std::size_t depth) { return std::string(depth * 3, ' '); }
+std::string indent(std::size_t depth) {
+  return std::string(depth * 3, ' ');
+}
 
 // Element names come from the program's keys; checking them keeps a bad key from producing a
 // document that cannot be read back.
@@ -51,7 +53,8 @@ void XMLPersistentDataFormatter::format(const PersistentData& data, std::ostream
     }
     const std::string& name = checkedName(item.getName());
     std::string attributes = attribute("Type", std::string(1, static_cast<char>(item.getKind())));
-    if (item.getAddress() != 0) attributes += attribute("ID", PersistentDataItem::identifierText(item.getAddress()));
+    if (item.getAddress() != 0)
+      attributes += attribute("ID", PersistentDataItem::identifierText(item.getAddress()));
     const std::string lead = indent(open.size());
     if (item.isObject()) {
       if (!item.getValue().empty()) attributes += attribute("ClassName", item.getValue());
@@ -65,11 +68,11 @@ void XMLPersistentDataFormatter::format(const PersistentData& data, std::ostream
       if (item.getValue().empty() && item.getAddress() == 0)
         out << lead << '<' << name << "/>" << kLineEnd;
       else
-        out << lead << '<' << name << attributes << "> \"" << escapeXmlText(item.getValue()) << "\" </" << name
-            << '>' << kLineEnd;
+        out << lead << '<' << name << attributes << "> \"" << escapeXmlText(item.getValue()) << "\" </"
+            << name << '>' << kLineEnd;
     } else {
-      out << lead << '<' << name << attributes << "> " << escapeXmlText(item.getValue()) << " </" << name << '>'
-          << kLineEnd;
+      out << lead << '<' << name << attributes << "> " << escapeXmlText(item.getValue()) << " </" << name
+          << '>' << kLineEnd;
     }
     out.flush();
   }

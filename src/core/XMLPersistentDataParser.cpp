@@ -18,7 +18,9 @@ namespace {
 // Deeper than any model nests; it bounds the reader's path texts on hostile input.
 constexpr std::size_t kMaxDepth = 100;
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+bool isSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
 
 // Leading white space skipped, reading stops at the first character that is no digit; no
 // number gives 0 and a number too large for an int the nearest int.
@@ -45,7 +47,8 @@ std::string toLower(std::string text) {
 // are not UTF-8; expat decodes the encodings it knows itself.
 bool readAsWindows1252(const std::string& text) {
   if (isValidUtf8(text)) return false;
-  if (text.size() >= 2 && ((text[0] == '\xFE' && text[1] == '\xFF') || (text[0] == '\xFF' && text[1] == '\xFE')))
+  if (text.size() >= 2 &&
+      ((text[0] == '\xFE' && text[1] == '\xFF') || (text[0] == '\xFF' && text[1] == '\xFE')))
     return false;
   if (text.starts_with("<?xml")) {
     const std::string declaration = text.substr(0, text.find("?>"));
@@ -106,7 +109,8 @@ void XMLPersistentDataParser::startElement(const std::string& name, const Attrib
       else if (attributeName == "Implementation")
         header.libVersion.fileValue = 2;
       else
-        throw PersistenceException("missing or invalid version attribute [" + attributeName + "] " + lineText());
+        throw PersistenceException("missing or invalid version attribute [" + attributeName + "] " +
+                                   lineText());
     }
     data_->assignHeader(header);
     rootSeen_ = true;

@@ -20,14 +20,30 @@ std::string escape(std::string_view text, bool attribute) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x80) {
       switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '\r': out += "&#13;"; break;
-        case '\'': out += attribute ? "&apos;" : "'"; break;
-        case '"': out += attribute ? "&quot;" : "\""; break;
-        case '\n': out += attribute ? "&#10;" : "\r\n"; break;
-        case '\t': out += attribute ? "&#9;" : "\t"; break;
+        case '&':
+          out += "&amp;";
+          break;
+        case '<':
+          out += "&lt;";
+          break;
+        case '>':
+          out += "&gt;";
+          break;
+        case '\r':
+          out += "&#13;";
+          break;
+        case '\'':
+          out += attribute ? "&apos;" : "'";
+          break;
+        case '"':
+          out += attribute ? "&quot;" : "\"";
+          break;
+        case '\n':
+          out += attribute ? "&#10;" : "\r\n";
+          break;
+        case '\t':
+          out += attribute ? "&#9;" : "\t";
+          break;
         default:
           if (byte < 0x20)
             appendUtf8(out, kByteBase + byte);
@@ -47,7 +63,8 @@ std::string escape(std::string_view text, bool attribute) {
       // Written byte by byte: a malformed sequence, a character XML forbids, or one of the
       // substitutes themselves.
       const std::size_t n = length > 0 ? static_cast<std::size_t>(length) : 1;
-      for (std::size_t k = 0; k < n; ++k) appendUtf8(out, kByteBase + static_cast<unsigned char>(text[i + k]));
+      for (std::size_t k = 0; k < n; ++k)
+        appendUtf8(out, kByteBase + static_cast<unsigned char>(text[i + k]));
       i += n;
     }
   }
@@ -56,9 +73,13 @@ std::string escape(std::string_view text, bool attribute) {
 
 }  // namespace
 
-std::string escapeXmlText(std::string_view text) { return escape(text, false); }
+std::string escapeXmlText(std::string_view text) {
+  return escape(text, false);
+}
 
-std::string escapeXmlAttribute(std::string_view text) { return escape(text, true); }
+std::string escapeXmlAttribute(std::string_view text) {
+  return escape(text, true);
+}
 
 std::string decodeXmlBytes(std::string_view text) {
   // Substitutes are three-byte sequences EE 80 xx to EE 83 xx; nothing to do without 0xEE.
@@ -68,7 +89,8 @@ std::string decodeXmlBytes(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size()) {
     char32_t codePoint = 0;
-    const int length = static_cast<unsigned char>(text[i]) == 0xEE ? decodeUtf8(text.substr(i), codePoint) : 0;
+    const int length =
+        static_cast<unsigned char>(text[i]) == 0xEE ? decodeUtf8(text.substr(i), codePoint) : 0;
     if (length == 3 && codePoint >= kByteBase && codePoint <= kByteBase + 0xFF) {
       out += static_cast<char>(codePoint - kByteBase);
       i += 3;

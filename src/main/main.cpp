@@ -34,7 +34,8 @@ class ConsolePump : public MessagePump {
 
 // A flag is written after a slash or a hyphen, in either case.
 bool isFlag(const std::string& arg, char letter) {
-  return arg.size() == 2 && (arg[0] == '/' || arg[0] == '-') && std::tolower(static_cast<unsigned char>(arg[1])) == letter;
+  return arg.size() == 2 && (arg[0] == '/' || arg[0] == '-') &&
+         std::tolower(static_cast<unsigned char>(arg[1])) == letter;
 }
 
 std::string printableText(std::string text) {

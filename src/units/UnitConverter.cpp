@@ -71,7 +71,6 @@ bool startsWithNumberCharacter(const std::string& word) {
   return (first >= '0' && first <= '9') || first == '.' || first == '+' || first == '-';
 }
 
-
 }  // namespace
 
 int UnitConverter::getUnitType(const std::string& key) {

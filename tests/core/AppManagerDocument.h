@@ -4,12 +4,11 @@
 // XML file, the manager under the root key "AppManager".
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "core/AppManager.h"
 #include "core/Persistence.h"
@@ -19,7 +18,8 @@
 // Unique per test and process: ctest runs the tests of one executable side by side.
 inline std::string documentPath(const std::string& name) {
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const std::string test = info ? std::string(info->test_suite_name()) + "." + info->name() + "-" : std::string();
+  const std::string test =
+      info ? std::string(info->test_suite_name()) + "." + info->name() + "-" : std::string();
   return ::testing::TempDir() + test + std::to_string(::getpid()) + "-" + name;
 }
 

@@ -112,15 +112,17 @@ TEST(PersistDataTest, Paths) {
 TEST(PersistDataTest, QualifyNamesGivesFullPaths) {
   PersistentData data;
   const std::vector<std::pair<int, const char*>> items = {
-      {'O', "AppManager"}, {'S', "Name"}, {'O', "BridgeModel"}, {'_', "Spans"}, {'O', "_1"},
-      {'~', "_1"},         {'~', ""},     {'~', ""},           {'~', ""},      {'I', "Count"}};
+      {'O', "AppManager"}, {'S', "Name"}, {'O', "BridgeModel"},
+      {'_', "Spans"},      {'O', "_1"},   {'~', "_1"},
+      {'~', ""},           {'~', ""},     {'~', ""},
+      {'I', "Count"}};
   for (const auto& [kind, name] : items) data.append(PersistentDataItem(kind, name));
   data.qualifyNames();
   std::vector<std::string> names;
   for (PersistentDataItem* item = data.first(); item; item = data.next()) names.push_back(item->getName());
   EXPECT_THAT(names, ElementsAre(".AppManager.", ".AppManager.Name.", ".AppManager.BridgeModel.",
-                                 ".AppManager.BridgeModel.Spans.", ".AppManager.BridgeModel.Spans._1.", "_1", "",
-                                 "", "", ".Count."));
+                                 ".AppManager.BridgeModel.Spans.", ".AppManager.BridgeModel.Spans._1.", "_1",
+                                 "", "", "", ".Count."));
 
   // The first of two items with one path stays; block ends are not indexed.
   PersistentData twice;
@@ -185,7 +187,8 @@ TEST(PersistDataTest, ConversionsRewriteDeleteAndAddPaths) {
   EXPECT_EQ(table.findRule(3), nullptr);
 
   PersistentData data;
-  for (const char* name : {"Root", "Old", "Value"}) data.append(PersistentDataItem(name[0] == 'V' ? 'I' : 'O', name));
+  for (const char* name : {"Root", "Old", "Value"})
+    data.append(PersistentDataItem(name[0] == 'V' ? 'I' : 'O', name));
   data.append(PersistentDataItem());
   data.append(PersistentDataItem('O', "Span"));
   data.append(PersistentDataItem('I', "Length"));

@@ -136,14 +136,16 @@ TEST(PersistPlainTextTest, RefusedTexts) {
     std::string text;
     const char* message;
   } cases[] = {
-      {"Other PersistenceAppVersion=0 PersistenceLibVersion=3\r\n", "problems parsing data - unrecognizable file data"},
+      {"Other PersistenceAppVersion=0 PersistenceLibVersion=3\r\n",
+       "problems parsing data - unrecognizable file data"},
       {"Orvale PersistenceAppVersion=0 Version=2\r\n", "problems parsing data - unrecognizable file data"},
       {"Orvale\r\n", "problems parsing data - unrecognizable file data"},
       {header + "00000000 }\r\n", "problems parsing data - malformed data (premature terminated block)"},
       {header + "00000000 O Root\tSample\r\n00000000   {\r\n",
        "problems parsing data - malformed data (non-terminated block)"},
       {header + "00000000 I Count\r\n", "problems parsing data - attempted to read invalid data"},
-      {header + "00000000 S Title\t50 \"short\"\r\n", "problems parsing data - attempted to read invalid data"},
+      {header + "00000000 S Title\t50 \"short\"\r\n",
+       "problems parsing data - attempted to read invalid data"},
       {header + "00000000 S Title\t-1 \"\"\r\n", "problems parsing data - attempted to read invalid data"},
       {header + "zz I Count\t1\r\n", "problems parsing data - attempted to read invalid data"},
   };

@@ -1,5 +1,3 @@
-#include "core/Persistence.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -17,6 +15,7 @@
 #include "PersistTestSupport.h"
 #include "core/AppObject.h"
 #include "core/EnumMapping.h"
+#include "core/Persistence.h"
 #include "core/PersistenceException.h"
 
 using namespace persist_test;
@@ -159,7 +158,9 @@ void fill(Graph& g) {
   g.array[2] = 3;
 }
 
-std::string save(PersistentObject& object) { return saveObject(object, "Graph"); }
+std::string save(PersistentObject& object) {
+  return saveObject(object, "Graph");
+}
 
 }  // namespace
 
@@ -242,9 +243,12 @@ TEST(PersistenceTest, GraphOfEveryTransferKindRoundTrips) {
   EXPECT_THAT(loaded.array, ::testing::ElementsAre(1, 2, 3));
 
   // postLoad once per object read in full, in reading order, with references already patched.
-  const std::vector<const PersistentObject*> expectedOrder = {
-      &loaded, loaded.owned.get(), loaded.plain, loaded.parts.front().get(),
-      std::next(loaded.parts.begin())->get(), loaded.parts.back().get()};
+  const std::vector<const PersistentObject*> expectedOrder = {&loaded,
+                                                              loaded.owned.get(),
+                                                              loaded.plain,
+                                                              loaded.parts.front().get(),
+                                                              std::next(loaded.parts.begin())->get(),
+                                                              loaded.parts.back().get()};
   EXPECT_EQ(postLoadLog(), expectedOrder);
   EXPECT_EQ(loaded.favouriteAtPostLoad, loaded.parts.back().get());
 
@@ -411,9 +415,10 @@ TEST(PersistenceTest, ScalarTextsConvertLikeStreamExtraction) {
     bool b = false;
     char c = 0;
   } values;
-  loadObject(document("   <Root Type='O'>\r\n      <I Type='I'> 12abc </I>\r\n      <R Type='R'> +2.5e1x </R>\r\n"
-                      "      <B Type='B'> true </B>\r\n      <C Type='C'>  z </C>\r\n   </Root>\r\n"),
-             values);
+  loadObject(
+      document("   <Root Type='O'>\r\n      <I Type='I'> 12abc </I>\r\n      <R Type='R'> +2.5e1x </R>\r\n"
+               "      <B Type='B'> true </B>\r\n      <C Type='C'>  z </C>\r\n   </Root>\r\n"),
+      values);
   EXPECT_EQ(values.i, 12);
   EXPECT_EQ(values.r, 25.0);
   EXPECT_TRUE(values.b);
@@ -431,7 +436,8 @@ TEST(PersistenceTest, ScalarTextsConvertLikeStreamExtraction) {
   };
   for (const auto& failure : failures) {
     try {
-      loadObject(document("   <Root Type='O'>\r\n      " + std::string(failure.item) + "\r\n   </Root>\r\n"), values);
+      loadObject(document("   <Root Type='O'>\r\n      " + std::string(failure.item) + "\r\n   </Root>\r\n"),
+                 values);
       ADD_FAILURE() << failure.item;
     } catch (const PersistenceException& e) {
       EXPECT_STREQ(e.what(), failure.message);
@@ -453,9 +459,15 @@ TEST(PersistenceTest, AwkwardScalarsRoundTrip) {
   original.chars = {' ', '\0', '\t', '\n', '&', '<', '>', '\\', '\xB0', '\x7F', 'x'};
   original.reals = {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
                     std::numeric_limits<double>::quiet_NaN(), 5e-324, 1.7976931348623157e308};
-  original.texts = {"carriage\rreturn", "crlf\r\nkept", std::string("nul\0byte", 8), "\x01\x1F controls",
-                    "not utf-8 \xB0 \xFF", "private \xEE\x80\x81 use", "]]> and \"quotes\" 'apostrophes'",
-                    "  blanks at both ends  ", "\xC2\xB0 \xE2\x82\xAC UTF-8"};
+  original.texts = {"carriage\rreturn",
+                    "crlf\r\nkept",
+                    std::string("nul\0byte", 8),
+                    "\x01\x1F controls",
+                    "not utf-8 \xB0 \xFF",
+                    "private \xEE\x80\x81 use",
+                    "]]> and \"quotes\" 'apostrophes'",
+                    "  blanks at both ends  ",
+                    "\xC2\xB0 \xE2\x82\xAC UTF-8"};
   const std::string text = saveObject(original);
 
   Awkward loaded;
@@ -486,7 +498,8 @@ TEST(PersistenceTest, EnumerationOutsideItsMappingFails) {
 
   Sample loaded;
   try {
-    loadObject(document("   <Root Type='O'>\r\n      <Mode Type='S'> \"si\" </Mode>\r\n   </Root>\r\n"), loaded);
+    loadObject(document("   <Root Type='O'>\r\n      <Mode Type='S'> \"si\" </Mode>\r\n   </Root>\r\n"),
+               loaded);
     FAIL();
   } catch (const PersistenceException& e) {
     EXPECT_STREQ(e.what(), "Enum mapping failure");
@@ -599,10 +612,14 @@ TEST(PersistenceTest, HostileReferencesAndSizesAreRefused) {
   } cases[] = {
       {"huge size", "<Values Type='_' Size='2000000000'>\r\n</Values>\r\n",
        "invalid container size for .Root.Values. (2000000000)"},
-      {"negative size", "<Values Type='_' Size='-5'>\r\n</Values>\r\n", "invalid container size for .Root.Values. (-5)"},
-      {"reference loop", "<Single Type='@' ID='00000001'> 00000001 </Single>\r\n", "circular reference at\n.Root.Single."},
-      {"unknown target", "<Single Type='@'> 0000ABCD </Single>\r\n", "reference to non-persistent data at\n.Root.Single."},
-      {"bad identifier", "<Single Type='@'> xyz </Single>\r\n", "string conversion error for .Root.Single. (xyz)"},
+      {"negative size", "<Values Type='_' Size='-5'>\r\n</Values>\r\n",
+       "invalid container size for .Root.Values. (-5)"},
+      {"reference loop", "<Single Type='@' ID='00000001'> 00000001 </Single>\r\n",
+       "circular reference at\n.Root.Single."},
+      {"unknown target", "<Single Type='@'> 0000ABCD </Single>\r\n",
+       "reference to non-persistent data at\n.Root.Single."},
+      {"bad identifier", "<Single Type='@'> xyz </Single>\r\n",
+       "string conversion error for .Root.Single. (xyz)"},
   };
   for (const auto& c : cases) {
     Containers loaded;
@@ -633,8 +650,9 @@ std::string referenceChain(int first, int last) {
   std::string items;
   for (int i = first; i <= last; ++i) {
     const std::string name = "C" + std::to_string(i);
-    items += "<" + name + " Type='@' ID='" + PersistentDataItem::identifierText(static_cast<std::uint64_t>(i)) +
-             "'> " + PersistentDataItem::identifierText(static_cast<std::uint64_t>(i - 1)) + " </" + name + ">\r\n";
+    items += "<" + name + " Type='@' ID='" +
+             PersistentDataItem::identifierText(static_cast<std::uint64_t>(i)) + "'> " +
+             PersistentDataItem::identifierText(static_cast<std::uint64_t>(i - 1)) + " </" + name + ">\r\n";
   }
   return items;
 }
@@ -644,15 +662,16 @@ std::string refsBlock(const std::vector<int>& targets) {
   std::string block = "<Refs Type='_' Size='" + std::to_string(n) + "'>\r\n";
   for (int i = 1; i <= n; ++i) {
     const std::string name = Persistence::indexedName(i, n);
-    block += "<" + name + " Type='@'> " + PersistentDataItem::identifierText(static_cast<std::uint64_t>(targets[i - 1])) +
-             " </" + name + ">\r\n";
+    block += "<" + name + " Type='@'> " +
+             PersistentDataItem::identifierText(static_cast<std::uint64_t>(targets[i - 1])) + " </" + name +
+             ">\r\n";
   }
   return block + "</Refs>\r\n";
 }
 
 std::string refHolderDocument(const std::string& items) {
-  return document("<Root Type='O'>\r\n<Target Type='O' ID='00000001' ClassName='Part'>\r\n</Target>\r\n" + items +
-                  "</Root>\r\n");
+  return document("<Root Type='O'>\r\n<Target Type='O' ID='00000001' ClassName='Part'>\r\n</Target>\r\n" +
+                  items + "</Root>\r\n");
 }
 
 }  // namespace
@@ -661,11 +680,13 @@ TEST(PersistenceTest, ReferencesToReferencesReachTheirTarget) {
   // Chains of different lengths, entered in the middle and at both ends, and a chain that ends
   // in the null reference.
   RefHolder holder;
-  loadObject(refHolderDocument(referenceChain(2, 6) + "<N Type='@' ID='00000007'> 00000000 </N>\r\n" +
-                               "<M Type='@' ID='00000008'> 00000007 </M>\r\n" + refsBlock({6, 1, 4, 6, 2, 8, 7, 5})),
-             holder);
-  EXPECT_THAT(holder.refs, ::testing::ElementsAre(&holder.target, &holder.target, &holder.target, &holder.target,
-                                                  &holder.target, nullptr, nullptr, &holder.target));
+  loadObject(
+      refHolderDocument(referenceChain(2, 6) + "<N Type='@' ID='00000007'> 00000000 </N>\r\n" +
+                        "<M Type='@' ID='00000008'> 00000007 </M>\r\n" + refsBlock({6, 1, 4, 6, 2, 8, 7, 5})),
+      holder);
+  EXPECT_THAT(holder.refs,
+              ::testing::ElementsAre(&holder.target, &holder.target, &holder.target, &holder.target,
+                                     &holder.target, nullptr, nullptr, &holder.target));
 }
 
 TEST(PersistenceTest, ManyReferencesIntoALongChainLoadInLinearTime) {
@@ -673,8 +694,8 @@ TEST(PersistenceTest, ManyReferencesIntoALongChainLoadInLinearTime) {
   // 200 million steps, minutes of work for a document of under two megabytes.
   constexpr int kLength = 20000;
   RefHolder holder;
-  const std::string text = refHolderDocument(referenceChain(2, kLength + 1) +
-                                             refsBlock(std::vector<int>(kLength, kLength + 1)));
+  const std::string text =
+      refHolderDocument(referenceChain(2, kLength + 1) + refsBlock(std::vector<int>(kLength, kLength + 1)));
   const auto start = std::chrono::steady_clock::now();
   loadObject(text, holder);
   const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
@@ -710,7 +731,8 @@ TEST(PersistenceTest, AppObjectPersistsItsNameAndClassName) {
     CloneableObject* clone() const override { return new Thing(*this); }
   };
   Thing unnamed;
-  EXPECT_THAT(saveObject(unnamed), HasSubstr("   <Root Type='O' ClassName='Thing'>\r\n      <Name/>\r\n   </Root>"));
+  EXPECT_THAT(saveObject(unnamed),
+              HasSubstr("   <Root Type='O' ClassName='Thing'>\r\n      <Name/>\r\n   </Root>"));
 
   Thing named;
   named.setName("Span 1");

@@ -1,5 +1,3 @@
-#include "core/FilePersistence.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -11,6 +9,7 @@
 
 #include "PersistTestSupport.h"
 #include "core/AppObject.h"
+#include "core/FilePersistence.h"
 #include "core/PersistenceException.h"
 #include "core/XMLFilePersistence.h"
 
@@ -112,8 +111,9 @@ TEST_F(StorageTest, SaveAndLoadThroughFiles) {
   EXPECT_EQ(loaded.getName(), "Bridge \xC2\xB0 1");
 
   // An older document written in Windows-1252 with LF line ends.
-  writeFile(file, "<?xml version='1.0' standalone='yes'?>\n<Orvale>\n<Root Type='O'>\n"
-                  "<Name Type='S'> \"90\xB0\" </Name>\n<Link Type='@'> 00000000 </Link>\n</Root>\n</Orvale>\n");
+  writeFile(file,
+            "<?xml version='1.0' standalone='yes'?>\n<Orvale>\n<Root Type='O'>\n"
+            "<Name Type='S'> \"90\xB0\" </Name>\n<Link Type='@'> 00000000 </Link>\n</Root>\n</Orvale>\n");
   XMLFilePersistence oldStorage;
   Persistence old("Orvale", &oldStorage, nullptr);
   old.openForLoad(file);
@@ -233,7 +233,8 @@ TEST_F(StorageTest, PlainTextStorageIsTheDefault) {
     persistence.transferObject("Root", original);
     persistence.close();
   }
-  EXPECT_THAT(contents(file), ::testing::StartsWith("Orvale PersistenceAppVersion=0 PersistenceLibVersion=3\r\n"));
+  EXPECT_THAT(contents(file),
+              ::testing::StartsWith("Orvale PersistenceAppVersion=0 PersistenceLibVersion=3\r\n"));
   Named loaded;
   FilePersistence storage;
   Persistence persistence("Orvale", &storage, nullptr);

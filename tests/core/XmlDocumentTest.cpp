@@ -155,7 +155,8 @@ TEST(XmlDocumentTest, StreamFailuresAreRefused) {
 }
 
 TEST(XmlDocumentTest, RootAndVersionAttributes) {
-  auto data = parse("<?xml version='1.0'?>\n<Persistence PersistenceAppVersion=' 7x' PersistenceLibVersion='3'/>");
+  auto data =
+      parse("<?xml version='1.0'?>\n<Persistence PersistenceAppVersion=' 7x' PersistenceLibVersion='3'/>");
   EXPECT_EQ(data.getFileAppVersion(), 7);
   EXPECT_EQ(data.getHeader().libVersion.fileValue, 3);
   data = parse("<Orvale Implementation='1'/>");
@@ -165,22 +166,21 @@ TEST(XmlDocumentTest, RootAndVersionAttributes) {
 }
 
 TEST(XmlDocumentTest, ItemElementsAndTheirKinds) {
-  const auto data = parse(document(
-      "<Untyped> \"u\" </Untyped>\r\n"
-      "<Note/>\r\n"
-      "<Empty Type='S'> \"\" </Empty>\r\n"
-      "<Quoted Type='S'> \"say \"hi\" now\" </Quoted>\r\n"
-      "<Obj Type='O'>\r\n  stray text\r\n  <In Type='F'> 2.5 </In>\r\n  more\r\n</Obj>\r\n"
-      "<Old Type='T' Size='2' ClassVersion='4'>\r\n</Old>\r\n"
-      "<Arr Type=' A' Size='0'>\r\n</Arr>\r\n"
-      "<Ref Type='*' ID='0x1F'> 0000001F </Ref>\r\n"
-      "<Blank Type=''> x </Blank>\r\n"
-      "<Named Type='O' ClassName='Part Extra'>\r\n</Named>\r\n"
-      "root text is ignored\r\n"));
-  EXPECT_THAT(describe(data),
-              ElementsAre("S Untyped u", "S Note", "S Empty", "S Quoted say \"hi\" now", "O Obj", "R In 2.5", "~",
-                          "_ Old #2", "~", "_ Arr #0", "~", "@ Ref 0000001F @0000001F", "? Blank x", "O Named Part",
-                          "~"));
+  const auto data =
+      parse(document("<Untyped> \"u\" </Untyped>\r\n"
+                     "<Note/>\r\n"
+                     "<Empty Type='S'> \"\" </Empty>\r\n"
+                     "<Quoted Type='S'> \"say \"hi\" now\" </Quoted>\r\n"
+                     "<Obj Type='O'>\r\n  stray text\r\n  <In Type='F'> 2.5 </In>\r\n  more\r\n</Obj>\r\n"
+                     "<Old Type='T' Size='2' ClassVersion='4'>\r\n</Old>\r\n"
+                     "<Arr Type=' A' Size='0'>\r\n</Arr>\r\n"
+                     "<Ref Type='*' ID='0x1F'> 0000001F </Ref>\r\n"
+                     "<Blank Type=''> x </Blank>\r\n"
+                     "<Named Type='O' ClassName='Part Extra'>\r\n</Named>\r\n"
+                     "root text is ignored\r\n"));
+  EXPECT_THAT(describe(data), ElementsAre("S Untyped u", "S Note", "S Empty", "S Quoted say \"hi\" now",
+                                          "O Obj", "R In 2.5", "~", "_ Old #2", "~", "_ Arr #0", "~",
+                                          "@ Ref 0000001F @0000001F", "? Blank x", "O Named Part", "~"));
 }
 
 TEST(XmlDocumentTest, WritingFollowsTheItemKinds) {
@@ -200,8 +200,9 @@ TEST(XmlDocumentTest, WritingFollowsTheItemKinds) {
   const std::string text = format(data);
   EXPECT_NE(text.find("   <SpecialBuild/>\r\n"), std::string::npos);
   EXPECT_NE(text.find("   <Shared Type='S' ID='00000005'> \"\" </Shared>\r\n"), std::string::npos);
-  EXPECT_NE(text.find("<Obj Type='O' ClassName='It&apos;s &lt;odd&gt; &amp; &quot;quoted&quot;'>\r\n   </Obj>\r\n"),
-            std::string::npos);
+  EXPECT_NE(
+      text.find("<Obj Type='O' ClassName='It&apos;s &lt;odd&gt; &amp; &quot;quoted&quot;'>\r\n   </Obj>\r\n"),
+      std::string::npos);
   EXPECT_THAT(describe(parse(text)), ElementsAre("S SpecialBuild", "S Shared @00000005", "O Obj It's", "~"));
 }
 

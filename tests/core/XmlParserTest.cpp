@@ -1,5 +1,3 @@
-#include "core/XMLParser.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +8,7 @@
 #include <vector>
 
 #include "core/PersistenceException.h"
+#include "core/XMLParser.h"
 
 using ::testing::ElementsAre;
 
