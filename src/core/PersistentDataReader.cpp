@@ -20,6 +20,7 @@ void PersistentDataReader::clear() {
   blocks_.clear();
   addedPaths_.clear();
   loadedObjects_.clear();
+  containerElements_ = 0;
   data_.reset();
 }
 
@@ -119,13 +120,19 @@ bool PersistentDataReader::beginBlock(const char* key, int& count) {
   if (!readItem(item)) return false;
   // Every element takes at least one item, so a larger count can only come from a damaged or
   // hostile document; refusing it keeps a "Size" from allocating without bound.
-  if (item.getCount() < 0 || static_cast<std::size_t>(item.getCount()) > data_->size()) {
+  // The same holds for all containers of a load together (bar the few read again through a
+  // reference): without this, many containers that each claim every item of the document would
+  // allocate the square of its size.
+  const std::size_t budget = 2 * data_->size() + 1024;
+  if (item.getCount() < 0 || static_cast<std::size_t>(item.getCount()) > data_->size() ||
+      static_cast<std::size_t>(item.getCount()) > budget - containerElements_) {
     const std::string path = blocks_.back();
     popBlock();
     throw PersistenceException("invalid container size for " + path + " (" + std::to_string(item.getCount()) +
                                ")");
   }
   count = item.getCount();
+  containerElements_ += static_cast<std::size_t>(count);
   return true;
 }
 

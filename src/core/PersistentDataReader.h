@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -101,4 +102,6 @@ class PersistentDataReader {
   std::vector<std::string> blocks_;
   std::set<std::string> addedPaths_;
   std::vector<PersistentObject*> loadedObjects_;
+  // Elements that containers of this load have been sized for so far.
+  std::size_t containerElements_ = 0;
 };

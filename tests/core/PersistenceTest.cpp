@@ -632,6 +632,43 @@ TEST(PersistenceTest, HostileReferencesAndSizesAreRefused) {
   }
 }
 
+TEST(PersistenceTest, ContainersTogetherCannotClaimFarMoreElementsThanTheDocumentHolds) {
+  struct Inner : PersistentObject {
+    void persist(Persistence& p) override { p.transferVector("Values", values); }
+    std::vector<int> values;
+  };
+  struct Outer : PersistentObject {
+    void persist(Persistence& p) override { p.transferObjectVector("Items", items); }
+    std::vector<Inner> items;
+  };
+  // Each of the inner containers claims about as many elements as the document has items, but
+  // stores none: one by one within bounds, together the square of the document's size.
+  const int inner = 400;
+  std::string body = "<Root Type='O'>\r\n<Items Type='_' Size='" + std::to_string(inner) + "'>\r\n";
+  for (int i = 1; i <= inner; ++i) {
+    const std::string name = Persistence::indexedName(i, inner);
+    body += "<" + name + " Type='O'>\r\n<Values Type='_' Size='" + std::to_string(3 * inner) +
+            "'>\r\n</Values>\r\n</" + name + ">\r\n";
+  }
+  body += "</Items>\r\n</Root>\r\n";
+  Outer loaded;
+  try {
+    loadObject(document(body), loaded);
+    ADD_FAILURE() << "loaded " << loaded.items.size() << " containers";
+  } catch (const PersistenceException& e) {
+    EXPECT_THAT(e.what(), HasSubstr("invalid container size for .Root.Items."));
+  }
+
+  // An honest document of the same shape loads.
+  Outer stored;
+  stored.items.resize(50);
+  for (auto& item : stored.items) item.values = {1, 2, 3};
+  Outer again;
+  loadObject(saveObject(stored), again);
+  ASSERT_EQ(again.items.size(), 50u);
+  EXPECT_EQ(again.items.back().values, (std::vector<int>{1, 2, 3}));
+}
+
 namespace {
 
 // An object and a list of references to it, for documents that reach it through references.
