@@ -236,6 +236,13 @@ double UnitConverter::parseValue(const std::string& text, const std::string& key
     // A number without marks is in the named text form's unit, not in the display unit.
     error_ = value.parseText(text, value.findUnit(symbol));
   } else {
+    // "kip" or "ft 12" hold no leading number; read as 0 they would pass for a typed zero.
+    // A text without words is an empty field and stays 0.0 without error.
+    const std::vector<std::string> words = splitWords(text);
+    if (!words.empty() && !isRealText(words.front())) {
+      error_ = "Missing value";
+      return 0.0;
+    }
     const double x = leadingNumber(text);
     if (symbol.empty()) symbol = getUserUnitSymbolForType(index);
     if (symbol.empty())
