@@ -1,5 +1,6 @@
 #include "core/PersistentDataItem.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -35,6 +36,46 @@ int hexValue(char c) {
 std::string_view dropPlus(std::string_view text) {
   if (text.size() > 1 && text[0] == '+' && text[1] != '-' && text[1] != '+') return text.substr(1);
   return text;
+}
+
+// The power of ten of the leading digit of a decimal number text ("0.05" gives -2, "3e4" gives 4):
+// whether a value out of the double range is too large or too small. Far exponents saturate.
+long decimalExponent(std::string_view number) {
+  std::size_t i = 0;
+  if (i < number.size() && (number[i] == '-' || number[i] == '+')) ++i;
+  long position = 0;
+  bool found = false;
+  long integerDigits = 0;
+  for (; i < number.size() && number[i] >= '0' && number[i] <= '9'; ++i) {
+    if (found || number[i] != '0') {
+      found = true;
+      ++integerDigits;
+    }
+  }
+  if (found) position = integerDigits - 1;
+  if (i < number.size() && number[i] == '.') {
+    long zeros = 0;
+    for (++i; i < number.size() && number[i] >= '0' && number[i] <= '9'; ++i) {
+      if (found) continue;
+      if (number[i] == '0') {
+        ++zeros;
+      } else {
+        found = true;
+        position = -(zeros + 1);
+      }
+    }
+  }
+  long exponent = 0;
+  if (i < number.size() && (number[i] == 'e' || number[i] == 'E')) {
+    ++i;
+    bool negative = false;
+    if (i < number.size() && (number[i] == '-' || number[i] == '+')) negative = number[i++] == '-';
+    constexpr long kFar = 1000000;
+    for (; i < number.size() && number[i] >= '0' && number[i] <= '9'; ++i)
+      exponent = std::min(kFar, exponent * 10 + (number[i] - '0'));
+    if (negative) exponent = -exponent;
+  }
+  return position + exponent;
 }
 
 }  // namespace
@@ -129,9 +170,7 @@ std::optional<double> PersistentDataItem::parseReal(std::string_view text) {
     // such a text still stands for the nearest representable value.
     const bool negative = text[0] == '-';
     const std::string_view number(text.data(), static_cast<std::size_t>(result.ptr - text.data()));
-    const auto e = number.find_first_of("eE");
-    const bool tiny = e != std::string_view::npos && e + 1 < number.size() && number[e + 1] == '-';
-    const double magnitude = tiny ? 0.0 : std::numeric_limits<double>::max();
+    const double magnitude = decimalExponent(number) < 0 ? 0.0 : std::numeric_limits<double>::max();
     return negative ? -magnitude : magnitude;
   }
   if (result.ec != std::errc()) return std::nullopt;

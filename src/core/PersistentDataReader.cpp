@@ -97,8 +97,13 @@ bool PersistentDataReader::readItem(PersistentDataItem& item, PersistentObject* 
     return false;
   }
   if (stored->getAddress() != 0 && object) {
+    // Pointers to the identifier go to the object that read the stored items; an object read
+    // later through a reference keeps its own state and must not take them over.
     const auto identified = identifiers_.find(stored->getAddress());
-    if (identified != identifiers_.end()) identified->second.object = object;
+    const auto own = index_.find(makePath(item.getName()));
+    const bool throughReference = own != index_.end() && own->second.isReference();
+    if (identified != identifiers_.end() && (!throughReference || !identified->second.object))
+      identified->second.object = object;
   }
   item.setCount(stored->getCount());
   item.setValue(stored->getValue());

@@ -122,8 +122,9 @@ void PersistentDataWriter::finish(PersistentStorage& storage) {
     ~ClearOnExit() { writer.clear(); }
   } clearOnExit{*this};
 
-  for (const PersistentObject* object : objectsById_) {
-    if (entries_.at(object).state == kReferencedOnly)
+  // The map runs in ascending address order: the lowest dangling address is the one named.
+  for (const auto& [object, entry] : entries_) {
+    if (entry.state == kReferencedOnly)
       throw PersistenceException("attempt to store reference to non-persistent data at " +
                                  upperHex(reinterpret_cast<std::uintptr_t>(object)));
   }
