@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPen>
 #include <QString>
+#include <utility>
 
 QPen toQPen(const PenSpec& pen) {
   if (pen.style == PenSpec::Null) return QPen(Qt::NoPen);
@@ -50,33 +51,23 @@ void DeviceContext::setResolution(int dpiX, int dpiY) {
 }
 
 PenSpec DeviceContext::selectPen(const PenSpec& pen) {
-  PenSpec previous = pen_;
-  pen_ = pen;
-  return previous;
+  return std::exchange(pen_, pen);
 }
 
 BrushSpec DeviceContext::selectBrush(const BrushSpec& brush) {
-  BrushSpec previous = brush_;
-  brush_ = brush;
-  return previous;
+  return std::exchange(brush_, brush);
 }
 
 LogicalFont DeviceContext::selectFont(const LogicalFont& font) {
-  LogicalFont previous = font_;
-  font_ = font;
-  return previous;
+  return std::exchange(font_, font);
 }
 
 QColor DeviceContext::setTextColor(const QColor& color) {
-  QColor previous = textColor_;
-  textColor_ = color;
-  return previous;
+  return std::exchange(textColor_, color);
 }
 
 QColor DeviceContext::setBkColor(const QColor& color) {
-  QColor previous = bkColor_;
-  bkColor_ = color;
-  return previous;
+  return std::exchange(bkColor_, color);
 }
 
 int DeviceContext::setBkMode(int mode) {

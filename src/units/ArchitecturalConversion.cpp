@@ -13,14 +13,6 @@ bool isDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-// The feet are whatever the value holds, so they are written from the double itself rather
-// than through an integer type that a large value would overflow.
-std::string wholeNumberText(double value) {
-  char buffer[400];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 0);
-  return std::string(buffer, result.ptr);
-}
-
 // Digits only, so the reading cannot meet a locale's decimal point. A digit run too long for a
 // double is refused: an infinite length must never reach the model.
 double digitsValue(const std::string& digits) {

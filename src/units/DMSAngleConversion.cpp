@@ -1,6 +1,5 @@
 #include "units/DMSAngleConversion.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstring>
 
@@ -11,12 +10,6 @@ constexpr const char* kDegreeSign = "\xC2\xB0";
 constexpr const char* kDegreeMarks[] = {kDegreeSign, "^", "d", "D", nullptr};
 constexpr const char* kMinuteMarks[] = {"'", "m", "M", nullptr};
 constexpr const char* kSecondMarks[] = {"\"", "s", "S", nullptr};
-
-std::string wholeNumberText(double value) {
-  char buffer[400];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 0);
-  return std::string(buffer, result.ptr);
-}
 
 }  // namespace
 

@@ -124,3 +124,9 @@ double RealConversion::readLeadingNumber(const std::string& word, bool integer) 
   }
   return negative ? -value : value;
 }
+
+std::string RealConversion::wholeNumberText(double value) {
+  char buffer[400];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 0);
+  return std::string(buffer, result.ptr);
+}

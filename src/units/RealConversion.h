@@ -38,6 +38,9 @@ class RealConversion : public NumericConversion<double> {
   static std::string characterAt(const std::string& text, std::size_t pos);
   [[noreturn]] static void throwInvalidCharacter(const std::string& text, std::size_t pos);
   [[noreturn]] static void throwInvalidData();
+  // A whole-valued double as digits. Written from the double itself rather than through an
+  // integer type, which a large value would overflow.
+  static std::string wholeNumberText(double value);
 
  private:
   std::istringstream input_;
