@@ -1,13 +1,21 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/AppObject.h"
 
+class LaneLoad;
+class LongTruck;
+
 // The document's design specification: the design code (LRFD or LFD) and the unit system in
 // which that code is written (SI or US, independent of the user's display units). Created with
-// the AppManager and stored under "Specification". Code formulas read the type and unit system
-// at every call and cache nothing.
+// the AppManager and stored under "Specification". It owns the libraries of standard trucks and
+// lanes of its code, which are rebuilt from its tables, never stored: vehicles keep non-owning
+// pointers to library objects and name them in documents. Code formulas read the type and unit
+// system at every call and cache nothing; for a type or unit system outside the known ones they
+// give neutral values.
 class Specification : public AppObject {
  public:
   static constexpr int kLRFD = 0;
@@ -15,20 +23,25 @@ class Specification : public AppObject {
   static constexpr int kSI = 0;
   static constexpr int kUS = 1;
 
-  Specification() = default;
-  Specification(const Specification&) = default;
-  Specification& operator=(const Specification&) = default;
-  ~Specification() override = default;
+  // LRFD in US units with both libraries built.
+  Specification();
+  // A copy carries the name, type and unit system, an idle marker and empty libraries.
+  Specification(const Specification& other);
+  Specification& operator=(const Specification&) = delete;
+  ~Specification() override;
 
   std::string getClassName() const override { return "Specification"; }
   Specification* clone() const override { return new Specification(*this); }
+  // Reading rebuilds both libraries for the stored type and units, so that the vehicles read
+  // afterwards find their standard trucks and lanes by name.
   void persist(Persistence& persistence) override;
 
   int getSpecType() const { return specType_; }
   int getSpecUnit() const { return specUnit_; }
 
   // Change of design code or unit system, in three steps around the dependants' reactions:
-  // mark pending ('-'), apply the new type and units ('+'), reset ('X').
+  // mark pending ('-'), apply the new type and units ('+'), reset ('X'). Applying without a
+  // pending type change rebuilds the libraries in place, so existing objects survive.
   void markChangePending(bool typeChanged);
   void applyChange(int type, int units);
   void resetChange();
@@ -38,8 +51,45 @@ class Specification : public AppObject {
   bool isTypeChanged() const { return typeChanged_; }
   char getChangeMarker() const { return changeMarker_; }
 
-  // Brings the vehicle library of a document from an older program version up to date.
+  // After the whole document is read: drops trucks that only older documents carried and
+  // reports, once, the standard truck and lane names that vehicles asked for in vain.
   void upgradeAfterLoad();
+  void removeObsoleteTrucks();
+  // Reading a document older than "0.7.8": adopts the trucks and lanes it stored itself.
+  void upgradeOldLibraries(Persistence& persistence);
+  // Vehicles reading a document note the standard names they could not find here.
+  void noteMissingLibraryName(const std::string& name);
+
+  // Libraries. Lookups by name take the first exact match.
+  bool isSpecTruck(const LongTruck* truck) const;
+  bool isSpecLane(const LaneLoad* lane) const;
+  LongTruck* findTruck(const std::string& name) const;
+  LaneLoad* findLane(const std::string& name) const;
+  std::vector<LongTruck*> getSpecTrucks() const;
+  std::vector<LaneLoad*> getSpecLanes() const;
+  // Finds the library truck of that name or appends a new one, and refills it with one or two
+  // groups; the second group only when it has weights. The truck stays owned by the library.
+  LongTruck* addSpecTruck(const std::string& name, const std::vector<double>& firstWeights,
+                          const std::vector<double>& firstSpacings, double minSpacing, double maxSpacing,
+                          const std::vector<double>& secondWeights,
+                          const std::vector<double>& secondSpacings);
+  void clearLibraries();
+  void buildVehicleLibrary();
+  void buildLaneLibrary();
+
+  // Code questions.
+  void checkLimitState(std::string limitState, std::string stressKind, bool& isLimitState,
+                       bool& usedForStress) const;
+  static std::vector<int> getBarSizes(int unitSystem);
+  // kind "B" by size, "A" by area, "D" by nominal diameter; values in internal units. An area
+  // or diameter within 1 % of a catalogue row takes that row; otherwise size 0 and a round bar.
+  static void lookupRebar(int unitSystem, const std::string& kind, int& barSize, double& area,
+                          double& nominalDiameter, double& outsideDiameter);
+  // The same bar in the target system. A size already in the target list stays; a size of the
+  // other list is converted; 0 for a size in neither.
+  static int convertBarSize(int barSize, int toSystem);
+  // Searches only the source system's rows (SI 10 is US 3, US 10 is SI 32); 0 when absent.
+  static int convertBarSize(int barSize, int fromSystem, int toSystem);
 
   // Material properties the code prescribes; values in internal units. A range problem comes
   // back as a message with the value still computed.
@@ -53,4 +103,11 @@ class Specification : public AppObject {
   int specUnit_ = kUS;
   bool typeChanged_ = false;
   char changeMarker_ = 'X';
+  std::vector<std::unique_ptr<LongTruck>> trucks_;
+  std::vector<std::unique_ptr<LaneLoad>> lanes_;
+  std::vector<std::string> missingLibraryNames_;
 };
+
+// Empties the four axle lists of one row of a truck table.
+void clearAxleLists(std::vector<double>& firstWeights, std::vector<double>& firstSpacings,
+                    std::vector<double>& secondWeights, std::vector<double>& secondSpacings);
