@@ -53,12 +53,6 @@ double positivePow(double x, double exponent) {
 
 const char* const kDensityCapped = "Concrete density out of range - Wc is capped";
 
-bool isFileOlderThan(const char* version) {
-  const AppManager* manager = getAppManager();
-  if (manager == nullptr || manager->getProgramVersion() == nullptr) return false;
-  return manager->getProgramVersion()->isFileVersionOlderThan(version);
-}
-
 // One bar in both unit systems: the US row in "in2"/"in", the SI row in "mm2"/"mm".
 struct BarRow {
   int size;
@@ -110,6 +104,18 @@ void clearAxleLists(std::vector<double>& firstWeights, std::vector<double>& firs
   firstSpacings.clear();
   secondWeights.clear();
   secondSpacings.clear();
+}
+
+Specification* Specification::current() {
+  const AppManager* manager = getAppManager();
+  return manager ? manager->getSpecification() : nullptr;
+}
+
+bool Specification::isFileOlderThan(const std::string& version) {
+  const AppManager* manager = getAppManager();
+  if (manager == nullptr || manager->getProgramVersion() == nullptr) return false;
+  const std::string file = manager->getProgramVersion()->getFileVersion();
+  return !file.empty() && manager->getProgramVersion()->isFileVersionOlderThan(version);
 }
 
 Specification::Specification() {

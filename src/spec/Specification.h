@@ -7,6 +7,7 @@
 #include "core/AppObject.h"
 
 class LaneLoad;
+class LiveLoadVehicle;
 class LongTruck;
 
 // The document's design specification: the design code (LRFD or LFD) and the unit system in
@@ -35,6 +36,12 @@ class Specification : public AppObject {
   // Reading rebuilds both libraries for the stored type and units, so that the vehicles read
   // afterwards find their standard trucks and lanes by name.
   void persist(Persistence& persistence) override;
+
+  // The document's specification, or null while no application root exists.
+  static Specification* current();
+  // Whether the document being read was written by a program older than the version; false
+  // outside a read (no file version) and without an application root.
+  static bool isFileOlderThan(const std::string& version);
 
   int getSpecType() const { return specType_; }
   int getSpecUnit() const { return specUnit_; }
@@ -76,6 +83,9 @@ class Specification : public AppObject {
   void clearLibraries();
   void buildVehicleLibrary();
   void buildLaneLibrary();
+  // New default vehicles of the code (design, permit and, under LRFD, fatigue), made from the
+  // library trucks and lanes; empty for an unknown type.
+  std::vector<std::unique_ptr<LiveLoadVehicle>> getDefaultVehicles() const;
 
   // Code questions.
   void checkLimitState(std::string limitState, std::string stressKind, bool& isLimitState,

@@ -2,10 +2,12 @@
 // in a text decides how it is converted, so SI and US rows give slightly different internal
 // values (35.0 kN is not exactly 8.0 kip).
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "spec/LaneLoad.h"
+#include "spec/LiveLoadVehicle.h"
 #include "spec/LongTruck.h"
 #include "spec/Specification.h"
 #include "units/UnitConverter.h"
@@ -266,4 +268,94 @@ void Specification::buildLaneLibrary() {
     }
     lane->setLaneLoadValue(value);
   }
+}
+
+namespace {
+
+struct EntryRow {
+  const char* truck;  // null: no truck
+  const char* lane;   // null: no lane
+  bool posMom, negMom, shear, intReac;
+};
+
+struct VehicleRow {
+  int type;
+  const char* name;
+  const char* category;
+  bool impactOnTruck, impactOnLane, neglectAxles;
+  std::vector<EntryRow> entries;
+};
+
+const std::vector<VehicleRow>& defaultVehicleRows() {
+  static const std::vector<VehicleRow> rows = {
+      {Specification::kLRFD,
+       "LRFD Design Vehicle",
+       "DESIGN",
+       true,
+       false,
+       true,
+       {{"HL-93 Design Truck", "HL-93 Design Lane", false, false, false, false},
+        {"HL-93 Design Tandem", "HL-93 Design Lane", false, false, false, false},
+        {"HL-93 Contraflexure", "HL-93 Contraflexure Lane", false, true, false, true},
+        {"HL-93 Low Boy", "HL-93 Design Lane", false, true, false, true}}},
+      {Specification::kLRFD,
+       "LRFD Permit Vehicle",
+       "PERMIT",
+       true,
+       false,
+       true,
+       {{"DV P15 Long Deck", nullptr, false, false, false, false}}},
+      {Specification::kLRFD,
+       "LRFD Fatigue Vehicle",
+       "FATIGUE",
+       true,
+       false,
+       false,
+       {{"HL-93 Fatigue Truck", nullptr, false, false, false, false}}},
+      {Specification::kLFD,
+       "LFD Design Vehicle",
+       "DESIGN",
+       true,
+       true,
+       false,
+       {{"HS 20-44", nullptr, false, false, false, false},
+        {"Military", nullptr, false, false, false, false},
+        {nullptr, "HS 20-44 Lane", false, false, false, false},
+        {"HS 20-44 Moment Rider (+)", "HS 20-44 Lane", true, false, false, false},
+        {"HS 20-44 Moment Rider (-)", "HS 20-44 Lane", false, true, false, false},
+        {"HS 20-44 Shear Rider", "HS 20-44 Lane", false, false, true, false}}},
+      {Specification::kLFD,
+       "LFD Permit Vehicle",
+       "PERMIT",
+       true,
+       true,
+       false,
+       {{"DV P13", nullptr, false, false, false, false},
+        {"DV P11", nullptr, false, false, false, false},
+        {"DV P9", nullptr, false, false, false, false},
+        {"DV P7", nullptr, false, false, false, false},
+        {"DV P5", nullptr, false, false, false, false}}},
+  };
+  return rows;
+}
+
+}  // namespace
+
+std::vector<std::unique_ptr<LiveLoadVehicle>> Specification::getDefaultVehicles() const {
+  std::vector<std::unique_ptr<LiveLoadVehicle>> vehicles;
+  for (const VehicleRow& row : defaultVehicleRows()) {
+    if (row.type != specType_) continue;
+    auto vehicle = std::make_unique<LiveLoadVehicle>();
+    vehicle->setName(row.name);
+    vehicle->setVehicleCategory(row.category);
+    vehicle->clearEnvelopeVehicles();
+    for (const EntryRow& entry : row.entries) {
+      LongTruck* truck = entry.truck ? findTruck(entry.truck) : nullptr;
+      LaneLoad* lane = entry.lane ? findLane(entry.lane) : nullptr;
+      vehicle->addEnvelopeVehicle(truck, row.impactOnTruck, lane, row.impactOnLane, row.neglectAxles,
+                                  entry.posMom, entry.negMom, entry.shear, entry.intReac);
+    }
+    vehicles.push_back(std::move(vehicle));
+  }
+  return vehicles;
 }

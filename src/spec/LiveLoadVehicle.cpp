@@ -1,0 +1,97 @@
+#include "spec/LiveLoadVehicle.h"
+
+#include "core/Persistence.h"
+#include "spec/Specification.h"
+
+void LiveLoadVehicle::persist(Persistence& persistence) {
+  AppObject::persist(persistence);
+  persistence.transferString("VehicleCategory", vehicleCategory_);
+  persistence.transferValueList("EnvelopeVehicles", envelopeVehicles_);
+  if (!persistence.isLoading()) return;
+  if (Specification::isFileOlderThan("0.7.1")) {
+    const std::string name = getName();
+    if (name == "LRFD Design Vehicle" || name == "LFD Design Vehicle") vehicleCategory_ = "DESIGN";
+    if (name == "LRFD Permit Vehicle" || name == "LFD Permit Vehicle") vehicleCategory_ = "PERMIT";
+    if (name == "LRFD Fatigue Vehicle") vehicleCategory_ = "FATIGUE";
+  } else if (Specification::isFileOlderThan("1.0.0")) {
+    if (vehicleCategory_ == "DES") vehicleCategory_ = "DESIGN";
+    if (vehicleCategory_ == "PER") vehicleCategory_ = "PERMIT";
+    if (vehicleCategory_ == "FAT") vehicleCategory_ = "FATIGUE";
+  }
+}
+
+void LiveLoadVehicle::addEnvelopeVehicle(LongTruck* truck, bool impactOnTruck, LaneLoad* lane,
+                                         bool impactOnLane, bool neglectAxles, bool applyToPosMom,
+                                         bool applyToNegMom, bool applyToShear, bool applyToIntReac) {
+  envelopeVehicles_.emplace_back();
+  setEnvelopeVehicle(getNumEnvelopeVehicles() - 1, truck, impactOnTruck, lane, impactOnLane, neglectAxles,
+                     applyToPosMom, applyToNegMom, applyToShear, applyToIntReac);
+}
+
+void LiveLoadVehicle::setEnvelopeVehicle(int index, LongTruck* truck, bool impactOnTruck, LaneLoad* lane,
+                                         bool impactOnLane, bool neglectAxles, bool applyToPosMom,
+                                         bool applyToNegMom, bool applyToShear, bool applyToIntReac) {
+  if (!valid(index)) return;
+  envelopeVehicles_[static_cast<std::size_t>(index)].set(truck, impactOnTruck, lane, impactOnLane,
+                                                         neglectAxles, applyToPosMom, applyToNegMom,
+                                                         applyToShear, applyToIntReac);
+}
+
+void LiveLoadVehicle::removeEnvelopeVehicle(int index) {
+  if (!valid(index)) return;
+  envelopeVehicles_.erase(envelopeVehicles_.begin() + index);
+}
+
+const EnvelopeVehicle* LiveLoadVehicle::getEnvelopeVehicle(int index) const {
+  return valid(index) ? &envelopeVehicles_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+LongTruck* LiveLoadVehicle::getLongTruck(int index) const {
+  const EnvelopeVehicle* entry = getEnvelopeVehicle(index);
+  return entry ? entry->getLongTruck() : nullptr;
+}
+LaneLoad* LiveLoadVehicle::getLaneLoad(int index) const {
+  const EnvelopeVehicle* entry = getEnvelopeVehicle(index);
+  return entry ? entry->getLaneLoad() : nullptr;
+}
+bool LiveLoadVehicle::getNeglectAxles(int index) const {
+  const EnvelopeVehicle* entry = getEnvelopeVehicle(index);
+  return entry && entry->getNeglectAxles();
+}
+bool LiveLoadVehicle::getImpactOnTruck(int index) const {
+  const EnvelopeVehicle* entry = getEnvelopeVehicle(index);
+  return entry && entry->getImpactOnTruck();
+}
+bool LiveLoadVehicle::getImpactOnLane(int index) const {
+  const EnvelopeVehicle* entry = getEnvelopeVehicle(index);
+  return entry && entry->getImpactOnLane();
+}
+bool LiveLoadVehicle::getLimitedApplication(int index) const {
+  const EnvelopeVehicle* entry = getEnvelopeVehicle(index);
+  return entry && entry->getLimitedApplication();
+}
+bool LiveLoadVehicle::getApplyToPosMom(int index) const {
+  const EnvelopeVehicle* entry = getEnvelopeVehicle(index);
+  return entry && entry->getApplyToPosMom();
+}
+bool LiveLoadVehicle::getApplyToNegMom(int index) const {
+  const EnvelopeVehicle* entry = getEnvelopeVehicle(index);
+  return entry && entry->getApplyToNegMom();
+}
+bool LiveLoadVehicle::getApplyToShear(int index) const {
+  const EnvelopeVehicle* entry = getEnvelopeVehicle(index);
+  return entry && entry->getApplyToShear();
+}
+bool LiveLoadVehicle::getApplyToIntReac(int index) const {
+  const EnvelopeVehicle* entry = getEnvelopeVehicle(index);
+  return entry && entry->getApplyToIntReac();
+}
+
+void LiveLoadVehicle::upgradeSpecNames() {
+  if (!Specification::isFileOlderThan("0.7.8")) return;
+  for (EnvelopeVehicle& entry : envelopeVehicles_) entry.upgradeSpecNames();
+}
+
+PersistentObject* VehicleFactory::create(const std::string&) {
+  return new LiveLoadVehicle();
+}

@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "core/AppManager.h"
+#include "core/AppManagerDocument.h"
+#include "core/ProgramVersion.h"
+#include "root/RootParts.h"
+#include "spec/LaneLoad.h"
+#include "spec/LongTruck.h"
+#include "spec/Specification.h"
+#include "units/UnitsCfg.h"
+
+namespace {
+
+// The specification inside a whole document: stored by type and units only, libraries rebuilt.
+TEST(SpecificationDocumentTest, DocumentKeepsTypeAndUnitsAndRebuildsTheLibraries) {
+  installRootParts();
+  auto manager = std::make_unique<AppManager>();
+  manager->reset();
+  Specification& spec = *manager->getSpecification();
+  spec.markChangePending(true);
+  spec.applyChange(Specification::kLFD, Specification::kSI);
+  manager->applySpecificationChange();
+  spec.resetChange();
+  const std::string path = documentPath("spec.orv");
+  saveDocument(*manager, path);
+  const std::string text = readText(path);
+  EXPECT_NE(text.find("\"LFD\""), std::string::npos);
+  EXPECT_EQ(text.find("HS 20-44"), std::string::npos);
+
+  manager.reset();
+  auto reader = std::make_unique<AppManager>();
+  ASSERT_EQ(reader->getSpecification()->getSpecType(), Specification::kLRFD);
+  loadDocument(*reader, path);
+  reader->afterLoad();
+  const Specification& loaded = *reader->getSpecification();
+  EXPECT_EQ(loaded.getSpecType(), Specification::kLFD);
+  EXPECT_EQ(loaded.getSpecUnit(), Specification::kSI);
+  EXPECT_EQ(loaded.getSpecTrucks().size(), 13u);
+  EXPECT_NE(loaded.findLane("HS 20-44 Lane"), nullptr);
+  EXPECT_EQ(loaded.getChangeMarker(), 'X');
+  reader.reset();
+  resetUserUnitsCfg();
+  std::remove(path.c_str());
+}
+
+}  // namespace
