@@ -27,12 +27,6 @@ BridgeObject* transportMemberOf(const BridgePoint* point) {
   return pointSource->getMember(point);
 }
 
-void checkTransportIndex(const char* record, const char* what, std::size_t index, std::size_t size) {
-  if (index < size) return;
-  throw std::out_of_range(std::string(record) + ": " + what + " " + std::to_string(index) +
-                          " is out of range (" + std::to_string(size) + " available)");
-}
-
 void checkTransportIndex(const char* record, const char* what, int index, std::size_t size) {
   if (index >= 0 && static_cast<std::size_t>(index) < size) return;
   throw std::out_of_range(std::string(record) + ": " + what + " " + std::to_string(index) +

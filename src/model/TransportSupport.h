@@ -16,9 +16,9 @@ class BridgePoint;
 using SixValues = std::array<double, 6>;
 
 // Where the records take the point lists of a request from (BridgeModel::getBridgePoints) and the
-// member of a single point (BridgePoint::getMember). The bridge model installs itself once its
-// result points exist; tests install a fake. Without a source, every list is empty and a point
-// has no member.
+// member of a single point (BridgePoint::getMember), so they need no bridge to be built: once
+// the model has result points its answers are installed here; tests install a fake. Without a
+// source every list is empty and a point has no member.
 class TransportPointSource {
  public:
   virtual ~TransportPointSource() = default;
@@ -36,9 +36,8 @@ const TransportPointSource* getTransportPointSource();
 std::vector<BridgePoint*> transportPointsOf(const BridgeObject* member, int pointList);
 BridgeObject* transportMemberOf(const BridgePoint* point);
 
-// Raises std::out_of_range naming the record when index is not below size, so no getter reads
-// past a vector.
-void checkTransportIndex(const char* record, const char* what, std::size_t index, std::size_t size);
+// Raises std::out_of_range naming the record when index lies outside 0 to size - 1, so no getter
+// reads past a vector.
 void checkTransportIndex(const char* record, const char* what, int index, std::size_t size);
 
 // The points of a request with the index of each pointer. Lookups compare pointers and answer
