@@ -1,5 +1,7 @@
 #include "model/TransportShearCheck.h"
 
+#include "model/ShearSkewResultsBase.h"
+
 std::vector<ShearResults> TransportShearCheck::getShearResults(int kind, int girder,
                                                                const BridgePoint* location) const {
   std::vector<ShearResults> selected;

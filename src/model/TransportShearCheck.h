@@ -6,10 +6,10 @@
 
 #include "core/DataTransport.h"
 #include "model/ShearResults.h"
-#include "model/ShearSkewResultsBase.h"
 
 class BridgeObject;
 class BridgePoint;
+class ShearSkewResultsBase;
 
 // The shear check results of a span (provider kind 6, set by the constructor; a null span asks
 // for every check section): the full-width results and the results of skewed sections.
