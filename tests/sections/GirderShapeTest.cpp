@@ -11,7 +11,9 @@
 #include "core/PersistenceException.h"
 #include "geometry/Point2D.h"
 #include "geometry/Polygon2D.h"
+#include "sections/BoxGSolidShape.h"
 #include "sections/GirderShape.h"
+#include "sections/SolidShapes.h"
 #include "support/ModelEnvironment.h"
 
 namespace {
@@ -117,6 +119,70 @@ TEST_F(GirderShapeTest, DefaultBoxGirderInSI) {
   EXPECT_NEAR(outline.cy, 0.0, 1e-9);
   EXPECT_NEAR(outline.ix, p.Ixx, 1e-9 * p.Ixx);
   EXPECT_NEAR(outline.iy, p.Iyy, 1e-9 * p.Iyy);
+}
+
+TEST_F(GirderShapeTest, SolidOutlinesDescribeTheirSections) {
+  // Every single-loop shape: the polygon of its outline has its area, centroid and moments.
+  BoxGSolidShape solidBox;
+  BoxGSolidShape oneSided;
+  oneSided.setOverhang(0, 0.0, 0.0, 0.0);              // a slant cut over the full depth on the left
+  oneSided.setOverhang(1, ft(1.0), ft(0.3), ft(0.3));  // no wedge when both thicknesses agree
+  oneSided.compute();
+  OctagonShape octagon;
+  HexagonShape hexagon;
+  RectangleShape rectangle;
+  const BaseShape* shapes[] = {&solidBox, &oneSided, &octagon, &hexagon, &rectangle};
+  for (const BaseShape* shape : shapes) {
+    SCOPED_TRACE(shape->getClassName());
+    const SectionProperties p = shape->getSectionProperties(false);
+    const OutlineProperties outline = outlineProperties(*shape);
+    EXPECT_NEAR(outline.area, p.Area, 1e-9 * p.Area);
+    EXPECT_NEAR(outline.cx, 0.0, 1e-9);
+    EXPECT_NEAR(outline.cy, 0.0, 1e-9);
+    EXPECT_NEAR(outline.ix, p.Ixx, 1e-9 * p.Ixx);
+    EXPECT_NEAR(outline.iy, p.Iyy, 1e-9 * p.Iyy);
+  }
+  EXPECT_EQ(oneSided.getOutlineX(0, 0.0).size(), 7u);
+}
+
+TEST_F(GirderShapeTest, BoxOutlinesMatchTheAssemblyForEveryCornerCase) {
+  const struct {
+    const char* name;
+    double bottomFillet, topFilletWidth, slant, interiorWebs;
+  } cases[] = {
+      {"bottom fillets beside leaning webs", 0.15, 0.1, 0.6, 3},
+      {"top fillet narrower than its offset on the leaning face", 0.0, 0.02, 0.6, 2},
+      {"vertical webs with all fillets", 0.1, 0.1, 0.0, 1},
+      {"single cell", 0.1, 0.1, 0.6, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    BoxGirderShape box;
+    box.setFillet(1, ft(c.bottomFillet), ft(c.bottomFillet));
+    box.setFillet(0, ft(c.topFilletWidth), ft(0.1));
+    box.setSlantDimension(0, ft(c.slant));
+    box.setSlantDimension(1, ft(c.slant));
+    box.setNumberOfInteriorWebs(static_cast<int>(c.interiorWebs));
+    box.compute();
+    const SectionProperties p = box.getSectionProperties(false);
+    const OutlineProperties outline = outlineProperties(box);
+    EXPECT_NEAR(outline.area, p.Area, 1e-9 * p.Area);
+    EXPECT_NEAR(outline.cx, 0.0, 1e-9);
+    EXPECT_NEAR(outline.cy, 0.0, 1e-9);
+    EXPECT_NEAR(outline.ix, p.Ixx, 1e-9 * p.Ixx);
+    EXPECT_NEAR(outline.iy, p.Iyy, 1e-9 * p.Iyy);
+    // Each cell loop encloses that cell's area.
+    const std::vector<double> cells = box.getCellAreas();
+    ASSERT_EQ(static_cast<int>(cells.size()) + 1, box.getNumOutlines());
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+      const std::vector<double> xs = box.getOutlineX(static_cast<int>(i) + 1, 0.0);
+      const std::vector<double> ys = box.getOutlineY(static_cast<int>(i) + 1, 0.0);
+      Polygon2D polygon(static_cast<unsigned>(xs.size() - 1));
+      for (std::size_t k = 0; k + 1 < xs.size(); ++k)
+        polygon.setVertex(static_cast<unsigned>(k), Point2D(xs[k], ys[k]));
+      EXPECT_NEAR(polygon.getProperties().area, cells[i], 1e-9 * cells[i]) << i;
+    }
+  }
 }
 
 TEST_F(GirderShapeTest, TorsionDoesNotDependOnTheLengthUnit) {
