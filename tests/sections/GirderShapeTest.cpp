@@ -370,6 +370,17 @@ TEST_F(GirderShapeTest, InterpolationOfGirders) {
   three.compute();
   EXPECT_EQ(errorOf([&] { three.createInterpolated(four, 0.0, 1.0, 0.5); }),
             "Programmer Error:\r\nBox girder - that shape data is not computed");
+  TGirderShape teeA;
+  TGirderShape teeB;
+  teeB.setDepth(ft(2.0));
+  teeB.compute();
+  const std::unique_ptr<BaseShape> tee = teeA.createInterpolated(teeB, 0.0, 1.0, 0.5);
+  EXPECT_EQ(tee->getClassName(), "TGirder");
+  EXPECT_DOUBLE_EQ(dynamic_cast<const TGirderShape&>(*tee).getDepth(), ft(1.75));
+  teeB.setDepth(ft(2.5));
+  EXPECT_EQ(errorOf([&] { teeA.createInterpolated(teeB, 0.0, 1.0, 0.5); }),
+            "Programmer Error:\r\nT girder - that shape data is not computed");
+
   // The same girder at both stations is itself.
   const std::unique_ptr<BaseShape> same = equal.createInterpolated(equal, 3.0, 3.0, 3.0);
   EXPECT_TRUE(same->equals(equal));

@@ -188,6 +188,10 @@ TEST_F(SolidShapeTest, LoadedShapesAreComputedAndStable) {
     expectStableRoundTrip(circle);
     ArbitraryShape arbitrary;
     expectStableRoundTrip(arbitrary);
+    BoxGSolidShape solidBox;
+    BoxGSolidShape loadedBox;
+    persist_test::loadObject(expectStableRoundTrip(solidBox), loadedBox);
+    EXPECT_TRUE(loadedBox.isComputed());
   }
   // US defaults are their own texts, not converted SI ones.
   RectangleShape us;
