@@ -52,11 +52,10 @@ void PersistentDataFormatter::format(const PersistentData& data, std::ostream& o
         out << item.getValue() << kLineEnd;
       }
     }
-    // The stream's owner writes it out in blocks; a failure of the medium shows here or when
-    // the owner closes it.
+    // A write failure ended the loop early: the storage's close reports it, with its reason,
+    // rather than the unfinished blocks it left.
     out.flush();
-    if (!out) throw std::runtime_error("bad output stream");
-    if (depth != 0) throw std::runtime_error("malformed data (non-terminated block)");
+    if (out && depth != 0) throw std::runtime_error("malformed data (non-terminated block)");
   } catch (const std::exception& e) {
     throw PersistenceException(std::string("problems formatting data - ") + e.what());
   }

@@ -231,6 +231,28 @@ TEST_F(SafeSaveTest, AFullDiskNamesTheReasonAndKeepsTheDocument) {
     EXPECT_THAT(names(), ::testing::ElementsAre("doc.orv"));
   }
 
+  // The plain text form leaves a write failure to the storage's close.
+  for (const int cells : {10, 50000}) {
+    SCOPED_TRACE(cells);
+    writeFile(doc_, "previous");
+    Sheet sheet;
+    sheet.cells.assign(static_cast<std::size_t>(cells), 7);
+    bytesBeforeFull = 100;
+    FilePersistence plain;
+    plain.setWriteFunction(fillingWrite);
+    Persistence persistence("Orvale", &plain, nullptr);
+    persistence.openForSave(doc_);
+    persistence.transferObject("Sheet", sheet);
+    try {
+      persistence.close();
+      ADD_FAILURE() << "the save succeeded";
+    } catch (const PersistenceException& e) {
+      EXPECT_STREQ(e.what(), "can't close file: No space left on device");
+    }
+    EXPECT_EQ(contents(doc_), "previous");
+    EXPECT_THAT(names(), ::testing::ElementsAre("doc.orv"));
+  }
+
   // What is still buffered when the storage closes meets the full disk there.
   writeFile(doc_, "previous");
   FilePersistence storage;
