@@ -136,6 +136,13 @@ std::string save(Branch& root) {
 
 }  // namespace
 
+// Whether the document loads into the model; the refusal check runs the attacks of the seed
+// corpus through it.
+bool fuzzDocumentLoads(const std::string& document) {
+  Branch model;
+  return load(document, model);
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);
 

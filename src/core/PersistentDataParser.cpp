@@ -108,6 +108,7 @@ void PersistentDataParser::parse(std::istream& in, PersistentData& data) {
     if (!in) throw std::runtime_error("bad input stream");
     const std::string text = readWholeStream(in);
     if (in.bad()) throw std::runtime_error("problems reading data source");
+    data.setSourceSize(text.size());
     Cursor cursor(text);
     if (!readHeader(cursor, data)) throw std::runtime_error("unrecognizable file data");
 
@@ -167,7 +168,7 @@ void PersistentDataParser::parse(std::istream& in, PersistentData& data) {
           break;
       }
       if (depth > kMaxDepth) throw std::runtime_error("malformed data (nested too deeply)");
-      data.append(item);
+      data.append(std::move(item));
     }
     if (depth != 0) throw std::runtime_error("malformed data (non-terminated block)");
   } catch (const std::exception& e) {

@@ -72,6 +72,7 @@ void XMLPersistentDataParser::parse(std::istream& in, PersistentData& data) {
   std::string text = readWholeStream(in);
   if (in.bad()) throw PersistenceException("XMLParser error, problems reading input stream");
   if (readAsWindows1252(text)) text = windows1252ToUtf8(text);
+  data.setSourceSize(text.size());
   std::istringstream document(std::move(text));
 
   setTextMode(kTrimText, ' ');
@@ -135,8 +136,8 @@ void XMLPersistentDataParser::startElement(const std::string& name, const Attrib
       throw PersistenceException("unrecognized data attribute: " + attributeName + " " + lineText());
     }
   }
-  items_.push_back(item);
   if (item.isBlockStart()) data_->append(item);
+  items_.push_back(std::move(item));
 }
 
 void XMLPersistentDataParser::endElement(const std::string&) {
@@ -146,7 +147,7 @@ void XMLPersistentDataParser::endElement(const std::string&) {
   if (item.isBlockStart())
     data_->append(PersistentDataItem());
   else
-    data_->append(item);
+    data_->append(std::move(item));
 }
 
 void XMLPersistentDataParser::characterData(const std::string& text) {

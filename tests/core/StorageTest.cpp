@@ -162,7 +162,7 @@ TEST_F(StorageTest, FailedSaveLeavesThePreviousDocument) {
               fs::create_directory(late + "/inside");
               persistence.close();
             }),
-            "can't close file");
+            "can't close file: Is a directory");
   EXPECT_TRUE(fs::is_directory(late));
   EXPECT_EQ(fileCount(), 3u) << "no temporary file is left behind";
 }

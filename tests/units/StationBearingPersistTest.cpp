@@ -73,4 +73,31 @@ TEST_F(StationBearingPersistTest, InvalidValuesStayInvalidAfterReloading) {
   EXPECT_EQ(loaded.bearing.getAzimuth(), 0.0);
 }
 
+TEST_F(StationBearingPersistTest, NonFiniteStationPrintsPlainAndNeverReadsBackAsValid) {
+  // A document may carry "inf" or "nan" for a real; the plus form used to print it as 0 + 00.0.
+  struct Case {
+    const char* stored;
+    const char* text;
+  };
+  const Case cases[] = {{"inf", "inf ft"}, {"-inf", "-inf ft"}, {"nan", "nan ft"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    Owner owner;
+    owner.station.setText("12 + 34.5");
+    std::string document = save(owner);
+    const std::size_t value = document.find("> 1234.5 </StationValue>");
+    ASSERT_NE(value, std::string::npos) << document;
+    document.replace(value, 8, std::string("> ") + c.stored);
+    Owner loaded;
+    load(document, loaded);
+    ASSERT_TRUE(loaded.station.getPlusSign());
+    EXPECT_EQ(loaded.station.getText(true), c.text);
+    ArchiStation read;
+    read.setText(loaded.station.getText(true));
+    EXPECT_FALSE(read.isValid());
+    read.setText(loaded.station.getText(false));
+    EXPECT_FALSE(read.isValid());
+  }
+}
+
 }  // namespace
