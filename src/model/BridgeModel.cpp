@@ -1,7 +1,9 @@
 #include "model/BridgeModel.h"
 
+#include "core/Persistence.h"
+
 void BridgeModel::persist(Persistence& persistence) {
-  (void)persistence;
+  BridgeObject::persist(persistence);
 }
 
 void BridgeModel::applySpecificationChange() {}

@@ -2,14 +2,13 @@
 
 #include <string>
 
-#include "core/PersistentObject.h"
+#include "sections/BridgeObject.h"
 
-class BridgeObject;
 class DataTransport;
 
 // The root of the bridge structure, owned by the AppManager and stored under "BridgeModel".
 // For now an empty model: no spans, no cables, no points.
-class BridgeModel : public PersistentObject {
+class BridgeModel : public BridgeObject {
  public:
   BridgeModel() = default;
   BridgeModel(const BridgeModel&) = delete;

@@ -11,6 +11,7 @@
 #include "prestress/PrestressLossManager.h"
 #include "report/ReportManager.h"
 #include "report/ResultInfo.h"
+#include "root/DocumentSpecification.h"
 #include "spec/Specification.h"
 #include "structural/SplineModel.h"
 #include "units/UnitConverter.h"
@@ -247,4 +248,7 @@ void RootParts::copyStateFrom(ResultInfo& catalogue, const ResultInfo& old) {
 void installRootParts() {
   static RootParts parts;
   installAppParts(&parts);
+  // Materials reach the document's specification through this.
+  static DocumentSpecification specification;
+  installSpecificationServices(&specification);
 }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "sections/SpecificationServices.h"
+
+// The materials' view of the design specification: every call goes to the specification of the
+// running AppManager's document, whichever object that is at the time.
+class DocumentSpecification : public SpecificationServices {
+ public:
+  bool isChangeApplied() const override;
+  double calcShearModulus(double elasticModulus, double poissonsRatio) const override;
+  void calcConcreteDensity(double fc, double& density, double& unitWeight,
+                           std::string& message) const override;
+  double calcConcreteModulus(double density, double unitWeight, double fc,
+                             std::string& message) const override;
+  double calcModulusOfRupture(double fc) const override;
+};

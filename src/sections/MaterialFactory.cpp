@@ -1,0 +1,14 @@
+#include "sections/MaterialFactory.h"
+
+#include "sections/BaseMaterial.h"
+#include "sections/ConcreteMaterial.h"
+#include "sections/PrestressMaterial.h"
+#include "sections/SteelMaterial.h"
+
+PersistentObject* MaterialFactory::create(const std::string& className) {
+  if (className == "ArbitraryMaterial") return new BaseMaterial();
+  if (className == "Concrete") return new ConcreteMaterial();
+  if (className == "Prestress") return new PrestressMaterial();
+  if (className == "Steel") return new SteelMaterial();
+  return nullptr;
+}

@@ -1,0 +1,16 @@
+#include "sections/ShapeFactory.h"
+
+#include "sections/ArbitraryShape.h"
+#include "sections/BoxGSolidShape.h"
+#include "sections/SolidShapes.h"
+
+PersistentObject* ShapeFactory::create(const std::string& className) {
+  if (className == "ArbitraryShape") return new ArbitraryShape();
+  if (className == "BoxGSolid") return new BoxGSolidShape();
+  if (className == "Rectangle") return new RectangleShape();
+  if (className == "Circle") return new CircleShape();
+  if (className == "Oblong") return new OblongShape();
+  if (className == "Octagon") return new OctagonShape();
+  if (className == "Hexagon") return new HexagonShape();
+  return nullptr;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <string>
+
+// What the materials use of the document's design specification. The specification lives above
+// this layer: the application root installs the implementation that answers for the open
+// document's specification.
+class SpecificationServices {
+ public:
+  virtual ~SpecificationServices() = default;
+
+  // True while an applied change of type or units still has to be followed by its dependants.
+  virtual bool isChangeApplied() const = 0;
+  // E / (2 (1 + nu)).
+  virtual double calcShearModulus(double elasticModulus, double poissonsRatio) const = 0;
+  // Density and unit weight (internal units) that the modulus formulas use for strength f'c;
+  // message receives a warning when the strength lies outside the formula's range.
+  virtual void calcConcreteDensity(double fc, double& density, double& unitWeight,
+                                   std::string& message) const = 0;
+  // Elastic modulus of concrete (internal units).
+  virtual double calcConcreteModulus(double density, double unitWeight, double fc,
+                                     std::string& message) const = 0;
+  virtual double calcModulusOfRupture(double fc) const = 0;
+};
+
+// Installs the process-wide services, or removes them with null. Not owned.
+void installSpecificationServices(SpecificationServices* services);
+// The installed services; reports a programmer error when none are installed.
+SpecificationServices& specificationServices();
