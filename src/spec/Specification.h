@@ -108,6 +108,26 @@ class Specification : public AppObject {
   double calcConcreteModulus(double density, double unitWeight, double fc, std::string& message) const;
   double calcModulusOfRupture(double fc) const;
 
+  // Built-in load factors of the design code (SpecificationLoadFactors.cpp): the limit
+  // states (LRFD) or load groups (LFD), the factor columns, one factor and the LRFD load
+  // modifier. The first three read the type at every call; for a type other than LRFD or LFD
+  // the lists stay as they were and the factor is 0.0.
+
+  // Three parallel lists: short name ("STR-I", "GRP-IPW"), long name, kind ("STR", "EXT", "SER",
+  // "FAT"). Each list is replaced whole.
+  void getLimitStateNames(std::vector<std::string>& shortNames, std::vector<std::string>& longNames,
+                          std::vector<std::string>& kinds) const;
+  // Three parallel lists: load code, second key, third key of every factor column.
+  void getLoadFactorColumns(std::vector<std::string>& codes, std::vector<std::string>& secondKeys,
+                            std::vector<std::string>& thirdKeys) const;
+  // The built-in factor of a limit state (short name) and a column; 0.0 for keys the tables do
+  // not know. Under LFD the third key plays no part.
+  double getLoadFactor(const std::string& limitState, const std::string& code, const std::string& secondKey,
+                       const std::string& thirdKey) const;
+  // Strength: the product of the three etas; extreme event: the importance eta; otherwise 1.0.
+  double calcLoadModifier(const std::string& kind, double ductility, double redundancy,
+                          double importance) const;
+
  private:
   int specType_ = kLRFD;
   int specUnit_ = kUS;
@@ -116,6 +136,19 @@ class Specification : public AppObject {
   std::vector<std::unique_ptr<LongTruck>> trucks_;
   std::vector<std::unique_ptr<LaneLoad>> lanes_;
   std::vector<std::string> missingLibraryNames_;
+
+  static void lrfdLimitStateNames(std::vector<std::string>& shortNames, std::vector<std::string>& longNames,
+                                  std::vector<std::string>& kinds);
+  static void lrfdLoadFactorColumns(std::vector<std::string>& codes, std::vector<std::string>& secondKeys,
+                                    std::vector<std::string>& thirdKeys);
+  static double lrfdLoadFactorTable(const std::string& limitState, const std::string& code,
+                                    const std::string& secondKey, const std::string& thirdKey);
+  static void lfdLimitStateNames(std::vector<std::string>& shortNames, std::vector<std::string>& longNames,
+                                 std::vector<std::string>& kinds);
+  static void lfdLoadFactorColumns(std::vector<std::string>& codes, std::vector<std::string>& secondKeys,
+                                   std::vector<std::string>& thirdKeys);
+  static double lfdLoadFactorTable(const std::string& group, const std::string& code,
+                                   const std::string& secondKey);
 };
 
 // Empties the four axle lists of one row of a truck table.

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/DataTransport.h"
+#include "model/TransportSupport.h"
+
+class BridgeObject;
+class BridgePoint;
+
+// The six force components at the points of a member, or at one point, for one load. Load types
+// 0 unit load, 1 dead load (key 0: 0 the initial dead-load case, else the dead-load case),
+// 2 added dead load, 3 temperature, 4 creep and shrinkage, 5 one user load set (key 0 its
+// position), 6 the equivalent load of one tendon (key 0 its index) -- provider kind 3; 7, 8 and 9
+// the prestress response before and after long-term losses and the secondary effects after
+// them -- provider kind 4; 10 none.
+class Transport6DOF : public DataTransport {
+ public:
+  std::string getClassName() const override { return "Transport6DOF"; }
+
+  // The member's points of the selected list (every point for a null member) with six zero
+  // components, so one record serves member after member.
+  void setMember(BridgeObject* member, int pointList);
+  // A one-point request on the point's member; the point list stays.
+  void setPoint(BridgePoint* point);
+  BridgeObject* getMember() const { return member_; }
+  int getPointList() const { return pointList_; }
+  std::vector<BridgePoint*> getPoints() const { return points_.points(); }
+
+  void setLoadType(int type) { loadType_ = type; }
+  int getLoadType() const { return loadType_; }
+  void setLoadKey(int first, int second) { loadKey_ = {first, second}; }
+  // Key 0 or 1; raises std::out_of_range before a key is set.
+  int getLoadKey(int index) const;
+  void setLoadCase(int loadCase) { loadCase_ = loadCase; }
+  int getLoadCase() const { return loadCase_; }
+
+  // At the first index holding the point; false (and nothing written or read) for a point that
+  // is not in the list.
+  bool setValues(const BridgePoint* point, const SixValues& values);
+  bool getValues(const BridgePoint* point, SixValues& values) const;
+  std::vector<double> getComponent(int k) const { return componentOf("Transport6DOF", components_, k); }
+  // The values of a one-point request; raises std::out_of_range when the record has no point.
+  SixValues getPointValues() const;
+  // Before the record is sent again for another load: no load case, every value zero.
+  void resetValues();
+
+ private:
+  BridgeObject* member_ = nullptr;
+  int pointList_ = 1;
+  int loadType_ = 10;
+  std::vector<int> loadKey_;
+  int loadCase_ = -1;
+  TransportPointIndex points_;
+  std::vector<std::vector<double>> components_;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/DataTransport.h"
+#include "model/TransportSupport.h"
+
+class BridgePoint;
+
+// The six influence lines of one point (provider kind 3): one ordinate per unit-load position
+// for each component, and the range of finite-element load cases of those positions.
+class TransportInfluence : public DataTransport {
+ public:
+  std::string getClassName() const override { return "TransportInfluence"; }
+
+  void setPoint(BridgePoint* point) { point_ = point; }
+  BridgePoint* getPoint() const { return point_; }
+  void setLoadCaseRange(int first, int last) {
+    firstLoadCase_ = first;
+    lastLoadCase_ = last;
+  }
+  void getLoadCaseRange(int& first, int& last) const {
+    first = firstLoadCase_;
+    last = lastLoadCase_;
+  }
+
+  // Stores the positions and resets the six lines to zeros of the same length.
+  void setPositions(std::vector<double> positions);
+  // Line k receives value k at the position index; an index outside the positions raises
+  // std::out_of_range.
+  void setOrdinates(int index, const SixValues& values);
+  std::vector<double> getInfluenceLine(int component) const {
+    return componentOf("TransportInfluence", lines_, component);
+  }
+  std::vector<std::vector<double>> getInfluenceLines() const { return lines_; }
+  std::vector<double> getPositions() const { return positions_; }
+
+ private:
+  BridgePoint* point_ = nullptr;
+  int firstLoadCase_ = -1;
+  int lastLoadCase_ = -1;
+  std::vector<double> positions_;
+  std::vector<std::vector<double>> lines_;
+};
