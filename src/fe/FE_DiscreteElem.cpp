@@ -88,10 +88,18 @@ void FE_DiscreteElem::computeLocalLoads(FE_Matrix& loads, const FE_LoadCases& lo
   const int n = getNumElemRows();
   if (loads.getCols() != n || loads.getRows() < static_cast<int>(loadCases.size()))
     throw FE_Error("Element " + getName() + ": load matrix does not fit");
-  for (const auto& [p, list] : elementLoadTable()) {
-    if (p >= static_cast<int>(loadCases.size())) continue;
-    double* row = loads[p];
-    for (const FE_ElementLoad* load : list) {
+  for (std::size_t p = 0; p < loadCases.size(); ++p) {
+    const FE_LoadCase* lc = loadCases[p];
+    const bool loaded = elementLoadTable().count(static_cast<int>(p)) > 0;
+    if (!loaded && lc->getBodyForces().empty() && lc->getBodyTemperatures().empty()) continue;
+    computeLoadRow(static_cast<int>(p), *lc, loads[static_cast<int>(p)]);
+  }
+}
+
+void FE_DiscreteElem::computeLoadRow(int p, const FE_LoadCase& lc, double* row) const {
+  auto it = elementLoadTable().find(p);
+  if (it != elementLoadTable().end()) {
+    for (const FE_ElementLoad* load : it->second) {
       switch (load->getLoadType()) {
         case FE_ElementLoad::kConcentrated:
           evaluateConcentratedLoad(*load, row);
@@ -107,24 +115,20 @@ void FE_DiscreteElem::computeLocalLoads(FE_Matrix& loads, const FE_LoadCases& lo
       }
     }
   }
+  if (lc.getBodyForces().empty() && lc.getBodyTemperatures().empty()) return;
   const FE_ElasticProperties* props = elasticProperties(getMaterial());
-  for (std::size_t p = 0; p < loadCases.size(); ++p) {
-    const FE_LoadCase* lc = loadCases[p];
-    if (lc->getBodyForces().empty() && lc->getBodyTemperatures().empty()) continue;
-    if (!props) throw FE_Error("Element " + getName() + " carries a body load but has no elastic material");
-    double* row = loads[static_cast<int>(p)];
-    auto unit = [](std::vector<double> d) {
-      const double length = norm(d);
-      if (length > 0.0)
-        for (double& x : d) x /= length;
-      return d;
-    };
-    for (const auto& bf : lc->getBodyForces())
-      evaluateBodyForce(row, bf->getMagnitude() * props->getDensity(), unit(bf->getDirection()));
-    for (const auto& bt : lc->getBodyTemperatures())
-      evaluateBodyTemperature(row, bt->getMagnitude() * props->getEmodulus() * props->getTempCoeff(),
-                              unit(bt->getDirection()));
-  }
+  if (!props) throw FE_Error("Element " + getName() + " carries a body load but has no elastic material");
+  auto unit = [](std::vector<double> d) {
+    const double length = norm(d);
+    if (length > 0.0)
+      for (double& x : d) x /= length;
+    return d;
+  };
+  for (const auto& bf : lc.getBodyForces())
+    evaluateBodyForce(row, bf->getMagnitude() * props->getDensity(), unit(bf->getDirection()));
+  for (const auto& bt : lc.getBodyTemperatures())
+    evaluateBodyTemperature(row, bt->getMagnitude() * props->getEmodulus() * props->getTempCoeff(),
+                            unit(bt->getDirection()));
 }
 
 void FE_DiscreteElem::transformVector(std::vector<double>& v) const {
