@@ -55,12 +55,14 @@ void ME_Frame::applyElementLoad(FE_ElementLoad* load, int loadCase) {
   double x0 = start.x;
   if (std::fabs(x0 - L) < endZone_ || x0 > L) x0 = L - loadInset_;
   if (x0 < endZone_) x0 = loadInset_;
-  if (x0 != start.x) {
+  const auto& elements = getElements();
+  const int type = load->getLoadType();
+  // A point load near an end is moved just inside the member. A distributed load keeps its
+  // extent: moving its start would add or drop load; the snapped start only finds its element.
+  if (x0 != start.x && type == FE_ElementLoad::kConcentrated) {
     start.x = x0;
     load->setStartPoint(start);
   }
-  const auto& elements = getElements();
-  const int type = load->getLoadType();
   bool receiving = false;
   for (FE_Element* e : elements) {
     auto* line = dynamic_cast<FE_DiscreteLineElem*>(e);

@@ -1,0 +1,379 @@
+// Beams solved end to end through FE_Analysis and checked against beam theory.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <sstream>
+
+#include "fe/FE_Analysis.h"
+#include "fe/FE_CrossSection.h"
+#include "fe/FE_Diagnostics.h"
+#include "fe/FE_Error.h"
+#include "fe/FE_ForceRelease.h"
+#include "fe/FE_FrameElem.h"
+#include "fe/FE_Material.h"
+#include "fe/FE_NodalConstraint.h"
+#include "fe/FE_Node.h"
+#include "fe/FE_SuperLUSolver.h"
+#include "fe/ME_Frame.h"
+#include "fe/ME_Spring.h"
+
+namespace {
+
+constexpr double kTol = 1e-9;
+constexpr double kEI = 1000.0;  // E = 1000, Izz = 1
+constexpr double kSpan = 10.0;
+
+// Beams along global x in the x-y plane (web vector global y), members of length 10 meshed
+// into four elements by section positions 0, 2.5, 5, 7.5.
+struct Beam {
+  FE_Analysis fe;
+  FE_LinElasticThermalMaterial* material;
+  FE_CrossSectionBeam* section;
+  explicit Beam(int solver, double E = 1000, double A = 1) {
+    fe.allocateSolver(solver);
+    material = static_cast<FE_LinElasticThermalMaterial*>(fe.createMaterial("0", 1));
+    material->setEmodulus(E);
+    material->setGmodulus(400);
+    material->setTempCoeff(1e-5);
+    section = static_cast<FE_CrossSectionBeam*>(fe.createCrossSection("S", 0));
+    section->setArea(A);
+    section->setIZZ(1);
+    section->setIYY(1);
+    section->setTorsion(1);
+  }
+  FE_Node* node(const std::string& name, double x) {
+    FE_Node* n = fe.createNode(name);
+    n->setCoordinates(x, 0, 0);
+    return n;
+  }
+  ME_Frame* member(const std::string& name, FE_Node* a, FE_Node* b) {
+    auto* m = static_cast<ME_Frame*>(fe.createMeta(name, 0));
+    m->setNodes({a, b});
+    m->setMaterial(material);
+    const double web[3] = {0, 1, 0};
+    m->setWebVector(web);
+    for (double x : {0.0, 2.5, 5.0, 7.5}) {
+      m->addCrossSection(section);
+      (void)x;
+    }
+    m->setSectionPositions({0.0, 2.5, 5.0, 7.5});
+    return m;
+  }
+  // Flags of the six DOFs Ux..Rz (1 = held at 0).
+  void support(FE_Node* n, std::vector<int> flags) {
+    auto* c = static_cast<FE_NodalConstraint*>(fe.createConstraint(0));
+    c->addNode(n);
+    c->addField(0, {flags[0], flags[1], flags[2]}, {0, 0, 0});
+    c->addField(1, {flags[3], flags[4], flags[5]}, {0, 0, 0});
+  }
+  void fixed(FE_Node* n) { support(n, {1, 1, 1, 1, 1, 1}); }
+  void pinned(FE_Node* n) { support(n, {1, 1, 1, 1, 1, 0}); }
+  void roller(FE_Node* n) { support(n, {0, 1, 1, 1, 1, 0}); }
+  void uniform(FE_LoadCase* lc, ME_Frame* m, double wy) {
+    FE_ElementLoad* l = lc->addElementLoad();
+    l->setLoadType(FE_ElementLoad::kDistributedForce);
+    l->addElement(m);
+    l->setStartPoint({0, 0, 0});
+    l->setEndPoint({kSpan, 0, 0});
+    l->setMagnitudes({0, wy, 0, 0, wy, 0});
+  }
+  void point(FE_LoadCase* lc, ME_Frame* m, double x, double py) {
+    FE_ElementLoad* l = lc->addElementLoad();
+    l->setLoadType(FE_ElementLoad::kConcentrated);
+    l->addElement(m);
+    l->setStartPoint({x, 0, 0});
+    l->setMagnitudes({0, py, 0, 0, 0, 0});
+  }
+  double u(FE_Node* n, int lc, int field, int k) { return n->getFieldSolution(lc, field)[k]; }
+  // Bending moment (sagging positive) at member x.
+  double moment(ME_Frame* m, double x, int lc) {
+    return m->calcResultantAtX({x, 0, 0}, {fe.getLoadCases()[lc].get()})[lc][5];
+  }
+};
+
+class FE_AnalysisBeams : public ::testing::TestWithParam<int> {};
+
+TEST_P(FE_AnalysisBeams, CantileverTipLoad) {
+  Beam b(GetParam());
+  FE_Node* a = b.node("A", 0);
+  FE_Node* tip = b.node("B", kSpan);
+  ME_Frame* m = b.member("AB", a, tip);
+  b.fixed(a);
+  FE_NodalConstraint* load = b.fe.createLoadCase("0")->addNodalLoad();
+  load->addNode(tip);
+  load->addField(0, {0, 1, 0}, {0, -3, 0});
+  b.fe.analyze();
+  const double P = 3;
+  EXPECT_NEAR(b.u(tip, 0, 0, 1), -P * 1000 / (3 * kEI), kTol);  // PL^3 / 3EI = 1
+  EXPECT_NEAR(b.u(tip, 0, 1, 2), -P * 100 / (2 * kEI), kTol);   // PL^2 / 2EI = 0.15
+  const FE_Matrix e = m->getEndForces();
+  EXPECT_NEAR(e[0][5], P * kSpan, kTol);
+  EXPECT_NEAR(e[0][1], P, kTol);
+  EXPECT_EQ(b.u(a, 0, 0, 1), 0.0);
+}
+
+TEST_P(FE_AnalysisBeams, FixedEndsUniformLoad) {
+  Beam b(GetParam());
+  FE_Node* a = b.node("A", 0);
+  FE_Node* c = b.node("B", kSpan);
+  ME_Frame* m = b.member("AB", a, c);
+  b.fixed(a);
+  b.fixed(c);
+  b.uniform(b.fe.createLoadCase("0"), m, -1.2);
+  b.fe.analyze();
+  const double w = 1.2, L = kSpan;
+  const FE_Matrix e = m->getEndForces();
+  EXPECT_NEAR(e[0][5], w * L * L / 12, kTol);
+  EXPECT_NEAR(e[0][11], -w * L * L / 12, kTol);
+  EXPECT_NEAR(e[0][1], w * L / 2, kTol);
+  EXPECT_NEAR(e[0][7], w * L / 2, kTol);
+  // the meshing node at midspan carries w L^4 / 384 EI = 0.03125
+  const FE_Node* mid = nullptr;
+  for (const auto& n : b.fe.getMesh().getNodes())
+    if (n->getName().empty() && n->getCoordinates().x == 5.0) mid = n.get();
+  ASSERT_NE(mid, nullptr);
+  EXPECT_NEAR(mid->getFieldSolution(0, 0)[1], -w * L * L * L * L / (384 * kEI), kTol);
+  EXPECT_NEAR(b.moment(m, 5.0, 0), w * L * L / 24, kTol);
+}
+
+TEST_P(FE_AnalysisBeams, TwoSpansUniformLoad) {
+  Beam b(GetParam());
+  FE_Node* a = b.node("A", 0);
+  FE_Node* mid = b.node("B", kSpan);
+  FE_Node* c = b.node("C", 2 * kSpan);
+  ME_Frame* left = b.member("AB", a, mid);
+  ME_Frame* right = b.member("BC", mid, c);
+  b.pinned(a);
+  b.roller(mid);
+  b.roller(c);
+  FE_LoadCase* lc = b.fe.createLoadCase("0");
+  b.uniform(lc, left, -1);
+  b.uniform(lc, right, -1);
+  b.fe.analyze();
+  const FE_Matrix l = left->getEndForces(), r = right->getEndForces();
+  EXPECT_NEAR(l[0][1], 3.75, kTol);
+  EXPECT_NEAR(l[0][7] + r[0][1], 12.5, kTol);
+  EXPECT_NEAR(r[0][7], 3.75, kTol);
+  EXPECT_NEAR(-r[0][5], -12.5, kTol);  // moment over the middle support
+  EXPECT_NEAR(l[0][11], -12.5, kTol);
+  // At an element joint the member reads just before it, at 5 - 2e-8: M = 3.75 x - x^2 / 2.
+  const double x = 5.0 - 2e-8;
+  EXPECT_NEAR(b.moment(left, 5.0, 0), 3.75 * x - x * x / 2, kTol);
+  EXPECT_NEAR(b.moment(left, 4.0, 0), 3.75 * 4 - 8, kTol);
+}
+
+TEST_P(FE_AnalysisBeams, Temperature) {
+  // E 5000, A 4, alpha 1e-5, a rise of 1: restrained force -EA alpha dT = -0.2; free, 1e-4.
+  for (bool restrained : {true, false}) {
+    SCOPED_TRACE(restrained ? "restrained" : "free end");
+    Beam b(GetParam(), 5000, 4);
+    FE_Node* a = b.node("A", 0);
+    FE_Node* c = b.node("B", kSpan);
+    ME_Frame* m = b.member("AB", a, c);
+    b.fixed(a);
+    if (restrained) b.fixed(c);
+    FE_BodyTemperature* t = b.fe.createLoadCase("0")->addBodyTemperature();
+    t->setMagnitude(1);
+    t->setDirection({1, 0, 0});
+    b.fe.analyze();
+    if (restrained) {
+      EXPECT_NEAR(-m->getEndForces()[0][0], -0.2, kTol);
+      EXPECT_NEAR(m->calcResultantAtX({3.0, 0, 0}, {b.fe.getLoadCases()[0].get()})[0][0], -0.2, kTol);
+    } else {
+      EXPECT_NEAR(b.u(c, 0, 0, 0), 1e-4, kTol);
+      EXPECT_NEAR(m->getEndForces()[0][0], 0.0, kTol);
+    }
+  }
+}
+
+TEST_P(FE_AnalysisBeams, ReleasedEndMoment) {
+  Beam b(GetParam());
+  FE_Node* a = b.node("A", 0);
+  FE_Node* c = b.node("B", kSpan);
+  ME_Frame* m = b.member("AB", a, c);
+  b.fixed(a);
+  b.fixed(c);
+  FE_ForceRelease* release = b.fe.createForceRelease();
+  release->addMetaElement(m);
+  std::vector<bool> flags(12, false);
+  flags[5] = true;  // Mz at the member start
+  release->setRelease(flags, std::vector<double>(12, 0.0));
+  b.uniform(b.fe.createLoadCase("0"), m, -1.2);
+  b.fe.analyze();
+  const FE_Matrix e = m->getEndForces();
+  EXPECT_NEAR(e[0][5], 0.0, kTol);
+  EXPECT_NEAR(e[0][11], -15.0, kTol);  // wL^2/8
+  EXPECT_NEAR(e[0][1], 4.5, kTol);     // 3wL/8
+  EXPECT_NEAR(e[0][7], 7.5, kTol);     // 5wL/8
+  auto* first = static_cast<FE_FrameElem*>(m->getFirstElement());
+  const std::vector<double> local = first->localDisplacements(0, first->getElementSolution(0));
+  EXPECT_NEAR(local[5], -1.2 * 1000 / (48 * kEI), kTol);  // wL^3 / 48EI = 0.025
+}
+
+TEST_P(FE_AnalysisBeams, InfluenceOfUnitLoadsOnTwoSpans) {
+  Beam b(GetParam());
+  FE_Node* a = b.node("A", 0);
+  FE_Node* mid = b.node("B", kSpan);
+  FE_Node* c = b.node("C", 2 * kSpan);
+  ME_Frame* left = b.member("AB", a, mid);
+  ME_Frame* right = b.member("BC", mid, c);
+  b.pinned(a);
+  b.roller(mid);
+  b.roller(c);
+  const double positions[] = {2.5, 5.0, 7.5};
+  for (double x : positions) b.point(b.fe.createLoadCase(std::to_string(x)), left, x, -1.0);
+  b.fe.analyze();
+  const double L = kSpan;
+  const FE_Matrix l = left->getEndForces(), r = right->getEndForces();
+  for (int lc = 0; lc < 3; ++lc) {
+    const double x = positions[lc];
+    SCOPED_TRACE(x);
+    EXPECT_NEAR(l[lc][11], -x * (L * L - x * x) / (4 * L * L), kTol);
+    EXPECT_NEAR(l[lc][7] + r[lc][1], x * (3 * L * L - x * x) / (2 * L * L * L), kTol);
+  }
+  EXPECT_NEAR(l[0][11], -0.5859375, kTol);
+  EXPECT_NEAR(l[1][11], -0.9375, kTol);
+  EXPECT_NEAR(l[2][11], -0.8203125, kTol);
+  EXPECT_NEAR(l[1][7] + r[1][1], 0.6875, kTol);
+  if (auto* sparse = dynamic_cast<FE_SuperLUSolver*>(b.fe.getSolver())) {
+    EXPECT_EQ(sparse->getFactorisationCount(), 1);
+    EXPECT_EQ(sparse->getLastRightHandSides(), 3);
+  }
+}
+
+TEST_P(FE_AnalysisBeams, UnsupportedModelIsUnstable) {
+  Beam b(GetParam());
+  ME_Frame* m = b.member("AB", b.node("A", 0), b.node("B", kSpan));
+  b.uniform(b.fe.createLoadCase("0"), m, -1);
+  try {
+    b.fe.analyze();
+    FAIL() << "an unsupported beam was solved";
+  } catch (const FE_Error& e) {
+    EXPECT_NE(std::string(e.what()).find("unstable or insufficiently supported"), std::string::npos)
+        << e.what();
+    EXPECT_NE(std::string(e.what()).find("direction"), std::string::npos) << e.what();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothSolvers, FE_AnalysisBeams, ::testing::Values(0, 1),
+                         [](const auto& info) { return info.param == 0 ? "band" : "sparse"; });
+
+TEST(FE_Analysis, RefusesBadMembers) {
+  struct Case {
+    const char* name;
+    std::function<void(Beam&)> spoil;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"coincident nodes", [](Beam& b) { b.member("M", b.node("A", 0), b.node("B", 0)); }, "coincident"},
+      {"web along the member",
+       [](Beam& b) {
+         ME_Frame* m = b.member("M", b.node("A", 0), b.node("B", 10));
+         const double web[3] = {2, 0, 0};
+         m->setWebVector(web);
+       },
+       "web vector"},
+      {"zero web",
+       [](Beam& b) {
+         ME_Frame* m = b.member("M", b.node("A", 0), b.node("B", 10));
+         const double web[3] = {0, 0, 0};
+         m->setWebVector(web);
+       },
+       "web vector"},
+      {"no sections",
+       [](Beam& b) {
+         auto* m = static_cast<ME_Frame*>(b.fe.createMeta("M", 0));
+         m->setNodes({b.node("A", 0), b.node("B", 10)});
+         m->setMaterial(b.material);
+         const double web[3] = {0, 1, 0};
+         m->setWebVector(web);
+       },
+       "cross section"},
+      {"parallel spring axes",
+       [](Beam& b) {
+         auto* s = static_cast<ME_Spring*>(b.fe.createMeta("M", 3));
+         s->setNodes({b.node("A", 0), b.node("B", 1)});
+         s->setAxis1({1, 0, 0});
+         s->setAxis2({-2, 0, 0});
+         s->setStiffness(FE_Matrix(6, 6));
+       },
+       "spring axes"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Beam b(1);
+    c.spoil(b);
+    try {
+      b.fe.analyze();
+      FAIL() << "accepted";
+    } catch (const FE_Error& e) {
+      EXPECT_NE(std::string(e.what()).find("member M"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+  FE_Analysis fe;
+  EXPECT_THROW(fe.allocateSolver(2), FE_Error);
+}
+
+TEST(FE_Analysis, MeshingAndPrintout) {
+  Beam b(1);
+  FE_Node* a = b.node("A", 0);
+  FE_Node* c = b.node("B", 12);
+  auto* m = static_cast<ME_Frame*>(b.fe.createMeta("M", 0));
+  m->setNodes({a, c});
+  m->setMaterial(b.material);
+  const double web[3] = {0, 1, 0};
+  m->setWebVector(web);
+  auto* s2 = static_cast<FE_CrossSectionBeam*>(b.fe.createCrossSection("S2", 0));
+  auto* s3 = static_cast<FE_CrossSectionBeam*>(b.fe.createCrossSection("S3", 0));
+  for (auto* s : {s2, s3}) {
+    s->setArea(1);
+    s->setIZZ(1);
+    s->setIYY(1);
+    s->setTorsion(1);
+  }
+  m->addCrossSection(b.section);
+  m->addCrossSection(s2);
+  m->addCrossSection(s3);
+  m->setSectionPositions({0, 5, 10});
+  std::vector<double> callbacks;
+  b.fe.setSectionCallback([&](ME_Frame* meta, double x, FE_CrossSectionBeam* s) {
+    EXPECT_EQ(meta, m);
+    callbacks.push_back(x);
+    s->setArea(1);
+    s->setIZZ(1);
+    s->setIYY(1);
+    s->setTorsion(1);
+  });
+  b.fixed(a);
+  b.fixed(c);
+  b.fe.createLoadCase("0");
+  b.fe.analyze();
+  ASSERT_EQ(m->getElements().size(), 3u);
+  const std::size_t sets[] = {5, 5, 1};
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(static_cast<FE_FrameElem*>(m->getElements()[i])->getSectionSets().size(), sets[i]);
+  EXPECT_EQ(callbacks, (std::vector<double>{1.25, 2.5, 3.75, 6.25, 7.5, 8.75}));
+  std::ostringstream os;
+  b.fe.printResults(os);
+  const std::string text = os.str();
+  EXPECT_EQ(text.rfind("Results of Analysis\n-------------------------------------\n\n NODE : A\n", 0), 0u);
+  EXPECT_EQ(text.find(" NODE : \n"), std::string::npos);
+  EXPECT_NE(text.find(" Meta ID   = M\n Load Case: 0\n   initial node : A\n"), std::string::npos);
+}
+
+TEST(FE_Analysis, LinkPrintout) {
+  Beam b(1);
+  auto* link = b.fe.createMeta("L1", 2);
+  link->setNodes({b.node("A", 0), b.node("B", 1)});
+  std::ostringstream os;
+  link->printResults(os);
+  EXPECT_EQ(os.str(), " Penalty Link   = L1 is a Link Element, therefore there are no element results\n\n");
+  FE_Element* e = b.fe.getMesh().createElement(2);
+  e->setGlobalElemID(7);
+  std::ostringstream es;
+  e->printResults(es);
+  EXPECT_EQ(es.str(), " globalElemID_   = 7 is a Link Element, therefore there are no element results\n\n");
+}
+
+}  // namespace
