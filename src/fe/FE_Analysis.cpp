@@ -313,13 +313,17 @@ void FE_Analysis::meshFrame(ME_Frame* meta) {
 }
 
 void FE_Analysis::assembleSystem() {
-  const int cases = static_cast<int>(loadCaseList_.size());
+  FE_Matrix k, loads;
+  std::vector<int> cases;
+  std::vector<double> row;
   for (const auto& e : mesh_.getElements()) {
-    const int r = e->getNumElemRows();
-    FE_Matrix k(r, r), f(cases, r);
-    e->computeGlobalMatrices(k, f, loadCaseList_);
-    solver_->assembleMatrix(k, e->getEquationIDs());
-    if (cases > 0) solver_->assembleLoadMatrix(f, e->getEquationIDs());
+    e->computeGlobalSystem(k, cases, loads, loadCaseList_);
+    const std::vector<int>& eqs = e->getEquationIDs();
+    solver_->assembleMatrix(k, eqs);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+      row = loads.getRow(static_cast<int>(i));
+      solver_->addToLoadVector(cases[i], row, eqs);
+    }
   }
 }
 

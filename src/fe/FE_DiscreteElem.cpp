@@ -34,6 +34,33 @@ void FE_DiscreteElem::computeGlobalMatrices(FE_Matrix& stiffness, FE_Matrix& loa
   loads = timesTranspose(loads, t);
 }
 
+void FE_DiscreteElem::computeGlobalSystem(FE_Matrix& stiffness, std::vector<int>& cases, FE_Matrix& loads,
+                                          const FE_LoadCases& loadCases) {
+  const int n = getNumElemRows();
+  std::vector<bool> released;
+  std::vector<double> q;
+  effectiveReleases(released, q);
+  // A release that keeps carrying a force loads the element in every load case.
+  const bool everyCase = std::any_of(q.begin(), q.end(), [](double v) { return v != 0.0; });
+  cases.clear();
+  for (std::size_t p = 0; p < loadCases.size(); ++p) {
+    const FE_LoadCase* lc = loadCases[p];
+    if (everyCase || elementLoadTable().count(static_cast<int>(p)) > 0 || !lc->getBodyForces().empty() ||
+        !lc->getBodyTemperatures().empty())
+      cases.push_back(static_cast<int>(p));
+  }
+  FE_Matrix t;
+  computeTransformation(t);
+  stiffness.resize(n, n);
+  computeLocalStiffness(stiffness);
+  loads.resize(static_cast<int>(cases.size()), n);
+  for (std::size_t i = 0; i < cases.size(); ++i)
+    computeLoadRow(cases[i], *loadCases[cases[i]], loads[static_cast<int>(i)]);
+  if (hasForceRelease()) condenseReleases(stiffness, loads);
+  stiffness = multiply(t, timesTranspose(stiffness, t));
+  if (!cases.empty()) loads = timesTranspose(loads, t);
+}
+
 void FE_DiscreteElem::effectiveReleases(std::vector<bool>& released, std::vector<double>& magnitudes) const {
   const int n = getNumElemRows();
   released.assign(n, false);

@@ -18,6 +18,8 @@ class FE_DiscreteElem : public FE_Element {
 
   bool isDiscrete() const override { return true; }
   void computeGlobalMatrices(FE_Matrix& stiffness, FE_Matrix& loads, const FE_LoadCases& loadCases) override;
+  void computeGlobalSystem(FE_Matrix& stiffness, std::vector<int>& cases, FE_Matrix& loads,
+                           const FE_LoadCases& loadCases) override;
   void computeLocalLoads(FE_Matrix& loads, const FE_LoadCases& loadCases) override;
   // Adds the equivalent nodal loads (local axes) of load case p to one row.
   void computeLoadRow(int p, const FE_LoadCase& loadCase, double* row) const;

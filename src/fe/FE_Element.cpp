@@ -57,6 +57,16 @@ void FE_Element::computeGlobalMatrices(FE_Matrix& stiffness, FE_Matrix& loads,
   computeLocalLoads(loads, loadCases);
 }
 
+void FE_Element::computeGlobalSystem(FE_Matrix& stiffness, std::vector<int>& cases, FE_Matrix& loads,
+                                     const FE_LoadCases& loadCases) {
+  const int r = numElemRows_;
+  stiffness.resize(r, r);
+  loads.resize(static_cast<int>(loadCases.size()), r);
+  computeGlobalMatrices(stiffness, loads, loadCases);
+  cases.resize(loadCases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) cases[i] = static_cast<int>(i);
+}
+
 std::vector<double> FE_Element::getElementSolution(int loadCase) const {
   std::vector<double> u(numElemRows_ > 0 ? numElemRows_ : 0, 0.0);
   if (!solutions_ || loadCase < 0 || loadCase >= solutions_->getRows()) return u;
@@ -66,6 +76,17 @@ std::vector<double> FE_Element::getElementSolution(int loadCase) const {
     if (e >= 0 && e < solutions_->getCols()) u[k] = row[e];
   }
   return u;
+}
+
+bool FE_Element::gatherSolution(int loadCase, double* u) const {
+  if (!solutions_ || loadCase < 0 || loadCase >= solutions_->getRows()) return false;
+  const double* row = (*solutions_)[loadCase];
+  const int cols = solutions_->getCols();
+  for (int k = 0; k < numElemRows_; ++k) {
+    const int e = k < static_cast<int>(equationIDs_.size()) ? equationIDs_[k] : -1;
+    u[k] = e >= 0 && e < cols ? row[e] : 0.0;
+  }
+  return true;
 }
 
 void FE_Element::attachResults(const FE_Matrix* solutions, const FE_LoadCases* loadCases) {

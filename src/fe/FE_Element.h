@@ -30,6 +30,11 @@ class FE_Element {
   virtual void determineEquationIDs();
   // Fills the zero K (rows x rows) and F (load cases x rows) in global axes.
   virtual void computeGlobalMatrices(FE_Matrix& stiffness, FE_Matrix& loads, const FE_LoadCases& loadCases);
+  // The stiffness in global axes and the global load rows of only the load cases that load
+  // the element (cases[i] is the load case of loads row i). Spares the dense load matrix when
+  // there are many load cases.
+  virtual void computeGlobalSystem(FE_Matrix& stiffness, std::vector<int>& cases, FE_Matrix& loads,
+                                   const FE_LoadCases& loadCases);
   virtual void computeLocalStiffness(FE_Matrix& stiffness) = 0;
   virtual void computeLocalLoads(FE_Matrix& loads, const FE_LoadCases& loadCases) = 0;
   // The element's DOF values of one load case (global axes), read from the solution store.
@@ -67,6 +72,9 @@ class FE_Element {
   int getNumResultRows() const;
   // End forces of one load case, computed from the solution; zeros before the solve.
   std::vector<double> getResultRow(int loadCase) const;
+  // The element's DOF values of one load case into u (numElemRows_ values); false before the
+  // solve or for a load case without a row.
+  bool gatherSolution(int loadCase, double* u) const;
   // The concatenation, node by node, of each node's solution of the field in the load case.
   std::vector<double> getNodalFieldSolution(int loadCase, int fieldID) const;
 

@@ -40,6 +40,7 @@ void FE_FrameElem::initialize(int numLoadCases) {
   collectSectionProperties();
   localK_ = FE_Matrix();
   transform_ = FE_Matrix();
+  stiffnessToGlobal_ = FE_Matrix();
 }
 
 void FE_FrameElem::collectSectionProperties() {
@@ -158,6 +159,12 @@ const FE_Matrix& FE_FrameElem::cachedStiffness() const {
 const FE_Matrix& FE_FrameElem::cachedTransformation() const {
   if (transform_.getRows() != 12) computeTransformation(transform_);
   return transform_;
+}
+
+const FE_Matrix& FE_FrameElem::cachedStiffnessToGlobal() const {
+  if (stiffnessToGlobal_.getRows() != 12)
+    stiffnessToGlobal_ = timesTranspose(cachedStiffness(), cachedTransformation());
+  return stiffnessToGlobal_;
 }
 
 FE_FunctionIntegrals FE_FrameElem::makeIntegrals(const std::vector<double>& property, double x1, double x2,
@@ -385,15 +392,38 @@ std::vector<double> FE_FrameElem::localDisplacements(int loadCase, const std::ve
   return ul;
 }
 
-std::vector<double> FE_FrameElem::computeEndForces(int loadCase, const std::vector<double>& u) const {
-  const std::vector<double> ul = localDisplacements(loadCase, u);
-  std::vector<double> out = multiplyVector(cachedStiffness(), ul);
-  const FE_LoadCases* cases = attachedLoadCases();
-  if (cases && loadCase >= 0 && loadCase < static_cast<int>(cases->size())) {
-    std::vector<double> f(12, 0.0);
-    computeLoadRow(loadCase, *(*cases)[loadCase], f.data());
-    for (int i = 0; i < 12; ++i) out[i] -= f[i];
+void FE_FrameElem::endForces(int loadCase, const double* u, double* e) const {
+  if (hasForceRelease()) {
+    const std::vector<double> ul = localDisplacements(loadCase, std::vector<double>(u, u + 12));
+    const FE_Matrix& k = cachedStiffness();
+    for (int i = 0; i < 12; ++i) {
+      double sum = 0.0;
+      for (int j = 0; j < 12; ++j) sum += k[i][j] * ul[j];
+      e[i] = sum;
+    }
+  } else {
+    const FE_Matrix& kt = cachedStiffnessToGlobal();
+    for (int i = 0; i < 12; ++i) {
+      double sum = 0.0;
+      for (int j = 0; j < 12; ++j) sum += kt[i][j] * u[j];
+      e[i] = sum;
+    }
   }
+  const FE_LoadCases* cases = attachedLoadCases();
+  if (!cases || loadCase < 0 || loadCase >= static_cast<int>(cases->size())) return;
+  const FE_LoadCase& lc = *(*cases)[loadCase];
+  if (elementLoadTable().count(loadCase) == 0 && lc.getBodyForces().empty() &&
+      lc.getBodyTemperatures().empty())
+    return;
+  double f[12] = {};
+  computeLoadRow(loadCase, lc, f);
+  for (int i = 0; i < 12; ++i) e[i] -= f[i];
+}
+
+std::vector<double> FE_FrameElem::computeEndForces(int loadCase, const std::vector<double>& u) const {
+  std::vector<double> out(12, 0.0);
+  if (u.size() < 12) throw FE_Error("Frame element " + getName() + " needs twelve DOF values");
+  endForces(loadCase, u.data(), out.data());
   return out;
 }
 
@@ -403,8 +433,9 @@ std::array<double, 6> FE_FrameElem::resultantAt(double x, int loadCase, const FE
   for (int k = 0; k < 6; ++k) r[k] = -e[k];
   r[4] -= x * e[2];
   r[5] += x * e[1];
-  std::vector<const FE_ElementLoad*> loads;
-  getElementLoads(loads, loadCase);
+  static const std::vector<const FE_ElementLoad*> none;
+  auto found = elementLoadTable().find(loadCase);
+  const std::vector<const FE_ElementLoad*>& loads = found == elementLoadTable().end() ? none : found->second;
   for (const FE_ElementLoad* load : loads) {
     const FE_ElementLoad local = localizeElementLoad(*load);
     const double x1 = local.getStartPoint().x, x2 = local.getEndPoint().x;
@@ -471,8 +502,12 @@ void FE_FrameElem::calcResultantAtX(const FE_Vector3D& point, FE_Matrix& result,
   const double x = toLocalPoint(point).x;
   const int rows = std::min(getNumResultRows(), static_cast<int>(loadCases.size()));
   result.resize(rows, 6);
+  std::vector<double> e(12);
+  double u[12];
   for (int l = 0; l < rows; ++l) {
-    const std::array<double, 6> r = resultantAt(x, l, *loadCases[l], getResultRow(l));
+    if (!gatherSolution(l, u)) continue;
+    endForces(l, u, e.data());
+    const std::array<double, 6> r = resultantAt(x, l, *loadCases[l], e);
     std::copy(r.begin(), r.end(), result[l]);
   }
 }

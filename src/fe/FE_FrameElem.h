@@ -54,6 +54,9 @@ class FE_FrameElem : public FE_DiscreteLineElem {
   double modulusG() const;
   const FE_Matrix& cachedStiffness() const;
   const FE_Matrix& cachedTransformation() const;
+  const FE_Matrix& cachedStiffnessToGlobal() const;
+  // End forces of one load case into e (12 values) from the global DOFs u.
+  void endForces(int loadCase, const double* u, double* e) const;
 
   double webVector_[3] = {0.0, 0.0, 0.0};
   std::vector<double> sectionAreas_;
@@ -64,4 +67,6 @@ class FE_FrameElem : public FE_DiscreteLineElem {
   // Uncondensed local stiffness and transformation, kept for the result readers.
   mutable FE_Matrix localK_;
   mutable FE_Matrix transform_;
+  // K T^T: end forces of an element without releases are this times the global DOFs.
+  mutable FE_Matrix stiffnessToGlobal_;
 };

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 #include <ios>
+#include <new>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -23,20 +24,35 @@ FE_Matrix::FE_Matrix(int rows, int cols) {
   resize(rows, cols);
 }
 
+FE_Matrix::FE_Matrix(const FE_Matrix& other) {
+  allocateZeroed(other.rows_, other.cols_);
+  if (data_) std::copy(other.data(), other.data() + size(), data());
+}
+
 FE_Matrix::FE_Matrix(FE_Matrix&& other) noexcept
     : rows_(std::exchange(other.rows_, 0)),
       cols_(std::exchange(other.cols_, 0)),
-      data_(std::move(other.data_)) {
-  other.data_.clear();
-}
+      data_(std::move(other.data_)) {}
 
 FE_Matrix& FE_Matrix::operator=(const FE_Matrix& other) {
   if (this != &other) {
-    rows_ = other.rows_;
-    cols_ = other.cols_;
-    data_ = other.data_;
+    if (rows_ != other.rows_ || cols_ != other.cols_ || !data_) allocateZeroed(other.rows_, other.cols_);
+    if (data_) std::copy(other.data(), other.data() + size(), data());
   }
   return *this;
+}
+
+void FE_Matrix::allocateZeroed(int rows, int cols) {
+  data_.reset();
+  rows_ = 0;
+  cols_ = 0;
+  if (rows <= 0 || cols <= 0) return;
+  const std::size_t count = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
+  auto* block = static_cast<double*>(std::calloc(count, sizeof(double)));
+  if (!block) throw std::bad_alloc();
+  data_.reset(block);
+  rows_ = rows;
+  cols_ = cols;
 }
 
 FE_Matrix& FE_Matrix::operator=(FE_Matrix&& other) noexcept {
@@ -44,19 +60,18 @@ FE_Matrix& FE_Matrix::operator=(FE_Matrix&& other) noexcept {
     rows_ = std::exchange(other.rows_, 0);
     cols_ = std::exchange(other.cols_, 0);
     data_ = std::move(other.data_);
-    other.data_.clear();
   }
   return *this;
 }
 
 double* FE_Matrix::operator[](int row) {
   assert(row >= 0 && row < rows_);
-  return data_.data() + static_cast<std::size_t>(row) * cols_;
+  return data_.get() + static_cast<std::size_t>(row) * cols_;
 }
 
 const double* FE_Matrix::operator[](int row) const {
   assert(row >= 0 && row < rows_);
-  return data_.data() + static_cast<std::size_t>(row) * cols_;
+  return data_.get() + static_cast<std::size_t>(row) * cols_;
 }
 
 double& FE_Matrix::at(int row, int col) {
@@ -70,19 +85,11 @@ double FE_Matrix::at(int row, int col) const {
 }
 
 void FE_Matrix::resize(int rows, int cols) {
-  data_ = std::vector<double>();
-  if (rows <= 0 || cols <= 0) {
-    rows_ = 0;
-    cols_ = 0;
-    return;
-  }
-  data_.assign(static_cast<std::size_t>(rows) * cols, 0.0);
-  rows_ = rows;
-  cols_ = cols;
+  allocateZeroed(rows, cols);
 }
 
 void FE_Matrix::zero() {
-  std::fill(data_.begin(), data_.end(), 0.0);
+  if (data_) std::fill(data(), data() + size(), 0.0);
 }
 
 std::vector<double> FE_Matrix::getRow(int row) const {

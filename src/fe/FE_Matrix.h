@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdlib>
 #include <iosfwd>
+#include <memory>
 #include <vector>
 
 // A dense, row-addressed matrix of doubles held in one block of row-major storage. A row is
@@ -13,7 +15,7 @@ class FE_Matrix {
   FE_Matrix() = default;
   // A zero or negative count gives an empty matrix without storage.
   FE_Matrix(int rows, int cols);
-  FE_Matrix(const FE_Matrix& other) = default;
+  FE_Matrix(const FE_Matrix& other);
   FE_Matrix(FE_Matrix&& other) noexcept;
   FE_Matrix& operator=(const FE_Matrix& other);
   FE_Matrix& operator=(FE_Matrix&& other) noexcept;
@@ -21,15 +23,15 @@ class FE_Matrix {
 
   int getRows() const { return rows_; }
   int getCols() const { return cols_; }
-  bool hasStorage() const { return !data_.empty(); }
+  bool hasStorage() const { return data_ != nullptr; }
 
   double* operator[](int row);
   const double* operator[](int row) const;
   double& at(int row, int col);
   double at(int row, int col) const;
   // The whole block, row after row.
-  double* data() { return data_.data(); }
-  const double* data() const { return data_.data(); }
+  double* data() { return data_.get(); }
+  const double* data() const { return data_.get(); }
 
   // Releases the storage and allocates the new size filled with 0.0, even when unchanged.
   void resize(int rows, int cols);
@@ -48,12 +50,19 @@ class FE_Matrix {
   FE_Matrix operator-() const;
 
   // Memory held by the entries, in bytes.
-  std::size_t byteSize() const { return data_.capacity() * sizeof(double); }
+  std::size_t byteSize() const { return size() * sizeof(double); }
 
  private:
+  struct Free {
+    void operator()(double* p) const { std::free(p); }
+  };
+  std::size_t size() const { return static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_); }
+  // Zeroed storage from calloc: large blocks come as fresh zero pages without a clearing pass.
+  void allocateZeroed(int rows, int cols);
+
   int rows_ = 0;
   int cols_ = 0;
-  std::vector<double> data_;
+  std::unique_ptr<double[], Free> data_;
 };
 
 std::vector<double> operator*(const std::vector<double>& v, const FE_Matrix& m);

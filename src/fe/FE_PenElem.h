@@ -12,6 +12,12 @@ class FE_PenElem : public FE_DiscreteElem {
 
   void computeLocalStiffness(FE_Matrix& stiffness) override;
   void computeLocalLoads(FE_Matrix&, const FE_LoadCases&) override {}
+  void computeGlobalSystem(FE_Matrix& stiffness, std::vector<int>& cases, FE_Matrix& loads,
+                           const FE_LoadCases&) override {
+    computeLocalStiffness(stiffness);
+    cases.clear();
+    loads.resize(0, 12);
+  }
   std::vector<double> getElementSolution(int) const override { return {0.0}; }
   std::vector<double> computeEndForces(int, const std::vector<double>&) const override {
     return std::vector<double>(12, 0.0);

@@ -11,6 +11,13 @@ class FE_SpringElem : public FE_Element {
   FE_SpringElem() : FE_Element(kSpringElement, 2, 12, 12) {}
 
   void computeGlobalMatrices(FE_Matrix& stiffness, FE_Matrix& loads, const FE_LoadCases& loadCases) override;
+  void computeGlobalSystem(FE_Matrix& stiffness, std::vector<int>& cases, FE_Matrix& loads,
+                           const FE_LoadCases& loadCases) override {
+    FE_Matrix none;
+    computeGlobalMatrices(stiffness, none, loadCases);
+    cases.clear();
+    loads.resize(0, 12);
+  }
   void computeLocalStiffness(FE_Matrix& stiffness) override;
   void computeLocalLoads(FE_Matrix& loads, const FE_LoadCases&) override { loads.zero(); }
   // End forces K (T^T u) at I (0-5) and J (6-11) in local axes.

@@ -213,6 +213,8 @@ void FE_SuperLUSolver::solve(FE_Result& result) {
           "The system is singular at equation " + std::to_string(i) + ": it has no stiffness", i);
   }
 
+  if (keepCopy_) copy_ = SystemCopy{values, columns, rowStarts, rhs_};
+
   SluCall call;
   // The library frees these arrays when the matrix is destroyed.
   double* nzval = doubleMalloc(nnz);

@@ -34,6 +34,16 @@ class FE_SuperLUSolver : public FE_Solver {
   double getTolerance() const { return tolerance_; }
   // Entry (row, column), 0 when not stored.
   double getEntry(int row, int column) const;
+  // The compressed system as handed to the library, kept on request (benchmarks compare the
+  // library's bare call on it).
+  struct SystemCopy {
+    std::vector<double> values;
+    std::vector<int> columns;
+    std::vector<int> rowStarts;
+    FE_Matrix loads;
+  };
+  void keepSystemCopy(bool keep) { keepCopy_ = keep; }
+  const SystemCopy& getSystemCopy() const { return copy_; }
   // How many times the factorise-and-solve routine has run (one per solve).
   int getFactorisationCount() const { return factorisations_; }
   // Right-hand-side columns of the last factorise-and-solve call.
@@ -52,5 +62,7 @@ class FE_SuperLUSolver : public FE_Solver {
   double tolerance_ = 1.0e-16;
   std::map<int, double> prescribed_;
   int factorisations_ = 0;
+  bool keepCopy_ = false;
+  SystemCopy copy_;
   int lastRightHandSides_ = 0;
 };
