@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <locale>
 #include <ostream>
 #include <sstream>
 
@@ -429,6 +430,13 @@ void FE_Analysis::analyze() {
 }
 
 void FE_Analysis::printResults(std::ostream& os) const {
+  // The FE output file is read back by programs: numbers never follow the user's locale.
+  struct ClassicLocale {
+    std::ostream& os;
+    std::locale previous;
+    explicit ClassicLocale(std::ostream& s) : os(s), previous(s.imbue(std::locale::classic())) {}
+    ~ClassicLocale() { os.imbue(previous); }
+  } classic(os);
   os << "Results of Analysis" << '\n' << "-------------------------------------" << '\n' << '\n';
   result_.printNodes(os, mesh_.getNodes());
   result_.printMetaResults(os, mesh_.getMetaElements());

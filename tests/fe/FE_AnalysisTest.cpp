@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <locale>
 #include <sstream>
 
 #include "fe/FE_Analysis.h"
@@ -360,6 +361,54 @@ TEST(FE_Analysis, MeshingAndPrintout) {
   EXPECT_EQ(text.rfind("Results of Analysis\n-------------------------------------\n\n NODE : A\n", 0), 0u);
   EXPECT_EQ(text.find(" NODE : \n"), std::string::npos);
   EXPECT_NE(text.find(" Meta ID   = M\n Load Case: 0\n   initial node : A\n"), std::string::npos);
+}
+
+struct CommaDecimal : std::numpunct<char> {
+  char do_decimal_point() const override { return ','; }
+};
+
+TEST(FE_Analysis, PrintoutIgnoresTheStreamLocale) {
+  Beam b(1);
+  FE_Node* a = b.node("A", 0);
+  FE_Node* c = b.node("B", kSpan);
+  b.member("AB", a, c);
+  b.fixed(a);
+  FE_NodalConstraint* load = b.fe.createLoadCase("0")->addNodalLoad();
+  load->addNode(c);
+  load->addField(0, {1, 0, 0}, {2.5, 0, 0});
+  b.fe.analyze();
+  std::ostringstream os;
+  os.imbue(std::locale(std::locale::classic(), new CommaDecimal));
+  b.fe.printResults(os);
+  EXPECT_NE(os.str().find("x displacement = 0.025"), std::string::npos) << os.str().substr(0, 600);
+  os << 0.5;
+  EXPECT_EQ(os.str().substr(os.str().size() - 3), "0,5") << "the caller's locale is restored";
+}
+
+TEST(FE_FrameElem, ResultantAtTheEndIsTheTerminalEndForce) {
+  Beam b(1);
+  FE_Node* a = b.node("A", 0);
+  FE_Node* c = b.node("B", kSpan);
+  ME_Frame* m = b.member("AB", a, c);
+  b.fixed(a);
+  b.fixed(c);
+  FE_LoadCase* lc = b.fe.createLoadCase("0");
+  b.uniform(lc, m, -1.2);
+  b.point(lc, m, 8.0, -2.0);
+  FE_BodyForce* g = lc->addBodyForce();
+  g->setMagnitude(0.3);
+  g->setDirection({0, -1, 0});
+  b.material->setDensity(2.0);
+  b.fe.analyze();
+  auto* last = static_cast<FE_FrameElem*>(m->getLastElement());
+  FE_Matrix r;
+  last->calcResultantAtX({kSpan, 0, 0}, r, {lc});
+  const std::vector<double> e = last->getResultRow(0);
+  for (int k = 0; k < 6; ++k) EXPECT_NEAR(r[0][k], e[6 + k], 1e-9) << k;
+  auto* first = static_cast<FE_FrameElem*>(m->getFirstElement());
+  first->calcResultantAtX({0, 0, 0}, r, {lc});
+  const std::vector<double> s = first->getResultRow(0);
+  for (int k = 0; k < 6; ++k) EXPECT_NEAR(r[0][k], -s[k], 1e-9) << k;
 }
 
 TEST(FE_Analysis, LinkPrintout) {
