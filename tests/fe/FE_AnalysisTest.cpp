@@ -314,6 +314,15 @@ TEST(FE_Analysis, RefusesBadMembers) {
   }
   FE_Analysis fe;
   EXPECT_THROW(fe.allocateSolver(2), FE_Error);
+  std::ostringstream log;
+  FE_DiagnosticCapture capture(log);
+  EXPECT_EQ(fe.createMaterial("m", 5), nullptr);
+  EXPECT_EQ(fe.createCrossSection("s", 7), nullptr);
+  EXPECT_EQ(fe.createCrossSection("plate", 1), nullptr);
+  EXPECT_EQ(log.str(),
+            "FE_Analysis::createMaterial -- unknown material type = 5"
+            "FE_Analysis::createCrossSection -- unknown cross section type = 7");
+  EXPECT_EQ(fe.getMaterial("m"), nullptr);
 }
 
 TEST(FE_Analysis, MeshingAndPrintout) {

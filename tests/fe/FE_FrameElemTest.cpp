@@ -174,6 +174,51 @@ TEST(FE_FrameElem, TaperedStiffnessWithEqualValuesIsPrismatic) {
       EXPECT_NEAR(kt[i][j], kp[i][j], 1e-12 * std::max(1.0, std::fabs(kp[i][j]))) << i << j;
 }
 
+TEST(FE_FrameElem, TaperedStiffnessFollowsTheQuarterPointValues) {
+  FE_Node a, b;
+  b.setCoordinates(4, 0, 0);
+  FE_LinElasticMaterial m;
+  m.setEmodulus(30);
+  m.setGmodulus(12);
+  const double areas[5] = {2, 2.5, 3, 3.5, 4}, inertias[5] = {1, 1.5, 2.5, 4, 6};
+  FE_CrossSectionBeam sections[5];
+  FE_FrameElem e;
+  e.setNodes({&a, &b});
+  e.setMaterial(&m);
+  const double web[3] = {0, 1, 0};
+  e.setWebVector(web);
+  for (int k = 0; k < 5; ++k) {
+    sections[k].setArea(areas[k]);
+    sections[k].setIZZ(inertias[k]);
+    sections[k].setIYY(inertias[k]);
+    sections[k].setTorsion(1);
+    e.addSectionSet(k, &sections[k]);
+  }
+  e.computeLength();
+  e.collectSectionProperties();
+  FE_Matrix k;
+  e.computeLocalStiffness(k);
+  const double L = 4, E = 30;
+  // Axial: the area is linear, so EA/L with the mean area 3 (the weights integrate it exactly).
+  EXPECT_NEAR(k[0][0], E * 3 / L, 1e-12);
+  EXPECT_NEAR(k[5][5], (347 * 1 + 880 * 1.5 - 228 * 2.5 + 208 * 4 + 53 * 6) * E / (315 * L), 1e-12);
+  EXPECT_NEAR(k[4][4], k[5][5], 1e-12);
+  EXPECT_NEAR(k[2][4], -k[1][5], 1e-12);
+  for (int i = 0; i < 12; ++i)
+    for (int j = 0; j < 12; ++j) EXPECT_EQ(k[i][j], k[j][i]);
+  // The stiffer terminal end draws the fixed-end moment of a uniform load towards itself.
+  FE_ElementLoad w;
+  w.setLoadType(FE_ElementLoad::kDistributedForce);
+  w.setLocalFlag(true);
+  w.setStartPoint({0, 0, 0});
+  w.setEndPoint({4, 0, 0});
+  w.setMagnitudes({0, 1, 0, 0, 1, 0});
+  std::array<double, 12> row{};
+  e.evaluateDistributedLoad(w, row.data());
+  EXPECT_NEAR(row[1] + row[7], 4.0, 1e-12);
+  EXPECT_GT(-row[11], row[5]);
+}
+
 TEST(FE_PenElem, RigidMotionsCostNothing) {
   FE_Node i, j;
   j.setCoordinates(0, 0, 2);
