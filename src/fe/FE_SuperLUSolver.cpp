@@ -142,7 +142,11 @@ void FE_SuperLUSolver::setPrescribedValue(int e, double v) {
   cols.assign(1, e);
   vals.assign(1, diagonal);
   ++storedEntries_;
-  for (int lc = 0; lc < loadCases_; ++lc) rhs_[lc][e] = diagonal * v;
+  // Written only where it changes: with many load cases each row is a separate page, and
+  // most hold zero there already.
+  const double target = diagonal * v;
+  for (int lc = 0; lc < loadCases_; ++lc)
+    if (rhs_[lc][e] != target) rhs_[lc][e] = target;
   prescribed_[e] = v;
 }
 
@@ -275,7 +279,8 @@ void FE_SuperLUSolver::solve(FE_Result& result) {
   }
 
   for (const auto& [e, v] : prescribed_)
-    for (int lc = 0; lc < loadCases_; ++lc) rhs_[lc][e] = v;
+    for (int lc = 0; lc < loadCases_; ++lc)
+      if (rhs_[lc][e] != v) rhs_[lc][e] = v;
   for (int lc = 0; lc < loadCases_; ++lc) checkFinite(rhs_[lc], n, lc);
   result.adoptSolutions(std::move(rhs_));
   rhs_ = FE_Matrix();

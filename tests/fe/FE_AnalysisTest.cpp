@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iomanip>
 #include <locale>
 #include <sstream>
 
@@ -418,6 +419,56 @@ TEST(FE_FrameElem, ResultantAtTheEndIsTheTerminalEndForce) {
   first->calcResultantAtX({0, 0, 0}, r, {lc});
   const std::vector<double> s = first->getResultRow(0);
   for (int k = 0; k < 6; ++k) EXPECT_NEAR(r[0][k], -s[k], 1e-9) << k;
+}
+
+TEST(FE_Analysis, FramePrintouts) {
+  Beam b(1);
+  FE_Node* a = b.node("A", 0);
+  FE_Node* tip = b.node("B", kSpan);
+  ME_Frame* m = b.member("AB", a, tip);
+  b.fixed(a);
+  FE_NodalConstraint* load = b.fe.createLoadCase("0")->addNodalLoad();
+  load->addNode(tip);
+  load->addField(0, {0, 1, 0}, {0, -3, 0});
+  b.fe.analyze();
+  std::ostringstream meta;
+  m->print(meta);
+  EXPECT_EQ(meta.str(),
+            " Meta: AB\n"
+            "   elemType_       = FRAME\n"
+            "   material ID     = 0\n"
+            "   node IDs        =    A   B\n"
+            "   Sets of cross sectional properties \n"
+            "     Cross Section : S at location : 0\n"
+            "     Cross Section : S at location : 2.5\n"
+            "     Cross Section : S at location : 5\n"
+            "     Cross Section : S at location : 7.5\n"
+            "     Cross Section : S at location : 10\n"
+            "\n"
+            "   webVector_      =  {  0  1  0  }\n"
+            "\n");
+  // Numbers in the stream's own format: a fixed format set by the caller holds.
+  std::ostringstream last;
+  last << std::fixed << std::setprecision(3);
+  m->getLastElement()->printResults(last);
+  EXPECT_EQ(last.str(),
+            " globalElemID_   = 0\n"
+            " Load Case: 0\n"
+            "   initial node : 0\n"
+            "       Fx = 0.000\n"
+            "       Fy = 3.000\n"
+            "       Fz = 0.000\n"
+            "       Mx = 0.000\n"
+            "       My = 0.000\n"
+            "       Mz = 7.500\n"
+            "   terminal node : 1\n"
+            "       Fx = 0.000\n"
+            "       Fy = -3.000\n"
+            "       Fz = 0.000\n"
+            "       Mx = 0.000\n"
+            "       My = 0.000\n"
+            "       Mz = 0.000\n"
+            "\n");
 }
 
 TEST(FE_Analysis, LinkPrintout) {
