@@ -408,7 +408,9 @@ void FE_Analysis::computeResults() {
 
 void FE_Analysis::analyze() {
   if (!solver_) throw FE_Error("No equation solver has been chosen");
+  if (analyzed_) throw FE_Error("The analysis has already been run; a new run needs a new analysis");
   validateMetas();
+  analyzed_ = true;
   loadCaseList_.clear();
   for (const auto& lc : loadCases_) loadCaseList_.push_back(lc.get());
   meshMetas();

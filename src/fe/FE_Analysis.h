@@ -75,6 +75,7 @@ class FE_Analysis {
   FE_Mesh& getMesh() { return mesh_; }
   int getNumEquations() const { return numEquations_; }
 
+  // Runs once: meshing adds nodes and elements, so a second run raises FE_Error.
   void analyze();
   // "Results of Analysis": nodes, member end forces and requested resultants, streamed.
   void printResults(std::ostream& os) const;
@@ -105,4 +106,5 @@ class FE_Analysis {
   SectionCallback sectionCallback_;
   FE_LoadCases loadCaseList_;
   int numEquations_ = 0;
+  bool analyzed_ = false;
 };

@@ -431,6 +431,7 @@ TEST(FE_Analysis, FramePrintouts) {
   load->addNode(tip);
   load->addField(0, {0, 1, 0}, {0, -3, 0});
   b.fe.analyze();
+  EXPECT_THROW(b.fe.analyze(), FE_Error) << "meshing twice would double the model";
   std::ostringstream meta;
   m->print(meta);
   EXPECT_EQ(meta.str(),
