@@ -472,6 +472,52 @@ TEST(FE_Analysis, FramePrintouts) {
             "\n");
 }
 
+TEST(FE_Analysis, TaperedCantileverAgainstVirtualWork) {
+  // Izz = 1 + x / 10 along a cantilever of 10, E = 1000, tip load 1: by virtual work the tip
+  // deflection is L^3 / (E I0) (4 ln 2 - 2.5). Cubic shape functions are not exact on a varying
+  // section: one tapered element comes within 2 %, four within 0.1 %.
+  std::vector<double> deflections;
+  for (int pieces : {1, 4}) {
+    Beam b(1);
+    FE_Node* a = b.node("A", 0);
+    FE_Node* tip = b.node("B", kSpan);
+    auto* m = static_cast<ME_Frame*>(b.fe.createMeta("M", 0));
+    m->setNodes({a, tip});
+    m->setMaterial(b.material);
+    const double web[3] = {0, 1, 0};
+    m->setWebVector(web);
+    std::vector<double> positions;
+    for (int k = 0; k <= pieces; ++k) {
+      const double x = kSpan * k / pieces;
+      auto* s = static_cast<FE_CrossSectionBeam*>(b.fe.createCrossSection("T" + std::to_string(k), 0));
+      s->setArea(1);
+      s->setIZZ(1 + x / kSpan);
+      s->setIYY(1);
+      s->setTorsion(1);
+      m->addCrossSection(s);
+      positions.push_back(x);
+    }
+    m->setSectionPositions(positions);
+    b.fe.setSectionCallback([](ME_Frame*, double x, FE_CrossSectionBeam* s) {
+      s->setArea(1);
+      s->setIZZ(1 + x / kSpan);
+      s->setIYY(1);
+      s->setTorsion(1);
+    });
+    b.fixed(a);
+    FE_NodalConstraint* load = b.fe.createLoadCase("0")->addNodalLoad();
+    load->addNode(tip);
+    load->addField(0, {0, 1, 0}, {0, -1, 0});
+    b.fe.analyze();
+    EXPECT_EQ(m->getElements().size(), static_cast<std::size_t>(pieces));
+    deflections.push_back(-b.u(tip, 0, 0, 1));
+  }
+  const double exact = 1000.0 / 1000.0 * (4 * std::log(2.0) - 2.5);
+  EXPECT_NEAR(deflections[0], exact, 0.02 * exact);
+  EXPECT_NEAR(deflections[1], exact, 0.001 * exact);
+  EXPECT_LT(std::fabs(deflections[1] - exact), std::fabs(deflections[0] - exact));
+}
+
 TEST(FE_Analysis, LinkPrintout) {
   Beam b(1);
   auto* link = b.fe.createMeta("L1", 2);
