@@ -223,21 +223,14 @@ void AppManager::exportSAP(const std::string& path, const SAPinput& parameters) 
 }
 
 PrestressLossManager& AppManager::makePrestressLossManager() {
-  lossManager_ = own(parts_->createPrestressLossManager());
-  return *lossManager_;
+  return replace(lossManager_, parts_->createPrestressLossManager());
 }
-
 PSdesigner& AppManager::makePSdesigner() {
-  designer_ = own(parts_->createPSdesigner());
-  return *designer_;
+  return replace(designer_, parts_->createPSdesigner());
 }
-
 SplineModel& AppManager::makeSplineModel() {
-  splineModel_ = own(parts_->createSplineModel());
-  return *splineModel_;
+  return replace(splineModel_, parts_->createSplineModel());
 }
-
 SpecCheckDriver& AppManager::makeSpecCheckDriver() {
-  checkDriver_ = own(parts_->createSpecCheckDriver());
-  return *checkDriver_;
+  return replace(checkDriver_, parts_->createSpecCheckDriver());
 }

@@ -106,6 +106,12 @@ class AppManager : public AppObject {
   Owned<Part> own(Part* part) {
     return Owned<Part>(part, PartDeleter<Part>{parts_});
   }
+  // The slot takes the new part; the old one goes once the new one is in place.
+  template <class Part>
+  Part& replace(Owned<Part>& slot, Part* made) {
+    slot = own(made);
+    return *slot;
+  }
 
   void replaceUserUnits(int preset);
   AppAnalysis& analysis();

@@ -3,14 +3,16 @@
 #include <string>
 
 // Provider kinds of a data request; the numbers are fixed (2 is unused).
+// The finite-element model answers only once the solution is done.
 namespace ProviderKind {
-inline constexpr int none = 0;
-inline constexpr int bridgeModel = 1;
-// The finite-element model; it answers only once the solution is done.
-inline constexpr int structuralModel = 3;
-inline constexpr int prestressLosses = 4;
-inline constexpr int loadManager = 5;
-inline constexpr int codeChecks = 6;
+enum : int {
+  none = 0,
+  bridgeModel = 1,
+  structuralModel = 3,
+  prestressLosses = 4,
+  loadManager = 5,
+  codeChecks = 6
+};
 }  // namespace ProviderKind
 
 // Base of every data request. A requester fills a record, sets the provider kind and hands it to

@@ -10,19 +10,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Math.h"
 #include "geometry/GeometryMath.h"
 #include "graphics/Drawing.h"
 #include "graphics/GraphicElement.h"
 #include "ui/BitmapResources.h"
 #include "ui/DeviceContext.h"
-
-namespace {
-
-int roundToInt(double v) {
-  return static_cast<int>(roundToMultiple(v, 1.0));
-}
-
-}  // namespace
 
 int MFCGraphicView::pickTolerance_ = 5;
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/Math.h"
 #include "geometry/GeometryMath.h"
 #include "geometry/Polygon2D.h"
 #include "graphics/Color.h"
@@ -18,9 +19,6 @@
 
 namespace {
 
-int rounded(double v) {
-  return static_cast<int>(roundToMultiple(v, 1.0));
-}
 int truncated(double v) {
   return static_cast<int>(v);
 }
@@ -145,8 +143,8 @@ void MFCScreenDevice::drawCircle(const GraphicCircle& element, const GraphicStyl
   const double r = circle.getRadius();
   const Point2D a = toDevice(Point2D(c.getX() - r, c.getY() + r), element.isWorld(), element.getAnchor());
   const Point2D b = toDevice(Point2D(c.getX() + r, c.getY() - r), element.isWorld(), element.getAnchor());
-  const QRect rect(QPoint(rounded(a.getX()), rounded(a.getY())),
-                   QPoint(rounded(b.getX()), rounded(b.getY())));
+  const QRect rect(QPoint(roundToInt(a.getX()), roundToInt(a.getY())),
+                   QPoint(roundToInt(b.getX()), roundToInt(b.getY())));
   // The rectangle's corners come out in the frame's own order; the ellipse needs them sorted.
   const QRect box = QRect(QPoint(std::min(rect.left(), rect.right()), std::min(rect.top(), rect.bottom())),
                           QSize(std::abs(rect.right() - rect.left()), std::abs(rect.bottom() - rect.top())));
@@ -301,7 +299,7 @@ void MFCScreenDevice::drawText(const GraphicText& element, const GraphicStyle& s
   const Point2D corner = box.getVertex(topLeftCorner(element.isWorld(), element.getAnchor()));
   const Point2D at = toDevice(corner, element.isWorld(), element.getAnchor());
   const unsigned oldAlign = dc_->setTextAlign(DeviceContext::AlignLeft | DeviceContext::AlignTop);
-  dc_->textOut(rounded(at.getX()), rounded(at.getY()), element.getText());
+  dc_->textOut(roundToInt(at.getX()), roundToInt(at.getY()), element.getText());
   dc_->setTextAlign(oldAlign);
   deselectFont(dc_);
   dc_->setBkColor(oldBk);

@@ -23,10 +23,6 @@ PenSpec plotPen(int lineStyle, int width, int color) {
   return pen;
 }
 
-std::string trimmed(const std::string& text) {
-  return trimRight(trimLeft(text));
-}
-
 }  // namespace
 
 QColor plotColor(int paletteIndex) {
@@ -436,7 +432,7 @@ void cvGrafView::drawTitle(const std::string& text, int line, int color) {
   // layout keeps for it, so they do not run into it.
   int y = frameRect_.top;
   if (line >= 2) y += lineHeight_ * titleFontSize_ / textFontSize_ + lineHeight_ * (line - 2);
-  dc.textOut((plotRect_.left + plotRect_.right) / 2, y, trimmed(text));
+  dc.textOut((plotRect_.left + plotRect_.right) / 2, y, trim(text));
   if (titleFont) dc.selectFont(previous);
   dc.setTextAlign(oldAlign);
   dc.setTextColor(oldColor);
@@ -447,7 +443,7 @@ void cvGrafView::drawXTitle(const std::string& text, int line, int color) {
   DeviceContext& dc = *dc_;
   const QColor oldColor = dc.setTextColor(plotColor(color));
   const unsigned oldAlign = dc.setTextAlign(DeviceContext::AlignCenter | DeviceContext::AlignTop);
-  dc.textOut((plotRect_.left + plotRect_.right) / 2, frameRect_.bottom - lineHeight_ * line, trimmed(text));
+  dc.textOut((plotRect_.left + plotRect_.right) / 2, frameRect_.bottom - lineHeight_ * line, trim(text));
   dc.setTextAlign(oldAlign);
   dc.setTextColor(oldColor);
 }
@@ -458,7 +454,7 @@ void cvGrafView::drawYTitle(const std::string& text, int line, int color) {
   const QColor oldColor = dc.setTextColor(plotColor(color));
   const unsigned oldAlign = dc.setTextAlign(DeviceContext::AlignCenter | DeviceContext::AlignTop);
   drawRotatedText(dc, frameRect_.left + charWidth_ * (line - 1) + charWidth_ / 2,
-                  (plotRect_.top + plotRect_.bottom) / 2, 900, trimmed(text), -1, 9, "Arial");
+                  (plotRect_.top + plotRect_.bottom) / 2, 900, trim(text), -1, 9, "Arial");
   dc.setTextAlign(oldAlign);
   dc.setTextColor(oldColor);
 }
@@ -471,7 +467,7 @@ void cvGrafView::drawTextAt(const std::string& text, double x, double y, int col
   DeviceContext& dc = *dc_;
   const QColor oldColor = dc.setTextColor(plotColor(color));
   const unsigned oldAlign = dc.setTextAlign(DeviceContext::AlignCenter | DeviceContext::AlignTop);
-  dc.textOut(px, py, trimmed(text));
+  dc.textOut(px, py, trim(text));
   dc.setTextAlign(oldAlign);
   dc.setTextColor(oldColor);
 }

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/TextUtils.h"
 #include "units/ArchitecturalConversion.h"
 #include "units/BearingConversion.h"
 #include "units/DMSAngleConversion.h"
@@ -107,9 +108,6 @@ bool isTextForm(const UnitOfMeasure* unit) {
 }
 
 // The standard wide white-space test, on the ASCII characters that pass it.
-bool isSpace(char ch) {
-  return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
-}
 
 }  // namespace
 
@@ -229,7 +227,7 @@ std::string UnitValue::setFromUnitText(double x, const std::string& unitText) {
 
 std::string UnitValue::parseText(const std::string& text, const UnitOfMeasure* defaultUnit) {
   std::string s = text;
-  while (!s.empty() && isSpace(s.back())) s.pop_back();
+  while (!s.empty() && isWhiteSpace(s.back())) s.pop_back();
   if (s.empty()) return "Missing value";
 
   const UnitCatalogue& c = unitCatalogue();

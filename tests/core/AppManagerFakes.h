@@ -1,8 +1,7 @@
 #pragma once
 
 // Test doubles for the application root: parts that record every call and answer as scripted,
-// an analysis that makes every analysis object, and a message pump that records progress and
-// cancels on a chosen poll.
+// and an analysis that makes every analysis object.
 
 #include <gtest/gtest.h>
 
@@ -191,30 +190,5 @@ class FakeAnalysis : public AppAnalysis {
   }
   void exportSAP(AppManager&, const std::string& path, const SAPinput& parameters) override {
     calls.push_back("exportSAP " + path + " " + parameters.id());
-  }
-};
-
-// Records the progress run and the messages; the cancel test answers true from the chosen poll
-// on (1 = the first poll; 0 = never), and stays requested as the window-side pump does.
-class RecordingPump : public MessagePump {
- public:
-  int cancelAt = 0;
-  int polls = 0;
-  int begun = 0;
-  int ended = 0;
-  int beginSteps = -1;
-  std::string beginText;
-  std::vector<UserMessage> messages;
-
-  void addMessage(UserMessage message) override { messages.push_back(message); }
-  void beginProgress(int steps, std::string text) override {
-    ++begun;
-    beginSteps = steps;
-    beginText = text;
-  }
-  void endProgress() override { ++ended; }
-  bool isCancelRequested() override {
-    ++polls;
-    return cancelAt > 0 && polls >= cancelAt;
   }
 };

@@ -77,21 +77,16 @@ TEST_F(AnalysisTest, WithoutCablesRunsEveryStageWithoutLossManagerOrDesigner) {
   // The frames and the active loads come first; the finite-element solution comes before the
   // checks are prepared and the unfactored loads computed; the loads are factored next and the
   // code checks run last.
-  EXPECT_TRUE(script.inOrder("buildFrames BridgeModel#1", "create SplineModel#1"));
-  EXPECT_TRUE(script.inOrder("create SplineModel#1", "prepareForAnalysis BridgeModel#1"));
-  EXPECT_TRUE(script.inOrder("create SpecCheckDriver#1", "prepareForAnalysis BridgeModel#1"));
-  EXPECT_TRUE(script.inOrder("prepareForAnalysis BridgeModel#1", "buildActiveLoadTypes LoadManager#1"));
-  EXPECT_TRUE(script.inOrder("buildActiveLoadTypes LoadManager#1", "getActiveLoadTypes LoadManager#1"));
-  for (const char* early : {"buildLoadCombinations LoadManager#1", "buildLoadStages LoadManager#1"})
-    EXPECT_TRUE(script.inOrder(early, "createUnfactoredLoads LoadManager#1"));
-  EXPECT_TRUE(script.inOrder("getActiveLoadTypes LoadManager#1", "buildLoadCombinations LoadManager#1"));
-  EXPECT_TRUE(script.inOrder("createUnfactoredLoads LoadManager#1", "buildModel SplineModel#1"));
-  EXPECT_TRUE(script.inOrder("buildModel SplineModel#1", "solve SplineModel#1"));
-  EXPECT_TRUE(script.inOrder("solve SplineModel#1", "prepareChecks SpecCheckDriver#1"));
-  EXPECT_TRUE(script.inOrder("solve SplineModel#1", "computeUnfactoredLoads LoadManager#1"));
-  EXPECT_TRUE(script.inOrder("computeUnfactoredLoads LoadManager#1", "factorLoads LoadManager#1"));
-  EXPECT_TRUE(script.inOrder("factorLoads LoadManager#1", "computeCamberAndHingeCurl LoadManager#1"));
-  EXPECT_TRUE(script.inOrder("computeCamberAndHingeCurl LoadManager#1", "runSpecChecks SpecCheckDriver#1"));
+  EXPECT_TRUE(
+      script.inOrder({"buildFrames BridgeModel#1", "create SplineModel#1", "prepareForAnalysis BridgeModel#1",
+                      "buildActiveLoadTypes LoadManager#1", "getActiveLoadTypes LoadManager#1",
+                      "buildLoadCombinations LoadManager#1", "createUnfactoredLoads LoadManager#1",
+                      "buildModel SplineModel#1", "solve SplineModel#1",
+                      "computeUnfactoredLoads LoadManager#1", "factorLoads LoadManager#1",
+                      "computeCamberAndHingeCurl LoadManager#1", "runSpecChecks SpecCheckDriver#1"}));
+  EXPECT_TRUE(script.inOrder({"create SpecCheckDriver#1", "prepareForAnalysis BridgeModel#1"}));
+  EXPECT_TRUE(script.inOrder({"buildLoadStages LoadManager#1", "createUnfactoredLoads LoadManager#1"}));
+  EXPECT_TRUE(script.inOrder({"solve SplineModel#1", "prepareChecks SpecCheckDriver#1"}));
   EXPECT_EQ(script.calls.back(), "runSpecChecks SpecCheckDriver#1");
   for (const char* absent :
        {"assignCablesToFrames BridgeModel#1", "needsPrestressDesign BridgeModel#1",
@@ -112,26 +107,19 @@ TEST_F(AnalysisTest, WithDesignedCablesRunsLossesDesignAndStressChecks) {
   withDesign();
   manager->runAnalysis();
 
-  EXPECT_TRUE(script.inOrder("hasPrestressCables BridgeModel#1", "assignCablesToFrames BridgeModel#1"));
-  EXPECT_TRUE(script.inOrder("assignCablesToFrames BridgeModel#1", "create PrestressLossManager#1"));
-  EXPECT_TRUE(script.inOrder("needsPrestressDesign BridgeModel#1", "create PSdesigner#1"));
-  EXPECT_TRUE(script.inOrder("create PSdesigner#1", "prepareForAnalysis BridgeModel#1"));
-  // Initial losses before the unfactored loads exist; losses with the solution after it.
-  EXPECT_TRUE(script.inOrder("buildLoadStages LoadManager#1", "computeInitialLosses PrestressLossManager#1"));
-  EXPECT_TRUE(
-      script.inOrder("computeInitialLosses PrestressLossManager#1", "createUnfactoredLoads LoadManager#1"));
-  EXPECT_TRUE(script.inOrder("getStepCount PSdesigner#1", "buildModel SplineModel#1"));
-  EXPECT_TRUE(script.inOrder("solve SplineModel#1", "computeLossesWithFE PrestressLossManager#1"));
-  // The design needs the unfactored loads, and the factoring needs the design.
-  EXPECT_TRUE(script.inOrder("computeUnfactoredLoads LoadManager#1", "design PSdesigner#1"));
-  EXPECT_TRUE(script.inOrder("computeLossesWithFE PrestressLossManager#1", "design PSdesigner#1"));
-  EXPECT_TRUE(script.inOrder("design PSdesigner#1", "isDesignSuccessful PSdesigner#1"));
-  EXPECT_TRUE(script.inOrder("isDesignSuccessful PSdesigner#1", "factorLoads LoadManager#1"));
-  EXPECT_TRUE(
-      script.inOrder("computeCamberAndHingeCurl LoadManager#1", "runPSStressChecks '' SpecCheckDriver#1"));
-  EXPECT_TRUE(
-      script.inOrder("runPSStressChecks '' SpecCheckDriver#1", "runLossStressChecks SpecCheckDriver#1"));
-  EXPECT_TRUE(script.inOrder("runLossStressChecks SpecCheckDriver#1", "runSpecChecks SpecCheckDriver#1"));
+  EXPECT_TRUE(script.inOrder({"hasPrestressCables BridgeModel#1", "assignCablesToFrames BridgeModel#1",
+                              "create PrestressLossManager#1", "needsPrestressDesign BridgeModel#1",
+                              "create PSdesigner#1", "prepareForAnalysis BridgeModel#1"}));
+  // Initial losses before the unfactored loads exist, losses with the solution after it; the
+  // design needs the unfactored loads and the losses, and the factoring needs the design.
+  EXPECT_TRUE(script.inOrder(
+      {"buildLoadStages LoadManager#1", "computeInitialLosses PrestressLossManager#1",
+       "createUnfactoredLoads LoadManager#1", "getStepCount PSdesigner#1", "buildModel SplineModel#1",
+       "solve SplineModel#1", "computeLossesWithFE PrestressLossManager#1", "design PSdesigner#1",
+       "isDesignSuccessful PSdesigner#1", "factorLoads LoadManager#1",
+       "computeCamberAndHingeCurl LoadManager#1", "runPSStressChecks '' SpecCheckDriver#1",
+       "runLossStressChecks SpecCheckDriver#1", "runSpecChecks SpecCheckDriver#1"}));
+  EXPECT_TRUE(script.inOrder({"computeUnfactoredLoads LoadManager#1", "design PSdesigner#1"}));
   EXPECT_EQ(script.calls.back(), "runSpecChecks SpecCheckDriver#1");
   EXPECT_EQ(manager->getStage(), "spec_check");
   EXPECT_EQ(pump.polls, 5);
@@ -261,7 +249,7 @@ TEST_F(AnalysisTest, ADocumentClosedWhileTheDesignerPollsEndsTheAnalysis) {
   EXPECT_EQ(closing.polls, 3);
   EXPECT_EQ(closing.ended, 1);
   expectNothingRanAfterTheClose(script);
-  EXPECT_TRUE(script.inOrder("design PSdesigner#1", "close"));
+  EXPECT_TRUE(script.inOrder({"design PSdesigner#1", "close"}));
   EXPECT_EQ(manager->getStage(), "pending");
   EXPECT_EQ(manager->getPSdesigner(), nullptr);
 }

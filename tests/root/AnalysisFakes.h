@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <list>
 #include <map>
 #include <stdexcept>
@@ -48,13 +49,18 @@ struct AnalysisScript {
     return -1;
   }
   bool called(const std::string& call) const { return indexOf(call) >= 0; }
-  // Both calls happened, the first one before the second.
-  ::testing::AssertionResult inOrder(const std::string& first, const std::string& second) const {
-    const int a = indexOf(first);
-    const int b = indexOf(second);
-    if (a < 0) return ::testing::AssertionFailure() << "no call " << first;
-    if (b < 0) return ::testing::AssertionFailure() << "no call " << second;
-    if (a > b) return ::testing::AssertionFailure() << first << " after " << second;
+  // Every call of the chain happened, each one before the next. Calls not in the chain may come
+  // anywhere, so only the orderings that matter are asserted.
+  ::testing::AssertionResult inOrder(std::initializer_list<std::string> chain) const {
+    int previous = -1;
+    const std::string* previousCall = nullptr;
+    for (const std::string& call : chain) {
+      const int at = indexOf(call);
+      if (at < 0) return ::testing::AssertionFailure() << "no call " << call;
+      if (at < previous) return ::testing::AssertionFailure() << call << " before " << *previousCall;
+      previous = at;
+      previousCall = &call;
+    }
     return ::testing::AssertionSuccess();
   }
 };
@@ -86,6 +92,7 @@ class FakeIdentity {
 class FakeBridgeModel : public BridgeModel, public FakeIdentity {
  public:
   explicit FakeBridgeModel(AnalysisScript& s) : FakeIdentity(s, "BridgeModel") {}
+  void provideData(DataTransport&) override { record("provideData"); }
   void buildFrames() override { record("buildFrames"); }
   bool hasPrestressCables() const override { return record("hasPrestressCables"), script().hasCables; }
   void assignCablesToFrames() override { record("assignCablesToFrames"); }
@@ -97,12 +104,12 @@ class FakeBridgeModel : public BridgeModel, public FakeIdentity {
     EXPECT_EQ(list, 0);
     return record("countBridgePoints"), script().superstructurePoints;
   }
-  void provideData(DataTransport&) override { record("provideData"); }
 };
 
 class FakeLoadManager : public LoadManager, public FakeIdentity {
  public:
   explicit FakeLoadManager(AnalysisScript& s) : FakeIdentity(s, "LoadManager") {}
+  void provideData(DataTransport&) override { record("provideData"); }
   void buildActiveLoadTypes() override { record("buildActiveLoadTypes"); }
   std::list<LoadType*> getActiveLoadTypes() const override {
     record("getActiveLoadTypes");
@@ -117,18 +124,17 @@ class FakeLoadManager : public LoadManager, public FakeIdentity {
   }
   void factorLoads() override { record("factorLoads"); }
   void computeCamberAndHingeCurl() override { record("computeCamberAndHingeCurl"); }
-  void provideData(DataTransport&) override { record("provideData"); }
 };
 
 class FakeSplineModel : public SplineModel, public FakeIdentity {
  public:
   explicit FakeSplineModel(AnalysisScript& s) : FakeIdentity(s, "SplineModel") {}
+  void provideData(DataTransport&) override { record("provideData"); }
   void buildModel() override { record("buildModel"); }
   void solve() override {
     if (!script().statusWhileSolving.empty()) reportStatus(script().statusWhileSolving);
     record("solve");
   }
-  void provideData(DataTransport&) override { record("provideData"); }
   void exportSAP(const std::string& path, const SAPinput&) override { record("exportSAP " + path); }
   void writeFEInput(const std::string& path) override { record("writeFEInput " + path); }
   void writeFEInputAndResults(const std::string& path) override { record("writeFEInputAndResults " + path); }
@@ -137,9 +143,9 @@ class FakeSplineModel : public SplineModel, public FakeIdentity {
 class FakeLossManager : public PrestressLossManager, public FakeIdentity {
  public:
   explicit FakeLossManager(AnalysisScript& s) : FakeIdentity(s, "PrestressLossManager") {}
+  void provideData(DataTransport&) override { record("provideData"); }
   void computeInitialLosses() override { record("computeInitialLosses"); }
   void computeLossesWithFE() override { record("computeLossesWithFE"); }
-  void provideData(DataTransport&) override { record("provideData"); }
 };
 
 class FakeDesigner : public PSdesigner, public FakeIdentity {
@@ -157,11 +163,11 @@ class FakeDesigner : public PSdesigner, public FakeIdentity {
 class FakeCheckDriver : public SpecCheckDriver, public FakeIdentity {
  public:
   explicit FakeCheckDriver(AnalysisScript& s) : FakeIdentity(s, "SpecCheckDriver") {}
+  void provideData(DataTransport&) override { record("provideData"); }
   void prepareChecks() override { record("prepareChecks"); }
   void runPSStressChecks(const std::string& name) override { record("runPSStressChecks '" + name + "'"); }
   void runLossStressChecks() override { record("runLossStressChecks"); }
   void runSpecChecks() override { record("runSpecChecks"); }
-  void provideData(DataTransport&) override { record("provideData"); }
 };
 
 // The real parts of the root with the analysed ones replaced by the fakes above.

@@ -92,7 +92,7 @@ TEST_F(RootDocumentTest, ADocumentReloadsWithItsUnitPresetAndOnlyTheChangedSetti
     // The other unit system, with one quantity changed by hand, must all be replaced.
     newDocument(c.other);
     UnitsCfg* before = manager->getUnitsCfg();
-    before->setUnit(11, UnitsCfg(c.system).getUnit(11));
+    before->setUnit(UnitQuantity::force, UnitsCfg(c.system).getUnit(UnitQuantity::force));
     manager->getAppSettings()->setInfluenceStep(1.0);
 
     loadDocument(*manager, path);
