@@ -107,12 +107,13 @@ void MFCScreenDevice::restorePenAndBrush(bool filled) {
 
 void MFCScreenDevice::drawSegment(const Point2D& from, const Point2D& to, bool world,
                                   const GraphicStyle& style, int corner) {
-  if (!selectPenAndBrush(false, style)) return;
+  if (!dc_) return;
+  const DeviceContext::SavedState saved(*dc_);
+  selectPenAndBrush(false, style);
   const Point2D a = toDevice(from, world, corner);
   const Point2D b = toDevice(to, world, corner);
   dc_->moveTo(truncated(a.getX()), truncated(a.getY()));
   dc_->lineTo(truncated(b.getX()), truncated(b.getY()));
-  restorePenAndBrush(false);
 }
 
 void MFCScreenDevice::drawLine(const GraphicLine& element, const GraphicStyle& style) {
@@ -137,7 +138,9 @@ void MFCScreenDevice::drawPolygon(const GraphicElement& element, const GraphicSt
 
 void MFCScreenDevice::drawCircle(const GraphicCircle& element, const GraphicStyle& style) {
   const bool filled = element.isFilled();
-  if (!selectPenAndBrush(filled, style)) return;
+  if (!dc_) return;
+  const DeviceContext::SavedState saved(*dc_);
+  selectPenAndBrush(filled, style);
   const Circle2D& circle = element.getCircle();
   const Point2D c = circle.getCentre();
   const double r = circle.getRadius();
@@ -149,10 +152,8 @@ void MFCScreenDevice::drawCircle(const GraphicCircle& element, const GraphicStyl
   const QRect box = QRect(QPoint(std::min(rect.left(), rect.right()), std::min(rect.top(), rect.bottom())),
                           QSize(std::abs(rect.right() - rect.left()), std::abs(rect.bottom() - rect.top())));
   // An outline leaves the inside as it was.
-  const BrushSpec brush = filled ? dc_->currentBrush() : dc_->selectBrush(BrushSpec{});
+  if (!filled) dc_->selectBrush(BrushSpec{});
   dc_->ellipse(box);
-  if (!filled) dc_->selectBrush(brush);
-  restorePenAndBrush(filled);
 }
 
 void MFCScreenDevice::drawArc(const GraphicElement&, const GraphicStyle&) {
@@ -290,20 +291,17 @@ Rectangle2D MFCScreenDevice::getTextBox(const GraphicText& element) {
 
 void MFCScreenDevice::drawText(const GraphicText& element, const GraphicStyle& style) {
   if (!dc_) return;
+  const DeviceContext::SavedState saved(*dc_);
   dc_->setTextColor(toQColor(style.getColor()));
-  const QColor oldBk = dc_->setBkColor(toQColor(element.getBackgroundColor()));
-  const int oldMode = dc_->bkMode();
+  dc_->setBkColor(toQColor(element.getBackgroundColor()));
   dc_->setBkMode(element.isTransparent() ? DeviceContext::Transparent : DeviceContext::Opaque);
   selectFont(getFont(element), dc_);
   const Rectangle2D box = getTextBox(element);
   const Point2D corner = box.getVertex(topLeftCorner(element.isWorld(), element.getAnchor()));
   const Point2D at = toDevice(corner, element.isWorld(), element.getAnchor());
-  const unsigned oldAlign = dc_->setTextAlign(DeviceContext::AlignLeft | DeviceContext::AlignTop);
+  dc_->setTextAlign(DeviceContext::AlignLeft | DeviceContext::AlignTop);
   dc_->textOut(roundToInt(at.getX()), roundToInt(at.getY()), element.getText());
-  dc_->setTextAlign(oldAlign);
   deselectFont(dc_);
-  dc_->setBkColor(oldBk);
-  dc_->setBkMode(oldMode);
 }
 
 void MFCScreenDevice::drawBitmap(const GraphicElement&) {
