@@ -1,6 +1,5 @@
 // The orvale program without its window shell: prints its name and version, or, with the batch
 // flag, loads a document, runs the analysis and reports how far it got.
-#include <cctype>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -9,6 +8,7 @@
 #include "core/AppManager.h"
 #include "core/MessagePump.h"
 #include "core/ProgramVersion.h"
+#include "core/TextUtils.h"
 #include "root/DocumentFile.h"
 #include "root/ErrorMessage.h"
 #include "root/RootParts.h"
@@ -31,8 +31,7 @@ class ConsolePump : public MessagePump {
 
 // A flag is written after a slash or a hyphen, in either case.
 bool isFlag(const std::string& arg, char letter) {
-  return arg.size() == 2 && (arg[0] == '/' || arg[0] == '-') &&
-         std::tolower(static_cast<unsigned char>(arg[1])) == letter;
+  return arg.size() == 2 && (arg[0] == '/' || arg[0] == '-') && toLowerCase(arg[1]) == letter;
 }
 
 std::string printableText(std::string text) {

@@ -47,14 +47,14 @@ TEST_F(AppManagerDocumentTest, SavesTheVersionBeforeTheNameAndThePartsInOrder) {
 }
 
 TEST_F(AppManagerDocumentTest, LoadingResetsBeforeTheEmbeddedObjectsAndKeepsTheirData) {
-  manager->getBridgeModel()->mark = "bridge";
-  manager->getLoadManager()->mark = "loads";
-  manager->getSpecification()->mark = "LRFD";
+  FakeAppParts::part(manager->getBridgeModel()).mark = "bridge";
+  FakeAppParts::part(manager->getLoadManager()).mark = "loads";
+  FakeAppParts::part(manager->getSpecification()).mark = "LRFD";
   manager->setUserUnitSystem(0);
   saveManager(*manager, path);
 
   manager->setUserUnitSystem(1);
-  manager->getSpecification()->mark = "";
+  FakeAppParts::part(manager->getSpecification()).mark = "";
   parts.clearCalls();
   loadManager(*manager, path);
 
@@ -64,11 +64,11 @@ TEST_F(AppManagerDocumentTest, LoadingResetsBeforeTheEmbeddedObjectsAndKeepsThei
   EXPECT_EQ(Calls(parts.calls.begin(), parts.calls.begin() + 3),
             (Calls{"create UnitsCfg#2", "destroy UnitsCfg#1", "destroy BridgeModel#1"}));
   EXPECT_EQ(FakeAppParts::id(manager->getBridgeModel()), "BridgeModel#2");
-  EXPECT_EQ(manager->getBridgeModel()->mark, "bridge");
-  EXPECT_EQ(manager->getLoadManager()->mark, "loads");
+  EXPECT_EQ(FakeAppParts::part(manager->getBridgeModel()).mark, "bridge");
+  EXPECT_EQ(FakeAppParts::part(manager->getLoadManager()).mark, "loads");
   // The specification survives the reset and is read in place.
   EXPECT_EQ(FakeAppParts::id(manager->getSpecification()), "Specification#1");
-  EXPECT_EQ(manager->getSpecification()->mark, "LRFD");
+  EXPECT_EQ(FakeAppParts::part(manager->getSpecification()).mark, "LRFD");
   EXPECT_EQ(manager->getProgramVersion()->getFileVersion(), "1.8.3");
 }
 

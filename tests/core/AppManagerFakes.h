@@ -33,27 +33,6 @@ struct FakePart : PersistentObject {
   std::string mark;
 };
 
-// Core names the parts by forward declaration only, and this test program links no layer above
-// core, so the parts are defined here as fakes: the root's pointers are real pointers to them.
-#define ORVALE_FAKE_PART(Name)   \
-  class Name : public FakePart { \
-   public:                       \
-    using FakePart::FakePart;    \
-  };
-ORVALE_FAKE_PART(UnitsCfg)
-ORVALE_FAKE_PART(Specification)
-ORVALE_FAKE_PART(BridgeModel)
-ORVALE_FAKE_PART(LoadManager)
-ORVALE_FAKE_PART(ResultInfo)
-ORVALE_FAKE_PART(ReportManager)
-ORVALE_FAKE_PART(GraphManager)
-ORVALE_FAKE_PART(SplineModel)
-ORVALE_FAKE_PART(PrestressLossManager)
-ORVALE_FAKE_PART(PSdesigner)
-ORVALE_FAKE_PART(SpecCheckDriver)
-ORVALE_FAKE_PART(SAPinput)
-#undef ORVALE_FAKE_PART
-
 class FakeAppParts : public AppParts {
  public:
   // Scripted answers.
@@ -77,7 +56,13 @@ class FakeAppParts : public AppParts {
     for (FakePart* part : live_) ids.push_back(part->id());
     return ids;
   }
-  static std::string id(const FakePart* part) { return part ? part->id() : std::string("null"); }
+  // The parts are handed out as the forward-declared types core names them by; tests of folders
+  // that hold some real parts derive and replace the creation of those.
+  static FakePart& part(const void* pointer) { return *static_cast<FakePart*>(const_cast<void*>(pointer)); }
+  template <class T>
+  static std::string id(const T* pointer) {
+    return pointer ? part(pointer).id() : std::string("null");
+  }
   void clearCalls() { calls.clear(); }
 
   UnitsCfg* createUserUnits(int preset) override {
@@ -85,7 +70,7 @@ class FakeAppParts : public AppParts {
     return make<UnitsCfg>("UnitsCfg");
   }
   void copyUnits(UnitsCfg& target, const UnitsCfg& source) override {
-    record("copyUnits", target);
+    record("copyUnits", &target);
     copiedFrom = &source;
   }
   Specification* createSpecification() override { return make<Specification>("Specification"); }
@@ -113,9 +98,9 @@ class FakeAppParts : public AppParts {
   void destroy(PSdesigner* p) override { drop(p); }
   void destroy(SpecCheckDriver* p) override { drop(p); }
 
-  PersistentObject& persistentOf(Specification& p) override { return p; }
-  PersistentObject& persistentOf(BridgeModel& p) override { return p; }
-  PersistentObject& persistentOf(LoadManager& p) override { return p; }
+  PersistentObject& persistentOf(Specification& p) override { return part(&p); }
+  PersistentObject& persistentOf(BridgeModel& p) override { return part(&p); }
+  PersistentObject& persistentOf(LoadManager& p) override { return part(&p); }
 
   // The leading number of the text, so tests can tell the defaults apart.
   double parseDefaultValue(const std::string& text) override {
@@ -125,15 +110,15 @@ class FakeAppParts : public AppParts {
     return value;
   }
 
-  void applyUnitSystemChange(BridgeModel& p) override { record("applyUnitSystemChange", p); }
-  void applySpecificationChange(BridgeModel& p) override { record("applySpecificationChange", p); }
-  void applySpecificationChange(LoadManager& p) override { record("applySpecificationChange", p); }
-  bool isChangeApplied(Specification& p) override { return record("isChangeApplied", p), changeApplied; }
-  void upgradeAfterLoad(Specification& p) override { record("upgradeAfterLoad", p); }
-  void upgradeAfterLoad(LoadManager& p) override { record("upgradeAfterLoad", p); }
-  void build(ResultInfo& p) override { record("build", p); }
+  void applyUnitSystemChange(BridgeModel& p) override { record("applyUnitSystemChange", &p); }
+  void applySpecificationChange(BridgeModel& p) override { record("applySpecificationChange", &p); }
+  void applySpecificationChange(LoadManager& p) override { record("applySpecificationChange", &p); }
+  bool isChangeApplied(Specification& p) override { return record("isChangeApplied", &p), changeApplied; }
+  void upgradeAfterLoad(Specification& p) override { record("upgradeAfterLoad", &p); }
+  void upgradeAfterLoad(LoadManager& p) override { record("upgradeAfterLoad", &p); }
+  void build(ResultInfo& p) override { record("build", &p); }
   void copyStateFrom(ResultInfo& p, const ResultInfo& old) override {
-    record("copyStateFrom " + id(&old), p);
+    record("copyStateFrom " + id(&old), &p);
   }
 
   int lastPreset = -1;
@@ -143,12 +128,13 @@ class FakeAppParts : public AppParts {
   template <class T>
   T* make(const std::string& kind) {
     everyCreateSawManager = everyCreateSawManager && getAppManager() != nullptr;
-    auto* made = new T(kind, ++serials_[kind]);
+    auto* made = new FakePart(kind, ++serials_[kind]);
     live_.insert(made);
     calls.push_back("create " + made->id());
-    return made;
+    return reinterpret_cast<T*>(made);
   }
-  void drop(FakePart* made) {
+  void drop(const void* pointer) {
+    FakePart* made = &part(pointer);
     if (live_.erase(made) == 0) {
       ADD_FAILURE() << "destroyed a part that is not alive";
       return;
@@ -156,8 +142,8 @@ class FakeAppParts : public AppParts {
     calls.push_back("destroy " + made->id());
     delete made;
   }
-  void record(const std::string& operation, const FakePart& part) {
-    calls.push_back(operation + " " + part.id());
+  void record(const std::string& operation, const void* pointer) {
+    calls.push_back(operation + " " + part(pointer).id());
   }
   std::set<FakePart*> live_;
   std::map<std::string, int> serials_;
@@ -189,6 +175,6 @@ class FakeAnalysis : public AppAnalysis {
     calls.push_back("writeFEInput " + path);
   }
   void exportSAP(AppManager&, const std::string& path, const SAPinput& parameters) override {
-    calls.push_back("exportSAP " + path + " " + parameters.id());
+    calls.push_back("exportSAP " + path + " " + FakeAppParts::id(&parameters));
   }
 };

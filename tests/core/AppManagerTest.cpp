@@ -164,7 +164,8 @@ TEST_F(AppManagerTest, ClearLeavesOnlyVersionSettingsUnitsAndSpecification) {
 }
 
 TEST_F(AppManagerTest, UnitChoicesAndUnitSystemChangeSeparately) {
-  const UnitsCfg preset("UnitsCfg", 99);
+  FakePart presetStandIn("UnitsCfg", 99);
+  const auto& preset = *reinterpret_cast<const UnitsCfg*>(&presetStandIn);
   parts.clearCalls();
 
   manager->setUnitsCfg(preset);
@@ -248,7 +249,8 @@ TEST_F(AppManagerTest, ACloneCarriesTheNameOnly) {
 
 TEST_F(AppManagerTest, AnalysisOperationsForwardToTheAnalysis) {
   manager->reset();
-  const SAPinput parameters("SAPinput", 1);
+  FakePart parametersStandIn("SAPinput", 1);
+  const auto& parameters = *reinterpret_cast<const SAPinput*>(&parametersStandIn);
   DataTransport record;
   manager->runAnalysis();
   EXPECT_EQ(manager->countAnalysisSteps(), 42);
