@@ -22,6 +22,7 @@ class LoadManager : public AppObject {
   void persist(Persistence& persistence) override;
 
   void applySpecificationChange();
+  // The operations the analysis calls are virtual, so its tests can stand in for the loads.
   virtual void buildActiveLoadTypes();
   // The pointers stay owned by the manager.
   virtual std::list<LoadType*> getActiveLoadTypes() const { return activeLoads_; }

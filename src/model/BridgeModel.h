@@ -22,6 +22,7 @@ class BridgeModel : public BridgeObject {
   void applySpecificationChange();
   // Reinforcement recomputes its unit-dependent data.
   void applyUnitSystemChange();
+  // The operations the analysis calls are virtual, so its tests can stand in for the model.
   virtual void assignCablesToFrames();
   virtual void buildFrames();
   // Points of list 1 (spans and columns) or 0 (superstructure only); all points for a null member.
