@@ -128,8 +128,7 @@ TEST_F(AnalysisTest, WithDesignedCablesRunsLossesDesignAndStressChecks) {
 
 TEST_F(AnalysisTest, StepCountFollowsTheAnalysisObjects) {
   const struct {
-    bool cables;
-    bool design;
+    bool cables, design;
     int steps;
   } cases[] = {
       {false, false, 13 + 5 + 14},
