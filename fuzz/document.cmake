@@ -10,6 +10,7 @@ if(ORVALE_BUILD_TESTS)
   add_executable(fuzz_document_refusals ${CMAKE_CURRENT_SOURCE_DIR}/DocumentReaderFuzz.cpp
                  ${CMAKE_CURRENT_SOURCE_DIR}/RefusalRunner.cpp)
   target_link_libraries(fuzz_document_refusals PRIVATE orvale_core)
+  target_include_directories(fuzz_document_refusals PRIVATE "${CMAKE_SOURCE_DIR}/tests")
   add_test(NAME fuzz_document_refusals COMMAND fuzz_document_refusals ${hostile_documents})
   set_tests_properties(fuzz_document_refusals PROPERTIES LABELS fuzz)
 endif()

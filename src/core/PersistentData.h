@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/PersistencePath.h"
 #include "core/PersistentDataItem.h"
 
 class PersistenceVersionTable;
@@ -81,8 +82,3 @@ class PersistentData {
 
 // Element names of a persisted container: "_1" ... "_N", zero-padded to the digits of N.
 std::vector<std::string> makeIndexedNames(int count);
-
-// The text with a '.' in front and at the end unless already there ("" gives "..").
-std::string dottedPath(const std::string& text);
-// dottedPath(parent) followed by dottedPath(child) without its first character.
-std::string joinPath(const std::string& parent, const std::string& child);

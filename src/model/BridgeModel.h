@@ -22,13 +22,14 @@ class BridgeModel : public BridgeObject {
   void applySpecificationChange();
   // Reinforcement recomputes its unit-dependent data.
   void applyUnitSystemChange();
-  void assignCablesToFrames();
-  void buildFrames();
+  // The operations the analysis calls are virtual, so its tests can stand in for the model.
+  virtual void assignCablesToFrames();
+  virtual void buildFrames();
   // Points of list 1 (spans and columns) or 0 (superstructure only); all points for a null member.
-  int countBridgePoints(const BridgeObject* member, int list) const;
-  bool hasPrestressCables() const;
-  bool needsPrestressDesign() const;
-  void prepareForAnalysis();
+  virtual int countBridgePoints(const BridgeObject* member, int list) const;
+  virtual bool hasPrestressCables() const;
+  virtual bool needsPrestressDesign() const;
+  virtual void prepareForAnalysis();
   // Provider kind 1: fills the records it recognises by class name.
-  void provideData(DataTransport& record);
+  virtual void provideData(DataTransport& record);
 };

@@ -174,24 +174,24 @@ std::string UnitConverter::getUserUnitSymbol(const std::string& key) const {
 bool UnitConverter::areTypesCompatible(int a, int b) {
   auto groupOf = [](int index) {
     switch (index) {
-      case 0:
-      case 1:
+      case UnitQuantity::majorLength:
+      case UnitQuantity::minorLength:
         return 1;
-      case 2:
-      case 5:
+      case UnitQuantity::area:
+      case UnitQuantity::length2:
         return 2;
-      case 3:
-      case 6:
+      case UnitQuantity::volume:
+      case UnitQuantity::length3:
         return 3;
-      case 4:
-      case 7:
+      case UnitQuantity::inertia:
+      case UnitQuantity::length4:
         return 4;
-      case 12:
-      case 20:
+      case UnitQuantity::linearForce:
+      case UnitQuantity::stiffnessTranslation:
         return 5;
-      case 8:
-      case 9:
-      case 10:
+      case UnitQuantity::heaviness:
+      case UnitQuantity::density:
+      case UnitQuantity::unitWeight:
         return 6;
       default:
         return 0;

@@ -16,6 +16,7 @@
 #include "core/Persistence.h"
 #include "core/PersistenceException.h"
 #include "core/XMLFilePersistence.h"
+#include "support/TempFiles.h"
 
 namespace fs = std::filesystem;
 
@@ -73,14 +74,9 @@ class SafeSaveTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  static std::string contents(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  static std::string contents(const std::string& file) { return test_support::readText(file); }
   static void writeFile(const std::string& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary) << text;
+    test_support::writeText(file, text);
   }
   std::vector<std::string> names() const {
     std::vector<std::string> found;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/PersistTestSupport.h"
+#include "support/MemoryStorage.h"
 #include "units/ArchiBearing.h"
 #include "units/ArchiStation.h"
 #include "units/UnitsCfg.h"
@@ -20,11 +20,11 @@ struct Owner : PersistentObject {
 };
 
 std::string save(Owner& owner) {
-  return persist_test::saveObject(owner, "Owner");
+  return test_support::saveObject(owner, "Owner");
 }
 
 void load(const std::string& document, Owner& owner) {
-  persist_test::loadObject(document, owner, "Owner");
+  test_support::loadObject(document, owner, "Owner");
 }
 
 class StationBearingPersistTest : public ::testing::Test {
