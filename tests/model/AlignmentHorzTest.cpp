@@ -12,7 +12,7 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-constexpr double kFoot = 0.3048;  // m
+constexpr double kFoot = 1.0;  // the internal length unit
 constexpr double kTol = 1.0e-9;
 
 double rad(double degrees) {
