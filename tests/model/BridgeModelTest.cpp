@@ -9,6 +9,7 @@
 #include "core/PersistenceException.h"
 #include "model/BridgeBuilder.h"
 #include "model/SpanGeometry.h"
+#include "model/TransportLine.h"
 #include "support/ModelEnvironment.h"
 #include "units/UnitConverter.h"
 
@@ -283,6 +284,57 @@ TEST_F(BridgeModelTest, BrokenDocumentsAreRefusedNamingTheKey) {
     } catch (const PersistenceException& e) {
       EXPECT_NE(std::string(e.what()).find(std::string("\"") + row.key + "\""), std::string::npos)
           << e.what();
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BridgeModelTest, ColumnPointsStepAtOffsetsAndDrawWithinTheSection) {
+  const bridge_test::ThreeSpanBridge bridge = bridge_test::buildThreeSpanBridge(model());
+  Column& column = *bridge.columns[1];
+  const Point3D base = bridge.bents[0]->getColumnEndPoint(&column, 1, 1.0);
+  // Y of a square bent under an eastward alignment points west.
+  const Point3D y = column.getAxis('Y', 1.0);
+  EXPECT_NEAR(y.getX(), -1.0, kTolerance);
+  bridge.columnType->setOffsets({Point3D(5.0, 1.0, 0.0)});
+  struct Row {
+    double distance;
+    char side;
+    double shiftX;
+  };
+  // Below the step the axis stands off by minus the offset: 1 along -Y, that is 1 east.
+  const Row rows[] = {{2.0, '0', 1.0}, {5.0, '-', 1.0}, {5.0, '+', 0.0}, {8.0, '0', 0.0}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(1, row.side) + std::to_string(row.distance));
+    const Point3D p = column.getPointAt(row.distance, row.side, 1.0);
+    EXPECT_NEAR(p.getX(), base.getX() + row.shiftX, kTolerance);
+    EXPECT_NEAR(p.getY(), base.getY() + row.distance, kTolerance);
+    EXPECT_NEAR(p.getZ(), base.getZ(), kTolerance);
+  }
+  TransportLine centre;
+  centre.setLineType(0);
+  column.fillTransportLine(centre);
+  // Bottom to the step, across it, and on to the top.
+  ASSERT_EQ(centre.getSegmentStarts().size(), 3u);
+  EXPECT_NEAR(centre.getSegmentEnds()[2].getY(), column.getTopElevation(), kTolerance);
+
+  bridge.columnType->setOffsets({});
+  const double radius = 0.75 * kMetre;
+  for (int lineType : {1, 2}) {
+    SCOPED_TRACE(lineType);
+    TransportLine outline;
+    outline.setLineType(lineType);
+    column.fillTransportLine(outline);
+    ASSERT_FALSE(outline.getSegmentStarts().empty());
+    for (const Point3D& p : outline.getSegmentStarts()) {
+      const double dx = p.getX() - base.getX();
+      const double dz = p.getZ() - base.getZ();
+      EXPECT_LE(std::sqrt(dx * dx + dz * dz), radius + 1e-6);
+      EXPECT_GE(p.getY(), column.getBotElevation() - 1e-6);
+      EXPECT_LE(p.getY(), column.getTopElevation() + 1e-6);
     }
   }
 }
