@@ -258,6 +258,16 @@ std::string templateClass(std::string text, const std::string& name) {
   return text;
 }
 
+// The first entry of a reference list pointed at the object stored under the other key.
+std::string pointFirstEntryAt(std::string text, const std::string& listKey, const std::string& targetKey) {
+  const auto target = text.find("<" + targetKey + " Type='O' ID='");
+  const std::string id = text.substr(target + targetKey.size() + 19, 8);
+  const auto list = text.find("<" + listKey + " ");
+  const auto entry = text.find("Type='@'> ", list) + 10;
+  text.replace(entry, 8, id);
+  return text;
+}
+
 TEST_F(BridgeModelTest, BrokenDocumentsAreRefusedNamingTheKey) {
   environment().setFileVersion("1.8.3");
   bridge_test::buildThreeSpanBridge(model());
@@ -272,6 +282,9 @@ TEST_F(BridgeModelTest, BrokenDocumentsAreRefusedNamingTheKey) {
       {"bent among the supports", replaced(good, "ClassName='Support'", "ClassName='Bent'"),
        "BridgeSupports"},
       {"unknown template class", templateClass(good, "X"), "TheDefaultSupport"},
+      {"span end on the template support", pointFirstEntryAt(good, "SubBackOfSpan", "TheDefaultSupport"),
+       "SubBackOfSpan"},
+      {"span ahead of itself", pointFirstEntryAt(good, "SpanAhedOfSpan", "_1"), "SpanAhedOfSpan"},
       {"short span links",
        replaced(good, "<SpanBackOfSpan Type='_' Size='3'>", "<SpanBackOfSpan Type='_' Size='2'>"),
        "SpanBackOfSpan"},
