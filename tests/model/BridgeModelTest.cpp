@@ -353,3 +353,30 @@ TEST_F(BridgeModelTest, ColumnPointsStepAtOffsetsAndDrawWithinTheSection) {
 }
 
 }  // namespace
+
+namespace {
+
+// A straight alignment on bearing N 45 E: every bearing and point follows it through the model.
+TEST_F(BridgeModelTest, TurnedAlignmentReachesHingesBentsAndPoints) {
+  const bridge_test::ThreeSpanBridge bridge = bridge_test::buildThreeSpanBridge(model());
+  ArchiBearing northEast;
+  northEast.setBearing("N 45 00 00 E");
+  input().getAlignmentHorz()->setReferenceBearing(northEast);
+  input().getAlignmentHorz()->compute();
+  SpanHinge hinge;
+  hinge.setDistanceInSpan(5.0);
+  const SpanHinge* inSpan = bridge.spans[1]->setHinge(1, hinge);
+  EXPECT_NEAR(unitConverter.fromInternal(inSpan->getNormalBearing(), "deg"), 135.0, 1e-9);
+  EXPECT_NEAR(unitConverter.fromInternal(inSpan->getTangentBearing(), "deg"), 45.0, 1e-9);
+  EXPECT_NEAR(unitConverter.fromInternal(bridge.bents[1]->getNormalAzimuth(), "deg"), 135.0, 1e-9);
+  const double along = 70.0 * kMetre / std::sqrt(2.0);
+  const Point3D bent = bridge.bents[1]->getLocation();
+  EXPECT_NEAR(bent.getX(), along, 1e-6);
+  EXPECT_NEAR(bent.getZ(), -along, 1e-6);
+  // Columns at +3 m lie along the normal (south-east) of the bent's point.
+  const Point3D column = bridge.bents[1]->getPointAt(3.0 * kMetre, 1.0);
+  EXPECT_NEAR(column.getX() - bent.getX(), 3.0 * kMetre / std::sqrt(2.0), 1e-6);
+  EXPECT_NEAR(column.getZ() - bent.getZ(), 3.0 * kMetre / std::sqrt(2.0), 1e-6);
+}
+
+}  // namespace
