@@ -380,3 +380,21 @@ TEST_F(BridgeModelTest, TurnedAlignmentReachesHingesBentsAndPoints) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BridgeModelTest, RemovingABentTakesItsLinksAlong) {
+  const bridge_test::ThreeSpanBridge bridge = bridge_test::buildThreeSpanBridge(model());
+  BridgeConnectivity& links = *model().getConnectivity();
+  // The editors detach first: the first bent leaves a default support in its place.
+  links.disconnectSubstructure(bridge.bents[0]);
+  std::unique_ptr<Bent> removed = input().removeBent(0);
+  EXPECT_EQ(removed.get(), bridge.bents[0]);
+  EXPECT_EQ(links.getSpanBackOfSub(bridge.bents[1]), bridge.spans[1]);
+  EXPECT_EQ(links.getSpanAhedOfSub(bridge.bents[1]), bridge.spans[2]);
+  EXPECT_TRUE(input().isDefaultSupport(links.getSubAhedOfSpan(bridge.spans[0])));
+  // The removed bent's columns still name it; the editors delete them with it.
+  EXPECT_EQ(removed->getNumColumns(), 2);
+}
+
+}  // namespace
