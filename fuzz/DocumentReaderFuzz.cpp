@@ -18,29 +18,11 @@
 #include "core/PersistentStorage.h"
 #include "core/XMLPersistentDataFormatter.h"
 #include "core/XMLPersistentDataParser.h"
+#include "support/MemoryStorage.h"
 
 namespace {
 
-class MemoryStorage : public PersistentStorage {
- public:
-  MemoryStorage() : PersistentStorage(&parser_, &formatter_) {}
-  void openRead(const std::string&) override {
-    in_.str(document);
-    in_.clear();
-  }
-  void openWrite(const std::string&) override { out_.str(""); }
-  void close() override { document = out_.str(); }
-  void discard() override {}
-  std::istream& getInputStream() override { return in_; }
-  std::ostream& getOutputStream() override { return out_; }
-  std::string document;
-
- private:
-  XMLPersistentDataParser parser_;
-  XMLPersistentDataFormatter formatter_;
-  std::istringstream in_;
-  std::ostringstream out_;
-};
+using test_support::MemoryStorage;
 
 const EnumMapping& kindMapping() {
   static const EnumMapping mapping(3, 0, "A", 1, "B", 2, "C");
@@ -135,6 +117,13 @@ std::string save(Branch& root) {
 }
 
 }  // namespace
+
+// Whether the document loads into the model; the refusal check runs the attacks of the seed
+// corpus through it.
+bool fuzzDocumentLoads(const std::string& document) {
+  Branch model;
+  return load(document, model);
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);

@@ -10,14 +10,14 @@ class SpecCheckDriver {
   SpecCheckDriver() = default;
   SpecCheckDriver(const SpecCheckDriver&) = delete;
   SpecCheckDriver& operator=(const SpecCheckDriver&) = delete;
-  ~SpecCheckDriver() = default;
+  virtual ~SpecCheckDriver() = default;
 
   // Flexure and shear design records of every superstructure point.
-  void prepareChecks();
-  void runLossStressChecks();
+  virtual void prepareChecks();
+  virtual void runLossStressChecks();
   // Reports its progress step only for "respPjack"; the analysis driver passes an empty name.
-  void runPSStressChecks(const std::string& responseName);
-  void runSpecChecks();
+  virtual void runPSStressChecks(const std::string& responseName);
+  virtual void runSpecChecks();
   // Provider kind 6.
-  void provideData(DataTransport& record);
+  virtual void provideData(DataTransport& record);
 };

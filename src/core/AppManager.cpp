@@ -4,10 +4,9 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "core/AppAnalysis.h"
 #include "core/AppSettings.h"
 #include "core/CommandHistory.h"
-#include "core/DataTransport.h"
-#include "core/MessagePump.h"
 #include "core/Persistence.h"
 #include "core/ProgramVersion.h"
 
@@ -36,47 +35,21 @@ int stageIndex(std::string_view stage) {
   return -1;
 }
 
-// The progress run of one analysis. Whatever way the analysis ends -- complete, cancelled,
-// failed design or an exception from a service -- the run is finished and the status text the
-// user saw before is shown again.
-class AnalysisProgress {
- public:
-  AnalysisProgress(int steps, const std::string& text) : statusText_(currentStatusText()) {
-    startProgress(steps, text);
-  }
-  AnalysisProgress(const AnalysisProgress&) = delete;
-  AnalysisProgress& operator=(const AnalysisProgress&) = delete;
-  ~AnalysisProgress() { finish(); }
-
-  void finish() {
-    if (finished_) return;
-    finished_ = true;
-    finishProgress();
-    if (currentStatusText() != statusText_) reportStatus(statusText_);
-  }
-
- private:
-  std::string statusText_;
-  bool finished_ = false;
-};
-
-constexpr const char* kNotAnalyzed =
-    "The model has not been analyzed.\r\n\r\n"
-    "Analyze the model by clicking the\r\n"
-    "analyze button.";
-
 }  // namespace
 
 AppManager* getAppManager() {
   return theManager;
 }
 
-AppManager::AppManager(AppParts* parts) : parts_(chooseParts(parts)) {
+AppManager::AppManager(AppParts* parts, AppAnalysis* analysis)
+    : parts_(chooseParts(parts)), analysis_(analysis) {
   theManager = this;
   try {
     programVersion_ = std::make_unique<ProgramVersion>();
     commandHistory_ = std::make_unique<CommandHistory>(-1);
-    settings_ = std::make_unique<AppSettings>();
+    settings_ = std::make_unique<AppSettings>(
+        [this]() { return userUnitSystem_; },
+        [this](const std::string& text) { return parts_->parseDefaultValue(text); });
     userUnits_ = own(parts_->createUserUnits(1));
     userUnitSystem_ = 1;
     specification_ = own(parts_->createSpecification());
@@ -86,7 +59,8 @@ AppManager::AppManager(AppParts* parts) : parts_(chooseParts(parts)) {
   }
 }
 
-AppManager::AppManager(const AppManager& other, CloneTag) : AppObject(other), parts_(other.parts_) {}
+AppManager::AppManager(const AppManager& other, CloneTag)
+    : AppObject(other), parts_(other.parts_), analysis_(other.analysis_) {}
 
 AppManager::~AppManager() {
   checkDriver_.reset();
@@ -213,89 +187,18 @@ void AppManager::deleteAnalysisObjects() {
   checkDriver_.reset();
 }
 
+AppAnalysis& AppManager::analysis() {
+  AppAnalysis* analysis = analysis_ != nullptr ? analysis_ : getAppAnalysis();
+  if (analysis == nullptr) throw std::logic_error("AppManager needs an AppAnalysis implementation");
+  return *analysis;
+}
+
 void AppManager::runAnalysis() {
-  stage_ = "pending";
-  deleteAnalysisObjects();
-  if (!bridgeModel_ || !loadManager_) return;
-
-  AppParts& parts = *parts_;
-  parts.buildFrames(*bridgeModel_);
-  if (parts.hasPrestressCables(*bridgeModel_)) {
-    parts.assignCablesToFrames(*bridgeModel_);
-    lossManager_ = own(parts.createPrestressLossManager());
-    if (parts.needsPrestressDesign(*bridgeModel_)) designer_ = own(parts.createPSdesigner());
-  }
-  splineModel_ = own(parts.createSplineModel());
-  checkDriver_ = own(parts.createSpecCheckDriver());
-  parts.prepareForAnalysis(*bridgeModel_);
-
-  parts.buildActiveLoadTypes(*loadManager_);
-  if (parts.countActiveLoadTypes(*loadManager_) == 0) {
-    reportMessage("There are no active loads.\r\nAnalysis will not be performed.", true);
-    return;
-  }
-
-  stage_ = "started";
-  parts.buildLoadCombinations(*loadManager_);
-  parts.buildLoadStages(*loadManager_);
-  if (lossManager_) parts.computeInitialLosses(*lossManager_);
-  parts.createUnfactoredLoads(*loadManager_);
-
-  AnalysisProgress progress(countAnalysisSteps(), "Analyzing Model...");
-  // The cancel test dispatches window messages, so the document may have been cleared while it
-  // ran (in the driver's own test or in a service that polls it); an analysis whose objects are
-  // gone stops there.
-  auto vanished = [this]() { return !bridgeModel_ || !loadManager_ || !splineModel_ || !checkDriver_; };
-  auto stopHere = [&vanished]() { return cancelRequested() || vanished(); };
-
-  parts.buildModel(*splineModel_);
-  parts.solve(*splineModel_);
-  if (stopHere()) return;
-
-  stage_ = "fe";
-  parts.prepareChecks(*checkDriver_);
-  if (lossManager_) parts.computeLossesWithFE(*lossManager_);
-  parts.computeUnfactoredLoads(*loadManager_);
-  if (stopHere()) return;
-
-  stage_ = "unfactor";
-  if (designer_) {
-    parts.design(*designer_);
-    // The designer polls the cancel test once per trial.
-    if (vanished() || !designer_) return;
-    if (!parts.isDesignSuccessful(*designer_)) {
-      stage_ = "pjack";
-      return;
-    }
-    if (stopHere()) return;
-  }
-
-  stage_ = "pjack";
-  parts.factorLoads(*loadManager_);
-  if (stopHere()) return;
-
-  parts.computeCamberAndHingeCurl(*loadManager_);
-  stage_ = "factor";
-  if (lossManager_) {
-    parts.runPSStressChecks(*checkDriver_, std::string());
-    parts.runLossStressChecks(*checkDriver_);
-  }
-
-  stage_ = "prestress";
-  parts.runSpecChecks(*checkDriver_);
-  if (stopHere()) return;
-
-  progress.finish();
-  stage_ = "spec_check";
+  analysis().runAnalysis(*this);
 }
 
 int AppManager::countAnalysisSteps() {
-  const int points = bridgeModel_ ? parts_->countSuperstructurePoints(*bridgeModel_) : 0;
-  const int unfactored = loadManager_ ? parts_->countUnfactoredSteps(*loadManager_) : 0;
-  int steps = 13 + unfactored + 2 * points;
-  if (designer_) steps += 1 + parts_->getStepCount(*designer_);
-  if (lossManager_) steps += 1;
-  return steps;
+  return analysis().countAnalysisSteps(*this);
 }
 
 bool AppManager::stageReached(std::string stage) const {
@@ -304,40 +207,30 @@ bool AppManager::stageReached(std::string stage) const {
 
 void AppManager::dispatchTransport(DataTransport* record) {
   if (record == nullptr) return;
-  switch (record->getProvider()) {
-    case 1:
-      if (bridgeModel_) parts_->provideData(*bridgeModel_, *record);
-      break;
-    case 3:
-      if (splineModel_ && stageReached("fe")) parts_->provideData(*splineModel_, *record);
-      break;
-    case 4:
-      if (lossManager_) parts_->provideData(*lossManager_, *record);
-      break;
-    case 5:
-      if (loadManager_) parts_->provideData(*loadManager_, *record);
-      break;
-    case 6:
-      if (checkDriver_) parts_->provideData(*checkDriver_, *record);
-      break;
-    default:
-      break;
-  }
-}
-
-SplineModel& AppManager::solvedStructure() {
-  if (!splineModel_ || !stageReached("fe")) reportError(kNotAnalyzed, false);
-  return *splineModel_;
+  analysis().dispatchTransport(*this, *record);
 }
 
 void AppManager::writeFEInputAndResults(const std::string& path) {
-  parts_->writeFEInputAndResults(solvedStructure(), path);
+  analysis().writeFEInputAndResults(*this, path);
 }
 
 void AppManager::writeFEInput(const std::string& path) {
-  parts_->writeFEInput(solvedStructure(), path);
+  analysis().writeFEInput(*this, path);
 }
 
 void AppManager::exportSAP(const std::string& path, const SAPinput& parameters) {
-  parts_->exportSAP(solvedStructure(), path, parameters);
+  analysis().exportSAP(*this, path, parameters);
+}
+
+PrestressLossManager& AppManager::makePrestressLossManager() {
+  return replace(lossManager_, parts_->createPrestressLossManager());
+}
+PSdesigner& AppManager::makePSdesigner() {
+  return replace(designer_, parts_->createPSdesigner());
+}
+SplineModel& AppManager::makeSplineModel() {
+  return replace(splineModel_, parts_->createSplineModel());
+}
+SpecCheckDriver& AppManager::makeSpecCheckDriver() {
+  return replace(checkDriver_, parts_->createSpecCheckDriver());
 }

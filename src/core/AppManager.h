@@ -6,7 +6,10 @@
 #include "core/AppObject.h"
 #include "core/AppParts.h"
 
+class AppAnalysis;
 class AppSettings;
+class DataTransport;
+class SAPinput;
 class CommandHistory;
 class ProgramVersion;
 
@@ -14,13 +17,15 @@ class ProgramVersion;
 // model, the loads, the specification, the user units, the settings, the command history, the
 // result catalogue, the report and graph managers and the objects of the current analysis.
 // Exactly one exists while the program runs (getAppManager). The parts that live above core are
-// created, used and deleted through an AppParts implementation.
+// created, persisted and deleted through an AppParts implementation; the analysis and the routing
+// of data requests are an AppAnalysis, which the top of the engine installs.
 class AppManager : public AppObject {
  public:
   // Uses the given parts implementation, or the installed one when null; throws
   // std::logic_error when neither exists. Registers itself as the global manager before it
-  // creates any part, so the parts' constructors can already reach it.
-  explicit AppManager(AppParts* parts = nullptr);
+  // creates any part, so the parts' constructors can already reach it. The analysis is the given
+  // one, or else the one installed when an analysis operation is called.
+  explicit AppManager(AppParts* parts = nullptr, AppAnalysis* analysis = nullptr);
   ~AppManager() override;
   AppManager(const AppManager&) = delete;
   AppManager& operator=(const AppManager&) = delete;
@@ -64,12 +69,13 @@ class AppManager : public AppObject {
   // There is no way back: batch runs stay batch runs.
   void setBatchMode() { batchMode_ = true; }
 
-  // Analysis.
+  // Analysis: forwarded to the AppAnalysis; each throws std::logic_error when there is none.
   void runAnalysis();
   int countAnalysisSteps();
   std::string getStage() const { return stage_; }
   // A text outside the stage order (including "pending") always counts as reached.
   bool stageReached(std::string stage) const;
+  // A null record is ignored.
   void dispatchTransport(DataTransport* record);
 
   // Files of the structural model; they need a completed finite-element solution and report an
@@ -81,6 +87,15 @@ class AppManager : public AppObject {
   void saveFEResults(const std::string& path) { writeFEInputAndResults(path); }
   void saveFEInput(const std::string& path) { writeFEInput(path); }
 
+  // For the analysis: the stage it has passed, and the objects that live for one analysis,
+  // made through the parts and owned here.
+  void setStage(std::string stage) { stage_ = std::move(stage); }
+  void deleteAnalysisObjects();
+  PrestressLossManager& makePrestressLossManager();
+  PSdesigner& makePSdesigner();
+  SplineModel& makeSplineModel();
+  SpecCheckDriver& makeSpecCheckDriver();
+
  private:
   struct CloneTag {};
   AppManager(const AppManager& other, CloneTag);
@@ -91,12 +106,18 @@ class AppManager : public AppObject {
   Owned<Part> own(Part* part) {
     return Owned<Part>(part, PartDeleter<Part>{parts_});
   }
+  // The slot takes the new part; the old one goes once the new one is in place.
+  template <class Part>
+  Part& replace(Owned<Part>& slot, Part* made) {
+    slot = own(made);
+    return *slot;
+  }
 
   void replaceUserUnits(int preset);
-  void deleteAnalysisObjects();
-  SplineModel& solvedStructure();
+  AppAnalysis& analysis();
 
   AppParts* parts_ = nullptr;
+  AppAnalysis* analysis_ = nullptr;
   std::unique_ptr<ProgramVersion> programVersion_;
   std::unique_ptr<CommandHistory> commandHistory_;
   std::unique_ptr<AppSettings> settings_;

@@ -1,8 +1,11 @@
 #include "core/AppParts.h"
 
+#include "core/AppAnalysis.h"
+
 namespace {
 AppParts* installedParts = nullptr;
-}
+AppAnalysis* installedAnalysis = nullptr;
+}  // namespace
 
 void installAppParts(AppParts* parts) {
   installedParts = parts;
@@ -10,4 +13,12 @@ void installAppParts(AppParts* parts) {
 
 AppParts* getAppParts() {
   return installedParts;
+}
+
+void installAppAnalysis(AppAnalysis* analysis) {
+  installedAnalysis = analysis;
+}
+
+AppAnalysis* getAppAnalysis() {
+  return installedAnalysis;
 }

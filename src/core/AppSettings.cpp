@@ -1,12 +1,11 @@
 #include "core/AppSettings.h"
 
-#include "core/AppManager.h"
 #include "core/Persistence.h"
-
-namespace {
 
 // Default value texts, converted each time a default is needed; the f'c and f'ci maxima carry
 // two blanks between number and unit.
+namespace {
+
 struct DefaultTexts {
   const char* cableStep;
   const char* influenceStep;
@@ -24,33 +23,26 @@ constexpr DefaultTexts kSiDefaults{"0.15 m",    "0.6 m",    "1.5 m",     "180000
 constexpr DefaultTexts kUsDefaults{"0.5 ft",   "2.0 ft",   "5.0 ft",   "40000.0 kip", "10.0 kip",
                                    "8.0  ksi", "0.25 ksi", "8.0  ksi", "0.25 ksi"};
 
-// Defaults of the global manager's user unit system, or none when that system has none.
-const DefaultTexts* currentDefaults() {
-  const AppManager* manager = getAppManager();
-  if (manager == nullptr) return nullptr;
-  switch (manager->getUserUnitSystem()) {
-    case 0:
-      return &kSiDefaults;
-    case 1:
-      return &kUsDefaults;
-    default:
-      return nullptr;
-  }
-}
-
-double parseDefault(const char* text) {
-  return getAppManager()->getParts().parseDefaultValue(text);
+// Defaults of a unit system (0 SI, 1 US), or none.
+const DefaultTexts* defaultsOf(int index) {
+  return index == 0 ? &kSiDefaults : index == 1 ? &kUsDefaults : nullptr;
 }
 
 }  // namespace
 
+int AppSettings::defaultsIndex() const {
+  if (!unitSystem_ || !parser_) return -1;
+  const int system = unitSystem_();
+  return system == 0 || system == 1 ? system : -1;
+}
+
 void AppSettings::applyCableStepDefault() {
-  if (const DefaultTexts* texts = currentDefaults())
+  if (const DefaultTexts* texts = defaultsOf(defaultsIndex()))
     cableDiscretizationStep_ = parseDefault(texts->cableStep);
 }
 
 void AppSettings::applyStepDefaults() {
-  if (const DefaultTexts* texts = currentDefaults()) {
+  if (const DefaultTexts* texts = defaultsOf(defaultsIndex())) {
     influenceStep_ = parseDefault(texts->influenceStep);
     truckStep_ = parseDefault(texts->truckStep);
   }
@@ -59,7 +51,7 @@ void AppSettings::applyStepDefaults() {
 void AppSettings::applyDesignDefaults() {
   psdEvenSteps_ = 4;
   psdFailIters_ = 8;
-  if (const DefaultTexts* texts = currentDefaults()) {
+  if (const DefaultTexts* texts = defaultsOf(defaultsIndex())) {
     psdMaxPjack_ = parseDefault(texts->maxPjack);
     psdTolPjack_ = parseDefault(texts->tolPjack);
     psdMaxFpc_ = parseDefault(texts->maxFpc);

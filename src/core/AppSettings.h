@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/AppObject.h"
@@ -7,11 +8,18 @@
 // The document's analysis control values ("internal settings"): the step lengths that discretise
 // prestress cables, influence lines and truck positions, and the iteration counts, upper limits
 // and tolerances of the prestress designer. Values are internal units. Their defaults depend on
-// the global AppManager's user unit system (0 SI, 1 US), and a document stores only the values
-// that differ from those defaults.
+// the owner's user unit system (0 SI, 1 US), and a document stores only the values that differ
+// from those defaults.
 class AppSettings : public AppObject {
  public:
+  // The current user unit system, and the internal value of a default text such as "0.5 ft".
+  using UnitSystemSource = std::function<int()>;
+  using DefaultParser = std::function<double(const std::string&)>;
+
+  // Without a unit system only the iteration counts have defaults.
   AppSettings() = default;
+  AppSettings(UnitSystemSource unitSystem, DefaultParser parser)
+      : unitSystem_(std::move(unitSystem)), parser_(std::move(parser)) {}
   AppSettings(const AppSettings&) = default;
   AppSettings& operator=(const AppSettings&) = default;
 
@@ -44,6 +52,12 @@ class AppSettings : public AppObject {
   void setPSDFci(std::string selector, double value);
 
  private:
+  // Index of the defaults of the current unit system, or -1 when it has none.
+  int defaultsIndex() const;
+  double parseDefault(const char* text) const { return parser_(text); }
+
+  UnitSystemSource unitSystem_;
+  DefaultParser parser_;
   double cableDiscretizationStep_ = 0.0;
   double influenceStep_ = 0.0;
   double truckStep_ = 0.0;

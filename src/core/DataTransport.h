@@ -2,12 +2,24 @@
 
 #include <string>
 
+// Provider kinds of a data request; the numbers are fixed (2 is unused).
+// The finite-element model answers only once the solution is done.
+namespace ProviderKind {
+enum : int {
+  none = 0,
+  bridgeModel = 1,
+  structuralModel = 3,
+  prestressLosses = 4,
+  loadManager = 5,
+  codeChecks = 6
+};
+}  // namespace ProviderKind
+
 // Base of every data request. A requester fills a record, sets the provider kind and hands it to
 // AppManager::dispatchTransport; the provider recognises the record by its class name and writes
 // the answer into it. A record that no provider answers keeps what the requester put in it.
 //
-// Provider kinds: 0 none, 1 bridge model, 3 structural (finite-element) model, 4 prestress loss
-// manager, 5 load manager, 6 code-check driver.
+// The provider kind names the object that answers (ProviderKind below).
 class DataTransport {
  public:
   DataTransport() = default;

@@ -1,6 +1,7 @@
 #include "core/Math.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -57,4 +58,12 @@ double hypotenuse(double a, double b) {
 
 double toRadians(double degrees) {
   return degrees * kRadiansPerDegree;
+}
+
+int roundToInt(double value) {
+  if (std::isnan(value)) return 0;
+  const double rounded = std::round(value);
+  if (rounded >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
+  if (rounded <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
+  return static_cast<int>(rounded);
 }

@@ -30,3 +30,7 @@ double linearInterpolate(double x1, double x2, double y1, double y2, double x, i
 double hypotenuse(double a, double b);
 
 double toRadians(double degrees);
+
+// The nearest int, halves away from zero; values beyond the int range give its ends and NaN
+// gives 0, so a pixel position computed from a wild value stays defined.
+int roundToInt(double value);

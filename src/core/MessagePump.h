@@ -65,6 +65,15 @@ class MessagePump {
 void installMessagePump(MessagePump* pump);
 MessagePump* installedMessagePump();
 
+// Installs a pump for the life of a scope and removes it again on every exit.
+class ScopedMessagePump {
+ public:
+  explicit ScopedMessagePump(MessagePump& pump) { installMessagePump(&pump); }
+  ~ScopedMessagePump() { installMessagePump(nullptr); }
+  ScopedMessagePump(const ScopedMessagePump&) = delete;
+  ScopedMessagePump& operator=(const ScopedMessagePump&) = delete;
+};
+
 void reportMessage(const std::string& text, bool flush = false);
 // Reports the text ("Unknown Error" when empty; prefixed "Programmer Error:\r\n" for a fault of
 // the program rather than of the data) as a flushing message and throws it as MsgErrException.

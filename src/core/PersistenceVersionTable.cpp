@@ -1,6 +1,6 @@
 #include "core/PersistenceVersionTable.h"
 
-#include "core/PersistentData.h"
+#include "core/PersistencePath.h"
 #include "core/TextUtils.h"
 
 bool PersistenceConversion::deletes(const std::string& name) const {

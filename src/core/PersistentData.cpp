@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
+#include <string_view>
 
 #include "core/PersistenceException.h"
 #include "core/PersistenceVersionTable.h"
@@ -9,6 +11,7 @@
 void PersistentData::reset(const std::string& applicationName, int appVersion) {
   header_.applicationName = applicationName;
   header_.appVersion.value = appVersion;
+  sourceSize_ = 0;
   clear();
 }
 
@@ -27,9 +30,16 @@ PersistentDataItem* PersistentData::next() {
   return &items_[cursor_++];
 }
 
+std::size_t PersistentData::maxTotalPathLength(std::size_t sourceSize) {
+  const std::size_t most = std::numeric_limits<std::size_t>::max();
+  if (sourceSize > (most - kMaxTotalPathLength) / kPathLengthPerSourceByte) return most;
+  return kMaxTotalPathLength + kPathLengthPerSourceByte * sourceSize;
+}
+
 void PersistentData::qualifyNames() {
   std::vector<std::string> blocks;
   std::size_t total = 0;
+  const std::size_t maxTotal = maxTotalPathLength(sourceSize_);
   for (auto& item : items_) {
     if (item.isBlockEnd()) {
       if (!blocks.empty()) blocks.pop_back();
@@ -41,7 +51,7 @@ void PersistentData::qualifyNames() {
     total += path.size();
     if (path.size() > kMaxPathLength)
       throw PersistenceException("item path too long: " + path.substr(0, 64) + "...");
-    if (total > kMaxTotalPathLength) throw PersistenceException("document too large");
+    if (total > maxTotal) throw PersistenceException("document too large");
     if (item.isBlockStart()) blocks.push_back(path);
     item.setName(std::move(path));
   }
@@ -95,14 +105,4 @@ std::vector<std::string> makeIndexedNames(int count) {
     names.push_back("_" + std::string(static_cast<std::size_t>(width) - digits.size(), '0') + digits);
   }
   return names;
-}
-
-std::string dottedPath(const std::string& text) {
-  const bool startsWithDot = !text.empty() && text.front() == '.';
-  const bool endsWithDot = !text.empty() && text.back() == '.';
-  return (startsWithDot ? "" : ".") + text + (endsWithDot ? "" : ".");
-}
-
-std::string joinPath(const std::string& parent, const std::string& child) {
-  return dottedPath(parent) + dottedPath(child).substr(1);
 }

@@ -4,8 +4,10 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/PersistencePath.h"
 #include "core/PersistentDataItem.h"
 
 class PersistenceVersionTable;
@@ -36,6 +38,7 @@ class PersistentData {
   int getFileAppVersion() const { return header_.appVersion.fileValue; }
 
   void append(const PersistentDataItem& item) { items_.push_back(item); }
+  void append(PersistentDataItem&& item) { items_.push_back(std::move(item)); }
   void clear();
   std::size_t size() const { return items_.size(); }
   std::vector<PersistentDataItem>& getItems() { return items_; }
@@ -45,9 +48,21 @@ class PersistentData {
   PersistentDataItem* first();
   PersistentDataItem* next();
 
-  // Limits of qualifyNames, far beyond any real document.
+  // The size in bytes of the text the items were read from; 0 for data built in memory.
+  void setSourceSize(std::size_t size) { sourceSize_ = size; }
+  std::size_t getSourceSize() const { return sourceSize_; }
+
+  // Limits of qualifyNames, far beyond any real document. Every item's path repeats the names
+  // of the blocks around it, so the paths together may outgrow the text they come from; they
+  // may not outgrow it by more than a fixed factor (above a floor that small documents never
+  // reach). A document the program writes stays well inside: each block around an item adds
+  // its name and a dot to the item's path, and at least three blanks of indentation to the
+  // item's line, so with keys of up to 47 characters a path is at most 16 times its line.
   static constexpr std::size_t kMaxPathLength = 4096;
   static constexpr std::size_t kMaxTotalPathLength = std::size_t{64} << 20;
+  static constexpr std::size_t kPathLengthPerSourceByte = 16;
+  // The most that the paths of a document of the size may hold together.
+  static std::size_t maxTotalPathLength(std::size_t sourceSize);
 
   // Replaces every item name by its full dotted path (block ends keep theirs). Throws
   // PersistenceException for paths beyond the limits.
@@ -62,12 +77,8 @@ class PersistentData {
   PersistentDataHeader header_;
   std::vector<PersistentDataItem> items_;
   std::size_t cursor_ = 0;
+  std::size_t sourceSize_ = 0;
 };
 
 // Element names of a persisted container: "_1" ... "_N", zero-padded to the digits of N.
 std::vector<std::string> makeIndexedNames(int count);
-
-// The text with a '.' in front and at the end unless already there ("" gives "..").
-std::string dottedPath(const std::string& text);
-// dottedPath(parent) followed by dottedPath(child) without its first character.
-std::string joinPath(const std::string& parent, const std::string& child);

@@ -26,14 +26,12 @@ void PersistentDataFormatter::format(const PersistentData& data, std::ostream& o
     out << header.applicationName << ' ' << header.appVersion.name << '='
         << PersistentDataItem::intText(header.appVersion.value) << ' ' << header.libVersion.name << '='
         << PersistentDataItem::intText(header.libVersion.value) << kLineEnd;
-    out.flush();
     const std::string noIdentifier = PersistentDataItem::identifierText(0);
     for (const PersistentDataItem& item : data.getItems()) {
       if (!out) break;
       if (item.isBlockEnd()) {
         out << noIdentifier << indent(depth) << '}' << kLineEnd;
         --depth;
-        out.flush();
         continue;
       }
       const std::string identifier = PersistentDataItem::identifierText(item.getAddress());
@@ -53,9 +51,11 @@ void PersistentDataFormatter::format(const PersistentData& data, std::ostream& o
       } else {
         out << item.getValue() << kLineEnd;
       }
-      out.flush();
     }
-    if (depth != 0) throw std::runtime_error("malformed data (non-terminated block)");
+    // A write failure ended the loop early: the storage's close reports it, with its reason,
+    // rather than the unfinished blocks it left.
+    out.flush();
+    if (out && depth != 0) throw std::runtime_error("malformed data (non-terminated block)");
   } catch (const std::exception& e) {
     throw PersistenceException(std::string("problems formatting data - ") + e.what());
   }

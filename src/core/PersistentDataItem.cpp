@@ -12,13 +12,9 @@
 
 namespace {
 
-bool isStreamSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 std::string_view skipSpace(std::string_view text) {
   std::size_t i = 0;
-  while (i < text.size() && isStreamSpace(text[i])) ++i;
+  while (i < text.size() && isWhiteSpace(text[i])) ++i;
   return text.substr(i);
 }
 

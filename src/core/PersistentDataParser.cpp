@@ -9,15 +9,12 @@
 #include "core/PersistenceException.h"
 #include "core/PersistentData.h"
 #include "core/PersistentStreamText.h"
+#include "core/TextUtils.h"
 
 namespace {
 
 // Deeper nesting than any model has; it bounds the reader's path texts on hostile input.
 constexpr int kMaxDepth = 100;
-
-bool isSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 // Reads the text the way the stream extractions of the format would, without their locale.
 class Cursor {
@@ -26,7 +23,7 @@ class Cursor {
 
   bool atEnd() const { return pos_ >= text_.size(); }
   void skipSpace() {
-    while (pos_ < text_.size() && isSpace(text_[pos_])) ++pos_;
+    while (pos_ < text_.size() && isWhiteSpace(text_[pos_])) ++pos_;
   }
   // Up to and including the next line feed, at most 1023 characters.
   void skipLine() {
@@ -36,7 +33,7 @@ class Cursor {
   bool word(std::string& out) {
     skipSpace();
     const std::size_t start = pos_;
-    while (pos_ < text_.size() && !isSpace(text_[pos_])) ++pos_;
+    while (pos_ < text_.size() && !isWhiteSpace(text_[pos_])) ++pos_;
     out.assign(text_.substr(start, pos_ - start));
     return pos_ > start;
   }
@@ -108,6 +105,7 @@ void PersistentDataParser::parse(std::istream& in, PersistentData& data) {
     if (!in) throw std::runtime_error("bad input stream");
     const std::string text = readWholeStream(in);
     if (in.bad()) throw std::runtime_error("problems reading data source");
+    data.setSourceSize(text.size());
     Cursor cursor(text);
     if (!readHeader(cursor, data)) throw std::runtime_error("unrecognizable file data");
 
@@ -167,7 +165,7 @@ void PersistentDataParser::parse(std::istream& in, PersistentData& data) {
           break;
       }
       if (depth > kMaxDepth) throw std::runtime_error("malformed data (nested too deeply)");
-      data.append(item);
+      data.append(std::move(item));
     }
     if (depth != 0) throw std::runtime_error("malformed data (non-terminated block)");
   } catch (const std::exception& e) {

@@ -36,7 +36,11 @@ void PersistentDataReader::load(Persistence& context, PersistentStorage& storage
   fileDataVersion_ = data_->getFileAppVersion();
   data_->qualifyNames();
   if (table) addedPaths_ = data_->applyConversions(*table);
-  index_ = data_->indexByPath();
+  // The index points into the loaded items (which no longer move) rather than copying them: a
+  // document of millions of items would otherwise be held twice.
+  index_.reserve(data_->size());
+  for (const auto& item : data_->getItems())
+    if (!item.isBlockEnd()) index_.emplace(item.getName(), &item);
   for (const auto& item : data_->getItems())
     if (item.getAddress() != 0 && !item.isBlockEnd())
       identifiers_.emplace(item.getAddress(), Identified{&item, nullptr});
@@ -54,7 +58,7 @@ std::string PersistentDataReader::makePath(const std::string& key) const {
 const PersistentDataItem* PersistentDataReader::findItem(const std::string& key) const {
   const auto found = index_.find(makePath(key));
   if (found == index_.end()) return nullptr;
-  const PersistentDataItem* item = &found->second;
+  const PersistentDataItem* item = found->second;
   // Every reference followed here ends where this lookup ends; remembering that keeps many
   // references into one long chain of references from costing the chain's length each.
   std::vector<const PersistentDataItem*> chain;
@@ -74,7 +78,7 @@ const PersistentDataItem* PersistentDataReader::findItem(const std::string& key)
       throw PersistenceException("reference to non-persistent data at\n" + item->getName());
     // References to references are legal, but a chain longer than the document is a loop.
     if (++steps > identifiers_.size())
-      throw PersistenceException("circular reference at\n" + found->second.getName());
+      throw PersistenceException("circular reference at\n" + found->second->getName());
     chain.push_back(item);
     item = target->second.item;
   }
@@ -101,7 +105,7 @@ bool PersistentDataReader::readItem(PersistentDataItem& item, PersistentObject* 
     // later through a reference keeps its own state and must not take them over.
     const auto identified = identifiers_.find(stored->getAddress());
     const auto own = index_.find(makePath(item.getName()));
-    const bool throughReference = own != index_.end() && own->second.isReference();
+    const bool throughReference = own != index_.end() && own->second->isReference();
     if (identified != identifiers_.end() && (!throughReference || !identified->second.object))
       identified->second.object = object;
   }

@@ -7,6 +7,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/PersistentData.h"
@@ -94,7 +96,8 @@ class PersistentDataReader {
   PersistentObject::Factory* factory_ = nullptr;
   bool owned_ = false;
   std::unique_ptr<PersistentData> data_;
-  std::map<std::string, PersistentDataItem> index_;
+  // Path to item (the first of equal paths), over the names of data_'s items.
+  std::unordered_map<std::string_view, const PersistentDataItem*> index_;
   std::map<std::uint64_t, Identified> identifiers_;
   // Reference item to the item its chain of references ends at.
   mutable std::map<const PersistentDataItem*, const PersistentDataItem*> resolved_;

@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "core/TextUtils.h"
+
 namespace {
 
 // The leading decimal number of a text the way atoi reads it (white space and a sign may come
@@ -10,7 +12,7 @@ namespace {
 long long leadingNumber(const std::string& text) {
   constexpr long long kLimit = 1000000000LL;
   std::size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
+  while (i < text.size() && isWhiteSpace(text[i])) ++i;
   bool negative = false;
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   long long value = 0;

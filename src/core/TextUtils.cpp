@@ -15,11 +15,6 @@ bool isDigit(char c) {
   return c >= '0' && c <= '9';
 }
 
-// The C library's isspace in the C locale, which strtol and strtod skip before a number.
-bool isCSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 bool isSeparator(char c) {
   return c == '/' || c == '\\';
 }
@@ -44,7 +39,7 @@ struct NumberSyntax {
 
 std::string_view skipCSpace(std::string_view text) {
   std::size_t i = 0;
-  while (i < text.size() && isCSpace(text[i])) ++i;
+  while (i < text.size() && isWhiteSpace(text[i])) ++i;
   return text.substr(i);
 }
 
@@ -329,6 +324,10 @@ std::string trimRight(const std::string& text) {
   return last == std::string::npos ? std::string() : text.substr(0, last + 1);
 }
 
+std::string trim(const std::string& text) {
+  return std::string(trimBlanks(text));
+}
+
 std::string intToString(long long value) {
   std::array<char, 24> buffer{};
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
@@ -432,8 +431,7 @@ std::string formatReal(double value, int decimals, bool scientific) {
 
 std::string toLowerCase(const std::string& text) {
   std::string result = text;
-  for (char& c : result)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  for (char& c : result) c = toLowerCase(c);
   return result;
 }
 

@@ -11,6 +11,17 @@
 // environment has set. Unless a function says otherwise only the blank (' ') counts as white
 // space, and both '/' and '\' separate folders in the path helpers.
 
+// The C library's isspace in the C locale (blank, tab, line feed, vertical tab, form feed,
+// carriage return), which strtol and strtod skip before a number; the locale never changes it.
+constexpr bool isWhiteSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+// Letter A to Z to a to z; every other byte unchanged.
+constexpr char toLowerCase(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 // Index of the first entry equal to text (case-sensitive), not counting the entry at
 // skipIndex; -1 when there is none.
 int findInStringList(const std::string& text, const std::vector<std::string>& list, int skipIndex = -1);
@@ -49,6 +60,8 @@ std::vector<std::string> splitWords(const std::string& text, int minCount = 0);
 
 std::string trimLeft(const std::string& text);
 std::string trimRight(const std::string& text);
+// Blanks trimmed at both ends.
+std::string trim(const std::string& text);
 
 std::string intToString(long long value);
 

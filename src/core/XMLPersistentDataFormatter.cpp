@@ -38,7 +38,6 @@ void XMLPersistentDataFormatter::format(const PersistentData& data, std::ostream
   out << '<' << checkedName(header.applicationName) << ' ' << header.appVersion.name << "='"
       << PersistentDataItem::intText(header.appVersion.value) << "' " << header.libVersion.name << "='"
       << PersistentDataItem::intText(header.libVersion.value) << "'>" << kLineEnd;
-  out.flush();
   open.push_back(header.applicationName);
 
   for (const PersistentDataItem& item : data.getItems()) {
@@ -48,7 +47,6 @@ void XMLPersistentDataFormatter::format(const PersistentData& data, std::ostream
       const std::string name = open.back();
       open.pop_back();
       out << indent(open.size()) << "</" << name << '>' << kLineEnd;
-      out.flush();
       continue;
     }
     const std::string& name = checkedName(item.getName());
@@ -74,7 +72,6 @@ void XMLPersistentDataFormatter::format(const PersistentData& data, std::ostream
       out << lead << '<' << name << attributes << "> " << escapeXmlText(item.getValue()) << " </" << name
           << '>' << kLineEnd;
     }
-    out.flush();
   }
   while (!open.empty()) {
     const std::string name = open.back();

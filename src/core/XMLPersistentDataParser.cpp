@@ -11,6 +11,7 @@
 #include "core/PersistentData.h"
 #include "core/PersistentStreamText.h"
 #include "core/PersistentTextEncoding.h"
+#include "core/TextUtils.h"
 #include "core/XMLTextCodec.h"
 
 namespace {
@@ -18,15 +19,11 @@ namespace {
 // Deeper than any model nests; it bounds the reader's path texts on hostile input.
 constexpr std::size_t kMaxDepth = 100;
 
-bool isSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 // Leading white space skipped, reading stops at the first character that is no digit; no
 // number gives 0 and a number too large for an int the nearest int.
 int leadingDecimal(std::string_view text) {
   std::size_t i = 0;
-  while (i < text.size() && isSpace(text[i])) ++i;
+  while (i < text.size() && isWhiteSpace(text[i])) ++i;
   if (i + 1 < text.size() && text[i] == '+' && text[i + 1] != '-') ++i;
   long long value = 0;
   const auto result = std::from_chars(text.data() + i, text.data() + text.size(), value);
@@ -35,12 +32,6 @@ int leadingDecimal(std::string_view text) {
   if (value > INT_MAX) return INT_MAX;
   if (value < INT_MIN) return INT_MIN;
   return static_cast<int>(value);
-}
-
-std::string toLower(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
 }
 
 // Only a document that declares no encoding (or UTF-8) is taken for Windows-1252 when its bytes
@@ -57,7 +48,7 @@ bool readAsWindows1252(const std::string& text) {
       const auto open = declaration.find_first_of("'\"", encoding);
       if (open != std::string::npos) {
         const auto close = declaration.find(declaration[open], open + 1);
-        const std::string name = toLower(declaration.substr(open + 1, close - open - 1));
+        const std::string name = toLowerCase(declaration.substr(open + 1, close - open - 1));
         return name == "utf-8" || name == "utf8";
       }
     }
@@ -72,6 +63,7 @@ void XMLPersistentDataParser::parse(std::istream& in, PersistentData& data) {
   std::string text = readWholeStream(in);
   if (in.bad()) throw PersistenceException("XMLParser error, problems reading input stream");
   if (readAsWindows1252(text)) text = windows1252ToUtf8(text);
+  data.setSourceSize(text.size());
   std::istringstream document(std::move(text));
 
   setTextMode(kTrimText, ' ');
@@ -123,20 +115,20 @@ void XMLPersistentDataParser::startElement(const std::string& name, const Attrib
     if (attributeName == "ID") {
       item.setAddress(PersistentDataItem::parseIdentifier(value).value_or(0));
     } else if (attributeName == "Type") {
-      const auto first = std::find_if_not(value.begin(), value.end(), isSpace);
+      const auto first = std::find_if_not(value.begin(), value.end(), isWhiteSpace);
       item.setKind(first == value.end() ? '?' : static_cast<unsigned char>(*first));
     } else if (attributeName == "ClassVersion") {
     } else if (attributeName == "ClassName") {
-      const auto first = std::find_if_not(value.begin(), value.end(), isSpace);
-      item.setValue(decodeXmlBytes(std::string(first, std::find_if(first, value.end(), isSpace))));
+      const auto first = std::find_if_not(value.begin(), value.end(), isWhiteSpace);
+      item.setValue(decodeXmlBytes(std::string(first, std::find_if(first, value.end(), isWhiteSpace))));
     } else if (attributeName == "Size") {
       item.setCount(leadingDecimal(value));
     } else {
       throw PersistenceException("unrecognized data attribute: " + attributeName + " " + lineText());
     }
   }
-  items_.push_back(item);
   if (item.isBlockStart()) data_->append(item);
+  items_.push_back(std::move(item));
 }
 
 void XMLPersistentDataParser::endElement(const std::string&) {
@@ -146,7 +138,7 @@ void XMLPersistentDataParser::endElement(const std::string&) {
   if (item.isBlockStart())
     data_->append(PersistentDataItem());
   else
-    data_->append(item);
+    data_->append(std::move(item));
 }
 
 void XMLPersistentDataParser::characterData(const std::string& text) {

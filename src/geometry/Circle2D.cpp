@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "geometry/BoundingBox2D.h"
 #include "geometry/GeometryMath.h"
 
 BoundingBox2D Circle2D::getBoundingBox() const {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Math.h"
+#include "geometry/BoundingBox2D.h"
 #include "geometry/GeometryMath.h"
 
 double Point2D::directionTo(const Point2D& other) const {

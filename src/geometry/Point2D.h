@@ -41,6 +41,3 @@ class Point2D : public CartesianCoord2D<double>, public GeometryElement2D {
 
 // The shared origin (0, 0). Constant-initialised, so it is ready before any other static.
 inline const Point2D ORIGIN(0.0, 0.0);
-
-// Every caller of getBoundingBox needs the complete box.
-#include "geometry/BoundingBox2D.h"

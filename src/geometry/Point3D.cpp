@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "geometry/BoundingBox3D.h"
+
 Point3D Point3D::midpoint(const Point3D& other) const {
   return Point3D((x_ + other.x_) / 2.0, (y_ + other.y_) / 2.0, (z_ + other.z_) / 2.0);
 }

@@ -24,6 +24,3 @@ class Point3D : public CartesianCoord3D<double>, public GeometryElement3D {
 
   BoundingBox3D getBoundingBox() const override;
 };
-
-// Every caller of getBoundingBox needs the complete box.
-#include "geometry/BoundingBox3D.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Math.h"
+#include "geometry/BoundingBox2D.h"
 
 namespace {
 // Distance-free tolerance of the on-edge test: the cross product of the edge and the vector to p.

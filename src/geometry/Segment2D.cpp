@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/BoundingBox2D.h"
+
 namespace {
 constexpr double kStationTolerance = 1e-10;
 }  // namespace

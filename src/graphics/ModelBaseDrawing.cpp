@@ -1,13 +1,15 @@
 #include "graphics/ModelBaseDrawing.h"
 
 #include <cmath>
+#include <utility>
 
 #include "geometry/GeometryMath.h"
 #include "graphics/GraphicElement.h"
 
-ModelBaseDrawing::~ModelBaseDrawing() {
-  clearElements();
-}
+ModelBaseDrawing::ModelBaseDrawing() = default;
+
+// Out of line, where the element type is complete.
+ModelBaseDrawing::~ModelBaseDrawing() = default;
 
 Point2D ModelBaseDrawing::project(const Point3D& p) const {
   const double a = firstAngle_ * DEG_TO_RAD;
@@ -19,11 +21,12 @@ Point2D ModelBaseDrawing::project(const Point3D& p) const {
 }
 
 void ModelBaseDrawing::clearElements() {
-  for (GraphicElement* element : elements_) delete element;
   elements_.clear();
+  owned_.clear();
 }
 
 GraphicElement* ModelBaseDrawing::addElement(std::unique_ptr<GraphicElement> element) {
-  elements_.push_back(element.release());
+  elements_.push_back(element.get());
+  owned_.push_back(std::move(element));
   return elements_.back();
 }

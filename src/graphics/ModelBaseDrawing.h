@@ -15,14 +15,13 @@ class GraphicElement;
 // tilts it about the horizontal screen axis. The projection is parallel (no perspective).
 class ModelBaseDrawing : public Drawing {
  public:
-  ModelBaseDrawing() = default;
+  ModelBaseDrawing();
   ~ModelBaseDrawing() override;
 
   // (0, 0) gives the side elevation; a second angle of 90 the plan seen from above.
   Point2D project(const Point3D& p) const;
 
-  // Deletes every element (skipping null entries) and empties the list; derived drawings call it
-  // before building anew.
+  // Deletes every element and empties the list; derived drawings call it before building anew.
   void clearElements();
 
   double getFirstAngle() const { return firstAngle_; }
@@ -35,12 +34,13 @@ class ModelBaseDrawing : public Drawing {
  protected:
   // Takes ownership of the element and returns it for further setting up.
   GraphicElement* addElement(std::unique_ptr<GraphicElement> element);
-  // The list build() hands to the view: the view only points to its elements.
+  // The list build() hands to the view: the view only points to the elements owned here.
   std::vector<GraphicElement*>* elementList() { return &elements_; }
 
  private:
   double firstAngle_ = 0.0;
   double secondAngle_ = 0.0;
-  // Owned: deleted by clearElements and with the drawing.
+  // The elements, and the same in order as the raw-pointer view that build() hands out.
+  std::vector<std::unique_ptr<GraphicElement>> owned_;
   std::vector<GraphicElement*> elements_;
 };

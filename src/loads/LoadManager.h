@@ -22,18 +22,19 @@ class LoadManager : public AppObject {
   void persist(Persistence& persistence) override;
 
   void applySpecificationChange();
-  void buildActiveLoadTypes();
+  // The operations the analysis calls are virtual, so its tests can stand in for the loads.
+  virtual void buildActiveLoadTypes();
   // The pointers stay owned by the manager.
-  std::list<LoadType*> getActiveLoadTypes() const { return activeLoads_; }
-  void buildLoadCombinations();
-  void buildLoadStages();
-  void createUnfactoredLoads();
-  void computeUnfactoredLoads();
-  int countUnfactoredSteps() const;
-  void factorLoads();
-  void computeCamberAndHingeCurl();
+  virtual std::list<LoadType*> getActiveLoadTypes() const { return activeLoads_; }
+  virtual void buildLoadCombinations();
+  virtual void buildLoadStages();
+  virtual void createUnfactoredLoads();
+  virtual void computeUnfactoredLoads();
+  virtual int countUnfactoredSteps() const;
+  virtual void factorLoads();
+  virtual void computeCamberAndHingeCurl();
   // Provider kind 5.
-  void provideData(DataTransport& record);
+  virtual void provideData(DataTransport& record);
   void upgradeAfterLoad();
 
  private:

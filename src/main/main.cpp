@@ -1,7 +1,5 @@
 // The orvale program without its window shell: prints its name and version, or, with the batch
 // flag, loads a document, runs the analysis and reports how far it got.
-#include <cctype>
-#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -9,11 +7,10 @@
 
 #include "core/AppManager.h"
 #include "core/MessagePump.h"
-#include "core/Persistence.h"
-#include "core/PersistenceException.h"
-#include "core/PersistenceVersionTable.h"
 #include "core/ProgramVersion.h"
-#include "core/XMLFilePersistence.h"
+#include "core/TextUtils.h"
+#include "root/DocumentFile.h"
+#include "root/ErrorMessage.h"
 #include "root/RootParts.h"
 
 namespace {
@@ -34,8 +31,7 @@ class ConsolePump : public MessagePump {
 
 // A flag is written after a slash or a hyphen, in either case.
 bool isFlag(const std::string& arg, char letter) {
-  return arg.size() == 2 && (arg[0] == '/' || arg[0] == '-') &&
-         std::tolower(static_cast<unsigned char>(arg[1])) == letter;
+  return arg.size() == 2 && (arg[0] == '/' || arg[0] == '-') && toLowerCase(arg[1]) == letter;
 }
 
 std::string printableText(std::string text) {
@@ -43,22 +39,6 @@ std::string printableText(std::string text) {
   for (char c : text)
     if (c != '\r') out += c;
   return out;
-}
-
-// Reads the document's root content the way the document does: three version strings, then the
-// application root.
-void loadDocument(AppManager& manager, const std::string& path) {
-  XMLFilePersistence storage;
-  PersistenceVersionTable versions;
-  Persistence persistence("Orvale", &storage, &versions);
-  persistence.openForLoad(path);
-  for (const char* key : {"ProductName", "ProductVersion", "SpecialBuild"}) {
-    std::string ignored;
-    persistence.transferString(key, ignored);
-  }
-  persistence.transferObject("AppManager", manager);
-  persistence.close();
-  manager.afterLoad();
 }
 
 int runBatch(const std::string& path) {
@@ -72,10 +52,7 @@ int runBatch(const std::string& path) {
   }
   installRootParts();
   ConsolePump pump;
-  installMessagePump(&pump);
-  struct PumpRemover {
-    ~PumpRemover() { installMessagePump(nullptr); }
-  } removePumpOnExit;
+  ScopedMessagePump installed(pump);
 
   AppManager manager;
   manager.setBatchMode();
@@ -84,16 +61,9 @@ int runBatch(const std::string& path) {
     loadDocument(manager, path);
     std::cout << "Analyzing " << path << "\n";
     manager.runAnalysis();
-  } catch (const PersistenceException& e) {
-    std::cerr << "Persistence Error: " << printableText(e.what()) << "\n";
-    return 1;
-  } catch (const MsgErrException& e) {
-    // Model code reports bad data it meets through reportError.
-    std::cerr << printableText(e.getText()) << "\n";
-    return 1;
-  } catch (const std::exception& e) {
-    // Services fail with the standard exceptions too; the batch run must still end in order.
-    std::cerr << printableText(e.what()) << "\n";
+  } catch (...) {
+    // Whatever failed, the batch run ends in order with the user's message.
+    std::cerr << printableText(userMessageOf()) << "\n";
     return 1;
   }
   std::cout << "Analysis stage reached: " << manager.getStage() << "\n";

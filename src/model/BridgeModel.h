@@ -61,15 +61,16 @@ class BridgeModel : public BridgeObject, public BridgeGeometry {
   void recomputeMaterials();
   void recomputeReinforcement();
 
-  void assignCablesToFrames();
-  void buildFrames();
+  // The operations the analysis calls are virtual, so its tests can stand in for the model.
+  virtual void assignCablesToFrames();
+  virtual void buildFrames();
   // Points of list 1 (spans and columns) or 0 (superstructure only); all points for a null member.
-  int getNumBridgePoints(const BridgeObject* member, int list) const;
-  bool hasPrestressCables() const;
-  bool hasCableDesignForPjack() const;
-  void prepareForAnalysis();
+  virtual int getNumBridgePoints(const BridgeObject* member, int list) const;
+  virtual bool hasPrestressCables() const;
+  virtual bool hasCableDesignForPjack() const;
+  virtual void prepareForAnalysis();
   // Provider kind 1: fills the records it recognises; false for any other record.
-  bool provideData(DataTransport& record);
+  virtual bool provideData(DataTransport& record);
 
  private:
   std::unique_ptr<BridgeModelInput> input_;

@@ -26,7 +26,7 @@ class TransportPrestress : public DataTransport {
   // the cable-length stations of the calculation steps.
   using AnchorSetSeries = std::array<std::vector<double>, 5>;
 
-  TransportPrestress() { setProvider(4); }
+  TransportPrestress() { setProvider(ProviderKind::prestressLosses); }
   // Copies the provider kind, the request, the points, positions and components, but not the
   // anchor-set series: a copy starts without them, an assignment keeps its own.
   TransportPrestress(const TransportPrestress& other);

@@ -15,7 +15,7 @@ class ShearSkewResultsBase;
 // for every check section): the full-width results and the results of skewed sections.
 class TransportShearCheck : public DataTransport {
  public:
-  explicit TransportShearCheck(BridgeObject* span) : span_(span) { setProvider(6); }
+  explicit TransportShearCheck(BridgeObject* span) : span_(span) { setProvider(ProviderKind::codeChecks); }
 
   std::string getClassName() const override { return "TransportShearCheck"; }
 

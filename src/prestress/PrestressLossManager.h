@@ -8,12 +8,12 @@ class PrestressLossManager {
   PrestressLossManager() = default;
   PrestressLossManager(const PrestressLossManager&) = delete;
   PrestressLossManager& operator=(const PrestressLossManager&) = delete;
-  ~PrestressLossManager() = default;
+  virtual ~PrestressLossManager() = default;
 
   void checkStresses();
   // First pass, before the finite-element solution.
-  void computeInitialLosses();
-  void computeLossesWithFE();
+  virtual void computeInitialLosses();
+  virtual void computeLossesWithFE();
   // Provider kind 4.
-  void provideData(DataTransport& record);
+  virtual void provideData(DataTransport& record);
 };

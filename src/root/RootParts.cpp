@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "checks/SpecCheckDriver.h"
-#include "exchange/SAPinput.h"
+#include "core/AppAnalysis.h"
 #include "graphs/GraphManager.h"
 #include "loads/LoadManager.h"
 #include "model/BridgeModel.h"
@@ -11,6 +11,7 @@
 #include "prestress/PrestressLossManager.h"
 #include "report/ReportManager.h"
 #include "report/ResultInfo.h"
+#include "root/AnalysisDriver.h"
 #include "root/DocumentSpecification.h"
 #include "spec/Specification.h"
 #include "structural/SplineModel.h"
@@ -121,27 +122,6 @@ void RootParts::applyUnitSystemChange(BridgeModel& model) {
 void RootParts::applySpecificationChange(BridgeModel& model) {
   model.recomputeMaterials();
 }
-void RootParts::buildFrames(BridgeModel& model) {
-  model.buildFrames();
-}
-bool RootParts::hasPrestressCables(BridgeModel& model) {
-  return model.hasPrestressCables();
-}
-void RootParts::assignCablesToFrames(BridgeModel& model) {
-  model.assignCablesToFrames();
-}
-bool RootParts::needsPrestressDesign(BridgeModel& model) {
-  return model.hasCableDesignForPjack();
-}
-void RootParts::prepareForAnalysis(BridgeModel& model) {
-  model.prepareForAnalysis();
-}
-int RootParts::countSuperstructurePoints(BridgeModel& model) {
-  return model.getNumBridgePoints(nullptr, 0);
-}
-void RootParts::provideData(BridgeModel& model, DataTransport& record) {
-  model.provideData(record);
-}
 
 bool RootParts::isChangeApplied(Specification& specification) {
   return specification.isChangeApplied();
@@ -153,92 +133,8 @@ void RootParts::upgradeAfterLoad(Specification& specification) {
 void RootParts::applySpecificationChange(LoadManager& loads) {
   loads.applySpecificationChange();
 }
-void RootParts::buildActiveLoadTypes(LoadManager& loads) {
-  loads.buildActiveLoadTypes();
-}
-int RootParts::countActiveLoadTypes(LoadManager& loads) {
-  return static_cast<int>(loads.getActiveLoadTypes().size());
-}
-void RootParts::buildLoadCombinations(LoadManager& loads) {
-  loads.buildLoadCombinations();
-}
-void RootParts::buildLoadStages(LoadManager& loads) {
-  loads.buildLoadStages();
-}
-void RootParts::createUnfactoredLoads(LoadManager& loads) {
-  loads.createUnfactoredLoads();
-}
-void RootParts::computeUnfactoredLoads(LoadManager& loads) {
-  loads.computeUnfactoredLoads();
-}
-int RootParts::countUnfactoredSteps(LoadManager& loads) {
-  return loads.countUnfactoredSteps();
-}
-void RootParts::factorLoads(LoadManager& loads) {
-  loads.factorLoads();
-}
-void RootParts::computeCamberAndHingeCurl(LoadManager& loads) {
-  loads.computeCamberAndHingeCurl();
-}
-void RootParts::provideData(LoadManager& loads, DataTransport& record) {
-  loads.provideData(record);
-}
 void RootParts::upgradeAfterLoad(LoadManager& loads) {
   loads.upgradeAfterLoad();
-}
-
-void RootParts::buildModel(SplineModel& structure) {
-  structure.buildModel();
-}
-void RootParts::solve(SplineModel& structure) {
-  structure.solve();
-}
-void RootParts::provideData(SplineModel& structure, DataTransport& record) {
-  structure.provideData(record);
-}
-void RootParts::exportSAP(SplineModel& structure, const std::string& path, const SAPinput& parameters) {
-  structure.exportSAP(path, parameters);
-}
-void RootParts::writeFEInput(SplineModel& structure, const std::string& path) {
-  structure.writeFEInput(path);
-}
-void RootParts::writeFEInputAndResults(SplineModel& structure, const std::string& path) {
-  structure.writeFEInputAndResults(path);
-}
-
-void RootParts::computeInitialLosses(PrestressLossManager& losses) {
-  losses.computeInitialLosses();
-}
-void RootParts::computeLossesWithFE(PrestressLossManager& losses) {
-  losses.computeLossesWithFE();
-}
-void RootParts::provideData(PrestressLossManager& losses, DataTransport& record) {
-  losses.provideData(record);
-}
-void RootParts::design(PSdesigner& designer) {
-  designer.design();
-}
-int RootParts::getStepCount(PSdesigner& designer) {
-  return designer.getStepCount();
-}
-bool RootParts::isDesignSuccessful(PSdesigner& designer) {
-  return designer.isDesignSuccessful();
-}
-
-void RootParts::prepareChecks(SpecCheckDriver& checks) {
-  checks.prepareChecks();
-}
-void RootParts::runPSStressChecks(SpecCheckDriver& checks, const std::string& responseName) {
-  checks.runPSStressChecks(responseName);
-}
-void RootParts::runLossStressChecks(SpecCheckDriver& checks) {
-  checks.runLossStressChecks();
-}
-void RootParts::runSpecChecks(SpecCheckDriver& checks) {
-  checks.runSpecChecks();
-}
-void RootParts::provideData(SpecCheckDriver& checks, DataTransport& record) {
-  checks.provideData(record);
 }
 
 void RootParts::build(ResultInfo& catalogue) {
@@ -250,7 +146,9 @@ void RootParts::copyStateFrom(ResultInfo& catalogue, const ResultInfo& old) {
 
 void installRootParts() {
   static RootParts parts;
+  static AnalysisDriver analysis;
   installAppParts(&parts);
+  installAppAnalysis(&analysis);
   // Materials reach the document's specification through this.
   static DocumentSpecification specification;
   installSpecificationServices(&specification);

@@ -19,7 +19,7 @@ class SplineModel {
   // Provider kind 3.
   virtual void provideData(DataTransport& record);
 
-  void exportSAP(const std::string& path, const SAPinput& parameters);
-  void writeFEInput(const std::string& path);
-  void writeFEInputAndResults(const std::string& path);
+  virtual void exportSAP(const std::string& path, const SAPinput& parameters);
+  virtual void writeFEInput(const std::string& path);
+  virtual void writeFEInputAndResults(const std::string& path);
 };

@@ -108,8 +108,9 @@ void BitmapCombo::drawItem(DeviceContext& dc, const DrawItemInfo& info) const {
     background = systemColor(SystemColor::Window);
     pictures = &normal_;
   }
-  const QColor oldText = dc.setTextColor(text);
-  const QColor oldBk = dc.setBkColor(background);
+  const DeviceContext::SavedState saved(dc);
+  dc.setTextColor(text);
+  dc.setBkColor(background);
   dc.fillSolidRect(info.rect, background);
   if (info.state & Focus) dc.drawFocusRect(info.rect);
   if (info.itemIndex >= 0) {
@@ -120,16 +121,12 @@ void BitmapCombo::drawItem(DeviceContext& dc, const DrawItemInfo& info) const {
       const Item& item = *items_[static_cast<std::size_t>(position)];
       const QRect& rc = info.rect;
       pictures->draw(item.pictureIndex, dc, rc.left() + (item.column - 1) * pictureWidth_, rc.top());
-      const int oldMode = dc.setBkMode(DeviceContext::Transparent);
-      const unsigned oldAlign = dc.setTextAlign(DeviceContext::AlignLeft | DeviceContext::AlignTop);
+      dc.setBkMode(DeviceContext::Transparent);
+      dc.setTextAlign(DeviceContext::AlignLeft | DeviceContext::AlignTop);
       dc.textOut(rc.left() + item.column * pictureWidth_ + 5, rc.top() + 2,
                  itemText(info.itemIndex).toStdString());
-      dc.setTextAlign(oldAlign);
-      dc.setBkMode(oldMode);
     }
   }
-  dc.setBkColor(oldBk);
-  dc.setTextColor(oldText);
 }
 
 void BitmapCombo::paintEvent(QPaintEvent*) {

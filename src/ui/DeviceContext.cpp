@@ -186,3 +186,13 @@ void DeviceContext::rectangle(const QRect& rect) {
 void DeviceContext::drawImage(int x, int y, const QImage& image) {
   if (painter_ && !image.isNull()) painter_->drawImage(QPoint(x, y), image);
 }
+
+DeviceContext::SavedState::~SavedState() {
+  dc_.selectPen(pen_);
+  dc_.selectBrush(brush_);
+  dc_.selectFont(font_);
+  dc_.setTextColor(textColor_);
+  dc_.setBkColor(bkColor_);
+  dc_.setBkMode(bkMode_);
+  dc_.setTextAlign(textAlign_);
+}

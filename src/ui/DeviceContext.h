@@ -32,9 +32,9 @@ struct BrushSpec {
 
 // The drawing surface of the program's drawing code, on a QPainter: a current position, the
 // selected pen, brush and font, the text colour, background colour and mode, and text alignment.
-// Selecting an object returns the one it replaced so callers can put it back, the way every
-// drawing routine leaves the surface as it found it. Coordinates are logical units of the
-// painter (pixels of the canvas for the screen).
+// Selecting an object returns the one it replaced; a drawing routine that changes the selection
+// holds a SavedState, so it leaves the surface as it found it on every exit. Coordinates are logical units of
+// the painter (pixels of the canvas for the screen).
 //
 // The primitive operations are virtual so that a test can watch what is drawn while still
 // drawing it.
@@ -55,6 +55,35 @@ class DeviceContext {
   virtual ~DeviceContext();
   DeviceContext(const DeviceContext&) = delete;
   DeviceContext& operator=(const DeviceContext&) = delete;
+
+  // The selection of a context (pen, brush, font, text and background colours, background mode
+  // and text alignment), put back when the saver goes out of scope. The current position is not
+  // part of it.
+  class SavedState {
+   public:
+    explicit SavedState(DeviceContext& dc)
+        : dc_(dc),
+          pen_(dc.pen_),
+          brush_(dc.brush_),
+          font_(dc.font_),
+          textColor_(dc.textColor_),
+          bkColor_(dc.bkColor_),
+          bkMode_(dc.bkMode_),
+          textAlign_(dc.textAlign_) {}
+    ~SavedState();
+    SavedState(const SavedState&) = delete;
+    SavedState& operator=(const SavedState&) = delete;
+
+   private:
+    DeviceContext& dc_;
+    PenSpec pen_;
+    BrushSpec brush_;
+    LogicalFont font_;
+    QColor textColor_;
+    QColor bkColor_;
+    int bkMode_;
+    unsigned textAlign_;
+  };
 
   QPainter* painter() const { return painter_; }
   bool isPrinting() const { return printing_; }

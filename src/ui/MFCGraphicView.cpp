@@ -1,28 +1,16 @@
 #include "ui/MFCGraphicView.h"
 
-#include <QContextMenuEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
-#include <QPageLayout>
 #include <QPainter>
-#include <QPrinter>
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
 
-#include "geometry/GeometryMath.h"
 #include "graphics/Drawing.h"
 #include "graphics/GraphicElement.h"
 #include "ui/BitmapResources.h"
 #include "ui/DeviceContext.h"
-
-namespace {
-
-int roundToInt(double v) {
-  return static_cast<int>(roundToMultiple(v, 1.0));
-}
-
-}  // namespace
+#include "ui/GraphicViewMath.h"
 
 int MFCGraphicView::pickTolerance_ = 5;
 
@@ -197,39 +185,23 @@ BoundingBox2D MFCGraphicView::getExtents() const {
 
 void MFCGraphicView::computeCanvasExtent(double& width, double& height, Point2D* corner,
                                          Point2D* centre) const {
-  const BoundingBox2D box = getExtents();
-  const DeviceCoordinateSystem& cs = device_.getCoordinateSystem();
-  if (!box.hasMin() || !box.hasMax()) {
-    width = height = 0;
-    if (centre) *centre = Point2D(0, 0);
-    if (corner) *corner = Point2D(0, 0);
-    return;
-  }
-  const double w = box.getMax().getX() - box.getMin().getX();
-  const double h = box.getMax().getY() - box.getMin().getY();
-  if (centre) *centre = box.getMin().midpoint(box.getMax());
-  const double mx = w * xMargin_;
-  const double my = h * yMargin_;
-  if (corner) {
-    const Point2D d = cs.toDevice(Point2D(box.getMin().getX() - mx, box.getMax().getY() + my));
-    *corner = Point2D(roundToInt(d.getX()), roundToInt(d.getY()));
-  }
-  width = roundToMultiple(std::fabs((w + 2 * mx) * cs.getXScale()), 1.0);
-  height = roundToMultiple(std::fabs((h + 2 * my) * cs.getYScale()), 1.0);
+  const CanvasExtent canvas = canvasExtentOf(getExtents(), device_.getCoordinateSystem(), xMargin_, yMargin_);
+  width = canvas.width;
+  height = canvas.height;
+  if (corner) *corner = canvas.corner;
+  if (centre) *centre = canvas.centre;
 }
 
 void MFCGraphicView::computeCanvasSize(int& width, int& height, Point2D* corner, Point2D* centre) const {
   double w = 0, h = 0;
   computeCanvasExtent(w, h, corner, centre);
-  auto toInt = [](double v) { return !(v < static_cast<double>(INT_MAX)) ? INT_MAX : static_cast<int>(v); };
-  width = toInt(w);
-  height = toInt(h);
+  width = canvasLength(w);
+  height = canvasLength(h);
 }
 
 void MFCGraphicView::placeCanvas(int width, int height, const Point2D& centre) {
   DeviceCoordinateSystem& cs = device_.getCoordinateSystem();
-  cs.setWorldOrigin(Point2D(centre.getX() - std::fabs(width / cs.getXScale()) * 0.5,
-                            centre.getY() + std::fabs(height / cs.getYScale()) * 0.5));
+  cs.setWorldOrigin(centredWorldOrigin(width, height, centre, cs));
 }
 
 bool MFCGraphicView::setCanvasSize(int width, int height) {
@@ -247,7 +219,7 @@ bool MFCGraphicView::setCanvasSize(int width, int height) {
     if (w < static_cast<double>(maxCanvasSize_) && h < static_cast<double>(maxCanvasSize_))
       placeCanvas(static_cast<int>(w), static_cast<int>(h), centre);
   }
-  if (w > minCanvasSize_ && w < maxCanvasSize_ && h > minCanvasSize_ && h < maxCanvasSize_) {
+  if (isCanvasSizeAllowed(w, h, minCanvasSize_, maxCanvasSize_)) {
     applyScrollSizes(static_cast<int>(w), static_cast<int>(h));
     return true;
   }
@@ -282,21 +254,17 @@ void MFCGraphicView::fitToExtents(bool recordHistory) {
     }
     w = box.getMax().getX() - box.getMin().getX();
     h = box.getMax().getY() - box.getMin().getY();
-    const double sx = W / (w + 2 * w * xMargin_);
-    const double sy = H / (h + 2 * h * yMargin_);
-    double s = sy < sx ? sy : sx;
+    const double s = fitScale(W, H, w, h, xMargin_, yMargin_);
     // A single point (no width, no height) has no scale either.
     if (!std::isfinite(s)) break;
-    if (s < 0.00001) s = 0.00001;
     cs.setScale(s);
     change = std::fabs(cs.getXScale() - before) / before;
   }
   const Point2D centre = (box.hasMin() && box.hasMax()) ? box.getMin().midpoint(box.getMax()) : Point2D(0, 0);
   // Extents too large for the smallest scale give a canvas past the largest int, which
   // setCanvasSize refuses; the conversion itself must not overflow.
-  auto toCanvas = [](double v) { return v < static_cast<double>(INT_MAX) ? static_cast<int>(v) : INT_MAX; };
-  const int width = toCanvas(W + std::fabs(w * cs.getXScale()));
-  const int height = toCanvas(H + std::fabs(h * cs.getYScale()));
+  const int width = canvasLength(W + std::fabs(w * cs.getXScale()));
+  const int height = canvasLength(H + std::fabs(h * cs.getYScale()));
   placeCanvas(width, height, centre);
   setCanvasSize(width, height);
   scrollToPosition(static_cast<int>(width * 0.5 - client.width() / 2),
@@ -334,8 +302,8 @@ bool MFCGraphicView::zoomBy(double factor) {
     return false;
   }
   client = getClientSize();
-  const Point2D d = cs.toDevice(zoomCentre_);
-  const QPoint scroll(roundToInt(d.getX()) - client.width() / 2, roundToInt(d.getY()) - client.height() / 2);
+  const Point2D centring = scrollCentring(zoomCentre_, cs, client.width(), client.height());
+  const QPoint scroll(static_cast<int>(centring.getX()), static_cast<int>(centring.getY()));
   lastScroll_ = scroll;
   lastClient_ = client;
   zoomHistory_.addAndExecute(std::make_unique<ZoomCmd>(
@@ -356,17 +324,13 @@ void MFCGraphicView::zoomWindow(int x1, int y1, int x2, int y2) {
   const QPoint c(x1 + (x2 - x1) / 2, y1 - (y1 - y2) / 2);
   const QPoint logical = clientToLogical(c.x(), c.y());
   const Point2D worldCentre = cs.toWorld(Point2D(logical.x(), logical.y()));
-  const double fx = static_cast<double>(client.width()) / std::abs(x1 - x2);
-  const double fy = static_cast<double>(client.height()) / std::abs(y1 - y2);
-  const double f = std::min(fx, fy);
-  cs.zoomBy(f);
+  cs.zoomBy(zoomWindowFactor(client.width(), client.height(), x1, y1, x2, y2));
   if (!setCanvasSize(0, 0)) {
     cs = kept;
     return;
   }
-  const Point2D d = cs.toDevice(worldCentre);
-  const QPoint scroll(roundToInt(d.getX()) - client.width() / 2, roundToInt(d.getY()) - client.height() / 2);
-  scrollToPosition(scroll.x(), scroll.y());
+  const Point2D scroll = scrollCentring(worldCentre, cs, client.width(), client.height());
+  scrollToPosition(static_cast<int>(scroll.getX()), static_cast<int>(scroll.getY()));
   if (!(cs == kept)) {
     const QPoint now = getScrollPosition();
     zoomHistory_.addAndExecute(std::make_unique<ZoomCmd>(
@@ -440,7 +404,7 @@ void MFCGraphicView::scrollContentsBy(int, int) {
   redrawIfAnchored();
 }
 
-// Painting and printing ----------------------------------------------------------------------
+// Painting ---------------------------------------------------------------------------------------
 
 void MFCGraphicView::onDraw(DeviceContext& dc) {
   device_.attach(&dc);
@@ -476,257 +440,7 @@ void MFCGraphicView::paintEvent(QPaintEvent*) {
   }
 }
 
-void MFCGraphicView::printPage(QPainter& painter, int printerDpiX, int printerDpiY) {
-  const int screen = getLogicalDpi();
-  // One logical unit keeps its physical size on both axes, whatever the printer's resolutions.
-  const double scale =
-      std::min(static_cast<double>(printerDpiX) / screen, static_cast<double>(printerDpiY) / screen);
-  painter.save();
-  painter.scale(scale, scale);
-  const QPoint scroll = getScrollPosition();
-  painter.translate(-scroll.x(), -scroll.y());
-  DeviceContext dc(&painter, true);
-  // Fonts are made in logical units, which are screen pixels here.
-  dc.setResolution(screen, screen);
-  onDraw(dc);
-  painter.restore();
-}
-
-bool MFCGraphicView::printToPdf(const std::string& path, int resolution) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QString::fromStdString(path));
-  printer.setResolution(resolution);
-  printer.setPageOrientation(getClientSize().width() > getClientSize().height() ? QPageLayout::Landscape
-                                                                                : QPageLayout::Portrait);
-  QPainter painter;
-  if (!painter.begin(&printer)) return false;
-  printPage(painter, printer.logicalDpiX(), printer.logicalDpiY());
-  return painter.end();
-}
-
-// Interaction --------------------------------------------------------------------------------
-
-QRect MFCGraphicView::getRubberBand() const {
-  if (bandMoving_ == bandAnchor_) return QRect();
-  return QRect(bandAnchor_, bandMoving_).normalized();
-}
-
-bool MFCGraphicView::clearSelection() {
-  bool any = false;
-  for (GraphicElement* element : selectableList_)
-    if (element->isSelectable()) {
-      element->setSelected(false);
-      any = true;
-    }
-  return any;
-}
-
-GraphicElement* MFCGraphicView::pick(const std::vector<GraphicElement*>& list, const QPoint& logical) const {
-  if (list.empty()) return nullptr;
-  const Point2D p(logical.x(), logical.y());
-  for (GraphicElement* element : list) {
-    if (!element->isSelectable()) continue;
-    if (element->containsPoint(device_.toWorld(p, element->isWorld(), element->getAnchor()))) return element;
-  }
-  double best = pickTolerance_ + 0.1;
-  GraphicElement* candidate = nullptr;
-  for (GraphicElement* element : list) {
-    if (!element->isSelectable()) continue;
-    double d = element->distanceTo(device_.toWorld(p, element->isWorld(), element->getAnchor()));
-    if (element->isWorld()) d = std::fabs(d * device_.getCoordinateSystem().getXScale());
-    if (d < best) {
-      best = d;
-      candidate = element;
-    }
-  }
-  return candidate;
-}
-
-GraphicElement* MFCGraphicView::pickGrip(const std::vector<GraphicElement*>& list,
-                                         const QPoint& logical) const {
-  for (GraphicElement* element : list)
-    if (element->findGrip(Point2D(logical.x(), logical.y())) >= 0) return element;
-  return nullptr;
-}
-
-std::vector<GraphicElement*> MFCGraphicView::selectedOf(const std::vector<GraphicElement*>& list,
-                                                        Drawing* drawing, int mask, bool any) const {
-  std::vector<GraphicElement*> result;
-  for (GraphicElement* element : list) {
-    if (!element->isSelected()) continue;
-    auto owner = owners_.find(element);
-    if (owner == owners_.end() || owner->second != drawing) continue;
-    if (!any && (element->getMask().getBits() & static_cast<unsigned>(mask)) == 0) continue;
-    result.push_back(element);
-  }
-  return result;
-}
-
-void MFCGraphicView::moveToFront(std::vector<GraphicElement*>& list, GraphicElement* element) {
-  list.erase(std::remove(list.begin(), list.end(), element), list.end());
-  list.insert(list.begin(), element);
-}
-
-void MFCGraphicView::moveToEnd(std::vector<GraphicElement*>& list, GraphicElement* element) {
-  list.erase(std::remove(list.begin(), list.end(), element), list.end());
-  list.push_back(element);
-}
-
-bool MFCGraphicView::selectAt(int flags, int x, int y) {
-  const QPoint p = clientToLogical(x, y);
-  lastMouse_ = QPoint(x, y);
-  if (flags & Control) {
-    if (candidates_.empty())
-      for (GraphicElement* element : selectableList_)
-        if (!element->isSelected()) candidates_.push_back(element);
-    GraphicElement* e = pick(candidates_, p);
-    if (!e) return false;
-    if (!(flags & Shift)) clearSelection();
-    e->setSelected(true);
-    moveToFront(selectableList_, e);
-    moveToFront(displayList_, e);
-    candidates_.erase(std::remove(candidates_.begin(), candidates_.end(), e), candidates_.end());
-    selectDrag_ = 1;
-    gripDrag_ = 0;
-    mouseState_ = DragPressed;
-    redraw();
-    return true;
-  }
-  if (pickGrip(selectableList_, p)) {
-    selectDrag_ = 0;
-    gripDrag_ = 1;
-    mouseState_ = DragPressed;
-    return true;
-  }
-  bool changed = false;
-  if (!(flags & Shift)) changed = clearSelection();
-  candidates_.clear();
-  GraphicElement* e = pick(selectableList_, p);
-  if (e) {
-    e->setSelected(true);
-    moveToEnd(selectableList_, e);
-    moveToEnd(displayList_, e);
-    selectDrag_ = 1;
-    gripDrag_ = 0;
-    mouseState_ = DragPressed;
-    redraw();
-    return true;
-  }
-  if (changed) redraw();
-  return false;
-}
-
-void MFCGraphicView::notifyDrag(int x, int y) {
-  for (Drawing* drawing : drawings_) {
-    if (selectDrag_) {
-      const auto s = selectedOf(selectableList_, drawing, 2, false);
-      if (!s.empty()) {
-        drawing->onSelectionDrag(s, lastMouse_.x(), lastMouse_.y(), x, y, mouseState_);
-        autoFit_ = 0;
-      }
-    } else if (gripDrag_) {
-      const auto s = selectedOf(selectableList_, drawing, 8, false);
-      if (!s.empty()) {
-        drawing->onGripDrag(s, lastMouse_.x(), lastMouse_.y(), x, y, mouseState_);
-        autoFit_ = 0;
-      }
-    }
-  }
-}
-
-void MFCGraphicView::updateHoverCursor(const std::vector<GraphicElement*>& list, const QPoint& logical) {
-  GraphicElement* e = pick(list, logical);
-  if (!e) {
-    setCurrentCursor(defaultCursor_);
-  } else if (e->hitsGrip(Point2D(logical.x(), logical.y()))) {
-    if (e->getMask().getBits() & 8u) setCurrentCursor(QCursor(Qt::SizeFDiagCursor));
-  } else {
-    setCurrentCursor(elementCursor());
-  }
-}
-
-void MFCGraphicView::onLButtonDown(int flags, int x, int y) {
-  if (panMode_) {
-    lastMouse_ = QPoint(x, y);
-  } else if (windowMode_) {
-    bandAnchor_ = bandMoving_ = QPoint(x, y);
-  } else {
-    selectAt(flags, x, y);
-  }
-}
-
-void MFCGraphicView::onMouseMove(int flags, int x, int y) {
-  const bool button = (flags & LeftButton) != 0;
-  if (panMode_) {
-    if (button) {
-      panBy(x, y, lastMouse_.x(), lastMouse_.y());
-      lastMouse_ = QPoint(x, y);
-    }
-    return;
-  }
-  if (windowMode_) {
-    if (button) {
-      bandMoving_ = QPoint(x, y);
-      redraw();
-    } else if (bandMoving_ != bandAnchor_) {
-      bandMoving_ = bandAnchor_ = QPoint();
-      redraw();
-    }
-    return;
-  }
-  if (selectDrag_ || gripDrag_) {
-    notifyDrag(x, y);
-    mouseState_ = DragMoving;
-    lastMouse_ = QPoint(x, y);
-  } else {
-    updateHoverCursor(selectableList_, clientToLogical(x, y));
-  }
-}
-
-void MFCGraphicView::onLButtonUp(int, int x, int y) {
-  if (windowMode_) {
-    const QPoint anchor = bandAnchor_;
-    bandMoving_ = bandAnchor_ = QPoint();
-    redraw();
-    zoomWindow(anchor.x(), anchor.y(), x, y);
-  }
-  if (selectDrag_ || gripDrag_) {
-    mouseState_ = DragReleased;
-    notifyDrag(x, y);
-    lastMouse_ = QPoint(x, y);
-    selectDrag_ = gripDrag_ = 0;
-  }
-  mouseState_ = Idle;
-}
-
-void MFCGraphicView::onLButtonDblClk(int flags, int x, int y) {
-  clearSelection();
-  if (!selectAt(flags, x, y)) return;
-  for (Drawing* drawing : drawings_) {
-    const auto s = selectedOf(selectableList_, drawing, 0, true);
-    if (s.empty()) continue;
-    drawing->onDoubleClick(s.front());
-    clearSelection();
-    redraw();
-    resetInteraction();
-    selectDrag_ = gripDrag_ = 0;
-  }
-}
-
-void MFCGraphicView::onContextMenu(const QPoint& clientPoint, const QPoint& screenPoint) {
-  clearSelection();
-  if (!selectAt(0, clientPoint.x(), clientPoint.y())) return;
-  for (Drawing* drawing : drawings_) {
-    const auto s = selectedOf(selectableList_, drawing, 0, true);
-    if (s.empty()) continue;
-    drawing->onContextMenu(s.front(), Point2D(screenPoint.x(), screenPoint.y()));
-    clearSelection();
-    redraw();
-    resetInteraction();
-    selectDrag_ = gripDrag_ = 0;
-  }
-}
+// Scroll keys ------------------------------------------------------------------------------------
 
 void MFCGraphicView::onKeyUp(int key) {
   int h = horizontalScrollBar()->value();
@@ -760,45 +474,6 @@ void MFCGraphicView::onKeyUp(int key) {
   h = std::clamp(h, 0, std::max(0, canvasSize_.width()));
   scrollToPosition(h, v);
   redrawIfAnchored();
-}
-
-namespace {
-
-int flagsOf(const QMouseEvent* event) {
-  int flags = 0;
-  if (event->buttons() & Qt::LeftButton) flags |= MFCGraphicView::LeftButton;
-  if (event->modifiers() & Qt::ShiftModifier) flags |= MFCGraphicView::Shift;
-  if (event->modifiers() & Qt::ControlModifier) flags |= MFCGraphicView::Control;
-  return flags;
-}
-
-}  // namespace
-
-void MFCGraphicView::mousePressEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mousePressEvent(event);
-  const QPoint p = event->position().toPoint();
-  onLButtonDown(flagsOf(event), p.x(), p.y());
-}
-
-void MFCGraphicView::mouseMoveEvent(QMouseEvent* event) {
-  const QPoint p = event->position().toPoint();
-  onMouseMove(flagsOf(event), p.x(), p.y());
-}
-
-void MFCGraphicView::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mouseReleaseEvent(event);
-  const QPoint p = event->position().toPoint();
-  onLButtonUp(flagsOf(event), p.x(), p.y());
-}
-
-void MFCGraphicView::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mouseDoubleClickEvent(event);
-  const QPoint p = event->position().toPoint();
-  onLButtonDblClk(flagsOf(event), p.x(), p.y());
-}
-
-void MFCGraphicView::contextMenuEvent(QContextMenuEvent* event) {
-  onContextMenu(event->pos(), event->globalPos());
 }
 
 namespace {

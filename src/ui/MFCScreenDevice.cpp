@@ -5,6 +5,7 @@
 #include <cmath>
 #include <memory>
 
+#include "core/Math.h"
 #include "geometry/GeometryMath.h"
 #include "geometry/Polygon2D.h"
 #include "graphics/Color.h"
@@ -18,9 +19,6 @@
 
 namespace {
 
-int rounded(double v) {
-  return static_cast<int>(roundToMultiple(v, 1.0));
-}
 int truncated(double v) {
   return static_cast<int>(v);
 }
@@ -109,12 +107,13 @@ void MFCScreenDevice::restorePenAndBrush(bool filled) {
 
 void MFCScreenDevice::drawSegment(const Point2D& from, const Point2D& to, bool world,
                                   const GraphicStyle& style, int corner) {
-  if (!selectPenAndBrush(false, style)) return;
+  if (!dc_) return;
+  const DeviceContext::SavedState saved(*dc_);
+  selectPenAndBrush(false, style);
   const Point2D a = toDevice(from, world, corner);
   const Point2D b = toDevice(to, world, corner);
   dc_->moveTo(truncated(a.getX()), truncated(a.getY()));
   dc_->lineTo(truncated(b.getX()), truncated(b.getY()));
-  restorePenAndBrush(false);
 }
 
 void MFCScreenDevice::drawLine(const GraphicLine& element, const GraphicStyle& style) {
@@ -139,22 +138,22 @@ void MFCScreenDevice::drawPolygon(const GraphicElement& element, const GraphicSt
 
 void MFCScreenDevice::drawCircle(const GraphicCircle& element, const GraphicStyle& style) {
   const bool filled = element.isFilled();
-  if (!selectPenAndBrush(filled, style)) return;
+  if (!dc_) return;
+  const DeviceContext::SavedState saved(*dc_);
+  selectPenAndBrush(filled, style);
   const Circle2D& circle = element.getCircle();
   const Point2D c = circle.getCentre();
   const double r = circle.getRadius();
   const Point2D a = toDevice(Point2D(c.getX() - r, c.getY() + r), element.isWorld(), element.getAnchor());
   const Point2D b = toDevice(Point2D(c.getX() + r, c.getY() - r), element.isWorld(), element.getAnchor());
-  const QRect rect(QPoint(rounded(a.getX()), rounded(a.getY())),
-                   QPoint(rounded(b.getX()), rounded(b.getY())));
+  const QRect rect(QPoint(roundToInt(a.getX()), roundToInt(a.getY())),
+                   QPoint(roundToInt(b.getX()), roundToInt(b.getY())));
   // The rectangle's corners come out in the frame's own order; the ellipse needs them sorted.
   const QRect box = QRect(QPoint(std::min(rect.left(), rect.right()), std::min(rect.top(), rect.bottom())),
                           QSize(std::abs(rect.right() - rect.left()), std::abs(rect.bottom() - rect.top())));
   // An outline leaves the inside as it was.
-  const BrushSpec brush = filled ? dc_->currentBrush() : dc_->selectBrush(BrushSpec{});
+  if (!filled) dc_->selectBrush(BrushSpec{});
   dc_->ellipse(box);
-  if (!filled) dc_->selectBrush(brush);
-  restorePenAndBrush(filled);
 }
 
 void MFCScreenDevice::drawArc(const GraphicElement&, const GraphicStyle&) {
@@ -292,20 +291,17 @@ Rectangle2D MFCScreenDevice::getTextBox(const GraphicText& element) {
 
 void MFCScreenDevice::drawText(const GraphicText& element, const GraphicStyle& style) {
   if (!dc_) return;
+  const DeviceContext::SavedState saved(*dc_);
   dc_->setTextColor(toQColor(style.getColor()));
-  const QColor oldBk = dc_->setBkColor(toQColor(element.getBackgroundColor()));
-  const int oldMode = dc_->bkMode();
+  dc_->setBkColor(toQColor(element.getBackgroundColor()));
   dc_->setBkMode(element.isTransparent() ? DeviceContext::Transparent : DeviceContext::Opaque);
   selectFont(getFont(element), dc_);
   const Rectangle2D box = getTextBox(element);
   const Point2D corner = box.getVertex(topLeftCorner(element.isWorld(), element.getAnchor()));
   const Point2D at = toDevice(corner, element.isWorld(), element.getAnchor());
-  const unsigned oldAlign = dc_->setTextAlign(DeviceContext::AlignLeft | DeviceContext::AlignTop);
-  dc_->textOut(rounded(at.getX()), rounded(at.getY()), element.getText());
-  dc_->setTextAlign(oldAlign);
+  dc_->setTextAlign(DeviceContext::AlignLeft | DeviceContext::AlignTop);
+  dc_->textOut(roundToInt(at.getX()), roundToInt(at.getY()), element.getText());
   deselectFont(dc_);
-  dc_->setBkColor(oldBk);
-  dc_->setBkMode(oldMode);
 }
 
 void MFCScreenDevice::drawBitmap(const GraphicElement&) {

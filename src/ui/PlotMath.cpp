@@ -139,7 +139,7 @@ int fixedFormatPrecision(const std::string& format) {
 std::string formatNumber(const std::string& format, double value, int minDecimals) {
   const int precision = fixedFormatPrecision(format);
   std::string text = precision >= 0 ? formatReal(value, precision) : realToString(value);
-  text = trimRight(trimLeft(text));
+  text = trim(text);
   const std::size_t point = text.find('.');
   if (point == std::string::npos || text.find_first_of("eE") != std::string::npos) return text;
   const int decimals = minDecimals < 0 ? 0 : minDecimals;

@@ -23,10 +23,6 @@ PenSpec plotPen(int lineStyle, int width, int color) {
   return pen;
 }
 
-std::string trimmed(const std::string& text) {
-  return trimRight(trimLeft(text));
-}
-
 }  // namespace
 
 QColor plotColor(int paletteIndex) {
@@ -51,11 +47,10 @@ bool drawRotatedText(DeviceContext& dc, int x, int y, int angle, const std::stri
   if (length < 0) length = static_cast<int>(text.size());
   if (length <= 0) return true;
   const LogicalFont font = createRotatedFont(dc, angle, pointSize, face);
-  const LogicalFont previous = dc.selectFont(font);
-  const int oldMode = dc.setBkMode(DeviceContext::Transparent);
+  const DeviceContext::SavedState saved(dc);
+  dc.selectFont(font);
+  dc.setBkMode(DeviceContext::Transparent);
   dc.textOut(x, y, text.substr(0, static_cast<std::size_t>(length)));
-  dc.setBkMode(oldMode);
-  dc.selectFont(previous);
   return true;
 }
 
@@ -315,7 +310,8 @@ void cvGrafView::drawGrid(int color) {
   if (unplottable_ || !dc_) return;
   DeviceContext& dc = *dc_;
   const PenSpec framePen{PenSpec::Solid, 1, plotColor(color)};
-  const PenSpec oldPen = dc.selectPen(framePen);
+  const DeviceContext::SavedState saved(dc);
+  dc.selectPen(framePen);
   const Rect& p = plotRect_;
   dc.polyline({{p.left, p.top}, {p.right, p.top}, {p.right, p.bottom}, {p.left, p.bottom}, {p.left, p.top}});
 
@@ -360,16 +356,16 @@ void cvGrafView::drawGrid(int color) {
       dc.selectPen(framePen);
     }
   }
-  dc.selectPen(oldPen);
 }
 
 void cvGrafView::drawTickValues(bool xAxis, int color) {
   DeviceContext& dc = *dc_;
   const int w = charWidth_;
   const int l = lineHeight_;
-  const QColor oldColor = dc.setTextColor(plotColor(color));
-  const unsigned oldAlign = dc.setTextAlign(xAxis ? (DeviceContext::AlignCenter | DeviceContext::AlignTop)
-                                                  : (DeviceContext::AlignRight | DeviceContext::AlignTop));
+  const DeviceContext::SavedState saved(dc);
+  dc.setTextColor(plotColor(color));
+  dc.setTextAlign(xAxis ? (DeviceContext::AlignCenter | DeviceContext::AlignTop)
+                        : (DeviceContext::AlignRight | DeviceContext::AlignTop));
   const double min = xAxis ? xMin_ : yMin_;
   const double max = xAxis ? xMax_ : yMax_;
   const AxisTicks& ticks = xAxis ? xTicks_ : yTicks_;
@@ -410,8 +406,6 @@ void cvGrafView::drawTickValues(bool xAxis, int color) {
     }
     write(at, label);
   }
-  dc.setTextAlign(oldAlign);
-  dc.setTextColor(oldColor);
 }
 
 void cvGrafView::drawXAxisLabels(int, int color) {
@@ -427,40 +421,35 @@ void cvGrafView::drawYAxisLabels(int, int color) {
 void cvGrafView::drawTitle(const std::string& text, int line, int color) {
   if (unplottable_ || !dc_ || titleLines_ <= 0) return;
   DeviceContext& dc = *dc_;
-  const QColor oldColor = dc.setTextColor(plotColor(color));
-  const unsigned oldAlign = dc.setTextAlign(DeviceContext::AlignCenter | DeviceContext::AlignTop);
+  const DeviceContext::SavedState saved(dc);
+  dc.setTextColor(plotColor(color));
+  dc.setTextAlign(DeviceContext::AlignCenter | DeviceContext::AlignTop);
   const bool titleFont = line == 1 && titleFont_.has_value();
-  LogicalFont previous;
-  if (titleFont) previous = dc.selectFont(*titleFont_);
+  if (titleFont) dc.selectFont(*titleFont_);
   // Line 1 is written in the larger title font; the lines after it start below the room the
   // layout keeps for it, so they do not run into it.
   int y = frameRect_.top;
   if (line >= 2) y += lineHeight_ * titleFontSize_ / textFontSize_ + lineHeight_ * (line - 2);
-  dc.textOut((plotRect_.left + plotRect_.right) / 2, y, trimmed(text));
-  if (titleFont) dc.selectFont(previous);
-  dc.setTextAlign(oldAlign);
-  dc.setTextColor(oldColor);
+  dc.textOut((plotRect_.left + plotRect_.right) / 2, y, trim(text));
 }
 
 void cvGrafView::drawXTitle(const std::string& text, int line, int color) {
   if (unplottable_ || !dc_ || xTitleLines_ <= 0) return;
   DeviceContext& dc = *dc_;
-  const QColor oldColor = dc.setTextColor(plotColor(color));
-  const unsigned oldAlign = dc.setTextAlign(DeviceContext::AlignCenter | DeviceContext::AlignTop);
-  dc.textOut((plotRect_.left + plotRect_.right) / 2, frameRect_.bottom - lineHeight_ * line, trimmed(text));
-  dc.setTextAlign(oldAlign);
-  dc.setTextColor(oldColor);
+  const DeviceContext::SavedState saved(dc);
+  dc.setTextColor(plotColor(color));
+  dc.setTextAlign(DeviceContext::AlignCenter | DeviceContext::AlignTop);
+  dc.textOut((plotRect_.left + plotRect_.right) / 2, frameRect_.bottom - lineHeight_ * line, trim(text));
 }
 
 void cvGrafView::drawYTitle(const std::string& text, int line, int color) {
   if (unplottable_ || !dc_ || yTitleLines_ <= 0) return;
   DeviceContext& dc = *dc_;
-  const QColor oldColor = dc.setTextColor(plotColor(color));
-  const unsigned oldAlign = dc.setTextAlign(DeviceContext::AlignCenter | DeviceContext::AlignTop);
+  const DeviceContext::SavedState saved(dc);
+  dc.setTextColor(plotColor(color));
+  dc.setTextAlign(DeviceContext::AlignCenter | DeviceContext::AlignTop);
   drawRotatedText(dc, frameRect_.left + charWidth_ * (line - 1) + charWidth_ / 2,
-                  (plotRect_.top + plotRect_.bottom) / 2, 900, trimmed(text), -1, 9, "Arial");
-  dc.setTextAlign(oldAlign);
-  dc.setTextColor(oldColor);
+                  (plotRect_.top + plotRect_.bottom) / 2, 900, trim(text), -1, 9, "Arial");
 }
 
 void cvGrafView::drawTextAt(const std::string& text, double x, double y, int color) {
@@ -469,11 +458,10 @@ void cvGrafView::drawTextAt(const std::string& text, double x, double y, int col
   const int py = toDeviceY(y);
   if (px < 0 || py < 0) return;
   DeviceContext& dc = *dc_;
-  const QColor oldColor = dc.setTextColor(plotColor(color));
-  const unsigned oldAlign = dc.setTextAlign(DeviceContext::AlignCenter | DeviceContext::AlignTop);
-  dc.textOut(px, py, trimmed(text));
-  dc.setTextAlign(oldAlign);
-  dc.setTextColor(oldColor);
+  const DeviceContext::SavedState saved(dc);
+  dc.setTextColor(plotColor(color));
+  dc.setTextAlign(DeviceContext::AlignCenter | DeviceContext::AlignTop);
+  dc.textOut(px, py, trim(text));
 }
 
 void cvGrafView::drawLegend(int color) {
@@ -482,9 +470,10 @@ void cvGrafView::drawLegend(int color) {
   const int w = charWidth_;
   const int l = lineHeight_;
   const Rect& box = legendRect_;
-  const PenSpec oldPen = dc.selectPen(PenSpec{PenSpec::Solid, 1, plotColor(color)});
-  const QColor oldColor = dc.setTextColor(plotColor(color));
-  const unsigned oldAlign = dc.setTextAlign(DeviceContext::AlignCenter | DeviceContext::AlignTop);
+  const DeviceContext::SavedState saved(dc);
+  dc.selectPen(PenSpec{PenSpec::Solid, 1, plotColor(color)});
+  dc.setTextColor(plotColor(color));
+  dc.setTextAlign(DeviceContext::AlignCenter | DeviceContext::AlignTop);
   dc.textOut((box.left + box.right) / 2, box.top, "Legend");
   dc.moveTo(box.left, box.top + l);
   dc.lineTo(box.right, box.top + l);
@@ -497,21 +486,20 @@ void cvGrafView::drawLegend(int color) {
   for (std::size_t i = 0; i < legendEntries_.size(); ++i) {
     const CurveStyle entry = legendEntries_.at(i);
     const int y = box.top + l * static_cast<int>(i + 1);
-    const PenSpec framePen = dc.selectPen(plotPen(entry.lineStyle, entry.width, entry.color));
-    if (entry.lineStyle != 0) {
-      dc.moveTo(box.left + 1, y + l / 2);
-      dc.lineTo(box.left + 6 * w, y + l / 2);
+    {
+      const DeviceContext::SavedState framePen(dc);
+      dc.selectPen(plotPen(entry.lineStyle, entry.width, entry.color));
+      if (entry.lineStyle != 0) {
+        dc.moveTo(box.left + 1, y + l / 2);
+        dc.lineTo(box.left + 6 * w, y + l / 2);
+      }
+      drawMarker(entry.marker, box.left + 3 * w, y + l / 2);
     }
-    drawMarker(entry.marker, box.left + 3 * w, y + l / 2);
-    dc.selectPen(framePen);
     std::string name = entry.name;
     if (legendLabelLength_ > 0 && static_cast<int>(name.size()) > legendLabelLength_)
       name.resize(static_cast<std::size_t>(legendLabelLength_));
     dc.textOut(box.left + 7 * w, y, name);
   }
-  dc.setTextAlign(oldAlign);
-  dc.setTextColor(oldColor);
-  dc.selectPen(oldPen);
 }
 
 void cvGrafView::drawMarker(int kind, int x, int y) {
@@ -655,7 +643,8 @@ void cvGrafView::drawCurves() {
   DeviceContext& dc = *dc_;
   for (std::size_t c = 0; c < xSeries_.size() && c < ySeries_.size(); ++c) {
     const CurveStyle style = curveStyles_.at(c);
-    const PenSpec oldPen = dc.selectPen(plotPen(style.lineStyle, style.width, style.color));
+    const DeviceContext::SavedState saved(dc);
+    dc.selectPen(plotPen(style.lineStyle, style.width, style.color));
     const std::vector<double>& xs = xSeries_[c];
     const std::vector<double>& ys = ySeries_[c];
     bool penDown = false;
@@ -689,7 +678,6 @@ void cvGrafView::drawCurves() {
         if (style.lineStyle != 0) dc.moveTo(px, py);
       }
     }
-    dc.selectPen(oldPen);
   }
 }
 

@@ -135,7 +135,10 @@ std::string ArchiStation::getText(bool withUnit) const {
   const std::string& symbol = words[1];
 
   std::string text;
-  if (!plusSign_) {
+  // An infinite or undefined station (a damaged document can carry one) has no hundreds: the
+  // plus form would print it as a valid station 0. Plain, it shows what it is and never reads
+  // back.
+  if (!plusSign_ || !std::isfinite(stationValue_)) {
     text = number;
   } else {
     std::string digits;

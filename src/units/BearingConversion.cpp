@@ -72,6 +72,9 @@ double BearingConversion::fromText(const std::string& input) {
       DMSAngleConversion::fromText(begin < end ? text.substr(begin, end - begin) : std::string());
   if (northSouth == std::string::npos || eastWest == std::string::npos || eastWest < northSouth)
     throwInvalidData();
+  // A quadrant angle turns from north or south toward east or west, a quarter turn at most;
+  // anything else is a typing slip ("N 45 30 15 E" without marks reads 453015 degrees).
+  if (!(b >= 0.0 && b <= 90.0)) throwInvalidData();
 
   const char ns = upper(text[northSouth]);
   const char ew = upper(text[eastWest]);

@@ -64,11 +64,26 @@ const std::vector<std::pair<std::string, int>>& unitWordTable() {
 }
 
 const std::string kDegreeSign = "°";
+constexpr int kBearingQuantity = 17;
 
 bool startsWithNumberCharacter(const std::string& word) {
   if (word.empty()) return false;
   const char first = word.front();
   return (first >= '0' && first <= '9') || first == '.' || first == '+' || first == '-';
+}
+
+// The words left after the numbers of a text: the first holds the foot mark, the last the inch
+// mark, one of them a fraction bar, and none a degree sign (those belong to the angle forms).
+bool isSpacedFeetInchText(const std::vector<std::string>& words) {
+  if (words.size() < 2) return false;
+  if (words.front().find('\'') == std::string::npos || words.back().find('"') == std::string::npos)
+    return false;
+  bool fraction = false;
+  for (const std::string& word : words) {
+    if (word.find(kDegreeSign) != std::string::npos) return false;
+    if (word.find('/') != std::string::npos) fraction = true;
+  }
+  return fraction;
 }
 
 }  // namespace
@@ -88,6 +103,14 @@ std::string UnitConverter::parseUnit(const std::string& text, int& index, std::s
   // One pass: erasing the numbers one by one would shift the words behind them each time.
   std::erase_if(words, [](const std::string& word) { return isRealText(word); });
   if (words.empty()) return std::string();
+
+  // A feet-inch text with a fraction of an inch spans words ("5'-6 1/2\""): it names the
+  // feet-inch form as a whole, as the one-word form does.
+  if (isSpacedFeetInchText(words)) {
+    index = 0;
+    symbol = "ft-in";
+    return std::string();
+  }
 
   const std::string& typed = words.front();
   std::string w = toLowerCase(typed);
@@ -151,24 +174,24 @@ std::string UnitConverter::getUserUnitSymbol(const std::string& key) const {
 bool UnitConverter::areTypesCompatible(int a, int b) {
   auto groupOf = [](int index) {
     switch (index) {
-      case 0:
-      case 1:
+      case UnitQuantity::majorLength:
+      case UnitQuantity::minorLength:
         return 1;
-      case 2:
-      case 5:
+      case UnitQuantity::area:
+      case UnitQuantity::length2:
         return 2;
-      case 3:
-      case 6:
+      case UnitQuantity::volume:
+      case UnitQuantity::length3:
         return 3;
-      case 4:
-      case 7:
+      case UnitQuantity::inertia:
+      case UnitQuantity::length4:
         return 4;
-      case 12:
-      case 20:
+      case UnitQuantity::linearForce:
+      case UnitQuantity::stiffnessTranslation:
         return 5;
-      case 8:
-      case 9:
-      case 10:
+      case UnitQuantity::heaviness:
+      case UnitQuantity::density:
+      case UnitQuantity::unitWeight:
         return 6;
       default:
         return 0;
@@ -219,6 +242,16 @@ double UnitConverter::parseValue(const std::string& text, const std::string& key
     std::string textSymbol;
     if (!isPlainNumber(text)) {
       error_ = parseUnit(text, textIndex, textSymbol);
+      // A quadrant bearing ("N 45°0'0.00\" E") is letters around an angle, words that name no
+      // unit or the wrong one ("N" the newton); under the bearing's key such a text is read
+      // whole in the bearing form, as it was written.
+      if ((hasError() || (textIndex != -1 && textIndex != kBearingQuantity)) &&
+          getUnitType(keyOrUnit) == kBearingQuantity) {
+        error_.reset();
+        UnitValue value(kBearingQuantity, 0.0);
+        error_ = value.parseText(text, &unitCatalogue().surveyorsBearing);
+        return refuseNonFinite(value.getValue());
+      }
       if (hasError()) return 0.0;
     }
     error_ = parseUnit(keyOrUnit, index, symbol);

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "core/TextUtils.h"
 #include "units/ArchitecturalConversion.h"
 #include "units/BearingConversion.h"
 #include "units/DMSAngleConversion.h"
@@ -40,8 +41,6 @@ ORVALE_UNIT_CALLBACKS(stiffnessCoupling, getStiffnessCouplingUnit)
 
 namespace {
 
-constexpr int kHeaviness = 8;
-
 struct Callbacks {
   UnitCallback fromInternal;
   UnitCallback toInternal;
@@ -49,43 +48,43 @@ struct Callbacks {
 
 Callbacks callbacksOf(int index) {
   switch (index) {
-    case 0:
-    case 1:
+    case UnitQuantity::majorLength:
+    case UnitQuantity::minorLength:
       return {lengthFromInternal, lengthToInternal};
-    case 2:
-    case 5:
+    case UnitQuantity::area:
+    case UnitQuantity::length2:
       return {areaFromInternal, areaToInternal};
-    case 3:
-    case 6:
+    case UnitQuantity::volume:
+    case UnitQuantity::length3:
       return {volumeFromInternal, volumeToInternal};
-    case 4:
-    case 7:
+    case UnitQuantity::inertia:
+    case UnitQuantity::length4:
       return {inertiaFromInternal, inertiaToInternal};
-    case 9:
+    case UnitQuantity::density:
       return {densityFromInternal, densityToInternal};
-    case 10:
+    case UnitQuantity::unitWeight:
       return {unitWeightFromInternal, unitWeightToInternal};
-    case 11:
+    case UnitQuantity::force:
       return {forceFromInternal, forceToInternal};
-    case 12:
-    case 20:
+    case UnitQuantity::linearForce:
+    case UnitQuantity::stiffnessTranslation:
       return {linearForceFromInternal, linearForceToInternal};
-    case 13:
+    case UnitQuantity::stress:
       return {pressureFromInternal, pressureToInternal};
-    case 14:
+    case UnitQuantity::moment:
       return {momentFromInternal, momentToInternal};
-    case 15:
+    case UnitQuantity::linearMoment:
       return {linearMomentFromInternal, linearMomentToInternal};
-    case 16:
-    case 17:
+    case UnitQuantity::angle:
+    case UnitQuantity::bearing:
       return {angleFromInternal, angleToInternal};
-    case 18:
+    case UnitQuantity::temperature:
       return {temperatureFromInternal, temperatureToInternal};
-    case 19:
+    case UnitQuantity::perLength:
       return {perLengthFromInternal, perLengthToInternal};
-    case 21:
+    case UnitQuantity::stiffnessRotation:
       return {stiffnessRotationFromInternal, stiffnessRotationToInternal};
-    case 22:
+    case UnitQuantity::stiffnessCoupling:
       return {stiffnessCouplingFromInternal, stiffnessCouplingToInternal};
     default:
       // The heaviness chooses its conversion by unit; an unknown index has none.
@@ -107,9 +106,6 @@ bool isTextForm(const UnitOfMeasure* unit) {
 }
 
 // The standard wide white-space test, on the ASCII characters that pass it.
-bool isSpace(char ch) {
-  return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\v' || ch == '\f' || ch == '\r';
-}
 
 }  // namespace
 
@@ -141,7 +137,7 @@ UnitValue::UnitValue(int quantityIndex, double internalValue)
   const Callbacks callbacks = callbacksOf(quantityIndex);
   fromInternal_ = callbacks.fromInternal;
   toInternal_ = callbacks.toInternal;
-  heavinessIsDensity_ = quantityIndex == kHeaviness && isDensity(unit_);
+  heavinessIsDensity_ = quantityIndex == UnitQuantity::heaviness && isDensity(unit_);
 }
 
 const UnitOfMeasure* UnitValue::findUnit(const std::string& text) const {
@@ -153,7 +149,8 @@ const UnitOfMeasure* UnitValue::findUnit(const std::string& text) const {
 
 double UnitValue::valueIn(const UnitOfMeasure* unit) const {
   if (unit == nullptr) return value_;
-  if (index_ != kHeaviness) return fromInternal_ != nullptr ? fromInternal_(*unit, value_) : value_;
+  if (index_ != UnitQuantity::heaviness)
+    return fromInternal_ != nullptr ? fromInternal_(*unit, value_) : value_;
 
   const UnitSystem& system = getUnitSystem();
   const double g = system.getGravity();
@@ -191,7 +188,7 @@ std::string UnitValue::formatInUnitNamed(const std::string& text, bool withSymbo
 }
 
 std::string UnitValue::setFromUnit(double x, const UnitOfMeasure* unit) {
-  if (index_ == kHeaviness) {
+  if (index_ == UnitQuantity::heaviness) {
     // Read with the unit's own kind, then bring the value into the kind the internal value
     // holds, so that a unit weight typed against a density setting is not off by g.
     const double g = getUnitSystem().getGravity();
@@ -219,7 +216,7 @@ std::string UnitValue::setFromUnit(double x, const UnitOfMeasure* unit) {
 std::string UnitValue::setFromUnitText(double x, const std::string& unitText) {
   const UnitOfMeasure* unit = findUnit(unitText);
   if (unit == nullptr) return "Invalid units string " + unitText;
-  if (index_ == kHeaviness && !isDensity(unit) && !isUnitWeight(unit)) {
+  if (index_ == UnitQuantity::heaviness && !isDensity(unit) && !isUnitWeight(unit)) {
     unit_ = nullptr;
     value_ = std::numeric_limits<double>::infinity();
     return "Unknown unit for heaviness: " + unitText;
@@ -229,7 +226,7 @@ std::string UnitValue::setFromUnitText(double x, const std::string& unitText) {
 
 std::string UnitValue::parseText(const std::string& text, const UnitOfMeasure* defaultUnit) {
   std::string s = text;
-  while (!s.empty() && isSpace(s.back())) s.pop_back();
+  while (!s.empty() && isWhiteSpace(s.back())) s.pop_back();
   if (s.empty()) return "Missing value";
 
   const UnitCatalogue& c = unitCatalogue();

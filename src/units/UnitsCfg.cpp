@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/TextUtils.h"
 #include "units/UnitCatalogue.h"
 
 namespace {
@@ -90,11 +91,7 @@ const std::vector<QuantityInfo>& quantityTable() {
 
 // Quantities whose unit is the same in every preset.
 bool isPresetIndependent(int index) {
-  return index == 9 || index == 16 || index == 17;
-}
-
-bool isUnitTextSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+  return index == UnitQuantity::density || index == UnitQuantity::angle || index == UnitQuantity::bearing;
 }
 
 struct PrecisionTable {
@@ -181,8 +178,8 @@ std::string normalizeUnitText(const std::string& text) {
   std::string result;
   result.reserve(text.size());
   for (char ch : text) {
-    if (isUnitTextSpace(ch)) continue;
-    result += (ch >= 'A' && ch <= 'Z') ? static_cast<char>(ch - 'A' + 'a') : ch;
+    if (isWhiteSpace(ch)) continue;
+    result += toLowerCase(ch);
   }
   return result;
 }

@@ -7,6 +7,37 @@
 #include "core/PersistentObject.h"
 #include "units/UnitOfMeasure.h"
 
+// The quantity indices of a unit configuration; the numbers are fixed (documents, unit keys).
+namespace UnitQuantity {
+enum : int {
+  majorLength,
+  minorLength,
+  area,
+  volume,
+  inertia,
+  length2,
+  length3,
+  length4,
+  heaviness,
+  density,
+  unitWeight,
+  force,
+  linearForce,
+  stress,
+  moment,
+  linearMoment,
+  angle,
+  bearing,
+  temperature,
+  perLength,
+  stiffnessTranslation,
+  stiffnessRotation,
+  stiffnessCoupling,
+  count
+};
+static_assert(force == 11 && angle == 16 && count == 23);
+}  // namespace UnitQuantity
+
 // The user's choice of display unit for each of the 23 quantities. Values are always held in
 // internal units; a configuration only decides the display side of a conversion. It points to
 // catalogue units without owning them, and is copied and compared by unit identity.
@@ -17,7 +48,7 @@
 // 20 stiffness_translation, 21 stiffness_rotation, 22 stiffness_coupling.
 class UnitsCfg : public PersistentObject {
  public:
-  static constexpr int kQuantityCount = 23;
+  static constexpr int kQuantityCount = UnitQuantity::count;
   static constexpr int kPresetSI = 0;
   static constexpr int kPresetUS = 1;
 

@@ -19,14 +19,14 @@ class AppManagerDocumentTest : public ::testing::Test {
  protected:
   FakeAppParts parts;
   std::unique_ptr<AppManager> manager = std::make_unique<AppManager>(&parts);
-  const std::string path = documentPath("root-document.orv");
+  const std::string path = tempPath("root-document.orv");
 
   void SetUp() override { manager->reset(); }
 };
 
 TEST_F(AppManagerDocumentTest, SavesTheVersionBeforeTheNameAndThePartsInOrder) {
   manager->setName("br12.orv");
-  saveDocument(*manager, path);
+  saveManager(*manager, path);
   const std::string document = readText(path);
 
   std::size_t previous = 0;
@@ -51,12 +51,12 @@ TEST_F(AppManagerDocumentTest, LoadingResetsBeforeTheEmbeddedObjectsAndKeepsThei
   FakeAppParts::part(manager->getLoadManager()).mark = "loads";
   FakeAppParts::part(manager->getSpecification()).mark = "LRFD";
   manager->setUserUnitSystem(0);
-  saveDocument(*manager, path);
+  saveManager(*manager, path);
 
   manager->setUserUnitSystem(1);
   FakeAppParts::part(manager->getSpecification()).mark = "";
   parts.clearCalls();
-  loadDocument(*manager, path);
+  loadManager(*manager, path);
 
   EXPECT_EQ(manager->getUserUnitSystem(), 0);
   EXPECT_EQ(parts.lastPreset, 0);
@@ -73,7 +73,7 @@ TEST_F(AppManagerDocumentTest, LoadingResetsBeforeTheEmbeddedObjectsAndKeepsThei
 }
 
 TEST_F(AppManagerDocumentTest, AfterLoadUpgradesDocumentsOfEveryVersion) {
-  saveDocument(*manager, path);
+  saveManager(*manager, path);
   const std::string saved = readText(path);
   const std::size_t start = saved.find("<OrvaleVersion");
   const std::size_t end = saved.find('\n', start);
@@ -90,7 +90,7 @@ TEST_F(AppManagerDocumentTest, AfterLoadUpgradesDocumentsOfEveryVersion) {
   };
   for (const auto& c : cases) {
     writeText(path, c.document);
-    loadDocument(*manager, path);
+    loadManager(*manager, path);
     EXPECT_EQ(manager->getProgramVersion()->getFileVersion(), c.fileVersion);
     EXPECT_TRUE(manager->getProgramVersion()->isFileVersionOlderThan("0.7.8") == (c.fileVersion[0] == '0'));
 
@@ -104,7 +104,7 @@ TEST_F(AppManagerDocumentTest, AfterLoadUpgradesDocumentsOfEveryVersion) {
 }
 
 TEST_F(AppManagerDocumentTest, AnUnknownUnitSystemNameFailsTheLoad) {
-  saveDocument(*manager, path);
+  saveManager(*manager, path);
   std::string document = readText(path);
   const std::size_t at = document.find("\"US\"");
   ASSERT_NE(at, std::string::npos);
@@ -112,7 +112,7 @@ TEST_F(AppManagerDocumentTest, AnUnknownUnitSystemNameFailsTheLoad) {
   writeText(path, document);
 
   try {
-    loadDocument(*manager, path);
+    loadManager(*manager, path);
     FAIL() << "loaded an unknown unit system";
   } catch (const PersistenceException& error) {
     EXPECT_STREQ(error.what(), "Enum mapping failure");

@@ -1,7 +1,7 @@
 #pragma once
 
 // Test doubles for the application root: parts that record every call and answer as scripted,
-// and a message pump that records progress and cancels on a chosen poll.
+// and an analysis that makes every analysis object.
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "core/AppAnalysis.h"
 #include "core/AppManager.h"
 #include "core/AppParts.h"
-#include "core/DataTransport.h"
 #include "core/MessagePump.h"
 #include "core/Persistence.h"
 #include "core/PersistentObject.h"
@@ -36,20 +36,7 @@ struct FakePart : PersistentObject {
 class FakeAppParts : public AppParts {
  public:
   // Scripted answers.
-  bool hasCables = false;
-  bool needsDesign = false;
-  int activeLoads = 1;
-  bool designSucceeds = true;
-  int superstructurePoints = 0;
-  int unfactoredSteps = 0;
-  int designSteps = 0;
   bool changeApplied = false;
-  // A service call (e.g. "solve") that throws std::runtime_error instead of running.
-  std::string throwOn;
-  // What a service reports as status text while it runs, to see it restored afterwards.
-  std::string statusWhileSolving;
-  // Whether the design service polls the cancel test, as the real designer does.
-  bool designPolls = false;
 
   // Every call, as "<operation> <Kind>#<serial>" (creations as "create <Kind>#<serial>").
   std::vector<std::string> calls;
@@ -69,6 +56,8 @@ class FakeAppParts : public AppParts {
     for (FakePart* part : live_) ids.push_back(part->id());
     return ids;
   }
+  // The parts are handed out as the forward-declared types core names them by; tests of folders
+  // that hold some real parts derive and replace the creation of those.
   static FakePart& part(const void* pointer) { return *static_cast<FakePart*>(const_cast<void*>(pointer)); }
   template <class T>
   static std::string id(const T* pointer) {
@@ -123,71 +112,10 @@ class FakeAppParts : public AppParts {
 
   void applyUnitSystemChange(BridgeModel& p) override { record("applyUnitSystemChange", &p); }
   void applySpecificationChange(BridgeModel& p) override { record("applySpecificationChange", &p); }
-  void buildFrames(BridgeModel& p) override { record("buildFrames", &p); }
-  bool hasPrestressCables(BridgeModel& p) override { return record("hasPrestressCables", &p), hasCables; }
-  void assignCablesToFrames(BridgeModel& p) override { record("assignCablesToFrames", &p); }
-  bool needsPrestressDesign(BridgeModel& p) override {
-    return record("needsPrestressDesign", &p), needsDesign;
-  }
-  void prepareForAnalysis(BridgeModel& p) override { record("prepareForAnalysis", &p); }
-  int countSuperstructurePoints(BridgeModel& p) override {
-    return record("countSuperstructurePoints", &p), superstructurePoints;
-  }
-  void provideData(BridgeModel& p, DataTransport&) override { record("provideData", &p); }
-
+  void applySpecificationChange(LoadManager& p) override { record("applySpecificationChange", &p); }
   bool isChangeApplied(Specification& p) override { return record("isChangeApplied", &p), changeApplied; }
   void upgradeAfterLoad(Specification& p) override { record("upgradeAfterLoad", &p); }
-
-  void applySpecificationChange(LoadManager& p) override { record("applySpecificationChange", &p); }
-  void buildActiveLoadTypes(LoadManager& p) override { record("buildActiveLoadTypes", &p); }
-  int countActiveLoadTypes(LoadManager& p) override {
-    return record("countActiveLoadTypes", &p), activeLoads;
-  }
-  void buildLoadCombinations(LoadManager& p) override { record("buildLoadCombinations", &p); }
-  void buildLoadStages(LoadManager& p) override { record("buildLoadStages", &p); }
-  void createUnfactoredLoads(LoadManager& p) override { record("createUnfactoredLoads", &p); }
-  void computeUnfactoredLoads(LoadManager& p) override { record("computeUnfactoredLoads", &p); }
-  int countUnfactoredSteps(LoadManager& p) override {
-    return record("countUnfactoredSteps", &p), unfactoredSteps;
-  }
-  void factorLoads(LoadManager& p) override { record("factorLoads", &p); }
-  void computeCamberAndHingeCurl(LoadManager& p) override { record("computeCamberAndHingeCurl", &p); }
-  void provideData(LoadManager& p, DataTransport&) override { record("provideData", &p); }
   void upgradeAfterLoad(LoadManager& p) override { record("upgradeAfterLoad", &p); }
-
-  void buildModel(SplineModel& p) override { record("buildModel", &p); }
-  void solve(SplineModel& p) override {
-    if (!statusWhileSolving.empty()) reportStatus(statusWhileSolving);
-    record("solve", &p);
-  }
-  void provideData(SplineModel& p, DataTransport&) override { record("provideData", &p); }
-  void exportSAP(SplineModel& p, const std::string& path, const SAPinput&) override {
-    record("exportSAP " + path, &p);
-  }
-  void writeFEInput(SplineModel& p, const std::string& path) override { record("writeFEInput " + path, &p); }
-  void writeFEInputAndResults(SplineModel& p, const std::string& path) override {
-    record("writeFEInputAndResults " + path, &p);
-  }
-
-  void computeInitialLosses(PrestressLossManager& p) override { record("computeInitialLosses", &p); }
-  void computeLossesWithFE(PrestressLossManager& p) override { record("computeLossesWithFE", &p); }
-  void provideData(PrestressLossManager& p, DataTransport&) override { record("provideData", &p); }
-  void design(PSdesigner& p) override {
-    record("design", &p);
-    // The real designer asks the cancel test once per trial.
-    if (designPolls) cancelRequested();
-  }
-  int getStepCount(PSdesigner& p) override { return record("getStepCount", &p), designSteps; }
-  bool isDesignSuccessful(PSdesigner& p) override { return record("isDesignSuccessful", &p), designSucceeds; }
-
-  void prepareChecks(SpecCheckDriver& p) override { record("prepareChecks", &p); }
-  void runPSStressChecks(SpecCheckDriver& p, const std::string& name) override {
-    record("runPSStressChecks '" + name + "'", &p);
-  }
-  void runLossStressChecks(SpecCheckDriver& p) override { record("runLossStressChecks", &p); }
-  void runSpecChecks(SpecCheckDriver& p) override { record("runSpecChecks", &p); }
-  void provideData(SpecCheckDriver& p, DataTransport&) override { record("provideData", &p); }
-
   void build(ResultInfo& p) override { record("build", &p); }
   void copyStateFrom(ResultInfo& p, const ResultInfo& old) override {
     record("copyStateFrom " + id(&old), &p);
@@ -206,7 +134,7 @@ class FakeAppParts : public AppParts {
     return reinterpret_cast<T*>(made);
   }
   void drop(const void* pointer) {
-    auto* made = &part(pointer);
+    FakePart* made = &part(pointer);
     if (live_.erase(made) == 0) {
       ADD_FAILURE() << "destroyed a part that is not alive";
       return;
@@ -216,42 +144,37 @@ class FakeAppParts : public AppParts {
   }
   void record(const std::string& operation, const void* pointer) {
     calls.push_back(operation + " " + part(pointer).id());
-    if (!throwOn.empty() && operation == throwOn) throw std::runtime_error("service failed: " + operation);
   }
   std::set<FakePart*> live_;
   std::map<std::string, int> serials_;
 };
 
-// Records the progress run and the messages; the cancel test answers true from the chosen poll
-// on (1 = the first poll; 0 = never), and stays requested as the window-side pump does.
-class RecordingPump : public MessagePump {
+// Stands in for the analysis of the top of the engine: makes the analysis objects the scripted
+// bridge asks for, through the manager, and reaches the last stage; records the forwarded calls.
+class FakeAnalysis : public AppAnalysis {
  public:
-  int cancelAt = 0;
-  int polls = 0;
-  int begun = 0;
-  int ended = 0;
-  int beginSteps = -1;
-  std::string beginText;
-  std::vector<UserMessage> messages;
+  bool withLosses = true;
+  bool withDesigner = true;
+  std::vector<std::string> calls;
 
-  void addMessage(UserMessage message) override { messages.push_back(message); }
-  void beginProgress(int steps, std::string text) override {
-    ++begun;
-    beginSteps = steps;
-    beginText = text;
+  void runAnalysis(AppManager& manager) override {
+    calls.push_back("runAnalysis");
+    manager.deleteAnalysisObjects();
+    if (withLosses) manager.makePrestressLossManager();
+    if (withLosses && withDesigner) manager.makePSdesigner();
+    manager.makeSplineModel();
+    manager.makeSpecCheckDriver();
+    manager.setStage("spec_check");
   }
-  void endProgress() override { ++ended; }
-  bool isCancelRequested() override {
-    ++polls;
-    return cancelAt > 0 && polls >= cancelAt;
+  int countAnalysisSteps(AppManager&) override { return calls.push_back("countAnalysisSteps"), 42; }
+  void dispatchTransport(AppManager&, DataTransport&) override { calls.push_back("dispatchTransport"); }
+  void writeFEInputAndResults(AppManager&, const std::string& path) override {
+    calls.push_back("writeFEInputAndResults " + path);
   }
-};
-
-// Installs a pump for the life of a test and removes it again.
-class InstalledPump {
- public:
-  explicit InstalledPump(MessagePump& pump) { installMessagePump(&pump); }
-  ~InstalledPump() { installMessagePump(nullptr); }
-  InstalledPump(const InstalledPump&) = delete;
-  InstalledPump& operator=(const InstalledPump&) = delete;
+  void writeFEInput(AppManager&, const std::string& path) override {
+    calls.push_back("writeFEInput " + path);
+  }
+  void exportSAP(AppManager&, const std::string& path, const SAPinput& parameters) override {
+    calls.push_back("exportSAP " + path + " " + FakeAppParts::id(&parameters));
+  }
 };

@@ -10,6 +10,7 @@
 #include "core/AppManagerFakes.h"
 #include "core/AppSettings.h"
 #include "core/CommandHistory.h"
+#include "core/DataTransport.h"
 #include "core/MessagePump.h"
 #include "core/ProgramVersion.h"
 
@@ -32,11 +33,10 @@ class AppManagerTest : public ::testing::Test {
  protected:
   // The parts outlive the manager, so they can see that it leaves nothing behind.
   FakeAppParts parts;
-  std::unique_ptr<AppManager> manager = std::make_unique<AppManager>(&parts);
+  FakeAnalysis analysis;
+  std::unique_ptr<AppManager> manager = std::make_unique<AppManager>(&parts, &analysis);
 
   void analyseWithEveryObject() {
-    parts.hasCables = true;
-    parts.needsDesign = true;
     manager->runAnalysis();
     ASSERT_EQ(manager->getStage(), "spec_check");
   }
@@ -247,38 +247,46 @@ TEST_F(AppManagerTest, ACloneCarriesTheNameOnly) {
   EXPECT_TRUE(parts.calls.empty());
 }
 
-TEST_F(AppManagerTest, FileCommandsNeedASolvedStructuralModel) {
+TEST_F(AppManagerTest, AnalysisOperationsForwardToTheAnalysis) {
   manager->reset();
   FakePart parametersStandIn("SAPinput", 1);
   const auto& parameters = *reinterpret_cast<const SAPinput*>(&parametersStandIn);
-  const std::string notAnalyzed =
-      "The model has not been analyzed.\r\n\r\nAnalyze the model by clicking the\r\nanalyze button.";
-  try {
-    manager->writeFEInput("model.fe");
-    FAIL() << "no error before an analysis";
-  } catch (const MsgErrException& error) {
-    EXPECT_EQ(error.getText(), notAnalyzed);
-  }
-  EXPECT_THROW(manager->writeFEInputAndResults("model.fe"), MsgErrException);
-  EXPECT_THROW(manager->exportSAP("model.s2k", parameters), MsgErrException);
-  EXPECT_THROW(manager->saveFEInput("model.ofe"), MsgErrException);
-  EXPECT_THROW(manager->saveFEResults("model_FE.out"), MsgErrException);
-
+  DataTransport record;
   manager->runAnalysis();
-  parts.clearCalls();
+  EXPECT_EQ(manager->countAnalysisSteps(), 42);
+  manager->dispatchTransport(&record);
+  manager->dispatchTransport(nullptr);
   manager->writeFEInput("in.fe");
   manager->writeFEInputAndResults("out.fe");
   manager->exportSAP("model.s2k", parameters);
   manager->saveFEInput("doc.ofe");
   manager->saveFEResults("doc_FE.out");
-  EXPECT_EQ(parts.calls,
-            (Calls{"writeFEInput in.fe SplineModel#1", "writeFEInputAndResults out.fe SplineModel#1",
-                   "exportSAP model.s2k SplineModel#1", "writeFEInput doc.ofe SplineModel#1",
-                   "writeFEInputAndResults doc_FE.out SplineModel#1"}));
+  EXPECT_EQ(analysis.calls,
+            (Calls{"runAnalysis", "countAnalysisSteps", "dispatchTransport", "writeFEInput in.fe",
+                   "writeFEInputAndResults out.fe", "exportSAP model.s2k SAPinput#1", "writeFEInput doc.ofe",
+                   "writeFEInputAndResults doc_FE.out"}));
+  EXPECT_EQ(manager->getStage(), "spec_check");
+}
 
-  // Results that no longer count cannot be written either.
-  manager->resetStatus();
-  EXPECT_THROW(manager->writeFEInput("in.fe"), MsgErrException);
+TEST(AppManagerAnalysis, TheInstalledAnalysisServesAManagerBuiltWithoutOne) {
+  FakeAppParts parts;
+  {
+    installAppAnalysis(nullptr);
+    AppManager manager(&parts);
+    manager.reset();
+    // Document operations need no analysis; the analysis operations refuse without one.
+    EXPECT_THROW(manager.runAnalysis(), std::logic_error);
+    EXPECT_THROW(manager.countAnalysisSteps(), std::logic_error);
+    EXPECT_EQ(manager.getStage(), "pending");
+
+    FakeAnalysis analysis;
+    installAppAnalysis(&analysis);
+    manager.runAnalysis();
+    installAppAnalysis(nullptr);
+    EXPECT_EQ(analysis.calls, (Calls{"runAnalysis"}));
+    EXPECT_EQ(FakeAppParts::id(manager.getSplineModel()), "SplineModel#1");
+  }
+  EXPECT_TRUE(parts.liveParts().empty());
 }
 
 TEST(AppManagerParts, TheInstalledPartsServeAManagerBuiltWithoutThem) {

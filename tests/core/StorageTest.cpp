@@ -12,6 +12,7 @@
 #include "core/FilePersistence.h"
 #include "core/PersistenceException.h"
 #include "core/XMLFilePersistence.h"
+#include "support/TempFiles.h"
 
 namespace fs = std::filesystem;
 using namespace persist_test;
@@ -42,14 +43,9 @@ class StorageTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   std::string path(const char* name) const { return (dir_ / name).string(); }
-  static std::string contents(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  static std::string contents(const std::string& file) { return test_support::readText(file); }
   static void writeFile(const std::string& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary) << text;
+    test_support::writeText(file, text);
   }
   std::size_t fileCount() const {
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()));
@@ -162,7 +158,7 @@ TEST_F(StorageTest, FailedSaveLeavesThePreviousDocument) {
               fs::create_directory(late + "/inside");
               persistence.close();
             }),
-            "can't close file");
+            "can't close file: Is a directory");
   EXPECT_TRUE(fs::is_directory(late));
   EXPECT_EQ(fileCount(), 3u) << "no temporary file is left behind";
 }

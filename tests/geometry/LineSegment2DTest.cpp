@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "geometry/BoundingBox2D.h"
 #include "geometry/GeometryMath.h"
 #include "geometry/GeometryPrinters.h"
 #include "geometry/LineSegment2D.h"

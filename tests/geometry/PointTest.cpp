@@ -4,6 +4,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "geometry/BoundingBox2D.h"
+#include "geometry/BoundingBox3D.h"
 #include "geometry/GeometryMath.h"
 #include "geometry/GeometryPrinters.h"
 #include "geometry/Point2D.h"

@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <stdexcept>
 
+#include "geometry/BoundingBox2D.h"
 #include "geometry/Circle2D.h"
 #include "geometry/GeometryMath.h"
 #include "geometry/GeometryPrinters.h"

@@ -4,17 +4,22 @@
 #include <string>
 
 #include "core/AppManager.h"
-#include "core/AppManagerDocument.h"
 #include "core/AppSettings.h"
 #include "core/DataTransport.h"
 #include "core/MessagePump.h"
 #include "core/ProgramVersion.h"
+#include "root/DocumentFile.h"
 #include "root/RootParts.h"
+#include "support/TempFiles.h"
 #include "units/UnitCatalogue.h"
 #include "units/UnitConverter.h"
 #include "units/UnitsCfg.h"
 
 namespace {
+
+using test_support::keyPosition;
+using test_support::readText;
+using test_support::tempPath;
 
 constexpr double kFoot = 0.3048;                 // metres
 constexpr double kPoundForce = 4.4482216152605;  // newtons
@@ -38,7 +43,7 @@ class RootDocumentTest : public ::testing::Test {
   }
 
   std::unique_ptr<AppManager> manager;
-  const std::string path = documentPath("root-parts-document.orv");
+  const std::string path = tempPath("root-parts-document.orv");
 };
 
 TEST_F(RootDocumentTest, SettingsDefaultsAreTheTableValuesInInternalUnits) {
@@ -87,11 +92,10 @@ TEST_F(RootDocumentTest, ADocumentReloadsWithItsUnitPresetAndOnlyTheChangedSetti
     // The other unit system, with one quantity changed by hand, must all be replaced.
     newDocument(c.other);
     UnitsCfg* before = manager->getUnitsCfg();
-    before->setUnit(11, UnitsCfg(c.system).getUnit(11));
+    before->setUnit(UnitQuantity::force, UnitsCfg(c.system).getUnit(UnitQuantity::force));
     manager->getAppSettings()->setInfluenceStep(1.0);
 
     loadDocument(*manager, path);
-    manager->afterLoad();
 
     EXPECT_EQ(manager->getUserUnitSystem(), c.system);
     ASSERT_NE(manager->getUnitsCfg(), nullptr);

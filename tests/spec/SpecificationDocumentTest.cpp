@@ -5,15 +5,18 @@
 #include <string>
 
 #include "core/AppManager.h"
-#include "core/AppManagerDocument.h"
 #include "core/ProgramVersion.h"
+#include "root/DocumentFile.h"
 #include "root/RootParts.h"
 #include "spec/LaneLoad.h"
 #include "spec/LongTruck.h"
 #include "spec/Specification.h"
+#include "support/TempFiles.h"
 #include "units/UnitsCfg.h"
 
 namespace {
+
+using test_support::readText;
 
 // The specification inside a whole document: stored by type and units only, libraries rebuilt.
 TEST(SpecificationDocumentTest, DocumentKeepsTypeAndUnitsAndRebuildsTheLibraries) {
@@ -25,7 +28,7 @@ TEST(SpecificationDocumentTest, DocumentKeepsTypeAndUnitsAndRebuildsTheLibraries
   spec.applyChange(Specification::kLFD, Specification::kSI);
   manager->applySpecificationChange();
   spec.resetChange();
-  const std::string path = documentPath("spec.orv");
+  const std::string path = test_support::tempPath("spec.orv");
   saveDocument(*manager, path);
   const std::string text = readText(path);
   EXPECT_NE(text.find("\"LFD\""), std::string::npos);

@@ -229,6 +229,12 @@ TEST(ConversionBearingTest, ReadsQuadrantBearings) {
       {"NE", 90.0},
       {"45", 45.0},
       {"", 0.0},
+      // The quarter turn itself, and plain angles of any size, which name no quadrant.
+      {"N 90 W", 180.0},
+      {"S 0 E", 270.0},
+      {"N 0" + kDeg + "0'0.00\" E", 90.0},
+      {"453015", 453015.0},
+      {"-30", -30.0},
   };
   BearingConversion conversion;
   for (const TextCase& c : cases) EXPECT_DOUBLE_EQ(conversion.fromText(c.text), c.expected) << c.text;
@@ -236,10 +242,19 @@ TEST(ConversionBearingTest, ReadsQuadrantBearings) {
 
 TEST(ConversionBearingTest, RefusesMisplacedLetters) {
   const ErrorCase cases[] = {
-      {"45 E", "Invalid numeric data"},     {"E 45 N", "Invalid numeric data"},
-      {"N 45", "Invalid numeric data"},     {"N 4x5 E", "Invalid character [x]"},
+      {"45 E", "Invalid numeric data"},
+      {"E 45 N", "Invalid numeric data"},
+      {"N 45", "Invalid numeric data"},
+      {"N 4x5 E", "Invalid character [x]"},
       {"4x5 E", "Invalid character [x]"},  // the angle is judged before the letters
       {"N 1e3 E", "Invalid character [e]"},
+      // The quadrant angle lies between 0 and 90 degrees.
+      {"N 45 30 15 E", "Invalid numeric data"},
+      {"S 90" + kDeg + "0'0.01\" W", "Invalid numeric data"},
+      {"N 91 E", "Invalid numeric data"},
+      {"N -1 E", "Invalid numeric data"},
+      {"N -0" + kDeg + "0'1\" W", "Invalid numeric data"},
+      {"S 100d E", "Invalid numeric data"},
   };
   BearingConversion conversion;
   for (const ErrorCase& c : cases) EXPECT_EQ(readError(conversion, c.text), c.message) << c.text;

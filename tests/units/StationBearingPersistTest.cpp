@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/PersistTestSupport.h"
+#include "support/MemoryStorage.h"
 #include "units/ArchiBearing.h"
 #include "units/ArchiStation.h"
 #include "units/UnitsCfg.h"
@@ -20,11 +20,11 @@ struct Owner : PersistentObject {
 };
 
 std::string save(Owner& owner) {
-  return persist_test::saveObject(owner, "Owner");
+  return test_support::saveObject(owner, "Owner");
 }
 
 void load(const std::string& document, Owner& owner) {
-  persist_test::loadObject(document, owner, "Owner");
+  test_support::loadObject(document, owner, "Owner");
 }
 
 class StationBearingPersistTest : public ::testing::Test {
@@ -71,6 +71,33 @@ TEST_F(StationBearingPersistTest, InvalidValuesStayInvalidAfterReloading) {
   EXPECT_EQ(loaded.bearing.getBearing(), "N 45 60 E");
   EXPECT_EQ(loaded.bearing.getErrorString(), "Invalid bearing.  Valid minutes range from 0 to 59");
   EXPECT_EQ(loaded.bearing.getAzimuth(), 0.0);
+}
+
+TEST_F(StationBearingPersistTest, NonFiniteStationPrintsPlainAndNeverReadsBackAsValid) {
+  // A document may carry "inf" or "nan" for a real; the plus form used to print it as 0 + 00.0.
+  struct Case {
+    const char* stored;
+    const char* text;
+  };
+  const Case cases[] = {{"inf", "inf ft"}, {"-inf", "-inf ft"}, {"nan", "nan ft"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    Owner owner;
+    owner.station.setText("12 + 34.5");
+    std::string document = save(owner);
+    const std::size_t value = document.find("> 1234.5 </StationValue>");
+    ASSERT_NE(value, std::string::npos) << document;
+    document.replace(value, 8, std::string("> ") + c.stored);
+    Owner loaded;
+    load(document, loaded);
+    ASSERT_TRUE(loaded.station.getPlusSign());
+    EXPECT_EQ(loaded.station.getText(true), c.text);
+    ArchiStation read;
+    read.setText(loaded.station.getText(true));
+    EXPECT_FALSE(read.isValid());
+    read.setText(loaded.station.getText(false));
+    EXPECT_FALSE(read.isValid());
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "units/ArchiStation.h"
@@ -226,6 +227,40 @@ TEST_F(StationTest, FeetInchLengthUnitWritesStationsInFeet) {
       EXPECT_EQ(read.getPlusSign(), c.plus) << text;
     }
   }
+}
+
+TEST_F(StationTest, NonFiniteStationsPrintPlainInEveryLengthUnit) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Case {
+    int preset;
+    bool feetInch;
+    double value;
+    const char* text;
+  };
+  const Case cases[] = {
+      {UnitsCfg::kPresetUS, false, inf, "inf ft"},  {UnitsCfg::kPresetUS, false, nan, "nan ft"},
+      {UnitsCfg::kPresetSI, false, -inf, "-inf m"}, {UnitsCfg::kPresetSI, false, nan, "nan m"},
+      {UnitsCfg::kPresetUS, true, inf, "inf ft"},   {UnitsCfg::kPresetUS, true, nan, "nan ft"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    useUnits(c.preset);
+    if (c.feetInch) cfg_.setUnit(0, &unitCatalogue().architectural);
+    for (bool plus : {true, false}) {
+      ArchiStation station;
+      station.setStation(c.value, plus);
+      EXPECT_EQ(station.getText(true), c.text);
+      ArchiStation read;
+      read.setText(station.getText(true));
+      EXPECT_FALSE(read.isValid()) << read.getStationValue();
+    }
+  }
+  // Finite stations keep the plus form.
+  useUnits(UnitsCfg::kPresetUS);
+  ArchiStation station;
+  station.setStation(std::numeric_limits<double>::max(), true);
+  EXPECT_NE(station.getText(true).find(" + "), std::string::npos) << station.getText(true);
 }
 
 TEST_F(StationTest, CopiesKeepValueFormAndError) {

@@ -1,0 +1,180 @@
+#include "root/AnalysisDriver.h"
+
+#include <string>
+
+#include "checks/SpecCheckDriver.h"
+#include "core/AppManager.h"
+#include "core/DataTransport.h"
+#include "core/MessagePump.h"
+#include "loads/LoadManager.h"
+#include "model/BridgeModel.h"
+#include "prestress/PSdesigner.h"
+#include "prestress/PrestressLossManager.h"
+#include "structural/SplineModel.h"
+
+namespace {
+
+// The progress run of one analysis. Whatever way the analysis ends -- complete, cancelled,
+// failed design or an exception from a service -- the run is finished and the status text the
+// user saw before is shown again.
+class AnalysisProgress {
+ public:
+  AnalysisProgress(int steps, const std::string& text) : statusText_(currentStatusText()) {
+    startProgress(steps, text);
+  }
+  AnalysisProgress(const AnalysisProgress&) = delete;
+  AnalysisProgress& operator=(const AnalysisProgress&) = delete;
+  ~AnalysisProgress() { finish(); }
+
+  void finish() {
+    if (finished_) return;
+    finished_ = true;
+    finishProgress();
+    if (currentStatusText() != statusText_) reportStatus(statusText_);
+  }
+
+ private:
+  std::string statusText_;
+  bool finished_ = false;
+};
+
+constexpr const char* kNotAnalyzed =
+    "The model has not been analyzed.\r\n\r\n"
+    "Analyze the model by clicking the\r\n"
+    "analyze button.";
+
+SplineModel& solvedStructure(AppManager& manager) {
+  if (manager.getSplineModel() == nullptr || !manager.stageReached("fe")) reportError(kNotAnalyzed, false);
+  return *manager.getSplineModel();
+}
+
+}  // namespace
+
+void AnalysisDriver::runAnalysis(AppManager& manager) {
+  manager.setStage("pending");
+  manager.deleteAnalysisObjects();
+  BridgeModel* model = manager.getBridgeModel();
+  LoadManager* loads = manager.getLoadManager();
+  if (model == nullptr || loads == nullptr) return;
+
+  model->buildFrames();
+  PrestressLossManager* losses = nullptr;
+  if (model->hasPrestressCables()) {
+    model->assignCablesToFrames();
+    losses = &manager.makePrestressLossManager();
+    if (model->hasCableDesignForPjack()) manager.makePSdesigner();
+  }
+  SplineModel& structure = manager.makeSplineModel();
+  SpecCheckDriver& checks = manager.makeSpecCheckDriver();
+  model->prepareForAnalysis();
+
+  loads->buildActiveLoadTypes();
+  if (loads->getActiveLoadTypes().empty()) {
+    reportMessage("There are no active loads.\r\nAnalysis will not be performed.", true);
+    return;
+  }
+
+  manager.setStage("started");
+  loads->buildLoadCombinations();
+  loads->buildLoadStages();
+  if (losses) losses->computeInitialLosses();
+  loads->createUnfactoredLoads();
+
+  AnalysisProgress progress(countAnalysisSteps(manager), "Analyzing Model...");
+  // The cancel test dispatches window messages, so the document may have been cleared while it
+  // ran (in the driver's own test or in a service that polls it); an analysis whose objects are
+  // gone stops there. Nothing below touches an object of the manager after such a test without
+  // asking again.
+  auto vanished = [&]() {
+    return manager.getBridgeModel() != model || manager.getLoadManager() != loads ||
+           manager.getSplineModel() != &structure || manager.getSpecCheckDriver() != &checks ||
+           manager.getPrestressLossManager() != losses;
+  };
+  auto stopHere = [&vanished]() { return cancelRequested() || vanished(); };
+
+  structure.buildModel();
+  structure.solve();
+  if (stopHere()) return;
+
+  manager.setStage("fe");
+  checks.prepareChecks();
+  if (losses) losses->computeLossesWithFE();
+  loads->computeUnfactoredLoads();
+  if (stopHere()) return;
+
+  manager.setStage("unfactor");
+  if (PSdesigner* designer = manager.getPSdesigner()) {
+    designer->design();
+    // The designer polls the cancel test once per trial.
+    if (vanished() || manager.getPSdesigner() != designer) return;
+    if (!designer->isDesignSuccessful()) {
+      manager.setStage("pjack");
+      return;
+    }
+    if (stopHere()) return;
+  }
+
+  manager.setStage("pjack");
+  loads->factorLoads();
+  if (stopHere()) return;
+
+  loads->computeCamberAndHingeCurl();
+  manager.setStage("factor");
+  if (losses) {
+    checks.runPSStressChecks(std::string());
+    checks.runLossStressChecks();
+  }
+
+  manager.setStage("prestress");
+  checks.runSpecChecks();
+  if (stopHere()) return;
+
+  progress.finish();
+  manager.setStage("spec_check");
+}
+
+int AnalysisDriver::countAnalysisSteps(AppManager& manager) {
+  const BridgeModel* model = manager.getBridgeModel();
+  const LoadManager* loads = manager.getLoadManager();
+  const int points = model ? model->getNumBridgePoints(nullptr, 0) : 0;
+  const int unfactored = loads ? loads->countUnfactoredSteps() : 0;
+  int steps = 13 + unfactored + 2 * points;
+  if (const PSdesigner* designer = manager.getPSdesigner()) steps += 1 + designer->getStepCount();
+  if (manager.getPrestressLossManager()) steps += 1;
+  return steps;
+}
+
+void AnalysisDriver::dispatchTransport(AppManager& manager, DataTransport& record) {
+  switch (record.getProvider()) {
+    case ProviderKind::bridgeModel:
+      if (BridgeModel* model = manager.getBridgeModel()) model->provideData(record);
+      break;
+    case ProviderKind::structuralModel:
+      if (SplineModel* structure = manager.getSplineModel(); structure && manager.stageReached("fe"))
+        structure->provideData(record);
+      break;
+    case ProviderKind::prestressLosses:
+      if (PrestressLossManager* losses = manager.getPrestressLossManager()) losses->provideData(record);
+      break;
+    case ProviderKind::loadManager:
+      if (LoadManager* loads = manager.getLoadManager()) loads->provideData(record);
+      break;
+    case ProviderKind::codeChecks:
+      if (SpecCheckDriver* checks = manager.getSpecCheckDriver()) checks->provideData(record);
+      break;
+    default:
+      break;
+  }
+}
+
+void AnalysisDriver::writeFEInputAndResults(AppManager& manager, const std::string& path) {
+  solvedStructure(manager).writeFEInputAndResults(path);
+}
+
+void AnalysisDriver::writeFEInput(AppManager& manager, const std::string& path) {
+  solvedStructure(manager).writeFEInput(path);
+}
+
+void AnalysisDriver::exportSAP(AppManager& manager, const std::string& path, const SAPinput& parameters) {
+  solvedStructure(manager).exportSAP(path, parameters);
+}

@@ -1,0 +1,288 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/FilePersistence.h"
+#include "core/Persistence.h"
+#include "core/PersistenceException.h"
+#include "core/XMLFilePersistence.h"
+#include "support/TempFiles.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A document of many small items, so that its text outgrows any write buffer when asked.
+class Sheet : public PersistentObject {
+ public:
+  void persist(Persistence& p) override {
+    p.transferString("Title", title);
+    p.transferIntList("Cells", cells);
+  }
+  std::string getClassName() const override { return "Sheet"; }
+  std::string title = "sheet";
+  std::vector<int> cells;
+};
+
+// The write seams: a disk that fills after a number of bytes, and a counter of system writes.
+std::size_t bytesBeforeFull = 0;
+int systemWrites = 0;
+
+ssize_t fillingWrite(int fd, const void* data, std::size_t size) {
+  ++systemWrites;
+  if (size > bytesBeforeFull) {
+    // A real disk takes what still fits, then refuses.
+    if (bytesBeforeFull > 0) {
+      const ssize_t written = ::write(fd, data, bytesBeforeFull);
+      bytesBeforeFull = 0;
+      return written;
+    }
+    errno = ENOSPC;
+    return -1;
+  }
+  bytesBeforeFull -= size;
+  return ::write(fd, data, size);
+}
+
+ssize_t countingWrite(int fd, const void* data, std::size_t size) {
+  ++systemWrites;
+  return ::write(fd, data, size);
+}
+
+class SafeSaveTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ =
+        fs::temp_directory_path() /
+        ("orvale-safesave-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+         "-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    doc_ = (dir_ / "doc.orv").string();
+    temporary_ = doc_ + ".saving";
+    systemWrites = 0;
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  static std::string contents(const std::string& file) { return test_support::readText(file); }
+  static void writeFile(const std::string& file, const std::string& text) {
+    test_support::writeText(file, text);
+  }
+  std::vector<std::string> names() const {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(dir_)) found.push_back(entry.path().filename().string());
+    std::sort(found.begin(), found.end());
+    return found;
+  }
+  static struct stat statOf(const std::string& file) {
+    struct stat st {};
+    EXPECT_EQ(::lstat(file.c_str(), &st), 0) << file;
+    return st;
+  }
+
+  // Saves the sheet; the error text, or "" on success.
+  static std::string save(Sheet& sheet, const std::string& file,
+                          FileWriteBuffer::WriteFunction write = nullptr) {
+    try {
+      XMLFilePersistence storage;
+      if (write) storage.setWriteFunction(write);
+      Persistence persistence("Orvale", &storage, nullptr);
+      persistence.openForSave(file);
+      persistence.transferObject("Sheet", sheet);
+      persistence.close();
+    } catch (const PersistenceException& e) {
+      return e.what();
+    }
+    return "";
+  }
+
+  fs::path dir_;
+  std::string doc_;
+  std::string temporary_;
+};
+
+TEST_F(SafeSaveTest, TheDocumentKeepsItsMode) {
+  for (const mode_t mode : {0600, 0640, 0664, 0644, 0660, 0604}) {
+    SCOPED_TRACE(std::to_string(mode));
+    writeFile(doc_, "previous");
+    ASSERT_EQ(::chmod(doc_.c_str(), mode), 0);
+    Sheet sheet;
+    EXPECT_EQ(save(sheet, doc_), "");
+    EXPECT_EQ(statOf(doc_).st_mode & 07777, mode);
+    EXPECT_THAT(contents(doc_), ::testing::HasSubstr("<Title Type='S'> \"sheet\" </Title>"));
+    EXPECT_THAT(names(), ::testing::ElementsAre("doc.orv"));
+  }
+  // A new document gets the mode of any new file.
+  const mode_t mask = ::umask(022);
+  ::umask(mask);
+  fs::remove(doc_);
+  Sheet sheet;
+  EXPECT_EQ(save(sheet, doc_), "");
+  EXPECT_EQ(statOf(doc_).st_mode & 07777, 0666 & ~mask);
+}
+
+TEST_F(SafeSaveTest, TheDocumentKeepsItsOwnerAndGroup) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser may give a file away";
+  writeFile(doc_, "previous");
+  ASSERT_EQ(::chown(doc_.c_str(), 4321, 8765), 0);
+  ASSERT_EQ(::chmod(doc_.c_str(), 0640), 0);
+  Sheet sheet;
+  EXPECT_EQ(save(sheet, doc_), "");
+  const struct stat st = statOf(doc_);
+  EXPECT_EQ(st.st_uid, 4321u);
+  EXPECT_EQ(st.st_gid, 8765u);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
+
+TEST_F(SafeSaveTest, ALinkAtTheTemporaryNameIsNeverFollowed) {
+  const std::string elsewhere = (dir_ / "elsewhere.txt").string();
+  const std::string victim = (dir_ / "victim.txt").string();
+  writeFile(victim, "victim");
+  for (const std::string& pointee : {elsewhere, victim}) {
+    SCOPED_TRACE(pointee);
+    writeFile(doc_, "previous");
+    fs::remove(temporary_);
+    fs::create_symlink(pointee, temporary_);
+    Sheet sheet;
+    EXPECT_EQ(save(sheet, doc_), "");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(doc_))) << "the document is a plain file";
+    EXPECT_THAT(contents(doc_), ::testing::HasSubstr("sheet"));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(temporary_)));
+    EXPECT_FALSE(fs::exists(elsewhere)) << "nothing was written where the link pointed";
+    EXPECT_EQ(contents(victim), "victim");
+  }
+  // A first save, with no document yet, is no different.
+  fs::remove(doc_);
+  fs::create_symlink(elsewhere, temporary_);
+  Sheet sheet;
+  EXPECT_EQ(save(sheet, doc_), "");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(doc_)));
+  EXPECT_FALSE(fs::exists(elsewhere));
+}
+
+TEST_F(SafeSaveTest, KilledSavesLeaveOneTemporaryFileThatTheNextSaveRemoves) {
+  writeFile(doc_, "previous");
+  for (int kill = 0; kill < 3; ++kill) {
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      // Halfway through a save, the process ends without any clean-up.
+      FilePersistence storage;
+      storage.openWrite(doc_);
+      storage.getOutputStream() << std::string(200000, 'x');
+      storage.getOutputStream().flush();
+      ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_THAT(names(), ::testing::ElementsAre("doc.orv", "doc.orv.saving"));
+    EXPECT_EQ(contents(doc_), "previous");
+  }
+  Sheet sheet;
+  EXPECT_EQ(save(sheet, doc_), "");
+  EXPECT_THAT(names(), ::testing::ElementsAre("doc.orv"));
+  EXPECT_THAT(contents(doc_), ::testing::HasSubstr("sheet"));
+
+  // A leftover is also gone after a save that fails.
+  writeFile(temporary_, "leftover");
+  Sheet failing;
+  bytesBeforeFull = 10;
+  EXPECT_NE(save(failing, doc_, fillingWrite), "");
+  EXPECT_THAT(names(), ::testing::ElementsAre("doc.orv"));
+}
+
+TEST_F(SafeSaveTest, AFullDiskNamesTheReasonAndKeepsTheDocument) {
+  struct Case {
+    const char* what;
+    int cells;
+    std::size_t room;
+    const char* message;
+  };
+  const Case cases[] = {
+      // The text fits the write buffer, which the end of the document writes out.
+      {"small", 10, 100, "problems formatting data: No space left on device"},
+      {"nothing fits", 10, 0, "problems formatting data: No space left on device"},
+      // The text outgrows the buffer: the disk refuses while the document is written.
+      {"large", 50000, 100000, "problems formatting data: No space left on device"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeFile(doc_, "previous");
+    Sheet sheet;
+    sheet.cells.assign(static_cast<std::size_t>(c.cells), 7);
+    bytesBeforeFull = c.room;
+    EXPECT_EQ(save(sheet, doc_, fillingWrite), c.message);
+    EXPECT_EQ(contents(doc_), "previous");
+    EXPECT_THAT(names(), ::testing::ElementsAre("doc.orv"));
+  }
+
+  // The plain text form leaves a write failure to the storage's close.
+  for (const int cells : {10, 50000}) {
+    SCOPED_TRACE(cells);
+    writeFile(doc_, "previous");
+    Sheet sheet;
+    sheet.cells.assign(static_cast<std::size_t>(cells), 7);
+    bytesBeforeFull = 100;
+    FilePersistence plain;
+    plain.setWriteFunction(fillingWrite);
+    Persistence persistence("Orvale", &plain, nullptr);
+    persistence.openForSave(doc_);
+    persistence.transferObject("Sheet", sheet);
+    try {
+      persistence.close();
+      ADD_FAILURE() << "the save succeeded";
+    } catch (const PersistenceException& e) {
+      EXPECT_STREQ(e.what(), "can't close file: No space left on device");
+    }
+    EXPECT_EQ(contents(doc_), "previous");
+    EXPECT_THAT(names(), ::testing::ElementsAre("doc.orv"));
+  }
+
+  // What is still buffered when the storage closes meets the full disk there.
+  writeFile(doc_, "previous");
+  FilePersistence storage;
+  storage.setWriteFunction(fillingWrite);
+  bytesBeforeFull = 3;
+  storage.openWrite(doc_);
+  storage.getOutputStream() << "new document";
+  try {
+    storage.close();
+    ADD_FAILURE() << "the close succeeded";
+  } catch (const PersistenceException& e) {
+    EXPECT_STREQ(e.what(), "can't close file: No space left on device");
+  }
+  EXPECT_EQ(contents(doc_), "previous");
+  EXPECT_THAT(names(), ::testing::ElementsAre("doc.orv"));
+}
+
+TEST_F(SafeSaveTest, TheFileIsWrittenInBlocksNotPerItem) {
+  Sheet sheet;
+  sheet.cells.assign(20000, 12345);
+  EXPECT_EQ(save(sheet, doc_, countingWrite), "");
+  const std::size_t size = fs::file_size(doc_);
+  ASSERT_GT(size, 20000u * 20);
+  // One write per item would be 20000; blocks of tens of kilobytes need a few dozen.
+  EXPECT_LE(systemWrites, static_cast<int>(size / 16384 + 2)) << size;
+}
+
+TEST_F(SafeSaveTest, AFolderAtTheTemporaryNameRefusesTheSave) {
+  writeFile(doc_, "previous");
+  fs::create_directories(temporary_ + "/inside");
+  Sheet sheet;
+  EXPECT_EQ(save(sheet, doc_), "can't create file");
+  EXPECT_EQ(contents(doc_), "previous");
+  EXPECT_TRUE(fs::is_directory(temporary_ + "/inside"));
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "core/AppManager.h"
+#include "core/AppSettings.h"
+#include "core/MessagePump.h"
+#include "core/PersistenceException.h"
+#include "core/ProgramVersion.h"
+#include "root/DocumentFile.h"
+#include "root/ErrorMessage.h"
+#include "root/RootParts.h"
+#include "support/TempFiles.h"
+#include "units/UnitsCfg.h"
+
+namespace {
+
+using test_support::keyPosition;
+using test_support::readText;
+using test_support::tempPath;
+using test_support::writeText;
+
+class DocumentFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    installRootParts();
+    manager = std::make_unique<AppManager>();
+    manager->reset();
+  }
+  void TearDown() override {
+    manager.reset();
+    resetUserUnitsCfg();
+  }
+
+  std::unique_ptr<AppManager> manager;
+  const std::string path = tempPath("document.orv");
+};
+
+TEST_F(DocumentFileTest, TheRootContentIsTheThreeVersionStringsThenTheApplicationRoot) {
+  saveDocument(*manager, path);
+  const std::string document = readText(path);
+
+  std::size_t previous = 0;
+  for (const char* key :
+       {"Orvale ", "ProductName", "ProductVersion", "SpecialBuild", "AppManager", "OrvaleVersion"}) {
+    const std::size_t at = keyPosition(document, key);
+    ASSERT_NE(at, std::string::npos) << key << "\n" << document;
+    EXPECT_GT(at, previous) << key;
+    previous = at;
+  }
+  EXPECT_NE(document.find("<ProductName Type='S'> \"Orvale\" </ProductName>"), std::string::npos) << document;
+  EXPECT_NE(document.find("> \"" + ProgramVersion().getVersion() + "\" </ProductVersion>"),
+            std::string::npos);
+  // An empty string is an empty element.
+  EXPECT_NE(document.find("<SpecialBuild/>"), std::string::npos) << document;
+}
+
+TEST_F(DocumentFileTest, TheVersionStringsAreInformational) {
+  saveDocument(*manager, path, DocumentHeader{"Other Product", "0.1.0", "nightly"});
+  const std::string document = readText(path);
+  EXPECT_NE(document.find("> \"Other Product\" </ProductName>"), std::string::npos) << document;
+  EXPECT_NE(document.find("> \"nightly\" </SpecialBuild>"), std::string::npos) << document;
+
+  // A document of another product version loads normally, and the load ends with the upgrade
+  // of its data (the file version is consumed).
+  manager->getAppSettings()->setTruckStep(1.0);
+  loadDocument(*manager, path);
+  EXPECT_EQ(manager->getProgramVersion()->getFileVersion(), "");
+  EXPECT_EQ(manager->getAppSettings()->getTruckStep(), 5.0);
+}
+
+TEST_F(DocumentFileTest, AMalformedDocumentIsRefusedWithAPersistenceError) {
+  writeText(path, "<?xml version='1.0'?>\r\n<Orvale><ProductName>");
+  try {
+    loadDocument(*manager, path);
+    FAIL() << "loaded a malformed document";
+  } catch (const PersistenceException&) {
+    EXPECT_EQ(userMessageOf().rfind("Persistence Error: ", 0), 0u);
+  }
+}
+
+#ifdef ORVALE_PROGRAM
+// The batch program reads what the document file writes.
+TEST_F(DocumentFileTest, TheBatchProgramReadsADocumentThatWasSaved) {
+  manager->setUnitsCfg(UnitsCfg(0));
+  manager->setUserUnitSystem(0);
+  manager->reset();
+  saveDocument(*manager, path);
+
+  const std::string command = std::string(ORVALE_PROGRAM) + " -c '" + path + "' 2>&1";
+  FILE* pipe = ::popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  char buffer[256];
+  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
+  const int status = ::pclose(pipe);
+  EXPECT_EQ(status, 0) << output;
+  EXPECT_NE(output.find("Analyzing " + path), std::string::npos) << output;
+  EXPECT_NE(output.find("Analysis stage reached: pending"), std::string::npos) << output;
+}
+#endif
+
+TEST(ErrorMessage, EveryExceptionBecomesTheUsersMessage) {
+  struct Case {
+    const char* what;
+    std::exception_ptr error;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"persistence", std::make_exception_ptr(PersistenceException("XMLParser error")),
+       "Persistence Error: XMLParser error"},
+      {"reported", std::make_exception_ptr(MsgErrException(UserMessage{"Bad span length", true})),
+       "Bad span length"},
+      {"standard", std::make_exception_ptr(std::runtime_error("service failed")), "service failed"},
+      {"thrown text", std::make_exception_ptr(std::string("Performed extrapolation in Math::interpolate")),
+       "Performed extrapolation in Math::interpolate"},
+      {"thrown literal", std::make_exception_ptr("Unable to compare"), "Unable to compare"},
+      {"empty text", std::make_exception_ptr(std::string()), "Unknown Error"},
+      {"anything else", std::make_exception_ptr(42), "Unknown Error"},
+      {"none", nullptr, "Unknown Error"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(userMessageOf(c.error), c.message);
+  }
+}
+
+TEST(ErrorMessage, InsideAHandlerTheCurrentExceptionIsTheOneDescribed) {
+  try {
+    throw std::string("Unknown comparison type in Math::compare");
+  } catch (...) {
+    EXPECT_EQ(userMessageOf(), "Unknown comparison type in Math::compare");
+  }
+}
+
+}  // namespace

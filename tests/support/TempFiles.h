@@ -1,0 +1,40 @@
+#pragma once
+
+// Files of a test: a path in the test's temporary folder that no other test shares, and whole
+// file contents read or written as bytes.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace test_support {
+
+// Unique per test and process: ctest runs the tests of one executable side by side.
+inline std::string tempPath(const std::string& name) {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  const std::string test =
+      info ? std::string(info->test_suite_name()) + "." + info->name() + "-" : std::string();
+  return ::testing::TempDir() + test + std::to_string(::getpid()) + "-" + name;
+}
+
+inline std::string readText(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+inline void writeText(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+}
+
+// Where the element of a key starts in an XML document, or npos.
+inline std::size_t keyPosition(const std::string& document, const std::string& key) {
+  return document.find("<" + key);
+}
+
+}  // namespace test_support
