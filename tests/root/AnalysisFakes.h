@@ -96,7 +96,9 @@ class FakeBridgeModel : public BridgeModel, public FakeIdentity {
   void buildFrames() override { record("buildFrames"); }
   bool hasPrestressCables() const override { return record("hasPrestressCables"), script().hasCables; }
   void assignCablesToFrames() override { record("assignCablesToFrames"); }
-  bool hasCableDesignForPjack() const override { return record("needsPrestressDesign"), script().needsDesign; }
+  bool hasCableDesignForPjack() const override {
+    return record("needsPrestressDesign"), script().needsDesign;
+  }
   void prepareForAnalysis() override { record("prepareForAnalysis"); }
   int getNumBridgePoints(const BridgeObject* member, int list) const override {
     // The analysis counts every point of the superstructure list.
