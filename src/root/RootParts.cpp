@@ -33,7 +33,10 @@ Specification* RootParts::createSpecification() {
   return new Specification();
 }
 BridgeModel* RootParts::createBridgeModel() {
-  return new BridgeModel();
+  // The newest model is the open document's: its objects ask it for their geometry.
+  auto* model = new BridgeModel();
+  installBridgeGeometry(model);
+  return model;
 }
 LoadManager* RootParts::createLoadManager() {
   return new LoadManager();
@@ -114,10 +117,10 @@ double RootParts::parseDefaultValue(const std::string& text) {
 }
 
 void RootParts::applyUnitSystemChange(BridgeModel& model) {
-  model.applyUnitSystemChange();
+  model.recomputeReinforcement();
 }
 void RootParts::applySpecificationChange(BridgeModel& model) {
-  model.applySpecificationChange();
+  model.recomputeMaterials();
 }
 
 bool RootParts::isChangeApplied(Specification& specification) {
