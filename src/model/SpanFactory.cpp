@@ -1,0 +1,7 @@
+#include "model/SpanFactory.h"
+
+#include "model/Span.h"
+
+PersistentObject* SpanFactory::create(const std::string&) {
+  return new Span();
+}
