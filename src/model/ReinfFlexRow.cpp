@@ -1,5 +1,6 @@
 #include "model/ReinfFlexRow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -8,8 +9,11 @@
 #include "core/Persistence.h"
 #include "core/PersistenceException.h"
 #include "model/Span.h"
+#include "model/TransportLine.h"
+#include "sections/BaseShape.h"
 #include "sections/ModelDefaults.h"
 #include "sections/ReinfBundle.h"
+#include "sections/SectionProperties.h"
 #include "sections/SteelMaterial.h"
 
 ReinfFlexRow::ReinfFlexRow() : bundle_(std::make_unique<ReinfBundle>()) {
@@ -266,4 +270,108 @@ std::vector<double> ReinfFlexRow::getPositionsParallelAt(const Span* span, doubl
 std::vector<double> ReinfFlexRow::getPositionsNormalAt(const Span* span, double distance, char side,
                                                        bool perBundle) const {
   return getPositionsNormal(getDistanceAlong(span, distance, side), perBundle);
+}
+
+namespace {
+
+// One place along the row at which the section is drawn.
+struct Station {
+  const BaseShape* shape = nullptr;
+  double position = 0.0;  // from the start of the row's first span on the bridge
+  Span* span = nullptr;
+  double distance = 0.0;  // in the span
+};
+
+// The shape between two stations; the earlier one's own shape when the two cannot interpolate.
+const BaseShape* interpolatedShape(const Station& a, const Station& b, double position,
+                                   std::vector<std::unique_ptr<BaseShape>>& owned) {
+  if (a.shape == nullptr || b.shape == nullptr || a.position == b.position ||
+      !a.shape->canInterpolateWith(*b.shape))
+    return a.shape;
+  owned.push_back(a.shape->createInterpolated(*b.shape, a.position, b.position, position));
+  return owned.back().get();
+}
+
+}  // namespace
+
+void ReinfFlexRow::fillTransportLine(TransportLine& line) const {
+  const ReinforcementStart at = getStartLocation();
+  const SpanOrder* order = installedSpanOrder();
+  if (at.span == nullptr || at.remaining <= 0.0 || order == nullptr) return;
+  double remaining = at.remaining;
+  if (at.cut <= 0.0) remaining += at.start;
+
+  std::vector<Station> stations;
+  double walked = 0.0;
+  for (Span* span = at.span; span != nullptr; span = order->getSpanAhedOfSpan(span)) {
+    const std::vector<BaseShape*> shapes = span->getSectionShapes();
+    std::vector<double> distances = span->getSectionDistances();
+    if (!shapes.empty() && distances.size() == shapes.size()) {
+      distances.front() = 0.0;
+      distances.back() = span->getLength();
+      for (std::size_t i = 0; i < shapes.size(); ++i)
+        stations.push_back({shapes[i], walked + distances[i], span, distances[i]});
+    }
+    walked += span->getLength();
+    remaining -= span->getLength();
+    if (remaining <= 0.0 || stations.size() > 1000000) break;
+  }
+  if (stations.empty() || !(at.cut > 0.0 || at.start < walked)) return;
+  const double begin = at.cut > 0.0 ? -at.cut : std::max(at.start, 0.0);
+
+  std::vector<std::unique_ptr<BaseShape>> owned;
+  // A station at each segment end inside the stations' stretch.
+  double end = begin;
+  for (std::size_t row = 0; row < lengths_.size(); ++row) {
+    if (row > 0) end += lengths_[row];
+    if (!(end > 0.0 && end < stations.back().position)) continue;
+    for (std::size_t l = stations.size(); l-- > 0;) {
+      if (stations[l].position == end) break;
+      if (stations[l].position < end) {
+        const Station& a = stations[l];
+        const Station& b = stations[std::min(l + 1, stations.size() - 1)];
+        Station added{interpolatedShape(a, b, end, owned), end, a.span, end - a.position + a.distance};
+        stations.insert(stations.begin() + static_cast<std::ptrdiff_t>(l) + 1, added);
+        break;
+      }
+    }
+  }
+  // At least every tenth of a span.
+  std::vector<Station> refined;
+  for (std::size_t i = 0; i < stations.size(); ++i) {
+    if (i > 0 && stations[i].span == stations[i - 1].span && stations[i].position >= begin &&
+        stations[i].position <= end && stations[i].span->getLength() > 0.0) {
+      const Station a = stations[i - 1];
+      const double step = stations[i].position - a.position;
+      const int parts = static_cast<int>(std::trunc(step / a.span->getLength() * 10.0));
+      for (int j = 1; j < parts; ++j) {
+        const double position = a.position + j * step / parts;
+        refined.push_back({interpolatedShape(a, stations[i], position, owned), position, a.span,
+                           a.distance + j * step / parts});
+      }
+    }
+    refined.push_back(stations[i]);
+  }
+
+  std::vector<std::vector<Point3D>> bundles;
+  for (const Station& station : refined) {
+    if (station.position < begin || station.position > end || station.shape == nullptr) continue;
+    const SectionProperties p = station.shape->getSectionProperties(true);
+    const std::vector<double> xs = getPositionsParallel(station.position - begin, true);
+    std::vector<double> ys = getPositionsNormal(station.position - begin, true);
+    if (xs.empty() || ys.size() != xs.size()) continue;
+    for (double& y : ys) {
+      if (rowLocation_ == "T")
+        y = p.CG2top - y;
+      else if (rowLocation_ == "B")
+        y = y - p.CG2bottom;
+    }
+    bundles.resize(std::max(bundles.size(), xs.size()));
+    for (std::size_t k = 0; k < xs.size(); ++k)
+      bundles[k].push_back(sectionPointInModel(*station.span, station.distance, xs[k], ys[k]));
+  }
+  for (std::size_t k = 0; k < bundles.size(); ++k) {
+    for (std::size_t j = 1; j < bundles[k].size(); ++j) line.addSegment(bundles[k][j - 1], bundles[k][j]);
+    if (k == 0 && bundles[0].size() > 1) line.setLabel(getName(), bundles[0].front());
+  }
 }

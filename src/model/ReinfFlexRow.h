@@ -39,6 +39,9 @@ class ReinfFlexRow : public ReinfFlex {
   void compute() override;
   void recompute() override;
   int usesMaterial(const BaseMaterial* material) const override;
+  // One 3-D polyline per bundle along the row, the sections sampled at least every tenth of a
+  // span and at every segment end.
+  void fillTransportLine(TransportLine& line) const override;
 
   std::string getRowLocation() const { return rowLocation_; }
   void setRowLocation(const std::string& location) { rowLocation_ = location; }

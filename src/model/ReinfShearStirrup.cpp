@@ -8,6 +8,7 @@
 #include "core/PersistenceException.h"
 #include "core/TextUtils.h"
 #include "model/Span.h"
+#include "model/TransportLine.h"
 #include "sections/BaseShape.h"
 #include "sections/BoxGSolidShape.h"
 #include "sections/GirderShape.h"
@@ -452,6 +453,30 @@ void ReinfShearStirrup::getSectionPolylines(double along, bool fromTop, Polyline
       out.begin();
       out.add(x, top);
       out.add(x, bottom);
+    }
+  }
+}
+
+void ReinfShearStirrup::fillTransportLine(TransportLine& line) const {
+  const ReinforcementStart at = getStartLocation();
+  if (at.span == nullptr || at.remaining <= 0.0) return;
+  bool labelled = false;
+  for (int k = 1; k < getNumSegments(); ++k) {
+    std::vector<double> positions;
+    Polylines xs, ys;
+    getStirrupSections(k, true, false, positions, xs, ys);
+    for (std::size_t i = 0; i < xs.size() && i < positions.size(); ++i) {
+      Span* span = nullptr;
+      double d = 0.0;
+      if (!locate(positions[i], span, d)) continue;
+      std::vector<Point3D> points;
+      for (std::size_t j = 0; j < xs[i].size() && j < ys[i].size(); ++j)
+        points.push_back(sectionPointInModel(*span, d, xs[i][j], ys[i][j]));
+      for (std::size_t j = 1; j < points.size(); ++j) line.addSegment(points[j - 1], points[j]);
+      if (!labelled && points.size() > 1) {
+        line.setLabel(getName(), points.front());
+        labelled = true;
+      }
     }
   }
 }

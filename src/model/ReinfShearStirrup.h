@@ -42,6 +42,8 @@ class ReinfShearStirrup : public ReinfShear {
   void recompute() override;
   // The number of rows, row 0 included, whose steel is the material.
   int usesMaterial(const BaseMaterial* material) const override;
+  // Every stirrup on the bridge as its section outline, standing at its place along the bridge.
+  void fillTransportLine(TransportLine& line) const override;
 
   Span* getSpan() const { return span_; }
   void setSpan(Span* span) { span_ = span; }

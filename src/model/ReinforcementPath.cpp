@@ -178,3 +178,13 @@ bool ReinforcementPath::containsPoint(const Span* target, double distance, char 
   findSegment(getDistanceAlong(target, distance, side), segment, local);
   return segment > 0;
 }
+
+Point3D sectionPointInModel(const Span& span, double distance, double across, double up) {
+  const SpanOrder* order = installedSpanOrder();
+  if (order == nullptr) return Point3D();
+  const Point3D c = order->getSpanPoint(&span, distance);
+  const Point3D v = order->getSpanDirection(&span, "V", distance);
+  const Point3D n = order->getSpanDirection(&span, "N", distance);
+  return Point3D(c.getX() + up * v.getX() + across * n.getX(), c.getY() + up * v.getY() + across * n.getY(),
+                 c.getZ() + up * v.getZ() + across * n.getZ());
+}

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <string>
 #include <vector>
+
+#include "geometry/Point3D.h"
 
 class Span;
 
-// The order of the spans along the bridge, as reinforcement walks it. The bridge model of the
-// open document answers through its connectivity; tests install their own.
+// The order of the spans along the bridge, as reinforcement walks it, and where a span's
+// section lies in model space, as reinforcement draws itself. The bridge model of the open
+// document answers through its connectivity and its spans' geometry; tests install their own.
 class SpanOrder {
  public:
   SpanOrder() = default;
@@ -17,6 +21,10 @@ class SpanOrder {
   // The neighbour behind (ahead of) the span; null at the bridge's end or for an unknown span.
   virtual Span* getSpanBackOfSpan(const Span* span) const = 0;
   virtual Span* getSpanAhedOfSpan(const Span* span) const = 0;
+  // The centroid of the span's section at a distance along it, in model space.
+  virtual Point3D getSpanPoint(const Span* span, double distance) const = 0;
+  // The unit direction "V" (up in the section) or "N" (across it) at a distance along the span.
+  virtual Point3D getSpanDirection(const Span* span, const std::string& which, double distance) const = 0;
 
  protected:
   ~SpanOrder() = default;
@@ -68,3 +76,6 @@ class ReinforcementPath {
 // but not after the conversion to internal units: a quotient within a relative 1e-9 of a whole
 // number is that number.
 int countWholeSpacings(double length, double spacing);
+
+// c + up V + across N: a point of the section at distance d of the span in model space.
+Point3D sectionPointInModel(const Span& span, double distance, double across, double up);

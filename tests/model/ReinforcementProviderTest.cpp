@@ -223,3 +223,69 @@ TEST_F(ReinforcementProviderTest, LineRequestsOnlyForReinforcement) {
 }
 
 }  // namespace
+
+namespace {
+
+class ReinforcementDrawingTest : public ModelTest {};
+
+TEST_F(ReinforcementDrawingTest, RowIsSampledEveryTenthOfASpanAndAtSegmentEnds) {
+  SpanRow spans({40 * kM});
+  RectangleShape rectangle;
+  rectangle.setWidth(4.0 * kM);
+  rectangle.setDepth(1.0 * kM);
+  rectangle.compute();
+  spans.span(0)->setSectionShapes({&rectangle, &rectangle}, {0.0, 40 * kM});
+  ReinfFlexRow row;
+  row.setName("Bottom");
+  row.setSpan(spans.span(0));
+  row.setLayoutType(0, "N");
+  row.setNumBundles(2);
+  row.setWidth(0, 1.0 * kM);
+  row.setSpacing(1, 1.0 * kM);
+  row.setLength(1, 12 * kM);
+  row.appendSegment(1);
+  row.setLength(2, 28 * kM);
+  row.compute();
+  TransportLine line;
+  line.setBridgeObject(&row);
+  ASSERT_TRUE(provideReinforcementLine(line));
+  // Stations 0, 4, ..., 40 m: ten segments per bundle.
+  const std::vector<Point3D> starts = line.getSegmentStarts();
+  const std::vector<Point3D> ends = line.getSegmentEnds();
+  ASSERT_EQ(starts.size(), 20u);
+  const double y = 50 * kMm + 28.702 * kMm / 2 - 0.5 * kM;
+  for (std::size_t j = 0; j < 10; ++j) {
+    SCOPED_TRACE(j);
+    EXPECT_NEAR(starts[j].getX(), 4.0 * kM * j, 1e-9);
+    EXPECT_NEAR(ends[j].getX(), 4.0 * kM * (j + 1), 1e-9);
+    EXPECT_NEAR(starts[j].getY(), y, 1e-9);
+    EXPECT_NEAR(starts[j].getZ(), -0.5 * kM, 1e-9);
+    EXPECT_NEAR(starts[10 + j].getZ(), 0.5 * kM, 1e-9);
+  }
+  EXPECT_EQ(line.getLabelText(), "Bottom");
+  EXPECT_NEAR(line.getLabelPoint().getX(), 0.0, 1e-12);
+
+  ReinfFlexRow unplaced;
+  TransportLine none;
+  unplaced.fillTransportLine(none);
+  EXPECT_TRUE(none.getSegmentStarts().empty());
+}
+
+TEST_F(ReinforcementDrawingTest, StirrupsStandAtTheirPlaces) {
+  SpanRow spans({30 * kM});
+  RectangleShape rectangle;
+  spans.span(0)->setSectionShapes({&rectangle, &rectangle}, {0.0, 30 * kM});
+  ReinfShearStirrup group;  // 14 two-leg hoops over 6 m
+  group.setName("Stirrups");
+  group.setSpan(spans.span(0));
+  TransportLine line;
+  line.setBridgeObject(&group);
+  ASSERT_TRUE(provideReinforcementLine(line));
+  const std::vector<Point3D> starts = line.getSegmentStarts();
+  ASSERT_EQ(starts.size(), 14u * 4u);
+  EXPECT_NEAR(starts.front().getX(), 0.075 * kM, 1e-9);
+  EXPECT_NEAR(starts.back().getX(), 6.0 * kM - 0.075 * kM, 1e-9);
+  EXPECT_EQ(line.getLabelText(), "Stirrups");
+}
+
+}  // namespace

@@ -1,8 +1,10 @@
 #pragma once
 
-// Spans in a row for the reinforcement tests: a span order over spans the test owns.
+// Spans in a row for the reinforcement tests: a span order over spans the test owns, laid out
+// along model X with the sections upright (V = +Y) and across along +Z.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "model/ReinforcementPath.h"
@@ -33,6 +35,15 @@ class SpanRow : public SpanOrder {
   Span* getSpanAhedOfSpan(const Span* span) const override {
     const int i = indexOf(span);
     return i >= 0 && i + 1 < static_cast<int>(spans_.size()) ? spans_[i + 1].get() : nullptr;
+  }
+  Point3D getSpanPoint(const Span* span, double distance) const override {
+    double begin = 0.0;
+    for (int i = 0; i < indexOf(span); ++i) begin += spans_[i]->getLength();
+    return Point3D(begin + distance, 0.0, 0.0);
+  }
+  Point3D getSpanDirection(const Span* /*span*/, const std::string& which,
+                           double /*distance*/) const override {
+    return which == "V" ? Point3D(0.0, 1.0, 0.0) : Point3D(0.0, 0.0, 1.0);
   }
 
  private:
