@@ -310,3 +310,37 @@ TEST_F(SpanTest, ImplausibleCountsFailTheLoad) {
 }
 
 }  // namespace
+
+namespace {
+
+// Replaces the whole element of the key by a null reference.
+std::string nulled(std::string text, const std::string& key) {
+  const std::size_t from = text.find("<" + key + " ");
+  const std::string close = "</" + key + ">";
+  const std::size_t to = text.find(close, from);
+  EXPECT_NE(from, std::string::npos) << key;
+  EXPECT_NE(to, std::string::npos) << key;
+  if (from != std::string::npos && to != std::string::npos)
+    text.replace(from, to + close.size() - from, "<" + key + " Type='@'> 00000000 " + close);
+  return text;
+}
+
+TEST_F(SpanTest, HingesStoredAsNullStillLeaveTheSpanBothHinges) {
+  SpanHolder holder;
+  fill(holder);
+  const std::string document = persist_test::saveObject(holder);
+  for (const char* key : {"Hinge1", "Hinge2", "SkewBearing"}) {
+    SCOPED_TRACE(key);
+    SpanHolder loaded;
+    persist_test::loadObject(nulled(document, key), loaded);
+    for (int which : {1, 2}) {
+      SpanHinge* hinge = loaded.span.getHinge(which);
+      ASSERT_NE(hinge, nullptr);
+      EXPECT_EQ(hinge->getHingeInSpan(), &loaded.span);
+      EXPECT_EQ(hinge->getConnection().getOwner(), hinge);
+      hinge->getSkewBearing();
+    }
+  }
+}
+
+}  // namespace
