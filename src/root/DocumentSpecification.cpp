@@ -34,3 +34,21 @@ double DocumentSpecification::calcConcreteModulus(double density, double unitWei
 double DocumentSpecification::calcModulusOfRupture(double fc) const {
   return documentSpecification().calcModulusOfRupture(fc);
 }
+
+// The bar catalogue is the same for every document; no open document is needed to read it.
+std::vector<int> DocumentSpecification::getBarSizes(int unitSystem) const {
+  return Specification::getBarSizes(unitSystem);
+}
+
+void DocumentSpecification::lookupRebar(int unitSystem, const std::string& kind, int& barSize, double& area,
+                                        double& nominalDiameter, double& outsideDiameter) const {
+  Specification::lookupRebar(unitSystem, kind, barSize, area, nominalDiameter, outsideDiameter);
+}
+
+int DocumentSpecification::convertBarSize(int barSize, int toSystem) const {
+  return Specification::convertBarSize(barSize, toSystem);
+}
+
+int DocumentSpecification::convertBarSize(int barSize, int fromSystem, int toSystem) const {
+  return Specification::convertBarSize(barSize, fromSystem, toSystem);
+}

@@ -13,4 +13,9 @@ class DocumentSpecification : public SpecificationServices {
   double calcConcreteModulus(double density, double unitWeight, double fc,
                              std::string& message) const override;
   double calcModulusOfRupture(double fc) const override;
+  std::vector<int> getBarSizes(int unitSystem) const override;
+  void lookupRebar(int unitSystem, const std::string& kind, int& barSize, double& area,
+                   double& nominalDiameter, double& outsideDiameter) const override;
+  int convertBarSize(int barSize, int toSystem) const override;
+  int convertBarSize(int barSize, int fromSystem, int toSystem) const override;
 };

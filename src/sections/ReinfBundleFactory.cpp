@@ -1,0 +1,7 @@
+#include "sections/ReinfBundleFactory.h"
+
+#include "sections/ReinfBundle.h"
+
+PersistentObject* ReinfBundleFactory::create(const std::string& /*className*/) {
+  return new ReinfBundle();
+}
