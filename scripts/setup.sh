@@ -6,6 +6,7 @@ packages=(
   g++ cmake ninja-build ccache
   libgtest-dev libgmock-dev
   libexpat1-dev libsuperlu-dev
+  libbenchmark-dev
   qt6-base-dev
   fonts-liberation2 fonts-dejavu-core
 )

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "fe/FE_DiscreteElem.h"
+
+class FE_FunctionIntegrals;
+class FE_BodyForceIntegrals;
+
+// The 3-D two-node Euler-Bernoulli beam-column. Local x runs from the initial to the terminal
+// node, y lies on the web vector's side in the plane of x and the web vector, z completes the
+// set. One section set gives a constant section, five sets at the quarter points a quartic
+// variation of each property. End forces are computed from the solution when asked for.
+class FE_FrameElem : public FE_DiscreteLineElem {
+ public:
+  FE_FrameElem();
+
+  void initialize(int numLoadCases) override;
+  void computeLocalStiffness(FE_Matrix& stiffness) override;
+  std::vector<double> computeEndForces(int loadCase, const std::vector<double>& globalDOFs) const override;
+  void printResults(std::ostream& os) const override;
+  void print(std::ostream& os) const override;
+  void evaluateConcentratedLoad(const FE_ElementLoad& load, double* row) const override;
+  void evaluateDistributedLoad(const FE_ElementLoad& load, double* row) const override;
+  void evaluateDistributedMoment(const FE_ElementLoad& load, double* row) const override;
+  void evaluateBodyForce(double* row, double intensity, const std::vector<double>& direction) const override;
+  void evaluateBodyTemperature(double* row, double intensity,
+                               const std::vector<double>& direction) const override;
+  void calcResultantAtX(const FE_Vector3D& point, FE_Matrix& result,
+                        const FE_LoadCases& loadCases) const override;
+  void computeTransformation(FE_Matrix& t) const override;
+
+  void setWebVector(const double* web);
+  void getWebVector(double* web) const;
+  void getWebVector(std::vector<double>& web) const;
+  void collectSectionProperties();
+  int getStiffnessKind() const { return stiffnessKind_; }
+
+  // Local displacements of one load case, with the element's own end displacements at
+  // released DOFs solved for.
+  std::vector<double> localDisplacements(int loadCase, const std::vector<double>& globalDOFs) const;
+  // Resultants Fx..Mz at local x for one load case, given that case's end forces.
+  std::array<double, 6> resultantAt(double x, int loadCase, const FE_LoadCase& lc,
+                                    const std::vector<double>& endForces) const;
+
+ private:
+  FE_FunctionIntegrals makeIntegrals(const std::vector<double>& property, double x1, double x2, double w1,
+                                     double w2) const;
+  FE_BodyForceIntegrals makeBodyForceIntegrals() const;
+  // The six magnitudes of a load in local axes.
+  std::vector<double> localMagnitudes(const FE_ElementLoad& load) const;
+  double modulusE() const;
+  double modulusG() const;
+  const FE_Matrix& cachedStiffness() const;
+  const FE_Matrix& cachedTransformation() const;
+  const FE_Matrix& cachedStiffnessToGlobal() const;
+  // End forces of one load case into e (12 values) from the global DOFs u.
+  void endForces(int loadCase, const double* u, double* e) const;
+
+  double webVector_[3] = {0.0, 0.0, 0.0};
+  std::vector<double> sectionAreas_;
+  std::vector<double> sectionTorsions_;
+  std::vector<double> sectionIyy_;
+  std::vector<double> sectionIzz_;
+  int stiffnessKind_ = 0;
+  // Uncondensed local stiffness and transformation, kept for the result readers.
+  mutable FE_Matrix localK_;
+  mutable FE_Matrix transform_;
+  // K T^T: end forces of an element without releases are this times the global DOFs.
+  mutable FE_Matrix stiffnessToGlobal_;
+};

@@ -1,0 +1,125 @@
+#include "fe/FE_FunctionIntegrals.h"
+
+#include <cmath>
+
+#include "fe/FE_Error.h"
+
+std::vector<double> quarterPointQuartic(const std::vector<double>& p) {
+  if (p.size() == 1) return {p[0], 0, 0, 0, 0};
+  if (p.size() != 5) throw FE_Error("A section property needs one or five values along the element");
+  return {p[0], (-25 * p[0] + 48 * p[1] - 36 * p[2] + 16 * p[3] - 3 * p[4]) / 3,
+          2 * (35 * p[0] - 104 * p[1] + 114 * p[2] - 56 * p[3] + 11 * p[4]) / 3,
+          -16 * (5 * p[0] - 18 * p[1] + 24 * p[2] - 14 * p[3] + 3 * p[4]) / 3,
+          32 * (p[0] - 4 * p[1] + 6 * p[2] - 4 * p[3] + p[4]) / 3};
+}
+
+namespace {
+
+double poly(const double* c, double xi) {
+  return c[0] + xi * (c[1] + xi * (c[2] + xi * (c[3] + xi * c[4])));
+}
+
+}  // namespace
+
+FE_FunctionIntegrals::FE_FunctionIntegrals(const std::vector<double>& c, double length, double x1, double x2,
+                                           double w1, double w2)
+    : length_(length), x1_(x1), x2_(x2), w1_(w1), w2_(w2) {
+  for (int i = 0; i < 5; ++i) c_[i] = i < static_cast<int>(c.size()) ? c[i] : 0.0;
+}
+
+double FE_FunctionIntegrals::evaluate(double x) const {
+  return poly(c_, x / length_);
+}
+
+double FE_FunctionIntegrals::resultantTo(double x) const {
+  const double delta = x2_ - x1_;
+  if (x2_ < 0 || !(delta > 0)) return 0.0;
+  const double t = x - x1_;
+  return t * (w1_ + (w2_ - w1_) * t / (2 * delta));
+}
+
+double FE_FunctionIntegrals::firstMomentTo(double x) const {
+  const double delta = x2_ - x1_;
+  if (x2_ < 0 || !(delta > 0)) return 0.0;
+  const double t = x - x1_;
+  return t * t * (w1_ / 2 + (w2_ - w1_) * t / (3 * delta));
+}
+
+double FE_FunctionIntegrals::integratePower(int k, double a, double b) const {
+  return gaussIntegral(a, b, [&](double x) { return std::pow(x, k) / evaluate(x); });
+}
+
+double FE_FunctionIntegrals::integrateLever(int k, double a, double b) const {
+  return gaussIntegral(a, b, [&](double x) { return std::pow(x, k) * (x - x1_) / evaluate(x); });
+}
+
+double FE_FunctionIntegrals::integrateLoadLever(int k, double a, double b) const {
+  const double w = totalResultant(), s = totalFirstMoment();
+  return gaussIntegral(a, b, [&](double x) { return std::pow(x, k) * (w * (x - x1_) - s) / evaluate(x); });
+}
+
+double FE_FunctionIntegrals::integrateResultant(int k, double a, double b) const {
+  return gaussIntegral(a, b, [&](double x) { return std::pow(x, k) * resultantTo(x) / evaluate(x); });
+}
+
+double FE_FunctionIntegrals::integrateMoment(int k, double a, double b) const {
+  return gaussIntegral(a, b, [&](double x) {
+    return std::pow(x, k) * (resultantTo(x) * (x - x1_) - firstMomentTo(x)) / evaluate(x);
+  });
+}
+
+FE_BodyForceIntegrals::FE_BodyForceIntegrals(const std::vector<double>& areas, const std::vector<double>& iyy,
+                                             const std::vector<double>& izz, double length)
+    : length_(length) {
+  if (areas.size() == 5 && iyy.size() == 5 && izz.size() == 5) {
+    area_ = quarterPointQuartic(areas);
+    iyy_ = quarterPointQuartic(iyy);
+    izz_ = quarterPointQuartic(izz);
+  } else if (!areas.empty() && !iyy.empty() && !izz.empty()) {
+    area_ = {areas[0], 0, 0, 0, 0};
+    iyy_ = {iyy[0], 0, 0, 0, 0};
+    izz_ = {izz[0], 0, 0, 0, 0};
+  } else {
+    throw FE_Error("An element without section properties carries a body load");
+  }
+}
+
+double FE_BodyForceIntegrals::area(double x) const {
+  return poly(area_.data(), x / length_);
+}
+double FE_BodyForceIntegrals::inertiaY(double x) const {
+  return poly(iyy_.data(), x / length_);
+}
+double FE_BodyForceIntegrals::inertiaZ(double x) const {
+  return poly(izz_.data(), x / length_);
+}
+
+double FE_BodyForceIntegrals::force(double a, double x) const {
+  return gaussIntegral(a, x, [&](double s) { return area(s); });
+}
+
+double FE_BodyForceIntegrals::moment(double a, double x) const {
+  return x * force(a, x) - gaussIntegral(a, x, [&](double s) { return s * area(s); });
+}
+
+double FE_BodyForceIntegrals::integrateArea(int k, double a, double b) const {
+  return gaussIntegral(a, b, [&](double x) { return std::pow(x, k) * area(x); });
+}
+double FE_BodyForceIntegrals::integrateInverseArea(int k, double a, double b) const {
+  return gaussIntegral(a, b, [&](double x) { return std::pow(x, k) / area(x); });
+}
+double FE_BodyForceIntegrals::integrateInverseIyy(int k, double a, double b) const {
+  return gaussIntegral(a, b, [&](double x) { return std::pow(x, k) / inertiaY(x); });
+}
+double FE_BodyForceIntegrals::integrateInverseIzz(int k, double a, double b) const {
+  return gaussIntegral(a, b, [&](double x) { return std::pow(x, k) / inertiaZ(x); });
+}
+double FE_BodyForceIntegrals::integrateForceOverArea(int k, double a, double b) const {
+  return gaussIntegral(a, b, [&](double x) { return std::pow(x, k) * force(a, x) / area(x); });
+}
+double FE_BodyForceIntegrals::integrateMomentOverIyy(int k, double a, double b) const {
+  return gaussIntegral(a, b, [&](double x) { return std::pow(x, k) * moment(a, x) / inertiaY(x); });
+}
+double FE_BodyForceIntegrals::integrateMomentOverIzz(int k, double a, double b) const {
+  return gaussIntegral(a, b, [&](double x) { return std::pow(x, k) * moment(a, x) / inertiaZ(x); });
+}

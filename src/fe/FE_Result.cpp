@@ -1,0 +1,85 @@
+#include "fe/FE_Result.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include "fe/FE_Element.h"
+#include "fe/FE_ElementResultant.h"
+#include "fe/FE_Error.h"
+#include "fe/FE_Node.h"
+#include "fe/ME_Element.h"
+
+FE_Result::FE_Result() = default;
+
+FE_Result::~FE_Result() {
+  resultants_.clear();
+  solutions_ = FE_Matrix();
+}
+
+void FE_Result::allocate(int loadCases, int equations) {
+  solutions_.resize(loadCases, equations);
+}
+
+void FE_Result::adoptSolutions(FE_Matrix&& solutions) {
+  solutions_ = std::move(solutions);
+}
+
+void FE_Result::setSolution(int loadCase, int count, const double* values) {
+  if (loadCase < 0 || loadCase >= solutions_.getRows() || count < 0 || count > solutions_.getCols())
+    throw FE_Error("Solution row out of range");
+  std::copy(values, values + count, solutions_[loadCase]);
+}
+
+const double* FE_Result::getSolution(int loadCase) const {
+  if (loadCase < 0 || loadCase >= solutions_.getRows()) return nullptr;
+  return solutions_[loadCase];
+}
+
+void FE_Result::distributeToNodes(const std::vector<std::unique_ptr<FE_Node>>& nodes) {
+  for (const auto& n : nodes) n->attachSolutions(&solutions_);
+}
+
+void FE_Result::computeElementResults(const std::vector<std::unique_ptr<FE_Element>>& elements,
+                                      const FE_LoadCases* loadCases) {
+  for (const auto& e : elements) e->attachResults(&solutions_, loadCases);
+}
+
+void FE_Result::computeResultants(const FE_LoadCases& loadCases) {
+  for (const auto& r : resultants_) r->compute(loadCases);
+}
+
+void FE_Result::addResultant(ME_Element* meta, const std::vector<FE_Vector3D>& points) {
+  FE_ElementResultant* r = newResultant();
+  r->setMeta(meta);
+  for (const FE_Vector3D& p : points) r->addPoint(std::make_unique<FE_ResultPoint>(p));
+}
+
+FE_ElementResultant* FE_Result::newResultant() {
+  resultants_.push_back(std::make_unique<FE_ElementResultant>());
+  return resultants_.back().get();
+}
+
+void FE_Result::printNodes(std::ostream& os, const std::vector<std::unique_ptr<FE_Node>>& nodes) const {
+  for (const auto& n : nodes)
+    if (n->getPrintFlag()) n->print(os);
+}
+
+void FE_Result::printElementResults(std::ostream& os,
+                                    const std::vector<std::unique_ptr<FE_Element>>& elements) const {
+  for (const auto& e : elements) e->printResults(os);
+}
+
+void FE_Result::printMetaResults(std::ostream& os,
+                                 const std::vector<std::unique_ptr<ME_Element>>& metas) const {
+  for (const auto& m : metas) m->printResults(os);
+}
+
+void FE_Result::printResultants(std::ostream& os) const {
+  for (const auto& r : resultants_) r->print(os);
+}
+
+std::size_t FE_Result::byteSize() const {
+  std::size_t bytes = solutions_.byteSize();
+  for (const auto& r : resultants_) bytes += r->byteSize();
+  return bytes;
+}

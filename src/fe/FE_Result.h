@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstddef>
+#include <iosfwd>
+#include <memory>
+#include <vector>
+
+#include "fe/FE_LoadCase.h"
+#include "fe/FE_Matrix.h"
+
+class FE_Element;
+class FE_ElementResultant;
+class FE_Node;
+class ME_Element;
+
+// The solution of an analysis, stored once: row lc holds load case lc for every equation. The
+// solver hands its right-hand-side block over without a copy; nodes and elements read from it.
+class FE_Result {
+ public:
+  FE_Result();
+  FE_Result(const FE_Result&) = delete;
+  FE_Result& operator=(const FE_Result&) = delete;
+  virtual ~FE_Result();
+
+  // Sized and zeroed; no rows when either count is zero.
+  void allocate(int loadCases, int equations);
+  // Takes the block (load cases x equations) as the solution.
+  void adoptSolutions(FE_Matrix&& solutions);
+  void setSolution(int loadCase, int count, const double* values);
+  // Row lc, or nullptr when the store holds no such row.
+  const double* getSolution(int loadCase) const;
+  int getNumLoadCases() const { return solutions_.getRows(); }
+  int getNumEquations() const { return solutions_.getCols(); }
+  const FE_Matrix& getSolutions() const { return solutions_; }
+
+  void distributeToNodes(const std::vector<std::unique_ptr<FE_Node>>& nodes);
+  void computeElementResults(const std::vector<std::unique_ptr<FE_Element>>& elements,
+                             const FE_LoadCases* loadCases);
+  void computeResultants(const FE_LoadCases& loadCases);
+  void addResultant(ME_Element* meta, const std::vector<FE_Vector3D>& points);
+  FE_ElementResultant* newResultant();
+  const std::vector<std::unique_ptr<FE_ElementResultant>>& getElementResultants() const {
+    return resultants_;
+  }
+
+  void printNodes(std::ostream& os, const std::vector<std::unique_ptr<FE_Node>>& nodes) const;
+  void printElementResults(std::ostream& os, const std::vector<std::unique_ptr<FE_Element>>& elements) const;
+  void printMetaResults(std::ostream& os, const std::vector<std::unique_ptr<ME_Element>>& metas) const;
+  void printResultants(std::ostream& os) const;
+
+  // Bytes held by the solution store and the resultant requests.
+  std::size_t byteSize() const;
+
+ private:
+  std::vector<std::unique_ptr<FE_ElementResultant>> resultants_;
+  FE_Matrix solutions_;
+};

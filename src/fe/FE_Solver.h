@@ -1,0 +1,57 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "fe/FE_LoadCase.h"
+
+class FE_Matrix;
+class FE_Mesh;
+class FE_Result;
+
+// Stores, assembles and solves K u = f with one right-hand side per load case, all against one
+// factorisation. A system that cannot be solved raises FE_SingularError naming the equation;
+// a solution is never handed on with inf or NaN in it.
+class FE_Solver {
+ public:
+  static constexpr int kBand = 0;
+  static constexpr int kSparse = 1;
+
+  FE_Solver() : FE_Solver(kSparse) {}
+  explicit FE_Solver(int type) : solverType_(type) {}
+  FE_Solver(const FE_Solver&) = delete;
+  FE_Solver& operator=(const FE_Solver&) = delete;
+  virtual ~FE_Solver() = default;
+
+  // Sizes the system for the number of equations and load cases, all zero.
+  virtual void initialize(const FE_Mesh& mesh, const FE_LoadCases& loadCases) = 0;
+  // u[equation] = value in every load case. Comes after every contribution to that equation.
+  virtual void setPrescribedValue(int equation, double value) = 0;
+  virtual void addToLoadVector(int loadCase, const std::vector<double>& values,
+                               const std::vector<int>& equations) = 0;
+  virtual void clear() = 0;
+  virtual void prepareSolution(FE_Result& result) = 0;
+  // Solves every load case; the right-hand-side block becomes the result's store.
+  virtual void solve(FE_Result& result) = 0;
+  virtual void assembleMatrix(const FE_Matrix& matrix, const std::vector<int>& equations) = 0;
+  virtual void assembleLoadMatrix(const FE_Matrix& loads, const std::vector<int>& equations) = 0;
+  virtual void print(std::ostream& os) const = 0;
+
+  int getSolverType() const { return solverType_; }
+  std::string getName() const { return name_; }
+  int getNumEquations() const { return numEquations_; }
+  void setNumEquations(int n) { numEquations_ = n; }
+
+ protected:
+  void setName(const std::string& name) { name_ = name; }
+  // Raises FE_SingularError when the equation is outside the system.
+  void checkEquation(int equation) const;
+  // Raises FE_SingularError at the first inf or NaN of the solution row.
+  static void checkFinite(const double* row, int n, int loadCase);
+
+ private:
+  int solverType_;
+  std::string name_ = "default";
+  int numEquations_ = 0;
+};

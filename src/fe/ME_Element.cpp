@@ -1,0 +1,19 @@
+#include "fe/ME_Element.h"
+
+#include <ostream>
+
+#include "fe/FE_Material.h"
+#include "fe/FE_Node.h"
+
+void ME_Element::print(std::ostream& os) const {
+  os << " Meta: " << name_ << '\n'
+     << "   elemType_       = " << elementTypeName(elemType_) << '\n'
+     << "   material ID     = " << (material_ ? material_->getName() : std::string("none")) << '\n'
+     << "   node IDs        = ";
+  for (const FE_Node* n : nodes_) os << "   " << n->getName();
+  os << '\n';
+}
+
+FE_Matrix ME_Element::resultantAt(const FE_Vector3D& /*point*/, const FE_LoadCases& /*loadCases*/) const {
+  return FE_Matrix();
+}

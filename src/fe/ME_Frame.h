@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "fe/ME_Discrete.h"
+
+class FE_Node;
+
+// A girder or column piece between two nodes; meshing makes it one or more frame elements.
+class ME_Frame : public ME_Discrete {
+ public:
+  ME_Frame() : ME_Discrete(kFrameElement) {}
+
+  void addElement(FE_Element* element) override;
+  void applyElementLoad(FE_ElementLoad* load, int loadCase) override;
+  FE_Matrix getEndForces() const override;
+  void printResults(std::ostream& os) const override;
+  void print(std::ostream& os) const override;
+  FE_Matrix calcResultantAtX(const FE_Vector3D& point, const FE_LoadCases& loadCases) const override;
+  FE_Matrix resultantAt(const FE_Vector3D& point, const FE_LoadCases& loadCases) const override {
+    return calcResultantAtX(point, loadCases);
+  }
+
+  // Meshing's form of addElement: the piece's own nodes, positions and sections.
+  void addFrameElement(FE_Element* element, const std::vector<FE_Node*>& nodes,
+                       const std::vector<double>& positions,
+                       const std::vector<const FE_CrossSection*>& sections);
+  void setWebVector(const double* web);
+  void getWebVector(double* web) const;
+  double getLength() const;
+  FE_Vector3D pointAt(double x) const;
+
+ private:
+  double webVector_[3] = {0.0, 0.0, 0.0};
+  const double endZone_ = 0.1;
+  const double loadInset_ = 1e-8;
+  const double resultInset_ = 2e-8;
+  const double endReach_ = 1e-7;
+};
