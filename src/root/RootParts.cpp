@@ -1,8 +1,10 @@
 #include "root/RootParts.h"
 
+#include <memory>
 #include <stdexcept>
 
 #include "checks/SpecCheckDriver.h"
+#include "exchange/FE_Driver.h"
 #include "exchange/SAPinput.h"
 #include "graphs/GraphManager.h"
 #include "loads/LoadManager.h"
@@ -47,7 +49,7 @@ GraphManager* RootParts::createGraphManager() {
   return new GraphManager();
 }
 SplineModel* RootParts::createSplineModel() {
-  return new SplineModel();
+  return new SplineModel(std::make_unique<FE_Driver>());
 }
 PrestressLossManager* RootParts::createPrestressLossManager() {
   return new PrestressLossManager();
@@ -194,13 +196,13 @@ void RootParts::provideData(SplineModel& structure, DataTransport& record) {
   structure.provideData(record);
 }
 void RootParts::exportSAP(SplineModel& structure, const std::string& path, const SAPinput& parameters) {
-  structure.exportSAP(path, parameters);
+  structure.writeSAPInput(path, parameters);
 }
 void RootParts::writeFEInput(SplineModel& structure, const std::string& path) {
-  structure.writeFEInput(path);
+  structure.writeInput(path);
 }
 void RootParts::writeFEInputAndResults(SplineModel& structure, const std::string& path) {
-  structure.writeFEInputAndResults(path);
+  structure.writeInputAndResults(path);
 }
 
 void RootParts::computeInitialLosses(PrestressLossManager& losses) {
