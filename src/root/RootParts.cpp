@@ -34,7 +34,10 @@ Specification* RootParts::createSpecification() {
   return new Specification();
 }
 BridgeModel* RootParts::createBridgeModel() {
-  return new BridgeModel();
+  // The newest model is the open document's: its objects ask it for their geometry.
+  auto* model = new BridgeModel();
+  installBridgeGeometry(model);
+  return model;
 }
 LoadManager* RootParts::createLoadManager() {
   return new LoadManager();
@@ -115,10 +118,10 @@ double RootParts::parseDefaultValue(const std::string& text) {
 }
 
 void RootParts::applyUnitSystemChange(BridgeModel& model) {
-  model.applyUnitSystemChange();
+  model.recomputeReinforcement();
 }
 void RootParts::applySpecificationChange(BridgeModel& model) {
-  model.applySpecificationChange();
+  model.recomputeMaterials();
 }
 void RootParts::buildFrames(BridgeModel& model) {
   model.buildFrames();
@@ -130,13 +133,13 @@ void RootParts::assignCablesToFrames(BridgeModel& model) {
   model.assignCablesToFrames();
 }
 bool RootParts::needsPrestressDesign(BridgeModel& model) {
-  return model.needsPrestressDesign();
+  return model.hasCableDesignForPjack();
 }
 void RootParts::prepareForAnalysis(BridgeModel& model) {
   model.prepareForAnalysis();
 }
 int RootParts::countSuperstructurePoints(BridgeModel& model) {
-  return model.countBridgePoints(nullptr, 0);
+  return model.getNumBridgePoints(nullptr, 0);
 }
 void RootParts::provideData(BridgeModel& model, DataTransport& record) {
   model.provideData(record);
