@@ -10,6 +10,7 @@
 #include "fe/FE_Error.h"
 #include "fe/FE_LoadCase.h"
 #include "fe/FE_Material.h"
+#include "fe/FE_FieldDOFs.h"
 #include "fe/FE_NodalConstraint.h"
 #include "fe/FE_Node.h"
 #include "fe/ME_Frame.h"
@@ -70,14 +71,16 @@ struct FixtureBridge {
     second.hingeDistances = {25.0};
     second.hingeSprings = {{diagonalSpring(kStiff), diagonalSpring(kStiff)}};
     in.spans = {first, second};
-    in.substructures.push_back(support("Abutment 1", -1, 0, Point3D(0, 5, 0)));
+    SubstructureInput firstSupport = support("Abutment 1", -1, 0, Point3D(0, 5, 0));
+    const FrameSpring spring = diagonalSpring(connectionStiffness);
+    firstSupport.connectionBack = {spring, spring};
+    in.substructures.push_back(firstSupport);
     SubstructureInput bent;
     bent.name = "Bent 1";
     bent.type = SubstructureInput::BENT;
     bent.spanBack = 0;
     bent.spanAhead = 1;
     bent.location = Point3D(30, 5, 0);
-    const FrameSpring spring = diagonalSpring(connectionStiffness);
     bent.connectionBack = {spring, spring};
     bent.connectionAhead = {spring, spring};
     for (double z : {-3.0, 3.0}) {
@@ -165,10 +168,10 @@ TEST(SplineModelSupport, GroundNodeWithoutMemberIsAtTheOriginFixedInSixDofs) {
   ASSERT_EQ(fe.getMesh().getConstraints().size(), 1u);
   const auto* c = static_cast<const FE_NodalConstraint*>(fe.getMesh().getConstraints()[0].get());
   EXPECT_EQ(c->getNodes(), (Nodes{ground.getNode()}));
-  ASSERT_EQ(c->getFields().size(), 2u);
+  ASSERT_EQ(c->getFieldDOFs().size(), 2u);
   for (int f = 0; f < 2; ++f) {
-    EXPECT_EQ(c->getFields()[static_cast<std::size_t>(f)]->getFieldID(), f);
-    EXPECT_EQ(c->getFields()[static_cast<std::size_t>(f)]->getValues(), (std::vector<double>{0, 0, 0}));
+    EXPECT_EQ(c->getFieldDOFs()[static_cast<std::size_t>(f)]->getFieldID(), f);
+    EXPECT_EQ(c->getFieldDOFs()[static_cast<std::size_t>(f)]->getValues(), (std::vector<double>{0, 0, 0}));
   }
 }
 
@@ -323,7 +326,12 @@ TEST(SplineModelSolve, ConnectionFreeInEveryDirectionIsUnstable) {
   FE_NodalConstraint* load = fe.createLoadCase(model->getDriver().nextLoadCaseId())->addNodalLoad();
   load->addNode(model->getSpans()[0]->getNodes()[2]);
   load->addField(0, {0, 1, 0}, {0, -1, 0});
-  EXPECT_THROW(model->solve(), FE_SingularError);
+  try {
+    model->solve();
+    FAIL() << "a floating superstructure was solved";
+  } catch (const FE_Error& e) {
+    EXPECT_NE(std::string(e.what()).find("unstable"), std::string::npos) << e.what();
+  }
 }
 
 TEST(SplineModelSolve, SectionCallbackReachesTheOwningMember) {

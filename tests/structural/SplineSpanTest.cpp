@@ -5,6 +5,7 @@
 #include "core/MessagePump.h"
 #include "fe/FE_Analysis.h"
 #include "fe/FE_CrossSection.h"
+#include "fe/FE_ElementResultant.h"
 #include "fe/FE_Material.h"
 #include "fe/FE_Node.h"
 #include "fe/ME_Frame.h"
@@ -153,7 +154,7 @@ TEST_F(SplineSpanBuild, MaterialJustAfterTheFrameStartGoverns) {
 TEST_F(SplineSpanBuild, PrismaticFramesTakeTheShapeAndTaperedOnesTheAverage) {
   // 2 x 1 rectangle: A = 2, I about the horizontal axis = 2 * 1^3 / 12.
   SplineSpan& s = build(straightSpan("1", 0.0, 30.0, 0.0, shape.get()));
-  const auto* section = static_cast<const FE_CrossSectionBeam*>(*s.getFrameElements()[0]->sectionsBegin());
+  const auto* section = static_cast<const FE_CrossSectionBeam*>(s.getFrameElements()[0]->getCrossSections().at(0));
   EXPECT_NEAR(section->getArea(), 2.0, kTol);
   EXPECT_NEAR(section->getIZZ(), 2.0 / 12.0, kTol);
   EXPECT_NEAR(section->getIYY(), 8.0 / 12.0, kTol);
