@@ -1,11 +1,13 @@
 #include "structural/SplineModel.h"
 
+#include "core/AppManager.h"
 #include "core/MessagePump.h"
 #include "fe/FE_Analysis.h"
 #include "fe/FE_Material.h"
 #include "fe/FE_Mesh.h"
 #include "fe/FE_Node.h"
 #include "fe/ME_Frame.h"
+#include "structural/BridgeFrameReader.h"
 #include "structural/FE_DriverInterface.h"
 #include "structural/FrameBuilding.h"
 #include "structural/SplineBent.h"
@@ -35,7 +37,10 @@ SplineModel::~SplineModel() {
 }
 
 void SplineModel::buildModel() {
-  buildModel(reader_ ? reader_() : FrameInput{});
+  if (reader_) return buildModel(reader_());
+  const AppManager* manager = getAppManager();
+  const BridgeModel* bridge = manager ? manager->getBridgeModel() : nullptr;
+  buildModel(bridge ? readBridgeFrame(*bridge) : FrameInput{});
 }
 
 void SplineModel::buildModel(FrameInput input) {

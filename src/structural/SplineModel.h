@@ -26,7 +26,8 @@ class SplineModel : public StructuralModel {
   // Reads the whole bridge into records; raises the bridge model's errors unchanged.
   using BridgeReader = std::function<FrameInput()>;
 
-  // Without a reader the model is built from an empty bridge.
+  // Without a reader the model reads the application's bridge model (an empty bridge when there
+  // is none).
   explicit SplineModel(std::unique_ptr<FE_DriverInterface> driver, BridgeReader reader = {});
   ~SplineModel() override;
 
