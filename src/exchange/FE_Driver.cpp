@@ -11,7 +11,8 @@ std::string advance(long long& counter) {
 }
 
 [[noreturn]] void refuseExport(const std::string& what, const std::string& path) {
-  throw MsgErrException(UserMessage{"The " + what + " cannot be written yet: nothing was written to\r\n" + path, true});
+  throw MsgErrException(
+      UserMessage{"The " + what + " cannot be written yet: nothing was written to\r\n" + path, true});
 }
 
 }  // namespace

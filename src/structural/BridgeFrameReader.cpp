@@ -83,7 +83,8 @@ FrameInput readBridgeFrame(const BridgeModel& model) {
   }
 
   std::map<const Span*, int> spanIndex;
-  for (const Span* span = connectivity->getSpanAhedOfSpan(nullptr); span; span = connectivity->getSpanAhedOfSpan(span)) {
+  for (const Span* span = connectivity->getSpanAhedOfSpan(nullptr); span;
+       span = connectivity->getSpanAhedOfSpan(span)) {
     if (spanIndex.count(span)) break;  // a damaged chain must not loop
     const int index = static_cast<int>(frame.spans.size());
     spanIndex[span] = index;
@@ -113,7 +114,8 @@ FrameInput readBridgeFrame(const BridgeModel& model) {
 
   int count = 0;
   std::map<const Substructure*, bool> seen;
-  for (const Substructure* sub = connectivity->getSubAhedOfSub(nullptr); sub; sub = connectivity->getSubAhedOfSub(sub)) {
+  for (const Substructure* sub = connectivity->getSubAhedOfSub(nullptr); sub;
+       sub = connectivity->getSubAhedOfSub(sub)) {
     if (seen[sub]) break;
     seen[sub] = true;
     SubstructureInput record;
@@ -143,13 +145,16 @@ FrameInput readBridgeFrame(const BridgeModel& model) {
         col.materialDistances = column->getMaterialDistances(true);
         for (const BaseShape* shape : column->getSectionShapes(true)) col.sectionShapes.push_back(shape);
         col.sectionDistances = column->getSectionDistances(true);
-        col.axisPoint = [column, straight](double d, char side) { return column->getPointAt(d, side, straight); };
+        col.axisPoint = [column, straight](double d, char side) {
+          return column->getPointAt(d, side, straight);
+        };
         col.webVector = column->getAxis('Y', straight);
         for (const Column::Station& station : column->getResultStations())
           col.resultPoints.push_back(ResultStation{station.distance, station.side});
         const ConnectionVert base = column->getConnectionBottom();
         // The base spring's axes are the column's own: X up, Y horizontal.
-        col.baseSpring = makeSpring(base.getSpring(), column->getAxis('X', straight), column->getAxis('Y', straight));
+        col.baseSpring =
+            makeSpring(base.getSpring(), column->getAxis('X', straight), column->getAxis('Y', straight));
         col.topPoint = bent->getColumnEndPoint(column, 0, straight);
         col.bentLinePoint = bent->getPointAt(column->getBentDistance(), straight);
         record.columns.push_back(std::move(col));

@@ -29,7 +29,8 @@ void setProperties(FE_CrossSectionBeam* section, const SectionProperties& p) {
   section->setTorsion(p.Torsion);
 }
 
-SectionProperties interpolated(const BaseShape& lower, const BaseShape& upper, double x1, double x2, double x) {
+SectionProperties interpolated(const BaseShape& lower, const BaseShape& upper, double x1, double x2,
+                               double x) {
   if (&lower == &upper || x1 == x2) return lower.getSectionProperties(true);
   std::unique_ptr<BaseShape> shape = lower.createInterpolated(upper, x1, x2, x);
   return shape->getSectionProperties(true);
@@ -43,7 +44,8 @@ void trimEnds(std::vector<double>& distances, double length) {
 
 }  // namespace
 
-int insertStrictly(std::vector<double>& stations, std::vector<int>& kinds, double value, int kind, int from, int to) {
+int insertStrictly(std::vector<double>& stations, std::vector<int>& kinds, double value, int kind, int from,
+                   int to) {
   for (int m = std::max(from, 1); m <= to && m < static_cast<int>(stations.size()); ++m) {
     if (stations[static_cast<std::size_t>(m - 1)] < value && value < stations[static_cast<std::size_t>(m)]) {
       stations.insert(stations.begin() + m, value);
@@ -58,7 +60,8 @@ std::vector<double> evenPoints(const std::vector<double>& starts, const std::vec
   std::vector<double> points;
   if (n <= 0) return points;
   double longest = -1.0;
-  for (std::size_t s = 0; s < starts.size() && s < ends.size(); ++s) longest = std::max(longest, ends[s] - starts[s]);
+  for (std::size_t s = 0; s < starts.size() && s < ends.size(); ++s)
+    longest = std::max(longest, ends[s] - starts[s]);
   if (!(longest > 0.0)) return points;
   const double target = longest / n;
   for (std::size_t s = 0; s < starts.size() && s < ends.size(); ++s) {
@@ -134,7 +137,8 @@ void assignSection(FE_Analysis& analysis, FE_DriverInterface& driver, ME_Frame* 
   int lo1 = 0, hi1 = 0, lo2 = 0, hi2 = 0;
   findBracket(distances, start, lo1, hi1, '+');
   findBracket(distances, end, lo2, hi2, '-');
-  auto* section = static_cast<FE_CrossSectionBeam*>(analysis.createCrossSection(driver.nextCrossSectionId(), 0));
+  auto* section =
+      static_cast<FE_CrossSectionBeam*>(analysis.createCrossSection(driver.nextCrossSectionId(), 0));
   if (lo1 >= 0 && lo1 == lo2 && hi1 == hi2 && hi1 == lo1 + 1 &&
       shapes[static_cast<std::size_t>(lo1)] == shapes[static_cast<std::size_t>(hi1)]) {
     setProperties(section, shapes[static_cast<std::size_t>(lo1)]->getSectionProperties(true));
@@ -153,9 +157,9 @@ void assignSection(FE_Analysis& analysis, FE_DriverInterface& driver, ME_Frame* 
       int l = 0, h = 0;
       findBracket(distances, mid, l, h, '-');
       if (l < 0) continue;
-      const SectionProperties p = interpolated(*shapes[static_cast<std::size_t>(l)], *shapes[static_cast<std::size_t>(h)],
-                                               distances[static_cast<std::size_t>(l)],
-                                               distances[static_cast<std::size_t>(h)], mid);
+      const SectionProperties p =
+          interpolated(*shapes[static_cast<std::size_t>(l)], *shapes[static_cast<std::size_t>(h)],
+                       distances[static_cast<std::size_t>(l)], distances[static_cast<std::size_t>(h)], mid);
       sum.Area += p.Area * (b - a);
       sum.Ixx += p.Ixx * (b - a);
       sum.Iyy += p.Iyy * (b - a);
@@ -178,12 +182,14 @@ void fillSectionAt(const std::vector<const BaseShape*>& shapes, std::vector<doub
   findBracket(distances, station, lo, hi, '0');
   if (lo < 0) return;
   if (distances[static_cast<std::size_t>(lo)] == distances[static_cast<std::size_t>(hi)]) hi = lo;
-  setProperties(section, interpolated(*shapes[static_cast<std::size_t>(lo)], *shapes[static_cast<std::size_t>(hi)],
-                                      distances[static_cast<std::size_t>(lo)], distances[static_cast<std::size_t>(hi)],
-                                      station));
+  setProperties(section,
+                interpolated(*shapes[static_cast<std::size_t>(lo)], *shapes[static_cast<std::size_t>(hi)],
+                             distances[static_cast<std::size_t>(lo)], distances[static_cast<std::size_t>(hi)],
+                             station));
 }
 
-FE_ElementResultant* addResultant(FE_Analysis& analysis, ME_Element* element, double x, FE_ResultPoint*& location) {
+FE_ElementResultant* addResultant(FE_Analysis& analysis, ME_Element* element, double x,
+                                  FE_ResultPoint*& location) {
   FE_ElementResultant* request = analysis.getResult().newResultant();
   request->setMeta(element);
   auto point = std::make_unique<FE_ResultPoint>(FE_Vector3D(x, 0.0, 0.0));

@@ -20,7 +20,8 @@ namespace frame_building {
 
 // Inserts value with its kind at the first position m in [from, to] with list[m-1] < value <
 // list[m]; returns the position or -1 when the value has no such interval (it is dropped).
-int insertStrictly(std::vector<double>& stations, std::vector<int>& kinds, double value, int kind, int from, int to);
+int insertStrictly(std::vector<double>& stations, std::vector<int>& kinds, double value, int kind, int from,
+                   int to);
 
 // Even subdivision of segments: the longest gets n equal intervals, every other the smallest
 // number of equal intervals not longer than that. The interior points of each segment.
@@ -51,7 +52,8 @@ void fillSectionAt(const std::vector<const BaseShape*>& shapes, std::vector<doub
                    double station, FE_CrossSectionBeam* section);
 
 // A resultant request on the element at local position x.
-FE_ElementResultant* addResultant(FE_Analysis& analysis, ME_Element* element, double x, FE_ResultPoint*& location);
+FE_ElementResultant* addResultant(FE_Analysis& analysis, ME_Element* element, double x,
+                                  FE_ResultPoint*& location);
 
 void reportZeroLength(const std::string& what);
 

@@ -17,11 +17,12 @@ void checkEvenNodes(int evenNodes, const std::string& what) {
            ", not " + std::to_string(evenNodes));
 }
 
-void checkLists(std::size_t materials, std::size_t materialDistances, std::size_t shapes, std::size_t sectionDistances,
-                const std::string& what) {
+void checkLists(std::size_t materials, std::size_t materialDistances, std::size_t shapes,
+                std::size_t sectionDistances, const std::string& what) {
   if (materials == 0 || materials != materialDistances)
     refuse("The materials of " + what + " do not match their distances");
-  if (shapes < 2 || shapes != sectionDistances) refuse("The sections of " + what + " do not match their distances");
+  if (shapes < 2 || shapes != sectionDistances)
+    refuse("The sections of " + what + " do not match their distances");
 }
 
 }  // namespace
@@ -42,10 +43,12 @@ void checkFrameInput(const FrameInput& input) {
   for (const SpanInput& span : input.spans) {
     const std::string what = "span " + span.name;
     checkEvenNodes(span.evenNodes, what);
-    if (!(span.length > 0.0) || !std::isfinite(span.length)) refuse("The length of " + what + " must be positive");
+    if (!(span.length > 0.0) || !std::isfinite(span.length))
+      refuse("The length of " + what + " must be positive");
     checkLists(span.materials.size(), span.materialDistances.size(), span.sectionShapes.size(),
                span.sectionDistances.size(), what);
-    if (span.hingeSprings.size() != span.hingeDistances.size()) refuse("The hinges of " + what + " have no springs");
+    if (span.hingeSprings.size() != span.hingeDistances.size())
+      refuse("The hinges of " + what + " have no springs");
     if (!span.centroidPoint) refuse("The geometry of " + what + " is missing");
   }
   for (const SubstructureInput& sub : input.substructures) {

@@ -88,9 +88,9 @@ struct SubstructureInput {
   std::string name;
   int type = SUPPORT;
   bool jointed = false;
-  int spanBack = -1;   // index in the spans, -1 for none
+  int spanBack = -1;  // index in the spans, -1 for none
   int spanAhead = -1;
-  Point3D location;    // the substructure node (support point or bent reference point)
+  Point3D location;                           // the substructure node (support point or bent reference point)
   std::array<FrameSpring, 2> connectionBack;  // tangent spring, skew spring
   std::array<FrameSpring, 2> connectionAhead;
   std::vector<ColumnInput> columns;  // a bent's columns in the bent's order
@@ -98,7 +98,7 @@ struct SubstructureInput {
 
 struct FrameInput {
   std::vector<MaterialInput> materials;
-  std::vector<SpanInput> spans;               // in order along the bridge
+  std::vector<SpanInput> spans;                  // in order along the bridge
   std::vector<SubstructureInput> substructures;  // in connectivity order
 };
 

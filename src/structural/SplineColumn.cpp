@@ -57,9 +57,9 @@ void SplineColumn::plan() {
     points_.push_back(column_->axisPoint(layout_.distances[i], layout_.kinds[i] == OFFSET_BELOW ? '-' : '+'));
   for (std::size_t i = 1; i < points_.size(); ++i)
     if (!isLinkPair(i) && points_[i - 1] == points_[i])
-      throw MsgErrException(UserMessage{"Column " + column_->name +
-                                            " would get a beam element of zero length: check its height and nodes",
-                                        true});
+      throw MsgErrException(UserMessage{
+          "Column " + column_->name + " would get a beam element of zero length: check its height and nodes",
+          true});
   planned_ = true;
 }
 
@@ -87,17 +87,18 @@ void SplineColumn::generate() {
                    frameStarts_[f]);
   }
   for (std::size_t f = 0; f < frames_.size(); ++f) {
-    assignSection(*analysis_, *driver_, frames_[f], column_->sectionShapes, column_->sectionDistances, column_->height,
-                  frameStarts_[f], frameEnds_[f]);
+    assignSection(*analysis_, *driver_, frames_[f], column_->sectionShapes, column_->sectionDistances,
+                  column_->height, frameStarts_[f], frameEnds_[f]);
   }
   resultants_.clear();
   resultLocations_.clear();
   for (const ResultStation& point : column_->resultPoints) {
     const Location at = locatePoint(point);
     FE_ResultPoint* location = nullptr;
-    resultants_.push_back(at.frame >= 0 ? addResultant(*analysis_, frames_[static_cast<std::size_t>(at.frame)],
-                                                       at.offset, location)
-                                        : nullptr);
+    resultants_.push_back(
+        at.frame >= 0
+            ? addResultant(*analysis_, frames_[static_cast<std::size_t>(at.frame)], at.offset, location)
+            : nullptr);
     resultLocations_.push_back(location);
   }
 }
@@ -142,7 +143,8 @@ bool SplineColumn::holdsFrame(const ME_Frame* frame) const {
   return std::find(frames_.begin(), frames_.end(), frame) != frames_.end();
 }
 
-void SplineColumn::computeSectionAt(const ME_Frame* frame, double position, FE_CrossSectionBeam* section) const {
+void SplineColumn::computeSectionAt(const ME_Frame* frame, double position,
+                                    FE_CrossSectionBeam* section) const {
   const auto it = std::find(frames_.begin(), frames_.end(), frame);
   if (it == frames_.end()) return;
   const double x = position + frameStarts_[static_cast<std::size_t>(it - frames_.begin())];

@@ -71,12 +71,12 @@ void SplineModel::buildModel(FrameInput input) {
   clearModel();
   input_ = std::move(records);
   analysis_->allocateSolver(1);
-  analysis_->setSectionCallback(
-      [this](ME_Frame* frame, double position, FE_CrossSectionBeam* section) {
-        computeSectionProps(frame, position, section);
-      });
+  analysis_->setSectionCallback([this](ME_Frame* frame, double position, FE_CrossSectionBeam* section) {
+    computeSectionProps(frame, position, section);
+  });
   for (const MaterialInput& material : input_->materials) {
-    auto* fe = dynamic_cast<FE_LinElasticThermalMaterial*>(analysis_->createMaterial(driver_->nextMaterialId(), 1));
+    auto* fe =
+        dynamic_cast<FE_LinElasticThermalMaterial*>(analysis_->createMaterial(driver_->nextMaterialId(), 1));
     fe->setDensity(material.unitWeight);
     fe->setEmodulus(material.elasticModulus);
     fe->setGmodulus(material.shearModulus);
@@ -125,8 +125,9 @@ void SplineModel::clearModel() {
 }
 
 FE_Node* SplineModel::spanEndNode(int span, bool end, const std::string& at) const {
-  const SplineSpan* member = span >= 0 && span < static_cast<int>(spans_.size()) ? spans_[static_cast<std::size_t>(span)].get()
-                                                                                 : nullptr;
+  const SplineSpan* member = span >= 0 && span < static_cast<int>(spans_.size())
+                                 ? spans_[static_cast<std::size_t>(span)].get()
+                                 : nullptr;
   FE_Node* node = member ? (end ? member->getEndNode() : member->getStartNode()) : nullptr;
   if (!node) refuse("The FE model of a span at " + at + " is missing: the spans cannot be connected");
   return node;
@@ -195,7 +196,8 @@ void SplineModel::connectMembers() {
   }
 }
 
-void SplineModel::connectSide(FE_Node*& spanNode, FE_Node* subNode, const std::array<FrameSpring, 2>& connection) {
+void SplineModel::connectSide(FE_Node*& spanNode, FE_Node* subNode,
+                              const std::array<FrameSpring, 2>& connection) {
   if (!sameLocation(spanNode, subNode)) {
     FE_Node* copy = copyNode(subNode);
     addLink(spanNode, copy);
@@ -272,7 +274,8 @@ SplineSupport* SplineModel::findSplineSupport(const void* support) const {
 
 SplineSupport* SplineModel::findColumnSupport(const void* column) const {
   for (const auto& member : supports_)
-    if (!member->getSupport() && member->getColumn() && member->getColumn()->member == column) return member.get();
+    if (!member->getSupport() && member->getColumn() && member->getColumn()->member == column)
+      return member.get();
   return nullptr;
 }
 

@@ -37,8 +37,10 @@ SplineSpan::Layout SplineSpan::computeNodeLayout(const SpanInput& span) {
   // Hinges in ascending order, whatever order the span lists them in; each keeps its index.
   std::vector<int> order(span.hingeDistances.size());
   for (std::size_t h = 0; h < order.size(); ++h) order[h] = static_cast<int>(h);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](int a, int b) { return span.hingeDistances[static_cast<std::size_t>(a)] < span.hingeDistances[static_cast<std::size_t>(b)]; });
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    return span.hingeDistances[static_cast<std::size_t>(a)] <
+           span.hingeDistances[static_cast<std::size_t>(b)];
+  });
   std::vector<double> segStarts = {st[static_cast<std::size_t>(lower)]};
   std::vector<double> segEnds;
   for (int h : order) {
@@ -68,7 +70,8 @@ SplineSpan::Layout SplineSpan::computeNodeLayout(const SpanInput& span) {
   for (std::size_t i = 1; i < st.size(); ++i)
     if (kinds[i - 1] == HINGE_START && kinds[i] == HINGE_END) {
       // Skip hinges that were dropped.
-      while (next < order.size() && span.hingeDistances[static_cast<std::size_t>(order[next])] != st[i]) ++next;
+      while (next < order.size() && span.hingeDistances[static_cast<std::size_t>(order[next])] != st[i])
+        ++next;
       if (next < order.size()) layout.hinges[i - 1] = layout.hinges[i] = order[next++];
     }
   return layout;
@@ -96,9 +99,10 @@ void SplineSpan::plan() {
   }
   for (std::size_t i = 1; i < points_.size(); ++i)
     if (isFramePair(i) && points_[i - 1] == points_[i])
-      throw MsgErrException(UserMessage{"Span " + span_->name + " would get a beam element of zero length at " +
-                                            std::to_string(layout_.stations[i]) + ": check its length and nodes",
-                                        true});
+      throw MsgErrException(
+          UserMessage{"Span " + span_->name + " would get a beam element of zero length at " +
+                          std::to_string(layout_.stations[i]) + ": check its length and nodes",
+                      true});
   planned_ = true;
 }
 
@@ -146,7 +150,8 @@ void SplineSpan::createHingeSprings() {
   hingeSprings_.clear();
   hingeStations_.clear();
   for (std::size_t i = 1; i < nodes_.size(); ++i) {
-    if (layout_.kinds[i - 1] != HINGE_START || layout_.kinds[i] != HINGE_END || layout_.hinges[i] < 0) continue;
+    if (layout_.kinds[i - 1] != HINGE_START || layout_.kinds[i] != HINGE_END || layout_.hinges[i] < 0)
+      continue;
     for (const FrameSpring& spring : span_->hingeSprings[static_cast<std::size_t>(layout_.hinges[i])]) {
       hingeSprings_.push_back(createSpring(*analysis_, *driver_, nodes_[i], nodes_[i - 1], spring));
       hingeStations_.push_back(layout_.stations[i]);
@@ -156,13 +161,14 @@ void SplineSpan::createHingeSprings() {
 
 void SplineSpan::assignMaterials() {
   for (std::size_t f = 0; f < frames_.size(); ++f)
-    assignMaterial(*analysis_, frames_[f], span_->materials, span_->materialDistances, span_->length, frameStarts_[f]);
+    assignMaterial(*analysis_, frames_[f], span_->materials, span_->materialDistances, span_->length,
+                   frameStarts_[f]);
 }
 
 void SplineSpan::assignSections() {
   for (std::size_t f = 0; f < frames_.size(); ++f)
-    assignSection(*analysis_, *driver_, frames_[f], span_->sectionShapes, span_->sectionDistances, span_->length,
-                  frameStarts_[f], frameEnds_[f]);
+    assignSection(*analysis_, *driver_, frames_[f], span_->sectionShapes, span_->sectionDistances,
+                  span_->length, frameStarts_[f], frameEnds_[f]);
 }
 
 double SplineSpan::toElementX(int frame, double offset) const {
@@ -215,9 +221,9 @@ void SplineSpan::createResultPoints() {
     const double x = at.frame >= 0 ? toElementX(at.frame, at.offset) : 0.0;
     FE_ResultPoint* location = nullptr;
     // A point outside every frame (inside a rigid zone) gets no request.
-    resultants_.push_back(at.frame >= 0 ? addResultant(*analysis_, frames_[static_cast<std::size_t>(at.frame)], x,
-                                                       location)
-                                        : nullptr);
+    resultants_.push_back(
+        at.frame >= 0 ? addResultant(*analysis_, frames_[static_cast<std::size_t>(at.frame)], x, location)
+                      : nullptr);
     resultLocations_.push_back(location);
     resultOffsets_.push_back(x);
   }
@@ -227,7 +233,8 @@ bool SplineSpan::holdsFrame(const ME_Frame* frame) const {
   return std::find(frames_.begin(), frames_.end(), frame) != frames_.end();
 }
 
-void SplineSpan::computeSectionAt(const ME_Frame* frame, double position, FE_CrossSectionBeam* section) const {
+void SplineSpan::computeSectionAt(const ME_Frame* frame, double position,
+                                  FE_CrossSectionBeam* section) const {
   const auto it = std::find(frames_.begin(), frames_.end(), frame);
   if (it == frames_.end()) return;
   const auto i = static_cast<std::size_t>(it - frames_.begin());

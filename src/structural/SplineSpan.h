@@ -21,8 +21,17 @@ class ME_Frame;
 class SplineSpan {
  public:
   // Station kinds of the node layout.
-  enum Kind { START = 0, RIGID_START = 1, EVEN = 2, USER = 3, HINGE_START = 5, HINGE_END = 6, MATERIAL = 7,
-              RIGID_END = 8, END = 9 };
+  enum Kind {
+    START = 0,
+    RIGID_START = 1,
+    EVEN = 2,
+    USER = 3,
+    HINGE_START = 5,
+    HINGE_END = 6,
+    MATERIAL = 7,
+    RIGID_END = 8,
+    END = 9
+  };
 
   struct Layout {
     std::vector<double> stations;

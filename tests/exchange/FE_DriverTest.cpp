@@ -51,7 +51,8 @@ TEST(FE_Driver, ExportsRefuseClearlyAndWriteNothing) {
   const std::filesystem::path dir = std::filesystem::temp_directory_path() / "orvale_fe_driver_test";
   std::filesystem::create_directories(dir);
   FE_Driver driver;
-  const std::string paths[] = {(dir / "a_FE.out").string(), (dir / "a.ofe").string(), (dir / "a.b2k").string()};
+  const std::string paths[] = {(dir / "a_FE.out").string(), (dir / "a.ofe").string(),
+                               (dir / "a.b2k").string()};
   const std::function<void()> exports[] = {
       [&] { driver.saveInputAndResults(paths[0]); },
       [&] { driver.saveInput(paths[1]); },

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "StructuralTestSupport.h"
 #include "core/MessagePump.h"
 #include "fe/FE_Analysis.h"
 #include "fe/FE_LoadCase.h"
@@ -13,7 +14,6 @@
 #include "structural/SplineModel.h"
 #include "structural/SplineSpan.h"
 #include "support/ModelEnvironment.h"
-#include "StructuralTestSupport.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "StructuralTestSupport.h"
 #include "core/MessagePump.h"
 #include "fe/FE_Analysis.h"
 #include "fe/FE_Node.h"
 #include "fe/ME_Frame.h"
 #include "structural/SplineColumn.h"
-#include "StructuralTestSupport.h"
 
 namespace {
 
@@ -13,7 +13,8 @@ using Kinds = std::vector<int>;
 
 constexpr double kTol = 1e-12;
 
-ColumnInput layoutColumn(double height, int evenNodes, std::vector<double> offsets, std::vector<double> userNodes) {
+ColumnInput layoutColumn(double height, int evenNodes, std::vector<double> offsets,
+                         std::vector<double> userNodes) {
   ColumnInput column;
   column.height = height;
   column.evenNodes = evenNodes;
@@ -34,17 +35,22 @@ TEST(SplineColumnLayout, DistancesAndKinds) {
       {"even 4", layoutColumn(8, 4, {}, {}), {0, 2, 4, 6, 8}, {0, 1, 1, 1, 6}},
       {"no subdivision", layoutColumn(8, 0, {}, {}), {0, 8}, {0, 6}},
       // Step max(4, 6) / 4 = 1.5: the lower segment gets 3 intervals of 4/3, the upper 4 of 1.5.
-      {"offset pair", layoutColumn(10, 4, {4}, {}), {0, 4.0 / 3, 8.0 / 3, 4, 4, 5.5, 7, 8.5, 10},
+      {"offset pair",
+       layoutColumn(10, 4, {4}, {}),
+       {0, 4.0 / 3, 8.0 / 3, 4, 4, 5.5, 7, 8.5, 10},
        {0, 1, 1, 3, 4, 1, 1, 1, 6}},
       {"offsets out of order", layoutColumn(10, 0, {7, 3}, {}), {0, 3, 3, 7, 7, 10}, {0, 3, 4, 3, 4, 6}},
-      {"user nodes on existing nodes", layoutColumn(10, 0, {4}, {4, 10, 0, 6, 6}), {0, 4, 4, 6, 10},
+      {"user nodes on existing nodes",
+       layoutColumn(10, 0, {4}, {4, 10, 0, 6, 6}),
+       {0, 4, 4, 6, 10},
        {0, 3, 4, 2, 6}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const SplineColumn::Layout layout = SplineColumn::computeNodeLayout(c.column);
     ASSERT_EQ(layout.distances.size(), c.distances.size());
-    for (std::size_t i = 0; i < c.distances.size(); ++i) EXPECT_NEAR(layout.distances[i], c.distances[i], 1e-9) << i;
+    for (std::size_t i = 0; i < c.distances.size(); ++i)
+      EXPECT_NEAR(layout.distances[i], c.distances[i], 1e-9) << i;
     EXPECT_EQ(layout.kinds, c.kinds);
   }
 }
@@ -101,7 +107,7 @@ TEST_F(SplineColumnBuild, ResultPointLocations) {
     int frame;
     double offset;
   } cases[] = {
-      {5, 0, 1, 0.0}, {5, 1, 0, 5.0}, {5, 2, 1, 0.0}, {2, 1, 0, 2 - 1e-6}, {2, 2, 0, 2 + 1e-6},
+      {5, 0, 1, 0.0},  {5, 1, 0, 5.0},       {5, 2, 1, 0.0},       {2, 1, 0, 2 - 1e-6}, {2, 2, 0, 2 + 1e-6},
       {0, 0, 0, 1e-6}, {10, 0, 1, 5 - 1e-6}, {10, 1, 1, 5 - 2e-6}, {11, 0, -1, 0.0},
   };
   for (const Case& k : cases) {

@@ -4,13 +4,14 @@
 #include <map>
 #include <set>
 
+#include "StructuralTestSupport.h"
 #include "core/MessagePump.h"
 #include "fe/FE_Analysis.h"
 #include "fe/FE_CrossSection.h"
 #include "fe/FE_Error.h"
+#include "fe/FE_FieldDOFs.h"
 #include "fe/FE_LoadCase.h"
 #include "fe/FE_Material.h"
-#include "fe/FE_FieldDOFs.h"
 #include "fe/FE_NodalConstraint.h"
 #include "fe/FE_Node.h"
 #include "fe/ME_Frame.h"
@@ -20,7 +21,6 @@
 #include "structural/SplineModel.h"
 #include "structural/SplineSpan.h"
 #include "structural/SplineSupport.h"
-#include "StructuralTestSupport.h"
 
 namespace {
 
@@ -109,7 +109,8 @@ TEST(SplineModelIdentifiers, FirstOfEveryKindIsZeroAndMembersShareOneCounter) {
   EXPECT_EQ(fe.getMesh().getMetaElements().front()->getName(), "0");
   // Span 1 gets 4 frames named 0..3; the second span's first frame is 4.
   int expected = 0;
-  for (const auto& meta : fe.getMesh().getMetaElements()) EXPECT_EQ(meta->getName(), std::to_string(expected++));
+  for (const auto& meta : fe.getMesh().getMetaElements())
+    EXPECT_EQ(meta->getName(), std::to_string(expected++));
   EXPECT_EQ(fe.getMetaElementCount(), expected);
 }
 
@@ -212,7 +213,8 @@ TEST(SplineModelConnection, SpanEndsMeetTheSubstructure) {
     EXPECT_EQ(static_cast<int>(model->getExtraNodes().size()), c.extraNodes);
     EXPECT_EQ(static_cast<int>(model->getLinks().size()), c.links);
     ASSERT_EQ(static_cast<int>(model->getSprings().size()), c.springs);
-    EXPECT_EQ(static_cast<ME_Spring*>(model->getSprings()[0])->getStiffness().at(0, 0), c.firstSpringStiffness);
+    EXPECT_EQ(static_cast<ME_Spring*>(model->getSprings()[0])->getStiffness().at(0, 0),
+              c.firstSpringStiffness);
     const FE_Node* subNode = model->getSupports()[0]->getNode();
     for (ME_Element* spring : model->getSprings()) {
       EXPECT_EQ(spring->getNodes()[1], subNode);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "StructuralTestSupport.h"
 #include "core/MessagePump.h"
 #include "fe/FE_Analysis.h"
 #include "fe/FE_CrossSection.h"
@@ -11,7 +12,6 @@
 #include "fe/ME_Frame.h"
 #include "fe/ME_Spring.h"
 #include "structural/SplineSpan.h"
-#include "StructuralTestSupport.h"
 
 namespace {
 
@@ -48,24 +48,60 @@ SpanInput layoutSpan(const LayoutCase& c) {
 
 TEST(SplineSpanLayout, StationsAndKinds) {
   const LayoutCase cases[] = {
-      {"even 10", 30, 10, 0, 0, false, {}, {}, {0, 3, 6, 9, 12, 15, 18, 21, 24, 27, 30}, {0, 2, 2, 2, 2, 2, 2, 2, 2, 2, 9}},
+      {"even 10",
+       30,
+       10,
+       0,
+       0,
+       false,
+       {},
+       {},
+       {0, 3, 6, 9, 12, 15, 18, 21, 24, 27, 30},
+       {0, 2, 2, 2, 2, 2, 2, 2, 2, 2, 9}},
       {"no subdivision", 30, 0, 0, 0, false, {}, {}, {0, 30}, {0, 9}},
       // Segments 20 and 10, target 5: 4 intervals and 2 intervals.
       {"hinge at 20", 30, 4, 0, 0, false, {20}, {}, {0, 5, 10, 15, 20, 20, 25, 30}, {0, 2, 2, 2, 5, 6, 2, 9}},
       {"rigid zones not as links", 30, 0, 1.0, 2.0, false, {}, {}, {0, 30}, {0, 9}},
       {"rigid zones as links", 30, 0, 1.0, 2.0, true, {}, {}, {0, 1, 28, 30}, {0, 1, 8, 9}},
-      {"hinges at the ends and in a rigid zone", 30, 0, 1.0, 2.0, true, {0, 30, 0.5, 29}, {}, {0, 1, 28, 30},
+      {"hinges at the ends and in a rigid zone",
+       30,
+       0,
+       1.0,
+       2.0,
+       true,
+       {0, 30, 0.5, 29},
+       {},
+       {0, 1, 28, 30},
        {0, 1, 8, 9}},
       {"two hinges", 30, 0, 0, 0, false, {10, 20}, {}, {0, 10, 10, 20, 20, 30}, {0, 5, 6, 5, 6, 9}},
-      {"hinges listed out of order", 30, 0, 0, 0, false, {20, 10}, {}, {0, 10, 10, 20, 20, 30}, {0, 5, 6, 5, 6, 9}},
-      {"duplicate and end user nodes", 30, 0, 0, 0, false, {}, {10, 10, 0, 30, 7}, {0, 7, 10, 30}, {0, 3, 3, 9}},
+      {"hinges listed out of order",
+       30,
+       0,
+       0,
+       0,
+       false,
+       {20, 10},
+       {},
+       {0, 10, 10, 20, 20, 30},
+       {0, 5, 6, 5, 6, 9}},
+      {"duplicate and end user nodes",
+       30,
+       0,
+       0,
+       0,
+       false,
+       {},
+       {10, 10, 0, 30, 7},
+       {0, 7, 10, 30},
+       {0, 3, 3, 9}},
       {"user node on an even node", 30, 3, 0, 0, false, {}, {10}, {0, 10, 20, 30}, {0, 3, 2, 9}},
   };
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(c.name);
     const SplineSpan::Layout layout = SplineSpan::computeNodeLayout(layoutSpan(c));
     ASSERT_EQ(layout.stations.size(), c.stations.size());
-    for (std::size_t i = 0; i < c.stations.size(); ++i) EXPECT_NEAR(layout.stations[i], c.stations[i], 1e-9) << i;
+    for (std::size_t i = 0; i < c.stations.size(); ++i)
+      EXPECT_NEAR(layout.stations[i], c.stations[i], 1e-9) << i;
     EXPECT_EQ(layout.kinds, c.kinds);
   }
 }
@@ -135,7 +171,8 @@ TEST_F(SplineSpanBuild, HingeGetsTwoSpringsFromTheEndSideNodeAndNoFrameAcross) {
   EXPECT_EQ(s.getFrameElements().size(), 2u);
   const std::vector<ME_Element*> springs = s.getHingeSprings();
   ASSERT_EQ(springs.size(), 2u);
-  for (ME_Element* spring : springs) EXPECT_EQ(spring->getNodes(), (std::vector<FE_Node*>{nodes[2], nodes[1]}));
+  for (ME_Element* spring : springs)
+    EXPECT_EQ(spring->getNodes(), (std::vector<FE_Node*>{nodes[2], nodes[1]}));
   EXPECT_EQ(static_cast<ME_Spring*>(springs[0])->getStiffness().at(0, 0), 11.0);
   EXPECT_EQ(static_cast<ME_Spring*>(springs[1])->getStiffness().at(0, 0), 22.0);
 }
@@ -154,7 +191,8 @@ TEST_F(SplineSpanBuild, MaterialJustAfterTheFrameStartGoverns) {
 TEST_F(SplineSpanBuild, PrismaticFramesTakeTheShapeAndTaperedOnesTheAverage) {
   // 2 x 1 rectangle: A = 2, I about the horizontal axis = 2 * 1^3 / 12.
   SplineSpan& s = build(straightSpan("1", 0.0, 30.0, 0.0, shape.get()));
-  const auto* section = static_cast<const FE_CrossSectionBeam*>(s.getFrameElements()[0]->getCrossSections().at(0));
+  const auto* section =
+      static_cast<const FE_CrossSectionBeam*>(s.getFrameElements()[0]->getCrossSections().at(0));
   EXPECT_NEAR(section->getArea(), 2.0, kTol);
   EXPECT_NEAR(section->getIZZ(), 2.0 / 12.0, kTol);
   EXPECT_NEAR(section->getIYY(), 8.0 / 12.0, kTol);
@@ -185,9 +223,9 @@ TEST_F(SplineSpanBuild, ResultPointsAtASharedStationAndAtTheEnds) {
     int frame;
     double offset;
   } cases[] = {
-      {10.0, 0, 1, 0.0},         {10.0, 1, 0, 10.0 - 0.01}, {10.0, 2, 1, 0.01},
-      {15.0, 0, 1, 5.0},         {15.0, 1, 1, 5.0 - 1e-6},  {15.0, 2, 1, 5.0 + 1e-6},
-      {0.0, 0, 0, 1e-6},         {30.0, 0, 2, 10.0 - 1e-6}, {31.0, 0, -1, 0.0},
+      {10.0, 0, 1, 0.0}, {10.0, 1, 0, 10.0 - 0.01}, {10.0, 2, 1, 0.01},
+      {15.0, 0, 1, 5.0}, {15.0, 1, 1, 5.0 - 1e-6},  {15.0, 2, 1, 5.0 + 1e-6},
+      {0.0, 0, 0, 1e-6}, {30.0, 0, 2, 10.0 - 1e-6}, {31.0, 0, -1, 0.0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.distance) + " side " + std::to_string(c.side));

@@ -41,7 +41,8 @@ inline std::unique_ptr<RectangleShape> makeRectangle(double width, double depth)
 }
 
 // A diagonal spring: stiff in every component unless free.
-inline FrameSpring diagonalSpring(double k, Point3D axis1 = Point3D(1, 0, 0), Point3D axis2 = Point3D(0, 1, 0)) {
+inline FrameSpring diagonalSpring(double k, Point3D axis1 = Point3D(1, 0, 0),
+                                  Point3D axis2 = Point3D(0, 1, 0)) {
   FrameSpring spring;
   for (int i = 0; i < 6; ++i) spring.stiffness[static_cast<std::size_t>(i * 7)] = k;
   spring.axis1 = axis1;
@@ -50,7 +51,8 @@ inline FrameSpring diagonalSpring(double k, Point3D axis1 = Point3D(1, 0, 0), Po
 }
 
 // A straight level span along x from x0, centroid line at y.
-inline SpanInput straightSpan(const std::string& name, double x0, double length, double y, const BaseShape* shape) {
+inline SpanInput straightSpan(const std::string& name, double x0, double length, double y,
+                              const BaseShape* shape) {
   SpanInput span;
   span.name = name;
   span.length = length;
