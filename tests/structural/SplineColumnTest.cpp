@@ -132,3 +132,35 @@ TEST_F(SplineColumnBuild, ZeroHeightColumnIsRefusedNamingIt) {
 }
 
 }  // namespace
+
+namespace {
+
+class RecordingPump : public MessagePump {
+ public:
+  void addMessage(UserMessage message) override { received.push_back(message); }
+  std::vector<UserMessage> received;
+};
+
+TEST(SplineColumnWarnings, ZeroLengthLinkAtAnOffsetIsReportedAndStillMade) {
+  RecordingPump pump;
+  installMessagePump(&pump);
+  FE_Analysis analysis;
+  CountingDriver driver;
+  analysis.createMaterial(driver.nextMaterialId(), 1);
+  auto shape = makeRectangle(1.0, 1.0);
+  // An offset of zero size: the two nodes of the pair coincide.
+  ColumnInput column = straightColumn("C1", 0, 0, 0, 10, shape.get());
+  column.offsetDistances = {5};
+  SplineColumn member;
+  member.setAnalysis(&analysis, &driver);
+  member.setColumn(&column);
+  member.generate();
+  installMessagePump(nullptr);
+  EXPECT_EQ(member.getLinkElements().size(), 1u);
+  ASSERT_EQ(pump.received.size(), 1u);
+  EXPECT_EQ(pump.received[0].text,
+            "The FE model builder has generated a\r\nzero length rigid link element in a column");
+  EXPECT_TRUE(pump.received[0].flush);
+}
+
+}  // namespace

@@ -198,6 +198,22 @@ TEST_F(SplineSpanBuild, PrismaticFramesTakeTheShapeAndTaperedOnesTheAverage) {
   EXPECT_NEAR(section->getIYY(), 8.0 / 12.0, kTol);
 }
 
+TEST_F(SplineSpanBuild, TaperedFrameTakesTheAverageOverItsLength) {
+  // Width 2 to 4 over the span, depth 1: the area is linear, 2 + 2 d / 30. A frame from 0 to 15
+  // averages 2.5; the section at 7.5 along the second frame (station 22.5) is 3.5.
+  auto wide = makeRectangle(4.0, 1.0);
+  SpanInput input = straightSpan("1", 0.0, 30.0, 0.0, shape.get());
+  input.sectionShapes = {shape.get(), wide.get()};
+  input.evenNodes = 2;
+  SplineSpan& s = build(std::move(input));
+  const auto* first =
+      static_cast<const FE_CrossSectionBeam*>(s.getFrameElements()[0]->getCrossSections().at(0));
+  EXPECT_NEAR(first->getArea(), 2.5, 1e-9);
+  FE_CrossSectionBeam at;
+  s.computeSectionAt(s.getFrameElements()[1], 7.5, &at);
+  EXPECT_NEAR(at.getArea(), 3.5, 1e-9);
+}
+
 TEST_F(SplineSpanBuild, ZeroLengthBeamIsRefusedNamingTheSpan) {
   SpanInput input = straightSpan("Span 2", 0.0, 30.0, 0.0, shape.get());
   input.centroidPoint = [](double) { return Point3D(1, 2, 3); };
