@@ -92,4 +92,20 @@ TEST_F(BridgeFrameReaderTest, RealBridgeBuildsAndAUnitLoadSolves) {
   EXPECT_EQ(column.getBottomNode()->getCoordinates().getY(), bottom.getY());
 }
 
+TEST_F(BridgeFrameReaderTest, HingeOfARealSpanGetsTwoSpringsAlongItsOwnAxes) {
+  Span* span = bridge.spans[1];
+  SpanHinge hinge;
+  hinge.setDistanceInSpan(span->getLength() / 4.0);
+  span->setHinge(1, hinge);
+  span->setNumHinges(1);
+  SplineModel structure(std::make_unique<CountingDriver>());
+  structure.buildModel();
+  const std::vector<ME_Element*> springs = structure.getSpans()[1]->getHingeSprings();
+  ASSERT_EQ(springs.size(), 2u);
+  const auto* tangent = static_cast<const ME_Spring*>(springs[0]);
+  const Point3D expected = span->getHinge(1)->getDirection('T');
+  EXPECT_EQ(tangent->getAxis1(), (std::vector<double>{expected.getX(), expected.getY(), expected.getZ()}));
+  EXPECT_EQ(tangent->getAxis2(), (std::vector<double>{0.0, 1.0, 0.0}));
+}
+
 }  // namespace
