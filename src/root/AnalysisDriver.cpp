@@ -168,13 +168,13 @@ void AnalysisDriver::dispatchTransport(AppManager& manager, DataTransport& recor
 }
 
 void AnalysisDriver::writeFEInputAndResults(AppManager& manager, const std::string& path) {
-  solvedStructure(manager).writeFEInputAndResults(path);
+  solvedStructure(manager).writeInputAndResults(path);
 }
 
 void AnalysisDriver::writeFEInput(AppManager& manager, const std::string& path) {
-  solvedStructure(manager).writeFEInput(path);
+  solvedStructure(manager).writeInput(path);
 }
 
 void AnalysisDriver::exportSAP(AppManager& manager, const std::string& path, const SAPinput& parameters) {
-  solvedStructure(manager).exportSAP(path, parameters);
+  solvedStructure(manager).writeSAPInput(path, parameters);
 }

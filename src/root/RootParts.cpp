@@ -1,9 +1,11 @@
 #include "root/RootParts.h"
 
+#include <memory>
 #include <stdexcept>
 
 #include "checks/SpecCheckDriver.h"
 #include "core/AppAnalysis.h"
+#include "exchange/FE_Driver.h"
 #include "graphs/GraphManager.h"
 #include "loads/LoadManager.h"
 #include "model/BridgeModel.h"
@@ -51,7 +53,7 @@ GraphManager* RootParts::createGraphManager() {
   return new GraphManager();
 }
 SplineModel* RootParts::createSplineModel() {
-  return new SplineModel();
+  return new SplineModel(std::make_unique<FE_Driver>());
 }
 PrestressLossManager* RootParts::createPrestressLossManager() {
   return new PrestressLossManager();

@@ -1,22 +1,287 @@
 #include "structural/SplineModel.h"
 
-void SplineModel::buildModel() {}
+#include "core/AppManager.h"
+#include "core/MessagePump.h"
+#include "fe/FE_Analysis.h"
+#include "fe/FE_Material.h"
+#include "fe/FE_Mesh.h"
+#include "fe/FE_Node.h"
+#include "fe/ME_Frame.h"
+#include "structural/BridgeFrameReader.h"
+#include "structural/FE_DriverInterface.h"
+#include "structural/FrameBuilding.h"
+#include "structural/SplineBent.h"
+#include "structural/SplineColumn.h"
+#include "structural/SplineSpan.h"
+#include "structural/SplineSupport.h"
 
-void SplineModel::solve() {}
+namespace {
+
+[[noreturn]] void refuse(const std::string& text) {
+  throw MsgErrException(UserMessage{text, true});
+}
+
+bool sameLocation(const FE_Node* a, const FE_Node* b) {
+  const FE_Vector3D p = a->getCoordinates();
+  const FE_Vector3D q = b->getCoordinates();
+  return p.getX() == q.getX() && p.getY() == q.getY() && p.getZ() == q.getZ();
+}
+
+}  // namespace
+
+SplineModel::SplineModel(std::unique_ptr<FE_DriverInterface> driver, BridgeReader reader)
+    : StructuralModel(std::move(driver)), reader_(std::move(reader)) {}
+
+SplineModel::~SplineModel() {
+  clearModel();
+}
+
+void SplineModel::buildModel() {
+  if (reader_) return buildModel(reader_());
+  const AppManager* manager = getAppManager();
+  const BridgeModel* bridge = manager ? manager->getBridgeModel() : nullptr;
+  buildModel(bridge ? readBridgeFrame(*bridge) : FrameInput{});
+}
+
+void SplineModel::buildModel(FrameInput input) {
+  checkFrameInput(input);
+  auto records = std::make_unique<FrameInput>(std::move(input));
+  // Lay out every member first: a refused member leaves the analysis untouched.
+  std::vector<std::unique_ptr<SplineSpan>> spans;
+  for (const SpanInput& span : records->spans) {
+    auto member = std::make_unique<SplineSpan>();
+    member->setAnalysis(analysis_.get(), driver_.get());
+    member->setSpan(&span);
+    member->plan();
+    spans.push_back(std::move(member));
+  }
+  std::vector<std::unique_ptr<SplineColumn>> columns;
+  for (const SubstructureInput& sub : records->substructures) {
+    if (sub.type != SubstructureInput::BENT) continue;
+    for (const ColumnInput& column : sub.columns) {
+      auto member = std::make_unique<SplineColumn>();
+      member->setAnalysis(analysis_.get(), driver_.get());
+      member->setColumn(&column);
+      member->plan();
+      columns.push_back(std::move(member));
+    }
+  }
+
+  advanceProgress("Building Model...");
+  clearModel();
+  input_ = std::move(records);
+  analysis_->allocateSolver(1);
+  analysis_->setSectionCallback([this](ME_Frame* frame, double position, FE_CrossSectionBeam* section) {
+    computeSectionProps(frame, position, section);
+  });
+  for (const MaterialInput& material : input_->materials) {
+    auto* fe =
+        dynamic_cast<FE_LinElasticThermalMaterial*>(analysis_->createMaterial(driver_->nextMaterialId(), 1));
+    fe->setDensity(material.unitWeight);
+    fe->setEmodulus(material.elasticModulus);
+    fe->setGmodulus(material.shearModulus);
+    fe->setTempCoeff(material.temperatureCoeff);
+  }
+  for (auto& span : spans) {
+    span->generate();
+    spans_.push_back(std::move(span));
+  }
+  auto nextColumn = columns.begin();
+  for (const SubstructureInput& sub : input_->substructures) {
+    if (sub.type == SubstructureInput::BENT) {
+      auto bent = std::make_unique<SplineBent>();
+      bent->setAnalysis(analysis_.get(), driver_.get());
+      bent->setBent(&sub);
+      bent->generate();
+      bents_.push_back(std::move(bent));
+      const auto first = columns_.size();
+      for (std::size_t c = 0; c < sub.columns.size(); ++c, ++nextColumn) {
+        (*nextColumn)->generate();
+        columns_.push_back(std::move(*nextColumn));
+      }
+      for (std::size_t c = first; c < columns_.size(); ++c) {
+        auto support = std::make_unique<SplineSupport>();
+        support->setAnalysis(analysis_.get(), driver_.get());
+        support->setColumn(columns_[c]->getColumn());
+        support->generate();
+        supports_.push_back(std::move(support));
+      }
+    } else if (sub.type == SubstructureInput::SUPPORT) {
+      auto support = std::make_unique<SplineSupport>();
+      support->setAnalysis(analysis_.get(), driver_.get());
+      support->setSupport(&sub);
+      support->generate();
+      supports_.push_back(std::move(support));
+    }
+  }
+  connectMembers();
+}
+
+void SplineModel::clearModel() {
+  spans_.clear();
+  bents_.clear();
+  columns_.clear();
+  supports_.clear();
+}
+
+FE_Node* SplineModel::spanEndNode(int span, bool end, const std::string& at) const {
+  const SplineSpan* member = span >= 0 && span < static_cast<int>(spans_.size())
+                                 ? spans_[static_cast<std::size_t>(span)].get()
+                                 : nullptr;
+  FE_Node* node = member ? (end ? member->getEndNode() : member->getStartNode()) : nullptr;
+  if (!node) refuse("The FE model of a span at " + at + " is missing: the spans cannot be connected");
+  return node;
+}
+
+void SplineModel::connectMembers() {
+  links_.clear();
+  springs_.clear();
+  for (const SubstructureInput& sub : input_->substructures) {
+    FE_Node* subNode = nullptr;
+    if (sub.type == SubstructureInput::BENT) {
+      for (const auto& bent : bents_)
+        if (bent->getBent() == &sub) subNode = bent->getNode();
+    } else {
+      for (const auto& support : supports_)
+        if (support->getSupport() == &sub) subNode = support->getNode();
+    }
+    if (!subNode) refuse("The FE model of " + sub.name + " is missing: it cannot be connected");
+    const bool back = sub.spanBack >= 0;
+    const bool ahead = sub.spanAhead >= 0;
+    if (back && ahead) {
+      FE_Node* backNode = spanEndNode(sub.spanBack, true, sub.name);
+      FE_Node* aheadNode = spanEndNode(sub.spanAhead, false, sub.name);
+      if (sub.jointed) {
+        connectSide(backNode, subNode, sub.connectionBack);
+        connectSide(aheadNode, subNode, sub.connectionAhead);
+      } else {
+        FE_Node* spanNode = backNode;
+        if (sameLocation(backNode, subNode)) {
+          addLink(backNode, aheadNode);
+        } else {
+          spanNode = copyNode(subNode);
+          addLink(backNode, spanNode);
+          addLink(aheadNode, spanNode);
+        }
+        for (const FrameSpring& spring : sub.connectionBack) addSpring(spanNode, subNode, spring);
+      }
+    } else if (back) {
+      FE_Node* backNode = spanEndNode(sub.spanBack, true, sub.name);
+      connectSide(backNode, subNode, sub.connectionBack);
+    } else if (ahead) {
+      FE_Node* aheadNode = spanEndNode(sub.spanAhead, false, sub.name);
+      connectSide(aheadNode, subNode, sub.jointed ? sub.connectionAhead : sub.connectionBack);
+    }
+  }
+  for (const auto& column : columns_) {
+    const ColumnInput* record = column->getColumn();
+    SplineBent* owner = nullptr;
+    int index = -1;
+    for (const auto& bent : bents_)
+      for (std::size_t c = 0; c < bent->getBent()->columns.size(); ++c)
+        if (&bent->getBent()->columns[c] == record) {
+          owner = bent.get();
+          index = static_cast<int>(c);
+        }
+    FE_Node* capNode = owner ? owner->getColumnNode(index) : nullptr;
+    if (!capNode) refuse("The FE model of the bent of column " + record->name + " is missing");
+    addLink(column->getTopNode(), capNode);
+  }
+  for (const auto& column : columns_) {
+    SplineSupport* base = nullptr;
+    for (const auto& support : supports_)
+      if (support->getColumn() == column->getColumn()) base = support.get();
+    if (!base) refuse("The FE model of the base of column " + column->getColumn()->name + " is missing");
+    addSpring(column->getBottomNode(), base->getNode(), column->getColumn()->baseSpring);
+  }
+}
+
+void SplineModel::connectSide(FE_Node*& spanNode, FE_Node* subNode,
+                              const std::array<FrameSpring, 2>& connection) {
+  if (!sameLocation(spanNode, subNode)) {
+    FE_Node* copy = copyNode(subNode);
+    addLink(spanNode, copy);
+    spanNode = copy;
+  }
+  for (const FrameSpring& spring : connection) addSpring(spanNode, subNode, spring);
+}
+
+FE_Node* SplineModel::copyNode(const FE_Node* node) {
+  FE_Node* copy = analysis_->createNode(driver_->nextNodeId());
+  copy->setCoordinates(node->getCoordinates());
+  extraNodes_.push_back(copy);
+  return copy;
+}
+
+void SplineModel::addLink(FE_Node* first, FE_Node* second) {
+  links_.push_back(frame_building::createLink(*analysis_, *driver_, first, second));
+}
+
+void SplineModel::addSpring(FE_Node* first, FE_Node* second, const FrameSpring& spring) {
+  springs_.push_back(frame_building::createSpring(*analysis_, *driver_, first, second, spring));
+}
+
+void SplineModel::solve() {
+  advanceProgress("Loading FE model...");
+  applyLoads();
+  for (int i = 0; i < 4; ++i) advanceProgress("");
+  advanceProgress("Solving FE model...");
+  driver_->noteCrossSectionCount();
+  // An empty bridge has nothing to solve.
+  if (!analysis_->getMesh().getNodes().empty()) analysis_->analyze();
+  for (int i = 0; i < 4; ++i) advanceProgress("");
+}
 
 void SplineModel::provideData(DataTransport& record) {
   (void)record;
 }
 
-void SplineModel::exportSAP(const std::string& path, const SAPinput& parameters) {
-  (void)path;
-  (void)parameters;
+void SplineModel::writeInputAndResults(const std::string& path) {
+  driver_->saveInputAndResults(path);
 }
 
-void SplineModel::writeFEInput(const std::string& path) {
-  (void)path;
+void SplineModel::writeInput(const std::string& path) {
+  driver_->saveInput(path);
 }
 
-void SplineModel::writeFEInputAndResults(const std::string& path) {
-  (void)path;
+void SplineModel::writeSAPInput(const std::string& path, const SAPinput& parameters) {
+  driver_->saveSAP2000(path, parameters);
+}
+
+SplineSpan* SplineModel::findSplineSpan(const void* span) const {
+  for (const auto& member : spans_)
+    if (member->getSpan()->member == span) return member.get();
+  return nullptr;
+}
+
+SplineBent* SplineModel::findSplineBent(const void* bent) const {
+  for (const auto& member : bents_)
+    if (member->getBent()->member == bent) return member.get();
+  return nullptr;
+}
+
+SplineColumn* SplineModel::findSplineColumn(const void* column) const {
+  for (const auto& member : columns_)
+    if (member->getColumn()->member == column) return member.get();
+  return nullptr;
+}
+
+SplineSupport* SplineModel::findSplineSupport(const void* support) const {
+  for (const auto& member : supports_)
+    if (member->getSupport() && member->getSupport()->member == support) return member.get();
+  return nullptr;
+}
+
+SplineSupport* SplineModel::findColumnSupport(const void* column) const {
+  for (const auto& member : supports_)
+    if (!member->getSupport() && member->getColumn() && member->getColumn()->member == column)
+      return member.get();
+  return nullptr;
+}
+
+void SplineModel::computeSectionProps(ME_Frame* frame, double position, FE_CrossSectionBeam* section) const {
+  for (const auto& span : spans_)
+    if (span->holdsFrame(frame)) return span->computeSectionAt(frame, position, section);
+  for (const auto& column : columns_)
+    if (column->holdsFrame(frame)) return column->computeSectionAt(frame, position, section);
 }

@@ -9,12 +9,14 @@
 #include <initializer_list>
 #include <list>
 #include <map>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "checks/SpecCheckDriver.h"
 #include "core/MessagePump.h"
+#include "exchange/FE_Driver.h"
 #include "loads/LoadManager.h"
 #include "model/BridgeModel.h"
 #include "prestress/PSdesigner.h"
@@ -130,16 +132,17 @@ class FakeLoadManager : public LoadManager, public FakeIdentity {
 
 class FakeSplineModel : public SplineModel, public FakeIdentity {
  public:
-  explicit FakeSplineModel(AnalysisScript& s) : FakeIdentity(s, "SplineModel") {}
+  explicit FakeSplineModel(AnalysisScript& s)
+      : SplineModel(std::make_unique<FE_Driver>()), FakeIdentity(s, "SplineModel") {}
   void provideData(DataTransport&) override { record("provideData"); }
   void buildModel() override { record("buildModel"); }
   void solve() override {
     if (!script().statusWhileSolving.empty()) reportStatus(script().statusWhileSolving);
     record("solve");
   }
-  void exportSAP(const std::string& path, const SAPinput&) override { record("exportSAP " + path); }
-  void writeFEInput(const std::string& path) override { record("writeFEInput " + path); }
-  void writeFEInputAndResults(const std::string& path) override { record("writeFEInputAndResults " + path); }
+  void writeSAPInput(const std::string& path, const SAPinput&) override { record("exportSAP " + path); }
+  void writeInput(const std::string& path) override { record("writeFEInput " + path); }
+  void writeInputAndResults(const std::string& path) override { record("writeFEInputAndResults " + path); }
 };
 
 class FakeLossManager : public PrestressLossManager, public FakeIdentity {

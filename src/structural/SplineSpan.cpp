@@ -1,0 +1,243 @@
+#include "structural/SplineSpan.h"
+
+#include <algorithm>
+
+#include "core/MessagePump.h"
+#include "fe/FE_Analysis.h"
+#include "fe/FE_Node.h"
+#include "fe/ME_Frame.h"
+#include "structural/FE_DriverInterface.h"
+#include "structural/FrameBuilding.h"
+
+using namespace frame_building;
+
+void SplineSpan::setAnalysis(FE_Analysis* analysis, FE_DriverInterface* driver) {
+  analysis_ = analysis;
+  driver_ = driver;
+}
+
+SplineSpan::Layout SplineSpan::computeNodeLayout(const SpanInput& span) {
+  const double length = span.length;
+  const double rb = span.rigidAsLink ? span.rigidBegin : 0.0;
+  const double re = span.rigidAsLink ? span.rigidEnd : 0.0;
+  std::vector<double> st = {0.0, length};
+  std::vector<int> kinds = {START, END};
+  int lower = 0;
+  int upper = 1;
+  if (rb > 0.0 && rb < length) {
+    st.insert(st.begin() + upper, rb);
+    kinds.insert(kinds.begin() + upper, RIGID_START);
+    ++lower;
+    ++upper;
+  }
+  if (re > 0.0 && length - re > st[static_cast<std::size_t>(lower)]) {
+    st.insert(st.begin() + upper, length - re);
+    kinds.insert(kinds.begin() + upper, RIGID_END);
+  }
+  // Hinges in ascending order, whatever order the span lists them in; each keeps its index.
+  std::vector<int> order(span.hingeDistances.size());
+  for (std::size_t h = 0; h < order.size(); ++h) order[h] = static_cast<int>(h);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    return span.hingeDistances[static_cast<std::size_t>(a)] <
+           span.hingeDistances[static_cast<std::size_t>(b)];
+  });
+  std::vector<double> segStarts = {st[static_cast<std::size_t>(lower)]};
+  std::vector<double> segEnds;
+  for (int h : order) {
+    const double d = span.hingeDistances[static_cast<std::size_t>(h)];
+    const int m = insertStrictly(st, kinds, d, HINGE_START, lower + 1, upper);
+    if (m < 0) continue;
+    st.insert(st.begin() + m + 1, d);
+    kinds.insert(kinds.begin() + m + 1, HINGE_END);
+    upper += 2;
+    segEnds.push_back(d);
+    segStarts.push_back(d);
+  }
+  segEnds.push_back(st[static_cast<std::size_t>(upper)]);
+  auto place = [&](double d, int kind) {
+    if (insertStrictly(st, kinds, d, kind, lower + 1, upper) >= 0) ++upper;
+  };
+  for (double u : span.userNodeDistances) place(u, USER);
+  for (double c : materialChanges(span.materials, span.materialDistances)) place(c, MATERIAL);
+  for (double e : evenPoints(segStarts, segEnds, span.evenNodes)) place(e, EVEN);
+
+  Layout layout;
+  layout.stations = st;
+  layout.kinds = kinds;
+  layout.hinges.assign(st.size(), -1);
+  // Hinge pairs in station order follow the sorted hinge order.
+  std::size_t next = 0;
+  for (std::size_t i = 1; i < st.size(); ++i)
+    if (kinds[i - 1] == HINGE_START && kinds[i] == HINGE_END) {
+      // Skip hinges that were dropped.
+      while (next < order.size() && span.hingeDistances[static_cast<std::size_t>(order[next])] != st[i])
+        ++next;
+      if (next < order.size()) layout.hinges[i - 1] = layout.hinges[i] = order[next++];
+    }
+  return layout;
+}
+
+bool SplineSpan::isFramePair(std::size_t i) const {
+  const int a = layout_.kinds[i - 1];
+  const int b = layout_.kinds[i];
+  return !(b == RIGID_START || a == RIGID_END || (a == HINGE_START && b == HINGE_END));
+}
+
+bool SplineSpan::isLinkPair(std::size_t i) const {
+  return layout_.kinds[i] == RIGID_START || layout_.kinds[i - 1] == RIGID_END;
+}
+
+void SplineSpan::plan() {
+  layout_ = computeNodeLayout(*span_);
+  points_.clear();
+  for (std::size_t i = 0; i < layout_.stations.size(); ++i) {
+    double x = layout_.stations[i];
+    // Nodes at the rigid zone ends sit just inside the flexible part.
+    if (layout_.kinds[i] == RIGID_START) x += kRigidNudge;
+    if (layout_.kinds[i] == RIGID_END) x -= kRigidNudge;
+    points_.push_back(span_->centroidPoint(x));
+  }
+  for (std::size_t i = 1; i < points_.size(); ++i)
+    if (isFramePair(i) && points_[i - 1] == points_[i])
+      throw MsgErrException(
+          UserMessage{"Span " + span_->name + " would get a beam element of zero length at " +
+                          std::to_string(layout_.stations[i]) + ": check its length and nodes",
+                      true});
+  planned_ = true;
+}
+
+void SplineSpan::generate() {
+  if (!planned_) plan();
+  createNodes();
+  createBeams();
+  createRigidLinks();
+  createHingeSprings();
+  assignMaterials();
+  assignSections();
+  createResultPoints();
+}
+
+void SplineSpan::createNodes() {
+  nodes_.clear();
+  for (const Point3D& p : points_) nodes_.push_back(createNode(*analysis_, *driver_, p));
+}
+
+void SplineSpan::createBeams() {
+  frames_.clear();
+  frameStarts_.clear();
+  frameEnds_.clear();
+  frameLengths_.clear();
+  const Point3D web(0.0, 1.0, 0.0);
+  for (std::size_t i = 1; i < nodes_.size(); ++i) {
+    if (!isFramePair(i)) continue;
+    frames_.push_back(createFrame(*analysis_, *driver_, nodes_[i - 1], nodes_[i], web));
+    frameStarts_.push_back(layout_.stations[i - 1]);
+    frameEnds_.push_back(layout_.stations[i]);
+    frameLengths_.push_back(points_[i - 1].distanceTo(points_[i]));
+  }
+}
+
+void SplineSpan::createRigidLinks() {
+  links_.clear();
+  for (std::size_t i = 1; i < nodes_.size(); ++i) {
+    if (!isLinkPair(i)) continue;
+    if (points_[i - 1] == points_[i]) reportZeroLength("a span");
+    links_.push_back(createLink(*analysis_, *driver_, nodes_[i - 1], nodes_[i]));
+  }
+}
+
+void SplineSpan::createHingeSprings() {
+  hingeSprings_.clear();
+  hingeStations_.clear();
+  for (std::size_t i = 1; i < nodes_.size(); ++i) {
+    if (layout_.kinds[i - 1] != HINGE_START || layout_.kinds[i] != HINGE_END || layout_.hinges[i] < 0)
+      continue;
+    for (const FrameSpring& spring : span_->hingeSprings[static_cast<std::size_t>(layout_.hinges[i])]) {
+      hingeSprings_.push_back(createSpring(*analysis_, *driver_, nodes_[i], nodes_[i - 1], spring));
+      hingeStations_.push_back(layout_.stations[i]);
+    }
+  }
+}
+
+void SplineSpan::assignMaterials() {
+  for (std::size_t f = 0; f < frames_.size(); ++f)
+    assignMaterial(*analysis_, frames_[f], span_->materials, span_->materialDistances, span_->length,
+                   frameStarts_[f]);
+}
+
+void SplineSpan::assignSections() {
+  for (std::size_t f = 0; f < frames_.size(); ++f)
+    assignSection(*analysis_, *driver_, frames_[f], span_->sectionShapes, span_->sectionDistances,
+                  span_->length, frameStarts_[f], frameEnds_[f]);
+}
+
+double SplineSpan::toElementX(int frame, double offset) const {
+  const auto f = static_cast<std::size_t>(frame);
+  return offset * frameLengths_[f] / (frameEnds_[f] - frameStarts_[f]);
+}
+
+SplineSpan::Location SplineSpan::locatePoint(const ResultStation& point) const {
+  const double x = point.distance;
+  int first = -1;
+  int second = -1;
+  for (std::size_t f = 0; f < frameStarts_.size(); ++f) {
+    if (frameStarts_[f] <= x && x <= frameEnds_[f]) {
+      if (first < 0) {
+        first = static_cast<int>(f);
+      } else {
+        second = static_cast<int>(f);
+        break;
+      }
+    }
+  }
+  Location at;
+  if (first < 0) return at;
+  const auto i = static_cast<std::size_t>(first);
+  if (second < 0) {
+    at.frame = first;
+    at.offset = x - frameStarts_[i];
+    if (point.side == 1) at.offset -= kPointNudge;
+    if (point.side == 2) at.offset += kPointNudge;
+  } else if (point.side == 1) {
+    at.frame = first;
+    at.offset = frameEnds_[i] - frameStarts_[i] - kSideOffset;
+  } else {
+    at.frame = second;
+    at.offset = point.side == 2 ? kSideOffset : 0.0;
+  }
+  if (x == 0.0)
+    at.offset += kPointNudge;
+  else if (x == span_->length)
+    at.offset -= kPointNudge;
+  return at;
+}
+
+void SplineSpan::createResultPoints() {
+  resultants_.clear();
+  resultLocations_.clear();
+  resultOffsets_.clear();
+  for (const ResultStation& point : span_->resultPoints) {
+    const Location at = locatePoint(point);
+    const double x = at.frame >= 0 ? toElementX(at.frame, at.offset) : 0.0;
+    FE_ResultPoint* location = nullptr;
+    // A point outside every frame (inside a rigid zone) gets no request.
+    resultants_.push_back(
+        at.frame >= 0 ? addResultant(*analysis_, frames_[static_cast<std::size_t>(at.frame)], x, location)
+                      : nullptr);
+    resultLocations_.push_back(location);
+    resultOffsets_.push_back(x);
+  }
+}
+
+bool SplineSpan::holdsFrame(const ME_Frame* frame) const {
+  return std::find(frames_.begin(), frames_.end(), frame) != frames_.end();
+}
+
+void SplineSpan::computeSectionAt(const ME_Frame* frame, double position,
+                                  FE_CrossSectionBeam* section) const {
+  const auto it = std::find(frames_.begin(), frames_.end(), frame);
+  if (it == frames_.end()) return;
+  const auto i = static_cast<std::size_t>(it - frames_.begin());
+  const double station = frameStarts_[i] + position * (frameEnds_[i] - frameStarts_[i]) / frameLengths_[i];
+  fillSectionAt(span_->sectionShapes, span_->sectionDistances, span_->length, station, section);
+}

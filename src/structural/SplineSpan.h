@@ -1,0 +1,114 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "geometry/Point3D.h"
+#include "structural/FrameInput.h"
+
+class FE_Analysis;
+class FE_CrossSectionBeam;
+class FE_DriverInterface;
+class FE_ElementResultant;
+class FE_Node;
+class FE_ResultPoint;
+class ME_Element;
+class ME_Frame;
+
+// The FE members of one span: nodes on the superstructure centroid line, frames between them,
+// rigid links for the rigid end zones, two springs across each hinge, one section per frame and
+// one resultant request per result point. The FE objects belong to the analysis.
+class SplineSpan {
+ public:
+  // Station kinds of the node layout.
+  enum Kind {
+    START = 0,
+    RIGID_START = 1,
+    EVEN = 2,
+    USER = 3,
+    HINGE_START = 5,
+    HINGE_END = 6,
+    MATERIAL = 7,
+    RIGID_END = 8,
+    END = 9
+  };
+
+  struct Layout {
+    std::vector<double> stations;
+    std::vector<int> kinds;
+    std::vector<int> hinges;  // for each station: the hinge index of a hinge node, else -1
+  };
+
+  // Where a result point lies: frame index (-1 for none) and the station offset from its start.
+  struct Location {
+    int frame = -1;
+    double offset = 0.0;
+  };
+
+  SplineSpan() = default;
+  SplineSpan(const SplineSpan&) = delete;
+  SplineSpan& operator=(const SplineSpan&) = delete;
+  virtual ~SplineSpan() = default;
+
+  void setAnalysis(FE_Analysis* analysis, FE_DriverInterface* driver);
+  void setSpan(const SpanInput* span) { span_ = span; }
+  const SpanInput* getSpan() const { return span_; }
+
+  static Layout computeNodeLayout(const SpanInput& span);
+  // Lays out the stations and their points; refuses a frame of zero length (MsgErrException
+  // naming the span). Creates nothing.
+  void plan();
+  // Creates the FE objects (plans first when not done).
+  void generate();
+
+  FE_Node* getStartNode() const { return nodes_.empty() ? nullptr : nodes_.front(); }
+  FE_Node* getEndNode() const { return nodes_.empty() ? nullptr : nodes_.back(); }
+  std::vector<FE_Node*> getNodes() const { return nodes_; }
+  std::vector<double> getNodeStations() const { return layout_.stations; }
+  std::vector<ME_Frame*> getFrameElements() const { return frames_; }
+  std::vector<ME_Element*> getLinkElements() const { return links_; }
+  std::vector<ME_Element*> getHingeSprings() const { return hingeSprings_; }
+  std::vector<double> getFrameStarts() const { return frameStarts_; }
+  std::vector<double> getFrameEnds() const { return frameEnds_; }
+  std::vector<FE_ElementResultant*> getResultants() const { return resultants_; }
+  std::vector<double> getResultOffsets() const { return resultOffsets_; }
+
+  Location locatePoint(const ResultStation& point) const;
+  bool holdsFrame(const ME_Frame* frame) const;
+  void computeSectionAt(const ME_Frame* frame, double position, FE_CrossSectionBeam* section) const;
+
+ private:
+  bool isFramePair(std::size_t i) const;
+  bool isLinkPair(std::size_t i) const;
+  void createNodes();
+  void createBeams();
+  void createRigidLinks();
+  void createHingeSprings();
+  void assignMaterials();
+  void assignSections();
+  void createResultPoints();
+  double toElementX(int frame, double offset) const;
+
+  static constexpr double kNodeTolerance = 0.0;
+  static constexpr double kPointNudge = 1.0e-6;
+  static constexpr double kSideOffset = 0.01;
+  static constexpr double kRigidNudge = 1.0e-6;
+
+  const SpanInput* span_ = nullptr;
+  FE_Analysis* analysis_ = nullptr;
+  FE_DriverInterface* driver_ = nullptr;
+  bool planned_ = false;
+  Layout layout_;
+  std::vector<Point3D> points_;
+  std::vector<FE_Node*> nodes_;
+  std::vector<ME_Frame*> frames_;
+  std::vector<double> frameStarts_;
+  std::vector<double> frameEnds_;
+  std::vector<double> frameLengths_;
+  std::vector<ME_Element*> links_;
+  std::vector<ME_Element*> hingeSprings_;
+  std::vector<double> hingeStations_;
+  std::vector<FE_ElementResultant*> resultants_;
+  std::vector<FE_ResultPoint*> resultLocations_;
+  std::vector<double> resultOffsets_;
+};

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "StructuralTestSupport.h"
+#include "core/MessagePump.h"
+#include "fe/FE_Analysis.h"
+#include "fe/FE_LoadCase.h"
+#include "fe/FE_NodalConstraint.h"
+#include "fe/FE_Node.h"
+#include "fe/ME_Spring.h"
+#include "model/BridgeBuilder.h"
+#include "model/GeneralDataMisc.h"
+#include "structural/BridgeFrameReader.h"
+#include "structural/SplineColumn.h"
+#include "structural/SplineModel.h"
+#include "structural/SplineSpan.h"
+#include "support/ModelEnvironment.h"
+
+namespace {
+
+class BridgeFrameReaderTest : public ::testing::Test {
+ protected:
+  BridgeFrameReaderTest() : environment(ModelEnvironment::kUS, SpecKind::LrfdUS) {
+    environment.manager().reset();
+    model = environment.manager().getBridgeModel();
+    bridge = bridge_test::buildThreeSpanBridge(*model);
+    model->recomputeMaterials();
+  }
+
+  ModelEnvironment environment;
+  BridgeModel* model = nullptr;
+  bridge_test::ThreeSpanBridge bridge{};
+};
+
+TEST_F(BridgeFrameReaderTest, ReadsSpansAndSubstructuresInConnectivityOrder) {
+  FrameInput frame;
+  try {
+    frame = readBridgeFrame(*model);
+  } catch (const MsgErrException& e) {
+    FAIL() << e.getText();
+  }
+  ASSERT_EQ(frame.spans.size(), 3u);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(frame.spans[static_cast<std::size_t>(i)].member, bridge.spans[i]);
+  ASSERT_EQ(frame.substructures.size(), 4u);
+  EXPECT_EQ(frame.substructures[0].member, bridge.abutments[0]);
+  EXPECT_EQ(frame.substructures[0].spanBack, -1);
+  EXPECT_EQ(frame.substructures[0].spanAhead, 0);
+  EXPECT_EQ(frame.substructures[1].type, SubstructureInput::BENT);
+  EXPECT_EQ(frame.substructures[1].columns.size(), 2u);
+  EXPECT_EQ(frame.substructures[3].spanBack, 2);
+  EXPECT_EQ(frame.materials.size(), 1u);
+  // The bent's spring connection carries the pad's stiffness in its tangent spring.
+  EXPECT_EQ(frame.substructures[2].connectionBack[0].stiffness[0], 5000.0);
+  // The column frames are oriented by the column's own horizontal axis.
+  const Point3D web = frame.substructures[1].columns[0].webVector;
+  EXPECT_EQ(web.getY(), 0.0);
+  EXPECT_NEAR(web.getLength(), 1.0, 1e-12);
+}
+
+TEST_F(BridgeFrameReaderTest, StraightnessChoosesTheSkewAxisOfTheSecondSpring) {
+  for (int straight : {0, 1}) {
+    SCOPED_TRACE(straight);
+    model->getModelInput()->getGeneralDataMisc()->setSpecStraight(straight);
+    const FrameInput frame = readBridgeFrame(*model);
+    const auto& springs = frame.substructures[1].connectionBack;
+    const Substructure* bent = bridge.bents[0];
+    const Point3D expected = bent->getAxis(straight ? 'Z' : 'T');
+    EXPECT_EQ(springs[1].axis1, expected);
+    EXPECT_EQ(springs[0].axis1, bent->getAxis('T'));
+    EXPECT_EQ(springs[0].axis2, Point3D(0, 1, 0));
+  }
+}
+
+TEST_F(BridgeFrameReaderTest, RealBridgeBuildsAndAUnitLoadSolves) {
+  SplineModel structure(std::make_unique<CountingDriver>());
+  structure.buildModel();  // reads the application's bridge model
+  ASSERT_EQ(structure.getSpans().size(), 3u);
+  EXPECT_EQ(structure.getColumns().size(), 4u);
+  EXPECT_EQ(structure.getSupports().size(), 6u);
+  FE_Analysis& fe = structure.getAnalysis();
+  const std::vector<FE_Node*> nodes = structure.getSpans()[1]->getNodes();
+  FE_Node* mid = nodes[nodes.size() / 2];
+  FE_NodalConstraint* load = fe.createLoadCase(structure.getDriver().nextLoadCaseId())->addNodalLoad();
+  load->addNode(mid);
+  load->addField(0, {0, 1, 0}, {0, -1, 0});
+  structure.solve();
+  const std::vector<double> u = mid->getFieldSolution(0, 0);
+  ASSERT_EQ(u.size(), 3u);
+  EXPECT_LT(u[1], 0.0);
+  // The column base sits on the column's own bottom point.
+  const SplineColumn& column = *structure.getColumns()[0];
+  const Point3D bottom = bridge.columns[0]->getPointAt(0.0, '0', 0.0);
+  EXPECT_EQ(column.getBottomNode()->getCoordinates().getY(), bottom.getY());
+}
+
+TEST_F(BridgeFrameReaderTest, HingeOfARealSpanGetsTwoSpringsAlongItsOwnAxes) {
+  Span* span = bridge.spans[1];
+  SpanHinge hinge;
+  hinge.setDistanceInSpan(span->getLength() / 4.0);
+  span->setHinge(1, hinge);
+  span->setNumHinges(1);
+  SplineModel structure(std::make_unique<CountingDriver>());
+  structure.buildModel();
+  const std::vector<ME_Element*> springs = structure.getSpans()[1]->getHingeSprings();
+  ASSERT_EQ(springs.size(), 2u);
+  const auto* tangent = static_cast<const ME_Spring*>(springs[0]);
+  const Point3D expected = span->getHinge(1)->getDirection('T');
+  EXPECT_EQ(tangent->getAxis1(), (std::vector<double>{expected.getX(), expected.getY(), expected.getZ()}));
+  EXPECT_EQ(tangent->getAxis2(), (std::vector<double>{0.0, 1.0, 0.0}));
+}
+
+}  // namespace
