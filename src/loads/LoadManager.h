@@ -1,42 +1,184 @@
 #pragma once
 
 #include <list>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/AppObject.h"
 
+class AddedDeadLoad;
+class Camber;
+class CombRespPjack;
+class CombRespSpan;
 class DataTransport;
+class DeadLoadSet;
+class HingeCurl;
+class InfluenceLoader;
+class LaneLayout;
+class LaneLoad;
+class LiveLoadVehicle;
+class LoadCases;
+class LoadFactors;
 class LoadType;
+class LongTruck;
+class UnfactoredLoads;
+class UserLoadSet;
 
-// Owner of every load input and load result of the document, stored under "LoadManager".
-// For now it holds no loads, so an analysis finds no active load.
+// Owner of every load input of the document and of every load-side object an analysis builds,
+// stored under "LoadManager". A new manager holds the specification's default vehicles, all
+// active, ahead of any user vehicle; dialogs edit copies of its lists and hand them back through
+// the merges below, which keep the identity of surviving trucks and lanes so that vehicles keep
+// referring to them.
+//
+// Index operations outside their lists answer false or change nothing.
 class LoadManager : public AppObject {
  public:
-  LoadManager() = default;
-  LoadManager(const LoadManager&) = default;
-  LoadManager& operator=(const LoadManager&) = default;
-  ~LoadManager() override = default;
+  // Needs the document's specification. The load-factor table is built while the application
+  // has no load manager yet, so it holds the specification's rows only.
+  LoadManager();
+  // A copy carries the name only and owns nothing; assignment assigns the name.
+  LoadManager(const LoadManager& other);
+  LoadManager& operator=(const LoadManager& other);
+  ~LoadManager() override;
 
   std::string getClassName() const override { return "LoadManager"; }
   LoadManager* clone() const override { return new LoadManager(*this); }
   void persist(Persistence& persistence) override;
 
+  // ---- Inputs.
+  LoadFactors* getLoadFactors() const { return loadFactors_.get(); }
+  LoadCases* getLoadCases() const { return loadCases_.get(); }
+  DeadLoadSet* getDeadLoadSet() const { return deadLoadSet_.get(); }
+  // Owns a copy of the given set (which may be the manager's own) and returns it.
+  DeadLoadSet* setDeadLoadSet(const DeadLoadSet& set);
+  AddedDeadLoad* getAddedDeadLoad() const { return addedDeadLoad_.get(); }
+  AddedDeadLoad* setAddedDeadLoad(const AddedDeadLoad& load);
+  LaneLayout* getLaneLayout() const { return laneLayout_.get(); }
+  InfluenceLoader* getInfluenceLoader() const { return influenceLoader_.get(); }
+
+  double getTemperatureLoad() const { return temperatureLoad_; }
+  void setTemperatureLoad(double value) { temperatureLoad_ = value; }
+  double getTemperatureLoad1() const { return temperatureLoad1_; }
+  void setTemperatureLoad1(double value) { temperatureLoad1_ = value; }
+  double getTemperatureLoad2() const { return temperatureLoad2_; }
+  void setTemperatureLoad2(double value) { temperatureLoad2_ = value; }
+  bool isTemperatureActive() const { return temperature_; }
+  void setTemperatureActive(bool active) { temperature_ = active; }
+  double getCreepLoad() const { return creepLoad_; }
+  void setCreepLoad(double value) { creepLoad_ = value; }
+  bool isCreepActive() const { return creep_; }
+  void setCreepActive(bool active) { creep_ = active; }
+  int getSingleLane() const { return singleLane_; }
+  void setSingleLane(int singleLane) { singleLane_ = singleLane; }
+
+  // Ductility, redundancy, importance.
+  void getEtaFactors(double& ductility, double& redundancy, double& importance) const;
+  void setEtaFactors(double ductility, double redundancy, double importance);
+  // 'P' the specification's dynamic load allowance, 'U' the user's factors.
+  char getImpactApplication() const { return impactApplication_; }
+  void setImpactApplication(char application) { impactApplication_ = application; }
+  // Design, permit, fatigue.
+  void getImpactFactors(double& design, double& permit, double& fatigue) const;
+  void setImpactFactors(double design, double permit, double fatigue);
+
+  // Code 0 switches the dead load, 1 the added dead load; other codes change nothing.
+  void setLoadTypeActive(int code, bool active);
+  // By load-type code: 0 dead, 1 added dead, 2 live (vehicle index, or -1 for any), 3 prestress
+  // (the bridge model has cables), 4 user (set index, or -1 for any), 5 temperature, 6 creep.
+  bool isLoadTypeActive(int code, int index) const;
+
+  // Lists: copies of the pointers; the objects stay owned here.
+  std::vector<LongTruck*> getUserTrucks() const;
+  std::vector<LaneLoad*> getUserLanes() const;
+  void getVehicles(std::vector<LiveLoadVehicle*>& vehicles, std::vector<int>& active) const;
+  int getNumSpecVehicles() const { return numSpecVehicles_; }
+  bool isVehicleActive(int index) const;
+  void setVehicleActive(int index, bool active);
+  std::vector<UserLoadSet*> getUserLoadSets() const;
+  bool isUserLoadSetActive(int index) const;
+  void setUserLoadSetActive(int index, bool active);
+
+  // Merges an edited list. Each origin is the index in the current list an entry was edited
+  // from; that object takes the edited values and survives. An entry with origin -1, outside the
+  // list or already taken becomes a new copy. Current objects no entry came from are deleted.
+  // The caller keeps the objects it passes.
+  void setUserTrucks(const std::vector<LongTruck*>& trucks, const std::vector<int>& origins);
+  void setUserLanes(const std::vector<LaneLoad*>& lanes, const std::vector<int>& origins);
+  // The specification's vehicles stay the same objects (only their flags are taken from the
+  // edit); the user vehicles become copies of the edited ones. A missing flag counts as active.
+  void setVehicles(const std::vector<LiveLoadVehicle*>& vehicles, const std::vector<int>& flags);
+  // Copies of the sets, all active.
+  void setUserLoadSets(const std::vector<UserLoadSet*>& sets);
+
+  // The specification's default vehicles at the head of the list, all active.
+  void addSpecificationVehicles();
+  // Deletes the specification's vehicles and strips the user vehicles of library trucks and
+  // lanes; a user vehicle left without entries goes too.
+  void removeSpecificationVehicles();
+  // Follows the specification's change marker: a pending change of code removes the library's
+  // vehicles, an applied one brings a new load-factor table, the cases' qualifiers of the code
+  // and its default vehicles. A change of units alone changes nothing here.
   void applySpecificationChange();
-  // The operations the analysis calls are virtual, so its tests can stand in for the loads.
+
+  // ---- Analysis. The operations the analysis calls are virtual, so its tests can stand in for
+  // the loads.
   virtual void buildActiveLoadTypes();
   // The pointers stay owned by the manager.
   virtual std::list<LoadType*> getActiveLoadTypes() const { return activeLoads_; }
   virtual void buildLoadCombinations();
   virtual void buildLoadStages();
   virtual void createUnfactoredLoads();
+  UnfactoredLoads* getUnfactoredLoads() const { return unfactoredLoads_.get(); }
   virtual void computeUnfactoredLoads();
+  void recomputeUnfactoredPrestress();
   virtual int countUnfactoredSteps() const;
   virtual void factorLoads();
+  void recomputePjackPrestress();
   virtual void computeCamberAndHingeCurl();
   // Provider kind 5.
   virtual void provideData(DataTransport& record);
   void upgradeAfterLoad();
 
  private:
+  template <class T>
+  static void mergeEdited(std::vector<std::unique_ptr<T>>& current, const std::vector<T*>& edited,
+                          const std::vector<int>& origins);
+  void deleteContents();
+
+  std::unique_ptr<LoadFactors> loadFactors_;
+  std::unique_ptr<LoadCases> loadCases_;
   std::list<LoadType*> activeLoads_;
+  double etaDuctility_ = 1.0;
+  double etaRedundancy_ = 1.0;
+  double etaImportance_ = 1.0;
+  double temperatureLoad_ = 35.0;
+  double temperatureLoad1_ = 45.0;
+  double temperatureLoad2_ = -35.0;
+  bool temperature_ = false;
+  int singleLane_ = 0;
+  double creepLoad_ = -0.000525;
+  bool creep_ = false;
+  std::unique_ptr<DeadLoadSet> deadLoadSet_;
+  bool activeDL_ = true;
+  std::unique_ptr<AddedDeadLoad> addedDeadLoad_;
+  bool activeADL_ = true;
+  std::vector<std::unique_ptr<LongTruck>> userTrucks_;
+  std::vector<std::unique_ptr<LaneLoad>> userLanes_;
+  std::vector<std::unique_ptr<LiveLoadVehicle>> vehicles_;
+  std::vector<int> activeVehicles_;
+  int numSpecVehicles_ = 0;
+  std::unique_ptr<LaneLayout> laneLayout_;
+  char impactApplication_ = 'P';
+  double impactDesign_ = 1.33;
+  double impactPermit_ = 1.25;
+  double impactFatigue_ = 1.15;
+  std::unique_ptr<InfluenceLoader> influenceLoader_;
+  std::vector<std::unique_ptr<UserLoadSet>> userLoadSets_;
+  std::vector<int> activeUserLoads_;
+  std::unique_ptr<UnfactoredLoads> unfactoredLoads_;
+  std::vector<std::unique_ptr<CombRespPjack>> pjackResponses_;
+  std::vector<std::unique_ptr<CombRespSpan>> spanResponses_;
+  std::vector<std::unique_ptr<Camber>> cambers_;
+  std::vector<std::unique_ptr<HingeCurl>> hingeCurls_;
 };

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/AppObject.h"
+#include "loads/BasicLoad.h"
+#include "loads/PlacedBasicLoad.h"
+
+class BridgeObject;
+
+// A named, ordered list of placed loads: the dead load, the added dead load and every user load
+// set are such lists. The set owns its records by value; the records only refer to bridge
+// objects.
+//
+// Positions are 0-based. Only insertion accepts any position (appending for one outside the
+// list); the other operations do nothing, or answer an empty list or a default load, for a
+// position outside the list.
+class BasicLoadSet : public AppObject {
+ public:
+  BasicLoadSet() = default;
+  BasicLoadSet(const BasicLoadSet&) = default;
+  BasicLoadSet& operator=(const BasicLoadSet&) = default;
+  ~BasicLoadSet() override = default;
+
+  std::string getClassName() const override { return "BasicLoadSet"; }
+  BasicLoadSet* clone() const override { return new BasicLoadSet(*this); }
+  void persist(Persistence& persistence) override;
+
+  // Inserts before the record at the position, or appends when the position is negative or at
+  // or beyond the count. The caller keeps its list and load.
+  void insertPlacedBasicLoad(std::vector<BridgeObject*> objects, const BasicLoad& load, int position);
+  void replacePlacedBasicLoad(std::vector<BridgeObject*> objects, const BasicLoad& load, int position);
+  void removePlacedBasicLoad(int position);
+  void clearPlacedBasicLoads() { placedLoads_.clear(); }
+  int getNumPlacedBasicLoads() const { return static_cast<int>(placedLoads_.size()); }
+  // Copies: changing them does not change the set.
+  std::vector<BridgeObject*> getBridgeObjects(int index) const;
+  BasicLoad getBasicLoad(int index) const;
+
+ protected:
+  std::vector<PlacedBasicLoad>& placedLoads() { return placedLoads_; }
+
+ private:
+  bool holds(int position) const { return position >= 0 && position < getNumPlacedBasicLoads(); }
+
+  std::vector<PlacedBasicLoad> placedLoads_;
+};

@@ -1,0 +1,12 @@
+#include "loads/DeadLoadSet.h"
+
+#include "core/Persistence.h"
+#include "loads/DocumentVersion.h"
+
+void DeadLoadSet::persist(Persistence& persistence) {
+  BasicLoadSet::persist(persistence);
+  persistence.transferBool("IncludeSelfWeight", includeSelfWeight_);
+  if (persistence.isLoading() && isReadingFileOlderThan("1.3.0")) {
+    for (PlacedBasicLoad& record : placedLoads()) record.getBasicLoad().setSpecialCode(kInitialDeadLoadCode);
+  }
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/AppObject.h"
+
+class BridgeObject;
+
+// One position of a lane distribution: the number of lanes (a real number) at a distance along a
+// span, or at a substructure. The first entry of a list is the value at the bridge's beginning
+// and its object and distance are not consulted; the distance of substructure entries neither.
+class LaneLayInfo : public AppObject {
+ public:
+  LaneLayInfo() = default;
+  LaneLayInfo(const LaneLayInfo&) = default;
+  LaneLayInfo& operator=(const LaneLayInfo&) = default;
+  ~LaneLayInfo() override = default;
+
+  std::string getClassName() const override { return "LaneLayInfo"; }
+  LaneLayInfo* clone() const override { return new LaneLayInfo(*this); }
+  // A stored lane count that is negative or not a number fails the load, naming its key.
+  void persist(Persistence& persistence) override;
+
+  // Not owned: a span (superstructure) or a bent or support (substructure), or none.
+  BridgeObject* bridgeObject = nullptr;
+  double distance = 0.0;
+  double numLanes = 1.0;
+};
+
+// The lanes for a group of vehicle categories ("DESIGN", "PERMIT", "FATIGUE") and force
+// applications ("V", "M+", "M-", "Mc"); an empty group or one holding "all" serves everything.
+// Without entries the program computes the number of lanes for what the distribution serves.
+class LaneDistrib : public AppObject {
+ public:
+  LaneDistrib() = default;
+  LaneDistrib(const LaneDistrib&) = default;
+  LaneDistrib& operator=(const LaneDistrib&) = default;
+  ~LaneDistrib() override = default;
+
+  std::string getClassName() const override { return "LaneDistrib"; }
+  LaneDistrib* clone() const override { return new LaneDistrib(*this); }
+  void persist(Persistence& persistence) override;
+
+  std::vector<std::string> vehicleCategories;
+  std::vector<std::string> forceApplications;
+  // In order along the bridge; stored as "LaneLayout".
+  std::vector<LaneLayInfo> entries;
+};
+
+// How many lanes load each part of the bridge: distributions for points on spans ("super") and
+// for points on columns ("sub"), each list in order of precedence. An empty list leaves the
+// number of lanes on that part to the program. Copies are deep; the bridge objects stay shared.
+class LaneLayout : public AppObject {
+ public:
+  LaneLayout() = default;
+  LaneLayout(const LaneLayout&) = default;
+  LaneLayout& operator=(const LaneLayout&) = default;
+  ~LaneLayout() override = default;
+
+  std::string getClassName() const override { return "LaneLayout"; }
+  LaneLayout* clone() const override { return new LaneLayout(*this); }
+  // Documents older than 1.0.0 hold one entry list per part under a control word; they are read
+  // as one distribution serving everything. Saving always writes the lists of distributions.
+  void persist(Persistence& persistence) override;
+
+  // "super" or "sub" exactly; any other name leaves the caller's list, or the layout, as it was.
+  void getDistributions(std::string listName, std::vector<LaneDistrib>& distributions) const;
+  void setDistributions(std::string listName, const std::vector<LaneDistrib>& distributions);
+
+ private:
+  std::vector<LaneDistrib> superLayout_;
+  std::vector<LaneDistrib> substLayout_;
+};

@@ -1,0 +1,262 @@
+#include "loads/LoadFactors.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "core/AppManager.h"
+#include "core/Persistence.h"
+#include "loads/LoadManager.h"
+#include "loads/UserLoadSet.h"
+#include "spec/LiveLoadVehicle.h"
+#include "spec/Specification.h"
+
+namespace {
+
+bool isLiveLoadCode(const std::string& code) {
+  return code == "LL" || code == "L+IH" || code == "L+IP";
+}
+
+template <class T>
+void eraseAt(std::vector<T>& list, int index) {
+  list.erase(list.begin() + index);
+}
+
+}  // namespace
+
+LoadFactors::LoadFactors() {
+  buildDefaults();
+}
+
+void LoadFactors::persist(Persistence& persistence) {
+  AppObject::persist(persistence);
+}
+
+bool LoadFactors::isLfd() {
+  const Specification* specification = Specification::current();
+  return specification != nullptr && specification->getSpecType() == Specification::kLFD;
+}
+
+void LoadFactors::buildDefaults() {
+  rowCodes_.clear();
+  rowQualifiers_.clear();
+  rowCases_.clear();
+  combinations_.clear();
+  combDescrips_.clear();
+  combTypeStrs_.clear();
+  factors_.clear();
+  const Specification* specification = Specification::current();
+  if (specification != nullptr) {
+    specification->getLoadFactorColumns(rowCodes_, rowQualifiers_, rowCases_);
+    specification->getLimitStateNames(combinations_, combDescrips_, combTypeStrs_);
+  }
+  const int type = specification != nullptr ? specification->getSpecType() : -1;
+  for (int i = getNumCombinations() - 1; i >= 0; --i) {
+    const std::string& name = combinations_[static_cast<std::size_t>(i)];
+    if ((type == Specification::kLRFD && name == "SER-II") ||
+        (type == Specification::kLFD && name == "GRP-IP3D")) {
+      eraseAt(combinations_, i);
+      eraseAt(combDescrips_, i);
+      eraseAt(combTypeStrs_, i);
+    }
+  }
+  firstUserLoadRow_ = getNumRows();
+  numSpecCombinations_ = getNumCombinations();
+  firstLiveLoadRow_ = -1;
+  numLiveLoadRows_ = 0;
+  numUserVehicleRows_ = 0;
+  for (int row = 0; row < getNumRows(); ++row) {
+    if (numLiveLoadRows_ == 0) firstLiveLoadRow_ = row;
+    if (isLiveLoadCode(rowCodes_[static_cast<std::size_t>(row)]))
+      ++numLiveLoadRows_;
+    else if (numLiveLoadRows_ > 0)
+      break;
+  }
+  for (const std::string& combination : combinations_) {
+    std::vector<double> column;
+    column.reserve(rowCodes_.size());
+    for (std::size_t row = 0; row < rowCodes_.size(); ++row)
+      column.push_back(
+          specification->getLoadFactor(combination, rowCodes_[row], rowQualifiers_[row], rowCases_[row]));
+    factors_.push_back(std::move(column));
+  }
+
+  // While the load manager is being built there is none yet, and it has no user rows to add.
+  const AppManager* manager = getAppManager();
+  LoadManager* loads = manager != nullptr ? manager->getLoadManager() : nullptr;
+  if (loads == nullptr) return;
+  std::vector<LiveLoadVehicle*> vehicles;
+  std::vector<int> active;
+  loads->getVehicles(vehicles, active);
+  for (std::size_t i = static_cast<std::size_t>(std::max(loads->getNumSpecVehicles(), 0));
+       i < vehicles.size(); ++i) {
+    const int row = addUserVehicleRow();
+    const std::string name = vehicles[i]->getName();
+    if (isLfd())
+      rowQualifiers_[static_cast<std::size_t>(row)] = name;
+    else
+      rowCases_[static_cast<std::size_t>(row)] = name;
+  }
+  int setIndex = 0;
+  for (const UserLoadSet* set : loads->getUserLoadSets()) {
+    addUserLoadSetRows();
+    setUserLoadSetRowName(setIndex++, set->getName());
+  }
+}
+
+double LoadFactors::getFactor(const std::string& combination, const std::string& code,
+                              const std::string& secondKey, const std::string& thirdKey) const {
+  const int column = findCombination(combination);
+  if (column < 0) return 0.0;
+  for (std::size_t row = 0; row < rowCodes_.size(); ++row) {
+    if (rowCodes_[row] == code && rowQualifiers_[row] == secondKey && rowCases_[row] == thirdKey)
+      return factors_[static_cast<std::size_t>(column)][row];
+  }
+  return 0.0;
+}
+
+void LoadFactors::getRowKeys(std::vector<std::string>& codes, std::vector<std::string>& qualifiers,
+                             std::vector<std::string>& cases) const {
+  codes = rowCodes_;
+  qualifiers = rowQualifiers_;
+  cases = rowCases_;
+}
+
+void LoadFactors::getCombinations(std::vector<std::string>& names, std::vector<std::string>& descriptions,
+                                  std::vector<std::string>& kinds) const {
+  names = combinations_;
+  descriptions = combDescrips_;
+  kinds = combTypeStrs_;
+}
+
+void LoadFactors::setFactors(const std::vector<std::vector<double>>& factors) {
+  if (static_cast<int>(factors.size()) != getNumCombinations()) return;
+  for (const std::vector<double>& column : factors)
+    if (static_cast<int>(column.size()) != getNumRows()) return;
+  factors_ = factors;
+}
+
+int LoadFactors::findCombination(const std::string& name) const {
+  const auto found = std::find(combinations_.begin(), combinations_.end(), name);
+  return found == combinations_.end() ? -1 : static_cast<int>(found - combinations_.begin());
+}
+
+void LoadFactors::getCombinationFactors(int index, std::vector<double>& factors) const {
+  if (isCombination(index)) factors = factors_[static_cast<std::size_t>(index)];
+}
+
+void LoadFactors::setCombinationFactors(int index, const std::vector<double>& factors) {
+  if (isCombination(index) && static_cast<int>(factors.size()) == getNumRows())
+    factors_[static_cast<std::size_t>(index)] = factors;
+}
+
+void LoadFactors::setCombinationTexts(int index, const std::string& name, const std::string& description,
+                                      const std::string& kind) {
+  if (!isCombination(index)) return;
+  const auto i = static_cast<std::size_t>(index);
+  combinations_[i] = name;
+  combDescrips_[i] = description;
+  combTypeStrs_[i] = kind;
+}
+
+int LoadFactors::addCombination(const std::string& name, const std::string& description,
+                                const std::string& kind) {
+  combinations_.push_back(name);
+  combDescrips_.push_back(description);
+  combTypeStrs_.push_back(kind);
+  factors_.emplace_back(rowCodes_.size(), 0.0);
+  return getNumCombinations() - 1;
+}
+
+void LoadFactors::removeCombination(int index) {
+  if (!isCombination(index)) return;
+  eraseAt(combinations_, index);
+  eraseAt(combDescrips_, index);
+  eraseAt(combTypeStrs_, index);
+  eraseAt(factors_, index);
+  if (index < numSpecCombinations_) --numSpecCombinations_;
+}
+
+void LoadFactors::insertRow(int row, const std::string& code, const std::string& qualifier,
+                            const std::string& kase) {
+  rowCodes_.insert(rowCodes_.begin() + row, code);
+  rowQualifiers_.insert(rowQualifiers_.begin() + row, qualifier);
+  rowCases_.insert(rowCases_.begin() + row, kase);
+  for (std::vector<double>& column : factors_) column.insert(column.begin() + row, 0.0);
+}
+
+void LoadFactors::eraseRow(int row) {
+  eraseAt(rowCodes_, row);
+  eraseAt(rowQualifiers_, row);
+  eraseAt(rowCases_, row);
+  for (std::vector<double>& column : factors_) eraseAt(column, row);
+}
+
+bool LoadFactors::isUserVehicleOffset(int offset) const {
+  const int row = firstLiveLoadRow_ + offset;
+  const int first = firstLiveLoadRow_ + numLiveLoadRows_;
+  return row >= first && row < first + numUserVehicleRows_ && row < getNumRows();
+}
+
+int LoadFactors::addUserVehicleRow() {
+  // A table without a live-load group (an unknown code) takes user vehicles at its start.
+  const int row = std::clamp(firstLiveLoadRow_ + numLiveLoadRows_ + numUserVehicleRows_, 0, getNumRows());
+  ++numUserVehicleRows_;
+  ++firstUserLoadRow_;
+  insertRow(row, isLfd() ? "L+I" : "LL", "", "");
+  return row;
+}
+
+void LoadFactors::removeUserVehicleRow(int offset) {
+  if (!isUserVehicleOffset(offset)) return;
+  --numUserVehicleRows_;
+  --firstUserLoadRow_;
+  eraseRow(firstLiveLoadRow_ + offset);
+}
+
+void LoadFactors::setUserVehicleRowName(int offset, const std::string& name) {
+  if (!isUserVehicleOffset(offset)) return;
+  const auto row = static_cast<std::size_t>(firstLiveLoadRow_ + offset);
+  if (isLfd())
+    rowQualifiers_[row] = name;
+  else
+    rowCases_[row] = name;
+}
+
+int LoadFactors::addUserLoadSetRows() {
+  const int first = getNumRows();
+  if (isLfd()) {
+    insertRow(first, "USER", "", "");
+  } else {
+    insertRow(first, "USER", "MIN", "");
+    insertRow(first + 1, "USER", "MAX", "");
+  }
+  return first;
+}
+
+int LoadFactors::userLoadSetRow(int index) const {
+  if (index < 0) return -1;
+  if (isLfd()) {
+    const int row = firstUserLoadRow_ + index;
+    return row >= firstUserLoadRow_ && row < getNumRows() ? row : -1;
+  }
+  const int row = firstUserLoadRow_ + 2 * index;
+  return row >= firstUserLoadRow_ && row < getNumRows() - 1 ? row : -1;
+}
+
+void LoadFactors::removeUserLoadSetRows(int index) {
+  const int row = userLoadSetRow(index);
+  if (row < 0) return;
+  if (!isLfd()) eraseRow(row + 1);
+  eraseRow(row);
+}
+
+void LoadFactors::setUserLoadSetRowName(int index, const std::string& name) {
+  const int row = userLoadSetRow(index);
+  if (row < 0) return;
+  if (isLfd()) {
+    rowQualifiers_[static_cast<std::size_t>(row)] = name;
+  } else {
+    rowCases_[static_cast<std::size_t>(row)] = name;
+    rowCases_[static_cast<std::size_t>(row) + 1] = name;
+  }
+}
