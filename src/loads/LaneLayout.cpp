@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/Persistence.h"
-#include "loads/DocumentVersion.h"
 #include "sections/BridgeObject.h"
+#include "spec/Specification.h"
 
 void LaneLayInfo::persist(Persistence& persistence) {
   AppObject::persist(persistence);
@@ -45,7 +45,7 @@ void readFormerPart(Persistence& persistence, const char* controlKey, const char
 
 void LaneLayout::persist(Persistence& persistence) {
   AppObject::persist(persistence);
-  if (persistence.isLoading() && isReadingFileOlderThan("1.0.0")) {
+  if (persistence.isLoading() && Specification::isFileOlderThan("1.0.0")) {
     readFormerPart(persistence, "ControlSuper", "SuperLayout", superLayout_);
     readFormerPart(persistence, "ControlSubst", "SubstLayout", substLayout_);
     return;
