@@ -124,9 +124,9 @@ void LoadManager::setImpactFactors(double design, double permit, double fatigue)
 
 // The positive-moment span length at the point, which decides the dynamic load allowance there.
 //
-// TODO(bridge points): until the bridge model's point computer exists this gives 0, the
-// length of a column point with no span on either side. Wire it as
-//   BPcomputer computer(point); return computer.getImpactSpanLength("M+");
+// TODO(bridge points): until the bridge model's point computer is merged this gives 0, the
+// length of a column point with no span on either side (under LFD the 30 % maximum). Wire it as
+//   BPcomputer computer(&point); return computer.getImpactSpanLength("M+");
 static double pointImpactSpanLength(const BridgePoint& point) {
   (void)point;
   return 0.0;
