@@ -11,7 +11,11 @@
 #include "loads/LaneLayout.h"
 #include "loads/LoadAnalysisParts.h"
 #include "loads/LoadCases.h"
+#include "loads/LoadCombs.h"
 #include "loads/LoadFactors.h"
+#include "loads/LoadStage.h"
+#include "loads/LoadStages.h"
+#include "loads/LoadType.h"
 #include "loads/UserLoadSet.h"
 #include "model/BridgeModel.h"
 #include "spec/LaneLoad.h"
@@ -60,6 +64,8 @@ void LoadManager::deleteContents() {
   pjackResponses_.clear();
   spanResponses_.clear();
   unfactoredLoads_.reset();
+  loadStages_.reset();
+  loadCombs_.reset();
   userLoadSets_.clear();
   activeUserLoads_.clear();
   influenceLoader_.reset();
@@ -114,6 +120,37 @@ void LoadManager::setImpactFactors(double design, double permit, double fatigue)
   impactDesign_ = design;
   impactPermit_ = permit;
   impactFatigue_ = fatigue;
+}
+
+// The positive-moment span length at the point, which decides the dynamic load allowance there.
+//
+// TODO(bridge points): until the bridge model's point computer is merged this gives 0, the
+// length of a column point with no span on either side (under LFD the 30 % maximum). Wire it as
+//   BPcomputer computer(&point); return computer.getImpactSpanLength("M+");
+static double pointImpactSpanLength(const BridgePoint& point) {
+  (void)point;
+  return 0.0;
+}
+
+double LoadManager::getImpactFactor(const LiveLoadVehicle& vehicle, const BridgePoint& point) const {
+  // Only the specification's allowance depends on the point.
+  return getImpactFactor(vehicle, impactApplication_ == 'P' ? pointImpactSpanLength(point) : 0.0);
+}
+
+double LoadManager::getImpactFactor(const LiveLoadVehicle& vehicle, double impactSpanLength) const {
+  const std::string category = vehicle.getVehicleCategory();
+  if (impactApplication_ == 'U') {
+    if (category == "DESIGN") return impactDesign_;
+    if (category == "PERMIT") return impactPermit_;
+    if (category == "FATIGUE") return impactFatigue_;
+    return 1.0;
+  }
+  if (impactApplication_ == 'P') {
+    const Specification* specification = Specification::current();
+    return specification != nullptr ? specification->calcDynamicLoadAllowance(category, impactSpanLength)
+                                    : 1.0;
+  }
+  return 1.0;
 }
 
 void LoadManager::setLoadTypeActive(int code, bool active) {
@@ -302,12 +339,49 @@ void LoadManager::applySpecificationChange() {
 }
 
 void LoadManager::buildActiveLoadTypes() {
+  // Everything that points at the former loads goes first.
+  pjackResponses_.clear();
+  spanResponses_.clear();
+  unfactoredLoads_.reset();
+  loadStages_.reset();
+  loadCombs_.reset();
   activeLoads_.clear();
+
+  auto add = [this](int code, int index) { activeLoads_.push_back(std::make_unique<LoadType>(code, index)); };
+  const bool prestress = isLoadTypeActive(LoadType::kPrestress, -1);
+  if (isLoadTypeActive(LoadType::kDeadLoad, -1)) {
+    if (prestress) add(LoadType::kDeadLoad, LoadType::kInitialDeadLoad);
+    add(LoadType::kDeadLoad, LoadType::kFinalDeadLoad);
+  }
+  if (isLoadTypeActive(LoadType::kAddedDeadLoad, -1)) add(LoadType::kAddedDeadLoad, -1);
+  if (isLoadTypeActive(LoadType::kTemperature, -1)) add(LoadType::kTemperature, -1);
+  if (isLoadTypeActive(LoadType::kCreep, -1)) add(LoadType::kCreep, -1);
+  for (int i = 0; i < static_cast<int>(vehicles_.size()); ++i)
+    if (isLoadTypeActive(LoadType::kLiveLoad, i)) add(LoadType::kLiveLoad, i);
+  if (prestress) add(LoadType::kPrestress, -1);
+  for (int i = 0; i < static_cast<int>(userLoadSets_.size()); ++i)
+    if (isLoadTypeActive(LoadType::kUserLoad, i)) add(LoadType::kUserLoad, i);
 }
 
-void LoadManager::buildLoadCombinations() {}
+std::list<LoadType*> LoadManager::getActiveLoadTypes() const {
+  std::list<LoadType*> active;
+  for (const auto& loadType : activeLoads_) active.push_back(loadType.get());
+  return active;
+}
 
-void LoadManager::buildLoadStages() {}
+void LoadManager::buildLoadCombinations() {
+  loadCombs_.reset();
+  loadCombs_ = std::make_unique<LoadCombs>(*this);
+}
+
+void LoadManager::buildLoadStages() {
+  loadStages_.reset();
+  loadStages_ = std::make_unique<LoadStages>(*this);
+}
+
+LoadStage* LoadManager::getLoadStage(int code) const {
+  return loadStages_ ? loadStages_->getLoadStage(code) : nullptr;
+}
 
 void LoadManager::createUnfactoredLoads() {
   unfactoredLoads_.reset();

@@ -8,6 +8,7 @@
 #include "core/AppObject.h"
 
 class AddedDeadLoad;
+class BridgePoint;
 class Camber;
 class CombRespPjack;
 class CombRespSpan;
@@ -19,7 +20,10 @@ class LaneLayout;
 class LaneLoad;
 class LiveLoadVehicle;
 class LoadCases;
+class LoadCombs;
 class LoadFactors;
+class LoadStage;
+class LoadStages;
 class LoadType;
 class LongTruck;
 class UnfactoredLoads;
@@ -81,6 +85,12 @@ class LoadManager : public AppObject {
   // Design, permit, fatigue.
   void getImpactFactors(double& design, double& permit, double& fatigue) const;
   void setImpactFactors(double design, double permit, double fatigue);
+  // The dynamic load allowance (1 + IM) of the vehicle at the point: in mode 'U' the user's
+  // factor of its category (1.0 for another category), in mode 'P' the specification's for the
+  // positive-moment span length at the point, 1.0 in any other mode.
+  double getImpactFactor(const LiveLoadVehicle& vehicle, const BridgePoint& point) const;
+  // The same where that span length (internal units) is known.
+  double getImpactFactor(const LiveLoadVehicle& vehicle, double impactSpanLength) const;
 
   // Code 0 switches the dead load, 1 the added dead load; other codes change nothing.
   void setLoadTypeActive(int code, bool active);
@@ -120,13 +130,25 @@ class LoadManager : public AppObject {
   // vehicles, an applied one brings a new load-factor table, the cases' qualifiers of the code
   // and its default vehicles. A change of units alone changes nothing here.
   void applySpecificationChange();
-  // ---- Analysis. The operations the analysis calls are virtual, so its tests can stand in
-  // for the loads.
+
+  // ---- Analysis. The operations the analysis calls are virtual, so its tests can stand in for
+  // the loads.
+  // The loads that take part, in this order: the initial dead load (only with prestress), the
+  // dead load, the added dead load, temperature, creep, the active vehicles, prestress, the
+  // active user load sets. The combinations, stages and load results of the former list point
+  // into it and go with it.
   virtual void buildActiveLoadTypes();
   // The pointers stay owned by the manager.
-  virtual std::list<LoadType*> getActiveLoadTypes() const { return activeLoads_; }
+  virtual std::list<LoadType*> getActiveLoadTypes() const;
+  // Both point into the active-load list: build them after it.
   virtual void buildLoadCombinations();
   virtual void buildLoadStages();
+  // Null before the first build.
+  LoadCombs* getLoadCombs() const { return loadCombs_.get(); }
+  LoadStages* getLoadStages() const { return loadStages_.get(); }
+  // The stage of the code (0 "Stage 1", 1 "Final PS Stage", 2 "Final Stage"); null when there
+  // is none, callers test it.
+  LoadStage* getLoadStage(int code) const;
   virtual void createUnfactoredLoads();
   UnfactoredLoads* getUnfactoredLoads() const { return unfactoredLoads_.get(); }
   virtual void computeUnfactoredLoads();
@@ -147,7 +169,9 @@ class LoadManager : public AppObject {
 
   std::unique_ptr<LoadFactors> loadFactors_;
   std::unique_ptr<LoadCases> loadCases_;
-  std::list<LoadType*> activeLoads_;
+  std::vector<std::unique_ptr<LoadType>> activeLoads_;
+  std::unique_ptr<LoadCombs> loadCombs_;
+  std::unique_ptr<LoadStages> loadStages_;
   double etaDuctility_ = 1.0;
   double etaRedundancy_ = 1.0;
   double etaImportance_ = 1.0;

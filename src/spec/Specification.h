@@ -128,6 +128,19 @@ class Specification : public AppObject {
   double calcLoadModifier(const std::string& kind, double ductility, double redundancy,
                           double importance) const;
 
+  // Live-load lanes and dynamic load allowance (SpecificationLanes.cpp). Widths and lengths in
+  // internal units. A width that is not positive and finite gives one lane of zero width.
+  // Lanes of an LFD section: 14 ft lanes, not rounded (35 ft carries 2.5), one lane of the whole
+  // width on a narrower section.
+  void calcLanesLFD(double width, double& lanes, double& laneWidth) const;
+  // Whole design lanes on a roadway: 12 ft (3600 mm under LRFD in SI) lanes, two half-width lanes
+  // from 20 to 24 ft (6000 to 7200 mm), one lane of the whole width on a narrower roadway.
+  void calcSubstructureLanes(double width, double& lanes, double& laneWidth) const;
+  // 1 + IM for a vehicle category ("DESIGN", "PERMIT", "FATIGUE"): LRFD 1.33, 1.25 (the
+  // program's own allowance for permit vehicles) and 1.15 whatever the length; LFD
+  // 1 + 50 / (L + 125), L in ft, the fraction at most 0.3; 1.0 for another type.
+  double calcDynamicLoadAllowance(std::string category, double spanLength) const;
+
  private:
   int specType_ = kLRFD;
   int specUnit_ = kUS;

@@ -99,7 +99,9 @@ TEST_F(DocumentFileTest, TheBatchProgramReadsADocumentThatWasSaved) {
   const int status = ::pclose(pipe);
   EXPECT_EQ(status, 0) << output;
   EXPECT_NE(output.find("Analyzing " + path), std::string::npos) << output;
-  EXPECT_NE(output.find("Analysis stage reached: pending"), std::string::npos) << output;
+  // A new document has active loads (dead loads and the default vehicles): the analysis runs to
+  // its end.
+  EXPECT_NE(output.find("Analysis stage reached: spec_check"), std::string::npos) << output;
 }
 #endif
 

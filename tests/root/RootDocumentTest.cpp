@@ -121,12 +121,14 @@ TEST_F(RootDocumentTest, TheConverterAlwaysFollowsTheUserUnits) {
   EXPECT_EQ(unitConverter.getUserUnitSymbol("major_length"), "m");
 }
 
-TEST_F(RootDocumentTest, AnEmptyModelIsNotAnalysedAndLeavesNothingBehind) {
+TEST_F(RootDocumentTest, AnEmptyModelRunsThroughAndLeavesNothingBehind) {
   MessagePump pump;
   installMessagePump(&pump);
   newDocument(1);
+  // A new document has active loads (dead loads, the default vehicles), so the analysis passes
+  // every stage; the empty model gives nothing to compute.
   manager->runAnalysis();
-  EXPECT_EQ(manager->getStage(), "pending");
+  EXPECT_EQ(manager->getStage(), "spec_check");
   EXPECT_NE(manager->getSplineModel(), nullptr);
   EXPECT_NE(manager->getSpecCheckDriver(), nullptr);
 
