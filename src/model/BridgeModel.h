@@ -1,23 +1,62 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "geometry/Point3D.h"
+#include "model/BridgeGeometry.h"
 #include "sections/BridgeObject.h"
 
+class Bent;
+class BridgeConnectivity;
+class BridgeModelInput;
 class DataTransport;
+class Span;
+class Substructure;
 
-// The root of the bridge structure, owned by the AppManager and stored under "BridgeModel".
-// For now an empty model: no spans, no cables, no points.
-class BridgeModel : public BridgeObject {
+// The root of the structure of one document, owned by the AppManager and stored under
+// "BridgeModel": the input container with every input object and the connectivity record with
+// their order along the bridge. It answers the geometry along the bridge for the objects in it.
+// The model of the open document is installed as the bridge geometry (openBridgeModel).
+class BridgeModel : public BridgeObject, public BridgeGeometry {
  public:
-  BridgeModel() = default;
+  // A new, empty bridge in the document's unit system.
+  BridgeModel();
   BridgeModel(const BridgeModel&) = delete;
   BridgeModel& operator=(const BridgeModel&) = delete;
-  ~BridgeModel() override = default;
+  ~BridgeModel() override;
 
   std::string getClassName() const override { return "Bridge"; }
+  // The bridge's name on its identification record (the stored "Name" stays the model's own).
+  std::string getName() const override;
+  // A deep copy, made by writing the model to a document in memory and reading it back.
+  BridgeModel* clone() const override;
   void persist(Persistence& persistence) override;
+  // Refuses a document whose links leave the model (PersistenceException naming the key).
+  void postLoad() override;
 
+  BridgeModelInput* getModelInput() const { return input_.get(); }
+  BridgeConnectivity* getConnectivity() const { return connectivity_.get(); }
+
+  // Geometry along the bridge. Distances from the bridge begin; angles in the internal unit.
+  double getSpanBeginDistance(const Span* span) const override;
+  double getSubstructureDistance(const Substructure* sub) const;
+  double getTangentBearing(double distance) const override;
+  double getNormalBearing(double distance) const override;
+  Point3D getOrigin() const { return Point3D(); }
+  Point3D getSpanPoint(const Span* span, double distance, const std::string& location) const;
+  // Where the superstructure meets the substructure: the mean of the centroid points of the span
+  // ends there, or the one that exists; the origin without spans.
+  Point3D getSubstructurePoint(const Substructure* sub) const;
+  Point3D getSubstructurePointAt(const Substructure* sub, double offset, double fraction) const;
+  // The lower of the bottoms of the spans meeting at the bent (the one ahead when equal); 0.0
+  // without spans.
+  double getSoffitElevation(const Bent* bent) const;
+  // The shortest span; 0.0 without spans.
+  double getShortestSpanLength() const;
+
+  // Walks that keep derived values in step after edits.
+  void updateBentColumns();
   // Materials follow a specification change once it is applied.
   void applySpecificationChange();
   // Reinforcement recomputes its unit-dependent data.
@@ -32,4 +71,13 @@ class BridgeModel : public BridgeObject {
   virtual void prepareForAnalysis();
   // Provider kind 1: fills the records it recognises by class name.
   virtual void provideData(DataTransport& record);
+
+ private:
+  std::unique_ptr<BridgeModelInput> input_;
+  std::unique_ptr<BridgeConnectivity> connectivity_;
+  // Set while a clone reads the document its original wrote, whatever the open file's version.
+  bool readingOwnCopy_ = false;
 };
+
+// The model of the open document (the installed bridge geometry), or null.
+BridgeModel* openBridgeModel();

@@ -33,7 +33,10 @@ Specification* RootParts::createSpecification() {
   return new Specification();
 }
 BridgeModel* RootParts::createBridgeModel() {
-  return new BridgeModel();
+  // The newest model is the open document's: its objects ask it for their geometry.
+  auto* model = new BridgeModel();
+  installBridgeGeometry(model);
+  return model;
 }
 LoadManager* RootParts::createLoadManager() {
   return new LoadManager();

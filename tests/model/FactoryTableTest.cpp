@@ -102,7 +102,8 @@ TEST_F(FactoryTableTest, NameIsTheFirstKeyAndSurvivesAReload) {
   model.setName("Creek crossing");
   BridgeModel reloaded;
   persist_test::loadObject(persist_test::saveObject(model), reloaded);
-  EXPECT_EQ(reloaded.getName(), "Creek crossing");
+  // The model's own stored name; the model answers its identification record's name.
+  EXPECT_EQ(reloaded.BridgeObject::getName(), "Creek crossing");
   EXPECT_EQ(reloaded.getClassName(), "Bridge");
 }
 

@@ -1,0 +1,79 @@
+// Reads arbitrary bytes as a whole document into the application root with the real model, the
+// way the program opens a file: a refused document (PersistenceException) is fine; a crash, a
+// sanitizer report or any other failure is a fault. A document that loads must also save.
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "core/AppManager.h"
+#include "core/Persistence.h"
+#include "core/PersistenceException.h"
+#include "core/PersistenceVersionTable.h"
+#include "core/PersistentStorage.h"
+#include "core/XMLPersistentDataFormatter.h"
+#include "core/XMLPersistentDataParser.h"
+#include "root/RootParts.h"
+
+namespace {
+
+class MemoryStorage : public PersistentStorage {
+ public:
+  MemoryStorage() : PersistentStorage(&parser_, &formatter_) {}
+  void openRead(const std::string&) override {
+    in_.str(document);
+    in_.clear();
+  }
+  void openWrite(const std::string&) override { out_.str(""); }
+  void close() override { document = out_.str(); }
+  void discard() override {}
+  std::istream& getInputStream() override { return in_; }
+  std::ostream& getOutputStream() override { return out_; }
+  std::string document;
+
+ private:
+  XMLPersistentDataParser parser_;
+  XMLPersistentDataFormatter formatter_;
+  std::istringstream in_;
+  std::ostringstream out_;
+};
+
+bool load(const std::string& document, AppManager& manager) {
+  MemoryStorage storage;
+  storage.document = document;
+  try {
+    PersistenceVersionTable versions;
+    Persistence persistence("Orvale", &storage, &versions);
+    persistence.openForLoad("fuzz");
+    for (const char* key : {"ProductName", "ProductVersion", "SpecialBuild"}) {
+      std::string ignored;
+      persistence.transferString(key, ignored);
+    }
+    persistence.transferObject("AppManager", manager);
+    persistence.close();
+    return true;
+  } catch (const PersistenceException&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const bool installed = (installRootParts(), true);
+  (void)installed;
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  AppManager manager;
+  manager.reset();
+  if (!load(input, manager)) return 0;
+  MemoryStorage storage;
+  try {
+    Persistence persistence("Orvale", &storage, nullptr);
+    persistence.openForSave("fuzz");
+    persistence.transferObject("AppManager", manager);
+    persistence.close();
+  } catch (const PersistenceException&) {
+    // Only a value outside an enumeration's mapping may stop the save of a loaded document.
+  }
+  return 0;
+}

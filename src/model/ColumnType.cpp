@@ -1,0 +1,71 @@
+#include "model/ColumnType.h"
+
+#include <algorithm>
+#include <string>
+
+#include "core/EnumMapping.h"
+#include "core/Persistence.h"
+#include "core/PersistenceException.h"
+#include "sections/BaseMaterial.h"
+#include "sections/BaseShape.h"
+
+namespace {
+
+void checkCount(const char* key, int value, int minimum, int maximum) {
+  if (value < minimum || value > maximum)
+    throw PersistenceException(std::string("Value out of range for ") + key + " (" + std::to_string(value) +
+                               ")");
+}
+
+template <class L>
+void checkParallel(const char* key, const std::vector<double>& distances, const char* listKey,
+                   const L& list) {
+  if (distances.size() != list.size())
+    throw PersistenceException("\"" + std::string(key) + "\" holds " + std::to_string(distances.size()) +
+                               " entries for " + std::to_string(list.size()) + " \"" + listKey + "\"");
+}
+
+}  // namespace
+
+void ColumnType::setSections(const std::vector<BaseShape*>& shapes, const std::vector<double>& distances) {
+  if (shapes.size() < 2) return;
+  sections_ = shapes;
+  sectionDistances_ = distances;
+}
+
+void ColumnType::setMaterials(const std::vector<BaseMaterial*>& materials,
+                              const std::vector<double>& distances) {
+  if (materials.empty()) return;
+  materials_ = materials;
+  materialDistances_ = distances;
+}
+
+int ColumnType::countSectionUses(const BaseShape* shape) const {
+  return static_cast<int>(std::count(sections_.begin(), sections_.end(), shape));
+}
+
+int ColumnType::countMaterialUses(const BaseMaterial* material) const {
+  return static_cast<int>(std::count(materials_.begin(), materials_.end(), material));
+}
+
+void ColumnType::persist(Persistence& persistence) {
+  // The comma belongs to the stored name.
+  static const EnumMapping datums{{TOP, "TOP,"}, {BOTTOM, "BOTTOM"}};
+  BridgeObject::persist(persistence);
+  persistence.transferEnum("Datum", datum_, datums);
+  persistence.transferValueList("Offsets", offsets_);
+  persistence.transferInt("EvenNodes", evenNodes_);
+  persistence.transferRealList("NodeDistances", nodeDistances_);
+  persistence.transferInt("EvenResults", evenResults_);
+  persistence.transferRealList("ResultDistances", resultDistances_);
+  persistence.transferReferenceList("Sections", sections_);
+  persistence.transferRealList("SectionDistances", sectionDistances_);
+  persistence.transferReferenceList("Materials", materials_);
+  persistence.transferRealList("MaterialDistances", materialDistances_);
+  if (!persistence.isLoading()) return;
+
+  checkCount("EvenNodes", evenNodes_, 0, kMaxEvenDivisions);
+  checkCount("EvenResults", evenResults_, 0, kMaxEvenDivisions);
+  checkParallel("SectionDistances", sectionDistances_, "Sections", sections_);
+  checkParallel("MaterialDistances", materialDistances_, "Materials", materials_);
+}

@@ -1,0 +1,7 @@
+#include "model/ColumnTypeFactory.h"
+
+#include "model/ColumnType.h"
+
+PersistentObject* ColumnTypeFactory::create(const std::string&) {
+  return new ColumnType();
+}
