@@ -211,7 +211,7 @@ void BridgeModel::updateBentColumns() {
     if (sub->getSubstructureType() == 1) static_cast<Bent*>(sub)->updateColumnElevations();
 }
 
-void BridgeModel::applySpecificationChange() {
+void BridgeModel::recomputeMaterials() {
   if (!specificationServices().isChangeApplied()) return;
   for (int i = 0; i < input_->getNumMaterials(); ++i) {
     BaseMaterial* material = input_->getMaterial(i);
@@ -220,7 +220,7 @@ void BridgeModel::applySpecificationChange() {
   }
 }
 
-void BridgeModel::applyUnitSystemChange() {}
+void BridgeModel::recomputeReinforcement() {}
 
 void BridgeModel::assignCablesToFrames() {}
 
@@ -229,10 +229,11 @@ bool BridgeModel::hasPrestressCables() const {
   return false;
 }
 
-bool BridgeModel::needsPrestressDesign() const {
+bool BridgeModel::hasCableDesignForPjack() const {
   return false;
 }
 
-void BridgeModel::provideData(DataTransport& record) {
+bool BridgeModel::provideData(DataTransport& record) {
   (void)record;
+  return false;
 }
