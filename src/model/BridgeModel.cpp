@@ -221,14 +221,6 @@ int BridgeModel::countBridgePoints(const BridgeObject* member, int list) const {
   return 0;
 }
 
-bool BridgeModel::hasPrestressCables() const {
-  return false;
-}
-
-bool BridgeModel::needsPrestressDesign() const {
-  return false;
-}
-
 void BridgeModel::prepareForAnalysis() {}
 
 void BridgeModel::provideData(DataTransport& record) {

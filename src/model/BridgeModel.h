@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "geometry/Point3D.h"
 #include "model/BridgeGeometry.h"
@@ -11,6 +12,7 @@ class Bent;
 class BridgeConnectivity;
 class BridgeModelInput;
 class DataTransport;
+class PrestressCable;
 class Span;
 class Substructure;
 
@@ -67,16 +69,35 @@ class BridgeModel : public BridgeObject, public BridgeGeometry {
   // Points of list 1 (spans and columns) or 0 (superstructure only); all points for a null member.
   virtual int countBridgePoints(const BridgeObject* member, int list) const;
   virtual bool hasPrestressCables() const;
+  // The analysis's name for hasCableDesignForPjack.
   virtual bool needsPrestressDesign() const;
   virtual void prepareForAnalysis();
   // Provider kind 1: fills the records it recognises by class name.
   virtual void provideData(DataTransport& record);
+
+  // Prestress cables and the two calculators of an analysis.
+  // Some cable is to be designed for its jacking force.
+  bool hasCableDesignForPjack() const;
+  // The cables of the model input, in order, that belong to the extent.
+  std::vector<PrestressCable*> getCablesWithin(Span* begSpan, double begDist, char begBrak, Span* endSpan,
+                                               double endDist, char endBrak) const;
+  // Every cable has paths in consecutive attached spans, typed SINGLE or BEGIN, MIDDLE..., END, each
+  // beginning before it ends. Otherwise false, with the cable and path named in the problem text.
+  bool areCablePathsValid(std::string* problem = nullptr) const;
+  // Both effective-length factors of every column of every bent, in bridge order.
+  void computeEffectiveLengthFactors();
+  // Replaces the stored points of no movement.
+  void computePointOfNoMovement();
+  void getPointOfNoMovement(std::vector<Span*>& spans, std::vector<double>& distances) const;
 
  private:
   std::unique_ptr<BridgeModelInput> input_;
   std::unique_ptr<BridgeConnectivity> connectivity_;
   // Set while a clone reads the document its original wrote, whatever the open file's version.
   bool readingOwnCopy_ = false;
+  // Derived by an analysis, never stored: the points of no movement.
+  std::vector<Span*> ponmSpans_;
+  std::vector<double> ponmDistances_;
 };
 
 // The model of the open document (the installed bridge geometry), or null.
