@@ -1,6 +1,7 @@
 // Reads arbitrary bytes as a whole document into the application root with the real model, the
 // way the program opens a file: a refused document (PersistenceException) is fine; a crash, a
-// sanitizer report or any other failure is a fault. A document that loads must also save.
+// sanitizer report or any other failure is a fault. A document that loads must save, and its saved
+// form must load and save again to the same bytes.
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
@@ -38,6 +39,19 @@ class MemoryStorage : public PersistentStorage {
   std::ostringstream out_;
 };
 
+std::string save(AppManager& manager) {
+  MemoryStorage storage;
+  Persistence persistence("Orvale", &storage, nullptr);
+  persistence.openForSave("fuzz");
+  for (const char* key : {"ProductName", "ProductVersion", "SpecialBuild"}) {
+    std::string text = key;
+    persistence.transferString(key, text);
+  }
+  persistence.transferObject("AppManager", manager);
+  persistence.close();
+  return storage.document;
+}
+
 bool load(const std::string& document, AppManager& manager) {
   MemoryStorage storage;
   storage.document = document;
@@ -66,14 +80,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   AppManager manager;
   manager.reset();
   if (!load(input, manager)) return 0;
-  MemoryStorage storage;
+  std::string saved;
   try {
-    Persistence persistence("Orvale", &storage, nullptr);
-    persistence.openForSave("fuzz");
-    persistence.transferObject("AppManager", manager);
-    persistence.close();
+    saved = save(manager);
   } catch (const PersistenceException&) {
     // Only a value outside an enumeration's mapping may stop the save of a loaded document.
+    return 0;
   }
+  // What the program wrote it reads back, and writes again the same.
+  AppManager again;
+  again.reset();
+  if (!load(saved, again)) std::abort();
+  if (save(again) != saved) std::abort();
   return 0;
 }

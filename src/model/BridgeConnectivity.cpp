@@ -9,6 +9,7 @@
 #include "model/BridgeModelInput.h"
 #include "model/BridgeSupport.h"
 #include "model/Span.h"
+#include "sections/ModelRevision.h"
 
 namespace {
 
@@ -34,6 +35,7 @@ T* entryAt(const std::vector<T*>& entries, int index) {
 }  // namespace
 
 void BridgeConnectivity::insertSpanEntries(int index) {
+  bumpModelRevision();
   if (index < 0 || index >= static_cast<int>(spanBackOfSpan_.size())) index = -1;
   insertEntry(spanBackOfSpan_, index);
   insertEntry(spanAhedOfSpan_, index);
@@ -42,6 +44,7 @@ void BridgeConnectivity::insertSpanEntries(int index) {
 }
 
 void BridgeConnectivity::removeSpanEntries(int index) {
+  bumpModelRevision();
   removeEntry(spanBackOfSpan_, index);
   removeEntry(spanAhedOfSpan_, index);
   removeEntry(subBackOfSpan_, index);
@@ -49,40 +52,61 @@ void BridgeConnectivity::removeSpanEntries(int index) {
 }
 
 void BridgeConnectivity::insertBentEntries(int index) {
+  bumpModelRevision();
   if (index < 0 || index >= static_cast<int>(spanBackOfBent_.size())) index = -1;
   insertEntry(spanBackOfBent_, index);
   insertEntry(spanAhedOfBent_, index);
 }
 
 void BridgeConnectivity::removeBentEntries(int index) {
+  bumpModelRevision();
   removeEntry(spanBackOfBent_, index);
   removeEntry(spanAhedOfBent_, index);
 }
 
 void BridgeConnectivity::insertSupportEntries(int index) {
+  bumpModelRevision();
   if (index < 0 || index >= static_cast<int>(spanBackOfSupport_.size())) index = -1;
   insertEntry(spanBackOfSupport_, index);
   insertEntry(spanAhedOfSupport_, index);
 }
 
 void BridgeConnectivity::removeSupportEntries(int index) {
+  bumpModelRevision();
   removeEntry(spanBackOfSupport_, index);
   removeEntry(spanAhedOfSupport_, index);
 }
 
 void BridgeConnectivity::insertDefSupportEntries(int index) {
+  bumpModelRevision();
   if (index < 0 || index >= static_cast<int>(spanBackOfDefSupport_.size())) index = -1;
   insertEntry(spanBackOfDefSupport_, index);
   insertEntry(spanAhedOfDefSupport_, index);
 }
 
 void BridgeConnectivity::removeDefSupportEntries(int index) {
+  bumpModelRevision();
   removeEntry(spanBackOfDefSupport_, index);
   removeEntry(spanAhedOfDefSupport_, index);
 }
 
 int BridgeConnectivity::spanIndex(const Span* span) const {
-  return input_ && span ? input_->getSpanIndex(span) : -1;
+  if (!input_ || !span) return -1;
+  // Walks ask for the index of every span they pass: a map, rebuilt whenever the model changed.
+  if (spanIndexRevision_ != modelRevision() ||
+      spanIndexCache_.size() != static_cast<std::size_t>(input_->getNumSpans())) {
+    spanIndexCache_.clear();
+    for (int i = 0; i < input_->getNumSpans(); ++i) spanIndexCache_.emplace(input_->getSpan(i), i);
+    spanIndexRevision_ = modelRevision();
+  }
+  const auto found = spanIndexCache_.find(span);
+  if (found == spanIndexCache_.end()) return -1;
+  // The collection is the authority; a map that missed an edit is rebuilt from it.
+  if (found->second >= input_->getNumSpans() || input_->getSpan(found->second) != span) {
+    spanIndexRevision_ = 0;
+    return input_->getSpanIndex(span);
+  }
+  return found->second;
 }
 
 bool BridgeConnectivity::isDefault(const Substructure* sub) const {
@@ -229,6 +253,7 @@ void BridgeConnectivity::release(Substructure* sub) {
 }
 
 void BridgeConnectivity::connectSpan(Span* span, Span* back, Span* ahead) {
+  bumpModelRevision();
   const int s = spanIndex(span);
   const int b = spanIndex(back);
   const int a = spanIndex(ahead);
@@ -284,6 +309,7 @@ void BridgeConnectivity::connectSpan(Span* span, Span* back, Span* ahead) {
 }
 
 void BridgeConnectivity::disconnectSpan(Span* span) {
+  bumpModelRevision();
   const int s = spanIndex(span);
   if (s < 0) return;
   const auto S = static_cast<std::size_t>(s);
@@ -326,6 +352,7 @@ void BridgeConnectivity::disconnectSpan(Span* span) {
 }
 
 void BridgeConnectivity::connectSubstructure(Substructure* sub, Span* back, Span* ahead) {
+  bumpModelRevision();
   const int b = spanIndex(back);
   const int a = spanIndex(ahead);
   if (!sub || (back && b < 0) || (ahead && a < 0)) return;
@@ -351,6 +378,7 @@ void BridgeConnectivity::connectSubstructure(Substructure* sub, Span* back, Span
 }
 
 void BridgeConnectivity::disconnectSubstructure(Substructure* sub) {
+  bumpModelRevision();
   if (standAloneSub_) {
     standAloneSub_ = nullptr;
     return;
@@ -367,6 +395,7 @@ void BridgeConnectivity::disconnectSubstructure(Substructure* sub) {
 }
 
 void BridgeConnectivity::persist(Persistence& persistence) {
+  bumpModelRevision();
   persistence.transferReference("StandAloneSub", standAloneSub_);
   persistence.transferReferenceList("SpanBackOfSpan", spanBackOfSpan_);
   persistence.transferReferenceList("SpanAhedOfSpan", spanAhedOfSpan_);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 class BridgeModelInput;
@@ -86,4 +88,6 @@ class BridgeConnectivity {
   std::vector<Span*> spanAhedOfSupport_;
   std::vector<Span*> spanBackOfDefSupport_;
   std::vector<Span*> spanAhedOfDefSupport_;
+  mutable std::unordered_map<const Span*, int> spanIndexCache_;
+  mutable std::uint64_t spanIndexRevision_ = 0;
 };

@@ -12,6 +12,8 @@
 #include "model/Bent.h"
 #include "model/BridgeConnectivity.h"
 #include "model/BridgeModelInput.h"
+#include "model/BridgeFrame.h"
+#include "model/BridgePoint.h"
 #include "model/SpanGeometry.h"
 #include "sections/ModelDefaults.h"
 #include "sections/SpecificationServices.h"
@@ -83,6 +85,8 @@ BridgeModel::BridgeModel()
 
 BridgeModel::~BridgeModel() {
   if (installedBridgeGeometry() == this) installBridgeGeometry(nullptr);
+  clearBridgePoints();
+  frames_.clear();
   input_.reset();
   connectivity_.reset();
 }
@@ -125,12 +129,19 @@ void BridgeModel::postLoad() {
 }
 
 double BridgeModel::getSpanBeginDistance(const Span* span) const {
+  // Every point asks for the begin of its span: the distances are kept for one model revision.
+  if (beginDistanceRevision_ != modelRevision()) {
+    beginDistances_.clear();
+    beginDistanceRevision_ = modelRevision();
+  }
+  if (const auto found = beginDistances_.find(span); found != beginDistances_.end()) return found->second;
   double distance = 0.0;
   // A walk never takes more steps than there are spans, whatever the links say.
   int steps = input_->getNumSpans();
   for (const Span* back = connectivity_->getSpanBackOfSpan(span); back && steps-- > 0;
        back = connectivity_->getSpanBackOfSpan(back))
     distance += back->getLength();
+  beginDistances_.emplace(span, distance);
   return distance;
 }
 
@@ -210,18 +221,6 @@ void BridgeModel::applySpecificationChange() {
 }
 
 void BridgeModel::applyUnitSystemChange() {}
-
-void BridgeModel::assignCablesToFrames() {}
-
-void BridgeModel::buildFrames() {}
-
-int BridgeModel::countBridgePoints(const BridgeObject* member, int list) const {
-  (void)member;
-  (void)list;
-  return 0;
-}
-
-void BridgeModel::prepareForAnalysis() {}
 
 void BridgeModel::provideData(DataTransport& record) {
   (void)record;

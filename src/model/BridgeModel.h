@@ -1,15 +1,20 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "geometry/Point3D.h"
 #include "model/BridgeGeometry.h"
 #include "sections/BridgeObject.h"
+#include "sections/SectionProperties.h"
 
 class Bent;
 class BridgeConnectivity;
+class BridgeFrame;
+class BridgePoint;
 class BridgeModelInput;
 class DataTransport;
 class PrestressCable;
@@ -75,7 +80,7 @@ class BridgeModel : public BridgeObject, public BridgeGeometry {
   // Provider kind 1: fills the records it recognises by class name.
   virtual void provideData(DataTransport& record);
 
-  // Prestress cables and the two calculators of an analysis.
+  // Prestress cables.
   // Some cable is to be designed for its jacking force.
   bool hasCableDesignForPjack() const;
   // The cables of the model input, in order, that belong to the extent.
@@ -84,20 +89,61 @@ class BridgeModel : public BridgeObject, public BridgeGeometry {
   // Every cable has paths in consecutive attached spans, typed SINGLE or BEGIN, MIDDLE..., END, each
   // beginning before it ends. Otherwise false, with the cable and path named in the problem text.
   bool areCablePathsValid(std::string* problem = nullptr) const;
-  // Both effective-length factors of every column of every bent, in bridge order.
+
+  // The frames of the last buildFrames, in bridge order; owned by the model.
+  std::vector<BridgeFrame*> getFrames() const;
+  int getNumFrames() const { return static_cast<int>(frames_.size()); }
+
+  // Result points. List 1 holds the points of every span and column (owned here), list 0 the
+  // same span points only. They stay valid until the next analysis preparation.
+  void computeBridgePoints();
+  // Appends a member's run of points to list 1 (which takes ownership) or list 0.
+  void registerBridgePoints(const std::vector<BridgePoint*>& points, const BridgeObject* member, int list);
+  // Null member: the whole list; a frame or cable: the runs of every span; else the member's own run
+  // (empty for a member not registered).
+  std::vector<BridgePoint*> getBridgePoints(const BridgeObject* member, int list) const;
+  int getNumBridgePoints(const BridgeObject* member, int list) const;
+  // The drivers of the effective-length and point-of-no-movement calculators.
   void computeEffectiveLengthFactors();
-  // Replaces the stored points of no movement.
   void computePointOfNoMovement();
   void getPointOfNoMovement(std::vector<Span*>& spans, std::vector<double>& distances) const;
 
+  // Factored section properties at a result point, kept for the current model revision; false
+  // when none is kept.
+  bool findPointProperties(const BridgePoint& point, SectionProperties& properties) const;
+  void keepPointProperties(const BridgePoint& point, const SectionProperties& properties) const;
+
  private:
+  // One of the two point lists: the points, the member of each run and the index of its last point.
+  struct PointList {
+    std::vector<BridgePoint*> points;
+    std::vector<const BridgeObject*> members;
+    std::vector<int> lastIndexes;
+    std::unordered_map<const BridgeObject*, int> memberIndex;
+  };
+  struct KeptProperties {
+    const BridgeObject* member;
+    double distance;
+    int side;
+    SectionProperties properties;
+  };
+  void clearBridgePoints();
+  void warnBeforeAnalysis() const;
+
   std::unique_ptr<BridgeModelInput> input_;
   std::unique_ptr<BridgeConnectivity> connectivity_;
+  std::vector<std::unique_ptr<BridgeFrame>> frames_;
+  std::vector<std::unique_ptr<BridgePoint>> ownedPoints_;
+  PointList pointLists_[2];
+  std::vector<Span*> noMovementSpans_;
+  std::vector<double> noMovementDistances_;
+  // Caches for the walks along the bridge, valid for one model revision.
+  mutable std::unordered_map<const Span*, double> beginDistances_;
+  mutable std::uint64_t beginDistanceRevision_ = 0;
+  mutable std::unordered_map<const BridgePoint*, KeptProperties> pointProperties_;
+  mutable std::uint64_t pointPropertiesRevision_ = 0;
   // Set while a clone reads the document its original wrote, whatever the open file's version.
   bool readingOwnCopy_ = false;
-  // Derived by an analysis, never stored: the points of no movement.
-  std::vector<Span*> ponmSpans_;
-  std::vector<double> ponmDistances_;
 };
 
 // The model of the open document (the installed bridge geometry), or null.

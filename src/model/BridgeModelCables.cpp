@@ -5,6 +5,7 @@
 
 #include "model/Bent.h"
 #include "model/BridgeConnectivity.h"
+#include "model/BridgeFrame.h"
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
 #include "model/Column.h"
@@ -26,6 +27,21 @@ bool BridgeModel::hasCableDesignForPjack() const {
 
 bool BridgeModel::needsPrestressDesign() const {
   return hasCableDesignForPjack();
+}
+
+void BridgeModel::assignCablesToFrames() {
+  for (const auto& frame : frames_) {
+    Span* begSpan = nullptr;
+    Span* endSpan = nullptr;
+    double begDist = 0.0;
+    double endDist = 0.0;
+    char begBrak = '0';
+    char endBrak = '0';
+    frame->getExtent(begSpan, begDist, begBrak, endSpan, endDist, endBrak);
+    frame->clearCables();
+    for (PrestressCable* cable : getCablesWithin(begSpan, begDist, begBrak, endSpan, endDist, endBrak))
+      frame->addCable(cable);
+  }
 }
 
 std::vector<PrestressCable*> BridgeModel::getCablesWithin(Span* begSpan, double begDist, char begBrak,
@@ -107,10 +123,10 @@ void BridgeModel::computePointOfNoMovement() {
   PONMcalculator calculator;
   calculator.setConnectivity(connectivity_.get());
   calculator.compute();
-  calculator.getResults(ponmSpans_, ponmDistances_);
+  calculator.getResults(noMovementSpans_, noMovementDistances_);
 }
 
 void BridgeModel::getPointOfNoMovement(std::vector<Span*>& spans, std::vector<double>& distances) const {
-  spans = ponmSpans_;
-  distances = ponmDistances_;
+  spans = noMovementSpans_;
+  distances = noMovementDistances_;
 }

@@ -19,6 +19,7 @@
 #include "model/Stiffness.h"
 #include "sections/BaseMaterial.h"
 #include "sections/BaseShape.h"
+#include "sections/ModelRevision.h"
 #include "units/ArchiStation.h"
 
 class BridgeConnectivity;
@@ -34,12 +35,14 @@ class ModelCollection {
   explicit ModelCollection(const char* name) : name_(name) {}
 
   int insert(std::unique_ptr<T> object, int index) {
+    bumpModelRevision();
     if (index < 0 || index >= count()) index = count();
     objects_.insert(objects_.begin() + index, std::move(object));
     return index;
   }
   std::unique_ptr<T> remove(int index) {
     check(index);
+    bumpModelRevision();
     std::unique_ptr<T> object = std::move(objects_[static_cast<std::size_t>(index)]);
     objects_.erase(objects_.begin() + index);
     return object;

@@ -212,7 +212,7 @@ Point3D Column::getPointAt(double distance, char side, double fraction) const {
   double sumY = 0.0;
   double sumZ = 0.0;
   for (const Point3D& offset : getOffsets(true)) {
-    if (distance > offset.getX() || (side == '-' && Math::compare(offset.getX(), "==", distance))) {
+    if (distance < offset.getX() || (side == '-' && Math::compare(offset.getX(), "==", distance))) {
       sumY += offset.getY();
       sumZ += offset.getZ();
     }

@@ -6,6 +6,7 @@
 #include "geometry/Point3D.h"
 #include "model/ConnectionVert.h"
 #include "sections/BridgeObject.h"
+#include "sections/ModelRevision.h"
 
 class BaseMaterial;
 class BaseShape;
@@ -37,22 +38,46 @@ class Column : public BridgeObject {
   std::string getClassName() const override { return "Column"; }
   Column* clone() const override { return new Column(*this); }
 
-  void setBent(Bent* bent) { bent_ = bent; }
+  void setBent(Bent* bent) {
+    bent_ = bent;
+    bumpModelRevision();
+  }
   Bent* getBent() const { return bent_; }
-  void setBentDistance(double distance) { bentDistance_ = distance; }
+  void setBentDistance(double distance) {
+    bentDistance_ = distance;
+    bumpModelRevision();
+  }
   double getBentDistance() const { return bentDistance_; }
-  void setColumnType(ColumnType* type) { columnType_ = type; }
+  void setColumnType(ColumnType* type) {
+    columnType_ = type;
+    bumpModelRevision();
+  }
   ColumnType* getColumnType() const { return columnType_; }
-  void setUseBentElev(bool use) { useBentElev_ = use; }
+  void setUseBentElev(bool use) {
+    useBentElev_ = use;
+    bumpModelRevision();
+  }
   bool getUseBentElev() const { return useBentElev_; }
   // "asElevation" or "asLength"; other texts make updateElevations change nothing.
-  void setDefineHeight(const std::string& mode) { defineHeight_ = mode; }
+  void setDefineHeight(const std::string& mode) {
+    defineHeight_ = mode;
+    bumpModelRevision();
+  }
   std::string getDefineHeight() const { return defineHeight_; }
-  void setTopElevation(double elevation) { topElevation_ = elevation; }
+  void setTopElevation(double elevation) {
+    topElevation_ = elevation;
+    bumpModelRevision();
+  }
   double getTopElevation() const { return topElevation_; }
-  void setBotElevation(double elevation) { botElevation_ = elevation; }
+  void setBotElevation(double elevation) {
+    botElevation_ = elevation;
+    bumpModelRevision();
+  }
   double getBotElevation() const { return botElevation_; }
-  void setRotation(double angle) { rotation_ = angle; }
+  void setRotation(double angle) {
+    rotation_ = angle;
+    bumpModelRevision();
+  }
   double getRotation() const { return rotation_; }
   void setConnectionBottom(const ConnectionVert& connection);
   ConnectionVert getConnectionBottom() const { return connectionBottom_; }

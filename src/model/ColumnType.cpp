@@ -8,6 +8,7 @@
 #include "core/PersistenceException.h"
 #include "sections/BaseMaterial.h"
 #include "sections/BaseShape.h"
+#include "sections/ModelRevision.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ void checkParallel(const char* key, const std::vector<double>& distances, const 
 }  // namespace
 
 void ColumnType::setSections(const std::vector<BaseShape*>& shapes, const std::vector<double>& distances) {
+  bumpModelRevision();
   if (shapes.size() < 2) return;
   sections_ = shapes;
   sectionDistances_ = distances;
@@ -35,6 +37,7 @@ void ColumnType::setSections(const std::vector<BaseShape*>& shapes, const std::v
 
 void ColumnType::setMaterials(const std::vector<BaseMaterial*>& materials,
                               const std::vector<double>& distances) {
+  bumpModelRevision();
   if (materials.empty()) return;
   materials_ = materials;
   materialDistances_ = distances;

@@ -5,6 +5,7 @@
 
 #include "geometry/Point3D.h"
 #include "sections/BridgeObject.h"
+#include "sections/ModelRevision.h"
 
 class BaseMaterial;
 class BaseShape;
@@ -26,18 +27,36 @@ class ColumnType : public BridgeObject {
   std::string getClassName() const override { return "ColumnType"; }
   ColumnType* clone() const override { return new ColumnType(*this); }
 
-  void setDatum(int datum) { datum_ = datum; }
+  void setDatum(int datum) {
+    datum_ = datum;
+    bumpModelRevision();
+  }
   int getDatum() const { return datum_; }
   // x is the distance from the datum end, y and z the axis offsets in the column's Y and Z.
-  void setOffsets(const std::vector<Point3D>& offsets) { offsets_ = offsets; }
+  void setOffsets(const std::vector<Point3D>& offsets) {
+    offsets_ = offsets;
+    bumpModelRevision();
+  }
   std::vector<Point3D> getOffsets() const { return offsets_; }
-  void setEvenNodes(int count) { evenNodes_ = count; }
+  void setEvenNodes(int count) {
+    evenNodes_ = count;
+    bumpModelRevision();
+  }
   int getEvenNodes() const { return evenNodes_; }
-  void setNodeDistances(const std::vector<double>& distances) { nodeDistances_ = distances; }
+  void setNodeDistances(const std::vector<double>& distances) {
+    nodeDistances_ = distances;
+    bumpModelRevision();
+  }
   std::vector<double> getNodeDistances() const { return nodeDistances_; }
-  void setEvenResults(int count) { evenResults_ = count; }
+  void setEvenResults(int count) {
+    evenResults_ = count;
+    bumpModelRevision();
+  }
   int getEvenResults() const { return evenResults_; }
-  void setResultDistances(const std::vector<double>& distances) { resultDistances_ = distances; }
+  void setResultDistances(const std::vector<double>& distances) {
+    resultDistances_ = distances;
+    bumpModelRevision();
+  }
   std::vector<double> getResultDistances() const { return resultDistances_; }
 
   // Replaces both lists together, and only with at least two shapes.

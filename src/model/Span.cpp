@@ -6,6 +6,7 @@
 #include "core/PersistenceException.h"
 #include "model/BridgeGeometry.h"
 #include "model/SpanHingeFactory.h"
+#include "sections/ModelRevision.h"
 #include "sections/BaseMaterial.h"
 #include "sections/BaseShape.h"
 #include "sections/ModelDefaults.h"
@@ -38,6 +39,7 @@ Span::Span(const Span& other)
 }
 
 Span& Span::operator=(const Span& other) {
+  bumpModelRevision();
   if (this == &other) return *this;
   BridgeObject::operator=(other);
   length_ = other.length_;
@@ -65,6 +67,7 @@ void Span::attachHinges() {
 }
 
 void Span::setRigidDimension(int end, double value) {
+  bumpModelRevision();
   if (end == 0) rigidDimensionBegin_ = value;
   if (end == 1) rigidDimensionEnd_ = value;
 }
@@ -101,12 +104,14 @@ double Span::getHingeBridgeDistance(const SpanHinge& hinge) const {
 }
 
 void Span::setSectionShapes(const std::vector<BaseShape*>& shapes, const std::vector<double>& distances) {
+  bumpModelRevision();
   if (shapes.size() < 2) return;
   sectionShapes_ = shapes;
   sectionDistances_ = distances;
 }
 
 void Span::setMaterials(const std::vector<BaseMaterial*>& materials, const std::vector<double>& distances) {
+  bumpModelRevision();
   if (materials.empty()) return;
   materials_ = materials;
   materialDistances_ = distances;

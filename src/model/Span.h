@@ -6,10 +6,14 @@
 
 #include "model/SpanHinge.h"
 #include "sections/BridgeObject.h"
+#include "sections/ModelRevision.h"
 
 class BaseMaterial;
 class BaseShape;
+class BridgeModel;
+class BridgePoint;
 class Stiffness;
+class TransportLine;
 
 // One superstructure member between the substructures at its two ends: its length, the rigid
 // zones at its ends, the sections and materials laid along it, up to two in-span hinges, and
@@ -35,22 +39,43 @@ class Span : public BridgeObject {
   std::string getClassName() const override { return "Span"; }
   Span* clone() const override { return new Span(*this); }
 
-  void setLength(double length) { length_ = length; }
+  void setLength(double length) {
+    length_ = length;
+    bumpModelRevision();
+  }
   double getLength() const { return length_; }
   // End 0 is the begin, 1 the end; any other end is ignored (and answers 0.0).
   void setRigidDimension(int end, double value);
   double getRigidDimension(int end) const;
-  void setRigidModelAsLink(bool asLink) { rigidModelAsLink_ = asLink; }
+  void setRigidModelAsLink(bool asLink) {
+    rigidModelAsLink_ = asLink;
+    bumpModelRevision();
+  }
   bool getRigidModelAsLink() const { return rigidModelAsLink_; }
-  void setNumHinges(int count) { numHinges_ = count; }
+  void setNumHinges(int count) {
+    numHinges_ = count;
+    bumpModelRevision();
+  }
   int getNumHinges() const { return numHinges_; }
-  void setEvenNodes(int count) { evenNodes_ = count; }
+  void setEvenNodes(int count) {
+    evenNodes_ = count;
+    bumpModelRevision();
+  }
   int getEvenNodes() const { return evenNodes_; }
-  void setUserNodeDistances(const std::vector<double>& distances) { userNodeDistances_ = distances; }
+  void setUserNodeDistances(const std::vector<double>& distances) {
+    userNodeDistances_ = distances;
+    bumpModelRevision();
+  }
   std::vector<double> getUserNodeDistances() const { return userNodeDistances_; }
-  void setEvenResults(int count) { evenResults_ = count; }
+  void setEvenResults(int count) {
+    evenResults_ = count;
+    bumpModelRevision();
+  }
   int getEvenResults() const { return evenResults_; }
-  void setUserResultDistances(const std::vector<double>& distances) { userResultDistances_ = distances; }
+  void setUserResultDistances(const std::vector<double>& distances) {
+    userResultDistances_ = distances;
+    bumpModelRevision();
+  }
   std::vector<double> getUserResultDistances() const { return userResultDistances_; }
 
   // Hinge 1 or 2; null for any other number.
@@ -80,6 +105,18 @@ class Span : public BridgeObject {
   // The distance from the bridge begin of a distance along this span; a span that the model
   // does not place begins at 0.
   double getBridgeDistance(double distance) const;
+
+  // The span's result points, ascending: just inside the ends or the rigid zones, both sides of
+  // each hinge in use, the user's distances and the even divisions; a value equal to one already
+  // placed, or outside, is dropped. The model takes them into both of its point lists.
+  void computeBridgePoints(BridgeModel& model);
+  // The distances and sides computeBridgePoints places.
+  void computeResultStations(std::vector<double>& distances, std::vector<int>& sides) const;
+  // This span's points of the open model's superstructure list.
+  std::vector<BridgePoint*> getBridgePoints() const;
+  // The label at mid-span; line type 0 the centroid line, 1 the outlines along the span, 2 with
+  // every loop of the sections.
+  void fillTransportLine(TransportLine& request);
 
  private:
   void attachHinges();

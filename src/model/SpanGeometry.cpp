@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/MessagePump.h"
 #include "model/AlignmentVert.h"
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
@@ -9,6 +10,7 @@
 #include "model/Substructure.h"
 #include "sections/BaseShape.h"
 #include "sections/SectionProperties.h"
+#include "units/UnitConverter.h"
 
 void findBracket(const std::vector<double>& values, double x, int& lower, int& upper, char side) {
   lower = -1;
@@ -65,7 +67,9 @@ double topElevation(const Span& span, double distance) {
 SectionProperties propertiesAt(const Span& span, double x) {
   const std::vector<BaseShape*> shapes = span.getSectionShapes();
   std::vector<double> distances = span.getSectionDistances();
-  if (shapes.empty() || distances.size() != shapes.size()) return SectionProperties();
+  if (shapes.size() < 2 || distances.size() != shapes.size())
+    reportError(span.getName() + " has no sections at " + unitConverter.formatValue(x, "major_length", true, -1) +
+                ": a span needs two sections before its centroid or bottom can be found");
   distances.front() = 0.0;
   distances.back() = span.getLength();
   if (x == 0.0) return shapes.front()->getSectionProperties(false);

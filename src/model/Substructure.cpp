@@ -86,12 +86,13 @@ void Substructure::setConnectionAhed(const ConnectionHorz& connection) {
 
 double Substructure::getNormalAzimuth() const {
   const BridgeModel* model = openBridgeModel();
-  return model ? model->getNormalBearing(model->getSubstructureDistance(this)) : fromDegrees(90.0);
+  // Without a model, the new model's alignment: running east, its normal south.
+  return model ? model->getNormalBearing(model->getSubstructureDistance(this)) : fromDegrees(180.0);
 }
 
 double Substructure::getTangentAzimuth() const {
   const BridgeModel* model = openBridgeModel();
-  return model ? model->getTangentBearing(model->getSubstructureDistance(this)) : 0.0;
+  return model ? model->getTangentBearing(model->getSubstructureDistance(this)) : fromDegrees(90.0);
 }
 
 double Substructure::getEffectiveSkew() const {

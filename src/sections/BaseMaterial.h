@@ -3,6 +3,7 @@
 #include <string>
 
 #include "sections/BridgeObject.h"
+#include "sections/ModelRevision.h"
 
 // A linear-elastic material. The derived values (the shear modulus; for concrete the moduli and
 // the density the modulus formulas use) come from the design specification and are guarded by
@@ -21,7 +22,10 @@ class BaseMaterial : public BridgeObject {
 
   // The other material is of the same class.
   virtual void copyFrom(const BaseMaterial& other);
-  virtual void invalidate() { computed_ = false; }
+  virtual void invalidate() {
+    computed_ = false;
+    bumpModelRevision();
+  }
   virtual void compute();
 
   bool isComputed() const { return computed_; }

@@ -33,6 +33,7 @@ bool BaseShape::equals(const BaseShape& other) const {
 }
 
 void BaseShape::invalidate() {
+  bumpModelRevision();
   outlineX_.clear();
   outlineY_.clear();
   computed_ = false;
@@ -71,6 +72,7 @@ double BaseShape::getFactor(const std::string& name) const {
 }
 
 void BaseShape::setFactor(const std::string& name, double value) {
+  bumpModelRevision();
   if (name == "A") factorA_ = value;
   if (name == "Ix") factorIx_ = value;
   if (name == "Iy") factorIy_ = value;

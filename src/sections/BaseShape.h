@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "sections/BridgeObject.h"
+#include "sections/ModelRevision.h"
 #include "sections/SectionProperties.h"
 
 // Base of every cross-section shape: the cracked-section factors, the properties and outline
@@ -55,7 +56,10 @@ class BaseShape : public BridgeObject {
   // The stored record, for computations that amend it.
   const SectionProperties& storedProperties() const { return properties_; }
   void addOutline(std::vector<double> x, std::vector<double> y);
-  void setComputed() { computed_ = true; }
+  void setComputed() {
+    computed_ = true;
+    bumpModelRevision();
+  }
   void requireComputed() const;
   // A count read from a document outside [minimum, maximum] fails the load naming its key.
   static void checkLoadedCount(const char* key, int value, int minimum, int maximum);

@@ -9,6 +9,7 @@
 #include "core/PersistenceException.h"
 #include "model/BridgeBuilder.h"
 #include "model/SpanGeometry.h"
+#include "model/TransportLine.h"
 #include "support/ModelEnvironment.h"
 #include "units/UnitConverter.h"
 
@@ -257,6 +258,16 @@ std::string templateClass(std::string text, const std::string& name) {
   return text;
 }
 
+// The first entry of a reference list pointed at the object stored under the other key.
+std::string pointFirstEntryAt(std::string text, const std::string& listKey, const std::string& targetKey) {
+  const auto target = text.find("<" + targetKey + " Type='O' ID='");
+  const std::string id = text.substr(target + targetKey.size() + 19, 8);
+  const auto list = text.find("<" + listKey + " ");
+  const auto entry = text.find("Type='@'> ", list) + 10;
+  text.replace(entry, 8, id);
+  return text;
+}
+
 TEST_F(BridgeModelTest, BrokenDocumentsAreRefusedNamingTheKey) {
   environment().setFileVersion("1.8.3");
   bridge_test::buildThreeSpanBridge(model());
@@ -271,6 +282,9 @@ TEST_F(BridgeModelTest, BrokenDocumentsAreRefusedNamingTheKey) {
       {"bent among the supports", replaced(good, "ClassName='Support'", "ClassName='Bent'"),
        "BridgeSupports"},
       {"unknown template class", templateClass(good, "X"), "TheDefaultSupport"},
+      {"span end on the template support", pointFirstEntryAt(good, "SubBackOfSpan", "TheDefaultSupport"),
+       "SubBackOfSpan"},
+      {"span ahead of itself", pointFirstEntryAt(good, "SpanAhedOfSpan", "_1"), "SpanAhedOfSpan"},
       {"short span links",
        replaced(good, "<SpanBackOfSpan Type='_' Size='3'>", "<SpanBackOfSpan Type='_' Size='2'>"),
        "SpanBackOfSpan"},
@@ -285,6 +299,102 @@ TEST_F(BridgeModelTest, BrokenDocumentsAreRefusedNamingTheKey) {
           << e.what();
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BridgeModelTest, ColumnPointsStepAtOffsetsAndDrawWithinTheSection) {
+  const bridge_test::ThreeSpanBridge bridge = bridge_test::buildThreeSpanBridge(model());
+  Column& column = *bridge.columns[1];
+  const Point3D base = bridge.bents[0]->getColumnEndPoint(&column, 1, 1.0);
+  // Y of a square bent under an eastward alignment points west.
+  const Point3D y = column.getAxis('Y', 1.0);
+  EXPECT_NEAR(y.getX(), -1.0, kTolerance);
+  bridge.columnType->setOffsets({Point3D(5.0, 1.0, 0.0)});
+  struct Row {
+    double distance;
+    char side;
+    double shiftX;
+  };
+  // Below the step the axis stands off by minus the offset: 1 along -Y, that is 1 east.
+  const Row rows[] = {{2.0, '0', 1.0}, {5.0, '-', 1.0}, {5.0, '+', 0.0}, {8.0, '0', 0.0}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(1, row.side) + std::to_string(row.distance));
+    const Point3D p = column.getPointAt(row.distance, row.side, 1.0);
+    EXPECT_NEAR(p.getX(), base.getX() + row.shiftX, kTolerance);
+    EXPECT_NEAR(p.getY(), base.getY() + row.distance, kTolerance);
+    EXPECT_NEAR(p.getZ(), base.getZ(), kTolerance);
+  }
+  TransportLine centre;
+  centre.setLineType(0);
+  column.fillTransportLine(centre);
+  // Bottom to the step, across it, and on to the top.
+  ASSERT_EQ(centre.getSegmentStarts().size(), 3u);
+  EXPECT_NEAR(centre.getSegmentEnds()[2].getY(), column.getTopElevation(), kTolerance);
+
+  bridge.columnType->setOffsets({});
+  const double radius = 0.75 * kMetre;
+  for (int lineType : {1, 2}) {
+    SCOPED_TRACE(lineType);
+    TransportLine outline;
+    outline.setLineType(lineType);
+    column.fillTransportLine(outline);
+    ASSERT_FALSE(outline.getSegmentStarts().empty());
+    for (const Point3D& p : outline.getSegmentStarts()) {
+      const double dx = p.getX() - base.getX();
+      const double dz = p.getZ() - base.getZ();
+      EXPECT_LE(std::sqrt(dx * dx + dz * dz), radius + 1e-6);
+      EXPECT_GE(p.getY(), column.getBotElevation() - 1e-6);
+      EXPECT_LE(p.getY(), column.getTopElevation() + 1e-6);
+    }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A straight alignment on bearing N 45 E: every bearing and point follows it through the model.
+TEST_F(BridgeModelTest, TurnedAlignmentReachesHingesBentsAndPoints) {
+  const bridge_test::ThreeSpanBridge bridge = bridge_test::buildThreeSpanBridge(model());
+  ArchiBearing northEast;
+  northEast.setBearing("N 45 00 00 E");
+  input().getAlignmentHorz()->setReferenceBearing(northEast);
+  input().getAlignmentHorz()->compute();
+  SpanHinge hinge;
+  hinge.setDistanceInSpan(5.0);
+  const SpanHinge* inSpan = bridge.spans[1]->setHinge(1, hinge);
+  EXPECT_NEAR(unitConverter.fromInternal(inSpan->getNormalBearing(), "deg"), 135.0, 1e-9);
+  EXPECT_NEAR(unitConverter.fromInternal(inSpan->getTangentBearing(), "deg"), 45.0, 1e-9);
+  EXPECT_NEAR(unitConverter.fromInternal(bridge.bents[1]->getNormalAzimuth(), "deg"), 135.0, 1e-9);
+  const double along = 70.0 * kMetre / std::sqrt(2.0);
+  const Point3D bent = bridge.bents[1]->getLocation();
+  EXPECT_NEAR(bent.getX(), along, 1e-6);
+  EXPECT_NEAR(bent.getZ(), -along, 1e-6);
+  // Columns at +3 m lie along the normal (south-east) of the bent's point.
+  const Point3D column = bridge.bents[1]->getPointAt(3.0 * kMetre, 1.0);
+  EXPECT_NEAR(column.getX() - bent.getX(), 3.0 * kMetre / std::sqrt(2.0), 1e-6);
+  EXPECT_NEAR(column.getZ() - bent.getZ(), 3.0 * kMetre / std::sqrt(2.0), 1e-6);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BridgeModelTest, RemovingABentTakesItsLinksAlong) {
+  const bridge_test::ThreeSpanBridge bridge = bridge_test::buildThreeSpanBridge(model());
+  BridgeConnectivity& links = *model().getConnectivity();
+  // The editors detach first: the first bent leaves a default support in its place.
+  links.disconnectSubstructure(bridge.bents[0]);
+  std::unique_ptr<Bent> removed = input().removeBent(0);
+  EXPECT_EQ(removed.get(), bridge.bents[0]);
+  EXPECT_EQ(links.getSpanBackOfSub(bridge.bents[1]), bridge.spans[1]);
+  EXPECT_EQ(links.getSpanAhedOfSub(bridge.bents[1]), bridge.spans[2]);
+  EXPECT_TRUE(input().isDefaultSupport(links.getSubAhedOfSpan(bridge.spans[0])));
+  // The removed bent's columns still name it; the editors delete them with it.
+  EXPECT_EQ(removed->getNumColumns(), 2);
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+#include "model/BridgePoint.h"
+
+#include "core/TextUtils.h"
+#include "model/Bent.h"
+#include "model/Column.h"
+#include "units/UnitConverter.h"
+
+namespace {
+
+const char* sideText(const std::string& kind, int side, bool shortSide) {
+  const bool span = kind == "Span";
+  if (!span && kind != "Column") return "";
+  if (side == 1) return shortSide ? (span ? " L" : " B") : (span ? ", Left" : ", Bottom");
+  if (side == 2) return shortSide ? (span ? " R" : " T") : (span ? ", Right" : ", Top");
+  return "";
+}
+
+}  // namespace
+
+std::string BridgePoint::getDescription(bool shortSide, bool withUnit, bool withName, int width) const {
+  const std::string kind = member_ ? member_->getClassName() : std::string();
+  std::string bracket = withName ? "  (" : "";
+  bracket += unitConverter.formatValue(distance_, "major_length", withUnit, -1);
+  bracket += sideText(kind, side_, shortSide);
+  if (withName) bracket += ")";
+  if (!withName || !member_) return bracket;
+
+  const Column* column = kind == "Column" ? static_cast<const Column*>(member_) : nullptr;
+  const std::string bentName = column && column->getBent() ? column->getBent()->getName() : std::string();
+  std::string names;
+  if (width < 1) {
+    names = column ? bentName + ", " + column->getName() : member_->getName();
+  } else {
+    const int room = width - static_cast<int>(bracket.size());
+    if (column) {
+      const int bentRoom = (room - 2) / 2;
+      const int columnRoom = room - 2 - bentRoom;
+      names = abbreviateText(bentName, bentRoom, "end") + ", " +
+              abbreviateText(column->getName(), columnRoom, "end");
+    } else {
+      names = abbreviateText(member_->getName(), room, "end");
+    }
+  }
+  return names + bracket;
+}
