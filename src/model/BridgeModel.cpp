@@ -11,8 +11,8 @@
 #include "core/XMLPersistentDataParser.h"
 #include "model/Bent.h"
 #include "model/BridgeConnectivity.h"
-#include "model/BridgeModelInput.h"
 #include "model/BridgeFrame.h"
+#include "model/BridgeModelInput.h"
 #include "model/BridgePoint.h"
 #include "model/SpanGeometry.h"
 #include "sections/ModelDefaults.h"
@@ -211,7 +211,7 @@ void BridgeModel::updateBentColumns() {
     if (sub->getSubstructureType() == 1) static_cast<Bent*>(sub)->updateColumnElevations();
 }
 
-void BridgeModel::applySpecificationChange() {
+void BridgeModel::recomputeMaterials() {
   if (!specificationServices().isChangeApplied()) return;
   for (int i = 0; i < input_->getNumMaterials(); ++i) {
     BaseMaterial* material = input_->getMaterial(i);
@@ -220,8 +220,9 @@ void BridgeModel::applySpecificationChange() {
   }
 }
 
-void BridgeModel::applyUnitSystemChange() {}
+void BridgeModel::recomputeReinforcement() {}
 
-void BridgeModel::provideData(DataTransport& record) {
+bool BridgeModel::provideData(DataTransport& record) {
   (void)record;
+  return false;
 }

@@ -64,25 +64,23 @@ class BridgeModel : public BridgeObject, public BridgeGeometry {
 
   // Walks that keep derived values in step after edits.
   void updateBentColumns();
-  // Materials follow a specification change once it is applied.
-  void applySpecificationChange();
-  // Reinforcement recomputes its unit-dependent data.
-  void applyUnitSystemChange();
+  // Only while a specification change is being applied.
+  void recomputeMaterials();
+  void recomputeReinforcement();
+
   // The operations the analysis calls are virtual, so its tests can stand in for the model.
   virtual void assignCablesToFrames();
   virtual void buildFrames();
   // Points of list 1 (spans and columns) or 0 (superstructure only); all points for a null member.
-  virtual int countBridgePoints(const BridgeObject* member, int list) const;
+  virtual int getNumBridgePoints(const BridgeObject* member, int list) const;
   virtual bool hasPrestressCables() const;
-  // The analysis's name for hasCableDesignForPjack.
-  virtual bool needsPrestressDesign() const;
+  // Some cable is to be designed for its jacking force.
+  virtual bool hasCableDesignForPjack() const;
   virtual void prepareForAnalysis();
-  // Provider kind 1: fills the records it recognises by class name.
-  virtual void provideData(DataTransport& record);
+  // Provider kind 1: fills the records it recognises; false for any other record.
+  virtual bool provideData(DataTransport& record);
 
   // Prestress cables.
-  // Some cable is to be designed for its jacking force.
-  bool hasCableDesignForPjack() const;
   // The cables of the model input, in order, that belong to the extent.
   std::vector<PrestressCable*> getCablesWithin(Span* begSpan, double begDist, char begBrak, Span* endSpan,
                                                double endDist, char endBrak) const;
@@ -102,7 +100,6 @@ class BridgeModel : public BridgeObject, public BridgeGeometry {
   // Null member: the whole list; a frame or cable: the runs of every span; else the member's own run
   // (empty for a member not registered).
   std::vector<BridgePoint*> getBridgePoints(const BridgeObject* member, int list) const;
-  int getNumBridgePoints(const BridgeObject* member, int list) const;
   // The drivers of the effective-length and point-of-no-movement calculators.
   void computeEffectiveLengthFactors();
   void computePointOfNoMovement();

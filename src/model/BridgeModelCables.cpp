@@ -25,10 +25,6 @@ bool BridgeModel::hasCableDesignForPjack() const {
   return false;
 }
 
-bool BridgeModel::needsPrestressDesign() const {
-  return hasCableDesignForPjack();
-}
-
 void BridgeModel::assignCablesToFrames() {
   for (const auto& frame : frames_) {
     Span* begSpan = nullptr;

@@ -155,10 +155,6 @@ int BridgeModel::getNumBridgePoints(const BridgeObject* member, int list) const 
   return static_cast<int>(getBridgePoints(member, list).size());
 }
 
-int BridgeModel::countBridgePoints(const BridgeObject* member, int list) const {
-  return getNumBridgePoints(member, list);
-}
-
 void BridgeModel::warnBeforeAnalysis() const {
   const AppManager* manager = getAppManager();
   const bool show = !(manager && manager->isBatchMode());

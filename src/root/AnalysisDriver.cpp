@@ -62,7 +62,7 @@ void AnalysisDriver::runAnalysis(AppManager& manager) {
   if (model->hasPrestressCables()) {
     model->assignCablesToFrames();
     losses = &manager.makePrestressLossManager();
-    if (model->needsPrestressDesign()) manager.makePSdesigner();
+    if (model->hasCableDesignForPjack()) manager.makePSdesigner();
   }
   SplineModel& structure = manager.makeSplineModel();
   SpecCheckDriver& checks = manager.makeSpecCheckDriver();
@@ -136,7 +136,7 @@ void AnalysisDriver::runAnalysis(AppManager& manager) {
 int AnalysisDriver::countAnalysisSteps(AppManager& manager) {
   const BridgeModel* model = manager.getBridgeModel();
   const LoadManager* loads = manager.getLoadManager();
-  const int points = model ? model->countBridgePoints(nullptr, 0) : 0;
+  const int points = model ? model->getNumBridgePoints(nullptr, 0) : 0;
   const int unfactored = loads ? loads->countUnfactoredSteps() : 0;
   int steps = 13 + unfactored + 2 * points;
   if (const PSdesigner* designer = manager.getPSdesigner()) steps += 1 + designer->getStepCount();

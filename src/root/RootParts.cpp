@@ -117,10 +117,10 @@ double RootParts::parseDefaultValue(const std::string& text) {
 }
 
 void RootParts::applyUnitSystemChange(BridgeModel& model) {
-  model.applyUnitSystemChange();
+  model.recomputeReinforcement();
 }
 void RootParts::applySpecificationChange(BridgeModel& model) {
-  model.applySpecificationChange();
+  model.recomputeMaterials();
 }
 
 bool RootParts::isChangeApplied(Specification& specification) {

@@ -92,13 +92,15 @@ class FakeIdentity {
 class FakeBridgeModel : public BridgeModel, public FakeIdentity {
  public:
   explicit FakeBridgeModel(AnalysisScript& s) : FakeIdentity(s, "BridgeModel") {}
-  void provideData(DataTransport&) override { record("provideData"); }
+  bool provideData(DataTransport&) override { return record("provideData"), true; }
   void buildFrames() override { record("buildFrames"); }
   bool hasPrestressCables() const override { return record("hasPrestressCables"), script().hasCables; }
   void assignCablesToFrames() override { record("assignCablesToFrames"); }
-  bool needsPrestressDesign() const override { return record("needsPrestressDesign"), script().needsDesign; }
+  bool hasCableDesignForPjack() const override {
+    return record("needsPrestressDesign"), script().needsDesign;
+  }
   void prepareForAnalysis() override { record("prepareForAnalysis"); }
-  int countBridgePoints(const BridgeObject* member, int list) const override {
+  int getNumBridgePoints(const BridgeObject* member, int list) const override {
     // The analysis counts every point of the superstructure list.
     EXPECT_EQ(member, nullptr);
     EXPECT_EQ(list, 0);
