@@ -22,6 +22,7 @@
 #include "model/TransportTmatrix.h"
 #include "sections/BaseMaterial.h"
 #include "sections/BaseShape.h"
+#include "sections/ModelRevision.h"
 #include "units/UnitConverter.h"
 
 namespace {
@@ -189,7 +190,10 @@ BaseShape* BPcomputer::getShape() const {
   if (a != b && !a->canInterpolateWith(*b))
     reportError("The sections of " + describe() + " cannot be interpolated with each other");
   std::unique_ptr<BaseShape> shape;
-  if (a->canInterpolateWith(*b)) shape = a->createInterpolated(*b, da, db, distance_);
+  if (a->canInterpolateWith(*b)) {
+    const ModelRevisionFreeze workingShape;
+    shape = a->createInterpolated(*b, da, db, distance_);
+  }
   if (!shape) shape.reset(a->clone());
   if (!shape) reportError("The section of " + describe() + " cannot be copied");
   return shape.release();
@@ -208,6 +212,7 @@ SectionProperties BPcomputer::computeSectionProperties() const {
     if (distance_ == db) return b->getSectionProperties(true);
     reportError("The sections of " + describe() + " cannot be interpolated with each other");
   }
+  const ModelRevisionFreeze workingShape;
   const std::unique_ptr<BaseShape> at = a->createInterpolated(*b, da, db, distance_);
   if (!at) reportError("The sections of " + describe() + " cannot be interpolated with each other");
   return at->getSectionProperties(true);

@@ -9,6 +9,7 @@
 #include "model/Span.h"
 #include "model/Substructure.h"
 #include "sections/BaseShape.h"
+#include "sections/ModelRevision.h"
 #include "sections/SectionProperties.h"
 #include "units/UnitConverter.h"
 
@@ -68,7 +69,8 @@ SectionProperties propertiesAt(const Span& span, double x) {
   const std::vector<BaseShape*> shapes = span.getSectionShapes();
   std::vector<double> distances = span.getSectionDistances();
   if (shapes.size() < 2 || distances.size() != shapes.size())
-    reportError(span.getName() + " has no sections at " + unitConverter.formatValue(x, "major_length", true, -1) +
+    reportError(span.getName() + " has no sections at " +
+                unitConverter.formatValue(x, "major_length", true, -1) +
                 ": a span needs two sections before its centroid or bottom can be found");
   distances.front() = 0.0;
   distances.back() = span.getLength();
@@ -85,6 +87,7 @@ SectionProperties propertiesAt(const Span& span, double x) {
   }
   const BaseShape& a = *shapes[static_cast<std::size_t>(lower)];
   const BaseShape& b = *shapes[static_cast<std::size_t>(upper)];
+  const ModelRevisionFreeze workingShape;
   const std::unique_ptr<BaseShape> at = a.createInterpolated(b, distances[static_cast<std::size_t>(lower)],
                                                              distances[static_cast<std::size_t>(upper)], x);
   return at->getSectionProperties(false);

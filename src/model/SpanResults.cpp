@@ -14,6 +14,7 @@
 #include "model/Substructure.h"
 #include "model/TransportLine.h"
 #include "sections/BaseShape.h"
+#include "sections/ModelRevision.h"
 #include "units/UnitConverter.h"
 
 namespace {
@@ -134,6 +135,7 @@ class SpanDisplay {
  private:
   const BaseShape* workingCopy(const BaseShape& shape) {
     std::unique_ptr<BaseShape> copy;
+    const ModelRevisionFreeze workingShape;
     if (shape.canInterpolateWith(shape)) copy = shape.createInterpolated(shape, 0.0, 1.0, 0.0);
     if (!copy) return &shape;
     owned_.push_back(std::move(copy));
@@ -146,6 +148,7 @@ class SpanDisplay {
     const DisplayPoint& pb = points_[b];
     if (!pa.shape || !pb.shape) return pa.shape;
     if (pa.x == pb.x || !pa.shape->canInterpolateWith(*pb.shape)) return pa.shape;
+    const ModelRevisionFreeze workingShape;
     std::unique_ptr<BaseShape> at = pa.shape->createInterpolated(*pb.shape, pa.x, pb.x, x);
     if (!at) return pa.shape;
     owned_.push_back(std::move(at));

@@ -2,12 +2,21 @@
 
 namespace {
 std::uint64_t revision = 1;
-}
+int frozen = 0;
+}  // namespace
 
 std::uint64_t modelRevision() {
   return revision;
 }
 
 void bumpModelRevision() {
-  ++revision;
+  if (frozen == 0) ++revision;
+}
+
+ModelRevisionFreeze::ModelRevisionFreeze() {
+  ++frozen;
+}
+
+ModelRevisionFreeze::~ModelRevisionFreeze() {
+  --frozen;
 }

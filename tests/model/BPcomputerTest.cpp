@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "model/BridgeBuilder.h"
 #include "model/BridgePoint.h"
 #include "model/SpanGeometry.h"
+#include "sections/ModelRevision.h"
 #include "sections/SectionProperties.h"
 #include "support/ModelEnvironment.h"
 
@@ -313,6 +315,12 @@ TEST_F(BPcomputerTest, CachedValuesFollowEveryChange) {
   EXPECT_NEAR(computer.getSectionProperties().Area, 20.0 * (2.0 + 2.0 * 10.0 / 20.0), 1e-9);
   EXPECT_NEAR(computer.getLocation().getX(), 60.0, 1e-9);
   EXPECT_NEAR(model().getSpanBeginDistance(span(2)), 70.0, 1e-9);
+
+  // Asking makes working shapes, which leave the model's revision (and so the caches) alone.
+  const std::uint64_t revision = modelRevision();
+  computer.getSectionProperties();
+  computer.getLocation();
+  EXPECT_EQ(modelRevision(), revision);
 
   end->setWidth(10.0);
   end->compute();

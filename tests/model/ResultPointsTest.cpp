@@ -144,7 +144,6 @@ TEST_F(ResultPointsTest, PointListsByMember) {
   EXPECT_TRUE(model().getBridgePoints(bridge.columns[0], 0).empty());
   EXPECT_EQ(model().getNumBridgePoints(nullptr, 0), spanPoints);
   EXPECT_EQ(model().getNumBridgePoints(nullptr, 1), spanPoints + 4 * columnPoints);
-  EXPECT_EQ(model().getNumBridgePoints(nullptr, 0), spanPoints);
   EXPECT_TRUE(model().getBridgePoints(nullptr, 2).empty());
 
   model().buildFrames();
