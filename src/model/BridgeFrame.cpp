@@ -5,6 +5,7 @@
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
 #include "model/BridgePoint.h"
+#include "model/PrestressCable.h"
 #include "model/Span.h"
 #include "sections/ConcreteMaterial.h"
 #include "sections/MaterialFactory.h"
@@ -18,7 +19,8 @@ BridgeFrame::BridgeFrame(const BridgeFrame& other)
       begBrak_(other.begBrak_),
       endSpan_(other.endSpan_),
       endDist_(other.endDist_),
-      endBrak_(other.endBrak_) {
+      endBrak_(other.endBrak_),
+      cables_(other.cables_) {
   if (other.material_) {
     material_ = std::make_unique<ConcreteMaterial>();
     *material_ = *other.material_;
@@ -34,6 +36,7 @@ BridgeFrame& BridgeFrame::operator=(const BridgeFrame& other) {
   endSpan_ = other.endSpan_;
   endDist_ = other.endDist_;
   endBrak_ = other.endBrak_;
+  cables_ = other.cables_;
   if (other.material_) {
     if (!material_) material_ = std::make_unique<ConcreteMaterial>();
     *material_ = *other.material_;
@@ -55,6 +58,19 @@ void BridgeFrame::persist(Persistence& persistence) {
   persistence.transferChar("EndBrak", endBrak_);
   MaterialFactory factory;
   persistence.transferOwnedPointer("Material", material_, &factory);
+  persistence.transferReferenceList("Cables", cables_);
+}
+
+bool BridgeFrame::getApplyUserLoss() const {
+  return cables_.empty() ? PrestressCable().getApplyUserLoss() : cables_.front()->getApplyUserLoss();
+}
+
+double BridgeFrame::getUserLosses() const {
+  return cables_.empty() ? PrestressCable().getUserLosses() : cables_.front()->getUserLosses();
+}
+
+double BridgeFrame::getAllowTension() const {
+  return cables_.empty() ? PrestressCable().getAllowTension() : cables_.front()->getAllowTension();
 }
 
 void BridgeFrame::setExtent(Span* begSpan, double begDist, char begBrak, Span* endSpan, double endDist,

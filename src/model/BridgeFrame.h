@@ -8,6 +8,7 @@
 
 class BridgePoint;
 class ConcreteMaterial;
+class PrestressCable;
 class Span;
 
 // A continuous stretch of girder between two joints (an in-span hinge in use, a jointed
@@ -38,6 +39,16 @@ class BridgeFrame : public BridgeObject {
   // the minus side, the frame ahead the one on the plus side.
   void getBridgePoints(std::vector<BridgePoint*>& points, bool restrict, int list) const;
 
+  // The cables assigned to the frame (the model input owns them).
+  void clearCables() { cables_.clear(); }
+  void addCable(PrestressCable* cable) { cables_.push_back(cable); }
+  std::vector<PrestressCable*> getCables() const { return cables_; }
+  // The losses and tension data are edited per frame and read from its first cable; a frame
+  // without cables answers a new cable's values.
+  bool getApplyUserLoss() const;
+  double getUserLosses() const;
+  double getAllowTension() const;
+
  private:
   // The spans from the begin span to the end span in bridge order.
   std::vector<Span*> spansInFrame() const;
@@ -52,4 +63,5 @@ class BridgeFrame : public BridgeObject {
   double endDist_ = 0.0;
   char endBrak_ = '0';
   std::unique_ptr<ConcreteMaterial> material_;
+  std::vector<PrestressCable*> cables_;
 };

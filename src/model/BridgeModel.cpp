@@ -11,8 +11,8 @@
 #include "core/XMLPersistentDataParser.h"
 #include "model/Bent.h"
 #include "model/BridgeConnectivity.h"
-#include "model/BridgeModelInput.h"
 #include "model/BridgeFrame.h"
+#include "model/BridgeModelInput.h"
 #include "model/BridgePoint.h"
 #include "model/SpanGeometry.h"
 #include "sections/ModelDefaults.h"
@@ -221,17 +221,6 @@ void BridgeModel::recomputeMaterials() {
 }
 
 void BridgeModel::recomputeReinforcement() {}
-
-void BridgeModel::assignCablesToFrames() {}
-
-
-bool BridgeModel::hasPrestressCables() const {
-  return false;
-}
-
-bool BridgeModel::hasCableDesignForPjack() const {
-  return false;
-}
 
 bool BridgeModel::provideData(DataTransport& record) {
   (void)record;

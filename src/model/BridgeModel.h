@@ -17,6 +17,7 @@ class BridgeFrame;
 class BridgePoint;
 class BridgeModelInput;
 class DataTransport;
+class PrestressCable;
 class Span;
 class Substructure;
 
@@ -73,10 +74,19 @@ class BridgeModel : public BridgeObject, public BridgeGeometry {
   // Points of list 1 (spans and columns) or 0 (superstructure only); all points for a null member.
   virtual int getNumBridgePoints(const BridgeObject* member, int list) const;
   virtual bool hasPrestressCables() const;
+  // Some cable is to be designed for its jacking force.
   virtual bool hasCableDesignForPjack() const;
   virtual void prepareForAnalysis();
   // Provider kind 1: fills the records it recognises; false for any other record.
   virtual bool provideData(DataTransport& record);
+
+  // Prestress cables.
+  // The cables of the model input, in order, that belong to the extent.
+  std::vector<PrestressCable*> getCablesWithin(Span* begSpan, double begDist, char begBrak, Span* endSpan,
+                                               double endDist, char endBrak) const;
+  // Every cable has paths in consecutive attached spans, typed SINGLE or BEGIN, MIDDLE..., END, each
+  // beginning before it ends. Otherwise false, with the cable and path named in the problem text.
+  bool areCablePathsValid(std::string* problem = nullptr) const;
 
   // The frames of the last buildFrames, in bridge order; owned by the model.
   std::vector<BridgeFrame*> getFrames() const;

@@ -7,10 +7,12 @@
 #include "model/BridgeConnectivity.h"
 #include "model/ColumnFactory.h"
 #include "model/ColumnTypeFactory.h"
+#include "model/PrestressCableFactory.h"
 #include "model/SpanFactory.h"
 #include "model/StiffnessFactory.h"
 #include "model/SubstructureFactory.h"
 #include "sections/MaterialFactory.h"
+#include "sections/PrestressMaterial.h"
 #include "sections/ShapeFactory.h"
 
 namespace {
@@ -47,6 +49,7 @@ void transferCollection(Persistence& persistence, const char* key, ModelCollecti
 
 BridgeModelInput::~BridgeModelInput() {
   // Referring objects go before what they refer to.
+  prestressCables_.items().clear();
   spans_.items().clear();
   bents_.items().clear();
   bridgeSupports_.items().clear();
@@ -78,6 +81,7 @@ ORVALE_PLAIN_COLLECTION(BaseMaterial, Material, materials_)
 ORVALE_PLAIN_COLLECTION(Stiffness, Stiffness, stiffnesses_)
 ORVALE_PLAIN_COLLECTION(ColumnType, ColumnType, columnTypes_)
 ORVALE_PLAIN_COLLECTION(Column, Column, columns_)
+ORVALE_PLAIN_COLLECTION(PrestressCable, PrestressCable, prestressCables_)
 #undef ORVALE_PLAIN_COLLECTION
 
 // The connectivity's entries change first, at the same place, so entry i stays object i.
@@ -117,6 +121,7 @@ bool BridgeModelInput::isMaterialUsed(const BaseMaterial* material) const {
   int uses = 0;
   for (const auto& span : spans_.items()) uses += span->countMaterialUses(material);
   for (const auto& type : columnTypes_.items()) uses += type->countMaterialUses(material);
+  for (const auto& cable : prestressCables_.items()) uses += cable->usesMaterial(material) ? 1 : 0;
   return uses > 0;
 }
 
@@ -138,8 +143,9 @@ bool BridgeModelInput::isColumnTypeUsed(const ColumnType* type) const {
 }
 
 bool BridgeModelInput::isSpanUsed(const Span* span) const {
-  // Cables and reinforcement, the only objects laid in a span, are not part of the model yet.
-  (void)span;
+  for (const auto& cable : prestressCables_.items())
+    for (const ParabolicPath& path : cable->getCablePaths())
+      if (path.getSpan() == span) return true;
   return false;
 }
 
@@ -163,6 +169,7 @@ void BridgeModelInput::persist(Persistence& persistence, bool withGeneralData) {
   transferCollection<BaseShape, ShapeFactory>(persistence, "SectionShapes", sectionShapes_);
   transferCollection<BaseMaterial, MaterialFactory>(persistence, "Materials", materials_);
   transferCollection<Stiffness, StiffnessFactory>(persistence, "Stiffnesses", stiffnesses_);
+  transferCollection<PrestressCable, PrestressCableFactory>(persistence, "PrestressCables", prestressCables_);
 
   if (withGeneralData || !persistence.isLoading()) {
     generalData_->persist(persistence);
@@ -183,6 +190,14 @@ void BridgeModelInput::checkLoaded() const {
       refuse("Bent", "of a column is not one of the model's bents");
     if (column->getColumnType() && columnTypes_.indexOf(column->getColumnType()) < 0)
       refuse("ColumnType", "of a column is not one of the model's column types");
+  }
+  for (const auto& cable : prestressCables_.items()) {
+    for (const ParabolicPath& path : cable->getCablePaths())
+      if (!path.getSpan() || spans_.indexOf(path.getSpan()) < 0)
+        refuse("Span", "of a cable path is not one of the model's spans");
+    const BaseMaterial* material = cable->getMaterial();
+    if (material && materials_.indexOf(material) < 0)
+      refuse("Material", "of a cable is not one of the model's materials");
   }
   if (connectivity_) connectivity_->checkLoaded();
 }

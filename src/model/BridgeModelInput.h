@@ -14,6 +14,7 @@
 #include "model/GeneralData.h"
 #include "model/GeneralDataMisc.h"
 #include "model/GeneralID.h"
+#include "model/PrestressCable.h"
 #include "model/Span.h"
 #include "model/Stiffness.h"
 #include "sections/BaseMaterial.h"
@@ -123,6 +124,7 @@ class BridgeModelInput {
   ORVALE_MODEL_COLLECTION(Column, Column, Columns, columns_)
   ORVALE_MODEL_COLLECTION(BridgeSupport, BridgeSupport, BridgeSupports, bridgeSupports_)
   ORVALE_MODEL_COLLECTION(BridgeSupport, DefaultSupport, DefaultSupports, defaultSupports_)
+  ORVALE_MODEL_COLLECTION(PrestressCable, PrestressCable, PrestressCables, prestressCables_)
 #undef ORVALE_MODEL_COLLECTION
 
   bool isDefaultSupport(const Substructure* sub) const {
@@ -162,4 +164,5 @@ class BridgeModelInput {
   ModelCollection<BaseShape> sectionShapes_{"SectionShapes"};
   ModelCollection<BaseMaterial> materials_{"Materials"};
   ModelCollection<Stiffness> stiffnesses_{"Stiffnesses"};
+  ModelCollection<PrestressCable> prestressCables_{"PrestressCables"};
 };

@@ -155,15 +155,6 @@ int BridgeModel::getNumBridgePoints(const BridgeObject* member, int list) const 
   return static_cast<int>(getBridgePoints(member, list).size());
 }
 
-void BridgeModel::computeEffectiveLengthFactors() {}
-
-void BridgeModel::computePointOfNoMovement() {}
-
-void BridgeModel::getPointOfNoMovement(std::vector<Span*>& spans, std::vector<double>& distances) const {
-  spans = noMovementSpans_;
-  distances = noMovementDistances_;
-}
-
 void BridgeModel::warnBeforeAnalysis() const {
   const AppManager* manager = getAppManager();
   const bool show = !(manager && manager->isBatchMode());

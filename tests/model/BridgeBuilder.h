@@ -100,7 +100,8 @@ inline ThreeSpanBridge buildThreeSpanBridge(BridgeModel& model) {
   auto type = std::make_unique<ColumnType>();
   type->setName("Round pier");
   type->setSections({pierShape, pierShape}, {0.0, 1.0});
-  type->setMaterials({material}, {0.0});
+  // The editors lay two entries of each list, as the stiffness calculations need.
+  type->setMaterials({material, material}, {0.0, 1.0});
   type->setEvenResults(4);
   bridge.columnType = type.get();
   input.insertColumnType(std::move(type), -1);
@@ -109,7 +110,7 @@ inline ThreeSpanBridge buildThreeSpanBridge(BridgeModel& model) {
   for (int i = 0; i < 3; ++i) {
     Span* span = addSpan(model, "Span " + std::to_string(i + 1), lengths[i]);
     span->setSectionShapes({girderShape, girderShape}, {0.0, lengths[i]});
-    span->setMaterials({material}, {0.0});
+    span->setMaterials({material, material}, {0.0, lengths[i]});
     bridge.spans[i] = span;
   }
   links.connectSpan(bridge.spans[0], nullptr, nullptr);

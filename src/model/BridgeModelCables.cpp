@@ -1,0 +1,128 @@
+// The bridge model's prestress cables and the two calculators an analysis runs.
+
+#include <algorithm>
+#include <string>
+
+#include "model/Bent.h"
+#include "model/BridgeConnectivity.h"
+#include "model/BridgeFrame.h"
+#include "model/BridgeModel.h"
+#include "model/BridgeModelInput.h"
+#include "model/Column.h"
+#include "model/KeffCalculator.h"
+#include "model/PONMcalculator.h"
+#include "model/PrestressCable.h"
+#include "model/Span.h"
+#include "model/Substructure.h"
+
+bool BridgeModel::hasPrestressCables() const {
+  return input_->getNumPrestressCables() > 0;
+}
+
+bool BridgeModel::hasCableDesignForPjack() const {
+  for (int i = 0; i < input_->getNumPrestressCables(); ++i)
+    if (input_->getPrestressCable(i)->getDesignForPjack()) return true;
+  return false;
+}
+
+void BridgeModel::assignCablesToFrames() {
+  for (const auto& frame : frames_) {
+    Span* begSpan = nullptr;
+    Span* endSpan = nullptr;
+    double begDist = 0.0;
+    double endDist = 0.0;
+    char begBrak = '0';
+    char endBrak = '0';
+    frame->getExtent(begSpan, begDist, begBrak, endSpan, endDist, endBrak);
+    frame->clearCables();
+    for (PrestressCable* cable : getCablesWithin(begSpan, begDist, begBrak, endSpan, endDist, endBrak))
+      frame->addCable(cable);
+  }
+}
+
+std::vector<PrestressCable*> BridgeModel::getCablesWithin(Span* begSpan, double begDist, char begBrak,
+                                                          Span* endSpan, double endDist, char endBrak) const {
+  std::vector<PrestressCable*> cables;
+  for (int i = 0; i < input_->getNumPrestressCables(); ++i) {
+    PrestressCable* cable = input_->getPrestressCable(i);
+    if (cable->isWithinExtent(begSpan, begDist, begBrak, endSpan, endDist, endBrak)) cables.push_back(cable);
+  }
+  return cables;
+}
+
+bool BridgeModel::areCablePathsValid(std::string* problem) const {
+  std::vector<const Span*> attached;
+  for (const Span* span = connectivity_->getFirstSpan(); span;
+       span = connectivity_->getSpanAhedOfSpan(span)) {
+    if (std::find(attached.begin(), attached.end(), span) != attached.end()) break;
+    attached.push_back(span);
+  }
+  auto refuse = [problem](const PrestressCable& cable, int path, const std::string& what) {
+    if (problem) {
+      *problem = "Cable \"" + cable.getName() + "\"";
+      if (path > 0) *problem += ", path " + std::to_string(path);
+      *problem += ": " + what;
+    }
+    return false;
+  };
+  for (int c = 0; c < input_->getNumPrestressCables(); ++c) {
+    const PrestressCable& cable = *input_->getPrestressCable(c);
+    const std::vector<ParabolicPath> paths = cable.getCablePaths();
+    const int count = static_cast<int>(paths.size());
+    if (count == 0) return refuse(cable, 0, "it has no path");
+    for (int i = 0; i < count; ++i) {
+      const ParabolicPath& path = paths[static_cast<std::size_t>(i)];
+      const int number = i + 1;
+      const Span* span = path.getSpan();
+      if (!span || std::find(attached.begin(), attached.end(), span) == attached.end())
+        return refuse(cable, number, "its span is not attached to the bridge");
+      if (i > 0 && connectivity_->getSpanAhedOfSpan(paths[static_cast<std::size_t>(i) - 1].getSpan()) != span)
+        return refuse(cable, number, "its span does not follow the span of the path before");
+      const int expected = count == 1        ? ParabolicPath::SINGLE
+                           : i == 0          ? ParabolicPath::BEGIN
+                           : number == count ? ParabolicPath::END
+                                             : ParabolicPath::MIDDLE;
+      if (path.getSpanType() != expected)
+        return refuse(cable, number, "its span type does not fit its place");
+      if (i == 0 && path.getXLT() < 0.0) return refuse(cable, number, "its begin lies before its span");
+      if (number == count && path.getXRT() < 0.0)
+        return refuse(cable, number, "its end lies beyond its span");
+      if (!(cable.getStretchBegin(i) < cable.getStretchEnd(i)))
+        return refuse(cable, number, "its begin does not lie before its end");
+    }
+  }
+  if (problem) problem->clear();
+  return true;
+}
+
+void BridgeModel::computeEffectiveLengthFactors() {
+  KeffCalculator calculator;
+  calculator.setConnectivity(connectivity_.get());
+  std::vector<const Substructure*> seen;
+  for (Substructure* sub = connectivity_->getSubAhedOfSub(nullptr); sub;
+       sub = connectivity_->getSubAhedOfSub(sub)) {
+    if (std::find(seen.begin(), seen.end(), sub) != seen.end()) break;
+    seen.push_back(sub);
+    if (sub->getSubstructureType() != 1) continue;
+    auto* bent = static_cast<Bent*>(sub);
+    calculator.setBent(bent);
+    calculator.compute();
+    for (Column* column : bent->getColumns()) {
+      if (!column) continue;
+      column->setKeff("unbraced", calculator.getKeff("unbraced", column));
+      column->setKeff("braced", calculator.getKeff("braced", column));
+    }
+  }
+}
+
+void BridgeModel::computePointOfNoMovement() {
+  PONMcalculator calculator;
+  calculator.setConnectivity(connectivity_.get());
+  calculator.compute();
+  calculator.getResults(noMovementSpans_, noMovementDistances_);
+}
+
+void BridgeModel::getPointOfNoMovement(std::vector<Span*>& spans, std::vector<double>& distances) const {
+  spans = noMovementSpans_;
+  distances = noMovementDistances_;
+}

@@ -1,0 +1,7 @@
+#include "model/PrestressCableFactory.h"
+
+#include "model/PrestressCable.h"
+
+PersistentObject* PrestressCableFactory::create(const std::string&) {
+  return new PrestressCable();
+}
