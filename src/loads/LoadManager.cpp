@@ -17,6 +17,7 @@
 #include "loads/LoadStages.h"
 #include "loads/LoadType.h"
 #include "loads/UserLoadSet.h"
+#include "model/BPcomputer.h"
 #include "model/BridgeModel.h"
 #include "spec/LaneLoad.h"
 #include "spec/LiveLoadVehicle.h"
@@ -123,13 +124,8 @@ void LoadManager::setImpactFactors(double design, double permit, double fatigue)
 }
 
 // The positive-moment span length at the point, which decides the dynamic load allowance there.
-//
-// TODO(bridge points): until the bridge model's point computer is merged this gives 0, the
-// length of a column point with no span on either side (under LFD the 30 % maximum). Wire it as
-//   BPcomputer computer(&point); return computer.getImpactSpanLength("M+");
 static double pointImpactSpanLength(const BridgePoint& point) {
-  (void)point;
-  return 0.0;
+  return BPcomputer(&point).getImpactSpanLength("M+");
 }
 
 double LoadManager::getImpactFactor(const LiveLoadVehicle& vehicle, const BridgePoint& point) const {

@@ -17,6 +17,7 @@
 #include "loads/UserLoadSet.h"
 #include "model/BridgeModel.h"
 #include "root/RootParts.h"
+#include "model/BridgeGeometry.h"
 #include "support/ModelEnvironment.h"
 
 namespace active_test {
@@ -32,7 +33,12 @@ class CabledModel : public BridgeModel {
 
 class CableParts : public RootParts {
  public:
-  BridgeModel* createBridgeModel() override { return new CabledModel(cables); }
+  // Installed as the open model, as the real parts do, so its objects find their geometry.
+  BridgeModel* createBridgeModel() override {
+    auto* model = new CabledModel(cables);
+    installBridgeGeometry(model);
+    return model;
+  }
   bool cables = false;
 };
 

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ActiveLoadFixture.h"
+#include "model/BridgeBuilder.h"
+#include "model/BridgePoint.h"
 #include "loads/LoadCombs.h"
 #include "loads/LoadStages.h"
 #include "spec/LiveLoadVehicle.h"
@@ -137,6 +140,27 @@ TEST_F(ActiveLoadTest, SpecificationImpactUnderLfdFollowsTheSpanLength) {
     for (const char* category : {"DESIGN", "PERMIT"})
       EXPECT_NEAR(loads().getImpactFactor(vehicleOf(category), length), c.factor, 1e-9);
   }
+}
+
+TEST_F(ActiveLoadTest, SpecificationImpactAtAPointTakesTheSpanLengthThere) {
+  newDocument(SpecKind::Lfd);
+  const bridge_test::ThreeSpanBridge bridge = bridge_test::buildThreeSpanBridge(*manager_->getBridgeModel());
+  const auto factorFor = [](double internalLength) {
+    const double feet = unitConverter.fromInternal(internalLength, "ft");
+    return 1.0 + std::min(0.3, 50.0 / (feet + 125.0));
+  };
+  const auto pointOn = [](BridgeObject* member, double distance) {
+    BridgePoint point;
+    point.setMember(member);
+    point.setDistance(distance);
+    return point;
+  };
+  const double middle = bridge.spans[1]->getLength();
+  const double first = bridge.spans[0]->getLength();
+  // A span point takes its own span; a bent point the mean of the spans on either side.
+  EXPECT_NEAR(loads().getImpactFactor(vehicleOf("DESIGN"), pointOn(bridge.spans[1], 5.0)), factorFor(middle), 1e-9);
+  EXPECT_NEAR(loads().getImpactFactor(vehicleOf("DESIGN"), pointOn(bridge.bents[0], 0.0)),
+              factorFor((first + middle) / 2.0), 1e-9);
 }
 
 TEST_F(ActiveLoadTest, AnotherModeGivesNoImpact) {
