@@ -109,6 +109,11 @@ FrameInput readBridgeFrame(const BridgeModel& model) {
     record.sectionDistances = span->getSectionDistances();
     const BridgeModel* bridge = &model;
     record.centroidPoint = [bridge, span](double d) { return bridge->getSpanPoint(span, d, "cg"); };
+    std::vector<double> stations;
+    std::vector<int> sides;
+    span->computeResultStations(stations, sides);
+    for (std::size_t i = 0; i < stations.size() && i < sides.size(); ++i)
+      record.resultPoints.push_back(ResultStation{stations[i], sides[i]});
     frame.spans.push_back(std::move(record));
   }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "StructuralTestSupport.h"
 #include "core/MessagePump.h"
 #include "fe/FE_Analysis.h"
@@ -48,6 +50,19 @@ TEST_F(BridgeFrameReaderTest, ReadsSpansAndSubstructuresInConnectivityOrder) {
   EXPECT_EQ(frame.substructures[1].columns.size(), 2u);
   EXPECT_EQ(frame.substructures[3].spanBack, 2);
   EXPECT_EQ(frame.materials.size(), 1u);
+  // Each span carries the result stations the span itself places.
+  for (int i = 0; i < 3; ++i) {
+    std::vector<double> stations;
+    std::vector<int> sides;
+    bridge.spans[i]->computeResultStations(stations, sides);
+    const auto& points = frame.spans[static_cast<std::size_t>(i)].resultPoints;
+    ASSERT_FALSE(stations.empty());
+    ASSERT_EQ(points.size(), stations.size());
+    for (std::size_t k = 0; k < points.size(); ++k) {
+      EXPECT_EQ(points[k].distance, stations[k]);
+      EXPECT_EQ(points[k].side, sides[k]);
+    }
+  }
   // The bent's spring connection carries the pad's stiffness in its tangent spring.
   EXPECT_EQ(frame.substructures[2].connectionBack[0].stiffness[0], 5000.0);
   // The column frames are oriented by the column's own horizontal axis.
