@@ -10,12 +10,12 @@
 #include "core/PersistenceException.h"
 #include "loads/LaneLayout.h"
 #include "loads/LoadTestSupport.h"
+#include "model/BridgeBuilder.h"
 #include "support/ModelEnvironment.h"
 
 namespace {
 
-using load_test::Document;
-using load_test::StandIn;
+using load_test::BridgeDocument;
 using persist_test::loadObject;
 using persist_test::saveObject;
 using ::testing::ElementsAre;
@@ -59,17 +59,21 @@ TEST_F(LaneLayoutTest, NewLayoutReadsBackAsTwoEmptyLists) {
 }
 
 TEST_F(LaneLayoutTest, DistributionsRoundTripWithTheirObjectsAndADefaultFirstEntry) {
-  Document<LaneLayout> original;
-  StandIn* span1 = original.add("Span", "S1");
-  StandIn* span2 = original.add("Span", "S2");
-  StandIn* bent = original.add("Bent", "B2");
+  BridgeDocument<LaneLayout> original;
+  const bridge_test::ThreeSpanBridge bridge = bridge_test::buildThreeSpanBridge(original.model);
+  Span* span1 = bridge.spans[0];
+  Span* span2 = bridge.spans[1];
+  Bent* bent = bridge.bents[0];
   original.subject.setDistributions(
       "super", {distribution({"DESIGN", "PERMIT"}, {"M+", "Mc"}, {LaneLayInfo(), entry(span2, 12.5, 2.5)}),
                 distribution({"all"}, {}, {entry(span1, 0.0, 3.0)})});
   original.subject.setDistributions("sub", {distribution({}, {"V"}, {LaneLayInfo(), entry(bent, 0.0, 2.0)})});
 
-  Document<LaneLayout> loaded;
+  BridgeDocument<LaneLayout> loaded;
   load_test::roundTrip(original, loaded);
+  const BridgeModelInput& input = *loaded.model.getModelInput();
+  ASSERT_EQ(input.getNumSpans(), 3);
+  ASSERT_EQ(input.getNumBents(), 2);
   const std::vector<LaneDistrib> super = listOf(loaded.subject, "super");
   ASSERT_EQ(super.size(), 2u);
   EXPECT_THAT(super[0].vehicleCategories, ElementsAre("DESIGN", "PERMIT"));
@@ -78,14 +82,16 @@ TEST_F(LaneLayoutTest, DistributionsRoundTripWithTheirObjectsAndADefaultFirstEnt
   EXPECT_EQ(super[0].entries[0].bridgeObject, nullptr);
   EXPECT_EQ(super[0].entries[0].distance, 0.0);
   EXPECT_EQ(super[0].entries[0].numLanes, 1.0);
-  EXPECT_EQ(super[0].entries[1].bridgeObject, loaded.objects[1].get());
+  // Entries point at the loaded model's own spans and bent.
+  EXPECT_EQ(super[0].entries[1].bridgeObject, input.getSpan(1));
   EXPECT_EQ(super[0].entries[1].distance, 12.5);
   EXPECT_EQ(super[0].entries[1].numLanes, 2.5);
-  EXPECT_EQ(super[1].entries.at(0).bridgeObject, loaded.objects[0].get());
+  EXPECT_EQ(super[1].entries.at(0).bridgeObject, input.getSpan(0));
   const std::vector<LaneDistrib> sub = listOf(loaded.subject, "sub");
   ASSERT_EQ(sub.size(), 1u);
   EXPECT_TRUE(sub[0].vehicleCategories.empty());
-  EXPECT_EQ(sub[0].entries.at(1).bridgeObject, loaded.objects[2].get());
+  EXPECT_EQ(sub[0].entries.at(1).bridgeObject, input.getBent(0));
+  EXPECT_EQ(input.getBent(0)->getName(), "Bent 2");
   EXPECT_EQ(saveObject(loaded), saveObject(original));
 }
 

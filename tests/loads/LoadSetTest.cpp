@@ -13,10 +13,12 @@
 #include "loads/DeadLoadSet.h"
 #include "loads/LoadTestSupport.h"
 #include "loads/UserLoadSet.h"
+#include "model/BridgeBuilder.h"
 #include "support/ModelEnvironment.h"
 
 namespace {
 
+using load_test::BridgeDocument;
 using load_test::Document;
 using load_test::StandIn;
 using persist_test::loadObject;
@@ -130,11 +132,12 @@ TEST(LoadSetTest, FactoryMakesAnEmptyUserLoadSetForAnyName) {
 class LoadSetDocumentTest : public ModelTest {};
 
 TEST_F(LoadSetDocumentTest, PlacedLoadsReadBackReferringToTheSameObjects) {
-  Document<UserLoadSet> original;
-  StandIn* span1 = original.add("Span", "S1");
-  StandIn* bent = original.add("Bent", "B1");
-  StandIn* column = original.add("Column", "C1");
-  StandIn* span2 = original.add("Span", "S2");
+  BridgeDocument<UserLoadSet> original;
+  const bridge_test::ThreeSpanBridge bridge = bridge_test::buildThreeSpanBridge(original.model);
+  Span* span1 = bridge.spans[0];
+  Span* span2 = bridge.spans[1];
+  Bent* bent = bridge.bents[0];
+  Column* column = bridge.columns[1];
   original.subject.setName("Braking");
   BasicLoad distributed = loadNamed("dist", -4.0);
   distributed.setLoadType(BasicLoad::DISTRIBUTED);
@@ -145,16 +148,21 @@ TEST_F(LoadSetDocumentTest, PlacedLoadsReadBackReferringToTheSameObjects) {
   original.subject.insertPlacedBasicLoad({}, loadNamed("nowhere"), -1);
   original.subject.insertPlacedBasicLoad({column, bent}, loadNamed("sub", 7.0), -1);
 
-  Document<UserLoadSet> loaded;
+  BridgeDocument<UserLoadSet> loaded;
   load_test::roundTrip(original, loaded);
-  ASSERT_EQ(loaded.objects.size(), 4u);
-  const auto& o = loaded.objects;
+  const BridgeModelInput& input = *loaded.model.getModelInput();
+  ASSERT_EQ(input.getNumSpans(), 3);
+  ASSERT_EQ(input.getNumBents(), 2);
+  ASSERT_EQ(input.getNumColumns(), 4);
   EXPECT_EQ(loaded.subject.getName(), "Braking");
   EXPECT_THAT(loadNames(loaded.subject), ElementsAre("dist", "nowhere", "sub"));
-  EXPECT_THAT(loaded.subject.getBridgeObjects(0), ElementsAre(o[3].get(), o[0].get()));
+  // The records point at the loaded model's own objects, in the order they were given.
+  EXPECT_THAT(loaded.subject.getBridgeObjects(0), ElementsAre(input.getSpan(1), input.getSpan(0)));
   EXPECT_TRUE(loaded.subject.getBridgeObjects(1).empty());
-  EXPECT_THAT(loaded.subject.getBridgeObjects(2), ElementsAre(o[2].get(), o[1].get()));
-  EXPECT_EQ(o[2]->getClassName(), "Column");
+  EXPECT_THAT(loaded.subject.getBridgeObjects(2), ElementsAre(input.getColumn(1), input.getBent(0)));
+  EXPECT_EQ(input.getColumn(1)->getName(), "Column 2");
+  EXPECT_EQ(input.getColumn(1)->getBent(), input.getBent(0));
+  EXPECT_EQ(input.getBent(0)->getName(), "Bent 2");
   BasicLoad first = loaded.subject.getBasicLoad(0);
   EXPECT_EQ(saveObject(first), saveObject(distributed));
   // A second pass gives the same document.

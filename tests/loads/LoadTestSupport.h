@@ -1,7 +1,7 @@
 #pragma once
 
 // Documents for the load-input tests: bridge objects stored ahead of the loads that refer to
-// them, as the bridge model stores them before the load manager.
+// them, as the bridge model is stored before the load manager.
 
 #include <memory>
 #include <string>
@@ -9,11 +9,13 @@
 
 #include "core/PersistTestSupport.h"
 #include "core/Persistence.h"
+#include "model/BridgeModel.h"
 #include "sections/BridgeObject.h"
 
 namespace load_test {
 
-// Stands in for a span, bent or column: a named model object with the class name it is given.
+// Stands in for a span, bent or column where only the object's address matters: a named model
+// object with the class name it is given.
 class StandIn : public BridgeObject {
  public:
   StandIn() = default;
@@ -50,9 +52,24 @@ class Document : public PersistentObject {
   T subject;
 };
 
-// Saves the document and reads it into a fresh one.
+// A bridge model, then the object under test, which may refer to the model's spans, bents and
+// columns: the order of a real document.
 template <class T>
-void roundTrip(Document<T>& original, Document<T>& loaded) {
+class BridgeDocument : public PersistentObject {
+ public:
+  void persist(Persistence& persistence) override {
+    persistence.transferObject("BridgeModel", model);
+    persistence.transferObject("Loads", subject);
+  }
+  std::string getClassName() const override { return "Document"; }
+
+  BridgeModel model;
+  T subject;
+};
+
+// Saves the document and reads it into a fresh one.
+template <class D>
+void roundTrip(D& original, D& loaded) {
   persist_test::loadObject(persist_test::saveObject(original), loaded);
 }
 
