@@ -3,6 +3,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "model/BridgeModel.h"
+#include "model/BridgePoint.h"
+
 namespace {
 
 const TransportPointSource* pointSource = nullptr;
@@ -17,14 +20,17 @@ const TransportPointSource* getTransportPointSource() {
   return pointSource;
 }
 
+// Without an installed source the open document's bridge model answers.
 std::vector<BridgePoint*> transportPointsOf(const BridgeObject* member, int pointList) {
-  if (pointSource == nullptr) return {};
-  return pointSource->getBridgePoints(member, pointList);
+  if (pointSource != nullptr) return pointSource->getBridgePoints(member, pointList);
+  if (const BridgeModel* model = openBridgeModel()) return model->getBridgePoints(member, pointList);
+  return {};
 }
 
 BridgeObject* transportMemberOf(const BridgePoint* point) {
-  if (pointSource == nullptr || point == nullptr) return nullptr;
-  return pointSource->getMember(point);
+  if (point == nullptr) return nullptr;
+  if (pointSource != nullptr) return pointSource->getMember(point);
+  return point->getMember();
 }
 
 void checkTransportIndex(const char* record, const char* what, int index, std::size_t size) {

@@ -15,9 +15,9 @@
 #include "loads/LoadManager.h"
 #include "loads/LoadType.h"
 #include "loads/UserLoadSet.h"
+#include "model/BridgeGeometry.h"
 #include "model/BridgeModel.h"
 #include "root/RootParts.h"
-#include "model/BridgeGeometry.h"
 #include "support/ModelEnvironment.h"
 
 namespace active_test {

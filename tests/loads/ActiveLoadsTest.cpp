@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "ActiveLoadFixture.h"
-#include "model/BridgeBuilder.h"
-#include "model/BridgePoint.h"
 #include "loads/LoadCombs.h"
 #include "loads/LoadStages.h"
+#include "model/BridgeBuilder.h"
+#include "model/BridgePoint.h"
 #include "spec/LiveLoadVehicle.h"
 #include "units/UnitConverter.h"
 
@@ -158,7 +158,8 @@ TEST_F(ActiveLoadTest, SpecificationImpactAtAPointTakesTheSpanLengthThere) {
   const double middle = bridge.spans[1]->getLength();
   const double first = bridge.spans[0]->getLength();
   // A span point takes its own span; a bent point the mean of the spans on either side.
-  EXPECT_NEAR(loads().getImpactFactor(vehicleOf("DESIGN"), pointOn(bridge.spans[1], 5.0)), factorFor(middle), 1e-9);
+  EXPECT_NEAR(loads().getImpactFactor(vehicleOf("DESIGN"), pointOn(bridge.spans[1], 5.0)), factorFor(middle),
+              1e-9);
   EXPECT_NEAR(loads().getImpactFactor(vehicleOf("DESIGN"), pointOn(bridge.bents[0], 0.0)),
               factorFor((first + middle) / 2.0), 1e-9);
 }
