@@ -8,6 +8,10 @@
 #include "model/ColumnFactory.h"
 #include "model/ColumnTypeFactory.h"
 #include "model/PrestressCableFactory.h"
+#include "model/ReinfFlexFactory.h"
+#include "model/ReinfFlexRow.h"
+#include "model/ReinfShearFactory.h"
+#include "model/ReinfShearStirrup.h"
 #include "model/SpanFactory.h"
 #include "model/StiffnessFactory.h"
 #include "model/SubstructureFactory.h"
@@ -49,6 +53,8 @@ void transferCollection(Persistence& persistence, const char* key, ModelCollecti
 
 BridgeModelInput::~BridgeModelInput() {
   // Referring objects go before what they refer to.
+  reinforcementShear_.items().clear();
+  reinforcementFlexure_.items().clear();
   prestressCables_.items().clear();
   spans_.items().clear();
   bents_.items().clear();
@@ -82,6 +88,8 @@ ORVALE_PLAIN_COLLECTION(Stiffness, Stiffness, stiffnesses_)
 ORVALE_PLAIN_COLLECTION(ColumnType, ColumnType, columnTypes_)
 ORVALE_PLAIN_COLLECTION(Column, Column, columns_)
 ORVALE_PLAIN_COLLECTION(PrestressCable, PrestressCable, prestressCables_)
+ORVALE_PLAIN_COLLECTION(ReinfFlex, ReinforcementFlexure, reinforcementFlexure_)
+ORVALE_PLAIN_COLLECTION(ReinfShear, ReinforcementShear, reinforcementShear_)
 #undef ORVALE_PLAIN_COLLECTION
 
 // The connectivity's entries change first, at the same place, so entry i stays object i.
@@ -122,6 +130,8 @@ bool BridgeModelInput::isMaterialUsed(const BaseMaterial* material) const {
   for (const auto& span : spans_.items()) uses += span->countMaterialUses(material);
   for (const auto& type : columnTypes_.items()) uses += type->countMaterialUses(material);
   for (const auto& cable : prestressCables_.items()) uses += cable->usesMaterial(material) ? 1 : 0;
+  for (const auto& reinf : reinforcementFlexure_.items()) uses += reinf->usesMaterial(material);
+  for (const auto& reinf : reinforcementShear_.items()) uses += reinf->usesMaterial(material);
   return uses > 0;
 }
 
@@ -146,7 +156,27 @@ bool BridgeModelInput::isSpanUsed(const Span* span) const {
   for (const auto& cable : prestressCables_.items())
     for (const ParabolicPath& path : cable->getCablePaths())
       if (path.getSpan() == span) return true;
+  for (const auto& reinf : reinforcementFlexure_.items())
+    if (reinf->getClassName() == "ReinfFlexRow" &&
+        static_cast<const ReinfFlexRow*>(reinf.get())->getSpan() == span)
+      return true;
+  for (const auto& reinf : reinforcementShear_.items())
+    if (reinf->getClassName() == "ReinfShearStirrup" &&
+        static_cast<const ReinfShearStirrup*>(reinf.get())->getSpan() == span)
+      return true;
   return false;
+}
+
+std::vector<ReinfFlex*> BridgeModelInput::getReinforcementFlexureList() const {
+  std::vector<ReinfFlex*> list;
+  for (const auto& reinf : reinforcementFlexure_.items()) list.push_back(reinf.get());
+  return list;
+}
+
+std::vector<ReinfShear*> BridgeModelInput::getReinforcementShearList() const {
+  std::vector<ReinfShear*> list;
+  for (const auto& reinf : reinforcementShear_.items()) list.push_back(reinf.get());
+  return list;
 }
 
 void BridgeModelInput::persist(Persistence& persistence, bool withGeneralData) {
@@ -170,6 +200,8 @@ void BridgeModelInput::persist(Persistence& persistence, bool withGeneralData) {
   transferCollection<BaseMaterial, MaterialFactory>(persistence, "Materials", materials_);
   transferCollection<Stiffness, StiffnessFactory>(persistence, "Stiffnesses", stiffnesses_);
   transferCollection<PrestressCable, PrestressCableFactory>(persistence, "PrestressCables", prestressCables_);
+  transferCollection<ReinfFlex, ReinfFlexFactory>(persistence, "ReinforcementFlexure", reinforcementFlexure_);
+  transferCollection<ReinfShear, ReinfShearFactory>(persistence, "ReinforcementShear", reinforcementShear_);
 
   if (withGeneralData || !persistence.isLoading()) {
     generalData_->persist(persistence);
@@ -199,5 +231,17 @@ void BridgeModelInput::checkLoaded() const {
     if (material && materials_.indexOf(material) < 0)
       refuse("Material", "of a cable is not one of the model's materials");
   }
+  for (const auto& reinf : reinforcementFlexure_.items())
+    if (reinf->getClassName() == "ReinfFlexRow") {
+      const Span* span = static_cast<const ReinfFlexRow*>(reinf.get())->getSpan();
+      if (span && spans_.indexOf(span) < 0)
+        refuse("Span", "of a flexural row is not one of the model's spans");
+    }
+  for (const auto& reinf : reinforcementShear_.items())
+    if (reinf->getClassName() == "ReinfShearStirrup") {
+      const Span* span = static_cast<const ReinfShearStirrup*>(reinf.get())->getSpan();
+      if (span && spans_.indexOf(span) < 0)
+        refuse("Span", "of a stirrup group is not one of the model's spans");
+    }
   if (connectivity_) connectivity_->checkLoaded();
 }

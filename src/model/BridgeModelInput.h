@@ -15,6 +15,8 @@
 #include "model/GeneralDataMisc.h"
 #include "model/GeneralID.h"
 #include "model/PrestressCable.h"
+#include "model/ReinfFlex.h"
+#include "model/ReinfShear.h"
 #include "model/Span.h"
 #include "model/Stiffness.h"
 #include "sections/BaseMaterial.h"
@@ -125,6 +127,8 @@ class BridgeModelInput {
   ORVALE_MODEL_COLLECTION(BridgeSupport, BridgeSupport, BridgeSupports, bridgeSupports_)
   ORVALE_MODEL_COLLECTION(BridgeSupport, DefaultSupport, DefaultSupports, defaultSupports_)
   ORVALE_MODEL_COLLECTION(PrestressCable, PrestressCable, PrestressCables, prestressCables_)
+  ORVALE_MODEL_COLLECTION(ReinfFlex, ReinforcementFlexure, ReinforcementFlexure, reinforcementFlexure_)
+  ORVALE_MODEL_COLLECTION(ReinfShear, ReinforcementShear, ReinforcementShear, reinforcementShear_)
 #undef ORVALE_MODEL_COLLECTION
 
   bool isDefaultSupport(const Substructure* sub) const {
@@ -139,6 +143,10 @@ class BridgeModelInput {
   bool isStiffnessUsed(const Stiffness* stiffness) const;
   bool isColumnTypeUsed(const ColumnType* type) const;
   bool isSpanUsed(const Span* span) const;
+
+  // The reinforcement in the engineer's order, as the reinforcement requests take it.
+  std::vector<ReinfFlex*> getReinforcementFlexureList() const;
+  std::vector<ReinfShear*> getReinforcementShearList() const;
 
   // Written into the bridge model's element; the connectivity's keys go in the middle.
   // The general data records' keys only with the flag (a document before 1.0.0 has none).
@@ -165,4 +173,6 @@ class BridgeModelInput {
   ModelCollection<BaseMaterial> materials_{"Materials"};
   ModelCollection<Stiffness> stiffnesses_{"Stiffnesses"};
   ModelCollection<PrestressCable> prestressCables_{"PrestressCables"};
+  ModelCollection<ReinfFlex> reinforcementFlexure_{"ReinforcementFlexure"};
+  ModelCollection<ReinfShear> reinforcementShear_{"ReinforcementShear"};
 };
