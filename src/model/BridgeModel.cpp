@@ -14,7 +14,16 @@
 #include "model/BridgeFrame.h"
 #include "model/BridgeModelInput.h"
 #include "model/BridgePoint.h"
+#include "model/BridgeSupport.h"
+#include "model/Column.h"
+#include "model/ModelSpanOrder.h"
+#include "model/PrestressCable.h"
+#include "model/ReinforcementProvider.h"
+#include "model/Span.h"
 #include "model/SpanGeometry.h"
+#include "model/TransportLine.h"
+#include "model/TransportReinfFlex.h"
+#include "model/TransportReinfShear.h"
 #include "sections/ModelDefaults.h"
 #include "sections/SpecificationServices.h"
 #include "units/UnitConverter.h"
@@ -53,7 +62,9 @@ BridgeModel* openBridgeModel() {
 }
 
 BridgeModel::BridgeModel()
-    : input_(std::make_unique<BridgeModelInput>()), connectivity_(std::make_unique<BridgeConnectivity>()) {
+    : input_(std::make_unique<BridgeModelInput>()),
+      connectivity_(std::make_unique<BridgeConnectivity>()),
+      spanOrder_(std::make_unique<ModelSpanOrder>(*this)) {
   input_->setConnectivity(connectivity_.get());
   connectivity_->setModelInput(input_.get());
   input_->setGeneralID(std::make_unique<GeneralID>());
@@ -85,6 +96,7 @@ BridgeModel::BridgeModel()
 
 BridgeModel::~BridgeModel() {
   if (installedBridgeGeometry() == this) installBridgeGeometry(nullptr);
+  if (spanOrder_ && installedSpanOrder() == spanOrder_.get()) installSpanOrder(nullptr);
   clearBridgePoints();
   frames_.clear();
   input_.reset();
@@ -220,9 +232,55 @@ void BridgeModel::recomputeMaterials() {
   }
 }
 
-void BridgeModel::recomputeReinforcement() {}
+void BridgeModel::recomputeReinforcement() {
+  for (int i = 0; i < input_->getNumReinforcementFlexure(); ++i)
+    input_->getReinforcementFlexure(i)->recompute();
+  for (int i = 0; i < input_->getNumReinforcementShear(); ++i) input_->getReinforcementShear(i)->recompute();
+}
 
 bool BridgeModel::provideData(DataTransport& record) {
-  (void)record;
+  if (record.getProvider() != 1) return false;
+  const std::string kind = record.getClassName();
+  if (kind == "TransportLine") {
+    auto& request = static_cast<TransportLine&>(record);
+    BridgeObject* object = request.getBridgeObject();
+    if (!object) return false;
+    const std::string name = object->getClassName();
+    if (name == "Span") {
+      static_cast<Span*>(object)->fillTransportLine(request);
+      return true;
+    }
+    if (name == "Bent") {
+      static_cast<Bent*>(object)->fillTransportLine(request);
+      return true;
+    }
+    if (name == "Column") {
+      static_cast<Column*>(object)->fillTransportLine(request);
+      return true;
+    }
+    if (name == "Support") {
+      static_cast<BridgeSupport*>(object)->fillTransportLine(request);
+      return true;
+    }
+    if (name == "PrestressCable") {
+      static_cast<PrestressCable*>(object)->fillTransportLine(request);
+      return true;
+    }
+    return provideReinforcementLine(request);
+  }
+  if (kind == "TransportReinfFlex") {
+    auto& request = static_cast<TransportReinfFlex&>(record);
+    const BridgePoint* point = request.getPoint();
+    if (!point) return false;
+    return provideReinfFlex(input_->getReinforcementFlexureList(), point->getMember(), point->getDistance(),
+                            point->getSide(), request);
+  }
+  if (kind == "TransportReinfShear") {
+    auto& request = static_cast<TransportReinfShear&>(record);
+    const BridgePoint* point = request.getPoint();
+    if (!point) return false;
+    return provideReinfShear(input_->getReinforcementShearList(), point->getMember(), point->getDistance(),
+                             point->getSide(), request);
+  }
   return false;
 }

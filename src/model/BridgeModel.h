@@ -17,6 +17,7 @@ class BridgeFrame;
 class BridgePoint;
 class BridgeModelInput;
 class DataTransport;
+class ModelSpanOrder;
 class PrestressCable;
 class Span;
 class Substructure;
@@ -44,6 +45,9 @@ class BridgeModel : public BridgeObject, public BridgeGeometry {
 
   BridgeModelInput* getModelInput() const { return input_.get(); }
   BridgeConnectivity* getConnectivity() const { return connectivity_.get(); }
+  // The span order that the reinforcement walks when this is the open document's model
+  // (installSpanOrder); the model takes it out again when it is destroyed.
+  ModelSpanOrder* getSpanOrder() const { return spanOrder_.get(); }
 
   // Geometry along the bridge. Distances from the bridge begin; angles in the internal unit.
   double getSpanBeginDistance(const Span* span) const override;
@@ -129,6 +133,7 @@ class BridgeModel : public BridgeObject, public BridgeGeometry {
 
   std::unique_ptr<BridgeModelInput> input_;
   std::unique_ptr<BridgeConnectivity> connectivity_;
+  std::unique_ptr<ModelSpanOrder> spanOrder_;
   std::vector<std::unique_ptr<BridgeFrame>> frames_;
   std::vector<std::unique_ptr<BridgePoint>> ownedPoints_;
   PointList pointLists_[2];

@@ -9,6 +9,7 @@
 #include "graphs/GraphManager.h"
 #include "loads/LoadManager.h"
 #include "model/BridgeModel.h"
+#include "model/ModelSpanOrder.h"
 #include "prestress/PSdesigner.h"
 #include "prestress/PrestressLossManager.h"
 #include "report/ReportManager.h"
@@ -38,6 +39,7 @@ BridgeModel* RootParts::createBridgeModel() {
   // The newest model is the open document's: its objects ask it for their geometry.
   auto* model = new BridgeModel();
   installBridgeGeometry(model);
+  installSpanOrder(model->getSpanOrder());
   return model;
 }
 LoadManager* RootParts::createLoadManager() {

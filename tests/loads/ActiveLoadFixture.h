@@ -17,6 +17,7 @@
 #include "loads/UserLoadSet.h"
 #include "model/BridgeGeometry.h"
 #include "model/BridgeModel.h"
+#include "model/ModelSpanOrder.h"
 #include "root/RootParts.h"
 #include "support/ModelEnvironment.h"
 
@@ -37,6 +38,7 @@ class CableParts : public RootParts {
   BridgeModel* createBridgeModel() override {
     auto* model = new CabledModel(cables);
     installBridgeGeometry(model);
+    installSpanOrder(model->getSpanOrder());
     return model;
   }
   bool cables = false;
