@@ -6,7 +6,10 @@
 #include "geometry/Point3D.h"
 #include "structural/FrameInput.h"
 
+class BasicLoad;
+class DataTransport;
 class FE_Analysis;
+class FE_LoadCase;
 class FE_CrossSectionBeam;
 class FE_DriverInterface;
 class FE_ElementResultant;
@@ -36,6 +39,12 @@ class SplineColumn {
   SplineColumn(const SplineColumn&) = delete;
   SplineColumn& operator=(const SplineColumn&) = delete;
   virtual ~SplineColumn() = default;
+
+
+  // Loads and results (SplineColumnLoads.cpp): FE element loads for one user load on this
+  // column; fills a displacement, six-component, influence or transformation request.
+  void applyLoad(FE_LoadCase& loadCase, const BasicLoad& load);
+  virtual void provideData(DataTransport& record);
 
   void setAnalysis(FE_Analysis* analysis, FE_DriverInterface* driver);
   void setColumn(const ColumnInput* column) { column_ = column; }

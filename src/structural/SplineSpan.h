@@ -6,7 +6,10 @@
 #include "geometry/Point3D.h"
 #include "structural/FrameInput.h"
 
+class BasicLoad;
+class DataTransport;
 class FE_Analysis;
+class FE_LoadCase;
 class FE_CrossSectionBeam;
 class FE_DriverInterface;
 class FE_ElementResultant;
@@ -49,6 +52,15 @@ class SplineSpan {
   SplineSpan(const SplineSpan&) = delete;
   SplineSpan& operator=(const SplineSpan&) = delete;
   virtual ~SplineSpan() = default;
+
+
+  // Loads and results (SplineSpanLoads.cpp). One FE case per unit-load position along the
+  // span; appends the case numbers and the positions from the bridge start.
+  void addUnitLoadCases(double step, std::vector<int>& caseNumbers, std::vector<double>& positions);
+  // FE element loads on this span for one user load.
+  void applyLoad(FE_LoadCase& loadCase, const BasicLoad& load);
+  // Fills a displacement, six-component, influence or transformation request for this span.
+  virtual void provideData(DataTransport& record);
 
   void setAnalysis(FE_Analysis* analysis, FE_DriverInterface* driver);
   void setSpan(const SpanInput* span) { span_ = span; }
