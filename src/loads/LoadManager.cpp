@@ -408,5 +408,3 @@ void LoadManager::computeCamberAndHingeCurl() {}
 void LoadManager::provideData(DataTransport& record) {
   (void)record;
 }
-
-void LoadManager::upgradeAfterLoad() {}

@@ -1,0 +1,450 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/PersistenceException.h"
+#include "loads/LoadManager.h"
+#include "spec/LaneLoad.h"
+#include "spec/LiveLoadVehicle.h"
+#include "spec/LongTruck.h"
+#include "support/ModelEnvironment.h"
+
+// Vehicles of documents older than 0.7.11 repaired after reading, on state built in code: the
+// file version is what the reader would have set.
+
+namespace {
+
+const std::string kRepaired =
+    "A vehicle was found with no trucks and no lanes.\r\nOrvale is adding the DV P15 Long Deck truck to\r\n"
+    "this vehicle.\r\n\r\nPlease check the live load vehicles to ensure\r\nthe data is correct.";
+const std::string kMadeInactive =
+    "A vehicle was found with no trucks and no lanes.\r\nOrvale has made this vehicle inactive.\r\n\r\n"
+    "Please check the live load vehicles to ensure\r\nthe data is correct.";
+const std::string kLanesRemoved =
+    "Lanes were found in the permit vehicle,\r\nand will be removed by Orvale.\r\n\r\nPlease check the live "
+    "load vehicles to\r\nensure the data is correct.";
+
+const char* const kLongDecks[] = {"DV P13 Long Deck", "DV P11 Long Deck", "DV P9 Long Deck",
+                                  "DV P7 Long Deck", "DV P5 Long Deck"};
+
+// One entry as the tests see it: the truck's name (empty: none) and whether it has a lane.
+using Entry = std::pair<std::string, bool>;
+using Entries = std::vector<Entry>;
+
+class VehicleUpgradeTest : public ModelTest {
+ protected:
+  // A new document of the code in US units, its libraries holding that code's objects only.
+  void newDocument(int type) {
+    AppManager& manager = environment().manager();
+    manager.setUnitsCfg(UnitsCfg(ModelEnvironment::kUS));
+    manager.setUserUnitSystem(ModelEnvironment::kUS);
+    Specification& spec = *manager.getSpecification();
+    spec.markChangePending(type != spec.getSpecType());
+    spec.applyChange(type, Specification::kUS);
+    spec.resetChange();
+    manager.reset();
+  }
+  void TearDown() override { environment().setFileVersion(""); }
+
+  Specification& spec() { return *environment().manager().getSpecification(); }
+  LoadManager& loads() { return *environment().manager().getLoadManager(); }
+  std::vector<LiveLoadVehicle*> vehicles() {
+    std::vector<LiveLoadVehicle*> list;
+    std::vector<int> flags;
+    loads().getVehicles(list, flags);
+    return list;
+  }
+  std::vector<int> flags() {
+    std::vector<LiveLoadVehicle*> list;
+    std::vector<int> active;
+    loads().getVehicles(list, active);
+    return active;
+  }
+  LiveLoadVehicle& vehicle(int index) { return *vehicles().at(static_cast<std::size_t>(index)); }
+
+  // The library's truck of the name, or one of the test's: the upgrade compares names only.
+  LongTruck* truck(const std::string& name) {
+    if (name.empty()) return nullptr;
+    if (LongTruck* library = spec().findTruck(name)) return library;
+    for (const auto& own : trucks_)
+      if (own->getName() == name) return own.get();
+    trucks_.push_back(std::make_unique<LongTruck>());
+    trucks_.back()->setName(name);
+    return trucks_.back().get();
+  }
+  void fill(LiveLoadVehicle& target, const Entries& entries) {
+    target.clearEnvelopeVehicles();
+    for (const Entry& e : entries)
+      target.addEnvelopeVehicle(truck(e.first), true, e.second ? &lane_ : nullptr, true, true, false, false,
+                                false, false);
+  }
+  // Appends a user vehicle; returns its index.
+  int addUserVehicle(const std::string& name, const std::string& category, const Entries& entries,
+                     bool active = true) {
+    LiveLoadVehicle added;
+    added.setName(name);
+    added.setVehicleCategory(category);
+    fill(added, entries);
+    std::vector<LiveLoadVehicle*> list = vehicles();
+    std::vector<int> active_ = flags();
+    list.push_back(&added);
+    active_.push_back(active ? 1 : 0);
+    loads().setVehicles(list, active_);
+    return static_cast<int>(list.size()) - 1;
+  }
+  static Entries summary(const LiveLoadVehicle& v) {
+    Entries list;
+    for (int n = 0; n < v.getNumEnvelopeVehicles(); ++n)
+      list.emplace_back(v.getLongTruck(n) ? v.getLongTruck(n)->getName() : "", v.getLaneLoad(n) != nullptr);
+    return list;
+  }
+  void upgrade(const char* version) {
+    environment().setFileVersion(version);
+    loads().upgradeVehicles();
+  }
+  // Today's permit entry: the long-deck truck of the library alone.
+  void expectReplacementEntry(const LiveLoadVehicle& v) {
+    ASSERT_EQ(v.getNumEnvelopeVehicles(), 1);
+    EXPECT_EQ(v.getLongTruck(0), spec().findTruck("DV P15 Long Deck"));
+    EXPECT_NE(v.getLongTruck(0), nullptr);
+    EXPECT_EQ(v.getEnvelopeVehicle(0)->getSpecTruck(), "DV P15 Long Deck");
+    EXPECT_TRUE(v.getImpactOnTruck(0));
+    EXPECT_EQ(v.getLaneLoad(0), nullptr);
+    EXPECT_FALSE(v.getImpactOnLane(0));
+    EXPECT_TRUE(v.getNeglectAxles(0));
+    EXPECT_FALSE(v.getLimitedApplication(0));
+  }
+
+  RecordingPump pump;
+  LaneLoad lane_;
+  std::vector<std::unique_ptr<LongTruck>> trucks_;
+};
+
+Entries longDecks(int count) {
+  Entries list;
+  for (int i = 0; i < count; ++i) list.emplace_back(kLongDecks[i], false);
+  return list;
+}
+
+TEST_F(VehicleUpgradeTest, OldLRFDPermitVehicles) {
+  struct Case {
+    const char* what;
+    const char* version;
+    bool userVehicle;
+    Entries entries;
+    Entries expected;  // empty: today's permit entry
+    bool notice;
+  };
+  Entries fiveWithLane = longDecks(5);
+  fiveWithLane.emplace_back("", true);
+  Entries laneOnOne = longDecks(5);
+  laneOnOne[2].second = true;
+  Entries mixed = longDecks(3);
+  mixed.emplace_back("HL-93 Design Truck", true);
+  mixed.emplace_back("DV P15 Long Deck", false);
+  const Case cases[] = {
+      {"the five long-deck trucks", "0.7.7", false, longDecks(5), {}, false},
+      {"a sixth entry with a lane", "0.7.7", false, fiveWithLane, {{"", true}}, false},
+      {"four long-deck trucks", "0.7.7", false, longDecks(4), {}, true},
+      {"a lane on a long-deck entry", "0.7.7", false, laneOnOne, {}, true},
+      {"a user vehicle", "0.0.0", true, longDecks(5), {}, true},
+      {"other trucks stay",
+       "0.7.7",
+       false,
+       mixed,
+       {{"HL-93 Design Truck", true}, {"DV P15 Long Deck", false}},
+       false},
+      {"version 0.7.8", "0.7.8", false, longDecks(5), longDecks(5), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    newDocument(Specification::kLRFD);
+    pump.all.clear();
+    int index = 1;
+    ASSERT_EQ(vehicle(index).getName(), "LRFD Permit Vehicle");
+    if (c.userVehicle)
+      index = addUserVehicle("LRFD Permit Vehicle", "PERMIT", c.entries);
+    else
+      fill(vehicle(index), c.entries);
+    const std::vector<int> before = flags();
+
+    upgrade(c.version);
+    if (c.expected.empty())
+      expectReplacementEntry(vehicle(index));
+    else
+      EXPECT_EQ(summary(vehicle(index)), c.expected);
+    EXPECT_EQ(pump.all, c.notice ? std::vector<std::string>{kRepaired} : std::vector<std::string>{});
+    EXPECT_EQ(flags(), before);
+    EXPECT_EQ(loads().getNumSpecVehicles(), 3);
+  }
+}
+
+// Goes through the application's after-read step, as a document read does.
+TEST_F(VehicleUpgradeTest, VehiclesWithoutTruckAndLaneGetTheLongDeckTruckAndOneNotice) {
+  const std::pair<const char*, bool> versions[] = {
+      {"0.7.9", true}, {"0.7.10", true}, {"0.7.11", false}, {"1.3.0", false}};
+  for (const auto& [version, old] : versions) {
+    SCOPED_TRACE(version);
+    newDocument(Specification::kLRFD);
+    pump.all.clear();
+    fill(vehicle(0), {{"", false}});  // the design vehicle: the category plays no part
+    const int emptyEntry = addUserVehicle("Empty entry", "DESIGN", {{"", false}});
+    const int noEntries = addUserVehicle("No entries", "FATIGUE", {}, false);
+    const int kept =
+        addUserVehicle("Kept", "DESIGN", {{"", false}, {"HL-93 Design Truck", false}, {"", false}});
+    const std::vector<int> before = flags();
+
+    environment().setFileVersion(version);
+    environment().manager().afterLoad();
+    for (int index : {0, emptyEntry, noEntries}) {
+      SCOPED_TRACE(index);
+      if (old)
+        expectReplacementEntry(vehicle(index));
+      else
+        EXPECT_EQ(vehicle(index).getNumEnvelopeVehicles(), index == noEntries ? 0 : 1);
+    }
+    const Entries keptAfter = old ? Entries{{"HL-93 Design Truck", false}}
+                                  : Entries{{"", false}, {"HL-93 Design Truck", false}, {"", false}};
+    EXPECT_EQ(summary(vehicle(kept)), keptAfter);
+    EXPECT_EQ(pump.all, old ? std::vector<std::string>{kRepaired} : std::vector<std::string>{});
+    EXPECT_EQ(flags(), before);
+    EXPECT_EQ(loads().getNumSpecVehicles(), 3);
+  }
+}
+
+// The LFD library has no long-deck permit truck: an empty vehicle stays empty, and is switched
+// off rather than given an entry that loads nothing.
+TEST_F(VehicleUpgradeTest, AnLFDVehicleLeftEmptyIsMadeInactive) {
+  struct Case {
+    const char* version;
+    Entries entries;
+  };
+  const Case cases[] = {{"0.7.9", {{"", false}}},
+                        {"0.7.7", {{"DV P9 Long Deck", false}, {"DV P5 Long Deck", false}}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.version);
+    newDocument(Specification::kLFD);
+    ASSERT_EQ(spec().findTruck("DV P15 Long Deck"), nullptr);
+    pump.all.clear();
+    const int first = addUserVehicle("First", "PERMIT", c.entries);
+    const int kept = addUserVehicle("Kept", "DESIGN", {{"HS 20-44", false}});
+    const int second = addUserVehicle("Second", "PERMIT", c.entries);
+    std::vector<int> expectedFlags = flags();
+    expectedFlags[static_cast<std::size_t>(first)] = 0;
+    expectedFlags[static_cast<std::size_t>(second)] = 0;
+
+    upgrade(c.version);
+    EXPECT_EQ(vehicle(first).getNumEnvelopeVehicles(), 0);
+    EXPECT_EQ(vehicle(second).getNumEnvelopeVehicles(), 0);
+    EXPECT_EQ(summary(vehicle(kept)), (Entries{{"HS 20-44", false}}));
+    EXPECT_EQ(flags(), expectedFlags);
+    EXPECT_EQ(pump.all, std::vector<std::string>{kMadeInactive});
+    EXPECT_EQ(vehicles().size(), 5u);
+  }
+}
+
+TEST_F(VehicleUpgradeTest, LanesLeaveTheLFDPermitVehicle) {
+  struct Case {
+    const char* what;
+    const char* version;
+    std::vector<int> lanes;
+    const char* lastTruck;
+    const char* category;
+    bool repaired;
+  };
+  const Case cases[] = {
+      {"lanes on two entries", "0.7.10", {0, 3}, "DV P5", "PERMIT", true},
+      {"no lane", "0.7.10", {}, "DV P5", "PERMIT", false},
+      {"version 0.7.11", "0.7.11", {0}, "DV P5", "PERMIT", false},
+      {"a truck that is no permit truck", "0.7.10", {0}, "HS 20-44", "PERMIT", false},
+      {"another category", "0.7.10", {0}, "DV P5", "DESIGN", false},
+  };
+  const char* const permits[] = {"DV P13", "DV P11", "DV P9", "DV P7"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    newDocument(Specification::kLFD);
+    pump.all.clear();
+    LiveLoadVehicle& permit = vehicle(1);
+    ASSERT_EQ(permit.getName(), "LFD Permit Vehicle");
+    permit.setVehicleCategory(c.category);
+    permit.clearEnvelopeVehicles();
+    for (int n = 0; n < 5; ++n) {
+      const bool withLane = std::find(c.lanes.begin(), c.lanes.end(), n) != c.lanes.end();
+      // Flags that differ from entry to entry, to see each kept where it belongs.
+      permit.addEnvelopeVehicle(truck(n < 4 ? permits[n] : c.lastTruck), n % 2 == 0,
+                                withLane ? &lane_ : nullptr, n % 3 == 0, n == 1, n == 0, false, n == 3,
+                                false);
+    }
+    LiveLoadVehicle before(permit);
+
+    upgrade(c.version);
+    ASSERT_EQ(permit.getNumEnvelopeVehicles(), 5);
+    for (int n = 0; n < 5; ++n) {
+      SCOPED_TRACE(n);
+      EXPECT_EQ(permit.getLongTruck(n), before.getLongTruck(n));
+      EXPECT_EQ(permit.getImpactOnTruck(n), before.getImpactOnTruck(n));
+      EXPECT_EQ(permit.getImpactOnLane(n), before.getImpactOnLane(n));
+      EXPECT_EQ(permit.getNeglectAxles(n), before.getNeglectAxles(n));
+      EXPECT_EQ(permit.getLaneLoad(n), c.repaired ? nullptr : before.getLaneLoad(n));
+      EXPECT_EQ(permit.getLimitedApplication(n), c.repaired ? false : before.getLimitedApplication(n));
+    }
+    EXPECT_EQ(pump.all, c.repaired ? std::vector<std::string>{kLanesRemoved} : std::vector<std::string>{});
+  }
+}
+
+TEST_F(VehicleUpgradeTest, TheLRFDFatigueVehicleGetsItsFlags) {
+  struct Case {
+    const char* what;
+    const char* version;
+    const char* truck;
+    bool impactOnTruck, impactOnLane, neglectAxles, lane, limited;
+    bool repaired;
+  };
+  const Case cases[] = {
+      {"no impact on the truck", "0.7.10", "HL-93 Fatigue Truck", false, false, false, false, false, true},
+      {"every flag set", "0.7.10", "HL-93 Fatigue Truck", true, true, true, false, false, true},
+      {"axles neglected", "0.7.7", "HL-93 Fatigue Truck", true, false, true, false, false, true},
+      {"already right", "0.7.10", "HL-93 Fatigue Truck", true, false, false, false, false, false},
+      {"with a lane", "0.7.10", "HL-93 Fatigue Truck", false, true, true, true, false, false},
+      {"limited", "0.7.10", "HL-93 Fatigue Truck", false, true, true, false, true, false},
+      {"another truck", "0.7.10", "HL-93 Design Truck", false, true, true, false, false, false},
+      {"version 0.7.11", "0.7.11", "HL-93 Fatigue Truck", false, true, true, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    newDocument(Specification::kLRFD);
+    pump.all.clear();
+    LiveLoadVehicle& fatigue = vehicle(2);
+    ASSERT_EQ(fatigue.getName(), "LRFD Fatigue Vehicle");
+    fatigue.clearEnvelopeVehicles();
+    fatigue.addEnvelopeVehicle(truck(c.truck), c.impactOnTruck, c.lane ? &lane_ : nullptr, c.impactOnLane,
+                               c.neglectAxles, c.limited, false, false, false);
+    LiveLoadVehicle before(fatigue);
+
+    upgrade(c.version);
+    ASSERT_EQ(fatigue.getNumEnvelopeVehicles(), 1);
+    EXPECT_EQ(fatigue.getLongTruck(0), before.getLongTruck(0));
+    EXPECT_EQ(fatigue.getLaneLoad(0), before.getLaneLoad(0));
+    EXPECT_EQ(fatigue.getImpactOnTruck(0), c.repaired ? true : c.impactOnTruck);
+    EXPECT_EQ(fatigue.getImpactOnLane(0), c.repaired ? false : c.impactOnLane);
+    EXPECT_EQ(fatigue.getNeglectAxles(0), c.repaired ? false : c.neglectAxles);
+    EXPECT_EQ(fatigue.getLimitedApplication(0), c.limited);
+    EXPECT_TRUE(pump.all.empty());
+  }
+}
+
+// The specification clears and rebuilds its libraries when a document is read. Vehicles the
+// document does not replace find their standard trucks and lanes again by name; a name the
+// rebuilt library lacks leaves the entry without that object but keeps the name.
+TEST_F(VehicleUpgradeTest, VehiclesFindTheirLibraryObjectsAgainAfterARead) {
+  newDocument(Specification::kLRFD);
+  auto readSpecification = [this](const char* type) {
+    environment().setFileVersion("1.3.0");
+    persist_test::loadObject(persist_test::document("<Root Type='O' ClassName='Specification'>\r\n<SpecType "
+                                                    "Type='S'> \"" +
+                                                    std::string(type) +
+                                                    "\" </SpecType>\r\n<SpecUnit Type='S'> \"US\" "
+                                                    "</SpecUnit>\r\n</Root>\r\n"),
+                             spec());
+  };
+  readSpecification("LRFD");
+  loads().upgradeAfterLoad();
+  int named = 0;
+  for (const LiveLoadVehicle* v : vehicles()) {
+    SCOPED_TRACE(v->getName());
+    for (int n = 0; n < v->getNumEnvelopeVehicles(); ++n) {
+      const EnvelopeVehicle& entry = *v->getEnvelopeVehicle(n);
+      if (!entry.getSpecTruck().empty()) {
+        ++named;
+        EXPECT_EQ(entry.getLongTruck(), spec().findTruck(entry.getSpecTruck()));
+        EXPECT_NE(entry.getLongTruck(), nullptr);
+      }
+      if (!entry.getSpecLane().empty()) {
+        EXPECT_EQ(entry.getLaneLoad(), spec().findLane(entry.getSpecLane()));
+        EXPECT_NE(entry.getLaneLoad(), nullptr);
+      }
+    }
+  }
+  EXPECT_EQ(named, 6);  // four design entries, the permit truck, the fatigue truck
+
+  readSpecification("LFD");
+  loads().upgradeAfterLoad();
+  const LiveLoadVehicle& design = vehicle(0);
+  EXPECT_EQ(design.getLongTruck(0), nullptr);
+  EXPECT_EQ(design.getLaneLoad(0), nullptr);
+  EXPECT_EQ(design.getEnvelopeVehicle(0)->getSpecTruck(), "HL-93 Design Truck");
+  EXPECT_EQ(design.getEnvelopeVehicle(0)->getSpecLane(), "HL-93 Design Lane");
+  EXPECT_TRUE(pump.all.empty());
+  spec().upgradeAfterLoad();
+  ASSERT_EQ(pump.all.size(), 1u);
+  EXPECT_NE(pump.all[0].find("\"HL-93 Design Truck\""), std::string::npos) << pump.all[0];
+}
+
+// A user vehicle of a document older than 0.7.8 refers to library trucks and lanes without their
+// names; unless the upgrade names them, the next save refers to objects the document does not
+// store.
+TEST_F(VehicleUpgradeTest, UserVehiclesOfOldDocumentsNameTheirLibraryObjects) {
+  newDocument(Specification::kLRFD);
+  struct Document : PersistentObject {
+    explicit Document(Specification& s) : spec(s) {}
+    void persist(Persistence& persistence) override {
+      persistence.transferObject("Specification", spec);
+      VehicleFactory factory;
+      persistence.transferOwnedList("Vehicles", vehicles, &factory);
+    }
+    std::string getClassName() const override { return "Document"; }
+    Specification& spec;
+    std::vector<std::unique_ptr<LiveLoadVehicle>> vehicles;
+  } doc(spec());
+  environment().setFileVersion("0.7.7");
+  persist_test::loadObject(persist_test::document(R"(<Root Type='O' ClassName='Document'>
+<Specification Type='O' ClassName='Specification'>
+<SpecType Type='S'> "LRFD" </SpecType>
+<SpecUnit Type='S'> "US" </SpecUnit>
+<LongTrucks Type='_' Size='1'>
+<_1 Type='O' ID='00000001' ClassName='LongTruck'><Name Type='S'> "HL-93 Design Truck" </Name></_1>
+</LongTrucks>
+<LaneLoads Type='_' Size='1'>
+<_1 Type='O' ID='00000002' ClassName='LaneLoad'><Name Type='S'> "HL-93 Design Lane" </Name></_1>
+</LaneLoads>
+</Specification>
+<Vehicles Type='_' Size='1'>
+<_1 Type='O' ClassName='LiveLoadVehicle'>
+<Name Type='S'> "Mine" </Name>
+<EnvelopeVehicles Type='_' Size='1'>
+<_1 Type='O' ClassName='EnvelopeVehicle'>
+<LongTruck Type='@'> 00000001 </LongTruck>
+<LaneLoad Type='@'> 00000002 </LaneLoad>
+</_1>
+</EnvelopeVehicles>
+</_1>
+</Vehicles>
+</Root>
+)"),
+                           doc);
+  ASSERT_EQ(doc.vehicles.size(), 1u);
+  ASSERT_EQ(doc.vehicles[0]->getEnvelopeVehicle(0)->getSpecTruck(), "");
+  EXPECT_THROW(persist_test::saveObject(*doc.vehicles[0]), PersistenceException);
+  std::vector<LiveLoadVehicle*> list = vehicles();
+  std::vector<int> active = flags();
+  list.push_back(doc.vehicles[0].get());
+  active.push_back(1);
+  loads().setVehicles(list, active);
+
+  loads().upgradeAfterLoad();
+  const LiveLoadVehicle& mine = vehicle(3);
+  EXPECT_EQ(mine.getLongTruck(0), spec().findTruck("HL-93 Design Truck"));
+  EXPECT_EQ(mine.getEnvelopeVehicle(0)->getSpecTruck(), "HL-93 Design Truck");
+  EXPECT_EQ(mine.getEnvelopeVehicle(0)->getSpecLane(), "HL-93 Design Lane");
+  LiveLoadVehicle copy(mine);
+  std::string saved;
+  ASSERT_NO_THROW(saved = persist_test::saveObject(copy));
+  EXPECT_EQ(saved.find("<LongTruck"), std::string::npos) << saved;
+  EXPECT_EQ(saved.find("<LaneLoad"), std::string::npos) << saved;
+}
+
+}  // namespace
