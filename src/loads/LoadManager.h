@@ -174,8 +174,11 @@ class LoadManager : public AppObject {
   // trucks those versions had, entries without truck and lane, lanes in the LFD permit vehicle,
   // the flags of the LRFD fatigue vehicle. A vehicle left without entries gets the
   // "DV P15 Long Deck" entry, or, where the library has no such truck (LFD), is made inactive.
-  // Each notice is reported once.
+  // Each notice is reported once. Vehicles of a document older than "0.7.8" that use trucks or
+  // lanes it stored in the library which are no rows of today's tables get user copies of them,
+  // so that a save keeps them.
   void upgradeVehicles();
+  void keepStoredLibraryObjects();
 
  private:
   template <class T>

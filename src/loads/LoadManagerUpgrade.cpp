@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -47,6 +48,48 @@ void addReplacementEntry(LiveLoadVehicle& vehicle, LongTruck* truck) {
 
 }  // namespace
 
+// The library objects an older document stored that are no rows of the current tables live in
+// the library only while this document is open: a save would name them, and the next read would
+// find no such name. The vehicles that use them get user copies, which the document stores.
+void LoadManager::keepStoredLibraryObjects() {
+  const Specification* specification = Specification::current();
+  if (specification == nullptr) return;
+  Specification rows(*specification);
+  rows.buildVehicleLibrary();
+  rows.buildLaneLibrary();
+  std::map<const LongTruck*, LongTruck*> truckCopies;
+  std::map<const LaneLoad*, LaneLoad*> laneCopies;
+  auto truckCopy = [&](LongTruck* truck) -> LongTruck* {
+    if (!specification->isSpecTruck(truck) || rows.findTruck(truck->getName()) != nullptr) return truck;
+    LongTruck*& copy = truckCopies[truck];
+    if (copy == nullptr) {
+      userTrucks_.push_back(std::make_unique<LongTruck>(*truck));
+      copy = userTrucks_.back().get();
+    }
+    return copy;
+  };
+  auto laneCopy = [&](LaneLoad* lane) -> LaneLoad* {
+    if (!specification->isSpecLane(lane) || rows.findLane(lane->getName()) != nullptr) return lane;
+    LaneLoad*& copy = laneCopies[lane];
+    if (copy == nullptr) {
+      userLanes_.push_back(std::make_unique<LaneLoad>(*lane));
+      copy = userLanes_.back().get();
+    }
+    return copy;
+  };
+  for (const auto& vehicle : vehicles_) {
+    for (int n = 0; n < vehicle->getNumEnvelopeVehicles(); ++n) {
+      LongTruck* truck = truckCopy(vehicle->getLongTruck(n));
+      LaneLoad* lane = laneCopy(vehicle->getLaneLoad(n));
+      if (truck == vehicle->getLongTruck(n) && lane == vehicle->getLaneLoad(n)) continue;
+      vehicle->setEnvelopeVehicle(n, truck, vehicle->getImpactOnTruck(n), lane, vehicle->getImpactOnLane(n),
+                                  vehicle->getNeglectAxles(n), vehicle->getApplyToPosMom(n),
+                                  vehicle->getApplyToNegMom(n), vehicle->getApplyToShear(n),
+                                  vehicle->getApplyToIntReac(n));
+    }
+  }
+}
+
 void LoadManager::upgradeAfterLoad() {
   findSpecObjects();
   upgradeVehicles();
@@ -86,6 +129,7 @@ void LoadManager::upgradeVehicles() {
       for (int n = vehicle.getNumEnvelopeVehicles() - 1; n >= 0; --n)
         if (isNamed(vehicle.getLongTruck(n), kOldLongDeckTrucks)) vehicle.removeEnvelopeVehicle(n);
     }
+    keepStoredLibraryObjects();
   }
 
   if (!Specification::isFileOlderThan("0.7.11")) return;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <utility>
@@ -8,10 +9,12 @@
 
 #include "core/PersistenceException.h"
 #include "loads/LoadManager.h"
+#include "root/DocumentFile.h"
 #include "spec/LaneLoad.h"
 #include "spec/LiveLoadVehicle.h"
 #include "spec/LongTruck.h"
 #include "support/ModelEnvironment.h"
+#include "support/TempFiles.h"
 
 // Vehicles of documents older than 0.7.11 repaired after reading, on state built in code: the
 // file version is what the reader would have set.
@@ -82,19 +85,23 @@ class VehicleUpgradeTest : public ModelTest {
       target.addEnvelopeVehicle(truck(e.first), true, e.second ? &lane_ : nullptr, true, true, false, false,
                                 false, false);
   }
-  // Appends a user vehicle; returns its index.
+  // Appends a copy of the vehicle as a user vehicle; returns its index.
+  int addUserVehicle(const LiveLoadVehicle& added, bool active = true) {
+    std::vector<LiveLoadVehicle*> list = vehicles();
+    std::vector<int> activeFlags = flags();
+    LiveLoadVehicle copy(added);
+    list.push_back(&copy);
+    activeFlags.push_back(active ? 1 : 0);
+    loads().setVehicles(list, activeFlags);
+    return static_cast<int>(list.size()) - 1;
+  }
   int addUserVehicle(const std::string& name, const std::string& category, const Entries& entries,
                      bool active = true) {
     LiveLoadVehicle added;
     added.setName(name);
     added.setVehicleCategory(category);
     fill(added, entries);
-    std::vector<LiveLoadVehicle*> list = vehicles();
-    std::vector<int> active_ = flags();
-    list.push_back(&added);
-    active_.push_back(active ? 1 : 0);
-    loads().setVehicles(list, active_);
-    return static_cast<int>(list.size()) - 1;
+    return addUserVehicle(added, active);
   }
   static Entries summary(const LiveLoadVehicle& v) {
     Entries list;
@@ -384,67 +391,156 @@ TEST_F(VehicleUpgradeTest, VehiclesFindTheirLibraryObjectsAgainAfterARead) {
   EXPECT_NE(pump.all[0].find("\"HL-93 Design Truck\""), std::string::npos) << pump.all[0];
 }
 
+// The specification, then the vehicles that refer to its libraries: the order of a document.
+struct OldDocument : PersistentObject {
+  explicit OldDocument(Specification& s) : spec(s) {}
+  void persist(Persistence& persistence) override {
+    persistence.transferObject("Specification", spec);
+    VehicleFactory factory;
+    persistence.transferOwnedList("Vehicles", vehicles, &factory);
+  }
+  std::string getClassName() const override { return "Document"; }
+  Specification& spec;
+  std::vector<std::unique_ptr<LiveLoadVehicle>> vehicles;
+};
+
+// A document of 0.7.7 whose specification stores the named trucks and lanes, with identifiers
+// 1, 2, ... in that order, trucks first, and one vehicle whose entries refer to them by
+// identifier (0: none).
+std::string oldDocument(const char* type, const std::vector<std::string>& trucks,
+                        const std::vector<std::string>& lanes,
+                        const std::vector<std::pair<int, int>>& entries) {
+  auto id = [](int n) {
+    const std::string digits = std::to_string(n);
+    return std::string(8 - digits.size(), '0') + digits;
+  };
+  std::string text =
+      "<Root Type='O' ClassName='Document'>\r\n<Specification Type='O' ClassName='Specification'>\r\n"
+      "<SpecType Type='S'> \"" +
+      std::string(type) + "\" </SpecType>\r\n<SpecUnit Type='S'> \"US\" </SpecUnit>\r\n";
+  int next = 1;
+  text += "<LongTrucks Type='_' Size='" + std::to_string(trucks.size()) + "'>\r\n";
+  for (std::size_t i = 0; i < trucks.size(); ++i)
+    text += "<_" + std::to_string(i + 1) + " Type='O' ID='" + id(next++) +
+            "' ClassName='LongTruck'><Name Type='S'> \"" + trucks[i] +
+            "\" </Name><AxleSets Type='_' Size='1'><_1 Type='O' ClassName='AxleSet'><AxleWeights Type='_' "
+            "Size='1'><_1 Type='R'> 7 </_1></AxleWeights></_1></AxleSets></_" +
+            std::to_string(i + 1) + ">\r\n";
+  text += "</LongTrucks>\r\n<LaneLoads Type='_' Size='" + std::to_string(lanes.size()) + "'>\r\n";
+  for (std::size_t i = 0; i < lanes.size(); ++i)
+    text += "<_" + std::to_string(i + 1) + " Type='O' ID='" + id(next++) +
+            "' ClassName='LaneLoad'><Name Type='S'> \"" + lanes[i] +
+            "\" </Name><LaneLoadValue Type='R'> 9 </LaneLoadValue></_" + std::to_string(i + 1) + ">\r\n";
+  text +=
+      "</LaneLoads>\r\n</Specification>\r\n<Vehicles Type='_' Size='1'>\r\n<_1 Type='O' "
+      "ClassName='LiveLoadVehicle'>\r\n<Name Type='S'> \"Mine\" </Name>\r\n<EnvelopeVehicles Type='_' "
+      "Size='" +
+      std::to_string(entries.size()) + "'>\r\n";
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    text += "<_" + std::to_string(i + 1) + " Type='O' ClassName='EnvelopeVehicle'><LongTruck Type='@'> " +
+            id(entries[i].first) + " </LongTruck><LaneLoad Type='@'> " + id(entries[i].second) +
+            " </LaneLoad></_" + std::to_string(i + 1) + ">\r\n";
+  text += "</EnvelopeVehicles>\r\n</_1>\r\n</Vehicles>\r\n</Root>\r\n";
+  return persist_test::document(text);
+}
+
 // A user vehicle of a document older than 0.7.8 refers to library trucks and lanes without their
 // names; unless the upgrade names them, the next save refers to objects the document does not
 // store.
 TEST_F(VehicleUpgradeTest, UserVehiclesOfOldDocumentsNameTheirLibraryObjects) {
   newDocument(Specification::kLRFD);
-  struct Document : PersistentObject {
-    explicit Document(Specification& s) : spec(s) {}
-    void persist(Persistence& persistence) override {
-      persistence.transferObject("Specification", spec);
-      VehicleFactory factory;
-      persistence.transferOwnedList("Vehicles", vehicles, &factory);
-    }
-    std::string getClassName() const override { return "Document"; }
-    Specification& spec;
-    std::vector<std::unique_ptr<LiveLoadVehicle>> vehicles;
-  } doc(spec());
+  OldDocument doc(spec());
   environment().setFileVersion("0.7.7");
-  persist_test::loadObject(persist_test::document(R"(<Root Type='O' ClassName='Document'>
-<Specification Type='O' ClassName='Specification'>
-<SpecType Type='S'> "LRFD" </SpecType>
-<SpecUnit Type='S'> "US" </SpecUnit>
-<LongTrucks Type='_' Size='1'>
-<_1 Type='O' ID='00000001' ClassName='LongTruck'><Name Type='S'> "HL-93 Design Truck" </Name></_1>
-</LongTrucks>
-<LaneLoads Type='_' Size='1'>
-<_1 Type='O' ID='00000002' ClassName='LaneLoad'><Name Type='S'> "HL-93 Design Lane" </Name></_1>
-</LaneLoads>
-</Specification>
-<Vehicles Type='_' Size='1'>
-<_1 Type='O' ClassName='LiveLoadVehicle'>
-<Name Type='S'> "Mine" </Name>
-<EnvelopeVehicles Type='_' Size='1'>
-<_1 Type='O' ClassName='EnvelopeVehicle'>
-<LongTruck Type='@'> 00000001 </LongTruck>
-<LaneLoad Type='@'> 00000002 </LaneLoad>
-</_1>
-</EnvelopeVehicles>
-</_1>
-</Vehicles>
-</Root>
-)"),
-                           doc);
+  persist_test::loadObject(oldDocument("LRFD", {"HL-93 Design Truck"}, {"HL-93 Design Lane"}, {{1, 2}}), doc);
   ASSERT_EQ(doc.vehicles.size(), 1u);
   ASSERT_EQ(doc.vehicles[0]->getEnvelopeVehicle(0)->getSpecTruck(), "");
   EXPECT_THROW(persist_test::saveObject(*doc.vehicles[0]), PersistenceException);
-  std::vector<LiveLoadVehicle*> list = vehicles();
-  std::vector<int> active = flags();
-  list.push_back(doc.vehicles[0].get());
-  active.push_back(1);
-  loads().setVehicles(list, active);
+  const int index = addUserVehicle(*doc.vehicles[0]);
 
   loads().upgradeAfterLoad();
-  const LiveLoadVehicle& mine = vehicle(3);
+  const LiveLoadVehicle& mine = vehicle(index);
   EXPECT_EQ(mine.getLongTruck(0), spec().findTruck("HL-93 Design Truck"));
   EXPECT_EQ(mine.getEnvelopeVehicle(0)->getSpecTruck(), "HL-93 Design Truck");
   EXPECT_EQ(mine.getEnvelopeVehicle(0)->getSpecLane(), "HL-93 Design Lane");
+  EXPECT_TRUE(loads().getUserTrucks().empty());
   LiveLoadVehicle copy(mine);
   std::string saved;
   ASSERT_NO_THROW(saved = persist_test::saveObject(copy));
   EXPECT_EQ(saved.find("<LongTruck"), std::string::npos) << saved;
   EXPECT_EQ(saved.find("<LaneLoad"), std::string::npos) << saved;
+}
+
+// Stored trucks and lanes that no row of today's tables names stay in the library only while the
+// document is open; the vehicles that use them get user copies, which a save stores in full.
+TEST_F(VehicleUpgradeTest, StoredTrucksAndLanesNoTableNamesBecomeUserObjects) {
+  newDocument(Specification::kLFD);
+  OldDocument doc(spec());
+  environment().setFileVersion("0.7.7");
+  persist_test::loadObject(
+      oldDocument("LFD", {"DV P15", "HS 20-44"}, {"Old Lane", "HS 20-44 Lane"}, {{1, 3}, {2, 4}, {1, 0}}),
+      doc);
+  ASSERT_EQ(doc.vehicles.size(), 1u);
+  const int index = addUserVehicle(*doc.vehicles[0]);
+
+  loads().upgradeAfterLoad();
+  const LiveLoadVehicle& mine = vehicle(index);
+  ASSERT_EQ(loads().getUserTrucks().size(), 1u);
+  ASSERT_EQ(loads().getUserLanes().size(), 1u);
+  LongTruck* userTruck = loads().getUserTrucks()[0];
+  LaneLoad* userLane = loads().getUserLanes()[0];
+  EXPECT_EQ(userTruck->getName(), "DV P15");
+  EXPECT_EQ(userTruck->getAxleWeights(0), std::vector<double>{7.0});
+  EXPECT_EQ(userLane->getName(), "Old Lane");
+  EXPECT_DOUBLE_EQ(userLane->getLaneLoadValue(), 9.0);
+  EXPECT_EQ(mine.getLongTruck(0), userTruck);
+  EXPECT_EQ(mine.getLaneLoad(0), userLane);
+  EXPECT_EQ(mine.getLongTruck(2), userTruck);  // one copy for every entry of the truck
+  EXPECT_EQ(mine.getEnvelopeVehicle(0)->getSpecTruck(), "");
+  EXPECT_EQ(mine.getEnvelopeVehicle(0)->getSpecLane(), "");
+  // Rows of the table stay the library's, refilled.
+  EXPECT_EQ(mine.getLongTruck(1), spec().findTruck("HS 20-44"));
+  EXPECT_EQ(mine.getLaneLoad(1), spec().findLane("HS 20-44 Lane"));
+  EXPECT_EQ(mine.getEnvelopeVehicle(1)->getSpecTruck(), "HS 20-44");
+  // The library keeps the adopted object while the document is open.
+  EXPECT_TRUE(spec().isSpecTruck(spec().findTruck("DV P15")));
+}
+
+// Whole documents, read the way the program opens a file.
+class VehicleUpgradeDocumentTest : public VehicleUpgradeTest {
+ protected:
+  void open(const std::string& file) {
+    environment().manager().reset();
+    loadDocument(environment().manager(), file);
+  }
+  std::string path = test_support::tempPath("upgraded.orv");
+};
+
+// A document that stores no vehicles keeps those of the freshly built manager, made before the
+// specification was read and rebuilt its libraries under them.
+TEST_F(VehicleUpgradeDocumentTest, VehiclesADocumentDoesNotStoreFindTheRebuiltLibrary) {
+  newDocument(Specification::kLRFD);
+  test_support::writeText(path, persist_test::document(R"(<AppManager Type='O' ClassName='AppManager'>
+<OrvaleVersion Type='S'> "1.3.0" </OrvaleVersion>
+<Specification Type='O' ClassName='Specification'>
+<SpecType Type='S'> "LRFD" </SpecType>
+<SpecUnit Type='S'> "US" </SpecUnit>
+</Specification>
+</AppManager>
+)"));
+  open(path);
+  const std::vector<LiveLoadVehicle*> list = vehicles();
+  ASSERT_EQ(list.size(), 3u);
+  for (const LiveLoadVehicle* v : list) {
+    SCOPED_TRACE(v->getName());
+    for (int n = 0; n < v->getNumEnvelopeVehicles(); ++n) {
+      EXPECT_EQ(v->getLongTruck(n), spec().findTruck(v->getEnvelopeVehicle(n)->getSpecTruck()));
+      EXPECT_TRUE(v->getLongTruck(n) == nullptr || spec().isSpecTruck(v->getLongTruck(n)));
+      EXPECT_TRUE(v->getLaneLoad(n) == nullptr || spec().isSpecLane(v->getLaneLoad(n)));
+    }
+  }
+  EXPECT_NE(vehicle(0).getLongTruck(0), nullptr);
+  EXPECT_TRUE(pump.all.empty());
+  std::remove(path.c_str());
 }
 
 }  // namespace
