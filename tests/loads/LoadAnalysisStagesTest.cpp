@@ -26,6 +26,16 @@ class LoadManagerParts : public FakeAnalysedParts {
   LoadManager* createLoadManager() override { return new LoadManager(); }
 };
 
+// Puts back, on every way out of a test, what it changed: the stage reading of the script (before
+// the document goes, whose fakes still report) and the user units.
+struct StageReading {
+  Script& script;
+  ~StageReading() { script.currentStage = nullptr; }
+};
+struct UserUnitsReset {
+  ~UserUnitsReset() { resetUserUnitsCfg(); }
+};
+
 class StepRecordingPump : public RecordingPump {
  public:
   void stepProgress(std::string text) override { steps.push_back(std::move(text)); }
@@ -38,6 +48,7 @@ TEST(LoadAnalysisStagesTest, TheDriverRunsTheLoadStepsStageByStage) {
   FakeFactory factory(script);
   StepRecordingPump pump;
   ScopedMessagePump installed(pump);
+  UserUnitsReset unitsReset;
   {
     LoadManagerParts parts(driverScript);
     AnalysisDriver driver;
@@ -46,6 +57,7 @@ TEST(LoadAnalysisStagesTest, TheDriverRunsTheLoadStepsStageByStage) {
     TwoSpanBridge bridge = buildTwoSpanBridge(*manager.getBridgeModel());
     driverScript.superstructurePoints = static_cast<int>(bridge.spanPoints.size());
 
+    StageReading reading{script};
     script.currentStage = [&manager]() { return manager.getStage(); };
     manager.runAnalysis();
     EXPECT_EQ(manager.getStage(), "spec_check");
@@ -82,14 +94,12 @@ TEST(LoadAnalysisStagesTest, TheDriverRunsTheLoadStepsStageByStage) {
     EXPECT_EQ(loads.getHingeCurls().size(), 1u);
     EXPECT_THAT(loads.getPjackResponses(), IsEmpty()) << "no design, no P-jack responses";
 
-    // One factoring step per superstructure point, between the unfactored and the camber work.
+    // One factoring step per superstructure point.
     std::vector<std::string> factoring;
     for (const std::string& step : pump.steps)
       if (step.rfind("Factoring Loads  (", 0) == 0) factoring.push_back(step);
     EXPECT_EQ(factoring.size(), bridge.spanPoints.size());
-    script.currentStage = nullptr;
   }
-  resetUserUnitsCfg();
 }
 
 }  // namespace
