@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "core/AppManager.h"
-#include "core/Persistence.h"
 #include "loads/AddedDeadLoad.h"
 #include "loads/DeadLoadSet.h"
 #include "loads/LaneLayout.h"
@@ -80,10 +79,6 @@ void LoadManager::deleteContents() {
   activeLoads_.clear();
   loadCases_.reset();
   loadFactors_.reset();
-}
-
-void LoadManager::persist(Persistence& persistence) {
-  AppObject::persist(persistence);
 }
 
 DeadLoadSet* LoadManager::setDeadLoadSet(const DeadLoadSet& set) {

@@ -51,6 +51,11 @@ class LoadManager : public AppObject {
 
   std::string getClassName() const override { return "LoadManager"; }
   LoadManager* clone() const override { return new LoadManager(*this); }
+  // Stores the load inputs (LoadManagerPersist.cpp); the analysis objects are rebuilt, not
+  // stored. Reading happens into a freshly built manager: a key the document lacks keeps the
+  // default, the lists are replaced whole. Stored counts that do not fit their lists, and
+  // load-factor entries that do not fit the table the loads give, fail the load naming the key.
+  // Documents older than 0.7.8 have their former lane sizing turned into the lane layout.
   void persist(Persistence& persistence) override;
 
   // ---- Inputs.
