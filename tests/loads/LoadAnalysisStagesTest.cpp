@@ -36,7 +36,7 @@ struct UserUnitsReset {
   ~UserUnitsReset() { resetUserUnitsCfg(); }
 };
 
-class StepRecordingPump : public RecordingPump {
+class StepRecordingPump : public ProgressRecordingPump {
  public:
   void stepProgress(std::string text) override { steps.push_back(std::move(text)); }
   std::vector<std::string> steps;
