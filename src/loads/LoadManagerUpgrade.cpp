@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/MessagePump.h"
+#include "loads/LoadFactors.h"
 #include "loads/LoadManager.h"
 #include "spec/LaneLoad.h"
 #include "spec/LiveLoadVehicle.h"
@@ -104,6 +105,9 @@ void LoadManager::upgradeVehicles() {
   LongTruck* replacement = specification ? specification->findTruck(kReplacementTruck) : nullptr;
   const int numVehicles = static_cast<int>(vehicles_.size());
   const int numSpec = std::clamp(numSpecVehicles_, 0, numVehicles);
+
+  // The table's rows of user vehicles and user load sets exist only now that both are read.
+  if (loadFactors_) loadFactors_->applyUserEntries();
 
   // Every vehicle, not only the specification's: a user vehicle on a library truck that kept no
   // name would be saved as a reference to an object the document does not store.
