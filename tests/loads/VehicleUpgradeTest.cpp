@@ -31,6 +31,12 @@ const std::string kLanesRemoved =
     "Lanes were found in the permit vehicle,\r\nand will be removed by Orvale.\r\n\r\nPlease check the live "
     "load vehicles to\r\nensure the data is correct.";
 
+const std::string kResetLoadFactors =
+    "This input file was created by Orvale version 0.7.8 or\r\nearlier.  Orvale no longer supports files "
+    "this old.\r\n\r\nTo ensure that load factors are accurate, enter the\r\nload factor window and reset "
+    "the "
+    "factors to the\r\nspecification values.";
+
 const char* const kLongDecks[] = {"DV P13 Long Deck", "DV P11 Long Deck", "DV P9 Long Deck",
                                   "DV P7 Long Deck", "DV P5 Long Deck"};
 
@@ -512,8 +518,149 @@ class VehicleUpgradeDocumentTest : public VehicleUpgradeTest {
     environment().manager().reset();
     loadDocument(environment().manager(), file);
   }
+  static std::string data(const char* file) { return std::string(ORVALE_TEST_DATA_DIR) + "/" + file; }
+  int count(const std::string& notice) const {
+    return static_cast<int>(std::count(pump.all.begin(), pump.all.end(), notice));
+  }
+  // Everything a vehicle list says, one text per vehicle.
+  std::vector<std::string> snapshot() {
+    std::vector<std::string> texts;
+    const std::vector<int> active = flags();
+    int i = 0;
+    for (const LiveLoadVehicle* v : vehicles()) {
+      std::string text = v->getName() + "|" + v->getVehicleCategory() + "|" + std::to_string(active[i++]);
+      for (int n = 0; n < v->getNumEnvelopeVehicles(); ++n) {
+        const LongTruck* t = v->getLongTruck(n);
+        const LaneLoad* l = v->getLaneLoad(n);
+        text += "|" + (t ? t->getName() + (spec().isSpecTruck(t) ? "(spec)" : "(user)") : "-") + "," +
+                (l ? l->getName() + (spec().isSpecLane(l) ? "(spec)" : "(user)") : "-");
+        for (bool flag : {v->getImpactOnTruck(n), v->getImpactOnLane(n), v->getNeglectAxles(n),
+                          v->getLimitedApplication(n), v->getApplyToPosMom(n), v->getApplyToNegMom(n),
+                          v->getApplyToShear(n), v->getApplyToIntReac(n)})
+          text += flag ? "1" : "0";
+      }
+      texts.push_back(text);
+    }
+    return texts;
+  }
+  // Saves the document, reads it back and expects the same vehicles and no notice.
+  void expectSavesAndReloads() {
+    const std::vector<std::string> before = snapshot();
+    const std::size_t userTrucks = loads().getUserTrucks().size();
+    saveDocument(environment().manager(), path);
+    const std::string text = test_support::readText(path);
+    EXPECT_EQ(text.find("<LongTrucks"), std::string::npos);
+    EXPECT_EQ(text.find("<LaneLoads"), std::string::npos);
+    pump.all.clear();
+    open(path);
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(loads().getUserTrucks().size(), userTrucks);
+    EXPECT_TRUE(pump.all.empty()) << pump.all.front();
+    std::remove(path.c_str());
+  }
   std::string path = test_support::tempPath("upgraded.orv");
 };
+
+TEST_F(VehicleUpgradeDocumentTest, AnLRFDDocumentOf077IsRepairedAndSavesAndReloads) {
+  open(data("upgrade-0.7.7-lrfd.orv"));
+  ASSERT_EQ(vehicles().size(), 5u);
+  EXPECT_EQ(loads().getNumSpecVehicles(), 3);
+  EXPECT_EQ(flags(), (std::vector<int>{1, 1, 1, 1, 1}));
+
+  // The stored design truck and lane are the library's, refilled from the table.
+  LongTruck* design = spec().findTruck("HL-93 Design Truck");
+  ASSERT_NE(design, nullptr);
+  EXPECT_FALSE(design->isForward());
+  const LiveLoadVehicle& designVehicle = vehicle(0);
+  EXPECT_EQ(designVehicle.getVehicleCategory(), "DESIGN");
+  EXPECT_EQ(designVehicle.getLongTruck(0), design);
+  EXPECT_EQ(designVehicle.getLaneLoad(0), spec().findLane("HL-93 Design Lane"));
+
+  expectReplacementEntry(vehicle(1));
+  const LiveLoadVehicle& fatigue = vehicle(2);
+  EXPECT_EQ(fatigue.getLongTruck(0), spec().findTruck("HL-93 Fatigue Truck"));
+  EXPECT_TRUE(fatigue.getImpactOnTruck(0));
+  EXPECT_FALSE(fatigue.getImpactOnLane(0));
+  EXPECT_FALSE(fatigue.getNeglectAxles(0));
+
+  // The user's vehicle on library trucks: named, so that a save keeps them.
+  const LiveLoadVehicle& user = vehicle(3);
+  ASSERT_EQ(user.getNumEnvelopeVehicles(), 2);
+  EXPECT_EQ(user.getLongTruck(0), design);
+  EXPECT_EQ(user.getEnvelopeVehicle(0)->getSpecTruck(), "HL-93 Design Truck");
+  EXPECT_EQ(user.getEnvelopeVehicle(0)->getSpecLane(), "HL-93 Design Lane");
+  EXPECT_TRUE(user.getApplyToPosMom(0));
+  EXPECT_EQ(user.getLongTruck(1), spec().findTruck("DV P15 Long Deck"));
+  EXPECT_FALSE(user.getLongTruck(1)->isForward());  // the stored "DV P15"
+  EXPECT_EQ(user.getEnvelopeVehicle(1)->getSpecTruck(), "DV P15 Long Deck");
+
+  expectReplacementEntry(vehicle(4));
+  for (const char* name : kLongDecks) EXPECT_EQ(spec().findTruck(name), nullptr) << name;
+  EXPECT_TRUE(loads().getUserTrucks().empty());
+  EXPECT_EQ(count(kRepaired), 1);
+  EXPECT_EQ(count(kMadeInactive), 0);
+  EXPECT_EQ(count(kLanesRemoved), 0);
+  EXPECT_EQ(count(kResetLoadFactors), 1);
+  EXPECT_EQ(pump.all.size(), 2u);
+
+  expectSavesAndReloads();
+}
+
+TEST_F(VehicleUpgradeDocumentTest, AnLFDDocumentOf077IsRepairedAndSavesAndReloads) {
+  open(data("upgrade-0.7.7-lfd.orv"));
+  ASSERT_EQ(vehicles().size(), 3u);
+  EXPECT_EQ(loads().getNumSpecVehicles(), 1);
+
+  const LiveLoadVehicle& permit = vehicle(0);
+  const char* const permits[] = {"DV P13", "DV P11", "DV P9", "DV P7", "DV P5"};
+  ASSERT_EQ(permit.getNumEnvelopeVehicles(), 5);
+  for (int n = 0; n < 5; ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_EQ(permit.getLongTruck(n), spec().findTruck(permits[n]));
+    EXPECT_EQ(permit.getLaneLoad(n), nullptr);
+    EXPECT_FALSE(permit.getLimitedApplication(n));
+    EXPECT_TRUE(permit.getImpactOnLane(n));
+  }
+  EXPECT_EQ(count(kLanesRemoved), 1);
+
+  // Its only entry was on a long-deck truck: empty, inactive, told so.
+  EXPECT_EQ(vehicle(1).getNumEnvelopeVehicles(), 0);
+  EXPECT_EQ(flags(), (std::vector<int>{1, 0, 1}));
+  EXPECT_EQ(count(kMadeInactive), 1);
+  EXPECT_EQ(count(kRepaired), 0);
+  EXPECT_EQ(count(kResetLoadFactors), 1);
+  EXPECT_EQ(pump.all.size(), 3u);
+
+  // The LFD library keeps the stored trucks its table does not name; the vehicle on one of
+  // them has its own copy.
+  EXPECT_NE(spec().findTruck("DV P9 Long Deck"), nullptr);
+  EXPECT_NE(spec().findTruck("DV P15"), nullptr);
+  const LiveLoadVehicle& user = vehicle(2);
+  ASSERT_EQ(user.getNumEnvelopeVehicles(), 1);
+  ASSERT_NE(user.getLongTruck(0), nullptr);
+  EXPECT_EQ(user.getLongTruck(0)->getName(), "DV P15");
+  EXPECT_EQ(user.getLongTruck(0)->getAxleWeights(0), std::vector<double>{2.0});
+  EXPECT_FALSE(spec().isSpecTruck(user.getLongTruck(0)));
+
+  expectSavesAndReloads();
+}
+
+TEST_F(VehicleUpgradeDocumentTest, EmptyVehiclesOfA079DocumentAreRepairedOnce) {
+  open(data("upgrade-0.7.9-lrfd.orv"));
+  ASSERT_EQ(vehicles().size(), 4u);
+  const LiveLoadVehicle& fatigue = vehicle(0);
+  EXPECT_EQ(fatigue.getLongTruck(0), spec().findTruck("HL-93 Fatigue Truck"));
+  EXPECT_TRUE(fatigue.getImpactOnTruck(0));
+  EXPECT_FALSE(fatigue.getImpactOnLane(0));
+  EXPECT_FALSE(fatigue.getNeglectAxles(0));
+  expectReplacementEntry(vehicle(1));
+  expectReplacementEntry(vehicle(2));
+  EXPECT_EQ(summary(vehicle(3)), (Entries{{"HL-93 Design Truck", false}}));
+  EXPECT_EQ(flags(), (std::vector<int>{1, 1, 0, 1}));
+  EXPECT_EQ(pump.all, std::vector<std::string>{kRepaired});
+
+  expectSavesAndReloads();
+}
 
 // A document that stores no vehicles keeps those of the freshly built manager, made before the
 // specification was read and rebuilt its libraries under them.
