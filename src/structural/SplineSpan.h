@@ -61,6 +61,10 @@ class SplineSpan {
   // Loads and results (SplineSpanLoads.cpp). One FE case per unit-load position along the
   // span; appends the case numbers and the positions from the bridge start.
   void addUnitLoadCases(double step, std::vector<int>& caseNumbers, std::vector<double>& positions);
+  // At least as many cases as addUnitLoadCases would make with this step, computed without
+  // making them, so that the size of the solution can be checked first. Infinite for a step
+  // that is not positive and finite.
+  double boundUnitLoadCases(double step) const;
   // FE element loads on this span for one user load.
   void applyLoad(FE_LoadCase& loadCase, const BasicLoad& load);
   // Fills a displacement, six-component, influence or transformation request for this span.

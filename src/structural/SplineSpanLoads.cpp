@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "core/MessagePump.h"
 #include "core/TextUtils.h"
@@ -63,6 +64,15 @@ void SplineSpan::addUnitLoadPosition(double offset, double start, double len,
   if (!covered) offsets.push_back(offset);
 }
 
+double SplineSpan::boundUnitLoadCases(double step) const {
+  if (!(step > 0.0) || !std::isfinite(step)) return std::numeric_limits<double>::infinity();
+  // Each element: its m + 1 candidates, and three positions per result point at most.
+  double count = 3.0 * static_cast<double>(span_ ? span_->resultPoints.size() : 0);
+  for (std::size_t i = 0; i < frames_.size(); ++i)
+    count += std::trunc((frameEnds_[i] - frameStarts_[i]) / step) + 2.0;
+  return count;
+}
+
 void SplineSpan::addUnitLoadCases(double step, std::vector<int>& caseNumbers,
                                   std::vector<double>& positions) {
   if (!(step > 0.0) || !std::isfinite(step))
@@ -70,6 +80,13 @@ void SplineSpan::addUnitLoadCases(double step, std::vector<int>& caseNumbers,
         "The influence line step (\"InfluenceStep\") must be a positive number; it is " + realToString(step),
         true});
   if (!span_ || !analysis_ || !driver_) return;
+  // Case numbers are ints: a step that would pass them is refused before any case is made.
+  if (boundUnitLoadCases(step) + static_cast<double>(analysis_->getLoadCases().size()) >
+      static_cast<double>(std::numeric_limits<int>::max()))
+    throw MsgErrException(UserMessage{"The influence line step (\"InfluenceStep\") " + realToString(step) +
+                                          " is too small for span " + span_->name +
+                                          ": it would need more load cases than can be solved",
+                                      true});
   // One discontinuity is bracketed once: the plus side of a point right after its minus side
   // needs no positions of its own.
   const std::vector<ResultStation>& points = span_->resultPoints;

@@ -118,7 +118,9 @@ TEST(SplineSpanUnitLoads, PositionsBracketResultPointsAndNeverExceedTheStep) {
 
     std::vector<int> numbers = {99};
     std::vector<double> positions = {-1.0};
+    const double bound = model->getSpans()[0]->boundUnitLoadCases(c.step);
     model->getSpans()[0]->addUnitLoadCases(c.step, numbers, positions);
+    EXPECT_GE(bound, static_cast<double>(c.offsets.size()));
 
     // Appended after what the caller had; stations from the bridge start (a lone span starts it).
     ASSERT_EQ(numbers.size(), c.offsets.size() + 1);
@@ -143,8 +145,9 @@ TEST(SplineSpanUnitLoads, PositionsBracketResultPointsAndNeverExceedTheStep) {
 
 TEST(SplineSpanUnitLoads, StepThatIsNotPositiveAndFiniteIsRefusedBeforeAnyCase) {
   TwoSpanBridge bridge;
-  for (double step :
-       {0.0, -3.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+  // The last one would need more cases than a case number can count.
+  for (double step : {0.0, -3.0, std::numeric_limits<double>::quiet_NaN(),
+                      std::numeric_limits<double>::infinity(), 1.0e-300}) {
     SCOPED_TRACE(step);
     std::vector<int> numbers;
     std::vector<double> positions;
