@@ -114,9 +114,16 @@ void AppManager::clear() {
 
 void AppManager::afterLoad() {
   if (programVersion_ == nullptr || programVersion_->getFileVersion().empty()) return;
-  if (loadManager_) parts_->upgradeAfterLoad(*loadManager_);
-  parts_->upgradeAfterLoad(*specification_);
-  programVersion_->setFileVersion("");
+  // The version only describes the document being read: forget it on every way out, so a
+  // refused document does not make the next one look old.
+  {
+    struct ForgetVersion {
+      ProgramVersion& version;
+      ~ForgetVersion() { version.setFileVersion(""); }
+    } forget{*programVersion_};
+    if (loadManager_) parts_->upgradeAfterLoad(*loadManager_);
+    parts_->upgradeAfterLoad(*specification_);
+  }
   rebuildResultInfo();
 }
 

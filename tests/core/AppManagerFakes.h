@@ -37,6 +37,7 @@ class FakeAppParts : public AppParts {
  public:
   // Scripted answers.
   bool changeApplied = false;
+  bool upgradeFails = false;
 
   // Every call, as "<operation> <Kind>#<serial>" (creations as "create <Kind>#<serial>").
   std::vector<std::string> calls;
@@ -115,7 +116,10 @@ class FakeAppParts : public AppParts {
   void applySpecificationChange(LoadManager& p) override { record("applySpecificationChange", &p); }
   bool isChangeApplied(Specification& p) override { return record("isChangeApplied", &p), changeApplied; }
   void upgradeAfterLoad(Specification& p) override { record("upgradeAfterLoad", &p); }
-  void upgradeAfterLoad(LoadManager& p) override { record("upgradeAfterLoad", &p); }
+  void upgradeAfterLoad(LoadManager& p) override {
+    record("upgradeAfterLoad", &p);
+    if (upgradeFails) throw std::runtime_error("refused");
+  }
   void build(ResultInfo& p) override { record("build", &p); }
   void copyStateFrom(ResultInfo& p, const ResultInfo& old) override {
     record("copyStateFrom " + id(&old), &p);

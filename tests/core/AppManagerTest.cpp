@@ -232,6 +232,16 @@ TEST_F(AppManagerTest, AfterLoadUpgradesOnlyWhenALoadLeftAFileVersion) {
   EXPECT_EQ(manager->getProgramVersion()->getFileVersion(), "");
 }
 
+// A document refused while it is repaired must not leave its version behind, or the next
+// document would be read as one of that version.
+TEST_F(AppManagerTest, AFailedUpgradeStillForgetsTheFileVersion) {
+  manager->reset();
+  manager->getProgramVersion()->setFileVersion("0.7.7");
+  parts.upgradeFails = true;
+  EXPECT_THROW(manager->afterLoad(), std::runtime_error);
+  EXPECT_EQ(manager->getProgramVersion()->getFileVersion(), "");
+}
+
 TEST_F(AppManagerTest, ACloneCarriesTheNameOnly) {
   manager->reset();
   manager->setName("Bridge.orv");
