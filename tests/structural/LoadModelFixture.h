@@ -18,6 +18,7 @@
 #include "loads/DeadLoadSet.h"
 #include "loads/LoadManager.h"
 #include "loads/UserLoadSet.h"
+#include "model/Span.h"
 #include "sections/BridgeObject.h"
 #include "structural/SplineModel.h"
 #include "structural/TendonLoadSource.h"
@@ -79,12 +80,14 @@ inline BasicLoad distributedLoad(double begin, double end, double from = 0.0, do
 
 }  // namespace load_test
 
-// Two prismatic spans of 100 along x on three pinned supports; the middle one sits 1 below the
-// centroid line, so the spans meet it through a copy node. Optionally a bent with one column
+// Two prismatic spans of 100 along x on three pinned supports; the middle one sits pierDrop below
+// the centroid line, where the spans meet it through a copy node. Optionally a bent with one column
 // stands at x = 150 under nothing (it only carries loads and draws lines).
 class LoadModelTest : public ActiveLoadTest {
  protected:
   LoadModelTest() {
+    spans[0].setName("Span 1");
+    spans[1].setName("Span 2");
     // Only what a test switches on takes part.
     std::vector<LiveLoadVehicle*> vehicles;
     std::vector<int> active;
@@ -103,7 +106,7 @@ class LoadModelTest : public ActiveLoadTest {
     loads().setVehicleActive(0, on);
   }
 
-  FrameInput input(bool withBent = false) {
+  FrameInput input(bool withBent = false, double pierDrop = 1.0) {
     FrameInput in;
     in.materials = {MaterialInput{0.15, 518400.0, 216000.0, 6.0e-6}};
     for (int s = 0; s < 2; ++s) {
@@ -114,7 +117,7 @@ class LoadModelTest : public ActiveLoadTest {
       span.resultPoints = {{0.0, 0}, {50.0, 0}, {100.0, 0}};
       in.spans.push_back(span);
     }
-    const double y[3] = {0.0, -1.0, 0.0};
+    const double y[3] = {0.0, -pierDrop, 0.0};
     for (int i = 0; i < 3; ++i) {
       SubstructureInput sub;
       sub.member = &supports[i];
@@ -156,7 +159,8 @@ class LoadModelTest : public ActiveLoadTest {
 
   std::unique_ptr<RectangleShape> deck = makeRectangle(8.0, 2.0);
   std::unique_ptr<RectangleShape> pier = makeRectangle(1.0, 1.0);
-  load_test::Member spans[2] = {{"Span", "Span 1"}, {"Span", "Span 2"}};
+  // Real spans: the members recognise their own span by its type.
+  Span spans[2];
   load_test::Member supports[3] = {
       {"Support", "Abutment 1"}, {"Support", "Pier 1"}, {"Support", "Abutment 2"}};
   load_test::Member bent{"Bent", "Bent 1"};
