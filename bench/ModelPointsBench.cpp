@@ -2,6 +2,11 @@
 // section properties, material), on 2 and 20 spans of tapered solid box girders. The work per
 // span is the same, so the 20-span bridge should take about ten times as long: the walks along
 // the bridge must not grow with the number of spans.
+//
+// The reinforcement questions (the bottom and top flexural bars and the stirrups at every point)
+// run on the same bridges with each span's bottom row, a top row over each pier and a stirrup
+// group per span. Every point looks at every row, so that work grows with the square of the
+// spans; it is timed per point and kept out of the ratio.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -17,10 +22,15 @@
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
 #include "model/BridgePoint.h"
+#include "model/ReinfFlexRow.h"
+#include "model/ReinfShearStirrup.h"
 #include "model/Span.h"
+#include "model/TransportReinfFlex.h"
+#include "model/TransportReinfShear.h"
 #include "root/RootParts.h"
 #include "sections/BoxGSolidShape.h"
 #include "sections/ConcreteMaterial.h"
+#include "sections/SteelMaterial.h"
 #include "units/UnitsCfg.h"
 
 namespace {
@@ -77,6 +87,70 @@ BridgeModel& buildBridge(int spans) {
   return model;
 }
 
+// Each span's bottom row from a tenth to nine tenths of it, a top row over each pier from a fifth
+// of a span behind it to a fifth ahead, and a stirrup group over each span, denser at its ends.
+void addReinforcement(BridgeModel& model) {
+  BridgeModelInput& input = *model.getModelInput();
+  auto steel = std::make_unique<SteelMaterial>();
+  steel->compute();
+  SteelMaterial* mild = steel.get();
+  input.insertMaterial(std::move(steel), -1);
+  const int spans = input.getNumSpans();
+  for (int i = 0; i < spans; ++i) {
+    Span* span = input.getSpan(i);
+    auto bottom = std::make_unique<ReinfFlexRow>();
+    bottom->setSpan(span);
+    bottom->setMaterial(mild);
+    bottom->setStartDistance(0.1 * kSpanLength);
+    bottom->setLength(1, 0.8 * kSpanLength);
+    bottom->compute();
+    input.insertReinforcementFlexure(std::move(bottom), -1);
+    if (i > 0) {
+      auto top = std::make_unique<ReinfFlexRow>();
+      top->setRowLocation("T");
+      top->setSpan(span);
+      top->setMaterial(mild);
+      top->setStartDistance(-0.2 * kSpanLength);
+      top->setLength(1, 0.4 * kSpanLength);
+      top->compute();
+      input.insertReinforcementFlexure(std::move(top), -1);
+    }
+    auto stirrups = std::make_unique<ReinfShearStirrup>();
+    stirrups->setSpan(span);
+    stirrups->appendSegment(-1);
+    stirrups->appendSegment(-1);
+    const double lengths[] = {0.0, 0.2 * kSpanLength, 0.6 * kSpanLength, 0.2 * kSpanLength};
+    const double spacings[] = {0.5, 0.5, 1.0, 0.5};
+    for (int k = 0; k < stirrups->getNumSegments(); ++k) {
+      stirrups->setMaterial(k, mild);
+      stirrups->setLength(k, lengths[k]);
+      stirrups->setSpacing(k, spacings[k]);
+    }
+    stirrups->compute();
+    input.insertReinforcementShear(std::move(stirrups), -1);
+  }
+}
+
+// The bottom and top bars and the stirrups at every point, as the section checks ask for them;
+// returns a checksum so nothing is optimised away.
+double askReinforcementAtEveryPoint(BridgeModel& model) {
+  double sum = 0.0;
+  for (BridgePoint* point : model.getBridgePoints(nullptr, 1)) {
+    for (const char* location : {"B", "T"}) {
+      TransportReinfFlex flexure;
+      flexure.setProvider(1);
+      flexure.setPoint(point);
+      flexure.setRowLocation(location);
+      if (model.provideData(flexure)) sum += flexure.getTotalArea();
+    }
+    TransportReinfShear shear;
+    shear.setProvider(1);
+    shear.setPoint(point);
+    if (model.provideData(shear)) sum += shear.getTotalAv();
+  }
+  return sum;
+}
+
 // The points and every question at each; returns a checksum so nothing is optimised away.
 double askEveryPoint(BridgeModel& model) {
   model.computeBridgePoints();
@@ -96,6 +170,18 @@ void BM_PointsAndQuestions(benchmark::State& state) {
   state.counters["points"] = model.getNumBridgePoints(nullptr, 1);
 }
 BENCHMARK(BM_PointsAndQuestions)->Arg(2)->Arg(20)->Unit(benchmark::kMicrosecond);
+
+void BM_ReinforcementQuestions(benchmark::State& state) {
+  BridgeModel& model = buildBridge(static_cast<int>(state.range(0)));
+  addReinforcement(model);
+  model.computeBridgePoints();
+  for (auto _ : state) benchmark::DoNotOptimize(askReinforcementAtEveryPoint(model));
+  const int points = model.getNumBridgePoints(nullptr, 1);
+  state.counters["points"] = points;
+  state.counters["per_point"] = benchmark::Counter(static_cast<double>(points) * state.iterations(),
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ReinforcementQuestions)->Arg(2)->Arg(20)->Unit(benchmark::kMicrosecond);
 
 // The best of several timed rounds, in microseconds per round.
 double bestTime(int spans) {

@@ -6,6 +6,7 @@
 #include "core/AppObject.h"
 
 class BridgeObject;
+class BridgePoint;
 
 // One position of a lane distribution: the number of lanes (a real number) at a distance along a
 // span, or at a substructure. The first entry of a list is the value at the bridge's beginning
@@ -67,6 +68,32 @@ class LaneLayout : public AppObject {
   // "super" or "sub" exactly; any other name leaves the caller's list, or the layout, as it was.
   void getDistributions(std::string listName, std::vector<LaneDistrib>& distributions) const;
   void setDistributions(std::string listName, const std::vector<LaneDistrib>& distributions);
+
+  // ---- Lanes at a result point. A point on a span is a superstructure point, any other a
+  // column point. Asked once the finite-element results exist: a negative moment's force
+  // application depends on the sign of the dead-load moment. Nothing here changes the layout.
+
+  // "V" for the forces (components 0 to 2) and "M+" for the moments (3 to 5) at a span point;
+  // with the sign '-' a moment is "Mc" where the dead-load moment is negative, else "M-". A
+  // column point, and any other component, gives "all".
+  std::string getForceApplication(const BridgePoint& point, int component, char sign) const;
+  // The first distribution that serves the category and force application decides: its
+  // entries interpolated along the bridge, or, when it has none (or no distribution serves),
+  // the number the design specification computes from the section.
+  double getNumberOfLanes(const BridgePoint& point, std::string category, std::string forceApplication) const;
+  // The entries of the deciding distribution of the point's part of the bridge; empty when the
+  // number is to be computed.
+  void findUserLayout(const BridgePoint& point, const std::string& category,
+                      const std::string& forceApplication, std::vector<LaneLayInfo>& entries) const;
+  // Span points: linear between consecutive positions from the start of the bridge, the last
+  // value beyond the last position; two entries at one position give the later count. Column
+  // points: the value of the last entry that names a substructure up to the column's bent.
+  double interpolateNumberOfLanes(const BridgePoint& point, const std::vector<LaneLayInfo>& entries) const;
+  // LFD: the section's lanes by its width; LRFD: the distribution factor of a box or T girder
+  // section, 1.0 for any other section. Column points: the design lanes of the wider of the
+  // section ends beside the bent. 1.0 without a specification.
+  double computeNumberOfLanes(const BridgePoint& point, const std::string& category,
+                              const std::string& forceApplication) const;
 
  private:
   std::vector<LaneDistrib> superLayout_;

@@ -7,30 +7,40 @@ class InertInfluenceLoader : public InfluenceLoader {};
 class InertUnfactoredLoads : public UnfactoredLoads {
  public:
   void compute() override {}
-  void recompute(int) override {}
-  int countSteps() const override { return 0; }
+  void recomputeLoadType(int) override {}
+  int countProgressSteps() const override { return 0; }
+  UnfactoredLoad* findLoadResult(const BridgePoint*, const LoadType*) const override { return nullptr; }
+  UnfactoredReac* findReacResult(const BridgeObject*, const LoadType*) const override { return nullptr; }
 };
 
 class InertCombRespSpan : public CombRespSpan {
  public:
+  using CombRespSpan::CombRespSpan;
   void compute() override {}
-  void recompute(int) override {}
+  void recomputeLoadType(int) override {}
 };
 
 class InertCombRespPjack : public CombRespPjack {
  public:
+  using CombRespPjack::CombRespPjack;
   void compute() override {}
-  void recompute(int) override {}
+  void recomputeLoadType(int) override {}
 };
 
 class InertCamber : public Camber {
  public:
+  using Camber::Camber;
   void compute() override {}
+  std::vector<double> getPositions() const override { return {}; }
+  std::vector<double> getTableRow(int) const override { return {}; }
 };
 
 class InertHingeCurl : public HingeCurl {
  public:
+  using HingeCurl::HingeCurl;
   void compute() override {}
+  int getRowCount() const override { return 0; }
+  std::vector<double> getRow(int) const override { return {}; }
 };
 
 class InertFactory : public LoadAnalysisFactory {
@@ -41,15 +51,17 @@ class InertFactory : public LoadAnalysisFactory {
   std::unique_ptr<UnfactoredLoads> createUnfactoredLoads() override {
     return std::make_unique<InertUnfactoredLoads>();
   }
-  std::unique_ptr<CombRespSpan> createCombRespSpan(const BridgePoint&) override {
-    return std::make_unique<InertCombRespSpan>();
+  std::unique_ptr<CombRespSpan> createCombRespSpan(const BridgePoint& point) override {
+    return std::make_unique<InertCombRespSpan>(point);
   }
-  std::unique_ptr<CombRespPjack> createCombRespPjack(const BridgePoint&) override {
-    return std::make_unique<InertCombRespPjack>();
+  std::unique_ptr<CombRespPjack> createCombRespPjack(const BridgePoint& point) override {
+    return std::make_unique<InertCombRespPjack>(point);
   }
-  std::unique_ptr<Camber> createCamber(BridgeObject*) override { return std::make_unique<InertCamber>(); }
-  std::unique_ptr<HingeCurl> createHingeCurl(BridgeObject*) override {
-    return std::make_unique<InertHingeCurl>();
+  std::unique_ptr<Camber> createCamber(BridgeObject* member) override {
+    return std::make_unique<InertCamber>(member);
+  }
+  std::unique_ptr<HingeCurl> createHingeCurl(BridgeObject* span) override {
+    return std::make_unique<InertHingeCurl>(span);
   }
 };
 

@@ -4,7 +4,9 @@
 #include <cstddef>
 
 #include "core/AppManager.h"
+#include "core/MessagePump.h"
 #include "core/Persistence.h"
+#include "core/PersistenceException.h"
 #include "loads/LoadManager.h"
 #include "loads/UserLoadSet.h"
 #include "spec/LiveLoadVehicle.h"
@@ -21,14 +23,162 @@ void eraseAt(std::vector<T>& list, int index) {
   list.erase(list.begin() + index);
 }
 
+// Documents of these versions stored the whole table in a form that is no longer read.
+constexpr const char* kLastOldTableVersion = "0.7.8";
+constexpr const char* kOldTableNotice =
+    "This input file was created by Orvale version 0.7.8 or\r\nearlier.  Orvale no longer supports "
+    "files this old.\r\n\r\nTo ensure that load factors are accurate, enter the\r\nload factor window "
+    "and reset the factors to the\r\nspecification values.";
+
+template <class A, class B>
+void checkSameLength(const char* key, const std::vector<A>& list, const char* otherKey,
+                     const std::vector<B>& other) {
+  if (list.size() != other.size())
+    throw PersistenceException("\"" + std::string(key) + "\" holds " + std::to_string(list.size()) +
+                               " entries where \"" + otherKey + "\" holds " + std::to_string(other.size()));
+}
+
+const LoadManager* documentLoadManager() {
+  const AppManager* manager = getAppManager();
+  return manager != nullptr ? manager->getLoadManager() : nullptr;
+}
+
 }  // namespace
 
 LoadFactors::LoadFactors() {
   buildDefaults();
 }
 
+LoadFactors::LoadFactors(const LoadFactors& other) : AppObject(other) {
+  assignTable(other);
+}
+
+LoadFactors& LoadFactors::operator=(const LoadFactors& other) {
+  if (this != &other) {
+    AppObject::operator=(other);
+    assignTable(other);
+  }
+  return *this;
+}
+
+void LoadFactors::assignTable(const LoadFactors& other) {
+  rowCodes_ = other.rowCodes_;
+  rowQualifiers_ = other.rowQualifiers_;
+  rowCases_ = other.rowCases_;
+  combinations_ = other.combinations_;
+  combDescrips_ = other.combDescrips_;
+  combTypeStrs_ = other.combTypeStrs_;
+  firstLiveLoadRow_ = other.firstLiveLoadRow_;
+  firstUserLoadRow_ = other.firstUserLoadRow_;
+  numSpecCombinations_ = other.numSpecCombinations_;
+  numLiveLoadRows_ = other.numLiveLoadRows_;
+  numUserVehicleRows_ = other.numUserVehicleRows_;
+  factors_ = other.factors_;
+}
+
 void LoadFactors::persist(Persistence& persistence) {
   AppObject::persist(persistence);
+  if (persistence.isLoading() && Specification::isFileOlderThan(kLastOldTableVersion)) {
+    reportMessage(kOldTableNotice, true);
+    return;
+  }
+  if (persistence.isSaving()) collectUserEntries();
+  persistence.transferStringList("UserCombinations", userCombinations_);
+  persistence.transferStringList("UserCombDescrips", userCombDescrips_);
+  persistence.transferStringList("UserCombTypeStrs", userCombTypeStrs_);
+  persistence.transferIntList("UserCombIXs", userCombIXs_);
+  persistence.transferIntList("UserTypeIXs", userTypeIXs_);
+  persistence.transferRealList("UserFactors", userFactors_);
+  if (persistence.isLoading()) checkStoredLengths();
+}
+
+void LoadFactors::checkStoredLengths() const {
+  checkSameLength("UserCombDescrips", userCombDescrips_, "UserCombinations", userCombinations_);
+  checkSameLength("UserCombTypeStrs", userCombTypeStrs_, "UserCombinations", userCombinations_);
+  checkSameLength("UserTypeIXs", userTypeIXs_, "UserCombIXs", userCombIXs_);
+  checkSameLength("UserFactors", userFactors_, "UserCombIXs", userCombIXs_);
+}
+
+void LoadFactors::collectUserEntries() {
+  userCombinations_.clear();
+  userCombDescrips_.clear();
+  userCombTypeStrs_.clear();
+  userCombIXs_.clear();
+  userTypeIXs_.clear();
+  userFactors_.clear();
+
+  LoadFactors fresh;
+  const int freshSpecCount = fresh.getNumCombinations();
+  const int specCount = std::clamp(numSpecCombinations_, 0, getNumCombinations());
+  // Where each combination of this table stands in the table a load will rebuild: the
+  // specification's by position, or by name once one of them has been removed; -1 where it has
+  // no place. The engineer's own follow, in order.
+  std::vector<int> place(static_cast<std::size_t>(getNumCombinations()), -1);
+  for (int i = 0; i < specCount; ++i) {
+    if (specCount == freshSpecCount) {
+      place[static_cast<std::size_t>(i)] = i;
+      continue;
+    }
+    const int found = fresh.findCombination(combinations_[static_cast<std::size_t>(i)]);
+    if (found >= 0 && found < freshSpecCount) place[static_cast<std::size_t>(i)] = found;
+  }
+  for (int i = specCount; i < getNumCombinations(); ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    userCombinations_.push_back(combinations_[k]);
+    userCombDescrips_.push_back(combDescrips_[k]);
+    userCombTypeStrs_.push_back(combTypeStrs_[k]);
+    place[k] = fresh.addCombination(combinations_[k], combDescrips_[k], combTypeStrs_[k]);
+  }
+
+  for (std::size_t i = 0; i < factors_.size(); ++i) {
+    if (place[i] < 0) continue;
+    const std::vector<double>& own = factors_[i];
+    const std::vector<double>& base = fresh.factors_[static_cast<std::size_t>(place[i])];
+    // Rows a load would not rebuild cannot be stored in a form that loads again.
+    const std::size_t rows = std::min(own.size(), base.size());
+    for (std::size_t j = 0; j < rows; ++j) {
+      if (own[j] == base[j]) continue;
+      userCombIXs_.push_back(place[i]);
+      userTypeIXs_.push_back(static_cast<int>(j));
+      userFactors_.push_back(own[j]);
+    }
+  }
+}
+
+LoadFactors LoadFactors::withUserEntries(const LoadManager* loads) const {
+  checkStoredLengths();
+  LoadFactors table;
+  table.buildFor(loads);
+  for (std::size_t k = 0; k < userCombinations_.size(); ++k)
+    table.addCombination(userCombinations_[k], userCombDescrips_[k], userCombTypeStrs_[k]);
+  for (std::size_t e = 0; e < userFactors_.size(); ++e) {
+    const int combination = userCombIXs_[e];
+    const int row = userTypeIXs_[e];
+    if (!table.isCombination(combination))
+      throw PersistenceException("\"UserCombIXs\" names combination " + std::to_string(combination) +
+                                 ", outside the " + std::to_string(table.getNumCombinations()) +
+                                 " combinations of the load-factor table");
+    if (row < 0 || row >= table.getNumRows())
+      throw PersistenceException("\"UserTypeIXs\" names row " + std::to_string(row) + ", outside the " +
+                                 std::to_string(table.getNumRows()) + " rows of the load-factor table");
+    table.factors_[static_cast<std::size_t>(combination)][static_cast<std::size_t>(row)] = userFactors_[e];
+  }
+  return table;
+}
+
+void LoadFactors::applyUserEntries() {
+  const LoadManager* loads = documentLoadManager();
+  if (Specification::isFileOlderThan(kLastOldTableVersion)) {
+    // The old table was not read; the table built before the document's specification was read
+    // may be of another code and lacks the document's user rows.
+    buildFor(loads);
+    return;
+  }
+  assignTable(withUserEntries(loads));
+}
+
+void LoadFactors::checkUserEntries(const LoadManager& loads) const {
+  (void)withUserEntries(&loads);
 }
 
 bool LoadFactors::isLfd() {
@@ -37,6 +187,10 @@ bool LoadFactors::isLfd() {
 }
 
 void LoadFactors::buildDefaults() {
+  buildFor(documentLoadManager());
+}
+
+void LoadFactors::buildFor(const LoadManager* loads) {
   rowCodes_.clear();
   rowQualifiers_.clear();
   rowCases_.clear();
@@ -81,8 +235,6 @@ void LoadFactors::buildDefaults() {
   }
 
   // While the load manager is being built there is none yet, and it has no user rows to add.
-  const AppManager* manager = getAppManager();
-  LoadManager* loads = manager != nullptr ? manager->getLoadManager() : nullptr;
   if (loads == nullptr) return;
   std::vector<LiveLoadVehicle*> vehicles;
   std::vector<int> active;

@@ -5,6 +5,8 @@
 
 #include "core/AppObject.h"
 
+class LoadManager;
+
 // The document's load factors: one factor for every pair of a combination (a limit state of
 // LRFD, a group of LFD, or one the engineer adds) and a load-type row (a load code of the
 // specification, a user vehicle or a user load set). Built from the specification; then it
@@ -23,14 +25,37 @@ class LoadFactors : public AppObject {
   // The table of the document's specification, with the user rows of the document's load
   // manager when one exists.
   LoadFactors();
-  LoadFactors(const LoadFactors&) = default;
-  LoadFactors& operator=(const LoadFactors&) = default;
+  // Copies carry the name and the table; the stored entries are scratch of a save or a load and
+  // stay with their object (a copy starts without them, an assignment keeps the target's).
+  LoadFactors(const LoadFactors& other);
+  LoadFactors& operator=(const LoadFactors& other);
   ~LoadFactors() override = default;
 
   std::string getClassName() const override { return "LoadFactors"; }
   LoadFactors* clone() const override { return new LoadFactors(*this); }
-  // The table is rebuilt from the specification whenever a document is read.
+  // The document keeps only what the engineer changed against a freshly built table: the
+  // engineer's combinations and every factor that differs (collectUserEntries). Reading only
+  // takes these entries in; applyUserEntries puts them into the table once the vehicles and user
+  // load sets they refer to have been read. Lists of unequal length fail the load, naming the
+  // key. A document older than 0.7.8 holds a table of another form: reading it reports that
+  // the factors are to be reset and takes nothing in.
   void persist(Persistence& persistence) override;
+
+  // The stored form of the table: the engineer's combinations (name, description, kind) and,
+  // for every factor that differs from a fresh table of the same specification, user vehicles
+  // and user load sets, its combination index, row index and value. Exact comparison: a factor
+  // set back to the specification's value is not stored. A combination of the specification
+  // that was removed from the table cannot be stored as removed; the others keep their factors.
+  void collectUserEntries();
+  // Rebuilds the table from the specification and the load manager's vehicles and user load
+  // sets, then adds the stored combinations and factors. An entry outside the rebuilt table
+  // fails with a PersistenceException naming its key, before the table changes. For a document
+  // older than 0.7.8 the table is rebuilt with the specification's values and nothing is added.
+  void applyUserEntries();
+  // Whether the stored entries fit the table that applyUserEntries will build for these loads;
+  // a PersistenceException naming the key when they do not. The load manager asks once it has
+  // read its vehicles and user load sets, so that a damaged document is refused while it is read.
+  void checkUserEntries(const LoadManager& loads) const;
 
   void buildDefaults();
 
@@ -80,6 +105,14 @@ class LoadFactors : public AppObject {
 
  private:
   static bool isLfd();
+  // The specification's table plus the user rows of the given manager's vehicles and user load
+  // sets (none without a manager).
+  void buildFor(const LoadManager* loads);
+  // The table this object would hold after applying its stored entries to a table built for
+  // loads; throws when an entry does not fit.
+  LoadFactors withUserEntries(const LoadManager* loads) const;
+  void checkStoredLengths() const;
+  void assignTable(const LoadFactors& other);
   bool isCombination(int index) const { return index >= 0 && index < getNumCombinations(); }
   bool isUserVehicleOffset(int offset) const;
   // The first row of user load set index, or -1 when there is no such set.
@@ -99,4 +132,12 @@ class LoadFactors : public AppObject {
   int numLiveLoadRows_ = 0;
   int numUserVehicleRows_ = 0;
   std::vector<std::vector<double>> factors_;
+
+  // Stored entries (see collectUserEntries).
+  std::vector<std::string> userCombinations_;
+  std::vector<std::string> userCombDescrips_;
+  std::vector<std::string> userCombTypeStrs_;
+  std::vector<int> userCombIXs_;
+  std::vector<int> userTypeIXs_;
+  std::vector<double> userFactors_;
 };

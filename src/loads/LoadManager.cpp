@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "core/AppManager.h"
-#include "core/Persistence.h"
 #include "loads/AddedDeadLoad.h"
 #include "loads/DeadLoadSet.h"
 #include "loads/LaneLayout.h"
@@ -80,10 +79,6 @@ void LoadManager::deleteContents() {
   activeLoads_.clear();
   loadCases_.reset();
   loadFactors_.reset();
-}
-
-void LoadManager::persist(Persistence& persistence) {
-  AppObject::persist(persistence);
 }
 
 DeadLoadSet* LoadManager::setDeadLoadSet(const DeadLoadSet& set) {
@@ -363,50 +358,6 @@ std::list<LoadType*> LoadManager::getActiveLoadTypes() const {
   std::list<LoadType*> active;
   for (const auto& loadType : activeLoads_) active.push_back(loadType.get());
   return active;
-}
-
-void LoadManager::buildLoadCombinations() {
-  loadCombs_.reset();
-  loadCombs_ = std::make_unique<LoadCombs>(*this);
-}
-
-void LoadManager::buildLoadStages() {
-  loadStages_.reset();
-  loadStages_ = std::make_unique<LoadStages>(*this);
-}
-
-LoadStage* LoadManager::getLoadStage(int code) const {
-  return loadStages_ ? loadStages_->getLoadStage(code) : nullptr;
-}
-
-void LoadManager::createUnfactoredLoads() {
-  unfactoredLoads_.reset();
-  unfactoredLoads_ = getLoadAnalysisFactory().createUnfactoredLoads();
-}
-
-void LoadManager::computeUnfactoredLoads() {
-  if (unfactoredLoads_) unfactoredLoads_->compute();
-}
-
-void LoadManager::recomputeUnfactoredPrestress() {
-  if (unfactoredLoads_) unfactoredLoads_->recompute(3);
-}
-
-int LoadManager::countUnfactoredSteps() const {
-  return unfactoredLoads_ ? unfactoredLoads_->countSteps() : 0;
-}
-
-void LoadManager::factorLoads() {}
-
-void LoadManager::recomputePjackPrestress() {
-  for (const auto& response : pjackResponses_)
-    if (response) response->recompute(3);
-}
-
-void LoadManager::computeCamberAndHingeCurl() {}
-
-void LoadManager::provideData(DataTransport& record) {
-  (void)record;
 }
 
 void LoadManager::upgradeAfterLoad() {}

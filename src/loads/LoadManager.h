@@ -19,13 +19,16 @@ class InfluenceLoader;
 class LaneLayout;
 class LaneLoad;
 class LiveLoadVehicle;
+class LoadCase;
 class LoadCases;
+class LoadComb;
 class LoadCombs;
 class LoadFactors;
 class LoadStage;
 class LoadStages;
 class LoadType;
 class LongTruck;
+class UnfactoredLoad;
 class UnfactoredLoads;
 class UserLoadSet;
 
@@ -48,6 +51,11 @@ class LoadManager : public AppObject {
 
   std::string getClassName() const override { return "LoadManager"; }
   LoadManager* clone() const override { return new LoadManager(*this); }
+  // Stores the load inputs (LoadManagerPersist.cpp); the analysis objects are rebuilt, not
+  // stored. Reading happens into a freshly built manager: a key the document lacks keeps the
+  // default, the lists are replaced whole. Stored counts that do not fit their lists, and
+  // load-factor entries that do not fit the table the loads give, fail the load naming the key.
+  // Documents older than 0.7.8 have their former lane sizing turned into the lane layout.
   void persist(Persistence& persistence) override;
 
   // ---- Inputs.
@@ -160,6 +168,43 @@ class LoadManager : public AppObject {
   // Provider kind 5.
   virtual void provideData(DataTransport& record);
   void upgradeAfterLoad();
+
+  // ---- Load-side analysis steps, the result provider and the queries by member kind.
+  // The driver's hooks buildLoadCombinations and buildLoadStages call these.
+  void rebuildLoadCombs();
+  void rebuildLoadStages();
+  // The unfactored result of that active load at the point; null before createUnfactoredLoads.
+  UnfactoredLoad* getUnfactoredLoad(const BridgePoint& point, const LoadType& load) const;
+  // Rebuilds the responses the jacking-force design checks, one per superstructure point.
+  void setUpPjackDesign();
+  // One entry per superstructure result point of the last factoring, in the list's order; null
+  // where the point lies on no span. The objects stay owned here.
+  std::vector<CombRespSpan*> getSpanResponses() const;
+  // One entry per superstructure result point of the last jacking-force design set-up.
+  std::vector<CombRespPjack*> getPjackResponses() const;
+  // Every span in bridge order, then the columns of every bent.
+  std::vector<Camber*> getCambers() const;
+  // One per span with hinges, in bridge order.
+  std::vector<HingeCurl*> getHingeCurls() const;
+
+  // Limit-state types (0 service, 1 strength, 2 extreme, 3 fatigue) of a member kind ("Span",
+  // "Bent", "Column"); none for any other class name.
+  std::vector<int> getLimitStateTypes(const std::string& className) const;
+  std::vector<int> getLimitStateTypesAtPoint(const BridgePoint& point) const;
+  // The combinations of the type (4 all) that apply to the member kind; "" takes them all. Empty
+  // before the combinations are built.
+  std::vector<LoadComb*> getLoadCombs(const std::string& className, int type) const;
+  // A null point asks as "".
+  std::vector<LoadComb*> getLoadCombsAtPoint(const BridgePoint* point, int type) const;
+  // The stages paired with the combinations of the type: "Stage 1" and "Final PS Stage" ahead of
+  // "Final Stage" for a prestressed span at service, "Final Stage" alone otherwise. Stages not
+  // built yet are left out.
+  std::vector<LoadStage*> getLoadStages(const std::string& className, int type) const;
+  std::vector<LoadStage*> getLoadStagesAtPoint(const BridgePoint& point, int type) const;
+  // The column cases for "Column", the span cases for any other name.
+  std::vector<LoadCase*> getLoadCases(const std::string& className) const;
+  std::vector<LoadCase*> getLoadCasesAtPoint(const BridgePoint& point) const;
+  // ---- End of the analysis steps, provider and queries.
 
  private:
   template <class T>

@@ -12,6 +12,7 @@
 #include "model/TransportLine.h"
 #include "sections/BaseShape.h"
 #include "sections/ModelDefaults.h"
+#include "sections/ModelRevision.h"
 #include "sections/ReinfBundle.h"
 #include "sections/SectionProperties.h"
 #include "sections/SteelMaterial.h"
@@ -44,6 +45,7 @@ ReinfFlexRow& ReinfFlexRow::operator=(const ReinfFlexRow& other) {
 ReinfFlexRow::~ReinfFlexRow() = default;
 
 void ReinfFlexRow::copyFrom(const ReinfFlex& base) {
+  bumpModelRevision();
   ReinfFlex::copyFrom(base);
   const auto& other = static_cast<const ReinfFlexRow&>(base);
   rowLocation_ = other.rowLocation_;
@@ -76,6 +78,7 @@ void ReinfFlexRow::persist(Persistence& persistence) {
   persistence.transferRealList("Offsets", offsets_);
   if (!persistence.isLoading()) return;
   checkLoaded();
+  bumpModelRevision();
   invalidate();
   compute();
 }
@@ -132,6 +135,7 @@ void ReinfFlexRow::compute() {
 }
 
 void ReinfFlexRow::recompute() {
+  bumpModelRevision();
   bundle_->recompute();
   invalidate();
   compute();
@@ -142,30 +146,36 @@ int ReinfFlexRow::usesMaterial(const BaseMaterial* material) const {
 }
 
 void ReinfFlexRow::setBundle(const ReinfBundle& bundle) {
+  bumpModelRevision();
   *bundle_ = bundle;
 }
 
 void ReinfFlexRow::setNumBundles(int count) {
+  bumpModelRevision();
   numBundles_ = count;
   invalidate();
 }
 
 void ReinfFlexRow::setLayoutType(int row, const std::string& code) {
+  bumpModelRevision();
   layoutTypes_.at(row) = code;
   invalidate();
 }
 
 void ReinfFlexRow::setSpacing(int row, double value) {
+  bumpModelRevision();
   spacings_.at(row) = value;
   invalidate();
 }
 
 void ReinfFlexRow::setWidth(int row, double value) {
+  bumpModelRevision();
   widths_.at(row) = value;
   invalidate();
 }
 
 int ReinfFlexRow::appendSegment(int row) {
+  bumpModelRevision();
   const std::size_t i = row < 0 ? lengths_.size() - 1 : static_cast<std::size_t>(row);
   lengths_.push_back(lengths_.at(i));
   covers_.push_back(covers_.at(i));
@@ -177,6 +187,7 @@ int ReinfFlexRow::appendSegment(int row) {
 }
 
 void ReinfFlexRow::removeSegment(int row) {
+  bumpModelRevision();
   const auto at = static_cast<std::ptrdiff_t>(row);
   if (row < 0 || row >= getNumSegments()) return;
   lengths_.erase(lengths_.begin() + at);

@@ -6,6 +6,7 @@
 
 #include "model/ReinfFlex.h"
 #include "model/ReinforcementPath.h"
+#include "sections/ModelRevision.h"
 
 class ReinfBundle;
 class Span;
@@ -21,6 +22,9 @@ class SteelMaterial;
 //
 // Parallel positions run across the section from its centroidal axis along the span's normal
 // direction; normal positions are distances from the row's face into the section.
+//
+// Like every model object, each change moves the model revision on; the row keeps the stretch of
+// the bridge it covers for as long as the revision stays.
 class ReinfFlexRow : public ReinfFlex {
  public:
   // Documents are refused beyond this many bundles across a row.
@@ -44,13 +48,25 @@ class ReinfFlexRow : public ReinfFlex {
   void fillTransportLine(TransportLine& line) const override;
 
   std::string getRowLocation() const { return rowLocation_; }
-  void setRowLocation(const std::string& location) { rowLocation_ = location; }
+  void setRowLocation(const std::string& location) {
+    rowLocation_ = location;
+    bumpModelRevision();
+  }
   bool getConformsToProfile() const { return conformsToProfile_; }
-  void setConformsToProfile(bool conforms) { conformsToProfile_ = conforms; }
+  void setConformsToProfile(bool conforms) {
+    conformsToProfile_ = conforms;
+    bumpModelRevision();
+  }
   Span* getSpan() const { return span_; }
-  void setSpan(Span* span) { span_ = span; }
+  void setSpan(Span* span) {
+    span_ = span;
+    bumpModelRevision();
+  }
   SteelMaterial* getMaterial() const { return material_; }
-  void setMaterial(SteelMaterial* material) { material_ = material; }
+  void setMaterial(SteelMaterial* material) {
+    material_ = material;
+    bumpModelRevision();
+  }
   ReinfBundle* getBundle() const { return bundle_.get(); }
   void setBundle(const ReinfBundle& bundle);
   int getNumBundles() const { return numBundles_; }
@@ -67,13 +83,28 @@ class ReinfFlexRow : public ReinfFlex {
   void setLayoutType(int row, const std::string& code);
   void setSpacing(int row, double value);
   void setWidth(int row, double value);
-  void setLength(int row, double value) { lengths_.at(row) = value; }
-  void setCover(int row, double value) { covers_.at(row) = value; }
-  void setOffset(int row, double value) { offsets_.at(row) = value; }
+  void setLength(int row, double value) {
+    lengths_.at(row) = value;
+    bumpModelRevision();
+  }
+  void setCover(int row, double value) {
+    covers_.at(row) = value;
+    bumpModelRevision();
+  }
+  void setOffset(int row, double value) {
+    offsets_.at(row) = value;
+    bumpModelRevision();
+  }
   double getStartDistance() const { return lengths_.at(0); }
-  void setStartDistance(double value) { lengths_.at(0) = value; }
+  void setStartDistance(double value) {
+    lengths_.at(0) = value;
+    bumpModelRevision();
+  }
   std::string getStartLayoutType() const { return layoutTypes_.at(0); }
-  void setStartLayoutType(const std::string& code) { layoutTypes_.at(0) = code; }
+  void setStartLayoutType(const std::string& code) {
+    layoutTypes_.at(0) = code;
+    bumpModelRevision();
+  }
   // Appends a copy of table row i (negative: the last) and answers the new last row's index.
   int appendSegment(int row);
   void removeSegment(int row);
@@ -99,7 +130,7 @@ class ReinfFlexRow : public ReinfFlex {
                                            bool perBundle) const;
 
  private:
-  ReinforcementPath path() const { return ReinforcementPath(span_, lengths_); }
+  ReinforcementPath path() const { return ReinforcementPath(span_, lengths_, &stretch_); }
   void requireComputed() const;
   void checkLoaded() const;
   std::vector<double> interpolateRows(double along, bool parallel, bool perBundle) const;
@@ -111,6 +142,8 @@ class ReinfFlexRow : public ReinfFlex {
   std::unique_ptr<ReinfBundle> bundle_;
   int numBundles_ = 0;
   std::vector<double> lengths_;
+  // Where the row lies on the bridge, found again once the model or the row changed.
+  mutable CoveredStretchCache stretch_;
   std::vector<double> covers_;
   std::vector<std::string> layoutTypes_;
   std::vector<double> spacings_;

@@ -13,6 +13,7 @@
 #include "sections/BoxGSolidShape.h"
 #include "sections/GirderShape.h"
 #include "sections/ModelDefaults.h"
+#include "sections/ModelRevision.h"
 #include "sections/ReinfBundle.h"
 #include "sections/ReinfBundleFactory.h"
 #include "sections/SectionProperties.h"
@@ -95,6 +96,7 @@ ReinfShearStirrup::~ReinfShearStirrup() {
 }
 
 void ReinfShearStirrup::copyFrom(const ReinfShear& base) {
+  bumpModelRevision();
   ReinfShear::copyFrom(base);
   const auto& other = static_cast<const ReinfShearStirrup&>(base);
   span_ = other.span_;
@@ -119,6 +121,7 @@ void ReinfShearStirrup::persist(Persistence& persistence) {
   persistence.transferRealList("Spacings", spacings_);
   if (!persistence.isLoading()) return;
   checkLoaded();
+  bumpModelRevision();
   invalidate();
   compute();
 }
@@ -158,6 +161,7 @@ void ReinfShearStirrup::checkLoaded() const {
 }
 
 void ReinfShearStirrup::recompute() {
+  bumpModelRevision();
   for (auto& bundle : bundles_) bundle->recompute();
   invalidate();
   compute();
@@ -173,10 +177,12 @@ int ReinfShearStirrup::usesMaterial(const BaseMaterial* material) const {
 }
 
 void ReinfShearStirrup::setBundle(int row, const ReinfBundle& bundle) {
+  bumpModelRevision();
   *bundles_.at(row) = bundle;
 }
 
 int ReinfShearStirrup::appendSegment(int row) {
+  bumpModelRevision();
   const std::size_t i = row < 0 ? lengths_.size() - 1 : static_cast<std::size_t>(row);
   materials_.push_back(materials_.at(i));
   bundles_.push_back(std::make_unique<ReinfBundle>(*bundles_.at(i)));
@@ -187,6 +193,7 @@ int ReinfShearStirrup::appendSegment(int row) {
 }
 
 void ReinfShearStirrup::removeSegment(int row) {
+  bumpModelRevision();
   if (row < 0 || row >= getNumSegments()) return;
   const auto at = static_cast<std::ptrdiff_t>(row);
   materials_.erase(materials_.begin() + at);

@@ -6,6 +6,7 @@
 
 #include "model/ReinfShear.h"
 #include "model/ReinforcementPath.h"
+#include "sections/ModelRevision.h"
 
 class ReinfBundle;
 class Span;
@@ -17,6 +18,9 @@ class SteelMaterial;
 // bridge, and its stirrups are centred in it. The tables run in parallel with one row more than
 // there are segments; row 0 describes the start and only its length takes part in the geometry.
 // Every row owns its own bar bundle.
+//
+// Like every model object, each change moves the model revision on; the group keeps the stretch
+// of the bridge it covers for as long as the revision stays.
 //
 // Stirrup outlines are polylines in the section: x across from the centroid (toward the right
 // face), y up from the centroid, or from the top face with fromTop set.
@@ -46,20 +50,38 @@ class ReinfShearStirrup : public ReinfShear {
   void fillTransportLine(TransportLine& line) const override;
 
   Span* getSpan() const { return span_; }
-  void setSpan(Span* span) { span_ = span; }
+  void setSpan(Span* span) {
+    span_ = span;
+    bumpModelRevision();
+  }
   double getStartDistance() const { return lengths_.at(0); }
-  void setStartDistance(double value) { lengths_.at(0) = value; }
+  void setStartDistance(double value) {
+    lengths_.at(0) = value;
+    bumpModelRevision();
+  }
   int getNumSegments() const { return static_cast<int>(lengths_.size()); }
   SteelMaterial* getMaterial(int row) const { return materials_.at(row); }
-  void setMaterial(int row, SteelMaterial* material) { materials_.at(row) = material; }
+  void setMaterial(int row, SteelMaterial* material) {
+    materials_.at(row) = material;
+    bumpModelRevision();
+  }
   ReinfBundle* getBundle(int row) const { return bundles_.at(row).get(); }
   void setBundle(int row, const ReinfBundle& bundle);
   int getNumVertLegs(int row) const { return numVertLegs_.at(row); }
-  void setNumVertLegs(int row, int count) { numVertLegs_.at(row) = count; }
+  void setNumVertLegs(int row, int count) {
+    numVertLegs_.at(row) = count;
+    bumpModelRevision();
+  }
   double getLength(int row) const { return lengths_.at(row); }
-  void setLength(int row, double value) { lengths_.at(row) = value; }
+  void setLength(int row, double value) {
+    lengths_.at(row) = value;
+    bumpModelRevision();
+  }
   double getSpacing(int row) const { return spacings_.at(row); }
-  void setSpacing(int row, double value) { spacings_.at(row) = value; }
+  void setSpacing(int row, double value) {
+    spacings_.at(row) = value;
+    bumpModelRevision();
+  }
   // Appends a copy of row i (negative: the last), with a bundle of its own; answers the new last
   // row's index.
   int appendSegment(int row);
@@ -88,7 +110,7 @@ class ReinfShearStirrup : public ReinfShear {
                           Polylines& xs, Polylines& ys) const;
 
  private:
-  ReinforcementPath path() const { return ReinforcementPath(span_, lengths_); }
+  ReinforcementPath path() const { return ReinforcementPath(span_, lengths_, &stretch_); }
   void checkLoaded() const;
 
   Span* span_ = nullptr;
@@ -96,5 +118,7 @@ class ReinfShearStirrup : public ReinfShear {
   std::vector<std::unique_ptr<ReinfBundle>> bundles_;
   std::vector<int> numVertLegs_;
   std::vector<double> lengths_;
+  // Where the group lies on the bridge, found again once the model or the group changed.
+  mutable CoveredStretchCache stretch_;
   std::vector<double> spacings_;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "model/Span.h"
+#include "sections/ModelRevision.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ SpanOrder* installedSpanOrder() {
 SpanOrder* installSpanOrder(SpanOrder* order) {
   SpanOrder* previous = installed();
   installed() = order;
+  bumpModelRevision();
   return previous;
 }
 
@@ -62,6 +64,10 @@ double ReinforcementPath::getTotalLength() const {
 }
 
 ReinforcementStart ReinforcementPath::getStart() const {
+  return cache_ != nullptr ? cache_->get(span_, lengths_).start : walkToStart();
+}
+
+ReinforcementStart ReinforcementPath::walkToStart() const {
   ReinforcementStart result;
   result.span = span_;
   result.start = lengths_.empty() ? 0.0 : lengths_[0];
@@ -88,8 +94,69 @@ ReinforcementStart ReinforcementPath::getStart() const {
   return result;
 }
 
+CoveredStretch ReinforcementPath::findCoveredStretch() const {
+  CoveredStretch stretch;
+  stretch.start = walkToStart();
+  Span* span = stretch.start.span;
+  if (span == nullptr) return stretch;
+  double start = stretch.start.start;
+  double remaining = stretch.start.remaining;
+  double cut = stretch.start.cut;
+  stretch.spans.push_back({span, start, remaining, cut});
+  // The steps and their arithmetic are those of walkToDistanceAlong, so the distances along found
+  // from the stretch are the walk's to the last bit.
+  for (int guard = 0; !(remaining < 0.0) && guard <= 100000; ++guard) {
+    const double length = span->getLength();
+    if (below(start + remaining, length)) break;
+    remaining -= length - start;
+    cut += length - start;
+    start = 0.0;
+    span = aheadOf(span);
+    if (span == nullptr) break;
+    // A broken order that comes back to a span: the walk stops at its first visit.
+    const auto seen = [span](const CoveredSpan& covered) { return covered.span == span; };
+    if (std::any_of(stretch.spans.begin(), stretch.spans.end(), seen)) break;
+    stretch.spans.push_back({span, start, remaining, cut});
+  }
+  return stretch;
+}
+
+const CoveredStretch& CoveredStretchCache::get(Span* span, const std::vector<double>& lengths) {
+  const std::uint64_t revision = modelRevision();
+  const SpanOrder* order = installedSpanOrder();
+  if (!valid_ || revision_ != revision || order_ != order || span_ != span || lengths_ != lengths) {
+    stretch_ = ReinforcementPath(span, lengths).findCoveredStretch();
+    revision_ = revision;
+    order_ = order;
+    span_ = span;
+    lengths_ = lengths;
+    valid_ = true;
+  }
+  return stretch_;
+}
+
 double ReinforcementPath::getDistanceAlong(const Span* target, double d, char side) const {
-  ReinforcementStart at = getStart();
+  if (cache_ == nullptr) return walkToDistanceAlong(target, d, side);
+  const CoveredStretch& stretch = cache_->get(span_, lengths_);
+  if (stretch.start.span == nullptr || target == nullptr) return -1.0;
+  for (std::size_t i = 0; i < stretch.spans.size(); ++i) {
+    const CoveredSpan& at = stretch.spans[i];
+    if (at.span != target) continue;
+    if (i == 0) {
+      if (same(d, at.start)) return side == '-' ? -1.0 : at.cut;
+      if (d < at.start) return -1.0;
+      const double e = d - at.start;
+      if (same(e, at.remaining)) return side == '+' ? -1.0 : at.cut + e;
+      return e < at.remaining ? at.cut + e : -1.0;
+    }
+    if (same(d, at.remaining)) return side == '+' ? -1.0 : at.cut + d;
+    return d < at.remaining ? at.cut + d : -1.0;
+  }
+  return -1.0;
+}
+
+double ReinforcementPath::walkToDistanceAlong(const Span* target, double d, char side) const {
+  ReinforcementStart at = walkToStart();
   if (at.span == nullptr || target == nullptr) return -1.0;
   Span* span = at.span;
   double start = at.start;

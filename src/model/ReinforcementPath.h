@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -32,7 +33,8 @@ class SpanOrder {
 
 // The span order of the open document, or null while none is installed. Not owned.
 SpanOrder* installedSpanOrder();
-// Installs the order (null removes it); gives back the one it replaces.
+// Installs the order (null removes it); gives back the one it replaces. The model revision moves
+// on: walks along the old order are no longer the bridge's.
 SpanOrder* installSpanOrder(SpanOrder* order);
 
 // Where a piece of reinforcement really starts on the bridge. A nominal start before the first
@@ -45,16 +47,62 @@ struct ReinforcementStart {
   double remaining = 0.0;
 };
 
+// The stretch of the bridge a piece covers, as the walk along the bridge finds it: where the piece
+// really starts and, span after span from there, the state of the walk on entering each span (the
+// distance into it the piece begins at, the length of the piece still ahead, the length along the
+// piece before it). The walk ends in the span the piece ends in.
+struct CoveredSpan {
+  const Span* span = nullptr;
+  double start = 0.0;
+  double remaining = 0.0;
+  double cut = 0.0;
+};
+
+struct CoveredStretch {
+  ReinforcementStart start;
+  std::vector<CoveredSpan> spans;
+};
+
+// A piece's covered stretch, kept while the model revision, the installed span order and the
+// piece's own span and lengths are those it was found for. Every point asks each piece whether it
+// lies on it; without the cache each question walks the spans again. A copy starts empty.
+class CoveredStretchCache {
+ public:
+  CoveredStretchCache() = default;
+  CoveredStretchCache(const CoveredStretchCache& /*other*/) {}
+  CoveredStretchCache& operator=(const CoveredStretchCache& /*other*/) {
+    clear();
+    return *this;
+  }
+
+  const CoveredStretch& get(Span* span, const std::vector<double>& lengths);
+  void clear() { valid_ = false; }
+
+ private:
+  bool valid_ = false;
+  std::uint64_t revision_ = 0;
+  const SpanOrder* order_ = nullptr;
+  const Span* span_ = nullptr;
+  std::vector<double> lengths_;
+  CoveredStretch stretch_;
+};
+
 // The walk along the bridge shared by flexural rows and stirrup groups: a piece of reinforcement
 // starts lengths[0] into its span (negative: in a span behind it) and runs on over segments of
 // lengths[1..N]. Distances along the piece are measured from its nominal start. Sides: '-' the
 // section just behind a point, '+' just ahead, anything else the point itself.
+//
+// With a cache, the start and the distances along come from the covered stretch it keeps; without
+// one, every question walks the spans.
 class ReinforcementPath {
  public:
-  ReinforcementPath(Span* span, const std::vector<double>& lengths) : span_(span), lengths_(lengths) {}
+  ReinforcementPath(Span* span, const std::vector<double>& lengths, CoveredStretchCache* cache = nullptr)
+      : span_(span), lengths_(lengths), cache_(cache) {}
 
   double getTotalLength() const;
   ReinforcementStart getStart() const;
+  // Walks the spans from the start to the span the piece ends in.
+  CoveredStretch findCoveredStretch() const;
   // -1 when the piece does not cover the point; its first point does not belong to the section
   // behind it, its last not to the section ahead.
   double getDistanceAlong(const Span* target, double distance, char side) const;
@@ -68,8 +116,12 @@ class ReinforcementPath {
   bool containsPoint(const Span* target, double distance, char side) const;
 
  private:
+  ReinforcementStart walkToStart() const;
+  double walkToDistanceAlong(const Span* target, double distance, char side) const;
+
   Span* span_;
   const std::vector<double>& lengths_;
+  CoveredStretchCache* cache_;
 };
 
 // Whole-number quotients and remainders of lengths that are exact multiples in the user's units

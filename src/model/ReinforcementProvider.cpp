@@ -54,12 +54,17 @@ bool provideReinfFlex(const std::vector<ReinfFlex*>& reinforcement, const Bridge
   double sumAZ = 0.0;
   for (const ReinfFlex* base : reinforcement) {
     const auto* row = dynamic_cast<const ReinfFlexRow*>(base);
-    if (row == nullptr || row->getRowLocation() != location || !row->containsPoint(span, distance, c))
-      continue;
+    if (row == nullptr || row->getRowLocation() != location) continue;
+    // Found once for the three questions below.
+    const double along = row->getDistanceAlong(span, distance, c);
+    int segment = -1;
+    double local = 0.0;
+    row->findSegment(along, segment, local);
+    if (segment < 1) continue;
     request.setFound(true);
     const double a = row->getBundle()->getBundleArea();
-    std::vector<double> ys = row->getPositionsParallelAt(span, distance, c, true);
-    std::vector<double> zs = row->getPositionsNormalAt(span, distance, c, true);
+    std::vector<double> ys = row->getPositionsParallel(along, true);
+    std::vector<double> zs = row->getPositionsNormal(along, true);
     const double fy = fyOf(row->getMaterial());
     const double e = modulusOf(row->getMaterial());
     for (std::size_t j = 0; j < ys.size(); ++j) {
@@ -93,7 +98,7 @@ bool provideReinfShear(const std::vector<ReinfShear*>& reinforcement, const Brid
   double sumBarArea = 0.0;
   for (const ReinfShear* base : reinforcement) {
     const auto* group = dynamic_cast<const ReinfShearStirrup*>(base);
-    if (group == nullptr || !group->containsPoint(span, distance, c)) continue;
+    if (group == nullptr) continue;
     int segment = -1;
     double local = 0.0;
     group->getSegmentAt(span, distance, c, segment, local);

@@ -141,6 +141,23 @@ class Specification : public AppObject {
   // 1 + 50 / (L + 125), L in ft, the fraction at most 0.3; 1.0 for another type.
   double calcDynamicLoadAllowance(std::string category, double spanLength) const;
 
+  // LRFD live-load distribution factors (SpecificationDistribution.cpp): the number of lanes
+  // that one span section carries, the factor of one web or girder times their number. Lengths
+  // in internal units (widths, spans and spacings are taken in ft, depths and thicknesses in
+  // in); cells = interior webs + 1. The effect is judged by its first letter: "M" moment, "V"
+  // shear; any other effect writes nothing, so the caller's preset value stands, as does a null
+  // factor pointer. The formulas are evaluated as they stand, outside their range of
+  // application too. The plain forms load two or more lanes, the "Single" forms one lane.
+  void calcBoxGirderLanes(double width, std::string effect, double spanLength, double depth, int cells,
+                          double spacing, double* factor) const;
+  void calcBoxGirderLanesSingle(double width, std::string effect, double spanLength, double depth, int cells,
+                                double spacing, double* factor) const;
+  // The girder's stiffness takes the web below the slab (bw wide) as the basic beam.
+  void calcTGirderLanes(std::string effect, double spanLength, double depth, int cells, double spacing,
+                        double* factor, double slabThick, double webThick) const;
+  void calcTGirderLanesSingle(std::string effect, double spanLength, double depth, int cells, double spacing,
+                              double* factor, double slabThick, double webThick) const;
+
  private:
   int specType_ = kLRFD;
   int specUnit_ = kUS;

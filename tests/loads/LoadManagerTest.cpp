@@ -389,8 +389,10 @@ class FakeFactory : public LoadAnalysisFactory {
     struct Fake : UnfactoredLoads {
       explicit Fake(AnalysisLog& log) : log(log) {}
       void compute() override { ++log.computed; }
-      void recompute(int code) override { log.recomputed.push_back(code); }
-      int countSteps() const override { return 12; }
+      void recomputeLoadType(int code) override { log.recomputed.push_back(code); }
+      int countProgressSteps() const override { return 12; }
+      UnfactoredLoad* findLoadResult(const BridgePoint*, const LoadType*) const override { return nullptr; }
+      UnfactoredReac* findReacResult(const BridgeObject*, const LoadType*) const override { return nullptr; }
       AnalysisLog& log;
     };
     return std::make_unique<Fake>(log_);

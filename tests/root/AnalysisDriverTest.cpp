@@ -34,7 +34,7 @@ struct AnalysedDocument {
 class AnalysisTest : public ::testing::Test {
  protected:
   AnalysisScript script;
-  RecordingPump pump;
+  ProgressRecordingPump pump;
   ScopedMessagePump installed{pump};
   std::unique_ptr<AnalysedDocument> document;
   AppManager* manager = nullptr;
@@ -179,7 +179,7 @@ TEST_F(AnalysisTest, ACancelStopsAtTheStageOfTheLastFinishedStep) {
     AnalysisScript scripted;
     scripted.hasCables = c.design;
     scripted.needsDesign = c.design;
-    RecordingPump cancelling;
+    ProgressRecordingPump cancelling;
     cancelling.cancelAt = c.cancelAt;
     installMessagePump(&cancelling);
     {
@@ -196,13 +196,13 @@ TEST_F(AnalysisTest, ACancelStopsAtTheStageOfTheLastFinishedStep) {
 }
 
 // The cancel test dispatches window messages; one of them, at the chosen poll, closes the document.
-class ClosingPump : public RecordingPump {
+class ClosingPump : public ProgressRecordingPump {
  public:
   AppManager* manager = nullptr;
   AnalysisScript* script = nullptr;
   int closeAt = 1;
   bool isCancelRequested() override {
-    const bool answer = RecordingPump::isCancelRequested();
+    const bool answer = ProgressRecordingPump::isCancelRequested();
     if (polls == closeAt) {
       script->calls.push_back("close");
       manager->clear();
@@ -295,7 +295,7 @@ TEST_F(AnalysisTest, AFailingServiceEndsTheProgressRunAndRestoresTheStatusText) 
   for (const auto& c : cases) {
     SCOPED_TRACE(c.failing);
     AnalysisScript scripted;
-    RecordingPump recording;
+    ProgressRecordingPump recording;
     recording.setStatusText("Idle");
     installMessagePump(&recording);
     {

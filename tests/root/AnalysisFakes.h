@@ -199,7 +199,7 @@ std::string fakeId(const Part* part) {
 
 // Records the progress run and the messages; the cancel test answers true from the chosen poll
 // on (1 = the first poll; 0 = never), and stays requested as the window-side pump does.
-class RecordingPump : public MessagePump {
+class ProgressRecordingPump : public MessagePump {
  public:
   int cancelAt = 0;
   int polls = 0;

@@ -78,7 +78,7 @@ TEST(TransportDispatch, StructuralRequestsAreAnsweredOnlyFromTheStageFe) {
   AnalysisScript script;
   AnsweringParts parts(script);
   AnalysisDriver driver;
-  RecordingPump pump;
+  ProgressRecordingPump pump;
   ScopedMessagePump installed(pump);
   {
     AppManager manager(&parts, &driver);

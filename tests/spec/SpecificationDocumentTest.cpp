@@ -32,7 +32,11 @@ TEST(SpecificationDocumentTest, DocumentKeepsTypeAndUnitsAndRebuildsTheLibraries
   saveDocument(*manager, path);
   const std::string text = readText(path);
   EXPECT_NE(text.find("\"LFD\""), std::string::npos);
-  EXPECT_EQ(text.find("HS 20-44"), std::string::npos);
+  // The libraries are not stored; only the vehicles of the load manager name their trucks.
+  const std::size_t specStart = text.find("<Specification ");
+  const std::size_t specEnd = text.find("</Specification>", specStart);
+  ASSERT_NE(specEnd, std::string::npos);
+  EXPECT_EQ(text.substr(specStart, specEnd - specStart).find("HS 20-44"), std::string::npos);
 
   manager.reset();
   auto reader = std::make_unique<AppManager>();

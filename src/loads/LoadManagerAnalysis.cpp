@@ -1,0 +1,172 @@
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/AppManager.h"
+#include "core/MessagePump.h"
+#include "loads/LoadAnalysisParts.h"
+#include "loads/LoadCombs.h"
+#include "loads/LoadManager.h"
+#include "loads/LoadStages.h"
+#include "loads/LoadType.h"
+#include "model/Bent.h"
+#include "model/BridgeConnectivity.h"
+#include "model/BridgeModel.h"
+#include "model/BridgePoint.h"
+#include "model/Column.h"
+#include "model/Span.h"
+#include "model/Substructure.h"
+#include "sections/BridgeObject.h"
+
+namespace {
+
+const BridgeModel* openModel() {
+  const AppManager* manager = getAppManager();
+  return manager != nullptr ? manager->getBridgeModel() : nullptr;
+}
+
+// The superstructure result points, in the order of their list; none without a model.
+std::vector<BridgePoint*> superstructurePoints() {
+  const BridgeModel* model = openModel();
+  return model != nullptr ? model->getBridgePoints(nullptr, 0) : std::vector<BridgePoint*>();
+}
+
+bool liesOnSpan(const BridgePoint& point) {
+  return point.getMember() != nullptr && point.getMember()->getClassName() == "Span";
+}
+
+template <class T>
+std::vector<T*> pointersOf(const std::vector<std::unique_ptr<T>>& owned) {
+  std::vector<T*> pointers;
+  pointers.reserve(owned.size());
+  for (const auto& object : owned) pointers.push_back(object.get());
+  return pointers;
+}
+
+}  // namespace
+
+void LoadManager::buildLoadCombinations() {
+  rebuildLoadCombs();
+}
+
+void LoadManager::buildLoadStages() {
+  rebuildLoadStages();
+}
+
+void LoadManager::rebuildLoadCombs() {
+  loadCombs_.reset();
+  loadCombs_ = std::make_unique<LoadCombs>(*this);
+}
+
+void LoadManager::rebuildLoadStages() {
+  loadStages_.reset();
+  loadStages_ = std::make_unique<LoadStages>(*this);
+}
+
+LoadStage* LoadManager::getLoadStage(int code) const {
+  return loadStages_ ? loadStages_->getLoadStage(code) : nullptr;
+}
+
+void LoadManager::createUnfactoredLoads() {
+  unfactoredLoads_.reset();
+  unfactoredLoads_ = getLoadAnalysisFactory().createUnfactoredLoads();
+}
+
+void LoadManager::computeUnfactoredLoads() {
+  if (unfactoredLoads_) unfactoredLoads_->compute();
+}
+
+void LoadManager::recomputeUnfactoredPrestress() {
+  if (unfactoredLoads_) unfactoredLoads_->recomputeLoadType(LoadType::kPrestress);
+}
+
+int LoadManager::countUnfactoredSteps() const {
+  return unfactoredLoads_ ? unfactoredLoads_->countProgressSteps() : 0;
+}
+
+UnfactoredLoad* LoadManager::getUnfactoredLoad(const BridgePoint& point, const LoadType& load) const {
+  return unfactoredLoads_ ? unfactoredLoads_->findLoadResult(&point, &load) : nullptr;
+}
+
+void LoadManager::factorLoads() {
+  const std::vector<BridgePoint*> points = superstructurePoints();
+  spanResponses_.clear();
+  spanResponses_.resize(points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const BridgePoint& point = *points[i];
+    advanceProgress("Factoring Loads  (" + point.getDescription(true, false, true, 30) + ")...");
+    if (!liesOnSpan(point)) continue;
+    std::unique_ptr<CombRespSpan> response = getLoadAnalysisFactory().createCombRespSpan(point);
+    if (!response) continue;
+    response->compute();
+    spanResponses_[i] = std::move(response);
+  }
+}
+
+void LoadManager::setUpPjackDesign() {
+  const std::vector<BridgePoint*> points = superstructurePoints();
+  advanceProgress("Setting up Pjack design...");
+  pjackResponses_.clear();
+  pjackResponses_.resize(points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    std::unique_ptr<CombRespPjack> response = getLoadAnalysisFactory().createCombRespPjack(*points[i]);
+    if (!response) continue;
+    response->compute();
+    pjackResponses_[i] = std::move(response);
+  }
+}
+
+void LoadManager::recomputePjackPrestress() {
+  for (const auto& response : pjackResponses_)
+    if (response) response->recomputeLoadType(LoadType::kPrestress);
+}
+
+void LoadManager::computeCamberAndHingeCurl() {
+  while (!cambers_.empty()) cambers_.pop_back();
+  while (!hingeCurls_.empty()) hingeCurls_.pop_back();
+
+  const BridgeModel* model = openModel();
+  const BridgeConnectivity* links = model != nullptr ? model->getConnectivity() : nullptr;
+  if (links == nullptr) return;
+  LoadAnalysisFactory& factory = getLoadAnalysisFactory();
+  auto addCamber = [&](BridgeObject* member) {
+    std::unique_ptr<Camber> camber = factory.createCamber(member);
+    if (!camber) return;
+    camber->compute();
+    cambers_.push_back(std::move(camber));
+  };
+
+  for (Span* span = links->getSpanAhedOfSpan(nullptr); span != nullptr;
+       span = links->getSpanAhedOfSpan(span)) {
+    addCamber(span);
+    if (span->getNumHinges() == 0) continue;
+    std::unique_ptr<HingeCurl> curl = factory.createHingeCurl(span);
+    if (!curl) continue;
+    curl->compute();
+    hingeCurls_.push_back(std::move(curl));
+  }
+  for (Substructure* sub = links->getSubAhedOfSub(nullptr); sub != nullptr;
+       sub = links->getSubAhedOfSub(sub)) {
+    if (sub->getSubstructureType() != 1) continue;
+    auto* bent = dynamic_cast<Bent*>(sub);
+    if (bent == nullptr) continue;
+    for (Column* column : bent->getColumns())
+      if (column != nullptr) addCamber(column);
+  }
+}
+
+std::vector<CombRespSpan*> LoadManager::getSpanResponses() const {
+  return pointersOf(spanResponses_);
+}
+
+std::vector<CombRespPjack*> LoadManager::getPjackResponses() const {
+  return pointersOf(pjackResponses_);
+}
+
+std::vector<Camber*> LoadManager::getCambers() const {
+  return pointersOf(cambers_);
+}
+
+std::vector<HingeCurl*> LoadManager::getHingeCurls() const {
+  return pointersOf(hingeCurls_);
+}

@@ -1,0 +1,139 @@
+#include <cmath>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "core/Persistence.h"
+#include "core/PersistenceException.h"
+#include "loads/AddedDeadLoad.h"
+#include "loads/DeadLoadSet.h"
+#include "loads/LaneLayout.h"
+#include "loads/LoadCases.h"
+#include "loads/LoadFactors.h"
+#include "loads/LoadManager.h"
+#include "loads/UserLoadSet.h"
+#include "spec/LaneLoad.h"
+#include "spec/LiveLoadVehicle.h"
+#include "spec/LongTruck.h"
+#include "spec/Specification.h"
+
+namespace {
+
+// Documents of these versions sized the lanes with keys of the manager instead of a lane layout.
+constexpr const char* kLastLaneSizingVersion = "0.7.8";
+
+[[noreturn]] void refuse(const char* key, const std::string& what) {
+  throw PersistenceException("\"" + std::string(key) + "\" " + what);
+}
+
+// Every list the manager reads holds objects: an element the document leaves out fails the load
+// rather than leaving an empty place that every user of the list would trip over.
+template <class T>
+void checkNoEmptyEntry(const char* key, const std::vector<T>& list) {
+  for (const auto& entry : list)
+    if (!entry) refuse(key, "holds an empty entry");
+}
+
+void checkOnePerEntry(const char* key, std::size_t flags, std::size_t entries, const char* what) {
+  if (flags != entries)
+    refuse(key, "holds " + std::to_string(flags) + " entries for " + std::to_string(entries) + " " + what);
+}
+
+// One distribution serving every vehicle category and force application with a fixed number of
+// lanes, as the former lane sizing of the user meant.
+std::vector<LaneDistrib> userLaneSizing(const char* key, double numLanes) {
+  if (!(std::isfinite(numLanes) && numLanes >= 0.0))
+    refuse(key, "must be a finite number of lanes of zero or more");
+  LaneDistrib distribution;
+  distribution.vehicleCategories = {"all"};
+  distribution.forceApplications = {"all"};
+  LaneLayInfo entry;
+  entry.numLanes = numLanes;
+  distribution.entries.push_back(entry);
+  return {distribution};
+}
+
+// The lane sizing of documents older than 0.7.8 becomes the lane layout: 'P' leaves the numbers
+// of lanes to the program (empty lists), anything else fixes them for the superstructure and
+// the substructure. The widths were never used.
+void readFormerLaneSizing(Persistence& persistence, LaneLayout& layout) {
+  char application = 'P';
+  double supRoadWidth = 0.0, supLanes = 0.0, supLaneWidth = 0.0;
+  double subRoadWidth = 0.0, subLanes = 0.0, subLaneWidth = 0.0;
+  persistence.transferChar("LaneSizeApplication", application);
+  persistence.transferReal("SupLiveRoadWidth", supRoadWidth);
+  persistence.transferReal("SupNumberOfLanes", supLanes);
+  persistence.transferReal("SupLaneWidth", supLaneWidth);
+  persistence.transferReal("SubLiveRoadWidth", subRoadWidth);
+  persistence.transferReal("SubNumberOfLanes", subLanes);
+  persistence.transferReal("SubLaneWidth", subLaneWidth);
+  std::vector<LaneDistrib> super;
+  std::vector<LaneDistrib> sub;
+  if (application != 'P') {
+    super = userLaneSizing("SupNumberOfLanes", supLanes);
+    sub = userLaneSizing("SubNumberOfLanes", subLanes);
+  }
+  layout.setDistributions("super", super);
+  layout.setDistributions("sub", sub);
+}
+
+}  // namespace
+
+void LoadManager::persist(Persistence& persistence) {
+  const bool loading = persistence.isLoading();
+  AppObject::persist(persistence);
+  persistence.transferOwnedPointer("LoadFactors", loadFactors_);
+  persistence.transferReal("EtaDuctility", etaDuctility_);
+  persistence.transferReal("EtaRedundancy", etaRedundancy_);
+  persistence.transferReal("EtaImportance", etaImportance_);
+  persistence.transferOwnedPointer("DeadLoadSet", deadLoadSet_);
+  persistence.transferBool("ActiveDL", activeDL_);
+  persistence.transferOwnedPointer("AddedDeadLoad", addedDeadLoad_);
+  persistence.transferBool("ActiveADL", activeADL_);
+  persistence.transferBool("Temperature", temperature_);
+  persistence.transferReal("TemperatureLoad", temperatureLoad_);
+  persistence.transferReal("TemperatureLoad1", temperatureLoad1_);
+  persistence.transferReal("TemperatureLoad2", temperatureLoad2_);
+  persistence.transferBool("Creep", creep_);
+  persistence.transferReal("CreepLoad", creepLoad_);
+
+  // Each stored element becomes a new object of the list's class, whatever class it names.
+  LongTruckFactory truckFactory;
+  LaneLoadFactory laneFactory;
+  VehicleFactory vehicleFactory;
+  UserLoadSetFactory userLoadSetFactory;
+  persistence.transferOwnedList("UserTrucks", userTrucks_, &truckFactory);
+  persistence.transferOwnedList("UserLanes", userLanes_, &laneFactory);
+  persistence.transferOwnedList("Vehicles", vehicles_, &vehicleFactory);
+  persistence.transferIntList("ActiveVehicles", activeVehicles_);
+  persistence.transferInt("NumSpecVehicles", numSpecVehicles_);
+  if (loading) {
+    checkNoEmptyEntry("UserTrucks", userTrucks_);
+    checkNoEmptyEntry("UserLanes", userLanes_);
+    checkNoEmptyEntry("Vehicles", vehicles_);
+    checkOnePerEntry("ActiveVehicles", activeVehicles_.size(), vehicles_.size(), "vehicles");
+    if (numSpecVehicles_ < 0 || static_cast<std::size_t>(numSpecVehicles_) > vehicles_.size())
+      refuse("NumSpecVehicles", "is " + std::to_string(numSpecVehicles_) + ", outside 0 to the " +
+                                    std::to_string(vehicles_.size()) + " vehicles");
+  }
+
+  persistence.transferOwnedPointer("LaneLayout", laneLayout_);
+  persistence.transferChar("ImpactApplication", impactApplication_);
+  persistence.transferReal("ImpactDesign", impactDesign_);
+  persistence.transferReal("ImpactPermit", impactPermit_);
+  persistence.transferReal("ImpactFatigue", impactFatigue_);
+  persistence.transferOwnedList("UserLoadSets", userLoadSets_, &userLoadSetFactory);
+  persistence.transferIntList("ActiveUserLoads", activeUserLoads_);
+  persistence.transferInt("SingleLane", singleLane_);
+  if (loading) {
+    checkNoEmptyEntry("UserLoadSets", userLoadSets_);
+    checkOnePerEntry("ActiveUserLoads", activeUserLoads_.size(), userLoadSets_.size(), "user load sets");
+    if (Specification::isFileOlderThan(kLastLaneSizingVersion))
+      readFormerLaneSizing(persistence, *laneLayout_);
+    // The stored load-factor entries are applied after the whole document has been read; one
+    // that does not fit the vehicles and user load sets just read refuses the document now.
+    loadFactors_->checkUserEntries(*this);
+  }
+
+  loadCases_->updateQualifiers();
+}
