@@ -7,6 +7,8 @@
 #include "structural/FrameInput.h"
 
 class BasicLoad;
+class BridgeObject;
+class BridgePoint;
 class DataTransport;
 class FE_Analysis;
 class FE_LoadCase;
@@ -40,11 +42,13 @@ class SplineColumn {
   SplineColumn& operator=(const SplineColumn&) = delete;
   virtual ~SplineColumn() = default;
 
-
   // Loads and results (SplineColumnLoads.cpp): FE element loads for one user load on this
   // column; fills a displacement, six-component, influence or transformation request.
   void applyLoad(FE_LoadCase& loadCase, const BasicLoad& load);
   virtual void provideData(DataTransport& record);
+  // Refuses a load this column cannot take (MsgErrException naming the load set and the
+  // column), so that every load can be checked before the first load case is made.
+  void checkLoad(const BasicLoad& load, const std::string& loadSetName) const;
 
   void setAnalysis(FE_Analysis* analysis, FE_DriverInterface* driver);
   void setColumn(const ColumnInput* column) { column_ = column; }
@@ -71,8 +75,12 @@ class SplineColumn {
 
  private:
   bool isLinkPair(std::size_t i) const;
+  bool ownsMember(const BridgeObject* member) const;
+  // Index of the point in this column's result points; -1 for a point of another member.
+  int findResultPoint(const BridgePoint* point) const;
 
   static constexpr double kPointNudge = 1.0e-6;
+  static constexpr double kLoadNudge = 0.0;
 
   const ColumnInput* column_ = nullptr;
   FE_Analysis* analysis_ = nullptr;

@@ -1,8 +1,147 @@
+#include <algorithm>
+
+#include "fe/FE_Analysis.h"
+#include "fe/FE_ElementLoad.h"
+#include "fe/FE_ElementResultant.h"
+#include "fe/FE_LoadCase.h"
+#include "fe/FE_Node.h"
+#include "fe/ME_Frame.h"
+#include "loads/BasicLoad.h"
+#include "model/BridgePoint.h"
+#include "model/Column.h"
+#include "model/Transport6DOF.h"
+#include "model/TransportDisplacement.h"
+#include "model/TransportInfluence.h"
+#include "model/TransportTmatrix.h"
+#include "structural/MemberLoads.h"
 #include "structural/SplineColumn.h"
 
-void SplineColumn::applyLoad(FE_LoadCase& loadCase, const BasicLoad& load) {
-  (void)loadCase;
-  (void)load;
+using namespace member_loads;
+
+void SplineColumn::checkLoad(const BasicLoad& load, const std::string& loadSetName) const {
+  member_loads::checkLoad(load, "column \"" + column_->name + "\"", loadSetName);
 }
 
-void SplineColumn::provideData(DataTransport& record) { (void)record; }
+void SplineColumn::applyLoad(FE_LoadCase& loadCase, const BasicLoad& load) {
+  if (!column_ || frames_.empty()) return;
+  checkLoad(load, {});
+  const MemberLoad values = readLoad(load, column_->height);
+  const double a = values.begin;
+  const double b = values.end;
+  for (std::size_t i = 0; i < frames_.size(); ++i) {
+    const double start = frameStarts_[i];
+    const double end = frameEnds_[i];
+    if (!(a <= end && b >= start)) continue;
+    if (i > 0 && start == b) continue;  // the beam below took it
+    const double p = std::max(a, start);
+    const double q = std::min(b, end);
+    // Positions along a beam are distances from its lower node.
+    auto position = [&](double d) {
+      if (d == start) return kLoadNudge;
+      if (d == end) return end - start - kLoadNudge;
+      return d - start;
+    };
+    if (values.point) {
+      const double x = position(p);
+      addElementLoad(loadCase, frames_[i], FE_ElementLoad::kConcentrated, values.local, x, x,
+                     values.beginValues.data(), 6);
+      return;
+    }
+    if (!(q > p)) continue;  // a piece of no length carries nothing
+    Six atP{};
+    Six atQ{};
+    for (std::size_t c = 0; c < 6; ++c) {
+      atP[c] = valueAt(a, b, values.beginValues[c], values.endValues[c], p);
+      atQ[c] = valueAt(a, b, values.beginValues[c], values.endValues[c], q);
+    }
+    if (values.forces) {
+      const double forces[6] = {atP[0], atP[1], atP[2], atQ[0], atQ[1], atQ[2]};
+      addElementLoad(loadCase, frames_[i], FE_ElementLoad::kDistributedForce, values.local, p - start,
+                     q - start, forces, 6);
+    }
+    if (values.moments) {
+      const double moments[6] = {atP[3], atP[4], atP[5], atQ[3], atQ[4], atQ[5]};
+      addElementLoad(loadCase, frames_[i], FE_ElementLoad::kDistributedMoment, values.local, p - start,
+                     q - start, moments, 6);
+    }
+  }
+}
+
+bool SplineColumn::ownsMember(const BridgeObject* member) const {
+  if (!member || !column_ || !column_->member) return false;
+  return static_cast<const void*>(dynamic_cast<const Column*>(member)) == column_->member;
+}
+
+int SplineColumn::findResultPoint(const BridgePoint* point) const {
+  if (!point) return -1;
+  const BridgeObject* member = point->getMember() ? point->getMember() : transportMemberOf(point);
+  if (!ownsMember(member)) return -1;
+  const std::vector<ResultStation>& points = column_->resultPoints;
+  for (std::size_t k = 0; k < points.size() && k < resultants_.size(); ++k)
+    if (points[k].distance == point->getDistance() && points[k].side == point->getSide())
+      return static_cast<int>(k);
+  return -1;
+}
+
+void SplineColumn::provideData(DataTransport& record) {
+  if (!column_ || !analysis_) return;
+  const std::string name = record.getClassName();
+  if (name == "TransportDisplacement") {
+    auto* request = dynamic_cast<TransportDisplacement*>(&record);
+    if (!request) return;
+    // A request without a member asks every member; one for another member is not ours.
+    if (request->getMember() && !ownsMember(request->getMember())) return;
+    const int loadCase = request->getLoadCase();
+    if (!isSolvedCase(*analysis_, loadCase)) return;
+    for (const FE_Node* node : nodes_)
+      if (node->getNumSolutions() <= loadCase) return;
+    for (std::size_t i = 0; i < nodes_.size(); ++i) {
+      const FE_Node* node = nodes_[i];
+      const FE_Vector3D at = node->getCoordinates();
+      SixValues values{};
+      node->getNodalSolution(loadCase, 6, values.data());
+      request->addNodeText(node->getName());
+      request->addDistance(layout_.distances[i]);
+      request->addLocation(Point3D(at.x, at.y, at.z));
+      request->addValues(values);
+    }
+  } else if (name == "Transport6DOF") {
+    auto* request = dynamic_cast<Transport6DOF*>(&record);
+    if (!request) return;
+    const int loadCase = request->getLoadCase();
+    if (!isSolvedCase(*analysis_, loadCase)) return;
+    for (BridgePoint* point : request->getPoints()) {
+      const int k = findResultPoint(point);
+      if (k < 0 || !resultants_[static_cast<std::size_t>(k)]) continue;
+      SixValues values{};
+      resultants_[static_cast<std::size_t>(k)]->getResultant(resultLocations_[static_cast<std::size_t>(k)],
+                                                             loadCase, values.data());
+      request->setValues(point, values);
+    }
+  } else if (name == "TransportInfluence") {
+    auto* request = dynamic_cast<TransportInfluence*>(&record);
+    if (!request) return;
+    const int k = findResultPoint(request->getPoint());
+    if (k < 0 || !resultants_[static_cast<std::size_t>(k)]) return;
+    int first = -1;
+    int last = -1;
+    request->getLoadCaseRange(first, last);
+    if (first < 0 || last < first) return;
+    const auto count = static_cast<long long>(request->getPositions().size());
+    for (int c = first; c <= last && static_cast<long long>(c) - first < count; ++c) {
+      if (!isSolvedCase(*analysis_, c)) continue;
+      SixValues values{};
+      resultants_[static_cast<std::size_t>(k)]->getResultant(resultLocations_[static_cast<std::size_t>(k)], c,
+                                                             values.data());
+      request->setOrdinates(c - first, values);
+    }
+  } else if (name == "TransportTmatrix") {
+    auto* request = dynamic_cast<TransportTmatrix*>(&record);
+    if (!request || !request->getPoint()) return;
+    const BridgePoint* point = request->getPoint();
+    if (!ownsMember(point->getMember() ? point->getMember() : transportMemberOf(point))) return;
+    const Location at = locatePoint(ResultStation{point->getDistance(), point->getSide()});
+    if (at.frame < 0) return;
+    fillTmatrix(*request, *frames_[static_cast<std::size_t>(at.frame)]);
+  }
+}

@@ -139,10 +139,14 @@ void SplineSpan::createBeams() {
 
 void SplineSpan::createRigidLinks() {
   links_.clear();
+  linkStarts_.clear();
+  linkEnds_.clear();
   for (std::size_t i = 1; i < nodes_.size(); ++i) {
     if (!isLinkPair(i)) continue;
     if (points_[i - 1] == points_[i]) reportZeroLength("a span");
     links_.push_back(createLink(*analysis_, *driver_, nodes_[i - 1], nodes_[i]));
+    linkStarts_.push_back(layout_.stations[i - 1]);
+    linkEnds_.push_back(layout_.stations[i]);
   }
 }
 

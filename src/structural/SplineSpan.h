@@ -7,6 +7,8 @@
 #include "structural/FrameInput.h"
 
 class BasicLoad;
+class BridgeObject;
+class BridgePoint;
 class DataTransport;
 class FE_Analysis;
 class FE_LoadCase;
@@ -17,6 +19,9 @@ class FE_Node;
 class FE_ResultPoint;
 class ME_Element;
 class ME_Frame;
+namespace member_loads {
+struct MemberLoad;
+}
 
 // The FE members of one span: nodes on the superstructure centroid line, frames between them,
 // rigid links for the rigid end zones, two springs across each hinge, one section per frame and
@@ -53,14 +58,20 @@ class SplineSpan {
   SplineSpan& operator=(const SplineSpan&) = delete;
   virtual ~SplineSpan() = default;
 
-
   // Loads and results (SplineSpanLoads.cpp). One FE case per unit-load position along the
   // span; appends the case numbers and the positions from the bridge start.
   void addUnitLoadCases(double step, std::vector<int>& caseNumbers, std::vector<double>& positions);
+  // At least as many cases as addUnitLoadCases would make with this step, computed without
+  // making them, so that the size of the solution can be checked first. Infinite for a step
+  // that is not positive and finite.
+  double boundUnitLoadCases(double step) const;
   // FE element loads on this span for one user load.
   void applyLoad(FE_LoadCase& loadCase, const BasicLoad& load);
   // Fills a displacement, six-component, influence or transformation request for this span.
   virtual void provideData(DataTransport& record);
+  // Refuses a load this span cannot take (MsgErrException naming the load set and the span), so
+  // that every load can be checked before the first load case is made.
+  void checkLoad(const BasicLoad& load, const std::string& loadSetName) const;
 
   void setAnalysis(FE_Analysis* analysis, FE_DriverInterface* driver);
   void setSpan(const SpanInput* span) { span_ = span; }
@@ -100,11 +111,25 @@ class SplineSpan {
   void assignSections();
   void createResultPoints();
   double toElementX(int frame, double offset) const;
+  // Position along the frame of a station offset; a position at either frame end moves inward
+  // by the load nudge.
+  double loadPosition(std::size_t frame, double station) const;
+  void addUnitLoadPosition(double offset, double start, double len, const std::vector<double>& distances,
+                           std::vector<bool>& done, std::vector<double>& offsets) const;
+  // The part of a load over the rigid links, carried to the neighbouring frame end.
+  void applyLinkLoads(FE_LoadCase& loadCase, const member_loads::MemberLoad& load) const;
+  bool ownsMember(const BridgeObject* member) const;
+  // Index of the point in this span's result points; -1 for a point of another member.
+  int findResultPoint(const BridgePoint* point) const;
+  double bridgeDistance(double station) const;
 
   static constexpr double kNodeTolerance = 0.0;
   static constexpr double kPointNudge = 1.0e-6;
   static constexpr double kSideOffset = 0.01;
   static constexpr double kRigidNudge = 1.0e-6;
+  static constexpr double kLoadNudge = 0.0;
+  static constexpr double kUnitLoadEndOffset = 1.0e-6;
+  static constexpr double kUnitLoadPointOffset = 1.0e-6;
 
   const SpanInput* span_ = nullptr;
   FE_Analysis* analysis_ = nullptr;
@@ -118,6 +143,8 @@ class SplineSpan {
   std::vector<double> frameEnds_;
   std::vector<double> frameLengths_;
   std::vector<ME_Element*> links_;
+  std::vector<double> linkStarts_;
+  std::vector<double> linkEnds_;
   std::vector<ME_Element*> hingeSprings_;
   std::vector<double> hingeStations_;
   std::vector<FE_ElementResultant*> resultants_;

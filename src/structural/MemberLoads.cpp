@@ -1,0 +1,170 @@
+#include "structural/MemberLoads.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+#include "core/MessagePump.h"
+#include "fe/FE_Analysis.h"
+#include "fe/FE_ElementLoad.h"
+#include "fe/FE_LoadCase.h"
+#include "fe/FE_Matrix.h"
+#include "fe/FE_Node.h"
+#include "fe/ME_Frame.h"
+#include "loads/BasicLoad.h"
+#include "model/TransportTmatrix.h"
+
+namespace member_loads {
+
+namespace {
+
+// The component a single-DOF load acts on: forces 0 to 2, moments 3 to 5; -1 for none.
+int singleComponent(const BasicLoad& load) {
+  const int direction = load.getLoadDirection();
+  if (direction < BasicLoad::X || direction > BasicLoad::Z) return -1;
+  switch (load.getLoadVector()) {
+    case BasicLoad::FORCE:
+    case BasicLoad::DISPLACEMENT:
+      return direction;
+    case BasicLoad::MOMENT:
+    case BasicLoad::ROTATION:
+      return 3 + direction;
+    default:
+      return -1;
+  }
+}
+
+bool anyNonZero(const Six& values, int from) {
+  for (int c = from; c < from + 3; ++c)
+    if (values[static_cast<std::size_t>(c)] != 0.0) return true;
+  return false;
+}
+
+}  // namespace
+
+MemberLoad readLoad(const BasicLoad& load, double memberLength) {
+  MemberLoad out;
+  out.local = load.getLoadSystem() == BasicLoad::LOCAL;
+  out.point = load.getLoadType() != BasicLoad::DISTRIBUTED;
+  if (out.point) {
+    out.begin = out.end = load.getDistance(BasicLoad::NONE);
+    if (load.getSingleDOF()) {
+      const int c = singleComponent(load);
+      if (c >= 0) {
+        double value = load.getMagnitude(BasicLoad::NONE);
+        if (load.getLoadVector() == BasicLoad::DISPLACEMENT) value *= kDisplacementFactor;
+        if (load.getLoadVector() == BasicLoad::ROTATION) value *= kRotationFactor;
+        out.beginValues[static_cast<std::size_t>(c)] = value;
+      }
+    } else {
+      load.getMagnitudes(BasicLoad::NONE, out.beginValues);
+    }
+    out.endValues = out.beginValues;
+  } else {
+    out.begin = load.getDistance(BasicLoad::BEGIN);
+    out.end = load.getDistance(BasicLoad::END);
+    if (load.getSingleDOF()) {
+      // Settlements are not spread along a member.
+      const int vector = load.getLoadVector();
+      const int c = singleComponent(load);
+      if (c >= 0 && (vector == BasicLoad::FORCE || vector == BasicLoad::MOMENT)) {
+        out.beginValues[static_cast<std::size_t>(c)] = load.getMagnitude(BasicLoad::BEGIN);
+        out.endValues[static_cast<std::size_t>(c)] = load.getMagnitude(BasicLoad::END);
+        (vector == BasicLoad::FORCE ? out.forces : out.moments) = true;
+      }
+    } else {
+      load.getMagnitudes(BasicLoad::BEGIN, out.beginValues);
+      load.getMagnitudes(BasicLoad::END, out.endValues);
+      out.forces = anyNonZero(out.beginValues, 0) || anyNonZero(out.endValues, 0);
+      out.moments = anyNonZero(out.beginValues, 3) || anyNonZero(out.endValues, 3);
+    }
+  }
+  if (load.getDistIsRatio()) {
+    out.begin *= memberLength;
+    out.end *= memberLength;
+  }
+  if (out.begin > out.end) {
+    std::swap(out.begin, out.end);
+    std::swap(out.beginValues, out.endValues);
+  }
+  return out;
+}
+
+void checkLoad(const BasicLoad& load, const std::string& member, const std::string& loadSet) {
+  if (load.getLoadType() != BasicLoad::DISTRIBUTED) return;
+  if (load.getDistance(BasicLoad::BEGIN) != load.getDistance(BasicLoad::END)) return;
+  const MemberLoad values = readLoad(load, 1.0);
+  if (values.beginValues == values.endValues) return;
+  const std::string text = loadSet.empty() ? "A distributed load on " + member
+                                           : "Load set \"" + loadSet + "\": a distributed load on " + member;
+  throw MsgErrException(UserMessage{
+      text + " begins and ends at the same distance with different values; give it a length or equal values",
+      true});
+}
+
+double valueAt(double a, double b, double va, double vb, double x) {
+  if (b == a) return va;
+  return va + (x - a) * (vb - va) / (b - a);
+}
+
+void addElementLoad(FE_LoadCase& loadCase, ME_Element* element, int type, bool local, double first,
+                    double second, const double* values, int count) {
+  FE_ElementLoad* load = loadCase.addElementLoad();
+  load->setLoadType(type);
+  load->setLocalFlag(local);
+  load->setStartPoint(FE_Vector3D(first, 0.0, 0.0));
+  load->setEndPoint(FE_Vector3D(second, 0.0, 0.0));
+  load->setMagnitudes(std::vector<double>(values, values + count));
+  load->addElement(element);
+}
+
+bool globalToLocal(const ME_Frame& frame, std::array<double, 9>& rows) {
+  rows = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  const FE_Node* first = frame.getFirstNode();
+  const FE_Node* last = frame.getLastNode();
+  if (!first || !last) return false;
+  const FE_Vector3D p1 = first->getCoordinates();
+  const FE_Vector3D p2 = last->getCoordinates();
+  std::vector<double> ex = {p2.x - p1.x, p2.y - p1.y, p2.z - p1.z};
+  double web[3] = {0.0, 0.0, 0.0};
+  frame.getWebVector(web);
+  std::vector<double> w(web, web + 3);
+  const double length = norm(ex);
+  const double webLength = norm(w);
+  if (!(length > 0.0) || !(webLength > 0.0)) return false;
+  for (double& v : ex) v /= length;
+  for (double& v : w) v /= webLength;
+  std::vector<double> ez = crossProduct(ex, w);
+  const double zLength = norm(ez);
+  if (!(zLength > 1e-12)) return false;
+  for (double& v : ez) v /= zLength;
+  const std::vector<double> ey = crossProduct(ez, ex);
+  for (std::size_t c = 0; c < 3; ++c) {
+    rows[c] = ex[c];
+    rows[3 + c] = ey[c];
+    rows[6 + c] = ez[c];
+  }
+  return true;
+}
+
+void fillTmatrix(TransportTmatrix& record, const ME_Frame& frame) {
+  std::array<double, 9> rows{};
+  if (!globalToLocal(frame, rows)) return;
+  TransportTmatrix::Matrix matrix = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+  const std::string direction = record.getDirection();
+  if (direction == "G>>L") {
+    matrix = rows;
+  } else if (direction == "L>>G") {
+    for (std::size_t r = 0; r < 3; ++r)
+      for (std::size_t c = 0; c < 3; ++c) matrix[3 * r + c] = rows[3 * c + r];
+  }
+  record.setMatrix(matrix);
+}
+
+bool isSolvedCase(const FE_Analysis& analysis, int loadCase) {
+  if (loadCase < 0 || loadCase >= static_cast<int>(analysis.getLoadCases().size())) return false;
+  const auto& nodes = analysis.getMesh().getNodes();
+  return !nodes.empty() && nodes.front()->getNumSolutions() > loadCase;
+}
+
+}  // namespace member_loads
