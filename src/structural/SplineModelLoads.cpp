@@ -136,18 +136,9 @@ void SplineModel::checkInfluenceStep(double step) const {
 }
 
 void SplineModel::checkSolutionSize(int fixedCases, double step, int setCases) const {
-  // The unit loads of a span stand at every step along each frame, at both ends of a frame and on
-  // both sides of every result point.
   double influenceCases = 0.0;
-  if (step > 0.0) {
-    for (const auto& span : spans_) {
-      const std::vector<double> starts = span->getFrameStarts();
-      const std::vector<double> ends = span->getFrameEnds();
-      for (std::size_t f = 0; f < starts.size() && f < ends.size(); ++f)
-        influenceCases += std::ceil(std::abs(ends[f] - starts[f]) / step) + 1.0;
-      influenceCases += 2.0 * static_cast<double>(span->getResultOffsets().size());
-    }
-  }
+  if (step > 0.0)
+    for (const auto& span : spans_) influenceCases += span->boundUnitLoadCases(step);
   const double cases = static_cast<double>(fixedCases + setCases) + influenceCases;
   const double equations = 6.0 * static_cast<double>(analysis_->getNodeCount());
   const double bytes = cases * equations * 8.0;
