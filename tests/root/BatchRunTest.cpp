@@ -40,11 +40,11 @@ std::string examplePath() {
 TEST(BatchRun, TheExampleIsSolvedForEveryLoadCaseAndRunsToTheEnd) {
   const BatchOutput run = runBatch(examplePath());
   EXPECT_EQ(run.status, 0) << run.output;
-  // The unit load, the dead and added dead loads and the influence cases of the live load.
+  // The unit load, the dead and added dead loads and one influence case per unit-load position.
   const std::regex solved("Solved ([0-9]+) FE load cases of ([0-9]+) equations");
   std::smatch match;
   ASSERT_TRUE(std::regex_search(run.output, match, solved)) << run.output;
-  EXPECT_GE(std::stoi(match[1]), 3) << run.output;
+  EXPECT_GT(std::stoi(match[1]), 3) << run.output;
   EXPECT_NE(run.output.find("Analysis stage reached: spec_check"), std::string::npos) << run.output;
 }
 
