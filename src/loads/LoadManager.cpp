@@ -360,4 +360,3 @@ std::list<LoadType*> LoadManager::getActiveLoadTypes() const {
   return active;
 }
 
-void LoadManager::upgradeAfterLoad() {}

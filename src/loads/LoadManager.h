@@ -167,7 +167,26 @@ class LoadManager : public AppObject {
   virtual void computeCamberAndHingeCurl();
   // Provider kind 5.
   virtual void provideData(DataTransport& record);
+
+  // ---- After a document is read (LoadManagerUpgrade.cpp).
+  // The hook the application runs once the whole document is read: finds the library objects
+  // again, then repairs the vehicles of older documents.
   void upgradeAfterLoad();
+  // The specification cleared and rebuilt its libraries while the document was read, under
+  // vehicles the document may not have replaced: every entry finds its standard truck and lane
+  // again by name.
+  void findSpecObjects();
+  // Applies the stored load-factor entries, names the library trucks and lanes of every vehicle
+  // of a document older than "0.7.8", and repairs the vehicles that documents older than
+  // "0.7.11" may hold: the old five-truck LRFD permit vehicle and every entry of the long-deck
+  // trucks those versions had, entries without truck and lane, lanes in the LFD permit vehicle,
+  // the flags of the LRFD fatigue vehicle. A vehicle left without entries gets the
+  // "DV P15 Long Deck" entry, or, where the library has no such truck (LFD), is made inactive.
+  // Each notice is reported once. Vehicles of a document older than "0.7.8" that use trucks or
+  // lanes it stored in the library which are no rows of today's tables get user copies of them,
+  // so that a save keeps them.
+  void upgradeVehicles();
+  void keepStoredLibraryObjects();
 
   // ---- Load-side analysis steps, the result provider and the queries by member kind.
   // The driver's hooks buildLoadCombinations and buildLoadStages call these.

@@ -61,3 +61,15 @@ void EnvelopeVehicle::upgradeSpecNames() {
   if (truck_ != nullptr && spec->isSpecTruck(truck_)) specTruck_ = truck_->getName();
   if (lane_ != nullptr && spec->isSpecLane(lane_)) specLane_ = lane_->getName();
 }
+
+void EnvelopeVehicle::findSpecObjects() {
+  Specification* spec = Specification::current();
+  if (!specTruck_.empty()) {
+    truck_ = spec ? spec->findTruck(specTruck_) : nullptr;
+    if (truck_ == nullptr && spec) spec->noteMissingLibraryName(specTruck_);
+  }
+  if (!specLane_.empty()) {
+    lane_ = spec ? spec->findLane(specLane_) : nullptr;
+    if (lane_ == nullptr && spec) spec->noteMissingLibraryName(specLane_);
+  }
+}

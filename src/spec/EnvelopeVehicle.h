@@ -40,6 +40,11 @@ class EnvelopeVehicle : public PersistentObject {
            bool applyToPosMom, bool applyToNegMom, bool applyToShear, bool applyToIntReac);
   // For documents older than "0.7.8": names the standard truck and lane the entry points to.
   void upgradeSpecNames();
+  // After the specification's libraries were rebuilt under the entry: points again to the
+  // standard truck and lane of its names. A name the library lacks leaves the entry without that
+  // truck or lane, keeps the name and is noted with the specification. Entries without names
+  // keep their pointers.
+  void findSpecObjects();
 
  private:
   LongTruck* truck_ = nullptr;

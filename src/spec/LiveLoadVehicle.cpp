@@ -92,6 +92,10 @@ void LiveLoadVehicle::upgradeSpecNames() {
   for (EnvelopeVehicle& entry : envelopeVehicles_) entry.upgradeSpecNames();
 }
 
+void LiveLoadVehicle::findSpecObjects() {
+  for (EnvelopeVehicle& entry : envelopeVehicles_) entry.findSpecObjects();
+}
+
 PersistentObject* VehicleFactory::create(const std::string&) {
   return new LiveLoadVehicle();
 }

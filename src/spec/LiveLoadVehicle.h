@@ -46,6 +46,8 @@ class LiveLoadVehicle : public AppObject {
 
   // For documents older than "0.7.8": names the standard trucks and lanes of every entry.
   void upgradeSpecNames();
+  // Every entry finds its named standard truck and lane again (EnvelopeVehicle::findSpecObjects).
+  void findSpecObjects();
 
  private:
   bool valid(int index) const { return index >= 0 && index < getNumEnvelopeVehicles(); }

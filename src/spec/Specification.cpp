@@ -182,10 +182,6 @@ void Specification::removeObsoleteTrucks() {
   }
 }
 
-void Specification::upgradeOldLibraries(Persistence&) {
-  // The stored libraries of older documents are adopted by the upgrade of older documents.
-}
-
 void Specification::noteMissingLibraryName(const std::string& name) {
   if (std::find(missingLibraryNames_.begin(), missingLibraryNames_.end(), name) == missingLibraryNames_.end())
     missingLibraryNames_.push_back(name);

@@ -62,7 +62,12 @@ class Specification : public AppObject {
   // reports, once, the standard truck and lane names that vehicles asked for in vain.
   void upgradeAfterLoad();
   void removeObsoleteTrucks();
-  // Reading a document older than "0.7.8": adopts the trucks and lanes it stored itself.
+  // ---- Documents older than "0.7.8" (SpecificationUpgrade.cpp). Called while such a document
+  // is read, before the libraries are rebuilt: the trucks and lanes it stored itself
+  // ("LongTrucks", "LaneLoads") become library objects, each in place of the library object of
+  // its name, the others appended; under LRFD the stored "DV P15" becomes "DV P15 Long Deck".
+  // The document's vehicles refer to these very objects, and the rebuild refills those whose
+  // names are rows of the tables.
   void upgradeOldLibraries(Persistence& persistence);
   // Vehicles reading a document note the standard names they could not find here.
   void noteMissingLibraryName(const std::string& name);
