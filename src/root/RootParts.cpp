@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "checks/SpecCheckDriver.h"
 #include "core/AppAnalysis.h"
@@ -18,6 +19,7 @@
 #include "root/DocumentSpecification.h"
 #include "spec/Specification.h"
 #include "structural/SplineModel.h"
+#include "structural/TendonLoadSource.h"
 #include "units/UnitConverter.h"
 #include "units/UnitsCfg.h"
 
@@ -148,6 +150,17 @@ void RootParts::copyStateFrom(ResultInfo& catalogue, const ResultInfo& old) {
   catalogue.copyStateFrom(old);
 }
 
+namespace {
+
+// The tendons' equivalent loads of the current analysis. The loss manager does not make them
+// yet, so there are none to apply.
+class LossManagerTendonLoads : public TendonLoadSource {
+ public:
+  std::vector<BasicLoadSet*> getTendonLoadSets() override { return {}; }
+};
+
+}  // namespace
+
 void installRootParts() {
   static RootParts parts;
   static AnalysisDriver analysis;
@@ -156,4 +169,6 @@ void installRootParts() {
   // Materials reach the document's specification through this.
   static DocumentSpecification specification;
   installSpecificationServices(&specification);
+  static LossManagerTendonLoads tendonLoads;
+  installTendonLoadSource(&tendonLoads);
 }

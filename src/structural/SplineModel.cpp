@@ -1,5 +1,7 @@
 #include "structural/SplineModel.h"
 
+#include <string>
+
 #include "core/AppManager.h"
 #include "core/MessagePump.h"
 #include "fe/FE_Analysis.h"
@@ -122,6 +124,12 @@ void SplineModel::clearModel() {
   bents_.clear();
   columns_.clear();
   supports_.clear();
+  // The keys speak of loads on the members that are gone.
+  caseKeys_.clear();
+  caseNumbers_.clear();
+  influencePositions_.clear();
+  userSetCases_.clear();
+  tendonSetCases_.clear();
 }
 
 FE_Node* SplineModel::spanEndNode(int span, bool end, const std::string& at) const {
@@ -228,12 +236,15 @@ void SplineModel::solve() {
   advanceProgress("Solving FE model...");
   driver_->noteCrossSectionCount();
   // An empty bridge has nothing to solve.
-  if (!analysis_->getMesh().getNodes().empty()) analysis_->analyze();
-  for (int i = 0; i < 4; ++i) advanceProgress("");
-}
-
-void SplineModel::provideData(DataTransport& record) {
-  (void)record;
+  if (analysis_->getMesh().getNodes().empty()) {
+    for (int i = 0; i < 4; ++i) advanceProgress("");
+    return;
+  }
+  analysis_->analyze();
+  // A batch run shows how much was solved.
+  advanceProgress("Solved " + std::to_string(analysis_->getLoadCases().size()) + " FE load cases of " +
+                  std::to_string(analysis_->getNumEquations()) + " equations");
+  for (int i = 0; i < 3; ++i) advanceProgress("");
 }
 
 void SplineModel::writeInputAndResults(const std::string& path) {

@@ -8,8 +8,11 @@
 #include "structural/FrameInput.h"
 #include "structural/StructuralModel.h"
 
+class BasicLoad;
+class BasicLoadSet;
 class DataTransport;
 class FE_CrossSectionBeam;
+class FE_LoadCase;
 class FE_Node;
 class ME_Element;
 class ME_Frame;
@@ -18,6 +21,8 @@ class SplineBent;
 class SplineColumn;
 class SplineSpan;
 class SplineSupport;
+class TransportLine;
+class TransportPoint;
 
 // The FE frame model of the bridge: one member generator per span, bent, column and support,
 // joined by rigid links and six-component springs.
@@ -38,8 +43,64 @@ class SplineModel : public StructuralModel {
   void clearModel() override;
   void solve() override;
   std::string getClassName() const override { return "SplineModel"; }
+  // Answers the finite-element requests by record class name (SplineModelResults.cpp): chooses
+  // the FE load case of a displacement, six-component or influence request and lets the span or
+  // column of the record's member fill it; fills node and element-line requests itself. Changes
+  // nothing in the model.
   void provideData(DataTransport& record) override;
-  virtual void applyLoads() {}
+
+  // Load keys of caseKeys: the kind of load an FE load case stands for.
+  enum LoadKey {
+    UNIT_LOAD = 0,
+    INITIAL_DEAD_LOAD = 1,
+    DEAD_LOAD = 2,
+    ADDED_DEAD_LOAD = 3,
+    TEMPERATURE = 4,
+    CREEP = 5,
+    FIRST_INFLUENCE = 6,
+    LAST_INFLUENCE = 7,
+    FIRST_PRESTRESS = 8,
+    LAST_PRESTRESS = 9,
+    FIRST_USER = 10,
+    LAST_USER = 11
+  };
+  // Results of at most this many bytes (load cases x equations x 8) are solved.
+  static constexpr double kMaxSolutionBytes = 2147483648.0;
+
+  // Loads as FE load cases (SplineModelLoads.cpp). Makes one FE load case per active load of
+  // the application's load manager, in a fixed order (unit load, dead, added dead, temperature,
+  // creep, influence cases, tendons, user sets), and records each case under its key. Raises
+  // MsgErrException before any case is made for an influence step that is not positive and
+  // finite, for results that would not fit kMaxSolutionBytes, and for a distributed load of no
+  // length whose two values differ.
+  virtual void applyLoads();
+  // The FE load-case number of the first entry of the key, -1 when there is none.
+  int findLoadCase(int key) const;
+  // Places every load of the set (only those of the special code when the filter is not empty)
+  // on the spans and columns it lies on. Without a case, one is made at the first object that
+  // reaches a member, and its number is written through caseNumber (when given).
+  void applyLoadSet(const BasicLoadSet& set, FE_LoadCase* loadCase, int* caseNumber,
+                    const std::string& filter);
+
+  const std::vector<int>& getCaseKeys() const { return caseKeys_; }
+  const std::vector<int>& getCaseNumbers() const { return caseNumbers_; }
+  // The position along the bridge of the unit load of each influence case, first to last.
+  const std::vector<double>& getInfluencePositions() const { return influencePositions_; }
+  // The FE load case each user load set (by its index in the load manager's list) made, or -1.
+  const std::vector<int>& getUserSetCases() const { return userSetCases_; }
+  // The FE load case each tendon load set (by its index in the tendon source's list) made, or -1.
+  const std::vector<int>& getTendonSetCases() const { return tendonSetCases_; }
+  // The entry of the index, -1 outside the table.
+  int findUserSetCase(int index) const;
+  int findTendonSetCase(int index) const;
+
+  // Finite-element geometry for drawing.
+  void providePoints(TransportPoint& record) const;
+  void addElementLines(const std::vector<ME_Element*>& elements, TransportLine& record) const;
+  std::vector<ME_Element*> linksAtSpan(const SplineSpan& span) const;
+  std::vector<ME_Element*> linksAtBent(const SplineBent& bent) const;
+  std::vector<ME_Element*> linksAtColumn(const SplineColumn& column) const;
+  std::vector<ME_Element*> linksAtSupport(const SplineSupport& support) const;
 
   // The analysis stands in for these in its tests.
   virtual void writeInputAndResults(const std::string& path);
@@ -71,6 +132,20 @@ class SplineModel : public StructuralModel {
   void addSpring(FE_Node* first, FE_Node* second, const FrameSpring& spring);
   FE_Node* spanEndNode(int span, bool end, const std::string& at) const;
 
+  // SplineModelLoads.cpp
+  FE_LoadCase* makeLoadCase(int& number);
+  void enterKey(int key, int number);
+  // The same load on every span (unit load, wearing surface).
+  void applyToAllSpans(FE_LoadCase& loadCase, const BasicLoad& load);
+  void checkInfluenceStep(double step) const;
+  void checkSolutionSize(int fixedCases, double step, int setCases) const;
+  void checkLoadSet(const BasicLoadSet& set, const std::string& setName) const;
+  // SplineModelResults.cpp
+  int selectLoadCase(int loadType, bool hasKey, int key) const;
+  void fillByMember(const void* member, const std::string& className, DataTransport& record);
+  void provideLines(TransportLine& record) const;
+  std::vector<ME_Element*> linksAt(std::vector<const FE_Node*> nodes) const;
+
   BridgeReader reader_;
   std::unique_ptr<FrameInput> input_;
   std::vector<std::unique_ptr<SplineSpan>> spans_;
@@ -80,4 +155,9 @@ class SplineModel : public StructuralModel {
   std::vector<FE_Node*> extraNodes_;
   std::vector<ME_Element*> links_;
   std::vector<ME_Element*> springs_;
+  std::vector<int> caseKeys_;
+  std::vector<int> caseNumbers_;
+  std::vector<double> influencePositions_;
+  std::vector<int> userSetCases_;
+  std::vector<int> tendonSetCases_;
 };

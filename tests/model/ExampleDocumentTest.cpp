@@ -7,8 +7,13 @@
 #include "core/Persistence.h"
 #include "core/PersistenceVersionTable.h"
 #include "core/XMLFilePersistence.h"
+#include "loads/AddedDeadLoad.h"
+#include "loads/BasicLoad.h"
+#include "loads/DeadLoadSet.h"
+#include "loads/LoadManager.h"
 #include "model/BridgeBuilder.h"
 #include "support/ModelEnvironment.h"
+#include "units/UnitConverter.h"
 
 namespace {
 
@@ -51,7 +56,38 @@ TEST(ExampleDocumentTest, BundledExampleIsTheThreeSpanBridge) {
   manager.reset();
   manager.setName("Example bridge");
   BridgeModel& model = *manager.getBridgeModel();
-  bridge_test::buildThreeSpanBridge(model);
+  const bridge_test::ThreeSpanBridge bridge = bridge_test::buildThreeSpanBridge(model);
+  // Its loads: self weight and a diaphragm in the middle span as the dead load, the wearing
+  // surface and a barrier on every span as the added dead load, and the specification's vehicles
+  // (active in a new document) as the live load.
+  LoadManager& loads = *manager.getLoadManager();
+  DeadLoadSet dead = *loads.getDeadLoadSet();
+  dead.setIncludeSelfWeight(true);
+  BasicLoad diaphragm;
+  diaphragm.setLoadType(BasicLoad::POINT);
+  diaphragm.setLoadVector(BasicLoad::FORCE);
+  diaphragm.setLoadDirection(BasicLoad::Y);
+  diaphragm.setLoadSystem(BasicLoad::GLOBAL);
+  diaphragm.setMagnitude(BasicLoad::BEGIN, -unitConverter.parseValue("30.0 kip", ""));
+  diaphragm.setDistance(BasicLoad::BEGIN, 0.5);
+  diaphragm.setDistIsRatio(true);
+  dead.insertPlacedBasicLoad({bridge.spans[1]}, diaphragm, -1);
+  loads.setDeadLoadSet(dead);
+  AddedDeadLoad added = *loads.getAddedDeadLoad();
+  added.setIncludeWearing(true);
+  BasicLoad barrier;
+  barrier.setLoadType(BasicLoad::DISTRIBUTED);
+  barrier.setLoadVector(BasicLoad::FORCE);
+  barrier.setLoadDirection(BasicLoad::Y);
+  barrier.setLoadSystem(BasicLoad::GLOBAL);
+  const double barrierWeight = -unitConverter.parseValue("0.8 kip/ft", "");
+  barrier.setMagnitude(BasicLoad::BEGIN, barrierWeight);
+  barrier.setMagnitude(BasicLoad::END, barrierWeight);
+  barrier.setDistance(BasicLoad::BEGIN, 0.0);
+  barrier.setDistance(BasicLoad::END, 1.0);
+  barrier.setDistIsRatio(true);
+  added.insertPlacedBasicLoad({bridge.spans[0], bridge.spans[1], bridge.spans[2]}, barrier, -1);
+  loads.setAddedDeadLoad(added);
   BridgeIdentity identity;
   identity.Name = "Example bridge";
   identity.Description = "Three spans on two bents and two abutments";
@@ -72,6 +108,14 @@ TEST(ExampleDocumentTest, BundledExampleIsTheThreeSpanBridge) {
   EXPECT_EQ(loaded.getModelInput()->getNumBridgeSupports(), 2);
   EXPECT_EQ(loaded.getModelInput()->getNumColumns(), 4);
   EXPECT_EQ(loaded.getConnectivity()->getFirstSubstructure(), loaded.getModelInput()->getBridgeSupport(0));
+  // With its loads: dead, added dead and live.
+  const LoadManager& loadedLoads = *manager.getLoadManager();
+  EXPECT_EQ(loadedLoads.getDeadLoadSet()->getNumPlacedBasicLoads(), 1);
+  EXPECT_TRUE(loadedLoads.getDeadLoadSet()->getIncludeSelfWeight());
+  EXPECT_EQ(loadedLoads.getAddedDeadLoad()->getNumPlacedBasicLoads(), 1);
+  EXPECT_EQ(loadedLoads.getAddedDeadLoad()->getBridgeObjects(0).size(), 3u);
+  EXPECT_TRUE(loadedLoads.getAddedDeadLoad()->getIncludeWearing());
+  for (int type : {0, 1, 2}) EXPECT_TRUE(loadedLoads.isLoadTypeActive(type, -1)) << type;
   // The example holds exactly this bridge: read and written again by today's program, its model
   // is the one just built (keys added since it was written take their defaults on both sides).
   EXPECT_EQ(persist_test::saveObject(loaded, "BridgeModel"), built);

@@ -1,0 +1,296 @@
+// The loads of the load model as FE load cases of the structural model.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/AppManager.h"
+#include "core/AppSettings.h"
+#include "core/MessagePump.h"
+#include "core/TextUtils.h"
+#include "fe/FE_Analysis.h"
+#include "fe/FE_ElementLoad.h"
+#include "fe/FE_LoadCase.h"
+#include "loads/AddedDeadLoad.h"
+#include "loads/BasicLoad.h"
+#include "loads/BasicLoadSet.h"
+#include "loads/DeadLoadSet.h"
+#include "loads/LoadManager.h"
+#include "loads/UserLoadSet.h"
+#include "sections/BridgeObject.h"
+#include "structural/FE_DriverInterface.h"
+#include "structural/SplineBent.h"
+#include "structural/SplineColumn.h"
+#include "structural/SplineModel.h"
+#include "structural/SplineSpan.h"
+#include "structural/TendonLoadSource.h"
+
+namespace {
+
+// Load-type codes of the load manager.
+enum { DEAD = 0, ADDED_DEAD = 1, LIVE = 2, PRESTRESS = 3, USER = 4, TEMPERATURE_LOAD = 5, CREEP_LOAD = 6 };
+
+[[noreturn]] void refuse(const std::string& text) {
+  throw MsgErrException(UserMessage{text, true});
+}
+
+// A downward force per unit length over the whole length of a member, in global axes.
+BasicLoad uniformDownwardLoad(double magnitude) {
+  BasicLoad load;
+  load.setLoadType(BasicLoad::DISTRIBUTED);
+  load.setLoadVector(BasicLoad::FORCE);
+  load.setLoadDirection(BasicLoad::Y);
+  load.setLoadSystem(BasicLoad::GLOBAL);
+  load.setMagnitude(BasicLoad::BEGIN, magnitude);
+  load.setMagnitude(BasicLoad::END, magnitude);
+  load.setDistance(BasicLoad::BEGIN, 0.0);
+  load.setDistance(BasicLoad::END, 1.0);
+  load.setDistIsRatio(true);
+  return load;
+}
+
+// A distributed load of no length cannot say which of its two values holds there.
+bool hasNoLengthButTwoValues(const BasicLoad& load) {
+  if (load.getLoadType() != BasicLoad::DISTRIBUTED) return false;
+  if (load.getDistance(BasicLoad::BEGIN) != load.getDistance(BasicLoad::END)) return false;
+  if (load.getSingleDOF()) return load.getMagnitude(BasicLoad::BEGIN) != load.getMagnitude(BasicLoad::END);
+  BasicLoad::Components begin{};
+  BasicLoad::Components end{};
+  load.getMagnitudes(BasicLoad::BEGIN, begin);
+  load.getMagnitudes(BasicLoad::END, end);
+  return begin != end;
+}
+
+std::string setName(const BasicLoadSet& set, const std::string& fallback) {
+  return set.getName().empty() ? fallback : set.getName();
+}
+
+}  // namespace
+
+FE_LoadCase* SplineModel::makeLoadCase(int& number) {
+  const std::string name = driver_->nextLoadCaseId();
+  const auto parsed = parseIntegerText(name);
+  number = parsed ? static_cast<int>(*parsed) : -1;
+  return analysis_->createLoadCase(name);
+}
+
+void SplineModel::enterKey(int key, int number) {
+  caseKeys_.push_back(key);
+  caseNumbers_.push_back(number);
+}
+
+int SplineModel::findLoadCase(int key) const {
+  for (std::size_t i = 0; i < caseKeys_.size(); ++i)
+    if (caseKeys_[i] == key) return caseNumbers_[i];
+  return -1;
+}
+
+int SplineModel::findUserSetCase(int index) const {
+  return index >= 0 && index < static_cast<int>(userSetCases_.size())
+             ? userSetCases_[static_cast<std::size_t>(index)]
+             : -1;
+}
+
+int SplineModel::findTendonSetCase(int index) const {
+  return index >= 0 && index < static_cast<int>(tendonSetCases_.size())
+             ? tendonSetCases_[static_cast<std::size_t>(index)]
+             : -1;
+}
+
+void SplineModel::applyToAllSpans(FE_LoadCase& loadCase, const BasicLoad& load) {
+  for (const auto& span : spans_) span->applyLoad(loadCase, load);
+}
+
+void SplineModel::applyLoadSet(const BasicLoadSet& set, FE_LoadCase* loadCase, int* caseNumber,
+                               const std::string& filter) {
+  for (int i = 0; i < set.getNumPlacedBasicLoads(); ++i) {
+    const BasicLoad load = set.getBasicLoad(i);
+    if (!filter.empty() && load.getSpecialCode() != filter) continue;
+    for (const BridgeObject* object : set.getBridgeObjects(i)) {
+      if (object == nullptr) continue;
+      // The frame records know their bridge objects by the address of the whole object.
+      const void* member = dynamic_cast<const void*>(object);
+      const std::string className = object->getClassName();
+      SplineSpan* span = className == "Span" ? findSplineSpan(member) : nullptr;
+      SplineColumn* column = className == "Column" ? findSplineColumn(member) : nullptr;
+      const SplineBent* bent = className == "Bent" ? findSplineBent(member) : nullptr;
+      if (!span && !column && !bent) continue;
+      if (!loadCase) {
+        int number = -1;
+        loadCase = makeLoadCase(number);
+        if (caseNumber) *caseNumber = number;
+      }
+      // A load on a bent's cap adds no FE load: the cap is rigid.
+      if (span) span->applyLoad(*loadCase, load);
+      if (column) column->applyLoad(*loadCase, load);
+    }
+  }
+}
+
+void SplineModel::checkInfluenceStep(double step) const {
+  if (!(std::isfinite(step) && step > 0.0))
+    refuse(
+        "The influence step (\"InfluenceStep\" of the analysis settings) must be a positive length; the "
+        "influence lines cannot be computed.");
+}
+
+void SplineModel::checkSolutionSize(int fixedCases, double step, int setCases) const {
+  double influenceCases = 0.0;
+  if (step > 0.0)
+    for (const auto& span : spans_) influenceCases += span->boundUnitLoadCases(step);
+  const double cases = static_cast<double>(fixedCases + setCases) + influenceCases;
+  const double equations = 6.0 * static_cast<double>(analysis_->getNodeCount());
+  const double bytes = cases * equations * 8.0;
+  if (bytes <= kMaxSolutionBytes) return;
+  refuse(
+      "The results of the analysis would take " + formatReal(bytes / 1048576.0, 0) + " MB (about " +
+      formatReal(cases, 0) + " load cases of " + formatReal(equations, 0) + " equations), more than the " +
+      formatReal(kMaxSolutionBytes / 1048576.0, 0) +
+      " MB the analysis allows. Increase the influence step (\"InfluenceStep\" of the analysis settings) or "
+      "reduce the even nodes (\"EvenNodes\") of the spans and columns.");
+}
+
+void SplineModel::checkLoadSet(const BasicLoadSet& set, const std::string& name) const {
+  for (int i = 0; i < set.getNumPlacedBasicLoads(); ++i) {
+    const BasicLoad load = set.getBasicLoad(i);
+    if (!hasNoLengthButTwoValues(load)) continue;
+    for (const BridgeObject* object : set.getBridgeObjects(i)) {
+      if (object == nullptr) continue;
+      const void* member = dynamic_cast<const void*>(object);
+      const std::string className = object->getClassName();
+      const bool reached = (className == "Span" && findSplineSpan(member)) ||
+                           (className == "Column" && findSplineColumn(member));
+      if (!reached) continue;
+      refuse("Load " + std::to_string(i + 1) + " of the load set \"" + name + "\" on " + className + " \"" +
+             object->getName() +
+             "\" is a distributed load whose begin and end distances are equal but whose two values differ. "
+             "Give it a length, or the same value at both ends.");
+    }
+  }
+}
+
+void SplineModel::applyLoads() {
+  caseKeys_.clear();
+  caseNumbers_.clear();
+  influencePositions_.clear();
+  userSetCases_.clear();
+  tendonSetCases_.clear();
+
+  AppManager* manager = getAppManager();
+  const LoadManager* loads = manager ? manager->getLoadManager() : nullptr;
+  auto active = [loads](int type) { return loads && loads->isLoadTypeActive(type, -1); };
+
+  // What the loads will make, read and checked before the first case is made.
+  const DeadLoadSet* dead = active(DEAD) ? loads->getDeadLoadSet() : nullptr;
+  if (dead && !dead->getIncludeSelfWeight() && dead->getNumPlacedBasicLoads() == 0) dead = nullptr;
+  const bool prestress = active(PRESTRESS);
+  const AddedDeadLoad* added = active(ADDED_DEAD) ? loads->getAddedDeadLoad() : nullptr;
+  if (added && !added->getIncludeWearing() && added->getNumPlacedBasicLoads() == 0) added = nullptr;
+  const bool temperature = active(TEMPERATURE_LOAD) && loads->isTemperatureActive();
+  const bool creep = active(CREEP_LOAD) && loads->isCreepActive();
+  const bool live = active(LIVE);
+  std::vector<BasicLoadSet*> tendonSets;
+  if (prestress)
+    if (TendonLoadSource* source = getTendonLoadSource()) tendonSets = source->getTendonLoadSets();
+  const bool user = active(USER);
+  std::vector<UserLoadSet*> userSets;
+  if (user) userSets = loads->getUserLoadSets();
+
+  const double step =
+      live && manager && manager->getAppSettings() ? manager->getAppSettings()->getInfluenceStep() : 0.0;
+  if (live) checkInfluenceStep(step);
+  int setCases = static_cast<int>(tendonSets.size());
+  for (std::size_t i = 0; i < userSets.size(); ++i)
+    if (loads->isUserLoadSetActive(static_cast<int>(i))) ++setCases;
+  const int fixedCases =
+      1 + (dead ? (prestress ? 2 : 1) : 0) + (added ? 1 : 0) + (temperature ? 1 : 0) + (creep ? 1 : 0);
+  checkSolutionSize(fixedCases, live ? step : 0.0, setCases);
+  if (dead) checkLoadSet(*dead, setName(*dead, "Dead Load"));
+  if (added) checkLoadSet(*added, setName(*added, "Added Dead Load"));
+  for (std::size_t i = 0; i < tendonSets.size(); ++i)
+    if (tendonSets[i])
+      checkLoadSet(*tendonSets[i], setName(*tendonSets[i], "Tendon " + std::to_string(i + 1)));
+  for (std::size_t i = 0; i < userSets.size(); ++i)
+    if (userSets[i] && loads->isUserLoadSetActive(static_cast<int>(i)))
+      checkLoadSet(*userSets[i], setName(*userSets[i], "User Load Set " + std::to_string(i + 1)));
+
+  int number = -1;
+  FE_LoadCase* unit = makeLoadCase(number);
+  applyToAllSpans(*unit, uniformDownwardLoad(-1.0));
+  enterKey(UNIT_LOAD, number);
+
+  if (dead) {
+    const int cases = prestress ? 2 : 1;
+    int numbers[2] = {-1, -1};
+    for (int c = 0; c < cases; ++c) {
+      FE_LoadCase* loadCase = makeLoadCase(numbers[c]);
+      if (dead->getIncludeSelfWeight()) {
+        FE_BodyForce* weight = loadCase->addBodyForce();
+        weight->setMagnitude(1.0);
+        weight->setDirection({0.0, -1.0, 0.0});
+      }
+      applyLoadSet(*dead, loadCase, nullptr, c == 0 ? std::string() : DeadLoadSet::kInitialDeadLoadCode);
+    }
+    enterKey(DEAD_LOAD, numbers[0]);
+    if (cases == 2) enterKey(INITIAL_DEAD_LOAD, numbers[1]);
+  }
+
+  if (added) {
+    FE_LoadCase* loadCase = makeLoadCase(number);
+    if (added->getIncludeWearing())
+      applyToAllSpans(*loadCase, uniformDownwardLoad(-(added->getWearingLoad() * added->getWearingWidth())));
+    applyLoadSet(*added, loadCase, nullptr, std::string());
+    enterKey(ADDED_DEAD_LOAD, number);
+  }
+
+  // A unit temperature change; the load model's temperatures scale its results.
+  for (const auto& [applied, key] :
+       {std::pair{temperature, int{TEMPERATURE}}, std::pair{creep, int{CREEP}}}) {
+    if (!applied) continue;
+    FE_LoadCase* loadCase = makeLoadCase(number);
+    loadCase->addBodyTemperature()->setMagnitude(1.0);
+    enterKey(key, number);
+  }
+
+  if (live) {
+    int first = -1;
+    int last = -1;
+    for (const auto& span : spans_) {
+      std::vector<int> numbers;
+      span->addUnitLoadCases(step, numbers, influencePositions_);
+      if (numbers.empty()) continue;
+      if (first < 0) first = numbers.front();
+      last = numbers.back();
+    }
+    enterKey(FIRST_INFLUENCE, first);
+    enterKey(LAST_INFLUENCE, last);
+  }
+
+  // Each set without a case of its own gets one at its first load that reaches a member.
+  auto applySets = [this](const auto& sets, std::vector<int>& table, auto isApplied, int firstKey,
+                          int lastKey) {
+    table.assign(sets.size(), -1);
+    int first = -1;
+    int last = -1;
+    for (std::size_t i = 0; i < sets.size(); ++i) {
+      if (!sets[i] || !isApplied(i)) continue;
+      int made = -1;
+      applyLoadSet(*sets[i], nullptr, &made, std::string());
+      table[i] = made;
+      if (made < 0) continue;
+      if (first < 0) first = made;
+      last = made;
+    }
+    enterKey(firstKey, first);
+    enterKey(lastKey, last);
+  };
+  if (prestress)
+    applySets(
+        tendonSets, tendonSetCases_, [](std::size_t) { return true; }, FIRST_PRESTRESS, LAST_PRESTRESS);
+  if (user)
+    applySets(
+        userSets, userSetCases_,
+        [loads](std::size_t i) { return loads->isUserLoadSetActive(static_cast<int>(i)); }, FIRST_USER,
+        LAST_USER);
+}
