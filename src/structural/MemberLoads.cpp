@@ -7,11 +7,17 @@
 #include "core/MessagePump.h"
 #include "fe/FE_Analysis.h"
 #include "fe/FE_ElementLoad.h"
+#include "fe/FE_ElementResultant.h"
 #include "fe/FE_LoadCase.h"
 #include "fe/FE_Matrix.h"
 #include "fe/FE_Node.h"
 #include "fe/ME_Frame.h"
 #include "loads/BasicLoad.h"
+#include "model/BridgePoint.h"
+#include "model/Transport6DOF.h"
+#include "model/TransportDisplacement.h"
+#include "model/TransportInfluence.h"
+#include "model/TransportSupport.h"
 #include "model/TransportTmatrix.h"
 
 namespace member_loads {
@@ -165,6 +171,78 @@ bool isSolvedCase(const FE_Analysis& analysis, int loadCase) {
   if (loadCase < 0 || loadCase >= static_cast<int>(analysis.getLoadCases().size())) return false;
   const auto& nodes = analysis.getMesh().getNodes();
   return !nodes.empty() && nodes.front()->getNumSolutions() > loadCase;
+}
+
+const BridgeObject* memberOf(const BridgePoint& point) {
+  return point.getMember() ? point.getMember() : transportMemberOf(&point);
+}
+
+void provideMemberData(DataTransport& record, const MemberResults& member) {
+  const std::string name = record.getClassName();
+  const auto resultAt = [&member](int k, int loadCase, SixValues& values) {
+    const auto at = static_cast<std::size_t>(k);
+    member.resultants[at]->getResultant(member.resultLocations[at], loadCase, values.data());
+    if (member.negateShear) values[1] = -values[1];
+  };
+  const auto hasResultant = [&member](int k) {
+    return k >= 0 && static_cast<std::size_t>(k) < member.resultants.size() &&
+           static_cast<std::size_t>(k) < member.resultLocations.size() &&
+           member.resultants[static_cast<std::size_t>(k)] != nullptr;
+  };
+  if (name == "TransportDisplacement") {
+    auto* request = dynamic_cast<TransportDisplacement*>(&record);
+    if (!request) return;
+    // A request without a member asks every member; one for another member is not ours.
+    if (request->getMember() && !member.ownsMember(request->getMember())) return;
+    const int loadCase = request->getLoadCase();
+    if (!isSolvedCase(member.analysis, loadCase)) return;
+    for (const FE_Node* node : member.nodes)
+      if (node->getNumSolutions() <= loadCase) return;
+    for (std::size_t i = 0; i < member.nodes.size() && i < member.nodeDistances.size(); ++i) {
+      const FE_Node* node = member.nodes[i];
+      const FE_Vector3D at = node->getCoordinates();
+      SixValues values{};
+      node->getNodalSolution(loadCase, 6, values.data());
+      request->addNodeText(node->getName());
+      request->addDistance(member.nodeDistances[i]);
+      request->addLocation(Point3D(at.x, at.y, at.z));
+      request->addValues(values);
+    }
+  } else if (name == "Transport6DOF") {
+    auto* request = dynamic_cast<Transport6DOF*>(&record);
+    if (!request) return;
+    const int loadCase = request->getLoadCase();
+    if (!isSolvedCase(member.analysis, loadCase)) return;
+    for (BridgePoint* point : request->getPoints()) {
+      const int k = member.resultPointOf(point);
+      if (!hasResultant(k)) continue;
+      SixValues values{};
+      resultAt(k, loadCase, values);
+      request->setValues(point, values);
+    }
+  } else if (name == "TransportInfluence") {
+    auto* request = dynamic_cast<TransportInfluence*>(&record);
+    if (!request) return;
+    const int k = member.resultPointOf(request->getPoint());
+    if (!hasResultant(k)) return;
+    int first = -1;
+    int last = -1;
+    request->getLoadCaseRange(first, last);
+    if (first < 0 || last < first) return;
+    const auto count = static_cast<long long>(request->getPositions().size());
+    for (int c = first; c <= last && static_cast<long long>(c) - first < count; ++c) {
+      if (!isSolvedCase(member.analysis, c)) continue;
+      SixValues values{};
+      resultAt(k, c, values);
+      request->setOrdinates(c - first, values);
+    }
+  } else if (name == "TransportTmatrix") {
+    auto* request = dynamic_cast<TransportTmatrix*>(&record);
+    if (!request || !request->getPoint()) return;
+    const BridgePoint& point = *request->getPoint();
+    if (!member.ownsMember(memberOf(point))) return;
+    if (const ME_Frame* frame = member.frameAt(point)) fillTmatrix(*request, *frame);
+  }
 }
 
 }  // namespace member_loads

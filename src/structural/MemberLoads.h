@@ -1,11 +1,19 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 class BasicLoad;
+class BridgeObject;
+class BridgePoint;
+class DataTransport;
 class FE_Analysis;
+class FE_ElementResultant;
 class FE_LoadCase;
+class FE_Node;
+class FE_ResultPoint;
 class ME_Element;
 class ME_Frame;
 class TransportTmatrix;
@@ -60,5 +68,28 @@ void fillTmatrix(TransportTmatrix& record, const ME_Frame& frame);
 
 // True when the analysis has a solved row for the load case: 0 to count - 1 and solved.
 bool isSolvedCase(const FE_Analysis& analysis, int loadCase);
+
+// What a span or column hands the shared result service: its solved FE objects and how to tell
+// its own points.
+struct MemberResults {
+  const FE_Analysis& analysis;
+  const std::vector<FE_Node*>& nodes;
+  const std::vector<double>& nodeDistances;  // station or distance of each node, as reported
+  const std::vector<FE_ElementResultant*>& resultants;
+  const std::vector<FE_ResultPoint*>& resultLocations;
+  bool negateShear;  // spans report Fy with the opposite sign of the element's local axis
+  std::function<bool(const BridgeObject*)> ownsMember;
+  // Index of the point among the member's result points (and resultants), -1 when not its own.
+  std::function<int(const BridgePoint*)> resultPointOf;
+  // The frame that holds the point, null for none.
+  std::function<const ME_Frame*(const BridgePoint&)> frameAt;
+};
+
+// The model member a request's point belongs to.
+const BridgeObject* memberOf(const BridgePoint& point);
+
+// Fills a displacement, six-component, influence or transformation request for one member; any
+// other record, another member's point or an unsolved case is left as it was.
+void provideMemberData(DataTransport& record, const MemberResults& member);
 
 }  // namespace member_loads

@@ -9,10 +9,6 @@
 #include "loads/BasicLoad.h"
 #include "model/BridgePoint.h"
 #include "model/Column.h"
-#include "model/Transport6DOF.h"
-#include "model/TransportDisplacement.h"
-#include "model/TransportInfluence.h"
-#include "model/TransportTmatrix.h"
 #include "structural/MemberLoads.h"
 #include "structural/SplineColumn.h"
 
@@ -74,7 +70,7 @@ bool SplineColumn::ownsMember(const BridgeObject* member) const {
 
 int SplineColumn::findResultPoint(const BridgePoint* point) const {
   if (!point) return -1;
-  const BridgeObject* member = point->getMember() ? point->getMember() : transportMemberOf(point);
+  const BridgeObject* member = memberOf(*point);
   if (!ownsMember(member)) return -1;
   const std::vector<ResultStation>& points = column_->resultPoints;
   for (std::size_t k = 0; k < points.size() && k < resultants_.size(); ++k)
@@ -85,63 +81,13 @@ int SplineColumn::findResultPoint(const BridgePoint* point) const {
 
 void SplineColumn::provideData(DataTransport& record) {
   if (!column_ || !analysis_) return;
-  const std::string name = record.getClassName();
-  if (name == "TransportDisplacement") {
-    auto* request = dynamic_cast<TransportDisplacement*>(&record);
-    if (!request) return;
-    // A request without a member asks every member; one for another member is not ours.
-    if (request->getMember() && !ownsMember(request->getMember())) return;
-    const int loadCase = request->getLoadCase();
-    if (!isSolvedCase(*analysis_, loadCase)) return;
-    for (const FE_Node* node : nodes_)
-      if (node->getNumSolutions() <= loadCase) return;
-    for (std::size_t i = 0; i < nodes_.size(); ++i) {
-      const FE_Node* node = nodes_[i];
-      const FE_Vector3D at = node->getCoordinates();
-      SixValues values{};
-      node->getNodalSolution(loadCase, 6, values.data());
-      request->addNodeText(node->getName());
-      request->addDistance(layout_.distances[i]);
-      request->addLocation(Point3D(at.x, at.y, at.z));
-      request->addValues(values);
-    }
-  } else if (name == "Transport6DOF") {
-    auto* request = dynamic_cast<Transport6DOF*>(&record);
-    if (!request) return;
-    const int loadCase = request->getLoadCase();
-    if (!isSolvedCase(*analysis_, loadCase)) return;
-    for (BridgePoint* point : request->getPoints()) {
-      const int k = findResultPoint(point);
-      if (k < 0 || !resultants_[static_cast<std::size_t>(k)]) continue;
-      SixValues values{};
-      resultants_[static_cast<std::size_t>(k)]->getResultant(resultLocations_[static_cast<std::size_t>(k)],
-                                                             loadCase, values.data());
-      request->setValues(point, values);
-    }
-  } else if (name == "TransportInfluence") {
-    auto* request = dynamic_cast<TransportInfluence*>(&record);
-    if (!request) return;
-    const int k = findResultPoint(request->getPoint());
-    if (k < 0 || !resultants_[static_cast<std::size_t>(k)]) return;
-    int first = -1;
-    int last = -1;
-    request->getLoadCaseRange(first, last);
-    if (first < 0 || last < first) return;
-    const auto count = static_cast<long long>(request->getPositions().size());
-    for (int c = first; c <= last && static_cast<long long>(c) - first < count; ++c) {
-      if (!isSolvedCase(*analysis_, c)) continue;
-      SixValues values{};
-      resultants_[static_cast<std::size_t>(k)]->getResultant(resultLocations_[static_cast<std::size_t>(k)], c,
-                                                             values.data());
-      request->setOrdinates(c - first, values);
-    }
-  } else if (name == "TransportTmatrix") {
-    auto* request = dynamic_cast<TransportTmatrix*>(&record);
-    if (!request || !request->getPoint()) return;
-    const BridgePoint* point = request->getPoint();
-    if (!ownsMember(point->getMember() ? point->getMember() : transportMemberOf(point))) return;
-    const Location at = locatePoint(ResultStation{point->getDistance(), point->getSide()});
-    if (at.frame < 0) return;
-    fillTmatrix(*request, *frames_[static_cast<std::size_t>(at.frame)]);
-  }
+  provideMemberData(
+      record,
+      MemberResults{*analysis_, nodes_, layout_.distances, resultants_, resultLocations_, false,
+                    [this](const BridgeObject* member) { return ownsMember(member); },
+                    [this](const BridgePoint* point) { return findResultPoint(point); },
+                    [this](const BridgePoint& point) -> const ME_Frame* {
+                      const Location at = locatePoint(ResultStation{point.getDistance(), point.getSide()});
+                      return at.frame < 0 ? nullptr : frames_[static_cast<std::size_t>(at.frame)];
+                    }});
 }
