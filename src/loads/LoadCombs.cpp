@@ -3,21 +3,11 @@
 #include <cstddef>
 
 #include "core/AppManager.h"
+#include "core/OwnedPointers.h"
 #include "core/Persistence.h"
 #include "loads/LoadComb.h"
 #include "loads/LoadFactors.h"
 #include "loads/LoadManager.h"
-
-namespace {
-
-std::vector<LoadComb*> pointersOf(const std::vector<std::unique_ptr<LoadComb>>& owned) {
-  std::vector<LoadComb*> pointers;
-  pointers.reserve(owned.size());
-  for (const auto& comb : owned) pointers.push_back(comb.get());
-  return pointers;
-}
-
-}  // namespace
 
 LoadCombs::LoadCombs() {
   const AppManager* manager = getAppManager();

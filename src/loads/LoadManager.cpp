@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/AppManager.h"
+#include "core/OwnedPointers.h"
 #include "loads/AddedDeadLoad.h"
 #include "loads/DeadLoadSet.h"
 #include "loads/LaneLayout.h"
@@ -172,18 +173,6 @@ bool LoadManager::isLoadTypeActive(int code, int index) const {
       return false;
   }
 }
-
-namespace {
-
-template <class T>
-std::vector<T*> pointersOf(const std::vector<std::unique_ptr<T>>& owned) {
-  std::vector<T*> pointers;
-  pointers.reserve(owned.size());
-  for (const auto& object : owned) pointers.push_back(object.get());
-  return pointers;
-}
-
-}  // namespace
 
 std::vector<LongTruck*> LoadManager::getUserTrucks() const {
   return pointersOf(userTrucks_);
@@ -359,4 +348,3 @@ std::list<LoadType*> LoadManager::getActiveLoadTypes() const {
   for (const auto& loadType : activeLoads_) active.push_back(loadType.get());
   return active;
 }
-

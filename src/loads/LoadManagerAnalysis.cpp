@@ -4,6 +4,7 @@
 
 #include "core/AppManager.h"
 #include "core/MessagePump.h"
+#include "core/OwnedPointers.h"
 #include "loads/LoadAnalysisParts.h"
 #include "loads/LoadCombs.h"
 #include "loads/LoadManager.h"
@@ -33,14 +34,6 @@ std::vector<BridgePoint*> superstructurePoints() {
 
 bool liesOnSpan(const BridgePoint& point) {
   return point.getMember() != nullptr && point.getMember()->getClassName() == "Span";
-}
-
-template <class T>
-std::vector<T*> pointersOf(const std::vector<std::unique_ptr<T>>& owned) {
-  std::vector<T*> pointers;
-  pointers.reserve(owned.size());
-  for (const auto& object : owned) pointers.push_back(object.get());
-  return pointers;
 }
 
 }  // namespace
