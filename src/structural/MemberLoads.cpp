@@ -19,6 +19,7 @@
 #include "model/TransportInfluence.h"
 #include "model/TransportSupport.h"
 #include "model/TransportTmatrix.h"
+#include "structural/FrameInput.h"
 
 namespace member_loads {
 
@@ -177,6 +178,20 @@ const BridgeObject* memberOf(const BridgePoint& point) {
   return point.getMember() ? point.getMember() : transportMemberOf(&point);
 }
 
+namespace {
+
+// Index of the point among the member's result points (and resultants), -1 when not its own.
+int resultPointOf(const MemberResults& member, const BridgePoint* point) {
+  if (!point || !member.ownsMember(memberOf(*point))) return -1;
+  const std::vector<ResultStation>& points = member.resultPoints;
+  for (std::size_t k = 0; k < points.size() && k < member.resultants.size(); ++k)
+    if (points[k].distance == point->getDistance() && points[k].side == point->getSide())
+      return static_cast<int>(k);
+  return -1;
+}
+
+}  // namespace
+
 void provideMemberData(DataTransport& record, const MemberResults& member) {
   const std::string name = record.getClassName();
   const auto resultAt = [&member](int k, int loadCase, SixValues& values) {
@@ -214,7 +229,7 @@ void provideMemberData(DataTransport& record, const MemberResults& member) {
     const int loadCase = request->getLoadCase();
     if (!isSolvedCase(member.analysis, loadCase)) return;
     for (BridgePoint* point : request->getPoints()) {
-      const int k = member.resultPointOf(point);
+      const int k = resultPointOf(member, point);
       if (!hasResultant(k)) continue;
       SixValues values{};
       resultAt(k, loadCase, values);
@@ -223,7 +238,7 @@ void provideMemberData(DataTransport& record, const MemberResults& member) {
   } else if (name == "TransportInfluence") {
     auto* request = dynamic_cast<TransportInfluence*>(&record);
     if (!request) return;
-    const int k = member.resultPointOf(request->getPoint());
+    const int k = resultPointOf(member, request->getPoint());
     if (!hasResultant(k)) return;
     int first = -1;
     int last = -1;

@@ -8,6 +8,7 @@
 class BasicLoad;
 class BridgeObject;
 class BridgePoint;
+struct ResultStation;
 class DataTransport;
 class FE_Analysis;
 class FE_ElementResultant;
@@ -78,9 +79,9 @@ struct MemberResults {
   const std::vector<FE_ElementResultant*>& resultants;
   const std::vector<FE_ResultPoint*>& resultLocations;
   bool negateShear;  // spans report Fy with the opposite sign of the element's local axis
+  // The member's result points, one resultant each.
+  const std::vector<ResultStation>& resultPoints;
   std::function<bool(const BridgeObject*)> ownsMember;
-  // Index of the point among the member's result points (and resultants), -1 when not its own.
-  std::function<int(const BridgePoint*)> resultPointOf;
   // The frame that holds the point, null for none.
   std::function<const ME_Frame*(const BridgePoint&)> frameAt;
 };

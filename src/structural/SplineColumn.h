@@ -77,7 +77,6 @@ class SplineColumn {
   bool isLinkPair(std::size_t i) const;
   bool ownsMember(const BridgeObject* member) const;
   // Index of the point in this column's result points; -1 for a point of another member.
-  int findResultPoint(const BridgePoint* point) const;
 
   static constexpr double kPointNudge = 1.0e-6;
   static constexpr double kLoadNudge = 0.0;

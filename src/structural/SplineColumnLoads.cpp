@@ -68,24 +68,12 @@ bool SplineColumn::ownsMember(const BridgeObject* member) const {
   return static_cast<const void*>(dynamic_cast<const Column*>(member)) == column_->member;
 }
 
-int SplineColumn::findResultPoint(const BridgePoint* point) const {
-  if (!point) return -1;
-  const BridgeObject* member = memberOf(*point);
-  if (!ownsMember(member)) return -1;
-  const std::vector<ResultStation>& points = column_->resultPoints;
-  for (std::size_t k = 0; k < points.size() && k < resultants_.size(); ++k)
-    if (points[k].distance == point->getDistance() && points[k].side == point->getSide())
-      return static_cast<int>(k);
-  return -1;
-}
-
 void SplineColumn::provideData(DataTransport& record) {
   if (!column_ || !analysis_) return;
   provideMemberData(
       record,
       MemberResults{*analysis_, nodes_, layout_.distances, resultants_, resultLocations_, false,
-                    [this](const BridgeObject* member) { return ownsMember(member); },
-                    [this](const BridgePoint* point) { return findResultPoint(point); },
+                    column_->resultPoints, [this](const BridgeObject* member) { return ownsMember(member); },
                     [this](const BridgePoint& point) -> const ME_Frame* {
                       const Location at = locatePoint(ResultStation{point.getDistance(), point.getSide()});
                       return at.frame < 0 ? nullptr : frames_[static_cast<std::size_t>(at.frame)];

@@ -120,7 +120,6 @@ class SplineSpan {
   void applyLinkLoads(FE_LoadCase& loadCase, const member_loads::MemberLoad& load) const;
   bool ownsMember(const BridgeObject* member) const;
   // Index of the point in this span's result points; -1 for a point of another member.
-  int findResultPoint(const BridgePoint* point) const;
   double bridgeDistance(double station) const;
 
   static constexpr double kNodeTolerance = 0.0;

@@ -230,24 +230,12 @@ bool SplineSpan::ownsMember(const BridgeObject* member) const {
   return static_cast<const void*>(dynamic_cast<const Span*>(member)) == span_->member;
 }
 
-int SplineSpan::findResultPoint(const BridgePoint* point) const {
-  if (!point) return -1;
-  const BridgeObject* member = memberOf(*point);
-  if (!ownsMember(member)) return -1;
-  const std::vector<ResultStation>& points = span_->resultPoints;
-  for (std::size_t k = 0; k < points.size() && k < resultants_.size(); ++k)
-    if (points[k].distance == point->getDistance() && points[k].side == point->getSide())
-      return static_cast<int>(k);
-  return -1;
-}
-
 void SplineSpan::provideData(DataTransport& record) {
   if (!span_ || !analysis_) return;
   provideMemberData(
       record,
       MemberResults{*analysis_, nodes_, layout_.stations, resultants_, resultLocations_, true,
-                    [this](const BridgeObject* member) { return ownsMember(member); },
-                    [this](const BridgePoint* point) { return findResultPoint(point); },
+                    span_->resultPoints, [this](const BridgeObject* member) { return ownsMember(member); },
                     [this](const BridgePoint& point) -> const ME_Frame* {
                       const Location at = locatePoint(ResultStation{point.getDistance(), point.getSide()});
                       return at.frame < 0 ? nullptr : frames_[static_cast<std::size_t>(at.frame)];
