@@ -1,7 +1,7 @@
 // Reads arbitrary bytes as a whole document into the application root with the real model, the
-// way the program opens a file: a refused document (PersistenceException) is fine; a crash, a
-// sanitizer report or any other failure is a fault. A document that loads must save, and its saved
-// form must load and save again to the same bytes.
+// way the program opens a file, repairs of older documents included: a refused document
+// (PersistenceException) is fine; a crash, a sanitizer report or any other failure is a fault. A
+// document that loads must save, and its saved form must load and save again to the same bytes.
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
@@ -65,6 +65,8 @@ bool load(const std::string& document, AppManager& manager) {
     }
     persistence.transferObject("AppManager", manager);
     persistence.close();
+    // The repairs of older documents run on every opened document, as in the program.
+    manager.afterLoad();
     return true;
   } catch (const PersistenceException&) {
     return false;
