@@ -7,6 +7,7 @@
 #include "core/Persistence.h"
 #include "sections/CompositeProperty3D.h"
 #include "sections/ModelDefaults.h"
+#include "sections/SideValues.h"
 
 BoxGSolidShape::BoxGSolidShape() {
   width_ = defaultValue("12.0 m", "40.0 ft");
@@ -79,38 +80,31 @@ void BoxGSolidShape::setDepth(double value) {
 }
 
 void BoxGSolidShape::setOverhang(int side, double width, double insideThick, double outsideThick) {
-  if (side == 0) {
-    leftOverhangWidth_ = width;
-    leftOverhangInsideThick_ = insideThick;
-    leftOverhangOutsideThick_ = outsideThick;
-  } else if (side == 1) {
-    rightOverhangWidth_ = width;
-    rightOverhangInsideThick_ = insideThick;
-    rightOverhangOutsideThick_ = outsideThick;
-  }
+  setSideValue(side, leftOverhangWidth_, rightOverhangWidth_, width);
+  setSideValue(side, leftOverhangInsideThick_, rightOverhangInsideThick_, insideThick);
+  setSideValue(side, leftOverhangOutsideThick_, rightOverhangOutsideThick_, outsideThick);
   invalidate();
 }
 
 double BoxGSolidShape::getOverhangWidth(int side) const {
-  return side == 0 ? leftOverhangWidth_ : side == 1 ? rightOverhangWidth_ : -1.0;
+  return sideValue(side, leftOverhangWidth_, rightOverhangWidth_);
 }
 
 double BoxGSolidShape::getOverhangInsideThick(int side) const {
-  return side == 0 ? leftOverhangInsideThick_ : side == 1 ? rightOverhangInsideThick_ : -1.0;
+  return sideValue(side, leftOverhangInsideThick_, rightOverhangInsideThick_);
 }
 
 double BoxGSolidShape::getOverhangOutsideThick(int side) const {
-  return side == 0 ? leftOverhangOutsideThick_ : side == 1 ? rightOverhangOutsideThick_ : -1.0;
+  return sideValue(side, leftOverhangOutsideThick_, rightOverhangOutsideThick_);
 }
 
 void BoxGSolidShape::setSlantDimension(int side, double value) {
-  if (side == 0) leftSlantDimension_ = value;
-  if (side == 1) rightSlantDimension_ = value;
+  setSideValue(side, leftSlantDimension_, rightSlantDimension_, value);
   invalidate();
 }
 
 double BoxGSolidShape::getSlantDimension(int side) const {
-  return side == 0 ? leftSlantDimension_ : side == 1 ? rightSlantDimension_ : -1.0;
+  return sideValue(side, leftSlantDimension_, rightSlantDimension_);
 }
 
 void BoxGSolidShape::compute() {

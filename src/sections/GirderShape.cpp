@@ -11,6 +11,7 @@
 #include "core/PersistenceException.h"
 #include "sections/CompositeProperty3D.h"
 #include "sections/ModelDefaults.h"
+#include "sections/SideValues.h"
 
 namespace {
 
@@ -243,57 +244,48 @@ GIRDER_SETTER(setInteriorWebDistEqual, interiorWebDistEqual_)
 #undef GIRDER_SETTER
 
 double GirderShape::getSlabThick(int index) const {
-  return index == 0 ? topSlabThick_ : index == 1 ? bottomSlabThick_ : -1.0;
+  return sideValue(index, topSlabThick_, bottomSlabThick_);
 }
 
 void GirderShape::setSlabThick(int index, double value) {
-  if (index == 0) topSlabThick_ = value;
-  if (index == 1) bottomSlabThick_ = value;
+  setSideValue(index, topSlabThick_, bottomSlabThick_, value);
   invalidate();
 }
 
 void GirderShape::setOverhang(int index, double width, double insideThick, double outsideThick) {
-  if (index == 0) {
-    leftOverhangWidth_ = width;
-    leftOverhangInsideThick_ = insideThick;
-    leftOverhangOutsideThick_ = outsideThick;
-  } else if (index == 1) {
-    rightOverhangWidth_ = width;
-    rightOverhangInsideThick_ = insideThick;
-    rightOverhangOutsideThick_ = outsideThick;
-  }
+  setSideValue(index, leftOverhangWidth_, rightOverhangWidth_, width);
+  setSideValue(index, leftOverhangInsideThick_, rightOverhangInsideThick_, insideThick);
+  setSideValue(index, leftOverhangOutsideThick_, rightOverhangOutsideThick_, outsideThick);
   invalidate();
 }
 
 double GirderShape::getOverhangWidth(int index) const {
-  return index == 0 ? leftOverhangWidth_ : index == 1 ? rightOverhangWidth_ : -1.0;
+  return sideValue(index, leftOverhangWidth_, rightOverhangWidth_);
 }
 
 double GirderShape::getOverhangInsideThick(int index) const {
-  return index == 0 ? leftOverhangInsideThick_ : index == 1 ? rightOverhangInsideThick_ : -1.0;
+  return sideValue(index, leftOverhangInsideThick_, rightOverhangInsideThick_);
 }
 
 double GirderShape::getOverhangOutsideThick(int index) const {
-  return index == 0 ? leftOverhangOutsideThick_ : index == 1 ? rightOverhangOutsideThick_ : -1.0;
+  return sideValue(index, leftOverhangOutsideThick_, rightOverhangOutsideThick_);
 }
 
 double GirderShape::getSlantDimension(int index) const {
-  return index == 0 ? leftSlantDimension_ : index == 1 ? rightSlantDimension_ : -1.0;
+  return sideValue(index, leftSlantDimension_, rightSlantDimension_);
 }
 
 void GirderShape::setSlantDimension(int index, double value) {
-  if (index == 0) leftSlantDimension_ = value;
-  if (index == 1) rightSlantDimension_ = value;
+  setSideValue(index, leftSlantDimension_, rightSlantDimension_, value);
   invalidate();
 }
 
 double GirderShape::getExteriorWebThick(int index) const {
-  return index == 0 ? leftExteriorWebThick_ : index == 1 ? rightExteriorWebThick_ : -1.0;
+  return sideValue(index, leftExteriorWebThick_, rightExteriorWebThick_);
 }
 
 void GirderShape::setExteriorWebThick(int index, double value) {
-  if (index == 0) leftExteriorWebThick_ = value;
-  if (index == 1) rightExteriorWebThick_ = value;
+  setSideValue(index, leftExteriorWebThick_, rightExteriorWebThick_, value);
   invalidate();
 }
 
@@ -309,11 +301,11 @@ void GirderShape::setFillet(int index, double width, double depth) {
 }
 
 double GirderShape::getFilletWidth(int index) const {
-  return index == 0 ? topFilletWidth_ : index == 1 ? bottomFilletWidth_ : -1.0;
+  return sideValue(index, topFilletWidth_, bottomFilletWidth_);
 }
 
 double GirderShape::getFilletDepth(int index) const {
-  return index == 0 ? topFilletDepth_ : index == 1 ? bottomFilletDepth_ : -1.0;
+  return sideValue(index, topFilletDepth_, bottomFilletDepth_);
 }
 
 void GirderShape::setInteriorWebType(int type) {
