@@ -12,8 +12,6 @@
 
 namespace {
 
-AppManager* theManager = nullptr;
-
 AppParts* chooseParts(AppParts* parts) {
   if (parts == nullptr) parts = getAppParts();
   if (parts == nullptr) throw std::logic_error("AppManager needs an AppParts implementation");
@@ -38,12 +36,12 @@ int stageIndex(std::string_view stage) {
 }  // namespace
 
 AppManager* getAppManager() {
-  return theManager;
+  return documentContext().document();
 }
 
 AppManager::AppManager(AppParts* parts, AppAnalysis* analysis)
     : parts_(chooseParts(parts)), analysis_(analysis) {
-  theManager = this;
+  context_.makeCurrent();
   try {
     programVersion_ = std::make_unique<ProgramVersion>();
     commandHistory_ = std::make_unique<CommandHistory>(-1);
@@ -53,8 +51,9 @@ AppManager::AppManager(AppParts* parts, AppAnalysis* analysis)
     userUnits_ = own(parts_->createUserUnits(1));
     userUnitSystem_ = 1;
     specification_ = own(parts_->createSpecification());
+    refreshContext();
   } catch (...) {
-    theManager = nullptr;
+    context_.resign();
     throw;
   }
 }
@@ -71,13 +70,13 @@ AppManager::~AppManager() {
   graphManager_.reset();
   resultInfo_.reset();
   loadManager_.reset();
-  bridgeModel_.reset();
+  dropBridgeModel();
   specification_.reset();
   userUnits_.reset();
   settings_.reset();
   commandHistory_.reset();
   programVersion_.reset();
-  if (theManager == this) theManager = nullptr;
+  context_.resign();
 }
 
 AppManager* AppManager::clone() const {
@@ -88,6 +87,7 @@ void AppManager::reset() {
   clear();
   commandHistory_ = std::make_unique<CommandHistory>(-1);
   bridgeModel_ = own(parts_->createBridgeModel());
+  refreshContext();
   loadManager_ = own(parts_->createLoadManager());
   resultInfo_ = own(parts_->createResultInfo());
   reportManager_ = own(parts_->createReportManager());
@@ -99,7 +99,7 @@ void AppManager::reset() {
 }
 
 void AppManager::clear() {
-  bridgeModel_.reset();
+  dropBridgeModel();
   loadManager_.reset();
   designer_.reset();
   lossManager_.reset();
@@ -192,6 +192,15 @@ void AppManager::deleteAnalysisObjects() {
   lossManager_.reset();
   splineModel_.reset();
   checkDriver_.reset();
+}
+
+void AppManager::refreshContext() {
+  parts_->fillContext(context_);
+}
+
+void AppManager::dropBridgeModel() {
+  Owned<BridgeModel> gone = std::move(bridgeModel_);
+  if (gone) refreshContext();
 }
 
 AppAnalysis& AppManager::analysis() {

@@ -3,6 +3,7 @@
 #include <string>
 
 class BridgeModel;
+class DocumentContext;
 class GraphManager;
 class LoadManager;
 class PersistentObject;
@@ -74,6 +75,11 @@ class AppParts {
   virtual void upgradeAfterLoad(LoadManager& loads) = 0;
   virtual void build(ResultInfo& catalogue) = 0;
   virtual void copyStateFrom(ResultInfo& catalogue, const ResultInfo& old) = 0;
+
+  // Fills the services of the document's context that these parts answer for, from the parts
+  // the context's document holds now; called whenever they change. The parts of a document
+  // without such services leave the context as it is.
+  virtual void fillContext(DocumentContext& context) { (void)context; }
 };
 
 // The implementation AppManager uses when it is not given one. Not owned.

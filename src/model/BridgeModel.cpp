@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "core/AppManager.h"
+#include "core/DocumentContext.h"
 #include "core/Persistence.h"
 #include "core/PersistentStorage.h"
 #include "core/ProgramVersion.h"
@@ -58,7 +59,7 @@ class MemoryStorage : public PersistentStorage {
 }  // namespace
 
 BridgeModel* openBridgeModel() {
-  return dynamic_cast<BridgeModel*>(installedBridgeGeometry());
+  return documentContext().bridgeModel();
 }
 
 BridgeModel::BridgeModel()
@@ -95,8 +96,6 @@ BridgeModel::BridgeModel()
 }
 
 BridgeModel::~BridgeModel() {
-  if (installedBridgeGeometry() == this) installBridgeGeometry(nullptr);
-  if (spanOrder_ && installedSpanOrder() == spanOrder_.get()) installSpanOrder(nullptr);
   clearBridgePoints();
   frames_.clear();
   input_.reset();

@@ -49,6 +49,8 @@ class RootParts : public AppParts {
 
   void build(ResultInfo& catalogue) override;
   void copyStateFrom(ResultInfo& catalogue, const ResultInfo& old) override;
+
+  void fillContext(DocumentContext& context) override;
 };
 
 // Installs the one RootParts of the program as the AppManager's parts and the one
