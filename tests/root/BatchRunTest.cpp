@@ -191,17 +191,40 @@ TEST(BatchRun, ADocumentWithNothingToAnalyseIsRefusedWithStatusOne) {
   const std::string emptyRootPath = test_support::tempPath("empty-root.orv");
   test_support::writeText(emptyRootPath, "<Orvale/>\r\n");
 
-  for (const std::string& path : {newPath, emptyRootPath}) {
-    SCOPED_TRACE(path);
-    ASSERT_TRUE(std::filesystem::is_regular_file(path));
-    const ProgramRun run = runProgram({"-c", path});
+  // The example with its dead loads and its vehicles switched off.
+  std::string unloaded = test_support::readText(examplePath());
+  for (const std::string key : {"ActiveDL", "ActiveADL"}) {
+    const std::string on = "<" + key + " Type='B'> true </" + key + ">";
+    ASSERT_TRUE(contains(unloaded, on)) << key;
+    unloaded.replace(unloaded.find(on), on.size(), "<" + key + " Type='B'> false </" + key + ">");
+  }
+  const std::size_t vehiclesBegin = unloaded.find("<ActiveVehicles");
+  const std::size_t vehiclesEnd = unloaded.find("</ActiveVehicles>");
+  ASSERT_LT(vehiclesBegin, vehiclesEnd);
+  const std::string vehicles = unloaded.substr(vehiclesBegin, vehiclesEnd - vehiclesBegin);
+  const std::string vehiclesOff = std::regex_replace(vehicles, std::regex("> 1 <"), "> 0 <");
+  ASSERT_NE(vehiclesOff, vehicles);
+  unloaded.replace(vehiclesBegin, vehicles.size(), vehiclesOff);
+  const std::string unloadedPath = test_support::tempPath("unloaded.orv");
+  test_support::writeText(unloadedPath, unloaded);
+
+  const std::string noSpans = "The bridge has no spans: there is nothing to analyse.";
+  const struct {
+    std::string path, message;
+  } cases[] = {
+      {newPath, noSpans},
+      {emptyRootPath, noSpans},
+      {unloadedPath, "There are no active loads.\nAnalysis will not be performed."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    const ProgramRun run = runProgram({"-c", c.path});
     EXPECT_EQ(run.status, 1) << run.out << run.err;
-    EXPECT_TRUE(contains(run.err, "The bridge has no spans: there is nothing to analyse.")) << run.err;
+    EXPECT_TRUE(contains(run.err, c.message)) << run.err;
     EXPECT_FALSE(contains(run.out, "Analyzing Model")) << run.out;
     EXPECT_FALSE(contains(run.out, "Analysis finished")) << run.out;
   }
-  std::filesystem::remove(newPath);
-  std::filesystem::remove(emptyRootPath);
+  for (const std::string& path : {newPath, emptyRootPath, unloadedPath}) std::filesystem::remove(path);
 }
 
 TEST(BatchRun, TheCommandLineAnswersWithUsageAndItsStatus) {
