@@ -87,7 +87,8 @@ void LoadManager::factorLoads() {
   spanResponses_.resize(points.size());
   for (std::size_t i = 0; i < points.size(); ++i) {
     const BridgePoint& point = *points[i];
-    advanceProgress("Factoring Loads  (" + point.getDescription(true, false, true, 30) + ")...");
+    // With its unit: a bare station in a log or the status bar cannot be read back to the bridge.
+    advanceProgress("Factoring Loads  (" + point.getDescription(true, true, true, 30) + ")...");
     if (!liesOnSpan(point)) continue;
     std::unique_ptr<CombRespSpan> response = getLoadAnalysisFactory().createCombRespSpan(point);
     if (!response) continue;

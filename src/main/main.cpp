@@ -1,5 +1,5 @@
-// The orvale program without its window shell: prints its name and version, or, with the batch
-// flag, loads a document, runs the analysis and reports how far it got.
+// The orvale program without its window shell: prints its name and version, its usage, or, with
+// the batch flag, loads a document, runs the analysis and reports what the run produced.
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -9,24 +9,54 @@
 #include "core/MessagePump.h"
 #include "core/ProgramVersion.h"
 #include "core/TextUtils.h"
+#include "root/AnalysisDriver.h"
 #include "root/DocumentFile.h"
 #include "root/ErrorMessage.h"
 #include "root/RootParts.h"
 
 namespace {
 
+constexpr int kUsageError = 2;
+
+constexpr const char* kUsage =
+    "Usage: orvale                 print the program name and version\n"
+    "       orvale -c FILE.orv     batch run: load the document and analyze it (also /C)\n"
+    "       orvale -r              bridge rating (not implemented)\n"
+    "       orvale --help          print this text\n";
+
+std::string printableText(const std::string& text) {
+  std::string out;
+  for (char c : text)
+    if (c != '\r') out += c;
+  return out;
+}
+
+// One whole line with one write, flushed at once: when the output is a pipe or a file, a run that
+// is killed or hangs still leaves every line it reached in the log.
+void writeLine(std::ostream& out, const std::string& text) {
+  out << printableText(text) << '\n' << std::flush;
+}
+
 // Messages and progress of a batch run go to the console; a batch run is never cancelled.
+// Messages go to the error stream, progress to the output.
 class ConsolePump : public MessagePump {
  public:
   void addMessage(UserMessage message) override {
-    if (!message.text.empty()) std::cout << message.text << "\n";
+    if (message.text.empty()) return;
+    lastMessage_ = message.text;
+    writeLine(std::cerr, message.text);
   }
   void beginProgress(int stepCount, std::string text) override {
-    std::cout << text << " (" << stepCount << " steps)\n";
+    writeLine(std::cout, text + " (" + std::to_string(stepCount) + " steps)");
   }
   void stepProgress(std::string text) override {
-    if (!text.empty()) std::cout << "  " << text << "\n";
+    if (!text.empty()) writeLine(std::cout, "  " + text);
   }
+  // An error the program reported has been shown already; it is not repeated at the end.
+  bool hasShown(const std::string& text) const { return !text.empty() && text == lastMessage_; }
+
+ private:
+  std::string lastMessage_;
 };
 
 // A flag is written after a slash or a hyphen, in either case.
@@ -34,20 +64,34 @@ bool isFlag(const std::string& arg, char letter) {
   return arg.size() == 2 && (arg[0] == '/' || arg[0] == '-') && toLowerCase(arg[1]) == letter;
 }
 
-std::string printableText(std::string text) {
-  std::string out;
-  for (char c : text)
-    if (c != '\r') out += c;
-  return out;
+bool isHelp(const std::string& arg) {
+  return arg == "--help" || arg == "-h" || arg == "-?" || arg == "/?";
+}
+
+// Anything else after a hyphen is a flag the program does not know. A slash starts a path too, so
+// only the two known slash flags count as flags.
+bool isUnknownFlag(const std::string& arg) {
+  return !arg.empty() && arg[0] == '-';
+}
+
+int usageError(const std::string& problem) {
+  writeLine(std::cerr, "orvale: " + problem);
+  std::cerr << kUsage << std::flush;
+  return kUsageError;
+}
+
+void printVersion() {
+  ProgramVersion version;
+  writeLine(std::cout, "Orvale " + version.getVersion() + " (" + version.getVersionDate() + ")");
 }
 
 int runBatch(const std::string& path) {
   if (path.empty()) {
-    std::cerr << "No file name was given\n";
+    writeLine(std::cerr, "No file name was given");
     return 2;
   }
   if (!std::filesystem::is_regular_file(path)) {
-    std::cerr << "File not found\n";
+    writeLine(std::cerr, "File not found");
     return 2;
   }
   installRootParts();
@@ -59,38 +103,58 @@ int runBatch(const std::string& path) {
   manager.reset();
   try {
     loadDocument(manager, path);
-    std::cout << "Analyzing " << path << "\n";
+    const std::string refusal = nothingToAnalyse(manager);
+    if (!refusal.empty()) {
+      writeLine(std::cerr, refusal);
+      return 1;
+    }
+    writeLine(std::cout, "Analyzing " + path);
     manager.runAnalysis();
   } catch (...) {
     // Whatever failed, the batch run ends in order with the user's message.
-    std::cerr << printableText(userMessageOf()) << "\n";
+    const std::string message = userMessageOf();
+    if (!pump.hasShown(message)) writeLine(std::cerr, message);
     return 1;
   }
-  std::cout << "Analysis stage reached: " << manager.getStage() << "\n";
+  // An analysis that did not run (no active loads) has told why; the run did not do its job.
+  if (!analysisWasPerformed(manager)) return 1;
+  for (const std::string& line : describeAnalysisProducts(manager)) writeLine(std::cout, line);
   return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  ProgramVersion version;
-  std::cout << "Orvale " << version.getVersion() << " (" << version.getVersionDate() << ")\n";
-
   const std::vector<std::string> args(argv + 1, argv + argc);
   bool batch = false;
   bool rating = false;
-  std::string file;
+  std::vector<std::string> files;
   for (const auto& arg : args) {
+    if (isHelp(arg)) {
+      printVersion();
+      std::cout << kUsage << std::flush;
+      return 0;
+    }
     if (isFlag(arg, 'c'))
       batch = true;
     else if (isFlag(arg, 'r'))
       rating = true;
-    else if (file.empty())
-      file = arg;
+    else if (isUnknownFlag(arg))
+      return usageError("unknown option '" + arg + "'");
+    else
+      files.push_back(arg);
   }
-  if (batch) return runBatch(file);
+  if (files.size() > 1) return usageError("more than one document was given");
+  if (!batch && !rating && !files.empty())
+    return usageError(
+        "the window shell is not built yet, so a document given alone cannot be opened; "
+        "analyze it in a batch run: orvale -c " +
+        files.front());
+
+  printVersion();
+  if (batch) return runBatch(files.empty() ? std::string() : files.front());
   if (rating) {
-    std::cerr << "Bridge Rating not implemented\n";
+    writeLine(std::cerr, "Bridge Rating not implemented");
     return 2;
   }
   return 0;

@@ -6,7 +6,9 @@
 #include "core/AppManager.h"
 #include "core/DataTransport.h"
 #include "core/MessagePump.h"
+#include "fe/FE_Analysis.h"
 #include "loads/LoadManager.h"
+#include "model/BridgeConnectivity.h"
 #include "model/BridgeModel.h"
 #include "prestress/PSdesigner.h"
 #include "prestress/PrestressLossManager.h"
@@ -177,4 +179,41 @@ void AnalysisDriver::writeFEInput(AppManager& manager, const std::string& path) 
 
 void AnalysisDriver::exportSAP(AppManager& manager, const std::string& path, const SAPinput& parameters) {
   solvedStructure(manager).writeSAPInput(path, parameters);
+}
+
+std::string nothingToAnalyse(const AppManager& manager) {
+  const BridgeModel* model = manager.getBridgeModel();
+  const BridgeConnectivity* links = model ? model->getConnectivity() : nullptr;
+  if (links == nullptr || links->getFirstSpan() == nullptr)
+    return "The bridge has no spans: there is nothing to analyse.";
+  return {};
+}
+
+bool analysisWasPerformed(const AppManager& manager) {
+  return manager.getStage() != "pending" && manager.stageReached("fe") && manager.getSplineModel() != nullptr;
+}
+
+std::vector<std::string> describeAnalysisProducts(const AppManager& manager) {
+  std::vector<std::string> lines{"Analysis finished:"};
+  if (!analysisWasPerformed(manager)) {
+    lines.push_back("  nothing was produced: the analysis did not reach the FE solution");
+    return lines;
+  }
+  const FE_Analysis& solution = manager.getSplineModel()->getAnalysis();
+  lines.push_back("  FE model solved: " + std::to_string(solution.getLoadCases().size()) + " load cases of " +
+                  std::to_string(solution.getNumEquations()) + " equations");
+  if (manager.stageReached("factor")) {
+    const BridgeModel* model = manager.getBridgeModel();
+    const int points = model ? model->getNumBridgePoints(nullptr, 0) : 0;
+    lines.push_back("  load-side steps run at " + std::to_string(points) +
+                    " result points (unfactored loads, factoring, camber and hinge curl), holding no "
+                    "load results yet");
+  } else if (manager.getStage() == "pjack") {
+    lines.push_back("  the prestress design failed, so the loads were not factored");
+  }
+  // Until these parts are built, a stage that names them has only passed through.
+  lines.push_back(
+      "  not built yet, so not produced: live-load envelopes, load results, prestress losses and design, "
+      "code checks, the report file");
+  return lines;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "core/AppAnalysis.h"
 
 // The analysis of the document: the stages from the frames of the bridge model to the code
@@ -16,3 +19,17 @@ class AnalysisDriver : public AppAnalysis {
   void writeFEInput(AppManager& manager, const std::string& path) override;
   void exportSAP(AppManager& manager, const std::string& path, const SAPinput& parameters) override;
 };
+
+// Asked before an analysis is started from a batch run: the message when the document gives it
+// nothing to work on (no bridge, or a bridge without spans), else empty. The driver itself would
+// solve an empty frame and pass every stage, which reads as success.
+std::string nothingToAnalyse(const AppManager& manager);
+
+// Whether the last analysis got as far as a solved FE model; one that stopped before (no active
+// loads) has told the user why.
+bool analysisWasPerformed(const AppManager& manager);
+
+// What the last analysis produced, one line each, for the end of a batch run. The stage names
+// stand for work of which only part is built, so the lines say what exists and name what the
+// program cannot produce yet.
+std::vector<std::string> describeAnalysisProducts(const AppManager& manager);

@@ -74,7 +74,7 @@ TEST_F(LoadAnalysisStepsTest, FactoringMakesAResponseAtEverySpanPointWithOneStep
     SCOPED_TRACE(i);
     // Two blanks before the bracket.
     EXPECT_EQ(pump_.steps[i],
-              "Factoring Loads  (" + points[i]->getDescription(true, false, true, 30) + ")...");
+              "Factoring Loads  (" + points[i]->getDescription(true, true, true, 30) + ")...");
   }
   EXPECT_THAT(pump_.steps[0], ::testing::HasSubstr("Span 1"));
 

@@ -1,15 +1,26 @@
-// The main job as a new user runs it: the batch program on the bundled example, and on the
-// example made unstable.
+// The main job as a new user runs it: the batch program on the bundled example, on the example
+// made unstable, on documents with nothing to analyse, and the command line's usage.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <regex>
 #include <string>
+#include <vector>
 
+#include "core/AppManager.h"
+#include "root/DocumentFile.h"
+#include "root/RootParts.h"
 #include "support/TempFiles.h"
+#include "units/UnitsCfg.h"
+
+extern char** environ;
 
 #ifdef ORVALE_PROGRAM
 namespace {
@@ -35,6 +46,55 @@ std::string examplePath() {
   return (std::filesystem::path(ORVALE_SOURCE_DIR) / "examples" / "example.orv").string();
 }
 
+struct ProgramRun {
+  int status = -1;
+  std::string out;
+  std::string err;
+  // The standard output as the program wrote it, one entry per write.
+  std::vector<std::string> outWrites;
+};
+
+// Runs the program with the arguments, no shell between. Its standard output is a pipe in packet
+// mode, where every write stays one packet and every read takes one packet, so the reads show
+// how the program cut its output; a pipe makes the C library buffer fully, as in a log.
+ProgramRun runProgram(const std::vector<std::string>& arguments) {
+  ProgramRun run;
+  const std::string errPath = test_support::tempPath("stderr.txt");
+  int fds[2];
+  if (::pipe2(fds, O_DIRECT | O_CLOEXEC) != 0) return run;
+  posix_spawn_file_actions_t actions;
+  ::posix_spawn_file_actions_init(&actions);
+  ::posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+  ::posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  std::vector<std::string> words{ORVALE_PROGRAM};
+  words.insert(words.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  const int spawned = ::posix_spawn(&pid, ORVALE_PROGRAM, &actions, nullptr, argv.data(), environ);
+  ::posix_spawn_file_actions_destroy(&actions);
+  ::close(fds[1]);
+  if (spawned == 0) {
+    std::vector<char> buffer(1 << 16);
+    ssize_t count = 0;
+    while ((count = ::read(fds[0], buffer.data(), buffer.size())) > 0) {
+      run.outWrites.emplace_back(buffer.data(), static_cast<std::size_t>(count));
+      run.out += run.outWrites.back();
+    }
+    int status = 0;
+    if (::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  }
+  ::close(fds[0]);
+  run.err = test_support::readText(errPath);
+  std::filesystem::remove(errPath);
+  return run;
+}
+
+bool contains(const std::string& text, const std::string& part) {
+  return text.find(part) != std::string::npos;
+}
+
 }  // namespace
 
 TEST(BatchRun, TheExampleIsSolvedForEveryLoadCaseAndRunsToTheEnd) {
@@ -45,7 +105,14 @@ TEST(BatchRun, TheExampleIsSolvedForEveryLoadCaseAndRunsToTheEnd) {
   std::smatch match;
   ASSERT_TRUE(std::regex_search(run.output, match, solved)) << run.output;
   EXPECT_GT(std::stoi(match[1]), 3) << run.output;
-  EXPECT_NE(run.output.find("Analysis stage reached: spec_check"), std::string::npos) << run.output;
+  // The end names what was produced and what is not built yet, never a stage whose work is
+  // missing: the load-side steps ran once per superstructure point (11 on each of three spans).
+  EXPECT_TRUE(contains(
+      run.output, "FE model solved: " + match[1].str() + " load cases of " + match[2].str() + " equations"))
+      << run.output;
+  EXPECT_TRUE(contains(run.output, "load-side steps run at 33 result points")) << run.output;
+  EXPECT_TRUE(contains(run.output, "not built yet, so not produced:")) << run.output;
+  EXPECT_FALSE(contains(run.output, "Analysis stage reached")) << run.output;
 }
 
 TEST(BatchRun, AnUnstableStructureStopsWithTheErrorAndStatusOne) {
@@ -68,5 +135,140 @@ TEST(BatchRun, AnUnstableStructureStopsWithTheErrorAndStatusOne) {
   EXPECT_TRUE(std::regex_search(run.output, named)) << run.output;
   EXPECT_EQ(run.output.find("Analysis stage reached"), std::string::npos) << run.output;
   std::filesystem::remove(path);
+}
+
+TEST(BatchRun, EachLineIsWrittenAsItHappensWhenTheOutputIsAPipe) {
+  // A killed run leaves in its log what it wrote; with whole lines written one by one, the log
+  // holds every step reached.
+  const ProgramRun run = runProgram({"-c", examplePath()});
+  ASSERT_EQ(run.status, 0) << run.out << run.err;
+  int factoring = 0;
+  for (const std::string& write : run.outWrites) {
+    SCOPED_TRACE(write);
+    ASSERT_FALSE(write.empty());
+    EXPECT_EQ(write.find('\n'), write.size() - 1) << "one whole line per write";
+    if (write.rfind("  Factoring Loads", 0) == 0) ++factoring;
+  }
+  EXPECT_EQ(factoring, 33);
+  EXPECT_TRUE(contains(run.out, "  Solving FE model...\n")) << run.out;
+}
+
+TEST(BatchRun, StationsInProgressLinesCarryTheDocumentsLengthUnit) {
+  // The example's spans are divided into tenths: span 1 is 30 m long, so its second point
+  // stands 3 m = 3 / 0.3048 ft = 9.84 ft from the span's begin.
+  const std::string text = test_support::readText(examplePath());
+  const std::string usSystem = "<UserUnitSystem Type='S'> \"US\" </UserUnitSystem>";
+  ASSERT_TRUE(contains(text, usSystem));
+  std::string metric = text;
+  metric.replace(metric.find(usSystem), usSystem.size(),
+                 "<UserUnitSystem Type='S'> \"SI\" </UserUnitSystem>");
+  const std::string metricPath = test_support::tempPath("metric.orv");
+  test_support::writeText(metricPath, metric);
+
+  const struct {
+    std::string name, path;
+    std::regex station;
+  } cases[] = {
+      {"US", examplePath(), std::regex(R"(\n  Factoring Loads  \(Span 1  \(9\.84 ft\)\)\.\.\.\n)")},
+      {"SI", metricPath, std::regex(R"(\n  Factoring Loads  \(Span 1  \(3\.0+ m\)\)\.\.\.\n)")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ProgramRun run = runProgram({"-c", c.path});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(std::regex_search(run.out, c.station)) << run.out;
+  }
+  std::filesystem::remove(metricPath);
+}
+
+TEST(BatchRun, ADocumentWithNothingToAnalyseIsRefusedWithStatusOne) {
+  // A new document: its bridge has no spans.
+  const std::string newPath = test_support::tempPath("new.orv");
+  {
+    installRootParts();
+    auto manager = std::make_unique<AppManager>();
+    manager->reset();
+    saveDocument(*manager, newPath);
+    manager.reset();
+    resetUserUnitsCfg();
+  }
+  const std::string emptyRootPath = test_support::tempPath("empty-root.orv");
+  test_support::writeText(emptyRootPath, "<Orvale/>\r\n");
+
+  // The example with its dead loads and its vehicles switched off.
+  std::string unloaded = test_support::readText(examplePath());
+  for (const std::string key : {"ActiveDL", "ActiveADL"}) {
+    const std::string on = "<" + key + " Type='B'> true </" + key + ">";
+    ASSERT_TRUE(contains(unloaded, on)) << key;
+    unloaded.replace(unloaded.find(on), on.size(), "<" + key + " Type='B'> false </" + key + ">");
+  }
+  const std::size_t vehiclesBegin = unloaded.find("<ActiveVehicles");
+  const std::size_t vehiclesEnd = unloaded.find("</ActiveVehicles>");
+  ASSERT_LT(vehiclesBegin, vehiclesEnd);
+  const std::string vehicles = unloaded.substr(vehiclesBegin, vehiclesEnd - vehiclesBegin);
+  const std::string vehiclesOff = std::regex_replace(vehicles, std::regex("> 1 <"), "> 0 <");
+  ASSERT_NE(vehiclesOff, vehicles);
+  unloaded.replace(vehiclesBegin, vehicles.size(), vehiclesOff);
+  const std::string unloadedPath = test_support::tempPath("unloaded.orv");
+  test_support::writeText(unloadedPath, unloaded);
+
+  const std::string noSpans = "The bridge has no spans: there is nothing to analyse.";
+  const struct {
+    std::string path, message;
+  } cases[] = {
+      {newPath, noSpans},
+      {emptyRootPath, noSpans},
+      {unloadedPath, "There are no active loads.\nAnalysis will not be performed."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    const ProgramRun run = runProgram({"-c", c.path});
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_TRUE(contains(run.err, c.message)) << run.err;
+    EXPECT_FALSE(contains(run.out, "Analyzing Model")) << run.out;
+    EXPECT_FALSE(contains(run.out, "Analysis finished")) << run.out;
+  }
+  for (const std::string& path : {newPath, emptyRootPath, unloadedPath}) std::filesystem::remove(path);
+}
+
+TEST(BatchRun, TheCommandLineAnswersWithUsageAndItsStatus) {
+  const std::string usage = "Usage: orvale";
+  const struct {
+    std::vector<std::string> arguments;
+    int status;
+    // Expected in the standard output and in the error stream; empty: that stream stays empty.
+    std::string out, err;
+  } cases[] = {
+      {{"--help"}, 0, usage, ""},
+      {{"-h"}, 0, usage, ""},
+      {{"/?"}, 0, usage, ""},
+      {{}, 0, "Orvale ", ""},
+      {{"--frobnicate"}, 2, "", "unknown option '--frobnicate'"},
+      {{"-x", examplePath()}, 2, "", "unknown option '-x'"},
+      // Until the window shell exists, a document given alone is pointed to the batch run.
+      {{examplePath()}, 2, "", "the window shell is not built yet"},
+      {{"-c", examplePath(), examplePath()}, 2, "", "more than one document"},
+      {{"-c"}, 2, "Orvale ", "No file name was given"},
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    for (const std::string& argument : c.arguments) shown += argument + " ";
+    SCOPED_TRACE(shown);
+    const ProgramRun run = runProgram(c.arguments);
+    EXPECT_EQ(run.status, c.status) << run.out << run.err;
+    if (c.out.empty())
+      EXPECT_EQ(run.out, "");
+    else
+      EXPECT_TRUE(contains(run.out, c.out)) << run.out;
+    if (c.err.empty()) {
+      EXPECT_EQ(run.err, "");
+    } else {
+      EXPECT_TRUE(contains(run.err, c.err)) << run.err;
+      // A usage error shows the usage with it.
+      if (c.status == 2 && c.out.empty()) {
+        EXPECT_TRUE(contains(run.err, usage)) << run.err;
+      }
+    }
+  }
 }
 #endif

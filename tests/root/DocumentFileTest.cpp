@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <memory>
@@ -97,11 +98,11 @@ TEST_F(DocumentFileTest, TheBatchProgramReadsADocumentThatWasSaved) {
   char buffer[256];
   while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
   const int status = ::pclose(pipe);
-  EXPECT_EQ(status, 0) << output;
-  EXPECT_NE(output.find("Analyzing " + path), std::string::npos) << output;
-  // A new document has active loads (dead loads and the default vehicles): the analysis runs to
-  // its end.
-  EXPECT_NE(output.find("Analysis stage reached: spec_check"), std::string::npos) << output;
+  // The document is read; a new bridge has no spans, so the run stops there with its reason
+  // rather than a reading error.
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << output;
+  EXPECT_EQ(output.find("Persistence Error"), std::string::npos) << output;
+  EXPECT_NE(output.find("there is nothing to analyse"), std::string::npos) << output;
 }
 #endif
 
