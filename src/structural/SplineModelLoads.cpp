@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/AppManager.h"
 #include "core/AppSettings.h"
+#include "core/DocumentContext.h"
 #include "core/MessagePump.h"
 #include "core/TextUtils.h"
 #include "fe/FE_Analysis.h"
@@ -177,8 +177,7 @@ void SplineModel::applyLoads() {
   userSetCases_.clear();
   tendonSetCases_.clear();
 
-  AppManager* manager = getAppManager();
-  const LoadManager* loads = manager ? manager->getLoadManager() : nullptr;
+  const LoadManager* loads = loads_;
   auto active = [loads](int type) { return loads && loads->isLoadTypeActive(type, -1); };
 
   // What the loads will make, read and checked before the first case is made.
@@ -191,14 +190,12 @@ void SplineModel::applyLoads() {
   const bool creep = active(CREEP_LOAD) && loads->isCreepActive();
   const bool live = active(LIVE);
   std::vector<BasicLoadSet*> tendonSets;
-  if (prestress)
-    if (TendonLoadSource* source = getTendonLoadSource()) tendonSets = source->getTendonLoadSets();
+  if (prestress) tendonSets = documentContext().get<TendonLoadSource>().getTendonLoadSets();
   const bool user = active(USER);
   std::vector<UserLoadSet*> userSets;
   if (user) userSets = loads->getUserLoadSets();
 
-  const double step =
-      live && manager && manager->getAppSettings() ? manager->getAppSettings()->getInfluenceStep() : 0.0;
+  const double step = live && settings_ != nullptr ? settings_->getInfluenceStep() : 0.0;
   if (live) checkInfluenceStep(step);
   int setCases = static_cast<int>(tendonSets.size());
   for (std::size_t i = 0; i < userSets.size(); ++i)

@@ -177,7 +177,7 @@ TEST_F(LoadApplicationTest, TemperatureAndCreepAreUnitBodyTemperatures) {
 TEST_F(LoadApplicationTest, LiveLoadWithoutUnitLoadCasesEntersBothInfluenceKeysWithMinusOne) {
   setLiveLoad(true);
   auto model = std::make_unique<SplineModel>(std::make_unique<CountingDriver>());
-  model->buildModel(FrameInput{});
+  model->buildModel(FrameInput{}, sources());
   model->applyLoads();
   EXPECT_EQ(model->getCaseKeys(), (Ints{0, 6, 7}));
   EXPECT_EQ(model->getCaseNumbers(), (Ints{0, -1, -1}));
@@ -237,8 +237,8 @@ TEST_F(LoadApplicationTest, TendonSetsAreAppliedLikeUserSetsOnlyWithPrestress) {
   EXPECT_EQ(model->findTendonSetCase(4), -1);
 }
 
-TEST_F(LoadApplicationTest, WithoutATendonSourceThePrestressKeysAreMinusOne) {
-  installTendonLoadSource(nullptr);
+TEST_F(LoadApplicationTest, WithoutTendonSetsThePrestressKeysAreMinusOne) {
+  load_test::FakeTendons none;
   setCables(true);
   auto model = build();
   model->applyLoads();
