@@ -1,15 +1,13 @@
 #include "checks/SpecCheckDriver.h"
 
-#include "core/AppManager.h"
+#include "core/DocumentContext.h"
 #include "prestress/PrestressLossManager.h"
 
 void SpecCheckDriver::prepareChecks() {}
 
 void SpecCheckDriver::runLossStressChecks() {
   // The loss manager computes its own stress checks.
-  if (AppManager* manager = getAppManager()) {
-    if (PrestressLossManager* losses = manager->getPrestressLossManager()) losses->checkStresses();
-  }
+  if (PrestressLossManager* losses = documentContext().prestressLossManager()) losses->checkStresses();
 }
 
 void SpecCheckDriver::runPSStressChecks(const std::string& responseName) {

@@ -9,9 +9,9 @@ namespace {
 
 DocumentContext* current = nullptr;
 
-// Stands in while no document is open; install functions may still fill it.
-DocumentContext& noDocument() {
-  static DocumentContext context;
+// Stands in while no document is open: nothing is ever filled in.
+const DocumentContext& noDocument() {
+  static const DocumentContext context;
   return context;
 }
 
@@ -20,8 +20,6 @@ DocumentContext& noDocument() {
 void reportMissingService(const char* serviceName) {
   reportError(std::string("The document context has no ") + serviceName, true);
 }
-
-DocumentContext::DocumentContext(AppManager& document) : document_(&document), base_(&noDocument()) {}
 
 DocumentContext::~DocumentContext() {
   resign();
@@ -99,10 +97,6 @@ void DocumentContext::resign() {
 }
 
 const DocumentContext& documentContext() {
-  return current != nullptr ? *current : noDocument();
-}
-
-DocumentContext& mutableDocumentContext() {
   return current != nullptr ? *current : noDocument();
 }
 

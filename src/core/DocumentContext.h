@@ -40,10 +40,8 @@ class DocumentContext {
  public:
   // A context without a document: no parts, only what is filled in.
   DocumentContext() = default;
-  // The context of the document the manager owns. What it leaves empty comes from the context
-  // that stands in while no document is open, where the install functions put what they are
-  // given then.
-  explicit DocumentContext(AppManager& document);
+  // The context of the document the manager owns.
+  explicit DocumentContext(AppManager& document) : document_(&document) {}
   ~DocumentContext();
   DocumentContext(const DocumentContext&) = delete;
   DocumentContext& operator=(const DocumentContext&) = delete;
@@ -114,9 +112,6 @@ class DocumentContext {
 // The context of the open document; an empty context (no document, no services) while none is
 // open.
 const DocumentContext& documentContext();
-
-// The open document's context for changing it; the remaining install functions use it.
-DocumentContext& mutableDocumentContext();
 
 // For a test: for the life of a scope, an overlay on the open document's context is the open
 // document's context. Services filled in through it hide the document's own; everything else

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <memory>
 
-#include "core/AppManager.h"
+#include "core/DocumentContext.h"
 #include "core/Math.h"
 #include "core/Persistence.h"
 #include "loads/LoadManager.h"
@@ -101,13 +101,13 @@ const Column* columnOf(const BridgePoint& point) {
 }
 
 const BridgeConnectivity* connectivity() {
-  const BridgeModel* model = openBridgeModel();
+  const BridgeModel* model = documentContext().bridgeModel();
   return model != nullptr ? model->getConnectivity() : nullptr;
 }
 
 // A walk over the substructures takes at most one step more than there are spans.
 int substructureSteps() {
-  const BridgeModel* model = openBridgeModel();
+  const BridgeModel* model = documentContext().bridgeModel();
   return model != nullptr ? model->getModelInput()->getNumSpans() + 2 : 0;
 }
 
@@ -160,8 +160,7 @@ double columnPointLanes(const BridgePoint& point, const std::vector<LaneLayInfo>
 }
 
 int singleLaneSetting() {
-  const AppManager* manager = getAppManager();
-  const LoadManager* loads = manager != nullptr ? manager->getLoadManager() : nullptr;
+  const LoadManager* loads = documentContext().loadManager();
   return loads != nullptr ? loads->getSingleLane() : 0;
 }
 
@@ -291,7 +290,7 @@ double LaneLayout::interpolateNumberOfLanes(const BridgePoint& point,
 
 double LaneLayout::computeNumberOfLanes(const BridgePoint& point, const std::string& /*category*/,
                                         const std::string& forceApplication) const {
-  const Specification* spec = Specification::current();
+  const Specification* spec = documentContext().specification();
   if (spec == nullptr) return 1.0;
   if (isSpanPoint(point)) return spanPointComputedLanes(point, *spec, forceApplication);
   const Column* column = columnOf(point);

@@ -1,7 +1,5 @@
 #include "loads/LoadAnalysisParts.h"
 
-#include "core/DocumentContext.h"
-
 namespace {
 
 class InertInfluenceLoader : public InfluenceLoader {};
@@ -72,12 +70,4 @@ class InertFactory : public LoadAnalysisFactory {
 LoadAnalysisFactory& LoadAnalysisFactory::inertService() {
   static InertFactory inert;
   return inert;
-}
-
-void installLoadAnalysisFactory(LoadAnalysisFactory* factory) {
-  mutableDocumentContext().set<LoadAnalysisFactory>(factory);
-}
-
-LoadAnalysisFactory& getLoadAnalysisFactory() {
-  return documentContext().get<LoadAnalysisFactory>();
 }

@@ -11,7 +11,7 @@ class UnfactoredReac;
 
 // The load-side analysis objects that the load manager creates, owns and drives. Their
 // computations live in the load analysis and prestress folders, above this one, so the manager
-// knows them only through these bases and makes them through the installed LoadAnalysisFactory.
+// knows them only through these bases and makes them through the document's LoadAnalysisFactory.
 
 // The moving-load engine, kept for the whole document.
 class InfluenceLoader {
@@ -102,8 +102,8 @@ class HingeCurl {
   BridgeObject* span_;
 };
 
-// Makes the analysis objects. The application root installs the real one; tests install fakes.
-// Until one is installed the manager uses inert objects that compute nothing.
+// Makes the analysis objects: the document context's slot. The application root fills in the real
+// one; tests fill in fakes. Without one the manager uses inert objects that compute nothing.
 class LoadAnalysisFactory {
  public:
   static constexpr const char* kServiceName = "load analysis factory";
@@ -118,7 +118,3 @@ class LoadAnalysisFactory {
   virtual std::unique_ptr<Camber> createCamber(BridgeObject* member) = 0;
   virtual std::unique_ptr<HingeCurl> createHingeCurl(BridgeObject* span) = 0;
 };
-
-// Not owned; null puts the inert factory back.
-void installLoadAnalysisFactory(LoadAnalysisFactory* factory);
-LoadAnalysisFactory& getLoadAnalysisFactory();

@@ -1,6 +1,6 @@
 #include "loads/LoadCases.h"
 
-#include "core/AppManager.h"
+#include "core/DocumentContext.h"
 #include "core/Persistence.h"
 #include "loads/LoadCase.h"
 #include "spec/Specification.h"
@@ -97,8 +97,7 @@ void LoadCases::buildDefaults() {
 }
 
 void LoadCases::updateQualifiers() {
-  const AppManager* manager = getAppManager();
-  const Specification* specification = manager ? manager->getSpecification() : nullptr;
+  const Specification* specification = documentContext().specification();
   if (!specification) return;
   const int type = specification->getSpecType();
   if (type != Specification::kLRFD && type != Specification::kLFD) return;

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <list>
 
-#include "core/AppManager.h"
+#include "core/DocumentContext.h"
 #include "core/Persistence.h"
 #include "loads/LoadFactors.h"
 #include "loads/LoadManager.h"
@@ -62,8 +62,7 @@ void LoadComb::persist(Persistence& persistence) {
 
 const LoadManager* LoadComb::loadManager() const {
   if (loads_ != nullptr) return loads_;
-  const AppManager* manager = getAppManager();
-  return manager != nullptr ? manager->getLoadManager() : nullptr;
+  return documentContext().loadManager();
 }
 
 double LoadComb::getLoadFactor(const LoadType* loadType, const std::string& secondKey,
@@ -81,7 +80,7 @@ void LoadComb::addLoadType(LoadType* loadType) {
 void LoadComb::build() {
   loadTypes_.clear();
   const LoadManager* loads = loadManager();
-  const Specification* specification = Specification::current();
+  const Specification* specification = documentContext().specification();
   if (loads == nullptr || loads->getLoadFactors() == nullptr) return;
   const LoadFactors& table = *loads->getLoadFactors();
   const int specType = specification != nullptr ? specification->getSpecType() : -1;

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "core/AppManager.h"
+#include "core/DocumentContext.h"
 #include "core/OwnedPointers.h"
 #include "core/Persistence.h"
 #include "loads/LoadComb.h"
@@ -10,8 +10,7 @@
 #include "loads/LoadManager.h"
 
 LoadCombs::LoadCombs() {
-  const AppManager* manager = getAppManager();
-  build(manager != nullptr ? manager->getLoadManager() : nullptr);
+  build(documentContext().loadManager());
 }
 
 LoadCombs::LoadCombs(const LoadManager& loads) {

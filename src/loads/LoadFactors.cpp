@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "core/AppManager.h"
+#include "core/DocumentContext.h"
 #include "core/MessagePump.h"
 #include "core/Persistence.h"
 #include "core/PersistenceException.h"
@@ -39,8 +39,7 @@ void checkSameLength(const char* key, const std::vector<A>& list, const char* ot
 }
 
 const LoadManager* documentLoadManager() {
-  const AppManager* manager = getAppManager();
-  return manager != nullptr ? manager->getLoadManager() : nullptr;
+  return documentContext().loadManager();
 }
 
 }  // namespace
@@ -182,7 +181,7 @@ void LoadFactors::checkUserEntries(const LoadManager& loads) const {
 }
 
 bool LoadFactors::isLfd() {
-  const Specification* specification = Specification::current();
+  const Specification* specification = documentContext().specification();
   return specification != nullptr && specification->getSpecType() == Specification::kLFD;
 }
 
@@ -198,7 +197,7 @@ void LoadFactors::buildFor(const LoadManager* loads) {
   combDescrips_.clear();
   combTypeStrs_.clear();
   factors_.clear();
-  const Specification* specification = Specification::current();
+  const Specification* specification = documentContext().specification();
   if (specification != nullptr) {
     specification->getLoadFactorColumns(rowCodes_, rowQualifiers_, rowCases_);
     specification->getLimitStateNames(combinations_, combDescrips_, combTypeStrs_);

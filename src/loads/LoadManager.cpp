@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <utility>
 
-#include "core/AppManager.h"
+#include "core/DocumentContext.h"
 #include "core/OwnedPointers.h"
 #include "loads/AddedDeadLoad.h"
 #include "loads/DeadLoadSet.h"
@@ -43,7 +43,7 @@ LoadManager::LoadManager()
       addedDeadLoad_(std::make_unique<AddedDeadLoad>()) {
   addSpecificationVehicles();
   laneLayout_ = std::make_unique<LaneLayout>();
-  influenceLoader_ = getLoadAnalysisFactory().createInfluenceLoader();
+  influenceLoader_ = documentContext().get<LoadAnalysisFactory>().createInfluenceLoader();
 }
 
 LoadManager::LoadManager(const LoadManager& other) : AppObject(other) {}
@@ -138,7 +138,7 @@ double LoadManager::getImpactFactor(const LiveLoadVehicle& vehicle, double impac
     return 1.0;
   }
   if (impactApplication_ == 'P') {
-    const Specification* specification = Specification::current();
+    const Specification* specification = documentContext().specification();
     return specification != nullptr ? specification->calcDynamicLoadAllowance(category, impactSpanLength)
                                     : 1.0;
   }
@@ -159,9 +159,8 @@ bool LoadManager::isLoadTypeActive(int code, int index) const {
     case 2:
       return index >= 0 ? isVehicleActive(index) : anyActive(activeVehicles_);
     case 3: {
-      AppManager* manager = getAppManager();
-      return manager != nullptr && manager->getBridgeModel() != nullptr &&
-             manager->getBridgeModel()->hasPrestressCables();
+      const BridgeModel* model = documentContext().bridgeModel();
+      return model != nullptr && model->hasPrestressCables();
     }
     case 4:
       return index >= 0 ? isUserLoadSetActive(index) : anyActive(activeUserLoads_);
@@ -268,7 +267,7 @@ void LoadManager::setUserLoadSets(const std::vector<UserLoadSet*>& sets) {
 }
 
 void LoadManager::addSpecificationVehicles() {
-  const Specification* specification = Specification::current();
+  const Specification* specification = documentContext().specification();
   if (specification == nullptr) return;
   std::vector<std::unique_ptr<LiveLoadVehicle>> defaults = specification->getDefaultVehicles();
   numSpecVehicles_ = static_cast<int>(defaults.size());
@@ -278,7 +277,7 @@ void LoadManager::addSpecificationVehicles() {
 }
 
 void LoadManager::removeSpecificationVehicles() {
-  const Specification* specification = Specification::current();
+  const Specification* specification = documentContext().specification();
   for (int i = static_cast<int>(vehicles_.size()) - 1; i >= 0; --i) {
     LiveLoadVehicle& vehicle = *vehicles_[static_cast<std::size_t>(i)];
     if (i >= numSpecVehicles_) {
@@ -306,7 +305,7 @@ void LoadManager::removeSpecificationVehicles() {
 }
 
 void LoadManager::applySpecificationChange() {
-  const Specification* specification = Specification::current();
+  const Specification* specification = documentContext().specification();
   if (specification == nullptr || !specification->isTypeChanged()) return;
   if (specification->isChangePending()) {
     removeSpecificationVehicles();

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "core/AppManager.h"
+#include "core/DocumentContext.h"
 #include "core/MessagePump.h"
 #include "core/OwnedPointers.h"
 #include "loads/LoadAnalysisParts.h"
@@ -22,8 +22,7 @@
 namespace {
 
 const BridgeModel* openModel() {
-  const AppManager* manager = getAppManager();
-  return manager != nullptr ? manager->getBridgeModel() : nullptr;
+  return documentContext().bridgeModel();
 }
 
 // The superstructure result points, in the order of their list; none without a model.
@@ -62,7 +61,7 @@ LoadStage* LoadManager::getLoadStage(int code) const {
 
 void LoadManager::createUnfactoredLoads() {
   unfactoredLoads_.reset();
-  unfactoredLoads_ = getLoadAnalysisFactory().createUnfactoredLoads();
+  unfactoredLoads_ = documentContext().get<LoadAnalysisFactory>().createUnfactoredLoads();
 }
 
 void LoadManager::computeUnfactoredLoads() {
@@ -90,7 +89,8 @@ void LoadManager::factorLoads() {
     // With its unit: a bare station in a log or the status bar cannot be read back to the bridge.
     advanceProgress("Factoring Loads  (" + point.getDescription(true, true, true, 30) + ")...");
     if (!liesOnSpan(point)) continue;
-    std::unique_ptr<CombRespSpan> response = getLoadAnalysisFactory().createCombRespSpan(point);
+    std::unique_ptr<CombRespSpan> response =
+        documentContext().get<LoadAnalysisFactory>().createCombRespSpan(point);
     if (!response) continue;
     response->compute();
     spanResponses_[i] = std::move(response);
@@ -103,7 +103,8 @@ void LoadManager::setUpPjackDesign() {
   pjackResponses_.clear();
   pjackResponses_.resize(points.size());
   for (std::size_t i = 0; i < points.size(); ++i) {
-    std::unique_ptr<CombRespPjack> response = getLoadAnalysisFactory().createCombRespPjack(*points[i]);
+    std::unique_ptr<CombRespPjack> response =
+        documentContext().get<LoadAnalysisFactory>().createCombRespPjack(*points[i]);
     if (!response) continue;
     response->compute();
     pjackResponses_[i] = std::move(response);
@@ -122,7 +123,7 @@ void LoadManager::computeCamberAndHingeCurl() {
   const BridgeModel* model = openModel();
   const BridgeConnectivity* links = model != nullptr ? model->getConnectivity() : nullptr;
   if (links == nullptr) return;
-  LoadAnalysisFactory& factory = getLoadAnalysisFactory();
+  LoadAnalysisFactory& factory = documentContext().get<LoadAnalysisFactory>();
   auto addCamber = [&](BridgeObject* member) {
     std::unique_ptr<Camber> camber = factory.createCamber(member);
     if (!camber) return;

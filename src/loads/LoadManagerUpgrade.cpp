@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/DocumentContext.h"
 #include "core/MessagePump.h"
 #include "loads/LoadFactors.h"
 #include "loads/LoadManager.h"
@@ -53,7 +54,7 @@ void addReplacementEntry(LiveLoadVehicle& vehicle, LongTruck* truck) {
 // the library only while this document is open: a save would name them, and the next read would
 // find no such name. The vehicles that use them get user copies, which the document stores.
 void LoadManager::keepStoredLibraryObjects() {
-  const Specification* specification = Specification::current();
+  const Specification* specification = documentContext().specification();
   if (specification == nullptr) return;
   Specification rows(*specification);
   rows.buildVehicleLibrary();
@@ -101,7 +102,7 @@ void LoadManager::findSpecObjects() {
 }
 
 void LoadManager::upgradeVehicles() {
-  const Specification* specification = Specification::current();
+  const Specification* specification = documentContext().specification();
   LongTruck* replacement = specification ? specification->findTruck(kReplacementTruck) : nullptr;
   const int numVehicles = static_cast<int>(vehicles_.size());
   const int numSpec = std::clamp(numSpecVehicles_, 0, numVehicles);

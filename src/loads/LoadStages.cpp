@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <list>
 
-#include "core/AppManager.h"
+#include "core/DocumentContext.h"
 #include "core/Persistence.h"
 #include "loads/LoadManager.h"
 #include "loads/LoadStage.h"
@@ -19,8 +19,7 @@ bool isInitialDeadLoad(const LoadType* loadType) {
 }  // namespace
 
 LoadStages::LoadStages() {
-  const AppManager* manager = getAppManager();
-  build(manager != nullptr ? manager->getLoadManager() : nullptr);
+  build(documentContext().loadManager());
 }
 
 LoadStages::LoadStages(const LoadManager& loads) {

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "core/AppManager.h"
+#include "core/DocumentContext.h"
 #include "core/Persistence.h"
 #include "loads/LoadManager.h"
 #include "loads/UserLoadSet.h"
@@ -21,8 +21,7 @@ const EnumMapping& codeNames() {
 }
 
 const LoadManager* documentLoads() {
-  const AppManager* manager = getAppManager();
-  return manager != nullptr ? manager->getLoadManager() : nullptr;
+  return documentContext().loadManager();
 }
 
 // The name of the object at the index, or the fallback past the end of the list.
@@ -83,7 +82,7 @@ std::string LoadType::makeGenericName(int code, int index) {
 }
 
 std::string LoadType::makeSpecName(int code, int index) {
-  const Specification* specification = Specification::current();
+  const Specification* specification = documentContext().specification();
   const int type = specification != nullptr ? specification->getSpecType() : -1;
   // A user load set is addressed the same way under every code.
   if (code == kUserLoad) return "USER";

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/AppManager.h"
+#include "core/DocumentContext.h"
 #include "core/MessagePump.h"
 #include "core/TextUtils.h"
 #include "model/Bent.h"
@@ -39,13 +39,13 @@ const Column* asColumn(const BridgeObject* member) {
 }
 
 const BridgeConnectivity* connectivity() {
-  const BridgeModel* model = openBridgeModel();
+  const BridgeModel* model = documentContext().bridgeModel();
   return model ? model->getConnectivity() : nullptr;
 }
 
 // No walk takes more steps than the model has spans.
 int spanSteps() {
-  const BridgeModel* model = openBridgeModel();
+  const BridgeModel* model = documentContext().bridgeModel();
   return model ? model->getModelInput()->getNumSpans() + 1 : 0;
 }
 
@@ -150,7 +150,7 @@ BPcomputer::Matrix BPcomputer::getTransformation(const std::string& direction) c
   request.setProvider(3);
   request.setPoint(const_cast<BridgePoint*>(point_));
   request.setDirection(direction);
-  if (AppManager* manager = getAppManager()) manager->dispatchTransport(&request);
+  documentContext().dispatchTransport(request);
   return request.getMatrix();
 }
 
@@ -219,7 +219,7 @@ SectionProperties BPcomputer::computeSectionProperties() const {
 }
 
 SectionProperties BPcomputer::getSectionProperties() const {
-  const BridgeModel* model = openBridgeModel();
+  const BridgeModel* model = documentContext().bridgeModel();
   SectionProperties properties;
   if (model && point_ && model->findPointProperties(*point_, properties)) return properties;
   properties = computeSectionProperties();
@@ -403,7 +403,7 @@ bool BPcomputer::isDeadLoadMomentNegative() const {
   request.setPoint(const_cast<BridgePoint*>(point_));
   // The load on every span, shaped like the dead load.
   request.setLoadType(0);
-  if (AppManager* manager = getAppManager()) manager->dispatchTransport(&request);
+  documentContext().dispatchTransport(request);
   return request.getPointValues()[5] < 0.0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/DocumentContext.h"
 #include "core/EnumMapping.h"
 #include "core/Persistence.h"
 #include "model/BridgeModel.h"
@@ -50,7 +51,7 @@ std::vector<double> Bent::getColumnDistances() const {
 }
 
 Point3D Bent::getPointAt(double distance, double fraction) const {
-  const BridgeModel* model = openBridgeModel();
+  const BridgeModel* model = documentContext().bridgeModel();
   if (model) return model->getSubstructurePointAt(this, distance, fraction);
   return pointAlongLine(Point3D(), *this, distance, fraction);
 }
@@ -63,7 +64,7 @@ Point3D Bent::getColumnEndPoint(const Column* column, int end, double fraction) 
 }
 
 double Bent::getSoffitElevation() const {
-  const BridgeModel* model = openBridgeModel();
+  const BridgeModel* model = documentContext().bridgeModel();
   return model ? model->getSoffitElevation(this) : 0.0;
 }
 

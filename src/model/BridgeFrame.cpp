@@ -1,5 +1,6 @@
 #include "model/BridgeFrame.h"
 
+#include "core/DocumentContext.h"
 #include "core/Persistence.h"
 #include "model/BridgeConnectivity.h"
 #include "model/BridgeModel.h"
@@ -96,7 +97,7 @@ void BridgeFrame::getExtent(Span*& begSpan, double& begDist, char& begBrak, Span
 
 std::vector<Span*> BridgeFrame::spansInFrame() const {
   std::vector<Span*> spans;
-  const BridgeModel* model = openBridgeModel();
+  const BridgeModel* model = documentContext().bridgeModel();
   if (!begSpan_) return spans;
   if (!model) {
     spans.push_back(begSpan_);
@@ -180,7 +181,7 @@ void BridgeFrame::computeMaterial() {
 
 void BridgeFrame::getBridgePoints(std::vector<BridgePoint*>& points, bool restrict, int list) const {
   points.clear();
-  const BridgeModel* model = openBridgeModel();
+  const BridgeModel* model = documentContext().bridgeModel();
   if (!restrict) {
     if (model) points = model->getBridgePoints(nullptr, list);
     return;

@@ -4,8 +4,8 @@ class Span;
 
 // The model's answers about where things lie along the bridge, as spans and span hinges ask for
 // them: the distance of a span's begin from the bridge begin and the alignment's bearings at a
-// distance along the bridge. The bridge model of the open document answers them; tests install
-// their own.
+// distance along the bridge. The bridge model of the open document answers them (its context's
+// slot, missing while no model is open); tests fill in their own.
 class BridgeGeometry {
  public:
   static constexpr const char* kServiceName = "bridge geometry";
@@ -24,8 +24,3 @@ class BridgeGeometry {
  protected:
   ~BridgeGeometry() = default;
 };
-
-// The geometry of the open document, or null while none is installed. Not owned.
-BridgeGeometry* installedBridgeGeometry();
-// Installs the geometry (null removes it); gives back the one it replaces.
-BridgeGeometry* installBridgeGeometry(BridgeGeometry* geometry);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <sstream>
 
-#include "core/AppManager.h"
 #include "core/DocumentContext.h"
 #include "core/Persistence.h"
 #include "core/PersistentStorage.h"
@@ -57,10 +56,6 @@ class MemoryStorage : public PersistentStorage {
 };
 
 }  // namespace
-
-BridgeModel* openBridgeModel() {
-  return documentContext().bridgeModel();
-}
 
 BridgeModel::BridgeModel()
     : input_(std::make_unique<BridgeModelInput>()),
@@ -129,8 +124,8 @@ void BridgeModel::persist(Persistence& persistence) {
   bool withGeneralData = true;
   if (persistence.isLoading() && !readingOwnCopy_) {
     // Documents before 1.0.0 hold no general data: the new model's defaults stay.
-    const AppManager* manager = getAppManager();
-    withGeneralData = !(manager && manager->getProgramVersion()->isFileVersionOlderThan("1.0.0"));
+    const ProgramVersion* version = documentContext().programVersion();
+    withGeneralData = !(version && version->isFileVersionOlderThan("1.0.0"));
   }
   input_->persist(persistence, withGeneralData);
 }
@@ -223,7 +218,7 @@ void BridgeModel::updateBentColumns() {
 }
 
 void BridgeModel::recomputeMaterials() {
-  if (!specificationServices().isChangeApplied()) return;
+  if (!documentContext().get<SpecificationServices>().isChangeApplied()) return;
   for (int i = 0; i < input_->getNumMaterials(); ++i) {
     BaseMaterial* material = input_->getMaterial(i);
     material->invalidate();

@@ -25,7 +25,7 @@ class Substructure;
 // The root of the structure of one document, owned by the AppManager and stored under
 // "BridgeModel": the input container with every input object and the connectivity record with
 // their order along the bridge. It answers the geometry along the bridge for the objects in it.
-// The model of the open document is installed as the bridge geometry (openBridgeModel).
+// The application root makes the open document's model its context's bridge geometry.
 class BridgeModel : public BridgeObject, public BridgeGeometry {
  public:
   // A new, empty bridge in the document's unit system.
@@ -45,8 +45,8 @@ class BridgeModel : public BridgeObject, public BridgeGeometry {
 
   BridgeModelInput* getModelInput() const { return input_.get(); }
   BridgeConnectivity* getConnectivity() const { return connectivity_.get(); }
-  // The span order that the reinforcement walks when this is the open document's model
-  // (installSpanOrder); the model takes it out again when it is destroyed.
+  // The span order that the reinforcement walks when this is the open document's model (the
+  // application root puts it in the document's context).
   ModelSpanOrder* getSpanOrder() const { return spanOrder_.get(); }
 
   // Geometry along the bridge. Distances from the bridge begin; angles in the internal unit.
@@ -147,6 +147,3 @@ class BridgeModel : public BridgeObject, public BridgeGeometry {
   // Set while a clone reads the document its original wrote, whatever the open file's version.
   bool readingOwnCopy_ = false;
 };
-
-// The model of the open document (the installed bridge geometry), or null.
-BridgeModel* openBridgeModel();

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/AppManager.h"
+#include "core/DocumentContext.h"
 #include "core/MessagePump.h"
 #include "model/Bent.h"
 #include "model/BridgeConnectivity.h"
@@ -156,8 +156,7 @@ int BridgeModel::getNumBridgePoints(const BridgeObject* member, int list) const 
 }
 
 void BridgeModel::warnBeforeAnalysis() const {
-  const AppManager* manager = getAppManager();
-  const bool show = !(manager && manager->isBatchMode());
+  const bool show = !documentContext().isBatchMode();
   auto warn = [show](const char* text) {
     if (show) reportMessage(text, true);
   };

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/DocumentContext.h"
 #include "model/BridgeModel.h"
 #include "model/TransportLine.h"
 #include "units/UnitConverter.h"
@@ -58,7 +59,7 @@ BridgeSupport::BridgeSupport() {
 }
 
 void BridgeSupport::fillTransportLine(TransportLine& request) const {
-  const BridgeModel* model = openBridgeModel();
+  const BridgeModel* model = documentContext().bridgeModel();
   const double shortest = model ? model->getShortestSpanLength() : 0.0;
   // Without spans there is no scale to take the symbol from; one length unit keeps it visible.
   const double s = shortest > 0.0 ? shortest / 20.0 : 1.0;

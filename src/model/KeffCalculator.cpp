@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/DocumentContext.h"
 #include "core/MessagePump.h"
 #include "model/Bent.h"
 #include "model/BridgeConnectivity.h"
@@ -161,7 +162,7 @@ void KeffCalculator::compute() {
   braced_.assign(n, 0.0);
 
   double girders = 0.0;
-  const BridgeModel* model = openBridgeModel();
+  const BridgeModel* model = documentContext().bridgeModel();
   const BridgeConnectivity* links = links_ ? links_ : model ? model->getConnectivity() : nullptr;
   for (int side = 0; side < 2 && links; ++side) {
     const Span* span = side == 0 ? links->getSpanBackOfSub(bent_) : links->getSpanAhedOfSub(bent_);

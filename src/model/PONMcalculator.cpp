@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/DocumentContext.h"
 #include "model/Bent.h"
 #include "model/BridgeConnectivity.h"
 #include "model/BridgeModel.h"
@@ -73,7 +74,7 @@ double PONMcalculator::getBentStiffness(const Bent& bent) {
 void PONMcalculator::compute() {
   spans_.clear();
   distances_.clear();
-  const BridgeModel* model = openBridgeModel();
+  const BridgeModel* model = documentContext().bridgeModel();
   if (!links_ && !model) return;
   const BridgeConnectivity& links = links_ ? *links_ : *model->getConnectivity();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/DocumentContext.h"
 #include "core/EnumMapping.h"
 #include "core/Persistence.h"
 #include "model/BridgeConnectivity.h"
@@ -47,7 +48,7 @@ bool PrestressCable::isWithinExtent(Span* begSpan, double begDist, char /*begBra
                                     double endDist, char /*endBrak*/) const {
   if (cablePaths_.empty()) return false;
   std::vector<Span*> spans;
-  const BridgeModel* model = openBridgeModel();
+  const BridgeModel* model = documentContext().bridgeModel();
   for (Span* span = begSpan; span;
        span = model ? model->getConnectivity()->getSpanAhedOfSpan(span) : nullptr) {
     // A span seen twice means broken links; stop rather than walk for ever.

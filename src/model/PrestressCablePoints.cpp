@@ -3,8 +3,8 @@
 #include <cmath>
 #include <memory>
 
-#include "core/AppManager.h"
 #include "core/AppSettings.h"
+#include "core/DocumentContext.h"
 #include "core/MessagePump.h"
 #include "model/BridgePoint.h"
 #include "model/PrestressCable.h"
@@ -21,10 +21,9 @@ BridgePoint* newPoint(Span* span, double distance) {
 }
 
 double cableStep() {
-  const AppManager* manager = getAppManager();
-  if (!manager || !manager->getAppSettings())
-    reportError("The cable discretization step is not available", true);
-  return manager->getAppSettings()->getCableDiscretizationStep();
+  const AppSettings* settings = documentContext().settings();
+  if (settings == nullptr) reportError("The cable discretization step is not available", true);
+  return settings->getCableDiscretizationStep();
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/DocumentContext.h"
 #include "core/Math.h"
 #include "core/MessagePump.h"
 #include "core/Persistence.h"
@@ -307,7 +308,7 @@ const BaseShape* interpolatedShape(const Station& a, const Station& b, double po
 
 void ReinfFlexRow::fillTransportLine(TransportLine& line) const {
   const ReinforcementStart at = getStartLocation();
-  const SpanOrder* order = installedSpanOrder();
+  const SpanOrder* order = documentContext().find<SpanOrder>();
   if (at.span == nullptr || at.remaining <= 0.0 || order == nullptr) return;
   double remaining = at.remaining;
   if (at.cut <= 0.0) remaining += at.start;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/DocumentContext.h"
 #include "core/MessagePump.h"
 #include "core/Persistence.h"
 #include "core/PersistenceException.h"
@@ -69,7 +70,7 @@ ReinfShearStirrup::ReinfShearStirrup() {
   const double spacing = defaultValue("450.0 mm", "18.0 in");
   auto bundle = std::make_unique<ReinfBundle>();
   bundle->setBundleType("1B");
-  const std::vector<int> sizes = specificationServices().getBarSizes(userUnitSystem());
+  const std::vector<int> sizes = documentContext().get<SpecificationServices>().getBarSizes(userUnitSystem());
   if (sizes.size() > 2) bundle->setBarSize(sizes[2]);
   bundle->compute();
   bundles_.push_back(std::make_unique<ReinfBundle>(*bundle));
@@ -291,7 +292,7 @@ void ReinfShearStirrup::getSectionPolylines(double along, bool fromTop, Polyline
   double d = 0.0;
   if (!locate(along, span, d)) {
     const ReinforcementStart start = getStartLocation();
-    const SpanOrder* order = installedSpanOrder();
+    const SpanOrder* order = documentContext().find<SpanOrder>();
     if (start.cut <= 0.0 || along > start.cut) {
       span = order != nullptr ? order->getLastSpan() : nullptr;
       d = span != nullptr ? span->getLength() : 0.0;

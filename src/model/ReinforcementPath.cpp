@@ -23,26 +23,16 @@ bool below(double a, double b) {
 }
 
 Span* backOf(const Span* span) {
-  const SpanOrder* order = installedSpanOrder();
+  const SpanOrder* order = documentContext().find<SpanOrder>();
   return order != nullptr ? order->getSpanBackOfSpan(span) : nullptr;
 }
 
 Span* aheadOf(const Span* span) {
-  const SpanOrder* order = installedSpanOrder();
+  const SpanOrder* order = documentContext().find<SpanOrder>();
   return order != nullptr ? order->getSpanAhedOfSpan(span) : nullptr;
 }
 
 }  // namespace
-
-SpanOrder* installedSpanOrder() {
-  return documentContext().find<SpanOrder>();
-}
-
-SpanOrder* installSpanOrder(SpanOrder* order) {
-  SpanOrder* previous = mutableDocumentContext().set<SpanOrder>(order);
-  bumpModelRevision();
-  return previous;
-}
 
 int countWholeSpacings(double length, double spacing) {
   const double quotient = length / spacing;
@@ -84,7 +74,7 @@ ReinforcementStart ReinforcementPath::walkToStart() const {
   result.remaining -= behind;
   result.cut = behind;
   result.start = 0.0;
-  const SpanOrder* order = installedSpanOrder();
+  const SpanOrder* order = documentContext().find<SpanOrder>();
   result.span = result.remaining >= 0.0 && order != nullptr ? order->getFirstSpan() : nullptr;
   return result;
 }
@@ -118,7 +108,7 @@ CoveredStretch ReinforcementPath::findCoveredStretch() const {
 
 const CoveredStretch& CoveredStretchCache::get(Span* span, const std::vector<double>& lengths) {
   const std::uint64_t revision = modelRevision();
-  const SpanOrder* order = installedSpanOrder();
+  const SpanOrder* order = documentContext().find<SpanOrder>();
   if (!valid_ || revision_ != revision || order_ != order || span_ != span || lengths_ != lengths) {
     stretch_ = ReinforcementPath(span, lengths).findCoveredStretch();
     revision_ = revision;
@@ -242,7 +232,7 @@ bool ReinforcementPath::containsPoint(const Span* target, double distance, char 
 }
 
 Point3D sectionPointInModel(const Span& span, double distance, double across, double up) {
-  const SpanOrder* order = installedSpanOrder();
+  const SpanOrder* order = documentContext().find<SpanOrder>();
   if (order == nullptr) return Point3D();
   const Point3D c = order->getSpanPoint(&span, distance);
   const Point3D v = order->getSpanDirection(&span, "V", distance);

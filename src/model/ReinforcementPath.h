@@ -33,12 +33,6 @@ class SpanOrder {
   ~SpanOrder() = default;
 };
 
-// The span order of the open document, or null while none is installed. Not owned.
-SpanOrder* installedSpanOrder();
-// Installs the order (null removes it); gives back the one it replaces. The model revision moves
-// on: walks along the old order are no longer the bridge's.
-SpanOrder* installSpanOrder(SpanOrder* order);
-
 // Where a piece of reinforcement really starts on the bridge. A nominal start before the first
 // span is cut off: the piece then starts at the first span, `cut` is the length lost and
 // distances along the piece on the bridge begin at it.

@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
+#include "core/DocumentContext.h"
 #include "core/Persistence.h"
 #include "core/PersistenceException.h"
 #include "model/BridgeGeometry.h"
 #include "model/SpanHingeFactory.h"
-#include "sections/ModelRevision.h"
 #include "sections/BaseMaterial.h"
 #include "sections/BaseShape.h"
 #include "sections/ModelDefaults.h"
+#include "sections/ModelRevision.h"
 
 Span::Span()
     : length_(defaultValue("35.0 m", "120.0 ft")),
@@ -131,7 +132,7 @@ int Span::countStiffnessUses(const Stiffness* stiffness) const {
 }
 
 double Span::getBridgeDistance(double distance) const {
-  const BridgeGeometry* geometry = installedBridgeGeometry();
+  const BridgeGeometry* geometry = documentContext().find<BridgeGeometry>();
   return (geometry ? geometry->getSpanBeginDistance(this) : 0.0) + distance;
 }
 

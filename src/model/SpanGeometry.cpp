@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/DocumentContext.h"
 #include "core/MessagePump.h"
 #include "model/AlignmentVert.h"
 #include "model/BridgeModel.h"
@@ -54,7 +55,7 @@ void findBracket(const std::vector<double>& values, double x, int& lower, int& u
 namespace {
 
 const BridgeModel* model() {
-  return openBridgeModel();
+  return documentContext().bridgeModel();
 }
 
 double topElevation(const Span& span, double distance) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/DocumentContext.h"
 #include "core/EnumMapping.h"
 #include "core/MessagePump.h"
 #include "core/Persistence.h"
@@ -12,9 +13,7 @@
 namespace {
 
 const BridgeGeometry& geometry() {
-  const BridgeGeometry* installed = installedBridgeGeometry();
-  if (!installed) reportError("Bridge geometry is not available", true);
-  return *installed;
+  return documentContext().get<BridgeGeometry>();
 }
 
 Point3D horizontal(double bearing) {

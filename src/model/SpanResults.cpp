@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DocumentContext.h"
 #include "model/BridgeConnectivity.h"
 #include "model/BridgeModel.h"
 #include "model/BridgePoint.h"
@@ -90,7 +91,7 @@ void Span::computeBridgePoints(BridgeModel& model) {
 }
 
 std::vector<BridgePoint*> Span::getBridgePoints() const {
-  const BridgeModel* model = openBridgeModel();
+  const BridgeModel* model = documentContext().bridgeModel();
   return model ? model->getBridgePoints(this, 0) : std::vector<BridgePoint*>();
 }
 
@@ -231,7 +232,7 @@ void Span::fillTransportLine(TransportLine& request) {
   }
   if (!sections) return;
 
-  const BridgeModel* model = openBridgeModel();
+  const BridgeModel* model = documentContext().bridgeModel();
   const BridgeConnectivity* links = model ? model->getConnectivity() : nullptr;
   const double beginSkew = links ? skewAt(links->getSubBackOfSpan(this)) : 0.0;
   const double endSkew = links ? skewAt(links->getSubAhedOfSpan(this)) : 0.0;

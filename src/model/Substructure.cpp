@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/DocumentContext.h"
 #include "core/EnumMapping.h"
 #include "core/Persistence.h"
 #include "model/BridgeModel.h"
@@ -85,13 +86,13 @@ void Substructure::setConnectionAhed(const ConnectionHorz& connection) {
 }
 
 double Substructure::getNormalAzimuth() const {
-  const BridgeModel* model = openBridgeModel();
+  const BridgeModel* model = documentContext().bridgeModel();
   // Without a model, the new model's alignment: running east, its normal south.
   return model ? model->getNormalBearing(model->getSubstructureDistance(this)) : fromDegrees(180.0);
 }
 
 double Substructure::getTangentAzimuth() const {
-  const BridgeModel* model = openBridgeModel();
+  const BridgeModel* model = documentContext().bridgeModel();
   return model ? model->getTangentBearing(model->getSubstructureDistance(this)) : fromDegrees(90.0);
 }
 
@@ -145,7 +146,7 @@ Point3D Substructure::getAxis(char axis) const {
 }
 
 Point3D Substructure::getLocation() const {
-  const BridgeModel* model = openBridgeModel();
+  const BridgeModel* model = documentContext().bridgeModel();
   return model ? model->getSubstructurePoint(this) : Point3D();
 }
 

@@ -7,14 +7,6 @@
 #include "model/BridgeModel.h"
 #include "model/BridgePoint.h"
 
-void installTransportPointSource(const TransportPointSource* source) {
-  mutableDocumentContext().set<TransportPointSource>(const_cast<TransportPointSource*>(source));
-}
-
-const TransportPointSource* getTransportPointSource() {
-  return documentContext().find<TransportPointSource>();
-}
-
 // Without a source the open document's bridge model answers.
 std::vector<BridgePoint*> transportPointsOf(const BridgeObject* member, int pointList) {
   const DocumentContext& context = documentContext();

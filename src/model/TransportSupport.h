@@ -16,9 +16,9 @@ class BridgePoint;
 using SixValues = std::array<double, 6>;
 
 // Where the records take the point lists of a request from (BridgeModel::getBridgePoints) and the
-// member of a single point (BridgePoint::getMember), so they need no bridge to be built: once
-// the model has result points its answers are installed here; tests install a fake. Without a
-// source every list is empty and a point has no member.
+// member of a single point (BridgePoint::getMember), so they need no bridge to be built; tests
+// fill in a fake. Without a source in the document context the open document's bridge model
+// answers, and without a model every list is empty and a point is its own member's.
 class TransportPointSource {
  public:
   static constexpr const char* kServiceName = "transport point source";
@@ -30,10 +30,6 @@ class TransportPointSource {
   virtual std::vector<BridgePoint*> getBridgePoints(const BridgeObject* member, int pointList) const = 0;
   virtual BridgeObject* getMember(const BridgePoint* point) const = 0;
 };
-
-// Not owned; null removes the source.
-void installTransportPointSource(const TransportPointSource* source);
-const TransportPointSource* getTransportPointSource();
 
 std::vector<BridgePoint*> transportPointsOf(const BridgeObject* member, int pointList);
 BridgeObject* transportMemberOf(const BridgePoint* point);

@@ -94,7 +94,7 @@ void AnalysisDriver::runAnalysis(AppManager& manager) {
   };
   auto stopHere = [&vanished]() { return cancelRequested() || vanished(); };
 
-  structure.buildModel();
+  structure.buildModel(StructuralSources{model, loads, manager.getAppSettings()});
   structure.solve();
   if (stopHere()) return;
 

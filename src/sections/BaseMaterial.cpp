@@ -1,5 +1,6 @@
 #include "sections/BaseMaterial.h"
 
+#include "core/DocumentContext.h"
 #include "core/MessagePump.h"
 #include "core/Persistence.h"
 #include "core/TextUtils.h"
@@ -43,7 +44,8 @@ void BaseMaterial::copyFrom(const BaseMaterial& other) {
 
 void BaseMaterial::compute() {
   if (!shearModulusByUser_)
-    shearModulus_ = specificationServices().calcShearModulus(elasticModulus_, poissonsRatio_);
+    shearModulus_ =
+        documentContext().get<SpecificationServices>().calcShearModulus(elasticModulus_, poissonsRatio_);
   computed_ = true;
 }
 

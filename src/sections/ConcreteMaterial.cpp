@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/AppManager.h"
+#include "core/DocumentContext.h"
 #include "core/MessagePump.h"
 #include "core/Persistence.h"
 #include "core/ProgramVersion.h"
@@ -23,7 +23,7 @@ ConcreteMaterial::ConcreteMaterial() {
   fci_ = 0.875 * fprimeC_;
   wcByUser_ = ecfByUser_ = eciByUser_ = frByUser_ = false;
 
-  const SpecificationServices& specification = specificationServices();
+  const SpecificationServices& specification = documentContext().get<SpecificationServices>();
   std::string message;
   specification.calcConcreteDensity(fprimeC_, densityEc_, unitWeightEc_, message);
   elasticModulus_ = specification.calcConcreteModulus(densityEc_, unitWeightEc_, fprimeC_, message);
@@ -55,7 +55,7 @@ void ConcreteMaterial::copyFrom(const BaseMaterial& other) {
 
 void ConcreteMaterial::compute() {
   if (!(ecfByUser_ && eciByUser_)) {
-    const SpecificationServices& specification = specificationServices();
+    const SpecificationServices& specification = documentContext().get<SpecificationServices>();
     // The warnings are the concrete editor's to show; the material keeps the capped values.
     std::string message;
     if (!wcByUser_) specification.calcConcreteDensity(fprimeC_, densityEc_, unitWeightEc_, message);
@@ -81,8 +81,7 @@ void ConcreteMaterial::persist(Persistence& persistence) {
   if (persistence.isLoading()) {
     // Before 1.2.2 the moduli were computed from the material's own density. Without a document
     // version (a copy read from memory) the data is current.
-    const AppManager* manager = getAppManager();
-    const ProgramVersion* version = manager != nullptr ? manager->getProgramVersion() : nullptr;
+    const ProgramVersion* version = documentContext().programVersion();
     if (version != nullptr && !version->getFileVersion().empty() &&
         version->isFileVersionOlderThan("1.2.2")) {
       wcByUser_ = true;

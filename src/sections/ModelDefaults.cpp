@@ -3,12 +3,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/AppManager.h"
+#include "core/DocumentContext.h"
 #include "units/UnitConverter.h"
 
 int userUnitSystem() {
-  const AppManager* manager = getAppManager();
-  return manager != nullptr ? manager->getUserUnitSystem() : kUnitSystemUS;
+  return documentContext().userUnitSystem();
 }
 
 double defaultValue(const char* siText, const char* usText) {

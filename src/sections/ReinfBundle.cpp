@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/AppManager.h"
+#include "core/DocumentContext.h"
 #include "core/MessagePump.h"
 #include "core/Persistence.h"
 #include "core/ProgramVersion.h"
@@ -25,8 +25,7 @@ double roundBarDiameter(double area) {
 }
 
 bool isDocumentOlderThan(const char* version) {
-  const AppManager* manager = getAppManager();
-  const ProgramVersion* programVersion = manager != nullptr ? manager->getProgramVersion() : nullptr;
+  const ProgramVersion* programVersion = documentContext().programVersion();
   return programVersion != nullptr && !programVersion->getFileVersion().empty() &&
          programVersion->isFileVersionOlderThan(version);
 }
@@ -35,7 +34,7 @@ bool isDocumentOlderThan(const char* version) {
 
 ReinfBundle::ReinfBundle() {
   sizeSystem_ = userUnitSystem();
-  const std::vector<int> sizes = specificationServices().getBarSizes(sizeSystem_);
+  const std::vector<int> sizes = documentContext().get<SpecificationServices>().getBarSizes(sizeSystem_);
   barSize_ = sizes.size() > 5 ? sizes[5] : 0;
   invalidate();
   compute();
@@ -76,7 +75,7 @@ void ReinfBundle::persist(Persistence& persistence) {
   // A document's sizes belong to its own unit system, which is the user's while it is read.
   sizeSystem_ = userUnitSystem();
   if (barType_ == "B" && isDocumentOlderThan(kSizesPerUnitSystem))
-    barSize_ = specificationServices().convertBarSize(barSize_, sizeSystem_);
+    barSize_ = documentContext().get<SpecificationServices>().convertBarSize(barSize_, sizeSystem_);
   invalidate();
   compute();
 }
@@ -88,7 +87,8 @@ void ReinfBundle::compute() {
   // systems and back returns the same bar.
   double area = barArea_;
   double nominal = nomDiam_;
-  specificationServices().lookupRebar(system, barType_, barSize_, area, nominal, outDiam_);
+  documentContext().get<SpecificationServices>().lookupRebar(system, barType_, barSize_, area, nominal,
+                                                             outDiam_);
   if (barType_ != "A") barArea_ = area;
   if (barType_ != "D") nomDiam_ = nominal;
   if (barType_ == "B" || barType_ == "A" || barType_ == "D") sizeSystem_ = system;
@@ -125,7 +125,7 @@ void ReinfBundle::compute() {
 void ReinfBundle::recompute() {
   if (barType_ != "B") return;
   const int system = userUnitSystem();
-  barSize_ = specificationServices().convertBarSize(barSize_, sizeSystem_, system);
+  barSize_ = documentContext().get<SpecificationServices>().convertBarSize(barSize_, sizeSystem_, system);
   sizeSystem_ = system;
   invalidate();
   compute();
@@ -143,7 +143,7 @@ void ReinfBundle::setBarType(const std::string& type) {
 
 void ReinfBundle::setBarSize(int size) {
   const int system = userUnitSystem();
-  const std::vector<int> sizes = specificationServices().getBarSizes(system);
+  const std::vector<int> sizes = documentContext().get<SpecificationServices>().getBarSizes(system);
   if (std::find(sizes.begin(), sizes.end(), size) == sizes.end()) return;
   barSize_ = size;
   sizeSystem_ = system;

@@ -4,8 +4,9 @@
 #include <vector>
 
 // What the materials use of the document's design specification. The specification lives above
-// this layer: the application root installs the implementation that answers for the open
-// document's specification.
+// this layer: the application root fills the document context's slot with the implementation that
+// answers for the document's specification. Without one a material cannot compute: a programmer
+// error.
 class SpecificationServices {
  public:
   static constexpr const char* kServiceName = "design specification";
@@ -37,8 +38,3 @@ class SpecificationServices {
   // The bar of the source system's list in the target system; 0 when the source has no such size.
   virtual int convertBarSize(int barSize, int fromSystem, int toSystem) const = 0;
 };
-
-// Installs the process-wide services, or removes them with null. Not owned.
-void installSpecificationServices(SpecificationServices* services);
-// The installed services; reports a programmer error when none are installed.
-SpecificationServices& specificationServices();

@@ -1,5 +1,6 @@
 #include "spec/EnvelopeVehicle.h"
 
+#include "core/DocumentContext.h"
 #include "core/Persistence.h"
 #include "spec/LaneLoad.h"
 #include "spec/LongTruck.h"
@@ -7,7 +8,7 @@
 
 void EnvelopeVehicle::persist(Persistence& persistence) {
   const bool loading = persistence.isLoading();
-  Specification* spec = Specification::current();
+  Specification* spec = documentContext().specification();
   if (loading && Specification::isFileOlderThan("0.7.8")) {
     persistence.transferReference("LongTruck", truck_);
     persistence.transferReference("LaneLoad", lane_);
@@ -56,14 +57,14 @@ void EnvelopeVehicle::set(LongTruck* truck, bool impactOnTruck, LaneLoad* lane, 
 }
 
 void EnvelopeVehicle::upgradeSpecNames() {
-  const Specification* spec = Specification::current();
+  const Specification* spec = documentContext().specification();
   if (spec == nullptr) return;
   if (truck_ != nullptr && spec->isSpecTruck(truck_)) specTruck_ = truck_->getName();
   if (lane_ != nullptr && spec->isSpecLane(lane_)) specLane_ = lane_->getName();
 }
 
 void EnvelopeVehicle::findSpecObjects() {
-  Specification* spec = Specification::current();
+  Specification* spec = documentContext().specification();
   if (!specTruck_.empty()) {
     truck_ = spec ? spec->findTruck(specTruck_) : nullptr;
     if (truck_ == nullptr && spec) spec->noteMissingLibraryName(specTruck_);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "core/AppManager.h"
+#include "core/DocumentContext.h"
 #include "core/EnumMapping.h"
 #include "core/MessagePump.h"
 #include "core/Persistence.h"
@@ -106,15 +106,11 @@ void clearAxleLists(std::vector<double>& firstWeights, std::vector<double>& firs
   secondSpacings.clear();
 }
 
-Specification* Specification::current() {
-  return documentContext().specification();
-}
-
 bool Specification::isFileOlderThan(const std::string& version) {
-  const AppManager* manager = getAppManager();
-  if (manager == nullptr || manager->getProgramVersion() == nullptr) return false;
-  const std::string file = manager->getProgramVersion()->getFileVersion();
-  return !file.empty() && manager->getProgramVersion()->isFileVersionOlderThan(version);
+  const ProgramVersion* program = documentContext().programVersion();
+  if (program == nullptr) return false;
+  const std::string file = program->getFileVersion();
+  return !file.empty() && program->isFileVersionOlderThan(version);
 }
 
 Specification::Specification() {

@@ -37,8 +37,6 @@ class Specification : public AppObject {
   // afterwards find their standard trucks and lanes by name.
   void persist(Persistence& persistence) override;
 
-  // The document's specification, or null while no application root exists.
-  static Specification* current();
   // Whether the document being read was written by a program older than the version; false
   // outside a read (no file version) and without an application root.
   static bool isFileOlderThan(const std::string& version);

@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "core/AppManager.h"
 #include "core/MessagePump.h"
 #include "fe/FE_Analysis.h"
 #include "fe/FE_Element.h"
@@ -81,14 +80,14 @@ SplineModel::~SplineModel() {
   clearModel();
 }
 
-void SplineModel::buildModel() {
-  if (reader_) return buildModel(reader_());
-  const AppManager* manager = getAppManager();
-  const BridgeModel* bridge = manager ? manager->getBridgeModel() : nullptr;
-  buildModel(bridge ? readBridgeFrame(*bridge) : FrameInput{});
+void SplineModel::buildModel(const StructuralSources& sources) {
+  if (reader_) return buildModel(reader_(), sources);
+  buildModel(sources.bridge ? readBridgeFrame(*sources.bridge) : FrameInput{}, sources);
 }
 
-void SplineModel::buildModel(FrameInput input) {
+void SplineModel::buildModel(FrameInput input, const StructuralSources& sources) {
+  loads_ = sources.loads;
+  settings_ = sources.settings;
   checkFrameInput(input);
   auto records = std::make_unique<FrameInput>(std::move(input));
   // Lay out every member first: a refused member leaves the analysis untouched.

@@ -32,15 +32,16 @@ class SplineModel : public StructuralModel {
   // Reads the whole bridge into records; raises the bridge model's errors unchanged.
   using BridgeReader = std::function<FrameInput()>;
 
-  // Without a reader the model reads the application's bridge model (an empty bridge when there
-  // is none).
+  // Without a reader the model reads the bridge of the sources it is built from (an empty bridge
+  // when there is none).
   explicit SplineModel(std::unique_ptr<FE_DriverInterface> driver, BridgeReader reader = {});
   ~SplineModel() override;
 
-  void buildModel() override;
+  void buildModel(const StructuralSources& sources) override;
   // Builds from records read beforehand: they are checked and every member is laid out before
-  // the first FE object is made, so a refused bridge leaves the analysis empty.
-  void buildModel(FrameInput input);
+  // the first FE object is made, so a refused bridge leaves the analysis empty. The loads and
+  // settings of the sources are applied (their bridge is not read).
+  void buildModel(FrameInput input, const StructuralSources& sources = {});
   void clearModel() override;
   // Applies the loads and solves. A structure that cannot be solved raises MsgErrException
   // naming the member, the distance along it and the direction, then the FE node and equation.
@@ -88,7 +89,7 @@ class SplineModel : public StructuralModel {
   AnalysisSize estimateAnalysisSize() const;
 
   // Loads as FE load cases (SplineModelLoads.cpp). Makes one FE load case per active load of
-  // the application's load manager, in a fixed order (unit load, dead, added dead, temperature,
+  // the load manager the model was built with, in a fixed order (unit load, dead, added dead, temperature,
   // creep, influence cases, tendons, user sets), and records each case under its key. Raises
   // MsgErrException before any case is made for an influence step that is not positive and
   // finite, for an analysis that would keep more than kMaxAnalysisBytes, and for a distributed
@@ -179,6 +180,9 @@ class SplineModel : public StructuralModel {
   std::vector<ME_Element*> linksAt(std::vector<const FE_Node*> nodes) const;
 
   BridgeReader reader_;
+  // Not owned; set by the last build.
+  const LoadManager* loads_ = nullptr;
+  const AppSettings* settings_ = nullptr;
   std::unique_ptr<FrameInput> input_;
   std::vector<std::unique_ptr<SplineSpan>> spans_;
   std::vector<std::unique_ptr<SplineBent>> bents_;

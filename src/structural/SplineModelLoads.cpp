@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/AppManager.h"
 #include "core/AppSettings.h"
+#include "core/DocumentContext.h"
 #include "core/MessagePump.h"
 #include "core/TextUtils.h"
 #include "fe/FE_Analysis.h"
@@ -159,8 +159,7 @@ struct SplineModel::LoadPlan {
 
 SplineModel::LoadPlan SplineModel::planLoads() const {
   LoadPlan plan;
-  AppManager* manager = getAppManager();
-  const LoadManager* loads = manager ? manager->getLoadManager() : nullptr;
+  const LoadManager* loads = loads_;
   plan.loads = loads;
   auto active = [loads](int type) { return loads && loads->isLoadTypeActive(type, -1); };
   plan.dead = active(DEAD) ? loads->getDeadLoadSet() : nullptr;
@@ -173,12 +172,10 @@ SplineModel::LoadPlan SplineModel::planLoads() const {
   plan.temperature = active(TEMPERATURE_LOAD) && loads->isTemperatureActive();
   plan.creep = active(CREEP_LOAD) && loads->isCreepActive();
   plan.live = active(LIVE);
-  if (plan.prestress)
-    if (TendonLoadSource* source = getTendonLoadSource()) plan.tendonSets = source->getTendonLoadSets();
+  if (plan.prestress) plan.tendonSets = documentContext().get<TendonLoadSource>().getTendonLoadSets();
   plan.user = active(USER);
   if (plan.user) plan.userSets = loads->getUserLoadSets();
-  plan.step =
-      plan.live && manager && manager->getAppSettings() ? manager->getAppSettings()->getInfluenceStep() : 0.0;
+  plan.step = plan.live && settings_ != nullptr ? settings_->getInfluenceStep() : 0.0;
   return plan;
 }
 

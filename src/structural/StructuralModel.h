@@ -3,9 +3,21 @@
 #include <memory>
 #include <string>
 
+class AppSettings;
+class BridgeModel;
 class DataTransport;
 class FE_Analysis;
 class FE_DriverInterface;
+class LoadManager;
+
+// What a structural model is built from: the document's bridge, the loads to apply to it and the
+// settings of the analysis (the influence step). Any may be missing: a missing bridge builds an
+// empty frame, missing loads apply none.
+struct StructuralSources {
+  const BridgeModel* bridge = nullptr;
+  const LoadManager* loads = nullptr;
+  const AppSettings* settings = nullptr;
+};
 
 // The analysis model of one analysis run: owns the FE analysis and the FE driver that names its
 // objects and writes its exports. The base builds, solves and answers nothing.
@@ -17,7 +29,7 @@ class StructuralModel {
   StructuralModel& operator=(const StructuralModel&) = delete;
   virtual ~StructuralModel();
 
-  virtual void buildModel() {}
+  virtual void buildModel(const StructuralSources& sources) { (void)sources; }
   virtual void clearModel() {}
   virtual void solve() {}
   virtual std::string getClassName() const { return "StructuralModel"; }

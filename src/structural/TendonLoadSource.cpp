@@ -1,7 +1,5 @@
 #include "structural/TendonLoadSource.h"
 
-#include "core/DocumentContext.h"
-
 namespace {
 class NoTendonLoads : public TendonLoadSource {
  public:
@@ -12,12 +10,4 @@ class NoTendonLoads : public TendonLoadSource {
 TendonLoadSource& TendonLoadSource::inertService() {
   static NoTendonLoads none;
   return none;
-}
-
-void installTendonLoadSource(TendonLoadSource* source) {
-  mutableDocumentContext().set<TendonLoadSource>(source);
-}
-
-TendonLoadSource* getTendonLoadSource() {
-  return documentContext().find<TendonLoadSource>();
 }

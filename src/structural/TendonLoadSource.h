@@ -5,8 +5,9 @@
 class BasicLoadSet;
 
 // The equivalent loads of the prestress tendons, as the structural model applies them. The
-// prestress loss manager that owns them lives above this layer: the application root installs
-// the source that answers for the current analysis; tests install their own.
+// prestress loss manager that owns them lives above this layer: the application root fills the
+// document context's slot with the source that answers for the current analysis; tests fill in
+// their own.
 class TendonLoadSource {
  public:
   static constexpr const char* kServiceName = "tendon load source";
@@ -20,8 +21,3 @@ class TendonLoadSource {
   // least until the structural model has applied them.
   virtual std::vector<BasicLoadSet*> getTendonLoadSets() = 0;
 };
-
-// Installs the process-wide source, or removes it with null. Not owned.
-void installTendonLoadSource(TendonLoadSource* source);
-// The installed source, or null when there is none (the model then applies no tendon loads).
-TendonLoadSource* getTendonLoadSource();

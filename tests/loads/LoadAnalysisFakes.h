@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DocumentContext.h"
 #include "loads/LoadAnalysisParts.h"
 #include "loads/LoadType.h"
 #include "model/BridgeBuilder.h"
@@ -124,8 +125,7 @@ class FakeHingeCurl : public HingeCurl {
 // Installed for its lifetime.
 class FakeFactory : public LoadAnalysisFactory {
  public:
-  explicit FakeFactory(Script& script) : script_(script) { installLoadAnalysisFactory(this); }
-  ~FakeFactory() override { installLoadAnalysisFactory(nullptr); }
+  explicit FakeFactory(Script& script) : script_(script) { context_.set<LoadAnalysisFactory>(this); }
   FakeFactory(const FakeFactory&) = delete;
   FakeFactory& operator=(const FakeFactory&) = delete;
 
@@ -155,6 +155,7 @@ class FakeFactory : public LoadAnalysisFactory {
 
  private:
   Script& script_;
+  ScopedDocumentContext context_;
 };
 
 }  // namespace analysis_fakes

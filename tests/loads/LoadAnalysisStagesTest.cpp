@@ -45,7 +45,6 @@ class StepRecordingPump : public ProgressRecordingPump {
 TEST(LoadAnalysisStagesTest, TheDriverRunsTheLoadStepsStageByStage) {
   AnalysisScript driverScript;
   Script script;
-  FakeFactory factory(script);
   StepRecordingPump pump;
   ScopedMessagePump installed(pump);
   UserUnitsReset unitsReset;
@@ -53,6 +52,7 @@ TEST(LoadAnalysisStagesTest, TheDriverRunsTheLoadStepsStageByStage) {
     LoadManagerParts parts(driverScript);
     AnalysisDriver driver;
     AppManager manager(&parts, &driver);
+    FakeFactory factory(script);
     manager.reset();
     TwoSpanBridge bridge = buildTwoSpanBridge(*manager.getBridgeModel());
     driverScript.superstructurePoints = static_cast<int>(bridge.spanPoints.size());

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DocumentContext.h"
 #include "loads/AddedDeadLoad.h"
 #include "loads/DeadLoadSet.h"
 #include "loads/LaneLayout.h"
@@ -378,8 +379,7 @@ struct AnalysisLog {
 
 class FakeFactory : public LoadAnalysisFactory {
  public:
-  explicit FakeFactory(AnalysisLog& log) : log_(log) { installLoadAnalysisFactory(this); }
-  ~FakeFactory() override { installLoadAnalysisFactory(nullptr); }
+  explicit FakeFactory(AnalysisLog& log) : log_(log) { context_.set<LoadAnalysisFactory>(this); }
 
   std::unique_ptr<InfluenceLoader> createInfluenceLoader() override {
     ++log_.loaders;
@@ -404,6 +404,7 @@ class FakeFactory : public LoadAnalysisFactory {
 
  private:
   AnalysisLog& log_;
+  ScopedDocumentContext context_;
 };
 
 TEST_F(LoadManagerTest, AnalysisObjectsComeFromTheInstalledFactory) {

@@ -6,8 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "core/AppParts.h"
+#include "core/DocumentContext.h"
 #include "core/PersistenceException.h"
 #include "model/BridgeBuilder.h"
+#include "model/BridgeGeometry.h"
+#include "model/BridgeModel.h"
+#include "model/ModelSpanOrder.h"
 #include "model/SpanGeometry.h"
 #include "model/TransportLine.h"
 #include "support/ModelEnvironment.h"
@@ -70,8 +75,33 @@ TEST_F(BridgeModelTest, NewModelContentInBothUnitSystems) {
     EXPECT_NE(input().getGeneralID(), nullptr);
     EXPECT_NE(input().getGeneralData(), nullptr);
     EXPECT_NE(input().getGeneralDataMisc(), nullptr);
-    EXPECT_EQ(openBridgeModel(), &model());
+    EXPECT_EQ(documentContext().bridgeModel(), &model());
   }
+}
+
+TEST_F(BridgeModelTest, AModelBuiltBesideTheDocumentNeverBecomesTheDocuments) {
+  const DocumentContext& context = documentContext();
+  ASSERT_EQ(context.bridgeModel(), &model());
+  ASSERT_EQ(context.find<BridgeGeometry>(), &model());
+  ASSERT_EQ(context.find<SpanOrder>(), model().getSpanOrder());
+  {
+    // Built directly, cloned, and made by the document's own parts as a working copy would be.
+    BridgeModel workingCopy;
+    std::unique_ptr<BridgeModel> clone(model().clone());
+    AppParts& parts = environment().manager().getParts();
+    std::unique_ptr<BridgeModel, PartDeleter<BridgeModel>> made(parts.createBridgeModel(),
+                                                                PartDeleter<BridgeModel>{&parts});
+    for (const BridgeModel* other : {&workingCopy, clone.get(), made.get()}) {
+      EXPECT_EQ(context.bridgeModel(), &model());
+      EXPECT_NE(context.find<BridgeGeometry>(), other);
+      EXPECT_EQ(context.find<BridgeGeometry>(), &model());
+      EXPECT_EQ(context.find<SpanOrder>(), model().getSpanOrder());
+    }
+  }
+  // Their going takes nothing of the document's with it.
+  EXPECT_EQ(documentContext().bridgeModel(), &model());
+  EXPECT_EQ(documentContext().find<BridgeGeometry>(), &model());
+  EXPECT_EQ(documentContext().find<SpanOrder>(), model().getSpanOrder());
 }
 
 TEST_F(BridgeModelTest, NameComesFromTheIdentificationRecord) {
@@ -227,7 +257,7 @@ TEST_F(BridgeModelTest, WholeModelAndItsCloneSaveIdentically) {
   EXPECT_NE(copy->getModelInput()->getSpan(0), input().getSpan(0));
   EXPECT_EQ(copy->getConnectivity()->getFirstSpan(), copy->getModelInput()->getSpan(0));
   EXPECT_EQ(persist_test::saveObject(*copy, "BridgeModel"), second);
-  EXPECT_EQ(openBridgeModel(), &model());
+  EXPECT_EQ(documentContext().bridgeModel(), &model());
 }
 
 TEST_F(BridgeModelTest, OldDocumentKeepsDefaultGeneralData) {

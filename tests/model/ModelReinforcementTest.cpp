@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/DataTransport.h"
+#include "core/DocumentContext.h"
 #include "core/PersistenceException.h"
 #include "model/BridgeBuilder.h"
 #include "model/BridgePoint.h"
@@ -88,11 +89,11 @@ class ModelReinforcementTest : public ModelTest {
 
 TEST_F(ModelReinforcementTest, OpenModelInstallsItsSpanOrderUntilItGoes) {
   ASSERT_NE(model_->getSpanOrder(), nullptr);
-  EXPECT_EQ(installedSpanOrder(), model_->getSpanOrder());
-  EXPECT_EQ(installedSpanOrder()->getFirstSpan(), bridge_.spans[0]);
+  EXPECT_EQ(documentContext().find<SpanOrder>(), model_->getSpanOrder());
+  EXPECT_EQ(documentContext().find<SpanOrder>()->getFirstSpan(), bridge_.spans[0]);
   environment().manager().reset();
   model_ = environment().manager().getBridgeModel();
-  EXPECT_EQ(installedSpanOrder(), model_->getSpanOrder());
+  EXPECT_EQ(documentContext().find<SpanOrder>(), model_->getSpanOrder());
 }
 
 TEST_F(ModelReinforcementTest, SavesLoadsAndSavesTheSame) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/DocumentContext.h"
 #include "model/BridgeBuilder.h"
 #include "model/BridgeModel.h"
 #include "model/ModelSpanOrder.h"
@@ -19,7 +20,8 @@ TEST_F(ModelSpanOrderTest, RowsWalkTheModelsSpans) {
   BridgeModel model;
   const bridge_test::ThreeSpanBridge bridge = bridge_test::buildThreeSpanBridge(model);
   ModelSpanOrder order(model);
-  SpanOrder* previous = installSpanOrder(&order);
+  ScopedDocumentContext context;
+  context.set<SpanOrder>(&order);
   EXPECT_EQ(order.getFirstSpan(), bridge.spans[0]);
   EXPECT_EQ(order.getLastSpan(), bridge.spans[2]);
   EXPECT_EQ(order.getSpanAhedOfSpan(bridge.spans[0]), bridge.spans[1]);
@@ -55,7 +57,6 @@ TEST_F(ModelSpanOrderTest, RowsWalkTheModelsSpans) {
   EXPECT_NEAR(from.getY() - centre.getY(), 0.050 * kM + 0.028702 * kM / 2 - 1 * kM, 1e-9);
   EXPECT_NEAR(std::hypot(from.getX() - centre.getX(), from.getZ() - centre.getZ()),
               std::fabs(row.getRowPositionsParallel(0, true).front()), 1e-9);
-  installSpanOrder(previous);
 }
 
 }  // namespace

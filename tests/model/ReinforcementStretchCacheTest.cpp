@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DocumentContext.h"
 #include "model/BridgeBuilder.h"
 #include "model/ModelSpanOrder.h"
 #include "model/ReinfFlexRow.h"
@@ -274,7 +275,7 @@ class ReinforcementStretchCacheModelTest : public ReinforcementStretchCacheTest 
 };
 
 TEST_F(ReinforcementStretchCacheModelTest, AnswersFollowTheConnectivity) {
-  ASSERT_NE(dynamic_cast<ModelSpanOrder*>(installedSpanOrder()), nullptr);
+  ASSERT_NE(dynamic_cast<ModelSpanOrder*>(documentContext().find<SpanOrder>()), nullptr);
   EXPECT_NEAR(row_->getDistanceAlong(bridge_.spans[1], 10 * kM, '0'), 15 * kM, 1e-9);
   EXPECT_EQ(row_->getDistanceAlong(bridge_.spans[2], 10 * kM, '0'), -1.0);
   EXPECT_TRUE(group_->containsPoint(bridge_.spans[1], 10 * kM, '0'));

@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "core/DocumentContext.h"
 #include "model/ReinforcementPath.h"
 #include "model/Span.h"
+#include "sections/ModelRevision.h"
 
 class SpanRow : public SpanOrder {
  public:
@@ -18,9 +20,10 @@ class SpanRow : public SpanOrder {
       spans_.push_back(std::make_unique<Span>());
       spans_.back()->setLength(length);
     }
-    previous_ = installSpanOrder(this);
+    context_.set<SpanOrder>(this);
+    // Walks along an earlier row are not this row's.
+    bumpModelRevision();
   }
-  ~SpanRow() { installSpanOrder(previous_); }
   SpanRow(const SpanRow&) = delete;
   SpanRow& operator=(const SpanRow&) = delete;
 
@@ -55,5 +58,5 @@ class SpanRow : public SpanOrder {
   }
 
   std::vector<std::unique_ptr<Span>> spans_;
-  SpanOrder* previous_ = nullptr;
+  ScopedDocumentContext context_;
 };

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/DocumentContext.h"
 #include "core/MessagePump.h"
 #include "model/BridgeGeometry.h"
 #include "model/Span.h"
@@ -50,11 +51,10 @@ class FixedGeometry : public BridgeGeometry {
 
 class SpanHingeTest : public ModelTest {
  protected:
-  SpanHingeTest() { previous_ = installBridgeGeometry(&geometry_); }
-  ~SpanHingeTest() override { installBridgeGeometry(previous_); }
+  SpanHingeTest() { context_.set<BridgeGeometry>(&geometry_); }
 
   FixedGeometry geometry_;
-  BridgeGeometry* previous_ = nullptr;
+  ScopedDocumentContext context_;
 };
 
 TEST_F(SpanHingeTest, NewHingeIsAPinOnTheNormal) {
@@ -140,11 +140,11 @@ TEST_F(SpanHingeTest, BearingsNeedASpanAndAModel) {
   SpanHinge loose;
   EXPECT_THROW(loose.getNormalBearing(), MsgErrException);
   Span span;
-  installBridgeGeometry(nullptr);
+  context_.set<BridgeGeometry>(nullptr);
   EXPECT_THROW(span.getHinge(2)->getTangentBearing(), MsgErrException);
   // Without a model the span stands alone and begins at 0.
   EXPECT_EQ(span.getBridgeDistance(7.5), 7.5);
-  installBridgeGeometry(&geometry_);
+  context_.set<BridgeGeometry>(&geometry_);
   geometry_.spanBegin = 40.0;
   EXPECT_EQ(span.getBridgeDistance(7.5), 47.5);
 }

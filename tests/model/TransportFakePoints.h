@@ -10,6 +10,7 @@
 #include <map>
 #include <vector>
 
+#include "core/DocumentContext.h"
 #include "model/TransportSupport.h"
 
 namespace transport_test {
@@ -31,9 +32,8 @@ class FakeBridge : public TransportPointSource {
       list1_.push_back(point(i));
       if (member != column()) list0_.push_back(point(i));
     }
-    installTransportPointSource(this);
+    context_.set<TransportPointSource>(this);
   }
-  ~FakeBridge() override { installTransportPointSource(nullptr); }
   FakeBridge(const FakeBridge&) = delete;
   FakeBridge& operator=(const FakeBridge&) = delete;
 
@@ -74,6 +74,7 @@ class FakeBridge : public TransportPointSource {
   std::map<const BridgePoint*, BridgeObject*> members_;
   std::vector<BridgePoint*> list1_;
   std::vector<BridgePoint*> list0_;
+  ScopedDocumentContext context_;
 };
 
 }  // namespace transport_test

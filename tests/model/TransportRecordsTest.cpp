@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/DocumentContext.h"
 #include "model/Transport6DOF.h"
 #include "model/TransportBeamSpecCheck.h"
 #include "model/TransportDisplacement.h"
@@ -395,7 +396,7 @@ TEST_F(Transport6DOFTest, ResetValuesZeroesTheAnswerAndKeepsTheRequest) {
 }
 
 TEST(TransportPointSource, WithoutASourceListsAreEmptyAndPointsHaveNoMember) {
-  ASSERT_EQ(getTransportPointSource(), nullptr);
+  ASSERT_EQ(documentContext().find<TransportPointSource>(), nullptr);
   transport_test::Slot slot{};
   auto* point = reinterpret_cast<BridgePoint*>(&slot);
   Transport6DOF forces;

@@ -135,7 +135,7 @@ class FakeSplineModel : public SplineModel, public FakeIdentity {
   explicit FakeSplineModel(AnalysisScript& s)
       : SplineModel(std::make_unique<FE_Driver>()), FakeIdentity(s, "SplineModel") {}
   void provideData(DataTransport&) override { record("provideData"); }
-  void buildModel() override { record("buildModel"); }
+  void buildModel(const StructuralSources&) override { record("buildModel"); }
   void solve() override {
     if (!script().statusWhileSolving.empty()) reportStatus(script().statusWhileSolving);
     record("solve");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/AppManager.h"
@@ -72,9 +73,9 @@ class AnsweringParts : public FakeAnalysedParts {
 };
 
 TEST(TransportDispatch, StructuralRequestsAreAnsweredOnlyFromTheStageFe) {
-  FakeBridge bridge;
+  // Its points stand in for the document's, so it overlays the document's context once that is open.
+  std::optional<FakeBridge> bridge;
   requests = ForceRequests{};
-  requests.bridge = &bridge;
   AnalysisScript script;
   AnsweringParts parts(script);
   AnalysisDriver driver;
@@ -82,6 +83,8 @@ TEST(TransportDispatch, StructuralRequestsAreAnsweredOnlyFromTheStageFe) {
   ScopedMessagePump installed(pump);
   {
     AppManager manager(&parts, &driver);
+    bridge.emplace();
+    requests.bridge = &*bridge;
     manager.reset();
     manager.runAnalysis();
     ASSERT_EQ(manager.getStage(), "spec_check");
@@ -92,7 +95,7 @@ TEST(TransportDispatch, StructuralRequestsAreAnsweredOnlyFromTheStageFe) {
   ASSERT_NE(requests.afterSolve, nullptr);
   const Transport6DOF& early = *requests.duringSolve;
   EXPECT_EQ(early.getLoadCase(), -1);
-  EXPECT_EQ(early.getPoints(), bridge.points(0, 4));
+  EXPECT_EQ(early.getPoints(), bridge->points(0, 4));
   for (int k = 0; k < 6; ++k) EXPECT_EQ(early.getComponent(k), std::vector<double>(5, 0.0)) << k;
 
   const Transport6DOF& late = *requests.afterSolve;

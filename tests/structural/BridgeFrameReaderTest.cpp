@@ -30,6 +30,11 @@ class BridgeFrameReaderTest : public ::testing::Test {
     model->recomputeMaterials();
   }
 
+  StructuralSources sources() {
+    AppManager& manager = environment.manager();
+    return {model, manager.getLoadManager(), manager.getAppSettings()};
+  }
+
   ModelEnvironment environment;
   BridgeModel* model = nullptr;
   bridge_test::ThreeSpanBridge bridge{};
@@ -89,7 +94,7 @@ TEST_F(BridgeFrameReaderTest, StraightnessChoosesTheSkewAxisOfTheSecondSpring) {
 
 TEST_F(BridgeFrameReaderTest, RealBridgeBuildsAndAUnitLoadSolves) {
   SplineModel structure(std::make_unique<CountingDriver>());
-  structure.buildModel();  // reads the application's bridge model
+  structure.buildModel(sources());  // reads the document's bridge model
   ASSERT_EQ(structure.getSpans().size(), 3u);
   EXPECT_EQ(structure.getColumns().size(), 4u);
   EXPECT_EQ(structure.getSupports().size(), 6u);
@@ -118,7 +123,7 @@ TEST_F(BridgeFrameReaderTest, AnImpossibleSpanLengthIsBlamedOnThatSpanOnce) {
     SplineModel structure(std::make_unique<CountingDriver>());
     std::string text;
     try {
-      structure.buildModel();
+      structure.buildModel(sources());
     } catch (const MsgErrException& e) {
       text = e.getText();
     }
@@ -138,7 +143,7 @@ TEST_F(BridgeFrameReaderTest, HingeOfARealSpanGetsTwoSpringsAlongItsOwnAxes) {
   span->setHinge(1, hinge);
   span->setNumHinges(1);
   SplineModel structure(std::make_unique<CountingDriver>());
-  structure.buildModel();
+  structure.buildModel(sources());
   const std::vector<ME_Element*> springs = structure.getSpans()[1]->getHingeSprings();
   ASSERT_EQ(springs.size(), 2u);
   const auto* tangent = static_cast<const ME_Spring*>(springs[0]);

@@ -37,7 +37,7 @@ class FESolutionTest : public LoadModelTest {
  protected:
   std::unique_ptr<SplineModel> solved() {
     auto model = std::make_unique<SplineModel>(std::make_unique<CountingDriver>());
-    model->buildModel(input(false, 0.0));
+    model->buildModel(input(false, 0.0), sources());
     model->solve();
     return model;
   }

@@ -178,7 +178,7 @@ TEST_F(LoadApplicationTest, TemperatureAndCreepAreUnitBodyTemperatures) {
 TEST_F(LoadApplicationTest, LiveLoadWithoutUnitLoadCasesEntersBothInfluenceKeysWithMinusOne) {
   setLiveLoad(true);
   auto model = std::make_unique<SplineModel>(std::make_unique<CountingDriver>());
-  model->buildModel(FrameInput{});
+  model->buildModel(FrameInput{}, sources());
   model->applyLoads();
   EXPECT_EQ(model->getCaseKeys(), (Ints{0, 6, 7}));
   EXPECT_EQ(model->getCaseNumbers(), (Ints{0, -1, -1}));
@@ -238,8 +238,8 @@ TEST_F(LoadApplicationTest, TendonSetsAreAppliedLikeUserSetsOnlyWithPrestress) {
   EXPECT_EQ(model->findTendonSetCase(4), -1);
 }
 
-TEST_F(LoadApplicationTest, WithoutATendonSourceThePrestressKeysAreMinusOne) {
-  installTendonLoadSource(nullptr);
+TEST_F(LoadApplicationTest, WithoutTendonSetsThePrestressKeysAreMinusOne) {
+  load_test::FakeTendons none;
   setCables(true);
   auto model = build();
   model->applyLoads();
@@ -332,7 +332,7 @@ TEST_F(LoadApplicationTest, TenThousandEvenResultPointsAreRefusedBeforeAnythingI
     span.setEvenResults(10000);
   }
   auto model = std::make_unique<SplineModel>(std::make_unique<CountingDriver>());
-  model->buildModel(fromDocument());
+  model->buildModel(fromDocument(), sources());
   const int nodes = model->getAnalysis().getNodeCount();
   // About 20,000 points with a result for each of about 60,000 unit-load positions.
   const std::string error = errorOf([&] { model->solve(); });
@@ -353,7 +353,7 @@ TEST_F(LoadApplicationTest, TenThousandEvenResultPointsAreRefusedBeforeAnythingI
   // Ordinary settings are solved.
   for (Span& span : spans) span.setEvenResults(10);
   auto ordinary = std::make_unique<SplineModel>(std::make_unique<CountingDriver>());
-  ordinary->buildModel(fromDocument());
+  ordinary->buildModel(fromDocument(), sources());
   EXPECT_EQ(errorOf([&] { ordinary->solve(); }), "");
   EXPECT_GT(ordinary->getAnalysis().getResult().getNumLoadCases(), 1);
 }

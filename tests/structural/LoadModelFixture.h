@@ -12,6 +12,7 @@
 #include "StructuralTestSupport.h"
 #include "core/AppManager.h"
 #include "core/AppSettings.h"
+#include "core/DocumentContext.h"
 #include "loads/ActiveLoadFixture.h"
 #include "loads/AddedDeadLoad.h"
 #include "loads/BasicLoad.h"
@@ -38,10 +39,12 @@ class Member : public BridgeObject {
 // Tendon load sets handed to the model as the loss manager would.
 class FakeTendons : public TendonLoadSource {
  public:
-  FakeTendons() { installTendonLoadSource(this); }
-  ~FakeTendons() override { installTendonLoadSource(nullptr); }
+  FakeTendons() { context_.set<TendonLoadSource>(this); }
   std::vector<BasicLoadSet*> getTendonLoadSets() override { return sets; }
   std::vector<BasicLoadSet*> sets;
+
+ private:
+  ScopedDocumentContext context_;
 };
 
 inline constexpr double kSpan = 100.0;
@@ -98,6 +101,9 @@ class LoadModelTest : public ActiveLoadTest {
     manager_->getAppSettings()->setInfluenceStep(10.0);
   }
 
+  // The document's loads and settings, as the analysis builds the model from them.
+  StructuralSources sources() { return {manager_->getBridgeModel(), &loads(), manager_->getAppSettings()}; }
+
   void setLiveLoad(bool on) {
     std::vector<LiveLoadVehicle*> vehicles;
     std::vector<int> active;
@@ -147,7 +153,7 @@ class LoadModelTest : public ActiveLoadTest {
 
   std::unique_ptr<SplineModel> build(bool withBent = false) {
     auto model = std::make_unique<SplineModel>(std::make_unique<CountingDriver>());
-    model->buildModel(input(withBent));
+    model->buildModel(input(withBent), sources());
     return model;
   }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "StructuralTestSupport.h"
+#include "core/DocumentContext.h"
 #include "model/BridgePoint.h"
 #include "model/Span.h"
 #include "model/TransportSupport.h"
@@ -20,8 +21,7 @@ namespace loads_test {
 // the life of a test.
 class PointSource : public TransportPointSource {
  public:
-  PointSource() { installTransportPointSource(this); }
-  ~PointSource() override { installTransportPointSource(nullptr); }
+  PointSource() { context_.set<TransportPointSource>(this); }
   PointSource(const PointSource&) = delete;
   PointSource& operator=(const PointSource&) = delete;
 
@@ -45,6 +45,7 @@ class PointSource : public TransportPointSource {
 
  private:
   std::vector<std::unique_ptr<BridgePoint>> points_;
+  ScopedDocumentContext context_;
 };
 
 // Rigid in translation and torsion, free to rotate in bending: a pinned bearing.

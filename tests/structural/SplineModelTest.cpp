@@ -275,13 +275,13 @@ TEST(SplineModelBuild, ReaderErrorsPassThroughAndLeaveTheModelEmpty) {
   auto model = std::make_unique<SplineModel>(std::make_unique<CountingDriver>(), []() -> FrameInput {
     throw MsgErrException(UserMessage{"The internal spring cannot be computed", true});
   });
-  EXPECT_THROW(model->buildModel(), MsgErrException);
+  EXPECT_THROW(model->buildModel(StructuralSources{}), MsgErrException);
   EXPECT_EQ(model->getAnalysis().getNodeCount(), 0);
 }
 
 TEST(SplineModelBuild, EmptyBridgeBuildsAndSolvesNothing) {
   auto model = newModel();
-  model->buildModel();
+  model->buildModel(StructuralSources{});
   model->solve();
   EXPECT_TRUE(model->getSprings().empty());
   EXPECT_EQ(model->getAnalysis().getNodeCount(), 0);
