@@ -5,10 +5,10 @@
 
 #include "core/AppObject.h"
 #include "core/AppParts.h"
+#include "core/ResultRouter.h"
 
 class AppAnalysis;
 class AppSettings;
-class DataTransport;
 class SAPinput;
 class CommandHistory;
 class ProgramVersion;
@@ -17,8 +17,9 @@ class ProgramVersion;
 // model, the loads, the specification, the user units, the settings, the command history, the
 // result catalogue, the report and graph managers and the objects of the current analysis.
 // Exactly one exists while the program runs (getAppManager). The parts that live above core are
-// created, persisted and deleted through an AppParts implementation; the analysis and the routing
-// of data requests are an AppAnalysis, which the top of the engine installs.
+// created, persisted and deleted through an AppParts implementation, which also registers what
+// they answer with the document's result router; the analysis is an AppAnalysis, which the top of
+// the engine installs.
 class AppManager : public AppObject {
  public:
   // Uses the given parts implementation, or the installed one when null; throws
@@ -75,8 +76,9 @@ class AppManager : public AppObject {
   std::string getStage() const { return stage_; }
   // A text outside the stage order (including "pending") always counts as reached.
   bool stageReached(std::string stage) const;
-  // A null record is ignored.
-  void dispatchTransport(DataTransport* record);
+  // The document's result router: the bridge model and the load manager answer while they exist,
+  // the structural model while the stage "fe" or a later one holds.
+  ResultRouter& results() { return results_; }
 
   // Files of the structural model; they need a completed finite-element solution and report an
   // error through reportError otherwise.
@@ -88,8 +90,9 @@ class AppManager : public AppObject {
   void saveFEInput(const std::string& path) { writeFEInput(path); }
 
   // For the analysis: the stage it has passed, and the objects that live for one analysis,
-  // made through the parts and owned here.
-  void setStage(std::string stage) { stage_ = std::move(stage); }
+  // made through the parts and owned here. The structural model's answers are registered once
+  // the stage "fe" is reached and withdrawn when the stage falls back before it.
+  void setStage(std::string stage);
   void deleteAnalysisObjects();
   PrestressLossManager& makePrestressLossManager();
   PSdesigner& makePSdesigner();
@@ -114,10 +117,13 @@ class AppManager : public AppObject {
   }
 
   void replaceUserUnits(int preset);
+  void routeStructuralResults();
   AppAnalysis& analysis();
 
   AppParts* parts_ = nullptr;
   AppAnalysis* analysis_ = nullptr;
+  // Before the parts, so it outlives every answer they registered.
+  ResultRouter results_;
   std::unique_ptr<ProgramVersion> programVersion_;
   std::unique_ptr<CommandHistory> commandHistory_;
   std::unique_ptr<AppSettings> settings_;

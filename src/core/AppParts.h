@@ -9,6 +9,7 @@ class PersistentObject;
 class PrestressLossManager;
 class PSdesigner;
 class ReportManager;
+class ResultRouter;
 class ResultInfo;
 class SpecCheckDriver;
 class Specification;
@@ -74,6 +75,14 @@ class AppParts {
   virtual void upgradeAfterLoad(LoadManager& loads) = 0;
   virtual void build(ResultInfo& catalogue) = 0;
   virtual void copyStateFrom(ResultInfo& catalogue, const ResultInfo& old) = 0;
+
+  // Registers with the document's router the requests a part answers: the bridge model and the
+  // load manager once made, the structural model once its solution counts (AppManager decides
+  // when). Registering again replaces the earlier answers. A part whose answers are not
+  // registered answers nothing; the router reports what it asked.
+  virtual void registerAnswers(ResultRouter& router, BridgeModel& model) = 0;
+  virtual void registerAnswers(ResultRouter& router, LoadManager& loads) = 0;
+  virtual void registerAnswers(ResultRouter& router, SplineModel& structure) = 0;
 };
 
 // The implementation AppManager uses when it is not given one. Not owned.

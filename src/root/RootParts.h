@@ -49,6 +49,10 @@ class RootParts : public AppParts {
 
   void build(ResultInfo& catalogue) override;
   void copyStateFrom(ResultInfo& catalogue, const ResultInfo& old) override;
+
+  void registerAnswers(ResultRouter& router, BridgeModel& model) override;
+  void registerAnswers(ResultRouter& router, LoadManager& loads) override;
+  void registerAnswers(ResultRouter& router, SplineModel& structure) override;
 };
 
 // Installs the one RootParts of the program as the AppManager's parts and the one

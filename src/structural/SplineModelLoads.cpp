@@ -17,9 +17,11 @@
 #include "loads/BasicLoadSet.h"
 #include "loads/DeadLoadSet.h"
 #include "loads/LoadManager.h"
+#include "loads/LoadType.h"
 #include "loads/UserLoadSet.h"
 #include "sections/BridgeObject.h"
 #include "structural/FE_DriverInterface.h"
+#include "structural/MemberLoads.h"
 #include "structural/SplineBent.h"
 #include "structural/SplineColumn.h"
 #include "structural/SplineModel.h"
@@ -27,9 +29,6 @@
 #include "structural/TendonLoadSource.h"
 
 namespace {
-
-// Load-type codes of the load manager.
-enum { DEAD = 0, ADDED_DEAD = 1, LIVE = 2, PRESTRESS = 3, USER = 4, TEMPERATURE_LOAD = 5, CREEP_LOAD = 6 };
 
 [[noreturn]] void refuse(const std::string& text) {
   throw MsgErrException(UserMessage{text, true});
@@ -48,18 +47,6 @@ BasicLoad uniformDownwardLoad(double magnitude) {
   load.setDistance(BasicLoad::END, 1.0);
   load.setDistIsRatio(true);
   return load;
-}
-
-// A distributed load of no length cannot say which of its two values holds there.
-bool hasNoLengthButTwoValues(const BasicLoad& load) {
-  if (load.getLoadType() != BasicLoad::DISTRIBUTED) return false;
-  if (load.getDistance(BasicLoad::BEGIN) != load.getDistance(BasicLoad::END)) return false;
-  if (load.getSingleDOF()) return load.getMagnitude(BasicLoad::BEGIN) != load.getMagnitude(BasicLoad::END);
-  BasicLoad::Components begin{};
-  BasicLoad::Components end{};
-  load.getMagnitudes(BasicLoad::BEGIN, begin);
-  load.getMagnitudes(BasicLoad::END, end);
-  return begin != end;
 }
 
 std::string setName(const BasicLoadSet& set, const std::string& fallback) {
@@ -154,18 +141,13 @@ void SplineModel::checkSolutionSize(int fixedCases, double step, int setCases) c
 void SplineModel::checkLoadSet(const BasicLoadSet& set, const std::string& name) const {
   for (int i = 0; i < set.getNumPlacedBasicLoads(); ++i) {
     const BasicLoad load = set.getBasicLoad(i);
-    if (!hasNoLengthButTwoValues(load)) continue;
+    if (!member_loads::hasNoLengthButTwoValues(load)) continue;
     for (const BridgeObject* object : set.getBridgeObjects(i)) {
       if (object == nullptr) continue;
+      // The member that would take the load refuses it.
       const void* member = dynamic_cast<const void*>(object);
-      const std::string className = object->getClassName();
-      const bool reached = (className == "Span" && findSplineSpan(member)) ||
-                           (className == "Column" && findSplineColumn(member));
-      if (!reached) continue;
-      refuse("Load " + std::to_string(i + 1) + " of the load set \"" + name + "\" on " + className + " \"" +
-             object->getName() +
-             "\" is a distributed load whose begin and end distances are equal but whose two values differ. "
-             "Give it a length, or the same value at both ends.");
+      if (const SplineSpan* span = findSplineSpan(member)) span->checkLoad(load, name, i + 1);
+      if (const SplineColumn* column = findSplineColumn(member)) column->checkLoad(load, name, i + 1);
     }
   }
 }
@@ -182,18 +164,18 @@ void SplineModel::applyLoads() {
   auto active = [loads](int type) { return loads && loads->isLoadTypeActive(type, -1); };
 
   // What the loads will make, read and checked before the first case is made.
-  const DeadLoadSet* dead = active(DEAD) ? loads->getDeadLoadSet() : nullptr;
+  const DeadLoadSet* dead = active(LoadType::kDeadLoad) ? loads->getDeadLoadSet() : nullptr;
   if (dead && !dead->getIncludeSelfWeight() && dead->getNumPlacedBasicLoads() == 0) dead = nullptr;
-  const bool prestress = active(PRESTRESS);
-  const AddedDeadLoad* added = active(ADDED_DEAD) ? loads->getAddedDeadLoad() : nullptr;
+  const bool prestress = active(LoadType::kPrestress);
+  const AddedDeadLoad* added = active(LoadType::kAddedDeadLoad) ? loads->getAddedDeadLoad() : nullptr;
   if (added && !added->getIncludeWearing() && added->getNumPlacedBasicLoads() == 0) added = nullptr;
-  const bool temperature = active(TEMPERATURE_LOAD) && loads->isTemperatureActive();
-  const bool creep = active(CREEP_LOAD) && loads->isCreepActive();
-  const bool live = active(LIVE);
+  const bool temperature = active(LoadType::kTemperature) && loads->isTemperatureActive();
+  const bool creep = active(LoadType::kCreep) && loads->isCreepActive();
+  const bool live = active(LoadType::kLiveLoad);
   std::vector<BasicLoadSet*> tendonSets;
   if (prestress)
     if (TendonLoadSource* source = getTendonLoadSource()) tendonSets = source->getTendonLoadSets();
-  const bool user = active(USER);
+  const bool user = active(LoadType::kUserLoad);
   std::vector<UserLoadSet*> userSets;
   if (user) userSets = loads->getUserLoadSets();
 

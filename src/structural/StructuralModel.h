@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-class DataTransport;
+class ResultRouter;
 class FE_Analysis;
 class FE_DriverInterface;
 
@@ -21,7 +21,8 @@ class StructuralModel {
   virtual void clearModel() {}
   virtual void solve() {}
   virtual std::string getClassName() const { return "StructuralModel"; }
-  virtual void provideData(DataTransport& record) { (void)record; }
+  // Registers the requests the model answers once its solution counts.
+  virtual void answerRequests(ResultRouter& router) { (void)router; }
 
   FE_Analysis& getAnalysis() { return *analysis_; }
   const FE_Analysis& getAnalysis() const { return *analysis_; }
