@@ -425,8 +425,10 @@ void FE_Analysis::analyze() {
     solver_->prepareSolution(result_);
     solver_->solve(result_);
   } catch (const FE_SingularError& e) {
-    throw FE_Error("The structure is unstable or insufficiently supported at " +
-                   describeEquation(e.equation()) + " (" + e.what() + ")");
+    // Still a singular error: the owner of the model can name the member at that equation.
+    throw FE_SingularError("The structure is unstable or insufficiently supported at " +
+                               describeEquation(e.equation()) + " (" + e.what() + ")",
+                           e.equation());
   }
   computeResults();
 }

@@ -24,7 +24,8 @@ class ME_Frame;
 
 // The single entry point of the finite-element library: creates the model's objects by type
 // code and name, runs the analysis once, and holds the results. Errors are raised as FE_Error;
-// a structure that cannot be solved stops analyze with an error naming the node and direction.
+// a structure that cannot be solved stops analyze with an FE_SingularError naming the node and
+// direction and carrying the equation.
 class FE_Analysis {
  public:
   // Fills the properties of an interpolated section of a tapered frame piece at a member x.

@@ -22,15 +22,25 @@ namespace {
 constexpr double kEndOffset = 1.0e-5;
 constexpr double kDisplayTolerance = 1.0e-6;
 
-// Inserts v strictly between two neighbours; a value equal to a point or outside is dropped.
+void insertAt(std::vector<double>& d, std::vector<int>& sides, std::size_t k, double v) {
+  d.insert(d.begin() + static_cast<std::ptrdiff_t>(k), v);
+  sides.insert(sides.begin() + static_cast<std::ptrdiff_t>(k), 0);
+}
+
+// Inserts v strictly between two neighbours, in the first such interval; a value equal to a point
+// or outside is dropped.
 void insertStrict(std::vector<double>& d, std::vector<int>& sides, double v) {
   for (std::size_t k = 1; k < d.size(); ++k) {
-    if (d[k - 1] < v && v < d[k]) {
-      d.insert(d.begin() + static_cast<std::ptrdiff_t>(k), v);
-      sides.insert(sides.begin() + static_cast<std::ptrdiff_t>(k), 0);
-      return;
-    }
+    if (d[k - 1] < v && v < d[k]) return insertAt(d, sides, k, v);
   }
+}
+
+// The same for stations in ascending order, which have only one such interval: thousands of even
+// points are placed without a scan each.
+void insertStrictSorted(std::vector<double>& d, std::vector<int>& sides, double v) {
+  const auto above = std::upper_bound(d.begin(), d.end(), v);
+  if (above == d.begin() || above == d.end() || !(*(above - 1) < v)) return;
+  insertAt(d, sides, static_cast<std::size_t>(above - d.begin()), v);
 }
 
 }  // namespace
@@ -49,9 +59,15 @@ void Span::computeResultStations(std::vector<double>& d, std::vector<int>& sides
   for (double v : userResultDistances_) insertStrict(d, sides, v);
   if (evenResults_ > 0) {
     const double step = length_ / evenResults_;
+    // Hinges listed out of order leave the stations unsorted; those keep the first-interval rule.
+    const bool sorted = std::is_sorted(d.begin(), d.end());
     for (int i = 1; i < evenResults_; ++i) {
       const double x = i * step;
-      if (rigidDimensionBegin_ < x && x < length_ - rigidDimensionEnd_) insertStrict(d, sides, x);
+      if (!(rigidDimensionBegin_ < x && x < length_ - rigidDimensionEnd_)) continue;
+      if (sorted)
+        insertStrictSorted(d, sides, x);
+      else
+        insertStrict(d, sides, x);
     }
   }
 }

@@ -4,11 +4,20 @@
 
 #include "core/MessagePump.h"
 #include "model/Stiffness.h"
+#include "units/UnitConverter.h"
 
 namespace {
 
 [[noreturn]] void refuse(const std::string& text) {
   throw MsgErrException(UserMessage{text, true});
+}
+
+std::string quoted(const std::string& name) {
+  return "\"" + name + "\"";
+}
+
+std::string lengthText(double length) {
+  return unitConverter.formatValue(length, "major_length", true, -1);
 }
 
 void checkEvenNodes(int evenNodes, const std::string& what) {
@@ -41,10 +50,15 @@ std::array<double, 36> fillStiffnessMatrix(const Stiffness& stiffness) {
 
 void checkFrameInput(const FrameInput& input) {
   for (const SpanInput& span : input.spans) {
-    const std::string what = "span " + span.name;
+    const std::string what = "span " + quoted(span.name);
     checkEvenNodes(span.evenNodes, what);
     if (!(span.length > 0.0) || !std::isfinite(span.length))
-      refuse("The length of " + what + " must be positive");
+      refuse("The length of " + what + " must be a positive length; it is " +
+             (std::isfinite(span.length) ? lengthText(span.length) : std::string("not a finite number")));
+    // The spans after it are placed from the start of the bridge: beyond this their nodes could
+    // no longer be told apart, and the error would surface at a span that is not to blame.
+    if (span.length > kMaxSpanLength)
+      refuse("The length of " + what + " is more than the " + lengthText(kMaxSpanLength) + " a span can be");
     checkLists(span.materials.size(), span.materialDistances.size(), span.sectionShapes.size(),
                span.sectionDistances.size(), what);
     if (span.hingeSprings.size() != span.hingeDistances.size())
@@ -55,7 +69,7 @@ void checkFrameInput(const FrameInput& input) {
     const int spans = static_cast<int>(input.spans.size());
     if (sub.spanBack >= spans || sub.spanAhead >= spans) refuse("The spans of " + sub.name + " are missing");
     for (const ColumnInput& column : sub.columns) {
-      const std::string what = "column " + column.name;
+      const std::string what = "column " + quoted(column.name);
       checkEvenNodes(column.evenNodes, what);
       checkLists(column.materials.size(), column.materialDistances.size(), column.sectionShapes.size(),
                  column.sectionDistances.size(), what);
@@ -65,10 +79,10 @@ void checkFrameInput(const FrameInput& input) {
   for (const SpanInput& span : input.spans)
     for (int m : span.materials)
       if (m < 0 || m >= static_cast<int>(input.materials.size()))
-        refuse("A material of span " + span.name + " is not in the model");
+        refuse("A material of span " + quoted(span.name) + " is not in the model");
   for (const SubstructureInput& sub : input.substructures)
     for (const ColumnInput& column : sub.columns)
       for (int m : column.materials)
         if (m < 0 || m >= static_cast<int>(input.materials.size()))
-          refuse("A material of column " + column.name + " is not in the model");
+          refuse("A material of column " + quoted(column.name) + " is not in the model");
 }

@@ -1,10 +1,15 @@
 #include "structural/SplineModel.h"
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include "core/AppManager.h"
 #include "core/MessagePump.h"
 #include "fe/FE_Analysis.h"
+#include "fe/FE_Element.h"
+#include "fe/FE_Error.h"
 #include "fe/FE_Material.h"
 #include "fe/FE_Mesh.h"
 #include "fe/FE_Node.h"
@@ -16,11 +21,49 @@
 #include "structural/SplineColumn.h"
 #include "structural/SplineSpan.h"
 #include "structural/SplineSupport.h"
+#include "units/UnitConverter.h"
 
 namespace {
 
 [[noreturn]] void refuse(const std::string& text) {
   throw MsgErrException(UserMessage{text, true});
+}
+
+std::string quoted(const std::string& name) {
+  return "\"" + name + "\"";
+}
+
+std::string lengthText(double length) {
+  return unitConverter.formatValue(length, "major_length", true, -1);
+}
+
+double distanceBetween(const FE_Node* a, const FE_Node* b) {
+  const FE_Vector3D p = a->getCoordinates();
+  const FE_Vector3D q = b->getCoordinates();
+  return std::hypot(q.getX() - p.getX(), q.getY() - p.getY(), q.getZ() - p.getZ());
+}
+
+// The station of a node inside a frame (a meshing node) from the frame's stations at its ends.
+std::optional<double> stationInFrames(const FE_Node* node, const std::vector<ME_Frame*>& frames,
+                                      const std::vector<double>& starts, const std::vector<double>& ends) {
+  for (std::size_t f = 0; f < frames.size() && f < starts.size() && f < ends.size(); ++f)
+    for (const FE_Element* element : frames[f]->getElements()) {
+      const auto& nodes = element->getNodes();
+      if (std::find(nodes.begin(), nodes.end(), node) == nodes.end()) continue;
+      const double length = distanceBetween(frames[f]->getFirstNode(), frames[f]->getLastNode());
+      const double along = length > 0.0 ? distanceBetween(frames[f]->getFirstNode(), node) / length : 0.0;
+      return starts[f] + along * (ends[f] - starts[f]);
+    }
+  return std::nullopt;
+}
+
+const char* directionText(int field, int component) {
+  static const char* const kDirections[2][3] = {
+      {"Ux (along the global x axis)", "Uy (vertical)", "Uz (along the global z axis)"},
+      {"Rx (rotation about the global x axis)", "Ry (rotation about the vertical)",
+       "Rz (rotation about the global z axis)"}};
+  if (field < 0 || field > 1 || component < 0 || component > 2) return "";
+  return kDirections[field][component];
 }
 
 bool sameLocation(const FE_Node* a, const FE_Node* b) {
@@ -160,14 +203,14 @@ void SplineModel::connectMembers() {
       FE_Node* backNode = spanEndNode(sub.spanBack, true, sub.name);
       FE_Node* aheadNode = spanEndNode(sub.spanAhead, false, sub.name);
       if (sub.jointed) {
-        connectSide(backNode, subNode, sub.connectionBack);
-        connectSide(aheadNode, subNode, sub.connectionAhead);
+        connectSide(backNode, subNode, sub.connectionBack, sub, sub.spanBack);
+        connectSide(aheadNode, subNode, sub.connectionAhead, sub, sub.spanAhead);
       } else {
         FE_Node* spanNode = backNode;
         if (sameLocation(backNode, subNode)) {
           addLink(backNode, aheadNode);
         } else {
-          spanNode = copyNode(subNode);
+          spanNode = copyNode(subNode, "the connection of the spans at " + quoted(sub.name));
           addLink(backNode, spanNode);
           addLink(aheadNode, spanNode);
         }
@@ -175,10 +218,11 @@ void SplineModel::connectMembers() {
       }
     } else if (back) {
       FE_Node* backNode = spanEndNode(sub.spanBack, true, sub.name);
-      connectSide(backNode, subNode, sub.connectionBack);
+      connectSide(backNode, subNode, sub.connectionBack, sub, sub.spanBack);
     } else if (ahead) {
       FE_Node* aheadNode = spanEndNode(sub.spanAhead, false, sub.name);
-      connectSide(aheadNode, subNode, sub.jointed ? sub.connectionAhead : sub.connectionBack);
+      connectSide(aheadNode, subNode, sub.jointed ? sub.connectionAhead : sub.connectionBack, sub,
+                  sub.spanAhead);
     }
   }
   for (const auto& column : columns_) {
@@ -205,19 +249,23 @@ void SplineModel::connectMembers() {
 }
 
 void SplineModel::connectSide(FE_Node*& spanNode, FE_Node* subNode,
-                              const std::array<FrameSpring, 2>& connection) {
+                              const std::array<FrameSpring, 2>& connection, const SubstructureInput& sub,
+                              int span) {
   if (!sameLocation(spanNode, subNode)) {
-    FE_Node* copy = copyNode(subNode);
+    FE_Node* copy = copyNode(subNode, "the connection of span " +
+                                          quoted(input_->spans[static_cast<std::size_t>(span)].name) +
+                                          " at " + quoted(sub.name));
     addLink(spanNode, copy);
     spanNode = copy;
   }
   for (const FrameSpring& spring : connection) addSpring(spanNode, subNode, spring);
 }
 
-FE_Node* SplineModel::copyNode(const FE_Node* node) {
+FE_Node* SplineModel::copyNode(const FE_Node* node, const std::string& place) {
   FE_Node* copy = analysis_->createNode(driver_->nextNodeId());
   copy->setCoordinates(node->getCoordinates());
   extraNodes_.push_back(copy);
+  extraNodePlaces_.push_back(place);
   return copy;
 }
 
@@ -240,7 +288,11 @@ void SplineModel::solve() {
     for (int i = 0; i < 4; ++i) advanceProgress("");
     return;
   }
-  analysis_->analyze();
+  try {
+    analysis_->analyze();
+  } catch (const FE_SingularError& error) {
+    refuse(describeInstability(error));
+  }
   // A batch run shows how much was solved.
   advanceProgress("Solved " + std::to_string(analysis_->getLoadCases().size()) + " FE load cases of " +
                   std::to_string(analysis_->getNumEquations()) + " equations");
@@ -295,4 +347,69 @@ void SplineModel::computeSectionProps(ME_Frame* frame, double position, FE_Cross
     if (span->holdsFrame(frame)) return span->computeSectionAt(frame, position, section);
   for (const auto& column : columns_)
     if (column->holdsFrame(frame)) return column->computeSectionAt(frame, position, section);
+}
+
+std::string SplineModel::describeNode(const FE_Node* node) const {
+  for (const auto& span : spans_) {
+    const std::string name = "span " + quoted(span->getSpan()->name);
+    const std::vector<FE_Node*> nodes = span->getNodes();
+    const std::vector<double> stations = span->getNodeStations();
+    for (std::size_t i = 0; i < nodes.size() && i < stations.size(); ++i)
+      if (nodes[i] == node) return name + ", " + lengthText(stations[i]) + " from its start";
+    if (const auto station =
+            stationInFrames(node, span->getFrameElements(), span->getFrameStarts(), span->getFrameEnds()))
+      return name + ", " + lengthText(*station) + " from its start";
+  }
+  for (const auto& column : columns_) {
+    const std::string name = "column " + quoted(column->getColumn()->name);
+    const std::vector<FE_Node*> nodes = column->getNodes();
+    const std::vector<double> distances = column->getNodeDistances();
+    for (std::size_t i = 0; i < nodes.size() && i < distances.size(); ++i)
+      if (nodes[i] == node) return name + ", " + lengthText(distances[i]) + " above its bottom";
+    if (const auto distance = stationInFrames(node, column->getFrameElements(), column->getFrameStarts(),
+                                              column->getFrameEnds()))
+      return name + ", " + lengthText(*distance) + " above its bottom";
+  }
+  for (const auto& bent : bents_) {
+    const SubstructureInput& record = *bent->getBent();
+    const std::string name = "bent " + quoted(record.name);
+    if (bent->getNode() == node) return name + " (its point on the superstructure)";
+    const std::vector<FE_Node*> nodes = bent->getNodes();
+    const std::size_t columns = record.columns.size();
+    for (std::size_t i = 1; i < nodes.size(); ++i) {
+      if (nodes[i] != node) continue;
+      const std::size_t c = (i - 1) % (columns > 0 ? columns : 1);
+      const std::string column = c < columns ? quoted(record.columns[c].name) : std::string("?");
+      return name + (i <= columns ? ", the top of column " : ", the bent line above column ") + column;
+    }
+  }
+  for (const auto& support : supports_) {
+    if (support->getNode() != node) continue;
+    if (support->getSupport()) return "support " + quoted(support->getSupport()->name);
+    if (support->getColumn()) return "the ground under column " + quoted(support->getColumn()->name);
+  }
+  for (std::size_t i = 0; i < extraNodes_.size() && i < extraNodePlaces_.size(); ++i)
+    if (extraNodes_[i] == node) return extraNodePlaces_[i];
+  return std::string();
+}
+
+std::string SplineModel::describeInstability(const FE_SingularError& error) const {
+  const int equation = error.equation();
+  for (const auto& node : analysis_->getMesh().getNodes()) {
+    const auto& fields = node->getFieldIDs();
+    const auto& firsts = node->getFirstEqnIDs();
+    for (std::size_t f = 0; f < fields.size() && f < firsts.size(); ++f) {
+      const int component = equation - firsts[f];
+      if (component < 0 || component >= FE_Node::fieldDOFs(fields[f])) continue;
+      const std::string place = describeNode(node.get());
+      if (place.empty()) break;
+      // The FE terms stay at the end for whoever reads the FE output file.
+      const std::string fe = node->getName().empty() ? std::string("FE equation ")
+                                                     : "FE node " + node->getName() + ", equation ";
+      return "The structure is unstable or insufficiently supported at " + place + ", direction " +
+             directionText(fields[f], component) + ": check the connections and supports that hold it (" +
+             fe + std::to_string(equation) + ").";
+    }
+  }
+  return error.what();
 }

@@ -14,6 +14,7 @@ class BridgeObject;
 class FE_CrossSectionBeam;
 class FE_LoadCase;
 class FE_Node;
+class FE_SingularError;
 class ME_Element;
 class ME_Frame;
 class SAPinput;
@@ -45,6 +46,8 @@ class SplineModel : public StructuralModel {
   // the first FE object is made, so a refused bridge leaves the analysis empty.
   void buildModel(FrameInput input);
   void clearModel() override;
+  // Applies the loads and solves. A structure that cannot be solved raises MsgErrException
+  // naming the member, the distance along it and the direction, then the FE node and equation.
   void solve() override;
   std::string getClassName() const override { return "SplineModel"; }
   // The finite-element requests (SplineModelResults.cpp), registered under
@@ -74,15 +77,32 @@ class SplineModel : public StructuralModel {
     FIRST_USER = 10,
     LAST_USER = 11
   };
-  // Results of at most this many bytes (load cases x equations x 8) are solved.
-  static constexpr double kMaxSolutionBytes = 2147483648.0;
+  // What the solve of the built model would keep for the active loads, counted before any load
+  // case is made. The counts are at least what the solve makes; the factors are an estimate.
+  struct AnalysisSize {
+    double cases = 0.0;
+    double equations = 0.0;       // meshing nodes included
+    double resultPoints = 0.0;    // resultant requests of the spans and columns
+    double solutionBytes = 0.0;   // the solution store and the solver's copy of it while it solves
+    double resultantBytes = 0.0;  // six values per load case at every result point
+    double factorBytes = 0.0;     // the sparse factors of the stiffness matrix
+    double totalBytes() const { return solutionBytes + resultantBytes + factorBytes; }
+  };
+  // Factor entries per 6 x 6 block entry of the stiffness matrix assumed by the estimate. The
+  // sparse factors of bridge frames (two to twenty spans, up to 10,000 even nodes) held about 40 %
+  // as many: most entries of a frame's blocks are zero.
+  static constexpr double kFactorFill = 1.0;
+  // An analysis that would keep more than this many bytes is refused.
+  static constexpr double kMaxAnalysisBytes = 2147483648.0;
+  // Infinite for an influence step that is not positive and finite while live load is active.
+  AnalysisSize estimateAnalysisSize() const;
 
   // Loads as FE load cases (SplineModelLoads.cpp). Makes one FE load case per active load of
   // the application's load manager, in a fixed order (unit load, dead, added dead, temperature,
   // creep, influence cases, tendons, user sets), and records each case under its key. Raises
   // MsgErrException before any case is made for an influence step that is not positive and
-  // finite, for results that would not fit kMaxSolutionBytes, and for a distributed load of no
-  // length whose two values differ.
+  // finite, for an analysis that would keep more than kMaxAnalysisBytes, and for a distributed
+  // load of no length whose two values differ.
   virtual void applyLoads();
   // The FE load-case number of the first entry of the key, -1 when there is none.
   int findLoadCase(int key) const;
@@ -123,6 +143,10 @@ class SplineModel : public StructuralModel {
   SplineSupport* findSplineSupport(const void* support) const;
   SplineSupport* findColumnSupport(const void* column) const;
 
+  // Where a node lies in the bridge's terms: the span, column, bent or support that made it and
+  // the distance along it (in the user's length unit). Empty for a node the model did not make.
+  std::string describeNode(const FE_Node* node) const;
+
   // The section callback the analysis calls while it meshes a frame.
   void computeSectionProps(ME_Frame* frame, double position, FE_CrossSectionBeam* section) const;
 
@@ -136,8 +160,12 @@ class SplineModel : public StructuralModel {
 
  private:
   void connectMembers();
-  void connectSide(FE_Node*& spanNode, FE_Node* subNode, const std::array<FrameSpring, 2>& connection);
-  FE_Node* copyNode(const FE_Node* node);
+  void connectSide(FE_Node*& spanNode, FE_Node* subNode, const std::array<FrameSpring, 2>& connection,
+                   const SubstructureInput& sub, int span);
+  // A node at the place of another; the place says where it is in the bridge's terms.
+  FE_Node* copyNode(const FE_Node* node, const std::string& place);
+  // The solver's complaint in the bridge's terms, with its own words after them.
+  std::string describeInstability(const FE_SingularError& error) const;
   void addLink(FE_Node* first, FE_Node* second);
   void addSpring(FE_Node* first, FE_Node* second, const FrameSpring& spring);
   FE_Node* spanEndNode(int span, bool end, const std::string& at) const;
@@ -147,8 +175,12 @@ class SplineModel : public StructuralModel {
   void enterKey(int key, int number);
   // The same load on every span (unit load, wearing surface).
   void applyToAllSpans(FE_LoadCase& loadCase, const BasicLoad& load);
+  // What the active loads will make, read once from the load manager (SplineModelLoads.cpp).
+  struct LoadPlan;
+  LoadPlan planLoads() const;
+  AnalysisSize estimateAnalysisSize(const LoadPlan& plan) const;
   void checkInfluenceStep(double step) const;
-  void checkSolutionSize(int fixedCases, double step, int setCases) const;
+  void checkAnalysisSize(const LoadPlan& plan) const;
   void checkLoadSet(const BasicLoadSet& set, const std::string& setName) const;
   // SplineModelResults.cpp
   int selectLoadCase(int loadType, bool hasKey, int key) const;
@@ -164,6 +196,7 @@ class SplineModel : public StructuralModel {
   std::vector<std::unique_ptr<SplineColumn>> columns_;
   std::vector<std::unique_ptr<SplineSupport>> supports_;
   std::vector<FE_Node*> extraNodes_;
+  std::vector<std::string> extraNodePlaces_;  // one for each of extraNodes_
   std::vector<ME_Element*> links_;
   std::vector<ME_Element*> springs_;
   std::vector<int> caseKeys_;

@@ -11,7 +11,9 @@
 #include "core/TextUtils.h"
 #include "fe/FE_Analysis.h"
 #include "fe/FE_ElementLoad.h"
+#include "fe/FE_ElementResultant.h"
 #include "fe/FE_LoadCase.h"
+#include "fe/ME_Frame.h"
 #include "loads/AddedDeadLoad.h"
 #include "loads/BasicLoad.h"
 #include "loads/BasicLoadSet.h"
@@ -115,6 +117,58 @@ void SplineModel::applyLoadSet(const BasicLoadSet& set, FE_LoadCase* loadCase, i
   }
 }
 
+struct SplineModel::LoadPlan {
+  const LoadManager* loads = nullptr;
+  const DeadLoadSet* dead = nullptr;
+  const AddedDeadLoad* added = nullptr;
+  bool prestress = false;
+  bool temperature = false;
+  bool creep = false;
+  bool live = false;
+  bool user = false;
+  double step = 0.0;  // the influence step, read only with live load
+  std::vector<BasicLoadSet*> tendonSets;
+  std::vector<UserLoadSet*> userSets;
+
+  bool isUserSetActive(std::size_t i) const { return loads->isUserLoadSetActive(static_cast<int>(i)); }
+  // The unit load, the dead loads, added dead, temperature and creep.
+  int fixedCases() const {
+    return 1 + (dead ? (prestress ? 2 : 1) : 0) + (added ? 1 : 0) + (temperature ? 1 : 0) + (creep ? 1 : 0);
+  }
+  // At most one case per tendon set and per active user set.
+  int setCases() const {
+    int cases = static_cast<int>(tendonSets.size());
+    for (std::size_t i = 0; i < userSets.size(); ++i)
+      if (isUserSetActive(i)) ++cases;
+    return cases;
+  }
+};
+
+SplineModel::LoadPlan SplineModel::planLoads() const {
+  LoadPlan plan;
+  AppManager* manager = getAppManager();
+  const LoadManager* loads = manager ? manager->getLoadManager() : nullptr;
+  plan.loads = loads;
+  auto active = [loads](int type) { return loads && loads->isLoadTypeActive(type, -1); };
+  plan.dead = active(LoadType::kDeadLoad) ? loads->getDeadLoadSet() : nullptr;
+  if (plan.dead && !plan.dead->getIncludeSelfWeight() && plan.dead->getNumPlacedBasicLoads() == 0)
+    plan.dead = nullptr;
+  plan.prestress = active(LoadType::kPrestress);
+  plan.added = active(LoadType::kAddedDeadLoad) ? loads->getAddedDeadLoad() : nullptr;
+  if (plan.added && !plan.added->getIncludeWearing() && plan.added->getNumPlacedBasicLoads() == 0)
+    plan.added = nullptr;
+  plan.temperature = active(LoadType::kTemperature) && loads->isTemperatureActive();
+  plan.creep = active(LoadType::kCreep) && loads->isCreepActive();
+  plan.live = active(LoadType::kLiveLoad);
+  if (plan.prestress)
+    if (TendonLoadSource* source = getTendonLoadSource()) plan.tendonSets = source->getTendonLoadSets();
+  plan.user = active(LoadType::kUserLoad);
+  if (plan.user) plan.userSets = loads->getUserLoadSets();
+  plan.step =
+      plan.live && manager && manager->getAppSettings() ? manager->getAppSettings()->getInfluenceStep() : 0.0;
+  return plan;
+}
+
 void SplineModel::checkInfluenceStep(double step) const {
   if (!(std::isfinite(step) && step > 0.0))
     refuse(
@@ -122,20 +176,60 @@ void SplineModel::checkInfluenceStep(double step) const {
         "influence lines cannot be computed.");
 }
 
-void SplineModel::checkSolutionSize(int fixedCases, double step, int setCases) const {
+SplineModel::AnalysisSize SplineModel::estimateAnalysisSize() const {
+  return estimateAnalysisSize(planLoads());
+}
+
+SplineModel::AnalysisSize SplineModel::estimateAnalysisSize(const LoadPlan& plan) const {
+  AnalysisSize size;
   double influenceCases = 0.0;
-  if (step > 0.0)
-    for (const auto& span : spans_) influenceCases += span->boundUnitLoadCases(step);
-  const double cases = static_cast<double>(fixedCases + setCases) + influenceCases;
-  const double equations = 6.0 * static_cast<double>(analysis_->getNodeCount());
-  const double bytes = cases * equations * 8.0;
-  if (bytes <= kMaxSolutionBytes) return;
-  refuse(
-      "The results of the analysis would take " + formatReal(bytes / 1048576.0, 0) + " MB (about " +
-      formatReal(cases, 0) + " load cases of " + formatReal(equations, 0) + " equations), more than the " +
-      formatReal(kMaxSolutionBytes / 1048576.0, 0) +
-      " MB the analysis allows. Increase the influence step (\"InfluenceStep\" of the analysis settings) or "
-      "reduce the even nodes (\"EvenNodes\") of the spans and columns.");
+  if (plan.live)
+    for (const auto& span : spans_) influenceCases += span->boundUnitLoadCases(plan.step);
+  size.cases = static_cast<double>(plan.fixedCases() + plan.setCases()) + influenceCases;
+
+  // Meshing puts a node at each change of section inside a frame: at most one fewer than its
+  // sections, one more element each.
+  double nodes = static_cast<double>(analysis_->getNodeCount());
+  double elements = 0.0;
+  for (const auto& meta : analysis_->getMesh().getMetaElements()) {
+    const auto* frame = dynamic_cast<const ME_Frame*>(meta.get());
+    const double inner = frame ? std::max(0, frame->getSectionCount() - 1) : 0.0;
+    nodes += inner;
+    elements += 1.0 + inner;
+  }
+  size.equations = 6.0 * nodes;
+
+  auto countRequests = [](const std::vector<FE_ElementResultant*>& requests) {
+    return static_cast<double>(std::count_if(requests.begin(), requests.end(), [](auto* r) { return r; }));
+  };
+  for (const auto& span : spans_) size.resultPoints += countRequests(span->getResultants());
+  for (const auto& column : columns_) size.resultPoints += countRequests(column->getResultants());
+
+  constexpr double kDouble = sizeof(double);
+  // The sparse solver solves every load case at once and holds a second block of that size
+  // while it works.
+  size.solutionBytes = 2.0 * size.cases * size.equations * kDouble;
+  size.resultantBytes = size.resultPoints * size.cases * 6.0 * kDouble;
+  // Each node's 6 x 6 block on the diagonal, two off it per two-node element; each factor entry
+  // is a value and an index.
+  const double stiffnessEntries = 36.0 * nodes + 72.0 * elements;
+  size.factorBytes = kFactorFill * stiffnessEntries * (kDouble + sizeof(int));
+  return size;
+}
+
+void SplineModel::checkAnalysisSize(const LoadPlan& plan) const {
+  const AnalysisSize size = estimateAnalysisSize(plan);
+  const double total = size.totalBytes();
+  if (total <= kMaxAnalysisBytes) return;
+  auto megabytes = [](double bytes) { return formatReal(bytes / 1048576.0, 0) + " MB"; };
+  refuse("The analysis would keep " + megabytes(total) + ", more than the " + megabytes(kMaxAnalysisBytes) +
+         " it allows: " + megabytes(size.resultantBytes) + " for the results at " +
+         formatReal(size.resultPoints, 0) + " result points, " + megabytes(size.solutionBytes) +
+         " for the solution of about " + formatReal(size.cases, 0) + " load cases of " +
+         formatReal(size.equations, 0) + " equations and " + megabytes(size.factorBytes) +
+         " for the solver. Reduce the even result points (\"EvenResults\") or the even nodes "
+         "(\"EvenNodes\") of the spans and columns, or increase the influence step (\"InfluenceStep\" of the "
+         "analysis settings).");
 }
 
 void SplineModel::checkLoadSet(const BasicLoadSet& set, const std::string& name) const {
@@ -159,42 +253,26 @@ void SplineModel::applyLoads() {
   userSetCases_.clear();
   tendonSetCases_.clear();
 
-  AppManager* manager = getAppManager();
-  const LoadManager* loads = manager ? manager->getLoadManager() : nullptr;
-  auto active = [loads](int type) { return loads && loads->isLoadTypeActive(type, -1); };
-
   // What the loads will make, read and checked before the first case is made.
-  const DeadLoadSet* dead = active(LoadType::kDeadLoad) ? loads->getDeadLoadSet() : nullptr;
-  if (dead && !dead->getIncludeSelfWeight() && dead->getNumPlacedBasicLoads() == 0) dead = nullptr;
-  const bool prestress = active(LoadType::kPrestress);
-  const AddedDeadLoad* added = active(LoadType::kAddedDeadLoad) ? loads->getAddedDeadLoad() : nullptr;
-  if (added && !added->getIncludeWearing() && added->getNumPlacedBasicLoads() == 0) added = nullptr;
-  const bool temperature = active(LoadType::kTemperature) && loads->isTemperatureActive();
-  const bool creep = active(LoadType::kCreep) && loads->isCreepActive();
-  const bool live = active(LoadType::kLiveLoad);
-  std::vector<BasicLoadSet*> tendonSets;
-  if (prestress)
-    if (TendonLoadSource* source = getTendonLoadSource()) tendonSets = source->getTendonLoadSets();
-  const bool user = active(LoadType::kUserLoad);
-  std::vector<UserLoadSet*> userSets;
-  if (user) userSets = loads->getUserLoadSets();
-
-  const double step =
-      live && manager && manager->getAppSettings() ? manager->getAppSettings()->getInfluenceStep() : 0.0;
+  const LoadPlan plan = planLoads();
+  const LoadManager* loads = plan.loads;
+  const DeadLoadSet* dead = plan.dead;
+  const AddedDeadLoad* added = plan.added;
+  const bool prestress = plan.prestress;
+  const bool live = plan.live;
+  const bool user = plan.user;
+  const double step = plan.step;
+  const std::vector<BasicLoadSet*>& tendonSets = plan.tendonSets;
+  const std::vector<UserLoadSet*>& userSets = plan.userSets;
   if (live) checkInfluenceStep(step);
-  int setCases = static_cast<int>(tendonSets.size());
-  for (std::size_t i = 0; i < userSets.size(); ++i)
-    if (loads->isUserLoadSetActive(static_cast<int>(i))) ++setCases;
-  const int fixedCases =
-      1 + (dead ? (prestress ? 2 : 1) : 0) + (added ? 1 : 0) + (temperature ? 1 : 0) + (creep ? 1 : 0);
-  checkSolutionSize(fixedCases, live ? step : 0.0, setCases);
+  checkAnalysisSize(plan);
   if (dead) checkLoadSet(*dead, setName(*dead, "Dead Load"));
   if (added) checkLoadSet(*added, setName(*added, "Added Dead Load"));
   for (std::size_t i = 0; i < tendonSets.size(); ++i)
     if (tendonSets[i])
       checkLoadSet(*tendonSets[i], setName(*tendonSets[i], "Tendon " + std::to_string(i + 1)));
   for (std::size_t i = 0; i < userSets.size(); ++i)
-    if (userSets[i] && loads->isUserLoadSetActive(static_cast<int>(i)))
+    if (userSets[i] && plan.isUserSetActive(i))
       checkLoadSet(*userSets[i], setName(*userSets[i], "User Load Set " + std::to_string(i + 1)));
 
   int number = -1;
@@ -228,7 +306,7 @@ void SplineModel::applyLoads() {
 
   // A unit temperature change; the load model's temperatures scale its results.
   for (const auto& [applied, key] :
-       {std::pair{temperature, int{TEMPERATURE}}, std::pair{creep, int{CREEP}}}) {
+       {std::pair{plan.temperature, int{TEMPERATURE}}, std::pair{plan.creep, int{CREEP}}}) {
     if (!applied) continue;
     FE_LoadCase* loadCase = makeLoadCase(number);
     loadCase->addBodyTemperature()->setMagnitude(1.0);

@@ -8,6 +8,7 @@
 #include "fe/ME_Frame.h"
 #include "structural/FE_DriverInterface.h"
 #include "structural/FrameBuilding.h"
+#include "units/UnitConverter.h"
 
 using namespace frame_building;
 
@@ -100,8 +101,9 @@ void SplineSpan::plan() {
   for (std::size_t i = 1; i < points_.size(); ++i)
     if (isFramePair(i) && points_[i - 1] == points_[i])
       throw MsgErrException(
-          UserMessage{"Span " + span_->name + " would get a beam element of zero length at " +
-                          std::to_string(layout_.stations[i]) + ": check its length and nodes",
+          UserMessage{"Span \"" + span_->name + "\" would get a beam element of zero length at " +
+                          unitConverter.formatValue(layout_.stations[i], "major_length", true, -1) +
+                          " from its start: check its length and nodes",
                       true});
   planned_ = true;
 }

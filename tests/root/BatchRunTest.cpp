@@ -61,7 +61,11 @@ TEST(BatchRun, AnUnstableStructureStopsWithTheErrorAndStatusOne) {
 
   const BatchOutput run = runBatch(path);
   EXPECT_EQ(run.status, 1) << run.output;
-  EXPECT_NE(run.output.find("unstable"), std::string::npos) << run.output;
+  // The member of the bridge where it gives way, then the FE terms.
+  const std::regex named(
+      "The structure is unstable or insufficiently supported at (span|bent|column|support) \"[^\"]+\"[^\n]*, "
+      "direction [UR][xyz] [^\n]*\\(FE node [0-9]+, equation [0-9]+\\)");
+  EXPECT_TRUE(std::regex_search(run.output, named)) << run.output;
   EXPECT_EQ(run.output.find("Analysis stage reached"), std::string::npos) << run.output;
   std::filesystem::remove(path);
 }

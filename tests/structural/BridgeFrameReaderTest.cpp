@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "StructuralTestSupport.h"
@@ -105,6 +107,28 @@ TEST_F(BridgeFrameReaderTest, RealBridgeBuildsAndAUnitLoadSolves) {
   const SplineColumn& column = *structure.getColumns()[0];
   const Point3D bottom = bridge.columns[0]->getPointAt(0.0, '0', 0.0);
   EXPECT_EQ(column.getBottomNode()->getCoordinates().getY(), bottom.getY());
+}
+
+TEST_F(BridgeFrameReaderTest, AnImpossibleSpanLengthIsBlamedOnThatSpanOnce) {
+  // Beyond any bridge the length of the first span would leave the second span's nodes on top of
+  // each other, where it is measured from the start of the bridge.
+  for (double length : {1.0e200, std::numeric_limits<double>::infinity(), 0.0}) {
+    SCOPED_TRACE(length);
+    bridge.spans[0]->setLength(length);
+    SplineModel structure(std::make_unique<CountingDriver>());
+    std::string text;
+    try {
+      structure.buildModel();
+    } catch (const MsgErrException& e) {
+      text = e.getText();
+    }
+    const auto first = text.find("\"Span 1\"");
+    EXPECT_NE(first, std::string::npos) << text;
+    EXPECT_EQ(text.find("Span 1", first + 8), std::string::npos) << text;
+    EXPECT_EQ(text.find("Span 2"), std::string::npos) << text;
+    EXPECT_EQ(text.find("pan Span"), std::string::npos) << text;
+    EXPECT_EQ(structure.getAnalysis().getNodeCount(), 0);
+  }
 }
 
 TEST_F(BridgeFrameReaderTest, HingeOfARealSpanGetsTwoSpringsAlongItsOwnAxes) {

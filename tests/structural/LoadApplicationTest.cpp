@@ -12,6 +12,7 @@
 #include "fe/FE_Analysis.h"
 #include "fe/FE_ElementLoad.h"
 #include "fe/FE_LoadCase.h"
+#include "fe/FE_Result.h"
 
 namespace {
 
@@ -279,6 +280,82 @@ TEST_F(LoadApplicationTest, ResultsBeyondTheStoreLimitAreRefusedNamingWhatDrives
   manager_->getAppSettings()->setInfluenceStep(1.0);
   auto fits = build();
   EXPECT_EQ(errorOf([&] { fits->applyLoads(); }), "");
+}
+
+TEST_F(LoadApplicationTest, TheSizeBoundsWhatTheSolveKeepsAndCountsTheResultsAtEveryPoint) {
+  setLiveLoad(true);
+  FrameInput in = input();
+  // 41 result points on each span: their results outweigh the solution of the 60 equations.
+  for (SpanInput& span : in.spans) {
+    span.resultPoints.clear();
+    for (int k = 0; k <= 40; ++k) span.resultPoints.push_back({2.5 * k, 0});
+  }
+  auto model = std::make_unique<SplineModel>(std::make_unique<CountingDriver>());
+  model->buildModel(in);
+  const SplineModel::AnalysisSize size = model->estimateAnalysisSize();
+  EXPECT_EQ(size.resultPoints, 82.0);
+  model->solve();
+
+  const FE_Analysis& fe = model->getAnalysis();
+  const double cases = static_cast<double>(fe.getLoadCases().size());
+  const double equations = fe.getNumEquations();
+  EXPECT_EQ(size.equations, equations);
+  EXPECT_GE(size.cases, cases);
+  // Six values per case at each point, and the solution.
+  const double results = 82.0 * cases * 6.0 * 8.0;
+  const double solution = cases * equations * 8.0;
+  EXPECT_GE(size.resultantBytes, results);
+  EXPECT_GE(size.solutionBytes, solution);
+  const double kept = static_cast<double>(fe.getResult().byteSize());
+  EXPECT_GE(kept, results + solution);
+  EXPECT_GE(size.totalBytes(), kept);
+  // An estimate, not a wild guess.
+  EXPECT_LE(size.totalBytes(), 4.0 * kept);
+}
+
+TEST_F(LoadApplicationTest, TenThousandEvenResultPointsAreRefusedBeforeAnythingIsSolvedAndNothingChanges) {
+  setLiveLoad(true);
+  auto fromDocument = [this] {
+    FrameInput in = input();
+    for (int s = 0; s < 2; ++s) {
+      std::vector<double> distances;
+      std::vector<int> sides;
+      spans[s].computeResultStations(distances, sides);
+      in.spans[static_cast<std::size_t>(s)].resultPoints.clear();
+      for (std::size_t k = 0; k < distances.size(); ++k)
+        in.spans[static_cast<std::size_t>(s)].resultPoints.push_back({distances[k], sides[k]});
+    }
+    return in;
+  };
+  for (Span& span : spans) {
+    span.setLength(load_test::kSpan);
+    span.setEvenResults(10000);
+  }
+  auto model = std::make_unique<SplineModel>(std::make_unique<CountingDriver>());
+  model->buildModel(fromDocument());
+  const int nodes = model->getAnalysis().getNodeCount();
+  // About 20,000 points with a result for each of about 60,000 unit-load positions.
+  const std::string error = errorOf([&] { model->solve(); });
+  for (const char* setting : {"\"EvenResults\"", "\"EvenNodes\"", "\"InfluenceStep\""})
+    EXPECT_NE(error.find(setting), std::string::npos) << setting << " in " << error;
+  EXPECT_NE(error.find("20002 result points"), std::string::npos) << error;
+  // Refused before the first load case: nothing was assembled, solved or kept.
+  const FE_Analysis& fe = model->getAnalysis();
+  EXPECT_TRUE(fe.getLoadCases().empty());
+  EXPECT_EQ(fe.getNumEquations(), 0);
+  EXPECT_EQ(fe.getResult().getNumLoadCases(), 0);
+  EXPECT_TRUE(model->getCaseKeys().empty());
+  EXPECT_EQ(fe.getNodeCount(), nodes);
+  // The document keeps what the user set.
+  for (const Span& span : spans) EXPECT_EQ(span.getEvenResults(), 10000);
+  EXPECT_EQ(manager_->getAppSettings()->getInfluenceStep(), 10.0);
+
+  // Ordinary settings are solved.
+  for (Span& span : spans) span.setEvenResults(10);
+  auto ordinary = std::make_unique<SplineModel>(std::make_unique<CountingDriver>());
+  ordinary->buildModel(fromDocument());
+  EXPECT_EQ(errorOf([&] { ordinary->solve(); }), "");
+  EXPECT_GT(ordinary->getAnalysis().getResult().getNumLoadCases(), 1);
 }
 
 TEST_F(LoadApplicationTest, ADistributedLoadOfNoLengthWithTwoValuesIsRefusedNamingSetAndMember) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -21,6 +22,7 @@
 #include "structural/SplineModel.h"
 #include "structural/SplineSpan.h"
 #include "structural/SplineSupport.h"
+#include "units/UnitConverter.h"
 
 namespace {
 
@@ -228,15 +230,22 @@ TEST(SplineModelConnection, SpanEndsMeetTheSubstructure) {
 
 TEST(SplineModelBuild, BadInputIsRefusedBeforeAnythingIsMade) {
   FixtureBridge bridge;
+  auto spanLength = [](double length) { return [length](FrameInput& in) { in.spans[0].length = length; }; };
   struct Case {
     const char* name;
     std::function<void(FrameInput&)> spoil;
     const char* names;
   } cases[] = {
-      {"span even nodes below 0", [](FrameInput& in) { in.spans[0].evenNodes = -1; }, "span 1"},
-      {"span even nodes above 10000", [](FrameInput& in) { in.spans[1].evenNodes = 10001; }, "span 2"},
-      {"column even nodes", [](FrameInput& in) { in.substructures[1].columns[1].evenNodes = 10001; }, "C2"},
+      {"span even nodes below 0", [](FrameInput& in) { in.spans[0].evenNodes = -1; }, "span \"1\""},
+      {"span even nodes above 10000", [](FrameInput& in) { in.spans[1].evenNodes = 10001; }, "span \"2\""},
+      {"column even nodes", [](FrameInput& in) { in.substructures[1].columns[1].evenNodes = 10001; },
+       "column \"C2\""},
       {"zero-height column", [](FrameInput& in) { in.substructures[1].columns[0].height = 0.0; }, "C1"},
+      {"infinite span length", spanLength(std::numeric_limits<double>::infinity()), "span \"1\""},
+      {"span length not a number", spanLength(std::numeric_limits<double>::quiet_NaN()), "span \"1\""},
+      {"zero span length", spanLength(0.0), "span \"1\""},
+      {"negative span length", spanLength(-30.0), "span \"1\""},
+      {"span length beyond any bridge", spanLength(1.0e200), "span \"1\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -248,6 +257,9 @@ TEST(SplineModelBuild, BadInputIsRefusedBeforeAnythingIsMade) {
       ADD_FAILURE() << "accepted";
     } catch (const MsgErrException& e) {
       EXPECT_NE(e.getText().find(c.names), std::string::npos) << e.getText();
+      // The name once, quoted, not after a second "span".
+      EXPECT_EQ(e.getText().find(c.names, e.getText().find(c.names) + 1), std::string::npos) << e.getText();
+      EXPECT_EQ(e.getText().find("span span"), std::string::npos) << e.getText();
     }
     EXPECT_EQ(model->getAnalysis().getNodeCount(), 0);
     EXPECT_TRUE(model->getAnalysis().getMaterials().empty());
@@ -320,20 +332,105 @@ TEST(SplineModelSolve, FixtureBridgeBuildsOneConnectedModelAndAUnitLoadSolves) {
   EXPECT_GT(u[1], -1.0);
 }
 
-TEST(SplineModelSolve, ConnectionFreeInEveryDirectionIsUnstable) {
-  FixtureBridge bridge;
-  auto model = newModel();
-  model->buildModel(bridge.input(0.0));
-  FE_Analysis& fe = model->getAnalysis();
-  FE_NodalConstraint* load = fe.createLoadCase(model->getDriver().nextLoadCaseId())->addNodalLoad();
-  load->addNode(model->getSpans()[0]->getNodes()[2]);
+std::string lengthText(double length) {
+  return unitConverter.formatValue(length, "major_length", true, -1);
+}
+
+// The text the solve of an unstable model raises, or "" when it solves.
+std::string instabilityOf(SplineModel& model) {
+  FE_Analysis& fe = model.getAnalysis();
+  FE_NodalConstraint* load = fe.createLoadCase(model.getDriver().nextLoadCaseId())->addNodalLoad();
+  load->addNode(model.getSpans()[0]->getNodes()[2]);
   load->addField(0, {0, 1, 0}, {0, -1, 0});
   try {
-    model->solve();
-    FAIL() << "a floating superstructure was solved";
-  } catch (const FE_Error& e) {
-    EXPECT_NE(std::string(e.what()).find("unstable"), std::string::npos) << e.what();
+    model.solve();
+  } catch (const MsgErrException& e) {
+    return e.getText();
   }
+  return std::string();
+}
+
+// The description of the first node the text names, or "" when it names none of them.
+std::string namedPlace(const SplineModel& model, const std::string& text) {
+  for (const auto& node : model.getAnalysis().getMesh().getNodes()) {
+    const std::string place = model.describeNode(node.get());
+    if (!place.empty() && text.find(" at " + place + ", direction ") != std::string::npos) return place;
+  }
+  return std::string();
+}
+
+TEST(SplineModelMessages, EveryNodeIsNamedByTheMemberThatMadeItAndTheDistanceAlongIt) {
+  FixtureBridge bridge;
+  FrameInput in = bridge.input();
+  // The first abutment below the span end: the span meets it through a node of its own.
+  in.substructures[0].location = Point3D(0, 4, 0);
+  auto model = newModel();
+  model->buildModel(in);
+
+  auto spanNodeAt = [&](int span, double x) -> const FE_Node* {
+    for (const FE_Node* node : model->getSpans()[static_cast<std::size_t>(span)]->getNodes())
+      if (node->getCoordinates().getX() == x) return node;
+    return nullptr;
+  };
+  auto columnNodeAt = [&](int column, double y) -> const FE_Node* {
+    for (const FE_Node* node : model->getColumns()[static_cast<std::size_t>(column)]->getNodes())
+      if (node->getCoordinates().getY() == y) return node;
+    return nullptr;
+  };
+  const SplineBent& bent = *model->getBents()[0];
+  ASSERT_EQ(model->getExtraNodes().size(), 1u);
+  const struct {
+    const char* name;
+    const FE_Node* node;
+    std::string place;
+  } cases[] = {
+      {"span start", spanNodeAt(0, 0.0), "span \"1\", " + lengthText(0.0) + " from its start"},
+      {"material change", spanNodeAt(0, 12.0), "span \"1\", " + lengthText(12.0) + " from its start"},
+      {"second span's hinge", spanNodeAt(1, 55.0), "span \"2\", " + lengthText(25.0) + " from its start"},
+      {"second span's end", spanNodeAt(1, 70.0), "span \"2\", " + lengthText(40.0) + " from its start"},
+      {"column bottom", columnNodeAt(1, -15.0), "column \"C2\", " + lengthText(0.0) + " above its bottom"},
+      {"column top", columnNodeAt(0, 4.0), "column \"C1\", " + lengthText(19.0) + " above its bottom"},
+      {"bent", bent.getNode(), "bent \"Bent 1\" (its point on the superstructure)"},
+      {"cap above a column", bent.getColumnNode(1), "bent \"Bent 1\", the top of column \"C2\""},
+      {"bent line above a column", bent.getNodes()[3], "bent \"Bent 1\", the bent line above column \"C1\""},
+      {"abutment", model->getSupports().back()->getNode(), "support \"Abutment 2\""},
+      {"column base", model->getSupports()[1]->getNode(), "the ground under column \"C1\""},
+      {"span end meeting a lower abutment", model->getExtraNodes()[0],
+       "the connection of span \"1\" at \"Abutment 1\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(c.node, nullptr);
+    EXPECT_EQ(model->describeNode(c.node), c.place);
+  }
+  // Every node of the model has a place; a node of another analysis has none.
+  for (const auto& node : model->getAnalysis().getMesh().getNodes())
+    EXPECT_NE(model->describeNode(node.get()), "") << node->getName();
+  FE_Analysis other;
+  EXPECT_EQ(model->describeNode(other.createNode("1")), "");
+}
+
+TEST(SplineModelSolve, AnUnstableStructureIsNamedByMemberDistanceAndDirectionThenTheFENode) {
+  // Every connection of the superstructure free: the spans float.
+  FixtureBridge bridge;
+  auto floating = newModel();
+  floating->buildModel(bridge.input(0.0));
+  const std::string spans = instabilityOf(*floating);
+  EXPECT_EQ(spans.find("The structure is unstable or insufficiently supported at span \""), 0u) << spans;
+  EXPECT_NE(namedPlace(*floating, spans).find(" from its start"), std::string::npos) << spans;
+  EXPECT_NE(spans.find("(FE node "), std::string::npos) << spans;
+  EXPECT_NE(spans.find(", equation "), std::string::npos) << spans;
+
+  // The bent free of the spans and its columns free of the ground: the substructure floats.
+  FrameInput in = bridge.input();
+  SubstructureInput& sub = in.substructures[1];
+  sub.connectionBack = sub.connectionAhead = {diagonalSpring(0.0), diagonalSpring(0.0)};
+  for (ColumnInput& column : sub.columns) column.baseSpring = diagonalSpring(0.0);
+  auto standing = newModel();
+  standing->buildModel(in);
+  const std::string bent = instabilityOf(*standing);
+  const std::string place = namedPlace(*standing, bent);
+  EXPECT_TRUE(place.find("bent \"Bent 1\"") == 0 || place.find("column \"C") == 0) << bent;
 }
 
 TEST(SplineModelSolve, SectionCallbackReachesTheOwningMember) {
