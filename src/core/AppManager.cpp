@@ -12,8 +12,6 @@
 
 namespace {
 
-AppManager* theManager = nullptr;
-
 AppParts* chooseParts(AppParts* parts) {
   if (parts == nullptr) parts = getAppParts();
   if (parts == nullptr) throw std::logic_error("AppManager needs an AppParts implementation");
@@ -38,12 +36,12 @@ int stageIndex(std::string_view stage) {
 }  // namespace
 
 AppManager* getAppManager() {
-  return theManager;
+  return documentContext().document();
 }
 
 AppManager::AppManager(AppParts* parts, AppAnalysis* analysis)
     : parts_(chooseParts(parts)), analysis_(analysis) {
-  theManager = this;
+  context_.makeCurrent();
   try {
     programVersion_ = std::make_unique<ProgramVersion>();
     commandHistory_ = std::make_unique<CommandHistory>(-1);
@@ -53,8 +51,9 @@ AppManager::AppManager(AppParts* parts, AppAnalysis* analysis)
     userUnits_ = own(parts_->createUserUnits(1));
     userUnitSystem_ = 1;
     specification_ = own(parts_->createSpecification());
+    refreshContext();
   } catch (...) {
-    theManager = nullptr;
+    context_.resign();
     throw;
   }
 }
@@ -63,7 +62,7 @@ AppManager::AppManager(const AppManager& other, CloneTag)
     : AppObject(other), parts_(other.parts_), analysis_(other.analysis_) {}
 
 AppManager::~AppManager() {
-  results_.withdrawAll();
+  context_.results().withdrawAll();
   checkDriver_.reset();
   splineModel_.reset();
   designer_.reset();
@@ -72,13 +71,13 @@ AppManager::~AppManager() {
   graphManager_.reset();
   resultInfo_.reset();
   loadManager_.reset();
-  bridgeModel_.reset();
+  dropBridgeModel();
   specification_.reset();
   userUnits_.reset();
   settings_.reset();
   commandHistory_.reset();
   programVersion_.reset();
-  if (theManager == this) theManager = nullptr;
+  context_.resign();
 }
 
 AppManager* AppManager::clone() const {
@@ -89,12 +88,13 @@ void AppManager::reset() {
   clear();
   commandHistory_ = std::make_unique<CommandHistory>(-1);
   bridgeModel_ = own(parts_->createBridgeModel());
+  refreshContext();
   loadManager_ = own(parts_->createLoadManager());
   resultInfo_ = own(parts_->createResultInfo());
   reportManager_ = own(parts_->createReportManager());
   graphManager_ = own(parts_->createGraphManager());
-  parts_->registerAnswers(results_, *bridgeModel_);
-  parts_->registerAnswers(results_, *loadManager_);
+  parts_->registerAnswers(context_.results(), *bridgeModel_);
+  parts_->registerAnswers(context_.results(), *loadManager_);
   parts_->build(*resultInfo_);
   settings_->applyCableStepDefault();
   settings_->applyStepDefaults();
@@ -102,8 +102,8 @@ void AppManager::reset() {
 }
 
 void AppManager::clear() {
-  results_.withdrawAll();
-  bridgeModel_.reset();
+  context_.results().withdrawAll();
+  dropBridgeModel();
   loadManager_.reset();
   designer_.reset();
   lossManager_.reset();
@@ -165,9 +165,9 @@ void AppManager::setStage(std::string stage) {
 void AppManager::routeStructuralResults() {
   // Finite-element results count from the stage "fe" on, and only while they do.
   if (splineModel_ && stageReached("fe"))
-    parts_->registerAnswers(results_, *splineModel_);
+    parts_->registerAnswers(context_.results(), *splineModel_);
   else
-    results_.withdraw(ProviderKind::structuralModel);
+    context_.results().withdraw(ProviderKind::structuralModel);
 }
 
 void AppManager::rebuildResultInfo() {
@@ -205,13 +205,22 @@ void AppManager::persist(Persistence& persistence) {
 }
 
 void AppManager::deleteAnalysisObjects() {
-  results_.withdraw(ProviderKind::structuralModel);
-  results_.withdraw(ProviderKind::prestressLosses);
-  results_.withdraw(ProviderKind::codeChecks);
+  context_.results().withdraw(ProviderKind::structuralModel);
+  context_.results().withdraw(ProviderKind::prestressLosses);
+  context_.results().withdraw(ProviderKind::codeChecks);
   designer_.reset();
   lossManager_.reset();
   splineModel_.reset();
   checkDriver_.reset();
+}
+
+void AppManager::refreshContext() {
+  parts_->fillContext(context_);
+}
+
+void AppManager::dropBridgeModel() {
+  Owned<BridgeModel> gone = std::move(bridgeModel_);
+  if (gone) refreshContext();
 }
 
 AppAnalysis& AppManager::analysis() {
@@ -251,7 +260,7 @@ PSdesigner& AppManager::makePSdesigner() {
   return replace(designer_, parts_->createPSdesigner());
 }
 SplineModel& AppManager::makeSplineModel() {
-  results_.withdraw(ProviderKind::structuralModel);
+  context_.results().withdraw(ProviderKind::structuralModel);
   SplineModel& made = replace(splineModel_, parts_->createSplineModel());
   routeStructuralResults();
   return made;

@@ -5,6 +5,7 @@
 
 #include "core/AppObject.h"
 #include "core/AppParts.h"
+#include "core/DocumentContext.h"
 #include "core/ResultRouter.h"
 
 class AppAnalysis;
@@ -16,15 +17,16 @@ class ProgramVersion;
 // The root of the document's data and the one object through which every subsystem reaches the
 // model, the loads, the specification, the user units, the settings, the command history, the
 // result catalogue, the report and graph managers and the objects of the current analysis.
-// Exactly one exists while the program runs (getAppManager). The parts that live above core are
-// created, persisted and deleted through an AppParts implementation, which also registers what
-// they answer with the document's result router; the analysis is an AppAnalysis, which the top of
-// the engine installs.
+// The newest manager is the open document: its context is the one documentContext() answers with.
+// The parts that live above core are created, persisted and deleted through an AppParts
+// implementation, which also fills the context's services from them and registers what they
+// answer with the context's result router; the analysis is an AppAnalysis, which the top of the
+// engine installs.
 class AppManager : public AppObject {
  public:
   // Uses the given parts implementation, or the installed one when null; throws
-  // std::logic_error when neither exists. Registers itself as the global manager before it
-  // creates any part, so the parts' constructors can already reach it. The analysis is the given
+  // std::logic_error when neither exists. Makes its context the open document's before it creates
+  // any part, so the parts' constructors can already reach it. The analysis is the given
   // one, or else the one installed when an analysis operation is called.
   explicit AppManager(AppParts* parts = nullptr, AppAnalysis* analysis = nullptr);
   ~AppManager() override;
@@ -32,7 +34,7 @@ class AppManager : public AppObject {
   AppManager& operator=(const AppManager&) = delete;
 
   std::string getClassName() const override { return "AppManager"; }
-  // Carries the name only and owns no parts; it does not become the global manager.
+  // Carries the name only and owns no parts; it does not become the open document.
   AppManager* clone() const override;
   void persist(Persistence& persistence) override;
 
@@ -58,6 +60,9 @@ class AppManager : public AppObject {
   GraphManager* getGraphManager() const { return graphManager_.get(); }
   bool isBatchMode() const { return batchMode_; }
   AppParts& getParts() const { return *parts_; }
+  // What this document's objects reach outside their own folder.
+  DocumentContext& context() { return context_; }
+  const DocumentContext& context() const { return context_; }
 
   // Copies the unit choices into the user units; the user unit system is left alone.
   void setUnitsCfg(const UnitsCfg& units);
@@ -76,9 +81,6 @@ class AppManager : public AppObject {
   std::string getStage() const { return stage_; }
   // A text outside the stage order (including "pending") always counts as reached.
   bool stageReached(std::string stage) const;
-  // The document's result router: the bridge model and the load manager answer while they exist,
-  // the structural model while the stage "fe" or a later one holds.
-  ResultRouter& results() { return results_; }
 
   // Files of the structural model; they need a completed finite-element solution and report an
   // error through reportError otherwise.
@@ -119,11 +121,15 @@ class AppManager : public AppObject {
   void replaceUserUnits(int preset);
   void routeStructuralResults();
   AppAnalysis& analysis();
+  // The parts fill the context's services again from the document's parts as they are now.
+  void refreshContext();
+  // The model leaves the context before it is deleted.
+  void dropBridgeModel();
 
   AppParts* parts_ = nullptr;
   AppAnalysis* analysis_ = nullptr;
-  // Before the parts, so it outlives every answer they registered.
-  ResultRouter results_;
+  // Declared before the parts, so it outlives them: their destructors may still reach it.
+  DocumentContext context_{*this};
   std::unique_ptr<ProgramVersion> programVersion_;
   std::unique_ptr<CommandHistory> commandHistory_;
   std::unique_ptr<AppSettings> settings_;
@@ -143,5 +149,5 @@ class AppManager : public AppObject {
   bool batchMode_ = false;
 };
 
-// The one manager of the running program, or null before it is built and after it is gone.
+// The open document's manager (documentContext().document()), or null while none is open.
 AppManager* getAppManager();

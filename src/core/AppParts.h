@@ -3,6 +3,7 @@
 #include <string>
 
 class BridgeModel;
+class DocumentContext;
 class GraphManager;
 class LoadManager;
 class PersistentObject;
@@ -75,6 +76,11 @@ class AppParts {
   virtual void upgradeAfterLoad(LoadManager& loads) = 0;
   virtual void build(ResultInfo& catalogue) = 0;
   virtual void copyStateFrom(ResultInfo& catalogue, const ResultInfo& old) = 0;
+
+  // Fills the services of the document's context that these parts answer for, from the parts
+  // the context's document holds now; called whenever they change. The parts of a document
+  // without such services leave the context as it is.
+  virtual void fillContext(DocumentContext& context) { (void)context; }
 
   // Registers with the document's router the requests a part answers: the bridge model and the
   // load manager once made, the structural model once its solution counts (AppManager decides

@@ -1,5 +1,7 @@
 #include "loads/LoadAnalysisParts.h"
 
+#include "core/DocumentContext.h"
+
 namespace {
 
 class InertInfluenceLoader : public InfluenceLoader {};
@@ -65,15 +67,17 @@ class InertFactory : public LoadAnalysisFactory {
   }
 };
 
-InertFactory inertFactory;
-LoadAnalysisFactory* installedFactory = nullptr;
-
 }  // namespace
 
+LoadAnalysisFactory& LoadAnalysisFactory::inertService() {
+  static InertFactory inert;
+  return inert;
+}
+
 void installLoadAnalysisFactory(LoadAnalysisFactory* factory) {
-  installedFactory = factory;
+  mutableDocumentContext().set<LoadAnalysisFactory>(factory);
 }
 
 LoadAnalysisFactory& getLoadAnalysisFactory() {
-  return installedFactory != nullptr ? *installedFactory : inertFactory;
+  return documentContext().get<LoadAnalysisFactory>();
 }

@@ -106,6 +106,10 @@ class HingeCurl {
 // Until one is installed the manager uses inert objects that compute nothing.
 class LoadAnalysisFactory {
  public:
+  static constexpr const char* kServiceName = "load analysis factory";
+  // Inert objects that compute nothing.
+  static LoadAnalysisFactory& inertService();
+
   virtual ~LoadAnalysisFactory() = default;
   virtual std::unique_ptr<InfluenceLoader> createInfluenceLoader() = 0;
   virtual std::unique_ptr<UnfactoredLoads> createUnfactoredLoads() = 0;

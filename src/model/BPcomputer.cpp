@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/AppManager.h"
+#include "core/DocumentContext.h"
 #include "core/MessagePump.h"
 #include "core/TextUtils.h"
 #include "model/Bent.h"
@@ -150,7 +150,7 @@ BPcomputer::Matrix BPcomputer::getTransformation(const std::string& direction) c
   request.setProvider(ProviderKind::structuralModel);
   request.setPoint(const_cast<BridgePoint*>(point_));
   request.setDirection(direction);
-  if (AppManager* manager = getAppManager()) manager->results().ask(request);
+  documentContext().results().ask(request);
   return request.getMatrix();
 }
 
@@ -403,7 +403,7 @@ bool BPcomputer::isDeadLoadMomentNegative() const {
   request.setPoint(const_cast<BridgePoint*>(point_));
   // The load on every span, shaped like the dead load.
   request.setLoadType(RequestLoad::unit);
-  if (AppManager* manager = getAppManager()) manager->results().ask(request);
+  documentContext().results().ask(request);
   return request.getPointValues()[5] < 0.0;
 }
 

@@ -1,15 +1,11 @@
 #include "model/BridgeGeometry.h"
 
-#include <utility>
-
-namespace {
-BridgeGeometry* current = nullptr;
-}
+#include "core/DocumentContext.h"
 
 BridgeGeometry* installedBridgeGeometry() {
-  return current;
+  return documentContext().find<BridgeGeometry>();
 }
 
 BridgeGeometry* installBridgeGeometry(BridgeGeometry* geometry) {
-  return std::exchange(current, geometry);
+  return mutableDocumentContext().set<BridgeGeometry>(geometry);
 }

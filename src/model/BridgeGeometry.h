@@ -8,6 +8,8 @@ class Span;
 // their own.
 class BridgeGeometry {
  public:
+  static constexpr const char* kServiceName = "bridge geometry";
+
   BridgeGeometry() = default;
   BridgeGeometry(const BridgeGeometry&) = delete;
   BridgeGeometry& operator=(const BridgeGeometry&) = delete;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/AppManager.h"
+#include "core/DocumentContext.h"
 #include "core/MemoryStorage.h"
 #include "core/Persistence.h"
 #include "core/ProgramVersion.h"
@@ -27,7 +28,7 @@
 #include "units/UnitConverter.h"
 
 BridgeModel* openBridgeModel() {
-  return dynamic_cast<BridgeModel*>(installedBridgeGeometry());
+  return documentContext().bridgeModel();
 }
 
 BridgeModel::BridgeModel()
@@ -64,8 +65,6 @@ BridgeModel::BridgeModel()
 }
 
 BridgeModel::~BridgeModel() {
-  if (installedBridgeGeometry() == this) installBridgeGeometry(nullptr);
-  if (spanOrder_ && installedSpanOrder() == spanOrder_.get()) installSpanOrder(nullptr);
   clearBridgePoints();
   frames_.clear();
   input_.reset();

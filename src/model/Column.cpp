@@ -371,3 +371,7 @@ void Column::persist(Persistence& persistence) {
   persistence.transferObject("ConnectionBottom", connectionBottom_);
   if (persistence.isLoading()) connectionBottom_.setOwner(this);
 }
+
+void Column::postLoad() {
+  connectionBottom_.setOwner(this);
+}

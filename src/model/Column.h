@@ -35,6 +35,9 @@ class Column : public BridgeObject {
   ~Column() override = default;
 
   void persist(Persistence& persistence) override;
+  // The base connection's owner named by the document is patched in after reading; the column
+  // takes its connection back, whatever that reference named.
+  void postLoad() override;
   std::string getClassName() const override { return "Column"; }
   Column* clone() const override { return new Column(*this); }
 

@@ -3,6 +3,8 @@
 #include "core/EnumMapping.h"
 #include "core/MessagePump.h"
 #include "core/Persistence.h"
+#include "model/SpanHinge.h"
+#include "model/Substructure.h"
 
 ConnectionHorz::ConnectionHorz() {
   computeInternalSprings();
@@ -56,8 +58,16 @@ int ConnectionHorz::countStiffnessUses(const Stiffness* stiffness) const {
 }
 
 Point3D ConnectionHorz::getDirection(char code) const {
-  (void)code;
-  // Hinges and substructures answer their own axes once they exist in the model.
+  if (!owner_) return Point3D();
+  // The owner is recognised by the name it is stored under; the cast only guards against an
+  // object of another kind answering that name.
+  const std::string kind = owner_->getClassName();
+  if (kind == "SpanHinge") {
+    if (const auto* hinge = dynamic_cast<const SpanHinge*>(owner_)) return hinge->getDirection(code);
+  } else if (kind == "Bent" || kind == "Support") {
+    if (const auto* substructure = dynamic_cast<const Substructure*>(owner_))
+      return substructure->getAxis(code);
+  }
   return Point3D();
 }
 

@@ -35,7 +35,8 @@ class ConnectionHorz : public BridgeObject {
   Stiffness* getSkewSpring() const;
   // How many of the two user references of a SPRING connection point to the stiffness.
   int countStiffnessUses(const Stiffness* stiffness) const;
-  // A unit direction of the owner for the code letter; (0, 0, 0) when the owner has none.
+  // A unit direction of the owning hinge, bent or support for the code letter (X along the
+  // support line, S and Z across it, T the alignment tangent, Y up); (0, 0, 0) for any other owner.
   Point3D getDirection(char code) const;
 
  private:

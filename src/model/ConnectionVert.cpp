@@ -3,6 +3,7 @@
 #include "core/EnumMapping.h"
 #include "core/MessagePump.h"
 #include "core/Persistence.h"
+#include "model/Column.h"
 
 ConnectionVert::ConnectionVert() {
   computeInternalSpring();
@@ -46,10 +47,9 @@ bool ConnectionVert::usesStiffness(const Stiffness* stiffness) const {
 }
 
 Point3D ConnectionVert::getDirection(char code, double skewFraction) const {
-  (void)code;
-  (void)skewFraction;
-  // Columns answer their own axes once they exist in the model.
-  return Point3D();
+  if (!owner_ || owner_->getClassName() != "Column") return Point3D();
+  const auto* column = dynamic_cast<const Column*>(owner_);
+  return column ? column->getAxis(code, skewFraction) : Point3D();
 }
 
 void ConnectionVert::createInternalSpring() {

@@ -32,7 +32,8 @@ class ConnectionVert : public BridgeObject {
   // SPRING: the user's set (possibly null); otherwise the internal spring.
   Stiffness* getSpring() const;
   bool usesStiffness(const Stiffness* stiffness) const;
-  // A unit direction of the owning column; (0, 0, 0) when the owner has none.
+  // A unit direction of the owning column (X its own vertical axis, Y and Z horizontal), the bent
+  // line taken at the skew fraction; (0, 0, 0) for any other owner.
   Point3D getDirection(char code, double skewFraction) const;
 
  private:

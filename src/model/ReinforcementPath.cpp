@@ -3,15 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/DocumentContext.h"
 #include "model/Span.h"
 #include "sections/ModelRevision.h"
 
 namespace {
-
-SpanOrder*& installed() {
-  static SpanOrder* order = nullptr;
-  return order;
-}
 
 constexpr double kEndTolerance = 1e-6;
 constexpr double kWholeTolerance = 1e-9;
@@ -39,12 +35,11 @@ Span* aheadOf(const Span* span) {
 }  // namespace
 
 SpanOrder* installedSpanOrder() {
-  return installed();
+  return documentContext().find<SpanOrder>();
 }
 
 SpanOrder* installSpanOrder(SpanOrder* order) {
-  SpanOrder* previous = installed();
-  installed() = order;
+  SpanOrder* previous = mutableDocumentContext().set<SpanOrder>(order);
   bumpModelRevision();
   return previous;
 }

@@ -13,6 +13,8 @@ class Span;
 // document answers through its connectivity and its spans' geometry; tests install their own.
 class SpanOrder {
  public:
+  static constexpr const char* kServiceName = "span order";
+
   SpanOrder() = default;
   SpanOrder(const SpanOrder&) = delete;
   SpanOrder& operator=(const SpanOrder&) = delete;

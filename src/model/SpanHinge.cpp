@@ -134,3 +134,7 @@ void SpanHinge::persist(Persistence& persistence) {
   persistence.transferObject("Connection", connection_);
   connection_.setOwner(this);
 }
+
+void SpanHinge::postLoad() {
+  connection_.setOwner(this);
+}

@@ -24,6 +24,9 @@ class SpanHinge : public BridgeObject {
   ~SpanHinge() override = default;
 
   void persist(Persistence& persistence) override;
+  // The connection's owner named by the document is patched in after reading; the hinge takes
+  // its connection back, whatever that reference named.
+  void postLoad() override;
   std::string getClassName() const override { return "SpanHinge"; }
   SpanHinge* clone() const override { return new SpanHinge(*this); }
 

@@ -168,6 +168,10 @@ void Substructure::persist(Persistence& persistence) {
   if (persistence.isLoading()) attachConnections();
 }
 
+void Substructure::postLoad() {
+  attachConnections();
+}
+
 Point3D pointAlongLine(const Point3D& reference, const Substructure& substructure, double offset,
                        double fraction) {
   if (fraction != 1.0) offset *= std::cos(unitConverter.fromInternal(substructure.getEffectiveSkew(), "rad"));

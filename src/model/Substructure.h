@@ -26,6 +26,9 @@ class Substructure : public BridgeObject {
   ~Substructure() override = default;
 
   void persist(Persistence& persistence) override;
+  // The document also names each connection's owner; that reference is patched in after reading
+  // and may name another object, so the connections are taken back here.
+  void postLoad() override;
   // 1 a bent, 2 a support.
   virtual int getSubstructureType() const { return 2; }
 

@@ -3,33 +3,31 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/DocumentContext.h"
 #include "model/BridgeModel.h"
 #include "model/BridgePoint.h"
 
-namespace {
-
-const TransportPointSource* pointSource = nullptr;
-
-}  // namespace
-
 void installTransportPointSource(const TransportPointSource* source) {
-  pointSource = source;
+  mutableDocumentContext().set<TransportPointSource>(const_cast<TransportPointSource*>(source));
 }
 
 const TransportPointSource* getTransportPointSource() {
-  return pointSource;
+  return documentContext().find<TransportPointSource>();
 }
 
-// Without an installed source the open document's bridge model answers.
+// Without a source the open document's bridge model answers.
 std::vector<BridgePoint*> transportPointsOf(const BridgeObject* member, int pointList) {
-  if (pointSource != nullptr) return pointSource->getBridgePoints(member, pointList);
-  if (const BridgeModel* model = openBridgeModel()) return model->getBridgePoints(member, pointList);
+  const DocumentContext& context = documentContext();
+  if (const TransportPointSource* source = context.find<TransportPointSource>())
+    return source->getBridgePoints(member, pointList);
+  if (const BridgeModel* model = context.bridgeModel()) return model->getBridgePoints(member, pointList);
   return {};
 }
 
 BridgeObject* transportMemberOf(const BridgePoint* point) {
   if (point == nullptr) return nullptr;
-  if (pointSource != nullptr) return pointSource->getMember(point);
+  if (const TransportPointSource* source = documentContext().find<TransportPointSource>())
+    return source->getMember(point);
   return point->getMember();
 }
 

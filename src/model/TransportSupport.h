@@ -21,6 +21,8 @@ using SixValues = std::array<double, 6>;
 // source every list is empty and a point has no member.
 class TransportPointSource {
  public:
+  static constexpr const char* kServiceName = "transport point source";
+
   virtual ~TransportPointSource() = default;
   // Points of list 1 (spans and columns) or 0 (superstructure only), in the list's order: every
   // point for a null member, the points of every span of a frame or cable, else those of the one

@@ -1,15 +1,14 @@
 #include "root/DocumentSpecification.h"
 
-#include "core/AppManager.h"
+#include "core/DocumentContext.h"
 #include "core/MessagePump.h"
 #include "spec/Specification.h"
 
 namespace {
 const Specification& documentSpecification() {
-  const AppManager* manager = getAppManager();
-  if (manager == nullptr || manager->getSpecification() == nullptr)
-    reportError("The document has no design specification", true);
-  return *manager->getSpecification();
+  const Specification* specification = documentContext().specification();
+  if (specification == nullptr) reportError("The document has no design specification", true);
+  return *specification;
 }
 }  // namespace
 

@@ -3,7 +3,7 @@
 #include "sections/SpecificationServices.h"
 
 // The materials' view of the design specification: every call goes to the specification of the
-// running AppManager's document, whichever object that is at the time.
+// open document (documentContext()), whichever object that is at the time.
 class DocumentSpecification : public SpecificationServices {
  public:
   bool isChangeApplied() const override;

@@ -6,6 +6,7 @@
 
 #include "checks/SpecCheckDriver.h"
 #include "core/AppAnalysis.h"
+#include "core/DocumentContext.h"
 #include "exchange/FE_Driver.h"
 #include "graphs/GraphManager.h"
 #include "loads/LoadManager.h"
@@ -17,6 +18,7 @@
 #include "report/ResultInfo.h"
 #include "root/AnalysisDriver.h"
 #include "root/DocumentSpecification.h"
+#include "sections/ModelRevision.h"
 #include "spec/Specification.h"
 #include "structural/SplineModel.h"
 #include "structural/TendonLoadSource.h"
@@ -38,11 +40,7 @@ Specification* RootParts::createSpecification() {
   return new Specification();
 }
 BridgeModel* RootParts::createBridgeModel() {
-  // The newest model is the open document's: its objects ask it for their geometry.
-  auto* model = new BridgeModel();
-  installBridgeGeometry(model);
-  installSpanOrder(model->getSpanOrder());
-  return model;
+  return new BridgeModel();
 }
 LoadManager* RootParts::createLoadManager() {
   return new LoadManager();
@@ -171,14 +169,23 @@ class LossManagerTendonLoads : public TendonLoadSource {
 
 }  // namespace
 
+void RootParts::fillContext(DocumentContext& context) {
+  // Both answer for whichever document they are reached through, so one of each serves all.
+  static DocumentSpecification specification;
+  static LossManagerTendonLoads tendonLoads;
+  context.set<SpecificationServices>(&specification);
+  context.set<TendonLoadSource>(&tendonLoads);
+  // The document's own model answers for its geometry, never a model made beside it.
+  BridgeModel* model = context.bridgeModel();
+  context.set<BridgeGeometry>(model);
+  SpanOrder* order = model != nullptr ? model->getSpanOrder() : nullptr;
+  // Walks along the old order are no longer the bridge's.
+  if (context.set<SpanOrder>(order) != order) bumpModelRevision();
+}
+
 void installRootParts() {
   static RootParts parts;
   static AnalysisDriver analysis;
   installAppParts(&parts);
   installAppAnalysis(&analysis);
-  // Materials reach the document's specification through this.
-  static DocumentSpecification specification;
-  installSpecificationServices(&specification);
-  static LossManagerTendonLoads tendonLoads;
-  installTendonLoadSource(&tendonLoads);
 }

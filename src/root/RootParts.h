@@ -53,6 +53,7 @@ class RootParts : public AppParts {
   void registerAnswers(ResultRouter& router, BridgeModel& model) override;
   void registerAnswers(ResultRouter& router, LoadManager& loads) override;
   void registerAnswers(ResultRouter& router, SplineModel& structure) override;
+  void fillContext(DocumentContext& context) override;
 };
 
 // Installs the one RootParts of the program as the AppManager's parts and the one

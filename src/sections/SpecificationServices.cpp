@@ -1,19 +1,11 @@
 #include "sections/SpecificationServices.h"
 
-#include "core/MessagePump.h"
-
-namespace {
-SpecificationServices*& installed() {
-  static SpecificationServices* services = nullptr;
-  return services;
-}
-}  // namespace
+#include "core/DocumentContext.h"
 
 void installSpecificationServices(SpecificationServices* services) {
-  installed() = services;
+  mutableDocumentContext().set<SpecificationServices>(services);
 }
 
 SpecificationServices& specificationServices() {
-  if (installed() == nullptr) reportError("No design specification is installed", true);
-  return *installed();
+  return documentContext().get<SpecificationServices>();
 }

@@ -8,6 +8,8 @@
 // document's specification.
 class SpecificationServices {
  public:
+  static constexpr const char* kServiceName = "design specification";
+
   virtual ~SpecificationServices() = default;
 
   // True while an applied change of type or units still has to be followed by its dependants.

@@ -107,8 +107,7 @@ void clearAxleLists(std::vector<double>& firstWeights, std::vector<double>& firs
 }
 
 Specification* Specification::current() {
-  const AppManager* manager = getAppManager();
-  return manager ? manager->getSpecification() : nullptr;
+  return documentContext().specification();
 }
 
 bool Specification::isFileOlderThan(const std::string& version) {

@@ -33,21 +33,14 @@ FrameSpring makeSpring(const Stiffness* stiffness, const Point3D& axis1, const P
   return spring;
 }
 
-// The connection's axes are its owner's: a substructure's or a hinge's. (The connections do not
-// answer them themselves yet.)
-Point3D ownerAxis(const ConnectionHorz& connection, char code) {
-  const BridgeObject* owner = connection.getOwner();
-  if (const auto* sub = dynamic_cast<const Substructure*>(owner)) return sub->getAxis(code);
-  if (const auto* hinge = dynamic_cast<const SpanHinge*>(owner)) return hinge->getDirection(code);
-  return connection.getDirection(code);
-}
-
-// Tangent spring along 'T'; skew spring along the skew direction only for straight skew data.
+// Tangent spring along 'T'; skew spring along the skew direction only for straight skew data. The
+// connection answers the axes of the hinge, bent or support it belongs to.
 std::array<FrameSpring, 2> connectionSprings(const ConnectionHorz& connection, double straight) {
-  const Point3D up = ownerAxis(connection, 'Y');
-  const Point3D tangent = ownerAxis(connection, 'T');
+  const Point3D up = connection.getDirection('Y');
+  const Point3D tangent = connection.getDirection('T');
+  const Point3D skew = straight == 1.0 ? connection.getDirection('Z') : tangent;
   return {makeSpring(connection.getTangentSpring(), tangent, up),
-          makeSpring(connection.getSkewSpring(), straight == 1.0 ? ownerAxis(connection, 'Z') : tangent, up)};
+          makeSpring(connection.getSkewSpring(), skew, up)};
 }
 
 std::string nameOf(const BridgeObject& object, const char* kind, int index) {
@@ -157,9 +150,9 @@ FrameInput readBridgeFrame(const BridgeModel& model) {
         for (const Column::Station& station : column->getResultStations())
           col.resultPoints.push_back(ResultStation{station.distance, station.side});
         const ConnectionVert base = column->getConnectionBottom();
-        // The base spring's axes are the column's own: X up, Y horizontal.
+        // The base spring's axes are the column's own, answered by its base: X up, Y horizontal.
         col.baseSpring =
-            makeSpring(base.getSpring(), column->getAxis('X', straight), column->getAxis('Y', straight));
+            makeSpring(base.getSpring(), base.getDirection('X', straight), base.getDirection('Y', straight));
         col.topPoint = bent->getColumnEndPoint(column, 0, straight);
         col.bentLinePoint = bent->getPointAt(column->getBentDistance(), straight);
         record.columns.push_back(std::move(col));

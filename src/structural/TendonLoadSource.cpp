@@ -1,13 +1,23 @@
 #include "structural/TendonLoadSource.h"
 
+#include "core/DocumentContext.h"
+
 namespace {
-TendonLoadSource* installedSource = nullptr;
+class NoTendonLoads : public TendonLoadSource {
+ public:
+  std::vector<BasicLoadSet*> getTendonLoadSets() override { return {}; }
+};
 }  // namespace
 
+TendonLoadSource& TendonLoadSource::inertService() {
+  static NoTendonLoads none;
+  return none;
+}
+
 void installTendonLoadSource(TendonLoadSource* source) {
-  installedSource = source;
+  mutableDocumentContext().set<TendonLoadSource>(source);
 }
 
 TendonLoadSource* getTendonLoadSource() {
-  return installedSource;
+  return documentContext().find<TendonLoadSource>();
 }

@@ -9,6 +9,10 @@ class BasicLoadSet;
 // the source that answers for the current analysis; tests install their own.
 class TendonLoadSource {
  public:
+  static constexpr const char* kServiceName = "tendon load source";
+  // No tendons, no loads.
+  static TendonLoadSource& inertService();
+
   virtual ~TendonLoadSource() = default;
 
   // One set per tendon: frames in the loss manager's order, tendons in frame order; a null

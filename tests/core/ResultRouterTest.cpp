@@ -129,7 +129,7 @@ class DocumentRoutingTest : public ::testing::Test {
   std::string answerOf(ProviderKind kind) {
     PartProbe probe;
     probe.setProvider(kind);
-    const bool answered = manager->results().ask(probe);
+    const bool answered = manager->context().results().ask(probe);
     EXPECT_EQ(answered, !probe.answeredBy.empty());
     return probe.answeredBy;
   }

@@ -15,9 +15,7 @@
 #include "loads/LoadManager.h"
 #include "loads/LoadType.h"
 #include "loads/UserLoadSet.h"
-#include "model/BridgeGeometry.h"
 #include "model/BridgeModel.h"
-#include "model/ModelSpanOrder.h"
 #include "root/RootParts.h"
 #include "support/ModelEnvironment.h"
 
@@ -34,13 +32,8 @@ class CabledModel : public BridgeModel {
 
 class CableParts : public RootParts {
  public:
-  // Installed as the open model, as the real parts do, so its objects find their geometry.
-  BridgeModel* createBridgeModel() override {
-    auto* model = new CabledModel(cables);
-    installBridgeGeometry(model);
-    installSpanOrder(model->getSpanOrder());
-    return model;
-  }
+  // The real parts fill the document's context from it, so its objects find their geometry.
+  BridgeModel* createBridgeModel() override { return new CabledModel(cables); }
   bool cables = false;
 };
 

@@ -74,10 +74,10 @@ class LaneCountTest : public ModelTest {
     use(ModelEnvironment::kUS, SpecKind::LrfdUS);
     environment().manager().reset();
     model_ = environment().manager().getBridgeModel();
-    environment().manager().results().answer<Transport6DOF>(
+    documentContext().results().answer<Transport6DOF>(
         ProviderKind::structuralModel, [this](Transport6DOF& request) { moments_.answer(request); });
   }
-  void TearDown() override { environment().manager().results().withdraw(ProviderKind::structuralModel); }
+  void TearDown() override { documentContext().results().withdraw(ProviderKind::structuralModel); }
 
   BridgeModelInput& input() { return *model_->getModelInput(); }
   LoadManager& loads() { return *environment().manager().getLoadManager(); }

@@ -339,7 +339,7 @@ namespace {
 // The finite-element answers reach a point's questions through the document's result router:
 // one registered answer per record, no stand-in for the whole structural model.
 TEST_F(BPcomputerTest, FiniteElementQuestionsAskTheDocumentsRouter) {
-  ResultRouter& router = environment().manager().results();
+  ResultRouter& router = documentContext().results();
   const BridgePoint point = at(span(1), 12.0);
   const BPcomputer computer(&point);
   router.clearUnanswered();

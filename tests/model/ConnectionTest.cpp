@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,11 +8,15 @@
 #include "core/MessagePump.h"
 #include "core/Persistence.h"
 #include "core/PersistenceException.h"
+#include "model/AlignmentHorz.h"
+#include "model/BridgeBuilder.h"
 #include "model/ConnectionHorz.h"
 #include "model/ConnectionVert.h"
+#include "model/SpanHinge.h"
 #include "model/Stiffness.h"
 #include "model/StiffnessFactory.h"
 #include "support/ModelEnvironment.h"
+#include "units/UnitConverter.h"
 
 namespace {
 
@@ -156,14 +161,34 @@ TEST_F(ConnectionTest, CopiesComputeTheirOwnSprings) {
   EXPECT_EQ(clone->getSpring()->getTerm("KM3M3"), R);
 }
 
-TEST_F(ConnectionTest, DirectionsOfAnOwnerWithoutAxesAreZero) {
-  BridgeObject owner;
-  ConnectionHorz horz;
-  horz.setOwner(&owner);
-  for (char code : {'T', 'Y', 'Z'}) EXPECT_EQ(horz.getDirection(code), Point3D(0, 0, 0));
-  ConnectionVert vert;
-  vert.setOwner(&owner);
-  EXPECT_EQ(vert.getDirection('X', 0.5), Point3D(0, 0, 0));
+TEST_F(ConnectionTest, OwnersOfAnotherKindHaveNoDirections) {
+  // Each owner below has axes of its own, but not of the kind the connection asks for.
+  BridgeObject plain;
+  Column column;
+  Span span;
+  Bent bent;
+  SpanHinge hinge;
+  const struct {
+    const char* what;
+    BridgeObject* owner;
+  } horizontal[] = {{"no owner", nullptr}, {"plain object", &plain}, {"column", &column}, {"span", &span}};
+  for (const auto& row : horizontal) {
+    SCOPED_TRACE(row.what);
+    ConnectionHorz connection;
+    connection.setOwner(row.owner);
+    for (char code : {'X', 'S', 'Z', 'T', 'Y'})
+      EXPECT_EQ(connection.getDirection(code), Point3D(0, 0, 0)) << code;
+  }
+  const struct {
+    const char* what;
+    BridgeObject* owner;
+  } vertical[] = {{"no owner", nullptr}, {"plain object", &plain}, {"bent", &bent}, {"hinge", &hinge}};
+  for (const auto& row : vertical) {
+    SCOPED_TRACE(row.what);
+    ConnectionVert connection;
+    connection.setOwner(row.owner);
+    for (char code : {'X', 'Y', 'Z'}) EXPECT_EQ(connection.getDirection(code, 1.0), Point3D(0, 0, 0)) << code;
+  }
 }
 
 TEST_F(ConnectionTest, LoadedTypeAnswersItsOwnSprings) {
@@ -227,6 +252,148 @@ TEST_F(ConnectionTest, UnknownTypeNameFailsTheLoad) {
   } catch (const PersistenceException& error) {
     EXPECT_NE(std::string(error.what()).find("Enum mapping failure"), std::string::npos) << error.what();
   }
+}
+
+// A three-span bridge on a straight alignment bearing N 60 E: the tangent points along azimuth 60,
+// the normal along 150. The directions below are worked out from the azimuths by hand; a unit
+// vector of azimuth a (clockwise from north) is (sin a, 0, -cos a), north being -Z and east +X.
+class ConnectionAxesTest : public ModelTest {
+ protected:
+  void SetUp() override { load(nullptr); }
+
+  // Builds the bridge afresh in the open document, or reads it from the given document.
+  void load(const std::string* document) {
+    environment().manager().reset();
+    model_ = environment().manager().getBridgeModel();
+    if (document) {
+      persist_test::loadObject(*document, *model_, "BridgeModel");
+      BridgeModelInput& input = *model_->getModelInput();
+      bent_ = input.getBent(0);
+      support_ = input.getBridgeSupport(1);
+      column_ = input.getColumn(0);
+      hinge_ = input.getSpan(1)->getHinge(1);
+      return;
+    }
+    const bridge_test::ThreeSpanBridge bridge = bridge_test::buildThreeSpanBridge(*model_);
+    ArchiBearing alignment;
+    alignment.setBearing("N 60 00 00 E");
+    model_->getModelInput()->getAlignmentHorz()->setReferenceBearing(alignment);
+    model_->getModelInput()->getAlignmentHorz()->compute();
+    bent_ = bridge.bents[0];  // "Bent 2", skewed 20 degrees: its line 170, square to it 80
+    bent_->setSkewAngle(deg(20.0));
+    support_ = bridge.abutments[1];  // "Abutment 4", on N 10 E, 140 from the normal: the line is 190
+    support_->setSkewType(Substructure::BEARING);
+    ArchiBearing line;
+    line.setBearing("N 10 00 00 E");
+    support_->setSkewBearing(line);
+    column_ = bridge.columns[0];  // "Column 1" on bent 2, turned 15 more
+    column_->setRotation(deg(15.0));
+    SpanHinge joint;
+    joint.setName("Joint");
+    joint.setDistanceInSpan(bridge.spans[1]->getLength() / 3.0);
+    joint.setSkewAngle(deg(-30.0));  // its line 120, across it 30
+    hinge_ = bridge.spans[1]->setHinge(1, joint);
+    bridge.spans[1]->setNumHinges(1);
+  }
+
+  static double deg(double degrees) { return unitConverter.toInternal(degrees, "deg"); }
+  static Point3D azimuth(double degrees) {
+    const double a = degrees * M_PI / 180.0;
+    return Point3D(std::sin(a), 0.0, -std::cos(a));
+  }
+  static void expectDirection(const Point3D& actual, const Point3D& expected) {
+    EXPECT_NEAR(actual.getX(), expected.getX(), 1e-12);
+    EXPECT_NEAR(actual.getY(), expected.getY(), 1e-12);
+    EXPECT_NEAR(actual.getZ(), expected.getZ(), 1e-12);
+  }
+
+  // Every letter of the three horizontal owners, through the copies their holders hand out.
+  void expectHorizontalAxes() {
+    const Point3D up(0.0, 1.0, 0.0);
+    const struct {
+      const char* what;
+      ConnectionHorz connection;
+      Point3D along, across;
+    } rows[] = {
+        {"skewed bent", bent_->getConnectionBack(), azimuth(170.0), azimuth(80.0)},
+        {"skewed bent, ahead", bent_->getConnectionAhed(), azimuth(170.0), azimuth(80.0)},
+        {"support on a reversed bearing", support_->getConnectionBack(), azimuth(190.0), azimuth(100.0)},
+        {"turned hinge", hinge_->getConnection(), azimuth(120.0), azimuth(30.0)},
+    };
+    for (const auto& row : rows) {
+      SCOPED_TRACE(row.what);
+      expectDirection(row.connection.getDirection('X'), row.along);
+      expectDirection(row.connection.getDirection('Z'), row.across);
+      expectDirection(row.connection.getDirection('S'), row.across);
+      expectDirection(row.connection.getDirection('T'), azimuth(60.0));
+      expectDirection(row.connection.getDirection('Y'), up);
+    }
+  }
+
+  // The column base: the real bent line (170) or the square one (150), turned 15; Y a quarter
+  // turn on from Z.
+  void expectColumnAxes() {
+    const ConnectionVert base = column_->getConnectionBottom();
+    const struct {
+      double fraction;
+      double z;
+    } rows[] = {{1.0, 185.0}, {0.0, 165.0}};
+    for (const auto& row : rows) {
+      SCOPED_TRACE(row.fraction);
+      expectDirection(base.getDirection('X', row.fraction), Point3D(0.0, 1.0, 0.0));
+      expectDirection(base.getDirection('Z', row.fraction), azimuth(row.z));
+      expectDirection(base.getDirection('Y', row.fraction), azimuth(row.z + 90.0));
+    }
+  }
+
+  BridgeModel* model_ = nullptr;
+  Bent* bent_ = nullptr;
+  BridgeSupport* support_ = nullptr;
+  Column* column_ = nullptr;
+  SpanHinge* hinge_ = nullptr;
+};
+
+TEST_F(ConnectionAxesTest, ConnectionsAnswerTheirOwnersAxes) {
+  expectHorizontalAxes();
+  expectColumnAxes();
+}
+
+// The identifier of the object stored under the given name.
+std::string identifierOf(const std::string& document, const std::string& name) {
+  const auto named = document.find("<Name Type='S'> \"" + name + "\" </Name>");
+  EXPECT_NE(named, std::string::npos) << name;
+  const auto id = document.rfind("ID='", named);
+  return document.substr(id + 4, 8);
+}
+
+// Makes the first connection stored after the named object name another owner.
+void retarget(std::string& document, const std::string& holder, const std::string& owner) {
+  const std::string key = "<OwnerBridgeObject Type='@'> ";
+  const auto named = document.find("<Name Type='S'> \"" + holder + "\" </Name>");
+  ASSERT_NE(named, std::string::npos) << holder;
+  const auto at = document.find(key, named);
+  ASSERT_NE(at, std::string::npos) << holder;
+  document.replace(at + key.size(), 8, identifierOf(document, owner));
+}
+
+TEST_F(ConnectionAxesTest, ReadConnectionsBelongToTheirHoldersWhateverTheDocumentNames) {
+  const std::string saved = persist_test::saveObject(*model_, "BridgeModel");
+  std::string document = saved;
+  // Each connection names a neighbour of other axes: the square bent 3, the unturned column 3
+  // and the first span itself, which has no axes for a connection.
+  retarget(document, "Bent 2", "Bent 3");
+  retarget(document, "Column 1", "Column 3");
+  retarget(document, "Joint", "Span 1");
+  ASSERT_NE(document, saved);
+  load(&document);
+  ASSERT_EQ(bent_->getName(), "Bent 2");
+  ASSERT_EQ(column_->getName(), "Column 1");
+  ASSERT_EQ(hinge_->getName(), "Joint");
+  EXPECT_EQ(bent_->getConnectionBack().getOwner(), bent_);
+  EXPECT_EQ(column_->getConnectionBottom().getOwner(), column_);
+  EXPECT_EQ(hinge_->getConnection().getOwner(), hinge_);
+  expectHorizontalAxes();
+  expectColumnAxes();
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ class AnalysisTest : public ::testing::Test {
     Probe probe;
     probe.setProvider(kind);
     script.clearCalls();
-    const bool answered = manager->results().ask(probe);
+    const bool answered = manager->context().results().ask(probe);
     EXPECT_EQ(answered, !script.calls.empty());
     if (script.calls.empty()) return "";
     EXPECT_EQ(script.calls.size(), 1u);
@@ -388,7 +388,7 @@ TEST_F(AnalysisTest, DispatchRoutesEachKindToItsProvider) {
   manager->resetStatus();
   EXPECT_EQ(providerOf(ProviderKind::structuralModel), "");
   bool reported = false;
-  for (const ResultRouter::Unanswered& entry : manager->results().unanswered())
+  for (const ResultRouter::Unanswered& entry : manager->context().results().unanswered())
     if (entry.kind == ProviderKind::structuralModel && entry.record == "Probe") reported = entry.count >= 3;
   EXPECT_TRUE(reported);
 

@@ -135,7 +135,7 @@ TEST_F(RootDocumentTest, AnEmptyModelRunsThroughAndLeavesNothingBehind) {
   DataTransport record;
   for (int kind = 0; kind <= 7; ++kind) {
     record.setProvider(static_cast<ProviderKind>(kind));
-    EXPECT_FALSE(manager->results().ask(record)) << kind;
+    EXPECT_FALSE(manager->context().results().ask(record)) << kind;
   }
 
   // Under AddressSanitizer these show that every owned object is freed.

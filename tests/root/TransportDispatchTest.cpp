@@ -25,7 +25,7 @@ struct ForceRequests {
     forces->setMember(bridge->spanA(), 1);
     forces->setLoadType(RequestLoad::addedDead);
     forces->setProvider(ProviderKind::structuralModel);
-    getAppManager()->results().ask(*forces);
+    documentContext().results().ask(*forces);
     return forces;
   }
 };

@@ -1,0 +1,119 @@
+#include "core/DocumentContext.h"
+
+#include <string>
+
+#include "core/AppManager.h"
+#include "core/MessagePump.h"
+
+namespace {
+
+DocumentContext* current = nullptr;
+
+// Stands in while no document is open; install functions may still fill it.
+DocumentContext& noDocument() {
+  static DocumentContext context;
+  return context;
+}
+
+}  // namespace
+
+void reportMissingService(const char* serviceName) {
+  reportError(std::string("The document context has no ") + serviceName, true);
+}
+
+DocumentContext::DocumentContext(AppManager& document) : document_(&document), base_(&noDocument()) {}
+
+DocumentContext::~DocumentContext() {
+  resign();
+  // An overlay still in use forgets this context rather than read it after it is gone.
+  for (DocumentContext* context = current; context != nullptr;
+       context = const_cast<DocumentContext*>(context->base_))
+    if (context->base_ == this) context->base_ = nullptr;
+}
+
+AppManager* DocumentContext::document() const {
+  for (const DocumentContext* context = this; context != nullptr; context = context->base_)
+    if (context->document_ != nullptr) return context->document_;
+  return nullptr;
+}
+
+BridgeModel* DocumentContext::bridgeModel() const {
+  const AppManager* manager = document();
+  return manager != nullptr ? manager->getBridgeModel() : nullptr;
+}
+
+LoadManager* DocumentContext::loadManager() const {
+  const AppManager* manager = document();
+  return manager != nullptr ? manager->getLoadManager() : nullptr;
+}
+
+Specification* DocumentContext::specification() const {
+  const AppManager* manager = document();
+  return manager != nullptr ? manager->getSpecification() : nullptr;
+}
+
+AppSettings* DocumentContext::settings() const {
+  const AppManager* manager = document();
+  return manager != nullptr ? manager->getAppSettings() : nullptr;
+}
+
+UnitsCfg* DocumentContext::userUnits() const {
+  const AppManager* manager = document();
+  return manager != nullptr ? manager->getUnitsCfg() : nullptr;
+}
+
+int DocumentContext::userUnitSystem() const {
+  const AppManager* manager = document();
+  return manager != nullptr ? manager->getUserUnitSystem() : 1;
+}
+
+ProgramVersion* DocumentContext::programVersion() const {
+  const AppManager* manager = document();
+  return manager != nullptr ? manager->getProgramVersion() : nullptr;
+}
+
+bool DocumentContext::isBatchMode() const {
+  const AppManager* manager = document();
+  return manager != nullptr && manager->isBatchMode();
+}
+
+PrestressLossManager* DocumentContext::prestressLossManager() const {
+  const AppManager* manager = document();
+  return manager != nullptr ? manager->getPrestressLossManager() : nullptr;
+}
+
+ResultRouter& DocumentContext::results() const {
+  for (const DocumentContext* context = this; context != nullptr; context = context->base_)
+    if (context->document_ != nullptr) return context->results_;
+  return results_;
+}
+
+bool DocumentContext::isCurrent() const {
+  return current == this;
+}
+
+void DocumentContext::makeCurrent() {
+  current = this;
+}
+
+void DocumentContext::resign() {
+  if (current == this) current = nullptr;
+}
+
+const DocumentContext& documentContext() {
+  return current != nullptr ? *current : noDocument();
+}
+
+DocumentContext& mutableDocumentContext() {
+  return current != nullptr ? *current : noDocument();
+}
+
+ScopedDocumentContext::ScopedDocumentContext() : previous_(current), context_(&documentContext()) {
+  current = &context_;
+}
+
+ScopedDocumentContext::~ScopedDocumentContext() {
+  // A previous context that went first is not brought back.
+  const bool previousGone = previous_ != nullptr && context_.base_ != previous_;
+  current = previousGone ? nullptr : previous_;
+}
