@@ -138,13 +138,13 @@ double askReinforcementAtEveryPoint(BridgeModel& model) {
   for (BridgePoint* point : model.getBridgePoints(nullptr, 1)) {
     for (const char* location : {"B", "T"}) {
       TransportReinfFlex flexure;
-      flexure.setProvider(1);
+      flexure.setProvider(ProviderKind::bridgeModel);
       flexure.setPoint(point);
       flexure.setRowLocation(location);
       if (model.provideData(flexure)) sum += flexure.getTotalArea();
     }
     TransportReinfShear shear;
-    shear.setProvider(1);
+    shear.setProvider(ProviderKind::bridgeModel);
     shear.setPoint(point);
     if (model.provideData(shear)) sum += shear.getTotalAv();
   }

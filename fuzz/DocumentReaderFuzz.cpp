@@ -93,7 +93,7 @@ PersistentObject* ModelFactory::create(const std::string& className) {
 
 bool load(const std::string& document, Branch& root) {
   MemoryStorage storage;
-  storage.document = document;
+  storage.setDocument(document);
   try {
     // The program loads with its (empty) version table, so the file's version is looked at.
     PersistenceVersionTable versions;
@@ -113,7 +113,7 @@ std::string save(Branch& root) {
   persistence.openForSave("fuzz");
   persistence.transferObject("Root", root);
   persistence.close();
-  return storage.document;
+  return storage.document();
 }
 
 }  // namespace

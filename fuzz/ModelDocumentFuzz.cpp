@@ -4,40 +4,16 @@
 // document that loads must save, and its saved form must load and save again to the same bytes.
 #include <cstdint>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 
 #include "core/AppManager.h"
+#include "core/MemoryStorage.h"
 #include "core/Persistence.h"
 #include "core/PersistenceException.h"
 #include "core/PersistenceVersionTable.h"
-#include "core/PersistentStorage.h"
-#include "core/XMLPersistentDataFormatter.h"
-#include "core/XMLPersistentDataParser.h"
 #include "root/RootParts.h"
 
 namespace {
-
-class MemoryStorage : public PersistentStorage {
- public:
-  MemoryStorage() : PersistentStorage(&parser_, &formatter_) {}
-  void openRead(const std::string&) override {
-    in_.str(document);
-    in_.clear();
-  }
-  void openWrite(const std::string&) override { out_.str(""); }
-  void close() override { document = out_.str(); }
-  void discard() override {}
-  std::istream& getInputStream() override { return in_; }
-  std::ostream& getOutputStream() override { return out_; }
-  std::string document;
-
- private:
-  XMLPersistentDataParser parser_;
-  XMLPersistentDataFormatter formatter_;
-  std::istringstream in_;
-  std::ostringstream out_;
-};
 
 std::string save(AppManager& manager) {
   MemoryStorage storage;
@@ -49,12 +25,12 @@ std::string save(AppManager& manager) {
   }
   persistence.transferObject("AppManager", manager);
   persistence.close();
-  return storage.document;
+  return storage.document();
 }
 
 bool load(const std::string& document, AppManager& manager) {
   MemoryStorage storage;
-  storage.document = document;
+  storage.setDocument(document);
   try {
     PersistenceVersionTable versions;
     Persistence persistence("Orvale", &storage, &versions);

@@ -15,7 +15,3 @@ void SpecCheckDriver::runPSStressChecks(const std::string& responseName) {
 }
 
 void SpecCheckDriver::runSpecChecks() {}
-
-void SpecCheckDriver::provideData(DataTransport& record) {
-  (void)record;
-}

@@ -2,8 +2,6 @@
 
 #include <string>
 
-class DataTransport;
-
 // Runs the code checks of the current analysis.
 class SpecCheckDriver {
  public:
@@ -18,6 +16,4 @@ class SpecCheckDriver {
   // Reports its progress step only for "respPjack"; the analysis driver passes an empty name.
   virtual void runPSStressChecks(const std::string& responseName);
   virtual void runSpecChecks();
-  // Provider kind 6.
-  virtual void provideData(DataTransport& record);
 };

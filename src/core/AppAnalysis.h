@@ -3,13 +3,11 @@
 #include <string>
 
 class AppManager;
-class DataTransport;
 class SAPinput;
 
-// The analysis sequence of the document and the routing of data requests to the objects that
-// answer them. Both call the parts above core directly, so the sequence lives at the top of the
-// engine (src/root), which installs it once; AppManager forwards its analysis operations to it.
-// Tests install their own.
+// The analysis sequence of the document. It calls the parts above core directly, so it lives at
+// the top of the engine (src/root), which installs it once; AppManager forwards its analysis
+// operations to it. Tests install their own.
 class AppAnalysis {
  public:
   virtual ~AppAnalysis() = default;
@@ -17,7 +15,6 @@ class AppAnalysis {
   virtual void runAnalysis(AppManager& manager) = 0;
   // Progress steps of an analysis of the manager's current objects.
   virtual int countAnalysisSteps(AppManager& manager) = 0;
-  virtual void dispatchTransport(AppManager& manager, DataTransport& record) = 0;
 
   virtual void writeFEInputAndResults(AppManager& manager, const std::string& path) = 0;
   virtual void writeFEInput(AppManager& manager, const std::string& path) = 0;

@@ -62,6 +62,7 @@ AppManager::AppManager(const AppManager& other, CloneTag)
     : AppObject(other), parts_(other.parts_), analysis_(other.analysis_) {}
 
 AppManager::~AppManager() {
+  context_.results().withdrawAll();
   checkDriver_.reset();
   splineModel_.reset();
   designer_.reset();
@@ -92,6 +93,8 @@ void AppManager::reset() {
   resultInfo_ = own(parts_->createResultInfo());
   reportManager_ = own(parts_->createReportManager());
   graphManager_ = own(parts_->createGraphManager());
+  parts_->registerAnswers(context_.results(), *bridgeModel_);
+  parts_->registerAnswers(context_.results(), *loadManager_);
   parts_->build(*resultInfo_);
   settings_->applyCableStepDefault();
   settings_->applyStepDefaults();
@@ -99,6 +102,7 @@ void AppManager::reset() {
 }
 
 void AppManager::clear() {
+  context_.results().withdrawAll();
   dropBridgeModel();
   loadManager_.reset();
   designer_.reset();
@@ -150,7 +154,20 @@ void AppManager::applySpecificationChange() {
 }
 
 void AppManager::resetStatus() {
-  stage_ = "pending";
+  setStage("pending");
+}
+
+void AppManager::setStage(std::string stage) {
+  stage_ = std::move(stage);
+  routeStructuralResults();
+}
+
+void AppManager::routeStructuralResults() {
+  // Finite-element results count from the stage "fe" on, and only while they do.
+  if (splineModel_ && stageReached("fe"))
+    parts_->registerAnswers(context_.results(), *splineModel_);
+  else
+    context_.results().withdraw(ProviderKind::structuralModel);
 }
 
 void AppManager::rebuildResultInfo() {
@@ -188,6 +205,9 @@ void AppManager::persist(Persistence& persistence) {
 }
 
 void AppManager::deleteAnalysisObjects() {
+  context_.results().withdraw(ProviderKind::structuralModel);
+  context_.results().withdraw(ProviderKind::prestressLosses);
+  context_.results().withdraw(ProviderKind::codeChecks);
   designer_.reset();
   lossManager_.reset();
   splineModel_.reset();
@@ -221,11 +241,6 @@ bool AppManager::stageReached(std::string stage) const {
   return stageIndex(stage) <= stageIndex(stage_);
 }
 
-void AppManager::dispatchTransport(DataTransport* record) {
-  if (record == nullptr) return;
-  analysis().dispatchTransport(*this, *record);
-}
-
 void AppManager::writeFEInputAndResults(const std::string& path) {
   analysis().writeFEInputAndResults(*this, path);
 }
@@ -245,7 +260,10 @@ PSdesigner& AppManager::makePSdesigner() {
   return replace(designer_, parts_->createPSdesigner());
 }
 SplineModel& AppManager::makeSplineModel() {
-  return replace(splineModel_, parts_->createSplineModel());
+  context_.results().withdraw(ProviderKind::structuralModel);
+  SplineModel& made = replace(splineModel_, parts_->createSplineModel());
+  routeStructuralResults();
+  return made;
 }
 SpecCheckDriver& AppManager::makeSpecCheckDriver() {
   return replace(checkDriver_, parts_->createSpecCheckDriver());

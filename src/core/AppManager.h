@@ -6,10 +6,10 @@
 #include "core/AppObject.h"
 #include "core/AppParts.h"
 #include "core/DocumentContext.h"
+#include "core/ResultRouter.h"
 
 class AppAnalysis;
 class AppSettings;
-class DataTransport;
 class SAPinput;
 class CommandHistory;
 class ProgramVersion;
@@ -19,8 +19,9 @@ class ProgramVersion;
 // result catalogue, the report and graph managers and the objects of the current analysis.
 // The newest manager is the open document: its context is the one documentContext() answers with.
 // The parts that live above core are created, persisted and deleted through an AppParts
-// implementation, which also fills the context's services from them; the analysis and the routing
-// of data requests are an AppAnalysis, which the top of the engine installs.
+// implementation, which also fills the context's services from them and registers what they
+// answer with the context's result router; the analysis is an AppAnalysis, which the top of the
+// engine installs.
 class AppManager : public AppObject {
  public:
   // Uses the given parts implementation, or the installed one when null; throws
@@ -80,8 +81,6 @@ class AppManager : public AppObject {
   std::string getStage() const { return stage_; }
   // A text outside the stage order (including "pending") always counts as reached.
   bool stageReached(std::string stage) const;
-  // A null record is ignored.
-  void dispatchTransport(DataTransport* record);
 
   // Files of the structural model; they need a completed finite-element solution and report an
   // error through reportError otherwise.
@@ -93,8 +92,9 @@ class AppManager : public AppObject {
   void saveFEInput(const std::string& path) { writeFEInput(path); }
 
   // For the analysis: the stage it has passed, and the objects that live for one analysis,
-  // made through the parts and owned here.
-  void setStage(std::string stage) { stage_ = std::move(stage); }
+  // made through the parts and owned here. The structural model's answers are registered once
+  // the stage "fe" is reached and withdrawn when the stage falls back before it.
+  void setStage(std::string stage);
   void deleteAnalysisObjects();
   PrestressLossManager& makePrestressLossManager();
   PSdesigner& makePSdesigner();
@@ -119,6 +119,7 @@ class AppManager : public AppObject {
   }
 
   void replaceUserUnits(int preset);
+  void routeStructuralResults();
   AppAnalysis& analysis();
   // The parts fill the context's services again from the document's parts as they are now.
   void refreshContext();

@@ -10,6 +10,7 @@ class PersistentObject;
 class PrestressLossManager;
 class PSdesigner;
 class ReportManager;
+class ResultRouter;
 class ResultInfo;
 class SpecCheckDriver;
 class Specification;
@@ -80,6 +81,14 @@ class AppParts {
   // the context's document holds now; called whenever they change. The parts of a document
   // without such services leave the context as it is.
   virtual void fillContext(DocumentContext& context) { (void)context; }
+
+  // Registers with the document's router the requests a part answers: the bridge model and the
+  // load manager once made, the structural model once its solution counts (AppManager decides
+  // when). Registering again replaces the earlier answers. A part whose answers are not
+  // registered answers nothing; the router reports what it asked.
+  virtual void registerAnswers(ResultRouter& router, BridgeModel& model) = 0;
+  virtual void registerAnswers(ResultRouter& router, LoadManager& loads) = 0;
+  virtual void registerAnswers(ResultRouter& router, SplineModel& structure) = 0;
 };
 
 // The implementation AppManager uses when it is not given one. Not owned.

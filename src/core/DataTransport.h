@@ -2,10 +2,8 @@
 
 #include <string>
 
-// Provider kinds of a data request; the numbers are fixed (2 is unused).
-// The finite-element model answers only once the solution is done.
-namespace ProviderKind {
-enum : int {
+// The object that answers a data request. The numbers are fixed (2 is unused).
+enum class ProviderKind : int {
   none = 0,
   bridgeModel = 1,
   structuralModel = 3,
@@ -13,13 +11,11 @@ enum : int {
   loadManager = 5,
   codeChecks = 6
 };
-}  // namespace ProviderKind
 
-// Base of every data request. A requester fills a record, sets the provider kind and hands it to
-// AppManager::dispatchTransport; the provider recognises the record by its class name and writes
-// the answer into it. A record that no provider answers keeps what the requester put in it.
-//
-// The provider kind names the object that answers (ProviderKind below).
+// Base of every data request. A requester fills a record, names the provider kind and asks the
+// document's result router (ResultRouter), which hands the record to the answer registered for
+// that kind and the record's class. The answer writes into the record; a record nobody answers
+// keeps what the requester put in it, and the router reports that it went unanswered.
 class DataTransport {
  public:
   DataTransport() = default;
@@ -27,12 +23,13 @@ class DataTransport {
   DataTransport& operator=(const DataTransport&) = default;
   virtual ~DataTransport() = default;
 
-  // Providers compare this with fixed literals, so every record answers its own exactly.
+  // The record's name in messages and in the report of unanswered requests; providers never
+  // compare it (the router tells records apart by their type).
   virtual std::string getClassName() const { return "DataTransport"; }
 
-  void setProvider(int kind) { provider_ = kind; }
-  int getProvider() const { return provider_; }
+  void setProvider(ProviderKind kind) { provider_ = kind; }
+  ProviderKind getProvider() const { return provider_; }
 
  private:
-  int provider_ = 0;
+  ProviderKind provider_ = ProviderKind::none;
 };

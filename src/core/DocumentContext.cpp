@@ -80,8 +80,10 @@ PrestressLossManager* DocumentContext::prestressLossManager() const {
   return manager != nullptr ? manager->getPrestressLossManager() : nullptr;
 }
 
-void DocumentContext::dispatchTransport(DataTransport& record) const {
-  if (AppManager* manager = document()) manager->dispatchTransport(&record);
+ResultRouter& DocumentContext::results() const {
+  for (const DocumentContext* context = this; context != nullptr; context = context->base_)
+    if (context->document_ != nullptr) return context->results_;
+  return results_;
 }
 
 bool DocumentContext::isCurrent() const {

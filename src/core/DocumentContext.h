@@ -3,6 +3,8 @@
 #include <tuple>
 #include <type_traits>
 
+#include "core/ResultRouter.h"
+
 class AppManager;
 class AppSettings;
 class BridgeGeometry;
@@ -60,9 +62,11 @@ class DocumentContext {
   bool isBatchMode() const;
   // The loss manager of the current analysis, null outside one.
   PrestressLossManager* prestressLossManager() const;
-  // Hands a result request to the document's analysis; without a document nobody answers and
-  // the record keeps its values.
-  void dispatchTransport(DataTransport& record) const;
+  // The document's result router (ResultRouter): the bridge model and the load manager answer
+  // while the document has them, the structural model while the analysis stage "fe" or a later
+  // one holds. An overlay asks its document's router; without a document nobody has registered
+  // and every request is reported as unanswered.
+  ResultRouter& results() const;
 
   template <class Service>
   Service* find() const {
@@ -103,6 +107,8 @@ class DocumentContext {
 
   AppManager* document_ = nullptr;
   const DocumentContext* base_ = nullptr;
+  // Asking changes no document state, only the router's report of unanswered requests.
+  mutable ResultRouter results_;
   // The services; the result router joins them as one more slot.
   std::tuple<BridgeGeometry*, SpanOrder*, TransportPointSource*, SpecificationServices*, LoadAnalysisFactory*,
              TendonLoadSource*>

@@ -146,27 +146,27 @@ double LoadManager::getImpactFactor(const LiveLoadVehicle& vehicle, double impac
 }
 
 void LoadManager::setLoadTypeActive(int code, bool active) {
-  if (code == 0) activeDL_ = active;
-  if (code == 1) activeADL_ = active;
+  if (code == LoadType::kDeadLoad) activeDL_ = active;
+  if (code == LoadType::kAddedDeadLoad) activeADL_ = active;
 }
 
 bool LoadManager::isLoadTypeActive(int code, int index) const {
   switch (code) {
-    case 0:
+    case LoadType::kDeadLoad:
       return activeDL_;
-    case 1:
+    case LoadType::kAddedDeadLoad:
       return activeADL_;
-    case 2:
+    case LoadType::kLiveLoad:
       return index >= 0 ? isVehicleActive(index) : anyActive(activeVehicles_);
-    case 3: {
+    case LoadType::kPrestress: {
       const BridgeModel* model = documentContext().bridgeModel();
       return model != nullptr && model->hasPrestressCables();
     }
-    case 4:
+    case LoadType::kUserLoad:
       return index >= 0 ? isUserLoadSetActive(index) : anyActive(activeUserLoads_);
-    case 5:
+    case LoadType::kTemperature:
       return temperature_;
-    case 6:
+    case LoadType::kCreep:
       return creep_;
     default:
       return false;

@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "core/AppObject.h"
+#include "loads/PointResponses.h"
 
 class AddedDeadLoad;
 class BridgePoint;
 class Camber;
 class CombRespPjack;
 class CombRespSpan;
-class DataTransport;
+class ResultRouter;
 class DeadLoadSet;
 class HingeCurl;
 class InfluenceLoader;
@@ -30,6 +31,10 @@ class LoadType;
 class LongTruck;
 class UnfactoredLoad;
 class UnfactoredLoads;
+class TransportDisplacement;
+class TransportHinge;
+class TransportReac;
+class TransportResponse;
 class UserLoadSet;
 
 // Owner of every load input of the document and of every load-side object an analysis builds,
@@ -165,8 +170,14 @@ class LoadManager : public AppObject {
   virtual void factorLoads();
   void recomputePjackPrestress();
   virtual void computeCamberAndHingeCurl();
-  // Provider kind 5.
-  virtual void provideData(DataTransport& record);
+  // Registers the requests the load manager answers (combined responses, cambers, hinge curls,
+  // reactions) under ProviderKind::loadManager.
+  void answerRequests(ResultRouter& router);
+  void provideData(TransportResponse& request) const;
+  // The camber (DisplacementLoad::camber) of the request's member, of every member for none.
+  void provideData(TransportDisplacement& request) const;
+  void provideData(TransportHinge& request) const;
+  void provideData(TransportReac& request) const;
 
   // ---- After a document is read (LoadManagerUpgrade.cpp).
   // The hook the application runs once the whole document is read: finds the library objects
@@ -264,8 +275,8 @@ class LoadManager : public AppObject {
   std::vector<std::unique_ptr<UserLoadSet>> userLoadSets_;
   std::vector<int> activeUserLoads_;
   std::unique_ptr<UnfactoredLoads> unfactoredLoads_;
-  std::vector<std::unique_ptr<CombRespPjack>> pjackResponses_;
-  std::vector<std::unique_ptr<CombRespSpan>> spanResponses_;
+  PointResponses<CombRespPjack> pjackResponses_;
+  PointResponses<CombRespSpan> spanResponses_;
   std::vector<std::unique_ptr<Camber>> cambers_;
   std::vector<std::unique_ptr<HingeCurl>> hingeCurls_;
 };

@@ -82,7 +82,6 @@ UnfactoredLoad* LoadManager::getUnfactoredLoad(const BridgePoint& point, const L
 
 void LoadManager::factorLoads() {
   const std::vector<BridgePoint*> points = superstructurePoints();
-  spanResponses_.clear();
   spanResponses_.resize(points.size());
   for (std::size_t i = 0; i < points.size(); ++i) {
     const BridgePoint& point = *points[i];
@@ -93,26 +92,25 @@ void LoadManager::factorLoads() {
         documentContext().get<LoadAnalysisFactory>().createCombRespSpan(point);
     if (!response) continue;
     response->compute();
-    spanResponses_[i] = std::move(response);
+    spanResponses_.set(i, std::move(response));
   }
 }
 
 void LoadManager::setUpPjackDesign() {
   const std::vector<BridgePoint*> points = superstructurePoints();
   advanceProgress("Setting up Pjack design...");
-  pjackResponses_.clear();
   pjackResponses_.resize(points.size());
   for (std::size_t i = 0; i < points.size(); ++i) {
     std::unique_ptr<CombRespPjack> response =
         documentContext().get<LoadAnalysisFactory>().createCombRespPjack(*points[i]);
     if (!response) continue;
     response->compute();
-    pjackResponses_[i] = std::move(response);
+    pjackResponses_.set(i, std::move(response));
   }
 }
 
 void LoadManager::recomputePjackPrestress() {
-  for (const auto& response : pjackResponses_)
+  for (const auto& response : pjackResponses_.items())
     if (response) response->recomputeLoadType(LoadType::kPrestress);
 }
 
@@ -151,11 +149,11 @@ void LoadManager::computeCamberAndHingeCurl() {
 }
 
 std::vector<CombRespSpan*> LoadManager::getSpanResponses() const {
-  return pointersOf(spanResponses_);
+  return spanResponses_.pointers();
 }
 
 std::vector<CombRespPjack*> LoadManager::getPjackResponses() const {
-  return pointersOf(pjackResponses_);
+  return pjackResponses_.pointers();
 }
 
 std::vector<Camber*> LoadManager::getCambers() const {

@@ -20,6 +20,7 @@ class LoadType : public AppObject {
   static constexpr int kUserLoad = 4;
   static constexpr int kTemperature = 5;
   static constexpr int kCreep = 6;
+  static constexpr int kNoLoad = 7;
   // Index of the initial dead load (the dead load at prestress transfer); any other index of
   // code 0 is the dead load itself.
   static constexpr int kInitialDeadLoad = 0;
@@ -28,7 +29,7 @@ class LoadType : public AppObject {
   // The index picks one load of the code: the vehicle's or the user load set's position in the
   // load manager's list (inactive ones included), 0 or 1 for the two dead loads, -1 otherwise.
   LoadType(int code, int index);
-  // What a document reader starts from: no load (code 7, index -1) and no names.
+  // What a document reader starts from: no load (kNoLoad, index -1) and no names.
   LoadType();
   LoadType(const LoadType&) = default;
   LoadType& operator=(const LoadType&) = default;
@@ -54,7 +55,7 @@ class LoadType : public AppObject {
   static std::string makeSpecName(int code, int index);
 
  private:
-  int loadTypeID_ = 7;
+  int loadTypeID_ = kNoLoad;
   int loadTypeIX_ = -1;
   std::string genericName_;
   std::string specName_;

@@ -31,11 +31,11 @@ constexpr double kPlusSideOffset = 1.0e-7;
 constexpr double kSupportTolerance = 1.0e-4;
 
 const Span* asSpan(const BridgeObject* member) {
-  return member && member->getClassName() == "Span" ? static_cast<const Span*>(member) : nullptr;
+  return dynamic_cast<const Span*>(member);
 }
 
 const Column* asColumn(const BridgeObject* member) {
-  return member && member->getClassName() == "Column" ? static_cast<const Column*>(member) : nullptr;
+  return dynamic_cast<const Column*>(member);
 }
 
 const BridgeConnectivity* connectivity() {
@@ -147,10 +147,10 @@ Point3D BPcomputer::getLocation() const {
 
 BPcomputer::Matrix BPcomputer::getTransformation(const std::string& direction) const {
   TransportTmatrix request;
-  request.setProvider(3);
+  request.setProvider(ProviderKind::structuralModel);
   request.setPoint(const_cast<BridgePoint*>(point_));
   request.setDirection(direction);
-  documentContext().dispatchTransport(request);
+  documentContext().results().ask(request);
   return request.getMatrix();
 }
 
@@ -390,8 +390,8 @@ bool BPcomputer::isAtInteriorSupport() const {
   const Substructure* sub = nullptr;
   if (const Column* column = asColumn(member_))
     sub = column->getBent();
-  else if (member_->getClassName() == "Bent")
-    sub = static_cast<const Substructure*>(member_);
+  else if (const auto* bent = dynamic_cast<const Bent*>(member_))
+    sub = bent;
   if (!sub) return true;
   return sub != links->getFirstSubstructure() && sub != links->getLastSubstructure();
 }
@@ -399,11 +399,11 @@ bool BPcomputer::isAtInteriorSupport() const {
 bool BPcomputer::isDeadLoadMomentNegative() const {
   if (!point_) return false;
   Transport6DOF request;
-  request.setProvider(3);
+  request.setProvider(ProviderKind::structuralModel);
   request.setPoint(const_cast<BridgePoint*>(point_));
   // The load on every span, shaped like the dead load.
-  request.setLoadType(0);
-  documentContext().dispatchTransport(request);
+  request.setLoadType(RequestLoad::unit);
+  documentContext().results().ask(request);
   return request.getPointValues()[5] < 0.0;
 }
 
@@ -412,8 +412,8 @@ double BPcomputer::substructureSpanLength() const {
   const Substructure* sub = nullptr;
   if (const Column* column = asColumn(member_))
     sub = column->getBent();
-  else if (member_ && member_->getClassName() == "Bent")
-    sub = static_cast<const Substructure*>(member_);
+  else if (const auto* bent = dynamic_cast<const Bent*>(member_))
+    sub = bent;
   if (!sub || !links) return 0.0;
   return meanLength(links->getSpanBackOfSub(sub), links->getSpanAhedOfSub(sub));
 }

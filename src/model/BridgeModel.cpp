@@ -1,14 +1,12 @@
 #include "model/BridgeModel.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "core/DocumentContext.h"
+#include "core/MemoryStorage.h"
 #include "core/Persistence.h"
-#include "core/PersistentStorage.h"
 #include "core/ProgramVersion.h"
-#include "core/XMLPersistentDataFormatter.h"
-#include "core/XMLPersistentDataParser.h"
+#include "core/ResultRouter.h"
 #include "model/Bent.h"
 #include "model/BridgeConnectivity.h"
 #include "model/BridgeFrame.h"
@@ -27,35 +25,6 @@
 #include "sections/ModelDefaults.h"
 #include "sections/SpecificationServices.h"
 #include "units/UnitConverter.h"
-
-namespace {
-
-// The document of a clone, kept in memory.
-class MemoryStorage : public PersistentStorage {
- public:
-  MemoryStorage() : PersistentStorage(&parser_, &formatter_) {}
-  void openRead(const std::string&) override {
-    in_.str(document);
-    in_.clear();
-  }
-  void openWrite(const std::string&) override { out_.str(""); }
-  void close() override {
-    if (!out_.str().empty()) document = out_.str();
-  }
-  void discard() override {}
-  std::istream& getInputStream() override { return in_; }
-  std::ostream& getOutputStream() override { return out_; }
-
-  std::string document;
-
- private:
-  XMLPersistentDataParser parser_;
-  XMLPersistentDataFormatter formatter_;
-  std::istringstream in_;
-  std::ostringstream out_;
-};
-
-}  // namespace
 
 BridgeModel::BridgeModel()
     : input_(std::make_unique<BridgeModelInput>()),
@@ -232,49 +201,51 @@ void BridgeModel::recomputeReinforcement() {
   for (int i = 0; i < input_->getNumReinforcementShear(); ++i) input_->getReinforcementShear(i)->recompute();
 }
 
-bool BridgeModel::provideData(DataTransport& record) {
-  if (record.getProvider() != 1) return false;
-  const std::string kind = record.getClassName();
-  if (kind == "TransportLine") {
-    auto& request = static_cast<TransportLine&>(record);
-    BridgeObject* object = request.getBridgeObject();
-    if (!object) return false;
-    const std::string name = object->getClassName();
-    if (name == "Span") {
-      static_cast<Span*>(object)->fillTransportLine(request);
-      return true;
-    }
-    if (name == "Bent") {
-      static_cast<Bent*>(object)->fillTransportLine(request);
-      return true;
-    }
-    if (name == "Column") {
-      static_cast<Column*>(object)->fillTransportLine(request);
-      return true;
-    }
-    if (name == "Support") {
-      static_cast<BridgeSupport*>(object)->fillTransportLine(request);
-      return true;
-    }
-    if (name == "PrestressCable") {
-      static_cast<PrestressCable*>(object)->fillTransportLine(request);
-      return true;
-    }
-    return provideReinforcementLine(request);
+void BridgeModel::answerRequests(ResultRouter& router) {
+  router.answer<TransportLine>(ProviderKind::bridgeModel,
+                               [this](TransportLine& request) { provideData(request); });
+  router.answer<TransportReinfFlex>(ProviderKind::bridgeModel,
+                                    [this](TransportReinfFlex& request) { provideData(request); });
+  router.answer<TransportReinfShear>(ProviderKind::bridgeModel,
+                                     [this](TransportReinfShear& request) { provideData(request); });
+}
+
+bool BridgeModel::provideData(TransportLine& request) {
+  BridgeObject* object = request.getBridgeObject();
+  if (!object) return false;
+  if (auto* span = dynamic_cast<Span*>(object)) {
+    span->fillTransportLine(request);
+    return true;
   }
-  if (kind == "TransportReinfFlex") {
-    auto& request = static_cast<TransportReinfFlex&>(record);
-    const BridgePoint* point = request.getPoint();
-    if (!point) return false;
-    return provideReinfFlex(input_->getReinforcementFlexureList(), point->getMember(), point->getDistance(),
-                            point->getSide(), request);
+  if (const auto* bent = dynamic_cast<const Bent*>(object)) {
+    bent->fillTransportLine(request);
+    return true;
   }
-  if (kind == "TransportReinfShear") {
-    auto& request = static_cast<TransportReinfShear&>(record);
-    const BridgePoint* point = request.getPoint();
-    if (!point) return false;
-    return provideReinfShear(input_->getReinforcementShearList(), point->getMember(), point->getDistance(),
-                             point->getSide(), request);
+  if (const auto* column = dynamic_cast<const Column*>(object)) {
+    column->fillTransportLine(request);
+    return true;
   }
-  return false;
+  if (const auto* support = dynamic_cast<const BridgeSupport*>(object)) {
+    support->fillTransportLine(request);
+    return true;
+  }
+  if (const auto* cable = dynamic_cast<const PrestressCable*>(object)) {
+    cable->fillTransportLine(request);
+    return true;
+  }
+  return provideReinforcementLine(request);
+}
+
+bool BridgeModel::provideData(TransportReinfFlex& request) const {
+  const BridgePoint* point = request.getPoint();
+  if (!point) return false;
+  return provideReinfFlex(input_->getReinforcementFlexureList(), point->getMember(), point->getDistance(),
+                          point->getSide(), request);
+}
+
+bool BridgeModel::provideData(TransportReinfShear& request) const {
+  const BridgePoint* point = request.getPoint();
+  if (!point) return false;
+  return provideReinfShear(input_->getReinforcementShearList(), point->getMember(), point->getDistance(),
+                           point->getSide(), request);
 }

@@ -16,11 +16,14 @@ class BridgeConnectivity;
 class BridgeFrame;
 class BridgePoint;
 class BridgeModelInput;
-class DataTransport;
+class ResultRouter;
 class ModelSpanOrder;
 class PrestressCable;
 class Span;
 class Substructure;
+class TransportLine;
+class TransportReinfFlex;
+class TransportReinfShear;
 
 // The root of the structure of one document, owned by the AppManager and stored under
 // "BridgeModel": the input container with every input object and the connectivity record with
@@ -81,8 +84,13 @@ class BridgeModel : public BridgeObject, public BridgeGeometry {
   // Some cable is to be designed for its jacking force.
   virtual bool hasCableDesignForPjack() const;
   virtual void prepareForAnalysis();
-  // Provider kind 1: fills the records it recognises; false for any other record.
-  virtual bool provideData(DataTransport& record);
+  // Registers the requests the model answers (drawing lines, flexural and shear reinforcement at
+  // a point) under ProviderKind::bridgeModel.
+  void answerRequests(ResultRouter& router);
+  // Each true when the model filled the request.
+  bool provideData(TransportLine& request);
+  bool provideData(TransportReinfFlex& request) const;
+  bool provideData(TransportReinfShear& request) const;
 
   // Prestress cables.
   // The cables of the model input, in order, that belong to the extent.

@@ -128,13 +128,12 @@ bool provideReinfShear(const std::vector<ReinfShear*>& reinforcement, const Brid
 bool provideReinforcementLine(TransportLine& request) {
   const BridgeObject* object = request.getBridgeObject();
   if (object == nullptr) return false;
-  const std::string kind = object->getClassName();
-  if (kind == "ReinfFlexRow") {
-    static_cast<const ReinfFlex*>(object)->fillTransportLine(request);
+  if (const auto* row = dynamic_cast<const ReinfFlexRow*>(object)) {
+    row->fillTransportLine(request);
     return true;
   }
-  if (kind == "ReinfShearStirrup") {
-    static_cast<const ReinfShear*>(object)->fillTransportLine(request);
+  if (const auto* stirrups = dynamic_cast<const ReinfShearStirrup*>(object)) {
+    stirrups->fillTransportLine(request);
     return true;
   }
   return false;

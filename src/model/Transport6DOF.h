@@ -9,12 +9,28 @@
 class BridgeObject;
 class BridgePoint;
 
-// The six force components at the points of a member, or at one point, for one load. Load types
-// 0 unit load, 1 dead load (key 0: 0 the initial dead-load case, else the dead-load case),
-// 2 added dead load, 3 temperature, 4 creep and shrinkage, 5 one user load set (key 0 its
-// position), 6 the equivalent load of one tendon (key 0 its index) -- provider kind 3; 7, 8 and 9
-// the prestress response before and after long-term losses and the secondary effects after
-// them -- provider kind 4; 10 none.
+// The loads a six-component request (and, for unit to tendon, a displacement request) names by
+// its load type; the numbers are the records' own. The structural model answers unit to tendon,
+// the prestress loss manager the three prestress responses.
+namespace RequestLoad {
+enum : int {
+  unit = 0,
+  dead = 1,  // key 0: kInitialDeadKey the initial dead-load case, any other the dead load
+  addedDead = 2,
+  temperature = 3,
+  creep = 4,
+  userSet = 5,  // key 0: the set's position in the load manager's list
+  tendon = 6,   // key 0: the tendon's index
+  prestressBeforeLosses = 7,
+  prestressAfterLosses = 8,
+  secondaryPrestress = 9,  // after long-term losses
+  none = 10
+};
+inline constexpr int kInitialDeadKey = 0;
+}  // namespace RequestLoad
+
+// The six force components at the points of a member, or at one point, for one load
+// (RequestLoad above).
 class Transport6DOF : public DataTransport {
  public:
   std::string getClassName() const override { return "Transport6DOF"; }
@@ -31,6 +47,7 @@ class Transport6DOF : public DataTransport {
   void setLoadType(int type) { loadType_ = type; }
   int getLoadType() const { return loadType_; }
   void setLoadKey(int first, int second) { loadKey_ = {first, second}; }
+  bool hasLoadKey() const { return !loadKey_.empty(); }
   // Key 0 or 1; raises std::out_of_range before a key is set.
   int getLoadKey(int index) const;
   void setLoadCase(int loadCase) { loadCase_ = loadCase; }
@@ -49,7 +66,7 @@ class Transport6DOF : public DataTransport {
  private:
   BridgeObject* member_ = nullptr;
   int pointList_ = 1;
-  int loadType_ = 10;
+  int loadType_ = RequestLoad::none;
   std::vector<int> loadKey_;
   int loadCase_ = -1;
   TransportPointIndex points_;

@@ -11,7 +11,7 @@ class FlexureFaceResults;
 class ShearCheckResults;
 class ShearDesignInfo;
 
-// The flexure and shear check data of every check section (provider kind 6), one entry per
+// The flexure and shear check data of every check section (ProviderKind::codeChecks), one entry per
 // section in section order. The request name selects what is filled:
 //   "all"        top and bottom flexure, flexure design, shear data, shear design
 //   "flex_all"   top and bottom flexure, flexure design

@@ -6,13 +6,22 @@
 
 #include "core/DataTransport.h"
 #include "geometry/Point3D.h"
+#include "model/Transport6DOF.h"
 #include "model/TransportSupport.h"
 
 class BridgeObject;
 
-// The six displacement components along a member for one load: load types 0 to 6 as for
-// Transport6DOF (provider kind 3), 7 the camber (provider kind 5; a null member asks for every
-// camber object), 8 none. One row of three translations and three rotations per result position.
+// The loads of a displacement request besides RequestLoad's unit to tendon, which the structural
+// model answers.
+namespace DisplacementLoad {
+enum : int {
+  camber = 7,  // the load manager's; a null member asks for every camber object
+  none = 8
+};
+}  // namespace DisplacementLoad
+
+// The six displacement components along a member for one load. One row of three translations and
+// three rotations per result position.
 class TransportDisplacement : public DataTransport {
  public:
   std::string getClassName() const override { return "TransportDisplacement"; }
@@ -22,6 +31,7 @@ class TransportDisplacement : public DataTransport {
   void setLoadType(int type) { loadType_ = type; }
   int getLoadType() const { return loadType_; }
   void setLoadKey(int first, int second) { loadKey_ = {first, second}; }
+  bool hasLoadKey() const { return !loadKey_.empty(); }
   // Key 0 or 1; raises std::out_of_range before a key is set.
   int getLoadKey(int index) const;
   void setLoadCase(int loadCase) { loadCase_ = loadCase; }
@@ -40,7 +50,7 @@ class TransportDisplacement : public DataTransport {
 
  private:
   BridgeObject* member_ = nullptr;
-  int loadType_ = 8;
+  int loadType_ = DisplacementLoad::none;
   std::vector<int> loadKey_;
   int loadCase_ = -1;
   std::vector<std::string> nodeTexts_;

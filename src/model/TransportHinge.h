@@ -8,7 +8,7 @@
 
 class BridgeObject;
 
-// Hinge-curl results (provider kind 5): one row of six values per result step of every hinge-curl
+// Hinge-curl results (ProviderKind::loadManager): one row of six values per result step of every hinge-curl
 // object of the bridge object (of every object when it is null).
 class TransportHinge : public DataTransport {
  public:

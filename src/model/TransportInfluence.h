@@ -8,7 +8,7 @@
 
 class BridgePoint;
 
-// The six influence lines of one point (provider kind 3): one ordinate per unit-load position
+// The six influence lines of one point (ProviderKind::structuralModel): one ordinate per unit-load position
 // for each component, and the range of finite-element load cases of those positions.
 class TransportInfluence : public DataTransport {
  public:

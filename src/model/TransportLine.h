@@ -11,8 +11,8 @@ class BridgeObject;
 
 // The 3-D lines of one model object to draw. Line types: 0 member lines with label, 1 section
 // outlines, 2 section interiors of box and T girders, 3 prestress cable, 4 flexural reinforcement
-// row, 5 stirrups (all provider kind 1); 6 frame elements and 7 link elements of the object's part
-// of the finite-element model, one text per segment (kind 3); 8 none.
+// row, 5 stirrups (all ProviderKind::bridgeModel); 6 frame elements and 7 link elements of the object's part
+// of the finite-element model, one text per segment (ProviderKind::structuralModel); 8 none.
 class TransportLine : public DataTransport {
  public:
   std::string getClassName() const override { return "TransportLine"; }

@@ -9,7 +9,7 @@
 class BridgePoint;
 class PointStressChecks;
 
-// The prestress stress-check results at a point (provider kind 6); null where there are none.
+// The prestress stress-check results at a point (ProviderKind::codeChecks); null where there are none.
 class TransportPSResults : public DataTransport {
  public:
   std::string getClassName() const override { return "TransportPSResults"; }

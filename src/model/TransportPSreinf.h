@@ -11,7 +11,7 @@ class BridgePoint;
 class PrestressMaterial;
 class TendonPrestressLoss;
 
-// The tendons that cross one section (provider kind 4), in the frame's tendon order, each with
+// The tendons that cross one section (ProviderKind::prestressLosses), in the frame's tendon order, each with
 // its steel material, its position at the section and its steel area. Read the vectors only when
 // found is true.
 class TransportPSreinf : public DataTransport {

@@ -7,7 +7,7 @@
 #include "core/DataTransport.h"
 #include "geometry/Point3D.h"
 
-// Node positions of the finite-element model (provider kind 3). Only point set 0, the nodes, is
+// Node positions of the finite-element model (ProviderKind::structuralModel). Only point set 0, the nodes, is
 // answered.
 class TransportPoint : public DataTransport {
  public:

@@ -10,7 +10,7 @@
 class BridgeObject;
 class BridgePoint;
 
-// Prestress data of one frame or one cable (provider kind 4, set by the constructor): six
+// Prestress data of one frame or one cable (ProviderKind::prestressLosses, set by the constructor): six
 // components at the points of a member, at given points, or at positions along the cable (data
 // kinds 5 and 9). Data kinds: 0 path offset, 1 path eccentricities, 2 immediate force
 // coefficients, 3 and 4 response per unit and for the jacking force before long-term losses,

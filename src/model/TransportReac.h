@@ -7,10 +7,24 @@
 class BridgeObject;
 class UnfactoredReac;
 
-// The unfactored reactions of one bent or support for one load (provider kind 5). The load codes
-// are the record's own: 0 dead, 1 added dead, 2 temperature, 3 creep, 4 live, 5 prestress,
-// 6 user load, 7 none; the index picks the load within its code (1 the dead load, 0 the initial
-// dead load, the vehicle or user load set index, -1 for the others).
+// The loads of a reaction request. The numbers are the record's own, not the load manager's
+// load-type codes.
+namespace ReactionLoad {
+enum : int {
+  dead = 0,
+  addedDead = 1,
+  temperature = 2,
+  creep = 3,
+  live = 4,
+  prestress = 5,
+  user = 6,
+  none = 7
+};
+}  // namespace ReactionLoad
+
+// The unfactored reactions of one bent or support for one load (ReactionLoad above), answered by
+// the load manager. The index picks the load within its kind (1 the dead load, 0 the initial dead
+// load, the vehicle or user load set index, -1 for the others).
 class TransportReac : public DataTransport {
  public:
   std::string getClassName() const override { return "TransportReac"; }
@@ -28,7 +42,7 @@ class TransportReac : public DataTransport {
 
  private:
   BridgeObject* bridgeObject_ = nullptr;
-  int loadType_ = 7;
+  int loadType_ = ReactionLoad::none;
   int loadIndex_ = -1;
   UnfactoredReac* reactions_ = nullptr;
 };

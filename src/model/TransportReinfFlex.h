@@ -8,7 +8,7 @@
 
 class BridgePoint;
 
-// The flexural bars of one face at one section (provider kind 1): the rows whose row-location
+// The flexural bars of one face at one section (ProviderKind::bridgeModel): the rows whose row-location
 // text equals the request's, one entry per row found, and the bar-area-weighted summary over
 // every bundle found. A request that finds nothing writes found false and empty rows and leaves
 // the summary as it was.

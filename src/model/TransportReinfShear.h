@@ -7,7 +7,7 @@
 
 class BridgePoint;
 
-// The stirrups at one section (provider kind 1): one segment per stirrup set that covers the
+// The stirrups at one section (ProviderKind::bridgeModel): one segment per stirrup set that covers the
 // section, and the Av-weighted summary over them (equivalent spacing = sum(Av) / sum(Av / s)).
 // A request that finds nothing leaves the summary as it was.
 class TransportReinfShear : public DataTransport {

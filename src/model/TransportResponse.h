@@ -11,7 +11,7 @@ class BridgeObject;
 class BridgePoint;
 class CombinedResponse;
 
-// The combined responses at the points of a member or at one point (provider kind 5). The
+// The combined responses at the points of a member or at one point (ProviderKind::loadManager). The
 // response name "respPjack" asks for the responses kept for the P-jack design; any other name,
 // the empty one included, for the span responses. A point without a response keeps null.
 class TransportResponse : public DataTransport {

@@ -11,7 +11,7 @@ class BridgeObject;
 class BridgePoint;
 class ShearSkewResultsBase;
 
-// The shear check results of a span (provider kind 6, set by the constructor; a null span asks
+// The shear check results of a span (ProviderKind::codeChecks, set by the constructor; a null span asks
 // for every check section): the full-width results and the results of skewed sections.
 class TransportShearCheck : public DataTransport {
  public:

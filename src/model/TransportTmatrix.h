@@ -8,7 +8,7 @@
 
 class BridgePoint;
 
-// The rotation between global and member-local axes at one point (provider kind 3). Direction
+// The rotation between global and member-local axes at one point (ProviderKind::structuralModel). Direction
 // "G>>L" or "L>>G"; the matrix is stored row by row and maps v to M v.
 class TransportTmatrix : public DataTransport {
  public:

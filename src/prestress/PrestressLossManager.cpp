@@ -5,7 +5,3 @@ void PrestressLossManager::checkStresses() {}
 void PrestressLossManager::computeInitialLosses() {}
 
 void PrestressLossManager::computeLossesWithFE() {}
-
-void PrestressLossManager::provideData(DataTransport& record) {
-  (void)record;
-}

@@ -1,7 +1,5 @@
 #pragma once
 
-class DataTransport;
-
 // The prestress losses of the current analysis; exists only for a bridge with cables.
 class PrestressLossManager {
  public:
@@ -14,6 +12,4 @@ class PrestressLossManager {
   // First pass, before the finite-element solution.
   virtual void computeInitialLosses();
   virtual void computeLossesWithFE();
-  // Provider kind 4.
-  virtual void provideData(DataTransport& record);
 };

@@ -4,7 +4,6 @@
 
 #include "checks/SpecCheckDriver.h"
 #include "core/AppManager.h"
-#include "core/DataTransport.h"
 #include "core/MessagePump.h"
 #include "fe/FE_Analysis.h"
 #include "loads/LoadManager.h"
@@ -144,29 +143,6 @@ int AnalysisDriver::countAnalysisSteps(AppManager& manager) {
   if (const PSdesigner* designer = manager.getPSdesigner()) steps += 1 + designer->getStepCount();
   if (manager.getPrestressLossManager()) steps += 1;
   return steps;
-}
-
-void AnalysisDriver::dispatchTransport(AppManager& manager, DataTransport& record) {
-  switch (record.getProvider()) {
-    case ProviderKind::bridgeModel:
-      if (BridgeModel* model = manager.getBridgeModel()) model->provideData(record);
-      break;
-    case ProviderKind::structuralModel:
-      if (SplineModel* structure = manager.getSplineModel(); structure && manager.stageReached("fe"))
-        structure->provideData(record);
-      break;
-    case ProviderKind::prestressLosses:
-      if (PrestressLossManager* losses = manager.getPrestressLossManager()) losses->provideData(record);
-      break;
-    case ProviderKind::loadManager:
-      if (LoadManager* loads = manager.getLoadManager()) loads->provideData(record);
-      break;
-    case ProviderKind::codeChecks:
-      if (SpecCheckDriver* checks = manager.getSpecCheckDriver()) checks->provideData(record);
-      break;
-    default:
-      break;
-  }
 }
 
 void AnalysisDriver::writeFEInputAndResults(AppManager& manager, const std::string& path) {

@@ -148,6 +148,16 @@ void RootParts::copyStateFrom(ResultInfo& catalogue, const ResultInfo& old) {
   catalogue.copyStateFrom(old);
 }
 
+void RootParts::registerAnswers(ResultRouter& router, BridgeModel& model) {
+  model.answerRequests(router);
+}
+void RootParts::registerAnswers(ResultRouter& router, LoadManager& loads) {
+  loads.answerRequests(router);
+}
+void RootParts::registerAnswers(ResultRouter& router, SplineModel& structure) {
+  structure.answerRequests(router);
+}
+
 namespace {
 
 // The tendons' equivalent loads of the current analysis. The loss manager does not make them

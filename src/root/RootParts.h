@@ -50,6 +50,9 @@ class RootParts : public AppParts {
   void build(ResultInfo& catalogue) override;
   void copyStateFrom(ResultInfo& catalogue, const ResultInfo& old) override;
 
+  void registerAnswers(ResultRouter& router, BridgeModel& model) override;
+  void registerAnswers(ResultRouter& router, LoadManager& loads) override;
+  void registerAnswers(ResultRouter& router, SplineModel& structure) override;
   void fillContext(DocumentContext& context) override;
 };
 

@@ -1,6 +1,8 @@
 #include "structural/MemberLoads.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -97,16 +99,113 @@ MemberLoad readLoad(const BasicLoad& load, double memberLength) {
   return out;
 }
 
-void checkLoad(const BasicLoad& load, const std::string& member, const std::string& loadSet) {
-  if (load.getLoadType() != BasicLoad::DISTRIBUTED) return;
-  if (load.getDistance(BasicLoad::BEGIN) != load.getDistance(BasicLoad::END)) return;
-  const MemberLoad values = readLoad(load, 1.0);
-  if (values.beginValues == values.endValues) return;
-  const std::string text = loadSet.empty() ? "A distributed load on " + member
-                                           : "Load set \"" + loadSet + "\": a distributed load on " + member;
+bool hasNoLengthButTwoValues(const BasicLoad& load) {
+  if (load.getLoadType() != BasicLoad::DISTRIBUTED) return false;
+  if (load.getDistance(BasicLoad::BEGIN) != load.getDistance(BasicLoad::END)) return false;
+  if (load.getSingleDOF()) return load.getMagnitude(BasicLoad::BEGIN) != load.getMagnitude(BasicLoad::END);
+  BasicLoad::Components begin{};
+  BasicLoad::Components end{};
+  load.getMagnitudes(BasicLoad::BEGIN, begin);
+  load.getMagnitudes(BasicLoad::END, end);
+  return begin != end;
+}
+
+void checkLoad(const BasicLoad& load, const std::string& member, const std::string& loadSet, int loadNumber) {
+  if (!hasNoLengthButTwoValues(load)) return;
+  std::string text = loadNumber > 0 ? "Load " + std::to_string(loadNumber) : std::string("A load");
+  if (!loadSet.empty()) text += " of the load set \"" + loadSet + "\"";
   throw MsgErrException(UserMessage{
-      text + " begins and ends at the same distance with different values; give it a length or equal values",
+      text + " on " + member +
+          " is a distributed load whose begin and end distances are equal but whose two values differ. "
+          "Give it a length, or the same value at both ends.",
       true});
+}
+
+double StationAxis::toElementX(std::size_t frame, double offset) const {
+  if (!lengths) return offset;
+  return offset * (*lengths)[frame] / (ends[frame] - starts[frame]);
+}
+
+double StationAxis::loadPosition(std::size_t frame, double station) const {
+  if (station == starts[frame]) return loadNudge;
+  if (station == ends[frame]) return (lengths ? (*lengths)[frame] : ends[frame] - starts[frame]) - loadNudge;
+  return toElementX(frame, station - starts[frame]);
+}
+
+AxisLocation StationAxis::locate(const ResultStation& point) const {
+  const double x = point.distance;
+  int first = -1;
+  int second = -1;
+  for (std::size_t f = 0; f < starts.size(); ++f) {
+    if (starts[f] <= x && x <= ends[f]) {
+      if (first < 0) {
+        first = static_cast<int>(f);
+      } else {
+        second = static_cast<int>(f);
+        break;
+      }
+    }
+  }
+  AxisLocation at;
+  if (first < 0) return at;
+  const auto i = static_cast<std::size_t>(first);
+  if (second < 0) {
+    at.frame = first;
+    at.offset = x - starts[i];
+    if (point.side == 1) at.offset -= pointNudge;
+    if (point.side == 2) at.offset += pointNudge;
+  } else if (point.side == 1) {
+    at.frame = first;
+    at.offset = ends[i] - starts[i] - sideOffset;
+  } else {
+    at.frame = second;
+    at.offset = point.side == 2 ? sideOffset : 0.0;
+  }
+  if (x == 0.0)
+    at.offset += pointNudge;
+  else if (x == memberLength)
+    at.offset -= pointNudge;
+  return at;
+}
+
+bool StationAxis::applyLoad(FE_LoadCase& loadCase, const MemberLoad& values) const {
+  const double a = values.begin;
+  const double b = values.end;
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    const double start = starts[i];
+    const double end = ends[i];
+    if (!(a <= end && b >= start)) continue;
+    if (i > 0 && b <= start) continue;  // the element before took it
+    const double p = std::max(a, start);
+    const double q = std::min(b, end);
+    if (values.point) {
+      const double x = loadPosition(i, p);
+      addElementLoad(loadCase, frames[i], FE_ElementLoad::kConcentrated, values.local, x, x,
+                     values.beginValues.data(), 6);
+      return true;
+    }
+    if (!(q > p)) continue;  // a piece of no length carries nothing
+    // Loads per station length become loads per length of the (possibly sloped) element.
+    const double scale = lengths ? (end - start) / (*lengths)[i] : 1.0;
+    Six atP{};
+    Six atQ{};
+    for (std::size_t c = 0; c < 6; ++c) {
+      atP[c] = valueAt(a, b, values.beginValues[c], values.endValues[c], p) * scale;
+      atQ[c] = valueAt(a, b, values.beginValues[c], values.endValues[c], q) * scale;
+    }
+    const double xp = loadPosition(i, p);
+    const double xq = loadPosition(i, q);
+    if (values.forces) {
+      const double forces[6] = {atP[0], atP[1], atP[2], atQ[0], atQ[1], atQ[2]};
+      addElementLoad(loadCase, frames[i], FE_ElementLoad::kDistributedForce, values.local, xp, xq, forces, 6);
+    }
+    if (values.moments) {
+      const double moments[6] = {atP[3], atP[4], atP[5], atQ[3], atQ[4], atQ[5]};
+      addElementLoad(loadCase, frames[i], FE_ElementLoad::kDistributedMoment, values.local, xp, xq, moments,
+                     6);
+    }
+  }
+  return false;
 }
 
 double valueAt(double a, double b, double va, double vb, double x) {
@@ -192,72 +291,74 @@ int resultPointOf(const MemberResults& member, const BridgePoint* point) {
 
 }  // namespace
 
-void provideMemberData(DataTransport& record, const MemberResults& member) {
-  const std::string name = record.getClassName();
-  const auto resultAt = [&member](int k, int loadCase, SixValues& values) {
-    const auto at = static_cast<std::size_t>(k);
-    member.resultants[at]->getResultant(member.resultLocations[at], loadCase, values.data());
-    if (member.negateShear) values[1] = -values[1];
-  };
-  const auto hasResultant = [&member](int k) {
-    return k >= 0 && static_cast<std::size_t>(k) < member.resultants.size() &&
-           static_cast<std::size_t>(k) < member.resultLocations.size() &&
-           member.resultants[static_cast<std::size_t>(k)] != nullptr;
-  };
-  if (name == "TransportDisplacement") {
-    auto* request = dynamic_cast<TransportDisplacement*>(&record);
-    if (!request) return;
-    // A request without a member asks every member; one for another member is not ours.
-    if (request->getMember() && !member.ownsMember(request->getMember())) return;
-    const int loadCase = request->getLoadCase();
-    if (!isSolvedCase(member.analysis, loadCase)) return;
-    for (const FE_Node* node : member.nodes)
-      if (node->getNumSolutions() <= loadCase) return;
-    for (std::size_t i = 0; i < member.nodes.size() && i < member.nodeDistances.size(); ++i) {
-      const FE_Node* node = member.nodes[i];
-      const FE_Vector3D at = node->getCoordinates();
-      SixValues values{};
-      node->getNodalSolution(loadCase, 6, values.data());
-      request->addNodeText(node->getName());
-      request->addDistance(member.nodeDistances[i]);
-      request->addLocation(Point3D(at.x, at.y, at.z));
-      request->addValues(values);
-    }
-  } else if (name == "Transport6DOF") {
-    auto* request = dynamic_cast<Transport6DOF*>(&record);
-    if (!request) return;
-    const int loadCase = request->getLoadCase();
-    if (!isSolvedCase(member.analysis, loadCase)) return;
-    for (BridgePoint* point : request->getPoints()) {
-      const int k = resultPointOf(member, point);
-      if (!hasResultant(k)) continue;
-      SixValues values{};
-      resultAt(k, loadCase, values);
-      request->setValues(point, values);
-    }
-  } else if (name == "TransportInfluence") {
-    auto* request = dynamic_cast<TransportInfluence*>(&record);
-    if (!request) return;
-    const int k = resultPointOf(member, request->getPoint());
-    if (!hasResultant(k)) return;
-    int first = -1;
-    int last = -1;
-    request->getLoadCaseRange(first, last);
-    if (first < 0 || last < first) return;
-    const auto count = static_cast<long long>(request->getPositions().size());
-    for (int c = first; c <= last && static_cast<long long>(c) - first < count; ++c) {
-      if (!isSolvedCase(member.analysis, c)) continue;
-      SixValues values{};
-      resultAt(k, c, values);
-      request->setOrdinates(c - first, values);
-    }
-  } else if (name == "TransportTmatrix") {
-    auto* request = dynamic_cast<TransportTmatrix*>(&record);
-    if (!request || !request->getPoint()) return;
-    const BridgePoint& point = *request->getPoint();
-    if (!member.ownsMember(memberOf(point))) return;
-    if (const ME_Frame* frame = member.frameAt(point)) fillTmatrix(*request, *frame);
+namespace {
+
+bool hasResultant(const MemberResults& member, int k) {
+  return k >= 0 && static_cast<std::size_t>(k) < member.resultants.size() &&
+         static_cast<std::size_t>(k) < member.resultLocations.size() &&
+         member.resultants[static_cast<std::size_t>(k)] != nullptr;
+}
+
+void resultAt(const MemberResults& member, int k, int loadCase, SixValues& values) {
+  const auto at = static_cast<std::size_t>(k);
+  member.resultants[at]->getResultant(member.resultLocations[at], loadCase, values.data());
+  if (member.negateShear) values[1] = -values[1];
+}
+
+}  // namespace
+
+void provideMemberData(TransportDisplacement& request, const MemberResults& member) {
+  // A request without a member asks every member; one for another member is not ours.
+  if (request.getMember() && !member.ownsMember(request.getMember())) return;
+  const int loadCase = request.getLoadCase();
+  if (!isSolvedCase(member.analysis, loadCase)) return;
+  for (const FE_Node* node : member.nodes)
+    if (node->getNumSolutions() <= loadCase) return;
+  for (std::size_t i = 0; i < member.nodes.size() && i < member.nodeDistances.size(); ++i) {
+    const FE_Node* node = member.nodes[i];
+    const FE_Vector3D at = node->getCoordinates();
+    SixValues values{};
+    node->getNodalSolution(loadCase, 6, values.data());
+    request.addNodeText(node->getName());
+    request.addDistance(member.nodeDistances[i]);
+    request.addLocation(Point3D(at.x, at.y, at.z));
+    request.addValues(values);
   }
+}
+
+void provideMemberData(Transport6DOF& request, const MemberResults& member) {
+  const int loadCase = request.getLoadCase();
+  if (!isSolvedCase(member.analysis, loadCase)) return;
+  for (BridgePoint* point : request.getPoints()) {
+    const int k = resultPointOf(member, point);
+    if (!hasResultant(member, k)) continue;
+    SixValues values{};
+    resultAt(member, k, loadCase, values);
+    request.setValues(point, values);
+  }
+}
+
+void provideMemberData(TransportInfluence& request, const MemberResults& member) {
+  const int k = resultPointOf(member, request.getPoint());
+  if (!hasResultant(member, k)) return;
+  int first = -1;
+  int last = -1;
+  request.getLoadCaseRange(first, last);
+  if (first < 0 || last < first) return;
+  const auto count = static_cast<long long>(request.getPositions().size());
+  for (int c = first; c <= last && static_cast<long long>(c) - first < count; ++c) {
+    if (!isSolvedCase(member.analysis, c)) continue;
+    SixValues values{};
+    resultAt(member, k, c, values);
+    request.setOrdinates(c - first, values);
+  }
+}
+
+void provideMemberData(TransportTmatrix& request, const MemberResults& member) {
+  if (!request.getPoint()) return;
+  const BridgePoint& point = *request.getPoint();
+  if (!member.ownsMember(memberOf(point))) return;
+  if (const ME_Frame* frame = member.frameAt(point)) fillTmatrix(request, *frame);
 }
 
 }  // namespace member_loads

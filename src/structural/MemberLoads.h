@@ -9,7 +9,6 @@ class BasicLoad;
 class BridgeObject;
 class BridgePoint;
 struct ResultStation;
-class DataTransport;
 class FE_Analysis;
 class FE_ElementResultant;
 class FE_LoadCase;
@@ -17,6 +16,9 @@ class FE_Node;
 class FE_ResultPoint;
 class ME_Element;
 class ME_Frame;
+class Transport6DOF;
+class TransportDisplacement;
+class TransportInfluence;
 class TransportTmatrix;
 
 // What the span and column generators share when they turn user loads into FE element loads and
@@ -38,6 +40,39 @@ struct MemberLoad {
   bool moments = false;  // a distributed load has a moment part
 };
 
+// Where a result point lies on a member's frames: the frame index (-1 for none) and the station
+// offset from the frame's start.
+struct AxisLocation {
+  int frame = -1;
+  double offset = 0.0;
+};
+
+// The frames of a span or column laid end to end along its station (or distance) axis, and what
+// both do along it: locate a result point, split a load into element loads. A span's frames
+// follow the alignment, so an element may be longer than its station interval; positions and
+// loads per length then scale by that ratio. A column's frames lie along its axis (no lengths).
+struct StationAxis {
+  const std::vector<ME_Frame*>& frames;
+  const std::vector<double>& starts;
+  const std::vector<double>& ends;
+  const std::vector<double>* lengths;  // element lengths; null where they are the intervals
+  double memberLength;                 // the station of the member's far end
+  double sideOffset;  // a minus or plus side point where two frames meet sits this far inside
+  double pointNudge;  // a point at either member end, or off a station by its side, moves this far
+  double loadNudge;   // a load at either end of a frame moves this far inside it
+
+  // Position along the frame of a station offset from its start.
+  double toElementX(std::size_t frame, double offset) const;
+  // Position along the frame of a station inside it, moved inward at either end by the nudge.
+  double loadPosition(std::size_t frame, double station) const;
+  // The first frame holding the point; at a station two frames share, the minus side takes the
+  // first and every other side the second.
+  AxisLocation locate(const ResultStation& point) const;
+  // Element loads of the load on every frame it reaches. A point load goes to the first frame
+  // holding it; true then, and nothing is left for the member's other elements.
+  bool applyLoad(FE_LoadCase& loadCase, const MemberLoad& load) const;
+};
+
 // Prescribed displacements and rotations become stiff forces and moments.
 inline constexpr double kDisplacementFactor = 1.0e12;
 inline constexpr double kRotationFactor = 1.0e14;
@@ -46,9 +81,12 @@ inline constexpr double kRotationFactor = 1.0e14;
 // its begin is turned round, so begin <= end always holds.
 MemberLoad readLoad(const BasicLoad& load, double memberLength);
 
-// A distributed load whose ends coincide but whose values differ describes no load at all;
-// raises MsgErrException naming the member (e.g. "span \"2\"") and, when given, the load set.
-void checkLoad(const BasicLoad& load, const std::string& member, const std::string& loadSet = {});
+// A distributed load whose ends coincide but whose values differ describes no load at all.
+bool hasNoLengthButTwoValues(const BasicLoad& load);
+// Refuses such a load: MsgErrException naming the member (e.g. "span \"2\"") and, when given,
+// the load set and the load's number in it.
+void checkLoad(const BasicLoad& load, const std::string& member, const std::string& loadSet = {},
+               int loadNumber = 0);
 
 // Linear value at x of a load running from (a, va) to (b, vb); a zero-length load has va = vb.
 double valueAt(double a, double b, double va, double vb, double x);
@@ -89,8 +127,11 @@ struct MemberResults {
 // The model member a request's point belongs to.
 const BridgeObject* memberOf(const BridgePoint& point);
 
-// Fills a displacement, six-component, influence or transformation request for one member; any
-// other record, another member's point or an unsolved case is left as it was.
-void provideMemberData(DataTransport& record, const MemberResults& member);
+// Fill a displacement, six-component, influence or transformation request for one member; another
+// member's point or an unsolved case is left as it was.
+void provideMemberData(TransportDisplacement& request, const MemberResults& member);
+void provideMemberData(Transport6DOF& request, const MemberResults& member);
+void provideMemberData(TransportInfluence& request, const MemberResults& member);
+void provideMemberData(TransportTmatrix& request, const MemberResults& member);
 
 }  // namespace member_loads

@@ -103,40 +103,14 @@ void SplineColumn::generate() {
   }
 }
 
+member_loads::StationAxis SplineColumn::axis() const {
+  // A column's frames lie along its axis: distances are positions along them.
+  return member_loads::StationAxis{frames_,         frameStarts_, frameEnds_,  nullptr,
+                                   column_->height, 0.0,          kPointNudge, kLoadNudge};
+}
+
 SplineColumn::Location SplineColumn::locatePoint(const ResultStation& point) const {
-  const double x = point.distance;
-  int first = -1;
-  int second = -1;
-  for (std::size_t f = 0; f < frameStarts_.size(); ++f) {
-    if (frameStarts_[f] <= x && x <= frameEnds_[f]) {
-      if (first < 0) {
-        first = static_cast<int>(f);
-      } else {
-        second = static_cast<int>(f);
-        break;
-      }
-    }
-  }
-  Location at;
-  if (first < 0) return at;
-  const auto i = static_cast<std::size_t>(first);
-  if (second < 0) {
-    at.frame = first;
-    at.offset = x - frameStarts_[i];
-    if (point.side == 1) at.offset -= kPointNudge;
-    if (point.side == 2) at.offset += kPointNudge;
-  } else if (point.side == 1) {
-    at.frame = first;
-    at.offset = frameEnds_[i] - frameStarts_[i];
-  } else {
-    at.frame = second;
-    at.offset = 0.0;
-  }
-  if (x == 0.0)
-    at.offset += kPointNudge;
-  else if (x == column_->height)
-    at.offset -= kPointNudge;
-  return at;
+  return axis().locate(point);
 }
 
 bool SplineColumn::holdsFrame(const ME_Frame* frame) const {

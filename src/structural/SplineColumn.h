@@ -5,11 +5,11 @@
 
 #include "geometry/Point3D.h"
 #include "structural/FrameInput.h"
+#include "structural/MemberLoads.h"
 
 class BasicLoad;
 class BridgeObject;
 class BridgePoint;
-class DataTransport;
 class FE_Analysis;
 class FE_LoadCase;
 class FE_CrossSectionBeam;
@@ -19,6 +19,10 @@ class FE_Node;
 class FE_ResultPoint;
 class ME_Element;
 class ME_Frame;
+class Transport6DOF;
+class TransportDisplacement;
+class TransportInfluence;
+class TransportTmatrix;
 
 // The FE members of one column: nodes along the column axis from bottom to top, frames between
 // them, a rigid link where the axis jumps sideways at an offset, one section per frame and one
@@ -32,10 +36,7 @@ class SplineColumn {
     std::vector<int> kinds;
   };
 
-  struct Location {
-    int frame = -1;
-    double offset = 0.0;
-  };
+  using Location = member_loads::AxisLocation;
 
   SplineColumn() = default;
   SplineColumn(const SplineColumn&) = delete;
@@ -43,12 +44,16 @@ class SplineColumn {
   virtual ~SplineColumn() = default;
 
   // Loads and results (SplineColumnLoads.cpp): FE element loads for one user load on this
-  // column; fills a displacement, six-component, influence or transformation request.
+  // column; fill a displacement, six-component, influence or transformation request.
   void applyLoad(FE_LoadCase& loadCase, const BasicLoad& load);
-  virtual void provideData(DataTransport& record);
-  // Refuses a load this column cannot take (MsgErrException naming the load set and the
-  // column), so that every load can be checked before the first load case is made.
-  void checkLoad(const BasicLoad& load, const std::string& loadSetName) const;
+  void provideData(TransportDisplacement& request) const;
+  void provideData(Transport6DOF& request) const;
+  void provideData(TransportInfluence& request) const;
+  void provideData(TransportTmatrix& request) const;
+  // Refuses a load this column cannot take (MsgErrException naming the load set, the load's
+  // number when given, and the column), so that every load can be checked before the first load
+  // case is made.
+  void checkLoad(const BasicLoad& load, const std::string& loadSetName, int loadNumber = 0) const;
 
   void setAnalysis(FE_Analysis* analysis, FE_DriverInterface* driver);
   void setColumn(const ColumnInput* column) { column_ = column; }
@@ -75,7 +80,9 @@ class SplineColumn {
 
  private:
   bool isLinkPair(std::size_t i) const;
+  member_loads::StationAxis axis() const;
   bool ownsMember(const BridgeObject* member) const;
+  member_loads::MemberResults memberResults() const;
   // Index of the point in this column's result points; -1 for a point of another member.
 
   static constexpr double kPointNudge = 1.0e-6;

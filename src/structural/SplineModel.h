@@ -10,7 +10,7 @@
 
 class BasicLoad;
 class BasicLoadSet;
-class DataTransport;
+class BridgeObject;
 class FE_CrossSectionBeam;
 class FE_LoadCase;
 class FE_Node;
@@ -22,8 +22,12 @@ class SplineBent;
 class SplineColumn;
 class SplineSpan;
 class SplineSupport;
+class Transport6DOF;
+class TransportDisplacement;
+class TransportInfluence;
 class TransportLine;
 class TransportPoint;
+class TransportTmatrix;
 
 // The FE frame model of the bridge: one member generator per span, bent, column and support,
 // joined by rigid links and six-component springs.
@@ -47,11 +51,17 @@ class SplineModel : public StructuralModel {
   // naming the member, the distance along it and the direction, then the FE node and equation.
   void solve() override;
   std::string getClassName() const override { return "SplineModel"; }
-  // Answers the finite-element requests by record class name (SplineModelResults.cpp): chooses
-  // the FE load case of a displacement, six-component or influence request and lets the span or
-  // column of the record's member fill it; fills node and element-line requests itself. Changes
-  // nothing in the model.
-  void provideData(DataTransport& record) override;
+  // The finite-element requests (SplineModelResults.cpp), registered under
+  // ProviderKind::structuralModel: displacements, six components, influence lines and
+  // transformations at points (the FE load case chosen here, the values filled by the span or
+  // column of the request's member), FE nodes and element lines. None changes the model.
+  void answerRequests(ResultRouter& router) override;
+  void provideData(TransportDisplacement& request) const;
+  void provideData(Transport6DOF& request) const;
+  void provideData(TransportInfluence& request) const;
+  void provideData(TransportTmatrix& request) const;
+  void provideData(TransportPoint& request) const { providePoints(request); }
+  void provideData(TransportLine& request) const { provideLines(request); }
 
   // Load keys of caseKeys: the kind of load an FE load case stands for.
   enum LoadKey {
@@ -175,7 +185,8 @@ class SplineModel : public StructuralModel {
   void checkLoadSet(const BasicLoadSet& set, const std::string& setName) const;
   // SplineModelResults.cpp
   int selectLoadCase(int loadType, bool hasKey, int key) const;
-  void fillByMember(const void* member, const std::string& className, DataTransport& record);
+  template <class Request>
+  void fillByMember(const BridgeObject* member, Request& request) const;
   void provideLines(TransportLine& record) const;
   std::vector<ME_Element*> linksAt(std::vector<const FE_Node*> nodes) const;
 

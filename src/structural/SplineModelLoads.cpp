@@ -19,9 +19,11 @@
 #include "loads/BasicLoadSet.h"
 #include "loads/DeadLoadSet.h"
 #include "loads/LoadManager.h"
+#include "loads/LoadType.h"
 #include "loads/UserLoadSet.h"
 #include "sections/BridgeObject.h"
 #include "structural/FE_DriverInterface.h"
+#include "structural/MemberLoads.h"
 #include "structural/SplineBent.h"
 #include "structural/SplineColumn.h"
 #include "structural/SplineModel.h"
@@ -29,9 +31,6 @@
 #include "structural/TendonLoadSource.h"
 
 namespace {
-
-// Load-type codes of the load manager.
-enum { DEAD = 0, ADDED_DEAD = 1, LIVE = 2, PRESTRESS = 3, USER = 4, TEMPERATURE_LOAD = 5, CREEP_LOAD = 6 };
 
 [[noreturn]] void refuse(const std::string& text) {
   throw MsgErrException(UserMessage{text, true});
@@ -50,18 +49,6 @@ BasicLoad uniformDownwardLoad(double magnitude) {
   load.setDistance(BasicLoad::END, 1.0);
   load.setDistIsRatio(true);
   return load;
-}
-
-// A distributed load of no length cannot say which of its two values holds there.
-bool hasNoLengthButTwoValues(const BasicLoad& load) {
-  if (load.getLoadType() != BasicLoad::DISTRIBUTED) return false;
-  if (load.getDistance(BasicLoad::BEGIN) != load.getDistance(BasicLoad::END)) return false;
-  if (load.getSingleDOF()) return load.getMagnitude(BasicLoad::BEGIN) != load.getMagnitude(BasicLoad::END);
-  BasicLoad::Components begin{};
-  BasicLoad::Components end{};
-  load.getMagnitudes(BasicLoad::BEGIN, begin);
-  load.getMagnitudes(BasicLoad::END, end);
-  return begin != end;
 }
 
 std::string setName(const BasicLoadSet& set, const std::string& fallback) {
@@ -162,18 +149,18 @@ SplineModel::LoadPlan SplineModel::planLoads() const {
   const LoadManager* loads = loads_;
   plan.loads = loads;
   auto active = [loads](int type) { return loads && loads->isLoadTypeActive(type, -1); };
-  plan.dead = active(DEAD) ? loads->getDeadLoadSet() : nullptr;
+  plan.dead = active(LoadType::kDeadLoad) ? loads->getDeadLoadSet() : nullptr;
   if (plan.dead && !plan.dead->getIncludeSelfWeight() && plan.dead->getNumPlacedBasicLoads() == 0)
     plan.dead = nullptr;
-  plan.prestress = active(PRESTRESS);
-  plan.added = active(ADDED_DEAD) ? loads->getAddedDeadLoad() : nullptr;
+  plan.prestress = active(LoadType::kPrestress);
+  plan.added = active(LoadType::kAddedDeadLoad) ? loads->getAddedDeadLoad() : nullptr;
   if (plan.added && !plan.added->getIncludeWearing() && plan.added->getNumPlacedBasicLoads() == 0)
     plan.added = nullptr;
-  plan.temperature = active(TEMPERATURE_LOAD) && loads->isTemperatureActive();
-  plan.creep = active(CREEP_LOAD) && loads->isCreepActive();
-  plan.live = active(LIVE);
+  plan.temperature = active(LoadType::kTemperature) && loads->isTemperatureActive();
+  plan.creep = active(LoadType::kCreep) && loads->isCreepActive();
+  plan.live = active(LoadType::kLiveLoad);
   if (plan.prestress) plan.tendonSets = documentContext().get<TendonLoadSource>().getTendonLoadSets();
-  plan.user = active(USER);
+  plan.user = active(LoadType::kUserLoad);
   if (plan.user) plan.userSets = loads->getUserLoadSets();
   plan.step = plan.live && settings_ != nullptr ? settings_->getInfluenceStep() : 0.0;
   return plan;
@@ -245,18 +232,13 @@ void SplineModel::checkAnalysisSize(const LoadPlan& plan) const {
 void SplineModel::checkLoadSet(const BasicLoadSet& set, const std::string& name) const {
   for (int i = 0; i < set.getNumPlacedBasicLoads(); ++i) {
     const BasicLoad load = set.getBasicLoad(i);
-    if (!hasNoLengthButTwoValues(load)) continue;
+    if (!member_loads::hasNoLengthButTwoValues(load)) continue;
     for (const BridgeObject* object : set.getBridgeObjects(i)) {
       if (object == nullptr) continue;
+      // The member that would take the load refuses it.
       const void* member = dynamic_cast<const void*>(object);
-      const std::string className = object->getClassName();
-      const bool reached = (className == "Span" && findSplineSpan(member)) ||
-                           (className == "Column" && findSplineColumn(member));
-      if (!reached) continue;
-      refuse("Load " + std::to_string(i + 1) + " of the load set \"" + name + "\" on " + className + " \"" +
-             object->getName() +
-             "\" is a distributed load whose begin and end distances are equal but whose two values differ. "
-             "Give it a length, or the same value at both ends.");
+      if (const SplineSpan* span = findSplineSpan(member)) span->checkLoad(load, name, i + 1);
+      if (const SplineColumn* column = findSplineColumn(member)) column->checkLoad(load, name, i + 1);
     }
   }
 }

@@ -1,10 +1,10 @@
 // The structural model as the provider of finite-element results and geometry.
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/DataTransport.h"
+#include "core/ResultRouter.h"
 #include "fe/FE_Node.h"
 #include "fe/ME_Element.h"
 #include "fe/ME_Frame.h"
@@ -24,17 +24,6 @@
 
 namespace {
 
-// Request load types of the displacement and six-component records.
-enum RequestLoad {
-  UNIT_REQUEST = 0,
-  DEAD_REQUEST = 1,
-  ADDED_DEAD_REQUEST = 2,
-  TEMPERATURE_REQUEST = 3,
-  CREEP_REQUEST = 4,
-  USER_SET_REQUEST = 5,
-  TENDON_REQUEST = 6
-};
-
 Point3D locationOf(const FE_Node* node) {
   const FE_Vector3D p = node->getCoordinates();
   return Point3D(p.getX(), p.getY(), p.getZ());
@@ -43,16 +32,6 @@ Point3D locationOf(const FE_Node* node) {
 // The frame records know their bridge objects by the address of the whole object.
 const void* addressOf(const BridgeObject* object) {
   return object ? dynamic_cast<const void*>(object) : nullptr;
-}
-
-template <class Record>
-bool firstKey(const Record& record, int& key) {
-  try {
-    key = record.getLoadKey(0);
-    return true;
-  } catch (const std::out_of_range&) {
-    return false;
-  }
 }
 
 template <class Element>
@@ -64,71 +43,69 @@ void append(std::vector<ME_Element*>& list, const std::vector<Element*>& more) {
 
 int SplineModel::selectLoadCase(int loadType, bool hasKey, int key) const {
   switch (loadType) {
-    case UNIT_REQUEST:
+    case RequestLoad::unit:
       return findLoadCase(UNIT_LOAD);
-    case DEAD_REQUEST:
+    case RequestLoad::dead:
       if (!hasKey) return -1;
-      return findLoadCase(key == 0 ? INITIAL_DEAD_LOAD : DEAD_LOAD);
-    case ADDED_DEAD_REQUEST:
+      return findLoadCase(key == RequestLoad::kInitialDeadKey ? INITIAL_DEAD_LOAD : DEAD_LOAD);
+    case RequestLoad::addedDead:
       return findLoadCase(ADDED_DEAD_LOAD);
-    case TEMPERATURE_REQUEST:
+    case RequestLoad::temperature:
       return findLoadCase(TEMPERATURE);
-    case CREEP_REQUEST:
+    case RequestLoad::creep:
       return findLoadCase(CREEP);
-    case USER_SET_REQUEST:
+    case RequestLoad::userSet:
       return hasKey ? findUserSetCase(key) : -1;
-    case TENDON_REQUEST:
+    case RequestLoad::tendon:
       return hasKey ? findTendonSetCase(key) : -1;
     default:
       return -1;
   }
 }
 
-void SplineModel::fillByMember(const void* member, const std::string& className, DataTransport& record) {
-  if (member && className == "Span") {
-    if (SplineSpan* span = findSplineSpan(member)) span->provideData(record);
-    return;
-  }
-  if (member && className == "Column") {
-    if (SplineColumn* column = findSplineColumn(member)) column->provideData(record);
-    return;
-  }
-  // A bent, a support or no member at all: every member adds what concerns it.
-  for (const auto& span : spans_) span->provideData(record);
-  for (const auto& column : columns_) column->provideData(record);
+void SplineModel::answerRequests(ResultRouter& router) {
+  constexpr ProviderKind kind = ProviderKind::structuralModel;
+  router.answer<TransportDisplacement>(kind,
+                                       [this](TransportDisplacement& request) { provideData(request); });
+  router.answer<Transport6DOF>(kind, [this](Transport6DOF& request) { provideData(request); });
+  router.answer<TransportInfluence>(kind, [this](TransportInfluence& request) { provideData(request); });
+  router.answer<TransportTmatrix>(kind, [this](TransportTmatrix& request) { provideData(request); });
+  router.answer<TransportPoint>(kind, [this](TransportPoint& request) { providePoints(request); });
+  router.answer<TransportLine>(kind, [this](TransportLine& request) { provideLines(request); });
 }
 
-void SplineModel::provideData(DataTransport& record) {
-  const std::string className = record.getClassName();
-  if (className == "TransportDisplacement") {
-    auto& request = static_cast<TransportDisplacement&>(record);
-    int key = 0;
-    const bool hasKey = firstKey(request, key);
-    request.setLoadCase(selectLoadCase(request.getLoadType(), hasKey, key));
-    const BridgeObject* member = request.getMember();
-    fillByMember(addressOf(member), member ? member->getClassName() : std::string(), record);
-  } else if (className == "Transport6DOF") {
-    auto& request = static_cast<Transport6DOF&>(record);
-    int key = 0;
-    const bool hasKey = firstKey(request, key);
-    request.setLoadCase(selectLoadCase(request.getLoadType(), hasKey, key));
-    const BridgeObject* member = request.getMember();
-    fillByMember(addressOf(member), member ? member->getClassName() : std::string(), record);
-  } else if (className == "TransportInfluence") {
-    auto& request = static_cast<TransportInfluence&>(record);
-    request.setLoadCaseRange(findLoadCase(FIRST_INFLUENCE), findLoadCase(LAST_INFLUENCE));
-    request.setPositions(influencePositions_);
-    const BridgeObject* member = request.getPoint() ? request.getPoint()->getMember() : nullptr;
-    fillByMember(addressOf(member), member ? member->getClassName() : std::string(), record);
-  } else if (className == "TransportTmatrix") {
-    auto& request = static_cast<TransportTmatrix&>(record);
-    const BridgeObject* member = request.getPoint() ? request.getPoint()->getMember() : nullptr;
-    fillByMember(addressOf(member), member ? member->getClassName() : std::string(), record);
-  } else if (className == "TransportPoint") {
-    providePoints(static_cast<TransportPoint&>(record));
-  } else if (className == "TransportLine") {
-    provideLines(static_cast<TransportLine&>(record));
+template <class Request>
+void SplineModel::fillByMember(const BridgeObject* member, Request& request) const {
+  if (const void* address = addressOf(member)) {
+    if (const SplineSpan* span = findSplineSpan(address)) return span->provideData(request);
+    if (const SplineColumn* column = findSplineColumn(address)) return column->provideData(request);
   }
+  // A bent, a support, a member outside the model or none at all: every member adds what
+  // concerns it (a member not in the model concerns none).
+  for (const auto& span : spans_) span->provideData(request);
+  for (const auto& column : columns_) column->provideData(request);
+}
+
+void SplineModel::provideData(TransportDisplacement& request) const {
+  const bool hasKey = request.hasLoadKey();
+  request.setLoadCase(selectLoadCase(request.getLoadType(), hasKey, hasKey ? request.getLoadKey(0) : 0));
+  fillByMember(request.getMember(), request);
+}
+
+void SplineModel::provideData(Transport6DOF& request) const {
+  const bool hasKey = request.hasLoadKey();
+  request.setLoadCase(selectLoadCase(request.getLoadType(), hasKey, hasKey ? request.getLoadKey(0) : 0));
+  fillByMember(request.getMember(), request);
+}
+
+void SplineModel::provideData(TransportInfluence& request) const {
+  request.setLoadCaseRange(findLoadCase(FIRST_INFLUENCE), findLoadCase(LAST_INFLUENCE));
+  request.setPositions(influencePositions_);
+  fillByMember(request.getPoint() ? request.getPoint()->getMember() : nullptr, request);
+}
+
+void SplineModel::provideData(TransportTmatrix& request) const {
+  fillByMember(request.getPoint() ? request.getPoint()->getMember() : nullptr, request);
 }
 
 void SplineModel::providePoints(TransportPoint& record) const {
@@ -162,34 +139,28 @@ void SplineModel::provideLines(TransportLine& record) const {
   if (!object || (lineType != 6 && lineType != 7)) return;
   const bool frames = lineType == 6;
   const void* member = addressOf(object);
-  const std::string className = object->getClassName();
+  // The frame records know their objects by address: the record found tells the kind.
   std::vector<ME_Element*> lines;
-  if (className == "Span") {
-    const SplineSpan* span = findSplineSpan(member);
-    if (!span) return;
+  if (const SplineSpan* span = findSplineSpan(member)) {
     if (frames) {
       append(lines, span->getFrameElements());
     } else {
       append(lines, span->getLinkElements());
       append(lines, linksAtSpan(*span));
     }
-  } else if (className == "Bent") {
-    const SplineBent* bent = findSplineBent(member);
-    if (!bent || frames) return;
+  } else if (const SplineBent* bent = findSplineBent(member)) {
+    if (frames) return;
     append(lines, bent->getLinkElements());
     append(lines, linksAtBent(*bent));
-  } else if (className == "Column") {
-    const SplineColumn* column = findSplineColumn(member);
-    if (!column) return;
+  } else if (const SplineColumn* column = findSplineColumn(member)) {
     if (frames) {
       append(lines, column->getFrameElements());
     } else {
       append(lines, column->getLinkElements());
       append(lines, linksAtColumn(*column));
     }
-  } else if (className == "Support") {
-    const SplineSupport* support = findSplineSupport(member);
-    if (!support || frames) return;
+  } else if (const SplineSupport* support = findSplineSupport(member)) {
+    if (frames) return;
     append(lines, linksAtSupport(*support));
   }
   addElementLines(lines, record);

@@ -177,45 +177,17 @@ void SplineSpan::assignSections() {
                   span_->length, frameStarts_[f], frameEnds_[f]);
 }
 
+member_loads::StationAxis SplineSpan::axis() const {
+  return member_loads::StationAxis{frames_,       frameStarts_, frameEnds_,  &frameLengths_,
+                                   span_->length, kSideOffset,  kPointNudge, kLoadNudge};
+}
+
 double SplineSpan::toElementX(int frame, double offset) const {
-  const auto f = static_cast<std::size_t>(frame);
-  return offset * frameLengths_[f] / (frameEnds_[f] - frameStarts_[f]);
+  return axis().toElementX(static_cast<std::size_t>(frame), offset);
 }
 
 SplineSpan::Location SplineSpan::locatePoint(const ResultStation& point) const {
-  const double x = point.distance;
-  int first = -1;
-  int second = -1;
-  for (std::size_t f = 0; f < frameStarts_.size(); ++f) {
-    if (frameStarts_[f] <= x && x <= frameEnds_[f]) {
-      if (first < 0) {
-        first = static_cast<int>(f);
-      } else {
-        second = static_cast<int>(f);
-        break;
-      }
-    }
-  }
-  Location at;
-  if (first < 0) return at;
-  const auto i = static_cast<std::size_t>(first);
-  if (second < 0) {
-    at.frame = first;
-    at.offset = x - frameStarts_[i];
-    if (point.side == 1) at.offset -= kPointNudge;
-    if (point.side == 2) at.offset += kPointNudge;
-  } else if (point.side == 1) {
-    at.frame = first;
-    at.offset = frameEnds_[i] - frameStarts_[i] - kSideOffset;
-  } else {
-    at.frame = second;
-    at.offset = point.side == 2 ? kSideOffset : 0.0;
-  }
-  if (x == 0.0)
-    at.offset += kPointNudge;
-  else if (x == span_->length)
-    at.offset -= kPointNudge;
-  return at;
+  return axis().locate(point);
 }
 
 void SplineSpan::createResultPoints() {

@@ -5,11 +5,11 @@
 
 #include "geometry/Point3D.h"
 #include "structural/FrameInput.h"
+#include "structural/MemberLoads.h"
 
 class BasicLoad;
 class BridgeObject;
 class BridgePoint;
-class DataTransport;
 class FE_Analysis;
 class FE_LoadCase;
 class FE_CrossSectionBeam;
@@ -19,9 +19,10 @@ class FE_Node;
 class FE_ResultPoint;
 class ME_Element;
 class ME_Frame;
-namespace member_loads {
-struct MemberLoad;
-}
+class Transport6DOF;
+class TransportDisplacement;
+class TransportInfluence;
+class TransportTmatrix;
 
 // The FE members of one span: nodes on the superstructure centroid line, frames between them,
 // rigid links for the rigid end zones, two springs across each hinge, one section per frame and
@@ -48,10 +49,7 @@ class SplineSpan {
   };
 
   // Where a result point lies: frame index (-1 for none) and the station offset from its start.
-  struct Location {
-    int frame = -1;
-    double offset = 0.0;
-  };
+  using Location = member_loads::AxisLocation;
 
   SplineSpan() = default;
   SplineSpan(const SplineSpan&) = delete;
@@ -67,11 +65,15 @@ class SplineSpan {
   double boundUnitLoadCases(double step) const;
   // FE element loads on this span for one user load.
   void applyLoad(FE_LoadCase& loadCase, const BasicLoad& load);
-  // Fills a displacement, six-component, influence or transformation request for this span.
-  virtual void provideData(DataTransport& record);
-  // Refuses a load this span cannot take (MsgErrException naming the load set and the span), so
-  // that every load can be checked before the first load case is made.
-  void checkLoad(const BasicLoad& load, const std::string& loadSetName) const;
+  // Fill a displacement, six-component, influence or transformation request for this span.
+  void provideData(TransportDisplacement& request) const;
+  void provideData(Transport6DOF& request) const;
+  void provideData(TransportInfluence& request) const;
+  void provideData(TransportTmatrix& request) const;
+  // Refuses a load this span cannot take (MsgErrException naming the load set, the load's number
+  // when given, and the span), so that every load can be checked before the first load case is
+  // made.
+  void checkLoad(const BasicLoad& load, const std::string& loadSetName, int loadNumber = 0) const;
 
   void setAnalysis(FE_Analysis* analysis, FE_DriverInterface* driver);
   void setSpan(const SpanInput* span) { span_ = span; }
@@ -110,15 +112,14 @@ class SplineSpan {
   void assignMaterials();
   void assignSections();
   void createResultPoints();
+  member_loads::StationAxis axis() const;
   double toElementX(int frame, double offset) const;
-  // Position along the frame of a station offset; a position at either frame end moves inward
-  // by the load nudge.
-  double loadPosition(std::size_t frame, double station) const;
   void addUnitLoadPosition(double offset, double start, double len, const std::vector<double>& distances,
                            std::vector<bool>& done, std::vector<double>& offsets) const;
   // The part of a load over the rigid links, carried to the neighbouring frame end.
   void applyLinkLoads(FE_LoadCase& loadCase, const member_loads::MemberLoad& load) const;
   bool ownsMember(const BridgeObject* member) const;
+  member_loads::MemberResults memberResults() const;
   // Index of the point in this span's result points; -1 for a point of another member.
   double bridgeDistance(double station) const;
 

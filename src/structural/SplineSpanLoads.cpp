@@ -31,8 +31,8 @@ std::string spanText(const SpanInput& span) {
 
 }  // namespace
 
-void SplineSpan::checkLoad(const BasicLoad& load, const std::string& loadSetName) const {
-  member_loads::checkLoad(load, spanText(*span_), loadSetName);
+void SplineSpan::checkLoad(const BasicLoad& load, const std::string& loadSetName, int loadNumber) const {
+  member_loads::checkLoad(load, spanText(*span_), loadSetName, loadNumber);
 }
 
 double SplineSpan::bridgeDistance(double station) const {
@@ -114,53 +114,13 @@ void SplineSpan::addUnitLoadCases(double step, std::vector<int>& caseNumbers,
   }
 }
 
-double SplineSpan::loadPosition(std::size_t frame, double station) const {
-  if (station == frameStarts_[frame]) return kLoadNudge;
-  if (station == frameEnds_[frame]) return frameLengths_[frame] - kLoadNudge;
-  return toElementX(static_cast<int>(frame), station - frameStarts_[frame]);
-}
-
 void SplineSpan::applyLoad(FE_LoadCase& loadCase, const BasicLoad& load) {
   if (!span_ || frames_.empty()) return;
   checkLoad(load, {});
   const MemberLoad values = readLoad(load, span_->length);
-  const double a = values.begin;
-  const double b = values.end;
-  for (std::size_t i = 0; i < frames_.size(); ++i) {
-    const double start = frameStarts_[i];
-    const double end = frameEnds_[i];
-    if (!(a <= end && b >= start)) continue;
-    if (i > 0 && b <= start) continue;  // the element before took it
-    const double p = std::max(a, start);
-    const double q = std::min(b, end);
-    if (values.point) {
-      const double x = loadPosition(i, p);
-      addElementLoad(loadCase, frames_[i], FE_ElementLoad::kConcentrated, values.local, x, x,
-                     values.beginValues.data(), 6);
-      return;
-    }
-    if (!(q > p)) continue;  // a piece of no length carries nothing
-    // Loads per station length become loads per length of the (possibly sloped) element.
-    const double scale = (end - start) / frameLengths_[i];
-    Six atP{};
-    Six atQ{};
-    for (std::size_t c = 0; c < 6; ++c) {
-      atP[c] = valueAt(a, b, values.beginValues[c], values.endValues[c], p) * scale;
-      atQ[c] = valueAt(a, b, values.beginValues[c], values.endValues[c], q) * scale;
-    }
-    const double xp = loadPosition(i, p);
-    const double xq = loadPosition(i, q);
-    if (values.forces) {
-      const double forces[6] = {atP[0], atP[1], atP[2], atQ[0], atQ[1], atQ[2]};
-      addElementLoad(loadCase, frames_[i], FE_ElementLoad::kDistributedForce, values.local, xp, xq, forces,
-                     6);
-    }
-    if (values.moments) {
-      const double moments[6] = {atP[3], atP[4], atP[5], atQ[3], atQ[4], atQ[5]};
-      addElementLoad(loadCase, frames_[i], FE_ElementLoad::kDistributedMoment, values.local, xp, xq, moments,
-                     6);
-    }
-  }
+  // A point load on a frame is placed; one in a rigid zone, and every distributed load, also
+  // loads the links.
+  if (axis().applyLoad(loadCase, values)) return;
   applyLinkLoads(loadCase, values);
 }
 
@@ -230,14 +190,30 @@ bool SplineSpan::ownsMember(const BridgeObject* member) const {
   return static_cast<const void*>(dynamic_cast<const Span*>(member)) == span_->member;
 }
 
-void SplineSpan::provideData(DataTransport& record) {
-  if (!span_ || !analysis_) return;
-  provideMemberData(
-      record,
-      MemberResults{*analysis_, nodes_, layout_.stations, resultants_, resultLocations_, true,
-                    span_->resultPoints, [this](const BridgeObject* member) { return ownsMember(member); },
-                    [this](const BridgePoint& point) -> const ME_Frame* {
-                      const Location at = locatePoint(ResultStation{point.getDistance(), point.getSide()});
-                      return at.frame < 0 ? nullptr : frames_[static_cast<std::size_t>(at.frame)];
-                    }});
+MemberResults SplineSpan::memberResults() const {
+  return MemberResults{*analysis_,
+                       nodes_,
+                       layout_.stations,
+                       resultants_,
+                       resultLocations_,
+                       true,
+                       span_->resultPoints,
+                       [this](const BridgeObject* member) { return ownsMember(member); },
+                       [this](const BridgePoint& point) -> const ME_Frame* {
+                         const Location at = locatePoint(ResultStation{point.getDistance(), point.getSide()});
+                         return at.frame < 0 ? nullptr : frames_[static_cast<std::size_t>(at.frame)];
+                       }};
+}
+
+void SplineSpan::provideData(TransportDisplacement& request) const {
+  if (span_ && analysis_) provideMemberData(request, memberResults());
+}
+void SplineSpan::provideData(Transport6DOF& request) const {
+  if (span_ && analysis_) provideMemberData(request, memberResults());
+}
+void SplineSpan::provideData(TransportInfluence& request) const {
+  if (span_ && analysis_) provideMemberData(request, memberResults());
+}
+void SplineSpan::provideData(TransportTmatrix& request) const {
+  if (span_ && analysis_) provideMemberData(request, memberResults());
 }

@@ -5,10 +5,10 @@
 
 class AppSettings;
 class BridgeModel;
-class DataTransport;
 class FE_Analysis;
 class FE_DriverInterface;
 class LoadManager;
+class ResultRouter;
 
 // What a structural model is built from: the document's bridge, the loads to apply to it and the
 // settings of the analysis (the influence step). Any may be missing: a missing bridge builds an
@@ -33,7 +33,8 @@ class StructuralModel {
   virtual void clearModel() {}
   virtual void solve() {}
   virtual std::string getClassName() const { return "StructuralModel"; }
-  virtual void provideData(DataTransport& record) { (void)record; }
+  // Registers the requests the model answers once its solution counts.
+  virtual void answerRequests(ResultRouter& router) { (void)router; }
 
   FE_Analysis& getAnalysis() { return *analysis_; }
   const FE_Analysis& getAnalysis() const { return *analysis_; }

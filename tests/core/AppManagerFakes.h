@@ -19,6 +19,7 @@
 #include "core/MessagePump.h"
 #include "core/Persistence.h"
 #include "core/PersistentObject.h"
+#include "core/ResultRouter.h"
 
 // One made part. The root only ever sees it through the forward-declared pointer type.
 struct FakePart : PersistentObject {
@@ -31,6 +32,12 @@ struct FakePart : PersistentObject {
   std::string kind;
   int serial;
   std::string mark;
+};
+
+// A request the fake parts answer with the id of the part it reached.
+struct PartProbe : DataTransport {
+  std::string getClassName() const override { return "PartProbe"; }
+  std::string answeredBy;
 };
 
 class FakeAppParts : public AppParts {
@@ -121,6 +128,16 @@ class FakeAppParts : public AppParts {
     if (upgradeFails) throw std::runtime_error("refused");
   }
   void build(ResultInfo& p) override { record("build", &p); }
+  // Each part answers a PartProbe of its kind with its id (not recorded among the calls).
+  void registerAnswers(ResultRouter& router, BridgeModel& p) override {
+    answerProbes(router, ProviderKind::bridgeModel, &p);
+  }
+  void registerAnswers(ResultRouter& router, LoadManager& p) override {
+    answerProbes(router, ProviderKind::loadManager, &p);
+  }
+  void registerAnswers(ResultRouter& router, SplineModel& p) override {
+    answerProbes(router, ProviderKind::structuralModel, &p);
+  }
   void copyStateFrom(ResultInfo& p, const ResultInfo& old) override {
     record("copyStateFrom " + id(&old), &p);
   }
@@ -145,6 +162,10 @@ class FakeAppParts : public AppParts {
     }
     calls.push_back("destroy " + made->id());
     delete made;
+  }
+  static void answerProbes(ResultRouter& router, ProviderKind kind, const void* pointer) {
+    const std::string answeredBy = part(pointer).id();
+    router.answer<PartProbe>(kind, [answeredBy](PartProbe& probe) { probe.answeredBy = answeredBy; });
   }
   void record(const std::string& operation, const void* pointer) {
     calls.push_back(operation + " " + part(pointer).id());
@@ -171,7 +192,6 @@ class FakeAnalysis : public AppAnalysis {
     manager.setStage("spec_check");
   }
   int countAnalysisSteps(AppManager&) override { return calls.push_back("countAnalysisSteps"), 42; }
-  void dispatchTransport(AppManager&, DataTransport&) override { calls.push_back("dispatchTransport"); }
   void writeFEInputAndResults(AppManager&, const std::string& path) override {
     calls.push_back("writeFEInputAndResults " + path);
   }

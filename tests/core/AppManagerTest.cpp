@@ -261,20 +261,16 @@ TEST_F(AppManagerTest, AnalysisOperationsForwardToTheAnalysis) {
   manager->reset();
   FakePart parametersStandIn("SAPinput", 1);
   const auto& parameters = *reinterpret_cast<const SAPinput*>(&parametersStandIn);
-  DataTransport record;
   manager->runAnalysis();
   EXPECT_EQ(manager->countAnalysisSteps(), 42);
-  manager->dispatchTransport(&record);
-  manager->dispatchTransport(nullptr);
   manager->writeFEInput("in.fe");
   manager->writeFEInputAndResults("out.fe");
   manager->exportSAP("model.s2k", parameters);
   manager->saveFEInput("doc.ofe");
   manager->saveFEResults("doc_FE.out");
-  EXPECT_EQ(analysis.calls,
-            (Calls{"runAnalysis", "countAnalysisSteps", "dispatchTransport", "writeFEInput in.fe",
-                   "writeFEInputAndResults out.fe", "exportSAP model.s2k SAPinput#1", "writeFEInput doc.ofe",
-                   "writeFEInputAndResults doc_FE.out"}));
+  EXPECT_EQ(analysis.calls, (Calls{"runAnalysis", "countAnalysisSteps", "writeFEInput in.fe",
+                                   "writeFEInputAndResults out.fe", "exportSAP model.s2k SAPinput#1",
+                                   "writeFEInput doc.ofe", "writeFEInputAndResults doc_FE.out"}));
   EXPECT_EQ(manager->getStage(), "spec_check");
 }
 

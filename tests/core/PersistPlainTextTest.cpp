@@ -68,14 +68,14 @@ std::string savePlain(Record& record) {
   persistence.openForSave("memory");
   persistence.transferObject("Root", record);
   persistence.close();
-  return storage.document;
+  return storage.document();
 }
 
 void loadPlain(const std::string& text, Record& record) {
   PersistentDataParser parser;
   PersistentDataFormatter formatter;
   MemoryStorage storage(&parser, &formatter);
-  storage.document = text;
+  storage.setDocument(text);
   Persistence persistence("Orvale", &storage, nullptr);
   persistence.openForLoad("memory");
   persistence.transferObject("Root", record);

@@ -362,7 +362,7 @@ TEST(PersistenceTest, DanglingReferenceFailsTheSaveBeforeAnythingIsWritten) {
   sample.partner = &stranger;
 
   MemoryStorage storage;
-  storage.document = "previous document";
+  storage.setDocument("previous document");
   Persistence persistence("Orvale", &storage, nullptr);
   persistence.openForSave("memory");
   persistence.transferObject("Root", sample);
@@ -372,8 +372,8 @@ TEST(PersistenceTest, DanglingReferenceFailsTheSaveBeforeAnythingIsWritten) {
   } catch (const PersistenceException& e) {
     EXPECT_THAT(e.what(), StartsWith("attempt to store reference to non-persistent data at "));
   }
-  EXPECT_EQ(storage.document, "previous document");
-  EXPECT_EQ(storage.discards, 1);
+  EXPECT_EQ(storage.document(), "previous document");
+  EXPECT_EQ(storage.discards(), 1);
 }
 
 TEST(PersistenceTest, MissingKeysLeaveEveryFieldAsItWas) {

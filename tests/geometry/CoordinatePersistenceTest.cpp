@@ -1,38 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/MemoryStorage.h"
 #include "core/Persistence.h"
 #include "core/PersistenceException.h"
-#include "core/PersistentData.h"
-#include "core/PersistentStorage.h"
 #include "geometry/GeometryPrinters.h"
 #include "geometry/Point2D.h"
 #include "geometry/Point3D.h"
 
 namespace {
-
-// Keeps the written data set in memory and hands it back on read, so no file format is involved.
-class MemoryStorage : public PersistentStorage {
- public:
-  MemoryStorage() : PersistentStorage(nullptr, nullptr) {}
-  void openRead(const std::string&) override {}
-  void openWrite(const std::string&) override {}
-  void close() override {}
-  void read(PersistentData& data) override { data = stored_; }
-  void write(const PersistentData& data) override { stored_ = data; }
-  std::istream& getInputStream() override { return input_; }
-  std::ostream& getOutputStream() override { return output_; }
-
-  PersistentData& stored() { return stored_; }
-
- private:
-  PersistentData stored_;
-  std::istringstream input_;
-  std::ostringstream output_;
-};
 
 // An owner that embeds one coordinate of each kind, as the model classes do.
 class Holder : public PersistentObject {
@@ -59,10 +37,13 @@ void load(MemoryStorage& storage, Holder& holder) {
   persistence.close();
 }
 
-std::vector<std::string> itemNames(const PersistentData& data) {
+// The names of the coordinate items in document order.
+std::vector<std::string> itemNames(const std::string& document) {
   std::vector<std::string> names;
-  for (const PersistentDataItem& item : data.getItems()) {
-    names.push_back(item.getName());
+  for (std::size_t at = document.find('<'); at != std::string::npos; at = document.find('<', at + 1)) {
+    const char name = at + 2 < document.size() ? document[at + 1] : '\0';
+    if ((name == 'X' || name == 'Y' || name == 'Z') && (document[at + 2] == ' ' || document[at + 2] == '>'))
+      names.emplace_back(1, name);
   }
   return names;
 }
@@ -74,7 +55,7 @@ TEST(CoordinatePersistence, StoredUnderXYAndZInOrderAndRestored) {
   written.location = Point3D(1e300, 0.1, -42);
   save(storage, written);
 
-  const std::vector<std::string> names = itemNames(storage.stored());
+  const std::vector<std::string> names = itemNames(storage.document());
   const auto position = [&](const std::string& name, std::size_t from) {
     for (std::size_t i = from; i < names.size(); ++i) {
       if (names[i] == name) return i;
@@ -104,14 +85,12 @@ TEST(CoordinatePersistence, TextThatIsNoNumberFailsTheLoad) {
   Holder written;
   written.corner = Point2D(1, 2);
   save(storage, written);
-  bool changed = false;
-  for (PersistentDataItem& item : storage.stored().getItems()) {
-    if (item.getName() == "Y" && !changed) {
-      item.setValue("two");
-      changed = true;
-    }
-  }
-  ASSERT_TRUE(changed);
+  std::string document = storage.document();
+  const std::size_t y = document.find("<Y");
+  ASSERT_NE(y, std::string::npos);
+  const std::size_t from = document.find('>', y) + 1;
+  document.replace(from, document.find("</Y>", from) - from, " two ");
+  storage.setDocument(document);
   Holder read;
   EXPECT_THROW(load(storage, read), PersistenceException);
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/AppAnalysis.h"
-#include "core/DataTransport.h"
+#include "core/AppManager.h"
+#include "core/ResultRouter.h"
 #include "loads/LaneLayout.h"
 #include "loads/LoadManager.h"
 #include "model/BridgeBuilder.h"
@@ -20,26 +20,18 @@ namespace {
 constexpr double kTolerance = 1e-9;
 constexpr double kFactorTolerance = 1e-6;
 
-// Answers the dead-load moment requests of the lane-count query: every point gets the same
-// moment about the member's third axis.
-class DeadLoadMoments : public AppAnalysis {
- public:
+// Answers the dead-load moment requests of the lane-count query in the structural model's place:
+// every point gets the same moment about the member's third axis.
+struct DeadLoadMoments {
   double moment = 0.0;
   int requests = 0;
 
-  void runAnalysis(AppManager&) override {}
-  int countAnalysisSteps(AppManager&) override { return 0; }
-  void dispatchTransport(AppManager&, DataTransport& record) override {
-    if (record.getClassName() != "Transport6DOF") return;
-    auto& request = static_cast<Transport6DOF&>(record);
+  void answer(Transport6DOF& request) {
     ++requests;
     SixValues values{};
     values[5] = moment;
     for (BridgePoint* point : request.getPoints()) request.setValues(point, values);
   }
-  void writeFEInputAndResults(AppManager&, const std::string&) override {}
-  void writeFEInput(AppManager&, const std::string&) override {}
-  void exportSAP(AppManager&, const std::string&, const SAPinput&) override {}
 };
 
 BridgePoint at(BridgeObject* member, double distance, int side = 0) {
@@ -82,10 +74,10 @@ class LaneCountTest : public ModelTest {
     use(ModelEnvironment::kUS, SpecKind::LrfdUS);
     environment().manager().reset();
     model_ = environment().manager().getBridgeModel();
-    previousAnalysis_ = getAppAnalysis();
-    installAppAnalysis(&analysis_);
+    documentContext().results().answer<Transport6DOF>(
+        ProviderKind::structuralModel, [this](Transport6DOF& request) { moments_.answer(request); });
   }
-  void TearDown() override { installAppAnalysis(previousAnalysis_); }
+  void TearDown() override { documentContext().results().withdraw(ProviderKind::structuralModel); }
 
   BridgeModelInput& input() { return *model_->getModelInput(); }
   LoadManager& loads() { return *environment().manager().getLoadManager(); }
@@ -144,8 +136,7 @@ class LaneCountTest : public ModelTest {
   }
 
   BridgeModel* model_ = nullptr;
-  DeadLoadMoments analysis_;
-  AppAnalysis* previousAnalysis_ = nullptr;
+  DeadLoadMoments moments_;
 };
 
 TEST_F(LaneCountTest, ForceApplicationOfAComponent) {
@@ -169,11 +160,11 @@ TEST_F(LaneCountTest, ForceApplicationOfAComponent) {
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.point == &span ? "span" : "column") + " component " +
                  std::to_string(row.component) + " sign '" + row.sign + "'");
-    analysis_.moment = row.deadLoadMoment;
+    moments_.moment = row.deadLoadMoment;
     EXPECT_EQ(layout.getForceApplication(*row.point, row.component, row.sign), row.expected);
   }
   // Only a negative envelope's moment at a span point asks for the dead-load results.
-  EXPECT_EQ(analysis_.requests, 3);
+  EXPECT_EQ(moments_.requests, 3);
 }
 
 TEST_F(LaneCountTest, TheFirstServingDistributionDecides) {
@@ -386,7 +377,7 @@ TEST_F(GirderLaneCountTest, BoxGirderFactors) {
   EXPECT_EQ(layout.getNumberOfLanes(middle, "DESIGN", "all"), 1.0);
   // A negative moment where the dead-load moment is negative: "Mc", over the mean of span 2
   // (80 ft) and span 1, the neighbour nearer the point in the first half of span 2.
-  analysis_.moment = -1.0;
+  moments_.moment = -1.0;
   const BridgePoint nearSupport = at(bridge.spans[1], 10.0);
   const std::string application = layout.getForceApplication(nearSupport, 5, '-');
   ASSERT_EQ(application, "Mc");

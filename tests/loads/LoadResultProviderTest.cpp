@@ -7,6 +7,7 @@
 #include "ActiveLoadFixture.h"
 #include "LoadAnalysisFakes.h"
 #include "core/DataTransport.h"
+#include "core/ResultRouter.h"
 #include "model/Transport6DOF.h"
 #include "model/TransportDisplacement.h"
 #include "model/TransportHinge.h"
@@ -19,8 +20,6 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using namespace analysis_fakes;
 
-constexpr int kLoadProvider = 5;
-
 class LoadResultProviderTest : public ActiveLoadTest {
  protected:
   LoadResultProviderTest() : factory_(script_) {}
@@ -28,9 +27,13 @@ class LoadResultProviderTest : public ActiveLoadTest {
   ~LoadResultProviderTest() override { manager_.reset(); }
 
   BridgeModel& model() { return *manager_->getBridgeModel(); }
-  void provide(DataTransport& record) {
-    record.setProvider(kLoadProvider);
-    loads().provideData(record);
+  // Asks the load manager's registered answers, as the document's router would; true when one
+  // of them took the record.
+  bool provide(DataTransport& record) {
+    ResultRouter router;
+    loads().answerRequests(router);
+    record.setProvider(ProviderKind::loadManager);
+    return router.ask(record);
   }
   // Table row c of a member's camber: 1000 m + 100 c + k in column k.
   static std::vector<std::vector<double>> table(int m) {
@@ -243,8 +246,8 @@ TEST_F(LoadResultProviderTest, RequestsBeforeAnyAnalysisOrOfOtherClassesComeBack
   loads().factorLoads();
   Transport6DOF other;
   other.setMember(bridge.spans[0], 0);
-  other.setLoadType(1);
-  provide(other);
+  other.setLoadType(RequestLoad::dead);
+  EXPECT_FALSE(provide(other));
   EXPECT_EQ(other.getPoints(),
             std::vector<BridgePoint*>(bridge.spanPoints.begin(), bridge.spanPoints.begin() + 3));
   EXPECT_EQ(other.getLoadType(), 1);

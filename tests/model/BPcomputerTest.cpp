@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "core/AppManager.h"
 #include "core/MessagePump.h"
+#include "core/ResultRouter.h"
 #include "model/BPcomputer.h"
 #include "model/BridgeBuilder.h"
 #include "model/BridgePoint.h"
 #include "model/SpanGeometry.h"
+#include "model/Transport6DOF.h"
+#include "model/TransportTmatrix.h"
 #include "sections/ModelRevision.h"
 #include "sections/SectionProperties.h"
 #include "support/ModelEnvironment.h"
@@ -326,6 +330,46 @@ TEST_F(BPcomputerTest, CachedValuesFollowEveryChange) {
   end->compute();
   // Halfway along the taper: 15 wide and 3 deep.
   EXPECT_NEAR(computer.getSectionProperties().Area, 15.0 * 3.0, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+// The finite-element answers reach a point's questions through the document's result router:
+// one registered answer per record, no stand-in for the whole structural model.
+TEST_F(BPcomputerTest, FiniteElementQuestionsAskTheDocumentsRouter) {
+  ResultRouter& router = documentContext().results();
+  const BridgePoint point = at(span(1), 12.0);
+  const BPcomputer computer(&point);
+  router.clearUnanswered();
+
+  // Before any answer is registered: zero values, and the requests are reported.
+  EXPECT_FALSE(computer.isDeadLoadMomentNegative());
+  EXPECT_EQ(computer.getTransformation("G>>L"), BPcomputer::Matrix{});
+  ASSERT_EQ(router.unanswered().size(), 2u);
+  EXPECT_EQ(router.unanswered()[0].kind, ProviderKind::structuralModel);
+  EXPECT_EQ(router.unanswered()[0].record, "Transport6DOF");
+  EXPECT_EQ(router.unanswered()[1].record, "TransportTmatrix");
+
+  std::vector<int> loadTypes;
+  router.answer<Transport6DOF>(ProviderKind::structuralModel, [&](Transport6DOF& request) {
+    loadTypes.push_back(request.getLoadType());
+    for (BridgePoint* asked : request.getPoints()) request.setValues(asked, {0, 0, 0, 0, 0, -2.5});
+  });
+  router.answer<TransportTmatrix>(ProviderKind::structuralModel, [](TransportTmatrix& request) {
+    request.setMatrix(request.getDirection() == "G>>L" ? BPcomputer::Matrix{0, 1, 0, -1, 0, 0, 0, 0, 1}
+                                                       : BPcomputer::Matrix{});
+  });
+  EXPECT_TRUE(computer.isDeadLoadMomentNegative());
+  EXPECT_EQ(loadTypes, std::vector<int>{RequestLoad::unit});
+  EXPECT_EQ(computer.getTransformation("G>>L"), (BPcomputer::Matrix{0, 1, 0, -1, 0, 0, 0, 0, 1}));
+  EXPECT_EQ(router.unanswered().size(), 2u);
+  EXPECT_EQ(router.unanswered()[0].count, 1);
+
+  router.withdraw(ProviderKind::structuralModel);
+  EXPECT_FALSE(computer.isDeadLoadMomentNegative());
+  EXPECT_EQ(router.unanswered()[0].count, 2);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/DataTransport.h"
 #include "core/DocumentContext.h"
 #include "core/PersistenceException.h"
+#include "core/ResultRouter.h"
 #include "model/BridgeBuilder.h"
 #include "model/BridgePoint.h"
 #include "model/ModelSpanOrder.h"
@@ -176,22 +177,36 @@ TEST_F(ModelReinforcementTest, ReinforcementRequestsAtResultPoints) {
   struct Miss {
     const char* what;
     BridgePoint* point;
-    int provider;
   };
   const Miss misses[] = {
-      {"span without the row", pointNear(bridge_.spans[0], 12.0 * kMetre), ProviderKind::bridgeModel},
-      {"past the row's end", pointNear(bridge_.spans[1], 36.0 * kMetre), ProviderKind::bridgeModel},
-      {"no point", nullptr, ProviderKind::bridgeModel},
-      {"another provider", pointNear(bridge_.spans[1], 12.0 * kMetre), ProviderKind::structuralModel},
+      {"span without the row", pointNear(bridge_.spans[0], 12.0 * kMetre)},
+      {"past the row's end", pointNear(bridge_.spans[1], 36.0 * kMetre)},
+      {"no point", nullptr},
   };
   for (const Miss& miss : misses) {
     SCOPED_TRACE(miss.what);
     TransportReinfFlex request;
-    request.setProvider(miss.provider);
+    request.setProvider(ProviderKind::bridgeModel);
     request.setRowLocation("B");
     request.setPoint(miss.point);
     EXPECT_FALSE(model_->provideData(request));
   }
+
+  // Through a router the model's answers serve its own provider kind only.
+  ResultRouter router;
+  model_->answerRequests(router);
+  TransportReinfFlex routed;
+  routed.setProvider(ProviderKind::bridgeModel);
+  routed.setRowLocation("B");
+  routed.setPoint(pointNear(bridge_.spans[1], 12.0 * kMetre));
+  EXPECT_TRUE(router.ask(routed));
+  EXPECT_NEAR(routed.getTotalArea(), 4.0 * bundleArea, kRel * bundleArea);
+  TransportReinfFlex elsewhere;
+  elsewhere.setProvider(ProviderKind::structuralModel);
+  elsewhere.setRowLocation("B");
+  elsewhere.setPoint(routed.getPoint());
+  EXPECT_FALSE(router.ask(elsewhere));
+  EXPECT_EQ(elsewhere.getTotalArea(), 0.0);
 
   TransportReinfShear shear;
   shear.setProvider(ProviderKind::bridgeModel);

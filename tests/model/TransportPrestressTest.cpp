@@ -164,12 +164,12 @@ TEST_F(TransportPrestressTest, AddingUnsizedRequestsGivesTheSecond) {
 
 TEST_F(TransportPrestressTest, CopyAndAssignmentLeaveTheAnchorSetSeriesBehind) {
   TransportPrestress source = answered(cable(), 13, 5.0);
-  source.setProvider(0);
+  source.setProvider(ProviderKind::none);
   const TransportPrestress::AnchorSetSeries series = {{{1.0, 2.0}, {3.0}, {4.0}, {5.0}, {0.0, 10.0, 20.0}}};
   source.setAnchorSetSeries(series);
 
   const TransportPrestress copy(source);
-  EXPECT_EQ(copy.getProvider(), 0);
+  EXPECT_EQ(copy.getProvider(), ProviderKind::none);
   EXPECT_EQ(copy.getObject(), cable());
   EXPECT_EQ(copy.getDataKind(), 13);
   EXPECT_EQ(copy.getPoints(), bridge.points(0, 4));
@@ -180,7 +180,7 @@ TEST_F(TransportPrestressTest, CopyAndAssignmentLeaveTheAnchorSetSeriesBehind) {
   const TransportPrestress::AnchorSetSeries own = {{{7.0}, {}, {}, {}, {8.0}}};
   target.setAnchorSetSeries(own);
   target = source;
-  EXPECT_EQ(target.getProvider(), 0);
+  EXPECT_EQ(target.getProvider(), ProviderKind::none);
   EXPECT_EQ(target.getDataKind(), 13);
   EXPECT_EQ(target.getComponent(4), source.getComponent(4));
   EXPECT_EQ(target.getAnchorSetSeries(), own);

@@ -31,30 +31,32 @@ using transport_test::FakeBridge;
 
 const std::vector<double> kZeros1 = {0.0};
 
-// Providers pick their branch by comparing the class name with fixed texts, and consumers set the
-// provider kind themselves except for the two records whose constructor does it.
+// Consumers name the provider kind themselves, except for the two records whose constructor does.
 TEST(TransportRecords, ClassNamesAndProviderKindsOfNewRecords) {
   const struct {
     const char* name;
     std::function<std::unique_ptr<DataTransport>()> make;
-    int provider;
+    ProviderKind provider;
   } cases[] = {
-      {"TransportLine", [] { return std::make_unique<TransportLine>(); }, 0},
-      {"TransportPoint", [] { return std::make_unique<TransportPoint>(); }, 0},
-      {"TransportTmatrix", [] { return std::make_unique<TransportTmatrix>(); }, 0},
-      {"TransportReinfFlex", [] { return std::make_unique<TransportReinfFlex>(); }, 0},
-      {"TransportReinfShear", [] { return std::make_unique<TransportReinfShear>(); }, 0},
-      {"TransportInfluence", [] { return std::make_unique<TransportInfluence>(); }, 0},
-      {"Transport6DOF", [] { return std::make_unique<Transport6DOF>(); }, 0},
-      {"TransportDisplacement", [] { return std::make_unique<TransportDisplacement>(); }, 0},
-      {"TransportReac", [] { return std::make_unique<TransportReac>(); }, 0},
-      {"TransportResponse", [] { return std::make_unique<TransportResponse>(); }, 0},
-      {"TransportHinge", [] { return std::make_unique<TransportHinge>(); }, 0},
-      {"TransportPrestress", [] { return std::make_unique<TransportPrestress>(); }, 4},
-      {"TransportPSreinf", [] { return std::make_unique<TransportPSreinf>(); }, 0},
-      {"TransportPSResults", [] { return std::make_unique<TransportPSResults>(); }, 0},
-      {"TransportBeamSpecCheck", [] { return std::make_unique<TransportBeamSpecCheck>(); }, 0},
-      {"TransportShearCheck", [] { return std::make_unique<TransportShearCheck>(nullptr); }, 6},
+      {"TransportLine", [] { return std::make_unique<TransportLine>(); }, ProviderKind::none},
+      {"TransportPoint", [] { return std::make_unique<TransportPoint>(); }, ProviderKind::none},
+      {"TransportTmatrix", [] { return std::make_unique<TransportTmatrix>(); }, ProviderKind::none},
+      {"TransportReinfFlex", [] { return std::make_unique<TransportReinfFlex>(); }, ProviderKind::none},
+      {"TransportReinfShear", [] { return std::make_unique<TransportReinfShear>(); }, ProviderKind::none},
+      {"TransportInfluence", [] { return std::make_unique<TransportInfluence>(); }, ProviderKind::none},
+      {"Transport6DOF", [] { return std::make_unique<Transport6DOF>(); }, ProviderKind::none},
+      {"TransportDisplacement", [] { return std::make_unique<TransportDisplacement>(); }, ProviderKind::none},
+      {"TransportReac", [] { return std::make_unique<TransportReac>(); }, ProviderKind::none},
+      {"TransportResponse", [] { return std::make_unique<TransportResponse>(); }, ProviderKind::none},
+      {"TransportHinge", [] { return std::make_unique<TransportHinge>(); }, ProviderKind::none},
+      {"TransportPrestress", [] { return std::make_unique<TransportPrestress>(); },
+       ProviderKind::prestressLosses},
+      {"TransportPSreinf", [] { return std::make_unique<TransportPSreinf>(); }, ProviderKind::none},
+      {"TransportPSResults", [] { return std::make_unique<TransportPSResults>(); }, ProviderKind::none},
+      {"TransportBeamSpecCheck", [] { return std::make_unique<TransportBeamSpecCheck>(); },
+       ProviderKind::none},
+      {"TransportShearCheck", [] { return std::make_unique<TransportShearCheck>(nullptr); },
+       ProviderKind::codeChecks},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -298,8 +300,10 @@ TEST(TransportRecords, InfluenceOrdinatesGoToOneIndexOfAllSixLines) {
 
 TEST(TransportRecords, DisplacementComponentTakesOneValueOfEveryRowInRowOrder) {
   TransportDisplacement displacement;
-  displacement.setLoadType(7);
+  displacement.setLoadType(DisplacementLoad::camber);
+  EXPECT_FALSE(displacement.hasLoadKey());
   displacement.setLoadKey(2, -1);
+  EXPECT_TRUE(displacement.hasLoadKey());
   EXPECT_EQ(displacement.getLoadKey(0), 2);
   EXPECT_EQ(displacement.getLoadKey(1), -1);
   displacement.addValues({1, 2, 3, 4, 5, 6});
@@ -381,14 +385,16 @@ TEST_F(Transport6DOFTest, ValuesGoToTheirPointAndAStrayPointChangesNothing) {
 TEST_F(Transport6DOFTest, ResetValuesZeroesTheAnswerAndKeepsTheRequest) {
   Transport6DOF forces;
   forces.setMember(bridge.column(), 1);
-  forces.setLoadType(5);
+  forces.setLoadType(RequestLoad::userSet);
+  EXPECT_FALSE(forces.hasLoadKey());
   forces.setLoadKey(1, -1);
   forces.setLoadCase(23);
   forces.setValues(bridge.point(10), {1, 2, 3, 4, 5, 6});
 
   forces.resetValues();
   EXPECT_EQ(forces.getLoadCase(), -1);
-  EXPECT_EQ(forces.getLoadType(), 5);
+  EXPECT_EQ(forces.getLoadType(), RequestLoad::userSet);
+  EXPECT_TRUE(forces.hasLoadKey());
   EXPECT_EQ(forces.getLoadKey(0), 1);
   EXPECT_EQ(forces.getLoadKey(1), -1);
   EXPECT_EQ(forces.getPoints(), bridge.points(9, 11));

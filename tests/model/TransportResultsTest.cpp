@@ -46,7 +46,7 @@ TEST(TransportResults, InitialValuesOfTheLoadPrestressAndCheckRecords) {
 
   // Kind 4 and data kind 14 without any setter call.
   const TransportPrestress prestress;
-  EXPECT_EQ(prestress.getProvider(), 4);
+  EXPECT_EQ(prestress.getProvider(), ProviderKind::prestressLosses);
   EXPECT_EQ(prestress.getDataKind(), 14);
   EXPECT_EQ(prestress.getPointListSelector(), 1);
   EXPECT_EQ(prestress.getObject(), nullptr);
@@ -77,7 +77,7 @@ TEST(TransportResults, InitialValuesOfTheLoadPrestressAndCheckRecords) {
 
   Slot span{};
   const TransportShearCheck shear(standIn<BridgeObject>(span));
-  EXPECT_EQ(shear.getProvider(), 6);
+  EXPECT_EQ(shear.getProvider(), ProviderKind::codeChecks);
   EXPECT_EQ(shear.getMember(), standIn<BridgeObject>(span));
   EXPECT_TRUE(shear.getShearResults(0, 0, nullptr).empty());
 }

@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "checks/SpecCheckDriver.h"
+#include "core/DataTransport.h"
 #include "core/MessagePump.h"
+#include "core/ResultRouter.h"
 #include "exchange/FE_Driver.h"
 #include "loads/LoadManager.h"
 #include "model/BridgeModel.h"
@@ -67,6 +69,11 @@ struct AnalysisScript {
   }
 };
 
+// A request only the fake parts answer: each records "provideData" when it reaches it.
+struct Probe : DataTransport {
+  std::string getClassName() const override { return "Probe"; }
+};
+
 // The identity and the recording of one fake part.
 class FakeIdentity {
  public:
@@ -94,7 +101,6 @@ class FakeIdentity {
 class FakeBridgeModel : public BridgeModel, public FakeIdentity {
  public:
   explicit FakeBridgeModel(AnalysisScript& s) : FakeIdentity(s, "BridgeModel") {}
-  bool provideData(DataTransport&) override { return record("provideData"), true; }
   void buildFrames() override { record("buildFrames"); }
   bool hasPrestressCables() const override { return record("hasPrestressCables"), script().hasCables; }
   void assignCablesToFrames() override { record("assignCablesToFrames"); }
@@ -113,7 +119,6 @@ class FakeBridgeModel : public BridgeModel, public FakeIdentity {
 class FakeLoadManager : public LoadManager, public FakeIdentity {
  public:
   explicit FakeLoadManager(AnalysisScript& s) : FakeIdentity(s, "LoadManager") {}
-  void provideData(DataTransport&) override { record("provideData"); }
   void buildActiveLoadTypes() override { record("buildActiveLoadTypes"); }
   std::list<LoadType*> getActiveLoadTypes() const override {
     record("getActiveLoadTypes");
@@ -134,7 +139,6 @@ class FakeSplineModel : public SplineModel, public FakeIdentity {
  public:
   explicit FakeSplineModel(AnalysisScript& s)
       : SplineModel(std::make_unique<FE_Driver>()), FakeIdentity(s, "SplineModel") {}
-  void provideData(DataTransport&) override { record("provideData"); }
   void buildModel(const StructuralSources&) override { record("buildModel"); }
   void solve() override {
     if (!script().statusWhileSolving.empty()) reportStatus(script().statusWhileSolving);
@@ -148,7 +152,6 @@ class FakeSplineModel : public SplineModel, public FakeIdentity {
 class FakeLossManager : public PrestressLossManager, public FakeIdentity {
  public:
   explicit FakeLossManager(AnalysisScript& s) : FakeIdentity(s, "PrestressLossManager") {}
-  void provideData(DataTransport&) override { record("provideData"); }
   void computeInitialLosses() override { record("computeInitialLosses"); }
   void computeLossesWithFE() override { record("computeLossesWithFE"); }
 };
@@ -168,7 +171,6 @@ class FakeDesigner : public PSdesigner, public FakeIdentity {
 class FakeCheckDriver : public SpecCheckDriver, public FakeIdentity {
  public:
   explicit FakeCheckDriver(AnalysisScript& s) : FakeIdentity(s, "SpecCheckDriver") {}
-  void provideData(DataTransport&) override { record("provideData"); }
   void prepareChecks() override { record("prepareChecks"); }
   void runPSStressChecks(const std::string& name) override { record("runPSStressChecks '" + name + "'"); }
   void runLossStressChecks() override { record("runLossStressChecks"); }
@@ -186,7 +188,27 @@ class FakeAnalysedParts : public RootParts {
   PSdesigner* createPSdesigner() override { return new FakeDesigner(script_); }
   SpecCheckDriver* createSpecCheckDriver() override { return new FakeCheckDriver(script_); }
 
+  // Each fake answers a Probe of its own kind, so a test sees which part a request reaches; a real
+  // part a derived test makes registers its own answers.
+  void registerAnswers(ResultRouter& router, BridgeModel& model) override {
+    answerProbes(router, ProviderKind::bridgeModel, model);
+  }
+  void registerAnswers(ResultRouter& router, LoadManager& loads) override {
+    answerProbes(router, ProviderKind::loadManager, loads);
+  }
+  void registerAnswers(ResultRouter& router, SplineModel& structure) override {
+    answerProbes(router, ProviderKind::structuralModel, structure);
+  }
+
  private:
+  template <class Part>
+  void answerProbes(ResultRouter& router, ProviderKind kind, Part& part) {
+    if (const auto* fake = dynamic_cast<const FakeIdentity*>(&part))
+      router.answer<Probe>(kind, [fake](Probe&) { fake->record("provideData"); });
+    else
+      RootParts::registerAnswers(router, part);
+  }
+
   AnalysisScript& script_;
 };
 

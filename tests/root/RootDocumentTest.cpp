@@ -134,9 +134,8 @@ TEST_F(RootDocumentTest, AnEmptyModelRunsThroughAndLeavesNothingBehind) {
 
   DataTransport record;
   for (int kind = 0; kind <= 7; ++kind) {
-    record.setProvider(kind);
-    manager->dispatchTransport(&record);
-    EXPECT_EQ(record.getClassName(), "DataTransport");
+    record.setProvider(static_cast<ProviderKind>(kind));
+    EXPECT_FALSE(manager->context().results().ask(record)) << kind;
   }
 
   // Under AddressSanitizer these show that every owned object is freed.

@@ -24,9 +24,9 @@ struct ForceRequests {
   std::unique_ptr<Transport6DOF> request() {
     auto forces = std::make_unique<Transport6DOF>();
     forces->setMember(bridge->spanA(), 1);
-    forces->setLoadType(2);
+    forces->setLoadType(RequestLoad::addedDead);
     forces->setProvider(ProviderKind::structuralModel);
-    getAppManager()->dispatchTransport(forces.get());
+    documentContext().results().ask(*forces);
     return forces;
   }
 };
@@ -35,18 +35,11 @@ struct ForceRequests {
 // analysis calls them.
 ForceRequests requests;
 
-// A structural model that answers every Transport6DOF it is handed and asks for forces while it
-// solves (stage "started"); the loads ask again once the solution is in (stage "fe").
+// A structural model that asks for forces while it solves (stage "started"); the loads ask again
+// once the solution is in (stage "fe").
 class AnsweringModel : public FakeSplineModel {
  public:
   using FakeSplineModel::FakeSplineModel;
-  void provideData(DataTransport& record) override {
-    FakeSplineModel::provideData(record);
-    if (record.getClassName() != "Transport6DOF") return;
-    auto& forces = static_cast<Transport6DOF&>(record);
-    forces.setLoadCase(3);
-    for (BridgePoint* point : forces.getPoints()) forces.setValues(point, {1, 2, 3, 4, 5, 6});
-  }
   void solve() override {
     FakeSplineModel::solve();
     requests.duringSolve = requests.request();
@@ -67,6 +60,15 @@ class AnsweringParts : public FakeAnalysedParts {
   explicit AnsweringParts(AnalysisScript& script) : FakeAnalysedParts(script), script_(script) {}
   SplineModel* createSplineModel() override { return new AnsweringModel(script_); }
   LoadManager* createLoadManager() override { return new RequestingLoads(script_); }
+  // The structural model's one answer: every Transport6DOF it is asked.
+  void registerAnswers(ResultRouter& router, SplineModel& structure) override {
+    FakeAnalysedParts::registerAnswers(router, structure);
+    router.answer<Transport6DOF>(ProviderKind::structuralModel, [](Transport6DOF& forces) {
+      forces.setLoadCase(3);
+      for (BridgePoint* point : forces.getPoints()) forces.setValues(point, {1, 2, 3, 4, 5, 6});
+    });
+  }
+  using FakeAnalysedParts::registerAnswers;
 
  private:
   AnalysisScript& script_;

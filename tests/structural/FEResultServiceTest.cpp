@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "LoadModelFixture.h"
+#include "core/ResultRouter.h"
 #include "fe/FE_Analysis.h"
 #include "fe/FE_Node.h"
 #include "fe/ME_Element.h"
@@ -15,6 +16,8 @@
 #include "model/TransportInfluence.h"
 #include "model/TransportLine.h"
 #include "model/TransportPoint.h"
+#include "model/TransportReac.h"
+#include "model/TransportTmatrix.h"
 #include "structural/SplineBent.h"
 #include "structural/SplineColumn.h"
 #include "structural/SplineSpan.h"
@@ -241,9 +244,27 @@ TEST_F(FEResultServiceTest, LinesOfAnObjectAreItsFramesOrItsLinksAndTheLinksAtIt
   EXPECT_EQ(link.getSegmentEnds()[0], Point3D(100.0, -1.0, 0.0));
 }
 
-TEST_F(FEResultServiceTest, OtherRecordsAreLeftAlone) {
-  DataTransport other;
-  model->provideData(other);
+// What the model registers with a router: its six requests under its own kind, nothing else.
+TEST_F(FEResultServiceTest, TheModelAnswersItsRequestsThroughARouterAndLeavesOthersAlone) {
+  ResultRouter router;
+  model->answerRequests(router);
+  const auto asked = [&router](DataTransport&& record, ProviderKind kind) {
+    record.setProvider(kind);
+    return router.ask(record);
+  };
+  constexpr ProviderKind structure = ProviderKind::structuralModel;
+  EXPECT_TRUE(asked(TransportDisplacement(), structure));
+  EXPECT_TRUE(asked(Transport6DOF(), structure));
+  EXPECT_TRUE(asked(TransportInfluence(), structure));
+  EXPECT_TRUE(asked(TransportTmatrix(), structure));
+  EXPECT_TRUE(asked(TransportPoint(), structure));
+  EXPECT_TRUE(asked(TransportLine(), structure));
+  EXPECT_FALSE(asked(DataTransport(), structure));
+  EXPECT_FALSE(asked(TransportReac(), structure));
+  EXPECT_FALSE(asked(Transport6DOF(), ProviderKind::loadManager));
+  EXPECT_EQ(router.unanswered().size(), 3u);
+
+  // A request the model takes but that is not its own to fill comes back unchanged.
   TransportLine drawing;
   drawing.setBridgeObject(&spans[0]);
   drawing.setLineType(0);
