@@ -26,13 +26,24 @@ EnumMapping::EnumMapping(std::initializer_list<std::pair<int, const char*>> pair
 }
 
 const std::string& EnumMapping::getName(int value) const {
-  const auto it = valueToName_.find(value);
-  if (it == valueToName_.end()) throw PersistenceException("Enum mapping failure");
-  return it->second;
+  const std::string* name = findName(value);
+  if (name == nullptr) throw PersistenceException("Enum mapping failure");
+  return *name;
 }
 
 int EnumMapping::getValue(const std::string& name) const {
+  const std::optional<int> value = findValue(name);
+  if (!value) throw PersistenceException("Enum mapping failure");
+  return *value;
+}
+
+const std::string* EnumMapping::findName(int value) const {
+  const auto it = valueToName_.find(value);
+  return it == valueToName_.end() ? nullptr : &it->second;
+}
+
+std::optional<int> EnumMapping::findValue(const std::string& name) const {
   const auto it = nameToValue_.find(name);
-  if (it == nameToValue_.end()) throw PersistenceException("Enum mapping failure");
+  if (it == nameToValue_.end()) return std::nullopt;
   return it->second;
 }

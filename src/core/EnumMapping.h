@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -17,6 +18,10 @@ class EnumMapping {
   // Both throw PersistenceException "Enum mapping failure" for an entry the table lacks.
   const std::string& getName(int value) const;
   int getValue(const std::string& name) const;
+  // The same lookups for callers that report a missing entry with their own context; null or
+  // empty when the table lacks it.
+  const std::string* findName(int value) const;
+  std::optional<int> findValue(const std::string& name) const;
 
  private:
   std::map<std::string, int> nameToValue_;

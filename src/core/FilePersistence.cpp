@@ -53,6 +53,11 @@ void FilePersistence::openRead(const std::string& fileName) {
   if (fileName.empty()) throw PersistenceException("missing file name");
   in_.clear();
   if (in_.is_open()) throw PersistenceException("can't open " + fileName);
+  // A folder opens as a stream on this system and would only fail on the first read, as if the
+  // document were empty.
+  std::error_code error;
+  if (std::filesystem::is_directory(fileName, error))
+    throw PersistenceException("can't open " + fileName + ": it is a folder, not a file");
   // Binary: the readers accept CR LF and LF line ends themselves.
   in_.open(fileName, std::ios::in | std::ios::binary);
   if (!in_.is_open()) throw PersistenceException("can't open " + fileName);

@@ -21,7 +21,8 @@ class FilePersistence : public PersistentStorage {
   // Abandons an unclosed write.
   ~FilePersistence() override;
 
-  // Throw PersistenceException: "missing file name", "can't open <name>", "can't create file".
+  // Throw PersistenceException: "missing file name", "can't open <name>" (with ": it is a
+  // folder, not a file" for a folder), "can't create file".
   void openRead(const std::string& fileName) override;
   void openWrite(const std::string& fileName) override;
   // Throws PersistenceException "can't close file" when the written file cannot be completed,

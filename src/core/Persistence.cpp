@@ -58,6 +58,10 @@ void Persistence::close() {
   storage_->close();
 }
 
+void Persistence::keepUntilResolved(std::unique_ptr<PersistentObject> object) {
+  if (loading_) reader_.keepUntilResolved(std::move(object));
+}
+
 bool Persistence::readScalar(const char* key, int kind, std::string& text, bool owned, Factory* factory) {
   reader_.setPointerMode(owned, factory);
   return reader_.readValue(key, kind, text);

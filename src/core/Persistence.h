@@ -58,6 +58,10 @@ class Persistence {
   PersistenceVersionTable* getVersionTable() const { return versionTable_; }
   // The application data version found in the file being loaded.
   int getFileDataVersion() const { return reader_.getFileDataVersion(); }
+  // Takes an object of this load that its owner replaces before the load is over. Pointers to
+  // it and its postLoad are still queued, so it lives until close has resolved them; when
+  // saving it goes at once.
+  void keepUntilResolved(std::unique_ptr<PersistentObject> object);
 
   // ---- Scalars and strings. A stored text that holds no value of the type raises
   // PersistenceException "string conversion error for <key> (<text>)".
@@ -68,7 +72,8 @@ class Persistence {
   void transferString(const char* key, std::string& field, bool owned = false, Factory* factory = nullptr);
 
   // An enumeration (or int) stored by its persisted name; a value or name outside the mapping
-  // raises PersistenceException "Enum mapping failure".
+  // raises PersistenceException "Enum mapping failure for <key> (<value>)", with the item's path
+  // as key and the name quoted when loading.
   template <class E>
   requires(std::is_enum_v<E> || std::is_integral_v<E>) void transferEnum(const char* key, E& field,
                                                                          const EnumMapping& mapping) {

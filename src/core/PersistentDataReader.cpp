@@ -1,5 +1,6 @@
 #include "core/PersistentDataReader.h"
 
+#include <optional>
 #include <string>
 
 #include "core/EnumMapping.h"
@@ -20,6 +21,7 @@ void PersistentDataReader::clear() {
   blocks_.clear();
   addedPaths_.clear();
   loadedObjects_.clear();
+  kept_.clear();
   containerElements_ = 0;
   data_.reset();
 }
@@ -189,7 +191,18 @@ void PersistentDataReader::queueReference(const char* key, void* slot,
 bool PersistentDataReader::readEnum(const char* key, int& value, const EnumMapping& mapping) {
   std::string name;
   if (!readValue(key, PersistentDataItem::kString, name)) return false;
-  value = mapping.getValue(name);
+  const std::optional<int> found = mapping.findValue(name);
+  if (!found) {
+    // The user has to find the entry in the document: say where it is and what it holds. A
+    // damaged document may hold any amount of text there.
+    constexpr std::size_t kShown = 64;
+    const std::string shown = name.size() > kShown ? name.substr(0, kShown) + "..." : name;
+    std::string path = makePath(key);
+    const std::size_t first = path.find_first_not_of('.');
+    if (first != std::string::npos) path = path.substr(first, path.find_last_not_of('.') - first + 1);
+    throw PersistenceException("Enum mapping failure for " + path + " (\"" + shown + "\")");
+  }
+  value = *found;
   return true;
 }
 
@@ -203,6 +216,7 @@ void PersistentDataReader::resolveReferences() {
       throw PersistenceException("reference to data of another kind at\n" + reference.path);
   }
   const std::vector<PersistentObject*> loaded = std::move(loadedObjects_);
+  const std::vector<std::unique_ptr<PersistentObject>> kept = std::move(kept_);
   clear();
   for (PersistentObject* object : loaded) object->postLoad();
 }

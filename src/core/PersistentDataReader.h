@@ -74,8 +74,10 @@ class PersistentDataReader {
   }
   bool readEnum(const char* key, int& value, const EnumMapping& mapping);
 
-  // Patches every queued pointer, then runs postLoad of every object read, in reading order.
+  // Patches every queued pointer, then runs postLoad of every object read, in reading order;
+  // the objects kept for this load go after that.
   void resolveReferences();
+  void keepUntilResolved(std::unique_ptr<PersistentObject> object) { kept_.push_back(std::move(object)); }
 
  private:
   struct Identified {
@@ -105,6 +107,9 @@ class PersistentDataReader {
   std::vector<std::string> blocks_;
   std::set<std::string> addedPaths_;
   std::vector<PersistentObject*> loadedObjects_;
+  // Objects read by this load that their owners have already let go; loadedObjects_ and the
+  // identifiers may point into them.
+  std::vector<std::unique_ptr<PersistentObject>> kept_;
   // Elements that containers of this load have been sized for so far.
   std::size_t containerElements_ = 0;
 };

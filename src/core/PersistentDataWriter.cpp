@@ -113,7 +113,11 @@ void PersistentDataWriter::writePointer(const char* key, PersistentObject* point
 }
 
 void PersistentDataWriter::writeEnum(const char* key, int value, const EnumMapping& mapping) {
-  writeValue(PersistentDataItem::kString, key, mapping.getName(value));
+  const std::string* name = mapping.findName(value);
+  if (name == nullptr)
+    throw PersistenceException("Enum mapping failure for " + std::string(key) + " (" + std::to_string(value) +
+                               ")");
+  writeValue(PersistentDataItem::kString, key, *name);
 }
 
 void PersistentDataWriter::finish(PersistentStorage& storage) {

@@ -4,13 +4,11 @@
 #include <charconv>
 #include <climits>
 #include <istream>
-#include <sstream>
 #include <string>
 
+#include "core/DocumentTextBuffer.h"
 #include "core/PersistenceException.h"
 #include "core/PersistentData.h"
-#include "core/PersistentStreamText.h"
-#include "core/PersistentTextEncoding.h"
 #include "core/TextUtils.h"
 #include "core/XMLTextCodec.h"
 
@@ -34,37 +32,14 @@ int leadingDecimal(std::string_view text) {
   return static_cast<int>(value);
 }
 
-// Only a document that declares no encoding (or UTF-8) is taken for Windows-1252 when its bytes
-// are not UTF-8; expat decodes the encodings it knows itself.
-bool readAsWindows1252(const std::string& text) {
-  if (isValidUtf8(text)) return false;
-  if (text.size() >= 2 &&
-      ((text[0] == '\xFE' && text[1] == '\xFF') || (text[0] == '\xFF' && text[1] == '\xFE')))
-    return false;
-  if (text.starts_with("<?xml")) {
-    const std::string declaration = text.substr(0, text.find("?>"));
-    const auto encoding = declaration.find("encoding");
-    if (encoding != std::string::npos) {
-      const auto open = declaration.find_first_of("'\"", encoding);
-      if (open != std::string::npos) {
-        const auto close = declaration.find(declaration[open], open + 1);
-        const std::string name = toLowerCase(declaration.substr(open + 1, close - open - 1));
-        return name == "utf-8" || name == "utf8";
-      }
-    }
-  }
-  return true;
-}
-
 }  // namespace
 
 void XMLPersistentDataParser::parse(std::istream& in, PersistentData& data) {
   if (!in) throw PersistenceException("bad input stream");
-  std::string text = readWholeStream(in);
-  if (in.bad()) throw PersistenceException("XMLParser error, problems reading input stream");
-  if (readAsWindows1252(text)) text = windows1252ToUtf8(text);
-  data.setSourceSize(text.size());
-  std::istringstream document(std::move(text));
+  // Read as the parser goes: junk is refused on its first bytes, and only the data read from a
+  // document is held, never the document's text.
+  DocumentTextBuffer text(in);
+  std::istream document(&text);
 
   setTextMode(kTrimText, ' ');
   rootSeen_ = false;
@@ -82,6 +57,7 @@ void XMLPersistentDataParser::parse(std::istream& in, PersistentData& data) {
   } catch (const XMLParserException& e) {
     throw PersistenceException(std::string("XMLParser error, ") + e.what());
   }
+  data.setSourceSize(text.getDeliveredSize());
 }
 
 std::string XMLPersistentDataParser::lineText() const {

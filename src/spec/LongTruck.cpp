@@ -62,6 +62,13 @@ void LongTruck::clear() {
   maxSpacings_.clear();
 }
 
+void LongTruck::moveAxleSetsTo(LongTruck& other) {
+  other.clear();
+  // A swap hands over the block that holds the groups; nothing is copied or moved.
+  other.axleSets_.swap(axleSets_);
+  clear();
+}
+
 void LongTruck::reverse() {
   for (AxleSet& group : axleSets_) group.reverse();
   std::reverse(axleSets_.begin(), axleSets_.end());

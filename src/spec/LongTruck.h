@@ -30,6 +30,9 @@ class LongTruck : public AppObject {
   void addSpacingRange(double minSpacing, double maxSpacing);
   // Empties groups and ranges; name and flags stay.
   void clear();
+  // Gives the groups themselves, at the addresses they have, to the other truck in place of its
+  // own, and empties this truck as clear does.
+  void moveAxleSetsTo(LongTruck& other);
   void setExclusiveSpan(bool exclusive) { exclusiveSpan_ = exclusive; }
   // Back group first, each group back axle first, ranges reversed; toggles the direction flag.
   void reverse();

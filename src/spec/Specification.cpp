@@ -133,6 +133,11 @@ void Specification::persist(Persistence& persistence) {
   missingLibraryNames_.clear();
   clearLibraries();
   if (isFileOlderThan("0.7.8")) upgradeOldLibraries(persistence);
+  reading_ = &persistence;
+  struct Forget {
+    Persistence*& reading;
+    ~Forget() { reading = nullptr; }
+  } forget{reading_};
   buildVehicleLibrary();
   buildLaneLibrary();
 }
@@ -225,6 +230,12 @@ LongTruck* Specification::addSpecTruck(const std::string& name, const std::vecto
     trucks_.push_back(std::make_unique<LongTruck>());
     truck = trucks_.back().get();
     truck->setName(name);
+  } else if (reading_ != nullptr && truck->getNumAxleSets() > 0) {
+    // A truck adopted from the document being read: the reader still holds its stored groups
+    // (for postLoad) until the whole document is read, so they must outlive the refill.
+    auto stored = std::make_unique<LongTruck>();
+    truck->moveAxleSetsTo(*stored);
+    reading_->keepUntilResolved(std::move(stored));
   }
   truck->clear();
   truck->addAxleSet(firstWeights, firstSpacings, 0.0, LongTruck::kUnboundedSpacing);

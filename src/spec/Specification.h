@@ -169,6 +169,8 @@ class Specification : public AppObject {
   std::vector<std::unique_ptr<LongTruck>> trucks_;
   std::vector<std::unique_ptr<LaneLoad>> lanes_;
   std::vector<std::string> missingLibraryNames_;
+  // The document being read while its libraries are rebuilt, else null.
+  Persistence* reading_ = nullptr;
 
   static void lrfdLimitStateNames(std::vector<std::string>& shortNames, std::vector<std::string>& longNames,
                                   std::vector<std::string>& kinds);

@@ -115,7 +115,7 @@ TEST_F(AppManagerDocumentTest, AnUnknownUnitSystemNameFailsTheLoad) {
     loadManager(*manager, path);
     FAIL() << "loaded an unknown unit system";
   } catch (const PersistenceException& error) {
-    EXPECT_STREQ(error.what(), "Enum mapping failure");
+    EXPECT_STREQ(error.what(), "Enum mapping failure for AppManager.UserUnitSystem (\"Metric\")");
   }
   EXPECT_EQ(manager->getUserUnitSystem(), 1);
 }

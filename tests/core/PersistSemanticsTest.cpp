@@ -436,3 +436,50 @@ TEST(PersistSemanticsTest, RealTextsThatOverflowOrUnderflowTakeTheNearestValue) 
     EXPECT_EQ(*value, c.value) << c.text.substr(0, 20);
   }
 }
+
+namespace {
+
+std::vector<std::string>& lifeEvents() {
+  static std::vector<std::string> events;
+  return events;
+}
+
+struct Watched : Part {
+  ~Watched() override { lifeEvents().push_back("gone " + std::to_string(id)); }
+  void postLoad() override { lifeEvents().push_back("postLoad " + std::to_string(id)); }
+};
+
+// Lets go of the values it has just read, as a library refilled during a load does: a vector
+// that grows moves them all.
+struct Refilled : PersistentObject {
+  void persist(Persistence& p) override {
+    p.transferObjectVector("Values", values);
+    if (!p.isLoading()) return;
+    auto held = std::make_unique<Refilled>();
+    held->values.swap(values);
+    p.keepUntilResolved(std::move(held));
+    values.resize(1);
+    values[0].id = 9;
+  }
+  std::string getClassName() const override { return "Refilled"; }
+  std::vector<Watched> values;
+};
+
+}  // namespace
+
+TEST(PersistSemanticsTest, ObjectsLetGoDuringALoadLiveUntilTheirPostLoadHasRun) {
+  Refilled original;
+  original.values.resize(2);
+  original.values[0].id = 1;
+  original.values[1].id = 2;
+  const std::string text = saveObject(original);
+  lifeEvents().clear();
+  {
+    Refilled loaded;
+    loadObject(text, loaded);
+    EXPECT_THAT(lifeEvents(), ElementsAre("postLoad 1", "postLoad 2", "gone 1", "gone 2"));
+    ASSERT_EQ(loaded.values.size(), 1u);
+    EXPECT_EQ(loaded.values[0].id, 9);
+  }
+  lifeEvents().clear();
+}

@@ -490,7 +490,7 @@ TEST(PersistenceTest, EnumerationOutsideItsMappingFails) {
         try {
           saveObject(sample);
         } catch (const PersistenceException& e) {
-          EXPECT_STREQ(e.what(), "Enum mapping failure");
+          EXPECT_STREQ(e.what(), "Enum mapping failure for Mode (5)");
           throw;
         }
       },
@@ -502,7 +502,17 @@ TEST(PersistenceTest, EnumerationOutsideItsMappingFails) {
                loaded);
     FAIL();
   } catch (const PersistenceException& e) {
-    EXPECT_STREQ(e.what(), "Enum mapping failure");
+    EXPECT_STREQ(e.what(), "Enum mapping failure for Root.Mode (\"si\")");
+  }
+  // A damaged document's text is shown only as far as it helps to find it.
+  try {
+    loadObject(document("<Root Type='O'>\r\n<Mode Type='S'> \"" + std::string(200, 'x') +
+                        "\" </Mode>\r\n</Root>\r\n"),
+               loaded);
+    FAIL();
+  } catch (const PersistenceException& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "Enum mapping failure for Root.Mode (\"" + std::string(64, 'x') + "...\")");
   }
 }
 

@@ -80,6 +80,9 @@ TEST_F(StorageTest, OpeningFailures) {
   EXPECT_EQ(messageOf([&] { storage.openRead(""); }), "missing file name");
   EXPECT_EQ(messageOf([&] { storage.openWrite(""); }), "missing file name");
   EXPECT_EQ(messageOf([&] { storage.openWrite(missing); }), "can't create file");
+  fs::create_directory(path("folder.orv"));
+  EXPECT_EQ(messageOf([&] { storage.openRead(path("folder.orv")); }),
+            "can't open " + path("folder.orv") + ": it is a folder, not a file");
 
   writeFile(path("a.orv"), "x");
   storage.openRead(path("a.orv"));

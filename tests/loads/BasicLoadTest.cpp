@@ -218,7 +218,7 @@ TEST(BasicLoadTest, NamesOutsideTheTablesFailTheLoadAndValuesOutsideThemTheSave)
       loadObject(saveObject(document), load);
       ADD_FAILURE() << "the document was read";
     } catch (const PersistenceException& e) {
-      EXPECT_STREQ(e.what(), "Enum mapping failure");
+      EXPECT_EQ(std::string(e.what()), "Enum mapping failure for Root." + std::string(field) + " (\"W\")");
     }
   }
   BasicLoad load;

@@ -2,6 +2,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -80,6 +81,21 @@ TEST_F(DocumentFileTest, AMalformedDocumentIsRefusedWithAPersistenceError) {
     FAIL() << "loaded a malformed document";
   } catch (const PersistenceException&) {
     EXPECT_EQ(userMessageOf().rfind("Persistence Error: ", 0), 0u);
+  }
+}
+
+TEST_F(DocumentFileTest, AFolderGivenAsTheDocumentIsRefusedAsAFolder) {
+  const std::string folder = tempPath("folder.orv");
+  ASSERT_TRUE(std::filesystem::create_directory(folder));
+  struct Remove {
+    const std::string& folder;
+    ~Remove() { std::filesystem::remove(folder); }
+  } remove{folder};
+  try {
+    loadDocument(*manager, folder);
+    FAIL() << "loaded a folder";
+  } catch (const PersistenceException&) {
+    EXPECT_EQ(userMessageOf(), "Persistence Error: can't open " + folder + ": it is a folder, not a file");
   }
 }
 

@@ -272,8 +272,12 @@ TEST_F(SpecificationTest, PersistRebuildsTheLibrariesOfTheStoredCode) {
 TEST_F(SpecificationTest, UnknownStoredTypeOrUnitIsRefused) {
   Specification spec;
   const std::string document = persist_test::saveObject(spec, "Specification");
-  for (auto [from, to] :
-       std::vector<std::pair<std::string, std::string>>{{"\"LRFD\"", "\"LRFR\""}, {"\"US\"", "\"UK\""}}) {
+  struct Case {
+    std::string from, to, message;
+  };
+  for (const auto& [from, to, message] : std::vector<Case>{
+           {"\"LRFD\"", "\"LRFR\"", "Enum mapping failure for Specification.SpecType (\"LRFR\")"},
+           {"\"US\"", "\"UK\"", "Enum mapping failure for Specification.SpecUnit (\"UK\")"}}) {
     SCOPED_TRACE(to);
     std::string bad = document;
     const std::size_t at = bad.find(from);
@@ -284,7 +288,7 @@ TEST_F(SpecificationTest, UnknownStoredTypeOrUnitIsRefused) {
       persist_test::loadObject(bad, loaded, "Specification");
       ADD_FAILURE() << "accepted " << bad;
     } catch (const PersistenceException& e) {
-      EXPECT_EQ(std::string(e.what()), "Enum mapping failure");
+      EXPECT_EQ(std::string(e.what()), message);
     }
   }
 }
