@@ -1,6 +1,7 @@
 // The orvale program without its window shell: prints its name and version, its usage, or, with
 // the batch flag, loads a document, runs the analysis and reports what the run produced.
 #include <filesystem>
+#include <system_error>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -90,8 +91,13 @@ int runBatch(const std::string& path) {
     writeLine(std::cerr, "No file name was given");
     return 2;
   }
-  if (!std::filesystem::is_regular_file(path)) {
-    writeLine(std::cerr, "File not found");
+  std::error_code status;
+  if (std::filesystem::is_directory(path, status)) {
+    writeLine(std::cerr, "can't open " + path + ": it is a folder, not a file");
+    return 2;
+  }
+  if (!std::filesystem::is_regular_file(path, status)) {
+    writeLine(std::cerr, "File not found: " + path);
     return 2;
   }
   installRootParts();

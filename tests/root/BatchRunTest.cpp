@@ -249,6 +249,10 @@ TEST(BatchRun, TheCommandLineAnswersWithUsageAndItsStatus) {
       {{examplePath()}, 2, "", "the window shell is not built yet"},
       {{"-c", examplePath(), examplePath()}, 2, "", "more than one document"},
       {{"-c"}, 2, "Orvale ", "No file name was given"},
+      // The user is told which path failed and why.
+      {{"-c", ORVALE_TEST_DATA_DIR}, 2, "Orvale ", std::string(ORVALE_TEST_DATA_DIR) + ": it is a folder, not a file"},
+      {{"-c", std::string(ORVALE_TEST_DATA_DIR) + "/no-such.orv"}, 2, "Orvale ",
+       "File not found: " + std::string(ORVALE_TEST_DATA_DIR) + "/no-such.orv"},
   };
   for (const auto& c : cases) {
     std::string shown;
