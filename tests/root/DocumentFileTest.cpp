@@ -20,7 +20,6 @@ namespace {
 
 using test_support::keyPosition;
 using test_support::readText;
-using test_support::tempPath;
 using test_support::writeText;
 
 class DocumentFileTest : public ::testing::Test {
@@ -36,7 +35,8 @@ class DocumentFileTest : public ::testing::Test {
   }
 
   std::unique_ptr<AppManager> manager;
-  const std::string path = tempPath("document.orv");
+  const test_support::TempFile file{"document.orv"};
+  const std::string& path = file.path();
 };
 
 TEST_F(DocumentFileTest, TheRootContentIsTheThreeVersionStringsThenTheApplicationRoot) {
