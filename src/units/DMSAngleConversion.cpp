@@ -28,7 +28,7 @@ std::string DMSAngleConversion::toText(double degrees) {
   std::string secondsText = RealConversion::toText(seconds);
   // Rounding can reach a full minute; the carry keeps "60" out of the text.
   if (secondsText.compare(0, 2, "60") == 0) {
-    secondsText.assign(1, '0');
+    secondsText = "0";
     if (++wholeMinutes == 60) {
       wholeMinutes = 0;
       wholeDegrees += 1.0;
