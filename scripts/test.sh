@@ -10,7 +10,10 @@ scripts/build.sh
 export QT_QPA_PLATFORM=offscreen
 
 scratch="$(mktemp -d)"
-trap 'rm -rf "$scratch"' EXIT
+# Qt makes its runtime folder in the temporary folder when none is given: keep it apart.
+runtime="$(mktemp -d)"
+trap 'rm -rf "$scratch" "$runtime"' EXIT
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$runtime}"
 failed=0
 TMPDIR="$scratch" ctest --test-dir "${ORVALE_BUILD_DIR:-build}" --output-on-failure \
   --parallel "$(nproc)" </dev/null || failed=1
