@@ -19,7 +19,8 @@ class AppManagerDocumentTest : public ::testing::Test {
  protected:
   FakeAppParts parts;
   std::unique_ptr<AppManager> manager = std::make_unique<AppManager>(&parts);
-  const std::string path = tempPath("root-document.orv");
+  const test_support::TempFile file{"root-document.orv"};
+  const std::string& path = file.path();
 
   void SetUp() override { manager->reset(); }
 };

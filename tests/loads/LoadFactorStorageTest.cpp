@@ -21,7 +21,6 @@ using load_document::dataPath;
 using load_document::openDocument;
 using load_document::replaceElement;
 using load_document::saveText;
-using test_support::tempPath;
 using test_support::writeText;
 using ::testing::HasSubstr;
 
@@ -96,7 +95,8 @@ class LoadFactorStorageTest : public ModelTest {
     return saved;
   }
 
-  const std::string path = tempPath("factors.orv");
+  const test_support::TempFile file{"factors.orv"};
+  const std::string& path = file.path();
 };
 
 TEST_F(LoadFactorStorageTest, ADocumentKeepsOnlyWhatDiffersFromAFreshTable) {

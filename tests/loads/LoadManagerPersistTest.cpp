@@ -29,7 +29,6 @@ using load_document::dataPath;
 using load_document::openDocument;
 using load_document::replaceElement;
 using load_document::saveText;
-using test_support::tempPath;
 using test_support::writeText;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -127,7 +126,8 @@ class LoadManagerPersistTest : public ModelTest {
     factors.setFactors(table);
   }
 
-  const std::string path = tempPath("loads.orv");
+  const test_support::TempFile file{"loads.orv"};
+  const std::string& path = file.path();
 };
 
 TEST_F(LoadManagerPersistTest, SavingAndLoadingReproducesEveryStoredField) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/DocumentContext.h"
+#include "model/BridgePoint.h"
 #include "model/Transport6DOF.h"
 #include "model/TransportBeamSpecCheck.h"
 #include "model/TransportDisplacement.h"
@@ -403,14 +404,14 @@ TEST_F(Transport6DOFTest, ResetValuesZeroesTheAnswerAndKeepsTheRequest) {
 
 TEST(TransportPointSource, WithoutASourceListsAreEmptyAndPointsHaveNoMember) {
   ASSERT_EQ(documentContext().find<TransportPointSource>(), nullptr);
-  transport_test::Slot slot{};
-  auto* point = reinterpret_cast<BridgePoint*>(&slot);
+  // A real point: without a source the record asks the point itself for its member.
+  BridgePoint point;
   Transport6DOF forces;
   forces.setMember(nullptr, 1);
   EXPECT_TRUE(forces.getPoints().empty());
-  forces.setPoint(point);
+  forces.setPoint(&point);
   EXPECT_EQ(forces.getMember(), nullptr);
-  EXPECT_EQ(forces.getPoints(), std::vector<BridgePoint*>{point});
+  EXPECT_EQ(forces.getPoints(), std::vector<BridgePoint*>{&point});
 }
 
 }  // namespace

@@ -22,7 +22,6 @@ namespace {
 
 using test_support::keyPosition;
 using test_support::readText;
-using test_support::tempPath;
 using test_support::writeText;
 
 class DocumentFileTest : public ::testing::Test {
@@ -38,7 +37,8 @@ class DocumentFileTest : public ::testing::Test {
   }
 
   std::unique_ptr<AppManager> manager;
-  const std::string path = tempPath("document.orv");
+  const test_support::TempFile file{"document.orv"};
+  const std::string& path = file.path();
 };
 
 TEST_F(DocumentFileTest, TheRootContentIsTheThreeVersionStringsThenTheApplicationRoot) {

@@ -19,7 +19,6 @@ namespace {
 
 using test_support::keyPosition;
 using test_support::readText;
-using test_support::tempPath;
 
 constexpr double kFoot = 0.3048;                 // metres
 constexpr double kPoundForce = 4.4482216152605;  // newtons
@@ -43,7 +42,8 @@ class RootDocumentTest : public ::testing::Test {
   }
 
   std::unique_ptr<AppManager> manager;
-  const std::string path = tempPath("root-parts-document.orv");
+  const test_support::TempFile file{"root-parts-document.orv"};
+  const std::string& path = file.path();
 };
 
 TEST_F(RootDocumentTest, SettingsDefaultsAreTheTableValuesInInternalUnits) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -19,6 +20,21 @@ inline std::string tempPath(const std::string& name) {
       info ? std::string(info->test_suite_name()) + "." + info->name() + "-" : std::string();
   return ::testing::TempDir() + test + std::to_string(::getpid()) + "-" + name;
 }
+
+// A file of the test's temporary folder that is removed when the test ends, whether or not its
+// checks passed.
+class TempFile {
+ public:
+  explicit TempFile(const std::string& name) : path_(tempPath(name)) {}
+  ~TempFile() { std::remove(path_.c_str()); }
+  TempFile(const TempFile&) = delete;
+  TempFile& operator=(const TempFile&) = delete;
+
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
 
 inline std::string readText(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# The engine's suites and the fuzz seeds under AddressSanitizer and UndefinedBehaviorSanitizer,
+# built without Qt into a second folder (build-asan/, or $ORVALE_BUILD_DIR-asan/). A freed block
+# or an overflow that still holds plausible bytes passes the ordinary build; here the first
+# report ends the test. Exit status 0 only when every test passes.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build_dir="${ORVALE_BUILD_DIR:-build}-asan"
+
+# Only what runs here is built: the window layer and the benchmarks stay out.
+folders=(core units geometry graphics fe sections model spec loads structural root)
+targets=(orvale fuzz_seed_runners)
+for f in "${folders[@]}"; do targets+=("test_$f"); done
+labels="^($(IFS='|'; echo "${folders[*]}")|main|fuzz)\$"
+
+generator=()
+command -v ninja >/dev/null && generator=(-G Ninja)
+if [ ! -f "$build_dir/CMakeCache.txt" ]; then
+  cmake -S . -B "$build_dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DORVALE_SANITIZE=ON -DORVALE_WITH_QT=OFF "$@"
+fi
+cmake --build "$build_dir" --parallel "$(nproc)" --target "${targets[@]}"
+
+# Options given by the caller come last and win.
+export ASAN_OPTIONS="halt_on_error=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" -L "$labels" </dev/null
