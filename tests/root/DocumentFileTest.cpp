@@ -23,6 +23,7 @@ namespace {
 using test_support::keyPosition;
 using test_support::readText;
 using test_support::writeText;
+using test_support::tempPath;
 
 class DocumentFileTest : public ::testing::Test {
  protected:
