@@ -1,6 +1,7 @@
 #include "core/DocumentContext.h"
 
 #include <string>
+#include <type_traits>
 
 #include "core/AppManager.h"
 #include "core/MessagePump.h"
@@ -13,6 +14,12 @@ DocumentContext* current = nullptr;
 const DocumentContext& noDocument() {
   static const DocumentContext context;
   return context;
+}
+
+// One of the open document's parts, or the answer for "no document".
+template <class T>
+T fromDocument(const AppManager* manager, T (AppManager::*get)() const, std::type_identity_t<T> none = T{}) {
+  return manager != nullptr ? (manager->*get)() : none;
 }
 
 }  // namespace
@@ -36,38 +43,31 @@ AppManager* DocumentContext::document() const {
 }
 
 BridgeModel* DocumentContext::bridgeModel() const {
-  const AppManager* manager = document();
-  return manager != nullptr ? manager->getBridgeModel() : nullptr;
+  return fromDocument(document(), &AppManager::getBridgeModel);
 }
 
 LoadManager* DocumentContext::loadManager() const {
-  const AppManager* manager = document();
-  return manager != nullptr ? manager->getLoadManager() : nullptr;
+  return fromDocument(document(), &AppManager::getLoadManager);
 }
 
 Specification* DocumentContext::specification() const {
-  const AppManager* manager = document();
-  return manager != nullptr ? manager->getSpecification() : nullptr;
+  return fromDocument(document(), &AppManager::getSpecification);
 }
 
 AppSettings* DocumentContext::settings() const {
-  const AppManager* manager = document();
-  return manager != nullptr ? manager->getAppSettings() : nullptr;
+  return fromDocument(document(), &AppManager::getAppSettings);
 }
 
 UnitsCfg* DocumentContext::userUnits() const {
-  const AppManager* manager = document();
-  return manager != nullptr ? manager->getUnitsCfg() : nullptr;
+  return fromDocument(document(), &AppManager::getUnitsCfg);
 }
 
 int DocumentContext::userUnitSystem() const {
-  const AppManager* manager = document();
-  return manager != nullptr ? manager->getUserUnitSystem() : 1;
+  return fromDocument(document(), &AppManager::getUserUnitSystem, 1);
 }
 
 ProgramVersion* DocumentContext::programVersion() const {
-  const AppManager* manager = document();
-  return manager != nullptr ? manager->getProgramVersion() : nullptr;
+  return fromDocument(document(), &AppManager::getProgramVersion);
 }
 
 bool DocumentContext::isBatchMode() const {
@@ -76,8 +76,7 @@ bool DocumentContext::isBatchMode() const {
 }
 
 PrestressLossManager* DocumentContext::prestressLossManager() const {
-  const AppManager* manager = document();
-  return manager != nullptr ? manager->getPrestressLossManager() : nullptr;
+  return fromDocument(document(), &AppManager::getPrestressLossManager);
 }
 
 ResultRouter& DocumentContext::results() const {

@@ -349,26 +349,19 @@ void SplineModel::computeSectionProps(ME_Frame* frame, double position, FE_Cross
 }
 
 std::string SplineModel::describeNode(const FE_Node* node) const {
-  for (const auto& span : spans_) {
-    const std::string name = "span " + quoted(span->getSpan()->name);
-    const std::vector<FE_Node*> nodes = span->getNodes();
-    const std::vector<double> stations = span->getNodeStations();
+  // A node of a member: one of its own nodes, or one the meshing put inside one of its frames.
+  auto alongMember = [node](const std::vector<FE_Node*>& nodes, const std::vector<double>& stations,
+                            const auto& member) -> std::optional<double> {
     for (std::size_t i = 0; i < nodes.size() && i < stations.size(); ++i)
-      if (nodes[i] == node) return name + ", " + lengthText(stations[i]) + " from its start";
-    if (const auto station =
-            stationInFrames(node, span->getFrameElements(), span->getFrameStarts(), span->getFrameEnds()))
-      return name + ", " + lengthText(*station) + " from its start";
-  }
-  for (const auto& column : columns_) {
-    const std::string name = "column " + quoted(column->getColumn()->name);
-    const std::vector<FE_Node*> nodes = column->getNodes();
-    const std::vector<double> distances = column->getNodeDistances();
-    for (std::size_t i = 0; i < nodes.size() && i < distances.size(); ++i)
-      if (nodes[i] == node) return name + ", " + lengthText(distances[i]) + " above its bottom";
-    if (const auto distance = stationInFrames(node, column->getFrameElements(), column->getFrameStarts(),
-                                              column->getFrameEnds()))
-      return name + ", " + lengthText(*distance) + " above its bottom";
-  }
+      if (nodes[i] == node) return stations[i];
+    return stationInFrames(node, member.getFrameElements(), member.getFrameStarts(), member.getFrameEnds());
+  };
+  for (const auto& span : spans_)
+    if (const auto station = alongMember(span->getNodes(), span->getNodeStations(), *span))
+      return "span " + quoted(span->getSpan()->name) + ", " + lengthText(*station) + " from its start";
+  for (const auto& column : columns_)
+    if (const auto distance = alongMember(column->getNodes(), column->getNodeDistances(), *column))
+      return "column " + quoted(column->getColumn()->name) + ", " + lengthText(*distance) + " above its bottom";
   for (const auto& bent : bents_) {
     const SubstructureInput& record = *bent->getBent();
     const std::string name = "bent " + quoted(record.name);
