@@ -84,7 +84,8 @@ class UnfactLoadTemperature : public UnfactoredLoad {
 };
 
 // The structural model solves creep and shrinkage as a unit temperature change too; the values
-// are turned into those of the creep strain (creepFactor).
+// are scaled to the load manager's creep strain over the concrete's expansion coefficient
+// (CreepFactor.h).
 class UnfactLoadCreep : public UnfactoredLoad {
  public:
   UnfactLoadCreep(BridgePoint* point, LoadType* load) : UnfactoredLoad(point, load) {}
