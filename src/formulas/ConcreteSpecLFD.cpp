@@ -53,16 +53,17 @@ double ConcreteSpecLFD::calcStressBlockDepth(double bw, double fc, double fy, do
   return toLength((area(As) - area(A1) - area(A2)) * stress(fy) / denominator);
 }
 
-double ConcreteSpecLFD::calcNominalMoment(double hf, double a, double fy, double As, double d, double Asc, double dc,
-                                          double Asf) const {
+double ConcreteSpecLFD::calcNominalMoment(double hf, double a, double fy, double As, double d, double Asc,
+                                          double dc, double Asf) const {
   const double fyF = stress(fy), dF = length(d);
   const double as = area(As), asc = area(Asc), asf = area(Asf);
   return toMoment((as - asf - asc) * fyF * (dF - length(a) / 2.0) + asf * fyF * (dF - length(hf) / 2.0) +
                   asc * fyF * (dF - length(dc)));
 }
 
-bool ConcreteSpecLFD::isCompressionSteelYielding(double b, double bw, double beta1, double fc, double fy, double As,
-                                                 double d, double Asc, double dc, double Asf) const {
+bool ConcreteSpecLFD::isCompressionSteelYielding(double b, double bw, double beta1, double fc, double fy,
+                                                 double As, double d, double Asc, double dc,
+                                                 double Asf) const {
   const double fyF = stress(fy), dF = length(d);
   if (fyF * dF == 0.0) return true;
   const double limit = 0.85 * beta1 * stress(fc) * length(dc) / (fyF * dF) * 87000.0 / (87000.0 - fyF);
@@ -101,16 +102,17 @@ double ConcreteSpecLFD::calcVc(double rootFc, double bw, double d) const {
   return toForce(2.0 * rootStress(rootFc) * length(bw) * length(d));
 }
 
-double ConcreteSpecLFD::calcVs(double Av, double fy, double d, double s, double rootFc, double bw, double alpha,
-                               std::string& governing, double& areaOut, double& widthOut) const {
+double ConcreteSpecLFD::calcVs(double Av, double fy, double d, double s, double rootFc, double bw,
+                               double alpha, std::string& governing, double& areaOut,
+                               double& widthOut) const {
   const double sF = length(s);
   if (sF == 0.0) return 0.0;
   const double steel = area(Av) * stress(fy) * (std::sin(alpha) + std::cos(alpha)) * length(d) / sF;
   return lfdVs(steel, Av, rootFc, bw, d, governing, areaOut, widthOut);
 }
 
-double ConcreteSpecLFD::calcMinShearSteel(int sectionType, double bw, double s, double fy, double Vc, double Vu,
-                                          double phi, char& error, std::string& message) const {
+double ConcreteSpecLFD::calcMinShearSteel(int sectionType, double bw, double s, double fy, double Vc,
+                                          double Vu, double phi, char& error, std::string& message) const {
   clearError(error, message);
   // A solid slab carrying its shear on the concrete alone needs no stirrups.
   if (sectionType == 4 && 0.5 * phi * Vc > std::fabs(Vu)) return 0.0001;

@@ -20,8 +20,8 @@ class ConcreteSpecLFD : public ConcreteSpecification {
   double calcStressBlockDepth(double bw, double fc, double fy, double As, double A1, double A2) const;
   double calcNominalMoment(double hf, double a, double fy, double As, double d, double Asc, double dc,
                            double Asf) const;
-  bool isCompressionSteelYielding(double b, double bw, double beta1, double fc, double fy, double As, double d,
-                                  double Asc, double dc, double Asf) const;
+  bool isCompressionSteelYielding(double b, double bw, double beta1, double fc, double fy, double As,
+                                  double d, double Asc, double dc, double Asf) const;
   double calcBalancedRatio(double b, double bw, double beta1, double fc, double fy, double d, double dc,
                            double rhoC, double Asf) const;
   bool isWithinMaxReinforcement(double rho, double rhoB) const { return rho <= 0.75 * rhoB; }

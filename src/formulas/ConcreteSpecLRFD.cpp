@@ -23,7 +23,8 @@ double inclinationTerm(double theta, double alpha) {
 
 }  // namespace
 
-ConcreteSpecLRFD::ConcreteSpecLRFD(const Specification* specification) : ConcreteSpecification(specification) {}
+ConcreteSpecLRFD::ConcreteSpecLRFD(const Specification* specification)
+    : ConcreteSpecification(specification) {}
 
 double ConcreteSpecLRFD::calcTendonFatigueLimit(double radius) const {
   const double r = length(radius);
@@ -80,7 +81,8 @@ double ConcreteSpecLRFD::getPartialPrestressRatio(int) const {
   return 1.0;
 }
 
-double ConcreteSpecLRFD::calcElasticShorteningLoss(int sectionType, double Ep, double Eci, double fcgp) const {
+double ConcreteSpecLRFD::calcElasticShorteningLoss(int sectionType, double Ep, double Eci,
+                                                   double fcgp) const {
   const double eci = stress(Eci);
   if (eci == 0.0) return 0.0;
   double loss = 0.5 * stress(Ep) / eci * stress(fcgp);
@@ -102,8 +104,8 @@ double ConcreteSpecLRFD::calcCreepLoss(double fcgp, double dfcdp) const {
   return toStress(std::max(12.0 * stress(fcgp) - 7.0 * stress(dfcdp), 0.0));
 }
 
-double ConcreteSpecLRFD::calcRelaxationLoss(int steelKind, double esLoss, double shrinkageLoss, double frictionLoss,
-                                            double creepLoss) const {
+double ConcreteSpecLRFD::calcRelaxationLoss(int steelKind, double esLoss, double shrinkageLoss,
+                                            double frictionLoss, double creepLoss) const {
   if (formulaCode_ != LrfdSI && formulaCode_ != LrfdUS) return 0.0;
   const double base = byCode(138.0, 20.0, 0.0);
   const double r = base - 0.3 * stress(frictionLoss) - 0.4 * stress(esLoss) -
@@ -211,9 +213,9 @@ double ConcreteSpecLRFD::calcFactorK(double fpy, double fpu) const {
   return 2.0 * (1.04 - fpy / fpu);
 }
 
-double ConcreteSpecLRFD::calcNeutralAxisDepth(double b, double bw, double hf, double beta1, double fc, double Aps,
-                                              double fpu, double dp, double k, double As, double fs, double Asc,
-                                              double fsc) const {
+double ConcreteSpecLRFD::calcNeutralAxisDepth(double b, double bw, double hf, double beta1, double fc,
+                                              double Aps, double fpu, double dp, double k, double As,
+                                              double fs, double Asc, double fsc) const {
   const double bF = length(b), bwF = length(bw), hfF = length(hf), dpF = length(dp);
   const double fcF = stress(fc), fpuF = stress(fpu);
   const double apsF = area(Aps);
@@ -235,11 +237,12 @@ double ConcreteSpecLRFD::calcPrestressSteelStress(double fpu, double k, double c
   return toStress(std::max(stress(fpu) * (1.0 - k * length(c) / length(dp)), 0.0));
 }
 
-double ConcreteSpecLRFD::calcNominalMoment(double b, double bw, double hf, double, double fc, double a, double Aps,
-                                           double fps, double dp, double As, double fs, double ds, double Asc,
-                                           double fsc, double dsc) const {
+double ConcreteSpecLRFD::calcNominalMoment(double b, double bw, double hf, double, double fc, double a,
+                                           double Aps, double fps, double dp, double As, double fs, double ds,
+                                           double Asc, double fsc, double dsc) const {
   const double aF = length(a), hfF = length(hf);
-  const double mn = area(Aps) * stress(fps) * (length(dp) - aF / 2.0) + area(As) * stress(fs) * (length(ds) - aF / 2.0) -
+  const double mn = area(Aps) * stress(fps) * (length(dp) - aF / 2.0) +
+                    area(As) * stress(fs) * (length(ds) - aF / 2.0) -
                     area(Asc) * stress(fsc) * (length(dsc) - aF / 2.0) +
                     0.85 * stress(fc) * (length(b) - length(bw)) * hfF * (aF / 2.0 - hfF / 2.0);
   return toMoment(mn);
@@ -315,8 +318,8 @@ double ConcreteSpecLRFD::calcShearDepth(double de, double h, double, double, dou
   return std::max(byHeight, byDepth);
 }
 
-double ConcreteSpecLRFD::calcRootFc(int concreteType, double fc, char& error, std::string& message, bool fctGiven,
-                                    double fct, double wc) const {
+double ConcreteSpecLRFD::calcRootFc(int concreteType, double fc, char& error, std::string& message,
+                                    bool fctGiven, double fct, double wc) const {
   clearError(error, message);
   const double lambda = getDensityFactor(wc);
   const double r = root(stress(fc));
@@ -337,9 +340,9 @@ double ConcreteSpecLRFD::calcRootFc(int concreteType, double fc, char& error, st
   return toRootStress(value);
 }
 
-double ConcreteSpecLRFD::calcTorsionalCrackingMoment(int sectionType, double Ao, double, double Acp, double fpc,
-                                                     double rootFc, double pc, char& error, std::string& message,
-                                                     double be) const {
+double ConcreteSpecLRFD::calcTorsionalCrackingMoment(int sectionType, double Ao, double, double Acp,
+                                                     double fpc, double rootFc, double pc, char& error,
+                                                     std::string& message, double be) const {
   clearError(error, message);
   const double rf = rootStress(rootFc);
   const double fpcF = stress(fpc);
@@ -407,15 +410,17 @@ double ConcreteSpecLRFD::strain(double Mu, double Nu, double Vu, double Vp, doub
   return std::min(ex, withStirrups ? 0.001 : 0.002);
 }
 
-double ConcreteSpecLRFD::calcLongitudinalStrain(double Mu, double Nu, double Vu, double Vp, double Aps, double fpo,
-                                                double dv, double Es, double As, double Ep, double Ec, double Ac,
-                                                double theta, char& error, std::string& message) const {
+double ConcreteSpecLRFD::calcLongitudinalStrain(double Mu, double Nu, double Vu, double Vp, double Aps,
+                                                double fpo, double dv, double Es, double As, double Ep,
+                                                double Ec, double Ac, double theta, char& error,
+                                                std::string& message) const {
   return strain(Mu, Nu, Vu, Vp, Aps, fpo, dv, Es, As, Ep, Ec, Ac, theta, true, error, message);
 }
 
-double ConcreteSpecLRFD::calcLongitudinalStrainNoStirrups(double Mu, double Nu, double Vu, double Vp, double Aps,
-                                                          double fpo, double dv, double Es, double As, double Ep,
-                                                          double Ec, double Ac, double theta, char& error,
+double ConcreteSpecLRFD::calcLongitudinalStrainNoStirrups(double Mu, double Nu, double Vu, double Vp,
+                                                          double Aps, double fpo, double dv, double Es,
+                                                          double As, double Ep, double Ec, double Ac,
+                                                          double theta, char& error,
                                                           std::string& message) const {
   return strain(Mu, Nu, Vu, Vp, Aps, fpo, dv, Es, As, Ep, Ec, Ac, theta, false, error, message);
 }
@@ -426,7 +431,8 @@ namespace {
 // strain, until two lookups in a row agree; after 21 rounds without settling, the pair with the
 // smallest beta seen (the seed included) is the answer.
 template <class Strain, class Lookup>
-void iterateBetaTheta(Strain strainAt, Lookup lookupAt, double& ex, double& theta, double& beta, char& error) {
+void iterateBetaTheta(Strain strainAt, Lookup lookupAt, double& ex, double& theta, double& beta,
+                      char& error) {
   constexpr int kMaxRounds = 21;
   double b = 0.0, t = 0.0;
   lookupAt(0.0, b, t);
@@ -457,11 +463,11 @@ void iterateBetaTheta(Strain strainAt, Lookup lookupAt, double& ex, double& thet
 
 }  // namespace
 
-void ConcreteSpecLRFD::solveBetaThetaWithStirrups(double Mu, double Nu, double Vu, double Vp, double fpo, double Es,
-                                                  double As, double Ep, double Aps, double dv, double Ec, double Ac,
-                                                  bool interpolate, double fc, double vu, double& vOverFc, double& ex,
-                                                  double& theta, double& beta, char& error,
-                                                  std::string& message) const {
+void ConcreteSpecLRFD::solveBetaThetaWithStirrups(double Mu, double Nu, double Vu, double Vp, double fpo,
+                                                  double Es, double As, double Ep, double Aps, double dv,
+                                                  double Ec, double Ac, bool interpolate, double fc,
+                                                  double vu, double& vOverFc, double& ex, double& theta,
+                                                  double& beta, char& error, std::string& message) const {
   clearError(error, message);
   if (!(fc > 0.0)) {
     // Without a concrete strength there is no stress ratio to enter the table with.
@@ -473,27 +479,29 @@ void ConcreteSpecLRFD::solveBetaThetaWithStirrups(double Mu, double Nu, double V
   const double ratio = vOverFc;
   iterateBetaTheta(
       [&](double angle) {
-        return calcLongitudinalStrain(Mu, Nu, Vu, Vp, Aps, fpo, dv, Es, As, Ep, Ec, Ac, angle, error, message);
+        return calcLongitudinalStrain(Mu, Nu, Vu, Vp, Aps, fpo, dv, Es, As, Ep, Ec, Ac, angle, error,
+                                      message);
       },
-      [&](double e, double& b, double& t) { table_.lookupWithStirrups(interpolate, e, ratio, b, t); }, ex, theta,
-      beta, error);
+      [&](double e, double& b, double& t) { table_.lookupWithStirrups(interpolate, e, ratio, b, t); }, ex,
+      theta, beta, error);
 }
 
-void ConcreteSpecLRFD::solveBetaThetaNoStirrups(double Mu, double Nu, double Vu, double Vp, double fpo, double Es,
-                                                double As, double Ep, double Aps, double dv, double Ec, double Ac,
-                                                bool interpolate, double sxe, double& ex, double& theta, double& beta,
-                                                char& error, std::string& message) const {
+void ConcreteSpecLRFD::solveBetaThetaNoStirrups(double Mu, double Nu, double Vu, double Vp, double fpo,
+                                                double Es, double As, double Ep, double Aps, double dv,
+                                                double Ec, double Ac, bool interpolate, double sxe,
+                                                double& ex, double& theta, double& beta, char& error,
+                                                std::string& message) const {
   clearError(error, message);
   ex = 0.0;
   const double spacing = length(sxe);
   const int code = formulaCode_;
   iterateBetaTheta(
       [&](double angle) {
-        return calcLongitudinalStrainNoStirrups(Mu, Nu, Vu, Vp, Aps, fpo, dv, Es, As, Ep, Ec, Ac, angle, error,
-                                                message);
+        return calcLongitudinalStrainNoStirrups(Mu, Nu, Vu, Vp, Aps, fpo, dv, Es, As, Ep, Ec, Ac, angle,
+                                                error, message);
       },
-      [&](double e, double& b, double& t) { table_.lookupNoStirrups(interpolate, e, spacing, code, b, t); }, ex,
-      theta, beta, error);
+      [&](double e, double& b, double& t) { table_.lookupNoStirrups(interpolate, e, spacing, code, b, t); },
+      ex, theta, beta, error);
 }
 
 double ConcreteSpecLRFD::calcFpo(char& error, std::string& message, double fpu, bool fullyBonded,
@@ -511,7 +519,8 @@ double ConcreteSpecLRFD::calcFpo(char& error, std::string& message, double fpu, 
 
 double ConcreteSpecLRFD::calcMaxStirrupSpacing(double fc, double dv, double vu) const {
   const double dvF = length(dv);
-  if (0.125 * stress(fc) > std::fabs(stress(vu))) return toLength(std::min(0.8 * dvF, byCode(450.0, 18.0, 0.0)));
+  if (0.125 * stress(fc) > std::fabs(stress(vu)))
+    return toLength(std::min(0.8 * dvF, byCode(450.0, 18.0, 0.0)));
   return toLength(std::min(0.4 * dvF, byCode(300.0, 12.0, 0.0)));
 }
 
@@ -526,8 +535,8 @@ double ConcreteSpecLRFD::calcShearStress(double Vu, double phi, double Vp, doubl
   return toStress(std::fabs(force(Vu) + phi * force(Vp)) / (phi * bvF * dvF));
 }
 
-double ConcreteSpecLRFD::calcVs(double Av, double s, double fy, double dv, double theta, double alpha, char& error,
-                                std::string& message) const {
+double ConcreteSpecLRFD::calcVs(double Av, double s, double fy, double dv, double theta, double alpha,
+                                char& error, std::string& message) const {
   clearError(error, message);
   const double sF = length(s);
   if (sF <= 0.0) {
@@ -550,7 +559,8 @@ double ConcreteSpecLRFD::calcShearUpperLimit(double fc, double bv, double dv, do
   return toForce(0.25 * stress(fc) * length(bv) * length(dv)) + getResistingComponent(Vp, Vu);
 }
 
-double ConcreteSpecLRFD::selectShearResistance(double phi, double Vn, double limit, std::string& governing) const {
+double ConcreteSpecLRFD::selectShearResistance(double phi, double Vn, double limit,
+                                               std::string& governing) const {
   if (limit >= Vn) {
     governing = "Vc + Vs + Vp";
     return phi * Vn;
@@ -560,16 +570,16 @@ double ConcreteSpecLRFD::selectShearResistance(double phi, double Vn, double lim
 }
 
 void ConcreteSpecLRFD::calcShearLimitRemedy(const std::string& governing, double Av, double F1, double F2,
-                                            double beta, double rootFc, double fc, double bv, double dv, double s,
-                                            double fy, double theta, double alpha, bool countProvided, double& areaOut,
-                                            double& width) const {
+                                            double beta, double rootFc, double fc, double bv, double dv,
+                                            double s, double fy, double theta, double alpha,
+                                            bool countProvided, double& areaOut, double& width) const {
   areaOut = 0.0;
   width = 0.0;
   const double fcF = stress(fc), dvF = length(dv);
   if (governing == "Concrete") {
     const double sF = length(s);
-    const double perArea = sF != 0.0 && std::sin(theta) != 0.0 ? inclinationTerm(theta, alpha) * stress(fy) * dvF / sF
-                                                               : 0.0;
+    const double perArea =
+        sF != 0.0 && std::sin(theta) != 0.0 ? inclinationTerm(theta, alpha) * stress(fy) * dvF / sF : 0.0;
     if (perArea == 0.0) return;
     double needed = (0.25 * fcF * length(bv) * dvF - force(F1)) / perArea;
     if (countProvided) needed -= area(Av);
@@ -581,8 +591,8 @@ void ConcreteSpecLRFD::calcShearLimitRemedy(const std::string& governing, double
   }
 }
 
-double ConcreteSpecLRFD::calcEquivalentShear(int sectionType, double ds, double Vu, double ph, double Tu, double Ao,
-                                             char& error, std::string& message) const {
+double ConcreteSpecLRFD::calcEquivalentShear(int sectionType, double ds, double Vu, double ph, double Tu,
+                                             double Ao, char& error, std::string& message) const {
   clearError(error, message);
   const double aoF = area(Ao);
   if (aoF <= 0.0) {
@@ -600,8 +610,8 @@ double ConcreteSpecLRFD::calcEquivalentShear(int sectionType, double ds, double 
   return toForce(Vu < 0.0 ? -v : v);
 }
 
-double ConcreteSpecLRFD::calcTorsionResistance(double Ao, double At, double fy, double theta, double s, char& error,
-                                               std::string& message) const {
+double ConcreteSpecLRFD::calcTorsionResistance(double Ao, double At, double fy, double theta, double s,
+                                               char& error, std::string& message) const {
   clearError(error, message);
   const double sF = length(s);
   if (sF <= 0.0) {
@@ -626,9 +636,9 @@ double ConcreteSpecLRFD::limitByFactoredDemand(double a, double b, double phi, c
   return std::min(a, std::fabs(b / phi));
 }
 
-double ConcreteSpecLRFD::calcLongitudinalDemand(double Mu, double Vu, double Nu, double Vs, double Vp, double phiV,
-                                                double phiF, double phiC, double theta, double dv, char& error,
-                                                std::string& message) const {
+double ConcreteSpecLRFD::calcLongitudinalDemand(double Mu, double Vu, double Nu, double Vs, double Vp,
+                                                double phiV, double phiF, double phiC, double theta,
+                                                double dv, char& error, std::string& message) const {
   clearError(error, message);
   const double dvF = length(dv);
   if (dvF <= 0.0) setError(error, message, "dv <= 0");
@@ -640,17 +650,19 @@ double ConcreteSpecLRFD::calcLongitudinalDemand(double Mu, double Vu, double Nu,
                  shear * std::cos(theta) / std::sin(theta));
 }
 
-double ConcreteSpecLRFD::calcLongitudinalDemandWithTorsion(int sectionType, double Tu, double, double Mu, double Vu,
-                                                           double Nu, double Vs, double Vp, double phiV, double phiF,
-                                                           double phiC, double theta, double dv, double TuLater,
-                                                           double Ao, double ph, char& error,
+double ConcreteSpecLRFD::calcLongitudinalDemandWithTorsion(int sectionType, double Tu, double, double Mu,
+                                                           double Vu, double Nu, double Vs, double Vp,
+                                                           double phiV, double phiF, double phiC,
+                                                           double theta, double dv, double TuLater, double Ao,
+                                                           double ph, char& error,
                                                            std::string& message) const {
   clearError(error, message);
   if (sectionType == 0) {
     char torsionError = 0;
     std::string torsionMessage;
     const double torsion = calcTorsionLongitudinalTerm(Tu, ph, Ao, torsionError, torsionMessage);
-    const double demand = calcLongitudinalDemand(Mu, Vu, Nu, Vs, Vp, phiV, phiF, phiC, theta, dv, error, message);
+    const double demand =
+        calcLongitudinalDemand(Mu, Vu, Nu, Vs, Vp, phiV, phiF, phiC, theta, dv, error, message);
     if (torsionError && !error) {
       error = torsionError;
       message = torsionMessage;

@@ -137,7 +137,8 @@ double ConcreteSpecification::calcCrackingMoment(double S, double fr, double fcp
   return toMoment(mcr);
 }
 
-double ConcreteSpecification::calcMinimumFlexureMoment(double Mcr, double Mu, std::string* controlText) const {
+double ConcreteSpecification::calcMinimumFlexureMoment(double Mcr, double Mu,
+                                                       std::string* controlText) const {
   const double a = 1.2 * Mcr;
   const double b = 4.0 / 3.0 * Mu;
   if (std::fabs(b) >= std::fabs(a) || Mu == 0.0) {

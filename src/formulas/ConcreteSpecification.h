@@ -49,7 +49,8 @@ class ConcreteSpecification {
   virtual double calcRebarFatigueLimit(double minStress) const;
   virtual double calcTendonFatigueLimit(double radius) const;
   virtual int calcDivisionCount(double length, double step, bool doubled) const;
-  virtual double calcCrackingMomentComposite(double Sc, double Snc, double fr, double fcpe, double Mdnc) const;
+  virtual double calcCrackingMomentComposite(double Sc, double Snc, double fr, double fcpe,
+                                             double Mdnc) const;
   virtual double calcCrackingMoment(double S, double fr, double fcpe) const;
   virtual double calcMinimumFlexureMoment(double Mcr, double Mu, std::string* controlText = nullptr) const;
   virtual double getMinimumFci() const;
@@ -115,7 +116,8 @@ class ConcreteSpecification {
   static int roundedDivisionCount(double length, double step, bool doubled);
   // The effective root of f'c and the steel term of shear under load factor design, shared by the
   // reinforced and the prestressed formulas (psi, in, lb).
-  double lfdRootFc(int concreteType, double fc, double fct, bool fctGiven, char& error, std::string& message) const;
+  double lfdRootFc(int concreteType, double fc, double fct, bool fctGiven, char& error,
+                   std::string& message) const;
   double lfdVs(double steelTerm, double Av, double rootFc, double width, double d, std::string& governing,
                double& areaOut, double& widthOut) const;
 

@@ -11,7 +11,8 @@ double root(double x) {
 
 }  // namespace
 
-PrestressSpecLFD::PrestressSpecLFD(const Specification* specification) : ConcreteSpecification(specification) {}
+PrestressSpecLFD::PrestressSpecLFD(const Specification* specification)
+    : ConcreteSpecification(specification) {}
 
 double PrestressSpecLFD::getSeatingZoneStressLimit(double fpy, int) const {
   return 0.83 * fpy;
@@ -35,9 +36,10 @@ double PrestressSpecLFD::calcCreepLoss(double fcir, double fcds) const {
   return std::max(12.0 * fcir - 7.0 * fcds, 0.0);
 }
 
-double PrestressSpecLFD::calcRelaxationLoss(int steelKind, double esLoss, double shrinkageLoss, double frictionLoss,
-                                            double creepLoss) const {
-  const double es = stress(esLoss), sr = stress(shrinkageLoss), fr = stress(frictionLoss), cr = stress(creepLoss);
+double PrestressSpecLFD::calcRelaxationLoss(int steelKind, double esLoss, double shrinkageLoss,
+                                            double frictionLoss, double creepLoss) const {
+  const double es = stress(esLoss), sr = stress(shrinkageLoss), fr = stress(frictionLoss),
+               cr = stress(creepLoss);
   double loss = 0.0;
   switch (steelKind) {
     case 0:
@@ -108,14 +110,16 @@ double PrestressSpecLFD::calcStressBlockDepth(double Aps, double fsu, double As,
   return toLength((area(Aps) * stress(fsu) + area(As) * stress(fsy)) / denominator);
 }
 
-double PrestressSpecLFD::calcNominalMomentRect(double Aps, double fsu, double d, double rhoP, double fc) const {
+double PrestressSpecLFD::calcNominalMomentRect(double Aps, double fsu, double d, double rhoP,
+                                               double fc) const {
   const double fcF = stress(fc), fsuF = stress(fsu);
   if (fcF == 0.0) return 0.0;
   return toMoment(area(Aps) * fsuF * length(d) * (1.0 - 0.6 * rhoP * fsuF / fcF));
 }
 
-double PrestressSpecLFD::calcNominalMomentRectWithRebar(double Aps, double fsu, double d, double rhoP, double fc,
-                                                        double As, double fsy, double dt, double rho) const {
+double PrestressSpecLFD::calcNominalMomentRectWithRebar(double Aps, double fsu, double d, double rhoP,
+                                                        double fc, double As, double fsy, double dt,
+                                                        double rho) const {
   const double fcF = stress(fc);
   if (fcF == 0.0) return 0.0;
   const double fsuF = stress(fsu), fsyF = stress(fsy), dF = length(d), dtF = length(dt);
@@ -128,8 +132,8 @@ double PrestressSpecLFD::calcNominalMomentRectWithRebar(double Aps, double fsu, 
   return toMoment(area(Aps) * fsuF * tendonArm + area(As) * fsyF * barArm);
 }
 
-double PrestressSpecLFD::calcNominalMomentFlanged(double Asr, double fsu, double d, double b, double bw, double hf,
-                                                  double fc) const {
+double PrestressSpecLFD::calcNominalMomentFlanged(double Asr, double fsu, double d, double b, double bw,
+                                                  double hf, double fc) const {
   const double fcF = stress(fc), bwF = length(bw);
   if (fcF * bwF == 0.0) return 0.0;
   const double asr = area(Asr), fsuF = stress(fsu), dF = length(d), hfF = length(hf);
@@ -138,9 +142,9 @@ double PrestressSpecLFD::calcNominalMomentFlanged(double Asr, double fsu, double
                   0.85 * fcF * (length(b) - bwF) * hfF * (dF - 0.5 * hfF));
 }
 
-double PrestressSpecLFD::calcNominalMomentFlangedWithRebar(double Asr, double fsu, double d, double b, double bw,
-                                                           double hf, double fc, double As, double fsy,
-                                                           double dt) const {
+double PrestressSpecLFD::calcNominalMomentFlangedWithRebar(double Asr, double fsu, double d, double b,
+                                                           double bw, double hf, double fc, double As,
+                                                           double fsy, double dt) const {
   return calcNominalMomentFlanged(Asr, fsu, d, b, bw, hf, fc) +
          toMoment(area(As) * stress(fsy) * (length(dt) - length(d)));
 }
@@ -156,8 +160,9 @@ double PrestressSpecLFD::calcFlangeSteelArea(double b, double bw, double hf, dou
   return toArea(0.85 * stress(fc) * (length(b) - length(bw)) * length(hf) / fsuF);
 }
 
-double PrestressSpecLFD::calcSteelStressAtUltimate(double gammaStar, double beta1, double fc, double rhoP, double fs,
-                                                   double, double rho, double fsy, double d, double dt) const {
+double PrestressSpecLFD::calcSteelStressAtUltimate(double gammaStar, double beta1, double fc, double rhoP,
+                                                   double fs, double, double rho, double fsy, double d,
+                                                   double dt) const {
   if (beta1 == 0.0 || fc == 0.0) return 0.0;
   double bracket = rhoP * fs / fc;
   if (rho != 0.0 && d != 0.0) bracket += dt / d * rho * fsy / fc;
@@ -170,8 +175,9 @@ double PrestressSpecLFD::calcReinforcementIndex(double rhoP, double fsu, double 
   return rhoP * fsu / fc + dt / d * rho * fsy / fc - rhoC * fyc / fc;
 }
 
-double PrestressSpecLFD::calcReinforcementIndexFlanged(double Aps, double fsu, double As, double fsy, double Asc,
-                                                       double fyc, double bw, double d, double fc) const {
+double PrestressSpecLFD::calcReinforcementIndexFlanged(double Aps, double fsu, double As, double fsy,
+                                                       double Asc, double fyc, double bw, double d,
+                                                       double fc) const {
   const double denominator = length(bw) * length(d) * stress(fc);
   if (denominator == 0.0) return 0.0;
   return (area(As) * stress(fsy) + area(Aps) * stress(fsu) - area(Asc) * stress(fyc)) / denominator;
@@ -220,8 +226,8 @@ double PrestressSpecLFD::calcVcw(double rootFc, double bw, double d, double fpc,
   return std::max(toForce(vcw) + getResistingComponent(Vp, Vu), 0.0);
 }
 
-double PrestressSpecLFD::calcCrackingMomentLFD(double I, double Yt, double rootFc, double fpe, double fd, char& error,
-                                               std::string& message) const {
+double PrestressSpecLFD::calcCrackingMomentLFD(double I, double Yt, double rootFc, double fpe, double fd,
+                                               char& error, std::string& message) const {
   clearError(error, message);
   const double yt = length(Yt);
   if (yt == 0.0) {
@@ -239,8 +245,8 @@ double PrestressSpecLFD::calcVs(double Av, double fy, double d, double s, double
   return lfdVs(steel, Av, rootFc, bw, d, governing, areaOut, widthOut);
 }
 
-double PrestressSpecLFD::calcMinShearSteel(int sectionType, double bw, double s, double fy, double Vc, double Vu,
-                                           double phi, char& error, std::string& message) const {
+double PrestressSpecLFD::calcMinShearSteel(int sectionType, double bw, double s, double fy, double Vc,
+                                           double Vu, double phi, char& error, std::string& message) const {
   clearError(error, message);
   // A voided slab carrying its shear on the concrete alone needs no stirrups.
   if (sectionType == 8 && 0.5 * phi * Vc > std::fabs(Vu)) return 0.0001;
@@ -252,7 +258,8 @@ double PrestressSpecLFD::calcMinShearSteel(int sectionType, double bw, double s,
   return toArea(50.0 * length(bw) * length(s) / fyF);
 }
 
-double PrestressSpecLFD::calcMaxStirrupSpacing(double Vs, double rootFc, double h, double bw, double d) const {
+double PrestressSpecLFD::calcMaxStirrupSpacing(double Vs, double rootFc, double h, double bw,
+                                               double d) const {
   double spacing = std::min(0.75 * length(h), 24.0);
   if (force(Vs) > 4.0 * rootStress(rootFc) * length(bw) * length(d)) spacing /= 2.0;
   return toLength(spacing);

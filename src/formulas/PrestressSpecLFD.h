@@ -15,8 +15,8 @@ class PrestressSpecLFD : public ConcreteSpecification {
 
   double getSeatingZoneStressLimit(double fpy, int steelKind) const override;
   double calcElasticShorteningLoss(int sectionType, double Ep, double Eci, double fcgp) const override;
-  double calcLumpSumLoss(int sectionType, int tendonKind, int estimate, int steelKind, int weightCode, double ppr,
-                         double fc) const override;
+  double calcLumpSumLoss(int sectionType, int tendonKind, int estimate, int steelKind, int weightCode,
+                         double ppr, double fc) const override;
   double calcShrinkageLoss(double relativeHumidity) const override;
   double calcCreepLoss(double fcir, double fcds) const override;
   double calcRelaxationLoss(int steelKind, double esLoss, double shrinkageLoss, double frictionLoss,
@@ -33,7 +33,8 @@ class PrestressSpecLFD : public ConcreteSpecification {
   double calcNominalMomentRect(double Aps, double fsu, double d, double rhoP, double fc) const;
   double calcNominalMomentRectWithRebar(double Aps, double fsu, double d, double rhoP, double fc, double As,
                                         double fsy, double dt, double rho) const;
-  double calcNominalMomentFlanged(double Asr, double fsu, double d, double b, double bw, double hf, double fc) const;
+  double calcNominalMomentFlanged(double Asr, double fsu, double d, double b, double bw, double hf,
+                                  double fc) const;
   double calcNominalMomentFlangedWithRebar(double Asr, double fsu, double d, double b, double bw, double hf,
                                            double fc, double As, double fsy, double dt) const;
   double calcWebSteelArea(double Aps, double Asf, double As, double fsy, double fsu) const;
@@ -41,8 +42,8 @@ class PrestressSpecLFD : public ConcreteSpecification {
   double calcSteelStressAtUltimate(double gammaStar, double beta1, double fc, double rhoP, double fs, double,
                                    double rho, double fsy, double d, double dt) const;
   bool isUnderReinforced(double index, double beta1) const { return index <= 0.36 * beta1; }
-  double calcReinforcementIndex(double rhoP, double fsu, double rho, double fsy, double rhoC, double fyc, double dt,
-                                double d, double fc) const;
+  double calcReinforcementIndex(double rhoP, double fsu, double rho, double fsy, double rhoC, double fyc,
+                                double dt, double d, double fc) const;
   double calcReinforcementIndexFlanged(double Aps, double fsu, double As, double fsy, double Asc, double fyc,
                                        double bw, double d, double fc) const;
   double calcMaxMomentRect(double beta1, double fc, double b, double d) const;

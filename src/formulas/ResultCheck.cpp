@@ -59,6 +59,7 @@ bool ResultCheck::checkStress(double stress, double stressLimit) {
   ratio_ = 0.0;
   difference_ = std::fabs(stress - stressLimit);
   status_ = NG;
-  if ((stressLimit > 0.0 && stress <= stressLimit) || (stressLimit <= 0.0 && stress >= stressLimit)) status_ = OK;
+  if ((stressLimit > 0.0 && stress <= stressLimit) || (stressLimit <= 0.0 && stress >= stressLimit))
+    status_ = OK;
   return status_ == OK;
 }
