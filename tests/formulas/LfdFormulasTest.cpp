@@ -224,16 +224,14 @@ TEST(LfdShearTest, EffectiveRootOfStrength) {
   }
 }
 
-TEST(LfdShearTest, DivisionCounts) {
-  for (const ConcreteSpecification* spec :
-       {static_cast<const ConcreteSpecification*>(new ConcreteSpecLFD()),
-        static_cast<const ConcreteSpecification*>(new PrestressSpecLFD())}) {
-    const bool reinforcedClass = dynamic_cast<const ConcreteSpecLFD*>(spec) != nullptr;
-    EXPECT_EQ(spec->calcDivisionCount(10.0, 4.0, false), reinforcedClass ? 6 : 0);
-    EXPECT_EQ(spec->calcDivisionCount(100.0, 4.0, true), reinforcedClass ? 50 : 0);
-    EXPECT_EQ(spec->calcDivisionCount(100.0, 0.0, false), 0);
-    delete spec;
-  }
+TEST(LfdShearTest, DivisionCountsBelongToTheReinforcedFormulasOnly) {
+  const ConcreteSpecLFD reinforcedSpec = reinforced();
+  EXPECT_EQ(reinforcedSpec.calcDivisionCount(10.0, 4.0, false), 6);
+  EXPECT_EQ(reinforcedSpec.calcDivisionCount(100.0, 4.0, true), 50);
+  EXPECT_EQ(reinforcedSpec.calcDivisionCount(100.0, 0.0, false), 0);
+  // The prestressed formulas keep the base answer.
+  const ConcreteSpecification& prestressedSpec = prestress();
+  EXPECT_EQ(prestressedSpec.calcDivisionCount(100.0, 4.0, true), 0);
 }
 
 TEST(ConcreteSpecLFDTest, ReinforcedFlexure) {
