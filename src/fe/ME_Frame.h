@@ -32,7 +32,10 @@ class ME_Frame : public ME_Discrete {
 
  private:
   double webVector_[3] = {0.0, 0.0, 0.0};
-  const double endZone_ = 0.1;
+  // Only a position this close to an end counts as lying at it. Callers place loads and result
+  // points a millionth apart near element ends (a unit load on each side of a section); a wider
+  // zone would move a load across the section it was placed beside.
+  const double endZone_ = 1e-8;
   const double loadInset_ = 1e-8;
   const double resultInset_ = 2e-8;
   const double endReach_ = 1e-7;

@@ -125,7 +125,9 @@ class SplineSpan {
 
   static constexpr double kNodeTolerance = 0.0;
   static constexpr double kPointNudge = 1.0e-6;
-  static constexpr double kSideOffset = 0.01;
+  // A minus or plus side point where two frames meet sits at the joint itself, on the first or
+  // the second frame: it is evaluated where it is, not beside the unit loads bracketing it.
+  static constexpr double kSideOffset = 0.0;
   static constexpr double kRigidNudge = 1.0e-6;
   static constexpr double kLoadNudge = 0.0;
   static constexpr double kUnitLoadEndOffset = 1.0e-6;

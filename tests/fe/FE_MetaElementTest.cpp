@@ -87,8 +87,12 @@ TEST(ME_Frame, LoadsGoToTheElementsTheyReach) {
     double storedStart;
   };
   const Case cases[] = {
-      {"point near the start", L::kConcentrated, 0.05, 0, {0}, 1e-8},
-      {"point near the end", L::kConcentrated, 9.95, 0, {1}, 10 - 1e-8},
+      {"point near the start stays", L::kConcentrated, 0.05, 0, {0}, 0.05},
+      {"point a millionth inside the start stays", L::kConcentrated, 1e-6, 0, {0}, 1e-6},
+      {"point near the end stays", L::kConcentrated, 10 - 1e-6, 0, {1}, 10 - 1e-6},
+      {"point at the start moves just inside", L::kConcentrated, 0, 0, {0}, 1e-8},
+      {"point at the end moves just inside", L::kConcentrated, 10, 0, {1}, 10 - 1e-8},
+      {"point before the start", L::kConcentrated, -0.5, 0, {0}, 1e-8},
       {"point beyond the end", L::kConcentrated, 10.5, 0, {1}, 10 - 1e-8},
       {"point at the joint", L::kConcentrated, 5, 0, {0}, 5},
       {"distributed from the joint", L::kDistributedForce, 5, 8, {1}, 5},
@@ -106,15 +110,16 @@ TEST(ME_Frame, LoadsGoToTheElementsTheyReach) {
   }
 }
 
-TEST(ME_Frame, ResultantPointsNearEndsReadJustInside) {
+TEST(ME_Frame, ResultantPointsAreReadWhereTheyAreOrJustInsideAnEndTheyLieAt) {
   Cantilever c({0, 5});
   c.fe.analyze();
   const FE_LoadCases cases = {c.fe.getLoadCases()[0].get()};
   struct Case {
     double x, evaluatedAt;
   };
-  const Case table[] = {{4.95, 5 - 2e-8}, {5 + 5e-8, 5 - 2e-8}, {5.2, 5.2},
-                        {0.08, 2e-8},     {3.0, 3.0},           {10.0, 10 - 2e-8}};
+  const Case table[] = {{4.95, 4.95}, {5 - 1e-6, 5 - 1e-6},   {5.0, 5 - 2e-8},  {5 + 5e-8, 5 - 2e-8},
+                        {5.2, 5.2},   {0.08, 0.08},           {1e-5, 1e-5},     {0.0, 2e-8},
+                        {3.0, 3.0},   {10 - 1e-6, 10 - 1e-6}, {10.0, 10 - 2e-8}};
   for (const Case& k : table) {
     SCOPED_TRACE(k.x);
     const FE_Matrix r = c.m->calcResultantAtX({k.x, 0, 0}, cases);
@@ -123,6 +128,37 @@ TEST(ME_Frame, ResultantPointsNearEndsReadJustInside) {
     EXPECT_NEAR(r[0][1], -1.0, 1e-9);
   }
   EXPECT_EQ(c.m->calcResultantAtX({10 + 2e-7, 0, 0}, cases).getRows(), 0);
+}
+
+// A unit point load a millionth beside a section near an element end stays on its side of it:
+// the cantilever's shear counts the load only when it lies beyond the section (toward the tip).
+TEST(ME_Frame, PointLoadBesideASectionNearAnEndStaysOnItsSide) {
+  struct Case {
+    const char* name;
+    double load, section;
+    bool beyond;
+  };
+  const Case table[] = {
+      {"after a section near the start", 1.1e-5, 1e-5, true},
+      {"before a section near the start", 0.9e-5, 1e-5, false},
+      {"after a section near the end", 10 - 0.9e-5, 10 - 1e-5, true},
+      {"before a section near the end", 10 - 1.1e-5, 10 - 1e-5, false},
+      {"after a section at an inner joint", 5 + 1e-6, 5, true},
+      {"before a section at an inner joint", 5 - 1e-6, 5, false},
+      {"after a section just past an inner joint", 5 + 2e-6, 5 + 1e-6, true},
+  };
+  for (const Case& k : table) {
+    SCOPED_TRACE(k.name);
+    Cantilever c({0, 5});
+    c.load(FE_ElementLoad::kConcentrated, k.load, k.load)->setMagnitudes({0, -1, 0, 0, 0, 0});
+    c.fe.analyze();
+    const FE_LoadCases cases = {c.fe.getLoadCases()[0].get()};
+    const FE_Matrix r = c.m->calcResultantAtX({k.section, 0, 0}, cases);
+    ASSERT_EQ(r.getRows(), 1);
+    // The tip load gives -1 and x - 10; the point load adds -1 and x - a beyond the section.
+    EXPECT_NEAR(r[0][1], k.beyond ? -2.0 : -1.0, 1e-9);
+    EXPECT_NEAR(r[0][5], k.section - 10 + (k.beyond ? k.section - k.load : 0.0), 1e-7);
+  }
 }
 
 TEST(FE_Analysis, MeshingOfSectionLocations) {

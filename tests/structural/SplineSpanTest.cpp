@@ -239,7 +239,8 @@ TEST_F(SplineSpanBuild, ResultPointsAtASharedStationAndAtTheEnds) {
     int frame;
     double offset;
   } cases[] = {
-      {10.0, 0, 1, 0.0}, {10.0, 1, 0, 10.0 - 0.01}, {10.0, 2, 1, 0.01},
+      // At the joint itself: the minus side ends the first frame, the plus side starts the next.
+      {10.0, 0, 1, 0.0}, {10.0, 1, 0, 10.0},        {10.0, 2, 1, 0.0},
       {15.0, 0, 1, 5.0}, {15.0, 1, 1, 5.0 - 1e-6},  {15.0, 2, 1, 5.0 + 1e-6},
       {0.0, 0, 0, 1e-6}, {30.0, 0, 2, 10.0 - 1e-6}, {31.0, 0, -1, 0.0},
   };
@@ -260,7 +261,7 @@ TEST_F(SplineSpanBuild, ResultPointsBecomeResultantRequestsAtTrueLength) {
   SplineSpan& s = build(std::move(input));
   ASSERT_EQ(s.getResultants().size(), 2u);
   EXPECT_NEAR(s.getResultOffsets()[0], 12.5, 1e-9);
-  EXPECT_NEAR(s.getResultOffsets()[1], (15.0 - 0.01) * 25.0 / 15.0, 1e-9);
+  EXPECT_NEAR(s.getResultOffsets()[1], 25.0, 1e-9);
   EXPECT_EQ(s.getResultants()[1]->getMeta(), s.getFrameElements()[0]);
 }
 

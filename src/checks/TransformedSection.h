@@ -1,0 +1,37 @@
+#pragma once
+
+// The elastic transformed section of a flexure section, cracked (kinds 0, 1, 2) or uncracked
+// (any other kind), with the moduli that turn a moment into the stress of the concrete
+// compression face and of each kind of steel (the modular ratio is inside each modulus).
+// This record holds the results; the analysis that fills them belongs with the check section.
+class TransformedSection {
+ public:
+  TransformedSection() = default;
+  explicit TransformedSection(int kind) : kind_(kind) {}
+
+  int getKind() const { return kind_; }
+  void setKind(int kind) { kind_ = kind; }
+  bool isCracked() const { return kind_ == 0 || kind_ == 1 || kind_ == 2; }
+
+  double getI() const { return I_; }
+  double getX() const { return x_; }
+  double getS() const { return S_; }
+  double getNCompression() const { return nCompression_; }
+  double getSCompression() const { return SCompression_; }
+  double getNTension() const { return nTension_; }
+  double getSTension() const { return STension_; }
+  double getNPrestress() const { return nPrestress_; }
+  double getSPrestress() const { return SPrestress_; }
+
+ private:
+  int kind_ = 2;
+  double I_ = 0.0;
+  double x_ = 0.0;
+  double S_ = 0.0;
+  double nCompression_ = 0.0;
+  double SCompression_ = 0.0;
+  double nTension_ = 0.0;
+  double STension_ = 0.0;
+  double nPrestress_ = 0.0;
+  double SPrestress_ = 0.0;
+};
