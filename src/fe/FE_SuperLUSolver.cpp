@@ -51,8 +51,9 @@ struct SluCall {
 constexpr int kSolveBlock = 64;
 
 // The right-hand-side block of a bridge's unit-load cases runs to tens of megabytes, first
-// touched piecemeal by the loads and the solve. In small pages that is one fault per 4 kB, which
-// costs more than the solve's arithmetic on them; large pages take a fault per 2 MB.
+// touched piecemeal by the loads and the solve. In small pages that is one fault per 4 kB, and
+// on a virtual machine those faults cost more than the solve's arithmetic; large pages take one
+// fault per 2 MB.
 void adviseLargePages(double* block, std::size_t count) {
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
   constexpr std::uintptr_t kLargePage = std::uintptr_t{1} << 21;
