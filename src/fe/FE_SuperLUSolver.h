@@ -47,9 +47,9 @@ class FE_SuperLUSolver : public FE_Solver {
   };
   void keepSystemCopy(bool keep) { keepCopy_ = keep; }
   const SystemCopy& getSystemCopy() const { return copy_; }
-  // How many times the factorise-and-solve routine has run (one per solve).
+  // How many factorisations have run (one per solve).
   int getFactorisationCount() const { return factorisations_; }
-  // Right-hand-side columns of the last factorise-and-solve call.
+  // Load cases solved against the last factorisation.
   int getLastRightHandSides() const { return lastRightHandSides_; }
 
  private:
