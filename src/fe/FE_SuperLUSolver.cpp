@@ -304,7 +304,7 @@ void FE_SuperLUSolver::solve(FE_Result& result) {
   get_perm_c(options.ColPerm, &call.a, call.permC);
   sp_preorder(&options, &call.a, call.permC, call.etree, &call.ac);
   call.haveAC = true;
-  GlobalLU_t glu;
+  GlobalLU_t glu{};
   int info = 0;
   dgstrf(&options, &call.ac, sp_ienv(2), sp_ienv(1), call.etree, nullptr, 0, call.permC, call.permR, &call.l,
          &call.u, &glu, &call.stat, &info);
