@@ -13,7 +13,8 @@
 namespace {
 
 AppParts* chooseParts(AppParts* parts) {
-  if (parts == nullptr) parts = getAppParts();
+  // The manager's own context is not current yet: the parts come from the one that is.
+  if (parts == nullptr) parts = documentContext().find<AppParts>();
   if (parts == nullptr) throw std::logic_error("AppManager needs an AppParts implementation");
   return parts;
 }
@@ -224,7 +225,7 @@ void AppManager::dropBridgeModel() {
 }
 
 AppAnalysis& AppManager::analysis() {
-  AppAnalysis* analysis = analysis_ != nullptr ? analysis_ : getAppAnalysis();
+  AppAnalysis* analysis = analysis_ != nullptr ? analysis_ : documentContext().find<AppAnalysis>();
   if (analysis == nullptr) throw std::logic_error("AppManager needs an AppAnalysis implementation");
   return *analysis;
 }

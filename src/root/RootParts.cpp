@@ -183,9 +183,9 @@ void RootParts::fillContext(DocumentContext& context) {
   if (context.set<SpanOrder>(order) != order) bumpModelRevision();
 }
 
-void installRootParts() {
+void fillProgramContext(DocumentContext& context) {
   static RootParts parts;
   static AnalysisDriver analysis;
-  installAppParts(&parts);
-  installAppAnalysis(&analysis);
+  context.set<AppParts>(&parts);
+  context.set<AppAnalysis>(&analysis);
 }

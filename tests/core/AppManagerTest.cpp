@@ -13,6 +13,7 @@
 #include "core/DataTransport.h"
 #include "core/MessagePump.h"
 #include "core/ProgramVersion.h"
+#include "support/ProgramGuard.h"
 
 namespace {
 
@@ -274,10 +275,10 @@ TEST_F(AppManagerTest, AnalysisOperationsForwardToTheAnalysis) {
   EXPECT_EQ(manager->getStage(), "spec_check");
 }
 
-TEST(AppManagerAnalysis, TheInstalledAnalysisServesAManagerBuiltWithoutOne) {
+TEST(AppManagerAnalysis, TheProgramsAnalysisServesAManagerBuiltWithoutOne) {
   FakeAppParts parts;
   {
-    installAppAnalysis(nullptr);
+    ASSERT_EQ(programContext().find<AppAnalysis>(), nullptr);
     AppManager manager(&parts);
     manager.reset();
     // Document operations need no analysis; the analysis operations refuse without one.
@@ -286,29 +287,33 @@ TEST(AppManagerAnalysis, TheInstalledAnalysisServesAManagerBuiltWithoutOne) {
     EXPECT_EQ(manager.getStage(), "pending");
 
     FakeAnalysis analysis;
-    installAppAnalysis(&analysis);
-    manager.runAnalysis();
-    installAppAnalysis(nullptr);
+    {
+      // Filled in after the document was built, still below it.
+      ProgramGuard program;
+      program.analysis(analysis);
+      manager.runAnalysis();
+    }
+    EXPECT_THROW(manager.runAnalysis(), std::logic_error);
     EXPECT_EQ(analysis.calls, (Calls{"runAnalysis"}));
     EXPECT_EQ(FakeAppParts::id(manager.getSplineModel()), "SplineModel#1");
   }
   EXPECT_TRUE(parts.liveParts().empty());
 }
 
-TEST(AppManagerParts, TheInstalledPartsServeAManagerBuiltWithoutThem) {
-  installAppParts(nullptr);
+TEST(AppManagerParts, TheProgramsPartsServeAManagerBuiltWithoutThem) {
   EXPECT_THROW(AppManager manager, std::logic_error);
   EXPECT_EQ(getAppManager(), nullptr);
 
   FakeAppParts parts;
-  installAppParts(&parts);
   {
+    ProgramGuard program;
+    program.parts(parts);
     AppManager manager;
     EXPECT_EQ(&manager.getParts(), &parts);
     EXPECT_EQ(parts.calls, (Calls{"create UnitsCfg#1", "create Specification#1"}));
   }
-  installAppParts(nullptr);
   EXPECT_TRUE(parts.liveParts().empty());
+  EXPECT_EQ(programContext().find<AppParts>(), nullptr);
 }
 
 }  // namespace

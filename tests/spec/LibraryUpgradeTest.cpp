@@ -14,6 +14,7 @@
 #include "spec/LiveLoadVehicle.h"
 #include "spec/LongTruck.h"
 #include "spec/Specification.h"
+#include "support/ProgramGuard.h"
 #include "units/UnitTestFixture.h"
 
 // Documents written before 0.7.8 carried the specification's trucks and lanes themselves; their
@@ -136,7 +137,7 @@ class LibraryUpgradeTest : public UserUnitsTest {
  protected:
   void SetUp() override {
     UserUnitsTest::SetUp();
-    installRootParts();
+    fillProgramContext(program.context());
     manager = std::make_unique<AppManager>();
     spec = manager->getSpecification();
   }
@@ -145,6 +146,7 @@ class LibraryUpgradeTest : public UserUnitsTest {
     manager.reset();
     UserUnitsTest::TearDown();
   }
+  ProgramGuard program;
   void read(const char* version, const std::string& text, PersistentObject& into) {
     manager->getProgramVersion()->setFileVersion(version);
     persist_test::loadObject(text, into);

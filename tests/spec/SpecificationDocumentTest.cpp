@@ -11,6 +11,7 @@
 #include "spec/LaneLoad.h"
 #include "spec/LongTruck.h"
 #include "spec/Specification.h"
+#include "support/ProgramGuard.h"
 #include "support/TempFiles.h"
 #include "units/UnitsCfg.h"
 
@@ -20,7 +21,8 @@ using test_support::readText;
 
 // The specification inside a whole document: stored by type and units only, libraries rebuilt.
 TEST(SpecificationDocumentTest, DocumentKeepsTypeAndUnitsAndRebuildsTheLibraries) {
-  installRootParts();
+  ProgramGuard program;
+  fillProgramContext(program.context());
   auto manager = std::make_unique<AppManager>();
   manager->reset();
   Specification& spec = *manager->getSpecification();

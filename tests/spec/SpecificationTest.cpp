@@ -14,6 +14,7 @@
 #include "spec/LaneLoad.h"
 #include "spec/LongTruck.h"
 #include "spec/Specification.h"
+#include "support/ProgramGuard.h"
 #include "units/UnitTestFixture.h"
 
 namespace {
@@ -294,7 +295,8 @@ TEST_F(SpecificationTest, UnknownStoredTypeOrUnitIsRefused) {
 }
 
 TEST_F(SpecificationTest, ObsoleteLongDeckTrucksGoOnlyFromOldLRFDDocuments) {
-  installRootParts();
+  ProgramGuard program;
+  fillProgramContext(program.context());
   AppManager manager;
   struct Case {
     const char* version;

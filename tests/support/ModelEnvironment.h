@@ -17,6 +17,7 @@
 #include "core/ProgramVersion.h"
 #include "root/RootParts.h"
 #include "spec/Specification.h"
+#include "support/ProgramGuard.h"
 #include "units/UnitConverter.h"
 #include "units/UnitsCfg.h"
 
@@ -40,7 +41,7 @@ class ModelEnvironment {
   static constexpr int kUS = 1;
 
   ModelEnvironment(int unitSystem, SpecKind spec) {
-    installRootParts();
+    fillProgramContext(program_.context());
     manager_ = std::make_unique<AppManager>();
     use(unitSystem, spec);
   }
@@ -78,6 +79,7 @@ class ModelEnvironment {
   AppManager& manager() { return *manager_; }
 
  private:
+  ProgramGuard program_;
   std::unique_ptr<AppManager> manager_;
 };
 
@@ -93,10 +95,12 @@ class ModelTest : public ::testing::Test {
 // Records every message, flushed or not.
 class RecordingPump : public MessagePump {
  public:
-  RecordingPump() { installMessagePump(this); }
-  ~RecordingPump() override { installMessagePump(nullptr); }
+  RecordingPump() { scope_.pump(*this); }
   void addMessage(UserMessage message) override { all.push_back(message.text); }
   std::vector<std::string> all;
+
+ private:
+  ProgramGuard scope_;
 };
 
 // Saves the object and loads it into a fresh object of its class; then saving that object,
