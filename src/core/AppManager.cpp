@@ -94,9 +94,9 @@ void AppManager::reset() {
   resultInfo_ = own(parts_->createResultInfo());
   reportManager_ = own(parts_->createReportManager());
   graphManager_ = own(parts_->createGraphManager());
-  parts_->registerAnswers(context_.results(), *bridgeModel_);
-  parts_->registerAnswers(context_.results(), *loadManager_);
-  parts_->build(*resultInfo_);
+  if (bridgeModel_) parts_->registerAnswers(context_.results(), *bridgeModel_);
+  if (loadManager_) parts_->registerAnswers(context_.results(), *loadManager_);
+  if (resultInfo_) parts_->build(*resultInfo_);
   settings_->applyCableStepDefault();
   settings_->applyStepDefaults();
   settings_->applyDesignDefaults();
@@ -174,6 +174,7 @@ void AppManager::routeStructuralResults() {
 void AppManager::rebuildResultInfo() {
   // The old catalogue stays until the new one is built, so a failure keeps a usable catalogue.
   Owned<ResultInfo> fresh = own(parts_->createResultInfo());
+  if (!fresh) return;
   parts_->build(*fresh);
   if (resultInfo_) parts_->copyStateFrom(*fresh, *resultInfo_);
   resultInfo_ = std::move(fresh);

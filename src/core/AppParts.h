@@ -24,7 +24,9 @@ class UnitsCfg;
 // that record the calls and script the answers.
 //
 // Objects made by a create operation are owned by the caller and go back through the destroy
-// overload of their type; none of the operations below takes ownership otherwise.
+// overload of their type; none of the operations below takes ownership otherwise. A program
+// without some layer (a test of a lower folder) answers null for the document parts it does not
+// have, apart from the units and the specification; the document then goes without them.
 class AppParts {
  public:
   static constexpr const char* kServiceName = "application parts";

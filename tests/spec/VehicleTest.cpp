@@ -8,12 +8,12 @@
 #include "core/MessagePump.h"
 #include "core/PersistTestSupport.h"
 #include "core/ProgramVersion.h"
-#include "root/RootParts.h"
 #include "spec/LaneLoad.h"
 #include "spec/LiveLoadVehicle.h"
 #include "spec/LongTruck.h"
 #include "spec/Specification.h"
 #include "support/ProgramGuard.h"
+#include "support/SpecificationParts.h"
 #include "units/UnitTestFixture.h"
 
 namespace {
@@ -44,7 +44,7 @@ class VehicleTest : public UserUnitsTest {
  protected:
   void SetUp() override {
     UserUnitsTest::SetUp();
-    fillProgramContext(program.context());
+    program.parts(parts);
     manager = std::make_unique<AppManager>();
     spec = manager->getSpecification();
   }
@@ -62,6 +62,7 @@ class VehicleTest : public UserUnitsTest {
     s.resetChange();
   }
 
+  SpecificationParts parts;
   ProgramGuard program;
   std::unique_ptr<AppManager> manager;
   Specification* spec = nullptr;
