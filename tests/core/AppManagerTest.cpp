@@ -165,8 +165,7 @@ TEST_F(AppManagerTest, ClearLeavesOnlyVersionSettingsUnitsAndSpecification) {
 }
 
 TEST_F(AppManagerTest, UnitChoicesAndUnitSystemChangeSeparately) {
-  FakePart presetStandIn("UnitsCfg", 99);
-  const auto& preset = *reinterpret_cast<const UnitsCfg*>(&presetStandIn);
+  const UnitsCfg preset(99);
   parts.clearCalls();
 
   manager->setUnitsCfg(preset);
@@ -260,8 +259,7 @@ TEST_F(AppManagerTest, ACloneCarriesTheNameOnly) {
 
 TEST_F(AppManagerTest, AnalysisOperationsForwardToTheAnalysis) {
   manager->reset();
-  FakePart parametersStandIn("SAPinput", 1);
-  const auto& parameters = *reinterpret_cast<const SAPinput*>(&parametersStandIn);
+  const SAPinput parameters(1);
   manager->runAnalysis();
   EXPECT_EQ(manager->countAnalysisSteps(), 42);
   manager->writeFEInput("in.fe");
@@ -314,6 +312,39 @@ TEST(AppManagerParts, TheProgramsPartsServeAManagerBuiltWithoutThem) {
   }
   EXPECT_TRUE(parts.liveParts().empty());
   EXPECT_EQ(programContext().find<AppParts>(), nullptr);
+}
+
+// A program without the layers above the bridge model: its parts answer null for what it lacks.
+class ModelOnlyParts : public FakeAppParts {
+ public:
+  LoadManager* createLoadManager() override { return nullptr; }
+  ResultInfo* createResultInfo() override { return nullptr; }
+  ReportManager* createReportManager() override { return nullptr; }
+  GraphManager* createGraphManager() override { return nullptr; }
+};
+
+TEST(AppManagerParts, APartTheProgramDoesNotHaveIsLeftOut) {
+  ModelOnlyParts parts;
+  parts.changeApplied = true;
+  {
+    AppManager manager(&parts);
+    manager.reset();
+    EXPECT_EQ(FakeAppParts::id(manager.getBridgeModel()), "BridgeModel#1");
+    EXPECT_EQ(manager.getLoadManager(), nullptr);
+    EXPECT_EQ(manager.getResultInfo(), nullptr);
+    // A changed specification would rebuild the catalogue; there is none to rebuild.
+    manager.applySpecificationChange();
+    EXPECT_EQ(manager.getResultInfo(), nullptr);
+
+    PartProbe probe;
+    probe.setProvider(ProviderKind::bridgeModel);
+    EXPECT_TRUE(manager.context().results().ask(probe));
+    EXPECT_EQ(probe.answeredBy, "BridgeModel#1");
+    PartProbe unanswered;
+    unanswered.setProvider(ProviderKind::loadManager);
+    EXPECT_FALSE(manager.context().results().ask(unanswered));
+  }
+  EXPECT_TRUE(parts.liveParts().empty());
 }
 
 }  // namespace
