@@ -211,7 +211,9 @@ class FakeAppParts : public AppParts {
     const std::string answeredBy = made->id();
     router.answer<PartProbe>(kind, [answeredBy](PartProbe& probe) { probe.answeredBy = answeredBy; });
   }
-  void record(const std::string& operation, const FakePart* made) { calls.push_back(operation + " " + made->id()); }
+  void record(const std::string& operation, const FakePart* made) {
+    calls.push_back(operation + " " + made->id());
+  }
   std::set<FakePart*> live_;
   std::map<std::string, int> serials_;
 };

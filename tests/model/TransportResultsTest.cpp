@@ -229,8 +229,7 @@ class FakeSkewResults : public ShearSkewResultsBase {
 class ShearCheckTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (int i = 0; i < 3; ++i)
-      full.emplace_back(bridge.point(i), true, &checks[i], &designs[i]);
+    for (int i = 0; i < 3; ++i) full.emplace_back(bridge.point(i), true, &checks[i], &designs[i]);
     // A section checked twice keeps both records, in stored order.
     full.emplace_back(bridge.point(1), false, nullptr, nullptr);
     record.setShearResults(full);
