@@ -1,12 +1,14 @@
 // The FE solve of a bridge-sized frame with many unit-load cases, beside the bare SuperLU call
-// on the same matrix and right-hand sides.
+// on the same matrix and right-hand sides; ends with the full solve's time over the bare call's.
 #include <benchmark/benchmark.h>
 #include <slu_ddefs.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "fe/FE_Analysis.h"
 #include "fe/FE_CrossSection.h"
@@ -190,6 +192,53 @@ void bareSuperLU(benchmark::State& state) {
 }
 BENCHMARK(bareSuperLU)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Prints the runs as usual and keeps each one's time per iteration for the ratios; with
+// --benchmark_repetitions the ratios are of the medians.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  RatioReporter() : ConsoleReporter(OO_Tabular) {}
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& r : runs)
+      if (!r.error_occurred && r.run_type == Run::RT_Iteration && r.iterations > 0)
+        seconds_[r.run_name.function_name + (r.run_name.args.empty() ? "" : "/" + r.run_name.args)].push_back(
+            r.real_accumulated_time / static_cast<double>(r.iterations));
+    ConsoleReporter::ReportRuns(runs);
+  }
+  // The named run's median time over the bare call's, or a negative number when either is missing.
+  double ratio(const std::string& name) const {
+    const double run = median(name), bare = median("bareSuperLU");
+    return run > 0.0 && bare > 0.0 ? run / bare : -1.0;
+  }
+
+ private:
+  double median(const std::string& name) const {
+    auto found = seconds_.find(name);
+    if (found == seconds_.end() || found->second.empty()) return -1.0;
+    std::vector<double> t = found->second;
+    std::sort(t.begin(), t.end());
+    const std::size_t m = t.size() / 2;
+    return t.size() % 2 ? t[m] : (t[m - 1] + t[m]) / 2;
+  }
+
+  std::map<std::string, std::vector<double>> seconds_;
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const struct {
+    const char* run;
+    const char* text;
+  } ratios[] = {{"fullSolve/0", "full solve / bare dgssv"},
+                {"fullSolve/1", "full solve with the 220 resultant points / bare dgssv"}};
+  for (const auto& r : ratios) {
+    const double value = reporter.ratio(r.run);
+    if (value >= 0.0) std::printf("%-55s %.2f\n", r.text, value);
+  }
+  benchmark::Shutdown();
+  return 0;
+}

@@ -52,8 +52,8 @@ bool load(const std::string& document, AppManager& manager) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool installed = (installRootParts(), true);
-  (void)installed;
+  static const bool filled = (fillProgramContext(programContext()), true);
+  (void)filled;
   const std::string input(reinterpret_cast<const char*>(data), size);
   AppManager manager;
   manager.reset();

@@ -6,10 +6,12 @@ class AppManager;
 class SAPinput;
 
 // The analysis sequence of the document. It calls the parts above core directly, so it lives at
-// the top of the engine (src/root), which installs it once; AppManager forwards its analysis
-// operations to it. Tests install their own.
+// the top of the engine (src/root), which fills it into the program's context once; AppManager
+// forwards its analysis operations to it. Tests fill in their own.
 class AppAnalysis {
  public:
+  static constexpr const char* kServiceName = "analysis";
+
   virtual ~AppAnalysis() = default;
 
   virtual void runAnalysis(AppManager& manager) = 0;
@@ -20,7 +22,3 @@ class AppAnalysis {
   virtual void writeFEInput(AppManager& manager, const std::string& path) = 0;
   virtual void exportSAP(AppManager& manager, const std::string& path, const SAPinput& parameters) = 0;
 };
-
-// The implementation AppManager uses when it is not given one. Not owned.
-void installAppAnalysis(AppAnalysis* analysis);
-AppAnalysis* getAppAnalysis();

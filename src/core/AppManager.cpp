@@ -13,7 +13,8 @@
 namespace {
 
 AppParts* chooseParts(AppParts* parts) {
-  if (parts == nullptr) parts = getAppParts();
+  // The manager's own context is not current yet: the parts come from the one that is.
+  if (parts == nullptr) parts = documentContext().find<AppParts>();
   if (parts == nullptr) throw std::logic_error("AppManager needs an AppParts implementation");
   return parts;
 }
@@ -93,9 +94,9 @@ void AppManager::reset() {
   resultInfo_ = own(parts_->createResultInfo());
   reportManager_ = own(parts_->createReportManager());
   graphManager_ = own(parts_->createGraphManager());
-  parts_->registerAnswers(context_.results(), *bridgeModel_);
-  parts_->registerAnswers(context_.results(), *loadManager_);
-  parts_->build(*resultInfo_);
+  if (bridgeModel_) parts_->registerAnswers(context_.results(), *bridgeModel_);
+  if (loadManager_) parts_->registerAnswers(context_.results(), *loadManager_);
+  if (resultInfo_) parts_->build(*resultInfo_);
   settings_->applyCableStepDefault();
   settings_->applyStepDefaults();
   settings_->applyDesignDefaults();
@@ -173,6 +174,7 @@ void AppManager::routeStructuralResults() {
 void AppManager::rebuildResultInfo() {
   // The old catalogue stays until the new one is built, so a failure keeps a usable catalogue.
   Owned<ResultInfo> fresh = own(parts_->createResultInfo());
+  if (!fresh) return;
   parts_->build(*fresh);
   if (resultInfo_) parts_->copyStateFrom(*fresh, *resultInfo_);
   resultInfo_ = std::move(fresh);
@@ -224,7 +226,7 @@ void AppManager::dropBridgeModel() {
 }
 
 AppAnalysis& AppManager::analysis() {
-  AppAnalysis* analysis = analysis_ != nullptr ? analysis_ : getAppAnalysis();
+  AppAnalysis* analysis = analysis_ != nullptr ? analysis_ : documentContext().find<AppAnalysis>();
   if (analysis == nullptr) throw std::logic_error("AppManager needs an AppAnalysis implementation");
   return *analysis;
 }

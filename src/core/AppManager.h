@@ -20,14 +20,15 @@ class ProgramVersion;
 // The newest manager is the open document: its context is the one documentContext() answers with.
 // The parts that live above core are created, persisted and deleted through an AppParts
 // implementation, which also fills the context's services from them and registers what they
-// answer with the context's result router; the analysis is an AppAnalysis, which the top of the
-// engine installs.
+// answer with the context's result router; the analysis is an AppAnalysis. The top of the engine
+// fills both into the program's context (programContext()), below every document's.
 class AppManager : public AppObject {
  public:
-  // Uses the given parts implementation, or the installed one when null; throws
-  // std::logic_error when neither exists. Makes its context the open document's before it creates
-  // any part, so the parts' constructors can already reach it. The analysis is the given
-  // one, or else the one installed when an analysis operation is called.
+  // Uses the given parts implementation, or else the one of the context in effect now (the
+  // program's, or a guard's over it); throws std::logic_error when neither exists. Makes its
+  // context the open document's before it creates any part, so the parts' constructors can
+  // already reach it. The analysis is the given one, or else the one its context answers with
+  // when an analysis operation is called.
   explicit AppManager(AppParts* parts = nullptr, AppAnalysis* analysis = nullptr);
   ~AppManager() override;
   AppManager(const AppManager&) = delete;

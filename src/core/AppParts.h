@@ -20,13 +20,17 @@ class UnitsCfg;
 // What the application root does to the parts it owns: create, destroy and persist them, and
 // tell them of the document's life cycle. The parts belong to layers above core, so AppManager
 // names them only by forward declaration and reaches them through this interface: the top of the engine
-// installs the real implementation once (src/root), tests install fakes that record the calls and script the
-// answers.
+// fills the real implementation into the program's context once (src/root), tests fill in fakes
+// that record the calls and script the answers.
 //
 // Objects made by a create operation are owned by the caller and go back through the destroy
-// overload of their type; none of the operations below takes ownership otherwise.
+// overload of their type; none of the operations below takes ownership otherwise. A program
+// without some layer (a test of a lower folder) answers null for the document parts it does not
+// have, apart from the units and the specification; the document then goes without them.
 class AppParts {
  public:
+  static constexpr const char* kServiceName = "application parts";
+
   virtual ~AppParts() = default;
 
   // Creation and deletion.
@@ -90,10 +94,6 @@ class AppParts {
   virtual void registerAnswers(ResultRouter& router, LoadManager& loads) = 0;
   virtual void registerAnswers(ResultRouter& router, SplineModel& structure) = 0;
 };
-
-// The implementation AppManager uses when it is not given one. Not owned.
-void installAppParts(AppParts* parts);
-AppParts* getAppParts();
 
 // Sends an owned part back to the AppParts that made it (deleter of the root's unique_ptrs).
 template <class Part>

@@ -8,13 +8,11 @@
 
 namespace {
 
+// The open document's context, or an overlay on it; null while no document is open.
 DocumentContext* current = nullptr;
 
-// Stands in while no document is open: nothing is ever filled in.
-const DocumentContext& noDocument() {
-  static const DocumentContext context;
-  return context;
-}
+// The innermost overlay on the program's context; null while there is none.
+DocumentContext* programOverlay = nullptr;
 
 // One of the open document's parts, or the answer for "no document".
 template <class T>
@@ -28,6 +26,11 @@ void reportMissingService(const char* serviceName) {
   reportError(std::string("The document context has no ") + serviceName, true);
 }
 
+const DocumentContext* DocumentContext::below() const {
+  if (base_ != nullptr) return base_;
+  return level_ == Level::document ? &programContext() : nullptr;
+}
+
 DocumentContext::~DocumentContext() {
   resign();
   // An overlay still in use forgets this context rather than read it after it is gone.
@@ -37,7 +40,7 @@ DocumentContext::~DocumentContext() {
 }
 
 AppManager* DocumentContext::document() const {
-  for (const DocumentContext* context = this; context != nullptr; context = context->base_)
+  for (const DocumentContext* context = this; context != nullptr; context = context->below())
     if (context->document_ != nullptr) return context->document_;
   return nullptr;
 }
@@ -80,7 +83,7 @@ PrestressLossManager* DocumentContext::prestressLossManager() const {
 }
 
 ResultRouter& DocumentContext::results() const {
-  for (const DocumentContext* context = this; context != nullptr; context = context->base_)
+  for (const DocumentContext* context = this; context != nullptr; context = context->below())
     if (context->document_ != nullptr) return context->results_;
   return results_;
 }
@@ -98,14 +101,34 @@ void DocumentContext::resign() {
 }
 
 const DocumentContext& documentContext() {
-  return current != nullptr ? *current : noDocument();
+  return current != nullptr ? *current : programContext();
 }
 
-ScopedDocumentContext::ScopedDocumentContext() : previous_(current), context_(&documentContext()) {
-  current = &context_;
+DocumentContext& programContext() {
+  static DocumentContext program(nullptr, DocumentContext::Level::program);
+  return programOverlay != nullptr ? *programOverlay : program;
+}
+
+DocumentContext::Level ScopedDocumentContext::levelOf(Overlay overlay) {
+  return overlay == Overlay::openDocument && current != nullptr ? DocumentContext::Level::document
+                                                                : DocumentContext::Level::program;
+}
+
+ScopedDocumentContext::ScopedDocumentContext(Overlay overlay)
+    : previous_(levelOf(overlay) == DocumentContext::Level::document ? current : programOverlay),
+      context_(levelOf(overlay) == DocumentContext::Level::document ? &documentContext() : &programContext(),
+               levelOf(overlay)) {
+  if (context_.level_ == DocumentContext::Level::document)
+    current = &context_;
+  else
+    programOverlay = &context_;
 }
 
 ScopedDocumentContext::~ScopedDocumentContext() {
+  if (context_.level_ == DocumentContext::Level::program) {
+    programOverlay = previous_;
+    return;
+  }
   // A previous context that went first is not brought back.
   const bool previousGone = previous_ != nullptr && context_.base_ != previous_;
   current = previousGone ? nullptr : previous_;

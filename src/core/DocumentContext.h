@@ -5,13 +5,16 @@
 
 #include "core/ResultRouter.h"
 
+class AppAnalysis;
 class AppManager;
+class AppParts;
 class AppSettings;
 class BridgeGeometry;
 class BridgeModel;
 class DataTransport;
 class LoadAnalysisFactory;
 class LoadManager;
+class MessagePump;
 class PrestressLossManager;
 class ProgramVersion;
 class SpanOrder;
@@ -32,6 +35,11 @@ class UnitsCfg;
 // change, so an object made outside the document (a clone, a working copy) never changes what
 // the document answers.
 //
+// Below the documents lies the program's context (programContext()): the services of the
+// program as a whole (the parts and the analysis AppManager uses, the message pump). Every
+// document's context answers from it what it does not hold itself, and while no document is open
+// it is the context documentContext() answers with.
+//
 // A service is declared in its owner folder with its name for messages:
 //   static constexpr const char* kServiceName = "...";
 // and, when the program has a sensible answer without one, a stand-in:
@@ -40,9 +48,9 @@ class UnitsCfg;
 // service. find() is for a caller that has its own answer for "none".
 class DocumentContext {
  public:
-  // A context without a document: no parts, only what is filled in.
+  // A context without a document: no parts, only what is filled in, then the program's services.
   DocumentContext() = default;
-  // The context of the document the manager owns.
+  // The context of the document the manager owns; the program's context lies below it.
   explicit DocumentContext(AppManager& document) : document_(&document) {}
   ~DocumentContext();
   DocumentContext(const DocumentContext&) = delete;
@@ -70,7 +78,7 @@ class DocumentContext {
 
   template <class Service>
   Service* find() const {
-    for (const DocumentContext* context = this; context != nullptr; context = context->base_)
+    for (const DocumentContext* context = this; context != nullptr; context = context->below())
       if (Service* service = std::get<Service*>(context->slots_)) return service;
     return nullptr;
   }
@@ -102,30 +110,43 @@ class DocumentContext {
 
  private:
   friend class ScopedDocumentContext;
+  friend DocumentContext& programContext();
+  enum class Level { document, program };
   // An overlay answers from its base what it does not hold itself.
-  explicit DocumentContext(const DocumentContext* base) : base_(base) {}
+  DocumentContext(const DocumentContext* base, Level level) : base_(base), level_(level) {}
+
+  // What answers next: the base, and below the last document-level context the program's.
+  const DocumentContext* below() const;
 
   AppManager* document_ = nullptr;
   const DocumentContext* base_ = nullptr;
+  Level level_ = Level::document;
   // Asking changes no document state, only the router's report of unanswered requests.
   mutable ResultRouter results_;
   // The services; the result router joins them as one more slot.
   std::tuple<BridgeGeometry*, SpanOrder*, TransportPointSource*, SpecificationServices*, LoadAnalysisFactory*,
-             TendonLoadSource*>
+             TendonLoadSource*, AppParts*, AppAnalysis*, MessagePump*>
       slots_{};
 };
 
-// The context of the open document; an empty context (no document, no services) while none is
-// open.
+// The context of the open document; the program's context while none is open.
 const DocumentContext& documentContext();
 
-// For a test: for the life of a scope, an overlay on the open document's context is the open
-// document's context. Services filled in through it hide the document's own; everything else
-// (the document's parts included) still comes from the document. The previous context is
-// current again on every exit. A guard must not outlive the context it overlays.
+// The program's context: no document, only the program's services. The program fills it once
+// before it builds a document; a guard made while no document is open overlays it.
+DocumentContext& programContext();
+
+// For the life of a scope, an overlay on the open document's context is the open document's
+// context; made while no document is open, or asked to, it overlays the program's context
+// instead, so every document, also one built within the scope, answers from it. Services filled
+// in through it hide the ones below; everything else (the document's parts included) still comes
+// from below. The previous context is current again on every exit. A guard must not outlive the
+// context it overlays.
 class ScopedDocumentContext {
  public:
-  ScopedDocumentContext();
+  enum class Overlay { openDocument, program };
+
+  explicit ScopedDocumentContext(Overlay overlay = Overlay::openDocument);
   ~ScopedDocumentContext();
   ScopedDocumentContext(const ScopedDocumentContext&) = delete;
   ScopedDocumentContext& operator=(const ScopedDocumentContext&) = delete;
@@ -137,6 +158,8 @@ class ScopedDocumentContext {
   DocumentContext& context() { return context_; }
 
  private:
+  static DocumentContext::Level levelOf(Overlay overlay);
+
   DocumentContext* previous_;
   DocumentContext context_;
 };

@@ -1,10 +1,26 @@
 #include "core/MessagePump.h"
 
+#include "core/DocumentContext.h"
+
 namespace {
 
-MessagePump* installedPump = nullptr;
+class InertPump : public MessagePump {
+ public:
+  InertPump() { statusText_.clear(); }
+  void addMessage(UserMessage) override {}
+  void setStatusText(std::string) override {}
+};
+
+MessagePump& pump() {
+  return documentContext().get<MessagePump>();
+}
 
 }  // namespace
+
+MessagePump& MessagePump::inertService() {
+  static InertPump inert;
+  return inert;
+}
 
 void MessagePump::addMessage(UserMessage message) {
   if (message.flush)
@@ -19,16 +35,8 @@ void MessagePump::stepProgress(std::string) {}
 
 void MessagePump::setWaitCursor(WaitCursor&) {}
 
-void installMessagePump(MessagePump* pump) {
-  installedPump = pump;
-}
-
-MessagePump* installedMessagePump() {
-  return installedPump;
-}
-
 void reportMessage(const std::string& text, bool flush) {
-  if (installedPump) installedPump->addMessage(UserMessage{text, flush});
+  pump().addMessage(UserMessage{text, flush});
 }
 
 void reportError(const std::string& text, bool programmerError) {
@@ -40,33 +48,33 @@ void reportError(const std::string& text, bool programmerError) {
 }
 
 void reportStatus(const std::string& text) {
-  if (installedPump) installedPump->setStatusText(text);
+  pump().setStatusText(text);
 }
 
 std::string currentStatusText() {
-  return installedPump ? installedPump->getStatusText() : std::string();
+  return pump().getStatusText();
 }
 
 void startProgress(int stepCount, const std::string& text) {
-  if (installedPump) installedPump->beginProgress(stepCount, text);
+  pump().beginProgress(stepCount, text);
 }
 
 void advanceProgress(const std::string& text) {
-  if (installedPump) installedPump->stepProgress(text);
+  pump().stepProgress(text);
 }
 
 void finishProgress() {
-  if (installedPump) installedPump->endProgress();
+  pump().endProgress();
 }
 
 void resetCancelRequest() {
-  if (installedPump) installedPump->resetCancel();
+  pump().resetCancel();
 }
 
 bool cancelRequested() {
-  return installedPump && installedPump->isCancelRequested();
+  return pump().isCancelRequested();
 }
 
 void attachWaitCursor(WaitCursor& cursor) {
-  if (installedPump) installedPump->setWaitCursor(cursor);
+  pump().setWaitCursor(cursor);
 }

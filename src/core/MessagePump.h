@@ -4,8 +4,9 @@
 #include <vector>
 
 // The engine's only way to the user: warnings, errors, status texts, progress and the cancel
-// question go through the free functions below to one installed MessagePump. Without a pump
-// they do nothing (reportError still throws), so batch runs and tests need no window.
+// question go through the free functions below to the MessagePump of the document context (the
+// program fills its own in programContext()). Without a pump they do nothing (reportError still
+// throws), so batch runs and tests need no window.
 
 struct UserMessage {
   std::string text;
@@ -37,6 +38,10 @@ class WaitCursor {
 // derives the pump that shows them.
 class MessagePump {
  public:
+  static constexpr const char* kServiceName = "message pump";
+  // Stands in while no pump is filled in: shows nothing, keeps no status text, never cancels.
+  static MessagePump& inertService();
+
   MessagePump() = default;
   virtual ~MessagePump() = default;
   MessagePump(const MessagePump&) = delete;
@@ -59,19 +64,6 @@ class MessagePump {
  protected:
   std::vector<std::string> messages_;
   std::string statusText_ = "Ready";
-};
-
-// Installs the process-wide pump, or removes it with null. The pump is not owned.
-void installMessagePump(MessagePump* pump);
-MessagePump* installedMessagePump();
-
-// Installs a pump for the life of a scope and removes it again on every exit.
-class ScopedMessagePump {
- public:
-  explicit ScopedMessagePump(MessagePump& pump) { installMessagePump(&pump); }
-  ~ScopedMessagePump() { installMessagePump(nullptr); }
-  ScopedMessagePump(const ScopedMessagePump&) = delete;
-  ScopedMessagePump& operator=(const ScopedMessagePump&) = delete;
 };
 
 void reportMessage(const std::string& text, bool flush = false);

@@ -64,16 +64,6 @@ FE_Matrix& FE_Matrix::operator=(FE_Matrix&& other) noexcept {
   return *this;
 }
 
-double* FE_Matrix::operator[](int row) {
-  assert(row >= 0 && row < rows_);
-  return data_.get() + static_cast<std::size_t>(row) * cols_;
-}
-
-const double* FE_Matrix::operator[](int row) const {
-  assert(row >= 0 && row < rows_);
-  return data_.get() + static_cast<std::size_t>(row) * cols_;
-}
-
 double& FE_Matrix::at(int row, int col) {
   if (row < 0 || row >= rows_ || col < 0 || col >= cols_) throw FE_Error("Matrix index out of range");
   return data_[static_cast<std::size_t>(row) * cols_ + col];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cassert>
 #include <cstddef>
 #include <cstdlib>
 #include <iosfwd>
@@ -25,8 +26,16 @@ class FE_Matrix {
   int getCols() const { return cols_; }
   bool hasStorage() const { return data_ != nullptr; }
 
-  double* operator[](int row);
-  const double* operator[](int row) const;
+  // Inline: element loops index a small matrix in their innermost loop, and an out-of-line call
+  // there keeps every running sum in memory.
+  double* operator[](int row) {
+    assert(row >= 0 && row < rows_);
+    return data_.get() + static_cast<std::size_t>(row) * cols_;
+  }
+  const double* operator[](int row) const {
+    assert(row >= 0 && row < rows_);
+    return data_.get() + static_cast<std::size_t>(row) * cols_;
+  }
   double& at(int row, int col);
   double at(int row, int col) const;
   // The whole block, row after row.

@@ -2,8 +2,13 @@
 
 #include <slu_ddefs.h>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -15,12 +20,13 @@ namespace {
 // A pivot at or below this fraction of its equation's starting diagonal is roundoff of zero.
 constexpr double kPivotRoundoff = 1.0e-14;
 
-// Owns the SuperLU structures of one factorise-and-solve call and frees them on every exit.
+// Owns the SuperLU structures of one factorisation and its solves and frees them on every exit.
 struct SluCall {
-  SuperMatrix a{}, b{}, l{}, u{};
-  bool haveA = false, haveB = false, haveLU = false;
+  SuperMatrix a{}, ac{}, l{}, u{};
+  bool haveA = false, haveAC = false, haveLU = false;
   int* permR = nullptr;
   int* permC = nullptr;
+  int* etree = nullptr;
   SuperLUStat_t stat{};
   bool haveStat = false;
 
@@ -28,14 +34,41 @@ struct SluCall {
     if (haveStat) StatFree(&stat);
     if (permR) SUPERLU_FREE(permR);
     if (permC) SUPERLU_FREE(permC);
-    if (haveA) Destroy_CompRow_Matrix(&a);
-    if (haveB) Destroy_SuperMatrix_Store(&b);
+    if (etree) SUPERLU_FREE(etree);
+    if (haveAC) Destroy_CompCol_Permuted(&ac);
+    if (haveA) Destroy_CompCol_Matrix(&a);
     if (haveLU) {
       Destroy_SuperNode_Matrix(&l);
       Destroy_CompCol_Matrix(&u);
     }
   }
 };
+
+// Load cases per call of the library's solve. The solve takes its load cases one after another,
+// but sets aside scratch space for all it is given; in blocks that space stays small and is
+// reused, where for a bridge's thousands of unit loads it would be another block the size of
+// the solutions.
+constexpr int kSolveBlock = 64;
+
+// The right-hand-side block of a bridge's unit-load cases runs to tens of megabytes, first
+// touched piecemeal by the loads and the solve. In small pages that is one fault per 4 kB, and
+// on a virtual machine those faults cost more than the solve's arithmetic; large pages take one
+// fault per 2 MB.
+void adviseLargePages(double* block, std::size_t count) {
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+  constexpr std::uintptr_t kLargePage = std::uintptr_t{1} << 21;
+  const std::size_t bytes = count * sizeof(double);
+  if (!block || bytes < 4 * kLargePage) return;
+  const auto start = reinterpret_cast<std::uintptr_t>(block);
+  const std::uintptr_t first = (start + kLargePage - 1) & ~(kLargePage - 1);
+  const std::uintptr_t last = (start + bytes) & ~(kLargePage - 1);
+  // Only a hint: without large pages the block works as before.
+  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+#else
+  (void)block;
+  (void)count;
+#endif
+}
 
 }  // namespace
 
@@ -54,8 +87,10 @@ void FE_SuperLUSolver::allocate(int equations, int loadCases) {
   columnRows_.assign(equations, {});
   valueRows_.assign(equations, {});
   rhs_.resize(loadCases, equations);
+  adviseLargePages(rhs_.data(), static_cast<std::size_t>(loadCases) * static_cast<std::size_t>(equations));
   storedEntries_ = 0;
   prescribed_.clear();
+  columnMoves_.clear();
 }
 
 double& FE_SuperLUSolver::findOrInsert(int row, int column) {
@@ -130,9 +165,10 @@ void FE_SuperLUSolver::setPrescribedValue(int e, double v) {
     auto it = std::lower_bound(rowCols.begin(), rowCols.end(), e);
     if (it == rowCols.end() || *it != e) continue;
     const auto at = it - rowCols.begin();
-    const double kie = valueRows_[i][at];
-    if (v != 0.0)
-      for (int lc = 0; lc < loadCases_; ++lc) rhs_[lc][i] -= kie * v;
+    // The column's share moves to the right-hand sides of every load case in one pass before
+    // the solve; a zero value moves nothing, so the supports of a structure cost no load-case
+    // work at all.
+    if (v != 0.0) columnMoves_.push_back({i, valueRows_[i][at] * v});
     rowCols.erase(it);
     valueRows_[i].erase(valueRows_[i].begin() + at);
     --storedEntries_;
@@ -142,11 +178,8 @@ void FE_SuperLUSolver::setPrescribedValue(int e, double v) {
   cols.assign(1, e);
   vals.assign(1, diagonal);
   ++storedEntries_;
-  // Written only where it changes: with many load cases each row is a separate page, and
-  // most hold zero there already.
-  const double target = diagonal * v;
-  for (int lc = 0; lc < loadCases_; ++lc)
-    if (rhs_[lc][e] != target) rhs_[lc][e] = target;
+  // The right-hand side at e is left as assembled: with row and column decoupled it reaches no
+  // other unknown, and the solve's pass over each load case writes the value there afterwards.
   prescribed_[e] = v;
 }
 
@@ -157,6 +190,7 @@ void FE_SuperLUSolver::clear() {
   valueRows_.clear();
   rhs_ = FE_Matrix();
   prescribed_.clear();
+  columnMoves_.clear();
 }
 
 void FE_SuperLUSolver::prepareSolution(FE_Result& /*result*/) {}
@@ -191,6 +225,22 @@ void FE_SuperLUSolver::buildMatrices(std::vector<double>& values, std::vector<in
   rowStarts[n] = static_cast<int>(values.size());
 }
 
+void FE_SuperLUSolver::applyColumnMoves() {
+  // A share moved onto an equation that is itself prescribed later would only be overwritten.
+  std::vector<std::pair<int, double>> moves;
+  moves.reserve(columnMoves_.size());
+  for (const auto& m : columnMoves_)
+    if (prescribed_.count(m.first) == 0) moves.push_back(m);
+  columnMoves_.clear();
+  if (moves.empty()) return;
+  // In the order the values were prescribed, so each right-hand side takes the same roundoff
+  // as when the shares were moved one prescribed value at a time.
+  for (int lc = 0; lc < loadCases_; ++lc) {
+    double* f = rhs_[lc];
+    for (const auto& [i, amount] : moves) f[i] -= amount;
+  }
+}
+
 void FE_SuperLUSolver::solve(FE_Result& result) {
   const int n = getNumEquations();
   if (static_cast<int>(columnRows_.size()) != n || rhs_.getRows() != loadCases_)
@@ -217,6 +267,7 @@ void FE_SuperLUSolver::solve(FE_Result& result) {
           "The system is singular at equation " + std::to_string(i) + ": it has no stiffness", i);
   }
 
+  applyColumnMoves();
   if (keepCopy_) copy_ = SystemCopy{values, columns, rowStarts, rhs_};
 
   SluCall call;
@@ -233,13 +284,14 @@ void FE_SuperLUSolver::solve(FE_Result& result) {
   std::copy(values.begin(), values.end(), nzval);
   std::copy(columns.begin(), columns.end(), colind);
   std::copy(rowStarts.begin(), rowStarts.end(), rowptr);
-  dCreate_CompRow_Matrix(&call.a, n, n, nnz, nzval, colind, rowptr, SLU_NR, SLU_D, SLU_GE);
+  // The rows read as columns are the transpose: it is factorised, and the solve takes the
+  // transposed system, as the library's driver does with a matrix given by rows.
+  dCreate_CompCol_Matrix(&call.a, n, n, nnz, nzval, colind, rowptr, SLU_NC, SLU_D, SLU_GE);
   call.haveA = true;
-  dCreate_Dense_Matrix(&call.b, n, loadCases_, rhs_.data(), n, SLU_DN, SLU_D, SLU_GE);
-  call.haveB = true;
   call.permR = intMalloc(n);
   call.permC = intMalloc(n);
-  if (!call.permR || !call.permC) throw FE_Error("Out of memory for the sparse system");
+  call.etree = intMalloc(n);
+  if (!call.permR || !call.permC || !call.etree) throw FE_Error("Out of memory for the sparse system");
 
   superlu_options_t options;
   set_default_options(&options);
@@ -249,10 +301,14 @@ void FE_SuperLUSolver::solve(FE_Result& result) {
   options.PrintStat = NO;
   StatInit(&call.stat);
   call.haveStat = true;
+  get_perm_c(options.ColPerm, &call.a, call.permC);
+  sp_preorder(&options, &call.a, call.permC, call.etree, &call.ac);
+  call.haveAC = true;
+  GlobalLU_t glu{};
   int info = 0;
-  dgssv(&options, &call.a, call.permC, call.permR, &call.l, &call.u, &call.b, &call.stat, &info);
+  dgstrf(&options, &call.ac, sp_ienv(2), sp_ienv(1), call.etree, nullptr, 0, call.permC, call.permR, &call.l,
+         &call.u, &glu, &call.stat, &info);
   ++factorisations_;
-  lastRightHandSides_ = loadCases_;
   if (info > n)
     throw FE_Error("The sparse solver ran out of memory (" + std::to_string(info - n) + " bytes)");
   // L and U exist whenever the factorisation ran, also when it stopped at a zero pivot.
@@ -278,10 +334,25 @@ void FE_SuperLUSolver::solve(FE_Result& result) {
       throw FE_SingularError("The system is singular or unstable at equation " + std::to_string(c), c);
   }
 
-  for (const auto& [e, v] : prescribed_)
-    for (int lc = 0; lc < loadCases_; ++lc)
-      if (rhs_[lc][e] != v) rhs_[lc][e] = v;
-  for (int lc = 0; lc < loadCases_; ++lc) checkFinite(rhs_[lc], n, lc);
+  // The transposed solve takes load case after load case, so blocks give the numbers of one call.
+  for (int first = 0; first < loadCases_; first += kSolveBlock) {
+    const int count = std::min(kSolveBlock, loadCases_ - first);
+    SuperMatrix b{};
+    dCreate_Dense_Matrix(&b, n, count, rhs_[first], n, SLU_DN, SLU_D, SLU_GE);
+    dgstrs(TRANS, &call.l, &call.u, call.permC, call.permR, &b, &call.stat, &info);
+    Destroy_SuperMatrix_Store(&b);
+    if (info < 0) throw FE_Error("The sparse solver refused argument " + std::to_string(-info));
+  }
+  lastRightHandSides_ = loadCases_;
+
+  // One pass over the solutions, load case by load case: the prescribed values go in exactly
+  // (the solve gives them only to roundoff) and the row is checked while it is in cache.
+  const std::vector<std::pair<int, double>> exact(prescribed_.begin(), prescribed_.end());
+  for (int lc = 0; lc < loadCases_; ++lc) {
+    double* u = rhs_[lc];
+    for (const auto& [e, v] : exact) u[e] = v;
+    checkFinite(u, n, lc);
+  }
   result.adoptSolutions(std::move(rhs_));
   rhs_ = FE_Matrix();
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "fe/FE_Matrix.h"
@@ -9,15 +10,17 @@
 
 // Sparse solver on SuperLU (kept inside the .cpp): the matrix is held as sorted rows, handed
 // over compressed by rows, ordered by minimum degree on A^T + A with symmetric-mode diagonal
-// pivoting, and factorised and solved for all load cases in one dgssv call. The right-hand-side
-// block (load case after load case) is solved in place and becomes the result's store.
+// pivoting, factorised once and solved for all load cases against that factorisation. The
+// right-hand-side block (load case after load case) is solved in place and becomes the result's
+// store.
 class FE_SuperLUSolver : public FE_Solver {
  public:
   FE_SuperLUSolver();
 
   void initialize(const FE_Mesh& mesh, const FE_LoadCases& loadCases) override;
   // Row and column decoupled: the column's entries times the value move to the right-hand
-  // side, the diagonal keeps its assembled magnitude, and u[e] is the value exactly.
+  // side (of every load case, at the solve), the diagonal keeps its assembled magnitude, and
+  // u[e] is the value exactly.
   void setPrescribedValue(int equation, double value) override;
   void addToLoadVector(int loadCase, const std::vector<double>& values,
                        const std::vector<int>& equations) override;
@@ -44,15 +47,17 @@ class FE_SuperLUSolver : public FE_Solver {
   };
   void keepSystemCopy(bool keep) { keepCopy_ = keep; }
   const SystemCopy& getSystemCopy() const { return copy_; }
-  // How many times the factorise-and-solve routine has run (one per solve).
+  // How many factorisations have run (one per solve).
   int getFactorisationCount() const { return factorisations_; }
-  // Right-hand-side columns of the last factorise-and-solve call.
+  // Load cases solved against the last factorisation.
   int getLastRightHandSides() const { return lastRightHandSides_; }
 
  private:
   double& findOrInsert(int row, int column);
   // Drops entries below the tolerance and fills the compressed-row arrays.
   void buildMatrices(std::vector<double>& values, std::vector<int>& columns, std::vector<int>& rowStarts);
+  // Subtracts the moved column shares from every load case's right-hand side.
+  void applyColumnMoves();
 
   std::vector<std::vector<int>> columnRows_;
   std::vector<std::vector<double>> valueRows_;
@@ -61,6 +66,8 @@ class FE_SuperLUSolver : public FE_Solver {
   int loadCases_ = 0;
   double tolerance_ = 1.0e-16;
   std::map<int, double> prescribed_;
+  // Column shares of non-zero prescribed values, (equation, amount), in the order they arose.
+  std::vector<std::pair<int, double>> columnMoves_;
   int factorisations_ = 0;
   bool keepCopy_ = false;
   SystemCopy copy_;

@@ -100,9 +100,11 @@ int runBatch(const std::string& path) {
     writeLine(std::cerr, "File not found: " + path);
     return 2;
   }
-  installRootParts();
+  fillProgramContext(programContext());
   ConsolePump pump;
-  ScopedMessagePump installed(pump);
+  // Only for this run: the pump goes before the context would outlive it.
+  ScopedDocumentContext console(ScopedDocumentContext::Overlay::program);
+  console.set<MessagePump>(&pump);
 
   AppManager manager;
   manager.setBatchMode();

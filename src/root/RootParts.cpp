@@ -17,8 +17,8 @@
 #include "report/ReportManager.h"
 #include "report/ResultInfo.h"
 #include "root/AnalysisDriver.h"
-#include "root/DocumentSpecification.h"
 #include "sections/ModelRevision.h"
+#include "spec/DocumentSpecification.h"
 #include "spec/Specification.h"
 #include "structural/SplineModel.h"
 #include "structural/TendonLoadSource.h"
@@ -183,9 +183,9 @@ void RootParts::fillContext(DocumentContext& context) {
   if (context.set<SpanOrder>(order) != order) bumpModelRevision();
 }
 
-void installRootParts() {
+void fillProgramContext(DocumentContext& context) {
   static RootParts parts;
   static AnalysisDriver analysis;
-  installAppParts(&parts);
-  installAppAnalysis(&analysis);
+  context.set<AppParts>(&parts);
+  context.set<AppAnalysis>(&analysis);
 }

@@ -3,8 +3,8 @@
 #include "core/AppParts.h"
 
 // The real parts of the application root: every engine subsystem's own objects, created,
-// persisted and deleted on the AppManager's behalf. Installed once by the program
-// (installRootParts) before the AppManager is built, together with the analysis driver.
+// persisted and deleted on the AppManager's behalf. The program fills it into its context once
+// (fillProgramContext) before the AppManager is built, together with the analysis driver.
 class RootParts : public AppParts {
  public:
   UnitsCfg* createUserUnits(int preset) override;
@@ -56,6 +56,6 @@ class RootParts : public AppParts {
   void fillContext(DocumentContext& context) override;
 };
 
-// Installs the one RootParts of the program as the AppManager's parts and the one
-// AnalysisDriver as its analysis (idempotent).
-void installRootParts();
+// Fills the one RootParts of the program in as the AppManager's parts and the one AnalysisDriver
+// as its analysis (programContext(), or a guard's context for a test).
+void fillProgramContext(DocumentContext& context);

@@ -21,6 +21,9 @@
 #include "loads/LoadManager.h"
 #include "loads/LoadType.h"
 #include "loads/UserLoadSet.h"
+#include "model/Bent.h"
+#include "model/Column.h"
+#include "model/Span.h"
 #include "sections/BridgeObject.h"
 #include "structural/FE_DriverInterface.h"
 #include "structural/MemberLoads.h"
@@ -100,10 +103,9 @@ void SplineModel::applyLoadSet(const BasicLoadSet& set, FE_LoadCase* loadCase, i
       if (object == nullptr) continue;
       // The frame records know their bridge objects by the address of the whole object.
       const void* member = dynamic_cast<const void*>(object);
-      const std::string className = object->getClassName();
-      SplineSpan* span = className == "Span" ? findSplineSpan(member) : nullptr;
-      SplineColumn* column = className == "Column" ? findSplineColumn(member) : nullptr;
-      const SplineBent* bent = className == "Bent" ? findSplineBent(member) : nullptr;
+      SplineSpan* span = dynamic_cast<const Span*>(object) ? findSplineSpan(member) : nullptr;
+      SplineColumn* column = dynamic_cast<const Column*>(object) ? findSplineColumn(member) : nullptr;
+      const SplineBent* bent = dynamic_cast<const Bent*>(object) ? findSplineBent(member) : nullptr;
       if (!span && !column && !bent) continue;
       if (!loadCase) {
         int number = -1;

@@ -1,7 +1,9 @@
 #pragma once
 
 // Test doubles for the application root: parts that record every call and answer as scripted,
-// and an analysis that makes every analysis object.
+// and an analysis that makes every analysis object. Core names the parts only by declaration; in
+// its own tests they are the small classes below, so every part handed to the manager is a real
+// object of its type. (A suite that links the real parts uses its own parts instead.)
 
 #include <gtest/gtest.h>
 
@@ -21,7 +23,7 @@
 #include "core/PersistentObject.h"
 #include "core/ResultRouter.h"
 
-// One made part. The root only ever sees it through the forward-declared pointer type.
+// One made part, known by its kind and serial number.
 struct FakePart : PersistentObject {
   FakePart(std::string kind, int serial) : kind(std::move(kind)), serial(serial) {}
   std::string id() const { return kind + "#" + std::to_string(serial); }
@@ -32,6 +34,55 @@ struct FakePart : PersistentObject {
   std::string kind;
   int serial;
   std::string mark;
+};
+
+class UnitsCfg : public FakePart {
+ public:
+  explicit UnitsCfg(int serial) : FakePart("UnitsCfg", serial) {}
+};
+class Specification : public FakePart {
+ public:
+  explicit Specification(int serial) : FakePart("Specification", serial) {}
+};
+class BridgeModel : public FakePart {
+ public:
+  explicit BridgeModel(int serial) : FakePart("BridgeModel", serial) {}
+};
+class LoadManager : public FakePart {
+ public:
+  explicit LoadManager(int serial) : FakePart("LoadManager", serial) {}
+};
+class ResultInfo : public FakePart {
+ public:
+  explicit ResultInfo(int serial) : FakePart("ResultInfo", serial) {}
+};
+class ReportManager : public FakePart {
+ public:
+  explicit ReportManager(int serial) : FakePart("ReportManager", serial) {}
+};
+class GraphManager : public FakePart {
+ public:
+  explicit GraphManager(int serial) : FakePart("GraphManager", serial) {}
+};
+class SplineModel : public FakePart {
+ public:
+  explicit SplineModel(int serial) : FakePart("SplineModel", serial) {}
+};
+class PrestressLossManager : public FakePart {
+ public:
+  explicit PrestressLossManager(int serial) : FakePart("PrestressLossManager", serial) {}
+};
+class PSdesigner : public FakePart {
+ public:
+  explicit PSdesigner(int serial) : FakePart("PSdesigner", serial) {}
+};
+class SpecCheckDriver : public FakePart {
+ public:
+  explicit SpecCheckDriver(int serial) : FakePart("SpecCheckDriver", serial) {}
+};
+class SAPinput : public FakePart {
+ public:
+  explicit SAPinput(int serial) : FakePart("SAPinput", serial) {}
 };
 
 // A request the fake parts answer with the id of the part it reached.
@@ -64,35 +115,28 @@ class FakeAppParts : public AppParts {
     for (FakePart* part : live_) ids.push_back(part->id());
     return ids;
   }
-  // The parts are handed out as the forward-declared types core names them by; tests of folders
-  // that hold some real parts derive and replace the creation of those.
-  static FakePart& part(const void* pointer) { return *static_cast<FakePart*>(const_cast<void*>(pointer)); }
-  template <class T>
-  static std::string id(const T* pointer) {
-    return pointer ? part(pointer).id() : std::string("null");
-  }
+  static FakePart& part(const FakePart* made) { return const_cast<FakePart&>(*made); }
+  static std::string id(const FakePart* made) { return made ? made->id() : std::string("null"); }
   void clearCalls() { calls.clear(); }
 
   UnitsCfg* createUserUnits(int preset) override {
     lastPreset = preset;
-    return make<UnitsCfg>("UnitsCfg");
+    return make<UnitsCfg>();
   }
   void copyUnits(UnitsCfg& target, const UnitsCfg& source) override {
     record("copyUnits", &target);
     copiedFrom = &source;
   }
-  Specification* createSpecification() override { return make<Specification>("Specification"); }
-  BridgeModel* createBridgeModel() override { return make<BridgeModel>("BridgeModel"); }
-  LoadManager* createLoadManager() override { return make<LoadManager>("LoadManager"); }
-  ResultInfo* createResultInfo() override { return make<ResultInfo>("ResultInfo"); }
-  ReportManager* createReportManager() override { return make<ReportManager>("ReportManager"); }
-  GraphManager* createGraphManager() override { return make<GraphManager>("GraphManager"); }
-  SplineModel* createSplineModel() override { return make<SplineModel>("SplineModel"); }
-  PrestressLossManager* createPrestressLossManager() override {
-    return make<PrestressLossManager>("PrestressLossManager");
-  }
-  PSdesigner* createPSdesigner() override { return make<PSdesigner>("PSdesigner"); }
-  SpecCheckDriver* createSpecCheckDriver() override { return make<SpecCheckDriver>("SpecCheckDriver"); }
+  Specification* createSpecification() override { return make<Specification>(); }
+  BridgeModel* createBridgeModel() override { return make<BridgeModel>(); }
+  LoadManager* createLoadManager() override { return make<LoadManager>(); }
+  ResultInfo* createResultInfo() override { return make<ResultInfo>(); }
+  ReportManager* createReportManager() override { return make<ReportManager>(); }
+  GraphManager* createGraphManager() override { return make<GraphManager>(); }
+  SplineModel* createSplineModel() override { return make<SplineModel>(); }
+  PrestressLossManager* createPrestressLossManager() override { return make<PrestressLossManager>(); }
+  PSdesigner* createPSdesigner() override { return make<PSdesigner>(); }
+  SpecCheckDriver* createSpecCheckDriver() override { return make<SpecCheckDriver>(); }
 
   void destroy(UnitsCfg* p) override { drop(p); }
   void destroy(Specification* p) override { drop(p); }
@@ -106,9 +150,9 @@ class FakeAppParts : public AppParts {
   void destroy(PSdesigner* p) override { drop(p); }
   void destroy(SpecCheckDriver* p) override { drop(p); }
 
-  PersistentObject& persistentOf(Specification& p) override { return part(&p); }
-  PersistentObject& persistentOf(BridgeModel& p) override { return part(&p); }
-  PersistentObject& persistentOf(LoadManager& p) override { return part(&p); }
+  PersistentObject& persistentOf(Specification& p) override { return p; }
+  PersistentObject& persistentOf(BridgeModel& p) override { return p; }
+  PersistentObject& persistentOf(LoadManager& p) override { return p; }
 
   // The leading number of the text, so tests can tell the defaults apart.
   double parseDefaultValue(const std::string& text) override {
@@ -147,15 +191,15 @@ class FakeAppParts : public AppParts {
 
  private:
   template <class T>
-  T* make(const std::string& kind) {
+  T* make() {
     everyCreateSawManager = everyCreateSawManager && getAppManager() != nullptr;
-    auto* made = new FakePart(kind, ++serials_[kind]);
+    auto* made = new T(0);
+    made->serial = ++serials_[made->kind];
     live_.insert(made);
     calls.push_back("create " + made->id());
-    return reinterpret_cast<T*>(made);
+    return made;
   }
-  void drop(const void* pointer) {
-    FakePart* made = &part(pointer);
+  void drop(FakePart* made) {
     if (live_.erase(made) == 0) {
       ADD_FAILURE() << "destroyed a part that is not alive";
       return;
@@ -163,12 +207,12 @@ class FakeAppParts : public AppParts {
     calls.push_back("destroy " + made->id());
     delete made;
   }
-  static void answerProbes(ResultRouter& router, ProviderKind kind, const void* pointer) {
-    const std::string answeredBy = part(pointer).id();
+  static void answerProbes(ResultRouter& router, ProviderKind kind, const FakePart* made) {
+    const std::string answeredBy = made->id();
     router.answer<PartProbe>(kind, [answeredBy](PartProbe& probe) { probe.answeredBy = answeredBy; });
   }
-  void record(const std::string& operation, const void* pointer) {
-    calls.push_back(operation + " " + part(pointer).id());
+  void record(const std::string& operation, const FakePart* made) {
+    calls.push_back(operation + " " + made->id());
   }
   std::set<FakePart*> live_;
   std::map<std::string, int> serials_;

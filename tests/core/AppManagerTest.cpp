@@ -13,6 +13,7 @@
 #include "core/DataTransport.h"
 #include "core/MessagePump.h"
 #include "core/ProgramVersion.h"
+#include "support/ProgramGuard.h"
 
 namespace {
 
@@ -164,8 +165,7 @@ TEST_F(AppManagerTest, ClearLeavesOnlyVersionSettingsUnitsAndSpecification) {
 }
 
 TEST_F(AppManagerTest, UnitChoicesAndUnitSystemChangeSeparately) {
-  FakePart presetStandIn("UnitsCfg", 99);
-  const auto& preset = *reinterpret_cast<const UnitsCfg*>(&presetStandIn);
+  const UnitsCfg preset(99);
   parts.clearCalls();
 
   manager->setUnitsCfg(preset);
@@ -259,8 +259,7 @@ TEST_F(AppManagerTest, ACloneCarriesTheNameOnly) {
 
 TEST_F(AppManagerTest, AnalysisOperationsForwardToTheAnalysis) {
   manager->reset();
-  FakePart parametersStandIn("SAPinput", 1);
-  const auto& parameters = *reinterpret_cast<const SAPinput*>(&parametersStandIn);
+  const SAPinput parameters(1);
   manager->runAnalysis();
   EXPECT_EQ(manager->countAnalysisSteps(), 42);
   manager->writeFEInput("in.fe");
@@ -274,10 +273,10 @@ TEST_F(AppManagerTest, AnalysisOperationsForwardToTheAnalysis) {
   EXPECT_EQ(manager->getStage(), "spec_check");
 }
 
-TEST(AppManagerAnalysis, TheInstalledAnalysisServesAManagerBuiltWithoutOne) {
+TEST(AppManagerAnalysis, TheProgramsAnalysisServesAManagerBuiltWithoutOne) {
   FakeAppParts parts;
   {
-    installAppAnalysis(nullptr);
+    ASSERT_EQ(programContext().find<AppAnalysis>(), nullptr);
     AppManager manager(&parts);
     manager.reset();
     // Document operations need no analysis; the analysis operations refuse without one.
@@ -286,28 +285,65 @@ TEST(AppManagerAnalysis, TheInstalledAnalysisServesAManagerBuiltWithoutOne) {
     EXPECT_EQ(manager.getStage(), "pending");
 
     FakeAnalysis analysis;
-    installAppAnalysis(&analysis);
-    manager.runAnalysis();
-    installAppAnalysis(nullptr);
+    {
+      // Filled in after the document was built, still below it.
+      ProgramGuard program;
+      program.analysis(analysis);
+      manager.runAnalysis();
+    }
+    EXPECT_THROW(manager.runAnalysis(), std::logic_error);
     EXPECT_EQ(analysis.calls, (Calls{"runAnalysis"}));
     EXPECT_EQ(FakeAppParts::id(manager.getSplineModel()), "SplineModel#1");
   }
   EXPECT_TRUE(parts.liveParts().empty());
 }
 
-TEST(AppManagerParts, TheInstalledPartsServeAManagerBuiltWithoutThem) {
-  installAppParts(nullptr);
+TEST(AppManagerParts, TheProgramsPartsServeAManagerBuiltWithoutThem) {
   EXPECT_THROW(AppManager manager, std::logic_error);
   EXPECT_EQ(getAppManager(), nullptr);
 
   FakeAppParts parts;
-  installAppParts(&parts);
   {
+    ProgramGuard program;
+    program.parts(parts);
     AppManager manager;
     EXPECT_EQ(&manager.getParts(), &parts);
     EXPECT_EQ(parts.calls, (Calls{"create UnitsCfg#1", "create Specification#1"}));
   }
-  installAppParts(nullptr);
+  EXPECT_TRUE(parts.liveParts().empty());
+  EXPECT_EQ(programContext().find<AppParts>(), nullptr);
+}
+
+// A program without the layers above the bridge model: its parts answer null for what it lacks.
+class ModelOnlyParts : public FakeAppParts {
+ public:
+  LoadManager* createLoadManager() override { return nullptr; }
+  ResultInfo* createResultInfo() override { return nullptr; }
+  ReportManager* createReportManager() override { return nullptr; }
+  GraphManager* createGraphManager() override { return nullptr; }
+};
+
+TEST(AppManagerParts, APartTheProgramDoesNotHaveIsLeftOut) {
+  ModelOnlyParts parts;
+  parts.changeApplied = true;
+  {
+    AppManager manager(&parts);
+    manager.reset();
+    EXPECT_EQ(FakeAppParts::id(manager.getBridgeModel()), "BridgeModel#1");
+    EXPECT_EQ(manager.getLoadManager(), nullptr);
+    EXPECT_EQ(manager.getResultInfo(), nullptr);
+    // A changed specification would rebuild the catalogue; there is none to rebuild.
+    manager.applySpecificationChange();
+    EXPECT_EQ(manager.getResultInfo(), nullptr);
+
+    PartProbe probe;
+    probe.setProvider(ProviderKind::bridgeModel);
+    EXPECT_TRUE(manager.context().results().ask(probe));
+    EXPECT_EQ(probe.answeredBy, "BridgeModel#1");
+    PartProbe unanswered;
+    unanswered.setProvider(ProviderKind::loadManager);
+    EXPECT_FALSE(manager.context().results().ask(unanswered));
+  }
   EXPECT_TRUE(parts.liveParts().empty());
 }
 

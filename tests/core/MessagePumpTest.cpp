@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "core/DocumentContext.h"
 #include "core/MessagePump.h"
+#include "support/ProgramGuard.h"
 
 namespace {
 
@@ -46,13 +48,10 @@ class Hourglass : public WaitCursor {
   void restore() override {}
 };
 
-class MessagePumpTest : public ::testing::Test {
- protected:
-  void TearDown() override { installMessagePump(nullptr); }
-};
+class MessagePumpTest : public ::testing::Test {};
 
 TEST_F(MessagePumpTest, WithoutAPumpEverythingIsNeutral) {
-  installMessagePump(nullptr);
+  ASSERT_EQ(documentContext().find<MessagePump>(), nullptr);
   reportMessage("warning", false);
   reportMessage("shown", true);
   reportStatus("Busy");
@@ -64,7 +63,6 @@ TEST_F(MessagePumpTest, WithoutAPumpEverythingIsNeutral) {
   attachWaitCursor(cursor);
   EXPECT_FALSE(cancelRequested());
   EXPECT_EQ(currentStatusText(), "");
-  EXPECT_EQ(installedMessagePump(), nullptr);
   try {
     reportError("Span 1 has no length");
     FAIL() << "reportError returned";
@@ -88,7 +86,7 @@ TEST_F(MessagePumpTest, ReportErrorBuildsItsTextReportsAndThrows) {
   };
   for (const auto& c : cases) {
     RecordingPump pump;
-    installMessagePump(&pump);
+    ProgramGuard scope(pump);
     reportMessage("earlier warning");
     try {
       reportError(c.text, c.programmer);
@@ -118,8 +116,8 @@ TEST_F(MessagePumpTest, ErrorIsNotAStandardException) {
 TEST_F(MessagePumpTest, BasePumpCollectsUntilAFlush) {
   MessagePump pump;
   EXPECT_EQ(pump.getStatusText(), "Ready");
-  installMessagePump(&pump);
-  EXPECT_EQ(installedMessagePump(), &pump);
+  ProgramGuard scope(pump);
+  EXPECT_EQ(&documentContext().get<MessagePump>(), &pump);
   EXPECT_EQ(currentStatusText(), "Ready");
   reportMessage("Span 1 is short");
   reportMessage("Bent 2 is tall", false);
@@ -131,30 +129,31 @@ TEST_F(MessagePumpTest, BasePumpCollectsUntilAFlush) {
   EXPECT_FALSE(cancelRequested());
 }
 
-TEST_F(MessagePumpTest, FreeFunctionsReachTheInstalledPump) {
+TEST_F(MessagePumpTest, FreeFunctionsReachTheContextsPump) {
   RecordingPump pump;
-  installMessagePump(&pump);
-  Hourglass cursor;
-  reportStatus("Busy");
-  startProgress(4, "Solving");
-  advanceProgress("Load 1");
-  finishProgress();
-  resetCancelRequest();
-  attachWaitCursor(cursor);
-  EXPECT_EQ(pump.calls, (Texts{"status Busy", "begin 4 Solving", "step Load 1", "end", "reset", "cursor"}));
-  EXPECT_EQ(pump.attached, &cursor);
-  EXPECT_EQ(currentStatusText(), "Busy");
-  pump.cancel = true;
-  EXPECT_TRUE(cancelRequested());
-
-  installMessagePump(nullptr);
+  {
+    ProgramGuard scope(pump);
+    Hourglass cursor;
+    reportStatus("Busy");
+    startProgress(4, "Solving");
+    advanceProgress("Load 1");
+    finishProgress();
+    resetCancelRequest();
+    attachWaitCursor(cursor);
+    EXPECT_EQ(pump.calls, (Texts{"status Busy", "begin 4 Solving", "step Load 1", "end", "reset", "cursor"}));
+    EXPECT_EQ(pump.attached, &cursor);
+    EXPECT_EQ(currentStatusText(), "Busy");
+    pump.cancel = true;
+    EXPECT_TRUE(cancelRequested());
+  }
+  EXPECT_FALSE(cancelRequested());
   reportStatus("after removal");
   EXPECT_EQ(pump.getStatusText(), "Busy");
 }
 
 TEST_F(MessagePumpTest, ProgressRunAlwaysFinishes) {
   RecordingPump pump;
-  installMessagePump(&pump);
+  ProgramGuard scope(pump);
   {
     ProgressRun run(2, "Building");
     run.advance("part 1");

@@ -113,6 +113,79 @@ TEST(FE_Solvers, PrescribedValuesHoldExactlyAndSolversAgree) {
   EXPECT_NEAR(band[2][2], 0.37 - 1.0, 1e-12);
 }
 
+// Unit springs between nodes 0..5 (one equation each), prescribed at both ends, with many load
+// cases: case c puts 1 + c / 6 on node c % 6, so a sixth of the cases load a prescribed equation.
+// Between a prescribed left node L (value a) and node 5 (value b), m = 5 - L springs: a load P at
+// an inner node j moves node i by P (i - L)(5 - j) / m for i <= j (and symmetrically), and the
+// prescribed values add the straight line between them. A load on a prescribed node moves nothing.
+struct Prescription {
+  int equation;
+  double value;
+};
+
+System prescribedChain(std::vector<Prescription> prescriptions, int loadCases) {
+  System s;
+  s.equations = 6;
+  s.loadCases = loadCases;
+  s.build = [prescriptions, loadCases](FE_Solver& solver) {
+    for (int k = 0; k < 5; ++k) solver.assembleMatrix(square({{1, -1}, {-1, 1}}), {k, k + 1});
+    for (int c = 0; c < loadCases; ++c) solver.addToLoadVector(c, {1.0 + c / 6}, {c % 6});
+    for (const Prescription& p : prescriptions) solver.setPrescribedValue(p.equation, p.value);
+  };
+  return s;
+}
+
+double chainClosedForm(int left, double a, double b, int node, int loadedNode, double load) {
+  const int m = 5 - left;
+  double u = a + (b - a) * (node - left) / m;
+  if (loadedNode > left && loadedNode < 5) {
+    const int i = std::min(node, loadedNode) - left, j = std::max(node, loadedNode) - left;
+    u += load * i * (m - j) / m;
+  }
+  return u;
+}
+
+TEST(FE_Solvers, PrescribedValuesOverManyLoadCases) {
+  struct Case {
+    const char* name;
+    std::vector<Prescription> prescriptions;  // in the order they are set
+    int left;                                 // innermost prescribed node on the left
+  };
+  // 150 cases: more than one block of load cases in the sparse solve, the last one partial.
+  const int loadCases = 150;
+  const Case cases[] = {
+      {"supports (zero values)", {{0, 0.0}, {5, 0.0}}, 0},
+      {"settlements at both ends", {{0, 0.02}, {5, -0.035}}, 0},
+      {"a support and a settlement", {{5, -0.035}, {0, 0.0}}, 0},
+      // Node 1 first: its column's share goes to node 0, which is prescribed after it.
+      {"two prescribed neighbours", {{1, 0.013}, {0, -0.004}, {5, 0.0}}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const System s = prescribedChain(c.prescriptions, loadCases);
+    const FE_Matrix band = solveWith(FE_Solver::kBand, s);
+    const FE_Matrix sparse = solveWith(FE_Solver::kSparse, s);
+    ASSERT_EQ(sparse.getRows(), loadCases);
+    double a = 0.0, b = 0.0;
+    for (const Prescription& p : c.prescriptions) {
+      if (p.equation == c.left) a = p.value;
+      if (p.equation == 5) b = p.value;
+    }
+    for (int lc = 0; lc < loadCases; ++lc) {
+      SCOPED_TRACE(lc);
+      for (const Prescription& p : c.prescriptions) {
+        EXPECT_EQ(sparse[lc][p.equation], p.value) << "exactly, also under a load";
+        EXPECT_EQ(band[lc][p.equation], p.value);
+      }
+      for (int node = c.left; node <= 5; ++node) {
+        const double expected = chainClosedForm(c.left, a, b, node, lc % 6, 1.0 + lc / 6);
+        EXPECT_NEAR(sparse[lc][node], expected, 1e-12 * std::max(1.0, std::fabs(expected))) << node;
+        EXPECT_NEAR(band[lc][node], expected, 1e-12 * std::max(1.0, std::fabs(expected))) << node;
+      }
+    }
+  }
+}
+
 TEST(FE_SuperLUSolver, StorageRules) {
   FE_SuperLUSolver solver;
   solver.allocate(3, 1);

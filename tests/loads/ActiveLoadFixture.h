@@ -18,6 +18,7 @@
 #include "model/BridgeModel.h"
 #include "root/RootParts.h"
 #include "support/ModelEnvironment.h"
+#include "support/ProgramGuard.h"
 
 namespace active_test {
 
@@ -53,7 +54,7 @@ inline std::vector<std::pair<int, int>> keysOf(const std::vector<LoadType*>& loa
 class ActiveLoadTest : public ::testing::Test {
  protected:
   ActiveLoadTest() {
-    installRootParts();
+    fillProgramContext(program_.context());
     manager_ = std::make_unique<AppManager>(&parts_);
     newDocument(SpecKind::LrfdUS);
   }
@@ -92,6 +93,7 @@ class ActiveLoadTest : public ::testing::Test {
     loads().getLoadFactors()->buildDefaults();
   }
 
+  ProgramGuard program_;
   active_test::CableParts parts_;
   std::unique_ptr<AppManager> manager_;
 };

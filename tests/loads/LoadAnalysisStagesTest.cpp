@@ -11,6 +11,7 @@
 #include "loads/LoadManager.h"
 #include "root/AnalysisDriver.h"
 #include "root/AnalysisFakes.h"
+#include "support/ProgramGuard.h"
 #include "units/UnitsCfg.h"
 
 namespace {
@@ -46,7 +47,7 @@ TEST(LoadAnalysisStagesTest, TheDriverRunsTheLoadStepsStageByStage) {
   AnalysisScript driverScript;
   Script script;
   StepRecordingPump pump;
-  ScopedMessagePump installed(pump);
+  ProgramGuard pumpScope(pump);
   UserUnitsReset unitsReset;
   {
     LoadManagerParts parts(driverScript);

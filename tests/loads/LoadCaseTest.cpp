@@ -5,26 +5,16 @@
 #include <vector>
 
 #include "core/AppManager.h"
-#include "core/AppManagerFakes.h"
 #include "core/PersistTestSupport.h"
 #include "loads/LoadCase.h"
 #include "loads/LoadCases.h"
 #include "spec/Specification.h"
+#include "support/SpecificationParts.h"
 
 namespace {
 
 // Component numbers and codes as the member results number them, defined here independently.
 enum { AX = 0, VY = 1, VZ = 2, TX = 3, MY = 4, MZ = 5 };
-
-// The fake parts with the one real part the load cases read: the specification.
-class SpecificationParts : public FakeAppParts {
- public:
-  Specification* createSpecification() override { return new Specification(); }
-  void destroy(Specification* specification) override { delete specification; }
-  PersistentObject& persistentOf(Specification& specification) override { return specification; }
-  bool isChangeApplied(Specification& specification) override { return specification.isChangeApplied(); }
-  void upgradeAfterLoad(Specification& specification) override { specification.upgradeAfterLoad(); }
-};
 
 class LoadCaseTest : public ::testing::Test {
  protected:

@@ -11,6 +11,7 @@
 #include "loads/LoadAnalysisParts.h"
 #include "loads/LoadCombs.h"
 #include "loads/LoadStages.h"
+#include "support/ProgramGuard.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ class LoadAnalysisStepsTest : public ActiveLoadTest {
   Script script_;
   FakeFactory factory_;
   StepPump pump_;
-  ScopedMessagePump pumpScope_;
+  ProgramGuard pumpScope_;
 };
 
 TEST_F(LoadAnalysisStepsTest, FactoringMakesAResponseAtEverySpanPointWithOneStepPerPoint) {

@@ -2,8 +2,7 @@
 
 // A small bridge's point lists for the transport records: two spans and a column, each with its
 // result points, installed as the records' point source for the life of a test. The records only
-// compare and hand back the pointers, so the model objects are stand-ins that are never
-// dereferenced.
+// compare and hand back the pointers, so plain bridge objects and points stand in for the model's.
 
 #include <gtest/gtest.h>
 
@@ -11,13 +10,11 @@
 #include <vector>
 
 #include "core/DocumentContext.h"
+#include "model/BridgePoint.h"
 #include "model/TransportSupport.h"
+#include "sections/BridgeObject.h"
 
 namespace transport_test {
-
-struct alignas(16) Slot {
-  char unused;
-};
 
 class FakeBridge : public TransportPointSource {
  public:
@@ -42,9 +39,9 @@ class FakeBridge : public TransportPointSource {
   BridgeObject* column() { return object(2); }
   // A member that has no points.
   BridgeObject* emptyMember() { return object(3); }
-  BridgePoint* point(int i) { return reinterpret_cast<BridgePoint*>(&pointSlots_[i]); }
+  BridgePoint* point(int i) { return &points_[i]; }
   // A point that belongs to no list.
-  BridgePoint* strayPoint() { return reinterpret_cast<BridgePoint*>(&pointSlots_[kPoints]); }
+  BridgePoint* strayPoint() { return &points_[kPoints]; }
 
   std::vector<BridgePoint*> points(int first, int last) {
     std::vector<BridgePoint*> range;
@@ -67,10 +64,10 @@ class FakeBridge : public TransportPointSource {
   }
 
  private:
-  BridgeObject* object(int i) { return reinterpret_cast<BridgeObject*>(&objectSlots_[i]); }
+  BridgeObject* object(int i) { return &objects_[i]; }
 
-  Slot pointSlots_[kPoints + 1] = {};
-  Slot objectSlots_[4] = {};
+  BridgePoint points_[kPoints + 1];
+  BridgeObject objects_[4];
   std::map<const BridgePoint*, BridgeObject*> members_;
   std::vector<BridgePoint*> list1_;
   std::vector<BridgePoint*> list0_;

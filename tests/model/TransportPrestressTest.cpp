@@ -5,16 +5,16 @@
 
 #include "model/TransportFakePoints.h"
 #include "model/TransportPrestress.h"
+#include "sections/BridgeObject.h"
 
 namespace {
 
 using transport_test::FakeBridge;
-using transport_test::Slot;
 
 class TransportPrestressTest : public ::testing::Test {
  protected:
-  BridgeObject* frame() { return reinterpret_cast<BridgeObject*>(&frameSlot); }
-  BridgeObject* cable() { return reinterpret_cast<BridgeObject*>(&cableSlot); }
+  BridgeObject* frame() { return &frame_; }
+  BridgeObject* cable() { return &cable_; }
 
   // A request over span A (points 0-4) with value v + 10 k + i at point i, component k.
   TransportPrestress answered(BridgeObject* object, int dataKind, double v) {
@@ -29,7 +29,7 @@ class TransportPrestressTest : public ::testing::Test {
   }
 
   FakeBridge bridge;
-  Slot frameSlot{}, cableSlot{};
+  BridgeObject frame_, cable_;
 };
 
 TEST_F(TransportPrestressTest, SetRequestTakesPointsExceptForValuesAtPositions) {

@@ -14,17 +14,14 @@
 #include "model/TransportReac.h"
 #include "model/TransportResponse.h"
 #include "model/TransportShearCheck.h"
+#include "model/UpperResultStandIns.h"
+#include "sections/BridgeObject.h"
+#include "sections/PrestressMaterial.h"
+#include "support/ModelEnvironment.h"
 
 namespace {
 
 using transport_test::FakeBridge;
-using transport_test::Slot;
-
-// Result objects of the providers: the records only hold and hand back their addresses.
-template <class T>
-T* standIn(Slot& slot) {
-  return reinterpret_cast<T*>(&slot);
-}
 
 TEST(TransportResults, InitialValuesOfTheLoadPrestressAndCheckRecords) {
   const TransportReac reac;
@@ -75,23 +72,24 @@ TEST(TransportResults, InitialValuesOfTheLoadPrestressAndCheckRecords) {
   EXPECT_TRUE(check.getShearData().empty());
   EXPECT_TRUE(check.getShearDesign().empty());
 
-  Slot span{};
-  const TransportShearCheck shear(standIn<BridgeObject>(span));
+  BridgeObject span;
+  const TransportShearCheck shear(&span);
   EXPECT_EQ(shear.getProvider(), ProviderKind::codeChecks);
-  EXPECT_EQ(shear.getMember(), standIn<BridgeObject>(span));
+  EXPECT_EQ(shear.getMember(), &span);
   EXPECT_TRUE(shear.getShearResults(0, 0, nullptr).empty());
 }
 
 TEST(TransportResults, ReacKeepsTheRequestedLoadAndTheAnswer) {
-  Slot bent{}, reactions{};
+  BridgeObject bent;
+  UnfactoredReac reactions;
   TransportReac reac;
-  reac.setBridgeObject(standIn<BridgeObject>(bent));
+  reac.setBridgeObject(&bent);
   reac.setLoad(0, 1);
-  reac.setReactions(standIn<UnfactoredReac>(reactions));
-  EXPECT_EQ(reac.getBridgeObject(), standIn<BridgeObject>(bent));
+  reac.setReactions(&reactions);
+  EXPECT_EQ(reac.getBridgeObject(), &bent);
   EXPECT_EQ(reac.getLoadType(), 0);
   EXPECT_EQ(reac.getLoadIndex(), 1);
-  EXPECT_EQ(reac.getReactions(), standIn<UnfactoredReac>(reactions));
+  EXPECT_EQ(reac.getReactions(), &reactions);
 }
 
 TEST(TransportResults, HingeComponentTakesOneValueOfEveryRow) {
@@ -105,8 +103,8 @@ TEST(TransportResults, HingeComponentTakesOneValueOfEveryRow) {
 class TransportResultsTest : public ::testing::Test {
  protected:
   FakeBridge bridge;
-  Slot responseSlots[3] = {};
-  CombinedResponse* responseAt(int i) { return standIn<CombinedResponse>(responseSlots[i]); }
+  CombinedResponse responses[3];
+  CombinedResponse* responseAt(int i) { return &responses[i]; }
 };
 
 TEST_F(TransportResultsTest, ResponseHoldsOneNullPerPointUntilAnswered) {
@@ -135,8 +133,8 @@ TEST_F(TransportResultsTest, ResponseHoldsOneNullPerPointUntilAnswered) {
 }
 
 TEST_F(TransportResultsTest, PSResultsStoresOnlyAtItsPoint) {
-  Slot result{};
-  PointStressChecks* checks = standIn<PointStressChecks>(result);
+  PointStressChecks result;
+  PointStressChecks* checks = &result;
   TransportPSResults results;
   EXPECT_THROW(results.getResult(), std::out_of_range);
   results.setPoint(bridge.point(4));
@@ -148,16 +146,19 @@ TEST_F(TransportResultsTest, PSResultsStoresOnlyAtItsPoint) {
 }
 
 TEST(TransportResults, PSreinfKeepsItsParallelAnswerVectors) {
-  Slot tendon{}, material{};
+  // A strand material reads its defaults from the document's units and specification.
+  ModelEnvironment environment(ModelEnvironment::kUS, SpecKind::LrfdUS);
+  TendonPrestressLoss tendon;
+  PrestressMaterial material;
   TransportPSreinf reinf;
   reinf.setFound(true);
-  reinf.setTendons({standIn<TendonPrestressLoss>(tendon)});
-  reinf.setMaterials({standIn<PrestressMaterial>(material)});
+  reinf.setTendons({&tendon});
+  reinf.setMaterials({&material});
   reinf.setLocations({Point3D(1, -0.5, 0.25)});
   reinf.setAreas({0.0217});
   EXPECT_TRUE(reinf.isFound());
-  EXPECT_EQ(reinf.getTendons(), std::vector<TendonPrestressLoss*>{standIn<TendonPrestressLoss>(tendon)});
-  EXPECT_EQ(reinf.getMaterials(), std::vector<PrestressMaterial*>{standIn<PrestressMaterial>(material)});
+  EXPECT_EQ(reinf.getTendons(), std::vector<TendonPrestressLoss*>{&tendon});
+  EXPECT_EQ(reinf.getMaterials(), std::vector<PrestressMaterial*>{&material});
   EXPECT_EQ(reinf.getLocations(), std::vector<Point3D>{Point3D(1, -0.5, 0.25)});
   EXPECT_EQ(reinf.getAreas(), std::vector<double>{0.0217});
 }
@@ -188,18 +189,21 @@ TEST(TransportResults, BeamSpecCheckRequestNameTable) {
 }
 
 TEST(TransportResults, BeamSpecCheckHandsOutCopiesOfItsVectors) {
-  Slot slots[5] = {};
+  FlexureFaceResults top, bottom;
+  FlexDesignInfo flexureDesign;
+  ShearCheckResults shearData;
+  ShearDesignInfo shearDesign;
   TransportBeamSpecCheck check;
-  check.setTopFlexure({standIn<FlexureFaceResults>(slots[0])});
-  check.setBottomFlexure({standIn<FlexureFaceResults>(slots[1]), nullptr});
-  check.setFlexureDesign({standIn<FlexDesignInfo>(slots[2])});
-  check.setShearData({standIn<ShearCheckResults>(slots[3])});
-  check.setShearDesign({standIn<ShearDesignInfo>(slots[4])});
-  EXPECT_EQ(check.getTopFlexure(), std::vector<FlexureFaceResults*>{standIn<FlexureFaceResults>(slots[0])});
-  EXPECT_EQ(check.getBottomFlexure().size(), 2u);
-  EXPECT_EQ(check.getFlexureDesign(), std::vector<FlexDesignInfo*>{standIn<FlexDesignInfo>(slots[2])});
-  EXPECT_EQ(check.getShearData(), std::vector<ShearCheckResults*>{standIn<ShearCheckResults>(slots[3])});
-  EXPECT_EQ(check.getShearDesign(), std::vector<ShearDesignInfo*>{standIn<ShearDesignInfo>(slots[4])});
+  check.setTopFlexure({&top});
+  check.setBottomFlexure({&bottom, nullptr});
+  check.setFlexureDesign({&flexureDesign});
+  check.setShearData({&shearData});
+  check.setShearDesign({&shearDesign});
+  EXPECT_EQ(check.getTopFlexure(), std::vector<FlexureFaceResults*>{&top});
+  EXPECT_EQ(check.getBottomFlexure(), (std::vector<FlexureFaceResults*>{&bottom, nullptr}));
+  EXPECT_EQ(check.getFlexureDesign(), std::vector<FlexDesignInfo*>{&flexureDesign});
+  EXPECT_EQ(check.getShearData(), std::vector<ShearCheckResults*>{&shearData});
+  EXPECT_EQ(check.getShearDesign(), std::vector<ShearDesignInfo*>{&shearDesign});
 }
 
 // A skewed section as the check driver keeps it: girders 0 to 2, some of them checked.
@@ -212,25 +216,20 @@ class FakeSkewResults : public ShearSkewResultsBase {
     if (girder < 0 || girder > 2 || !checked_[girder]) return ShearResults(point_, false, nullptr, nullptr);
     return ShearResults(point_, true, check(girder), design(girder));
   }
-  ShearCheckResults* check(int girder) const {
-    return reinterpret_cast<ShearCheckResults*>(const_cast<Slot*>(&slots_[girder]));
-  }
-  ShearDesignInfo* design(int girder) const {
-    return reinterpret_cast<ShearDesignInfo*>(const_cast<Slot*>(&slots_[3 + girder]));
-  }
+  ShearCheckResults* check(int girder) const { return &checks_[girder]; }
+  ShearDesignInfo* design(int girder) const { return &designs_[girder]; }
 
  private:
   BridgePoint* point_;
   std::vector<bool> checked_;
-  Slot slots_[6] = {};
+  mutable ShearCheckResults checks_[3];
+  mutable ShearDesignInfo designs_[3];
 };
 
 class ShearCheckTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (int i = 0; i < 3; ++i)
-      full.emplace_back(bridge.point(i), true, standIn<ShearCheckResults>(checks[i]),
-                        standIn<ShearDesignInfo>(designs[i]));
+    for (int i = 0; i < 3; ++i) full.emplace_back(bridge.point(i), true, &checks[i], &designs[i]);
     // A section checked twice keeps both records, in stored order.
     full.emplace_back(bridge.point(1), false, nullptr, nullptr);
     record.setShearResults(full);
@@ -238,8 +237,8 @@ class ShearCheckTest : public ::testing::Test {
   }
 
   FakeBridge bridge;
-  Slot checks[3] = {};
-  Slot designs[3] = {};
+  ShearCheckResults checks[3];
+  ShearDesignInfo designs[3];
   std::vector<ShearResults> full;
   FakeSkewResults skew0{bridge.point(0), {true, true, false}};
   FakeSkewResults skew2{bridge.point(2), {true, false, true}};
@@ -293,8 +292,8 @@ TEST_F(ShearCheckTest, KindsSelectFullWidthOrGirderResults) {
 TEST_F(ShearCheckTest, RecordsCarryTheDriversDataPointers) {
   const std::vector<ShearResults> fullWidth = record.getShearResults(0, 0, bridge.point(2));
   ASSERT_EQ(fullWidth.size(), 1u);
-  EXPECT_EQ(fullWidth[0].getSectionCheck(), standIn<ShearCheckResults>(checks[2]));
-  EXPECT_EQ(fullWidth[0].getDesignInfo(), standIn<ShearDesignInfo>(designs[2]));
+  EXPECT_EQ(fullWidth[0].getSectionCheck(), &checks[2]);
+  EXPECT_EQ(fullWidth[0].getDesignInfo(), &designs[2]);
 
   const std::vector<ShearResults> girder = record.getShearResults(1, 1, bridge.point(0));
   ASSERT_EQ(girder.size(), 1u);

@@ -11,6 +11,7 @@
 #include "exchange/SAPinput.h"
 #include "root/AnalysisDriver.h"
 #include "root/AnalysisFakes.h"
+#include "support/ProgramGuard.h"
 #include "units/UnitsCfg.h"
 
 namespace {
@@ -31,7 +32,7 @@ class AnalysisTest : public ::testing::Test {
  protected:
   AnalysisScript script;
   ProgressRecordingPump pump;
-  ScopedMessagePump installed{pump};
+  ProgramGuard pumpScope{pump};
   std::unique_ptr<AnalysedDocument> document;
   AppManager* manager = nullptr;
 
@@ -178,8 +179,8 @@ TEST_F(AnalysisTest, ACancelStopsAtTheStageOfTheLastFinishedStep) {
     scripted.needsDesign = c.design;
     ProgressRecordingPump cancelling;
     cancelling.cancelAt = c.cancelAt;
-    installMessagePump(&cancelling);
     {
+      ProgramGuard cancellingScope(cancelling);
       AnalysedDocument local(scripted);
       local.manager.runAnalysis();
       EXPECT_EQ(local.manager.getStage(), c.stage);
@@ -188,7 +189,6 @@ TEST_F(AnalysisTest, ACancelStopsAtTheStageOfTheLastFinishedStep) {
       EXPECT_EQ(cancelling.begun, 1);
       EXPECT_EQ(cancelling.ended, 1);
     }
-    installMessagePump(&pump);
   }
 }
 
@@ -221,9 +221,10 @@ TEST_F(AnalysisTest, ADocumentClosedDuringTheCancelTestEndsTheAnalysis) {
   ClosingPump closing;
   closing.manager = manager;
   closing.script = &script;
-  installMessagePump(&closing);
-  manager->runAnalysis();
-  installMessagePump(&pump);
+  {
+    ProgramGuard closingScope(closing);
+    manager->runAnalysis();
+  }
 
   expectNothingRanAfterTheClose(script);
   EXPECT_EQ(closing.polls, 1);
@@ -238,9 +239,10 @@ TEST_F(AnalysisTest, ADocumentClosedWhileTheDesignerPollsEndsTheAnalysis) {
   closing.manager = manager;
   closing.script = &script;
   closing.closeAt = 3;  // after the solution, after the unfactored loads, then inside the design
-  installMessagePump(&closing);
-  manager->runAnalysis();
-  installMessagePump(&pump);
+  {
+    ProgramGuard closingScope(closing);
+    manager->runAnalysis();
+  }
 
   EXPECT_EQ(closing.polls, 3);
   EXPECT_EQ(closing.ended, 1);
@@ -294,8 +296,8 @@ TEST_F(AnalysisTest, AFailingServiceEndsTheProgressRunAndRestoresTheStatusText) 
     AnalysisScript scripted;
     ProgressRecordingPump recording;
     recording.setStatusText("Idle");
-    installMessagePump(&recording);
     {
+      ProgramGuard recordingScope(recording);
       AnalysedDocument local(scripted);
       scripted.throwOn = c.failing;
       scripted.statusWhileSolving = "Solving FE model...";
@@ -305,7 +307,6 @@ TEST_F(AnalysisTest, AFailingServiceEndsTheProgressRunAndRestoresTheStatusText) 
       EXPECT_EQ(recording.ended, c.runs);
       EXPECT_EQ(recording.getStatusText(), "Idle");
     }
-    installMessagePump(&pump);
   }
 }
 

@@ -17,6 +17,7 @@
 #include "core/AppManager.h"
 #include "root/DocumentFile.h"
 #include "root/RootParts.h"
+#include "support/ProgramGuard.h"
 #include "support/TempFiles.h"
 #include "units/UnitsCfg.h"
 
@@ -185,7 +186,8 @@ TEST(BatchRun, ADocumentWithNothingToAnalyseIsRefusedWithStatusOne) {
   // A new document: its bridge has no spans.
   const std::string newPath = test_support::tempPath("new.orv");
   {
-    installRootParts();
+    ProgramGuard program;
+    fillProgramContext(program.context());
     auto manager = std::make_unique<AppManager>();
     manager->reset();
     saveDocument(*manager, newPath);

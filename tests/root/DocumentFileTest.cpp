@@ -15,6 +15,7 @@
 #include "root/DocumentFile.h"
 #include "root/ErrorMessage.h"
 #include "root/RootParts.h"
+#include "support/ProgramGuard.h"
 #include "support/TempFiles.h"
 #include "units/UnitsCfg.h"
 
@@ -28,7 +29,7 @@ using test_support::tempPath;
 class DocumentFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    installRootParts();
+    fillProgramContext(program.context());
     manager = std::make_unique<AppManager>();
     manager->reset();
   }
@@ -37,6 +38,7 @@ class DocumentFileTest : public ::testing::Test {
     resetUserUnitsCfg();
   }
 
+  ProgramGuard program;
   std::unique_ptr<AppManager> manager;
   const test_support::TempFile file{"document.orv"};
   const std::string& path = file.path();

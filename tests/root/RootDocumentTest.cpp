@@ -10,6 +10,7 @@
 #include "core/ProgramVersion.h"
 #include "root/DocumentFile.h"
 #include "root/RootParts.h"
+#include "support/ProgramGuard.h"
 #include "support/TempFiles.h"
 #include "units/UnitCatalogue.h"
 #include "units/UnitConverter.h"
@@ -26,7 +27,7 @@ constexpr double kPoundForce = 4.4482216152605;  // newtons
 class RootDocumentTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    installRootParts();
+    fillProgramContext(program.context());
     manager = std::make_unique<AppManager>();
   }
   void TearDown() override {
@@ -41,6 +42,7 @@ class RootDocumentTest : public ::testing::Test {
     manager->reset();
   }
 
+  ProgramGuard program;
   std::unique_ptr<AppManager> manager;
   const test_support::TempFile file{"root-parts-document.orv"};
   const std::string& path = file.path();
@@ -123,7 +125,7 @@ TEST_F(RootDocumentTest, TheConverterAlwaysFollowsTheUserUnits) {
 
 TEST_F(RootDocumentTest, AnEmptyModelRunsThroughAndLeavesNothingBehind) {
   MessagePump pump;
-  installMessagePump(&pump);
+  ProgramGuard pumpScope(pump);
   newDocument(1);
   // A new document has active loads (dead loads, the default vehicles), so the analysis passes
   // every stage; the empty model gives nothing to compute.
@@ -145,7 +147,6 @@ TEST_F(RootDocumentTest, AnEmptyModelRunsThroughAndLeavesNothingBehind) {
   EXPECT_EQ(manager->getSplineModel(), nullptr);
   manager->reset();
   manager.reset();
-  installMessagePump(nullptr);
 }
 
 }  // namespace

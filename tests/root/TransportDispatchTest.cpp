@@ -9,6 +9,7 @@
 #include "model/TransportFakePoints.h"
 #include "root/AnalysisDriver.h"
 #include "root/AnalysisFakes.h"
+#include "support/ProgramGuard.h"
 #include "units/UnitsCfg.h"
 
 namespace {
@@ -82,7 +83,7 @@ TEST(TransportDispatch, StructuralRequestsAreAnsweredOnlyFromTheStageFe) {
   AnsweringParts parts(script);
   AnalysisDriver driver;
   ProgressRecordingPump pump;
-  ScopedMessagePump installed(pump);
+  ProgramGuard pumpScope(pump);
   {
     AppManager manager(&parts, &driver);
     bridge.emplace();

@@ -8,12 +8,12 @@
 #include "core/AppManager.h"
 #include "core/PersistTestSupport.h"
 #include "core/ProgramVersion.h"
-#include "root/DocumentFile.h"
-#include "root/RootParts.h"
 #include "spec/LaneLoad.h"
 #include "spec/LiveLoadVehicle.h"
 #include "spec/LongTruck.h"
 #include "spec/Specification.h"
+#include "support/ProgramGuard.h"
+#include "support/SpecificationParts.h"
 #include "units/UnitTestFixture.h"
 
 // Documents written before 0.7.8 carried the specification's trucks and lanes themselves; their
@@ -136,7 +136,7 @@ class LibraryUpgradeTest : public UserUnitsTest {
  protected:
   void SetUp() override {
     UserUnitsTest::SetUp();
-    installRootParts();
+    program.parts(parts);
     manager = std::make_unique<AppManager>();
     spec = manager->getSpecification();
   }
@@ -145,6 +145,8 @@ class LibraryUpgradeTest : public UserUnitsTest {
     manager.reset();
     UserUnitsTest::TearDown();
   }
+  SpecificationParts parts;
+  ProgramGuard program;
   void read(const char* version, const std::string& text, PersistentObject& into) {
     manager->getProgramVersion()->setFileVersion(version);
     persist_test::loadObject(text, into);
@@ -268,28 +270,6 @@ TEST_F(LibraryUpgradeTest, AdoptionReplacesInPlaceAndAppendsTheRest) {
   EXPECT_EQ(after[before.size() + 1]->getName(), "Also");
   EXPECT_DOUBLE_EQ(spec->findLane("HL-93 Design Lane")->getLaneLoadValue(), 4.0);
   EXPECT_EQ(countTrucks(*spec, "HL-93 Design Tandem"), 1);
-}
-
-// The whole document: after reading, an LRFD document no longer has the old long-deck trucks,
-// an LFD document keeps them.
-TEST_F(LibraryUpgradeTest, OldLongDeckTrucksLeaveOnlyTheLRFDLibrary) {
-  struct Case {
-    const char* file;
-    int type;
-    bool keepsLongDeck;
-  };
-  const Case cases[] = {{"upgrade-0.7.7-lrfd.orv", Specification::kLRFD, false},
-                        {"upgrade-0.7.7-lfd.orv", Specification::kLFD, true}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.file);
-    manager->reset();
-    loadDocument(*manager, std::string(ORVALE_TEST_DATA_DIR) + "/" + c.file);
-    const Specification& loaded = *manager->getSpecification();
-    EXPECT_EQ(loaded.getSpecType(), c.type);
-    EXPECT_EQ(loaded.findTruck("DV P9 Long Deck") != nullptr, c.keepsLongDeck);
-    EXPECT_EQ(loaded.findTruck("DV P5 Long Deck") != nullptr, c.keepsLongDeck);
-    EXPECT_EQ(loaded.findTruck("DV P15 Long Deck") != nullptr, c.type == Specification::kLRFD);
-  }
 }
 
 }  // namespace

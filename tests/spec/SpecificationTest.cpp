@@ -10,10 +10,11 @@
 #include "core/PersistTestSupport.h"
 #include "core/PersistenceException.h"
 #include "core/ProgramVersion.h"
-#include "root/RootParts.h"
 #include "spec/LaneLoad.h"
 #include "spec/LongTruck.h"
 #include "spec/Specification.h"
+#include "support/ProgramGuard.h"
+#include "support/SpecificationParts.h"
 #include "units/UnitTestFixture.h"
 
 namespace {
@@ -294,7 +295,9 @@ TEST_F(SpecificationTest, UnknownStoredTypeOrUnitIsRefused) {
 }
 
 TEST_F(SpecificationTest, ObsoleteLongDeckTrucksGoOnlyFromOldLRFDDocuments) {
-  installRootParts();
+  SpecificationParts parts;
+  ProgramGuard program;
+  program.parts(parts);
   AppManager manager;
   struct Case {
     const char* version;

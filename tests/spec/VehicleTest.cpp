@@ -8,11 +8,12 @@
 #include "core/MessagePump.h"
 #include "core/PersistTestSupport.h"
 #include "core/ProgramVersion.h"
-#include "root/RootParts.h"
 #include "spec/LaneLoad.h"
 #include "spec/LiveLoadVehicle.h"
 #include "spec/LongTruck.h"
 #include "spec/Specification.h"
+#include "support/ProgramGuard.h"
+#include "support/SpecificationParts.h"
 #include "units/UnitTestFixture.h"
 
 namespace {
@@ -43,12 +44,11 @@ class VehicleTest : public UserUnitsTest {
  protected:
   void SetUp() override {
     UserUnitsTest::SetUp();
-    installRootParts();
+    program.parts(parts);
     manager = std::make_unique<AppManager>();
     spec = manager->getSpecification();
   }
   void TearDown() override {
-    installMessagePump(nullptr);
     manager.reset();
     UserUnitsTest::TearDown();
   }
@@ -62,6 +62,8 @@ class VehicleTest : public UserUnitsTest {
     s.resetChange();
   }
 
+  SpecificationParts parts;
+  ProgramGuard program;
   std::unique_ptr<AppManager> manager;
   Specification* spec = nullptr;
 };
@@ -246,7 +248,7 @@ TEST_F(VehicleTest, MissingStandardNamesAreKeptAndReportedOnce) {
   const std::string document = persist_test::saveObject(doc, "Loads");
   change(*spec, Specification::kLFD, Specification::kUS);
   RecordingPump pump;
-  installMessagePump(&pump);
+  ProgramGuard pumpScope(pump);
   LoadDocument loaded;
   readAs("1.8.3", document, loaded);
   for (const auto& vehicle : loaded.vehicles) {

@@ -19,6 +19,8 @@
 #include "loads/DeadLoadSet.h"
 #include "loads/LoadManager.h"
 #include "loads/UserLoadSet.h"
+#include "model/Bent.h"
+#include "model/Column.h"
 #include "model/Span.h"
 #include "sections/BridgeObject.h"
 #include "structural/SplineModel.h"
@@ -91,6 +93,8 @@ class LoadModelTest : public ActiveLoadTest {
   LoadModelTest() {
     spans[0].setName("Span 1");
     spans[1].setName("Span 2");
+    bent.setName("Bent 1");
+    column.setName("Column 1");
     // Only what a test switches on takes part.
     std::vector<LiveLoadVehicle*> vehicles;
     std::vector<int> active;
@@ -165,10 +169,10 @@ class LoadModelTest : public ActiveLoadTest {
 
   std::unique_ptr<RectangleShape> deck = makeRectangle(8.0, 2.0);
   std::unique_ptr<RectangleShape> pier = makeRectangle(1.0, 1.0);
-  // Real spans: the members recognise their own span by its type.
+  // Real spans, bent and column: loads reach the members by the bridge object's type.
   Span spans[2];
   load_test::Member supports[3] = {
       {"Support", "Abutment 1"}, {"Support", "Pier 1"}, {"Support", "Abutment 2"}};
-  load_test::Member bent{"Bent", "Bent 1"};
-  load_test::Member column{"Column", "Column 1"};
+  Bent bent;
+  Column column;
 };

@@ -6,6 +6,7 @@
 #include "fe/FE_Node.h"
 #include "fe/ME_Frame.h"
 #include "structural/SplineColumn.h"
+#include "support/ProgramGuard.h"
 
 namespace {
 
@@ -143,7 +144,7 @@ class RecordingPump : public MessagePump {
 
 TEST(SplineColumnWarnings, ZeroLengthLinkAtAnOffsetIsReportedAndStillMade) {
   RecordingPump pump;
-  installMessagePump(&pump);
+  auto pumpScope = std::make_unique<ProgramGuard>(pump);
   FE_Analysis analysis;
   CountingDriver driver;
   analysis.createMaterial(driver.nextMaterialId(), 1);
@@ -155,7 +156,7 @@ TEST(SplineColumnWarnings, ZeroLengthLinkAtAnOffsetIsReportedAndStillMade) {
   member.setAnalysis(&analysis, &driver);
   member.setColumn(&column);
   member.generate();
-  installMessagePump(nullptr);
+  pumpScope.reset();
   EXPECT_EQ(member.getLinkElements().size(), 1u);
   ASSERT_EQ(pump.received.size(), 1u);
   EXPECT_EQ(pump.received[0].text,

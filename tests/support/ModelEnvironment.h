@@ -3,7 +3,8 @@
 // The process-wide state every model object reads at construction: the user unit system (which
 // picks the SI or US defaults) and the document's design specification (whose formulas the
 // materials use). A ModelEnvironment sets both on a real application manager and puts everything
-// back when it goes.
+// back when it goes. Its document is made of the parts the suite's program has: each suite that
+// uses it defines fillTestProgram once, with the parts of the highest folder it links.
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,8 @@
 #include "core/MessagePump.h"
 #include "core/PersistTestSupport.h"
 #include "core/ProgramVersion.h"
-#include "root/RootParts.h"
 #include "spec/Specification.h"
+#include "support/ProgramGuard.h"
 #include "units/UnitConverter.h"
 #include "units/UnitsCfg.h"
 
@@ -34,13 +35,18 @@ inline const char* specKindName(SpecKind kind) {
   return "?";
 }
 
+class DocumentContext;
+
+// Fills the suite's parts (and, where the suite has it, the analysis) into a program context.
+void fillTestProgram(DocumentContext& context);
+
 class ModelEnvironment {
  public:
   static constexpr int kSI = 0;
   static constexpr int kUS = 1;
 
   ModelEnvironment(int unitSystem, SpecKind spec) {
-    installRootParts();
+    fillTestProgram(program_.context());
     manager_ = std::make_unique<AppManager>();
     use(unitSystem, spec);
   }
@@ -78,6 +84,7 @@ class ModelEnvironment {
   AppManager& manager() { return *manager_; }
 
  private:
+  ProgramGuard program_;
   std::unique_ptr<AppManager> manager_;
 };
 
@@ -93,10 +100,12 @@ class ModelTest : public ::testing::Test {
 // Records every message, flushed or not.
 class RecordingPump : public MessagePump {
  public:
-  RecordingPump() { installMessagePump(this); }
-  ~RecordingPump() override { installMessagePump(nullptr); }
+  RecordingPump() { scope_.pump(*this); }
   void addMessage(UserMessage message) override { all.push_back(message.text); }
   std::vector<std::string> all;
+
+ private:
+  ProgramGuard scope_;
 };
 
 // Saves the object and loads it into a fresh object of its class; then saving that object,

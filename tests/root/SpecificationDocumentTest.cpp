@@ -11,6 +11,7 @@
 #include "spec/LaneLoad.h"
 #include "spec/LongTruck.h"
 #include "spec/Specification.h"
+#include "support/ProgramGuard.h"
 #include "support/TempFiles.h"
 #include "units/UnitsCfg.h"
 
@@ -20,7 +21,8 @@ using test_support::readText;
 
 // The specification inside a whole document: stored by type and units only, libraries rebuilt.
 TEST(SpecificationDocumentTest, DocumentKeepsTypeAndUnitsAndRebuildsTheLibraries) {
-  installRootParts();
+  ProgramGuard program;
+  fillProgramContext(program.context());
   auto manager = std::make_unique<AppManager>();
   manager->reset();
   Specification& spec = *manager->getSpecification();
@@ -52,6 +54,34 @@ TEST(SpecificationDocumentTest, DocumentKeepsTypeAndUnitsAndRebuildsTheLibraries
   reader.reset();
   resetUserUnitsCfg();
   std::remove(path.c_str());
+}
+
+// The whole document: after reading, an LRFD document no longer has the old long-deck trucks,
+// an LFD document keeps them.
+TEST(SpecificationDocumentTest, OldLongDeckTrucksLeaveOnlyTheLRFDLibrary) {
+  ProgramGuard program;
+  fillProgramContext(program.context());
+  auto manager = std::make_unique<AppManager>();
+  struct Case {
+    const char* file;
+    int type;
+    bool keepsLongDeck;
+  };
+  const Case cases[] = {{"upgrade-0.7.7-lrfd.orv", Specification::kLRFD, false},
+                        {"upgrade-0.7.7-lfd.orv", Specification::kLFD, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    manager->reset();
+    loadDocument(*manager, std::string(ORVALE_TEST_DATA_DIR) + "/" + c.file);
+    const Specification& loaded = *manager->getSpecification();
+    EXPECT_EQ(loaded.getSpecType(), c.type);
+    EXPECT_EQ(loaded.findTruck("DV P9 Long Deck") != nullptr, c.keepsLongDeck);
+    EXPECT_EQ(loaded.findTruck("DV P5 Long Deck") != nullptr, c.keepsLongDeck);
+    EXPECT_EQ(loaded.findTruck("DV P15 Long Deck") != nullptr, c.type == Specification::kLRFD);
+  }
+  manager->getProgramVersion()->setFileVersion("");
+  manager.reset();
+  resetUserUnitsCfg();
 }
 
 }  // namespace

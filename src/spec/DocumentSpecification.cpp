@@ -1,4 +1,4 @@
-#include "root/DocumentSpecification.h"
+#include "spec/DocumentSpecification.h"
 
 #include "core/DocumentContext.h"
 #include "core/MessagePump.h"
