@@ -30,6 +30,7 @@
 #include "model/Transport6DOF.h"
 #include "root/RootParts.h"
 #include "spec/Specification.h"
+#include "support/ProgramGuard.h"
 #include "units/UnitConverter.h"
 #include "units/UnitsCfg.h"
 
@@ -180,7 +181,7 @@ class ResultProviders {
 };
 
 // Records the progress texts and messages, and answers the cancel test: true from the given call
-// on (counting from 1), never with 0. Installed for its lifetime.
+// on (counting from 1), never with 0. The program's pump for its lifetime.
 class RecordingProgress : public MessagePump {
  public:
   RecordingProgress() : scope_(*this) {}
@@ -204,7 +205,7 @@ class RecordingProgress : public MessagePump {
   int cancelAtQuery = 0;
 
  private:
-  ScopedMessagePump scope_;
+  ProgramGuard scope_;
 };
 
 // A new US document under LRFD whose load manager takes the loads the test sets, with the real
@@ -212,7 +213,7 @@ class RecordingProgress : public MessagePump {
 class LoadAnalysisDocument {
  public:
   LoadAnalysisDocument() {
-    installRootParts();
+    fillProgramContext(program_.context());
     document_ = std::make_unique<AppManager>(&parts_);
     document_->setUnitsCfg(UnitsCfg(1));
     document_->setUserUnitSystem(1);
@@ -252,6 +253,7 @@ class LoadAnalysisDocument {
   }
 
  private:
+  ProgramGuard program_;
   ScriptedParts parts_;
   UnfactoredOnlyFactory factory_;
   std::unique_ptr<AppManager> document_;
