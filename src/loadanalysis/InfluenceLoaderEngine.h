@@ -137,6 +137,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   void runTruck(LongTruck& truck, bool forward, double step);
   void placeVariableSpacing(double step);
   void placeExclusiveSpans();
+  // Refines every peak of the combined placements of a variable-spacing truck with both sets
+  // moving together at the pair's spacing; a better placement replaces best_.
+  void refineCombinedPeaks(LongTruck& truck, bool forward, double& bestValue);
   double combinedValue(std::size_t i) const;
   void combineInto(std::size_t i, TruckResponse& out) const;
 
@@ -159,6 +162,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // Working state of one run, kept for its capacity.
   AxleGroup front_;
   AxleGroup rear_;
+  AxleGroup whole_;
   int numSets_ = 0;
   double minSpacing_ = 0.0;
   double maxSpacing_ = 0.0;
@@ -169,6 +173,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   PlacementList rearPlacements_;
   PlacementList trailing_;
   PlacementList partners_;
+  PlacementList bracket_;
   TruckResponse refined_;
   TruckResponse probe1_;
   TruckResponse probe2_;

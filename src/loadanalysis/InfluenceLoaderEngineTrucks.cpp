@@ -167,11 +167,47 @@ TruckResponse InfluenceLoaderEngine::loadTruck(LongTruck& truck, double step) {
   };
   runTruck(truck, true, step);
   scan(true);
+  refineCombinedPeaks(truck, true, bestValue);
   if (!truck.isSymmetric()) {
     runTruck(truck, false, step);
     scan(false);
+    refineCombinedPeaks(truck, false, bestValue);
   }
   return best_;
+}
+
+void InfluenceLoaderEngine::refineCombinedPeaks(LongTruck& truck, bool forward, double& bestValue) {
+  // The placements of a variable-spacing truck stand where one set or the other peaked, so the
+  // whole truck's peak between two of them would be missed by up to the step times the slope:
+  // over one percent for the long permit trucks at the default step. Sets on opposite sides of a
+  // support must not be moved together across it.
+  const std::size_t n = frontPlacements_.size();
+  if (!twoSets_ || exclusiveSpan_ || partners_.size() != n || n < 3) return;
+  for (std::size_t i = 1; i + 1 < n; ++i) {
+    const double a = combinedValue(i - 1);
+    const double b = combinedValue(i);
+    const double c = combinedValue(i + 1);
+    const bool peak = extremeSense_ == 0 ? ((b > a && b >= c) || (b >= a && b > c))
+                                         : ((b < a && b <= c) || (b <= a && b < c));
+    if (!peak) continue;
+    // The whole truck as one set at this pair's spacing.
+    const double rearLead = lead(partners_[i]) - lead(frontPlacements_[i]);
+    whole_.weights = front_.weights;
+    whole_.offsets = front_.offsets;
+    whole_.weights.insert(whole_.weights.end(), rear_.weights.begin(), rear_.weights.end());
+    for (double offset : rear_.offsets) whole_.offsets.push_back(rearLead + offset);
+    whole_.length = -*std::min_element(whole_.offsets.begin(), whole_.offsets.end());
+    whole_.searchStarts.assign(whole_.weights.size(), -1);
+    bracket_.clear();
+    for (std::size_t k = i - 1; k <= i + 1; ++k) evaluateInto(whole_, lead(frontPlacements_[k]), bracket_.append());
+    refineOnNodes(bracket_, whole_, true, refineGoldenSection(bracket_, whole_));
+    if (isBetter(refined_.value, bestValue)) {
+      best_ = refined_;
+      best_.truck = &truck;
+      best_.forward = forward;
+      bestValue = refined_.value;
+    }
+  }
 }
 
 // ---- Two axle sets
