@@ -24,6 +24,23 @@ constexpr double kGoldenC = 1.0 - kGoldenR;
 constexpr int kMaxGoldenSteps = 200;
 // Searches from a start index walk this far before they bisect.
 constexpr int kLocalSearch = 8;
+// An axle read again after one step has moved a few intervals on at most.
+constexpr int kShortWalk = 4;
+
+}  // namespace
+
+void InfluenceLoaderEngine::exchangeRecords(TruckResponse& a, TruckResponse& b) {
+  std::swap(a.truck, b.truck);
+  std::swap(a.forward, b.forward);
+  std::swap(a.value, b.value);
+  a.axleResponses.swap(b.axleResponses);
+  a.axlePositions.swap(b.axlePositions);
+  a.axleCounted.swap(b.axleCounted);
+  std::swap(a.factored, b.factored);
+  std::swap(a.factor, b.factor);
+}
+
+namespace {
 
 bool allFinite(const std::vector<double>& values) {
   return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
@@ -40,9 +57,8 @@ TruckResponse& InfluenceLoaderEngine::PlacementList::append() {
 
 TruckResponse& InfluenceLoaderEngine::PlacementList::insert(std::size_t k) {
   append();
-  // The spare record moves down to k by swaps, so no list is copied or reallocated.
-  std::rotate(records_.begin() + static_cast<std::ptrdiff_t>(k), records_.begin() + static_cast<std::ptrdiff_t>(size_ - 1),
-              records_.begin() + static_cast<std::ptrdiff_t>(size_));
+  // The spare record moves down to k by exchanges, so no list is copied or reallocated.
+  for (std::size_t i = size_ - 1; i > k; --i) exchangeRecords(records_[i], records_[i - 1]);
   return records_[k];
 }
 
@@ -57,6 +73,7 @@ void InfluenceLoaderEngine::clearInfluenceLines() {
   for (std::vector<double>& line : ordinates_) line.clear();
   selectedWeights_.clear();
   weightedOrdinates_.clear();
+  slopes_.clear();
   weightsMasked_ = false;
 }
 
@@ -178,9 +195,15 @@ void InfluenceLoaderEngine::setFullWeights() {
 }
 
 void InfluenceLoaderEngine::refreshWeightedOrdinates() {
-  weightedOrdinates_.resize(selectedOrdinates_.size());
-  for (std::size_t i = 0; i < selectedOrdinates_.size(); ++i)
-    weightedOrdinates_[i] = selectedOrdinates_[i] * selectedWeights_[i];
+  const std::size_t n = selectedOrdinates_.size();
+  weightedOrdinates_.resize(n);
+  for (std::size_t i = 0; i < n; ++i) weightedOrdinates_[i] = selectedOrdinates_[i] * selectedWeights_[i];
+  // Interpolation inside an interval only: an interval of no length (a jump) is never inside.
+  slopes_.assign(n, 0.0);
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    const double dx = selectedPositions_[i + 1] - selectedPositions_[i];
+    if (dx > 0.0) slopes_[i] = (weightedOrdinates_[i + 1] - weightedOrdinates_[i]) / dx;
+  }
 }
 
 void InfluenceLoaderEngine::maskNearInteriorSupports(const LongTruck& truck) {
@@ -273,11 +296,7 @@ double InfluenceLoaderEngine::ordinateAt(double x, int& searchStart, int& counte
     if (location.onNode) {
       value = weightedOrdinates_[i];
     } else {
-      const double x1 = selectedPositions_[i];
-      const double x2 = selectedPositions_[i + 1];
-      const double y1 = weightedOrdinates_[i];
-      const double y2 = weightedOrdinates_[i + 1];
-      value = y1 + (x - x1) * (y2 - y1) / (x2 - x1);
+      value = weightedOrdinates_[i] + (x - selectedPositions_[i]) * slopes_[i];
     }
   }
   counted = hasSign(value, lineMode_) ? 1 : 0;
@@ -294,11 +313,38 @@ void InfluenceLoaderEngine::evaluateInto(const AxleGroup& group, double x, std::
   out.axleResponses.resize(m);
   out.axlePositions.resize(m);
   out.axleCounted.resize(m);
+  const std::vector<double>& X = selectedPositions_;
+  const int n = static_cast<int>(X.size());
   double value = 0.0;
   for (std::size_t i = 0; i < m; ++i) {
     const double position = x + group.offsets[i];
     int counted = 0;
-    const double contribution = ordinateAt(position, starts[i], counted) * group.weights[i];
+    double ordinate = 0.0;
+    // An axle usually stays inside the interval of its last search or moves into the next one:
+    // strictly inside an interval every search finds that interval, so that is read directly.
+    int& start = starts[i];
+    int r = -1;
+    if (start >= 0) {
+      for (int k = start; k + 1 < n && k <= start + kShortWalk; ++k) {
+        const std::size_t s = static_cast<std::size_t>(k);
+        if (position <= X[s]) break;
+        if (position < X[s + 1]) {
+          r = k;
+          break;
+        }
+      }
+    }
+    if (r >= 0) {
+      const std::size_t j = static_cast<std::size_t>(r);
+      const double y1 = weightedOrdinates_[j];
+      const double y = position < X[j] + kNodeTolerance ? y1 : y1 + (position - X[j]) * slopes_[j];
+      start = r;
+      counted = hasSign(y, lineMode_) ? 1 : 0;
+      ordinate = counted ? y : 0.0;
+    } else {
+      ordinate = ordinateAt(position, start, counted);
+    }
+    const double contribution = ordinate * group.weights[i];
     out.axleResponses[i] = contribution;
     out.axlePositions[i] = position;
     out.axleCounted[i] = counted;
@@ -402,13 +448,13 @@ int InfluenceLoaderEngine::refineGoldenSection(const PlacementList& list, AxleGr
       x0 = x1;
       x1 = x2;
       x2 = kGoldenR * x1 + kGoldenC * x3;
-      std::swap(probe1_, probe2_);
+      exchangeRecords(probe1_, probe2_);
       evaluateInto(group, x2, probe2_);
     } else {
       x3 = x2;
       x2 = x1;
       x1 = kGoldenR * x2 + kGoldenC * x0;
-      std::swap(probe1_, probe2_);
+      exchangeRecords(probe1_, probe2_);
       evaluateInto(group, x1, probe1_);
     }
   }
@@ -440,7 +486,7 @@ int InfluenceLoaderEngine::refineOnNodes(const PlacementList& list, AxleGroup& g
       for (auto t = std::lower_bound(X.begin(), X.end(), lo); t != X.end() && *t <= hi; ++t) {
         evaluateInto(group, *t - group.offsets[j], candidate_);
         if (isBetter(candidate_.value, refined_.value)) {
-          std::swap(refined_, candidate_);
+          exchangeRecords(refined_, candidate_);
           taken = true;
         }
       }
@@ -461,12 +507,12 @@ int InfluenceLoaderEngine::refineOnNodes(const PlacementList& list, AxleGroup& g
         if (*t < lo || std::fabs(*t - q) > s || *t == q) continue;
         evaluateInto(group, lead + (*t - q), candidate_);
         if (isBetter(candidate_.value, nodeBest_.value)) {
-          std::swap(nodeBest_, candidate_);
+          exchangeRecords(nodeBest_, candidate_);
           taken = true;
         }
       }
     }
-    if (taken) std::swap(refined_, nodeBest_);
+    if (taken) exchangeRecords(refined_, nodeBest_);
   }
   if (!taken) return insertion;
   const int index = insertionIndex(list, refined_.axlePositions[0]);

@@ -69,7 +69,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
 
  private:
   // A list of placements over a pool of records: clearing keeps the records, so their lists
-  // keep their capacity for the next walk.
+  // keep their capacity for the next walk. Records change places by exchanging their lists.
   class PlacementList {
    public:
     void clear() { size_ = 0; }
@@ -95,6 +95,16 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     std::vector<int> searchStarts;
     double length = 0.0;
     bool empty() const { return weights.empty(); }
+  };
+
+  // Exchanges two records by their lists, without the temporary std::swap would make.
+  static void exchangeRecords(TruckResponse& a, TruckResponse& b);
+
+  // The rear placement a front placement is combined with: a record of one of the lists, which
+  // stay in place while the references are used.
+  struct PartnerRef {
+    const PlacementList* list = nullptr;
+    std::size_t index = 0;
   };
 
   // What a located position is: a node, an interval or off the line.
@@ -132,8 +142,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   int refineOnNodes(const PlacementList& list, AxleGroup& group, bool haveGolden, int insertion);
   int insertionIndex(const PlacementList& list, double lead) const;
 
-  // The whole truck in one direction: the front placements in front_, their partners (one per
-  // front placement) in partners_ when the truck has two sets.
+  // The whole truck in one direction: the front placements in frontPlacements_, their partners
+  // (one per front placement) in partners_ when the truck has two sets.
   void runTruck(LongTruck& truck, bool forward, double step);
   void placeVariableSpacing(double step);
   void placeExclusiveSpans();
@@ -141,6 +151,10 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // moving together at the pair's spacing; a better placement replaces best_.
   void refineCombinedPeaks(LongTruck& truck, bool forward, double& bestValue);
   double combinedValue(std::size_t i) const;
+  const TruckResponse& partner(std::size_t i) const { return (*partners_[i].list)[partners_[i].index]; }
+  const TruckResponse& bestRear() const { return (*bestRear_.list)[bestRear_.index]; }
+  // A rear placement evaluated outside the walks, kept for the partners that refer to it.
+  PartnerRef evaluateExtraRear(double x);
   void combineInto(std::size_t i, TruckResponse& out) const;
 
   // Interpolated ordinate of a whole component line at x, findBracket's neutral side on jumps.
@@ -154,6 +168,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   std::vector<double> selectedOrdinates_;
   // Ordinate times weight of every selected point, what the axles read.
   std::vector<double> weightedOrdinates_;
+  // Per interval of the selected line, the rise of the weighted ordinate per unit length.
+  std::vector<double> slopes_;
   bool weightsMasked_ = false;
   int lineMode_ = 0;
   int extremeSense_ = 0;
@@ -171,14 +187,16 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   bool twoSets_ = false;
   PlacementList frontPlacements_;
   PlacementList rearPlacements_;
+  PlacementList mergedFront_;
   PlacementList trailing_;
-  PlacementList partners_;
+  std::vector<PartnerRef> partners_;
+  PartnerRef bestRear_;
+  PlacementList extraRear_;
   PlacementList bracket_;
   TruckResponse refined_;
   TruckResponse probe1_;
   TruckResponse probe2_;
   TruckResponse candidate_;
   TruckResponse nodeBest_;
-  TruckResponse bestRear_;
   TruckResponse best_;
 };

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "core/MessagePump.h"
 #include "loadanalysis/InfluenceLoaderEngine.h"
@@ -111,6 +112,7 @@ void InfluenceLoaderEngine::runTruck(LongTruck& truck, bool forward, double step
   readGroups(truck, forward);
   walkAxleSet(front_, step, frontPlacements_);
   partners_.clear();
+  extraRear_.clear();
   if (!twoSets_) return;
   if (exclusiveSpan_) {
     walkAxleSet(rear_, step, rearPlacements_);
@@ -121,15 +123,20 @@ void InfluenceLoaderEngine::runTruck(LongTruck& truck, bool forward, double step
 }
 
 double InfluenceLoaderEngine::combinedValue(std::size_t i) const {
-  if (i < partners_.size()) return frontPlacements_[i].value + partners_[i].value;
+  if (i < partners_.size()) return frontPlacements_[i].value + partner(i).value;
   return frontPlacements_[i].value;
+}
+
+InfluenceLoaderEngine::PartnerRef InfluenceLoaderEngine::evaluateExtraRear(double x) {
+  evaluateInto(rear_, x, extraRear_.append());
+  return {&extraRear_, extraRear_.size() - 1};
 }
 
 void InfluenceLoaderEngine::combineInto(std::size_t i, TruckResponse& out) const {
   const TruckResponse& front = frontPlacements_[i];
   out = front;
   if (i >= partners_.size()) return;
-  const TruckResponse& rear = partners_[i];
+  const TruckResponse& rear = partner(i);
   out.value = front.value + rear.value;
   out.axleResponses.insert(out.axleResponses.end(), rear.axleResponses.begin(), rear.axleResponses.end());
   out.axlePositions.insert(out.axlePositions.end(), rear.axlePositions.begin(), rear.axlePositions.end());
@@ -191,7 +198,7 @@ void InfluenceLoaderEngine::refineCombinedPeaks(LongTruck& truck, bool forward, 
                                          : ((b < a && b <= c) || (b <= a && b < c));
     if (!peak) continue;
     // The whole truck as one set at this pair's spacing.
-    const double rearLead = lead(partners_[i]) - lead(frontPlacements_[i]);
+    const double rearLead = lead(partner(i)) - lead(frontPlacements_[i]);
     whole_.weights = front_.weights;
     whole_.offsets = front_.offsets;
     whole_.weights.insert(whole_.weights.end(), rear_.weights.begin(), rear_.weights.end());
@@ -213,50 +220,55 @@ void InfluenceLoaderEngine::refineCombinedPeaks(LongTruck& truck, bool forward, 
 // ---- Two axle sets
 
 void InfluenceLoaderEngine::placeVariableSpacing(double step) {
-  PlacementList& F = frontPlacements_;
+  // New front placements go in just before the one being worked on, never further back. Rather
+  // than shift the rest of the list at every insertion, each pass moves the front placements one
+  // by one (swapping records, so nothing is copied) from the list it reads to the list it builds.
+  PlacementList& walked = frontPlacements_;
+  PlacementList& F = mergedFront_;
   PlacementList& T = trailing_;
-  PlacementList& A = partners_;
+  std::vector<PartnerRef>& A = partners_;
+  F.clear();
   T.clear();
-  A.clear();
   rear_.searchStarts.assign(rear_.weights.size(), -1);
   const std::vector<double>& X = selectedPositions_;
-  if (F.empty() || X.empty()) return;
+  if (walked.empty() || X.empty()) return;
+  std::size_t next = 0;
+  const auto take = [&](PlacementList& from, PlacementList& to) { exchangeRecords(to.append(), from[next++]); };
   const double x0 = X.front();
   const double dMin = front_.length + minSpacing_;
   const double dMax = front_.length + maxSpacing_;
 
   // Entry: the rear set trails every front placement at the minimum spacing until it reaches
   // the line.
-  std::size_t v = 0;
   bool entered = false;
   double u = 0.0;
-  for (std::size_t i = 0; i < F.size() && lead(F[i]) <= x0 + dMin; ++i) {
-    u = lead(F[i]) - dMin;
-    evaluateInto(rear_, u, A.append());
-    v = i;
+  while (next < walked.size() && lead(walked[next]) <= x0 + dMin) {
+    u = lead(walked[next]) - dMin;
+    A.push_back(evaluateExtraRear(u));
+    take(walked, F);
     entered = true;
   }
   if (entered && u >= x0) {
-    T.append() = A.back();
+    T.append() = extraRear_.back();
   } else {
+    // T[0] keeps its place: refined placements go in after it.
     evaluateInto(rear_, x0, T.append());
-    A.append() = T.back();
-    const std::size_t at = entered ? v + 1 : 0;
-    evaluateInto(front_, x0 + dMin, F.insert(at));
-    v = at;
+    A.push_back({&T, 0});
+    evaluateInto(front_, x0 + dMin, F.append());
   }
-  const std::size_t vStart = v;
+  // T[c] pairs with F[vStart + c] from here on.
+  const std::size_t vStart = F.size() - 1;
 
   // Advance: the rear set at the minimum spacing behind every front placement, then both sets on
   // by the step until the rear set has left the line at the largest spacing.
   const double xEnd = X.back() + front_.length + rear_.length + (unlimitedSpacing_ ? minSpacing_ : maxSpacing_);
-  double x1 = lead(F[v]);
+  double x1 = lead(F.back());
   double x2 = x1 - dMin;
   while (x1 <= xEnd) {
-    const bool exhausted = v + 1 >= F.size();
+    const bool exhausted = next >= walked.size();
     if (!exhausted) {
-      ++v;
-      x1 = lead(F[v]);
+      take(walked, F);
+      x1 = lead(F.back());
       x2 = x1 - dMin;
     } else {
       x1 += step;
@@ -267,99 +279,101 @@ void InfluenceLoaderEngine::placeVariableSpacing(double step) {
       }
     }
     evaluateInto(rear_, x2, T.append());
-    if (exhausted) {
-      evaluateInto(front_, x1, F.append());
-      ++v;
-    }
+    if (exhausted) evaluateInto(front_, x1, F.append());
     const int k = refinePeak(T, rear_);
     if (k > 0) {
-      const std::size_t trailing = T.size();
+      const std::size_t behind = T.size() - 1 - static_cast<std::size_t>(k);
       T.insert(static_cast<std::size_t>(k)) = refined_;
-      evaluateInto(front_, lead(refined_) + dMin, F.insert(v - (trailing - 1 - static_cast<std::size_t>(k))));
-      ++v;
+      evaluateInto(front_, lead(refined_) + dMin, F.insert(F.size() - 1 - behind));
     }
     if (x1 >= xEnd) x1 += step;
   }
+  while (next < walked.size()) take(walked, F);
 
-  // Spacing search: T[c] pairs with F[vStart + c]; each front placement takes the best rear
-  // placement within the admissible spacings behind it.
-  bestRear_ = T[0];
+  // Spacing search: each front placement takes the best rear placement within the admissible
+  // spacings behind it. The front placements go back to their own list.
+  PlacementList& out = frontPlacements_;
+  out.clear();
+  next = 0;
+  while (next <= vStart) take(F, out);
+  bestRear_ = {&T, 0};
   std::size_t c = 0;
   bool inside = false;
-  v = vStart;
-  while (v + 1 < F.size()) {
-    ++v;
+  while (next < F.size() && c + 1 < T.size()) {
     ++c;
     if (unlimitedSpacing_) {
       // The rear set may trail at any spacing from the minimum up, so the best so far is admissible.
-      if (isBetter(T[c].value, bestRear_.value)) bestRear_ = T[c];
-      A.append() = bestRear_;
+      if (isBetter(T[c].value, bestRear().value)) bestRear_ = {&T, c};
+      A.push_back(bestRear_);
+      take(F, out);
       continue;
     }
-    const double back = lead(F[v]) - dMax;
-    if (lead(bestRear_) >= back) {
-      if (isBetter(T[c].value, bestRear_.value))
-        bestRear_ = T[c];
+    const double back = lead(F[next]) - dMax;
+    if (lead(bestRear()) >= back) {
+      if (isBetter(T[c].value, bestRear().value))
+        bestRear_ = {&T, c};
       else
-        inside = lead(bestRear_) != back;
-      A.append() = bestRear_;
+        inside = lead(bestRear()) != back;
+      A.push_back(bestRear_);
+      take(F, out);
       continue;
     }
     if (inside) {
       // The best rear placement exactly at the maximum spacing, before it falls out of reach.
-      const double at = lead(bestRear_);
-      evaluateInto(front_, at + dMax, F.insert(v));
-      evaluateInto(rear_, at, A.append());
-      ++v;
+      const double at = lead(bestRear());
+      evaluateInto(front_, at + dMax, out.append());
+      A.push_back(evaluateExtraRear(at));
     }
     inside = false;
-    evaluateInto(rear_, back, bestRear_);
+    bestRear_ = evaluateExtraRear(back);
     for (std::size_t j = c + 1; j-- > 0 && lead(T[j]) >= back;)
-      if (isBetter(T[j].value, bestRear_.value)) bestRear_ = T[j];
-    A.append() = bestRear_;
+      if (isBetter(T[j].value, bestRear().value)) bestRear_ = {&T, j};
+    A.push_back(bestRear_);
+    take(F, out);
   }
+  // Only a truck whose spacings run backwards leaves front placements without a partner.
+  while (next < F.size()) take(F, out);
 }
 
 void InfluenceLoaderEngine::placeExclusiveSpans() {
   PlacementList& F = frontPlacements_;
   const PlacementList& R = rearPlacements_;
-  PlacementList& P = partners_;
-  P.clear();
+  std::vector<PartnerRef>& P = partners_;
   rear_.searchStarts.assign(rear_.weights.size(), -1);
   const std::vector<double>& X = selectedPositions_;
   const std::vector<double>& S = supportPositions_;
   if (F.empty() || X.empty()) return;
   const double L1 = front_.length;
   std::size_t k = static_cast<std::size_t>(std::upper_bound(S.begin(), S.end(), X.front()) - S.begin());
-  evaluateInto(rear_, -1.0, bestRear_);
+  bestRear_ = evaluateExtraRear(-1.0);
   std::size_t i = 0;
   std::size_t j = 0;
   // A front placement whose last axle is past support k - 1 but not past support k takes the
   // best rear placement whose lead axle stands before support k - 1.
   while (k < S.size()) {
     while (i < F.size() && lead(F[i]) < S[k] + L1) {
-      P.append() = bestRear_;
+      P.push_back(bestRear_);
       ++i;
     }
     if (i + 1 == F.size() && lead(F[i]) == S[k] + L1) {
-      P.append() = bestRear_;
+      P.push_back(bestRear_);
       ++i;
     }
     while (j < R.size() && lead(R[j]) < S[k]) {
-      if (isBetter(R[j].value, bestRear_.value)) bestRear_ = R[j];
+      if (isBetter(R[j].value, bestRear().value)) bestRear_ = {&R, j};
       ++j;
     }
     ++k;
     if (k >= S.size() || i + 1 >= F.size() || j + 1 >= R.size()) break;
   }
   for (; j < R.size(); ++j)
-    if (isBetter(R[j].value, bestRear_.value)) bestRear_ = R[j];
-  for (; i < F.size(); ++i) P.append() = bestRear_;
+    if (isBetter(R[j].value, bestRear().value)) bestRear_ = {&R, j};
+  for (; i < F.size(); ++i) P.push_back(bestRear_);
   if (R.empty()) return;
   const double x = lead(R[R.size() - 1]) + 1.0 + L1;
   if (x > lead(F.back())) {
     evaluateInto(front_, x, F.append());
-    P.append() = bestRear_;
+    P.push_back(bestRear_);
   }
 }
 
