@@ -24,8 +24,8 @@ constexpr double kGoldenC = 1.0 - kGoldenR;
 constexpr int kMaxGoldenSteps = 200;
 // Searches from a start index walk this far before they bisect.
 constexpr int kLocalSearch = 8;
-// An axle read again after one step has moved a few intervals on at most.
-constexpr int kShortWalk = 4;
+// How many intervals a read near the last one looks along before it searches.
+constexpr int kShortWalk = 6;
 
 }  // namespace
 
@@ -200,9 +200,18 @@ void InfluenceLoaderEngine::refreshWeightedOrdinates() {
   for (std::size_t i = 0; i < n; ++i) weightedOrdinates_[i] = selectedOrdinates_[i] * selectedWeights_[i];
   // Interpolation inside an interval only: an interval of no length (a jump) is never inside.
   slopes_.assign(n, 0.0);
+  maxSlope_ = 0.0;
+  // Off its ends the line reads zero, so its end ordinates are steps too.
+  maxStep_ = n == 0 ? 0.0 : std::max(std::fabs(weightedOrdinates_[0]), std::fabs(weightedOrdinates_[n - 1]));
   for (std::size_t i = 0; i + 1 < n; ++i) {
     const double dx = selectedPositions_[i + 1] - selectedPositions_[i];
-    if (dx > 0.0) slopes_[i] = (weightedOrdinates_[i + 1] - weightedOrdinates_[i]) / dx;
+    const double dy = weightedOrdinates_[i + 1] - weightedOrdinates_[i];
+    if (dx > 0.0) {
+      slopes_[i] = dy / dx;
+      maxSlope_ = std::max(maxSlope_, std::fabs(slopes_[i]));
+    } else {
+      maxStep_ = std::max(maxStep_, std::fabs(dy));
+    }
   }
 }
 
@@ -303,6 +312,44 @@ double InfluenceLoaderEngine::ordinateAt(double x, int& searchStart, int& counte
   return counted ? value : 0.0;
 }
 
+bool InfluenceLoaderEngine::readNear(double x, int& searchStart, double& ordinate) const {
+  // An axle read again has usually stayed in the interval of its last search or moved a few
+  // intervals along the walk or back in a refinement. Strictly inside an interval, or on a node
+  // no other node shares, every search decides alike, so those are read here; the rest (jumps,
+  // the tolerances at the ends, long moves) go through locatePosition.
+  const double* X = selectedPositions_.data();
+  const double* W = weightedOrdinates_.data();
+  const int n = static_cast<int>(selectedPositions_.size());
+  int k = searchStart;
+  if (k < 0 || k >= n) return false;
+  const auto node = [&](int j) {
+    if ((j > 0 && X[j - 1] == x) || (j + 1 < n && X[j + 1] == x)) return false;
+    searchStart = j;
+    ordinate = W[j];
+    return true;
+  };
+  const auto inside = [&](int j) {
+    searchStart = j;
+    ordinate = x < X[j] + kNodeTolerance ? W[j] : W[j] + (x - X[j]) * slopes_[static_cast<std::size_t>(j)];
+    return true;
+  };
+  if (x >= X[k]) {
+    for (int steps = 0;; ++steps, ++k) {
+      if (x == X[k]) return node(k);
+      if (k + 1 >= n) return false;
+      if (x < X[k + 1]) return inside(k);
+      if (steps >= kShortWalk) return false;
+    }
+  }
+  for (int steps = 0;; ++steps) {
+    if (k == 0) return false;
+    --k;
+    if (x == X[k]) return node(k);
+    if (x > X[k]) return inside(k);
+    if (steps >= kShortWalk) return false;
+  }
+}
+
 void InfluenceLoaderEngine::evaluateInto(const AxleGroup& group, double x, std::vector<int>& starts,
                                          TruckResponse& out) const {
   const std::size_t m = group.weights.size();
@@ -310,44 +357,33 @@ void InfluenceLoaderEngine::evaluateInto(const AxleGroup& group, double x, std::
   out.forward = true;
   out.factored = false;
   out.factor = 1.0;
-  out.axleResponses.resize(m);
-  out.axlePositions.resize(m);
-  out.axleCounted.resize(m);
-  const std::vector<double>& X = selectedPositions_;
-  const int n = static_cast<int>(X.size());
+  if (out.axleResponses.size() != m) {
+    out.axleResponses.resize(m);
+    out.axlePositions.resize(m);
+    out.axleCounted.resize(m);
+  }
+  double* responses = out.axleResponses.data();
+  double* positions = out.axlePositions.data();
+  int* countedFlags = out.axleCounted.data();
+  const double* offsets = group.offsets.data();
+  const double* weights = group.weights.data();
+  int* axleStarts = starts.data();
+  const int mode = lineMode_;
   double value = 0.0;
   for (std::size_t i = 0; i < m; ++i) {
-    const double position = x + group.offsets[i];
+    const double position = x + offsets[i];
     int counted = 0;
     double ordinate = 0.0;
-    // An axle usually stays inside the interval of its last search or moves into the next one:
-    // strictly inside an interval every search finds that interval, so that is read directly.
-    int& start = starts[i];
-    int r = -1;
-    if (start >= 0) {
-      for (int k = start; k + 1 < n && k <= start + kShortWalk; ++k) {
-        const std::size_t s = static_cast<std::size_t>(k);
-        if (position <= X[s]) break;
-        if (position < X[s + 1]) {
-          r = k;
-          break;
-        }
-      }
-    }
-    if (r >= 0) {
-      const std::size_t j = static_cast<std::size_t>(r);
-      const double y1 = weightedOrdinates_[j];
-      const double y = position < X[j] + kNodeTolerance ? y1 : y1 + (position - X[j]) * slopes_[j];
-      start = r;
-      counted = hasSign(y, lineMode_) ? 1 : 0;
-      ordinate = counted ? y : 0.0;
+    if (readNear(position, axleStarts[i], ordinate)) {
+      counted = (mode == 0 && ordinate > 0.0) || (mode == 1 && ordinate < 0.0) || mode == 2;
+      if (!counted) ordinate = 0.0;
     } else {
-      ordinate = ordinateAt(position, start, counted);
+      ordinate = ordinateAt(position, axleStarts[i], counted);
     }
-    const double contribution = ordinate * group.weights[i];
-    out.axleResponses[i] = contribution;
-    out.axlePositions[i] = position;
-    out.axleCounted[i] = counted;
+    const double contribution = ordinate * weights[i];
+    responses[i] = contribution;
+    positions[i] = position;
+    countedFlags[i] = counted;
     value += contribution;
   }
   out.value = value;

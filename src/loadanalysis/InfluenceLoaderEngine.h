@@ -119,6 +119,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   void extractSignedLine(const std::vector<double>& ordinates, const std::vector<double>& positions, int lineMode);
   Location locatePosition(double x, int searchStart) const;
   int resolveCoincidentNodes(double x, int node) const;
+  // The weighted ordinate at x when it lies within a few intervals of the search start and the
+  // answer needs no search; false otherwise.
+  bool readNear(double x, int& searchStart, double& ordinate) const;
   void refreshWeightedOrdinates();
   void setFullWeights();
 
@@ -170,6 +173,10 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   std::vector<double> weightedOrdinates_;
   // Per interval of the selected line, the rise of the weighted ordinate per unit length.
   std::vector<double> slopes_;
+  // The steepest slope and the largest step (a jump, or an end) of the weighted line: how far a
+  // response can change when its axles move.
+  double maxSlope_ = 0.0;
+  double maxStep_ = 0.0;
   bool weightsMasked_ = false;
   int lineMode_ = 0;
   int extremeSense_ = 0;

@@ -190,6 +190,9 @@ void InfluenceLoaderEngine::refineCombinedPeaks(LongTruck& truck, bool forward, 
   // support must not be moved together across it.
   const std::size_t n = frontPlacements_.size();
   if (!twoSets_ || exclusiveSpan_ || partners_.size() != n || n < 3) return;
+  double weights = 0.0;
+  for (double w : front_.weights) weights += std::fabs(w);
+  for (double w : rear_.weights) weights += std::fabs(w);
   for (std::size_t i = 1; i + 1 < n; ++i) {
     const double a = combinedValue(i - 1);
     const double b = combinedValue(i);
@@ -197,6 +200,12 @@ void InfluenceLoaderEngine::refineCombinedPeaks(LongTruck& truck, bool forward, 
     const bool peak = extremeSense_ == 0 ? ((b > a && b >= c) || (b >= a && b > c))
                                          : ((b < a && b <= c) || (b <= a && b < c));
     if (!peak) continue;
+    // Within the bracket no axle moves further than its width, so a peak that cannot reach past
+    // the best even then is left alone: most peaks are ripples far from the extreme.
+    const double width = std::max(lead(frontPlacements_[i]) - lead(frontPlacements_[i - 1]),
+                                  lead(frontPlacements_[i + 1]) - lead(frontPlacements_[i]));
+    const double reach = weights * (maxSlope_ * width + maxStep_);
+    if (!isBetter(extremeSense_ == 0 ? b + reach : b - reach, bestValue)) continue;
     // The whole truck as one set at this pair's spacing.
     const double rearLead = lead(partner(i)) - lead(frontPlacements_[i]);
     whole_.weights = front_.weights;
