@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -213,6 +214,31 @@ void InfluenceLoaderEngine::refreshWeightedOrdinates() {
       maxStep_ = std::max(maxStep_, std::fabs(dy));
     }
   }
+}
+
+double InfluenceLoaderEngine::variationWithin(double from, double to) const {
+  // The line read by an axle is piecewise linear, zero off the line, so its extremes over a
+  // stretch lie at the stretch's ends, at nodes within it, or off the line.
+  const std::vector<double>& X = selectedPositions_;
+  const std::vector<double>& W = weightedOrdinates_;
+  const std::size_t n = X.size();
+  if (n == 0) return 0.0;
+  double low = std::numeric_limits<double>::infinity();
+  double high = -low;
+  const auto take = [&](double v) {
+    low = std::min(low, v);
+    high = std::max(high, v);
+  };
+  // On interval i, or at node i when the interval has no length.
+  const auto read = [&](std::size_t i, double x) { return X[i + 1] > X[i] ? W[i] + (x - X[i]) * slopes_[i] : W[i]; };
+  if (from < X.front() || to > X.back()) take(0.0);
+  // k: the first node past from.
+  std::size_t k = static_cast<std::size_t>(std::upper_bound(X.begin(), X.end(), from) - X.begin());
+  if (k > 0 && k < n) take(read(k - 1, from));
+  for (; k < n && X[k] <= to; ++k) take(W[k]);
+  if (k > 0 && k < n && to >= X.front()) take(read(k - 1, to));
+  if (from >= X.front() && from <= X.back() && k == n) take(W[n - 1]);
+  return high - low;
 }
 
 void InfluenceLoaderEngine::maskNearInteriorSupports(const LongTruck& truck) {
@@ -520,7 +546,19 @@ int InfluenceLoaderEngine::refineOnNodes(const PlacementList& list, AxleGroup& g
       const double lo = list[n - 3].axlePositions[j];
       const double hi = list[n - 1].axlePositions[j];
       for (auto t = std::lower_bound(X.begin(), X.end(), lo); t != X.end() && *t <= hi; ++t) {
-        evaluateInto(group, *t - group.offsets[j], candidate_);
+        const double at = *t - group.offsets[j];
+        // A placement of the bracket standing there is that evaluation already.
+        const TruckResponse* known = nullptr;
+        for (std::size_t k = n - 3; k < n; ++k)
+          if (list[k].axlePositions[0] == at) known = &list[k];
+        if (known != nullptr) {
+          if (isBetter(known->value, refined_.value)) {
+            refined_ = *known;
+            taken = true;
+          }
+          continue;
+        }
+        evaluateInto(group, at, candidate_);
         if (isBetter(candidate_.value, refined_.value)) {
           exchangeRecords(refined_, candidate_);
           taken = true;

@@ -123,6 +123,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // answer needs no search; false otherwise.
   bool readNear(double x, int& searchStart, double& ordinate) const;
   void refreshWeightedOrdinates();
+  // How far what an axle reads can change while it stays within [from, to].
+  double variationWithin(double from, double to) const;
   void setFullWeights();
 
   // Reads the sets (1-based) that lead and follow in the direction of travel, reversing them
@@ -173,8 +175,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   std::vector<double> weightedOrdinates_;
   // Per interval of the selected line, the rise of the weighted ordinate per unit length.
   std::vector<double> slopes_;
-  // The steepest slope and the largest step (a jump, or an end) of the weighted line: how far a
-  // response can change when its axles move.
+  // The steepest slope and the largest step (a jump, or an end) of the weighted line.
   double maxSlope_ = 0.0;
   double maxStep_ = 0.0;
   bool weightsMasked_ = false;

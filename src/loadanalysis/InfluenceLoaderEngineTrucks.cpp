@@ -200,14 +200,28 @@ void InfluenceLoaderEngine::refineCombinedPeaks(LongTruck& truck, bool forward, 
     const bool peak = extremeSense_ == 0 ? ((b > a && b >= c) || (b >= a && b > c))
                                          : ((b < a && b <= c) || (b <= a && b < c));
     if (!peak) continue;
-    // Within the bracket no axle moves further than its width, so a peak that cannot reach past
-    // the best even then is left alone: most peaks are ripples far from the extreme.
-    const double width = std::max(lead(frontPlacements_[i]) - lead(frontPlacements_[i - 1]),
-                                  lead(frontPlacements_[i + 1]) - lead(frontPlacements_[i]));
-    const double reach = weights * (maxSlope_ * width + maxStep_);
+    // Within the bracket each axle stays between its places in the neighbouring placements, so
+    // the truck cannot gain more than what its axles read there varies. A peak that cannot reach
+    // past the best even so is left alone: most peaks are ripples far from the extreme.
+    const double from = lead(frontPlacements_[i - 1]);
+    const double to = lead(frontPlacements_[i + 1]);
+    // Rounding of the positions the whole truck is evaluated at.
+    const double rounding = 1e-12 * std::fabs(b) + 1e-9;
+    // First with the steepest slope and largest step of the whole line, which is quick.
+    const double coarse = weights * (maxSlope_ * (to - from) + maxStep_) + rounding;
+    if (!isBetter(extremeSense_ == 0 ? b + coarse : b - coarse, bestValue)) continue;
+    const double rearLead = lead(partner(i)) - lead(frontPlacements_[i]);
+    double reach = rounding;
+    const auto sweep = [&](const AxleGroup& group, double shift) {
+      for (std::size_t j = 0; j < group.weights.size(); ++j) {
+        const double offset = shift + group.offsets[j];
+        reach += std::fabs(group.weights[j]) * variationWithin(from + offset, to + offset);
+      }
+    };
+    sweep(front_, 0.0);
+    sweep(rear_, rearLead);
     if (!isBetter(extremeSense_ == 0 ? b + reach : b - reach, bestValue)) continue;
     // The whole truck as one set at this pair's spacing.
-    const double rearLead = lead(partner(i)) - lead(frontPlacements_[i]);
     whole_.weights = front_.weights;
     whole_.offsets = front_.offsets;
     whole_.weights.insert(whole_.weights.end(), rear_.weights.begin(), rear_.weights.end());
@@ -329,13 +343,18 @@ void InfluenceLoaderEngine::placeVariableSpacing(double step) {
     }
     if (inside) {
       // The best rear placement exactly at the maximum spacing, before it falls out of reach.
-      const double at = lead(bestRear());
-      evaluateInto(front_, at + dMax, out.append());
-      A.push_back(evaluateExtraRear(at));
+      // The rear set evaluated where the best stands is the best itself.
+      evaluateInto(front_, lead(bestRear()) + dMax, out.append());
+      A.push_back(bestRear_);
     }
     inside = false;
-    bestRear_ = evaluateExtraRear(back);
-    for (std::size_t j = c + 1; j-- > 0 && lead(T[j]) >= back;)
+    // The rear set at back, then every rear placement from there on. A placement of the list that
+    // stands exactly at back is that evaluation already (on a walk along the nodes the window
+    // usually ends on one), so it starts the search in its place.
+    std::size_t first = c + 1;
+    while (first > 0 && lead(T[first - 1]) >= back) --first;
+    bestRear_ = first <= c && lead(T[first]) == back ? PartnerRef{&T, first} : evaluateExtraRear(back);
+    for (std::size_t j = c + 1; j-- > first;)
       if (isBetter(T[j].value, bestRear().value)) bestRear_ = {&T, j};
     A.push_back(bestRear_);
     take(F, out);
