@@ -185,7 +185,8 @@ EngineRun runEngine(BridgeModel& model, const SplineModel& structure) {
   const double step = manager().getAppSettings()->getTruckStep();
   std::vector<double> supports{0.0};
   const int spans = model.getModelInput()->getNumSpans();
-  for (int i = 0; i < spans; ++i) supports.push_back(supports.back() + model.getModelInput()->getSpan(i)->getLength());
+  for (int i = 0; i < spans; ++i)
+    supports.push_back(supports.back() + model.getModelInput()->getSpan(i)->getLength());
   loader.setSupportPositions(supports);
   for (BridgePoint* point : model.getBridgePoints(nullptr, 0)) {
     if (point->getMember() == nullptr || point->getMember()->getClassName() != "Span") continue;
@@ -222,14 +223,22 @@ struct Figures {
   }
 };
 
-// The best of a few rounds of the engine; one solve (it dominates the run).
-Figures measure(int spans, int rounds) {
+// The best of a few rounds of each: the machine may be shared, and the quickest round is the one
+// least disturbed.
+Figures measure(int spans, int solves, int rounds) {
   Figures figures;
   figures.spans = spans;
-  BridgeModel& model = buildBridge(spans);
-  const std::unique_ptr<SplineModel> structure = solve(model, figures.feSeconds);
+  std::unique_ptr<SplineModel> structure;
+  for (int round = 0; round < solves; ++round) {
+    // The old model goes before the document it was built from.
+    structure.reset();
+    double seconds = 0.0;
+    structure = solve(buildBridge(spans), seconds);
+    figures.feSeconds = round == 0 ? seconds : std::min(figures.feSeconds, seconds);
+  }
+  BridgeModel& solved = *manager().getBridgeModel();
   for (int round = 0; round < rounds; ++round) {
-    const EngineRun run = runEngine(model, *structure);
+    const EngineRun run = runEngine(solved, *structure);
     if (round == 0 || run.engineSeconds < figures.engine.engineSeconds) figures.engine = run;
   }
   return figures;
@@ -262,18 +271,21 @@ int main(int argc, char** argv) {
     std::printf("the load manager's influence loader is not the moving-load engine\n");
     return 1;
   }
-  const Figures twenty = measure(20, 3);
-  const Figures forty = measure(40, 3);
+  const Figures twenty = measure(20, 2, 3);
+  const Figures forty = measure(40, 2, 3);
   for (const Figures* f : {&twenty, &forty}) {
     std::printf(
-        "%d spans: FE build and solve %.2f s; engine %.3f s at %d points on lines of %zu positions (%.1f ns per "
+        "%d spans: FE build and solve %.2f s; engine %.3f s at %d points on lines of %zu positions (%.1f ns "
+        "per "
         "point and position), %.2f of the solve; fetching the lines %.3f s\n",
         f->spans, f->feSeconds, f->engine.engineSeconds, f->engine.points, f->engine.positions,
         1e9 * f->perPointAndPosition(), f->engine.engineSeconds / f->feSeconds, f->engine.fetchSeconds);
   }
   const double share = forty.engine.engineSeconds / forty.feSeconds;
   const double growth = forty.perPointAndPosition() / twenty.perPointAndPosition();
-  std::printf("40 spans: engine / solve %.2f (at most 0.5); per point and position, 40 / 20 spans %.2f (at most 1.3)\n",
-              share, growth);
+  std::printf(
+      "40 spans: engine / solve %.2f (at most 0.5); per point and position, 40 / 20 spans %.2f (at most "
+      "1.3)\n",
+      share, growth);
   return share <= 0.5 && growth <= 1.3 ? 0 : 1;
 }

@@ -83,8 +83,8 @@ void InfluenceLoaderEngine::addInfluenceLines(const std::vector<double>& positio
   // Every search assumes ascending positions and one ordinate per position; without them it would
   // read past a line or never find its way along it.
   if (lines.size() != ordinates_.size())
-    reportError("Influence lines: six lines are needed, one per force component; " + std::to_string(lines.size()) +
-                    " were given.",
+    reportError("Influence lines: six lines are needed, one per force component; " +
+                    std::to_string(lines.size()) + " were given.",
                 true);
   for (std::size_t i = 0; i < positions.size(); ++i) {
     if (!std::isfinite(positions[i]) || (i > 0 && positions[i] < positions[i - 1]))
@@ -94,11 +94,13 @@ void InfluenceLoaderEngine::addInfluenceLines(const std::vector<double>& positio
   }
   for (std::size_t k = 0; k < lines.size(); ++k) {
     if (lines[k].size() != positions.size())
-      reportError("Influence lines: line " + std::to_string(k + 1) + " holds " + std::to_string(lines[k].size()) +
-                      " ordinates for " + std::to_string(positions.size()) + " positions.",
+      reportError("Influence lines: line " + std::to_string(k + 1) + " holds " +
+                      std::to_string(lines[k].size()) + " ordinates for " + std::to_string(positions.size()) +
+                      " positions.",
                   true);
     if (!allFinite(lines[k]))
-      reportError("Influence lines: line " + std::to_string(k + 1) + " holds an ordinate that is not finite.", true);
+      reportError("Influence lines: line " + std::to_string(k + 1) + " holds an ordinate that is not finite.",
+                  true);
   }
   bool empty = positions_.empty();
   for (const std::vector<double>& line : ordinates_) empty = empty || line.empty();
@@ -230,7 +232,9 @@ double InfluenceLoaderEngine::variationWithin(double from, double to) const {
     high = std::max(high, v);
   };
   // On interval i, or at node i when the interval has no length.
-  const auto read = [&](std::size_t i, double x) { return X[i + 1] > X[i] ? W[i] + (x - X[i]) * slopes_[i] : W[i]; };
+  const auto read = [&](std::size_t i, double x) {
+    return X[i + 1] > X[i] ? W[i] + (x - X[i]) * slopes_[i] : W[i];
+  };
   if (from < X.front() || to > X.back()) take(0.0);
   // k: the first node past from.
   std::size_t k = static_cast<std::size_t>(std::upper_bound(X.begin(), X.end(), from) - X.begin());

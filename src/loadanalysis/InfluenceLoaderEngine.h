@@ -62,8 +62,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // sought; searchStart is the located index before and after (negative: from the start).
   double ordinateAt(double x, int& searchStart, int& counted) const;
   // One axle set (weights, offsets backwards from its first axle) with its lead axle at x.
-  TruckResponse evaluateAxleSet(const std::vector<double>& weights, const std::vector<double>& offsets, double x,
-                                std::vector<int>& searchStarts) const;
+  TruckResponse evaluateAxleSet(const std::vector<double>& weights, const std::vector<double>& offsets,
+                                double x, std::vector<int>& searchStarts) const;
   // Sets the selected weights of the truck (the low-boy mask, or 1.0 everywhere for any other).
   void maskNearInteriorSupports(const LongTruck& truck);
 
@@ -116,7 +116,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // Whether a is strictly better than b for the extreme sense.
   bool isBetter(double a, double b) const { return extremeSense_ == 0 ? a > b : a < b; }
 
-  void extractSignedLine(const std::vector<double>& ordinates, const std::vector<double>& positions, int lineMode);
+  void extractSignedLine(const std::vector<double>& ordinates, const std::vector<double>& positions,
+                         int lineMode);
   Location locatePosition(double x, int searchStart) const;
   int resolveCoincidentNodes(double x, int node) const;
   // The weighted ordinate at x when it lies within a few intervals of the search start and the

@@ -64,7 +64,8 @@ void InfluenceLoaderEngine::readGroups(const LongTruck& truck, bool forward) {
 void InfluenceLoaderEngine::checkWalk(const LongTruck& truck, double step) const {
   if (!(std::isfinite(step) && step > 0.0))
     reportError(
-        "The truck step (\"TruckStep\" of the analysis settings) must be a positive length; the trucks cannot be "
+        "The truck step (\"TruckStep\" of the analysis settings) must be a positive length; the trucks "
+        "cannot be "
         "moved along the influence lines.");
   double length = 0.0;
   bool finite = true;
@@ -81,8 +82,9 @@ void InfluenceLoaderEngine::checkWalk(const LongTruck& truck, double step) const
     }
   }
   if (!finite)
-    reportError("Truck \"" + truck.getName() +
-                "\": its axle spacings must be finite lengths; it cannot be moved along the influence lines.");
+    reportError(
+        "Truck \"" + truck.getName() +
+        "\": its axle spacings must be finite lengths; it cannot be moved along the influence lines.");
   const std::vector<double>& X = selectedPositions_;
   if (X.empty()) return;
   const double extent = (X.back() - X.front()) + length;
@@ -90,7 +92,8 @@ void InfluenceLoaderEngine::checkWalk(const LongTruck& truck, double step) const
   // A step below the resolution of the positions would not move the truck at all.
   if (!(extent / step <= kMaxCoarsePlacements) || step <= magnitude * 1e-12)
     reportError(
-        "The truck step (\"TruckStep\" of the analysis settings) is too small for the length of the influence "
+        "The truck step (\"TruckStep\" of the analysis settings) is too small for the length of the "
+        "influence "
         "lines: a truck would be placed more than 1000000 times along one line.");
 }
 
@@ -229,7 +232,8 @@ void InfluenceLoaderEngine::refineCombinedPeaks(LongTruck& truck, bool forward, 
     whole_.length = -*std::min_element(whole_.offsets.begin(), whole_.offsets.end());
     whole_.searchStarts.assign(whole_.weights.size(), -1);
     bracket_.clear();
-    for (std::size_t k = i - 1; k <= i + 1; ++k) evaluateInto(whole_, lead(frontPlacements_[k]), bracket_.append());
+    for (std::size_t k = i - 1; k <= i + 1; ++k)
+      evaluateInto(whole_, lead(frontPlacements_[k]), bracket_.append());
     refineOnNodes(bracket_, whole_, true, refineGoldenSection(bracket_, whole_));
     if (isBetter(refined_.value, bestValue)) {
       best_ = refined_;
@@ -256,7 +260,9 @@ void InfluenceLoaderEngine::placeVariableSpacing(double step) {
   const std::vector<double>& X = selectedPositions_;
   if (walked.empty() || X.empty()) return;
   std::size_t next = 0;
-  const auto take = [&](PlacementList& from, PlacementList& to) { exchangeRecords(to.append(), from[next++]); };
+  const auto take = [&](PlacementList& from, PlacementList& to) {
+    exchangeRecords(to.append(), from[next++]);
+  };
   const double x0 = X.front();
   const double dMin = front_.length + minSpacing_;
   const double dMax = front_.length + maxSpacing_;
@@ -284,7 +290,8 @@ void InfluenceLoaderEngine::placeVariableSpacing(double step) {
 
   // Advance: the rear set at the minimum spacing behind every front placement, then both sets on
   // by the step until the rear set has left the line at the largest spacing.
-  const double xEnd = X.back() + front_.length + rear_.length + (unlimitedSpacing_ ? minSpacing_ : maxSpacing_);
+  const double xEnd =
+      X.back() + front_.length + rear_.length + (unlimitedSpacing_ ? minSpacing_ : maxSpacing_);
   double x1 = lead(F.back());
   double x2 = x1 - dMin;
   while (x1 <= xEnd) {
@@ -407,7 +414,8 @@ void InfluenceLoaderEngine::placeExclusiveSpans() {
 
 // ---- Companion responses and lanes
 
-double InfluenceLoaderEngine::lineOrdinate(const std::vector<double>& line, double x, int& lower, int& upper) const {
+double InfluenceLoaderEngine::lineOrdinate(const std::vector<double>& line, double x, int& lower,
+                                           int& upper) const {
   // The bracket findBracket gives with the neutral side on an ascending table: the interval that
   // holds x, or the one ending at the last position equal to x.
   const std::vector<double>& p = positions_;
@@ -439,15 +447,16 @@ TruckResponse InfluenceLoaderEngine::loadTruckOnComponent(int component, LongTru
   TruckResponse response(chosen);
   response.value = 0.0;
   for (double& contribution : response.axleResponses) contribution = 0.0;
-  if (component < 0 || component >= static_cast<int>(ordinates_.size()) || positions_.size() < 2) return response;
+  if (component < 0 || component >= static_cast<int>(ordinates_.size()) || positions_.size() < 2)
+    return response;
   const std::vector<double>& line = ordinates_[static_cast<std::size_t>(component)];
   if (line.size() != positions_.size()) return response;
   // The axles of the first two sets as placed; further sets were never placed.
   readGroups(truck, chosen.forward);
   std::vector<double> all(front_.weights);
   if (twoSets_) all.insert(all.end(), rear_.weights.begin(), rear_.weights.end());
-  const std::size_t axles = std::min({all.size(), chosen.axlePositions.size(), chosen.axleCounted.size(),
-                                      response.axleResponses.size()});
+  const std::size_t axles = std::min(
+      {all.size(), chosen.axlePositions.size(), chosen.axleCounted.size(), response.axleResponses.size()});
   for (std::size_t i = 0; i < axles; ++i) {
     const double x = chosen.axlePositions[i];
     if (!chosen.axleCounted[i] || x < positions_.front() || x > positions_.back()) continue;
@@ -493,7 +502,8 @@ LaneResponse InfluenceLoaderEngine::loadLane(LaneLoad& lane) {
   return response;
 }
 
-LaneResponse InfluenceLoaderEngine::loadLaneOnComponent(int component, LaneLoad& lane, const LaneResponse& chosen) {
+LaneResponse InfluenceLoaderEngine::loadLaneOnComponent(int component, LaneLoad& lane,
+                                                        const LaneResponse& chosen) {
   LaneResponse response(chosen);
   response.value = 0.0;
   if (component < 0 || component >= static_cast<int>(ordinates_.size())) return response;

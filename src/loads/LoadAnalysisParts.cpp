@@ -2,7 +2,8 @@
 
 void InfluenceLoader::setSupportPositions(const std::vector<double>&) {}
 void InfluenceLoader::clearInfluenceLines() {}
-void InfluenceLoader::addInfluenceLines(const std::vector<double>&, const std::vector<std::vector<double>>&) {}
+void InfluenceLoader::addInfluenceLines(const std::vector<double>&, const std::vector<std::vector<double>>&) {
+}
 void InfluenceLoader::selectLine(int, int, int) {}
 std::vector<double> InfluenceLoader::getSelectedPositions() const {
   return {};

@@ -71,10 +71,13 @@ Group groupOf(const LongTruck& truck, int set) {
 // The extreme response of the truck as it stands (one direction) for one sense.
 class Exhaustive {
  public:
-  Exhaustive(const Clipped& line, const NamedLine& named, int sense) : line_(line), named_(named), sense_(sense) {}
+  Exhaustive(const Clipped& line, const NamedLine& named, int sense)
+      : line_(line), named_(named), sense_(sense) {}
 
   double better(double a, double b) const { return sense_ == 0 ? std::max(a, b) : std::min(a, b); }
-  double worst() const { return sense_ == 0 ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity(); }
+  double worst() const {
+    return sense_ == 0 ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+  }
 
   // Values of the group with its lead axle at grid index i (position x0 + i * grid), i from
   // -offset to count - 1 - offset.
@@ -106,7 +109,8 @@ class Exhaustive {
     const double dMax = unlimited ? (xn - x0) + dMin + rear.length : truck.getMaxSpacing(1);
     // Lead positions of both sets on one grid from well before the line to past its end.
     const int before = static_cast<int>(std::ceil((front.length + dMax + rear.length) / kLeadGrid)) + 20;
-    const int after = static_cast<int>(std::ceil((xn - x0 + front.length + rear.length + dMax) / kLeadGrid)) + 20;
+    const int after =
+        static_cast<int>(std::ceil((xn - x0 + front.length + rear.length + dMax) / kLeadGrid)) + 20;
     const int count = before + after;
     const std::vector<double> F = walk(front, x0, -before, count);
     const std::vector<double> R = walk(rear, x0, -before, count);
@@ -139,7 +143,8 @@ class Exhaustive {
     // Fronts from the start of the line on (the engine's walk starts there).
     for (int i = before; i < count; ++i) {
       const double f = F[static_cast<std::size_t>(i)];
-      for (int k = 0; k <= spacingSteps; ++k) best = better(best, f + at(R, i - lengthIndex - minIndex - k * kGridPerSpacing));
+      for (int k = 0; k <= spacingSteps; ++k)
+        best = better(best, f + at(R, i - lengthIndex - minIndex - k * kGridPerSpacing));
       if (!unlimited) best = better(best, f + at(R, i - lengthIndex - maxIndex));
     }
     return best;
@@ -161,11 +166,15 @@ struct Worst {
 TEST_F(BruteForceSearchTest, EveryLibraryTruckFindsTheExhaustiveExtreme) {
   const double L = kSpan;
   const std::vector<NamedLine> lines = {
-      {"simple span, moment at mid-span", sample(L, [L](double x) { return simpleMoment(L, L / 2.0, x); }), {0.0, L}},
+      {"simple span, moment at mid-span",
+       sample(L, [L](double x) { return simpleMoment(L, L / 2.0, x); }),
+       {0.0, L}},
       {"simple span, shear at the first end", sample(L, [L](double x) { return 1.0 - x / L; }), {0.0, L}},
-      {"two spans, moment over the support", sample(2 * L, [L](double x) { return twoSpanSupportMoment(L, x); }),
+      {"two spans, moment over the support",
+       sample(2 * L, [L](double x) { return twoSpanSupportMoment(L, x); }),
        {0.0, L, 2 * L}},
-      {"two spans, moment at 0.4375 L", sample(2 * L, [L](double x) { return twoSpanMoment(L, 0.4375 * L, x); }),
+      {"two spans, moment at 0.4375 L",
+       sample(2 * L, [L](double x) { return twoSpanMoment(L, 0.4375 * L, x); }),
        {0.0, L, 2 * L}},
       {"three spans, moment mid-way along the middle span",
        sample(3 * L, [L](double x) { return threeSpanMidMoment(L, x); }),
@@ -202,8 +211,8 @@ TEST_F(BruteForceSearchTest, EveryLibraryTruckFindsTheExhaustiveExtreme) {
           const double sign = sense == 0 ? 1.0 : -1.0;
           const double gain = sign * (found - exhaustive);
           EXPECT_LE(gain, sampling) << "found " << found << ", exhaustive " << exhaustive;
-          EXPECT_GE(gain, -kShortfall * std::fabs(exhaustive) - 1e-6) << "found " << found << ", exhaustive "
-                                                                       << exhaustive;
+          EXPECT_GE(gain, -kShortfall * std::fabs(exhaustive) - 1e-6)
+              << "found " << found << ", exhaustive " << exhaustive;
           ++compared;
           if (std::fabs(exhaustive) > 1e-6) {
             const double ratio = gain / std::fabs(exhaustive);
@@ -214,8 +223,9 @@ TEST_F(BruteForceSearchTest, EveryLibraryTruckFindsTheExhaustiveExtreme) {
       }
     }
   }
-  std::printf("[ worst    ] %d comparisons; largest shortfall %.4f %% (%s); largest excess %.4f %% (%s)\n", compared,
-              -100.0 * shortfall.ratio, shortfall.where.c_str(), 100.0 * excess.ratio, excess.where.c_str());
+  std::printf("[ worst    ] %d comparisons; largest shortfall %.4f %% (%s); largest excess %.4f %% (%s)\n",
+              compared, -100.0 * shortfall.ratio, shortfall.where.c_str(), 100.0 * excess.ratio,
+              excess.where.c_str());
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ using Values = std::vector<double>;
 
 void expectValues(const Values& actual, const Values& expected, double tolerance = 1e-12) {
   ASSERT_EQ(actual.size(), expected.size());
-  for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(actual[i], expected[i], tolerance) << "entry " << i;
+  for (std::size_t i = 0; i < expected.size(); ++i)
+    EXPECT_NEAR(actual[i], expected[i], tolerance) << "entry " << i;
 }
 
 double read(const InfluenceLoaderEngine& engine, double x, int* countedOut = nullptr) {

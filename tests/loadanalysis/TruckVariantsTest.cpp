@@ -259,8 +259,10 @@ TEST(TruckVariantsTest, ALaneLoadsEachRegionOfTheSignSought) {
 
 TEST(TruckVariantsTest, CompanionResponsesReadTheFoundPlacementOnAnotherLine) {
   // Moment at mid-span on MZ, shear at the first end on VY, positions every 10 ft.
-  const Line moment = sample(L, [](double x) { return simpleMoment(L, 50.0, x); }, 10.0);
-  const Line shear = sample(L, [](double x) { return 1.0 - x / L; }, 10.0);
+  const Line moment = sample(
+      L, [](double x) { return simpleMoment(L, 50.0, x); }, 10.0);
+  const Line shear = sample(
+      L, [](double x) { return 1.0 - x / L; }, 10.0);
   std::vector<std::vector<double>> lines(6, Values(moment.x.size(), 0.0));
   lines[kMZ] = moment.y;
   lines[kVY] = shear.y;
