@@ -13,7 +13,9 @@
 // passes (a golden-section search on the lead-axle position, then each axle put on the nearby
 // nodes of the line, where a piecewise-linear response can peak). Trucks of two axle sets combine
 // the walks of both sets, with a variable spacing between them or with the sets kept on
-// opposite sides of a support.
+// opposite sides of a support. The extreme of a variable-spacing truck is refined once more with
+// both sets moving together, since its combined placements stand where one set or the other
+// peaked, not where the whole truck does.
 //
 // Every live-load envelope runs through here, so the walk never allocates per placement: the
 // placement lists are pools of records whose per-axle lists keep their capacity from one walk to

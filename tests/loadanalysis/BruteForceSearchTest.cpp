@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LoaderTestSupport.h"
@@ -180,15 +181,15 @@ TEST_F(BruteForceSearchTest, EveryLibraryTruckFindsTheExhaustiveExtreme) {
        sample(3 * L, [L](double x) { return threeSpanMidMoment(L, x); }),
        {0.0, L, 2 * L, 3 * L}},
   };
-  std::vector<LongTruck*> trucks = lrfd().getSpecTrucks();
-  for (LongTruck* t : lfd().getSpecTrucks()) trucks.push_back(t);
+  std::vector<std::pair<std::string, LongTruck*>> trucks;
+  for (LongTruck* t : lrfd().getSpecTrucks()) trucks.emplace_back("LRFD " + t->getName(), t);
+  for (LongTruck* t : lfd().getSpecTrucks()) trucks.emplace_back("LFD " + t->getName(), t);
   ASSERT_FALSE(trucks.empty());
-  Worst shortfall;
-  Worst excess;
+  std::vector<Worst> gains;
   int compared = 0;
   for (const NamedLine& named : lines) {
     auto engine = loaderOn(named.line, named.supports);
-    for (LongTruck* truck : trucks) {
+    for (const auto& [truckName, truck] : trucks) {
       // The low boy sees a masked line; its own tests cover it.
       if (truck->getName() == InfluenceLoaderEngine::kLowBoyName) continue;
       LongTruck reversed(*truck);
@@ -200,7 +201,7 @@ TEST_F(BruteForceSearchTest, EveryLibraryTruckFindsTheExhaustiveExtreme) {
         // Each axle stands at most half a grid step of lead and of spacing from a grid placement.
         const double sampling = axleWeight * clipped.maxSlope() * (kLeadGrid + kSpacingGrid) / 2.0 + 1e-6;
         for (int sense = 0; sense < 2; ++sense) {
-          const std::string where = std::string(named.name) + " / " + truck->getName() + " / mode " +
+          const std::string where = std::string(named.name) + " / " + truckName + " / mode " +
                                     std::to_string(mode) + " sense " + std::to_string(sense);
           SCOPED_TRACE(where);
           const Exhaustive search(clipped, named, sense);
@@ -216,16 +217,20 @@ TEST_F(BruteForceSearchTest, EveryLibraryTruckFindsTheExhaustiveExtreme) {
           ++compared;
           if (std::fabs(exhaustive) > 1e-6) {
             const double ratio = gain / std::fabs(exhaustive);
-            if (ratio < shortfall.ratio) shortfall = {ratio, where};
-            if (ratio > excess.ratio) excess = {ratio, where};
+            gains.push_back({ratio, where});
           }
         }
       }
     }
   }
-  std::printf("[ worst    ] %d comparisons; largest shortfall %.4f %% (%s); largest excess %.4f %% (%s)\n",
-              compared, -100.0 * shortfall.ratio, shortfall.where.c_str(), 100.0 * excess.ratio,
-              excess.where.c_str());
+  // The worst cases for the record: the largest shortfalls and the largest excess.
+  std::sort(gains.begin(), gains.end(), [](const Worst& a, const Worst& b) { return a.ratio < b.ratio; });
+  std::printf("[ worst    ] %d comparisons\n", compared);
+  for (std::size_t i = 0; i < std::min<std::size_t>(3, gains.size()); ++i)
+    std::printf("[ worst    ] short by %.4f %%: %s\n", -100.0 * gains[i].ratio, gains[i].where.c_str());
+  if (!gains.empty())
+    std::printf("[ worst    ] beyond by %.6f %%: %s\n", 100.0 * gains.back().ratio,
+                gains.back().where.c_str());
 }
 
 }  // namespace
