@@ -70,6 +70,32 @@ TEST(TruckVariantsTest, OnlyTheFirstTwoSetsOfATruckArePlaced) {
 
 class LowBoyTest : public LibraryTest {};
 
+TEST(TruckVariantsTest, AReversedTruckOfThreeSetsLeadsWithItsLastSetAndWeighsOnlyTwo) {
+  auto engine = loaderOn(momentAt(50.0), {0.0, L});
+  engine->selectLine(kMZ, 0, 0);
+  LongTruck three = makeTruck("Three sets", {10.0}, {});
+  addSet(three, {20.0}, {}, 10.0, 20.0);
+  addSet(three, {30.0}, {}, 5.0, 5.0);
+  // Reversed: 30 kip leads, 20 kip trails 5 ft behind; the 10 kip set is never placed.
+  const std::vector<TruckResponse> run = engine->placeTruck(three, false, kDefaultStep);
+  double best = 0.0;
+  for (const TruckResponse& p : run) {
+    ASSERT_EQ(p.axlePositions.size(), 2u);
+    EXPECT_FALSE(p.forward);
+    EXPECT_NEAR(p.axlePositions[0] - p.axlePositions[1], 5.0, 1e-9);
+    best = std::max(best, p.value);
+  }
+  EXPECT_NEAR(best, 1000.0 * (30.0 * 25.0 + 20.0 * 22.5), 1e-6);
+  // Its companion on the same line gives back what it read there.
+  TruckResponse chosen;
+  chosen.forward = false;
+  chosen.axlePositions = {50.0, 45.0};
+  chosen.axleCounted = {1, 1};
+  chosen.axleResponses = {0.0, 0.0};
+  EXPECT_NEAR(engine->loadTruckOnComponent(kMZ, three, chosen).value, 1000.0 * (30.0 * 25.0 + 20.0 * 22.5),
+              1e-9);
+}
+
 TEST_F(LowBoyTest, TheLowBoySeesOnlyTheLineNearInteriorSupports) {
   LongTruck& lowBoy = truck(InfluenceLoaderEngine::kLowBoyName);
   LongTruck& design = truck("HL-93 Design Truck");
