@@ -20,6 +20,7 @@
 
 #include "core/AppManager.h"
 #include "core/AppSettings.h"
+#include "core/DocumentContext.h"
 #include "exchange/FE_Driver.h"
 #include "loadanalysis/InfluenceLoaderEngine.h"
 #include "loads/LoadManager.h"
@@ -56,7 +57,7 @@ double secondsSince(Clock::time_point start) {
 
 AppManager& manager() {
   static std::unique_ptr<AppManager> made = [] {
-    installRootParts();
+    fillProgramContext(programContext());
     auto m = std::make_unique<AppManager>();
     m->setUnitsCfg(UnitsCfg(1));
     m->setUserUnitSystem(1);
