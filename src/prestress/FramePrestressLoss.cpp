@@ -40,7 +40,8 @@ std::vector<double> weightsOf(const std::vector<TendonPrestressLoss*>& tendons) 
   return weights;
 }
 
-double concreteStress(double N, double M, const SectionProperties& section, double tendonY, double centroidY) {
+double concreteStress(double N, double M, const SectionProperties& section, double tendonY,
+                      double centroidY) {
   const double axial = section.Area != 0.0 ? -N / section.Area : 0.0;
   const double bending = section.Ixx != 0.0 ? (tendonY - centroidY) * M / section.Ixx : 0.0;
   return axial - bending;
@@ -167,7 +168,8 @@ void FramePrestressLoss::computeTendonLevelStresses() {
   std::unique_ptr<Transport6DOF> dead;
   std::unique_ptr<Transport6DOF> added;
   if (loads && loads->isLoadTypeActive(LoadType::kDeadLoad, -1)) dead = memberForces(RequestLoad::dead);
-  if (loads && loads->isLoadTypeActive(LoadType::kAddedDeadLoad, -1)) added = memberForces(RequestLoad::addedDead);
+  if (loads && loads->isLoadTypeActive(LoadType::kAddedDeadLoad, -1))
+    added = memberForces(RequestLoad::addedDead);
 
   TransportPrestress prestress;
   prestress.setRequest(frame_, frame_, 4, 0);
@@ -210,8 +212,8 @@ void FramePrestressLoss::computeTendonLevelStresses() {
     prestress.getValues(point, prestressForces);
 
     TendonLevelStress entry;
-    entry.prestressStress = concreteStress(deadForces[0] + prestressForces[0], deadForces[5] + prestressForces[5],
-                                           section, centroidY, sectionY);
+    entry.prestressStress = concreteStress(deadForces[0] + prestressForces[0],
+                                           deadForces[5] + prestressForces[5], section, centroidY, sectionY);
     entry.addedDeadLoadStress = concreteStress(addedForces[0], addedForces[5], section, centroidY, sectionY);
     entry.stressReserve = specFormulas_ ? specFormulas_->calcStressReserve(stress, fpu) : 0.0;
     tendonLevelStresses_[point] = entry;
@@ -256,9 +258,10 @@ void FramePrestressLoss::computeTimeDependentLossesLFD() {
     loss.shrinkageLoss = specFormulas_->calcShrinkageLoss(humidity);
     loss.creepLoss = specFormulas_->calcCreepLoss(fcir, fcds);
     char error = 0;
-    loss.elasticShorteningLoss = specFormulas_->calcElasticShorteningLossLFD(Ep, eci_, fcir, error, loss.message);
-    loss.relaxationLoss = specFormulas_->calcRelaxationLoss(steelKind, loss.elasticShorteningLoss, loss.creepLoss,
-                                                            entry.stressReserve, loss.shrinkageLoss);
+    loss.elasticShorteningLoss =
+        specFormulas_->calcElasticShorteningLossLFD(Ep, eci_, fcir, error, loss.message);
+    loss.relaxationLoss = specFormulas_->calcRelaxationLoss(
+        steelKind, loss.elasticShorteningLoss, loss.creepLoss, entry.stressReserve, loss.shrinkageLoss);
     total += loss.shrinkageLoss + loss.elasticShorteningLoss + loss.creepLoss + loss.relaxationLoss;
     timeDependentLosses_[point] = std::move(loss);
   }
@@ -302,7 +305,8 @@ void FramePrestressLoss::provideData(TransportPrestress& request) {
       bool first = true;
       for (const auto& tendon : tendons_) {
         TransportPrestress part;
-        part.setRequest(tendon->getCable(), request.getMember(), request.getDataKind(), request.getPointListSelector());
+        part.setRequest(tendon->getCable(), request.getMember(), request.getDataKind(),
+                        request.getPointListSelector());
         tendon->provideData(part);
         const std::vector<double> at = part.getPositions();
         std::array<std::vector<double>, 6> components;

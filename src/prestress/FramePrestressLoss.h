@@ -67,8 +67,12 @@ class FramePrestressLoss {
   void distributeDesignPjack(double total);
   double getAllowTension() const;
 
-  const std::map<const BridgePoint*, TendonLevelStress>& getTendonLevelStresses() const { return tendonLevelStresses_; }
-  const std::map<const BridgePoint*, TimeDependentLoss>& getTimeDependentLosses() const { return timeDependentLosses_; }
+  const std::map<const BridgePoint*, TendonLevelStress>& getTendonLevelStresses() const {
+    return tendonLevelStresses_;
+  }
+  const std::map<const BridgePoint*, TimeDependentLoss>& getTimeDependentLosses() const {
+    return timeDependentLosses_;
+  }
 
   void provideData(TransportPrestress& request);
   void providePSreinf(TransportPSreinf& request) const;

@@ -16,6 +16,7 @@
 #include "model/BridgePoint.h"
 #include "model/GeneralData.h"
 #include "model/PrestressCable.h"
+#include "model/Span.h"
 #include "model/Transport6DOF.h"
 #include "model/TransportDisplacement.h"
 #include "model/TransportPrestress.h"
@@ -76,6 +77,20 @@ void reverse(TendonPrestressLoss::StressDiagram& diagram) {
   for (StressPair& pair : diagram) std::swap(pair.back, pair.forward);
 }
 
+// Where an anchor's load acts. It must lie on the member, clear of its end, where the FE model
+// would hand it to the support or the joint; and it must not lie beyond the tendon's end point,
+// whose section the anchor force already crosses (the model's end result points lie only a hair
+// inside the span, where the tendon ends). So it goes half way between the tendon's end point and
+// the member's end, or a hair inside the member when the tendon ends on the member's very end.
+double anchorDistance(const BridgePoint& point, bool begin) {
+  const double d = point.getDistance();
+  const auto* span = dynamic_cast<const Span*>(point.getMember());
+  const double length = span ? span->getLength() : d;
+  if (begin) return d < kAnchorInset ? d + kAnchorInset : d - 0.5 * std::min(kAnchorInset, d);
+  const double room = length - d;
+  return room < kAnchorInset ? d - kAnchorInset : d + 0.5 * std::min(kAnchorInset, room);
+}
+
 [[noreturn]] void anchorError() {
   reportError(kAnchorError, true);
 }
@@ -130,7 +145,8 @@ TendonPrestressLoss::TendonPrestressLoss(BridgeFrame* frame, PrestressCable* cab
   lossStep_ = unitConverter.toInternal(20.0, "ksi");
   if (material_) {
     steelModulus_ = material_->getElasticModulus();
-    if (specFormulas_) jackingStress_ = specFormulas_->getJackingStress(material_->getFpu(), material_->getRelaxType());
+    if (specFormulas_)
+      jackingStress_ = specFormulas_->getJackingStress(material_->getFpu(), material_->getRelaxType());
   }
   pjack_ = cable->getDesignForPjack() ? 0.0 : cable->getPjack();
 }
@@ -166,12 +182,12 @@ void TendonPrestressLoss::buildLoadSets(std::vector<BasicLoadSet*>& sets) {
     beginAnchor_ = pointRecords_.front();
     beginAnchor_.backDirection = beginAnchor_.backDirection * -1.0;
     beginAnchor_.forwardDirection = Vector3();
-    placeLoads(beginAnchor_, beginAnchor_.point->getMember(), beginAnchor_.point->getDistance() + kAnchorInset);
+    placeLoads(beginAnchor_, beginAnchor_.point->getMember(), anchorDistance(*beginAnchor_.point, true));
 
     endAnchor_ = pointRecords_.back();
     endAnchor_.forwardDirection = endAnchor_.forwardDirection * -1.0;
     endAnchor_.backDirection = Vector3();
-    placeLoads(endAnchor_, endAnchor_.point->getMember(), endAnchor_.point->getDistance() - kAnchorInset);
+    placeLoads(endAnchor_, endAnchor_.point->getMember(), anchorDistance(*endAnchor_.point, false));
 
     for (TendonPointRecord& record : pointRecords_)
       placeLoads(record, record.point->getMember(), record.point->getDistance());
@@ -206,12 +222,13 @@ void TendonPrestressLoss::placeLoads(TendonPointRecord& record, BridgeObject* me
   reducedLoads_->insertPlacedBasicLoad({member}, load, -1);
 }
 
-void TendonPrestressLoss::computePointLoad(const TendonPointRecord& record, const Point3D& centroid, double loss,
-                                           SixValues& load, double& backRatio, double& forwardRatio) const {
+void TendonPrestressLoss::computePointLoad(const TendonPointRecord& record, const Point3D& centroid,
+                                           double loss, SixValues& load, double& backRatio,
+                                           double& forwardRatio) const {
   backRatio = jackingStress_ != 0.0 ? (record.backStress - loss) / jackingStress_ : 0.0;
   forwardRatio = jackingStress_ != 0.0 ? (record.forwardStress - loss) / jackingStress_ : 0.0;
-  const Vector3 force =
-      record.backDirection.getUnitVector() * backRatio + record.forwardDirection.getUnitVector() * forwardRatio;
+  const Vector3 force = record.backDirection.getUnitVector() * backRatio +
+                        record.forwardDirection.getUnitVector() * forwardRatio;
   const Vector3 moment = cross(difference(record.position, centroid), force);
   load = forceAndMoment(force, moment);
 }
@@ -257,8 +274,8 @@ void TendonPrestressLoss::computePathGeometry() {
   }
 }
 
-TendonPrestressLoss::StressDiagram TendonPrestressLoss::computeFrictionDiagram(int end,
-                                                                               std::vector<double>& drops) const {
+TendonPrestressLoss::StressDiagram TendonPrestressLoss::computeFrictionDiagram(
+    int end, std::vector<double>& drops) const {
   const std::size_t n = pointRecords_.size();
   StressDiagram diagram(n);
   drops.assign(n, 0.0);
@@ -319,8 +336,9 @@ double TendonPrestressLoss::computeAnchorSetArea(const std::vector<double>& fric
   return area;
 }
 
-void TendonPrestressLoss::computeAnchorSet(StressDiagram& diagram, const std::vector<double>& /*frictionDrops*/,
-                                           int end, double& anchorLength) {
+void TendonPrestressLoss::computeAnchorSet(StressDiagram& diagram,
+                                           const std::vector<double>& /*frictionDrops*/, int end,
+                                           double& anchorLength) {
   if (anchorSet_ < 0.0) reportError("Anchor Length is Less Than Zero", true);
   const std::size_t n = pointRecords_.size();
   if (diagram.size() != n || end == 0) anchorError();
@@ -391,8 +409,8 @@ void TendonPrestressLoss::applyDiagram(const StressDiagram& diagram) {
 }
 
 TendonPrestressLoss::StressDiagram TendonPrestressLoss::combineDiagrams(const StressDiagram& first,
-                                                                       const StressDiagram& second,
-                                                                       double& meeting) const {
+                                                                        const StressDiagram& second,
+                                                                        double& meeting) const {
   const std::size_t n = pointRecords_.size();
   if (first.size() != n || second.size() != n) anchorError();
   meeting = getLength();
@@ -487,7 +505,8 @@ void TendonPrestressLoss::computeImmediateLoss() {
   const GeneralData* general = generalData();
   const int structure = general ? general->getStructureTypeCode() : 0;
   const double fcgp = frameLoss_ ? frameLoss_->getMaxPrestressStress() : 0.0;
-  immediateLoss_ = specFormulas_ ? specFormulas_->calcElasticShorteningLoss(structure, steelModulus_, eci_, fcgp) : 0.0;
+  immediateLoss_ =
+      specFormulas_ ? specFormulas_->calcElasticShorteningLoss(structure, steelModulus_, eci_, fcgp) : 0.0;
 }
 
 void TendonPrestressLoss::computeLongTermLoss() {
@@ -505,8 +524,9 @@ void TendonPrestressLoss::computeLongTermLoss() {
   const int estimate = general && general->isAverageTimeDep() ? 1 : 0;
   const int density = general && general->isLightweight() ? 1 : 0;
   const int bridgeType = general ? general->getPSbridgeTypeCode() : 0;
-  longTermLoss_ = specFormulas_->calcLumpSumLoss(structure, steelType, estimate, material_->getRelaxType(), density,
-                                                 specFormulas_->getPartialPrestressRatio(bridgeType), fprimeC_);
+  longTermLoss_ =
+      specFormulas_->calcLumpSumLoss(structure, steelType, estimate, material_->getRelaxType(), density,
+                                     specFormulas_->getPartialPrestressRatio(bridgeType), fprimeC_);
 }
 
 // ----- anchor checks ---------------------------------------------------------------------------
@@ -520,8 +540,8 @@ void TendonPrestressLoss::setUpAnchorChecks() {
   const double base = lfd ? fpy : fpu;
   const char* immediate = "Immediate after anchor set";
 
-  for (ResultCheck* check : {&maxJackingCheck_, &beginAnchorCheck_, &beginAnchorLengthCheck_, &endAnchorCheck_,
-                             &endAnchorLengthCheck_, &serviceStressCheck_})
+  for (ResultCheck* check : {&maxJackingCheck_, &beginAnchorCheck_, &beginAnchorLengthCheck_,
+                             &endAnchorCheck_, &endAnchorLengthCheck_, &serviceStressCheck_})
     check->reset();
 
   maxJackingCheck_.setName("Max Jacking");
@@ -609,8 +629,8 @@ void TendonPrestressLoss::checkServiceStress() {
 }
 
 std::vector<ResultCheck> TendonPrestressLoss::getChecks() const {
-  return {maxJackingCheck_, beginAnchorCheck_, beginAnchorLengthCheck_, endAnchorCheck_, endAnchorLengthCheck_,
-          serviceStressCheck_};
+  return {maxJackingCheck_, beginAnchorCheck_,     beginAnchorLengthCheck_,
+          endAnchorCheck_,  endAnchorLengthCheck_, serviceStressCheck_};
 }
 
 double TendonPrestressLoss::getLowPointRatio() const {
@@ -673,7 +693,8 @@ const TendonPrestressLoss::PointResults& TendonPrestressLoss::feForces(bool redu
       if (!points[i]) continue;
       SixValues values{};
       for (std::size_t k = 0; k < 6; ++k) values[k] = i < components[k].size() ? components[k][i] : 0.0;
-      cache->emplace(PointKey{points[i]->getMember(), points[i]->getDistance(), points[i]->getSide()}, values);
+      cache->emplace(PointKey{points[i]->getMember(), points[i]->getDistance(), points[i]->getSide()},
+                     values);
     }
   }
   return *cache;
@@ -792,7 +813,8 @@ void TendonPrestressLoss::provideData(TransportPrestress& request) {
     case 13: {
       TransportPrestress::AnchorSetSeries series;
       for (std::size_t s = 0; s < 4; ++s)
-        for (const StressPair& pair : stressDiagrams_[s]) series[s].push_back(0.5 * (pair.back + pair.forward));
+        for (const StressPair& pair : stressDiagrams_[s])
+          series[s].push_back(0.5 * (pair.back + pair.forward));
       series[4] = cumulativeLengths_;
       request.setAnchorSetSeries(series);
       break;

@@ -130,16 +130,18 @@ class TendonPrestressLoss {
   void computePathGeometry();
   void computeFrictionAndAnchorSet();
   StressDiagram computeFrictionDiagram(int end, std::vector<double>& drops) const;
-  void computeAnchorSet(StressDiagram& diagram, const std::vector<double>& drops, int end, double& anchorLength);
+  void computeAnchorSet(StressDiagram& diagram, const std::vector<double>& drops, int end,
+                        double& anchorLength);
   double computeAnchorSetArea(const std::vector<double>& frictionFar, const std::vector<double>& drops,
                               const std::vector<double>& lengths, double jackStress, double anchorStress,
                               double& seatingLength) const;
   void applyAnchorSet(int end, double seatingLength, double anchorStress, const std::vector<double>& drops,
                       StressDiagram& diagram) const;
   void applyDiagram(const StressDiagram& diagram);
-  StressDiagram combineDiagrams(const StressDiagram& first, const StressDiagram& second, double& meeting) const;
-  void computePointLoad(const TendonPointRecord& record, const Point3D& centroid, double loss, SixValues& load,
-                        double& backRatio, double& forwardRatio) const;
+  StressDiagram combineDiagrams(const StressDiagram& first, const StressDiagram& second,
+                                double& meeting) const;
+  void computePointLoad(const TendonPointRecord& record, const Point3D& centroid, double loss,
+                        SixValues& load, double& backRatio, double& forwardRatio) const;
   void placeLoads(TendonPointRecord& record, BridgeObject* member, double distance);
 
   void setUpAnchorChecks();
@@ -151,7 +153,8 @@ class TendonPrestressLoss {
 
   const PointResults& feForces(bool reduced);
   const std::vector<std::pair<double, SixValues>>& feDisplacements(bool reduced, BridgeObject* member);
-  void primaryForce(const TendonPointRecord& record, const BridgePoint& point, bool local, SixValues& values) const;
+  void primaryForce(const TendonPointRecord& record, const BridgePoint& point, bool local,
+                    SixValues& values) const;
 
   FramePrestressLoss* frameLoss_ = nullptr;
   PrestressCable* cable_ = nullptr;

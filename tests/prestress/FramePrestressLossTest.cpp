@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "PrestressFixture.h"
 #include "formulas/ConcreteSpecLRFD.h"
 #include "formulas/PrestressSpecLFD.h"
 #include "model/TransportPSreinf.h"
 #include "model/TransportPrestress.h"
 #include "prestress/FramePrestressLoss.h"
 #include "prestress/TendonPrestressLoss.h"
-#include "PrestressFixture.h"
 
 namespace prestress_test {
 namespace {
@@ -43,7 +43,8 @@ class FramePrestressLossTest : public PrestressTest {
   }
   TransportPrestress askTendon(TendonPrestressLoss& t, int kind, int span = 1) {
     TransportPrestress request;
-    request.setRequestAtPoints(t.getCable(), spans_[static_cast<std::size_t>(span - 1)], spanPoints(span), kind, 0);
+    request.setRequestAtPoints(t.getCable(), spans_[static_cast<std::size_t>(span - 1)], spanPoints(span),
+                               kind, 0);
     t.provideData(request);
     return request;
   }
@@ -99,7 +100,8 @@ TEST_F(FramePrestressLossTest, ForceKindsSumTheTendonsAtTheRequestsPoints) {
     const TransportPrestress rb = askTendon(tb, kind);
     for (int k = 0; k < 6; ++k)
       for (std::size_t i = 0; i < sum.getPoints().size(); ++i)
-        EXPECT_NEAR(sum.getComponent(k)[i], ra.getComponent(k)[i] + rb.getComponent(k)[i], 1e-6) << k << " " << i;
+        EXPECT_NEAR(sum.getComponent(k)[i], ra.getComponent(k)[i] + rb.getComponent(k)[i], 1e-6)
+            << k << " " << i;
   }
   // Secondary effects: the member forces less the primary forces.
   const TransportPrestress secondary = askFrame(6);
@@ -113,9 +115,10 @@ TEST_F(FramePrestressLossTest, ForceKindsSumTheTendonsAtTheRequestsPoints) {
   moved.setRequest(frame.getBridgeFrame(), spans_[0], 5, 0);
   frame.provideData(moved);
   ASSERT_EQ(moved.getPositions().size(), 3u);
-  EXPECT_NEAR(moved.getComponent(0)[2],
-              1.0e6 * FakeStructure::tendonValues(0, 100.0)[0] + 4.0e5 * FakeStructure::tendonValues(2, 100.0)[0],
-              1e-6);
+  EXPECT_NEAR(
+      moved.getComponent(0)[2],
+      1.0e6 * FakeStructure::tendonValues(0, 100.0)[0] + 4.0e5 * FakeStructure::tendonValues(2, 100.0)[0],
+      1e-6);
   // Two tendons, two requests each, however many answers.
   EXPECT_EQ(fe.tendonForceRequests, 4);
 }

@@ -20,6 +20,8 @@
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
 #include "model/BridgePoint.h"
+#include "model/BridgeSupport.h"
+#include "model/ConnectionHorz.h"
 #include "model/ParabolicPath.h"
 #include "model/PrestressCable.h"
 #include "model/Span.h"
@@ -65,14 +67,15 @@ class FakeStructure {
       if (request.getLoadType() == RequestLoad::tendon) ++tendonForceRequests;
       for (BridgePoint* point : request.getPoints()) request.setValues(point, valuesFor(request, point));
     });
-    router.answer<TransportDisplacement>(ProviderKind::structuralModel, [this](TransportDisplacement& request) {
-      ++displacementRequests;
-      const int id = request.getLoadKey(0);
-      for (double d : {0.0, 50.0, 100.0}) {
-        request.addDistance(d);
-        request.addValues(tendonValues(id, d));
-      }
-    });
+    router.answer<TransportDisplacement>(ProviderKind::structuralModel,
+                                         [this](TransportDisplacement& request) {
+                                           ++displacementRequests;
+                                           const int id = request.getLoadKey(0);
+                                           for (double d : {0.0, 50.0, 100.0}) {
+                                             request.addDistance(d);
+                                             request.addValues(tendonValues(id, d));
+                                           }
+                                         });
     router.answer<TransportTmatrix>(ProviderKind::structuralModel, [this](TransportTmatrix& request) {
       request.setMatrix(request.getDirection() == "G>>L" ? toLocal : transposed(toLocal));
     });
@@ -83,7 +86,8 @@ class FakeStructure {
 
   static SixValues tendonValues(int id, double distance) {
     SixValues values{};
-    for (int k = 0; k < 6; ++k) values[static_cast<std::size_t>(k)] = (id + 1) * (k + 1) * (1.0 + distance / 100.0);
+    for (int k = 0; k < 6; ++k)
+      values[static_cast<std::size_t>(k)] = (id + 1) * (k + 1) * (1.0 + distance / 100.0);
     return values;
   }
   static std::array<double, 9> transposed(const std::array<double, 9>& m) {
@@ -154,6 +158,24 @@ class PrestressTest : public ModelTest {
     }
   }
 
+  // A support at every span end: pinned at the bridge's start, on rollers elsewhere.
+  void addSupports() {
+    for (std::size_t i = 0; i <= spans_.size(); ++i) {
+      auto support = std::make_unique<BridgeSupport>();
+      support->setName("Support " + std::to_string(i + 1));
+      BridgeSupport* made = support.get();
+      model_->getModelInput()->insertBridgeSupport(std::move(support), -1);
+      model_->getConnectivity()->connectSubstructure(made, i > 0 ? spans_[i - 1] : nullptr,
+                                                     i < spans_.size() ? spans_[i] : nullptr);
+      if (i == 0) {
+        ConnectionHorz pin;
+        pin.setConnectionType(ConnectionHorz::PIN);
+        made->setConnectionBack(pin);
+        made->setConnectionAhed(pin);
+      }
+    }
+  }
+
   PrestressCable* addCable(const CableInput& in) {
     auto cable = std::make_unique<PrestressCable>();
     cable->setName("Cable " + std::to_string(++cables_));
@@ -169,9 +191,9 @@ class PrestressTest : public ModelTest {
       ParabolicPath path;
       path.setSpan(spans_[static_cast<std::size_t>(s - 1)]);
       path.setSpanType(in.firstSpan == in.lastSpan ? ParabolicPath::SINGLE
-                       : s == in.firstSpan        ? ParabolicPath::BEGIN
-                       : s == in.lastSpan         ? ParabolicPath::END
-                                                  : ParabolicPath::MIDDLE);
+                       : s == in.firstSpan         ? ParabolicPath::BEGIN
+                       : s == in.lastSpan          ? ParabolicPath::END
+                                                   : ParabolicPath::MIDDLE);
       path.setKnownSlope(ParabolicPath::NYN);
       path.setXLT(0.0);
       path.setXRT(0.0);

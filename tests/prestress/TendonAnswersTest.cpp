@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "PrestressFixture.h"
 #include "formulas/ConcreteSpecLRFD.h"
 #include "model/BPcomputer.h"
 #include "model/TransportPrestress.h"
 #include "prestress/FramePrestressLoss.h"
 #include "prestress/TendonPrestressLoss.h"
-#include "PrestressFixture.h"
 
 namespace prestress_test {
 namespace {
@@ -33,7 +33,8 @@ class TendonAnswersTest : public PrestressTest {
 
   TransportPrestress ask(TendonPrestressLoss& t, int kind, int span = 1) {
     TransportPrestress request;
-    request.setRequestAtPoints(t.getCable(), spans_[static_cast<std::size_t>(span - 1)], spanPoints(span), kind, 0);
+    request.setRequestAtPoints(t.getCable(), spans_[static_cast<std::size_t>(span - 1)], spanPoints(span),
+                               kind, 0);
     t.provideData(request);
     return request;
   }
@@ -60,8 +61,8 @@ TEST_F(TendonAnswersTest, MemberForcesInterpolateBetweenTheTwoLoadCases) {
   const Row rows[] = {
       {4, 20.0, 2.0e6, 0.0, 2.0e6},  // before long-term losses: the immediate case
       {8, 20.0, 2.0e6, 1.0, 2.0e6},  // 20 ksi: exactly the reduced case
-      {8, 10.0, 2.0e6, 0.5, 2.0e6},  {7, 10.0, 2.0e6, 0.5, 1.0},
-      {3, 20.0, 2.0e6, 0.0, 1.0},    {3, 20.0, 5.0e5, 0.0, 1.0},  // per unit jacking force
+      {8, 10.0, 2.0e6, 0.5, 2.0e6}, {7, 10.0, 2.0e6, 0.5, 1.0},
+      {3, 20.0, 2.0e6, 0.0, 1.0},   {3, 20.0, 5.0e5, 0.0, 1.0},  // per unit jacking force
       {4, 20.0, 5.0e5, 0.0, 5.0e5},
   };
   cables[0]->setApplyUserLoss(true);

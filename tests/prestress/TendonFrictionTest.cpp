@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "PrestressFixture.h"
 #include "core/MessagePump.h"
 #include "formulas/ConcreteSpecLRFD.h"
 #include "loads/BasicLoad.h"
 #include "loads/BasicLoadSet.h"
 #include "model/BPcomputer.h"
 #include "prestress/TendonPrestressLoss.h"
-#include "PrestressFixture.h"
 
 namespace prestress_test {
 namespace {
@@ -23,10 +23,15 @@ const double kEp = 28500.0 * kKsi;
 
 class TendonFrictionTest : public PrestressTest {
  protected:
-  TendonPrestressLoss& tendonFor(const CableInput& in) {
+  TendonPrestressLoss& tendonFor(const CableInput& in, bool resultPoints = true) {
     if (spans_.empty()) addSpans({100.0});
     PrestressCable* cable = addCable(in);
-    layOut();
+    if (resultPoints) {
+      layOut();
+    } else {
+      model_->buildFrames();
+      model_->assignCablesToFrames();
+    }
     formulas_ = std::make_unique<ConcreteSpecLRFD>(environment().manager().getSpecification());
     tendon_ = std::make_unique<TendonPrestressLoss>(nullptr, cable, nullptr, formulas_.get(), 0, 1);
     tendon_->buildLoadSets(sets_);
@@ -120,7 +125,8 @@ TEST_F(TendonFrictionTest, AnchorSetSettlesTheSeatingZoneFromEitherEnd) {
   };
   for (const Row& row : rows) {
     for (int end : {PrestressCable::BEGIN, PrestressCable::END}) {
-      SCOPED_TRACE(std::string(row.what) + (end == PrestressCable::BEGIN ? " from the begin" : " from the end"));
+      SCOPED_TRACE(std::string(row.what) +
+                   (end == PrestressCable::BEGIN ? " from the begin" : " from the end"));
       start(SpecKind::LrfdUS);
       addSpans({row.length});
       CableInput in;
@@ -178,7 +184,8 @@ TEST_F(TendonFrictionTest, BothEndsWithoutAnyLossKeepFpjEverywhere) {
   EXPECT_TRUE(tendon.getMessages().empty());
   EXPECT_TRUE(pump.all.empty());
   EXPECT_NEAR(tendon.getLowPointDistance(), tendon.getLength(), 1e-9);
-  for (const auto& diagram : tendon.getStressDiagrams()) EXPECT_EQ(diagram.size(), tendon.getPointRecords().size());
+  for (const auto& diagram : tendon.getStressDiagrams())
+    EXPECT_EQ(diagram.size(), tendon.getPointRecords().size());
 }
 
 TEST_F(TendonFrictionTest, BothEndStressingMeetsInTheMiddleAndWarnsOncePerBuild) {
@@ -210,58 +217,68 @@ TEST_F(TendonFrictionTest, BothEndStressingMeetsInTheMiddleAndWarnsOncePerBuild)
 }
 
 TEST_F(TendonFrictionTest, LoadSetsBalanceAndAnchorLoadsLieInsideTheMember) {
+  // The model's end result points lie 1e-5 inside the span; the anchors act between them and the
+  // span's ends, so those points see the anchor force. A tendon ending on the very end of the
+  // span (no result points) has its anchors 1e-5 inside.
   const double L = 100.0;
-  CableInput in;
-  in.endDepth = 1.0;
-  in.lowDepth = 4.0;
-  in.wobble = 0.0002;
-  in.friction = 0.2;
-  in.anchorSet = 0.375 * kInch;
-  const TendonPrestressLoss& tendon = tendonFor(in);
-  ASSERT_EQ(sets_.size(), 2u);
-  ASSERT_NE(sets_[0], nullptr);
-  ASSERT_NE(sets_[1], nullptr);
-  const std::size_t n = tendon.getPointRecords().size();
-  for (const BasicLoadSet* set : sets_) {
-    ASSERT_EQ(set->getNumPlacedBasicLoads(), static_cast<int>(n + 2));
-    const BasicLoad begin = set->getBasicLoad(0);
-    const BasicLoad end = set->getBasicLoad(1);
-    const double first = tendon.getPointRecords().front().point->getDistance();
-    const double last = tendon.getPointRecords().back().point->getDistance();
-    EXPECT_NEAR(begin.getDistance(BasicLoad::BEGIN), first + 1e-5, 1e-12);
-    EXPECT_NEAR(end.getDistance(BasicLoad::BEGIN), last - 1e-5, 1e-12);
-    EXPECT_GT(begin.getDistance(BasicLoad::BEGIN), 0.0);
-    EXPECT_LT(end.getDistance(BasicLoad::BEGIN), L);
-    EXPECT_EQ(begin.getLoadSystem(), BasicLoad::GLOBAL);
-    EXPECT_EQ(begin.getLoadType(), BasicLoad::POINT);
-    EXPECT_FALSE(begin.getDistIsRatio());
-    EXPECT_EQ(set->getBridgeObjects(0).front(), spans_[0]);
+  struct Row {
+    bool resultPoints;
+    double tendonBegin, tendonEnd, loadBegin, loadEnd;
+  };
+  for (const Row& row : {Row{true, 1e-5, L - 1e-5, 0.5e-5, L - 0.5e-5}, Row{false, 0.0, L, 1e-5, L - 1e-5}}) {
+    SCOPED_TRACE(row.resultPoints);
+    start(SpecKind::LrfdUS);
+    sets_.clear();
+    CableInput in;
+    in.endDepth = 1.0;
+    in.lowDepth = 4.0;
+    in.wobble = 0.0002;
+    in.friction = 0.2;
+    in.anchorSet = 0.375 * kInch;
+    const TendonPrestressLoss& tendon = tendonFor(in, row.resultPoints);
+    ASSERT_EQ(sets_.size(), 2u);
+    ASSERT_NE(sets_[0], nullptr);
+    ASSERT_NE(sets_[1], nullptr);
+    const std::size_t n = tendon.getPointRecords().size();
+    EXPECT_NEAR(tendon.getPointRecords().front().point->getDistance(), row.tendonBegin, 1e-12);
+    EXPECT_NEAR(tendon.getPointRecords().back().point->getDistance(), row.tendonEnd, 1e-12);
+    for (const BasicLoadSet* set : sets_) {
+      ASSERT_EQ(set->getNumPlacedBasicLoads(), static_cast<int>(n + 2));
+      const BasicLoad begin = set->getBasicLoad(0);
+      const BasicLoad end = set->getBasicLoad(1);
+      EXPECT_NEAR(begin.getDistance(BasicLoad::BEGIN), row.loadBegin, 1e-12);
+      EXPECT_NEAR(end.getDistance(BasicLoad::BEGIN), row.loadEnd, 1e-12);
+      EXPECT_EQ(begin.getLoadSystem(), BasicLoad::GLOBAL);
+      EXPECT_EQ(begin.getLoadType(), BasicLoad::POINT);
+      EXPECT_FALSE(begin.getDistIsRatio());
+      EXPECT_EQ(set->getBridgeObjects(0).front(), spans_[0]);
 
-    // A tendon pulls on the concrete only through itself: its loads balance, forces and moments
-    // about the origin alike (each load acts at the section centroid of its place).
-    double force[3] = {0, 0, 0}, moment[3] = {0, 0, 0};
-    double largest = 0.0;
-    for (int i = 0; i < set->getNumPlacedBasicLoads(); ++i) {
-      const BasicLoad load = set->getBasicLoad(i);
-      BasicLoad::Components c{};
-      load.getMagnitudes(BasicLoad::BEGIN, c);
-      BridgePoint at;
-      at.setMember(spans_[0]);
-      at.setDistance(load.getDistance(BasicLoad::BEGIN));
-      const Point3D o = BPcomputer(&at).getLocation();
-      const double r[3] = {o.getX(), o.getY(), o.getZ()};
-      for (int k = 0; k < 3; ++k) {
-        force[k] += c[k];
-        largest = std::max(largest, std::fabs(c[k]));
+      // A tendon pulls on the concrete only through itself: its loads balance, forces and moments
+      // about the origin alike (each load acts at the section centroid of its place).
+      double force[3] = {0, 0, 0}, moment[3] = {0, 0, 0};
+      double largest = 0.0;
+      for (int i = 0; i < set->getNumPlacedBasicLoads(); ++i) {
+        const BasicLoad load = set->getBasicLoad(i);
+        BasicLoad::Components c{};
+        load.getMagnitudes(BasicLoad::BEGIN, c);
+        BridgePoint at;
+        at.setMember(spans_[0]);
+        at.setDistance(load.getDistance(BasicLoad::BEGIN));
+        const Point3D o = BPcomputer(&at).getLocation();
+        const double r[3] = {o.getX(), o.getY(), o.getZ()};
+        for (int k = 0; k < 3; ++k) {
+          force[k] += c[k];
+          largest = std::max(largest, std::fabs(c[k]));
+        }
+        moment[0] += c[3] + r[1] * c[2] - r[2] * c[1];
+        moment[1] += c[4] + r[2] * c[0] - r[0] * c[2];
+        moment[2] += c[5] + r[0] * c[1] - r[1] * c[0];
       }
-      moment[0] += c[3] + r[1] * c[2] - r[2] * c[1];
-      moment[1] += c[4] + r[2] * c[0] - r[0] * c[2];
-      moment[2] += c[5] + r[0] * c[1] - r[1] * c[0];
-    }
-    EXPECT_GT(largest, 0.5);  // the anchors push with about the full unit force
-    for (int k = 0; k < 3; ++k) {
-      EXPECT_NEAR(force[k], 0.0, 1e-9) << k;
-      EXPECT_NEAR(moment[k], 0.0, 1e-5) << k;
+      EXPECT_GT(largest, 0.5);  // the anchors push with about the full unit force
+      for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(force[k], 0.0, 1e-9) << k;
+        EXPECT_NEAR(moment[k], 0.0, 1e-5) << k;
+      }
     }
   }
 }
