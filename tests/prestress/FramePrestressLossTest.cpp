@@ -215,6 +215,33 @@ TEST_F(FramePrestressLossTest, LfdTimeDependentLossesFollowTheStandardSpecificat
   EXPECT_NEAR(frame.getAverageTimeDependentLoss(), total / static_cast<double>(losses.size()), 1e-6);
 }
 
+TEST_F(FramePrestressLossTest, TendonsWithoutJackingForceWeighEqually) {
+  // No jacking force anywhere: the tendons' centroid and mean stress are plain means, never 0/0.
+  start(SpecKind::Lfd);
+  FakeStructure fe;
+  fe.dead = {0.0, 0.0, 0.0, 0.0, 0.0, -2.0e6};
+  CableInput high, low;
+  high.pjack = low.pjack = 0.0;
+  high.endDepth = high.lowDepth = 2.0;
+  low.endDepth = low.lowDepth = 5.0;
+  FramePrestressLoss& frame = frameWith({high, low}, true);
+  frame.recompute();
+  const double I = kGirderWidth * std::pow(kGirderDepth, 3) / 12.0;
+  const double e = kGirderDepth / 2.0 - 3.5;  // the mean of the two depths
+  const auto& stresses = frame.getTendonLevelStresses();
+  ASSERT_EQ(stresses.size(), spanPoints(1).size());
+  for (const auto& [point, entry] : stresses) {
+    SCOPED_TRACE(point->getDistance());
+    EXPECT_NEAR(entry.prestressStress, -e * fe.dead[5] / I, 1e-6);
+    EXPECT_EQ(entry.addedDeadLoadStress, 0.0);
+  }
+  for (const auto& [point, loss] : frame.getTimeDependentLosses()) {
+    EXPECT_FALSE(std::isnan(loss.elasticShorteningLoss));
+    EXPECT_GT(loss.elasticShorteningLoss, 0.0);
+  }
+  EXPECT_FALSE(std::isnan(frame.getAverageTimeDependentLoss()));
+}
+
 TEST_F(FramePrestressLossTest, FrameWithoutTendonsHasNoLossNotNaN) {
   start(SpecKind::Lfd);
   FakeStructure fe;
