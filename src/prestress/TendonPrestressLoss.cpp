@@ -28,6 +28,8 @@
 
 namespace {
 
+using Vector3 = CartesianCoord3D<double>;
+
 constexpr const char* kAnchorError = "Internal Error in Prestress Anchor Loss Calculations";
 // The most bisection passes of the anchor-set search.
 constexpr int kMaxAnchorPasses = 100;

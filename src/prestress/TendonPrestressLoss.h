@@ -22,8 +22,6 @@ class PrestressCable;
 class PrestressMaterial;
 class TransportPrestress;
 
-using Vector3 = CartesianCoord3D<double>;
-
 // Stress in the tendon just before and just after one path point.
 struct StressPair {
   double back = 0.0;
@@ -43,8 +41,8 @@ struct TendonPointRecord {
   Point3D position;
   std::unique_ptr<BridgePoint> midBack;
   std::unique_ptr<BridgePoint> midForward;
-  Vector3 backDirection;
-  Vector3 forwardDirection;
+  CartesianCoord3D<double> backDirection;
+  CartesianCoord3D<double> forwardDirection;
   double backStress = 0.0;
   double forwardStress = 0.0;
   double tributaryLength = 0.0;
