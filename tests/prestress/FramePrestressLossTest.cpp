@@ -167,7 +167,7 @@ TEST_F(FramePrestressLossTest, LrfdFrameKeepsNoTimeDependentLosses) {
   EXPECT_EQ(frame.getAverageTimeDependentLoss(), 0.0);
 }
 
-TEST_F(FramePrestressLossTest, LfdTimeDependentLossesFollowTheStandardSpecifications) {
+TEST_F(FramePrestressLossTest, LfdTimeDependentLossesFollowTheLoadFactorFormulas) {
   start(SpecKind::Lfd);
   FakeStructure fe;
   fe.dead = {0.0, 0.0, 0.0, 0.0, 0.0, -3.0e6};
