@@ -51,7 +51,7 @@ constexpr double kSpanLength = 100.0;
 
 AppManager& manager() {
   static std::unique_ptr<AppManager> made = [] {
-    installRootParts();
+    fillProgramContext(programContext());
     auto m = std::make_unique<AppManager>();
     m->setUnitsCfg(UnitsCfg(1));
     m->setUserUnitSystem(1);
