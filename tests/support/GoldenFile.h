@@ -9,7 +9,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <ostream>
@@ -22,7 +21,17 @@
 
 namespace test_support {
 
-using ReportElements = std::initializer_list<std::reference_wrapper<const ReportElement>>;
+// One element to write; a temporary lives as long as the call it is written in.
+class ReportElementRef {
+ public:
+  ReportElementRef(const ReportElement& element) : element_(&element) {}  // NOLINT: implicit on purpose
+  const ReportElement& get() const { return *element_; }
+
+ private:
+  const ReportElement* element_;
+};
+
+using ReportElements = std::initializer_list<ReportElementRef>;
 
 // What a TextWriter set to the given page width writes for the elements, in order.
 inline std::string reportText(double pageWidth, ReportElements elements) {
@@ -31,7 +40,7 @@ inline std::string reportText(double pageWidth, ReportElements elements) {
   writer.setPageWidth(pageWidth);
   writer.attach(std::make_unique<std::ostream>(&text));
   writer.reset();
-  for (const ReportElement& element : elements) element.accept(writer);
+  for (const ReportElementRef& element : elements) element.get().accept(writer);
   writer.close();
   return text.str();
 }
