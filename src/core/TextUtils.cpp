@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <system_error>
 #include <unordered_set>
@@ -209,7 +210,6 @@ std::vector<std::size_t> characterStarts(const std::string& text) {
   return starts;
 }
 
-
 // Reports print every number through formatReal, so the exact expansion above (hundreds of
 // digits per value) is kept for the only values where a correctly rounded conversion can give
 // another text: to_chars rounds ties to even, formatReal rounds them away from zero.
@@ -221,7 +221,11 @@ constexpr std::size_t kFastTextSize = 309 + 1 + kFastDecimals + 1 + 8;
 // A value is exactly halfway between two neighbours at `decimals` places when value * 2 * 10^d
 // is an odd integer; 5^d being odd, that is when value * 2^(d+1) is one. The scaling is exact.
 bool isHalfway(double magnitude, int decimals) {
-  return std::fmod(std::ldexp(magnitude, decimals + 1), 2.0) == 1.0;
+  const double scaled = std::ldexp(magnitude, decimals + 1);
+  // From 2^53 on every double is an even integer.
+  if (!(scaled < 9007199254740992.0)) return false;
+  const auto whole = static_cast<std::int64_t>(scaled);
+  return static_cast<double>(whole) == scaled && (whole & 1) == 1;
 }
 
 // |value| at `decimals` places into [first, last); null when only the exact path gives the text.
@@ -253,8 +257,8 @@ bool fastExponent(std::string_view rounded, double magnitude, int& exponent) {
     return true;
   }
   std::array<char, 40> buffer{};
-  const auto result =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::scientific, 17);
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                    std::chars_format::scientific, 17);
   const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
   const auto e = text.find('e');
   if (text.substr(0, e) == "1.00000000000000000") return false;

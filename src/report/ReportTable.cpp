@@ -33,7 +33,7 @@ ReportTable::ReportTable(int rows, int columns, int headerColumns, int headerRow
       columnWidths_(static_cast<std::size_t>(columns_) + 1, defaultColumnWidth),
       rowHeights_(static_cast<std::size_t>(rows_) + 1, defaultRowHeight) {
   setSplittable(true);
-  cells_.resize((static_cast<std::size_t>(rows_) + 1) * (static_cast<std::size_t>(columns_) + 1));
+  cells_.resize(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_));
   for (int row = 1; row <= rows_; ++row)
     for (int column = 1; column <= columns_; ++column)
       cell(row, column).format =
@@ -68,7 +68,6 @@ ReportTable& ReportTable::operator=(const ReportTable& other) {
   const CellFormat* lastSource = nullptr;
   const CellFormat* lastCopy = nullptr;
   for (ReportCell& c : cells_) {
-    if (c.format == nullptr) continue;
     if (c.format == &other.bodyFormat_) {
       c.format = &bodyFormat_;
     } else if (c.format == &other.headerFormat_) {
@@ -116,8 +115,7 @@ void ReportTable::setCellText(int row, int column, std::string text) {
 
 const ReportCell& ReportTable::getCell(int row, int column) const {
   if (!isValidCell(row, column)) return kNoCell;
-  return cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_ + 1) +
-                static_cast<std::size_t>(column)];
+  return cells_[cellIndex(row, column)];
 }
 
 void ReportTable::setCellAlignment(int row, int column, int horizontal) {
@@ -158,11 +156,16 @@ void ReportTable::setColumnAlignment(int column, int horizontal) {
   for (int row = 1; row <= rows_; ++row) setCellAlignment(row, column, horizontal);
 }
 
+void ReportTable::reserveRows(int rows) {
+  if (rows <= rows_) return;
+  cells_.reserve(static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns_));
+  rowHeights_.reserve(static_cast<std::size_t>(rows) + 1);
+}
+
 void ReportTable::deleteRows(int first, int last) {
   if (first < 1 || first > last || last > rows_) return;
-  const auto stride = static_cast<std::ptrdiff_t>(columns_) + 1;
-  cells_.erase(cells_.begin() + first * stride,
-               cells_.begin() + (static_cast<std::ptrdiff_t>(last) + 1) * stride);
+  cells_.erase(cells_.begin() + static_cast<std::ptrdiff_t>(cellIndex(first, 1)),
+               cells_.begin() + static_cast<std::ptrdiff_t>(cellIndex(last + 1, 1)));
   rowHeights_.erase(rowHeights_.begin() + first, rowHeights_.begin() + last + 1);
   // Only the header rows removed leave the count: a cut after the first k rows keeps k header rows
   // at most, and header rows after the removed range stay header rows.
@@ -228,10 +231,10 @@ int ReportTable::appendRow() {
   const double height = rowHeights_.back();
   rowHeights_.push_back(height);
   ++rows_;
-  const auto stride = static_cast<std::size_t>(columns_) + 1;
-  cells_.resize(cells_.size() + stride);
-  ReportCell* row = &cells_[cells_.size() - stride];
+  const auto width = static_cast<std::size_t>(columns_);
+  cells_.resize(cells_.size() + width);
+  ReportCell* row = &cells_[cells_.size() - width];
   for (int column = 1; column <= columns_; ++column)
-    row[column].format = column <= headerColumns_ ? &headerFormat_ : &bodyFormat_;
+    row[column - 1].format = column <= headerColumns_ ? &headerFormat_ : &bodyFormat_;
   return rows_;
 }

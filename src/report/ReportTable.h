@@ -90,6 +90,9 @@ class ReportTable : public ReportElement {
     setBodyRow(bodyRow, texts.begin(), texts.end());
   }
   int addRow(const std::vector<std::string>& texts) { return addRow(texts.begin(), texts.end()); }
+  // Room for this many rows in all, so that a generator that knows its row count fills the table
+  // without moving it; the table itself is unchanged.
+  void reserveRows(int rows);
   // Removes rows first..last (1 <= first <= last <= rows) with their heights; the header rows
   // among them leave the header-row count. Interned formats stay.
   void deleteRows(int first, int last);
@@ -124,10 +127,11 @@ class ReportTable : public ReportElement {
   std::unique_ptr<ReportElement> clone() const override;
 
  private:
-  ReportCell& cell(int row, int column) {
-    return cells_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_ + 1) +
-                  static_cast<std::size_t>(column)];
+  std::size_t cellIndex(int row, int column) const {
+    return static_cast<std::size_t>(row - 1) * static_cast<std::size_t>(columns_) +
+           static_cast<std::size_t>(column - 1);
   }
+  ReportCell& cell(int row, int column) { return cells_[cellIndex(row, column)]; }
   // The table's copy of a format equal to the given one, made on first need.
   const CellFormat* internFormat(const CellFormat& format);
   // Appends an empty row; returns its number.
@@ -138,8 +142,7 @@ class ReportTable : public ReportElement {
   int headerColumns_;
   int headerRows_;
   int typeface_;
-  // Rows 0..rows of columns 0..columns, one after another in one store; row 0 and column 0 are
-  // never used.
+  // The rows one after another in one store: a report table may hold millions of cells.
   std::vector<ReportCell> cells_;
   // Owned one by one so that the cells' pointers survive growth of the list.
   std::vector<std::unique_ptr<CellFormat>> formats_;
