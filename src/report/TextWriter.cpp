@@ -42,19 +42,25 @@ std::size_t characterOffset(std::string_view text, std::size_t index) {
 }
 
 // Cuts the text at its last blank that leaves a head of 1..room characters; the blank goes.
-// False when there is none.
-bool cutAtBlank(std::string_view text, std::size_t room, std::string_view& head, std::string_view& tail) {
+// Gives the head's length in characters, or 0 when there is no such blank. Looks no further than
+// the room, so wrapping a long text stays linear in its length.
+std::size_t cutAtBlank(std::string_view text, std::size_t room, std::string_view& head,
+                       std::string_view& tail) {
   std::size_t cut = std::string_view::npos;
+  std::size_t headLength = 0;
   std::size_t index = 0;
   for (std::size_t i = 0; i < text.size() && index <= room; ++i) {
     if (isContinuationByte(text[i])) continue;
-    if (text[i] == ' ' && index >= 1) cut = i;
+    if (text[i] == ' ' && index >= 1) {
+      cut = i;
+      headLength = index;
+    }
     ++index;
   }
-  if (cut == std::string_view::npos) return false;
+  if (cut == std::string_view::npos) return 0;
   head = text.substr(0, cut);
   tail = text.substr(cut + 1);
-  return true;
+  return headLength;
 }
 
 std::size_t wholeCharacters(double width) {
@@ -179,8 +185,8 @@ void TextWriter::writeWrapped(const std::vector<ReportText>& pieces, int lineSpa
   std::size_t position = 0;
   for (const ReportText& piece : pieces) {
     std::string_view text = piece.getText();
+    std::size_t length = characterCount(text);
     while (!text.empty()) {
-      const std::size_t length = characterCount(text);
       if (position + length <= width) {
         write(text);
         position += length;
@@ -188,11 +194,14 @@ void TextWriter::writeWrapped(const std::vector<ReportText>& pieces, int lineSpa
       }
       std::string_view head;
       std::string_view tail;
-      if (!cutAtBlank(text, width - position, head, tail)) {
+      if (const std::size_t headLength = cutAtBlank(text, width - position, head, tail); headLength > 0) {
+        length -= headLength + 1;
+      } else {
         // No blank to cut at: the whole width, not the room left on the line.
         const std::size_t cut = characterOffset(text, width);
         head = text.substr(0, cut);
         tail = text.substr(cut);
+        length -= std::min(width, length);
       }
       write(head);
       writeLineEnds(lineEnds);

@@ -213,6 +213,26 @@ TEST(TextWriterLayout, WrapEdgeCases) {
   }
 }
 
+// Each cut looks only as far as the room on the line, so a long text costs in proportion to its
+// length: measuring or cutting the whole rest again for every line would take seconds here.
+TEST(TextWriterLayout, AMegabyteOfTextWrapsLineByLine) {
+  std::string text;
+  for (int i = 0; text.size() < 1000000; ++i) text += "word" + std::to_string(i % 1000) + " ";
+  const std::string written = reportText(80, {lineOf({text})});
+  std::string joined;
+  std::size_t lines = 0;
+  for (std::size_t begin = 0; begin < written.size();) {
+    const std::size_t end = written.find("\r\n", begin);
+    ASSERT_NE(end, std::string::npos);
+    ASSERT_LE(end - begin, 80u);
+    joined += written.substr(begin, end - begin) + " ";
+    ++lines;
+    begin = end + 2;
+  }
+  EXPECT_EQ(joined, text + " ");  // the text's own last blank stays on the last line
+  EXPECT_GT(lines, 1000000u / 80);
+}
+
 TEST(TextWriterLayout, TextsLineFeedsAndPagesWriteWhatTheyHold) {
   const ReportText text("no line end", kBody);
   const ReportLineFeed none(0, defaultReportStyle());
