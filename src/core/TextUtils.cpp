@@ -210,9 +210,9 @@ std::vector<std::size_t> characterStarts(const std::string& text) {
   return starts;
 }
 
-// Reports print every number through formatReal, so the exact expansion above (hundreds of
-// digits per value) is kept for the only values where a correctly rounded conversion can give
-// another text: to_chars rounds ties to even, formatReal rounds them away from zero.
+// Reports print every number through formatReal, so it takes to_chars' correctly rounded text
+// and keeps the exact expansion above for the only values where that text can differ: to_chars
+// rounds exact halfway values to even, formatReal away from zero.
 constexpr int kFastDecimals = 30;
 // The longest fixed text of the fast path: 309 integer digits, the point, the decimals, a sign,
 // "E", the exponent's sign and digits.
