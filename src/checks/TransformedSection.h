@@ -1,12 +1,12 @@
 #pragma once
 
+class FlexureSection;
+
 // The elastic transformed section of a flexure section, cracked (kinds 0, 1, 2) or uncracked
 // (any other kind), with the moduli that turn a moment into the stress of the concrete
 // compression face and of each kind of steel (the modular ratio is inside each modulus): a
 // moment over a modulus gives that stress. The cracked analysis leaves the tendons out of the
 // neutral axis and the inertia but still gives their modulus.
-class FlexureSection;
-
 class TransformedSection {
  public:
   TransformedSection() = default;
