@@ -9,12 +9,14 @@
 #include "checks/FlexDesignInfo.h"
 #include "checks/FlexureSection.h"
 #include "model/PrestressCable.h"
+#include "model/ReinfFlexRow.h"
 #include "model/SpanGeometry.h"
 #include "model/TransportPSreinf.h"
 #include "model/TransportPrestress.h"
 #include "model/TransportReinfFlex.h"
 #include "sections/GirderShape.h"
 #include "sections/PrestressMaterial.h"
+#include "sections/SteelMaterial.h"
 
 namespace {
 
@@ -214,6 +216,49 @@ TEST_F(CrossSectionModelTest, ModelBarsOfAFaceAreKeptAndTheOtherFaceIsDesigned) 
   design.update("T", 0.0, false, false, 0.0, 0.0);
   EXPECT_EQ(design.getState("T"), "notApplic");
   EXPECT_FALSE(design.needsIteration());
+}
+
+// The model's own answer: three single 25 bars across the bottom, 50 mm clear of the soffit.
+TEST_F(CrossSectionModelTest, BarsOfTheModelReachTheSectionThroughTheModelsAnswer) {
+  Span* span = buildSpan(rectangle(8.0, 4.0));
+  auto steel = std::make_unique<SteelMaterial>();
+  SteelMaterial* mild = steel.get();
+  input().insertMaterial(std::move(steel), -1);
+  auto row = std::make_unique<ReinfFlexRow>();
+  row->setSpan(span);
+  row->setMaterial(mild);
+  row->setRowLocation("B");
+  row->setLayoutType(0, "N");
+  row->setNumBundles(3);
+  row->setWidth(0, 2.0);
+  row->setSpacing(1, 1.0);
+  row->setLength(1, 60.0);
+  row->compute();
+  input().insertReinforcementFlexure(std::move(row), -1);
+
+  FlexDesignInfo design;
+  design.setPoint(pointOn(span, 20.0));
+  design.loadFromModel();
+  ASSERT_TRUE(design.isFromModel("B"));
+  EXPECT_FALSE(design.isFromModel("T"));
+  const double bar = check_test::mm2(510.0);
+  EXPECT_NEAR(design.getModelArea("B"), 3.0 * bar, 1e-15);
+  EXPECT_TRUE(check_test::nearRelative(design.getYieldStrength("B"), MPa(420.0), 1e-9));
+  double offset = 1.0, cover = 0.0;
+  design.getLocation("B", offset, cover);
+  EXPECT_NEAR(offset, 0.0, 1e-12);
+  EXPECT_NEAR(cover, mm(50.0 + 28.702 / 2.0), 1e-12);
+
+  CrossSection section(design.getPoint());
+  section.updateRebar(design);
+  section.updatePrestress();
+  FlexureSection flexure;
+  flexure.setUp(&section, 1);
+  EXPECT_NEAR(flexure.getAs(), 3.0 * bar, 1e-15);
+  EXPECT_NEAR(flexure.getDs(), 4.0 - cover, 1e-12);
+  // The top face has no bars yet: its layer, without area, is the compression fallback.
+  EXPECT_NEAR(flexure.getAsc(), 0.0, 1e-15);
+  EXPECT_NEAR(flexure.getDsc(), mm(75.0), 1e-12);
 }
 
 TEST_F(CrossSectionModelTest, BoxGirderBarsSitInTheMiddleOfTheirSlab) {
