@@ -1,5 +1,45 @@
 #include "loads/LoadAnalysisParts.h"
 
+void InfluenceLoader::setSupportPositions(const std::vector<double>&) {}
+void InfluenceLoader::clearInfluenceLines() {}
+void InfluenceLoader::addInfluenceLines(const std::vector<double>&, const std::vector<std::vector<double>>&) {
+}
+void InfluenceLoader::selectLine(int, int, int) {}
+std::vector<double> InfluenceLoader::getSelectedPositions() const {
+  return {};
+}
+std::vector<double> InfluenceLoader::getSelectedOrdinates() const {
+  return {};
+}
+std::vector<double> InfluenceLoader::getSelectedWeights() const {
+  return {};
+}
+std::vector<TruckResponse> InfluenceLoader::placeAxleSet(LongTruck&, int, double) {
+  return {};
+}
+std::vector<TruckResponse> InfluenceLoader::placeTruck(LongTruck&, bool, double) {
+  return {};
+}
+TruckResponse InfluenceLoader::loadTruck(LongTruck&, double) {
+  return {};
+}
+TruckResponse InfluenceLoader::loadTruckOnComponent(int, LongTruck&, const TruckResponse& chosen) {
+  TruckResponse response(chosen);
+  response.value = 0.0;
+  for (double& contribution : response.axleResponses) contribution = 0.0;
+  return response;
+}
+LaneResponse InfluenceLoader::loadLane(LaneLoad& lane) {
+  LaneResponse response;
+  response.lane = &lane;
+  return response;
+}
+LaneResponse InfluenceLoader::loadLaneOnComponent(int, LaneLoad&, const LaneResponse& chosen) {
+  LaneResponse response(chosen);
+  response.value = 0.0;
+  return response;
+}
+
 namespace {
 
 class InertInfluenceLoader : public InfluenceLoader {};

@@ -3,9 +3,14 @@
 #include <memory>
 #include <vector>
 
+#include "spec/LaneResponse.h"
+#include "spec/TruckResponse.h"
+
 class BridgeObject;
 class BridgePoint;
+class LaneLoad;
 class LoadType;
+class LongTruck;
 class UnfactoredLoad;
 class UnfactoredReac;
 
@@ -13,10 +18,43 @@ class UnfactoredReac;
 // computations live in the load analysis and prestress folders, above this one, so the manager
 // knows them only through these bases and makes them through the document's LoadAnalysisFactory.
 
-// The moving-load engine, kept for the whole document.
+// The moving-load engine, kept for the whole document. Users set the support positions and the
+// influence lines of a point, select one line, then place trucks and lanes on it. Positions are
+// distances along the superstructure from its start; ordinates are responses to a unit load.
+// These defaults are the answers of an engine without lines: nothing selected, every placement
+// and lane 0.0.
 class InfluenceLoader {
  public:
   virtual ~InfluenceLoader() = default;
+
+  // 0.0, then the running sum of the span lengths in span order.
+  virtual void setSupportPositions(const std::vector<double>& positions);
+  // Forgets the lines and the weights; the selected positions and ordinates stay.
+  virtual void clearInfluenceLines();
+  // Six lines (AX, VY, VZ, TX, MY, MZ), one ordinate per position. Lines added after the first
+  // ones are summed into them (the response of several points together) and must share their
+  // positions.
+  virtual void addInfluenceLines(const std::vector<double>& positions,
+                                 const std::vector<std::vector<double>>& lines);
+  // The line the following placements work on: component 0 to 5; line mode 0 its positive
+  // part, 1 its negative part, 2 the whole line; extreme sense 0 maximise, 1 minimise.
+  virtual void selectLine(int component, int lineMode, int extremeSense);
+  virtual std::vector<double> getSelectedPositions() const;
+  virtual std::vector<double> getSelectedOrdinates() const;
+  virtual std::vector<double> getSelectedWeights() const;
+
+  // Every placement of one axle set (1-based) of the truck, by lead-axle position.
+  virtual std::vector<TruckResponse> placeAxleSet(LongTruck& truck, int axleSet, double step);
+  // Every placement of the whole truck in one direction, by lead-axle position.
+  virtual std::vector<TruckResponse> placeTruck(LongTruck& truck, bool forward, double step);
+  // The extreme placement of the truck in either direction.
+  virtual TruckResponse loadTruck(LongTruck& truck, double step);
+  // The chosen placement's axles on another component's whole line.
+  virtual TruckResponse loadTruckOnComponent(int component, LongTruck& truck, const TruckResponse& chosen);
+  // The lane over the part of the selected line that has the sign sought.
+  virtual LaneResponse loadLane(LaneLoad& lane);
+  // The chosen loaded regions on another component's whole line.
+  virtual LaneResponse loadLaneOnComponent(int component, LaneLoad& lane, const LaneResponse& chosen);
 };
 
 // The unfactored result of every active load on every member, and the reactions.

@@ -17,6 +17,7 @@
 #include "report/ReportManager.h"
 #include "report/ResultInfo.h"
 #include "root/AnalysisDriver.h"
+#include "root/RootLoadAnalysisFactory.h"
 #include "sections/ModelRevision.h"
 #include "spec/DocumentSpecification.h"
 #include "spec/Specification.h"
@@ -173,7 +174,9 @@ void RootParts::fillContext(DocumentContext& context) {
   // Both answer for whichever document they are reached through, so one of each serves all.
   static DocumentSpecification specification;
   static LossManagerTendonLoads tendonLoads;
+  static RootLoadAnalysisFactory loadAnalysis;
   context.set<SpecificationServices>(&specification);
+  context.set<LoadAnalysisFactory>(&loadAnalysis);
   context.set<TendonLoadSource>(&tendonLoads);
   // The document's own model answers for its geometry, never a model made beside it.
   BridgeModel* model = context.bridgeModel();

@@ -1,0 +1,307 @@
+// The prestress tendons of a long bridge beside the FE solve that carries their load sets: 40 and
+// 20 spans of 100 ft on abutments and two-column bents, one draped tendon per span, US units and
+// LRFD. In one run the tendons' own work -- path, friction, anchor set and load sets of every
+// tendon, then every tendon's member forces after immediate and after all losses (kinds 4 and 8)
+// at every result point of the bridge -- should stay within a tenth of the FE build and solve.
+// Every tendon's forces reach every point of a continuous frame, so that work grows with
+// tendons x points; per tendon and point it should cost the same on both bridges (within 1.3):
+// one point's answer never asks the model for all points again.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/AppManager.h"
+#include "core/AppSettings.h"
+#include "core/DocumentContext.h"
+#include "formulas/ConcreteSpecLRFD.h"
+#include "loads/LoadManager.h"
+#include "model/Bent.h"
+#include "model/BridgeConnectivity.h"
+#include "model/BridgeFrame.h"
+#include "model/BridgeModel.h"
+#include "model/BridgeModelInput.h"
+#include "model/BridgeSupport.h"
+#include "model/Column.h"
+#include "model/ColumnType.h"
+#include "model/ConnectionHorz.h"
+#include "model/ParabolicPath.h"
+#include "model/PrestressCable.h"
+#include "model/Span.h"
+#include "model/TransportPrestress.h"
+#include "prestress/FramePrestressLoss.h"
+#include "prestress/TendonPrestressLoss.h"
+#include "root/RootParts.h"
+#include "sections/ConcreteMaterial.h"
+#include "sections/PrestressMaterial.h"
+#include "sections/SolidShapes.h"
+#include "spec/Specification.h"
+#include "structural/SplineModel.h"
+#include "structural/StructuralModel.h"
+#include "structural/TendonLoadSource.h"
+#include "units/UnitsCfg.h"
+
+namespace {
+
+constexpr double kSpanLength = 100.0;
+
+AppManager& manager() {
+  static std::unique_ptr<AppManager> made = [] {
+    fillProgramContext(programContext());
+    auto m = std::make_unique<AppManager>();
+    m->setUnitsCfg(UnitsCfg(1));
+    m->setUserUnitSystem(1);
+    Specification& specification = *m->getSpecification();
+    specification.applyChange(Specification::kLRFD, Specification::kUS);
+    specification.resetChange();
+    return m;
+  }();
+  return *made;
+}
+
+// The tendons' load sets, handed to the structural model as the loss manager hands them.
+class BenchTendonLoads : public TendonLoadSource {
+ public:
+  std::vector<BasicLoadSet*> getTendonLoadSets() override { return sets; }
+  std::vector<BasicLoadSet*> sets;
+};
+
+// A fresh open model: n spans of a rectangular girder, two-column bents between them, abutments
+// at the ends (pinned at the start), and a parabolic tendon in every span.
+BridgeModel& buildBridge(int spans) {
+  manager().reset();
+  manager().getAppSettings()->setCableDiscretizationStep(2.0);
+  BridgeModel& model = *manager().getBridgeModel();
+  BridgeModelInput& input = *model.getModelInput();
+  BridgeConnectivity& links = *model.getConnectivity();
+
+  auto girder = std::make_unique<RectangleShape>();
+  girder->setWidth(30.0);
+  girder->setDepth(6.0);
+  girder->compute();
+  auto pier = std::make_unique<CircleShape>();
+  pier->setDiameter(5.0);
+  pier->compute();
+  BaseShape* girderShape = girder.get();
+  BaseShape* pierShape = pier.get();
+  input.insertSectionShape(std::move(girder), -1);
+  input.insertSectionShape(std::move(pier), -1);
+  auto concrete = std::make_unique<ConcreteMaterial>();
+  concrete->compute();
+  BaseMaterial* material = concrete.get();
+  input.insertMaterial(std::move(concrete), -1);
+  auto strand = std::make_unique<PrestressMaterial>();
+  PrestressMaterial* steel = strand.get();
+  input.insertMaterial(std::move(strand), -1);
+
+  auto type = std::make_unique<ColumnType>();
+  type->setName("Pier");
+  type->setSections({pierShape, pierShape}, {0.0, 1.0});
+  type->setMaterials({material, material}, {0.0, 1.0});
+  type->setEvenResults(4);
+  ColumnType* columnType = type.get();
+  input.insertColumnType(std::move(type), -1);
+
+  std::vector<Span*> made;
+  for (int i = 0; i < spans; ++i) {
+    auto span = std::make_unique<Span>();
+    span->setName("Span " + std::to_string(i + 1));
+    span->setLength(kSpanLength);
+    span->setSectionShapes({girderShape, girderShape}, {0.0, kSpanLength});
+    span->setMaterials({material, material}, {0.0, kSpanLength});
+    span->setEvenResults(10);
+    Span* s = span.get();
+    input.insertSpan(std::move(span), -1);
+    links.connectSpan(s, made.empty() ? nullptr : made.back(), nullptr);
+    made.push_back(s);
+  }
+  for (int i = 0; i + 1 < spans; ++i) {
+    auto bent = std::make_unique<Bent>();
+    bent->setName("Bent " + std::to_string(i + 2));
+    Bent* b = bent.get();
+    input.insertBent(std::move(bent), -1);
+    links.connectSubstructure(b, made[static_cast<std::size_t>(i)], made[static_cast<std::size_t>(i + 1)]);
+    for (double offset : {-8.0, 8.0}) {
+      auto column = std::make_unique<Column>();
+      column->setName(b->getName() + (offset < 0.0 ? " left" : " right"));
+      column->setBent(b);
+      column->setBentDistance(offset);
+      column->setColumnType(columnType);
+      Column* c = column.get();
+      input.insertColumn(std::move(column), -1);
+      b->addColumn(c);
+    }
+  }
+  for (int end = 0; end < 2; ++end) {
+    auto support = std::make_unique<BridgeSupport>();
+    support->setName(end == 0 ? "Abutment 1" : "Abutment 2");
+    BridgeSupport* s = support.get();
+    input.insertBridgeSupport(std::move(support), -1);
+    links.connectSubstructure(s, end == 0 ? nullptr : made.back(), end == 0 ? made.front() : nullptr);
+    if (end == 0) {
+      ConnectionHorz pin;
+      pin.setConnectionType(ConnectionHorz::PIN);
+      s->setConnectionBack(pin);
+      s->setConnectionAhed(pin);
+    }
+  }
+  model.updateBentColumns();
+
+  for (int i = 0; i < spans; ++i) {
+    auto cable = std::make_unique<PrestressCable>();
+    cable->setName("Tendon " + std::to_string(i + 1));
+    cable->setMaterial(steel);
+    cable->setStressingEnd(i % 2 == 0 ? PrestressCable::BOTH : PrestressCable::BEGIN);
+    ParabolicPath path;
+    path.setSpan(made[static_cast<std::size_t>(i)]);
+    path.setSpanType(ParabolicPath::SINGLE);
+    path.setKnownSlope(ParabolicPath::NYN);
+    path.setYLT(2.0);
+    path.setYLP(4.5);
+    path.setYRT(2.0);
+    cable->setCablePaths({path});
+    input.insertPrestressCable(std::move(cable), -1);
+  }
+  return model;
+}
+
+struct Timings {
+  double solve = 0.0;    // FE build and solve, microseconds
+  double tendons = 0.0;  // the tendons' work, microseconds: the three below
+  double build = 0.0;    // path, friction, anchor set, load sets
+  double fetch = 0.0;    // the FE model answering the tendons' requests for their results
+  double answers = 0.0;  // kinds 4 and 8 at every point
+  double pairs = 0.0;    // tendons x result points answered
+};
+
+// The frames' losses of a laid-out model with load sets built.
+std::vector<std::unique_ptr<FramePrestressLoss>> makeFrames(BridgeModel& model,
+                                                            ConcreteSpecification& formulas) {
+  std::vector<std::unique_ptr<FramePrestressLoss>> frames;
+  int next = 0;
+  for (BridgeFrame* frame : model.getFrames()) {
+    if (frame->getCables().empty()) continue;
+    auto loss = std::make_unique<FramePrestressLoss>(frame, &formulas);
+    next = loss->compute(frame, &formulas, next) + 1;
+    frames.push_back(std::move(loss));
+  }
+  return frames;
+}
+
+// Path, friction, anchor set and load sets of every tendon, then kinds 4 and 8 of every tendon at
+// every result point. The first answer of a tendon fetches its two FE results, the others read
+// them; the three phases are timed apart.
+void tendonWork(std::vector<std::unique_ptr<FramePrestressLoss>>& frames,
+                const std::vector<BridgePoint*>& points, Timings& t) {
+  using Clock = std::chrono::steady_clock;
+  using Micro = std::chrono::duration<double, std::micro>;
+  std::vector<BasicLoadSet*> sets;
+  double sum = 0.0;
+  const auto start = Clock::now();
+  for (auto& frame : frames) frame->buildLoadSets(sets);
+  const auto built = Clock::now();
+  for (auto& frame : frames)
+    for (TendonPrestressLoss* tendon : frame->getTendons()) {
+      TransportPrestress first;
+      first.setRequestAtPoints(tendon->getCable(), nullptr, {points.front()}, 4, 1);
+      tendon->provideData(first);
+      sum += first.getComponent(0).front();
+    }
+  const auto fetched = Clock::now();
+  for (auto& frame : frames)
+    for (TendonPrestressLoss* tendon : frame->getTendons())
+      for (int kind : {4, 8}) {
+        TransportPrestress request;
+        request.setRequestAtPoints(tendon->getCable(), nullptr, points, kind, 1);
+        tendon->provideData(request);
+        sum += request.getComponent(5).back();
+      }
+  const auto answered = Clock::now();
+  benchmark::DoNotOptimize(sum);
+  t.build = Micro(built - start).count();
+  t.fetch = Micro(fetched - built).count();
+  t.answers = Micro(answered - fetched).count();
+  t.tendons = t.build + t.fetch + t.answers;
+}
+
+Timings timeBridge(int spans) {
+  using Clock = std::chrono::steady_clock;
+  using Micro = std::chrono::duration<double, std::micro>;
+  BridgeModel& model = buildBridge(spans);
+  AppManager& m = manager();
+  model.computeBridgePoints();
+  model.buildFrames();
+  model.assignCablesToFrames();
+  ConcreteSpecLRFD formulas(m.getSpecification());
+  auto frames = makeFrames(model, formulas);
+  BenchTendonLoads source;
+  for (auto& frame : frames) frame->buildLoadSets(source.sets);
+  ScopedDocumentContext context;
+  context.set<TendonLoadSource>(&source);
+  LoadManager* loads = m.getLoadManager();
+  SplineModel& structure = m.makeSplineModel();
+  model.prepareForAnalysis();
+  loads->buildActiveLoadTypes();
+
+  Timings t;
+  const auto solveStart = Clock::now();
+  structure.buildModel(StructuralSources{&model, loads, m.getAppSettings()});
+  structure.solve();
+  t.solve = Micro(Clock::now() - solveStart).count();
+  m.setStage("fe");
+
+  const std::vector<BridgePoint*> points = model.getBridgePoints(nullptr, 1);
+  int tendons = 0;
+  for (auto& frame : frames) tendons += static_cast<int>(frame->getTendons().size());
+  t.pairs = static_cast<double>(tendons) * static_cast<double>(points.size());
+  Timings best = t;
+  best.tendons = 1e300;
+  for (int round = 0; round < 5; ++round) {
+    Timings round_ = t;
+    tendonWork(frames, points, round_);
+    if (round_.tendons < best.tendons) best = round_;
+  }
+  return best;
+}
+
+void BM_TendonWork(benchmark::State& state) {
+  const int spans = static_cast<int>(state.range(0));
+  Timings t{};
+  for (auto _ : state) t = timeBridge(spans);
+  state.counters["solve_us"] = t.solve;
+  state.counters["tendons_us"] = t.tendons;
+  state.counters["per_pair_ns"] = 1000.0 * t.tendons / t.pairs;
+}
+BENCHMARK(BM_TendonWork)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  const Timings twenty = timeBridge(20);
+  const Timings forty = timeBridge(40);
+  bool ok = true;
+  for (const auto& [name, t] :
+       {std::pair<const char*, const Timings&>{"20 spans", twenty}, {"40 spans", forty}}) {
+    const double share = t.tendons / t.solve;
+    std::printf(
+        "%s: FE build and solve %.1f ms, tendons %.1f ms (%.3f of the solve, at most 0.1), %.1f ns per "
+        "tendon and point\n",
+        name, t.solve / 1000.0, t.tendons / 1000.0, share, 1000.0 * t.tendons / t.pairs);
+    std::printf("  load sets %.1f ms, FE results fetched %.1f ms, kinds 4 and 8 answered %.1f ms\n",
+                t.build / 1000.0, t.fetch / 1000.0, t.answers / 1000.0);
+    ok = ok && share <= 0.1;
+  }
+  const double ratio = (forty.tendons / forty.pairs) / (twenty.tendons / twenty.pairs);
+  std::printf(
+      "per tendon and point, 40 against 20 spans: %.2f (at most 1.3); without the fetch %.2f\n", ratio,
+      ((forty.build + forty.answers) / forty.pairs) / ((twenty.build + twenty.answers) / twenty.pairs));
+  ok = ok && ratio <= 1.3;
+  return ok ? 0 : 1;
+}

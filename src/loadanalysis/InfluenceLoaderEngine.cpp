@@ -1,0 +1,598 @@
+#include "loadanalysis/InfluenceLoaderEngine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <utility>
+
+#include "core/Math.h"
+#include "core/MessagePump.h"
+#include "spec/LongTruck.h"
+
+namespace {
+
+// Below this every ordinate of a line counts as zero: the line selects nothing.
+constexpr double kZeroLine = 1e-8;
+// A position this close to a node stands on it.
+constexpr double kNodeTolerance = 1e-10;
+// The golden-section ratios.
+constexpr double kGoldenR = 0.61803399;
+constexpr double kGoldenC = 1.0 - kGoldenR;
+// The golden-section search ends on a width relative to the positions; a peak at position 0.0
+// would shrink the bracket towards underflow first. The width falls by kGoldenR per step, so this
+// many steps take any bracket far below every meaningful length.
+constexpr int kMaxGoldenSteps = 200;
+// Searches from a start index walk this far before they bisect.
+constexpr int kLocalSearch = 8;
+// How many intervals a read near the last one looks along before it searches.
+constexpr int kShortWalk = 6;
+
+}  // namespace
+
+void InfluenceLoaderEngine::exchangeRecords(TruckResponse& a, TruckResponse& b) {
+  std::swap(a.truck, b.truck);
+  std::swap(a.forward, b.forward);
+  std::swap(a.value, b.value);
+  a.axleResponses.swap(b.axleResponses);
+  a.axlePositions.swap(b.axlePositions);
+  a.axleCounted.swap(b.axleCounted);
+  std::swap(a.factored, b.factored);
+  std::swap(a.factor, b.factor);
+}
+
+namespace {
+
+bool allFinite(const std::vector<double>& values) {
+  return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+}
+
+}  // namespace
+
+// ---- Placement lists
+
+TruckResponse& InfluenceLoaderEngine::PlacementList::append() {
+  if (size_ == records_.size()) records_.emplace_back();
+  return records_[size_++];
+}
+
+TruckResponse& InfluenceLoaderEngine::PlacementList::insert(std::size_t k) {
+  append();
+  // The spare record moves down to k by exchanges, so no list is copied or reallocated.
+  for (std::size_t i = size_ - 1; i > k; --i) exchangeRecords(records_[i], records_[i - 1]);
+  return records_[k];
+}
+
+// ---- Lines and selection
+
+void InfluenceLoaderEngine::setSupportPositions(const std::vector<double>& positions) {
+  supportPositions_ = positions;
+}
+
+void InfluenceLoaderEngine::clearInfluenceLines() {
+  positions_.clear();
+  for (std::vector<double>& line : ordinates_) line.clear();
+  selectedWeights_.clear();
+  weightedOrdinates_.clear();
+  slopes_.clear();
+  weightsMasked_ = false;
+}
+
+void InfluenceLoaderEngine::addInfluenceLines(const std::vector<double>& positions,
+                                              const std::vector<std::vector<double>>& lines) {
+  // Every search assumes ascending positions and one ordinate per position; without them it would
+  // read past a line or never find its way along it.
+  if (lines.size() != ordinates_.size())
+    reportError("Influence lines: six lines are needed, one per force component; " +
+                    std::to_string(lines.size()) + " were given.",
+                true);
+  for (std::size_t i = 0; i < positions.size(); ++i) {
+    if (!std::isfinite(positions[i]) || (i > 0 && positions[i] < positions[i - 1]))
+      reportError("Influence lines: the unit-load positions must be finite and ascending; position " +
+                      std::to_string(i + 1) + " is not.",
+                  true);
+  }
+  for (std::size_t k = 0; k < lines.size(); ++k) {
+    if (lines[k].size() != positions.size())
+      reportError("Influence lines: line " + std::to_string(k + 1) + " holds " +
+                      std::to_string(lines[k].size()) + " ordinates for " + std::to_string(positions.size()) +
+                      " positions.",
+                  true);
+    if (!allFinite(lines[k]))
+      reportError("Influence lines: line " + std::to_string(k + 1) + " holds an ordinate that is not finite.",
+                  true);
+  }
+  bool empty = positions_.empty();
+  for (const std::vector<double>& line : ordinates_) empty = empty || line.empty();
+  if (empty) {
+    positions_ = positions;
+    for (std::size_t k = 0; k < lines.size(); ++k) ordinates_[k] = lines[k];
+    return;
+  }
+  if (positions.size() != positions_.size())
+    reportError("Influence lines: lines of " + std::to_string(positions.size()) +
+                    " positions cannot be added to lines of " + std::to_string(positions_.size()) + ".",
+                true);
+  for (std::size_t k = 0; k < lines.size(); ++k)
+    for (std::size_t i = 0; i < positions.size(); ++i) ordinates_[k][i] += lines[k][i];
+}
+
+bool InfluenceLoaderEngine::hasSign(double value, int lineMode) {
+  switch (lineMode) {
+    case 0:
+      return value > 0.0;
+    case 1:
+      return value < 0.0;
+    case 2:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void InfluenceLoaderEngine::selectLine(int component, int lineMode, int extremeSense) {
+  lineMode_ = lineMode;
+  extremeSense_ = extremeSense;
+  selectedPositions_.clear();
+  selectedOrdinates_.clear();
+  if (component >= 0 && component < static_cast<int>(ordinates_.size())) {
+    const std::vector<double>& line = ordinates_[static_cast<std::size_t>(component)];
+    const bool any = std::any_of(line.begin(), line.end(), [](double y) { return std::fabs(y) > kZeroLine; });
+    if (any && line.size() == positions_.size()) extractSignedLine(line, positions_, lineMode);
+  }
+  if (selectedPositions_.empty() && selectedOrdinates_.empty() && !positions_.empty()) {
+    selectedPositions_ = {0.0, positions_.back()};
+    selectedOrdinates_ = {0.0, 0.0};
+  }
+  setFullWeights();
+}
+
+void InfluenceLoaderEngine::extractSignedLine(const std::vector<double>& ordinates,
+                                              const std::vector<double>& positions, int lineMode) {
+  std::vector<double>& X = selectedPositions_;
+  std::vector<double>& Y = selectedOrdinates_;
+  if (lineMode == 2) {
+    X = positions;
+    Y = ordinates;
+    return;
+  }
+  X.clear();
+  Y.clear();
+  const std::size_t n = positions.size();
+  if (n == 0) return;
+  if (hasSign(ordinates[0], lineMode)) {
+    X.push_back(positions[0]);
+    Y.push_back(ordinates[0]);
+  } else if (ordinates[0] != 0.0) {
+    X.push_back(positions[0]);
+    Y.push_back(0.0);
+  }
+  for (std::size_t i = 1; i < n; ++i) {
+    const bool now = hasSign(ordinates[i], lineMode);
+    const bool before = hasSign(ordinates[i - 1], lineMode);
+    if (now == before) {
+      if (now) {
+        X.push_back(positions[i]);
+        Y.push_back(ordinates[i]);
+      }
+      continue;
+    }
+    // One side has the sign and the other not, so zero lies between the two ordinates.
+    X.push_back(Math::interpolate(ordinates[i - 1], ordinates[i], positions[i - 1], positions[i], 0.0));
+    Y.push_back(0.0);
+    if (now) {
+      X.push_back(positions[i]);
+      Y.push_back(ordinates[i]);
+    }
+  }
+  if (X.size() < 2) {
+    X.clear();
+    Y.clear();
+  }
+}
+
+void InfluenceLoaderEngine::setFullWeights() {
+  selectedWeights_.assign(selectedPositions_.size(), 1.0);
+  weightsMasked_ = false;
+  refreshWeightedOrdinates();
+}
+
+void InfluenceLoaderEngine::refreshWeightedOrdinates() {
+  const std::size_t n = selectedOrdinates_.size();
+  weightedOrdinates_.resize(n);
+  for (std::size_t i = 0; i < n; ++i) weightedOrdinates_[i] = selectedOrdinates_[i] * selectedWeights_[i];
+  // Interpolation inside an interval only: an interval of no length (a jump) is never inside.
+  slopes_.assign(n, 0.0);
+  maxSlope_ = 0.0;
+  // Off its ends the line reads zero, so its end ordinates are steps too.
+  maxStep_ = n == 0 ? 0.0 : std::max(std::fabs(weightedOrdinates_[0]), std::fabs(weightedOrdinates_[n - 1]));
+  for (std::size_t i = 0; i + 1 < n; ++i) {
+    const double dx = selectedPositions_[i + 1] - selectedPositions_[i];
+    const double dy = weightedOrdinates_[i + 1] - weightedOrdinates_[i];
+    if (dx > 0.0) {
+      slopes_[i] = dy / dx;
+      maxSlope_ = std::max(maxSlope_, std::fabs(slopes_[i]));
+    } else {
+      maxStep_ = std::max(maxStep_, std::fabs(dy));
+    }
+  }
+}
+
+double InfluenceLoaderEngine::variationWithin(double from, double to) const {
+  // The line read by an axle is piecewise linear, zero off the line, so its extremes over a
+  // stretch lie at the stretch's ends, at nodes within it, or off the line.
+  const std::vector<double>& X = selectedPositions_;
+  const std::vector<double>& W = weightedOrdinates_;
+  const std::size_t n = X.size();
+  if (n == 0) return 0.0;
+  double low = std::numeric_limits<double>::infinity();
+  double high = -low;
+  const auto take = [&](double v) {
+    low = std::min(low, v);
+    high = std::max(high, v);
+  };
+  // On interval i, or at node i when the interval has no length.
+  const auto read = [&](std::size_t i, double x) {
+    return X[i + 1] > X[i] ? W[i] + (x - X[i]) * slopes_[i] : W[i];
+  };
+  if (from < X.front() || to > X.back()) take(0.0);
+  // k: the first node past from.
+  std::size_t k = static_cast<std::size_t>(std::upper_bound(X.begin(), X.end(), from) - X.begin());
+  if (k > 0 && k < n) take(read(k - 1, from));
+  for (; k < n && X[k] <= to; ++k) take(W[k]);
+  if (k > 0 && k < n && to >= X.front()) take(read(k - 1, to));
+  if (from >= X.front() && from <= X.back() && k == n) take(W[n - 1]);
+  return high - low;
+}
+
+void InfluenceLoaderEngine::maskNearInteriorSupports(const LongTruck& truck) {
+  if (truck.getName() != kLowBoyName) {
+    if (weightsMasked_) setFullWeights();
+    return;
+  }
+  // The half-width reaches from the support to the last axle of the first set when the second
+  // set stands at its minimum spacing beyond it; a term the truck lacks counts nothing.
+  const std::vector<double> firstOffsets = truck.getAxlePositions(1);
+  double halfWidth = truck.getNumAxleSets() >= 2 ? truck.getMinSpacing(1) : 0.0;
+  if (truck.getNumAxles(1) >= 2) halfWidth += firstOffsets[firstOffsets.size() - 2] - firstOffsets.back();
+  const std::vector<double>& X = selectedPositions_;
+  selectedWeights_.assign(X.size(), 0.0);
+  for (std::size_t j = 0; j < X.size(); ++j) {
+    for (std::size_t i = 1; i + 1 < supportPositions_.size(); ++i) {
+      if (std::fabs(X[j] - supportPositions_[i]) <= halfWidth) {
+        selectedWeights_[j] = 1.0;
+        break;
+      }
+    }
+  }
+  weightsMasked_ = true;
+  refreshWeightedOrdinates();
+}
+
+// ---- Ordinates along the selected line
+
+InfluenceLoaderEngine::Location InfluenceLoaderEngine::locatePosition(double x, int searchStart) const {
+  const std::vector<double>& X = selectedPositions_;
+  const int n = static_cast<int>(X.size());
+  if (n == 0) return {};
+  if (x < X[0] || x > X[static_cast<std::size_t>(n - 1)]) {
+    if (X[0] - kNodeTolerance < x && x < X[0] + kNodeTolerance) return {0, true};
+    const double last = X[static_cast<std::size_t>(n - 1)];
+    if (last - kNodeTolerance < x && x < last + kNodeTolerance) return {n - 1, true};
+    return {};
+  }
+  // r becomes the last index with X[r] <= x: a short walk from the start, which is usually at or
+  // next to it, then bisection.
+  const int start = std::clamp(searchStart, 0, n - 1);
+  int r = start;
+  const auto at = [&X](int i) { return X[static_cast<std::size_t>(i)]; };
+  if (at(r) <= x) {
+    int steps = 0;
+    while (r + 1 < n && at(r + 1) <= x) {
+      if (++steps > kLocalSearch) {
+        r = static_cast<int>(std::upper_bound(X.begin() + r, X.end(), x) - X.begin()) - 1;
+        break;
+      }
+      ++r;
+    }
+  } else {
+    int steps = 0;
+    while (at(r) > x) {
+      if (++steps > kLocalSearch) {
+        r = static_cast<int>(std::upper_bound(X.begin(), X.begin() + r, x) - X.begin()) - 1;
+        break;
+      }
+      --r;
+    }
+  }
+  if (at(r) == x) {
+    // The scan from the start meets the first of equal positions at or after the start, else
+    // the first of them from the beginning.
+    int first = r;
+    while (first > 0 && at(first - 1) == x) --first;
+    const int hit = (start >= first && start <= r) ? start : first;
+    return {resolveCoincidentNodes(x, hit), true};
+  }
+  return {r, x < at(r) + kNodeTolerance};
+}
+
+int InfluenceLoaderEngine::resolveCoincidentNodes(double x, int node) const {
+  const std::vector<double>& X = selectedPositions_;
+  const std::vector<double>& Y = selectedOrdinates_;
+  const std::size_t r = static_cast<std::size_t>(node);
+  int index = node;
+  if (r > 0 && X[r - 1] == x && isBetter(Y[r - 1], Y[r])) index = node - 1;
+  if (r + 1 < X.size() && X[r + 1] == x && isBetter(Y[r + 1], Y[r])) index = node + 1;
+  return index;
+}
+
+double InfluenceLoaderEngine::ordinateAt(double x, int& searchStart, int& counted) const {
+  const Location location = locatePosition(x, searchStart);
+  searchStart = location.index;
+  double value = 0.0;
+  if (location.index >= 0) {
+    const std::size_t i = static_cast<std::size_t>(location.index);
+    if (location.onNode) {
+      value = weightedOrdinates_[i];
+    } else {
+      value = weightedOrdinates_[i] + (x - selectedPositions_[i]) * slopes_[i];
+    }
+  }
+  counted = hasSign(value, lineMode_) ? 1 : 0;
+  return counted ? value : 0.0;
+}
+
+bool InfluenceLoaderEngine::readNear(double x, int& searchStart, double& ordinate) const {
+  // An axle read again has usually stayed in the interval of its last search or moved a few
+  // intervals along the walk or back in a refinement. Strictly inside an interval, or on a node
+  // no other node shares, every search decides alike, so those are read here; the rest (jumps,
+  // the tolerances at the ends, long moves) go through locatePosition.
+  const double* X = selectedPositions_.data();
+  const double* W = weightedOrdinates_.data();
+  const int n = static_cast<int>(selectedPositions_.size());
+  int k = searchStart;
+  if (k < 0 || k >= n) return false;
+  const auto node = [&](int j) {
+    if ((j > 0 && X[j - 1] == x) || (j + 1 < n && X[j + 1] == x)) return false;
+    searchStart = j;
+    ordinate = W[j];
+    return true;
+  };
+  const auto inside = [&](int j) {
+    searchStart = j;
+    ordinate = x < X[j] + kNodeTolerance ? W[j] : W[j] + (x - X[j]) * slopes_[static_cast<std::size_t>(j)];
+    return true;
+  };
+  if (x >= X[k]) {
+    for (int steps = 0;; ++steps, ++k) {
+      if (x == X[k]) return node(k);
+      if (k + 1 >= n) return false;
+      if (x < X[k + 1]) return inside(k);
+      if (steps >= kShortWalk) return false;
+    }
+  }
+  for (int steps = 0;; ++steps) {
+    if (k == 0) return false;
+    --k;
+    if (x == X[k]) return node(k);
+    if (x > X[k]) return inside(k);
+    if (steps >= kShortWalk) return false;
+  }
+}
+
+void InfluenceLoaderEngine::evaluateInto(const AxleGroup& group, double x, std::vector<int>& starts,
+                                         TruckResponse& out) const {
+  const std::size_t m = group.weights.size();
+  out.truck = nullptr;
+  out.forward = true;
+  out.factored = false;
+  out.factor = 1.0;
+  if (out.axleResponses.size() != m) {
+    out.axleResponses.resize(m);
+    out.axlePositions.resize(m);
+    out.axleCounted.resize(m);
+  }
+  double* responses = out.axleResponses.data();
+  double* positions = out.axlePositions.data();
+  int* countedFlags = out.axleCounted.data();
+  const double* offsets = group.offsets.data();
+  const double* weights = group.weights.data();
+  int* axleStarts = starts.data();
+  const int mode = lineMode_;
+  double value = 0.0;
+  for (std::size_t i = 0; i < m; ++i) {
+    const double position = x + offsets[i];
+    int counted = 0;
+    double ordinate = 0.0;
+    if (readNear(position, axleStarts[i], ordinate)) {
+      counted = (mode == 0 && ordinate > 0.0) || (mode == 1 && ordinate < 0.0) || mode == 2;
+      if (!counted) ordinate = 0.0;
+    } else {
+      ordinate = ordinateAt(position, axleStarts[i], counted);
+    }
+    const double contribution = ordinate * weights[i];
+    responses[i] = contribution;
+    positions[i] = position;
+    countedFlags[i] = counted;
+    value += contribution;
+  }
+  out.value = value;
+}
+
+TruckResponse InfluenceLoaderEngine::evaluateAxleSet(const std::vector<double>& weights,
+                                                     const std::vector<double>& offsets, double x,
+                                                     std::vector<int>& searchStarts) const {
+  AxleGroup group;
+  group.weights = weights;
+  group.offsets = offsets;
+  searchStarts.resize(weights.size(), -1);
+  TruckResponse response;
+  evaluateInto(group, x, searchStarts, response);
+  return response;
+}
+
+// ---- The walk of one axle set
+
+void InfluenceLoaderEngine::walkAxleSet(AxleGroup& group, double step, PlacementList& list) {
+  list.clear();
+  group.searchStarts.assign(group.weights.size(), -1);
+  const std::vector<double>& X = selectedPositions_;
+  const std::size_t n = X.size();
+  if (n == 0 || group.empty()) return;
+  if (group.weights.size() == 1) {
+    for (std::size_t g = 0; g < n; ++g) {
+      if (g > 0) {
+        const double d = X[g] - X[g - 1];
+        if (d > step) {
+          const int m = static_cast<int>(d / step);
+          for (int k = 1; k <= m; ++k) evaluateInto(group, X[g - 1] + k * d / (m + 1), list.append());
+        }
+      }
+      evaluateInto(group, X[g], list.append());
+    }
+    return;
+  }
+  const double end = X[n - 1] + group.length;
+  double x = X[0] - step;
+  while (x <= end) {
+    x = x + step;
+    if (x > end) x = end;
+    evaluateInto(group, x, list.append());
+    const int k = refinePeak(list, group);
+    if (k > 0) list.insert(static_cast<std::size_t>(k)) = refined_;
+    if (x >= end) x = x + step;
+  }
+}
+
+int InfluenceLoaderEngine::insertionIndex(const PlacementList& list, double lead) const {
+  const std::size_t n = list.size();
+  const double ax = list[n - 3].axlePositions[0];
+  const double bx = list[n - 2].axlePositions[0];
+  const double cx = list[n - 1].axlePositions[0];
+  if (ax < lead && lead < bx) return static_cast<int>(n - 2);
+  if (bx < lead && lead < cx) return static_cast<int>(n - 1);
+  return -1;
+}
+
+int InfluenceLoaderEngine::refinePeak(const PlacementList& list, AxleGroup& group) {
+  refined_ = TruckResponse();
+  const std::size_t n = list.size();
+  if (n < 3) return -1;
+  const double a = list[n - 3].value;
+  const double b = list[n - 2].value;
+  const double c = list[n - 1].value;
+  const bool peak = extremeSense_ == 0 ? ((b > a && b >= c) || (b >= a && b > c))
+                                       : ((b < a && b <= c) || (b <= a && b < c));
+  if (!peak) return -1;
+  int insertion = -1;
+  const bool golden = group.weights.size() > 1;
+  if (golden) insertion = refineGoldenSection(list, group);
+  return refineOnNodes(list, group, golden, insertion);
+}
+
+int InfluenceLoaderEngine::refineGoldenSection(const PlacementList& list, AxleGroup& group) {
+  const std::size_t n = list.size();
+  const double ax = list[n - 3].axlePositions[0];
+  const double bx = list[n - 2].axlePositions[0];
+  const double cx = list[n - 1].axlePositions[0];
+  double x0 = ax;
+  double x3 = cx;
+  double x1 = 0.0;
+  double x2 = 0.0;
+  if (std::fabs(bx - ax) >= std::fabs(cx - bx)) {
+    x1 = bx - kGoldenC * (bx - ax);
+    x2 = bx;
+  } else {
+    x1 = bx;
+    x2 = bx + kGoldenC * (cx - bx);
+  }
+  evaluateInto(group, x1, probe1_);
+  evaluateInto(group, x2, probe2_);
+  for (int steps = 0; std::fabs(x3 - x0) > 0.001 * (std::fabs(x1) + std::fabs(x2)) && steps < kMaxGoldenSteps;
+       ++steps) {
+    if (isBetter(probe2_.value, probe1_.value)) {
+      x0 = x1;
+      x1 = x2;
+      x2 = kGoldenR * x1 + kGoldenC * x3;
+      exchangeRecords(probe1_, probe2_);
+      evaluateInto(group, x2, probe2_);
+    } else {
+      x3 = x2;
+      x2 = x1;
+      x1 = kGoldenR * x2 + kGoldenC * x0;
+      exchangeRecords(probe1_, probe2_);
+      evaluateInto(group, x1, probe1_);
+    }
+  }
+  double w1 = 0.0;
+  if (isBetter(probe1_.value, probe2_.value)) {
+    refined_ = probe1_;
+    w1 = std::fabs(x1 - x0) + 0.001;
+  } else {
+    refined_ = probe2_;
+    w1 = std::fabs(x3 - x2) + 0.001;
+  }
+  const double w2 = std::fabs(x2 - x1) + 0.001;
+  refineStep_ = std::max({refineStep_, w1, w2});
+  return insertionIndex(list, refined_.axlePositions[0]);
+}
+
+int InfluenceLoaderEngine::refineOnNodes(const PlacementList& list, AxleGroup& group, bool haveGolden,
+                                         int insertion) {
+  const std::vector<double>& X = selectedPositions_;
+  const std::size_t n = list.size();
+  const std::size_t m = group.weights.size();
+  bool taken = false;
+  if (!haveGolden) {
+    // A single axle: every node it passed, against a start of 0.0.
+    refined_.value = 0.0;
+    for (std::size_t j = 0; j < m; ++j) {
+      const double lo = list[n - 3].axlePositions[j];
+      const double hi = list[n - 1].axlePositions[j];
+      for (auto t = std::lower_bound(X.begin(), X.end(), lo); t != X.end() && *t <= hi; ++t) {
+        const double at = *t - group.offsets[j];
+        // A placement of the bracket standing there is that evaluation already.
+        const TruckResponse* known = nullptr;
+        for (std::size_t k = n - 3; k < n; ++k)
+          if (list[k].axlePositions[0] == at) known = &list[k];
+        if (known != nullptr) {
+          if (isBetter(known->value, refined_.value)) {
+            refined_ = *known;
+            taken = true;
+          }
+          continue;
+        }
+        evaluateInto(group, at, candidate_);
+        if (isBetter(candidate_.value, refined_.value)) {
+          exchangeRecords(refined_, candidate_);
+          taken = true;
+        }
+      }
+    }
+  } else {
+    // Each axle on the nodes near its place in the golden-section result, within the bracket.
+    const double lead = refined_.axlePositions[0];
+    const double s = refineStep_;
+    nodeBest_ = refined_;
+    for (std::size_t j = 0; j < m; ++j) {
+      const double q = refined_.axlePositions[j];
+      const double lo = list[n - 3].axlePositions[j];
+      const double hi = list[n - 1].axlePositions[j];
+      // Bisection finds the first node that can be near; the exact tests decide.
+      const double margin = 1e-9 * (1.0 + std::fabs(q) + s);
+      for (auto t = std::lower_bound(X.begin(), X.end(), std::max(lo, q - s - margin));
+           t != X.end() && *t <= hi && *t <= q + s + margin; ++t) {
+        if (*t < lo || std::fabs(*t - q) > s || *t == q) continue;
+        evaluateInto(group, lead + (*t - q), candidate_);
+        if (isBetter(candidate_.value, nodeBest_.value)) {
+          exchangeRecords(nodeBest_, candidate_);
+          taken = true;
+        }
+      }
+    }
+    if (taken) exchangeRecords(refined_, nodeBest_);
+  }
+  if (!taken) return insertion;
+  const int index = insertionIndex(list, refined_.axlePositions[0]);
+  return index >= 0 ? index : insertion;
+}

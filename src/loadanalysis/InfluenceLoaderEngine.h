@@ -1,0 +1,213 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "loads/LoadAnalysisParts.h"
+
+// The moving-load engine over the influence lines of one result point.
+//
+// A search walks one axle set along the selected line by the truck step and refines every peak it
+// passes (a golden-section search on the lead-axle position, then each axle put on the nearby
+// nodes of the line, where a piecewise-linear response can peak). Trucks of two axle sets combine
+// the walks of both sets, with a variable spacing between them or with the sets kept on
+// opposite sides of a support. The extreme of a variable-spacing truck is refined once more with
+// both sets moving together, since its combined placements stand where one set or the other
+// peaked, not where the whole truck does.
+//
+// Every live-load envelope runs through here, so the walk never allocates per placement: the
+// placement lists are pools of records whose per-axle lists keep their capacity from one walk to
+// the next, and a record is overwritten in place rather than made anew.
+class InfluenceLoaderEngine : public InfluenceLoader {
+ public:
+  // More coarse placements than this along one line mean a truck step far too small for the
+  // line, or a line or truck that is not finite: the search would never end.
+  static constexpr double kMaxCoarsePlacements = 1.0e6;
+  // The only vehicle that sees the line near interior supports alone.
+  static constexpr const char* kLowBoyName = "HL-93 Low Boy";
+
+  InfluenceLoaderEngine() = default;
+  // A copy is an empty engine: the lines and the selection belong to one user at a time.
+  InfluenceLoaderEngine(const InfluenceLoaderEngine&) : InfluenceLoaderEngine() {}
+  InfluenceLoaderEngine& operator=(const InfluenceLoaderEngine&) = delete;
+
+  void setSupportPositions(const std::vector<double>& positions) override;
+  void clearInfluenceLines() override;
+  // Refuses (reportError) lines that do not hold one finite ordinate per position, positions that
+  // descend or are not finite, and lines added later over positions of another count.
+  void addInfluenceLines(const std::vector<double>& positions,
+                         const std::vector<std::vector<double>>& lines) override;
+  void selectLine(int component, int lineMode, int extremeSense) override;
+  std::vector<double> getSelectedPositions() const override { return selectedPositions_; }
+  std::vector<double> getSelectedOrdinates() const override { return selectedOrdinates_; }
+  std::vector<double> getSelectedWeights() const override { return selectedWeights_; }
+
+  // The placing operations refuse (reportError naming "TruckStep") a step that is not positive
+  // and finite or that would walk more than kMaxCoarsePlacements times along the line, and a
+  // truck whose spacings are not finite, before any placement.
+  std::vector<TruckResponse> placeAxleSet(LongTruck& truck, int axleSet, double step) override;
+  std::vector<TruckResponse> placeTruck(LongTruck& truck, bool forward, double step) override;
+  TruckResponse loadTruck(LongTruck& truck, double step) override;
+  TruckResponse loadTruckOnComponent(int component, LongTruck& truck, const TruckResponse& chosen) override;
+  LaneResponse loadLane(LaneLoad& lane) override;
+  LaneResponse loadLaneOnComponent(int component, LaneLoad& lane, const LaneResponse& chosen) override;
+
+  // ---- The pieces of the search, open to the moving-truck view and to tests.
+  int getLineMode() const { return lineMode_; }
+  int getExtremeSense() const { return extremeSense_; }
+  double getRefineStep() const { return refineStep_; }
+  // Whether the value has the sign of the line mode (mode 2: always; unknown modes: never).
+  static bool hasSign(double value, int lineMode);
+  // The weighted ordinate of the selected line at x, 0.0 off the line or without the sign
+  // sought; searchStart is the located index before and after (negative: from the start).
+  double ordinateAt(double x, int& searchStart, int& counted) const;
+  // One axle set (weights, offsets backwards from its first axle) with its lead axle at x.
+  TruckResponse evaluateAxleSet(const std::vector<double>& weights, const std::vector<double>& offsets,
+                                double x, std::vector<int>& searchStarts) const;
+  // Sets the selected weights of the truck (the low-boy mask, or 1.0 everywhere for any other).
+  void maskNearInteriorSupports(const LongTruck& truck);
+
+ private:
+  // A list of placements over a pool of records: clearing keeps the records, so their lists
+  // keep their capacity for the next walk. Records change places by exchanging their lists.
+  class PlacementList {
+   public:
+    void clear() { size_ = 0; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    TruckResponse& operator[](std::size_t i) { return records_[i]; }
+    const TruckResponse& operator[](std::size_t i) const { return records_[i]; }
+    TruckResponse& back() { return records_[size_ - 1]; }
+    // A record to overwrite at the end (references to earlier records may move).
+    TruckResponse& append();
+    // A record to overwrite at index k; the records from k on move up by one.
+    TruckResponse& insert(std::size_t k);
+
+   private:
+    std::vector<TruckResponse> records_;
+    std::size_t size_ = 0;
+  };
+
+  // One axle set of the truck as placed: weights front to back, offsets 0.0 then negative.
+  struct AxleGroup {
+    std::vector<double> weights;
+    std::vector<double> offsets;
+    std::vector<int> searchStarts;
+    double length = 0.0;
+    bool empty() const { return weights.empty(); }
+  };
+
+  // Exchanges two records by their lists, without the temporary std::swap would make.
+  static void exchangeRecords(TruckResponse& a, TruckResponse& b);
+
+  // The rear placement a front placement is combined with: a record of one of the lists, which
+  // stay in place while the references are used.
+  struct PartnerRef {
+    const PlacementList* list = nullptr;
+    std::size_t index = 0;
+  };
+
+  // What a located position is: a node, an interval or off the line.
+  struct Location {
+    int index = -1;  // node or interval start; -1 off the line
+    bool onNode = false;
+  };
+
+  // Whether a is strictly better than b for the extreme sense.
+  bool isBetter(double a, double b) const { return extremeSense_ == 0 ? a > b : a < b; }
+
+  void extractSignedLine(const std::vector<double>& ordinates, const std::vector<double>& positions,
+                         int lineMode);
+  Location locatePosition(double x, int searchStart) const;
+  int resolveCoincidentNodes(double x, int node) const;
+  // The weighted ordinate at x when it lies within a few intervals of the search start and the
+  // answer needs no search; false otherwise.
+  bool readNear(double x, int& searchStart, double& ordinate) const;
+  void refreshWeightedOrdinates();
+  // How far what an axle reads can change while it stays within [from, to].
+  double variationWithin(double from, double to) const;
+  void setFullWeights();
+
+  // Reads the sets (1-based) that lead and follow in the direction of travel, reversing them
+  // for a reversed run as LongTruck::reverse would, with the spacing range between them.
+  void readGroups(const LongTruck& truck, bool forward);
+  static void readGroup(const LongTruck& truck, int set, bool reversed, AxleGroup& group);
+  // Refuses a step or truck with which a walk would not end.
+  void checkWalk(const LongTruck& truck, double step) const;
+
+  void evaluateInto(const AxleGroup& group, double x, std::vector<int>& starts, TruckResponse& out) const;
+  void evaluateInto(AxleGroup& group, double x, TruckResponse& out) const {
+    evaluateInto(group, x, group.searchStarts, out);
+  }
+  // The coarse walk of one set with its refinements, into list.
+  void walkAxleSet(AxleGroup& group, double step, PlacementList& list);
+  // Refines a peak at the last-but-one placement of list; the insertion index or -1, the refined
+  // placement in refined_.
+  int refinePeak(const PlacementList& list, AxleGroup& group);
+  int refineGoldenSection(const PlacementList& list, AxleGroup& group);
+  int refineOnNodes(const PlacementList& list, AxleGroup& group, bool haveGolden, int insertion);
+  int insertionIndex(const PlacementList& list, double lead) const;
+
+  // The whole truck in one direction: the front placements in frontPlacements_, their partners
+  // (one per front placement) in partners_ when the truck has two sets.
+  void runTruck(LongTruck& truck, bool forward, double step);
+  void placeVariableSpacing(double step);
+  void placeExclusiveSpans();
+  // Refines every peak of the combined placements of a variable-spacing truck with both sets
+  // moving together at the pair's spacing; a better placement replaces best_.
+  void refineCombinedPeaks(LongTruck& truck, bool forward, double& bestValue);
+  double combinedValue(std::size_t i) const;
+  const TruckResponse& partner(std::size_t i) const { return (*partners_[i].list)[partners_[i].index]; }
+  const TruckResponse& bestRear() const { return (*bestRear_.list)[bestRear_.index]; }
+  // A rear placement evaluated outside the walks, kept for the partners that refer to it.
+  PartnerRef evaluateExtraRear(double x);
+  void combineInto(std::size_t i, TruckResponse& out) const;
+
+  // Interpolated ordinate of a whole component line at x, findBracket's neutral side on jumps.
+  double lineOrdinate(const std::vector<double>& line, double x, int& lower, int& upper) const;
+
+  std::vector<double> supportPositions_;
+  std::vector<double> positions_;
+  std::array<std::vector<double>, 6> ordinates_;
+  std::vector<double> selectedWeights_;
+  std::vector<double> selectedPositions_;
+  std::vector<double> selectedOrdinates_;
+  // Ordinate times weight of every selected point, what the axles read.
+  std::vector<double> weightedOrdinates_;
+  // Per interval of the selected line, the rise of the weighted ordinate per unit length.
+  std::vector<double> slopes_;
+  // The steepest slope and the largest step (a jump, or an end) of the weighted line.
+  double maxSlope_ = 0.0;
+  double maxStep_ = 0.0;
+  bool weightsMasked_ = false;
+  int lineMode_ = 0;
+  int extremeSense_ = 0;
+  double refineStep_ = 0.0;
+
+  // Working state of one run, kept for its capacity.
+  AxleGroup front_;
+  AxleGroup rear_;
+  AxleGroup whole_;
+  int numSets_ = 0;
+  double minSpacing_ = 0.0;
+  double maxSpacing_ = 0.0;
+  bool unlimitedSpacing_ = false;
+  bool exclusiveSpan_ = false;
+  bool twoSets_ = false;
+  PlacementList frontPlacements_;
+  PlacementList rearPlacements_;
+  PlacementList mergedFront_;
+  PlacementList trailing_;
+  std::vector<PartnerRef> partners_;
+  PartnerRef bestRear_;
+  PlacementList extraRear_;
+  PlacementList bracket_;
+  TruckResponse refined_;
+  TruckResponse probe1_;
+  TruckResponse probe2_;
+  TruckResponse candidate_;
+  TruckResponse nodeBest_;
+  TruckResponse best_;
+};

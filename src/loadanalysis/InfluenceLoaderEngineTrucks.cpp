@@ -1,0 +1,535 @@
+// Whole trucks, lanes and the companion responses of a found placement.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "core/MessagePump.h"
+#include "loadanalysis/InfluenceLoaderEngine.h"
+#include "spec/AxleSet.h"
+#include "spec/LaneLoad.h"
+#include "spec/LongTruck.h"
+
+namespace {
+
+double lead(const TruckResponse& response) {
+  return response.axlePositions.empty() ? 0.0 : response.axlePositions[0];
+}
+
+}  // namespace
+
+// ---- Reading the truck
+
+void InfluenceLoaderEngine::readGroup(const LongTruck& truck, int set, bool reversed, AxleGroup& group) {
+  group.weights.clear();
+  group.offsets.clear();
+  group.length = 0.0;
+  const AxleSet* axles = truck.getAxleSet(set);
+  if (axles == nullptr) return;
+  group.weights = axles->getAxleWeights();
+  std::vector<double> spacings = axles->getAxleSpacings();
+  if (reversed) {
+    std::reverse(group.weights.begin(), group.weights.end());
+    std::reverse(spacings.begin(), spacings.end());
+  }
+  double x = 0.0;
+  for (std::size_t i = 0; i < group.weights.size(); ++i) {
+    if (i > 0 && i - 1 < spacings.size()) x -= spacings[i - 1];
+    group.offsets.push_back(x);
+  }
+  if (!group.offsets.empty()) group.length = -group.offsets.back();
+}
+
+void InfluenceLoaderEngine::readGroups(const LongTruck& truck, bool forward) {
+  numSets_ = truck.getNumAxleSets();
+  // Reversing turns the sets around: the last set leads, and the range before it comes first.
+  const int first = forward ? 1 : numSets_;
+  const int second = forward ? 2 : numSets_ - 1;
+  const int range = forward ? 1 : numSets_ - 1;
+  readGroup(truck, first, !forward, front_);
+  twoSets_ = numSets_ >= 2;
+  if (twoSets_) {
+    readGroup(truck, second, !forward, rear_);
+  } else {
+    rear_.weights.clear();
+    rear_.offsets.clear();
+    rear_.length = 0.0;
+  }
+  minSpacing_ = truck.getMinSpacing(range);
+  maxSpacing_ = truck.getMaxSpacing(range);
+  unlimitedSpacing_ = truck.isMaxSpacingInfinite(range);
+  exclusiveSpan_ = truck.isExclusiveSpan();
+}
+
+void InfluenceLoaderEngine::checkWalk(const LongTruck& truck, double step) const {
+  if (!(std::isfinite(step) && step > 0.0))
+    reportError(
+        "The truck step (\"TruckStep\" of the analysis settings) must be a positive length; the trucks "
+        "cannot be "
+        "moved along the influence lines.");
+  double length = 0.0;
+  bool finite = true;
+  for (int n = 1; n <= truck.getNumAxleSets(); ++n) {
+    for (double spacing : truck.getAxleSet(n)->getAxleSpacings()) {
+      finite = finite && std::isfinite(spacing);
+      length += std::fabs(spacing);
+    }
+    if (n < truck.getNumAxleSets()) {
+      const double low = truck.getMinSpacing(n);
+      const double high = truck.isMaxSpacingInfinite(n) ? low : truck.getMaxSpacing(n);
+      finite = finite && std::isfinite(low) && std::isfinite(high);
+      length += std::max(std::fabs(low), std::fabs(high));
+    }
+  }
+  if (!finite)
+    reportError(
+        "Truck \"" + truck.getName() +
+        "\": its axle spacings must be finite lengths; it cannot be moved along the influence lines.");
+  const std::vector<double>& X = selectedPositions_;
+  if (X.empty()) return;
+  const double extent = (X.back() - X.front()) + length;
+  const double magnitude = std::max(std::fabs(X.front()), std::fabs(X.back())) + extent;
+  // A step below the resolution of the positions would not move the truck at all.
+  if (!(extent / step <= kMaxCoarsePlacements) || step <= magnitude * 1e-12)
+    reportError(
+        "The truck step (\"TruckStep\" of the analysis settings) is too small for the length of the "
+        "influence "
+        "lines: a truck would be placed more than 1000000 times along one line.");
+}
+
+// ---- Whole trucks
+
+std::vector<TruckResponse> InfluenceLoaderEngine::placeAxleSet(LongTruck& truck, int axleSet, double step) {
+  checkWalk(truck, step);
+  readGroup(truck, axleSet, false, front_);
+  walkAxleSet(front_, step, frontPlacements_);
+  std::vector<TruckResponse> placements(frontPlacements_.size());
+  for (std::size_t i = 0; i < placements.size(); ++i) placements[i] = frontPlacements_[i];
+  return placements;
+}
+
+void InfluenceLoaderEngine::runTruck(LongTruck& truck, bool forward, double step) {
+  refineStep_ = 0.1;
+  // Every run rebuilds the weights, so a truck after a low boy sees the whole line.
+  maskNearInteriorSupports(truck);
+  readGroups(truck, forward);
+  walkAxleSet(front_, step, frontPlacements_);
+  partners_.clear();
+  extraRear_.clear();
+  if (!twoSets_) return;
+  if (exclusiveSpan_) {
+    walkAxleSet(rear_, step, rearPlacements_);
+    placeExclusiveSpans();
+  } else {
+    placeVariableSpacing(step);
+  }
+}
+
+double InfluenceLoaderEngine::combinedValue(std::size_t i) const {
+  if (i < partners_.size()) return frontPlacements_[i].value + partner(i).value;
+  return frontPlacements_[i].value;
+}
+
+InfluenceLoaderEngine::PartnerRef InfluenceLoaderEngine::evaluateExtraRear(double x) {
+  evaluateInto(rear_, x, extraRear_.append());
+  return {&extraRear_, extraRear_.size() - 1};
+}
+
+void InfluenceLoaderEngine::combineInto(std::size_t i, TruckResponse& out) const {
+  const TruckResponse& front = frontPlacements_[i];
+  out = front;
+  if (i >= partners_.size()) return;
+  const TruckResponse& rear = partner(i);
+  out.value = front.value + rear.value;
+  out.axleResponses.insert(out.axleResponses.end(), rear.axleResponses.begin(), rear.axleResponses.end());
+  out.axlePositions.insert(out.axlePositions.end(), rear.axlePositions.begin(), rear.axlePositions.end());
+  out.axleCounted.insert(out.axleCounted.end(), rear.axleCounted.begin(), rear.axleCounted.end());
+}
+
+std::vector<TruckResponse> InfluenceLoaderEngine::placeTruck(LongTruck& truck, bool forward, double step) {
+  checkWalk(truck, step);
+  runTruck(truck, forward, step);
+  std::vector<TruckResponse> placements(frontPlacements_.size());
+  for (std::size_t i = 0; i < placements.size(); ++i) {
+    combineInto(i, placements[i]);
+    placements[i].truck = &truck;
+    placements[i].forward = forward;
+  }
+  return placements;
+}
+
+TruckResponse InfluenceLoaderEngine::loadTruck(LongTruck& truck, double step) {
+  checkWalk(truck, step);
+  // Without any placement the default record is the answer.
+  best_ = TruckResponse();
+  double bestValue = 0.0;
+  const auto scan = [&](bool forward) {
+    for (std::size_t i = 0; i < frontPlacements_.size(); ++i) {
+      const double value = combinedValue(i);
+      // The first forward placement is the best so far; any other only when strictly better,
+      // so among equal values the forward run and the earlier placement win.
+      if (!(forward && i == 0) && !isBetter(value, bestValue)) continue;
+      combineInto(i, best_);
+      best_.truck = &truck;
+      best_.forward = forward;
+      bestValue = value;
+    }
+  };
+  runTruck(truck, true, step);
+  scan(true);
+  refineCombinedPeaks(truck, true, bestValue);
+  if (!truck.isSymmetric()) {
+    runTruck(truck, false, step);
+    scan(false);
+    refineCombinedPeaks(truck, false, bestValue);
+  }
+  return best_;
+}
+
+void InfluenceLoaderEngine::refineCombinedPeaks(LongTruck& truck, bool forward, double& bestValue) {
+  // The placements of a variable-spacing truck stand where one set or the other peaked, so the
+  // whole truck's peak between two of them would be missed by up to the step times the slope:
+  // over one percent for the long permit trucks at the default step. Sets on opposite sides of a
+  // support must not be moved together across it.
+  const std::size_t n = frontPlacements_.size();
+  if (!twoSets_ || exclusiveSpan_ || partners_.size() != n || n < 3) return;
+  double weights = 0.0;
+  for (double w : front_.weights) weights += std::fabs(w);
+  for (double w : rear_.weights) weights += std::fabs(w);
+  for (std::size_t i = 1; i + 1 < n; ++i) {
+    const double a = combinedValue(i - 1);
+    const double b = combinedValue(i);
+    const double c = combinedValue(i + 1);
+    const bool peak = extremeSense_ == 0 ? ((b > a && b >= c) || (b >= a && b > c))
+                                         : ((b < a && b <= c) || (b <= a && b < c));
+    if (!peak) continue;
+    // Within the bracket each axle stays between its places in the neighbouring placements, so
+    // the truck cannot gain more than what its axles read there varies. A peak that cannot reach
+    // past the best even so is left alone: most peaks are ripples far from the extreme.
+    const double from = lead(frontPlacements_[i - 1]);
+    const double to = lead(frontPlacements_[i + 1]);
+    // Rounding of the positions the whole truck is evaluated at.
+    const double rounding = 1e-12 * std::fabs(b) + 1e-9;
+    // First with the steepest slope and largest step of the whole line, which is quick.
+    const double coarse = weights * (maxSlope_ * (to - from) + maxStep_) + rounding;
+    if (!isBetter(extremeSense_ == 0 ? b + coarse : b - coarse, bestValue)) continue;
+    const double rearLead = lead(partner(i)) - lead(frontPlacements_[i]);
+    double reach = rounding;
+    const auto sweep = [&](const AxleGroup& group, double shift) {
+      for (std::size_t j = 0; j < group.weights.size(); ++j) {
+        const double offset = shift + group.offsets[j];
+        reach += std::fabs(group.weights[j]) * variationWithin(from + offset, to + offset);
+      }
+    };
+    sweep(front_, 0.0);
+    sweep(rear_, rearLead);
+    if (!isBetter(extremeSense_ == 0 ? b + reach : b - reach, bestValue)) continue;
+    // The whole truck as one set at this pair's spacing.
+    whole_.weights = front_.weights;
+    whole_.offsets = front_.offsets;
+    whole_.weights.insert(whole_.weights.end(), rear_.weights.begin(), rear_.weights.end());
+    for (double offset : rear_.offsets) whole_.offsets.push_back(rearLead + offset);
+    whole_.length = -*std::min_element(whole_.offsets.begin(), whole_.offsets.end());
+    whole_.searchStarts.assign(whole_.weights.size(), -1);
+    bracket_.clear();
+    for (std::size_t k = i - 1; k <= i + 1; ++k)
+      evaluateInto(whole_, lead(frontPlacements_[k]), bracket_.append());
+    refineOnNodes(bracket_, whole_, true, refineGoldenSection(bracket_, whole_));
+    if (isBetter(refined_.value, bestValue)) {
+      best_ = refined_;
+      best_.truck = &truck;
+      best_.forward = forward;
+      bestValue = refined_.value;
+    }
+  }
+}
+
+// ---- Two axle sets
+
+void InfluenceLoaderEngine::placeVariableSpacing(double step) {
+  // New front placements go in just before the one being worked on, never further back. Rather
+  // than shift the rest of the list at every insertion, each pass moves the front placements one
+  // by one (swapping records, so nothing is copied) from the list it reads to the list it builds.
+  PlacementList& walked = frontPlacements_;
+  PlacementList& F = mergedFront_;
+  PlacementList& T = trailing_;
+  std::vector<PartnerRef>& A = partners_;
+  F.clear();
+  T.clear();
+  rear_.searchStarts.assign(rear_.weights.size(), -1);
+  const std::vector<double>& X = selectedPositions_;
+  if (walked.empty() || X.empty()) return;
+  std::size_t next = 0;
+  const auto take = [&](PlacementList& from, PlacementList& to) {
+    exchangeRecords(to.append(), from[next++]);
+  };
+  const double x0 = X.front();
+  const double dMin = front_.length + minSpacing_;
+  const double dMax = front_.length + maxSpacing_;
+
+  // Entry: the rear set trails every front placement at the minimum spacing until it reaches
+  // the line.
+  bool entered = false;
+  double u = 0.0;
+  while (next < walked.size() && lead(walked[next]) <= x0 + dMin) {
+    u = lead(walked[next]) - dMin;
+    A.push_back(evaluateExtraRear(u));
+    take(walked, F);
+    entered = true;
+  }
+  if (entered && u >= x0) {
+    T.append() = extraRear_.back();
+  } else {
+    // T[0] keeps its place: refined placements go in after it.
+    evaluateInto(rear_, x0, T.append());
+    A.push_back({&T, 0});
+    evaluateInto(front_, x0 + dMin, F.append());
+  }
+  // T[c] pairs with F[vStart + c] from here on.
+  const std::size_t vStart = F.size() - 1;
+
+  // Advance: the rear set at the minimum spacing behind every front placement, then both sets on
+  // by the step until the rear set has left the line at the largest spacing.
+  const double xEnd =
+      X.back() + front_.length + rear_.length + (unlimitedSpacing_ ? minSpacing_ : maxSpacing_);
+  double x1 = lead(F.back());
+  double x2 = x1 - dMin;
+  while (x1 <= xEnd) {
+    const bool exhausted = next >= walked.size();
+    if (!exhausted) {
+      take(walked, F);
+      x1 = lead(F.back());
+      x2 = x1 - dMin;
+    } else {
+      x1 += step;
+      x2 += step;
+      if (x1 > xEnd) {
+        x2 -= x1 - xEnd;
+        x1 = xEnd;
+      }
+    }
+    evaluateInto(rear_, x2, T.append());
+    if (exhausted) evaluateInto(front_, x1, F.append());
+    const int k = refinePeak(T, rear_);
+    if (k > 0) {
+      const std::size_t behind = T.size() - 1 - static_cast<std::size_t>(k);
+      T.insert(static_cast<std::size_t>(k)) = refined_;
+      evaluateInto(front_, lead(refined_) + dMin, F.insert(F.size() - 1 - behind));
+    }
+    if (x1 >= xEnd) x1 += step;
+  }
+  while (next < walked.size()) take(walked, F);
+
+  // Spacing search: each front placement takes the best rear placement within the admissible
+  // spacings behind it. The front placements go back to their own list.
+  PlacementList& out = frontPlacements_;
+  out.clear();
+  next = 0;
+  while (next <= vStart) take(F, out);
+  bestRear_ = {&T, 0};
+  std::size_t c = 0;
+  bool inside = false;
+  while (next < F.size() && c + 1 < T.size()) {
+    ++c;
+    if (unlimitedSpacing_) {
+      // The rear set may trail at any spacing from the minimum up, so the best so far is admissible.
+      if (isBetter(T[c].value, bestRear().value)) bestRear_ = {&T, c};
+      A.push_back(bestRear_);
+      take(F, out);
+      continue;
+    }
+    const double back = lead(F[next]) - dMax;
+    if (lead(bestRear()) >= back) {
+      if (isBetter(T[c].value, bestRear().value))
+        bestRear_ = {&T, c};
+      else
+        inside = lead(bestRear()) != back;
+      A.push_back(bestRear_);
+      take(F, out);
+      continue;
+    }
+    if (inside) {
+      // The best rear placement exactly at the maximum spacing, before it falls out of reach.
+      // The rear set evaluated where the best stands is the best itself.
+      evaluateInto(front_, lead(bestRear()) + dMax, out.append());
+      A.push_back(bestRear_);
+    }
+    inside = false;
+    // The rear set at back, then every rear placement from there on. A placement of the list that
+    // stands exactly at back is that evaluation already (on a walk along the nodes the window
+    // usually ends on one), so it starts the search in its place.
+    std::size_t first = c + 1;
+    while (first > 0 && lead(T[first - 1]) >= back) --first;
+    bestRear_ = first <= c && lead(T[first]) == back ? PartnerRef{&T, first} : evaluateExtraRear(back);
+    for (std::size_t j = c + 1; j-- > first;)
+      if (isBetter(T[j].value, bestRear().value)) bestRear_ = {&T, j};
+    A.push_back(bestRear_);
+    take(F, out);
+  }
+  // Only a truck whose spacings run backwards leaves front placements without a partner.
+  while (next < F.size()) take(F, out);
+}
+
+void InfluenceLoaderEngine::placeExclusiveSpans() {
+  PlacementList& F = frontPlacements_;
+  const PlacementList& R = rearPlacements_;
+  std::vector<PartnerRef>& P = partners_;
+  rear_.searchStarts.assign(rear_.weights.size(), -1);
+  const std::vector<double>& X = selectedPositions_;
+  const std::vector<double>& S = supportPositions_;
+  if (F.empty() || X.empty()) return;
+  const double L1 = front_.length;
+  std::size_t k = static_cast<std::size_t>(std::upper_bound(S.begin(), S.end(), X.front()) - S.begin());
+  bestRear_ = evaluateExtraRear(-1.0);
+  std::size_t i = 0;
+  std::size_t j = 0;
+  // A front placement whose last axle is past support k - 1 but not past support k takes the
+  // best rear placement whose lead axle stands before support k - 1.
+  while (k < S.size()) {
+    while (i < F.size() && lead(F[i]) < S[k] + L1) {
+      P.push_back(bestRear_);
+      ++i;
+    }
+    if (i + 1 == F.size() && lead(F[i]) == S[k] + L1) {
+      P.push_back(bestRear_);
+      ++i;
+    }
+    while (j < R.size() && lead(R[j]) < S[k]) {
+      if (isBetter(R[j].value, bestRear().value)) bestRear_ = {&R, j};
+      ++j;
+    }
+    ++k;
+    if (k >= S.size() || i + 1 >= F.size() || j + 1 >= R.size()) break;
+  }
+  for (; j < R.size(); ++j)
+    if (isBetter(R[j].value, bestRear().value)) bestRear_ = {&R, j};
+  for (; i < F.size(); ++i) P.push_back(bestRear_);
+  if (R.empty()) return;
+  const double x = lead(R[R.size() - 1]) + 1.0 + L1;
+  if (x > lead(F.back())) {
+    evaluateInto(front_, x, F.append());
+    P.push_back(bestRear_);
+  }
+}
+
+// ---- Companion responses and lanes
+
+double InfluenceLoaderEngine::lineOrdinate(const std::vector<double>& line, double x, int& lower,
+                                           int& upper) const {
+  // The bracket findBracket gives with the neutral side on an ascending table: the interval that
+  // holds x, or the one ending at the last position equal to x.
+  const std::vector<double>& p = positions_;
+  lower = upper = -1;
+  const std::size_t n = p.size();
+  if (n < 2) return 0.0;
+  const std::size_t u = static_cast<std::size_t>(std::upper_bound(p.begin(), p.end(), x) - p.begin());
+  if (u > 0 && p[u - 1] == x) {
+    const std::size_t e = u - 1;
+    lower = e == 0 ? 0 : static_cast<int>(e - 1);
+    upper = e == 0 ? 1 : static_cast<int>(e);
+  } else if (u > 0 && u < n) {
+    lower = static_cast<int>(u - 1);
+    upper = static_cast<int>(u);
+  } else {
+    return 0.0;
+  }
+  const double x1 = p[static_cast<std::size_t>(lower)];
+  const double x2 = p[static_cast<std::size_t>(upper)];
+  const double y1 = line[static_cast<std::size_t>(lower)];
+  const double y2 = line[static_cast<std::size_t>(upper)];
+  // At a jump both ends stand at x: the side the bracket chose.
+  if (x1 == x2) return y2;
+  return y1 + (x - x1) * (y2 - y1) / (x2 - x1);
+}
+
+TruckResponse InfluenceLoaderEngine::loadTruckOnComponent(int component, LongTruck& truck,
+                                                          const TruckResponse& chosen) {
+  TruckResponse response(chosen);
+  response.value = 0.0;
+  for (double& contribution : response.axleResponses) contribution = 0.0;
+  if (component < 0 || component >= static_cast<int>(ordinates_.size()) || positions_.size() < 2)
+    return response;
+  const std::vector<double>& line = ordinates_[static_cast<std::size_t>(component)];
+  if (line.size() != positions_.size()) return response;
+  // The axles of the first two sets as placed; further sets were never placed.
+  readGroups(truck, chosen.forward);
+  std::vector<double> all(front_.weights);
+  if (twoSets_) all.insert(all.end(), rear_.weights.begin(), rear_.weights.end());
+  const std::size_t axles = std::min(
+      {all.size(), chosen.axlePositions.size(), chosen.axleCounted.size(), response.axleResponses.size()});
+  for (std::size_t i = 0; i < axles; ++i) {
+    const double x = chosen.axlePositions[i];
+    if (!chosen.axleCounted[i] || x < positions_.front() || x > positions_.back()) continue;
+    int lower = -1;
+    int upper = -1;
+    const double contribution = lineOrdinate(line, x, lower, upper) * all[i];
+    response.axleResponses[i] = contribution;
+    response.value += contribution;
+  }
+  return response;
+}
+
+LaneResponse InfluenceLoaderEngine::loadLane(LaneLoad& lane) {
+  LaneResponse response;
+  response.lane = &lane;
+  const std::vector<double>& X = selectedPositions_;
+  const std::vector<double>& Y = selectedOrdinates_;
+  const std::size_t n = X.size();
+  if (n < 2 || (n == 2 && Y[0] == 0.0 && Y[1] == 0.0)) return response;
+  double area = 0.0;
+  bool open = false;
+  double start = 0.0;
+  double end = 0.0;
+  const auto close = [&]() {
+    if (open && end - start != 0.0) {
+      response.regionStarts.push_back(start);
+      response.regionEnds.push_back(end);
+    }
+    open = false;
+  };
+  for (std::size_t i = 1; i < n; ++i) {
+    if (Y[i - 1] == 0.0 && Y[i] == 0.0) {
+      close();
+      continue;
+    }
+    area += (X[i] - X[i - 1]) * (Y[i] + Y[i - 1]) / 2.0;
+    if (!open) start = X[i - 1];
+    open = true;
+    end = X[i];
+  }
+  close();
+  response.value = lane.getLaneLoadValue() * area;
+  return response;
+}
+
+LaneResponse InfluenceLoaderEngine::loadLaneOnComponent(int component, LaneLoad& lane,
+                                                        const LaneResponse& chosen) {
+  LaneResponse response(chosen);
+  response.value = 0.0;
+  if (component < 0 || component >= static_cast<int>(ordinates_.size())) return response;
+  const std::vector<double>& y = ordinates_[static_cast<std::size_t>(component)];
+  const std::vector<double>& p = positions_;
+  if (y.size() != p.size() || p.size() < 2) return response;
+  const std::size_t regions = std::min(chosen.regionStarts.size(), chosen.regionEnds.size());
+  for (std::size_t k = 0; k < regions; ++k) {
+    const double a = chosen.regionStarts[k];
+    const double b = chosen.regionEnds[k];
+    int i1 = -1, i2 = -1, j1 = -1, j2 = -1;
+    const double ya = lineOrdinate(y, a, i1, i2);
+    const double yb = lineOrdinate(y, b, j1, j2);
+    // A region off this component's positions has nothing to load.
+    if (i1 < 0 || j1 < 0) continue;
+    double area = 0.0;
+    if (j1 <= i1) {
+      area = (ya + yb) * (b - a) / 2.0;
+    } else {
+      const std::size_t s = static_cast<std::size_t>(i2);
+      const std::size_t e = static_cast<std::size_t>(j1);
+      area = (p[s] - a) * (ya + y[s]) / 2.0;
+      for (std::size_t t = s + 1; t <= e; ++t) area += (p[t] - p[t - 1]) * (y[t] + y[t - 1]) / 2.0;
+      area += (b - p[e]) * (yb + y[e]) / 2.0;
+    }
+    response.value += lane.getLaneLoadValue() * area;
+  }
+  return response;
+}

@@ -1,0 +1,22 @@
+#include "root/RootLoadAnalysisFactory.h"
+
+#include "loadanalysis/InfluenceLoaderEngine.h"
+
+std::unique_ptr<InfluenceLoader> RootLoadAnalysisFactory::createInfluenceLoader() {
+  return std::make_unique<InfluenceLoaderEngine>();
+}
+std::unique_ptr<UnfactoredLoads> RootLoadAnalysisFactory::createUnfactoredLoads() {
+  return LoadAnalysisFactory::inertService().createUnfactoredLoads();
+}
+std::unique_ptr<CombRespSpan> RootLoadAnalysisFactory::createCombRespSpan(const BridgePoint& point) {
+  return LoadAnalysisFactory::inertService().createCombRespSpan(point);
+}
+std::unique_ptr<CombRespPjack> RootLoadAnalysisFactory::createCombRespPjack(const BridgePoint& point) {
+  return LoadAnalysisFactory::inertService().createCombRespPjack(point);
+}
+std::unique_ptr<Camber> RootLoadAnalysisFactory::createCamber(BridgeObject* member) {
+  return LoadAnalysisFactory::inertService().createCamber(member);
+}
+std::unique_ptr<HingeCurl> RootLoadAnalysisFactory::createHingeCurl(BridgeObject* span) {
+  return LoadAnalysisFactory::inertService().createHingeCurl(span);
+}

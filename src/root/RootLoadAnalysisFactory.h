@@ -1,0 +1,17 @@
+#pragma once
+
+#include <memory>
+
+#include "loads/LoadAnalysisParts.h"
+
+// The document's load-analysis objects: the moving-load engine is the real one; the objects
+// whose computations are still to come answer as the inert ones do.
+class RootLoadAnalysisFactory : public LoadAnalysisFactory {
+ public:
+  std::unique_ptr<InfluenceLoader> createInfluenceLoader() override;
+  std::unique_ptr<UnfactoredLoads> createUnfactoredLoads() override;
+  std::unique_ptr<CombRespSpan> createCombRespSpan(const BridgePoint& point) override;
+  std::unique_ptr<CombRespPjack> createCombRespPjack(const BridgePoint& point) override;
+  std::unique_ptr<Camber> createCamber(BridgeObject* member) override;
+  std::unique_ptr<HingeCurl> createHingeCurl(BridgeObject* span) override;
+};

@@ -1,0 +1,326 @@
+// The selected line, the ordinate under an axle, the walk of one axle set, and the refusals.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "LoaderTestSupport.h"
+#include "core/MessagePump.h"
+#include "spec/LaneLoad.h"
+
+namespace {
+
+using namespace loader_test;
+using Values = std::vector<double>;
+
+void expectValues(const Values& actual, const Values& expected, double tolerance = 1e-12) {
+  ASSERT_EQ(actual.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i)
+    EXPECT_NEAR(actual[i], expected[i], tolerance) << "entry " << i;
+}
+
+double read(const InfluenceLoaderEngine& engine, double x, int* countedOut = nullptr) {
+  int start = -1;
+  int counted = -1;
+  const double value = engine.ordinateAt(x, start, counted);
+  if (countedOut) *countedOut = counted;
+  return value;
+}
+
+// Two positive regions with a negative one between, ending on zero.
+const Line kRegions{{0.0, 10.0, 20.0, 30.0, 40.0}, {2.0, -2.0, -2.0, 4.0, 0.0}};
+const double kCrossing = 20.0 + 10.0 * 2.0 / 6.0;
+
+TEST(SelectedLineTest, EachLineModeKeepsItsSignWithTheZeroCrossings) {
+  struct Case {
+    int mode;
+    Values x;
+    Values y;
+  } cases[] = {
+      {0, {0.0, 5.0, kCrossing, 30.0, 40.0}, {2.0, 0.0, 0.0, 4.0, 0.0}},
+      {1, {0.0, 5.0, 10.0, 20.0, kCrossing}, {0.0, 0.0, -2.0, -2.0, 0.0}},
+      {2, kRegions.x, kRegions.y},
+  };
+  auto engine = loaderOn(kRegions, {0.0, 40.0});
+  for (const Case& c : cases) {
+    SCOPED_TRACE("line mode " + std::to_string(c.mode));
+    engine->selectLine(kMZ, c.mode, 0);
+    expectValues(engine->getSelectedPositions(), c.x);
+    expectValues(engine->getSelectedOrdinates(), c.y);
+    expectValues(engine->getSelectedWeights(), Values(c.x.size(), 1.0));
+  }
+}
+
+TEST(SelectedLineTest, AnAxleBetweenTwoRegionsReadsNothingAndIsNotCounted) {
+  auto engine = loaderOn(kRegions, {0.0, 40.0});
+  engine->selectLine(kMZ, 0, 0);
+  struct Case {
+    double x;
+    double value;
+    int counted;
+  } cases[] = {
+      {2.5, 1.0, 1}, {15.0, 0.0, 0}, {kCrossing, 0.0, 0}, {35.0, 2.0, 1}, {-1.0, 0.0, 0}, {41.0, 0.0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("x = " + std::to_string(c.x));
+    int counted = -1;
+    EXPECT_NEAR(read(*engine, c.x, &counted), c.value, 1e-12);
+    EXPECT_EQ(counted, c.counted);
+  }
+}
+
+TEST(SelectedLineTest, ALineOfNothingSelectsTheZeroLineOverTheWholeLength) {
+  const Line tiny{{10.0, 20.0, 50.0}, {1e-9, -5e-9, 0.0}};
+  auto engine = loaderOn(tiny, {10.0, 50.0});
+  LongTruck truck = makeTruck("Pair", {10.0, 20.0}, {4.0});
+  LaneLoad lane;
+  lane.setLaneLoadValue(640.0);
+  for (int mode : {0, 1, 2}) {
+    SCOPED_TRACE("line mode " + std::to_string(mode));
+    engine->selectLine(kMZ, mode, 0);
+    // From 0.0, not from the first position.
+    expectValues(engine->getSelectedPositions(), {0.0, 50.0});
+    expectValues(engine->getSelectedOrdinates(), {0.0, 0.0});
+    expectValues(engine->getSelectedWeights(), {1.0, 1.0});
+    for (const TruckResponse& placement : engine->placeTruck(truck, true, kDefaultStep))
+      EXPECT_EQ(placement.value, 0.0);
+    EXPECT_EQ(engine->loadTruck(truck, kDefaultStep).value, 0.0);
+    const LaneResponse loaded = engine->loadLane(lane);
+    EXPECT_EQ(loaded.value, 0.0);
+    EXPECT_TRUE(loaded.regionStarts.empty());
+  }
+  // A sign the line lacks gives the zero line too.
+  const Line positive{{0.0, 10.0, 20.0}, {0.0, 3.0, 0.0}};
+  auto onPositive = loaderOn(positive, {0.0, 20.0});
+  onPositive->selectLine(kMZ, 1, 1);
+  expectValues(onPositive->getSelectedPositions(), {0.0, 20.0});
+  expectValues(onPositive->getSelectedOrdinates(), {0.0, 0.0});
+}
+
+TEST(SelectedLineTest, WithoutLinesNothingIsSelectedAndEveryLoadIsZero) {
+  InfluenceLoaderEngine engine;
+  engine.setSupportPositions({0.0, 100.0});
+  engine.selectLine(kMZ, 0, 0);
+  EXPECT_TRUE(engine.getSelectedPositions().empty());
+  LongTruck truck = makeTruck("Pair", {10.0, 20.0}, {4.0});
+  EXPECT_TRUE(engine.placeTruck(truck, true, kDefaultStep).empty());
+  const TruckResponse best = engine.loadTruck(truck, kDefaultStep);
+  EXPECT_EQ(best.value, 0.0);
+  EXPECT_EQ(best.truck, nullptr);
+  LaneLoad lane;
+  lane.setLaneLoadValue(640.0);
+  EXPECT_EQ(engine.loadLane(lane).value, 0.0);
+}
+
+TEST(SelectedLineTest, LinesOfSeveralPointsAddUpAndClearingKeepsTheSelection) {
+  const Line first{{0.0, 10.0, 20.0}, {0.0, 1.0, 0.0}};
+  const Line second{{0.0, 10.0, 20.0}, {0.0, 2.0, -1.0}};
+  auto engine = loaderOn(first, {0.0, 20.0});
+  engine->addInfluenceLines(second.x, sixLines(second, kMZ));
+  engine->selectLine(kMZ, 2, 0);
+  expectValues(engine->getSelectedOrdinates(), {0.0, 3.0, -1.0});
+  engine->clearInfluenceLines();
+  expectValues(engine->getSelectedPositions(), {0.0, 10.0, 20.0});
+  EXPECT_TRUE(engine->getSelectedWeights().empty());
+  // New lines after clearing stand on their own.
+  engine->addInfluenceLines(second.x, sixLines(second, kMZ));
+  engine->selectLine(kMZ, 2, 0);
+  expectValues(engine->getSelectedOrdinates(), second.y);
+}
+
+TEST(SelectedLineTest, AnAxleOnAJumpTakesTheSideTheSearchWants) {
+  // Shear at mid-span: +1/2 just before, -1/2 just after.
+  const Line jump{{0.0, 10.0, 10.0, 20.0}, {0.0, 0.5, -0.5, 0.0}};
+  auto engine = loaderOn(jump, {0.0, 20.0}, kVY);
+  struct Case {
+    int sense;
+    double expected;
+  } cases[] = {{0, 0.5}, {1, -0.5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("sense " + std::to_string(c.sense));
+    engine->selectLine(kVY, 2, c.sense);
+    for (int start : {-1, 0, 1, 2, 3}) {
+      int from = start;
+      int counted = 0;
+      EXPECT_EQ(engine->ordinateAt(10.0, from, counted), c.expected) << "search from " << start;
+    }
+  }
+}
+
+TEST(SelectedLineTest, PositionsWithinTheToleranceOfAnEndReadTheEndOrdinate) {
+  const Line line{{0.0, 10.0, 20.0}, {3.0, 5.0, 7.0}};
+  auto engine = loaderOn(line, {0.0, 20.0});
+  engine->selectLine(kMZ, 2, 0);
+  struct Case {
+    double x;
+    double expected;
+  } cases[] = {
+      {-1e-11, 3.0}, {20.0 + 1e-11, 7.0}, {-1e-9, 0.0}, {20.0 + 1e-9, 0.0}, {10.0 + 1e-11, 5.0}, {15.0, 6.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("x = " + std::to_string(c.x));
+    EXPECT_EQ(read(*engine, c.x), c.expected);
+  }
+}
+
+std::vector<double> leads(const std::vector<TruckResponse>& placements) {
+  std::vector<double> result;
+  for (const TruckResponse& p : placements) result.push_back(p.axlePositions.at(0));
+  return result;
+}
+
+TEST(SelectedLineTest, OneAxleWalksTheNodesAndEvenlyAcrossWideGaps) {
+  // Gaps of 2.5 and 1.5 steps: two points a third apart, then one in the middle.
+  const Line line{{0.0, 12.5, 20.0}, {1.0, 2.0, 1.0}};
+  auto engine = loaderOn(line, {0.0, 20.0});
+  engine->selectLine(kMZ, 0, 0);
+  LongTruck single = makeTruck("Single", {10.0}, {});
+  const std::vector<TruckResponse> placements = engine->placeAxleSet(single, 1, kDefaultStep);
+  expectValues(leads(placements), {0.0, 12.5 / 3.0, 25.0 / 3.0, 12.5, 16.25, 20.0});
+  EXPECT_EQ(placements[3].value, 20000.0);
+  EXPECT_EQ(placements[3].truck, nullptr);
+}
+
+TEST(SelectedLineTest, SeveralAxlesWalkToTheirLastAxleOnTheEndAndRefineOnlyPeaks) {
+  LongTruck pair = makeTruck("Pair", {10.0, 10.0}, {1.0});
+  {
+    SCOPED_TRACE("two coarse placements: nothing to refine");
+    auto engine = loaderOn(Line{{0.0, 2.0}, {1.0, 3.0}}, {0.0, 2.0});
+    engine->selectLine(kMZ, 0, 0);
+    expectValues(leads(engine->placeAxleSet(pair, 1, kDefaultStep)), {0.0, 3.0});
+  }
+  {
+    SCOPED_TRACE("a plateau is no peak");
+    // Rising onto the level line and leaving it are peaks; the level stretch between is not.
+    auto engine = loaderOn(Line{{0.0, 100.0}, {1.0, 1.0}}, {0.0, 100.0});
+    engine->selectLine(kMZ, 0, 0);
+    Values level;
+    for (double x : leads(engine->placeAxleSet(pair, 1, 10.0)))
+      if (x >= 20.0 && x <= 90.0) level.push_back(x);
+    expectValues(level, {20.0, 30.0, 40.0, 50.0, 60.0, 70.0, 80.0, 90.0});
+  }
+  {
+    SCOPED_TRACE("a peak between coarse placements is found and kept in order");
+    const Line peak = sample(100.0, [](double x) { return simpleMoment(100.0, 33.0, x); });
+    auto engine = loaderOn(peak, {0.0, 100.0});
+    engine->selectLine(kMZ, 0, 0);
+    const std::vector<TruckResponse> placements = engine->placeAxleSet(pair, 1, kDefaultStep);
+    const Values walk = leads(placements);
+    EXPECT_EQ(walk.back(), 101.0);
+    EXPECT_TRUE(std::is_sorted(walk.begin(), walk.end()));
+    double best = 0.0;
+    for (const TruckResponse& p : placements) best = std::max(best, p.value);
+    // Best: the rear axle on the peak, the front one down the gentler slope.
+    const double exact = 10000.0 * (simpleMoment(100.0, 33.0, 33.0) + simpleMoment(100.0, 33.0, 34.0));
+    EXPECT_NEAR(best, exact, exact * 1e-12);
+  }
+}
+
+TEST(SelectedLineTest, TiesKeepTheForwardRunAndTheEarlierPlacement) {
+  // On a level line every placement with both axles on it is equally good.
+  auto engine = loaderOn(Line{{0.0, 100.0}, {1.0, 1.0}}, {0.0, 100.0});
+  engine->selectLine(kMZ, 0, 0);
+  LongTruck uneven = makeTruck("Uneven", {10.0, 20.0}, {4.0});
+  ASSERT_FALSE(uneven.isSymmetric());
+  const TruckResponse best = engine->loadTruck(uneven, kDefaultStep);
+  EXPECT_EQ(best.value, 30000.0);
+  EXPECT_TRUE(best.forward);
+  EXPECT_GE(best.axlePositions[0], 4.0);
+  EXPECT_LE(best.axlePositions[0], 5.0);
+}
+
+// ---- Refusals
+
+bool refused(const std::function<void()>& action, const std::string& word) {
+  try {
+    action();
+  } catch (const MsgErrException& error) {
+    EXPECT_NE(error.getText().find(word), std::string::npos) << error.getText();
+    return true;
+  }
+  return false;
+}
+
+TEST(SelectedLineTest, AStepThatWouldNeverEndTheWalkIsRefusedNamingTheSetting) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  auto engine = loaderOn(sample(100.0, [](double x) { return simpleMoment(100.0, 50.0, x); }), {0.0, 100.0});
+  engine->selectLine(kMZ, 0, 0);
+  LongTruck pair = makeTruck("Pair", {10.0, 20.0}, {4.0});
+  for (double step : {0.0, -5.0, nan, inf, -inf, 1e-5}) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    EXPECT_TRUE(refused([&] { engine->loadTruck(pair, step); }, "\"TruckStep\""));
+    EXPECT_TRUE(refused([&] { engine->placeTruck(pair, false, step); }, "\"TruckStep\""));
+    EXPECT_TRUE(refused([&] { engine->placeAxleSet(pair, 1, step); }, "\"TruckStep\""));
+  }
+  // A step that walks a little under the bound still works.
+  EXPECT_FALSE(refused([&] { engine->loadTruck(pair, 1e-3); }, "\"TruckStep\""));
+}
+
+TEST(SelectedLineTest, ATruckWithoutFiniteSpacingsIsRefusedNamingIt) {
+  auto engine = loaderOn(sample(100.0, [](double x) { return simpleMoment(100.0, 50.0, x); }), {0.0, 100.0});
+  engine->selectLine(kMZ, 0, 0);
+  LongTruck endless = makeTruck("Endless", {10.0}, {});
+  addSet(endless, {10.0}, {}, 5.0, std::numeric_limits<double>::infinity());
+  EXPECT_TRUE(refused([&] { engine->loadTruck(endless, kDefaultStep); }, "\"Endless\""));
+  LongTruck broken = makeTruck("Broken", {10.0, 10.0}, {std::numeric_limits<double>::quiet_NaN()});
+  EXPECT_TRUE(refused([&] { engine->loadTruck(broken, kDefaultStep); }, "\"Broken\""));
+}
+
+TEST(SelectedLineTest, MalformedLinesAreRefusedAndTheHeldLinesStay) {
+  const Line good{{0.0, 10.0, 20.0}, {0.0, 1.0, 0.0}};
+  auto engine = loaderOn(good, {0.0, 20.0});
+  const auto six = [](std::size_t n) { return std::vector<std::vector<double>>(6, Values(n, 0.0)); };
+  std::vector<std::vector<double>> shortLine = six(3);
+  shortLine[2].pop_back();
+  std::vector<std::vector<double>> longLine = six(3);
+  longLine[4].push_back(0.0);
+  std::vector<std::vector<double>> notFinite = six(3);
+  notFinite[kMZ][1] = std::numeric_limits<double>::infinity();
+  struct Case {
+    const char* what;
+    Values positions;
+    std::vector<std::vector<double>> lines;
+  } cases[] = {
+      {"a line shorter than its positions", {0.0, 10.0, 20.0}, shortLine},
+      {"a line longer than its positions", {0.0, 10.0, 20.0}, longLine},
+      {"descending positions", {0.0, 20.0, 10.0}, six(3)},
+      {"a position that is not a number", {0.0, std::numeric_limits<double>::quiet_NaN(), 20.0}, six(3)},
+      {"an ordinate that is not finite", {0.0, 10.0, 20.0}, notFinite},
+      {"five lines", {0.0, 10.0, 20.0}, std::vector<std::vector<double>>(5, Values(3, 0.0))},
+      {"positions of another count than the held ones", {0.0, 20.0}, six(2)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_TRUE(refused([&] { engine->addInfluenceLines(c.positions, c.lines); }, "Influence lines"));
+    engine->selectLine(kMZ, 2, 0);
+    expectValues(engine->getSelectedPositions(), good.x);
+    expectValues(engine->getSelectedOrdinates(), good.y);
+  }
+  // Equal positions are a jump, not a descent.
+  InfluenceLoaderEngine fresh;
+  EXPECT_FALSE(refused([&] { fresh.addInfluenceLines({0.0, 10.0, 10.0}, six(3)); }, "Influence lines"));
+}
+
+TEST(SelectedLineTest, TheBaseLoaderAnswersLikeAnEngineWithoutLines) {
+  InfluenceLoader inert;
+  inert.setSupportPositions({0.0, 100.0});
+  inert.addInfluenceLines({0.0, 100.0}, std::vector<std::vector<double>>(6, Values(2, 1.0)));
+  inert.selectLine(kMZ, 2, 0);
+  EXPECT_TRUE(inert.getSelectedPositions().empty());
+  LongTruck pair = makeTruck("Pair", {10.0, 20.0}, {4.0});
+  EXPECT_TRUE(inert.placeTruck(pair, true, kDefaultStep).empty());
+  EXPECT_EQ(inert.loadTruck(pair, kDefaultStep).value, 0.0);
+  TruckResponse chosen;
+  chosen.value = 5.0;
+  chosen.axleResponses = {2.0, 3.0};
+  const TruckResponse companion = inert.loadTruckOnComponent(kVY, pair, chosen);
+  EXPECT_EQ(companion.value, 0.0);
+  expectValues(companion.axleResponses, {0.0, 0.0});
+}
+
+}  // namespace

@@ -1,0 +1,352 @@
+// Directions, two-set trucks, the low boy, lanes and the companion responses.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "LoaderTestSupport.h"
+#include "spec/LaneLoad.h"
+
+namespace {
+
+using namespace loader_test;
+using Values = std::vector<double>;
+
+const double L = kSpan;
+
+Line momentAt(double a, double length = kSpan) {
+  return sample(length, [a, length](double x) { return simpleMoment(length, a, x); });
+}
+
+TEST(TruckVariantsTest, AnUnsymmetricTruckRunsBothWaysAndKeepsTheBetterDirection) {
+  // Heavy axle over the end where the shear line peaks, the light one trailing onto the span.
+  LongTruck truck = makeTruck("Two axles", {8.0, 32.0}, {14.0});
+  struct Case {
+    const char* what;
+    Line line;
+    bool forward;
+  } cases[] = {
+      {"peak at the first end", sample(L, [](double x) { return 1.0 - x / L; }), true},
+      {"peak at the last end", sample(L, [](double x) { return x / L; }), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto engine = loaderOn(c.line, {0.0, L}, kVY);
+    engine->selectLine(kVY, 0, 0);
+    const TruckResponse best = engine->loadTruck(truck, kDefaultStep);
+    EXPECT_NEAR(best.value, 32000.0 + 8000.0 * (1.0 - 14.0 / L), 1e-6);
+    EXPECT_EQ(best.forward, c.forward);
+    EXPECT_EQ(best.truck, &truck);
+  }
+}
+
+TEST(TruckVariantsTest, OnlyTheFirstTwoSetsOfATruckArePlaced) {
+  auto engine = loaderOn(momentAt(50.0), {0.0, L});
+  engine->selectLine(kMZ, 0, 0);
+  LongTruck two = makeTruck("Two sets", {10.0}, {});
+  addSet(two, {20.0}, {}, 10.0, 20.0);
+  LongTruck three(two);
+  addSet(three, {30.0}, {}, 5.0, 5.0);
+  three.setName("Three sets");
+  const TruckResponse first = engine->loadTruck(two, kDefaultStep);
+  const TruckResponse second = engine->loadTruck(three, kDefaultStep);
+  EXPECT_EQ(second.axlePositions.size(), 2u);
+  // Reversed, the three-set truck leads with its third set: compare the forward runs.
+  const std::vector<TruckResponse> runTwo = engine->placeTruck(two, true, kDefaultStep);
+  const std::vector<TruckResponse> runThree = engine->placeTruck(three, true, kDefaultStep);
+  ASSERT_EQ(runTwo.size(), runThree.size());
+  for (std::size_t i = 0; i < runTwo.size(); ++i) {
+    EXPECT_EQ(runThree[i].value, runTwo[i].value);
+    EXPECT_EQ(runThree[i].axlePositions, runTwo[i].axlePositions);
+    EXPECT_EQ(runThree[i].truck, &three);
+  }
+  EXPECT_GT(first.value, 0.0);
+  // The companion of the three-set truck weighs only the axles it placed.
+  const TruckResponse companion = engine->loadTruckOnComponent(kMZ, three, runThree[runThree.size() / 2]);
+  EXPECT_NEAR(companion.value, runThree[runThree.size() / 2].value, 1e-6);
+}
+
+class LowBoyTest : public LibraryTest {};
+
+TEST(TruckVariantsTest, AReversedTruckOfThreeSetsLeadsWithItsLastSetAndWeighsOnlyTwo) {
+  auto engine = loaderOn(momentAt(50.0), {0.0, L});
+  engine->selectLine(kMZ, 0, 0);
+  LongTruck three = makeTruck("Three sets", {10.0}, {});
+  addSet(three, {20.0}, {}, 10.0, 20.0);
+  addSet(three, {30.0}, {}, 5.0, 5.0);
+  // Reversed: 30 kip leads, 20 kip trails 5 ft behind; the 10 kip set is never placed.
+  const std::vector<TruckResponse> run = engine->placeTruck(three, false, kDefaultStep);
+  double best = 0.0;
+  for (const TruckResponse& p : run) {
+    ASSERT_EQ(p.axlePositions.size(), 2u);
+    EXPECT_FALSE(p.forward);
+    EXPECT_NEAR(p.axlePositions[0] - p.axlePositions[1], 5.0, 1e-9);
+    best = std::max(best, p.value);
+  }
+  EXPECT_NEAR(best, 1000.0 * (30.0 * 25.0 + 20.0 * 22.5), 1e-6);
+  // Its companion on the same line gives back what it read there.
+  TruckResponse chosen;
+  chosen.forward = false;
+  chosen.axlePositions = {50.0, 45.0};
+  chosen.axleCounted = {1, 1};
+  chosen.axleResponses = {0.0, 0.0};
+  EXPECT_NEAR(engine->loadTruckOnComponent(kMZ, three, chosen).value, 1000.0 * (30.0 * 25.0 + 20.0 * 22.5),
+              1e-9);
+}
+
+TEST_F(LowBoyTest, TheLowBoySeesOnlyTheLineNearInteriorSupports) {
+  LongTruck& lowBoy = truck(InfluenceLoaderEngine::kLowBoyName);
+  LongTruck& design = truck("HL-93 Design Truck");
+  {
+    SCOPED_TRACE("one span: no interior support");
+    auto engine = loaderOn(momentAt(50.0), {0.0, L});
+    engine->selectLine(kMZ, 0, 0);
+    EXPECT_EQ(engine->loadTruck(lowBoy, kDefaultStep).value, 0.0);
+    for (const TruckResponse& placement : engine->placeTruck(lowBoy, true, kDefaultStep))
+      EXPECT_EQ(placement.value, 0.0);
+    const Values weights = engine->getSelectedWeights();
+    EXPECT_TRUE(std::all_of(weights.begin(), weights.end(), [](double w) { return w == 0.0; }));
+  }
+  {
+    SCOPED_TRACE("two spans: nodes within 26 + 4 ft of the middle support");
+    const Line support = sample(2.0 * L, [](double x) { return twoSpanSupportMoment(L, x); });
+    auto engine = loaderOn(support, {0.0, L, 2.0 * L});
+    engine->selectLine(kMZ, 1, 1);
+    const double alone = engine->loadTruck(design, kDefaultStep).value;
+    engine->placeTruck(lowBoy, true, kDefaultStep);
+    const Values x = engine->getSelectedPositions();
+    const Values w = engine->getSelectedWeights();
+    ASSERT_EQ(x.size(), w.size());
+    for (std::size_t j = 0; j < x.size(); ++j)
+      EXPECT_EQ(w[j], std::fabs(x[j] - L) <= 30.0 ? 1.0 : 0.0) << "x = " << x[j];
+    // Four 25 kip axles: tandems either side of the support, 26 ft apart at the least.
+    const TruckResponse masked = engine->loadTruck(lowBoy, kDefaultStep);
+    EXPECT_LT(masked.value, 0.0);
+    // Past the last weighted node the ordinate falls to nothing at the next one.
+    for (std::size_t i = 0; i < masked.axlePositions.size(); ++i) {
+      if (std::fabs(masked.axlePositions[i] - L) >= 31.0) {
+        EXPECT_EQ(masked.axleResponses[i], 0.0);
+      }
+    }
+    // The mask shows in the view after the low boy, and a later truck sees the whole line.
+    EXPECT_EQ(engine->loadTruck(design, kDefaultStep).value, alone);
+    const Values after = engine->getSelectedWeights();
+    EXPECT_TRUE(std::all_of(after.begin(), after.end(), [](double v) { return v == 1.0; }));
+  }
+}
+
+TEST(TruckVariantsTest, ALowBoyWithoutItsSecondSetOrSecondAxleMasksWithTheTermsItHas) {
+  // Half-widths: the minimum spacing and the last spacing of set 1, a missing one counting 0.
+  LongTruck single = makeTruck(InfluenceLoaderEngine::kLowBoyName, {25.0}, {});
+  addSet(single, {25.0}, {}, 10.0, 20.0);
+  LongTruck oneSet = makeTruck(InfluenceLoaderEngine::kLowBoyName, {25.0, 25.0}, {6.0});
+  struct Case {
+    const char* what;
+    LongTruck* truck;
+    double halfWidth;
+  } cases[] = {{"one axle in set 1", &single, 10.0}, {"no second set", &oneSet, 6.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Line support = sample(2.0 * L, [](double x) { return twoSpanSupportMoment(L, x); });
+    auto engine = loaderOn(support, {0.0, L, 2.0 * L});
+    engine->selectLine(kMZ, 2, 1);
+    engine->placeTruck(*c.truck, true, kDefaultStep);
+    const Values x = engine->getSelectedPositions();
+    const Values w = engine->getSelectedWeights();
+    for (std::size_t j = 0; j < x.size(); ++j)
+      EXPECT_EQ(w[j], std::fabs(x[j] - L) <= c.halfWidth ? 1.0 : 0.0) << "x = " << x[j];
+  }
+}
+
+// Both sets of one 10 kip axle; nodes every foot, so the best pair stands on nodes.
+double bestPair(const Line& line, double dMin, double dMax, int sense) {
+  double best = 0.0;
+  bool any = false;
+  for (std::size_t i = 0; i < line.x.size(); ++i) {
+    for (std::size_t j = 0; j < line.x.size(); ++j) {
+      const double d = line.x[i] - line.x[j];
+      if (d < dMin || d > dMax) continue;
+      const double v = 10000.0 * (line.y[i] + line.y[j]);
+      if (!any || (sense == 0 ? v > best : v < best)) best = v;
+      any = true;
+    }
+  }
+  return best;
+}
+
+TEST(TruckVariantsTest, TheSpacingWindowBoundsTheRearSet) {
+  const Line support = sample(2.0 * L, [](double x) { return twoSpanSupportMoment(L, x); });
+  auto engine = loaderOn(support, {0.0, L, 2.0 * L});
+  engine->selectLine(kMZ, 1, 1);
+  struct Case {
+    const char* what;
+    double dMin;
+    double dMax;  // the unlimited marker for no bound
+    double exhaustiveMax;
+  } cases[] = {
+      // Unlimited: each axle at the extreme of its own span, 84.6 ft apart.
+      {"unlimited", 10.0, LongTruck::kUnboundedSpacing, 2.0 * L},
+      {"bounded", 10.0, 20.0, 20.0},
+      {"fixed", 30.0, 30.0, 30.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    LongTruck truck = makeTruck(c.what, {10.0}, {});
+    addSet(truck, {10.0}, {}, c.dMin, c.dMax);
+    const TruckResponse best = engine->loadTruck(truck, kDefaultStep);
+    const double expected = bestPair(support, c.dMin, c.exhaustiveMax, 1);
+    EXPECT_NEAR(best.value, expected, std::fabs(expected) * 1e-9);
+    ASSERT_EQ(best.axlePositions.size(), 2u);
+    const double spacing = best.axlePositions[0] - best.axlePositions[1];
+    EXPECT_GE(spacing, c.dMin - 1e-9);
+    EXPECT_LE(spacing, c.exhaustiveMax + 1e-9);
+  }
+}
+
+TEST(TruckVariantsTest, TheRearSetIsPlacedAtTheMaximumSpacingBeforeItFallsOutOfReach) {
+  // Sparse nodes, so the one-axle walk does not pass 35 ft: the pair with the rear axle on the
+  // peak at 20 and the front one 15 ft ahead comes only from the spacing search.
+  const Line line{{0.0, 20.0, 100.0}, {0.0, 16.0, 0.0}};
+  auto engine = loaderOn(line, {0.0, 100.0});
+  engine->selectLine(kMZ, 0, 0);
+  LongTruck truck = makeTruck("Window", {10.0}, {});
+  addSet(truck, {10.0}, {}, 5.0, 15.0);
+  const std::vector<TruckResponse> run = engine->placeTruck(truck, true, kDefaultStep);
+  const auto at = std::find_if(run.begin(), run.end(), [](const TruckResponse& p) {
+    return p.axlePositions.size() == 2 && p.axlePositions[0] == 35.0 && p.axlePositions[1] == 20.0;
+  });
+  ASSERT_NE(at, run.end());
+  EXPECT_NEAR(at->value, 10000.0 * (16.0 + 16.0 * 65.0 / 80.0), 1e-6);
+  for (std::size_t i = 1; i < run.size(); ++i) {
+    EXPECT_LE(run[i - 1].axlePositions[0], run[i].axlePositions[0]);
+    const double spacing = run[i].axlePositions[0] - run[i].axlePositions[1];
+    EXPECT_GE(spacing, 5.0 - 1e-9);
+    EXPECT_LE(spacing, 15.0 + 1e-9);
+  }
+}
+
+TEST(TruckVariantsTest, AnExclusiveSpanTruckOnOneSpanPairsWithTheOtherSetOffTheBridge) {
+  const Line line = momentAt(40.0);
+  auto engine = loaderOn(line, {0.0, L});
+  engine->selectLine(kMZ, 0, 0);
+  LongTruck rider = makeTruck("Rider", {18.0}, {});
+  addSet(rider, {18.0}, {}, 0.0, LongTruck::kUnboundedSpacing);
+  rider.setExclusiveSpan(true);
+  const std::vector<TruckResponse> run = engine->placeTruck(rider, true, kDefaultStep);
+  ASSERT_EQ(run.size(), line.x.size() + 1);
+  for (std::size_t i = 0; i + 1 < run.size(); ++i) {
+    EXPECT_EQ(run[i].axlePositions[0], line.x[i]);
+    EXPECT_EQ(run[i].axlePositions[1], -1.0);
+    EXPECT_EQ(run[i].axleResponses[1], 0.0);
+  }
+  // Last: the front set off the end, the rear set on the peak.
+  const TruckResponse& last = run.back();
+  EXPECT_EQ(last.axlePositions[0], L + 1.0);
+  EXPECT_EQ(last.axlePositions[1], 40.0);
+  EXPECT_NEAR(last.value, 18000.0 * 24.0, 1e-6);
+  EXPECT_NEAR(engine->loadTruck(rider, kDefaultStep).value, 18000.0 * 24.0, 1e-6);
+}
+
+TEST(TruckVariantsTest, ALaneLoadsEachRegionOfTheSignSought) {
+  const Line regions{{0.0, 10.0, 20.0, 30.0, 40.0}, {2.0, -2.0, -2.0, 4.0, 0.0}};
+  const double crossing = 20.0 + 10.0 * 2.0 / 6.0;
+  auto engine = loaderOn(regions, {0.0, 40.0});
+  LaneLoad lane;
+  lane.setLaneLoadValue(640.0);
+  struct Case {
+    int mode;
+    Values starts;
+    Values ends;
+    double area;
+  } cases[] = {
+      {0, {0.0, crossing}, {5.0, 40.0}, 5.0 + 2.0 * (30.0 - crossing) + 20.0},
+      {1, {5.0}, {crossing}, -5.0 - 20.0 - (crossing - 20.0)},
+      // The whole line is one region.
+      {2, {0.0}, {40.0}, 0.0 - 20.0 + (30.0 - 20.0) * (4.0 - 2.0) / 2.0 + 20.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE("line mode " + std::to_string(c.mode));
+    engine->selectLine(kMZ, c.mode, c.mode == 1 ? 1 : 0);
+    const LaneResponse r = engine->loadLane(lane);
+    EXPECT_EQ(r.lane, &lane);
+    EXPECT_NEAR(r.value, 640.0 * c.area, 1e-9);
+    ASSERT_EQ(r.regionStarts.size(), c.starts.size());
+    ASSERT_EQ(r.regionEnds.size(), c.ends.size());
+    for (std::size_t k = 0; k < c.starts.size(); ++k) {
+      EXPECT_NEAR(r.regionStarts[k], c.starts[k], 1e-12);
+      EXPECT_NEAR(r.regionEnds[k], c.ends[k], 1e-12);
+    }
+    EXPECT_FALSE(r.factored);
+    EXPECT_EQ(r.factor, 1.0);
+  }
+}
+
+TEST(TruckVariantsTest, CompanionResponsesReadTheFoundPlacementOnAnotherLine) {
+  // Moment at mid-span on MZ, shear at the first end on VY, positions every 10 ft.
+  const Line moment = sample(
+      L, [](double x) { return simpleMoment(L, 50.0, x); }, 10.0);
+  const Line shear = sample(
+      L, [](double x) { return 1.0 - x / L; }, 10.0);
+  std::vector<std::vector<double>> lines(6, Values(moment.x.size(), 0.0));
+  lines[kMZ] = moment.y;
+  lines[kVY] = shear.y;
+  InfluenceLoaderEngine engine;
+  engine.setSupportPositions({0.0, L});
+  engine.addInfluenceLines(moment.x, lines);
+  engine.selectLine(kMZ, 0, 0);
+  LaneLoad lane;
+  lane.setLaneLoadValue(640.0);
+  {
+    SCOPED_TRACE("lane regions: one trapezoid inside one interval, and across several");
+    LaneResponse chosen;
+    chosen.lane = &lane;
+    chosen.regionStarts = {12.0, 30.0};
+    chosen.regionEnds = {17.0, 70.0};
+    chosen.factor = 2.0;
+    const LaneResponse r = engine.loadLaneOnComponent(kVY, lane, chosen);
+    const double inside = (0.88 + 0.83) / 2.0 * 5.0;
+    const double across = (0.7 + 0.3) / 2.0 * 40.0;
+    EXPECT_NEAR(r.value, 640.0 * (inside + across), 1e-9);
+    EXPECT_EQ(r.regionStarts, chosen.regionStarts);
+    EXPECT_EQ(r.factor, 2.0);
+  }
+  {
+    SCOPED_TRACE("truck: counted axles on the line, the others nothing");
+    LongTruck truck = makeTruck("Three axles", {8.0, 32.0}, {14.0});
+    addSet(truck, {32.0}, {}, 14.0, 30.0);
+    TruckResponse chosen;
+    chosen.truck = &truck;
+    chosen.forward = true;
+    chosen.axlePositions = {64.0, 50.0, 36.0};
+    chosen.axleCounted = {1, 1, 0};
+    chosen.axleResponses = {1.0, 1.0, 1.0};
+    const TruckResponse r = engine.loadTruckOnComponent(kVY, truck, chosen);
+    EXPECT_NEAR(r.axleResponses[0], 8000.0 * 0.36, 1e-9);
+    EXPECT_NEAR(r.axleResponses[1], 32000.0 * 0.5, 1e-9);
+    EXPECT_EQ(r.axleResponses[2], 0.0);
+    EXPECT_NEAR(r.value, 8000.0 * 0.36 + 32000.0 * 0.5, 1e-9);
+    EXPECT_EQ(r.axlePositions, chosen.axlePositions);
+    // Reversed, the rear set leads: its weight goes with the first recorded axle.
+    chosen.forward = false;
+    chosen.axleCounted = {1, 1, 1};
+    chosen.axlePositions = {130.0, 50.0, 36.0};
+    const TruckResponse back = engine.loadTruckOnComponent(kVY, truck, chosen);
+    EXPECT_EQ(back.axleResponses[0], 0.0);
+    EXPECT_NEAR(back.value, 32000.0 * 0.5 + 8000.0 * 0.64, 1e-9);
+  }
+}
+
+TEST(TruckVariantsTest, ACompanionOnAJumpTakesTheLastOfTheEqualPositions) {
+  const Line jump{{0.0, 10.0, 10.0, 20.0}, {0.0, 0.5, -0.5, 0.0}};
+  auto engine = loaderOn(jump, {0.0, 20.0}, kVY);
+  LongTruck one = makeTruck("One", {10.0}, {});
+  TruckResponse chosen;
+  chosen.axlePositions = {10.0};
+  chosen.axleCounted = {1};
+  chosen.axleResponses = {0.0};
+  EXPECT_EQ(engine->loadTruckOnComponent(kVY, one, chosen).value, -5000.0);
+}
+
+}  // namespace

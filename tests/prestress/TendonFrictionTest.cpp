@@ -1,0 +1,287 @@
+// The tendon's path, its stress after friction and anchor set, and its finite-element loads.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PrestressFixture.h"
+#include "core/MessagePump.h"
+#include "formulas/ConcreteSpecLRFD.h"
+#include "loads/BasicLoad.h"
+#include "loads/BasicLoadSet.h"
+#include "model/BPcomputer.h"
+#include "prestress/TendonPrestressLoss.h"
+
+namespace prestress_test {
+namespace {
+
+// 0.75 fpu of 270 ksi strand.
+const double kFpj = 202.5 * kKsi;
+const double kEp = 28500.0 * kKsi;
+
+class TendonFrictionTest : public PrestressTest {
+ protected:
+  TendonPrestressLoss& tendonFor(const CableInput& in, bool resultPoints = true) {
+    if (spans_.empty()) addSpans({100.0});
+    PrestressCable* cable = addCable(in);
+    if (resultPoints) {
+      layOut();
+    } else {
+      model_->buildFrames();
+      model_->assignCablesToFrames();
+    }
+    formulas_ = std::make_unique<ConcreteSpecLRFD>(environment().manager().getSpecification());
+    tendon_ = std::make_unique<TendonPrestressLoss>(nullptr, cable, nullptr, formulas_.get(), 0, 1);
+    tendon_->buildLoadSets(sets_);
+    return *tendon_;
+  }
+
+  std::unique_ptr<ConcreteSpecLRFD> formulas_;
+  std::unique_ptr<TendonPrestressLoss> tendon_;
+  std::vector<BasicLoadSet*> sets_;
+};
+
+// The exact anchor-set solution for a straight tendon with wobble only: the seating line mirrors
+// fpj e^(-Kx) about the stress at the seating length xs, and the area between them is Ep times
+// the set.
+void exactSeating(double fpj, double K, double Ep, double set, double& xs, double& anchorStress) {
+  auto excess = [&](double x) {
+    return 2.0 * fpj * (1.0 - std::exp(-K * x)) / K - 2.0 * x * fpj * std::exp(-K * x) - Ep * set;
+  };
+  double lo = 0.0, hi = 1.0e4;
+  for (int i = 0; i < 200; ++i) {
+    const double mid = 0.5 * (lo + hi);
+    (excess(mid) > 0.0 ? hi : lo) = mid;
+  }
+  xs = 0.5 * (lo + hi);
+  anchorStress = 2.0 * fpj * std::exp(-K * xs) - fpj;
+}
+
+TEST_F(TendonFrictionTest, FrictionFactorOfTheWorkedExample) {
+  const ConcreteSpecLRFD lrfd(environment().manager().getSpecification());
+  // K 0.0002/ft over 100 ft and mu 0.20 over 0.2 rad: 202.5 e^-0.06 = 190.71 ksi.
+  EXPECT_NEAR(202.5 * lrfd.calcFrictionFactor(0.0002, 0.20, 100.0, 0.2), 190.71, 0.005);
+}
+
+TEST_F(TendonFrictionTest, ParabolicPathTurnsByItsDeviationAnglesAndLosesByFriction) {
+  // One parabola over 100 ft, horizontal at mid-span, sloped tan(0.1) at both ends: a total turn
+  // of 0.2 rad. The path points lie 1 ft apart, so the chords turn from the slope at 0.5 ft to
+  // the slope at 99.5 ft.
+  const double L = 100.0;
+  const double h = L * std::tan(0.1) / 4.0;
+  CableInput in;
+  in.endDepth = 1.0;
+  in.lowDepth = 1.0 + h;
+  in.wobble = 0.0002;
+  in.friction = 0.20;
+  const TendonPrestressLoss& tendon = tendonFor(in);
+  const auto& records = tendon.getPointRecords();
+  ASSERT_EQ(records.size(), 101u);
+
+  // The tendon from the path's own formula at the path points' distances.
+  auto depth = [&](double x) { return 1.0 + h - 4.0 * h / (L * L) * (x - L / 2.0) * (x - L / 2.0); };
+  double turn = 0.0, chords = 0.0, chordTurn = 0.0, previousAngle = 0.0;
+  for (const TendonPointRecord& record : records) turn += record.deviationAngle;
+  for (std::size_t i = 0; i + 1 < records.size(); ++i) {
+    const double x0 = records[i].point->getDistance();
+    const double x1 = records[i + 1].point->getDistance();
+    const double rise = depth(x0) - depth(x1);
+    chords += std::hypot(x1 - x0, rise);
+    const double angle = std::atan2(rise, x1 - x0);
+    if (i > 0) chordTurn += std::fabs(angle - previousAngle);
+    previousAngle = angle;
+  }
+  EXPECT_NEAR(turn, chordTurn, 1e-9);
+  EXPECT_NEAR(turn, 0.2, 0.003);
+  EXPECT_NEAR(tendon.getLength(), chords, 1e-9);
+
+  // Stressed at the begin without anchor set: the far end keeps fpj e^-(K x + mu alpha).
+  const double fpj = records.front().backStress;
+  EXPECT_NEAR(fpj, kFpj, 1e-6 * kKsi);
+  const double farEnd = records.back().forwardStress;
+  EXPECT_NEAR(farEnd, fpj * std::exp(-(0.0002 * chords + 0.20 * chordTurn)), 1e-8 * fpj);
+  EXPECT_NEAR(farEnd / kKsi, 190.71, 0.1);
+  EXPECT_EQ(tendon.getBeginAnchorLength(), 0.0);
+  EXPECT_NEAR(tendon.getLowPointDistance(), tendon.getLength(), 1e-9);
+}
+
+TEST_F(TendonFrictionTest, AnchorSetSettlesTheSeatingZoneFromEitherEnd) {
+  double xs = 0.0, exactStress = 0.0;
+  exactSeating(kFpj, 0.0002, kEp, 0.375 * kInch, xs, exactStress);
+  ASSERT_NEAR(exactStress / kKsi, 190.55, 0.005);
+  ASSERT_NEAR(xs, 149.8, 0.05);
+  struct Row {
+    const char* what;
+    double length, wobble, set;
+    double anchorStress, seating, stressTolerance, seatingTolerance;  // seating -1: the whole tendon
+  };
+  const Row rows[] = {
+      // No friction: the seating line never meets the flat diagram; the whole tendon settles.
+      {"flat", 100.0, 0.0, 0.375 * kInch, 202.5 - 28500.0 * 0.375 / 1200.0, -1.0, 0.01, 1e-9},
+      {"wobble", 200.0, 0.0002, 0.375 * kInch, exactStress / kKsi, xs, 0.05, 1.0},
+      {"no set", 100.0, 0.0002, 0.0, 202.5, 0.0, 1e-9, 0.0},
+  };
+  for (const Row& row : rows) {
+    for (int end : {PrestressCable::BEGIN, PrestressCable::END}) {
+      SCOPED_TRACE(std::string(row.what) +
+                   (end == PrestressCable::BEGIN ? " from the begin" : " from the end"));
+      start(SpecKind::LrfdUS);
+      addSpans({row.length});
+      CableInput in;
+      in.wobble = row.wobble;
+      in.anchorSet = row.set;
+      in.stressingEnd = end;
+      const TendonPrestressLoss& tendon = tendonFor(in);
+      const auto& records = tendon.getPointRecords();
+      ASSERT_FALSE(records.empty());
+      const bool begin = end == PrestressCable::BEGIN;
+      const double anchor = begin ? records.front().backStress : records.back().forwardStress;
+      const double seating = begin ? tendon.getBeginAnchorLength() : tendon.getEndAnchorLength();
+      EXPECT_NEAR(anchor / kKsi, row.anchorStress, row.stressTolerance);
+      EXPECT_NEAR(seating, row.seating < 0.0 ? tendon.getLength() : row.seating, row.seatingTolerance);
+      EXPECT_EQ(begin ? tendon.getEndAnchorLength() : tendon.getBeginAnchorLength(), 0.0);
+      if (row.wobble == 0.0) {
+        // Over its whole length.
+        for (const TendonPointRecord& record : records) {
+          EXPECT_NEAR(record.backStress / kKsi, row.anchorStress, row.stressTolerance);
+          EXPECT_NEAR(record.forwardStress / kKsi, row.anchorStress, row.stressTolerance);
+        }
+      }
+      // The stage diagrams of one-end stressing: friction, then after the set; no second end.
+      EXPECT_EQ(tendon.getStressDiagrams()[0].size(), records.size());
+      EXPECT_EQ(tendon.getStressDiagrams()[1].size(), records.size());
+      EXPECT_TRUE(tendon.getStressDiagrams()[2].empty());
+      EXPECT_TRUE(tendon.getStressDiagrams()[3].empty());
+      EXPECT_NEAR(tendon.getLowPointDistance(), begin ? tendon.getLength() : 0.0, 1e-9);
+    }
+  }
+}
+
+TEST_F(TendonFrictionTest, NegativeAnchorSetIsRefused) {
+  RecordingPump pump;
+  CableInput in;
+  in.anchorSet = -0.01;
+  try {
+    tendonFor(in);
+    FAIL() << "a negative anchor set was accepted";
+  } catch (const MsgErrException& error) {
+    EXPECT_NE(error.getText().find("Anchor Length is Less Than Zero"), std::string::npos) << error.getText();
+  }
+}
+
+TEST_F(TendonFrictionTest, BothEndsWithoutAnyLossKeepFpjEverywhere) {
+  // The first jacking already reaches the far end at full stress; the second adds nothing.
+  RecordingPump pump;
+  CableInput in;
+  in.stressingEnd = PrestressCable::BOTH;
+  const TendonPrestressLoss& tendon = tendonFor(in);
+  for (const TendonPointRecord& record : tendon.getPointRecords()) {
+    EXPECT_NEAR(record.backStress, kFpj, 1e-6 * kKsi);
+    EXPECT_EQ(record.backStress, record.forwardStress);
+  }
+  EXPECT_TRUE(tendon.getMessages().empty());
+  EXPECT_TRUE(pump.all.empty());
+  EXPECT_NEAR(tendon.getLowPointDistance(), tendon.getLength(), 1e-9);
+  for (const auto& diagram : tendon.getStressDiagrams())
+    EXPECT_EQ(diagram.size(), tendon.getPointRecords().size());
+}
+
+TEST_F(TendonFrictionTest, BothEndStressingMeetsInTheMiddleAndWarnsOncePerBuild) {
+  // Symmetric friction: the two diagrams cross at mid-length. A big set at the second end then
+  // leaves that end below what the first jacking left there.
+  CableInput in;
+  in.stressingEnd = PrestressCable::BOTH;
+  in.wobble = 0.0002;
+  in.anchorSet = 0.0;
+  TendonPrestressLoss& plain = tendonFor(in);
+  EXPECT_NEAR(plain.getLowPointDistance(), plain.getLength() / 2.0, 0.5);
+  EXPECT_TRUE(plain.getMessages().empty());
+  const auto& records = plain.getPointRecords();
+  EXPECT_NEAR(records.front().backStress, kFpj, 1e-6 * kKsi);
+  EXPECT_EQ(records.back().forwardStress, records.front().backStress);
+  // Symmetric about mid-length.
+  for (std::size_t i = 0; i < records.size(); ++i)
+    EXPECT_NEAR(records[i].backStress, records[records.size() - 1 - i].forwardStress, 1e-6 * kKsi) << i;
+
+  start(SpecKind::LrfdUS);
+  in.anchorSet = 1.0 * kInch;
+  TendonPrestressLoss& warned = tendonFor(in);
+  const std::vector<std::string> expected = {
+      "Warning: Both end jacking produces inefficient stressing.",
+      "Consider one end jacking.  The order of jacking may influence the results."};
+  EXPECT_EQ(warned.getMessages(), expected);
+  warned.buildLoadSets(sets_);
+  EXPECT_EQ(warned.getMessages(), expected);
+}
+
+TEST_F(TendonFrictionTest, LoadSetsBalanceAndAnchorLoadsLieInsideTheMember) {
+  // The model's end result points lie 1e-5 inside the span; the anchors act between them and the
+  // span's ends, so those points see the anchor force. A tendon ending on the very end of the
+  // span (no result points) has its anchors 1e-5 inside.
+  const double L = 100.0;
+  struct Row {
+    bool resultPoints;
+    double tendonBegin, tendonEnd, loadBegin, loadEnd;
+  };
+  for (const Row& row : {Row{true, 1e-5, L - 1e-5, 0.5e-5, L - 0.5e-5}, Row{false, 0.0, L, 1e-5, L - 1e-5}}) {
+    SCOPED_TRACE(row.resultPoints);
+    start(SpecKind::LrfdUS);
+    sets_.clear();
+    CableInput in;
+    in.endDepth = 1.0;
+    in.lowDepth = 4.0;
+    in.wobble = 0.0002;
+    in.friction = 0.2;
+    in.anchorSet = 0.375 * kInch;
+    const TendonPrestressLoss& tendon = tendonFor(in, row.resultPoints);
+    ASSERT_EQ(sets_.size(), 2u);
+    ASSERT_NE(sets_[0], nullptr);
+    ASSERT_NE(sets_[1], nullptr);
+    const std::size_t n = tendon.getPointRecords().size();
+    EXPECT_NEAR(tendon.getPointRecords().front().point->getDistance(), row.tendonBegin, 1e-12);
+    EXPECT_NEAR(tendon.getPointRecords().back().point->getDistance(), row.tendonEnd, 1e-12);
+    for (const BasicLoadSet* set : sets_) {
+      ASSERT_EQ(set->getNumPlacedBasicLoads(), static_cast<int>(n + 2));
+      const BasicLoad begin = set->getBasicLoad(0);
+      const BasicLoad end = set->getBasicLoad(1);
+      EXPECT_NEAR(begin.getDistance(BasicLoad::BEGIN), row.loadBegin, 1e-12);
+      EXPECT_NEAR(end.getDistance(BasicLoad::BEGIN), row.loadEnd, 1e-12);
+      EXPECT_EQ(begin.getLoadSystem(), BasicLoad::GLOBAL);
+      EXPECT_EQ(begin.getLoadType(), BasicLoad::POINT);
+      EXPECT_FALSE(begin.getDistIsRatio());
+      EXPECT_EQ(set->getBridgeObjects(0).front(), spans_[0]);
+
+      // A tendon pulls on the concrete only through itself: its loads balance, forces and moments
+      // about the origin alike (each load acts at the section centroid of its place).
+      double force[3] = {0, 0, 0}, moment[3] = {0, 0, 0};
+      double largest = 0.0;
+      for (int i = 0; i < set->getNumPlacedBasicLoads(); ++i) {
+        const BasicLoad load = set->getBasicLoad(i);
+        BasicLoad::Components c{};
+        load.getMagnitudes(BasicLoad::BEGIN, c);
+        BridgePoint at;
+        at.setMember(spans_[0]);
+        at.setDistance(load.getDistance(BasicLoad::BEGIN));
+        const Point3D o = BPcomputer(&at).getLocation();
+        const double r[3] = {o.getX(), o.getY(), o.getZ()};
+        for (int k = 0; k < 3; ++k) {
+          force[k] += c[k];
+          largest = std::max(largest, std::fabs(c[k]));
+        }
+        moment[0] += c[3] + r[1] * c[2] - r[2] * c[1];
+        moment[1] += c[4] + r[2] * c[0] - r[0] * c[2];
+        moment[2] += c[5] + r[0] * c[1] - r[1] * c[0];
+      }
+      EXPECT_GT(largest, 0.5);  // the anchors push with about the full unit force
+      for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(force[k], 0.0, 1e-9) << k;
+        EXPECT_NEAR(moment[k], 0.0, 1e-5) << k;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace prestress_test

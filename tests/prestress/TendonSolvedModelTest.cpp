@@ -1,0 +1,140 @@
+// The tendons' load sets through a real finite-element solution.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PrestressFixture.h"
+#include "core/AppManager.h"
+#include "formulas/ConcreteSpecLRFD.h"
+#include "loads/LoadManager.h"
+#include "model/TransportPrestress.h"
+#include "prestress/FramePrestressLoss.h"
+#include "prestress/TendonPrestressLoss.h"
+#include "structural/SplineModel.h"
+#include "structural/StructuralModel.h"
+#include "structural/TendonLoadSource.h"
+
+namespace prestress_test {
+namespace {
+
+class SetsOfTheFrames : public TendonLoadSource {
+ public:
+  std::vector<BasicLoadSet*> getTendonLoadSets() override { return sets; }
+  std::vector<BasicLoadSet*> sets;
+};
+
+class TendonSolvedModelTest : public PrestressTest {
+ protected:
+  // Lays out the frames, builds the tendons' load sets and solves the model with them.
+  void analyse() {
+    AppManager& manager = environment().manager();
+    layOut();
+    formulas_ = std::make_unique<ConcreteSpecLRFD>(manager.getSpecification());
+    int next = 0;
+    for (BridgeFrame* frame : model_->getFrames()) {
+      if (frame->getCables().empty()) continue;
+      auto loss = std::make_unique<FramePrestressLoss>(frame, formulas_.get());
+      next = loss->compute(frame, formulas_.get(), next) + 1;
+      loss->buildLoadSets(source_.sets);
+      frames_.push_back(std::move(loss));
+    }
+    context_.set<TendonLoadSource>(&source_);
+    LoadManager* loads = manager.getLoadManager();
+    loads->setLoadTypeActive(0, false);
+    loads->setLoadTypeActive(1, false);
+    SplineModel& structure = manager.makeSplineModel();
+    model_->prepareForAnalysis();
+    loads->buildActiveLoadTypes();
+    structure.buildModel(StructuralSources{model_, loads, manager.getAppSettings()});
+    structure.solve();
+    manager.setStage("fe");
+  }
+
+  TransportPrestress askFrame(int kind, int span) {
+    TransportPrestress request;
+    request.setRequestAtPoints(frames_.front()->getBridgeFrame(), spans_[static_cast<std::size_t>(span - 1)],
+                               spanPoints(span), kind, 0);
+    frames_.front()->provideData(request);
+    return request;
+  }
+
+  ScopedDocumentContext context_;
+  SetsOfTheFrames source_;
+  std::unique_ptr<ConcreteSpecLRFD> formulas_;
+  std::vector<std::unique_ptr<FramePrestressLoss>> frames_;
+};
+
+TEST_F(TendonSolvedModelTest, StraightTendonInASimpleSpanCarriesItsPrimaryForcesOnly) {
+  // Statically determinate: the solved member forces are the tendon's own push, P at its
+  // eccentricity, at every point it crosses, the end points at the supports included.
+  addSpans({100.0});
+  addSupports();
+  CableInput in;
+  in.endDepth = 4.5;
+  in.lowDepth = 4.5;
+  in.pjack = 1.0e6;
+  addCable(in);
+  analyse();
+  const TransportPrestress forces = askFrame(4, 1);
+  const TransportPrestress secondary = askFrame(6, 1);
+  const double P = 1.0e6;
+  const double e = kGirderDepth / 2.0 - 4.5;
+  const std::vector<BridgePoint*> points = forces.getPoints();
+  ASSERT_EQ(points.size(), 11u);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    SCOPED_TRACE(points[i]->getDistance());
+    const double expected[6] = {-P, 0.0, 0.0, 0.0, 0.0, e * P};
+    for (int k = 0; k < 6; ++k) {
+      EXPECT_NEAR(forces.getComponent(k)[i], expected[k], 1e-6 * P) << k;
+      EXPECT_NEAR(secondary.getComponent(k)[i], 0.0, 1e-6 * P) << k;
+    }
+  }
+}
+
+TEST_F(TendonSolvedModelTest, SecondaryMomentsOfAContinuousTendonRunStraightBetweenSupports) {
+  // Two spans on three supports with a tendon draped in each: the supports' reactions to the
+  // tendon are the only secondary loads, so the secondary moment grows linearly from the outer
+  // supports to the middle one and the secondary shear is constant in each span. The primary
+  // forces take the tendon's direction as the mean of its two chords at a point, the solution
+  // the chords themselves: they differ by the turn over half a path step, P x 0.0008 here, on
+  // the shear. Where the tendon kinks (over the middle support, where the two spans' parabolas
+  // meet at 0.16 rad) or ends, the section's own shear and axial force are not defined by a mean
+  // direction, so those are compared at the points in between.
+  addSpans({100.0, 100.0});
+  addSupports();
+  CableInput in;
+  in.lastSpan = 2;
+  in.endDepth = 3.0;
+  in.lowDepth = 5.0;
+  in.pjack = 1.0e6;
+  addCable(in);
+  analyse();
+  for (int span : {1, 2}) {
+    SCOPED_TRACE(span);
+    const TransportPrestress secondary = askFrame(6, span);
+    const std::vector<BridgePoint*> points = secondary.getPoints();
+    ASSERT_EQ(points.size(), 11u);
+    const std::vector<double> moment = secondary.getComponent(5);
+    const std::vector<double> shear = secondary.getComponent(1);
+    const std::vector<double> axial = secondary.getComponent(0);
+    // The middle support is at the end of span 1 and the start of span 2.
+    const double atMiddle = span == 1 ? moment.back() : moment.front();
+    EXPECT_GT(std::fabs(atMiddle), 1.0e4);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const double x = points[i]->getDistance();
+      const double fromOuter = span == 1 ? x / 100.0 : (100.0 - x) / 100.0;
+      EXPECT_NEAR(moment[i], atMiddle * fromOuter, 1e-3 * std::fabs(atMiddle)) << x;
+      if (i == 0 || i + 1 == points.size()) continue;
+      EXPECT_NEAR(shear[i], shear[5], 1e-3 * std::fabs(shear[5])) << x;
+      EXPECT_NEAR(axial[i], 0.0, 1e-4 * in.pjack) << x;
+    }
+    // A constant shear is the slope of that straight line, less the chords' offset.
+    EXPECT_NEAR(std::fabs(std::fabs(shear[5]) - std::fabs(atMiddle) / 100.0), 0.0008 * in.pjack, 20.0);
+  }
+}
+
+}  // namespace
+}  // namespace prestress_test
