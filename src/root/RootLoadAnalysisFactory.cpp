@@ -1,12 +1,13 @@
 #include "root/RootLoadAnalysisFactory.h"
 
 #include "loadanalysis/InfluenceLoaderEngine.h"
+#include "loadanalysis/UnfactoredLoadResults.h"
 
 std::unique_ptr<InfluenceLoader> RootLoadAnalysisFactory::createInfluenceLoader() {
   return std::make_unique<InfluenceLoaderEngine>();
 }
 std::unique_ptr<UnfactoredLoads> RootLoadAnalysisFactory::createUnfactoredLoads() {
-  return LoadAnalysisFactory::inertService().createUnfactoredLoads();
+  return makeUnfactoredLoads();
 }
 std::unique_ptr<CombRespSpan> RootLoadAnalysisFactory::createCombRespSpan(const BridgePoint& point) {
   return LoadAnalysisFactory::inertService().createCombRespSpan(point);
