@@ -11,8 +11,8 @@
 #include "core/MessagePump.h"
 #include "core/ProgramVersion.h"
 #include "core/TextUtils.h"
-#include "loads/LoadManager.h"
 #include "loadanalysis/UnfactoredReac.h"
+#include "loads/LoadManager.h"
 #include "loads/LoadType.h"
 #include "model/Bent.h"
 #include "model/BridgeConnectivity.h"
@@ -100,6 +100,8 @@ std::vector<std::string> describeUnfactoredResults(const AppManager& manager) {
                   " active loads at " + std::to_string(model->getNumBridgePoints(nullptr, 1)) +
                   " result points of the spans and columns");
 
+  // Without a dead load the structural model has no case to answer from.
+  if (!loads->isLoadTypeActive(LoadType::kDeadLoad, -1)) return lines;
   std::string bents;
   const BridgeConnectivity* links = model->getConnectivity();
   for (Substructure* sub = links->getSubAhedOfSub(nullptr); sub != nullptr; sub = links->getSubAhedOfSub(sub)) {
@@ -119,6 +121,7 @@ std::vector<std::string> describeUnfactoredResults(const AppManager& manager) {
 
   Span* first = links->getSpanAhedOfSpan(nullptr);
   Span* last = links->getSpanBackOfSpan(nullptr);
+  if (first == nullptr || last == nullptr) return lines;
   const std::vector<BridgePoint*> firstPoints = model->getBridgePoints(first, 1);
   const std::vector<BridgePoint*> lastPoints = model->getBridgePoints(last, 1);
   SixValues start{};
