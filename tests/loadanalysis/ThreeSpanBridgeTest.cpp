@@ -19,6 +19,7 @@
 #include "loads/UserLoadSet.h"
 #include "model/BridgeBuilder.h"
 #include "model/ConnectionHorz.h"
+#include "model/TransportReac.h"
 #include "structural/SplineModel.h"
 #include "support/LoadAnalysisHarness.h"
 
@@ -69,7 +70,7 @@ class ThreeSpanBridgeTest : public ::testing::Test {
     loads.getLoadFactors()->buildDefaults();
     UserLoadSet& placed = *loads.getUserLoadSets().front();
     for (Span* span : bridge_.spans) placed.insertPlacedBasicLoad({span}, uniformDownwardLoad(kLoad), -1);
-    doc_.loads().setActiveLoads({{LoadType::kUserLoad, 0}});
+    loads.buildActiveLoadTypes();
 
     model.buildFrames();
     model.prepareForAnalysis();
@@ -86,7 +87,9 @@ class ThreeSpanBridgeTest : public ::testing::Test {
 
 TEST_F(ThreeSpanBridgeTest, EveryPointHoldsTheForcesOfItsCaseAndTheSupportsCarryTheWholeLoad) {
   UnfactoredLoadResults& results = doc_.computeResults();
+  ASSERT_EQ(doc_.loads().getActiveLoadTypes().size(), 1u);
   const LoadType& load = doc_.loads().load(0);
+  ASSERT_EQ(load.getLoadTypeID(), LoadType::kUserLoad);
 
   // The finite-element answer for every point at once.
   Transport6DOF all;
@@ -122,6 +125,13 @@ TEST_F(ThreeSpanBridgeTest, EveryPointHoldsTheForcesOfItsCaseAndTheSupportsCarry
     results.findReacResult(bent, &load)->getReactions("bot", bottom);
     results.findReacResult(bent, &load)->getReactions("top", top);
     ASSERT_EQ(bottom.size(), 6u);
+    // A report finds the same reactions through the load manager.
+    TransportReac request;
+    request.setProvider(ProviderKind::loadManager);
+    request.setBridgeObject(bent);
+    request.setLoad(ReactionLoad::user, 0);
+    ASSERT_TRUE(documentContext().results().ask(request));
+    EXPECT_EQ(request.getReactions(), results.findReacResult(bent, &load));
     // Compression in the columns.
     EXPECT_LT(bottom[0], 0.0);
     EXPECT_NEAR(top[0], bottom[0], 1e-6 * std::abs(bottom[0]));

@@ -6,11 +6,14 @@
 // answer as the test scripts and record what they were asked, and a message pump that records
 // the progress texts and messages and answers the cancel test as the test says.
 
+#include <cstddef>
 #include <functional>
+#include <iterator>
 #include <list>
 #include <map>
 #include <memory>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -37,7 +40,8 @@
 namespace load_harness {
 
 // Takes part in the analysis with the loads the test sets, in that order, instead of those its
-// flags would give.
+// flags would give; until a test sets them, with those of its flags (buildActiveLoadTypes). The
+// manager's answer to reaction requests looks among the latter only.
 class ScriptedLoadManager : public LoadManager {
  public:
   // (load-type code, index) per load; replaces the earlier loads (and the results that point at them).
@@ -45,17 +49,24 @@ class ScriptedLoadManager : public LoadManager {
     createUnfactoredLoads();
     loads_.clear();
     for (const auto& [code, index] : loads) loads_.push_back(std::make_unique<LoadType>(code, index));
+    scripted_ = true;
   }
   std::list<LoadType*> getActiveLoadTypes() const override {
+    if (!scripted_) return LoadManager::getActiveLoadTypes();
     std::list<LoadType*> active;
     for (const auto& load : loads_) active.push_back(load.get());
     return active;
   }
   // The i-th active load.
-  LoadType& load(std::size_t i) const { return *loads_.at(i); }
+  LoadType& load(std::size_t i) const {
+    const std::list<LoadType*> active = getActiveLoadTypes();
+    if (i >= active.size()) throw std::out_of_range("no active load " + std::to_string(i));
+    return **std::next(active.begin(), static_cast<std::ptrdiff_t>(i));
+  }
 
  private:
   std::vector<std::unique_ptr<LoadType>> loads_;
+  bool scripted_ = false;
 };
 
 class ScriptedParts : public RootParts {
