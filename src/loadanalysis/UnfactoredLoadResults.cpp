@@ -40,7 +40,8 @@ std::vector<Bent*> bentsOf(const BridgeModel* model) {
 
 // Computes the block of the first load of the code in a load-major list; false when there is none.
 template <class Result>
-bool recomputeFirstBlock(int loadTypeCode, std::size_t blockSize, const std::vector<std::unique_ptr<Result>>& results) {
+bool recomputeFirstBlock(int loadTypeCode, std::size_t blockSize,
+                         const std::vector<std::unique_ptr<Result>>& results) {
   if (blockSize == 0) return false;
   for (std::size_t start = 0; start < results.size(); start += blockSize) {
     const Result* first = results[start].get();
@@ -149,7 +150,8 @@ UnfactoredLoad* UnfactoredLoadResults::findLoadResult(const BridgePoint* point, 
   return found != memberIndex_.end() ? memberResults_[found->second].get() : nullptr;
 }
 
-UnfactoredReac* UnfactoredLoadResults::findReacResult(const BridgeObject* substructure, const LoadType* load) const {
+UnfactoredReac* UnfactoredLoadResults::findReacResult(const BridgeObject* substructure,
+                                                      const LoadType* load) const {
   const auto found = reactionIndex_.find(std::pair{substructure, load});
   return found != reactionIndex_.end() ? reactionResults_[found->second].get() : nullptr;
 }

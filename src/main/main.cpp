@@ -104,7 +104,8 @@ std::vector<std::string> describeUnfactoredResults(const AppManager& manager) {
   if (!loads->isLoadTypeActive(LoadType::kDeadLoad, -1)) return lines;
   std::string bents;
   const BridgeConnectivity* links = model->getConnectivity();
-  for (Substructure* sub = links->getSubAhedOfSub(nullptr); sub != nullptr; sub = links->getSubAhedOfSub(sub)) {
+  for (Substructure* sub = links->getSubAhedOfSub(nullptr); sub != nullptr;
+       sub = links->getSubAhedOfSub(sub)) {
     auto* bent = dynamic_cast<Bent*>(sub);
     if (bent == nullptr) continue;
     TransportReac request;

@@ -74,7 +74,8 @@ inline Bridge buildBridge(BridgeModel& model, const std::vector<int>& pointsPerS
     bridge.spanPoints.insert(bridge.spanPoints.end(), points.begin(), points.end());
   }
   for (const auto& columns : bridge.columns)
-    for (Column* column : columns) bridge.columnPoints.push_back(addPoints(model, column, pointsPerColumn, false));
+    for (Column* column : columns)
+      bridge.columnPoints.push_back(addPoints(model, column, pointsPerColumn, false));
   return bridge;
 }
 

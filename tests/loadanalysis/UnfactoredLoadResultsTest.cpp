@@ -54,7 +54,8 @@ TEST_F(UnfactoredLoadResultsTest, ResultsAreLoadMajorWithOneStepAtTheHeadOfEachL
 
 TEST_F(UnfactoredLoadResultsTest, WithASinglePointEverySecondResultReportsAStep) {
   result_bridge::buildBridge(doc_.model(), {1}, {}, 0);
-  doc_.loads().setActiveLoads({kDead, kAddedDead, kTemperature, {LoadType::kCreep, -1}, {LoadType::kUserLoad, 0}});
+  doc_.loads().setActiveLoads(
+      {kDead, kAddedDead, kTemperature, {LoadType::kCreep, -1}, {LoadType::kUserLoad, 0}});
 
   doc_.computeResults();
 
@@ -76,8 +77,8 @@ TEST_F(UnfactoredLoadResultsTest, BentsAlongTheBridgeGetReactionsAndAbutmentsNon
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     LoadAnalysisDocument doc;
-    const result_bridge::Bridge bridge =
-        result_bridge::buildBridge(doc.model(), std::vector<int>(c.columnsPerBent.size() + 1, 2), c.columnsPerBent, 2);
+    const result_bridge::Bridge bridge = result_bridge::buildBridge(
+        doc.model(), std::vector<int>(c.columnsPerBent.size() + 1, 2), c.columnsPerBent, 2);
     doc.loads().setActiveLoads({kDead, kAddedDead});
 
     UnfactoredLoadResults& results = doc.computeResults();
@@ -91,7 +92,8 @@ TEST_F(UnfactoredLoadResultsTest, BentsAlongTheBridgeGetReactionsAndAbutmentsNon
     for (std::size_t i = 0; i < 2; ++i)
       for (std::size_t j = 0; j < bents; ++j) {
         const UnfactoredReac* reaction = reactions[i * bents + j];
-        EXPECT_EQ(reaction->getSubstructure(), bridge.bents[static_cast<std::size_t>(c.bentsWithReactions[j])]);
+        EXPECT_EQ(reaction->getSubstructure(),
+                  bridge.bents[static_cast<std::size_t>(c.bentsWithReactions[j])]);
         EXPECT_EQ(reaction->getLoadType(), &doc.loads().load(i));
         EXPECT_EQ(results.findReacResult(reaction->getSubstructure(), &doc.loads().load(i)), reaction);
       }

@@ -50,8 +50,9 @@ class UnfactoredLoadTest : public ::testing::Test {
 std::vector<std::string> describe(const std::vector<AskedForces>& asked) {
   std::vector<std::string> texts;
   for (const AskedForces& request : asked)
-    texts.push_back(std::to_string(static_cast<int>(request.kind)) + " " + std::to_string(request.loadType) + " " +
-                    (request.hasKey ? std::to_string(request.key0) + "," + std::to_string(request.key1) : "-"));
+    texts.push_back(
+        std::to_string(static_cast<int>(request.kind)) + " " + std::to_string(request.loadType) + " " +
+        (request.hasKey ? std::to_string(request.key0) + "," + std::to_string(request.key1) : "-"));
   return texts;
 }
 

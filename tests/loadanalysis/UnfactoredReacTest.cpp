@@ -88,7 +88,7 @@ TEST_F(UnfactoredReacTest, EachLoadSumsTheValuesItsKindHandsOn) {
     double bottomAxial;
   };
   const Case cases[] = {
-      {"added dead load", 50.0}, {"user load set", 500.0}, {"temperature", 175.0},
+      {"added dead load", 50.0},  {"user load set", 500.0}, {"temperature", 175.0},
       {"creep", 5.0 * -0.000525}, {"prestress", 10.0},
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
@@ -125,8 +125,10 @@ TEST_F(UnfactoredReacTest, ColumnEndsAreTheFirstAndLastPointsOfEachColumnInTheBe
   const std::unique_ptr<UnfactoredReac> reaction = createUnfactoredReac(bridge.bents[0], &dead);
   const auto& points = bridge.columnPoints;
 
-  EXPECT_EQ(reaction->getColumnEndPoints("bot"), std::vector<BridgePoint*>({points[0][0], points[1][0], points[2][0]}));
-  EXPECT_EQ(reaction->getColumnEndPoints("top"), std::vector<BridgePoint*>({points[0][3], points[1][3], points[2][3]}));
+  EXPECT_EQ(reaction->getColumnEndPoints("bot"),
+            std::vector<BridgePoint*>({points[0][0], points[1][0], points[2][0]}));
+  EXPECT_EQ(reaction->getColumnEndPoints("top"),
+            std::vector<BridgePoint*>({points[0][3], points[1][3], points[2][3]}));
   EXPECT_EQ(reaction->getColumnEndPoints("middle"), reaction->getColumnEndPoints("bot"));
 }
 

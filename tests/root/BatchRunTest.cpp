@@ -22,10 +22,10 @@
 #include "model/Column.h"
 #include "model/Span.h"
 #include "root/DocumentFile.h"
+#include "root/RootParts.h"
 #include "sections/BaseMaterial.h"
 #include "sections/BaseShape.h"
 #include "sections/SectionProperties.h"
-#include "root/RootParts.h"
 #include "support/ProgramGuard.h"
 #include "support/TempFiles.h"
 #include "units/UnitsCfg.h"
@@ -146,7 +146,8 @@ ExampleDeadLoad workOutExampleDeadLoad() {
   loadDocument(*manager, examplePath());
   const BridgeModel& model = *manager->getBridgeModel();
   const BridgeConnectivity& links = *model.getConnectivity();
-  for (const Span* span = links.getSpanAhedOfSpan(nullptr); span != nullptr; span = links.getSpanAhedOfSpan(span)) {
+  for (const Span* span = links.getSpanAhedOfSpan(nullptr); span != nullptr;
+       span = links.getSpanAhedOfSpan(span)) {
     const double area = span->getSectionShapes().front()->getSectionProperties(false).Area;
     dead.weight += area * span->getMaterials().front()->getUnitWeight() * span->getLength();
   }
@@ -179,7 +180,8 @@ TEST(BatchRun, TheExamplesSupportsCarryTheDeadLoadItsUnfactoredResultsGive) {
   ASSERT_EQ(run.status, 0) << run.out << run.err;
   EXPECT_EQ(countLines(run.out, "\n  Computing Unfactored Loads...\n"), dead.activeLoads) << run.out;
   EXPECT_EQ(countLines(run.out, "\n  Computing Unfactored Reactions...\n"), 1) << run.out;
-  EXPECT_TRUE(contains(run.out, "Unfactored results: " + std::to_string(dead.activeLoads) + " active loads at "))
+  EXPECT_TRUE(
+      contains(run.out, "Unfactored results: " + std::to_string(dead.activeLoads) + " active loads at "))
       << run.out;
 
   // The bents carry the axial forces at their column bottoms (compression negative), the
@@ -191,8 +193,9 @@ TEST(BatchRun, TheExamplesSupportsCarryTheDeadLoadItsUnfactoredResultsGive) {
       << run.out;
   std::smatch ends;
   ASSERT_TRUE(std::regex_search(
-      run.out, ends, std::regex("Dead load, shear at the bridge's ends: Span 1 start (-?[0-9.]+) kip, Span 3 end "
-                                "(-?[0-9.]+) kip\n")))
+      run.out, ends,
+      std::regex("Dead load, shear at the bridge's ends: Span 1 start (-?[0-9.]+) kip, Span 3 end "
+                 "(-?[0-9.]+) kip\n")))
       << run.out;
   constexpr double kKip = 1000.0;
   const double bent2 = std::stod(bents[1]) * kKip;

@@ -78,7 +78,9 @@ class ScriptedParts : public RootParts {
 // analysis stays inert.
 class UnfactoredOnlyFactory : public LoadAnalysisFactory {
  public:
-  std::unique_ptr<InfluenceLoader> createInfluenceLoader() override { return inert().createInfluenceLoader(); }
+  std::unique_ptr<InfluenceLoader> createInfluenceLoader() override {
+    return inert().createInfluenceLoader();
+  }
   std::unique_ptr<UnfactoredLoads> createUnfactoredLoads() override { return makeUnfactoredLoads(); }
   std::unique_ptr<CombRespSpan> createCombRespSpan(const BridgePoint& point) override {
     return inert().createCombRespSpan(point);
@@ -87,7 +89,9 @@ class UnfactoredOnlyFactory : public LoadAnalysisFactory {
     return inert().createCombRespPjack(point);
   }
   std::unique_ptr<Camber> createCamber(BridgeObject* member) override { return inert().createCamber(member); }
-  std::unique_ptr<HingeCurl> createHingeCurl(BridgeObject* span) override { return inert().createHingeCurl(span); }
+  std::unique_ptr<HingeCurl> createHingeCurl(BridgeObject* span) override {
+    return inert().createHingeCurl(span);
+  }
 
  private:
   static LoadAnalysisFactory& inert() { return LoadAnalysisFactory::inertService(); }
@@ -132,7 +136,8 @@ class ResultProviders {
   // The answer to a request of the kind and load (key: the request's first key, kNoKey for a
   // request without one) at the point; a null point stands for every point without an answer of
   // its own.
-  void setForces(ProviderKind kind, int loadType, int key, const BridgePoint* point, const SixValues& values) {
+  void setForces(ProviderKind kind, int loadType, int key, const BridgePoint* point,
+                 const SixValues& values) {
     forces_[std::tuple{kind, loadType, key, point}] = values;
   }
   void setForces(ProviderKind kind, int loadType, int key, const BridgePoint* point, double axial) {
@@ -178,7 +183,8 @@ class ResultProviders {
       log_.push_back(std::to_string(static_cast<int>(kind)) + " " + request.getClassName());
       const int key = asked.hasKey ? asked.key0 : kNoKey;
       for (BridgePoint* point : asked.points) {
-        auto found = forces_.find(std::tuple{kind, asked.loadType, key, static_cast<const BridgePoint*>(point)});
+        auto found =
+            forces_.find(std::tuple{kind, asked.loadType, key, static_cast<const BridgePoint*>(point)});
         if (found == forces_.end()) found = forces_.find(std::tuple{kind, asked.loadType, key, nullptr});
         if (found != forces_.end()) request.setValues(point, found->second);
       }
