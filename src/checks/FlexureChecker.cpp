@@ -136,8 +136,8 @@ void FlexureChecker::checkStrength(const std::string& name, double MuTop, double
       FlexureCapacity& capacity = face.getCapacity();
       if (capacity.limitCode == 'F') check.setNG("Reinforcing limits exceeded");
       if (lrfd_)
-        capacity.de = lrfd_->calcEffectiveDepth(section.getAps(), capacity.fps, section.getDp(), section.getAs(),
-                                                section.getFy(), section.getDs());
+        capacity.de = lrfd_->calcEffectiveDepth(section.getAps(), capacity.fps, section.getDp(),
+                                                section.getAs(), section.getFy(), section.getDs());
     }
 
     const double Mcr = crackingMoment(face, pass.fcpe, Mdnc) * pass.sign;
@@ -223,15 +223,15 @@ void FlexureChecker::lrfdStrength(FlexureFaceResults& face) {
   const double k = Aps > 0.0 ? f.calcFactorK(s.getFpy(), s.getFpu()) : 0.0;
   capacity.k = k;
   double Asc = s.getAsc();
-  double c = f.calcNeutralAxisDepth(s.getB(), s.getBw(), s.getHf(), beta1, s.getFc(), Aps, s.getFpu(), s.getDp(), k,
-                                    s.getAs(), s.getFy(), Asc, s.getFyc());
+  double c = f.calcNeutralAxisDepth(s.getB(), s.getBw(), s.getHf(), beta1, s.getFc(), Aps, s.getFpu(),
+                                    s.getDp(), k, s.getAs(), s.getFy(), Asc, s.getFyc());
   if (Asc > 0.0) {
     capacity.compressionSteelUsed = true;
     const double dsc = s.getDsc();
     if (c <= dsc || (c - dsc) * Es * f.getUltimateStrain() / c < s.getFyc()) {
       Asc = 0.0;
-      c = f.calcNeutralAxisDepth(s.getB(), s.getBw(), s.getHf(), beta1, s.getFc(), Aps, s.getFpu(), s.getDp(), k,
-                                 s.getAs(), s.getFy(), 0.0, s.getFyc());
+      c = f.calcNeutralAxisDepth(s.getB(), s.getBw(), s.getHf(), beta1, s.getFc(), Aps, s.getFpu(), s.getDp(),
+                                 k, s.getAs(), s.getFy(), 0.0, s.getFyc());
       capacity.compressionSteelUsed = false;
     }
   }
@@ -252,8 +252,8 @@ void FlexureChecker::lrfdStrength(FlexureFaceResults& face) {
     capacity.blockShape = 'R';
     bw = s.getB();
   }
-  capacity.Mn = f.calcNominalMoment(s.getB(), bw, s.getHf(), beta1, s.getFc(), a, Aps, capacity.fps, s.getDp(),
-                                    s.getAs(), s.getFy(), s.getDs(), Asc, s.getFyc(), s.getDsc());
+  capacity.Mn = f.calcNominalMoment(s.getB(), bw, s.getHf(), beta1, s.getFc(), a, Aps, capacity.fps,
+                                    s.getDp(), s.getAs(), s.getFy(), s.getDs(), Asc, s.getFyc(), s.getDsc());
 }
 
 void FlexureChecker::prestressLfdStrength(FlexureFaceResults& face) {
@@ -269,9 +269,9 @@ void FlexureChecker::prestressLfdStrength(FlexureFaceResults& face) {
   capacity.rhoPrestress = f.calcPrestressRatio(Aps, s.getB(), s.getDp());
   capacity.compressionSteelUsed = false;
   const bool bars = As > 0.0;
-  double fsu = f.calcSteelStressAtUltimate(capacity.gammaStar, beta1, s.getFc(), capacity.rhoPrestress, s.getFpu(),
-                                           s.getFpy(), bars ? capacity.rho : 0.0, bars ? s.getFy() : 0.0,
-                                           bars ? s.getDp() : 0.0, bars ? s.getDs() : 0.0);
+  double fsu = f.calcSteelStressAtUltimate(
+      capacity.gammaStar, beta1, s.getFc(), capacity.rhoPrestress, s.getFpu(), s.getFpy(),
+      bars ? capacity.rho : 0.0, bars ? s.getFy() : 0.0, bars ? s.getDp() : 0.0, bars ? s.getDs() : 0.0);
   fsu = std::max(fsu, 0.0);
   capacity.fsuStar = fsu;
   double a = f.calcStressBlockDepth(Aps, fsu, As, s.getFy(), s.getFc(), s.getB());
@@ -279,18 +279,19 @@ void FlexureChecker::prestressLfdStrength(FlexureFaceResults& face) {
     capacity.blockShape = 'R';
     capacity.flangeSteelArea = 0.0;
     capacity.webSteelArea = 0.0;
-    capacity.Mn = bars ? f.calcNominalMomentRectWithRebar(Aps, fsu, s.getDp(), capacity.rhoPrestress, s.getFc(), As,
-                                                          s.getFy(), s.getDs(), capacity.rho)
+    capacity.Mn = bars ? f.calcNominalMomentRectWithRebar(Aps, fsu, s.getDp(), capacity.rhoPrestress,
+                                                          s.getFc(), As, s.getFy(), s.getDs(), capacity.rho)
                        : f.calcNominalMomentRect(Aps, fsu, s.getDp(), capacity.rhoPrestress, s.getFc());
   } else {
     capacity.blockShape = 'T';
     capacity.flangeSteelArea = f.calcFlangeSteelArea(s.getB(), s.getBw(), s.getHf(), s.getFc(), fsu);
     capacity.webSteelArea = f.calcWebSteelArea(Aps, capacity.flangeSteelArea, As, s.getFy(), fsu);
     a = f.calcStressBlockDepth(capacity.webSteelArea, fsu, 0.0, 0.0, s.getFc(), s.getBw());
-    capacity.Mn = bars ? f.calcNominalMomentFlangedWithRebar(capacity.webSteelArea, fsu, s.getDp(), s.getB(),
-                                                             s.getBw(), s.getHf(), s.getFc(), As, s.getFy(), s.getDs())
-                       : f.calcNominalMomentFlanged(capacity.webSteelArea, fsu, s.getDp(), s.getB(), s.getBw(),
-                                                    s.getHf(), s.getFc());
+    capacity.Mn =
+        bars ? f.calcNominalMomentFlangedWithRebar(capacity.webSteelArea, fsu, s.getDp(), s.getB(), s.getBw(),
+                                                   s.getHf(), s.getFc(), As, s.getFy(), s.getDs())
+             : f.calcNominalMomentFlanged(capacity.webSteelArea, fsu, s.getDp(), s.getB(), s.getBw(),
+                                          s.getHf(), s.getFc());
   }
   capacity.a = a;
   capacity.c = beta1 != 0.0 ? a / beta1 : 0.0;
@@ -319,9 +320,8 @@ void FlexureChecker::lfdStrength(FlexureFaceResults& face) {
       a = f.calcStressBlockDepth(s.getBw(), s.getFc(), s.getFy(), As, Asc, Asf);
     }
     if (Asc > 0.0) {
-      capacity.compressionSteelUsed =
-          f.isCompressionSteelYielding(s.getB(), s.getBw(), beta1, s.getFc(), s.getFy(), As, s.getDs(), Asc,
-                                       s.getDsc(), Asf);
+      capacity.compressionSteelUsed = f.isCompressionSteelYielding(
+          s.getB(), s.getBw(), beta1, s.getFc(), s.getFy(), As, s.getDs(), Asc, s.getDsc(), Asf);
       if (!capacity.compressionSteelUsed) {
         Asc = 0.0;
         continue;
@@ -335,7 +335,8 @@ void FlexureChecker::lfdStrength(FlexureFaceResults& face) {
   capacity.Mn = f.calcNominalMoment(s.getHf(), a, s.getFy(), As, s.getDs(), Asc, s.getDsc(), Asf);
   // The net tensile strain is reported under both codes.
   capacity.dt = s.getDt();
-  if (capacity.c > 0.0) capacity.epsT = std::fabs((capacity.dt - capacity.c) * f.getUltimateStrain() / capacity.c);
+  if (capacity.c > 0.0)
+    capacity.epsT = std::fabs((capacity.dt - capacity.c) * f.getUltimateStrain() / capacity.c);
 }
 
 double FlexureChecker::crackingMoment(FlexureFaceResults& face, double fcpe, double Mdnc) {
@@ -373,7 +374,8 @@ void FlexureChecker::checkReinforcementLimits(FlexureFaceResults& face) {
     const double fsu = capacity.fsuStar;
     if (capacity.blockShape == 'T') {
       capacity.flangeSteelArea = f.calcFlangeSteelArea(s.getB(), s.getBw(), s.getHf(), s.getFc(), fsu);
-      capacity.webSteelArea = f.calcWebSteelArea(s.getAps(), capacity.flangeSteelArea, s.getAs(), s.getFy(), fsu);
+      capacity.webSteelArea =
+          f.calcWebSteelArea(s.getAps(), capacity.flangeSteelArea, s.getAs(), s.getFy(), fsu);
     } else {
       capacity.flangeSteelArea = 0.0;
       capacity.webSteelArea = 0.0;
@@ -385,12 +387,15 @@ void FlexureChecker::checkReinforcementLimits(FlexureFaceResults& face) {
     double rhoC = capacity.rhoCompression;
     for (int attempt = 0; attempt < 2; ++attempt) {
       if (capacity.blockShape == 'T') {
-        capacity.reinforcementIndex = f.calcReinforcementIndexFlanged(capacity.webSteelArea, fsu, s.getAs(), s.getFy(),
-                                                                      Asc, s.getFyc(), s.getBw(), s.getDp(), s.getFc());
-        capacity.Mmax = f.calcMaxMomentFlanged(capacity.beta1, s.getFc(), s.getB(), s.getDp(), s.getBw(), s.getHf());
+        capacity.reinforcementIndex =
+            f.calcReinforcementIndexFlanged(capacity.webSteelArea, fsu, s.getAs(), s.getFy(), Asc, s.getFyc(),
+                                            s.getBw(), s.getDp(), s.getFc());
+        capacity.Mmax =
+            f.calcMaxMomentFlanged(capacity.beta1, s.getFc(), s.getB(), s.getDp(), s.getBw(), s.getHf());
       } else {
-        capacity.reinforcementIndex = f.calcReinforcementIndex(capacity.rhoPrestress, fsu, capacity.rho, s.getFy(),
-                                                               rhoC, s.getFyc(), s.getDs(), s.getDp(), s.getFc());
+        capacity.reinforcementIndex =
+            f.calcReinforcementIndex(capacity.rhoPrestress, fsu, capacity.rho, s.getFy(), rhoC, s.getFyc(),
+                                     s.getDs(), s.getDp(), s.getFc());
         capacity.Mmax = f.calcMaxMomentRect(capacity.beta1, s.getFc(), s.getB(), s.getDp());
       }
       if (capacity.reinforcementIndex > 0.0) break;
@@ -401,11 +406,14 @@ void FlexureChecker::checkReinforcementLimits(FlexureFaceResults& face) {
   } else {
     const ConcreteSpecLFD& f = *lfd_;
     capacity.flangeSteelArea =
-        capacity.blockShape == 'T' ? f.calcFlangeSteelArea(s.getB(), s.getBw(), s.getHf(), s.getFc(), s.getFy()) : 0.0;
+        capacity.blockShape == 'T'
+            ? f.calcFlangeSteelArea(s.getB(), s.getBw(), s.getHf(), s.getFc(), s.getFy())
+            : 0.0;
     capacity.rho = f.calcSteelRatio(s.getAs(), s.getB(), s.getDs());
     capacity.rhoCompression = f.calcSteelRatio(s.getAsc(), s.getB(), s.getDs());
-    capacity.rhoBalanced = f.calcBalancedRatio(s.getB(), s.getBw(), capacity.beta1, s.getFc(), s.getFy(), s.getDs(),
-                                               s.getDsc(), capacity.rhoCompression, capacity.flangeSteelArea);
+    capacity.rhoBalanced =
+        f.calcBalancedRatio(s.getB(), s.getBw(), capacity.beta1, s.getFc(), s.getFy(), s.getDs(), s.getDsc(),
+                            capacity.rhoCompression, capacity.flangeSteelArea);
     capacity.Mmax = f.calcMaxMoment(s.getFc(), s.getFy(), s.getAs(), s.getDs(), capacity.rhoBalanced);
     capacity.limitCode = f.isWithinMaxReinforcement(capacity.rho, capacity.rhoBalanced) ? 'P' : 'F';
   }
@@ -478,7 +486,8 @@ bool FlexureChecker::designRebar(double Mu, double& lower, double& trial, double
     if (demand < designCapacity(face) * factor) return false;
   }
   if (formulas_ == lrfd_.get()) {
-    const double limits[] = {lrfd_->getTensionStrainLimit(0), lrfd_->getCompressionStrainLimit(prestressed ? 1 : 0)};
+    const double limits[] = {lrfd_->getTensionStrainLimit(0),
+                             lrfd_->getCompressionStrainLimit(prestressed ? 1 : 0)};
     for (double limit : limits) {
       trial = areaForStrain(limit, face);
       section.setTensionRebarArea(trial);

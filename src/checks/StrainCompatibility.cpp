@@ -53,14 +53,14 @@ void StrainCompatibility::buildLayers(const FlexureSection& section, double a) {
   const std::size_t concretePieces = layers_.size();
 
   for (const PrestressReinforcing& tendon : section.getTendons()) {
-    layers_.push_back(SectionLayer::makePrestress(*tendon.getMaterial(), tendon.getEffectiveArea(),
-                                                  tendon.getDepth()));
+    layers_.push_back(
+        SectionLayer::makePrestress(*tendon.getMaterial(), tendon.getEffectiveArea(), tendon.getDepth()));
     layers_.back().setPrestressStrains(tendon.getEffectiveForce(), section.getAg(), section.getI(),
                                        section.getYc(), section.getEc());
   }
   for (const RebarReinforcing& bars : section.getRebarLayers())
-    layers_.push_back(SectionLayer::makeRebar(bars.getEffectiveArea(), bars.getDepth(), bars.getYieldStrength(),
-                                              bars.getModulus()));
+    layers_.push_back(SectionLayer::makeRebar(bars.getEffectiveArea(), bars.getDepth(),
+                                              bars.getYieldStrength(), bars.getModulus()));
 
   if (subtractSteel_) {
     for (std::size_t i = concretePieces; i < layers_.size(); ++i) {
@@ -135,7 +135,8 @@ void StrainCompatibility::solve(const FlexureSection& section, double N, double 
     if (layer.isConcrete()) continue;
     dt_ = std::max(dt_, layer.getDepth());
     if (layer.isPrestress() &&
-        (governingTendon_ < 0 || layer.getDepth() > layers_[static_cast<std::size_t>(governingTendon_)].getDepth()))
+        (governingTendon_ < 0 ||
+         layer.getDepth() > layers_[static_cast<std::size_t>(governingTendon_)].getDepth()))
       governingTendon_ = static_cast<int>(i);
   }
   epsT_ = std::fabs((c_ - dt_) * epsCu / c_);

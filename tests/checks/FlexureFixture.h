@@ -74,7 +74,8 @@ class FlexureTest : public CheckSectionTest {
   }
 
   // The cross-section is kept by the fixture, so the section may point at it.
-  FlexureSection section(std::unique_ptr<BaseShape> shape, double b, const std::vector<flexure_test::Bars>& layers,
+  FlexureSection section(std::unique_ptr<BaseShape> shape, double b,
+                         const std::vector<flexure_test::Bars>& layers,
                          std::vector<PrestressReinforcing> tendons = {}, int face = 1) {
     auto cross = std::make_unique<CrossSection>(nullptr, std::move(shape), &concrete());
     std::vector<RebarReinforcing> rebar;

@@ -28,10 +28,10 @@ TEST(SectionLayerTest, StrandCurvesFollowTheLinearBranchThenThePowerFormula) {
     bool si;
   };
   const Case cases[] = {
-      {1, 0.0086, 28500.0 * 0.0086, false},              // 245.1 at the knee
+      {1, 0.0086, 28500.0 * 0.0086, false},                                 // 245.1 at the knee
       {1, 0.0086 + 1e-12, 270.0 - 0.04 / (0.0086 + 1e-12 - 0.007), false},  // 245.0 just above it
-      {1, 0.01, 270.0 - 0.04 / 0.003, false},             // 256.67
-      {1, -0.01, -(270.0 - 0.04 / 0.003), false},         // the sign of the strain
+      {1, 0.01, 270.0 - 0.04 / 0.003, false},                               // 256.67
+      {1, -0.01, -(270.0 - 0.04 / 0.003), false},                           // the sign of the strain
       {1, 0.004, 114.0, false},
       {0, 0.0076, 216.6, false},
       {0, 0.01, 250.0 - 0.04 / 0.0036, false},  // 238.89
@@ -55,8 +55,8 @@ TEST_F(StrainCompatibilityTest, StrandStrengthChoosesTheCurveUsTestsFirst) {
     int curve;
   };
   const Case cases[] = {
-      {ksi(250.0), 0}, {ksi(260.0), 0}, {ksi(240.0), 0}, {MPa(1725.0), 0},  // 250.2 ksi
-      {ksi(270.0), 1}, {ksi(280.0), 1}, {MPa(1860.0), 1},                   // 269.8 ksi
+      {ksi(250.0), 0}, {ksi(260.0), 0}, {ksi(240.0), 0},  {MPa(1725.0), 0},  // 250.2 ksi
+      {ksi(270.0), 1}, {ksi(280.0), 1}, {MPa(1860.0), 1},                    // 269.8 ksi
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(inKsi(c.fpu));
