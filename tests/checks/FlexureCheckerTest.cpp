@@ -11,6 +11,7 @@
 #include "checks/FlexureException.h"
 #include "checks/SectionLayer.h"
 #include "model/PrestressCable.h"
+#include "sections/GirderShape.h"
 
 namespace {
 
@@ -79,6 +80,54 @@ TEST_F(FlexureCheckerTest, ReinforcedRectangleByBothMethodsUnderBothCodes) {
       EXPECT_NEAR(capacity.rhoBalanced, rhoB, 1e-9);
     } else {
       EXPECT_TRUE(nearRelative(inInches(capacity.de), 20.0, 1e-12));
+    }
+  }
+}
+
+// The default box (b 480 in, hf 8 in, bw 60 in, 60 in deep) with 250 in2 at d 56 in: the flange
+// overhangs carry 0.85 x 4 x 420 x 8 = 11 424 kip, the web the remaining 3576 kip over
+// a = 3576 / (0.85 x 4 x 60) = 17.53 in; c = 20.62 in, et = 0.00515, and
+// Mn = 11 424 (56 - 4) + 3576 (56 - a/2) = 762 961 kip-in. Under LFD the flange steel is
+// 190.4 in2 and rho = 0.00930 exceeds 0.75 rho_b = 0.75 (60/480)(0.02851 + 190.4/3360) = 0.00799.
+TEST_F(FlexureCheckerTest, FlangedBoxByBothMethodsUnderBothCodes) {
+  const double flange = 0.85 * 4.0 * 420.0 * 8.0;
+  const double web = 250.0 * 60.0 - flange;
+  const double a = web / (0.85 * 4.0 * 60.0);
+  const double c = a / 0.85;
+  const double Mn = flange * (56.0 - 4.0) + web * (56.0 - a / 2.0);
+  EXPECT_NEAR(a, 17.53, 5e-3);
+  EXPECT_NEAR(Mn, 762961.0, 0.5);
+  const double rhoB = 0.85 * 0.85 * 4.0 / 60.0 * 87.0 / 147.0;
+  const double rhoBFlanged = 60.0 / 480.0 * (rhoB + flange / 60.0 / (60.0 * 56.0));
+  EXPECT_NEAR(0.75 * rhoBFlanged, 0.00799, 5e-6);
+
+  struct Case {
+    SpecKind spec;
+    int method;
+    char limit;
+  };
+  const Case cases[] = {{SpecKind::LrfdUS, FlexureChecker::StrainCompatibilityMethod, 'P'},
+                        {SpecKind::LrfdUS, FlexureChecker::ClosedForm, 'P'},
+                        {SpecKind::Lfd, FlexureChecker::StrainCompatibilityMethod, 'F'},
+                        {SpecKind::Lfd, FlexureChecker::ClosedForm, 'F'}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(::testing::Message() << specKindName(k.spec) << " method " << k.method);
+    use(ModelEnvironment::kUS, k.spec);
+    auto box = std::make_unique<BoxGirderShape>();
+    box->compute();
+    const FlexureSection boxSection = section(std::move(box), 480.0, {{250.0, 56.0}});
+    FlexureChecker checker(specification(), k.method);
+    const FlexureFaceResults& bottom = checkBottom(checker, boxSection, 100000.0);
+    const FlexureCapacity& capacity = bottom.getCapacity();
+    EXPECT_EQ(capacity.blockShape, 'T');
+    EXPECT_TRUE(nearRelative(inInches(capacity.a), a, 1e-4));
+    EXPECT_TRUE(nearRelative(inInches(capacity.c), c, 1e-4));
+    EXPECT_TRUE(nearRelative(inKipIn(capacity.Mn), Mn, 1e-4));
+    EXPECT_TRUE(nearRelative(capacity.epsT, 0.003 * (56.0 - c) / c, 1e-4));
+    EXPECT_EQ(capacity.limitCode, k.limit);
+    if (k.spec == SpecKind::Lfd) {
+      EXPECT_TRUE(nearRelative(inIn2(capacity.flangeSteelArea), flange / 60.0, 1e-9));
+      EXPECT_TRUE(nearRelative(capacity.rhoBalanced, rhoBFlanged, 1e-9));
     }
   }
 }

@@ -234,6 +234,20 @@ TEST_F(StrainCompatibilityTest, BoxBlockInsideTheTopSlabIsOnePieceADeeperBlockTw
   EXPECT_NEAR(inIn2(solver.getLayers()[1].getArea()), 12.0 * 60.0, 1e-6);
   EXPECT_NEAR(inInches(solver.getLayers()[1].getDepth()), 6.0, 1e-9);
 
+  // Steel inside a T block comes out of the piece it lies in: the flange above hf, the web below.
+  const FlexureSection barsInBlock =
+      section(std::make_unique<BoxGirderShape>(), 480.0, {{300.0, 56.0}, {2.0, 4.0}, {3.0, 10.0}});
+  solver.buildLayers(barsInBlock, inch(12.0));
+  ASSERT_EQ(solver.getLayers().size(), 5u);
+  for (const SectionLayer& layer : solver.getLayers()) {
+    if (layer.getName() == "Conc Flange") {
+      EXPECT_NEAR(inIn2(layer.getArea()), 3360.0 - 2.0, 1e-6);
+    } else if (layer.getName() == "Conc Web") {
+      EXPECT_NEAR(inIn2(layer.getArea()), 720.0 - 3.0, 1e-6);
+      EXPECT_NEAR(inInches(layer.getDepth()), (720.0 * 6.0 - 30.0) / 717.0, 1e-9);
+    }
+  }
+
   // 300 in2 of bars yield at 18 000 kip, more than the slab's 0.85 x 4 x 480 x 8 = 13 056 kip.
   solver.solve(shallow, 0.0, 0.003, 0.85);
   EXPECT_TRUE(solver.isConverged());
