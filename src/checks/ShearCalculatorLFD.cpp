@@ -45,8 +45,8 @@ void ShearCalculatorLFD::computeCapacityPS(const PrestressSpecLFD* formulas, con
   capacity.rootFc = formulas->calcRootFc(input.densityKind, input.fc, input.fct, input.fctGiven, error, text);
   capacity.Mcr = formulas->calcCrackingMomentLFD(input.inertia, input.yTension, capacity.rootFc, input.fpe,
                                                  input.fd, error, text);
-  capacity.Vci =
-      formulas->calcVci(capacity.rootFc, capacity.bPrime, capacity.d, input.Vd, input.Vi, capacity.Mcr, input.Mmax);
+  capacity.Vci = formulas->calcVci(capacity.rootFc, capacity.bPrime, capacity.d, input.Vd, input.Vi,
+                                   capacity.Mcr, input.Mmax);
   errorFlag_ = error != 0;
   errorText_ = text;
   capacity.Vs = formulas->calcVs(input.stirrupArea, input.stirrupYield, capacity.d, input.stirrupSpacing,
@@ -72,7 +72,8 @@ ShearCheckLFD ShearCalculatorLFD::checkCase(const ShearSectionInput& input, cons
   return ShearCheckLFD();
 }
 
-ShearCheckLFD ShearCalculatorLFD::checkCaseRC(const ShearSectionInput& input, const ShearCapacityLFD& capacity,
+ShearCheckLFD ShearCalculatorLFD::checkCaseRC(const ShearSectionInput& input,
+                                              const ShearCapacityLFD& capacity,
                                               const ShearDemand& demand) const {
   ShearCheckLFD result;
   result.name = demand.name;
@@ -80,19 +81,20 @@ ShearCheckLFD ShearCalculatorLFD::checkCaseRC(const ShearSectionInput& input, co
   result.phiVn = reinforced_->calcShearCapacity(capacity.phi, result.Vc, capacity.Vs);
   char error = 0;
   std::string text;
-  const double AvMin = reinforced_->calcMinShearSteel(input.structureKind, capacity.bPrime, input.stirrupSpacing,
-                                                      input.stirrupYield, result.Vc, demand.Vu, capacity.phi,
-                                                      error, text);
+  const double AvMin =
+      reinforced_->calcMinShearSteel(input.structureKind, capacity.bPrime, input.stirrupSpacing,
+                                     input.stirrupYield, result.Vc, demand.Vu, capacity.phi, error, text);
   judge(input, capacity, demand, AvMin, error, text, result);
   return result;
 }
 
-ShearCheckLFD ShearCalculatorLFD::checkCasePS(const ShearSectionInput& input, const ShearCapacityLFD& capacity,
+ShearCheckLFD ShearCalculatorLFD::checkCasePS(const ShearSectionInput& input,
+                                              const ShearCapacityLFD& capacity,
                                               const ShearDemand& demand) const {
   ShearCheckLFD result;
   result.name = demand.name;
-  result.Vcw =
-      prestressed_->calcVcw(capacity.rootFc, capacity.bPrime, capacity.d, input.fpcAxial, input.Vp, demand.Vu);
+  result.Vcw = prestressed_->calcVcw(capacity.rootFc, capacity.bPrime, capacity.d, input.fpcAxial, input.Vp,
+                                     demand.Vu);
   result.Vc = prestressed_->calcVc(capacity.Vci, result.Vcw);
   result.phiVn = prestressed_->calcShearCapacity(capacity.phi, result.Vc, capacity.Vs);
   char error = 0;
@@ -104,9 +106,9 @@ ShearCheckLFD ShearCalculatorLFD::checkCasePS(const ShearSectionInput& input, co
   return result;
 }
 
-void ShearCalculatorLFD::judge(const ShearSectionInput& input, const ShearCapacityLFD&, const ShearDemand& demand,
-                               double AvMin, char minError, const std::string& minText,
-                               ShearCheckLFD& result) const {
+void ShearCalculatorLFD::judge(const ShearSectionInput& input, const ShearCapacityLFD&,
+                               const ShearDemand& demand, double AvMin, char minError,
+                               const std::string& minText, ShearCheckLFD& result) const {
   if (errorFlag_) {
     result.strength.setRemark(errorText_);
   } else {

@@ -44,7 +44,8 @@ void ShearCalculatorLRFD::computeCapacity(const ConcreteSpecLRFD* formulas, cons
   noteError(error, text, errorFlag_, errorText_);
 
   capacity.bv = formulas_->calcReducedDepth(input.webWidth, input.ductGrouting, input.ductDiameter);
-  capacity.bvExterior = formulas_->calcReducedDepth(input.minExteriorWeb, input.ductGrouting, input.ductDiameter);
+  capacity.bvExterior =
+      formulas_->calcReducedDepth(input.minExteriorWeb, input.ductGrouting, input.ductDiameter);
 
   capacity.rootFc = formulas_->calcRootFc(input.densityKind, input.fc, error, text, input.fctGiven, input.fct,
                                           input.unitWeight);
@@ -60,8 +61,8 @@ bool ShearCalculatorLRFD::torsionApplies(const ShearDemand& demand, double Tcr, 
   return demand.Tu != 0.0 && formulas_->isTorsionSignificant(demand.Tu, Tcr, phiV);
 }
 
-ShearCheckLRFD ShearCalculatorLRFD::checkCase(const ShearSectionInput& input, const ShearCapacityLRFD& capacity,
-                                              const ShearDemand& demand) {
+ShearCheckLRFD ShearCalculatorLRFD::checkCase(const ShearSectionInput& input,
+                                              const ShearCapacityLRFD& capacity, const ShearDemand& demand) {
   ShearCheckLRFD result;
   result.name = demand.name;
   if (formulas_ == nullptr) return result;
@@ -79,18 +80,18 @@ ShearCheckLRFD ShearCalculatorLRFD::checkCase(const ShearSectionInput& input, co
   }
 
   const double be = std::min(input.minSlab, capacity.bvExterior);
-  result.Tcr = formulas_->calcTorsionalCrackingMoment(input.structureKind, capacity.Ao, capacity.bv, input.Acp,
-                                                       input.fpcAxial, capacity.rootFc, input.pcp,
-                                                       crackingSlot.flag, crackingSlot.text, be);
+  result.Tcr = formulas_->calcTorsionalCrackingMoment(input.structureKind, capacity.Ao, capacity.bv,
+                                                      input.Acp, input.fpcAxial, capacity.rootFc, input.pcp,
+                                                      crackingSlot.flag, crackingSlot.text, be);
   result.torsionApplies = torsionApplies(demand, result.Tcr, result.phiV);
 
   double AvT = input.stirrupArea;
   result.VuEffective = demand.Vu;
   if (result.torsionApplies && input.mode == 0) {
     AvT = input.stirrupArea + input.barArea;
-    result.VuEffective = formulas_->calcEquivalentShear(input.structureKind, input.h, demand.Vu, input.ph,
-                                                        demand.Tu, capacity.Ao, equivalentSlot.flag,
-                                                        equivalentSlot.text);
+    result.VuEffective =
+        formulas_->calcEquivalentShear(input.structureKind, input.h, demand.Vu, input.ph, demand.Tu,
+                                       capacity.Ao, equivalentSlot.flag, equivalentSlot.text);
   }
 
   // The shear stress enters the tables with the shear alone, torsion left out.
@@ -100,17 +101,16 @@ ShearCheckLRFD ShearCalculatorLRFD::checkCase(const ShearSectionInput& input, co
   const bool minimumPassed = checkMinimumStirrups(input, capacity, AvT, result);
 
   if (minimumPassed) {
-    formulas_->solveBetaThetaWithStirrups(demand.Mu, demand.Nu, demand.Vu, input.Vp, capacity.fpo,
-                                          input.stirrupModulus, input.As, input.Ep, input.Aps, capacity.dv,
-                                          input.Ec, input.halfGrossArea, optionFlag_ != 0, input.fc, result.vu,
-                                          result.vuOverFc, result.strainX, result.theta, result.beta,
-                                          betaThetaSlot.flag, betaThetaSlot.text);
+    formulas_->solveBetaThetaWithStirrups(
+        demand.Mu, demand.Nu, demand.Vu, input.Vp, capacity.fpo, input.stirrupModulus, input.As, input.Ep,
+        input.Aps, capacity.dv, input.Ec, input.halfGrossArea, optionFlag_ != 0, input.fc, result.vu,
+        result.vuOverFc, result.strainX, result.theta, result.beta, betaThetaSlot.flag, betaThetaSlot.text);
     result.tableText = "With Tranv Reinf";
   } else {
-    formulas_->solveBetaThetaNoStirrups(demand.Mu, demand.Nu, demand.Vu, input.Vp, capacity.fpo,
-                                        input.stirrupModulus, input.As, input.Ep, input.Aps, capacity.dv, input.Ec,
-                                        input.halfGrossArea, optionFlag_ != 0, capacity.sxe, result.strainX,
-                                        result.theta, result.beta, betaThetaSlot.flag, betaThetaSlot.text);
+    formulas_->solveBetaThetaNoStirrups(
+        demand.Mu, demand.Nu, demand.Vu, input.Vp, capacity.fpo, input.stirrupModulus, input.As, input.Ep,
+        input.Aps, capacity.dv, input.Ec, input.halfGrossArea, optionFlag_ != 0, capacity.sxe, result.strainX,
+        result.theta, result.beta, betaThetaSlot.flag, betaThetaSlot.text);
     result.tableText = "Without Tranv Reinf";
   }
 
@@ -121,15 +121,16 @@ ShearCheckLRFD ShearCalculatorLRFD::checkCase(const ShearSectionInput& input, co
   return result;
 }
 
-bool ShearCalculatorLRFD::checkMinimumStirrups(const ShearSectionInput& input, const ShearCapacityLRFD& capacity,
-                                               double AvT, ShearCheckLRFD& result) const {
+bool ShearCalculatorLRFD::checkMinimumStirrups(const ShearSectionInput& input,
+                                               const ShearCapacityLRFD& capacity, double AvT,
+                                               ShearCheckLRFD& result) const {
   ResultCheck& check = result.minimumStirrups;
   check.setName("Minimum Stirrup Reinforcement");
   ErrorState state{slots_[1].flag, slots_[1].text};
   char error = 0;
   std::string text;
-  const double minimum = formulas_->calcMinShearSteelRatio(capacity.bv, capacity.rootFc, input.stirrupYield,
-                                                           error, text);
+  const double minimum =
+      formulas_->calcMinShearSteelRatio(capacity.bv, capacity.rootFc, input.stirrupYield, error, text);
   noteError(error, text, state.flag, state.text);
   if (state.flag) {
     check.setRemark(state.text);
@@ -154,8 +155,8 @@ void ShearCalculatorLRFD::checkNominalShear(const ShearSectionInput& input, cons
                                 input.stirrupAngle, error, text);
   noteError(error, text, state.flag, state.text);
   result.VnSteel = formulas_->calcNominalShear(result.Vc, result.Vs, input.Vp, result.VuEffective);
-  result.VnConcrete = formulas_->calcShearUpperLimit(input.fc, capacity.bv, capacity.dv, input.Vp,
-                                                     result.VuEffective);
+  result.VnConcrete =
+      formulas_->calcShearUpperLimit(input.fc, capacity.bv, capacity.dv, input.Vp, result.VuEffective);
   const double phiVn =
       formulas_->selectShearResistance(result.phiV, result.VnSteel, result.VnConcrete, result.governingText);
   formulas_->calcShearLimitRemedy(result.governingText, input.barArea, result.Vc, result.Vs, result.beta,
@@ -169,7 +170,8 @@ void ShearCalculatorLRFD::checkNominalShear(const ShearSectionInput& input, cons
   check.checkMinRatio(phiVn, nonZero(std::fabs(result.VuEffective)));
 }
 
-void ShearCalculatorLRFD::checkMaximumSpacing(const ShearSectionInput& input, const ShearCapacityLRFD& capacity,
+void ShearCalculatorLRFD::checkMaximumSpacing(const ShearSectionInput& input,
+                                              const ShearCapacityLRFD& capacity,
                                               ShearCheckLRFD& result) const {
   ResultCheck& check = result.maximumSpacing;
   check.setName("Maximum Stirrup Reinforcement Spacing");
@@ -177,11 +179,13 @@ void ShearCalculatorLRFD::checkMaximumSpacing(const ShearSectionInput& input, co
     check.setRemark(slots_[0].text);
     return;
   }
-  check.checkMaxRatio(input.stirrupSpacing, formulas_->calcMaxStirrupSpacing(input.fc, capacity.dv, result.vu));
+  check.checkMaxRatio(input.stirrupSpacing,
+                      formulas_->calcMaxStirrupSpacing(input.fc, capacity.dv, result.vu));
 }
 
-void ShearCalculatorLRFD::checkNominalTorsion(const ShearSectionInput& input, const ShearCapacityLRFD& capacity,
-                                              const ShearDemand& demand, ShearCheckLRFD& result) const {
+void ShearCalculatorLRFD::checkNominalTorsion(const ShearSectionInput& input,
+                                              const ShearCapacityLRFD& capacity, const ShearDemand& demand,
+                                              ShearCheckLRFD& result) const {
   ResultCheck& check = result.nominalTorsion;
   check.setName("Nominal Torsion Check");
   if (!result.torsionApplies || input.mode != 0) {
@@ -191,8 +195,8 @@ void ShearCalculatorLRFD::checkNominalTorsion(const ShearSectionInput& input, co
   ErrorState state{slots_[5].flag, slots_[5].text};
   char error = 0;
   std::string text;
-  const double Tn = formulas_->calcTorsionResistance(capacity.Ao, input.barArea, input.stirrupYield, result.theta,
-                                                     input.stirrupSpacing, error, text);
+  const double Tn = formulas_->calcTorsionResistance(capacity.Ao, input.barArea, input.stirrupYield,
+                                                     result.theta, input.stirrupSpacing, error, text);
   noteError(error, text, state.flag, state.text);
   if (state.flag) {
     check.setRemark(state.text);
@@ -220,12 +224,13 @@ void ShearCalculatorLRFD::checkLongitudinal(const ShearSectionInput& input, cons
         result.VsLongitudinal, input.Vp, result.phiV, result.phiF, result.phiC, result.theta, capacity.dv,
         demand.Tu, capacity.Ao, input.ph, error, text);
   } else {
-    required = formulas_->calcLongitudinalDemand(demand.Mu, demand.Vu, demand.Nu, result.VsLongitudinal, input.Vp,
-                                                 result.phiV, result.phiF, result.phiC, result.theta, capacity.dv,
-                                                 error, text);
+    required = formulas_->calcLongitudinalDemand(demand.Mu, demand.Vu, demand.Nu, result.VsLongitudinal,
+                                                 input.Vp, result.phiV, result.phiF, result.phiC,
+                                                 result.theta, capacity.dv, error, text);
   }
   noteError(error, text, state.flag, state.text);
-  const double provided = formulas_->calcLongitudinalCapacity(input.As, input.stirrupYield, input.Aps, input.fps);
+  const double provided =
+      formulas_->calcLongitudinalCapacity(input.As, input.stirrupYield, input.Aps, input.fps);
   if (state.flag) {
     check.setRemark(state.text);
     return;

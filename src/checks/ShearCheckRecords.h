@@ -25,7 +25,7 @@ struct ShearCapacityLRFD {
 
 // The section capacities of one side under LFD.
 struct ShearCapacityLFD {
-  int kind = 0;  // 0 reinforced, 1 prestressed
+  int kind = 0;                  // 0 reinforced, 1 prestressed
   BridgePoint* point = nullptr;  // not owned
   double phi = 0.0;
   double rootFc = 0.0;

@@ -36,8 +36,8 @@ double verticalPrestress(BridgePoint* point) {
   return request.getValues(point, values) ? values[1] : 0.0;
 }
 
-void fillSide(ShearSectionInput& input, const FlexureSection& section, const ShearFlexureValues& face, double fpe,
-              double fd) {
+void fillSide(ShearSectionInput& input, const FlexureSection& section, const ShearFlexureValues& face,
+              double fpe, double fd) {
   input.fsuStar = face.fsuStar;
   input.de = face.de;
   input.Mn = face.Mn;
@@ -93,9 +93,9 @@ BridgeFrame* ShearChecker::findPrestressFrame(const BridgePoint* point) {
 
 void ShearChecker::setInputs(BridgePoint* point, const FlexureSection& topSection,
                              const FlexureSection& bottomSection, const ShearDesignInfo* design,
-                             const ShearFlexureValues& topFace, const ShearFlexureValues& bottomFace, double fpeTop,
-                             double fpeBottom, double fpcAxial, double fdTop, double fdBottom, double Vd,
-                             double Mmax, double Vi, double phiFlexure) {
+                             const ShearFlexureValues& topFace, const ShearFlexureValues& bottomFace,
+                             double fpeTop, double fpeBottom, double fpcAxial, double fdTop, double fdBottom,
+                             double Vd, double Mmax, double Vi, double phiFlexure) {
   results_->reset();
   results_->point = point;
 
@@ -103,8 +103,9 @@ void ShearChecker::setInputs(BridgePoint* point, const FlexureSection& topSectio
   common.point = point;
   common.mode = results_->topInput.mode;
   const BridgeModel* model = documentContext().bridgeModel();
-  const GeneralData* general =
-      model != nullptr && model->getModelInput() != nullptr ? model->getModelInput()->getGeneralData() : nullptr;
+  const GeneralData* general = model != nullptr && model->getModelInput() != nullptr
+                                   ? model->getModelInput()->getGeneralData()
+                                   : nullptr;
   if (general != nullptr) {
     common.structureKind = general->getStructureTypeCode();
     common.seismic = general->isHighSeismicZone();
@@ -124,8 +125,8 @@ void ShearChecker::setInputs(BridgePoint* point, const FlexureSection& topSectio
     common.stirrupYield = design->getStirrupYield();
     common.stirrupModulus = design->getStirrupModulus();
     double grossArea = 0.0;
-    design->getTorsionProperties(common.Acp, common.pcp, common.Aoh, common.ph, grossArea, common.minExteriorWeb,
-                                 common.minSlab);
+    design->getTorsionProperties(common.Acp, common.pcp, common.Aoh, common.ph, grossArea,
+                                 common.minExteriorWeb, common.minSlab);
     common.halfGrossArea = grossArea / 2.0;
   }
   common.Ao = 0.85 * common.Aoh;

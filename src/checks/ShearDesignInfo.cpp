@@ -97,8 +97,8 @@ void ShearDesignInfo::computeSectionData() {
   }
 }
 
-void ShearDesignInfo::getTorsionProperties(double& Acp, double& pcp, double& Aoh, double& ph, double& grossArea,
-                                           double& minExteriorWeb, double& minSlab) const {
+void ShearDesignInfo::getTorsionProperties(double& Acp, double& pcp, double& Aoh, double& ph,
+                                           double& grossArea, double& minExteriorWeb, double& minSlab) const {
   Acp = Acp_;
   pcp = pcp_;
   Aoh = Aoh_;
@@ -108,7 +108,8 @@ void ShearDesignInfo::getTorsionProperties(double& Acp, double& pcp, double& Aoh
   minSlab = minSlab_;
 }
 
-void ShearDesignInfo::update(double ratio, const std::string& governingKind, double areaLimit, bool applicable) {
+void ShearDesignInfo::update(double ratio, const std::string& governingKind, double areaLimit,
+                             bool applicable) {
   if (hasStirrups_ || state_ == "solved") return;
   if (!applicable) {
     state_ = "notApplic";
@@ -147,8 +148,8 @@ void ShearDesignInfo::chooseNextTrial(const std::string& governingKind, double a
     return;
   }
   if (r > ratioTolerance_ && lastFailingTrial_ >= 0) {
-    stirrupArea_ = Math::interpolate(ratioHistory_[lastFailingTrial_], r, stirrupAreaHistory_[lastFailingTrial_],
-                                     stirrupAreaHistory_[n], 1.0);
+    stirrupArea_ = Math::interpolate(ratioHistory_[lastFailingTrial_], r,
+                                     stirrupAreaHistory_[lastFailingTrial_], stirrupAreaHistory_[n], 1.0);
     if (concrete && areaLimit > 0.0 && stirrupArea_ > areaLimit) stirrupArea_ = areaLimit;
   }
 }

@@ -139,7 +139,8 @@ TEST(ShearCalculatorLRFDTest, FactorsTablesAndGoverningResistance) {
   calculator.computeCapacity(&formulas, input, capacity);
 
   // Extreme events use 1.0 for shear, flexure and axial force.
-  const ShearCheckLRFD extreme = calculator.checkCase(input, capacity, demandOf(kip(100.0), kipIn(2400.0), 0.0, true));
+  const ShearCheckLRFD extreme =
+      calculator.checkCase(input, capacity, demandOf(kip(100.0), kipIn(2400.0), 0.0, true));
   EXPECT_EQ(extreme.phiV, 1.0);
   EXPECT_EQ(extreme.phiF, 1.0);
   EXPECT_EQ(extreme.phiC, 1.0);
@@ -199,7 +200,8 @@ TEST(ShearCalculatorLRFDTest, TorsionAndGirderMode) {
     EXPECT_TRUE(r.torsionApplies);
     // Tcr of a solid section, 0.126 sqrt(f'c) Acp^2 / pcp, in kip-in.
     EXPECT_TRUE(check_test::nearRelative(r.Tcr / kipIn(1.0), 0.126 * 2.0 * 528.0 * 528.0 / 112.0, 1e-9));
-    EXPECT_TRUE(check_test::nearRelative(r.minimumStirrups.getValue(), in2(c.expectedAvT) / inch(12.0), 1e-12));
+    EXPECT_TRUE(
+        check_test::nearRelative(r.minimumStirrups.getValue(), in2(c.expectedAvT) / inch(12.0), 1e-12));
     if (c.torsionChecked) {
       // Equivalent shear sqrt(Vu^2 + (0.9 ph Tu / 2 Ao)^2).
       const double t = 0.9 * 96.0 * 1500.0 / (2.0 * 272.0);
@@ -244,13 +246,21 @@ TEST(ShearCalculatorLRFDTest, FormulaErrorsLeaveTheirChecksUnchecked) {
   };
   const Case cases[] = {
       // The crack spacing fails on dv, then Vs finds no angle, as beta-theta failed too.
-      {"negative depth", [](ShearSectionInput& in) { in.de = -inch(40.0), in.h = -inch(44.0); }, 0.0,
+      {"negative depth",
+       [](ShearSectionInput& in) { in.de = -inch(40.0), in.h = -inch(44.0); },
+       0.0,
        {nullptr, nullptr, "theta <= 0", "theta <= 0"}},
-      {"density kind", [](ShearSectionInput& in) { in.densityKind = 3; }, 0.0,
+      {"density kind",
+       [](ShearSectionInput& in) { in.densityKind = 3; },
+       0.0,
        {nullptr, "No Concrete type", "No Concrete type", nullptr}},
-      {"no stirrup yield", [](ShearSectionInput& in) { in.stirrupYield = 0.0; }, 0.0,
+      {"no stirrup yield",
+       [](ShearSectionInput& in) { in.stirrupYield = 0.0; },
+       0.0,
        {nullptr, "fy <= 0", nullptr, nullptr}},
-      {"no torsion area", [](ShearSectionInput& in) { in.Aoh = 0.0; }, kipIn(1500.0),
+      {"no torsion area",
+       [](ShearSectionInput& in) { in.Aoh = 0.0; },
+       kipIn(1500.0),
        {nullptr, nullptr, "Ao <= 0", "Ao <= 0"}},
   };
   for (const Case& c : cases) {
@@ -359,13 +369,16 @@ TEST(ShearCalculatorLFDTest, UndeterminedAndFormulaErrors) {
     const char* strengthRemark;
   };
   const Case cases[] = {
-      {"RC no depth", false, [](ShearSectionInput& in) { in.ds = 0.0; }, "Undetermined Error", nullptr, nullptr},
+      {"RC no depth", false, [](ShearSectionInput& in) { in.ds = 0.0; }, "Undetermined Error", nullptr,
+       nullptr},
       {"RC no web", false, [](ShearSectionInput& in) { in.webWidth = 0.0; }, nullptr, "Undetermined Error",
        nullptr},
       {"PS no web", true, [](ShearSectionInput& in) { in.webWidth = 0.0; }, nullptr, "Undetermined Error",
        "Yt = 0"},
-      {"RC no yield", false, [](ShearSectionInput& in) { in.stirrupYield = 0.0; }, nullptr, "fy = 0", nullptr},
-      {"PS no yield", true, [](ShearSectionInput& in) { in.stirrupYield = 0.0; }, nullptr, "fsy = 0", "Yt = 0"},
+      {"RC no yield", false, [](ShearSectionInput& in) { in.stirrupYield = 0.0; }, nullptr, "fy = 0",
+       nullptr},
+      {"PS no yield", true, [](ShearSectionInput& in) { in.stirrupYield = 0.0; }, nullptr, "fsy = 0",
+       "Yt = 0"},
       {"RC no concrete type", false, [](ShearSectionInput& in) { in.densityKind = 3; }, nullptr, nullptr,
        "No Concrete Type"},
   };
@@ -383,8 +396,9 @@ TEST(ShearCalculatorLFDTest, UndeterminedAndFormulaErrors) {
     const struct {
       const ResultCheck& check;
       const char* remark;
-    } expectations[] = {
-        {capacity.spacingCheck, c.spacingRemark}, {r.minimumStirrups, c.minimumRemark}, {r.strength, c.strengthRemark}};
+    } expectations[] = {{capacity.spacingCheck, c.spacingRemark},
+                        {r.minimumStirrups, c.minimumRemark},
+                        {r.strength, c.strengthRemark}};
     for (const auto& e : expectations) {
       if (e.remark == nullptr) {
         EXPECT_TRUE(e.check.isChecked());

@@ -269,7 +269,8 @@ TEST_F(ShearCheckerTest, VerticalPrestressComesFromTheFrameHoldingThePoint) {
     EXPECT_EQ(request.getMember(), span_);
     EXPECT_EQ(request.getDataKind(), 12);
     EXPECT_EQ(request.getPointListSelector(), 1);
-    for (BridgePoint* p : request.getPoints()) request.setValues(p, SixValues{1.0, -4321.0, 2.0, 3.0, 4.0, 5.0});
+    for (BridgePoint* p : request.getPoints())
+      request.setValues(p, SixValues{1.0, -4321.0, 2.0, 3.0, 4.0, 5.0});
   });
   ShearChecker checker(environment().manager().getSpecification());
   ShearFlexureValues face{inch(40.0), 0.0, 0.0, 0.0};
