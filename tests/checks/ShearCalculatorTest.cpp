@@ -221,6 +221,27 @@ TEST(ShearCalculatorLRFDTest, TorsionAndGirderMode) {
   }
 }
 
+// Only an ungrouted duct takes half its diameter off the web; the exterior web loses the same.
+TEST(ShearCalculatorLRFDTest, UngroutedDuctNarrowsTheWebs) {
+  const ConcreteSpecLRFD formulas = usFormulas();
+  ShearSectionInput input = lrfdBeam();
+  input.minExteriorWeb = inch(9.0);
+  input.ductDiameter = inch(4.0);
+  struct Case {
+    int grouting;
+    double bv, bvExterior;  // in
+  };
+  for (const Case& c : {Case{0, 12.0, 9.0}, Case{1, 10.0, 7.0}}) {
+    SCOPED_TRACE(c.grouting);
+    input.ductGrouting = c.grouting;
+    ShearCalculatorLRFD calculator;
+    ShearCapacityLRFD capacity;
+    calculator.computeCapacity(&formulas, input, capacity);
+    EXPECT_NEAR(capacity.bv / inch(1.0), c.bv, 1e-9);
+    EXPECT_NEAR(capacity.bvExterior / inch(1.0), c.bvExterior, 1e-9);
+  }
+}
+
 TEST(ShearCalculatorLRFDTest, ZeroDemandCountsAsTiny) {
   const ConcreteSpecLRFD formulas = usFormulas();
   ShearCalculatorLRFD calculator;

@@ -159,8 +159,10 @@ TEST_F(ShearDesignInfoTest, UserStirrupsAreCheckedButNeverRedesigned) {
   EXPECT_FALSE(girder.hasStirrups());
   EXPECT_EQ(girder.getState(), "design");
   EXPECT_TRUE(girder.needsIteration());
-  girder.update(0.5, "Vc + Vs + Vp", 0.0, true);
+  // Its first trial grows the area even under the concrete limit: only later trials widen the web.
+  girder.update(0.5, "Concrete", in2(2.0), true);
   EXPECT_NEAR(girder.getStirrupArea(), in2(0.62) * 1.2 / 0.5, kTol);
+  EXPECT_NEAR(girder.getWebWidth(), inch(48.0), kTol);
 }
 
 TEST_F(ShearDesignInfoTest, StirrupsFoundWithoutLegAreaCountAsNone) {
