@@ -3,6 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "spec/LaneResponse.h"
+#include "spec/TruckResponse.h"
+
 class BridgePoint;
 class LoadType;
 
@@ -113,10 +116,37 @@ class UnfactLoadPrestress : public UnfactoredLoad {
   std::vector<double> secondaryValues_;
 };
 
-// The live-load envelope of a vehicle; it holds nothing until the moving-load analysis fills it.
+class LiveInfluenceCache;
+class LoadCase;
+
+// The live-load envelope of one vehicle at the point: for each load case at the point (in the load
+// manager's order) and each component of its priority list, the controlling truck and lane
+// responses of the first component and the same placements on the others, with and without the
+// dynamic load allowance. One lane, no multiple presence: those belong to the factoring.
 class UnfactLoadLive : public UnfactoredLoad {
  public:
   UnfactLoadLive(BridgePoint* point, LoadType* load) : UnfactoredLoad(point, load) {}
+  // A copy is a new result of the same point and load: the envelopes are computed, not copied.
+  UnfactLoadLive(const UnfactLoadLive& other) : UnfactoredLoad(other) {}
+  UnfactLoadLive& operator=(const UnfactLoadLive&) = delete;
+
+  void compute() override;
+  // The lists of that load case (by identity), with the allowance or without; a load case that is
+  // not at the point leaves the outputs as they were.
+  void getEnvelope(const LoadCase& loadCase, bool withImpact, std::vector<TruckResponse>& trucks,
+                   std::vector<LaneResponse>& lanes) const;
+  double getImpactFactor() const { return impactFactor_; }
+  // The lines of every point fetched once for all vehicles while the results are computed; null
+  // asks the structural model each time.
+  void setInfluenceCache(LiveInfluenceCache* cache) { cache_ = cache; }
+
+ private:
+  double impactFactor_ = 1.0;
+  std::vector<std::vector<TruckResponse>> trucksWithImpact_;
+  std::vector<std::vector<LaneResponse>> lanesWithImpact_;
+  std::vector<std::vector<TruckResponse>> trucksWithoutImpact_;
+  std::vector<std::vector<LaneResponse>> lanesWithoutImpact_;
+  LiveInfluenceCache* cache_ = nullptr;
 };
 
 // A new, uncomputed result of the load's kind at the point; null for a load of no known kind.

@@ -1,9 +1,11 @@
 #include "loadanalysis/UnfactoredLoadResults.h"
 
+#include <cmath>
 #include <list>
 #include <string>
 
 #include "core/DocumentContext.h"
+#include "core/AppSettings.h"
 #include "core/MessagePump.h"
 #include "loadanalysis/UnfactoredLoad.h"
 #include "loadanalysis/UnfactoredReac.h"
@@ -53,6 +55,29 @@ bool recomputeFirstBlock(int loadTypeCode, std::size_t blockSize,
   return false;
 }
 
+// Documents store the truck step unchecked; a step that is not a positive length would make
+// every placement meaningless, so the analysis stops before the first one.
+void checkTruckStep(const std::vector<LoadType*>& loads) {
+  bool live = false;
+  for (const LoadType* load : loads) live = live || (load != nullptr && load->getLoadTypeID() == LoadType::kLiveLoad);
+  if (!live) return;
+  const AppSettings* settings = documentContext().settings();
+  const double step = settings != nullptr ? settings->getTruckStep() : 0.0;
+  if (!(std::isfinite(step) && step > 0.0))
+    throw MsgErrException(UserMessage{
+        "The truck step (\"TruckStep\" of the analysis settings) must be a positive length; the live loads "
+        "cannot be placed.",
+        true});
+}
+
+struct LinesDropper {
+  explicit LinesDropper(LiveInfluenceCache& cache) : cache_(cache) { cache_.clear(); }
+  ~LinesDropper() { cache_.clear(); }
+  LinesDropper(const LinesDropper&) = delete;
+  LinesDropper& operator=(const LinesDropper&) = delete;
+  LiveInfluenceCache& cache_;
+};
+
 template <class Result>
 std::vector<Result*> pointersOf(const std::vector<std::unique_ptr<Result>>& results) {
   std::vector<Result*> pointers;
@@ -72,6 +97,10 @@ void UnfactoredLoadResults::compute() {
   const BridgeModel* model = documentContext().bridgeModel();
   const std::vector<LoadType*> loads = activeLoads(documentContext().loadManager());
   const std::vector<BridgePoint*> points = resultPoints(model);
+  checkTruckStep(loads);
+  // The lines belong to this model's solution; a later analysis, a cancelled or failed one too,
+  // asks again.
+  const LinesDropper dropLines(influenceLines_);
 
   memberIndex_.clear();
   memberResults_.clear();
@@ -85,6 +114,7 @@ void UnfactoredLoadResults::compute() {
       if (memberResults_[at]) memberIndex_.emplace(std::pair{points[j], loads[i]}, at);
     }
   }
+  shareInfluenceLines();
 
   // One step at the head of each load's block. The counter restarts only on a result that did
   // not report, so with a single point a step comes at every second result.
@@ -102,8 +132,16 @@ void UnfactoredLoadResults::compute() {
 
   makeReactions(loads);
   advanceProgress("Computing Unfactored Reactions...");
+  shareInfluenceLines();
   for (const auto& reaction : reactionResults_)
     if (reaction) reaction->compute();
+}
+
+void UnfactoredLoadResults::shareInfluenceLines() {
+  for (const auto& result : memberResults_)
+    if (auto* live = dynamic_cast<UnfactLoadLive*>(result.get())) live->setInfluenceCache(&influenceLines_);
+  for (const auto& reaction : reactionResults_)
+    if (auto* live = dynamic_cast<UnfactReacLive*>(reaction.get())) live->setInfluenceCache(&influenceLines_);
 }
 
 void UnfactoredLoadResults::makeReactions(const std::vector<LoadType*>& loads) {
@@ -123,6 +161,11 @@ void UnfactoredLoadResults::makeReactions(const std::vector<LoadType*>& loads) {
 }
 
 void UnfactoredLoadResults::recomputeLoadType(int loadTypeCode) {
+  if (loadTypeCode == LoadType::kLiveLoad) {
+    const std::vector<LoadType*> loads = activeLoads(documentContext().loadManager());
+    checkTruckStep(loads);
+  }
+  const LinesDropper dropLines(influenceLines_);
   recomputeFirstBlock(loadTypeCode, static_cast<std::size_t>(pointCount_), memberResults_);
   recomputeFirstBlock(loadTypeCode, static_cast<std::size_t>(bentCount_), reactionResults_);
 }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "loadanalysis/LiveInfluenceCache.h"
 #include "loads/LoadAnalysisParts.h"
 
 class Bent;
@@ -50,6 +51,10 @@ class UnfactoredLoadResults : public UnfactoredLoads {
 
  private:
   void makeReactions(const std::vector<LoadType*>& loads);
+  // The live results share one fetch of each point's influence lines.
+  void shareInfluenceLines();
+
+  LiveInfluenceCache influenceLines_;
 
   int pointCount_ = 0;
   int bentCount_ = 0;

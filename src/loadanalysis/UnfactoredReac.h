@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "spec/LaneResponse.h"
+#include "spec/TruckResponse.h"
+
 class Bent;
 class BridgePoint;
 class LoadType;
@@ -97,11 +100,39 @@ class UnfactReacPrestress : public UnfactReacSummed {
   void readMemberValues(const UnfactoredLoad& result, std::vector<double>& values) const override;
 };
 
-// The live-load reaction envelope of a vehicle; it holds nothing until the moving-load analysis
-// fills it.
+class LiveInfluenceCache;
+class LoadCase;
+
+// One envelope entry's responses at one end of a bent: per column load case, per component of its
+// priority list.
+struct LiveReacEntryResults {
+  std::vector<std::vector<TruckResponse>> trucks;
+  std::vector<std::vector<LaneResponse>> lanes;
+};
+
+// The live-load reactions of one vehicle at one bent: the total column force at the column bottoms
+// and at the column tops, for every envelope entry and column load case, and the entry that
+// controls each case. No dynamic load allowance reaches the substructure.
 class UnfactReacLive : public UnfactoredReac {
  public:
   UnfactReacLive(Bent* bent, LoadType* load) : UnfactoredReac(bent, load) {}
+
+  void compute() override;
+  // end "bot" or "top". A negative entry asks for the controlling entry; with none, one default
+  // truck and lane record per component of the case. Another end text, a load case that is not a
+  // column case and an entry the vehicle has not leave the outputs as they were.
+  virtual void getColumnReactions(const std::string& end, int entry, const LoadCase& loadCase,
+                                  std::vector<TruckResponse>& trucks, std::vector<LaneResponse>& lanes) const;
+  // -1 for another end text, a load case that is not a column case, or a case no entry controls.
+  int getControllingEntry(const std::string& end, const LoadCase& loadCase) const;
+  void setInfluenceCache(LiveInfluenceCache* cache) { cache_ = cache; }
+
+ private:
+  std::vector<LiveReacEntryResults> bottomResults_;
+  std::vector<LiveReacEntryResults> topResults_;
+  std::vector<int> bottomControlling_;
+  std::vector<int> topControlling_;
+  LiveInfluenceCache* cache_ = nullptr;
 };
 
 // A new, uncomputed reaction of the load's kind at the bent; null for a load of no known kind.

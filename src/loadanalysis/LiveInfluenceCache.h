@@ -1,0 +1,27 @@
+#pragma once
+
+#include <map>
+#include <vector>
+
+class BridgePoint;
+
+// The six influence lines of result points as the structural model answers them, kept while the
+// live loads of one analysis are computed: every vehicle at a point, and the bents at their
+// column ends, search the same lines, and building them is the costly part of the request.
+class LiveInfluenceCache {
+ public:
+  struct Lines {
+    std::vector<double> positions;
+    std::vector<std::vector<double>> lines;
+  };
+
+  // The lines of the point, asked for on first use.
+  const Lines& linesAt(BridgePoint* point);
+  void clear() { lines_.clear(); }
+
+  // The structural model's answer for the point; no positions when nobody answers.
+  static Lines fetch(BridgePoint* point);
+
+ private:
+  std::map<const BridgePoint*, Lines> lines_;
+};

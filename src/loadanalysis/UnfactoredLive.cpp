@@ -1,0 +1,385 @@
+#include <cmath>
+#include <string>
+
+#include "core/AppSettings.h"
+#include "core/DocumentContext.h"
+#include "core/MessagePump.h"
+#include "core/TextUtils.h"
+#include "loadanalysis/LiveInfluenceCache.h"
+#include "loadanalysis/UnfactoredLoad.h"
+#include "loadanalysis/UnfactoredReac.h"
+#include "loads/LoadAnalysisParts.h"
+#include "loads/LoadCase.h"
+#include "loads/LoadManager.h"
+#include "loads/LoadType.h"
+#include "model/Bent.h"
+#include "model/BPcomputer.h"
+#include "model/BridgeConnectivity.h"
+#include "model/BridgeModel.h"
+#include "model/BridgePoint.h"
+#include "model/Span.h"
+#include "model/TransportInfluence.h"
+#include "spec/LiveLoadVehicle.h"
+#include "spec/Specification.h"
+
+namespace {
+
+constexpr int kWholeLine = 2;
+
+LiveInfluenceCache::Lines linesOf(LiveInfluenceCache* cache, BridgePoint* point) {
+  return cache != nullptr ? cache->linesAt(point) : LiveInfluenceCache::fetch(point);
+}
+
+void addLines(InfluenceLoader& loader, const LiveInfluenceCache::Lines& lines) {
+  // A point the structural model gave no lines for adds nothing: the loader's answers stay 0.0.
+  if (lines.positions.empty()) return;
+  loader.addInfluenceLines(lines.positions, lines.lines);
+}
+
+std::vector<double> supportPositions() {
+  std::vector<double> positions{0.0};
+  const BridgeModel* model = documentContext().bridgeModel();
+  const BridgeConnectivity* links = model != nullptr ? model->getConnectivity() : nullptr;
+  if (links == nullptr) return positions;
+  double sum = 0.0;
+  for (const Span* span = links->getSpanAhedOfSpan(nullptr); span != nullptr; span = links->getSpanAhedOfSpan(span)) {
+    sum += span->getLength();
+    positions.push_back(sum);
+  }
+  return positions;
+}
+
+double truckStep() {
+  const AppSettings* settings = documentContext().settings();
+  return settings != nullptr ? settings->getTruckStep() : 0.0;
+}
+
+LiveLoadVehicle* vehicleOf(const LoadManager& loads, const LoadType* load) {
+  if (load == nullptr) return nullptr;
+  std::vector<LiveLoadVehicle*> vehicles;
+  std::vector<int> flags;
+  loads.getVehicles(vehicles, flags);
+  const int index = load->getLoadTypeIX();
+  return index >= 0 && index < static_cast<int>(vehicles.size()) ? vehicles[static_cast<std::size_t>(index)] : nullptr;
+}
+
+bool isMomentComponent(int component) {
+  return component == LoadCase::kMY || component == LoadCase::kMZ || component == LoadCase::kTX;
+}
+
+bool isForceComponent(int component) {
+  return component == LoadCase::kVY || component == LoadCase::kVZ || component == LoadCase::kAX;
+}
+
+// Whether an envelope entry takes part in a case led by the component and sign.
+bool entryApplies(const LiveLoadVehicle& vehicle, int entry, int component, char sign, bool negativeMoment,
+                  bool interiorReaction) {
+  if (!vehicle.getLimitedApplication(entry)) return true;
+  if (vehicle.getApplyToPosMom(entry) && sign == '+' && isMomentComponent(component)) return true;
+  if (vehicle.getApplyToNegMom(entry) && sign == '-' && isMomentComponent(component) && negativeMoment) return true;
+  if (vehicle.getApplyToShear(entry) && isForceComponent(component)) return true;
+  return vehicle.getApplyToIntReac(entry) && interiorReaction;
+}
+
+// The loader's line selection within one search: a line is selected again only when component,
+// mode or sense change, so an entry's lane and truck, and consecutive entries, share it.
+class LineSelection {
+ public:
+  explicit LineSelection(InfluenceLoader& loader) : loader_(loader) {}
+
+  void forget() { component_ = -1; }
+  // Mode and sense for the sign sought; another sign keeps the current ones.
+  void takeSign(char sign) {
+    if (sign == '+') {
+      mode_ = 0;
+      sense_ = 0;
+    } else if (sign == '-') {
+      mode_ = 1;
+      sense_ = 1;
+    }
+  }
+  void wholeLine() { mode_ = kWholeLine; }
+  void select(int component) {
+    if (component == component_ && mode_ == lastMode_ && sense_ == lastSense_) return;
+    loader_.selectLine(component, mode_, sense_);
+    component_ = component;
+    lastMode_ = mode_;
+    lastSense_ = sense_;
+  }
+
+ private:
+  InfluenceLoader& loader_;
+  int mode_ = kWholeLine;
+  int sense_ = 0;
+  int component_ = -1;
+  int lastMode_ = kWholeLine;
+  int lastSense_ = 0;
+};
+
+// The extreme truck and lane of one entry on the case's first component.
+void searchEntry(InfluenceLoader& loader, LineSelection& selection, const LiveLoadVehicle& vehicle, int entry,
+                 int component, char sign, double step, TruckResponse& truck, LaneResponse& lane) {
+  if (LaneLoad* laneLoad = vehicle.getLaneLoad(entry)) {
+    selection.takeSign(sign);
+    selection.select(component);
+    lane = loader.loadLane(*laneLoad);
+  }
+  if (LongTruck* longTruck = vehicle.getLongTruck(entry)) {
+    selection.takeSign(sign);
+    // Axles neglected where they would relieve the effect: the truck stands on the part of the
+    // sign sought only. Otherwise it stands on the whole line, as the real vehicle would.
+    if (!vehicle.getNeglectAxles(entry)) selection.wholeLine();
+    selection.select(component);
+    truck = loader.loadTruck(*longTruck, step);
+  }
+}
+
+bool controls(char sign, double total, double best) {
+  if (sign == '+') return total > best;
+  if (sign == '-') return total < best;
+  return false;
+}
+
+template <class List>
+int positionOf(const List& cases, const LoadCase& loadCase) {
+  for (std::size_t i = 0; i < cases.size(); ++i)
+    if (cases[i] == &loadCase) return static_cast<int>(i);
+  return -1;
+}
+
+std::string vehicleName(const LiveLoadVehicle* vehicle) {
+  return abbreviateText(vehicle != nullptr ? vehicle->getName() : std::string(), 20, "end");
+}
+
+}  // namespace
+
+const LiveInfluenceCache::Lines& LiveInfluenceCache::linesAt(BridgePoint* point) {
+  const auto found = lines_.find(point);
+  if (found != lines_.end()) return found->second;
+  return lines_.emplace(point, fetch(point)).first->second;
+}
+
+LiveInfluenceCache::Lines LiveInfluenceCache::fetch(BridgePoint* point) {
+  TransportInfluence request;
+  request.setProvider(ProviderKind::structuralModel);
+  request.setPoint(point);
+  Lines lines;
+  if (!documentContext().results().ask(request)) return lines;
+  lines.positions = request.getPositions();
+  lines.lines = request.getInfluenceLines();
+  return lines;
+}
+
+void UnfactLoadLive::compute() {
+  const LoadManager* loads = documentContext().loadManager();
+  BridgePoint* point = getPoint();
+  trucksWithImpact_.clear();
+  lanesWithImpact_.clear();
+  trucksWithoutImpact_.clear();
+  lanesWithoutImpact_.clear();
+  if (loads == nullptr || point == nullptr || loads->getInfluenceLoader() == nullptr) return;
+  InfluenceLoader& loader = *loads->getInfluenceLoader();
+  const double step = truckStep();
+  const std::vector<LoadCase*> cases = loads->getLoadCasesAtPoint(*point);
+  const LiveLoadVehicle* vehicle = vehicleOf(*loads, getLoadType());
+
+  const Specification* specification = documentContext().specification();
+  const int specType = specification != nullptr ? specification->getSpecType() : -1;
+  bool negativeMoment = specType == Specification::kLFD;
+  bool interiorReaction = specType == Specification::kLFD;
+  if (specType == Specification::kLRFD) {
+    const BPcomputer at(point);
+    negativeMoment = at.isDeadLoadMomentNegative();
+    interiorReaction = at.isAtInteriorSupport();
+  }
+
+  loader.setSupportPositions(supportPositions());
+  loader.clearInfluenceLines();
+  addLines(loader, linesOf(cache_, point));
+  impactFactor_ = vehicle != nullptr ? loads->getImpactFactor(*vehicle, *point) : 1.0;
+
+  trucksWithImpact_.resize(cases.size());
+  lanesWithImpact_.resize(cases.size());
+  trucksWithoutImpact_.resize(cases.size());
+  lanesWithoutImpact_.resize(cases.size());
+
+  const std::string progress = "Computing Live Load  (" + point->getDescription(true, true, true, 30) + "  " +
+                               vehicleName(vehicle) + ")...";
+  if (cancelRequested()) return;
+
+  LineSelection selection(loader);
+  for (std::size_t c = 0; c < cases.size(); ++c) {
+    advanceProgress(progress);
+    selection.forget();
+    const std::vector<int> priority = cases[c]->getDOFpriority();
+    const std::vector<char> signs = cases[c]->getDOFmaximize();
+    // A case that names no component, or no sign for it, has nothing to seek.
+    if (vehicle == nullptr || priority.empty() || signs.empty()) continue;
+    const int component = priority[0];
+    const char sign = signs[0];
+
+    TruckResponse bestTruck, bestTruckBare;
+    LaneResponse bestLane, bestLaneBare;
+    for (int e = 0; e < vehicle->getNumEnvelopeVehicles(); ++e) {
+      if (!entryApplies(*vehicle, e, component, sign, negativeMoment, interiorReaction)) continue;
+      TruckResponse truck;
+      LaneResponse lane;
+      searchEntry(loader, selection, *vehicle, e, component, sign, step, truck, lane);
+      TruckResponse factoredTruck = truck;
+      LaneResponse factoredLane = lane;
+      if (vehicle->getImpactOnTruck(e)) factoredTruck.applyFactor(impactFactor_);
+      if (vehicle->getImpactOnLane(e)) factoredLane.applyFactor(impactFactor_);
+      if (controls(sign, factoredTruck.value + factoredLane.value, bestTruck.value + bestLane.value)) {
+        bestTruck = factoredTruck;
+        bestLane = factoredLane;
+      }
+      if (controls(sign, truck.value + lane.value, bestTruckBare.value + bestLaneBare.value)) {
+        bestTruckBare = truck;
+        bestLaneBare = lane;
+      }
+    }
+
+    std::vector<TruckResponse> trucks(priority.size());
+    std::vector<LaneResponse> lanes(priority.size());
+    std::vector<TruckResponse> trucksBare(priority.size());
+    std::vector<LaneResponse> lanesBare(priority.size());
+    trucks[0] = bestTruck;
+    lanes[0] = bestLane;
+    trucksBare[0] = bestTruckBare;
+    lanesBare[0] = bestLaneBare;
+    for (std::size_t p = 1; p < priority.size(); ++p) {
+      const int other = priority[p];
+      if (bestTruck.truck != nullptr) trucks[p] = loader.loadTruckOnComponent(other, *bestTruck.truck, bestTruck);
+      if (bestLane.lane != nullptr) lanes[p] = loader.loadLaneOnComponent(other, *bestLane.lane, bestLane);
+      if (bestTruck.factored) trucks[p].applyFactor(impactFactor_);
+      if (bestLane.factored) lanes[p].applyFactor(impactFactor_);
+      if (bestTruckBare.truck != nullptr)
+        trucksBare[p] = loader.loadTruckOnComponent(other, *bestTruckBare.truck, bestTruckBare);
+      if (bestLaneBare.lane != nullptr)
+        lanesBare[p] = loader.loadLaneOnComponent(other, *bestLaneBare.lane, bestLaneBare);
+    }
+    trucksWithImpact_[c] = std::move(trucks);
+    lanesWithImpact_[c] = std::move(lanes);
+    trucksWithoutImpact_[c] = std::move(trucksBare);
+    lanesWithoutImpact_[c] = std::move(lanesBare);
+  }
+}
+
+void UnfactLoadLive::getEnvelope(const LoadCase& loadCase, bool withImpact, std::vector<TruckResponse>& trucks,
+                                 std::vector<LaneResponse>& lanes) const {
+  const LoadManager* loads = documentContext().loadManager();
+  if (loads == nullptr || getPoint() == nullptr) return;
+  const int c = positionOf(loads->getLoadCasesAtPoint(*getPoint()), loadCase);
+  const auto& truckLists = withImpact ? trucksWithImpact_ : trucksWithoutImpact_;
+  const auto& laneLists = withImpact ? lanesWithImpact_ : lanesWithoutImpact_;
+  if (c < 0 || c >= static_cast<int>(truckLists.size())) return;
+  trucks = truckLists[static_cast<std::size_t>(c)];
+  lanes = laneLists[static_cast<std::size_t>(c)];
+}
+
+void UnfactReacLive::compute() {
+  bottomResults_.clear();
+  topResults_.clear();
+  bottomControlling_.clear();
+  topControlling_.clear();
+  const LoadManager* loads = documentContext().loadManager();
+  if (loads == nullptr || loads->getInfluenceLoader() == nullptr) return;
+  InfluenceLoader& loader = *loads->getInfluenceLoader();
+  const double step = truckStep();
+  const std::vector<LoadCase*> cases = loads->getLoadCases("Column");
+  const LiveLoadVehicle* vehicle = vehicleOf(*loads, getLoadType());
+  const int entryCount = vehicle != nullptr ? vehicle->getNumEnvelopeVehicles() : 0;
+
+  loader.setSupportPositions(supportPositions());
+  const std::string bentName = getSubstructure() != nullptr ? getSubstructure()->getName() : std::string();
+  const std::string progress =
+      "Computing Live Load  (" + abbreviateText(bentName, 20, "beg") + "  " + vehicleName(vehicle) + ")...";
+
+  for (const std::string end : {"bot", "top"}) {
+    const std::vector<BridgePoint*> points = getColumnEndPoints(end);
+    loader.clearInfluenceLines();
+    for (BridgePoint* point : points) addLines(loader, linesOf(cache_, point));
+
+    std::vector<int> controlling(cases.size(), -1);
+    std::vector<LiveReacEntryResults> entries(static_cast<std::size_t>(entryCount));
+    for (LiveReacEntryResults& results : entries) {
+      results.trucks.resize(cases.size());
+      results.lanes.resize(cases.size());
+    }
+    if (cancelRequested()) return;
+
+    LineSelection selection(loader);
+    for (std::size_t c = 0; c < cases.size(); ++c) {
+      advanceProgress(progress);
+      const std::vector<int> priority = cases[c]->getDOFpriority();
+      const std::vector<char> signs = cases[c]->getDOFmaximize();
+      if (priority.empty() || signs.empty()) continue;
+      const int component = priority[0];
+      const char sign = signs[0];
+      double best = 0.0;
+      for (int e = 0; e < entryCount; ++e) {
+        std::vector<TruckResponse> trucks(priority.size());
+        std::vector<LaneResponse> lanes(priority.size());
+        // A bent without columns has no line to search: its entries keep the default records.
+        if (!points.empty() && entryApplies(*vehicle, e, component, sign, true, true)) {
+          searchEntry(loader, selection, *vehicle, e, component, sign, step, trucks[0], lanes[0]);
+          const double total = trucks[0].value + lanes[0].value;
+          if (controls(sign, total, best)) {
+            controlling[c] = e;
+            best = total;
+          }
+          for (std::size_t p = 1; p < priority.size(); ++p) {
+            if (trucks[0].truck != nullptr)
+              trucks[p] = loader.loadTruckOnComponent(priority[p], *trucks[0].truck, trucks[0]);
+            if (lanes[0].lane != nullptr)
+              lanes[p] = loader.loadLaneOnComponent(priority[p], *lanes[0].lane, lanes[0]);
+          }
+        }
+        entries[static_cast<std::size_t>(e)].trucks[c] = std::move(trucks);
+        entries[static_cast<std::size_t>(e)].lanes[c] = std::move(lanes);
+      }
+    }
+    if (end == std::string("bot")) {
+      bottomResults_ = std::move(entries);
+      bottomControlling_ = std::move(controlling);
+    } else {
+      topResults_ = std::move(entries);
+      topControlling_ = std::move(controlling);
+    }
+  }
+}
+
+void UnfactReacLive::getColumnReactions(const std::string& end, int entry, const LoadCase& loadCase,
+                                        std::vector<TruckResponse>& trucks,
+                                        std::vector<LaneResponse>& lanes) const {
+  const LoadManager* loads = documentContext().loadManager();
+  if (loads == nullptr) return;
+  const int c = positionOf(loads->getLoadCases("Column"), loadCase);
+  if (c < 0) return;
+  if (entry < 0) entry = getControllingEntry(end, loadCase);
+  if (entry < 0) {
+    const std::size_t components = loadCase.getDOFpriority().size();
+    trucks.assign(components, TruckResponse());
+    lanes.assign(components, LaneResponse());
+    return;
+  }
+  const std::vector<LiveReacEntryResults>* results = nullptr;
+  if (end == "bot")
+    results = &bottomResults_;
+  else if (end == "top")
+    results = &topResults_;
+  if (results == nullptr || entry >= static_cast<int>(results->size())) return;
+  const LiveReacEntryResults& at = (*results)[static_cast<std::size_t>(entry)];
+  if (c >= static_cast<int>(at.trucks.size())) return;
+  trucks = at.trucks[static_cast<std::size_t>(c)];
+  lanes = at.lanes[static_cast<std::size_t>(c)];
+}
+
+int UnfactReacLive::getControllingEntry(const std::string& end, const LoadCase& loadCase) const {
+  const LoadManager* loads = documentContext().loadManager();
+  if (loads == nullptr) return -1;
+  const int c = positionOf(loads->getLoadCases("Column"), loadCase);
+  const std::vector<int>* controlling = end == "bot" ? &bottomControlling_ : end == "top" ? &topControlling_ : nullptr;
+  if (controlling == nullptr || c < 0 || c >= static_cast<int>(controlling->size())) return -1;
+  return (*controlling)[static_cast<std::size_t>(c)];
+}

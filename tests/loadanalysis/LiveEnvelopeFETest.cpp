@@ -1,0 +1,310 @@
+// Live-load envelopes through the real structural model: the library vehicles of a new US document
+// on a simple span against the hand results of the design codes, and two continuous spans on a
+// stiff bent against the closed-form lines of a beam continuous over a knife edge.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LiveLoadDocument.h"
+#include "LoaderTestSupport.h"
+#include "loadanalysis/UnfactoredLoad.h"
+#include "loadanalysis/UnfactoredReac.h"
+#include "loads/LoadCase.h"
+#include "loads/LoadType.h"
+#include "model/BridgeBuilder.h"
+#include "model/ConnectionHorz.h"
+#include "spec/LaneLoad.h"
+#include "spec/LongTruck.h"
+#include "structural/SplineModel.h"
+
+namespace {
+
+using live_test::LiveLoadDocument;
+using loader_test::kKip;
+
+constexpr double kRelative = 1e-6;     // FE lines of a simple span are exact at the nodes
+constexpr double kContinuous = 0.005;  // a bent of finite stiffness against a knife edge
+
+constexpr int kMZplus = 1;
+constexpr int kVYplus = 2;
+constexpr int kMZminus = 5;
+constexpr int kColumnAXminus = 0;
+
+// Spans of the given length in a row, on abutments, or on one bent of two stiff columns in the
+// middle of two spans; a shallow girder so the columns are far stiffer axially than the spans bend.
+struct Frame {
+  std::vector<Span*> spans;
+  Bent* bent = nullptr;
+};
+
+Frame buildFrame(BridgeModel& model, int spanCount, double length, bool bent) {
+  BridgeModelInput& input = *model.getModelInput();
+  BridgeConnectivity& links = *model.getConnectivity();
+  Frame frame;
+  auto girder = std::make_unique<RectangleShape>();
+  girder->setName("Girder");
+  girder->setWidth(20.0);
+  girder->setDepth(3.0);
+  girder->compute();
+  auto pier = std::make_unique<CircleShape>();
+  pier->setName("Pier");
+  pier->setDiameter(8.0);
+  pier->compute();
+  BaseShape* girderShape = girder.get();
+  BaseShape* pierShape = pier.get();
+  input.insertSectionShape(std::move(girder), -1);
+  input.insertSectionShape(std::move(pier), -1);
+  auto concrete = std::make_unique<ConcreteMaterial>();
+  concrete->setName("Concrete");
+  BaseMaterial* material = concrete.get();
+  input.insertMaterial(std::move(concrete), -1);
+
+  for (int i = 0; i < spanCount; ++i) {
+    Span* span = bridge_test::addSpan(model, "Span " + std::to_string(i + 1), length);
+    span->setSectionShapes({girderShape, girderShape}, {0.0, length});
+    span->setMaterials({material, material}, {0.0, length});
+    links.connectSpan(span, frame.spans.empty() ? nullptr : frame.spans.back(), nullptr);
+    frame.spans.push_back(span);
+  }
+  // Abutments start on rollers; one holds the frame along the bridge.
+  BridgeSupport* start = bridge_test::addSupport(model, "Abutment 1");
+  ConnectionHorz pin;
+  pin.setConnectionType(ConnectionHorz::PIN);
+  links.connectSubstructure(start, nullptr, frame.spans.front());
+  start->setConnectionAhed(pin);
+  start->setConnectionBack(pin);
+  if (bent && spanCount == 2) {
+    auto type = std::make_unique<ColumnType>();
+    type->setName("Pier");
+    type->setSections({pierShape, pierShape}, {0.0, 1.0});
+    type->setMaterials({material, material}, {0.0, 1.0});
+    type->setEvenResults(2);
+    ColumnType* columnType = type.get();
+    input.insertColumnType(std::move(type), -1);
+    frame.bent = bridge_test::addBent(model, "Bent 2");
+    links.connectSubstructure(frame.bent, frame.spans[0], frame.spans[1]);
+    for (int c = 0; c < 2; ++c) {
+      Column* column =
+          bridge_test::addColumn(model, frame.bent, "Column " + std::to_string(c + 1), c == 0 ? -6.0 : 6.0, columnType);
+      column->setBotElevation(-20.0);
+    }
+  }
+  links.connectSubstructure(bridge_test::addSupport(model, "Abutment end"), frame.spans.back(), nullptr);
+  model.updateBentColumns();
+  return frame;
+}
+
+class LiveEnvelopeFETest : public ::testing::Test {
+ protected:
+  // Solves the frame with only the given library vehicle active.
+  void solve(int specType, int spanCount, double length, bool bent, int vehicleIndex = 0) {
+    try {
+      build(specType, spanCount, length, bent, vehicleIndex);
+    } catch (const MsgErrException& error) {
+      FAIL() << error.getText();
+    }
+  }
+  void build(int specType, int spanCount, double length, bool bent, int vehicleIndex) {
+    doc_.reset();
+    doc_ = std::make_unique<LiveLoadDocument>(specType);
+    BridgeModel& model = doc_->model();
+    frame_ = buildFrame(model, spanCount, length, bent);
+    model.recomputeMaterials();
+    LoadManager& loads = doc_->loads();
+    std::vector<LiveLoadVehicle*> vehicles;
+    std::vector<int> flags;
+    loads.getVehicles(vehicles, flags);
+    for (std::size_t i = 0; i < vehicles.size(); ++i)
+      loads.setVehicleActive(static_cast<int>(i), static_cast<int>(i) == vehicleIndex);
+    loads.setLoadTypeActive(LoadType::kDeadLoad, false);
+    loads.setLoadTypeActive(LoadType::kAddedDeadLoad, false);
+    loads.buildActiveLoadTypes();
+    model.buildFrames();
+    model.prepareForAnalysis();
+    SplineModel& structure = doc_->document().makeSplineModel();
+    structure.buildModel(StructuralSources{&model, &loads, doc_->document().getAppSettings()});
+    structure.solve();
+    doc_->document().setStage("fe");
+    doc_->computeResults();
+  }
+  const LoadType& liveLoad() {
+    for (LoadType* load : doc_->loads().getActiveLoadTypes())
+      if (load->getLoadTypeID() == LoadType::kLiveLoad) return *load;
+    throw std::runtime_error("no live load");
+  }
+  BridgePoint* pointAt(const Span* span, double distance) {
+    for (BridgePoint* point : doc_->model().getBridgePoints(span, 1))
+      if (std::fabs(point->getDistance() - distance) < 1e-3) return point;
+    ADD_FAILURE() << "no point at " << distance;
+    return nullptr;
+  }
+  const UnfactLoadLive& liveAt(const BridgePoint* point) {
+    auto* live =
+        dynamic_cast<UnfactLoadLive*>(doc_->loads().getUnfactoredLoads()->findLoadResult(point, &liveLoad()));
+    if (live == nullptr) throw std::runtime_error("no live result");
+    return *live;
+  }
+  const LoadCase& spanCase(int index) {
+    return *doc_->loads().getLoadCases("Span").at(static_cast<std::size_t>(index));
+  }
+  double total(const BridgePoint* point, int loadCase, bool withImpact, std::vector<TruckResponse>* trucksOut = nullptr) {
+    std::vector<TruckResponse> trucks;
+    std::vector<LaneResponse> lanes;
+    liveAt(point).getEnvelope(spanCase(loadCase), withImpact, trucks, lanes);
+    if (trucks.empty() || lanes.empty()) {
+      ADD_FAILURE() << "empty envelope";
+      return 0.0;
+    }
+    if (trucksOut != nullptr) *trucksOut = trucks;
+    return trucks[0].value + lanes[0].value;
+  }
+
+  std::unique_ptr<LiveLoadDocument> doc_;
+  Frame frame_;
+};
+
+TEST_F(LiveEnvelopeFETest, LrfdDesignVehicleOnASimpleSpan) {
+  constexpr double L = 100.0;
+  solve(Specification::kLRFD, 1, L, false);
+  // Design truck at mid-span: 32 kip on the middle, 32 and 8 kip 14 ft away; the lane wL^2/8.
+  const double truck = (32.0 * 25.0 + 32.0 * 18.0 + 8.0 * 18.0) * kKip;
+  const double tandem = (25.0 * 25.0 + 25.0 * 23.0) * kKip;
+  const double lane = 0.64 * L * L / 8.0 * kKip;
+  ASSERT_DOUBLE_EQ(truck, 1520.0 * kKip);
+  const double allowance = 1.33;
+
+  BridgePoint* middle = pointAt(frame_.spans[0], L / 2.0);
+  ASSERT_NE(middle, nullptr);
+  std::vector<TruckResponse> trucks;
+  EXPECT_NEAR(total(middle, kMZplus, true, &trucks), allowance * truck + lane, kRelative * (allowance * truck + lane));
+  ASSERT_NE(trucks[0].truck, nullptr);
+  EXPECT_EQ(trucks[0].truck->getName(), "HL-93 Design Truck");
+  // The tandem loses: 1.33 x 1200 + 800 = 2396.
+  EXPECT_LT(allowance * tandem + lane, allowance * truck + lane);
+  EXPECT_NEAR(total(middle, kMZplus, false), truck + lane, kRelative * (truck + lane));
+  // The companion VY stands on the same placement.
+  ASSERT_EQ(trucks.size(), 2u);
+  EXPECT_EQ(trucks[1].axlePositions, trucks[0].axlePositions);
+  EXPECT_TRUE(trucks[1].factored);
+
+  // The first point, 1e-5 inside the span: the end reaction, 32 + 32 x 86/100 + 8 x 72/100 for the
+  // truck, wL/2 for the lane.
+  BridgePoint* first = doc_->model().getBridgePoints(frame_.spans[0], 1).front();
+  const double reactionTruck = (32.0 + 32.0 * 0.86 + 8.0 * 0.72) * kKip;
+  const double reactionLane = 0.64 * L / 2.0 * kKip;
+  const double withAllowance = allowance * reactionTruck + reactionLane;
+  EXPECT_NEAR(total(first, kVYplus, true), withAllowance, kRelative * withAllowance);
+  EXPECT_NEAR(total(first, kVYplus, false), reactionTruck + reactionLane, kRelative * (reactionTruck + reactionLane));
+  EXPECT_NEAR(withAllowance, 118.8224 * kKip, 1e-9 * kKip);
+
+  // No point of a single span has a negative dead-load moment or an interior support: the
+  // contraflexure and low-boy entries (limited to those) never control a moment, at any point.
+  for (BridgePoint* point : doc_->model().getBridgePoints(frame_.spans[0], 1)) {
+    for (int loadCase : {kMZplus, kMZminus}) {
+      std::vector<TruckResponse> found;
+      std::vector<LaneResponse> lanes;
+      liveAt(point).getEnvelope(spanCase(loadCase), true, found, lanes);
+      ASSERT_FALSE(found.empty());
+      if (found[0].truck != nullptr) {
+        EXPECT_NE(found[0].truck->getName(), "HL-93 Contraflexure");
+        EXPECT_NE(found[0].truck->getName(), "HL-93 Low Boy");
+      }
+    }
+  }
+}
+
+TEST_F(LiveEnvelopeFETest, LfdTruckAgainstLaneWithRiderOnSimpleSpans) {
+  struct Row {
+    double L;
+    double expected;  // kip-ft
+    bool truckControls;
+  };
+  // Truck 18L - 280; lane with the 18 kip rider 0.08 L^2 + 4.5 L.
+  const Row rows[] = {{140.0, 18.0 * 140.0 - 280.0, true}, {150.0, 0.08 * 150.0 * 150.0 + 4.5 * 150.0, false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.L);
+    solve(Specification::kLFD, 1, row.L, false);
+    BridgePoint* middle = pointAt(frame_.spans[0], row.L / 2.0);
+    ASSERT_NE(middle, nullptr);
+    std::vector<TruckResponse> trucks;
+    EXPECT_NEAR(total(middle, kMZplus, false, &trucks), row.expected * kKip, kRelative * row.expected * kKip);
+    ASSERT_NE(trucks[0].truck, nullptr);
+    EXPECT_EQ(trucks[0].truck->getName(), row.truckControls ? "HS 20-44" : "HS 20-44 Moment Rider (+)");
+  }
+}
+
+TEST_F(LiveEnvelopeFETest, TwoSpansOnAStiffBentAgreeWithTheKnifeEdgeBeam) {
+  constexpr double L = 100.0;
+  solve(Specification::kLRFD, 2, L, true);
+  ASSERT_NE(frame_.bent, nullptr);
+
+  // Beside the bent: the envelope the engine finds on the closed-form lines of two spans
+  // continuous over a knife edge, with the same vehicle entries.
+  LiveLoadVehicle& vehicle = doc_->vehicle(0);
+  const std::vector<double> supports{0.0, L, 2.0 * L};
+  const auto closedForm = [&](double c, int component, int loadCase) {
+    const loader_test::Line momentLine =
+        loader_test::sample(2.0 * L, [&](double x) { return loader_test::twoSpanMoment(L, c, x); });
+    auto engine = loader_test::loaderOn(momentLine, supports, component);
+    const int mode = loadCase == kMZplus ? 0 : 1;
+    double best = 0.0;
+    for (int e = 0; e < vehicle.getNumEnvelopeVehicles(); ++e) {
+      const bool limited = vehicle.getLimitedApplication(e);
+      // Negative moment beside an interior support: the limited entries apply to MZ-.
+      if (limited && loadCase == kMZplus) continue;
+      double value = 0.0;
+      if (LaneLoad* lane = vehicle.getLaneLoad(e)) {
+        engine->selectLine(component, mode, mode);
+        value += engine->loadLane(*lane).value;
+      }
+      if (LongTruck* truck = vehicle.getLongTruck(e)) {
+        engine->selectLine(component, vehicle.getNeglectAxles(e) ? mode : 2, mode);
+        value += engine->loadTruck(*truck, doc_->document().getAppSettings()->getTruckStep()).value;
+      }
+      if (loadCase == kMZplus ? value > best : value < best) best = value;
+    }
+    return best;
+  };
+  struct Row {
+    double distance;  // in the first span
+    int loadCase;
+  };
+  const Row rows[] = {{90.0, kMZminus}, {90.0, kMZplus}, {L - 1e-5, kMZminus}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::to_string(row.distance) + (row.loadCase == kMZplus ? " MZ+" : " MZ-"));
+    BridgePoint* point = pointAt(frame_.spans[0], row.distance);
+    if (point == nullptr) continue;
+    const double expected = closedForm(row.distance, LoadCase::kMZ, row.loadCase);
+    EXPECT_NEAR(total(point, row.loadCase, false), expected, kContinuous * std::fabs(expected));
+  }
+
+  // The bent's total column force: the reaction line a(3L^2 - a^2)/(2L^3) loaded by the lanes,
+  // 5/4 wL.
+  auto* bent =
+      dynamic_cast<UnfactReacLive*>(doc_->loads().getUnfactoredLoads()->findReacResult(frame_.bent, &liveLoad()));
+  ASSERT_NE(bent, nullptr);
+  const LoadCase& compression = *doc_->loads().getLoadCases("Column").at(kColumnAXminus);
+  struct Entry {
+    int index;
+    double lane;  // kip, magnitude
+  };
+  for (const Entry& entry : {Entry{0, 1.25 * 0.64 * L}, Entry{2, 1.25 * 0.576 * L}}) {
+    SCOPED_TRACE(entry.index);
+    std::vector<TruckResponse> trucks;
+    std::vector<LaneResponse> lanes;
+    bent->getColumnReactions("bot", entry.index, compression, trucks, lanes);
+    ASSERT_FALSE(lanes.empty());
+    EXPECT_NEAR(std::fabs(lanes[0].value), entry.lane * kKip, kContinuous * entry.lane * kKip);
+  }
+  EXPECT_NEAR(1.25 * 0.64 * L, 80.0, 1e-12);
+  const int controlling = bent->getControllingEntry("bot", compression);
+  EXPECT_GE(controlling, 0);
+  EXPECT_LT(controlling, vehicle.getNumEnvelopeVehicles());
+}
+
+}  // namespace

@@ -1,0 +1,433 @@
+// Live-load envelopes at result points and at bents on influence lines made up for the test, so
+// every controlling truck and lane is worked out by hand: which entry controls, with and without
+// the allowance, on which part of the line, with which companions, and where limited entries
+// apply.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LiveLoadDocument.h"
+#include "LoaderTestSupport.h"
+#include "ResultPointBridge.h"
+#include "loadanalysis/UnfactoredLoad.h"
+#include "loadanalysis/UnfactoredReac.h"
+#include "loads/LoadCase.h"
+#include "loads/LoadType.h"
+#include "spec/LaneLoad.h"
+#include "spec/LongTruck.h"
+
+namespace {
+
+using live_test::LiveLoadDocument;
+using loader_test::kKip;
+
+constexpr double kTolerance = 1e-9;  // relative; every expected value here is exact
+
+// Span load cases of a new document, by position: TX+, MZ+ VY, VY+ MZ TX, AX-, TX-, MZ- VY, VY- MZ TX.
+constexpr int kTXplus = 0;
+constexpr int kMZplus = 1;
+constexpr int kVYplus = 2;
+constexpr int kAXminus = 3;
+constexpr int kTXminus = 4;
+constexpr int kMZminus = 5;
+constexpr int kVYminus = 6;
+// Column cases: AX- then AX+, each with MY MZ VY VZ as companions.
+constexpr int kColumnAXminus = 0;
+constexpr int kColumnAXplus = 1;
+
+void expectNear(double actual, double expected, const std::string& what) {
+  EXPECT_NEAR(actual, expected, kTolerance * std::max(1.0, std::fabs(expected))) << what;
+}
+
+std::vector<double> positionsTo(double length) {
+  std::vector<double> x;
+  for (int i = 0; i <= static_cast<int>(length); ++i) x.push_back(i);
+  return x;
+}
+
+std::vector<double> sampled(double length, double (*f)(double)) {
+  std::vector<double> y;
+  for (double x : positionsTo(length)) y.push_back(f(x));
+  return y;
+}
+
+// 0.5 along a 300 ft bridge, but -1.0 from 140 to 160 ft (reached over a foot either side): a
+// three-axle truck of 14 ft spacings sought at its least cannot keep its third axle off the
+// positive part on the whole line, and the lane has a closed-form area on each part.
+double dipLine(double x) {
+  return x >= 140.0 && x <= 160.0 ? -1.0 : 0.5;
+}
+double one(double) {
+  return 1.0;
+}
+double minusOne(double) {
+  return -1.0;
+}
+// +1 over the first span of two 100 ft spans, -1 over the second, through 0.0 at 100 ft: each
+// part has an area of 99.5.
+double stepLine(double x) {
+  return x < 100.0 ? 1.0 : (x > 100.0 ? -1.0 : 0.0);
+}
+
+// Areas of dipLine: the crossings sit a third of a foot outside 140 and 160.
+constexpr double kDipNegativeArea = 20.0 + 2.0 * (0.5 * 1.0 * (2.0 / 3.0));
+constexpr double kDipPositiveLength = 300.0 - 20.0 - 2.0 * (2.0 / 3.0);
+constexpr double kDipPositiveArea = 0.5 * 278.0 + 2.0 * (0.5 * 0.5 * (1.0 / 3.0));
+
+class LiveEnvelopeTest : public ::testing::Test {
+ protected:
+  void makeDocument(int specType, const std::vector<int>& pointsPerSpan, const std::vector<int>& columnsPerBent = {},
+                    int pointsPerColumn = 0) {
+    doc_.reset();
+    doc_ = std::make_unique<LiveLoadDocument>(specType);
+    bridge_ = result_bridge::buildBridge(doc_->model(), pointsPerSpan, columnsPerBent, pointsPerColumn);
+    vehicle().clearEnvelopeVehicles();
+    doc_->loads().setActiveLoads({{LoadType::kLiveLoad, 0}});
+  }
+  LiveLoadVehicle& vehicle() { return doc_->vehicle(0); }
+  const LoadType& load() { return doc_->loads().load(0); }
+  LoadCase& spanCase(int index) { return *doc_->loads().getLoadCases("Span").at(static_cast<std::size_t>(index)); }
+  LoadCase& columnCase(int index) {
+    return *doc_->loads().getLoadCases("Column").at(static_cast<std::size_t>(index));
+  }
+  // The same line on every component.
+  void setLine(const BridgePoint* point, double length, double (*f)(double)) {
+    doc_->setLines(point, positionsTo(length), std::vector<std::vector<double>>(6, sampled(length, f)));
+  }
+  UnfactLoadLive& liveAt(const BridgePoint* point) {
+    auto* live = dynamic_cast<UnfactLoadLive*>(doc_->loads().getUnfactoredLoads()->findLoadResult(point, &load()));
+    EXPECT_NE(live, nullptr);
+    return *live;
+  }
+  UnfactReacLive& liveAt(const Bent* bent) {
+    auto* live = dynamic_cast<UnfactReacLive*>(doc_->loads().getUnfactoredLoads()->findReacResult(bent, &load()));
+    EXPECT_NE(live, nullptr);
+    return *live;
+  }
+
+  std::unique_ptr<LiveLoadDocument> doc_;
+  result_bridge::Bridge bridge_;
+  LongTruck threeAxles_ = loader_test::makeTruck("Three axles", {10.0, 10.0, 10.0}, {14.0, 14.0});
+  LongTruck oneAxle_ = loader_test::makeTruck("One axle", {1.0}, {});
+  LaneLoad lane_;
+  LaneLoad heavyLane_;
+};
+
+struct Envelope {
+  std::vector<TruckResponse> trucks;
+  std::vector<LaneResponse> lanes;
+};
+
+Envelope envelopeOf(const UnfactLoadLive& live, const LoadCase& loadCase, bool withImpact) {
+  Envelope envelope;
+  live.getEnvelope(loadCase, withImpact, envelope.trucks, envelope.lanes);
+  return envelope;
+}
+
+TEST_F(LiveEnvelopeTest, TruckOnTheWholeLineUnlessAxlesAreNeglectedAndTheAllowanceOnTheTruckOnly) {
+  struct Row {
+    const char* name;
+    bool neglectAxles;
+    int loadCase;
+    double truck;  // kip, without allowance, first component
+    double lane;   // kip
+    double truckOnVY;
+    double laneOnVY;
+  };
+  // VY is 1.0 everywhere: the companions are the load on the bridge. Sought at its least on the
+  // whole line the truck puts two axles in the dip and the third on 0.5; neglecting axles it sees
+  // the dip alone. The lane always takes the part of the sign sought.
+  const Row rows[] = {
+      {"greatest, whole line", false, kMZplus, 15.0, kDipPositiveArea, 30.0, kDipPositiveLength},
+      {"least, whole line", false, kMZminus, -15.0, -kDipNegativeArea, 30.0, 20.0 + 4.0 / 3.0},
+      {"least, axles neglected", true, kMZminus, -20.0, -kDipNegativeArea, std::nan(""), 20.0 + 4.0 / 3.0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    makeDocument(Specification::kLRFD, {4, 4, 4});
+    lane_.setLaneLoadValue(1.0 * kKip);
+    vehicle().addEnvelopeVehicle(&threeAxles_, true, &lane_, false, row.neglectAxles, false, false, false, false);
+    BridgePoint* point = bridge_.spanPoints[1];
+    doc_->setLines(point, positionsTo(300.0),
+                   {sampled(300.0, one), sampled(300.0, one), sampled(300.0, one), sampled(300.0, one),
+                    sampled(300.0, one), sampled(300.0, dipLine)});
+    doc_->computeResults();
+    const UnfactLoadLive& live = liveAt(point);
+    const double impact = live.getImpactFactor();
+    // The design vehicle's allowance of a new LRFD document.
+    EXPECT_DOUBLE_EQ(impact, 1.33);
+
+    const Envelope bare = envelopeOf(live, spanCase(row.loadCase), false);
+    const Envelope with = envelopeOf(live, spanCase(row.loadCase), true);
+    ASSERT_EQ(bare.trucks.size(), 2u);
+    ASSERT_EQ(with.lanes.size(), 2u);
+    EXPECT_EQ(bare.trucks[0].truck, &threeAxles_);
+    EXPECT_EQ(bare.lanes[0].lane, &lane_);
+    expectNear(bare.trucks[0].value, row.truck * kKip, "truck");
+    expectNear(bare.lanes[0].value, row.lane * kKip, "lane");
+    expectNear(with.trucks[0].value, impact * row.truck * kKip, "truck with allowance");
+    expectNear(with.lanes[0].value, row.lane * kKip, "lane with allowance");
+    EXPECT_TRUE(with.trucks[0].factored);
+    EXPECT_FALSE(with.lanes[0].factored);
+    // The companions are the same placements on VY, the allowance where the leader had it.
+    if (!std::isnan(row.truckOnVY)) {
+      expectNear(bare.trucks[1].value, row.truckOnVY * kKip, "truck on VY");
+      expectNear(with.trucks[1].value, impact * row.truckOnVY * kKip, "truck on VY with allowance");
+    }
+    expectNear(bare.lanes[1].value, row.laneOnVY * kKip, "lane on VY");
+    expectNear(with.lanes[1].value, row.laneOnVY * kKip, "lane on VY with allowance");
+  }
+}
+
+TEST_F(LiveEnvelopeTest, TheEntriesWithAndWithoutAllowanceAreChosenApart) {
+  // On 1.0 everywhere along 100 ft: entry 0 a 30 kip truck with allowance (30 x 1.33 = 39.9),
+  // entry 1 a 35 kip lane without. The truck controls with the allowance, the lane without.
+  makeDocument(Specification::kLRFD, {4});
+  lane_.setLaneLoadValue(0.35 * kKip);
+  vehicle().addEnvelopeVehicle(&threeAxles_, true, nullptr, false, false, false, false, false, false);
+  vehicle().addEnvelopeVehicle(nullptr, false, &lane_, false, false, false, false, false, false);
+  // Neither truck nor lane: default records, never controlling.
+  vehicle().addEnvelopeVehicle(nullptr, false, nullptr, false, false, false, false, false, false);
+  BridgePoint* point = bridge_.spanPoints[2];
+  setLine(point, 100.0, one);
+  doc_->computeResults();
+  const UnfactLoadLive& live = liveAt(point);
+
+  const Envelope with = envelopeOf(live, spanCase(kMZplus), true);
+  const Envelope bare = envelopeOf(live, spanCase(kMZplus), false);
+  ASSERT_EQ(with.trucks.size(), 2u);
+  EXPECT_EQ(with.trucks[0].truck, &threeAxles_);
+  EXPECT_EQ(with.lanes[0].lane, nullptr);
+  expectNear(with.trucks[0].value, 1.33 * 30.0 * kKip, "truck with allowance");
+  EXPECT_EQ(with.lanes[1].lane, nullptr);
+  EXPECT_EQ(bare.trucks[0].truck, nullptr);
+  EXPECT_EQ(bare.lanes[0].lane, &lane_);
+  expectNear(bare.lanes[0].value, 35.0 * kKip, "lane without allowance");
+  // No truck controls without allowance, so its companion stays a default record.
+  EXPECT_EQ(bare.trucks[1].truck, nullptr);
+  EXPECT_EQ(bare.trucks[1].value, 0.0);
+  expectNear(bare.lanes[1].value, 35.0 * kKip, "lane on VY");
+
+  // A case of one component has no companions.
+  const Envelope torsion = envelopeOf(live, spanCase(kTXplus), true);
+  EXPECT_EQ(torsion.trucks.size(), 1u);
+  EXPECT_EQ(torsion.lanes.size(), 1u);
+}
+
+TEST_F(LiveEnvelopeTest, ResponsesOfTheWrongSignKeepTheDefaultRecords) {
+  makeDocument(Specification::kLRFD, {4});
+  lane_.setLaneLoadValue(1.0 * kKip);
+  vehicle().addEnvelopeVehicle(&threeAxles_, true, &lane_, true, false, false, false, false, false);
+  BridgePoint* point = bridge_.spanPoints[1];
+  setLine(point, 100.0, minusOne);
+  doc_->computeResults();
+  const UnfactLoadLive& live = liveAt(point);
+  for (bool withImpact : {true, false}) {
+    SCOPED_TRACE(withImpact ? "with allowance" : "without allowance");
+    const Envelope greatest = envelopeOf(live, spanCase(kMZplus), withImpact);
+    ASSERT_EQ(greatest.trucks.size(), 2u);
+    for (std::size_t p = 0; p < 2; ++p) {
+      EXPECT_EQ(greatest.trucks[p].truck, nullptr);
+      EXPECT_EQ(greatest.trucks[p].value, 0.0);
+      EXPECT_EQ(greatest.lanes[p].lane, nullptr);
+      EXPECT_EQ(greatest.lanes[p].value, 0.0);
+    }
+    // The least of the same line is the whole vehicle on it.
+    const Envelope least = envelopeOf(live, spanCase(kMZminus), withImpact);
+    ASSERT_EQ(least.trucks.size(), 2u);
+    const double factor = withImpact ? 1.33 : 1.0;
+    expectNear(least.trucks[0].value, -30.0 * kKip * factor, "truck");
+    expectNear(least.lanes[0].value, -100.0 * kKip * factor, "lane");
+  }
+
+  // A load case that is not at the point leaves the outputs as they were.
+  LoadCase stranger(LoadCase::kMZ, '+', LoadCase::kVY, ' ', -1);
+  std::vector<TruckResponse> trucks(3);
+  std::vector<LaneResponse> lanes(4);
+  live.getEnvelope(stranger, true, trucks, lanes);
+  EXPECT_EQ(trucks.size(), 3u);
+  EXPECT_EQ(lanes.size(), 4u);
+  // So does a column case at a span point.
+  live.getEnvelope(columnCase(kColumnAXminus), false, trucks, lanes);
+  EXPECT_EQ(trucks.size(), 3u);
+}
+
+TEST_F(LiveEnvelopeTest, LimitedEntriesApplyByComponentSignAndSwitch) {
+  enum Flag { kPosMom, kNegMom, kShear, kIntReac };
+  struct Row {
+    const char* name;
+    int specType;
+    Flag flag;
+    bool interiorPoint;   // at the start of the second span, else inside the first
+    double unitMoment;    // of the unit-load case at the point
+    int loadCase;
+    bool applies;
+  };
+  const int lrfd = Specification::kLRFD;
+  const int lfd = Specification::kLFD;
+  const Row rows[] = {
+      {"positive moment: MZ+", lrfd, kPosMom, false, 1.0, kMZplus, true},
+      {"positive moment: TX+", lrfd, kPosMom, false, 1.0, kTXplus, true},
+      {"positive moment: not VY+", lrfd, kPosMom, false, 1.0, kVYplus, false},
+      {"positive moment: not MZ-", lrfd, kPosMom, false, 1.0, kMZminus, false},
+      {"negative moment, LRFD, dead-load moment negative: MZ-", lrfd, kNegMom, false, -1.0, kMZminus, true},
+      {"negative moment, LRFD, dead-load moment negative: TX-", lrfd, kNegMom, false, -1.0, kTXminus, true},
+      {"negative moment, LRFD, dead-load moment positive: not MZ-", lrfd, kNegMom, false, 1.0, kMZminus, false},
+      {"negative moment, LRFD: not MZ+", lrfd, kNegMom, false, -1.0, kMZplus, false},
+      {"negative moment, LRFD: not VY-", lrfd, kNegMom, false, -1.0, kVYminus, false},
+      {"negative moment, LFD, dead-load moment positive: MZ-", lfd, kNegMom, false, 1.0, kMZminus, true},
+      {"shear: VY+", lrfd, kShear, false, 1.0, kVYplus, true},
+      {"shear: VY-", lrfd, kShear, false, 1.0, kVYminus, true},
+      {"shear: AX-", lrfd, kShear, false, 1.0, kAXminus, true},
+      {"shear: not MZ+", lrfd, kShear, false, 1.0, kMZplus, false},
+      {"interior reaction, LRFD, at the support: MZ+", lrfd, kIntReac, true, 1.0, kMZplus, true},
+      {"interior reaction, LRFD, at the support: VY-", lrfd, kIntReac, true, 1.0, kVYminus, true},
+      {"interior reaction, LRFD, inside the span: not MZ+", lrfd, kIntReac, false, 1.0, kMZplus, false},
+      {"interior reaction, LFD, inside the span: MZ+", lfd, kIntReac, false, 1.0, kMZplus, true},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    makeDocument(row.specType, {4, 4});
+    lane_.setLaneLoadValue(1.0 * kKip);
+    // An unlimited one-kip axle, and a lane of 99.5 kip a span limited to one kind of effect.
+    vehicle().addEnvelopeVehicle(&oneAxle_, false, nullptr, false, false, false, false, false, false);
+    vehicle().addEnvelopeVehicle(nullptr, false, &lane_, false, false, row.flag == kPosMom, row.flag == kNegMom,
+                                 row.flag == kShear, row.flag == kIntReac);
+    BridgePoint* point = row.interiorPoint ? bridge_.spanPoints[4] : bridge_.spanPoints[2];
+    setLine(point, 200.0, stepLine);
+    doc_->setUnitMoment(point, row.unitMoment);
+    doc_->computeResults();
+    const Envelope bare = envelopeOf(liveAt(point), spanCase(row.loadCase), false);
+    ASSERT_FALSE(bare.lanes.empty());
+    EXPECT_EQ(bare.lanes[0].lane != nullptr, row.applies);
+    const double sign = row.loadCase == kMZplus || row.loadCase == kVYplus || row.loadCase == kTXplus ? 1.0 : -1.0;
+    expectNear(bare.trucks[0].value + bare.lanes[0].value, sign * (row.applies ? 99.5 : 1.0) * kKip, "total");
+  }
+}
+
+TEST_F(LiveEnvelopeTest, LinesOfAPointAreFetchedOnceForAllItsVehiclesAndTheStepIsChecked) {
+  makeDocument(Specification::kLRFD, {4});
+  lane_.setLaneLoadValue(1.0 * kKip);
+  vehicle().addEnvelopeVehicle(&threeAxles_, false, &lane_, false, false, false, false, false, false);
+  doc_->vehicle(1).clearEnvelopeVehicles();
+  doc_->vehicle(1).addEnvelopeVehicle(nullptr, false, &lane_, false, false, false, false, false, false);
+  doc_->loads().setActiveLoads({{LoadType::kLiveLoad, 0}, {LoadType::kLiveLoad, 1}});
+  for (BridgePoint* point : bridge_.spanPoints) setLine(point, 100.0, one);
+  doc_->computeResults();
+  EXPECT_EQ(doc_->influenceRequests(), static_cast<int>(bridge_.spanPoints.size()));
+  // Progress: one step per load case at every point and vehicle.
+  const std::size_t cases = doc_->loads().getLoadCases("Span").size();
+  int steps = 0;
+  for (const std::string& step : doc_->pump().steps) steps += step.rfind("Computing Live Load  (", 0) == 0 ? 1 : 0;
+  EXPECT_EQ(steps, static_cast<int>(2 * cases * bridge_.spanPoints.size()));
+
+  // Documents store the truck step unchecked: a step that is no positive length stops the
+  // analysis before any placement, naming the setting.
+  for (double step : {0.0, -1.0, std::nan(""), std::numeric_limits<double>::infinity()}) {
+    SCOPED_TRACE(step);
+    doc_->document().getAppSettings()->setTruckStep(step);
+    try {
+      doc_->computeResults();
+      ADD_FAILURE() << "no error";
+    } catch (const MsgErrException& error) {
+      EXPECT_NE(error.getText().find("\"TruckStep\""), std::string::npos) << error.getText();
+    }
+  }
+}
+
+TEST_F(LiveEnvelopeTest, BentEntriesAreAllKeptAndTheControllingOneNamed) {
+  // A bent of two columns: each column end carries half the line, so the bent carries all of it.
+  makeDocument(Specification::kLRFD, {4, 4}, {2}, 3);
+  lane_.setLaneLoadValue(0.2 * kKip);
+  heavyLane_.setLaneLoadValue(1.0 * kKip);
+  // Entry 0 the truck (-30 kip on the whole negative line), entry 1 a lane of -40 kip, entry 2
+  // limited to positive moment (no axial case), entry 3 a lane of -200 kip limited to interior
+  // reactions (always for a bent).
+  vehicle().addEnvelopeVehicle(&threeAxles_, true, nullptr, false, false, false, false, false, false);
+  vehicle().addEnvelopeVehicle(nullptr, false, &lane_, true, false, false, false, false, false);
+  vehicle().addEnvelopeVehicle(nullptr, false, &heavyLane_, false, false, true, false, false, false);
+  vehicle().addEnvelopeVehicle(nullptr, false, &heavyLane_, false, false, false, false, false, true);
+  for (const auto& points : bridge_.columnPoints) {
+    doc_->setLines(points.front(), positionsTo(200.0),
+                   std::vector<std::vector<double>>(6, std::vector<double>(201, -0.5)));
+    doc_->setLines(points.back(), positionsTo(200.0),
+                   std::vector<std::vector<double>>(6, std::vector<double>(201, -0.25)));
+  }
+  doc_->computeResults();
+  const UnfactReacLive& live = liveAt(bridge_.bents[0]);
+  const LoadCase& compression = columnCase(kColumnAXminus);
+  EXPECT_EQ(live.getControllingEntry("bot", compression), 3);
+  EXPECT_EQ(live.getControllingEntry("top", compression), 3);
+
+  struct Row {
+    const char* end;
+    int entry;
+    double total;  // kip, first component; no allowance on reactions
+  };
+  const Row rows[] = {{"bot", 0, -30.0}, {"bot", 1, -40.0}, {"bot", 2, 0.0},   {"bot", 3, -200.0},
+                      {"bot", -1, -200.0}, {"top", 0, -15.0}, {"top", 1, -20.0}, {"top", 3, -100.0}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.end) + " entry " + std::to_string(row.entry));
+    std::vector<TruckResponse> trucks;
+    std::vector<LaneResponse> lanes;
+    live.getColumnReactions(row.end, row.entry, compression, trucks, lanes);
+    ASSERT_EQ(trucks.size(), 5u);
+    ASSERT_EQ(lanes.size(), 5u);
+    expectNear(trucks[0].value + lanes[0].value, row.total * kKip, "total");
+    EXPECT_FALSE(trucks[0].factored);
+    // The companions carry the same line here.
+    for (std::size_t p = 1; p < 5; ++p) expectNear(trucks[p].value + lanes[p].value, row.total * kKip, "companion");
+  }
+
+  // Tension: every response has the wrong sign, so nothing controls and the controlling entry
+  // reads as default records, one per component.
+  const LoadCase& tension = columnCase(kColumnAXplus);
+  EXPECT_EQ(live.getControllingEntry("bot", tension), -1);
+  std::vector<TruckResponse> trucks;
+  std::vector<LaneResponse> lanes;
+  live.getColumnReactions("bot", -1, tension, trucks, lanes);
+  ASSERT_EQ(trucks.size(), 5u);
+  EXPECT_EQ(trucks[0].truck, nullptr);
+  EXPECT_EQ(lanes[0].value, 0.0);
+
+  // Another end, an entry the vehicle has not, or a case that is no column case: nothing read.
+  EXPECT_EQ(live.getControllingEntry("middle", compression), -1);
+  EXPECT_EQ(live.getControllingEntry("bot", spanCase(kMZplus)), -1);
+  std::vector<TruckResponse> kept(2);
+  std::vector<LaneResponse> keptLanes(3);
+  live.getColumnReactions("middle", 0, compression, kept, keptLanes);
+  live.getColumnReactions("bot", 4, compression, kept, keptLanes);
+  live.getColumnReactions("bot", 0, spanCase(kMZplus), kept, keptLanes);
+  EXPECT_EQ(kept.size(), 2u);
+  EXPECT_EQ(keptLanes.size(), 3u);
+
+  // A copy keeps the results.
+  const UnfactReacLive copy(live);
+  EXPECT_EQ(copy.getControllingEntry("bot", compression), 3);
+}
+
+TEST_F(LiveEnvelopeTest, ABentWithoutColumnsHasDefaultRecordsAndNoControllingEntry) {
+  makeDocument(Specification::kLRFD, {4, 4}, {0}, 0);
+  lane_.setLaneLoadValue(1.0 * kKip);
+  vehicle().addEnvelopeVehicle(&threeAxles_, false, &lane_, false, false, false, false, false, false);
+  doc_->computeResults();
+  const UnfactReacLive& live = liveAt(bridge_.bents[0]);
+  for (const char* end : {"bot", "top"}) {
+    SCOPED_TRACE(end);
+    EXPECT_EQ(live.getControllingEntry(end, columnCase(kColumnAXminus)), -1);
+    std::vector<TruckResponse> trucks;
+    std::vector<LaneResponse> lanes;
+    live.getColumnReactions(end, 0, columnCase(kColumnAXminus), trucks, lanes);
+    ASSERT_EQ(trucks.size(), 5u);
+    EXPECT_EQ(trucks[0].truck, nullptr);
+    EXPECT_EQ(lanes[0].lane, nullptr);
+  }
+}
+
+}  // namespace
