@@ -35,8 +35,10 @@ constexpr int kVYplus = 2;
 constexpr int kMZminus = 5;
 constexpr int kColumnAXminus = 0;
 
-// Spans of the given length in a row, on abutments, or on one bent of two stiff columns in the
-// middle of two spans; a shallow girder so the columns are far stiffer axially than the spans bend.
+// One span on abutments, or two spans on a bearing or on one bent in the middle. The bent stands on
+// many slender columns: together far stiffer axially than the spans bend, yet weak in bending, so
+// its column forces are those of a knife edge.
+constexpr int kColumns = 10;
 struct Frame {
   std::vector<Span*> spans;
   Bent* bent = nullptr;
@@ -53,7 +55,7 @@ Frame buildFrame(BridgeModel& model, int spanCount, double length, bool bent) {
   girder->compute();
   auto pier = std::make_unique<CircleShape>();
   pier->setName("Pier");
-  pier->setDiameter(8.0);
+  pier->setDiameter(1.0);
   pier->compute();
   BaseShape* girderShape = girder.get();
   BaseShape* pierShape = pier.get();
@@ -78,6 +80,8 @@ Frame buildFrame(BridgeModel& model, int spanCount, double length, bool bent) {
   links.connectSubstructure(start, nullptr, frame.spans.front());
   start->setConnectionAhed(pin);
   start->setConnectionBack(pin);
+  if (!bent && spanCount == 2)
+    links.connectSubstructure(bridge_test::addSupport(model, "Pier 2"), frame.spans[0], frame.spans[1]);
   if (bent && spanCount == 2) {
     auto type = std::make_unique<ColumnType>();
     type->setName("Pier");
@@ -88,10 +92,10 @@ Frame buildFrame(BridgeModel& model, int spanCount, double length, bool bent) {
     input.insertColumnType(std::move(type), -1);
     frame.bent = bridge_test::addBent(model, "Bent 2");
     links.connectSubstructure(frame.bent, frame.spans[0], frame.spans[1]);
-    for (int c = 0; c < 2; ++c) {
-      Column* column =
-          bridge_test::addColumn(model, frame.bent, "Column " + std::to_string(c + 1), c == 0 ? -6.0 : 6.0, columnType);
-      column->setBotElevation(-20.0);
+    for (int c = 0; c < kColumns; ++c) {
+      Column* column = bridge_test::addColumn(model, frame.bent, "Column " + std::to_string(c + 1),
+                                              2.0 * c - (kColumns - 1), columnType);
+      column->setBotElevation(-10.0);
     }
   }
   links.connectSubstructure(bridge_test::addSupport(model, "Abutment end"), frame.spans.back(), nullptr);
@@ -238,10 +242,9 @@ TEST_F(LiveEnvelopeFETest, LfdTruckAgainstLaneWithRiderOnSimpleSpans) {
   }
 }
 
-TEST_F(LiveEnvelopeFETest, TwoSpansOnAStiffBentAgreeWithTheKnifeEdgeBeam) {
+TEST_F(LiveEnvelopeFETest, TwoContinuousSpansAgreeWithTheKnifeEdgeBeam) {
   constexpr double L = 100.0;
-  solve(Specification::kLRFD, 2, L, true);
-  ASSERT_NE(frame_.bent, nullptr);
+  solve(Specification::kLRFD, 2, L, false);
 
   // Beside the bent: the envelope the engine finds on the closed-form lines of two spans
   // continuous over a knife edge, with the same vehicle entries.
@@ -280,9 +283,17 @@ TEST_F(LiveEnvelopeFETest, TwoSpansOnAStiffBentAgreeWithTheKnifeEdgeBeam) {
     BridgePoint* point = pointAt(frame_.spans[0], row.distance);
     if (point == nullptr) continue;
     const double expected = closedForm(row.distance, LoadCase::kMZ, row.loadCase);
+
     EXPECT_NEAR(total(point, row.loadCase, false), expected, kContinuous * std::fabs(expected));
   }
 
+}
+
+TEST_F(LiveEnvelopeFETest, TheBentOfTwoContinuousSpansCarriesTheKnifeEdgeReaction) {
+  constexpr double L = 100.0;
+  solve(Specification::kLRFD, 2, L, true);
+  ASSERT_NE(frame_.bent, nullptr);
+  LiveLoadVehicle& vehicle = doc_->vehicle(0);
   // The bent's total column force: the reaction line a(3L^2 - a^2)/(2L^3) loaded by the lanes,
   // 5/4 wL.
   auto* bent =

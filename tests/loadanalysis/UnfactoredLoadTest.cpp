@@ -73,7 +73,9 @@ TEST_F(UnfactoredLoadTest, EachLoadAsksItsProviderWithItsCodeAndKeyForTheOnePoin
       {"creep", LoadType::kCreep, -1, true, {"3 4 -1,-1"}},
       {"prestress on a span", LoadType::kPrestress, -1, false, {"4 7 -", "4 8 -", "4 9 -"}},
       {"prestress on a column", LoadType::kPrestress, -1, true, {"4 9 -"}},
-      {"live load", LoadType::kLiveLoad, 0, false, {}},
+      // Only the unit-load case, whose sign decides the negative-moment entries under LRFD; the
+      // envelopes come from influence lines.
+      {"live load", LoadType::kLiveLoad, 0, false, {"3 0 -"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -239,13 +241,13 @@ TEST_F(UnfactoredLoadTest, PrestressKeepsItsThreePhasesApartAndHandsOutNoGeneric
   EXPECT_EQ(values, unchanged);
 }
 
-TEST_F(UnfactoredLoadTest, ALiveLoadHoldsNothingYet) {
+TEST_F(UnfactoredLoadTest, ALiveLoadHasNoGenericValues) {
   LoadType load(LoadType::kLiveLoad, 0);
   const std::unique_ptr<UnfactoredLoad> live = computed(load, spanPoint());
+  ASSERT_NE(dynamic_cast<UnfactLoadLive*>(live.get()), nullptr);
   std::vector<double> values{1.0, 2.0};
   live->getValues(values);
   EXPECT_EQ(values, std::vector<double>({1.0, 2.0}));
-  EXPECT_TRUE(doc_.providers().asked().empty());
 }
 
 }  // namespace
