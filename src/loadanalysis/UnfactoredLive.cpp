@@ -12,8 +12,8 @@
 #include "loads/LoadCase.h"
 #include "loads/LoadManager.h"
 #include "loads/LoadType.h"
-#include "model/Bent.h"
 #include "model/BPcomputer.h"
+#include "model/Bent.h"
 #include "model/BridgeConnectivity.h"
 #include "model/BridgeModel.h"
 #include "model/BridgePoint.h"
@@ -42,7 +42,8 @@ std::vector<double> supportPositions() {
   const BridgeConnectivity* links = model != nullptr ? model->getConnectivity() : nullptr;
   if (links == nullptr) return positions;
   double sum = 0.0;
-  for (const Span* span = links->getSpanAhedOfSpan(nullptr); span != nullptr; span = links->getSpanAhedOfSpan(span)) {
+  for (const Span* span = links->getSpanAhedOfSpan(nullptr); span != nullptr;
+       span = links->getSpanAhedOfSpan(span)) {
     sum += span->getLength();
     positions.push_back(sum);
   }
@@ -60,7 +61,8 @@ LiveLoadVehicle* vehicleOf(const LoadManager& loads, const LoadType* load) {
   std::vector<int> flags;
   loads.getVehicles(vehicles, flags);
   const int index = load->getLoadTypeIX();
-  return index >= 0 && index < static_cast<int>(vehicles.size()) ? vehicles[static_cast<std::size_t>(index)] : nullptr;
+  return index >= 0 && index < static_cast<int>(vehicles.size()) ? vehicles[static_cast<std::size_t>(index)]
+                                                                 : nullptr;
 }
 
 bool isMomentComponent(int component) {
@@ -76,7 +78,8 @@ bool entryApplies(const LiveLoadVehicle& vehicle, int entry, int component, char
                   bool interiorReaction) {
   if (!vehicle.getLimitedApplication(entry)) return true;
   if (vehicle.getApplyToPosMom(entry) && sign == '+' && isMomentComponent(component)) return true;
-  if (vehicle.getApplyToNegMom(entry) && sign == '-' && isMomentComponent(component) && negativeMoment) return true;
+  if (vehicle.getApplyToNegMom(entry) && sign == '-' && isMomentComponent(component) && negativeMoment)
+    return true;
   if (vehicle.getApplyToShear(entry) && isForceComponent(component)) return true;
   return vehicle.getApplyToIntReac(entry) && interiorReaction;
 }
@@ -249,7 +252,8 @@ void UnfactLoadLive::compute() {
     lanesBare[0] = bestLaneBare;
     for (std::size_t p = 1; p < priority.size(); ++p) {
       const int other = priority[p];
-      if (bestTruck.truck != nullptr) trucks[p] = loader.loadTruckOnComponent(other, *bestTruck.truck, bestTruck);
+      if (bestTruck.truck != nullptr)
+        trucks[p] = loader.loadTruckOnComponent(other, *bestTruck.truck, bestTruck);
       if (bestLane.lane != nullptr) lanes[p] = loader.loadLaneOnComponent(other, *bestLane.lane, bestLane);
       if (bestTruck.factored) trucks[p].applyFactor(impactFactor_);
       if (bestLane.factored) lanes[p].applyFactor(impactFactor_);
@@ -265,8 +269,8 @@ void UnfactLoadLive::compute() {
   }
 }
 
-void UnfactLoadLive::getEnvelope(const LoadCase& loadCase, bool withImpact, std::vector<TruckResponse>& trucks,
-                                 std::vector<LaneResponse>& lanes) const {
+void UnfactLoadLive::getEnvelope(const LoadCase& loadCase, bool withImpact,
+                                 std::vector<TruckResponse>& trucks, std::vector<LaneResponse>& lanes) const {
   const LoadManager* loads = documentContext().loadManager();
   if (loads == nullptr || getPoint() == nullptr) return;
   const int c = positionOf(loads->getLoadCasesAtPoint(*getPoint()), loadCase);
@@ -379,7 +383,9 @@ int UnfactReacLive::getControllingEntry(const std::string& end, const LoadCase& 
   const LoadManager* loads = documentContext().loadManager();
   if (loads == nullptr) return -1;
   const int c = positionOf(loads->getLoadCases("Column"), loadCase);
-  const std::vector<int>* controlling = end == "bot" ? &bottomControlling_ : end == "top" ? &topControlling_ : nullptr;
+  const std::vector<int>* controlling = end == "bot"   ? &bottomControlling_
+                                        : end == "top" ? &topControlling_
+                                                       : nullptr;
   if (controlling == nullptr || c < 0 || c >= static_cast<int>(controlling->size())) return -1;
   return (*controlling)[static_cast<std::size_t>(c)];
 }

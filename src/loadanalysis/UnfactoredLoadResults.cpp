@@ -4,8 +4,8 @@
 #include <list>
 #include <string>
 
-#include "core/DocumentContext.h"
 #include "core/AppSettings.h"
+#include "core/DocumentContext.h"
 #include "core/MessagePump.h"
 #include "loadanalysis/UnfactoredLoad.h"
 #include "loadanalysis/UnfactoredReac.h"
@@ -59,7 +59,8 @@ bool recomputeFirstBlock(int loadTypeCode, std::size_t blockSize,
 // every placement meaningless, so the analysis stops before the first one.
 void checkTruckStep(const std::vector<LoadType*>& loads) {
   bool live = false;
-  for (const LoadType* load : loads) live = live || (load != nullptr && load->getLoadTypeID() == LoadType::kLiveLoad);
+  for (const LoadType* load : loads)
+    live = live || (load != nullptr && load->getLoadTypeID() == LoadType::kLiveLoad);
   if (!live) return;
   const AppSettings* settings = documentContext().settings();
   const double step = settings != nullptr ? settings->getTruckStep() : 0.0;

@@ -1,5 +1,6 @@
 // The orvale program without its window shell: prints its name and version, its usage, or, with
 // the batch flag, loads a document, runs the analysis and reports what the run produced.
+#include <cmath>
 #include <filesystem>
 #include <system_error>
 #include <iostream>
@@ -11,7 +12,10 @@
 #include "core/MessagePump.h"
 #include "core/ProgramVersion.h"
 #include "core/TextUtils.h"
+#include "loadanalysis/UnfactoredLoad.h"
 #include "loadanalysis/UnfactoredReac.h"
+#include "loads/LoadAnalysisParts.h"
+#include "loads/LoadCase.h"
 #include "loads/LoadManager.h"
 #include "loads/LoadType.h"
 #include "model/Bent.h"
@@ -25,6 +29,7 @@
 #include "root/DocumentFile.h"
 #include "root/ErrorMessage.h"
 #include "root/RootParts.h"
+#include "spec/LiveLoadVehicle.h"
 #include "units/UnitConverter.h"
 
 namespace {
@@ -134,6 +139,106 @@ std::vector<std::string> describeUnfactoredResults(const AppManager& manager) {
   return lines;
 }
 
+// ---- Live-load summary: what the envelopes give where an engineer checks them first.
+
+std::string momentText(double value) {
+  return unitConverter.formatValue(value, "moment", true, 3);
+}
+
+// Truck and lane together, as the envelope pairs them.
+double envelopeTotal(const std::vector<TruckResponse>& trucks, const std::vector<LaneResponse>& lanes) {
+  return (trucks.empty() ? 0.0 : trucks[0].value) + (lanes.empty() ? 0.0 : lanes[0].value);
+}
+
+// The result point nearest the middle of the span.
+BridgePoint* midSpanPoint(const BridgeModel& model, const Span& span) {
+  BridgePoint* nearest = nullptr;
+  for (BridgePoint* point : model.getBridgePoints(&span, 1))
+    if (nearest == nullptr || std::abs(point->getDistance() - span.getLength() / 2.0) <
+                                  std::abs(nearest->getDistance() - span.getLength() / 2.0))
+      nearest = point;
+  return nearest;
+}
+
+// The first span case that seeks the component with the sign.
+const LoadCase* caseSeeking(const std::vector<LoadCase*>& cases, int component, char sign) {
+  for (const LoadCase* loadCase : cases) {
+    const std::vector<int> priority = loadCase->getDOFpriority();
+    const std::vector<char> signs = loadCase->getDOFmaximize();
+    if (!priority.empty() && !signs.empty() && priority[0] == component && signs[0] == sign) return loadCase;
+  }
+  return nullptr;
+}
+
+// Per active vehicle: the moment envelope (with the dynamic load allowance) at the middle of the
+// second span, or of the only one, and the column-bottom axial envelope of every bent.
+std::vector<std::string> describeLiveLoadResults(const AppManager& manager) {
+  std::vector<std::string> lines;
+  const BridgeModel* model = manager.getBridgeModel();
+  const LoadManager* loads = manager.getLoadManager();
+  if (model == nullptr || loads == nullptr || !manager.stageReached("unfactor")) return lines;
+  const UnfactoredLoads* results = loads->getUnfactoredLoads();
+  if (results == nullptr) return lines;
+  const BridgeConnectivity* links = model->getConnectivity();
+  const Span* span = links->getSpanAhedOfSpan(nullptr);
+  if (span != nullptr && links->getSpanAhedOfSpan(span) != nullptr) span = links->getSpanAhedOfSpan(span);
+  BridgePoint* middle = span != nullptr ? midSpanPoint(*model, *span) : nullptr;
+  std::vector<LiveLoadVehicle*> vehicles;
+  std::vector<int> flags;
+  loads->getVehicles(vehicles, flags);
+
+  for (LoadType* load : loads->getActiveLoadTypes()) {
+    if (load->getLoadTypeID() != LoadType::kLiveLoad) continue;
+    const int index = load->getLoadTypeIX();
+    const std::string name = index >= 0 && index < static_cast<int>(vehicles.size())
+                                 ? vehicles[static_cast<std::size_t>(index)]->getName()
+                                 : "Vehicle " + std::to_string(index + 1);
+    if (middle != nullptr) {
+      const auto* live = dynamic_cast<const UnfactLoadLive*>(results->findLoadResult(middle, load));
+      const std::vector<LoadCase*> cases = loads->getLoadCasesAtPoint(*middle);
+      const LoadCase* positive = caseSeeking(cases, LoadCase::kMZ, '+');
+      const LoadCase* negative = caseSeeking(cases, LoadCase::kMZ, '-');
+      if (live != nullptr && positive != nullptr && negative != nullptr) {
+        std::vector<TruckResponse> trucks;
+        std::vector<LaneResponse> lanes;
+        live->getEnvelope(*positive, true, trucks, lanes);
+        const double greatest = envelopeTotal(trucks, lanes);
+        trucks.clear();
+        lanes.clear();
+        live->getEnvelope(*negative, true, trucks, lanes);
+        lines.push_back("  Live load " + name + ", moment at mid-span of " + span->getName() + " (" +
+                        unitConverter.formatValue(span->getLength(), "major_length", true, 1) + "): MZ+ " +
+                        momentText(greatest) + ", MZ- " + momentText(envelopeTotal(trucks, lanes)));
+      }
+    }
+    const std::vector<LoadCase*> columnCases = loads->getLoadCases("Column");
+    const LoadCase* compression = caseSeeking(columnCases, LoadCase::kAX, '-');
+    const LoadCase* tension = caseSeeking(columnCases, LoadCase::kAX, '+');
+    std::string bents;
+    for (Substructure* sub = links->getSubAhedOfSub(nullptr); sub != nullptr;
+         sub = links->getSubAhedOfSub(sub)) {
+      auto* bent = dynamic_cast<Bent*>(sub);
+      if (bent == nullptr || compression == nullptr || tension == nullptr) continue;
+      const auto* live = dynamic_cast<const UnfactReacLive*>(results->findReacResult(bent, load));
+      if (live == nullptr) continue;
+      std::vector<TruckResponse> trucks;
+      std::vector<LaneResponse> lanes;
+      live->getColumnReactions("bot", -1, *compression, trucks, lanes);
+      const double least = envelopeTotal(trucks, lanes);
+      trucks.clear();
+      lanes.clear();
+      live->getColumnReactions("bot", -1, *tension, trucks, lanes);
+      bents += (bents.empty() ? " " : ", ") + bent->getName() + " " + forceText(least) + " to " +
+               forceText(envelopeTotal(trucks, lanes));
+    }
+    if (!bents.empty())
+      lines.push_back("  Live load " + name + ", axial force summed over the column bottoms:" + bents);
+  }
+  if (!lines.empty())
+    lines.insert(lines.begin(), "Live-load envelopes (one lane, unfactored, the allowance on moments):");
+  return lines;
+}
+
 // A flag is written after a slash or a hyphen, in either case.
 bool isFlag(const std::string& arg, char letter) {
   return arg.size() == 2 && (arg[0] == '/' || arg[0] == '-') && toLowerCase(arg[1]) == letter;
@@ -202,6 +307,7 @@ int runBatch(const std::string& path) {
   if (!analysisWasPerformed(manager)) return 1;
   for (const std::string& line : describeAnalysisProducts(manager)) writeLine(std::cout, line);
   for (const std::string& line : describeUnfactoredResults(manager)) writeLine(std::cout, line);
+  for (const std::string& line : describeLiveLoadResults(manager)) writeLine(std::cout, line);
   return 0;
 }
 

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <stdexcept>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -156,7 +156,8 @@ class LiveEnvelopeFETest : public ::testing::Test {
   const LoadCase& spanCase(int index) {
     return *doc_->loads().getLoadCases("Span").at(static_cast<std::size_t>(index));
   }
-  double total(const BridgePoint* point, int loadCase, bool withImpact, std::vector<TruckResponse>* trucksOut = nullptr) {
+  double total(const BridgePoint* point, int loadCase, bool withImpact,
+               std::vector<TruckResponse>* trucksOut = nullptr) {
     std::vector<TruckResponse> trucks;
     std::vector<LaneResponse> lanes;
     liveAt(point).getEnvelope(spanCase(loadCase), withImpact, trucks, lanes);
@@ -185,7 +186,8 @@ TEST_F(LiveEnvelopeFETest, LrfdDesignVehicleOnASimpleSpan) {
   BridgePoint* middle = pointAt(frame_.spans[0], L / 2.0);
   ASSERT_NE(middle, nullptr);
   std::vector<TruckResponse> trucks;
-  EXPECT_NEAR(total(middle, kMZplus, true, &trucks), allowance * truck + lane, kRelative * (allowance * truck + lane));
+  EXPECT_NEAR(total(middle, kMZplus, true, &trucks), allowance * truck + lane,
+              kRelative * (allowance * truck + lane));
   ASSERT_NE(trucks[0].truck, nullptr);
   EXPECT_EQ(trucks[0].truck->getName(), "HL-93 Design Truck");
   // The tandem loses: 1.33 x 1200 + 800 = 2396.
@@ -203,7 +205,8 @@ TEST_F(LiveEnvelopeFETest, LrfdDesignVehicleOnASimpleSpan) {
   const double reactionLane = 0.64 * L / 2.0 * kKip;
   const double withAllowance = allowance * reactionTruck + reactionLane;
   EXPECT_NEAR(total(first, kVYplus, true), withAllowance, kRelative * withAllowance);
-  EXPECT_NEAR(total(first, kVYplus, false), reactionTruck + reactionLane, kRelative * (reactionTruck + reactionLane));
+  EXPECT_NEAR(total(first, kVYplus, false), reactionTruck + reactionLane,
+              kRelative * (reactionTruck + reactionLane));
   EXPECT_NEAR(withAllowance, 118.8224 * kKip, 1e-9 * kKip);
 
   // No point of a single span has a negative dead-load moment or an interior support: the
@@ -229,7 +232,8 @@ TEST_F(LiveEnvelopeFETest, LfdTruckAgainstLaneWithRiderOnSimpleSpans) {
     bool truckControls;
   };
   // Truck 18L - 280; lane with the 18 kip rider 0.08 L^2 + 4.5 L.
-  const Row rows[] = {{140.0, 18.0 * 140.0 - 280.0, true}, {150.0, 0.08 * 150.0 * 150.0 + 4.5 * 150.0, false}};
+  const Row rows[] = {{140.0, 18.0 * 140.0 - 280.0, true},
+                      {150.0, 0.08 * 150.0 * 150.0 + 4.5 * 150.0, false}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.L);
     solve(Specification::kLFD, 1, row.L, false);
@@ -286,7 +290,6 @@ TEST_F(LiveEnvelopeFETest, TwoContinuousSpansAgreeWithTheKnifeEdgeBeam) {
 
     EXPECT_NEAR(total(point, row.loadCase, false), expected, kContinuous * std::fabs(expected));
   }
-
 }
 
 TEST_F(LiveEnvelopeFETest, TheBentOfTwoContinuousSpansCarriesTheKnifeEdgeReaction) {
@@ -296,8 +299,8 @@ TEST_F(LiveEnvelopeFETest, TheBentOfTwoContinuousSpansCarriesTheKnifeEdgeReactio
   LiveLoadVehicle& vehicle = doc_->vehicle(0);
   // The bent's total column force: the reaction line a(3L^2 - a^2)/(2L^3) loaded by the lanes,
   // 5/4 wL.
-  auto* bent =
-      dynamic_cast<UnfactReacLive*>(doc_->loads().getUnfactoredLoads()->findReacResult(frame_.bent, &liveLoad()));
+  auto* bent = dynamic_cast<UnfactReacLive*>(
+      doc_->loads().getUnfactoredLoads()->findReacResult(frame_.bent, &liveLoad()));
   ASSERT_NE(bent, nullptr);
   const LoadCase& compression = *doc_->loads().getLoadCases("Column").at(kColumnAXminus);
   struct Entry {

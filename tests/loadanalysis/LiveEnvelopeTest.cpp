@@ -82,8 +82,8 @@ constexpr double kDipPositiveArea = 0.5 * 278.0 + 2.0 * (0.5 * 0.5 * (1.0 / 3.0)
 
 class LiveEnvelopeTest : public ::testing::Test {
  protected:
-  void makeDocument(int specType, const std::vector<int>& pointsPerSpan, const std::vector<int>& columnsPerBent = {},
-                    int pointsPerColumn = 0) {
+  void makeDocument(int specType, const std::vector<int>& pointsPerSpan,
+                    const std::vector<int>& columnsPerBent = {}, int pointsPerColumn = 0) {
     doc_.reset();
     doc_ = std::make_unique<LiveLoadDocument>(specType);
     bridge_ = result_bridge::buildBridge(doc_->model(), pointsPerSpan, columnsPerBent, pointsPerColumn);
@@ -92,7 +92,9 @@ class LiveEnvelopeTest : public ::testing::Test {
   }
   LiveLoadVehicle& vehicle() { return doc_->vehicle(0); }
   const LoadType& load() { return doc_->loads().load(0); }
-  LoadCase& spanCase(int index) { return *doc_->loads().getLoadCases("Span").at(static_cast<std::size_t>(index)); }
+  LoadCase& spanCase(int index) {
+    return *doc_->loads().getLoadCases("Span").at(static_cast<std::size_t>(index));
+  }
   LoadCase& columnCase(int index) {
     return *doc_->loads().getLoadCases("Column").at(static_cast<std::size_t>(index));
   }
@@ -101,12 +103,14 @@ class LiveEnvelopeTest : public ::testing::Test {
     doc_->setLines(point, positionsTo(length), std::vector<std::vector<double>>(6, sampled(length, f)));
   }
   UnfactLoadLive& liveAt(const BridgePoint* point) {
-    auto* live = dynamic_cast<UnfactLoadLive*>(doc_->loads().getUnfactoredLoads()->findLoadResult(point, &load()));
+    auto* live =
+        dynamic_cast<UnfactLoadLive*>(doc_->loads().getUnfactoredLoads()->findLoadResult(point, &load()));
     EXPECT_NE(live, nullptr);
     return *live;
   }
   UnfactReacLive& liveAt(const Bent* bent) {
-    auto* live = dynamic_cast<UnfactReacLive*>(doc_->loads().getUnfactoredLoads()->findReacResult(bent, &load()));
+    auto* live =
+        dynamic_cast<UnfactReacLive*>(doc_->loads().getUnfactoredLoads()->findReacResult(bent, &load()));
     EXPECT_NE(live, nullptr);
     return *live;
   }
@@ -152,7 +156,8 @@ TEST_F(LiveEnvelopeTest, TruckOnTheWholeLineUnlessAxlesAreNeglectedAndTheAllowan
     SCOPED_TRACE(row.name);
     makeDocument(Specification::kLRFD, {4, 4, 4});
     lane_.setLaneLoadValue(1.0 * kKip);
-    vehicle().addEnvelopeVehicle(&threeAxles_, true, &lane_, false, row.neglectAxles, false, false, false, false);
+    vehicle().addEnvelopeVehicle(&threeAxles_, true, &lane_, false, row.neglectAxles, false, false, false,
+                                 false);
     BridgePoint* point = bridge_.spanPoints[1];
     doc_->setLines(point, positionsTo(300.0),
                    {sampled(300.0, one), sampled(300.0, one), sampled(300.0, one), sampled(300.0, one),
@@ -264,8 +269,8 @@ TEST_F(LiveEnvelopeTest, LimitedEntriesApplyByComponentSignAndSwitch) {
     const char* name;
     int specType;
     Flag flag;
-    bool interiorPoint;   // at the start of the second span, else inside the first
-    double unitMoment;    // of the unit-load case at the point
+    bool interiorPoint;  // at the start of the second span, else inside the first
+    double unitMoment;   // of the unit-load case at the point
     int loadCase;
     bool applies;
   };
@@ -278,7 +283,8 @@ TEST_F(LiveEnvelopeTest, LimitedEntriesApplyByComponentSignAndSwitch) {
       {"positive moment: not MZ-", lrfd, kPosMom, false, 1.0, kMZminus, false},
       {"negative moment, LRFD, dead-load moment negative: MZ-", lrfd, kNegMom, false, -1.0, kMZminus, true},
       {"negative moment, LRFD, dead-load moment negative: TX-", lrfd, kNegMom, false, -1.0, kTXminus, true},
-      {"negative moment, LRFD, dead-load moment positive: not MZ-", lrfd, kNegMom, false, 1.0, kMZminus, false},
+      {"negative moment, LRFD, dead-load moment positive: not MZ-", lrfd, kNegMom, false, 1.0, kMZminus,
+       false},
       {"negative moment, LRFD: not MZ+", lrfd, kNegMom, false, -1.0, kMZplus, false},
       {"negative moment, LRFD: not VY-", lrfd, kNegMom, false, -1.0, kVYminus, false},
       {"negative moment, LFD, dead-load moment positive: MZ-", lfd, kNegMom, false, 1.0, kMZminus, true},
@@ -297,8 +303,8 @@ TEST_F(LiveEnvelopeTest, LimitedEntriesApplyByComponentSignAndSwitch) {
     lane_.setLaneLoadValue(1.0 * kKip);
     // An unlimited one-kip axle, and a lane of 99.5 kip a span limited to one kind of effect.
     vehicle().addEnvelopeVehicle(&oneAxle_, false, nullptr, false, false, false, false, false, false);
-    vehicle().addEnvelopeVehicle(nullptr, false, &lane_, false, false, row.flag == kPosMom, row.flag == kNegMom,
-                                 row.flag == kShear, row.flag == kIntReac);
+    vehicle().addEnvelopeVehicle(nullptr, false, &lane_, false, false, row.flag == kPosMom,
+                                 row.flag == kNegMom, row.flag == kShear, row.flag == kIntReac);
     BridgePoint* point = row.interiorPoint ? bridge_.spanPoints[4] : bridge_.spanPoints[2];
     setLine(point, 200.0, stepLine);
     doc_->setUnitMoment(point, row.unitMoment);
@@ -306,7 +312,8 @@ TEST_F(LiveEnvelopeTest, LimitedEntriesApplyByComponentSignAndSwitch) {
     const Envelope bare = envelopeOf(liveAt(point), spanCase(row.loadCase), false);
     ASSERT_FALSE(bare.lanes.empty());
     EXPECT_EQ(bare.lanes[0].lane != nullptr, row.applies);
-    const double sign = row.loadCase == kMZplus || row.loadCase == kVYplus || row.loadCase == kTXplus ? 1.0 : -1.0;
+    const double sign =
+        row.loadCase == kMZplus || row.loadCase == kVYplus || row.loadCase == kTXplus ? 1.0 : -1.0;
     expectNear(bare.trucks[0].value + bare.lanes[0].value, sign * (row.applies ? 99.5 : 1.0) * kKip, "total");
   }
 }
@@ -324,7 +331,8 @@ TEST_F(LiveEnvelopeTest, LinesOfAPointAreFetchedOnceForAllItsVehiclesAndTheStepI
   // Progress: one step per load case at every point and vehicle.
   const std::size_t cases = doc_->loads().getLoadCases("Span").size();
   int steps = 0;
-  for (const std::string& step : doc_->pump().steps) steps += step.rfind("Computing Live Load  (", 0) == 0 ? 1 : 0;
+  for (const std::string& step : doc_->pump().steps)
+    steps += step.rfind("Computing Live Load  (", 0) == 0 ? 1 : 0;
   EXPECT_EQ(steps, static_cast<int>(2 * cases * bridge_.spanPoints.size()));
 
   // Documents store the truck step unchecked: a step that is no positive length stops the
@@ -370,7 +378,7 @@ TEST_F(LiveEnvelopeTest, BentEntriesAreAllKeptAndTheControllingOneNamed) {
     int entry;
     double total;  // kip, first component; no allowance on reactions
   };
-  const Row rows[] = {{"bot", 0, -30.0}, {"bot", 1, -40.0}, {"bot", 2, 0.0},   {"bot", 3, -200.0},
+  const Row rows[] = {{"bot", 0, -30.0},   {"bot", 1, -40.0}, {"bot", 2, 0.0},   {"bot", 3, -200.0},
                       {"bot", -1, -200.0}, {"top", 0, -15.0}, {"top", 1, -20.0}, {"top", 3, -100.0}};
   for (const Row& row : rows) {
     SCOPED_TRACE(std::string(row.end) + " entry " + std::to_string(row.entry));
@@ -382,7 +390,8 @@ TEST_F(LiveEnvelopeTest, BentEntriesAreAllKeptAndTheControllingOneNamed) {
     expectNear(trucks[0].value + lanes[0].value, row.total * kKip, "total");
     EXPECT_FALSE(trucks[0].factored);
     // The companions carry the same line here.
-    for (std::size_t p = 1; p < 5; ++p) expectNear(trucks[p].value + lanes[p].value, row.total * kKip, "companion");
+    for (std::size_t p = 1; p < 5; ++p)
+      expectNear(trucks[p].value + lanes[p].value, row.total * kKip, "companion");
   }
 
   // Tension: every response has the wrong sign, so nothing controls and the controlling entry

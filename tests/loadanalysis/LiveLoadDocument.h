@@ -18,8 +18,8 @@
 #include "loads/LoadAnalysisParts.h"
 #include "loads/LoadManager.h"
 #include "model/BridgePoint.h"
-#include "model/TransportInfluence.h"
 #include "model/Transport6DOF.h"
+#include "model/TransportInfluence.h"
 #include "root/RootParts.h"
 #include "spec/LiveLoadVehicle.h"
 #include "spec/Specification.h"
@@ -83,7 +83,8 @@ class LiveLoadDocument {
 
   // ---- Scripted answers of the structural model.
   // The six lines of the point; a point without lines gets no answer.
-  void setLines(const BridgePoint* point, std::vector<double> positions, std::vector<std::vector<double>> lines) {
+  void setLines(const BridgePoint* point, std::vector<double> positions,
+                std::vector<std::vector<double>> lines) {
     lines_[point] = {std::move(positions), std::move(lines)};
     scriptAnswers();
   }

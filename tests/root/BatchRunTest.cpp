@@ -209,6 +209,46 @@ TEST(BatchRun, TheExamplesSupportsCarryTheDeadLoadItsUnfactoredResultsGive) {
   EXPECT_NEAR(-bent2 - bent3 + start - end, dead.weight, 1e-3 * dead.weight);
 }
 
+TEST(BatchRun, TheLiveLoadsAreEnvelopedAtEveryPointAndSummarised) {
+  const ProgramRun run = runProgram({"-c", examplePath()});
+  ASSERT_EQ(run.status, 0) << run.out << run.err;
+  // A progress step per load case, point and vehicle, naming the point and the vehicle.
+  EXPECT_TRUE(contains(run.out, "\n  Computing Live Load  (")) << run.out;
+  EXPECT_TRUE(contains(run.out, "LRFD Design Vehicle)...\n")) << run.out;
+  EXPECT_TRUE(contains(run.out, "Live-load envelopes (one lane, unfactored, the allowance on moments):\n"))
+      << run.out;
+
+  // The design vehicle's greatest moment at mid-span of the example's span 2 lies between nothing
+  // and what the same vehicle gives on a simple span of that length: 1.33 (18 L - 280) for the
+  // design truck (72 kip, its axles 14 ft apart) plus 0.08 L^2 for the lane of 0.64 kip/ft.
+  std::smatch moment;
+  ASSERT_TRUE(std::regex_search(
+      run.out, moment,
+      std::regex("Live load LRFD Design Vehicle, moment at mid-span of Span 2 "
+                 "\\(([0-9.]+) ft\\): MZ\\+ (-?[0-9.]+) kip[^ ]*ft, MZ- (-?[0-9.]+) kip[^ ]*ft\n")))
+      << run.out;
+  const double L = std::stod(moment[1]);
+  EXPECT_NEAR(L, 131.2, 0.05);
+  const double simpleSpan = 1.33 * (18.0 * L - 280.0) + 0.08 * L * L;
+  EXPECT_NEAR(simpleSpan, 4146.0, 1.0);
+  const double greatest = std::stod(moment[2]);
+  EXPECT_GT(greatest, 0.0);
+  EXPECT_LT(greatest, simpleSpan);
+  EXPECT_LE(std::stod(moment[3]), 0.0);
+
+  // Both bents' live-load axial envelopes at the column bottoms: compression at most.
+  std::smatch axial;
+  ASSERT_TRUE(
+      std::regex_search(run.out, axial,
+                        std::regex("Live load LRFD Design Vehicle, axial force summed over the column "
+                                   "bottoms: Bent 2 (-?[0-9.]+) kip to (-?[0-9.]+) kip, Bent 3 "
+                                   "(-?[0-9.]+) kip to (-?[0-9.]+) kip\n")))
+      << run.out;
+  EXPECT_LT(std::stod(axial[1]), 0.0);
+  EXPECT_LE(std::stod(axial[1]), std::stod(axial[2]));
+  EXPECT_LE(std::stod(axial[3]), std::stod(axial[4]));
+}
+
 TEST(BatchRun, AnUnstableStructureStopsWithTheErrorAndStatusOne) {
   // Every connection of the example set free: the superstructure floats.
   const std::string text = test_support::readText(examplePath());
