@@ -161,11 +161,14 @@ void RootParts::registerAnswers(ResultRouter& router, SplineModel& structure) {
 
 namespace {
 
-// The tendons' equivalent loads of the current analysis. The loss manager does not make them
-// yet, so there are none to apply.
+// The tendons' equivalent loads of the current analysis: the loss manager of the document the
+// structural model is built for; none outside an analysis of a bridge with cables.
 class LossManagerTendonLoads : public TendonLoadSource {
  public:
-  std::vector<BasicLoadSet*> getTendonLoadSets() override { return {}; }
+  std::vector<BasicLoadSet*> getTendonLoadSets() override {
+    PrestressLossManager* losses = documentContext().prestressLossManager();
+    return losses != nullptr ? losses->getTendonLoadSets() : std::vector<BasicLoadSet*>{};
+  }
 };
 
 }  // namespace
