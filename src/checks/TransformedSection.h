@@ -1,9 +1,12 @@
 #pragma once
 
+class FlexureSection;
+
 // The elastic transformed section of a flexure section, cracked (kinds 0, 1, 2) or uncracked
 // (any other kind), with the moduli that turn a moment into the stress of the concrete
-// compression face and of each kind of steel (the modular ratio is inside each modulus).
-// This record holds the results; the analysis that fills them belongs with the check section.
+// compression face and of each kind of steel (the modular ratio is inside each modulus): a
+// moment over a modulus gives that stress. The cracked analysis leaves the tendons out of the
+// neutral axis and the inertia but still gives their modulus.
 class TransformedSection {
  public:
   TransformedSection() = default;
@@ -12,6 +15,12 @@ class TransformedSection {
   int getKind() const { return kind_; }
   void setKind(int kind) { kind_ = kind; }
   bool isCracked() const { return kind_ == 0 || kind_ == 1 || kind_ == 2; }
+
+  // Stores the kind and the modular ratios of the compression bars, the tension bars and the
+  // tendons, then analyses the section.
+  void compute(const FlexureSection& section, int kind, double nCompression, double nTension,
+               double nPrestress);
+  void analyse(const FlexureSection& section);
 
   double getI() const { return I_; }
   double getX() const { return x_; }
@@ -24,6 +33,10 @@ class TransformedSection {
   double getSPrestress() const { return SPrestress_; }
 
  private:
+  void analyseCracked(const FlexureSection& section);
+  void analyseUncracked(const FlexureSection& section);
+  void computeModuli(double ds, double dsc, double dp);
+
   int kind_ = 2;
   double I_ = 0.0;
   double x_ = 0.0;

@@ -4,7 +4,9 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <system_error>
 #include <unordered_set>
 
 #include "core/Gravity.h"
@@ -102,17 +104,28 @@ NumberSyntax scanReal(std::string_view text) {
 }
 
 // The exact decimal expansion of a finite, positive double: value = 0.digits * 10^pointPosition,
-// digits without leading or trailing zeros. Every double has at most 767 significant digits, so
-// asking for more gives the expansion without any rounding.
+// digits without leading or trailing zeros. Asking for at least as many digits as the value has
+// gives the expansion without any rounding.
 struct DecimalExpansion {
   std::string digits;
   int pointPosition = 0;
 };
 
+// At least the number of significant digits of the exact expansion, less one. The value is
+// m * 2^-k with m < 2^53, or an integer of at most 309 digits; m * 2^-k = m * 5^k / 10^k, and
+// m * 5^k has at most 16 + 1 + k * log10(5) digits (log10(5) < 0.699). No double has more than 767.
+int exactPrecision(double value) {
+  int binaryExponent = 0;
+  std::frexp(value, &binaryExponent);
+  const int fractionBits = 53 - binaryExponent;
+  if (fractionBits <= 0) return 309;
+  return std::min(770, 18 + fractionBits * 699 / 1000);
+}
+
 DecimalExpansion exactDecimal(double value) {
   std::array<char, 800> buffer{};
-  const auto result =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific, 770);
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                    std::chars_format::scientific, exactPrecision(value));
   const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
   const auto e = text.find('e');
   DecimalExpansion expansion;
@@ -195,6 +208,64 @@ std::vector<std::size_t> characterStarts(const std::string& text) {
   for (std::size_t i = 0; i < text.size(); ++i)
     if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 || i == 0) starts.push_back(i);
   return starts;
+}
+
+// Reports print every number through formatReal, so it takes to_chars' correctly rounded text
+// and keeps the exact expansion above for the only values where that text can differ: to_chars
+// rounds exact halfway values to even, formatReal away from zero.
+constexpr int kFastDecimals = 30;
+// The longest fixed text of the fast path: 309 integer digits, the point, the decimals, a sign,
+// "E", the exponent's sign and digits.
+constexpr std::size_t kFastTextSize = 309 + 1 + kFastDecimals + 1 + 8;
+
+// A value is exactly halfway between two neighbours at `decimals` places when value * 2 * 10^d
+// is an odd integer; 5^d being odd, that is when value * 2^(d+1) is one. The scaling is exact.
+bool isHalfway(double magnitude, int decimals) {
+  const double scaled = std::ldexp(magnitude, decimals + 1);
+  // From 2^53 on every double is an even integer.
+  if (!(scaled < 9007199254740992.0)) return false;
+  const auto whole = static_cast<std::int64_t>(scaled);
+  return static_cast<double>(whole) == scaled && (whole & 1) == 1;
+}
+
+// |value| at `decimals` places into [first, last); null when only the exact path gives the text.
+char* fastFixedText(double magnitude, int decimals, char* first, char* last) {
+  if (isHalfway(magnitude, decimals)) return nullptr;
+  const auto result = std::to_chars(first, last, magnitude, std::chars_format::fixed, decimals);
+  return result.ec == std::errc() ? result.ptr : nullptr;
+}
+
+// The exponent of the scientific form: that of the leading digit of the value rounded to
+// `decimals` places, or of the value itself when it rounds to zero. False when it takes the
+// exact expansion to tell (a value so close below a power of ten that 17 digits round up to it).
+bool fastExponent(std::string_view rounded, double magnitude, int& exponent) {
+  const auto point = rounded.find('.');
+  const std::string_view whole = rounded.substr(0, point);
+  if (whole != "0") {
+    exponent = static_cast<int>(whole.size()) - 1;
+    return true;
+  }
+  if (point != std::string_view::npos) {
+    const auto leading = rounded.find_first_not_of('0', point + 1);
+    if (leading != std::string_view::npos) {
+      exponent = -static_cast<int>(leading - point);
+      return true;
+    }
+  }
+  if (magnitude == 0.0) {
+    exponent = 0;
+    return true;
+  }
+  std::array<char, 40> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
+                                    std::chars_format::scientific, 17);
+  const std::string_view text(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+  const auto e = text.find('e');
+  if (text.substr(0, e) == "1.00000000000000000") return false;
+  std::string_view exponentText = text.substr(e + 1);
+  if (exponentText.front() == '+') exponentText.remove_prefix(1);
+  std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+  return true;
 }
 
 }  // namespace
@@ -393,7 +464,7 @@ std::string trimNumberZeros(const std::string& text) {
   return result;
 }
 
-std::string formatReal(double value, int decimals, bool scientific) {
+std::string formatRealExact(double value, int decimals, bool scientific) {
   if (!std::isfinite(value)) return nonFiniteText(value);
   // Past 1100 places every double has only zeros left to show.
   decimals = std::clamp(decimals, 0, 1100);
@@ -427,6 +498,30 @@ std::string formatReal(double value, int decimals, bool scientific) {
     text += intToString(exponent);
   }
   return text;
+}
+
+std::string formatReal(double value, int decimals, bool scientific) {
+  if (!std::isfinite(value)) return nonFiniteText(value);
+  if (decimals > kFastDecimals) return formatRealExact(value, decimals, scientific);
+  decimals = std::max(decimals, 0);
+  std::array<char, kFastTextSize> buffer{};
+  char* const last = buffer.data() + buffer.size();
+  char* first = buffer.data();
+  if (value < 0) *first++ = '-';
+  const double magnitude = std::fabs(value);
+  char* end = fastFixedText(magnitude, decimals, first, last);
+  if (end == nullptr) return formatRealExact(value, decimals, scientific);
+  if (!scientific) return std::string(buffer.data(), end);
+
+  int exponent = 0;
+  if (!fastExponent(std::string_view(first, static_cast<std::size_t>(end - first)), magnitude, exponent))
+    return formatRealExact(value, decimals, scientific);
+  end = fastFixedText(std::fabs(divideByPowerOfTen(value, exponent)), decimals, first, last);
+  if (end == nullptr) return formatRealExact(value, decimals, scientific);
+  *end++ = 'E';
+  if (exponent >= 0) *end++ = '+';
+  end = std::to_chars(end, last, exponent).ptr;
+  return std::string(buffer.data(), end);
 }
 
 std::string toLowerCase(const std::string& text) {

@@ -76,6 +76,9 @@ std::string trimNumberZeros(const std::string& text);
 // ("12.35", "-0.00", "8"); scientific adds an exponent taken from the rounded value
 // ("1.23E+4", "1.235E-4").
 std::string formatReal(double value, int decimals, bool scientific = false);
+// The same texts, always worked out on the full decimal expansion of the double: the reference
+// that formatReal's quicker route is checked against.
+std::string formatRealExact(double value, int decimals, bool scientific = false);
 
 // Letters A to Z to a to z; every other byte unchanged.
 std::string toLowerCase(const std::string& text);

@@ -8,6 +8,7 @@
 #include "geometry/Point3D.h"
 
 class BridgePoint;
+class PrestressCable;
 class PrestressMaterial;
 class TendonPrestressLoss;
 
@@ -31,6 +32,9 @@ class TransportPSreinf : public DataTransport {
   std::vector<Point3D> getLocations() const { return locations_; }
   void setAreas(std::vector<double> areas) { areas_ = std::move(areas); }
   std::vector<double> getAreas() const { return areas_; }
+  // Each tendon's cable, in the same order: the key under which the tendon's forces are asked for.
+  void setCables(std::vector<PrestressCable*> cables) { cables_ = std::move(cables); }
+  std::vector<PrestressCable*> getCables() const { return cables_; }
 
  private:
   BridgePoint* point_ = nullptr;
@@ -39,4 +43,5 @@ class TransportPSreinf : public DataTransport {
   std::vector<PrestressMaterial*> materials_;
   std::vector<Point3D> locations_;
   std::vector<double> areas_;
+  std::vector<PrestressCable*> cables_;
 };

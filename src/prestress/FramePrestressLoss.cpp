@@ -335,6 +335,7 @@ void FramePrestressLoss::provideData(TransportPrestress& request) {
 void FramePrestressLoss::providePSreinf(TransportPSreinf& request) const {
   const BridgePoint* point = request.getPoint();
   std::vector<TendonPrestressLoss*> tendons;
+  std::vector<PrestressCable*> cables;
   std::vector<PrestressMaterial*> materials;
   std::vector<Point3D> locations;
   std::vector<double> areas;
@@ -342,6 +343,7 @@ void FramePrestressLoss::providePSreinf(TransportPSreinf& request) const {
     for (const auto& tendon : tendons_) {
       if (!tendon->getCable()->containsPoint(*point)) continue;
       tendons.push_back(tendon.get());
+      cables.push_back(tendon->getCable());
       materials.push_back(tendon->getMaterial());
       locations.push_back(tendon->getPositionAt(*point));
       areas.push_back(tendon->getSteelArea());
@@ -350,6 +352,8 @@ void FramePrestressLoss::providePSreinf(TransportPSreinf& request) const {
   const bool found = !tendons.empty();
   if (found) {
     request.setTendons(std::move(tendons));
+    // The check sections ask each tendon's effective force by its cable, in the same order.
+    request.setCables(std::move(cables));
     request.setMaterials(std::move(materials));
     request.setLocations(std::move(locations));
     request.setAreas(std::move(areas));

@@ -280,6 +280,8 @@ TEST_F(FramePrestressLossTest, PrestressingSteelAtAPoint) {
     }
     ASSERT_EQ(request.getTendons().size(), 1u);
     EXPECT_EQ(request.getTendons()[0], frame.getTendons()[0]);
+    // The check sections key each tendon's effective-force request by this cable.
+    EXPECT_EQ(request.getCables(), std::vector<PrestressCable*>{cables[0]});
     EXPECT_EQ(request.getMaterials()[0], steel_);
     EXPECT_EQ(request.getAreas()[0], frame.getTendons()[0]->getSteelArea());
     EXPECT_GT(request.getAreas()[0], 0.0);

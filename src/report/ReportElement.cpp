@@ -1,0 +1,5 @@
+#include "report/ReportElement.h"
+
+ReportPieces ReportElement::splitForPage(ReportWriter&, double, bool) const {
+  return {};
+}
