@@ -29,6 +29,7 @@ bool atHinge(double distance, double hinge) {
 
 void SpanHingeCurl::compute() {
   rows_.clear();
+  rowLoads_.clear();
   auto* span = dynamic_cast<Span*>(getSpan());
   if (span == nullptr) return;
   const std::vector<double> hinges = span->getHingeDistances();
@@ -58,6 +59,7 @@ void SpanHingeCurl::addStructuralRows(int loadType, bool withKey, const std::vec
     SixValues values{};
     request.getValues(point, values);
     rows_.emplace_back(values.begin(), values.end());
+    rowLoads_.push_back(loadType == RequestLoad::dead ? "dead load" : "added dead load");
   }
 }
 
@@ -96,10 +98,17 @@ void SpanHingeCurl::addPrestressRow(double hingeDistance) {
         if (i < components[k].size()) row[k] += components[k][i];
     }
   }
-  if (found) rows_.push_back(std::move(row));
+  if (!found) return;
+  rows_.push_back(std::move(row));
+  rowLoads_.push_back("prestress");
 }
 
 std::vector<double> SpanHingeCurl::getRow(int index) const {
   if (index < 0 || static_cast<std::size_t>(index) >= rows_.size()) return {};
   return rows_[static_cast<std::size_t>(index)];
+}
+
+std::string SpanHingeCurl::getRowLoad(int index) const {
+  if (index < 0 || static_cast<std::size_t>(index) >= rowLoads_.size()) return {};
+  return rowLoads_[static_cast<std::size_t>(index)];
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "loads/LoadAnalysisParts.h"
@@ -14,6 +15,8 @@ class SpanHingeCurl : public HingeCurl {
   void compute() override;
   int getRowCount() const override { return static_cast<int>(rows_.size()); }
   std::vector<double> getRow(int index) const override;
+  // The load of a row: "dead load", "added dead load" or "prestress"; empty for no row.
+  std::string getRowLoad(int index) const;
 
  private:
   // The rows of a permanent load of the structural model at the span's hinge points, taken on
@@ -23,4 +26,5 @@ class SpanHingeCurl : public HingeCurl {
   void addPrestressRow(double hingeDistance);
 
   std::vector<std::vector<double>> rows_;
+  std::vector<std::string> rowLoads_;
 };

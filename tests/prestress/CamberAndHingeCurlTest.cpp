@@ -298,6 +298,10 @@ TEST_F(HingeCurlTest, TwoHingesWithAllKindsGiveSixRowsAndThePrestressOfTheFrames
       sum(row(20000.0, 2, 70.0), row(30000.0, 1, 70.0)),
   };
   EXPECT_EQ(rowsOf(curl), expected);
+  std::vector<std::string> loads;
+  for (int i = 0; i <= curl.getRowCount(); ++i) loads.push_back(curl.getRowLoad(i));
+  EXPECT_EQ(loads, (std::vector<std::string>{"dead load", "dead load", "added dead load", "added dead load",
+                                             "prestress", "prestress", ""}));
 
   // The first span has no hinge: no rows, whatever the frames.
   SpanHingeCurl none(spans_[0]);
