@@ -817,7 +817,8 @@ void TendonPrestressLoss::provideData(TransportPrestress& request) {
     case 5:
     case 9: {
       const double delta = kind == 5 ? immediateLoss_ : immediateLoss_ + longTermLoss_;
-      const auto immediate = feDisplacements(false, request.getMember());
+      // The cache is a map: the second look-up keeps the first one's entry in place.
+      const auto& immediate = feDisplacements(false, request.getMember());
       const auto& reduced = feDisplacements(true, request.getMember());
       const std::size_t n = std::min(immediate.size(), reduced.size());
       request.setPositionCount(static_cast<int>(n));

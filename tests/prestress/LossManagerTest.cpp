@@ -10,6 +10,7 @@
 #include "core/ResultRouter.h"
 #include "model/Substructure.h"
 #include "model/Transport6DOF.h"
+#include "model/TransportDisplacement.h"
 #include "model/TransportPSreinf.h"
 #include "model/TransportPrestress.h"
 #include "prestress/FramePrestressLoss.h"
@@ -178,6 +179,12 @@ TEST_F(LossManagerTest, PrestressRequestsReachTheirFrameOrCableAndNothingElse) {
     documentContext().results().ask(request);
     EXPECT_EQ(request.getComponent(5), std::vector<double>(points.size(), 7.0));
   }
+  // A record of another class is not the manager's to answer.
+  TransportDisplacement other;
+  other.setProvider(ProviderKind::prestressLosses);
+  other.setMember(spans_[0]);
+  EXPECT_FALSE(documentContext().results().ask(other));
+  EXPECT_TRUE(other.getDistances().empty());
 }
 
 TEST_F(LossManagerTest, TheAnswersGoWithTheManager) {
