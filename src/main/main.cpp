@@ -7,13 +7,25 @@
 #include <vector>
 
 #include "core/AppManager.h"
+#include "core/DocumentContext.h"
 #include "core/MessagePump.h"
 #include "core/ProgramVersion.h"
 #include "core/TextUtils.h"
+#include "loadanalysis/UnfactoredReac.h"
+#include "loads/LoadManager.h"
+#include "loads/LoadType.h"
+#include "model/Bent.h"
+#include "model/BridgeConnectivity.h"
+#include "model/BridgeModel.h"
+#include "model/BridgePoint.h"
+#include "model/Span.h"
+#include "model/Transport6DOF.h"
+#include "model/TransportReac.h"
 #include "root/AnalysisDriver.h"
 #include "root/DocumentFile.h"
 #include "root/ErrorMessage.h"
 #include "root/RootParts.h"
+#include "units/UnitConverter.h"
 
 namespace {
 
@@ -59,6 +71,68 @@ class ConsolePump : public MessagePump {
  private:
   std::string lastMessage_;
 };
+
+std::string forceText(double value) {
+  return unitConverter.formatValue(value, "force", true, 3);
+}
+
+// The dead load's forces at one end point of a span, as the structural model answers them.
+bool deadLoadForces(BridgePoint* point, SixValues& values) {
+  Transport6DOF request;
+  request.setProvider(ProviderKind::structuralModel);
+  request.setPoint(point);
+  request.setLoadType(RequestLoad::dead);
+  request.setLoadKey(LoadType::kFinalDeadLoad, -1);
+  if (!documentContext().results().ask(request)) return false;
+  values = request.getPointValues();
+  return true;
+}
+
+// The unfactored results as a report reads them: how many there are, and how the supports carry
+// the dead load -- the bents through the axial forces summed over their column bottoms, the
+// abutments through the end shears of the bridge's end spans.
+std::vector<std::string> describeUnfactoredResults(const AppManager& manager) {
+  std::vector<std::string> lines;
+  const BridgeModel* model = manager.getBridgeModel();
+  const LoadManager* loads = manager.getLoadManager();
+  if (model == nullptr || loads == nullptr || !manager.stageReached("unfactor")) return lines;
+  lines.push_back("Unfactored results: " + std::to_string(loads->getActiveLoadTypes().size()) +
+                  " active loads at " + std::to_string(model->getNumBridgePoints(nullptr, 1)) +
+                  " result points of the spans and columns");
+
+  // Without a dead load the structural model has no case to answer from.
+  if (!loads->isLoadTypeActive(LoadType::kDeadLoad, -1)) return lines;
+  std::string bents;
+  const BridgeConnectivity* links = model->getConnectivity();
+  for (Substructure* sub = links->getSubAhedOfSub(nullptr); sub != nullptr;
+       sub = links->getSubAhedOfSub(sub)) {
+    auto* bent = dynamic_cast<Bent*>(sub);
+    if (bent == nullptr) continue;
+    TransportReac request;
+    request.setProvider(ProviderKind::loadManager);
+    request.setBridgeObject(bent);
+    request.setLoad(ReactionLoad::dead, LoadType::kFinalDeadLoad);
+    documentContext().results().ask(request);
+    std::vector<double> bottom;
+    if (request.getReactions() != nullptr) request.getReactions()->getReactions("bot", bottom);
+    bents += (bents.empty() ? " " : ", ") + bent->getName() + " " +
+             (bottom.empty() ? std::string("none") : forceText(bottom[0]));
+  }
+  if (!bents.empty()) lines.push_back("  Dead load, axial force summed over the column bottoms:" + bents);
+
+  Span* first = links->getSpanAhedOfSpan(nullptr);
+  Span* last = links->getSpanBackOfSpan(nullptr);
+  if (first == nullptr || last == nullptr) return lines;
+  const std::vector<BridgePoint*> firstPoints = model->getBridgePoints(first, 1);
+  const std::vector<BridgePoint*> lastPoints = model->getBridgePoints(last, 1);
+  SixValues start{};
+  SixValues end{};
+  if (!firstPoints.empty() && !lastPoints.empty() && deadLoadForces(firstPoints.front(), start) &&
+      deadLoadForces(lastPoints.back(), end))
+    lines.push_back("  Dead load, shear at the bridge's ends: " + first->getName() + " start " +
+                    forceText(start[1]) + ", " + last->getName() + " end " + forceText(end[1]));
+  return lines;
+}
 
 // A flag is written after a slash or a hyphen, in either case.
 bool isFlag(const std::string& arg, char letter) {
@@ -127,6 +201,7 @@ int runBatch(const std::string& path) {
   // An analysis that did not run (no active loads) has told why; the run did not do its job.
   if (!analysisWasPerformed(manager)) return 1;
   for (const std::string& line : describeAnalysisProducts(manager)) writeLine(std::cout, line);
+  for (const std::string& line : describeUnfactoredResults(manager)) writeLine(std::cout, line);
   return 0;
 }
 

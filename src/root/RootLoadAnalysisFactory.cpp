@@ -1,6 +1,7 @@
 #include "root/RootLoadAnalysisFactory.h"
 
 #include "loadanalysis/InfluenceLoaderEngine.h"
+#include "loadanalysis/UnfactoredLoadResults.h"
 #include "prestress/MemberCamber.h"
 #include "prestress/SpanHingeCurl.h"
 
@@ -8,7 +9,7 @@ std::unique_ptr<InfluenceLoader> RootLoadAnalysisFactory::createInfluenceLoader(
   return std::make_unique<InfluenceLoaderEngine>();
 }
 std::unique_ptr<UnfactoredLoads> RootLoadAnalysisFactory::createUnfactoredLoads() {
-  return LoadAnalysisFactory::inertService().createUnfactoredLoads();
+  return makeUnfactoredLoads();
 }
 std::unique_ptr<CombRespSpan> RootLoadAnalysisFactory::createCombRespSpan(const BridgePoint& point) {
   return LoadAnalysisFactory::inertService().createCombRespSpan(point);

@@ -15,8 +15,17 @@
 #include <vector>
 
 #include "core/AppManager.h"
+#include "loads/LoadManager.h"
+#include "model/BridgeConnectivity.h"
+#include "model/BridgeModel.h"
+#include "model/BridgeModelInput.h"
+#include "model/Column.h"
+#include "model/Span.h"
 #include "root/DocumentFile.h"
 #include "root/RootParts.h"
+#include "sections/BaseMaterial.h"
+#include "sections/BaseShape.h"
+#include "sections/SectionProperties.h"
 #include "support/ProgramGuard.h"
 #include "support/TempFiles.h"
 #include "units/UnitsCfg.h"
@@ -114,6 +123,90 @@ TEST(BatchRun, TheExampleIsSolvedForEveryLoadCaseAndRunsToTheEnd) {
   EXPECT_TRUE(contains(run.output, "load-side steps run at 33 result points")) << run.output;
   EXPECT_TRUE(contains(run.output, "not built yet, so not produced:")) << run.output;
   EXPECT_FALSE(contains(run.output, "Analysis stage reached")) << run.output;
+}
+
+namespace {
+
+// What the example's dead load weighs, worked from its document: the self-weight of its prismatic
+// spans and columns (section area times unit weight times length) and the point load of its
+// dead-load set. Also the number of loads that take part in its analysis.
+struct ExampleDeadLoad {
+  double weight = 0.0;
+  int activeLoads = 0;
+};
+
+ExampleDeadLoad workOutExampleDeadLoad() {
+  // The one point load of the example's dead-load set: 30 kip at the middle of span 2.
+  constexpr double kPointLoad = 30000.0;
+  ExampleDeadLoad dead;
+  ProgramGuard program;
+  fillProgramContext(program.context());
+  auto manager = std::make_unique<AppManager>();
+  manager->reset();
+  loadDocument(*manager, examplePath());
+  const BridgeModel& model = *manager->getBridgeModel();
+  const BridgeConnectivity& links = *model.getConnectivity();
+  for (const Span* span = links.getSpanAhedOfSpan(nullptr); span != nullptr;
+       span = links.getSpanAhedOfSpan(span)) {
+    const double area = span->getSectionShapes().front()->getSectionProperties(false).Area;
+    dead.weight += area * span->getMaterials().front()->getUnitWeight() * span->getLength();
+  }
+  const BridgeModelInput& input = *model.getModelInput();
+  for (int i = 0; i < input.getNumColumns(); ++i) {
+    const Column& column = *input.getColumn(i);
+    const double area = column.getSectionShapes(false).front()->getSectionProperties(false).Area;
+    dead.weight += area * column.getMaterials(false).front()->getUnitWeight() * column.getHeight();
+  }
+  dead.weight += kPointLoad;
+  manager->getLoadManager()->buildActiveLoadTypes();
+  dead.activeLoads = static_cast<int>(manager->getLoadManager()->getActiveLoadTypes().size());
+  manager.reset();
+  resetUserUnitsCfg();
+  return dead;
+}
+
+int countLines(const std::string& text, const std::string& line) {
+  int count = 0;
+  for (std::size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++count;
+  return count;
+}
+
+}  // namespace
+
+TEST(BatchRun, TheExamplesSupportsCarryTheDeadLoadItsUnfactoredResultsGive) {
+  const ExampleDeadLoad dead = workOutExampleDeadLoad();
+  ASSERT_GT(dead.activeLoads, 1);
+  const ProgramRun run = runProgram({"-c", examplePath()});
+  ASSERT_EQ(run.status, 0) << run.out << run.err;
+  EXPECT_EQ(countLines(run.out, "\n  Computing Unfactored Loads...\n"), dead.activeLoads) << run.out;
+  EXPECT_EQ(countLines(run.out, "\n  Computing Unfactored Reactions...\n"), 1) << run.out;
+  EXPECT_TRUE(
+      contains(run.out, "Unfactored results: " + std::to_string(dead.activeLoads) + " active loads at "))
+      << run.out;
+
+  // The bents carry the axial forces at their column bottoms (compression negative), the
+  // abutments the end shears of the end spans (upward reactions: positive at the start).
+  std::smatch bents;
+  ASSERT_TRUE(std::regex_search(run.out, bents,
+                                std::regex("Dead load, axial force summed over the column bottoms: Bent 2 "
+                                           "(-?[0-9.]+) kip, Bent 3 (-?[0-9.]+) kip\n")))
+      << run.out;
+  std::smatch ends;
+  ASSERT_TRUE(std::regex_search(
+      run.out, ends,
+      std::regex("Dead load, shear at the bridge's ends: Span 1 start (-?[0-9.]+) kip, Span 3 end "
+                 "(-?[0-9.]+) kip\n")))
+      << run.out;
+  constexpr double kKip = 1000.0;
+  const double bent2 = std::stod(bents[1]) * kKip;
+  const double bent3 = std::stod(bents[2]) * kKip;
+  const double start = std::stod(ends[1]) * kKip;
+  const double end = std::stod(ends[2]) * kKip;
+  EXPECT_LT(bent2, 0.0);
+  EXPECT_LT(bent3, 0.0);
+  EXPECT_GT(start, 0.0);
+  EXPECT_LT(end, 0.0);
+  EXPECT_NEAR(-bent2 - bent3 + start - end, dead.weight, 1e-3 * dead.weight);
 }
 
 TEST(BatchRun, AnUnstableStructureStopsWithTheErrorAndStatusOne) {

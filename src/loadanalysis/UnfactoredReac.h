@@ -1,0 +1,108 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+class Bent;
+class BridgePoint;
+class LoadType;
+class UnfactoredLoad;
+
+// The unfactored reactions of one active load at one bent: the member results at the bottom ends
+// and at the top ends of the bent's columns, summed over the columns (six components each). Made
+// by createUnfactoredReac, owned by the load analysis' UnfactoredLoads and computed after every
+// member result, which they read through the load manager.
+class UnfactoredReac {
+ public:
+  virtual ~UnfactoredReac() = default;
+  UnfactoredReac(const UnfactoredReac&) = default;
+  UnfactoredReac& operator=(const UnfactoredReac&) = default;
+
+  virtual void compute() {}
+  // end "bot" or "top": replaces the caller's vector by the six sums at that end. Any other end,
+  // and a reaction that holds nothing, leave the vector as it was.
+  virtual void getReactions(std::string end, std::vector<double>& reactions) const {
+    (void)end;
+    (void)reactions;
+  }
+
+  Bent* getSubstructure() const { return bent_; }
+  LoadType* getLoadType() const { return load_; }
+  int getLoadTypeID() const;
+  // One point per column in the bent's column order: its first result point for "bot" (and any
+  // text but "top"), its last for "top". A column without points gives none.
+  std::vector<BridgePoint*> getColumnEndPoints(const std::string& end) const;
+
+ protected:
+  UnfactoredReac(Bent* bent, LoadType* load) : bent_(bent), load_(load) {}
+
+ private:
+  Bent* bent_;
+  LoadType* load_;
+};
+
+// The reactions of the loads whose member results are single value sets: the sums at both column
+// ends, each kind reading its member results its own way.
+class UnfactReacSummed : public UnfactoredReac {
+ public:
+  void compute() override;
+  void getReactions(std::string end, std::vector<double>& reactions) const override;
+
+ protected:
+  using UnfactoredReac::UnfactoredReac;
+  // The member values this reaction sums; the generic values unless a kind says otherwise.
+  virtual void readMemberValues(const UnfactoredLoad& result, std::vector<double>& values) const;
+
+ private:
+  std::vector<double> sumAt(const std::string& end) const;
+
+  std::vector<double> bottom_;
+  std::vector<double> top_;
+};
+
+class UnfactReacDead : public UnfactReacSummed {
+ public:
+  UnfactReacDead(Bent* bent, LoadType* load) : UnfactReacSummed(bent, load) {}
+};
+
+class UnfactReacAddedDL : public UnfactReacSummed {
+ public:
+  UnfactReacAddedDL(Bent* bent, LoadType* load) : UnfactReacSummed(bent, load) {}
+};
+
+class UnfactReacUser : public UnfactReacSummed {
+ public:
+  UnfactReacUser(Bent* bent, LoadType* load) : UnfactReacSummed(bent, load) {}
+};
+
+// Sums the first temperature, the one the analysis goes on with.
+class UnfactReacTemperatureLoad : public UnfactReacSummed {
+ public:
+  UnfactReacTemperatureLoad(Bent* bent, LoadType* load) : UnfactReacSummed(bent, load) {}
+};
+
+class UnfactReacCreepLoad : public UnfactReacSummed {
+ public:
+  UnfactReacCreepLoad(Bent* bent, LoadType* load) : UnfactReacSummed(bent, load) {}
+};
+
+// Only the secondary effects of prestress reach the substructure; the primary ones are balanced
+// within the superstructure.
+class UnfactReacPrestress : public UnfactReacSummed {
+ public:
+  UnfactReacPrestress(Bent* bent, LoadType* load) : UnfactReacSummed(bent, load) {}
+
+ protected:
+  void readMemberValues(const UnfactoredLoad& result, std::vector<double>& values) const override;
+};
+
+// The live-load reaction envelope of a vehicle; it holds nothing until the moving-load analysis
+// fills it.
+class UnfactReacLive : public UnfactoredReac {
+ public:
+  UnfactReacLive(Bent* bent, LoadType* load) : UnfactoredReac(bent, load) {}
+};
+
+// A new, uncomputed reaction of the load's kind at the bent; null for a load of no known kind.
+std::unique_ptr<UnfactoredReac> createUnfactoredReac(Bent* bent, LoadType* load);
