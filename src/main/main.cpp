@@ -21,6 +21,7 @@
 #include "model/Span.h"
 #include "model/Transport6DOF.h"
 #include "model/TransportReac.h"
+#include "prestress/PrestressSummary.h"
 #include "root/AnalysisDriver.h"
 #include "root/DocumentFile.h"
 #include "root/ErrorMessage.h"
@@ -202,6 +203,7 @@ int runBatch(const std::string& path) {
   if (!analysisWasPerformed(manager)) return 1;
   for (const std::string& line : describeAnalysisProducts(manager)) writeLine(std::cout, line);
   for (const std::string& line : describeUnfactoredResults(manager)) writeLine(std::cout, line);
+  for (const std::string& line : describePrestressResults(manager)) writeLine(std::cout, line);
   return 0;
 }
 

@@ -120,8 +120,8 @@ void MemberCamber::fillTable(bool addedDead, bool prestress) {
   for (int c = 0; c < kComponents; ++c) table_[static_cast<std::size_t>(c)].assign(kTableColumns, 0.0);
   for (int p = 0; p < kPositions; ++p) {
     const double position = positions_[static_cast<std::size_t>(p)];
-    const auto found = std::find_if(distances_.begin(), distances_.end(),
-                                    [position](double d) { return !(d < position); });
+    const auto found =
+        std::find_if(distances_.begin(), distances_.end(), [position](double d) { return !(d < position); });
     if (found == distances_.end()) continue;
     const auto i = static_cast<std::size_t>(found - distances_.begin());
     for (int c = 0; c < kComponents; ++c) {

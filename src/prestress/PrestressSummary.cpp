@@ -57,7 +57,9 @@ std::vector<std::string> describePrestressResults(const AppManager& manager) {
     const auto* span = dynamic_cast<const Span*>(camber->getMember());
     const std::vector<double> vertical = camber->getTableRow(1);
     if (span == nullptr || vertical.size() < 20) continue;
-    auto at = [&](std::size_t column) { return unitConverter.formatValue(vertical[column], "minor_length", true, 3); };
+    auto at = [&](std::size_t column) {
+      return unitConverter.formatValue(vertical[column], "minor_length", true, 3);
+    };
     cambers.push_back("  " + span->getName() + ": " + at(2) + " (dead load " + at(7) + ", added dead load " +
                       at(12) + ", prestress " + at(17) + ")");
   }
@@ -79,8 +81,8 @@ std::vector<std::string> describePrestressResults(const AppManager& manager) {
       if (row.size() < 6) continue;
       std::string text = "    " + (rows ? rows->getRowLoad(i) : "row " + std::to_string(i + 1)) + ":";
       for (std::size_t k = 0; k < 6; ++k)
-        text += (k == 0 ? " " : ", ") +
-                unitConverter.formatValue(row[k], k < 3 ? "force" : "moment", true, 2);
+        text +=
+            (k == 0 ? " " : ", ") + unitConverter.formatValue(row[k], k < 3 ? "force" : "moment", true, 2);
       lines.push_back(text);
     }
   }

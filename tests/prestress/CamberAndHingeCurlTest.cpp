@@ -38,7 +38,9 @@ class ScriptedResults {
       for (double d : deadDistances) {
         r.addDistance(d);
         SixValues v{};
-        for (int c = 0; c < 6; ++c) v[static_cast<std::size_t>(c)] = type == RequestLoad::dead ? (c + 1) * d * d / 100.0 : 10.0 * (c + 1);
+        for (int c = 0; c < 6; ++c)
+          v[static_cast<std::size_t>(c)] =
+              type == RequestLoad::dead ? (c + 1) * d * d / 100.0 : 10.0 * (c + 1);
         r.addValues(v);
       }
     });
@@ -70,7 +72,8 @@ class ScriptedResults {
 
   static SixValues forcesAt(double base, const BridgePoint& p) {
     SixValues v{};
-    for (int c = 0; c < 6; ++c) v[static_cast<std::size_t>(c)] = base + 100.0 * p.getSide() + p.getDistance() + c / 10.0;
+    for (int c = 0; c < 6; ++c)
+      v[static_cast<std::size_t>(c)] = base + 100.0 * p.getSide() + p.getDistance() + c / 10.0;
     return v;
   }
 
@@ -122,7 +125,8 @@ TEST_F(CamberTest, TheTotalIsTheLongTermMultipleOfThePermanentLoadsAndTheTableTh
       const std::vector<double> total = camber.getTotal(k);
       for (std::size_t i = 0; i < total.size(); ++i) {
         const double d = results.deadDistances[i];
-        const double sum = scale * d * d / 100.0 + (c.addedDead ? 10.0 * scale : 0.0) - (c.cables ? scale : 0.0);
+        const double sum =
+            scale * d * d / 100.0 + (c.addedDead ? 10.0 * scale : 0.0) - (c.cables ? scale : 0.0);
         EXPECT_DOUBLE_EQ(total[i], c.multiplier * sum);
       }
       // The dead load d^2 / 100 read linearly between 0, 40 and 100: 10, 30, 65 at the inner
@@ -136,7 +140,9 @@ TEST_F(CamberTest, TheTotalIsTheLongTermMultipleOfThePermanentLoadsAndTheTableTh
         EXPECT_DOUBLE_EQ(row[static_cast<std::size_t>(p) + 5], scale * dead[p]) << p;
         EXPECT_DOUBLE_EQ(row[static_cast<std::size_t>(p) + 10], added) << p;
         EXPECT_DOUBLE_EQ(row[static_cast<std::size_t>(p) + 15], prestress) << p;
-        EXPECT_DOUBLE_EQ(row[static_cast<std::size_t>(p)], c.multiplier * (scale * dead[p] + added + prestress)) << p;
+        EXPECT_DOUBLE_EQ(row[static_cast<std::size_t>(p)],
+                         c.multiplier * (scale * dead[p] + added + prestress))
+            << p;
       }
     }
     EXPECT_TRUE(camber.getTableRow(6).empty());
@@ -209,7 +215,8 @@ TEST_F(CamberTest, EverySpanAndEveryColumnOfABentGetsACamberAndTheSupportsNone) 
     support->setName(end == 0 ? "Abutment 1" : "Abutment 3");
     BridgeSupport* s = support.get();
     input.insertBridgeSupport(std::move(support), -1);
-    model_->getConnectivity()->connectSubstructure(s, end == 0 ? nullptr : spans_[1], end == 0 ? spans_[0] : nullptr);
+    model_->getConnectivity()->connectSubstructure(s, end == 0 ? nullptr : spans_[1],
+                                                   end == 0 ? spans_[0] : nullptr);
   }
   model_->updateBentColumns();
   layOut();

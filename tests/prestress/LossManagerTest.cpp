@@ -28,7 +28,8 @@ class LossManagerTest : public PrestressTest {
   PrestressLossManager& threeFrames(const std::vector<int>& cablesPerSpan) {
     addSpans({100.0, 100.0, 100.0});
     addSupports();
-    for (int s : {0, 1}) model_->getConnectivity()->getSubAhedOfSpan(spans_[static_cast<std::size_t>(s)])->setJointed(true);
+    for (int s : {0, 1})
+      model_->getConnectivity()->getSubAhedOfSpan(spans_[static_cast<std::size_t>(s)])->setJointed(true);
     for (std::size_t s = 0; s < cablesPerSpan.size(); ++s)
       for (int c = 0; c < cablesPerSpan[s]; ++c) {
         CableInput in;
@@ -42,7 +43,8 @@ class LossManagerTest : public PrestressTest {
     return losses;
   }
 
-  static TransportPrestress askFrame(FramePrestressLoss& frame, int kind, const std::vector<BridgePoint*>& points) {
+  static TransportPrestress askFrame(FramePrestressLoss& frame, int kind,
+                                     const std::vector<BridgePoint*>& points) {
     TransportPrestress request;
     request.setRequestAtPoints(frame.getBridgeFrame(), nullptr, points, kind, 1);
     frame.provideData(request);
@@ -169,9 +171,9 @@ TEST_F(LossManagerTest, PrestressRequestsReachTheirFrameOrCableAndNothingElse) {
 
   // A cable of no frame, a frame without cables and a span are nobody's: left as they came.
   PrestressCable stray;
-  for (BridgeObject* object : {static_cast<BridgeObject*>(&stray),
-                               static_cast<BridgeObject*>(model_->getFrames()[1]),
-                               static_cast<BridgeObject*>(spans_[0])}) {
+  for (BridgeObject* object :
+       {static_cast<BridgeObject*>(&stray), static_cast<BridgeObject*>(model_->getFrames()[1]),
+        static_cast<BridgeObject*>(spans_[0])}) {
     SCOPED_TRACE(object->getClassName());
     TransportPrestress request;
     request.setRequestAtPoints(object, spans_[0], points, 4, 1);
