@@ -14,6 +14,7 @@
 #include "model/ModelSpanOrder.h"
 #include "prestress/PSdesigner.h"
 #include "prestress/PrestressLossManager.h"
+#include "reportgen/ReportGeneratorTable.h"
 #include "report/ReportManager.h"
 #include "report/ResultInfo.h"
 #include "root/AnalysisDriver.h"
@@ -143,10 +144,10 @@ void RootParts::upgradeAfterLoad(LoadManager& loads) {
 }
 
 void RootParts::build(ResultInfo& catalogue) {
-  catalogue.build();
+  catalogue.buildTree();
 }
 void RootParts::copyStateFrom(ResultInfo& catalogue, const ResultInfo& old) {
-  catalogue.copyStateFrom(old);
+  catalogue.copySelection(old);
 }
 
 void RootParts::registerAnswers(ResultRouter& router, BridgeModel& model) {
@@ -191,4 +192,5 @@ void fillProgramContext(DocumentContext& context) {
   static AnalysisDriver analysis;
   context.set<AppParts>(&parts);
   context.set<AppAnalysis>(&analysis);
+  installReportGenerators(context);
 }
