@@ -299,6 +299,8 @@ void takeSelections(ResultInfo& node, const std::string& path, const LeafIndex& 
 
 void ResultInfo::buildTree() {
   if (id_ == kUnsetId) init("Root", false, false, nullptr, kRootId, -1);
+  // Building twice gives the same tree, never two copies of every item.
+  children_.clear();
   const DocumentContext& context = documentContext();
   const BridgeModel* model = context.bridgeModel();
   const LoadManager* loads = context.loadManager();

@@ -49,8 +49,8 @@ class ResultInfo {
   // else the name alone; empty for the root.
   std::string getPathName(bool withParents) const;
 
-  // Fills this node, which must still be empty, with the whole tree for the open document's model
-  // and loads; an unset node becomes the root. Without a model or a load manager the tree holds
+  // Fills this node with the whole tree for the open document's model and loads, in place of any
+  // children it had; an unset node becomes the root. Without a model or a load manager the tree holds
   // only the table of contents and the input summary.
   void buildTree();
   // Takes over the selections of the old tree's leaves that still exist here: the same id,

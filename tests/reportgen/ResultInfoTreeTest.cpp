@@ -181,6 +181,8 @@ TEST_F(ResultInfoTreeTest, WholeTreeFollowsTheTableRowByRow) {
       "  80 QConBridge Style Report -1 ..",
   };
   EXPECT_EQ(listing(*root), expected);
+  root->buildTree();
+  EXPECT_EQ(listing(*root), expected) << "a second build replaces the tree";
 }
 
 TEST_F(ResultInfoTreeTest, WithoutActiveLoadsOnlyContentsAndInputSummary) {
