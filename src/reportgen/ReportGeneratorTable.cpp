@@ -69,9 +69,22 @@ const ReportGeneratorRow* ReportGeneratorTable::findRow(int id) {
   return nullptr;
 }
 
+namespace {
+
+// Only the leaves of a built tree stand for reports: a group's parameter names no instance, and a
+// node outside a tree has none that a generator could rely on.
+bool isTreeLeaf(const ResultInfo& item) {
+  if (item.hasChildren()) return false;
+  const ResultInfo* top = &item;
+  while (top->getParent() != nullptr) top = top->getParent();
+  return top != &item && top->getId() == ResultInfo::kRootId;
+}
+
+}  // namespace
+
 bool ReportGeneratorTable::isAvailable(const ResultInfo& item) {
   const ReportGeneratorRow* entry = findRow(item.getId());
-  if (entry == nullptr) return false;
+  if (entry == nullptr || !isTreeLeaf(item)) return false;
   if (entry->stage.empty()) return true;
   // Without an open document there is no analysis.
   const AppManager* document = documentContext().document();
@@ -79,6 +92,7 @@ bool ReportGeneratorTable::isAvailable(const ResultInfo& item) {
 }
 
 const ReportGeneratorTable::Makers& ReportGeneratorTable::programMakers() {
+  // Each generator class joins with its maker, which also sets the mode the arguments give.
   static const Makers makers;
   return makers;
 }

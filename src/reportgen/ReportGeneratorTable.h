@@ -48,7 +48,8 @@ class ReportGeneratorTable : public ReportGeneratorFactory {
   static const std::vector<ReportGeneratorRow>& rows();
   // The row holding the id; null for an id outside the table.
   static const ReportGeneratorRow* findRow(int id);
-  // Whether the item has a row and the open document's analysis has reached its stage.
+  // Whether the item is a leaf of a built tree, has a row and the open document's analysis has
+  // reached the row's stage.
   static bool isAvailable(const ResultInfo& item);
   // The makers of the generators the program has.
   static const Makers& programMakers();

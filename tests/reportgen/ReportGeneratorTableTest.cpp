@@ -133,10 +133,26 @@ int stageIndex(const std::string& stage) {
   return 0;
 }
 
-std::unique_ptr<ResultInfo> itemWithId(int id, int parameter = -1) {
-  auto item = std::make_unique<ResultInfo>();
-  item->init("Item " + std::to_string(id), true, false, nullptr, id, parameter);
-  return item;
+// A leaf under a root of its own, as the tree builder makes them.
+class TreeItem {
+ public:
+  TreeItem(int id, int parameter) : root_(std::make_unique<ResultInfo>()) {
+    root_->init("Root", false, false, nullptr, ResultInfo::kRootId, -1);
+    auto leaf = std::make_unique<ResultInfo>();
+    leaf->init("Item " + std::to_string(id), true, false, root_.get(), id, parameter);
+    leaf_ = leaf.get();
+    root_->addChild(std::move(leaf));
+  }
+  ResultInfo& operator*() const { return *leaf_; }
+  ResultInfo* get() const { return leaf_; }
+
+ private:
+  std::unique_ptr<ResultInfo> root_;
+  ResultInfo* leaf_;
+};
+
+TreeItem itemWithId(int id, int parameter = -1) {
+  return TreeItem(id, parameter);
 }
 
 class ReportGeneratorTableTest : public ReportDocumentTest {
@@ -171,7 +187,7 @@ TEST_F(ReportGeneratorTableTest, StageGateAtEveryStage) {
     manager().setStage(stage);
     for (const ExpectedRow& expected : expectedRows()) {
       SCOPED_TRACE(expected.id);
-      const std::unique_ptr<ResultInfo> item = itemWithId(expected.id, 2);
+      const TreeItem item = itemWithId(expected.id, 2);
       const std::unique_ptr<ReportGenBase> generator = table_.createGenerator(*item);
       const bool due = stageIndex(expected.stage) <= stageIndex(stage);
       ASSERT_EQ(generator != nullptr, due);
@@ -189,7 +205,7 @@ TEST_F(ReportGeneratorTableTest, StageGateAtEveryStage) {
 
 TEST_F(ReportGeneratorTableTest, NamedStages) {
   const auto passes = [this](int id) {
-    const std::unique_ptr<ResultInfo> item = itemWithId(id);
+    const TreeItem item = itemWithId(id);
     return table_.createGenerator(*item) != nullptr;
   };
   manager().setStage("pending");
@@ -205,7 +221,7 @@ TEST_F(ReportGeneratorTableTest, NamedStages) {
 
   manager().setStage("spec_check");
   for (int id : kWithoutGenerator) EXPECT_FALSE(passes(id)) << id;
-  const std::unique_ptr<ResultInfo> skew = itemWithId(78);
+  const TreeItem skew = itemWithId(78);
   const std::unique_ptr<ReportGenBase> generator = table_.createGenerator(*skew);
   ASSERT_NE(generator, nullptr);
   const auto& probe = dynamic_cast<const ProbeGenerator&>(*generator);
@@ -219,12 +235,30 @@ TEST_F(ReportGeneratorTableTest, BadItemsGetNoGenerator) {
   manager().setStage("spec_check");
   for (int id : {-1, 82, 83, 1000}) {
     SCOPED_TRACE(id);
-    const std::unique_ptr<ResultInfo> item = itemWithId(id);
+    const TreeItem item = itemWithId(id);
     EXPECT_EQ(table_.createGenerator(*item), nullptr);
   }
-  SCOPED_TRACE("a node made outside the tree builder");
-  ResultInfo unset;
-  EXPECT_EQ(table_.createGenerator(unset), nullptr);
+  {
+    SCOPED_TRACE("a node made outside the tree builder");
+    ResultInfo unset;
+    EXPECT_EQ(table_.createGenerator(unset), nullptr);
+    ResultInfo loose;
+    loose.init("Influence Lines", true, true, nullptr, 31, -1);
+    EXPECT_EQ(table_.createGenerator(loose), nullptr);
+  }
+  {
+    SCOPED_TRACE("a group node whose id has a row");
+    switchOffLoads();
+    addSpans(1);
+    addCable("C1", false);
+    loads().setLoadTypeActive(0, true);
+    const std::unique_ptr<ResultInfo> tree = buildTree();
+    ResultInfo* spanForces = findNode(*tree, 5);
+    ASSERT_NE(spanForces, nullptr);
+    ASSERT_TRUE(spanForces->hasChildren());
+    EXPECT_EQ(table_.createGenerator(*spanForces), nullptr);
+    EXPECT_NE(table_.createGenerator(*spanForces->getChildren()[1]), nullptr);
+  }
   SCOPED_TRACE("the root of a built tree");
   const std::unique_ptr<ResultInfo> root = buildTree();
   EXPECT_EQ(table_.createGenerator(*root), nullptr);
@@ -235,7 +269,7 @@ TEST(ReportGeneratorTableNoDocumentTest, WithoutADocumentNothingIsAnalysed) {
   ReportGeneratorTable table(probeMakers());
   for (const ExpectedRow& expected : expectedRows()) {
     SCOPED_TRACE(expected.id);
-    const std::unique_ptr<ResultInfo> item = itemWithId(expected.id);
+    const TreeItem item = itemWithId(expected.id);
     EXPECT_EQ(table.createGenerator(*item) != nullptr, expected.id == 0 || expected.id == 1);
   }
 }
@@ -243,7 +277,7 @@ TEST(ReportGeneratorTableNoDocumentTest, WithoutADocumentNothingIsAnalysed) {
 // The report manager asks whichever factory the document's context holds, and none without one.
 TEST_F(ReportGeneratorTableTest, ReportManagerForwardsToTheInstalledFactory) {
   manager().setStage("spec_check");
-  const std::unique_ptr<ResultInfo> item = itemWithId(69);
+  const TreeItem item = itemWithId(69);
   ReportManager reports;
   {
     ProgramGuard withProbes;
