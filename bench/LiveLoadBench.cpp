@@ -99,17 +99,15 @@ Figures measure(int spans, int solves, int rounds) {
 }
 
 void BM_EngineAtEveryPoint(benchmark::State& state) {
-  BridgeModel& model = buildBridge(static_cast<int>(state.range(0)));
-  double seconds = 0.0;
-  const std::unique_ptr<SplineModel> structure = solve(model, seconds);
+  const SolvedBridge solved = solveBest(static_cast<int>(state.range(0)), 1);
   EngineRun last;
   for (auto _ : state) {
-    last = runEngine(model, *structure);
+    last = runEngine(*solved.model, *solved.structure);
     benchmark::DoNotOptimize(last.checksum);
   }
   state.counters["points"] = last.points;
   state.counters["positions"] = static_cast<double>(last.positions);
-  state.counters["fe_s"] = seconds;
+  state.counters["fe_s"] = solved.feSeconds;
 }
 BENCHMARK(BM_EngineAtEveryPoint)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -247,10 +247,8 @@ Figures measure(int spans, int solves, int rounds) {
 }
 
 void BM_ChecksAtEveryPoint(benchmark::State& state) {
-  BridgeModel& model = buildBridge(static_cast<int>(state.range(0)));
-  double seconds = 0.0;
-  const std::unique_ptr<SplineModel> structure = solve(model, seconds);
-  const std::vector<Demand> demands = factoredDemands(model, *structure);
+  const SolvedBridge solved = solveBest(static_cast<int>(state.range(0)), 1);
+  const std::vector<Demand> demands = factoredDemands(*solved.model, *solved.structure);
   CheckRun flexure;
   CheckRun shear;
   for (auto _ : state) {
@@ -260,7 +258,7 @@ void BM_ChecksAtEveryPoint(benchmark::State& state) {
     benchmark::DoNotOptimize(shear.checksum);
   }
   state.counters["points"] = flexure.points;
-  state.counters["fe_s"] = seconds;
+  state.counters["fe_s"] = solved.feSeconds;
   state.counters["flexure_s"] = flexure.seconds;
   state.counters["shear_s"] = shear.seconds;
 }
