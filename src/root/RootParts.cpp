@@ -16,6 +16,7 @@
 #include "prestress/PrestressLossManager.h"
 #include "report/ReportManager.h"
 #include "report/ResultInfo.h"
+#include "reportgen/ReportGeneratorTable.h"
 #include "root/AnalysisDriver.h"
 #include "root/RootLoadAnalysisFactory.h"
 #include "sections/ModelRevision.h"
@@ -143,10 +144,10 @@ void RootParts::upgradeAfterLoad(LoadManager& loads) {
 }
 
 void RootParts::build(ResultInfo& catalogue) {
-  catalogue.build();
+  catalogue.buildTree();
 }
 void RootParts::copyStateFrom(ResultInfo& catalogue, const ResultInfo& old) {
-  catalogue.copyStateFrom(old);
+  catalogue.copySelection(old);
 }
 
 void RootParts::registerAnswers(ResultRouter& router, BridgeModel& model) {
@@ -194,4 +195,5 @@ void fillProgramContext(DocumentContext& context) {
   static AnalysisDriver analysis;
   context.set<AppParts>(&parts);
   context.set<AppAnalysis>(&analysis);
+  installReportGenerators(context);
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/DocumentContext.h"
+#include "loadanalysis/UnfactoredReac.h"
 #include "loads/LoadAnalysisParts.h"
 #include "loads/LoadType.h"
 #include "model/BridgeBuilder.h"
@@ -28,10 +29,19 @@ inline std::string labelOf(const BridgePoint& point) {
   return nameOf(point.getMember()) + "@" + std::to_string(static_cast<int>(point.getDistance()));
 }
 
-// The reaction object the fake unfactored loads answer for a load: a token that names the active
-// load it was asked for (never dereferenced; the real reactions live above this folder).
+// A reaction object that only stands for the active load it was made for: the fake unfactored
+// loads answer it, and the tests compare it by identity.
+class ReactionToken : public UnfactoredReac {
+ public:
+  explicit ReactionToken(LoadType* load) : UnfactoredReac(nullptr, load) {}
+};
+
+// The one token of a load, made on first use and kept for the test program's life.
 inline UnfactoredReac* reactionToken(const LoadType* load) {
-  return reinterpret_cast<UnfactoredReac*>(const_cast<LoadType*>(load));
+  static std::map<const LoadType*, std::unique_ptr<ReactionToken>> tokens;
+  std::unique_ptr<ReactionToken>& token = tokens[load];
+  if (!token) token = std::make_unique<ReactionToken>(const_cast<LoadType*>(load));
+  return token.get();
 }
 
 struct Script {

@@ -220,8 +220,8 @@ TEST_F(LoadResultProviderTest, AReactionRequestMatchingNoLoadKeepsItsAnswer) {
   loads().setVehicleActive(0, false);
   loads().buildActiveLoadTypes();
   loads().createUnfactoredLoads();
-  int earlier = 0;
-  auto* kept = reinterpret_cast<UnfactoredReac*>(&earlier);
+  ReactionToken earlier(nullptr);
+  UnfactoredReac* kept = &earlier;
   TransportReac request;
   request.setBridgeObject(bridge.bent);
   request.setLoad(4, 0);
