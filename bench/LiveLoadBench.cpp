@@ -12,154 +12,24 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <memory>
-#include <string>
 #include <vector>
 
+#include "BenchBridge.h"
 #include "core/AppManager.h"
-#include "core/AppSettings.h"
-#include "core/DocumentContext.h"
-#include "exchange/FE_Driver.h"
 #include "loadanalysis/InfluenceLoaderEngine.h"
 #include "loads/LoadManager.h"
-#include "model/Bent.h"
-#include "model/BridgeConnectivity.h"
 #include "model/BridgeModel.h"
-#include "model/BridgeModelInput.h"
 #include "model/BridgePoint.h"
-#include "model/BridgeSupport.h"
-#include "model/Column.h"
-#include "model/ColumnType.h"
-#include "model/Span.h"
 #include "model/TransportInfluence.h"
-#include "root/RootParts.h"
-#include "sections/ConcreteMaterial.h"
-#include "sections/SolidShapes.h"
 #include "spec/LaneLoad.h"
 #include "spec/LongTruck.h"
-#include "spec/Specification.h"
 #include "structural/SplineModel.h"
-#include "units/UnitsCfg.h"
 
 namespace {
 
-constexpr double kSpanLength = 100.0;
-constexpr int kMZ = 5;
-constexpr int kVY = 1;
-
-using Clock = std::chrono::steady_clock;
-
-double secondsSince(Clock::time_point start) {
-  return std::chrono::duration<double>(Clock::now() - start).count();
-}
-
-AppManager& manager() {
-  static std::unique_ptr<AppManager> made = [] {
-    fillProgramContext(programContext());
-    auto m = std::make_unique<AppManager>();
-    m->setUnitsCfg(UnitsCfg(1));
-    m->setUserUnitSystem(1);
-    return m;
-  }();
-  return *made;
-}
-
-template <class Shape>
-BaseShape* addShape(BridgeModelInput& input, std::unique_ptr<Shape> shape) {
-  shape->compute();
-  BaseShape* made = shape.get();
-  input.insertSectionShape(std::move(shape), -1);
-  return made;
-}
-
-// A fresh document with a bridge of n spans: a solid rectangular girder, round columns 12 ft
-// either side of the bent axis, one concrete.
-BridgeModel& buildBridge(int spans) {
-  manager().reset();
-  BridgeModel& model = *manager().getBridgeModel();
-  BridgeModelInput& input = *model.getModelInput();
-  BridgeConnectivity& links = *model.getConnectivity();
-  auto girder = std::make_unique<RectangleShape>();
-  girder->setName("Girder");
-  girder->setWidth(30.0);
-  girder->setDepth(6.0);
-  BaseShape* girderShape = addShape(input, std::move(girder));
-  auto pier = std::make_unique<CircleShape>();
-  pier->setName("Pier");
-  pier->setDiameter(5.0);
-  BaseShape* pierShape = addShape(input, std::move(pier));
-  auto concrete = std::make_unique<ConcreteMaterial>();
-  concrete->setName("Concrete");
-  concrete->compute();
-  BaseMaterial* material = concrete.get();
-  input.insertMaterial(std::move(concrete), -1);
-  auto type = std::make_unique<ColumnType>();
-  type->setName("Round pier");
-  type->setSections({pierShape, pierShape}, {0.0, 1.0});
-  type->setMaterials({material, material}, {0.0, 1.0});
-  type->setEvenResults(4);
-  ColumnType* columnType = type.get();
-  input.insertColumnType(std::move(type), -1);
-
-  std::vector<Span*> made;
-  for (int i = 0; i < spans; ++i) {
-    auto span = std::make_unique<Span>();
-    span->setName("Span " + std::to_string(i + 1));
-    span->setLength(kSpanLength);
-    span->setSectionShapes({girderShape, girderShape}, {0.0, kSpanLength});
-    span->setMaterials({material, material}, {0.0, kSpanLength});
-    span->setEvenResults(20);
-    made.push_back(span.get());
-    input.insertSpan(std::move(span), -1);
-    links.connectSpan(made.back(), i > 0 ? made[static_cast<std::size_t>(i - 1)] : nullptr, nullptr);
-  }
-  for (int i = 0; i + 1 < spans; ++i) {
-    auto bent = std::make_unique<Bent>();
-    bent->setName("Bent " + std::to_string(i + 2));
-    Bent* b = bent.get();
-    input.insertBent(std::move(bent), -1);
-    links.connectSubstructure(b, made[static_cast<std::size_t>(i)], made[static_cast<std::size_t>(i + 1)]);
-    for (double offset : {-12.0, 12.0}) {
-      auto column = std::make_unique<Column>();
-      column->setName(b->getName() + (offset < 0.0 ? " left" : " right"));
-      column->setBent(b);
-      column->setBentDistance(offset);
-      column->setColumnType(columnType);
-      Column* c = column.get();
-      input.insertColumn(std::move(column), -1);
-      b->addColumn(c);
-    }
-  }
-  for (int end : {0, 1}) {
-    auto abutment = std::make_unique<BridgeSupport>();
-    abutment->setName(end == 0 ? "Abutment 1" : "Abutment " + std::to_string(spans + 1));
-    BridgeSupport* a = abutment.get();
-    input.insertBridgeSupport(std::move(abutment), -1);
-    if (end == 0)
-      links.connectSubstructure(a, nullptr, made.front());
-    else
-      links.connectSubstructure(a, made.back(), nullptr);
-  }
-  model.updateBentColumns();
-  model.recomputeMaterials();
-  return model;
-}
-
-// The document's analysis up to the solved FE model, as the analysis driver runs it.
-std::unique_ptr<SplineModel> solve(BridgeModel& model, double& seconds) {
-  LoadManager& loads = *manager().getLoadManager();
-  model.buildFrames();
-  model.prepareForAnalysis();
-  loads.buildActiveLoadTypes();
-  const auto start = Clock::now();
-  auto structure = std::make_unique<SplineModel>(std::make_unique<FE_Driver>());
-  structure->buildModel(StructuralSources{&model, &loads, manager().getAppSettings()});
-  structure->solve();
-  seconds = secondsSince(start);
-  return structure;
-}
+using namespace bench;
 
 struct Lines {
   std::vector<double> positions;
@@ -177,20 +47,10 @@ struct EngineRun {
 // Every span point through the document's own loader.
 EngineRun runEngine(BridgeModel& model, const SplineModel& structure) {
   EngineRun run;
-  LoadManager& loads = *manager().getLoadManager();
-  InfluenceLoader& loader = *loads.getInfluenceLoader();
-  Specification& spec = *manager().getSpecification();
-  LongTruck& truck = *spec.findTruck("HL-93 Design Truck");
-  LongTruck& tandem = *spec.findTruck("HL-93 Design Tandem");
-  LaneLoad& lane = *spec.findLane("HL-93 Design Lane");
-  const double step = manager().getAppSettings()->getTruckStep();
-  std::vector<double> supports{0.0};
-  const int spans = model.getModelInput()->getNumSpans();
-  for (int i = 0; i < spans; ++i)
-    supports.push_back(supports.back() + model.getModelInput()->getSpan(i)->getLength());
-  loader.setSupportPositions(supports);
-  for (BridgePoint* point : model.getBridgePoints(nullptr, 0)) {
-    if (point->getMember() == nullptr || point->getMember()->getClassName() != "Span") continue;
+  InfluenceLoader& loader = *manager().getLoadManager()->getInfluenceLoader();
+  const HL93 hl93 = designLoads();
+  placeSupports(loader, model);
+  for (BridgePoint* point : spanPoints(model)) {
     auto fetch = Clock::now();
     TransportInfluence request;
     request.setPoint(point);
@@ -203,9 +63,9 @@ EngineRun runEngine(BridgeModel& model, const SplineModel& structure) {
     for (int component : {kMZ, kVY}) {
       for (int sign : {0, 1}) {
         loader.selectLine(component, sign, sign);
-        run.checksum += loader.loadTruck(truck, step).value;
-        run.checksum += loader.loadTruck(tandem, step).value;
-        run.checksum += loader.loadLane(lane).value;
+        run.checksum += loader.loadTruck(*hl93.truck, hl93.step).value;
+        run.checksum += loader.loadTruck(*hl93.tandem, hl93.step).value;
+        run.checksum += loader.loadLane(*hl93.lane).value;
       }
     }
     run.engineSeconds += secondsSince(start);
@@ -229,34 +89,25 @@ struct Figures {
 Figures measure(int spans, int solves, int rounds) {
   Figures figures;
   figures.spans = spans;
-  std::unique_ptr<SplineModel> structure;
-  for (int round = 0; round < solves; ++round) {
-    // The old model goes before the document it was built from.
-    structure.reset();
-    double seconds = 0.0;
-    structure = solve(buildBridge(spans), seconds);
-    figures.feSeconds = round == 0 ? seconds : std::min(figures.feSeconds, seconds);
-  }
-  BridgeModel& solved = *manager().getBridgeModel();
+  const SolvedBridge solved = solveBest(spans, solves);
+  figures.feSeconds = solved.feSeconds;
   for (int round = 0; round < rounds; ++round) {
-    const EngineRun run = runEngine(solved, *structure);
+    const EngineRun run = runEngine(*solved.model, *solved.structure);
     if (round == 0 || run.engineSeconds < figures.engine.engineSeconds) figures.engine = run;
   }
   return figures;
 }
 
 void BM_EngineAtEveryPoint(benchmark::State& state) {
-  BridgeModel& model = buildBridge(static_cast<int>(state.range(0)));
-  double seconds = 0.0;
-  const std::unique_ptr<SplineModel> structure = solve(model, seconds);
+  const SolvedBridge solved = solveBest(static_cast<int>(state.range(0)), 1);
   EngineRun last;
   for (auto _ : state) {
-    last = runEngine(model, *structure);
+    last = runEngine(*solved.model, *solved.structure);
     benchmark::DoNotOptimize(last.checksum);
   }
   state.counters["points"] = last.points;
   state.counters["positions"] = static_cast<double>(last.positions);
-  state.counters["fe_s"] = seconds;
+  state.counters["fe_s"] = solved.feSeconds;
 }
 BENCHMARK(BM_EngineAtEveryPoint)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchBridge.h"
 #include "core/AppManager.h"
 #include "model/BPcomputer.h"
 #include "model/BridgeConnectivity.h"
@@ -27,26 +28,15 @@
 #include "model/Span.h"
 #include "model/TransportReinfFlex.h"
 #include "model/TransportReinfShear.h"
-#include "root/RootParts.h"
 #include "sections/BoxGSolidShape.h"
 #include "sections/ConcreteMaterial.h"
 #include "sections/SteelMaterial.h"
-#include "units/UnitsCfg.h"
 
 namespace {
 
 constexpr double kSpanLength = 100.0;
 
-AppManager& manager() {
-  static std::unique_ptr<AppManager> made = [] {
-    fillProgramContext(programContext());
-    auto m = std::make_unique<AppManager>();
-    m->setUnitsCfg(UnitsCfg(1));
-    m->setUserUnitSystem(1);
-    return m;
-  }();
-  return *made;
-}
+using bench::manager;
 
 BaseShape* addBox(BridgeModelInput& input, double depth) {
   auto box = std::make_unique<BoxGSolidShape>();

@@ -6,6 +6,10 @@
 // Every tendon's forces reach every point of a continuous frame, so that work grows with
 // tendons x points; per tendon and point it should cost the same on both bridges (within 1.3):
 // one point's answer never asks the model for all points again.
+// The loss manager over the 40-span bridge is timed beside its own FE solve as the analysis runs
+// it: initial losses, load sets, losses with the FE results, the unfactored prestress (after
+// immediate losses, after all losses, secondary) at every point, and camber; at most 0.2 of the
+// solve.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,6 +22,7 @@
 #include "core/AppManager.h"
 #include "core/AppSettings.h"
 #include "core/DocumentContext.h"
+#include "core/ResultRouter.h"
 #include "formulas/ConcreteSpecLRFD.h"
 #include "loads/LoadManager.h"
 #include "model/Bent.h"
@@ -32,8 +37,10 @@
 #include "model/ParabolicPath.h"
 #include "model/PrestressCable.h"
 #include "model/Span.h"
+#include "model/Transport6DOF.h"
 #include "model/TransportPrestress.h"
 #include "prestress/FramePrestressLoss.h"
+#include "prestress/PrestressLossManager.h"
 #include "prestress/TendonPrestressLoss.h"
 #include "root/RootParts.h"
 #include "sections/ConcreteMaterial.h"
@@ -268,6 +275,71 @@ Timings timeBridge(int spans) {
   return best;
 }
 
+struct ManagerTimings {
+  double solve = 0.0;     // FE build and solve, microseconds
+  double initial = 0.0;   // the manager's set-up: formulas, frames, tendons
+  double loadSets = 0.0;  // every tendon's path, friction, anchor set and two load sets
+  double withFE = 0.0;    // the losses with the FE results
+  double forces = 0.0;    // load types 7, 8 and 9 at every point of the bridge
+  double camber = 0.0;    // every span's and column's camber
+  double manager() const { return initial + loadSets + withFE + forces + camber; }
+};
+
+// The analysis's prestress steps on a bridge of the given spans, each timed.
+ManagerTimings timeManager(int spans) {
+  using Clock = std::chrono::steady_clock;
+  using Micro = std::chrono::duration<double, std::micro>;
+  BridgeModel& model = buildBridge(spans);
+  AppManager& m = manager();
+  model.computeBridgePoints();
+  model.buildFrames();
+  model.assignCablesToFrames();
+  ManagerTimings t;
+  PrestressLossManager& losses = m.makePrestressLossManager();
+  auto start = Clock::now();
+  losses.computeInitialLosses();
+  t.initial = Micro(Clock::now() - start).count();
+  // The sets are made once, here, and handed to the model as built, so the solve's time holds
+  // none of the manager's work.
+  BenchTendonLoads source;
+  start = Clock::now();
+  source.sets = losses.getTendonLoadSets();
+  t.loadSets = Micro(Clock::now() - start).count();
+  ScopedDocumentContext context;
+  context.set<TendonLoadSource>(&source);
+  LoadManager* loads = m.getLoadManager();
+  SplineModel& structure = m.makeSplineModel();
+  model.prepareForAnalysis();
+  loads->buildActiveLoadTypes();
+  start = Clock::now();
+  structure.buildModel(StructuralSources{&model, loads, m.getAppSettings()});
+  structure.solve();
+  t.solve = Micro(Clock::now() - start).count();
+  m.setStage("fe");
+
+  start = Clock::now();
+  losses.computeLossesWithFE();
+  t.withFE = Micro(Clock::now() - start).count();
+  double sum = 0.0;
+  start = Clock::now();
+  for (int type : {RequestLoad::prestressBeforeLosses, RequestLoad::prestressAfterLosses,
+                   RequestLoad::secondaryPrestress}) {
+    Transport6DOF request;
+    request.setProvider(ProviderKind::prestressLosses);
+    request.setMember(nullptr, 1);
+    request.setLoadType(type);
+    documentContext().results().ask(request);
+    sum += request.getComponent(5).back();
+  }
+  t.forces = Micro(Clock::now() - start).count();
+  start = Clock::now();
+  loads->computeCamberAndHingeCurl();
+  t.camber = Micro(Clock::now() - start).count();
+  benchmark::DoNotOptimize(sum);
+  m.deleteAnalysisObjects();
+  return t;
+}
+
 void BM_TendonWork(benchmark::State& state) {
   const int spans = static_cast<int>(state.range(0));
   Timings t{};
@@ -303,5 +375,15 @@ int main(int argc, char** argv) {
       "per tendon and point, 40 against 20 spans: %.2f (at most 1.3); without the fetch %.2f\n", ratio,
       ((forty.build + forty.answers) / forty.pairs) / ((twenty.build + twenty.answers) / twenty.pairs));
   ok = ok && ratio <= 1.3;
+
+  const ManagerTimings managed = timeManager(40);
+  const double share = managed.manager() / managed.solve;
+  std::printf(
+      "loss manager, 40 spans: FE build and solve %.1f ms, manager %.1f ms (%.3f of the solve, at most 0.2)\n"
+      "  initial losses %.1f ms, load sets %.1f ms, losses with FE %.1f ms, prestress forces at every point "
+      "%.1f ms, camber %.1f ms\n",
+      managed.solve / 1000.0, managed.manager() / 1000.0, share, managed.initial / 1000.0,
+      managed.loadSets / 1000.0, managed.withFE / 1000.0, managed.forces / 1000.0, managed.camber / 1000.0);
+  ok = ok && share <= 0.2;
   return ok ? 0 : 1;
 }

@@ -17,6 +17,7 @@ class LoadManager;
 class MessagePump;
 class PrestressLossManager;
 class ProgramVersion;
+class ReportGeneratorFactory;
 class SpanOrder;
 class Specification;
 class SpecificationServices;
@@ -125,7 +126,7 @@ class DocumentContext {
   mutable ResultRouter results_;
   // The services; the result router joins them as one more slot.
   std::tuple<BridgeGeometry*, SpanOrder*, TransportPointSource*, SpecificationServices*, LoadAnalysisFactory*,
-             TendonLoadSource*, AppParts*, AppAnalysis*, MessagePump*>
+             TendonLoadSource*, ReportGeneratorFactory*, AppParts*, AppAnalysis*, MessagePump*>
       slots_{};
 };
 

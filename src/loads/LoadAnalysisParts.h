@@ -130,8 +130,8 @@ class HingeCurl {
 
   virtual void compute() = 0;
   BridgeObject* getSpan() const { return span_; }
-  // The rows the span reports: one per hinge and load kind. A kind whose results held no hinge
-  // point added no row, so fewer rows than this may exist.
+  // The rows made: one per hinge and load kind that found a point at the hinge (a kind without
+  // one adds no row), so every row up to this count exists.
   virtual int getRowCount() const = 0;
   // A copy of one row; empty for a row that does not exist.
   virtual std::vector<double> getRow(int index) const = 0;

@@ -25,6 +25,7 @@
 #include "model/Span.h"
 #include "model/Transport6DOF.h"
 #include "model/TransportReac.h"
+#include "prestress/PrestressSummary.h"
 #include "root/AnalysisDriver.h"
 #include "root/DocumentFile.h"
 #include "root/ErrorMessage.h"
@@ -308,6 +309,7 @@ int runBatch(const std::string& path) {
   for (const std::string& line : describeAnalysisProducts(manager)) writeLine(std::cout, line);
   for (const std::string& line : describeUnfactoredResults(manager)) writeLine(std::cout, line);
   for (const std::string& line : describeLiveLoadResults(manager)) writeLine(std::cout, line);
+  for (const std::string& line : describePrestressResults(manager)) writeLine(std::cout, line);
   return 0;
 }
 

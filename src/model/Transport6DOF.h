@@ -20,7 +20,7 @@ enum : int {
   temperature = 3,
   creep = 4,
   userSet = 5,  // key 0: the set's position in the load manager's list
-  tendon = 6,   // key 0: the tendon's index
+  tendon = 6,   // key 0: the load-set id, two per tendon (immediate force, reduced force)
   prestressBeforeLosses = 7,
   prestressAfterLosses = 8,
   secondaryPrestress = 9,  // after long-term losses

@@ -10,3 +10,8 @@ int PSdesigner::getStepCount() const {
 bool PSdesigner::isDesignSuccessful() const {
   return true;
 }
+
+// A designer that designs nothing leaves every check as it is.
+bool PSdesigner::isDesignCheckActive(const std::string&, const std::string&, const BridgePoint&) const {
+  return true;
+}

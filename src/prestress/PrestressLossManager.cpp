@@ -1,7 +1,169 @@
 #include "prestress/PrestressLossManager.h"
 
-void PrestressLossManager::checkStresses() {}
+#include <algorithm>
 
-void PrestressLossManager::computeInitialLosses() {}
+#include "core/AppManager.h"
+#include "core/DocumentContext.h"
+#include "core/ResultRouter.h"
+#include "formulas/ConcreteSpecLRFD.h"
+#include "formulas/PrestressSpecLFD.h"
+#include "model/BridgeFrame.h"
+#include "model/BridgeModel.h"
+#include "model/BridgePoint.h"
+#include "model/PrestressCable.h"
+#include "model/Transport6DOF.h"
+#include "model/TransportPSreinf.h"
+#include "model/TransportPrestress.h"
+#include "prestress/FramePrestressLoss.h"
+#include "prestress/PSdesigner.h"
+#include "prestress/TendonPrestressLoss.h"
+#include "spec/Specification.h"
 
-void PrestressLossManager::computeLossesWithFE() {}
+PrestressLossManager::PrestressLossManager() = default;
+
+PrestressLossManager::~PrestressLossManager() {
+  if (router_ != nullptr) router_->withdraw(ProviderKind::prestressLosses);
+  clear();
+}
+
+void PrestressLossManager::clear() {
+  frameLosses_.clear();
+}
+
+void PrestressLossManager::computeInitialLosses() {
+  clear();
+  specFormulas_.reset();
+  loadSetCount_ = 0;
+  registerAnswers(documentContext().results());
+
+  const Specification* specification = documentContext().specification();
+  if (specification != nullptr) {
+    if (specification->getSpecType() == Specification::kLRFD)
+      specFormulas_ = std::make_unique<ConcreteSpecLRFD>(specification);
+    else if (specification->getSpecType() == Specification::kLFD)
+      specFormulas_ = std::make_unique<PrestressSpecLFD>(specification);
+  }
+
+  BridgeModel* model = documentContext().bridgeModel();
+  if (model == nullptr || !model->hasPrestressCables()) return;
+  int nextId = 0;
+  for (BridgeFrame* frame : model->getFrames()) {
+    if (frame == nullptr || frame->getCables().empty()) continue;
+    auto loss = std::make_unique<FramePrestressLoss>(frame, specFormulas_.get());
+    nextId = loss->compute(frame, specFormulas_.get(), nextId) + 1;
+    loadSetCount_ += loss->getLoadSetCount();
+    frameLosses_.push_back(std::move(loss));
+  }
+}
+
+void PrestressLossManager::registerAnswers(ResultRouter& router) {
+  if (router_ != nullptr && router_ != &router) router_->withdraw(ProviderKind::prestressLosses);
+  router_ = &router;
+  constexpr ProviderKind kind = ProviderKind::prestressLosses;
+  router.answer<Transport6DOF>(kind, [this](Transport6DOF& request) { provideData(request); });
+  router.answer<TransportPrestress>(kind, [this](TransportPrestress& request) { provideData(request); });
+  router.answer<TransportPSreinf>(kind, [this](TransportPSreinf& request) { provideData(request); });
+}
+
+std::vector<BasicLoadSet*> PrestressLossManager::getTendonLoadSets() {
+  std::vector<BasicLoadSet*> sets(static_cast<std::size_t>(loadSetCount_), nullptr);
+  for (const auto& frame : frameLosses_) frame->buildLoadSets(sets);
+  return sets;
+}
+
+void PrestressLossManager::computeLossesWithFE() {
+  for (const auto& frame : frameLosses_) frame->recompute();
+}
+
+void PrestressLossManager::checkStresses() {
+  for (const auto& frame : frameLosses_) frame->checkTendons();
+}
+
+void PrestressLossManager::provideData(Transport6DOF& request) {
+  int kind = 0;
+  switch (request.getLoadType()) {
+    case RequestLoad::prestressBeforeLosses:
+      kind = 4;
+      break;
+    case RequestLoad::prestressAfterLosses:
+      kind = 8;
+      break;
+    case RequestLoad::secondaryPrestress:
+      kind = 10;
+      break;
+    default:
+      return;
+  }
+  const std::vector<BridgePoint*> points = request.getPoints();
+  TransportPrestress total;
+  total.setRequestAtPoints(nullptr, request.getMember(), points, kind, 1);
+  for (const auto& frame : frameLosses_) {
+    TransportPrestress part;
+    part.setRequestAtPoints(frame->getBridgeFrame(), request.getMember(), points, kind, 1);
+    provideData(part);
+    total = part.add(total);
+  }
+  for (BridgePoint* point : points) {
+    SixValues values{};
+    if (total.getValues(point, values)) request.setValues(point, values);
+  }
+}
+
+void PrestressLossManager::provideData(TransportPrestress& request) {
+  const BridgeObject* object = request.getObject();
+  if (object == nullptr) return;
+  for (const auto& frame : frameLosses_) {
+    if (frame->getBridgeFrame() == object) {
+      frame->provideData(request);
+      return;
+    }
+    for (TendonPrestressLoss* tendon : frame->getTendons()) {
+      if (tendon->getCable() == object) {
+        tendon->provideData(request);
+        return;
+      }
+    }
+  }
+}
+
+void PrestressLossManager::provideData(TransportPSreinf& request) {
+  if (FramePrestressLoss* frame = findFrameLossAtPoint(request.getPoint()))
+    frame->providePSreinf(request);
+  else
+    request.setFound(false);
+}
+
+std::vector<FramePrestressLoss*> PrestressLossManager::getFrameLosses() const {
+  std::vector<FramePrestressLoss*> out;
+  for (const auto& frame : frameLosses_) out.push_back(frame.get());
+  return out;
+}
+
+FramePrestressLoss* PrestressLossManager::findFrameLoss(const BridgeFrame* frame) const {
+  for (const auto& loss : frameLosses_)
+    if (frame != nullptr && loss->getBridgeFrame() == frame) return loss.get();
+  return nullptr;
+}
+
+FramePrestressLoss* PrestressLossManager::findFrameLossAtPoint(const BridgePoint* point) const {
+  if (point == nullptr) return nullptr;
+  for (const auto& loss : frameLosses_) {
+    const std::vector<BridgePoint*> points = loss->getBridgePoints(true);
+    if (std::find(points.begin(), points.end(), point) != points.end()) return loss.get();
+  }
+  return nullptr;
+}
+
+std::vector<FramePrestressLoss*> PrestressLossManager::getDesignedFrameLosses() const {
+  std::vector<FramePrestressLoss*> out;
+  for (const auto& frame : frameLosses_)
+    if (frame->getNumDesignedTendons() > 0) out.push_back(frame.get());
+  return out;
+}
+
+bool PrestressLossManager::isDesignCheckActive(const std::string& stage, const std::string& stressKind,
+                                               const BridgePoint& point) const {
+  const AppManager* document = documentContext().document();
+  const PSdesigner* designer = document != nullptr ? document->getPSdesigner() : nullptr;
+  return designer == nullptr || designer->isDesignCheckActive(stage, stressKind, point);
+}

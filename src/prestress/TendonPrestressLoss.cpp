@@ -624,6 +624,20 @@ void TendonPrestressLoss::checkAnchorZones() {
   evaluateAnchorChecks();
 }
 
+double TendonPrestressLoss::getMeanStressAfterLosses() const {
+  const double loss = immediateLoss_ + longTermLoss_;
+  double length = 0.0;
+  double sum = 0.0;
+  for (const TendonPointRecord& record : pointRecords_) {
+    sum += (0.5 * (record.backStress + record.forwardStress) - loss) * record.tributaryLength;
+    length += record.tributaryLength;
+  }
+  if (!(length > 0.0)) return 0.0;
+  const double mean = sum / length;
+  if (steelArea_ > 0.0 && jackingStress_ > 0.0) return mean * (pjack_ / steelArea_) / jackingStress_;
+  return mean;
+}
+
 void TendonPrestressLoss::checkServiceStress() {
   // The service stress needs the combined responses of the load analysis; until the tendon can
   // ask for them the check keeps the remark that says it was not made.
@@ -803,7 +817,8 @@ void TendonPrestressLoss::provideData(TransportPrestress& request) {
     case 5:
     case 9: {
       const double delta = kind == 5 ? immediateLoss_ : immediateLoss_ + longTermLoss_;
-      const auto immediate = feDisplacements(false, request.getMember());
+      // The cache is a map: the second look-up keeps the first one's entry in place.
+      const auto& immediate = feDisplacements(false, request.getMember());
       const auto& reduced = feDisplacements(true, request.getMember());
       const std::size_t n = std::min(immediate.size(), reduced.size());
       request.setPositionCount(static_cast<int>(n));

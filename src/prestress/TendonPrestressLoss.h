@@ -109,6 +109,10 @@ class TendonPrestressLoss {
   double getLowPointDistance() const { return lowPointDistance_; }
   double getLowPointRatio() const;
   std::vector<ResultCheck> getChecks() const;
+  // The steel's stress after all losses averaged along the tendon, each path point weighing its
+  // tributary length: the jacking force over the steel area scales the diagram once the area is
+  // known, before that the diagram holds the stresses for the nominal jacking stress.
+  double getMeanStressAfterLosses() const;
   double getImmediateLoss() const { return immediateLoss_; }
   double getLongTermLoss() const { return longTermLoss_; }
   double getJackingStress() const { return jackingStress_; }

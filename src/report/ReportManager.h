@@ -1,5 +1,10 @@
 #pragma once
 
+#include <memory>
+
+class ReportGenBase;
+class ResultInfo;
+
 // Builds, paginates and writes reports.
 class ReportManager {
  public:
@@ -7,4 +12,8 @@ class ReportManager {
   ReportManager(const ReportManager&) = delete;
   ReportManager& operator=(const ReportManager&) = delete;
   virtual ~ReportManager();
+
+  // The generator of a selected item from the document's generator factory; null when the item
+  // gets none (no generator, or the analysis has not reached the item's stage).
+  std::unique_ptr<ReportGenBase> createGenerator(ResultInfo& item) const;
 };

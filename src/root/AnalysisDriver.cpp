@@ -183,13 +183,13 @@ std::vector<std::string> describeAnalysisProducts(const AppManager& manager) {
     const int points = model ? model->getNumBridgePoints(nullptr, 0) : 0;
     lines.push_back("  load-side steps run at " + std::to_string(points) +
                     " result points (unfactored loads, factoring, camber and hinge curl); of their "
-                    "results only the unfactored ones (live-load envelopes included) are built yet");
+                    "results the factored ones are not built yet");
   } else if (manager.getStage() == "pjack") {
     lines.push_back("  the prestress design failed, so the loads were not factored");
   }
   // Until these parts are built, a stage that names them has only passed through.
   lines.push_back(
-      "  not built yet, so not produced: factored load results, prestress losses and "
-      "design, code checks, the report file");
+      "  not built yet, so not produced: factored load results, prestress design, code checks, the report "
+      "file");
   return lines;
 }

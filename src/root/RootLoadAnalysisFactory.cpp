@@ -2,6 +2,8 @@
 
 #include "loadanalysis/InfluenceLoaderEngine.h"
 #include "loadanalysis/UnfactoredLoadResults.h"
+#include "prestress/MemberCamber.h"
+#include "prestress/SpanHingeCurl.h"
 
 std::unique_ptr<InfluenceLoader> RootLoadAnalysisFactory::createInfluenceLoader() {
   return std::make_unique<InfluenceLoaderEngine>();
@@ -16,8 +18,8 @@ std::unique_ptr<CombRespPjack> RootLoadAnalysisFactory::createCombRespPjack(cons
   return LoadAnalysisFactory::inertService().createCombRespPjack(point);
 }
 std::unique_ptr<Camber> RootLoadAnalysisFactory::createCamber(BridgeObject* member) {
-  return LoadAnalysisFactory::inertService().createCamber(member);
+  return std::make_unique<MemberCamber>(member);
 }
 std::unique_ptr<HingeCurl> RootLoadAnalysisFactory::createHingeCurl(BridgeObject* span) {
-  return LoadAnalysisFactory::inertService().createHingeCurl(span);
+  return std::make_unique<SpanHingeCurl>(span);
 }

@@ -16,6 +16,7 @@
 #include "prestress/PrestressLossManager.h"
 #include "report/ReportManager.h"
 #include "report/ResultInfo.h"
+#include "reportgen/ReportGeneratorTable.h"
 #include "root/AnalysisDriver.h"
 #include "root/RootLoadAnalysisFactory.h"
 #include "sections/ModelRevision.h"
@@ -143,10 +144,10 @@ void RootParts::upgradeAfterLoad(LoadManager& loads) {
 }
 
 void RootParts::build(ResultInfo& catalogue) {
-  catalogue.build();
+  catalogue.buildTree();
 }
 void RootParts::copyStateFrom(ResultInfo& catalogue, const ResultInfo& old) {
-  catalogue.copyStateFrom(old);
+  catalogue.copySelection(old);
 }
 
 void RootParts::registerAnswers(ResultRouter& router, BridgeModel& model) {
@@ -161,11 +162,14 @@ void RootParts::registerAnswers(ResultRouter& router, SplineModel& structure) {
 
 namespace {
 
-// The tendons' equivalent loads of the current analysis. The loss manager does not make them
-// yet, so there are none to apply.
+// The tendons' equivalent loads of the current analysis: the loss manager of the document the
+// structural model is built for; none outside an analysis of a bridge with cables.
 class LossManagerTendonLoads : public TendonLoadSource {
  public:
-  std::vector<BasicLoadSet*> getTendonLoadSets() override { return {}; }
+  std::vector<BasicLoadSet*> getTendonLoadSets() override {
+    PrestressLossManager* losses = documentContext().prestressLossManager();
+    return losses != nullptr ? losses->getTendonLoadSets() : std::vector<BasicLoadSet*>{};
+  }
 };
 
 }  // namespace
@@ -191,4 +195,5 @@ void fillProgramContext(DocumentContext& context) {
   static AnalysisDriver analysis;
   context.set<AppParts>(&parts);
   context.set<AppAnalysis>(&analysis);
+  installReportGenerators(context);
 }

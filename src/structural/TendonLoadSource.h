@@ -16,8 +16,9 @@ class TendonLoadSource {
 
   virtual ~TendonLoadSource() = default;
 
-  // One set per tendon: frames in the loss manager's order, tendons in frame order; a null
-  // entry stands for a tendon without loads. The sets stay owned by the source and live at
-  // least until the structural model has applied them.
+  // Indexed by load-set id, two per tendon: a tendon's immediate-force set, then its
+  // reduced-force set; frames in the loss manager's order, tendons in frame order. A null entry
+  // stands for a set without loads. The sets stay owned by the source and live at least until
+  // the structural model has applied them.
   virtual std::vector<BasicLoadSet*> getTendonLoadSets() = 0;
 };

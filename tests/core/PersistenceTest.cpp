@@ -738,18 +738,28 @@ TEST(PersistenceTest, ReferencesToReferencesReachTheirTarget) {
 
 TEST(PersistenceTest, ManyReferencesIntoALongChainLoadInLinearTime) {
   // Each of the references would walk the whole chain again if the walks were not shared: about
-  // 200 million steps, minutes of work for a document of under two megabytes.
+  // 200 million steps, minutes of work for a document of under two megabytes. The load is timed
+  // against the same document whose references name the target directly, read in the same run,
+  // so a slow or busy machine (or a sanitized build) slows both alike: shared walks keep the two
+  // close, walking the chain again for every reference makes the first thousands of times slower.
   constexpr int kLength = 20000;
+  const std::string chain = referenceChain(2, kLength + 1);
+  const auto timedLoad = [](const std::string& text, RefHolder& holder) {
+    const auto start = std::chrono::steady_clock::now();
+    loadObject(text, holder);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  RefHolder direct;
+  const double directSeconds = timedLoad(refHolderDocument(chain + refsBlock(std::vector<int>(kLength, 1))), direct);
   RefHolder holder;
-  const std::string text =
-      refHolderDocument(referenceChain(2, kLength + 1) + refsBlock(std::vector<int>(kLength, kLength + 1)));
-  const auto start = std::chrono::steady_clock::now();
-  loadObject(text, holder);
-  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+  const double chainedSeconds =
+      timedLoad(refHolderDocument(chain + refsBlock(std::vector<int>(kLength, kLength + 1))), holder);
   ASSERT_EQ(holder.refs.size(), static_cast<std::size_t>(kLength));
   EXPECT_EQ(holder.refs.front(), &holder.target);
   EXPECT_EQ(holder.refs.back(), &holder.target);
-  EXPECT_LT(elapsed.count(), 5.0);
+  ASSERT_EQ(direct.refs.size(), static_cast<std::size_t>(kLength));
+  EXPECT_EQ(direct.refs.back(), &direct.target);
+  EXPECT_LT(chainedSeconds, 20.0 * directSeconds + 0.05);
 }
 
 TEST(PersistenceTest, ReferenceToAnObjectOfAnotherClassIsRefused) {

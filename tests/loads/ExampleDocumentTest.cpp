@@ -2,7 +2,9 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "core/Persistence.h"
 #include "core/PersistenceVersionTable.h"
@@ -12,6 +14,12 @@
 #include "loads/DeadLoadSet.h"
 #include "loads/LoadManager.h"
 #include "model/BridgeBuilder.h"
+#include "model/BridgeFrame.h"
+#include "model/ConnectionHorz.h"
+#include "model/ParabolicPath.h"
+#include "model/PrestressCable.h"
+#include "model/SpanHinge.h"
+#include "sections/PrestressMaterial.h"
 #include "support/ModelEnvironment.h"
 #include "units/UnitConverter.h"
 
@@ -49,7 +57,7 @@ void readDocument(AppManager& manager, const std::string& path) {
 }
 
 // The bundled example is a real bridge written by the program: three spans on two bents and two
-// abutments in US units. Set ORVALE_WRITE_EXAMPLE=1 to write it afresh.
+// abutments in US units, post-tensioned in two frames. Set ORVALE_WRITE_EXAMPLE=1 to write it afresh.
 TEST(ExampleDocumentTest, BundledExampleIsTheThreeSpanBridge) {
   ModelEnvironment environment(ModelEnvironment::kUS, SpecKind::LrfdUS);
   AppManager& manager = environment.manager();
@@ -88,6 +96,63 @@ TEST(ExampleDocumentTest, BundledExampleIsTheThreeSpanBridge) {
   barrier.setDistIsRatio(true);
   added.insertPlacedBasicLoad({bridge.spans[0], bridge.spans[1], bridge.spans[2]}, barrier, -1);
   loads.setAddedDeadLoad(added);
+  // Post-tensioned: a pinned hinge 5 m into span 3 cuts the bridge into two frames, and each
+  // frame has a draped cable anchored at its ends.
+  constexpr double kMetre = 1.0 / 0.3048;
+  const double hingeAt = 5.0 * kMetre;
+  SpanHinge hinge;
+  hinge.setDistanceInSpan(hingeAt);
+  ConnectionHorz pin;
+  pin.setConnectionType(ConnectionHorz::PIN);
+  hinge.setConnection(pin);
+  bridge.spans[2]->setHinge(1, hinge);
+  bridge.spans[2]->setNumHinges(1);
+  // Bent 3 carries the girder on a pin, not on the bearing pad's along-the-bridge spring alone:
+  // otherwise the first frame would reach past it as a cantilever to the hinge and lift off
+  // abutment 1.
+  bridge.bents[1]->setConnectionBack(pin);
+  auto strand = std::make_unique<PrestressMaterial>();
+  strand->setName("Strand 270");
+  PrestressMaterial* steel = strand.get();
+  model.getModelInput()->insertMaterial(std::move(strand), -1);
+  // Depths below the girder's top (2 m deep): anchors at its centroid, 0.4 m from the top over
+  // the bents, 1.6 m down at the low points.
+  const double centroid = 1.0 * kMetre;
+  const double high = 0.4 * kMetre;
+  const double low = 1.6 * kMetre;
+  auto path = [&](Span* span, int type, double left, double right, double leftEnd, double rightEnd) {
+    ParabolicPath p;
+    p.setSpan(span);
+    p.setSpanType(type);
+    p.setKnownSlope(ParabolicPath::NYN);
+    p.setXLT(left);
+    p.setXRT(right);
+    p.setYLT(leftEnd);
+    p.setYLP(low);
+    p.setYRT(rightEnd);
+    return p;
+  };
+  auto cable = [&](const std::string& name, double pjackKip, int stressingEnd,
+                   std::vector<ParabolicPath> paths) {
+    auto made = std::make_unique<PrestressCable>();
+    made->setName(name);
+    made->setMaterial(steel);
+    made->setPjack(unitConverter.parseValue(std::to_string(pjackKip) + " kip", ""));
+    made->setFrictionCoef(0.2);
+    made->setWobble(0.0002);
+    made->setAnchorSet(unitConverter.parseValue("0.375 in", ""));
+    made->setStressingEnd(stressingEnd);
+    made->setCablePaths(std::move(paths));
+    model.getModelInput()->insertPrestressCable(std::move(made), -1);
+  };
+  const double span3 = bridge.spans[2]->getLength();
+  cable("Frame 1 cable", 4000.0, PrestressCable::BOTH,
+        {path(bridge.spans[0], ParabolicPath::BEGIN, 0.0, 0.0, centroid, high),
+         path(bridge.spans[1], ParabolicPath::MIDDLE, 0.0, 0.0, high, high),
+         path(bridge.spans[2], ParabolicPath::END, 0.0, span3 - hingeAt, high, centroid)});
+  cable("Frame 2 cable", 2000.0, PrestressCable::BEGIN,
+        {path(bridge.spans[2], ParabolicPath::SINGLE, hingeAt, 0.0, centroid, centroid)});
+
   BridgeIdentity identity;
   identity.Name = "Example bridge";
   identity.Description = "Three spans on two bents and two abutments";
@@ -108,6 +173,16 @@ TEST(ExampleDocumentTest, BundledExampleIsTheThreeSpanBridge) {
   EXPECT_EQ(loaded.getModelInput()->getNumBridgeSupports(), 2);
   EXPECT_EQ(loaded.getModelInput()->getNumColumns(), 4);
   EXPECT_EQ(loaded.getConnectivity()->getFirstSubstructure(), loaded.getModelInput()->getBridgeSupport(0));
+  // Its two frames, each with its cable.
+  ASSERT_EQ(loaded.getModelInput()->getNumPrestressCables(), 2);
+  const Span* third = loaded.getConnectivity()->getLastSpan();
+  ASSERT_EQ(third->getNumHinges(), 1);
+  EXPECT_EQ(third->getHinge(1)->getConnection().getConnectionType(), ConnectionHorz::PIN);
+  loaded.buildFrames();
+  loaded.assignCablesToFrames();
+  ASSERT_EQ(loaded.getFrames().size(), 2u);
+  for (const BridgeFrame* frame : loaded.getFrames())
+    EXPECT_EQ(frame->getCables().size(), 1u) << frame->getName();
   // With its loads: dead, added dead and live.
   const LoadManager& loadedLoads = *manager.getLoadManager();
   EXPECT_EQ(loadedLoads.getDeadLoadSet()->getNumPlacedBasicLoads(), 1);

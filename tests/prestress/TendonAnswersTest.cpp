@@ -257,5 +257,43 @@ TEST_F(TendonAnswersTest, TheFirstCablesUserLossesReachEveryTendonOfTheFrame) {
   }
 }
 
+
+TEST_F(TendonAnswersTest, MeanStressAfterAllLossesIsTheDiagramLessTheLossesScaledToTheSteel) {
+  // Without friction and anchor set the tendon keeps the jacking stress along its length.
+  CableInput in;
+  in.pjack = 1.5e6;
+  frameWith({in});
+  cables[0]->setApplyUserLoss(true);
+  cables[0]->setUserLosses(25.0 * kKsi);
+  TendonPrestressLoss& t = tendon(0);
+  t.computeLongTermLoss();
+  const double fpj = t.getJackingStress();
+  ASSERT_GT(fpj, 100.0 * kKsi);
+  EXPECT_NEAR(t.getMeanStressAfterLosses(), fpj - 25.0 * kKsi - t.getImmediateLoss(), 1e-6 * fpj);
+  // Once the anchor checks size the steel, its own stress is the jacking force over its area.
+  t.checkAnchorZones();
+  const double jackingOverArea = t.getChecks().front().getValue();
+  ASSERT_GT(jackingOverArea, 0.0);
+  EXPECT_NEAR(t.getMeanStressAfterLosses(), jackingOverArea * (fpj - 25.0 * kKsi - t.getImmediateLoss()) / fpj,
+              1e-6 * fpj);
+
+  // With friction from the begin the stress falls along the tendon: the mean lies between its
+  // ends.
+  start(SpecKind::LrfdUS);
+  cables.clear();
+  in.friction = 0.2;
+  in.wobble = 0.0002;
+  in.lowDepth = 4.5;
+  frameWith({in});
+  TendonPrestressLoss& rubbed = tendon(0);
+  const auto& records = rubbed.getPointRecords();
+  ASSERT_GT(records.size(), 2u);
+  const double first = records.front().forwardStress;
+  const double last = records.back().backStress;
+  ASSERT_GT(first, last);
+  EXPECT_LT(rubbed.getMeanStressAfterLosses(), first);
+  EXPECT_GT(rubbed.getMeanStressAfterLosses(), last);
+}
+
 }  // namespace
 }  // namespace prestress_test

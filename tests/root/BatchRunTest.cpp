@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -116,11 +117,12 @@ TEST(BatchRun, TheExampleIsSolvedForEveryLoadCaseAndRunsToTheEnd) {
   ASSERT_TRUE(std::regex_search(run.output, match, solved)) << run.output;
   EXPECT_GT(std::stoi(match[1]), 3) << run.output;
   // The end names what was produced and what is not built yet, never a stage whose work is
-  // missing: the load-side steps ran once per superstructure point (11 on each of three spans).
+  // missing: the load-side steps ran once per superstructure point (11 on each of three spans and
+  // the two sides of the hinge in span 3).
   EXPECT_TRUE(contains(
       run.output, "FE model solved: " + match[1].str() + " load cases of " + match[2].str() + " equations"))
       << run.output;
-  EXPECT_TRUE(contains(run.output, "load-side steps run at 33 result points")) << run.output;
+  EXPECT_TRUE(contains(run.output, "load-side steps run at 35 result points")) << run.output;
   EXPECT_TRUE(contains(run.output, "not built yet, so not produced:")) << run.output;
   EXPECT_FALSE(contains(run.output, "Analysis stage reached")) << run.output;
 }
@@ -249,6 +251,55 @@ TEST(BatchRun, TheLiveLoadsAreEnvelopedAtEveryPointAndSummarised) {
   EXPECT_LE(std::stod(axial[3]), std::stod(axial[4]));
 }
 
+TEST(BatchRun, TheExamplesTendonsCamberAndHingeRowsAreSummarised) {
+  const ProgramRun run = runProgram({"-c", examplePath()});
+  ASSERT_EQ(run.status, 0) << run.out << run.err;
+
+  // Each frame's cable keeps a stress after all its losses, below the stress it was jacked to.
+  const std::regex tendon(
+      "\n  (Frame [12] cable): mean stress (-?[0-9.]+) ksi \\(jacking stress ([0-9.]+) ksi\\)(?=\n)");
+  int tendons = 0;
+  for (auto it = std::sregex_iterator(run.out.begin(), run.out.end(), tendon); it != std::sregex_iterator();
+       ++it) {
+    SCOPED_TRACE((*it)[1].str());
+    ++tendons;
+    const double stress = std::stod((*it)[2]);
+    const double fpj = std::stod((*it)[3]);
+    EXPECT_GT(stress, 0.0);
+    EXPECT_LT(stress, fpj);
+  }
+  EXPECT_EQ(tendons, 2) << run.out;
+
+  // A camber at the middle of every span.
+  for (const char* span : {"Span 1", "Span 2", "Span 3"})
+    EXPECT_TRUE(
+        std::regex_search(run.out, std::regex(std::string("\n  ") + span +
+                                              ": -?[0-9.]+ in \\(dead load -?[0-9.]+ in, added dead load "
+                                              "-?[0-9.]+ in, prestress -?[0-9.]+ in\\)\n")))
+        << span << run.out;
+
+  // The pinned hinge of span 3 passes no moment about the vertical axis: under every permanent
+  // load its MZ stays below a millionth of the span's own dead-load moment.
+  std::smatch span3;
+  ASSERT_TRUE(std::regex_search(
+      run.out, span3, std::regex("\n  Span 3 \\(dead-load moment up to ([0-9.]+) kip[^,\n]*ft\\):\n")))
+      << run.out;
+  const double deadMoment = std::stod(span3[1]);
+  ASSERT_GT(deadMoment, 1000.0);
+  const std::string number = "(-?[0-9.]+) ";
+  const std::regex row("\n    (dead load|added dead load|prestress): " + number + "kip, " + number + "kip, " +
+                       number + "kip, " + number + "kip[^,\n]*ft, " + number + "kip[^,\n]*ft, " + number +
+                       "kip[^,\n]*ft(?=\n)");
+  std::vector<std::string> loads;
+  for (auto it = std::sregex_iterator(run.out.begin(), run.out.end(), row); it != std::sregex_iterator();
+       ++it) {
+    SCOPED_TRACE((*it)[1].str());
+    loads.push_back((*it)[1]);
+    EXPECT_LT(std::fabs(std::stod((*it)[7])), 1e-6 * deadMoment);
+  }
+  EXPECT_EQ(loads, (std::vector<std::string>{"dead load", "added dead load", "prestress"})) << run.out;
+}
+
 TEST(BatchRun, AnUnstableStructureStopsWithTheErrorAndStatusOne) {
   // Every connection of the example set free: the superstructure floats.
   const std::string text = test_support::readText(examplePath());
@@ -283,7 +334,7 @@ TEST(BatchRun, EachLineIsWrittenAsItHappensWhenTheOutputIsAPipe) {
     EXPECT_EQ(write.find('\n'), write.size() - 1) << "one whole line per write";
     if (write.rfind("  Factoring Loads", 0) == 0) ++factoring;
   }
-  EXPECT_EQ(factoring, 33);
+  EXPECT_EQ(factoring, 35);
   EXPECT_TRUE(contains(run.out, "  Solving FE model...\n")) << run.out;
 }
 
@@ -330,8 +381,12 @@ TEST(BatchRun, ADocumentWithNothingToAnalyseIsRefusedWithStatusOne) {
   const std::string emptyRootPath = test_support::tempPath("empty-root.orv");
   test_support::writeText(emptyRootPath, "<Orvale/>\r\n");
 
-  // The example with its dead loads and its vehicles switched off.
+  // The example with its dead loads and its vehicles switched off and its cables taken out.
   std::string unloaded = test_support::readText(examplePath());
+  const std::size_t cablesBegin = unloaded.find("<PrestressCables Type='_'");
+  const std::size_t cablesEnd = unloaded.find("</PrestressCables>");
+  ASSERT_LT(cablesBegin, cablesEnd);
+  unloaded.replace(cablesBegin, cablesEnd - cablesBegin, "<PrestressCables Type='_' Size='0'>\r\n");
   for (const std::string key : {"ActiveDL", "ActiveADL"}) {
     const std::string on = "<" + key + " Type='B'> true </" + key + ">";
     ASSERT_TRUE(contains(unloaded, on)) << key;

@@ -359,6 +359,54 @@ TEST(SplineSpanResults, PointsOfOtherMembersAreLeftUntouched) {
             bridge.span(0).getNodes().size() + bridge.span(1).getNodes().size());
 }
 
+// The spans share one record for the whole bridge. Whatever order the points come in and the
+// spans ask in, and however often, each point gets what a request for it alone gets; a point
+// object other than the model's own at a span's station is answered as well. The same record,
+// sent again for other points, is answered for those.
+TEST(SplineSpanResults, AWholeBridgeRequestGivesEveryPointItsOwnAnswer) {
+  TwoSpanBridge bridge;
+  FE_Analysis& fe = bridge.model->getAnalysis();
+  FE_LoadCase* loadCase = fe.createLoadCase(bridge.model->getDriver().nextLoadCaseId());
+  for (int s = 0; s < 2; ++s)
+    bridge.span(s).applyLoad(*loadCase,
+                             pointLoad(BasicLoad::GLOBAL, BasicLoad::FORCE, BasicLoad::Y, -1.0, 30.0 + 20 * s));
+  fe.analyze();
+  // Stand-ins after the second span's points: back on the first span, then the second.
+  bridge.points.add(&bridge.first, kL / 2);
+  bridge.points.add(&bridge.second, kL);
+  auto alone = [&](BridgePoint* point) {
+    Transport6DOF one;
+    one.setPoint(point);
+    one.setLoadCase(0);
+    for (int s = 0; s < 2; ++s) bridge.span(s).provideData(one);
+    return one.getPointValues();
+  };
+  Transport6DOF all;
+  all.setMember(nullptr, 1);
+  all.setLoadCase(0);
+  ASSERT_EQ(all.getPoints().size(), 8u);
+  for (int s : {1, 0, 1, 0}) bridge.span(s).provideData(all);
+  for (BridgePoint* point : all.getPoints()) {
+    SCOPED_TRACE(std::to_string(point->getMember() == &bridge.first ? 1 : 2) + " at " +
+                 std::to_string(point->getDistance()));
+    SixValues values{};
+    ASSERT_TRUE(all.getValues(point, values));
+    EXPECT_EQ(values, alone(point));
+    EXPECT_NE(values[5], 0.0);
+  }
+
+  all.setMember(&bridge.second, 1);
+  all.setLoadCase(0);
+  bridge.span(0).provideData(all);
+  EXPECT_EQ(all.getComponent(5), std::vector<double>(4, 0.0));
+  bridge.span(1).provideData(all);
+  for (BridgePoint* point : all.getPoints()) {
+    SixValues values{};
+    ASSERT_TRUE(all.getValues(point, values));
+    EXPECT_EQ(values, alone(point)) << point->getDistance();
+  }
+}
+
 // ---------------------------------------------------------------------------------------------
 // Transformation matrices
 

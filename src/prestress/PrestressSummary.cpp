@@ -1,0 +1,90 @@
+#include "prestress/PrestressSummary.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/AppManager.h"
+#include "core/DocumentContext.h"
+#include "core/ResultRouter.h"
+#include "loads/LoadAnalysisParts.h"
+#include "loads/LoadManager.h"
+#include "model/PrestressCable.h"
+#include "model/Span.h"
+#include "model/Transport6DOF.h"
+#include "prestress/FramePrestressLoss.h"
+#include "prestress/PrestressLossManager.h"
+#include "prestress/SpanHingeCurl.h"
+#include "prestress/TendonPrestressLoss.h"
+#include "units/UnitConverter.h"
+
+namespace {
+
+std::string stress(double value) {
+  return unitConverter.formatValue(value, "stress", true, 2);
+}
+
+// The largest dead-load moment about the vertical axis along the span, the scale hinge moments
+// are judged by.
+double deadLoadMoment(Span* span) {
+  Transport6DOF request;
+  request.setProvider(ProviderKind::structuralModel);
+  request.setMember(span, 1);
+  request.setLoadType(RequestLoad::dead);
+  request.setLoadKey(1, -1);
+  documentContext().results().ask(request);
+  double largest = 0.0;
+  for (double value : request.getComponent(5)) largest = std::max(largest, std::fabs(value));
+  return largest;
+}
+
+}  // namespace
+
+std::vector<std::string> describePrestressResults(const AppManager& manager) {
+  std::vector<std::string> lines;
+  if (const PrestressLossManager* losses = manager.getPrestressLossManager()) {
+    lines.push_back("Prestress after all losses:");
+    for (const FramePrestressLoss* frame : losses->getFrameLosses())
+      for (const TendonPrestressLoss* tendon : frame->getTendons())
+        lines.push_back("  " + tendon->getCable()->getName() + ": mean stress " +
+                        stress(tendon->getMeanStressAfterLosses()) + " (jacking stress " +
+                        stress(tendon->getJackingStress()) + ")");
+  }
+  const LoadManager* loads = manager.getLoadManager();
+  if (loads == nullptr) return lines;
+
+  std::vector<std::string> cambers;
+  for (const Camber* camber : loads->getCambers()) {
+    const auto* span = dynamic_cast<const Span*>(camber->getMember());
+    const std::vector<double> vertical = camber->getTableRow(1);
+    if (span == nullptr || vertical.size() < 20) continue;
+    auto at = [&](std::size_t column) {
+      return unitConverter.formatValue(vertical[column], "minor_length", true, 3);
+    };
+    cambers.push_back("  " + span->getName() + ": " + at(2) + " (dead load " + at(7) + ", added dead load " +
+                      at(12) + ", prestress " + at(17) + ")");
+  }
+  if (!cambers.empty()) {
+    lines.push_back("Camber at mid-span:");
+    lines.insert(lines.end(), cambers.begin(), cambers.end());
+  }
+
+  const std::vector<HingeCurl*> curls = loads->getHingeCurls();
+  if (!curls.empty()) lines.push_back("Hinge curl (AX, VY, VZ, TX, MY, MZ):");
+  for (const HingeCurl* curl : curls) {
+    auto* span = dynamic_cast<Span*>(curl->getSpan());
+    if (span == nullptr) continue;
+    lines.push_back("  " + span->getName() + " (dead-load moment up to " +
+                    unitConverter.formatValue(deadLoadMoment(span), "moment", true, 2) + "):");
+    const auto* rows = dynamic_cast<const SpanHingeCurl*>(curl);
+    for (int i = 0; i < curl->getRowCount(); ++i) {
+      const std::vector<double> row = curl->getRow(i);
+      if (row.size() < 6) continue;
+      std::string text = "    " + (rows ? rows->getRowLoad(i) : "row " + std::to_string(i + 1)) + ":";
+      for (std::size_t k = 0; k < 6; ++k)
+        text +=
+            (k == 0 ? " " : ", ") + unitConverter.formatValue(row[k], k < 3 ? "force" : "moment", true, 2);
+      lines.push_back(text);
+    }
+  }
+  return lines;
+}

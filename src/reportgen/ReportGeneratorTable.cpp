@@ -1,0 +1,113 @@
+#include "reportgen/ReportGeneratorTable.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/AppManager.h"
+#include "core/DocumentContext.h"
+#include "report/ReportGenBase.h"
+#include "report/ResultInfo.h"
+
+namespace {
+
+ReportGeneratorRow row(std::vector<int> ids, std::string generator, std::string stage, std::string mode = {},
+                       int kind = -1, int girder = -1) {
+  return ReportGeneratorRow{std::move(ids),
+                            ReportGeneratorArgs{std::move(generator), kind, girder, std::move(mode)},
+                            std::move(stage)};
+}
+
+}  // namespace
+
+const std::vector<ReportGeneratorRow>& ReportGeneratorTable::rows() {
+  static const std::vector<ReportGeneratorRow> table{
+      row({0}, "RGenContents", ""),
+      row({1}, "RGenInputSummary", ""),
+      row({3, 10, 17, 24, 44, 53}, "RGen6DOFdisp", "fe"),
+      row({4, 11, 18, 25, 45, 54}, "RGen6DOFforce", "fe"),
+      row({5, 12, 19, 26, 55}, "RGen6DOFforce", "unfactor"),
+      row({6, 13, 20, 27, 56}, "RGen6DOFforce", "unfactor"),
+      row({7, 14, 21, 28, 57}, "RGen6DOFbentReac", "unfactor"),
+      row({8, 15, 22, 29, 58}, "RGen6DOFabutReac", "unfactor"),
+      row({31}, "RGenInfluence", "unfactor"),
+      row({32, 33}, "RGenUnfLiveLoadCtrl", "unfactor"),
+      row({34, 38}, "RGenLLbentReac", "unfactor"),
+      row({35, 39}, "RGenLLabutReac", "unfactor"),
+      row({36, 37}, "RGenUnfLiveLoad", "unfactor"),
+      row({41}, "RGenPrestress", "prestress", "Summary"),
+      row({42}, "RGenPSeccentric", "fe"),
+      row({43}, "RGenPSforceCoef", "fe"),
+      row({46}, "RGenUnderConstruction", "pjack"),
+      row({47}, "RGen6DOFbentReac", "pjack"),
+      row({48}, "RGen6DOFabutReac", "pjack"),
+      row({49}, "RGenPSstress", "prestress"),
+      row({50}, "RGenPrestress", "prestress", "Details"),
+      row({51}, "RGenPShistory", "pjack"),
+      row({60}, "RGenCamber", "factor"),
+      // Hinge curl is computed just before factoring and survives from the previous analysis, so
+      // a run stopped earlier would report the old hinge forces.
+      row({61}, "RGenHingeReaction", "factor"),
+      row({63}, "RGenFactoredLoads", "factor"),
+      row({64}, "RGenFactCombLoads", "factor"),
+      row({66}, "RGenKeff", "fe"),
+      row({67}, "RGenPntNoMove", "fe"),
+      row({69}, "RGenSpecFlexure", "spec_check", "Summary"),
+      row({70}, "RGenSpecShear", "spec_check", "Summary", 0, 0),
+      row({72}, "RGenSpecShear", "spec_check", "Summary", 1, 0),
+      row({75}, "RGenSpecFlexure", "spec_check", "Details"),
+      row({76}, "RGenSpecShear", "spec_check", "Details", 0, 0),
+      row({77}, "RGenSpecShear", "spec_check", "Details", 1, 0),
+      row({78}, "RGenSpecShear", "spec_check", "Details", 1, 1),
+      row({80}, "RGenQCon", "spec_check"),
+  };
+  return table;
+}
+
+const ReportGeneratorRow* ReportGeneratorTable::findRow(int id) {
+  for (const ReportGeneratorRow& entry : rows())
+    if (std::find(entry.ids.begin(), entry.ids.end(), id) != entry.ids.end()) return &entry;
+  return nullptr;
+}
+
+namespace {
+
+// Only the leaves of a built tree stand for reports: a group's parameter names no instance, and a
+// node outside a tree has none that a generator could rely on.
+bool isTreeLeaf(const ResultInfo& item) {
+  if (item.hasChildren()) return false;
+  const ResultInfo* top = &item;
+  while (top->getParent() != nullptr) top = top->getParent();
+  return top != &item && top->getId() == ResultInfo::kRootId;
+}
+
+}  // namespace
+
+bool ReportGeneratorTable::isAvailable(const ResultInfo& item) {
+  const ReportGeneratorRow* entry = findRow(item.getId());
+  if (entry == nullptr || !isTreeLeaf(item)) return false;
+  if (entry->stage.empty()) return true;
+  // Without an open document there is no analysis.
+  const AppManager* document = documentContext().document();
+  return document != nullptr && document->stageReached(entry->stage);
+}
+
+const ReportGeneratorTable::Makers& ReportGeneratorTable::programMakers() {
+  // Each generator class joins with its maker, which also sets the mode the arguments give.
+  static const Makers makers;
+  return makers;
+}
+
+ReportGeneratorTable::ReportGeneratorTable() : makers_(programMakers()) {}
+
+std::unique_ptr<ReportGenBase> ReportGeneratorTable::createGenerator(ResultInfo& item) {
+  if (!isAvailable(item)) return nullptr;
+  const ReportGeneratorRow& entry = *findRow(item.getId());
+  const auto maker = makers_.find(entry.args.generator);
+  if (maker == makers_.end() || !maker->second) return nullptr;
+  return maker->second(item, entry.args);
+}
+
+void installReportGenerators(DocumentContext& context) {
+  static ReportGeneratorTable table;
+  context.set<ReportGeneratorFactory>(&table);
+}

@@ -1,0 +1,171 @@
+// The loss manager through a real finite-element solution: the analysis's order of calls, the
+// structural model loaded with the manager's load sets, the answers read through the router.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "PrestressFixture.h"
+#include "core/AppManager.h"
+#include "core/ResultRouter.h"
+#include "loads/LoadAnalysisParts.h"
+#include "loads/LoadManager.h"
+#include "model/Transport6DOF.h"
+#include "prestress/FramePrestressLoss.h"
+#include "prestress/MemberCamber.h"
+#include "prestress/PrestressLossManager.h"
+#include "prestress/TendonPrestressLoss.h"
+#include "structural/SplineModel.h"
+#include "structural/StructuralModel.h"
+
+namespace prestress_test {
+namespace {
+
+constexpr double kTolerance = 0.005;  // relative, as the beam formulas are checked
+// Eccentricity of a tendon 4.5 below the top of the 6 deep girder: 1.5 below the centroid.
+constexpr double kTendonDepth = 4.5;
+constexpr double kEccentricity = kTendonDepth - kGirderDepth / 2.0;
+constexpr double kInertia = kGirderWidth * kGirderDepth * kGirderDepth * kGirderDepth / 12.0;
+
+class LossManagerSolvedModelTest : public PrestressTest {
+ protected:
+  // The analysis's steps from the initial losses to the losses with the solution, then camber.
+  void analyse(bool deadLoad) {
+    AppManager& manager = environment().manager();
+    layOut();
+    losses_ = &manager.makePrestressLossManager();
+    losses_->computeInitialLosses();
+    LoadManager* loads = manager.getLoadManager();
+    loads->setLoadTypeActive(0, deadLoad);
+    loads->setLoadTypeActive(1, false);
+    SplineModel& structure = manager.makeSplineModel();
+    model_->prepareForAnalysis();
+    loads->buildActiveLoadTypes();
+    structure.buildModel(StructuralSources{model_, loads, manager.getAppSettings()});
+    structure.solve();
+    manager.setStage("fe");
+    losses_->computeLossesWithFE();
+    loads->computeCamberAndHingeCurl();
+  }
+
+  // One straight frictionless tendon without anchor set over the given spans.
+  void straightTendon(int lastSpan) {
+    CableInput in;
+    in.lastSpan = lastSpan;
+    in.endDepth = kTendonDepth;
+    in.lowDepth = kTendonDepth;
+    in.pjack = 1.0e6;
+    addCable(in);
+  }
+
+  // The tendon's force after all losses: its jacking force scaled by the stress left.
+  double forceAfterLosses() const {
+    const TendonPrestressLoss& tendon = *losses_->getFrameLosses().front()->getTendons().front();
+    const double fpj = tendon.getJackingStress();
+    return tendon.getPjack() * (fpj - tendon.getImmediateLoss() - tendon.getLongTermLoss()) / fpj;
+  }
+
+  Transport6DOF forces(int span, int loadType) {
+    Transport6DOF request;
+    request.setProvider(ProviderKind::prestressLosses);
+    request.setMember(spans_[static_cast<std::size_t>(span - 1)], 1);
+    request.setLoadType(loadType);
+    EXPECT_TRUE(documentContext().results().ask(request));
+    return request;
+  }
+
+  const MemberCamber& camberOf(int span) {
+    for (Camber* camber : environment().manager().getLoadManager()->getCambers())
+      if (camber->getMember() == spans_[static_cast<std::size_t>(span - 1)])
+        return dynamic_cast<const MemberCamber&>(*camber);
+    throw std::logic_error("no camber");
+  }
+
+  double elasticModulus() const { return concrete_->getElasticModulus(); }
+
+  PrestressLossManager* losses_ = nullptr;
+};
+
+TEST_F(LossManagerSolvedModelTest, SimpleSpanCarriesPeEverywhereWithoutSecondaryForcesAndCambersUp) {
+  addSpans({100.0});
+  addSupports();
+  straightTendon(1);
+  analyse(false);
+  const double P = forceAfterLosses();
+  ASSERT_GT(P, 0.5e6);
+  ASSERT_LT(P, 1.0e6);
+  const double Pe = P * kEccentricity;
+
+  const Transport6DOF after = forces(1, RequestLoad::prestressAfterLosses);
+  const Transport6DOF secondary = forces(1, RequestLoad::secondaryPrestress);
+  const std::vector<double> moment = after.getComponent(5);
+  const std::vector<double> secondaryMoment = secondary.getComponent(5);
+  const std::vector<double> secondaryShear = secondary.getComponent(1);
+  ASSERT_EQ(moment.size(), 11u);
+  for (std::size_t i = 0; i < moment.size(); ++i) {
+    SCOPED_TRACE(after.getPoints()[i]->getDistance());
+    // Below the centroid the tendon bends the girder up: a hogging (negative) moment.
+    EXPECT_NEAR(moment[i], -Pe, kTolerance * Pe);
+    EXPECT_NEAR(secondaryMoment[i], 0.0, kTolerance * Pe);
+    EXPECT_NEAR(secondaryShear[i], 0.0, kTolerance * Pe / 100.0);
+  }
+
+  // A constant moment Pe bends the span into a circle: Pe L^2 / (8 E I) up at mid-span; three
+  // times that is the long-term camber with prestress.
+  const double L = 100.0;
+  const double rise = Pe * L * L / (8.0 * elasticModulus() * kInertia);
+  const MemberCamber& camber = camberOf(1);
+  const std::vector<double> uy = camber.getTableRow(1);
+  ASSERT_EQ(uy.size(), 20u);
+  EXPECT_NEAR(uy[17], rise, kTolerance * rise);
+  EXPECT_NEAR(uy[2], 3.0 * rise, 3.0 * kTolerance * rise);
+  EXPECT_NEAR(uy[7], 0.0, 1e-12);  // no dead load
+  EXPECT_NEAR(uy[15], 0.0, kTolerance * rise);
+  EXPECT_NEAR(uy[19], 0.0, kTolerance * rise);
+}
+
+TEST_F(LossManagerSolvedModelTest, TwoContinuousSpansGetTheSecondaryMomentAndReactionOfTheMiddleSupport) {
+  // Held at the middle support, the girder the tendon would bend into a circle is pulled back:
+  // the support's force is 3 Pe / L, the secondary moment there 1.5 Pe against the primary one.
+  addSpans({100.0, 100.0});
+  addSupports();
+  straightTendon(2);
+  analyse(false);
+  const double P = forceAfterLosses();
+  const double Pe = P * kEccentricity;
+  const double L = 100.0;
+
+  const Transport6DOF first = forces(1, RequestLoad::secondaryPrestress);
+  const Transport6DOF second = forces(2, RequestLoad::secondaryPrestress);
+  const Transport6DOF primaryAndSecondary = forces(1, RequestLoad::prestressAfterLosses);
+  const double atSupport = first.getComponent(5).back();
+  EXPECT_NEAR(atSupport, 1.5 * Pe, kTolerance * 1.5 * Pe);
+  EXPECT_NEAR(second.getComponent(5).front(), 1.5 * Pe, kTolerance * 1.5 * Pe);
+  // The primary moment there is the hogging -Pe.
+  EXPECT_NEAR(primaryAndSecondary.getComponent(5).back() - atSupport, -Pe, kTolerance * Pe);
+  // Between the supports the secondary moment is a straight line, so its shear is constant:
+  // 1.5 Pe / L on either side, the support taking the difference.
+  const double shearBefore = first.getComponent(1)[5];
+  const double shearAfter = second.getComponent(1)[5];
+  EXPECT_NEAR(std::fabs(shearBefore), 1.5 * Pe / L, kTolerance * 1.5 * Pe / L);
+  EXPECT_NEAR(std::fabs(shearBefore - shearAfter), 3.0 * Pe / L, kTolerance * 3.0 * Pe / L);
+}
+
+TEST_F(LossManagerSolvedModelTest, SimpleSpanUnderItsOwnWeightCambersFourTimesItsDeflection) {
+  addSpans({100.0});
+  addSupports();
+  analyse(true);
+  const double L = 100.0;
+  const double w = concrete_->getUnitWeight() * kGirderWidth * kGirderDepth;
+  const double sag = 5.0 * w * L * L * L * L / (384.0 * elasticModulus() * kInertia);
+  const std::vector<double> uy = camberOf(1).getTableRow(1);
+  ASSERT_EQ(uy.size(), 20u);
+  EXPECT_NEAR(uy[7], -sag, kTolerance * sag);
+  EXPECT_NEAR(uy[2], -4.0 * sag, 4.0 * kTolerance * sag);
+  EXPECT_EQ(uy[17], 0.0);
+}
+
+}  // namespace
+}  // namespace prestress_test
