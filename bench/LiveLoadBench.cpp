@@ -7,6 +7,11 @@
 // design lane on the MZ and VY lines, for the greatest positive and the least negative value, the
 // trucks in both directions. Fetching the lines from the FE results is timed apart.
 //
+// The live-load stage is the whole of it as an analysis runs it: the unfactored results of every
+// active vehicle (the document's design, permit and fatigue vehicles), every load case and envelope
+// entry at every result point of the spans and columns, and every bent's column ends, with the
+// lines fetched from the solved model once per point.
+//
 // Every placement walks the whole selected line, so the engine's time per point and influence
 // position should not grow with the bridge, and the engine should stay well below the solve.
 #include <benchmark/benchmark.h>
@@ -18,7 +23,10 @@
 
 #include "BenchBridge.h"
 #include "core/AppManager.h"
+#include "core/DocumentContext.h"
+#include "core/ResultRouter.h"
 #include "loadanalysis/InfluenceLoaderEngine.h"
+#include "loads/LoadAnalysisParts.h"
 #include "loads/LoadManager.h"
 #include "model/BridgeModel.h"
 #include "model/BridgePoint.h"
@@ -75,10 +83,40 @@ EngineRun runEngine(BridgeModel& model, const SplineModel& structure) {
   return run;
 }
 
+// The unfactored results of the document, live loads included, answered by the solved model.
+struct LiveStageRun {
+  double seconds = 0.0;
+  int points = 0;
+  std::size_t positions = 0;
+};
+
+LiveStageRun runLiveStage(BridgeModel& model, SplineModel& structure) {
+  LiveStageRun run;
+  structure.answerRequests(documentContext().results());
+  LoadManager& loads = *manager().getLoadManager();
+  loads.createUnfactoredLoads();
+  const auto start = Clock::now();
+  loads.computeUnfactoredLoads();
+  run.seconds = secondsSince(start);
+  run.points = model.getNumBridgePoints(nullptr, 1);
+  const std::vector<BridgePoint*> points = spanPoints(model);
+  if (!points.empty()) {
+    TransportInfluence request;
+    request.setPoint(points.front());
+    structure.provideData(request);
+    run.positions = request.getPositions().size();
+  }
+  return run;
+}
+
 struct Figures {
   int spans = 0;
   double feSeconds = 0.0;
   EngineRun engine;
+  LiveStageRun live;
+  double livePerPointAndPosition() const {
+    return live.seconds / (live.points * static_cast<double>(live.positions));
+  }
   double perPointAndPosition() const {
     return engine.engineSeconds / (engine.points * static_cast<double>(engine.positions));
   }
@@ -94,6 +132,10 @@ Figures measure(int spans, int solves, int rounds) {
   for (int round = 0; round < rounds; ++round) {
     const EngineRun run = runEngine(*solved.model, *solved.structure);
     if (round == 0 || run.engineSeconds < figures.engine.engineSeconds) figures.engine = run;
+  }
+  for (int round = 0; round < rounds; ++round) {
+    const LiveStageRun run = runLiveStage(*solved.model, *solved.structure);
+    if (round == 0 || run.seconds < figures.live.seconds) figures.live = run;
   }
   return figures;
 }
@@ -139,5 +181,17 @@ int main(int argc, char** argv) {
       "40 spans: engine / solve %.2f (at most 0.5); per point and position, 40 / 20 spans %.2f (at most "
       "1.3)\n",
       share, growth);
-  return share <= 0.5 && growth <= 1.3 ? 0 : 1;
+  for (const Figures* f : {&twenty, &forty})
+    std::printf(
+        "%d spans: live-load stage %.3f s at %d points on lines of %zu positions (%.1f ns per point and "
+        "position), %.2f of the solve\n",
+        f->spans, f->live.seconds, f->live.points, f->live.positions, 1e9 * f->livePerPointAndPosition(),
+        f->live.seconds / f->feSeconds);
+  const double liveShare = forty.live.seconds / forty.feSeconds;
+  const double liveGrowth = forty.livePerPointAndPosition() / twenty.livePerPointAndPosition();
+  std::printf(
+      "40 spans: live-load stage / solve %.2f (at most 1.5); per point and position, 40 / 20 spans %.2f (at "
+      "most 1.3)\n",
+      liveShare, liveGrowth);
+  return share <= 0.5 && growth <= 1.3 && liveShare <= 1.5 && liveGrowth <= 1.3 ? 0 : 1;
 }
