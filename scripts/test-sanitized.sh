@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 build_dir="${ORVALE_BUILD_DIR:-build}-asan"
 
 # Only what runs here is built: the window layer and the benchmarks stay out.
-folders=(core units geometry graphics fe sections model spec formulas loads loadanalysis structural report reportgen root)
+folders=(core units geometry graphics fe sections model spec formulas loads loadanalysis structural prestress checks report reportgen root)
 targets=(orvale fuzz_seed_runners)
 for f in "${folders[@]}"; do targets+=("test_$f"); done
 labels="^($(IFS='|'; echo "${folders[*]}")|main|fuzz)\$"
