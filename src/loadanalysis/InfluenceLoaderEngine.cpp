@@ -40,11 +40,6 @@ bool allFinite(const std::vector<double>& values) {
 
 // ---- Placement lists
 
-InfluenceLoaderEngine::Placement& InfluenceLoaderEngine::PlacementList::append() {
-  if (size_ == records_.size()) records_.emplace_back();
-  return records_[size_++];
-}
-
 InfluenceLoaderEngine::Placement& InfluenceLoaderEngine::PlacementList::insert(std::size_t k) {
   append();
   std::copy_backward(records_.begin() + static_cast<std::ptrdiff_t>(k),

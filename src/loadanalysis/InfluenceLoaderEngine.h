@@ -87,7 +87,10 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     const Placement& operator[](std::size_t i) const { return records_[i]; }
     Placement& back() { return records_[size_ - 1]; }
     // A record to overwrite at the end (references to earlier records may move).
-    Placement& append();
+    Placement& append() {
+      if (size_ == records_.size()) records_.emplace_back();
+      return records_[size_++];
+    }
     // A record to overwrite at index k; the records from k on move up by one.
     Placement& insert(std::size_t k);
 
