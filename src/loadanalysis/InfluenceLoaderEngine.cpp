@@ -30,17 +30,6 @@ constexpr int kShortWalk = 6;
 
 }  // namespace
 
-void InfluenceLoaderEngine::exchangeRecords(TruckResponse& a, TruckResponse& b) {
-  std::swap(a.truck, b.truck);
-  std::swap(a.forward, b.forward);
-  std::swap(a.value, b.value);
-  a.axleResponses.swap(b.axleResponses);
-  a.axlePositions.swap(b.axlePositions);
-  a.axleCounted.swap(b.axleCounted);
-  std::swap(a.factored, b.factored);
-  std::swap(a.factor, b.factor);
-}
-
 namespace {
 
 bool allFinite(const std::vector<double>& values) {
@@ -51,15 +40,11 @@ bool allFinite(const std::vector<double>& values) {
 
 // ---- Placement lists
 
-TruckResponse& InfluenceLoaderEngine::PlacementList::append() {
-  if (size_ == records_.size()) records_.emplace_back();
-  return records_[size_++];
-}
-
-TruckResponse& InfluenceLoaderEngine::PlacementList::insert(std::size_t k) {
+InfluenceLoaderEngine::Placement& InfluenceLoaderEngine::PlacementList::insert(std::size_t k) {
   append();
-  // The spare record moves down to k by exchanges, so no list is copied or reallocated.
-  for (std::size_t i = size_ - 1; i > k; --i) exchangeRecords(records_[i], records_[i - 1]);
+  std::copy_backward(records_.begin() + static_cast<std::ptrdiff_t>(k),
+                     records_.begin() + static_cast<std::ptrdiff_t>(size_ - 1),
+                     records_.begin() + static_cast<std::ptrdiff_t>(size_));
   return records_[k];
 }
 
@@ -380,6 +365,36 @@ bool InfluenceLoaderEngine::readNear(double x, int& searchStart, double& ordinat
   }
 }
 
+double InfluenceLoaderEngine::readAxle(double x, int& searchStart, int& counted) const {
+  double ordinate = 0.0;
+  if (readNear(x, searchStart, ordinate)) {
+    const int mode = lineMode_;
+    counted = (mode == 0 && ordinate > 0.0) || (mode == 1 && ordinate < 0.0) || mode == 2;
+    return counted ? ordinate : 0.0;
+  }
+  return ordinateAt(x, searchStart, counted);
+}
+
+InfluenceLoaderEngine::Placement InfluenceLoaderEngine::place(AxleGroup& group, double x) const {
+  const std::size_t m = group.weights.size();
+  const double* offsets = group.offsets.data();
+  const double* weights = group.weights.data();
+  int* axleStarts = group.searchStarts.data();
+  // Summed in the order evaluateInto sums, so a record read again carries the same value.
+  double value = 0.0;
+  for (std::size_t i = 0; i < m; ++i) {
+    int counted = 0;
+    value += readAxle(x + offsets[i], axleStarts[i], counted) * weights[i];
+  }
+  // The lead axle's position as evaluateInto records it; an empty set stands nowhere.
+  return {m == 0 ? 0.0 : x + offsets[0], value};
+}
+
+void InfluenceLoaderEngine::materialize(const AxleGroup& group, double lead, TruckResponse& out) {
+  materializeStarts_.assign(group.weights.size(), -1);
+  evaluateInto(group, lead, materializeStarts_, out);
+}
+
 void InfluenceLoaderEngine::evaluateInto(const AxleGroup& group, double x, std::vector<int>& starts,
                                          TruckResponse& out) const {
   const std::size_t m = group.weights.size();
@@ -398,19 +413,11 @@ void InfluenceLoaderEngine::evaluateInto(const AxleGroup& group, double x, std::
   const double* offsets = group.offsets.data();
   const double* weights = group.weights.data();
   int* axleStarts = starts.data();
-  const int mode = lineMode_;
   double value = 0.0;
   for (std::size_t i = 0; i < m; ++i) {
     const double position = x + offsets[i];
     int counted = 0;
-    double ordinate = 0.0;
-    if (readNear(position, axleStarts[i], ordinate)) {
-      counted = (mode == 0 && ordinate > 0.0) || (mode == 1 && ordinate < 0.0) || mode == 2;
-      if (!counted) ordinate = 0.0;
-    } else {
-      ordinate = ordinateAt(position, axleStarts[i], counted);
-    }
-    const double contribution = ordinate * weights[i];
+    const double contribution = readAxle(position, axleStarts[i], counted) * weights[i];
     responses[i] = contribution;
     positions[i] = position;
     countedFlags[i] = counted;
@@ -445,10 +452,10 @@ void InfluenceLoaderEngine::walkAxleSet(AxleGroup& group, double step, Placement
         const double d = X[g] - X[g - 1];
         if (d > step) {
           const int m = static_cast<int>(d / step);
-          for (int k = 1; k <= m; ++k) evaluateInto(group, X[g - 1] + k * d / (m + 1), list.append());
+          for (int k = 1; k <= m; ++k) list.append() = place(group, X[g - 1] + k * d / (m + 1));
         }
       }
-      evaluateInto(group, X[g], list.append());
+      list.append() = place(group, X[g]);
     }
     return;
   }
@@ -457,7 +464,7 @@ void InfluenceLoaderEngine::walkAxleSet(AxleGroup& group, double step, Placement
   while (x <= end) {
     x = x + step;
     if (x > end) x = end;
-    evaluateInto(group, x, list.append());
+    list.append() = place(group, x);
     const int k = refinePeak(list, group);
     if (k > 0) list.insert(static_cast<std::size_t>(k)) = refined_;
     if (x >= end) x = x + step;
@@ -466,16 +473,16 @@ void InfluenceLoaderEngine::walkAxleSet(AxleGroup& group, double step, Placement
 
 int InfluenceLoaderEngine::insertionIndex(const PlacementList& list, double lead) const {
   const std::size_t n = list.size();
-  const double ax = list[n - 3].axlePositions[0];
-  const double bx = list[n - 2].axlePositions[0];
-  const double cx = list[n - 1].axlePositions[0];
+  const double ax = list[n - 3].lead;
+  const double bx = list[n - 2].lead;
+  const double cx = list[n - 1].lead;
   if (ax < lead && lead < bx) return static_cast<int>(n - 2);
   if (bx < lead && lead < cx) return static_cast<int>(n - 1);
   return -1;
 }
 
 int InfluenceLoaderEngine::refinePeak(const PlacementList& list, AxleGroup& group) {
-  refined_ = TruckResponse();
+  refined_ = Placement();
   const std::size_t n = list.size();
   if (n < 3) return -1;
   const double a = list[n - 3].value;
@@ -492,9 +499,9 @@ int InfluenceLoaderEngine::refinePeak(const PlacementList& list, AxleGroup& grou
 
 int InfluenceLoaderEngine::refineGoldenSection(const PlacementList& list, AxleGroup& group) {
   const std::size_t n = list.size();
-  const double ax = list[n - 3].axlePositions[0];
-  const double bx = list[n - 2].axlePositions[0];
-  const double cx = list[n - 1].axlePositions[0];
+  const double ax = list[n - 3].lead;
+  const double bx = list[n - 2].lead;
+  const double cx = list[n - 1].lead;
   double x0 = ax;
   double x3 = cx;
   double x1 = 0.0;
@@ -506,22 +513,22 @@ int InfluenceLoaderEngine::refineGoldenSection(const PlacementList& list, AxleGr
     x1 = bx;
     x2 = bx + kGoldenC * (cx - bx);
   }
-  evaluateInto(group, x1, probe1_);
-  evaluateInto(group, x2, probe2_);
+  probe1_ = place(group, x1);
+  probe2_ = place(group, x2);
   for (int steps = 0; std::fabs(x3 - x0) > 0.001 * (std::fabs(x1) + std::fabs(x2)) && steps < kMaxGoldenSteps;
        ++steps) {
     if (isBetter(probe2_.value, probe1_.value)) {
       x0 = x1;
       x1 = x2;
       x2 = kGoldenR * x1 + kGoldenC * x3;
-      exchangeRecords(probe1_, probe2_);
-      evaluateInto(group, x2, probe2_);
+      probe1_ = probe2_;
+      probe2_ = place(group, x2);
     } else {
       x3 = x2;
       x2 = x1;
       x1 = kGoldenR * x2 + kGoldenC * x0;
-      exchangeRecords(probe1_, probe2_);
-      evaluateInto(group, x1, probe1_);
+      probe2_ = probe1_;
+      probe1_ = place(group, x1);
     }
   }
   double w1 = 0.0;
@@ -534,7 +541,7 @@ int InfluenceLoaderEngine::refineGoldenSection(const PlacementList& list, AxleGr
   }
   const double w2 = std::fabs(x2 - x1) + 0.001;
   refineStep_ = std::max({refineStep_, w1, w2});
-  return insertionIndex(list, refined_.axlePositions[0]);
+  return insertionIndex(list, refined_.lead);
 }
 
 int InfluenceLoaderEngine::refineOnNodes(const PlacementList& list, AxleGroup& group, bool haveGolden,
@@ -547,14 +554,14 @@ int InfluenceLoaderEngine::refineOnNodes(const PlacementList& list, AxleGroup& g
     // A single axle: every node it passed, against a start of 0.0.
     refined_.value = 0.0;
     for (std::size_t j = 0; j < m; ++j) {
-      const double lo = list[n - 3].axlePositions[j];
-      const double hi = list[n - 1].axlePositions[j];
+      const double lo = list[n - 3].lead + group.offsets[j];
+      const double hi = list[n - 1].lead + group.offsets[j];
       for (auto t = std::lower_bound(X.begin(), X.end(), lo); t != X.end() && *t <= hi; ++t) {
         const double at = *t - group.offsets[j];
         // A placement of the bracket standing there is that evaluation already.
-        const TruckResponse* known = nullptr;
+        const Placement* known = nullptr;
         for (std::size_t k = n - 3; k < n; ++k)
-          if (list[k].axlePositions[0] == at) known = &list[k];
+          if (list[k].lead == at) known = &list[k];
         if (known != nullptr) {
           if (isBetter(known->value, refined_.value)) {
             refined_ = *known;
@@ -562,37 +569,37 @@ int InfluenceLoaderEngine::refineOnNodes(const PlacementList& list, AxleGroup& g
           }
           continue;
         }
-        evaluateInto(group, at, candidate_);
+        candidate_ = place(group, at);
         if (isBetter(candidate_.value, refined_.value)) {
-          exchangeRecords(refined_, candidate_);
+          refined_ = candidate_;
           taken = true;
         }
       }
     }
   } else {
     // Each axle on the nodes near its place in the golden-section result, within the bracket.
-    const double lead = refined_.axlePositions[0];
+    const double lead = refined_.lead;
     const double s = refineStep_;
     nodeBest_ = refined_;
     for (std::size_t j = 0; j < m; ++j) {
-      const double q = refined_.axlePositions[j];
-      const double lo = list[n - 3].axlePositions[j];
-      const double hi = list[n - 1].axlePositions[j];
+      const double q = refined_.lead + group.offsets[j];
+      const double lo = list[n - 3].lead + group.offsets[j];
+      const double hi = list[n - 1].lead + group.offsets[j];
       // Bisection finds the first node that can be near; the exact tests decide.
       const double margin = 1e-9 * (1.0 + std::fabs(q) + s);
       for (auto t = std::lower_bound(X.begin(), X.end(), std::max(lo, q - s - margin));
            t != X.end() && *t <= hi && *t <= q + s + margin; ++t) {
         if (*t < lo || std::fabs(*t - q) > s || *t == q) continue;
-        evaluateInto(group, lead + (*t - q), candidate_);
+        candidate_ = place(group, lead + (*t - q));
         if (isBetter(candidate_.value, nodeBest_.value)) {
-          exchangeRecords(nodeBest_, candidate_);
+          nodeBest_ = candidate_;
           taken = true;
         }
       }
     }
-    if (taken) exchangeRecords(refined_, nodeBest_);
+    if (taken) refined_ = nodeBest_;
   }
   if (!taken) return insertion;
-  const int index = insertionIndex(list, refined_.axlePositions[0]);
+  const int index = insertionIndex(list, refined_.lead);
   return index >= 0 ? index : insertion;
 }

@@ -17,9 +17,10 @@
 // both sets moving together, since its combined placements stand where one set or the other
 // peaked, not where the whole truck does.
 //
-// Every live-load envelope runs through here, so the walk never allocates per placement: the
-// placement lists are pools of records whose per-axle lists keep their capacity from one walk to
-// the next, and a record is overwritten in place rather than made anew.
+// Every live-load envelope runs through here, so the walk never allocates per placement and keeps
+// its working set small: a placement is its lead-axle position and its value, in lists that keep
+// their capacity from one walk to the next. What each axle reads is a function of its position
+// alone, so the per-axle figures of the few placements handed out are read again then.
 class InfluenceLoaderEngine : public InfluenceLoader {
  public:
   // More coarse placements than this along one line mean a truck step far too small for the
@@ -70,23 +71,31 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   void maskNearInteriorSupports(const LongTruck& truck);
 
  private:
-  // A list of placements over a pool of records: clearing keeps the records, so their lists
-  // keep their capacity for the next walk. Records change places by exchanging their lists.
+  // One placement of an axle set: where its lead axle stands and what the set gives there.
+  struct Placement {
+    double lead = 0.0;
+    double value = 0.0;
+  };
+
+  // A list of placements over a pool of records: clearing keeps the records for the next walk.
   class PlacementList {
    public:
     void clear() { size_ = 0; }
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
-    TruckResponse& operator[](std::size_t i) { return records_[i]; }
-    const TruckResponse& operator[](std::size_t i) const { return records_[i]; }
-    TruckResponse& back() { return records_[size_ - 1]; }
+    Placement& operator[](std::size_t i) { return records_[i]; }
+    const Placement& operator[](std::size_t i) const { return records_[i]; }
+    Placement& back() { return records_[size_ - 1]; }
     // A record to overwrite at the end (references to earlier records may move).
-    TruckResponse& append();
+    Placement& append() {
+      if (size_ == records_.size()) records_.emplace_back();
+      return records_[size_++];
+    }
     // A record to overwrite at index k; the records from k on move up by one.
-    TruckResponse& insert(std::size_t k);
+    Placement& insert(std::size_t k);
 
    private:
-    std::vector<TruckResponse> records_;
+    std::vector<Placement> records_;
     std::size_t size_ = 0;
   };
 
@@ -98,9 +107,6 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     double length = 0.0;
     bool empty() const { return weights.empty(); }
   };
-
-  // Exchanges two records by their lists, without the temporary std::swap would make.
-  static void exchangeRecords(TruckResponse& a, TruckResponse& b);
 
   // The rear placement a front placement is combined with: a record of one of the lists, which
   // stay in place while the references are used.
@@ -138,9 +144,12 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   void checkWalk(const LongTruck& truck, double step) const;
 
   void evaluateInto(const AxleGroup& group, double x, std::vector<int>& starts, TruckResponse& out) const;
-  void evaluateInto(AxleGroup& group, double x, TruckResponse& out) const {
-    evaluateInto(group, x, group.searchStarts, out);
-  }
+  // What one axle at x reads: the weighted ordinate with the sign sought, else 0.0.
+  double readAxle(double x, int& searchStart, int& counted) const;
+  // The set with its lead axle at x, its value only.
+  Placement place(AxleGroup& group, double x) const;
+  // The full record of a placement of the set, for handing out.
+  void materialize(const AxleGroup& group, double lead, TruckResponse& out);
   // The coarse walk of one set with its refinements, into list.
   void walkAxleSet(AxleGroup& group, double step, PlacementList& list);
   // Refines a peak at the last-but-one placement of list; the insertion index or -1, the refined
@@ -159,11 +168,11 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // moving together at the pair's spacing; a better placement replaces best_.
   void refineCombinedPeaks(LongTruck& truck, bool forward, double& bestValue);
   double combinedValue(std::size_t i) const;
-  const TruckResponse& partner(std::size_t i) const { return (*partners_[i].list)[partners_[i].index]; }
-  const TruckResponse& bestRear() const { return (*bestRear_.list)[bestRear_.index]; }
+  const Placement& partner(std::size_t i) const { return (*partners_[i].list)[partners_[i].index]; }
+  const Placement& bestRear() const { return (*bestRear_.list)[bestRear_.index]; }
   // A rear placement evaluated outside the walks, kept for the partners that refer to it.
   PartnerRef evaluateExtraRear(double x);
-  void combineInto(std::size_t i, TruckResponse& out) const;
+  void combineInto(std::size_t i, TruckResponse& out);
 
   // Interpolated ordinate of a whole component line at x, findBracket's neutral side on jumps.
   double lineOrdinate(const std::vector<double>& line, double x, int& lower, int& upper) const;
@@ -204,10 +213,12 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   PartnerRef bestRear_;
   PlacementList extraRear_;
   PlacementList bracket_;
-  TruckResponse refined_;
-  TruckResponse probe1_;
-  TruckResponse probe2_;
-  TruckResponse candidate_;
-  TruckResponse nodeBest_;
+  Placement refined_;
+  Placement probe1_;
+  Placement probe2_;
+  Placement candidate_;
+  Placement nodeBest_;
   TruckResponse best_;
+  TruckResponse rearRecord_;
+  std::vector<int> materializeStarts_;
 };

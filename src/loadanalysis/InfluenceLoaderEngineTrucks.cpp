@@ -12,8 +12,9 @@
 
 namespace {
 
-double lead(const TruckResponse& response) {
-  return response.axlePositions.empty() ? 0.0 : response.axlePositions[0];
+template <class P>
+double lead(const P& placement) {
+  return placement.lead;
 }
 
 }  // namespace
@@ -104,7 +105,7 @@ std::vector<TruckResponse> InfluenceLoaderEngine::placeAxleSet(LongTruck& truck,
   readGroup(truck, axleSet, false, front_);
   walkAxleSet(front_, step, frontPlacements_);
   std::vector<TruckResponse> placements(frontPlacements_.size());
-  for (std::size_t i = 0; i < placements.size(); ++i) placements[i] = frontPlacements_[i];
+  for (std::size_t i = 0; i < placements.size(); ++i) materialize(front_, frontPlacements_[i].lead, placements[i]);
   return placements;
 }
 
@@ -131,16 +132,19 @@ double InfluenceLoaderEngine::combinedValue(std::size_t i) const {
 }
 
 InfluenceLoaderEngine::PartnerRef InfluenceLoaderEngine::evaluateExtraRear(double x) {
-  evaluateInto(rear_, x, extraRear_.append());
+  extraRear_.append() = place(rear_, x);
   return {&extraRear_, extraRear_.size() - 1};
 }
 
-void InfluenceLoaderEngine::combineInto(std::size_t i, TruckResponse& out) const {
-  const TruckResponse& front = frontPlacements_[i];
-  out = front;
+void InfluenceLoaderEngine::combineInto(std::size_t i, TruckResponse& out) {
+  const Placement& front = frontPlacements_[i];
+  materialize(front_, front.lead, out);
+  out.value = front.value;
   if (i >= partners_.size()) return;
-  const TruckResponse& rear = partner(i);
-  out.value = front.value + rear.value;
+  const Placement& back = partner(i);
+  materialize(rear_, back.lead, rearRecord_);
+  const TruckResponse& rear = rearRecord_;
+  out.value = front.value + back.value;
   out.axleResponses.insert(out.axleResponses.end(), rear.axleResponses.begin(), rear.axleResponses.end());
   out.axlePositions.insert(out.axlePositions.end(), rear.axlePositions.begin(), rear.axlePositions.end());
   out.axleCounted.insert(out.axleCounted.end(), rear.axleCounted.begin(), rear.axleCounted.end());
@@ -164,16 +168,19 @@ TruckResponse InfluenceLoaderEngine::loadTruck(LongTruck& truck, double step) {
   best_ = TruckResponse();
   double bestValue = 0.0;
   const auto scan = [&](bool forward) {
+    std::size_t chosen = frontPlacements_.size();
     for (std::size_t i = 0; i < frontPlacements_.size(); ++i) {
       const double value = combinedValue(i);
       // The first forward placement is the best so far; any other only when strictly better,
       // so among equal values the forward run and the earlier placement win.
       if (!(forward && i == 0) && !isBetter(value, bestValue)) continue;
-      combineInto(i, best_);
-      best_.truck = &truck;
-      best_.forward = forward;
+      chosen = i;
       bestValue = value;
     }
+    if (chosen == frontPlacements_.size()) return;
+    combineInto(chosen, best_);
+    best_.truck = &truck;
+    best_.forward = forward;
   };
   runTruck(truck, true, step);
   scan(true);
@@ -233,10 +240,11 @@ void InfluenceLoaderEngine::refineCombinedPeaks(LongTruck& truck, bool forward, 
     whole_.searchStarts.assign(whole_.weights.size(), -1);
     bracket_.clear();
     for (std::size_t k = i - 1; k <= i + 1; ++k)
-      evaluateInto(whole_, lead(frontPlacements_[k]), bracket_.append());
+      bracket_.append() = place(whole_, lead(frontPlacements_[k]));
     refineOnNodes(bracket_, whole_, true, refineGoldenSection(bracket_, whole_));
     if (isBetter(refined_.value, bestValue)) {
-      best_ = refined_;
+      materialize(whole_, refined_.lead, best_);
+      best_.value = refined_.value;
       best_.truck = &truck;
       best_.forward = forward;
       bestValue = refined_.value;
@@ -261,7 +269,7 @@ void InfluenceLoaderEngine::placeVariableSpacing(double step) {
   if (walked.empty() || X.empty()) return;
   std::size_t next = 0;
   const auto take = [&](PlacementList& from, PlacementList& to) {
-    exchangeRecords(to.append(), from[next++]);
+    to.append() = from[next++];
   };
   const double x0 = X.front();
   const double dMin = front_.length + minSpacing_;
@@ -281,9 +289,9 @@ void InfluenceLoaderEngine::placeVariableSpacing(double step) {
     T.append() = extraRear_.back();
   } else {
     // T[0] keeps its place: refined placements go in after it.
-    evaluateInto(rear_, x0, T.append());
+    T.append() = place(rear_, x0);
     A.push_back({&T, 0});
-    evaluateInto(front_, x0 + dMin, F.append());
+    F.append() = place(front_, x0 + dMin);
   }
   // T[c] pairs with F[vStart + c] from here on.
   const std::size_t vStart = F.size() - 1;
@@ -308,13 +316,14 @@ void InfluenceLoaderEngine::placeVariableSpacing(double step) {
         x1 = xEnd;
       }
     }
-    evaluateInto(rear_, x2, T.append());
-    if (exhausted) evaluateInto(front_, x1, F.append());
+    T.append() = place(rear_, x2);
+    if (exhausted) F.append() = place(front_, x1);
     const int k = refinePeak(T, rear_);
     if (k > 0) {
       const std::size_t behind = T.size() - 1 - static_cast<std::size_t>(k);
       T.insert(static_cast<std::size_t>(k)) = refined_;
-      evaluateInto(front_, lead(refined_) + dMin, F.insert(F.size() - 1 - behind));
+      const Placement front = place(front_, lead(refined_) + dMin);
+      F.insert(F.size() - 1 - behind) = front;
     }
     if (x1 >= xEnd) x1 += step;
   }
@@ -351,7 +360,7 @@ void InfluenceLoaderEngine::placeVariableSpacing(double step) {
     if (inside) {
       // The best rear placement exactly at the maximum spacing, before it falls out of reach.
       // The rear set evaluated where the best stands is the best itself.
-      evaluateInto(front_, lead(bestRear()) + dMax, out.append());
+      out.append() = place(front_, lead(bestRear()) + dMax);
       A.push_back(bestRear_);
     }
     inside = false;
@@ -407,7 +416,7 @@ void InfluenceLoaderEngine::placeExclusiveSpans() {
   if (R.empty()) return;
   const double x = lead(R[R.size() - 1]) + 1.0 + L1;
   if (x > lead(F.back())) {
-    evaluateInto(front_, x, F.append());
+    F.append() = place(front_, x);
     P.push_back(bestRear_);
   }
 }
