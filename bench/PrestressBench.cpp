@@ -42,6 +42,7 @@
 #include "prestress/FramePrestressLoss.h"
 #include "prestress/PrestressLossManager.h"
 #include "prestress/TendonPrestressLoss.h"
+#include "BenchBridge.h"
 #include "root/RootParts.h"
 #include "sections/ConcreteMaterial.h"
 #include "sections/PrestressMaterial.h"
@@ -54,21 +55,7 @@
 
 namespace {
 
-constexpr double kSpanLength = 100.0;
-
-AppManager& manager() {
-  static std::unique_ptr<AppManager> made = [] {
-    fillProgramContext(programContext());
-    auto m = std::make_unique<AppManager>();
-    m->setUnitsCfg(UnitsCfg(1));
-    m->setUserUnitSystem(1);
-    Specification& specification = *m->getSpecification();
-    specification.applyChange(Specification::kLRFD, Specification::kUS);
-    specification.resetChange();
-    return m;
-  }();
-  return *made;
-}
+using bench::manager;
 
 // The tendons' load sets, handed to the structural model as the loss manager hands them.
 class BenchTendonLoads : public TendonLoadSource {
@@ -77,103 +64,36 @@ class BenchTendonLoads : public TendonLoadSource {
   std::vector<BasicLoadSet*> sets;
 };
 
-// A fresh open model: n spans of a rectangular girder, two-column bents between them, abutments
-// at the ends (pinned at the start), and a parabolic tendon in every span.
+// A fresh open model: the benchmarks' bridge with its first abutment pinned, columns 8 ft either
+// side of each bent's axis, 10 result divisions a span, and a parabolic tendon in every span.
 BridgeModel& buildBridge(int spans) {
-  manager().reset();
-  manager().getAppSettings()->setCableDiscretizationStep(2.0);
-  BridgeModel& model = *manager().getBridgeModel();
-  BridgeModelInput& input = *model.getModelInput();
-  BridgeConnectivity& links = *model.getConnectivity();
-
-  auto girder = std::make_unique<RectangleShape>();
-  girder->setWidth(30.0);
-  girder->setDepth(6.0);
-  girder->compute();
-  auto pier = std::make_unique<CircleShape>();
-  pier->setDiameter(5.0);
-  pier->compute();
-  BaseShape* girderShape = girder.get();
-  BaseShape* pierShape = pier.get();
-  input.insertSectionShape(std::move(girder), -1);
-  input.insertSectionShape(std::move(pier), -1);
-  auto concrete = std::make_unique<ConcreteMaterial>();
-  concrete->compute();
-  BaseMaterial* material = concrete.get();
-  input.insertMaterial(std::move(concrete), -1);
-  auto strand = std::make_unique<PrestressMaterial>();
-  PrestressMaterial* steel = strand.get();
-  input.insertMaterial(std::move(strand), -1);
-
-  auto type = std::make_unique<ColumnType>();
-  type->setName("Pier");
-  type->setSections({pierShape, pierShape}, {0.0, 1.0});
-  type->setMaterials({material, material}, {0.0, 1.0});
-  type->setEvenResults(4);
-  ColumnType* columnType = type.get();
-  input.insertColumnType(std::move(type), -1);
-
-  std::vector<Span*> made;
-  for (int i = 0; i < spans; ++i) {
-    auto span = std::make_unique<Span>();
-    span->setName("Span " + std::to_string(i + 1));
-    span->setLength(kSpanLength);
-    span->setSectionShapes({girderShape, girderShape}, {0.0, kSpanLength});
-    span->setMaterials({material, material}, {0.0, kSpanLength});
-    span->setEvenResults(10);
-    Span* s = span.get();
-    input.insertSpan(std::move(span), -1);
-    links.connectSpan(s, made.empty() ? nullptr : made.back(), nullptr);
-    made.push_back(s);
-  }
-  for (int i = 0; i + 1 < spans; ++i) {
-    auto bent = std::make_unique<Bent>();
-    bent->setName("Bent " + std::to_string(i + 2));
-    Bent* b = bent.get();
-    input.insertBent(std::move(bent), -1);
-    links.connectSubstructure(b, made[static_cast<std::size_t>(i)], made[static_cast<std::size_t>(i + 1)]);
-    for (double offset : {-8.0, 8.0}) {
-      auto column = std::make_unique<Column>();
-      column->setName(b->getName() + (offset < 0.0 ? " left" : " right"));
-      column->setBent(b);
-      column->setBentDistance(offset);
-      column->setColumnType(columnType);
-      Column* c = column.get();
-      input.insertColumn(std::move(column), -1);
-      b->addColumn(c);
+  bench::BridgeLayout layout;
+  layout.resultsPerSpan = 10;
+  layout.columnOffset = 8.0;
+  layout.pinnedStart = true;
+  layout.finish = [](BridgeModel& model, const std::vector<Span*>& made) {
+    manager().getAppSettings()->setCableDiscretizationStep(2.0);
+    BridgeModelInput& input = *model.getModelInput();
+    auto strand = std::make_unique<PrestressMaterial>();
+    PrestressMaterial* steel = strand.get();
+    input.insertMaterial(std::move(strand), -1);
+    for (std::size_t i = 0; i < made.size(); ++i) {
+      auto cable = std::make_unique<PrestressCable>();
+      cable->setName("Tendon " + std::to_string(i + 1));
+      cable->setMaterial(steel);
+      cable->setStressingEnd(i % 2 == 0 ? PrestressCable::BOTH : PrestressCable::BEGIN);
+      ParabolicPath path;
+      path.setSpan(made[i]);
+      path.setSpanType(ParabolicPath::SINGLE);
+      path.setKnownSlope(ParabolicPath::NYN);
+      path.setYLT(2.0);
+      path.setYLP(4.5);
+      path.setYRT(2.0);
+      cable->setCablePaths({path});
+      input.insertPrestressCable(std::move(cable), -1);
     }
-  }
-  for (int end = 0; end < 2; ++end) {
-    auto support = std::make_unique<BridgeSupport>();
-    support->setName(end == 0 ? "Abutment 1" : "Abutment 2");
-    BridgeSupport* s = support.get();
-    input.insertBridgeSupport(std::move(support), -1);
-    links.connectSubstructure(s, end == 0 ? nullptr : made.back(), end == 0 ? made.front() : nullptr);
-    if (end == 0) {
-      ConnectionHorz pin;
-      pin.setConnectionType(ConnectionHorz::PIN);
-      s->setConnectionBack(pin);
-      s->setConnectionAhed(pin);
-    }
-  }
-  model.updateBentColumns();
-
-  for (int i = 0; i < spans; ++i) {
-    auto cable = std::make_unique<PrestressCable>();
-    cable->setName("Tendon " + std::to_string(i + 1));
-    cable->setMaterial(steel);
-    cable->setStressingEnd(i % 2 == 0 ? PrestressCable::BOTH : PrestressCable::BEGIN);
-    ParabolicPath path;
-    path.setSpan(made[static_cast<std::size_t>(i)]);
-    path.setSpanType(ParabolicPath::SINGLE);
-    path.setKnownSlope(ParabolicPath::NYN);
-    path.setYLT(2.0);
-    path.setYLP(4.5);
-    path.setYRT(2.0);
-    cable->setCablePaths({path});
-    input.insertPrestressCable(std::move(cable), -1);
-  }
-  return model;
+  };
+  return bench::buildBridge(spans, layout);
 }
 
 struct Timings {
