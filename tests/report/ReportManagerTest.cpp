@@ -1,0 +1,352 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/MessagePump.h"
+#include "report/ReportFixture.h"
+#include "report/ReportLine.h"
+#include "report/ReportPage.h"
+#include "report/ReportTable.h"
+#include "report/ReportText.h"
+#include "report/ReportWriter.h"
+#include "report/TextWriter.h"
+#include "support/GoldenFile.h"
+
+namespace {
+
+constexpr const char* kNoReport = "A report has not been selected or is unavailable";
+constexpr int kLineHeight = 10;
+
+// Heights the elements carry: a blank-line run is as high as its count, a paragraph 10 per
+// piece, a table 2 per row, everything else nothing. A paragraph is cut after whole pieces, more than its minimum
+// on each side unless forced.
+class FakeWriter : public ReportWriter {
+ public:
+  void reset() override {}
+  void visit(const ReportDoc&) override {}
+  void visit(const ReportChapter&) override {}
+  void visit(const ReportParagraph&) override {}
+  void visit(const ReportTable&) override {}
+  void visit(const ReportText&) override {}
+  void visit(const ReportLineFeed&) override {}
+  void visit(const ReportLine&) override {}
+  void visit(const ReportHeaderFooter&) override {}
+  void visit(const ReportPage&) override {}
+  void visit(const ReportGraphic&) override {}
+
+  ReportSize measure(const ReportDoc& doc) override { return doc.measureChildren(*this); }
+  ReportSize measure(const ReportChapter& chapter) override { return chapter.measureChildren(*this); }
+  ReportSize measure(const ReportParagraph& paragraph) override {
+    return {static_cast<double>(paragraph.getPieces().size() * kLineHeight), 0.0};
+  }
+  ReportSize measure(const ReportText&) override { return {}; }
+  ReportSize measure(const ReportLineFeed& feed) override { return {static_cast<double>(feed.getCount()), 0.0}; }
+  ReportSize measure(const ReportTable& table) override { return {2.0 * table.getRows(), 0.0}; }
+  ReportSize measure(const ReportLine&) override { return {}; }
+  ReportSize measure(const ReportPage& page) override { return page.measureChildren(*this); }
+  ReportSize measure(const ReportGraphic&) override { return {}; }
+  void advanceLine(const ReportLine&) override {}
+
+  ReportPieces split(const ReportTable&, double, bool) override { return {}; }
+  ReportPieces split(const ReportParagraph& paragraph, double available, bool force) override {
+    const auto& pieces = paragraph.getPieces();
+    const int count = static_cast<int>(pieces.size());
+    int head = static_cast<int>(available) / kLineHeight;
+    if (head > count) head = count;
+    const int minimum = paragraph.getMinimumLines();
+    if (!force && (head <= minimum || count - head <= minimum)) return {};
+    if (head < 1) head = 1;
+    ReportPieces result;
+    result.push_back(paragraphOf(pieces, 0, head));
+    if (head < count) result.push_back(paragraphOf(pieces, head, count));
+    return result;
+  }
+  double getPageWidth() const override { return 80.0; }
+  double getPageHeight() const override { return 0.0; }
+
+ private:
+  static std::unique_ptr<ReportElement> paragraphOf(const std::vector<ReportText>& pieces, int first, int last) {
+    auto paragraph = std::make_unique<ReportParagraph>();
+    paragraph->setMinimumLines(0);
+    for (int i = first; i < last; ++i) {
+      ReportLine line;
+      line.add(pieces[i]);
+      paragraph->addLine(line);
+    }
+    return paragraph;
+  }
+};
+
+// The header and the footer each open with 2 blank lines: 4 of every page's height is fixed.
+constexpr int kFixed = 4;
+
+ReportParagraph paragraph(int lines, int minimum) {
+  ReportParagraph result;
+  result.setMinimumLines(minimum);
+  for (int i = 0; i < lines; ++i) {
+    ReportLine line;
+    line.add(ReportText("line " + std::to_string(i + 1), defaultReportStyle()));
+    result.addLine(line);
+  }
+  return result;
+}
+
+// A chapter of blank-line runs of the given heights.
+FakeGenerator::Maker feeds(std::vector<int> heights) {
+  return [heights] {
+    auto chapter = std::make_unique<ReportChapter>();
+    for (int height : heights) chapter->add(ReportLineFeed(height, defaultReportStyle()));
+    return chapter;
+  };
+}
+
+std::string textOf(const ReportElement& element) {
+  if (const auto* text = dynamic_cast<const ReportText*>(&element)) return text->getText();
+  return {};
+}
+
+// Heights of the elements on a page, as the fake writer measures them.
+std::vector<int> heightsOn(const ReportPage& page) {
+  FakeWriter writer;
+  std::vector<int> heights;
+  for (const ReportElement* element : page.getChildren())
+    heights.push_back(static_cast<int>(element->measure(writer).height));
+  return heights;
+}
+
+class RecordingProgress : public MessagePump {
+ public:
+  RecordingProgress() { guard_.pump(*this); }
+  void beginProgress(int stepCount, std::string text) override {
+    starts.push_back(std::to_string(stepCount) + " " + text);
+  }
+  void endProgress() override { ++ends; }
+  std::vector<std::string> starts;
+  int ends = 0;
+
+ private:
+  ProgramGuard guard_;
+};
+
+using ReportManagerTest = ReportTest;
+
+}  // namespace
+
+TEST_F(ReportManagerTest, NothingSelectedGivesTheTitlePageWithTheNotice) {
+  addItem("Input Summary", 1, nullptr, false);
+  factory().makers[1] = feeds({1});
+  EXPECT_FALSE(reports().hasReport());
+  reports().generate();
+  ASSERT_TRUE(reports().hasReport());
+  const auto chapters = reports().getDoc()->getChildren();
+  ASSERT_EQ(chapters.size(), 1u);
+  const auto elements = static_cast<const ReportChapter*>(chapters[0])->getChildren();
+  ASSERT_GE(elements.size(), 3u);
+  EXPECT_EQ(textOf(*elements.back()), kNoReport);
+  const auto* feed = dynamic_cast<const ReportLineFeed*>(elements[elements.size() - 2]);
+  ASSERT_NE(feed, nullptr);
+  EXPECT_EQ(feed->getCount(), 5);
+  EXPECT_EQ(reports().getDate(), "12/05/26");
+  EXPECT_EQ(reports().getTime(), "16:07:09");
+}
+
+TEST_F(ReportManagerTest, ContentsTakesThePlaceOfTheTitleChapter) {
+  addItem("Table of Contents", 0);
+  ResultInfo& group = addGroup("Inputs");
+  addItem("Input Summary", 1, &group);
+  addItem("Not offered", 2);  // the factory makes none: no chapter, no message
+  factory().makers[1] = feeds({1});
+  reports().generate();
+  ASSERT_EQ(reports().getGenerators().size(), 2u);
+  EXPECT_EQ(reports().getGenerators()[0]->getClassName(), "RGenContents");
+  EXPECT_EQ(reports().getDoc()->getChildCount(), 2u);
+  // The contents chapter opens with the title page.
+  const std::string text = test_support::reportText(80.0, {*reports().getDoc()});
+  EXPECT_EQ(text.find("ORVALE REPORT") < text.find("TABLE OF CONTENTS"), true);
+  EXPECT_NE(text.find("Inputs - Input Summary"), std::string::npos);
+}
+
+TEST_F(ReportManagerTest, HeaderAndFooterTexts) {
+  struct Case {
+    std::string path;
+    std::string footer;
+  };
+  const std::string sixty = "/home/engineer/bridge/creek/crossing/2026/december/final.orv";
+  ASSERT_EQ(sixty.size(), 60u);
+  const std::string seventyFive = "/archive/old/" + sixty.substr(0, 2) + sixty;
+  ASSERT_EQ(seventyFive.size(), 75u);
+  for (const Case& c : {Case{sixty, sixty}, Case{seventyFive, seventyFive.substr(15)}}) {
+    manager().setName(c.path);
+    reports().generate();
+    const auto footer = reports().getFooter()->getChildren();
+    ASSERT_EQ(footer.size(), 2u);
+    EXPECT_EQ(textOf(*footer[1]), c.footer) << c.path;
+  }
+  const auto header = reports().getHeader()->getChildren();
+  ASSERT_EQ(header.size(), 3u);
+  const auto* line = dynamic_cast<const ReportLine*>(header[0]);
+  ASSERT_NE(line, nullptr);
+  EXPECT_EQ(line->getPieces().at(0).getText().rfind("Orvale  (Version ", 0), 0u);
+  EXPECT_EQ(textOf(*header[1]), "Date: 12/05/26    Time: 16:07:09");
+  EXPECT_EQ(static_cast<const ReportText*>(header[1])->getAlignment(), ReportText::right);
+}
+
+TEST_F(ReportManagerTest, ChaptersStartOnTheirPagesAndPagesAreNumbered) {
+  addItem("Two", 1);
+  addItem("One", 2);
+  addItem("Three", 3);
+  factory().makers[1] = feeds({60, 60});
+  factory().makers[2] = feeds({10, 10});
+  factory().makers[3] = feeds({60, 60, 60});
+  reports().generate();
+  FakeWriter writer;
+  // The title page fits one page of 100.
+  const auto& pages = reports().paginate(100 + kFixed, writer);
+  EXPECT_EQ(reports().getChapterStartPages(), (std::vector<int>{1, 2, 4, 5}));
+  ASSERT_EQ(pages.size(), 7u);
+  for (std::size_t i = 0; i < pages.size(); ++i) {
+    EXPECT_EQ(pages[i].getPageText().getText(), "Page " + std::to_string(i + 1) + " of 7");
+    EXPECT_EQ(pages[i].getHeader(), reports().getHeader());
+    EXPECT_EQ(pages[i].getFooter(), reports().getFooter());
+  }
+  EXPECT_EQ(heightsOn(pages[1]), (std::vector<int>{60}));
+  EXPECT_EQ(heightsOn(pages[3]), (std::vector<int>{10, 10}));
+}
+
+TEST_F(ReportManagerTest, ElementTallerThanThePageOpeningAChapter) {
+  addItem("Tall", 1);
+  factory().makers[1] = feeds({150, 5});
+  reports().generate();
+  FakeWriter writer;
+  const auto& pages = reports().paginate(100 + kFixed, writer);
+  ASSERT_EQ(pages.size(), 4u);  // the title page, an empty page, the tall element, the rest
+  EXPECT_TRUE(heightsOn(pages[1]).empty());
+  EXPECT_EQ(heightsOn(pages[2]), (std::vector<int>{150}));
+  EXPECT_EQ(heightsOn(pages[3]), (std::vector<int>{5}));
+}
+
+TEST_F(ReportManagerTest, SplittableElements) {
+  struct Case {
+    const char* what;
+    int before;  // height placed ahead of the paragraph
+    int lines;
+    int minimum;
+    std::vector<std::vector<int>> pages;
+  };
+  const std::vector<Case> cases = {
+      // 3 lines fit after 70, but the paragraph keeps more than 4 on each side: it moves whole.
+      {"cannot be cut in the rest", 70, 6, 4, {{70}, {60}}},
+      {"cut after what fits", 40, 9, 2, {{40, 60}, {30}}},
+      {"taller than a page, cut at every page", 0, 25, 0, {{100}, {100}, {50}}},
+  };
+  for (const Case& c : cases) {
+    ReportManager manager;
+    const ReportParagraph text = paragraph(c.lines, c.minimum);
+    const int before = c.before;
+    factory().makers[1] = [&text, before] {
+      auto chapter = std::make_unique<ReportChapter>();
+      if (before > 0) chapter->add(ReportLineFeed(before, defaultReportStyle()));
+      chapter->add(text);
+      return chapter;
+    };
+    if (root().getChildren().empty()) addItem("Text", 1);
+    manager.generate();
+    FakeWriter writer;
+    const auto& pages = manager.paginate(100 + kFixed, writer);
+    ASSERT_EQ(pages.size(), c.pages.size() + 1) << c.what;
+    for (std::size_t i = 0; i < c.pages.size(); ++i) EXPECT_EQ(heightsOn(pages[i + 1]), c.pages[i]) << c.what;
+  }
+}
+
+TEST_F(ReportManagerTest, TextWriterPutsEveryChapterOnOnePage) {
+  addItem("Table of Contents", 0);
+  addItem("Long", 1);
+  addItem("Short", 2);
+  factory().makers[1] = feeds({500, 500, 500});
+  factory().makers[2] = feeds({1});
+  reports().generate();
+  TextWriter writer;
+  const auto& pages = reports().paginate(100000, writer);
+  EXPECT_EQ(pages.size(), 3u);
+  EXPECT_EQ(reports().getChapterStartPages(), (std::vector<int>{1, 2, 3}));
+}
+
+TEST_F(ReportManagerTest, ContentsPassNumbersTheFirstPages) {
+  addItem("Table of Contents", 0);
+  for (int id = 1; id <= 12; ++id) {
+    addItem("Report " + std::to_string(id), id);
+    factory().makers[id] = feeds({60, 60});
+  }
+  reports().generate();
+  FakeWriter writer;
+  // A page holds 20 blank lines: the contents chapter takes several pages.
+  const auto& pages = reports().paginate(20 + kFixed, writer);
+  const std::vector<int>& starts = reports().getChapterStartPages();
+  ASSERT_EQ(starts.size(), 13u);
+  const int contentsPages = starts[1] - 1;
+  ASSERT_GT(contentsPages, 1);
+  // The page column of the pages now at the front carries the chapters' start pages.
+  std::string contents;
+  for (int i = 0; i < contentsPages; ++i) {
+    for (const ReportElement* element : pages[i].getChildren()) {
+      if (const auto* table = dynamic_cast<const ReportTable*>(element)) {
+        for (int row = 1; row <= table->getRows(); ++row) contents += "[" + table->getCell(row, 2).text + "]";
+      }
+    }
+  }
+  std::string expected = "[][]";
+  for (int i = 1; i <= 12; ++i) expected += "[" + std::to_string(starts[i]) + "]";
+  EXPECT_EQ(contents, expected);
+  // After the pass the generator forgets the numbers: a chapter made now has an empty column.
+  auto again = reports().getGenerators()[0]->generate();
+  EXPECT_EQ(test_support::reportText(80.0, {*again}).find(" " + std::to_string(starts[12]) + "\r\n"),
+            std::string::npos);
+}
+
+TEST_F(ReportManagerTest, NewGenerationDropsPagesOfTheOldHeader) {
+  addItem("One", 1);
+  factory().makers[1] = feeds({60, 60});
+  reports().generate();
+  FakeWriter writer;
+  ASSERT_FALSE(reports().paginate(100 + kFixed, writer).empty());
+  reports().generate();
+  EXPECT_TRUE(reports().getPages().empty());
+  EXPECT_TRUE(reports().getChapterStartPages().empty());
+  for (const ReportPage& page : reports().paginate(100 + kFixed, writer)) {
+    EXPECT_EQ(page.getHeader(), reports().getHeader());
+    EXPECT_EQ(page.getFooter(), reports().getFooter());
+  }
+}
+
+TEST_F(ReportManagerTest, ProgressAnnouncesTheStepsGeneratorsTake) {
+  CountingModel::spanAndColumnPoints = 43;
+  CountingModel::superstructurePoints = 17;
+  struct Case {
+    std::vector<int> ids;
+    std::vector<std::string> starts;
+  };
+  const std::vector<Case> cases = {
+      {{31}, {"10 Creating Reports..."}},
+      {{63}, {"17 Creating Reports..."}},
+      // One leaf per vehicle, each advancing once.
+      {{36, 37, 37}, {"3 Creating Reports..."}},
+      {{31, 36, 63}, {"28 Creating Reports..."}},
+      {{1}, {}},
+  };
+  for (const Case& c : cases) {
+    RecordingProgress progress;
+    reportStatus("Analysis done");
+    ReportManager manager;
+    for (int id : c.ids) factory().makers[id] = feeds({1});
+    ResultInfo& group = addGroup("Case");
+    for (int id : c.ids) addItem("Item " + std::to_string(id), id, &group);
+    manager.generate();
+    EXPECT_EQ(progress.starts, c.starts);
+    EXPECT_EQ(progress.ends, c.starts.empty() ? 0 : 1);
+    EXPECT_EQ(currentStatusText(), "Analysis done");
+    group.setReportSelected(false);
+    for (ResultInfo* item : group.getChildren()) item->setReportSelected(false);
+  }
+}
