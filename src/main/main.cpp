@@ -26,6 +26,9 @@
 #include "model/Transport6DOF.h"
 #include "model/TransportReac.h"
 #include "prestress/PrestressSummary.h"
+#include "report/ReportException.h"
+#include "report/ReportManager.h"
+#include "report/TextWriter.h"
 #include "root/AnalysisDriver.h"
 #include "root/DocumentFile.h"
 #include "root/ErrorMessage.h"
@@ -36,6 +39,8 @@
 namespace {
 
 constexpr int kUsageError = 2;
+// Characters per line of the batch report file.
+constexpr double kReportWidth = 90.0;
 
 constexpr const char* kUsage =
     "Usage: orvale                 print the program name and version\n"
@@ -266,6 +271,28 @@ void printVersion() {
   writeLine(std::cout, "Orvale " + version.getVersion() + " (" + version.getVersionDate() + ")");
 }
 
+// The report goes next to the document, under its name with the extension ".ovr"; a report
+// already generated is written as it stands.
+int writeReport(AppManager& manager, const std::string& documentPath) {
+  writeLine(std::cout, "Creating Reports...");
+  const std::string reportPath = std::filesystem::path(documentPath).replace_extension(".ovr").string();
+  try {
+    ReportManager& reports = *manager.getReportManager();
+    TextWriter writer;
+    writer.open(reportPath);
+    writer.setPageWidth(kReportWidth);
+    writer.reset();
+    if (!reports.hasReport()) reports.generate();
+    reports.write(writer);
+    writer.close();
+  } catch (const ReportException& error) {
+    writeLine(std::cerr, error.what());
+    return 1;
+  }
+  writeLine(std::cout, "Report written to " + reportPath);
+  return 0;
+}
+
 int runBatch(const std::string& path) {
   if (path.empty()) {
     writeLine(std::cerr, "No file name was given");
@@ -291,6 +318,8 @@ int runBatch(const std::string& path) {
   manager.reset();
   try {
     loadDocument(manager, path);
+    // The report's title page and page footers name the document by its full path.
+    manager.setName(std::filesystem::absolute(path).string());
     const std::string refusal = nothingToAnalyse(manager);
     if (!refusal.empty()) {
       writeLine(std::cerr, refusal);
@@ -310,6 +339,8 @@ int runBatch(const std::string& path) {
   for (const std::string& line : describeUnfactoredResults(manager)) writeLine(std::cout, line);
   for (const std::string& line : describeLiveLoadResults(manager)) writeLine(std::cout, line);
   for (const std::string& line : describePrestressResults(manager)) writeLine(std::cout, line);
+  // Only a complete analysis has a report to write.
+  if (manager.stageReached("spec_check")) return writeReport(manager, path);
   return 0;
 }
 

@@ -5,6 +5,7 @@
 
 #include "core/AppManager.h"
 #include "core/DocumentContext.h"
+#include "report/RGenContents.h"
 #include "report/ReportGenBase.h"
 #include "report/ResultInfo.h"
 
@@ -93,7 +94,12 @@ bool ReportGeneratorTable::isAvailable(const ResultInfo& item) {
 
 const ReportGeneratorTable::Makers& ReportGeneratorTable::programMakers() {
   // Each generator class joins with its maker, which also sets the mode the arguments give.
-  static const Makers makers;
+  static const Makers makers{
+      {"RGenContents",
+       [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
+         return std::make_unique<RGenContents>(&item);
+       }},
+  };
   return makers;
 }
 

@@ -22,6 +22,10 @@
 #include "model/BridgeModelInput.h"
 #include "model/Column.h"
 #include "model/Span.h"
+#include "report/ReportGenBase.h"
+#include "report/ReportManager.h"
+#include "report/ResultInfo.h"
+#include "report/TextWriter.h"
 #include "root/DocumentFile.h"
 #include "root/RootParts.h"
 #include "sections/BaseMaterial.h"
@@ -41,6 +45,13 @@ struct BatchOutput {
   std::string output;
 };
 
+// The batch program writes its report next to the document it analysed; a test that does not
+// read the report removes it with the run.
+void removeReportOf(const std::string& document) {
+  const std::filesystem::path path(document);
+  if (path.extension() == ".orv") std::filesystem::remove(std::filesystem::path(path).replace_extension(".ovr"));
+}
+
 BatchOutput runBatch(const std::string& path) {
   const std::string command = std::string(ORVALE_PROGRAM) + " -c '" + path + "' 2>&1";
   BatchOutput run;
@@ -50,11 +61,35 @@ BatchOutput runBatch(const std::string& path) {
   while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
   const int status = ::pclose(pipe);
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  removeReportOf(path);
   return run;
 }
 
+std::filesystem::path bundledExample() {
+  return std::filesystem::path(ORVALE_SOURCE_DIR) / "examples" / "example.orv";
+}
+
+// A copy of the bundled example in a folder of this process, removed when the process ends, so
+// the reports of the runs never land in the source tree.
+class ExampleCopy {
+ public:
+  ExampleCopy() : folder_(std::filesystem::path(::testing::TempDir()) / ("orvale-example-" + std::to_string(::getpid()))) {
+    std::filesystem::create_directories(folder_);
+    std::filesystem::copy_file(bundledExample(), path(), std::filesystem::copy_options::overwrite_existing);
+  }
+  ~ExampleCopy() {
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+  }
+  std::string path() const { return (folder_ / "example.orv").string(); }
+
+ private:
+  std::filesystem::path folder_;
+};
+
 std::string examplePath() {
-  return (std::filesystem::path(ORVALE_SOURCE_DIR) / "examples" / "example.orv").string();
+  static const ExampleCopy copy;
+  return copy.path();
 }
 
 struct ProgramRun {
@@ -68,7 +103,7 @@ struct ProgramRun {
 // Runs the program with the arguments, no shell between. Its standard output is a pipe in packet
 // mode, where every write stays one packet and every read takes one packet, so the reads show
 // how the program cut its output; a pipe makes the C library buffer fully, as in a log.
-ProgramRun runProgram(const std::vector<std::string>& arguments) {
+ProgramRun runProgram(const std::vector<std::string>& arguments, bool keepReports = false) {
   ProgramRun run;
   const std::string errPath = test_support::tempPath("stderr.txt");
   int fds[2];
@@ -99,6 +134,8 @@ ProgramRun runProgram(const std::vector<std::string>& arguments) {
   ::close(fds[0]);
   run.err = test_support::readText(errPath);
   std::filesystem::remove(errPath);
+  if (!keepReports)
+    for (const std::string& argument : arguments) removeReportOf(argument);
   return run;
 }
 
@@ -463,6 +500,178 @@ TEST(BatchRun, TheCommandLineAnswersWithUsageAndItsStatus) {
         EXPECT_TRUE(contains(run.err, usage)) << run.err;
       }
     }
+  }
+}
+#endif
+
+#ifdef ORVALE_PROGRAM
+namespace {
+
+bool isValidUtf8(const std::string& text) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    int follow = 0;
+    if (byte < 0x80) follow = 0;
+    else if ((byte & 0xE0) == 0xC0 && byte >= 0xC2) follow = 1;
+    else if ((byte & 0xF0) == 0xE0) follow = 2;
+    else if ((byte & 0xF8) == 0xF0 && byte <= 0xF4) follow = 3;
+    else return false;
+    if (i + follow >= text.size() && follow > 0) return false;
+    for (int k = 1; k <= follow; ++k)
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    i += follow + 1;
+  }
+  return true;
+}
+
+// The clock's texts of a report made at another moment.
+std::string withoutClock(const std::string& text) {
+  return std::regex_replace(text, std::regex(R"(\d\d/\d\d/\d\d    \d\d:\d\d:\d\d)"), "MM/DD/YY    HH:MM:SS");
+}
+
+// A folder of the test with a copy of the example; removed with everything in it.
+class ExampleFolder {
+ public:
+  ExampleFolder() : folder_(test_support::tempPath("report")) {
+    std::filesystem::create_directories(folder_);
+    std::filesystem::copy_file(examplePath(), document());
+  }
+  ~ExampleFolder() {
+    std::error_code ignored;
+    std::filesystem::permissions(folder_, std::filesystem::perms::owner_all, ignored);
+    std::filesystem::remove_all(folder_, ignored);
+  }
+  std::string document() const { return (folder_ / "example.orv").string(); }
+  std::string report() const { return (folder_ / "example.ovr").string(); }
+  const std::filesystem::path& folder() const { return folder_; }
+
+ private:
+  std::filesystem::path folder_;
+};
+
+// The example analysed in this process, named as the batch program names it.
+struct AnalysedExample {
+  explicit AnalysedExample(const std::string& path) {
+    fillProgramContext(program.context());
+    manager = std::make_unique<AppManager>();
+    manager->setBatchMode();
+    manager->reset();
+    loadDocument(*manager, path);
+    manager->setName(std::filesystem::absolute(path).string());
+    manager->runAnalysis();
+  }
+  ~AnalysedExample() {
+    manager.reset();
+    resetUserUnitsCfg();
+  }
+  std::string reportText() {
+    std::stringbuf text;
+    TextWriter writer;
+    writer.attach(std::make_unique<std::ostream>(&text));
+    writer.setPageWidth(90.0);
+    writer.reset();
+    manager->getReportManager()->write(writer);
+    writer.close();
+    return text.str();
+  }
+
+  ProgramGuard program;
+  std::unique_ptr<AppManager> manager;
+};
+
+}  // namespace
+
+TEST(BatchRun, TheCompleteAnalysisWritesItsReportNextToTheDocument) {
+  const ExampleFolder folder;
+  const ProgramRun run = runProgram({"-c", folder.document()}, true);
+  ASSERT_EQ(run.status, 0) << run.out << run.err;
+  EXPECT_TRUE(contains(run.out, "\nCreating Reports...\n")) << run.out;
+  EXPECT_TRUE(contains(run.out, "\nReport written to " + folder.report() + "\n")) << run.out;
+  const std::string report = test_support::readText(folder.report());
+  ASSERT_FALSE(report.empty());
+  EXPECT_TRUE(isValidUtf8(report));
+  ASSERT_EQ(report.substr(report.size() - 2), "\r\n");
+  for (std::size_t at = report.find('\n'); at != std::string::npos; at = report.find('\n', at + 1))
+    ASSERT_EQ(report[at - 1], '\r') << "line ending at byte " << at;
+
+  const std::regex opening(
+      "^ORVALE REPORT\r\n\r\nVersion [0-9]+\\.[0-9]+\\.[0-9]+\r\n\r\n"
+      "[01][0-9]/[0-3][0-9]/[0-9][0-9]    [0-2][0-9]:[0-5][0-9]:[0-5][0-9]\r\n\r\n\r\n"
+      "([^\r]*)\r\n");
+  std::smatch match;
+  ASSERT_TRUE(std::regex_search(report, match, opening)) << report.substr(0, 300);
+  EXPECT_EQ(match[1].str(), std::filesystem::absolute(folder.document()).string());
+  for (const char* title : {"AASHTO LRFD Bridge Design Specifications", "8th Edition with 2017 Edition",
+                            "Drevania Amendments (Blue Sheets) 8th Jan. 2019"})
+    EXPECT_TRUE(contains(report, "\r\n" + std::string(title) + "\r\n")) << title;
+
+  // The same report made here from the default selection, the clock aside: the contents list
+  // every chapter that selection and the reached stage give, in order.
+  AnalysedExample example(folder.document());
+  ReportManager& reports = *example.manager->getReportManager();
+  reports.generate();
+  EXPECT_EQ(withoutClock(report), withoutClock(example.reportText()));
+  const std::size_t contents = report.find("TABLE OF CONTENTS");
+  ASSERT_NE(contents, std::string::npos);
+  std::size_t at = contents;
+  int entries = 0;
+  for (const auto& generator : reports.getGenerators()) {
+    if (generator->getClassName() == "RGenContents") continue;
+    at = report.find("\r\n" + generator->getTitle(), at);
+    EXPECT_NE(at, std::string::npos) << generator->getTitle();
+    ++entries;
+  }
+  EXPECT_EQ(contains(report, "A report has not been selected or is unavailable"), entries == 0);
+}
+
+TEST(BatchRun, EveryRegisteredGeneratorWritesItsChapter) {
+  AnalysedExample example(examplePath());
+  std::vector<ResultInfo*> pending{example.manager->getResultInfo()};
+  int items = 0;
+  while (!pending.empty()) {
+    ResultInfo* node = pending.back();
+    pending.pop_back();
+    for (ResultInfo* child : node->getChildren()) pending.push_back(child);
+    if (node->isReportItem()) {
+      node->setReportSelected(true);
+      ++items;
+    }
+  }
+  ASSERT_GT(items, 1);
+  ReportManager& reports = *example.manager->getReportManager();
+  ASSERT_NO_THROW(reports.generate());
+  ASSERT_TRUE(reports.hasReport());
+  // With a contents generator its chapter opens the report; otherwise the title page does.
+  const bool contents = !reports.getGenerators().empty() &&
+                        reports.getGenerators().front()->getClassName() == "RGenContents";
+  EXPECT_EQ(reports.getDoc()->getChildCount(), reports.getGenerators().size() + (contents ? 0 : 1));
+  std::string text;
+  ASSERT_NO_THROW(text = example.reportText());
+  EXPECT_TRUE(contains(text, "ORVALE REPORT"));
+}
+
+TEST(BatchRun, AReportThatCannotBeCreatedEndsWithStatusOne) {
+  enum class Obstacle { readOnlyFolder, folderInItsPlace };
+  for (const Obstacle obstacle : {Obstacle::readOnlyFolder, Obstacle::folderInItsPlace}) {
+    const bool readOnly = obstacle == Obstacle::readOnlyFolder;
+    SCOPED_TRACE(readOnly ? "read-only folder" : "a folder named as the report");
+    // The superuser writes into any folder.
+    if (readOnly && ::geteuid() == 0) continue;
+    const ExampleFolder folder;
+    const std::string before = test_support::readText(folder.document());
+    if (readOnly) {
+      std::filesystem::permissions(folder.folder(),
+                                   std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    } else {
+      std::filesystem::create_directory(folder.report());
+    }
+    const ProgramRun run = runProgram({"-c", folder.document()}, true);
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_TRUE(contains(run.err, "Cannot Open the File " + folder.report())) << run.err;
+    EXPECT_FALSE(contains(run.out, "Report written to")) << run.out;
+    EXPECT_EQ(std::filesystem::is_regular_file(folder.report()), false);
+    EXPECT_EQ(test_support::readText(folder.document()), before);
   }
 }
 #endif
