@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -306,53 +305,6 @@ void resultAt(const MemberResults& member, int k, int loadCase, SixValues& value
   if (member.negateShear) values[1] = -values[1];
 }
 
-// A request for the points of the whole bridge goes to every member in turn. Had each member
-// matched every point against its stations, one request would cost members x points x stations.
-// The points are grouped by the bridge object they belong to once per request, and a member
-// matches its own group only. The grouping is kept with the request, its points and their
-// members that it was made from, and is made again when any of them differs, so a record or a
-// point reused for something else is never read through an old grouping.
-struct PointGroups {
-  const Transport6DOF* request = nullptr;
-  std::vector<BridgePoint*> requestPoints;
-  std::vector<const BridgeObject*> owners;        // memberOf each of the request's points
-  std::vector<const BridgeObject*> members;       // distinct, in the order of their first point
-  std::vector<std::vector<BridgePoint*>> points;  // each member's points, in the request's order
-  // Members ask in bridge order, the order of the points: where the next member's search starts.
-  std::size_t next = 0;
-};
-
-bool groupsHold(const PointGroups& groups, const Transport6DOF& request,
-                const std::vector<BridgePoint*>& points) {
-  if (groups.request != &request || groups.requestPoints != points) return false;
-  for (std::size_t i = 0; i < points.size(); ++i)
-    if (points[i] && memberOf(*points[i]) != groups.owners[i]) return false;
-  return true;
-}
-
-PointGroups& groupsOf(const Transport6DOF& request) {
-  thread_local PointGroups groups;
-  std::vector<BridgePoint*> points = request.getPoints();
-  if (groupsHold(groups, request, points)) return groups;
-  groups = PointGroups{};
-  groups.request = &request;
-  groups.owners.assign(points.size(), nullptr);
-  std::unordered_map<const BridgeObject*, std::size_t> index;
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    if (!points[i]) continue;
-    const BridgeObject* owner = memberOf(*points[i]);
-    groups.owners[i] = owner;
-    const auto [at, added] = index.emplace(owner, groups.members.size());
-    if (added) {
-      groups.members.push_back(owner);
-      groups.points.emplace_back();
-    }
-    groups.points[at->second].push_back(points[i]);
-  }
-  groups.requestPoints = std::move(points);
-  return groups;
-}
-
 }  // namespace
 
 void provideMemberData(TransportDisplacement& request, const MemberResults& member) {
@@ -375,23 +327,18 @@ void provideMemberData(TransportDisplacement& request, const MemberResults& memb
 }
 
 void provideMemberData(Transport6DOF& request, const MemberResults& member) {
+  provideMemberData(request, member, request.getPoints());
+}
+
+void provideMemberData(Transport6DOF& request, const MemberResults& member, const std::vector<BridgePoint*>& points) {
   const int loadCase = request.getLoadCase();
   if (!isSolvedCase(member.analysis, loadCase)) return;
-  PointGroups& groups = groupsOf(request);
-  const std::size_t count = groups.members.size();
-  for (std::size_t tried = 0; tried < count; ++tried) {
-    const std::size_t g = (groups.next + tried) % count;
-    if (!member.ownsMember(groups.members[g])) continue;
-    groups.next = (g + 1) % count;
-    for (BridgePoint* point : groups.points[g]) {
-      const int k = resultPointOf(member, point);
-      if (!hasResultant(member, k)) continue;
-      SixValues values{};
-      resultAt(member, k, loadCase, values);
-      request.setValues(point, values);
-    }
-    // A member is one bridge object, so no other group is its own.
-    return;
+  for (BridgePoint* point : points) {
+    const int k = resultPointOf(member, point);
+    if (!hasResultant(member, k)) continue;
+    SixValues values{};
+    resultAt(member, k, loadCase, values);
+    request.setValues(point, values);
   }
 }
 

@@ -131,6 +131,8 @@ const BridgeObject* memberOf(const BridgePoint& point);
 // member's point or an unsolved case is left as it was.
 void provideMemberData(TransportDisplacement& request, const MemberResults& member);
 void provideMemberData(Transport6DOF& request, const MemberResults& member);
+// Only those of the request's points: a whole-bridge request hands each member its own points.
+void provideMemberData(Transport6DOF& request, const MemberResults& member, const std::vector<BridgePoint*>& points);
 void provideMemberData(TransportInfluence& request, const MemberResults& member);
 void provideMemberData(TransportTmatrix& request, const MemberResults& member);
 

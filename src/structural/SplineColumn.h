@@ -48,6 +48,8 @@ class SplineColumn {
   void applyLoad(FE_LoadCase& loadCase, const BasicLoad& load);
   void provideData(TransportDisplacement& request) const;
   void provideData(Transport6DOF& request) const;
+  // Only those of the request's points, all of them this member's.
+  void provideData(Transport6DOF& request, const std::vector<BridgePoint*>& points) const;
   void provideData(TransportInfluence& request) const;
   void provideData(TransportTmatrix& request) const;
   // Refuses a load this column cannot take (MsgErrException naming the load set, the load's

@@ -50,6 +50,9 @@ void SplineColumn::provideData(TransportDisplacement& request) const {
 void SplineColumn::provideData(Transport6DOF& request) const {
   if (column_ && analysis_) provideMemberData(request, memberResults());
 }
+void SplineColumn::provideData(Transport6DOF& request, const std::vector<BridgePoint*>& points) const {
+  if (column_ && analysis_) provideMemberData(request, memberResults(), points);
+}
 void SplineColumn::provideData(TransportInfluence& request) const {
   if (column_ && analysis_) provideMemberData(request, memberResults());
 }

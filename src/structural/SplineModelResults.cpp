@@ -1,6 +1,7 @@
 // The structural model as the provider of finite-element results and geometry.
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/DataTransport.h"
@@ -16,6 +17,7 @@
 #include "model/TransportPoint.h"
 #include "model/TransportTmatrix.h"
 #include "sections/BridgeObject.h"
+#include "structural/MemberLoads.h"
 #include "structural/SplineBent.h"
 #include "structural/SplineColumn.h"
 #include "structural/SplineModel.h"
@@ -95,7 +97,31 @@ void SplineModel::provideData(TransportDisplacement& request) const {
 void SplineModel::provideData(Transport6DOF& request) const {
   const bool hasKey = request.hasLoadKey();
   request.setLoadCase(selectLoadCase(request.getLoadType(), hasKey, hasKey ? request.getLoadKey(0) : 0));
-  fillByMember(request.getMember(), request);
+  if (const void* address = addressOf(request.getMember()))
+    if (findSplineSpan(address) || findSplineColumn(address)) return fillByMember(request.getMember(), request);
+  // A request for a bent, a support or the whole bridge: the points are grouped by their member
+  // once, and each member reads only its own group, rather than every member matching every point.
+  std::vector<const BridgeObject*> members;
+  std::vector<std::vector<BridgePoint*>> groups;
+  std::unordered_map<const BridgeObject*, std::size_t> groupOf;
+  for (BridgePoint* point : request.getPoints()) {
+    if (!point) continue;
+    const BridgeObject* member = member_loads::memberOf(*point);
+    const auto [at, added] = groupOf.emplace(member, members.size());
+    if (added) {
+      members.push_back(member);
+      groups.emplace_back();
+    }
+    groups[at->second].push_back(point);
+  }
+  for (std::size_t g = 0; g < members.size(); ++g) {
+    const void* address = addressOf(members[g]);
+    if (!address) continue;
+    if (const SplineSpan* span = findSplineSpan(address))
+      span->provideData(request, groups[g]);
+    else if (const SplineColumn* column = findSplineColumn(address))
+      column->provideData(request, groups[g]);
+  }
 }
 
 void SplineModel::provideData(TransportInfluence& request) const {

@@ -68,6 +68,8 @@ class SplineSpan {
   // Fill a displacement, six-component, influence or transformation request for this span.
   void provideData(TransportDisplacement& request) const;
   void provideData(Transport6DOF& request) const;
+  // Only those of the request's points, all of them this member's.
+  void provideData(Transport6DOF& request, const std::vector<BridgePoint*>& points) const;
   void provideData(TransportInfluence& request) const;
   void provideData(TransportTmatrix& request) const;
   // Refuses a load this span cannot take (MsgErrException naming the load set, the load's number

@@ -211,6 +211,9 @@ void SplineSpan::provideData(TransportDisplacement& request) const {
 void SplineSpan::provideData(Transport6DOF& request) const {
   if (span_ && analysis_) provideMemberData(request, memberResults());
 }
+void SplineSpan::provideData(Transport6DOF& request, const std::vector<BridgePoint*>& points) const {
+  if (span_ && analysis_) provideMemberData(request, memberResults(), points);
+}
 void SplineSpan::provideData(TransportInfluence& request) const {
   if (span_ && analysis_) provideMemberData(request, memberResults());
 }
