@@ -96,6 +96,16 @@ BridgeModel& buildBridge(int spans) {
   return bench::buildBridge(spans, layout);
 }
 
+// The bridge with its result points, frames and each frame's cables, as the analysis lays it out
+// before the losses.
+BridgeModel& layOutBridge(int spans) {
+  BridgeModel& model = buildBridge(spans);
+  model.computeBridgePoints();
+  model.buildFrames();
+  model.assignCablesToFrames();
+  return model;
+}
+
 struct Timings {
   double solve = 0.0;    // FE build and solve, microseconds
   double tendons = 0.0;  // the tendons' work, microseconds: the three below
@@ -158,11 +168,8 @@ void tendonWork(std::vector<std::unique_ptr<FramePrestressLoss>>& frames,
 Timings timeBridge(int spans) {
   using Clock = std::chrono::steady_clock;
   using Micro = std::chrono::duration<double, std::micro>;
-  BridgeModel& model = buildBridge(spans);
+  BridgeModel& model = layOutBridge(spans);
   AppManager& m = manager();
-  model.computeBridgePoints();
-  model.buildFrames();
-  model.assignCablesToFrames();
   ConcreteSpecLRFD formulas(m.getSpecification());
   auto frames = makeFrames(model, formulas);
   BenchTendonLoads source;
@@ -209,11 +216,8 @@ struct ManagerTimings {
 ManagerTimings timeManager(int spans) {
   using Clock = std::chrono::steady_clock;
   using Micro = std::chrono::duration<double, std::micro>;
-  BridgeModel& model = buildBridge(spans);
+  BridgeModel& model = layOutBridge(spans);
   AppManager& m = manager();
-  model.computeBridgePoints();
-  model.buildFrames();
-  model.assignCablesToFrames();
   ManagerTimings t;
   PrestressLossManager& losses = m.makePrestressLossManager();
   auto start = Clock::now();

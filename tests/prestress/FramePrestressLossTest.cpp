@@ -41,13 +41,6 @@ class FramePrestressLossTest : public PrestressTest {
     frameLoss_->provideData(request);
     return request;
   }
-  TransportPrestress askTendon(TendonPrestressLoss& t, int kind, int span = 1) {
-    TransportPrestress request;
-    request.setRequestAtPoints(t.getCable(), spans_[static_cast<std::size_t>(span - 1)], spanPoints(span),
-                               kind, 0);
-    t.provideData(request);
-    return request;
-  }
 
   std::vector<PrestressCable*> cables;
   std::unique_ptr<ConcreteSpecification> formulas_;

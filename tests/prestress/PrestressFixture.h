@@ -27,7 +27,9 @@
 #include "model/Span.h"
 #include "model/Transport6DOF.h"
 #include "model/TransportDisplacement.h"
+#include "model/TransportPrestress.h"
 #include "model/TransportTmatrix.h"
+#include "prestress/TendonPrestressLoss.h"
 #include "sections/ConcreteMaterial.h"
 #include "sections/PrestressMaterial.h"
 #include "sections/SolidShapes.h"
@@ -218,6 +220,15 @@ class PrestressTest : public ModelTest {
 
   std::vector<BridgePoint*> spanPoints(int span) const {
     return spans_[static_cast<std::size_t>(span - 1)]->getBridgePoints();
+  }
+
+  // The tendon's answer of that kind at every point of the span.
+  TransportPrestress askTendon(TendonPrestressLoss& t, int kind, int span = 1) {
+    TransportPrestress request;
+    request.setRequestAtPoints(t.getCable(), spans_[static_cast<std::size_t>(span - 1)], spanPoints(span),
+                               kind, 0);
+    t.provideData(request);
+    return request;
   }
 
   BridgeModel* model_ = nullptr;

@@ -31,14 +31,6 @@ class TendonAnswersTest : public PrestressTest {
   }
   TendonPrestressLoss& tendon(std::size_t i) { return *frameLoss_->getTendons().at(i); }
 
-  TransportPrestress ask(TendonPrestressLoss& t, int kind, int span = 1) {
-    TransportPrestress request;
-    request.setRequestAtPoints(t.getCable(), spans_[static_cast<std::size_t>(span - 1)], spanPoints(span),
-                               kind, 0);
-    t.provideData(request);
-    return request;
-  }
-
   std::vector<PrestressCable*> cables;
   std::unique_ptr<ConcreteSpecLRFD> formulas_;
   std::unique_ptr<FramePrestressLoss> frameLoss_;
@@ -72,7 +64,7 @@ TEST_F(TendonAnswersTest, MemberForcesInterpolateBetweenTheTwoLoadCases) {
     cables[0]->setUserLosses(row.userLossKsi * kKsi);
     t.computeLongTermLoss();
     t.setPjack(row.pjack);
-    const TransportPrestress answer = ask(t, row.kind);
+    const TransportPrestress answer = askTendon(t, row.kind);
     const std::vector<BridgePoint*> points = answer.getPoints();
     ASSERT_FALSE(points.empty());
     for (std::size_t i = 0; i < points.size(); ++i) {
@@ -87,8 +79,8 @@ TEST_F(TendonAnswersTest, MemberForcesInterpolateBetweenTheTwoLoadCases) {
   // Every answer above came from one pair of requests; a new build asks again, once.
   EXPECT_EQ(fe.tendonForceRequests, 2);
   frameLoss_->buildLoadSets(sets_);
-  ask(t, 4);
-  ask(t, 8);
+  askTendon(t, 4);
+  askTendon(t, 8);
   EXPECT_EQ(fe.tendonForceRequests, 4);
 }
 
@@ -128,9 +120,9 @@ TEST_F(TendonAnswersTest, GeometryRatiosAndStressHistoryAtThePoints) {
   TendonPrestressLoss& t = tendon(0);
   const double L = 100.0;
   auto depth = [&](double x) { return 1.5 + 3.0 - 12.0 / (L * L) * (x - L / 2.0) * (x - L / 2.0); };
-  const TransportPrestress below = ask(t, 0);
-  const TransportPrestress eccentric = ask(t, 1);
-  const TransportPrestress ratio = ask(t, 2);
+  const TransportPrestress below = askTendon(t, 0);
+  const TransportPrestress eccentric = askTendon(t, 1);
+  const TransportPrestress ratio = askTendon(t, 2);
   const std::vector<BridgePoint*> points = below.getPoints();
   for (std::size_t i = 0; i < points.size(); ++i) {
     const double x = points[i]->getDistance();
