@@ -598,10 +598,14 @@ TEST(BatchRun, TheCompleteAnalysisWritesItsReportNextToTheDocument) {
   const std::regex opening(
       "^ORVALE REPORT\r\n\r\nVersion [0-9]+\\.[0-9]+\\.[0-9]+\r\n\r\n"
       "[01][0-9]/[0-3][0-9]/[0-9][0-9]    [0-2][0-9]:[0-5][0-9]:[0-5][0-9]\r\n\r\n\r\n"
-      "([^\r]*)\r\n");
+      "((?:[^\r]+\r\n)+)\r\n");
   std::smatch match;
   ASSERT_TRUE(std::regex_search(report, match, opening)) << report.substr(0, 300);
-  EXPECT_EQ(match[1].str(), std::filesystem::absolute(folder.document()).string());
+  // A long document path wraps at the page width; its lines joined give the path back.
+  std::string path = match[1].str();
+  for (std::size_t at = path.find("\r\n"); at != std::string::npos; at = path.find("\r\n"))
+    path.erase(at, 2);
+  EXPECT_EQ(path, std::filesystem::absolute(folder.document()).string());
   for (const char* title : {"AASHTO LRFD Bridge Design Specifications", "8th Edition with 2017 Edition",
                             "Drevania Amendments (Blue Sheets) 8th Jan. 2019"})
     EXPECT_TRUE(contains(report, "\r\n" + std::string(title) + "\r\n")) << title;
