@@ -1,0 +1,15 @@
+// What a batch run prints once the analysis has run: the numbers an engineer checks first, before
+// opening the report.
+#pragma once
+
+#include <string>
+#include <vector>
+
+class AppManager;
+
+// How many unfactored results there are, and how the supports carry the dead load.
+std::vector<std::string> describeUnfactoredResults(const AppManager& manager);
+
+// Per active vehicle: the moment envelope at the middle of the second span (or the only one), and
+// the column-bottom axial envelope of every bent.
+std::vector<std::string> describeLiveLoadResults(const AppManager& manager);
