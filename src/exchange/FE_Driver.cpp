@@ -1,13 +1,26 @@
 #include "exchange/FE_Driver.h"
 
+#include <ostream>
+
+#include "core/LineFileWriter.h"
 #include "core/MessagePump.h"
 #include "core/TextUtils.h"
+#include "exchange/FE_EngineInputWriter.h"
 #include "fe/FE_Analysis.h"
 
 namespace {
 
 std::string advance(long long& counter) {
   return intToString(++counter);
+}
+
+// The printed results follow the input after three empty lines; an input of no lines (which the
+// writer never gives) would leave them at the top of the file.
+LinesTail resultsAfter(const FE_Analysis* analysis, const std::vector<std::string>& lines) {
+  return [analysis, empty = lines.empty()](std::ostream& os) {
+    if (!empty) os << "\n\n\n";
+    if (analysis != nullptr) analysis->printResults(os);
+  };
 }
 
 [[noreturn]] void refuseExport(const std::string& what, const std::string& path) {
@@ -49,12 +62,31 @@ void FE_Driver::noteCrossSectionCount() {
   notedCrossSectionCount_ = analysis_ ? static_cast<int>(analysis_->getCrossSections().size()) : 0;
 }
 
+std::vector<std::string> FE_Driver::writeEngineInput() const {
+  if (analysis_ == nullptr) {
+    // A driver not yet given its model describes an empty one.
+    const FE_Analysis empty;
+    return FE_EngineInputWriter(empty, notedCrossSectionCount_).write();
+  }
+  return FE_EngineInputWriter(*analysis_, notedCrossSectionCount_).write();
+}
+
+void FE_Driver::writeInput(std::ostream& os) const {
+  writeLines(os, writeEngineInput());
+}
+
+void FE_Driver::writeInputAndResults(std::ostream& os) const {
+  const std::vector<std::string> lines = writeEngineInput();
+  writeLines(os, lines, resultsAfter(analysis_, lines));
+}
+
 void FE_Driver::saveInputAndResults(const std::string& path) {
-  refuseExport("FE input and results file", path);
+  const std::vector<std::string> lines = writeEngineInput();
+  saveLines(path, lines, resultsAfter(analysis_, lines), write_);
 }
 
 void FE_Driver::saveInput(const std::string& path) {
-  refuseExport("FE input file", path);
+  saveLines(path, writeEngineInput(), {}, write_);
 }
 
 void FE_Driver::saveSAP2000(const std::string& path, const SAPinput& parameters) {

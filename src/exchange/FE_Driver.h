@@ -1,7 +1,10 @@
 #pragma once
 
+#include <iosfwd>
 #include <string>
+#include <vector>
 
+#include "core/FileWriteBuffer.h"
 #include "structural/FE_DriverInterface.h"
 
 class FE_Analysis;
@@ -29,10 +32,21 @@ class FE_Driver : public FE_DriverInterface {
   void noteCrossSectionCount() override;
   int getNotedCrossSectionCount() const { return notedCrossSectionCount_; }
 
-  // The file exports are not written yet: each raises MsgErrException and writes nothing.
+  // The engine input file of the analysis as lines without line ends (see FE_EngineInputWriter).
+  std::vector<std::string> writeEngineInput() const;
+  // The ".ofe" file, and the "_FE.out" file: the same lines, three empty lines (when there are
+  // lines) and the analysis's printed results, every line ended by CR LF. The save operations
+  // replace the file at the path whole or not at all, and raise MsgErrException naming the path
+  // and the system's reason when it cannot be written; the file already there is kept then.
+  void writeInput(std::ostream& os) const;
+  void writeInputAndResults(std::ostream& os) const;
   void saveInputAndResults(const std::string& path) override;
   void saveInput(const std::string& path) override;
+  // Not written yet: raises MsgErrException and writes nothing.
   void saveSAP2000(const std::string& path, const SAPinput& parameters) override;
+
+  // The system call that writes the exported files; a seam for tests of a full disk.
+  void setWriteFunction(FileWriteBuffer::WriteFunction write) { write_ = write; }
 
  private:
   FE_Analysis* analysis_ = nullptr;
@@ -42,4 +56,5 @@ class FE_Driver : public FE_DriverInterface {
   long long lastNode_ = -1;
   long long lastMember_ = -1;
   long long lastLoadCase_ = -1;
+  FileWriteBuffer::WriteFunction write_ = nullptr;
 };

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+#include "core/FileWriteBuffer.h"
+
+// Writes a file so that it is either replaced whole or not at all. The bytes go to
+// "<target>.saving" in the target's folder, created afresh (a file or link already there is
+// removed, never written through) with the target's mode, owner and group where the process may
+// set them. Only a complete write, flushed to the disk, takes the target's name, by renaming: a
+// failed, abandoned or interrupted write leaves the previous file as it was, and at most that one
+// temporary file, which the next write of the same target replaces.
+//
+// Failures are answered as the system's error numbers, so that each caller words its own message.
+class SafeFileWriter {
+ public:
+  SafeFileWriter() = default;
+  SafeFileWriter(const SafeFileWriter&) = delete;
+  SafeFileWriter& operator=(const SafeFileWriter&) = delete;
+  // Abandons an uncommitted write.
+  ~SafeFileWriter();
+
+  // Starts a write that will replace the path; 0, or the error number of why it cannot (EBUSY
+  // when a write is already open). An existing target that this process could not open for
+  // writing itself (write-protected, a folder) is refused here, since a rename would pass it by.
+  int open(const std::string& path);
+  bool isOpen() const { return fd_ >= 0; }
+  std::ostream& stream() { return out_; }
+
+  // Completes the open write and gives the file the target's name; 0, or the error number of
+  // the first failure, in which case the temporary file is gone and the target is untouched.
+  int commit();
+  // Drops the open write and its temporary file; the target is untouched.
+  void abandon();
+
+  // The error number of the first failed write into the temporary file; 0 while all went well.
+  int getWriteError() const { return buffer_.getError(); }
+  const std::string& getTargetName() const { return targetName_; }
+
+  // The system call that writes the temporary file; a seam for tests of a full disk.
+  void setWriteFunction(FileWriteBuffer::WriteFunction write) { buffer_.setWriteFunction(write); }
+
+ private:
+  // Closes the temporary file; returns the error number of the first failure, or 0.
+  int finishTemporary();
+  // Whether the temporary name still names the file this writer created (another write of the
+  // same target may have replaced it).
+  bool temporaryIsOurs() const;
+
+  // The file the open write replaces; fixed when the write opens.
+  std::string targetName_;
+  std::string temporaryName_;
+  FileWriteBuffer buffer_;
+  std::ostream out_{&buffer_};
+  int fd_ = -1;
+};
