@@ -92,9 +92,11 @@ int main(int argc, char** argv) {
   // The results printout is the FE library's own listing of every node and member in every load
   // case; the input file alone shows what the writer of this program costs.
   std::printf("20 spans: FE build and solve %.3f s\n", solved.feSeconds);
-  std::printf("  input file: %.1f MB in %.3f s, %.3f of the solve\n", static_cast<double>(best.inputBytes) / 1e6,
-              best.inputSeconds, best.inputSeconds / solved.feSeconds);
-  std::printf("  both files: %.1f MB in %.3f s, %.2f of the solve\n", static_cast<double>(best.bothBytes) / 1e6,
-              best.bothSeconds, best.bothSeconds / solved.feSeconds);
+  std::printf("  input file: %.1f MB in %.3f s, %.3f of the solve\n",
+              static_cast<double>(best.inputBytes) / 1e6, best.inputSeconds,
+              best.inputSeconds / solved.feSeconds);
+  std::printf("  both files: %.1f MB in %.3f s, %.2f of the solve\n",
+              static_cast<double>(best.bothBytes) / 1e6, best.bothSeconds,
+              best.bothSeconds / solved.feSeconds);
   return 0;
 }

@@ -24,7 +24,8 @@ namespace {
 // "      3   4": one separator, then each node's identifier after another.
 std::string nodeLine(const ME_Element& member) {
   std::string line = kSeparator;
-  for (const FE_Node* node : member.getNodes()) field(line, node != nullptr ? node->getName() : std::string());
+  for (const FE_Node* node : member.getNodes())
+    field(line, node != nullptr ? node->getName() : std::string());
   return line;
 }
 
@@ -102,7 +103,9 @@ void FE_EngineInputWriter::writeElements() {
       add(comment(41, ("Unknown Element (Type " + intToString(type) + ")").c_str()));
       continue;
     }
-    add(comment(41, type == kFrameElement ? "Frame Element" : type == kPenLinkElement ? "Penalty Link" : "Spring Element"));
+    add(comment(41, type == kFrameElement     ? "Frame Element"
+                    : type == kPenLinkElement ? "Penalty Link"
+                                              : "Spring Element"));
     std::string id;
     field(id, member->getName());
     intField(id, type);

@@ -76,8 +76,8 @@ void addElementLoad(std::vector<std::string>& lines, const FE_ElementLoad& load)
       lines.push_back(comment(28, ("Unknown Element Load (Type " + intToString(type) + ")").c_str()));
       return;
   }
-  lines.push_back(kTwoSeparators + intToString(type) + kSeparator + (load.getLocalFlag() ? "1" : "0") + kSeparator +
-                  intToString(static_cast<long long>(load.getElements().size())));
+  lines.push_back(kTwoSeparators + intToString(type) + kSeparator + (load.getLocalFlag() ? "1" : "0") +
+                  kSeparator + intToString(static_cast<long long>(load.getElements().size())));
   lines.push_back(nameList(load.getElements()));
   const std::vector<double>& values = load.getMagnitudes();
   if (type == FE_ElementLoad::kConcentrated) {
@@ -168,6 +168,7 @@ void FE_EngineInputWriter::writeElementResultants() {
     intField(header, static_cast<long long>(locations.size()));
     add(std::move(header));
     for (const FE_Vector3D& at : locations)
-      add(kTwoSeparators + realToString(at.getX()) + "  " + realToString(at.getY()) + "  " + realToString(at.getZ()));
+      add(kTwoSeparators + realToString(at.getX()) + "  " + realToString(at.getY()) + "  " +
+          realToString(at.getZ()));
   }
 }

@@ -51,7 +51,8 @@ long long leadingNumber(const std::string& text) {
   for (const char c : text) {
     if (std::isdigit(static_cast<unsigned char>(c)) == 0) break;
     const int digit = c - '0';
-    if (value > (std::numeric_limits<long long>::max() - digit) / 10) return std::numeric_limits<long long>::max();
+    if (value > (std::numeric_limits<long long>::max() - digit) / 10)
+      return std::numeric_limits<long long>::max();
     value = value * 10 + digit;
   }
   return value;

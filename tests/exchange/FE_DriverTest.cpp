@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cerrno>
@@ -68,7 +67,8 @@ struct SolvedModel {
   SolvedModel() {
     driver.setAnalysis(&fe);
     fe.allocateSolver(1);
-    auto* material = static_cast<FE_LinElasticThermalMaterial*>(fe.createMaterial(driver.nextMaterialId(), 1));
+    auto* material =
+        static_cast<FE_LinElasticThermalMaterial*>(fe.createMaterial(driver.nextMaterialId(), 1));
     material->setDensity(150.0);
     material->setEmodulus(518400000.0);
     material->setGmodulus(216000000.0);
@@ -119,7 +119,8 @@ class Folder {
   }
   ~Folder() {
     std::error_code ignored;
-    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                 ignored);
     std::filesystem::remove_all(path_, ignored);
   }
   std::string file(const std::string& name) const { return (path_ / name).string(); }
@@ -190,8 +191,8 @@ TEST(FE_Driver, TheResultsFileIsTheInputThreeEmptyLinesAndThePrintout) {
   model.driver.saveInputAndResults(results);
 
   const std::string bytes = Folder::readBytes(results);
-  const std::string head = Folder::readBytes(input) + "\r\n\r\n\r\n" + "Results of Analysis\r\n" + std::string(37, '-') +
-                           "\r\n" + "\r\n";
+  const std::string head = Folder::readBytes(input) + "\r\n\r\n\r\n" + "Results of Analysis\r\n" +
+                           std::string(37, '-') + "\r\n" + "\r\n";
   ASSERT_GT(bytes.size(), head.size());
   EXPECT_EQ(bytes.substr(0, head.size()), head);
   EXPECT_TRUE(everyLineEndIsCrLf(bytes));
@@ -246,7 +247,8 @@ TEST(FE_Driver, AFileThatCannotBeWrittenIsReportedAndTheFolderStaysAsItWas) {
           model.driver.saveInput(c.path);
         ADD_FAILURE() << "the export reported success";
       } catch (const MsgErrException& e) {
-        EXPECT_EQ(e.getText(), "Unable to open file and save data:  " + c.path + "\r\n" + std::strerror(c.error));
+        EXPECT_EQ(e.getText(),
+                  "Unable to open file and save data:  " + c.path + "\r\n" + std::strerror(c.error));
       }
       EXPECT_EQ(folder.contents(), before);
     }

@@ -74,7 +74,8 @@ Lines recordAt(const Lines& lines, const std::string& title) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     if (lines[i] != title) continue;
     record.push_back(lines[i]);
-    for (std::size_t k = i + 1; k < lines.size() && lines[k].rfind("//", 0) != 0; ++k) record.push_back(lines[k]);
+    for (std::size_t k = i + 1; k < lines.size() && lines[k].rfind("//", 0) != 0; ++k)
+      record.push_back(lines[k]);
     break;
   }
   return record;
@@ -150,7 +151,8 @@ TEST(FE_EngineInput, ControlInformationCountsMembersByNameAndTakesTheNotedSectio
   FE_Analysis fe;
   fe.allocateSolver(0);
   for (int i = 0; i < 24; ++i) node(fe, std::to_string(i), i);
-  for (int i = 0; i < 21; ++i) fe.createMeta(std::to_string(i), 2)->setNodes({fe.getNode("0"), fe.getNode("1")});
+  for (int i = 0; i < 21; ++i)
+    fe.createMeta(std::to_string(i), 2)->setNodes({fe.getNode("0"), fe.getNode("1")});
   for (int i = 0; i < 7; ++i) fe.createLoadCase(std::to_string(i));
   for (int i = 0; i < 9; ++i) fe.createConstraint(0);
   for (int i = 0; i < 3; ++i) concrete(fe, std::to_string(i));
@@ -174,23 +176,13 @@ TEST(FE_EngineInput, MaterialsGiveTheirValuesInPoundsAndFeetAndTheirTitles) {
   plain->setEmodulus(29000.0 * kKsi);
   plain->setGmodulus(11200.0 * kKsi);
   const Lines lines = engineInput(fe);
-  EXPECT_TRUE(holdsRun(lines, {"//",
-                               "// Materials",
-                               "//",
-                               "//    ID  Type",
-                               "//    material_title",
-                               "//",
-                               "//    Linear Elastic Material:" + blanks(9) + "(Type 0)",
-                               "//    Linear Elastic Thermal Material: (Type 1)",
-                               "//       density  Emodulus  Gmodulus  TempCoeff",
-                               "//",
-                               "   0   1",
-                               "   Title",
-                               "//     Linear Elastic thermal Material",
-                               "   150.0   518400000.0   216000000.0   6.0e-06",
-                               "//",
-                               "   1   1",
-                               "   DeckTitle"}));
+  EXPECT_TRUE(holdsRun(
+      lines,
+      {"//", "// Materials", "//", "//    ID  Type", "//    material_title", "//",
+       "//    Linear Elastic Material:" + blanks(9) + "(Type 0)",
+       "//    Linear Elastic Thermal Material: (Type 1)", "//       density  Emodulus  Gmodulus  TempCoeff",
+       "//", "   0   1", "   Title", "//     Linear Elastic thermal Material",
+       "   150.0   518400000.0   216000000.0   6.0e-06", "//", "   1   1", "   DeckTitle"}));
   // 29000 ksi and 11200 ksi; a linear elastic material has no temperature coefficient.
   EXPECT_TRUE(holdsRun(lines, {"   2   0", "   Title", "//     Linear Elastic Material",
                                "   490.0   4176000000.0   1612800000.0"}));
@@ -214,10 +206,10 @@ TEST(FE_EngineInput, OnlyTheSectionsNotedAtTheSolveAreWritten) {
       EXPECT_EQ(lines.size(), 11u);
       continue;
     }
-    EXPECT_TRUE(holdsRun(lines, {"// Cross Sections", "//", "//    ID  Type", "//",
-                                 "//    Beam Cross Section:" + blanks(14) + "(Type 0)",
-                                 "//       area  IYY  IZZ  torsion", "//", "   0   0",
-                                 "//" + blanks(35) + "Beam Cross Section", "   0.5   1.0   0.25   0.125"}));
+    EXPECT_TRUE(holdsRun(
+        lines, {"// Cross Sections", "//", "//    ID  Type", "//",
+                "//    Beam Cross Section:" + blanks(14) + "(Type 0)", "//       area  IYY  IZZ  torsion",
+                "//", "   0   0", "//" + blanks(35) + "Beam Cross Section", "   0.5   1.0   0.25   0.125"}));
     // The last section written is the last one noted.
     const std::string last = "   " + std::to_string(c.expectedRecords - 1) + "   0";
     EXPECT_EQ(countOf(lines, last), 1);
@@ -236,18 +228,19 @@ TEST(FE_EngineInput, ANodeNumberedBelowOneWrittenBeforeItIsOnlyAComment) {
   node(fe, "7", -12.5, 0.0, 1e-7);
   const Lines lines = engineInput(fe);
   EXPECT_EQ(lines[9], "   6   0   1   0   0");
-  EXPECT_TRUE(holdsRun(lines, {"//", "//", "//", "// Nodes", "//", "//    ID  xCoord  yCoord  zCoord", "//",
-                               "   0   0.0   0.0   0.0", "   1   10.0   0.0   0.0", "   5   50.0   2.5   0.0",
-                               "// member is not a prismatic, internal node is omitted",
-                               "// 3   30.0   0.0   -4.25", "   6   60.0   0.0   0.0",
-                               "   7   -12.5   0.0   1.0e-07"}));
+  EXPECT_TRUE(
+      holdsRun(lines, {"//", "//", "//", "// Nodes", "//", "//    ID  xCoord  yCoord  zCoord", "//",
+                       "   0   0.0   0.0   0.0", "   1   10.0   0.0   0.0", "   5   50.0   2.5   0.0",
+                       "// member is not a prismatic, internal node is omitted", "// 3   30.0   0.0   -4.25",
+                       "   6   60.0   0.0   0.0", "   7   -12.5   0.0   1.0e-07"}));
 }
 
 TEST(FE_EngineInput, AFrameMemberGivesItsSectionsNodesAndWebVector) {
   FrameModel model;
   const Lines lines = engineInput(model.fe, 2);
-  EXPECT_TRUE(holdsRun(lines, {"//" + blanks(41) + "Frame Element", "   12   0",
-                               "      0      2      5  0.0   6  42.5", "      3   4", "      0.0   1.0   0.0"}));
+  EXPECT_TRUE(
+      holdsRun(lines, {"//" + blanks(41) + "Frame Element", "   12   0",
+                       "      0      2      5  0.0   6  42.5", "      3   4", "      0.0   1.0   0.0"}));
   // Nothing else follows: the frame is the model's last record.
   EXPECT_EQ(lines.back(), "      0.0   1.0   0.0");
 }
@@ -304,8 +297,8 @@ TEST(FE_EngineInput, MembersKeepTheirCreationOrderAndEachKindItsLines) {
   const long linkAt = findRun(lines, {link});
   EXPECT_LT(linkAt, springAt) << "members follow their creation order, not their identifiers";
   const std::string zeros = "      0.0   0.0   0.0   0.0   0.0   0.0";
-  EXPECT_TRUE(holdsRun(lines, {springTitle, "   2   3", "      0   1", "      0.0   0.0   0.0", "      0.0   0.0   0.0",
-                               zeros, zeros, zeros, zeros, zeros, zeros}));
+  EXPECT_TRUE(holdsRun(lines, {springTitle, "   2   3", "      0   1", "      0.0   0.0   0.0",
+                               "      0.0   0.0   0.0", zeros, zeros, zeros, zeros, zeros, zeros}));
   // The unknown kind is named in one comment line and gives the engine driver nothing to read.
   EXPECT_EQ(lines.back(), "//" + blanks(41) + "Unknown Element (Type 6)");
   EXPECT_EQ(lines[9], "   2   3   1   0   0") << "members are counted by name";
@@ -345,14 +338,14 @@ TEST(FE_EngineInput, ConstraintsGivePrescribedFieldsSpringsAndReleases) {
 
   EXPECT_EQ(lines[9], "   3   1   1   0   6");
   const std::string prescribed = "//" + blanks(41) + "Prescribed Field";
-  EXPECT_TRUE(holdsRun(lines, {prescribed, "   0   1", "        7", "      1", "         0   1  0.0   1  0.0   1  0.0",
-                               prescribed, "   0   2", "        3  7", "      2",
-                               "         0   0  0.0   1  -0.125   0  0.0", "         1   0  0.0   0  0.0   0  0.0",
-                               prescribed, "   0   0", "      ", "      0"}));
+  EXPECT_TRUE(holdsRun(
+      lines, {prescribed, "   0   1", "        7", "      1", "         0   1  0.0   1  0.0   1  0.0",
+              prescribed, "   0   2", "        3  7", "      2", "         0   0  0.0   1  -0.125   0  0.0",
+              "         1   0  0.0   0  0.0   0  0.0", prescribed, "   0   0", "      ", "      0"}));
   const std::string zeros = "      0.0   0.0   0.0   0.0   0.0   0.0";
-  EXPECT_TRUE(holdsRun(lines, {"//" + blanks(41) + "Boundary Spring", "   1   1", "        7", "      0.0   1.0   0.0",
-                               "      0.0   0.0   1.0", zeros, "      0.0   500000.0   0.0   0.0   0.0   0.0", zeros,
-                               zeros, zeros, zeros}));
+  EXPECT_TRUE(holdsRun(lines, {"//" + blanks(41) + "Boundary Spring", "   1   1", "        7",
+                               "      0.0   1.0   0.0", "      0.0   0.0   1.0", zeros,
+                               "      0.0   500000.0   0.0   0.0   0.0   0.0", zeros, zeros, zeros, zeros}));
   const Lines releaseRecord = {"//" + blanks(41) + "Force Release",
                                "   2   1",
                                "        12",
@@ -446,6 +439,25 @@ TEST(FE_EngineInput, ACaseGivesItsLoadsGroupedByKind) {
   for (const std::size_t i : {9u, 14u, 18u}) EXPECT_EQ(expected[i].size(), 55u) << expected[i];
 }
 
+TEST(FE_EngineInput, ACaseOfOneDistributedForceIsSevenLines) {
+  FrameModel model;
+  FE_ElementLoad* load = model.fe.createLoadCase("0")->addElementLoad();
+  load->setLoadType(FE_ElementLoad::kDistributedForce);
+  load->addElement(model.frame);
+  load->setEndPoint({10.0, 0.0, 0.0});
+  load->setMagnitudes({0.0, 0.0, -1.5, 0.0, 0.0, -1.5});
+  const Lines lines = engineInput(model.fe, 2);
+  const Lines expected = {"//",
+                          "   0   0   1   0   0",
+                          "//                       Distributed Force Element Load",
+                          "      1   0   1",
+                          "        12",
+                          "         0.0 0.0 0.0     0.0  0.0  -1.5",
+                          "         10.0 0.0 0.0     0.0  0.0  -1.5"};
+  ASSERT_GE(lines.size(), expected.size());
+  EXPECT_EQ(Lines(lines.end() - static_cast<long>(expected.size()), lines.end()), expected);
+}
+
 TEST(FE_EngineInput, ResultantRequestsEndTheFile) {
   FrameModel model;
   model.fe.requestResultant("12", {FE_Vector3D(12.5, 0.0, 0.0)});
@@ -453,9 +465,20 @@ TEST(FE_EngineInput, ResultantRequestsEndTheFile) {
   model.fe.requestResultant("12", {FE_Vector3D(0.0, 0.25, -1.0), FE_Vector3D(42.5, 0.0, 0.0)});
   const Lines lines = engineInput(model.fe, 2);
   EXPECT_EQ(lines[10], "   1   2   3");
-  const Lines expected = {"//",           "//", "//", "// Element Resultants", "//", "//    elementID  numLocations",
-                          "//       locationX  locationY  locationZ", "//", "   12   1", "      12.5  0.0  0.0",
-                          "   12   0",    "   12   2", "      0.0  0.25  -1.0", "      42.5  0.0  0.0"};
+  const Lines expected = {"//",
+                          "//",
+                          "//",
+                          "// Element Resultants",
+                          "//",
+                          "//    elementID  numLocations",
+                          "//       locationX  locationY  locationZ",
+                          "//",
+                          "   12   1",
+                          "      12.5  0.0  0.0",
+                          "   12   0",
+                          "   12   2",
+                          "      0.0  0.25  -1.0",
+                          "      42.5  0.0  0.0"};
   ASSERT_GE(lines.size(), expected.size());
   EXPECT_EQ(Lines(lines.end() - static_cast<long>(expected.size()), lines.end()), expected);
 }

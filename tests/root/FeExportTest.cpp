@@ -32,10 +32,11 @@ namespace {
 class ExampleFolder {
  public:
   ExampleFolder()
-      : folder_(std::filesystem::path(::testing::TempDir()) / ("orvale-fe-export-" + std::to_string(::getpid()))) {
+      : folder_(std::filesystem::path(::testing::TempDir()) /
+                ("orvale-fe-export-" + std::to_string(::getpid()))) {
     std::filesystem::create_directories(folder_);
-    std::filesystem::copy_file(std::filesystem::path(ORVALE_SOURCE_DIR) / "examples" / "example.orv", document(),
-                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(std::filesystem::path(ORVALE_SOURCE_DIR) / "examples" / "example.orv",
+                               document(), std::filesystem::copy_options::overwrite_existing);
   }
   ~ExampleFolder() {
     std::error_code ignored;
@@ -111,7 +112,8 @@ TEST(FeExport, TheSolvedExampleGivesTheCountsOfItsFEModel) {
     const FE_Analysis& fe = structure.getAnalysis();
     const auto* driver = dynamic_cast<const FE_Driver*>(&structure.getDriver());
     ASSERT_NE(driver, nullptr);
-    expected = {fe.getNodeCount(), fe.getMetaElementCount(), 1, static_cast<long long>(fe.getLoadCases().size()),
+    expected = {fe.getNodeCount(), fe.getMetaElementCount(), 1,
+                static_cast<long long>(fe.getLoadCases().size()),
                 static_cast<long long>(fe.getMesh().getConstraints().size())};
     expectedSizes = {static_cast<long long>(fe.getMaterials().size()), driver->getNotedCrossSectionCount(),
                      static_cast<long long>(fe.getResult().getElementResultants().size())};
@@ -129,8 +131,8 @@ TEST(FeExport, TheSolvedExampleGivesTheCountsOfItsFEModel) {
   EXPECT_EQ(numbers(lines[9]), expected);
   EXPECT_EQ(numbers(lines[10]), expectedSizes);
   // The example's bridge has members, supports, loads and result points: every section is there.
-  for (const char* section : {"// Materials", "// Cross Sections", "// Nodes", "// Elements", "// Constraints",
-                              "// Load Cases", "// Element Resultants"})
+  for (const char* section : {"// Materials", "// Cross Sections", "// Nodes", "// Elements",
+                              "// Constraints", "// Load Cases", "// Element Resultants"})
     EXPECT_EQ(std::count(lines.begin(), lines.end(), section), 1) << section;
   int memberRecords = 0;
   for (const std::string& line : lines)
