@@ -102,7 +102,9 @@ struct Extremes {
         return nullptr;
     }
   }
-  static double at(const std::vector<double>& values, std::size_t i) { return i < values.size() ? values[i] : 0.0; }
+  static double at(const std::vector<double>& values, std::size_t i) {
+    return i < values.size() ? values[i] : 0.0;
+  }
   double governingTorsion() const {
     const double least = at(minTorsion, 0);
     const double most = at(maxTorsion, 0);
@@ -132,7 +134,8 @@ void CombRespSpanFactored::compute() {
   const BridgePoint& point = *getPoint();
   const std::vector<LoadComb*> combinations = loads->getLoadCombsAtPoint(&point, 4);
   const std::vector<LoadCase*> cases = loads->getLoadCasesAtPoint(point);
-  const LoadStage* stages[3] = {loads->getLoadStage(LoadStage::kStage1), loads->getLoadStage(LoadStage::kFinalPSStage),
+  const LoadStage* stages[3] = {loads->getLoadStage(LoadStage::kStage1),
+                                loads->getLoadStage(LoadStage::kFinalPSStage),
                                 loads->getLoadStage(LoadStage::kFinalStage)};
   if (hasCables()) {
     for (int stage : {LoadStage::kStage1, LoadStage::kFinalPSStage}) {
@@ -145,7 +148,8 @@ void CombRespSpanFactored::compute() {
   if (stages[LoadStage::kFinalStage] == nullptr) return;
   for (const LoadComb* combination : combinations) {
     const int list = listOf(combination, LoadStage::kFinalStage);
-    if (list >= 0) lists_[list].push_back(makeGroup(point, *combination, cases, *stages[LoadStage::kFinalStage]));
+    if (list >= 0)
+      lists_[list].push_back(makeGroup(point, *combination, cases, *stages[LoadStage::kFinalStage]));
   }
 }
 
@@ -215,16 +219,16 @@ std::vector<FactoredResponse*> CombRespSpanFactored::getResponses(int type, int 
   return out;
 }
 
-void CombRespSpanFactored::getCombinationValues(const LoadComb* combination, double& minMoment, double& maxMoment,
-                                                double& minShear, double& maxShear, double& minAxial, int group,
-                                                int stageId) const {
+void CombRespSpanFactored::getCombinationValues(const LoadComb* combination, double& minMoment,
+                                                double& maxMoment, double& minShear, double& maxShear,
+                                                double& minAxial, int group, int stageId) const {
   const Extremes e(getCombinationResponses(combination, group, stageId), group);
   writeCombinationValues(e, minMoment, maxMoment, minShear, maxShear, minAxial);
 }
 
-void CombRespSpanFactored::getMomentValues(const LoadComb* combination, double& minMoment, double& minCompanion,
-                                           double& maxMoment, double& maxCompanion, int group,
-                                           int stageId) const {
+void CombRespSpanFactored::getMomentValues(const LoadComb* combination, double& minMoment,
+                                           double& minCompanion, double& maxMoment, double& maxCompanion,
+                                           int group, int stageId) const {
   const Extremes e(getCombinationResponses(combination, group, stageId), group);
   minMoment = Extremes::at(e.minMoment, 0);
   minCompanion = Extremes::at(e.minMoment, 1);
@@ -232,10 +236,10 @@ void CombRespSpanFactored::getMomentValues(const LoadComb* combination, double& 
   maxCompanion = Extremes::at(e.maxMoment, 1);
 }
 
-void CombRespSpanFactored::getShearValues(const LoadComb* combination, double& minShear, double& minCompanion1,
-                                          double& minCompanion2, double& maxShear, double& maxCompanion1,
-                                          double& maxCompanion2, double& minAxial, double& torsion, int group,
-                                          int stageId) const {
+void CombRespSpanFactored::getShearValues(const LoadComb* combination, double& minShear,
+                                          double& minCompanion1, double& minCompanion2, double& maxShear,
+                                          double& maxCompanion1, double& maxCompanion2, double& minAxial,
+                                          double& torsion, int group, int stageId) const {
   const Extremes e(getCombinationResponses(combination, group, stageId), group);
   minShear = Extremes::at(e.minShear, 0);
   minCompanion1 = Extremes::at(e.minShear, 1);
@@ -262,7 +266,8 @@ void CombRespPjackFactored::compute() {
   for (int stageId : {LoadStage::kStage1, LoadStage::kFinalPSStage}) {
     const LoadStage* stage = loads->getLoadStage(stageId);
     if (stage == nullptr) continue;
-    for (const LoadComb* combination : service) lists_[stageId].push_back(makeGroup(point, *combination, cases, *stage));
+    for (const LoadComb* combination : service)
+      lists_[stageId].push_back(makeGroup(point, *combination, cases, *stage));
   }
   if (const LoadStage* stage = loads->getLoadStage(LoadStage::kFinalStage))
     for (const LoadComb* combination : fatigue)

@@ -34,11 +34,12 @@ class CombRespSpanFactored : public CombRespSpan {
   std::vector<LoadStage*> getLoadStages(int finalOnly) const override;
   FactoredResponse* findResponse(const LoadComb* combination, const LoadCase* loadCase,
                                  const LoadStage* stage) const override;
-  void getCombinationValues(const LoadComb* combination, double& minMoment, double& maxMoment, double& minShear,
-                            double& maxShear, double& minAxial, int group, int stageId) const override;
+  void getCombinationValues(const LoadComb* combination, double& minMoment, double& maxMoment,
+                            double& minShear, double& maxShear, double& minAxial, int group,
+                            int stageId) const override;
   std::vector<FactoredResponse*> getResponses(int type, int stageId) const override;
-  void getMomentValues(const LoadComb* combination, double& minMoment, double& minCompanion, double& maxMoment,
-                       double& maxCompanion, int group, int stageId) const override;
+  void getMomentValues(const LoadComb* combination, double& minMoment, double& minCompanion,
+                       double& maxMoment, double& maxCompanion, int group, int stageId) const override;
   void getShearValues(const LoadComb* combination, double& minShear, double& minCompanion1,
                       double& minCompanion2, double& maxShear, double& maxCompanion1, double& maxCompanion2,
                       double& minAxial, double& torsion, int group, int stageId) const override;
@@ -74,8 +75,9 @@ class CombRespPjackFactored : public CombRespPjack {
   std::vector<LoadStage*> getLoadStages(int finalOnly) const override;
   FactoredResponse* findResponse(const LoadComb* combination, const LoadCase* loadCase,
                                  const LoadStage* stage) const override;
-  void getCombinationValues(const LoadComb* combination, double& minMoment, double& maxMoment, double& minShear,
-                            double& maxShear, double& minAxial, int group, int stageId) const override;
+  void getCombinationValues(const LoadComb* combination, double& minMoment, double& maxMoment,
+                            double& minShear, double& maxShear, double& minAxial, int group,
+                            int stageId) const override;
   std::vector<FactoredResponse*> getResponses(int type, int stageId) const override;
 
   const CombTypeList& getList(int list) const { return lists_[list]; }

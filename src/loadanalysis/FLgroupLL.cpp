@@ -81,9 +81,8 @@ void FLgroupLL::groupAndFactor() {
   std::vector<Entry> ordered;
   for (const char* category : {"PERMIT", "DESIGN", "FATIGUE", ""})
     for (const Entry& entry : entries)
-      if (entry.category == category ||
-          (*category == '\0' && entry.category != "PERMIT" && entry.category != "DESIGN" &&
-           entry.category != "FATIGUE"))
+      if (entry.category == category || (*category == '\0' && entry.category != "PERMIT" &&
+                                         entry.category != "DESIGN" && entry.category != "FATIGUE"))
         ordered.push_back(entry);
   ordered_.clear();
   for (const Entry& entry : ordered) ordered_.push_back(entry.load);

@@ -77,7 +77,8 @@ std::vector<double> FactLoadSingle::unfactoredValues() const {
 }
 
 void FactLoadSingle::chooseByValues(const std::vector<double>& unfactored) {
-  const bool adds = addsToExtreme(getLoadCase().getDOFmaximize(), byPosition(getLoadCase().getDOFpriority(), unfactored));
+  const bool adds =
+      addsToExtreme(getLoadCase().getDOFmaximize(), byPosition(getLoadCase().getDOFpriority(), unfactored));
   qualifier_ = adds ? kMax : kMin;
   direction_ = adds ? kTimes : kDivided;
 }
@@ -251,7 +252,8 @@ void FactLoadLive::computeCandidate(const std::string& groupKey, double share, d
   std::string lanesText = formatReal(share, 3);
   if (positions > 1) lanesText.append(kDivided).append(formatReal(secondLanes, 3));
   candidateLanesText_ = lanesText;
-  candidateLabel_ = lfd ? candidateLanesText_ + " lanes" : std::string("*") + kEta + candidateLanesText_ + " lanes";
+  candidateLabel_ =
+      lfd ? candidateLanesText_ + " lanes" : std::string("*") + kEta + candidateLanesText_ + " lanes";
 }
 
 void FactLoadLive::addCandidateTo(std::vector<double>& sum) const {

@@ -18,7 +18,11 @@ class FactoredLoad {
  public:
   FactoredLoad(const BridgePoint& point, const LoadComb& combination, const LoadCase& loadCase,
                const LoadStage& stage, const LoadType& loadType)
-      : point_(&point), combination_(&combination), loadCase_(&loadCase), stage_(&stage), loadType_(&loadType) {}
+      : point_(&point),
+        combination_(&combination),
+        loadCase_(&loadCase),
+        stage_(&stage),
+        loadType_(&loadType) {}
   virtual ~FactoredLoad() = default;
   FactoredLoad(const FactoredLoad&) = default;
   FactoredLoad& operator=(const FactoredLoad&) = default;
@@ -141,7 +145,8 @@ class FactLoadLive : public FactoredLoad {
   // The factored envelope with the lanes given: the share at every position but the second, which
   // takes the positive- or negative-lane number by the sign of its envelope value. A vehicle that
   // does not add to the maximised effect gets zeros.
-  void computeCandidate(const std::string& groupKey, double share, double positiveLanes, double negativeLanes);
+  void computeCandidate(const std::string& groupKey, double share, double positiveLanes,
+                        double negativeLanes);
   void addCandidateTo(std::vector<double>& sum) const;
   void acceptCandidate();
 

@@ -56,8 +56,8 @@ void FactoredResponse::copyLoadsOf(const FactoredResponse& other) {
 bool FactoredResponse::inGroup(int group, int code) {
   switch (group) {
     case kPermanent:
-      return code == LoadType::kDeadLoad || code == LoadType::kAddedDeadLoad || code == LoadType::kPrestress ||
-             code == LoadType::kTemperature || code == LoadType::kCreep;
+      return code == LoadType::kDeadLoad || code == LoadType::kAddedDeadLoad ||
+             code == LoadType::kPrestress || code == LoadType::kTemperature || code == LoadType::kCreep;
     case kDeadAddedPrestress:
       return code == LoadType::kDeadLoad || code == LoadType::kAddedDeadLoad || code == LoadType::kPrestress;
     case kLive:
@@ -88,7 +88,8 @@ void FactoredResponse::compute() {
   for (const LoadType* load : admitted) {
     if (load == nullptr) continue;
     // A load of no known kind has nothing to factor it: it is left out.
-    if (std::unique_ptr<FactoredLoad> factored = createFactoredLoad(*point_, *combination_, *loadCase_, *stage_, *load))
+    if (std::unique_ptr<FactoredLoad> factored =
+            createFactoredLoad(*point_, *combination_, *loadCase_, *stage_, *load))
       loads_.push_back(std::move(factored));
   }
   factorLiveLoads();

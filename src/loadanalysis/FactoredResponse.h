@@ -15,7 +15,7 @@ class LoadStage;
 class FactoredResponse {
  public:
   // Load groups: which factored loads a group sum takes.
-  static constexpr int kPermanent = 0;          // dead, added dead, prestress, temperature, creep
+  static constexpr int kPermanent = 0;           // dead, added dead, prestress, temperature, creep
   static constexpr int kDeadAddedPrestress = 1;  // dead, added dead, prestress
   static constexpr int kLive = 2;
   static constexpr int kExternal = 3;  // all but dead load and prestress

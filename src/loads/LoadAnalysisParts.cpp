@@ -113,7 +113,8 @@ void CombinedResponse::getShearValues(const LoadComb*, double& minShear, double&
                                       double& minCompanion2, double& maxShear, double& maxCompanion1,
                                       double& maxCompanion2, double& minAxial, double& torsion, int,
                                       int) const {
-  minShear = minCompanion1 = minCompanion2 = maxShear = maxCompanion1 = maxCompanion2 = minAxial = torsion = 0.0;
+  minShear = minCompanion1 = minCompanion2 = maxShear = maxCompanion1 = maxCompanion2 = minAxial = torsion =
+      0.0;
 }
 
 std::vector<FactoredResponse*> CombRespSpan::getCombinationResponses(const LoadComb*, int, int) const {

@@ -7,9 +7,9 @@
 
 #include "core/AppManager.h"
 #include "core/DocumentContext.h"
+#include "core/TextUtils.h"
 #include "loadanalysis/UnfactoredLoad.h"
 #include "loadanalysis/UnfactoredReac.h"
-#include "core/TextUtils.h"
 #include "loads/LaneLayout.h"
 #include "loads/LoadAnalysisParts.h"
 #include "loads/LoadCase.h"
@@ -267,7 +267,8 @@ std::vector<std::string> describeFactoredResults(const AppManager& manager) {
   if (middle != nullptr) places.emplace_back("at mid-span of " + span->getName(), middle);
   for (Substructure* sub = links->getSubAhedOfSub(nullptr); sub != nullptr; sub = links->getSubAhedOfSub(sub))
     if (dynamic_cast<Bent*>(sub) != nullptr)
-      if (BridgePoint* over = pointOverBent(*model, *sub)) places.emplace_back("over " + sub->getName(), over);
+      if (BridgePoint* over = pointOverBent(*model, *sub))
+        places.emplace_back("over " + sub->getName(), over);
 
   const LoadStage* final = loads->getLoadStage(LoadStage::kFinalStage);
   for (const char* name : {"STR-I", "SER-I"}) {
@@ -279,8 +280,8 @@ std::vector<std::string> describeFactoredResults(const AppManager& manager) {
       double minMoment = 0.0, maxMoment = 0.0, minShear = 0.0, maxShear = 0.0, minAxial = 0.0;
       response->getCombinationValues(combination, minMoment, maxMoment, minShear, maxShear, minAxial, 4,
                                      LoadStage::kFinalStage);
-      lines.push_back("  " + std::string(name) + " " + where + ": MZ+ " + preciseMoment(maxMoment) + ", MZ- " +
-                      preciseMoment(minMoment));
+      lines.push_back("  " + std::string(name) + " " + where + ": MZ+ " + preciseMoment(maxMoment) +
+                      ", MZ- " + preciseMoment(minMoment));
     }
   }
   if (lines.empty()) return lines;
@@ -318,7 +319,8 @@ std::vector<std::string> describeFactoredResults(const AppManager& manager) {
   }
   double ductility = 1.0, redundancy = 1.0, importance = 1.0;
   loads->getEtaFactors(ductility, redundancy, importance);
-  lines.insert(lines.begin(), "Factored moments, final stage (eta " + formatReal(ductility * redundancy * importance, 2) +
+  lines.insert(lines.begin(), "Factored moments, final stage (eta " +
+                                  formatReal(ductility * redundancy * importance, 2) +
                                   "), every load case's extreme:");
   return lines;
 }

@@ -84,7 +84,8 @@ class SpanResponses : public ::testing::Test {
     doc_.reset();
     doc_ = std::make_unique<FactoringDocument>(
         Specification::kLRFD,
-        std::vector<std::pair<int, int>>{{LoadType::kDeadLoad, LoadType::kFinalDeadLoad}, {LoadType::kPrestress, -1}},
+        std::vector<std::pair<int, int>>{{LoadType::kDeadLoad, LoadType::kFinalDeadLoad},
+                                         {LoadType::kPrestress, -1}},
         nullptr, std::vector<int>{2});
     column_ = doc_->bridge().columnPoints[0][0];
     doc_->live().model().registerBridgePoints({column_}, column_->getMember(), 0);
@@ -224,7 +225,8 @@ TEST_F(SpanResponses, PjackResponsesHoldTheServiceStagesAndRefreshTheirPrestress
   // Prestress after losses in the final prestress stage: -8, then -20 once the jacking force changed.
   const LoadComb& service = doc_->combination("SER-I");
   const LoadCase& negative = doc_->spanCase(5);
-  const FactoredResponse* finalPS = pjack->findResponse(&service, &negative, &doc_->stage(LoadStage::kFinalPSStage));
+  const FactoredResponse* finalPS =
+      pjack->findResponse(&service, &negative, &doc_->stage(LoadStage::kFinalPSStage));
   ASSERT_NE(finalPS, nullptr);
   EXPECT_NEAR(finalPS->getGroupValues(FactoredResponse::kDeadAddedPrestress)[0], 100.0 - 8.0, kTolerance);
   doc_->providers().setForces(kLosses, RequestLoad::prestressAfterLosses, kNoKey, nullptr,
@@ -236,7 +238,8 @@ TEST_F(SpanResponses, PjackResponsesHoldTheServiceStagesAndRefreshTheirPrestress
 
 TEST(CombTypeResponse, FindsByCaseAndCopiesDeep) {
   FactoringDocument doc(Specification::kLRFD, {{LoadType::kDeadLoad, LoadType::kFinalDeadLoad}});
-  doc.providers().setForces(kFE, RequestLoad::dead, LoadType::kFinalDeadLoad, nullptr, SixValues{0, 0, 0, 0, 0, 1});
+  doc.providers().setForces(kFE, RequestLoad::dead, LoadType::kFinalDeadLoad, nullptr,
+                            SixValues{0, 0, 0, 0, 0, 1});
   doc.analyse();
   std::vector<std::unique_ptr<FactoredResponse>> responses;
   for (int index : {1, 5})

@@ -87,7 +87,8 @@ void analyseWithLoads(FactoringDocument& doc, double dead, double addedDead) {
   doc.providers().setForces(kFE, RequestLoad::unit, kNoKey, nullptr, SixValues{0, 0, 0, 0, 0, 1.0});
   doc.providers().setForces(kFE, RequestLoad::dead, LoadType::kFinalDeadLoad, nullptr,
                             SixValues{0, 0, 0, 0, 0, dead});
-  doc.providers().setForces(kFE, RequestLoad::addedDead, kNoKey, nullptr, SixValues{0, 0, 0, 0, 0, addedDead});
+  doc.providers().setForces(kFE, RequestLoad::addedDead, kNoKey, nullptr,
+                            SixValues{0, 0, 0, 0, 0, addedDead});
   doc.analyse();
 }
 
@@ -97,11 +98,8 @@ TEST(LaneShares, PermitVehiclesAreServedFirstOneLaneEach) {
     std::size_t vehicles;
     std::vector<double> shares;
   } rows[] = {
-      {2.0, 1, {2.0}},
-      {2.5, 4, {1.0, 1.0, 0.5, 0.0}},
-      {0.8, 2, {0.8, 0.0}},
-      {3.0, 2, {1.0, 2.0}},
-      {1.0, 2, {1.0, 0.0}},
+      {2.0, 1, {2.0}},      {2.5, 4, {1.0, 1.0, 0.5, 0.0}}, {0.8, 2, {0.8, 0.0}},
+      {3.0, 2, {1.0, 2.0}}, {1.0, 2, {1.0, 0.0}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(std::to_string(row.lanes) + " lanes, " + std::to_string(row.vehicles) + " vehicles");
@@ -110,9 +108,10 @@ TEST(LaneShares, PermitVehiclesAreServedFirstOneLaneEach) {
 }
 
 TEST(FactoredLiveLoad, OneDesignVehicleOnTwoLanesInStrengthI) {
-  FactoringDocument doc(Specification::kLRFD,
-                        {{LoadType::kDeadLoad, LoadType::kFinalDeadLoad}, {LoadType::kAddedDeadLoad, -1}, vehicle(0)},
-                        scriptMidSpanLines);
+  FactoringDocument doc(
+      Specification::kLRFD,
+      {{LoadType::kDeadLoad, LoadType::kFinalDeadLoad}, {LoadType::kAddedDeadLoad, -1}, vehicle(0)},
+      scriptMidSpanLines);
   ASSERT_EQ(doc.live().vehicle(0).getName(), "LRFD Design Vehicle");
   doc.setLanes({{{}, 2.0}});
   analyseWithLoads(doc, 1000.0 * kKip, 200.0 * kKip);

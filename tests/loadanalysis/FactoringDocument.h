@@ -82,7 +82,9 @@ class FactoringDocument {
     if (stage == nullptr) throw std::runtime_error("no stage " + std::to_string(id));
     return *stage;
   }
-  const LoadCase& spanCase(int index) { return *loads().getLoadCases("Span").at(static_cast<std::size_t>(index)); }
+  const LoadCase& spanCase(int index) {
+    return *loads().getLoadCases("Span").at(static_cast<std::size_t>(index));
+  }
   // Sets one factor of the table: the combination's entry in the row with the three keys.
   void setFactor(const std::string& combination, const std::string& code, const std::string& qualifier,
                  const std::string& key, double value) {
