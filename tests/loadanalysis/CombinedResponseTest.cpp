@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,7 +81,7 @@ class SpanResponses : public ::testing::Test {
  protected:
   // Dead load only, on two spans with a two-column bent between them whose column point also sits
   // in the superstructure list.
-  void make(double torsion) {
+  void make(double torsion, const std::function<void(FactoringDocument&)>& beforeAnalysis = {}) {
     doc_.reset();
     doc_ = std::make_unique<FactoringDocument>(
         Specification::kLRFD,
@@ -95,6 +96,7 @@ class SpanResponses : public ::testing::Test {
                                 SixValues{0, 0, 0, 0, 0, -10});
     doc_->providers().setForces(kLosses, RequestLoad::prestressAfterLosses, kNoKey, nullptr,
                                 SixValues{0, 0, 0, 0, 0, -8});
+    if (beforeAnalysis) beforeAnalysis(*doc_);
     doc_->analyse();
     doc_->loads().factorLoads();
   }
@@ -194,6 +196,24 @@ TEST_F(SpanResponses, ExtremeValuesComeFromTheCasesThatDriveThem) {
     response.getNamedCombination(&strength, 2, "EXTERNAL", dead[0], dead[1], dead[2], dead[3], dead[4]);
     EXPECT_EQ(dead[1], 0.0);
   }
+}
+
+TEST_F(SpanResponses, OfTwoCasesOfTheSameKindTheLaterOneSupplies) {
+  // The first span case becomes a second MZ- case whose dead-load qualifier takes the maximum
+  // factor: 1.25 x 100 there, 0.90 x 100 in the original MZ- case that follows it.
+  make(0.0, [](FactoringDocument& doc) {
+    LoadCase& first = *doc.loads().getLoadCases("Span").front();
+    first = LoadCase(LoadCase::kMZ, '-', LoadCase::kVY, ' ', -1);
+    first.setDLqualifier("MAX");
+  });
+  double out[5] = {};
+  spanResponse().getCombinationValues(&doc_->combination("STR-I"), out[0], out[1], out[2], out[3], out[4], 4, 2);
+  EXPECT_NEAR(out[0], 90.0, kTolerance);
+  // Factoring again replaces the responses, one per span point still.
+  doc_->loads().factorLoads();
+  int held = 0;
+  for (const CombRespSpan* response : doc_->loads().getSpanResponses()) held += response != nullptr ? 1 : 0;
+  EXPECT_EQ(held, 6);
 }
 
 TEST_F(SpanResponses, PjackResponsesHoldTheServiceStagesAndRefreshTheirPrestress) {
