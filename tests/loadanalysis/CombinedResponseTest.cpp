@@ -14,6 +14,8 @@
 #include "loadanalysis/FactoredLoad.h"
 #include "loadanalysis/FactoredResponse.h"
 #include "loads/LoadType.h"
+#include "model/BridgeModelInput.h"
+#include "model/PrestressCable.h"
 #include "model/Transport6DOF.h"
 #include "spec/Specification.h"
 
@@ -198,6 +200,41 @@ TEST_F(SpanResponses, ExtremeValuesComeFromTheCasesThatDriveThem) {
   }
 }
 
+TEST_F(SpanResponses, WithCablesTheServiceCombinationsAreHeldAtEveryStage) {
+  make(0.0, [](FactoringDocument& doc) {
+    doc.live().model().getModelInput()->insertPrestressCable(std::make_unique<PrestressCable>(), -1);
+  });
+  const CombRespSpanFactored& response = spanResponse();
+  const std::size_t services = doc_->loads().getLoadCombsAtPoint(doc_->point(), 0).size();
+  const std::size_t cases = doc_->loads().getLoadCasesAtPoint(*doc_->point()).size();
+  EXPECT_EQ(response.getList(0).size(), services);
+  EXPECT_EQ(response.getList(1).size(), services);
+  EXPECT_EQ(response.getLoadStages(0).size(), 3u);
+  EXPECT_EQ(response.getLoadStages(1).size(), 1u);
+
+  // Service at stage 0, at stage 1, at the final stage, then strength, extreme and fatigue.
+  const std::vector<FactoredResponse*> all = response.getResponses(4, 0);
+  ASSERT_FALSE(all.empty());
+  EXPECT_EQ(all.front()->getLoadStage().getLoadStageID(), LoadStage::kStage1);
+  EXPECT_EQ(all.back()->getLoadComb().getLoadCombTypeID(),
+            doc_->loads().getLoadCombsAtPoint(doc_->point(), 4).back()->getLoadCombTypeID());
+  int lastRank = 0;
+  for (const FactoredResponse* r : all) {
+    const int type = r->getLoadComb().getLoadCombTypeID();
+    const int rank = type == LoadComb::kService ? r->getLoadStage().getLoadStageID() : 2 + type;
+    EXPECT_GE(rank, lastRank);
+    lastRank = rank;
+  }
+  EXPECT_EQ(response.getResponses(0, 1).size(), services * cases);
+
+  // At transfer only the prestress acts, before its losses: -10 in Service I.
+  const FactoredResponse* transfer = response.findResponse(&doc_->combination("SER-I"), &doc_->spanCase(5),
+                                                           &doc_->stage(LoadStage::kStage1));
+  ASSERT_NE(transfer, nullptr);
+  EXPECT_EQ(&transfer->getLoadStage(), &doc_->stage(LoadStage::kStage1));
+  EXPECT_NEAR(transfer->getTotal()[0], -10.0, kTolerance);
+}
+
 TEST_F(SpanResponses, OfTwoCasesOfTheSameKindTheLaterOneSupplies) {
   // The first span case becomes a second MZ- case whose dead-load qualifier takes the maximum
   // factor: 1.25 x 100 there, 0.90 x 100 in the original MZ- case that follows it.
@@ -207,7 +244,8 @@ TEST_F(SpanResponses, OfTwoCasesOfTheSameKindTheLaterOneSupplies) {
     first.setDLqualifier("MAX");
   });
   double out[5] = {};
-  spanResponse().getCombinationValues(&doc_->combination("STR-I"), out[0], out[1], out[2], out[3], out[4], 4, 2);
+  spanResponse().getCombinationValues(&doc_->combination("STR-I"), out[0], out[1], out[2], out[3], out[4], 4,
+                                      2);
   EXPECT_NEAR(out[0], 90.0, kTolerance);
   // Factoring again replaces the responses, one per span point still.
   doc_->loads().factorLoads();
