@@ -14,6 +14,8 @@
 //
 // Every placement walks the whole selected line, so the engine's time per point and influence
 // position should not grow with the bridge, and the engine should stay well below the solve.
+//
+// The factoring step follows: every combination, load case and stage at every span point.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -155,6 +157,61 @@ BENCHMARK(BM_EngineAtEveryPoint)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond
 
 }  // namespace
 
+// ---- The factoring step: factorLoads at every superstructure point, after the unfactored results
+// (live loads included) of the same solved bridge, with every lookup of unfactored results it
+// makes. Its time per point should not grow with the bridge, and it should stay well below the
+// solve.
+namespace {
+
+struct FactoringFigures {
+  int spans = 0;
+  double feSeconds = 0.0;
+  double seconds = 0.0;
+  int points = 0;
+  std::size_t responses = 0;
+  double perPoint() const { return seconds / points; }
+};
+
+FactoringFigures measureFactoring(int spans, int solves, int rounds) {
+  FactoringFigures figures;
+  figures.spans = spans;
+  const SolvedBridge solved = solveBest(spans, solves);
+  figures.feSeconds = solved.feSeconds;
+  runLiveStage(*solved.model, *solved.structure);
+  LoadManager& loads = *manager().getLoadManager();
+  loads.buildLoadCombinations();
+  loads.buildLoadStages();
+  for (int round = 0; round < rounds; ++round) {
+    const auto start = Clock::now();
+    loads.factorLoads();
+    const double seconds = secondsSince(start);
+    if (round == 0 || seconds < figures.seconds) figures.seconds = seconds;
+  }
+  figures.points = solved.model->getNumBridgePoints(nullptr, 0);
+  for (const CombRespSpan* response : loads.getSpanResponses())
+    if (response != nullptr) figures.responses += response->getResponses(4, 2).size();
+  return figures;
+}
+
+// Returns whether the factoring kept within its bounds.
+bool reportFactoring() {
+  const FactoringFigures twenty = measureFactoring(20, 2, 3);
+  const FactoringFigures forty = measureFactoring(40, 2, 3);
+  for (const FactoringFigures* f : {&twenty, &forty})
+    std::printf(
+        "%d spans: factoring %.3f s at %d points (%zu factored responses, %.1f us per point), %.2f of the "
+        "solve (%.2f s)\n",
+        f->spans, f->seconds, f->points, f->responses, 1e6 * f->perPoint(), f->seconds / f->feSeconds,
+        f->feSeconds);
+  const double share = forty.seconds / forty.feSeconds;
+  const double growth = forty.perPoint() / twenty.perPoint();
+  std::printf("40 spans: factoring / solve %.2f (at most 0.5); per point, 40 / 20 spans %.2f (at most 1.3)\n",
+              share, growth);
+  return share <= 0.5 && growth <= 1.3;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
@@ -193,5 +250,6 @@ int main(int argc, char** argv) {
       "40 spans: live-load stage / solve %.2f (at most 1.5); per point and position, 40 / 20 spans %.2f (at "
       "most 1.3)\n",
       liveShare, liveGrowth);
-  return share <= 0.5 && growth <= 1.3 && liveShare <= 1.5 && liveGrowth <= 1.3 ? 0 : 1;
+  const bool factoring = reportFactoring();
+  return share <= 0.5 && growth <= 1.3 && liveShare <= 1.5 && liveGrowth <= 1.3 && factoring ? 0 : 1;
 }

@@ -1,5 +1,12 @@
 #include "loads/LoadAnalysisParts.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/DocumentContext.h"
+#include "loads/LoadManager.h"
+
 void InfluenceLoader::setSupportPositions(const std::vector<double>&) {}
 void InfluenceLoader::clearInfluenceLines() {}
 void InfluenceLoader::addInfluenceLines(const std::vector<double>&, const std::vector<std::vector<double>>&) {
@@ -38,6 +45,80 @@ LaneResponse InfluenceLoader::loadLaneOnComponent(int, LaneLoad&, const LaneResp
   LaneResponse response(chosen);
   response.value = 0.0;
   return response;
+}
+
+std::vector<LoadComb*> CombinedResponse::getLoadCombinations(int) const {
+  return {};
+}
+
+std::vector<LoadCase*> CombinedResponse::getLoadCases() const {
+  const LoadManager* loads = documentContext().loadManager();
+  return loads != nullptr ? loads->getLoadCasesAtPoint(*point_) : std::vector<LoadCase*>();
+}
+
+std::vector<LoadStage*> CombinedResponse::getLoadStages(int) const {
+  return {};
+}
+
+FactoredResponse* CombinedResponse::findResponse(const LoadComb*, const LoadCase*, const LoadStage*) const {
+  return nullptr;
+}
+
+void CombinedResponse::getNamedCombination(const LoadComb* combination, int stageId, std::string name,
+                                           double& minMoment, double& maxMoment, double& minShear,
+                                           double& maxShear, double& minAxial) const {
+  // Group codes of FactoredResponse.
+  constexpr int kPermanent = 0;
+  constexpr int kLive = 2;
+  if (name == "1/2PERM+LL") {
+    double permanent[5] = {};
+    double live[5] = {};
+    getCombinationValues(combination, permanent[0], permanent[1], permanent[2], permanent[3], permanent[4],
+                         kPermanent, stageId);
+    getCombinationValues(combination, live[0], live[1], live[2], live[3], live[4], kLive, stageId);
+    minMoment = 0.5 * permanent[0] + live[0];
+    maxMoment = 0.5 * permanent[1] + live[1];
+    minShear = 0.5 * permanent[2] + live[2];
+    maxShear = 0.5 * permanent[3] + live[3];
+    minAxial = 0.5 * permanent[4] + live[4];
+    return;
+  }
+  static const std::pair<const char*, int> kGroups[] = {{"ALL_LOADS", 4}, {"ALL_LOADS_PRESTRESS", 5},
+                                                        {"PERMANENT", 0}, {"DL+ADL+PS", 1},
+                                                        {"EXTERNAL", 3},  {"DL", 6}};
+  for (const auto& [groupName, group] : kGroups) {
+    if (name != groupName) continue;
+    getCombinationValues(combination, minMoment, maxMoment, minShear, maxShear, minAxial, group, stageId);
+    return;
+  }
+  minMoment = maxMoment = minShear = maxShear = minAxial = 0.0;
+}
+
+void CombinedResponse::getCombinationValues(const LoadComb*, double& minMoment, double& maxMoment,
+                                            double& minShear, double& maxShear, double& minAxial, int,
+                                            int) const {
+  minMoment = maxMoment = minShear = maxShear = minAxial = 0.0;
+}
+
+std::vector<FactoredResponse*> CombinedResponse::getResponses(int, int) const {
+  return {};
+}
+
+void CombinedResponse::getMomentValues(const LoadComb*, double& minMoment, double& minCompanion,
+                                       double& maxMoment, double& maxCompanion, int, int) const {
+  minMoment = minCompanion = maxMoment = maxCompanion = 0.0;
+}
+
+void CombinedResponse::getShearValues(const LoadComb*, double& minShear, double& minCompanion1,
+                                      double& minCompanion2, double& maxShear, double& maxCompanion1,
+                                      double& maxCompanion2, double& minAxial, double& torsion, int,
+                                      int) const {
+  minShear = minCompanion1 = minCompanion2 = maxShear = maxCompanion1 = maxCompanion2 = minAxial = torsion =
+      0.0;
+}
+
+std::vector<FactoredResponse*> CombRespSpan::getCombinationResponses(const LoadComb*, int, int) const {
+  return {};
 }
 
 namespace {

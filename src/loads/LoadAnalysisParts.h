@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "spec/LaneResponse.h"
@@ -8,7 +9,11 @@
 
 class BridgeObject;
 class BridgePoint;
+class FactoredResponse;
 class LaneLoad;
+class LoadCase;
+class LoadComb;
+class LoadStage;
 class LoadType;
 class LongTruck;
 class UnfactoredLoad;
@@ -73,7 +78,17 @@ class UnfactoredLoads {
 };
 
 // The factored and combined responses at one result point of the bridge model, which the
-// response refers to by identity: requests find a response by the point object they hold.
+// response refers to by identity: requests find a response by the point object they hold. The
+// checks, the jacking-force design, the reports and the graphs ask their questions here.
+//
+// Limit-state types: 0 service, 1 strength, 2 extreme, 3 fatigue, 4 in a query all of them.
+// Stage ids: 0 "Stage 1", 1 "Final PS Stage", 2 "Final Stage". Load groups are those of
+// FactoredResponse: 0 permanent, 1 dead + added dead + prestress, 2 live, 3 all but dead load
+// and prestress, 4 all, 5 all but creep, 6 dead load.
+//
+// The value queries always write every output: 0.0 where no load case of the point drives the
+// component an output needs, where a response is shorter than the value asked for, and for a
+// name of no named combination. A kind that keeps no such values writes zeros.
 class CombinedResponse {
  public:
   explicit CombinedResponse(const BridgePoint& point) : point_(&point) {}
@@ -85,6 +100,40 @@ class CombinedResponse {
   virtual void recomputeLoadType(int loadTypeCode) = 0;
   const BridgePoint* getPoint() const { return point_; }
 
+  // The limit-state types held; none in the base.
+  virtual std::vector<int> getCombinationTypes() const { return {}; }
+  virtual std::vector<LoadComb*> getLoadCombinations(int type) const;
+  // The load manager's cases at the point.
+  virtual std::vector<LoadCase*> getLoadCases() const;
+  // finalOnly non-zero asks for the final stage alone.
+  virtual std::vector<LoadStage*> getLoadStages(int finalOnly) const;
+  // The response of that combination, case and stage; null when none is held.
+  virtual FactoredResponse* findResponse(const LoadComb* combination, const LoadCase* loadCase,
+                                         const LoadStage* stage) const;
+  // "1/2PERM+LL" is half the permanent group plus the live group; "ALL_LOADS",
+  // "ALL_LOADS_PRESTRESS", "PERMANENT", "DL+ADL+PS", "EXTERNAL" and "DL" are the groups 4, 5, 0,
+  // 1, 3 and 6. Names are compared exactly.
+  virtual void getNamedCombination(const LoadComb* combination, int stageId, std::string name,
+                                   double& minMoment, double& maxMoment, double& minShear, double& maxShear,
+                                   double& minAxial) const;
+  // The group sums of the combination's responses at the stage: the first value of the cases that
+  // seek the least moment (MZ-), the greatest moment (MZ+), the least and greatest shear (VY-,
+  // VY+) and the least axial force (AX-).
+  virtual void getCombinationValues(const LoadComb* combination, double& minMoment, double& maxMoment,
+                                    double& minShear, double& maxShear, double& minAxial, int group,
+                                    int stageId) const;
+  // The responses of the limit-state type at the stage, in the order they are held.
+  virtual std::vector<FactoredResponse*> getResponses(int type, int stageId) const;
+  // Values 0 and 1 (the moment and its companion) of the least- and the greatest-moment case.
+  virtual void getMomentValues(const LoadComb* combination, double& minMoment, double& minCompanion,
+                               double& maxMoment, double& maxCompanion, int group, int stageId) const;
+  // Values 0 to 2 of the least- and the greatest-shear case, value 0 of the least-axial case, and
+  // the governing torsion: the larger in size of the TX- and TX+ cases' first values, TX+ on a tie.
+  virtual void getShearValues(const LoadComb* combination, double& minShear, double& minCompanion1,
+                              double& minCompanion2, double& maxShear, double& maxCompanion1,
+                              double& maxCompanion2, double& minAxial, double& torsion, int group,
+                              int stageId) const;
+
  private:
   const BridgePoint* point_;
 };
@@ -92,6 +141,10 @@ class CombinedResponse {
 class CombRespSpan : public CombinedResponse {
  public:
   using CombinedResponse::CombinedResponse;
+  // Every response of the combination at the stage (for a service combination, of that stage);
+  // the load group is not used.
+  virtual std::vector<FactoredResponse*> getCombinationResponses(const LoadComb* combination, int group,
+                                                                 int stageId) const;
 };
 class CombRespPjack : public CombinedResponse {
  public:

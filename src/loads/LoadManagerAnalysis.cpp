@@ -81,6 +81,15 @@ UnfactoredLoad* LoadManager::getUnfactoredLoad(const BridgePoint& point, const L
 }
 
 void LoadManager::factorLoads() {
+  // The second temperature scales the first one's results; without a first there is no scale,
+  // and the factoring leaves the second out rather than divide by zero. Said once per factoring.
+  if (temperatureLoad_ == 0.0) {
+    for (const LoadType* load : getActiveLoadTypes()) {
+      if (load->getLoadTypeID() != LoadType::kTemperature) continue;
+      reportMessage("Temperature load is 0.0: the second temperature load is ignored in the factored loads.");
+      break;
+    }
+  }
   const std::vector<BridgePoint*> points = superstructurePoints();
   spanResponses_.resize(points.size());
   for (std::size_t i = 0; i < points.size(); ++i) {

@@ -2,15 +2,20 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/AppManager.h"
 #include "core/DocumentContext.h"
+#include "core/TextUtils.h"
 #include "loadanalysis/UnfactoredLoad.h"
 #include "loadanalysis/UnfactoredReac.h"
+#include "loads/LaneLayout.h"
 #include "loads/LoadAnalysisParts.h"
 #include "loads/LoadCase.h"
+#include "loads/LoadComb.h"
 #include "loads/LoadManager.h"
+#include "loads/LoadStage.h"
 #include "loads/LoadType.h"
 #include "model/Bent.h"
 #include "model/BridgeConnectivity.h"
@@ -189,5 +194,133 @@ std::vector<std::string> describeLiveLoadResults(const AppManager& manager) {
   }
   if (!lines.empty())
     lines.insert(lines.begin(), "Live-load envelopes (one lane, unfactored, the allowance on moments):");
+  // The batch prints the factored moments right after the envelopes they are made of.
+  for (std::string& line : describeFactoredResults(manager)) lines.push_back(std::move(line));
+  return lines;
+}
+
+namespace {
+
+// ---- Factored summary: the combined responses where the envelopes were summarised.
+
+// Enough digits for the factored sum to be checked against its parts.
+std::string preciseMoment(double value) {
+  return unitConverter.formatValue(value, "moment", true, 6);
+}
+
+// The span's point nearest the bent, on the span that ends there (or else the one that starts there).
+BridgePoint* pointOverBent(const BridgeModel& model, const Substructure& bent) {
+  const BridgeConnectivity* links = model.getConnectivity();
+  if (const Span* back = links->getSpanBackOfSub(&bent)) {
+    const std::vector<BridgePoint*> points = model.getBridgePoints(back, 1);
+    if (!points.empty()) return points.back();
+  }
+  if (const Span* ahead = links->getSpanAhedOfSub(&bent)) {
+    const std::vector<BridgePoint*> points = model.getBridgePoints(ahead, 1);
+    if (!points.empty()) return points.front();
+  }
+  return nullptr;
+}
+
+const CombinedResponse* responseAt(const LoadManager& loads, const BridgePoint* point) {
+  for (const CombRespSpan* response : loads.getSpanResponses())
+    if (response != nullptr && response->getPoint() == point) return response;
+  return nullptr;
+}
+
+const LoadComb* combinationNamed(const LoadManager& loads, const std::string& name) {
+  for (const LoadComb* combination : loads.getLoadCombs("Span", 4))
+    if (combination->getLoadCombName() == name) return combination;
+  return nullptr;
+}
+
+// The unfactored moment of the active loads of the code at the point: the final dead load for the
+// dead loads, the secondary effects for prestress.
+double unfactoredMoment(const LoadManager& loads, const BridgePoint& point, int code) {
+  double sum = 0.0;
+  for (const LoadType* load : loads.getActiveLoadTypes()) {
+    if (load->getLoadTypeID() != code) continue;
+    if (code == LoadType::kDeadLoad && load->getLoadTypeIX() == LoadType::kInitialDeadLoad) continue;
+    const UnfactoredLoad* result = loads.getUnfactoredLoad(point, *load);
+    std::vector<double> values;
+    if (const auto* prestress = dynamic_cast<const UnfactLoadPrestress*>(result))
+      prestress->getPhaseValues('2', values);
+    else if (result != nullptr)
+      result->getValues(values);
+    if (values.size() > LoadCase::kMZ) sum += values[LoadCase::kMZ];
+  }
+  return sum;
+}
+
+}  // namespace
+
+std::vector<std::string> describeFactoredResults(const AppManager& manager) {
+  std::vector<std::string> lines;
+  const BridgeModel* model = manager.getBridgeModel();
+  const LoadManager* loads = manager.getLoadManager();
+  if (model == nullptr || loads == nullptr || !manager.stageReached("factor")) return lines;
+  const BridgeConnectivity* links = model->getConnectivity();
+  const Span* span = links->getSpanAhedOfSpan(nullptr);
+  if (span != nullptr && links->getSpanAhedOfSpan(span) != nullptr) span = links->getSpanAhedOfSpan(span);
+  std::vector<std::pair<std::string, BridgePoint*>> places;
+  BridgePoint* middle = span != nullptr ? midSpanPoint(*model, *span) : nullptr;
+  if (middle != nullptr) places.emplace_back("at mid-span of " + span->getName(), middle);
+  for (Substructure* sub = links->getSubAhedOfSub(nullptr); sub != nullptr; sub = links->getSubAhedOfSub(sub))
+    if (dynamic_cast<Bent*>(sub) != nullptr)
+      if (BridgePoint* over = pointOverBent(*model, *sub))
+        places.emplace_back("over " + sub->getName(), over);
+
+  const LoadStage* final = loads->getLoadStage(LoadStage::kFinalStage);
+  for (const char* name : {"STR-I", "SER-I"}) {
+    const LoadComb* combination = combinationNamed(*loads, name);
+    if (combination == nullptr) continue;
+    for (const auto& [where, point] : places) {
+      const CombinedResponse* response = responseAt(*loads, point);
+      if (response == nullptr || final == nullptr) continue;
+      double minMoment = 0.0, maxMoment = 0.0, minShear = 0.0, maxShear = 0.0, minAxial = 0.0;
+      response->getCombinationValues(combination, minMoment, maxMoment, minShear, maxShear, minAxial, 4,
+                                     LoadStage::kFinalStage);
+      lines.push_back("  " + std::string(name) + " " + where + ": MZ+ " + preciseMoment(maxMoment) +
+                      ", MZ- " + preciseMoment(minMoment));
+    }
+  }
+  if (lines.empty()) return lines;
+
+  // What the mid-span maximum of Strength I is made of: the design vehicle's envelope (with the
+  // allowance) on the lanes of the positive moment there.
+  if (middle != nullptr) {
+    std::string parts = "  Unfactored at mid-span of " + span->getName() + ": DC " +
+                        preciseMoment(unfactoredMoment(*loads, *middle, LoadType::kDeadLoad)) + ", DW " +
+                        preciseMoment(unfactoredMoment(*loads, *middle, LoadType::kAddedDeadLoad)) + ", PS " +
+                        preciseMoment(unfactoredMoment(*loads, *middle, LoadType::kPrestress));
+    std::vector<LiveLoadVehicle*> vehicles;
+    std::vector<int> flags;
+    loads->getVehicles(vehicles, flags);
+    const LoadCase* positive = caseSeeking(loads->getLoadCasesAtPoint(*middle), LoadCase::kMZ, '+');
+    for (const LoadType* load : loads->getActiveLoadTypes()) {
+      const int index = load->getLoadTypeIX();
+      if (load->getLoadTypeID() != LoadType::kLiveLoad || index < 0 ||
+          index >= static_cast<int>(vehicles.size()) ||
+          vehicles[static_cast<std::size_t>(index)]->getVehicleCategory() != "DESIGN" || positive == nullptr)
+        continue;
+      const auto* live = dynamic_cast<const UnfactLoadLive*>(loads->getUnfactoredLoad(*middle, *load));
+      if (live == nullptr) continue;
+      std::vector<TruckResponse> trucks;
+      std::vector<LaneResponse> lanes;
+      live->getEnvelope(*positive, true, trucks, lanes);
+      const LaneLayout& layout = *loads->getLaneLayout();
+      const double count =
+          layout.getNumberOfLanes(*middle, "DESIGN", layout.getForceApplication(*middle, LoadCase::kMZ, '+'));
+      parts += ", LL+IM " + preciseMoment(envelopeTotal(trucks, lanes)) + " on " + formatReal(count, 6) +
+               " lanes (" + load->getGenericName() + ")";
+      break;
+    }
+    lines.push_back(parts);
+  }
+  double ductility = 1.0, redundancy = 1.0, importance = 1.0;
+  loads->getEtaFactors(ductility, redundancy, importance);
+  lines.insert(lines.begin(), "Factored moments, final stage (eta " +
+                                  formatReal(ductility * redundancy * importance, 2) +
+                                  "), every load case's extreme:");
   return lines;
 }

@@ -11,5 +11,11 @@ class AppManager;
 std::vector<std::string> describeUnfactoredResults(const AppManager& manager);
 
 // Per active vehicle: the moment envelope at the middle of the second span (or the only one), and
-// the column-bottom axial envelope of every bent.
+// the column-bottom axial envelope of every bent. The factored moments follow them
+// (describeFactoredResults).
 std::vector<std::string> describeLiveLoadResults(const AppManager& manager);
+
+// The Strength I and Service I moment extremes of the final stage at the middle of the second
+// span (or the only one) and over every bent, and at mid-span the unfactored moments and the lane
+// number they were factored from.
+std::vector<std::string> describeFactoredResults(const AppManager& manager);

@@ -182,14 +182,12 @@ std::vector<std::string> describeAnalysisProducts(const AppManager& manager) {
     const BridgeModel* model = manager.getBridgeModel();
     const int points = model ? model->getNumBridgePoints(nullptr, 0) : 0;
     lines.push_back("  load-side steps run at " + std::to_string(points) +
-                    " result points (unfactored loads, factoring, camber and hinge curl); of their "
-                    "results the factored ones are not built yet");
+                    " result points (unfactored loads, factoring, camber and hinge curl)");
   } else if (manager.getStage() == "pjack") {
     lines.push_back("  the prestress design failed, so the loads were not factored");
   }
   // Until these parts are built, a stage that names them has only passed through.
   lines.push_back(
-      "  not built yet, so not produced: factored load results, prestress design, code checks, the report "
-      "file");
+      "  not built yet, so not produced: prestress design, code checks, the report file");
   return lines;
 }

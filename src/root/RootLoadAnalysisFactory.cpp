@@ -1,5 +1,6 @@
 #include "root/RootLoadAnalysisFactory.h"
 
+#include "loadanalysis/CombRespFactored.h"
 #include "loadanalysis/InfluenceLoaderEngine.h"
 #include "loadanalysis/UnfactoredLoadResults.h"
 #include "prestress/MemberCamber.h"
@@ -12,10 +13,10 @@ std::unique_ptr<UnfactoredLoads> RootLoadAnalysisFactory::createUnfactoredLoads(
   return makeUnfactoredLoads();
 }
 std::unique_ptr<CombRespSpan> RootLoadAnalysisFactory::createCombRespSpan(const BridgePoint& point) {
-  return LoadAnalysisFactory::inertService().createCombRespSpan(point);
+  return std::make_unique<CombRespSpanFactored>(point);
 }
 std::unique_ptr<CombRespPjack> RootLoadAnalysisFactory::createCombRespPjack(const BridgePoint& point) {
-  return LoadAnalysisFactory::inertService().createCombRespPjack(point);
+  return std::make_unique<CombRespPjackFactored>(point);
 }
 std::unique_ptr<Camber> RootLoadAnalysisFactory::createCamber(BridgeObject* member) {
   return std::make_unique<MemberCamber>(member);

@@ -4,9 +4,8 @@
 
 #include "loads/LoadAnalysisParts.h"
 
-// The document's load-analysis objects: the moving-load engine, the unfactored results, camber
-// and hinge curl are the real ones; the combined responses, whose computations are still to
-// come, answer as the inert ones do.
+// The document's load-analysis objects: the moving-load engine, the unfactored results, the
+// factored and combined responses, camber and hinge curl.
 class RootLoadAnalysisFactory : public LoadAnalysisFactory {
  public:
   std::unique_ptr<InfluenceLoader> createInfluenceLoader() override;

@@ -288,6 +288,56 @@ TEST(BatchRun, TheLiveLoadsAreEnvelopedAtEveryPointAndSummarised) {
   EXPECT_LE(std::stod(axial[3]), std::stod(axial[4]));
 }
 
+TEST(BatchRun, TheFactoredMomentsAreTheFactoredSumsOfTheirUnfactoredParts) {
+  const ProgramRun run = runProgram({"-c", examplePath()});
+  ASSERT_EQ(run.status, 0) << run.out << run.err;
+  EXPECT_TRUE(contains(run.out, "\nFactored moments, final stage (eta 1.00), every load case's extreme:\n"))
+      << run.out;
+  const std::string number = "(-?[0-9]+\\.[0-9]+)";
+  const std::string moment = number + " kip[^ ,]*ft";
+  std::smatch parts;
+  ASSERT_TRUE(std::regex_search(run.out, parts,
+                                std::regex("Unfactored at mid-span of Span 2: DC " + moment + ", DW " + moment +
+                                           ", PS " + moment + ", LL\\+IM " + moment + " on " + number +
+                                           " lanes \\(LRFD Design Vehicle\\)\n")))
+      << run.out;
+  const double dc = std::stod(parts[1]);
+  const double dw = std::stod(parts[2]);
+  const double ps = std::stod(parts[3]);
+  const double live = std::stod(parts[4]);
+  const double lanes = std::stod(parts[5]);
+  // The mid-span moments of the example's span 2 all add to the greatest moment there.
+  EXPECT_GT(dc, 0.0);
+  EXPECT_GT(dw, 0.0);
+  EXPECT_GT(live, 0.0);
+  EXPECT_GT(lanes, 0.0);
+
+  // AASHTO LRFD Table 3.4.1-1 with eta 1.0: Strength I DC 1.25, DW 1.50, PS 1.0, LL + IM 1.75 per
+  // lane; Service I 1.0 throughout.
+  const struct {
+    const char* combination;
+    double expected;
+  } rows[] = {
+      {"STR-I", 1.25 * dc + 1.50 * dw + 1.0 * ps + 1.75 * live * lanes},
+      {"SER-I", dc + dw + ps + live * lanes},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.combination);
+    std::smatch factored;
+    ASSERT_TRUE(std::regex_search(run.out, factored,
+                                  std::regex(std::string("  ") + row.combination + " at mid-span of Span 2: MZ\\+ " +
+                                             moment + ", MZ- " + moment + "\n")))
+        << run.out;
+    EXPECT_NEAR(std::stod(factored[1]), row.expected, 1e-6 * std::fabs(row.expected));
+    EXPECT_LE(std::stod(factored[2]), std::stod(factored[1]));
+    // Both bents have their extremes too.
+    for (const char* bent : {"Bent 2", "Bent 3"})
+      EXPECT_TRUE(std::regex_search(run.out, std::regex(std::string("  ") + row.combination + " over " + bent +
+                                                        ": MZ\\+ " + moment + ", MZ- " + moment + "\n")))
+          << bent;
+  }
+}
+
 TEST(BatchRun, TheExamplesTendonsCamberAndHingeRowsAreSummarised) {
   const ProgramRun run = runProgram({"-c", examplePath()});
   ASSERT_EQ(run.status, 0) << run.out << run.err;

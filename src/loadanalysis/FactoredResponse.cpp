@@ -1,0 +1,137 @@
+#include "loadanalysis/FactoredResponse.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "loadanalysis/FLgroupLL.h"
+#include "loadanalysis/FactoredLoad.h"
+#include "loads/LoadComb.h"
+#include "loads/LoadStage.h"
+#include "loads/LoadType.h"
+
+namespace {
+
+void addInto(std::vector<double>& sum, const std::vector<double>& values) {
+  for (std::size_t i = 0; i < values.size() && i < sum.size(); ++i) sum[i] += values[i];
+}
+
+}  // namespace
+
+FactoredResponse::FactoredResponse(const BridgePoint& point, const LoadComb& combination,
+                                   const LoadCase& loadCase, const LoadStage& stage)
+    : point_(&point), combination_(&combination), loadCase_(&loadCase), stage_(&stage) {}
+
+FactoredResponse::~FactoredResponse() {
+  while (!loads_.empty()) loads_.pop_back();
+}
+
+FactoredResponse::FactoredResponse(const FactoredResponse& other)
+    : point_(other.point_),
+      combination_(other.combination_),
+      loadCase_(other.loadCase_),
+      stage_(other.stage_),
+      total_(other.total_) {
+  copyLoadsOf(other);
+}
+
+FactoredResponse& FactoredResponse::operator=(const FactoredResponse& other) {
+  if (this == &other) return *this;
+  loads_.clear();
+  point_ = other.point_;
+  combination_ = other.combination_;
+  loadCase_ = other.loadCase_;
+  stage_ = other.stage_;
+  total_ = other.total_;
+  copyLoadsOf(other);
+  return *this;
+}
+
+void FactoredResponse::copyLoadsOf(const FactoredResponse& other) {
+  for (const auto& load : other.loads_)
+    if (load) loads_.push_back(cloneFactoredLoad(*load));
+}
+
+bool FactoredResponse::inGroup(int group, int code) {
+  switch (group) {
+    case kPermanent:
+      return code == LoadType::kDeadLoad || code == LoadType::kAddedDeadLoad ||
+             code == LoadType::kPrestress || code == LoadType::kTemperature || code == LoadType::kCreep;
+    case kDeadAddedPrestress:
+      return code == LoadType::kDeadLoad || code == LoadType::kAddedDeadLoad || code == LoadType::kPrestress;
+    case kLive:
+      return code == LoadType::kLiveLoad;
+    case kExternal:
+      return code != LoadType::kDeadLoad && code != LoadType::kPrestress;
+    case kAllLoads:
+      return true;
+    case kAllButCreep:
+      return code != LoadType::kCreep;
+    case kDead:
+      return code == LoadType::kDeadLoad;
+    default:
+      return false;
+  }
+}
+
+void FactoredResponse::compute() {
+  std::vector<LoadType*> admitted = combination_->getLoadTypes();
+  const std::vector<LoadType*> limits = stage_->getLoadTypeLimits();
+  if (!limits.empty()) {
+    std::vector<LoadType*> kept;
+    for (LoadType* load : limits)
+      if (std::find(admitted.begin(), admitted.end(), load) != admitted.end()) kept.push_back(load);
+    admitted = std::move(kept);
+  }
+  loads_.clear();
+  for (const LoadType* load : admitted) {
+    if (load == nullptr) continue;
+    // A load of no known kind has nothing to factor it: it is left out.
+    if (std::unique_ptr<FactoredLoad> factored =
+            createFactoredLoad(*point_, *combination_, *loadCase_, *stage_, *load))
+      loads_.push_back(std::move(factored));
+  }
+  factorLiveLoads();
+  for (const auto& load : loads_)
+    if (load->getLoadType().getLoadTypeID() != LoadType::kLiveLoad) load->compute();
+  sumTotal();
+}
+
+void FactoredResponse::recomputeLoadType(int code) {
+  if (code == LoadType::kLiveLoad) {
+    factorLiveLoads();
+  } else {
+    for (const auto& load : loads_)
+      if (load->getLoadType().getLoadTypeID() == code) load->compute();
+  }
+  sumTotal();
+}
+
+void FactoredResponse::factorLiveLoads() {
+  std::vector<FactoredLoad*> live;
+  for (const auto& load : loads_)
+    if (load->getLoadType().getLoadTypeID() == LoadType::kLiveLoad) live.push_back(load.get());
+  if (!live.empty()) FLgroupLL group(*point_, *combination_, *loadCase_, std::move(live));
+}
+
+void FactoredResponse::sumTotal() {
+  if (loads_.empty()) return;
+  total_ = loads_.front()->values();
+  for (std::size_t i = 1; i < loads_.size(); ++i) addInto(total_, loads_[i]->values());
+}
+
+std::vector<FactoredLoad*> FactoredResponse::getFactoredLoads(int group) const {
+  std::vector<FactoredLoad*> out;
+  for (const auto& load : loads_)
+    if (inGroup(group, load->getLoadType().getLoadTypeID())) out.push_back(load.get());
+  return out;
+}
+
+std::vector<double> FactoredResponse::getGroupValues(int group) const {
+  if (group == kAllLoads) return total_;
+  std::vector<double> sum(total_.size(), 0.0);
+  for (const auto& load : loads_)
+    if (inGroup(group, load->getLoadType().getLoadTypeID())) addInto(sum, load->values());
+  return sum;
+}
