@@ -8,6 +8,11 @@
 #include "report/RGenContents.h"
 #include "report/ReportGenBase.h"
 #include "report/ResultInfo.h"
+#include "reportgen/RGen6DOFdisp.h"
+#include "reportgen/RGen6DOFforce.h"
+#include "reportgen/RGenKeff.h"
+#include "reportgen/RGenPntNoMove.h"
+#include "reportgen/RGenUnderConstruction.h"
 
 namespace {
 
@@ -98,6 +103,26 @@ const ReportGeneratorTable::Makers& ReportGeneratorTable::programMakers() {
       {"RGenContents",
        [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
          return std::make_unique<RGenContents>(&item);
+       }},
+      {"RGen6DOFdisp",
+       [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
+         return std::make_unique<RGen6DOFdisp>(&item);
+       }},
+      {"RGen6DOFforce",
+       [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
+         return std::make_unique<RGen6DOFforce>(&item);
+       }},
+      {"RGenKeff",
+       [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
+         return std::make_unique<RGenKeff>(&item);
+       }},
+      {"RGenPntNoMove",
+       [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
+         return std::make_unique<RGenPntNoMove>(&item);
+       }},
+      {"RGenUnderConstruction",
+       [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
+         return std::make_unique<RGenUnderConstruction>(&item);
        }},
   };
   return makers;
