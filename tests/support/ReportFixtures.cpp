@@ -82,7 +82,9 @@ void rewriteDocumentsOnce() {
 
 ResultInfo* findItem(const ResultInfo& node, int id, int parameter) {
   for (ResultInfo* child : node.getChildren()) {
-    if (child->getId() == id && child->getParameter() == parameter) return child;
+    if (child->getId() == id && !child->hasChildren() &&
+        (parameter == AnalysedBridge::kAnyParameter || child->getParameter() == parameter))
+      return child;
     if (ResultInfo* found = findItem(*child, id, parameter)) return found;
   }
   return nullptr;

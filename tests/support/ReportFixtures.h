@@ -51,13 +51,14 @@ class AnalysedBridge {
   AnalysedBridge(const AnalysedBridge&) = delete;
   AnalysedBridge& operator=(const AnalysedBridge&) = delete;
 
-  AppManager& manager() { return *manager_; }
-  // The first item of the catalogue (depth first) with the id and parameter; null when none.
-  ResultInfo* item(int id, int parameter = -1) const;
+  AppManager& manager() const { return *manager_; }
+  static constexpr int kAnyParameter = -1000;
+  // The first leaf of the catalogue (depth first) with the id and parameter; null when none.
+  ResultInfo* item(int id, int parameter = kAnyParameter) const;
   // The chapter the program's generator of the item writes; null when there is none.
-  std::unique_ptr<ReportChapter> chapter(int id, int parameter = -1) const;
+  std::unique_ptr<ReportChapter> chapter(int id, int parameter = kAnyParameter) const;
   // That chapter as the report file has it (page width 80); empty when there is none.
-  std::string chapterText(int id, int parameter = -1) const;
+  std::string chapterText(int id, int parameter = kAnyParameter) const;
 
  private:
   ProgramGuard program_;
