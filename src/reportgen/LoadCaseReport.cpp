@@ -53,10 +53,12 @@ std::vector<BridgeObject*> reportedMembers(const BridgeModel& model, bool spans,
   const BridgeConnectivity* links = model.getConnectivity();
   if (links == nullptr) return members;
   if (spans)
-    for (Span* span = links->getSpanAhedOfSpan(nullptr); span != nullptr; span = links->getSpanAhedOfSpan(span))
+    for (Span* span = links->getSpanAhedOfSpan(nullptr); span != nullptr;
+         span = links->getSpanAhedOfSpan(span))
       members.push_back(span);
   if (columns)
-    for (Substructure* sub = links->getSubAhedOfSub(nullptr); sub != nullptr; sub = links->getSubAhedOfSub(sub)) {
+    for (Substructure* sub = links->getSubAhedOfSub(nullptr); sub != nullptr;
+         sub = links->getSubAhedOfSub(sub)) {
       if (sub->getSubstructureType() != 1) continue;
       const auto* bent = dynamic_cast<const Bent*>(sub);
       if (bent == nullptr) continue;
@@ -73,7 +75,8 @@ std::string memberTitle(const BridgeObject& member, int width) {
   const int bentRoom = (width - 2) / 2;
   const int columnRoom = width - 2 - bentRoom;
   const std::string bentName = column->getBent() != nullptr ? column->getBent()->getName() : std::string();
-  return abbreviateText(bentName, bentRoom, "mid") + ", " + abbreviateText(column->getName(), columnRoom, "mid");
+  return abbreviateText(bentName, bentRoom, "mid") + ", " +
+         abbreviateText(column->getName(), columnRoom, "mid");
 }
 
 double creepScale(const BridgeModel& model, const LoadManager& loads) {

@@ -50,7 +50,7 @@ UnitColumn symbolUnitColumn(const std::string& symbol, int decimals = -1);
 
 // The value at index i of the list times factor and scale, or "---" where the list is shorter:
 // a short answer never reads past its end nor prints a zero that looks like a result.
-std::string valueCell(const std::vector<double>& values, std::size_t i, const UnitColumn& unit,
-                      double scale, bool exponent);
+std::string valueCell(const std::vector<double>& values, std::size_t i, const UnitColumn& unit, double scale,
+                      bool exponent);
 
 }  // namespace load_case_report

@@ -44,7 +44,8 @@ std::unique_ptr<ReportChapter> RGen6DOFdisp::generate() {
     addSectionHeading(*chapter, "Temperature Drop (or T2)");
     writeMemberTables(*chapter, loads != nullptr ? loads->getTemperatureLoad2() : 0.0);
   } else if (branch == LoadBranch::creep) {
-    writeMemberTables(*chapter, model != nullptr && loads != nullptr ? load_case_report::creepScale(*model, *loads) : 0.0);
+    writeMemberTables(
+        *chapter, model != nullptr && loads != nullptr ? load_case_report::creepScale(*model, *loads) : 0.0);
   } else {
     writeMemberTables(*chapter, 1.0);
   }

@@ -142,13 +142,15 @@ void RGen6DOFforce::writeMemberTable(ReportChapter& chapter, BridgeObject& membe
     for (int k = 0; k < 6; ++k)
       cells.push_back(load_case_report::valueCell(components[k], i, units[k], scaleFactor_, false));
     const int row = table->addRow(cells);
-    table->setCellText(row, 1, points[i] != nullptr ? points[i]->getDescription(true, false, false, 0) : "---");
+    table->setCellText(row, 1,
+                       points[i] != nullptr ? points[i]->getDescription(true, false, false, 0) : "---");
     table->setRowAlignment(row, ReportText::right);
   }
 
   if (member.getClassName() == "Column") {
     ReportLine line;
-    line.add(ReportText("These column forces should not be used for substructure analysis and design", noteStyle));
+    line.add(
+        ReportText("These column forces should not be used for substructure analysis and design", noteStyle));
     ReportParagraph notes;
     notes.addLine(line);
     table->setNotes(notes);

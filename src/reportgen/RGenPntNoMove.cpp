@@ -34,7 +34,8 @@ void RGenPntNoMove::writePointTable(ReportChapter& chapter) const {
 
   std::vector<Span*> spans;
   std::vector<double> distances;
-  if (const BridgeModel* model = documentContext().bridgeModel()) model->getPointOfNoMovement(spans, distances);
+  if (const BridgeModel* model = documentContext().bridgeModel())
+    model->getPointOfNoMovement(spans, distances);
   for (std::size_t i = 0; i < spans.size(); ++i) {
     const std::string name = spans[i] != nullptr ? spans[i]->getName() : std::string();
     table->addRow({abbreviateText(name, getReportWidth(), "end"),

@@ -36,7 +36,8 @@ inline std::vector<std::string> textsOf(const ReportChapter& chapter) {
 
 inline std::vector<std::string> rowOf(const ReportTable& table, int row) {
   std::vector<std::string> cells;
-  for (int column = 1; column <= table.getColumns(); ++column) cells.push_back(table.getCell(row, column).text);
+  for (int column = 1; column <= table.getColumns(); ++column)
+    cells.push_back(table.getCell(row, column).text);
   return cells;
 }
 

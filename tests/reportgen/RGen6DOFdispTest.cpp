@@ -20,8 +20,8 @@
 #include "model/Column.h"
 #include "model/ParabolicPath.h"
 #include "model/PrestressCable.h"
-#include "model/TransportPrestress.h"
 #include "model/TransportDisplacement.h"
+#include "model/TransportPrestress.h"
 #include "reportgen/LoadCaseReport.h"
 #include "reportgen/RGen6DOFdisp.h"
 #include "sections/ConcreteMaterial.h"
@@ -41,8 +41,8 @@ using report_reading::textsOf;
 constexpr double kInchesPerFoot = 12.0;
 // The fixture's girder: 6 ft wide, 4 ft deep.
 constexpr double kInertia = 6.0 * 4.0 * 4.0 * 4.0 / 12.0;  // ft^4
-constexpr double kCreepStrain = -0.000525;                // the document's default
-constexpr double kRise = 35.0;                            // the default T1 and -T2
+constexpr double kCreepStrain = -0.000525;                 // the document's default
+constexpr double kRise = 35.0;                             // the default T1 and -T2
 
 void switchOnTemperatureAndCreep(AppManager& manager) {
   manager.getLoadManager()->setTemperatureActive(true);
@@ -65,16 +65,18 @@ TEST(RGen6DOFdisp, AddedDeadLoadSagsTheSimpleSpanAsBeamTheorySays) {
   const auto chapter = bridge.chapter(10);
   ASSERT_NE(chapter, nullptr);
   EXPECT_EQ(textsOf(*chapter), (std::vector<std::string>{"Additional Dead Load - FE Displacements",
-                                                        "FE Displacement is in Global Coordinate System"}));
+                                                         "FE Displacement is in Global Coordinate System"}));
   const auto tables = tablesOf(*chapter);
   ASSERT_EQ(tables.size(), 1u);
   const ReportTable& span = *tables[0];
   EXPECT_EQ(report_reading::titleOf(span), "Span 1");
-  EXPECT_EQ(report_reading::rowOf(span, 2), (std::vector<std::string>{"ft", "in", "in", "in", "°", "°", "°"}));
+  EXPECT_EQ(report_reading::rowOf(span, 2),
+            (std::vector<std::string>{"ft", "in", "in", "in", "°", "°", "°"}));
   // -5 w L^4 / (384 E I) at mid-span, in inches: -0.9419 in for E = 3600 ksi.
   const double w = report_fixtures::kAddedDeadLoad;
   const double L = report_fixtures::kSpanLength;
-  const double expected = -5.0 * w * std::pow(L, 4) / (384.0 * girderModulus(bridge) * kInertia) * kInchesPerFoot;
+  const double expected =
+      -5.0 * w * std::pow(L, 4) / (384.0 * girderModulus(bridge) * kInertia) * kInchesPerFoot;
   EXPECT_NEAR(expected, -0.9419, 5e-5);
   const int mid = rowAt(span, "50.00");
   EXPECT_NEAR(numberIn(span, mid, 3), expected, 1e-3 * std::fabs(expected));
@@ -91,7 +93,8 @@ TEST(RGen6DOFdisp, TemperatureMovesTheSlidingEndByTheRiseThenByTheDrop) {
   const auto chapter = bridge.chapter(17);
   ASSERT_NE(chapter, nullptr);
   EXPECT_EQ(textsOf(*chapter),
-            (std::vector<std::string>{"Temperature Load - FE Displacements", "FE Displacement is in Global Coordinate System",
+            (std::vector<std::string>{"Temperature Load - FE Displacements",
+                                      "FE Displacement is in Global Coordinate System",
                                       "Temperature Rise (or T1)", "Temperature Drop (or T2)"}));
   // The rise's table stands between the two headings, the drop's after the second.
   std::vector<std::string> order;
@@ -99,11 +102,13 @@ TEST(RGen6DOFdisp, TemperatureMovesTheSlidingEndByTheRiseThenByTheDrop) {
     if (const auto* text = dynamic_cast<const ReportText*>(element)) order.push_back(text->getText());
     if (dynamic_cast<const ReportTable*>(element) != nullptr) order.push_back("table");
   }
-  EXPECT_EQ(std::vector<std::string>(order.end() - 4, order.end()),
-            (std::vector<std::string>{"Temperature Rise (or T1)", "table", "Temperature Drop (or T2)", "table"}));
+  EXPECT_EQ(
+      std::vector<std::string>(order.end() - 4, order.end()),
+      (std::vector<std::string>{"Temperature Rise (or T1)", "table", "Temperature Drop (or T2)", "table"}));
   const auto tables = tablesOf(*chapter);
   ASSERT_EQ(tables.size(), 2u);
-  const double alpha = bridge.manager().getBridgeModel()->getModelInput()->getMaterial(0)->getTemperatureCoeff();
+  const double alpha =
+      bridge.manager().getBridgeModel()->getModelInput()->getMaterial(0)->getTemperatureCoeff();
   ASSERT_EQ(alpha, 6.0e-6);
   // Free expansion from the pinned end: alpha * T * L, 0.2520 in for 35 degrees over 100 ft.
   const double rise = alpha * kRise * report_fixtures::kSpanLength * kInchesPerFoot;
@@ -221,7 +226,8 @@ TEST(RGen6DOFdisp, ATendonsDisplacementsAreTheLossManagersBeforeAndAfterTheLosse
     for (std::size_t i = 0; i < positions.size(); ++i) {
       const int row = 3 + static_cast<int>(i);
       EXPECT_NEAR(numberIn(*tables[0], row, 1), positions[i], 0.005);
-      EXPECT_NEAR(numberIn(*tables[0], row, 3), sag[i] * kInchesPerFoot, 5e-4 * std::fabs(sag[i] * kInchesPerFoot) + 1e-12);
+      EXPECT_NEAR(numberIn(*tables[0], row, 3), sag[i] * kInchesPerFoot,
+                  5e-4 * std::fabs(sag[i] * kInchesPerFoot) + 1e-12);
     }
   }
   // The cable in no span is in no frame: its tables keep their headers alone.
@@ -254,7 +260,9 @@ TEST_F(LoadCaseReportTest, TheCreepFactorTakesTheFirstConcreteWithAThermalCoeffi
     double factor;
   } cases[] = {
       // -0.000525 / 5.5e-6
-      {"steel, then concretes of 5.5e-6 and 6.0e-6", {{false, 12.0e-6}, {true, 5.5e-6}, {true, 6.0e-6}}, -95.4545},
+      {"steel, then concretes of 5.5e-6 and 6.0e-6",
+       {{false, 12.0e-6}, {true, 5.5e-6}, {true, 6.0e-6}},
+       -95.4545},
       {"a concrete of 0 before one of 6.0e-6", {{true, 0.0}, {true, 6.0e-6}}, -87.5},
       {"concretes of 0 only", {{true, 0.0}, {true, 0.0}}, kCreepStrain},
       {"no concrete", {{false, 6.5e-6}}, kCreepStrain},
@@ -339,7 +347,8 @@ TEST_F(LoadCaseReportTest, DeadLoadStatesAreAskedByTheirKeyAndShortAnswersPrintD
     ASSERT_EQ(tables.size(), 1u);
     ASSERT_EQ(tables[0]->getRows(), 5);
     EXPECT_EQ(report_reading::rowOf(*tables[0], 3),
-              (std::vector<std::string>{"0.00", "1.000E+0", "2.000E+0", "0.000E+0", "0.000E+0", "0.000E+0", "0.000E+0"}));
+              (std::vector<std::string>{"0.00", "1.000E+0", "2.000E+0", "0.000E+0", "0.000E+0", "0.000E+0",
+                                        "0.000E+0"}));
     EXPECT_EQ(report_reading::rowOf(*tables[0], 5),
               (std::vector<std::string>{"100.00", "---", "---", "---", "---", "---", "---"}));
   }

@@ -13,7 +13,6 @@
 #include "AnalysisReportSupport.h"
 #include "core/DocumentContext.h"
 #include "core/ResultRouter.h"
-#include "report/ReportLine.h"
 #include "loads/LoadManager.h"
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
@@ -21,6 +20,7 @@
 #include "model/PrestressCable.h"
 #include "model/Span.h"
 #include "model/TransportPrestress.h"
+#include "report/ReportLine.h"
 #include "sections/PrestressMaterial.h"
 #include "support/GoldenFile.h"
 #include "support/ReportFixtures.h"
@@ -68,7 +68,8 @@ TEST(RGen6DOFforce, AddedDeadLoadOnTheSimpleSpanGivesTheStaticMomentAndShears) {
   const ReportTable& span = *tables[0];
   EXPECT_EQ(titleOf(span), "Span 1");
   EXPECT_EQ(rowOf(span, 1), (std::vector<std::string>{"Location", "AX", "VY", "VZ", "TX", "MY", "MZ"}));
-  EXPECT_EQ(rowOf(span, 2), (std::vector<std::string>{"ft", "kip", "kip", "kip", "kip·ft", "kip·ft", "kip·ft"}));
+  EXPECT_EQ(rowOf(span, 2),
+            (std::vector<std::string>{"ft", "kip", "kip", "kip", "kip·ft", "kip·ft", "kip·ft"}));
   EXPECT_EQ(notesOf(span), "");
   const double w = report_fixtures::kAddedDeadLoad;
   const double L = report_fixtures::kSpanLength;
@@ -104,7 +105,8 @@ TEST(RGen6DOFforce, EachItemReportsItsMembersAndOnlyColumnsCarryTheNote) {
       {13, columns, {"Additional Dead Load - Unfactored Column Forces"}},
       {20,
        {"Bent 2, Column 1", "Bent 2, Column 2", "Bent 2, Column 1", "Bent 2, Column 2"},
-       {"Temperature Load - Unfactored Column Forces", "Temperature Rise ( or T1)", "Temperature Drop (or T2)"}},
+       {"Temperature Load - Unfactored Column Forces", "Temperature Rise ( or T1)",
+        "Temperature Drop (or T2)"}},
       {26, spans, {"Creep and Shrinkage Load - Unfactored Span Forces"}},
   };
   for (const auto& c : cases) {
@@ -137,7 +139,8 @@ TEST(RGen6DOFforce, TheTemperatureDropTableIsTheRiseTableWithEverySignReversed) 
     for (int row = 3; row <= rise.getRows(); ++row) {
       EXPECT_EQ(rise.getCell(row, 1).text, drop.getCell(row, 1).text);
       for (int column = 2; column <= 7; ++column)
-        EXPECT_EQ(drop.getCell(row, column).text, negated(rise.getCell(row, column).text)) << row << ", " << column;
+        EXPECT_EQ(drop.getCell(row, column).text, negated(rise.getCell(row, column).text))
+            << row << ", " << column;
     }
   }
   EXPECT_TRUE(test_support::matchesGoldenFile("member-forces-temperature-columns-two-span.txt",
@@ -212,7 +215,8 @@ TEST(RGen6DOFforce, ATendonsForcesAreTheLossManagersInPoundsWithFourDecimals) {
 
     BridgeModel& model = *bridge.manager().getBridgeModel();
     TransportPrestress request;
-    request.setRequest(model.getModelInput()->getPrestressCable(0), model.getModelInput()->getSpan(0), c.dataKind, 1);
+    request.setRequest(model.getModelInput()->getPrestressCable(0), model.getModelInput()->getSpan(0),
+                       c.dataKind, 1);
     ASSERT_TRUE(bridge.manager().context().results().ask(request));
     const std::vector<BridgePoint*> points = request.getPoints();
     ASSERT_EQ(table.getRows(), 2 + static_cast<int>(points.size()));
@@ -224,7 +228,8 @@ TEST(RGen6DOFforce, ATendonsForcesAreTheLossManagersInPoundsWithFourDecimals) {
     for (std::size_t i = 0; i < points.size(); ++i) {
       const int row = 3 + static_cast<int>(i);
       for (int column = 2; column <= 7; ++column)
-        EXPECT_TRUE(std::regex_match(table.getCell(row, column).text, fourDecimals)) << table.getCell(row, column).text;
+        EXPECT_TRUE(std::regex_match(table.getCell(row, column).text, fourDecimals))
+            << table.getCell(row, column).text;
       // Internal units are pounds and feet already.
       EXPECT_NEAR(numberIn(table, row, 2), axial[i], 5e-5 + 1e-12 * std::fabs(axial[i]));
       EXPECT_NEAR(numberIn(table, row, 7), moment[i], 5e-5 + 1e-12 * std::fabs(moment[i]));

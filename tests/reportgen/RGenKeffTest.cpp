@@ -31,7 +31,8 @@ class RGenKeffTest : public ReportDocumentTest {
       Bent* bent = bridge_test::addBent(model(), bentNames[i]);
       model().getConnectivity()->connectSubstructure(bent, spans[i], spans[i + 1]);
       for (int c = 0; c < columnCounts[i]; ++c) {
-        Column* column = bridge_test::addColumn(model(), bent, "Column " + std::to_string(c + 1), 3.0 * c, nullptr);
+        Column* column =
+            bridge_test::addColumn(model(), bent, "Column " + std::to_string(c + 1), 3.0 * c, nullptr);
         column->setKeff("unbraced", (i + 1) + c / 10.0);
         column->setKeff("braced", ((i + 1) + c / 10.0) / 2.0);
       }
@@ -69,7 +70,9 @@ TEST_F(RGenKeffTest, BentsAreSetApartByAnEmptyRowOnlyWhereTheyHaveColumns) {
         gap,
         {"Bent 3, Column 1", "2.0000", "1.0000"},
         {"Bent 3, Column 2", "2.1000", "1.0500"}}},
-      {"a first bent without columns", {0, 2}, {header, {"Bent 3, Column 1", "2.0000", "1.0000"}, {"Bent 3, Column 2", "2.1000", "1.0500"}}},
+      {"a first bent without columns",
+       {0, 2},
+       {header, {"Bent 3, Column 1", "2.0000", "1.0000"}, {"Bent 3, Column 2", "2.1000", "1.0500"}}},
       {"a last bent without columns", {1, 0}, {header, {"Bent 2, Column 1", "1.0000", "0.5000"}}},
       {"no columns at all", {0, 0}, {header}},
   };

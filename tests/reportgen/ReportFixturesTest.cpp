@@ -24,7 +24,8 @@ TEST(ReportFixtures, TheStoredBridgesAreWhatTheBuilderWrites) {
     report_fixtures::writeDocument(bridge, written.path());
     const std::string text = test_support::readText(written.path());
     ASSERT_FALSE(text.empty());
-    EXPECT_TRUE(text == test_support::readText(stored)) << "ORVALE_UPDATE_GOLDEN=1 rewrites the stored bridges";
+    EXPECT_TRUE(text == test_support::readText(stored))
+        << "ORVALE_UPDATE_GOLDEN=1 rewrites the stored bridges";
   }
 }
 

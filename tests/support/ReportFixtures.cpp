@@ -113,7 +113,8 @@ void buildBridge(AppManager& manager, Bridge bridge) {
   concrete->setEcfByUser(true);
   concrete->setElasticModulus(kModulus);
   concrete->compute();
-  BaseMaterial* material = insert<BaseMaterial>(std::move(concrete), &BridgeModelInput::insertMaterial, input);
+  BaseMaterial* material =
+      insert<BaseMaterial>(std::move(concrete), &BridgeModelInput::insertMaterial, input);
 
   const int spanCount = bridge == Bridge::oneSpan ? 1 : 2;
   std::vector<Span*> spans;
@@ -122,7 +123,8 @@ void buildBridge(AppManager& manager, Bridge bridge) {
     links.connectSpan(spans.back(), i > 0 ? spans[i - 1] : nullptr, nullptr);
   }
   // The one span needs a fixed point along the bridge; the two spans have their bent.
-  links.connectSubstructure(addAbutment(model, "Abutment 1", bridge == Bridge::oneSpan), nullptr, spans.front());
+  links.connectSubstructure(addAbutment(model, "Abutment 1", bridge == Bridge::oneSpan), nullptr,
+                            spans.front());
   if (bridge == Bridge::twoSpans) {
     auto pier = std::make_unique<RectangleShape>();
     pier->setName("Pier");
@@ -150,8 +152,8 @@ void buildBridge(AppManager& manager, Bridge bridge) {
       bent->addColumn(placed);
     }
   }
-  links.connectSubstructure(addAbutment(model, "Abutment " + std::to_string(spanCount + 1), false), spans.back(),
-                            nullptr);
+  links.connectSubstructure(addAbutment(model, "Abutment " + std::to_string(spanCount + 1), false),
+                            spans.back(), nullptr);
   model.updateBentColumns();
   // The columns hang from the soffit, which the bent's elevation gives.
   for (int i = 0; i < input.getNumColumns(); ++i) {
