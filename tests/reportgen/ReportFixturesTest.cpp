@@ -17,7 +17,7 @@ namespace {
 using report_fixtures::Bridge;
 
 TEST(ReportFixtures, TheStoredBridgesAreWhatTheBuilderWrites) {
-  for (Bridge bridge : {Bridge::oneSpan, Bridge::twoSpans}) {
+  for (Bridge bridge : {Bridge::oneSpan, Bridge::twoSpans, Bridge::twoSpansHinged}) {
     const std::string stored = report_fixtures::documentPath(bridge);
     SCOPED_TRACE(stored);
     const test_support::TempFile written("bridge.orv");

@@ -19,6 +19,7 @@
 #include "model/ColumnType.h"
 #include "model/ConnectionHorz.h"
 #include "model/Span.h"
+#include "model/SpanHinge.h"
 #include "report/ReportBaseContainer.h"
 #include "report/ReportGenBase.h"
 #include "report/ResultInfo.h"
@@ -50,7 +51,8 @@ Span* addSpan(BridgeModel& model, const std::string& name, BaseShape* shape, Bas
   span->setLength(kSpanLength);
   span->setSectionShapes({shape, shape}, {0.0, kSpanLength});
   span->setMaterials({material, material}, {0.0, kSpanLength});
-  span->setEvenNodes(10);
+  // Nodes every 5 ft: the quarter points are nodes, where the displacements are exact.
+  span->setEvenNodes(20);
   span->setEvenResults(10);
   Span* made = span.get();
   model.getModelInput()->insertSpan(std::move(span), -1);
@@ -76,7 +78,8 @@ void rewriteDocumentsOnce() {
   std::call_once(once, [] {
     const char* update = std::getenv("ORVALE_UPDATE_GOLDEN");
     if (update == nullptr || std::string_view(update) != "1") return;
-    for (Bridge bridge : {Bridge::oneSpan, Bridge::twoSpans}) writeDocument(bridge, documentPath(bridge));
+    for (Bridge bridge : {Bridge::oneSpan, Bridge::twoSpans, Bridge::twoSpansHinged})
+      writeDocument(bridge, documentPath(bridge));
   });
 }
 
@@ -93,8 +96,10 @@ ResultInfo* findItem(const ResultInfo& node, int id, int parameter) {
 }  // namespace
 
 std::string documentPath(Bridge bridge) {
-  return std::string(ORVALE_TEST_DATA_DIR) + "/reports/" +
-         (bridge == Bridge::oneSpan ? "one-span-bridge.orv" : "two-span-bridge.orv");
+  const char* name = bridge == Bridge::oneSpan    ? "one-span-bridge.orv"
+                     : bridge == Bridge::twoSpans ? "two-span-bridge.orv"
+                                                  : "two-span-hinged-bridge.orv";
+  return std::string(ORVALE_TEST_DATA_DIR) + "/reports/" + name;
 }
 
 void buildBridge(AppManager& manager, Bridge bridge) {
@@ -125,7 +130,7 @@ void buildBridge(AppManager& manager, Bridge bridge) {
   // The one span needs a fixed point along the bridge; the two spans have their bent.
   links.connectSubstructure(addAbutment(model, "Abutment 1", bridge == Bridge::oneSpan), nullptr,
                             spans.front());
-  if (bridge == Bridge::twoSpans) {
+  if (bridge != Bridge::oneSpan) {
     auto pier = std::make_unique<RectangleShape>();
     pier->setName("Pier");
     pier->setWidth(kColumnSide);
@@ -154,6 +159,13 @@ void buildBridge(AppManager& manager, Bridge bridge) {
   }
   links.connectSubstructure(addAbutment(model, "Abutment " + std::to_string(spanCount + 1), false),
                             spans.back(), nullptr);
+  if (bridge == Bridge::twoSpansHinged) {
+    SpanHinge hinge;
+    hinge.setName("Hinge 1");
+    hinge.setDistanceInSpan(kHingeDistance);
+    spans[1]->setHinge(1, hinge);
+    spans[1]->setNumHinges(1);
+  }
   model.updateBentColumns();
   // The columns hang from the soffit, which the bent's elevation gives.
   for (int i = 0; i < input.getNumColumns(); ++i) {

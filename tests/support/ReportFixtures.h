@@ -6,7 +6,9 @@
 // 1.0 kip/ft and the code's default vehicles:
 // - one span of 100 ft, pinned at its first abutment and on rollers at the second;
 // - two spans of 100 ft on a bent of two short, stocky columns between abutments on rollers, so
-//   that the bent alone holds the frame along the bridge.
+//   that the bent alone holds the frame along the bridge;
+// - the same two spans with a hinge in span 2, 20 ft from the bent, which carries the 80 ft
+//   drop-in part of the span.
 // The builder below wrote the documents; with ORVALE_UPDATE_GOLDEN=1 the tests write them anew
 // before they read them.
 
@@ -23,7 +25,7 @@ class ResultInfo;
 
 namespace report_fixtures {
 
-enum class Bridge { oneSpan, twoSpans };
+enum class Bridge { oneSpan, twoSpans, twoSpansHinged };
 
 // Internal units are the foot and the pound force.
 constexpr double kSpanLength = 100.0;
@@ -34,6 +36,7 @@ constexpr double kModulus = 3600.0 * kKsi;
 constexpr double kAddedDeadLoad = 1000.0;  // pounds per foot
 constexpr double kColumnHeight = 10.0;
 constexpr double kColumnSide = 6.0;
+constexpr double kHingeDistance = 20.0;  // from the start of span 2
 
 std::string documentPath(Bridge bridge);
 // Fills a reset US, LRFD document with the bridge and its loads.
