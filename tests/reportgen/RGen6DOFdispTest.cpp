@@ -18,14 +18,11 @@
 #include "model/BridgeBuilder.h"
 #include "model/BridgeModelInput.h"
 #include "model/Column.h"
-#include "model/ParabolicPath.h"
-#include "model/PrestressCable.h"
 #include "model/TransportDisplacement.h"
 #include "model/TransportPrestress.h"
 #include "reportgen/LoadCaseReport.h"
 #include "reportgen/RGen6DOFdisp.h"
 #include "sections/ConcreteMaterial.h"
-#include "sections/PrestressMaterial.h"
 #include "sections/SteelMaterial.h"
 #include "support/GoldenFile.h"
 #include "support/ReportFixtures.h"
@@ -169,35 +166,9 @@ TEST(RGen6DOFdisp, ConcreteWithoutThermalCoefficientPrintsFiniteCreepValues) {
     for (int column = 2; column <= 7; ++column) EXPECT_TRUE(std::isfinite(numberIn(*tables[0], row, column)));
 }
 
-// A draped tendon through the one span, and a second cable that lies in no span.
-void addCables(AppManager& manager) {
-  BridgeModelInput& input = *manager.getBridgeModel()->getModelInput();
-  auto steel = std::make_unique<PrestressMaterial>();
-  steel->setName("Strand");
-  steel->compute();
-  PrestressMaterial* material = steel.get();
-  input.insertMaterial(std::move(steel), -1);
-  for (const char* name : {"Cable 1", "Cable 2"}) {
-    auto cable = std::make_unique<PrestressCable>();
-    cable->setName(name);
-    cable->setMaterial(material);
-    cable->setPjack(1.0e6);
-    if (std::string(name) == "Cable 1") {
-      ParabolicPath path;
-      path.setSpan(input.getSpan(0));
-      path.setSpanType(ParabolicPath::SINGLE);
-      path.setKnownSlope(ParabolicPath::NYN);
-      path.setYLT(2.0);
-      path.setYLP(3.5);
-      path.setYRT(2.0);
-      cable->setCablePaths({path});
-    }
-    input.insertPrestressCable(std::move(cable), -1);
-  }
-}
-
 TEST(RGen6DOFdisp, ATendonsDisplacementsAreTheLossManagersBeforeAndAfterTheLosses) {
-  const AnalysedBridge bridge(Bridge::oneSpan, addCables);
+  const AnalysedBridge bridge(Bridge::oneSpan,
+                              [](AppManager& manager) { report_fixtures::addCables(manager, true); });
   const struct {
     int parameter;
     const char* name;

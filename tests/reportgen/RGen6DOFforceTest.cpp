@@ -16,12 +16,9 @@
 #include "loads/LoadManager.h"
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
-#include "model/ParabolicPath.h"
-#include "model/PrestressCable.h"
 #include "model/Span.h"
 #include "model/TransportPrestress.h"
 #include "report/ReportLine.h"
-#include "sections/PrestressMaterial.h"
 #include "support/GoldenFile.h"
 #include "support/ReportFixtures.h"
 
@@ -163,38 +160,9 @@ TEST(RGen6DOFforce, DeadLoadOnTheTwoSpansIsReportedSpanBySpanThenColumnByColumn)
                                               report_fixtures::elementText(*chapter)));
 }
 
-// A draped tendon through the one span, and a cable that lies in no span.
-void addCable(AppManager& manager) {
-  BridgeModelInput& input = *manager.getBridgeModel()->getModelInput();
-  auto steel = std::make_unique<PrestressMaterial>();
-  steel->setName("Strand");
-  steel->compute();
-  PrestressMaterial* material = steel.get();
-  input.insertMaterial(std::move(steel), -1);
-  auto cable = std::make_unique<PrestressCable>();
-  cable->setName("Cable 1");
-  cable->setMaterial(material);
-  cable->setPjack(1.0e6);
-  ParabolicPath path;
-  path.setSpan(input.getSpan(0));
-  path.setSpanType(ParabolicPath::SINGLE);
-  path.setKnownSlope(ParabolicPath::NYN);
-  path.setXLT(0.0);
-  path.setXRT(0.0);
-  path.setYLT(2.0);
-  path.setYLP(3.0);
-  path.setYRT(2.0);
-  cable->setCablePaths({path});
-  input.insertPrestressCable(std::move(cable), -1);
-  auto unplaced = std::make_unique<PrestressCable>();
-  unplaced->setName("Cable 2");
-  unplaced->setMaterial(material);
-  unplaced->setPjack(1.0e6);
-  input.insertPrestressCable(std::move(unplaced), -1);
-}
-
 TEST(RGen6DOFforce, ATendonsForcesAreTheLossManagersInPoundsWithFourDecimals) {
-  const AnalysedBridge bridge(Bridge::oneSpan, addCable);
+  const AnalysedBridge bridge(Bridge::oneSpan,
+                              [](AppManager& manager) { report_fixtures::addCables(manager, true); });
   const struct {
     int parameter;
     const char* name;

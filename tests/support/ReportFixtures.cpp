@@ -18,6 +18,8 @@
 #include "model/Column.h"
 #include "model/ColumnType.h"
 #include "model/ConnectionHorz.h"
+#include "model/ParabolicPath.h"
+#include "model/PrestressCable.h"
 #include "model/Span.h"
 #include "model/SpanHinge.h"
 #include "report/ReportBaseContainer.h"
@@ -28,6 +30,7 @@
 #include "root/DocumentFile.h"
 #include "root/RootParts.h"
 #include "sections/ConcreteMaterial.h"
+#include "sections/PrestressMaterial.h"
 #include "sections/SolidShapes.h"
 #include "spec/Specification.h"
 #include "units/UnitConverter.h"
@@ -181,6 +184,44 @@ void buildBridge(AppManager& manager, Bridge bridge) {
   added.setWearingWidth(40.0);
   added.setWearingLoad(kAddedDeadLoad / 40.0);
   loads.setAddedDeadLoad(added);
+}
+
+void addCables(AppManager& manager, bool unplaced) {
+  BridgeModelInput& input = *manager.getBridgeModel()->getModelInput();
+  auto steel = std::make_unique<PrestressMaterial>();
+  steel->setName("Strand");
+  steel->compute();
+  PrestressMaterial* material = steel.get();
+  input.insertMaterial(std::move(steel), -1);
+  auto cable = std::make_unique<PrestressCable>();
+  cable->setName("Cable 1");
+  cable->setMaterial(material);
+  cable->setPjack(1.0e6);
+  const int spans = input.getNumSpans();
+  std::vector<ParabolicPath> paths;
+  for (int s = 0; s < spans; ++s) {
+    ParabolicPath path;
+    path.setSpan(input.getSpan(s));
+    path.setSpanType(spans == 1       ? ParabolicPath::SINGLE
+                     : s == 0         ? ParabolicPath::BEGIN
+                     : s == spans - 1 ? ParabolicPath::END
+                                      : ParabolicPath::MIDDLE);
+    path.setKnownSlope(ParabolicPath::NYN);
+    path.setXLT(0.0);
+    path.setXRT(0.0);
+    path.setYLT(2.0);
+    path.setYLP(3.5);
+    path.setYRT(2.0);
+    paths.push_back(path);
+  }
+  cable->setCablePaths(paths);
+  input.insertPrestressCable(std::move(cable), -1);
+  if (!unplaced) return;
+  auto alone = std::make_unique<PrestressCable>();
+  alone->setName("Cable 2");
+  alone->setMaterial(material);
+  alone->setPjack(1.0e6);
+  input.insertPrestressCable(std::move(alone), -1);
 }
 
 void writeDocument(Bridge bridge, const std::string& path) {
