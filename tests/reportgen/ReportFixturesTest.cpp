@@ -38,7 +38,11 @@ TEST(ReportFixtures, TheDefaultReportOfAnAnalysedBridgeHoldsTheAnalysisChapters)
   for (const char* title :
        {"Dead Load - Unfactored Span Forces", "Dead Load - Unfactored Column Forces",
         "Additional Dead Load - Unfactored Span Forces", "Additional Dead Load - Unfactored Column Forces",
-        "Specification Checks - Effective Length Factors", "Specification Checks - Point of No Movement"})
+        "Specification Checks - Effective Length Factors", "Specification Checks - Point of No Movement",
+        "Dead Load - Unfactored Bent Reactions", "Dead Load - Unfactored Abutment Reactions",
+        "Additional Dead Load - Unfactored Bent Reactions",
+        "Additional Dead Load - Unfactored Abutment Reactions", "Load Combinations - Camber",
+        "Load Combinations - Unfactored Hinge Reactions"})
     EXPECT_NE(std::find(titles.begin(), titles.end(), title), titles.end()) << title;
 }
 

@@ -186,7 +186,7 @@ void buildBridge(AppManager& manager, Bridge bridge) {
   loads.setAddedDeadLoad(added);
 }
 
-void addCables(AppManager& manager, bool unplaced) {
+void addCables(AppManager& manager, bool unplaced, int spanCount) {
   BridgeModelInput& input = *manager.getBridgeModel()->getModelInput();
   auto steel = std::make_unique<PrestressMaterial>();
   steel->setName("Strand");
@@ -197,7 +197,7 @@ void addCables(AppManager& manager, bool unplaced) {
   cable->setName("Cable 1");
   cable->setMaterial(material);
   cable->setPjack(1.0e6);
-  const int spans = input.getNumSpans();
+  const int spans = spanCount > 0 ? spanCount : input.getNumSpans();
   std::vector<ParabolicPath> paths;
   for (int s = 0; s < spans; ++s) {
     ParabolicPath path;

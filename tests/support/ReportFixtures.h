@@ -41,9 +41,10 @@ constexpr double kHingeDistance = 20.0;  // from the start of span 2
 std::string documentPath(Bridge bridge);
 // Fills a reset US, LRFD document with the bridge and its loads.
 void buildBridge(AppManager& manager, Bridge bridge);
-// A tendon draped from 2 ft below the top at the ends to 3.5 ft at mid-span through every span
-// ("Cable 1", jacked to 1000 kip); with unplaced, a second cable ("Cable 2") that lies in no span.
-void addCables(AppManager& manager, bool unplaced);
+// A tendon draped from 2 ft below the top at the ends to 3.5 ft at mid-span through the first
+// spans (every span for 0) ("Cable 1", jacked to 1000 kip); with unplaced, a second cable
+// ("Cable 2") that lies in no span.
+void addCables(AppManager& manager, bool unplaced, int spans = 0);
 // Builds the bridge in a document of its own and saves it at path.
 void writeDocument(Bridge bridge, const std::string& path);
 
