@@ -156,6 +156,18 @@ TEST(RGen6DOFabutReac, PrestressPrintsTheLossManagersSecondaryEffectsUnscaled) {
   }
   // A tendon draped through a continuous girder leaves secondary reactions at its ends.
   EXPECT_GT(largest, 1000.0);
+
+  // Secondary reactions balance one another: the bent takes what the abutments give.
+  const auto bentChapter = bridge.chapter(47);
+  ASSERT_NE(bentChapter, nullptr);
+  const auto bent = tablesOf(*bentChapter);
+  ASSERT_EQ(bent.size(), 1u);
+  ASSERT_EQ(bent[0]->getRows(), 4);
+  const double first = numberIn(*tables[0], 3, 3);
+  const double last = numberIn(*tables[0], 4, 3);
+  const double tops = numberIn(*bent[0], 4, 3);
+  EXPECT_GT(std::fabs(tops), 1.0);
+  EXPECT_NEAR(first - last - tops, 0.0, 0.151);
 }
 
 class RGen6DOFabutReacEndsTest : public ReportDocumentTest {

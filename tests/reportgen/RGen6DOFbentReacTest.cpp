@@ -228,12 +228,22 @@ TEST_F(RGen6DOFbentReacLayoutTest, BentsFollowEachOtherSetApartByEmptyRowsAndMis
   EXPECT_EQ(table.getCell(3, 1).format->horizontalAlignment, ReportText::left);
 }
 
-TEST_F(RGen6DOFbentReacLayoutTest, ABridgeWithoutBentsGetsTheHeaderRowsAlone) {
+TEST_F(RGen6DOFbentReacLayoutTest, ABridgeWithoutBentsGetsTheHeaderRowsAloneUnderEveryHeading) {
   addSpans(2);
   const auto made = chapter();
   const auto tables = tablesOf(*made);
   ASSERT_EQ(tables.size(), 1u);
   EXPECT_EQ(tables[0]->getRows(), 2);
+
+  report_reading::HandMadeItem item("Temperature Load", 16, "Unfactored Bent Reactions", 21, -1);
+  RGen6DOFbentReac generator(item.leaf);
+  const auto temperature = generator.generate();
+  EXPECT_EQ(textsOf(*temperature),
+            (std::vector<std::string>{"Temperature Load - Unfactored Bent Reactions",
+                                      "Temperature Rise (or T1)", "Temperature Drop (or T2)"}));
+  const auto passes = tablesOf(*temperature);
+  ASSERT_EQ(passes.size(), 2u);
+  for (const ReportTable* pass : passes) EXPECT_EQ(pass->getRows(), 2);
 }
 
 }  // namespace
