@@ -8,6 +8,15 @@
 #include "report/RGenContents.h"
 #include "report/ReportGenBase.h"
 #include "report/ResultInfo.h"
+#include "reportgen/RGen6DOFabutReac.h"
+#include "reportgen/RGen6DOFbentReac.h"
+#include "reportgen/RGen6DOFdisp.h"
+#include "reportgen/RGen6DOFforce.h"
+#include "reportgen/RGenCamber.h"
+#include "reportgen/RGenHingeReaction.h"
+#include "reportgen/RGenKeff.h"
+#include "reportgen/RGenPntNoMove.h"
+#include "reportgen/RGenUnderConstruction.h"
 
 namespace {
 
@@ -98,6 +107,42 @@ const ReportGeneratorTable::Makers& ReportGeneratorTable::programMakers() {
       {"RGenContents",
        [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
          return std::make_unique<RGenContents>(&item);
+       }},
+      {"RGen6DOFabutReac",
+       [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
+         return std::make_unique<RGen6DOFabutReac>(&item);
+       }},
+      {"RGen6DOFbentReac",
+       [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
+         return std::make_unique<RGen6DOFbentReac>(&item);
+       }},
+      {"RGen6DOFdisp",
+       [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
+         return std::make_unique<RGen6DOFdisp>(&item);
+       }},
+      {"RGen6DOFforce",
+       [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
+         return std::make_unique<RGen6DOFforce>(&item);
+       }},
+      {"RGenCamber",
+       [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
+         return std::make_unique<RGenCamber>(&item);
+       }},
+      {"RGenHingeReaction",
+       [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
+         return std::make_unique<RGenHingeReaction>(&item);
+       }},
+      {"RGenKeff",
+       [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
+         return std::make_unique<RGenKeff>(&item);
+       }},
+      {"RGenPntNoMove",
+       [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
+         return std::make_unique<RGenPntNoMove>(&item);
+       }},
+      {"RGenUnderConstruction",
+       [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
+         return std::make_unique<RGenUnderConstruction>(&item);
        }},
   };
   return makers;

@@ -1,0 +1,104 @@
+#include "reportgen/LoadCaseReport.h"
+
+#include "core/TextUtils.h"
+#include "loadanalysis/CreepFactor.h"
+#include "loads/LoadManager.h"
+#include "model/Bent.h"
+#include "model/BridgeConnectivity.h"
+#include "model/BridgeModel.h"
+#include "model/Column.h"
+#include "model/Span.h"
+#include "model/Substructure.h"
+#include "model/Transport6DOF.h"
+#include "units/UnitConverter.h"
+
+namespace load_case_report {
+
+LoadBranch branchOf(int itemId) {
+  if (itemId >= 3 && itemId <= 8) return LoadBranch::dead;
+  if (itemId >= 10 && itemId <= 15) return LoadBranch::addedDead;
+  if (itemId >= 17 && itemId <= 22) return LoadBranch::temperature;
+  if (itemId >= 24 && itemId <= 29) return LoadBranch::creep;
+  if (itemId >= 44 && itemId <= 48) return LoadBranch::prestress;
+  if (itemId >= 53 && itemId <= 58) return LoadBranch::userLoad;
+  return LoadBranch::none;
+}
+
+int requestLoadType(LoadBranch branch) {
+  switch (branch) {
+    case LoadBranch::dead:
+      return RequestLoad::dead;
+    case LoadBranch::addedDead:
+      return RequestLoad::addedDead;
+    case LoadBranch::temperature:
+      return RequestLoad::temperature;
+    case LoadBranch::creep:
+      return RequestLoad::creep;
+    case LoadBranch::prestress:
+      return RequestLoad::tendon;
+    case LoadBranch::userLoad:
+      return RequestLoad::userSet;
+    case LoadBranch::none:
+      break;
+  }
+  return RequestLoad::none;
+}
+
+bool requestHasKey(LoadBranch branch) {
+  return branch == LoadBranch::dead || branch == LoadBranch::prestress || branch == LoadBranch::userLoad;
+}
+
+std::vector<BridgeObject*> reportedMembers(const BridgeModel& model, bool spans, bool columns) {
+  std::vector<BridgeObject*> members;
+  const BridgeConnectivity* links = model.getConnectivity();
+  if (links == nullptr) return members;
+  if (spans)
+    for (Span* span = links->getSpanAhedOfSpan(nullptr); span != nullptr;
+         span = links->getSpanAhedOfSpan(span))
+      members.push_back(span);
+  if (columns)
+    for (Substructure* sub = links->getSubAhedOfSub(nullptr); sub != nullptr;
+         sub = links->getSubAhedOfSub(sub)) {
+      if (sub->getSubstructureType() != 1) continue;
+      const auto* bent = dynamic_cast<const Bent*>(sub);
+      if (bent == nullptr) continue;
+      for (Column* column : bent->getColumns())
+        if (column != nullptr) members.push_back(column);
+    }
+  return members;
+}
+
+std::string memberTitle(const BridgeObject& member, int width) {
+  const auto* column = dynamic_cast<const Column*>(&member);
+  if (column == nullptr || member.getClassName() != "Column")
+    return abbreviateText(member.getName(), width, "mid");
+  const int bentRoom = (width - 2) / 2;
+  const int columnRoom = width - 2 - bentRoom;
+  const std::string bentName = column->getBent() != nullptr ? column->getBent()->getName() : std::string();
+  return abbreviateText(bentName, bentRoom, "mid") + ", " +
+         abbreviateText(column->getName(), columnRoom, "mid");
+}
+
+double creepScale(const BridgeModel& model, const LoadManager& loads) {
+  return creepFactor(loads.getCreepLoad(), model.getModelInput());
+}
+
+UnitColumn userUnitColumn(const std::string& key, int decimals) {
+  return symbolUnitColumn(unitConverter.getUserUnitSymbol(key), decimals);
+}
+
+UnitColumn symbolUnitColumn(const std::string& symbol, int decimals) {
+  UnitColumn column;
+  column.symbol = symbol;
+  column.factor = unitConverter.fromInternal(1.0, symbol);
+  column.decimals = decimals >= 0 ? decimals : unitConverter.getDisplayPrecision(symbol);
+  return column;
+}
+
+std::string valueCell(const std::vector<double>& values, std::size_t i, const UnitColumn& unit, double scale,
+                      bool exponent) {
+  if (i >= values.size()) return "---";
+  return formatReal(values[i] * unit.factor * scale, unit.decimals, exponent);
+}
+
+}  // namespace load_case_report
