@@ -8,6 +8,7 @@
 #include "report/RGenContents.h"
 #include "report/ReportGenBase.h"
 #include "report/ResultInfo.h"
+#include "reportgen/RGenInputSummary.h"
 
 namespace {
 
@@ -98,6 +99,10 @@ const ReportGeneratorTable::Makers& ReportGeneratorTable::programMakers() {
       {"RGenContents",
        [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
          return std::make_unique<RGenContents>(&item);
+       }},
+      {"RGenInputSummary",
+       [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
+         return std::make_unique<RGenInputSummary>(&item);
        }},
   };
   return makers;
