@@ -78,7 +78,8 @@ ReportText RGenInputSummary::makeSectionTitle(const std::string& text) {
 RGenInputSummary::UnitColumn RGenInputSummary::UnitColumn::of(const std::string& key) {
   UnitColumn column;
   column.symbol = unitConverter.getUserUnitSymbol(key);
-  column.factor = unitConverter.fromInternal(1.0, column.symbol);
+  // The key, not the symbol: a symbol shared by two quantities ("kN/m") names the first of them.
+  column.factor = unitConverter.fromInternal(1.0, key);
   column.decimals = unitConverter.getDisplayPrecision(column.symbol);
   return column;
 }
@@ -106,6 +107,17 @@ std::vector<std::string> RGenInputSummary::splitRemarks(const std::string& remar
   }
   if (!rest.empty()) lines.push_back(rest);
   return lines;
+}
+
+int RGenInputSummary::addRightAlignedRow(ReportTable& table, const std::vector<std::string>& cells) {
+  const int row = table.addRow(cells);
+  table.setRowAlignment(row, ReportText::right);
+  return row;
+}
+
+void RGenInputSummary::setRightAlignedRow(ReportTable& table, int row, const std::vector<std::string>& cells) {
+  table.setRow(cells, row);
+  table.setRowAlignment(row, ReportText::right);
 }
 
 AppManager* RGenInputSummary::document() {
@@ -266,8 +278,3 @@ void RGenInputSummary::writeTrucks() {}
 void RGenInputSummary::writeLanes() {}
 void RGenInputSummary::writeVehicles() {}
 void RGenInputSummary::writeUserLoads() {}
-void RGenInputSummary::writeShapes() {}
-void RGenInputSummary::writeMaterials() {}
-void RGenInputSummary::writeStiffnesses() {}
-void RGenInputSummary::writeFlexureReinforcement() {}
-void RGenInputSummary::writeShearReinforcement() {}

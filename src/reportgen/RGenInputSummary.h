@@ -7,8 +7,22 @@
 #include "report/ReportGenBase.h"
 
 class AppManager;
+class BaseMaterial;
+class BaseShape;
+class BoxGirderShape;
+class BoxGSolidShape;
+class CircleShape;
+class ConcreteMaterial;
+class HexagonShape;
+class OblongShape;
+class OctagonShape;
+class PrestressMaterial;
+class RectangleShape;
+class ReinfFlexRow;
 class ReportTable;
 class ReportText;
+class SteelMaterial;
+class TGirderShape;
 
 // The input summary: the whole model input, the loads and the control settings of the open
 // document echoed as one chapter of sections in a fixed order, so that an engineer can check a
@@ -55,6 +69,28 @@ class RGenInputSummary : public ReportGenBase {
   void writeVehicles();
   void writeUserLoads();
 
+  // The shapes, each as its dimension table followed by its property table.
+  void writeBoxGirderShape(const BoxGirderShape& shape);
+  void writeTGirderShape(const TGirderShape& shape);
+  void writeBoxGSolidShape(const BoxGSolidShape& shape);
+  void writeRectangleShape(const RectangleShape& shape);
+  void writeCircleShape(const CircleShape& shape);
+  void writeOblongShape(const OblongShape& shape);
+  void writeOctagonShape(const OctagonShape& shape);
+  void writeHexagonShape(const HexagonShape& shape);
+  void writeArbitraryShape(const BaseShape& shape);
+  // Gross properties, factors and cracked properties, right below the shape's dimensions.
+  void writeSectionProperties(const BaseShape& shape);
+
+  void writeConcreteMaterial(const ConcreteMaterial& material);
+  void writePrestressMaterial(const PrestressMaterial& material);
+  void writeSteelMaterial(const SteelMaterial& material);
+  void writeArbitraryMaterial(const BaseMaterial& material);
+
+  // The group table and the segment table of one flexural group; the title goes on the group
+  // table when it is not empty.
+  void writeFlexureGroup(const ReinfFlexRow& group, std::string title);
+
   // Blank lines in the style of every line feed of this chapter: Arial 9 pt, weight 0.
   static const TextStyle& lineFeedStyle();
   // A table with the settings every table of this chapter shares: Arial, header and body 9 pt,
@@ -73,7 +109,14 @@ class RGenInputSummary : public ReportGenBase {
     static UnitColumn of(const std::string& key);
     // The bare number in this column's unit.
     std::string number(double value) const;
+    // The number, a blank and the symbol.
+    std::string withSymbol(double value) const { return number(value) + " " + symbol; }
   };
+
+  // Appends a row and right-aligns it at once; the row's number.
+  static int addRightAlignedRow(ReportTable& table, const std::vector<std::string>& cells);
+  // Writes a header row and right-aligns it.
+  static void setRightAlignedRow(ReportTable& table, int row, const std::vector<std::string>& cells);
 
   // Remarks cut into lines of at most 60 characters, at the last blank where there is one.
   static std::vector<std::string> splitRemarks(const std::string& remarks);
@@ -84,6 +127,13 @@ class RGenInputSummary : public ReportGenBase {
   void addLineFeed(int count);
   // Four blank lines and the centred section title.
   void addSectionTitle(const std::string& text);
+
+  // A dimension table of label-value pairs: the header row names the shape, the rows follow.
+  void addShapeTable(const BaseShape& shape, const std::string& label, int columns,
+                     const std::vector<std::vector<std::string>>& rows, bool wide);
+  // The material table's header row and body rows, then the label columns left-aligned.
+  void addMaterialTable(const BaseMaterial& material, const std::string& kind,
+                        const std::vector<std::vector<std::string>>& rows);
 
   ReportChapter* chapter_ = nullptr;
   int maxNameLength_ = 30;

@@ -44,15 +44,8 @@ std::string beginStationText(const BridgeModelInput& input) {
 }
 
 void addRightAlignedHeaderRows(ReportTable& table, const std::vector<Cells>& rows) {
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const int row = static_cast<int>(i) + 1;
-    table.setRow(rows[i], row);
-    table.setRowAlignment(row, ReportText::right);
-  }
-}
-
-void addRightAlignedRow(ReportTable& table, const Cells& cells) {
-  table.setRowAlignment(table.addRow(cells), ReportText::right);
+  for (std::size_t i = 0; i < rows.size(); ++i)
+    RGenInputSummary::setRightAlignedRow(table, static_cast<int>(i) + 1, rows[i]);
 }
 
 std::string curveDirectionText(char letter) {

@@ -133,7 +133,7 @@ TEST_F(RGenInputSummaryGoldenTest, TheSiChapterIgnoresACommaDecimalLocale) {
 }
 
 // The bundled example, read and never written, opens its input summary with the identification
-// and both alignments.
+// and both alignments, then its shapes, materials and stiffnesses (it has no reinforcement).
 TEST_F(InputSummaryTest, TheBundledExampleOpensWithItsControlInformationAndAlignments) {
   loadDocument(manager(), (std::filesystem::path(ORVALE_SOURCE_DIR) / "examples" / "example.orv").string());
   const std::unique_ptr<ReportChapter> chapter = generate();
@@ -145,7 +145,9 @@ TEST_F(InputSummaryTest, TheBundledExampleOpensWithItsControlInformationAndAlign
         titles.push_back(title->getText());
   }
   EXPECT_EQ(titles, (std::vector<std::string>{"Input Summary", "Top Level / Control Information",
-                                              "Horizontal Alignment", "Vertical Alignment"}));
+                                              "Horizontal Alignment", "Vertical Alignment",
+                                              "Cross Section Shape Information", "Material Information",
+                                              "Stiffness Information"}));
   const ReportTable& control = *test_support::tablesOf(*chapter).front();
   EXPECT_EQ(test_support::rowTexts(control, 2),
             (std::vector<std::string>{"Bridge Name:", "Example bridge", ""}));
