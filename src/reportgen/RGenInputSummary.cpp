@@ -115,7 +115,8 @@ int RGenInputSummary::addRightAlignedRow(ReportTable& table, const std::vector<s
   return row;
 }
 
-void RGenInputSummary::setRightAlignedRow(ReportTable& table, int row, const std::vector<std::string>& cells) {
+void RGenInputSummary::setRightAlignedRow(ReportTable& table, int row,
+                                          const std::vector<std::string>& cells) {
   table.setRow(cells, row);
   table.setRowAlignment(row, ReportText::right);
 }

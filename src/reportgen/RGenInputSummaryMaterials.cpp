@@ -142,7 +142,8 @@ void RGenInputSummary::writeConcreteMaterial(const ConcreteMaterial& material) {
       {weight.label, weightText, "", "Poisson's Ratio:", ratio, ""},
       {weight.si ? "Density (Ec):" : "Unit Weight (Ec):", weightEc, mark(material.getWcByUser()),
        "Elastic Modulus (Ec):", modulus, mark(material.getEcfByUser())},
-      {"Concrete Strength (f'c):", fc, "", "Shear Modulus:", shearModulus, mark(material.getShearModulusByUser())},
+      {"Concrete Strength (f'c):", fc, "", "Shear Modulus:", shearModulus,
+       mark(material.getShearModulusByUser())},
       {"Initial Strength (fci):", fci, "", "Initial Modulus (Eci):", eci, mark(material.getEciByUser())},
       {"Temperature Coefficient :", coefficientText, "", "", "", ""},
   };
@@ -153,34 +154,36 @@ void RGenInputSummary::writeConcreteMaterial(const ConcreteMaterial& material) {
 void RGenInputSummary::writePrestressMaterial(const PrestressMaterial& material) {
   const Weight weight(*document(), 0);
   const UnitColumn stress = UnitColumn::of("stress");
-  const Cells first{weight.label, weight.of(material), "", "Poisson's Ratio:", ratioText(material.getPoissonsRatio())};
+  const Cells first{weight.label, weight.of(material), "",
+                    "Poisson's Ratio:", ratioText(material.getPoissonsRatio())};
   const Cells second{"Ultimate Strength (fpu):", stress.withSymbol(material.getFpu()), "",
                      "Elastic Modulus (Ep):", stress.withSymbol(material.getElasticModulus())};
   const Cells third{"Yield Strength (fpy):", stress.withSymbol(material.getFpy()),
-                    material.getShearModulusByUser() ? kUserMarkBefore : "", "Shear Modulus:",
-                    stress.withSymbol(material.getShearModulus())};
+                    material.getShearModulusByUser() ? kUserMarkBefore : "",
+                    "Shear Modulus:", stress.withSymbol(material.getShearModulus())};
   addMaterialTable(material, "Prestress Steel", {first, second, third});
 }
 
 void RGenInputSummary::writeSteelMaterial(const SteelMaterial& material) {
   const Weight weight(*document(), 0);
   const UnitColumn stress = UnitColumn::of("stress");
-  const Cells first{weight.label, weight.of(material), "", "Poisson's Ratio:", ratioText(material.getPoissonsRatio())};
+  const Cells first{weight.label, weight.of(material), "",
+                    "Poisson's Ratio:", ratioText(material.getPoissonsRatio())};
   const Cells second{"", "", "", "Elastic Modulus (Es):", stress.withSymbol(material.getElasticModulus())};
   const Cells third{"Yield Strength (fy):", stress.withSymbol(material.getFy()),
-                    material.getShearModulusByUser() ? kUserMarkBefore : "", "Shear Modulus:",
-                    stress.withSymbol(material.getShearModulus())};
+                    material.getShearModulusByUser() ? kUserMarkBefore : "",
+                    "Shear Modulus:", stress.withSymbol(material.getShearModulus())};
   addMaterialTable(material, "Steel", {first, second, third});
 }
 
 void RGenInputSummary::writeArbitraryMaterial(const BaseMaterial& material) {
   const Weight weight(*document(), 0);
   const UnitColumn stress = UnitColumn::of("stress");
-  const Cells first{weight.label, weight.of(material), "", "Elastic Modulus:",
-                    stress.withSymbol(material.getElasticModulus())};
+  const Cells first{weight.label, weight.of(material), "",
+                    "Elastic Modulus:", stress.withSymbol(material.getElasticModulus())};
   const Cells second{"Poisson's Ratio:", ratioText(material.getPoissonsRatio()),
-                     material.getShearModulusByUser() ? kUserMarkBefore : "", "Shear Modulus:",
-                     stress.withSymbol(material.getShearModulus())};
+                     material.getShearModulusByUser() ? kUserMarkBefore : "",
+                     "Shear Modulus:", stress.withSymbol(material.getShearModulus())};
   addMaterialTable(material, "Arbitrary", {first, second});
 }
 
@@ -203,8 +206,8 @@ void RGenInputSummary::writeStiffnesses() {
     const int type = stiffness->getStiffnessType();
     ReportTable table = makeTable(2, 7, 1, 2, 18.0);
     setRightAlignedRow(table, 1,
-                       {abbreviateText(stiffness->getName(), maxNameLength_, "end") + " data", "", "Type:",
-                        stiffnessTypeText(type), "", "", ""});
+                       {abbreviateText(stiffness->getName(), maxNameLength_, "end") + " data", "",
+                        "Type:", stiffnessTypeText(type), "", "", ""});
     const auto term = [stiffness](const std::string& key, const UnitColumn& unit) {
       return unit.withSymbol(stiffness->getTerm(key));
     };
@@ -217,7 +220,8 @@ void RGenInputSummary::writeStiffnesses() {
     Cells second(7, "");
     if (type == Stiffness::TRANSLATION) {
       second = {"", "KF1F1", "KF2F2", "KF3F3", "", "", ""};
-      addBodyRow("", {term("KF1F1", translation), term("KF2F2", translation), term("KF3F3", translation), "", "", ""});
+      addBodyRow("", {term("KF1F1", translation), term("KF2F2", translation), term("KF3F3", translation), "",
+                      "", ""});
     } else if (type == Stiffness::ROTATION) {
       second = {"", "KM1M1", "KM2M2", "KM3M3", "", "", ""};
       addBodyRow("", {term("KM1M1", rotation), term("KM2M2", rotation), term("KM3M3", rotation), "", "", ""});
@@ -228,7 +232,9 @@ void RGenInputSummary::writeStiffnesses() {
         for (int column = row; column < 6; ++column) {
           const bool rowForce = row < 3;
           const bool columnForce = column < 3;
-          const UnitColumn& unit = rowForce && columnForce ? translation : !rowForce && !columnForce ? rotation : coupling;
+          const UnitColumn& unit = rowForce && columnForce     ? translation
+                                   : !rowForce && !columnForce ? rotation
+                                                               : coupling;
           cells[static_cast<std::size_t>(column)] =
               term(std::string("K") + kDirections[row] + kDirections[column], unit);
         }

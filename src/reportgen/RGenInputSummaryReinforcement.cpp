@@ -96,13 +96,13 @@ void RGenInputSummary::writeFlexureGroup(const ReinfFlexRow& group, std::string 
 
   const ReinfBundle* bundle = group.getBundle();
   const std::string groupName = shortName(&group, kGroupNameLength);
-  addRightAlignedRow(groupTable, {groupName, shortName(group.getSpan(), kGroupNameLength),
-                                  group.getNumSegments() > 0 ? major.number(group.getStartDistance()) : "",
-                                  bundle != nullptr ? bundleTypeText(bundle->getBundleType()) : "Error",
-                                  bundle != nullptr ? barInputText(bundle->getBarType()) : "Error",
-                                  shortName(group.getMaterial(), kMaterialNameLength),
-                                  rowLocationText(group.getRowLocation()),
-                                  group.getConformsToProfile() ? "Yes" : "No"});
+  addRightAlignedRow(groupTable,
+                     {groupName, shortName(group.getSpan(), kGroupNameLength),
+                      group.getNumSegments() > 0 ? major.number(group.getStartDistance()) : "",
+                      bundle != nullptr ? bundleTypeText(bundle->getBundleType()) : "Error",
+                      bundle != nullptr ? barInputText(bundle->getBarType()) : "Error",
+                      shortName(group.getMaterial(), kMaterialNameLength),
+                      rowLocationText(group.getRowLocation()), group.getConformsToProfile() ? "Yes" : "No"});
   chapter_->add(groupTable);
 
   ReportTable segments = makeTable(4, 9, 0, 4, 11.0);
@@ -110,21 +110,23 @@ void RGenInputSummary::writeFlexureGroup(const ReinfFlexRow& group, std::string 
   const UnitColumn area = UnitColumn::of("length2");
   segments.setRow(Cells{"Segments for the " + groupName + " group", "", "", "", "", "", "", "", ""}, 1);
   segments.setRowAlignment(1, ReportText::left);
-  setRightAlignedRow(segments, 2, {"Segment", "Seg.", "", "Bar Input", "Number", "Bar", "", "Pattern", "Pattern"});
+  setRightAlignedRow(segments, 2,
+                     {"Segment", "Seg.", "", "Bar Input", "Number", "Bar", "", "Pattern", "Pattern"});
   setRightAlignedRow(segments, 3,
                      {"Name", "Length", "Cover", "Criteria", "Bars", "Area", "Spacing", "Width", "Offset"});
-  setRightAlignedRow(segments, 4,
-                     {"", major.symbol, minor.symbol, "", "", area.symbol, minor.symbol, minor.symbol, minor.symbol});
+  setRightAlignedRow(
+      segments, 4,
+      {"", major.symbol, minor.symbol, "", "", area.symbol, minor.symbol, minor.symbol, minor.symbol});
   // Raises for a bundle given by size that is not computed; the segment table is then left out.
   const std::string barArea = bundle != nullptr ? area.number(bundle->getBarArea()) : "";
   const std::string bundles = intToString(group.getNumBundles());
   for (int entry = 0; entry < group.getNumSegments(); ++entry) {
     addRightAlignedRow(segments,
                        {entry == 0 ? "Start" : "Segment " + intToString(entry),
-                        entry == 0 ? "" : major.number(group.getLength(entry)), minor.number(group.getCover(entry)),
-                        criterionText(entry, group.getLayoutType(entry)), bundles, barArea,
-                        minor.number(group.getSpacing(entry)), minor.number(group.getWidth(entry)),
-                        minor.number(group.getOffset(entry))});
+                        entry == 0 ? "" : major.number(group.getLength(entry)),
+                        minor.number(group.getCover(entry)), criterionText(entry, group.getLayoutType(entry)),
+                        bundles, barArea, minor.number(group.getSpacing(entry)),
+                        minor.number(group.getWidth(entry)), minor.number(group.getOffset(entry))});
   }
   chapter_->add(segments);
 }
@@ -152,9 +154,9 @@ void RGenInputSummary::writeShearReinforcement() {
   const UnitColumn minor = UnitColumn::of("minor_length");
   setRightAlignedRow(table, 1, {"", "Group Data", "", "", "", "", "Segment Data", "", ""});
   setRightAlignedRow(table, 2, {"", "", "Dist. Into", "Seg.", "Bar", "Bar", "Bar", "", "Steel"});
-  setRightAlignedRow(table, 3,
-                     {"Group Name", "Starting Member", "Member", "Length", "Input", "Area", "Spc.", "# Legs",
-                      "Material"});
+  setRightAlignedRow(
+      table, 3,
+      {"Group Name", "Starting Member", "Member", "Length", "Input", "Area", "Spc.", "# Legs", "Material"});
   setRightAlignedRow(table, 4, {"", "", major.symbol, major.symbol, "", area.symbol, minor.symbol, "", ""});
 
   for (const ReinfShearStirrup* group : groups) {
@@ -167,8 +169,9 @@ void RGenInputSummary::writeShearReinforcement() {
                   first ? shortName(group->getSpan(), kGroupNameLength) : "",
                   first ? major.number(group->getStartDistance()) : "", major.number(group->getLength(entry)),
                   bundle != nullptr && bundle->getBarType() == "B" ? "By Size" : "By Area",
-                  bundle != nullptr ? area.number(bundle->getBarArea()) : "", minor.number(group->getSpacing(entry)),
-                  intToString(group->getNumVertLegs(entry)), shortName(group->getMaterial(entry), kMaterialNameLength)});
+                  bundle != nullptr ? area.number(bundle->getBarArea()) : "",
+                  minor.number(group->getSpacing(entry)), intToString(group->getNumVertLegs(entry)),
+                  shortName(group->getMaterial(entry), kMaterialNameLength)});
     }
   }
   addLineFeed(2);

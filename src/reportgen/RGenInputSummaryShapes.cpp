@@ -45,7 +45,8 @@ void addInteriorWebRows(const GirderShape& shape, const RGenInputSummary::UnitCo
   const int webs = shape.getNumberOfInteriorWebs();
   rows.push_back({"Web Spacing Type:", webSpacingText(type), "", countLabel, intToString(webs)});
   if (type == GirderShape::EQUAL || type == GirderShape::SYMMETRICAL)
-    rows.push_back({"Interior " + member + " Thickness:", length.withSymbol(shape.getInteriorWebThickEqual()), "",
+    rows.push_back({"Interior " + member + " Thickness:", length.withSymbol(shape.getInteriorWebThickEqual()),
+                    "",
                     "Interior " + member + " Distance:", length.withSymbol(shape.getInteriorWebDistEqual())});
   // A list shorter than the number of webs leaves the cells of the missing webs empty.
   const std::vector<double> thicks = shape.getInteriorWebThicks();
@@ -61,8 +62,8 @@ void addInteriorWebRows(const GirderShape& shape, const RGenInputSummary::UnitCo
 // The overhang rows 4 to 6 of the girders and the solid box, and the slant row of the box shapes.
 template <class Shape>
 void addOverhangRows(const Shape& shape, const RGenInputSummary::UnitColumn& length, Rows& rows) {
-  rows.push_back({"Left Overhang Width:", length.withSymbol(shape.getOverhangWidth(0)), "", "Right Overhang Width:",
-                  length.withSymbol(shape.getOverhangWidth(1))});
+  rows.push_back({"Left Overhang Width:", length.withSymbol(shape.getOverhangWidth(0)), "",
+                  "Right Overhang Width:", length.withSymbol(shape.getOverhangWidth(1))});
   rows.push_back({"Left Overhang Inside Thickness:", length.withSymbol(shape.getOverhangInsideThick(0)), "",
                   "Right Overhang Inside Thickness:", length.withSymbol(shape.getOverhangInsideThick(1))});
   rows.push_back({"Left Overhang Outside Thickness:", length.withSymbol(shape.getOverhangOutsideThick(0)), "",
@@ -71,8 +72,8 @@ void addOverhangRows(const Shape& shape, const RGenInputSummary::UnitColumn& len
 
 template <class Shape>
 Cells slantRow(const Shape& shape, const RGenInputSummary::UnitColumn& length) {
-  return {"Left Exterior Web Offset:", length.withSymbol(shape.getSlantDimension(0)), "", "Right Exterior Web Offset:",
-          length.withSymbol(shape.getSlantDimension(1))};
+  return {"Left Exterior Web Offset:", length.withSymbol(shape.getSlantDimension(0)), "",
+          "Right Exterior Web Offset:", length.withSymbol(shape.getSlantDimension(1))};
 }
 
 }  // namespace
@@ -137,10 +138,10 @@ void RGenInputSummary::addShapeTable(const BaseShape& shape, const std::string& 
 void RGenInputSummary::writeBoxGirderShape(const BoxGirderShape& shape) {
   const UnitColumn length = UnitColumn::of("minor_length");
   Rows rows{
-      {"Overall Width:", length.withSymbol(shape.getWidth()), "", "Top Slab Thickness:",
-       length.withSymbol(shape.getSlabThick(0))},
-      {"Overall Depth:", length.withSymbol(shape.getDepth()), "", "Bottom Slab Thickness:",
-       length.withSymbol(shape.getSlabThick(1))},
+      {"Overall Width:", length.withSymbol(shape.getWidth()), "",
+       "Top Slab Thickness:", length.withSymbol(shape.getSlabThick(0))},
+      {"Overall Depth:", length.withSymbol(shape.getDepth()), "",
+       "Bottom Slab Thickness:", length.withSymbol(shape.getSlabThick(1))},
       kBlankRow,
   };
   addOverhangRows(shape, length, rows);
@@ -148,10 +149,10 @@ void RGenInputSummary::writeBoxGirderShape(const BoxGirderShape& shape) {
   rows.push_back({"Left Exterior Web Thickness:", length.withSymbol(shape.getExteriorWebThick(0)), "",
                   "Right Exterior Web Thickness:", length.withSymbol(shape.getExteriorWebThick(1))});
   rows.push_back(kBlankRow);
-  rows.push_back({"Top Fillet Width:", length.withSymbol(shape.getFilletWidth(0)), "", "Top Fillet Depth:",
-                  length.withSymbol(shape.getFilletDepth(0))});
-  rows.push_back({"Bottom Fillet Width:", length.withSymbol(shape.getFilletWidth(1)), "", "Bottom Fillet Depth:",
-                  length.withSymbol(shape.getFilletDepth(1))});
+  rows.push_back({"Top Fillet Width:", length.withSymbol(shape.getFilletWidth(0)), "",
+                  "Top Fillet Depth:", length.withSymbol(shape.getFilletDepth(0))});
+  rows.push_back({"Bottom Fillet Width:", length.withSymbol(shape.getFilletWidth(1)), "",
+                  "Bottom Fillet Depth:", length.withSymbol(shape.getFilletDepth(1))});
   rows.push_back(kBlankRow);
   addInteriorWebRows(shape, length, "Web", "Number of Interior Webs:", rows);
   addShapeTable(shape, "Box Girder", 5, rows, true);
@@ -160,8 +161,8 @@ void RGenInputSummary::writeBoxGirderShape(const BoxGirderShape& shape) {
 void RGenInputSummary::writeTGirderShape(const TGirderShape& shape) {
   const UnitColumn length = UnitColumn::of("minor_length");
   Rows rows{
-      {"Overall Width:", length.withSymbol(shape.getWidth()), "", "Top Slab Thickness:",
-       length.withSymbol(shape.getSlabThick(0))},
+      {"Overall Width:", length.withSymbol(shape.getWidth()), "",
+       "Top Slab Thickness:", length.withSymbol(shape.getSlabThick(0))},
       {"Overall Depth:", length.withSymbol(shape.getDepth()), "", "", ""},
       kBlankRow,
   };
@@ -169,8 +170,8 @@ void RGenInputSummary::writeTGirderShape(const TGirderShape& shape) {
   rows.push_back({"Left Exterior Girder Thickness:", length.withSymbol(shape.getExteriorWebThick(0)), "",
                   "Right Exterior Girder Thickness:", length.withSymbol(shape.getExteriorWebThick(1))});
   rows.push_back(kBlankRow);
-  rows.push_back({"Top Fillet Width:", length.withSymbol(shape.getFilletWidth(0)), "", "Top Fillet Depth:",
-                  length.withSymbol(shape.getFilletDepth(0))});
+  rows.push_back({"Top Fillet Width:", length.withSymbol(shape.getFilletWidth(0)), "",
+                  "Top Fillet Depth:", length.withSymbol(shape.getFilletDepth(0))});
   rows.push_back(kBlankRow);
   addInteriorWebRows(shape, length, "Girder", "Number of Interior Girders:", rows);
   addShapeTable(shape, "T Girder", 5, rows, true);
@@ -191,39 +192,43 @@ void RGenInputSummary::writeBoxGSolidShape(const BoxGSolidShape& shape) {
 
 void RGenInputSummary::writeRectangleShape(const RectangleShape& shape) {
   const UnitColumn length = UnitColumn::of("minor_length");
-  addShapeTable(shape, "Rectangle", 5,
-                {{"Width:", length.withSymbol(shape.getWidth()), "", "Depth:", length.withSymbol(shape.getDepth())}},
-                false);
+  addShapeTable(
+      shape, "Rectangle", 5,
+      {{"Width:", length.withSymbol(shape.getWidth()), "", "Depth:", length.withSymbol(shape.getDepth())}},
+      false);
 }
 
 void RGenInputSummary::writeCircleShape(const CircleShape& shape) {
   const UnitColumn length = UnitColumn::of("minor_length");
-  addShapeTable(shape, "Circle", 5, {{"", "", "", "Diameter:", length.withSymbol(shape.getDiameter())}}, false);
+  addShapeTable(shape, "Circle", 5, {{"", "", "", "Diameter:", length.withSymbol(shape.getDiameter())}},
+                false);
 }
 
 void RGenInputSummary::writeOblongShape(const OblongShape& shape) {
   const UnitColumn length = UnitColumn::of("minor_length");
-  addShapeTable(shape, "Oblong", 5,
-                {{"Width:", length.withSymbol(shape.getWidth()), "", "Depth:", length.withSymbol(shape.getDepth())}},
-                false);
+  addShapeTable(
+      shape, "Oblong", 5,
+      {{"Width:", length.withSymbol(shape.getWidth()), "", "Depth:", length.withSymbol(shape.getDepth())}},
+      false);
 }
 
 void RGenInputSummary::writeOctagonShape(const OctagonShape& shape) {
   const UnitColumn length = UnitColumn::of("minor_length");
   addShapeTable(shape, "Octagon", 5,
-                {{"Width:", length.withSymbol(shape.getWidth()), "", "Fillet Width:",
-                  length.withSymbol(shape.getFilletWidth())},
-                 {"Depth:", length.withSymbol(shape.getDepth()), "", "Fillet Depth:",
-                  length.withSymbol(shape.getFilletDepth())}},
+                {{"Width:", length.withSymbol(shape.getWidth()), "",
+                  "Fillet Width:", length.withSymbol(shape.getFilletWidth())},
+                 {"Depth:", length.withSymbol(shape.getDepth()), "",
+                  "Fillet Depth:", length.withSymbol(shape.getFilletDepth())}},
                 false);
 }
 
 void RGenInputSummary::writeHexagonShape(const HexagonShape& shape) {
   const UnitColumn length = UnitColumn::of("minor_length");
-  addShapeTable(shape, "Hexagon", 8,
-                {{"Width:", length.withSymbol(shape.getWidth()), "", "Depth:", length.withSymbol(shape.getDepth()), "",
-                  "Projection:", length.withSymbol(shape.getProjection())}},
-                false);
+  addShapeTable(
+      shape, "Hexagon", 8,
+      {{"Width:", length.withSymbol(shape.getWidth()), "", "Depth:", length.withSymbol(shape.getDepth()), "",
+        "Projection:", length.withSymbol(shape.getProjection())}},
+      false);
 }
 
 void RGenInputSummary::writeArbitraryShape(const BaseShape& shape) {
@@ -237,21 +242,26 @@ void RGenInputSummary::writeSectionProperties(const BaseShape& shape) {
   const UnitColumn area = UnitColumn::of("area");
   const UnitColumn inertia = UnitColumn::of("inertia");
   setRightAlignedRow(table, 1,
-                     {abbreviateText(shape.getName(), maxNameLength_, "end") + " properties", "", "", "", "Gross",
-                      "Factor", "", "Cracked"});
+                     {abbreviateText(shape.getName(), maxNameLength_, "end") + " properties", "", "", "",
+                      "Gross", "Factor", "", "Cracked"});
 
   // Raises for a shape that is not computed, before the table is added.
   const SectionProperties gross = shape.getSectionProperties(false);
   const SectionProperties cracked = shape.getSectionProperties(true);
-  const auto factor = [&shape](const char* name) { return "X " + formatReal(shape.getFactor(name), 3, false); };
-  addRightAlignedRow(table, {"CG to Top", length.withSymbol(gross.CG2top), "", "Area:", area.withSymbol(gross.Area),
-                             factor("A"), "", area.withSymbol(cracked.Area)});
-  addRightAlignedRow(table, {"CG to Bottom", length.withSymbol(gross.CG2bottom), "", "Ixx:",
-                             inertia.withSymbol(gross.Ixx), factor("Ix"), "", inertia.withSymbol(cracked.Ixx)});
-  addRightAlignedRow(table, {"CG to Left", length.withSymbol(gross.CG2left), "", "Iyy:", inertia.withSymbol(gross.Iyy),
-                             factor("Iy"), "", inertia.withSymbol(cracked.Iyy)});
-  addRightAlignedRow(table, {"CG to Right", length.withSymbol(gross.CG2right), "", "Torsion:",
-                             inertia.withSymbol(gross.Torsion), factor("T"), "", inertia.withSymbol(cracked.Torsion)});
+  const auto factor = [&shape](const char* name) {
+    return "X " + formatReal(shape.getFactor(name), 3, false);
+  };
+  addRightAlignedRow(table, {"CG to Top", length.withSymbol(gross.CG2top), "", "Area:",
+                             area.withSymbol(gross.Area), factor("A"), "", area.withSymbol(cracked.Area)});
+  addRightAlignedRow(
+      table, {"CG to Bottom", length.withSymbol(gross.CG2bottom), "", "Ixx:", inertia.withSymbol(gross.Ixx),
+              factor("Ix"), "", inertia.withSymbol(cracked.Ixx)});
+  addRightAlignedRow(
+      table, {"CG to Left", length.withSymbol(gross.CG2left), "", "Iyy:", inertia.withSymbol(gross.Iyy),
+              factor("Iy"), "", inertia.withSymbol(cracked.Iyy)});
+  addRightAlignedRow(table, {"CG to Right", length.withSymbol(gross.CG2right), "",
+                             "Torsion:", inertia.withSymbol(gross.Torsion), factor("T"), "",
+                             inertia.withSymbol(cracked.Torsion)});
   table.setColumnAlignment(1, ReportText::left);
   table.setColumnAlignment(4, ReportText::left);
   table.setColumnWidth(7, 5.0);
