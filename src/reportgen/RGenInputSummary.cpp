@@ -121,8 +121,8 @@ void RGenInputSummary::setRightAlignedRow(ReportTable& table, int row,
   table.setRowAlignment(row, ReportText::right);
 }
 
-AppManager* RGenInputSummary::document() {
-  return getAppManager();
+AppManager* RGenInputSummary::document() const {
+  return chapter_ != nullptr ? getAppManager() : nullptr;
 }
 
 void RGenInputSummary::addLineFeed(int count) {

@@ -30,8 +30,9 @@ class TGirderShape;
 //
 // Every section is written by its own builder, which reads the model when it runs and decides by
 // itself whether its section appears. A model accessor that fails (derived data not computed)
-// raises out of the builder and out of generate; the report framework deals with it, and the
-// sections written before stay in the chapter.
+// raises out of the builder and out of generate, which then hands over no chapter; the report
+// framework deals with it. Builders called on their own append to the chapter of the last run
+// and do nothing before the first one.
 class RGenInputSummary : public ReportGenBase {
  public:
   explicit RGenInputSummary(ResultInfo* item);
@@ -122,8 +123,8 @@ class RGenInputSummary : public ReportGenBase {
   static std::vector<std::string> splitRemarks(const std::string& remarks);
 
  private:
-  // The open document; null without one, when every section is left out.
-  static AppManager* document();
+  // The open document; null without one or before the first run, when every section is left out.
+  AppManager* document() const;
   void addLineFeed(int count);
   // Four blank lines and the centred section title.
   void addSectionTitle(const std::string& text);

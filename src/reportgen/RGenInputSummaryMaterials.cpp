@@ -117,8 +117,9 @@ void RGenInputSummary::addMaterialTable(const BaseMaterial& material, const std:
 }
 
 void RGenInputSummary::writeConcreteMaterial(const ConcreteMaterial& material) {
-  const AppManager& manager = *document();
-  const Weight weight(manager, 3);
+  const AppManager* manager = document();
+  if (manager == nullptr) return;
+  const Weight weight(*manager, 3);
   const UnitColumn stress = UnitColumn::of("stress");
   const auto mark = [](bool byUser) { return std::string(byUser ? kUserMark : ""); };
 
@@ -152,7 +153,9 @@ void RGenInputSummary::writeConcreteMaterial(const ConcreteMaterial& material) {
 }
 
 void RGenInputSummary::writePrestressMaterial(const PrestressMaterial& material) {
-  const Weight weight(*document(), 0);
+  const AppManager* manager = document();
+  if (manager == nullptr) return;
+  const Weight weight(*manager, 0);
   const UnitColumn stress = UnitColumn::of("stress");
   const Cells first{weight.label, weight.of(material), "",
                     "Poisson's Ratio:", ratioText(material.getPoissonsRatio())};
@@ -165,7 +168,9 @@ void RGenInputSummary::writePrestressMaterial(const PrestressMaterial& material)
 }
 
 void RGenInputSummary::writeSteelMaterial(const SteelMaterial& material) {
-  const Weight weight(*document(), 0);
+  const AppManager* manager = document();
+  if (manager == nullptr) return;
+  const Weight weight(*manager, 0);
   const UnitColumn stress = UnitColumn::of("stress");
   const Cells first{weight.label, weight.of(material), "",
                     "Poisson's Ratio:", ratioText(material.getPoissonsRatio())};
@@ -177,7 +182,9 @@ void RGenInputSummary::writeSteelMaterial(const SteelMaterial& material) {
 }
 
 void RGenInputSummary::writeArbitraryMaterial(const BaseMaterial& material) {
-  const Weight weight(*document(), 0);
+  const AppManager* manager = document();
+  if (manager == nullptr) return;
+  const Weight weight(*manager, 0);
   const UnitColumn stress = UnitColumn::of("stress");
   const Cells first{weight.label, weight.of(material), "",
                     "Elastic Modulus:", stress.withSymbol(material.getElasticModulus())};

@@ -76,6 +76,7 @@ void RGenInputSummary::writeFlexureReinforcement() {
 }
 
 void RGenInputSummary::writeFlexureGroup(const ReinfFlexRow& group, std::string title) {
+  if (chapter_ == nullptr) return;
   ReportTable groupTable = makeTable(3, 8, 0, 3, 11.0);
   groupTable.setColumnWidth(1, 17.0);
   groupTable.setColumnWidth(2, 17.0);

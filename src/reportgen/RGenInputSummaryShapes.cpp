@@ -115,6 +115,7 @@ void RGenInputSummary::writeShapes() {
 
 void RGenInputSummary::addShapeTable(const BaseShape& shape, const std::string& label, int columns,
                                      const std::vector<std::vector<std::string>>& rows, bool wide) {
+  if (chapter_ == nullptr) return;
   ReportTable table = makeTable(1, columns, 0, 1, 11.0);
   Cells header(static_cast<std::size_t>(columns), "");
   header[0] = abbreviateText(shape.getName(), maxNameLength_, "end") + " data";
@@ -232,11 +233,13 @@ void RGenInputSummary::writeHexagonShape(const HexagonShape& shape) {
 }
 
 void RGenInputSummary::writeArbitraryShape(const BaseShape& shape) {
+  if (chapter_ == nullptr) return;
   addLineFeed(2);
   writeSectionProperties(shape);
 }
 
 void RGenInputSummary::writeSectionProperties(const BaseShape& shape) {
+  if (chapter_ == nullptr) return;
   ReportTable table = makeTable(1, 8, 0, 1, 11.0);
   const UnitColumn length = UnitColumn::of("minor_length");
   const UnitColumn area = UnitColumn::of("area");

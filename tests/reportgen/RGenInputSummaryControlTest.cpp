@@ -272,6 +272,12 @@ TEST_F(RGenInputSummaryControlTest, TheFactoryMakesTheGeneratorForItemOne) {
   RGenInputSummary summary(item());
   EXPECT_EQ(summary.getMaxNameLength(), 30);
   EXPECT_EQ(summary.getChapter(), nullptr);
+  // Before the first run there is no chapter to append to: the sections leave themselves out.
+  general().setUserName("J. Smith");
+  summary.writeControlInfo();
+  summary.writeAlignmentHorz();
+  summary.writeFlexureReinforcement();
+  EXPECT_EQ(summary.getChapter(), nullptr);
 }
 
 }  // namespace
