@@ -36,29 +36,43 @@ int AppSettings::defaultsIndex() const {
   return system == 0 || system == 1 ? system : -1;
 }
 
+void AppSettings::getDefaultSteps(double& influenceStep, double& truckStep) const {
+  if (const DefaultTexts* texts = defaultsOf(defaultsIndex())) {
+    influenceStep = parseDefault(texts->influenceStep);
+    truckStep = parseDefault(texts->truckStep);
+  }
+}
+
+void AppSettings::getDefaultCableDiscretizationStep(double& step) const {
+  if (const DefaultTexts* texts = defaultsOf(defaultsIndex())) step = parseDefault(texts->cableStep);
+}
+
+void AppSettings::getDefaultPSDSettings(int& evenSteps, int& failIterations, double& maxPjack,
+                                        double& tolPjack, double& maxFpc, double& tolFpc, double& maxFci,
+                                        double& tolFci) const {
+  evenSteps = 4;
+  failIterations = 8;
+  if (const DefaultTexts* texts = defaultsOf(defaultsIndex())) {
+    maxPjack = parseDefault(texts->maxPjack);
+    tolPjack = parseDefault(texts->tolPjack);
+    maxFpc = parseDefault(texts->maxFpc);
+    tolFpc = parseDefault(texts->tolFpc);
+    maxFci = parseDefault(texts->maxFci);
+    tolFci = parseDefault(texts->tolFci);
+  }
+}
+
 void AppSettings::applyCableStepDefault() {
-  if (const DefaultTexts* texts = defaultsOf(defaultsIndex()))
-    cableDiscretizationStep_ = parseDefault(texts->cableStep);
+  getDefaultCableDiscretizationStep(cableDiscretizationStep_);
 }
 
 void AppSettings::applyStepDefaults() {
-  if (const DefaultTexts* texts = defaultsOf(defaultsIndex())) {
-    influenceStep_ = parseDefault(texts->influenceStep);
-    truckStep_ = parseDefault(texts->truckStep);
-  }
+  getDefaultSteps(influenceStep_, truckStep_);
 }
 
 void AppSettings::applyDesignDefaults() {
-  psdEvenSteps_ = 4;
-  psdFailIters_ = 8;
-  if (const DefaultTexts* texts = defaultsOf(defaultsIndex())) {
-    psdMaxPjack_ = parseDefault(texts->maxPjack);
-    psdTolPjack_ = parseDefault(texts->tolPjack);
-    psdMaxFpc_ = parseDefault(texts->maxFpc);
-    psdTolFpc_ = parseDefault(texts->tolFpc);
-    psdMaxFci_ = parseDefault(texts->maxFci);
-    psdTolFci_ = parseDefault(texts->tolFci);
-  }
+  getDefaultPSDSettings(psdEvenSteps_, psdFailIters_, psdMaxPjack_, psdTolPjack_, psdMaxFpc_, psdTolFpc_,
+                        psdMaxFci_, psdTolFci_);
 }
 
 int AppSettings::getPSDIterations(std::string selector) const {
@@ -126,25 +140,36 @@ void AppSettings::persist(Persistence& persistence) {
   }
 
   // Only values that differ from the defaults of the current unit system are written.
-  AppSettings defaults(*this);
-  defaults.applyCableStepDefault();
-  defaults.applyStepDefaults();
-  defaults.applyDesignDefaults();
+  // Starting from the current values, a unit system without defaults writes no real value.
+  double cableStep = cableDiscretizationStep_;
+  double influenceStep = influenceStep_;
+  double truckStep = truckStep_;
+  int evenSteps = psdEvenSteps_;
+  int failIterations = psdFailIters_;
+  double maxPjack = psdMaxPjack_;
+  double tolPjack = psdTolPjack_;
+  double maxFpc = psdMaxFpc_;
+  double tolFpc = psdTolFpc_;
+  double maxFci = psdMaxFci_;
+  double tolFci = psdTolFci_;
+  getDefaultCableDiscretizationStep(cableStep);
+  getDefaultSteps(influenceStep, truckStep);
+  getDefaultPSDSettings(evenSteps, failIterations, maxPjack, tolPjack, maxFpc, tolFpc, maxFci, tolFci);
   auto real = [&persistence](const char* key, double& field, double defaultValue) {
     if (field != defaultValue) persistence.transferReal(key, field);
   };
   auto integer = [&persistence](const char* key, int& field, int defaultValue) {
     if (field != defaultValue) persistence.transferInt(key, field);
   };
-  real("CableDiscretizationStep", cableDiscretizationStep_, defaults.cableDiscretizationStep_);
-  real("InfluenceStep", influenceStep_, defaults.influenceStep_);
-  real("TruckStep", truckStep_, defaults.truckStep_);
-  integer("PSDevenSteps", psdEvenSteps_, defaults.psdEvenSteps_);
-  integer("PSDfailIters", psdFailIters_, defaults.psdFailIters_);
-  real("PSDmaxPjack", psdMaxPjack_, defaults.psdMaxPjack_);
-  real("PSDtolPjack", psdTolPjack_, defaults.psdTolPjack_);
-  real("PSDmaxFpc", psdMaxFpc_, defaults.psdMaxFpc_);
-  real("PSDtolFpc", psdTolFpc_, defaults.psdTolFpc_);
-  real("PSDmaxFci", psdMaxFci_, defaults.psdMaxFci_);
-  real("PSDtolFci", psdTolFci_, defaults.psdTolFci_);
+  real("CableDiscretizationStep", cableDiscretizationStep_, cableStep);
+  real("InfluenceStep", influenceStep_, influenceStep);
+  real("TruckStep", truckStep_, truckStep);
+  integer("PSDevenSteps", psdEvenSteps_, evenSteps);
+  integer("PSDfailIters", psdFailIters_, failIterations);
+  real("PSDmaxPjack", psdMaxPjack_, maxPjack);
+  real("PSDtolPjack", psdTolPjack_, tolPjack);
+  real("PSDmaxFpc", psdMaxFpc_, maxFpc);
+  real("PSDtolFpc", psdTolFpc_, tolFpc);
+  real("PSDmaxFci", psdMaxFci_, maxFci);
+  real("PSDtolFci", psdTolFci_, tolFci);
 }

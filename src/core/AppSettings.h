@@ -33,6 +33,14 @@ class AppSettings : public AppObject {
   void applyStepDefaults();
   void applyDesignDefaults();
 
+  // The same defaults without touching the settings, for comparing with the current values. For
+  // a unit system without defaults the unit-dependent arguments are left as they are; the two
+  // iteration counts are always given.
+  void getDefaultSteps(double& influenceStep, double& truckStep) const;
+  void getDefaultCableDiscretizationStep(double& step) const;
+  void getDefaultPSDSettings(int& evenSteps, int& failIterations, double& maxPjack, double& tolPjack,
+                             double& maxFpc, double& tolFpc, double& maxFci, double& tolFci) const;
+
   double getCableDiscretizationStep() const { return cableDiscretizationStep_; }
   double getInfluenceStep() const { return influenceStep_; }
   double getTruckStep() const { return truckStep_; }

@@ -14,6 +14,7 @@
 #include "reportgen/RGen6DOFforce.h"
 #include "reportgen/RGenCamber.h"
 #include "reportgen/RGenHingeReaction.h"
+#include "reportgen/RGenInputSummary.h"
 #include "reportgen/RGenKeff.h"
 #include "reportgen/RGenPntNoMove.h"
 #include "reportgen/RGenUnderConstruction.h"
@@ -131,6 +132,10 @@ const ReportGeneratorTable::Makers& ReportGeneratorTable::programMakers() {
       {"RGenHingeReaction",
        [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
          return std::make_unique<RGenHingeReaction>(&item);
+       }},
+      {"RGenInputSummary",
+       [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
+         return std::make_unique<RGenInputSummary>(&item);
        }},
       {"RGenKeff",
        [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {

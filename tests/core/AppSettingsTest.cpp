@@ -73,6 +73,113 @@ TEST_F(AppSettingsTest, DefaultsFollowTheUserUnitSystem) {
   }
 }
 
+// The getters answer what the apply functions would set, and the settings keep their values:
+// callers compare the two.
+TEST_F(AppSettingsTest, DefaultGettersLeaveTheSettingsAlone) {
+  const struct {
+    int system;
+    Texts steps, cable, design;
+    double influence, truck, cableStep, maxPjack, tolPjack, maxFpc, tolFpc, maxFci, tolFci;
+  } cases[] = {
+      {0,
+       {"0.6 m", "1.5 m"},
+       {"0.15 m"},
+       {"180000.0 kN", "45.0 kN", "56.0  MPa", "1.75 MPa", "56.0  MPa", "1.75 MPa"},
+       0.6,
+       1.5,
+       0.15,
+       180000.0,
+       45.0,
+       56.0,
+       1.75,
+       56.0,
+       1.75},
+      {1,
+       {"2.0 ft", "5.0 ft"},
+       {"0.5 ft"},
+       {"40000.0 kip", "10.0 kip", "8.0  ksi", "0.25 ksi", "8.0  ksi", "0.25 ksi"},
+       2.0,
+       5.0,
+       0.5,
+       40000.0,
+       10.0,
+       8.0,
+       0.25,
+       8.0,
+       0.25},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.system);
+    manager->setUserUnitSystem(c.system);
+    settings.setInfluenceStep(11.0);
+    settings.setTruckStep(12.0);
+    settings.setCableDiscretizationStep(13.0);
+    settings.setPSDIterations("even", 14);
+    settings.setPSDIterations("fail", 15);
+    for (const char* selector : {"max", "tol"}) {
+      settings.setPSDPjack(selector, 16.0);
+      settings.setPSDFpc(selector, 17.0);
+      settings.setPSDFci(selector, 18.0);
+    }
+
+    double influence = -1.0, truck = -1.0, cable = -1.0;
+    parts.parsedTexts.clear();
+    settings.getDefaultSteps(influence, truck);
+    EXPECT_EQ(parts.parsedTexts, c.steps);
+    parts.parsedTexts.clear();
+    settings.getDefaultCableDiscretizationStep(cable);
+    EXPECT_EQ(parts.parsedTexts, c.cable);
+    int even = -1, fail = -1;
+    double maxPjack = -1.0, tolPjack = -1.0, maxFpc = -1.0, tolFpc = -1.0, maxFci = -1.0, tolFci = -1.0;
+    parts.parsedTexts.clear();
+    settings.getDefaultPSDSettings(even, fail, maxPjack, tolPjack, maxFpc, tolFpc, maxFci, tolFci);
+    EXPECT_EQ(parts.parsedTexts, c.design);
+
+    EXPECT_EQ(influence, c.influence);
+    EXPECT_EQ(truck, c.truck);
+    EXPECT_EQ(cable, c.cableStep);
+    EXPECT_EQ(even, 4);
+    EXPECT_EQ(fail, 8);
+    EXPECT_EQ(maxPjack, c.maxPjack);
+    EXPECT_EQ(tolPjack, c.tolPjack);
+    EXPECT_EQ(maxFpc, c.maxFpc);
+    EXPECT_EQ(tolFpc, c.tolFpc);
+    EXPECT_EQ(maxFci, c.maxFci);
+    EXPECT_EQ(tolFci, c.tolFci);
+
+    EXPECT_EQ(settings.getInfluenceStep(), 11.0);
+    EXPECT_EQ(settings.getTruckStep(), 12.0);
+    EXPECT_EQ(settings.getCableDiscretizationStep(), 13.0);
+    EXPECT_EQ(settings.getPSDIterations("even"), 14);
+    EXPECT_EQ(settings.getPSDIterations("fail"), 15);
+    for (const char* selector : {"max", "tol"}) {
+      EXPECT_EQ(settings.getPSDPjack(selector), 16.0);
+      EXPECT_EQ(settings.getPSDFpc(selector), 17.0);
+      EXPECT_EQ(settings.getPSDFci(selector), 18.0);
+    }
+  }
+
+  // Without defaults for the unit system the real arguments keep what the caller put in.
+  manager->setUserUnitSystem(2);
+  double influence = 7.0, truck = 8.0, cable = 9.0;
+  settings.getDefaultSteps(influence, truck);
+  settings.getDefaultCableDiscretizationStep(cable);
+  int even = 0, fail = 0;
+  double maxPjack = 1.0, tolPjack = 2.0, maxFpc = 3.0, tolFpc = 4.0, maxFci = 5.0, tolFci = 6.0;
+  settings.getDefaultPSDSettings(even, fail, maxPjack, tolPjack, maxFpc, tolFpc, maxFci, tolFci);
+  EXPECT_EQ(influence, 7.0);
+  EXPECT_EQ(truck, 8.0);
+  EXPECT_EQ(cable, 9.0);
+  EXPECT_EQ(even, 4);
+  EXPECT_EQ(fail, 8);
+  EXPECT_EQ(maxPjack, 1.0);
+  EXPECT_EQ(tolPjack, 2.0);
+  EXPECT_EQ(maxFpc, 3.0);
+  EXPECT_EQ(tolFpc, 4.0);
+  EXPECT_EQ(maxFci, 5.0);
+  EXPECT_EQ(tolFci, 6.0);
+}
+
 TEST_F(AppSettingsTest, AUnitSystemWithoutDefaultsKeepsTheUnitDependentValues) {
   settings.setCableDiscretizationStep(1.25);
   settings.setInfluenceStep(2.5);
