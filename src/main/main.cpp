@@ -2,11 +2,12 @@
 // the batch flag, opens a document through the shell's core, runs the analysis and reports what
 // the run produced.
 #include <filesystem>
-#include <system_error>
 #include <iostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "BatchSummary.h"
 #include "app/BridgeDoc.h"
 #include "app/ConsoleServices.h"
 #include "app/ORVCommandLineInfo.h"
@@ -15,7 +16,6 @@
 #include "core/DocumentContext.h"
 #include "core/MessagePump.h"
 #include "core/ProgramVersion.h"
-#include "BatchSummary.h"
 #include "prestress/PrestressSummary.h"
 #include "report/ReportException.h"
 #include "report/ReportManager.h"

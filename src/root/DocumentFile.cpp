@@ -29,7 +29,8 @@ void transferContent(Persistence& persistence, AppManager& manager, DocumentHead
     persistence.transferString("ProductVersion", header.productVersion);
     persistence.transferString("SpecialBuild", header.specialBuild);
   });
-  atCheckPoint(DocumentCheckPoint::appManager, saving, [&] { persistence.transferObject("AppManager", manager); });
+  atCheckPoint(DocumentCheckPoint::appManager, saving,
+               [&] { persistence.transferObject("AppManager", manager); });
 }
 
 }  // namespace
