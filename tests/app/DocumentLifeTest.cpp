@@ -47,9 +47,9 @@ TEST_F(DocumentLifeTest, AnOpenedDocumentIsCleanWithAnEmptyHistory) {
 
 TEST_F(DocumentLifeTest, AMalformedDocumentIsReportedAtCheckPointOneAndLeavesNoDocumentOrModel) {
   EXPECT_EQ(app->OpenDocumentFile(std::string(ORVALE_TEST_DATA_DIR) + "/truncated-document.orv"), nullptr);
-  ASSERT_EQ(services.messages.size(), 1u);
-  EXPECT_THAT(services.messages[0], ::testing::StartsWith("Persistence Error: XMLParser error, "));
-  EXPECT_THAT(services.messages[0], ::testing::EndsWith("\r\n(check point 1)"));
+  EXPECT_THAT(services.messages,
+              ::testing::ElementsAre("Persistence Error: XMLParser error, unclosed token (line 3)"
+                                     "\r\n(check point 1)"));
   EXPECT_EQ(app->getActiveDocument(), nullptr);
   EXPECT_EQ(manager().getBridgeModel(), nullptr);
   EXPECT_EQ(manager().getLoadManager(), nullptr);

@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "app/ConsoleServices.h"
 #include "app/ORVCommandLineInfo.h"
 #include "app/OrvaleApp.h"
 #include "core/ProgramVersion.h"
@@ -102,6 +104,21 @@ TEST(OrvaleApp, WithoutADocumentThereIsNothingToCloseAndThePresetsAreSIThenUS) {
   EXPECT_TRUE(*app.getSIUnits() == UnitsCfg(0));
   EXPECT_TRUE(*app.getUSUnits() == UnitsCfg(1));
   EXPECT_FALSE(*app.getSIUnits() == *app.getUSUnits());
+}
+
+// Nobody answers in a batch run: texts are written out, questions and file dialogs are cancelled.
+TEST(ConsoleServices, TextsGoToTheStreamLineByLineAndEveryQuestionIsCancelled) {
+  std::ostringstream out;
+  ConsoleServices console(out);
+  ScopedShellServices installed(console);
+  showMessage("Persistence Error: can't open\r\n(check point 1)");
+  EXPECT_EQ(askYesNoCancel("Save changes to Untitled?"), MessageBoxService::answerCancel);
+  shellServices().showInformation("More Info", "help text");
+  EXPECT_TRUE(shellServices().fileDialog().chooseFiles(FileDialogService::Request{}).empty());
+  EXPECT_EQ(out.str(),
+            "Persistence Error: can't open\n(check point 1)\n"
+            "Save changes to Untitled?\n"
+            "More Info:\nhelp text\n");
 }
 
 }  // namespace
