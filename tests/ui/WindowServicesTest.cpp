@@ -8,7 +8,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QTimer>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -68,6 +70,22 @@ TEST(WindowMessageBox, TheBoxShowsTheTextUnderTheProgramsCaptionWithItsButtonsAn
     EXPECT_EQ(box->standardButtons(), c.shown);
     EXPECT_EQ(box->icon(), c.icon);
   }
+}
+
+// For a person to look at: the save question as the user meets it (under the build tree's
+// screenshots/, or ORVALE_SCREENSHOT_DIR).
+TEST(WindowMessageBox, Screenshot) {
+  const char* dir = std::getenv("ORVALE_SCREENSHOT_DIR");
+  const std::filesystem::path folder =
+      dir ? std::filesystem::path(dir) : std::filesystem::current_path() / "screenshots";
+  std::filesystem::create_directories(folder);
+  const auto box =
+      WindowMessageBox().makeBox("Save changes to bridge.orv?", MessageBoxService::Buttons::yesNoCancel);
+  box->adjustSize();
+  const QPixmap picture = box->grab();
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_GT(picture.width(), picture.height());
+  EXPECT_TRUE(picture.save(QString::fromStdString((folder / "message-box-question.png").string())));
 }
 
 TEST(WindowMessageBox, TheAnswerIsTheButtonPressedAndClosingAQuestionCancels) {
