@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "app/BridgeDoc.h"
+#include "app/DialogRegistry.h"
 #include "app/ShellServices.h"
 #include "core/AppManager.h"
 #include "core/ProgramVersion.h"
@@ -73,6 +74,10 @@ void OrvaleApp::OnFileOpen() {
   request.filter = kDocumentFilter;
   const std::vector<std::string> chosen = shellServices().fileDialog().chooseFiles(request);
   if (!chosen.empty()) OpenDocumentFile(chosen.front());
+}
+
+void OrvaleApp::OnAppAbout() {
+  dialogRegistry().showAbout(getVersionHistory());
 }
 
 std::string OrvaleApp::getVersionHistoryPath() const {

@@ -48,6 +48,8 @@ class OrvaleApp {
   BridgeDoc* OpenDocumentFile(const std::string& path);
   // Asks for a document file and opens it.
   void OnFileOpen();
+  // The about box with the version history beside the program.
+  void OnAppAbout();
 
   // The folder of the program file decides where the version history is read from.
   void setProgramPath(const std::string& path) { programPath_ = path; }
