@@ -1,12 +1,15 @@
-// The window side of the shell's message box and file dialog, driven the way a user would answer
+// The window side of the shell's message box, file dialog and popup menu, driven the way a user would answer
 // them: the test presses the button or picks the file once the box or dialog is up.
 
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QTimer>
@@ -20,6 +23,7 @@
 #include "support/TempFiles.h"
 #include "ui/WindowFileDialog.h"
 #include "ui/WindowMessageBox.h"
+#include "ui/WindowPopupMenu.h"
 
 namespace {
 
@@ -204,6 +208,47 @@ TEST(WindowFileDialog, SeveralFilesComeInTheOrderChosenAndCancelGivesNone) {
 
   whenModalIsUp([](QWidget& modal) { static_cast<QDialog&>(modal).reject(); });
   EXPECT_TRUE(files.chooseFiles(request).empty());
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<PopupMenuService::Item> spanMenu() {
+  PopupMenuService::Item edit{32917, "&Edit Span...", true, false, {}};
+  PopupMenuService::Item separator{};
+  PopupMenuService::Item detach{32999, "&Detach", false, false, {}};
+  PopupMenuService::Item view{0, "&View", true, false, {{32933, "&Model View", true, true, {}}}};
+  return {edit, separator, detach, view};
+}
+
+TEST(WindowPopupMenu, TheMenuHoldsTheItemsInOrderWithTheirStates) {
+  const auto menu = WindowPopupMenu().makeMenu(spanMenu());
+  const QList<QAction*> actions = menu->actions();
+  ASSERT_EQ(actions.size(), 4);
+  EXPECT_EQ(actions[0]->text().toStdString(), "&Edit Span...");
+  EXPECT_TRUE(actions[1]->isSeparator());
+  EXPECT_FALSE(actions[2]->isEnabled());
+  ASSERT_NE(actions[3]->menu(), nullptr);
+  EXPECT_TRUE(actions[3]->menu()->actions()[0]->isChecked());
+}
+
+TEST(WindowPopupMenu, TheAnswerIsTheChosenCommandOrZero) {
+  WindowPopupMenu popup;
+  QTimer::singleShot(0, [] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    // As a user would: the item highlighted, then Return.
+    menu->setActiveAction(menu->actions()[0]);
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(menu, &press);
+  });
+  EXPECT_EQ(popup.trackPopupMenu(spanMenu(), 100, 100), 32917);
+
+  QTimer::singleShot(0, [] {
+    if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+  });
+  EXPECT_EQ(popup.trackPopupMenu(spanMenu(), 100, 100), 0);
 }
 
 }  // namespace
