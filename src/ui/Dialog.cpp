@@ -431,6 +431,30 @@ int Dialog::getCurSel(int id) const {
   return -1;
 }
 
+void Dialog::setItemData(int id, int index, long long data) {
+  QWidget* control = GetDlgItem(id);
+  if (auto* combo = qobject_cast<QComboBox*>(control)) {
+    if (index >= 0 && index < combo->count()) combo->setItemData(index, QVariant::fromValue(data));
+  } else if (auto* list = qobject_cast<QListWidget*>(control)) {
+    if (QListWidgetItem* item = list->item(index)) item->setData(Qt::UserRole, QVariant::fromValue(data));
+  }
+}
+
+long long Dialog::getItemData(int id, int index) const {
+  QWidget* control = GetDlgItem(id);
+  if (auto* combo = qobject_cast<QComboBox*>(control)) return combo->itemData(index).toLongLong();
+  if (auto* list = qobject_cast<QListWidget*>(control))
+    if (const QListWidgetItem* item = list->item(index)) return item->data(Qt::UserRole).toLongLong();
+  return 0;
+}
+
+int Dialog::getCount(int id) const {
+  QWidget* control = GetDlgItem(id);
+  if (auto* combo = qobject_cast<QComboBox*>(control)) return combo->count();
+  if (auto* list = qobject_cast<QListWidget*>(control)) return list->count();
+  return 0;
+}
+
 void Dialog::bind(int id, Notification notification, std::function<void()> handler) {
   handlers_[{id, notification}] = std::move(handler);
 }

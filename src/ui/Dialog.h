@@ -121,6 +121,10 @@ class Dialog : public QDialog {
   // The program's selection: no notification follows.
   void setCurSel(int id, int index);
   int getCurSel(int id) const;
+  // A number kept with a combo's or list's entry; 0 when none was set.
+  void setItemData(int id, int index, long long data);
+  long long getItemData(int id, int index) const;
+  int getCount(int id) const;
 
   void bind(int id, Notification notification, std::function<void()> handler);
   // The ids of the radio group that starts at firstId, in order.

@@ -272,6 +272,13 @@ TEST(Dialog, NotificationsComeOnlyForWhatTheUserDoes) {
     step.act();
     EXPECT_EQ(heard, step.after);
   }
+  // Entries carry their numbers, whatever the program selects.
+  dialog.setItemData(kCombo, 2, 7);
+  dialog.setItemData(kList, 1, 42);
+  EXPECT_EQ(dialog.getItemData(kCombo, 2), 7);
+  EXPECT_EQ(dialog.getItemData(kList, 1), 42);
+  EXPECT_EQ(dialog.getItemData(kList, 0), 0);
+  EXPECT_EQ(dialog.getCount(kList), 3);
   // The texts keep their tab.
   EXPECT_EQ(static_cast<QListWidget*>(dialog.GetDlgItem(kList))->item(0)->text().toStdString(), "a\tIn Use");
 }

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QTabWidget>
 #include <cstdlib>
@@ -133,6 +135,22 @@ TEST(PropertySheet, APageThatFailsItsExchangeStaysCurrent) {
   dialog.sheet.tabs()->setCurrentIndex(1);
   EXPECT_EQ(dialog.sheet.getActiveIndex(), 1);
   EXPECT_EQ(dialog.sheet.geometryPage.begin, "2 ft");
+}
+
+TEST(PropertySheet, TheTabKeyWalksFromTheDialogsButtonsIntoThePage) {
+  SpanDialog dialog;
+  dialog.OnInitDialog();
+  dialog.show();
+  dialog.activateWindow();
+  QApplication::processEvents();
+  dialog.GetDlgItem(IDCANCEL)->setFocus();
+  bool reached = false;
+  for (int step = 0; step < 6 && !reached; ++step) {
+    QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(QApplication::focusWidget() ? QApplication::focusWidget() : &dialog, &tab);
+    reached = QApplication::focusWidget() == dialog.sheet.geometryPage.GetDlgItem(kBegin);
+  }
+  EXPECT_TRUE(reached);
 }
 
 TEST(PropertySheet, ActivatingAPageAgainLoadsItsValuesAgain) {
