@@ -471,6 +471,14 @@ void Dialog::notify(int id, Notification notification) {
   if (found != handlers_.end()) found->second();
 }
 
+void Dialog::OnPaint(QPainter&) {}
+
+void Dialog::paintEvent(QPaintEvent* event) {
+  QDialog::paintEvent(event);
+  QPainter painter(this);
+  OnPaint(painter);
+}
+
 bool Dialog::OnInitDialog() {
   UpdateData(false);
   return true;

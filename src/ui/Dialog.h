@@ -13,6 +13,8 @@
 class Dialog;
 class MessageBoxService;
 class QButtonGroup;
+class QPainter;
+class QPaintEvent;
 
 // The window framework's answers of a modal dialog.
 constexpr int IDOK = 1;
@@ -143,6 +145,9 @@ class Dialog : public QDialog {
  protected:
   void accept() override { OnOK(); }
   void reject() override { OnCancel(); }
+  // Drawing of the dialog's own, on top of what the dialog and its controls painted (a preview).
+  virtual void OnPaint(QPainter& painter);
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void buildControls();

@@ -8,8 +8,10 @@
 #include <QComboBox>
 #include <QFont>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <QPixmap>
 #include <cstdlib>
 #include <filesystem>
@@ -318,6 +320,20 @@ TEST(Dialog, AScriptedRunAnswersOkOrCancelAndOkNeedsAValidExchange) {
   EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
   EXPECT_EQ(cancelled.second, 2.0);
   EXPECT_EQ(clearModalScripts(), 0);
+}
+
+TEST(Dialog, ADialogPaintsItsOwnDrawingAfterTheDefaultPainting) {
+  class PreviewDlg : public BaseDlg {
+   public:
+    PreviewDlg() : BaseDlg(testTemplate()) {}
+
+   protected:
+    void OnPaint(QPainter& painter) override { painter.fillRect(QRect(0, 0, 20, 20), Qt::red); }
+  };
+  PreviewDlg dialog;
+  const QImage picture = dialog.grab().toImage();
+  EXPECT_EQ(picture.pixelColor(5, 5), QColor(Qt::red));
+  EXPECT_NE(picture.pixelColor(30, 5), QColor(Qt::red));
 }
 
 TEST(BaseDlg, FailValidationActsOnlyWhileSaving) {
