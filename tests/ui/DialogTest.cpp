@@ -285,6 +285,41 @@ TEST(Dialog, NotificationsComeOnlyForWhatTheUserDoes) {
   EXPECT_EQ(static_cast<QListWidget*>(dialog.GetDlgItem(kList))->item(0)->text().toStdString(), "a\tIn Use");
 }
 
+// The text after a tab starts at the list's tab stop (40 dialog units), not where the first piece
+// ends.
+TEST(Dialog, AListDrawsTheTextAfterATabAtItsTabStop) {
+  TestDlg dialog;
+  dialog.addString(kList, "a\tIn Use");
+  auto* list = static_cast<QListWidget*>(dialog.GetDlgItem(kList));
+  list->setCurrentRow(-1);
+  dialog.show();
+  const QImage picture = list->viewport()->grab().toImage();
+  const QRect row = list->visualItemRect(list->item(0));
+  const int stop = 2 + dialog.toPixelsX(40);
+  // The darkest columns of the row: the letters.
+  std::vector<int> inked;
+  for (int x = 0; x < picture.width(); ++x)
+    for (int y = row.top(); y <= row.bottom() && y < picture.height(); ++y)
+      if (qGray(picture.pixel(x, y)) < 100) {
+        inked.push_back(x);
+        break;
+      }
+  ASSERT_FALSE(inked.empty());
+  // "a" near the left edge, then nothing until the stop, where "In Use" begins.
+  EXPECT_LT(inked.front(), 10);
+  bool gap = false;
+  int second = -1;
+  for (std::size_t i = 1; i < inked.size(); ++i)
+    if (inked[i] - inked[i - 1] > 5) {
+      gap = true;
+      second = inked[i];
+      break;
+    }
+  ASSERT_TRUE(gap);
+  EXPECT_GE(second, stop);
+  EXPECT_LE(second, stop + 3);
+}
+
 TEST(Dialog, TheDropDownHandlerFillsTheListBeforeItOpens) {
   TestDlg dialog;
   dialog.show();
