@@ -7,11 +7,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir="${ORVALE_BUILD_DIR:-build}-asan"
 
-# Only what runs here is built: the window layer and the benchmarks stay out.
+# Only what runs here is built: the window layer, the shell with the program that needs it, and
+# the benchmarks stay out.
 folders=(core units geometry graphics fe sections model spec formulas loads loadanalysis structural prestress checks report reportgen root)
-targets=(orvale fuzz_seed_runners)
+targets=(fuzz_seed_runners)
 for f in "${folders[@]}"; do targets+=("test_$f"); done
-labels="^($(IFS='|'; echo "${folders[*]}")|main|fuzz)\$"
+labels="^($(IFS='|'; echo "${folders[*]}")|fuzz)\$"
 
 generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)

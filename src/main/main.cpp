@@ -1,23 +1,26 @@
-// The orvale program without its window shell: prints its name and version, its usage, or, with
-// the batch flag, loads a document, runs the analysis and reports what the run produced.
+// The orvale program without its windows yet: prints its name and version, its usage, or, with
+// the batch flag, opens a document through the shell's core, runs the analysis and reports what
+// the run produced.
 #include <filesystem>
-#include <system_error>
 #include <iostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
+#include "BatchSummary.h"
+#include "app/BridgeDoc.h"
+#include "app/ConsoleServices.h"
+#include "app/ORVCommandLineInfo.h"
+#include "app/OrvaleApp.h"
 #include "core/AppManager.h"
 #include "core/DocumentContext.h"
 #include "core/MessagePump.h"
 #include "core/ProgramVersion.h"
-#include "core/TextUtils.h"
-#include "BatchSummary.h"
 #include "prestress/PrestressSummary.h"
 #include "report/ReportException.h"
 #include "report/ReportManager.h"
 #include "report/TextWriter.h"
 #include "root/AnalysisDriver.h"
-#include "root/DocumentFile.h"
 #include "root/ErrorMessage.h"
 #include "root/RootParts.h"
 
@@ -31,6 +34,7 @@ constexpr const char* kUsage =
     "Usage: orvale                 print the program name and version\n"
     "       orvale -c FILE.orv     batch run: load the document and analyze it (also /C)\n"
     "       orvale -r              bridge rating (not implemented)\n"
+    "       orvale --version       print the program name and version\n"
     "       orvale --help          print this text\n";
 
 std::string printableText(const std::string& text) {
@@ -68,19 +72,8 @@ class ConsolePump : public MessagePump {
   std::string lastMessage_;
 };
 
-// A flag is written after a slash or a hyphen, in either case.
-bool isFlag(const std::string& arg, char letter) {
-  return arg.size() == 2 && (arg[0] == '/' || arg[0] == '-') && toLowerCase(arg[1]) == letter;
-}
-
 bool isHelp(const std::string& arg) {
   return arg == "--help" || arg == "-h" || arg == "-?" || arg == "/?";
-}
-
-// Anything else after a hyphen is a flag the program does not know. A slash starts a path too, so
-// only the two known slash flags count as flags.
-bool isUnknownFlag(const std::string& arg) {
-  return !arg.empty() && arg[0] == '-';
 }
 
 int usageError(const std::string& problem) {
@@ -116,7 +109,14 @@ int writeReport(AppManager& manager, const std::string& documentPath) {
   return 0;
 }
 
-int runBatch(const std::string& path) {
+// Where the program file is, for the files that lie beside it.
+std::string programPath(const char* argv0) {
+  std::error_code failed;
+  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", failed);
+  return failed ? std::string(argv0 ? argv0 : "") : self.string();
+}
+
+int runBatch(const std::string& path, const std::string& program) {
   if (path.empty()) {
     writeLine(std::cerr, "No file name was given");
     return 2;
@@ -135,12 +135,18 @@ int runBatch(const std::string& path) {
   // Only for this run: the pump goes before the context would outlive it.
   ScopedDocumentContext console(ScopedDocumentContext::Overlay::program);
   console.set<MessagePump>(&pump);
+  // Nobody is there to answer a box: texts go to the error stream, questions are cancelled.
+  ConsoleServices consoleServices;
+  ScopedShellServices services(consoleServices);
 
-  AppManager manager;
+  OrvaleApp app;
+  app.setProgramPath(program);
+  AppManager& manager = app.createAppManager();
   manager.setBatchMode();
-  manager.reset();
   try {
-    loadDocument(manager, path);
+    if (!app.OnFileNew()) return 1;
+    // A document that cannot be read has been reported with its check point.
+    if (!app.getActiveDocument()->persistDocument(path, true)) return 1;
     // The report's title page and page footers name the document by its full path.
     manager.setName(std::filesystem::absolute(path).string());
     const std::string refusal = nothingToAnalyse(manager);
@@ -171,34 +177,33 @@ int runBatch(const std::string& path) {
 
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
-  bool batch = false;
-  bool rating = false;
-  std::vector<std::string> files;
   for (const auto& arg : args) {
     if (isHelp(arg)) {
       printVersion();
       std::cout << kUsage << std::flush;
       return 0;
     }
-    if (isFlag(arg, 'c'))
-      batch = true;
-    else if (isFlag(arg, 'r'))
-      rating = true;
-    else if (isUnknownFlag(arg))
-      return usageError("unknown option '" + arg + "'");
-    else
-      files.push_back(arg);
   }
-  if (files.size() > 1) return usageError("more than one document was given");
-  if (!batch && !rating && !files.empty())
+  ORVCommandLineInfo commandLine;
+  commandLine.parse(args);
+  if (commandLine.version) {
+    printVersion();
+    return 0;
+  }
+  if (!commandLine.unknownFlags.empty())
+    return usageError("unknown option '" + commandLine.unknownFlags.front() + "'");
+  // The parser takes the first document; a second one is a mistake worth saying, not ignoring.
+  if (!commandLine.extraFiles.empty()) return usageError("more than one document was given");
+  if (!commandLine.batch && !commandLine.rating && !commandLine.fileName.empty())
     return usageError(
         "the window shell is not built yet, so a document given alone cannot be opened; "
         "analyze it in a batch run: orvale -c " +
-        files.front());
+        commandLine.fileName);
 
   printVersion();
-  if (batch) return runBatch(files.empty() ? std::string() : files.front());
-  if (rating) {
+  // Batch wins when both flags are given.
+  if (commandLine.batch) return runBatch(commandLine.fileName, programPath(argc > 0 ? argv[0] : nullptr));
+  if (commandLine.rating) {
     writeLine(std::cerr, "Bridge Rating not implemented");
     return 2;
   }

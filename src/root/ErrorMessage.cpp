@@ -2,6 +2,7 @@
 
 #include "core/MessagePump.h"
 #include "core/PersistenceException.h"
+#include "root/DocumentFile.h"
 
 namespace {
 
@@ -17,6 +18,8 @@ std::string userMessageOf(std::exception_ptr error) {
   if (!error) return kUnknownError;
   try {
     std::rethrow_exception(error);
+  } catch (const DocumentFileException& e) {
+    return documentErrorMessage(e.what(), e.getCheckPoint(), e.isSaving());
   } catch (const PersistenceException& e) {
     return "Persistence Error: " + std::string(e.what());
   } catch (const MsgErrException& e) {
@@ -32,4 +35,10 @@ std::string userMessageOf(std::exception_ptr error) {
   } catch (...) {
     return kUnknownError;
   }
+}
+
+std::string documentErrorMessage(const std::string& text, int checkPoint, bool saving) {
+  std::string message = "Persistence Error: " + text + "\r\n(check point " + std::to_string(checkPoint) + ")";
+  if (saving) message += "\r\nAs a work-around, try saving the file under a different name.";
+  return message;
 }

@@ -5,7 +5,13 @@
 
 // The message a user sees for an exception that reached a top-level handler (a batch run, a
 // command of the shell): the text of an error the program reported, "Persistence Error: " and
-// the text for a document that could not be read or written, the text of a standard exception
-// or of a thrown text, and "Unknown Error" for anything else. Call it inside the handler, so
-// every top-level handler can end with catch (...).
+// the text for a document that could not be read or written (with the check point and, for a
+// save, the work-around when the whole-document load or save named them), the text of a
+// standard exception or of a thrown text, and "Unknown Error" for anything else. Call it inside
+// the handler, so every top-level handler can end with catch (...).
 std::string userMessageOf(std::exception_ptr error = std::current_exception());
+
+// The one wording of a failed document load or save, word for word:
+// "Persistence Error: " + text + "\r\n(check point N)", and after a failed save
+// "\r\nAs a work-around, try saving the file under a different name.".
+std::string documentErrorMessage(const std::string& text, int checkPoint, bool saving);

@@ -82,8 +82,44 @@ TEST_F(DocumentFileTest, AMalformedDocumentIsRefusedWithAPersistenceError) {
   try {
     loadDocument(*manager, path);
     FAIL() << "loaded a malformed document";
-  } catch (const PersistenceException&) {
+  } catch (const DocumentFileException& error) {
+    EXPECT_EQ(error.getCheckPoint(), 1);
+    EXPECT_FALSE(error.isSaving());
     EXPECT_EQ(userMessageOf().rfind("Persistence Error: ", 0), 0u);
+  }
+}
+
+// The step a failure is reported at: the file, the version strings, the application root.
+TEST_F(DocumentFileTest, ALoadFailureNamesTheStepItFailedAt) {
+  saveDocument(*manager, path);
+  const std::string whole = readText(path);
+  const auto cut = [&](const char* key) { return whole.substr(0, keyPosition(whole, key)); };
+  const auto breakInside = [&](const char* key, const char* replacement) {
+    std::string text = whole;
+    const std::size_t at = keyPosition(text, key);
+    const std::size_t end = text.find('\n', at);
+    return text.replace(at, end - at, replacement);
+  };
+  const struct {
+    const char* what;
+    std::string text;
+    int checkPoint;
+  } cases[] = {
+      {"not XML to its end", cut("AppManager"), 1},
+      {"a version string of the wrong kind", breakInside("ProductVersion", "<ProductVersion Type='@'> 0x7F </ProductVersion>"), 2},
+      {"an application root of the wrong kind", breakInside("UserUnitSystem", "<UserUnitSystem Type='S'> \"Metric\" </UserUnitSystem>"), 4},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeText(path, c.text);
+    try {
+      loadDocument(*manager, path);
+      ADD_FAILURE() << "loaded";
+    } catch (const DocumentFileException& error) {
+      EXPECT_EQ(error.getCheckPoint(), c.checkPoint) << error.what();
+      EXPECT_EQ(userMessageOf(), "Persistence Error: " + std::string(error.what()) + "\r\n(check point " +
+                                     std::to_string(c.checkPoint) + ")");
+    }
   }
 }
 
@@ -98,7 +134,8 @@ TEST_F(DocumentFileTest, AFolderGivenAsTheDocumentIsRefusedAsAFolder) {
     loadDocument(*manager, folder);
     FAIL() << "loaded a folder";
   } catch (const PersistenceException&) {
-    EXPECT_EQ(userMessageOf(), "Persistence Error: can't open " + folder + ": it is a folder, not a file");
+    EXPECT_EQ(userMessageOf(),
+              "Persistence Error: can't open " + folder + ": it is a folder, not a file\r\n(check point 1)");
   }
 }
 
@@ -134,6 +171,12 @@ TEST(ErrorMessage, EveryExceptionBecomesTheUsersMessage) {
   const Case cases[] = {
       {"persistence", std::make_exception_ptr(PersistenceException("XMLParser error")),
        "Persistence Error: XMLParser error"},
+      {"document load", std::make_exception_ptr(DocumentFileException("XMLParser error", DocumentCheckPoint::open, false)),
+       "Persistence Error: XMLParser error\r\n(check point 1)"},
+      {"document save",
+       std::make_exception_ptr(DocumentFileException("can't close file", DocumentCheckPoint::close, true)),
+       "Persistence Error: can't close file\r\n(check point 5)\r\n"
+       "As a work-around, try saving the file under a different name."},
       {"reported", std::make_exception_ptr(MsgErrException(UserMessage{"Bad span length", true})),
        "Bad span length"},
       {"standard", std::make_exception_ptr(std::runtime_error("service failed")), "service failed"},

@@ -1,0 +1,260 @@
+#include "app/BridgeDoc.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "app/BridgeCmd.h"
+#include "app/CommandTable.h"
+#include "app/CommandUpdate.h"
+#include "app/DocumentView.h"
+#include "app/OrvaleApp.h"
+#include "app/ShellServices.h"
+#include "core/AppManager.h"
+#include "core/CommandHistory.h"
+#include "core/MessagePump.h"
+#include "root/DocumentFile.h"
+#include "root/ErrorMessage.h"
+#include "ui/FileDialogService.h"
+#include "ui/MessageBoxService.h"
+
+namespace {
+
+constexpr const char* kUntitled = "Untitled";
+constexpr const char* kDocumentFilter = "Orvale Files (*.orv)|*.orv|All Files (*.*)|*.*||";
+constexpr const char* kDocumentExtension = "orv";
+
+}  // namespace
+
+BridgeDoc::BridgeDoc(OrvaleApp& app, AppManager& manager) : app_(app), manager_(manager) {}
+
+BridgeDoc::~BridgeDoc() {
+  manager_.clear();
+}
+
+std::uint64_t BridgeDoc::currentMark() const {
+  const CommandHistory* history = manager_.getCommandHistory();
+  return history ? history->getCurrentMark() : 0;
+}
+
+void BridgeDoc::markClean() {
+  savedMark_ = currentMark();
+  directEdit_ = false;
+  SetModifiedFlag(false);
+}
+
+bool BridgeDoc::OnNewDocument() {
+  // A new document starts in the unit system the previous one left behind.
+  const UnitsCfg* preset = manager_.getUserUnitSystem() == 0 ? app_.getSIUnits() : app_.getUSUnits();
+  manager_.setUnitsCfg(*preset);
+  manager_.reset();
+  pathName_.clear();
+  markClean();
+  return true;
+}
+
+bool BridgeDoc::OnOpenDocument(const std::string& path) {
+  WaitCursorScope wait;
+  if (!persistDocument(path, true)) {
+    manager_.clear();
+    return false;
+  }
+  manager_.getCommandHistory()->clear();
+  markClean();
+  return true;
+}
+
+bool BridgeDoc::OnSaveDocument(const std::string& path) {
+  WaitCursorScope wait;
+  if (!persistDocument(path, false)) return false;
+  // The history stays, so undoing past the save point marks the document modified again.
+  markClean();
+  return true;
+}
+
+bool BridgeDoc::persistDocument(const std::string& path, bool loading) {
+  try {
+    if (loading) {
+      loadDocument(manager_, path);
+    } else {
+      const DocumentHeader header{OrvaleApp::getVersionString("ProductName"),
+                                  OrvaleApp::getVersionString("ProductVersion"),
+                                  OrvaleApp::getVersionString("SpecialBuild")};
+      saveDocument(manager_, path, header);
+    }
+  } catch (const PersistenceException&) {
+    showMessage(userMessageOf());
+    return false;
+  }
+  return true;
+}
+
+std::string BridgeDoc::GetTitle() const {
+  if (pathName_.empty()) return kUntitled;
+  return std::filesystem::path(pathName_).filename().string();
+}
+
+bool BridgeDoc::SaveModified() {
+  if (!IsModified()) return true;
+  switch (askYesNoCancel("Save changes to " + GetTitle() + "?")) {
+    case MessageBoxService::answerYes:
+      return DoFileSave();
+    case MessageBoxService::answerNo:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool BridgeDoc::DoFileSave() {
+  return DoSave(pathName_);
+}
+
+bool BridgeDoc::DoSave(const std::string& path) {
+  std::string target = path;
+  if (target.empty()) {
+    FileDialogService::Request request;
+    request.save = true;
+    request.defaultExtension = kDocumentExtension;
+    request.initialName = pathName_.empty() ? GetTitle() : pathName_;
+    request.filter = kDocumentFilter;
+    const std::vector<std::string> chosen = shellServices().fileDialog().chooseFiles(request);
+    if (chosen.empty() || chosen.front().empty()) return false;
+    target = chosen.front();
+  }
+  if (!OnSaveDocument(target)) return false;
+  SetPathName(target);
+  return true;
+}
+
+void BridgeDoc::AddView(DocumentView& view) {
+  if (std::find(views_.begin(), views_.end(), &view) == views_.end()) views_.push_back(&view);
+}
+
+void BridgeDoc::RemoveView(DocumentView& view) {
+  views_.erase(std::remove(views_.begin(), views_.end(), &view), views_.end());
+}
+
+void BridgeDoc::UpdateAllViews(DocumentView* sender, std::int32_t hint) {
+  // A view's update may open or close another view; walk a copy.
+  const std::vector<DocumentView*> views = views_;
+  for (DocumentView* view : views)
+    if (view != sender) view->OnUpdate(hint);
+}
+
+DocumentView* BridgeDoc::findView(int viewCommandId) const {
+  for (DocumentView* view : views_)
+    if (view->getViewCommandId() == viewCommandId) return view;
+  return nullptr;
+}
+
+void BridgeDoc::executeCommand(std::unique_ptr<BridgeCmd> command, bool isLast, bool record) {
+  if (!command) return;
+  command->setBridgeModel(manager_.getBridgeModel());
+  manager_.resetStatus();
+  if (!record) {
+    command->execute();
+    return;
+  }
+  const std::int32_t mask = command->getUpdateMask();
+  // The history runs the command; it gives it back only when it does not record it, and then
+  // the command goes here.
+  (void)manager_.getCommandHistory()->addAndExecute(std::move(command));
+  if (!isLast) return;
+  updateViewsAfterCommand(mask);
+  manager_.rebuildResultInfo();
+}
+
+void BridgeDoc::notifyModelChanged() {
+  manager_.resetStatus();
+  manager_.rebuildResultInfo();
+  directEdit_ = true;
+  SetModifiedFlag(true);
+  UpdateAllViews(nullptr, 0);
+}
+
+namespace {
+
+// Every command in the document's history is a BridgeCmd; anything else adds nothing to the hint.
+std::int32_t combinedMask(const std::list<Command*>& commands) {
+  std::int32_t mask = 0;
+  for (const Command* command : commands)
+    if (const auto* edit = dynamic_cast<const BridgeCmd*>(command)) mask |= edit->getUpdateMask();
+  return mask;
+}
+
+}  // namespace
+
+void BridgeDoc::undoCommands(int n) {
+  CommandHistory& history = *manager_.getCommandHistory();
+  const std::int32_t mask = combinedMask(history.undoList(n));
+  manager_.resetStatus();
+  manager_.rebuildResultInfo();
+  history.undo(n <= 0 ? history.getCount() : n);
+  updateViewsAfterCommand(mask);
+}
+
+void BridgeDoc::redoCommands(int n) {
+  CommandHistory& history = *manager_.getCommandHistory();
+  const std::int32_t mask = combinedMask(history.redoList(n));
+  manager_.resetStatus();
+  manager_.rebuildResultInfo();
+  history.redo(n <= 0 ? history.getCount() : n);
+  updateViewsAfterCommand(mask);
+}
+
+void BridgeDoc::updateViewsAfterCommand(std::int32_t mask) {
+  SetModifiedFlag(directEdit_ || currentMark() != savedMark_);
+  UpdateAllViews(nullptr, mask);
+}
+
+void BridgeDoc::refreshView(int viewCommandId) {
+  WaitCursorScope wait;
+  const std::string previousStatus = currentStatusText();
+  reportStatus("Updating View...");
+  // The status text comes back however the update ends.
+  struct RestoreStatus {
+    const std::string& text;
+    ~RestoreStatus() { reportStatus(text); }
+  } restore{previousStatus};
+  if (viewCommandId < 0) {
+    UpdateAllViews(nullptr, 0);
+    return;
+  }
+  DocumentView* view = findView(viewCommandId);
+  if (view == nullptr) return;
+  switch (viewCommandId) {
+    case command_ids::viewModel:
+    case command_ids::viewReport:
+    case command_ids::viewGraph:
+      view->OnUpdate(0);
+      break;
+    default:
+      // The moving-truck view keeps its placement: it is only painted again.
+      view->invalidateView();
+      break;
+  }
+}
+
+std::string BridgeDoc::getMenuShortcutText(int menuId, int commandId) {
+  const CommandEntry* entry = findMenuCommand(menuId, commandId);
+  if (entry == nullptr) return {};
+  const std::string text = entry->menuText;
+  const std::size_t tab = text.rfind('\t');
+  return tab == std::string::npos ? text : text.substr(tab);
+}
+
+void BridgeDoc::OnUpdateEditUndo(CommandUpdate& update) const {
+  const CommandHistory* history = manager_.getCommandHistory();
+  const bool can = history != nullptr && history->canUndo();
+  update.enable(can);
+  update.setText((can ? "&Undo " + history->undoDescription() : std::string("Nothing to Undo")) +
+                 getMenuShortcutText(command_ids::documentMenu, command_ids::editUndo));
+}
+
+void BridgeDoc::OnUpdateEditRedo(CommandUpdate& update) const {
+  const CommandHistory* history = manager_.getCommandHistory();
+  const bool can = history != nullptr && history->canRedo();
+  update.enable(can);
+  update.setText((can ? "&Redo " + history->redoDescription() : std::string("Nothing to Redo")) +
+                 getMenuShortcutText(command_ids::documentMenu, command_ids::editRedo));
+}

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class AppManager;
+class BridgeCmd;
+class DocumentView;
+class OrvaleApp;
+struct CommandUpdate;
+
+// The document of the one open bridge. It owns no model data: the model, the loads, the settings
+// and the results live in the AppManager, which the document fills afresh on New, reads on Open
+// and writes on Save, and clears when it goes. Every change of the model comes through it, as an
+// undoable command (executeCommand) or as a direct edit reported afterwards
+// (notifyModelChanged), so that the results are dropped, the modified mark follows and the views
+// are told.
+//
+// The modified mark: the document remembers the history's position mark at the last New, Open or
+// Save (a number, never a pointer to a command that may be gone by now) and whether a direct edit
+// happened since; after every command, undo and redo it is modified exactly when the position
+// differs from the remembered one or such an edit is pending. A direct edit is not in the
+// history, so no undo or redo may clear it; only a save does.
+//
+// It talks to the user only through the installed ShellServices, never through a window.
+class BridgeDoc {
+ public:
+  BridgeDoc(OrvaleApp& app, AppManager& manager);
+  // Clears the AppManager: the model belongs to this document and goes with it.
+  ~BridgeDoc();
+  BridgeDoc(const BridgeDoc&) = delete;
+  BridgeDoc& operator=(const BridgeDoc&) = delete;
+
+  // Life cycle, as the application drives it. Each answers whether it worked.
+  bool OnNewDocument();
+  // A failed open clears the AppManager: no partly read model stays behind.
+  bool OnOpenDocument(const std::string& path);
+  // A failed save changes nothing: not the model, the mark, the flag nor the file on disk.
+  bool OnSaveDocument(const std::string& path);
+  // Loads or saves the whole document; a failure is shown as "Persistence Error: ..." with its
+  // check point and answers false. Also the batch run's way of reading a document.
+  bool persistDocument(const std::string& path, bool loading);
+
+  // The save prompt before the document goes: true when the caller may go on (nothing to save,
+  // No, or Yes and the save worked), false for Cancel or a save that did not happen.
+  bool SaveModified();
+  // Saves under the document's path, or asks for one first when it has none.
+  bool DoFileSave();
+  // Saves under the path; an empty path asks for one, and an empty answer (Cancel) does nothing.
+  bool DoSave(const std::string& path);
+  void OnFileSave() { DoFileSave(); }
+  void OnFileSaveAs() { DoSave({}); }
+
+  bool IsModified() const { return modified_; }
+  void SetModifiedFlag(bool modified = true) { modified_ = modified; }
+  const std::string& GetPathName() const { return pathName_; }
+  void SetPathName(const std::string& path) { pathName_ = path; }
+  // The file name of the path, or "Untitled" before the document has one.
+  std::string GetTitle() const;
+
+  // Views. Not owned: a view detaches itself before it goes.
+  void AddView(DocumentView& view);
+  void RemoveView(DocumentView& view);
+  // Every view but the sender gets OnUpdate with the hint.
+  void UpdateAllViews(DocumentView* sender, std::int32_t hint);
+  // The first attached view of that command id, or null.
+  DocumentView* findView(int viewCommandId) const;
+
+  // Edits. The command is the document's from now on. record: kept in the history for undo;
+  // otherwise it runs once and is deleted, and nothing else happens. isLast: the last of a batch
+  // handed over together, after which the views are updated once and the catalogue rebuilt.
+  void executeCommand(std::unique_ptr<BridgeCmd> command, bool isLast = true, bool record = true);
+  // After a direct change of the model, the loads or the settings.
+  void notifyModelChanged();
+  // n commands; n <= 0 means all of them.
+  void undoCommands(int n);
+  void redoCommands(int n);
+  void updateViewsAfterCommand(std::int32_t mask);
+  // A negative id updates every view; otherwise only the open view of that kind, if any.
+  void refreshView(int viewCommandId);
+  // The shortcut part of a menu item's text: from its last tab to the end, the tab included (the
+  // whole text when it has no tab); empty when the menu does not hold the command.
+  static std::string getMenuShortcutText(int menuId, int commandId);
+
+  void OnEditUndo() { undoCommands(1); }
+  void OnEditRedo() { redoCommands(1); }
+  void OnUpdateEditUndo(CommandUpdate& update) const;
+  void OnUpdateEditRedo(CommandUpdate& update) const;
+  void OnRefresh() { updateViewsAfterCommand(0); }
+
+  AppManager& getAppManager() const { return manager_; }
+  // The history's position mark at the last New, Open or Save.
+  std::uint64_t getSavedMark() const { return savedMark_; }
+
+ private:
+  std::uint64_t currentMark() const;
+  // A document just made, read or written is clean.
+  void markClean();
+
+  OrvaleApp& app_;
+  AppManager& manager_;
+  std::string pathName_;
+  bool modified_ = false;
+  std::uint64_t savedMark_ = 0;
+  // A direct edit since the last New, Open or Save.
+  bool directEdit_ = false;
+  std::vector<DocumentView*> views_;
+};

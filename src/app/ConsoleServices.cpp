@@ -1,0 +1,28 @@
+#include "app/ConsoleServices.h"
+
+#include <iostream>
+
+ConsoleServices::ConsoleServices() : out_(&std::cerr) {}
+
+// The texts come with the window system's "\r\n" line breaks; a console wants plain ones. Each
+// text is written whole and flushed, so a log keeps it even if the run ends abruptly.
+void ConsoleServices::write(const std::string& text) {
+  std::string line;
+  line.reserve(text.size() + 1);
+  for (char c : text)
+    if (c != '\r') line += c;
+  *out_ << line << '\n' << std::flush;
+}
+
+int ConsoleServices::showMessage(const std::string& text, Buttons buttons) {
+  write(text);
+  return buttons == Buttons::ok ? answerOk : answerCancel;
+}
+
+std::vector<std::string> ConsoleServices::chooseFiles(const Request&) {
+  return {};
+}
+
+void ConsoleServices::showInformation(const std::string& caption, const std::string& text) {
+  write(caption.empty() ? text : caption + ":\r\n" + text);
+}

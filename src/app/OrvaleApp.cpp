@@ -1,0 +1,103 @@
+#include "app/OrvaleApp.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "app/BridgeDoc.h"
+#include "app/DialogRegistry.h"
+#include "app/ShellServices.h"
+#include "core/AppManager.h"
+#include "core/ProgramVersion.h"
+#include "ui/FileDialogService.h"
+
+namespace {
+
+constexpr const char* kVersionHistoryName = "VersionHistoryOrvale.txt";
+constexpr const char* kDocumentFilter = "Orvale Files (*.orv)|*.orv|All Files (*.*)|*.*||";
+
+}  // namespace
+
+OrvaleApp::OrvaleApp() = default;
+
+OrvaleApp::~OrvaleApp() {
+  ExitInstance();
+}
+
+AppManager& OrvaleApp::createAppManager() {
+  if (!manager_) manager_ = std::make_unique<AppManager>();
+  return *manager_;
+}
+
+void OrvaleApp::ExitInstance() {
+  document_.reset();
+  manager_.reset();
+}
+
+std::string OrvaleApp::getVersionString(const std::string& key) {
+  if (key == "ProductName") return "Orvale";
+  if (key == "ProductVersion") return ProgramVersion().getVersion();
+  if (key == "LegalCopyright") return "Copyright (C) the Orvale developers";
+  if (key == "Comments") return "Analysis and design of concrete bridge frames";
+  // "SpecialBuild" is empty in a release build, like every key the program does not have.
+  return {};
+}
+
+bool OrvaleApp::closeActiveDocument() {
+  if (!document_) return true;
+  if (!document_->SaveModified()) return false;
+  document_.reset();
+  return true;
+}
+
+bool OrvaleApp::OnFileNew() {
+  if (!manager_ || !closeActiveDocument()) return false;
+  auto document = std::make_unique<BridgeDoc>(*this, *manager_);
+  if (!document->OnNewDocument()) return false;
+  document_ = std::move(document);
+  return true;
+}
+
+BridgeDoc* OrvaleApp::OpenDocumentFile(const std::string& path) {
+  if (path.empty() || !manager_ || !closeActiveDocument()) return nullptr;
+  auto document = std::make_unique<BridgeDoc>(*this, *manager_);
+  // A document that did not open goes at once, and with it whatever it read.
+  if (!document->OnOpenDocument(path)) return nullptr;
+  document->SetPathName(path);
+  document_ = std::move(document);
+  document_->UpdateAllViews(nullptr, 0);
+  return document_.get();
+}
+
+void OrvaleApp::OnFileOpen() {
+  FileDialogService::Request request;
+  request.defaultExtension = "orv";
+  request.filter = kDocumentFilter;
+  const std::vector<std::string> chosen = shellServices().fileDialog().chooseFiles(request);
+  if (!chosen.empty()) OpenDocumentFile(chosen.front());
+}
+
+void OrvaleApp::OnAppAbout() {
+  dialogRegistry().showAbout(getVersionHistory());
+}
+
+std::string OrvaleApp::getVersionHistoryPath() const {
+  const std::filesystem::path program(programPath_);
+  return (program.parent_path() / kVersionHistoryName).string();
+}
+
+std::vector<std::string> OrvaleApp::getVersionHistory() const {
+  return readVersionHistory(getVersionHistoryPath());
+}
+
+std::vector<std::string> OrvaleApp::readVersionHistory(const std::string& path) {
+  std::vector<std::string> lines;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return lines;
+  std::string line;
+  // getline takes a line of any length, and the last one whether or not a break ends it.
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines.push_back(line);
+  }
+  return lines;
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "units/UnitsCfg.h"
+
+class AppManager;
+class BridgeDoc;
+
+// The application object: owns the AppManager for the life of the program and the one open
+// document, holds the SI and US unit presets, and keeps to the one-document rule: New and Open
+// first ask to save and close the open document. It opens no window; the window program drives
+// it, and so do the batch run and the tests.
+class OrvaleApp {
+ public:
+  // Builds the presets, SI first.
+  OrvaleApp();
+  ~OrvaleApp();
+  OrvaleApp(const OrvaleApp&) = delete;
+  OrvaleApp& operator=(const OrvaleApp&) = delete;
+
+  // The first step of start-up. The program's parts must be in its context already.
+  AppManager& createAppManager();
+  // Null before createAppManager and after ExitInstance.
+  AppManager* getAppManager() const { return manager_.get(); }
+  // Closes the document without asking and deletes the AppManager.
+  void ExitInstance();
+
+  // The open document, or null.
+  BridgeDoc* getActiveDocument() const { return document_.get(); }
+  // The presets new documents and the unit commands copy from; owned here.
+  const UnitsCfg* getSIUnits() const { return &siUnits_; }
+  const UnitsCfg* getUSUnits() const { return &usUnits_; }
+
+  // The program's version texts by key: "ProductName", "ProductVersion", "SpecialBuild",
+  // "LegalCopyright", "Comments"; "" for any other key.
+  static std::string getVersionString(const std::string& key);
+
+  // The save prompt of the open document, then closes it; false (and nothing changed) on Cancel.
+  // True without a document.
+  bool closeActiveDocument();
+  // Closes the open document (asking first) and opens a new one; true when a new one is open.
+  bool OnFileNew();
+  // Closes the open document (asking first) and opens the file; the document, or null. An empty
+  // path (a cancelled dialog) does nothing.
+  BridgeDoc* OpenDocumentFile(const std::string& path);
+  // Asks for a document file and opens it.
+  void OnFileOpen();
+  // The about box with the version history beside the program.
+  void OnAppAbout();
+
+  // The folder of the program file decides where the version history is read from.
+  void setProgramPath(const std::string& path) { programPath_ = path; }
+  std::string getVersionHistoryPath() const;
+  // The lines of the version history beside the program; empty when there is none.
+  std::vector<std::string> getVersionHistory() const;
+  // Each line whole, without its line break, the last one too when it has none; empty for a
+  // file that cannot be read.
+  static std::vector<std::string> readVersionHistory(const std::string& path);
+
+ private:
+  UnitsCfg siUnits_{0};
+  UnitsCfg usUnits_{1};
+  std::string programPath_;
+  std::unique_ptr<AppManager> manager_;
+  // Declared after the manager: the document clears it when it goes.
+  std::unique_ptr<BridgeDoc> document_;
+};
