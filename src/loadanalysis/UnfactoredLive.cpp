@@ -26,8 +26,13 @@ namespace {
 
 constexpr int kWholeLine = 2;
 
-LiveInfluenceCache::Lines linesOf(LiveInfluenceCache* cache, BridgePoint* point) {
-  return cache != nullptr ? cache->linesAt(point) : LiveInfluenceCache::fetch(point);
+// The cache's own lines, or the lines fetched into holder: a point's six lines are large, and
+// the loader copies them anyway.
+const LiveInfluenceCache::Lines& linesOf(LiveInfluenceCache* cache, BridgePoint* point,
+                                         LiveInfluenceCache::Lines& holder) {
+  if (cache != nullptr) return cache->linesAt(point);
+  holder = LiveInfluenceCache::fetch(point);
+  return holder;
 }
 
 void addLines(InfluenceLoader& loader, const LiveInfluenceCache::Lines& lines) {
@@ -198,7 +203,8 @@ void UnfactLoadLive::compute() {
 
   loader.setSupportPositions(supportPositions());
   loader.clearInfluenceLines();
-  addLines(loader, linesOf(cache_, point));
+  LiveInfluenceCache::Lines fetched;
+  addLines(loader, linesOf(cache_, point, fetched));
   impactFactor_ = vehicle != nullptr ? loads->getImpactFactor(*vehicle, *point) : 1.0;
 
   trucksWithImpact_.resize(cases.size());
@@ -302,7 +308,10 @@ void UnfactReacLive::compute() {
   for (const std::string end : {"bot", "top"}) {
     const std::vector<BridgePoint*> points = getColumnEndPoints(end);
     loader.clearInfluenceLines();
-    for (BridgePoint* point : points) addLines(loader, linesOf(cache_, point));
+    for (BridgePoint* point : points) {
+      LiveInfluenceCache::Lines fetched;
+      addLines(loader, linesOf(cache_, point, fetched));
+    }
 
     std::vector<int> controlling(cases.size(), -1);
     std::vector<LiveReacEntryResults> entries(static_cast<std::size_t>(entryCount));
