@@ -19,7 +19,10 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -28,6 +31,12 @@
 #include "core/DocumentContext.h"
 #include "core/ResultRouter.h"
 #include "loadanalysis/InfluenceLoaderEngine.h"
+#include "loadanalysis/UnfactoredLoad.h"
+#include "loadanalysis/UnfactoredLoadResults.h"
+#include "loadanalysis/UnfactoredReac.h"
+#include "loads/LoadCase.h"
+#include "loads/LoadType.h"
+#include "spec/LiveLoadVehicle.h"
 #include "loads/LoadAnalysisParts.h"
 #include "loads/LoadManager.h"
 #include "model/BridgeModel.h"
@@ -46,12 +55,51 @@ struct Lines {
   std::vector<std::vector<double>> ordinates;
 };
 
+// A digest of every returned response, so a faster engine can be checked to answer exactly as
+// before: every bit of every figure, and the truck and lane by name.
+class Digest {
+ public:
+  void add(const void* bytes, std::size_t size) {
+    const auto* p = static_cast<const unsigned char*>(bytes);
+    for (std::size_t i = 0; i < size; ++i) hash_ = (hash_ ^ p[i]) * 1099511628211ULL;
+  }
+  void add(double v) { add(&v, sizeof v); }
+  void add(int v) { add(&v, sizeof v); }
+  void add(const std::string& text) { add(text.data(), text.size()); }
+  void add(const TruckResponse& r) {
+    add(r.truck != nullptr ? r.truck->getName() : std::string("-"));
+    add(static_cast<int>(r.forward) + 2 * static_cast<int>(r.factored));
+    add(r.value);
+    add(r.factor);
+    for (double v : r.axleResponses) add(v);
+    for (double v : r.axlePositions) add(v);
+    for (int v : r.axleCounted) add(v);
+  }
+  void add(const LaneResponse& r) {
+    add(static_cast<int>(r.lane != nullptr) + 2 * static_cast<int>(r.factored));
+    add(r.value);
+    add(r.factor);
+    for (double v : r.regionStarts) add(v);
+    for (double v : r.regionEnds) add(v);
+  }
+  template <class T>
+  void add(const std::vector<T>& list) {
+    add(static_cast<int>(list.size()));
+    for (const T& item : list) add(item);
+  }
+  std::uint64_t value() const { return hash_; }
+
+ private:
+  std::uint64_t hash_ = 14695981039346656037ULL;
+};
+
 struct EngineRun {
   double engineSeconds = 0.0;
   double fetchSeconds = 0.0;
   int points = 0;
   std::size_t positions = 0;
   double checksum = 0.0;
+  std::uint64_t digest = 0;
 };
 
 // Every span point through the document's own loader.
@@ -60,6 +108,7 @@ EngineRun runEngine(BridgeModel& model, const SplineModel& structure) {
   InfluenceLoader& loader = *manager().getLoadManager()->getInfluenceLoader();
   const HL93 hl93 = designLoads();
   placeSupports(loader, model);
+  Digest digest;
   for (BridgePoint* point : spanPoints(model)) {
     auto fetch = Clock::now();
     TransportInfluence request;
@@ -73,15 +122,20 @@ EngineRun runEngine(BridgeModel& model, const SplineModel& structure) {
     for (int component : {kMZ, kVY}) {
       for (int sign : {0, 1}) {
         loader.selectLine(component, sign, sign);
-        run.checksum += loader.loadTruck(*hl93.truck, hl93.step).value;
-        run.checksum += loader.loadTruck(*hl93.tandem, hl93.step).value;
-        run.checksum += loader.loadLane(*hl93.lane).value;
+        const TruckResponse truck = loader.loadTruck(*hl93.truck, hl93.step);
+        const TruckResponse tandem = loader.loadTruck(*hl93.tandem, hl93.step);
+        const LaneResponse lane = loader.loadLane(*hl93.lane);
+        run.checksum += truck.value + tandem.value + lane.value;
+        digest.add(truck);
+        digest.add(tandem);
+        digest.add(lane);
       }
     }
     run.engineSeconds += secondsSince(start);
     ++run.points;
     run.positions = lines.positions.size();
   }
+  run.digest = digest.value();
   return run;
 }
 
@@ -90,7 +144,53 @@ struct LiveStageRun {
   double seconds = 0.0;
   int points = 0;
   std::size_t positions = 0;
+  std::uint64_t digest = 0;
 };
+
+// Every live-load envelope and column reaction the stage computed, in the results' own order.
+std::uint64_t digestLiveResults(const LoadManager& loads) {
+  Digest digest;
+  const auto* results = dynamic_cast<const UnfactoredLoadResults*>(loads.getUnfactoredLoads());
+  if (results == nullptr) return 0;
+  std::vector<LiveLoadVehicle*> vehicles;
+  std::vector<int> flags;
+  loads.getVehicles(vehicles, flags);
+  for (const UnfactoredLoad* result : results->getMemberResults()) {
+    const auto* live = dynamic_cast<const UnfactLoadLive*>(result);
+    if (live == nullptr) continue;
+    digest.add(live->getImpactFactor());
+    for (const LoadCase* loadCase : loads.getLoadCasesAtPoint(*live->getPoint())) {
+      for (bool impact : {true, false}) {
+        std::vector<TruckResponse> trucks;
+        std::vector<LaneResponse> lanes;
+        live->getEnvelope(*loadCase, impact, trucks, lanes);
+        digest.add(trucks);
+        digest.add(lanes);
+      }
+    }
+  }
+  for (const UnfactoredReac* result : results->getReactionResults()) {
+    const auto* live = dynamic_cast<const UnfactReacLive*>(result);
+    if (live == nullptr) continue;
+    const int index = live->getLoadType()->getLoadTypeIX();
+    const int entries = index >= 0 && index < static_cast<int>(vehicles.size())
+                            ? vehicles[static_cast<std::size_t>(index)]->getNumEnvelopeVehicles()
+                            : 0;
+    for (const LoadCase* loadCase : loads.getLoadCases("Column")) {
+      for (const char* end : {"bot", "top"}) {
+        digest.add(live->getControllingEntry(end, *loadCase));
+        for (int entry = -1; entry < entries; ++entry) {
+          std::vector<TruckResponse> trucks;
+          std::vector<LaneResponse> lanes;
+          live->getColumnReactions(end, entry, *loadCase, trucks, lanes);
+          digest.add(trucks);
+          digest.add(lanes);
+        }
+      }
+    }
+  }
+  return digest.value();
+}
 
 LiveStageRun runLiveStage(BridgeModel& model, SplineModel& structure) {
   LiveStageRun run;
@@ -100,6 +200,7 @@ LiveStageRun runLiveStage(BridgeModel& model, SplineModel& structure) {
   const auto start = Clock::now();
   loads.computeUnfactoredLoads();
   run.seconds = secondsSince(start);
+  run.digest = digestLiveResults(loads);
   run.points = model.getNumBridgePoints(nullptr, 1);
   const std::vector<BridgePoint*> points = spanPoints(model);
   if (!points.empty()) {
@@ -244,6 +345,10 @@ int main(int argc, char** argv) {
         "position), %.2f of the solve\n",
         f->spans, f->live.seconds, f->live.points, f->live.positions, 1e9 * f->livePerPointAndPosition(),
         f->live.seconds / f->feSeconds);
+  std::printf("digest of the responses: engine %016llx %016llx, live-load stage %016llx %016llx\n",
+              static_cast<unsigned long long>(twenty.engine.digest),
+              static_cast<unsigned long long>(forty.engine.digest),
+              static_cast<unsigned long long>(twenty.live.digest), static_cast<unsigned long long>(forty.live.digest));
   const double liveShare = forty.live.seconds / forty.feSeconds;
   const double liveGrowth = forty.livePerPointAndPosition() / twenty.livePerPointAndPosition();
   std::printf(

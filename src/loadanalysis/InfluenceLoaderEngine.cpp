@@ -25,8 +25,6 @@ constexpr double kGoldenC = 1.0 - kGoldenR;
 constexpr int kMaxGoldenSteps = 200;
 // Searches from a start index walk this far before they bisect.
 constexpr int kLocalSearch = 8;
-// How many intervals a read near the last one looks along before it searches.
-constexpr int kShortWalk = 6;
 
 }  // namespace
 
@@ -51,6 +49,8 @@ InfluenceLoaderEngine::Placement& InfluenceLoaderEngine::PlacementList::insert(s
 // ---- Lines and selection
 
 void InfluenceLoaderEngine::setSupportPositions(const std::vector<double>& positions) {
+  // A mask of other supports must be made again.
+  if (positions != supportPositions_) maskedHalfWidth_ = std::numeric_limits<double>::quiet_NaN();
   supportPositions_ = positions;
 }
 
@@ -201,6 +201,65 @@ void InfluenceLoaderEngine::refreshWeightedOrdinates() {
       maxStep_ = std::max(maxStep_, std::fabs(dy));
     }
   }
+  buildReadIndex();
+}
+
+void InfluenceLoaderEngine::buildReadIndex() {
+  const std::vector<double>& X = selectedPositions_;
+  const std::size_t n = X.size();
+  nodes_.resize(n + 1);
+  for (std::size_t i = 0; i < n; ++i) nodes_[i] = {X[i], weightedOrdinates_[i], slopes_[i]};
+  nodes_[n] = {std::numeric_limits<double>::infinity(), 0.0, 0.0};
+  cellStarts_.clear();
+  cellsPerLength_ = 0.0;
+  if (n < 2 || !(X[n - 1] > X[0])) return;
+  // A few cells per node: the nodes crowd where the line has the sign sought and leave the rest.
+  const std::size_t cells = 4 * n;
+  cellOrigin_ = X[0];
+  const double width = (X[n - 1] - X[0]) / static_cast<double>(cells);
+  cellsPerLength_ = 1.0 / width;
+  if (!(width > 0.0 && std::isfinite(cellsPerLength_))) {
+    cellsPerLength_ = 0.0;
+    return;
+  }
+  cellStarts_.resize(cells + 1);
+  std::size_t r = 0;
+  // Where a cell starts need not agree with how a read finds its cell: the read walks on from
+  // the node it is given, either way.
+  for (std::size_t c = 0; c <= cells; ++c) {
+    const double start = cellOrigin_ + static_cast<double>(c) * width;
+    while (r + 1 < n && X[r + 1] <= start) ++r;
+    cellStarts_[c] = static_cast<int>(r);
+  }
+}
+
+int InfluenceLoaderEngine::cellStartAt(double x) const {
+  const int last = static_cast<int>(cellStarts_.size()) - 1;
+  return cellStarts_[static_cast<std::size_t>(std::clamp(static_cast<int>((x - cellOrigin_) * cellsPerLength_), 0, last))];
+}
+
+std::size_t InfluenceLoaderEngine::countNotAfter(double v) const {
+  const std::vector<double>& X = selectedPositions_;
+  const std::size_t n = X.size();
+  if (cellStarts_.empty() || !(v >= X[0] && v < X[n - 1]))
+    return static_cast<std::size_t>(std::upper_bound(X.begin(), X.end(), v) - X.begin());
+  const Node* nodes = nodes_.data();
+  int r = cellStartAt(v);
+  while (r > 0 && nodes[r].x > v) --r;
+  while (nodes[r + 1].x <= v) ++r;
+  return static_cast<std::size_t>(r) + 1;
+}
+
+std::size_t InfluenceLoaderEngine::countBefore(double v) const {
+  const std::vector<double>& X = selectedPositions_;
+  const std::size_t n = X.size();
+  if (cellStarts_.empty() || !(v > X[0] && v <= X[n - 1]))
+    return static_cast<std::size_t>(std::lower_bound(X.begin(), X.end(), v) - X.begin());
+  const Node* nodes = nodes_.data();
+  int r = cellStartAt(v);
+  while (r > 0 && nodes[r].x >= v) --r;
+  while (nodes[r + 1].x < v) ++r;
+  return static_cast<std::size_t>(r) + 1;
 }
 
 double InfluenceLoaderEngine::variationWithin(double from, double to) const {
@@ -222,7 +281,7 @@ double InfluenceLoaderEngine::variationWithin(double from, double to) const {
   };
   if (from < X.front() || to > X.back()) take(0.0);
   // k: the first node past from.
-  std::size_t k = static_cast<std::size_t>(std::upper_bound(X.begin(), X.end(), from) - X.begin());
+  std::size_t k = countNotAfter(from);
   if (k > 0 && k < n) take(read(k - 1, from));
   for (; k < n && X[k] <= to; ++k) take(W[k]);
   if (k > 0 && k < n && to >= X.front()) take(read(k - 1, to));
@@ -240,16 +299,30 @@ void InfluenceLoaderEngine::maskNearInteriorSupports(const LongTruck& truck) {
   const std::vector<double> firstOffsets = truck.getAxlePositions(1);
   double halfWidth = truck.getNumAxleSets() >= 2 ? truck.getMinSpacing(1) : 0.0;
   if (truck.getNumAxles(1) >= 2) halfWidth += firstOffsets[firstOffsets.size() - 2] - firstOffsets.back();
+  // The same mask over the same selection and supports is there already.
+  if (weightsMasked_ && halfWidth == maskedHalfWidth_) return;
   const std::vector<double>& X = selectedPositions_;
   selectedWeights_.assign(X.size(), 0.0);
-  for (std::size_t j = 0; j < X.size(); ++j) {
-    for (std::size_t i = 1; i + 1 < supportPositions_.size(); ++i) {
-      if (std::fabs(X[j] - supportPositions_[i]) <= halfWidth) {
+  std::vector<double> interior;
+  if (supportPositions_.size() > 2) {
+    for (std::size_t i = 1; i + 1 < supportPositions_.size(); ++i)
+      if (!std::isnan(supportPositions_[i])) interior.push_back(supportPositions_[i]);
+  }
+  std::sort(interior.begin(), interior.end());
+  // Positions ascend, so the supports left behind one position are out of reach of the next; the
+  // margin only narrows the supports tried, the exact test decides.
+  std::size_t first = 0;
+  for (std::size_t j = 0; j < X.size() && halfWidth >= 0.0; ++j) {
+    const double margin = 1e-9 * (1.0 + std::fabs(X[j]) + halfWidth);
+    while (first < interior.size() && interior[first] < X[j] - halfWidth - margin) ++first;
+    for (std::size_t i = first; i < interior.size() && interior[i] <= X[j] + halfWidth + margin; ++i) {
+      if (std::fabs(X[j] - interior[i]) <= halfWidth) {
         selectedWeights_[j] = 1.0;
         break;
       }
     }
   }
+  maskedHalfWidth_ = halfWidth;
   weightsMasked_ = true;
   refreshWeightedOrdinates();
 }
@@ -327,52 +400,41 @@ double InfluenceLoaderEngine::ordinateAt(double x, int& searchStart, int& counte
   return counted ? value : 0.0;
 }
 
-bool InfluenceLoaderEngine::readNear(double x, int& searchStart, double& ordinate) const {
-  // An axle read again has usually stayed in the interval of its last search or moved a few
-  // intervals along the walk or back in a refinement. Strictly inside an interval, or on a node
-  // no other node shares, every search decides alike, so those are read here; the rest (jumps,
-  // the tolerances at the ends, long moves) go through locatePosition.
-  const double* X = selectedPositions_.data();
-  const double* W = weightedOrdinates_.data();
-  const int n = static_cast<int>(selectedPositions_.size());
-  int k = searchStart;
-  if (k < 0 || k >= n) return false;
-  const auto node = [&](int j) {
-    if ((j > 0 && X[j - 1] == x) || (j + 1 < n && X[j + 1] == x)) return false;
-    searchStart = j;
-    ordinate = W[j];
-    return true;
-  };
-  const auto inside = [&](int j) {
-    searchStart = j;
-    ordinate = x < X[j] + kNodeTolerance ? W[j] : W[j] + (x - X[j]) * slopes_[static_cast<std::size_t>(j)];
-    return true;
-  };
-  if (x >= X[k]) {
-    for (int steps = 0;; ++steps, ++k) {
-      if (x == X[k]) return node(k);
-      if (k + 1 >= n) return false;
-      if (x < X[k + 1]) return inside(k);
-      if (steps >= kShortWalk) return false;
+[[gnu::always_inline]] inline double InfluenceLoaderEngine::readAxle(double x, int& searchStart,
+                                                                     int& counted) const {
+  // Decides as locatePosition does; only a node that shares its position with another, where the
+  // search start picks among them, goes through it.
+  if (cellStarts_.empty()) return ordinateAt(x, searchStart, counted);
+  const Node* nodes = nodes_.data();
+  const int n = static_cast<int>(nodes_.size()) - 1;
+  double value = 0.0;
+  if (x < nodes[0].x || x > nodes[n - 1].x) {
+    if (nodes[0].x - kNodeTolerance < x && x < nodes[0].x + kNodeTolerance) {
+      searchStart = 0;
+      value = nodes[0].weighted;
+    } else if (nodes[n - 1].x - kNodeTolerance < x && x < nodes[n - 1].x + kNodeTolerance) {
+      searchStart = n - 1;
+      value = nodes[n - 1].weighted;
+    } else {
+      searchStart = -1;
     }
+  } else {
+    int r = cellStartAt(x);
+    // The cell is found by a rounded product: its start may stand a node past x.
+    while (r > 0 && nodes[r].x > x) --r;
+    while (nodes[r + 1].x <= x) ++r;
+    const Node& at = nodes[r];
+    if (at.x == x) {
+      if (r > 0 && nodes[r - 1].x == x) return ordinateAt(x, searchStart, counted);
+      value = at.weighted;
+    } else {
+      value = x < at.x + kNodeTolerance ? at.weighted : at.weighted + (x - at.x) * at.slope;
+    }
+    searchStart = r;
   }
-  for (int steps = 0;; ++steps) {
-    if (k == 0) return false;
-    --k;
-    if (x == X[k]) return node(k);
-    if (x > X[k]) return inside(k);
-    if (steps >= kShortWalk) return false;
-  }
-}
-
-double InfluenceLoaderEngine::readAxle(double x, int& searchStart, int& counted) const {
-  double ordinate = 0.0;
-  if (readNear(x, searchStart, ordinate)) {
-    const int mode = lineMode_;
-    counted = (mode == 0 && ordinate > 0.0) || (mode == 1 && ordinate < 0.0) || mode == 2;
-    return counted ? ordinate : 0.0;
-  }
-  return ordinateAt(x, searchStart, counted);
+  const int mode = lineMode_;
+  counted = (mode == 0 && value > 0.0) || (mode == 1 && value < 0.0) || mode == 2;
+  return counted ? value : 0.0;
 }
 
 InfluenceLoaderEngine::Placement InfluenceLoaderEngine::place(AxleGroup& group, double x) const {
@@ -556,7 +618,7 @@ int InfluenceLoaderEngine::refineOnNodes(const PlacementList& list, AxleGroup& g
     for (std::size_t j = 0; j < m; ++j) {
       const double lo = list[n - 3].lead + group.offsets[j];
       const double hi = list[n - 1].lead + group.offsets[j];
-      for (auto t = std::lower_bound(X.begin(), X.end(), lo); t != X.end() && *t <= hi; ++t) {
+      for (auto t = X.begin() + static_cast<std::ptrdiff_t>(countBefore(lo)); t != X.end() && *t <= hi; ++t) {
         const double at = *t - group.offsets[j];
         // A placement of the bracket standing there is that evaluation already.
         const Placement* known = nullptr;
@@ -587,7 +649,7 @@ int InfluenceLoaderEngine::refineOnNodes(const PlacementList& list, AxleGroup& g
       const double hi = list[n - 1].lead + group.offsets[j];
       // Bisection finds the first node that can be near; the exact tests decide.
       const double margin = 1e-9 * (1.0 + std::fabs(q) + s);
-      for (auto t = std::lower_bound(X.begin(), X.end(), std::max(lo, q - s - margin));
+      for (auto t = X.begin() + static_cast<std::ptrdiff_t>(countBefore(std::max(lo, q - s - margin)));
            t != X.end() && *t <= hi && *t <= q + s + margin; ++t) {
         if (*t < lo || std::fabs(*t - q) > s || *t == q) continue;
         candidate_ = place(group, lead + (*t - q));

@@ -128,10 +128,14 @@ class InfluenceLoaderEngine : public InfluenceLoader {
                          int lineMode);
   Location locatePosition(double x, int searchStart) const;
   int resolveCoincidentNodes(double x, int node) const;
-  // The weighted ordinate at x when it lies within a few intervals of the search start and the
-  // answer needs no search; false otherwise.
-  bool readNear(double x, int& searchStart, double& ordinate) const;
   void refreshWeightedOrdinates();
+  // Rebuilds nodes_ and cellStarts_ from the selected positions and weighted ordinates.
+  void buildReadIndex();
+  // The last node at or before the start of x's cell (x within the selected positions).
+  int cellStartAt(double x) const;
+  // How many selected positions stand at or before v, and before v.
+  std::size_t countNotAfter(double v) const;
+  std::size_t countBefore(double v) const;
   // How far what an axle reads can change while it stays within [from, to].
   double variationWithin(double from, double to) const;
   void setFullWeights();
@@ -187,10 +191,25 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   std::vector<double> weightedOrdinates_;
   // Per interval of the selected line, the rise of the weighted ordinate per unit length.
   std::vector<double> slopes_;
+  // What an axle reads at a node and along the interval after it, side by side: every read of a
+  // walk touches all three. One more record at the end stands at +infinity, so a scan stops there.
+  struct Node {
+    double x = 0.0;
+    double weighted = 0.0;
+    double slope = 0.0;
+  };
+  std::vector<Node> nodes_;
+  // Equal cells over the selected positions: each holds the last node at or before its start, so
+  // an axle finds its interval in a step or two wherever it jumps to.
+  std::vector<int> cellStarts_;
+  double cellOrigin_ = 0.0;
+  double cellsPerLength_ = 0.0;
   // The steepest slope and the largest step (a jump, or an end) of the weighted line.
   double maxSlope_ = 0.0;
   double maxStep_ = 0.0;
   bool weightsMasked_ = false;
+  // The half-width the mask was made with (NaN: none that still holds).
+  double maskedHalfWidth_ = 0.0;
   int lineMode_ = 0;
   int extremeSense_ = 0;
   double refineStep_ = 0.0;

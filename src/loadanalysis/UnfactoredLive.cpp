@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 
 #include "core/AppSettings.h"
@@ -20,14 +22,20 @@
 #include "model/Span.h"
 #include "model/TransportInfluence.h"
 #include "spec/LiveLoadVehicle.h"
+#include "spec/LongTruck.h"
 #include "spec/Specification.h"
 
 namespace {
 
 constexpr int kWholeLine = 2;
 
-LiveInfluenceCache::Lines linesOf(LiveInfluenceCache* cache, BridgePoint* point) {
-  return cache != nullptr ? cache->linesAt(point) : LiveInfluenceCache::fetch(point);
+// The cache's own lines, or the lines fetched into holder: a point's six lines are large, and
+// the loader copies them anyway.
+const LiveInfluenceCache::Lines& linesOf(LiveInfluenceCache* cache, BridgePoint* point,
+                                         LiveInfluenceCache::Lines& holder) {
+  if (cache != nullptr) return cache->linesAt(point);
+  holder = LiveInfluenceCache::fetch(point);
+  return holder;
 }
 
 void addLines(InfluenceLoader& loader, const LiveInfluenceCache::Lines& lines) {
@@ -119,9 +127,36 @@ class LineSelection {
   int lastSense_ = 0;
 };
 
-// The extreme truck and lane of one entry on the case's first component.
-void searchEntry(InfluenceLoader& loader, LineSelection& selection, const LiveLoadVehicle& vehicle, int entry,
-                 int component, char sign, double step, TruckResponse& truck, LaneResponse& lane) {
+// The least and greatest value any placement of the truck can give on the selected line: every
+// axle reads at most the greatest and at least the least ordinate (0.0 where it reads nothing),
+// widened well past the rounding of the interpolated reads and their weighted sum. False when the
+// truck has a negative axle weight or a figure that is not finite: no range is given then.
+bool truckValueRange(const InfluenceLoader& loader, const LongTruck& truck, double& low, double& high) {
+  double weights = 0.0;
+  for (int set = 1; set <= truck.getNumAxleSets(); ++set) {
+    for (double w : truck.getAxleWeights(set)) {
+      if (!(w >= 0.0)) return false;
+      weights += w;
+    }
+  }
+  double least = 0.0;
+  double greatest = 0.0;
+  for (double y : loader.getSelectedOrdinates()) {
+    least = std::min(least, y);
+    greatest = std::max(greatest, y);
+  }
+  const double margin = 1e-9 * std::max(greatest, -least);
+  high = weights * (greatest + margin) * (1.0 + 1e-9);
+  low = weights * (least - margin) * (1.0 + 1e-9);
+  return std::isfinite(low) && std::isfinite(high);
+}
+
+// The extreme truck and lane of one entry on the case's first component. A truck whose every
+// placement, with the entry's lane found first, cannot control (skipTruck answers true for its
+// value range) is not searched; false then, and the records are incomplete.
+bool searchEntry(InfluenceLoader& loader, LineSelection& selection, const LiveLoadVehicle& vehicle, int entry,
+                 int component, char sign, double step, TruckResponse& truck, LaneResponse& lane,
+                 const std::function<bool(const LaneResponse&, double, double)>& skipTruck = {}) {
   if (LaneLoad* laneLoad = vehicle.getLaneLoad(entry)) {
     selection.takeSign(sign);
     selection.select(component);
@@ -133,8 +168,12 @@ void searchEntry(InfluenceLoader& loader, LineSelection& selection, const LiveLo
     // sign sought only. Otherwise it stands on the whole line, as the real vehicle would.
     if (!vehicle.getNeglectAxles(entry)) selection.wholeLine();
     selection.select(component);
+    double low = 0.0;
+    double high = 0.0;
+    if (skipTruck && truckValueRange(loader, *longTruck, low, high) && skipTruck(lane, low, high)) return false;
     truck = loader.loadTruck(*longTruck, step);
   }
+  return true;
 }
 
 bool controls(char sign, double total, double best) {
@@ -198,7 +237,8 @@ void UnfactLoadLive::compute() {
 
   loader.setSupportPositions(supportPositions());
   loader.clearInfluenceLines();
-  addLines(loader, linesOf(cache_, point));
+  LiveInfluenceCache::Lines fetched;
+  addLines(loader, linesOf(cache_, point, fetched));
   impactFactor_ = vehicle != nullptr ? loads->getImpactFactor(*vehicle, *point) : 1.0;
 
   trucksWithImpact_.resize(cases.size());
@@ -227,7 +267,17 @@ void UnfactLoadLive::compute() {
       if (!entryApplies(*vehicle, e, component, sign, negativeMoment, interiorReaction)) continue;
       TruckResponse truck;
       LaneResponse lane;
-      searchEntry(loader, selection, *vehicle, e, component, sign, step, truck, lane);
+      // Only the controlling entry is kept, with the allowance and without. Rounding is monotonic,
+      // so the totals of the range's end, formed as the entry's would be, bound the entry's totals.
+      const auto cannotControl = [&](const LaneResponse& found, double low, double high) {
+        if (!(impactFactor_ >= 0.0 && std::isfinite(impactFactor_)) || (sign != '+' && sign != '-')) return false;
+        const double end = sign == '+' ? high : low;
+        const double factoredEnd = vehicle->getImpactOnTruck(e) ? end * impactFactor_ : end;
+        const double factoredLane = vehicle->getImpactOnLane(e) ? found.value * impactFactor_ : found.value;
+        return !controls(sign, factoredEnd + factoredLane, bestTruck.value + bestLane.value) &&
+               !controls(sign, end + found.value, bestTruckBare.value + bestLaneBare.value);
+      };
+      if (!searchEntry(loader, selection, *vehicle, e, component, sign, step, truck, lane, cannotControl)) continue;
       TruckResponse factoredTruck = truck;
       LaneResponse factoredLane = lane;
       if (vehicle->getImpactOnTruck(e)) factoredTruck.applyFactor(impactFactor_);
@@ -302,7 +352,10 @@ void UnfactReacLive::compute() {
   for (const std::string end : {"bot", "top"}) {
     const std::vector<BridgePoint*> points = getColumnEndPoints(end);
     loader.clearInfluenceLines();
-    for (BridgePoint* point : points) addLines(loader, linesOf(cache_, point));
+    for (BridgePoint* point : points) {
+      LiveInfluenceCache::Lines fetched;
+      addLines(loader, linesOf(cache_, point, fetched));
+    }
 
     std::vector<int> controlling(cases.size(), -1);
     std::vector<LiveReacEntryResults> entries(static_cast<std::size_t>(entryCount));

@@ -225,6 +225,67 @@ TEST_F(LiveEnvelopeTest, TheEntriesWithAndWithoutAllowanceAreChosenApart) {
   EXPECT_EQ(torsion.lanes.size(), 1u);
 }
 
+TEST_F(LiveEnvelopeTest, ALaterEntryControlsWhenItsTotalExceedsTheBestByTheSmallestMargin) {
+  // On a line of one sign and constant size every truck stands wholly on it, so each entry's total
+  // is its weight (and lane area) times the ordinate, and later entries tie or beat earlier ones
+  // by a hair: entry 0 the 30 kip truck with allowance (39.9 with, 30 without), entry 1 a 35 kip
+  // axle without (35 both ways: controls only without allowance), entry 2 the same axle again (a
+  // tie, which never controls), entry 3 the axle with a lane of 1e-10 kip in all (controls without
+  // allowance, by far less than the rounding of a bound could hide), entry 4 a 39 kip axle without allowance (short of 39.9 with allowance;
+  // without, it controls).
+  makeDocument(Specification::kLRFD, {4});
+  LongTruck axle35 = loader_test::makeTruck("Axle 35", {35.0}, {});
+  LongTruck axle39 = loader_test::makeTruck("Axle 39", {39.0}, {});
+  lane_.setLaneLoadValue(1e-12 * kKip);
+  vehicle().addEnvelopeVehicle(&threeAxles_, true, nullptr, false, false, false, false, false, false);
+  vehicle().addEnvelopeVehicle(&axle35, false, nullptr, false, false, false, false, false, false);
+  vehicle().addEnvelopeVehicle(&axle35, false, nullptr, false, false, false, false, false, false);
+  vehicle().addEnvelopeVehicle(&axle35, false, &lane_, false, false, false, false, false, false);
+  vehicle().addEnvelopeVehicle(&axle39, false, nullptr, false, false, false, false, false, false);
+  BridgePoint* positive = bridge_.spanPoints[1];
+  BridgePoint* negative = bridge_.spanPoints[2];
+  setLine(positive, 100.0, one);
+  setLine(negative, 100.0, minusOne);
+  doc_->computeResults();
+
+  struct Case {
+    const BridgePoint* point;
+    int loadCase;
+    double sign;
+  };
+  for (const Case& c : {Case{positive, kMZplus, 1.0}, Case{negative, kMZminus, -1.0}}) {
+    SCOPED_TRACE(c.sign > 0.0 ? "greatest" : "least");
+    const UnfactLoadLive& live = liveAt(c.point);
+    const Envelope with = envelopeOf(live, spanCase(c.loadCase), true);
+    const Envelope bare = envelopeOf(live, spanCase(c.loadCase), false);
+    ASSERT_FALSE(with.trucks.empty());
+    ASSERT_FALSE(bare.trucks.empty());
+    EXPECT_EQ(with.trucks[0].truck, &threeAxles_);
+    expectNear(with.trucks[0].value, c.sign * 1.33 * 30.0 * kKip, "truck with allowance");
+    EXPECT_EQ(with.lanes[0].lane, nullptr);
+    EXPECT_EQ(bare.trucks[0].truck, &axle39);
+    expectNear(bare.trucks[0].value, c.sign * 39.0 * kKip, "axle without allowance");
+    EXPECT_EQ(bare.lanes[0].lane, nullptr);
+  }
+
+  // Without the heaviest axle, the hair of lane decides.
+  vehicle().clearEnvelopeVehicles();
+  vehicle().addEnvelopeVehicle(&threeAxles_, true, nullptr, false, false, false, false, false, false);
+  vehicle().addEnvelopeVehicle(&axle35, false, nullptr, false, false, false, false, false, false);
+  vehicle().addEnvelopeVehicle(&axle35, false, &lane_, false, false, false, false, false, false);
+  vehicle().addEnvelopeVehicle(&axle35, false, nullptr, false, false, false, false, false, false);
+  doc_->computeResults();
+  for (const Case& c : {Case{positive, kMZplus, 1.0}, Case{negative, kMZminus, -1.0}}) {
+    SCOPED_TRACE(c.sign > 0.0 ? "greatest, lane decides" : "least, lane decides");
+    const Envelope bare = envelopeOf(liveAt(c.point), spanCase(c.loadCase), false);
+    ASSERT_FALSE(bare.trucks.empty());
+    EXPECT_EQ(bare.trucks[0].truck, &axle35);
+    EXPECT_EQ(bare.lanes[0].lane, &lane_);
+    expectNear(bare.trucks[0].value, c.sign * 35.0 * kKip, "axle");
+    EXPECT_GT(c.sign * bare.lanes[0].value, 0.0);
+  }
+}
+
 TEST_F(LiveEnvelopeTest, ResponsesOfTheWrongSignKeepTheDefaultRecords) {
   makeDocument(Specification::kLRFD, {4});
   lane_.setLaneLoadValue(1.0 * kKip);
