@@ -6,6 +6,7 @@
 #include "core/MessagePump.h"
 #include "core/TextUtils.h"
 #include "exchange/FE_EngineInputWriter.h"
+#include "exchange/SAP2000TableWriter.h"
 #include "fe/FE_Analysis.h"
 
 namespace {
@@ -89,7 +90,20 @@ void FE_Driver::saveInput(const std::string& path) {
   saveLines(path, writeEngineInput(), {}, write_);
 }
 
-void FE_Driver::saveSAP2000(const std::string& path, const SAPinput& parameters) {
+std::vector<std::string> FE_Driver::writeSAP2000Tables(const SAPinput& parameters,
+                                                       const std::vector<std::string>& loadCases) const {
+  // The response-spectrum options are the dialog's; the table file carries no spectrum.
   (void)parameters;
+  if (analysis_ == nullptr) {
+    const FE_Analysis empty;
+    return SAP2000TableWriter(empty, loadCases).write();
+  }
+  return SAP2000TableWriter(*analysis_, loadCases).write();
+}
+
+void FE_Driver::saveSAP2000(const std::string& path, const SAPinput& parameters,
+                            const std::vector<std::string>& loadCases) {
+  (void)parameters;
+  (void)loadCases;
   refuseExport("structural program input file", path);
 }

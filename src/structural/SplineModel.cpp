@@ -307,7 +307,7 @@ void SplineModel::writeInput(const std::string& path) {
 }
 
 void SplineModel::writeSAPInput(const std::string& path, const SAPinput& parameters) {
-  driver_->saveSAP2000(path, parameters);
+  driver_->saveSAP2000(path, parameters, {});
 }
 
 SplineSpan* SplineModel::findSplineSpan(const void* span) const {

@@ -260,7 +260,7 @@ TEST(FE_Driver, TheStructuralProgramExportStillRefusesAndWritesNothing) {
   FE_Driver driver;
   const std::string path = folder.file("a.b2k");
   try {
-    driver.saveSAP2000(path, SAPinput{});
+    driver.saveSAP2000(path, SAPinput{}, {});
     ADD_FAILURE() << "the export reported success";
   } catch (const MsgErrException& e) {
     EXPECT_NE(e.getText().find("cannot be written"), std::string::npos) << e.getText();
