@@ -111,6 +111,8 @@ std::vector<std::string> SAP2000TableWriter::write() {
   writeJoints();
   writeFrameSections();
   writeFrameAxes();
+  writeLinks();
+  writeConstraints();
   return std::move(lines_);
 }
 

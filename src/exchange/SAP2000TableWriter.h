@@ -30,12 +30,20 @@ class SAP2000TableWriter {
   // The leading decimal digits of an FE name, 0 when there are none; never overflows.
   static long long number(const std::string& name);
 
+  // Rigid bodies from the joints of the penalty links, one list per link in creation order: links
+  // that share a joint, directly or through other links, end up as one group at the smallest
+  // index among them, holding that link's joints first and the others in the order they were
+  // merged; the other groups of the set are left empty. The group's index names its body.
+  static std::vector<std::vector<long long>> bodyGroups(std::vector<std::vector<long long>> links);
+
  private:
   void writeProgramControl();
   void writeMaterials();
   void writeJoints();
   void writeFrameSections();
   void writeFrameAxes();
+  void writeLinks();
+  void writeConstraints();
 
   void add(std::string line) { lines_.push_back(std::move(line)); }
   void header(const char* table) { add(std::string("TABLE:  \"") + table + "\""); }

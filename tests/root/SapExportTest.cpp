@@ -1,0 +1,140 @@
+// The structural program's table file of the bundled example, written after the example has
+// been analysed the way the program analyses it.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/AppManager.h"
+#include "core/MessagePump.h"
+#include "exchange/FE_Driver.h"
+#include "exchange/SAPinput.h"
+#include "fe/FE_Analysis.h"
+#include "fe/FE_Constraint.h"
+#include "fe/FE_ElementType.h"
+#include "fe/FE_NodalConstraint.h"
+#include "fe/FE_Node.h"
+#include "fe/ME_Element.h"
+#include "root/DocumentFile.h"
+#include "root/RootParts.h"
+#include "structural/SplineModel.h"
+#include "support/ProgramGuard.h"
+#include "units/UnitsCfg.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+std::string header(const std::string& table) {
+  return "TABLE:  \"" + table + "\"";
+}
+
+Lines rowsOf(const Lines& lines, const std::string& table) {
+  Lines rows;
+  bool in = false;
+  for (const std::string& line : lines) {
+    if (in && (line.rfind("TABLE:", 0) == 0 || line.find_first_not_of(' ') == std::string::npos)) break;
+    if (in) rows.push_back(line);
+    if (line == header(table)) in = true;
+  }
+  return rows;
+}
+
+long long joint(const FE_Node* node) {
+  return std::stoll(node->getName()) + 1;
+}
+
+// The value after "key=" in a row, read as an integer.
+long long field(const std::string& row, const std::string& key) {
+  const auto at = row.find(key + "=");
+  return at == std::string::npos ? -1 : std::stoll(row.substr(at + key.size() + 1));
+}
+
+// The solved example: its table file and what the FE model holds.
+struct SolvedExample {
+  Lines lines;
+  int springs = 0;
+  std::vector<std::vector<long long>> rigidLinks;
+  std::multiset<long long> supported;
+
+  SolvedExample() {
+    MessagePump pump;
+    ProgramGuard program(pump);
+    fillProgramContext(program.context());
+    auto manager = std::make_unique<AppManager>();
+    manager->reset();
+    loadDocument(*manager, std::string(ORVALE_SOURCE_DIR) + "/examples/example.orv");
+    manager->runAnalysis();
+    SplineModel* structure = manager->getSplineModel();
+    if (structure == nullptr) {
+      ADD_FAILURE() << "the example was not analysed";
+      return;
+    }
+    const FE_Analysis& fe = structure->getAnalysis();
+    for (const auto& member : fe.getMesh().getMetaElements()) {
+      if (member->getType() == kSpringElement) ++springs;
+      if (member->getType() != kPenLinkElement) continue;
+      std::vector<long long> joints;
+      for (const FE_Node* node : member->getNodes()) joints.push_back(joint(node));
+      rigidLinks.push_back(joints);
+    }
+    for (const auto& constraint : fe.getMesh().getConstraints()) {
+      const auto* nodal = dynamic_cast<const FE_NodalConstraint*>(constraint.get());
+      if (constraint->getType() != 0 || nodal == nullptr) continue;
+      for (const FE_Node* node : nodal->getNodes()) supported.insert(joint(node));
+    }
+    const auto* driver = dynamic_cast<const FE_Driver*>(&structure->getDriver());
+    if (driver == nullptr) {
+      ADD_FAILURE() << "no FE driver";
+      return;
+    }
+    lines = driver->writeSAP2000Tables(SAPinput::exportDefaults(), {});
+    manager.reset();
+    resetUserUnitsCfg();
+  }
+};
+
+TEST(SapExport, TheSolvedExamplesLinksBodiesAndRestraints) {
+  const SolvedExample example;
+  ASSERT_FALSE(example.lines.empty());
+  ASSERT_GT(example.springs, 0);
+  ASSERT_FALSE(example.rigidLinks.empty());
+  ASSERT_FALSE(example.supported.empty());
+
+  // One link per spring member, six stiffness rows each.
+  EXPECT_EQ(rowsOf(example.lines, "LINK PROPERTY DEFINITIONS 01 - GENERAL").size(),
+            static_cast<std::size_t>(example.springs));
+  EXPECT_EQ(rowsOf(example.lines, "LINK PROPERTY DEFINITIONS 02 - LINEAR").size(),
+            static_cast<std::size_t>(6 * example.springs));
+  EXPECT_EQ(rowsOf(example.lines, "CONNECTIVITY - LINK").size(), static_cast<std::size_t>(example.springs));
+
+  // Every joint of a rigid link is in exactly one body, and both ends of a link in the same one.
+  std::map<long long, std::set<long long>> bodiesOf;
+  for (const std::string& row : rowsOf(example.lines, "JOINT CONSTRAINT ASSIGNMENTS"))
+    bodiesOf[field(row, "Joint")].insert(field(row, "Constraint"));
+  std::set<long long> defined;
+  for (const std::string& row : rowsOf(example.lines, "CONSTRAINT DEFINITIONS - BODY"))
+    defined.insert(field(row, "NAME"));
+  for (const auto& link : example.rigidLinks) {
+    ASSERT_FALSE(link.empty());
+    for (const long long j : link) {
+      ASSERT_EQ(bodiesOf[j].size(), 1u) << "joint " << j;
+      EXPECT_EQ(*bodiesOf[j].begin(), *bodiesOf[link.front()].begin()) << "joint " << j;
+      EXPECT_EQ(defined.count(*bodiesOf[j].begin()), 1u);
+    }
+  }
+
+  // One restraint row per supported node.
+  std::multiset<long long> restrained;
+  for (const std::string& row : rowsOf(example.lines, "JOINT RESTRAINT ASSIGNMENTS"))
+    restrained.insert(field(row, "Joint"));
+  EXPECT_EQ(restrained, example.supported);
+}
+
+}  // namespace
