@@ -24,11 +24,6 @@ LinesTail resultsAfter(const FE_Analysis* analysis, const std::vector<std::strin
   };
 }
 
-[[noreturn]] void refuseExport(const std::string& what, const std::string& path) {
-  throw MsgErrException(
-      UserMessage{"The " + what + " cannot be written yet: nothing was written to\r\n" + path, true});
-}
-
 }  // namespace
 
 std::string FE_Driver::nextMaterialId() {
@@ -103,7 +98,5 @@ std::vector<std::string> FE_Driver::writeSAP2000Tables(const SAPinput& parameter
 
 void FE_Driver::saveSAP2000(const std::string& path, const SAPinput& parameters,
                             const std::vector<std::string>& loadCases) {
-  (void)parameters;
-  (void)loadCases;
-  refuseExport("structural program input file", path);
+  saveLines(path, writeSAP2000Tables(parameters, loadCases), {}, write_);
 }

@@ -46,7 +46,7 @@ class FE_Driver : public FE_DriverInterface {
   // with the given FE load cases. The export parameters change nothing in it.
   std::vector<std::string> writeSAP2000Tables(const SAPinput& parameters,
                                               const std::vector<std::string>& loadCases) const;
-  // Not switched on yet: raises MsgErrException and writes nothing.
+  // Written like the ".ofe" file: whole or not at all, MsgErrException when it cannot be.
   void saveSAP2000(const std::string& path, const SAPinput& parameters,
                    const std::vector<std::string>& loadCases) override;
 

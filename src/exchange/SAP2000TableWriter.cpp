@@ -113,6 +113,9 @@ std::vector<std::string> SAP2000TableWriter::write() {
   writeFrameAxes();
   writeLinks();
   writeConstraints();
+  writeLoadCases();
+  writeFrameLoads();
+  add("END TABLE DATA");
   return std::move(lines_);
 }
 

@@ -24,6 +24,11 @@ class SAP2000TableWriter {
 
   std::vector<std::string> write();
 
+  // The x, y and z axes of a frame member in global terms, rows of the rotation from its local
+  // axes: x from its first to its last node, z = x cross web (normalised), y = z cross x. False
+  // for a member without length or with its web along its axis.
+  static bool memberAxes(const ME_Element& member, double axes[3][3]);
+
   // A real as the file writes it: 10 decimals, trailing zeros cut back to one; a value that is
   // not finite (which only a degenerate model gives) is written "0.0".
   static std::string real(double value);
@@ -44,6 +49,8 @@ class SAP2000TableWriter {
   void writeFrameAxes();
   void writeLinks();
   void writeConstraints();
+  void writeLoadCases();
+  void writeFrameLoads();
 
   void add(std::string line) { lines_.push_back(std::move(line)); }
   void header(const char* table) { add(std::string("TABLE:  \"") + table + "\""); }

@@ -104,15 +104,16 @@ inline std::string header(const std::string& table) {
   return "TABLE:  \"" + table + "\"";
 }
 
-// The rows of a table: the lines after its header up to the next line that is a header or a
-// line of blanks.
+// The rows of a table: the lines after its header up to the next line that is a header, a line
+// of blanks or the closing line.
 inline Lines rowsOf(const Lines& lines, const std::string& table) {
   Lines rows;
   const long at = indexOf(lines, header(table));
   if (at < 0) return rows;
   for (std::size_t i = static_cast<std::size_t>(at) + 1; i < lines.size(); ++i) {
     const std::string& l = lines[i];
-    if (l.rfind("TABLE:", 0) == 0 || l.find_first_not_of(' ') == std::string::npos) break;
+    if (l.rfind("TABLE:", 0) == 0 || l.find_first_not_of(' ') == std::string::npos || l == "END TABLE DATA")
+      break;
     rows.push_back(l);
   }
   return rows;

@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "fe/FE_Analysis.h"
 #include "fe/FE_Constraint.h"
 #include "fe/FE_ElementType.h"
+#include "fe/FE_LoadCase.h"
 #include "fe/FE_NodalConstraint.h"
 #include "fe/FE_Node.h"
 #include "fe/ME_Element.h"
@@ -62,6 +65,13 @@ struct SolvedExample {
   int springs = 0;
   std::vector<std::vector<long long>> rigidLinks;
   std::multiset<long long> supported;
+  // The FE names of the dead, initial dead and added dead load cases, -1 where there is none, and
+  // of every case.
+  int dead = -1;
+  int initialDead = -1;
+  int addedDead = -1;
+  std::vector<std::string> caseNames;
+  std::string fileBytes;
 
   SolvedExample() {
     MessagePump pump;
@@ -94,7 +104,24 @@ struct SolvedExample {
       ADD_FAILURE() << "no FE driver";
       return;
     }
+    dead = structure->findLoadCase(SplineModel::DEAD_LOAD);
+    initialDead = structure->findLoadCase(SplineModel::INITIAL_DEAD_LOAD);
+    addedDead = structure->findLoadCase(SplineModel::ADDED_DEAD_LOAD);
+    for (const auto& loadCase : fe.getLoadCases()) caseNames.push_back(loadCase->getName());
     lines = driver->writeSAP2000Tables(SAPinput::exportDefaults(), {});
+    // The export command's way: through the application manager and the structural model.
+    const std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) / ("orvale-sap-export-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "example.b2k").string();
+    manager->exportSAP(path, SAPinput::exportDefaults());
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    fileBytes = bytes.str();
+    in.close();
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
     manager.reset();
     resetUserUnitsCfg();
   }
@@ -135,6 +162,44 @@ TEST(SapExport, TheSolvedExamplesLinksBodiesAndRestraints) {
   for (const std::string& row : rowsOf(example.lines, "JOINT RESTRAINT ASSIGNMENTS"))
     restrained.insert(field(row, "Joint"));
   EXPECT_EQ(restrained, example.supported);
+}
+
+TEST(SapExport, TheExportCommandWritesTheDeadLoadCasesByTheirKeys) {
+  const SolvedExample example;
+  ASSERT_FALSE(example.fileBytes.empty());
+  Lines lines;
+  std::size_t begin = 0;
+  for (std::size_t end = example.fileBytes.find("\r\n"); end != std::string::npos;
+       end = example.fileBytes.find("\r\n", begin)) {
+    lines.push_back(example.fileBytes.substr(begin, end - begin));
+    begin = end + 2;
+  }
+  EXPECT_EQ(begin, example.fileBytes.size()) << "every line ends with CR LF";
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), "  ");
+  EXPECT_EQ(lines.back(), "END TABLE DATA");
+  for (const char c : example.fileBytes) EXPECT_LT(static_cast<unsigned char>(c), 0x80);
+
+  // Dead load, initial dead load when there is prestress, added dead load; nothing else (the
+  // example has a unit load, temperature, creep and influence cases besides).
+  ASSERT_GE(example.dead, 0);
+  ASSERT_GE(example.addedDead, 0);
+  EXPECT_GT(example.caseNames.size(), 3u);
+  Lines expected = {"   LoadPat=DL" + std::to_string(example.dead) + "  DesignType=Dead   SelfWtMult=1"};
+  if (example.initialDead >= 0)
+    expected.push_back("   LoadPat=DL" + std::to_string(example.initialDead) +
+                       "  DesignType=Dead   SelfWtMult=1");
+  expected.push_back("   LoadPat=ADL" + std::to_string(example.addedDead) +
+                     "  DesignType=Dead   SelfWtMult=0");
+  EXPECT_EQ(rowsOf(lines, "LOAD PATTERN DEFINITIONS"), expected);
+  EXPECT_EQ(rowsOf(lines, "LOAD CASE DEFINITIONS").size(), expected.size());
+  EXPECT_EQ(rowsOf(lines, "CASE - STATIC 1 - LOAD ASSIGNMENTS").size(), expected.size());
+  // The added dead load (the wearing surface at least) reaches the frames.
+  const std::string added = "LoadPat=ADL" + std::to_string(example.addedDead) + "   ";
+  int addedRows = 0;
+  for (const std::string& row : rowsOf(lines, "FRAME LOADS - DISTRIBUTED"))
+    addedRows += row.find(added) != std::string::npos ? 1 : 0;
+  EXPECT_GT(addedRows, 0);
 }
 
 }  // namespace
