@@ -369,8 +369,7 @@ std::string SplineModel::describeNode(const FE_Node* node) const {
       return "span " + quoted(span->getSpan()->name) + ", " + lengthText(*station) + " from its start";
   for (const auto& column : columns_)
     if (const auto distance = alongMember(column->getNodes(), column->getNodeDistances(), *column))
-      return "column " + quoted(column->getColumn()->name) + ", " + lengthText(*distance) +
-             " above its bottom";
+      return "column " + quoted(column->getColumn()->name) + ", " + lengthText(*distance) + " above its bottom";
   for (const auto& bent : bents_) {
     const SubstructureInput& record = *bent->getBent();
     const std::string name = "bent " + quoted(record.name);
