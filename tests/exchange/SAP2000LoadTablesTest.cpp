@@ -116,6 +116,22 @@ TEST(SAP2000LoadTables, OnlyTheListedCasesInTheirOrderAndTheSameTextsInEveryUnit
   EXPECT_TRUE(rowsOf(lines, "FRAME LOADS - POINT").empty());
 }
 
+TEST(SAP2000LoadTables, EveryListedCaseGivesItsPointAndDistributedLoads) {
+  // With prestress the added dead load is the third case listed; its point loads go out too.
+  LoadedModel model;
+  point(model.cases[3], {model.members[2]}, 4.0, {0.0, -2000.0, 0.0, 0.0, 0.0, 0.0});
+  point(model.cases[1], {model.members[1]}, 3.0, {0.0, -1000.0, 0.0, 0.0, 0.0, 0.0});
+  const Lines lines = tables(model.fe, {"1", "2", "3"});
+  EXPECT_EQ(rowsOf(lines, "LOAD PATTERN DEFINITIONS").size(), 3u);
+  EXPECT_EQ(
+      rowsOf(lines, "FRAME LOADS - POINT"),
+      (Lines{"       Frame=2   LoadPat=DL1   CoordSys=GLOBAL   Type=Force DistType=AbsDist   RelDist=0   "
+             "AbsDist=3.0    Dir=Z  FORCE=-1.0",
+             "       Frame=3   LoadPat=ADL3   CoordSys=GLOBAL   Type=Force DistType=AbsDist   RelDist=0   "
+             "AbsDist=4.0    Dir=Z  FORCE=-2.0"}));
+  EXPECT_EQ(rowsOf(lines, "FRAME LOADS - DISTRIBUTED").size(), 1u);
+}
+
 TEST(SAP2000LoadTables, WithoutExportedCasesTheTablesAreHeadersAndTheFileEnds) {
   LoadedModel model;
   const Lines lines = tables(model.fe, {});

@@ -325,6 +325,9 @@ struct Bridge {
     load(0, members["2"], 25.0, 25.0, {300.0, -8000.0, 1000.0, 2000.0, 0.0, 40000.0}, true);
     load(0, members["1"], 10.0, 10.0, {0.0, 0.0, 0.0, 0.0, 15000.0, 0.0}, false);
     load(2, members["0"], 10.0, 30.0, {500.0, 0.0, 0.0, 500.0, 0.0, 0.0}, false);
+    // A load in a span's rigid zone, which the builder carries to the frame's end as a force and
+    // the moment of its lever, in the frame's local axes.
+    load(0, members["2"], 0.0, 0.0, {0.0, -3000.0, 200.0, 1500.0, -800.0, -45000.0}, true);
   }
 };
 
