@@ -24,6 +24,7 @@
 #include "fe/FE_NodalConstraint.h"
 #include "fe/FE_Node.h"
 #include "fe/ME_Element.h"
+#include "loads/LoadManager.h"
 #include "root/DocumentFile.h"
 #include "root/RootParts.h"
 #include "structural/SplineModel.h"
@@ -73,13 +74,19 @@ struct SolvedExample {
   std::vector<std::string> caseNames;
   std::string fileBytes;
 
-  SolvedExample() {
+  explicit SolvedExample(const std::string& document = std::string(ORVALE_SOURCE_DIR) +
+                                                       "/examples/example.orv",
+                         bool addTemperatureAndCreep = false) {
     MessagePump pump;
     ProgramGuard program(pump);
     fillProgramContext(program.context());
     auto manager = std::make_unique<AppManager>();
     manager->reset();
-    loadDocument(*manager, std::string(ORVALE_SOURCE_DIR) + "/examples/example.orv");
+    loadDocument(*manager, document);
+    if (addTemperatureAndCreep && manager->getLoadManager() != nullptr) {
+      manager->getLoadManager()->setTemperatureActive(true);
+      manager->getLoadManager()->setCreepActive(true);
+    }
     manager->runAnalysis();
     SplineModel* structure = manager->getSplineModel();
     if (structure == nullptr) {
@@ -164,8 +171,10 @@ TEST(SapExport, TheSolvedExamplesLinksBodiesAndRestraints) {
   EXPECT_EQ(restrained, example.supported);
 }
 
-TEST(SapExport, TheExportCommandWritesTheDeadLoadCasesByTheirKeys) {
-  const SolvedExample example;
+// The export command's file holds the dead load, the initial dead load when there is prestress
+// and the added dead load, by their keys; never the unit load, temperature, creep or influence
+// cases that stand among them.
+void checkExportedCases(const SolvedExample& example) {
   ASSERT_FALSE(example.fileBytes.empty());
   Lines lines;
   std::size_t begin = 0;
@@ -180,11 +189,10 @@ TEST(SapExport, TheExportCommandWritesTheDeadLoadCasesByTheirKeys) {
   EXPECT_EQ(lines.back(), "END TABLE DATA");
   for (const char c : example.fileBytes) EXPECT_LT(static_cast<unsigned char>(c), 0x80);
 
-  // Dead load, initial dead load when there is prestress, added dead load; nothing else (the
-  // example has a unit load, temperature, creep and influence cases besides).
   ASSERT_GE(example.dead, 0);
   ASSERT_GE(example.addedDead, 0);
-  EXPECT_GT(example.caseNames.size(), 3u);
+  // Cases besides the dead loads stand among them.
+  EXPECT_GT(example.caseNames.size(), example.initialDead >= 0 ? 4u : 3u);
   Lines expected = {"   LoadPat=DL" + std::to_string(example.dead) + "  DesignType=Dead   SelfWtMult=1"};
   if (example.initialDead >= 0)
     expected.push_back("   LoadPat=DL" + std::to_string(example.initialDead) +
@@ -194,12 +202,26 @@ TEST(SapExport, TheExportCommandWritesTheDeadLoadCasesByTheirKeys) {
   EXPECT_EQ(rowsOf(lines, "LOAD PATTERN DEFINITIONS"), expected);
   EXPECT_EQ(rowsOf(lines, "LOAD CASE DEFINITIONS").size(), expected.size());
   EXPECT_EQ(rowsOf(lines, "CASE - STATIC 1 - LOAD ASSIGNMENTS").size(), expected.size());
-  // The added dead load (the wearing surface at least) reaches the frames.
+}
+
+TEST(SapExport, TheExportCommandWritesTheDeadLoadCasesByTheirKeys) {
+  const SolvedExample example;
+  EXPECT_GE(example.initialDead, 0) << "the example has prestress";
+  checkExportedCases(example);
+  // The example's added dead load (its wearing surface at least) reaches the frames.
   const std::string added = "LoadPat=ADL" + std::to_string(example.addedDead) + "   ";
   int addedRows = 0;
-  for (const std::string& row : rowsOf(lines, "FRAME LOADS - DISTRIBUTED"))
-    addedRows += row.find(added) != std::string::npos ? 1 : 0;
-  EXPECT_GT(addedRows, 0);
+  for (const std::string& line : example.lines) addedRows += line.find(added) != std::string::npos ? 1 : 0;
+  EXPECT_EQ(addedRows, 0) << "the driver's own lines were asked for no case";
+  EXPECT_NE(example.fileBytes.find(added + "CoordSys=GLOBAL   Type=Force  DistType=AbsDist"),
+            std::string::npos);
+}
+
+TEST(SapExport, WithoutPrestressThereIsNoInitialDeadLoadCase) {
+  // Temperature and creep switched on: their cases follow the added dead load.
+  const SolvedExample document(std::string(ORVALE_TEST_DATA_DIR) + "/upgrade-0.7.7-lfd.orv", true);
+  EXPECT_LT(document.initialDead, 0);
+  checkExportedCases(document);
 }
 
 }  // namespace
