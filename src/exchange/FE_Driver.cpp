@@ -3,7 +3,6 @@
 #include <ostream>
 
 #include "core/LineFileWriter.h"
-#include "core/MessagePump.h"
 #include "core/TextUtils.h"
 #include "exchange/FE_EngineInputWriter.h"
 #include "exchange/SAP2000TableWriter.h"
