@@ -3,9 +3,9 @@
 #include <ostream>
 
 #include "core/LineFileWriter.h"
-#include "core/MessagePump.h"
 #include "core/TextUtils.h"
 #include "exchange/FE_EngineInputWriter.h"
+#include "exchange/SAP2000TableWriter.h"
 #include "fe/FE_Analysis.h"
 
 namespace {
@@ -21,11 +21,6 @@ LinesTail resultsAfter(const FE_Analysis* analysis, const std::vector<std::strin
     if (!empty) os << "\n\n\n";
     if (analysis != nullptr) analysis->printResults(os);
   };
-}
-
-[[noreturn]] void refuseExport(const std::string& what, const std::string& path) {
-  throw MsgErrException(
-      UserMessage{"The " + what + " cannot be written yet: nothing was written to\r\n" + path, true});
 }
 
 }  // namespace
@@ -89,7 +84,18 @@ void FE_Driver::saveInput(const std::string& path) {
   saveLines(path, writeEngineInput(), {}, write_);
 }
 
-void FE_Driver::saveSAP2000(const std::string& path, const SAPinput& parameters) {
+std::vector<std::string> FE_Driver::writeSAP2000Tables(const SAPinput& parameters,
+                                                       const std::vector<std::string>& loadCases) const {
+  // The response-spectrum options are the dialog's; the table file carries no spectrum.
   (void)parameters;
-  refuseExport("structural program input file", path);
+  if (analysis_ == nullptr) {
+    const FE_Analysis empty;
+    return SAP2000TableWriter(empty, loadCases).write();
+  }
+  return SAP2000TableWriter(*analysis_, loadCases).write();
+}
+
+void FE_Driver::saveSAP2000(const std::string& path, const SAPinput& parameters,
+                            const std::vector<std::string>& loadCases) {
+  saveLines(path, writeSAP2000Tables(parameters, loadCases), {}, write_);
 }

@@ -42,8 +42,13 @@ class FE_Driver : public FE_DriverInterface {
   void writeInputAndResults(std::ostream& os) const;
   void saveInputAndResults(const std::string& path) override;
   void saveInput(const std::string& path) override;
-  // Not written yet: raises MsgErrException and writes nothing.
-  void saveSAP2000(const std::string& path, const SAPinput& parameters) override;
+  // The table file of the structural program as lines without line ends (see SAP2000TableWriter),
+  // with the given FE load cases. The export parameters change nothing in it.
+  std::vector<std::string> writeSAP2000Tables(const SAPinput& parameters,
+                                              const std::vector<std::string>& loadCases) const;
+  // Written like the ".ofe" file: whole or not at all, MsgErrException when it cannot be.
+  void saveSAP2000(const std::string& path, const SAPinput& parameters,
+                   const std::vector<std::string>& loadCases) override;
 
   // The system call that writes the exported files; a seam for tests of a full disk.
   void setWriteFunction(FileWriteBuffer::WriteFunction write) { write_ = write; }

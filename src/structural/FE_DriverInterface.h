@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class FE_Analysis;
 class SAPinput;
@@ -31,5 +32,7 @@ class FE_DriverInterface {
 
   virtual void saveInputAndResults(const std::string& path) = 0;
   virtual void saveInput(const std::string& path) = 0;
-  virtual void saveSAP2000(const std::string& path, const SAPinput& parameters) = 0;
+  // loadCases: the FE names of the load cases the table file carries, in the order it lists them.
+  virtual void saveSAP2000(const std::string& path, const SAPinput& parameters,
+                           const std::vector<std::string>& loadCases) = 0;
 };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/MessagePump.h"
+#include "core/TextUtils.h"
 #include "fe/FE_Analysis.h"
 #include "fe/FE_Element.h"
 #include "fe/FE_Error.h"
@@ -307,7 +308,14 @@ void SplineModel::writeInput(const std::string& path) {
 }
 
 void SplineModel::writeSAPInput(const std::string& path, const SAPinput& parameters) {
-  driver_->saveSAP2000(path, parameters);
+  // The dead loads only: self weight (with prestress also the initial dead load, which holds
+  // it too) and the added dead load, found by their keys wherever they stand among the cases.
+  std::vector<std::string> cases;
+  for (const int key : {DEAD_LOAD, INITIAL_DEAD_LOAD, ADDED_DEAD_LOAD}) {
+    const int number = findLoadCase(key);
+    if (number >= 0) cases.push_back(intToString(number));
+  }
+  driver_->saveSAP2000(path, parameters, cases);
 }
 
 SplineSpan* SplineModel::findSplineSpan(const void* span) const {

@@ -236,15 +236,17 @@ TEST(FE_Driver, AFileThatCannotBeWrittenIsReportedAndTheFolderStaysAsItWas) {
   };
   for (const Case& c : cases) {
     if (c.error == EACCES && ::geteuid() == 0) continue;  // the superuser writes any file
-    for (const bool withResults : {false, true}) {
-      SCOPED_TRACE(std::string(c.what) + (withResults ? ", input and results" : ", input"));
+    for (const char* file : {"input", "input and results", "structural program tables"}) {
+      SCOPED_TRACE(std::string(c.what) + ", " + file);
       const auto before = folder.contents();
       model.driver.setWriteFunction(c.write);
       try {
-        if (withResults)
+        if (file == std::string("input and results"))
           model.driver.saveInputAndResults(c.path);
-        else
+        else if (file == std::string("input"))
           model.driver.saveInput(c.path);
+        else
+          model.driver.saveSAP2000(c.path, SAPinput::exportDefaults(), {"0"});
         ADD_FAILURE() << "the export reported success";
       } catch (const MsgErrException& e) {
         EXPECT_EQ(e.getText(),
@@ -255,17 +257,21 @@ TEST(FE_Driver, AFileThatCannotBeWrittenIsReportedAndTheFolderStaysAsItWas) {
   }
 }
 
-TEST(FE_Driver, TheStructuralProgramExportStillRefusesAndWritesNothing) {
+TEST(FE_Driver, TheStructuralProgramTablesAreTheLinesEachEndedByCrLfAndReplaceAnExistingFile) {
+  SolvedModel model;
   Folder folder;
-  FE_Driver driver;
-  const std::string path = folder.file("a.b2k");
-  try {
-    driver.saveSAP2000(path, SAPinput{});
-    ADD_FAILURE() << "the export reported success";
-  } catch (const MsgErrException& e) {
-    EXPECT_NE(e.getText().find("cannot be written"), std::string::npos) << e.getText();
-  }
-  EXPECT_FALSE(std::filesystem::exists(path));
+  const std::string path = folder.file("bridge.b2k");
+  Folder::writeBytes(path, std::string(100000, 'x') + "\nold content\n");
+  model.driver.saveSAP2000(path, SAPinput::exportDefaults(), {"0"});
+  const std::vector<std::string> lines = model.driver.writeSAP2000Tables(SAPinput(), {"0"});
+  std::string expected;
+  for (const std::string& line : lines) expected += line + "\r\n";
+  EXPECT_EQ(Folder::readBytes(path), expected);
+  EXPECT_EQ(folder.contents().size(), 1u) << "no temporary file stays";
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.back(), "END TABLE DATA");
+  // The member load of the case, 1.5 kip/ft down (the FE z is the file's X).
+  EXPECT_NE(expected.find("Dir=X  FOverLA=-1.5 FOverLB=-1.5"), std::string::npos);
 }
 
 }  // namespace

@@ -22,7 +22,9 @@ class CountingDriver : public FE_DriverInterface {
   void noteCrossSectionCount() override { ++notes; }
   void saveInputAndResults(const std::string& path) override { saved.push_back("results " + path); }
   void saveInput(const std::string& path) override { saved.push_back("input " + path); }
-  void saveSAP2000(const std::string& path, const SAPinput&) override { saved.push_back("sap " + path); }
+  void saveSAP2000(const std::string& path, const SAPinput&, const std::vector<std::string>&) override {
+    saved.push_back("sap " + path);
+  }
 
   FE_Analysis* analysis_ = nullptr;
   int notes = 0;
