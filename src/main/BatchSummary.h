@@ -19,3 +19,8 @@ std::vector<std::string> describeLiveLoadResults(const AppManager& manager);
 // span (or the only one) and over every bent, and at mid-span the unfactored moments and the lane
 // number they were factored from.
 std::vector<std::string> describeFactoredResults(const AppManager& manager);
+
+// Per span: the largest demand-to-capacity ratios of the flexure and the shear checks with the
+// points they occur at, and the steel the checks designed where the document gives none (bars of
+// each face, stirrups); then how many prestress stress checks were made and how many failed.
+std::vector<std::string> describeCheckResults(const AppManager& manager);
