@@ -735,7 +735,7 @@ std::unique_ptr<ShearCheckResults> SpecCheckDriver::checkGirderShear(
         ShearCases all = shearCasesOf(response, combination, kAllGroup);
         const ShearCases permanent = shearCasesOf(response, combination, kPermanentGroup);
         for (std::size_t i = 0; i < all.Vu.size(); ++i)
-          all.Vu[i] = factor1 * all.Vu[i] + (factor2 - factor1) * permanent.Vu[i];
+          all.Vu[i] = girderShear(all.Vu[i], permanent.Vu[i], factor1, factor2);
         const double share = girders != 0.0 ? 1.0 / girders : 0.0;
         scaleValues(all.Mu, share);
         scaleValues(all.Nu, share);

@@ -102,6 +102,11 @@ class SpecCheckDriver {
   // The skew of the support at the span's start (first half) or end.
   static double getSupportSkewAngle(const Span& span, bool firstHalf);
   static void scaleValues(std::vector<double>& values, double factor);
+  // A girder's share of a shear, the factors already divided by the number of girders: the
+  // first scales the part that is not permanent, the second the permanent part.
+  static double girderShear(double all, double permanent, double factor1, double factor2) {
+    return factor1 * all + (factor2 - factor1) * permanent;
+  }
   // One girder's shear checks with its own stirrup design; the caller owns the result.
   std::unique_ptr<ShearCheckResults> checkGirderShear(
       BridgePoint* point, double factor1, double factor2, double girders, double webThickness,
