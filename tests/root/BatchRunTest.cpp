@@ -15,13 +15,21 @@
 #include <string>
 #include <vector>
 
+#include "checks/FlexureFaceResults.h"
+#include "checks/ShearCheckResults.h"
 #include "core/AppManager.h"
+#include "core/DocumentContext.h"
+#include "core/ResultRouter.h"
+#include "formulas/PointStressChecks.h"
 #include "loads/LoadManager.h"
 #include "model/BridgeConnectivity.h"
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
 #include "model/Column.h"
 #include "model/Span.h"
+#include "model/BridgePoint.h"
+#include "model/TransportBeamSpecCheck.h"
+#include "model/TransportPSResults.h"
 #include "report/ReportGenBase.h"
 #include "report/ReportManager.h"
 #include "report/ResultInfo.h"
@@ -727,5 +735,130 @@ TEST(BatchRun, AReportThatCannotBeCreatedEndsWithStatusOne) {
     EXPECT_EQ(std::filesystem::is_regular_file(folder.report()), false);
     EXPECT_EQ(test_support::readText(folder.document()), before);
   }
+}
+
+// ---- The code checks of the analysis.
+
+namespace {
+
+// The superstructure points of the analysed document and, among them, those on spans.
+std::vector<BridgePoint*> superstructurePoints(const AppManager& manager) {
+  return manager.getBridgeModel()->getBridgePoints(nullptr, 0);
+}
+
+bool onSpan(const BridgePoint* point) {
+  return point->getMember() != nullptr && point->getMember()->getClassName() == "Span";
+}
+
+// Every span point has its top and bottom flexure results and its shear results, each with a
+// judged strength check of finite ratio; the design records cover every span point.
+void expectSpanChecks(const AppManager& manager) {
+  TransportBeamSpecCheck request;
+  request.setProvider(ProviderKind::codeChecks);
+  request.setRequest("all");
+  ASSERT_TRUE(documentContext().results().ask(request));
+  const std::vector<FlexureFaceResults*> top = request.getTopFlexure();
+  const std::vector<FlexureFaceResults*> bottom = request.getBottomFlexure();
+  const std::vector<ShearCheckResults*> shear = request.getShearData();
+  std::vector<BridgePoint*> spanPoints;
+  for (BridgePoint* point : superstructurePoints(manager))
+    if (onSpan(point)) spanPoints.push_back(point);
+  ASSERT_FALSE(spanPoints.empty());
+  ASSERT_EQ(top.size(), spanPoints.size());
+  ASSERT_EQ(bottom.size(), spanPoints.size());
+  ASSERT_EQ(shear.size(), spanPoints.size());
+  for (std::size_t i = 0; i < spanPoints.size(); ++i) {
+    SCOPED_TRACE(spanPoints[i]->getDescription(true, false, true, 30));
+    EXPECT_EQ(top[i]->getPoint(), spanPoints[i]);
+    EXPECT_EQ(bottom[i]->getPoint(), spanPoints[i]);
+    EXPECT_EQ(shear[i]->point, spanPoints[i]);
+    int judged = 0;
+    for (const FlexureFaceResults* face : {top[i], bottom[i]})
+      for (const StrengthCheck& check : face->getStrengthChecks()) {
+        EXPECT_TRUE(std::isfinite(check.getRatio()));
+        if (check.isOK() || check.isNG()) ++judged;
+      }
+    EXPECT_GT(judged, 0);
+    ASSERT_FALSE(shear[i]->lrfdChecks.empty());
+    for (const ShearCheckLRFD& check : shear[i]->lrfdChecks) {
+      EXPECT_TRUE(check.nominalShear.isOK() || check.nominalShear.isNG());
+      EXPECT_TRUE(std::isfinite(check.nominalShear.getRatio()));
+    }
+  }
+  EXPECT_GE(request.getFlexureDesign().size(), spanPoints.size());
+  EXPECT_GE(request.getShearDesign().size(), spanPoints.size());
+}
+
+// The stress records of the points of the prestressed frames (null elsewhere).
+std::vector<const PointStressChecks*> stressRecords(const AppManager& manager) {
+  std::vector<const PointStressChecks*> records;
+  for (BridgePoint* point : superstructurePoints(manager)) {
+    TransportPSResults request;
+    request.setProvider(ProviderKind::codeChecks);
+    request.setPoint(point);
+    documentContext().results().ask(request);
+    records.push_back(request.getResult());
+  }
+  return records;
+}
+
+}  // namespace
+
+TEST(BatchRun, TheBatchOutputStepsThroughTheStressChecksOnceAndEveryPointsChecks) {
+  const ProgramRun run = runProgram({"-c", examplePath()});
+  ASSERT_EQ(run.status, 0) << run.out << run.err;
+  AnalysedExample example(examplePath());
+  const std::size_t points = superstructurePoints(*example.manager).size();
+  auto count = [&run](const std::string& text) {
+    std::size_t n = 0;
+    for (std::size_t at = run.out.find(text); at != std::string::npos; at = run.out.find(text, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("Performing PS Stress Checks..."), 1u) << run.out;
+  EXPECT_EQ(count("Performing Specification Checks  ("), points) << run.out;
+  EXPECT_FALSE(contains(run.out, "flexure spec checks will not be performed")) << run.out;
+}
+
+TEST(BatchRun, ThePostTensionedExampleHasEveryCheckAtEveryPoint) {
+  AnalysedExample example(examplePath());
+  ASSERT_TRUE(example.manager->stageReached("spec_check"));
+  expectSpanChecks(*example.manager);
+  // Every point of the prestressed frames carries its six stress checks, each judged or marked
+  // as not applicable, with finite values.
+  const std::vector<const PointStressChecks*> records = stressRecords(*example.manager);
+  const std::vector<BridgePoint*> points = superstructurePoints(*example.manager);
+  int withRecords = 0;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (records[i] == nullptr) continue;
+    SCOPED_TRACE(points[i]->getDescription(true, false, true, 30));
+    ++withRecords;
+    const std::vector<ResultCheck> checks = records[i]->getChecks();
+    EXPECT_EQ(checks.size(), 6u);
+    for (const ResultCheck& check : checks) {
+      EXPECT_TRUE(check.isChecked());
+      EXPECT_TRUE(std::isfinite(check.getValue()));
+      EXPECT_TRUE(std::isfinite(check.getLimit()));
+    }
+  }
+  // Both of the example's frames carry a cable, over the whole bridge.
+  EXPECT_EQ(withRecords, static_cast<int>(points.size()));
+}
+
+TEST(BatchRun, TheExampleWithoutItsCablesIsCheckedAsReinforcedConcrete) {
+  ProgramGuard program;
+  fillProgramContext(program.context());
+  auto manager = std::make_unique<AppManager>();
+  manager->setBatchMode();
+  manager->reset();
+  loadDocument(*manager, examplePath());
+  BridgeModelInput& input = *manager->getBridgeModel()->getModelInput();
+  while (input.getNumPrestressCables() > 0) input.removePrestressCable(0);
+  manager->runAnalysis();
+  ASSERT_TRUE(manager->stageReached("spec_check"));
+  EXPECT_EQ(manager->getPrestressLossManager(), nullptr);
+  expectSpanChecks(*manager);
+  for (const PointStressChecks* record : stressRecords(*manager)) EXPECT_EQ(record, nullptr);
+  manager.reset();
+  resetUserUnitsCfg();
 }
 #endif
