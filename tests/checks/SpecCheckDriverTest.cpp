@@ -15,12 +15,15 @@
 #include "checks/ShearCheckResults.h"
 #include "checks/ShearDesignInfo.h"
 #include "checks/SpecCheckDriver.h"
+#include "core/MessagePump.h"
 #include "core/ResultRouter.h"
 #include "loads/LoadAnalysisParts.h"
 #include "loads/LoadComb.h"
 #include "model/BridgeSupport.h"
 #include "model/TransportBeamSpecCheck.h"
+#include "model/TransportResponse.h"
 #include "model/TransportShearCheck.h"
+#include "support/ProgramGuard.h"
 #include "sections/GirderShape.h"
 
 namespace {
@@ -363,6 +366,103 @@ TEST_F(SkewedSpanTest, ShearListsOutOfStepHandOutNoFullWidthResults) {
   TransportShearCheck ofSpan(span);
   ASSERT_TRUE(results().ask(ofSpan));
   EXPECT_TRUE(ofSpan.getShearResults(0, 0, nullptr).empty());
+}
+
+// The span checks as the analysis runs them: point by point over the superstructure, each with
+// the load manager's combined response (here one strength combination that asks for nothing).
+class SpanRunTest : public SpecCheckDriverTest {
+ protected:
+  void SetUp() override {
+    SpecCheckDriverTest::SetUp();
+    strength_ = combination("STR-I", "STR", LoadComb::kStrength);
+    results().answer<TransportResponse>(ProviderKind::loadManager, [this](TransportResponse& request) {
+      for (BridgePoint* point : request.getPoints()) {
+        auto& made = responses_[point];
+        if (!made) {
+          made = std::make_unique<ScriptedResponse>(*point);
+          made->byType[1] = {strength_};
+        }
+        request.setResponse(point, made.get());
+      }
+    });
+  }
+
+  // A span of the shape after the last one, with five result points.
+  Span* addSpan(std::unique_ptr<BaseShape> shape) {
+    BaseShape* placed = shape.get();
+    input().insertSectionShape(std::move(shape), -1);
+    if (material_ == nullptr) {
+      auto concrete = std::make_unique<ConcreteMaterial>();
+      material_ = concrete.get();
+      input().insertMaterial(std::move(concrete), -1);
+    }
+    auto span = std::make_unique<Span>();
+    span->setName("Span " + std::to_string(spans_.size() + 1));
+    span->setLength(100.0);
+    span->setSectionShapes({placed, placed}, {0.0, 100.0});
+    span->setMaterials({material_, material_}, {0.0, 100.0});
+    span->setEvenResults(4);
+    Span* made = span.get();
+    input().insertSpan(std::move(span), -1);
+    model().getConnectivity()->connectSpan(made, spans_.empty() ? nullptr : spans_.back(), nullptr);
+    spans_.push_back(made);
+    model().computeBridgePoints();
+    return made;
+  }
+
+  // Records the messages; the cancel test answers true from the chosen poll on (0 = never).
+  class RecordingPump : public MessagePump {
+   public:
+    void addMessage(UserMessage message) override { messages.push_back(message); }
+    bool isCancelRequested() override { return cancelAt > 0 && ++polls >= cancelAt; }
+    std::vector<UserMessage> messages;
+    int cancelAt = 0;
+    int polls = 0;
+  };
+
+  LoadComb* strength_ = nullptr;
+  BaseMaterial* material_ = nullptr;
+  std::vector<Span*> spans_;
+  std::map<const BridgePoint*, std::unique_ptr<ScriptedResponse>> responses_;
+};
+
+TEST_F(SpanRunTest, AFlexureFaultStopsTheChecksWithOneMessageAndKeepsTheResultsSoFar) {
+  Span* first = addSpan(rectangle(12.0 * kInch, 40.0 * kInch));
+  auto circle = std::make_unique<CircleShape>();
+  circle->compute();
+  addSpan(std::move(circle));
+  RecordingPump pump;
+  ProgramGuard guard(pump);
+  SpecCheckDriver driver;
+  driver.prepareChecks();
+  driver.runSpecChecks();
+  // The first point of the round span is the k-th: the k - 1 points before it keep their results.
+  const std::size_t before = first->getBridgePoints().size();
+  EXPECT_EQ(driver.getTopFlexure().size(), before);
+  EXPECT_EQ(driver.getBottomFlexure().size(), before);
+  EXPECT_EQ(driver.getShearResults().size(), before);
+  ASSERT_EQ(pump.messages.size(), 1u);
+  const std::string tail = "\n(flexure spec checks will not be performed)";
+  const std::string& text = pump.messages[0].text;
+  ASSERT_GT(text.size(), tail.size());
+  EXPECT_EQ(text.substr(text.size() - tail.size()), tail);
+  EXPECT_EQ(text.substr(0, text.size() - tail.size()), "Flexure has not been implemented for Circle shapes");
+  EXPECT_TRUE(pump.messages[0].flush);
+  // The lists still pair up: the span's points come first in both.
+  EXPECT_FALSE(driver.areShearListsOutOfStep());
+}
+
+TEST_F(SpanRunTest, ACancelStopsBeforeTheNextPointWithoutAMessage) {
+  addSpan(rectangle(12.0 * kInch, 40.0 * kInch));
+  RecordingPump pump;
+  pump.cancelAt = 3;
+  ProgramGuard guard(pump);
+  SpecCheckDriver driver;
+  driver.prepareChecks();
+  driver.runSpecChecks();
+  EXPECT_EQ(driver.getTopFlexure().size(), 2u);
+  EXPECT_EQ(driver.getShearResults().size(), 2u);
+  EXPECT_TRUE(pump.messages.empty());
 }
 
 }  // namespace
