@@ -10,8 +10,8 @@
 // - span checks: at every span point flexure with bar design and shear with stirrup design under
 //   every strength and extreme-event combination.
 // The FE part is the build of the analysed bridge's structural model and the solve of every load
-// case, timed on its own in the same run. The check stage should stay within the solve's time on the longer bridge, and
-// its time per point should not grow much with the bridge.
+// case, timed on its own in the same run. The check stage should stay within the solve's time on the longer
+// bridge, and its time per point should not grow much with the bridge.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -126,8 +126,8 @@ Figures measure(int spans, int rounds) {
     // document's (the frames and tendon load sets stay those of the analysis).
     const auto start = Clock::now();
     auto structure = std::make_unique<SplineModel>(std::make_unique<FE_Driver>());
-    structure->buildModel(
-        StructuralSources{manager().getBridgeModel(), manager().getLoadManager(), manager().getAppSettings()});
+    structure->buildModel(StructuralSources{manager().getBridgeModel(), manager().getLoadManager(),
+                                            manager().getAppSettings()});
     structure->solve();
     const double seconds = secondsSince(start);
     if (round == 0 || seconds < figures.feSeconds) figures.feSeconds = seconds;
@@ -160,15 +160,17 @@ int main(int argc, char** argv) {
   for (const Figures* f : {&twenty, &forty}) {
     const CheckRun& c = f->checks;
     std::printf(
-        "%d spans%s: FE build and solve %.3f s; check stage %.3f s (%.2f of the solve) at %d points, %.0f us per point: "
+        "%d spans%s: FE build and solve %.3f s; check stage %.3f s (%.2f of the solve) at %d points, %.0f us "
+        "per point: "
         "preparation %.3f s, prestress stress checks %.3f s at %d points, span checks %.3f s at %d points "
         "(%d faces given bars, %d points given stirrups)\n",
-        f->spans, f->analysed ? "" : " (ANALYSIS INCOMPLETE)", f->feSeconds, c.total(), c.total() / f->feSeconds,
-        c.superstructurePoints, 1e6 * c.perPoint(), c.prepare, c.stress, c.stressRecords, c.span, c.spanPoints,
-        c.facesDesigned, c.stirrupsDesigned);
+        f->spans, f->analysed ? "" : " (ANALYSIS INCOMPLETE)", f->feSeconds, c.total(),
+        c.total() / f->feSeconds, c.superstructurePoints, 1e6 * c.perPoint(), c.prepare, c.stress,
+        c.stressRecords, c.span, c.spanPoints, c.facesDesigned, c.stirrupsDesigned);
   }
   const double share = forty.checks.total() / forty.feSeconds;
   const double growth = forty.checks.perPoint() / twenty.checks.perPoint();
-  std::printf("40 spans: check stage / solve %.2f (at most 1.0); per point, 40 / 20 spans %.2f\n", share, growth);
+  std::printf("40 spans: check stage / solve %.2f (at most 1.0); per point, 40 / 20 spans %.2f\n", share,
+              growth);
   return share <= 1.0 && twenty.analysed && forty.analysed ? 0 : 1;
 }

@@ -195,8 +195,8 @@ int countWebs(const GirderShape& shape) {
 
 double girderWebThickness(const GirderShape& shape, int girder, double skew, bool firstHalf, int& side) {
   const bool obtuseLeft = (firstHalf && skew >= 0.0) || (!firstHalf && skew < 0.0);
-  const std::vector<double> interior = shape.getNumberOfInteriorWebs() > 0 ? shape.getInteriorWebThicks()
-                                                                             : std::vector<double>{};
+  const std::vector<double> interior =
+      shape.getNumberOfInteriorWebs() > 0 ? shape.getInteriorWebThicks() : std::vector<double>{};
   switch (girder) {
     case 0:
       side = obtuseLeft ? 1 : 0;
@@ -227,7 +227,8 @@ void SpecCheckDriver::registerAnswers(ResultRouter& router) {
   router_ = &router;
   constexpr ProviderKind kind = ProviderKind::codeChecks;
   router.answer<TransportPSResults>(kind, [this](TransportPSResults& request) { provideData(request); });
-  router.answer<TransportBeamSpecCheck>(kind, [this](TransportBeamSpecCheck& request) { provideData(request); });
+  router.answer<TransportBeamSpecCheck>(kind,
+                                        [this](TransportBeamSpecCheck& request) { provideData(request); });
   router.answer<TransportShearCheck>(kind, [this](TransportShearCheck& request) { provideData(request); });
 }
 
@@ -343,20 +344,22 @@ void SpecCheckDriver::runStressChecks(const std::string& responseName, bool lrfd
       if (!losses->isDesignCheckActive(r.stage, r.kind, *point)) continue;
       const int tension = row == 1 || row == 4 || row == 5 ? 1 : 0;
       std::string description;
-      const double stress = response != nullptr ? getGoverningStress(*response, *section, 0, r.stageId, tension,
-                                                                     r.combination, description)
+      const double stress = response != nullptr ? getGoverningStress(*response, *section, 0, r.stageId,
+                                                                     tension, r.combination, description)
                                                 : 0.0;
       double limit = 0.0;
       switch (row) {
         case 0:
-          limit = lrfd ? lrfdFormulas.getInitialCompressionLimit(fci) : lfdFormulas.getInitialCompressionLimit(fci);
+          limit = lrfd ? lrfdFormulas.getInitialCompressionLimit(fci)
+                       : lfdFormulas.getInitialCompressionLimit(fci);
           break;
         case 1:
           limit = lrfd ? lrfdFormulas.getInitialTensionLimit(fci, unitWeight, stressCase)
                        : lfdFormulas.getInitialTensionLimit(fci, stressCase);
           break;
         case 2:
-          limit = lrfd ? lrfdFormulas.getPermanentCompressionLimit(fc) : lfdFormulas.getPermanentCompressionLimit(fc);
+          limit = lrfd ? lrfdFormulas.getPermanentCompressionLimit(fc)
+                       : lfdFormulas.getPermanentCompressionLimit(fc);
           break;
         case 3:
           limit = lrfd ? lrfdFormulas.getServiceCompressionLimit(fc, 1.0)
@@ -380,7 +383,8 @@ void SpecCheckDriver::runStressChecks(const std::string& responseName, bool lrfd
         check.checkStress(stress, limit);
       }
       if (row == 1 && stress < 0.0 && !unbonded)
-        check.setRemark(lrfd ? "Check As to resist tension (5.9.4.1.2)" : "Check As to resist tension (9.15.2)");
+        check.setRemark(lrfd ? "Check As to resist tension (5.9.4.1.2)"
+                             : "Check As to resist tension (9.15.2)");
       record->addCheck(check, description);
     }
     psStressResults_.push_back(std::move(record));
@@ -389,7 +393,8 @@ void SpecCheckDriver::runStressChecks(const std::string& responseName, bool lrfd
 
 double SpecCheckDriver::getGoverningStress(const CombinedResponse& response, const CrossSection& section,
                                            int limitStateType, int stageId, int tension,
-                                           const std::string& namedCombination, std::string& description) const {
+                                           const std::string& namedCombination,
+                                           std::string& description) const {
   description.clear();
   std::vector<LoadComb*> combinations = response.getLoadCombinations(limitStateType);
   filterStressCombinations(combinations, tension);
@@ -400,8 +405,8 @@ double SpecCheckDriver::getGoverningStress(const CombinedResponse& response, con
   bool first = true;
   for (const LoadComb* combination : combinations) {
     double minMoment = 0.0, maxMoment = 0.0, minShear = 0.0, maxShear = 0.0, axial = 0.0;
-    response.getNamedCombination(combination, stageId, namedCombination, minMoment, maxMoment, minShear, maxShear,
-                                 axial);
+    response.getNamedCombination(combination, stageId, namedCombination, minMoment, maxMoment, minShear,
+                                 maxShear, axial);
     int which = 1;
     double top = 0.0, bottom = 0.0;
     getFibreStresses(point, maxMoment, axial, top, bottom);
@@ -436,7 +441,8 @@ double SpecCheckDriver::getGoverningStress(const CombinedResponse& response, con
   return result;
 }
 
-void SpecCheckDriver::getFibreStresses(const BridgePoint* point, double M, double P, double& top, double& bottom) {
+void SpecCheckDriver::getFibreStresses(const BridgePoint* point, double M, double P, double& top,
+                                       double& bottom) {
   top = 0.0;
   bottom = 0.0;
   if (point == nullptr) return;
@@ -502,8 +508,10 @@ SpecCheckDriver::PointEffects SpecCheckDriver::computeEffects(BridgePoint* point
     getFibreStresses(point, dead[5], dead[0], effects.deadTop, effects.deadBottom);
   }
   if (loads != nullptr && loads->isLoadTypeActive(3, -1)) {
-    const SixValues total = askForces(point, ProviderKind::prestressLosses, RequestLoad::prestressAfterLosses, false);
-    const SixValues secondary = askForces(point, ProviderKind::prestressLosses, RequestLoad::secondaryPrestress, false);
+    const SixValues total =
+        askForces(point, ProviderKind::prestressLosses, RequestLoad::prestressAfterLosses, false);
+    const SixValues secondary =
+        askForces(point, ProviderKind::prestressLosses, RequestLoad::secondaryPrestress, false);
     getFibreStresses(point, total[5], total[0], effects.prestressTop, effects.prestressBottom);
     double unused = 0.0;
     getFibreStresses(point, 0.0, total[0], effects.axialPrestressTop, unused);
@@ -565,7 +573,8 @@ void SpecCheckDriver::checkPoint(BridgePoint* point, CombinedResponse* response)
       double demand = 0.0;
       double ratio = kNoRatio;
       bool checked = false;
-      for (const std::vector<StrengthCheck>* list : {&face->getStrengthChecks(), &face->getMoreStrengthChecks()}) {
+      for (const std::vector<StrengthCheck>* list :
+           {&face->getStrengthChecks(), &face->getMoreStrengthChecks()}) {
         for (const StrengthCheck& check : *list) {
           if (!check.isOK() && !check.isNG()) continue;
           checked = true;
@@ -602,15 +611,16 @@ void SpecCheckDriver::checkPoint(BridgePoint* point, CombinedResponse* response)
   governingMoment(*response, governing, Mmax, Vi);
   const bool lrfd = specification_->getSpecType() == Specification::kLRFD;
   for (;;) {
-    shear.setInputs(point, top, bottom, shearDesign, flexureValuesOf(storedTop), flexureValuesOf(storedBottom),
-                    effects.prestressTop, effects.prestressBottom, effects.axialPrestressTop, effects.deadTop,
-                    effects.deadBottom, effects.deadShear, Mmax, Vi, phi);
+    shear.setInputs(point, top, bottom, shearDesign, flexureValuesOf(storedTop),
+                    flexureValuesOf(storedBottom), effects.prestressTop, effects.prestressBottom,
+                    effects.axialPrestressTop, effects.deadTop, effects.deadBottom, effects.deadShear, Mmax,
+                    Vi, phi);
     shear.computeCapacities();
     for (int group : {kStrength, kExtreme}) {
       for (const LoadComb* combination : response->getLoadCombinations(group)) {
         const ShearCases cases = shearCasesOf(*response, combination, kAllGroup);
-        shear.checkCombination(combination->getLoadCombName(), cases.Vu, cases.Mu, cases.Nu, cases.Tu, caseNames(),
-                               group == kExtreme);
+        shear.checkCombination(combination->getLoadCombName(), cases.Vu, cases.Mu, cases.Nu, cases.Tu,
+                               caseNames(), group == kExtreme);
       }
     }
     const ShearGoverning kept = governingShear(shear.getResults(), lrfd);
@@ -622,19 +632,19 @@ void SpecCheckDriver::checkPoint(BridgePoint* point, CombinedResponse* response)
   shearOut->point = point;
   shearResults_.push_back(std::move(shearOut));
 
-  checkSkewedGirders(point, *response, governing, snapshot, *cross, top, bottom, storedTop, storedBottom, effects,
-                     phi);
+  checkSkewedGirders(point, *response, governing, snapshot, *cross, top, bottom, storedTop, storedBottom,
+                     effects, phi);
 }
 
 // ----- girders of skewed sections --------------------------------------------------------------
 
-double SpecCheckDriver::getBoxGirderWebThickness(const GirderShape& shape, int girder, double skew, bool firstHalf,
-                                                 int& side) {
+double SpecCheckDriver::getBoxGirderWebThickness(const GirderShape& shape, int girder, double skew,
+                                                 bool firstHalf, int& side) {
   return girderWebThickness(shape, girder, skew, firstHalf, side);
 }
 
-double SpecCheckDriver::getTGirderWebThickness(const GirderShape& shape, int girder, double skew, bool firstHalf,
-                                               int& side) {
+double SpecCheckDriver::getTGirderWebThickness(const GirderShape& shape, int girder, double skew,
+                                               bool firstHalf, int& side) {
   return girderWebThickness(shape, girder, skew, firstHalf, side);
 }
 
@@ -706,8 +716,8 @@ void SpecCheckDriver::checkSkewedGirders(BridgePoint* point, const CombinedRespo
     design.setGirderSide(side);
     const double girders = static_cast<double>(n);
     std::unique_ptr<ShearCheckResults> girderResults =
-        checkGirderShear(point, f1 / girders, f2 / girders, girders, web, response, governing, top, bottom, design,
-                         topFace, bottomFace, effects, phi);
+        checkGirderShear(point, f1 / girders, f2 / girders, girders, web, response, governing, top, bottom,
+                         design, topFace, bottomFace, effects, phi);
     results->setGirder(*girderResults, design, girder, true);
   }
   skewResults_.push_back(std::move(results));
@@ -726,8 +736,8 @@ std::unique_ptr<ShearCheckResults> SpecCheckDriver::checkGirderShear(
   const int count = static_cast<int>(girders);
   for (;;) {
     checker.setInputs(point, top, bottom, &design, flexureValuesOf(topFace), flexureValuesOf(bottomFace),
-                      effects.prestressTop, effects.prestressBottom, effects.axialPrestressTop, effects.deadTop,
-                      effects.deadBottom, effects.deadShear, Mmax, Vi, phi);
+                      effects.prestressTop, effects.prestressBottom, effects.axialPrestressTop,
+                      effects.deadTop, effects.deadBottom, effects.deadShear, Mmax, Vi, phi);
     checker.divideDemands(count);
     checker.computeCapacities();
     for (int group : {kStrength, kExtreme}) {

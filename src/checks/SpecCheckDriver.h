@@ -115,7 +115,9 @@ class SpecCheckDriver {
       const FlexureFaceResults& bottomFace, const PointEffects& effects, double phi) const;
 
   const Specification* getSpecification() const { return specification_; }
-  const std::vector<std::unique_ptr<PointStressChecks>>& getPSStressResults() const { return psStressResults_; }
+  const std::vector<std::unique_ptr<PointStressChecks>>& getPSStressResults() const {
+    return psStressResults_;
+  }
   const std::vector<std::unique_ptr<FlexureFaceResults>>& getTopFlexure() const { return topFlexure_; }
   const std::vector<std::unique_ptr<FlexureFaceResults>>& getBottomFlexure() const { return bottomFlexure_; }
   const std::vector<std::unique_ptr<ShearCheckResults>>& getShearResults() const { return shearResults_; }
@@ -131,9 +133,10 @@ class SpecCheckDriver {
   void runStressChecks(const std::string& responseName, bool lrfd);
   PointEffects computeEffects(BridgePoint* point) const;
   void checkSkewedGirders(BridgePoint* point, const CombinedResponse& response, const LoadComb* governing,
-                          const ShearDesignInfo& snapshot, const CrossSection& cross, const FlexureSection& top,
-                          const FlexureSection& bottom, const FlexureFaceResults& topFace,
-                          const FlexureFaceResults& bottomFace, const PointEffects& effects, double phi);
+                          const ShearDesignInfo& snapshot, const CrossSection& cross,
+                          const FlexureSection& top, const FlexureSection& bottom,
+                          const FlexureFaceResults& topFace, const FlexureFaceResults& bottomFace,
+                          const PointEffects& effects, double phi);
 
   const Specification* specification_ = nullptr;  // not owned
   std::vector<std::unique_ptr<CrossSection>> crossSections_;

@@ -355,8 +355,10 @@ double flexureUtilisation(const FlexureFaceResults& face) {
 
 double shearUtilisation(const ShearCheckResults& results) {
   double largest = -1.0;
-  for (const ShearCheckLRFD& record : results.lrfdChecks) largest = std::max(largest, utilisation(record.nominalShear));
-  for (const ShearCheckLFD& record : results.lfdChecks) largest = std::max(largest, utilisation(record.strength));
+  for (const ShearCheckLRFD& record : results.lrfdChecks)
+    largest = std::max(largest, utilisation(record.nominalShear));
+  for (const ShearCheckLFD& record : results.lfdChecks)
+    largest = std::max(largest, utilisation(record.strength));
   return largest;
 }
 
@@ -374,7 +376,8 @@ struct SpanSummary {
 
 std::string ratioText(double ratio, const BridgePoint* point) {
   if (ratio < 0.0 || point == nullptr) return "not checked";
-  return formatReal(ratio, 3) + " at " + unitConverter.formatValue(point->getDistance(), "major_length", true, 2);
+  return formatReal(ratio, 3) + " at " +
+         unitConverter.formatValue(point->getDistance(), "major_length", true, 2);
 }
 
 // Bar and stirrup areas read in the small length unit squared (in², mm²), as the bars are given.
@@ -430,7 +433,8 @@ std::vector<std::string> describeCheckResults(const AppManager& manager) {
   }
   for (const FlexDesignInfo* design : request.getFlexureDesign()) {
     const BridgePoint* point = design->getPoint();
-    if (point == nullptr || point->getMember() == nullptr || point->getMember()->getClassName() != "Span") continue;
+    if (point == nullptr || point->getMember() == nullptr || point->getMember()->getClassName() != "Span")
+      continue;
     SpanSummary& summary = summaryOf(point->getMember());
     for (const char* face : {"B", "T"}) {
       if (design->isFromModel(face)) continue;
@@ -449,14 +453,16 @@ std::vector<std::string> describeCheckResults(const AppManager& manager) {
     summary.stirrups = std::max(summary.stirrups, design->getStirrupArea());
   }
 
-  lines.push_back("Code checks, largest demand / capacity per span (final stage, strength and extreme event):");
+  lines.push_back(
+      "Code checks, largest demand / capacity per span (final stage, strength and extreme event):");
   for (const auto& [span, summary] : spans) {
     if (span == nullptr) continue;
-    std::string line = "  " + span->getName() + ": flexure " + ratioText(summary.flexure, summary.flexurePoint) +
-                       ", shear " + ratioText(summary.shear, summary.shearPoint);
+    std::string line = "  " + span->getName() + ": flexure " +
+                       ratioText(summary.flexure, summary.flexurePoint) + ", shear " +
+                       ratioText(summary.shear, summary.shearPoint);
     if (summary.barsDesigned)
-      line += "; bars designed up to " + areaText(summary.bottomBars) + " bottom, " + areaText(summary.topBars) +
-              " top";
+      line += "; bars designed up to " + areaText(summary.bottomBars) + " bottom, " +
+              areaText(summary.topBars) + " top";
     if (summary.stirrupsDesigned) line += "; stirrups designed up to " + areaText(summary.stirrups);
     lines.push_back(line);
   }
@@ -479,8 +485,9 @@ std::vector<std::string> describeCheckResults(const AppManager& manager) {
         if (check.isNG()) ++failed;
       }
     }
-    lines.push_back("  Prestress stress checks: " + std::to_string(made) + " made at " + std::to_string(points) +
-                    " points of the prestressed frames, " + std::to_string(failed) + " not satisfied");
+    lines.push_back("  Prestress stress checks: " + std::to_string(made) + " made at " +
+                    std::to_string(points) + " points of the prestressed frames, " + std::to_string(failed) +
+                    " not satisfied");
   }
   return lines;
 }

@@ -674,10 +674,12 @@ void TendonPrestressLoss::checkServiceStress() {
     const SectionProperties section = at.getSectionProperties();
     const double sectionY = at.getLocation().getY();
     const double tendonY = record.position.getY();
-    const double steelStress = (record.backStress + record.forwardStress) / 2.0 - immediateLoss_ - longTermLoss_;
+    const double steelStress =
+        (record.backStress + record.forwardStress) / 2.0 - immediateLoss_ - longTermLoss_;
     for (const LoadComb* combination : combinations) {
       double minMoment = 0.0, maxMoment = 0.0, minShear = 0.0, maxShear = 0.0, axial = 0.0;
-      response->getNamedCombination(combination, 1, "ALL_LOADS", minMoment, maxMoment, minShear, maxShear, axial);
+      response->getNamedCombination(combination, 1, "ALL_LOADS", minMoment, maxMoment, minShear, maxShear,
+                                    axial);
       for (double moment : {maxMoment, minMoment}) {
         const double axialStress = section.Area != 0.0 ? -axial / section.Area : 0.0;
         const double bending = section.Ixx != 0.0 ? (tendonY - sectionY) * moment / section.Ixx : 0.0;

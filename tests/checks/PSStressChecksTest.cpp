@@ -60,8 +60,8 @@ class PSStressChecksTest : public PrestressTest {
           for (BridgePoint* point : request.getPoints()) {
             auto& made = responses_[point];
             if (!made)
-              made = std::make_unique<BendingResponse>(*point, std::vector<LoadComb*>{service_[0].get(), service_[1].get()},
-                                                       moment);
+              made = std::make_unique<BendingResponse>(
+                  *point, std::vector<LoadComb*>{service_[0].get(), service_[1].get()}, moment);
             request.setResponse(point, made.get());
           }
         });
@@ -99,7 +99,8 @@ TEST_F(PSStressChecksTest, EveryPointOfTheFrameGetsTheSixChecksNamedByCombinatio
   const std::vector<std::string> labels = record->getLabels();
   ASSERT_EQ(checks.size(), 6u);
   const double f = M * 3.0 / 144.0;
-  const FramePrestressLoss& frame = *environment().manager().getPrestressLossManager()->findFrameLossAtPoint(middle);
+  const FramePrestressLoss& frame =
+      *environment().manager().getPrestressLossManager()->findFrameLossAtPoint(middle);
   const ConcreteSpecLRFD formulas(environment().manager().getSpecification());
   double density = 0.0, unitWeight = 0.0;
   frame.getDensityAndUnitWeight(density, unitWeight);
@@ -110,11 +111,15 @@ TEST_F(PSStressChecksTest, EveryPointOfTheFrameGetsTheSixChecksNamedByCombinatio
     const char* label;
   } rows[] = {
       {"Initial Comp  (Stage 1)", f, formulas.getInitialCompressionLimit(frame.getFci()), "SER-I M+ top"},
-      {"Initial Tens  (Stage 1)", -f, formulas.getInitialTensionLimit(frame.getFci(), unitWeight, 0), "SER-III M+ bot"},
-      {"Final Comp  (Permanent)", f, formulas.getPermanentCompressionLimit(frame.getFprimeC()), "SER-I M+ top"},
-      {"Final Comp  (All Loads)", f, formulas.getServiceCompressionLimit(frame.getFprimeC(), 1.0), "SER-I M+ top"},
+      {"Initial Tens  (Stage 1)", -f, formulas.getInitialTensionLimit(frame.getFci(), unitWeight, 0),
+       "SER-III M+ bot"},
+      {"Final Comp  (Permanent)", f, formulas.getPermanentCompressionLimit(frame.getFprimeC()),
+       "SER-I M+ top"},
+      {"Final Comp  (All Loads)", f, formulas.getServiceCompressionLimit(frame.getFprimeC(), 1.0),
+       "SER-I M+ top"},
       {"Final Tens  (All Loads)", -f,
-       formulas.getServiceTensionLimit(frame.getFprimeC(), unitWeight, false, general().isModerateCorrosion() ? 1 : 0) *
+       formulas.getServiceTensionLimit(frame.getFprimeC(), unitWeight, false,
+                                       general().isModerateCorrosion() ? 1 : 0) *
            cable_->getAllowTension(),
        "SER-III M+ bot"},
       {"Final Tens  (DL + ADL + PS)", -f, 0.0, "SER-III M+ bot"},

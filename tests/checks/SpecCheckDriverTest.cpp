@@ -23,14 +23,14 @@
 #include "model/TransportBeamSpecCheck.h"
 #include "model/TransportResponse.h"
 #include "model/TransportShearCheck.h"
-#include "support/ProgramGuard.h"
 #include "sections/GirderShape.h"
+#include "support/ProgramGuard.h"
 
 namespace {
 
-constexpr double kInch = 1.0 / 12.0;      // internal length unit: the foot
-constexpr double kKip = 1000.0;           // internal force unit: the pound
-constexpr double kKsi = 1000.0 * 144.0;   // internal stress unit: pound per square foot
+constexpr double kInch = 1.0 / 12.0;     // internal length unit: the foot
+constexpr double kKip = 1000.0;          // internal force unit: the pound
+constexpr double kKsi = 1000.0 * 144.0;  // internal stress unit: pound per square foot
 
 // A combined response that answers what a test gives it: the named combinations by (name, stage),
 // and the moment and shear values of every combination.
@@ -51,7 +51,8 @@ class ScriptedResponse : public CombRespSpan {
     return found == byType.end() ? std::vector<LoadComb*>{} : found->second;
   }
   void getNamedCombination(const LoadComb* combination, int stageId, std::string name, double& minMoment,
-                           double& maxMoment, double& minShear, double& maxShear, double& minAxial) const override {
+                           double& maxMoment, double& minShear, double& maxShear,
+                           double& minAxial) const override {
     minMoment = maxMoment = minShear = maxShear = minAxial = 0.0;
     if (stageId != expectedStage || name != expectedName) return;
     auto found = named.find(combination);
@@ -99,12 +100,13 @@ TEST_F(SpecCheckDriverTest, PickGoverningTakesTheFirstOnATie) {
     double value;
     int which;
   } rows[] = {
-      {1.0, 2.0, 0, 2.0, 2}, {2.0, 1.0, 0, 2.0, 1}, {1.5, 1.5, 0, 1.5, 1},      // compression: larger
+      {1.0, 2.0, 0, 2.0, 2}, {2.0, 1.0, 0, 2.0, 1},    {1.5, 1.5, 0, 1.5, 1},     // compression: larger
       {1.0, 2.0, 1, 1.0, 1}, {-1.0, -2.0, 1, -2.0, 2}, {-1.5, -1.5, 1, -1.5, 1},  // tension: smaller
-      {1.0, 2.0, 7, 0.0, 9},                                                     // another mode
+      {1.0, 2.0, 7, 0.0, 9},                                                      // another mode
   };
   for (const Row& row : rows) {
-    SCOPED_TRACE(std::to_string(row.first) + " " + std::to_string(row.second) + " mode " + std::to_string(row.mode));
+    SCOPED_TRACE(std::to_string(row.first) + " " + std::to_string(row.second) + " mode " +
+                 std::to_string(row.mode));
     int which = 9;
     EXPECT_EQ(SpecCheckDriver::pickGoverning(row.first, row.second, row.mode, which), row.value);
     EXPECT_EQ(which, row.which);
@@ -145,7 +147,8 @@ TEST_F(SpecCheckDriverTest, GoverningStressNamesTheCombinationAndFibre) {
   response.named[serviceI] = {-0.5 * M, M, 0.0};
   response.named[serviceIII] = {-4.0 * M, 4.0 * M, 0.0};
   response.named[user] = {-0.5 * M, M, 0.0};
-  EXPECT_NEAR(driver.getGoverningStress(response, section, 0, 1, 0, "ALL_LOADS_PRESTRESS", description), f, 1e-6);
+  EXPECT_NEAR(driver.getGoverningStress(response, section, 0, 1, 0, "ALL_LOADS_PRESTRESS", description), f,
+              1e-6);
   EXPECT_EQ(description, "SER-I M+ top");
 
   // Tension: SER-I does not count; M+ and M- of one size give the same stress, named by M+'s
@@ -153,10 +156,12 @@ TEST_F(SpecCheckDriverTest, GoverningStressNamesTheCombinationAndFibre) {
   response.named[serviceI] = {-9.0 * M, 9.0 * M, 0.0};
   response.named[serviceIII] = {-M, M, 0.0};
   response.named[user] = {-0.5 * M, 0.5 * M, 0.0};
-  EXPECT_NEAR(driver.getGoverningStress(response, section, 0, 1, 1, "ALL_LOADS_PRESTRESS", description), -f, 1e-6);
+  EXPECT_NEAR(driver.getGoverningStress(response, section, 0, 1, 1, "ALL_LOADS_PRESTRESS", description), -f,
+              1e-6);
   EXPECT_EQ(description, "SER-III M+ bot");
   response.named[serviceIII] = {-M, -M, 0.0};
-  EXPECT_NEAR(driver.getGoverningStress(response, section, 0, 1, 1, "ALL_LOADS_PRESTRESS", description), -f, 1e-6);
+  EXPECT_NEAR(driver.getGoverningStress(response, section, 0, 1, 1, "ALL_LOADS_PRESTRESS", description), -f,
+              1e-6);
   EXPECT_EQ(description, "SER-III M- top");
   response.named[user] = {-2.0 * M, 0.0, 0.0};
   EXPECT_NEAR(driver.getGoverningStress(response, section, 0, 1, 1, "ALL_LOADS_PRESTRESS", description),
@@ -187,16 +192,17 @@ TEST_F(SpecCheckDriverTest, TheObtuseCornerDecidesEachGirdersWeb) {
     double inches;
     int side;
   } rows[] = {
-      {0, 0.3, true, 10.0, 1},  {0, -0.3, true, 14.0, 0}, {0, 0.3, false, 14.0, 0}, {0, -0.3, false, 10.0, 1},
-      {1, 0.3, true, 11.0, 1},  {1, 0.3, false, 13.0, 0}, {2, 0.3, true, 14.0, 0},   {2, 0.3, false, 10.0, 1},
-      {3, 0.3, true, 0.0, 2},
+      {0, 0.3, true, 10.0, 1},   {0, -0.3, true, 14.0, 0}, {0, 0.3, false, 14.0, 0},
+      {0, -0.3, false, 10.0, 1}, {1, 0.3, true, 11.0, 1},  {1, 0.3, false, 13.0, 0},
+      {2, 0.3, true, 14.0, 0},   {2, 0.3, false, 10.0, 1}, {3, 0.3, true, 0.0, 2},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE("girder " + std::to_string(row.girder) + " skew " + std::to_string(row.skew) +
                  (row.firstHalf ? " first half" : " second half"));
     int side = -1;
-    EXPECT_NEAR(SpecCheckDriver::getBoxGirderWebThickness(box, row.girder, row.skew, row.firstHalf, side) / kInch,
-                row.inches, 1e-9);
+    EXPECT_NEAR(
+        SpecCheckDriver::getBoxGirderWebThickness(box, row.girder, row.skew, row.firstHalf, side) / kInch,
+        row.inches, 1e-9);
     EXPECT_EQ(side, row.side);
   }
   box.setNumberOfInteriorWebs(0);
@@ -229,7 +235,8 @@ class SkewedSpanTest : public SpecCheckDriverTest {
       support->setSkewAngle(end == 0 ? startSkew : endSkew);
       BridgeSupport* made = support.get();
       input().insertBridgeSupport(std::move(support), -1);
-      model().getConnectivity()->connectSubstructure(made, end == 0 ? nullptr : span, end == 0 ? span : nullptr);
+      model().getConnectivity()->connectSubstructure(made, end == 0 ? nullptr : span,
+                                                     end == 0 ? span : nullptr);
     }
     model().computeBridgePoints();
     return span;
@@ -319,10 +326,14 @@ TEST_F(SkewedSpanTest, RequestsHandOutTheListsTheirNamesSelect) {
     const char* name;
     std::size_t flexure, flexureDesign, shear, shearDesign;
   } rows[] = {
-      {"all", checked, prepared, checked, prepared}, {"flex_all", checked, prepared, 0, 0},
-      {"flex_dat", checked, 0, 0, 0},                {"flex_des", 0, prepared, 0, 0},
-      {"shear_all", 0, 0, checked, prepared},        {"shear_dat", 0, 0, checked, 0},
-      {"shear_des", 0, 0, 0, prepared},              {"everything", 0, 0, 0, 0},
+      {"all", checked, prepared, checked, prepared},
+      {"flex_all", checked, prepared, 0, 0},
+      {"flex_dat", checked, 0, 0, 0},
+      {"flex_des", 0, prepared, 0, 0},
+      {"shear_all", 0, 0, checked, prepared},
+      {"shear_dat", 0, 0, checked, 0},
+      {"shear_des", 0, 0, 0, prepared},
+      {"everything", 0, 0, 0, 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

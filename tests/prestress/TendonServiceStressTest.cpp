@@ -29,8 +29,9 @@ class ServiceResponse : public CombRespSpan {
   std::vector<LoadComb*> getLoadCombinations(int type) const override {
     return type == 0 ? std::vector<LoadComb*>{combination_} : std::vector<LoadComb*>{};
   }
-  void getNamedCombination(const LoadComb*, int stageId, std::string name, double& minMoment, double& maxMoment,
-                           double& minShear, double& maxShear, double& minAxial) const override {
+  void getNamedCombination(const LoadComb*, int stageId, std::string name, double& minMoment,
+                           double& maxMoment, double& minShear, double& maxShear,
+                           double& minAxial) const override {
     minMoment = maxMoment = minShear = maxShear = minAxial = 0.0;
     if (stageId != 1 || name != "ALL_LOADS") return;
     minMoment = -moment_;
@@ -65,17 +66,18 @@ class TendonServiceStressTest : public PrestressTest {
   // The load manager's answer: the scripted values at the chosen points (all when none is chosen).
   void answerResponses(double axial, double moment, const BridgePoint* only) {
     combination_ = std::make_unique<LoadComb>("SER-I", "SER-I", "SER", LoadComb::kService);
-    documentContext().results().answer<TransportResponse>(ProviderKind::loadManager, [=, this](TransportResponse& request) {
-      for (BridgePoint* point : request.getPoints()) {
-        auto& made = responses_[point];
-        if (!made) {
-          const bool chosen = only == nullptr || only == point;
-          made = std::make_unique<ServiceResponse>(*point, combination_.get(), chosen ? axial : 0.0,
-                                                   chosen ? moment : 0.0);
-        }
-        request.setResponse(point, made.get());
-      }
-    });
+    documentContext().results().answer<TransportResponse>(
+        ProviderKind::loadManager, [=, this](TransportResponse& request) {
+          for (BridgePoint* point : request.getPoints()) {
+            auto& made = responses_[point];
+            if (!made) {
+              const bool chosen = only == nullptr || only == point;
+              made = std::make_unique<ServiceResponse>(*point, combination_.get(), chosen ? axial : 0.0,
+                                                       chosen ? moment : 0.0);
+            }
+            request.setResponse(point, made.get());
+          }
+        });
   }
 
   std::unique_ptr<ConcreteSpecLRFD> formulas_;
@@ -106,7 +108,8 @@ TEST_F(TendonServiceStressTest, TheLargestStressAddsTheConcreteStressAtTheTendon
   EXPECT_EQ(check.getName(), "Stess at Service");
   EXPECT_NEAR(check.getValue() / kKsi, expected / kKsi, 1e-6);
   EXPECT_EQ(check.getRemark(), middle->getDescription(true, false, true, 30) + " at SER-I");
-  EXPECT_NEAR(check.getLimit(), formulas_->getServiceStressLimit(steel_->getFpy(), steel_->getRelaxType()), 1e-6);
+  EXPECT_NEAR(check.getLimit(), formulas_->getServiceStressLimit(steel_->getFpy(), steel_->getRelaxType()),
+              1e-6);
   EXPECT_EQ(check.isOK(), expected <= check.getLimit());
 }
 

@@ -25,9 +25,9 @@
 #include "model/BridgeConnectivity.h"
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
+#include "model/BridgePoint.h"
 #include "model/Column.h"
 #include "model/Span.h"
-#include "model/BridgePoint.h"
 #include "model/TransportBeamSpecCheck.h"
 #include "model/TransportPSResults.h"
 #include "report/ReportGenBase.h"
@@ -57,7 +57,8 @@ struct BatchOutput {
 // read the report removes it with the run.
 void removeReportOf(const std::string& document) {
   const std::filesystem::path path(document);
-  if (path.extension() == ".orv") std::filesystem::remove(std::filesystem::path(path).replace_extension(".ovr"));
+  if (path.extension() == ".orv")
+    std::filesystem::remove(std::filesystem::path(path).replace_extension(".ovr"));
 }
 
 BatchOutput runBatch(const std::string& path) {
@@ -81,7 +82,9 @@ std::filesystem::path bundledExample() {
 // the reports of the runs never land in the source tree.
 class ExampleCopy {
  public:
-  ExampleCopy() : folder_(std::filesystem::path(::testing::TempDir()) / ("orvale-example-" + std::to_string(::getpid()))) {
+  ExampleCopy()
+      : folder_(std::filesystem::path(::testing::TempDir()) /
+                ("orvale-example-" + std::to_string(::getpid()))) {
     std::filesystem::create_directories(folder_);
     std::filesystem::copy_file(bundledExample(), path(), std::filesystem::copy_options::overwrite_existing);
   }
@@ -304,10 +307,10 @@ TEST(BatchRun, TheFactoredMomentsAreTheFactoredSumsOfTheirUnfactoredParts) {
   const std::string number = "(-?[0-9]+\\.[0-9]+)";
   const std::string moment = number + " kip[^ ,]*ft";
   std::smatch parts;
-  ASSERT_TRUE(std::regex_search(run.out, parts,
-                                std::regex("Unfactored at mid-span of Span 2: DC " + moment + ", DW " + moment +
-                                           ", PS " + moment + ", LL\\+IM " + moment + " on " + number +
-                                           " lanes \\(LRFD Design Vehicle\\)\n")))
+  ASSERT_TRUE(std::regex_search(
+      run.out, parts,
+      std::regex("Unfactored at mid-span of Span 2: DC " + moment + ", DW " + moment + ", PS " + moment +
+                 ", LL\\+IM " + moment + " on " + number + " lanes \\(LRFD Design Vehicle\\)\n")))
       << run.out;
   const double dc = std::stod(parts[1]);
   const double dw = std::stod(parts[2]);
@@ -332,16 +335,18 @@ TEST(BatchRun, TheFactoredMomentsAreTheFactoredSumsOfTheirUnfactoredParts) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.combination);
     std::smatch factored;
-    ASSERT_TRUE(std::regex_search(run.out, factored,
-                                  std::regex(std::string("  ") + row.combination + " at mid-span of Span 2: MZ\\+ " +
-                                             moment + ", MZ- " + moment + "\n")))
+    ASSERT_TRUE(
+        std::regex_search(run.out, factored,
+                          std::regex(std::string("  ") + row.combination + " at mid-span of Span 2: MZ\\+ " +
+                                     moment + ", MZ- " + moment + "\n")))
         << run.out;
     EXPECT_NEAR(std::stod(factored[1]), row.expected, 1e-6 * std::fabs(row.expected));
     EXPECT_LE(std::stod(factored[2]), std::stod(factored[1]));
     // Both bents have their extremes too.
     for (const char* bent : {"Bent 2", "Bent 3"})
-      EXPECT_TRUE(std::regex_search(run.out, std::regex(std::string("  ") + row.combination + " over " + bent +
-                                                        ": MZ\\+ " + moment + ", MZ- " + moment + "\n")))
+      EXPECT_TRUE(
+          std::regex_search(run.out, std::regex(std::string("  ") + row.combination + " over " + bent +
+                                                ": MZ\\+ " + moment + ", MZ- " + moment + "\n")))
           << bent;
   }
 }
@@ -535,8 +540,13 @@ TEST(BatchRun, TheCommandLineAnswersWithUsageAndItsStatus) {
       {{"-c", examplePath(), examplePath()}, 2, "", "more than one document"},
       {{"-c"}, 2, "Orvale ", "No file name was given"},
       // The user is told which path failed and why.
-      {{"-c", ORVALE_TEST_DATA_DIR}, 2, "Orvale ", std::string(ORVALE_TEST_DATA_DIR) + ": it is a folder, not a file"},
-      {{"-c", std::string(ORVALE_TEST_DATA_DIR) + "/no-such.orv"}, 2, "Orvale ",
+      {{"-c", ORVALE_TEST_DATA_DIR},
+       2,
+       "Orvale ",
+       std::string(ORVALE_TEST_DATA_DIR) + ": it is a folder, not a file"},
+      {{"-c", std::string(ORVALE_TEST_DATA_DIR) + "/no-such.orv"},
+       2,
+       "Orvale ",
        "File not found: " + std::string(ORVALE_TEST_DATA_DIR) + "/no-such.orv"},
   };
   for (const auto& c : cases) {
@@ -570,11 +580,16 @@ bool isValidUtf8(const std::string& text) {
   while (i < text.size()) {
     const auto byte = static_cast<unsigned char>(text[i]);
     int follow = 0;
-    if (byte < 0x80) follow = 0;
-    else if ((byte & 0xE0) == 0xC0 && byte >= 0xC2) follow = 1;
-    else if ((byte & 0xF0) == 0xE0) follow = 2;
-    else if ((byte & 0xF8) == 0xF0 && byte <= 0xF4) follow = 3;
-    else return false;
+    if (byte < 0x80)
+      follow = 0;
+    else if ((byte & 0xE0) == 0xC0 && byte >= 0xC2)
+      follow = 1;
+    else if ((byte & 0xF0) == 0xE0)
+      follow = 2;
+    else if ((byte & 0xF8) == 0xF0 && byte <= 0xF4)
+      follow = 3;
+    else
+      return false;
     if (i + follow >= text.size() && follow > 0) return false;
     for (int k = 1; k <= follow; ++k)
       if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
@@ -661,8 +676,7 @@ TEST(BatchRun, TheCompleteAnalysisWritesItsReportNextToTheDocument) {
   ASSERT_TRUE(std::regex_search(report, match, opening)) << report.substr(0, 300);
   // A long document path wraps at the page width; its lines joined give the path back.
   std::string path = match[1].str();
-  for (std::size_t at = path.find("\r\n"); at != std::string::npos; at = path.find("\r\n"))
-    path.erase(at, 2);
+  for (std::size_t at = path.find("\r\n"); at != std::string::npos; at = path.find("\r\n")) path.erase(at, 2);
   EXPECT_EQ(path, std::filesystem::absolute(folder.document()).string());
   for (const char* title : {"AASHTO LRFD Bridge Design Specifications", "8th Edition with 2017 Edition",
                             "Drevania Amendments (Blue Sheets) 8th Jan. 2019"})
@@ -705,8 +719,8 @@ TEST(BatchRun, EveryRegisteredGeneratorWritesItsChapter) {
   ASSERT_NO_THROW(reports.generate());
   ASSERT_TRUE(reports.hasReport());
   // With a contents generator its chapter opens the report; otherwise the title page does.
-  const bool contents = !reports.getGenerators().empty() &&
-                        reports.getGenerators().front()->getClassName() == "RGenContents";
+  const bool contents =
+      !reports.getGenerators().empty() && reports.getGenerators().front()->getClassName() == "RGenContents";
   EXPECT_EQ(reports.getDoc()->getChildCount(), reports.getGenerators().size() + (contents ? 0 : 1));
   std::string text;
   ASSERT_NO_THROW(text = example.reportText());
