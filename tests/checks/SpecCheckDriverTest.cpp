@@ -62,8 +62,28 @@ class ScriptedResponse : public CombRespSpan {
     minAxial = found->second.axial;
   }
 
+  // Final-stage moments by combination and load group: the least moment and its companion
+  // shear, the greatest and its companion.
+  struct Moments {
+    double minMoment = 0.0;
+    double minCompanion = 0.0;
+    double maxMoment = 0.0;
+    double maxCompanion = 0.0;
+  };
+  void getMomentValues(const LoadComb* combination, double& minMoment, double& minCompanion,
+                       double& maxMoment, double& maxCompanion, int group, int stageId) const override {
+    minMoment = minCompanion = maxMoment = maxCompanion = 0.0;
+    auto found = moments.find({combination, group});
+    if (stageId != 2 || found == moments.end()) return;
+    minMoment = found->second.minMoment;
+    minCompanion = found->second.minCompanion;
+    maxMoment = found->second.maxMoment;
+    maxCompanion = found->second.maxCompanion;
+  }
+
   std::map<int, std::vector<LoadComb*>> byType;
   std::map<const LoadComb*, Named> named;
+  std::map<std::pair<const LoadComb*, int>, Moments> moments;
   int expectedStage = 1;
   std::string expectedName = "ALL_LOADS_PRESTRESS";
 };
@@ -474,6 +494,33 @@ TEST_F(SpanRunTest, ACancelStopsBeforeTheNextPointWithoutAMessage) {
   EXPECT_EQ(driver.getTopFlexure().size(), 2u);
   EXPECT_EQ(driver.getShearResults().size(), 2u);
   EXPECT_TRUE(pump.messages.empty());
+}
+
+TEST_F(SpanRunTest, TheEarlierOfTwoEquallyLargeMomentsGovernsTheShearInputs) {
+  Span* span = addSpan(rectangle(12.0 * kInch, 40.0 * kInch));
+  BridgePoint* point = span->getBridgePoints()[2];
+  LoadComb* second = combination("STR-II", "STR", LoadComb::kStrength);
+  LoadComb* extreme = combination("EXT-I", "EXT", LoadComb::kExtreme);
+  ScriptedResponse response(*point);
+  response.byType[1] = {strength_, second};
+  response.byType[2] = {extreme};
+  const double kipFt = kKip;
+  // All loads (group 4): both strength combinations reach 1000 kip-ft, one positive, one negative;
+  // the extreme event stays below.
+  response.moments[{strength_, 4}] = {-500.0 * kipFt, 0.0, 1000.0 * kipFt, 0.0};
+  response.moments[{second, 4}] = {-1000.0 * kipFt, 0.0, 500.0 * kipFt, 0.0};
+  response.moments[{extreme, 4}] = {-900.0 * kipFt, 0.0, 900.0 * kipFt, 0.0};
+  // All but dead load and prestress (group 3): the governing one's larger moment and its shear.
+  response.moments[{strength_, 3}] = {-100.0 * kipFt, 5.0 * kKip, 600.0 * kipFt, 30.0 * kKip};
+  response.moments[{second, 3}] = {-900.0 * kipFt, 40.0 * kKip, 100.0 * kipFt, 7.0 * kKip};
+  response.moments[{extreme, 3}] = {-950.0 * kipFt, 50.0 * kKip, 0.0, 0.0};
+  SpecCheckDriver driver;
+  driver.prepareChecks();
+  driver.checkPoint(point, &response);
+  ASSERT_EQ(driver.getShearResults().size(), 1u);
+  const ShearSectionInput& input = driver.getShearResults()[0]->topInput;
+  EXPECT_NEAR(input.Mmax / kipFt, 600.0, 1e-9);
+  EXPECT_NEAR(input.Vi / kKip, 30.0, 1e-9);
 }
 
 }  // namespace
