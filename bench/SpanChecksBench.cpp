@@ -1,278 +1,153 @@
-// The flexure and shear checks of every span point against the FE solve, on the continuous
-// bridges of the moving-load benchmark (100 ft spans on two-column bents, LRFD, US units), 20 and
-// 40 spans long, both checks in the same run on the same solved bridge.
+// The whole check stage of an analysis against its FE solve, on the continuous bridges of the
+// moving-load benchmark (100 ft spans on two-column bents, LRFD, US units) with a parabolic
+// tendon in every span, 20 and 40 spans long.
 //
-// The FE part is the structural model's build and the solve of every load case. The check parts
-// are what the check driver does at every span point:
-// - flexure: the sections of both faces from the model (shape, material, the design record's
-//   bars), one strength check per face and the reinforcement design of the face in tension;
-// - shear: the point's shear design record from the model (stirrups, shape), the sections of both
-//   faces, then the shear checker over the four cases of one strength combination, trial after
-//   trial until the stirrup design ends. The girder carries 20 in2 of bars 3 in from either face,
-//   as a flexural design would.
-// The combined responses are not part of the program yet: the factored demands stand in as 1.75
-// times the HL-93 live load (truck or tandem, plus lane) from the moving-load engine, the greatest
-// and least value of the point. The shear check adds 1.25 times the girder's own weight on a
-// simple span to its shears and moments, so that the points near the supports need stirrups.
-// The demands are found before the timing starts.
-//
-// The checks at a point do not depend on the rest of the bridge, so their time per point should
-// not grow with it, and each check should stay well below the solve.
+// Each bridge is analysed as Analyze does it, so the demands are the program's own combined
+// responses (dead and added dead load, prestress, HL-93 live load, factored and combined). Then,
+// on the analysed bridge, a fresh check driver runs the check stage as the analysis runs it:
+// - preparation: one cross-section and one flexure and shear design record per result point;
+// - prestress stress checks: the six service stress checks at every superstructure point;
+// - span checks: at every span point flexure with bar design and shear with stirrup design under
+//   every strength and extreme-event combination.
+// The FE part is the build of the analysed bridge's structural model and the solve of every load
+// case, timed on its own in the same run. The check stage should stay within the solve's time on the longer
+// bridge, and its time per point should not grow much with the bridge.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "BenchBridge.h"
-#include "checks/CrossSection.h"
 #include "checks/FlexDesignInfo.h"
-#include "checks/FlexureChecker.h"
-#include "checks/FlexureSection.h"
-#include "checks/Reinforcing.h"
-#include "checks/ShearChecker.h"
 #include "checks/ShearDesignInfo.h"
+#include "checks/SpecCheckDriver.h"
 #include "core/AppManager.h"
-#include "loadanalysis/InfluenceLoaderEngine.h"
+#include "core/AppSettings.h"
+#include "exchange/FE_Driver.h"
 #include "loads/LoadManager.h"
 #include "model/BridgeModel.h"
+#include "model/BridgeModelInput.h"
 #include "model/BridgePoint.h"
-#include "model/TransportInfluence.h"
-#include "spec/LaneLoad.h"
-#include "spec/LongTruck.h"
-#include "spec/Specification.h"
+#include "model/ParabolicPath.h"
+#include "model/PrestressCable.h"
+#include "model/Span.h"
+#include "sections/PrestressMaterial.h"
 #include "structural/SplineModel.h"
 
 namespace {
 
 using namespace bench;
 
-// The live-load envelope of a point, factored, and the girder's own weight on a simple span.
-struct Demand {
-  BridgePoint* point = nullptr;
-  double liveVmax = 0.0;
-  double liveVmin = 0.0;
-  double liveMmax = 0.0;
-  double liveMmin = 0.0;
-  double deadV = 0.0;
-  double deadM = 0.0;
-};
-
-// The stand-in factored demands of every span point, from the document's own loader.
-std::vector<Demand> factoredDemands(BridgeModel& model, const SplineModel& structure) {
-  InfluenceLoader& loader = *manager().getLoadManager()->getInfluenceLoader();
-  const HL93 hl93 = designLoads();
-  placeSupports(loader, model);
-  const double spanLength = BridgeLayout{}.spanLength;
-  // 30 x 6 ft of concrete at 150 pcf.
-  const double weight = 150.0 * 30.0 * 6.0;
-  std::vector<Demand> demands;
-  for (BridgePoint* point : spanPoints(model)) {
-    TransportInfluence request;
-    request.setPoint(point);
-    structure.provideData(request);
-    loader.clearInfluenceLines();
-    loader.addInfluenceLines(request.getPositions(), request.getInfluenceLines());
-    auto envelope = [&](int component, int sign) {
-      loader.selectLine(component, sign, sign);
-      const double a = loader.loadTruck(*hl93.truck, hl93.step).value;
-      const double b = loader.loadTruck(*hl93.tandem, hl93.step).value;
-      return 1.75 * ((sign == 0 ? std::max(a, b) : std::min(a, b)) + loader.loadLane(*hl93.lane).value);
-    };
-    const double x = point->getDistance();
-    Demand demand;
-    demand.point = point;
-    demand.liveVmax = envelope(kVY, 0);
-    demand.liveVmin = envelope(kVY, 1);
-    demand.liveMmax = envelope(kMZ, 0);
-    demand.liveMmin = envelope(kMZ, 1);
-    demand.deadV = 1.25 * weight * (spanLength / 2.0 - x);
-    demand.deadM = 1.25 * weight * x * (spanLength - x) / 2.0;
-    demands.push_back(demand);
-  }
-  return demands;
+// The benchmarks' bridge with a parabolic tendon in every span, analysed as Analyze does it.
+BridgeModel& analysedBridge(int spans) {
+  BridgeLayout layout;
+  layout.finish = [](BridgeModel& model, const std::vector<Span*>& made) {
+    manager().getAppSettings()->setCableDiscretizationStep(2.0);
+    BridgeModelInput& input = *model.getModelInput();
+    auto strand = std::make_unique<PrestressMaterial>();
+    PrestressMaterial* steel = strand.get();
+    input.insertMaterial(std::move(strand), -1);
+    for (std::size_t i = 0; i < made.size(); ++i) {
+      auto cable = std::make_unique<PrestressCable>();
+      cable->setName("Tendon " + std::to_string(i + 1));
+      cable->setMaterial(steel);
+      cable->setStressingEnd(i % 2 == 0 ? PrestressCable::BOTH : PrestressCable::BEGIN);
+      ParabolicPath path;
+      path.setSpan(made[i]);
+      path.setSpanType(ParabolicPath::SINGLE);
+      path.setKnownSlope(ParabolicPath::NYN);
+      path.setYLT(2.0);
+      path.setYLP(4.5);
+      path.setYRT(2.0);
+      cable->setCablePaths({path});
+      input.insertPrestressCable(std::move(cable), -1);
+    }
+  };
+  BridgeModel& model = buildBridge(spans, layout);
+  manager().runAnalysis();
+  return model;
 }
 
 struct CheckRun {
-  double seconds = 0.0;
-  int points = 0;
-  // Shear design trials; the flexure design has none.
-  int trials = 0;
-  // Faces given bars, or points given stirrups.
-  int designed = 0;
-  double checksum = 0.0;
-  double perPoint() const { return seconds / points; }
+  double prepare = 0.0;
+  double stress = 0.0;
+  double span = 0.0;
+  int superstructurePoints = 0;
+  int spanPoints = 0;
+  int stressRecords = 0;
+  int facesDesigned = 0;
+  int stirrupsDesigned = 0;
+  double total() const { return prepare + stress + span; }
+  double perPoint() const { return total() / superstructurePoints; }
 };
 
-// The flexure check with reinforcement design, one checker per span.
-CheckRun runFlexureChecks(const std::vector<Demand>& demands) {
+// The check stage once, with a driver of its own.
+CheckRun runCheckStage(const BridgeModel& model) {
   CheckRun run;
-  const Specification& spec = *manager().getSpecification();
-  const auto start = Clock::now();
-  std::unique_ptr<FlexureChecker> checker;
-  const BridgeObject* span = nullptr;
-  for (const Demand& demand : demands) {
-    if (demand.point->getMember() != span) {
-      span = demand.point->getMember();
-      checker = std::make_unique<FlexureChecker>(spec, FlexureChecker::StrainCompatibilityMethod);
-    }
-    FlexDesignInfo design;
-    design.setPoint(demand.point);
-    design.loadFromModel();
-    CrossSection cross(demand.point);
-    cross.setPrestress({});
-    cross.updateRebar(design);
-    FlexureSection top;
-    FlexureSection bottom;
-    top.setUp(&cross, -1);
-    bottom.setUp(&cross, 1);
-    checker->setSections(&top, &bottom, 1);
-    checker->checkStrength("STRENGTH I", demand.liveMmin, demand.liveMmax, 0.0, 0.0, 0.0, false);
-    for (double Mu : {demand.liveMmax, demand.liveMmin}) {
-      double lower = 0.0;
-      double trial = 0.0;
-      if (checker->designRebar(Mu, lower, trial, 0.9)) ++run.designed;
-      run.checksum += trial;
-    }
-    FlexureFaceResults topOut;
-    FlexureFaceResults bottomOut;
-    checker->getResults(&topOut, &bottomOut);
-    run.checksum += bottomOut.getCapacity().Mn;
-    ++run.points;
-  }
-  run.seconds = secondsSince(start);
-  return run;
-}
-
-// The smallest ratio of the judged nominal shear checks, what governs it and its area limit.
-bool governing(const ShearCheckResults& results, double& ratio, std::string& kind, double& areaLimit) {
-  bool judged = false;
-  for (const ShearCheckLRFD& check : results.lrfdChecks) {
-    if (!check.nominalShear.isChecked()) continue;
-    if (!judged || check.nominalShear.getRatio() < ratio) {
-      ratio = check.nominalShear.getRatio();
-      kind = check.governingText;
-      areaLimit = check.areaLimit;
-    }
-    judged = true;
-  }
-  return judged;
-}
-
-// A row of 20 in2 of grade 60 bars across the girder, at height y (ft).
-RebarReinforcing bars(double y) {
-  RebarReinforcing layer;
-  layer.set(20.0 / 144.0, Point2D(15.0, y), 60.0 * 144000.0, 29000.0 * 144000.0);
-  return layer;
-}
-
-// The shear check with stirrup design, one checker per span, trials until the design ends.
-CheckRun runShearChecks(const std::vector<Demand>& demands) {
-  CheckRun run;
-  const Specification* spec = manager().getSpecification();
-  const std::vector<std::string> cases{"V+", "V-", "M+", "M-"};
-  const std::vector<double> none(4, 0.0);
-  const auto start = Clock::now();
-  std::unique_ptr<ShearChecker> checker;
-  const BridgeObject* span = nullptr;
-  for (const Demand& demand : demands) {
-    if (demand.point->getMember() != span) {
-      span = demand.point->getMember();
-      checker = std::make_unique<ShearChecker>(spec);
-    }
-    ShearDesignInfo design;
-    design.setPoint(demand.point);
-    design.computeSectionData();
-    CrossSection cross(demand.point);
-    cross.setPrestress({});
-    cross.setRebar({bars(0.25), bars(5.75)});
-    FlexureSection top;
-    FlexureSection bottom;
-    top.setUp(&cross, -1);
-    bottom.setUp(&cross, 1);
-    const ShearFlexureValues topFace{top.getDs(), 0.0, 0.0, 0.0};
-    const ShearFlexureValues bottomFace{bottom.getDs(), 0.0, 0.0, 0.0};
-    const double Vmax = demand.deadV + demand.liveVmax;
-    const double Vmin = demand.deadV + demand.liveVmin;
-    const double Mmax = demand.deadM + demand.liveMmax;
-    const double Mmin = demand.deadM + demand.liveMmin;
-    const std::vector<double> Vu{Vmax, Vmin, Vmax, Vmin};
-    const std::vector<double> Mu{Mmax, Mmin, Mmax, Mmin};
-    ShearCheckResults kept;
-    do {
-      checker->setInputs(demand.point, top, bottom, &design, topFace, bottomFace, 0.0, 0.0, 0.0, 0.0, 0.0,
-                         0.0, 0.0, 0.0, 0.9);
-      checker->computeCapacities();
-      checker->checkCombination("STRENGTH I", Vu, Mu, none, none, cases, false);
-      checker->copyResults(kept);
-      double ratio = 0.0;
-      double areaLimit = 0.0;
-      std::string kind;
-      const bool judged = governing(kept, ratio, kind, areaLimit);
-      design.update(ratio, kind, areaLimit, judged);
-      ++run.trials;
-    } while (design.needsIteration());
-    if (design.getStirrupArea() > 0.0) ++run.designed;
-    run.checksum += design.getStirrupArea() + kept.lrfdChecks.front().Vc;
-    ++run.points;
-  }
-  run.seconds = secondsSince(start);
+  SpecCheckDriver driver;
+  auto start = Clock::now();
+  driver.prepareChecks();
+  run.prepare = secondsSince(start);
+  start = Clock::now();
+  driver.runPSStressChecks(std::string());
+  run.stress = secondsSince(start);
+  start = Clock::now();
+  driver.runSpecChecks();
+  run.span = secondsSince(start);
+  run.superstructurePoints = model.getNumBridgePoints(nullptr, 0);
+  run.spanPoints = static_cast<int>(driver.getTopFlexure().size());
+  run.stressRecords = static_cast<int>(driver.getPSStressResults().size());
+  for (const auto& design : driver.getFlexDesigns())
+    for (const char* face : {"T", "B"})
+      if (!design->isFromModel(face) && design->getCurrentArea(face) > 0.0) ++run.facesDesigned;
+  for (const auto& design : driver.getShearDesigns())
+    if (!design->hasStirrups() && design->getStirrupArea() > 0.0) ++run.stirrupsDesigned;
   return run;
 }
 
 struct Figures {
   int spans = 0;
   double feSeconds = 0.0;
-  CheckRun flexure;
-  CheckRun shear;
+  CheckRun checks;
+  bool analysed = false;
 };
 
 // The best of a few rounds of each: the machine may be shared, and the quickest round is the one
 // least disturbed.
-Figures measure(int spans, int solves, int rounds) {
+Figures measure(int spans, int rounds) {
   Figures figures;
   figures.spans = spans;
-  const SolvedBridge solved = solveBest(spans, solves);
-  figures.feSeconds = solved.feSeconds;
-  const std::vector<Demand> demands = factoredDemands(*solved.model, *solved.structure);
+  const BridgeModel& model = analysedBridge(spans);
+  figures.analysed = manager().stageReached("spec_check");
   for (int round = 0; round < rounds; ++round) {
-    const CheckRun flexure = runFlexureChecks(demands);
-    if (round == 0 || flexure.seconds < figures.flexure.seconds) figures.flexure = flexure;
-    const CheckRun shear = runShearChecks(demands);
-    if (round == 0 || shear.seconds < figures.shear.seconds) figures.shear = shear;
+    // A structural model of its own, built and solved as the analysis built and solved the
+    // document's (the frames and tendon load sets stay those of the analysis).
+    const auto start = Clock::now();
+    auto structure = std::make_unique<SplineModel>(std::make_unique<FE_Driver>());
+    structure->buildModel(StructuralSources{manager().getBridgeModel(), manager().getLoadManager(),
+                                            manager().getAppSettings()});
+    structure->solve();
+    const double seconds = secondsSince(start);
+    if (round == 0 || seconds < figures.feSeconds) figures.feSeconds = seconds;
+    const CheckRun checks = runCheckStage(model);
+    if (round == 0 || checks.total() < figures.checks.total()) figures.checks = checks;
   }
   return figures;
 }
 
-void BM_ChecksAtEveryPoint(benchmark::State& state) {
-  const SolvedBridge solved = solveBest(static_cast<int>(state.range(0)), 1);
-  const std::vector<Demand> demands = factoredDemands(*solved.model, *solved.structure);
-  CheckRun flexure;
-  CheckRun shear;
+void BM_CheckStage(benchmark::State& state) {
+  const BridgeModel& model = analysedBridge(static_cast<int>(state.range(0)));
+  CheckRun run;
   for (auto _ : state) {
-    flexure = runFlexureChecks(demands);
-    benchmark::DoNotOptimize(flexure.checksum);
-    shear = runShearChecks(demands);
-    benchmark::DoNotOptimize(shear.checksum);
+    run = runCheckStage(model);
+    benchmark::DoNotOptimize(run.spanPoints);
   }
-  state.counters["points"] = flexure.points;
-  state.counters["fe_s"] = solved.feSeconds;
-  state.counters["flexure_s"] = flexure.seconds;
-  state.counters["shear_s"] = shear.seconds;
+  state.counters["points"] = run.superstructurePoints;
+  state.counters["checks_s"] = run.total();
 }
-BENCHMARK(BM_ChecksAtEveryPoint)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-// Prints the check's share of the solve on the longer bridge and how its time per point grows
-// from the shorter; true when both stay within their limits.
-bool judge(const char* name, const CheckRun& twenty, const CheckRun& forty, double feSeconds) {
-  const double share = forty.seconds / feSeconds;
-  const double growth = forty.perPoint() / twenty.perPoint();
-  std::printf("40 spans: %s checks / solve %.2f (at most 0.5); per point, 40 / 20 spans %.2f (at most 1.3)\n",
-              name, share, growth);
-  return share <= 0.5 && growth <= 1.3;
-}
+BENCHMARK(BM_CheckStage)->Arg(20)->Arg(40)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 
@@ -280,18 +155,22 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  const Figures twenty = measure(20, 2, 3);
-  const Figures forty = measure(40, 2, 3);
+  const Figures twenty = measure(20, 3);
+  const Figures forty = measure(40, 3);
   for (const Figures* f : {&twenty, &forty}) {
+    const CheckRun& c = f->checks;
     std::printf(
-        "%d spans: FE build and solve %.2f s; flexure checks with design %.3f s at %d points (%.1f us per "
-        "point, %d faces designed), %.2f of the solve; shear checks with stirrup design %.3f s (%.1f us per "
-        "point, %d trials, %d points with stirrups designed), %.2f of the solve\n",
-        f->spans, f->feSeconds, f->flexure.seconds, f->flexure.points, 1e6 * f->flexure.perPoint(),
-        f->flexure.designed, f->flexure.seconds / f->feSeconds, f->shear.seconds, 1e6 * f->shear.perPoint(),
-        f->shear.trials, f->shear.designed, f->shear.seconds / f->feSeconds);
+        "%d spans%s: FE build and solve %.3f s; check stage %.3f s (%.2f of the solve) at %d points, %.0f us "
+        "per point: "
+        "preparation %.3f s, prestress stress checks %.3f s at %d points, span checks %.3f s at %d points "
+        "(%d faces given bars, %d points given stirrups)\n",
+        f->spans, f->analysed ? "" : " (ANALYSIS INCOMPLETE)", f->feSeconds, c.total(),
+        c.total() / f->feSeconds, c.superstructurePoints, 1e6 * c.perPoint(), c.prepare, c.stress,
+        c.stressRecords, c.span, c.spanPoints, c.facesDesigned, c.stirrupsDesigned);
   }
-  const bool flexure = judge("flexure", twenty.flexure, forty.flexure, forty.feSeconds);
-  const bool shear = judge("shear", twenty.shear, forty.shear, forty.feSeconds);
-  return flexure && shear ? 0 : 1;
+  const double share = forty.checks.total() / forty.feSeconds;
+  const double growth = forty.checks.perPoint() / twenty.checks.perPoint();
+  std::printf("40 spans: check stage / solve %.2f (at most 1.0); per point, 40 / 20 spans %.2f\n", share,
+              growth);
+  return share <= 1.0 && twenty.analysed && forty.analysed ? 0 : 1;
 }

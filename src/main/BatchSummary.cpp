@@ -1,13 +1,21 @@
 #include "BatchSummary.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "checks/FlexDesignInfo.h"
+#include "checks/FlexureFaceResults.h"
+#include "checks/ShearCheckResults.h"
+#include "checks/ShearDesignInfo.h"
 #include "core/AppManager.h"
 #include "core/DocumentContext.h"
+#include "core/ResultRouter.h"
 #include "core/TextUtils.h"
+#include "formulas/PointStressChecks.h"
 #include "loadanalysis/UnfactoredLoad.h"
 #include "loadanalysis/UnfactoredReac.h"
 #include "loads/LaneLayout.h"
@@ -23,6 +31,8 @@
 #include "model/BridgePoint.h"
 #include "model/Span.h"
 #include "model/Transport6DOF.h"
+#include "model/TransportBeamSpecCheck.h"
+#include "model/TransportPSResults.h"
 #include "model/TransportReac.h"
 #include "spec/LiveLoadVehicle.h"
 #include "units/UnitConverter.h"
@@ -194,8 +204,6 @@ std::vector<std::string> describeLiveLoadResults(const AppManager& manager) {
   }
   if (!lines.empty())
     lines.insert(lines.begin(), "Live-load envelopes (one lane, unfactored, the allowance on moments):");
-  // The batch prints the factored moments right after the envelopes they are made of.
-  for (std::string& line : describeFactoredResults(manager)) lines.push_back(std::move(line));
   return lines;
 }
 
@@ -322,5 +330,162 @@ std::vector<std::string> describeFactoredResults(const AppManager& manager) {
   lines.insert(lines.begin(), "Factored moments, final stage (eta " +
                                   formatReal(ductility * redundancy * importance, 2) +
                                   "), every load case's extreme:");
+  return lines;
+}
+
+namespace {
+
+// ---- Code-check summary.
+
+// Demand over capacity of a judged capacity check; -1 for a check that was not judged.
+double utilisation(const ResultCheck& check) {
+  if (!check.isOK() && !check.isNG()) return -1.0;
+  const double ratio = check.getRatio();
+  return ratio > 0.0 ? 1.0 / ratio : std::numeric_limits<double>::max();
+}
+
+double flexureUtilisation(const FlexureFaceResults& face) {
+  double largest = -1.0;
+  for (const auto* list : {&face.getStrengthChecks(), &face.getMoreStrengthChecks()})
+    for (const StrengthCheck& check : *list) largest = std::max(largest, utilisation(check));
+  return largest;
+}
+
+double shearUtilisation(const ShearCheckResults& results) {
+  double largest = -1.0;
+  for (const ShearCheckLRFD& record : results.lrfdChecks)
+    largest = std::max(largest, utilisation(record.nominalShear));
+  for (const ShearCheckLFD& record : results.lfdChecks)
+    largest = std::max(largest, utilisation(record.strength));
+  return largest;
+}
+
+struct SpanSummary {
+  double flexure = -1.0;
+  const BridgePoint* flexurePoint = nullptr;
+  double shear = -1.0;
+  const BridgePoint* shearPoint = nullptr;
+  double bottomBars = 0.0;
+  double topBars = 0.0;
+  double stirrups = 0.0;
+  bool barsDesigned = false;
+  bool stirrupsDesigned = false;
+};
+
+std::string ratioText(double ratio, const BridgePoint* point) {
+  if (ratio < 0.0 || point == nullptr) return "not checked";
+  return formatReal(ratio, 3) + " at " +
+         unitConverter.formatValue(point->getDistance(), "major_length", true, 2);
+}
+
+// Bar and stirrup areas read in the small length unit squared (in², mm²), as the bars are given.
+std::string areaText(double value) {
+  const double factor = unitConverter.fromInternal(1.0, "minor_length");
+  return formatReal(value * factor * factor, 2) + " " + unitConverter.getUserUnitSymbol("minor_length") + "²";
+}
+
+}  // namespace
+
+std::vector<std::string> describeCheckResults(const AppManager& manager) {
+  std::vector<std::string> lines;
+  const BridgeModel* model = manager.getBridgeModel();
+  if (model == nullptr || !manager.stageReached("spec_check")) return lines;
+
+  TransportBeamSpecCheck request;
+  request.setProvider(ProviderKind::codeChecks);
+  request.setRequest("all");
+  if (!documentContext().results().ask(request)) return lines;
+  const std::vector<FlexureFaceResults*> top = request.getTopFlexure();
+  const std::vector<FlexureFaceResults*> bottom = request.getBottomFlexure();
+  const std::vector<ShearCheckResults*> shear = request.getShearData();
+
+  std::vector<std::pair<const BridgeObject*, SpanSummary>> spans;
+  auto summaryOf = [&spans](const BridgeObject* span) -> SpanSummary& {
+    for (auto& entry : spans)
+      if (entry.first == span) return entry.second;
+    spans.emplace_back(span, SpanSummary{});
+    return spans.back().second;
+  };
+  const BridgeConnectivity* links = model->getConnectivity();
+  for (const Span* span = links->getFirstSpan(); span != nullptr; span = links->getSpanAhedOfSpan(span))
+    summaryOf(span);
+
+  for (std::size_t i = 0; i < top.size() && i < bottom.size(); ++i) {
+    const BridgePoint* point = top[i]->getPoint();
+    if (point == nullptr) continue;
+    SpanSummary& summary = summaryOf(point->getMember());
+    const double ratio = std::max(flexureUtilisation(*top[i]), flexureUtilisation(*bottom[i]));
+    if (ratio > summary.flexure) {
+      summary.flexure = ratio;
+      summary.flexurePoint = point;
+    }
+  }
+  for (const ShearCheckResults* results : shear) {
+    if (results == nullptr || results->point == nullptr) continue;
+    SpanSummary& summary = summaryOf(results->point->getMember());
+    const double ratio = shearUtilisation(*results);
+    if (ratio > summary.shear) {
+      summary.shear = ratio;
+      summary.shearPoint = results->point;
+    }
+  }
+  for (const FlexDesignInfo* design : request.getFlexureDesign()) {
+    const BridgePoint* point = design->getPoint();
+    if (point == nullptr || point->getMember() == nullptr || point->getMember()->getClassName() != "Span")
+      continue;
+    SpanSummary& summary = summaryOf(point->getMember());
+    for (const char* face : {"B", "T"}) {
+      if (design->isFromModel(face)) continue;
+      summary.barsDesigned = true;
+      double& largest = std::string(face) == "B" ? summary.bottomBars : summary.topBars;
+      largest = std::max(largest, design->getCurrentArea(face));
+    }
+  }
+  for (const ShearDesignInfo* design : request.getShearDesign()) {
+    const BridgePoint* point = design->getPoint();
+    if (point == nullptr || point->getMember() == nullptr || point->getMember()->getClassName() != "Span" ||
+        design->hasStirrups())
+      continue;
+    SpanSummary& summary = summaryOf(point->getMember());
+    summary.stirrupsDesigned = true;
+    summary.stirrups = std::max(summary.stirrups, design->getStirrupArea());
+  }
+
+  lines.push_back(
+      "Code checks, largest demand / capacity per span (final stage, strength and extreme event):");
+  for (const auto& [span, summary] : spans) {
+    if (span == nullptr) continue;
+    std::string line = "  " + span->getName() + ": flexure " +
+                       ratioText(summary.flexure, summary.flexurePoint) + ", shear " +
+                       ratioText(summary.shear, summary.shearPoint);
+    if (summary.barsDesigned)
+      line += "; bars designed up to " + areaText(summary.bottomBars) + " bottom, " +
+              areaText(summary.topBars) + " top";
+    if (summary.stirrupsDesigned) line += "; stirrups designed up to " + areaText(summary.stirrups);
+    lines.push_back(line);
+  }
+
+  if (manager.getPrestressLossManager() != nullptr) {
+    int points = 0;
+    int made = 0;
+    int failed = 0;
+    const std::vector<BridgePoint*> asked = model->getBridgePoints(nullptr, 0);
+    for (std::size_t i = 0; i < asked.size(); ++i) {
+      TransportPSResults one;
+      one.setProvider(ProviderKind::codeChecks);
+      one.setPoint(asked[i]);
+      documentContext().results().ask(one);
+      const PointStressChecks* checks = one.getResult();
+      if (checks == nullptr) continue;
+      ++points;
+      for (const ResultCheck& check : checks->getChecks()) {
+        if (check.isOK() || check.isNG()) ++made;
+        if (check.isNG()) ++failed;
+      }
+    }
+    lines.push_back("  Prestress stress checks: " + std::to_string(made) + " made at " +
+                    std::to_string(points) + " points of the prestressed frames, " + std::to_string(failed) +
+                    " not satisfied");
+  }
   return lines;
 }

@@ -11,11 +11,15 @@ class AppManager;
 std::vector<std::string> describeUnfactoredResults(const AppManager& manager);
 
 // Per active vehicle: the moment envelope at the middle of the second span (or the only one), and
-// the column-bottom axial envelope of every bent. The factored moments follow them
-// (describeFactoredResults).
+// the column-bottom axial envelope of every bent.
 std::vector<std::string> describeLiveLoadResults(const AppManager& manager);
 
 // The Strength I and Service I moment extremes of the final stage at the middle of the second
 // span (or the only one) and over every bent, and at mid-span the unfactored moments and the lane
 // number they were factored from.
 std::vector<std::string> describeFactoredResults(const AppManager& manager);
+
+// Per span: the largest demand-to-capacity ratios of the flexure and the shear checks with the
+// points they occur at, and the steel the checks designed where the document gives none (bars of
+// each face, stirrups); then how many prestress stress checks were made and how many failed.
+std::vector<std::string> describeCheckResults(const AppManager& manager);

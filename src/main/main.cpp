@@ -167,7 +167,9 @@ int runBatch(const std::string& path, const std::string& program) {
   for (const std::string& line : describeAnalysisProducts(manager)) writeLine(std::cout, line);
   for (const std::string& line : describeUnfactoredResults(manager)) writeLine(std::cout, line);
   for (const std::string& line : describeLiveLoadResults(manager)) writeLine(std::cout, line);
+  for (const std::string& line : describeFactoredResults(manager)) writeLine(std::cout, line);
   for (const std::string& line : describePrestressResults(manager)) writeLine(std::cout, line);
+  for (const std::string& line : describeCheckResults(manager)) writeLine(std::cout, line);
   // Only a complete analysis has a report to write.
   if (manager.stageReached("spec_check")) return writeReport(manager, path);
   return 0;

@@ -9,6 +9,8 @@
 #include "formulas/ConcreteSpecification.h"
 #include "loads/BasicLoad.h"
 #include "loads/BasicLoadSet.h"
+#include "loads/LoadAnalysisParts.h"
+#include "loads/LoadComb.h"
 #include "model/BPcomputer.h"
 #include "model/BridgeFrame.h"
 #include "model/BridgeModel.h"
@@ -20,6 +22,7 @@
 #include "model/Transport6DOF.h"
 #include "model/TransportDisplacement.h"
 #include "model/TransportPrestress.h"
+#include "model/TransportResponse.h"
 #include "prestress/FramePrestressLoss.h"
 #include "sections/ConcreteMaterial.h"
 #include "sections/PrestressMaterial.h"
@@ -639,9 +642,62 @@ double TendonPrestressLoss::getMeanStressAfterLosses() const {
 }
 
 void TendonPrestressLoss::checkServiceStress() {
-  // The service stress needs the combined responses of the load analysis; until the tendon can
-  // ask for them the check keeps the remark that says it was not made.
-  serviceStressCheck_.setRemark("Was not checked");
+  serviceStressCheck_.setRemark("");
+  const BridgeModel* model = documentContext().bridgeModel();
+  if (model == nullptr) return;
+  const ConcreteMaterial* concrete = frame_ != nullptr ? frame_->getMaterial() : nullptr;
+  const double concreteModulus = concrete != nullptr ? concrete->getElasticModulus() : 0.0;
+  const double steelModulus = material_ != nullptr ? material_->getElasticModulus() : steelModulus_;
+  const double modularRatio = concreteModulus != 0.0 ? steelModulus / concreteModulus : 0.0;
+
+  // Tension in the steel only: a tendon whose stress would come out negative is slack, which
+  // the check does not judge.
+  double largest = 0.0;
+  std::string remark;
+  bool missingRecord = false;
+  for (BridgePoint* point : model->getBridgePoints(nullptr, 0)) {
+    if (!containsPoint(*point)) continue;
+    TransportResponse request;
+    request.setProvider(ProviderKind::loadManager);
+    request.setPoint(point, 0);
+    documentContext().results().ask(request);
+    const CombinedResponse* response = request.getResponses().empty() ? nullptr : request.getResponse();
+    if (response == nullptr) continue;
+    const std::vector<LoadComb*> combinations = response->getLoadCombinations(0);
+    if (combinations.empty()) continue;
+    TendonPointRecord record;
+    if (!findPointRecord(*point, record)) {
+      missingRecord = true;
+      continue;
+    }
+    const BPcomputer at(point);
+    const SectionProperties section = at.getSectionProperties();
+    const double sectionY = at.getLocation().getY();
+    const double tendonY = record.position.getY();
+    const double steelStress =
+        (record.backStress + record.forwardStress) / 2.0 - immediateLoss_ - longTermLoss_;
+    for (const LoadComb* combination : combinations) {
+      double minMoment = 0.0, maxMoment = 0.0, minShear = 0.0, maxShear = 0.0, axial = 0.0;
+      response->getNamedCombination(combination, 1, "ALL_LOADS", minMoment, maxMoment, minShear, maxShear,
+                                    axial);
+      for (double moment : {maxMoment, minMoment}) {
+        const double axialStress = section.Area != 0.0 ? -axial / section.Area : 0.0;
+        const double bending = section.Ixx != 0.0 ? (tendonY - sectionY) * moment / section.Ixx : 0.0;
+        const double sigma = steelStress + modularRatio * (axialStress - bending);
+        if (sigma > largest) {
+          largest = sigma;
+          remark = point->getDescription(true, false, true, 30) + " at " + combination->getLoadCombName();
+        }
+      }
+    }
+  }
+  if (missingRecord) {
+    serviceStressCheck_.checkMaxRatio(5e-05, 1e-05);
+    serviceStressCheck_.setRemark("Internal Program Error");
+    return;
+  }
+  serviceStressCheck_.checkMaxRatio(largest, serviceStressCheck_.getLimit());
+  serviceStressCheck_.setRemark(remark);
 }
 
 std::vector<ResultCheck> TendonPrestressLoss::getChecks() const {

@@ -186,8 +186,11 @@ std::vector<std::string> describeAnalysisProducts(const AppManager& manager) {
   } else if (manager.getStage() == "pjack") {
     lines.push_back("  the prestress design failed, so the loads were not factored");
   }
+  if (manager.stageReached("spec_check"))
+    lines.push_back(
+        "  code checks run at every result point of the spans (flexure, shear and, with "
+        "prestress, the concrete and tendon stresses)");
   // Until these parts are built, a stage that names them has only passed through.
-  lines.push_back(
-      "  not built yet, so not produced: prestress design, code checks, the report file");
+  lines.push_back("  not built yet, so not produced: prestress design, the report file");
   return lines;
 }

@@ -15,14 +15,22 @@
 #include <string>
 #include <vector>
 
+#include "checks/FlexureFaceResults.h"
+#include "checks/ShearCheckResults.h"
 #include "core/AppManager.h"
+#include "core/DocumentContext.h"
 #include "core/ProgramVersion.h"
+#include "core/ResultRouter.h"
+#include "formulas/PointStressChecks.h"
 #include "loads/LoadManager.h"
 #include "model/BridgeConnectivity.h"
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
+#include "model/BridgePoint.h"
 #include "model/Column.h"
 #include "model/Span.h"
+#include "model/TransportBeamSpecCheck.h"
+#include "model/TransportPSResults.h"
 #include "report/ReportGenBase.h"
 #include "report/ReportManager.h"
 #include "report/ResultInfo.h"
@@ -50,7 +58,8 @@ struct BatchOutput {
 // read the report removes it with the run.
 void removeReportOf(const std::string& document) {
   const std::filesystem::path path(document);
-  if (path.extension() == ".orv") std::filesystem::remove(std::filesystem::path(path).replace_extension(".ovr"));
+  if (path.extension() == ".orv")
+    std::filesystem::remove(std::filesystem::path(path).replace_extension(".ovr"));
 }
 
 BatchOutput runBatch(const std::string& path) {
@@ -74,7 +83,9 @@ std::filesystem::path bundledExample() {
 // the reports of the runs never land in the source tree.
 class ExampleCopy {
  public:
-  ExampleCopy() : folder_(std::filesystem::path(::testing::TempDir()) / ("orvale-example-" + std::to_string(::getpid()))) {
+  ExampleCopy()
+      : folder_(std::filesystem::path(::testing::TempDir()) /
+                ("orvale-example-" + std::to_string(::getpid()))) {
     std::filesystem::create_directories(folder_);
     std::filesystem::copy_file(bundledExample(), path(), std::filesystem::copy_options::overwrite_existing);
   }
@@ -297,10 +308,10 @@ TEST(BatchRun, TheFactoredMomentsAreTheFactoredSumsOfTheirUnfactoredParts) {
   const std::string number = "(-?[0-9]+\\.[0-9]+)";
   const std::string moment = number + " kip[^ ,]*ft";
   std::smatch parts;
-  ASSERT_TRUE(std::regex_search(run.out, parts,
-                                std::regex("Unfactored at mid-span of Span 2: DC " + moment + ", DW " + moment +
-                                           ", PS " + moment + ", LL\\+IM " + moment + " on " + number +
-                                           " lanes \\(LRFD Design Vehicle\\)\n")))
+  ASSERT_TRUE(std::regex_search(
+      run.out, parts,
+      std::regex("Unfactored at mid-span of Span 2: DC " + moment + ", DW " + moment + ", PS " + moment +
+                 ", LL\\+IM " + moment + " on " + number + " lanes \\(LRFD Design Vehicle\\)\n")))
       << run.out;
   const double dc = std::stod(parts[1]);
   const double dw = std::stod(parts[2]);
@@ -325,16 +336,18 @@ TEST(BatchRun, TheFactoredMomentsAreTheFactoredSumsOfTheirUnfactoredParts) {
   for (const auto& row : rows) {
     SCOPED_TRACE(row.combination);
     std::smatch factored;
-    ASSERT_TRUE(std::regex_search(run.out, factored,
-                                  std::regex(std::string("  ") + row.combination + " at mid-span of Span 2: MZ\\+ " +
-                                             moment + ", MZ- " + moment + "\n")))
+    ASSERT_TRUE(
+        std::regex_search(run.out, factored,
+                          std::regex(std::string("  ") + row.combination + " at mid-span of Span 2: MZ\\+ " +
+                                     moment + ", MZ- " + moment + "\n")))
         << run.out;
     EXPECT_NEAR(std::stod(factored[1]), row.expected, 1e-6 * std::fabs(row.expected));
     EXPECT_LE(std::stod(factored[2]), std::stod(factored[1]));
     // Both bents have their extremes too.
     for (const char* bent : {"Bent 2", "Bent 3"})
-      EXPECT_TRUE(std::regex_search(run.out, std::regex(std::string("  ") + row.combination + " over " + bent +
-                                                        ": MZ\\+ " + moment + ", MZ- " + moment + "\n")))
+      EXPECT_TRUE(
+          std::regex_search(run.out, std::regex(std::string("  ") + row.combination + " over " + bent +
+                                                ": MZ\\+ " + moment + ", MZ- " + moment + "\n")))
           << bent;
   }
 }
@@ -531,8 +544,13 @@ TEST(BatchRun, TheCommandLineAnswersWithUsageAndItsStatus) {
       {{"-c", examplePath(), examplePath()}, 2, "", "more than one document"},
       {{"-c"}, 2, "Orvale ", "No file name was given"},
       // The user is told which path failed and why.
-      {{"-c", ORVALE_TEST_DATA_DIR}, 2, "Orvale ", std::string(ORVALE_TEST_DATA_DIR) + ": it is a folder, not a file"},
-      {{"-c", std::string(ORVALE_TEST_DATA_DIR) + "/no-such.orv"}, 2, "Orvale ",
+      {{"-c", ORVALE_TEST_DATA_DIR},
+       2,
+       "Orvale ",
+       std::string(ORVALE_TEST_DATA_DIR) + ": it is a folder, not a file"},
+      {{"-c", std::string(ORVALE_TEST_DATA_DIR) + "/no-such.orv"},
+       2,
+       "Orvale ",
        "File not found: " + std::string(ORVALE_TEST_DATA_DIR) + "/no-such.orv"},
   };
   for (const auto& c : cases) {
@@ -566,11 +584,16 @@ bool isValidUtf8(const std::string& text) {
   while (i < text.size()) {
     const auto byte = static_cast<unsigned char>(text[i]);
     int follow = 0;
-    if (byte < 0x80) follow = 0;
-    else if ((byte & 0xE0) == 0xC0 && byte >= 0xC2) follow = 1;
-    else if ((byte & 0xF0) == 0xE0) follow = 2;
-    else if ((byte & 0xF8) == 0xF0 && byte <= 0xF4) follow = 3;
-    else return false;
+    if (byte < 0x80)
+      follow = 0;
+    else if ((byte & 0xE0) == 0xC0 && byte >= 0xC2)
+      follow = 1;
+    else if ((byte & 0xF0) == 0xE0)
+      follow = 2;
+    else if ((byte & 0xF8) == 0xF0 && byte <= 0xF4)
+      follow = 3;
+    else
+      return false;
     if (i + follow >= text.size() && follow > 0) return false;
     for (int k = 1; k <= follow; ++k)
       if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
@@ -657,8 +680,7 @@ TEST(BatchRun, TheCompleteAnalysisWritesItsReportNextToTheDocument) {
   ASSERT_TRUE(std::regex_search(report, match, opening)) << report.substr(0, 300);
   // A long document path wraps at the page width; its lines joined give the path back.
   std::string path = match[1].str();
-  for (std::size_t at = path.find("\r\n"); at != std::string::npos; at = path.find("\r\n"))
-    path.erase(at, 2);
+  for (std::size_t at = path.find("\r\n"); at != std::string::npos; at = path.find("\r\n")) path.erase(at, 2);
   EXPECT_EQ(path, std::filesystem::absolute(folder.document()).string());
   for (const char* title : {"AASHTO LRFD Bridge Design Specifications", "8th Edition with 2017 Edition",
                             "Drevania Amendments (Blue Sheets) 8th Jan. 2019"})
@@ -701,8 +723,8 @@ TEST(BatchRun, EveryRegisteredGeneratorWritesItsChapter) {
   ASSERT_NO_THROW(reports.generate());
   ASSERT_TRUE(reports.hasReport());
   // With a contents generator its chapter opens the report; otherwise the title page does.
-  const bool contents = !reports.getGenerators().empty() &&
-                        reports.getGenerators().front()->getClassName() == "RGenContents";
+  const bool contents =
+      !reports.getGenerators().empty() && reports.getGenerators().front()->getClassName() == "RGenContents";
   EXPECT_EQ(reports.getDoc()->getChildCount(), reports.getGenerators().size() + (contents ? 0 : 1));
   std::string text;
   ASSERT_NO_THROW(text = example.reportText());
@@ -731,5 +753,130 @@ TEST(BatchRun, AReportThatCannotBeCreatedEndsWithStatusOne) {
     EXPECT_EQ(std::filesystem::is_regular_file(folder.report()), false);
     EXPECT_EQ(test_support::readText(folder.document()), before);
   }
+}
+
+// ---- The code checks of the analysis.
+
+namespace {
+
+// The superstructure points of the analysed document and, among them, those on spans.
+std::vector<BridgePoint*> superstructurePoints(const AppManager& manager) {
+  return manager.getBridgeModel()->getBridgePoints(nullptr, 0);
+}
+
+bool onSpan(const BridgePoint* point) {
+  return point->getMember() != nullptr && point->getMember()->getClassName() == "Span";
+}
+
+// Every span point has its top and bottom flexure results and its shear results, each with a
+// judged strength check of finite ratio; the design records cover every span point.
+void expectSpanChecks(const AppManager& manager) {
+  TransportBeamSpecCheck request;
+  request.setProvider(ProviderKind::codeChecks);
+  request.setRequest("all");
+  ASSERT_TRUE(documentContext().results().ask(request));
+  const std::vector<FlexureFaceResults*> top = request.getTopFlexure();
+  const std::vector<FlexureFaceResults*> bottom = request.getBottomFlexure();
+  const std::vector<ShearCheckResults*> shear = request.getShearData();
+  std::vector<BridgePoint*> spanPoints;
+  for (BridgePoint* point : superstructurePoints(manager))
+    if (onSpan(point)) spanPoints.push_back(point);
+  ASSERT_FALSE(spanPoints.empty());
+  ASSERT_EQ(top.size(), spanPoints.size());
+  ASSERT_EQ(bottom.size(), spanPoints.size());
+  ASSERT_EQ(shear.size(), spanPoints.size());
+  for (std::size_t i = 0; i < spanPoints.size(); ++i) {
+    SCOPED_TRACE(spanPoints[i]->getDescription(true, false, true, 30));
+    EXPECT_EQ(top[i]->getPoint(), spanPoints[i]);
+    EXPECT_EQ(bottom[i]->getPoint(), spanPoints[i]);
+    EXPECT_EQ(shear[i]->point, spanPoints[i]);
+    int judged = 0;
+    for (const FlexureFaceResults* face : {top[i], bottom[i]})
+      for (const StrengthCheck& check : face->getStrengthChecks()) {
+        EXPECT_TRUE(std::isfinite(check.getRatio()));
+        if (check.isOK() || check.isNG()) ++judged;
+      }
+    EXPECT_GT(judged, 0);
+    ASSERT_FALSE(shear[i]->lrfdChecks.empty());
+    for (const ShearCheckLRFD& check : shear[i]->lrfdChecks) {
+      EXPECT_TRUE(check.nominalShear.isOK() || check.nominalShear.isNG());
+      EXPECT_TRUE(std::isfinite(check.nominalShear.getRatio()));
+    }
+  }
+  EXPECT_GE(request.getFlexureDesign().size(), spanPoints.size());
+  EXPECT_GE(request.getShearDesign().size(), spanPoints.size());
+}
+
+// The stress records of the points of the prestressed frames (null elsewhere).
+std::vector<const PointStressChecks*> stressRecords(const AppManager& manager) {
+  std::vector<const PointStressChecks*> records;
+  for (BridgePoint* point : superstructurePoints(manager)) {
+    TransportPSResults request;
+    request.setProvider(ProviderKind::codeChecks);
+    request.setPoint(point);
+    documentContext().results().ask(request);
+    records.push_back(request.getResult());
+  }
+  return records;
+}
+
+}  // namespace
+
+TEST(BatchRun, TheBatchOutputStepsThroughTheStressChecksOnceAndEveryPointsChecks) {
+  const ProgramRun run = runProgram({"-c", examplePath()});
+  ASSERT_EQ(run.status, 0) << run.out << run.err;
+  AnalysedExample example(examplePath());
+  const std::size_t points = superstructurePoints(*example.manager).size();
+  auto count = [&run](const std::string& text) {
+    std::size_t n = 0;
+    for (std::size_t at = run.out.find(text); at != std::string::npos; at = run.out.find(text, at + 1)) ++n;
+    return n;
+  };
+  EXPECT_EQ(count("Performing PS Stress Checks..."), 1u) << run.out;
+  EXPECT_EQ(count("Performing Specification Checks  ("), points) << run.out;
+  EXPECT_FALSE(contains(run.out, "flexure spec checks will not be performed")) << run.out;
+}
+
+TEST(BatchRun, ThePostTensionedExampleHasEveryCheckAtEveryPoint) {
+  AnalysedExample example(examplePath());
+  ASSERT_TRUE(example.manager->stageReached("spec_check"));
+  expectSpanChecks(*example.manager);
+  // Every point of the prestressed frames carries its six stress checks, each judged or marked
+  // as not applicable, with finite values.
+  const std::vector<const PointStressChecks*> records = stressRecords(*example.manager);
+  const std::vector<BridgePoint*> points = superstructurePoints(*example.manager);
+  int withRecords = 0;
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (records[i] == nullptr) continue;
+    SCOPED_TRACE(points[i]->getDescription(true, false, true, 30));
+    ++withRecords;
+    const std::vector<ResultCheck> checks = records[i]->getChecks();
+    EXPECT_EQ(checks.size(), 6u);
+    for (const ResultCheck& check : checks) {
+      EXPECT_TRUE(check.isChecked());
+      EXPECT_TRUE(std::isfinite(check.getValue()));
+      EXPECT_TRUE(std::isfinite(check.getLimit()));
+    }
+  }
+  // Both of the example's frames carry a cable, over the whole bridge.
+  EXPECT_EQ(withRecords, static_cast<int>(points.size()));
+}
+
+TEST(BatchRun, TheExampleWithoutItsCablesIsCheckedAsReinforcedConcrete) {
+  ProgramGuard program;
+  fillProgramContext(program.context());
+  auto manager = std::make_unique<AppManager>();
+  manager->setBatchMode();
+  manager->reset();
+  loadDocument(*manager, examplePath());
+  BridgeModelInput& input = *manager->getBridgeModel()->getModelInput();
+  while (input.getNumPrestressCables() > 0) input.removePrestressCable(0);
+  manager->runAnalysis();
+  ASSERT_TRUE(manager->stageReached("spec_check"));
+  EXPECT_EQ(manager->getPrestressLossManager(), nullptr);
+  expectSpanChecks(*manager);
+  for (const PointStressChecks* record : stressRecords(*manager)) EXPECT_EQ(record, nullptr);
+  manager.reset();
+  resetUserUnitsCfg();
 }
 #endif
