@@ -13,6 +13,8 @@
 #include "reportgen/RGen6DOFdisp.h"
 #include "reportgen/RGen6DOFforce.h"
 #include "reportgen/RGenCamber.h"
+#include "reportgen/RGenFactCombLoads.h"
+#include "reportgen/RGenFactoredLoads.h"
 #include "reportgen/RGenHingeReaction.h"
 #include "reportgen/RGenKeff.h"
 #include "reportgen/RGenPntNoMove.h"
@@ -127,6 +129,14 @@ const ReportGeneratorTable::Makers& ReportGeneratorTable::programMakers() {
       {"RGenCamber",
        [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
          return std::make_unique<RGenCamber>(&item);
+       }},
+      {"RGenFactCombLoads",
+       [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
+         return std::make_unique<RGenFactCombLoads>(&item);
+       }},
+      {"RGenFactoredLoads",
+       [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
+         return std::make_unique<RGenFactoredLoads>(&item);
        }},
       {"RGenHingeReaction",
        [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
