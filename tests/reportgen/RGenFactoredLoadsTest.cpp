@@ -337,6 +337,16 @@ TEST(RGenFactCombLoads, ASpanWithoutResponsesGivesHeaderOnlyTables) {
   for (const ReportTable* table : tables) EXPECT_EQ(table->getRows(), 2);
 }
 
+TEST(RGenFactoredLoads, BothChaptersAreOfferedButNotSelectedByDefault) {
+  const AnalysedBridge bridge(Bridge::oneSpan);
+  for (int id : {63, 64}) {
+    const ResultInfo* item = bridge.item(id);
+    ASSERT_NE(item, nullptr) << id;
+    EXPECT_TRUE(item->isReportItem()) << id;
+    EXPECT_FALSE(item->isReportSelected()) << id;
+  }
+}
+
 TEST(FactoredReportLayout, GroupsTakeTheirColumnsAndWidenRatherThanDropACase) {
   const LoadCase momentPlus(LoadCase::kMZ, '+', LoadCase::kVY, ' ', -1);
   const LoadCase momentMinus(LoadCase::kMZ, '-', LoadCase::kVY, ' ', -1);
