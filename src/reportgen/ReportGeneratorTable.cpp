@@ -19,6 +19,8 @@
 #include "reportgen/RGenKeff.h"
 #include "reportgen/RGenPntNoMove.h"
 #include "reportgen/RGenUnderConstruction.h"
+#include "reportgen/RGenUnfLiveLoad.h"
+#include "reportgen/RGenUnfLiveLoadCtrl.h"
 
 namespace {
 
@@ -153,6 +155,14 @@ const ReportGeneratorTable::Makers& ReportGeneratorTable::programMakers() {
       {"RGenUnderConstruction",
        [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
          return std::make_unique<RGenUnderConstruction>(&item);
+       }},
+      {"RGenUnfLiveLoad",
+       [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
+         return std::make_unique<RGenUnfLiveLoad>(&item);
+       }},
+      {"RGenUnfLiveLoadCtrl",
+       [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
+         return std::make_unique<RGenUnfLiveLoadCtrl>(&item);
        }},
   };
   return makers;
