@@ -89,8 +89,10 @@ Envelope envelopeAt(const LoadManager& loads, const BridgePoint& point, const Lo
 
 std::string truckPlacement(const TruckResponse& response, int nameWidth) {
   const LongTruck* truck = response.truck;
-  std::string text = abbreviateText(truck != nullptr ? truck->getName() : std::string(), nameWidth, "end");
-  text += response.forward ? ", Forward" : ", Reverse";
+  std::string text;
+  if (nameWidth >= 0)
+    text = abbreviateText(truck != nullptr ? truck->getName() : std::string(), nameWidth, "end") + ", ";
+  text += response.forward ? "Forward" : "Reverse";
   const std::string unit = unitConverter.getUserUnitSymbol("major_length");
   const double factor = unitConverter.fromInternal(1.0, unit);
   const int decimals = unitConverter.getDisplayPrecision(unit);

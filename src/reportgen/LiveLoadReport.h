@@ -52,7 +52,8 @@ Envelope envelopeAt(const LoadManager& loads, const BridgePoint& point, const Lo
 
 // "HL-93 Design Truck, Forward, 1st axle at 36.00, Variable spacing 14.00": the name cut at
 // its end to nameWidth, the direction as run, the first axle's position and, for a truck of
-// several axle sets, the spacing behind its first set, in the user's length unit.
+// several axle sets, the spacing behind its first set, in the user's length unit. A width below
+// 0 leaves the name out: "Forward, 1st axle at ...".
 std::string truckPlacement(const TruckResponse& response, int nameWidth);
 
 // The component's code and its maximise sign ("MZ+", "VY").

@@ -17,6 +17,8 @@
 #include "reportgen/RGenFactoredLoads.h"
 #include "reportgen/RGenHingeReaction.h"
 #include "reportgen/RGenKeff.h"
+#include "reportgen/RGenLLabutReac.h"
+#include "reportgen/RGenLLbentReac.h"
 #include "reportgen/RGenPntNoMove.h"
 #include "reportgen/RGenUnderConstruction.h"
 #include "reportgen/RGenUnfLiveLoad.h"
@@ -147,6 +149,14 @@ const ReportGeneratorTable::Makers& ReportGeneratorTable::programMakers() {
       {"RGenKeff",
        [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
          return std::make_unique<RGenKeff>(&item);
+       }},
+      {"RGenLLabutReac",
+       [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
+         return std::make_unique<RGenLLabutReac>(&item);
+       }},
+      {"RGenLLbentReac",
+       [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
+         return std::make_unique<RGenLLbentReac>(&item);
        }},
       {"RGenPntNoMove",
        [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
