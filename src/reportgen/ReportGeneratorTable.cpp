@@ -16,6 +16,7 @@
 #include "reportgen/RGenFactCombLoads.h"
 #include "reportgen/RGenFactoredLoads.h"
 #include "reportgen/RGenHingeReaction.h"
+#include "reportgen/RGenInfluence.h"
 #include "reportgen/RGenKeff.h"
 #include "reportgen/RGenLLabutReac.h"
 #include "reportgen/RGenLLbentReac.h"
@@ -145,6 +146,10 @@ const ReportGeneratorTable::Makers& ReportGeneratorTable::programMakers() {
       {"RGenHingeReaction",
        [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
          return std::make_unique<RGenHingeReaction>(&item);
+       }},
+      {"RGenInfluence",
+       [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
+         return std::make_unique<RGenInfluence>(&item);
        }},
       {"RGenKeff",
        [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
