@@ -21,6 +21,7 @@
 #include "reportgen/RGenLLabutReac.h"
 #include "reportgen/RGenLLbentReac.h"
 #include "reportgen/RGenPntNoMove.h"
+#include "reportgen/RGenQCon.h"
 #include "reportgen/RGenUnderConstruction.h"
 #include "reportgen/RGenUnfLiveLoad.h"
 #include "reportgen/RGenUnfLiveLoadCtrl.h"
@@ -166,6 +167,10 @@ const ReportGeneratorTable::Makers& ReportGeneratorTable::programMakers() {
       {"RGenPntNoMove",
        [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
          return std::make_unique<RGenPntNoMove>(&item);
+       }},
+      {"RGenQCon",
+       [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
+         return std::make_unique<RGenQCon>(&item);
        }},
       {"RGenUnderConstruction",
        [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
