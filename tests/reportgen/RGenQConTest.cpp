@@ -19,6 +19,7 @@
 #include "model/TransportInfluence.h"
 #include "reportgen/RGenQCon.h"
 #include "spec/LiveLoadVehicle.h"
+#include "spec/Specification.h"
 #include "support/GoldenFile.h"
 #include "support/LoadAnalysisHarness.h"
 #include "support/ReportFixtures.h"
@@ -162,6 +163,50 @@ TEST(RGenQCon, NamesAreCutToTheirRoom) {
   EXPECT_EQ(tables[0]->getCell(3, 1).text, std::string(27, 's') + "...");
   // An entry title gives the truck 38 characters and the lane 39.
   EXPECT_EQ(abbreviateText(std::string(50, 't'), 38, "mid").size(), 38u);
+}
+
+// The first entry of the first vehicle limited to the effects given; the second without truck and lane.
+void limitFirstEntry(AppManager& manager, bool positiveMoment, bool interiorReaction) {
+  LiveLoadVehicle& vehicle = *vehiclesOf(manager).at(0);
+  vehicle.setEnvelopeVehicle(0, vehicle.getLongTruck(0), vehicle.getImpactOnTruck(0), vehicle.getLaneLoad(0),
+                             vehicle.getImpactOnLane(0), vehicle.getNeglectAxles(0), positiveMoment, false, false,
+                             interiorReaction);
+  if (vehicle.getNumEnvelopeVehicles() > 1)
+    vehicle.setEnvelopeVehicle(1, nullptr, false, nullptr, false, false, false, false, false, false);
+}
+
+const ReportTable* entryTable(const ReportChapter& chapter, int entry) {
+  // The dead-load tables and the first vehicle's controlling table come first.
+  const auto tables = tablesOf(chapter);
+  const std::size_t at = 3 + static_cast<std::size_t>(entry);
+  return at < tables.size() ? tables[at] : nullptr;
+}
+
+TEST(RGenQCon, AnEntryLimitedToPositiveMomentFillsThatColumnAlone) {
+  const AnalysedBridge bridge(Bridge::oneSpan, [](AppManager& manager) { limitFirstEntry(manager, true, false); });
+  const auto chapter = bridge.chapter(80);
+  ASSERT_NE(chapter, nullptr);
+  const ReportTable* limited = entryTable(*chapter, 0);
+  ASSERT_NE(limited, nullptr);
+  const int mid = pointRow(*limited, "50.00");
+  EXPECT_EQ(rowOf(*limited, mid), (Row{"Span 1", "50.00", "---NA---", "---NA---", "---NA---", "2320000.00"}));
+  const ReportTable* empty = entryTable(*chapter, 1);
+  ASSERT_NE(empty, nullptr);
+  EXPECT_EQ(titleOf(*empty), "???");
+  EXPECT_EQ(rowOf(*empty, mid), (Row{"Span 1", "50.00", "---NA---", "---NA---", "---NA---", "---NA---"}));
+}
+
+TEST(RGenQCon, UnderLfdEveryPointCountsAsAnInteriorSupport) {
+  const AnalysedBridge bridge(Bridge::oneSpan, [](AppManager& manager) {
+    manager.getSpecification()->applyChange(Specification::kLFD, Specification::kUS);
+    limitFirstEntry(manager, false, true);
+  });
+  const auto chapter = bridge.chapter(80);
+  ASSERT_NE(chapter, nullptr);
+  const ReportTable* reaction = entryTable(*chapter, 0);
+  ASSERT_NE(reaction, nullptr);
+  for (int row = 3; row <= reaction->getRows(); ++row)
+    for (int column = 3; column <= 6; ++column) EXPECT_NE(reaction->getCell(row, column).text, "---NA---") << row;
 }
 
 TEST(RGenQCon, WithNothingActiveOnlyTheHeadingAndTheThreeLinesRemain) {
