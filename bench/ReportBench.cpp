@@ -268,6 +268,21 @@ void BM_FactoredChaptersThroughTextWriter(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * rows);
 }
 
+// Only the generators: where the chapters' time goes.
+void BM_FactoredChaptersBuild(benchmark::State& state) {
+  factoredBridge();
+  CombinationItem individual("Individual Factored Loads", 63);
+  CombinationItem combined("Factored and Combined Loads", 64);
+  long rows = 0;
+  for (auto _ : state) {
+    auto first = RGenFactoredLoads(individual.leaf).generate();
+    auto second = RGenFactCombLoads(combined.leaf).generate();
+    rows = tableRows(*first) + tableRows(*second);
+    benchmark::DoNotOptimize(first.get());
+  }
+  state.SetItemsProcessed(state.iterations() * rows);
+}
+
 // The same tables, cell by cell, padded to the column width and written with fprintf.
 void BM_FactoredRowsWithFprintf(benchmark::State& state) {
   const FactoredBridge& bridge = factoredBridge();
@@ -322,6 +337,7 @@ BENCHMARK(BM_ReportThroughTextWriter)->Unit(benchmark::kMillisecond)->Iterations
 BENCHMARK(BM_ReportChapterBuild)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SameRowsWithFprintf)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_FactoredChaptersThroughTextWriter)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FactoredChaptersBuild)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_FactoredRowsWithFprintf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

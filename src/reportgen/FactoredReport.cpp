@@ -13,8 +13,12 @@ std::string componentLabel(int component) {
 
 std::vector<CaseColumn> caseColumns(const LoadCase& loadCase, int decimals) {
   // The user's units are looked up once per table, not once per cell.
-  const load_case_report::UnitColumn force = load_case_report::userUnitColumn("force", decimals);
-  const load_case_report::UnitColumn moment = load_case_report::userUnitColumn("moment", decimals);
+  return caseColumns(loadCase, load_case_report::userUnitColumn("force", decimals),
+                     load_case_report::userUnitColumn("moment", decimals));
+}
+
+std::vector<CaseColumn> caseColumns(const LoadCase& loadCase, const load_case_report::UnitColumn& force,
+                                    const load_case_report::UnitColumn& moment) {
   const std::vector<int> priority = loadCase.getDOFpriority();
   const std::vector<char> signs = loadCase.getDOFmaximize();
   std::vector<CaseColumn> columns;

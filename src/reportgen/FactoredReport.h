@@ -22,6 +22,9 @@ struct CaseColumn {
   load_case_report::UnitColumn unit;
 };
 std::vector<CaseColumn> caseColumns(const LoadCase& loadCase, int decimals);
+// The same with the force and moment columns already looked up.
+std::vector<CaseColumn> caseColumns(const LoadCase& loadCase, const load_case_report::UnitColumn& force,
+                                    const load_case_report::UnitColumn& moment);
 
 // The combined-loads tables' groups: 0 moment cases (MZ and its companion), 1 shear cases (VY and
 // two companions), 2 cases of one component; -1 for a case that fits none.

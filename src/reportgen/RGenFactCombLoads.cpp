@@ -1,6 +1,7 @@
 #include "reportgen/RGenFactCombLoads.h"
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -109,7 +110,7 @@ void RGenFactCombLoads::writeSpanTables(ReportChapter& chapter, Span& span, cons
           cells[static_cast<std::size_t>(entry.firstColumn - 2) + i] =
               load_case_report::valueCell(values, i, entry.columns[i].unit, 1.0, false);
       }
-      const int row = table->addRow(cells);
+      const int row = table->addRow(std::make_move_iterator(cells.begin()), std::make_move_iterator(cells.end()));
       const BridgePoint* point = response->getPoint();
       table->setCellText(row, 1, point != nullptr ? point->getDescription(true, false, false, -1) : "---");
       table->setRowAlignment(row, ReportText::right);

@@ -1,5 +1,6 @@
 #include "reportgen/RGenFactoredLoads.h"
 
+#include <iterator>
 #include <vector>
 
 #include "core/DocumentContext.h"
@@ -22,10 +23,15 @@
 #include "report/ReportText.h"
 #include "reportgen/FactoredReport.h"
 
-RGenFactoredLoads::RGenFactoredLoads(ResultInfo* item) : ReportGenBase(item) {}
+RGenFactoredLoads::RGenFactoredLoads(ResultInfo* item)
+    : ReportGenBase(item),
+      force_(load_case_report::userUnitColumn("force")),
+      moment_(load_case_report::userUnitColumn("moment")) {}
 
 std::unique_ptr<ReportChapter> RGenFactoredLoads::generate() {
   auto chapter = startChapter(ReportText::centre);
+  force_ = load_case_report::userUnitColumn("force");
+  moment_ = load_case_report::userUnitColumn("moment");
   const BridgeModel* model = documentContext().bridgeModel();
   const BridgeConnectivity* links = model != nullptr ? model->getConnectivity() : nullptr;
   if (links == nullptr) return chapter;
@@ -74,7 +80,7 @@ void RGenFactoredLoads::writeSpan(ReportChapter& chapter, Span& span) const {
 
 void RGenFactoredLoads::writeResponseTable(ReportChapter& chapter, const FactoredResponse& response) const {
   const LoadCase& loadCase = response.getLoadCase();
-  const std::vector<factored_report::CaseColumn> columns = factored_report::caseColumns(loadCase, -1);
+  const std::vector<factored_report::CaseColumn> columns = factored_report::caseColumns(loadCase, force_, moment_);
   const int n = static_cast<int>(columns.size());
   const int last = n + 3;
 
@@ -115,14 +121,18 @@ void RGenFactoredLoads::writeResponseTable(ReportChapter& chapter, const Factore
     const std::vector<std::string> values = valueCells(load->values());
     cells.insert(cells.end(), values.begin(), values.end());
     cells.insert(cells.end(), {"", load->getLabel()});
-    table->setRowAlignment(table->addRow(cells), ReportText::right);
+    table->setRowAlignment(
+        table->addRow(std::make_move_iterator(cells.begin()), std::make_move_iterator(cells.end())),
+        ReportText::right);
   }
   table->addRow(std::vector<std::string>(static_cast<std::size_t>(last)));
   // The total is the factoring's own: the report adds nothing up itself.
   std::vector<std::string> combined{"Combined"};
   const std::vector<std::string> values = valueCells(response.getGroupValues(FactoredResponse::kAllLoads));
   combined.insert(combined.end(), values.begin(), values.end());
-  table->setRowAlignment(table->addRow(combined), ReportText::right);
+  table->setRowAlignment(
+      table->addRow(std::make_move_iterator(combined.begin()), std::make_move_iterator(combined.end())),
+      ReportText::right);
   table->setColumnAlignment(1, ReportText::left);
   table->setColumnAlignment(last, ReportText::left);
 

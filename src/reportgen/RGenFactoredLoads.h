@@ -4,6 +4,7 @@
 #include <string>
 
 #include "report/ReportGenBase.h"
+#include "reportgen/LoadCaseReport.h"
 
 class FactoredResponse;
 class ReportChapter;
@@ -21,4 +22,9 @@ class RGenFactoredLoads : public ReportGenBase {
 
   void writeSpan(ReportChapter& chapter, Span& span) const;
   void writeResponseTable(ReportChapter& chapter, const FactoredResponse& response) const;
+
+ private:
+  // The user's force and moment units, looked up once per chapter for its many tables.
+  load_case_report::UnitColumn force_;
+  load_case_report::UnitColumn moment_;
 };
