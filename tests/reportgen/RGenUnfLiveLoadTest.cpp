@@ -362,6 +362,21 @@ TEST(LiveLoadReport, AReversedTruckCountsItsFirstSetAsItRan) {
   EXPECT_NE(truck->getNumAxles(1), reversed.getNumAxles(1));
 }
 
+TEST(LiveLoadReport, ATruckOfOneAxleSetHasNoVariableSpacing) {
+  const AnalysedBridge bridge(Bridge::oneSpan);
+  const LongTruck* single = nullptr;
+  for (LiveLoadVehicle* vehicle : vehiclesOf(bridge.manager()))
+    for (int i = 0; i < vehicle->getNumEnvelopeVehicles() && single == nullptr; ++i)
+      if (vehicle->getLongTruck(i) != nullptr && vehicle->getLongTruck(i)->getNumAxleSets() == 1)
+        single = vehicle->getLongTruck(i);
+  ASSERT_NE(single, nullptr);
+  TruckResponse response;
+  response.truck = const_cast<LongTruck*>(single);
+  response.forward = single->isForward();
+  response.axlePositions = {52.0, 48.0};
+  EXPECT_EQ(live_load_report::truckPlacement(response, -1), "Forward, 1st axle at 52.00");
+}
+
 TEST(RGenUnfLiveLoad, ALongTruckNameIsCutAtTwentyInItsRowAndThirtyInTheSum) {
   const std::string name = "Design Truck of the Coast";  // 25 characters
   const AnalysedBridge bridge(Bridge::oneSpan,
