@@ -1,9 +1,15 @@
-// A report the size of a 40-span factored-loads chapter: 3 x 10^5 rows of 9 cells, two texts and
+// Part one: a report the size of a 40-span factored-loads chapter: 3 x 10^5 rows of 9 cells, two texts and
 // seven numbers each. The report road (numbers formatted, rows added to a table, the chapter
 // adopted into a document and written through the text writer) is timed against writing the same
 // rows straight with fprintf, which formats and pads in one call. Both write a file in the
 // temporary folder and report rows per second; the report should stay within three times the
 // fprintf figure and well under a second for the chapter.
+//
+// Part two: the factored-loads and the combined-loads chapters of a 40-span bridge, made by their
+// generators from stand-in combined responses (the standard span cases under every LRFD span
+// combination, factored at every span point) and written through the text writer, against the
+// same rows formatted and written with fprintf. The stand-ins have no unfactored results behind
+// them, so every value is zero on both roads.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -13,7 +19,25 @@
 #include <string>
 #include <vector>
 
+#include "BenchBridge.h"
+#include "core/AppManager.h"
+#include "core/DocumentContext.h"
+#include "core/ResultRouter.h"
 #include "core/TextUtils.h"
+#include "loadanalysis/FactoredLoad.h"
+#include "loadanalysis/FactoredResponse.h"
+#include "loads/LoadAnalysisParts.h"
+#include "loads/LoadCase.h"
+#include "loads/LoadComb.h"
+#include "loads/LoadManager.h"
+#include "loads/LoadStage.h"
+#include "loads/LoadType.h"
+#include "model/BridgeModel.h"
+#include "model/BridgePoint.h"
+#include "model/TransportResponse.h"
+#include "report/ResultInfo.h"
+#include "reportgen/RGenFactCombLoads.h"
+#include "reportgen/RGenFactoredLoads.h"
 #include "report/ReportBaseContainer.h"
 #include "report/ReportTable.h"
 #include "report/ReportText.h"
@@ -129,9 +153,192 @@ void BM_SameRowsWithFprintf(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kRows);
 }
 
+// ---- The factored-loads chapters of a 40-span bridge.
+
+// Holds every factored response of the bridge's span points and answers the chapters' requests.
+class StandInResponse : public CombinedResponse {
+ public:
+  explicit StandInResponse(const BridgePoint& point) : CombinedResponse(point) {}
+  void compute() override {}
+  void recomputeLoadType(int) override {}
+  std::vector<LoadStage*> getLoadStages(int) const override { return {stage}; }
+  FactoredResponse* findResponse(const LoadComb* combination, const LoadCase* loadCase,
+                                 const LoadStage* wanted) const override {
+    if (wanted != stage) return nullptr;
+    for (const auto& response : responses)
+      if (&response->getLoadComb() == combination && &response->getLoadCase() == loadCase) return response.get();
+    return nullptr;
+  }
+  LoadStage* stage = nullptr;
+  std::vector<std::unique_ptr<FactoredResponse>> responses;
+};
+
+struct FactoredBridge {
+  std::vector<std::unique_ptr<StandInResponse>> points;
+  std::vector<LoadComb*> combinations;
+  std::vector<LoadCase*> cases;
+};
+
+FactoredBridge& factoredBridge() {
+  static FactoredBridge made = [] {
+    FactoredBridge bridge;
+    BridgeModel& model = bench::buildBridge(40);
+    model.buildFrames();
+    model.prepareForAnalysis();
+    LoadManager& loads = *bench::manager().getLoadManager();
+    loads.buildActiveLoadTypes();
+    loads.buildLoadCombinations();
+    loads.buildLoadStages();
+    bridge.combinations = loads.getLoadCombs("Span", 4);
+    bridge.cases = loads.getLoadCases("Span");
+    LoadStage* finalStage = loads.getLoadStage(LoadStage::kFinalStage);
+    for (BridgePoint* point : bench::spanPoints(model)) {
+      auto response = std::make_unique<StandInResponse>(*point);
+      response->stage = finalStage;
+      for (LoadComb* combination : bridge.combinations)
+        for (LoadCase* loadCase : bridge.cases) {
+          auto factored = std::make_unique<FactoredResponse>(*point, *combination, *loadCase, *finalStage);
+          factored->compute();
+          response->responses.push_back(std::move(factored));
+        }
+      bridge.points.push_back(std::move(response));
+    }
+    bench::manager().context().results().answer<TransportResponse>(
+        ProviderKind::loadManager, [&points = bridge.points](TransportResponse& request) {
+          // The points of one span follow each other: start where the span's first one is.
+          const std::vector<BridgePoint*> asked = request.getPoints();
+          for (const auto& response : points)
+            if (!asked.empty() && response->getPoint() == asked.front()) {
+              std::size_t k = static_cast<std::size_t>(&response - points.data());
+              for (BridgePoint* point : asked)
+                if (k < points.size() && points[k]->getPoint() == point) request.setResponse(point, points[k++].get());
+              break;
+            }
+        });
+    return bridge;
+  }();
+  return made;
+}
+
+// A leaf under "Load Combinations", as the catalogue makes it.
+struct CombinationItem {
+  explicit CombinationItem(const std::string& name, int id) {
+    root.init("Root", false, false, nullptr, ResultInfo::kRootId, -1);
+    auto group = std::make_unique<ResultInfo>();
+    group->init("Load Combinations", true, false, &root, 59, -1);
+    auto made = std::make_unique<ResultInfo>();
+    made->init(name, true, false, group.get(), id, -1);
+    leaf = made.get();
+    group->addChild(std::move(made));
+    root.addChild(std::move(group));
+  }
+  ResultInfo root;
+  ResultInfo* leaf = nullptr;
+};
+
+int tableRows(const ReportChapter& chapter) {
+  int rows = 0;
+  for (const ReportElement* element : chapter.getChildren())
+    if (const auto* table = dynamic_cast<const ReportTable*>(element)) rows += table->getRows();
+  return rows;
+}
+
+void BM_FactoredChaptersThroughTextWriter(benchmark::State& state) {
+  factoredBridge();
+  const std::string path = outputPath("factored");
+  CombinationItem individual("Individual Factored Loads", 63);
+  CombinationItem combined("Factored and Combined Loads", 64);
+  long rows = 0;
+  for (auto _ : state) {
+    ReportDoc doc;
+    auto first = RGenFactoredLoads(individual.leaf).generate();
+    auto second = RGenFactCombLoads(combined.leaf).generate();
+    rows = tableRows(*first) + tableRows(*second);
+    doc.addChapter(std::move(first));
+    doc.addChapter(std::move(second));
+    TextWriter writer;
+    writer.open(path);
+    writer.setPageWidth(90);
+    writer.reset();
+    doc.accept(writer);
+    writer.close();
+  }
+  std::remove(path.c_str());
+  state.counters["rows"] = static_cast<double>(rows);
+  state.SetItemsProcessed(state.iterations() * rows);
+}
+
+// Only the generators: where the chapters' time goes.
+void BM_FactoredChaptersBuild(benchmark::State& state) {
+  factoredBridge();
+  CombinationItem individual("Individual Factored Loads", 63);
+  CombinationItem combined("Factored and Combined Loads", 64);
+  long rows = 0;
+  for (auto _ : state) {
+    auto first = RGenFactoredLoads(individual.leaf).generate();
+    auto second = RGenFactCombLoads(combined.leaf).generate();
+    rows = tableRows(*first) + tableRows(*second);
+    benchmark::DoNotOptimize(first.get());
+  }
+  state.SetItemsProcessed(state.iterations() * rows);
+}
+
+// The same tables, cell by cell, padded to the column width and written with fprintf.
+void BM_FactoredRowsWithFprintf(benchmark::State& state) {
+  const FactoredBridge& bridge = factoredBridge();
+  const std::string path = outputPath("factored-fprintf");
+  long rows = 0;
+  for (auto _ : state) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) {
+      state.SkipWithError("cannot open the output file");
+      break;
+    }
+    rows = 0;
+    for (const auto& point : bridge.points)
+      for (const auto& response : point->responses) {
+        const std::string heading = response->getLoadComb().getLoadCombName() + ", Final Stage";
+        std::fprintf(file, "\r\n\r\n%s\r\n\r\n\r\n%s     %s\r\n", heading.c_str(),
+                     point->getPoint()->getDescription(false, true, true, 30).c_str(),
+                     response->getLoadCase().getPriorityText().c_str());
+        std::fprintf(file, "%-11s %-11s %-11s %-11s %-11s\r\n%-11s %-11s %-11s %-11s %-11s\r\n", "Load Type", "MZ+",
+                     "VY", "", "Control Info", "", "kip·ft", "kip", "", "");
+        rows += 2;
+        for (const FactoredLoad* load : response->getFactoredLoads(FactoredResponse::kAllLoads)) {
+          std::fprintf(file, "%-11s", load->getLoadType().getGenericName().c_str());
+          for (double value : load->values()) std::fprintf(file, " %-11.1f", value / 1000.0);
+          std::fprintf(file, " %-11s %s\r\n", "", load->getLabel().c_str());
+          ++rows;
+        }
+        std::fprintf(file, "\r\n%-11s", "Combined");
+        for (double value : response->getTotal()) std::fprintf(file, " %-11.1f", value / 1000.0);
+        std::fprintf(file, "\r\n");
+        rows += 2;
+      }
+    // The combined chapter: a row of the point's cases per point, combination and group.
+    for (const LoadComb* combination : bridge.combinations)
+      for (int group = 0; group < 3; ++group)
+        for (const auto& point : bridge.points) {
+          std::fprintf(file, "%-11s", point->getPoint()->getDescription(true, false, false, -1).c_str());
+          for (const auto& response : point->responses)
+            if (&response->getLoadComb() == combination)
+              for (double value : response->getTotal()) std::fprintf(file, " %-11.2f", value / 1000.0);
+          std::fprintf(file, "\r\n");
+          ++rows;
+        }
+    std::fclose(file);
+  }
+  std::remove(path.c_str());
+  state.counters["rows"] = static_cast<double>(rows);
+  state.SetItemsProcessed(state.iterations() * rows);
+}
+
 BENCHMARK(BM_ReportThroughTextWriter)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_ReportChapterBuild)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SameRowsWithFprintf)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FactoredChaptersThroughTextWriter)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FactoredChaptersBuild)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FactoredRowsWithFprintf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

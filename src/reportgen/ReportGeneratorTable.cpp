@@ -13,11 +13,19 @@
 #include "reportgen/RGen6DOFdisp.h"
 #include "reportgen/RGen6DOFforce.h"
 #include "reportgen/RGenCamber.h"
+#include "reportgen/RGenFactCombLoads.h"
+#include "reportgen/RGenFactoredLoads.h"
 #include "reportgen/RGenHingeReaction.h"
+#include "reportgen/RGenInfluence.h"
 #include "reportgen/RGenInputSummary.h"
 #include "reportgen/RGenKeff.h"
+#include "reportgen/RGenLLabutReac.h"
+#include "reportgen/RGenLLbentReac.h"
 #include "reportgen/RGenPntNoMove.h"
+#include "reportgen/RGenQCon.h"
 #include "reportgen/RGenUnderConstruction.h"
+#include "reportgen/RGenUnfLiveLoad.h"
+#include "reportgen/RGenUnfLiveLoadCtrl.h"
 
 namespace {
 
@@ -129,9 +137,21 @@ const ReportGeneratorTable::Makers& ReportGeneratorTable::programMakers() {
        [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
          return std::make_unique<RGenCamber>(&item);
        }},
+      {"RGenFactCombLoads",
+       [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
+         return std::make_unique<RGenFactCombLoads>(&item);
+       }},
+      {"RGenFactoredLoads",
+       [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
+         return std::make_unique<RGenFactoredLoads>(&item);
+       }},
       {"RGenHingeReaction",
        [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
          return std::make_unique<RGenHingeReaction>(&item);
+       }},
+      {"RGenInfluence",
+       [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
+         return std::make_unique<RGenInfluence>(&item);
        }},
       {"RGenInputSummary",
        [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
@@ -141,13 +161,33 @@ const ReportGeneratorTable::Makers& ReportGeneratorTable::programMakers() {
        [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
          return std::make_unique<RGenKeff>(&item);
        }},
+      {"RGenLLabutReac",
+       [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
+         return std::make_unique<RGenLLabutReac>(&item);
+       }},
+      {"RGenLLbentReac",
+       [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
+         return std::make_unique<RGenLLbentReac>(&item);
+       }},
       {"RGenPntNoMove",
        [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
          return std::make_unique<RGenPntNoMove>(&item);
        }},
+      {"RGenQCon",
+       [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
+         return std::make_unique<RGenQCon>(&item);
+       }},
       {"RGenUnderConstruction",
        [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
          return std::make_unique<RGenUnderConstruction>(&item);
+       }},
+      {"RGenUnfLiveLoad",
+       [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
+         return std::make_unique<RGenUnfLiveLoad>(&item);
+       }},
+      {"RGenUnfLiveLoadCtrl",
+       [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
+         return std::make_unique<RGenUnfLiveLoadCtrl>(&item);
        }},
   };
   return makers;

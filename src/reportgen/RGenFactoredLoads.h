@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "report/ReportGenBase.h"
+#include "reportgen/LoadCaseReport.h"
+
+class FactoredResponse;
+class ReportChapter;
+class Span;
+
+// How every load combination is assembled at every span result point: for each combination,
+// stage and load case, the factored contribution of every load with how it was factored, and
+// the combination's total.
+class RGenFactoredLoads : public ReportGenBase {
+ public:
+  explicit RGenFactoredLoads(ResultInfo* item);
+
+  std::unique_ptr<ReportChapter> generate() override;
+  std::string getClassName() const override { return "RGenFactoredLoads"; }
+
+  void writeSpan(ReportChapter& chapter, Span& span) const;
+  void writeResponseTable(ReportChapter& chapter, const FactoredResponse& response) const;
+
+ private:
+  // The user's force and moment units, looked up once per chapter for its many tables.
+  load_case_report::UnitColumn force_;
+  load_case_report::UnitColumn moment_;
+};
