@@ -265,10 +265,6 @@ void RGenInputSummary::writeControlInfo() {
 }
 
 // Sections still to come write nothing yet; they keep their place in the chapter order.
-void RGenInputSummary::writeSpans() {}
-void RGenInputSummary::writeColumnTypes() {}
-void RGenInputSummary::writeBents() {}
-void RGenInputSummary::writeSupports() {}
 void RGenInputSummary::writeDeadLoad() {}
 void RGenInputSummary::writeAddedDeadLoad() {}
 void RGenInputSummary::writeTemperatureLoad() {}

@@ -70,6 +70,16 @@ class RGenInputSummary : public ReportGenBase {
   void writeVehicles();
   void writeUserLoads();
 
+  // The items of a span or column type laid along it: numbered, with their distances and names,
+  // in two halves side by side. The first item shows the begin text and the last the end text in
+  // place of their distances, where the text is not empty. Nothing when there are no names.
+  void writeDistanceList(const std::string& label, const std::vector<std::string>& names,
+                         const std::vector<double>& distances, const std::string& beginText,
+                         const std::string& endText);
+  // How result points or nodes are placed: the even count and the user's distances.
+  void writePlacement(const std::string& label, int evenCount, const std::vector<double>& userDistances);
+  static std::string yesNoText(bool value) { return value ? "Yes" : "No"; }
+
   // The shapes, each as its dimension table followed by its property table.
   void writeBoxGirderShape(const BoxGirderShape& shape);
   void writeTGirderShape(const TGirderShape& shape);

@@ -133,7 +133,8 @@ TEST_F(RGenInputSummaryGoldenTest, TheSiChapterIgnoresACommaDecimalLocale) {
 }
 
 // The bundled example, read and never written, opens its input summary with the identification
-// and both alignments, then its shapes, materials and stiffnesses (it has no reinforcement).
+// and both alignments, then its shapes, materials, stiffnesses, spans, column types, bents and
+// supports (it has no reinforcement).
 TEST_F(InputSummaryTest, TheBundledExampleOpensWithItsControlInformationAndAlignments) {
   loadDocument(manager(), (std::filesystem::path(ORVALE_SOURCE_DIR) / "examples" / "example.orv").string());
   const std::unique_ptr<ReportChapter> chapter = generate();
@@ -147,7 +148,9 @@ TEST_F(InputSummaryTest, TheBundledExampleOpensWithItsControlInformationAndAlign
   EXPECT_EQ(titles, (std::vector<std::string>{"Input Summary", "Top Level / Control Information",
                                               "Horizontal Alignment", "Vertical Alignment",
                                               "Cross Section Shape Information", "Material Information",
-                                              "Stiffness Information"}));
+                                              "Stiffness Information", "Span Information",
+                                              "Column Type Information", "Bent Information",
+                                              "Support Information"}));
   const ReportTable& control = *test_support::tablesOf(*chapter).front();
   EXPECT_EQ(test_support::rowTexts(control, 2),
             (std::vector<std::string>{"Bridge Name:", "Example bridge", ""}));
