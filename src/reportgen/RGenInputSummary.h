@@ -6,14 +6,18 @@
 
 #include "report/ReportGenBase.h"
 
+class AddedDeadLoad;
 class AppManager;
 class BaseMaterial;
+class BasicLoadSet;
 class BaseShape;
 class BoxGirderShape;
 class BoxGSolidShape;
 class CircleShape;
 class ConcreteMaterial;
+class DeadLoadSet;
 class HexagonShape;
+class LongTruck;
 class OblongShape;
 class OctagonShape;
 class PrestressMaterial;
@@ -80,6 +84,21 @@ class RGenInputSummary : public ReportGenBase {
   void writePlacement(const std::string& label, int evenCount, const std::vector<double>& userDistances);
   static std::string yesNoText(bool value) { return value ? "Yes" : "No"; }
 
+  // The status tables of the loads that are not live loads: whether the load is active and, where
+  // it applies, its values.
+  void writeDeadLoadStatus(const DeadLoadSet& set, std::string title, bool active);
+  void writeAddedDeadLoadStatus(const AddedDeadLoad& set, std::string title, bool active);
+  void writeTemperatureStatus(std::string title, bool active);
+  void writeCreepShrinkageStatus(std::string title, bool active);
+  // The placed loads of a set, one row per load and further rows for the members past its first.
+  // The kind is "dead", "added" or "user"; a user set gets its title and activity row. Nothing
+  // for a set without placed loads.
+  void writePlacedLoads(const BasicLoadSet& set, std::string title, bool active, std::string kind);
+  // One entry per axle of the truck, counted through all its axle sets: "1:", "2:", ..., the
+  // weight, and the spacing to the next axle (a range between two axle sets, empty at the end).
+  static void getTruckAxleTexts(const LongTruck& truck, std::vector<std::string>& numbers,
+                                std::vector<std::string>& weights, std::vector<std::string>& spacings);
+
   // The shapes, each as its dimension table followed by its property table.
   void writeBoxGirderShape(const BoxGirderShape& shape);
   void writeTGirderShape(const TGirderShape& shape);
@@ -145,6 +164,12 @@ class RGenInputSummary : public ReportGenBase {
   // The material table's header row and body rows, then the label columns left-aligned.
   void addMaterialTable(const BaseMaterial& material, const std::string& kind,
                         const std::vector<std::vector<std::string>>& rows);
+
+  // A status table: its title above, the status texts in its only header row, left-aligned.
+  static ReportTable makeStatusTable(int columns, double columnWidth, const std::string& title,
+                                     const std::vector<std::string>& statusRow);
+  void addStatusTable(const ReportTable& table);
+  static void addTitledTable(ReportTable& table, const std::string& title);
 
   ReportChapter* chapter_ = nullptr;
   int maxNameLength_ = 30;

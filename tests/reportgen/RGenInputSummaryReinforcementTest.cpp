@@ -88,7 +88,7 @@ class RGenInputSummaryReinforcementTest : public InputSummaryTest {
 
   // The chapter's tables after the span section.
   std::vector<const ReportTable*> reinforcementTables() {
-    chapter_ = generate();
+    chapter_ = generateModelInput();
     std::vector<const ReportTable*> tables = test_support::tablesOf(*chapter_);
     // Control information, alignments, the steel and the span come first; the span's last table
     // places its nodes.
