@@ -307,7 +307,10 @@ TEST_F(RGenInputSummaryLoadTest, TrucksAndLanesSpecFirstThenUser) {
   std::unique_ptr<LongTruck> user(truck("My truck", {{internal(10.0, "kip"), internal(20.0, "kip")}}));
   LongTruck withoutAxles;
   withoutAxles.setName("No axles");
-  loads().setUserTrucks({user.get(), &withoutAxles}, {-1, -1});
+  // 31 characters, two of them of two bytes: cut by characters, never inside one.
+  const std::string longName = "Schwertransport Überführung Süd";
+  std::unique_ptr<LongTruck> accented(truck(longName, {{internal(5.0, "kip")}}));
+  loads().setUserTrucks({user.get(), &withoutAxles, accented.get()}, {-1, -1, -1});
   LaneLoad lane;
   lane.setName("My lane");
   lane.setLaneLoadValue(internal(0.5, "kip/ft"));
@@ -317,8 +320,10 @@ TEST_F(RGenInputSummaryLoadTest, TrucksAndLanesSpecFirstThenUser) {
   const Rows truckRows = allRows(trucks);
   EXPECT_EQ(truckRows.front(), (Row{"Truck Name", "Spec/User", "Axle", "Axle Weight", "Axle Spacing"}));
   EXPECT_EQ(truckRows[1], (Row{"HL-93 Design Truck", "Spec", "1:", "8.0 kip", "14.00 ft"}));
-  EXPECT_EQ((Rows(truckRows.end() - 2, truckRows.end())),
-            (Rows{{"My truck", "User", "1:", "10.0 kip", "13.12 ft"}, {"", "", "2:", "20.0 kip", ""}}));
+  EXPECT_EQ((Rows(truckRows.end() - 3, truckRows.end())),
+            (Rows{{"My truck", "User", "1:", "10.0 kip", "13.12 ft"},
+                  {"", "", "2:", "20.0 kip", ""},
+                  {"Schwertransport Überführung...", "User", "1:", "5.0 kip", ""}}));
   EXPECT_EQ(test_support::reportDump(trucks).find("No axles"), std::string::npos);
   EXPECT_EQ(trucks.getColumnWidths(), (std::vector<double>{11.0, 25.0, 11.0, 13.0, 13.0, 30.0}));
   EXPECT_EQ(rowAlignments(trucks, 2), "LRRRR");
