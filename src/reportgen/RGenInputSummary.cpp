@@ -263,19 +263,3 @@ void RGenInputSummary::writeControlInfo() {
   addLineFeed(2);
   chapter_->add(table);
 }
-
-// Sections still to come write nothing yet; they keep their place in the chapter order.
-void RGenInputSummary::writeSpans() {}
-void RGenInputSummary::writeColumnTypes() {}
-void RGenInputSummary::writeBents() {}
-void RGenInputSummary::writeSupports() {}
-void RGenInputSummary::writeDeadLoad() {}
-void RGenInputSummary::writeAddedDeadLoad() {}
-void RGenInputSummary::writeTemperatureLoad() {}
-void RGenInputSummary::writeCreepShrinkageLoad() {}
-void RGenInputSummary::writeDynamicLoadAllowance() {}
-void RGenInputSummary::writeLiveLoadLanes() {}
-void RGenInputSummary::writeTrucks() {}
-void RGenInputSummary::writeLanes() {}
-void RGenInputSummary::writeVehicles() {}
-void RGenInputSummary::writeUserLoads() {}

@@ -6,14 +6,18 @@
 
 #include "report/ReportGenBase.h"
 
+class AddedDeadLoad;
 class AppManager;
 class BaseMaterial;
+class BasicLoadSet;
 class BaseShape;
 class BoxGirderShape;
 class BoxGSolidShape;
 class CircleShape;
 class ConcreteMaterial;
+class DeadLoadSet;
 class HexagonShape;
+class LongTruck;
 class OblongShape;
 class OctagonShape;
 class PrestressMaterial;
@@ -69,6 +73,31 @@ class RGenInputSummary : public ReportGenBase {
   void writeLanes();
   void writeVehicles();
   void writeUserLoads();
+
+  // The items of a span or column type laid along it: numbered, with their distances and names,
+  // in two halves side by side. The first item shows the begin text and the last the end text in
+  // place of their distances, where the text is not empty. Nothing when there are no names.
+  void writeDistanceList(const std::string& label, const std::vector<std::string>& names,
+                         const std::vector<double>& distances, const std::string& beginText,
+                         const std::string& endText);
+  // How result points or nodes are placed: the even count and the user's distances.
+  void writePlacement(const std::string& label, int evenCount, const std::vector<double>& userDistances);
+  static std::string yesNoText(bool value) { return value ? "Yes" : "No"; }
+
+  // The status tables of the loads that are not live loads: whether the load is active and, where
+  // it applies, its values.
+  void writeDeadLoadStatus(const DeadLoadSet& set, std::string title, bool active);
+  void writeAddedDeadLoadStatus(const AddedDeadLoad& set, std::string title, bool active);
+  void writeTemperatureStatus(std::string title, bool active);
+  void writeCreepShrinkageStatus(std::string title, bool active);
+  // The placed loads of a set, one row per load and further rows for the members past its first.
+  // The kind is "dead", "added" or "user"; a user set gets its title and activity row. Nothing
+  // for a set without placed loads.
+  void writePlacedLoads(const BasicLoadSet& set, std::string title, bool active, std::string kind);
+  // One entry per axle of the truck, counted through all its axle sets: "1:", "2:", ..., the
+  // weight, and the spacing to the next axle (a range between two axle sets, empty at the end).
+  static void getTruckAxleTexts(const LongTruck& truck, std::vector<std::string>& numbers,
+                                std::vector<std::string>& weights, std::vector<std::string>& spacings);
 
   // The shapes, each as its dimension table followed by its property table.
   void writeBoxGirderShape(const BoxGirderShape& shape);
@@ -135,6 +164,12 @@ class RGenInputSummary : public ReportGenBase {
   // The material table's header row and body rows, then the label columns left-aligned.
   void addMaterialTable(const BaseMaterial& material, const std::string& kind,
                         const std::vector<std::vector<std::string>>& rows);
+
+  // A status table: its title above, the status texts in its only header row, left-aligned.
+  static ReportTable makeStatusTable(int columns, double columnWidth, const std::string& title,
+                                     const std::vector<std::string>& statusRow);
+  void addStatusTable(const ReportTable& table);
+  static void addTitledTable(ReportTable& table, const std::string& title);
 
   ReportChapter* chapter_ = nullptr;
   int maxNameLength_ = 30;

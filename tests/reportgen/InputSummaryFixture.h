@@ -4,6 +4,7 @@
 // identification, settings and alignments. The helpers are public so that the set-up functions of
 // a table of cases can reach them.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "model/BridgeModelInput.h"
 #include "model/GeneralID.h"
 #include "report/ReportBaseContainer.h"
+#include "report/ReportTable.h"
+#include "report/ReportText.h"
 #include "report/ResultInfo.h"
 #include "reportgen/RGenInputSummary.h"
 #include "reportgen/ReportDocumentFixture.h"
@@ -35,6 +38,25 @@ class InputSummaryTest : public ReportDocumentTest {
   std::unique_ptr<ReportChapter> generate() {
     RGenInputSummary generator(item_);
     return generator.generate();
+  }
+  // The chapter up to the load sections, which every document has: the model input alone, for
+  // tests that read the last tables or blank lines of the model sections.
+  std::unique_ptr<ReportChapter> generateModelInput() {
+    const std::unique_ptr<ReportChapter> whole = generate();
+    const std::vector<ReportElement*> children = whole->getChildren();
+    std::size_t end = children.size();
+    for (std::size_t i = 0; i < children.size() && end == children.size(); ++i) {
+      const auto* table = dynamic_cast<const ReportTable*>(children[i]);
+      const auto* title = table != nullptr ? dynamic_cast<const ReportText*>(table->getTitle()) : nullptr;
+      if (title == nullptr) continue;
+      for (const char* load : {"Dead Load", "Added Dead Load", "Temperature Load", "Creep and Shrinkage Load",
+                               "Dynamic Load Allowance Control"})
+        // The blank lines before the table open its section.
+        if (title->getText() == load) end = i > 0 ? i - 1 : 0;
+    }
+    auto part = std::make_unique<ReportChapter>();
+    for (std::size_t i = 0; i < end; ++i) part->add(*children[i]);
+    return part;
   }
 
   // Every setting back at the default of the user unit system.

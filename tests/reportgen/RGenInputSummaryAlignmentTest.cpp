@@ -27,7 +27,7 @@ class RGenInputSummaryAlignmentTest : public InputSummaryTest {
 
   // The tables of the chapter after the control information.
   std::vector<const ReportTable*> alignmentTables() {
-    chapter_ = generate();
+    chapter_ = generateModelInput();
     std::vector<const ReportTable*> tables = test_support::tablesOf(*chapter_);
     tables.erase(tables.begin());
     return tables;

@@ -102,7 +102,7 @@ class RGenInputSummaryGoldenTest : public InputSummaryTest {
 
 TEST_F(RGenInputSummaryGoldenTest, SiLrfdDocument) {
   fillSiDocument();
-  const std::unique_ptr<ReportChapter> chapter = generate();
+  const std::unique_ptr<ReportChapter> chapter = generateModelInput();
   EXPECT_TRUE(test_support::matchesGoldenFile("input-summary-si-dump.txt",
                                               test_support::reportDumpChildren(*chapter)));
   EXPECT_TRUE(test_support::matchesGoldenFile("input-summary-si-width90.txt", kPageWidth, {*chapter}));
@@ -113,7 +113,7 @@ TEST_F(RGenInputSummaryGoldenTest, UsLfdDocumentEmptyAndAtItsDefaults) {
   // A new document under US units, so that the model's defaults are the US ones.
   manager().reset();
   defaultSettings();
-  const std::unique_ptr<ReportChapter> chapter = generate();
+  const std::unique_ptr<ReportChapter> chapter = generateModelInput();
   EXPECT_TRUE(test_support::matchesGoldenFile("input-summary-us-empty-dump.txt",
                                               test_support::reportDumpChildren(*chapter)));
 }
@@ -133,7 +133,9 @@ TEST_F(RGenInputSummaryGoldenTest, TheSiChapterIgnoresACommaDecimalLocale) {
 }
 
 // The bundled example, read and never written, opens its input summary with the identification
-// and both alignments, then its shapes, materials and stiffnesses (it has no reinforcement).
+// and both alignments, then its shapes, materials, stiffnesses, spans, column types, bents and
+// supports (it has no reinforcement), then its loads and live-load definitions (it has no user
+// load sets).
 TEST_F(InputSummaryTest, TheBundledExampleOpensWithItsControlInformationAndAlignments) {
   loadDocument(manager(), (std::filesystem::path(ORVALE_SOURCE_DIR) / "examples" / "example.orv").string());
   const std::unique_ptr<ReportChapter> chapter = generate();
@@ -147,7 +149,13 @@ TEST_F(InputSummaryTest, TheBundledExampleOpensWithItsControlInformationAndAlign
   EXPECT_EQ(titles, (std::vector<std::string>{"Input Summary", "Top Level / Control Information",
                                               "Horizontal Alignment", "Vertical Alignment",
                                               "Cross Section Shape Information", "Material Information",
-                                              "Stiffness Information"}));
+                                              "Stiffness Information", "Span Information",
+                                              "Column Type Information", "Bent Information",
+                                              "Support Information", "Dead Load", "Added Dead Load",
+                                              "Temperature Load", "Creep and Shrinkage Load",
+                                              "Dynamic Load Allowance Control", "Number of Live Load Lanes",
+                                              "Live Load Truck Definitions", "Live Load Lane Definitions",
+                                              "Live Load Vehicle Definitions"}));
   const ReportTable& control = *test_support::tablesOf(*chapter).front();
   EXPECT_EQ(test_support::rowTexts(control, 2),
             (std::vector<std::string>{"Bridge Name:", "Example bridge", ""}));

@@ -53,7 +53,7 @@ class RGenInputSummaryMaterialTest : public InputSummaryTest {
 
   // The tables that follow the section title, up to the next section title.
   std::vector<const ReportTable*> sectionTables(const std::string& title) {
-    chapter_ = generate();
+    chapter_ = generateModelInput();
     std::vector<const ReportTable*> tables;
     bool inside = false;
     for (const ReportElement* element : chapter_->getChildren()) {

@@ -232,7 +232,7 @@ class RGenInputSummaryModelGoldenTest : public InputSummaryTest {
 
 TEST_F(RGenInputSummaryModelGoldenTest, EveryShapeMaterialStiffnessAndGroupInSi) {
   fillModel();
-  const std::unique_ptr<ReportChapter> chapter = generate();
+  const std::unique_ptr<ReportChapter> chapter = generateModelInput();
   EXPECT_TRUE(test_support::matchesGoldenFile("input-summary-model-si-dump.txt",
                                               test_support::reportDumpChildren(*chapter)));
 }
@@ -242,7 +242,7 @@ TEST_F(RGenInputSummaryModelGoldenTest, TheSameModelInUs) {
   use(ModelEnvironment::kUS, SpecKind::LrfdUS);
   // The settings are the document's, not the model's: at the US defaults, as a US document has them.
   defaultSettings();
-  const std::unique_ptr<ReportChapter> chapter = generate();
+  const std::unique_ptr<ReportChapter> chapter = generateModelInput();
   EXPECT_TRUE(test_support::matchesGoldenFile("input-summary-model-us-dump.txt",
                                               test_support::reportDumpChildren(*chapter)));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,13 +86,16 @@ class RGenInputSummaryReinforcementTest : public InputSummaryTest {
     return added;
   }
 
-  // The chapter's tables after the vertical alignment.
+  // The chapter's tables after the span section.
   std::vector<const ReportTable*> reinforcementTables() {
-    chapter_ = generate();
+    chapter_ = generateModelInput();
     std::vector<const ReportTable*> tables = test_support::tablesOf(*chapter_);
-    // Control information, horizontal and vertical alignment come first; the steel's material
-    // table follows them.
-    tables.erase(tables.begin(), tables.begin() + 4);
+    // Control information, alignments, the steel and the span come first; the span's last table
+    // places its nodes.
+    const auto spanEnd = std::find_if(tables.rbegin(), tables.rend(), [](const ReportTable* table) {
+      return table->getCell(1, 1).text == "Placement of Nodes";
+    });
+    tables.erase(tables.begin(), spanEnd.base());
     return tables;
   }
   static Rows bodyRows(const ReportTable& table) {
@@ -111,7 +115,7 @@ TEST_F(RGenInputSummaryReinforcementTest, WithoutGroupsOnlyTheClosingLineFeed) {
   const std::vector<ReportElement*> children = chapter_->getChildren();
   ASSERT_GE(children.size(), 2u);
   EXPECT_EQ(test_support::reportDump(*children.back()), "feed 2 [4 9pt w0]\n");
-  // The material table stands right before it.
+  // The span's last table stands right before it.
   EXPECT_NE(dynamic_cast<const ReportTable*>(children[children.size() - 2]), nullptr);
 }
 

@@ -1,0 +1,310 @@
+// The load sections of the input summary that are not live loads: the dead, added dead,
+// temperature and creep loads, the dynamic load allowance, and the placed loads of the dead,
+// added dead and user load sets.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "core/AppManager.h"
+#include "core/NamedObject.h"
+#include "core/TextUtils.h"
+#include "loads/AddedDeadLoad.h"
+#include "loads/BasicLoad.h"
+#include "loads/BasicLoadSet.h"
+#include "loads/DeadLoadSet.h"
+#include "loads/LoadManager.h"
+#include "loads/UserLoadSet.h"
+#include "report/ReportBaseContainer.h"
+#include "report/ReportTable.h"
+#include "report/ReportText.h"
+#include "reportgen/RGenInputSummary.h"
+#include "sections/BridgeObject.h"
+#include "units/UnitConverter.h"
+
+namespace {
+
+using Cells = std::vector<std::string>;
+
+constexpr int kLoadNameLength = 20;
+constexpr int kDeadLoadCode = 0;
+constexpr int kAddedDeadLoadCode = 1;
+constexpr int kTemperatureCode = 5;
+constexpr int kCreepCode = 6;
+
+// The temperature dialog shows SI temperatures as 5/9 of the stored degrees, a size of degree and
+// not a reading on a scale; the summary shows what the dialog shows.
+double temperatureFactor(int unitSystem) {
+  return unitSystem == 0 ? 5.0 / 9.0 : 1.0;
+}
+
+std::string shortName(const NamedObject* object, int length) {
+  return object != nullptr ? abbreviateText(object->getName(), length, "end") : std::string();
+}
+
+// The type text and the quantity of the magnitudes; an empty key for a vector outside the list.
+struct LoadKind {
+  std::string text;
+  std::string key;
+};
+
+LoadKind loadKind(int type, int vector) {
+  const bool point = type == BasicLoad::POINT;
+  const bool distributed = type == BasicLoad::DISTRIBUTED;
+  switch (vector) {
+    case BasicLoad::FORCE:
+      if (point) return {"Concentrated Force", "force"};
+      if (distributed) return {"Distributed Force", "linear_force"};
+      return {"?", "force"};
+    case BasicLoad::MOMENT:
+      if (point) return {"Concentrated Moment", "moment"};
+      if (distributed) return {"Distributed Moment", "linear_moment"};
+      return {"?", "moment"};
+    // A distributed settlement has no name of its own; its magnitudes read as the point one's.
+    case BasicLoad::DISPLACEMENT:
+      return {point ? "Settlement(Dis)" : "?", "minor_length"};
+    case BasicLoad::ROTATION:
+      return {point ? "Settlement(Rot)" : "?", "angle"};
+    default:
+      return {"?", ""};
+  }
+}
+
+std::string directionText(const BasicLoad& load) {
+  const int system = load.getLoadSystem();
+  std::string text = system == BasicLoad::LOCAL ? "Local" : system == BasicLoad::GLOBAL ? "Global" : "?";
+  switch (load.getLoadDirection()) {
+    case BasicLoad::X:
+      return text + " X";
+    case BasicLoad::Y:
+      return text + " Y";
+    case BasicLoad::Z:
+      return text + " Z";
+    default:
+      return text;
+  }
+}
+
+}  // namespace
+
+void RGenInputSummary::writeDeadLoad() {
+  AppManager* manager = document();
+  if (manager == nullptr) return;
+  const LoadManager& loads = *manager->getLoadManager();
+  const DeadLoadSet* set = loads.getDeadLoadSet();
+  if (set == nullptr) return;
+  const bool active = loads.isLoadTypeActive(kDeadLoadCode, -1);
+  writeDeadLoadStatus(*set, "Dead Load", active);
+  writePlacedLoads(*set, "Dead Load", active, "dead");
+}
+
+void RGenInputSummary::writeAddedDeadLoad() {
+  AppManager* manager = document();
+  if (manager == nullptr) return;
+  const LoadManager& loads = *manager->getLoadManager();
+  const AddedDeadLoad* set = loads.getAddedDeadLoad();
+  if (set == nullptr) return;
+  const bool active = loads.isLoadTypeActive(kAddedDeadLoadCode, -1);
+  writeAddedDeadLoadStatus(*set, "Added Dead Load", active);
+  writePlacedLoads(*set, "Added Dead Load", active, "added");
+}
+
+void RGenInputSummary::writeTemperatureLoad() {
+  AppManager* manager = document();
+  if (manager == nullptr) return;
+  writeTemperatureStatus("Temperature Load",
+                         manager->getLoadManager()->isLoadTypeActive(kTemperatureCode, -1));
+}
+
+void RGenInputSummary::writeCreepShrinkageLoad() {
+  AppManager* manager = document();
+  if (manager == nullptr) return;
+  writeCreepShrinkageStatus("Creep and Shrinkage Load",
+                            manager->getLoadManager()->isLoadTypeActive(kCreepCode, -1));
+}
+
+ReportTable RGenInputSummary::makeStatusTable(int columns, double columnWidth, const std::string& title,
+                                              const std::vector<std::string>& statusRow) {
+  ReportTable table = makeTable(1, columns, 0, 1, columnWidth);
+  table.setTitle(makeSectionTitle(title));
+  table.setTitleAlignment(ReportText::centre);
+  table.setRow(statusRow, 1);
+  table.setRowAlignment(1, ReportText::left);
+  return table;
+}
+
+void RGenInputSummary::addStatusTable(const ReportTable& table) {
+  addLineFeed(2);
+  chapter_->add(table);
+}
+
+void RGenInputSummary::writeDeadLoadStatus(const DeadLoadSet& set, std::string title, bool active) {
+  if (chapter_ == nullptr) return;
+  const ReportTable table = makeStatusTable(
+      4, 15.0, title,
+      {active ? "Dead load is active" : "Dead load is not active", "", "",
+       set.getIncludeSelfWeight() ? "Self weight is applied" : "Self weight is not considered"});
+  addStatusTable(table);
+}
+
+void RGenInputSummary::writeAddedDeadLoadStatus(const AddedDeadLoad& set, std::string title, bool active) {
+  AppManager* manager = document();
+  if (manager == nullptr) return;
+  ReportTable table = makeStatusTable(
+      5, 15.0, title,
+      {active ? "Additional dead load is active" : "Additional dead load is not active", "", "",
+       set.getIncludeWearing() ? "Wearing surface is applied" : "Wearing surface is not considered", ""});
+  if (set.getIncludeWearing()) {
+    const std::string pressure = manager->getUserUnitSystem() == 0 ? "kpa" : "psf";
+    const std::string load = formatReal(set.getWearingLoad() * unitConverter.fromInternal(1.0, pressure),
+                                        unitConverter.getDisplayPrecision(pressure), false) +
+                             " " + pressure;
+    addRightAlignedRow(table, {"Wearing Surface:", load, "", "Deck Width:",
+                               UnitColumn::of("major_length").withSymbol(set.getWearingWidth())});
+  }
+  table.setColumnAlignment(1, ReportText::left);
+  table.setColumnAlignment(4, ReportText::left);
+  addStatusTable(table);
+}
+
+void RGenInputSummary::writeTemperatureStatus(std::string title, bool active) {
+  AppManager* manager = document();
+  if (manager == nullptr) return;
+  ReportTable table = makeStatusTable(
+      8, 15.0, title,
+      {active ? "Temperature load is active" : "Temperature load is not active", "", "", "", "", "", "", ""});
+  if (active) {
+    const LoadManager& loads = *manager->getLoadManager();
+    const double factor = temperatureFactor(manager->getUserUnitSystem());
+    const std::string symbol = " " + unitConverter.getUserUnitSymbol("temperature");
+    const double median = factor * loads.getTemperatureLoad1();
+    const double upper = factor * loads.getTemperatureLoad() + median;
+    const double lower = factor * loads.getTemperatureLoad2() + median;
+    addRightAlignedRow(table, {"Upper Temperature:", formatReal(upper, 1, false) + symbol, "",
+                               "Med Temperature:", formatReal(median, 1, false) + symbol, "",
+                               "Lower Temperature:", formatReal(lower, 1, false) + symbol});
+  }
+  table.setColumnAlignment(1, ReportText::left);
+  table.setColumnAlignment(4, ReportText::left);
+  addStatusTable(table);
+}
+
+void RGenInputSummary::writeCreepShrinkageStatus(std::string title, bool active) {
+  AppManager* manager = document();
+  if (manager == nullptr) return;
+  ReportTable table = makeStatusTable(
+      8, 20.0, title,
+      {active ? "Creep and Shrinkage load is active" : "Creep and Shrinkage load is not active", "", "", "",
+       "", "", "", ""});
+  // The strain is a ratio and reads the same in both unit systems.
+  if (active)
+    addRightAlignedRow(table, {"Creep and Shrinkage (strain)",
+                               formatReal(manager->getLoadManager()->getCreepLoad(), 8, false) + " in/in", "",
+                               "", "", "", "", ""});
+  table.setColumnAlignment(1, ReportText::left);
+  table.setColumnAlignment(4, ReportText::left);
+  addStatusTable(table);
+}
+
+void RGenInputSummary::writeDynamicLoadAllowance() {
+  AppManager* manager = document();
+  if (manager == nullptr) return;
+  const LoadManager& loads = *manager->getLoadManager();
+  ReportTable table = makeTable(1, 2, 0, 0, 8.0);
+  table.setColumnWidth(1, 20.0);
+  table.setTitle(ReportText("Dynamic Load Allowance Control", tableTitleStyle));
+  table.setTitleAlignment(ReportText::left);
+
+  const char mode = loads.getImpactApplication();
+  double design = 0.0;
+  double permit = 0.0;
+  double fatigue = 0.0;
+  loads.getImpactFactors(design, permit, fatigue);
+  const std::string modeText = mode == 'P'   ? "Program Computed Load"
+                               : mode == 'U' ? "User Specified Load"
+                                             : "No Dynamic Load Allowance";
+  table.setRowAlignment(table.addRow(Cells{modeText, ""}), ReportText::left);
+  if (mode == 'U') {
+    addRightAlignedRow(table, {"Design Vehicle Factor:", formatReal(design, 3, false)});
+    addRightAlignedRow(table, {"Permit Vehicle Factor:", formatReal(permit, 3, false)});
+    addRightAlignedRow(table, {"Fatigue Vehicle Factor:", formatReal(fatigue, 3, false)});
+    table.setColumnAlignment(1, ReportText::left);
+  }
+  addLineFeed(2);
+  chapter_->add(table);
+}
+
+void RGenInputSummary::writeUserLoads() {
+  AppManager* manager = document();
+  if (manager == nullptr) return;
+  const LoadManager& loads = *manager->getLoadManager();
+  const std::vector<UserLoadSet*> sets = loads.getUserLoadSets();
+  for (std::size_t i = 0; i < sets.size(); ++i) {
+    if (sets[i] == nullptr) continue;
+    writePlacedLoads(*sets[i], abbreviateText(sets[i]->getName(), maxNameLength_, "end"),
+                     loads.isUserLoadSetActive(static_cast<int>(i)), "user");
+  }
+}
+
+void RGenInputSummary::writePlacedLoads(const BasicLoadSet& set, std::string title, bool active,
+                                        std::string kind) {
+  if (chapter_ == nullptr) return;
+  const int count = set.getNumPlacedBasicLoads();
+  if (count < 1) return;
+  const bool user = kind == "user";
+  const bool dead = kind == "dead";
+  const int headerRows = user ? 3 : 2;
+  ReportTable table = makeTable(headerRows, 9, 0, headerRows, 11.0);
+  if (user) {
+    table.setTitle(makeSectionTitle(title));
+    table.setTitleAlignment(ReportText::centre);
+  }
+  const UnitColumn length = UnitColumn::of("major_length");
+  int row = 1;
+  if (user) {
+    table.setRow(
+        Cells{active ? "User load is active" : "User load is not active", "", "", "", "", "", "", "", ""},
+        row);
+    table.setRowAlignment(row++, ReportText::left);
+  }
+  setRightAlignedRow(table, row++,
+                     {"Load", "Start", "End", "Start", "End", dead ? "Init" : "", "", "Load", "Applied"});
+  setRightAlignedRow(table, row,
+                     {"Name", "Magnitude", "Magnitude", "Distance", "Distance", dead ? "DL" : "", "Load Type",
+                      "Direction", "To"});
+
+  for (int i = 0; i < count; ++i) {
+    const BasicLoad load = set.getBasicLoad(i);
+    const LoadKind loadType = loadKind(load.getLoadType(), load.getLoadVector());
+    // Dead and added dead loads are stored as downward components; the table shows their size.
+    const double sign = user ? 1.0 : -1.0;
+    const auto magnitude = [&](int end) {
+      if (loadType.key.empty()) return std::string();
+      return UnitColumn::of(loadType.key).withSymbol(sign * load.getMagnitude(end));
+    };
+    const auto distance = [&](int end) {
+      if (load.getDistIsRatio()) return formatReal(load.getDistance(end), 3, false) + " ratio";
+      return length.withSymbol(load.getDistance(end));
+    };
+    const bool point = load.getLoadType() == BasicLoad::POINT;
+    const std::vector<BridgeObject*> objects = set.getBridgeObjects(i);
+    addRightAlignedRow(table, {abbreviateText(load.getName(), kLoadNameLength, "end"),
+                               magnitude(BasicLoad::BEGIN), point ? "NA" : magnitude(BasicLoad::END),
+                               distance(BasicLoad::BEGIN), point ? "NA" : distance(BasicLoad::END),
+                               dead ? yesNoText(load.getSpecialCode() == "initialDL") : "", loadType.text,
+                               user ? directionText(load) : "Gravity",
+                               objects.empty() ? "" : shortName(objects.front(), kLoadNameLength)});
+    for (std::size_t k = 1; k < objects.size(); ++k)
+      addRightAlignedRow(table, {"", "", "", "", "", "", "", "", shortName(objects[k], kLoadNameLength)});
+  }
+
+  table.setColumnAlignment(1, ReportText::left);
+  table.setColumnAlignment(6, ReportText::centre);
+  for (const int column : {7, 8, 9}) table.setColumnAlignment(column, ReportText::left);
+  table.setColumnWidth(2, 16.0);
+  table.setColumnWidth(3, 16.0);
+  table.setColumnWidth(6, 4.0);
+  table.setColumnWidth(7, 18.0);
+  if (user) addLineFeed(2);
+  chapter_->add(table);
+}
