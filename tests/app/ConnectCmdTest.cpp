@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -173,6 +174,78 @@ TEST_F(ConnectCmdTest, DetachingASubstructureAndUndoingPutsItBetweenTheNamedSpan
   EXPECT_EQ(bridgeOrder(), kBridge);
   EXPECT_EQ(input().getNumDefaultSupports(), 0);
   afterEachStep();
+}
+
+// Each span and each bent or support that is not generated, with its neighbours in the order.
+std::string linkText(BridgeModelInput& input, BridgeConnectivity& links) {
+  auto subName = [&input](const Substructure* sub) -> std::string {
+    if (!sub) return "-";
+    return input.isDefaultSupport(sub) ? "*" : sub->getName();
+  };
+  auto spanName = [](const Span* span) -> std::string { return span ? span->getName() : "-"; };
+  std::string text;
+  for (int i = 0; i < input.getNumSpans(); ++i) {
+    const Span* s = input.getSpan(i);
+    text += s->getName() + ": " + spanName(links.getSpanBackOfSpan(s)) + " " +
+            subName(links.getSubBackOfSpan(s)) + " / " + subName(links.getSubAhedOfSpan(s)) + " " +
+            spanName(links.getSpanAhedOfSpan(s)) + "\n";
+  }
+  std::vector<const Substructure*> subs;
+  for (int i = 0; i < input.getNumBents(); ++i) subs.push_back(input.getBent(i));
+  for (int i = 0; i < input.getNumBridgeSupports(); ++i) subs.push_back(input.getBridgeSupport(i));
+  for (const Substructure* sub : subs)
+    text += sub->getName() + ": " + spanName(links.getSpanBackOfSub(sub)) + " / " +
+            spanName(links.getSpanAhedOfSub(sub)) + (links.getStandAloneSub() == sub ? " alone" : "") + "\n";
+  return text;
+}
+
+// The connection commands may put a new generated support where one was, so they are compared by
+// the order and by the neighbours of every object that is not generated.
+TEST_F(ConnectCmdTest, ExecuteThenUndoGivesBackEveryLinkAndRedoTheExecutedOnes) {
+  input().insertSpan(newSpan("Spare span", 40.0), -1);
+  bridge_test::addBent(model(), "Spare bent");
+  bridge_test::addSupport(model(), "Spare support");
+  const int spareSpan = input().getNumSpans() - 1;
+  const int spareBent = input().getNumBents() - 1;
+  const int spareSupport = input().getNumBridgeSupports() - 1;
+  struct Row {
+    const char* name;
+    std::function<std::unique_ptr<BridgeCmd>()> make;
+  };
+  const std::vector<Row> rows = {
+      {"bent over a bent", [&] { return std::make_unique<ConnectBentCmd>(true, spareBent, 0, 1); }},
+      {"support over an abutment",
+       [&] { return std::make_unique<ConnectSupportCmd>(true, spareSupport, 2, -1); }},
+      {"support over a bent", [&] { return std::make_unique<ConnectSupportCmd>(true, spareSupport, 1, 2); }},
+      {"span at the begin", [&] { return std::make_unique<ConnectSpanCmd>(true, spareSpan, -1, 0); }},
+      {"span in the middle", [&] { return std::make_unique<ConnectSpanCmd>(true, spareSpan, 1, 2); }},
+      {"span at the end", [&] { return std::make_unique<ConnectSpanCmd>(true, spareSpan, 2, -1); }},
+      {"first span detached", [&] { return std::make_unique<ConnectSpanCmd>(false, 0, -1, 1); }},
+      {"middle span detached", [&] { return std::make_unique<ConnectSpanCmd>(false, 1, 0, 2); }},
+      {"last span detached", [&] { return std::make_unique<ConnectSpanCmd>(false, 2, 1, -1); }},
+      {"abutment detached", [&] { return std::make_unique<ConnectSupportCmd>(false, 0, -1, 0); }},
+      {"bent detached", [&] { return std::make_unique<ConnectBentCmd>(false, 0, 0, 1); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const std::string before = linkText(input(), links());
+    ASSERT_EQ(bridgeOrder(), kBridge);
+    run(row.make());
+    const std::string executed = linkText(input(), links());
+    const std::string executedOrder = bridgeOrder();
+    EXPECT_NE(executed, before);
+    afterEachStep();
+    undo();
+    EXPECT_EQ(linkText(input(), links()), before);
+    EXPECT_EQ(bridgeOrder(), kBridge);
+    EXPECT_EQ(input().getNumDefaultSupports(), 0);
+    afterEachStep();
+    redo();
+    EXPECT_EQ(linkText(input(), links()), executed);
+    EXPECT_EQ(bridgeOrder(), executedOrder);
+    undo();
+    history().clear();
+  }
 }
 
 // A stand-alone substructure beside attached spans is not a state the editors make, but a

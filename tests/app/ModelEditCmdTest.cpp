@@ -398,6 +398,40 @@ TEST_F(ModelEditCmdTest, AnAlignmentEditKeepsTheModelsObjectsAndTheirBeginStatio
   EXPECT_DOUBLE_EQ(begin->getStationValue(), oldStation);
 }
 
+// Counts its own deletion, so a test sees who freed it and how often.
+class CountedStiffness : public Stiffness {
+ public:
+  explicit CountedStiffness(int& deleted) : deleted_(deleted) {}
+  ~CountedStiffness() override { ++deleted_; }
+
+ private:
+  int& deleted_;
+};
+
+TEST_F(ModelEditCmdTest, TheObjectADeleteTookOutGoesWithTheCommandAndOnlyOnce) {
+  struct Case {
+    const char* name;
+    bool undone;  // the undo gave it back to the model
+  };
+  for (const Case c : {Case{"dropped while deleted", false}, Case{"dropped after its undo", true}}) {
+    SCOPED_TRACE(c.name);
+    int deleted = 0;
+    input().insertStiffness(std::make_unique<CountedStiffness>(deleted), -1);
+    const int index = input().getNumStiffnesses() - 1;
+    Stiffness* counted = input().getStiffness(index);
+    run(std::make_unique<StiffnessCmd>(copyOf(*counted), nullptr, index));
+    EXPECT_EQ(deleted, 0);
+    if (c.undone) undo();
+    history().clear();
+    EXPECT_EQ(deleted, c.undone ? 0 : 1);
+    if (c.undone) {
+      ASSERT_EQ(input().getStiffness(index), counted);
+      input().removeStiffness(index);
+      EXPECT_EQ(deleted, 1);
+    }
+  }
+}
+
 TEST_F(ModelEditCmdTest, UndoAndRedoPastTheEndsStopThere) {
   run(std::make_unique<MaterialCmd>(nullptr, steel("Steel 1", 60.0), -1));
   const int count = input().getNumMaterials();
