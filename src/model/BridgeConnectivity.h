@@ -90,4 +90,8 @@ class BridgeConnectivity {
   std::vector<Span*> spanAhedOfDefSupport_;
   mutable std::unordered_map<const Span*, int> spanIndexCache_;
   mutable std::uint64_t spanIndexRevision_ = 0;
+
+ public:
+  // The substructure standing alone, whatever spans are attached; null when none does.
+  Substructure* getStandAloneSub() const { return standAloneSub_; }
 };
