@@ -3,14 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "exchange/FE_EngineInputWriter.h"
+#include "exchange/GoldenLines.h"
 #include "fe/FE_Analysis.h"
 #include "fe/FE_BoundarySpring.h"
 #include "fe/FE_CrossSection.h"
@@ -544,30 +542,7 @@ TEST(FE_EngineInput, AWholeModelMatchesItsGoldenFile) {
   fe.requestResultant("12", {FE_Vector3D(0.0, 0.0, 0.0), FE_Vector3D(21.25, 0.0, 0.0)});
   fe.requestResultant("14", {FE_Vector3D(0.0, 0.0, 0.0)});
 
-  std::string text;
-  for (const std::string& line : engineInput(fe, 2)) text += line + "\n";
-  const std::string path = std::string(ORVALE_TEST_DATA_DIR) + "/fe-input/whole-model.txt";
-  const char* update = std::getenv("ORVALE_UPDATE_GOLDEN");
-  if (update != nullptr && std::string(update) == "1") {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-    GTEST_SKIP() << "rewrote " << path;
-  }
-  std::ifstream in(path, std::ios::binary);
-  ASSERT_TRUE(in) << "no golden file " << path;
-  std::stringstream golden;
-  golden << in.rdbuf();
-  std::istringstream expected(golden.str());
-  std::istringstream actual(text);
-  std::string want;
-  std::string got;
-  for (int line = 1;; ++line) {
-    const bool moreExpected = static_cast<bool>(std::getline(expected, want));
-    const bool moreActual = static_cast<bool>(std::getline(actual, got));
-    if (!moreExpected && !moreActual) break;
-    ASSERT_TRUE(moreExpected && moreActual && want == got)
-        << path << " differs at line " << line << "\n  expected: |" << (moreExpected ? want : "(end)")
-        << "|\n  actual:   |" << (moreActual ? got : "(end)") << "|";
-  }
+  exchange_test::expectGoldenFile("fe-input/whole-model.txt", exchange_test::joinedLines(engineInput(fe, 2)));
 }
 
 }  // namespace
