@@ -17,9 +17,12 @@
 #include "model/Column.h"
 #include "model/ColumnType.h"
 #include "model/ConnectionHorz.h"
+#include "model/ParabolicPath.h"
+#include "model/PrestressCable.h"
 #include "model/Span.h"
 #include "root/RootParts.h"
 #include "sections/ConcreteMaterial.h"
+#include "sections/PrestressMaterial.h"
 #include "sections/SolidShapes.h"
 #include "spec/LaneLoad.h"
 #include "spec/LongTruck.h"
@@ -121,6 +124,29 @@ BridgeModel& buildBridge(int spans, const BridgeLayout& layout) {
   model.recomputeMaterials();
   if (layout.finish) layout.finish(model, made);
   return model;
+}
+
+void addParabolicTendons(BridgeModel& model, const std::vector<Span*>& spans) {
+  manager().getAppSettings()->setCableDiscretizationStep(2.0);
+  BridgeModelInput& input = *model.getModelInput();
+  auto strand = std::make_unique<PrestressMaterial>();
+  PrestressMaterial* steel = strand.get();
+  input.insertMaterial(std::move(strand), -1);
+  for (std::size_t i = 0; i < spans.size(); ++i) {
+    auto cable = std::make_unique<PrestressCable>();
+    cable->setName("Tendon " + std::to_string(i + 1));
+    cable->setMaterial(steel);
+    cable->setStressingEnd(i % 2 == 0 ? PrestressCable::BOTH : PrestressCable::BEGIN);
+    ParabolicPath path;
+    path.setSpan(spans[i]);
+    path.setSpanType(ParabolicPath::SINGLE);
+    path.setKnownSlope(ParabolicPath::NYN);
+    path.setYLT(2.0);
+    path.setYLP(4.5);
+    path.setYRT(2.0);
+    cable->setCablePaths({path});
+    input.insertPrestressCable(std::move(cable), -1);
+  }
 }
 
 std::unique_ptr<SplineModel> solve(BridgeModel& model, double& seconds) {

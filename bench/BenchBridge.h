@@ -55,6 +55,11 @@ struct BridgeLayout {
 // the ends, a bent of two round 5 ft columns between each two spans, one concrete.
 BridgeModel& buildBridge(int spans, const BridgeLayout& layout = {});
 
+// A finish for the layout: one strand material and a tendon on a single parabolic path in every
+// span (ordinates 2, 4.5 and 2 ft), stressed alternately at both ends and at the start, with the
+// cables discretised every 2 ft.
+void addParabolicTendons(BridgeModel& model, const std::vector<Span*>& spans);
+
 // The document's analysis up to the solved FE model, as the analysis driver runs it; only the FE
 // build and solve are timed.
 std::unique_ptr<SplineModel> solve(BridgeModel& model, double& seconds);

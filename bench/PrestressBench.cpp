@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchBridge.h"
 #include "core/AppManager.h"
 #include "core/AppSettings.h"
 #include "core/DocumentContext.h"
@@ -34,18 +35,14 @@
 #include "model/Column.h"
 #include "model/ColumnType.h"
 #include "model/ConnectionHorz.h"
-#include "model/ParabolicPath.h"
-#include "model/PrestressCable.h"
 #include "model/Span.h"
 #include "model/Transport6DOF.h"
 #include "model/TransportPrestress.h"
 #include "prestress/FramePrestressLoss.h"
 #include "prestress/PrestressLossManager.h"
 #include "prestress/TendonPrestressLoss.h"
-#include "BenchBridge.h"
 #include "root/RootParts.h"
 #include "sections/ConcreteMaterial.h"
-#include "sections/PrestressMaterial.h"
 #include "sections/SolidShapes.h"
 #include "spec/Specification.h"
 #include "structural/SplineModel.h"
@@ -71,28 +68,7 @@ BridgeModel& buildBridge(int spans) {
   layout.resultsPerSpan = 10;
   layout.columnOffset = 8.0;
   layout.pinnedStart = true;
-  layout.finish = [](BridgeModel& model, const std::vector<Span*>& made) {
-    manager().getAppSettings()->setCableDiscretizationStep(2.0);
-    BridgeModelInput& input = *model.getModelInput();
-    auto strand = std::make_unique<PrestressMaterial>();
-    PrestressMaterial* steel = strand.get();
-    input.insertMaterial(std::move(strand), -1);
-    for (std::size_t i = 0; i < made.size(); ++i) {
-      auto cable = std::make_unique<PrestressCable>();
-      cable->setName("Tendon " + std::to_string(i + 1));
-      cable->setMaterial(steel);
-      cable->setStressingEnd(i % 2 == 0 ? PrestressCable::BOTH : PrestressCable::BEGIN);
-      ParabolicPath path;
-      path.setSpan(made[i]);
-      path.setSpanType(ParabolicPath::SINGLE);
-      path.setKnownSlope(ParabolicPath::NYN);
-      path.setYLT(2.0);
-      path.setYLP(4.5);
-      path.setYRT(2.0);
-      cable->setCablePaths({path});
-      input.insertPrestressCable(std::move(cable), -1);
-    }
-  };
+  layout.finish = bench::addParabolicTendons;
   return bench::buildBridge(spans, layout);
 }
 

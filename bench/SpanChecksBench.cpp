@@ -30,10 +30,7 @@
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
 #include "model/BridgePoint.h"
-#include "model/ParabolicPath.h"
-#include "model/PrestressCable.h"
 #include "model/Span.h"
-#include "sections/PrestressMaterial.h"
 #include "structural/SplineModel.h"
 
 namespace {
@@ -43,28 +40,7 @@ using namespace bench;
 // The benchmarks' bridge with a parabolic tendon in every span, analysed as Analyze does it.
 BridgeModel& analysedBridge(int spans) {
   BridgeLayout layout;
-  layout.finish = [](BridgeModel& model, const std::vector<Span*>& made) {
-    manager().getAppSettings()->setCableDiscretizationStep(2.0);
-    BridgeModelInput& input = *model.getModelInput();
-    auto strand = std::make_unique<PrestressMaterial>();
-    PrestressMaterial* steel = strand.get();
-    input.insertMaterial(std::move(strand), -1);
-    for (std::size_t i = 0; i < made.size(); ++i) {
-      auto cable = std::make_unique<PrestressCable>();
-      cable->setName("Tendon " + std::to_string(i + 1));
-      cable->setMaterial(steel);
-      cable->setStressingEnd(i % 2 == 0 ? PrestressCable::BOTH : PrestressCable::BEGIN);
-      ParabolicPath path;
-      path.setSpan(made[i]);
-      path.setSpanType(ParabolicPath::SINGLE);
-      path.setKnownSlope(ParabolicPath::NYN);
-      path.setYLT(2.0);
-      path.setYLP(4.5);
-      path.setYRT(2.0);
-      cable->setCablePaths({path});
-      input.insertPrestressCable(std::move(cable), -1);
-    }
-  };
+  layout.finish = addParabolicTendons;
   BridgeModel& model = buildBridge(spans, layout);
   manager().runAnalysis();
   return model;

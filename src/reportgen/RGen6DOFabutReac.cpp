@@ -16,6 +16,7 @@
 #include "report/ReportText.h"
 #include "report/ResultInfo.h"
 #include "reportgen/LoadCaseReport.h"
+#include "reportgen/ReactionTable.h"
 
 using load_case_report::LoadBranch;
 
@@ -70,20 +71,7 @@ std::unique_ptr<ReportChapter> RGen6DOFabutReac::generate() {
 }
 
 void RGen6DOFabutReac::writeTable(ReportChapter& chapter, double scale) const {
-  auto table = std::make_unique<ReportTable>(2, 7, 0, 2, 11.0, 1.25, 4, 9, 9);
-  table->setHeaderStyle(tableHeaderStyle);
-  table->setBodyStyle(tableBodyStyle);
-  table->setGridLines(false);
-
-  using load_case_report::UnitColumn;
-  const UnitColumn force = load_case_report::userUnitColumn("force");
-  const UnitColumn moment = load_case_report::userUnitColumn("moment");
-  const UnitColumn units[6] = {force, force, force, moment, moment, moment};
-  table->setRow({"Abutment", "AX", "VY", "VZ", "TX", "MY", "MZ"}, 1);
-  table->setRow({"", force.symbol, force.symbol, force.symbol, moment.symbol, moment.symbol, moment.symbol},
-                2);
-  table->setRowAlignment(1, ReportText::right);
-  table->setRowAlignment(2, ReportText::right);
+  auto [table, units] = load_case_report::startReactionTable({"Abutment"});
 
   const ResultInfo* item = getItem();
   const LoadBranch branch = load_case_report::branchOf(item != nullptr ? item->getId() : -1);

@@ -17,6 +17,7 @@
 #include "report/ReportText.h"
 #include "report/ResultInfo.h"
 #include "reportgen/LoadCaseReport.h"
+#include "reportgen/ReactionTable.h"
 
 using load_case_report::LoadBranch;
 
@@ -116,20 +117,7 @@ RGen6DOFbentReac::EndSums RGen6DOFbentReac::temperatureDropReactions(const Bent&
 }
 
 void RGen6DOFbentReac::writeTable(ReportChapter& chapter, bool temperatureDrop) const {
-  auto table = std::make_unique<ReportTable>(2, 8, 0, 2, 11.0, 1.25, 4, 9, 9);
-  table->setHeaderStyle(tableHeaderStyle);
-  table->setBodyStyle(tableBodyStyle);
-  table->setGridLines(false);
-
-  using load_case_report::UnitColumn;
-  const UnitColumn force = load_case_report::userUnitColumn("force");
-  const UnitColumn moment = load_case_report::userUnitColumn("moment");
-  const UnitColumn units[6] = {force, force, force, moment, moment, moment};
-  table->setRow({"Bent", "Location", "AX", "VY", "VZ", "TX", "MY", "MZ"}, 1);
-  table->setRow(
-      {"", "", force.symbol, force.symbol, force.symbol, moment.symbol, moment.symbol, moment.symbol}, 2);
-  table->setRowAlignment(1, ReportText::right);
-  table->setRowAlignment(2, ReportText::right);
+  auto [table, units] = load_case_report::startReactionTable({"Bent", "Location"});
 
   const std::vector<Bent*> bents = bentsOf(documentContext().bridgeModel());
   for (std::size_t j = 0; j < bents.size(); ++j) {

@@ -53,6 +53,19 @@ std::string ratioText(double ratio) {
   return formatReal(ratio, 3, false);
 }
 
+// Steels, prestressing or not, print the same three rows but for their strengths: the weight
+// beside Poisson's ratio; the ultimate strength (label and value, or two blanks) beside the elastic
+// modulus; the yield strength beside the shear modulus, marked where the user gave that.
+Rows steelRows(const AppManager& manager, const BaseMaterial& material, const Cells& ultimate,
+               const std::string& modulusLabel, const std::string& yieldLabel, double yield) {
+  const Weight weight(manager, 0);
+  const RGenInputSummary::UnitColumn stress = RGenInputSummary::UnitColumn::of("stress");
+  return {{weight.label, weight.of(material), "", "Poisson's Ratio:", ratioText(material.getPoissonsRatio())},
+          {ultimate.at(0), ultimate.at(1), "", modulusLabel, stress.withSymbol(material.getElasticModulus())},
+          {yieldLabel, stress.withSymbol(yield), material.getShearModulusByUser() ? kUserMarkBefore : "",
+           "Shear Modulus:", stress.withSymbol(material.getShearModulus())}};
+}
+
 std::string stiffnessTypeText(int type) {
   switch (type) {
     case Stiffness::TRANSLATION:
@@ -155,30 +168,19 @@ void RGenInputSummary::writeConcreteMaterial(const ConcreteMaterial& material) {
 void RGenInputSummary::writePrestressMaterial(const PrestressMaterial& material) {
   const AppManager* manager = document();
   if (manager == nullptr) return;
-  const Weight weight(*manager, 0);
   const UnitColumn stress = UnitColumn::of("stress");
-  const Cells first{weight.label, weight.of(material), "",
-                    "Poisson's Ratio:", ratioText(material.getPoissonsRatio())};
-  const Cells second{"Ultimate Strength (fpu):", stress.withSymbol(material.getFpu()), "",
-                     "Elastic Modulus (Ep):", stress.withSymbol(material.getElasticModulus())};
-  const Cells third{"Yield Strength (fpy):", stress.withSymbol(material.getFpy()),
-                    material.getShearModulusByUser() ? kUserMarkBefore : "",
-                    "Shear Modulus:", stress.withSymbol(material.getShearModulus())};
-  addMaterialTable(material, "Prestress Steel", {first, second, third});
+  addMaterialTable(
+      material, "Prestress Steel",
+      steelRows(*manager, material, {"Ultimate Strength (fpu):", stress.withSymbol(material.getFpu())},
+                "Elastic Modulus (Ep):", "Yield Strength (fpy):", material.getFpy()));
 }
 
 void RGenInputSummary::writeSteelMaterial(const SteelMaterial& material) {
   const AppManager* manager = document();
   if (manager == nullptr) return;
-  const Weight weight(*manager, 0);
-  const UnitColumn stress = UnitColumn::of("stress");
-  const Cells first{weight.label, weight.of(material), "",
-                    "Poisson's Ratio:", ratioText(material.getPoissonsRatio())};
-  const Cells second{"", "", "", "Elastic Modulus (Es):", stress.withSymbol(material.getElasticModulus())};
-  const Cells third{"Yield Strength (fy):", stress.withSymbol(material.getFy()),
-                    material.getShearModulusByUser() ? kUserMarkBefore : "",
-                    "Shear Modulus:", stress.withSymbol(material.getShearModulus())};
-  addMaterialTable(material, "Steel", {first, second, third});
+  addMaterialTable(material, "Steel",
+                   steelRows(*manager, material, {"", ""},
+                             "Elastic Modulus (Es):", "Yield Strength (fy):", material.getFy()));
 }
 
 void RGenInputSummary::writeArbitraryMaterial(const BaseMaterial& material) {

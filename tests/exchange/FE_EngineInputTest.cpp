@@ -3,14 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "exchange/FE_EngineInputWriter.h"
+#include "exchange/GoldenLines.h"
+#include "exchange/SAP2000TestSupport.h"
 #include "fe/FE_Analysis.h"
 #include "fe/FE_BoundarySpring.h"
 #include "fe/FE_CrossSection.h"
@@ -26,10 +25,13 @@
 
 namespace {
 
-using Lines = std::vector<std::string>;
-
-// The internal units are pounds and feet: 1 ksi is 1000 lb over (1/12 ft)^2.
-constexpr double kKsi = 1000.0 * 144.0;
+// The table-file tests' model parts and line helpers; this file's beam sections are its own.
+using sap_test::concrete;
+using sap_test::countOf;
+using sap_test::kKsi;
+using sap_test::Lines;
+using sap_test::node;
+using sap_test::shown;
 
 Lines engineInput(const FE_Analysis& fe, int notedSections = 0) {
   return FE_EngineInputWriter(fe, notedSections).write();
@@ -50,21 +52,9 @@ long findRun(const Lines& lines, const Lines& run) {
   return -1;
 }
 
-std::string shown(const Lines& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += "|" + line + "|\n";
-  return text;
-}
-
 ::testing::AssertionResult holdsRun(const Lines& lines, const Lines& run) {
   if (findRun(lines, run) >= 0) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "the lines\n" << shown(run) << "are not in\n" << shown(lines);
-}
-
-int countOf(const Lines& lines, const std::string& line) {
-  int count = 0;
-  for (const std::string& l : lines) count += l == line ? 1 : 0;
-  return count;
 }
 
 // The lines from the record title `title` (its first occurrence) up to the next comment line
@@ -79,21 +69,6 @@ Lines recordAt(const Lines& lines, const std::string& title) {
     break;
   }
   return record;
-}
-
-FE_Node* node(FE_Analysis& fe, const std::string& name, double x, double y = 0.0, double z = 0.0) {
-  FE_Node* n = fe.createNode(name);
-  n->setCoordinates(x, y, z);
-  return n;
-}
-
-FE_LinElasticThermalMaterial* concrete(FE_Analysis& fe, const std::string& name) {
-  auto* m = static_cast<FE_LinElasticThermalMaterial*>(fe.createMaterial(name, 1));
-  m->setDensity(150.0);
-  m->setEmodulus(3600.0 * kKsi);
-  m->setGmodulus(1500.0 * kKsi);
-  m->setTempCoeff(6.0e-6);
-  return m;
 }
 
 FE_CrossSectionBeam* beamSection(FE_Analysis& fe, const std::string& name, double area) {
@@ -544,30 +519,7 @@ TEST(FE_EngineInput, AWholeModelMatchesItsGoldenFile) {
   fe.requestResultant("12", {FE_Vector3D(0.0, 0.0, 0.0), FE_Vector3D(21.25, 0.0, 0.0)});
   fe.requestResultant("14", {FE_Vector3D(0.0, 0.0, 0.0)});
 
-  std::string text;
-  for (const std::string& line : engineInput(fe, 2)) text += line + "\n";
-  const std::string path = std::string(ORVALE_TEST_DATA_DIR) + "/fe-input/whole-model.txt";
-  const char* update = std::getenv("ORVALE_UPDATE_GOLDEN");
-  if (update != nullptr && std::string(update) == "1") {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-    GTEST_SKIP() << "rewrote " << path;
-  }
-  std::ifstream in(path, std::ios::binary);
-  ASSERT_TRUE(in) << "no golden file " << path;
-  std::stringstream golden;
-  golden << in.rdbuf();
-  std::istringstream expected(golden.str());
-  std::istringstream actual(text);
-  std::string want;
-  std::string got;
-  for (int line = 1;; ++line) {
-    const bool moreExpected = static_cast<bool>(std::getline(expected, want));
-    const bool moreActual = static_cast<bool>(std::getline(actual, got));
-    if (!moreExpected && !moreActual) break;
-    ASSERT_TRUE(moreExpected && moreActual && want == got)
-        << path << " differs at line " << line << "\n  expected: |" << (moreExpected ? want : "(end)")
-        << "|\n  actual:   |" << (moreActual ? got : "(end)") << "|";
-  }
+  exchange_test::expectGoldenFile("fe-input/whole-model.txt", exchange_test::joinedLines(engineInput(fe, 2)));
 }
 
 }  // namespace

@@ -3,11 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
 
+#include "exchange/GoldenLines.h"
 #include "exchange/SAP2000TableWriter.h"
 #include "exchange/SAP2000TestSupport.h"
 #include "fe/FE_ElementLoad.h"
@@ -68,30 +66,8 @@ TEST(SAP2000Golden, ASmallBridge) {
   barrier->setStartPoint({12.5, 0.0, 0.0});
   barrier->setMagnitudes({0.0, -10000.0, 0.0, 0.0, 0.0, 5000.0});
 
-  std::string text;
-  for (const std::string& line : SAP2000TableWriter(fe, {"1", "2"}).write()) text += line + "\n";
-  const std::string path = std::string(ORVALE_TEST_DATA_DIR) + "/sap2000/small-bridge.b2k.txt";
-  const char* update = std::getenv("ORVALE_UPDATE_GOLDEN");
-  if (update != nullptr && std::string(update) == "1") {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
-    GTEST_SKIP() << "rewrote " << path;
-  }
-  std::ifstream in(path, std::ios::binary);
-  ASSERT_TRUE(in) << "no golden file " << path;
-  std::stringstream golden;
-  golden << in.rdbuf();
-  std::istringstream expected(golden.str());
-  std::istringstream actual(text);
-  std::string want;
-  std::string got;
-  for (int line = 1;; ++line) {
-    const bool moreExpected = static_cast<bool>(std::getline(expected, want));
-    const bool moreActual = static_cast<bool>(std::getline(actual, got));
-    if (!moreExpected && !moreActual) break;
-    ASSERT_TRUE(moreExpected && moreActual && want == got)
-        << path << " differs at line " << line << "\n  expected: |" << (moreExpected ? want : "(end)")
-        << "|\n  actual:   |" << (moreActual ? got : "(end)") << "|";
-  }
+  exchange_test::expectGoldenFile("sap2000/small-bridge.b2k.txt",
+                                  exchange_test::joinedLines(SAP2000TableWriter(fe, {"1", "2"}).write()));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "AnalysisReportSupport.h"
+#include "LoadChapterTestSupport.h"
 #include "ReportDocumentFixture.h"
 #include "core/DocumentContext.h"
 #include "loads/LoadManager.h"
@@ -22,19 +22,7 @@
 
 namespace {
 
-using report_fixtures::AnalysedBridge;
-using report_fixtures::Bridge;
-using report_reading::numberIn;
-using report_reading::rowOf;
-using report_reading::tablesOf;
-using report_reading::textsOf;
-
-constexpr double kKip = 1000.0;
-
-void switchOnTemperatureAndCreep(AppManager& manager) {
-  manager.getLoadManager()->setTemperatureActive(true);
-  manager.getLoadManager()->setCreepActive(true);
-}
+using namespace load_chapter_test;
 
 std::vector<std::string> labelsOf(const ReportTable& table) {
   std::vector<std::string> labels;

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "AnalysisReportSupport.h"
+#include "LoadChapterTestSupport.h"
 #include "ReportDocumentFixture.h"
 #include "core/DocumentContext.h"
 #include "core/ResultRouter.h"
@@ -29,22 +29,13 @@
 
 namespace {
 
-using report_fixtures::AnalysedBridge;
-using report_fixtures::Bridge;
-using report_reading::numberIn;
-using report_reading::tablesOf;
-using report_reading::textsOf;
+using namespace load_chapter_test;
 
 constexpr double kInchesPerFoot = 12.0;
 // The fixture's girder: 6 ft wide, 4 ft deep.
 constexpr double kInertia = 6.0 * 4.0 * 4.0 * 4.0 / 12.0;  // ft^4
 constexpr double kCreepStrain = -0.000525;                 // the document's default
 constexpr double kRise = 35.0;                             // the default T1 and -T2
-
-void switchOnTemperatureAndCreep(AppManager& manager) {
-  manager.getLoadManager()->setTemperatureActive(true);
-  manager.getLoadManager()->setCreepActive(true);
-}
 
 double girderModulus(AnalysedBridge& bridge) {
   return bridge.manager().getBridgeModel()->getModelInput()->getMaterial(0)->getElasticModulus();
@@ -177,12 +168,8 @@ TEST(RGen6DOFdisp, ATendonsDisplacementsAreTheLossManagersBeforeAndAfterTheLosse
   BridgeModelInput& input = *bridge.manager().getBridgeModel()->getModelInput();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    ResultInfo* item = bridge.item(44, c.parameter);
-    ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->getName(), c.name);
-    const auto chapter = bridge.chapter(44, c.parameter);
+    const auto [chapter, tables] = namedChapter(bridge, 44, c.parameter, c.name);
     ASSERT_NE(chapter, nullptr);
-    const auto tables = tablesOf(*chapter);
     ASSERT_EQ(tables.size(), 1u);
     TransportPrestress request;
     request.setRequest(input.getPrestressCable(0), input.getSpan(0), c.dataKind, 1);

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "AnalysisReportSupport.h"
+#include "LoadChapterTestSupport.h"
 #include "core/DocumentContext.h"
 #include "core/ResultRouter.h"
 #include "loads/LoadManager.h"
@@ -24,22 +24,9 @@
 
 namespace {
 
-using report_fixtures::AnalysedBridge;
-using report_fixtures::Bridge;
-using report_reading::numberIn;
-using report_reading::rowLabelled;
-using report_reading::rowOf;
-using report_reading::tablesOf;
-using report_reading::textsOf;
-using report_reading::titleOf;
+using namespace load_chapter_test;
 
-constexpr double kKip = 1000.0;  // pounds
 const std::string kColumnNote = "These column forces should not be used for substructure analysis and design";
-
-void switchOnTemperatureAndCreep(AppManager& manager) {
-  manager.getLoadManager()->setTemperatureActive(true);
-  manager.getLoadManager()->setCreepActive(true);
-}
 
 // The text of a table's notes; empty without notes.
 std::string notesOf(const ReportTable& table) {
@@ -171,12 +158,8 @@ TEST(RGen6DOFforce, ATendonsForcesAreTheLossManagersInPoundsWithFourDecimals) {
   const std::regex fourDecimals("-?[0-9]+\\.[0-9]{4}");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    ResultInfo* item = bridge.item(45, c.parameter);
-    ASSERT_NE(item, nullptr);
-    EXPECT_EQ(item->getName(), c.name);
-    const auto chapter = bridge.chapter(45, c.parameter);
+    const auto [chapter, tables] = namedChapter(bridge, 45, c.parameter, c.name);
     ASSERT_NE(chapter, nullptr);
-    const auto tables = tablesOf(*chapter);
     ASSERT_EQ(tables.size(), 1u);
     const ReportTable& table = *tables[0];
     EXPECT_EQ(rowOf(table, 2), (std::vector<std::string>{"ft", "lb", "lb", "lb", "lb·ft", "lb·ft", "lb·ft"}));

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "AnalysisReportSupport.h"
+#include "LoadChapterTestSupport.h"
 #include "core/DocumentContext.h"
 #include "core/ResultRouter.h"
 #include "model/BridgeModel.h"
@@ -19,12 +19,7 @@
 
 namespace {
 
-using report_fixtures::AnalysedBridge;
-using report_fixtures::Bridge;
-using report_reading::numberIn;
-using report_reading::rowOf;
-using report_reading::tablesOf;
-using report_reading::textsOf;
+using namespace load_chapter_test;
 using Row = std::vector<std::string>;
 
 constexpr double kInertia = 6.0 * 4.0 * 4.0 * 4.0 / 12.0;  // ft^4

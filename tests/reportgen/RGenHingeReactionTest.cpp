@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "AnalysisReportSupport.h"
+#include "LoadChapterTestSupport.h"
 #include "core/DocumentContext.h"
 #include "core/ResultRouter.h"
 #include "loads/LoadManager.h"
@@ -19,15 +19,9 @@
 
 namespace {
 
-using report_fixtures::AnalysedBridge;
-using report_fixtures::Bridge;
-using report_reading::numberIn;
-using report_reading::rowOf;
-using report_reading::tablesOf;
-using report_reading::textsOf;
+using namespace load_chapter_test;
 using Row = std::vector<std::string>;
 
-constexpr double kKip = 1000.0;
 // The drop-in part of span 2, from the hinge to the last abutment.
 constexpr double kDropIn = report_fixtures::kSpanLength - report_fixtures::kHingeDistance;
 constexpr double kGirderWeight =

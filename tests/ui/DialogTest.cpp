@@ -20,26 +20,14 @@
 #include <vector>
 
 #include "ui/BaseDlg.h"
+#include "ui/DialogTestSupport.h"
 #include "ui/DlgInformation.h"
 #include "ui/LogicalFont.h"
 #include "ui/MessageBoxService.h"
 
 namespace {
 
-// Records every warning the dialog layer shows.
-class RecordingBox : public MessageBoxService {
- public:
-  RecordingBox() : previous_(installDialogMessageBox(this)) {}
-  ~RecordingBox() override { installDialogMessageBox(previous_); }
-  int showMessage(const std::string& text, Buttons) override {
-    texts.push_back(text);
-    return answerOk;
-  }
-  std::vector<std::string> texts;
-
- private:
-  MessageBoxService* previous_;
-};
+using dialog_test::RecordingBox;
 
 constexpr int kFirst = 1001, kSecond = 1002, kThird = 1003, kFourth = 1004;
 constexpr int kCombo = 1010, kChoice = 1011, kList = 1020, kRadio = 1030, kCheck = 1040, kButton = 1050;
@@ -384,10 +372,7 @@ TEST(BaseDlg, FailValidationActsOnlyWhileSaving) {
 
 TEST(BaseDlg, ATextIsFittedToTheWidthWithDotsAtItsEnd) {
   TestDlg dialog;
-  QFont font(QString::fromStdString(mapFontFace("MS Sans Serif")));
-  font.setPixelSize(dialog.logicalDpiY() * 8 / 72);
-  font.setKerning(false);
-  const QFontMetrics metrics(font);
+  const QFontMetrics metrics(dialog_test::fittingFont(dialog));
   const auto width = [&](const std::string& text) {
     return metrics.horizontalAdvance(QString::fromStdString(text));
   };
@@ -526,10 +511,7 @@ TEST(DlgInformation, TheTextsGoIntoTheControlsWhenItOpens) {
 
 // For a person to look at: topic 1 as the span geometry page shows it.
 TEST(DlgInformation, Screenshot) {
-  const char* dir = std::getenv("ORVALE_SCREENSHOT_DIR");
-  const std::filesystem::path folder =
-      dir ? std::filesystem::path(dir) : std::filesystem::current_path() / "screenshots";
-  std::filesystem::create_directories(folder);
+  const std::filesystem::path folder = dialog_test::screenshotFolder();
   DlgInformation information;
   information.setTopic(1);
   information.OnInitDialog();

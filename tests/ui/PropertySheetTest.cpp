@@ -4,36 +4,22 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QFont>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QTabWidget>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "ui/BaseDlg.h"
 #include "ui/BaseDlp.h"
-#include "ui/LogicalFont.h"
+#include "ui/DialogTestSupport.h"
 #include "ui/MessageBoxService.h"
 
 namespace {
 
-class RecordingBox : public MessageBoxService {
- public:
-  RecordingBox() : previous_(installDialogMessageBox(this)) {}
-  ~RecordingBox() override { installDialogMessageBox(previous_); }
-  int showMessage(const std::string& text, Buttons) override {
-    texts.push_back(text);
-    return answerOk;
-  }
-  std::vector<std::string> texts;
-
- private:
-  MessageBoxService* previous_;
-};
+using dialog_test::RecordingBox;
 
 constexpr int kBegin = 1190, kHinge = 1132;
 
@@ -166,10 +152,7 @@ TEST(PropertySheet, ActivatingAPageAgainLoadsItsValuesAgain) {
 
 TEST(BaseDlp, APagesTextFitKeepsTheTextWhenThereIsNoRoomToMeasure) {
   GeometryPage page;
-  QFont font(QString::fromStdString(mapFontFace("MS Sans Serif")));
-  font.setPixelSize(page.logicalDpiY() * 8 / 72);
-  font.setKerning(false);
-  const QFontMetrics metrics(font);
+  const QFontMetrics metrics(dialog_test::fittingFont(page));
   const int average = metrics.averageCharWidth();
   const std::string name = "Span number one of the long approach viaduct";
 
@@ -187,10 +170,7 @@ TEST(BaseDlp, APagesTextFitKeepsTheTextWhenThereIsNoRoomToMeasure) {
 
 // For a person to look at: a sheet of two pages in its dialog.
 TEST(PropertySheet, Screenshot) {
-  const char* dir = std::getenv("ORVALE_SCREENSHOT_DIR");
-  const std::filesystem::path folder =
-      dir ? std::filesystem::path(dir) : std::filesystem::current_path() / "screenshots";
-  std::filesystem::create_directories(folder);
+  const std::filesystem::path folder = dialog_test::screenshotFolder();
   SpanDialog dialog;
   dialog.OnInitDialog();
   const QPixmap picture = dialog.grab();

@@ -4,12 +4,13 @@
 
 namespace {
 
-// Every widget test needs one application object for the whole run.
+// Every widget test needs one application object for the whole run. The program name is the
+// test executable's own, so that whatever the application derives from it stays per suite.
 class QtEnvironment : public ::testing::Environment {
  public:
   void SetUp() override {
     static int argc = 1;
-    static char name[] = "test_app";
+    static char name[] = ORVALE_TEST_PROGRAM;
     static char* argv[] = {name, nullptr};
     if (!QApplication::instance()) app_ = new QApplication(argc, argv);
   }
