@@ -25,7 +25,9 @@
 #include "loads/LoadComb.h"
 #include "model/ReinfFlexRow.h"
 #include "model/ReinfShearStirrup.h"
+#include "model/ShearResults.h"
 #include "model/TransportResponse.h"
+#include "model/TransportShearCheck.h"
 #include "sections/SteelMaterial.h"
 
 namespace {
@@ -85,12 +87,16 @@ class SpecCheckDriverRunTest : public CheckSectionTest {
     for (const char* name : {"STR-I", "STR-II"})
       combinations_.push_back(std::make_unique<LoadComb>(name, name, "STR", LoadComb::kStrength));
     results().answer<TransportResponse>(ProviderKind::loadManager, [this](TransportResponse& request) {
+      const std::vector<LoadComb*> strength{combinations_[0].get(), combinations_[1].get()};
       for (BridgePoint* point : request.getPoints()) {
         auto& made = responses_[point];
-        if (!made)
-          made = std::make_unique<DemandResponse>(
-              *point, std::vector<LoadComb*>{combinations_[0].get(), combinations_[1].get()},
-              point->getDistance());
+        if (made && point == twice_) {
+          // The second visit of the point sees other demands, so its records differ.
+          if (!secondVisit_) secondVisit_ = std::make_unique<DemandResponse>(*point, strength, 33.0);
+          request.setResponse(point, secondVisit_.get());
+          continue;
+        }
+        if (!made) made = std::make_unique<DemandResponse>(*point, strength, point->getDistance());
         request.setResponse(point, made.get());
       }
     });
@@ -150,6 +156,8 @@ class SpecCheckDriverRunTest : public CheckSectionTest {
   std::vector<std::unique_ptr<LoadComb>> combinations_;
   std::map<const BridgePoint*, std::unique_ptr<DemandResponse>> responses_;
   std::vector<Span*> spans_;
+  BridgePoint* twice_ = nullptr;
+  std::unique_ptr<DemandResponse> secondVisit_;
 };
 
 template <class Record>
@@ -298,6 +306,47 @@ TEST_F(SpecCheckDriverRunTest, AReinforcedTwoSpanBridgeGivesTheCheckersOwnResult
       EXPECT_TRUE(alone.lrfdChecks[0].nominalShear.isOK() || alone.lrfdChecks[0].nominalShear.isNG());
     }
   }
+}
+
+TEST_F(SpecCheckDriverRunTest, APointListedTwiceFindsItsFirstRecord) {
+  buildBridge();
+  Span* span = spans_[1];
+  BridgePoint* point = span->getBridgePoints()[4];
+  // The point comes again at the end of the superstructure's list (the list does not own it).
+  twice_ = point;
+  model().registerBridgePoints({point}, span, 0);
+  SpecCheckDriver driver;
+  driver.prepareChecks();
+  driver.runSpecChecks();
+
+  const std::vector<BridgePoint*> visited = model().getBridgePoints(nullptr, 0);
+  ASSERT_EQ(driver.getShearResults().size(), visited.size());
+  std::size_t first = visited.size();
+  for (std::size_t i = 0; i < visited.size() && first == visited.size(); ++i)
+    if (visited[i] == point) first = i;
+  ASSERT_LT(first, visited.size() - 1);
+  const ShearCheckResults* firstRecord = driver.getShearResults()[first].get();
+  const ShearCheckResults* secondRecord = driver.getShearResults().back().get();
+  ASSERT_EQ(secondRecord->point, point);
+  ASSERT_FALSE(firstRecord->lrfdChecks.empty());
+  ASSERT_EQ(firstRecord->lrfdChecks.size(), secondRecord->lrfdChecks.size());
+  ASSERT_NE(firstRecord->lrfdChecks[0].VuEffective, secondRecord->lrfdChecks[0].VuEffective);
+
+  // One design record each; the finders give it for either listing.
+  const FlexDesignInfo* flexDesign = driver.findFlexDesignInfo(point);
+  ASSERT_NE(flexDesign, nullptr);
+  EXPECT_EQ(flexDesign->getPoint(), point);
+  EXPECT_EQ(driver.findShearDesignInfo(point)->getPoint(), point);
+  EXPECT_EQ(driver.findCrossSection(point)->getPoint(), point);
+
+  // The span's shear request pairs the point with its first results.
+  EXPECT_FALSE(driver.areShearListsOutOfStep());
+  TransportShearCheck ofSpan(span);
+  ASSERT_TRUE(results().ask(ofSpan));
+  const std::vector<ShearResults> atPoint = ofSpan.getShearResults(0, 0, point);
+  ASSERT_EQ(atPoint.size(), 1u);
+  EXPECT_EQ(atPoint[0].getSectionCheck(), firstRecord);
+  EXPECT_EQ(atPoint[0].getDesignInfo(), driver.findShearDesignInfo(point));
 }
 
 }  // namespace
