@@ -39,8 +39,8 @@ constexpr double kKip = 1000.0;       // internal force unit: the pound
 // and each combination differ: moments by load group, shears with their companions.
 class DemandResponse : public CombRespSpan {
  public:
-  DemandResponse(const BridgePoint& point, std::vector<LoadComb*> strength, double x)
-      : CombRespSpan(point), strength_(std::move(strength)), x_(x) {}
+  DemandResponse(const BridgePoint& point, std::vector<LoadComb*> strength, double x, double shearScale = 1.0)
+      : CombRespSpan(point), strength_(std::move(strength)), x_(x), shearScale_(shearScale) {}
   void compute() override {}
   void recomputeLoadType(int) override {}
   std::vector<LoadComb*> getLoadCombinations(int type) const override {
@@ -67,7 +67,7 @@ class DemandResponse : public CombRespSpan {
     minShear = minCompanion1 = minCompanion2 = maxShear = maxCompanion1 = maxCompanion2 = 0.0;
     minAxial = torsion = 0.0;
     if (stageId != 2) return;
-    const double k = scale(combination, group);
+    const double k = scale(combination, group) * shearScale_;
     maxShear = k * (90.0 - 0.8 * x_) * kKip;
     minShear = -k * (20.0 + 0.7 * x_) * kKip;
     maxCompanion1 = k * (100.0 + 3.0 * x_) * kKip;
@@ -77,6 +77,7 @@ class DemandResponse : public CombRespSpan {
  private:
   std::vector<LoadComb*> strength_;
   double x_;
+  double shearScale_;
 };
 
 class SpecCheckDriverRunTest : public CheckSectionTest {
@@ -104,7 +105,7 @@ class SpecCheckDriverRunTest : public CheckSectionTest {
 
   // Two 100 ft spans of a 18 x 42 in rectangle, with four bars at either face and stirrups over
   // each whole span, all of one mild steel of the model.
-  void buildBridge() {
+  void buildBridge(bool stirrups = true) {
     auto steel = std::make_unique<SteelMaterial>();
     steel->setName("Mild steel");
     steel->compute();
@@ -140,6 +141,7 @@ class SpecCheckDriverRunTest : public CheckSectionTest {
         row->compute();
         input().insertReinforcementFlexure(std::move(row), -1);
       }
+      if (!stirrups) continue;
       auto group = std::make_unique<ReinfShearStirrup>();
       group->setSpan(made);
       for (int i = 0; i < group->getNumSegments(); ++i) group->setMaterial(i, mild);
@@ -347,6 +349,71 @@ TEST_F(SpecCheckDriverRunTest, APointListedTwiceFindsItsFirstRecord) {
   ASSERT_EQ(atPoint.size(), 1u);
   EXPECT_EQ(atPoint[0].getSectionCheck(), firstRecord);
   EXPECT_EQ(atPoint[0].getDesignInfo(), driver.findShearDesignInfo(point));
+}
+
+// The first stirrup trial of a point without stirrups in the model, against the rule worked from
+// the shear checker run alone with no stirrups: the smallest nominal shear ratio and, only when
+// every nominal shear check passes, the minimum-stirrup ratios too.
+TEST_F(SpecCheckDriverRunTest, OnlyWhenEveryNominalShearCheckPassesDoTheMinimumStirrupChecksCount) {
+  buildBridge(false);
+  BridgePoint* point = spans_[0]->getBridgePoints()[3];
+  const Specification& specification = *documentContext().specification();
+  const std::vector<LoadComb*> strength{combinations_[0].get(), combinations_[1].get()};
+  struct Row {
+    const char* what;
+    double shearScale;
+    bool nominalPasses;
+  } rows[] = {{"small shears: every nominal check passes", 0.2, true},
+              {"large shears: a nominal check fails", 4.0, false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    DemandResponse response(*point, strength, point->getDistance(), row.shearScale);
+    SpecCheckDriver driver;
+    driver.prepareChecks();
+    driver.checkPoint(point, &response);
+    const ShearDesignInfo* design = driver.findShearDesignInfo(point);
+    ASSERT_NE(design, nullptr);
+    ASSERT_FALSE(design->getRatioHistory().empty());
+    ASSERT_EQ(design->getStirrupAreaHistory().front(), 0.0);
+
+    // The first trial alone, on the flexure results the driver kept.
+    const FlexureFaceResults& top = *driver.getTopFlexure().front();
+    const FlexureFaceResults& bottom = *driver.getBottomFlexure().front();
+    ShearDesignInfo first;
+    first.setPoint(point);
+    first.computeSectionData();
+    const ShearCheckResults& stored = *driver.getShearResults().front();
+    auto valuesOf = [](const FlexureFaceResults& face) {
+      const FlexureCapacity& c = face.getCapacity();
+      return ShearFlexureValues{c.de, c.Mn, c.fps, c.fsuStar};
+    };
+    ShearChecker shear(&specification, 0);
+    shear.setInputs(point, top.getSection(), bottom.getSection(), &first, valuesOf(top), valuesOf(bottom), 0.0,
+                    0.0, 0.0, 0.0, 0.0, 0.0, stored.topInput.Mmax, stored.topInput.Vi,
+                    top.getStrengthChecks().front().getResistanceFactor());
+    shear.computeCapacities();
+    for (const LoadComb* combination : strength) {
+      double Vmin = 0.0, Mvmin = 0.0, unused1 = 0.0, Vmax = 0.0, Mvmax = 0.0, unused2 = 0.0, N = 0.0, T = 0.0;
+      response.getShearValues(combination, Vmin, Mvmin, unused1, Vmax, Mvmax, unused2, N, T, 4, 2);
+      double Mmin = 0.0, VMmin = 0.0, Mmax = 0.0, VMmax = 0.0;
+      response.getMomentValues(combination, Mmin, VMmin, Mmax, VMmax, 4, 2);
+      shear.checkCombination(combination->getLoadCombName(), {Vmax, Vmin, VMmax, VMmin},
+                             {Mvmax, Mvmin, Mmax, Mmin}, {N, N, N, N}, {T, T, T, T}, {"V+", "V-", "M+", "M-"},
+                             false);
+    }
+    double nominal = 9.9e9, minimum = 9.9e9;
+    for (const ShearCheckLRFD& record : shear.getResults().lrfdChecks) {
+      ASSERT_TRUE(record.nominalShear.isOK() || record.nominalShear.isNG());
+      ASSERT_TRUE(record.minimumStirrups.isOK() || record.minimumStirrups.isNG());
+      nominal = std::min(nominal, std::abs(record.nominalShear.getRatio()));
+      minimum = std::min(minimum, std::abs(record.minimumStirrups.getRatio()));
+    }
+    // The cases are the ones the rule tells apart: the minimum-stirrup checks fail below every
+    // nominal ratio.
+    ASSERT_EQ(nominal >= 1.0, row.nominalPasses);
+    ASSERT_LT(minimum, std::min(nominal, 1.0));
+    EXPECT_EQ(design->getRatioHistory().front(), row.nominalPasses ? minimum : nominal);
+  }
 }
 
 }  // namespace
