@@ -36,6 +36,13 @@ using report_reading::rowOf;
 using report_reading::tablesOf;
 using Row = std::vector<std::string>;
 
+std::vector<LiveLoadVehicle*> vehiclesOf(AppManager& manager) {
+  std::vector<LiveLoadVehicle*> vehicles;
+  std::vector<int> active;
+  manager.getLoadManager()->getVehicles(vehicles, active);
+  return vehicles;
+}
+
 Span* onlySpan(const AppManager& manager) {
   return manager.getBridgeModel()->getConnectivity()->getSpanAhedOfSpan(nullptr);
 }
@@ -79,6 +86,64 @@ TEST(RGenLLabutReac, ACaseOfVYAloneIsListedUnderShearAndUnderSingleComponents) {
   EXPECT_EQ(rowOf(*tables[2], 4), (Row{"Last Abutment", "1.000", "0.00", "", "1.000", "0.00", "", "1.000", "0.00",
                                        "", "1.000", "0.00"}));
   for (const ReportTable* table : tables) EXPECT_EQ(table->getRows(), 4);
+}
+
+// The one-span bridge with its results kept at the first abutment, and those of the last
+// abutment worked again after the vehicle lost its lane: truck and lane at the first, the truck
+// alone at the last.
+void dropLaneAtLastAbutment(const AnalysedBridge& bridge) {
+  AppManager& manager = bridge.manager();
+  LoadManager& loads = *manager.getLoadManager();
+  for (LiveLoadVehicle* vehicle : vehiclesOf(manager))
+    for (int i = 0; i < vehicle->getNumEnvelopeVehicles(); ++i)
+      vehicle->setEnvelopeVehicle(i, vehicle->getLongTruck(i), vehicle->getImpactOnTruck(i), nullptr, false,
+                                  vehicle->getNeglectAxles(i), vehicle->getApplyToPosMom(i),
+                                  vehicle->getApplyToNegMom(i), vehicle->getApplyToShear(i),
+                                  vehicle->getApplyToIntReac(i));
+  const BridgePoint* last = manager.getBridgeModel()->getBridgePoints(onlySpan(manager), 1).back();
+  for (const LoadType* load : live_load_report::activeLiveLoads(loads))
+    if (UnfactoredLoad* result = loads.getUnfactoredLoad(*last, *load)) result->compute();
+}
+
+const ReportTable* caseTable(const ReportChapter& chapter, const std::string& head) {
+  for (const ReportTable* table : tablesOf(chapter))
+    if (table->getCell(1, 2).text == head) return table;
+  return nullptr;
+}
+
+TEST(RGenLLabutReac, TruckAndLaneAtTheFirstAbutmentAndATruckAtTheLast) {
+  const AnalysedBridge bridge(Bridge::oneSpan);
+  dropLaneAtLastAbutment(bridge);
+  const auto chapter = bridge.chapter(39, 0);
+  ASSERT_NE(chapter, nullptr);
+  const std::string truck = "HL-93 Design Truck";
+  const std::string lane = "HL-93 Design Lane";
+
+  // The last abutment's end shear: the truck's 72 - 672/L alone, not with the lane's wL/2.
+  const ReportTable* table = caseTable(*chapter, "VY-");
+  ASSERT_NE(table, nullptr);
+  ASSERT_EQ(table->getRows(), 9);
+  EXPECT_EQ(rowOf(*table, 3).at(0), "First Abutment");
+  EXPECT_EQ(rowOf(*table, 3).at(5), truck + "  +  " + lane);
+  EXPECT_EQ(rowOf(*table, 4), (Row{"Last Abutment", "-65.28", "0.00", "0.00", "", truck}));
+  EXPECT_EQ(rowOf(*table, 5), Row(6, ""));
+  EXPECT_EQ(table->getCell(6, 1).text, "Detailed Truck and Lane Information");
+  EXPECT_EQ(rowOf(*table, 7).at(0), "First Abutment");
+  EXPECT_EQ(rowOf(*table, 7).at(5).rfind(truck + ", ", 0), 0u);
+  EXPECT_EQ(rowOf(*table, 8).at(0), "");
+  EXPECT_EQ(rowOf(*table, 8).at(5), lane);
+  EXPECT_EQ(rowOf(*table, 9).at(0), "Last Abutment");
+  EXPECT_EQ(rowOf(*table, 9).at(1), "-65.28");
+  // Run backwards with a rear axle over the support: 32 + 32 (86/100) + 8 (72/100) kip.
+  EXPECT_EQ(rowOf(*table, 9).at(5), truck + ", Reverse, 1st axle at 100.00, Variable spacing 14.00");
+
+  // The first abutment's end shear: the sum of the truck's and the lane's, then each alone.
+  const ReportTable* positive = caseTable(*chapter, "VY+");
+  ASSERT_NE(positive, nullptr);
+  EXPECT_EQ(rowOf(*positive, 3).at(1), "97.28");
+  EXPECT_EQ(rowOf(*positive, 4).at(5), truck);
+  EXPECT_EQ(rowOf(*positive, 7).at(1), "65.28");
+  EXPECT_EQ(rowOf(*positive, 8).at(1), "32.00");
 }
 
 }  // namespace
