@@ -146,4 +146,40 @@ TEST(RGenLLabutReac, TruckAndLaneAtTheFirstAbutmentAndATruckAtTheLast) {
   EXPECT_EQ(rowOf(*positive, 8).at(1), "32.00");
 }
 
+// Records each progress step where it falls among the tables' requests.
+class OrderedProgress : public load_harness::RecordingProgress {
+ public:
+  explicit OrderedProgress(std::vector<std::string>& log) : log_(log) {}
+  void stepProgress(std::string text) override { log_.push_back(text); }
+
+ private:
+  std::vector<std::string>& log_;
+};
+
+TEST(RGenInfluence, ShortPointListsStepBeforeTheFourthAndEighthTables) {
+  struct Case {
+    int divisions;
+    Row expected;
+  };
+  const std::string step = "Writing Influence Lines...";
+  // Two divisions give the two ends and midspan; seven the ends and six interior points.
+  const Case cases[] = {
+      {2, {"table", "table", "table"}},
+      {7, {"table", "table", "table", step, "table", "table", "table", "table", step, "table"}},
+  };
+  for (const Case& c : cases) {
+    const AnalysedBridge bridge(Bridge::oneSpan, [&c](AppManager& manager) {
+      onlySpan(manager)->setEvenResults(c.divisions);
+    });
+    std::vector<std::string> log;
+    bridge.manager().context().results().answer<TransportInfluence>(
+        ProviderKind::structuralModel, [&log](TransportInfluence&) { log.emplace_back("table"); });
+    const OrderedProgress progress(log);
+    const auto chapter = bridge.chapter(31);
+    ASSERT_NE(chapter, nullptr);
+    EXPECT_EQ(tablesOf(*chapter).size(), static_cast<std::size_t>(c.divisions + 1)) << c.divisions;
+    EXPECT_EQ(log, c.expected) << c.divisions;
+  }
+}
+
 }  // namespace
