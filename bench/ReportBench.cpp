@@ -1,11 +1,11 @@
-// Part one: a report the size of a 40-span factored-loads chapter: 3 x 10^5 rows of 9 cells, two texts and
+// First: a report the size of a 40-span factored-loads chapter: 3 x 10^5 rows of 9 cells, two texts and
 // seven numbers each. The report road (numbers formatted, rows added to a table, the chapter
 // adopted into a document and written through the text writer) is timed against writing the same
 // rows straight with fprintf, which formats and pads in one call. Both write a file in the
 // temporary folder and report rows per second; the report should stay within three times the
 // fprintf figure and well under a second for the chapter.
 //
-// Part two: the factored-loads and the combined-loads chapters of a 40-span bridge, made by their
+// Second: the factored-loads and the combined-loads chapters of a 40-span bridge, made by their
 // generators from stand-in combined responses (the standard span cases under every LRFD span
 // combination, factored at every span point) and written through the text writer, against the
 // same rows formatted and written with fprintf. The stand-ins have no unfactored results behind

@@ -23,8 +23,8 @@ class DialogRegistry {
   static constexpr int kOk = 1;
   static constexpr int kCancel = 2;
 
-  // Gets the first object to show (an index; -1 where the Part says so) and a second one where the
-  // Part has it (-1 otherwise); answers the modal result.
+  // Gets the first object to show (an index; -1 where the dialog wants none) and a second one where
+  // the dialog has one (-1 otherwise); answers the modal result.
   using Opener = std::function<int(int first, int second)>;
 
   void registerCommand(int commandId, Opener opener);

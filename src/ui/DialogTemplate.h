@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-// A dialog described as a table, the way the dialogs' Parts give them: the id, the caption, the size
+// A dialog described as a table, the way the dialogs' designs give them: the id, the caption, the size
 // in dialog units and the controls, each with its id, kind, caption and rectangle in dialog units.
 // Dialog units follow the dialog font: a horizontal unit is a quarter of its average character
 // width, a vertical one an eighth of its height.

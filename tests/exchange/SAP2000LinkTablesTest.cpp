@@ -237,7 +237,7 @@ TEST(SAP2000LinkTables, PenaltyLinksAreBodiesAndSupportsRestraints) {
                    "        Joint=9    U3=YES    R2=YES    R1=YES ", "        Joint=1 "}));
 }
 
-// The Part's merge as the examples show it; then, on random link sets, the groups are the
+// The body merge on fixed examples; then, on random link sets, the groups are the
 // connected components at their smallest link index, with that link's joints first.
 TEST(SAP2000LinkTables, BodyGroupsMergeLinksThatShareJoints) {
   const struct {

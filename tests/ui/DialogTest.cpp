@@ -60,7 +60,7 @@ DialogTemplate testTemplate() {
   return dialog;
 }
 
-// A dialog with four exchanged fields and two checks, as the Parts write them.
+// A dialog with four exchanged fields and two checks, as a real dialog has them.
 class TestDlg : public BaseDlg {
  public:
   TestDlg() : BaseDlg(testTemplate()) {}
