@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "core/AppManager.h"
+#include "core/DocumentContext.h"
 #include "core/AppSettings.h"
 #include "core/Math.h"
 #include "core/MessagePump.h"
@@ -122,7 +123,7 @@ void RGenInputSummary::setRightAlignedRow(ReportTable& table, int row,
 }
 
 AppManager* RGenInputSummary::document() const {
-  return chapter_ != nullptr ? getAppManager() : nullptr;
+  return chapter_ != nullptr ? documentContext().document() : nullptr;
 }
 
 void RGenInputSummary::addLineFeed(int count) {
