@@ -3,13 +3,15 @@
 #include <cstddef>
 
 #include "core/AppManager.h"
-#include "core/DocumentContext.h"
 #include "core/AppSettings.h"
+#include "core/DocumentContext.h"
 #include "core/Math.h"
 #include "core/MessagePump.h"
+#include "core/NamedObject.h"
 #include "core/TextUtils.h"
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
+#include "model/ConnectionHorz.h"
 #include "model/GeneralID.h"
 #include "report/ReportBaseContainer.h"
 #include "report/ReportTable.h"
@@ -120,6 +122,29 @@ void RGenInputSummary::setRightAlignedRow(ReportTable& table, int row,
                                           const std::vector<std::string>& cells) {
   table.setRow(cells, row);
   table.setRowAlignment(row, ReportText::right);
+}
+
+std::string RGenInputSummary::shortName(const NamedObject* object, int length) {
+  return object != nullptr ? abbreviateText(object->getName(), length, "end") : std::string();
+}
+
+std::string RGenInputSummary::horizontalConnectionText(int type, const std::string& unknown) {
+  switch (type) {
+    case ConnectionHorz::FIX:
+      return "Fix";
+    case ConnectionHorz::PIN:
+      return "Pin";
+    case ConnectionHorz::ROLLER:
+      return "Roller";
+    case ConnectionHorz::FREE:
+      return "Free";
+    case ConnectionHorz::SLIDER:
+      return "Slider";
+    case ConnectionHorz::SPRING:
+      return "Spring";
+    default:
+      return unknown;
+  }
 }
 
 AppManager* RGenInputSummary::document() const {

@@ -18,6 +18,7 @@ class ConcreteMaterial;
 class DeadLoadSet;
 class HexagonShape;
 class LongTruck;
+class NamedObject;
 class OblongShape;
 class OctagonShape;
 class PrestressMaterial;
@@ -83,6 +84,11 @@ class RGenInputSummary : public ReportGenBase {
   // How result points or nodes are placed: the even count and the user's distances.
   void writePlacement(const std::string& label, int evenCount, const std::vector<double>& userDistances);
   static std::string yesNoText(bool value) { return value ? "Yes" : "No"; }
+  // A name cut to its length; an object the model is expected to hold but does not leaves its cell
+  // empty.
+  static std::string shortName(const NamedObject* object, int length);
+  // The horizontal connection's kind; "unknown" for a kind outside the list.
+  static std::string horizontalConnectionText(int type, const std::string& unknown = "?");
 
   // The status tables of the loads that are not live loads: whether the load is active and, where
   // it applies, its values.

@@ -26,10 +26,6 @@ using Cells = std::vector<std::string>;
 
 constexpr int kVehicleLaneNameLength = 24;
 
-std::string shortName(const NamedObject* object, int length) {
-  return object != nullptr ? abbreviateText(object->getName(), length, "end") : std::string();
-}
-
 std::string joined(const std::vector<std::string>& items) {
   std::string text;
   for (std::size_t i = 0; i < items.size(); ++i) text += (i > 0 ? ", " : "") + items[i];

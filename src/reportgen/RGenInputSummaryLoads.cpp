@@ -38,10 +38,6 @@ double temperatureFactor(int unitSystem) {
   return unitSystem == 0 ? 5.0 / 9.0 : 1.0;
 }
 
-std::string shortName(const NamedObject* object, int length) {
-  return object != nullptr ? abbreviateText(object->getName(), length, "end") : std::string();
-}
-
 // The type text and the quantity of the magnitudes; an empty key for a vector outside the list.
 struct LoadKind {
   std::string text;

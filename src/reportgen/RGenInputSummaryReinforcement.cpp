@@ -25,10 +25,6 @@ using Cells = std::vector<std::string>;
 constexpr int kGroupNameLength = 20;
 constexpr int kMaterialNameLength = 15;
 
-std::string shortName(const NamedObject* object, int length) {
-  return object != nullptr ? abbreviateText(object->getName(), length, "end") : std::string();
-}
-
 std::string bundleTypeText(const std::string& code) {
   if (code == "1B") return "1 Bar";
   if (code == "2H") return "2 Bars Horiz.";

@@ -31,35 +31,12 @@ using Cells = std::vector<std::string>;
 
 constexpr int kListNameLength = 20;
 
-std::string shortName(const NamedObject* object, int length) {
-  return object != nullptr ? abbreviateText(object->getName(), length, "end") : std::string();
-}
-
 template <class Object>
 std::vector<std::string> namesOf(const std::vector<Object*>& objects) {
   std::vector<std::string> names;
   names.reserve(objects.size());
   for (const Object* object : objects) names.push_back(object != nullptr ? object->getName() : std::string());
   return names;
-}
-
-std::string horizontalConnectionText(int type) {
-  switch (type) {
-    case ConnectionHorz::FIX:
-      return "Fix";
-    case ConnectionHorz::PIN:
-      return "Pin";
-    case ConnectionHorz::ROLLER:
-      return "Roller";
-    case ConnectionHorz::FREE:
-      return "Free";
-    case ConnectionHorz::SLIDER:
-      return "Slider";
-    case ConnectionHorz::SPRING:
-      return "Spring";
-    default:
-      return "?";
-  }
 }
 
 }  // namespace

@@ -29,30 +29,6 @@ using Cells = std::vector<std::string>;
 
 constexpr int kBentNameInColumn = 10;
 
-// An object the model is expected to hold but does not leaves its cell empty.
-std::string shortName(const NamedObject* object, int length) {
-  return object != nullptr ? abbreviateText(object->getName(), length, "end") : std::string();
-}
-
-std::string horizontalConnectionText(int type, const std::string& unknown) {
-  switch (type) {
-    case ConnectionHorz::FIX:
-      return "Fix";
-    case ConnectionHorz::PIN:
-      return "Pin";
-    case ConnectionHorz::ROLLER:
-      return "Roller";
-    case ConnectionHorz::FREE:
-      return "Free";
-    case ConnectionHorz::SLIDER:
-      return "Slider";
-    case ConnectionHorz::SPRING:
-      return "Spring";
-    default:
-      return unknown;
-  }
-}
-
 std::string verticalConnectionText(int type) {
   switch (type) {
     case ConnectionVert::FIX:
