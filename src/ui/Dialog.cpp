@@ -18,6 +18,7 @@
 #include <limits>
 
 #include "core/TextUtils.h"
+#include "ui/CheckListBox.h"
 #include "ui/DialogControls.h"
 #include "ui/LogicalFont.h"
 #include "ui/WindowMessageBox.h"
@@ -39,12 +40,16 @@ class TabStopDelegate : public QStyledItemDelegate {
     painter->save();
     painter->setPen(plain.palette.color(option.state & QStyle::State_Selected ? QPalette::HighlightedText
                                                                               : QPalette::Text));
-    int x = option.rect.left() + 2;
+    // The text starts behind a line's check box, and its tab stops count from there.
+    const int origin =
+        plain.features & QStyleOptionViewItem::HasCheckIndicator
+            ? plain.widget->style()->subElementRect(QStyle::SE_ItemViewItemText, &plain, plain.widget).left()
+            : option.rect.left() + 2;
+    int x = origin;
     for (qsizetype i = 0; i < pieces.size(); ++i) {
       if (i > 0) {
-        const int stop =
-            i - 1 < static_cast<qsizetype>(stops_.size()) ? stops_[i - 1] : x - option.rect.left();
-        x = std::max(x, option.rect.left() + 2 + stop);
+        const int stop = i - 1 < static_cast<qsizetype>(stops_.size()) ? stops_[i - 1] : x - origin;
+        x = std::max(x, origin + stop);
       }
       const QRect area(x, option.rect.top(), option.rect.right() - x, option.rect.height());
       painter->drawText(area, Qt::AlignVCenter | Qt::AlignLeft, pieces[i]);
@@ -309,10 +314,12 @@ QWidget* Dialog::makeControl(const ControlTemplate& control) {
                 [this, id = control.id] { notify(id, Notification::CBN_EDITCHANGE); });
       return combo;
     }
-    case ControlKind::listBox: {
+    case ControlKind::listBox:
+    case ControlKind::checkListBox: {
       std::vector<int> stops;
       for (int stop : control.tabStops) stops.push_back(toPixelsX(stop));
-      auto* list = new DialogListBox(this, stops);
+      auto* list = control.kind == ControlKind::checkListBox ? new CheckListBox(this, stops)
+                                                              : new DialogListBox(this, stops);
       connect(list, &QListWidget::currentRowChanged, this, [this, list, id = control.id] {
         if (!list->programmatic) notify(id, Notification::LBN_SELCHANGE);
       });

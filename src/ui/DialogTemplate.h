@@ -23,6 +23,7 @@ enum class ControlKind {
   dropDown,          // choose or type
   readOnlyDropDown,  // choose; the text part shows the choice and cannot be typed into
   listBox,
+  checkListBox,  // a list box with a check box on each line (CheckListBox)
   tabPlaceholder,  // where an embedded property sheet goes
 };
 

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <locale>
 
+#include "core/TextUtils.h"
+
 namespace {
 
 // Every flag the standard streams define; anything else in a caller's flags is dropped.
@@ -104,25 +106,8 @@ double RealConversion::fromText(const std::string& text) {
 }
 
 double RealConversion::readLeadingNumber(const std::string& word, bool integer) {
-  // Leading white space is skipped as the C library's readers skip it, tabs included.
-  std::size_t start = word.find_first_not_of(" \t\n\v\f\r");
-  if (start == std::string::npos) return 0.0;
-  bool negative = false;
-  if (word[start] == '+' || word[start] == '-') {
-    negative = word[start] == '-';
-    ++start;
-  }
-  double value = 0.0;
-  const char* first = word.data() + start;
-  const char* last = word.data() + word.size();
-  if (integer) {
-    const char* end = first;
-    while (end != last && *end >= '0' && *end <= '9') ++end;
-    if (end != first) std::from_chars(first, end, value);
-  } else if (first != last && *first != '-' && *first != '+') {
-    std::from_chars(first, last, value);
-  }
-  return negative ? -value : value;
+  std::size_t consumed = 0;
+  return ::readLeadingNumber(word, integer, consumed);
 }
 
 std::string RealConversion::wholeNumberText(double value) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -225,6 +226,43 @@ TEST(TextUtilsNumberFormat, LocaleWithDecimalCommaChangesNothing) {
   EXPECT_TRUE(isRealText("-0.5"));
   EXPECT_FALSE(isRealText("1,5"));
   EXPECT_EQ(parseRealText("2.75"), 2.75);
+  std::setlocale(LC_ALL, previous.c_str());
+}
+
+// The C library's own readers, in the C locale the process starts in, are the reference.
+TEST(TextUtilsLeadingNumber, TakesWhatTheCConversionsTakeFromTheStart) {
+  ASSERT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
+  const char* texts[] = {"12.5kip", "7x",   "abc",  "",       "  -3.25 ft", "+4",     "-",     "+-5",
+                         ".5",      ".",    "1e",   "1e+",    "1.5e3m",     "\t\n9",  "0x1Ap", "0x",
+                         "1e400",   "1e-400", "-0", "12,5",   "inf",        "5 6",    "--1",   "00012"};
+  for (const char* text : texts) {
+    SCOPED_TRACE(std::string("\"") + text + "\"");
+    char* end = nullptr;
+    const double real = std::strtod(text, &end);
+    std::size_t consumed = 99;
+    EXPECT_EQ(readLeadingNumber(text, false, consumed), real);
+    EXPECT_EQ(consumed, static_cast<std::size_t>(end - text));
+    const long whole = std::strtol(text, &end, 10);
+    EXPECT_EQ(readLeadingNumber(text, true, consumed), static_cast<double>(whole));
+    EXPECT_EQ(consumed, static_cast<std::size_t>(end - text));
+  }
+}
+
+TEST(TextUtilsLeadingNumber, TheDoneCasesAlsoUnderADecimalComma) {
+  const std::string previous = std::setlocale(LC_ALL, nullptr);
+  for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8", "nl_NL.UTF-8", "C"})
+    if (std::setlocale(LC_ALL, name)) break;
+  const struct {
+    const char* text;
+    double value;
+    std::size_t consumed;
+  } cases[] = {{"12.5kip", 12.5, 4}, {"7x", 7.0, 1}, {"abc", 0.0, 0}, {"0.0006", 0.0006, 6}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    std::size_t consumed = 99;
+    EXPECT_EQ(readLeadingNumber(c.text, false, consumed), c.value);
+    EXPECT_EQ(consumed, c.consumed);
+  }
   std::setlocale(LC_ALL, previous.c_str());
 }
 

@@ -1,0 +1,29 @@
+#include "dialogs/LoadCreepEditor.h"
+
+#include <cstddef>
+
+#include "core/TextUtils.h"
+#include "dialogs/ModelChangeNotice.h"
+#include "loads/LoadManager.h"
+
+LoadCreepEditor::LoadCreepEditor(LoadManager& loads, ModelChangeNotice& notice) : loads_(loads), notice_(notice) {
+  strain = -loads.getCreepLoad();
+  strainText = formatReal(strain, 7);
+  active = loads.isCreepActive() ? 1 : 0;
+}
+
+void LoadCreepEditor::readText() {
+  std::size_t consumed = 0;
+  strain = readLeadingNumber(strainText, false, consumed);
+}
+
+bool LoadCreepEditor::isChanged() const {
+  return strain != -loads_.getCreepLoad() || (active != 0) != loads_.isCreepActive();
+}
+
+void LoadCreepEditor::commit() {
+  if (!isChanged()) return;
+  loads_.setCreepLoad(-strain);
+  loads_.setCreepActive(active != 0);
+  notice_.notifyModelChanged();
+}

@@ -1,0 +1,7 @@
+#include "dialogs/ModelChangeNotice.h"
+
+#include "app/BridgeDoc.h"
+
+void DocumentChangeNotice::notifyModelChanged() {
+  document_.notifyModelChanged();
+}

@@ -1,0 +1,52 @@
+#include "dialogs/RegisterDialogs.h"
+
+#include <memory>
+
+#include "app/BridgeDoc.h"
+#include "app/DialogRegistry.h"
+#include "app/OrvaleApp.h"
+#include "dialogs/DlgLoadControl.h"
+#include "dialogs/DlgLoadCreep.h"
+#include "dialogs/DlgLoadImpact.h"
+#include "dialogs/DlgLoadTemperature.h"
+#include "dialogs/DlgLongRun.h"
+#include "dialogs/DlgSpecification.h"
+#include "dialogs/ModelChangeNotice.h"
+
+namespace {
+
+// The modeless notice of a long run, from the moment it is shown until its owner lets it go.
+class LongRunNotice : public DialogRegistry::ProgressNotice {
+ public:
+  LongRunNotice() {
+    notice_.setMode("modeless");
+    notice_.setTimerInterval(0);
+    notice_.Create();
+  }
+
+ private:
+  DlgLongRun notice_;
+};
+
+// An opener of a dialog that edits the open document directly.
+template <class Dlg>
+DialogRegistry::Opener documentOpener(OrvaleApp& app) {
+  return [&app](int, int) {
+    BridgeDoc* document = app.getActiveDocument();
+    if (document == nullptr) return DialogRegistry::kCancel;
+    DocumentChangeNotice notice(*document);
+    Dlg dialog(document->getAppManager(), notice);
+    return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;
+  };
+}
+
+}  // namespace
+
+void registerDialogs(DialogRegistry& registry, OrvaleApp& app) {
+  registry.registerCommand(DlgLoadControl::kCommandId, documentOpener<DlgLoadControl>(app));
+  registry.registerCommand(DlgSpecification::kCommandId, documentOpener<DlgSpecification>(app));
+  registry.registerCommand(DlgLoadImpact::kCommandId, documentOpener<DlgLoadImpact>(app));
+  registry.registerCommand(DlgLoadTemperature::kCommandId, documentOpener<DlgLoadTemperature>(app));
+  registry.registerCommand(DlgLoadCreep::kCommandId, documentOpener<DlgLoadCreep>(app));
+  registry.progressNotice = [] { return std::make_unique<LongRunNotice>(); };
+}
