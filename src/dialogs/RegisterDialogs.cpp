@@ -5,11 +5,15 @@
 #include "app/BridgeDoc.h"
 #include "app/DialogRegistry.h"
 #include "app/OrvaleApp.h"
+#include "core/AppManager.h"
+#include "dialogs/DlgAbout.h"
+#include "dialogs/DlgBentExport.h"
 #include "dialogs/DlgLoadControl.h"
 #include "dialogs/DlgLoadCreep.h"
 #include "dialogs/DlgLoadImpact.h"
 #include "dialogs/DlgLoadTemperature.h"
 #include "dialogs/DlgLongRun.h"
+#include "dialogs/DlgSAP.h"
 #include "dialogs/DlgSpecification.h"
 #include "dialogs/ModelChangeNotice.h"
 
@@ -49,4 +53,31 @@ void registerDialogs(DialogRegistry& registry, OrvaleApp& app) {
   registry.registerCommand(DlgLoadTemperature::kCommandId, documentOpener<DlgLoadTemperature>(app));
   registry.registerCommand(DlgLoadCreep::kCommandId, documentOpener<DlgLoadCreep>(app));
   registry.progressNotice = [] { return std::make_unique<LongRunNotice>(); };
+  registry.about = [](const std::vector<std::string>& versionHistory) {
+    DlgAbout about;
+    about.setVersionHistory(versionHistory);
+    about.DoModal();
+  };
+  registry.bentExportChoice = [&app](DialogRegistry::BentProgram program, DialogRegistry::BentExportChoice& choice) {
+    BridgeDoc* document = app.getActiveDocument();
+    if (document == nullptr) return false;
+    std::unique_ptr<DlgBentExport> dialog;
+    if (program == DialogRegistry::BentProgram::cavorel)
+      dialog = std::make_unique<DlgCavorel>(document->getAppManager());
+    else
+      dialog = std::make_unique<DlgQuorvin>(document->getAppManager());
+    if (dialog->DoModal() != IDOK) return false;
+    choice.bent = dialog->getBent();
+    choice.capSection = dialog->getCapShape();
+    choice.capWidth = dialog->getCapWidth();
+    choice.removeCapWeight = dialog->getRemoveCapWeight();
+    choice.skewAngle = dialog->getSkewAngle();
+    return true;
+  };
+  // The export takes the options as the dialog starts, without showing it.
+  registry.sapOptions = [](SAPinput& options) {
+    DlgSAP dialog;
+    dialog.editor().copyTo(options);
+    return true;
+  };
 }

@@ -21,6 +21,7 @@
 #include "ui/CheckListBox.h"
 #include "ui/DialogControls.h"
 #include "ui/LogicalFont.h"
+#include "ui/SpinButton.h"
 #include "ui/WindowMessageBox.h"
 
 namespace {
@@ -329,12 +330,15 @@ QWidget* Dialog::makeControl(const ControlTemplate& control) {
     }
     case ControlKind::tabPlaceholder:
       return new QWidget(this);
+    case ControlKind::spinButton:
+      return new SpinButton(this);
   }
   return new QWidget(this);
 }
 
 void Dialog::buildControls() {
   std::vector<QWidget*> groupBoxes;
+  QWidget* previous = nullptr;
   for (const ControlTemplate& control : template_.controls) {
     QWidget* widget = makeControl(control);
     widget->setObjectName(QString::number(control.id));
@@ -344,6 +348,11 @@ void Dialog::buildControls() {
     widget->setGeometry(toPixelsX(control.x), toPixelsY(control.y), toPixelsX(control.width), height);
     if (control.id != 0 && control.id != -1) controls_[control.id] = widget;
     if (qobject_cast<QGroupBox*>(widget)) groupBoxes.push_back(widget);
+    if (auto* spin = dynamic_cast<SpinButton*>(widget)) {
+      spin->setBuddy(qobject_cast<QLineEdit*>(previous));
+      spin->alignRightOfBuddy();
+    }
+    previous = widget;
   }
   // A group box only frames its neighbours: it lies beneath them.
   for (QWidget* box : groupBoxes) box->lower();

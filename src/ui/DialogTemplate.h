@@ -25,6 +25,7 @@ enum class ControlKind {
   listBox,
   checkListBox,  // a list box with a check box on each line (CheckListBox)
   tabPlaceholder,  // where an embedded property sheet goes
+  spinButton,      // up-down (SpinButton) bound to the edit before it, against its right side
 };
 
 struct ControlTemplate {
