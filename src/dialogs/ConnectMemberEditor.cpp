@@ -1,6 +1,7 @@
 #include "dialogs/ConnectMemberEditor.h"
 
-void ConnectMemberEditor::setPlacement(std::vector<std::string> spanNames, Member member, std::string memberName) {
+void ConnectMemberEditor::setPlacement(std::vector<std::string> spanNames, Member member,
+                                       std::string memberName) {
   spanNames_ = std::move(spanNames);
   member_ = member;
   memberName_ = std::move(memberName);

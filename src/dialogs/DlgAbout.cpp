@@ -56,7 +56,8 @@ DialogTemplate DlgAbout::dialogTemplate() {
   dialog.controls = {
       controlAt(kIconFrameId, ControlKind::staticText, "", 10, 10, 21, 20),
       controlAt(kProductId, ControlKind::centredStaticText, "Orvale", 40, 8, 200, 20),
-      controlAt(kTitleId, ControlKind::centredStaticText, "Halvern Bridge Analysis and Design", 10, 32, 260, 14),
+      controlAt(kTitleId, ControlKind::centredStaticText, "Halvern Bridge Analysis and Design", 10, 32, 260,
+                14),
       controlAt(kVersionId, ControlKind::centredStaticText, "Version ?", 10, 48, 260, 14),
       controlAt(kCommentsId, ControlKind::staticText, "Comments", 10, 66, 260, 16),
       controlAt(kSpecialBuildId, ControlKind::staticText, "Special Build Comments", 10, 84, 260, 10),

@@ -38,11 +38,13 @@ DialogTemplate DlgConnectMember::dialogTemplate() {
 }
 
 void DlgConnectMember::setSpan(const std::vector<Span*>& spans, Span* span) {
-  editor_.setPlacement(namesOf(spans), ConnectMemberEditor::Member::span, span ? span->getName() : std::string());
+  editor_.setPlacement(namesOf(spans), ConnectMemberEditor::Member::span,
+                       span ? span->getName() : std::string());
 }
 
 void DlgConnectMember::setBent(const std::vector<Span*>& spans, Bent* bent) {
-  editor_.setPlacement(namesOf(spans), ConnectMemberEditor::Member::bent, bent ? bent->getName() : std::string());
+  editor_.setPlacement(namesOf(spans), ConnectMemberEditor::Member::bent,
+                       bent ? bent->getName() : std::string());
 }
 
 void DlgConnectMember::setSupport(const std::vector<Span*>& spans, BridgeSupport* support) {

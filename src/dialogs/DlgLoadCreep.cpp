@@ -19,7 +19,8 @@ DialogTemplate DlgLoadCreep::dialogTemplate() {
   dialog.height = 96;
   dialog.controls = {
       controlAt(kActiveId, ControlKind::checkBox, "Creep and Shrinkage Load is active", 10, 8, 170, 10),
-      controlAt(kStrainLabelId, ControlKind::staticText, "Creep and Shrinkage Strain (in/in)", 20, 28, 120, 8),
+      controlAt(kStrainLabelId, ControlKind::staticText, "Creep and Shrinkage Strain (in/in)", 20, 28, 120,
+                8),
       controlAt(kStrainId, ControlKind::edit, "", 140, 26, 50, 12),
       controlAt(-1, ControlKind::staticText, "Default value: 0.63\"/100'", 20, 46, 150, 8),
       controlAt(IDOK, ControlKind::defaultPushButton, "OK", 45, 74, 50, 14),

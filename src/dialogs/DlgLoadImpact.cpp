@@ -6,7 +6,8 @@
 
 DlgLoadImpact::DlgLoadImpact(AppManager& manager, ModelChangeNotice& notice, QWidget* parent)
     : BaseDlg(dialogTemplate(), parent), editor_(*manager.getLoadManager(), notice) {
-  for (int id : {kProgramId, kUserId, kNoneId}) bind(id, Notification::BN_CLICKED, [this] { updateControls(); });
+  for (int id : {kProgramId, kUserId, kNoneId})
+    bind(id, Notification::BN_CLICKED, [this] { updateControls(); });
 }
 
 DlgLoadImpact::~DlgLoadImpact() = default;
@@ -48,8 +49,9 @@ void DlgLoadImpact::updateControls() {
 
 void DlgLoadImpact::DoDataExchange(DataExchange& exchange) {
   exchange.radio(kProgramId, editor_.choice);
-  for (const auto& [id, value] : {std::pair{kDesignId, &editor_.design}, std::pair{kPermitId, &editor_.permit},
-                                  std::pair{kFatigueId, &editor_.fatigue}}) {
+  for (const auto& [id, value] :
+       {std::pair{kDesignId, &editor_.design}, std::pair{kPermitId, &editor_.permit},
+        std::pair{kFatigueId, &editor_.fatigue}}) {
     exchange.real(id, *value);
     if (const std::string problem = LoadImpactEditor::checkFactor(*value); problem != "OK")
       failValidation(exchange, problem);

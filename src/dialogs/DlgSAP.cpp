@@ -11,11 +11,12 @@
 
 DlgSAP::DlgSAP(QWidget* parent) : BaseDlg(dialogTemplate(), parent) {
   const QRect box = GetDlgItem(kPreviewId)->geometry();
-  preview_ = new PreviewFrame(this, {box.left(), box.top(), box.left() + box.width(), box.top() + box.height()}, 20,
-                              9, 20, 0);
-  preview_->setDrawing([this](QPainter& painter, const PreviewLayout& layout, const PreviewFrame::Metrics& metrics) {
-    paintCurve(painter, layout, metrics.averageCharWidth, metrics.lineHeight);
-  });
+  preview_ = new PreviewFrame(
+      this, {box.left(), box.top(), box.left() + box.width(), box.top() + box.height()}, 20, 9, 20, 0);
+  preview_->setDrawing(
+      [this](QPainter& painter, const PreviewLayout& layout, const PreviewFrame::Metrics& metrics) {
+        paintCurve(painter, layout, metrics.averageCharWidth, metrics.lineHeight);
+      });
   bind(kIncludeId, Notification::BN_CLICKED, [this] {
     drawCurve();
     updateControls();
@@ -123,8 +124,8 @@ void DlgSAP::limitAccelerations() {
   const auto text = [](const std::vector<std::string>& list, int i) {
     return i >= 0 && i < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(i)] : std::string();
   };
-  const int highest = ResponseSpectrumEditor::highestAcceleration(text(ResponseSpectrumEditor::soils(), soil),
-                                                                  text(ResponseSpectrumEditor::magnitudes(), magnitude));
+  const int highest = ResponseSpectrumEditor::highestAcceleration(
+      text(ResponseSpectrumEditor::soils(), soil), text(ResponseSpectrumEditor::magnitudes(), magnitude));
   resetContent(kAccelerationId);
   for (int i = 0; i <= highest; ++i) addString(kAccelerationId, ResponseSpectrumEditor::accelerations()[i]);
   setCurSel(kAccelerationId, std::min(acceleration, highest));
@@ -189,8 +190,8 @@ void DlgSAP::paintCurve(QPainter& painter, const PreviewLayout& layout, int char
   plot.setFitToWindow(true, true);
   plot.setScrollBarsShown(false, false);
   plot.clear();
-  plot.setViewport(layout.plot.width(), layout.plot.height(), layout.plot.left, layout.plot.top, 0, 0, charWidth,
-                   lineHeight);
+  plot.setViewport(layout.plot.width(), layout.plot.height(), layout.plot.left, layout.plot.top, 0, 0,
+                   charWidth, lineHeight);
   const int colour = isChecked(kIncludeId) ? 6 : 7;
   plot.addCurve(editor_.periods, editor_.values, "Curve", colour, 1, 1, 0, false);
   plot.setTitleLines(0);

@@ -6,7 +6,8 @@
 #include "dialogs/ModelChangeNotice.h"
 #include "loads/LoadManager.h"
 
-LoadCreepEditor::LoadCreepEditor(LoadManager& loads, ModelChangeNotice& notice) : loads_(loads), notice_(notice) {
+LoadCreepEditor::LoadCreepEditor(LoadManager& loads, ModelChangeNotice& notice)
+    : loads_(loads), notice_(notice) {
   strain = -loads.getCreepLoad();
   strainText = formatReal(strain, 7);
   active = loads.isCreepActive() ? 1 : 0;

@@ -3,7 +3,8 @@
 #include "dialogs/ModelChangeNotice.h"
 #include "loads/LoadManager.h"
 
-LoadImpactEditor::LoadImpactEditor(LoadManager& loads, ModelChangeNotice& notice) : loads_(loads), notice_(notice) {
+LoadImpactEditor::LoadImpactEditor(LoadManager& loads, ModelChangeNotice& notice)
+    : loads_(loads), notice_(notice) {
   const char application = loads.getImpactApplication();
   choice = application == 'P' ? 0 : application == 'U' ? 1 : 2;
   loads.getImpactFactors(design, permit, fatigue);
@@ -20,8 +21,8 @@ char LoadImpactEditor::applicationOf(int choice) {
 bool LoadImpactEditor::isChanged() const {
   double oldDesign = 0.0, oldPermit = 0.0, oldFatigue = 0.0;
   loads_.getImpactFactors(oldDesign, oldPermit, oldFatigue);
-  return applicationOf(choice) != loads_.getImpactApplication() || design != oldDesign || permit != oldPermit ||
-         fatigue != oldFatigue;
+  return applicationOf(choice) != loads_.getImpactApplication() || design != oldDesign ||
+         permit != oldPermit || fatigue != oldFatigue;
 }
 
 void LoadImpactEditor::commit() {

@@ -13,6 +13,7 @@
 #include "dialogs/DlgLoadImpact.h"
 #include "dialogs/DlgLoadTemperature.h"
 #include "dialogs/DlgLongRun.h"
+#include "dialogs/DlgReportDetails.h"
 #include "dialogs/DlgSAP.h"
 #include "dialogs/DlgSpecification.h"
 #include "dialogs/ModelChangeNotice.h"
@@ -52,13 +53,21 @@ void registerDialogs(DialogRegistry& registry, OrvaleApp& app) {
   registry.registerCommand(DlgLoadImpact::kCommandId, documentOpener<DlgLoadImpact>(app));
   registry.registerCommand(DlgLoadTemperature::kCommandId, documentOpener<DlgLoadTemperature>(app));
   registry.registerCommand(DlgLoadCreep::kCommandId, documentOpener<DlgLoadCreep>(app));
+  registry.registerCommand(DlgReportDetails::kCommandId, [&app](int, int) {
+    BridgeDoc* document = app.getActiveDocument();
+    if (document == nullptr) return DialogRegistry::kCancel;
+    // The command refreshes the report view after OK.
+    DlgReportDetails dialog(document->getAppManager().getResultInfo());
+    return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;
+  });
   registry.progressNotice = [] { return std::make_unique<LongRunNotice>(); };
   registry.about = [](const std::vector<std::string>& versionHistory) {
     DlgAbout about;
     about.setVersionHistory(versionHistory);
     about.DoModal();
   };
-  registry.bentExportChoice = [&app](DialogRegistry::BentProgram program, DialogRegistry::BentExportChoice& choice) {
+  registry.bentExportChoice = [&app](DialogRegistry::BentProgram program,
+                                     DialogRegistry::BentExportChoice& choice) {
     BridgeDoc* document = app.getActiveDocument();
     if (document == nullptr) return false;
     std::unique_ptr<DlgBentExport> dialog;

@@ -83,7 +83,8 @@ bool ResponseSpectrumEditor::readSpectrumFile(const std::string& path, std::vect
 }
 
 std::string ResponseSpectrumEditor::entry(const std::vector<std::string>& list, int index) {
-  return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)] : std::string();
+  return index >= 0 && index < static_cast<int>(list.size()) ? list[static_cast<std::size_t>(index)]
+                                                             : std::string();
 }
 
 std::string ResponseSpectrumEditor::getSoilProfile() const {

@@ -29,7 +29,8 @@ class ResponseSpectrumEditor {
   // a word without a leading number reads 0, a missing word is 0. Read to the end of the file,
   // the last line too when it has no line break. False (both lists empty) when the file cannot
   // be opened.
-  static bool readSpectrumFile(const std::string& path, std::vector<double>& periods, std::vector<double>& values);
+  static bool readSpectrumFile(const std::string& path, std::vector<double>& periods,
+                               std::vector<double>& values);
 
   // The working copies.
   int include = 1;

@@ -62,7 +62,8 @@ bool CheckListBox::isPlaceholder(int line) const {
 
 void CheckListBox::clickCheck(int line) {
   QListWidgetItem* entry = item(line);
-  if (entry == nullptr || !(entry->flags() & Qt::ItemIsUserCheckable) || !(entry->flags() & Qt::ItemIsEnabled))
+  if (entry == nullptr || !(entry->flags() & Qt::ItemIsUserCheckable) ||
+      !(entry->flags() & Qt::ItemIsEnabled))
     return;
   setCurrentRow(line);
   entry->setCheckState(entry->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);

@@ -19,6 +19,7 @@
 
 #include "core/TextUtils.h"
 #include "ui/CheckListBox.h"
+#include "ui/CheckTreeCtrl.h"
 #include "ui/DialogControls.h"
 #include "ui/LogicalFont.h"
 #include "ui/SpinButton.h"
@@ -332,6 +333,8 @@ QWidget* Dialog::makeControl(const ControlTemplate& control) {
       return new QWidget(this);
     case ControlKind::spinButton:
       return new SpinButton(this);
+    case ControlKind::checkTree:
+      return new CheckTreeCtrl(this);
   }
   return new QWidget(this);
 }

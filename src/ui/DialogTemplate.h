@@ -26,6 +26,7 @@ enum class ControlKind {
   checkListBox,  // a list box with a check box on each line (CheckListBox)
   tabPlaceholder,  // where an embedded property sheet goes
   spinButton,      // up-down (SpinButton) bound to the edit before it, against its right side
+  checkTree,       // tree with a check box on every item (CheckTreeCtrl)
 };
 
 struct ControlTemplate {

@@ -6,26 +6,31 @@
 #include "ui/LogicalFont.h"
 #include "ui/SystemColors.h"
 
-PreviewLayout previewLayout(const PixelRect& groupBox, int plotLeft, int plotTop, int plotRight, int plotBottom) {
+PreviewLayout previewLayout(const PixelRect& groupBox, int plotLeft, int plotTop, int plotRight,
+                            int plotBottom) {
   PreviewLayout layout;
   layout.interior = {groupBox.left + 2, groupBox.top + 13, groupBox.right - 2, groupBox.bottom - 2};
-  layout.plot = {layout.interior.left + plotLeft, layout.interior.top + plotTop, layout.interior.right - plotRight,
-                 layout.interior.bottom - plotBottom};
+  layout.plot = {layout.interior.left + plotLeft, layout.interior.top + plotTop,
+                 layout.interior.right - plotRight, layout.interior.bottom - plotBottom};
   return layout;
 }
 
-void centreRange(double dataMin, double dataMax, double viewMin, double viewMax, double& outMin, double& outMax) {
+void centreRange(double dataMin, double dataMax, double viewMin, double viewMax, double& outMin,
+                 double& outMax) {
   const double centre = (dataMin + dataMax) / 2.0;
   const double half = (viewMax - viewMin) / 2.0;
   outMin = centre - half;
   outMax = centre + half;
 }
 
-PreviewFrame::PreviewFrame(QWidget* dialog, const PixelRect& groupBox, int plotLeft, int plotTop, int plotRight,
-                           int plotBottom)
-    : QWidget(dialog), groupBox_(groupBox), layout_(previewLayout(groupBox, plotLeft, plotTop, plotRight, plotBottom)) {
+PreviewFrame::PreviewFrame(QWidget* dialog, const PixelRect& groupBox, int plotLeft, int plotTop,
+                           int plotRight, int plotBottom)
+    : QWidget(dialog),
+      groupBox_(groupBox),
+      layout_(previewLayout(groupBox, plotLeft, plotTop, plotRight, plotBottom)) {
   // Only the interior is the preview's: the group box's frame and title show around it.
-  setGeometry(layout_.interior.left, layout_.interior.top, layout_.interior.width(), layout_.interior.height());
+  setGeometry(layout_.interior.left, layout_.interior.top, layout_.interior.width(),
+              layout_.interior.height());
   font_ = QFont(QString::fromStdString(mapFontFace("MS Sans Serif")));
   font_.setPixelSize((logicalDpiY() * 8 + 36) / 72);
   font_.setKerning(false);
@@ -40,9 +45,9 @@ void PreviewFrame::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   // The painter works in the dialog's coordinates, as the layout is given.
   painter.translate(-layout_.interior.left, -layout_.interior.top);
-  painter.fillRect(QRect(layout_.interior.left, layout_.interior.top, layout_.interior.width(),
-                         layout_.interior.height()),
-                   systemColor(SystemColor::ButtonFace));
+  painter.fillRect(
+      QRect(layout_.interior.left, layout_.interior.top, layout_.interior.width(), layout_.interior.height()),
+      systemColor(SystemColor::ButtonFace));
   painter.setFont(font_);
   const Metrics sizes = metrics();
   if (!message_.empty()) {

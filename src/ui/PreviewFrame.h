@@ -20,11 +20,13 @@ struct PreviewLayout {
   PixelRect interior;
   PixelRect plot;
 };
-PreviewLayout previewLayout(const PixelRect& groupBox, int plotLeft, int plotTop, int plotRight, int plotBottom);
+PreviewLayout previewLayout(const PixelRect& groupBox, int plotLeft, int plotTop, int plotRight,
+                            int plotBottom);
 
 // A view range of the same width as [viewMin, viewMax] centred on the data [dataMin, dataMax]:
 // data 0 to 10 in a view 0 to 14 becomes -2 to 12.
-void centreRange(double dataMin, double dataMax, double viewMin, double viewMax, double& outMin, double& outMax);
+void centreRange(double dataMin, double dataMax, double viewMin, double viewMax, double& outMin,
+                 double& outMax);
 
 // The drawing area of a dialog's preview: a widget laid over the preview's group box (id 1077)
 // that draws only when it is painted. Handlers that change what it shows call update(). The

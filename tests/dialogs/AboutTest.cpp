@@ -48,7 +48,8 @@ TEST(About, TheHistoryShowsItsLinesWithoutTheCommentsUnderTheVersionCaption) {
 
 TEST(About, OnlyCommentLinesMeanThereIsNoHistory) {
   ScriptedBox box;
-  for (const std::vector<std::string>& lines : {std::vector<std::string>{"!one", "!two"}, std::vector<std::string>{}}) {
+  for (const std::vector<std::string>& lines :
+       {std::vector<std::string>{"!one", "!two"}, std::vector<std::string>{}}) {
     box.texts.clear();
     scriptModal(DlgAbout::kTemplateId, [](Dialog& dialog) {
       dialog.clickButton(DlgAbout::kHistoryButtonId);

@@ -19,7 +19,8 @@ namespace {
 using namespace dialogs_test;
 
 constexpr const char* kQuorvinUnfactored =
-    "Warning:  Unfactored results have not been generated.  The Quorvin file will not contain load information.";
+    "Warning:  Unfactored results have not been generated.  The Quorvin file will not contain load "
+    "information.";
 constexpr const char* kCavorelPrestress =
     "Warning:  Prestress results have not been generated.  The Cavorel file will be missing some load "
     "information.";
@@ -106,14 +107,16 @@ TEST_F(BentExportTest, TheCapWidthStartsInTheDocumentsUnitSystemAndMustBePositiv
   const struct {
     const char* typed;
     const char* message;
-  } cases[] = {{"0", "Cap width must be positive"}, {"wide", "Cap width must be positive"},
-               {"-1 m", "Cap width must be positive"}, {"1.8", nullptr}};
+  } cases[] = {{"0", "Cap width must be positive"},
+               {"wide", "Cap width must be positive"},
+               {"-1 m", "Cap width must be positive"},
+               {"1.8", nullptr}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     box.texts.clear();
     scriptModal(DlgBentExport::kTemplateId, [&](Dialog& dialog) {
-      EXPECT_EQ(dialog.controlText(DlgBentExport::kCapWidthId), unitConverter.formatValue(
-                                                                    unitConverter.parseValue("2.3 m"), "major_length"));
+      EXPECT_EQ(dialog.controlText(DlgBentExport::kCapWidthId),
+                unitConverter.formatValue(unitConverter.parseValue("2.3 m"), "major_length"));
       dialog.typeText(DlgBentExport::kCapWidthId, c.typed);
       dialog.clickButton(IDOK);
       if (c.message) dialog.clickButton(IDCANCEL);

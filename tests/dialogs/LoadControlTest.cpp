@@ -16,7 +16,8 @@ namespace {
 
 using namespace dialogs_test;
 
-constexpr const char* kDeadMessage = "A dead load must be defined before\r\nthe dead load case can be activated.";
+constexpr const char* kDeadMessage =
+    "A dead load must be defined before\r\nthe dead load case can be activated.";
 constexpr const char* kAddedMessage =
     "An additional dead load must be defined before\r\nthe additional dead load case can be activated.";
 
@@ -101,12 +102,8 @@ TEST_F(LoadControlTest, TheDeadLoadChecksAnswerTheFirstCheckedLineThatHasNothing
     const char* expected;
   } cases[] = {
       {false, false, 1, 1, kDeadMessage},  // both undefined: only the dead-load message
-      {false, false, 0, 1, kAddedMessage},
-      {false, false, 0, 0, "OK"},
-      {true, false, 1, 0, "OK"},
-      {true, false, 1, 1, kAddedMessage},
-      {false, true, 0, 1, "OK"},
-      {true, true, 1, 1, "OK"},
+      {false, false, 0, 1, kAddedMessage}, {false, false, 0, 0, "OK"}, {true, false, 1, 0, "OK"},
+      {true, false, 1, 1, kAddedMessage},  {false, true, 0, 1, "OK"},  {true, true, 1, 1, "OK"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.selfWeight << c.wearing << c.dead << c.added);

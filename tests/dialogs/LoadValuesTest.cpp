@@ -117,9 +117,21 @@ TEST_F(LoadTemperatureTest, TheDefaultsShowInTheUsersUnitWithOneDecimal) {
     bool si;
     const char *high, *median, *low;
   } cases[] = {
-      {false, "80.0 \xC2\xB0" "F", "45.0 \xC2\xB0" "F", "10.0 \xC2\xB0" "F"},
+      {false,
+       "80.0 \xC2\xB0"
+       "F",
+       "45.0 \xC2\xB0"
+       "F",
+       "10.0 \xC2\xB0"
+       "F"},
       // 80 x 5/9 = 44.44, 45 x 5/9 = 25.0, 10 x 5/9 = 5.56
-      {true, "44.4 \xC2\xB0" "C", "25.0 \xC2\xB0" "C", "5.6 \xC2\xB0" "C"},
+      {true,
+       "44.4 \xC2\xB0"
+       "C",
+       "25.0 \xC2\xB0"
+       "C",
+       "5.6 \xC2\xB0"
+       "C"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.si ? "SI" : "US");
@@ -164,7 +176,15 @@ TEST_F(LoadTemperatureTest, TheTextsAreReadByTheirLeadingNumberInTheUsersUnit) {
     std::vector<std::string> shown;
   } cases[] = {
       // Another unit's symbol is ignored: the number is taken in the user's unit.
-      {"100 \xC2\xB0" "C", "45", "0", 55.0, 45.0, -45.0, nullptr, {}},
+      {"100 \xC2\xB0"
+       "C",
+       "45",
+       "0",
+       55.0,
+       45.0,
+       -45.0,
+       nullptr,
+       {}},
       // No leading number reads 0; a low above the median gives a positive fall.
       {"90", "abc", "40", 90.0, 0.0, 40.0, nullptr, {}},
       // Both under 35: only the rise is reported.

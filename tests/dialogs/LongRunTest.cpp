@@ -34,7 +34,8 @@ void pressEscape(QWidget& window) {
 std::vector<DlgLongRun*> visibleNotices() {
   std::vector<DlgLongRun*> notices;
   for (QWidget* window : QApplication::topLevelWidgets())
-    if (auto* notice = dynamic_cast<DlgLongRun*>(window); notice && notice->isVisible()) notices.push_back(notice);
+    if (auto* notice = dynamic_cast<DlgLongRun*>(window); notice && notice->isVisible())
+      notices.push_back(notice);
   return notices;
 }
 

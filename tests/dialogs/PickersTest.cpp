@@ -46,7 +46,8 @@ TEST(ConnectMember, OneSpanOffersBeforeAndAfterWithAfterChosen) {
   Span placed;
   placed.setName("S2");
   scriptModal(DlgConnectMember::kTemplateId, [](Dialog& dialog) {
-    EXPECT_EQ(listTexts(dialog, DlgConnectMember::kListId), (std::vector<std::string>{"Before S1", "After S1"}));
+    EXPECT_EQ(listTexts(dialog, DlgConnectMember::kListId),
+              (std::vector<std::string>{"Before S1", "After S1"}));
     EXPECT_EQ(dialog.getCurSel(DlgConnectMember::kListId), 1);
     EXPECT_EQ(dialog.controlText(DlgConnectMember::kHeadingId), "Insert Span S2");
     EXPECT_EQ(dialog.windowTitle().toStdString(), "Span to Span Attachment");
@@ -64,14 +65,13 @@ TEST(ConnectMember, EveryPlaceAlongThreeSpansAnswersItsNeighbours) {
   const auto spans = namedSpans({"S1", "S2", "S3"});
   Bent bent;
   bent.setName("B7");
-  const struct {
-    int line, before, after;
-  } places[] = {{0, -1, 0}, {1, 0, 1}, {2, 1, 2}, {3, 2, -1}};
+  const struct { int line, before, after; } places[] = {{0, -1, 0}, {1, 0, 1}, {2, 1, 2}, {3, 2, -1}};
   for (const auto& place : places) {
     SCOPED_TRACE(place.line);
     scriptModal(DlgConnectMember::kTemplateId, [&](Dialog& dialog) {
-      EXPECT_EQ(listTexts(dialog, DlgConnectMember::kListId),
-                (std::vector<std::string>{"Before S1", "Between S1 and S2", "Between S2 and S3", "After S3"}));
+      EXPECT_EQ(
+          listTexts(dialog, DlgConnectMember::kListId),
+          (std::vector<std::string>{"Before S1", "Between S1 and S2", "Between S2 and S3", "After S3"}));
       EXPECT_EQ(dialog.controlText(DlgConnectMember::kHeadingId), "Insert Bent B7");
       EXPECT_EQ(dialog.windowTitle().toStdString(), "Bent to Span Attachment");
       if (place.line == 2) saveScreenshot(dialog, "connections");
@@ -89,7 +89,8 @@ TEST(ConnectMember, EveryPlaceAlongThreeSpansAnswersItsNeighbours) {
 
 TEST(ConnectMember, WithoutSpansTheListSaysSoAndCannotBeUsed) {
   scriptModal(DlgConnectMember::kTemplateId, [](Dialog& dialog) {
-    EXPECT_EQ(listTexts(dialog, DlgConnectMember::kListId), std::vector<std::string>{"No spans to attach to"});
+    EXPECT_EQ(listTexts(dialog, DlgConnectMember::kListId),
+              std::vector<std::string>{"No spans to attach to"});
     EXPECT_FALSE(dialog.GetDlgItem(DlgConnectMember::kListId)->isEnabled());
     // No object set: the template's heading and caption stay.
     EXPECT_EQ(dialog.controlText(DlgConnectMember::kHeadingId), "Insert member number:");

@@ -49,8 +49,10 @@ TEST(ResponseSpectrum, TheExportReadsTheDefaultsWithoutShowingTheDialog) {
 TEST(ResponseSpectrum, FileNamesAndTheHighestAccelerations) {
   EXPECT_EQ(ResponseSpectrumEditor::spectrumFileName("D", "7.25", "0.5g"), "M7D5.ars.txt");
   EXPECT_EQ(ResponseSpectrumEditor::spectrumFileName("B", "8.0", "0.1g"), "M8B1.ars.txt");
-  EXPECT_EQ(ResponseSpectrumEditor::accelerations()[ResponseSpectrumEditor::highestAcceleration("E", "8.0")], "0.4g");
-  EXPECT_EQ(ResponseSpectrumEditor::accelerations()[ResponseSpectrumEditor::highestAcceleration("C", "6.5")], "0.6g");
+  EXPECT_EQ(ResponseSpectrumEditor::accelerations()[ResponseSpectrumEditor::highestAcceleration("E", "8.0")],
+            "0.4g");
+  EXPECT_EQ(ResponseSpectrumEditor::accelerations()[ResponseSpectrumEditor::highestAcceleration("C", "6.5")],
+            "0.6g");
   EXPECT_EQ(ResponseSpectrumEditor::accelerations()[ResponseSpectrumEditor::highestAcceleration("D", "7.25")],
             "0.7g");
 }
@@ -98,7 +100,10 @@ TEST(ResponseSpectrum, ASiteFileGivesOnePointALineToTheEndOfTheFile) {
       {"crlf.txt", "0.1 0.2\r\n0.3 0.4\r\n", {0.1, 0.3}, {0.2, 0.4}},
       // A line longer than 255 characters is read whole; a line of one number gives the value 0,
       // an empty line (0, 0), a word without a leading number 0.
-      {"long.txt", "1.5" + std::string(300, ' ') + "0.9\n0.7\n\nx 2e-1s\n", {1.5, 0.7, 0.0, 0.0}, {0.9, 0.0, 0.0, 0.2}},
+      {"long.txt",
+       "1.5" + std::string(300, ' ') + "0.9\n0.7\n\nx 2e-1s\n",
+       {1.5, 0.7, 0.0, 0.0},
+       {0.9, 0.0, 0.0, 0.2}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -110,7 +115,8 @@ TEST(ResponseSpectrum, ASiteFileGivesOnePointALineToTheEndOfTheFile) {
     EXPECT_EQ(values, c.values);
   }
   std::vector<double> periods{9.0}, values{9.0};
-  EXPECT_FALSE(ResponseSpectrumEditor::readSpectrumFile(test_support::tempPath("missing.txt"), periods, values));
+  EXPECT_FALSE(
+      ResponseSpectrumEditor::readSpectrumFile(test_support::tempPath("missing.txt"), periods, values));
   EXPECT_TRUE(periods.empty());
   EXPECT_TRUE(values.empty());
 }
@@ -176,7 +182,8 @@ TEST_F(DialogsTest, AFileThatCannotBeOpenedShowsTheMessageAndAnEmptyNameFailsAtO
     EXPECT_TRUE(box.texts.empty());
     dialog.typeText(DlgSAP::kFileNameId, "");
     dialog.clickButton(IDOK);
-    EXPECT_EQ(box.texts, std::vector<std::string>{"File name must exist for a SAP response spectrum analaysis"});
+    EXPECT_EQ(box.texts,
+              std::vector<std::string>{"File name must exist for a SAP response spectrum analaysis"});
     dialog.clickButton(IDCANCEL);
   });
   DlgSAP dialog;

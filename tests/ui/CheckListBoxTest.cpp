@@ -51,7 +51,8 @@ TEST(CheckListBox, LinesGetAClearBoxThatAClickOrTheSpaceBarToggles) {
   dialog.show();
   auto* list = dynamic_cast<CheckListBox*>(dialog.GetDlgItem(kList));
   ASSERT_NE(list, nullptr);
-  for (const char* text : {"Dead Load", "Additional Dead Load", "Temperature Load"}) dialog.addString(kList, text);
+  for (const char* text : {"Dead Load", "Additional Dead Load", "Temperature Load"})
+    dialog.addString(kList, text);
   for (int line = 0; line < 3; ++line) EXPECT_EQ(list->getCheck(line), 0);
 
   clickAt(*list, checkBoxCentre(*list, 1));

@@ -45,12 +45,13 @@ TEST(PreviewFrame, AMessageIsWrittenInsteadOfTheDrawingInTheMiddleOfThePlotArea)
   PreviewFrame frame(&dialog, {10, 10, 310, 210}, 20, 9, 20, 0);
   EXPECT_EQ(frame.geometry(), QRect(12, 23, 296, 185));
   int drawn = 0;
-  frame.setDrawing([&drawn](QPainter& painter, const PreviewLayout& layout, const PreviewFrame::Metrics& metrics) {
-    ++drawn;
-    EXPECT_GT(metrics.averageCharWidth, 0);
-    EXPECT_GT(metrics.lineHeight, metrics.averageCharWidth);
-    painter.fillRect(layout.plot.left, layout.plot.top, 10, 10, Qt::red);
-  });
+  frame.setDrawing(
+      [&drawn](QPainter& painter, const PreviewLayout& layout, const PreviewFrame::Metrics& metrics) {
+        ++drawn;
+        EXPECT_GT(metrics.averageCharWidth, 0);
+        EXPECT_GT(metrics.lineHeight, metrics.averageCharWidth);
+        painter.fillRect(layout.plot.left, layout.plot.top, 10, 10, Qt::red);
+      });
   QImage picture = frame.grab().toImage();
   EXPECT_EQ(drawn, 1);
   // The drawing works in the dialog's coordinates: the plot's corner is (20, 9) in the frame.
