@@ -3,15 +3,24 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/AppManager.h"
 #include "core/DocumentContext.h"
+#include "core/ResultRouter.h"
 #include "core/MessagePump.h"
 #include "core/PersistentTextEncoding.h"
 #include "core/TextUtils.h"
 #include "model/Bent.h"
+#include "loadanalysis/UnfactoredReac.h"
+#include "loads/LoadCase.h"
+#include "loads/LoadManager.h"
+#include "loads/LoadType.h"
+#include "model/BridgeConnectivity.h"
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
 #include "model/Column.h"
 #include "model/ConnectionVert.h"
+#include "model/Span.h"
+#include "model/TransportReac.h"
 #include "sections/BaseMaterial.h"
 #include "sections/BaseShape.h"
 #include "sections/ConcreteMaterial.h"
@@ -19,6 +28,9 @@
 #include "sections/PrestressMaterial.h"
 #include "sections/SolidShapes.h"
 #include "sections/SteelMaterial.h"
+#include "spec/LaneLoad.h"
+#include "spec/LiveLoadVehicle.h"
+#include "spec/LongTruck.h"
 #include "units/UnitConverter.h"
 
 namespace {
@@ -110,6 +122,7 @@ void CavorelCreator::write(std::vector<std::string>& out) {
   capWeight_ = 0.0;
   concreteIndex_ = -1;
   deckConcrete_ = nullptr;
+  reportedMissing_.clear();
   collectLiveLoadData();
   addLine("// Cavorel Input File Created by Orvale v1.6.6 ");
   addLine("CAVOREL, 1.0.0");
@@ -130,6 +143,11 @@ void CavorelCreator::writeBlocks() {
   writeMaterials();
   writeSections();
   writeColumns();
+  findDeckConcrete();
+  computeCapWeight();
+  writeBentCap();
+  writeLoadCases();
+  writeLiveLoadCases();
 }
 
 void CavorelCreator::writeSettings() {
@@ -279,6 +297,547 @@ void CavorelCreator::writeColumns() {
                     sections[m] != nullptr ? nameField(sections[m]->getName()) : std::string()}));
   }
   addLine("END_COLUMNS");
+}
+
+namespace {
+
+// The rows of the live-load case table: label, component and the sign that case maximises.
+struct CaseRow {
+  const char* label;
+  int component;
+  char sign;
+};
+constexpr CaseRow kCaseRows[10] = {{"Ax+", LoadCase::kAX, '-'}, {"Ax-", LoadCase::kAX, '+'},
+                                   {"My+", LoadCase::kMZ, '+'}, {"My-", LoadCase::kMZ, '-'},
+                                   {"Vy+", LoadCase::kVY, '-'}, {"Vy-", LoadCase::kVY, '+'},
+                                   {"Mz+", LoadCase::kMY, '-'}, {"Mz-", LoadCase::kMY, '+'},
+                                   {"Vz+", LoadCase::kVZ, '+'}, {"Vz-", LoadCase::kVZ, '-'}};
+constexpr const char* kEnds[2] = {"bot", "top"};
+
+// Set lists: 0 Ax, 1 Long My, 2 Long Vy, 3 Tran Mz, 4 Tran Vz.
+constexpr int kAx = 0;
+
+// The value of a component from values in the case's priority order; 0 when the case has no
+// such position.
+double componentValue(const LoadCase& loadCase, const std::vector<double>& values, int component) {
+  const std::vector<int> priority = loadCase.getDOFpriority();
+  for (std::size_t i = 0; i < priority.size(); ++i)
+    if (priority[i] == component) return i < values.size() ? values[i] : 0.0;
+  return 0.0;
+}
+
+// The truck and lane values of an entry for a case at one end, in the case's priority order.
+void entryValues(const UnfactReacLive& reactions, const char* end, int entry, const LoadCase& loadCase,
+                 std::vector<double>& truck, std::vector<double>& lane) {
+  std::vector<TruckResponse> trucks;
+  std::vector<LaneResponse> lanes;
+  reactions.getColumnReactions(end, entry, loadCase, trucks, lanes);
+  const std::size_t positions = loadCase.getDOFpriority().size();
+  truck.assign(positions, 0.0);
+  lane.assign(positions, 0.0);
+  for (std::size_t i = 0; i < positions; ++i) {
+    if (i < trucks.size()) truck[i] = trucks[i].value;
+    if (i < lanes.size()) lane[i] = lanes[i].value;
+  }
+}
+
+std::string truckName(const LiveLoadVehicle& vehicle, int entry) {
+  const LongTruck* truck = vehicle.getLongTruck(entry);
+  return truck != nullptr ? truck->getName() : std::string();
+}
+
+std::string laneName(const LiveLoadVehicle& vehicle, int entry) {
+  const LaneLoad* lane = vehicle.getLaneLoad(entry);
+  return lane != nullptr ? lane->getName() : std::string();
+}
+
+// The line that names the kind of an entry, or empty for none.
+std::string kindLine(const std::string& vehicle, const std::string& truck) {
+  const std::string indent(12, ' ');
+  if (vehicle == "LRFD Design Vehicle") {
+    if (truck == "HL-93 Design Truck") return indent + "DESIGN_VEHICLE";
+    if (truck == "HL-93 Design Tandem") return indent + "DESIGN_TANDEM";
+    if (truck == "HL-93 Contraflexure") return indent + "CONTRAFLEXURE";
+    if (truck == "HL-93 Low Boy") return indent + "LOW_BOY";
+    return {};
+  }
+  if (vehicle == "LRFD Permit Vehicle") return indent + "PERMIT_VEHICLE";
+  if (vehicle == "LRFD Fatigue Vehicle") return indent + "FATIGUE_VEHICLE";
+  return {};
+}
+
+struct LoadRowKind {
+  const char* selector;
+  int request;
+  int index;
+  int loadTypeCode;
+  const char* girderPrefix;  // null: no row for a box-girder cap
+  const char* capPrefix;
+  const char* columnPrefix;
+};
+constexpr LoadRowKind kLoadRows[] = {
+    {"DeadLoad", ReactionLoad::dead, 1, LoadType::kDeadLoad, "     DL_SDC1,       SDC,   3  ,   ",
+     "     DL_SDC1,       SDC,   2  ,   ", "     DL_SDC1,       SDC,   4  , N/A ,  "},
+    {"AdditionalDeadLoad", ReactionLoad::addedDead, -1, LoadType::kAddedDeadLoad, "     DL_SDW1,       SDW,   3  ,   ",
+     "     DL_SDW1,       SDW,   2  ,   ", "     DL_SDW1,       SDW,   4  , N/A ,  "},
+    {"PrestressLoad", ReactionLoad::prestress, -1, LoadType::kPrestress, "     PRESTR1,       SPS,   3  ,   ",
+     "     PRESTR1,       SPS,   2  ,   ", "     PRESTR1,       SPS,   4  , N/A ,  "},
+    {"TempertureLoad", ReactionLoad::temperature, -1, LoadType::kTemperature, nullptr,
+     "     TEMPER1,       STU,   2  ,   ", "     TEMPER1,       STU,   4  , N/A ,  "},
+    {"CreepLoad", ReactionLoad::creep, -1, LoadType::kCreep, nullptr, "     CREEP1,       SCR,   2  ,   ",
+     "     CREEP1,       SCR,   4  , N/A ,  "}};
+
+bool stageReached(const char* stage) {
+  const AppManager* document = documentContext().document();
+  return document == nullptr || document->stageReached(stage);
+}
+
+}  // namespace
+
+void CavorelCreator::findDeckConcrete() {
+  deckConcrete_ = nullptr;
+  BridgeModel* model = documentContext().bridgeModel();
+  const BridgeConnectivity* links = model != nullptr ? model->getConnectivity() : nullptr;
+  BaseMaterial* next = nullptr;
+  if (links != nullptr) {
+    const Span* back = links->getSpanBackOfSub(bent_);
+    const Span* ahead = links->getSpanAhedOfSub(bent_);
+    if (back != nullptr && !back->getMaterials().empty())
+      next = back->getMaterials().back();
+    else if (back == nullptr && ahead != nullptr && !ahead->getMaterials().empty())
+      next = ahead->getMaterials().front();
+  }
+  if (next != nullptr && next->getClassName() == "Concrete") deckConcrete_ = next;
+  concreteIndex_ = -1;
+  for (std::size_t i = 0; i < materials_.size(); ++i) {
+    const bool match = deckConcrete_ != nullptr ? materials_[i] == deckConcrete_
+                                                : materials_[i]->getClassName() == "Concrete";
+    if (match) {
+      concreteIndex_ = static_cast<int>(i);
+      break;
+    }
+  }
+  // The cap needs a concrete of its own; the first of the model stands in for the deck's.
+  if (concreteIndex_ < 0) refuse("The model has no concrete material for the bent cap");
+}
+
+void CavorelCreator::computeCapWeight() {
+  capWeight_ = 0.0;
+  // The cap's own section: the model's first shape may be a column's.
+  const BaseShape& reference = *capShape_;
+  std::vector<double> x;
+  std::vector<double> t;
+  auto step = [&](double position, double drop) {
+    x.push_back(position);
+    t.push_back(t.back() - drop);
+  };
+  if (reference.getClassName() == "BoxGirder") {
+    const auto& box = static_cast<const GirderShape&>(reference);
+    const double w = box.getWidth();
+    const double d = box.getDepth();
+    const double lw = box.getOverhangWidth(0);
+    const double rw = box.getOverhangWidth(1);
+    const double lin = box.getOverhangInsideThick(0);
+    const double rin = box.getOverhangInsideThick(1);
+    const double lout = box.getOverhangOutsideThick(0);
+    const double rout = box.getOverhangOutsideThick(1);
+    const double ls = box.getSlantDimension(0);
+    const double rs = box.getSlantDimension(1);
+    x.push_back(0.0);
+    t.push_back(lout);
+    if (lw > 0.0) step(lw, lout - lin);
+    step(lw + ls, lin - d);
+    step(w - rw - rs, 0.0);
+    step(w - rw, d - rin);
+    if (rw > 0.0) step(w, rin - rout);
+  } else {
+    const SectionProperties p = reference.getSectionProperties(true);
+    x.push_back(0.0);
+    t.push_back(p.CG2top + p.CG2bottom);
+    step(0.0, 0.0);
+  }
+  x.back() = capLength_;
+  if (!removeCapWeight_) return;
+  double area = 0.0;
+  for (std::size_t i = 1; i < x.size(); ++i) area += (x[i] - x[i - 1]) * (t[i - 1] + t[i]) / 2.0;
+  capWeight_ = materials_[static_cast<std::size_t>(concreteIndex_)]->getUnitWeight() * area * capWidth_;
+}
+
+void CavorelCreator::writeBentCap() {
+  addLine("BCTYPE, INTEGRATED");
+  addLine("BENT_CAP");
+  addLine(join({"SKEWANG", formatNumber(skewAngle_)}));
+  const std::string kind = capShape_->getClassName();
+  const bool girder = isGirder(kind);
+  const BaseMaterial* concrete = materials_[static_cast<std::size_t>(concreteIndex_)];
+  addLine(join({"BENTCAP", formatNumber(feet(capLength_)), nameField(concrete->getName()),
+                formatInteger(girder ? 8 : 2)}));
+  const std::string stationIndent(16, ' ');
+  auto station = [&](double at, const std::string& section) {
+    addLine(stationIndent + formatNumber(feet(at)) + fieldSeparator_ + section);
+  };
+  if (girder) {
+    const auto& box = static_cast<const GirderShape&>(*capShape_);
+    const double w = box.getWidth();
+    const double lw = box.getOverhangWidth(0);
+    const double ls = box.getSlantDimension(0);
+    const double rw = box.getOverhangWidth(1);
+    const double rs = box.getSlantDimension(1);
+    station(0.0, "BCxs-LfOut");
+    station(lw, "BCxs-LfIn");
+    station(lw + ls, "BCxsReg");
+    station(lw + ls, "BCxs");
+    station(w - rw - rs, "BCxs");
+    station(w - rw - rs, "BCxsReg");
+    station(w - rw, "BCxs-RtIn");
+    station(w, "BCxs-RtOut");
+  } else {
+    const double width = kind == "Rectangle" ? static_cast<const RectangleShape*>(capShape_)->getWidth()
+                                             : bent_export::equivalentRectangle(*capShape_).width;
+    const std::string name = nameField(capShape_->getName());
+    station(0.0, name);
+    station(width, name);
+  }
+  const std::string length = formatNumber(feet(capLength_));
+  addLine("INFLENCELINEPTS, EQUAL SPACE,  1");
+  addLine(
+      "// TOPBAR    , Number of Bar,   Bundle    ,     Size     ,  Top-clearance (in) ,  Start-X1 ,  End-X2,  "
+      "Rebar-Mat");
+  addLine(
+      "// BOTBAR    , Number of Bar,   Bundle    ,     Size     ,  Bot-clearance (in) ,  Start-X1 ,  End-X2,  "
+      "Rebar-Mat");
+  addLine("// Top-clearance and  Bot-clearance  are the distance of section to c.g. of rebars");
+  addLine("TOPBAR      ,       4       ,      2      ,      10      ,      2              ,      0    , " + length +
+          ", DefRebars");
+  addLine("BOTBAR      ,       5       ,      2      ,      10      ,      2              ,      0    , " + length +
+          ", DefRebars");
+  addLine(
+      "// STIRRUP must be defined exclusively at any locations, defination order must be from left to right");
+  addLine("// STIRRUP  ,  Av(in^2)     ,      S(in)  ,   Start-X1   ,    End-X2     ,     Rebar-Mat");
+  addLine("STIRRUP     ,     0.2       ,      4      ,      0       ,    " + length + ", DefRebars");
+  addLine("END_BENT_CAP");
+  addLine(join({"DECK_DEF", formatNumber(0.0), length}));
+}
+
+void CavorelCreator::writeLoadCases() {
+  addLine("LOAD_CASES");
+  addLine("// ID=0: One lane live load from Orvale analysis");
+  addLine("// ID=1: Concentrated  At distance X1 from left end of the bent cap");
+  addLine(
+      "// ID=2: Uniformly distributed Starting at X1 feet and ending at X2 feet from left end of the bent cap");
+  addLine("// ID=3: Apply load at girder location in proportion to their tributary area");
+  addLine("// ID=4: For longitudinal and transverse loads that need to be distributed to TOP and BOT of columns");
+  addLine("//" + std::string(124, '='));
+  addLine("// Load Case Table 1 for Vertical Load Analysis");
+  addLine("//" + std::string(124, '-') + " ");
+  std::string numbers = "//";
+  const int runs[11] = {3, 12, 5, 7, 14, 12, 12, 14, 12, 6, 10};
+  for (int n = 0; n <= 10; ++n) numbers += std::string(static_cast<std::size_t>(runs[n]), ' ') + formatInteger(n);
+  addLine(numbers + "  ");
+  addLine(
+      "//Name          Type,  ID  ,    F_V(kips),    F_T(Kips),   M_T(k-ft) ,  F_L(kips)  ,   M_L(k-ft) ,  LOC ,  "
+      "X1(Ft)   ,  X2(Ft) ");
+  addLine("//" + std::string(126, '='));
+  addLine("// Load Case Table 2 for Load Distribution to columns");
+  addLine("//" + std::string(126, '-'));
+  writeGirderLocations();
+  writeLoadCaseRows();
+  addLine("END_LOAD_CASES");
+}
+
+void CavorelCreator::writeGirderLocations() {
+  addLine("GIRDER_LOCATIONS");
+  if (capShape_->getClassName() != "BoxGirder") {
+    addLine("  0  " + fieldSeparator_ + formatNumber(feet(capLength_)));
+    return;
+  }
+  const auto& box = static_cast<const GirderShape&>(*capShape_);
+  const double lw = box.getOverhangWidth(0);
+  const double ls = box.getSlantDimension(0);
+  std::vector<std::string> positions{formatNumber(feet(lw + ls / 2.0 + box.getExteriorWebThick(0) / 2.0))};
+  const std::vector<double> dists = box.getInteriorWebDists();
+  const std::size_t webs =
+      std::min(dists.size(), static_cast<std::size_t>(std::max(box.getNumberOfInteriorWebs(), 0)));
+  double at = lw + ls;
+  for (std::size_t i = 0; i < webs; ++i) {
+    at += dists[i];
+    positions.push_back(formatNumber(feet(at)));
+  }
+  positions.push_back(formatNumber(feet(box.getWidth() - box.getOverhangWidth(1) - box.getSlantDimension(1) / 2.0 -
+                                        box.getExteriorWebThick(1) / 2.0)));
+  addLine(indent_ + join(positions));
+}
+
+UnfactoredReac* CavorelCreator::requestReactions(int kind, int index, const std::string& loadName) {
+  TransportReac request;
+  request.setProvider(ProviderKind::loadManager);
+  request.setBridgeObject(bent_);
+  request.setLoad(kind, index);
+  documentContext().results().ask(request);
+  if (request.getReactions() != nullptr) return request.getReactions();
+  const std::string text =
+      "No reactions were found for " + loadName + " at " + bent_->getName() + "; its rows are left out.";
+  if (reportedMissing_.insert(text).second) reportMessage(text);
+  return nullptr;
+}
+
+UnfactReacLive* CavorelCreator::requestLiveReactions(std::size_t vehicle) {
+  UnfactoredReac* found = requestReactions(ReactionLoad::live, live_.vehicleIndices[vehicle],
+                                           live_.vehicles[vehicle]->getName());
+  return dynamic_cast<UnfactReacLive*>(found);
+}
+
+void CavorelCreator::writeLoadCaseRows() {
+  if (!stageReached("unfactor")) return;
+  const LoadManager* loads = documentContext().loadManager();
+  if (loads == nullptr) return;
+  const bool dead = loads->isLoadTypeActive(LoadType::kDeadLoad, -1);
+  const bool added = loads->isLoadTypeActive(LoadType::kAddedDeadLoad, -1);
+  const bool live = loads->isLoadTypeActive(LoadType::kLiveLoad, -1) &&
+                    !(live_.vehicles.empty() && live_.userTrucks.empty() && live_.userLanes.empty());
+  const bool prestress = loads->isLoadTypeActive(LoadType::kPrestress, -1) && stageReached("pjack");
+  const bool temperature = loads->isLoadTypeActive(LoadType::kTemperature, -1);
+  const bool creep = loads->isLoadTypeActive(LoadType::kCreep, -1);
+  if (!dead && !added && !live && !prestress) return;
+  if (dead) writeLoadRows("DeadLoad");
+  if (added) writeLoadRows("AdditionalDeadLoad");
+  if (live) writeOneLaneLiveRows();
+  if (prestress) writeLoadRows("PrestressLoad");
+  if (temperature) writeLoadRows("TempertureLoad");
+  if (creep) writeLoadRows("CreepLoad");
+}
+
+void CavorelCreator::writeLoadRows(const std::string& selector) {
+  const LoadRowKind* kind = nullptr;
+  for (const LoadRowKind& k : kLoadRows)
+    if (selector == k.selector) kind = &k;
+  if (kind == nullptr) return;
+  const UnfactoredReac* reactions =
+      requestReactions(kind->request, kind->index, LoadType::makeGenericName(kind->loadTypeCode, kind->index));
+  if (reactions == nullptr) return;
+  std::vector<double> top(6, 0.0);
+  std::vector<double> bot(6, 0.0);
+  reactions->getReactions("top", top);
+  reactions->getReactions("bot", bot);
+  top.resize(6, 0.0);
+  bot.resize(6, 0.0);
+  bent_export::rotateComponents6(top, skewAngle_);
+  bent_export::rotateComponents6(bot, skewAngle_);
+  double v = top[0];
+  if (kind->request == ReactionLoad::dead && removeCapWeight_) v += capWeight_;
+  const double vertical = v * forceFactor_;
+  const bool box = capShape_->getClassName() == "BoxGirder";
+  const std::string tail = "  ,     0      ,     0      ,    N/A      ,    N/A      ,      ,";
+  if (box) {
+    if (kind->girderPrefix != nullptr) addLine(kind->girderPrefix + formatNumber(vertical) + tail);
+  } else {
+    const double length = feet(capLength_);
+    addLine(kind->capPrefix + formatNumber(length > 0.0 ? vertical / length : 0.0) + tail + " 0. ," +
+            formatNumber(length));
+  }
+  if (!box) return;
+  for (const auto& [values, end] : {std::pair{&top, ", TOP,"}, std::pair{&bot, ", BOT,"}}) {
+    const std::vector<double>& e = *values;
+    addLine(kind->columnPrefix + formatNumber(e[2] * forceFactor_) + "  , " + formatNumber(-e[4] * momentFactor_) +
+            "  , " + formatNumber(-e[1] * forceFactor_) + "  , " + formatNumber(e[5] * momentFactor_) + end);
+  }
+}
+
+std::vector<CavorelCreator::ColumnCase> CavorelCreator::columnCases() const {
+  std::vector<ColumnCase> cases;
+  const LoadManager* loads = documentContext().loadManager();
+  if (loads == nullptr) return cases;
+  for (const LoadCase* loadCase : loads->getLoadCases("Column")) {
+    if (loadCase == nullptr) continue;
+    const std::vector<int> priority = loadCase->getDOFpriority();
+    const std::vector<char> signs = loadCase->getDOFmaximize();
+    if (priority.empty() || signs.empty()) continue;
+    for (int row = 0; row < 10; ++row)
+      if (kCaseRows[row].component == priority[0] && kCaseRows[row].sign == signs[0]) {
+        cases.push_back({loadCase, row});
+        break;
+      }
+  }
+  return cases;
+}
+
+std::vector<int> CavorelCreator::selectEnvelopeEntries(const LiveLoadVehicle& vehicle, std::vector<char>& tags,
+                                                       int& riderLane) const {
+  std::vector<int> entries;
+  tags.assign(static_cast<std::size_t>(std::max(vehicle.getNumEnvelopeVehicles(), 0)), 'R');
+  riderLane = -1;
+  bool riderFound = false;
+  for (int i = 0; i < vehicle.getNumEnvelopeVehicles(); ++i) {
+    char& tag = tags[static_cast<std::size_t>(i)];
+    if (vehicle.getLaneLoad(i) != nullptr && laneName(vehicle, i) == live_.riderLaneName) tag = 'M';
+    if (vehicle.getLongTruck(i) != nullptr &&
+        std::find(live_.riderNames.begin(), live_.riderNames.end(), truckName(vehicle, i)) != live_.riderNames.end()) {
+      tag = 'X';
+      riderFound = true;
+    }
+    if (tag != 'X') entries.push_back(i);
+    if (tag == 'M') riderLane = i;
+  }
+  if (!riderFound) riderLane = -1;
+  return entries;
+}
+
+void CavorelCreator::applyRiderReactions(const LiveLoadVehicle& vehicle, const UnfactReacLive& reactions,
+                                         const char* end, const std::vector<char>& tags, const LoadCase& loadCase,
+                                         std::vector<double>& lane) const {
+  const std::vector<char> signs = loadCase.getDOFmaximize();
+  const char sign = signs.empty() ? ' ' : signs[0];
+  for (int j = 0; j < vehicle.getNumEnvelopeVehicles(); ++j) {
+    if (tags[static_cast<std::size_t>(j)] != 'X') continue;
+    std::vector<double> truck;
+    std::vector<double> riderLane;
+    entryValues(reactions, end, j, loadCase, truck, riderLane);
+    std::vector<double> sum(lane.size(), 0.0);
+    for (std::size_t k = 0; k < sum.size(); ++k) sum[k] = truck[k] + riderLane[k];
+    if (sum.empty()) continue;
+    if ((sign == '+' && sum[0] > lane[0]) || (sign == '-' && sum[0] < lane[0])) lane = sum;
+  }
+}
+
+void CavorelCreator::fillSetRow(ReactionSet& set, int row, const LoadCase& loadCase,
+                                const std::vector<double>& values) const {
+  const double a = -componentValue(loadCase, values, LoadCase::kAX);
+  double vy = componentValue(loadCase, values, LoadCase::kVY);
+  double vz = componentValue(loadCase, values, LoadCase::kVZ);
+  double my = componentValue(loadCase, values, LoadCase::kMY);
+  double mz = componentValue(loadCase, values, LoadCase::kMZ);
+  bent_export::rotatePair(vy, vz, skewAngle_);
+  bent_export::rotatePair(my, mz, skewAngle_);
+  const auto k = static_cast<std::size_t>(row);
+  set.values[0][k] = a * forceFactor_;
+  set.values[1][k] = mz * momentFactor_;
+  set.values[2][k] = -vy * forceFactor_;
+  set.values[3][k] = -my * momentFactor_;
+  set.values[4][k] = vz * forceFactor_;
+}
+
+void CavorelCreator::computeEntrySets(const LiveLoadVehicle& vehicle, const UnfactReacLive& reactions, int entry,
+                                      const std::vector<char>& tags, int riderLane,
+                                      const std::vector<ColumnCase>& cases, EntrySets& sets) const {
+  const bool hasTruck = vehicle.getLongTruck(entry) != nullptr;
+  const bool hasLane = vehicle.getLaneLoad(entry) != nullptr;
+  for (const ColumnCase& c : cases) {
+    for (std::size_t e = 0; e < 2; ++e) {
+      std::vector<double> truck;
+      std::vector<double> lane;
+      entryValues(reactions, kEnds[e], entry, *c.loadCase, truck, lane);
+      if (entry == riderLane) applyRiderReactions(vehicle, reactions, kEnds[e], tags, *c.loadCase, lane);
+      if (hasTruck) fillSetRow(sets.truck[e], c.row, *c.loadCase, truck);
+      if (hasLane) fillSetRow(sets.lane[e], c.row, *c.loadCase, lane);
+    }
+  }
+}
+
+void CavorelCreator::writeOneLaneLiveRows() {
+  if (live_.vehicles.empty()) return;
+  const std::vector<ColumnCase> cases = columnCases();
+  const std::string tail = " ,    N/A      ,    N/A      ,    N/A      ,    N/A      ,      ,";
+  bool designDone = false;
+  bool permitDone = false;
+  bool fatigueDone = false;
+  for (std::size_t p = 0; p < live_.vehicles.size(); ++p) {
+    const LiveLoadVehicle& vehicle = *live_.vehicles[p];
+    const std::string category = vehicle.getVehicleCategory();
+    const bool design = category == "DESIGN" && !designDone;
+    const bool permit = category == "PERMIT" && !permitDone;
+    const bool fatigue = category == "FATIGUE" && !fatigueDone;
+    if (!design && !permit && !fatigue) continue;
+    const UnfactReacLive* reactions = requestLiveReactions(p);
+    if (reactions == nullptr) continue;
+    std::vector<char> tags;
+    int riderLane = -1;
+    const std::vector<int> entries = selectEnvelopeEntries(vehicle, tags, riderLane);
+    // Each vehicle starts from nothing: no value of another vehicle may stand for its own.
+    EntrySets sets;
+    double best = 0.0;
+    double t = 0.0;
+    double l = 0.0;
+    for (int entry : entries) {
+      computeEntrySets(vehicle, *reactions, entry, tags, riderLane, cases, sets);
+      const std::string truck = truckName(vehicle, entry);
+      if (truck == "DV P15 Long Deck" || truck == "HL-93 Fatigue Truck") continue;
+      const double entryTruck = -sets.truck[0].values[kAx][0];
+      const double entryLane = -sets.lane[0].values[kAx][0];
+      const double x = 1.33 * entryTruck + entryLane;
+      if (x < best) {
+        best = x;
+        t = entryTruck;
+        l = entryLane;
+      }
+    }
+    const double lastTruck = -sets.truck[0].values[kAx][0];
+    if (design) {
+      addLine(indent_ + "//Design Truck" + " , TRUK , 0  ,  " + formatNumber(t) + tail);
+      addLine(indent_ + "//Design Lane " + " , LANE , 0  ,  " + formatNumber(l) + tail);
+      designDone = true;
+    } else if (permit) {
+      addLine(indent_ + "//DV P15 Long Deck" + " , PERM , 0  ,  " + formatNumber(lastTruck) + tail);
+      permitDone = true;
+    } else {
+      addLine(indent_ + "//HL-93 Fatigue Truck" + " , FATG , 0  ,  " + formatNumber(lastTruck) + tail);
+      fatigueDone = true;
+    }
+  }
+}
+
+void CavorelCreator::writeReactionRows(const ReactionSet& set) {
+  for (std::size_t k = 0; k < 10; ++k)
+    addLine(std::string(kCaseRows[k].label) + " ,  " + formatNumber(set.values[0][k]) + ",  " +
+            formatNumber(set.values[1][k]) + ",  " + formatNumber(set.values[2][k]) + ",  " +
+            formatNumber(set.values[3][k]) + ",  " + formatNumber(set.values[4][k]));
+}
+
+void CavorelCreator::writeLiveLoadCases() {
+  addLine("LIVE_LOAD_CASES");
+  addLine("//" + std::string(79, '-'));
+  addLine("//Formate of the Live Load Case Data Block");
+  addLine("//                        Ax,     Long My,    Long Vy,    Tran Mz,    Tran Vz    ");
+  addLine("//");
+  const char* legend[10] = {"// Ax+,                ", "// Ax-,                ", "// Long Moment My+,    ",
+                            "// Long Moment My-,    ", "// Long Shear  Vy+,    ", "// Long Shear  Vy-,    ",
+                            "// Tran Moment Mz+,    ", "// Tran Moment Mz-,    ", "// Tran Shear  Vz+,    ",
+                            "// Tran Shear  Vz-,    "};
+  for (int row = 0; row < 10; ++row) {
+    char marks[5] = {'X', 'X', 'X', 'X', 'X'};
+    marks[row / 2] = 'M';
+    addLine(std::string(legend[row]) + "[   " + marks[0] + " ,       " + marks[1] + " ,         " + marks[2] +
+            " ,         " + marks[3] + " ,         " + marks[4] + "      ]");
+  }
+  addLine("//" + std::string(79, '-'));
+  if (!live_.vehicles.empty() && stageReached("unfactor")) {
+    const std::vector<ColumnCase> cases = columnCases();
+    for (const std::size_t end : {std::size_t{1}, std::size_t{0}}) {
+      addLine(end == 1 ? "   TOP" : "   BOT");
+      for (std::size_t p = 0; p < live_.vehicles.size(); ++p) {
+        const LiveLoadVehicle& vehicle = *live_.vehicles[p];
+        const UnfactReacLive* reactions = requestLiveReactions(p);
+        if (reactions == nullptr) continue;
+        std::vector<char> tags;
+        int riderLane = -1;
+        const std::vector<int> entries = selectEnvelopeEntries(vehicle, tags, riderLane);
+        EntrySets sets;
+        for (int entry : entries) {
+          computeEntrySets(vehicle, *reactions, entry, tags, riderLane, cases, sets);
+          const std::string kind = kindLine(vehicle.getName(), truckName(vehicle, entry));
+          if (!kind.empty()) addLine(kind);
+          if (!truckName(vehicle, entry).empty()) {
+            addLine("              TRUCK_REACTION");
+            writeReactionRows(sets.truck[end]);
+          }
+          if (!laneName(vehicle, entry).empty()) {
+            addLine("              LANE_REACTION");
+            writeReactionRows(sets.lane[end]);
+          }
+        }
+      }
+    }
+  }
+  addLine("END_LIVE_LOAD_CASES");
 }
 
 void writeCavorelFile(const std::string& path, CavorelCreator& creator) {

@@ -40,6 +40,8 @@ class CavorelTest : public ModelTest {
   CavorelTest() {
     environment().manager().reset();
     use(ModelEnvironment::kUS, SpecKind::LrfdUS);
+    // No analysis: the file carries no loads.
+    environment().manager().setStage("started");
     model_ = std::make_unique<BentModel>(environment().manager());
   }
 

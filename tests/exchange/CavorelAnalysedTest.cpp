@@ -1,0 +1,141 @@
+// The bent text file of analysed bridges: its load rows are the analysis' own reactions.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/AppManager.h"
+#include "core/DataTransport.h"
+#include "core/DocumentContext.h"
+#include "core/ResultRouter.h"
+#include "exchange/BentModelFixture.h"
+#include "exchange/NumericGolden.h"
+#include "loadanalysis/UnfactoredReac.h"
+#include "loads/LoadType.h"
+#include "model/TransportReac.h"
+#include "root/DocumentFile.h"
+#include "root/RootParts.h"
+#include "support/ProgramGuard.h"
+#include "units/UnitConverter.h"
+#include "units/UnitsCfg.h"
+#include "exchange/CavorelCreator.h"
+#include "model/BridgeModel.h"
+#include "model/BridgeModelInput.h"
+#include "support/ReportFixtures.h"
+
+namespace {
+
+using namespace bent_test;
+
+// The number in field `field` (from 0) of a line whose fields are separated by commas.
+double numberIn(const std::string& line, int field) {
+  std::size_t begin = 0;
+  for (int f = 0; f < field; ++f) begin = line.find(',', begin) + 1;
+  return std::stod(line.substr(begin, line.find(',', begin) - begin));
+}
+
+std::string lineStarting(const Lines& lines, const std::string& start, std::size_t from = 0) {
+  for (std::size_t i = from; i < lines.size(); ++i)
+    if (lines[i].rfind(start, 0) == 0) return lines[i];
+  return {};
+}
+
+// Two spans of 100 ft on a bent of two stocky columns: the middle support of a continuous beam
+// takes 1.25 w L of a uniform load, the self weight and the design lane alike.
+TEST(CavorelAnalysed, TwoSpanBridgeGivesTheContinuousBeamReactions) {
+  report_fixtures::AnalysedBridge bridge(report_fixtures::Bridge::twoSpans);
+  const BridgeModelInput& input = *bridge.manager().getBridgeModel()->getModelInput();
+  Bent* bent = input.getBent(0);
+  BaseShape* girder = input.getSectionShape(0);
+  ASSERT_EQ(girder->getName(), "Girder");
+  const double unitWeight = input.getMaterial(0)->getUnitWeight();  // lb/ft3
+  CavorelCreator creator;
+  creator.setup(bent, girder, 4.0, false, 0.0);
+  Lines lines;
+  creator.write(lines);
+
+  // Self weight w = 6 ft x 4 ft x unit weight, spread over the 6 ft cap, in kip per foot.
+  const double w = report_fixtures::kGirderWidth * report_fixtures::kGirderDepth * unitWeight / 1000.0;
+  const double expectedDead = -1.25 * w * report_fixtures::kSpanLength / report_fixtures::kGirderWidth;
+  const std::string dead = lineStarting(lines, "     DL_SDC1,       SDC,   2  ,");
+  ASSERT_FALSE(dead.empty()) << shown(lines);
+  EXPECT_NEAR(numberIn(dead, 3), expectedDead, 0.005 * std::abs(expectedDead)) << dead;
+
+  // The design lane of 0.64 kip/ft over both spans: 80 kip at the column bottoms.
+  const long bottoms = indexOf(lines, "   BOT");
+  ASSERT_GE(bottoms, 0) << shown(lines);
+  const long lane = indexOf(Lines(lines.begin() + bottoms, lines.end()), "              LANE_REACTION");
+  ASSERT_GE(lane, 0);
+  const std::string axPlus = lines[static_cast<std::size_t>(bottoms + lane + 1)];
+  ASSERT_EQ(axPlus.substr(0, 6), "Ax+ , ") << axPlus;
+  EXPECT_NEAR(numberIn(axPlus, 1), 80.0, 0.4) << axPlus;
+}
+
+// The bundled example, analysed as the batch run does it.
+class AnalysedExample {
+ public:
+  AnalysedExample() {
+    fillProgramContext(program_.context());
+    manager_ = std::make_unique<AppManager>();
+    manager_->setBatchMode();
+    manager_->reset();
+    loadDocument(*manager_, (std::filesystem::path(ORVALE_SOURCE_DIR) / "examples" / "example.orv").string());
+    manager_->rebuildResultInfo();
+    manager_->runAnalysis();
+  }
+  ~AnalysedExample() {
+    manager_.reset();
+    resetUserUnitsCfg();
+    unitConverter.reset();
+  }
+  AnalysedExample(const AnalysedExample&) = delete;
+  AnalysedExample& operator=(const AnalysedExample&) = delete;
+  AppManager& manager() { return *manager_; }
+
+ private:
+  ProgramGuard program_;
+  std::unique_ptr<AppManager> manager_;
+};
+
+// The first bent of the example under its deck section, 6 ft wide, the cap weight kept.
+TEST(CavorelAnalysed, ExampleFirstBent) {
+  AnalysedExample example;
+  const BridgeModelInput& input = *example.manager().getBridgeModel()->getModelInput();
+  Bent* bent = input.getBent(0);
+  BaseShape* deck = input.getSectionShape(0);
+  CavorelCreator creator;
+  creator.setup(bent, deck, 6.0, false, 0.0);
+  Lines lines;
+  creator.write(lines);
+  Lines again;
+  creator.write(again);
+  EXPECT_EQ(lines, again);
+
+  // What the batch summary reports for the bent: the dead load summed over the column bottoms.
+  // The tops carry that less the columns' own weight.
+  TransportReac request;
+  request.setProvider(ProviderKind::loadManager);
+  request.setBridgeObject(bent);
+  request.setLoad(ReactionLoad::dead, LoadType::kFinalDeadLoad);
+  documentContext().results().ask(request);
+  ASSERT_NE(request.getReactions(), nullptr);
+  std::vector<double> bottom;
+  request.getReactions()->getReactions("bot", bottom);
+  ASSERT_EQ(bottom.size(), 6u);
+  double columnWeight = 0.0;
+  for (const Column* column : bent->getColumns())
+    columnWeight += column->getSectionShapes(true).front()->getSectionProperties(false).Area * column->getHeight() *
+                    column->getMaterials(true).front()->getUnitWeight();
+  const double capLength = static_cast<const RectangleShape*>(deck)->getWidth();
+  const double expected = (bottom[0] + columnWeight) / 1000.0 / capLength;
+  const std::string dead = lineStarting(lines, "     DL_SDC1,       SDC,   2  ,");
+  ASSERT_FALSE(dead.empty()) << shown(lines);
+  EXPECT_NEAR(numberIn(dead, 3), expected, 0.005 * std::abs(expected)) << dead;
+
+  exchange_test::expectNumericGolden("example-bent.cvl", lines);
+}
+
+}  // namespace
