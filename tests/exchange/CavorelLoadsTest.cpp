@@ -20,6 +20,7 @@
 #include "spec/LaneLoad.h"
 #include "spec/LiveLoadVehicle.h"
 #include "spec/LongTruck.h"
+#include "spec/Specification.h"
 #include "support/ModelEnvironment.h"
 #include "support/ReactionFakes.h"
 
@@ -448,6 +449,43 @@ TEST_F(CavorelLoadsTest, MissingReactionsAreReportedOnceAndLeftOut) {
   ASSERT_EQ(rows.size(), 2u) << shown(rows);
   EXPECT_EQ(rows[1].substr(0, 12), "     DL_SDW1");
   EXPECT_EQ(inside(lines, "   TOP", "   BOT"), Lines{});
+}
+
+// The live-load data both bent files start from: the active vehicles, and the user's trucks and
+// lanes of their entries, each once, in the order of first use.
+TEST_F(CavorelLoadsTest, CollectedLiveLoadData) {
+  std::vector<LiveLoadVehicle*> defaults;
+  std::vector<int> flags;
+  loads().getVehicles(defaults, flags);
+  ASSERT_FALSE(defaults.empty());
+  LongTruck* standard = defaults.front()->getLongTruck(0);
+  ASSERT_NE(standard, nullptr);
+  const Specification* specification = environment().manager().getSpecification();
+  ASSERT_TRUE(specification->isSpecTruck(standard));
+  LongTruck* shared = truck("Shared");
+  LongTruck* second = truck("Second");
+  LaneLoad* lane1 = lane("Lane 1");
+  const std::vector<int> index =
+      useVehicles({vehicle("A", "DESIGN", {{shared, lane1}, {shared, nullptr}, {standard, nullptr}}),
+                   vehicle("Off", "DESIGN", {{truck("Unused"), nullptr}}),
+                   vehicle("B", "PERMIT", {{second, lane1}, {shared, nullptr}})});
+  loads().setVehicleActive(index[1], false);
+  const bent_export::LiveLoadData data = bent_export::collectLiveLoadData(&loads(), specification);
+  ASSERT_EQ(data.vehicles.size(), 2u);
+  EXPECT_EQ(data.vehicles[0]->getName(), "A");
+  EXPECT_EQ(data.vehicles[1]->getName(), "B");
+  EXPECT_EQ(data.vehicleIndices, (std::vector<int>{index[0], index[2]}));
+  ASSERT_EQ(data.userTrucks.size(), 2u);
+  EXPECT_EQ(data.userTrucks[0]->getName(), "Shared");
+  EXPECT_EQ(data.userTrucks[1]->getName(), "Second");
+  ASSERT_EQ(data.userLanes.size(), 1u);
+  EXPECT_EQ(data.userLanes[0]->getName(), "Lane 1");
+
+  useVehicles({});
+  const bent_export::LiveLoadData none = bent_export::collectLiveLoadData(&loads(), specification);
+  EXPECT_TRUE(none.vehicles.empty());
+  EXPECT_TRUE(none.userTrucks.empty());
+  EXPECT_TRUE(none.userLanes.empty());
 }
 
 }  // namespace
