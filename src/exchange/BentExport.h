@@ -1,15 +1,21 @@
 #pragma once
 
+#include <array>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 class BaseShape;
+class Bent;
 class LaneLoad;
 class LiveLoadVehicle;
+class LoadCase;
 class LoadManager;
 class LongTruck;
 class Specification;
+class UnfactoredReac;
+class UnfactReacLive;
 
 // What the two bent-file writers share: the live-load data they both collect, the rotation of
 // reactions into the bent's axes, the equivalent rectangle of a shape that the peers cannot draw,
@@ -48,6 +54,62 @@ struct Rectangle {
   double depth = 0.0;
 };
 Rectangle equivalentRectangle(const BaseShape& shape);
+
+// ---- Reactions at the bent.
+
+// The unfactored reactions of a load at the bent (the reaction request's kind and index); null
+// when the analysis holds none, which is reported once per text in `reported`:
+// "No reactions were found for " + load name + " at " + bent name + "; its rows are left out.".
+UnfactoredReac* requestReactions(Bent& bent, int kind, int index, const std::string& loadName,
+                                 std::set<std::string>& reported);
+
+// The ten governing cases of the live-load reactions: component and the sign the case seeks.
+struct CaseRow {
+  int component;
+  char sign;
+};
+extern const std::array<CaseRow, 10> kCaseRows;
+
+// A column load case with the row of kCaseRows its first priority component and sign lead to;
+// cases that match no row are left out.
+struct ColumnCase {
+  const LoadCase* loadCase;
+  int row;
+};
+std::vector<ColumnCase> columnCases(const LoadManager* loads);
+
+// The live-load reactions of one end, one value per row of kCaseRows, in the bent's axes and the
+// peer's signs: 0 axial (compression positive), 1 longitudinal moment, 2 longitudinal shear,
+// 3 transverse moment, 4 transverse shear.
+struct ReactionSet {
+  std::array<std::array<double, 10>, 5> values{};
+};
+// The truck and the lane sets of the column bottoms (0) and tops (1).
+struct EntrySets {
+  std::array<ReactionSet, 2> truck;
+  std::array<ReactionSet, 2> lane;
+};
+
+// The entries of a vehicle to evaluate, without the rider trucks; tags 'X' rider truck, 'M'
+// rider lane, 'R' any other; riderLane the last 'M' entry when the vehicle has a rider, else -1.
+std::vector<int> selectEnvelopeEntries(const LiveLoadVehicle& vehicle, const LiveLoadData& data,
+                                       std::vector<char>& tags, int& riderLane);
+
+struct Conversion {
+  double skewAngle = 0.0;  // radians
+  double forceFactor = 1.0;
+  double momentFactor = 1.0;
+};
+
+// Fills the sets of one entry for every case at both ends: the truck set when the entry has a
+// truck, the lane set when it has a lane; for the rider-lane entry a rider whose truck and lane
+// together govern a case in its direction replaces the lane's values.
+void computeEntrySets(const LiveLoadVehicle& vehicle, const UnfactReacLive& reactions, int entry,
+                      const std::vector<char>& tags, int riderLane, const std::vector<ColumnCase>& cases,
+                      const Conversion& conversion, EntrySets& sets);
+
+std::string truckName(const LiveLoadVehicle& vehicle, int entry);
+std::string laneName(const LiveLoadVehicle& vehicle, int entry);
 
 enum class FileEncoding { windows1252, utf8 };
 

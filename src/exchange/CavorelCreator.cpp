@@ -301,55 +301,8 @@ void CavorelCreator::writeColumns() {
 
 namespace {
 
-// The rows of the live-load case table: label, component and the sign that case maximises.
-struct CaseRow {
-  const char* label;
-  int component;
-  char sign;
-};
-constexpr CaseRow kCaseRows[10] = {{"Ax+", LoadCase::kAX, '-'}, {"Ax-", LoadCase::kAX, '+'},
-                                   {"My+", LoadCase::kMZ, '+'}, {"My-", LoadCase::kMZ, '-'},
-                                   {"Vy+", LoadCase::kVY, '-'}, {"Vy-", LoadCase::kVY, '+'},
-                                   {"Mz+", LoadCase::kMY, '-'}, {"Mz-", LoadCase::kMY, '+'},
-                                   {"Vz+", LoadCase::kVZ, '+'}, {"Vz-", LoadCase::kVZ, '-'}};
-constexpr const char* kEnds[2] = {"bot", "top"};
-
-// Set lists: 0 Ax, 1 Long My, 2 Long Vy, 3 Tran Mz, 4 Tran Vz.
+constexpr const char* kCaseLabels[10] = {"Ax+", "Ax-", "My+", "My-", "Vy+", "Vy-", "Mz+", "Mz-", "Vz+", "Vz-"};
 constexpr int kAx = 0;
-
-// The value of a component from values in the case's priority order; 0 when the case has no
-// such position.
-double componentValue(const LoadCase& loadCase, const std::vector<double>& values, int component) {
-  const std::vector<int> priority = loadCase.getDOFpriority();
-  for (std::size_t i = 0; i < priority.size(); ++i)
-    if (priority[i] == component) return i < values.size() ? values[i] : 0.0;
-  return 0.0;
-}
-
-// The truck and lane values of an entry for a case at one end, in the case's priority order.
-void entryValues(const UnfactReacLive& reactions, const char* end, int entry, const LoadCase& loadCase,
-                 std::vector<double>& truck, std::vector<double>& lane) {
-  std::vector<TruckResponse> trucks;
-  std::vector<LaneResponse> lanes;
-  reactions.getColumnReactions(end, entry, loadCase, trucks, lanes);
-  const std::size_t positions = loadCase.getDOFpriority().size();
-  truck.assign(positions, 0.0);
-  lane.assign(positions, 0.0);
-  for (std::size_t i = 0; i < positions; ++i) {
-    if (i < trucks.size()) truck[i] = trucks[i].value;
-    if (i < lanes.size()) lane[i] = lanes[i].value;
-  }
-}
-
-std::string truckName(const LiveLoadVehicle& vehicle, int entry) {
-  const LongTruck* truck = vehicle.getLongTruck(entry);
-  return truck != nullptr ? truck->getName() : std::string();
-}
-
-std::string laneName(const LiveLoadVehicle& vehicle, int entry) {
-  const LaneLoad* lane = vehicle.getLaneLoad(entry);
-  return lane != nullptr ? lane->getName() : std::string();
-}
 
 // The line that names the kind of an entry, or empty for none.
 std::string kindLine(const std::string& vehicle, const std::string& truck) {
@@ -568,22 +521,9 @@ void CavorelCreator::writeGirderLocations() {
   addLine(indent_ + join(positions));
 }
 
-UnfactoredReac* CavorelCreator::requestReactions(int kind, int index, const std::string& loadName) {
-  TransportReac request;
-  request.setProvider(ProviderKind::loadManager);
-  request.setBridgeObject(bent_);
-  request.setLoad(kind, index);
-  documentContext().results().ask(request);
-  if (request.getReactions() != nullptr) return request.getReactions();
-  const std::string text =
-      "No reactions were found for " + loadName + " at " + bent_->getName() + "; its rows are left out.";
-  if (reportedMissing_.insert(text).second) reportMessage(text);
-  return nullptr;
-}
-
 UnfactReacLive* CavorelCreator::requestLiveReactions(std::size_t vehicle) {
-  UnfactoredReac* found = requestReactions(ReactionLoad::live, live_.vehicleIndices[vehicle],
-                                           live_.vehicles[vehicle]->getName());
+  UnfactoredReac* found = bent_export::requestReactions(*bent_, ReactionLoad::live, live_.vehicleIndices[vehicle],
+                                                        live_.vehicles[vehicle]->getName(), reportedMissing_);
   return dynamic_cast<UnfactReacLive*>(found);
 }
 
@@ -613,7 +553,8 @@ void CavorelCreator::writeLoadRows(const std::string& selector) {
     if (selector == k.selector) kind = &k;
   if (kind == nullptr) return;
   const UnfactoredReac* reactions =
-      requestReactions(kind->request, kind->index, LoadType::makeGenericName(kind->loadTypeCode, kind->index));
+      bent_export::requestReactions(*bent_, kind->request, kind->index,
+                                    LoadType::makeGenericName(kind->loadTypeCode, kind->index), reportedMissing_);
   if (reactions == nullptr) return;
   std::vector<double> top(6, 0.0);
   std::vector<double> bot(6, 0.0);
@@ -643,99 +584,9 @@ void CavorelCreator::writeLoadRows(const std::string& selector) {
   }
 }
 
-std::vector<CavorelCreator::ColumnCase> CavorelCreator::columnCases() const {
-  std::vector<ColumnCase> cases;
-  const LoadManager* loads = documentContext().loadManager();
-  if (loads == nullptr) return cases;
-  for (const LoadCase* loadCase : loads->getLoadCases("Column")) {
-    if (loadCase == nullptr) continue;
-    const std::vector<int> priority = loadCase->getDOFpriority();
-    const std::vector<char> signs = loadCase->getDOFmaximize();
-    if (priority.empty() || signs.empty()) continue;
-    for (int row = 0; row < 10; ++row)
-      if (kCaseRows[row].component == priority[0] && kCaseRows[row].sign == signs[0]) {
-        cases.push_back({loadCase, row});
-        break;
-      }
-  }
-  return cases;
-}
-
-std::vector<int> CavorelCreator::selectEnvelopeEntries(const LiveLoadVehicle& vehicle, std::vector<char>& tags,
-                                                       int& riderLane) const {
-  std::vector<int> entries;
-  tags.assign(static_cast<std::size_t>(std::max(vehicle.getNumEnvelopeVehicles(), 0)), 'R');
-  riderLane = -1;
-  bool riderFound = false;
-  for (int i = 0; i < vehicle.getNumEnvelopeVehicles(); ++i) {
-    char& tag = tags[static_cast<std::size_t>(i)];
-    if (vehicle.getLaneLoad(i) != nullptr && laneName(vehicle, i) == live_.riderLaneName) tag = 'M';
-    if (vehicle.getLongTruck(i) != nullptr &&
-        std::find(live_.riderNames.begin(), live_.riderNames.end(), truckName(vehicle, i)) != live_.riderNames.end()) {
-      tag = 'X';
-      riderFound = true;
-    }
-    if (tag != 'X') entries.push_back(i);
-    if (tag == 'M') riderLane = i;
-  }
-  if (!riderFound) riderLane = -1;
-  return entries;
-}
-
-void CavorelCreator::applyRiderReactions(const LiveLoadVehicle& vehicle, const UnfactReacLive& reactions,
-                                         const char* end, const std::vector<char>& tags, const LoadCase& loadCase,
-                                         std::vector<double>& lane) const {
-  const std::vector<char> signs = loadCase.getDOFmaximize();
-  const char sign = signs.empty() ? ' ' : signs[0];
-  for (int j = 0; j < vehicle.getNumEnvelopeVehicles(); ++j) {
-    if (tags[static_cast<std::size_t>(j)] != 'X') continue;
-    std::vector<double> truck;
-    std::vector<double> riderLane;
-    entryValues(reactions, end, j, loadCase, truck, riderLane);
-    std::vector<double> sum(lane.size(), 0.0);
-    for (std::size_t k = 0; k < sum.size(); ++k) sum[k] = truck[k] + riderLane[k];
-    if (sum.empty()) continue;
-    if ((sign == '+' && sum[0] > lane[0]) || (sign == '-' && sum[0] < lane[0])) lane = sum;
-  }
-}
-
-void CavorelCreator::fillSetRow(ReactionSet& set, int row, const LoadCase& loadCase,
-                                const std::vector<double>& values) const {
-  const double a = -componentValue(loadCase, values, LoadCase::kAX);
-  double vy = componentValue(loadCase, values, LoadCase::kVY);
-  double vz = componentValue(loadCase, values, LoadCase::kVZ);
-  double my = componentValue(loadCase, values, LoadCase::kMY);
-  double mz = componentValue(loadCase, values, LoadCase::kMZ);
-  bent_export::rotatePair(vy, vz, skewAngle_);
-  bent_export::rotatePair(my, mz, skewAngle_);
-  const auto k = static_cast<std::size_t>(row);
-  set.values[0][k] = a * forceFactor_;
-  set.values[1][k] = mz * momentFactor_;
-  set.values[2][k] = -vy * forceFactor_;
-  set.values[3][k] = -my * momentFactor_;
-  set.values[4][k] = vz * forceFactor_;
-}
-
-void CavorelCreator::computeEntrySets(const LiveLoadVehicle& vehicle, const UnfactReacLive& reactions, int entry,
-                                      const std::vector<char>& tags, int riderLane,
-                                      const std::vector<ColumnCase>& cases, EntrySets& sets) const {
-  const bool hasTruck = vehicle.getLongTruck(entry) != nullptr;
-  const bool hasLane = vehicle.getLaneLoad(entry) != nullptr;
-  for (const ColumnCase& c : cases) {
-    for (std::size_t e = 0; e < 2; ++e) {
-      std::vector<double> truck;
-      std::vector<double> lane;
-      entryValues(reactions, kEnds[e], entry, *c.loadCase, truck, lane);
-      if (entry == riderLane) applyRiderReactions(vehicle, reactions, kEnds[e], tags, *c.loadCase, lane);
-      if (hasTruck) fillSetRow(sets.truck[e], c.row, *c.loadCase, truck);
-      if (hasLane) fillSetRow(sets.lane[e], c.row, *c.loadCase, lane);
-    }
-  }
-}
-
 void CavorelCreator::writeOneLaneLiveRows() {
   if (live_.vehicles.empty()) return;
-  const std::vector<ColumnCase> cases = columnCases();
+  const std::vector<bent_export::ColumnCase> cases = bent_export::columnCases(documentContext().loadManager());
   const std::string tail = " ,    N/A      ,    N/A      ,    N/A      ,    N/A      ,      ,";
   bool designDone = false;
   bool permitDone = false;
@@ -751,15 +602,15 @@ void CavorelCreator::writeOneLaneLiveRows() {
     if (reactions == nullptr) continue;
     std::vector<char> tags;
     int riderLane = -1;
-    const std::vector<int> entries = selectEnvelopeEntries(vehicle, tags, riderLane);
+    const std::vector<int> entries = bent_export::selectEnvelopeEntries(vehicle, live_, tags, riderLane);
     // Each vehicle starts from nothing: no value of another vehicle may stand for its own.
-    EntrySets sets;
+    bent_export::EntrySets sets;
     double best = 0.0;
     double t = 0.0;
     double l = 0.0;
     for (int entry : entries) {
-      computeEntrySets(vehicle, *reactions, entry, tags, riderLane, cases, sets);
-      const std::string truck = truckName(vehicle, entry);
+      bent_export::computeEntrySets(vehicle, *reactions, entry, tags, riderLane, cases, conversion(), sets);
+      const std::string truck = bent_export::truckName(vehicle, entry);
       if (truck == "DV P15 Long Deck" || truck == "HL-93 Fatigue Truck") continue;
       const double entryTruck = -sets.truck[0].values[kAx][0];
       const double entryLane = -sets.lane[0].values[kAx][0];
@@ -785,9 +636,9 @@ void CavorelCreator::writeOneLaneLiveRows() {
   }
 }
 
-void CavorelCreator::writeReactionRows(const ReactionSet& set) {
+void CavorelCreator::writeReactionRows(const bent_export::ReactionSet& set) {
   for (std::size_t k = 0; k < 10; ++k)
-    addLine(std::string(kCaseRows[k].label) + " ,  " + formatNumber(set.values[0][k]) + ",  " +
+    addLine(std::string(kCaseLabels[k]) + " ,  " + formatNumber(set.values[0][k]) + ",  " +
             formatNumber(set.values[1][k]) + ",  " + formatNumber(set.values[2][k]) + ",  " +
             formatNumber(set.values[3][k]) + ",  " + formatNumber(set.values[4][k]));
 }
@@ -810,7 +661,7 @@ void CavorelCreator::writeLiveLoadCases() {
   }
   addLine("//" + std::string(79, '-'));
   if (!live_.vehicles.empty() && stageReached("unfactor")) {
-    const std::vector<ColumnCase> cases = columnCases();
+    const std::vector<bent_export::ColumnCase> cases = bent_export::columnCases(documentContext().loadManager());
     for (const std::size_t end : {std::size_t{1}, std::size_t{0}}) {
       addLine(end == 1 ? "   TOP" : "   BOT");
       for (std::size_t p = 0; p < live_.vehicles.size(); ++p) {
@@ -819,17 +670,17 @@ void CavorelCreator::writeLiveLoadCases() {
         if (reactions == nullptr) continue;
         std::vector<char> tags;
         int riderLane = -1;
-        const std::vector<int> entries = selectEnvelopeEntries(vehicle, tags, riderLane);
-        EntrySets sets;
+        const std::vector<int> entries = bent_export::selectEnvelopeEntries(vehicle, live_, tags, riderLane);
+        bent_export::EntrySets sets;
         for (int entry : entries) {
-          computeEntrySets(vehicle, *reactions, entry, tags, riderLane, cases, sets);
-          const std::string kind = kindLine(vehicle.getName(), truckName(vehicle, entry));
+          bent_export::computeEntrySets(vehicle, *reactions, entry, tags, riderLane, cases, conversion(), sets);
+          const std::string kind = kindLine(vehicle.getName(), bent_export::truckName(vehicle, entry));
           if (!kind.empty()) addLine(kind);
-          if (!truckName(vehicle, entry).empty()) {
+          if (!bent_export::truckName(vehicle, entry).empty()) {
             addLine("              TRUCK_REACTION");
             writeReactionRows(sets.truck[end]);
           }
-          if (!laneName(vehicle, entry).empty()) {
+          if (!bent_export::laneName(vehicle, entry).empty()) {
             addLine("              LANE_REACTION");
             writeReactionRows(sets.lane[end]);
           }

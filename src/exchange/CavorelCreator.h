@@ -76,39 +76,9 @@ class CavorelCreator {
   void writeOneLaneLiveRows();
   void writeLiveLoadCases();
 
-  // The live-load reactions of one end (0 the column bottoms, 1 the tops), one value per row of
-  // the case table: Ax, Long My, Long Vy, Tran Mz, Tran Vz.
-  struct ReactionSet {
-    std::array<std::array<double, 10>, 5> values{};
-  };
-  // The truck and the lane sets of both ends.
-  struct EntrySets {
-    std::array<ReactionSet, 2> truck;
-    std::array<ReactionSet, 2> lane;
-  };
-  // The column load cases with the row of the case table each goes to; cases that match no row
-  // are left out.
-  struct ColumnCase {
-    const LoadCase* loadCase;
-    int row;
-  };
-  std::vector<ColumnCase> columnCases() const;
-  // The unfactored reactions of a load at the bent (request kind and index of the reaction
-  // record); null, reported once, when the analysis holds none.
-  UnfactoredReac* requestReactions(int kind, int index, const std::string& loadName);
   UnfactReacLive* requestLiveReactions(std::size_t vehicle);
-  // The entries to evaluate, without the rider trucks; tags 'X' rider truck, 'M' rider lane,
-  // 'R' any other; riderLane the entry whose lane the riders may replace, or -1.
-  std::vector<int> selectEnvelopeEntries(const LiveLoadVehicle& vehicle, std::vector<char>& tags,
-                                         int& riderLane) const;
-  void applyRiderReactions(const LiveLoadVehicle& vehicle, const UnfactReacLive& reactions, const char* end,
-                           const std::vector<char>& tags, const LoadCase& loadCase,
-                           std::vector<double>& lane) const;
-  void computeEntrySets(const LiveLoadVehicle& vehicle, const UnfactReacLive& reactions, int entry,
-                        const std::vector<char>& tags, int riderLane, const std::vector<ColumnCase>& cases,
-                        EntrySets& sets) const;
-  void fillSetRow(ReactionSet& set, int row, const LoadCase& loadCase, const std::vector<double>& values) const;
-  void writeReactionRows(const ReactionSet& set);
+  bent_export::Conversion conversion() const { return {skewAngle_, forceFactor_, momentFactor_}; }
+  void writeReactionRows(const bent_export::ReactionSet& set);
   double feet(double length) const { return length * lengthFactor_; }
 
   Bent* bent_ = nullptr;
