@@ -8,8 +8,17 @@
 #include "core/MessagePump.h"
 #include "core/TextUtils.h"
 #include "core/XMLTextCodec.h"
+#include "loadanalysis/UnfactoredReac.h"
 #include "loads/LoadManager.h"
+#include "loads/LoadType.h"
 #include "model/Bent.h"
+#include "model/BridgeConnectivity.h"
+#include "model/Column.h"
+#include "model/ColumnType.h"
+#include "model/ConnectionHorz.h"
+#include "model/ConnectionVert.h"
+#include "model/Span.h"
+#include "model/TransportReac.h"
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
 #include "model/GeneralData.h"
@@ -21,6 +30,9 @@
 #include "sections/PrestressMaterial.h"
 #include "sections/SolidShapes.h"
 #include "sections/SteelMaterial.h"
+#include "spec/LaneLoad.h"
+#include "spec/LiveLoadVehicle.h"
+#include "spec/LongTruck.h"
 #include "spec/Specification.h"
 #include "units/UnitConverter.h"
 
@@ -181,6 +193,7 @@ void QuorvinCreator::write(std::vector<std::string>& out) {
   rebarIndex_ = -1;
   concreteIndex_ = -1;
   capShapeIndex_ = -1;
+  reportedMissing_.clear();
   collectLiveLoadData();
   if (!errors_.empty()) return;
   xml_.addLine("<?xml version='1.0'?>");
@@ -188,6 +201,7 @@ void QuorvinCreator::write(std::vector<std::string>& out) {
   xml_.writeInteger("FileIOVersion", 1);
   writeProgramInfo();
   writePierModel();
+  writePierLoads();
   xml_.closeBlock();
   // Any block may report an error; a file missing a block must not pass for a whole one.
   if (!errors_.empty()) return;
@@ -278,6 +292,13 @@ void QuorvinCreator::writePierModel() {
   xml_.writeLeaf("SkewType", "US");
   writeMaterials();
   writeShapes();
+  collectFrameData();
+  writeSurfaceProfiles();
+  writeDeck();
+  writeCap();
+  writeColumns();
+  writeFrame();
+  writePierLinkage();
   xml_.closeBlock();
 }
 
@@ -427,6 +448,538 @@ void QuorvinCreator::writeShapeDimensions(const BaseShape& shape, const std::str
   if (&shape == capShape_ && type != "ShapeCircle" && type != "ShapeHexagon" && type != "ShapeOblong" &&
       type != "ShapeOctagon")
     capLength_ = width / skewCosine_;
+}
+
+namespace {
+
+std::string horizontalCondition(int type) {
+  switch (type) {
+    case ConnectionHorz::PIN:
+      return "pin";
+    case ConnectionHorz::ROLLER:
+      return "roller";
+    case ConnectionHorz::FREE:
+      return "free";
+    default:
+      return "fix";
+  }
+}
+
+std::vector<double> scaled(std::vector<double> values, double factor) {
+  for (double& v : values) v *= factor;
+  return values;
+}
+
+bool stageReached(const char* stage) {
+  const AppManager* document = documentContext().document();
+  return document == nullptr || document->stageReached(stage);
+}
+
+}  // namespace
+
+void QuorvinCreator::collectFrameData() {
+  spanLengths_.clear();
+  spanHinges_.clear();
+  spanLengthBack_ = 0.0;
+  spanLengthAhead_ = 0.0;
+  frameLengthBack_ = 0.0;
+  frameLengthAhead_ = 0.0;
+  pierIndex_ = 0;
+  firstAbutmentCondition_.clear();
+  lastAbutmentCondition_.clear();
+  BridgeModel* model = documentContext().bridgeModel();
+  const BridgeConnectivity* links = model != nullptr ? model->getConnectivity() : nullptr;
+  auto hingeOf = [](const Span& span) {
+    const std::vector<double> hinges = span.getHingeDistances();
+    return hinges.empty() ? -1.0 : hinges.front();
+  };
+  const Span* back = links != nullptr ? links->getSpanBackOfSub(bent_) : nullptr;
+  const Span* ahead = links != nullptr ? links->getSpanAhedOfSub(bent_) : nullptr;
+  bool summing = true;
+  for (const Span* span = back; span != nullptr; span = links->getSpanBackOfSpan(span)) {
+    const double hinge = hingeOf(*span);
+    spanLengths_.insert(spanLengths_.begin(), span->getLength());
+    spanHinges_.insert(spanHinges_.begin(), hinge);
+    if (pierIndex_++ == 0) spanLengthBack_ = span->getLength();
+    if (!summing) continue;
+    if (hinge >= 0.0) {
+      frameLengthBack_ += span->getLength() - hinge;
+      summing = false;
+    } else {
+      frameLengthBack_ += span->getLength();
+    }
+  }
+  summing = true;
+  bool first = true;
+  for (const Span* span = ahead; span != nullptr; span = links->getSpanAhedOfSpan(span)) {
+    const double hinge = hingeOf(*span);
+    spanLengths_.push_back(span->getLength());
+    spanHinges_.push_back(hinge);
+    if (first) spanLengthAhead_ = span->getLength();
+    first = false;
+    if (!summing) continue;
+    if (hinge >= 0.0) {
+      frameLengthAhead_ += hinge;
+      summing = false;
+    } else {
+      frameLengthAhead_ += span->getLength();
+    }
+  }
+  for (double& length : spanLengths_) length *= lengthFactor_;
+  for (double& hinge : spanHinges_)
+    if (hinge > 0.0) hinge *= lengthFactor_;
+  spanLengthBack_ *= lengthFactor_;
+  spanLengthAhead_ *= lengthFactor_;
+  frameLengthBack_ *= lengthFactor_;
+  frameLengthAhead_ *= lengthFactor_;
+
+  BaseMaterial* next = nullptr;
+  if (back != nullptr && !back->getMaterials().empty())
+    next = back->getMaterials().back();
+  else if (back == nullptr && ahead != nullptr && !ahead->getMaterials().empty())
+    next = ahead->getMaterials().front();
+  const BaseMaterial* deckConcrete = next != nullptr && next->getClassName() == "Concrete" ? next : nullptr;
+  concreteIndex_ = -1;
+  for (std::size_t i = 0; i < materials_.size(); ++i)
+    if (deckConcrete != nullptr ? materials_[i] == deckConcrete : materials_[i]->getClassName() == "Concrete") {
+      concreteIndex_ = static_cast<int>(i);
+      break;
+    }
+
+  if (links != nullptr) {
+    if (const Substructure* firstSub = links->getFirstSubstructure())
+      firstAbutmentCondition_ = horizontalCondition(firstSub->isJointed()
+                                                        ? firstSub->getConnectionAhed().getConnectionType()
+                                                        : firstSub->getConnectionBack().getConnectionType());
+    if (const Substructure* lastSub = links->getLastSubstructure())
+      lastAbutmentCondition_ = horizontalCondition(lastSub->getConnectionBack().getConnectionType());
+  }
+}
+
+void QuorvinCreator::writeSurfaceProfiles() {
+  std::vector<double> topX{0.0, 0.0};
+  std::vector<double> topY{0.0, 0.0};
+  double bottomShift = 0.0;
+  std::vector<double> bottomX;
+  std::vector<double> bottomY;
+  // The cap's own section: the model's first shape may be a column's.
+  const BaseShape& deck = *capShape_;
+  if (deck.getClassName() == "BoxGirder") {
+    const auto& box = static_cast<const GirderShape&>(deck);
+    const double w = box.getWidth();
+    const double d = box.getDepth();
+    const double owl = box.getOverhangWidth(0);
+    const double owr = box.getOverhangWidth(1);
+    const double oil = box.getOverhangInsideThick(0);
+    const double oir = box.getOverhangInsideThick(1);
+    const double ool = box.getOverhangOutsideThick(0);
+    const double oor = box.getOverhangOutsideThick(1);
+    const double sl = box.getSlantDimension(0);
+    const double sr = box.getSlantDimension(1);
+    bottomShift = -ool;
+    auto point = [&](double x, double y) {
+      bottomX.push_back(x);
+      bottomY.push_back(y);
+    };
+    point(0.0, 0.0);
+    if (owl > 0.0) point(owl, ool - oil);
+    point(owl + sl, oil - d);
+    point(w - owr - sr, 0.0);
+    point(w - owr, d - oir);
+    if (owr > 0.0) point(w, oir - oor);
+  } else {
+    const SectionProperties p = deck.getSectionProperties(true);
+    bottomShift = -(p.CG2top + p.CG2bottom);
+    bottomX = {0.0, 0.0};
+    bottomY = {0.0, 0.0};
+  }
+  for (std::vector<double>* xs : {&topX, &bottomX}) {
+    for (double& x : *xs) x /= skewCosine_;
+    xs->back() = capLength_;
+  }
+
+  capWeight_ = 0.0;
+  if (removeCapWeight_) {
+    if (concreteIndex_ < 0) {
+      reportMessage("The model has no concrete material; the cap weight was not removed from the dead-load reaction.");
+    } else {
+      double depth = -bottomShift;
+      double area = 0.0;
+      for (std::size_t i = 1; i < bottomX.size(); ++i) {
+        const double next = depth - bottomY[i];
+        area += (bottomX[i] - bottomX[i - 1]) * (depth + next) / 2.0;
+        depth = next;
+      }
+      capWeight_ = materials_[static_cast<std::size_t>(concreteIndex_)]->getUnitWeight() * area * capWidth_;
+    }
+  }
+
+  xml_.openBlock("SurfaceProfileT");
+  xml_.writeReal("ShiftY", 0.0);
+  xml_.writeReal("Length", capLength_ * lengthFactor_);
+  xml_.writeRealList("LocalX", scaled(topX, lengthFactor_));
+  xml_.writeRealList("LocalY", scaled(topY, lengthFactor_));
+  xml_.closeBlock();
+  xml_.openBlock("SurfaceProfileB");
+  xml_.writeReal("ShiftY", bottomShift * lengthFactor_);
+  xml_.writeReal("Length", capLength_ * lengthFactor_);
+  xml_.writeRealList("LocalX", scaled(bottomX, lengthFactor_));
+  xml_.writeRealList("LocalY", scaled(bottomY, lengthFactor_));
+  xml_.closeBlock();
+}
+
+void QuorvinCreator::writeDeck() {
+  const SectionProperties p = capShape_->getSectionProperties(true);
+  const double depth = (p.CG2top + p.CG2bottom) * lengthFactor_;
+  xml_.openBlock("Deck");
+  xml_.writeReal("SuperDepthA", depth);
+  xml_.writeReal("SuperDepthB", depth);
+  if (spanLengthAhead_ >= 0.0) xml_.writeReal("SpanLengthA", spanLengthAhead_);
+  if (spanLengthBack_ >= 0.0) xml_.writeReal("SpanLengthB", spanLengthBack_);
+  xml_.writeReal("ExposedFaceA", depth);
+  xml_.writeReal("ExposedFaceB", depth);
+  if (frameLengthAhead_ >= 0.0) xml_.writeReal("FrameLengthA", frameLengthAhead_);
+  if (frameLengthBack_ >= 0.0) xml_.writeReal("FrameLengthB", frameLengthBack_);
+  // The model holds no count of fixed supports.
+  xml_.writeInteger("FixSupports", 0);
+  xml_.closeBlock();
+}
+
+void QuorvinCreator::writeCap() {
+  xml_.openBlock("Cap");
+  xml_.writeInteger("Concrete", concreteIndex_);
+  xml_.writeInteger("Rebar", rebarIndex_);
+  xml_.writeReal("Length", capLength_ * lengthFactor_);
+  xml_.writeReal("TopWidth", capWidth_ * lengthFactor_);
+  xml_.writeReal("BotWidth", 0.0);
+  xml_.writeReal("WebWidth", 0.0);
+  xml_.writeReal("TopThick", 0.0);
+  xml_.writeReal("BotThick", 0.0);
+  xml_.writeLeaf("ShapeType", "ShapeRectangle");
+  xml_.writeInteger("IntegShape", capShapeIndex_);
+  xml_.closeBlock();
+}
+
+void QuorvinCreator::writeColumns() {
+  const std::vector<Column*> columns = bent_->getColumns();
+  xml_.openBlockWithInteger("Columns", static_cast<int>(columns.size()));
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    const Column& column = *columns[i];
+    const double height = column.getHeight();
+    xml_.openBlockWithInteger("Column", static_cast<int>(i));
+    int concrete = -1;
+    // Without any concrete the peer gets none rather than the column's steel.
+    if (concreteIndex_ >= 0)
+      for (const BaseMaterial* material : column.getMaterials(true))
+        if (const int at = materialIndex(material); at >= 0) {
+          concrete = at;
+          break;
+        }
+    xml_.writeInteger("Concrete", concrete);
+    xml_.writeInteger("Rebar", rebarIndex_);
+    std::vector<int> shapeIndices;
+    for (const BaseShape* shape : column.getSectionShapes(true)) shapeIndices.push_back(shapeIndex(shape));
+    xml_.writeIntegerList("Shapes", shapeIndices);
+    std::vector<double> dists = column.getSectionDistances(true);
+    if (!dists.empty()) dists.back() = 0.0;
+    xml_.writeRealList("ShapeDists", scaled(dists, lengthFactor_));
+    xml_.writeReal("Length", height * lengthFactor_);
+    xml_.writeReal("Rotation", column.getRotation() * angleFactor_);
+    const int bottom = column.getConnectionBottom().getConnectionType();
+    const bool pinned = bottom == ConnectionVert::PIN || bottom == ConnectionVert::FREE;
+    xml_.writeLeaf("TopLongBC", "fix");
+    xml_.writeLeaf("BotLongBC", pinned || bottom == ConnectionVert::PIN_WALL ? "pin" : "fix");
+    xml_.writeLeaf("TopTranBC", "fix");
+    xml_.writeLeaf("BotTranBC", pinned ? "pin" : "fix");
+    xml_.writeInteger("EqualPOIs", std::max(column.getEvenResults(), 1));
+    std::vector<double> points;
+    for (double d : column.getResultDistances(true))
+      if (d > 0.0 && d < height) points.push_back(d * lengthFactor_);
+    xml_.writeRealList("UserPOIs", points);
+    std::vector<Point3D> offsets;
+    for (const Point3D& offset : column.getOffsets(true))
+      if (offset.getX() > 1e-6 && offset.getX() < height - 1e-6) offsets.push_back(offset);
+    if (!offsets.empty()) {
+      xml_.openBlockWithInteger("Offsets", static_cast<int>(offsets.size()));
+      for (std::size_t j = 0; j < offsets.size(); ++j) {
+        xml_.openBlockWithInteger("Offset", static_cast<int>(j));
+        xml_.writeReal("X", offsets[j].getZ() * lengthFactor_);
+        xml_.writeReal("Y", offsets[j].getX() * lengthFactor_);
+        xml_.writeReal("Z", -offsets[j].getY() * lengthFactor_);
+        xml_.closeBlock();
+      }
+      xml_.closeBlock();
+    }
+    xml_.openBlock("Slenderness");
+    xml_.writeReal("EffLengthLong", 0.65);
+    xml_.writeReal("EffLengthTran", columns.size() > 1 ? 0.65 : 2.0);
+    xml_.writeBool("AxialAdjust", false);
+    xml_.writeReal("AxialFactor", 0.0);
+    xml_.closeBlock();
+    xml_.closeBlock();
+  }
+  xml_.closeBlock();
+}
+
+void QuorvinCreator::writeFrame() {
+  xml_.openBlock("XFbridge");
+  xml_.writeRealList("SpanLengths", spanLengths_);
+  xml_.writeRealList("SpanHinges", spanHinges_);
+  xml_.writeInteger("PierIndex", pierIndex_);
+  xml_.writeLeaf("FirstAbutBC", firstAbutmentCondition_);
+  xml_.writeLeaf("LastAbutBC", lastAbutmentCondition_);
+  xml_.closeBlock();
+}
+
+void QuorvinCreator::writePierLinkage() {
+  std::vector<double> locations;
+  for (double d : bent_->getColumnDistances())
+    locations.push_back((d + bent_->getReferenceDistance() + capLength_ / 2.0) * lengthFactor_);
+  xml_.openBlock("PierLinkage");
+  xml_.writeRealList("ColumnLocations", locations);
+  xml_.closeBlock();
+}
+
+// ---- Loads.
+
+void QuorvinCreator::writePierLoads() {
+  if (!stageReached("unfactor")) return;
+  const LoadManager* loads = documentContext().loadManager();
+  if (loads == nullptr) return;
+  const bool dead = loads->isLoadTypeActive(LoadType::kDeadLoad, -1);
+  const bool added = loads->isLoadTypeActive(LoadType::kAddedDeadLoad, -1);
+  const bool live = loads->isLoadTypeActive(LoadType::kLiveLoad, -1) &&
+                    !(live_.vehicles.empty() && live_.userTrucks.empty() && live_.userLanes.empty());
+  const bool prestress = loads->isLoadTypeActive(LoadType::kPrestress, -1) && stageReached("pjack");
+  if (!dead && !added && !live && !prestress) return;
+  xml_.openBlock("PierLoads");
+  if (dead) writeLoadReactions("DeadLoad");
+  if (added) writeLoadReactions("AdditionalDeadLoad");
+  if (live) {
+    writeLiveLoadInfo();
+    writeTrucks();
+    writeLanes();
+    writeVehicles();
+    writeLiveLoadReactions();
+  }
+  if (prestress) writeLoadReactions("PrestressLoad");
+  xml_.closeBlock();
+}
+
+void QuorvinCreator::writeLoadReactions(const std::string& load) {
+  const bool deadLoad = load == "DeadLoad";
+  const int kind = deadLoad ? ReactionLoad::dead : load == "AdditionalDeadLoad" ? ReactionLoad::addedDead
+                                                                                : ReactionLoad::prestress;
+  const int code = deadLoad ? LoadType::kDeadLoad : kind == ReactionLoad::addedDead ? LoadType::kAddedDeadLoad
+                                                                                    : LoadType::kPrestress;
+  const int index = deadLoad ? LoadType::kFinalDeadLoad : -1;
+  const UnfactoredReac* reactions =
+      bent_export::requestReactions(*bent_, kind, index, LoadType::makeGenericName(code, index), reportedMissing_);
+  if (reactions == nullptr) return;
+  std::vector<double> top(6, 0.0);
+  std::vector<double> bottom(6, 0.0);
+  reactions->getReactions("top", top);
+  reactions->getReactions("bot", bottom);
+  top.resize(6, 0.0);
+  bottom.resize(6, 0.0);
+  bent_export::rotateComponents6(top, skewAngle_);
+  bent_export::rotateComponents6(bottom, skewAngle_);
+  double r = -top[0];
+  if (deadLoad && removeCapWeight_) r -= capWeight_;
+
+  xml_.openBlock(load);
+  const bool girders = girderCount_ >= 1;
+  xml_.writeLeaf("CalcMethod", girders ? "girder" : "cap");
+  if (girders) {
+    xml_.openBlockWithInteger("GirderLines", 1);
+    xml_.openBlockWithInteger("Line", 0);
+    xml_.writeLeaf("GirderLine", "cont");
+    xml_.writeRealList("Reactions", std::vector<double>(static_cast<std::size_t>(girderCount_),
+                                                        r / girderCount_ * forceFactor_));
+    xml_.closeBlock();
+    xml_.closeBlock();
+  }
+  xml_.writeReal("BentReac", r * forceFactor_);
+  const int columns = bent_->getNumColumns();
+  std::vector<int> numbers;
+  for (int c = 0; c < columns; ++c) numbers.push_back(c);
+  xml_.openBlock("LSA");
+  xml_.writeLeaf("DistribType", deadLoad ? "axial" : "dead");
+  xml_.writeIntegerList("DistribCols", numbers);
+  xml_.writeRealList("DistribFacs", std::vector<double>(static_cast<std::size_t>(columns), 1.0));
+  xml_.writeRealList("LSAdists", {-1.0, -1.0});
+  xml_.writeRealList("LongMoments", {bottom[5] * momentFactor_, top[5] * momentFactor_});
+  xml_.writeRealList("LongShears", {-bottom[1] * forceFactor_, -top[1] * forceFactor_});
+  xml_.writeRealList("TranMoments", {-bottom[4] * momentFactor_, -top[4] * momentFactor_});
+  xml_.writeRealList("TranShears", {bottom[2] * forceFactor_, top[2] * forceFactor_});
+  xml_.closeBlock();
+  xml_.closeBlock();
+}
+
+void QuorvinCreator::writeLiveLoadInfo() {
+  xml_.openBlock("LiveLoadInfo");
+  xml_.writeLeaf("LLreactionType", "computed");
+  xml_.writeLeaf("LLtruckDistrib", "conc");
+  xml_.writeReal("CurveRadius", curveRadius_);
+  xml_.openBlock("Override");
+  xml_.closeBlock();
+  xml_.closeBlock();
+}
+
+void QuorvinCreator::writeTrucks() {
+  if (live_.userTrucks.empty()) return;
+  xml_.openBlockWithInteger("LiveLoadTrucks", static_cast<int>(live_.userTrucks.size()));
+  for (std::size_t i = 0; i < live_.userTrucks.size(); ++i) {
+    const LongTruck& truck = *live_.userTrucks[i];
+    xml_.openBlockWithInteger("Truck", static_cast<int>(i));
+    xml_.writeLeaf("Name", truck.getName());
+    xml_.writeBool("IsSpec", false);
+    xml_.writeBool("Exclusive", truck.isExclusiveSpan());
+    const int sets = truck.getNumAxleSets();
+    if (sets > 0) {
+      xml_.openBlockWithInteger("AxleSets", sets);
+      for (int j = 0; j < sets; ++j) {
+        xml_.openBlockWithInteger("AxleSet", j);
+        if (j >= 1) {
+          // The spacing before set j is the model's range after its set j (numbered from 1).
+          const double minimum = truck.getMinSpacing(j);
+          const double maximum = truck.getMaxSpacing(j);
+          xml_.writeReal("MinSpacing", minimum > 0.0 ? minimum * lengthFactor_ : minimum);
+          xml_.writeReal("MaxSpacing", maximum > 0.0 ? maximum * lengthFactor_ : maximum);
+        }
+        xml_.writeRealList("AxleWeights", scaled(truck.getAxleWeights(j + 1), forceFactor_));
+        const std::vector<double> positions = truck.getAxlePositions(j + 1);
+        std::vector<double> spacings;
+        for (std::size_t m = 0; m + 1 < positions.size(); ++m)
+          spacings.push_back((positions[m] - positions[m + 1]) * lengthFactor_);
+        xml_.writeRealList("AxleSpacings", spacings);
+        xml_.closeBlock();
+      }
+      xml_.closeBlock();
+    }
+    xml_.closeBlock();
+  }
+  xml_.closeBlock();
+}
+
+void QuorvinCreator::writeLanes() {
+  if (live_.userLanes.empty()) return;
+  xml_.openBlockWithInteger("LiveLoadLanes", static_cast<int>(live_.userLanes.size()));
+  for (std::size_t i = 0; i < live_.userLanes.size(); ++i) {
+    const LaneLoad& lane = *live_.userLanes[i];
+    xml_.openBlockWithInteger("Lane", static_cast<int>(i));
+    xml_.writeLeaf("Name", lane.getName());
+    xml_.writeBool("IsSpec", false);
+    xml_.writeReal("LaneLoad", lane.getLaneLoadValue() * forcePerLengthFactor());
+    xml_.closeBlock();
+  }
+  xml_.closeBlock();
+}
+
+void QuorvinCreator::writeVehicles() {
+  if (live_.vehicles.empty()) return;
+  const Specification* specification = documentContext().specification();
+  xml_.openBlockWithInteger("LiveLoadVehicles", static_cast<int>(live_.vehicles.size()));
+  for (std::size_t i = 0; i < live_.vehicles.size(); ++i) {
+    const LiveLoadVehicle& vehicle = *live_.vehicles[i];
+    xml_.openBlockWithInteger("Vehicle", static_cast<int>(i));
+    std::string name = vehicle.getName();
+    if (name == "LRFD Design Vehicle") name = "LRFD HL-93 Design Vehicle";
+    if (name == "LRFD Permit Vehicle") name = "LRFD DV Permit Vehicle";
+    xml_.writeLeaf("Name", name);
+    std::string category = vehicle.getVehicleCategory();
+    if (category == "DESIGN") category = "design";
+    if (category == "PERMIT") category = "permit";
+    if (category == "FATIGUE") category = "fatigue";
+    xml_.writeLeaf("Category", category);
+    std::vector<char> tags;
+    int riderLane = -1;
+    const std::vector<int> entries = bent_export::selectEnvelopeEntries(vehicle, live_, tags, riderLane);
+    if (!entries.empty()) {
+      xml_.openBlockWithInteger("Envelopes", static_cast<int>(entries.size()));
+      for (std::size_t j = 0; j < entries.size(); ++j) {
+        const int e = entries[j];
+        const LongTruck* truck = vehicle.getLongTruck(e);
+        const LaneLoad* lane = vehicle.getLaneLoad(e);
+        const bool specTruck = truck != nullptr && specification != nullptr && specification->isSpecTruck(truck);
+        const bool specLane = lane != nullptr && specification != nullptr && specification->isSpecLane(lane);
+        xml_.openBlockWithInteger("Envelope", static_cast<int>(j));
+        xml_.writeLeaf("SpecTruck", specTruck ? truck->getName() : std::string());
+        xml_.writeLeaf("SpecLane", specLane ? lane->getName() : std::string());
+        const auto truckAt = std::find(live_.userTrucks.begin(), live_.userTrucks.end(), truck);
+        const auto laneAt = std::find(live_.userLanes.begin(), live_.userLanes.end(), lane);
+        xml_.writeInteger("Truck", truck == nullptr || specTruck || truckAt == live_.userTrucks.end()
+                                       ? -1
+                                       : static_cast<int>(truckAt - live_.userTrucks.begin()));
+        xml_.writeInteger("Lane", lane == nullptr || specLane || laneAt == live_.userLanes.end()
+                                      ? -1
+                                      : static_cast<int>(laneAt - live_.userLanes.begin()));
+        xml_.writeBool("NeglectAxles", vehicle.getNeglectAxles(e));
+        xml_.writeBool("TruckImpact", vehicle.getImpactOnTruck(e));
+        xml_.writeBool("LaneImpact", vehicle.getImpactOnLane(e));
+        std::vector<std::string> applies;
+        if (vehicle.getApplyToPosMom(e)) applies.push_back("M+");
+        if (vehicle.getApplyToNegMom(e)) applies.push_back("M-");
+        if (vehicle.getApplyToShear(e)) applies.push_back("V");
+        if (vehicle.getApplyToIntReac(e)) applies.push_back("R");
+        xml_.writeTextList("SpecialApplic", applies);
+        xml_.closeBlock();
+      }
+      xml_.closeBlock();
+    }
+    xml_.closeBlock();
+  }
+  xml_.closeBlock();
+}
+
+void QuorvinCreator::writeLiveLoadReactions() {
+  if (live_.vehicles.empty()) return;
+  const std::vector<bent_export::ColumnCase> cases = bent_export::columnCases(documentContext().loadManager());
+  const bent_export::Conversion conversion{skewAngle_, forceFactor_, momentFactor_};
+  xml_.openBlockWithInteger("LiveLoadReacLSAs", static_cast<int>(live_.vehicles.size()));
+  for (std::size_t i = 0; i < live_.vehicles.size(); ++i) {
+    const LiveLoadVehicle& vehicle = *live_.vehicles[i];
+    xml_.openBlockWithInteger("ReacLSA", static_cast<int>(i));
+    xml_.writeInteger("Vehicle", static_cast<int>(i));
+    const auto* reactions = dynamic_cast<const UnfactReacLive*>(bent_export::requestReactions(
+        *bent_, ReactionLoad::live, live_.vehicleIndices[i], vehicle.getName(), reportedMissing_));
+    std::vector<char> tags;
+    int riderLane = -1;
+    const std::vector<int> entries = bent_export::selectEnvelopeEntries(vehicle, live_, tags, riderLane);
+    if (reactions != nullptr && !entries.empty()) {
+      // Each vehicle starts from nothing: no value of another vehicle may stand for its own.
+      bent_export::EntrySets sets;
+      xml_.openBlockWithInteger("Envelopes", static_cast<int>(entries.size()));
+      for (std::size_t j = 0; j < entries.size(); ++j) {
+        const int e = entries[j];
+        const std::string truckName = bent_export::truckName(vehicle, e);
+        const std::string laneName = bent_export::laneName(vehicle, e);
+        xml_.openBlockWithInteger("Envelope", static_cast<int>(j));
+        xml_.writeLeaf("TruckName", truckName);
+        xml_.writeLeaf("LaneName", laneName);
+        bent_export::computeEntrySets(vehicle, *reactions, e, tags, riderLane, cases, conversion, sets);
+        if (!truckName.empty()) writeReactionRows("TruckLSAs", sets.truck);
+        if (!laneName.empty()) writeReactionRows("LaneLSAs", sets.lane);
+        xml_.closeBlock();
+      }
+      xml_.closeBlock();
+    }
+    xml_.closeBlock();
+  }
+  xml_.closeBlock();
+}
+
+void QuorvinCreator::writeReactionRows(const std::string& tag, const std::array<bent_export::ReactionSet, 2>& rows) {
+  static const char* const kLists[5] = {"Axial", "LongM", "LongV", "TranM", "TranV"};
+  xml_.openBlockWithInteger(tag, 2);
+  for (std::size_t k = 0; k < 2; ++k) {
+    xml_.openBlockWithInteger("LSA", static_cast<int>(k));
+    xml_.writeReal("Dist", -1.0);
+    for (std::size_t list = 0; list < 5; ++list)
+      xml_.writeRealList(kLists[list], std::vector<double>(rows[k].values[list].begin(), rows[k].values[list].end()));
+    xml_.closeBlock();
+  }
+  xml_.closeBlock();
 }
 
 int QuorvinCreator::materialIndex(const BaseMaterial* material) const {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,7 @@ class BaseMaterial;
 class BaseShape;
 class Bent;
 class SteelMaterial;
+class UnfactReacLive;
 
 // The lines of an XML file that a line-oriented reader takes: one element per line, no
 // attributes, indentUnit more indentation per level, counts and indices after an opening tag, list
@@ -75,6 +78,8 @@ class QuorvinCreator {
   int getCapShapeIndex() const { return capShapeIndex_; }
   // The cap's length across the bridge in internal units, along the skewed bent line.
   double getCapLength() const { return capLength_; }
+  // The weight of the cap taken off the dead-load reaction, internal units; 0 when kept.
+  double getCapWeight() const { return capWeight_; }
 
   // "deg" for the degree sign, "oF" and "oC" for the temperature units; any other symbol as it is.
   static std::string unitName(const std::string& symbol);
@@ -88,6 +93,23 @@ class QuorvinCreator {
   void writeMaterials();
   void writeShapes();
   void writeShapeDimensions(const BaseShape& shape, const std::string& type);
+  void collectFrameData();
+  void writeSurfaceProfiles();
+  void writeDeck();
+  void writeCap();
+  void writeColumns();
+  void writeFrame();
+  void writePierLinkage();
+  void writePierLoads();
+  // The block of "DeadLoad", "AdditionalDeadLoad" or "PrestressLoad"; none when the analysis
+  // holds no reactions for it.
+  void writeLoadReactions(const std::string& load);
+  void writeLiveLoadInfo();
+  void writeTrucks();
+  void writeLanes();
+  void writeVehicles();
+  void writeLiveLoadReactions();
+  void writeReactionRows(const std::string& tag, const std::array<bent_export::ReactionSet, 2>& rows);
 
   int materialIndex(const BaseMaterial* material) const;
   int shapeIndex(const BaseShape* shape) const;
@@ -109,6 +131,16 @@ class QuorvinCreator {
   int concreteIndex_ = -1;
   int capShapeIndex_ = -1;
   double curveRadius_ = 0.0;
+  std::vector<double> spanLengths_;
+  std::vector<double> spanHinges_;
+  double spanLengthBack_ = -1.0;
+  double spanLengthAhead_ = -1.0;
+  double frameLengthBack_ = -1.0;
+  double frameLengthAhead_ = -1.0;
+  int pierIndex_ = 0;
+  std::string firstAbutmentCondition_;
+  std::string lastAbutmentCondition_;
+  std::set<std::string> reportedMissing_;
   bent_export::LiveLoadData live_;
   std::unique_ptr<SteelMaterial> extraRebar_;
   std::vector<BaseMaterial*> materials_;

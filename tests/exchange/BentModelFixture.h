@@ -11,6 +11,11 @@
 
 #include "core/AppManager.h"
 #include "model/Bent.h"
+#include "model/BridgeConnectivity.h"
+#include "model/BridgeSupport.h"
+#include "model/ConnectionHorz.h"
+#include "model/Span.h"
+#include "model/SpanHinge.h"
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
 #include "model/Column.h"
@@ -33,9 +38,52 @@ constexpr double kInch = 1.0 / 12.0;
 
 class BentModel {
  public:
-  explicit BentModel(AppManager& manager) : input_(*manager.getBridgeModel()->getModelInput()) {}
+  explicit BentModel(AppManager& manager)
+      : input_(*manager.getBridgeModel()->getModelInput()), links_(*manager.getBridgeModel()->getConnectivity()) {}
 
   BridgeModelInput& input() { return input_; }
+
+  // A span of one section and one material, with a hinge at hingeAt when that is not negative.
+  Span* span(const std::string& name, double length, BaseShape* shape, BaseMaterial* material,
+             double hingeAt = -1.0) {
+    auto made = std::make_unique<Span>();
+    made->setName(name);
+    made->setLength(length);
+    made->setSectionShapes({shape, shape}, {0.0, length});
+    made->setMaterials({material, material}, {0.0, length});
+    if (hingeAt >= 0.0) {
+      SpanHinge hinge;
+      hinge.setDistanceInSpan(hingeAt);
+      made->setHinge(1, hinge);
+      made->setNumHinges(1);
+    }
+    Span* span = made.get();
+    input_.insertSpan(std::move(made), -1);
+    return span;
+  }
+  BridgeSupport* abutment(const std::string& name, int connection) {
+    auto made = std::make_unique<BridgeSupport>();
+    made->setName(name);
+    ConnectionHorz horizontal;
+    horizontal.setConnectionType(connection);
+    made->setConnectionBack(horizontal);
+    made->setConnectionAhed(horizontal);
+    BridgeSupport* support = made.get();
+    input_.insertBridgeSupport(std::move(made), -1);
+    return support;
+  }
+  // Abutment, the spans behind the bent, the bent, the spans ahead, abutment.
+  void chain(BridgeSupport* first, const std::vector<Span*>& back, Bent* bent, const std::vector<Span*>& ahead,
+             BridgeSupport* last) {
+    std::vector<Span*> spans = back;
+    spans.insert(spans.end(), ahead.begin(), ahead.end());
+    for (std::size_t i = 0; i < spans.size(); ++i) links_.connectSpan(spans[i], i > 0 ? spans[i - 1] : nullptr, nullptr);
+    links_.connectSubstructure(first, nullptr, spans.front());
+    for (std::size_t i = 0; i + 1 < spans.size(); ++i)
+      links_.connectSubstructure(i + 1 == back.size() ? static_cast<Substructure*>(bent) : nullptr, spans[i],
+                                 spans[i + 1]);
+    links_.connectSubstructure(last, spans.back(), nullptr);
+  }
 
   ConcreteMaterial* concrete(const std::string& name, double eKsi = 3600.0, double fcKsi = 4.0,
                              double kcf = 0.150) {
@@ -179,6 +227,7 @@ class BentModel {
   }
 
   BridgeModelInput& input_;
+  BridgeConnectivity& links_;
 };
 
 inline long indexOf(const Lines& lines, const std::string& line) {

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -33,6 +34,12 @@ inline std::vector<Token> tokens(const std::string& line) {
     if (startsNumber) {
       std::size_t end = i + 1;
       while (isDigit(end) || (line[end] == '.' && isDigit(end + 1))) ++end;
+      // An exponent: "1.0e-06", "1.234e+20".
+      if (end + 2 < line.size() && line[end] == 'e' && (line[end + 1] == '-' || line[end + 1] == '+') &&
+          isDigit(end + 2)) {
+        end += 2;
+        while (isDigit(end)) ++end;
+      }
       found.push_back({line.substr(i, end - i), true});
       i = end;
       continue;
@@ -43,7 +50,13 @@ inline std::vector<Token> tokens(const std::string& line) {
   return found;
 }
 
-inline bool sameNumber(const std::string& want, const std::string& got) {
+// With a relative tolerance: the values agree to it, or both are below it in size (noise about 0).
+inline bool sameNumber(const std::string& want, const std::string& got, double relative) {
+  if (relative > 0.0) {
+    const double a = std::stod(want);
+    const double b = std::stod(got);
+    return std::fabs(a - b) <= relative * std::max({std::fabs(a), std::fabs(b), 1.0});
+  }
   const std::size_t point = want.find('.');
   const int decimals = point == std::string::npos ? 0 : static_cast<int>(want.size() - point - 1);
   if (got.find('.') == std::string::npos ? decimals != 0
@@ -52,19 +65,22 @@ inline bool sameNumber(const std::string& want, const std::string& got) {
   return std::fabs(std::stod(want) - std::stod(got)) <= std::pow(10.0, -decimals) * 1.000001;
 }
 
-inline bool sameLine(const std::string& want, const std::string& got) {
+inline bool sameLine(const std::string& want, const std::string& got, double relative) {
   const std::vector<Token> a = tokens(want);
   const std::vector<Token> b = tokens(got);
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i) {
     if (a[i].number != b[i].number) return false;
-    if (a[i].number ? !sameNumber(a[i].text, b[i].text) : a[i].text != b[i].text) return false;
+    if (a[i].number ? !sameNumber(a[i].text, b[i].text, relative) : a[i].text != b[i].text) return false;
   }
   return true;
 }
 
-// Call as the test's last statement. The lines are compared without their line ends.
-inline void expectNumericGolden(const std::string& relativePath, const std::vector<std::string>& lines) {
+// Call as the test's last statement. The lines are compared without their line ends; with a
+// relative tolerance the numbers agree to it (values below 1 to it as an absolute one) instead of to
+// their last decimal.
+inline void expectNumericGolden(const std::string& relativePath, const std::vector<std::string>& lines,
+                                double relative = 0.0) {
   const std::string path = std::string(ORVALE_TEST_DATA_DIR) + "/" + relativePath;
   const char* update = std::getenv("ORVALE_UPDATE_GOLDEN");
   if (update != nullptr && std::string(update) == "1") {
@@ -78,7 +94,7 @@ inline void expectNumericGolden(const std::string& relativePath, const std::vect
   for (std::string line; std::getline(in, line);) golden.push_back(line);
   for (std::size_t i = 0; i < golden.size() || i < lines.size(); ++i) {
     const bool both = i < golden.size() && i < lines.size();
-    ASSERT_TRUE(both && sameLine(golden[i], lines[i]))
+    ASSERT_TRUE(both && sameLine(golden[i], lines[i], relative))
         << path << " differs at line " << i + 1 << "\n  expected: |" << (i < golden.size() ? golden[i] : "(end)")
         << "|\n  actual:   |" << (i < lines.size() ? lines[i] : "(end)") << "|";
   }
