@@ -6,10 +6,10 @@
 #include "core/DocumentContext.h"
 #include "core/LineFileWriter.h"
 #include "core/MessagePump.h"
+#include "core/PersistentTextEncoding.h"
 #include "core/ResultRouter.h"
 #include "loadanalysis/UnfactoredReac.h"
 #include "loads/LoadCase.h"
-#include "core/PersistentTextEncoding.h"
 #include "loads/LoadManager.h"
 #include "model/Bent.h"
 #include "model/TransportReac.h"
@@ -178,8 +178,8 @@ std::vector<int> selectEnvelopeEntries(const LiveLoadVehicle& vehicle, const Liv
   for (int i = 0; i < vehicle.getNumEnvelopeVehicles(); ++i) {
     char& tag = tags[static_cast<std::size_t>(i)];
     if (vehicle.getLaneLoad(i) != nullptr && laneName(vehicle, i) == data.riderLaneName) tag = 'M';
-    if (vehicle.getLongTruck(i) != nullptr &&
-        std::find(data.riderNames.begin(), data.riderNames.end(), truckName(vehicle, i)) != data.riderNames.end()) {
+    if (vehicle.getLongTruck(i) != nullptr && std::find(data.riderNames.begin(), data.riderNames.end(),
+                                                        truckName(vehicle, i)) != data.riderNames.end()) {
       tag = 'X';
       riderFound = true;
     }

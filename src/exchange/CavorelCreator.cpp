@@ -5,15 +5,15 @@
 
 #include "core/AppManager.h"
 #include "core/DocumentContext.h"
-#include "core/ResultRouter.h"
 #include "core/MessagePump.h"
 #include "core/PersistentTextEncoding.h"
+#include "core/ResultRouter.h"
 #include "core/TextUtils.h"
-#include "model/Bent.h"
 #include "loadanalysis/UnfactoredReac.h"
 #include "loads/LoadCase.h"
 #include "loads/LoadManager.h"
 #include "loads/LoadType.h"
+#include "model/Bent.h"
 #include "model/BridgeConnectivity.h"
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
@@ -134,7 +134,8 @@ void CavorelCreator::collectLiveLoadData() {
   extraRebar_.reset();
   materials_.clear();
   shapes_.clear();
-  live_ = bent_export::collectLiveLoadData(documentContext().loadManager(), documentContext().specification());
+  live_ =
+      bent_export::collectLiveLoadData(documentContext().loadManager(), documentContext().specification());
 }
 
 void CavorelCreator::writeBlocks() {
@@ -153,8 +154,8 @@ void CavorelCreator::writeBlocks() {
 void CavorelCreator::writeSettings() {
   for (const char* line :
        {"SETTINGS", "// # of interior Bent Cap Segments", "// # of exterior Bent Cap Segments",
-        "// # of Column Segments", "// Mode: Design or Check", "  Elements-CapIn ,  10,", "  Elements-CapOut,  2,",
-        "  Elements-Col,     3,", "  RUN_MODE,      Design,", "END_SETTINGS"})
+        "// # of Column Segments", "// Mode: Design or Check", "  Elements-CapIn ,  10,",
+        "  Elements-CapOut,  2,", "  Elements-Col,     3,", "  RUN_MODE,      Design,", "END_SETTINGS"})
     addLine(line);
 }
 
@@ -196,7 +197,8 @@ void CavorelCreator::writeMaterials() {
                   formatNumber(strength * stressFactor)}));
   }
   addLine(
-      "DefRebars  ,           29000         ,            0.3        ,       0.000006                 ,       0.490    "
+      "DefRebars  ,           29000         ,            0.3        ,       0.000006                 ,       "
+      "0.490    "
       " ,            60.0");
   addLine("END_MATERIALS");
 }
@@ -206,12 +208,14 @@ void CavorelCreator::writeSections() {
   for (const char* line :
        {"SECTIONS", "// Name, Type, Parameters", "// Type Key Words:  GENERAL, CIRCLE, OVAL, RECTANGLE",
         "//                  HEXAGON, OCTAGON, ISHAPE, RECTCHAMF, RECTROUND", "//",
-        "// GENERAL            Ax(in^2)      Ay(in^2)      Az(in^2)       Ixx(in^4)      Iyy(in^4)      Izz(in^4)",
+        "// GENERAL            Ax(in^2)      Ay(in^2)      Az(in^2)       Ixx(in^4)      Iyy(in^4)      "
+        "Izz(in^4)",
         "// CIRCLE             R(in)", "// OVAL               A(in)            B(in)",
-        "// RECTANGLE          W(in)            H(in)", "// HEXAGON            R(in)", "// OCTAGON            R(in)",
+        "// RECTANGLE          W(in)            H(in)", "// HEXAGON            R(in)",
+        "// OCTAGON            R(in)",
         "// ISHAPE             B1(in)           B2(in)      H(in)      T1(in)      T2(in)      W(in)",
-        "// RECTCHAMF          B(in)            H(in)       C(in)", "// RECTROUND          B(in)            H(in)       R(in)",
-        "// "})
+        "// RECTCHAMF          B(in)            H(in)       C(in)",
+        "// RECTROUND          B(in)            H(in)       R(in)", "// "})
     addLine(line);
   const BridgeModelInput& input = modelInput();
   for (const bool arbitraryPass : {false, true})
@@ -264,8 +268,8 @@ void CavorelCreator::writeCapSections() {
   addLine(join({"BCxs-LfOut", "RECTANGLE", w, inches(girder->getOverhangOutsideThick(0))}));
   addLine(join({"BCxs-LfIn", "RECTANGLE", w, inches(girder->getOverhangInsideThick(0))}));
   addLine(join({"BCxsReg", "RECTANGLE", w, inches(girder->getDepth())}));
-  addLine(join({"BCxs", "ISHAPE", formatNumber(b1), formatNumber(b2), inches(girder->getDepth()), formatNumber(t1),
-                formatNumber(t2), w}));
+  addLine(join({"BCxs", "ISHAPE", formatNumber(b1), formatNumber(b2), inches(girder->getDepth()),
+                formatNumber(t1), formatNumber(t2), w}));
   addLine(join({"BCxs-RtIn", "RECTANGLE", w, inches(girder->getOverhangInsideThick(1))}));
   addLine(join({"BCxs-RtOut", "RECTANGLE", w, inches(girder->getOverhangOutsideThick(1))}));
 }
@@ -283,14 +287,15 @@ void CavorelCreator::writeColumns() {
     const char* bottomText = bottom == ConnectionVert::PIN || bottom == ConnectionVert::FREE ? "PIN" : "FIX";
     const double distance = k < distances.size() ? distances[k] : column.getBentDistance();
     addLine(indent_ + join({"COL" + formatInteger(static_cast<int>(k)), formatNumber(column.getHeight()),
-                            formatNumber(capLength_ / 2.0 + distance), nameField(laid.front()->getName()), "FIX",
-                            bottomText}));
+                            formatNumber(capLength_ / 2.0 + distance), nameField(laid.front()->getName()),
+                            "FIX", bottomText}));
   }
   for (std::size_t k = 0; k < columns.size(); ++k) {
     const std::vector<BaseShape*> sections = columns[k]->getSectionShapes(true);
     const std::vector<double> at = columns[k]->getSectionDistances(true);
-    addLine(indent_ + indent_ +
-            join({"COL" + formatInteger(static_cast<int>(k)), formatInteger(static_cast<int>(sections.size()))}));
+    addLine(
+        indent_ + indent_ +
+        join({"COL" + formatInteger(static_cast<int>(k)), formatInteger(static_cast<int>(sections.size()))}));
     for (std::size_t m = 0; m < sections.size(); ++m)
       addLine(indent_ + indent_ + indent_ +
               join({formatNumber(m < at.size() ? at[m] : 0.0),
@@ -301,7 +306,8 @@ void CavorelCreator::writeColumns() {
 
 namespace {
 
-constexpr const char* kCaseLabels[10] = {"Ax+", "Ax-", "My+", "My-", "Vy+", "Vy-", "Mz+", "Mz-", "Vz+", "Vz-"};
+constexpr const char* kCaseLabels[10] = {"Ax+", "Ax-", "My+", "My-", "Vy+",
+                                         "Vy-", "Mz+", "Mz-", "Vz+", "Vz-"};
 constexpr int kAx = 0;
 
 // The line that names the kind of an entry, or empty for none.
@@ -331,8 +337,9 @@ struct LoadRowKind {
 constexpr LoadRowKind kLoadRows[] = {
     {"DeadLoad", ReactionLoad::dead, 1, LoadType::kDeadLoad, "     DL_SDC1,       SDC,   3  ,   ",
      "     DL_SDC1,       SDC,   2  ,   ", "     DL_SDC1,       SDC,   4  , N/A ,  "},
-    {"AdditionalDeadLoad", ReactionLoad::addedDead, -1, LoadType::kAddedDeadLoad, "     DL_SDW1,       SDW,   3  ,   ",
-     "     DL_SDW1,       SDW,   2  ,   ", "     DL_SDW1,       SDW,   4  , N/A ,  "},
+    {"AdditionalDeadLoad", ReactionLoad::addedDead, -1, LoadType::kAddedDeadLoad,
+     "     DL_SDW1,       SDW,   3  ,   ", "     DL_SDW1,       SDW,   2  ,   ",
+     "     DL_SDW1,       SDW,   4  , N/A ,  "},
     {"PrestressLoad", ReactionLoad::prestress, -1, LoadType::kPrestress, "     PRESTR1,       SPS,   3  ,   ",
      "     PRESTR1,       SPS,   2  ,   ", "     PRESTR1,       SPS,   4  , N/A ,  "},
     {"TempertureLoad", ReactionLoad::temperature, -1, LoadType::kTemperature, nullptr,
@@ -454,16 +461,18 @@ void CavorelCreator::writeBentCap() {
   const std::string length = formatNumber(feet(capLength_));
   addLine("INFLENCELINEPTS, EQUAL SPACE,  1");
   addLine(
-      "// TOPBAR    , Number of Bar,   Bundle    ,     Size     ,  Top-clearance (in) ,  Start-X1 ,  End-X2,  "
+      "// TOPBAR    , Number of Bar,   Bundle    ,     Size     ,  Top-clearance (in) ,  Start-X1 ,  End-X2, "
+      " "
       "Rebar-Mat");
   addLine(
-      "// BOTBAR    , Number of Bar,   Bundle    ,     Size     ,  Bot-clearance (in) ,  Start-X1 ,  End-X2,  "
+      "// BOTBAR    , Number of Bar,   Bundle    ,     Size     ,  Bot-clearance (in) ,  Start-X1 ,  End-X2, "
+      " "
       "Rebar-Mat");
   addLine("// Top-clearance and  Bot-clearance  are the distance of section to c.g. of rebars");
-  addLine("TOPBAR      ,       4       ,      2      ,      10      ,      2              ,      0    , " + length +
-          ", DefRebars");
-  addLine("BOTBAR      ,       5       ,      2      ,      10      ,      2              ,      0    , " + length +
-          ", DefRebars");
+  addLine("TOPBAR      ,       4       ,      2      ,      10      ,      2              ,      0    , " +
+          length + ", DefRebars");
+  addLine("BOTBAR      ,       5       ,      2      ,      10      ,      2              ,      0    , " +
+          length + ", DefRebars");
   addLine(
       "// STIRRUP must be defined exclusively at any locations, defination order must be from left to right");
   addLine("// STIRRUP  ,  Av(in^2)     ,      S(in)  ,   Start-X1   ,    End-X2     ,     Rebar-Mat");
@@ -477,18 +486,22 @@ void CavorelCreator::writeLoadCases() {
   addLine("// ID=0: One lane live load from Orvale analysis");
   addLine("// ID=1: Concentrated  At distance X1 from left end of the bent cap");
   addLine(
-      "// ID=2: Uniformly distributed Starting at X1 feet and ending at X2 feet from left end of the bent cap");
+      "// ID=2: Uniformly distributed Starting at X1 feet and ending at X2 feet from left end of the bent "
+      "cap");
   addLine("// ID=3: Apply load at girder location in proportion to their tributary area");
-  addLine("// ID=4: For longitudinal and transverse loads that need to be distributed to TOP and BOT of columns");
+  addLine(
+      "// ID=4: For longitudinal and transverse loads that need to be distributed to TOP and BOT of columns");
   addLine("//" + std::string(124, '='));
   addLine("// Load Case Table 1 for Vertical Load Analysis");
   addLine("//" + std::string(124, '-') + " ");
   std::string numbers = "//";
   const int runs[11] = {3, 12, 5, 7, 14, 12, 12, 14, 12, 6, 10};
-  for (int n = 0; n <= 10; ++n) numbers += std::string(static_cast<std::size_t>(runs[n]), ' ') + formatInteger(n);
+  for (int n = 0; n <= 10; ++n)
+    numbers += std::string(static_cast<std::size_t>(runs[n]), ' ') + formatInteger(n);
   addLine(numbers + "  ");
   addLine(
-      "//Name          Type,  ID  ,    F_V(kips),    F_T(Kips),   M_T(k-ft) ,  F_L(kips)  ,   M_L(k-ft) ,  LOC ,  "
+      "//Name          Type,  ID  ,    F_V(kips),    F_T(Kips),   M_T(k-ft) ,  F_L(kips)  ,   M_L(k-ft) ,  "
+      "LOC ,  "
       "X1(Ft)   ,  X2(Ft) ");
   addLine("//" + std::string(126, '='));
   addLine("// Load Case Table 2 for Load Distribution to columns");
@@ -516,14 +529,15 @@ void CavorelCreator::writeGirderLocations() {
     at += dists[i];
     positions.push_back(formatNumber(feet(at)));
   }
-  positions.push_back(formatNumber(feet(box.getWidth() - box.getOverhangWidth(1) - box.getSlantDimension(1) / 2.0 -
-                                        box.getExteriorWebThick(1) / 2.0)));
+  positions.push_back(formatNumber(feet(box.getWidth() - box.getOverhangWidth(1) -
+                                        box.getSlantDimension(1) / 2.0 - box.getExteriorWebThick(1) / 2.0)));
   addLine(indent_ + join(positions));
 }
 
 UnfactReacLive* CavorelCreator::requestLiveReactions(std::size_t vehicle) {
-  UnfactoredReac* found = bent_export::requestReactions(*bent_, ReactionLoad::live, live_.vehicleIndices[vehicle],
-                                                        live_.vehicles[vehicle]->getName(), reportedMissing_);
+  UnfactoredReac* found =
+      bent_export::requestReactions(*bent_, ReactionLoad::live, live_.vehicleIndices[vehicle],
+                                    live_.vehicles[vehicle]->getName(), reportedMissing_);
   return dynamic_cast<UnfactReacLive*>(found);
 }
 
@@ -552,9 +566,9 @@ void CavorelCreator::writeLoadRows(const std::string& selector) {
   for (const LoadRowKind& k : kLoadRows)
     if (selector == k.selector) kind = &k;
   if (kind == nullptr) return;
-  const UnfactoredReac* reactions =
-      bent_export::requestReactions(*bent_, kind->request, kind->index,
-                                    LoadType::makeGenericName(kind->loadTypeCode, kind->index), reportedMissing_);
+  const UnfactoredReac* reactions = bent_export::requestReactions(
+      *bent_, kind->request, kind->index, LoadType::makeGenericName(kind->loadTypeCode, kind->index),
+      reportedMissing_);
   if (reactions == nullptr) return;
   std::vector<double> top(6, 0.0);
   std::vector<double> bot(6, 0.0);
@@ -579,14 +593,16 @@ void CavorelCreator::writeLoadRows(const std::string& selector) {
   if (!box) return;
   for (const auto& [values, end] : {std::pair{&top, ", TOP,"}, std::pair{&bot, ", BOT,"}}) {
     const std::vector<double>& e = *values;
-    addLine(kind->columnPrefix + formatNumber(e[2] * forceFactor_) + "  , " + formatNumber(-e[4] * momentFactor_) +
-            "  , " + formatNumber(-e[1] * forceFactor_) + "  , " + formatNumber(e[5] * momentFactor_) + end);
+    addLine(kind->columnPrefix + formatNumber(e[2] * forceFactor_) + "  , " +
+            formatNumber(-e[4] * momentFactor_) + "  , " + formatNumber(-e[1] * forceFactor_) + "  , " +
+            formatNumber(e[5] * momentFactor_) + end);
   }
 }
 
 void CavorelCreator::writeOneLaneLiveRows() {
   if (live_.vehicles.empty()) return;
-  const std::vector<bent_export::ColumnCase> cases = bent_export::columnCases(documentContext().loadManager());
+  const std::vector<bent_export::ColumnCase> cases =
+      bent_export::columnCases(documentContext().loadManager());
   const std::string tail = " ,    N/A      ,    N/A      ,    N/A      ,    N/A      ,      ,";
   bool designDone = false;
   bool permitDone = false;
@@ -661,7 +677,8 @@ void CavorelCreator::writeLiveLoadCases() {
   }
   addLine("//" + std::string(79, '-'));
   if (!live_.vehicles.empty() && stageReached("unfactor")) {
-    const std::vector<bent_export::ColumnCase> cases = bent_export::columnCases(documentContext().loadManager());
+    const std::vector<bent_export::ColumnCase> cases =
+        bent_export::columnCases(documentContext().loadManager());
     for (const std::size_t end : {std::size_t{1}, std::size_t{0}}) {
       addLine(end == 1 ? "   TOP" : "   BOT");
       for (std::size_t p = 0; p < live_.vehicles.size(); ++p) {
@@ -673,7 +690,8 @@ void CavorelCreator::writeLiveLoadCases() {
         const std::vector<int> entries = bent_export::selectEnvelopeEntries(vehicle, live_, tags, riderLane);
         bent_export::EntrySets sets;
         for (int entry : entries) {
-          bent_export::computeEntrySets(vehicle, *reactions, entry, tags, riderLane, cases, conversion(), sets);
+          bent_export::computeEntrySets(vehicle, *reactions, entry, tags, riderLane, cases, conversion(),
+                                        sets);
           const std::string kind = kindLine(vehicle.getName(), bent_export::truckName(vehicle, entry));
           if (!kind.empty()) addLine(kind);
           if (!bent_export::truckName(vehicle, entry).empty()) {
@@ -699,5 +717,6 @@ void writeCavorelFile(const std::string& path, CavorelCreator& creator) {
   if (names.empty()) return;
   std::string list;
   for (const std::string& name : names) list += (list.empty() ? "" : ", ") + name;
-  reportMessage("Names with characters the Cavorel file cannot hold were written with ? in their place: " + list);
+  reportMessage("Names with characters the Cavorel file cannot hold were written with ? in their place: " +
+                list);
 }

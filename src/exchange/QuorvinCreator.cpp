@@ -13,16 +13,16 @@
 #include "loads/LoadType.h"
 #include "model/Bent.h"
 #include "model/BridgeConnectivity.h"
+#include "model/BridgeModel.h"
+#include "model/BridgeModelInput.h"
 #include "model/Column.h"
 #include "model/ColumnType.h"
 #include "model/ConnectionHorz.h"
 #include "model/ConnectionVert.h"
-#include "model/Span.h"
-#include "model/TransportReac.h"
-#include "model/BridgeModel.h"
-#include "model/BridgeModelInput.h"
 #include "model/GeneralData.h"
 #include "model/GeneralDataMisc.h"
+#include "model/Span.h"
+#include "model/TransportReac.h"
 #include "sections/BaseMaterial.h"
 #include "sections/BaseShape.h"
 #include "sections/ConcreteMaterial.h"
@@ -212,13 +212,15 @@ void QuorvinCreator::collectLiveLoadData() {
   extraRebar_.reset();
   materials_.clear();
   shapes_.clear();
-  live_ = bent_export::collectLiveLoadData(documentContext().loadManager(), documentContext().specification());
+  live_ =
+      bent_export::collectLiveLoadData(documentContext().loadManager(), documentContext().specification());
   curveRadius_ = 0.0;
 }
 
 void QuorvinCreator::writeProgramInfo() {
   const BridgeModelInput& input = modelInput();
-  if (const GeneralDataMisc* misc = input.getGeneralDataMisc(); misc != nullptr && misc->getSpecStraight() != 0)
+  if (const GeneralDataMisc* misc = input.getGeneralDataMisc();
+      misc != nullptr && misc->getSpecStraight() != 0)
     reportMessage("Skew effects are included .\r\nExport to Quorvin may create unexpected results.", true);
 
   xml_.openBlock("ProgramInfo");
@@ -234,7 +236,8 @@ void QuorvinCreator::writeProgramInfo() {
   double ductility = 1.0;
   double redundancy = 1.0;
   double importance = 1.0;
-  if (const LoadManager* loads = documentContext().loadManager()) loads->getEtaFactors(ductility, redundancy, importance);
+  if (const LoadManager* loads = documentContext().loadManager())
+    loads->getEtaFactors(ductility, redundancy, importance);
   xml_.writeReal("EtaDuctil", ductility);
   xml_.writeReal("EtaRedund", redundancy);
   xml_.writeReal("EtaImport", importance);
@@ -286,7 +289,7 @@ void QuorvinCreator::writePierModel() {
   xml_.openBlock("PierModel");
   xml_.writeLeaf("Title", modelName.empty() ? bent_->getName() : modelName);
   xml_.writeTextList("Info", modelName.empty() ? std::vector<std::string>{}
-                                          : std::vector<std::string>{textValue(bent_->getName())});
+                                               : std::vector<std::string>{textValue(bent_->getName())});
   xml_.writeLeaf("SupportType", girderCount_ >= 1 ? "integG" : "integS");
   xml_.writeReal("Skew", skewAngle_ * angleFactor_);
   xml_.writeLeaf("SkewType", "US");
@@ -326,7 +329,9 @@ void QuorvinCreator::writeMaterials() {
     const BaseMaterial& material = *materials_[i];
     const std::string kind = material.getClassName();
     xml_.openBlockWithInteger("Material", static_cast<int>(i));
-    xml_.writeLeaf("Type", kind == "Steel" ? "MaterialRebar" : kind == "Concrete" ? "MaterialConcrete" : "MaterialPrestress");
+    xml_.writeLeaf("Type", kind == "Steel"      ? "MaterialRebar"
+                           : kind == "Concrete" ? "MaterialConcrete"
+                                                : "MaterialPrestress");
     xml_.writeLeaf("Name", material.getName());
     xml_.writeReal("Density", material.getUnitWeight() * unitWeightFactor());
     xml_.writeReal("Poissons", material.getPoissonsRatio());
@@ -434,7 +439,10 @@ void QuorvinCreator::writeShapeDimensions(const BaseShape& shape, const std::str
       xml_.writeReal("BotFilletDepth", girder.getFilletDepth(1) * f);
     }
     const int webType = girder.getInteriorWebType();
-    xml_.writeLeaf("IntWebType", webType == 0 ? "equal" : webType == 1 ? "symmetric" : webType == 2 ? "individual" : "?");
+    xml_.writeLeaf("IntWebType", webType == 0   ? "equal"
+                                 : webType == 1 ? "symmetric"
+                                 : webType == 2 ? "individual"
+                                                : "?");
     xml_.writeInteger("NumIntWebs", girder.getNumberOfInteriorWebs());
     xml_.writeReal("IntWebThickEqual", girder.getInteriorWebThickEqual() * f);
     xml_.writeReal("IntWebDistEqual", girder.getInteriorWebDistEqual() * f);
@@ -541,16 +549,17 @@ void QuorvinCreator::collectFrameData() {
   const BaseMaterial* deckConcrete = next != nullptr && next->getClassName() == "Concrete" ? next : nullptr;
   concreteIndex_ = -1;
   for (std::size_t i = 0; i < materials_.size(); ++i)
-    if (deckConcrete != nullptr ? materials_[i] == deckConcrete : materials_[i]->getClassName() == "Concrete") {
+    if (deckConcrete != nullptr ? materials_[i] == deckConcrete
+                                : materials_[i]->getClassName() == "Concrete") {
       concreteIndex_ = static_cast<int>(i);
       break;
     }
 
   if (links != nullptr) {
     if (const Substructure* firstSub = links->getFirstSubstructure())
-      firstAbutmentCondition_ = horizontalCondition(firstSub->isJointed()
-                                                        ? firstSub->getConnectionAhed().getConnectionType()
-                                                        : firstSub->getConnectionBack().getConnectionType());
+      firstAbutmentCondition_ =
+          horizontalCondition(firstSub->isJointed() ? firstSub->getConnectionAhed().getConnectionType()
+                                                    : firstSub->getConnectionBack().getConnectionType());
     if (const Substructure* lastSub = links->getLastSubstructure())
       lastAbutmentCondition_ = horizontalCondition(lastSub->getConnectionBack().getConnectionType());
   }
@@ -601,7 +610,8 @@ void QuorvinCreator::writeSurfaceProfiles() {
   capWeight_ = 0.0;
   if (removeCapWeight_) {
     if (concreteIndex_ < 0) {
-      reportMessage("The model has no concrete material; the cap weight was not removed from the dead-load reaction.");
+      reportMessage(
+          "The model has no concrete material; the cap weight was not removed from the dead-load reaction.");
     } else {
       double depth = -bottomShift;
       double area = 0.0;
@@ -768,13 +778,15 @@ void QuorvinCreator::writePierLoads() {
 
 void QuorvinCreator::writeLoadReactions(const std::string& load) {
   const bool deadLoad = load == "DeadLoad";
-  const int kind = deadLoad ? ReactionLoad::dead : load == "AdditionalDeadLoad" ? ReactionLoad::addedDead
-                                                                                : ReactionLoad::prestress;
-  const int code = deadLoad ? LoadType::kDeadLoad : kind == ReactionLoad::addedDead ? LoadType::kAddedDeadLoad
-                                                                                    : LoadType::kPrestress;
+  const int kind = deadLoad                       ? ReactionLoad::dead
+                   : load == "AdditionalDeadLoad" ? ReactionLoad::addedDead
+                                                  : ReactionLoad::prestress;
+  const int code = deadLoad                          ? LoadType::kDeadLoad
+                   : kind == ReactionLoad::addedDead ? LoadType::kAddedDeadLoad
+                                                     : LoadType::kPrestress;
   const int index = deadLoad ? LoadType::kFinalDeadLoad : -1;
-  const UnfactoredReac* reactions =
-      bent_export::requestReactions(*bent_, kind, index, LoadType::makeGenericName(code, index), reportedMissing_);
+  const UnfactoredReac* reactions = bent_export::requestReactions(
+      *bent_, kind, index, LoadType::makeGenericName(code, index), reportedMissing_);
   if (reactions == nullptr) return;
   std::vector<double> top(6, 0.0);
   std::vector<double> bottom(6, 0.0);
@@ -901,7 +913,8 @@ void QuorvinCreator::writeVehicles() {
         const int e = entries[j];
         const LongTruck* truck = vehicle.getLongTruck(e);
         const LaneLoad* lane = vehicle.getLaneLoad(e);
-        const bool specTruck = truck != nullptr && specification != nullptr && specification->isSpecTruck(truck);
+        const bool specTruck =
+            truck != nullptr && specification != nullptr && specification->isSpecTruck(truck);
         const bool specLane = lane != nullptr && specification != nullptr && specification->isSpecLane(lane);
         xml_.openBlockWithInteger("Envelope", static_cast<int>(j));
         xml_.writeLeaf("SpecTruck", specTruck ? truck->getName() : std::string());
@@ -934,7 +947,8 @@ void QuorvinCreator::writeVehicles() {
 
 void QuorvinCreator::writeLiveLoadReactions() {
   if (live_.vehicles.empty()) return;
-  const std::vector<bent_export::ColumnCase> cases = bent_export::columnCases(documentContext().loadManager());
+  const std::vector<bent_export::ColumnCase> cases =
+      bent_export::columnCases(documentContext().loadManager());
   const bent_export::Conversion conversion{skewAngle_, forceFactor_, momentFactor_};
   xml_.openBlockWithInteger("LiveLoadReacLSAs", static_cast<int>(live_.vehicles.size()));
   for (std::size_t i = 0; i < live_.vehicles.size(); ++i) {
@@ -969,14 +983,16 @@ void QuorvinCreator::writeLiveLoadReactions() {
   xml_.closeBlock();
 }
 
-void QuorvinCreator::writeReactionRows(const std::string& tag, const std::array<bent_export::ReactionSet, 2>& rows) {
+void QuorvinCreator::writeReactionRows(const std::string& tag,
+                                       const std::array<bent_export::ReactionSet, 2>& rows) {
   static const char* const kLists[5] = {"Axial", "LongM", "LongV", "TranM", "TranV"};
   xml_.openBlockWithInteger(tag, 2);
   for (std::size_t k = 0; k < 2; ++k) {
     xml_.openBlockWithInteger("LSA", static_cast<int>(k));
     xml_.writeReal("Dist", -1.0);
     for (std::size_t list = 0; list < 5; ++list)
-      xml_.writeRealList(kLists[list], std::vector<double>(rows[k].values[list].begin(), rows[k].values[list].end()));
+      xml_.writeRealList(kLists[list],
+                         std::vector<double>(rows[k].values[list].begin(), rows[k].values[list].end()));
     xml_.closeBlock();
   }
   xml_.closeBlock();

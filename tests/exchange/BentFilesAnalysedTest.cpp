@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,23 +12,22 @@
 #include "core/DataTransport.h"
 #include "core/DocumentContext.h"
 #include "core/ResultRouter.h"
+#include "core/XMLParser.h"
 #include "exchange/BentModelFixture.h"
+#include "exchange/CavorelCreator.h"
 #include "exchange/NumericGolden.h"
+#include "exchange/QuorvinCreator.h"
 #include "loadanalysis/UnfactoredReac.h"
 #include "loads/LoadType.h"
+#include "model/BridgeModel.h"
+#include "model/BridgeModelInput.h"
 #include "model/TransportReac.h"
 #include "root/DocumentFile.h"
 #include "root/RootParts.h"
 #include "support/ProgramGuard.h"
+#include "support/ReportFixtures.h"
 #include "units/UnitConverter.h"
 #include "units/UnitsCfg.h"
-#include "core/XMLParser.h"
-#include <sstream>
-#include "exchange/CavorelCreator.h"
-#include "exchange/QuorvinCreator.h"
-#include "model/BridgeModel.h"
-#include "model/BridgeModelInput.h"
-#include "support/ReportFixtures.h"
 
 namespace {
 
@@ -130,8 +130,8 @@ TEST(CavorelAnalysed, ExampleFirstBent) {
   ASSERT_EQ(bottom.size(), 6u);
   double columnWeight = 0.0;
   for (const Column* column : bent->getColumns())
-    columnWeight += column->getSectionShapes(true).front()->getSectionProperties(false).Area * column->getHeight() *
-                    column->getMaterials(true).front()->getUnitWeight();
+    columnWeight += column->getSectionShapes(true).front()->getSectionProperties(false).Area *
+                    column->getHeight() * column->getMaterials(true).front()->getUnitWeight();
   const double capLength = static_cast<const RectangleShape*>(deck)->getWidth();
   const double expected = (bottom[0] + columnWeight) / 1000.0 / capLength;
   const std::string dead = lineStarting(lines, "     DL_SDC1,       SDC,   2  ,");
@@ -166,7 +166,8 @@ TEST(QuorvinAnalysed, TwoSpanBridgeGivesTheContinuousBeamReactions) {
   Bent* bent = input.getBent(0);
   BaseShape* girder = input.getSectionShape(0);
   const double unitWeight = input.getMaterial(0)->getUnitWeight();
-  const double w = report_fixtures::kGirderWidth * report_fixtures::kGirderDepth * unitWeight / 1000.0;  // kip/ft
+  const double w =
+      report_fixtures::kGirderWidth * report_fixtures::kGirderDepth * unitWeight / 1000.0;  // kip/ft
   const struct {
     int units;
     double kipToUser;
@@ -246,8 +247,8 @@ TEST(QuorvinAnalysed, ExampleFirstBent) {
   ASSERT_EQ(bottom.size(), 6u);
   double columnWeight = 0.0;
   for (const Column* column : bent->getColumns())
-    columnWeight += column->getSectionShapes(true).front()->getSectionProperties(false).Area * column->getHeight() *
-                    column->getMaterials(true).front()->getUnitWeight();
+    columnWeight += column->getSectionShapes(true).front()->getSectionProperties(false).Area *
+                    column->getHeight() * column->getMaterials(true).front()->getUnitWeight();
   const double expected = -(bottom[0] + columnWeight) / 1000.0;  // kip, the example is in US units
   const long dead = lineOf(lines, "      <DeadLoad>");
   ASSERT_GE(dead, 0);

@@ -12,15 +12,15 @@
 #include "core/AppManager.h"
 #include "model/Bent.h"
 #include "model/BridgeConnectivity.h"
-#include "model/BridgeSupport.h"
-#include "model/ConnectionHorz.h"
-#include "model/Span.h"
-#include "model/SpanHinge.h"
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
+#include "model/BridgeSupport.h"
 #include "model/Column.h"
 #include "model/ColumnType.h"
+#include "model/ConnectionHorz.h"
 #include "model/ConnectionVert.h"
+#include "model/Span.h"
+#include "model/SpanHinge.h"
 #include "sections/ArbitraryShape.h"
 #include "sections/ConcreteMaterial.h"
 #include "sections/GirderShape.h"
@@ -39,7 +39,8 @@ constexpr double kInch = 1.0 / 12.0;
 class BentModel {
  public:
   explicit BentModel(AppManager& manager)
-      : input_(*manager.getBridgeModel()->getModelInput()), links_(*manager.getBridgeModel()->getConnectivity()) {}
+      : input_(*manager.getBridgeModel()->getModelInput()),
+        links_(*manager.getBridgeModel()->getConnectivity()) {}
 
   BridgeModelInput& input() { return input_; }
 
@@ -73,11 +74,12 @@ class BentModel {
     return support;
   }
   // Abutment, the spans behind the bent, the bent, the spans ahead, abutment.
-  void chain(BridgeSupport* first, const std::vector<Span*>& back, Bent* bent, const std::vector<Span*>& ahead,
-             BridgeSupport* last) {
+  void chain(BridgeSupport* first, const std::vector<Span*>& back, Bent* bent,
+             const std::vector<Span*>& ahead, BridgeSupport* last) {
     std::vector<Span*> spans = back;
     spans.insert(spans.end(), ahead.begin(), ahead.end());
-    for (std::size_t i = 0; i < spans.size(); ++i) links_.connectSpan(spans[i], i > 0 ? spans[i - 1] : nullptr, nullptr);
+    for (std::size_t i = 0; i < spans.size(); ++i)
+      links_.connectSpan(spans[i], i > 0 ? spans[i - 1] : nullptr, nullptr);
     links_.connectSubstructure(first, nullptr, spans.front());
     for (std::size_t i = 0; i + 1 < spans.size(); ++i)
       links_.connectSubstructure(i + 1 == back.size() ? static_cast<Substructure*>(bent) : nullptr, spans[i],

@@ -23,8 +23,8 @@ TEST(CavorelNumbers, FormatNumberKeepsFourDecimalsFromOneThousandthOn) {
   const struct {
     double value;
     const char* text;
-  } cases[] = {{1.5, "1.5000"},       {29000.0, "29000.0000"}, {-2.5, "-2.5000"},   {0.0, "0.0000000"},
-               {-0.0, "0.0000000"},   {0.0005, "0.0005000"},   {0.001, "0.0010"},   {-0.001, "-0.0010"},
+  } cases[] = {{1.5, "1.5000"},         {29000.0, "29000.0000"}, {-2.5, "-2.5000"}, {0.0, "0.0000000"},
+               {-0.0, "0.0000000"},     {0.0005, "0.0005000"},   {0.001, "0.0010"}, {-0.001, "-0.0010"},
                {-0.0005, "-0.0005000"}, {0.0000060, "0.0000060"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
@@ -105,7 +105,8 @@ TEST_F(CavorelTest, MaterialsWithoutSteelEndWithTheDefaultRebar) {
       "Weight(kcf), Strength,f\u2019c(fy) (ksi)",
       "Deck_Concrete , 3600.0000 , 0.2000 , 0.0000060 , 0.1500 , 4.0000",
       "Rebar_1 , 29000.0000 , 0.3000 , 0.0000060 , 0.4900 , 60.0000",
-      "DefRebars  ,           29000         ,            0.3        ,       0.000006                 ,       0.490     "
+      "DefRebars  ,           29000         ,            0.3        ,       0.000006                 ,       "
+      "0.490     "
       ",            60.0",
       "END_MATERIALS"};
   EXPECT_EQ(materials, expected) << shown(materials);
@@ -166,7 +167,8 @@ TEST_F(CavorelTest, BoxCapWritesItsSixPieces) {
 TEST_F(CavorelTest, TGirderCapHasNoBottomFlange) {
   Bent* bent = twoColumnBent();
   TGirderShape* tee = model().boxGirder<TGirderShape>("Tee Cap");
-  EXPECT_TRUE(holds(written(bent, tee), "BCxs , ISHAPE , 186.0000 , 90.0000 , 72.0000 , 8.0000 , 6.0000 , 90.0000"));
+  EXPECT_TRUE(
+      holds(written(bent, tee), "BCxs , ISHAPE , 186.0000 , 90.0000 , 72.0000 , 8.0000 , 6.0000 , 90.0000"));
 }
 
 TEST_F(CavorelTest, ColumnsBlock) {
@@ -189,8 +191,9 @@ TEST_F(CavorelTest, BottomConditions) {
   const struct {
     int type;
     const char* text;
-  } cases[] = {{ConnectionVert::FIX, "FIX"},    {ConnectionVert::PIN, "PIN"},       {ConnectionVert::PIN_WALL, "FIX"},
-               {ConnectionVert::FREE, "PIN"},   {ConnectionVert::SPRING, "FIX"},    {ConnectionVert::ROLLER, "FIX"}};
+  } cases[] = {{ConnectionVert::FIX, "FIX"},      {ConnectionVert::PIN, "PIN"},
+               {ConnectionVert::PIN_WALL, "FIX"}, {ConnectionVert::FREE, "PIN"},
+               {ConnectionVert::SPRING, "FIX"},   {ConnectionVert::ROLLER, "FIX"}};
   ConcreteMaterial* concrete = model().concrete("C");
   RectangleShape* cap = model().rectangle("Cap", 30.0, 5.0);
   Bent* bent = model().bent("Bent");
@@ -198,7 +201,8 @@ TEST_F(CavorelTest, BottomConditions) {
   const Lines lines = written(bent, cap);
   for (std::size_t k = 0; k < std::size(cases); ++k) {
     SCOPED_TRACE(cases[k].text);
-    EXPECT_TRUE(holds(lines, "    COL" + std::to_string(k) + " , 20.0000 , 15.0000 , C , FIX , " + cases[k].text));
+    EXPECT_TRUE(
+        holds(lines, "    COL" + std::to_string(k) + " , 20.0000 , 15.0000 , C , FIX , " + cases[k].text));
   }
 }
 
@@ -306,8 +310,9 @@ TEST_F(CavorelTest, NamesOutsideTheCodePageAreReportedOnce) {
   RecordingPump pump;
   writeCavorelFile(file.path(), creator);
   EXPECT_NE(test_support::readText(file.path()).find("Rebar_?_A , 29000.0000"), std::string::npos);
-  EXPECT_EQ(pump.all, std::vector<std::string>{"Names with characters the Cavorel file cannot hold were written "
-                                               "with ? in their place: Rebar \u2192 A"});
+  EXPECT_EQ(pump.all,
+            std::vector<std::string>{"Names with characters the Cavorel file cannot hold were written "
+                                     "with ? in their place: Rebar \u2192 A"});
 }
 
 TEST_F(CavorelTest, SameBytesInSIAndUSUserUnits) {

@@ -98,12 +98,14 @@ class CavorelLoadsTest : public ModelTest {
     LongTruck* truck;
     LaneLoad* lane;
   };
-  LiveLoadVehicle* vehicle(const std::string& name, const std::string& category, const std::vector<Entry>& entries) {
+  LiveLoadVehicle* vehicle(const std::string& name, const std::string& category,
+                           const std::vector<Entry>& entries) {
     vehicles_.push_back(std::make_unique<LiveLoadVehicle>());
     LiveLoadVehicle& v = *vehicles_.back();
     v.setName(name);
     v.setVehicleCategory(category);
-    for (const Entry& e : entries) v.addEnvelopeVehicle(e.truck, false, e.lane, false, false, true, true, true, true);
+    for (const Entry& e : entries)
+      v.addEnvelopeVehicle(e.truck, false, e.lane, false, false, true, true, true, true);
     return &v;
   }
 
@@ -140,7 +142,8 @@ TEST_F(CavorelLoadsTest, BoxCapFileMatchesItsGolden) {
   BoxGirderShape* box = model().boxGirder("Box Cap");
   LongTruck* designTruck = truck("HL-93 Design Truck");
   LaneLoad* designLane = lane("HL-93 Design Lane");
-  const std::vector<int> index = useVehicles({vehicle("LRFD Design Vehicle", "DESIGN", {{designTruck, designLane}})});
+  const std::vector<int> index =
+      useVehicles({vehicle("LRFD Design Vehicle", "DESIGN", {{designTruck, designLane}})});
   FakeReactionProvider fakes;
   fakes.setFixed(ReactionLoad::dead, 1, bent, kips({-1100.0, 12.0, 22.0, 0.0, -30.0, -35.0}),
                  kips({-1000.0, 10.0, 20.0, 0.0, 40.0, 50.0}));
@@ -153,7 +156,8 @@ TEST_F(CavorelLoadsTest, BoxCapFileMatchesItsGolden) {
       const double e = std::string(end) == "top" ? 0.5 : 0.0;
       const double c = static_cast<double>(k);
       live.set(end, 0, cases[k],
-               EntryValues{kips({-60.0 - c - e, 4.0 + c, 5.0 + e, 2.0, 3.0}), kips({-20.0 - e, 1.0, 1.5, 0.5, 0.25})});
+               EntryValues{kips({-60.0 - c - e, 4.0 + c, 5.0 + e, 2.0, 3.0}),
+                           kips({-20.0 - e, 1.0, 1.5, 0.5, 0.25})});
     }
   const Lines lines = written(bent, box);
   exchange_test::expectGoldenFile("cavorel-box-cap.cvl", exchange_test::joinedLines(lines));
@@ -190,14 +194,22 @@ TEST_F(CavorelLoadsTest, BoxCapBlockGirderLinesAndDeadLoadRows) {
   ASSERT_GE(girders, 0);
   EXPECT_EQ(lines[static_cast<std::size_t>(girders) + 1], "    7.0000 , 16.5000 , 25.5000 , 33.0000");
   // 172 ft2 x 7.5 ft x 0.150 kcf = 193.5 kip taken off the dead load only.
-  EXPECT_TRUE(holds(lines, "     DL_SDC1,       SDC,   3  ,   -806.5000  ,     0      ,     0      ,    N/A      ,    "
-                           "N/A      ,      ,"));
-  EXPECT_TRUE(holds(lines, "     DL_SDW1,       SDW,   3  ,   -200.0000  ,     0      ,     0      ,    N/A      ,    "
-                           "N/A      ,      ,"));
-  EXPECT_TRUE(holds(lines, "     DL_SDC1,       SDC,   4  , N/A ,  21.9067  , -25.6961  , -4.4829  , 58.6491, TOP,"));
-  EXPECT_TRUE(holds(lines, "     DL_SDC1,       SDC,   4  , N/A ,  0.0000000  , -0.0000000  , -0.0000000  , 0.0000000, "
-                           "BOT,") ||
-              holds(lines, "     DL_SDC1,       SDC,   4  , N/A ,  0.0000000  , 0.0000000  , 0.0000000  , 0.0000000, BOT,"));
+  EXPECT_TRUE(
+      holds(lines,
+            "     DL_SDC1,       SDC,   3  ,   -806.5000  ,     0      ,     0      ,    N/A      ,    "
+            "N/A      ,      ,"));
+  EXPECT_TRUE(
+      holds(lines,
+            "     DL_SDW1,       SDW,   3  ,   -200.0000  ,     0      ,     0      ,    N/A      ,    "
+            "N/A      ,      ,"));
+  EXPECT_TRUE(
+      holds(lines, "     DL_SDC1,       SDC,   4  , N/A ,  21.9067  , -25.6961  , -4.4829  , 58.6491, TOP,"));
+  EXPECT_TRUE(
+      holds(lines,
+            "     DL_SDC1,       SDC,   4  , N/A ,  0.0000000  , -0.0000000  , -0.0000000  , 0.0000000, "
+            "BOT,") ||
+      holds(lines,
+            "     DL_SDC1,       SDC,   4  , N/A ,  0.0000000  , 0.0000000  , 0.0000000  , 0.0000000, BOT,"));
 }
 
 TEST_F(CavorelLoadsTest, LegendLinesHaveTheirLengths) {
@@ -210,8 +222,9 @@ TEST_F(CavorelLoadsTest, LegendLinesHaveTheirLengths) {
   EXPECT_EQ(line(-1), "//" + std::string(124, '='));
   EXPECT_EQ(line(1), "//" + std::string(124, '-') + " ");
   EXPECT_EQ(line(2).size(), 123u);
-  EXPECT_EQ(line(2), "//   0            1     2       3              4            5            6              7       "
-                     "     8      9          10  ");
+  EXPECT_EQ(line(2),
+            "//   0            1     2       3              4            5            6              7       "
+            "     8      9          10  ");
   EXPECT_EQ(line(3).size(), 126u);
   EXPECT_EQ(line(3).back(), ' ');
   EXPECT_EQ(line(4), "//" + std::string(126, '='));
@@ -234,22 +247,31 @@ TEST_F(CavorelLoadsTest, RectangleCapSpreadsTheLoadAlongItsLength) {
   RectangleShape* cap = model().rectangle("Cap", 30.0, 5.0);
   FakeReactionProvider fakes;
   fakes.setFixed(ReactionLoad::dead, 1, bent, kips({-310.0, 0, 0, 0, 0, 0}), kips({-300.0, 0, 0, 0, 0, 0}));
-  fakes.setFixed(ReactionLoad::addedDead, -1, bent, kips({-60.0, 0, 0, 0, 0, 0}), kips({-45.0, 0, 0, 0, 0, 0}));
+  fakes.setFixed(ReactionLoad::addedDead, -1, bent, kips({-60.0, 0, 0, 0, 0, 0}),
+                 kips({-45.0, 0, 0, 0, 0, 0}));
   const Lines kept = written(bent, cap, false);
-  EXPECT_TRUE(holds(kept, "     DL_SDC1,       SDC,   2  ,   -10.0000  ,     0      ,     0      ,    N/A      ,    N/A "
-                          "     ,      , 0. ,30.0000"));
-  EXPECT_TRUE(holds(kept, "     DL_SDW1,       SDW,   2  ,   -1.5000  ,     0      ,     0      ,    N/A      ,    N/A "
-                          "     ,      , 0. ,30.0000"));
+  EXPECT_TRUE(
+      holds(kept,
+            "     DL_SDC1,       SDC,   2  ,   -10.0000  ,     0      ,     0      ,    N/A      ,    N/A "
+            "     ,      , 0. ,30.0000"));
+  EXPECT_TRUE(
+      holds(kept,
+            "     DL_SDW1,       SDW,   2  ,   -1.5000  ,     0      ,     0      ,    N/A      ,    N/A "
+            "     ,      , 0. ,30.0000"));
   EXPECT_EQ(block(kept, "BENTCAP", "INFLENCELINEPTS, EQUAL SPACE,  1"),
-            (Lines{"BENTCAP , 30.0000 , Deck_Concrete , 2", "                0.0000000 , Cap", "                30.0000 , Cap",
-                   "INFLENCELINEPTS, EQUAL SPACE,  1"}));
+            (Lines{"BENTCAP , 30.0000 , Deck_Concrete , 2", "                0.0000000 , Cap",
+                   "                30.0000 , Cap", "INFLENCELINEPTS, EQUAL SPACE,  1"}));
   EXPECT_EQ(inside(kept, "GIRDER_LOCATIONS", "END_LOAD_CASES")[0], "  0   , 30.0000");
   // Removed: 30 ft x 5 ft x 7.5 ft x 0.150 kcf = 168.75 kip, or 5.625 kip/ft.
-  EXPECT_TRUE(holds(written(bent, cap, true), "     DL_SDC1,       SDC,   2  ,   -4.3750  ,     0      ,     0      ,  "
-                                              "  N/A      ,    N/A      ,      , 0. ,30.0000"));
+  EXPECT_TRUE(holds(written(bent, cap, true),
+                    "     DL_SDC1,       SDC,   2  ,   -4.3750  ,     0      ,     0      ,  "
+                    "  N/A      ,    N/A      ,      , 0. ,30.0000"));
   // No table 2 rows for a cap that is no box.
-  EXPECT_EQ(indexOf(kept, "     DL_SDC1,       SDC,   4  , N/A ,  0.0000000  , 0.0000000  , 0.0000000  , 0.0000000, TOP,"),
-            -1);
+  EXPECT_EQ(
+      indexOf(
+          kept,
+          "     DL_SDC1,       SDC,   4  , N/A ,  0.0000000  , 0.0000000  , 0.0000000  , 0.0000000, TOP,"),
+      -1);
 }
 
 TEST_F(CavorelLoadsTest, CapWeightComesFromTheCapSection) {
@@ -259,14 +281,17 @@ TEST_F(CavorelLoadsTest, CapWeightComesFromTheCapSection) {
   BoxGirderShape* open = model().boxGirder("Open Left", false);
   FakeReactionProvider fakes;
   fakes.setFixed(ReactionLoad::dead, 1, bent, kips({0, 0, 0, 0, 0, 0}), kips({-1000.0, 0, 0, 0, 0, 0}));
-  EXPECT_TRUE(holds(written(bent, box), "     DL_SDC1,       SDC,   3  ,   -806.5000  ,     0      ,     0      ,    "
-                                        "N/A      ,    N/A      ,      ,"));
+  EXPECT_TRUE(holds(written(bent, box),
+                    "     DL_SDC1,       SDC,   3  ,   -806.5000  ,     0      ,     0      ,    "
+                    "N/A      ,    N/A      ,      ,"));
   // Without the left overhang the drops keep their values: (0, 0.5), (1, 5.5), (33, 5.5), (34, 0.5),
   // (40, 0), 183.5 ft2 and 206.4375 kip.
-  EXPECT_TRUE(holds(written(bent, open), "     DL_SDC1,       SDC,   3  ,   -793.5625  ,     0      ,     0      ,    "
-                                         "N/A      ,    N/A      ,      ,"));
-  EXPECT_TRUE(holds(written(bent, box, false), "     DL_SDC1,       SDC,   3  ,   -1000.0000  ,     0      ,     0      ,"
-                                               "    N/A      ,    N/A      ,      ,"));
+  EXPECT_TRUE(holds(written(bent, open),
+                    "     DL_SDC1,       SDC,   3  ,   -793.5625  ,     0      ,     0      ,    "
+                    "N/A      ,    N/A      ,      ,"));
+  EXPECT_TRUE(holds(written(bent, box, false),
+                    "     DL_SDC1,       SDC,   3  ,   -1000.0000  ,     0      ,     0      ,"
+                    "    N/A      ,    N/A      ,      ,"));
 }
 
 TEST_F(CavorelLoadsTest, ModelWithoutConcreteStopsTheExport) {
@@ -290,9 +315,10 @@ TEST_F(CavorelLoadsTest, WhichLoadsGiveRows) {
   Bent* bent = twoColumnBent();
   BoxGirderShape* box = model().boxGirder("Box Cap");
   FakeReactionProvider fakes;
-  for (int kind : {ReactionLoad::dead, ReactionLoad::addedDead, ReactionLoad::temperature, ReactionLoad::creep,
-                   ReactionLoad::prestress})
-    fakes.setFixed(kind, kind == ReactionLoad::dead ? 1 : -1, bent, kips({-1, 1, 1, 0, 1, 1}), kips({-1, 1, 1, 0, 1, 1}));
+  for (int kind : {ReactionLoad::dead, ReactionLoad::addedDead, ReactionLoad::temperature,
+                   ReactionLoad::creep, ReactionLoad::prestress})
+    fakes.setFixed(kind, kind == ReactionLoad::dead ? 1 : -1, bent, kips({-1, 1, 1, 0, 1, 1}),
+                   kips({-1, 1, 1, 0, 1, 1}));
   auto rowNames = [&]() {
     std::vector<std::string> names;
     for (const std::string& line : inside(written(bent, box), "GIRDER_LOCATIONS", "END_LOAD_CASES"))
@@ -307,9 +333,9 @@ TEST_F(CavorelLoadsTest, WhichLoadsGiveRows) {
   loads().setCreepActive(true);
   model().input().insertPrestressCable(std::make_unique<PrestressCable>(), -1);
   environment().manager().setStage("pjack");
-  EXPECT_EQ(rowNames(), (std::vector<std::string>{"DL_SDC13", "DL_SDC14", "DL_SDC14", "DL_SDW13", "DL_SDW14", "DL_SDW14",
-                                                  "PRESTR13", "PRESTR14", "PRESTR14", "TEMPER14", "TEMPER14", "CREEP14",
-                                                  "CREEP14"}));
+  EXPECT_EQ(rowNames(), (std::vector<std::string>{"DL_SDC13", "DL_SDC14", "DL_SDC14", "DL_SDW13", "DL_SDW14",
+                                                  "DL_SDW14", "PRESTR13", "PRESTR14", "PRESTR14", "TEMPER14",
+                                                  "TEMPER14", "CREEP14", "CREEP14"}));
   SCOPED_TRACE("short of pjack");
   environment().manager().setStage("unfactor");
   EXPECT_EQ(rowNames().size(), 10u);
@@ -356,8 +382,9 @@ TEST_F(CavorelLoadsTest, RidersReplaceTheLaneWhenTheyGovern) {
   LongTruck* rider = truck("HS 20-44 Moment Rider (+)");
   LongTruck* other = truck("HS 20-44 Truck");
   LaneLoad* riderLane = lane("HS 20-44 Lane");
-  const std::vector<int> index = useVehicles({vehicle("With Rider", "DESIGN", {{rider, nullptr}, {nullptr, riderLane}}),
-                                              vehicle("No Rider", "DESIGN", {{other, nullptr}, {nullptr, riderLane}})});
+  const std::vector<int> index =
+      useVehicles({vehicle("With Rider", "DESIGN", {{rider, nullptr}, {nullptr, riderLane}}),
+                   vehicle("No Rider", "DESIGN", {{other, nullptr}, {nullptr, riderLane}})});
   const struct {
     double rider;
     const char* row;
@@ -439,7 +466,8 @@ TEST_F(CavorelLoadsTest, MissingReactionsAreReportedOnceAndLeftOut) {
   RectangleShape* cap = model().rectangle("Cap", 30.0, 5.0);
   useVehicles({vehicle("Design", "DESIGN", {{truck("T1"), lane("L1")}})});
   FakeReactionProvider fakes;
-  fakes.setFixed(ReactionLoad::addedDead, -1, bent, kips({-60.0, 0, 0, 0, 0, 0}), kips({-45.0, 0, 0, 0, 0, 0}));
+  fakes.setFixed(ReactionLoad::addedDead, -1, bent, kips({-60.0, 0, 0, 0, 0, 0}),
+                 kips({-45.0, 0, 0, 0, 0, 0}));
   RecordingPump pump;
   const Lines lines = written(bent, cap);
   EXPECT_EQ(pump.all, (std::vector<std::string>{

@@ -60,7 +60,7 @@ inline bool sameNumber(const std::string& want, const std::string& got, double r
   const std::size_t point = want.find('.');
   const int decimals = point == std::string::npos ? 0 : static_cast<int>(want.size() - point - 1);
   if (got.find('.') == std::string::npos ? decimals != 0
-                                          : static_cast<int>(got.size() - got.find('.') - 1) != decimals)
+                                         : static_cast<int>(got.size() - got.find('.') - 1) != decimals)
     return false;
   return std::fabs(std::stod(want) - std::stod(got)) <= std::pow(10.0, -decimals) * 1.000001;
 }
@@ -95,8 +95,9 @@ inline void expectNumericGolden(const std::string& relativePath, const std::vect
   for (std::size_t i = 0; i < golden.size() || i < lines.size(); ++i) {
     const bool both = i < golden.size() && i < lines.size();
     ASSERT_TRUE(both && sameLine(golden[i], lines[i], relative))
-        << path << " differs at line " << i + 1 << "\n  expected: |" << (i < golden.size() ? golden[i] : "(end)")
-        << "|\n  actual:   |" << (i < lines.size() ? lines[i] : "(end)") << "|";
+        << path << " differs at line " << i + 1 << "\n  expected: |"
+        << (i < golden.size() ? golden[i] : "(end)") << "|\n  actual:   |"
+        << (i < lines.size() ? lines[i] : "(end)") << "|";
   }
 }
 

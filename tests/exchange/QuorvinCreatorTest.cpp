@@ -31,8 +31,9 @@ TEST(QuorvinNumbers, RealsAndLineForms) {
   const struct {
     double value;
     const char* text;
-  } cases[] = {{30.0, "30.0"},   {0.0, "0.0"},        {1.5, "1.5"},         {0.75, "0.75"},         {0.0001, "0.0001"},
-               {1e-6, "1.0e-06"}, {1.5e-6, "1.5e-06"}, {1.5e-5, "0.000015"}, {-2.5, "-2.5"}};
+  } cases[] = {{30.0, "30.0"},      {0.0, "0.0"},         {1.5, "1.5"},
+               {0.75, "0.75"},      {0.0001, "0.0001"},   {1e-6, "1.0e-06"},
+               {1.5e-6, "1.5e-06"}, {1.5e-5, "0.000015"}, {-2.5, "-2.5"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(realToString(c.value), c.text);
@@ -147,14 +148,16 @@ Lines head(const Lines& lines) {
 TEST_F(QuorvinTest, HeadInUSUnits) {
   nameBridge("Example Bridge");
   Bent* bent = twoColumnBent();
-  exchange_test::expectGoldenFile("quorvin-head-us.qvn", exchange_test::joinedLines(head(written(bent, cap_))));
+  exchange_test::expectGoldenFile("quorvin-head-us.qvn",
+                                  exchange_test::joinedLines(head(written(bent, cap_))));
 }
 
 TEST_F(QuorvinTest, HeadInSIUnits) {
   start(ModelEnvironment::kSI, SpecKind::LrfdSI);
   nameBridge("Example Bridge");
   Bent* bent = twoColumnBent();
-  exchange_test::expectGoldenFile("quorvin-head-si.qvn", exchange_test::joinedLines(head(written(bent, cap_))));
+  exchange_test::expectGoldenFile("quorvin-head-si.qvn",
+                                  exchange_test::joinedLines(head(written(bent, cap_))));
 }
 
 TEST_F(QuorvinTest, LfdDocument) {
@@ -170,8 +173,9 @@ TEST_F(QuorvinTest, SkewMessageOncePerExportAndTheExportGoesOn) {
   model().input().getGeneralDataMisc()->setSpecStraight(1);
   RecordingPump pump;
   const Lines lines = written(bent, cap_);
-  EXPECT_EQ(pump.all, std::vector<std::string>{"Skew effects are included .\r\nExport to Quorvin may create unexpected "
-                                               "results."});
+  EXPECT_EQ(pump.all,
+            std::vector<std::string>{"Skew effects are included .\r\nExport to Quorvin may create unexpected "
+                                     "results."});
   EXPECT_EQ(lines.back(), "</Quorvin>");
 }
 
@@ -268,24 +272,40 @@ TEST_F(QuorvinTest, BoxGirderShape) {
   const long at = indexOf(lines, "            <Type>ShapeBoxGirder</Type>");
   ASSERT_GE(at, 0) << shown(lines);
   const Lines tail(lines.begin() + at + 2, lines.begin() + at + 36);
-  const Lines expected = {
-      "            <Width>40.0</Width>",          "            <Depth>6.0</Depth>",
-      tail[2],                                      "            <BotSlabThick>0.5</BotSlabThick>",
-      "            <LftOverhangWidth>6.0</LftOverhangWidth>", "            <LftOverhangIthick>1.0</LftOverhangIthick>",
-      "            <LftOverhangOthick>0.5</LftOverhangOthick>", "            <LftSlant>1.0</LftSlant>",
-      "            <LftExtWebThick>1.0</LftExtWebThick>",     "            <RgtOverhangWidth>6.0</RgtOverhangWidth>",
-      "            <RgtOverhangIthick>1.0</RgtOverhangIthick>", "            <RgtOverhangOthick>0.5</RgtOverhangOthick>",
-      "            <RgtSlant>1.0</RgtSlant>",                 "            <RgtExtWebThick>1.0</RgtExtWebThick>",
-      "            <TopFilletWidth>0.0</TopFilletWidth>",     "            <TopFilletDepth>0.0</TopFilletDepth>",
-      "            <BotFilletWidth>0.0</BotFilletWidth>",     "            <BotFilletDepth>0.0</BotFilletDepth>",
-      "            <IntWebType>individual</IntWebType>",      "            <NumIntWebs>2</NumIntWebs>",
-      tail[20],                                     tail[21],
-      "            <IntWebThicks>2",                          "               <vec0>1.0</vec0>",
-      "               <vec1>1.0</vec1>",                      "            </IntWebThicks>",
-      "            <IntWebDists>2",                           "               <vec0>9.5</vec0>",
-      "               <vec1>9.0</vec1>",                      "            </IntWebDists>",
-      "         </Shape>",                                    tail[31],
-      tail[32],                                     tail[33]};
+  const Lines expected = {"            <Width>40.0</Width>",
+                          "            <Depth>6.0</Depth>",
+                          tail[2],
+                          "            <BotSlabThick>0.5</BotSlabThick>",
+                          "            <LftOverhangWidth>6.0</LftOverhangWidth>",
+                          "            <LftOverhangIthick>1.0</LftOverhangIthick>",
+                          "            <LftOverhangOthick>0.5</LftOverhangOthick>",
+                          "            <LftSlant>1.0</LftSlant>",
+                          "            <LftExtWebThick>1.0</LftExtWebThick>",
+                          "            <RgtOverhangWidth>6.0</RgtOverhangWidth>",
+                          "            <RgtOverhangIthick>1.0</RgtOverhangIthick>",
+                          "            <RgtOverhangOthick>0.5</RgtOverhangOthick>",
+                          "            <RgtSlant>1.0</RgtSlant>",
+                          "            <RgtExtWebThick>1.0</RgtExtWebThick>",
+                          "            <TopFilletWidth>0.0</TopFilletWidth>",
+                          "            <TopFilletDepth>0.0</TopFilletDepth>",
+                          "            <BotFilletWidth>0.0</BotFilletWidth>",
+                          "            <BotFilletDepth>0.0</BotFilletDepth>",
+                          "            <IntWebType>individual</IntWebType>",
+                          "            <NumIntWebs>2</NumIntWebs>",
+                          tail[20],
+                          tail[21],
+                          "            <IntWebThicks>2",
+                          "               <vec0>1.0</vec0>",
+                          "               <vec1>1.0</vec1>",
+                          "            </IntWebThicks>",
+                          "            <IntWebDists>2",
+                          "               <vec0>9.5</vec0>",
+                          "               <vec1>9.0</vec1>",
+                          "            </IntWebDists>",
+                          "         </Shape>",
+                          tail[31],
+                          tail[32],
+                          tail[33]};
   EXPECT_EQ(tail, expected);
   EXPECT_EQ(tail[2].substr(0, 26), "            <TopSlabThick>");
 }
@@ -295,7 +315,8 @@ TEST_F(QuorvinTest, SkewedCapIsLongerAlongTheBent) {
   QuorvinCreator creator;
   const Lines lines = written(bent, cap_, &creator);
   EXPECT_NEAR(creator.getCapLength(), 60.0, 1e-9);
-  EXPECT_TRUE(holds(lines, "      <Skew>60.0</Skew>") || holds(lines, "      <Skew>59.9999999999999</Skew>") ||
+  EXPECT_TRUE(holds(lines, "      <Skew>60.0</Skew>") ||
+              holds(lines, "      <Skew>59.9999999999999</Skew>") ||
               holds(lines, "      <Skew>60.0000000000001</Skew>"))
       << shown(head(lines));
 }
@@ -371,6 +392,25 @@ TEST_F(QuorvinTest, FailedExportLeavesTheTargetAsItWas) {
   EXPECT_THROW(writeQuorvinFile(file.path(), creator), MsgErrException);
   EXPECT_EQ(test_support::readText(file.path()), "old bytes");
   EXPECT_FALSE(std::filesystem::exists(file.path() + ".saving"));
+}
+
+TEST_F(QuorvinTest, ModelWithoutMaterialsOrShapes) {
+  RectangleShape outside;  // a cap section the model does not hold
+  outside.setName("Outside");
+  outside.setWidth(30.0);
+  outside.setDepth(5.0);
+  outside.compute();
+  Bent* bent = model().bent("Empty");
+  QuorvinCreator creator;
+  const Lines lines = written(bent, &outside, &creator);
+  const long materials = indexOf(lines, "      <PierMaterials>1");
+  ASSERT_GE(materials, 0) << shown(lines);
+  EXPECT_EQ(lines[static_cast<std::size_t>(materials) + 3], "            <Name>Rebar 1</Name>");
+  const long shapes = indexOf(lines, "      <PierShapes>0");
+  ASSERT_GE(shapes, 0);
+  EXPECT_EQ(lines[static_cast<std::size_t>(shapes) + 1], "      </PierShapes>");
+  EXPECT_EQ(creator.getCapShapeIndex(), -1);
+  EXPECT_TRUE(holds(lines, "      <Columns>0"));
 }
 
 }  // namespace

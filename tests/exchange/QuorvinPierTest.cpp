@@ -10,12 +10,12 @@
 
 #include "core/MessagePump.h"
 #include "core/TextUtils.h"
-#include "model/PrestressCable.h"
 #include "exchange/BentModelFixture.h"
 #include "exchange/GoldenLines.h"
 #include "exchange/QuorvinCreator.h"
 #include "loads/LoadCase.h"
 #include "loads/LoadManager.h"
+#include "model/PrestressCable.h"
 #include "model/TransportReac.h"
 #include "spec/LaneLoad.h"
 #include "spec/LiveLoadVehicle.h"
@@ -129,7 +129,8 @@ class QuorvinPierTest : public ModelTest {
     LiveLoadVehicle& v = *vehicles_.back();
     v.setName(name);
     v.setVehicleCategory(category);
-    for (const auto& [t, l] : entries) v.addEnvelopeVehicle(t, true, l, false, false, true, false, true, false);
+    for (const auto& [t, l] : entries)
+      v.addEnvelopeVehicle(t, true, l, false, false, true, false, true, false);
     return &v;
   }
 
@@ -163,15 +164,16 @@ class QuorvinPierTest : public ModelTest {
 TEST_F(QuorvinPierTest, FrameLengthsStopAtTheFirstHinge) {
   const struct {
     const char* name;
-    std::vector<std::pair<double, double>> back;   // length, hinge
+    std::vector<std::pair<double, double>> back;  // length, hinge
     std::vector<std::pair<double, double>> ahead;
     const char* frameB;
     const char* frameA;
     const char* pierIndex;
-  } cases[] = {{"hinge behind", {{30.0, 5.0}}, {{40.0, -1.0}}, "25.0", "40.0", "1"},
-               {"hinge ahead", {{30.0, -1.0}}, {{30.0, 5.0}, {20.0, -1.0}}, "30.0", "5.0", "1"},
-               {"no hinges", {{20.0, -1.0}, {30.0, -1.0}}, {{40.0, -1.0}}, "50.0", "40.0", "2"},
-               {"hinge in the second span behind", {{20.0, 4.0}, {30.0, -1.0}}, {{40.0, -1.0}}, "46.0", "40.0", "2"}};
+  } cases[] = {
+      {"hinge behind", {{30.0, 5.0}}, {{40.0, -1.0}}, "25.0", "40.0", "1"},
+      {"hinge ahead", {{30.0, -1.0}}, {{30.0, 5.0}, {20.0, -1.0}}, "30.0", "5.0", "1"},
+      {"no hinges", {{20.0, -1.0}, {30.0, -1.0}}, {{40.0, -1.0}}, "50.0", "40.0", "2"},
+      {"hinge in the second span behind", {{20.0, 4.0}, {30.0, -1.0}}, {{40.0, -1.0}}, "46.0", "40.0", "2"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     environment().manager().reset();
@@ -182,8 +184,10 @@ TEST_F(QuorvinPierTest, FrameLengthsStopAtTheFirstHinge) {
     RectangleShape* cap = model().rectangle("Cap", 30.0, 5.0);
     std::vector<Span*> back;
     std::vector<Span*> ahead;
-    for (const auto& [length, hinge] : c.back) back.push_back(model().span("B", length, cap, concrete_, hinge));
-    for (const auto& [length, hinge] : c.ahead) ahead.push_back(model().span("A", length, cap, concrete_, hinge));
+    for (const auto& [length, hinge] : c.back)
+      back.push_back(model().span("B", length, cap, concrete_, hinge));
+    for (const auto& [length, hinge] : c.ahead)
+      ahead.push_back(model().span("A", length, cap, concrete_, hinge));
     model().chain(model().abutment("First", ConnectionHorz::PIN), back, bent, ahead,
                   model().abutment("Last", ConnectionHorz::ROLLER));
     const Lines lines = written(bent, cap);
@@ -205,8 +209,9 @@ TEST_F(QuorvinPierTest, AbutmentConditions) {
   const struct {
     int type;
     const char* text;
-  } cases[] = {{ConnectionHorz::FIX, "fix"},   {ConnectionHorz::PIN, "pin"},       {ConnectionHorz::ROLLER, "roller"},
-               {ConnectionHorz::FREE, "free"}, {ConnectionHorz::SLIDER, "fix"},    {ConnectionHorz::SPRING, "fix"}};
+  } cases[] = {{ConnectionHorz::FIX, "fix"},       {ConnectionHorz::PIN, "pin"},
+               {ConnectionHorz::ROLLER, "roller"}, {ConnectionHorz::FREE, "free"},
+               {ConnectionHorz::SLIDER, "fix"},    {ConnectionHorz::SPRING, "fix"}};
   Bent* bent = twoColumnBent();
   RectangleShape* cap = model().rectangle("Cap", 30.0, 5.0);
   Span* back = model().span("B", 30.0, cap, concrete_);
@@ -230,16 +235,21 @@ TEST_F(QuorvinPierTest, BottomProfiles) {
   Bent* bent = twoColumnBent();
   {
     SCOPED_TRACE("box cap");
-    const Lines profile = elementLines(written(bent, model().boxGirder("Box Cap")), "      <SurfaceProfileB>");
+    const Lines profile =
+        elementLines(written(bent, model().boxGirder("Box Cap")), "      <SurfaceProfileB>");
     EXPECT_EQ(leafText(profile, "ShiftY"), "-0.5");
     EXPECT_EQ(leafText(profile, "Length"), "40.0");
-    EXPECT_EQ(listItems(profile, "         <LocalX>"), (std::vector<std::string>{"0.0", "6.0", "7.0", "33.0", "34.0", "40.0"}));
-    EXPECT_EQ(listItems(profile, "         <LocalY>"), (std::vector<std::string>{"0.0", "-0.5", "-5.0", "0.0", "5.0", "0.5"}));
+    EXPECT_EQ(listItems(profile, "         <LocalX>"),
+              (std::vector<std::string>{"0.0", "6.0", "7.0", "33.0", "34.0", "40.0"}));
+    EXPECT_EQ(listItems(profile, "         <LocalY>"),
+              (std::vector<std::string>{"0.0", "-0.5", "-5.0", "0.0", "5.0", "0.5"}));
   }
   {
     SCOPED_TRACE("box cap without the left overhang");
-    const Lines profile = elementLines(written(bent, model().boxGirder("Open", false)), "      <SurfaceProfileB>");
-    EXPECT_EQ(listItems(profile, "         <LocalX>"), (std::vector<std::string>{"0.0", "1.0", "33.0", "34.0", "40.0"}));
+    const Lines profile =
+        elementLines(written(bent, model().boxGirder("Open", false)), "      <SurfaceProfileB>");
+    EXPECT_EQ(listItems(profile, "         <LocalX>"),
+              (std::vector<std::string>{"0.0", "1.0", "33.0", "34.0", "40.0"}));
   }
   {
     SCOPED_TRACE("rectangle cap");
@@ -276,10 +286,12 @@ TEST_F(QuorvinPierTest, ColumnsAndTheirEnds) {
   EXPECT_EQ(leafText(first, "X"), "(none)");
 
   // Offsets at 1e-6 from either end are dropped; one inside is kept.
-  column->getColumnType()->setOffsets({Point3D(1e-6, 0.1, 0.2), Point3D(8.0, 0.5, 1.5), Point3D(20.0 - 1e-6, 1.0, 2.0)});
+  column->getColumnType()->setOffsets(
+      {Point3D(1e-6, 0.1, 0.2), Point3D(8.0, 0.5, 1.5), Point3D(20.0 - 1e-6, 1.0, 2.0)});
   const Lines offsets = elementLines(written(single, cap), "            <Offsets>1");
-  EXPECT_EQ(offsets, (Lines{"               <Offset>0", "                  <X>1.5</X>", "                  <Y>8.0</Y>",
-                            "                  <Z>-0.5</Z>", "               </Offset>"}));
+  EXPECT_EQ(offsets,
+            (Lines{"               <Offset>0", "                  <X>1.5</X>", "                  <Y>8.0</Y>",
+                   "                  <Z>-0.5</Z>", "               </Offset>"}));
 
   Bent* pair = twoColumnBent();
   EXPECT_EQ(leafText(elementLines(written(pair, cap), "         <Column>1"), "EffLengthTran"), "0.65");
@@ -329,8 +341,9 @@ TEST_F(QuorvinPierTest, ModelWithoutConcrete) {
   EXPECT_EQ(leafText(elementLines(lines, "      <Cap>"), "Concrete"), "-1");
   EXPECT_EQ(leafText(elementLines(lines, "         <Column>0"), "Concrete"), "-1");
   EXPECT_EQ(leafText(elementLines(lines, "      <DeadLoad>"), "BentReac"), "300.0");
-  EXPECT_EQ(pump.all, std::vector<std::string>{"The model has no concrete material; the cap weight was not removed "
-                                               "from the dead-load reaction."});
+  EXPECT_EQ(pump.all,
+            std::vector<std::string>{"The model has no concrete material; the cap weight was not removed "
+                                     "from the dead-load reaction."});
 }
 
 TEST_F(QuorvinPierTest, WhichLoadBlocksAreWritten) {
@@ -351,7 +364,8 @@ TEST_F(QuorvinPierTest, WhichLoadBlocksAreWritten) {
   environment().manager().setStage("pjack");
   // The added dead load has no reactions: its block is left out, and said so.
   EXPECT_EQ(blocks(), (std::vector<std::string>{"DeadLoad", "PrestressLoad"}));
-  EXPECT_EQ(pump.all, std::vector<std::string>{"No reactions were found for Added DL at Bent 2; its rows are left out."});
+  EXPECT_EQ(pump.all, std::vector<std::string>{
+                          "No reactions were found for Added DL at Bent 2; its rows are left out."});
   environment().manager().setStage("unfactor");
   EXPECT_EQ(blocks(), (std::vector<std::string>{"DeadLoad"}));
   environment().manager().setStage("fe");
@@ -371,7 +385,8 @@ TEST_F(QuorvinPierTest, TrucksLanesAndVehicles) {
   LaneLoad* userLane = lane("User Lane", 640.0);
   const std::vector<int> index = useVehicles(
       {vehicle("LRFD Design Vehicle", "DESIGN", {{one, nullptr}, {standard, userLane}}),
-       vehicle("Riders", "DESIGN", {{truck("HS 20-44 Moment Rider (+)"), nullptr}, {truck("HS 20-44 Shear Rider"), nullptr}}),
+       vehicle("Riders", "DESIGN",
+               {{truck("HS 20-44 Moment Rider (+)"), nullptr}, {truck("HS 20-44 Shear Rider"), nullptr}}),
        vehicle("Other", "PERMIT", {{two, nullptr}})});
   FakeReactionProvider fakes;
   for (int i : index) fakes.setLive(i, bent);
@@ -425,9 +440,9 @@ TEST_F(QuorvinPierTest, LiveLoadReactionRows) {
   Bent* bent = twoColumnBent();
   RectangleShape* cap = model().rectangle("Cap", 30.0, 5.0);
   LaneLoad* riderLane = lane("HS 20-44 Lane");
-  const std::vector<int> index =
-      useVehicles({vehicle("Design", "DESIGN", {{truck("T"), nullptr}}),
-                   vehicle("LFD", "DESIGN", {{truck("HS 20-44 Moment Rider (+)"), nullptr}, {nullptr, riderLane}})});
+  const std::vector<int> index = useVehicles(
+      {vehicle("Design", "DESIGN", {{truck("T"), nullptr}}),
+       vehicle("LFD", "DESIGN", {{truck("HS 20-44 Moment Rider (+)"), nullptr}, {nullptr, riderLane}})});
   FakeReactionProvider fakes;
   const std::vector<const LoadCase*> cases = columnCases();
   const LoadCase* vyPlus = cases[7];  // VY '+': priority VY, AX, MY, MZ, VZ
@@ -444,7 +459,8 @@ TEST_F(QuorvinPierTest, LiveLoadReactionRows) {
   EXPECT_EQ(leafText(design, "TruckName"), "T");
   EXPECT_EQ(leafText(design, "LaneName"), "");
   EXPECT_EQ(indexOf(design, "                  <LaneLSAs>2"), -1);
-  const Lines bottom = elementLines(elementLines(design, "                  <TruckLSAs>2"), "                     <LSA>0");
+  const Lines bottom =
+      elementLines(elementLines(design, "                  <TruckLSAs>2"), "                     <LSA>0");
   EXPECT_EQ(leafText(bottom, "Dist"), "-1.0");
   // Slot 5: Axial 50, LongM = MZ 5, LongV = -VY 7, TranM = -MY -4, TranV = VZ 3.
   EXPECT_EQ(listItems(bottom, "                        <Axial>")[5], "50.0");
@@ -455,9 +471,11 @@ TEST_F(QuorvinPierTest, LiveLoadReactionRows) {
   EXPECT_EQ(listItems(bottom, "                        <Axial>")[4], "0.0");
 
   // The rider with its lane (35) beats the lane alone (30) in the '+' case of slot 1.
-  const Lines lfdEnvelope = elementLines(elementLines(reactions, "         <ReacLSA>1"), "               <Envelope>0");
+  const Lines lfdEnvelope =
+      elementLines(elementLines(reactions, "         <ReacLSA>1"), "               <Envelope>0");
   EXPECT_EQ(leafText(lfdEnvelope, "LaneName"), "HS 20-44 Lane");
-  const Lines top = elementLines(elementLines(lfdEnvelope, "                  <LaneLSAs>2"), "                     <LSA>1");
+  const Lines top =
+      elementLines(elementLines(lfdEnvelope, "                  <LaneLSAs>2"), "                     <LSA>1");
   EXPECT_EQ(listItems(top, "                        <Axial>")[1], "-35.0");
 }
 

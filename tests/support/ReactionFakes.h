@@ -55,7 +55,8 @@ class TableLiveReactions : public UnfactReacLive {
   }
 
   void getColumnReactions(const std::string& end, int entry, const LoadCase& loadCase,
-                          std::vector<TruckResponse>& trucks, std::vector<LaneResponse>& lanes) const override {
+                          std::vector<TruckResponse>& trucks,
+                          std::vector<LaneResponse>& lanes) const override {
     const auto found = table_.find(std::tuple{end, entry, &loadCase});
     if (found == table_.end()) return;
     trucks.assign(found->second.truck.size(), TruckResponse{});
@@ -73,17 +74,19 @@ class TableLiveReactions : public UnfactReacLive {
 class FakeReactionProvider {
  public:
   FakeReactionProvider() {
-    documentContext().results().answer<TransportReac>(ProviderKind::loadManager, [this](TransportReac& request) {
-      asked_.push_back({request.getLoadType(), request.getLoadIndex()});
-      const auto found = objects_.find({request.getLoadType(), request.getLoadIndex()});
-      request.setReactions(found != objects_.end() ? found->second.get() : nullptr);
-    });
+    documentContext().results().answer<TransportReac>(
+        ProviderKind::loadManager, [this](TransportReac& request) {
+          asked_.push_back({request.getLoadType(), request.getLoadIndex()});
+          const auto found = objects_.find({request.getLoadType(), request.getLoadIndex()});
+          request.setReactions(found != objects_.end() ? found->second.get() : nullptr);
+        });
   }
   ~FakeReactionProvider() { documentContext().results().withdraw(ProviderKind::loadManager); }
   FakeReactionProvider(const FakeReactionProvider&) = delete;
   FakeReactionProvider& operator=(const FakeReactionProvider&) = delete;
 
-  FixedReactions& setFixed(int kind, int index, Bent* bent, std::vector<double> bottom, std::vector<double> top) {
+  FixedReactions& setFixed(int kind, int index, Bent* bent, std::vector<double> bottom,
+                           std::vector<double> top) {
     auto made = std::make_unique<FixedReactions>(bent, std::move(bottom), std::move(top));
     FixedReactions& fixed = *made;
     objects_[{kind, index}] = std::move(made);
