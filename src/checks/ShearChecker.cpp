@@ -55,6 +55,8 @@ void fillSide(ShearSectionInput& input, const FlexureSection& section, const She
   input.unitWeight = section.getUnitWeight();
   input.ds = section.getDs();
   input.As = section.getAs();
+  input.ppr = ConcreteSpecLRFD().calcPartialPrestressRatio(section.getAps(), section.getFpy(), section.getAs(),
+                                                           section.getFy());
   input.fpe = fpe;
   input.fd = fd;
 }

@@ -19,6 +19,8 @@ struct ShearSectionInput {
   double de = 0.0;
   double h = 0.0;
   double Mn = 0.0;
+  // Partial prestressing ratio Aps fpy / (Aps fpy + As fy) of the side's cross-section.
+  double ppr = 0.0;
   double stirrupAngle = 0.0;
   double stirrupSpacing = 0.0;
   bool prestressed = false;

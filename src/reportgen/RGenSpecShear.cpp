@@ -129,11 +129,21 @@ std::unique_ptr<ReportChapter> RGenSpecShear::generate() {
   chapter_ = chapter.get();
   const std::vector<Span*> spans = spansInOrder();
   const bool lrfd = specType() == Specification::kLRFD;
+  const bool lfd = specType() == Specification::kLFD;
+
+  const bool cables = documentContext().bridgeModel() != nullptr && documentContext().bridgeModel()->hasPrestressCables();
 
   // Each pass prints its group heading once, above the first span that has results.
   const auto pass = [&spans](const auto& write) {
     bool firstTable = true;
     for (Span* span : spans) write(*span, firstTable);
+  };
+  // Every span's table of these passes carries the whole heading.
+  const auto headedPass = [&spans](const auto& write) {
+    for (Span* span : spans) {
+      bool firstTable = true;
+      write(*span, firstTable);
+    }
   };
 
   if (mode_ == "Summary") {
@@ -142,13 +152,28 @@ std::unique_ptr<ReportChapter> RGenSpecShear::generate() {
     for (int girder : girders) {
       pass([&](Span& span, bool& first) { writeShearCapacity(span, filter, kind_, girder, first); });
       pass([&](Span& span, bool& first) { writeMaxMinChecks(span, filter, kind_, girder, first); });
-      (void)lrfd;
+      if (lrfd && kind_ == 0) {
+        pass([&](Span& span, bool& first) { writeTorsionCheck(span, filter, first); });
+        pass([&](Span& span, bool& first) { writeLongitudinalCheck(span, filter, first); });
+      }
     }
   } else {
     const std::string filter = "All";
+    if (lrfd) pass([&](Span& span, bool& first) { writeThetaBeta(span, filter, kind_, girder_, first); });
     pass([&](Span& span, bool& first) { writeShearCapacity(span, filter, kind_, girder_, first); });
     pass([&](Span& span, bool& first) { writeMaxMinChecks(span, filter, kind_, girder_, first); });
+    if (lfd && cables)
+      pass([&](Span& span, bool& first) { writeDetailShearCapacityLFD(span, kind_, girder_, first); });
+    if (lrfd) pass([&](Span& span, bool& first) { writeDetailShearCapacity(span, filter, kind_, girder_, first); });
+    if (lrfd && kind_ == 0) {
+      headedPass([&](Span& span, bool& first) { writeTorsionCheck(span, filter, first); });
+      headedPass([&](Span& span, bool& first) { writeLongitudinalCheck(span, filter, first); });
+      headedPass([&](Span& span, bool& first) { writeDetailLongitudinalCheck(span, filter, first); });
+    }
   }
+  // A chapter of its title alone would leave the last line of a report file that ends with it
+  // without its line end.
+  if (chapter->getChildCount() == 2) chapter->add(ReportLineFeed(1, defaultReportStyle()));
   chapter_ = nullptr;
   return chapter;
 }

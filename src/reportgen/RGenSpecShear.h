@@ -91,6 +91,12 @@ class RGenSpecShear : public ReportGenBase {
 
   void writeShearCapacity(Span& span, const std::string& filter, int kind, int girder, bool& firstTable);
   void writeMaxMinChecks(Span& span, const std::string& filter, int kind, int girder, bool& firstTable);
+  void writeThetaBeta(Span& span, const std::string& filter, int kind, int girder, bool& firstTable);
+  void writeDetailShearCapacityLFD(Span& span, int kind, int girder, bool& firstTable);
+  void writeDetailShearCapacity(Span& span, const std::string& filter, int kind, int girder, bool& firstTable);
+  void writeTorsionCheck(Span& span, const std::string& filter, bool& firstTable);
+  void writeLongitudinalCheck(Span& span, const std::string& filter, bool& firstTable);
+  void writeDetailLongitudinalCheck(Span& span, const std::string& filter, bool& firstTable);
 
   // Row selection and labels shared by the tables.
   static RowSelection& selectRows(const ShearCheckResults& section, const std::string& filter, Deciding deciding,

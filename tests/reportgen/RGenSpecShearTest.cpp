@@ -182,7 +182,8 @@ TEST_F(ShearCapacityTableTest, LrfdHandCaseInUsUnits) {
 
   const auto chapter = chapterOf(0, 0, "Summary");
   const std::vector<Group> groups = groupsOf(*chapter);
-  ASSERT_EQ(groups.size(), 2u);
+  // Then the torsion and the longitudinal steel checks.
+  ASSERT_EQ(groups.size(), 4u);
   EXPECT_EQ(groups[0].lines, (std::vector<std::string>{"Full Width Shear Capacity", " (Controlling Load Combinations)"}));
   EXPECT_EQ(groups[1].lines,
             (std::vector<std::string>{"Full Width Shear", "Max. and Min. Checks", " (Controlling Load Combinations)"}));
@@ -303,8 +304,11 @@ TEST_F(ShearCapacityTableTest, AllListsEveryCombinationWithItsActionAndABlankRow
   one.design = two.design;
 
   const auto chapter = chapterOf(0, 0, "Details");
-  const std::vector<Group> groups = groupsOf(*chapter);
-  ASSERT_EQ(groups.size(), 2u);
+  std::vector<Group> groups = groupsOf(*chapter);
+  // After the theta and beta table.
+  ASSERT_EQ(groups.size(), 7u);
+  groups.erase(groups.begin());
+  EXPECT_EQ(groups[0].lines.at(0), "Full Width Shear Capacity");
   EXPECT_EQ(groups[0].lines.at(1), " (All Load Combinations)");
   const Rows body = bodyOf(*groups[0].tables.at(0));
   ASSERT_EQ(body.size(), 4u);
@@ -345,7 +349,7 @@ TEST_F(ShearCapacityTableTest, SpansWithoutResultsAddNothingAndTheNextSpanTakesT
   }
   const auto chapter = chapterOf(0, 0, "Summary");
   const std::vector<Group> groups = groupsOf(*chapter);
-  ASSERT_EQ(groups.size(), 2u);
+  ASSERT_EQ(groups.size(), 4u);
   for (const Group& group : groups) {
     ASSERT_EQ(group.tables.size(), 2u);
     EXPECT_EQ(report_reading::titleOf(*group.tables[0]), "Span 2");
@@ -367,8 +371,10 @@ TEST_F(ShearCapacityTableTest, SpansWithoutResultsAddNothingAndTheNextSpanTakesT
 TEST_F(ShearCapacityTableTest, NoSpanWithResultsLeavesTheChapterTitleAlone) {
   addSpans(2);
   const auto chapter = chapterOf(0, 0, "Summary");
-  ASSERT_EQ(chapter->getChildCount(), 2u);
+  // The title, then one line end for it.
+  ASSERT_EQ(chapter->getChildCount(), 3u);
   EXPECT_EQ(report_reading::textsOf(*chapter), (std::vector<std::string>{"Spec Checks - Shear Analysis"}));
+  EXPECT_EQ(report_fixtures::elementText(*chapter), "\r\n\r\n\r\n\r\nSpec Checks - Shear Analysis\r\n");
 }
 
 TEST_F(ShearCapacityTableTest, UnknownSpecificationGivesHeadingsAndNoRows) {
