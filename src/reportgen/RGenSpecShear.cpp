@@ -88,8 +88,8 @@ void SectionForces::fill(const std::string& action, ShearForces& forces) const {
   const LoadComb* combination = named->second;
   double minShear = 0.0, minMoment = 0.0, minSecond = 0.0, maxShear = 0.0, maxMoment = 0.0, maxSecond = 0.0;
   double axial = 0.0, torsion = 0.0;
-  response_->getShearValues(combination, minShear, minMoment, minSecond, maxShear, maxMoment, maxSecond, axial,
-                            torsion, kAllGroups, kFinalStage);
+  response_->getShearValues(combination, minShear, minMoment, minSecond, maxShear, maxMoment, maxSecond,
+                            axial, torsion, kAllGroups, kFinalStage);
   forces.found = true;
   forces.Nu = axial;
   forces.Tu = torsion;
@@ -101,8 +101,8 @@ void SectionForces::fill(const std::string& action, ShearForces& forces) const {
     return;
   }
   double leastMoment = 0.0, shearWithLeast = 0.0, greatestMoment = 0.0, shearWithGreatest = 0.0;
-  response_->getMomentValues(combination, leastMoment, shearWithLeast, greatestMoment, shearWithGreatest, kAllGroups,
-                             kFinalStage);
+  response_->getMomentValues(combination, leastMoment, shearWithLeast, greatestMoment, shearWithGreatest,
+                             kAllGroups, kFinalStage);
   if (action == "M+") {
     forces.Mu = greatestMoment;
     forces.Vu = shearWithGreatest;
@@ -131,7 +131,8 @@ std::unique_ptr<ReportChapter> RGenSpecShear::generate() {
   const bool lrfd = specType() == Specification::kLRFD;
   const bool lfd = specType() == Specification::kLFD;
 
-  const bool cables = documentContext().bridgeModel() != nullptr && documentContext().bridgeModel()->hasPrestressCables();
+  const bool cables =
+      documentContext().bridgeModel() != nullptr && documentContext().bridgeModel()->hasPrestressCables();
 
   // Each pass prints its group heading once, above the first span that has results.
   const auto pass = [&spans](const auto& write) {
@@ -159,12 +160,37 @@ std::unique_ptr<ReportChapter> RGenSpecShear::generate() {
     }
   } else {
     const std::string filter = "All";
+    const auto bothFaces = [&](const auto& write) {
+      for (int face : {0, 1}) pass([&](Span& span, bool& first) { write(span, face, first); });
+    };
+    bothFaces([&](Span& span, int face, bool& first) {
+      writeSectionProperties(span, face, kind_, girder_, first);
+    });
+    pass([&](Span& span, bool& first) { writeConcreteProperties(span, kind_, girder_, first); });
+    bothFaces([&](Span& span, int face, bool& first) {
+      writeReinforcementProperties(span, face, kind_, girder_, first);
+    });
+    if (cables)
+      bothFaces([&](Span& span, int face, bool& first) {
+        writePrestressProperties(span, face, kind_, girder_, first);
+      });
+    if (lrfd)
+      bothFaces([&](Span& span, int face, bool& first) {
+        writeTorsionProperties(span, face, kind_, girder_, first);
+      });
+    bothFaces(
+        [&](Span& span, int face, bool& first) { writeSectionOutput(span, face, kind_, girder_, first); });
+    if (lfd && cables)
+      bothFaces([&](Span& span, int face, bool& first) {
+        writePrestressSectionOutput(span, face, kind_, girder_, first);
+      });
     if (lrfd) pass([&](Span& span, bool& first) { writeThetaBeta(span, filter, kind_, girder_, first); });
     pass([&](Span& span, bool& first) { writeShearCapacity(span, filter, kind_, girder_, first); });
     pass([&](Span& span, bool& first) { writeMaxMinChecks(span, filter, kind_, girder_, first); });
     if (lfd && cables)
       pass([&](Span& span, bool& first) { writeDetailShearCapacityLFD(span, kind_, girder_, first); });
-    if (lrfd) pass([&](Span& span, bool& first) { writeDetailShearCapacity(span, filter, kind_, girder_, first); });
+    if (lrfd)
+      pass([&](Span& span, bool& first) { writeDetailShearCapacity(span, filter, kind_, girder_, first); });
     if (lrfd && kind_ == 0) {
       headedPass([&](Span& span, bool& first) { writeTorsionCheck(span, filter, first); });
       headedPass([&](Span& span, bool& first) { writeLongitudinalCheck(span, filter, first); });
@@ -314,7 +340,8 @@ bool RGenSpecShear::anyShearResults(const std::vector<ShearResults>& results) {
   return false;
 }
 
-void RGenSpecShear::fillCombinationForces(BridgePoint* point, const std::string& action, ShearForces& forces) {
+void RGenSpecShear::fillCombinationForces(BridgePoint* point, const std::string& action,
+                                          ShearForces& forces) {
   SectionForces(point).fill(action, forces);
 }
 
@@ -373,10 +400,9 @@ std::vector<ShearResults> RGenSpecShear::requestResults(Span& span, int kind, in
   return request.getShearResults(kind, girder, nullptr);
 }
 
-std::unique_ptr<ReportTable> RGenSpecShear::makeSpanTable(const Span& span, int columns, double defaultWidth,
-                                                          std::initializer_list<std::pair<int, double>> widths,
-                                                          const std::vector<std::vector<std::string>>& header,
-                                                          int leftBeyond) const {
+std::unique_ptr<ReportTable> RGenSpecShear::makeSpanTable(
+    const Span& span, int columns, double defaultWidth, std::initializer_list<std::pair<int, double>> widths,
+    const std::vector<std::vector<std::string>>& header, int leftBeyond) const {
   const int headerRows = static_cast<int>(header.size());
   auto table = std::make_unique<ReportTable>(headerRows, columns, 1, headerRows, defaultWidth, 1.25, 4, 9, 9);
   table->setHeaderStyle(tableHeaderStyle);
@@ -435,7 +461,8 @@ void RGenSpecShear::addSectionRow(ReportTable& table, const ShearResults& result
 }
 
 void RGenSpecShear::addPlaceholderRow(ReportTable& table, const ShearResults& results) {
-  addSectionRow(table, results, std::vector<std::string>(static_cast<std::size_t>(table.getColumns() - 1), "---"));
+  addSectionRow(table, results,
+                std::vector<std::string>(static_cast<std::size_t>(table.getColumns() - 1), "---"));
 }
 
 void RGenSpecShear::addBlankRow(ReportTable& table) {

@@ -91,16 +91,24 @@ class RGenSpecShear : public ReportGenBase {
 
   void writeShearCapacity(Span& span, const std::string& filter, int kind, int girder, bool& firstTable);
   void writeMaxMinChecks(Span& span, const std::string& filter, int kind, int girder, bool& firstTable);
+  void writeSectionProperties(Span& span, int face, int kind, int girder, bool& firstTable);
+  void writeConcreteProperties(Span& span, int kind, int girder, bool& firstTable);
+  void writeReinforcementProperties(Span& span, int face, int kind, int girder, bool& firstTable);
+  void writePrestressProperties(Span& span, int face, int kind, int girder, bool& firstTable);
+  void writeSectionOutput(Span& span, int face, int kind, int girder, bool& firstTable);
+  void writeTorsionProperties(Span& span, int face, int kind, int girder, bool& firstTable);
+  void writePrestressSectionOutput(Span& span, int face, int kind, int girder, bool& firstTable);
   void writeThetaBeta(Span& span, const std::string& filter, int kind, int girder, bool& firstTable);
   void writeDetailShearCapacityLFD(Span& span, int kind, int girder, bool& firstTable);
-  void writeDetailShearCapacity(Span& span, const std::string& filter, int kind, int girder, bool& firstTable);
+  void writeDetailShearCapacity(Span& span, const std::string& filter, int kind, int girder,
+                                bool& firstTable);
   void writeTorsionCheck(Span& span, const std::string& filter, bool& firstTable);
   void writeLongitudinalCheck(Span& span, const std::string& filter, bool& firstTable);
   void writeDetailLongitudinalCheck(Span& span, const std::string& filter, bool& firstTable);
 
   // Row selection and labels shared by the tables.
-  static RowSelection& selectRows(const ShearCheckResults& section, const std::string& filter, Deciding deciding,
-                                  RowSelection& rows);
+  static RowSelection& selectRows(const ShearCheckResults& section, const std::string& filter,
+                                  Deciding deciding, RowSelection& rows);
   static RowSelection& selectRowsLFD(const ShearCheckResults& section, const std::string& filter,
                                      RowSelection& rows);
   // The entry of the smallest absolute ratio among the judged ones, the first on a tie; 0 when
@@ -112,10 +120,16 @@ class RGenSpecShear : public ReportGenBase {
   static void getSkewSideMark(std::string& text, int kind, const ShearDesignInfo& design);
   static void appendTorsionMark(std::string& text, bool flag);
   static std::string getGirderName(int girder);
+  // The names of the section data's codes; "?" for a code outside the list.
+  static std::string structureTypeName(int code);
+  static std::string reinforcementTypeName(int code);
+  static std::string densityTypeName(int code);
+  static std::string groutingName(int code);
   static std::string getFaceNote(int face);
   // Face 0 (bottom fibre in compression) is the checker's top side, face 1 its bottom side.
   static const ShearSectionInput& getFaceCheck(const ShearCheckResults& section, int face);
-  static const ShearSectionInput& getFaceCheckBySign(const ShearCheckResults& section, const std::string& sign);
+  static const ShearSectionInput& getFaceCheckBySign(const ShearCheckResults& section,
+                                                     const std::string& sign);
   static bool anyShearResults(const std::vector<ShearResults>& results);
   static void fillCombinationForces(BridgePoint* point, const std::string& action, ShearForces& forces);
   static void addFiberNote(ReportParagraph& notes);
@@ -146,12 +160,14 @@ class RGenSpecShear : public ReportGenBase {
                                              const std::vector<std::vector<std::string>>& header,
                                              int leftBeyond = 0) const;
   void writeGroupHeading(const std::vector<std::string>& lines, bool& firstTable);
-  static std::string firstHeading(int kind, int girder, const std::string& fullWidth, const std::string& skew);
+  static std::string firstHeading(int kind, int girder, const std::string& fullWidth,
+                                  const std::string& skew);
   static std::string filterNote(const std::string& filter);
   // The combination's name with the fibre mark of the row's sign and, listing all, its action.
   static std::string label(const std::string& name, const RowSelection& rows, std::size_t row,
                            const std::string& filter);
-  static void addSectionRow(ReportTable& table, const ShearResults& results, const std::vector<std::string>& cells);
+  static void addSectionRow(ReportTable& table, const ShearResults& results,
+                            const std::vector<std::string>& cells);
   // A section with results but not a single combination check: its location and "---" elsewhere.
   static void addPlaceholderRow(ReportTable& table, const ShearResults& results);
   static void addBlankRow(ReportTable& table);

@@ -57,8 +57,9 @@ void RGenSpecShear::writeShearCapacity(Span& span, const std::string& filter, in
   const Unit width = unitOf("minor_length");
   const Unit force = unitOf("force");
 
-  writeGroupHeading({firstHeading(kind, girder, "Full Width Shear Capacity", "Skew Design - "), filterNote(filter)},
-                    firstTable);
+  writeGroupHeading(
+      {firstHeading(kind, girder, "Full Width Shear Capacity", "Skew Design - "), filterNote(filter)},
+      firstTable);
   const bool skew = kind == 1;
   auto table = makeSpanTable(
       span, 11, 11.0, {{2, 15.0}, {3, 4.0}, {4, 8.0}, {5, 8.0}, {6, 8.0}, {7, 9.0}, {8, 10.0}, {11, 15.0}},
@@ -102,11 +103,12 @@ void RGenSpecShear::writeShearCapacity(Span& span, const std::string& filter, in
       const double phi = lrfd ? rows.checks[i]->phiV : rows.signDataLFD[i]->phi;
       const double Vc = lrfd ? rows.checks[i]->Vc : rows.checksLFD[i]->Vc;
       const double Vs = lrfd ? rows.checks[i]->Vs : rows.signDataLFD[i]->Vs;
-      addSectionRow(*table, entry,
-                    {name, factor.format(phi), column4, stirrups.known ? perLength.format(stirrups.design) : kMissing,
-                     design != nullptr ? width.format(stirrups.addedWidth) : kMissing, force.format(Vc),
-                     force.format(Vs), force.format(shear.getLimit()), formatRatio(shear, 2, stirrups.stirrupsInput),
-                     lrfd ? shear.getRemark() : "  " + shear.getRemark()});
+      addSectionRow(
+          *table, entry,
+          {name, factor.format(phi), column4, stirrups.known ? perLength.format(stirrups.design) : kMissing,
+           design != nullptr ? width.format(stirrups.addedWidth) : kMissing, force.format(Vc),
+           force.format(Vs), force.format(shear.getLimit()), formatRatio(shear, 2, stirrups.stirrupsInput),
+           lrfd ? shear.getRemark() : "  " + shear.getRemark()});
     }
     if (rows.count > 1) addBlankRow(*table);
   }
@@ -118,10 +120,11 @@ void RGenSpecShear::writeShearCapacity(Span& span, const std::string& filter, in
   addSkewSideNote(notes, kind);
   addFaceOfSupportNote(notes);
   if (skew)
-    for (const char* text : {"      See LRFD Drevania Amendment 4.6.2.2.3c and 4.6.2.2.6",
-                             "     For T-Beam: Skew shear only works for equal girder web thickness",
-                             "     (LL/DL): DL factors apply to all the permanent loads.  LL factors apply to the "
-                             "transient loads"}) {
+    for (const char* text :
+         {"      See LRFD Drevania Amendment 4.6.2.2.3c and 4.6.2.2.6",
+          "     For T-Beam: Skew shear only works for equal girder web thickness",
+          "     (LL/DL): DL factors apply to all the permanent loads.  LL factors apply to the "
+          "transient loads"}) {
       ReportLine line;
       line.add(ReportText(text, defaultReportStyle()));
       notes.addLine(line);
@@ -142,14 +145,15 @@ void RGenSpecShear::writeMaxMinChecks(Span& span, const std::string& filter, int
   const Unit spacing = unitOf("minor_length");
   const Unit perLength = areaPerLength();
 
-  writeGroupHeading(
-      {firstHeading(kind, girder, "Full Width Shear", "Skew Design - "), "Max. and Min. Checks", filterNote(filter)},
-      firstTable);
+  writeGroupHeading({firstHeading(kind, girder, "Full Width Shear", "Skew Design - "), "Max. and Min. Checks",
+                     filterNote(filter)},
+                    firstTable);
   auto table = makeSpanTable(
       span, 10, 8.0, {{1, 11.0}, {2, 15.0}, {4, 10.0}, {5, 11.0}, {6, 14.0}, {9, 11.0}, {10, 15.0}},
       {{"", "Load", "Stirrup", "Max Spc", "Spc", "", "Prov.", "Min.", "Prov/Min", ""},
        {"Location", "Comb.", "Spc.", "Reqd.", "Ratio", "  Comment", "Av", "Av", "Ratio", "  Comment"},
-       {location.symbol, "", spacing.symbol, spacing.symbol, "", "", perLength.symbol, perLength.symbol, "", ""}});
+       {location.symbol, "", spacing.symbol, spacing.symbol, "", "", perLength.symbol, perLength.symbol, "",
+        ""}});
   ReportParagraph notes;
   addFiberNote(notes);
   addSkewSideNote(notes, kind);
@@ -174,7 +178,8 @@ void RGenSpecShear::writeMaxMinChecks(Span& span, const std::string& filter, int
     }
     for (int k = 0; k < rows.count; ++k) {
       const std::size_t i = static_cast<std::size_t>(k);
-      const ResultCheck& spacingCheck = lrfd ? rows.checks[i]->maximumSpacing : rows.signDataLFD[i]->spacingCheck;
+      const ResultCheck& spacingCheck =
+          lrfd ? rows.checks[i]->maximumSpacing : rows.signDataLFD[i]->spacingCheck;
       const ResultCheck& area = lrfd ? rows.checks[i]->minimumStirrups : rows.checksLFD[i]->minimumStirrups;
       std::string name = label(lrfd ? rows.checks[i]->name : rows.checksLFD[i]->name, rows, i, filter);
       if (design != nullptr) getSkewSideMark(name, kind, *design);

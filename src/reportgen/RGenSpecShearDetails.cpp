@@ -32,7 +32,8 @@ bool requiredTorsionSteel(const ShearCheckLRFD& check, const ShearSectionInput& 
 
 }  // namespace
 
-void RGenSpecShear::writeThetaBeta(Span& span, const std::string& filter, int kind, int girder, bool& firstTable) {
+void RGenSpecShear::writeThetaBeta(Span& span, const std::string& filter, int kind, int girder,
+                                   bool& firstTable) {
   if (specType() != Specification::kLRFD) return;
   const std::vector<ShearResults> results = requestResults(span, kind, girder);
   if (!anyShearResults(results)) return;
@@ -44,16 +45,15 @@ void RGenSpecShear::writeThetaBeta(Span& span, const std::string& filter, int ki
   const Unit strain = plain(7);
   const Unit angle = unitOf("angle");
 
-  writeGroupHeading(
-      {firstHeading(kind, girder, "Full Width Shear", "Skew Shear Design - "), "Detail Theta Beta", filterNote(filter)},
-      firstTable);
-  auto table = makeSpanTable(span, 10, 12.0,
-                             {{3, 9.0}, {4, 9.0}, {5, 9.0}, {6, 9.0}, {7, 11.0}, {8, 9.0}, {9, 7.0}, {10, 20.0}},
-                             {{"", "Load", "", "Crack Spc.", "", "Shear", "", "", "", "Theta-Beta"},
-                              {"Location", "Comb.", "", "Parameter", "", "Ratio", "Strain", "Theta", "Beta", "Table"},
-                              {"", "", "fpo", "Sx", "Sxe", "V/F'c", "Ex", "", "", ""},
-                              {location.symbol, "", stress.symbol, spacing.symbol, spacing.symbol, "", "",
-                               angle.symbol, "", ""}});
+  writeGroupHeading({firstHeading(kind, girder, "Full Width Shear", "Skew Shear Design - "),
+                     "Detail Theta Beta", filterNote(filter)},
+                    firstTable);
+  auto table = makeSpanTable(
+      span, 10, 12.0, {{3, 9.0}, {4, 9.0}, {5, 9.0}, {6, 9.0}, {7, 11.0}, {8, 9.0}, {9, 7.0}, {10, 20.0}},
+      {{"", "Load", "", "Crack Spc.", "", "Shear", "", "", "", "Theta-Beta"},
+       {"Location", "Comb.", "", "Parameter", "", "Ratio", "Strain", "Theta", "Beta", "Table"},
+       {"", "", "fpo", "Sx", "Sxe", "V/F'c", "Ex", "", "", ""},
+       {location.symbol, "", stress.symbol, spacing.symbol, spacing.symbol, "", "", angle.symbol, "", ""}});
   for (const ShearResults& entry : results) {
     if (!entry.hasResults() || entry.getSectionCheck() == nullptr) continue;
     RowSelection rows;
@@ -89,8 +89,8 @@ void RGenSpecShear::writeDetailShearCapacity(Span& span, const std::string& filt
   // The girders' shares of the demand are not the load manager's: a skew table leaves them out.
   const bool skew = kind == 1;
 
-  writeGroupHeading({firstHeading(kind, girder, "Full Width Shear", "Skew Shear Design - "), "Detail Shear Capacity",
-                     filterNote(filter)},
+  writeGroupHeading({firstHeading(kind, girder, "Full Width Shear", "Skew Shear Design - "),
+                     "Detail Shear Capacity", filterNote(filter)},
                     firstTable);
   auto table = makeSpanTable(
       span, 6, 15.0, {{3, 23.0}, {4, 21.0}},
@@ -118,8 +118,8 @@ void RGenSpecShear::writeDetailShearCapacity(Span& span, const std::string& filt
         demand = combination.found ? force.format(combination.Vu) : kMissing;
       }
       addSectionRow(*table, entry,
-                    {label(check.name, rows, i, filter), force.format(check.VnSteel), force.format(check.VnConcrete),
-                     check.governingText, demand});
+                    {label(check.name, rows, i, filter), force.format(check.VnSteel),
+                     force.format(check.VnConcrete), check.governingText, demand});
     }
     if (rows.count > 1) addBlankRow(*table);
   }
@@ -137,15 +137,16 @@ void RGenSpecShear::writeDetailShearCapacityLFD(Span& span, int kind, int girder
   const Unit moment = unitOf("moment");
   const std::string filter = "All";
 
-  writeGroupHeading(
-      {firstHeading(kind, girder, "Full Width Shear", "Skew Shear Design - "), "Detail Shear Capacity Results"},
-      firstTable);
-  auto table = makeSpanTable(span, 6, 15.0, {},
-                             {{"", "", "Conc. Strength", "Conc. Strength", "Moment", ""},
-                              {"", "Load", "From Shear &", "From Web", "Causing Flex.", ""},
-                              {"Location", "Comb.", "Mom. Cracking", "Cracking", "Cracking", ""},
-                              {"", "", "Vci", "Vcw", "Mcr", "Vu"},
-                              {location.symbol, "", force.symbol, force.symbol, moment.symbol, force.symbol}});
+  writeGroupHeading({firstHeading(kind, girder, "Full Width Shear", "Skew Shear Design - "),
+                     "Detail Shear Capacity Results"},
+                    firstTable);
+  auto table =
+      makeSpanTable(span, 6, 15.0, {},
+                    {{"", "", "Conc. Strength", "Conc. Strength", "Moment", ""},
+                     {"", "Load", "From Shear &", "From Web", "Causing Flex.", ""},
+                     {"Location", "Comb.", "Mom. Cracking", "Cracking", "Cracking", ""},
+                     {"", "", "Vci", "Vcw", "Mcr", "Vu"},
+                     {location.symbol, "", force.symbol, force.symbol, moment.symbol, force.symbol}});
   for (const ShearResults& entry : results) {
     if (!entry.hasResults() || entry.getSectionCheck() == nullptr) continue;
     RowSelection rows;
@@ -179,8 +180,8 @@ void RGenSpecShear::writeTorsionCheck(Span& span, const std::string& filter, boo
       span, 9, 11.0, {{2, 12.0}, {3, 15.0}, {9, 15.0}},
       {{"", "Load", "Cracking Mom.", "Exist", "Req'd", "Torsion", "Factored", "Ratio", "  Comment"},
        {"Location", "Comb.", "Tcr", "At", "At", "Strength", "Torsion", "Vr/Vu", ""},
-       {location.symbol, "", moment.symbol, perLength.symbol, perLength.symbol, moment.symbol, moment.symbol, "",
-        ""}});
+       {location.symbol, "", moment.symbol, perLength.symbol, perLength.symbol, moment.symbol, moment.symbol,
+        "", ""}});
   for (const ShearResults& entry : results) {
     if (!entry.hasResults() || entry.getSectionCheck() == nullptr) continue;
     const ShearCheckResults& section = *entry.getSectionCheck();
@@ -211,8 +212,8 @@ void RGenSpecShear::writeTorsionCheck(Span& span, const std::string& filter, boo
       }
       addSectionRow(*table, entry,
                     {label(check.name, rows, i, filter), moment.format(check.Tcr), existing, required,
-                     moment.format(torsion.getValue()), moment.format(torsion.getLimit()), formatRatio(torsion, 2, true),
-                     "  " + torsion.getRemark()});
+                     moment.format(torsion.getValue()), moment.format(torsion.getLimit()),
+                     formatRatio(torsion, 2, true), "  " + torsion.getRemark()});
     }
     if (rows.count > 1) addBlankRow(*table);
   }
@@ -297,8 +298,8 @@ void RGenSpecShear::writeDetailLongitudinalCheck(Span& span, const std::string& 
       forces.fill(rows.actions[i], combination);
       // The checks compute no nominal axial resistance.
       addSectionRow(*table, entry,
-                    {label(check.name, rows, i, filter), face.seismic ? "true" : "false", factor.format(check.phiC),
-                     factor.format(check.phiF), kMissing, moment.format(face.Mn),
+                    {label(check.name, rows, i, filter), face.seismic ? "true" : "false",
+                     factor.format(check.phiC), factor.format(check.phiF), kMissing, moment.format(face.Mn),
                      combination.found ? force.format(combination.Nu) : kMissing,
                      combination.found ? moment.format(combination.Mu) : kMissing, factor.format(face.ppr)});
     }

@@ -26,12 +26,28 @@ FakeResponse::Extremes handCaseForces() {
   return e;
 }
 
-// The group whose first heading line is the text, or a failure.
-const Group* groupNamed(const std::vector<Group>& groups, const std::string& first) {
+// The first group with a heading line of the text, or a failure.
+const Group* groupNamed(const std::vector<Group>& groups, const std::string& line) {
   for (const Group& group : groups)
-    if (!group.lines.empty() && group.lines[0] == first) return &group;
-  ADD_FAILURE() << "no group headed \"" << first << "\"";
+    for (const std::string& heading : group.lines)
+      if (heading == line) return &group;
+  ADD_FAILURE() << "no group headed \"" << line << "\"";
   return nullptr;
+}
+
+// The groups from the theta and beta table on, after the section data.
+std::vector<Group> checkGroups(const ReportChapter& chapter) {
+  std::vector<Group> groups = groupsOf(chapter);
+  const Group* first = groupNamed(groups, "Detail Theta Beta");
+  if (first != nullptr) groups.erase(groups.begin(), groups.begin() + (first - groups.data()));
+  return groups;
+}
+
+std::vector<std::string> checkHeadings(const ReportChapter& chapter) {
+  std::vector<std::string> headings = groupHeadings(chapter);
+  while (!headings.empty() && headings.front().find("Detail Theta Beta") == std::string::npos)
+    headings.erase(headings.begin());
+  return headings;
 }
 
 int decimalsOf(const std::string& number) {
@@ -54,8 +70,8 @@ TEST_F(ShearDetailTablesTest, LrfdHandCaseThroughEveryDetailTable) {
   Span* span = addSpans(1)[0];
   handCaseSection(span, 50.0);
   const auto chapter = chapterOf(0, 0, "Details");
-  const std::vector<Group> groups = groupsOf(*chapter);
-  EXPECT_EQ(groupHeadings(*chapter),
+  const std::vector<Group> groups = checkGroups(*chapter);
+  EXPECT_EQ(checkHeadings(*chapter),
             (std::vector<std::string>{"Full Width Shear|Detail Theta Beta| (All Load Combinations)",
                                       "Full Width Shear Capacity| (All Load Combinations)",
                                       "Full Width Shear|Max. and Min. Checks| (All Load Combinations)",
@@ -130,7 +146,7 @@ TEST_F(ShearDetailTablesTest, CrackSpacingsPrintAsLengths) {
   section.design = stirrupsGiven(0.0, inch(12.0), inch(12.0));
   const auto chapter = chapterOf(0, 0, "Details");
   const std::vector<Group> found = groupsOf(*chapter);
-  const Group* group = groupNamed(found, "Full Width Shear");
+  const Group* group = groupNamed(found, "Detail Theta Beta");
   ASSERT_NE(group, nullptr);
   const Rows rows = bodyOf(*group->tables.at(0));
   EXPECT_EQ(rows.at(0)[3], "30.00");
@@ -214,11 +230,12 @@ TEST_F(ShearDetailTablesTest, ControlTakesTheDecidingChecksSmallestRatio) {
   ASSERT_GT(longitudinalRatios[1], longitudinalRatios[0]);
 
   const auto summary = chapterOf(0, 0, "Summary");
-  EXPECT_EQ(groupHeadings(*summary),
-            (std::vector<std::string>{"Full Width Shear Capacity| (Controlling Load Combinations)",
-                                      "Full Width Shear|Max. and Min. Checks| (Controlling Load Combinations)",
-                                      "Full Width Torsion Check| (Controlling Load Combinations)",
-                                      "Full Width Longitudinal Check| (Controlling Load Combinations)"}));
+  EXPECT_EQ(
+      groupHeadings(*summary),
+      (std::vector<std::string>{"Full Width Shear Capacity| (Controlling Load Combinations)",
+                                "Full Width Shear|Max. and Min. Checks| (Controlling Load Combinations)",
+                                "Full Width Torsion Check| (Controlling Load Combinations)",
+                                "Full Width Longitudinal Check| (Controlling Load Combinations)"}));
   const std::vector<Group> groups = groupsOf(*summary);
   EXPECT_EQ(bodyOf(*groups[0].tables.at(0)).at(0)[1], "STRENGTH II (T)");
   const Rows longitudinal = bodyOf(*groups[3].tables.at(0));
@@ -266,7 +283,7 @@ TEST_F(ShearDetailTablesTest, MissingCombinationPrintsNoForces) {
   responses_.clear();
   const auto chapter = chapterOf(0, 0, "Details");
   const std::vector<Group> groups = groupsOf(*chapter);
-  EXPECT_EQ(bodyOf(*groupNamed(groups, "Full Width Shear")->tables.at(0)).size(), 1u);
+  EXPECT_EQ(bodyOf(*groupNamed(groups, "Detail Theta Beta")->tables.at(0)).size(), 1u);
   const Group* detail = nullptr;
   for (const Group& group : groups)
     if (group.lines.size() > 1 && group.lines[1] == "Detail Shear Capacity") detail = &group;
@@ -279,8 +296,9 @@ TEST_F(ShearDetailTablesTest, MissingCombinationPrintsNoForces) {
   // A response without a combination of the row's name does the same.
   responseAt(section).add("STRENGTH II", handCaseForces());
   const auto other = chapterOf(0, 0, "Details");
-  EXPECT_EQ(bodyOf(*groupNamed(groupsOf(*other), "Full Width Detail Longitudinal Check")->tables.at(0)).at(0)[8],
-            "---");
+  EXPECT_EQ(
+      bodyOf(*groupNamed(groupsOf(*other), "Full Width Detail Longitudinal Check")->tables.at(0)).at(0)[8],
+      "---");
 }
 
 TEST_F(ShearDetailTablesTest, CombinationForcesByAction) {
@@ -300,8 +318,11 @@ TEST_F(ShearDetailTablesTest, CombinationForcesByAction) {
     std::string action;
     double Vu, Mu, Vx;
   };
-  const Row rows[] = {{"V+", 20.0, 21.0, 22.0}, {"V-", -10.0, -11.0, -12.0}, {"M+", 61.0, 60.0, 0.0},
-                      {"M-", -51.0, -50.0, 0.0}, {"X", 0.0, 0.0, 0.0}};
+  const Row rows[] = {{"V+", 20.0, 21.0, 22.0},
+                      {"V-", -10.0, -11.0, -12.0},
+                      {"M+", 61.0, 60.0, 0.0},
+                      {"M-", -51.0, -50.0, 0.0},
+                      {"X", 0.0, 0.0, 0.0}};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.action);
     ShearForces forces;
@@ -335,7 +356,9 @@ TEST_F(ShearDetailTablesTest, OneResponseRequestPerSectionAndTable) {
   for (double distance : {10.0, 20.0}) {
     Section& section = addSection(span, distance);
     checkLRFD(section.results, lrfdBeam(),
-              {kHandCase, {"STRENGTH I", "V-", kip(-20.0), kipIn(-100.0)}, {"STRENGTH I", "M+", kip(10.0), kipIn(50.0)}});
+              {kHandCase,
+               {"STRENGTH I", "V-", kip(-20.0), kipIn(-100.0)},
+               {"STRENGTH I", "M+", kip(10.0), kipIn(50.0)}});
     section.design = stirrupsGiven(in2(0.4), inch(12.0), inch(12.0));
     responseAt(section).add("STRENGTH I", handCaseForces());
   }
@@ -351,15 +374,15 @@ TEST_F(ShearDetailTablesTest, LastThreeDetailPassesHeadEverySpan) {
   for (Span* span : spans) handCaseSection(span, 50.0);
   const auto chapter = chapterOf(0, 0, "Details");
   std::vector<std::string> firstLines;
-  for (const Group& group : groupsOf(*chapter)) {
+  for (const Group& group : checkGroups(*chapter)) {
     firstLines.push_back(group.lines.at(0));
     EXPECT_EQ(group.tables.size(), group.lines[0].find("Full Width Shear") == 0 ? 2u : 1u) << group.lines[0];
   }
-  EXPECT_EQ(firstLines,
-            (std::vector<std::string>{"Full Width Shear", "Full Width Shear Capacity", "Full Width Shear",
-                                      "Full Width Shear", "Full Width Torsion Check", "Full Width Torsion Check",
-                                      "Full Width Longitudinal Check", "Full Width Longitudinal Check",
-                                      "Full Width Detail Longitudinal Check", "Full Width Detail Longitudinal Check"}));
+  EXPECT_EQ(firstLines, (std::vector<std::string>{
+                            "Full Width Shear", "Full Width Shear Capacity", "Full Width Shear",
+                            "Full Width Shear", "Full Width Torsion Check", "Full Width Torsion Check",
+                            "Full Width Longitudinal Check", "Full Width Longitudinal Check",
+                            "Full Width Detail Longitudinal Check", "Full Width Detail Longitudinal Check"}));
 }
 
 TEST_F(ShearDetailTablesTest, SkewDetailsHaveNoTorsionOrLongitudinalPassesAndNoDemandColumn) {
@@ -367,13 +390,14 @@ TEST_F(ShearDetailTablesTest, SkewDetailsHaveNoTorsionOrLongitudinalPassesAndNoD
   Section& section = handCaseSection(span, 50.0);
   addSkew(span, section, section.design, section.design);
   const auto chapter = chapterOf(1, 0, "Details");
-  EXPECT_EQ(groupHeadings(*chapter),
-            (std::vector<std::string>{
-                "Skew Shear Design - Obtuse Exterior Girder|Detail Theta Beta| (All Load Combinations)",
-                "Skew Design - Obtuse Exterior Girder| (All Load Combinations)",
-                "Skew Design - Obtuse Exterior Girder|Max. and Min. Checks| (All Load Combinations)",
-                "Skew Shear Design - Obtuse Exterior Girder|Detail Shear Capacity| (All Load Combinations)"}));
-  const ReportTable& detail = *groupsOf(*chapter).at(3).tables.at(0);
+  EXPECT_EQ(
+      checkHeadings(*chapter),
+      (std::vector<std::string>{
+          "Skew Shear Design - Obtuse Exterior Girder|Detail Theta Beta| (All Load Combinations)",
+          "Skew Design - Obtuse Exterior Girder| (All Load Combinations)",
+          "Skew Design - Obtuse Exterior Girder|Max. and Min. Checks| (All Load Combinations)",
+          "Skew Shear Design - Obtuse Exterior Girder|Detail Shear Capacity| (All Load Combinations)"}));
+  const ReportTable& detail = *checkGroups(*chapter).at(3).tables.at(0);
   for (int row = 1; row <= detail.getRows(); ++row) EXPECT_EQ(detail.getCell(row, 6).text, "") << row;
   EXPECT_EQ(detail.getCell(5, 3).text, "158.5");
   const auto summary = chapterOf(1, 0, "Summary");
@@ -385,26 +409,47 @@ TEST_F(ShearDetailTablesTest, LfdHasNoLrfdTablesAndListsEveryCombinationOfPrestr
   Span* span = addSpans(1)[0];
   Section& section = addSection(span, 50.0);
   checkLFD(section.results, lfdBeam(),
-           {{"GROUP I", "V+", 50000.0, 1000.0}, {"GROUP I", "V-", -40000.0, -1000.0},
-            {"GROUP I", "M+", 20000.0, 9000.0}, {"GROUP I", "M-", 10000.0, -9000.0}});
+           {{"GROUP I", "V+", 50000.0, 1000.0},
+            {"GROUP I", "V-", -40000.0, -1000.0},
+            {"GROUP I", "M+", 20000.0, 9000.0},
+            {"GROUP I", "M-", 10000.0, -9000.0}});
   section.design = stirrupsGiven(in2(0.4), inch(12.0), inch(12.0));
-  EXPECT_EQ(groupHeadings(*chapterOf(0, 0, "Summary")),
-            (std::vector<std::string>{"Full Width Shear Capacity| (Controlling Load Combinations)",
-                                      "Full Width Shear|Max. and Min. Checks| (Controlling Load Combinations)"}));
-  EXPECT_EQ(groupsOf(*chapterOf(0, 0, "Details")).size(), 2u);
+  EXPECT_EQ(
+      groupHeadings(*chapterOf(0, 0, "Summary")),
+      (std::vector<std::string>{"Full Width Shear Capacity| (Controlling Load Combinations)",
+                                "Full Width Shear|Max. and Min. Checks| (Controlling Load Combinations)"}));
+  const std::vector<std::string> reinforced{
+      "Full Width Shear|Section Properties| (Compression Fiber at Bottom)",
+      "Full Width Shear|Section Properties| (Compression Fiber at Top)",
+      "Full Width Shear|Concrete Properties",
+      "Full Width Shear|Reinforced Properties| (Compression Fiber at Bottom)",
+      "Full Width Shear|Reinforced Properties| (Compression Fiber at Top)",
+      "Full Width Shear|Section Output| (Compression Fiber at Bottom)",
+      "Full Width Shear|Section Output| (Compression Fiber at Top)",
+      "Full Width Shear Capacity| (All Load Combinations)",
+      "Full Width Shear|Max. and Min. Checks| (All Load Combinations)"};
+  EXPECT_EQ(groupHeadings(*chapterOf(0, 0, "Details")), reinforced);
 
   addCable("Cable 1", false);
   const auto chapter = chapterOf(0, 0, "Details");
+  EXPECT_EQ(groupHeadings(*chapter),
+            (std::vector<std::string>{
+                reinforced[0], reinforced[1], reinforced[2], reinforced[3], reinforced[4],
+                "Full Width Shear|Prestress Properties| (Compression Fiber at Bottom)",
+                "Full Width Shear|Prestress Properties| (Compression Fiber at Top)", reinforced[5],
+                reinforced[6], "Full Width Shear|Prestress Section Output| (Compression Fiber at Bottom)",
+                "Full Width Shear|Prestress Section Output| (Compression Fiber at Top)", reinforced[7],
+                reinforced[8], "Full Width Shear|Detail Shear Capacity Results"}));
   const std::vector<Group> groups = groupsOf(*chapter);
-  ASSERT_EQ(groups.size(), 3u);
-  EXPECT_EQ(groups[2].lines, (std::vector<std::string>{"Full Width Shear", "Detail Shear Capacity Results"}));
-  const ReportTable& table = *groups[2].tables.at(0);
+  ASSERT_EQ(groups.size(), 14u);
+  const ReportTable& table = *groups[13].tables.at(0);
   EXPECT_EQ(table.getHeaderRows(), 5);
   EXPECT_EQ(report_reading::rowOf(table, 4), (std::vector<std::string>{"", "", "Vci", "Vcw", "Mcr", "Vu"}));
   const Rows rows = bodyOf(table);
   ASSERT_EQ(rows.size(), 5u);
   const std::vector<std::string> labels{rows[0][1], rows[1][1], rows[2][1], rows[3][1]};
-  EXPECT_EQ(labels, (std::vector<std::string>{"v+ GROUP I (T)", "v- GROUP I (B)", "f+ GROUP I (T)", "f- GROUP I (B)"}));
+  EXPECT_EQ(labels, (std::vector<std::string>{"v+ GROUP I (T)", "v- GROUP I (B)", "f+ GROUP I (T)",
+                                              "f- GROUP I (B)"}));
   EXPECT_EQ(rows[0][5], "50.0");
 }
 

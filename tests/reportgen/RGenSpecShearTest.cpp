@@ -66,8 +66,8 @@ TEST(RGenSpecShearRowsTest, RatioTexts) {
     const char* expected;
   };
   const Row rows[] = {
-      {ResultCheck::NG, 150.0, true, "99.99 NG"},   {ResultCheck::OK, 1.5, true, "1.50 OK"},
-      {ResultCheck::OK, 1.5, false, "1.50 Des"},    {ResultCheck::NotApplicable, 0.0, true, "0.00 NA"},
+      {ResultCheck::NG, 150.0, true, "99.99 NG"},       {ResultCheck::OK, 1.5, true, "1.50 OK"},
+      {ResultCheck::OK, 1.5, false, "1.50 Des"},        {ResultCheck::NotApplicable, 0.0, true, "0.00 NA"},
       {ResultCheck::NotChecked, 0.25, true, "0.25 ??"}, {ResultCheck::OK, 99.99, true, "99.99 OK"},
   };
   for (const Row& row : rows) {
@@ -81,9 +81,9 @@ TEST(RGenSpecShearRowsTest, LabelsMarksAndNames) {
     std::string sign, action, filter, expected;
   };
   const Row rows[] = {
-      {"-", "M-", "All", "f- STR-I (B)"},   {"-", "M-", "Control", "STR-I (B)"},
-      {"+", "V+", "All", "v+ STR-I (T)"},   {"+", "V-", "All", "v- STR-I (T)"},
-      {"+", "M+", "All", "f+ STR-I (T)"},   {"x", "V+", "Control", "STR-I (?)"},
+      {"-", "M-", "All", "f- STR-I (B)"}, {"-", "M-", "Control", "STR-I (B)"},
+      {"+", "V+", "All", "v+ STR-I (T)"}, {"+", "V-", "All", "v- STR-I (T)"},
+      {"+", "M+", "All", "f+ STR-I (T)"}, {"x", "V+", "Control", "STR-I (?)"},
       {"", "Q", "All", "STR-I (?)"},
   };
   for (const Row& row : rows) {
@@ -184,9 +184,10 @@ TEST_F(ShearCapacityTableTest, LrfdHandCaseInUsUnits) {
   const std::vector<Group> groups = groupsOf(*chapter);
   // Then the torsion and the longitudinal steel checks.
   ASSERT_EQ(groups.size(), 4u);
-  EXPECT_EQ(groups[0].lines, (std::vector<std::string>{"Full Width Shear Capacity", " (Controlling Load Combinations)"}));
-  EXPECT_EQ(groups[1].lines,
-            (std::vector<std::string>{"Full Width Shear", "Max. and Min. Checks", " (Controlling Load Combinations)"}));
+  EXPECT_EQ(groups[0].lines,
+            (std::vector<std::string>{"Full Width Shear Capacity", " (Controlling Load Combinations)"}));
+  EXPECT_EQ(groups[1].lines, (std::vector<std::string>{"Full Width Shear", "Max. and Min. Checks",
+                                                       " (Controlling Load Combinations)"}));
   const ReportTable& capacity = *groups[0].tables.at(0);
   EXPECT_EQ(report_reading::titleOf(capacity), "Span 1");
   EXPECT_EQ(report_reading::rowOf(capacity, 4),
@@ -195,12 +196,13 @@ TEST_F(ShearCapacityTableTest, LrfdHandCaseInUsUnits) {
   // phi (Vc + Vs) / Vu = 0.9 x 158.5 / 100 = 1.43.
   const Rows body = bodyOf(capacity);
   ASSERT_EQ(body.size(), 1u);
-  EXPECT_EQ(body[0], (std::vector<std::string>{"50.00", "STRENGTH I (T)", "0.90", "0.40", "0.00", "0.00", "60.9",
-                                                "97.7", "100.0", "1.43 OK", body[0][10]}));
-  EXPECT_EQ(notesOf(capacity),
-            (std::vector<std::string>{"Note: (T) = Top fiber in compression, (B) = Bottom fiber in compression",
-                                      "  (1)  Includes Torsion.",
-                                      "    No adjustment is made for the shear check near the face of supports."}));
+  EXPECT_EQ(body[0], (std::vector<std::string>{"50.00", "STRENGTH I (T)", "0.90", "0.40", "0.00", "0.00",
+                                               "60.9", "97.7", "100.0", "1.43 OK", body[0][10]}));
+  EXPECT_EQ(
+      notesOf(capacity),
+      (std::vector<std::string>{"Note: (T) = Top fiber in compression, (B) = Bottom fiber in compression",
+                                "  (1)  Includes Torsion.",
+                                "    No adjustment is made for the shear check near the face of supports."}));
 
   // Minimum Av = 0.0316 sqrt(f'c) bv / fy = 0.01264 in2/in = 0.152 in2/ft; 0.40 / 0.152 = 2.64.
   const ReportTable& limits = *groups[1].tables.at(0);
@@ -216,8 +218,9 @@ TEST_F(ShearCapacityTableTest, LrfdHandCaseInUsUnits) {
   EXPECT_EQ(limitRows[0][7], "0.15");
   EXPECT_EQ(limitRows[0][8], "2.64 OK");
   EXPECT_EQ(limitRows[0][9].substr(0, 2), "  ");
-  EXPECT_EQ(notesOf(limits),
-            (std::vector<std::string>{"Note: (T) = Top fiber in compression, (B) = Bottom fiber in compression"}));
+  EXPECT_EQ(
+      notesOf(limits),
+      (std::vector<std::string>{"Note: (T) = Top fiber in compression, (B) = Bottom fiber in compression"}));
 }
 
 TEST_F(ShearCapacityTableTest, LfdHandCase) {
@@ -296,8 +299,9 @@ TEST_F(ShearCapacityTableTest, DesignedStirrupsShowTheDesignMark) {
 TEST_F(ShearCapacityTableTest, AllListsEveryCombinationWithItsActionAndABlankRowAfterTheSection) {
   Span* span = addSpans(1)[0];
   Section& two = addSection(span, 10.0);
-  checkLRFD(two.results, lrfdBeam(),
-            {{"STR-I", "V+", kip(100.0), kipIn(2400.0), kipIn(1500.0)}, {"STR-I", "M-", kip(40.0), kipIn(-900.0)}});
+  checkLRFD(
+      two.results, lrfdBeam(),
+      {{"STR-I", "V+", kip(100.0), kipIn(2400.0), kipIn(1500.0)}, {"STR-I", "M-", kip(40.0), kipIn(-900.0)}});
   two.design = stirrupsGiven(in2(0.4), inch(12.0), inch(12.0));
   Section& one = addSection(span, 20.0);
   checkLRFD(one.results, lrfdBeam(), {kHandCase});
@@ -305,9 +309,9 @@ TEST_F(ShearCapacityTableTest, AllListsEveryCombinationWithItsActionAndABlankRow
 
   const auto chapter = chapterOf(0, 0, "Details");
   std::vector<Group> groups = groupsOf(*chapter);
-  // After the theta and beta table.
-  ASSERT_EQ(groups.size(), 7u);
-  groups.erase(groups.begin());
+  // After the section data and the theta and beta table.
+  ASSERT_EQ(groups.size(), 16u);
+  groups.erase(groups.begin(), groups.begin() + 10);
   EXPECT_EQ(groups[0].lines.at(0), "Full Width Shear Capacity");
   EXPECT_EQ(groups[0].lines.at(1), " (All Load Combinations)");
   const Rows body = bodyOf(*groups[0].tables.at(0));
@@ -334,7 +338,10 @@ TEST_F(ShearCapacityTableTest, SectionWithoutCombinationsGetsOnePlaceholderRow) 
     EXPECT_EQ(body[0], expected);
   }
   const auto details = chapterOf(0, 0, "Details");
-  for (const Group& group : groupsOf(*details)) EXPECT_TRUE(bodyOf(*group.tables.at(0)).empty());
+  // The tables of every combination have none to list; the section data have their row.
+  for (const Group& group : groupsOf(*details))
+    EXPECT_EQ(bodyOf(*group.tables.at(0)).size(), group.lines.back() == " (All Load Combinations)" ? 0u : 1u)
+        << group.lines[0];
 }
 
 TEST_F(ShearCapacityTableTest, SpansWithoutResultsAddNothingAndTheNextSpanTakesTheHeading) {
@@ -413,7 +420,8 @@ TEST_F(ShearCapacityTableTest, SkewSummaryWritesBothGirdersWithFactorsAndSides) 
                 "Skew Design - Obtuse Exterior Girder| (Controlling Load Combinations)",
                 "Skew Design - Obtuse Exterior Girder|Max. and Min. Checks| (Controlling Load Combinations)",
                 "Skew Design - Obtuse First Interior Girder| (Controlling Load Combinations)",
-                "Skew Design - Obtuse First Interior Girder|Max. and Min. Checks| (Controlling Load Combinations)"}));
+                "Skew Design - Obtuse First Interior Girder|Max. and Min. Checks| (Controlling Load "
+                "Combinations)"}));
   const std::vector<Group> groups = groupsOf(*chapter);
   const ReportTable& first = *groups.at(0).tables.at(0);
   EXPECT_EQ(report_reading::rowOf(first, 1)[3], "Skew");
@@ -427,16 +435,16 @@ TEST_F(ShearCapacityTableTest, SkewSummaryWritesBothGirdersWithFactorsAndSides) 
   EXPECT_EQ(girder1Rows.at(0)[1], "STR-I (T)(RT)");
   EXPECT_EQ(girder1Rows[0][3], "1.250");
   EXPECT_EQ(bodyOf(*groups.at(3).tables.at(0)).at(0)[1], "STR-I (T)(RT)");
-  EXPECT_EQ(
-      notesOf(first),
-      (std::vector<std::string>{
-          "Note: (T) = Top fiber in compression, (B) = Bottom fiber in compression",
-          "    (LT)(RT)  Indicates side of bridge for skew design.",
-          "    No adjustment is made for the shear check near the face of supports.",
-          "      See LRFD Drevania Amendment 4.6.2.2.3c and 4.6.2.2.6",
-          "     For T-Beam: Skew shear only works for equal girder web thickness",
-          "     (LL/DL): DL factors apply to all the permanent loads.  LL factors apply to the transient loads"}));
-  EXPECT_EQ(notesOf(*groups.at(1).tables.at(0)).at(1), "    (LT)(RT)  Indicates side of bridge for skew design.");
+  EXPECT_EQ(notesOf(first), (std::vector<std::string>{
+                                "Note: (T) = Top fiber in compression, (B) = Bottom fiber in compression",
+                                "    (LT)(RT)  Indicates side of bridge for skew design.",
+                                "    No adjustment is made for the shear check near the face of supports.",
+                                "      See LRFD Drevania Amendment 4.6.2.2.3c and 4.6.2.2.6",
+                                "     For T-Beam: Skew shear only works for equal girder web thickness",
+                                "     (LL/DL): DL factors apply to all the permanent loads.  LL factors "
+                                "apply to the transient loads"}));
+  EXPECT_EQ(notesOf(*groups.at(1).tables.at(0)).at(1),
+            "    (LT)(RT)  Indicates side of bridge for skew design.");
 
   // The full width of the same section marks its torsion.
   const auto full = chapterOf(0, 0, "Summary");
@@ -455,10 +463,12 @@ TEST_F(ShearCapacityTableTest, SkewDetailsReportTheGeneratorsGirder) {
   addSkew(span, section, girder0, girder0);
   const auto chapter = chapterOf(1, 1, "Details");
   const std::vector<Group> groups = groupsOf(*chapter);
-  ASSERT_EQ(groups.size(), 2u);
-  EXPECT_EQ(groups[0].lines.at(0), "Skew Design - Obtuse First Interior Girder");
+  // The section data first, then the capacity and the stirrup limits.
+  ASSERT_EQ(groups.size(), 9u);
+  EXPECT_EQ(groups[0].lines.at(0), "Skew Shear Design - Obtuse First Interior Girder");
+  EXPECT_EQ(groups[7].lines.at(0), "Skew Design - Obtuse First Interior Girder");
   // Under LFD the live-load factor stands alone.
-  EXPECT_EQ(bodyOf(*groups[0].tables.at(0)).at(0)[3], "1.600");
+  EXPECT_EQ(bodyOf(*groups[7].tables.at(0)).at(0)[3], "1.600");
 }
 
 // The catalogue's item 70 of the analysed two-span bridge, as the report file has it.

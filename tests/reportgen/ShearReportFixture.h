@@ -116,7 +116,8 @@ inline std::string signOf(const Case& c) {
 }
 
 // The LRFD records of the cases, both sides from the same input, as the checker lists them.
-inline void checkLRFD(ShearCheckResults& results, const ShearSectionInput& input, const std::vector<Case>& cases) {
+inline void checkLRFD(ShearCheckResults& results, const ShearSectionInput& input,
+                      const std::vector<Case>& cases) {
   ConcreteSpecLRFD formulas;
   formulas.setFormulaUnits(ConcreteSpecification::LrfdUS);
   ShearCalculatorLRFD calculator;
@@ -139,7 +140,8 @@ inline void checkLRFD(ShearCheckResults& results, const ShearSectionInput& input
   }
 }
 
-inline void checkLFD(ShearCheckResults& results, const ShearSectionInput& input, const std::vector<Case>& cases) {
+inline void checkLFD(ShearCheckResults& results, const ShearSectionInput& input,
+                     const std::vector<Case>& cases) {
   ConcreteSpecLFD formulas;
   formulas.setFormulaUnits(ConcreteSpecification::Lfd);
   ShearCalculatorLFD calculator;
@@ -197,9 +199,9 @@ class FakeResponse : public CombinedResponse {
       for (const auto& combination : combinations_) all.push_back(combination.get());
     return all;
   }
-  void getShearValues(const LoadComb* combination, double& minShear, double& minCompanion1, double& minCompanion2,
-                      double& maxShear, double& maxCompanion1, double& maxCompanion2, double& minAxial,
-                      double& torsion, int group, int stageId) const override {
+  void getShearValues(const LoadComb* combination, double& minShear, double& minCompanion1,
+                      double& minCompanion2, double& maxShear, double& maxCompanion1, double& maxCompanion2,
+                      double& minAxial, double& torsion, int group, int stageId) const override {
     ++shearQueries;
     EXPECT_EQ(group, 4);
     EXPECT_EQ(stageId, 2);
@@ -213,8 +215,8 @@ class FakeResponse : public CombinedResponse {
     minAxial = e.axial;
     torsion = e.torsion;
   }
-  void getMomentValues(const LoadComb* combination, double& minMoment, double& minCompanion, double& maxMoment,
-                       double& maxCompanion, int group, int stageId) const override {
+  void getMomentValues(const LoadComb* combination, double& minMoment, double& minCompanion,
+                       double& maxMoment, double& maxCompanion, int group, int stageId) const override {
     EXPECT_EQ(group, 4);
     EXPECT_EQ(stageId, 2);
     const Extremes& e = extremes_.at(combination);
