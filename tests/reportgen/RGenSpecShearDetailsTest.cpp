@@ -90,7 +90,7 @@ TEST_F(ShearDetailTablesTest, LrfdHandCaseThroughEveryDetailTable) {
   EXPECT_EQ(theta[0][1], "v+ STRENGTH I (T)");
   EXPECT_EQ(theta[0][5], "0.064");
   EXPECT_EQ(decimalsOf(theta[0][6]), 7);
-  EXPECT_EQ(theta[0][7].substr(0, 4), "36.4");
+  EXPECT_EQ(theta[0][7], "36.4000");
   EXPECT_NEAR(report_reading::numberIn(thetaBeta, 5, 8), 36.4, 1e-9);
   EXPECT_EQ(theta[0][8], "2.230");
   EXPECT_EQ(theta[0][9], "With Tranv Reinf");
