@@ -29,6 +29,7 @@ AppManager& OrvaleApp::createAppManager() {
 }
 
 void OrvaleApp::ExitInstance() {
+  if (document_ && windows_) windows_->documentClosing(*document_);
   document_.reset();
   manager_.reset();
 }
@@ -45,6 +46,7 @@ std::string OrvaleApp::getVersionString(const std::string& key) {
 bool OrvaleApp::closeActiveDocument() {
   if (!document_) return true;
   if (!document_->SaveModified()) return false;
+  if (windows_) windows_->documentClosing(*document_);
   document_.reset();
   return true;
 }
@@ -54,6 +56,7 @@ bool OrvaleApp::OnFileNew() {
   auto document = std::make_unique<BridgeDoc>(*this, *manager_);
   if (!document->OnNewDocument()) return false;
   document_ = std::move(document);
+  if (windows_) windows_->documentOpened(*document_);
   return true;
 }
 
@@ -64,6 +67,7 @@ BridgeDoc* OrvaleApp::OpenDocumentFile(const std::string& path) {
   if (!document->OnOpenDocument(path)) return nullptr;
   document->SetPathName(path);
   document_ = std::move(document);
+  if (windows_) windows_->documentOpened(*document_);
   document_->UpdateAllViews(nullptr, 0);
   return document_.get();
 }

@@ -9,6 +9,15 @@
 class AppManager;
 class BridgeDoc;
 
+// The windows that show the open document: told when a document has been made or read, so its
+// default view opens, and before the document goes, so no view outlives it.
+class DocumentWindows {
+ public:
+  virtual ~DocumentWindows() = default;
+  virtual void documentOpened(BridgeDoc& document) = 0;
+  virtual void documentClosing(BridgeDoc& document) = 0;
+};
+
 // The application object: owns the AppManager for the life of the program and the one open
 // document, holds the SI and US unit presets, and keeps to the one-document rule: New and Open
 // first ask to save and close the open document. It opens no window; the window program drives
@@ -51,6 +60,9 @@ class OrvaleApp {
   // The about box with the version history beside the program.
   void OnAppAbout();
 
+  // Not owned; null when no window shows the documents (batch runs, tests of the core).
+  void setDocumentWindows(DocumentWindows* windows) { windows_ = windows; }
+
   // The folder of the program file decides where the version history is read from.
   void setProgramPath(const std::string& path) { programPath_ = path; }
   std::string getVersionHistoryPath() const;
@@ -64,6 +76,7 @@ class OrvaleApp {
   UnitsCfg siUnits_{0};
   UnitsCfg usUnits_{1};
   std::string programPath_;
+  DocumentWindows* windows_ = nullptr;
   std::unique_ptr<AppManager> manager_;
   // Declared after the manager: the document clears it when it goes.
   std::unique_ptr<BridgeDoc> document_;

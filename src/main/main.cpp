@@ -1,6 +1,7 @@
-// The orvale program without its windows yet: prints its name and version, its usage, or, with
-// the batch flag, opens a document through the shell's core, runs the analysis and reports what
-// the run produced.
+// The orvale program: the main window, with the document given on the command line open in it;
+// or, with the batch flag, a run without any window that opens a document through the shell's
+// core, runs the analysis and writes the report beside it.
+#include <QApplication>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -10,8 +11,11 @@
 #include "BatchSummary.h"
 #include "app/BridgeDoc.h"
 #include "app/ConsoleServices.h"
+#include "app/DialogRegistry.h"
+#include "app/MainFrm.h"
 #include "app/ORVCommandLineInfo.h"
 #include "app/OrvaleApp.h"
+#include "app/WindowServices.h"
 #include "core/AppManager.h"
 #include "core/DocumentContext.h"
 #include "core/MessagePump.h"
@@ -31,7 +35,8 @@ constexpr int kUsageError = 2;
 constexpr double kReportWidth = 90.0;
 
 constexpr const char* kUsage =
-    "Usage: orvale                 print the program name and version\n"
+    "Usage: orvale                 open the main window with a new document\n"
+    "       orvale FILE.orv        open the main window with the document\n"
     "       orvale -c FILE.orv     batch run: load the document and analyze it (also /C)\n"
     "       orvale -r              bridge rating (not implemented)\n"
     "       orvale --version       print the program name and version\n"
@@ -175,6 +180,35 @@ int runBatch(const std::string& path, const std::string& program) {
   return 0;
 }
 
+// The window program. Without a display Qt itself ends the program with its own message and a
+// failing status.
+int runWindow(int argc, char** argv, const std::string& path, const std::string& program) {
+  QApplication qt(argc, argv);
+  QApplication::setOrganizationName("Halvern");
+  QApplication::setApplicationName("Orvale");
+  fillProgramContext(programContext());
+  DialogRegistry registry;
+  installDialogRegistry(&registry);
+  OrvaleApp app;
+  app.setProgramPath(program);
+  app.createAppManager();
+  int status = 0;
+  {
+    MainFrm frame(app);
+    WindowServices services(&frame);
+    ScopedShellServices installed(services);
+    frame.show();
+    if (path.empty())
+      app.OnFileNew();
+    else if (frame.openFromWindow(path) == nullptr)
+      app.OnFileNew();
+    status = qt.exec();
+    app.ExitInstance();
+  }
+  installDialogRegistry(nullptr);
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -196,18 +230,16 @@ int main(int argc, char** argv) {
     return usageError("unknown option '" + commandLine.unknownFlags.front() + "'");
   // The parser takes the first document; a second one is a mistake worth saying, not ignoring.
   if (!commandLine.extraFiles.empty()) return usageError("more than one document was given");
-  if (!commandLine.batch && !commandLine.rating && !commandLine.fileName.empty())
-    return usageError(
-        "the window shell is not built yet, so a document given alone cannot be opened; "
-        "analyze it in a batch run: orvale -c " +
-        commandLine.fileName);
-
-  printVersion();
+  const std::string program = programPath(argc > 0 ? argv[0] : nullptr);
   // Batch wins when both flags are given.
-  if (commandLine.batch) return runBatch(commandLine.fileName, programPath(argc > 0 ? argv[0] : nullptr));
+  if (commandLine.batch) {
+    printVersion();
+    return runBatch(commandLine.fileName, program);
+  }
   if (commandLine.rating) {
+    printVersion();
     writeLine(std::cerr, "Bridge Rating not implemented");
     return 2;
   }
-  return 0;
+  return runWindow(argc, argv, commandLine.fileName, program);
 }
