@@ -17,6 +17,7 @@
 #include <QPageLayout>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QProgressBar>
 #include <QSettings>
 #include <QStatusBar>
 #include <QTabBar>
@@ -33,6 +34,7 @@
 #include "app/CommandTable.h"
 #include "app/CommandUpdate.h"
 #include "app/DialogRegistry.h"
+#include "app/MFCMessagePump.h"
 #include "app/ModelView.h"
 #include "app/ShellServices.h"
 #include "app/ShellView.h"
@@ -40,6 +42,7 @@
 #include "app/UnitsCmd.h"
 #include "core/AppManager.h"
 #include "core/CommandHistory.h"
+#include "core/DocumentContext.h"
 #include "spec/Specification.h"
 #include "ui/MFCGraphicView.h"
 #include "ui/MessageBoxService.h"
@@ -152,6 +155,8 @@ MainFrm::MainFrm(OrvaleApp& app) : app_(app) {
   createMenus();
   setupToolbars();
   createStatusBar();
+  pump_ = std::make_unique<MFCMessagePump>(*this);
+  programContext().set<MessagePump>(pump_.get());
   showMenu(command_ids::frameMenu);
   restoreSettings();
   app_.setDocumentWindows(this);
@@ -171,6 +176,9 @@ MainFrm::~MainFrm() {
     delete child;
   }
   delete helpWindow_;
+  // Nothing may reach the sink once it is gone.
+  if (programContext().find<MessagePump>() == pump_.get()) programContext().set<MessagePump>(nullptr);
+  pump_.reset();
 }
 
 // Actions, menus, toolbars ------------------------------------------------------------------
@@ -312,7 +320,30 @@ void MainFrm::createStatusBar() {
 }
 
 void MainFrm::setStatusPaneText(int pane, const QString& text) {
-  if (pane == 0) messagePane_->setText(text);
+  if (pane != 0) return;
+  messagePane_->setText(text);
+  messagePane_->repaint();
+}
+
+void MainFrm::beginProgressBar(int steps) {
+  endProgressBar();
+  progressBar_ = new QProgressBar(progressArea_);
+  progressBar_->setObjectName("progressBar");
+  progressBar_->setRange(0, std::max(steps, 0));
+  progressBar_->setValue(0);
+  progressBar_->setTextVisible(false);
+  progressBar_->setGeometry(progressArea_->rect());
+  progressBar_->show();
+}
+
+void MainFrm::stepProgressBar() {
+  if (progressBar_ && progressBar_->value() < progressBar_->maximum())
+    progressBar_->setValue(progressBar_->value() + 1);
+}
+
+void MainFrm::endProgressBar() {
+  delete progressBar_;
+  progressBar_ = nullptr;
 }
 
 QAction* MainFrm::action(int commandId) const {
@@ -419,6 +450,9 @@ bool MainFrm::documentCommand(BridgeDoc& document, int commandId, CommandUpdate*
       return true;
     case command_ids::refresh:
       if (!update) document.OnRefresh();
+      return true;
+    case command_ids::analyze:
+      if (!update) document.OnAnalyze();
       return true;
     default:
       return false;
@@ -560,6 +594,9 @@ bool MainFrm::applicationCommand(int commandId, CommandUpdate* update) {
       return true;
     case command_ids::fileOpen:
       if (!update) app_.OnFileOpen();
+      return true;
+    case command_ids::fileBatch:
+      if (!update) app_.OnFileBatch();
       return true;
     case command_ids::appAbout:
       if (update)

@@ -15,6 +15,8 @@
 class BridgeDoc;
 class ChildFrm;
 class MFCGraphicView;
+class MFCMessagePump;
+class QProgressBar;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -79,8 +81,8 @@ class MainFrm : public QMainWindow, public DocumentWindows {
   void registerViewClass(int commandId, ViewFactory factory, bool isDefault = false);
   bool hasViewClass(int commandId) const { return viewTable_.contains(commandId); }
   void activateOrOpenView(int commandId);
-  void showReportView();
-  bool isModelViewActive() const;
+  void showReportView() override;
+  bool isModelViewActive() const override;
   ShellView* findOpenView(int commandId) const;
   BridgeDoc* getActiveBridgeDoc() const;
   ShellView* getActiveView() const;
@@ -134,6 +136,13 @@ class MainFrm : public QMainWindow, public DocumentWindows {
   void setStatusPaneText(int pane, const QString& text);
   QLabel* messagePane() const { return messagePane_; }
   QWidget* progressArea() const { return progressArea_; }
+  // A bar of steps in the progress area; the range is not limited to 16 bits.
+  void beginProgressBar(int steps);
+  void stepProgressBar();
+  void endProgressBar();
+  QProgressBar* progressBar() const { return progressBar_; }
+  // The program's message sink, installed while the window exists.
+  MFCMessagePump& messagePump() { return *pump_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -181,6 +190,8 @@ class MainFrm : public QMainWindow, public DocumentWindows {
   QComboBox* specCombo_ = nullptr;
   QLabel* messagePane_ = nullptr;
   QWidget* progressArea_ = nullptr;
+  QProgressBar* progressBar_ = nullptr;
+  std::unique_ptr<MFCMessagePump> pump_;
   QTimer idleTimer_;
   QStringList recentFiles_;
   QString helpFolder_;

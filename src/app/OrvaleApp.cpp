@@ -80,6 +80,23 @@ void OrvaleApp::OnFileOpen() {
   if (!chosen.empty()) OpenDocumentFile(chosen.front());
 }
 
+void OrvaleApp::OnFileBatch() {
+  showMessage(
+      "The batch processing file choosing window allows multiple\r\nselection of files, but seems to have a "
+      "problem when the path\r\nand file names get long.  If the program does not start batch\r\nprocessing, "
+      "try again with fewer files.\r\n\r\nThe top bar of the Orvale application indicates the file\r\nunder "
+      "current analysis.");
+  FileDialogService::Request request;
+  request.defaultExtension = "orv";
+  request.filter = "Orvale files (*.orv)|*.orv|All files (*.*)|*.*||";
+  request.multipleFiles = true;
+  std::vector<std::string> files = shellServices().fileDialog().chooseFiles(request);
+  std::erase(files, std::string());
+  if (files.empty() || !OnFileNew()) return;
+  document_->runBatch(files);
+  OnFileNew();
+}
+
 void OrvaleApp::OnAppAbout() {
   dialogRegistry().showAbout(getVersionHistory());
 }

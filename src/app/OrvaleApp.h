@@ -16,6 +16,9 @@ class DocumentWindows {
   virtual ~DocumentWindows() = default;
   virtual void documentOpened(BridgeDoc& document) = 0;
   virtual void documentClosing(BridgeDoc& document) = 0;
+  // After an analysis: is the model view the active one, and show the report view.
+  virtual bool isModelViewActive() const { return false; }
+  virtual void showReportView() {}
 };
 
 // The application object: owns the AppManager for the life of the program and the one open
@@ -59,9 +62,13 @@ class OrvaleApp {
   void OnFileOpen();
   // The about box with the version history beside the program.
   void OnAppAbout();
+  // The notice, a choice of documents, then a batch run over them in a new document; a new,
+  // empty document is open afterwards.
+  void OnFileBatch();
 
   // Not owned; null when no window shows the documents (batch runs, tests of the core).
   void setDocumentWindows(DocumentWindows* windows) { windows_ = windows; }
+  DocumentWindows* getDocumentWindows() const { return windows_; }
 
   // The folder of the program file decides where the version history is read from.
   void setProgramPath(const std::string& path) { programPath_ = path; }

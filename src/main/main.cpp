@@ -21,9 +21,6 @@
 #include "core/MessagePump.h"
 #include "core/ProgramVersion.h"
 #include "prestress/PrestressSummary.h"
-#include "report/ReportException.h"
-#include "report/ReportManager.h"
-#include "report/TextWriter.h"
 #include "root/AnalysisDriver.h"
 #include "root/ErrorMessage.h"
 #include "root/RootParts.h"
@@ -31,8 +28,6 @@
 namespace {
 
 constexpr int kUsageError = 2;
-// Characters per line of the batch report file.
-constexpr double kReportWidth = 90.0;
 
 constexpr const char* kUsage =
     "Usage: orvale                 open the main window with a new document\n"
@@ -93,21 +88,13 @@ void printVersion() {
 }
 
 // The report goes next to the document, under its name with the extension ".ovr"; a report
-// already generated is written as it stands.
+// already generated is written as it stands. The window's batch writes it the same way.
 int writeReport(AppManager& manager, const std::string& documentPath) {
   writeLine(std::cout, "Creating Reports...");
-  const std::string reportPath = std::filesystem::path(documentPath).replace_extension(".ovr").string();
-  try {
-    ReportManager& reports = *manager.getReportManager();
-    TextWriter writer;
-    writer.open(reportPath);
-    writer.setPageWidth(kReportWidth);
-    writer.reset();
-    if (!reports.hasReport()) reports.generate();
-    reports.write(writer);
-    writer.close();
-  } catch (const ReportException& error) {
-    writeLine(std::cerr, error.what());
+  const std::string reportPath = BridgeDoc::reportPathOf(documentPath);
+  const std::string failure = BridgeDoc::writeReportFile(manager, reportPath);
+  if (!failure.empty()) {
+    writeLine(std::cerr, failure);
     return 1;
   }
   writeLine(std::cout, "Report written to " + reportPath);
@@ -175,9 +162,10 @@ int runBatch(const std::string& path, const std::string& program) {
   for (const std::string& line : describeFactoredResults(manager)) writeLine(std::cout, line);
   for (const std::string& line : describePrestressResults(manager)) writeLine(std::cout, line);
   for (const std::string& line : describeCheckResults(manager)) writeLine(std::cout, line);
-  // Only a complete analysis has a report to write.
+  // Only a complete analysis has a report to write, and only a written report is a success.
   if (manager.stageReached("spec_check")) return writeReport(manager, path);
-  return 0;
+  writeLine(std::cerr, "The analysis did not complete: no report was written");
+  return 1;
 }
 
 // The window program. Without a display Qt itself ends the program with its own message and a

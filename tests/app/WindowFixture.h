@@ -1,7 +1,8 @@
 #pragma once
 
 // The main window around one application, offscreen: its settings in a folder of the test's own,
-// the program's parts in place, and the user-facing services scripted.
+// the program's parts in place, the window's own message sink, and the user-facing services
+// scripted.
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,6 @@ class WindowTest : public ::testing::Test {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(settingsDir_));
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(settingsDir_));
     fillProgramContext(program.context());
-    program.pump(pump);
     app = std::make_unique<OrvaleApp>();
     app->createAppManager();
     frame = std::make_unique<MainFrm>(*app);
@@ -75,7 +75,6 @@ class WindowTest : public ::testing::Test {
   }
 
   std::string settingsDir_ = test_support::tempPath("settings");
-  MessagePump pump;
   ScriptedShellServices services;
   ScopedShellServices installed{services};
   ProgramGuard program;
