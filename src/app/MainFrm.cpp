@@ -36,6 +36,7 @@
 #include "app/DialogRegistry.h"
 #include "app/MFCMessagePump.h"
 #include "app/ModelView.h"
+#include "app/ReportView.h"
 #include "app/ShellServices.h"
 #include "app/ShellView.h"
 #include "app/ToolbarArt.h"
@@ -137,6 +138,8 @@ MainFrm::MainFrm(OrvaleApp& app) : app_(app) {
   registerViewClass(
       command_ids::viewModel, [](BridgeDoc& document) -> ShellView* { return new ModelView(document); },
       true);
+  registerViewClass(command_ids::viewReport,
+                    [](BridgeDoc& document) -> ShellView* { return new ReportView(document); });
 
   mdi_ = new QMdiArea(this);
   setCentralWidget(mdi_);

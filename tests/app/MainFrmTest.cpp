@@ -139,8 +139,8 @@ TEST_F(WindowTest, ViewCommandsFollowTheStage) {
 TEST_F(WindowTest, AViewCommandWithoutItsClassStaysDisabled) {
   ASSERT_TRUE(frame->OnCommand(command_ids::fileNew));
   manager().setStage("unfactor");
-  EXPECT_FALSE(enabled(command_ids::viewReport));
-  frame->OnCommand(command_ids::viewReport);
+  EXPECT_FALSE(enabled(command_ids::viewMovingTruck));
+  frame->OnCommand(command_ids::viewMovingTruck);
   EXPECT_EQ(frame->mdiArea()->subWindowList().size(), 1);
 }
 

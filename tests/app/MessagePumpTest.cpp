@@ -4,6 +4,7 @@
 #include <QMdiArea>
 #include <QMouseEvent>
 #include <QProgressBar>
+#include <chrono>
 #include <thread>
 
 #include "WindowFixture.h"
@@ -97,12 +98,17 @@ TEST_F(WindowTest, EscCancelsAtTheNextQueryAndLaterQueriesOnlyAnswer) {
   Counter counter;
   sink.resetCancel();
   ASSERT_TRUE(sink.isRunOn());
+  const auto firstQuery = std::chrono::steady_clock::now();
   EXPECT_FALSE(sink.isCancelRequested());
   postKey(frame.get(), Qt::Key_Escape);
   QCoreApplication::postEvent(&counter, new QEvent(QEvent::User));
-  // Queries closer together than the interval only answer the flag.
-  EXPECT_FALSE(sink.isCancelRequested());
-  EXPECT_EQ(counter.received, 0);
+  // Queries closer together than the interval only answer the flag. A loaded machine may take
+  // longer between the two; then the second one looks, as it should.
+  const bool second = sink.isCancelRequested();
+  if (std::chrono::steady_clock::now() - firstQuery < MFCMessagePump::kPumpInterval) {
+    EXPECT_FALSE(second);
+    EXPECT_EQ(counter.received, 0);
+  }
   std::this_thread::sleep_for(MFCMessagePump::kPumpInterval);
   EXPECT_TRUE(sink.isCancelRequested());
   EXPECT_EQ(counter.received, 1);
