@@ -172,7 +172,7 @@ MainFrm::MainFrm(OrvaleApp& app) : app_(app) {
 MainFrm::~MainFrm() {
   tearingDown_ = true;
   idleTimer_.stop();
-  app_.setDocumentWindows(nullptr);
+  if (app_.getDocumentWindows() == this) app_.setDocumentWindows(nullptr);
   // The children go while the window's tables still exist.
   for (ChildFrm* child : childFrames()) {
     if (child->getView()) child->getView()->detachDocument();
@@ -1008,11 +1008,15 @@ void MainFrm::dragEnterEvent(QDragEnterEvent* event) {
 }
 
 void MainFrm::dropEvent(QDropEvent* event) {
-  for (const QUrl& url : event->mimeData()->urls()) {
+  if (openDroppedFiles(event->mimeData()->urls())) event->acceptProposedAction();
+}
+
+bool MainFrm::openDroppedFiles(const QList<QUrl>& urls) {
+  for (const QUrl& url : urls) {
     if (!url.isLocalFile()) continue;
-    event->acceptProposedAction();
     // One document at a time: the first file dropped is the one that opens.
     openFromWindow(url.toLocalFile().toStdString());
-    return;
+    return true;
   }
+  return false;
 }

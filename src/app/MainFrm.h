@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QMainWindow>
 #include <QStringList>
 #include <QTimer>
@@ -24,6 +25,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QTextBrowser;
+class QUrl;
 class QToolBar;
 class ShellView;
 class UnitsCfg;
@@ -124,6 +126,8 @@ class MainFrm : public QMainWindow, public DocumentWindows {
   // Asks to save and close the open document first; a file that does not open leaves the list.
   BridgeDoc* openFromWindow(const std::string& path);
   BridgeDoc* openRecentFile(int index);
+  // The first local file of a drop, through openFromWindow; false when there is none.
+  bool openDroppedFiles(const QList<QUrl>& urls);
 
   // Help --------------------------------------------------------------------------------------
   // The folder of the help pages; beside the program unless set.

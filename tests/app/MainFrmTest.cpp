@@ -8,11 +8,13 @@
 #include <QTabBar>
 #include <QTextBrowser>
 #include <QToolBar>
+#include <QUrl>
 #include <QWidget>
 
 #include "WindowFixture.h"
 #include "app/ChildFrm.h"
 #include "app/CommandTable.h"
+#include "app/DialogRegistry.h"
 #include "app/ModelView.h"
 #include "app/ShellView.h"
 #include "core/CommandHistory.h"
@@ -429,4 +431,45 @@ TEST_F(WindowTest, ClosingTheMainWindowAsksTheSamePrompt) {
   services.answers = {MessageBoxService::answerNo};
   EXPECT_TRUE(frame->close());
   EXPECT_EQ(doc(), nullptr);
+}
+
+TEST_F(WindowTest, ADroppedDocumentOpensUnderTheOneDocumentRule) {
+  ASSERT_TRUE(frame->OnCommand(command_ids::fileNew));
+  doc()->notifyModelChanged();
+  const QList<QUrl> files{QUrl("https://example.org/remote.orv"),
+                          QUrl::fromLocalFile(QString::fromStdString(exampleDocument()))};
+  auto drop = [&] { EXPECT_TRUE(frame->openDroppedFiles(files)); };
+  services.answers = {MessageBoxService::answerCancel};
+  drop();
+  EXPECT_EQ(doc()->GetTitle(), "Untitled");
+  services.answers = {MessageBoxService::answerNo};
+  drop();
+  EXPECT_EQ(doc()->GetTitle(), "example.orv");
+  EXPECT_EQ(services.questions.size(), 2u);
+  EXPECT_EQ(frame->mdiArea()->subWindowList().size(), 1);
+}
+
+TEST_F(WindowTest, TheToolbarLayoutIsKeptForTheNextStart) {
+  frame->toolbar(59402)->setVisible(true);
+  frame->toolbar(59398)->setVisible(false);
+  ASSERT_TRUE(frame->close());
+  MainFrm again(*app);
+  again.show();
+  EXPECT_TRUE(again.toolbar(59402)->isVisible());
+  EXPECT_FALSE(again.toolbar(59398)->isVisible());
+}
+
+TEST_F(WindowTest, AboutGoesThroughTheDialogRegistry) {
+  EXPECT_FALSE(enabled(command_ids::appAbout));
+  DialogRegistry registry;
+  std::vector<std::string> shown;
+  registry.about = [&shown](const std::vector<std::string>& history) {
+    shown = history;
+    shown.push_back("shown");
+  };
+  installDialogRegistry(&registry);
+  EXPECT_TRUE(enabled(command_ids::appAbout));
+  frame->OnCommand(command_ids::appAbout);
+  installDialogRegistry(nullptr);
+  EXPECT_EQ(shown.back(), "shown");
 }
