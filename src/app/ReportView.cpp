@@ -77,7 +77,7 @@ ReportManager* ReportView::reportManager() const {
   return document ? document->getAppManager().getReportManager() : nullptr;
 }
 
-bool ReportView::writeReport(ReportWriter& writer) {
+bool ReportView::writeReport(ReportWriter& writer, bool regenerate) {
   writer.reset();
   if (report_) {
     report_->accept(writer);
@@ -85,7 +85,7 @@ bool ReportView::writeReport(ReportWriter& writer) {
   }
   ReportManager* manager = reportManager();
   if (manager == nullptr) return false;
-  if (!manager->hasReport()) manager->generate();
+  if (regenerate || !manager->hasReport()) manager->generate();
   manager->write(writer);
   return true;
 }
@@ -95,7 +95,9 @@ void ReportView::buildScreenPages() {
   extents_ = BoundingBox2D();
   leafElements_.clear();
   screenWriter_.setLayoutMode(false);
-  writeReport(screenWriter_);
+  // The document changed: the report is made afresh from it, and the old one's elements are
+  // forgotten before they go.
+  writeReport(screenWriter_, true);
   leafElements_ = screenWriter_.getCollected();
   screenWriter_.clearCollected();
   screenWriter_.clearElements();
@@ -229,7 +231,7 @@ void ReportView::OnSaveReport() {
   try {
     writer.open(chosen.front());
     writer.setPageWidth(kReportFileWidth);
-    writeReport(writer);
+    writeReport(writer, false);
     writer.close();
   } catch (const ReportException& error) {
     showMessage(error.what());

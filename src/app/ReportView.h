@@ -86,8 +86,8 @@ class ReportView : public MFCGraphicView, public ShellView {
  private:
   ReportManager* reportManager() const;
   // Writes the report through the writer: the test report, or the manager's, generated first
-  // when there is none. False when there is nothing to write.
-  bool writeReport(ReportWriter& writer);
+  // when asked or when there is none. False when there is nothing to write.
+  bool writeReport(ReportWriter& writer, bool regenerate);
   void buildScreenPages();
   void layOutRuns(int first, int last);
 

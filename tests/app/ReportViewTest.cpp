@@ -194,6 +194,19 @@ TEST_F(ReportViewTest, AReportFileThatCannotBeWrittenSaysWhy) {
   EXPECT_EQ(view.getScreenPages().size(), 1u);
 }
 
+TEST_F(ReportViewTest, AnUpdateShowsTheReportOfTheDocumentAsItIsNow) {
+  openExample();
+  ReportView& view = openReportView();
+  const std::size_t before = view.getScreenPages().size();
+  manager().runAnalysis();
+  ASSERT_TRUE(manager().stageReached("spec_check"));
+  doc()->UpdateAllViews(nullptr, 0);
+  // The results' chapters joined the report.
+  EXPECT_GT(view.getScreenPages().size(), before);
+  paint(view);
+  EXPECT_FALSE(view.getScreenWriter().getElements().empty());
+}
+
 // The example analysed, so that the report manager has the whole report to show and print.
 class AnalysedReportTest : public ReportViewTest {
  protected:
