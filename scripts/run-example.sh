@@ -1,22 +1,24 @@
 #!/usr/bin/env bash
-# The main job: installs what is missing, builds the program, runs it on the bundled example and
-# prints the report file the run wrote.
+# The main job: installs what is missing, builds the program and runs it in batch on a copy of the
+# bundled example in the build folder, so the checkout stays clean; then says where the report
+# went. Given arguments, runs the program with them instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 scripts/build.sh
-if [ $# -eq 0 ]; then set -- -c examples/example.orv; fi
-"${ORVALE_BUILD_DIR:-build}/src/main/orvale" "$@"
-# The report sits next to the analysed document, under its name with the extension .ovr.
-for arg in "$@"; do
-  case "$arg" in
-    *.orv)
-      report="${arg%.orv}.ovr"
-      if [ -f "$report" ]; then
-        echo
-        echo "==== $report ===="
-        cat "$report"
-      fi
-      ;;
-  esac
-done
+build_dir="${ORVALE_BUILD_DIR:-build}"
+program="$build_dir/src/main/orvale"
+if [ $# -gt 0 ]; then
+  exec "$program" "$@"
+fi
+work="$build_dir/example-run"
+mkdir -p "$work"
+cp examples/example.orv "$work/example.orv"
+rm -f "$work/example.ovr"
+status=0
+"$program" -c "$work/example.orv" || status=$?
+if [ -f "$work/example.ovr" ]; then
+  echo
+  echo "The report is in $(cd "$work" && pwd)/example.ovr ($(wc -l <"$work/example.ovr") lines)"
+fi
+exit "$status"

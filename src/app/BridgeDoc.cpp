@@ -2,16 +2,26 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
+#include <utility>
 
 #include "app/BridgeCmd.h"
 #include "app/CommandTable.h"
 #include "app/CommandUpdate.h"
 #include "app/DocumentView.h"
+#include "app/MFCMessagePump.h"
 #include "app/OrvaleApp.h"
 #include "app/ShellServices.h"
 #include "core/AppManager.h"
 #include "core/CommandHistory.h"
+#include "core/DocumentContext.h"
 #include "core/MessagePump.h"
+#include "core/TextUtils.h"
+#include "model/BridgeConnectivity.h"
+#include "model/BridgeModel.h"
+#include "report/ReportException.h"
+#include "report/ReportManager.h"
+#include "report/TextWriter.h"
 #include "root/DocumentFile.h"
 #include "root/ErrorMessage.h"
 #include "ui/FileDialogService.h"
@@ -71,7 +81,7 @@ bool BridgeDoc::OnSaveDocument(const std::string& path) {
   return true;
 }
 
-bool BridgeDoc::persistDocument(const std::string& path, bool loading) {
+bool BridgeDoc::persistDocument(const std::string& path, bool loading, std::string* failure) {
   try {
     if (loading) {
       loadDocument(manager_, path);
@@ -82,7 +92,10 @@ bool BridgeDoc::persistDocument(const std::string& path, bool loading) {
       saveDocument(manager_, path, header);
     }
   } catch (const PersistenceException&) {
-    showMessage(userMessageOf());
+    if (failure)
+      *failure = userMessageOf();
+    else
+      showMessage(userMessageOf());
     return false;
   }
   return true;
@@ -257,4 +270,240 @@ void BridgeDoc::OnUpdateEditRedo(CommandUpdate& update) const {
   update.enable(can);
   update.setText((can ? "&Redo " + history->redoDescription() : std::string("Nothing to Redo")) +
                  getMenuShortcutText(command_ids::documentMenu, command_ids::editRedo));
+}
+
+// Analysis ----------------------------------------------------------------------------------
+
+namespace {
+
+constexpr const char* kModelUndefined =
+    "The model is currently undefined.\r\n\r\n"
+    "The model must be defined before an analysis may\r\n"
+    "be performed.  Define the model by creating and\r\n"
+    "attaching spans, bents or columns.";
+constexpr const char* kCablePathsInvalid =
+    "The model has been changed such that some prestress\r\n"
+    "cable paths are no longer valid.  Invoke the prestress\r\n"
+    "cable dialog to update the cables paths.";
+constexpr const char* kAnalyzing = "Analyzing Model...";
+constexpr const char* kCanceled = "The analysis has been canceled";
+constexpr const char* kBatchHeading = "Batch Mode Warnings and Errors";
+constexpr double kReportWidth = 90.0;
+
+// The busy cursor of a long run, shown again after the message sink let the window system work.
+class RunWaitCursor : public WaitCursor {
+ public:
+  void restore() override { shellServices().restoreWaitCursor(); }
+};
+
+// Everything a long run sets up and takes down: the notice that Esc stops it, the busy cursor, the
+// status text as it was, and the cancel state, reset and asked once so that an Esc pressed before
+// the run counts from the start.
+class LongRun {
+ public:
+  LongRun() : previousStatus_(currentStatusText()) {
+    shellServices().showProgressNotice(true);
+    attachWaitCursor(cursor_);
+    resetCancelRequest();
+    (void)cancelRequested();
+  }
+  ~LongRun() {
+    reportStatus(previousStatus_);
+    shellServices().showProgressNotice(false);
+    // The window's sink keeps input away from the windows until the run says it is over.
+    if (auto* sink = dynamic_cast<MFCMessagePump*>(documentContext().find<MessagePump>())) sink->endRun();
+  }
+  LongRun(const LongRun&) = delete;
+  LongRun& operator=(const LongRun&) = delete;
+
+ private:
+  WaitCursorScope wait_;
+  RunWaitCursor cursor_;
+  std::string previousStatus_;
+};
+
+// During a batch the engine's messages go to the log instead of a box nobody may be there to
+// close; status, progress and the cancel query still reach the program's sink.
+class BatchSink : public MessagePump {
+ public:
+  explicit BatchSink(MessagePump& sink) : sink_(sink) { statusText_ = sink.getStatusText(); }
+
+  void addMessage(UserMessage message) override {
+    if (!message.text.empty()) messages_.push_back(std::move(message.text));
+  }
+  void setStatusText(std::string text) override {
+    statusText_ = text;
+    sink_.setStatusText(std::move(text));
+  }
+  void beginProgress(int stepCount, std::string text) override {
+    sink_.beginProgress(stepCount, std::move(text));
+  }
+  void stepProgress(std::string text) override { sink_.stepProgress(std::move(text)); }
+  void endProgress() override { sink_.endProgress(); }
+  void resetCancel() override { sink_.resetCancel(); }
+  bool isCancelRequested() override { return sink_.isCancelRequested(); }
+  void setWaitCursor(WaitCursor& cursor) override { sink_.setWaitCursor(cursor); }
+
+  // The messages of the file so far, and none after.
+  std::vector<std::string> take() { return std::exchange(messages_, {}); }
+
+ private:
+  MessagePump& sink_;
+};
+
+}  // namespace
+
+std::string BridgeDoc::modelProblem() const {
+  BridgeModel* model = manager_.getBridgeModel();
+  BridgeConnectivity* connectivity = model ? model->getConnectivity() : nullptr;
+  if (connectivity == nullptr ||
+      (connectivity->getFirstSpan() == nullptr && connectivity->getFirstSubstructure() == nullptr))
+    return kModelUndefined;
+  if (model->hasPrestressCables()) {
+    model->buildFrames();
+    model->assignCablesToFrames();
+    std::string problem;
+    if (!model->areCablePathsValid(&problem))
+      return problem.empty() ? std::string(kCablePathsInvalid)
+                             : std::string(kCablePathsInvalid) + "\r\n\r\n" + problem;
+  }
+  return {};
+}
+
+bool BridgeDoc::checkModel() {
+  const std::string problem = modelProblem();
+  if (problem.empty()) return true;
+  showMessage(problem);
+  return false;
+}
+
+void BridgeDoc::OnAnalyze() {
+  if (!checkModel() || !SaveModified()) return;
+  // The user declined to save command edits: the analysis would not match the file.
+  if (currentMark() != savedMark_) {
+    showMessage("Data must be saved before analyzing");
+    return;
+  }
+  std::string question;
+  if (manager_.stageReached("spec_check"))
+    question = "The model has already been analyzed.\r\n\r\nDo you want to re-analyze the model?";
+  else if (manager_.stageReached("started"))
+    question = "An analysis has already been attempted.\r\n\r\nDo you want to re-analyze the model?";
+  if (!question.empty() && askYesNoCancel(question) != MessageBoxService::answerYes) return;
+
+  bool failed = false;
+  {
+    LongRun run;
+    reportStatus(kAnalyzing);
+    manager_.resetStatus();
+    UpdateAllViews(nullptr, 0);
+    manager_.setName(pathName_);
+    try {
+      manager_.runAnalysis();
+      if (cancelRequested()) {
+        showMessage(kCanceled);
+        failed = true;
+      }
+    } catch (const MsgErrException& error) {
+      failed = true;
+      // An error raised through reportError has been shown already.
+      if (!error.getFlush()) reportMessage(error.getText(), true);
+    } catch (const std::runtime_error& error) {
+      failed = true;
+      reportMessage(error.what(), true);
+    }
+  }
+  if (failed) return;
+  UpdateAllViews(nullptr, 0);
+  if (DocumentWindows* windows = app_.getDocumentWindows(); windows && windows->isModelViewActive())
+    windows->showReportView();
+}
+
+std::string BridgeDoc::reportPathOf(const std::string& documentPath) {
+  return removeFileExtension(documentPath) + ".ovr";
+}
+
+std::string BridgeDoc::writeReportFile(AppManager& manager, const std::string& reportPath) {
+  ReportManager* reports = manager.getReportManager();
+  if (reports == nullptr) return "Cannot Open the File " + reportPath;
+  TextWriter writer;
+  try {
+    writer.open(reportPath);
+    writer.setPageWidth(kReportWidth);
+    writer.reset();
+    if (!reports->hasReport()) reports->generate();
+    reports->write(writer);
+    writer.close();
+  } catch (const ReportException& error) {
+    return error.what();
+  }
+  return {};
+}
+
+bool BridgeDoc::runBatch(std::vector<std::string> files) {
+  batchLog_.clear();
+  batchReports_ = 0;
+  std::erase(files, std::string());
+  if (files.empty()) return false;
+  manager_.getCommandHistory()->clear();
+  LongRun run;
+  UpdateAllViews(nullptr, 0);
+  BatchSink sink(documentContext().get<MessagePump>());
+  ScopedDocumentContext batch(ScopedDocumentContext::Overlay::program);
+  batch.set<MessagePump>(&sink);
+
+  for (const std::string& file : files) {
+    SetPathName(file);
+    std::vector<std::string> problems;
+    std::string reportError;
+    bool canceled = false;
+    std::string loadError;
+    if (!persistDocument(file, true, &loadError)) {
+      problems.push_back(loadError);
+    } else {
+      manager_.resetStatus();
+      manager_.setName(file);
+      const std::string refusal = modelProblem();
+      if (!refusal.empty()) {
+        problems.push_back(refusal);
+      } else {
+        reportStatus(kAnalyzing);
+        std::string error;
+        try {
+          manager_.runAnalysis();
+          canceled = cancelRequested();
+        } catch (const MsgErrException& failure) {
+          error = failure.getText();
+          finishProgress();
+        } catch (const std::runtime_error& failure) {
+          error = failure.what();
+          finishProgress();
+        }
+        // The engine's messages of this file, the error that ended it last and only once.
+        for (std::string& message : sink.take())
+          if (message != error) problems.push_back(std::move(message));
+        if (!error.empty()) problems.push_back(error);
+        if (!canceled && manager_.stageReached("spec_check")) {
+          reportStatus("Creating Reports...");
+          reportError = writeReportFile(manager_, reportPathOf(file));
+          if (reportError.empty()) ++batchReports_;
+        }
+      }
+    }
+    for (std::string& message : sink.take()) problems.push_back(std::move(message));
+    if (canceled) {
+      batchLog_.insert(batchLog_.end(), {"", "", "", std::string(66, '-'), file, "", kCanceled});
+      break;
+    }
+    if (!reportError.empty()) problems.push_back(reportError);
+    if (problems.empty()) continue;
+    batchLog_.insert(batchLog_.end(), {"", "", "", std::string(66, '-'), file, ""});
+    batchLog_.insert(batchLog_.end(), problems.begin(), problems.end());
+  }
+  if (!batchLog_.empty()) {
+    std::string text;
+    for (std::size_t i = 0; i < batchLog_.size(); ++i) text += (i ? "\r\n" : "") + batchLog_[i];
+    shellServices().showInformation(kBatchHeading, text);
+  }
+  return true;
 }

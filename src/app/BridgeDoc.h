@@ -41,7 +41,8 @@ class BridgeDoc {
   bool OnSaveDocument(const std::string& path);
   // Loads or saves the whole document; a failure is shown as "Persistence Error: ..." with its
   // check point and answers false. Also the batch run's way of reading a document.
-  bool persistDocument(const std::string& path, bool loading);
+  // With failure given, the message goes there instead of to the user.
+  bool persistDocument(const std::string& path, bool loading, std::string* failure = nullptr);
 
   // The save prompt before the document goes: true when the caller may go on (nothing to save,
   // No, or Yes and the save worked), false for Cancel or a save that did not happen.
@@ -90,6 +91,25 @@ class BridgeDoc {
   void OnUpdateEditRedo(CommandUpdate& update) const;
   void OnRefresh() { updateViewsAfterCommand(0); }
 
+  // Analysis. Whether the model may be analysed or exported; shows why not.
+  bool checkModel();
+  // Why the model may not be analysed, or empty.
+  std::string modelProblem() const;
+  // Checks, asks to save, asks again before a second analysis, then runs it with the progress
+  // notice and Esc to cancel; a complete run updates the views.
+  void OnAnalyze();
+  // Loads and analyses each file in turn and writes its report beside it; what went wrong is
+  // collected in the log and shown once at the end. False for an empty list.
+  bool runBatch(std::vector<std::string> files);
+  const std::vector<std::string>& getBatchLog() const { return batchLog_; }
+  // Report files the last batch wrote.
+  int getBatchReportCount() const { return batchReports_; }
+  // The report file of a document: its path without the extension, then ".ovr".
+  static std::string reportPathOf(const std::string& documentPath);
+  // Writes the manager's report, generated first when there is none, at 90 characters a line;
+  // the error text, or empty when the file was written.
+  static std::string writeReportFile(AppManager& manager, const std::string& reportPath);
+
   AppManager& getAppManager() const { return manager_; }
   // The history's position mark at the last New, Open or Save.
   std::uint64_t getSavedMark() const { return savedMark_; }
@@ -107,4 +127,6 @@ class BridgeDoc {
   // A direct edit since the last New, Open or Save.
   bool directEdit_ = false;
   std::vector<DocumentView*> views_;
+  std::vector<std::string> batchLog_;
+  int batchReports_ = 0;
 };

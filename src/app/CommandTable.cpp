@@ -36,6 +36,9 @@ constexpr std::array kCommands{
     // Edit
     CommandEntry{57643, M::document, "&Undo\tCtrl+Z", "Undo the last action\nUndo"},
     CommandEntry{57644, M::document, "&Redo\tCtrl+Y", "Redo the previously undone action\nRedo"},
+    CommandEntry{57635, M::document, "Cu&t\tCtrl+X", "Cut the selection and put it on the Clipboard\nCut"},
+    CommandEntry{57634, M::document, "&Copy\tCtrl+C", "Copy the selection and put it on the Clipboard\nCopy"},
+    CommandEntry{57637, M::document, "&Paste\tCtrl+V", "Insert Clipboard contents\nPaste"},
     // View
     CommandEntry{32933, M::document, "&Model View", "Show the bridge model\nModel View"},
     CommandEntry{32950, M::document, "Model View &Settings...",
@@ -113,6 +116,8 @@ constexpr std::array kCommands{
                  "Open another window for the active document\nNew Window"},
     CommandEntry{57650, M::document, "&Cascade", "Arrange the windows so they overlap\nCascade Windows"},
     CommandEntry{57651, M::document, "&Tile", "Arrange the windows as non-overlapping tiles\nTile Windows"},
+    CommandEntry{57652, M::none, "Tile &Vertically", "Arrange the windows side by side\nTile Vertically"},
+    CommandEntry{57653, M::document, "S&plit", "Split the active window into panes\nSplit"},
     CommandEntry{57649, M::document, "&Arrange Icons",
                  "Arrange the icons at the bottom of the window\nArrange Icons"},
     // Help

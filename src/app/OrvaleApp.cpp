@@ -29,6 +29,7 @@ AppManager& OrvaleApp::createAppManager() {
 }
 
 void OrvaleApp::ExitInstance() {
+  if (document_ && windows_) windows_->documentClosing(*document_);
   document_.reset();
   manager_.reset();
 }
@@ -45,6 +46,7 @@ std::string OrvaleApp::getVersionString(const std::string& key) {
 bool OrvaleApp::closeActiveDocument() {
   if (!document_) return true;
   if (!document_->SaveModified()) return false;
+  if (windows_) windows_->documentClosing(*document_);
   document_.reset();
   return true;
 }
@@ -54,6 +56,7 @@ bool OrvaleApp::OnFileNew() {
   auto document = std::make_unique<BridgeDoc>(*this, *manager_);
   if (!document->OnNewDocument()) return false;
   document_ = std::move(document);
+  if (windows_) windows_->documentOpened(*document_);
   return true;
 }
 
@@ -64,6 +67,7 @@ BridgeDoc* OrvaleApp::OpenDocumentFile(const std::string& path) {
   if (!document->OnOpenDocument(path)) return nullptr;
   document->SetPathName(path);
   document_ = std::move(document);
+  if (windows_) windows_->documentOpened(*document_);
   document_->UpdateAllViews(nullptr, 0);
   return document_.get();
 }
@@ -74,6 +78,23 @@ void OrvaleApp::OnFileOpen() {
   request.filter = kDocumentFilter;
   const std::vector<std::string> chosen = shellServices().fileDialog().chooseFiles(request);
   if (!chosen.empty()) OpenDocumentFile(chosen.front());
+}
+
+void OrvaleApp::OnFileBatch() {
+  showMessage(
+      "The batch processing file choosing window allows multiple\r\nselection of files, but seems to have a "
+      "problem when the path\r\nand file names get long.  If the program does not start batch\r\nprocessing, "
+      "try again with fewer files.\r\n\r\nThe top bar of the Orvale application indicates the file\r\nunder "
+      "current analysis.");
+  FileDialogService::Request request;
+  request.defaultExtension = "orv";
+  request.filter = "Orvale files (*.orv)|*.orv|All files (*.*)|*.*||";
+  request.multipleFiles = true;
+  std::vector<std::string> files = shellServices().fileDialog().chooseFiles(request);
+  std::erase(files, std::string());
+  if (files.empty() || !OnFileNew()) return;
+  document_->runBatch(files);
+  OnFileNew();
 }
 
 void OrvaleApp::OnAppAbout() {

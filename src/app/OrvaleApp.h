@@ -9,6 +9,18 @@
 class AppManager;
 class BridgeDoc;
 
+// The windows that show the open document: told when a document has been made or read, so its
+// default view opens, and before the document goes, so no view outlives it.
+class DocumentWindows {
+ public:
+  virtual ~DocumentWindows() = default;
+  virtual void documentOpened(BridgeDoc& document) = 0;
+  virtual void documentClosing(BridgeDoc& document) = 0;
+  // After an analysis: is the model view the active one, and show the report view.
+  virtual bool isModelViewActive() const { return false; }
+  virtual void showReportView() {}
+};
+
 // The application object: owns the AppManager for the life of the program and the one open
 // document, holds the SI and US unit presets, and keeps to the one-document rule: New and Open
 // first ask to save and close the open document. It opens no window; the window program drives
@@ -50,6 +62,13 @@ class OrvaleApp {
   void OnFileOpen();
   // The about box with the version history beside the program.
   void OnAppAbout();
+  // The notice, a choice of documents, then a batch run over them in a new document; a new,
+  // empty document is open afterwards.
+  void OnFileBatch();
+
+  // Not owned; null when no window shows the documents (batch runs, tests of the core).
+  void setDocumentWindows(DocumentWindows* windows) { windows_ = windows; }
+  DocumentWindows* getDocumentWindows() const { return windows_; }
 
   // The folder of the program file decides where the version history is read from.
   void setProgramPath(const std::string& path) { programPath_ = path; }
@@ -64,6 +83,7 @@ class OrvaleApp {
   UnitsCfg siUnits_{0};
   UnitsCfg usUnits_{1};
   std::string programPath_;
+  DocumentWindows* windows_ = nullptr;
   std::unique_ptr<AppManager> manager_;
   // Declared after the manager: the document clears it when it goes.
   std::unique_ptr<BridgeDoc> document_;

@@ -22,6 +22,8 @@ class ShellServices {
   virtual void showProgressNotice(bool shown) = 0;
   // The busy cursor, on from true to false. Calls are balanced by WaitCursorScope.
   virtual void setWaitCursor(bool busy) = 0;
+  // Shows the busy cursor again where something shown meanwhile changed it.
+  virtual void restoreWaitCursor() {}
 };
 
 // The installed set; the console stand-ins while none is installed, so the core never lacks one.

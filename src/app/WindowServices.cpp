@@ -12,6 +12,8 @@ WindowServices::~WindowServices() {
 void WindowServices::showInformation(const std::string& caption, const std::string& text) {
   DlgInformation information;
   information.setCaption(caption);
+  // The caption is also the heading over the text: the batch log is read under it.
+  information.setTitle(caption);
   information.addParagraph(text);
   information.DoModal();
 }
@@ -30,4 +32,8 @@ void WindowServices::setWaitCursor(bool busy) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
   else
     QApplication::restoreOverrideCursor();
+}
+
+void WindowServices::restoreWaitCursor() {
+  if (busy_) QApplication::changeOverrideCursor(Qt::WaitCursor);
 }

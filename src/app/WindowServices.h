@@ -20,10 +20,11 @@ class WindowServices : public ShellServices {
 
   MessageBoxService& messageBox() override { return messageBox_; }
   FileDialogService& fileDialog() override { return fileDialog_; }
-  // The text is the body; the caption names the window.
+  // The text is the body; the caption names the window and heads the text.
   void showInformation(const std::string& caption, const std::string& text) override;
   void showProgressNotice(bool shown) override;
   void setWaitCursor(bool busy) override;
+  void restoreWaitCursor() override;
 
  private:
   WindowMessageBox messageBox_;

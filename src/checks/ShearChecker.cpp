@@ -19,6 +19,15 @@
 
 namespace {
 
+// The structure type's code in the order the reports list the types.
+int structureTypeOf(const std::string& text) {
+  static const char* const kTypes[] = {"Box Girder", "T Girder", "I Girder",    "Rect Beam",  "Solid Slab",
+                                       "Single T",   "Double T", "Hollow Core", "Voided Slab"};
+  for (int code = 0; code < 9; ++code)
+    if (text == kTypes[code]) return code;
+  return -1;
+}
+
 bool isOnSpan(const BridgePoint* point) {
   return point != nullptr && point->getMember() != nullptr && point->getMember()->getClassName() == "Span";
 }
@@ -55,6 +64,8 @@ void fillSide(ShearSectionInput& input, const FlexureSection& section, const She
   input.unitWeight = section.getUnitWeight();
   input.ds = section.getDs();
   input.As = section.getAs();
+  input.ppr = ConcreteSpecLRFD().calcPartialPrestressRatio(section.getAps(), section.getFpy(),
+                                                           section.getAs(), section.getFy());
   input.fpe = fpe;
   input.fd = fd;
 }
@@ -106,8 +117,11 @@ void ShearChecker::setInputs(BridgePoint* point, const FlexureSection& topSectio
   const GeneralData* general = model != nullptr && model->getModelInput() != nullptr
                                    ? model->getModelInput()->getGeneralData()
                                    : nullptr;
+  common.postTensioned = model != nullptr && model->hasPrestressCables();
+  const bool partial = general != nullptr && general->getPSbridgeType() == "PartialPS";
   if (general != nullptr) {
     common.structureKind = general->getStructureTypeCode();
+    common.structureType = structureTypeOf(general->getStructureType());
     common.seismic = general->isHighSeismicZone();
     common.stirrupAngle = general->getShearInclination();
     common.ductGrouting = general->isUngrouted() ? 1 : 0;
@@ -140,6 +154,8 @@ void ShearChecker::setInputs(BridgePoint* point, const FlexureSection& topSectio
   results_->bottomInput = common;
   fillSide(results_->topInput, topSection, topFace, fpeTop, fdTop);
   fillSide(results_->bottomInput, bottomSection, bottomFace, fpeBottom, fdBottom);
+  for (ShearSectionInput* input : {&results_->topInput, &results_->bottomInput})
+    input->reinforcementType = input->prestressed ? (partial ? 2 : 1) : 0;
 
   createFormulas(topSection.hasPrestress() || bottomSection.hasPrestress());
 }

@@ -44,6 +44,7 @@ class ShearDesignInfo {
   void setStirrupArea(double value) { stirrupArea_ = value; }
   void setBarArea(double value) { barArea_ = value; }
   void setWebWidth(double value) { webWidth_ = value; }
+  void setStirrupSpacing(double value) { stirrupSpacing_ = value; }
   void setGirderFactor1(double value) { girderFactor1_ = value; }
   void setGirderFactor2(double value) { girderFactor2_ = value; }
   void setGirderSide(int side) { girderSide_ = side; }

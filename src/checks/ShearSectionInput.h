@@ -9,7 +9,15 @@ class BridgePoint;
 struct ShearSectionInput {
   BridgePoint* point = nullptr;  // not owned
   int mode = 0;                  // 0 full section, 1 one girder of a skewed section
+  // The code the formulas take: "T Girder" counts as a box girder (0).
   int structureKind = 0;
+  // The general data's structure type as the reports name it: 0 "Box Girder", 1 "T Girder",
+  // 2 to 8 the other types; -1 for a text outside the list.
+  int structureType = 0;
+  // 0 reinforced, 1 prestressed, 2 partially prestressed.
+  int reinforcementType = 0;
+  // Every tendon of the program is post-tensioned: set when the bridge has prestress cables.
+  bool postTensioned = false;
   bool seismic = false;
   double fsuStar = 0.0;
   double phiFlexure = 0.0;
@@ -19,6 +27,8 @@ struct ShearSectionInput {
   double de = 0.0;
   double h = 0.0;
   double Mn = 0.0;
+  // Partial prestressing ratio Aps fpy / (Aps fpy + As fy) of the side's cross-section.
+  double ppr = 0.0;
   double stirrupAngle = 0.0;
   double stirrupSpacing = 0.0;
   bool prestressed = false;

@@ -56,9 +56,11 @@ void registerDialogs(DialogRegistry& registry, OrvaleApp& app) {
   registry.registerCommand(DlgReportDetails::kCommandId, [&app](int, int) {
     BridgeDoc* document = app.getActiveDocument();
     if (document == nullptr) return DialogRegistry::kCancel;
-    // The command refreshes the report view after OK.
     DlgReportDetails dialog(document->getAppManager().getResultInfo());
-    return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;
+    if (dialog.DoModal() != IDOK) return DialogRegistry::kCancel;
+    // The shell opens the dialog and does no more: the report is made again from the new choice.
+    document->refreshView(DlgReportDetails::kReportViewId);
+    return DialogRegistry::kOk;
   });
   registry.progressNotice = [] { return std::make_unique<LongRunNotice>(); };
   registry.about = [](const std::vector<std::string>& versionHistory) {

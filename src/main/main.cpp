@@ -1,6 +1,7 @@
-// The orvale program without its windows yet: prints its name and version, its usage, or, with
-// the batch flag, opens a document through the shell's core, runs the analysis and reports what
-// the run produced.
+// The orvale program: the main window, with the document given on the command line open in it;
+// or, with the batch flag, a run without any window that opens a document through the shell's
+// core, runs the analysis and writes the report beside it.
+#include <QApplication>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -10,16 +11,17 @@
 #include "BatchSummary.h"
 #include "app/BridgeDoc.h"
 #include "app/ConsoleServices.h"
+#include "app/DialogRegistry.h"
+#include "app/MainFrm.h"
 #include "app/ORVCommandLineInfo.h"
 #include "app/OrvaleApp.h"
+#include "app/WindowServices.h"
 #include "core/AppManager.h"
 #include "core/DocumentContext.h"
 #include "core/MessagePump.h"
 #include "core/ProgramVersion.h"
+#include "dialogs/RegisterDialogs.h"
 #include "prestress/PrestressSummary.h"
-#include "report/ReportException.h"
-#include "report/ReportManager.h"
-#include "report/TextWriter.h"
 #include "root/AnalysisDriver.h"
 #include "root/ErrorMessage.h"
 #include "root/RootParts.h"
@@ -27,11 +29,10 @@
 namespace {
 
 constexpr int kUsageError = 2;
-// Characters per line of the batch report file.
-constexpr double kReportWidth = 90.0;
 
 constexpr const char* kUsage =
-    "Usage: orvale                 print the program name and version\n"
+    "Usage: orvale                 open the main window with a new document\n"
+    "       orvale FILE.orv        open the main window with the document\n"
     "       orvale -c FILE.orv     batch run: load the document and analyze it (also /C)\n"
     "       orvale -r              bridge rating (not implemented)\n"
     "       orvale --version       print the program name and version\n"
@@ -88,21 +89,13 @@ void printVersion() {
 }
 
 // The report goes next to the document, under its name with the extension ".ovr"; a report
-// already generated is written as it stands.
+// already generated is written as it stands. The window's batch writes it the same way.
 int writeReport(AppManager& manager, const std::string& documentPath) {
   writeLine(std::cout, "Creating Reports...");
-  const std::string reportPath = std::filesystem::path(documentPath).replace_extension(".ovr").string();
-  try {
-    ReportManager& reports = *manager.getReportManager();
-    TextWriter writer;
-    writer.open(reportPath);
-    writer.setPageWidth(kReportWidth);
-    writer.reset();
-    if (!reports.hasReport()) reports.generate();
-    reports.write(writer);
-    writer.close();
-  } catch (const ReportException& error) {
-    writeLine(std::cerr, error.what());
+  const std::string reportPath = BridgeDoc::reportPathOf(documentPath);
+  const std::string failure = BridgeDoc::writeReportFile(manager, reportPath);
+  if (!failure.empty()) {
+    writeLine(std::cerr, failure);
     return 1;
   }
   writeLine(std::cout, "Report written to " + reportPath);
@@ -170,9 +163,40 @@ int runBatch(const std::string& path, const std::string& program) {
   for (const std::string& line : describeFactoredResults(manager)) writeLine(std::cout, line);
   for (const std::string& line : describePrestressResults(manager)) writeLine(std::cout, line);
   for (const std::string& line : describeCheckResults(manager)) writeLine(std::cout, line);
-  // Only a complete analysis has a report to write.
+  // Only a complete analysis has a report to write, and only a written report is a success.
   if (manager.stageReached("spec_check")) return writeReport(manager, path);
-  return 0;
+  writeLine(std::cerr, "The analysis did not complete: no report was written");
+  return 1;
+}
+
+// The window program. Without a display Qt itself ends the program with its own message and a
+// failing status.
+int runWindow(int argc, char** argv, const std::string& path, const std::string& program) {
+  QApplication qt(argc, argv);
+  QApplication::setOrganizationName("Halvern");
+  QApplication::setApplicationName("Orvale");
+  fillProgramContext(programContext());
+  DialogRegistry registry;
+  installDialogRegistry(&registry);
+  OrvaleApp app;
+  registerDialogs(registry, app);
+  app.setProgramPath(program);
+  app.createAppManager();
+  int status = 0;
+  {
+    MainFrm frame(app);
+    WindowServices services(&frame);
+    ScopedShellServices installed(services);
+    frame.show();
+    if (path.empty())
+      app.OnFileNew();
+    else if (frame.openFromWindow(path) == nullptr)
+      app.OnFileNew();
+    status = qt.exec();
+    app.ExitInstance();
+  }
+  installDialogRegistry(nullptr);
+  return status;
 }
 
 }  // namespace
@@ -196,18 +220,16 @@ int main(int argc, char** argv) {
     return usageError("unknown option '" + commandLine.unknownFlags.front() + "'");
   // The parser takes the first document; a second one is a mistake worth saying, not ignoring.
   if (!commandLine.extraFiles.empty()) return usageError("more than one document was given");
-  if (!commandLine.batch && !commandLine.rating && !commandLine.fileName.empty())
-    return usageError(
-        "the window shell is not built yet, so a document given alone cannot be opened; "
-        "analyze it in a batch run: orvale -c " +
-        commandLine.fileName);
-
-  printVersion();
+  const std::string program = programPath(argc > 0 ? argv[0] : nullptr);
   // Batch wins when both flags are given.
-  if (commandLine.batch) return runBatch(commandLine.fileName, programPath(argc > 0 ? argv[0] : nullptr));
+  if (commandLine.batch) {
+    printVersion();
+    return runBatch(commandLine.fileName, program);
+  }
   if (commandLine.rating) {
+    printVersion();
     writeLine(std::cerr, "Bridge Rating not implemented");
     return 2;
   }
-  return 0;
+  return runWindow(argc, argv, commandLine.fileName, program);
 }

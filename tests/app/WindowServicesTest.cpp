@@ -19,6 +19,7 @@ TEST(WindowServices, InformationOpensThePopUpWithTheCaptionAndText) {
   scriptModal(DlgInformation::kTemplateId, [&shown](Dialog& dialog) {
     shown = true;
     EXPECT_EQ(dialog.windowTitle().toStdString(), "Batch Messages");
+    EXPECT_EQ(dialog.controlText(DlgInformation::kTitleId), "Batch Messages");
     EXPECT_EQ(dialog.controlText(DlgInformation::kBodyId), "first line\r\nsecond line");
     dialog.clickButton(IDOK);
   });

@@ -20,6 +20,7 @@
 #include "model/PrestressCable.h"
 #include "model/TransportPrestress.h"
 #include "model/TransportShearCheck.h"
+#include "sections/PrestressMaterial.h"
 
 namespace {
 
@@ -118,6 +119,29 @@ TEST_F(ShearCheckerTest, InputsComeFromSectionsDesignAndGeneralData) {
     EXPECT_EQ(in.Mmax, 2000.0);
     EXPECT_EQ(in.Vi, 3000.0);
   }
+}
+
+// ppr = Aps fpy / (Aps fpy + As fy) of each side's own steel.
+TEST_F(ShearCheckerTest, PartialPrestressRatioOfEachSide) {
+  PrestressMaterial strand;
+  auto prestressed = std::make_unique<CrossSection>(nullptr, rectangle(inch(12.0), inch(44.0)), &concrete());
+  prestressed->setRebar({layerAt(in2(3.0), inch(6.0), inch(40.0), ksi(60.0), ksi(29000.0)),
+                         layerAt(in2(1.0), inch(6.0), inch(4.0), ksi(60.0), ksi(29000.0))});
+  prestressed->setPrestress({PrestressReinforcing(in2(1.5), Point2D(inch(6.0), inch(36.0)), &strand, 1.0)});
+  FlexureSection top, bottom;
+  top.setUp(prestressed.get(), -1);
+  bottom.setUp(prestressed.get(), 1);
+  ShearChecker checker(environment().manager().getSpecification());
+  ShearFlexureValues face{inch(40.0), 0.0, 0.0, 0.0};
+  checker.setInputs(&point_, top, bottom, &design_, face, face, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.9);
+  const double fpy = strand.getFpy();
+  ASSERT_GT(fpy, 0.0);
+  const double prestress = 1.5 * fpy;
+  EXPECT_NEAR(checker.getResults().bottomInput.ppr, prestress / (prestress + 3.0 * ksi(60.0)), 1e-12);
+  EXPECT_NEAR(checker.getResults().topInput.ppr, prestress / (prestress + 1.0 * ksi(60.0)), 1e-12);
+  // Reinforced concrete has none.
+  setInputs(checker);
+  EXPECT_EQ(checker.getResults().bottomInput.ppr, 0.0);
 }
 
 TEST_F(ShearCheckerTest, EachCaseIsCheckedOnTheSideItsMomentBends) {

@@ -5,10 +5,12 @@
 
 #include "DialogFixture.h"
 #include "app/DialogRegistry.h"
+#include "app/DocumentView.h"
 #include "dialogs/DlgLoadControl.h"
 #include "dialogs/DlgLoadCreep.h"
 #include "dialogs/DlgLoadImpact.h"
 #include "dialogs/DlgLoadTemperature.h"
+#include "dialogs/DlgReportDetails.h"
 #include "dialogs/DlgSpecification.h"
 #include "dialogs/RegisterDialogs.h"
 
@@ -44,6 +46,38 @@ TEST_F(DialogsTest, EachCommandOpensItsDialogOnTheOpenDocument) {
   ASSERT_TRUE(app->closeActiveDocument());
   document = nullptr;
   for (const auto& c : commands) EXPECT_EQ(registry.open(c.command), DialogRegistry::kCancel);
+}
+
+}  // namespace
+
+namespace {
+
+// Counts the updates of one kind of view.
+class CountingView : public DocumentView {
+ public:
+  explicit CountingView(int id) : id_(id) {}
+  int getViewCommandId() const override { return id_; }
+  void OnUpdate(std::int32_t) override { ++updates; }
+  void invalidateView() override { ++updates; }
+  int updates = 0;
+
+ private:
+  int id_;
+};
+
+TEST_F(DialogsTest, ReportDetailsRefreshesTheReportViewOnlyAfterOk) {
+  DialogRegistry registry;
+  registerDialogs(registry, *app);
+  CountingView report(DlgReportDetails::kReportViewId);
+  document->AddView(report);
+  scriptModal(DlgReportDetails::kTemplateId, [](Dialog& dialog) { dialog.clickButton(IDCANCEL); });
+  EXPECT_EQ(registry.open(DlgReportDetails::kCommandId), DialogRegistry::kCancel);
+  EXPECT_EQ(report.updates, 0);
+  scriptModal(DlgReportDetails::kTemplateId, [](Dialog& dialog) { dialog.clickButton(IDOK); });
+  EXPECT_EQ(registry.open(DlgReportDetails::kCommandId), DialogRegistry::kOk);
+  EXPECT_EQ(report.updates, 1);
+  EXPECT_FALSE(document->IsModified());
+  document->RemoveView(report);
 }
 
 }  // namespace

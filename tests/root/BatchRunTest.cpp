@@ -533,14 +533,11 @@ TEST(BatchRun, TheCommandLineAnswersWithUsageAndItsStatus) {
       {{"--help"}, 0, usage, ""},
       {{"-h"}, 0, usage, ""},
       {{"/?"}, 0, usage, ""},
-      {{}, 0, "Orvale ", ""},
       {{"--version"}, 0, "Orvale " + ProgramVersion().getVersion(), ""},
       {{"--frobnicate"}, 2, "", "unknown option '--frobnicate'"},
       {{"-x", examplePath()}, 2, "", "unknown option '-x'"},
-      // Until the window shell exists, a document given alone is pointed to the batch run; an
-      // absolute path is a document, never a flag.
-      {{examplePath()}, 2, "", "the window shell is not built yet"},
-      {{"/data/x.orv"}, 2, "", "the window shell is not built yet"},
+      // Without a flag the program opens its window; an absolute path is a document, never a flag.
+      {{"/data/x.orv", "/data/y.orv"}, 2, "", "more than one document"},
       {{"-c", examplePath(), examplePath()}, 2, "", "more than one document"},
       {{"-c"}, 2, "Orvale ", "No file name was given"},
       // The user is told which path failed and why.

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "core/MessagePump.h"
+
+class MainFrm;
+
+// The sink of the window program: messages are collected and shown together in one box when a
+// flushing one arrives, status texts go to the first pane of the main window's status bar, and a
+// progress run drives the bar in its second pane.
+//
+// The cancel query: from resetCancel until endRun a long run is on, and an application-wide
+// filter takes all mouse and key input and every request to close a window, so no command, view
+// or window can be reached while the engine is inside a call. Esc anywhere sets the cancel flag;
+// everything else is dropped, and painting and timers go on. The query lets the window system
+// work at most every kPumpInterval and otherwise only answers the flag, so the engine may ask
+// inside long loops. Once Esc was seen the query answers true without pumping until the next
+// reset.
+class MFCMessagePump : public MessagePump {
+ public:
+  static constexpr std::chrono::milliseconds kPumpInterval{50};
+
+  explicit MFCMessagePump(MainFrm& frame);
+  ~MFCMessagePump() override;
+
+  void addMessage(UserMessage message) override;
+  void setStatusText(std::string text) override;
+  void beginProgress(int stepCount, std::string text) override;
+  void stepProgress(std::string text) override;
+  void endProgress() override;
+  void resetCancel() override;
+  bool isCancelRequested() override;
+  void setWaitCursor(WaitCursor& cursor) override;
+
+  // The long run is over: input reaches the windows again.
+  void endRun();
+  bool isRunOn() const;
+  // How often the query let the window system work; for tests.
+  int getPumpCount() const { return pumpCount_; }
+  // How often a status text was written to the pane; for tests.
+  int getStatusWrites() const { return statusWrites_; }
+
+ private:
+  class InputFilter;
+  friend class InputFilter;
+
+  MainFrm& frame_;
+  std::unique_ptr<InputFilter> filter_;
+  std::string savedStatus_;
+  WaitCursor* cursor_ = nullptr;
+  bool cancelCheck_ = true;
+  bool cancelRequested_ = false;
+  std::chrono::steady_clock::time_point lastPump_{};
+  int pumpCount_ = 0;
+  int statusWrites_ = 0;
+};

@@ -1,0 +1,665 @@
+#include "app/MFCViewReportWriter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "geometry/BoundingBox2D.h"
+#include "geometry/Rectangle2D.h"
+#include "graphics/GraphicLine.h"
+#include "graphics/GraphicStyle.h"
+#include "graphics/GraphicText.h"
+#include "graphics/LineWeight.h"
+#include "graphics/ScreenDevice.h"
+#include "report/ReportBaseContainer.h"
+#include "report/ReportGraphic.h"
+#include "report/ReportLine.h"
+#include "report/ReportPage.h"
+#include "report/ReportTable.h"
+
+namespace {
+
+// The point of a box spanned by two corners that an alignment names: horizontal 1 the centre, 2
+// the right edge, else the left; vertical 0 the top, 1 the middle, else the bottom.
+Point2D anchorPoint(const Point2D& a, const Point2D& b, int horizontal, int vertical) {
+  const double left = std::min(a.getX(), b.getX());
+  const double right = std::max(a.getX(), b.getX());
+  const double bottom = std::min(a.getY(), b.getY());
+  const double top = std::max(a.getY(), b.getY());
+  const double x = horizontal == 1 ? (left + right) / 2 : horizontal == 2 ? right : left;
+  const double y = vertical == 0 ? top : vertical == 1 ? (bottom + top) / 2 : bottom;
+  return Point2D(x, y);
+}
+
+TextStyle plainStyle(int typeface, int pointSize) {
+  return TextStyle(typeface, pointSize, 0, BitMask<unsigned>());
+}
+
+std::unique_ptr<GraphicText> makeText(const std::string& text, const Point2D& at, const TextStyle& style,
+                                      int horizontal, int vertical) {
+  auto element = std::make_unique<GraphicText>(text, at, style.getPointSize(), style.getTypeface(),
+                                               style.getWeight(), horizontal, vertical);
+  element->setTextStyle(style);
+  return element;
+}
+
+ReportText withText(const ReportText& piece, std::string text) {
+  ReportText copy = piece;
+  copy.setText(std::move(text));
+  return copy;
+}
+
+}  // namespace
+
+MFCViewReportWriter::MFCViewReportWriter() = default;
+
+MFCViewReportWriter::~MFCViewReportWriter() = default;
+
+// State ---------------------------------------------------------------------------------------
+
+void MFCViewReportWriter::reset() {
+  clearElements();
+  x_ = 0.0;
+  y_ = kScreenStartY;
+  lineHeight_ = 0.0;
+  lineStartX_ = 0.0;
+}
+
+void MFCViewReportWriter::resetForPrinting() {
+  clearElements();
+  x_ = 0.0;
+  y_ = -topMargin_;
+  lineHeight_ = 0.0;
+  lineStartX_ = leftMargin_;
+}
+
+void MFCViewReportWriter::clearElements() {
+  elementView_.clear();
+  elements_.clear();
+}
+
+void MFCViewReportWriter::setPageWidth(double width) {
+  if (width < 0.0) return;
+  pageWidth_ = width;
+  recompute();
+}
+
+void MFCViewReportWriter::setPageHeight(double height) {
+  if (height < 0.0) return;
+  pageHeight_ = height;
+  recompute();
+}
+
+namespace {
+bool marginPairFits(int value, int opposite) {
+  const int sum = value + opposite;
+  return sum > 0 && sum <= 100;
+}
+}  // namespace
+
+bool MFCViewReportWriter::setLeftMargin(int percent) {
+  if (!marginPairFits(percent, rightPercent_)) return false;
+  leftPercent_ = percent;
+  return true;
+}
+
+bool MFCViewReportWriter::setRightMargin(int percent) {
+  if (!marginPairFits(percent, leftPercent_)) return false;
+  rightPercent_ = percent;
+  return true;
+}
+
+bool MFCViewReportWriter::setTopMargin(int percent) {
+  if (!marginPairFits(percent, bottomPercent_)) return false;
+  topPercent_ = percent;
+  return true;
+}
+
+bool MFCViewReportWriter::setBottomMargin(int percent) {
+  if (!marginPairFits(percent, topPercent_)) return false;
+  bottomPercent_ = percent;
+  return true;
+}
+
+void MFCViewReportWriter::recompute() {
+  if (marginsEnabled_) {
+    leftMargin_ = leftPercent_ * pageWidth_ / 100.0;
+    rightMargin_ = rightPercent_ * pageWidth_ / 100.0;
+    topMargin_ = topPercent_ * pageHeight_ / 100.0;
+    bottomMargin_ = bottomPercent_ * pageHeight_ / 100.0;
+  } else {
+    leftMargin_ = rightMargin_ = topMargin_ = bottomMargin_ = 0.0;
+  }
+  usableWidth_ = pageWidth_ - rightMargin_ - leftMargin_;
+  usableHeight_ = pageHeight_ - bottomMargin_ - topMargin_;
+}
+
+void MFCViewReportWriter::setDevice(ScreenDevice* device) {
+  device_ = device;
+  lineHeights_.clear();
+  charWidths_.clear();
+}
+
+void MFCViewReportWriter::setPosition(double x, double y, double lineHeight) {
+  x_ = x;
+  y_ = y;
+  lineHeight_ = lineHeight;
+}
+
+void MFCViewReportWriter::newLines(double count) {
+  y_ -= count * lineHeight_;
+  x_ = lineStartX_;
+}
+
+void MFCViewReportWriter::raiseLineHeight(double height, bool force) {
+  if (force || height > lineHeight_) lineHeight_ = height;
+}
+
+GraphicElement* MFCViewReportWriter::addElement(std::unique_ptr<GraphicElement> element) {
+  element->setDevice(device_);
+  elementView_.push_back(element.get());
+  elements_.push_back(std::move(element));
+  return elementView_.back();
+}
+
+bool MFCViewReportWriter::collect(const ReportElement& element) {
+  if (layoutMode_) return false;
+  collected_.push_back(&element);
+  return true;
+}
+
+// Measuring -----------------------------------------------------------------------------------
+
+ReportSize MFCViewReportWriter::measureText(const std::string& text, const TextStyle& style) {
+  if (device_ == nullptr) return {};
+  ++measureCount_;
+  GraphicText probe(text, Point2D(), style.getPointSize(), style.getTypeface(), style.getWeight(), 0, 0);
+  probe.setTextStyle(style);
+  probe.setDevice(device_);
+  const Rectangle2D box = device_->getTextBox(probe);
+  return {std::abs(box.getHeight()), std::abs(box.getWidth())};
+}
+
+double MFCViewReportWriter::charsWidth(double count, int typeface, int pointSize) {
+  if (device_ == nullptr) return 0.0;
+  const int n = static_cast<int>(std::floor(count));
+  const auto key = std::make_tuple(n, typeface, pointSize);
+  const auto found = charWidths_.find(key);
+  if (found != charWidths_.end()) return found->second;
+  const std::string run(static_cast<std::size_t>(std::max(n, 0)), n >= 7 ? 'o' : 'W');
+  const double width = measureText(run, plainStyle(typeface, pointSize)).width;
+  charWidths_.emplace(key, width);
+  return width;
+}
+
+double MFCViewReportWriter::linesHeight(double count, int typeface, int pointSize) {
+  if (device_ == nullptr) return 0.0;
+  const auto key = std::make_tuple(typeface, pointSize);
+  auto found = lineHeights_.find(key);
+  if (found == lineHeights_.end())
+    found = lineHeights_.emplace(key, measureText("WWWW", plainStyle(typeface, pointSize)).height).first;
+  return count * found->second;
+}
+
+// Wrapping ------------------------------------------------------------------------------------
+
+std::optional<MFCViewReportWriter::Cut> MFCViewReportWriter::cutToFit(const std::string& text,
+                                                                      const TextStyle& style, double width,
+                                                                      CutRule rule,
+                                                                      std::string& failureTail) {
+  if (rule == CutRule::wordByWord) {
+    // Word by word from the end, as the rule is written.
+    std::string head = text;
+    std::string rest;
+    while (true) {
+      if (head.empty()) {
+        failureTail = rest;
+        return std::nullopt;
+      }
+      if (measureText(head, style).width <= width) return Cut{head, rest};
+      if (!rest.empty()) rest.insert(rest.begin(), ' ');
+      while (!head.empty()) {
+        const char last = head.back();
+        head.pop_back();
+        if (last == ' ') break;
+        rest.insert(rest.begin(), last);
+      }
+    }
+  }
+  // The heads the word-by-word rule tries, longest first: the whole text, then the text before
+  // each blank from the last one back. The tail after a cut at a blank is the text after it.
+  std::vector<std::size_t> ends{text.size()};
+  for (std::size_t i = text.size(); i-- > 0;)
+    if (text[i] == ' ') ends.push_back(i);
+  // Only non-empty heads can fit.
+  std::size_t count = ends.size();
+  while (count > 0 && ends[count - 1] == 0) --count;
+  // The first head that fits; widths only shrink as words go.
+  std::size_t low = 0;
+  std::size_t high = count;
+  while (low < high) {
+    const std::size_t mid = (low + high) / 2;
+    if (measureText(text.substr(0, ends[mid]), style).width <= width)
+      high = mid;
+    else
+      low = mid + 1;
+  }
+  if (low < count) {
+    const std::size_t end = ends[low];
+    return Cut{text.substr(0, end), end < text.size() ? text.substr(end + 1) : std::string()};
+  }
+  // Nothing fits: a text that begins with a blank loses it, as the word-by-word rule drops it.
+  const bool leadingBlank = ends.size() > 1 && ends.back() == 0;
+  failureTail = leadingBlank ? text.substr(1) : text;
+  return std::nullopt;
+}
+
+std::vector<MFCViewReportWriter::WrappedLine> MFCViewReportWriter::wrapWith(
+    const std::vector<ReportText>& pieces, CutRule rule) {
+  std::vector<WrappedLine> lines;
+  double remaining = usableWidth_;
+  bool open = false;
+  auto startLine = [&] {
+    if (!open) {
+      lines.emplace_back();
+      open = true;
+    }
+  };
+  for (const ReportText& piece : pieces) {
+    ReportText current = piece;
+    while (true) {
+      const double width = measureText(current.getText(), current.getStyle()).width;
+      if (width <= remaining) {
+        startLine();
+        lines.back().push_back(current);
+        remaining -= width;
+        break;
+      }
+      std::string failureTail;
+      const std::optional<Cut> cut =
+          cutToFit(current.getText(), current.getStyle(), remaining, rule, failureTail);
+      if (cut) {
+        startLine();
+        const ReportText head = withText(current, cut->head);
+        lines.back().push_back(head);
+        remaining -= measureText(head.getText(), head.getStyle()).width;
+        current = withText(current, cut->tail);
+        continue;
+      }
+      if (open) {
+        open = false;
+        remaining = usableWidth_;
+        current = withText(current, failureTail);
+        continue;
+      }
+      // Wider than a whole line and no word end fits: it stands alone and overflows.
+      lines.emplace_back(WrappedLine{current});
+      remaining = usableWidth_;
+      break;
+    }
+  }
+  return lines;
+}
+
+std::vector<MFCViewReportWriter::WrappedLine> MFCViewReportWriter::wrap(
+    const std::vector<ReportText>& pieces) {
+  return wrapWith(pieces, CutRule::binarySearch);
+}
+
+std::vector<MFCViewReportWriter::WrappedLine> MFCViewReportWriter::wrapPlainly(
+    const std::vector<ReportText>& pieces) {
+  return wrapWith(pieces, CutRule::wordByWord);
+}
+
+ReportSize MFCViewReportWriter::lineSize(const WrappedLine& line) {
+  ReportSize size;
+  for (const ReportText& piece : line) {
+    const ReportSize piecesSize = measureText(piece.getText(), piece.getStyle());
+    size.width += piecesSize.width;
+    size.height = std::max(size.height, piecesSize.height);
+  }
+  return size;
+}
+
+// Texts and lines -----------------------------------------------------------------------------
+
+void MFCViewReportWriter::place(const ReportText& text) {
+  const Point2D at = anchorPoint(Point2D(x_, y_), Point2D(usableWidth_, y_), text.getAlignment(), 2);
+  addElement(makeText(text.getText(), at, text.getStyle(), text.getAlignment(), 2));
+  const ReportSize size = measureText(text.getText(), text.getStyle());
+  x_ += size.width;
+  raiseLineHeight(size.height, false);
+}
+
+void MFCViewReportWriter::placeLine(const WrappedLine& line) {
+  lineHeight_ = lineSize(line).height;
+  newLines(1);
+  for (const ReportText& piece : line) place(piece);
+}
+
+void MFCViewReportWriter::visit(const ReportText& text) {
+  if (collect(text)) return;
+  place(text);
+}
+
+void MFCViewReportWriter::visit(const ReportLineFeed& lineFeed) {
+  if (collect(lineFeed)) return;
+  y_ -= measure(lineFeed).height;
+  x_ = lineStartX_;
+}
+
+void MFCViewReportWriter::visit(const ReportLine& line) {
+  if (collect(line)) return;
+  if (line.getWrap()) {
+    for (const WrappedLine& wrapped : wrap(line.getPieces())) placeLine(wrapped);
+    return;
+  }
+  advanceLine(line);
+  for (const ReportText& piece : line.getPieces()) place(piece);
+}
+
+void MFCViewReportWriter::advanceLine(const ReportLine& line) {
+  lineHeight_ = measure(line).height;
+  newLines(1);
+}
+
+void MFCViewReportWriter::visit(const ReportParagraph& paragraph) {
+  if (collect(paragraph)) return;
+  const int spacing = paragraph.getLineSpacing();
+  for (const WrappedLine& line : wrap(paragraph.getPieces())) {
+    placeLine(line);
+    if (spacing > 0) newLines(spacing);
+  }
+}
+
+ReportSize MFCViewReportWriter::measure(const ReportText& text) {
+  return measureText(text.getText(), text.getStyle());
+}
+
+ReportSize MFCViewReportWriter::measure(const ReportLineFeed& lineFeed) {
+  return {
+      linesHeight(lineFeed.getCount(), lineFeed.getStyle().getTypeface(), lineFeed.getStyle().getPointSize()),
+      0.0};
+}
+
+ReportSize MFCViewReportWriter::measure(const ReportLine& line) {
+  if (!line.getWrap()) return lineSize(line.getPieces());
+  if (usableWidth_ <= 0.0) return {};
+  ReportSize size;
+  for (const WrappedLine& wrapped : wrap(line.getPieces())) {
+    const ReportSize one = lineSize(wrapped);
+    size.height += one.height;
+    size.width = std::max(size.width, one.width);
+  }
+  return size;
+}
+
+ReportSize MFCViewReportWriter::measure(const ReportParagraph& paragraph) {
+  const double spacing = paragraph.getLineSpacing();
+  ReportSize size;
+  for (const WrappedLine& line : wrap(paragraph.getPieces())) {
+    const ReportSize one = lineSize(line);
+    size.height += one.height + spacing * one.height;
+    size.width = std::max(size.width, one.width);
+  }
+  return size;
+}
+
+ReportPieces MFCViewReportWriter::split(const ReportParagraph& paragraph, double availableHeight, bool) {
+  const std::vector<WrappedLine> lines = wrap(paragraph.getPieces());
+  const double spacing = paragraph.getLineSpacing();
+  double sum = 0.0;
+  int fitting = 0;
+  int rest = 0;
+  for (const WrappedLine& line : lines) {
+    const double height = lineSize(line).height;
+    sum += height + spacing * height;
+    if (sum <= availableHeight)
+      ++fitting;
+    else
+      ++rest;
+  }
+  const int minimum = paragraph.getMinimumLines();
+  ReportPieces pieces;
+  if (!(minimum < fitting && minimum < rest)) return pieces;
+  auto makePart = [&](std::size_t first, std::size_t last) {
+    auto part = std::make_unique<ReportParagraph>();
+    part->setLineSpacing(paragraph.getLineSpacing());
+    part->setMinimumLines(minimum);
+    for (std::size_t i = first; i < last; ++i) {
+      ReportLine line;
+      for (const ReportText& piece : lines[i]) line.add(piece);
+      part->addLine(line);
+    }
+    return part;
+  };
+  pieces.push_back(makePart(0, static_cast<std::size_t>(fitting)));
+  pieces.push_back(makePart(static_cast<std::size_t>(fitting), lines.size()));
+  return pieces;
+}
+
+// Containers and pages ------------------------------------------------------------------------
+
+void MFCViewReportWriter::visit(const ReportDoc& doc) {
+  doc.acceptChildren(*this);
+}
+
+void MFCViewReportWriter::visit(const ReportChapter& chapter) {
+  chapter.acceptChildren(*this);
+}
+
+void MFCViewReportWriter::visit(const ReportHeaderFooter& headerFooter) {
+  headerFooter.acceptChildren(*this);
+}
+
+ReportSize MFCViewReportWriter::measure(const ReportDoc& doc) {
+  return doc.measureChildren(*this);
+}
+
+ReportSize MFCViewReportWriter::measure(const ReportChapter& chapter) {
+  return chapter.measureChildren(*this);
+}
+
+void MFCViewReportWriter::visit(const ReportPage& page) {
+  if (page.getHeader()) page.getHeader()->accept(*this);
+  page.acceptChildren(*this);
+  double footerBlock = 0.0;
+  if (page.getFooter()) footerBlock = std::trunc(footerBlock + page.getFooter()->measure(*this).height);
+  if (page.getShowPageText()) footerBlock = std::trunc(footerBlock + measure(page.getPageText()).height);
+  y_ = -usableHeight_ - topMargin_ + footerBlock;
+  if (page.getFooter()) page.getFooter()->accept(*this);
+  if (page.getShowPageText()) visit(page.getPageText());
+}
+
+ReportSize MFCViewReportWriter::measure(const ReportPage& page) {
+  ReportSize size = page.measureChildren(*this);
+  auto add = [&size](const ReportSize& part) {
+    size.height += part.height;
+    size.width = std::max(size.width, part.width);
+  };
+  if (page.getHeader()) add(page.getHeader()->measure(*this));
+  if (page.getFooter()) add(page.getFooter()->measure(*this));
+  if (page.getShowPageText()) add(measure(page.getPageText()));
+  return size;
+}
+
+// Graphics ------------------------------------------------------------------------------------
+
+void MFCViewReportWriter::visit(const ReportGraphic& graphic) {
+  if (collect(graphic)) return;
+  std::vector<std::unique_ptr<GraphicElement>> clones;
+  BoundingBox2D box;
+  for (const GraphicElement* element : graphic.getElements()) {
+    clones.push_back(element->clone());
+    clones.back()->setDevice(device_);
+    box.extend(clones.back()->getBoundingBox());
+  }
+  x_ = lineStartX_;
+  if (clones.empty() || !box.hasMin()) return;
+  const Point2D corner(box.getMin().getX(), box.getMax().getY());
+  for (auto& clone : clones) {
+    clone->scale(scale_, corner);
+    clone->translate(x_ - corner.getX(), y_ - corner.getY());
+    addElement(std::move(clone));
+  }
+  y_ -= (box.getMax().getY() - box.getMin().getY()) * scale_;
+  x_ = lineStartX_;
+}
+
+ReportSize MFCViewReportWriter::measure(const ReportGraphic& graphic) {
+  BoundingBox2D box;
+  for (const GraphicElement* element : graphic.getElements()) {
+    std::unique_ptr<GraphicElement> probe = element->clone();
+    probe->setDevice(device_);
+    box.extend(probe->getBoundingBox());
+  }
+  if (!box.hasMin()) return {};
+  return {(box.getMax().getY() - box.getMin().getY()) * scale_,
+          (box.getMax().getX() - box.getMin().getX()) * scale_};
+}
+
+// Tables --------------------------------------------------------------------------------------
+
+MFCViewReportWriter::TableGeometry MFCViewReportWriter::tableGeometry(const ReportTable& table) {
+  TableGeometry g;
+  const int rows = table.getRows();
+  const int columns = table.getColumns();
+  g.rowLines.assign(static_cast<std::size_t>(rows) + 2, 1);
+  g.columnLines.assign(static_cast<std::size_t>(columns) + 2, 1);
+  for (int line : {1, rows + 1, table.getHeaderRows() + 1}) g.rowLines[static_cast<std::size_t>(line)] = 3;
+  for (int line : {1, columns + 1, table.getHeaderColumns() + 1})
+    g.columnLines[static_cast<std::size_t>(line)] = 3;
+  g.columnContent.assign(static_cast<std::size_t>(columns) + 1, 0.0);
+  g.columnWidth.assign(static_cast<std::size_t>(columns) + 1, 0.0);
+  g.rowContent.assign(static_cast<std::size_t>(rows) + 1, 0.0);
+  g.rowHeight.assign(static_cast<std::size_t>(rows) + 1, 0.0);
+  for (int j = 1; j <= columns; ++j) {
+    const ReportTable::Layout layout = table.getColumnLayout(j);
+    const auto at = static_cast<std::size_t>(j);
+    g.columnContent[at] = charsWidth(layout.size, layout.typeface, layout.pointSize);
+    g.columnWidth[at] = g.columnContent[at] + g.columnLines[at] / 2.0 + g.columnLines[at + 1] / 2.0;
+    g.width += g.columnWidth[at];
+  }
+  for (int i = 1; i <= rows; ++i) {
+    const ReportTable::Layout layout = table.getRowLayout(i);
+    const auto at = static_cast<std::size_t>(i);
+    g.rowContent[at] = linesHeight(layout.size, layout.typeface, layout.pointSize);
+    g.rowHeight[at] = g.rowContent[at] + g.rowLines[at] / 2.0 + g.rowLines[at + 1] / 2.0;
+    g.height += g.rowHeight[at];
+  }
+  return g;
+}
+
+void MFCViewReportWriter::feedTableLine() {
+  y_ -= linesHeight(1, kTableFeedTypeface, kTableFeedPointSize);
+  x_ = lineStartX_;
+}
+
+void MFCViewReportWriter::visit(const ReportTable& table) {
+  if (collect(table)) return;
+  const TableGeometry g = tableGeometry(table);
+  if (const ReportElement* title = table.getTitle()) {
+    y_ -= title->measure(*this).height;
+    x_ = lineStartX_;
+    if (const auto* text = dynamic_cast<const ReportText*>(title)) {
+      const Point2D at =
+          anchorPoint(Point2D(x_, y_), Point2D(x_ + g.width, y_ + lineHeight_), table.getTitleAlignment(), 2);
+      addElement(makeText(text->getText(), at, text->getStyle(), table.getTitleAlignment(), 2));
+    }
+    feedTableLine();
+  }
+  const Point2D origin(x_, y_);
+  if (table.getGridLines()) {
+    auto line = [this](const Point2D& from, const Point2D& to, int weight) {
+      GraphicStyle style;
+      style.setLineWeight(LineWeight(weight, "thin line"));
+      addElement(std::make_unique<GraphicLine>(from, to, style));
+    };
+    Point2D from = origin;
+    Point2D to(origin.getX() + g.width, origin.getY());
+    line(from, to, g.rowLines[1]);
+    for (std::size_t i = 1; i < g.rowHeight.size(); ++i) {
+      from = Point2D(from.getX(), from.getY() - g.rowHeight[i]);
+      to = Point2D(to.getX(), to.getY() - g.rowHeight[i]);
+      line(from, to, g.rowLines[i + 1]);
+    }
+    from = origin;
+    to = Point2D(origin.getX(), origin.getY() - g.height);
+    line(from, to, g.columnLines[1]);
+    for (std::size_t j = 1; j < g.columnWidth.size(); ++j) {
+      from = Point2D(from.getX() + g.columnWidth[j], from.getY());
+      to = Point2D(to.getX() + g.columnWidth[j], to.getY());
+      line(from, to, g.columnLines[j + 1]);
+    }
+  }
+  double rowsDown = 0.0;
+  for (int i = 1; i <= table.getRows(); ++i) {
+    const auto row = static_cast<std::size_t>(i);
+    rowsDown += g.rowHeight[row];
+    const double bottom = origin.getY() - rowsDown + g.rowLines[row + 1] / 2.0;
+    const double top = bottom + g.rowContent[row];
+    double columnsAcross = 0.0;
+    for (int j = 1; j <= table.getColumns(); ++j) {
+      const auto column = static_cast<std::size_t>(j);
+      columnsAcross += g.columnWidth[column];
+      const double right = origin.getX() + columnsAcross - g.columnLines[column + 1] / 2.0;
+      const double left = right - g.columnContent[column];
+      const ReportCell& cell = table.getCell(i, j);
+      const CellFormat& format = cell.format ? *cell.format : table.getBodyFormat();
+      const Point2D at = anchorPoint(Point2D(left, bottom), Point2D(right, top), format.horizontalAlignment,
+                                     format.verticalAlignment);
+      addElement(makeText(cell.text, at, format.style, format.horizontalAlignment, format.verticalAlignment));
+    }
+  }
+  x_ = origin.getX();
+  y_ = origin.getY() - g.height;
+  if (const ReportElement* notes = table.getNotes()) notes->accept(*this);
+  x_ = lineStartX_;
+  feedTableLine();
+}
+
+ReportSize MFCViewReportWriter::measure(const ReportTable& table) {
+  const TableGeometry g = tableGeometry(table);
+  const double feed = linesHeight(1, kTableFeedTypeface, kTableFeedPointSize);
+  ReportSize size{g.height + feed, g.width};
+  if (const ReportElement* title = table.getTitle()) {
+    const ReportSize titleSize = title->measure(*this);
+    size.height += titleSize.height + feed;
+    size.width = std::max(size.width, titleSize.width);
+  }
+  if (const ReportElement* notes = table.getNotes()) {
+    const ReportSize notesSize = notes->measure(*this);
+    size.height += notesSize.height;
+    size.width = std::max(size.width, notesSize.width);
+  }
+  return size;
+}
+
+ReportPieces MFCViewReportWriter::split(const ReportTable& table, double availableHeight, bool force) {
+  const double titleHeight = table.getTitle() ? table.getTitle()->measure(*this).height : 0.0;
+  const TableGeometry g = tableGeometry(table);
+  const int rows = table.getRows();
+  int count = 0;
+  double accumulated = 0.0;
+  for (int i = 1; i <= rows; ++i) {
+    const double height = g.rowHeight[static_cast<std::size_t>(i)];
+    if (availableHeight - titleHeight > accumulated + height) {
+      ++count;
+      accumulated = std::trunc(accumulated + height);
+    }
+  }
+  const int minimum = table.getMinimumSplitRows();
+  ReportPieces pieces;
+  if (!force && !(count - table.getHeaderRows() >= minimum && rows - count >= minimum)) return pieces;
+  if (count >= rows) {
+    pieces.push_back(table.clone());
+    return pieces;
+  }
+  auto head = std::make_unique<ReportTable>(table);
+  if (count + 1 <= rows) head->deleteRows(count + 1, rows);
+  head->clearNotes();
+  auto tail = std::make_unique<ReportTable>(table);
+  if (table.getHeaderRows() + 1 <= count) tail->deleteRows(table.getHeaderRows() + 1, count);
+  pieces.push_back(std::move(head));
+  pieces.push_back(std::move(tail));
+  return pieces;
+}

@@ -1,0 +1,162 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "graphics/TextStyle.h"
+#include "report/ReportText.h"
+#include "report/ReportWriter.h"
+
+class GraphicElement;
+class ReportElement;
+class ScreenDevice;
+
+// Lays a report out as graphic elements (texts and lines in world coordinates, y growing upward)
+// for the report view and the printer, and answers the paginator's measure and split requests
+// with the same device fonts, so what is measured is what is drawn. In collecting mode it only
+// remembers the leaf elements it is handed.
+//
+// Speed without changing a result: a text is measured on a graphic text on the stack, never a new element,
+// the height of a line of a style and the width of a column of characters are kept per style, and a piece too
+// wide for the line is cut at the last word end that fits, found by a binary search over its word ends
+// instead of moving one word at a time.
+class MFCViewReportWriter : public ReportWriter {
+ public:
+  static constexpr double kScreenStartY = 32000.0;
+  static constexpr int kTableFeedTypeface = 4;
+  static constexpr int kTableFeedPointSize = 9;
+
+  MFCViewReportWriter();
+  ~MFCViewReportWriter() override;
+  MFCViewReportWriter(const MFCViewReportWriter&) = delete;
+  MFCViewReportWriter& operator=(const MFCViewReportWriter&) = delete;
+
+  void reset() override;
+  void visit(const ReportDoc& doc) override;
+  void visit(const ReportChapter& chapter) override;
+  void visit(const ReportParagraph& paragraph) override;
+  void visit(const ReportTable& table) override;
+  void visit(const ReportText& text) override;
+  void visit(const ReportLineFeed& lineFeed) override;
+  void visit(const ReportLine& line) override;
+  void visit(const ReportHeaderFooter& headerFooter) override;
+  void visit(const ReportPage& page) override;
+  void visit(const ReportGraphic& graphic) override;
+
+  ReportSize measure(const ReportDoc& doc) override;
+  ReportSize measure(const ReportChapter& chapter) override;
+  ReportSize measure(const ReportParagraph& paragraph) override;
+  ReportSize measure(const ReportText& text) override;
+  ReportSize measure(const ReportLineFeed& lineFeed) override;
+  ReportSize measure(const ReportTable& table) override;
+  ReportSize measure(const ReportLine& line) override;
+  ReportSize measure(const ReportPage& page) override;
+  ReportSize measure(const ReportGraphic& graphic) override;
+
+  void advanceLine(const ReportLine& line) override;
+  ReportPieces split(const ReportTable& table, double availableHeight, bool force) override;
+  // The force flag changes nothing for a paragraph.
+  ReportPieces split(const ReportParagraph& paragraph, double availableHeight, bool force) override;
+
+  double getPageWidth() const override { return pageWidth_; }
+  double getPageHeight() const override { return pageHeight_; }
+
+  // A negative size is refused; otherwise the margins and the usable size follow.
+  void setPageWidth(double width);
+  void setPageHeight(double height);
+  // Percent of the page; refused (false, old value kept) unless the value plus the opposite
+  // margin lies in (0, 100]. They take effect with the next page size.
+  bool setLeftMargin(int percent);
+  bool setRightMargin(int percent);
+  bool setTopMargin(int percent);
+  bool setBottomMargin(int percent);
+  void setMarginsEnabled(bool enabled) { marginsEnabled_ = enabled; }
+  // Not owned; without one everything measures 0.
+  void setDevice(ScreenDevice* device);
+  ScreenDevice* getDevice() const { return device_; }
+  void setScale(double scale) { scale_ = scale; }
+  double getScale() const { return scale_; }
+  void setLayoutMode(bool layout) { layoutMode_ = layout; }
+  bool getLayoutMode() const { return layoutMode_; }
+  void setPosition(double x, double y, double lineHeight);
+  double getX() const { return x_; }
+  double getY() const { return y_; }
+  double getLineHeight() const { return lineHeight_; }
+  double getUsableWidth() const { return usableWidth_; }
+  double getUsableHeight() const { return usableHeight_; }
+  double getLeftMarginSize() const { return leftMargin_; }
+  double getTopMarginSize() const { return topMargin_; }
+
+  // The laid-out output, owned here.
+  const std::vector<GraphicElement*>& getElements() const { return elementView_; }
+  void clearElements();
+  std::vector<const ReportElement*> getCollected() const { return collected_; }
+  void clearCollected() { collected_.clear(); }
+  // For a printed page: the pen at the top margin, every line starting at the left margin.
+  void resetForPrinting();
+
+  // How many texts were measured on the device; for tests of the speed rules.
+  long getMeasureCount() const { return measureCount_; }
+
+  // One line of wrapped pieces.
+  using WrappedLine = std::vector<ReportText>;
+  // The pieces wrapped into lines of the usable width, each piece keeping its style.
+  std::vector<WrappedLine> wrap(const std::vector<ReportText>& pieces);
+  // The same wrapping by the plain rule, one word moved at a time; kept to check the fast one.
+  std::vector<WrappedLine> wrapPlainly(const std::vector<ReportText>& pieces);
+  // The size of a text in a style on the device.
+  ReportSize measureText(const std::string& text, const TextStyle& style);
+
+ private:
+  struct TableGeometry {
+    // Indexed from 1, like the table.
+    std::vector<int> rowLines, columnLines;
+    std::vector<double> columnContent, rowContent, columnWidth, rowHeight;
+    double width = 0.0, height = 0.0;
+  };
+  struct Cut {
+    std::string head, tail;
+  };
+  enum class CutRule { binarySearch, wordByWord };
+
+  std::vector<WrappedLine> wrapWith(const std::vector<ReportText>& pieces, CutRule rule);
+  std::optional<Cut> cutToFit(const std::string& text, const TextStyle& style, double width, CutRule rule,
+                              std::string& failureTail);
+  void recompute();
+  void newLines(double count);
+  void raiseLineHeight(double height, bool force);
+  double charsWidth(double count, int typeface, int pointSize);
+  double linesHeight(double count, int typeface, int pointSize);
+  void place(const ReportText& text);
+  void placeLine(const WrappedLine& line);
+  ReportSize lineSize(const WrappedLine& line);
+  void feedTableLine();
+  TableGeometry tableGeometry(const ReportTable& table);
+  GraphicElement* addElement(std::unique_ptr<GraphicElement> element);
+  bool collect(const ReportElement& element);
+
+  std::vector<std::unique_ptr<GraphicElement>> elements_;
+  std::vector<GraphicElement*> elementView_;
+  std::vector<const ReportElement*> collected_;
+  bool layoutMode_ = true;
+  double x_ = 0.0;
+  double y_ = kScreenStartY;
+  double lineHeight_ = 0.0;
+  double pageWidth_ = 0.0;
+  double pageHeight_ = 0.0;
+  int leftPercent_ = 5, topPercent_ = 0, rightPercent_ = 5, bottomPercent_ = 0;
+  bool marginsEnabled_ = false;
+  ScreenDevice* device_ = nullptr;
+  double scale_ = 1.0;
+  double lineStartX_ = 0.0;
+  double topMargin_ = 0.0, leftMargin_ = 0.0, rightMargin_ = 0.0, bottomMargin_ = 0.0;
+  double usableWidth_ = 0.0, usableHeight_ = 0.0;
+  // Kept per device: heights of "WWWW" and widths of character runs, by style.
+  std::map<std::tuple<int, int>, double> lineHeights_;
+  std::map<std::tuple<int, int, int>, double> charWidths_;
+  long measureCount_ = 0;
+};

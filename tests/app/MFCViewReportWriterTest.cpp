@@ -1,0 +1,511 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <filesystem>
+#include <random>
+
+#include "ReportWriterDevice.h"
+#include "app/MFCViewReportWriter.h"
+#include "graphics/Color.h"
+#include "graphics/GraphicLine.h"
+#include "graphics/GraphicRectangle.h"
+#include "graphics/GraphicText.h"
+#include "report/ReportBaseContainer.h"
+#include "report/ReportGraphic.h"
+#include "report/ReportLine.h"
+#include "report/ReportPage.h"
+#include "report/ReportTable.h"
+#include "report/ReportText.h"
+#include "ui/DeviceContext.h"
+#include "ui/MFCScreenDevice.h"
+
+// The report writer's layout on a device of known metrics (FixedMetricsDevice: 6 units a
+// character at 10 points, "W" 10, lines twice the point size), and on the real device.
+
+namespace {
+
+constexpr double kTolerance = 1e-9;
+
+TextStyle style(int points = 10, int typeface = 4) {
+  return TextStyle(typeface, points, 0, BitMask<unsigned>());
+}
+
+ReportText text(const std::string& s, int alignment = ReportText::left, int points = 10) {
+  ReportText t(s, style(points));
+  t.setAlignment(alignment);
+  return t;
+}
+
+std::vector<const GraphicText*> textsOf(const MFCViewReportWriter& writer) {
+  std::vector<const GraphicText*> texts;
+  for (const GraphicElement* e : writer.getElements())
+    if (const auto* t = dynamic_cast<const GraphicText*>(e)) texts.push_back(t);
+  return texts;
+}
+
+std::vector<const GraphicLine*> linesOf(const MFCViewReportWriter& writer) {
+  std::vector<const GraphicLine*> lines;
+  for (const GraphicElement* e : writer.getElements())
+    if (const auto* l = dynamic_cast<const GraphicLine*>(e)) lines.push_back(l);
+  return lines;
+}
+
+std::vector<std::string> lineTexts(const std::vector<MFCViewReportWriter::WrappedLine>& lines) {
+  std::vector<std::string> out;
+  for (const auto& line : lines) {
+    std::string joined;
+    for (const ReportText& piece : line) joined += (joined.empty() ? "" : "|") + piece.getText();
+    out.push_back(joined);
+  }
+  return out;
+}
+
+class WriterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    writer.setDevice(&device);
+    writer.setPageWidth(120);  // 20 characters of 6
+    writer.reset();
+  }
+  FixedMetricsDevice device;
+  MFCViewReportWriter writer;
+};
+
+// A table of 10-point cells: rows one line (20) high, columns of the given widths in characters.
+ReportTable table(int rows, int columns, int headerColumns, int headerRows, double width = 5) {
+  ReportTable t(rows, columns, headerColumns, headerRows, width, 1, 4, 10, 10);
+  for (int r = 1; r <= rows; ++r)
+    for (int c = 1; c <= columns; ++c) t.setCellText(r, c, "r" + std::to_string(r) + "c" + std::to_string(c));
+  return t;
+}
+
+}  // namespace
+
+TEST_F(WriterTest, ColumnsAreMeasuredWithWBelowSevenCharactersAndOFromSeven) {
+  ReportTable t(1, 2, 0, 0, 6, 1, 4, 10, 10);
+  t.setColumnWidth(2, 7);
+  const ReportSize size = writer.measure(t);
+  EXPECT_NE(std::find(device.measured.begin(), device.measured.end(), "WWWWWW"), device.measured.end());
+  EXPECT_NE(std::find(device.measured.begin(), device.measured.end(), "ooooooo"), device.measured.end());
+  // 6 × 10 + 7 × 6 units of content, and the frame lines: 3/2 outside, 1/2 either side inside.
+  EXPECT_NEAR(size.width, 60 + 42 + 1.5 + 0.5 + 0.5 + 1.5, kTolerance);
+}
+
+TEST_F(WriterTest, WrappingAsTheRuleSays) {
+  const struct {
+    const char* name;
+    std::vector<ReportText> pieces;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"fits", {text("one two")}, {"one two"}},
+      {"cut at the last word end that fits",
+       {text("aaaa bbbb cccc dddd eeee")},
+       {"aaaa bbbb cccc dddd", "eeee"}},
+      {"a word wider than the line stands alone",
+       {text("ab"), text("cccccccccccccccccccccccc")},
+       {"ab", "cccccccccccccccccccccccc"}},
+      {"the next piece goes on the same line",
+       {text("aaaa "), text("bbbb cccc dddd eeee")},
+       {"aaaa |bbbb cccc dddd", "eeee"}},
+      {"each piece keeps going on the next line",
+       {text("aaaaaaaaaaaaaaaaaa"), text("bbb ccc")},
+       {"aaaaaaaaaaaaaaaaaa", "bbb ccc"}},
+      // Widths count characters: twenty two-byte letters fill a line exactly.
+      {"UTF-8", {text("éééééééééééééééééééé x")}, {"éééééééééééééééééééé", "x"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(lineTexts(writer.wrap(c.pieces)), c.lines);
+    EXPECT_EQ(lineTexts(writer.wrapPlainly(c.pieces)), c.lines);
+  }
+}
+
+TEST_F(WriterTest, TheFastWrapGivesThePlainRulesLinesAndSizes) {
+  std::mt19937 random(1234);
+  const std::vector<std::string> words{"a", "be", "sea", "deed", "WWW", "eleven", "Wide", "ü", "schön", "x"};
+  for (int sample = 0; sample < 300; ++sample) {
+    std::vector<ReportText> pieces;
+    const int pieceCount = 1 + static_cast<int>(random() % 4);
+    for (int p = 0; p < pieceCount; ++p) {
+      std::string s;
+      const int wordCount = static_cast<int>(random() % 30);
+      for (int w = 0; w < wordCount; ++w) {
+        if (w > 0) s += random() % 7 == 0 ? "  " : " ";
+        s += words[random() % words.size()];
+      }
+      if (random() % 5 == 0) s = " " + s;
+      pieces.push_back(text(s, 0, random() % 2 ? 10 : 14));
+    }
+    writer.setPageWidth(40 + random() % 200);
+    const auto fast = writer.wrap(pieces);
+    const auto plain = writer.wrapPlainly(pieces);
+    ASSERT_EQ(lineTexts(fast), lineTexts(plain)) << "sample " << sample;
+    ReportParagraph paragraph;
+    ReportLine line;
+    for (const ReportText& piece : pieces) line.add(piece);
+    paragraph.addLine(line);
+    double plainHeight = 0.0, plainWidth = 0.0;
+    for (const auto& wrapped : plain) {
+      double h = 0.0, w = 0.0;
+      for (const ReportText& piece : wrapped) {
+        h = std::max(h, FixedMetricsDevice::lineHeight(piece.getStyle().getPointSize()));
+        w += FixedMetricsDevice::textWidth(piece.getText(), piece.getStyle().getPointSize());
+      }
+      plainHeight += h;
+      plainWidth = std::max(plainWidth, w);
+    }
+    const ReportSize size = writer.measure(paragraph);
+    EXPECT_NEAR(size.height, plainHeight, kTolerance);
+    EXPECT_NEAR(size.width, plainWidth, kTolerance);
+  }
+}
+
+TEST_F(WriterTest, ACutMeasuresFewTexts) {
+  std::string words;
+  for (int i = 0; i < 200; ++i) words += (i ? " " : "") + std::string("word");
+  writer.setPageWidth(600);
+  const long before = writer.getMeasureCount();
+  const auto lines = writer.wrap({text(words)});
+  const long fast = writer.getMeasureCount() - before;
+  const long plainBefore = writer.getMeasureCount();
+  writer.wrapPlainly({text(words)});
+  const long plain = writer.getMeasureCount() - plainBefore;
+  ASSERT_EQ(lines.size(), 10u);
+  // Per line: the rest whole, about log2 of its word ends, the head placed.
+  EXPECT_LT(fast, 10 * 16);
+  EXPECT_GT(plain, 5 * fast);
+}
+
+TEST_F(WriterTest, ATableWithoutATitleStartsAtThePenAndEndsWithANinePointLine) {
+  writer.setPosition(10, 500, 7);
+  const ReportTable t = table(2, 2, 0, 1);
+  const ReportSize size = writer.measure(t);
+  writer.visit(t);
+  const std::vector<const GraphicLine*> lines = linesOf(writer);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NEAR(lines.front()->getSegment().getStart().getX(), 10, kTolerance);
+  EXPECT_NEAR(lines.front()->getSegment().getStart().getY(), 500, kTolerance);
+  // Two rows of 20 with lines 3, 3, 3 between and around them: 20 + 3 + 20 + 3.
+  const double height = 20 + 1.5 + 1.5 + 20 + 1.5 + 1.5;
+  EXPECT_NEAR(writer.getY(), 500 - height - FixedMetricsDevice::lineHeight(9), kTolerance);
+  EXPECT_NEAR(size.height, height + FixedMetricsDevice::lineHeight(9), kTolerance);
+  EXPECT_NEAR(writer.getLineHeight(), 7, kTolerance);
+  EXPECT_NEAR(writer.getX(), 0, kTolerance);
+}
+
+TEST_F(WriterTest, GridWeights) {
+  // Four rows, four columns, one header row and one header column.
+  writer.visit(table(4, 4, 1, 1));
+  std::vector<int> weights;
+  for (const GraphicLine* line : linesOf(writer))
+    weights.push_back(line->getStyle().getLineWeight().getIndex());
+  // Row lines 1..5 then column lines 1..5: the frame, under the header row, right of the header
+  // column are 3.
+  EXPECT_EQ(weights, (std::vector<int>{3, 3, 1, 1, 3, 3, 3, 1, 1, 3}));
+}
+
+TEST_F(WriterTest, ATitledTableStandsUnderItsTitle) {
+  ReportTable t = table(1, 1, 0, 0);
+  t.setTitle(text("Title"));
+  writer.setPosition(0, 1000, 0);
+  writer.visit(t);
+  const std::vector<const GraphicText*> texts = textsOf(writer);
+  ASSERT_EQ(texts.front()->getText(), "Title");
+  EXPECT_NEAR(texts.front()->getPosition().getY(), 1000 - 20, kTolerance);
+  EXPECT_NEAR(linesOf(writer).front()->getSegment().getStart().getY(), 1000 - 20 - 18, kTolerance);
+}
+
+TEST_F(WriterTest, TableSplits) {
+  // Ten body rows of 20 (+2 or 3 for lines) under one header row.
+  const ReportTable t = table(11, 2, 0, 1);
+  struct Case {
+    const char* name;
+    double available;
+    bool force;
+    std::size_t pieces;
+    int firstRows;
+  } cases[] = {
+      {"fewer than 4 body rows fit", 80, false, 0, 0},
+      {"forced", 80, true, 2, 3},
+      // The header row is 23 high, the first body row 22, the others 21: six rows are below 130.
+      {"five body rows fit", 130, false, 2, 6},
+      {"fewer than 4 would remain", 200, false, 0, 0},
+      {"everything fits, forced", 1000, true, 1, 11},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ReportPieces pieces = writer.split(t, c.available, c.force);
+    ASSERT_EQ(pieces.size(), c.pieces);
+    if (pieces.empty()) continue;
+    const auto& first = dynamic_cast<const ReportTable&>(*pieces.front());
+    EXPECT_EQ(first.getRows(), c.firstRows);
+    if (pieces.size() == 2) {
+      const auto& second = dynamic_cast<const ReportTable&>(*pieces.back());
+      EXPECT_EQ(second.getRows(), 1 + 11 - c.firstRows);
+      EXPECT_EQ(second.getHeaderRows(), 1);
+      EXPECT_EQ(second.getCell(2, 1).text, "r" + std::to_string(c.firstRows + 1) + "c1");
+    }
+  }
+}
+
+TEST_F(WriterTest, ParagraphSplitKeepsTheMinimumOnBothSides) {
+  // Twelve lines of 20.
+  std::string words;
+  for (int i = 0; i < 12; ++i) words += (i ? " " : "") + std::string(19, 'a');
+  ReportParagraph paragraph;
+  ReportLine line;
+  line.add(text(words));
+  paragraph.addLine(line);
+  const struct {
+    double available;
+    int minimum;
+    std::size_t pieces;
+  } cases[] = {{100, 4, 2}, {80, 4, 0}, {160, 4, 0}, {140, 4, 2}, {100, 5, 0}, {20, 0, 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.available) + " minimum " + std::to_string(c.minimum));
+    paragraph.setMinimumLines(c.minimum);
+    const ReportPieces pieces = writer.split(paragraph, c.available, false);
+    ASSERT_EQ(pieces.size(), c.pieces);
+    if (pieces.empty()) continue;
+    const double fitting = std::floor(c.available / 20);
+    EXPECT_NEAR(pieces.front()->measure(writer).height, fitting * 20, kTolerance);
+    EXPECT_NEAR(pieces.back()->measure(writer).height, (12 - fitting) * 20, kTolerance);
+    EXPECT_EQ(dynamic_cast<const ReportParagraph&>(*pieces.back()).getMinimumLines(), c.minimum);
+  }
+}
+
+TEST_F(WriterTest, PrinterMarginsAndAlignment) {
+  writer.setMarginsEnabled(true);
+  writer.setPageWidth(1000);
+  writer.setPageHeight(2000);
+  EXPECT_NEAR(writer.getUsableWidth(), 900, kTolerance);
+  writer.resetForPrinting();
+  writer.visit(text("right", ReportText::right));
+  const GraphicText& placed = *textsOf(writer).back();
+  EXPECT_EQ(placed.getHorizontalAlignment(), 2);
+  // Ends at 90 % of the page: the usable width measured from 0.
+  EXPECT_NEAR(placed.getPosition().getX(), 900, kTolerance);
+  writer.visit(text("centred", ReportText::centre));
+  EXPECT_NEAR(textsOf(writer).back()->getPosition().getX(), (30 + 900) / 2.0, kTolerance);
+
+  // A pen beyond the usable width: a left-aligned piece starts at the usable width.
+  writer.setPosition(1200, 0, 0);
+  writer.visit(text("left"));
+  EXPECT_NEAR(textsOf(writer).back()->getPosition().getX(), 900, kTolerance);
+}
+
+TEST_F(WriterTest, GraphicsAreScaledAndMoveThePen) {
+  ReportGraphic graphic;
+  graphic.add(GraphicRectangle(Point2D(0, 0), Point2D(50, 100)));
+  for (double scale : {1.0, 2.5}) {
+    SCOPED_TRACE(scale);
+    writer.reset();
+    writer.setScale(scale);
+    writer.setPosition(30, 800, 0);
+    writer.visit(graphic);
+    ASSERT_EQ(writer.getElements().size(), 1u);
+    const BoundingBox2D box = writer.getElements().front()->getBoundingBox();
+    EXPECT_NEAR(box.getMax().getY() - box.getMin().getY(), 100 * scale, kTolerance);
+    EXPECT_NEAR(box.getMax().getY(), 800, kTolerance);
+    EXPECT_NEAR(box.getMin().getX(), 0, kTolerance);
+    EXPECT_NEAR(writer.getY(), 800 - 100 * scale, kTolerance);
+    EXPECT_NEAR(writer.measure(graphic).height, 100 * scale, kTolerance);
+  }
+  // The report keeps its own elements.
+  EXPECT_EQ(graphic.getElements().front()->getBoundingBox().getMax().getY(), 100);
+}
+
+TEST_F(WriterTest, FooterAndPageTextEndAtTheBottomMargin) {
+  writer.setMarginsEnabled(true);
+  ASSERT_TRUE(writer.setTopMargin(10));
+  ASSERT_TRUE(writer.setBottomMargin(10));
+  writer.setPageWidth(1000);
+  writer.setPageHeight(1000);
+  writer.resetForPrinting();
+  ReportPage page;
+  ReportHeaderFooter footer;
+  ReportLine footerLine;
+  footerLine.add(text("footer"));
+  footer.add(footerLine);
+  page.setFooter(&footer);
+  page.setShowPageText(true);
+  page.getPageText().setText("Page 1");
+  page.add(text("body"));
+  writer.visit(page);
+  // The footer line stands 20 above the page text, which stands on the bottom margin.
+  const std::vector<const GraphicText*> texts = textsOf(writer);
+  ASSERT_EQ(texts.size(), 3u);
+  EXPECT_EQ(texts[1]->getText(), "footer");
+  EXPECT_NEAR(texts[1]->getPosition().getY(), -900 + 20, kTolerance);
+  EXPECT_EQ(texts[2]->getText(), "Page 1");
+  EXPECT_NEAR(texts[2]->getPosition().getY(), -900 + 20, kTolerance);
+  EXPECT_NEAR(writer.getY(), -900 + 20 - 20 + 20, 20 + kTolerance);
+}
+
+TEST_F(WriterTest, WithoutADeviceEverythingMeasuresNothing) {
+  writer.setDevice(nullptr);
+  EXPECT_EQ(writer.measure(text("abc")).width, 0.0);
+  // Tables collapse to their grid lines.
+  EXPECT_EQ(writer.measure(table(3, 3, 1, 1)).height, 3.0 + 2.0 + 2.0);
+  EXPECT_EQ(writer.measure(ReportLineFeed(3, style())).height, 0.0);
+  writer.visit(table(3, 3, 1, 1));
+  writer.visit(text("abc"));
+  EXPECT_FALSE(writer.getElements().empty());
+}
+
+TEST_F(WriterTest, BadSizesAndMarginsAreRefused) {
+  writer.setPageWidth(-5);
+  EXPECT_EQ(writer.getPageWidth(), 120);
+  writer.setPageHeight(-1);
+  EXPECT_EQ(writer.getPageHeight(), 0);
+  EXPECT_FALSE(writer.setLeftMargin(96));  // 96 + 5 > 100
+  EXPECT_FALSE(writer.setLeftMargin(-5));  // -5 + 5 = 0
+  EXPECT_TRUE(writer.setLeftMargin(95));
+  EXPECT_FALSE(writer.setTopMargin(0));  // 0 + 0
+  EXPECT_TRUE(writer.setTopMargin(100));
+  EXPECT_FALSE(writer.setBottomMargin(1));
+  writer.setMarginsEnabled(true);
+  writer.setPageWidth(200);
+  EXPECT_NEAR(writer.getLeftMarginSize(), 190, kTolerance);
+}
+
+TEST_F(WriterTest, CollectingRemembersLeavesOnly) {
+  ReportDoc doc;
+  auto chapter = std::make_unique<ReportChapter>();
+  chapter->add(text("a"));
+  chapter->add(table(2, 2, 0, 1));
+  chapter->add(ReportLineFeed(1, style()));
+  doc.addChapter(std::move(chapter));
+  writer.setLayoutMode(false);
+  writer.visit(doc);
+  EXPECT_EQ(writer.getCollected().size(), 3u);
+  EXPECT_TRUE(writer.getElements().empty());
+}
+
+// The real device: what the writer measures is the box the device draws the text in.
+TEST(ReportWriterOnScreen, MeasuredBoxesAreTheDrawnBoxes) {
+  Color::setScale(255.0f);
+  QImage image(1200, 200, QImage::Format_RGB32);
+  image.setDotsPerMeterX(3780);
+  image.setDotsPerMeterY(3780);
+  std::mt19937 random(99);
+  const std::string letters = "abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789éüß";
+  for (int typeface : {0, 1, 2, 3, 4}) {
+    for (int sample = 0; sample < 6; ++sample) {
+      std::string s = "W";
+      const int length = 3 + static_cast<int>(random() % 30);
+      for (int i = 0; i < length; ++i) s += letters[random() % 60];
+      SCOPED_TRACE(std::to_string(typeface) + " " + s);
+      const int points = 8 + static_cast<int>(random() % 10);
+      image.fill(Qt::white);
+      QPainter painter(&image);
+      DeviceContext dc(&painter);
+      MFCScreenDevice device;
+      device.attach(&dc);
+      MFCViewReportWriter writer;
+      writer.setDevice(&device);
+      const TextStyle textStyle(typeface, points, 0, BitMask<unsigned>());
+      const ReportSize measured = writer.measureText(s, textStyle);
+      GraphicText drawn(s, Point2D(20, 100), points, typeface, 0, 0, 2);
+      // Placed in pixels, so the ink lands on the image whatever the world mapping.
+      drawn.setFlags(0);
+      drawn.setTextStyle(textStyle);
+      drawn.setDevice(&device);
+      const Rectangle2D box = device.getTextBox(drawn);
+      EXPECT_NEAR(std::abs(box.getWidth()), measured.width, 1e-9);
+      EXPECT_NEAR(std::abs(box.getHeight()), measured.height, 1e-9);
+      drawn.render(GraphicStyle());
+      painter.end();
+      // The ink lies inside the measured box.
+      const Point2D corner = device.toDevice(Point2D(20, 100), false, 0);
+      int inkLeft = image.width(), inkRight = -1;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+          if (qGray(image.pixel(x, y)) < 128) {
+            inkLeft = std::min(inkLeft, x);
+            inkRight = std::max(inkRight, x);
+          }
+      ASSERT_GE(inkRight, 0);
+      EXPECT_GE(inkLeft, corner.getX() - 2);
+      EXPECT_LE(inkRight, corner.getX() + measured.width + 2);
+      EXPECT_GT(inkRight - inkLeft, measured.width * 0.6);
+    }
+  }
+  Color::resetScale();
+}
+
+// For a person to look at: a printed page at 96 dpi with a title, a paragraph, a table with two
+// header rows and a graphic.
+TEST(ReportWriterOnScreen, SamplePage) {
+  Color::setScale(255.0f);
+  QImage image(816, 1056, QImage::Format_RGB32);
+  image.setDotsPerMeterX(3780);
+  image.setDotsPerMeterY(3780);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  DeviceContext dc(&painter);
+  MFCScreenDevice device;
+  device.attach(&dc);
+  MFCViewReportWriter writer;
+  writer.setDevice(&device);
+  writer.setMarginsEnabled(true);
+  ASSERT_TRUE(writer.setTopMargin(5));
+  ASSERT_TRUE(writer.setBottomMargin(5));
+  writer.setPageWidth(image.width());
+  writer.setPageHeight(image.height());
+  writer.resetForPrinting();
+
+  ReportLine title;
+  ReportText heading("SPAN FORCES", TextStyle(4, 14, 4, BitMask<unsigned>()));
+  heading.setAlignment(ReportText::centre);
+  title.add(heading);
+  writer.visit(title);
+  writer.visit(ReportLineFeed(1, style(10)));
+  ReportParagraph paragraph;
+  ReportLine words;
+  words.add(
+      ReportText("The forces below are the unfactored member forces of the first span at its tenth points, "
+                 "for the dead load of the girders and the deck and for the added dead load of the barriers "
+                 "and the wearing surface. Positive moments put the bottom fibre in tension.",
+                 style(10, 2)));
+  paragraph.addLine(words);
+  writer.visit(paragraph);
+  writer.visit(ReportLineFeed(1, style(10)));
+  ReportTable forces(7, 4, 1, 2, 12, 1, 4, 9, 9);
+  forces.setTitle(ReportText("Table 1. Span 1", style(10)));
+  forces.setRow({"Point", "Dead load", "", "Added dead"}, 1);
+  forces.setRow({"", "Shear (kip)", "Moment (kip-ft)", "Moment (kip-ft)"}, 2);
+  for (int row = 3; row <= 7; ++row) {
+    forces.setCellText(row, 1, std::to_string(row - 3) + "/10");
+    forces.setBodyRow(row - 2,
+                      {std::to_string(120 - 25 * (row - 3)) + ".0", std::to_string(450 * (row - 3)) + ".5",
+                       std::to_string(80 * (row - 3)) + ".2"});
+  }
+  writer.visit(forces);
+  ReportGraphic sketch;
+  sketch.add(GraphicRectangle(Point2D(0, 0), Point2D(300, 60)));
+  sketch.add(GraphicLine(Point2D(0, 0), Point2D(300, 60)));
+  sketch.add(GraphicLine(Point2D(0, 60), Point2D(300, 0)));
+  writer.visit(sketch);
+
+  for (const GraphicElement* element : writer.getElements()) element->render(element->getStyle());
+  painter.end();
+  const std::filesystem::path folder = [] {
+    const char* dir = std::getenv("ORVALE_SCREENSHOT_DIR");
+    std::filesystem::path path =
+        dir ? std::filesystem::path(dir) : std::filesystem::current_path() / "screenshots";
+    std::filesystem::create_directories(path);
+    return path;
+  }();
+  EXPECT_TRUE(image.save(QString::fromStdString((folder / "report_sample_page.png").string())));
+  // Something was drawn inside the margins and nothing left of them.
+  int leftmost = image.width();
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) < 128) leftmost = std::min(leftmost, x);
+  EXPECT_GE(leftmost, static_cast<int>(image.width() * 0.05) - 1);
+  EXPECT_LT(leftmost, image.width() / 2);
+  Color::resetScale();
+}

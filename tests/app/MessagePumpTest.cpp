@@ -1,0 +1,155 @@
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <chrono>
+#include <thread>
+
+#include "WindowFixture.h"
+#include "app/CommandTable.h"
+#include "app/MFCMessagePump.h"
+#include "app/ShellView.h"
+#include "ui/MFCGraphicView.h"
+
+// The window's message sink: messages shown together, status texts and the progress bar in the
+// status bar, and Esc as the only input that reaches anything while a long run is on.
+
+namespace {
+
+void postKey(QObject* receiver, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QCoreApplication::postEvent(receiver, new QKeyEvent(QEvent::KeyPress, key, modifiers));
+}
+
+// Counts the events it receives: whether the sink let the window system work.
+class Counter : public QObject {
+ public:
+  bool event(QEvent* e) override {
+    if (e->type() == QEvent::User) {
+      ++received;
+      return true;
+    }
+    return QObject::event(e);
+  }
+  int received = 0;
+};
+
+}  // namespace
+
+TEST_F(WindowTest, SinkShowsCollectedMessagesWithTheFlushedOne) {
+  MFCMessagePump& sink = frame->messagePump();
+  struct Case {
+    std::vector<UserMessage> messages;
+    std::vector<std::string> shown;
+  } cases[] = {
+      {{{"one"}, {"two"}, {"three"}, {"four", true}}, {"one\r\ntwo\r\nthree\r\nfour"}},
+      {{{"alone", true}}, {"alone"}},
+      // Every flush starts from an empty collection.
+      {{{"a"}, {"b", true}, {"c", true}}, {"a\r\nb", "c"}},
+      {{{"kept"}}, {}},
+  };
+  for (const Case& c : cases) {
+    services.messages.clear();
+    for (const UserMessage& message : c.messages) sink.addMessage(message);
+    EXPECT_EQ(services.messages, c.shown);
+    sink.addMessage({"", true});
+    services.messages.clear();
+  }
+}
+
+TEST_F(WindowTest, SinkWritesStatusAndProgressIntoTheStatusBar) {
+  MFCMessagePump& sink = frame->messagePump();
+  QLabel* pane = frame->messagePane();
+  sink.setStatusText("Ready");
+  const int writes = sink.getStatusWrites();
+
+  // A begin with an empty text keeps the status; end puts it back.
+  sink.beginProgress(70000, "");
+  ASSERT_NE(frame->progressBar(), nullptr);
+  EXPECT_EQ(frame->progressBar()->maximum(), 70000);
+  EXPECT_EQ(pane->text(), "Ready");
+  EXPECT_EQ(sink.getStatusWrites(), writes);
+  // A step with an empty text only advances; the same text is not written twice.
+  sink.stepProgress("");
+  EXPECT_EQ(frame->progressBar()->value(), 1);
+  EXPECT_EQ(sink.getStatusWrites(), writes);
+  sink.stepProgress("Step 2");
+  sink.stepProgress("Step 2");
+  EXPECT_EQ(frame->progressBar()->value(), 3);
+  EXPECT_EQ(sink.getStatusWrites(), writes + 1);
+  EXPECT_EQ(pane->text(), "Step 2");
+  sink.endProgress();
+  EXPECT_EQ(frame->progressBar(), nullptr);
+  EXPECT_EQ(pane->text(), "Ready");
+
+  sink.beginProgress(3, "Working");
+  EXPECT_EQ(pane->text(), "Working");
+  sink.endProgress();
+  EXPECT_EQ(pane->text(), "Ready");
+  // An end without a begin writes the saved text, which is empty between runs.
+  sink.endProgress();
+  EXPECT_EQ(pane->text(), "");
+  EXPECT_EQ(sink.getStatusText(), "");
+}
+
+TEST_F(WindowTest, EscCancelsAtTheNextQueryAndLaterQueriesOnlyAnswer) {
+  MFCMessagePump& sink = frame->messagePump();
+  Counter counter;
+  sink.resetCancel();
+  ASSERT_TRUE(sink.isRunOn());
+  const auto firstQuery = std::chrono::steady_clock::now();
+  EXPECT_FALSE(sink.isCancelRequested());
+  postKey(frame.get(), Qt::Key_Escape);
+  QCoreApplication::postEvent(&counter, new QEvent(QEvent::User));
+  // Queries closer together than the interval only answer the flag. A loaded machine may take
+  // longer between the two; then the second one looks, as it should.
+  const bool second = sink.isCancelRequested();
+  if (std::chrono::steady_clock::now() - firstQuery < MFCMessagePump::kPumpInterval) {
+    EXPECT_FALSE(second);
+    EXPECT_EQ(counter.received, 0);
+  }
+  std::this_thread::sleep_for(MFCMessagePump::kPumpInterval);
+  EXPECT_TRUE(sink.isCancelRequested());
+  EXPECT_EQ(counter.received, 1);
+
+  const int pumped = sink.getPumpCount();
+  QCoreApplication::postEvent(&counter, new QEvent(QEvent::User));
+  std::this_thread::sleep_for(MFCMessagePump::kPumpInterval);
+  EXPECT_TRUE(sink.isCancelRequested());
+  EXPECT_EQ(sink.getPumpCount(), pumped);
+  EXPECT_EQ(counter.received, 1);
+
+  sink.resetCancel();
+  EXPECT_FALSE(sink.isCancelRequested());
+  EXPECT_EQ(counter.received, 2);
+  sink.endRun();
+  EXPECT_FALSE(sink.isRunOn());
+}
+
+TEST_F(WindowTest, DuringARunOnlyEscReachesTheWindows) {
+  openExample();
+  MFCMessagePump& sink = frame->messagePump();
+  BridgeDoc* document = doc();
+  MFCGraphicView* view = frame->getActiveGraphicView();
+  ASSERT_NE(view, nullptr);
+  const int subWindows = static_cast<int>(frame->mdiArea()->subWindowList().size());
+  sink.resetCancel();
+  // A menu shortcut (New), a click into the view, a request to close the window.
+  postKey(frame.get(), Qt::Key_N, Qt::ControlModifier);
+  const QPointF inside(20, 20);
+  QCoreApplication::postEvent(
+      view->viewport(), new QMouseEvent(QEvent::MouseButtonPress, inside, inside, inside, Qt::LeftButton,
+                                        Qt::LeftButton, Qt::NoModifier));
+  EXPECT_FALSE(frame->close());
+  EXPECT_FALSE(sink.isCancelRequested());
+  EXPECT_EQ(doc(), document);
+  EXPECT_EQ(view->getMouseState(), MFCGraphicView::Idle);
+  EXPECT_EQ(static_cast<int>(frame->mdiArea()->subWindowList().size()), subWindows);
+  EXPECT_TRUE(frame->isVisible());
+  EXPECT_TRUE(services.questions.empty());
+
+  // Once the run is over the window closes again.
+  sink.endRun();
+  EXPECT_TRUE(frame->close());
+}

@@ -1,0 +1,273 @@
+#include <QImage>
+#include <QMdiArea>
+#include <QPainter>
+#include <QScrollBar>
+#include <algorithm>
+#include <filesystem>
+
+#include "WindowFixture.h"
+#include "app/CommandTable.h"
+#include "app/ReportView.h"
+#include "core/TextUtils.h"
+#include "geometry/Point2D.h"
+#include "graphics/Color.h"
+#include "graphics/GraphicRectangle.h"
+#include "report/ReportBaseContainer.h"
+#include "report/ReportGraphic.h"
+#include "report/ReportLine.h"
+#include "report/ReportManager.h"
+#include "report/ReportText.h"
+#include "ui/DeviceContext.h"
+
+// The report view: runs of ten leaf elements laid out again only when another run comes into
+// the window, the report saved as text, printed and previewed page by page.
+
+namespace {
+
+TextStyle body() {
+  return TextStyle(4, 10, 0, BitMask<unsigned>());
+}
+
+// A report of leaf texts, each on its own line.
+std::unique_ptr<ReportDoc> reportOfLines(int count) {
+  auto doc = std::make_unique<ReportDoc>();
+  auto chapter = std::make_unique<ReportChapter>();
+  for (int i = 0; i < count; ++i) {
+    ReportLine line;
+    line.add(ReportText("Line " + std::to_string(i + 1) + " of the report", body()));
+    chapter->add(line);
+  }
+  doc->addChapter(std::move(chapter));
+  return doc;
+}
+
+class ReportViewTest : public WindowTest {
+ protected:
+  ReportView& openReportView() {
+    EXPECT_TRUE(frame->OnCommand(command_ids::viewReport));
+    auto* view = dynamic_cast<ReportView*>(frame->getActiveView());
+    EXPECT_NE(view, nullptr);
+    return *view;
+  }
+  void show(ReportView& view, const ReportDoc& report) {
+    view.setReport(&report);
+    view.OnUpdate(0);
+  }
+  // A paint of the window as it stands, whether or not the system would paint it now.
+  void paint(ReportView& view) { (void)view.viewport()->grab(); }
+};
+
+int longestLine(const std::string& path) {
+  const QString text = QString::fromStdString(test_support::readText(path));
+  int longest = 0;
+  for (const QString& line : text.split("\r\n")) longest = std::max(longest, static_cast<int>(line.size()));
+  return longest;
+}
+
+}  // namespace
+
+TEST_F(ReportViewTest, RunsOfTenLeafElements) {
+  ASSERT_TRUE(frame->OnCommand(command_ids::fileNew));
+  ReportView& view = openReportView();
+  EXPECT_EQ(view.windowTitle(), "Report View");
+  EXPECT_EQ(MFCGraphicView::getPickTolerance(), ReportView::kReportPickTolerance);
+  const struct {
+    int leaves;
+    std::vector<int> runLengths;
+  } cases[] = {{20, {10, 10}}, {21, {10, 10, 1}}, {1, {1}}, {0, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.leaves);
+    const auto report = reportOfLines(c.leaves);
+    show(view, *report);
+    std::vector<int> lengths;
+    for (const ReportView::ScreenPage& page : view.getScreenPages())
+      lengths.push_back(page.last - page.first + 1);
+    EXPECT_EQ(lengths, c.runLengths);
+    // The runs follow one another down the page.
+    for (std::size_t i = 1; i < view.getScreenPages().size(); ++i)
+      EXPECT_LT(view.getScreenPages()[i].top, view.getScreenPages()[i - 1].top);
+    paint(view);
+    if (c.leaves == 0) {
+      EXPECT_TRUE(view.getScreenWriter().getElements().empty());
+    }
+  }
+}
+
+TEST_F(ReportViewTest, OnlyAnotherRunInTheWindowIsLaidOutAgain) {
+  ASSERT_TRUE(frame->OnCommand(command_ids::fileNew));
+  ReportView& view = openReportView();
+  const auto report = reportOfLines(400);
+  show(view, *report);
+  ASSERT_EQ(view.getScreenPages().size(), 40u);
+  QScrollBar* bar = view.verticalScrollBar();
+  bar->setValue(bar->maximum() / 2);
+  paint(view);
+  const int layouts = view.getLayoutCount();
+  const int first = view.getFirstVisible();
+  ASSERT_GT(first, 0);
+  // A few pixels: the same runs stay in the window.
+  bar->setValue(bar->value() + 2);
+  paint(view);
+  EXPECT_EQ(view.getLayoutCount(), layouts);
+  // Far enough for another run.
+  bar->setValue(bar->value() + 600);
+  paint(view);
+  EXPECT_EQ(view.getLayoutCount(), layouts + 1);
+  EXPECT_GT(view.getFirstVisible(), first);
+  // Every text of the visible runs, and no more.
+  const std::size_t leaves = static_cast<std::size_t>(
+      view.getScreenPages()[static_cast<std::size_t>(view.getLastVisible())].last -
+      view.getScreenPages()[static_cast<std::size_t>(view.getFirstVisible())].first + 1);
+  EXPECT_EQ(view.getScreenWriter().getElements().size(), leaves);
+}
+
+TEST_F(ReportViewTest, AWindowBelowTheReportLaysOutRunZero) {
+  ASSERT_TRUE(frame->OnCommand(command_ids::fileNew));
+  ReportView& view = openReportView();
+  const auto report = reportOfLines(100);
+  show(view, *report);
+  paint(view);
+  // The window looks at the world far below the last line.
+  DeviceCoordinateSystem& cs = view.getCoordinateSystem();
+  cs.setWorldOrigin(Point2D(cs.getWorldOrigin().getX(), -1e6));
+  const int layouts = view.getLayoutCount();
+  paint(view);
+  EXPECT_EQ(view.getFirstVisible(), 0);
+  EXPECT_EQ(view.getLastVisible(), 0);
+  EXPECT_EQ(view.getLayoutCount(), layouts + 1);
+  EXPECT_EQ(view.getScreenWriter().getElements().size(), 10u);
+}
+
+TEST_F(ReportViewTest, SaveReportProposesItsNameAndWritesNinetyCharacterLines) {
+  ASSERT_TRUE(frame->OnCommand(command_ids::fileNew));
+  ReportView& view = openReportView();
+  auto report = reportOfLines(3);
+  ReportParagraph paragraph;
+  ReportLine words;
+  std::string text;
+  for (int i = 0; i < 80; ++i) text += (i ? " " : "") + std::string("word") + std::to_string(i);
+  words.add(ReportText(text, body()));
+  paragraph.addLine(words);
+  auto chapter = std::make_unique<ReportChapter>();
+  chapter->add(paragraph);
+  report->addChapter(std::move(chapter));
+  show(view, *report);
+
+  EXPECT_EQ(view.getDefaultReportName(), "OVreport.ovr");
+  doc()->SetPathName("/data/proj.v2/bridge.orv");
+  EXPECT_EQ(view.getDefaultReportName(), "/data/proj.v2/bridge.ovr");
+
+  test_support::TempFile saved("saved.ovr");
+  services.fileChoices.push_back({saved.path()});
+  ASSERT_TRUE(frame->OnCommand(32964));
+  ASSERT_EQ(services.fileRequests.size(), 1u);
+  const FileDialogService::Request& request = services.fileRequests.front();
+  EXPECT_TRUE(request.save);
+  EXPECT_EQ(request.defaultExtension, "ovr");
+  EXPECT_EQ(request.initialName, "/data/proj.v2/bridge.ovr");
+  EXPECT_EQ(request.filter,
+            "Orvale output files (*.ovr)|*.ovr|Output files (*.out)|*.out|Text files (*.txt)|*.txt|All files "
+            "(*.*)|*.*||");
+  EXPECT_NE(test_support::readText(saved.path()).find("Line 3 of the report"), std::string::npos);
+  EXPECT_LE(longestLine(saved.path()), 90);
+  EXPECT_GT(longestLine(saved.path()), 80);
+  EXPECT_TRUE(services.messages.empty());
+}
+
+TEST_F(ReportViewTest, AReportFileThatCannotBeWrittenSaysWhy) {
+  ASSERT_TRUE(frame->OnCommand(command_ids::fileNew));
+  ReportView& view = openReportView();
+  const auto report = reportOfLines(3);
+  show(view, *report);
+  const std::string missing = test_support::tempPath("no-such-folder") + "/x.ovr";
+  const struct {
+    std::string path, message;
+  } cases[] = {{missing, "Cannot Open the File " + missing},
+               {" blank.ovr", "The filename cannot start with a blank"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    services.messages.clear();
+    services.fileChoices.push_back({c.path});
+    view.OnSaveReport();
+    EXPECT_EQ(services.messages, std::vector<std::string>{c.message});
+  }
+  EXPECT_EQ(view.getScreenPages().size(), 1u);
+}
+
+TEST_F(ReportViewTest, AnUpdateShowsTheReportOfTheDocumentAsItIsNow) {
+  openExample();
+  ReportView& view = openReportView();
+  const std::size_t before = view.getScreenPages().size();
+  manager().runAnalysis();
+  ASSERT_TRUE(manager().stageReached("spec_check"));
+  doc()->UpdateAllViews(nullptr, 0);
+  // The results' chapters joined the report.
+  EXPECT_GT(view.getScreenPages().size(), before);
+  paint(view);
+  EXPECT_FALSE(view.getScreenWriter().getElements().empty());
+}
+
+// The example analysed, so that the report manager has the whole report to show and print.
+class AnalysedReportTest : public ReportViewTest {
+ protected:
+  void SetUp() override {
+    ReportViewTest::SetUp();
+    openExample();
+    manager().runAnalysis();
+    ASSERT_TRUE(manager().stageReached("spec_check"));
+  }
+};
+
+TEST_F(AnalysedReportTest, PrintingGivesThePagesOfThePagination) {
+  ReportView& view = openReportView();
+  ASSERT_FALSE(view.getScreenPages().empty());
+  test_support::TempFile pdf("report.pdf");
+  const int pages = view.printToPdfFile(pdf.path());
+  ASSERT_GT(pages, 1);
+  EXPECT_EQ(static_cast<std::size_t>(pages), manager().getReportManager()->getPages().size());
+  const std::string bytes = test_support::readText(pdf.path());
+  int pageObjects = 0;
+  for (std::size_t at = bytes.find("/Type /Page"); at != std::string::npos;
+       at = bytes.find("/Type /Page", at + 1))
+    if (bytes.compare(at, 12, "/Type /Pages") != 0) ++pageObjects;
+  EXPECT_EQ(pageObjects, pages);
+}
+
+TEST_F(AnalysedReportTest, APrinterOfTwiceTheResolutionDrawsGraphicsTwiceAsLarge) {
+  ReportView& view = openReportView();
+  Color::setScale(255.0f);
+  QImage sheet(1700, 2200, QImage::Format_RGB32);
+  sheet.setDotsPerMeterX(2 * 3780);
+  sheet.setDotsPerMeterY(2 * 3780);
+  QPainter painter(&sheet);
+  DeviceContext printer(&painter, true);
+  ASSERT_GT(view.beginPrinting(printer, 192, sheet.width(), sheet.height(), 96), 0);
+  MFCViewReportWriter& print = view.getPrintWriter();
+  EXPECT_EQ(print.getScale(), 2.0);
+  EXPECT_NEAR(print.getUsableWidth(), 0.9 * sheet.width(), 1e-9);
+
+  ReportGraphic graphic;
+  graphic.add(GraphicRectangle(Point2D(0, 0), Point2D(40, 100)));
+  EXPECT_NEAR(print.measure(graphic).height, 2 * view.getScreenWriter().measure(graphic).height, 1e-9);
+  // Texts take the printer's own font at its resolution: twice the pixels of the screen's.
+  MFCScreenDevice printerFonts;
+  printerFonts.attach(&printer);
+  print.setDevice(&printerFonts);
+  const double printed = print.measureText("Moment", body()).height;
+  const double screen = view.getScreenWriter().measureText("Moment", body()).height;
+  EXPECT_NEAR(printed, 2 * screen, 3.0);
+  painter.end();
+}
+
+// For a person to look at: the example's report in its view.
+TEST_F(AnalysedReportTest, Screenshot) {
+  ReportView& view = openReportView();
+  // The report's left edge, a few pages down.
+  const DeviceCoordinateSystem& cs = view.getCoordinateSystem();
+  const Point2D corner =
+      cs.toDevice(Point2D(view.getExtents().getMin().getX(), view.getExtents().getMax().getY()));
+  view.scrollToPosition(static_cast<int>(corner.getX()) - 20, static_cast<int>(corner.getY()) + 2400);
+  const QImage picture = frame->grab().toImage();
+  ASSERT_TRUE(picture.save(QString::fromStdString((screenshotDir() / "report_view_example.png").string())));
+  EXPECT_FALSE(view.getScreenWriter().getElements().empty());
+}
