@@ -23,6 +23,7 @@
 #include "reportgen/RGenLLbentReac.h"
 #include "reportgen/RGenPntNoMove.h"
 #include "reportgen/RGenQCon.h"
+#include "reportgen/RGenSpecFlexure.h"
 #include "reportgen/RGenUnderConstruction.h"
 #include "reportgen/RGenUnfLiveLoad.h"
 #include "reportgen/RGenUnfLiveLoadCtrl.h"
@@ -176,6 +177,12 @@ const ReportGeneratorTable::Makers& ReportGeneratorTable::programMakers() {
       {"RGenQCon",
        [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
          return std::make_unique<RGenQCon>(&item);
+       }},
+      {"RGenSpecFlexure",
+       [](ResultInfo& item, const ReportGeneratorArgs& args) -> std::unique_ptr<ReportGenBase> {
+         auto generator = std::make_unique<RGenSpecFlexure>(&item);
+         generator->setMode(args.mode);
+         return generator;
        }},
       {"RGenUnderConstruction",
        [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
