@@ -22,7 +22,8 @@ const ReportCell kNoCell;
 }  // namespace
 
 ReportTable::ReportTable(int rows, int columns, int headerColumns, int headerRows, double defaultColumnWidth,
-                         double defaultRowHeight, int typeface, int headerPointSize, int bodyPointSize)
+                         double defaultRowHeight, int typeface, int headerPointSize, int bodyPointSize,
+                         int reservedRows)
     : rows_(std::max(rows, 1)),
       columns_(std::max(columns, 1)),
       headerColumns_(headerColumns < 0 || headerColumns > columns_ ? 0 : headerColumns),
@@ -33,6 +34,8 @@ ReportTable::ReportTable(int rows, int columns, int headerColumns, int headerRow
       columnWidths_(static_cast<std::size_t>(columns_) + 1, defaultColumnWidth),
       rowHeights_(static_cast<std::size_t>(rows_) + 1, defaultRowHeight) {
   setSplittable(true);
+  // Reserved before the first cells are made, so that a table of known size is allocated once.
+  reserveRows(reservedRows);
   cells_.resize(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_));
   for (int row = 1; row <= rows_; ++row)
     for (int column = 1; column <= columns_; ++column)

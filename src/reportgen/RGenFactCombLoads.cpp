@@ -74,7 +74,8 @@ void RGenFactCombLoads::writeSpanTables(ReportChapter& chapter, Span& span, cons
     const std::vector<factored_report::PlacedCase>& placed = layout.cases;
     const int columnCount = layout.columnCount;
 
-    auto table = std::make_unique<ReportTable>(2, columnCount, 1, 2, 11.0, 1.25, 4, 9, 9);
+    auto table =
+        std::make_unique<ReportTable>(2, columnCount, 1, 2, 11.0, 1.25, 4, 9, 9, 2 + static_cast<int>(responses.size()));
     table->setHeaderStyle(tableHeaderStyle);
     table->setBodyStyle(tableBodyStyle);
     table->setGridLines(false);
@@ -100,7 +101,6 @@ void RGenFactCombLoads::writeSpanTables(ReportChapter& chapter, Span& span, cons
     table->setRowAlignment(1, ReportText::right);
     table->setRowAlignment(2, ReportText::right);
 
-    table->reserveRows(2 + static_cast<int>(responses.size()));
     std::vector<std::string> cells(static_cast<std::size_t>(columnCount - 1));
     for (const CombinedResponse* response : responses) {
       // A point the provider answered nothing for has no row.

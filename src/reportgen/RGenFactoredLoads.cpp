@@ -124,8 +124,8 @@ void RGenFactoredLoads::writeResponseTable(ReportChapter& chapter, const Factore
   const int last = n + 3;
   const std::vector<FactoredLoad*> factoredLoads = response.getFactoredLoads(FactoredResponse::kAllLoads);
 
-  auto table = std::make_unique<ReportTable>(2, last, 0, 2, 11.0, 1.25, 4, 9, 9);
-  table->reserveRows(2 + static_cast<int>(factoredLoads.size()) + 2);
+  auto table = std::make_unique<ReportTable>(2, last, 0, 2, 11.0, 1.25, 4, 9, 9,
+                                             2 + static_cast<int>(factoredLoads.size()) + 2);
   table->setHeaderStyle(tableHeaderStyle);
   table->setBodyStyle(tableBodyStyle);
   table->setGridLines(false);
