@@ -51,7 +51,8 @@ class ReportTable : public ReportElement {
   // negative count, become none. Both formats are centred both ways in (typeface, point size).
   // reservedRows, when larger than rows, makes room for that many rows at once (see reserveRows).
   ReportTable(int rows, int columns, int headerColumns, int headerRows, double defaultColumnWidth,
-              double defaultRowHeight, int typeface, int headerPointSize, int bodyPointSize, int reservedRows = 0);
+              double defaultRowHeight, int typeface, int headerPointSize, int bodyPointSize,
+              int reservedRows = 0);
   // Deep copies: cells on the source's header or body format get the copy's own, every other
   // format is interned in the copy.
   ReportTable(const ReportTable& other);

@@ -84,8 +84,9 @@ std::unique_ptr<ReportChapter> RGenSpecFlexure::generate() {
     passes = {&RGenSpecFlexure::writeSectionData, &RGenSpecFlexure::writeMaterialProperties,
               &RGenSpecFlexure::writeReinforcementData, &RGenSpecFlexure::writePrestressData};
     if (isLfd()) passes.push_back(&RGenSpecFlexure::writeReinforcingRatios);
-    passes.insert(passes.end(), {&RGenSpecFlexure::writeStrengthCalculations, &RGenSpecFlexure::writeStressStrain,
-                                 &RGenSpecFlexure::writeReinforcingLimits});
+    passes.insert(passes.end(),
+                  {&RGenSpecFlexure::writeStrengthCalculations, &RGenSpecFlexure::writeStressStrain,
+                   &RGenSpecFlexure::writeReinforcingLimits});
   }
   for (const char* face : {"B", "T"}) {
     for (const Pass pass : passes) {
@@ -117,7 +118,8 @@ const RGenSpecFlexure::Answer& RGenSpecFlexure::answer(const std::string& reques
   return answer;
 }
 
-const std::vector<RGenSpecFlexure::Section>& RGenSpecFlexure::sectionsOf(const Span& span, const std::string& face,
+const std::vector<RGenSpecFlexure::Section>& RGenSpecFlexure::sectionsOf(const Span& span,
+                                                                         const std::string& face,
                                                                          const std::string& request) {
   static const std::vector<Section> none;
   const Answer& found = answer(request);
@@ -132,9 +134,9 @@ const FlexDesignInfo* RGenSpecFlexure::designAt(const BridgePoint* point) {
   return entry != found.designs.end() ? entry->second : nullptr;
 }
 
-std::unique_ptr<ReportTable> RGenSpecFlexure::startTable(const Span& span, const std::string& face, bool& firstTable,
-                                                         const std::string& name, int columns, double columnWidth,
-                                                         const std::vector<std::vector<std::string>>& headerRows) {
+std::unique_ptr<ReportTable> RGenSpecFlexure::startTable(
+    const Span& span, const std::string& face, bool& firstTable, const std::string& name, int columns,
+    double columnWidth, const std::vector<std::vector<std::string>>& headerRows) {
   const int headers = static_cast<int>(headerRows.size());
   if (firstTable) {
     addBlankLines(*chapter_, 2);
@@ -184,11 +186,12 @@ void RGenSpecFlexure::writeStrengthAnalysis(const Span& span, std::string flexur
   const UnitColumn area = keyed("length2");
   const UnitColumn phi = plain(1.0, 2);
   const UnitColumn moment = keyed("moment");
-  auto table = startTable(span, flexureFace, firstTable, "Strength Analysis", 9, 9.0,
-                          {{"", "", "", "", "Strength", "Factored", "Bending", "", ""},
-                           {"", "Load", "Input", "Design", "Reduction", "Moment", "Strength", "Ratio", ""},
-                           {"Location", "Comb.", "As", "As", "(phi)", "Mu", "PhiMn", "PhiMn/Mu", "   Remarks"},
-                           {location.symbol, "", area.symbol, area.symbol, "", moment.symbol, moment.symbol, "", ""}});
+  auto table =
+      startTable(span, flexureFace, firstTable, "Strength Analysis", 9, 9.0,
+                 {{"", "", "", "", "Strength", "Factored", "Bending", "", ""},
+                  {"", "Load", "Input", "Design", "Reduction", "Moment", "Strength", "Ratio", ""},
+                  {"Location", "Comb.", "As", "As", "(phi)", "Mu", "PhiMn", "PhiMn/Mu", "   Remarks"},
+                  {location.symbol, "", area.symbol, area.symbol, "", moment.symbol, moment.symbol, "", ""}});
   table->setColumnWidth(5, 10.0);
   for (int column = 6; column <= 8; ++column) table->setColumnWidth(column, 11.0);
 
@@ -248,8 +251,8 @@ void RGenSpecFlexure::writeStrengthAnalysis(const Span& span, std::string flexur
     std::string designText = "---";
     if (design != nullptr)
       designText = designArea == std::numeric_limits<double>::infinity() ? "???" : cell(designArea, area);
-    const int row = table->addRow({check.getName(), design != nullptr ? cell(inputArea, area) : "---", designText,
-                                   cell(check.getResistanceFactor(), phi), momentText,
+    const int row = table->addRow({check.getName(), design != nullptr ? cell(inputArea, area) : "---",
+                                   designText, cell(check.getResistanceFactor(), phi), momentText,
                                    cell(check.getValue(), moment), ratio, remarks});
     table->setCellText(row, 1, place);
     table->setRowAlignment(row, ReportText::right);

@@ -69,7 +69,8 @@ class RGenSpecFlexure : public ReportGenBase {
   };
 
   const Answer& answer(const std::string& request);
-  const std::vector<Section>& sectionsOf(const Span& span, const std::string& face, const std::string& request);
+  const std::vector<Section>& sectionsOf(const Span& span, const std::string& face,
+                                         const std::string& request);
   const FlexDesignInfo* designAt(const BridgePoint* point);
   bool isLfd() const;
 

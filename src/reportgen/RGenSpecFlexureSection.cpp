@@ -14,7 +14,8 @@ using namespace flexure_report;
 
 namespace {
 
-void addSectionRow(ReportTable& table, const FlexureFaceResults& results, const std::vector<std::string>& cells) {
+void addSectionRow(ReportTable& table, const FlexureFaceResults& results,
+                   const std::vector<std::string>& cells) {
   const int row = table.addRow(cells);
   table.setCellText(row, 1, results.getPoint()->getDescription(true, false, false, -1));
   table.setRowAlignment(row, ReportText::right);
@@ -56,16 +57,17 @@ void RGenSpecFlexure::writeSectionData(const Span& span, std::string flexureFace
 void RGenSpecFlexure::writeMaterialProperties(const Span& span, std::string flexureFace, bool& firstTable) {
   const UnitColumn location = keyed("major_length");
   const UnitColumn stress = keyed("stress");
-  auto table = startTable(span, flexureFace, firstTable, "Material Properties", 7, 11.0,
-                          {{"", "Concrete", "Concrete", "", "", "", ""},
-                           {"Location", "Strength f'c", "Modulus Ec", "Composite", "Monolithic", "Prestressed",
-                            "Partial PS"},
-                           {location.symbol, stress.symbol, stress.symbol, "?", "?", "?", "?"}});
+  auto table = startTable(
+      span, flexureFace, firstTable, "Material Properties", 7, 11.0,
+      {{"", "Concrete", "Concrete", "", "", "", ""},
+       {"Location", "Strength f'c", "Modulus Ec", "Composite", "Monolithic", "Prestressed", "Partial PS"},
+       {location.symbol, stress.symbol, stress.symbol, "?", "?", "?", "?"}});
   for (const Section& section : sectionsOf(span, flexureFace, "flex_dat")) {
     const FlexureSection& data = section.results->getSection();
-    addSectionRow(*table, *section.results,
-                  {cell(data.getFc(), stress), cell(data.getEc(), stress), yesNo(data.isComposite()),
-                   yesNo(data.isMonolithic()), yesNo(data.hasPrestress()), yesNo(data.isPartiallyPrestressed())});
+    addSectionRow(
+        *table, *section.results,
+        {cell(data.getFc(), stress), cell(data.getEc(), stress), yesNo(data.isComposite()),
+         yesNo(data.isMonolithic()), yesNo(data.hasPrestress()), yesNo(data.isPartiallyPrestressed())});
   }
   finishTable(std::move(table));
 }
@@ -75,12 +77,13 @@ void RGenSpecFlexure::writeReinforcementData(const Span& span, std::string flexu
   const UnitColumn area = keyed("length2");
   const UnitColumn length = keyed("minor_length");
   const UnitColumn stress = keyed("stress");
-  auto table = startTable(
-      span, flexureFace, firstTable, "Reinforcement Data", 7, 11.0,
-      {{"", "Tension", "Tension", "Tension", "Compres", "Compres", "Compres"},
-       {"", "Steel", "Steel", "Yield", "Steel", "Steel", "Yield"},
-       {"Location", "Area (As)", "Depth (ds)", "Strength (fy)", "Area (A's)", "Depth (d's)", "Strength (f'y)"},
-       {location.symbol, area.symbol, length.symbol, stress.symbol, area.symbol, length.symbol, stress.symbol}});
+  auto table = startTable(span, flexureFace, firstTable, "Reinforcement Data", 7, 11.0,
+                          {{"", "Tension", "Tension", "Tension", "Compres", "Compres", "Compres"},
+                           {"", "Steel", "Steel", "Yield", "Steel", "Steel", "Yield"},
+                           {"Location", "Area (As)", "Depth (ds)", "Strength (fy)", "Area (A's)",
+                            "Depth (d's)", "Strength (f'y)"},
+                           {location.symbol, area.symbol, length.symbol, stress.symbol, area.symbol,
+                            length.symbol, stress.symbol}});
   for (const Section& section : sectionsOf(span, flexureFace, "flex_dat")) {
     const FlexureSection& data = section.results->getSection();
     addSectionRow(*table, *section.results,
@@ -95,11 +98,11 @@ void RGenSpecFlexure::writePrestressData(const Span& span, std::string flexureFa
   const UnitColumn area = keyed("length2");
   const UnitColumn length = keyed("minor_length");
   const UnitColumn stress = keyed("stress");
-  auto table = startTable(span, flexureFace, firstTable, "Prestress Data", 7, 11.0,
-                          {{"", "Prestress", "Area PS", "Depth to", "PS Yield", "PS Ultimate", "PS Elastic"},
-                           {"Location", "Type", "Steel (Aps)", "PS CG (dp)", "Strength", "Strength", "Modulus"},
-                           {location.symbol, "", area.symbol, length.symbol, stress.symbol, stress.symbol,
-                            stress.symbol}});
+  auto table = startTable(
+      span, flexureFace, firstTable, "Prestress Data", 7, 11.0,
+      {{"", "Prestress", "Area PS", "Depth to", "PS Yield", "PS Ultimate", "PS Elastic"},
+       {"Location", "Type", "Steel (Aps)", "PS CG (dp)", "Strength", "Strength", "Modulus"},
+       {location.symbol, "", area.symbol, length.symbol, stress.symbol, stress.symbol, stress.symbol}});
   for (const Section& section : sectionsOf(span, flexureFace, "flex_dat")) {
     const FlexureSection& data = section.results->getSection();
     addSectionRow(*table, *section.results,

@@ -59,14 +59,15 @@ void RGenSpecFlexure::writeStrengthCalculations(const Span& span, std::string fl
   auto table = startTable(
       span, flexureFace, firstTable, "Strength Calculations", 9, 11.0,
       {{"", "Section", "", "Neutral", "Stress", "PS strain", "PS stress", "Nominal", ""},
-       {"Location", "Behavior", "Beta 1", "Axis (c)", "Block (a)", "(eps)", lfd ? "(fsu)" : "(fps)", "Capacity", ""},
+       {"Location", "Behavior", "Beta 1", "Axis (c)", "Block (a)", "(eps)", lfd ? "(fsu)" : "(fps)",
+        "Capacity", ""},
        {location.symbol, "", "", length.symbol, length.symbol, "%", stress.symbol, moment.symbol, ""}});
   for (const Section& section : sectionsOf(span, flexureFace, "flex_dat")) {
     const FlexureCapacity& capacity = section.results->getCapacity();
-    const int row = table->addRow({behaviourText(capacity.blockShape), cell(capacity.beta1, beta),
-                                   cell(capacity.c, length), cell(capacity.a, length),
-                                   cell(capacity.tendonStrain, percent),
-                                   cell(lfd ? capacity.fsuStar : capacity.fps, stress), cell(capacity.Mn, moment), ""});
+    const int row = table->addRow(
+        {behaviourText(capacity.blockShape), cell(capacity.beta1, beta), cell(capacity.c, length),
+         cell(capacity.a, length), cell(capacity.tendonStrain, percent),
+         cell(lfd ? capacity.fsuStar : capacity.fps, stress), cell(capacity.Mn, moment), ""});
     table->setCellText(row, 1, locationOf(*section.results));
     table->setRowAlignment(row, ReportText::right);
   }
@@ -81,17 +82,19 @@ void RGenSpecFlexure::writeReinforcingLimits(const Span& span, std::string flexu
   UnitColumn stress = keyed("stress");
   stress.decimals = 3;
   const UnitColumn moment = keyed("moment");
-  auto table = startTable(span, flexureFace, firstTable, "Reinforcing Limits", 7, 11.0,
-                          {{"", "Extr. Tens", lfd ? "Reinf." : "Extr. Tens", "Max", "Modulus", "PS Comp", "Cracking"},
-                           {"Location", "Depth (dt)", lfd ? "Index" : "Strain (et)", "Reinf", "Rupture (fr)",
-                            lfd ? "Stress (fpe)" : "Stress (fcpe)", "Moment"},
-                           {location.symbol, length.symbol, "", "Check", stress.symbol, stress.symbol, moment.symbol}});
+  auto table = startTable(
+      span, flexureFace, firstTable, "Reinforcing Limits", 7, 11.0,
+      {{"", "Extr. Tens", lfd ? "Reinf." : "Extr. Tens", "Max", "Modulus", "PS Comp", "Cracking"},
+       {"Location", "Depth (dt)", lfd ? "Index" : "Strain (et)", "Reinf", "Rupture (fr)",
+        lfd ? "Stress (fpe)" : "Stress (fcpe)", "Moment"},
+       {location.symbol, length.symbol, "", "Check", stress.symbol, stress.symbol, moment.symbol}});
   for (const Section& section : sectionsOf(span, flexureFace, "flex_dat")) {
     const FlexureCapacity& capacity = section.results->getCapacity();
     const std::string third = lfd ? cell(capacity.reinforcementIndex, strain)
                                   : (capacity.epsT > 1.0 ? "> 1.0" : cell(capacity.epsT, strain));
-    const int row = table->addRow({cell(capacity.dt, length), third, limitText(capacity.limitCode),
-                                   cell(capacity.fr, stress), cell(capacity.fcpe, stress), cell(capacity.Mcr, moment)});
+    const int row =
+        table->addRow({cell(capacity.dt, length), third, limitText(capacity.limitCode),
+                       cell(capacity.fr, stress), cell(capacity.fcpe, stress), cell(capacity.Mcr, moment)});
     table->setCellText(row, 1, locationOf(*section.results));
     table->setRowAlignment(row, ReportText::right);
   }
@@ -106,11 +109,12 @@ void RGenSpecFlexure::writeStressStrain(const Span& span, std::string flexureFac
   const UnitColumn area = keyed("length2");
   const UnitColumn force = keyed("force");
   const UnitColumn moment = keyed("moment");
-  auto table = startTable(span, flexureFace, firstTable, "Stress-Strain Calculations", 9, 11.0,
-                          {{"", "Neutral", "", "Depth", "Strain", "", "", "", "Unfactored"},
-                           {"Location", "Axis (c)", "Layer", "to CG", "@ CG", "Stress", "Area", "Force", "Moment"},
-                           {location.symbol, length.symbol, "", length.symbol, "", stress.symbol, area.symbol,
-                            force.symbol, moment.symbol}});
+  auto table =
+      startTable(span, flexureFace, firstTable, "Stress-Strain Calculations", 9, 11.0,
+                 {{"", "Neutral", "", "Depth", "Strain", "", "", "", "Unfactored"},
+                  {"Location", "Axis (c)", "Layer", "to CG", "@ CG", "Stress", "Area", "Force", "Moment"},
+                  {location.symbol, length.symbol, "", length.symbol, "", stress.symbol, area.symbol,
+                   force.symbol, moment.symbol}});
   for (const Section& section : sectionsOf(span, flexureFace, "flex_dat")) {
     const FlexureFaceResults& results = *section.results;
     const FlexureCapacity& capacity = results.getCapacity();
@@ -132,18 +136,20 @@ void RGenSpecFlexure::writeStressStrain(const Span& span, std::string flexureFac
       forces += layer.getForce();
       moments += layer.getMoment();
       if (layer.isPrestress())
-        note = "(Pf = " + cell(layer.getEffectiveForce(), force) + "  eps = " +
-               cell(layer.getStrainPrestress(), strain) + " + " + cell(layer.getStrainDecompression(), strain) +
-               " + " + cell(layer.getStrainSection(), strain) + ")";
-      const int row =
-          table->addRow({first ? cell(capacity.c, length) : "", layer.getName(), cell(layer.getDepth(), length),
-                         strainCell(layer.getStrain(), strain), cell(layer.getStress(), stress),
-                         cell(layer.getArea(), area), cell(layer.getForce(), force), cell(layer.getMoment(), moment)});
+        note = "(Pf = " + cell(layer.getEffectiveForce(), force) +
+               "  eps = " + cell(layer.getStrainPrestress(), strain) + " + " +
+               cell(layer.getStrainDecompression(), strain) + " + " + cell(layer.getStrainSection(), strain) +
+               ")";
+      const int row = table->addRow({first ? cell(capacity.c, length) : "", layer.getName(),
+                                     cell(layer.getDepth(), length), strainCell(layer.getStrain(), strain),
+                                     cell(layer.getStress(), stress), cell(layer.getArea(), area),
+                                     cell(layer.getForce(), force), cell(layer.getMoment(), moment)});
       table->setCellText(row, 1, first ? place : "");
       table->setRowAlignment(row, ReportText::right);
       first = false;
     }
-    const int row = table->addRow({"", "", "", note, "", "Sum:", sumCell(forces, force), sumCell(moments, moment)});
+    const int row =
+        table->addRow({"", "", "", note, "", "Sum:", sumCell(forces, force), sumCell(moments, moment)});
     table->setRowAlignment(row, ReportText::right);
     for (int column = 7; column <= 9; ++column) table->setCellWeight(row, column, kBold, BitMask<unsigned>());
   }

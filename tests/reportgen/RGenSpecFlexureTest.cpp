@@ -108,8 +108,8 @@ class RGenSpecFlexureTest : public FlexureTest {
       span->setLength(100.0);
       spans.push_back(span.get());
       input().insertSpan(std::move(span), -1);
-      model().getConnectivity()->connectSpan(spans.back(), spans.size() > 1 ? spans[spans.size() - 2] : nullptr,
-                                             nullptr);
+      model().getConnectivity()->connectSpan(spans.back(),
+                                             spans.size() > 1 ? spans[spans.size() - 2] : nullptr, nullptr);
     }
     return spans;
   }
@@ -122,7 +122,8 @@ class RGenSpecFlexureTest : public FlexureTest {
   }
 
   // The checker's results of the face at the point, added to the bottom ("B") or top list.
-  FlexureFaceResults& addResults(const std::string& face, BridgePoint* at, const FlexureFaceResults& results) {
+  FlexureFaceResults& addResults(const std::string& face, BridgePoint* at,
+                                 const FlexureFaceResults& results) {
     auto& list = face == "B" ? bottom_ : top_;
     list.push_back(std::make_unique<FlexureFaceResults>(results));
     list.back()->setPoint(at);
@@ -146,10 +147,11 @@ class RGenSpecFlexureTest : public FlexureTest {
     design.setPoint(at);
     if (modelAreaIn2 > 0.0) {
       ResultRouter& router = documentContext().results();
-      router.answer<TransportReinfFlex>(ProviderKind::bridgeModel, [modelAreaIn2](TransportReinfFlex& request) {
-        request.setFound(true);
-        request.setTotalArea(in2(modelAreaIn2));
-      });
+      router.answer<TransportReinfFlex>(ProviderKind::bridgeModel,
+                                        [modelAreaIn2](TransportReinfFlex& request) {
+                                          request.setFound(true);
+                                          request.setTotalArea(in2(modelAreaIn2));
+                                        });
       design.loadFromModel();
       model().answerRequests(router);  // the model's own answer again
     } else if (designedArea != 0.0) {
@@ -192,23 +194,27 @@ TEST_F(RGenSpecFlexureTest, SummaryOfTheWorkedRectangleMatchesTheHandCalculation
 
   const auto chapter = this->chapter("Summary");
   EXPECT_EQ(report_reading::textsOf(*chapter).front(), "Specification Checks - Flexure Analysis");
-  EXPECT_EQ(groupHeadings(*chapter), (Row{"Bottom Flexure - Strength Analysis", "Top Flexure - Strength Analysis"}));
+  EXPECT_EQ(groupHeadings(*chapter),
+            (Row{"Bottom Flexure - Strength Analysis", "Top Flexure - Strength Analysis"}));
   const auto tables = tablesOf(*chapter);
   ASSERT_EQ(tables.size(), 2u);
   const ReportTable& bottom = *tables[0];
   EXPECT_EQ(titleOf(bottom), "Span 1");
   EXPECT_EQ(rowOf(bottom, 1), (Row{"", "", "", "", "Strength", "Factored", "Bending", "", ""}));
-  EXPECT_EQ(rowOf(bottom, 2), (Row{"", "Load", "Input", "Design", "Reduction", "Moment", "Strength", "Ratio", ""}));
+  EXPECT_EQ(rowOf(bottom, 2),
+            (Row{"", "Load", "Input", "Design", "Reduction", "Moment", "Strength", "Ratio", ""}));
   EXPECT_EQ(rowOf(bottom, 3),
             (Row{"Location", "Comb.", "As", "As", "(phi)", "Mu", "PhiMn", "PhiMn/Mu", "   Remarks"}));
   EXPECT_EQ(rowOf(bottom, 4), (Row{"ft", "", "in²", "in²", "", "kip·ft", "kip·ft", "", ""}));
   ASSERT_EQ(bottom.getRows(), 5);
-  EXPECT_EQ(rowOf(bottom, 5), (Row{"10.00", "STR-I", "3.00", "0.00", "0.90", "200.0", "240.2", "1.20 OK", "   "}));
+  EXPECT_EQ(rowOf(bottom, 5),
+            (Row{"10.00", "STR-I", "3.00", "0.00", "0.90", "200.0", "240.2", "1.20 OK", "   "}));
   // The remarks read from the left, header rows included; everything else from the right.
   EXPECT_EQ(bottom.getCell(1, 9).format->horizontalAlignment, ReportText::left);
   EXPECT_EQ(bottom.getCell(5, 9).format->horizontalAlignment, ReportText::left);
   EXPECT_EQ(bottom.getCell(5, 8).format->horizontalAlignment, ReportText::right);
-  EXPECT_EQ(bottom.getColumnWidths(), (std::vector<double>{9.0, 9.0, 9.0, 9.0, 9.0, 10.0, 11.0, 11.0, 11.0, 9.0}));
+  EXPECT_EQ(bottom.getColumnWidths(),
+            (std::vector<double>{9.0, 9.0, 9.0, 9.0, 9.0, 10.0, 11.0, 11.0, 11.0, 9.0}));
   // No top-face results: the top table has its header rows only.
   EXPECT_EQ(tables[1]->getRows(), 4);
   EXPECT_EQ(requests_, 1);
@@ -236,9 +242,9 @@ TEST_F(RGenSpecFlexureTest, MinimumMomentReplacingMuIsMarkedAndExplained) {
   const auto chapter = this->chapter("Summary");
   const ReportTable& table = *tablesOf(*chapter).at(0);
   ASSERT_EQ(table.getRows(), 6);
-  EXPECT_EQ(rowOf(table, 5), (Row{"50.00", "GROUP I", "0.00", "0.00", "0.90", formatReal(limit / 1000.0, 1) + " *",
-                                  formatReal(phiMn / 1000.0, 1), "0.90 NG",
-                                  "   * 1.2 Mcr controls, Insufficient section capacity"}));
+  EXPECT_EQ(rowOf(table, 5), (Row{"50.00", "GROUP I", "0.00", "0.00", "0.90",
+                                  formatReal(limit / 1000.0, 1) + " *", formatReal(phiMn / 1000.0, 1),
+                                  "0.90 NG", "   * 1.2 Mcr controls, Insufficient section capacity"}));
   EXPECT_EQ(rowOf(table, 6),
             (Row{"", "*  Controlling moment has replaced Mu for these cases", "", "", "", "", "", "", ""}));
   for (int column = 1; column <= 8; ++column)
@@ -272,25 +278,77 @@ TEST_F(RGenSpecFlexureTest, GoverningCheckVerdictsAndRemarks) {
     Row expected;         // columns 2, 3, 4, 8, 9
   };
   const std::vector<Case> cases{
-      {"ratio capped before the verdict", {judged(base, "A", OK, 150.0)}, {}, 3.0, 0.0,
+      {"ratio capped before the verdict",
+       {judged(base, "A", OK, 150.0)},
+       {},
+       3.0,
+       0.0,
        {"A", "3.00", "0.00", "99.99 OK", "   "}},
-      {"the earliest of equal ratios", {judged(base, "A", OK, 1.5)}, {judged(base, "B", OK, 1.5)}, 3.0, 0.0,
+      {"the earliest of equal ratios",
+       {judged(base, "A", OK, 1.5)},
+       {judged(base, "B", OK, 1.5)},
+       3.0,
+       0.0,
        {"A", "3.00", "0.00", "1.50 OK", "   "}},
-      {"the second list counts", {judged(base, "A", OK, 1.5)}, {judged(base, "B", NG, -0.8)}, 3.0, 0.0,
+      {"the second list counts",
+       {judged(base, "A", OK, 1.5)},
+       {judged(base, "B", NG, -0.8)},
+       3.0,
+       0.0,
        {"B", "3.00", "0.00", "-0.80 NG", "   "}},
-      {"nothing judged: the first, not run", {judged(base, "A", NC, 0.0), judged(base, "B", NA, 0.5)}, {}, 3.0, 0.0,
+      {"nothing judged: the first, not run",
+       {judged(base, "A", NC, 0.0), judged(base, "B", NA, 0.5)},
+       {},
+       3.0,
+       0.0,
        {"A", "3.00", "0.00", "0.00 ??", "   "}},
-      {"nothing judged: the first, not applicable", {judged(base, "A", NA, 0.0), judged(base, "B", NC, 0.5)}, {},
-       3.0, 0.0, {"A", "3.00", "0.00", "0.00 NA", "   "}},
-      {"designed and passing", {judged(base, "A", OK, 1.2)}, {}, 0.0, 0.0, {"A", "0.00", "0.00", "1.20 Des", "   "}},
-      {"designed area", {judged(base, "A", OK, 1.0)}, {}, 0.0, in2(2.5), {"A", "0.00", "2.50", "1.00 Des", "   "}},
-      {"no area found", {judged(base, "A", NG, 0.5)}, {}, 0.0, infinite,
+      {"nothing judged: the first, not applicable",
+       {judged(base, "A", NA, 0.0), judged(base, "B", NC, 0.5)},
+       {},
+       3.0,
+       0.0,
+       {"A", "3.00", "0.00", "0.00 NA", "   "}},
+      {"designed and passing",
+       {judged(base, "A", OK, 1.2)},
+       {},
+       0.0,
+       0.0,
+       {"A", "0.00", "0.00", "1.20 Des", "   "}},
+      {"designed area",
+       {judged(base, "A", OK, 1.0)},
+       {},
+       0.0,
+       in2(2.5),
+       {"A", "0.00", "2.50", "1.00 Des", "   "}},
+      {"no area found",
+       {judged(base, "A", NG, 0.5)},
+       {},
+       0.0,
+       infinite,
        {"A", "0.00", "???", "0.50 NG", "   Insufficient section capacity"}},
-      {"remark kept", {judged(base, "A", NG, 0.5, "Limit exceeded")}, {}, 0.0, 0.0,
+      {"remark kept",
+       {judged(base, "A", NG, 0.5, "Limit exceeded")},
+       {},
+       0.0,
+       0.0,
        {"A", "0.00", "0.00", "0.50 NG", "   Limit exceeded, Insufficient section capacity"}},
-      {"user's steel failing", {judged(base, "A", NG, 0.5)}, {}, 3.0, 0.0, {"A", "3.00", "0.00", "0.50 NG", "   "}},
-      {"no design record", {judged(base, "A", NG, 0.5)}, {}, kNoDesign, 0.0, {"A", "---", "---", "0.50 NG", "   "}},
-      {"no design record, passing", {judged(base, "A", OK, 1.2)}, {}, kNoDesign, 0.0,
+      {"user's steel failing",
+       {judged(base, "A", NG, 0.5)},
+       {},
+       3.0,
+       0.0,
+       {"A", "3.00", "0.00", "0.50 NG", "   "}},
+      {"no design record",
+       {judged(base, "A", NG, 0.5)},
+       {},
+       kNoDesign,
+       0.0,
+       {"A", "---", "---", "0.50 NG", "   "}},
+      {"no design record, passing",
+       {judged(base, "A", OK, 1.2)},
+       {},
+       kNoDesign,
+       0.0,
        {"A", "---", "---", "1.20 OK", "   "}},
   };
   Span* span = addSpans({"Span 1"}).front();
@@ -341,9 +399,9 @@ TEST_F(RGenSpecFlexureTest, DetailsOfTheWorkedRectangleMatchTheHandCalculation) 
   Span* span = addSpans({"Span 1"}).front();
   addResults("B", point(span, 10.0), rectangleResults(200.0));
   const auto chapter = this->chapter("Details");
-  const std::vector<std::string> kinds{"Concrete Section Data", "Material Properties",       "Reinforcement Data",
-                                       "Prestress Data",        "Strength Calculations",     "Stress-Strain Calculations",
-                                       "Reinforcing Limits"};
+  const std::vector<std::string> kinds{
+      "Concrete Section Data", "Material Properties",        "Reinforcement Data", "Prestress Data",
+      "Strength Calculations", "Stress-Strain Calculations", "Reinforcing Limits"};
   Row expectedHeadings;
   for (const char* face : {"Bottom Flexure - ", "Top Flexure - "})
     for (const std::string& kind : kinds) expectedHeadings.push_back(face + kind);
@@ -357,10 +415,11 @@ TEST_F(RGenSpecFlexureTest, DetailsOfTheWorkedRectangleMatchTheHandCalculation) 
   };
 
   const ReportTable& strength = bottom("Strength Calculations");
-  EXPECT_EQ(rowOf(strength, 2),
-            (Row{"Location", "Behavior", "Beta 1", "Axis (c)", "Block (a)", "(eps)", "(fps)", "Capacity", ""}));
+  EXPECT_EQ(rowOf(strength, 2), (Row{"Location", "Behavior", "Beta 1", "Axis (c)", "Block (a)", "(eps)",
+                                     "(fps)", "Capacity", ""}));
   EXPECT_EQ(rowOf(strength, 3), (Row{"ft", "", "", "in", "in", "%", "ksi", "kip·ft", ""}));
-  EXPECT_EQ(rowOf(strength, 4), (Row{"10.00", "Rectangular", "0.850", "5.19", "4.41", "0.00", "0.00", "266.9", ""}));
+  EXPECT_EQ(rowOf(strength, 4),
+            (Row{"10.00", "Rectangular", "0.850", "5.19", "4.41", "0.00", "0.00", "266.9", ""}));
 
   const ReportTable& limits = bottom("Reinforcing Limits");
   EXPECT_EQ(rowOf(limits, 2), (Row{"Location", "Depth (dt)", "Strain (et)", "Reinf", "Rupture (fr)",
@@ -407,7 +466,13 @@ TEST_F(RGenSpecFlexureTest, DetailCellsAtTheirLimits) {
   const std::vector<Case> cases{
       {"strains beyond 1", 'R', 'P', 1.2, 0.005, -1.5, {"Rectangular", "0.50", "> 1.0", "OK", "> 1.0"}},
       {"strains of exactly 1", 'T', 'F', 1.0, 0.0, 1.0, {"T (Flanged)", "0.00", "1.0000", "NG", "1.0000"}},
-      {"not judged (LRFD with tendons)", '?', 'X', 0.004, 0.0, 0.0, {"Unknown", "0.00", "0.0040", "NA", "0.0000"}},
+      {"not judged (LRFD with tendons)",
+       '?',
+       'X',
+       0.004,
+       0.0,
+       0.0,
+       {"Unknown", "0.00", "0.0040", "NA", "0.0000"}},
       {"not computed", 'Q', '?', 0.0, 0.0, 0.0, {"Unknown", "0.00", "0.0000", "NA", "0.0000"}},
   };
   Span* span = addSpans({"Span 1"}).front();
@@ -516,8 +581,8 @@ TEST_F(RGenSpecFlexureTest, PrestressedSectionShowsItsTendonAndItsStrainMakeUp) 
   const ReportTable& layers = *tables.at(5).table;
   ASSERT_EQ(layers.getRows(), 3 + 4);
   const auto strain = [](double value) { return formatReal(value, 4); };
-  EXPECT_EQ(layers.getCell(7, 5).text, "(Pf = 150.0  eps = " + strain(tendonLayer->getStrainPrestress()) + " + " +
-                                           strain(tendonLayer->getStrainDecompression()) + " + " +
+  EXPECT_EQ(layers.getCell(7, 5).text, "(Pf = 150.0  eps = " + strain(tendonLayer->getStrainPrestress()) +
+                                           " + " + strain(tendonLayer->getStrainDecompression()) + " + " +
                                            strain(tendonLayer->getStrainSection()) + ")");
 }
 
