@@ -37,6 +37,8 @@ class FlexureSection {
   // The checks use the non-composite cracking moment.
   bool isComposite() const { return false; }
   bool isNonComposite() const { return true; }
+  // A section cast in one piece; the checks know no other.
+  bool isMonolithic() const { return true; }
   bool isPartiallyPrestressed() const { return false; }
 
   double getH() const { return h_; }

@@ -1,5 +1,8 @@
 #include "report/ReportGenBase.h"
 
+#include <memory>
+#include <utility>
+
 #include "report/ReportBaseContainer.h"
 #include "report/ReportText.h"
 #include "report/ResultInfo.h"
@@ -35,11 +38,11 @@ std::unique_ptr<ReportChapter> ReportGenBase::startChapter(int alignment) const 
 
 void ReportGenBase::addSectionHeading(ReportChapter& chapter, const std::string& text) {
   addBlankLines(chapter, 2);
-  ReportText heading(text, tableTitleStyle);
-  heading.setAlignment(ReportText::centre);
-  chapter.add(heading);
+  auto heading = std::make_unique<ReportText>(text, tableTitleStyle);
+  heading->setAlignment(ReportText::centre);
+  chapter.add(std::move(heading));
 }
 
 void ReportGenBase::addBlankLines(ReportChapter& chapter, int count) {
-  chapter.add(ReportLineFeed(count, defaultReportStyle()));
+  chapter.add(std::make_unique<ReportLineFeed>(count, defaultReportStyle()));
 }

@@ -22,7 +22,8 @@ const ReportCell kNoCell;
 }  // namespace
 
 ReportTable::ReportTable(int rows, int columns, int headerColumns, int headerRows, double defaultColumnWidth,
-                         double defaultRowHeight, int typeface, int headerPointSize, int bodyPointSize)
+                         double defaultRowHeight, int typeface, int headerPointSize, int bodyPointSize,
+                         int reservedRows)
     : rows_(std::max(rows, 1)),
       columns_(std::max(columns, 1)),
       headerColumns_(headerColumns < 0 || headerColumns > columns_ ? 0 : headerColumns),
@@ -33,6 +34,8 @@ ReportTable::ReportTable(int rows, int columns, int headerColumns, int headerRow
       columnWidths_(static_cast<std::size_t>(columns_) + 1, defaultColumnWidth),
       rowHeights_(static_cast<std::size_t>(rows_) + 1, defaultRowHeight) {
   setSplittable(true);
+  // Reserved before the first cells are made, so that a table of known size is allocated once.
+  reserveRows(reservedRows);
   cells_.resize(static_cast<std::size_t>(rows_) * static_cast<std::size_t>(columns_));
   for (int row = 1; row <= rows_; ++row)
     for (int column = 1; column <= columns_; ++column)
@@ -63,6 +66,8 @@ ReportTable& ReportTable::operator=(const ReportTable& other) {
   notes_ = other.notes_ ? other.notes_->clone() : nullptr;
 
   formats_.clear();
+  for (std::optional<CellFormat>& format : inlineFormats_) format.reset();
+  inlineFormatCount_ = 0;
   cells_ = other.cells_;
   // Neighbouring cells mostly share a format: remember the last one mapped.
   const CellFormat* lastSource = nullptr;
@@ -148,12 +153,29 @@ void ReportTable::setCellWeight(int row, int column, int weight, const BitMask<u
 
 void ReportTable::setRowAlignment(int row, int horizontal) {
   if (row < 1 || row > rows_) return;
-  for (int column = 1; column <= columns_; ++column) setCellAlignment(row, column, horizontal);
+  alignCells(row, row, 1, columns_, horizontal);
 }
 
 void ReportTable::setColumnAlignment(int column, int horizontal) {
   if (column < 1 || column > columns_) return;
-  for (int row = 1; row <= rows_; ++row) setCellAlignment(row, column, horizontal);
+  alignCells(1, rows_, column, column, horizontal);
+}
+
+void ReportTable::alignCells(int firstRow, int lastRow, int firstColumn, int lastColumn, int horizontal) {
+  const CellFormat* lastSource = nullptr;
+  const CellFormat* lastResult = nullptr;
+  for (int row = firstRow; row <= lastRow; ++row)
+    for (int column = firstColumn; column <= lastColumn; ++column) {
+      ReportCell& c = cell(row, column);
+      if (c.format->horizontalAlignment == horizontal) continue;
+      if (c.format != lastSource) {
+        lastSource = c.format;
+        CellFormat format = *c.format;
+        format.horizontalAlignment = horizontal;
+        lastResult = internFormat(format);
+      }
+      c.format = lastResult;
+    }
 }
 
 void ReportTable::reserveRows(int rows) {
@@ -221,8 +243,11 @@ std::unique_ptr<ReportElement> ReportTable::clone() const {
 }
 
 const CellFormat* ReportTable::internFormat(const CellFormat& format) {
+  for (std::size_t i = 0; i < inlineFormatCount_; ++i)
+    if (*inlineFormats_[i] == format) return &*inlineFormats_[i];
   for (const auto& interned : formats_)
     if (*interned == format) return interned.get();
+  if (inlineFormatCount_ < kInlineFormats) return &inlineFormats_[inlineFormatCount_++].emplace(format);
   formats_.push_back(std::make_unique<CellFormat>(format));
   return formats_.back().get();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,8 +49,10 @@ class ReportTable : public ReportElement {
 
   // Rows and columns below 1 become 1; more header columns (rows) than columns (rows), or a
   // negative count, become none. Both formats are centred both ways in (typeface, point size).
+  // reservedRows, when larger than rows, makes room for that many rows at once (see reserveRows).
   ReportTable(int rows, int columns, int headerColumns, int headerRows, double defaultColumnWidth,
-              double defaultRowHeight, int typeface, int headerPointSize, int bodyPointSize);
+              double defaultRowHeight, int typeface, int headerPointSize, int bodyPointSize,
+              int reservedRows = 0);
   // Deep copies: cells on the source's header or body format get the copy's own, every other
   // format is interned in the copy.
   ReportTable(const ReportTable& other);
@@ -105,7 +109,7 @@ class ReportTable : public ReportElement {
   const CellFormat& getHeaderFormat() const { return headerFormat_; }
   const CellFormat& getBodyFormat() const { return bodyFormat_; }
   // Formats beyond the header and body formats that the cells needed.
-  std::size_t getInternedFormatCount() const { return formats_.size(); }
+  std::size_t getInternedFormatCount() const { return inlineFormatCount_ + formats_.size(); }
   // Indexed by column number; index 0 carries no column.
   std::vector<double> getColumnWidths() const { return columnWidths_; }
   // The body point size, or the header's where the column is a header column, or where the
@@ -134,6 +138,9 @@ class ReportTable : public ReportElement {
   ReportCell& cell(int row, int column) { return cells_[cellIndex(row, column)]; }
   // The table's copy of a format equal to the given one, made on first need.
   const CellFormat* internFormat(const CellFormat& format);
+  // Aligns the cells of a row or a column: neighbouring cells mostly share a format, so the last
+  // mapping is remembered.
+  void alignCells(int firstRow, int lastRow, int firstColumn, int lastColumn, int horizontal);
   // Appends an empty row; returns its number.
   int appendRow();
 
@@ -144,7 +151,12 @@ class ReportTable : public ReportElement {
   int typeface_;
   // The rows one after another in one store: a report table may hold millions of cells.
   std::vector<ReportCell> cells_;
-  // Owned one by one so that the cells' pointers survive growth of the list.
+  // The first few looks live in the table itself: a report writes thousands of small tables, each
+  // with a handful of alignments, and these then cost no allocation. Further looks are owned one
+  // by one, so that the cells' pointers survive growth of the list.
+  static constexpr std::size_t kInlineFormats = 6;
+  std::array<std::optional<CellFormat>, kInlineFormats> inlineFormats_;
+  std::size_t inlineFormatCount_ = 0;
   std::vector<std::unique_ptr<CellFormat>> formats_;
   CellFormat headerFormat_;
   CellFormat bodyFormat_;

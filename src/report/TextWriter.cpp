@@ -127,11 +127,14 @@ void TextWriter::visit(const ReportTable& table) {
     title->accept(*this);
     writeLineEnds(1);
   }
-  const std::vector<double> widths = table.getColumnWidths();
+  const int columns = table.getColumns();
+  widths_.clear();
+  for (int column = 1; column <= columns; ++column)
+    widths_.push_back(wholeCharacters(table.getColumnLayout(column).size));
   for (int row = 1; row <= table.getRows(); ++row) {
-    for (int column = 1; column <= table.getColumns(); ++column) {
+    for (int column = 1; column <= columns; ++column) {
       const std::string& text = table.getCell(row, column).text;
-      const std::size_t width = wholeCharacters(widths[static_cast<std::size_t>(column)]);
+      const std::size_t width = widths_[static_cast<std::size_t>(column - 1)];
       const std::size_t length = characterCount(text);
       write(text);
       writeBlanks((width > length ? width - length : 0) + 1);

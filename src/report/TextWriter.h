@@ -88,4 +88,7 @@ class TextWriter : public ReportWriter {
   std::ofstream* file_ = nullptr;
   double pageWidth_ = 80.0;
   std::string buffer_;
+  // The column widths of the table being written, kept between tables so that the many small
+  // tables of a long report do not each allocate their own.
+  std::vector<std::size_t> widths_;
 };

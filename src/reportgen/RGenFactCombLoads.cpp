@@ -30,6 +30,10 @@ RGenFactCombLoads::RGenFactCombLoads(ResultInfo* item) : ReportGenBase(item) {
 }
 
 std::unique_ptr<ReportChapter> RGenFactCombLoads::generate() {
+  // The units or the model may have changed since an earlier chapter.
+  laidOutCases_.clear();
+  layouts_.clear();
+  locations_.clear();
   auto chapter = startChapter(ReportText::centre);
   const LoadManager* loads = documentContext().loadManager();
   if (loads == nullptr) return chapter;
@@ -64,12 +68,14 @@ void RGenFactCombLoads::writeSpanTables(ReportChapter& chapter, Span& span, cons
   const std::vector<CombinedResponse*> responses = request.getResponses();
   const load_case_report::UnitColumn location = load_case_report::userUnitColumn("major_length");
 
+  const std::vector<factored_report::GroupLayout>& layouts = layoutsOf(cases);
   for (int group = 0; group <= 2; ++group) {
-    const factored_report::GroupLayout layout = factored_report::layOutGroup(cases, group);
+    const factored_report::GroupLayout& layout = layouts[static_cast<std::size_t>(group)];
     const std::vector<factored_report::PlacedCase>& placed = layout.cases;
     const int columnCount = layout.columnCount;
 
-    auto table = std::make_unique<ReportTable>(2, columnCount, 1, 2, 11.0, 1.25, 4, 9, 9);
+    auto table =
+        std::make_unique<ReportTable>(2, columnCount, 1, 2, 11.0, 1.25, 4, 9, 9, 2 + static_cast<int>(responses.size()));
     table->setHeaderStyle(tableHeaderStyle);
     table->setBodyStyle(tableBodyStyle);
     table->setGridLines(false);
@@ -95,7 +101,6 @@ void RGenFactCombLoads::writeSpanTables(ReportChapter& chapter, Span& span, cons
     table->setRowAlignment(1, ReportText::right);
     table->setRowAlignment(2, ReportText::right);
 
-    table->reserveRows(2 + static_cast<int>(responses.size()));
     std::vector<std::string> cells(static_cast<std::size_t>(columnCount - 1));
     for (const CombinedResponse* response : responses) {
       // A point the provider answered nothing for has no row.
@@ -112,11 +117,26 @@ void RGenFactCombLoads::writeSpanTables(ReportChapter& chapter, Span& span, cons
       }
       const int row = table->addRow(std::make_move_iterator(cells.begin()), std::make_move_iterator(cells.end()));
       const BridgePoint* point = response->getPoint();
-      table->setCellText(row, 1, point != nullptr ? point->getDescription(true, false, false, -1) : "---");
+      table->setCellText(row, 1, point != nullptr ? locationOf(*point) : "---");
       table->setRowAlignment(row, ReportText::right);
     }
 
     if (group == 0) addBlankLines(chapter, 1);
     chapter.add(std::move(table));
   }
+}
+
+const std::vector<factored_report::GroupLayout>& RGenFactCombLoads::layoutsOf(const std::vector<LoadCase*>& cases) const {
+  if (layouts_.empty() || cases != laidOutCases_) {
+    layouts_.clear();
+    for (int group = 0; group <= 2; ++group) layouts_.push_back(factored_report::layOutGroup(cases, group));
+    laidOutCases_ = cases;
+  }
+  return layouts_;
+}
+
+const std::string& RGenFactCombLoads::locationOf(const BridgePoint& point) const {
+  const auto [entry, added] = locations_.try_emplace(&point);
+  if (added) entry->second = point.getDescription(true, false, false, -1);
+  return entry->second;
 }

@@ -2,9 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "report/ReportGenBase.h"
+#include "reportgen/FactoredReport.h"
 
+class BridgePoint;
+class LoadCase;
 class LoadComb;
 class LoadStage;
 class ReportChapter;
@@ -24,4 +29,14 @@ class RGenFactCombLoads : public ReportGenBase {
                              const LoadStage& stage) const;
   void writeSpanTables(ReportChapter& chapter, Span& span, const LoadComb& combination,
                        const LoadStage& stage) const;
+
+ private:
+  // Every span and combination lays out the same cases and labels the same points: both are
+  // worked out once per chapter, not once per table.
+  const std::vector<factored_report::GroupLayout>& layoutsOf(const std::vector<LoadCase*>& cases) const;
+  const std::string& locationOf(const BridgePoint& point) const;
+
+  mutable std::vector<LoadCase*> laidOutCases_;
+  mutable std::vector<factored_report::GroupLayout> layouts_;
+  mutable std::unordered_map<const BridgePoint*, std::string> locations_;
 };

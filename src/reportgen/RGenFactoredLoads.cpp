@@ -48,7 +48,8 @@ void RGenFactoredLoads::writeSpan(ReportChapter& chapter, Span& span) const {
   documentContext().results().ask(request);
   const std::vector<CombinedResponse*> responses = request.getResponses();
 
-  // Every point of a span applies the same combinations and cases: read them once.
+  // Every point of a span applies the same combinations and cases: read them, and lay out each
+  // case's columns and heading rows, once.
   std::vector<LoadComb*> combinations;
   std::vector<LoadCase*> cases;
   for (const CombinedResponse* response : responses) {
@@ -57,7 +58,12 @@ void RGenFactoredLoads::writeSpan(ReportChapter& chapter, Span& span) const {
     cases = loads->getLoadCasesAtPoint(*response->getPoint());
     break;
   }
+  std::vector<CaseLayout> layouts;
+  layouts.reserve(cases.size());
+  for (const LoadCase* loadCase : cases) layouts.push_back(layOutCase(loadCase));
 
+  const BridgePoint* titledPoint = nullptr;
+  std::string title;
   for (const CombinedResponse* response : responses) {
     // The step belongs to the point whether or not it holds anything, as the count announced.
     advanceProgress("Writing Factored Load Data...");
@@ -66,72 +72,90 @@ void RGenFactoredLoads::writeSpan(ReportChapter& chapter, Span& span) const {
       if (combination == nullptr) continue;
       const int finalOnly = combination->getLoadCombTypeID() != LoadComb::kService ? 1 : 0;
       for (const LoadStage* stage : response->getLoadStages(finalOnly)) {
-        for (const LoadCase* loadCase : cases) {
-          const FactoredResponse* factored = response->findResponse(combination, loadCase, stage);
+        for (std::size_t k = 0; k < cases.size(); ++k) {
+          const FactoredResponse* factored = response->findResponse(combination, cases[k], stage);
           if (factored == nullptr) continue;
+          // The tables of a point share its description.
+          if (&factored->getPoint() != titledPoint) {
+            titledPoint = &factored->getPoint();
+            title = titledPoint->getDescription(false, true, true, 30) + "     ";
+          }
           addSectionHeading(chapter, combination->getLoadCombName() + ", " +
                                          factored->getLoadStage().getLoadStageName());
-          writeResponseTable(chapter, *factored);
+          if (&factored->getLoadCase() == cases[k])
+            writeResponseTable(chapter, *factored, layouts[k], title);
+          else
+            writeResponseTable(chapter, *factored, layOutCase(&factored->getLoadCase()), title);
         }
       }
     }
   }
 }
 
+RGenFactoredLoads::CaseLayout RGenFactoredLoads::layOutCase(const LoadCase* loadCase) const {
+  CaseLayout layout;
+  if (loadCase == nullptr) return layout;
+  layout.columns = factored_report::caseColumns(*loadCase, force_, moment_);
+  layout.priorityText = loadCase->getPriorityText();
+  const std::size_t last = layout.columns.size() + 3;
+  layout.labels.reserve(last);
+  layout.units.reserve(last);
+  layout.labels.push_back("Load Type");
+  layout.units.emplace_back();
+  for (const factored_report::CaseColumn& column : layout.columns) {
+    layout.labels.push_back(column.label);
+    layout.units.push_back(column.unit.symbol);
+  }
+  layout.labels.insert(layout.labels.end(), {"", "Control Info"});
+  layout.units.insert(layout.units.end(), {"", ""});
+  return layout;
+}
+
 void RGenFactoredLoads::writeResponseTable(ReportChapter& chapter, const FactoredResponse& response) const {
-  const LoadCase& loadCase = response.getLoadCase();
-  const std::vector<factored_report::CaseColumn> columns = factored_report::caseColumns(loadCase, force_, moment_);
+  const CaseLayout layout = layOutCase(&response.getLoadCase());
+  writeResponseTable(chapter, response, layout,
+                     response.getPoint().getDescription(false, true, true, 30) + "     ");
+}
+
+void RGenFactoredLoads::writeResponseTable(ReportChapter& chapter, const FactoredResponse& response,
+                                           const CaseLayout& layout, const std::string& title) const {
+  const std::vector<factored_report::CaseColumn>& columns = layout.columns;
   const int n = static_cast<int>(columns.size());
   const int last = n + 3;
+  const std::vector<FactoredLoad*> factoredLoads = response.getFactoredLoads(FactoredResponse::kAllLoads);
 
-  auto table = std::make_unique<ReportTable>(2, last, 0, 2, 11.0, 1.25, 4, 9, 9);
+  auto table = std::make_unique<ReportTable>(2, last, 0, 2, 11.0, 1.25, 4, 9, 9,
+                                             2 + static_cast<int>(factoredLoads.size()) + 2);
   table->setHeaderStyle(tableHeaderStyle);
   table->setBodyStyle(tableBodyStyle);
   table->setGridLines(false);
-
-  std::vector<std::string> labels{"Load Type"};
-  std::vector<std::string> units{""};
-  for (const factored_report::CaseColumn& column : columns) {
-    labels.push_back(column.label);
-    units.push_back(column.unit.symbol);
-  }
-  labels.insert(labels.end(), {"", "Control Info"});
-  units.insert(units.end(), {"", ""});
-  table->setTitle(ReportText(response.getPoint().getDescription(false, true, true, 30) + "     " +
-                                 loadCase.getPriorityText(),
-                             tableTitleStyle));
+  table->setTitle(ReportText(title + layout.priorityText, tableTitleStyle));
   table->setTitleAlignment(ReportText::centre);
-  table->setRow(labels, 1);
-  table->setRow(units, 2);
+  table->setRow(layout.labels, 1);
+  table->setRow(layout.units, 2);
   table->setRowAlignment(1, ReportText::right);
   table->setRowAlignment(2, ReportText::right);
 
-  const auto valueCells = [&columns](const std::vector<double>& values) {
-    std::vector<std::string> cells;
-    cells.reserve(columns.size() + 3);
+  // One row of texts, filled in place for every row of the table.
+  std::vector<std::string> cells(static_cast<std::size_t>(last));
+  const auto fillValues = [&columns, &cells](const std::vector<double>& values) {
     for (std::size_t i = 0; i < columns.size(); ++i)
-      cells.push_back(load_case_report::valueCell(values, i, columns[i].unit, 1.0, false));
-    return cells;
+      cells[i + 1] = load_case_report::valueCell(values, i, columns[i].unit, 1.0, false);
   };
-
-  const std::vector<FactoredLoad*> factoredLoads = response.getFactoredLoads(FactoredResponse::kAllLoads);
-  table->reserveRows(2 + static_cast<int>(factoredLoads.size()) + 2);
   for (const FactoredLoad* load : factoredLoads) {
-    std::vector<std::string> cells{load->getLoadType().getGenericName()};
-    const std::vector<std::string> values = valueCells(load->values());
-    cells.insert(cells.end(), values.begin(), values.end());
-    cells.insert(cells.end(), {"", load->getLabel()});
-    table->setRowAlignment(
-        table->addRow(std::make_move_iterator(cells.begin()), std::make_move_iterator(cells.end())),
-        ReportText::right);
+    cells.front() = load->getLoadType().getGenericName();
+    fillValues(load->values());
+    cells[static_cast<std::size_t>(last - 2)].clear();
+    cells.back() = load->getLabel();
+    table->setRowAlignment(table->addRow(std::make_move_iterator(cells.begin()), std::make_move_iterator(cells.end())),
+                           ReportText::right);
   }
-  table->addRow(std::vector<std::string>(static_cast<std::size_t>(last)));
+  table->addRow(cells.begin(), cells.begin());
   // The total is the factoring's own: the report adds nothing up itself.
-  std::vector<std::string> combined{"Combined"};
-  const std::vector<std::string> values = valueCells(response.getGroupValues(FactoredResponse::kAllLoads));
-  combined.insert(combined.end(), values.begin(), values.end());
+  cells.front() = "Combined";
+  fillValues(response.getGroupValues(FactoredResponse::kAllLoads));
   table->setRowAlignment(
-      table->addRow(std::make_move_iterator(combined.begin()), std::make_move_iterator(combined.end())),
+      table->addRow(std::make_move_iterator(cells.begin()), std::make_move_iterator(cells.end() - 2)),
       ReportText::right);
   table->setColumnAlignment(1, ReportText::left);
   table->setColumnAlignment(last, ReportText::left);

@@ -2,11 +2,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "report/ReportGenBase.h"
+#include "reportgen/FactoredReport.h"
 #include "reportgen/LoadCaseReport.h"
 
 class FactoredResponse;
+class LoadCase;
 class ReportChapter;
 class Span;
 
@@ -24,6 +27,18 @@ class RGenFactoredLoads : public ReportGenBase {
   void writeResponseTable(ReportChapter& chapter, const FactoredResponse& response) const;
 
  private:
+  // What every table of one load case shares: its value columns and its two heading rows.
+  struct CaseLayout {
+    std::vector<factored_report::CaseColumn> columns;
+    std::vector<std::string> labels;
+    std::vector<std::string> units;
+    std::string priorityText;
+  };
+  CaseLayout layOutCase(const LoadCase* loadCase) const;
+  // The table titled with title followed by the case's priority text.
+  void writeResponseTable(ReportChapter& chapter, const FactoredResponse& response, const CaseLayout& layout,
+                          const std::string& title) const;
+
   // The user's force and moment units, looked up once per chapter for its many tables.
   load_case_report::UnitColumn force_;
   load_case_report::UnitColumn moment_;

@@ -23,6 +23,7 @@
 #include "reportgen/RGenLLbentReac.h"
 #include "reportgen/RGenPntNoMove.h"
 #include "reportgen/RGenQCon.h"
+#include "reportgen/RGenSpecFlexure.h"
 #include "reportgen/RGenSpecShear.h"
 #include "reportgen/RGenUnderConstruction.h"
 #include "reportgen/RGenUnfLiveLoad.h"
@@ -177,6 +178,12 @@ const ReportGeneratorTable::Makers& ReportGeneratorTable::programMakers() {
       {"RGenQCon",
        [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
          return std::make_unique<RGenQCon>(&item);
+       }},
+      {"RGenSpecFlexure",
+       [](ResultInfo& item, const ReportGeneratorArgs& args) -> std::unique_ptr<ReportGenBase> {
+         auto generator = std::make_unique<RGenSpecFlexure>(&item);
+         generator->setMode(args.mode);
+         return generator;
        }},
       {"RGenSpecShear",
        [](ResultInfo& item, const ReportGeneratorArgs& args) -> std::unique_ptr<ReportGenBase> {

@@ -310,6 +310,32 @@ TEST(ReportTableCopies, CloneRemapsItsFormatsAndOutlivesItsSource) {
   EXPECT_EQ(assigned.getInternedFormatCount(), 3u);
 }
 
+// More distinct looks than a table keeps in itself: every cell keeps its own look through growth
+// of the table, a copy and an assignment onto a table that had looks of its own.
+TEST(ReportTableCopies, ManyDistinctLooksSurviveGrowthAndCopies) {
+  ReportTable table(2, 12, 0, 1, 10, 1.25, 4, 10, 9, 40);
+  EXPECT_EQ(table.getRows(), 2);
+  for (int column = 1; column <= 12; ++column) table.setCellWeight(2, column, column, 0);
+  EXPECT_EQ(table.getInternedFormatCount(), 12u);
+  for (int row = 0; row < 50; ++row) table.addRow(Texts{"x"});
+  for (int column = 1; column <= 12; ++column) table.setCellWeight(2, column, column, 0);
+  EXPECT_EQ(table.getInternedFormatCount(), 12u);
+
+  ReportTable assigned(3, 3, 0, 1, 10, 1.25, 4, 10, 9);
+  assigned.setCellWeight(2, 2, 30, 0);
+  assigned.setRowAlignment(3, 0);
+  assigned = table;
+  const ReportTable copy(table);
+  for (const ReportTable* made : std::vector<const ReportTable*>{&table, &assigned, &copy}) {
+    EXPECT_EQ(made->getInternedFormatCount(), 12u);
+    EXPECT_EQ(made->getRows(), 52);
+    for (int column = 1; column <= 12; ++column) {
+      EXPECT_EQ(*made->getCell(2, column).format, CellFormat(1, 1, TextStyle(4, 9, column, 0))) << column;
+      EXPECT_EQ(made->getCell(3, column).format, &made->getBodyFormat()) << column;
+    }
+  }
+}
+
 TEST(ReportTableCopies, TitleAndNotesAreReplacedAndNotesCleared) {
   ReportTable table = resultTable(1);
   ReportText title("First", TextStyle(4, 11, 6, 0));
