@@ -86,8 +86,6 @@ LoadManager& HXWcreator::loads() const {
 }
 
 // Still to come.
-void HXWcreator::readMaterialCards(const Lines&, Messages&) {}
-void HXWcreator::readSectionCards(const Lines&, Messages&) {}
 void HXWcreator::readStructureCards(const Lines&, Messages&) {}
 void HXWcreator::readTrialCards(const Lines&, Messages&) {}
 void HXWcreator::readLiveLoadCards(const Lines&, Messages&) {}

@@ -1,0 +1,117 @@
+// The material pass of the card-image import: member, section, box-girder and prestress cards.
+#include <cmath>
+#include <memory>
+
+#include "core/TextUtils.h"
+#include "exchange/HXWcardFields.h"
+#include "exchange/HXWcreator.h"
+#include "exchange/HXWcreatorSupport.h"
+#include "model/BridgeModel.h"
+#include "model/BridgeModelInput.h"
+#include "sections/BaseMaterial.h"
+#include "sections/ConcreteMaterial.h"
+#include "sections/PrestressMaterial.h"
+#include "units/UnitConverter.h"
+
+namespace {
+
+constexpr double kDefaultModulus = 518400000.0;  // 3600 ksi in lb/ft2
+constexpr double kDefaultUnitWeight = 150.0;     // lb/ft3
+// A box-girder card below this modulus names no material of its own.
+constexpr double kLeastModulus = 0.01;
+
+double orDefault(double value, double fallback) {
+  return value == 0.0 ? fallback : value;
+}
+
+std::unique_ptr<ConcreteMaterial> concrete(double e, double w) {
+  auto material = std::make_unique<ConcreteMaterial>();
+  material->setEcfByUser(true);
+  material->setEciByUser(false);
+  material->setElasticModulus(e);
+  material->setUnitWeight(w);
+  material->compute();
+  return material;
+}
+
+}  // namespace
+
+void HXWcreator::readMaterialCards(const Lines& lines, Messages& messages) {
+  Fields fields(hxw::kFieldCount);
+  for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+    const std::string& line = lines[static_cast<std::size_t>(i)];
+    const std::string code = getCardCode(line);
+    std::unique_ptr<BaseMaterial> candidate;
+    std::string base;
+    if (code == "100") {
+      hxw::guardCard(i, code, messages, [&] {
+        splitMemberCard(line, fields);
+        const double e = orDefault(unitConverter.parseValue(fields[8]), kDefaultModulus);
+        const double w = orDefault(unitConverter.parseValue(fields[10]), kDefaultUnitWeight);
+        candidate = concrete(e, w);
+        base = "Mat";
+      });
+    } else if (code == "201") {
+      hxw::guardCard(i, code, messages, [&] {
+        // The modulus the structure pass reads from the same card, so it finds this material.
+        splitSectionCard(line, fields);
+        auto material = std::make_unique<BaseMaterial>();
+        material->setElasticModulus(orDefault(unitConverter.parseValue(fields[11]), kDefaultModulus));
+        material->setUnitWeight(kDefaultUnitWeight);
+        material->compute();
+        candidate = std::move(material);
+        base = "MatSection";
+      });
+    } else if (code == "200") {
+      hxw::guardCard(i, code, messages, [&] {
+        splitBoxGirderCard(line, fields);
+        const double e = unitConverter.parseValue(fields[23]);
+        if (e < kLeastModulus) return;
+        candidate = concrete(e, kDefaultUnitWeight);
+        base = "MatSection";
+      });
+    } else if (code == "600") {
+      hxw::guardCard(i, code, messages, [&] {
+        splitPrestressCard(line, fields);
+        if (!prestressZeroMade_) {
+          auto first = std::make_unique<PrestressMaterial>();
+          first->compute();
+          addMaterial(first.release(), "Prestress 0");
+          prestressZeroMade_ = true;
+        }
+        const double coefficient = cardReal(fields[12]);
+        const double fpy = unitConverter.parseValue(fields[14]);
+        if (coefficient == 0.0 && fpy == 0.0) return;
+        const std::string name = "Prestress " + intToString(cardInteger(fields[1]));
+        if (findMaterialByName(name) != nullptr) return;
+        auto material = std::make_unique<PrestressMaterial>();
+        if (fpy != 0.0) material->setFpy(fpy);
+        material->compute();
+        addMaterial(material.release(), name);
+      });
+    }
+    if (candidate == nullptr) continue;
+    bool isNew = true;
+    for (const BaseMaterial* made : materialsMade_)
+      if (made->getElasticModulus() == candidate->getElasticModulus() &&
+          made->getUnitWeight() == candidate->getUnitWeight())
+        isNew = false;
+    if (isNew) addMaterial(candidate.release(), makeUniqueName(base, materialNamesMade_));
+  }
+  materialNamesMade_.clear();
+}
+
+void HXWcreator::addMaterial(BaseMaterial* material, const std::string& name) {
+  std::unique_ptr<BaseMaterial> owned(material);
+  owned->setName(name);
+  const int index = static_cast<int>(materialNamesMade_.size());
+  model().getModelInput()->insertMaterial(std::move(owned), index);
+  materialsMade_.push_back(material);
+  materialNamesMade_.push_back(name);
+}
+
+BaseMaterial* HXWcreator::findMatchingMaterial(double e, double w) const {
+  for (BaseMaterial* material : materialsMade_)
+    if (std::trunc(material->getElasticModulus() - e) == 0.0 && material->getUnitWeight() == w) return material;
+  return nullptr;
+}
