@@ -86,7 +86,6 @@ LoadManager& HXWcreator::loads() const {
 }
 
 // Still to come.
-void HXWcreator::readStructureCards(const Lines&, Messages&) {}
 void HXWcreator::readTrialCards(const Lines&, Messages&) {}
 void HXWcreator::readLiveLoadCards(const Lines&, Messages&) {}
 void HXWcreator::readPrestressCards(const Lines&, Messages&) {}

@@ -91,12 +91,9 @@ void HXWcreator::readMaterialCards(const Lines& lines, Messages& messages) {
       });
     }
     if (candidate == nullptr) continue;
-    bool isNew = true;
-    for (const BaseMaterial* made : materialsMade_)
-      if (made->getElasticModulus() == candidate->getElasticModulus() &&
-          made->getUnitWeight() == candidate->getUnitWeight())
-        isNew = false;
-    if (isNew) addMaterial(candidate.release(), makeUniqueName(base, materialNamesMade_));
+    // The lookup's tolerance: "03600" ksi and a blank modulus differ in the last bit only.
+    if (findMatchingMaterial(candidate->getElasticModulus(), candidate->getUnitWeight()) == nullptr)
+      addMaterial(candidate.release(), makeUniqueName(base, materialNamesMade_));
   }
   materialNamesMade_.clear();
 }

@@ -75,4 +75,22 @@ class ImportDocument {
   std::unique_ptr<HXWcreator> creator_;
 };
 
+// Three box-girder spans of 100, 120 and 100 ft (a roller at the begin, a pin at the end) on two
+// bents with 25 ft rectangular columns, the second pinned at its bottom.
+inline std::vector<std::string> threeSpanLines() {
+  return {
+      card("100", {{9, " 1"}, {15, "R"}, {17, "G"}, {18, "1000"}}),
+      card("100", {{9, " 2"}, {17, "G"}, {18, "1200"}}),
+      card("100", {{9, " 3"}, {16, "P"}, {17, "G"}, {18, "1000"}}),
+      card("100", {{9, " 4"}, {18, "0250"}}),
+      card("100", {{9, " 5"}, {16, "p"}, {17, "V"}, {18, "0250"}}),
+      card("200", {{9, " 1"}, {23, "0400"}, {27, "0600"}, {31, "0800"}, {35, "0600"}, {39, " 3"}, {41, "12"},
+                   {44, "12"}, {50, "12"}, {74, " 1"}}),
+      card("200", {{9, " 2"}, {15, " 1"}}),
+      card("200", {{9, " 3"}, {15, " 1"}}),
+      card("201", {{9, " 4"}, {18, " 1"}, {20, "00400"}, {25, "00600"}, {62, " 2"}}),
+      card("201", {{9, " 5"}, {15, " 2"}}),
+  };
+}
+
 }  // namespace hxw_test

@@ -60,6 +60,9 @@ TEST(HXWmaterialShapeTest, MaterialCardsMakeOneMaterialPerModulusAndUnitWeight) 
     std::vector<Made> materials;
   } const cases[] = {
       {"two blank member cards", {member(" 1"), member(" 2")}, {{"Mat 1", "Concrete", kDefaultModulus, 150.0}}},
+      {"03600 and a blank modulus",
+       {member(" 1", "150", "03600"), member(" 2")},
+       {{"Mat 1", "Concrete", kDefaultModulus, 150.0}}},
       {"unit weights 150 and 145",
        {member(" 1", "150"), member(" 2", "145")},
        {{"Mat 1", "Concrete", kDefaultModulus, 150.0}, {"Mat 2", "Concrete", kDefaultModulus, 145.0}}},
