@@ -5,6 +5,7 @@
 
 #include "core/MessagePump.h"
 #include "exchange/HXWTestSupport.h"
+#include "spec/LiveLoadVehicle.h"
 #include "spec/Specification.h"
 #include "support/TempFiles.h"
 
@@ -111,6 +112,12 @@ TEST(HXWimportTest, EmptyFileSwitchesTheDocumentToLfdInUsUnits) {
   EXPECT_EQ(input.getNumSpans(), 0);
   EXPECT_EQ(input.getNumBents(), 0);
   EXPECT_EQ(input.getNumPrestressCables(), 0);
+  // Only the new specification's standard vehicles are left.
+  std::vector<LiveLoadVehicle*> vehicles;
+  std::vector<int> active;
+  manager->getLoadManager()->getVehicles(vehicles, active);
+  EXPECT_EQ(static_cast<int>(vehicles.size()), manager->getLoadManager()->getNumSpecVehicles());
+  for (const LiveLoadVehicle* vehicle : vehicles) EXPECT_EQ(vehicle->getName().rfind("LFD ", 0), 0u);
   manager.reset();
   resetUserUnitsCfg();
 }
