@@ -84,8 +84,3 @@ BridgeModel& HXWcreator::model() const {
 LoadManager& HXWcreator::loads() const {
   return *manager_->getLoadManager();
 }
-
-// Still to come.
-void HXWcreator::readTrialCards(const Lines&, Messages&) {}
-void HXWcreator::readLiveLoadCards(const Lines&, Messages&) {}
-void HXWcreator::readPrestressCards(const Lines&, Messages&) {}
