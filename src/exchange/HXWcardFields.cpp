@@ -1,5 +1,6 @@
 #include "exchange/HXWcardFields.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <string>
@@ -207,8 +208,22 @@ std::string cardColumns(std::string_view line, int firstColumn, int count) {
 }
 
 void cutCardFields(std::string_view line, CardLayout layout, std::vector<std::string>& fields) {
-  for (std::size_t i = 0; i < layout.size() && i < fields.size(); ++i)
-    fields[i] = cardColumns(line, layout[i].firstColumn, layout[i].width);
+  // Cards are nearly always plain ASCII, where a column is a byte.
+  bool ascii = true;
+  for (const char c : line)
+    if (static_cast<unsigned char>(c) >= 0x80) {
+      ascii = false;
+      break;
+    }
+  for (std::size_t i = 0; i < layout.size() && i < fields.size(); ++i) {
+    const CardField& field = layout[i];
+    if (!ascii) {
+      fields[i] = cardColumns(line, field.firstColumn, field.width);
+    } else {
+      const std::size_t begin = std::min(line.size(), static_cast<std::size_t>(field.firstColumn - 1));
+      fields[i] = std::string(line.substr(begin, static_cast<std::size_t>(field.width)));
+    }
+  }
 }
 
 void finishCardFields(CardLayout layout, std::vector<std::string>& fields) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/AppManager.h"
+#include "core/TextUtils.h"
 #include "exchange/HXWcardFields.h"
 #include "exchange/HXWcreatorSupport.h"
 #include "loads/LoadManager.h"
@@ -26,6 +27,11 @@ void HXWcreator::read(const Lines& lines, Messages& messages) {
 }
 
 std::string HXWcreator::getCardCode(const std::string& line) {
+  // At most 80 bytes, all below 0x80: as many characters as bytes.
+  if (line.size() < 80) return "not a valid line";
+  std::size_t plain = 0;
+  while (plain < 80 && static_cast<unsigned char>(line[plain]) < 0x80) ++plain;
+  if (plain == 80) return line.substr(77, 3);
   if (cardLength(line) < 80) return "not a valid line";
   return cardColumns(line, 78, 3);
 }
@@ -72,9 +78,15 @@ void HXWcreator::splitPermitTruckCard(const std::string& line, Fields& fields) {
 }
 
 BaseMaterial* HXWcreator::findMaterialByName(const std::string& name) const {
-  for (BaseMaterial* material : materialsMade_)
-    if (material->getName() == name) return material;
-  return nullptr;
+  const auto found = materialsByName_.find(name);
+  return found != materialsByName_.end() ? found->second : nullptr;
+}
+
+std::string HXWcreator::NameList::makeUnique(const std::string& base) {
+  int& k = next_[base];
+  if (k < 1) k = 1;
+  while (contains(base + " " + intToString(k))) ++k;
+  return base + " " + intToString(k);
 }
 
 BridgeModel& HXWcreator::model() const {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class AppManager;
@@ -85,20 +87,47 @@ class HXWcreator {
   void makeSpan(Member& member, int lineIndex, Messages& messages);
   void makeBent(Member& member, int lineIndex, Messages& messages);
 
+  // Names made so far, and makeUniqueName's answer without its scan of the whole list: names are
+  // only ever added, so the smallest free number of a base never goes down.
+  class NameList {
+   public:
+    bool contains(const std::string& name) const { return names_.count(name) != 0; }
+    void add(const std::string& name) { names_.insert(name); }
+    std::string makeUnique(const std::string& base);
+    void clear() {
+      names_.clear();
+      next_.clear();
+    }
+
+   private:
+    std::set<std::string> names_;
+    std::map<std::string, int> next_;
+  };
+
   BridgeModel& model() const;
   LoadManager& loads() const;
 
   AppManager* manager_ = nullptr;
   int spanCardCount_ = 0;
   std::vector<BaseMaterial*> materialsMade_;
-  std::vector<std::string> materialNamesMade_;
+  NameList materialNamesMade_;
+  // Making index and material by modulus, and the first material of each name, so that a file
+  // of many materials is not searched whole for every card.
+  std::multimap<double, std::pair<std::size_t, BaseMaterial*>> materialsByModulus_;
+  std::map<std::string, BaseMaterial*> materialsByName_;
   bool prestressZeroMade_ = false;
   std::vector<BaseShape*> shapesMade_;
-  std::vector<std::string> shapeNamesMade_;
+  NameList shapeNamesMade_;
   std::map<std::string, BaseShape*> shapesByKey_;
   BaseShape* dummySection_ = nullptr;
-  // The box-girder and section cards of each member number, line indices in file order.
-  std::map<int, std::vector<int>> memberSectionCards_;
+  // The box-girder and section cards of each member number, line indices in file order, each
+  // card split once.
+  struct SectionCard {
+    int line = 0;
+    std::string code;
+    Fields fields;
+  };
+  std::map<int, std::vector<SectionCard>> memberSectionCards_;
   std::vector<Span*> spans_;
   int bentsMade_ = 0;
 };

@@ -93,7 +93,7 @@ void HXWcreator::readMaterialCards(const Lines& lines, Messages& messages) {
     if (candidate == nullptr) continue;
     // The lookup's tolerance: "03600" ksi and a blank modulus differ in the last bit only.
     if (findMatchingMaterial(candidate->getElasticModulus(), candidate->getUnitWeight()) == nullptr)
-      addMaterial(candidate.release(), makeUniqueName(base, materialNamesMade_));
+      addMaterial(candidate.release(), materialNamesMade_.makeUnique(base));
   }
   materialNamesMade_.clear();
 }
@@ -101,14 +101,27 @@ void HXWcreator::readMaterialCards(const Lines& lines, Messages& messages) {
 void HXWcreator::addMaterial(BaseMaterial* material, const std::string& name) {
   std::unique_ptr<BaseMaterial> owned(material);
   owned->setName(name);
-  const int index = static_cast<int>(materialNamesMade_.size());
-  model().getModelInput()->insertMaterial(std::move(owned), index);
+  const std::size_t index = materialsMade_.size();
+  const double modulus = owned->getElasticModulus();
+  model().getModelInput()->insertMaterial(std::move(owned), static_cast<int>(index));
   materialsMade_.push_back(material);
-  materialNamesMade_.push_back(name);
+  materialNamesMade_.add(name);
+  materialsByModulus_.emplace(modulus, std::make_pair(index, material));
+  materialsByName_.emplace(name, material);
 }
 
 BaseMaterial* HXWcreator::findMatchingMaterial(double e, double w) const {
-  for (BaseMaterial* material : materialsMade_)
-    if (std::trunc(material->getElasticModulus() - e) == 0.0 && material->getUnitWeight() == w) return material;
-  return nullptr;
+  // Moduli that differ by less than 1 lb/ft2 match; the first material made wins.
+  BaseMaterial* first = nullptr;
+  std::size_t firstIndex = 0;
+  for (auto it = materialsByModulus_.lower_bound(e - 1.0); it != materialsByModulus_.end() && it->first <= e + 1.0;
+       ++it) {
+    const auto& [index, material] = it->second;
+    if (std::trunc(it->first - e) != 0.0 || material->getUnitWeight() != w) continue;
+    if (first == nullptr || index < firstIndex) {
+      first = material;
+      firstIndex = index;
+    }
+  }
+  return first;
 }

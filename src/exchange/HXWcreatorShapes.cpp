@@ -148,16 +148,12 @@ void HXWcreator::readSectionCards(const Lines& lines, Messages& messages) {
 void HXWcreator::addShape(BaseShape* shape, std::string name, const std::string& key, int lineIndex,
                           const std::string& code, Messages& messages) {
   std::unique_ptr<BaseShape> owned(shape);
-  for (const std::string& made : shapeNamesMade_)
-    if (made == name) {
-      name = makeUniqueName(name, shapeNamesMade_);
-      break;
-    }
+  if (shapeNamesMade_.contains(name)) name = shapeNamesMade_.makeUnique(name);
   owned->setName(name);
   const bool repeated = shapesByKey_.count(key) != 0;
   model().getModelInput()->insertSectionShape(std::move(owned), static_cast<int>(shapesMade_.size()));
   shapesMade_.push_back(shape);
-  shapeNamesMade_.push_back(name);
+  shapeNamesMade_.add(name);
   if (!repeated) {
     shapesByKey_[key] = shape;
   } else {

@@ -88,15 +88,20 @@ void HXWcreator::readStructureCards(const Lines& lines, Messages& messages) {
   input.getTheDefaultSupport()->setConnectionBack(fixed);
   input.getTheDefaultSupport()->setConnectionAhed(fixed);
 
-  // One look at the file finds every member's section cards, in file order.
+  // One look at the file finds and splits every member's section cards, in file order.
   memberSectionCards_.clear();
+  Fields fields(hxw::kFieldCount);
   for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
     const std::string& line = lines[static_cast<std::size_t>(i)];
     const std::string code = getCardCode(line);
-    if (code == "200" || code == "201") memberSectionCards_[cardInteger(cardColumns(line, 9, 2))].push_back(i);
+    if (code != "200" && code != "201") continue;
+    if (code == "200")
+      splitBoxGirderCard(line, fields);
+    else
+      splitSectionCard(line, fields);
+    memberSectionCards_[cardInteger(fields[0])].push_back({i, code, fields});
   }
 
-  Fields fields(hxw::kFieldCount);
   for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
     const std::string& line = lines[static_cast<std::size_t>(i)];
     if (getCardCode(line) != "100") continue;
@@ -130,17 +135,12 @@ void HXWcreator::readStructureCards(const Lines& lines, Messages& messages) {
 
       const auto found = memberSectionCards_.find(member.number);
       if (found != memberSectionCards_.end()) {
-        for (const int j : found->second) {
-          const std::string& cardLine = lines[static_cast<std::size_t>(j)];
-          const std::string code = getCardCode(cardLine);
-          hxw::guardCard(j, code, messages, [&] {
-            if (code == "200") {
-              splitBoxGirderCard(cardLine, fields);
-              applyBoxCard(member, fields, j, messages);
-            } else {
-              splitSectionCard(cardLine, fields);
-              applySectionCard(member, fields, j, messages);
-            }
+        for (const SectionCard& sectionCard : found->second) {
+          hxw::guardCard(sectionCard.line, sectionCard.code, messages, [&] {
+            if (sectionCard.code == "200")
+              applyBoxCard(member, sectionCard.fields, sectionCard.line, messages);
+            else
+              applySectionCard(member, sectionCard.fields, sectionCard.line, messages);
           });
         }
       }
@@ -248,7 +248,7 @@ BaseShape* HXWcreator::dummySection() {
   BaseShape* raw = shape.get();
   model().getModelInput()->insertSectionShape(std::move(shape), static_cast<int>(shapesMade_.size()));
   shapesMade_.push_back(raw);
-  shapeNamesMade_.push_back("Dummy Section");
+  shapeNamesMade_.add("Dummy Section");
   dummySection_ = raw;
   return raw;
 }
