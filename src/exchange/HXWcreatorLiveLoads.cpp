@@ -62,7 +62,7 @@ void HXWcreator::readLiveLoadCards(const Lines& lines, Messages& messages) {
       const std::string& line = lines[static_cast<std::size_t>(i)];
       if (getCardCode(line) != pass) continue;
       hxw::guardCard(i, pass, messages, [&] {
-        auto value = [&](int field) { return unitConverter.parseValue(fields[static_cast<std::size_t>(field)]); };
+        auto value = [&](int field) { return hxw::fieldValue(fields[static_cast<std::size_t>(field)]); };
         CardObjects objects;
         if (std::string(pass) == "401") {
           splitDesignLiveLoadCard(line, fields);

@@ -46,8 +46,8 @@ void HXWcreator::readMaterialCards(const Lines& lines, Messages& messages) {
     if (code == "100") {
       hxw::guardCard(i, code, messages, [&] {
         splitMemberCard(line, fields);
-        const double e = orDefault(unitConverter.parseValue(fields[8]), kDefaultModulus);
-        const double w = orDefault(unitConverter.parseValue(fields[10]), kDefaultUnitWeight);
+        const double e = orDefault(hxw::fieldValue(fields[8]), kDefaultModulus);
+        const double w = orDefault(hxw::fieldValue(fields[10]), kDefaultUnitWeight);
         candidate = concrete(e, w);
         base = "Mat";
       });
@@ -56,7 +56,7 @@ void HXWcreator::readMaterialCards(const Lines& lines, Messages& messages) {
         // The modulus the structure pass reads from the same card, so it finds this material.
         splitSectionCard(line, fields);
         auto material = std::make_unique<BaseMaterial>();
-        material->setElasticModulus(orDefault(unitConverter.parseValue(fields[11]), kDefaultModulus));
+        material->setElasticModulus(orDefault(hxw::fieldValue(fields[11]), kDefaultModulus));
         material->setUnitWeight(kDefaultUnitWeight);
         material->compute();
         candidate = std::move(material);
@@ -65,7 +65,7 @@ void HXWcreator::readMaterialCards(const Lines& lines, Messages& messages) {
     } else if (code == "200") {
       hxw::guardCard(i, code, messages, [&] {
         splitBoxGirderCard(line, fields);
-        const double e = unitConverter.parseValue(fields[23]);
+        const double e = hxw::fieldValue(fields[23]);
         if (e < kLeastModulus) return;
         candidate = concrete(e, kDefaultUnitWeight);
         base = "MatSection";
@@ -80,7 +80,7 @@ void HXWcreator::readMaterialCards(const Lines& lines, Messages& messages) {
           prestressZeroMade_ = true;
         }
         const double coefficient = cardReal(fields[12]);
-        const double fpy = unitConverter.parseValue(fields[14]);
+        const double fpy = hxw::fieldValue(fields[14]);
         if (coefficient == 0.0 && fpy == 0.0) return;
         const std::string name = "Prestress " + intToString(cardInteger(fields[1]));
         if (findMaterialByName(name) != nullptr) return;

@@ -56,16 +56,16 @@ void HXWcreator::readPrestressCards(const Lines& lines, Messages& messages) {
                                             "the path of \"" + key + "\" is skipped"));
         return;
       }
-      const double llt = cardReal(fields[4]);
-      const double llp = cardReal(fields[5]);
-      const double lrt = cardReal(fields[6]);
-      const double ylt = unitConverter.parseValue(fields[7]);
-      const double ylp = unitConverter.parseValue(fields[8]);
-      const double yrt = unitConverter.parseValue(fields[9]);
-      const double xlt = unitConverter.parseValue(fields[10]);
-      const double xrt = unitConverter.parseValue(fields[11]);
+      const double llt = hxw::fieldReal(fields[4]);
+      const double llp = hxw::fieldReal(fields[5]);
+      const double lrt = hxw::fieldReal(fields[6]);
+      const double ylt = hxw::fieldValue(fields[7]);
+      const double ylp = hxw::fieldValue(fields[8]);
+      const double yrt = hxw::fieldValue(fields[9]);
+      const double xlt = hxw::fieldValue(fields[10]);
+      const double xrt = hxw::fieldValue(fields[11]);
       const double coefficient = cardReal(fields[12]);
-      const double fpy = unitConverter.parseValue(fields[14]);
+      const double fpy = hxw::fieldValue(fields[14]);
 
       ParabolicPath path;
       path.setLLP(llp);

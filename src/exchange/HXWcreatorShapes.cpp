@@ -71,7 +71,7 @@ void HXWcreator::readSectionCards(const Lines& lines, Messages& messages) {
       hxw::guardCard(i, code, messages, [&] {
         splitBoxGirderCard(line, fields);
         if (cardInteger(fields[2]) != 0) return;
-        auto value = [&](int field) { return unitConverter.parseValue(fields[static_cast<std::size_t>(field)]); };
+        auto value = [&](int field) { return hxw::fieldValue(fields[static_cast<std::size_t>(field)]); };
         auto box = std::make_unique<BoxGirderShape>();
         int webs = static_cast<int>(std::trunc(cardReal(fields[9])));
         if (webs < 0) {
@@ -104,7 +104,7 @@ void HXWcreator::readSectionCards(const Lines& lines, Messages& messages) {
       hxw::guardCard(i, code, messages, [&] {
         splitSectionCard(line, fields);
         if (cardInteger(fields[2]) != 0 || fields[3] == "+") return;
-        auto value = [&](int field) { return unitConverter.parseValue(fields[static_cast<std::size_t>(field)]); };
+        auto value = [&](int field) { return hxw::fieldValue(fields[static_cast<std::size_t>(field)]); };
         const int part = cardInteger(fields[4]);
         std::unique_ptr<BaseShape> shape;
         std::string kind = "Arbitrary ";
@@ -119,7 +119,7 @@ void HXWcreator::readSectionCards(const Lines& lines, Messages& messages) {
             p.Area = area;
             p.Ixx = p.Iyy = value(10);
             p.Torsion = 10.0;
-            p.CG2left = p.CG2right = p.CG2top = p.CG2bottom = std::sqrt(area) / 2.0;
+            p.CG2left = p.CG2right = p.CG2top = p.CG2bottom = hxw::keptValue(std::sqrt(area) / 2.0);
             shape = arbitrary(p);
           }
         } else if (part >= 1 && part <= 4) {
@@ -130,7 +130,7 @@ void HXWcreator::readSectionCards(const Lines& lines, Messages& messages) {
           kind = "Rectangle ";
         } else if (part == 21 && value(5) == value(6)) {
           auto circle = std::make_unique<CircleShape>();
-          circle->setDiameter(2.0 * value(5));
+          circle->setDiameter(hxw::keptValue(2.0 * value(5)));
           shape = std::move(circle);
           kind = "Circle ";
         } else {

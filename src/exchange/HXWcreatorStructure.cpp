@@ -114,12 +114,12 @@ void HXWcreator::readStructureCards(const Lines& lines, Messages& messages) {
       else if (kind == " " || kind == "v" || kind == "V")
         member.kind = "Bent";
       member.number = cardInteger(fields[0]);
-      member.length = unitConverter.parseValue(fields[6]);
-      member.hinge = unitConverter.parseValue(fields[7]);
+      member.length = hxw::fieldValue(fields[6]);
+      member.hinge = hxw::fieldValue(fields[7]);
       member.beginCode = fields[3];
       member.endCode = fields[4];
-      double e = unitConverter.parseValue(fields[8]);
-      double w = unitConverter.parseValue(fields[10]);
+      double e = hxw::fieldValue(fields[8]);
+      double w = hxw::fieldValue(fields[10]);
       if (e == 0.0) e = kDefaultModulus;
       if (w == 0.0) w = kDefaultUnitWeight;
       member.material = findMatchingMaterial(e, w);
@@ -162,8 +162,8 @@ void HXWcreator::readStructureCards(const Lines& lines, Messages& messages) {
 }
 
 void HXWcreator::applyBoxCard(Member& member, const Fields& fields, int lineIndex, Messages& messages) {
-  double d = unitConverter.parseValue(fields[1]);
-  const double e = unitConverter.parseValue(fields[23]);
+  double d = hxw::fieldValue(fields[1]);
+  const double e = hxw::fieldValue(fields[23]);
   if (d < 0.0) {
     messages.push_back(hxw::cardMessage(lineIndex, "200", "the distance " + feet(d) + " is negative",
                                         "the card is skipped"));
@@ -200,8 +200,8 @@ void HXWcreator::applyBoxCard(Member& member, const Fields& fields, int lineInde
 
 void HXWcreator::applySectionCard(Member& member, const Fields& fields, int lineIndex, Messages& messages) {
   if (fields[3] == "+") return;
-  double d = unitConverter.parseValue(fields[1]);
-  const double e = unitConverter.parseValue(fields[11]);
+  double d = hxw::fieldValue(fields[1]);
+  const double e = hxw::fieldValue(fields[11]);
   if (d < 0.0) {
     messages.push_back(hxw::cardMessage(lineIndex, "201", "the distance " + feet(d) + " is negative",
                                         "the card is skipped"));

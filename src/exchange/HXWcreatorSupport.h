@@ -5,13 +5,33 @@
 #include <vector>
 
 #include "core/MessagePump.h"
+#include "core/PersistentDataItem.h"
 #include "core/TextUtils.h"
+#include "exchange/HXWcardFields.h"
+#include "units/UnitConverter.h"
 
 // Shared by the passes of HXWcreator: the one form of an import message, and the guard that
 // keeps a refusing setter or compute from ending the import.
 namespace hxw {
 
 inline constexpr int kFieldCount = 30;
+
+// The value as the document keeps it: a document holds its numbers to 15 significant digits, and
+// what a shape or material derives from its inputs must be the same before saving and after
+// reading back ("8 in" is 0.666... ft, which a document cannot hold exactly).
+inline double keptValue(double value) {
+  return PersistentDataItem::parseReal(PersistentDataItem::realText(value)).value_or(value);
+}
+
+// A field with its unit, converted to internal units.
+inline double fieldValue(const std::string& text) {
+  return keptValue(unitConverter.parseValue(text));
+}
+
+// A field read as a plain decimal number.
+inline double fieldReal(const std::string& text) {
+  return keptValue(cardReal(text));
+}
 
 // "Line n, card ccc: what was wrong; what was done." with n counted from 1.
 inline std::string cardMessage(int lineIndex, const std::string& code, const std::string& wrong,

@@ -35,12 +35,12 @@ void HXWcreator::readTrialCards(const Lines& lines, Messages& messages) {
       const std::string& form = fields[3];
       BasicLoad load;
       load.setLoadType(form == "P" || form == "p" ? BasicLoad::POINT : BasicLoad::DISTRIBUTED);
-      const double m = -unitConverter.parseValue(fields[2]);
+      const double m = -hxw::fieldValue(fields[2]);
       const int trial = cardInteger(fields[0]);
       const int spanNumber = cardInteger(fields[1]);
       const std::string setName = "Trial " + intToString(trial);
-      const double a = unitConverter.parseValue(fields[4]);
-      double b = unitConverter.parseValue(fields[5]);
+      const double a = hxw::fieldValue(fields[4]);
+      double b = hxw::fieldValue(fields[5]);
       std::vector<BridgeObject*> members;
       double length = 0.0;
       if (spanNumber >= 1 && spanNumber <= static_cast<int>(spans_.size())) {
