@@ -70,11 +70,13 @@ void HXWcreator::readLiveLoadCards(const Lines& lines, Messages& messages) {
           const double w1 = value(1), s1 = value(2), w2 = value(3), s2 = value(4), w3 = value(5);
           const double lane = value(6), pm = value(7), ps = value(8);
           if (w1 == 0.0 && w2 == 0.0 && w3 == 0.0 && lane == 0.0 && pm == 0.0 && ps == 0.0) {
-            messages.push_back(hxw::cardMessage(i, pass, "the design card carries no load", "the card is skipped"));
+            messages.push_back(
+                hxw::cardMessage(i, pass, "the design card carries no load", "the card is skipped"));
             return;
           }
           if (!designNumbers.insert(n).second)
-            messages.push_back(hxw::cardMessage(i, pass, "live load number " + intToString(n) + " is used again",
+            messages.push_back(hxw::cardMessage(i, pass,
+                                                "live load number " + intToString(n) + " is used again",
                                                 "its vehicle takes the trucks and lane of this card"));
           if (n == 1) {
             // The specification's design vehicle gives way to the card's.
@@ -86,7 +88,8 @@ void HXWcreator::readLiveLoadCards(const Lines& lines, Messages& messages) {
             manager.setVehicles(vehicles, flags);
           }
           const std::string name = "User Designed Truck - LL " + intToString(n);
-          if (w1 != 0.0 || w2 != 0.0 || w3 != 0.0) objects.truck = addUserTruck(name, {w1, w2, w3}, {s1, s2}, {});
+          if (w1 != 0.0 || w2 != 0.0 || w3 != 0.0)
+            objects.truck = addUserTruck(name, {w1, w2, w3}, {s1, s2}, {});
           if (pm != 0.0) {
             objects.positiveRider = addUserTruck(name + " Moment Rider (+)", {pm}, {}, {});
             objects.negativeRider = addUserTruck(name + " Moment Rider (-)", {pm}, {}, {pm});
@@ -106,13 +109,13 @@ void HXWcreator::readLiveLoadCards(const Lines& lines, Messages& messages) {
           splitPermitTruckCard(line, fields);
           const int n = cardInteger(fields[0]);
           if (!permitNumbers.insert(n).second)
-            messages.push_back(hxw::cardMessage(i, pass, "permit truck number " + intToString(n) + " is used again",
+            messages.push_back(hxw::cardMessage(i, pass,
+                                                "permit truck number " + intToString(n) + " is used again",
                                                 "its vehicle takes the truck of this card"));
           objects.permit = true;
-          objects.truck =
-              addUserTruck("User Designed Permit Truck - LL " + intToString(n),
-                           {value(1), value(3), value(5), value(7), value(9), value(11)},
-                           {value(2), value(4), value(6), value(8), value(10)}, {});
+          objects.truck = addUserTruck("User Designed Permit Truck - LL " + intToString(n),
+                                       {value(1), value(3), value(5), value(7), value(9), value(11)},
+                                       {value(2), value(4), value(6), value(8), value(10)}, {});
         }
         made.push_back(objects);
       });
@@ -128,8 +131,9 @@ void HXWcreator::readLiveLoadCards(const Lines& lines, Messages& messages) {
   newTrucks.clear();
   newLanes.clear();
   auto truckAt = [&](int position) {
-    return position >= 0 && position < static_cast<int>(trucks.size()) ? trucks[static_cast<std::size_t>(position)]
-                                                                        : nullptr;
+    return position >= 0 && position < static_cast<int>(trucks.size())
+               ? trucks[static_cast<std::size_t>(position)]
+               : nullptr;
   };
   LaneLoad* noLane = nullptr;
 
@@ -147,17 +151,23 @@ void HXWcreator::readLiveLoadCards(const Lines& lines, Messages& messages) {
                            ? lanes[static_cast<std::size_t>(objects.lane)]
                            : nullptr;
       if (objects.truck >= 0)
-        vehicle->addEnvelopeVehicle(truckAt(objects.truck), true, noLane, true, false, false, false, false, false);
-      if (lane != nullptr) vehicle->addEnvelopeVehicle(nullptr, true, lane, true, false, false, false, false, false);
+        vehicle->addEnvelopeVehicle(truckAt(objects.truck), true, noLane, true, false, false, false, false,
+                                    false);
+      if (lane != nullptr)
+        vehicle->addEnvelopeVehicle(nullptr, true, lane, true, false, false, false, false, false);
       if (objects.positiveRider >= 0)
-        vehicle->addEnvelopeVehicle(truckAt(objects.positiveRider), true, lane, true, false, true, false, false, false);
+        vehicle->addEnvelopeVehicle(truckAt(objects.positiveRider), true, lane, true, false, true, false,
+                                    false, false);
       if (objects.negativeRider >= 0)
-        vehicle->addEnvelopeVehicle(truckAt(objects.negativeRider), true, lane, true, false, false, true, false, false);
+        vehicle->addEnvelopeVehicle(truckAt(objects.negativeRider), true, lane, true, false, false, true,
+                                    false, false);
       if (objects.shearRider >= 0)
-        vehicle->addEnvelopeVehicle(truckAt(objects.shearRider), true, lane, true, false, false, false, true, false);
+        vehicle->addEnvelopeVehicle(truckAt(objects.shearRider), true, lane, true, false, false, false, true,
+                                    false);
     } else {
       vehicle->setVehicleCategory("PERMIT");
-      vehicle->addEnvelopeVehicle(truckAt(objects.truck), true, noLane, true, false, false, false, false, false);
+      vehicle->addEnvelopeVehicle(truckAt(objects.truck), true, noLane, true, false, false, false, false,
+                                  false);
       vehicle->setName("USER Designed Permit Vehicle");
     }
     vehicles.push_back(vehicle.get());

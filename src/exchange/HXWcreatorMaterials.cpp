@@ -114,8 +114,8 @@ BaseMaterial* HXWcreator::findMatchingMaterial(double e, double w) const {
   // Moduli that differ by less than 1 lb/ft2 match; the first material made wins.
   BaseMaterial* first = nullptr;
   std::size_t firstIndex = 0;
-  for (auto it = materialsByModulus_.lower_bound(e - 1.0); it != materialsByModulus_.end() && it->first <= e + 1.0;
-       ++it) {
+  for (auto it = materialsByModulus_.lower_bound(e - 1.0);
+       it != materialsByModulus_.end() && it->first <= e + 1.0; ++it) {
     const auto& [index, material] = it->second;
     if (std::trunc(it->first - e) != 0.0 || material->getUnitWeight() != w) continue;
     if (first == nullptr || index < firstIndex) {

@@ -52,7 +52,8 @@ void HXWcreator::readPrestressCards(const Lines& lines, Messages& messages) {
       const int spanNumber = cardInteger(fields[3]);
       const std::string key = "Trial " + intToString(trial) + " Frame " + intToString(frame);
       if (spanNumber < 1 || spanNumber > static_cast<int>(spans_.size())) {
-        messages.push_back(hxw::cardMessage(i, "600", "span " + intToString(spanNumber) + " names no imported span",
+        messages.push_back(hxw::cardMessage(i, "600",
+                                            "span " + intToString(spanNumber) + " names no imported span",
                                             "the path of \"" + key + "\" is skipped"));
         return;
       }

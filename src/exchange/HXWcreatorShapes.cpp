@@ -75,8 +75,9 @@ void HXWcreator::readSectionCards(const Lines& lines, Messages& messages) {
         auto box = std::make_unique<BoxGirderShape>();
         int webs = static_cast<int>(std::trunc(cardReal(fields[9])));
         if (webs < 0) {
-          messages.push_back(hxw::cardMessage(i, code, "the number of interior webs " + intToString(webs) +
-                                                           " is negative", "the box has no interior webs"));
+          messages.push_back(
+              hxw::cardMessage(i, code, "the number of interior webs " + intToString(webs) + " is negative",
+                               "the box has no interior webs"));
           webs = 0;
         }
         const double webThick = value(10);
@@ -111,8 +112,8 @@ void HXWcreator::readSectionCards(const Lines& lines, Messages& messages) {
         if (part == 26) {
           const double area = value(9);
           if (area < 0.0) {
-            messages.push_back(hxw::cardMessage(i, code, "the area is negative",
-                                                "the section takes dummy properties"));
+            messages.push_back(
+                hxw::cardMessage(i, code, "the area is negative", "the section takes dummy properties"));
             shape = arbitrary(dummyProperties());
           } else {
             SectionProperties p;
@@ -138,7 +139,8 @@ void HXWcreator::readSectionCards(const Lines& lines, Messages& messages) {
         }
         shape->compute();
         const int store = cardInteger(fields[13]);
-        const std::string name = store != 0 ? "(Store)" + intToString(store) : kind + "(Loc)" + locationText(fields);
+        const std::string name =
+            store != 0 ? "(Store)" + intToString(store) : kind + "(Loc)" + locationText(fields);
         addShape(shape.release(), name, sectionShapeKey(fields), i, code, messages);
       });
     }
@@ -160,7 +162,7 @@ void HXWcreator::addShape(BaseShape* shape, std::string name, const std::string&
     const std::string what = key.find("store") != std::string::npos
                                  ? "store number " + key.substr(key.rfind(' ') + 1) + " is defined again"
                                  : "this section is defined again at the same place";
-    messages.push_back(hxw::cardMessage(lineIndex, code, what, "the first definition stays in use, this one is \"" +
-                                                                    name + "\""));
+    messages.push_back(hxw::cardMessage(lineIndex, code, what,
+                                        "the first definition stays in use, this one is \"" + name + "\""));
   }
 }

@@ -36,13 +36,15 @@ std::string ksi(double modulus) {
   return realToString(modulus / 144000.0) + " ksi";
 }
 
-// Where a change at d goes in a profile of segment pairs: the index k of the Part's insertion
-// rule (the segment holding d ends at k-1), or 0 when no segment holds it.
+// Where a change at d goes in a profile of segment pairs: the segment that holds d (the last one
+// when several do) ends at index k-1; a change at the profile's end gives k = n. 0: no segment
+// holds d.
 int insertionIndex(const std::vector<double>& distances, double d) {
   const int n = static_cast<int>(distances.size());
   int k = 0;
   for (int i = 0; i + 1 < n; ++i)
-    if (distances[static_cast<std::size_t>(i)] <= d && d < distances[static_cast<std::size_t>(i + 1)]) k = i + 2;
+    if (distances[static_cast<std::size_t>(i)] <= d && d < distances[static_cast<std::size_t>(i + 1)])
+      k = i + 2;
   if (n > 0 && d == distances.back()) k = n;
   return k;
 }
@@ -124,10 +126,9 @@ void HXWcreator::readStructureCards(const Lines& lines, Messages& messages) {
       if (w == 0.0) w = kDefaultUnitWeight;
       member.material = findMatchingMaterial(e, w);
       if (member.material == nullptr) {
-        messages.push_back(hxw::cardMessage(i, "100",
-                                            "no material of " + ksi(e) + " and " + realToString(w) +
-                                                " lb/ft3 was made",
-                                            "the member is skipped"));
+        messages.push_back(hxw::cardMessage(
+            i, "100", "no material of " + ksi(e) + " and " + realToString(w) + " lb/ft3 was made",
+            "the member is skipped"));
         return;
       }
       member.materialDistances = {0.0, member.length};
@@ -150,9 +151,9 @@ void HXWcreator::readStructureCards(const Lines& lines, Messages& messages) {
         member.sections = {dummy, dummy};
       }
       if (member.kind.empty())
-        messages.push_back(hxw::cardMessage(i, "100",
-                                            "the member kind \"" + kind + "\" in column 17 is neither a span nor a bent",
-                                            "the card makes nothing"));
+        messages.push_back(hxw::cardMessage(
+            i, "100", "the member kind \"" + kind + "\" in column 17 is neither a span nor a bent",
+            "the card makes nothing"));
       else if (member.kind == "Span")
         makeSpan(member, i, messages);
       else if (member.kind == "Bent" && !member.sections.empty())
@@ -189,8 +190,9 @@ void HXWcreator::applyBoxCard(Member& member, const Fields& fields, int lineInde
     BaseMaterial* material = findMatchingMaterial(e, kDefaultUnitWeight);
     if (material == nullptr) {
       material = member.material;
-      messages.push_back(hxw::cardMessage(lineIndex, "200", "no material of " + ksi(e) + " was made",
-                                          "the member's own material \"" + material->getName() + "\" is used"));
+      messages.push_back(
+          hxw::cardMessage(lineIndex, "200", "no material of " + ksi(e) + " was made",
+                           "the member's own material \"" + material->getName() + "\" is used"));
       member.insertMaterial(d, material->getElasticModulus(), material);
     } else {
       member.insertMaterial(d, e, material);
@@ -226,8 +228,9 @@ void HXWcreator::applySectionCard(Member& member, const Fields& fields, int line
     BaseMaterial* material = findMatchingMaterial(e, kDefaultUnitWeight);
     if (material == nullptr) {
       material = member.material;
-      messages.push_back(hxw::cardMessage(lineIndex, "201", "no material of " + ksi(e) + " was made",
-                                          "the member's own material \"" + material->getName() + "\" is used"));
+      messages.push_back(
+          hxw::cardMessage(lineIndex, "201", "no material of " + ksi(e) + " was made",
+                           "the member's own material \"" + material->getName() + "\" is used"));
       member.insertMaterial(d, material->getElasticModulus(), material);
     } else {
       member.insertMaterial(d, e, material);
@@ -268,9 +271,9 @@ void HXWcreator::makeSpan(Member& member, int lineIndex, Messages& messages) {
       span->setNumHinges(1);
       span->setHinge(1, hinge);
     } else {
-      messages.push_back(hxw::cardMessage(lineIndex, "100",
-                                          "the hinge distance " + feet(member.hinge) + " lies outside the span",
-                                          "no hinge is made"));
+      messages.push_back(hxw::cardMessage(
+          lineIndex, "100", "the hinge distance " + feet(member.hinge) + " lies outside the span",
+          "no hinge is made"));
     }
   }
   span->setSectionShapes(member.sections, member.sectionDistances);
@@ -312,7 +315,8 @@ void HXWcreator::makeBent(Member& member, int lineIndex, Messages& messages) {
   const long long k = static_cast<long long>(member.number) - spansRead;
   if (k < 1 || k >= spansRead) {
     messages.push_back(hxw::cardMessage(lineIndex, "100",
-                                        "bent " + intToString(k) + " of member " + intToString(member.number) +
+                                        "bent " + intToString(k) + " of member " +
+                                            intToString(member.number) +
                                             " does not stand between two spans read before it",
                                         "no bent, column or column type is made"));
     return;
@@ -349,8 +353,7 @@ void HXWcreator::makeBent(Member& member, int lineIndex, Messages& messages) {
   input.insertColumn(std::move(column), -1);
   input.insertBent(std::move(bent), bentsMade_++);
   connectivity.connectSubstructure(placed, back, ahead);
-  messages.push_back(hxw::cardMessage(lineIndex, "100",
-                                      "the column length " + feet(member.length) + " of Bent " + number +
-                                          " is not applied",
-                                      "its column keeps the default elevations; please check them"));
+  messages.push_back(hxw::cardMessage(
+      lineIndex, "100", "the column length " + feet(member.length) + " of Bent " + number + " is not applied",
+      "its column keeps the default elevations; please check them"));
 }

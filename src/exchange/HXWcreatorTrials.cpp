@@ -48,7 +48,8 @@ void HXWcreator::readTrialCards(const Lines& lines, Messages& messages) {
         members.push_back(span);
         length = span->getLength();
       } else {
-        messages.push_back(hxw::cardMessage(i, "300", "span " + intToString(spanNumber) + " names no imported span",
+        messages.push_back(hxw::cardMessage(i, "300",
+                                            "span " + intToString(spanNumber) + " names no imported span",
                                             "the load of \"" + setName + "\" stands on no member"));
       }
       if (a == 0.0 && b == 0.0) b = length;

@@ -31,7 +31,8 @@ std::vector<std::string> splitCardFile(std::string_view bytes) {
 
 void switchToImportSpecification(AppManager& manager) {
   Specification& specification = *manager.getSpecification();
-  if (specification.getSpecType() != Specification::kLFD || specification.getSpecUnit() != Specification::kUS) {
+  if (specification.getSpecType() != Specification::kLFD ||
+      specification.getSpecUnit() != Specification::kUS) {
     // The dependants hear of the change twice: before it (the old standard vehicles go) and
     // after it (the new ones come).
     specification.markChangePending(specification.getSpecType() != Specification::kLFD);

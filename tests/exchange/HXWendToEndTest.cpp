@@ -39,11 +39,12 @@ TEST(HXWendToEndTest, CardFileImportsSavesReloadsAndAnalysesLikeTheExample) {
     auto manager = std::make_unique<AppManager>();
     manager->reset();
     const Lines messages = importHXWFile(*manager, kCards);
-    EXPECT_EQ(messages,
-              (Lines{"Line 4, card 100: the column length 25.0 ft of Bent 1 is not applied; its column keeps the "
-                     "default elevations; please check them.",
-                     "Line 5, card 100: the column length 25.0 ft of Bent 2 is not applied; its column keeps the "
-                     "default elevations; please check them."}));
+    EXPECT_EQ(
+        messages,
+        (Lines{"Line 4, card 100: the column length 25.0 ft of Bent 1 is not applied; its column keeps the "
+               "default elevations; please check them.",
+               "Line 5, card 100: the column length 25.0 ft of Bent 2 is not applied; its column keeps the "
+               "default elevations; please check them."}));
     const BridgeModelInput& input = *manager->getBridgeModel()->getModelInput();
     EXPECT_EQ(input.getNumSpans(), 3);
     EXPECT_EQ(input.getNumBents(), 2);

@@ -158,7 +158,11 @@ TEST(HXWimportTest, HostileLinesAreReadWithoutFailure) {
   nul.replace(77, 3, "201");
   std::string huge(10000, '9');
   huge.replace(77, 3, "600");
-  const Lines lines = {"", std::string(79, '1'), controls, nul, huge,
+  const Lines lines = {"",
+                       std::string(79, '1'),
+                       controls,
+                       nul,
+                       huge,
                        card("100", {{9, "-1"}, {17, "G"}, {18, "+.-A"}, {32, "ABCDE"}, {42, "-15"}}),
                        card("200", {{9, "xx"}, {11, "...."}, {39, "-3"}}),
                        card("201", {{9, " 1"}, {18, "26"}, {40, "-0004"}})};

@@ -25,7 +25,8 @@ using Lines = std::vector<std::string>;
 
 // Three spans of 100, 120 and 100 ft.
 Lines spans() {
-  return {card("100", {{9, " 1"}, {17, "G"}, {18, "1000"}}), card("100", {{9, " 2"}, {17, "G"}, {18, "1200"}}),
+  return {card("100", {{9, " 1"}, {17, "G"}, {18, "1000"}}),
+          card("100", {{9, " 2"}, {17, "G"}, {18, "1200"}}),
           card("100", {{9, " 3"}, {17, "G"}, {18, "1000"}})};
 }
 
@@ -38,7 +39,8 @@ Lines withSpans(const Lines& cards) {
 std::string trial(const std::string& number, const std::string& span, const std::string& magnitude,
                   const std::string& form, const std::string& begin = "    ", const std::string& end = "    ",
                   const std::string& name = "") {
-  return card("300", {{9, number}, {11, span}, {13, magnitude}, {20, form}, {21, begin}, {25, end}, {46, name}});
+  return card("300",
+              {{9, number}, {11, span}, {13, magnitude}, {20, form}, {21, begin}, {25, end}, {46, name}});
 }
 
 TEST(HXWloadsTest, TrialNumbersChooseTheLoadSets) {
@@ -89,10 +91,13 @@ TEST(HXWloadsTest, TrialCardFormsGiveTheirLoads) {
     double begin, end, distanceBegin, distanceEnd;
   } const cases[] = {
       {"point", trial(" 2", " 1", "0012500", "P", "0250"), BasicLoad::POINT, -12500.0, 0.0, 25.0, 0.0},
-      {"uniform on span 2", trial(" 2", " 2", "0001500", "U"), BasicLoad::DISTRIBUTED, -1500.0, -1500.0, 0.0, 120.0},
-      {"left", trial(" 2", " 2", "0001500", "L", "0100", "0500"), BasicLoad::DISTRIBUTED, -1500.0, 0.0, 10.0, 50.0},
+      {"uniform on span 2", trial(" 2", " 2", "0001500", "U"), BasicLoad::DISTRIBUTED, -1500.0, -1500.0, 0.0,
+       120.0},
+      {"left", trial(" 2", " 2", "0001500", "L", "0100", "0500"), BasicLoad::DISTRIBUTED, -1500.0, 0.0, 10.0,
+       50.0},
       {"right", trial(" 2", " 2", "0001500", "R"), BasicLoad::DISTRIBUTED, 0.0, -1500.0, 0.0, 120.0},
-      {"lower-case point", trial(" 2", " 1", "0012500", "p", "0250"), BasicLoad::POINT, -12500.0, 0.0, 25.0, 0.0},
+      {"lower-case point", trial(" 2", " 1", "0012500", "p", "0250"), BasicLoad::POINT, -12500.0, 0.0, 25.0,
+       0.0},
       {"blank form", trial(" 2", " 1", "0001500", " "), BasicLoad::DISTRIBUTED, 0.0, 0.0, 0.0, 100.0},
       {"letters", trial(" 2", " 1", "00AB500", "U"), BasicLoad::DISTRIBUTED, 0.0, 0.0, 0.0, 100.0},
   };
@@ -121,8 +126,9 @@ TEST(HXWloadsTest, TrialOnASpanNotImportedStandsOnNoMember) {
   ASSERT_EQ(sets.size(), 1u);
   EXPECT_TRUE(sets[0]->getBridgeObjects(0).empty());
   EXPECT_DOUBLE_EQ(sets[0]->getBasicLoad(0).getDistance(BasicLoad::END), 0.0);
-  EXPECT_EQ(messages, Lines{"Line 4, card 300: span 4 names no imported span; the load of \"Trial 3\" stands on "
-                            "no member."});
+  EXPECT_EQ(messages,
+            Lines{"Line 4, card 300: span 4 names no imported span; the load of \"Trial 3\" stands on "
+                  "no member."});
 }
 
 // AASHTO Standard Specifications Art. 3.7, HS20-44: axles 8, 32, 32 kip at 14 ft; lane 0.64 kip/ft
@@ -262,7 +268,8 @@ TEST(HXWloadsTest, PartialAndBlankDesignCardsAndPermitCards) {
   {
     SCOPED_TRACE("a permit card of three axles");
     ImportDocument document;
-    document.read({card("501", {{9, "3"}, {10, "0200"}, {14, "140"}, {17, "0400"}, {21, "160"}, {24, "0400"}})});
+    document.read(
+        {card("501", {{9, "3"}, {10, "0200"}, {14, "140"}, {17, "0400"}, {21, "160"}, {24, "0400"}})});
     const std::vector<LongTruck*> trucks = document.loads().getUserTrucks();
     ASSERT_EQ(trucks.size(), 1u);
     EXPECT_EQ(trucks[0]->getName(), "User Designed Permit Truck - LL 3");
@@ -281,8 +288,9 @@ TEST(HXWloadsTest, PartialAndBlankDesignCardsAndPermitCards) {
 // Two design cards of one number make trucks of one name; each vehicle keeps its own.
 TEST(HXWloadsTest, EachVehicleTakesTheTrucksOfItsOwnCard) {
   ImportDocument document;
-  const Lines messages = document.read({card("401", {{9, "2"}, {10, "0080"}}), card("401", {{9, "2"}, {10, "0160"}}),
-                                        card("501", {{9, "1"}, {10, "0100"}}), card("501", {{9, "1"}, {10, "0300"}})});
+  const Lines messages =
+      document.read({card("401", {{9, "2"}, {10, "0080"}}), card("401", {{9, "2"}, {10, "0160"}}),
+                     card("501", {{9, "1"}, {10, "0100"}}), card("501", {{9, "1"}, {10, "0300"}})});
   const std::vector<LongTruck*> trucks = document.loads().getUserTrucks();
   ASSERT_EQ(trucks.size(), 4u);
   const Vehicles v = vehicles(document.loads());
@@ -296,16 +304,18 @@ TEST(HXWloadsTest, EachVehicleTakesTheTrucksOfItsOwnCard) {
     EXPECT_EQ(truck, trucks[i]);
     EXPECT_DOUBLE_EQ(truck->getAxleWeights(1)[0], firstAxles[i]);
   }
-  EXPECT_EQ(messages, (Lines{"Line 2, card 401: live load number 2 is used again; its vehicle takes the trucks and "
-                             "lane of this card.",
-                             "Line 4, card 501: permit truck number 1 is used again; its vehicle takes the truck "
-                             "of this card."}));
+  EXPECT_EQ(messages,
+            (Lines{"Line 2, card 401: live load number 2 is used again; its vehicle takes the trucks and "
+                   "lane of this card.",
+                   "Line 4, card 501: permit truck number 1 is used again; its vehicle takes the truck "
+                   "of this card."}));
 }
 
 std::string prestress(const std::string& trial, const std::string& frame, const std::string& span,
                       std::initializer_list<hxw_test::Punch> more = {}) {
   std::string line = card("600", {{9, trial}, {11, frame}, {14, span}});
-  for (const hxw_test::Punch& p : more) line.replace(static_cast<std::size_t>(p.column - 1), p.text.size(), p.text);
+  for (const hxw_test::Punch& p : more)
+    line.replace(static_cast<std::size_t>(p.column - 1), p.text.size(), p.text);
   return line;
 }
 
@@ -341,8 +351,9 @@ TEST(HXWloadsTest, PrestressCardsMakeCablesOfPaths) {
   EXPECT_EQ(third.getName(), "Trial 3 Frame 4");
   ASSERT_NE(third.getMaterial(), nullptr);
   EXPECT_EQ(third.getMaterial()->getName(), "Prestress 0");
-  EXPECT_EQ(messages, Lines{"Line 10, card 600: span 4 names no imported span; the path of \"Trial 3 Frame 5\" is "
-                            "skipped."});
+  EXPECT_EQ(messages,
+            Lines{"Line 10, card 600: span 4 names no imported span; the path of \"Trial 3 Frame 5\" is "
+                  "skipped."});
 
   ImportDocument none;
   none.read(spans());

@@ -21,7 +21,8 @@ using Lines = std::vector<std::string>;
 constexpr double kDefaultModulus = 3600.0 * kKsi;  // 518,400,000 lb/ft2
 constexpr double kInch = 1.0 / 12.0;
 
-std::string member(const std::string& number, const std::string& weight = "   ", const std::string& modulus = "     ") {
+std::string member(const std::string& number, const std::string& weight = "   ",
+                   const std::string& modulus = "     ") {
   return card("100", {{9, number}, {17, "G"}, {18, "1000"}, {32, modulus}, {42, weight}});
 }
 
@@ -53,13 +54,16 @@ void expectMaterials(const BridgeModelInput& input, const std::vector<Made>& exp
 TEST(HXWmaterialShapeTest, MaterialCardsMakeOneMaterialPerModulusAndUnitWeight) {
   const std::string sectionZero = card("201", {{9, " 1"}, {18, " 1"}});
   const std::string prestressBlank = card("600", {{9, " 1"}, {14, " 1"}});
-  const std::string prestressFrame2 = card("600", {{9, " 1"}, {11, "2"}, {14, " 1"}, {42, "25"}, {47, "243"}});
+  const std::string prestressFrame2 =
+      card("600", {{9, " 1"}, {11, "2"}, {14, " 1"}, {42, "25"}, {47, "243"}});
   struct Case {
     const char* what;
     Lines lines;
     std::vector<Made> materials;
   } const cases[] = {
-      {"two blank member cards", {member(" 1"), member(" 2")}, {{"Mat 1", "Concrete", kDefaultModulus, 150.0}}},
+      {"two blank member cards",
+       {member(" 1"), member(" 2")},
+       {{"Mat 1", "Concrete", kDefaultModulus, 150.0}}},
       {"03600 and a blank modulus",
        {member(" 1", "150", "03600"), member(" 2")},
        {{"Mat 1", "Concrete", kDefaultModulus, 150.0}}},
@@ -236,8 +240,15 @@ TEST(HXWmaterialShapeTest, BoxCardLandsEachValueUnderItsKey) {
 // The card's interior-web thickness survives the equal layout's refill.
 TEST(HXWmaterialShapeTest, InteriorWebsKeepTheCardsThickness) {
   ImportDocument document;
-  document.read({card("200", {{9, " 1"}, {23, "0400"}, {27, "0600"}, {31, "0800"}, {35, "0600"}, {39, " 3"},
-                              {41, "10"}, {44, "12"}, {50, "12"}})});
+  document.read({card("200", {{9, " 1"},
+                              {23, "0400"},
+                              {27, "0600"},
+                              {31, "0800"},
+                              {35, "0600"},
+                              {39, " 3"},
+                              {41, "10"},
+                              {44, "12"},
+                              {50, "12"}})});
   auto* box = dynamic_cast<GirderShape*>(document.input().getSectionShape(0));
   ASSERT_NE(box, nullptr);
   for (double thick : box->getInteriorWebThicks()) EXPECT_NEAR(thick, 10.0 * kInch, 1e-12);
@@ -276,19 +287,20 @@ TEST(HXWmaterialShapeTest, RepeatedNamesAndDoubtfulValuesAreReported) {
       card("201", {{9, " 5"}, {18, "26"}, {40, "-0400"}}),
   });
   EXPECT_EQ(shapeNames(document.input()),
-            (std::vector<std::string>{"Rectangle (Loc)312.5", "Rectangle (Loc)312.5 1", "(Store)7", "(Store)7 1",
-                                      "Box(MemLoc) 40.0", "Arbitrary (Loc)50.0"}));
+            (std::vector<std::string>{"Rectangle (Loc)312.5", "Rectangle (Loc)312.5 1", "(Store)7",
+                                      "(Store)7 1", "Box(MemLoc) 40.0", "Arbitrary (Loc)50.0"}));
   const auto* box = dynamic_cast<const GirderShape*>(document.input().getSectionShape(4));
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->getNumberOfInteriorWebs(), 0);
   const SectionProperties dummy = document.input().getSectionShape(5)->getSectionProperties(false);
   EXPECT_DOUBLE_EQ(dummy.Area, 10.0);
   EXPECT_DOUBLE_EQ(dummy.CG2top, 1.0);
-  EXPECT_EQ(messages, (Lines{"Line 4, card 201: store number 7 is defined again; the first definition stays in "
-                             "use, this one is \"(Store)7 1\".",
-                             "Line 5, card 200: the number of interior webs -2 is negative; the box has no "
-                             "interior webs.",
-                             "Line 6, card 201: the area is negative; the section takes dummy properties."}));
+  EXPECT_EQ(messages,
+            (Lines{"Line 4, card 201: store number 7 is defined again; the first definition stays in "
+                   "use, this one is \"(Store)7 1\".",
+                   "Line 5, card 200: the number of interior webs -2 is negative; the box has no "
+                   "interior webs.",
+                   "Line 6, card 201: the area is negative; the section takes dummy properties."}));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "core/MessagePump.h"
 #include "exchange/HXWTestSupport.h"
+#include "fe/FE_Analysis.h"
 #include "model/Bent.h"
 #include "model/BridgeConnectivity.h"
 #include "model/BridgeSupport.h"
@@ -17,7 +18,6 @@
 #include "root/DocumentFile.h"
 #include "sections/BaseMaterial.h"
 #include "structural/SplineModel.h"
-#include "fe/FE_Analysis.h"
 #include "support/TempFiles.h"
 
 namespace {
@@ -68,7 +68,10 @@ TEST(HXWstructureTest, SectionProfilesSplitTheSegmentThatHoldsEachChange) {
        {a, a, b, b, d, d, c, c}},
       {"the first card covers the member", {uses("0500", " 1")}, {0, 120}, {a, a}},
       {"a box card beyond the end", {uses("0000", " 1"), uses("1300", " 2", "200")}, {0, 120}, {a, a}},
-      {"a section card beyond the end", {uses("0000", " 1"), uses("1300", " 2")}, {0, 120, 120, 120}, {a, a, b, b}},
+      {"a section card beyond the end",
+       {uses("0000", " 1"), uses("1300", " 2")},
+       {0, 120, 120, 120},
+       {a, a, b, b}},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
@@ -152,7 +155,8 @@ TEST(HXWstructureTest, SpansBentsAndSupportsStandInBridgeOrder) {
     spans.push_back(span->getName());
   EXPECT_EQ(spans, (std::vector<std::string>{"Span 1", "Span 2", "Span 3"}));
   std::vector<std::string> subs;
-  for (const Substructure* sub = order.getFirstSubstructure(); sub != nullptr; sub = order.getSubAhedOfSub(sub))
+  for (const Substructure* sub = order.getFirstSubstructure(); sub != nullptr;
+       sub = order.getSubAhedOfSub(sub))
     subs.push_back(sub->getName());
   EXPECT_EQ(subs, (std::vector<std::string>{"Support 1", "Bent 1", "Bent 2", "Support 2"}));
   EXPECT_EQ(backType(order.getFirstSubstructure()), ConnectionHorz::ROLLER);
@@ -173,18 +177,20 @@ TEST(HXWstructureTest, SpansBentsAndSupportsStandInBridgeOrder) {
     EXPECT_EQ(column.getConnectionBottom().getConnectionType(), bottoms[i]);
     EXPECT_EQ(input.getBent(i)->getColumns(), std::vector<Column*>{input.getColumn(i)});
   }
-  EXPECT_EQ(messages,
-            (Lines{"Line 4, card 100: the column length 25.0 ft of Bent 1 is not applied; its column keeps the "
-                   "default elevations; please check them.",
-                   "Line 5, card 100: the column length 25.0 ft of Bent 2 is not applied; its column keeps the "
-                   "default elevations; please check them."}));
+  EXPECT_EQ(
+      messages,
+      (Lines{"Line 4, card 100: the column length 25.0 ft of Bent 1 is not applied; its column keeps the "
+             "default elevations; please check them.",
+             "Line 5, card 100: the column length 25.0 ft of Bent 2 is not applied; its column keeps the "
+             "default elevations; please check them."}));
 }
 
 TEST(HXWstructureTest, EndsHingesAndBentsOfSmallBridges) {
   {
     SCOPED_TRACE("no bent cards: fixed default supports between the spans");
     ImportDocument document;
-    document.read({card("100", {{9, " 1"}, {17, "G"}, {18, "1000"}}), card("100", {{9, " 2"}, {17, "G"}, {18, "1000"}})});
+    document.read({card("100", {{9, " 1"}, {17, "G"}, {18, "1000"}}),
+                   card("100", {{9, " 2"}, {17, "G"}, {18, "1000"}})});
     const BridgeModelInput& input = document.input();
     EXPECT_EQ(input.getNumBridgeSupports(), 0);
     ASSERT_EQ(input.getNumDefaultSupports(), 3);
@@ -238,17 +244,16 @@ TEST(HXWstructureTest, UnplaceableCardsAreReportedAndTheModelStaysConsistent) {
   ImportDocument document;
   const std::string bentSection = "00400";
   const Lines messages = document.read({
-      card("100", {{9, " 4"}, {18, "0250"}}),                          // bent before its spans
-      card("100", {{9, " 1"}, {17, "G"}, {18, "1000"}}),
-      card("100", {{9, " 2"}, {17, "G"}, {18, "1000"}}),
+      card("100", {{9, " 4"}, {18, "0250"}}),  // bent before its spans
+      card("100", {{9, " 1"}, {17, "G"}, {18, "1000"}}), card("100", {{9, " 2"}, {17, "G"}, {18, "1000"}}),
       card("100", {{9, " 3"}, {17, "G"}, {18, "1000"}, {28, "1200"}}),  // hinge beyond the span
-      card("100", {{9, "12"}, {18, "0250"}}),                          // bent 9 of three spans
-      card("100", {{9, " 5"}, {17, "X"}, {18, "0250"}}),               // neither span nor bent
+      card("100", {{9, "12"}, {18, "0250"}}),                           // bent 9 of three spans
+      card("100", {{9, " 5"}, {17, "X"}, {18, "0250"}}),                // neither span nor bent
       card("201", {{9, " 4"}, {18, " 1"}, {20, bentSection}, {25, bentSection}}),
       card("201", {{9, "12"}, {18, " 1"}, {20, bentSection}, {25, bentSection}}),
-      card("201", {{9, " 1"}, {11, "-100"}, {18, " 1"}}),              // negative distance
-      card("201", {{9, " 2"}, {15, " 9"}}),                            // unknown stored section
-      card("201", {{9, " 3"}, {18, " 1"}, {53, "00500000"}}),          // 5000 ksi: MatSection 1
+      card("201", {{9, " 1"}, {11, "-100"}, {18, " 1"}}),                 // negative distance
+      card("201", {{9, " 2"}, {15, " 9"}}),                               // unknown stored section
+      card("201", {{9, " 3"}, {18, " 1"}, {53, "00500000"}}),             // 5000 ksi: MatSection 1
       card("200", {{9, " 3"}, {11, "0500"}, {15, " 3"}, {69, "07000"}}),  // no box 3, no 7000 ksi
   });
   const BridgeModelInput& input = document.input();
@@ -269,22 +274,23 @@ TEST(HXWstructureTest, UnplaceableCardsAreReportedAndTheModelStaysConsistent) {
   // segment at 0, as a change at a segment's begin leaves it.
   std::vector<std::string> materials;
   for (const BaseMaterial* m : input.getSpan(2)->getMaterials()) materials.push_back(m->getName());
-  EXPECT_EQ(materials, (std::vector<std::string>{"Mat 1", "Mat 1", "MatSection 1", "MatSection 1", "MatSection 2",
-                                                 "MatSection 2"}));
+  EXPECT_EQ(materials, (std::vector<std::string>{"Mat 1", "Mat 1", "MatSection 1", "MatSection 1",
+                                                 "MatSection 2", "MatSection 2"}));
   EXPECT_EQ(input.getSpan(2)->getMaterialDistances(), (std::vector<double>{0, 0, 0, 50, 50, 100}));
-  EXPECT_EQ(messages,
-            (Lines{"Line 1, card 100: bent 4 of member 4 does not stand between two spans read before it; no bent, "
-                   "column or column type is made.",
-                   "Line 9, card 201: the distance -10.0 ft is negative; the card is skipped.",
-                   "Line 10, card 201: the section it names was not made; the member takes \"Dummy Section\" "
-                   "there.",
-                   "Line 12, card 200: the section it names was not made; the member takes \"Dummy Section\" "
-                   "there.",
-                   "Line 4, card 100: the hinge distance 120.0 ft lies outside the span; no hinge is made.",
-                   "Line 5, card 100: bent 9 of member 12 does not stand between two spans read before it; no "
-                   "bent, column or column type is made.",
-                   "Line 6, card 100: the member kind \"X\" in column 17 is neither a span nor a bent; the card "
-                   "makes nothing."}));
+  EXPECT_EQ(
+      messages,
+      (Lines{"Line 1, card 100: bent 4 of member 4 does not stand between two spans read before it; no bent, "
+             "column or column type is made.",
+             "Line 9, card 201: the distance -10.0 ft is negative; the card is skipped.",
+             "Line 10, card 201: the section it names was not made; the member takes \"Dummy Section\" "
+             "there.",
+             "Line 12, card 200: the section it names was not made; the member takes \"Dummy Section\" "
+             "there.",
+             "Line 4, card 100: the hinge distance 120.0 ft lies outside the span; no hinge is made.",
+             "Line 5, card 100: bent 9 of member 12 does not stand between two spans read before it; no "
+             "bent, column or column type is made.",
+             "Line 6, card 100: the member kind \"X\" in column 17 is neither a span nor a bent; the card "
+             "makes nothing."}));
 }
 
 // A modulus the material pass made nothing for (here: the pass saw only the member cards) gives
@@ -305,10 +311,11 @@ TEST(HXWstructureTest, UnknownModulusTakesTheMembersOwnMaterial) {
   std::vector<std::string> materials;
   for (const BaseMaterial* m : span.getMaterials()) materials.push_back(m->getName());
   EXPECT_EQ(materials, (std::vector<std::string>{"Mat 1", "Mat 1"}));
-  EXPECT_EQ(messages, (Lines{"Line 2, card 201: no material of 5000.0 ksi was made; the member's own material "
-                             "\"Mat 1\" is used.",
-                             "Line 3, card 201: no material of 6000.0 ksi was made; the member's own material "
-                             "\"Mat 1\" is used."}));
+  EXPECT_EQ(messages,
+            (Lines{"Line 2, card 201: no material of 5000.0 ksi was made; the member's own material "
+                   "\"Mat 1\" is used.",
+                   "Line 3, card 201: no material of 6000.0 ksi was made; the member's own material "
+                   "\"Mat 1\" is used."}));
 }
 
 TEST(HXWstructureTest, ThreeSpanBridgeSavesReloadsAndSolves) {
