@@ -1,0 +1,127 @@
+// The material pass of the card-image import: member, section, box-girder and prestress cards.
+#include <cmath>
+#include <memory>
+
+#include "core/TextUtils.h"
+#include "exchange/HXWcardFields.h"
+#include "exchange/HXWcreator.h"
+#include "exchange/HXWcreatorSupport.h"
+#include "model/BridgeModel.h"
+#include "model/BridgeModelInput.h"
+#include "sections/BaseMaterial.h"
+#include "sections/ConcreteMaterial.h"
+#include "sections/PrestressMaterial.h"
+#include "units/UnitConverter.h"
+
+namespace {
+
+constexpr double kDefaultModulus = 518400000.0;  // 3600 ksi in lb/ft2
+constexpr double kDefaultUnitWeight = 150.0;     // lb/ft3
+// A box-girder card below this modulus names no material of its own.
+constexpr double kLeastModulus = 0.01;
+
+double orDefault(double value, double fallback) {
+  return value == 0.0 ? fallback : value;
+}
+
+std::unique_ptr<ConcreteMaterial> concrete(double e, double w) {
+  auto material = std::make_unique<ConcreteMaterial>();
+  material->setEcfByUser(true);
+  material->setEciByUser(false);
+  material->setElasticModulus(e);
+  material->setUnitWeight(w);
+  material->compute();
+  return material;
+}
+
+}  // namespace
+
+void HXWcreator::readMaterialCards(const Lines& lines, Messages& messages) {
+  Fields fields(hxw::kFieldCount);
+  for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+    const std::string& line = lines[static_cast<std::size_t>(i)];
+    const std::string code = getCardCode(line);
+    std::unique_ptr<BaseMaterial> candidate;
+    std::string base;
+    if (code == "100") {
+      hxw::guardCard(i, code, messages, [&] {
+        splitMemberCard(line, fields);
+        const double e = orDefault(hxw::fieldValue(fields[8]), kDefaultModulus);
+        const double w = orDefault(hxw::fieldValue(fields[10]), kDefaultUnitWeight);
+        candidate = concrete(e, w);
+        base = "Mat";
+      });
+    } else if (code == "201") {
+      hxw::guardCard(i, code, messages, [&] {
+        // The modulus the structure pass reads from the same card, so it finds this material.
+        splitSectionCard(line, fields);
+        auto material = std::make_unique<BaseMaterial>();
+        material->setElasticModulus(orDefault(hxw::fieldValue(fields[11]), kDefaultModulus));
+        material->setUnitWeight(kDefaultUnitWeight);
+        material->compute();
+        candidate = std::move(material);
+        base = "MatSection";
+      });
+    } else if (code == "200") {
+      hxw::guardCard(i, code, messages, [&] {
+        splitBoxGirderCard(line, fields);
+        const double e = hxw::fieldValue(fields[23]);
+        if (e < kLeastModulus) return;
+        candidate = concrete(e, kDefaultUnitWeight);
+        base = "MatSection";
+      });
+    } else if (code == "600") {
+      hxw::guardCard(i, code, messages, [&] {
+        splitPrestressCard(line, fields);
+        if (!prestressZeroMade_) {
+          auto first = std::make_unique<PrestressMaterial>();
+          first->compute();
+          addMaterial(first.release(), "Prestress 0");
+          prestressZeroMade_ = true;
+        }
+        const double coefficient = cardReal(fields[12]);
+        const double fpy = hxw::fieldValue(fields[14]);
+        if (coefficient == 0.0 && fpy == 0.0) return;
+        const std::string name = "Prestress " + intToString(cardInteger(fields[1]));
+        if (findMaterialByName(name) != nullptr) return;
+        auto material = std::make_unique<PrestressMaterial>();
+        if (fpy != 0.0) material->setFpy(fpy);
+        material->compute();
+        addMaterial(material.release(), name);
+      });
+    }
+    if (candidate == nullptr) continue;
+    // The lookup's tolerance: "03600" ksi and a blank modulus differ in the last bit only.
+    if (findMatchingMaterial(candidate->getElasticModulus(), candidate->getUnitWeight()) == nullptr)
+      addMaterial(candidate.release(), materialNamesMade_.makeUnique(base));
+  }
+  materialNamesMade_.clear();
+}
+
+void HXWcreator::addMaterial(BaseMaterial* material, const std::string& name) {
+  std::unique_ptr<BaseMaterial> owned(material);
+  owned->setName(name);
+  const std::size_t index = materialsMade_.size();
+  const double modulus = owned->getElasticModulus();
+  model().getModelInput()->insertMaterial(std::move(owned), static_cast<int>(index));
+  materialsMade_.push_back(material);
+  materialNamesMade_.add(name);
+  materialsByModulus_.emplace(modulus, std::make_pair(index, material));
+  materialsByName_.emplace(name, material);
+}
+
+BaseMaterial* HXWcreator::findMatchingMaterial(double e, double w) const {
+  // Moduli that differ by less than 1 lb/ft2 match; the first material made wins.
+  BaseMaterial* first = nullptr;
+  std::size_t firstIndex = 0;
+  for (auto it = materialsByModulus_.lower_bound(e - 1.0);
+       it != materialsByModulus_.end() && it->first <= e + 1.0; ++it) {
+    const auto& [index, material] = it->second;
+    if (std::trunc(it->first - e) != 0.0 || material->getUnitWeight() != w) continue;
+    if (first == nullptr || index < firstIndex) {
+      first = material;
+      firstIndex = index;
+    }
+  }
+  return first;
+}

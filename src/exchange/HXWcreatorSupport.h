@@ -1,0 +1,55 @@
+#pragma once
+
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "core/MessagePump.h"
+#include "core/PersistentDataItem.h"
+#include "core/TextUtils.h"
+#include "exchange/HXWcardFields.h"
+#include "units/UnitConverter.h"
+
+// Shared by the passes of HXWcreator: the one form of an import message, and the guard that
+// keeps a refusing setter or compute from ending the import.
+namespace hxw {
+
+inline constexpr int kFieldCount = 30;
+
+// The value as the document keeps it: a document holds its numbers to 15 significant digits, and
+// what a shape or material derives from its inputs must be the same before saving and after
+// reading back ("8 in" is 0.666... ft, which a document cannot hold exactly).
+inline double keptValue(double value) {
+  return PersistentDataItem::parseReal(PersistentDataItem::realText(value)).value_or(value);
+}
+
+// A field with its unit, converted to internal units.
+inline double fieldValue(const std::string& text) {
+  return keptValue(unitConverter.parseValue(text));
+}
+
+// A field read as a plain decimal number.
+inline double fieldReal(const std::string& text) {
+  return keptValue(cardReal(text));
+}
+
+// "Line n, card ccc: what was wrong; what was done." with n counted from 1.
+inline std::string cardMessage(int lineIndex, const std::string& code, const std::string& wrong,
+                               const std::string& done) {
+  return "Line " + intToString(lineIndex + 1) + ", card " + code + ": " + wrong + "; " + done + ".";
+}
+
+// Runs the card's work; whatever the model throws skips the card with a message. The work must
+// insert its objects into the model only once they are complete.
+template <class Work>
+void guardCard(int lineIndex, const std::string& code, std::vector<std::string>& messages, Work&& work) {
+  try {
+    work();
+  } catch (const MsgErrException& error) {
+    messages.push_back(cardMessage(lineIndex, code, error.getText(), "the card is skipped"));
+  } catch (const std::exception& error) {
+    messages.push_back(cardMessage(lineIndex, code, error.what(), "the card is skipped"));
+  }
+}
+
+}  // namespace hxw
