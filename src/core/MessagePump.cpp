@@ -11,8 +11,10 @@ class InertPump : public MessagePump {
   void setStatusText(std::string) override {}
 };
 
+thread_local MessagePump* threadPump = nullptr;
+
 MessagePump& pump() {
-  return documentContext().get<MessagePump>();
+  return threadPump != nullptr ? *threadPump : documentContext().get<MessagePump>();
 }
 
 }  // namespace
@@ -34,6 +36,14 @@ void MessagePump::beginProgress(int, std::string) {}
 void MessagePump::stepProgress(std::string) {}
 
 void MessagePump::setWaitCursor(WaitCursor&) {}
+
+ScopedThreadPump::ScopedThreadPump(MessagePump& pump) : previous_(threadPump) {
+  threadPump = &pump;
+}
+
+ScopedThreadPump::~ScopedThreadPump() {
+  threadPump = previous_;
+}
 
 void reportMessage(const std::string& text, bool flush) {
   pump().addMessage(UserMessage{text, flush});

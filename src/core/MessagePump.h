@@ -79,6 +79,20 @@ void resetCancelRequest();
 bool cancelRequested();
 void attachWaitCursor(WaitCursor& cursor);
 
+// Sends the free functions above, on this thread only, to the given pump while it lives: work
+// run on a worker thread reports to a pump that records, and the owning thread passes the
+// records on. Scopes nest.
+class ScopedThreadPump {
+ public:
+  explicit ScopedThreadPump(MessagePump& pump);
+  ~ScopedThreadPump();
+  ScopedThreadPump(const ScopedThreadPump&) = delete;
+  ScopedThreadPump& operator=(const ScopedThreadPump&) = delete;
+
+ private:
+  MessagePump* previous_;
+};
+
 // One progress run: started on construction and finished on destruction, so a run that an
 // exception (a cancel, a reportError) interrupts still takes its progress bar down.
 class ProgressRun {

@@ -213,49 +213,74 @@ LiveInfluenceCache::Lines LiveInfluenceCache::fetch(BridgePoint* point) {
 }
 
 void UnfactLoadLive::compute() {
+  prepare();
+  const LoadManager* loads = documentContext().loadManager();
+  if (plan_.ready) search(*loads->getInfluenceLoader());
+}
+
+void UnfactLoadLive::prepare() {
   const LoadManager* loads = documentContext().loadManager();
   BridgePoint* point = getPoint();
   trucksWithImpact_.clear();
   lanesWithImpact_.clear();
   trucksWithoutImpact_.clear();
   lanesWithoutImpact_.clear();
+  plan_ = SearchPlan();
   if (loads == nullptr || point == nullptr || loads->getInfluenceLoader() == nullptr) return;
-  InfluenceLoader& loader = *loads->getInfluenceLoader();
-  const double step = truckStep();
+  plan_.step = truckStep();
   const std::vector<LoadCase*> cases = loads->getLoadCasesAtPoint(*point);
-  const LiveLoadVehicle* vehicle = vehicleOf(*loads, getLoadType());
+  plan_.vehicle = vehicleOf(*loads, getLoadType());
+  for (const LoadCase* loadCase : cases) {
+    plan_.priorities.push_back(loadCase->getDOFpriority());
+    plan_.signs.push_back(loadCase->getDOFmaximize());
+  }
 
   const Specification* specification = documentContext().specification();
   const int specType = specification != nullptr ? specification->getSpecType() : -1;
-  bool negativeMoment = specType == Specification::kLFD;
-  bool interiorReaction = specType == Specification::kLFD;
+  plan_.negativeMoment = specType == Specification::kLFD;
+  plan_.interiorReaction = specType == Specification::kLFD;
   if (specType == Specification::kLRFD) {
     const BPcomputer at(point);
-    negativeMoment = at.isDeadLoadMomentNegative();
-    interiorReaction = at.isAtInteriorSupport();
+    plan_.negativeMoment = at.isDeadLoadMomentNegative();
+    plan_.interiorReaction = at.isAtInteriorSupport();
   }
 
-  loader.setSupportPositions(supportPositions());
-  loader.clearInfluenceLines();
-  LiveInfluenceCache::Lines fetched;
-  addLines(loader, linesOf(cache_, point, fetched));
-  impactFactor_ = vehicle != nullptr ? loads->getImpactFactor(*vehicle, *point) : 1.0;
+  plan_.supports = supportPositions();
+  plan_.lines = &linesOf(cache_, point, plan_.fetched);
+  impactFactor_ = plan_.vehicle != nullptr ? loads->getImpactFactor(*plan_.vehicle, *point) : 1.0;
 
   trucksWithImpact_.resize(cases.size());
   lanesWithImpact_.resize(cases.size());
   trucksWithoutImpact_.resize(cases.size());
   lanesWithoutImpact_.resize(cases.size());
 
-  const std::string progress = "Computing Live Load  (" + point->getDescription(true, true, true, 30) + "  " +
-                               vehicleName(vehicle) + ")...";
+  plan_.progress = "Computing Live Load  (" + point->getDescription(true, true, true, 30) + "  " +
+                   vehicleName(plan_.vehicle) + ")...";
+  plan_.ready = true;
+}
+
+void UnfactLoadLive::search(InfluenceLoader& loader) {
+  if (!plan_.ready) return;
+  // The plan may point into a cache that outlives no analysis: it is used once.
+  struct PlanDropper {
+    SearchPlan& plan;
+    ~PlanDropper() { plan = SearchPlan(); }
+  } const dropPlan{plan_};
+  const LiveLoadVehicle* vehicle = plan_.vehicle;
+  const double step = plan_.step;
+  const bool negativeMoment = plan_.negativeMoment;
+  const bool interiorReaction = plan_.interiorReaction;
+  loader.setSupportPositions(plan_.supports);
+  loader.clearInfluenceLines();
+  addLines(loader, *plan_.lines);
   if (cancelRequested()) return;
 
   LineSelection selection(loader);
-  for (std::size_t c = 0; c < cases.size(); ++c) {
-    advanceProgress(progress);
+  for (std::size_t c = 0; c < plan_.priorities.size(); ++c) {
+    advanceProgress(plan_.progress);
     selection.forget();
-    const std::vector<int> priority = cases[c]->getDOFpriority();
-    const std::vector<char> signs = cases[c]->getDOFmaximize();
+    const std::vector<int>& priority = plan_.priorities[c];
+    const std::vector<char>& signs = plan_.signs[c];
     // A case that names no component, or no sign for it, has nothing to seek.
     if (vehicle == nullptr || priority.empty() || signs.empty()) continue;
     const int component = priority[0];
@@ -332,44 +357,71 @@ void UnfactLoadLive::getEnvelope(const LoadCase& loadCase, bool withImpact,
 }
 
 void UnfactReacLive::compute() {
+  prepare();
+  const LoadManager* loads = documentContext().loadManager();
+  if (plan_.ready) search(*loads->getInfluenceLoader());
+}
+
+void UnfactReacLive::prepare() {
   bottomResults_.clear();
   topResults_.clear();
   bottomControlling_.clear();
   topControlling_.clear();
+  plan_ = SearchPlan();
   const LoadManager* loads = documentContext().loadManager();
   if (loads == nullptr || loads->getInfluenceLoader() == nullptr) return;
-  InfluenceLoader& loader = *loads->getInfluenceLoader();
-  const double step = truckStep();
-  const std::vector<LoadCase*> cases = loads->getLoadCases("Column");
-  const LiveLoadVehicle* vehicle = vehicleOf(*loads, getLoadType());
-  const int entryCount = vehicle != nullptr ? vehicle->getNumEnvelopeVehicles() : 0;
-
-  loader.setSupportPositions(supportPositions());
+  plan_.step = truckStep();
+  for (const LoadCase* loadCase : loads->getLoadCases("Column")) {
+    plan_.priorities.push_back(loadCase->getDOFpriority());
+    plan_.signs.push_back(loadCase->getDOFmaximize());
+  }
+  plan_.vehicle = vehicleOf(*loads, getLoadType());
+  plan_.supports = supportPositions();
   const std::string bentName = getSubstructure() != nullptr ? getSubstructure()->getName() : std::string();
-  const std::string progress =
-      "Computing Live Load  (" + abbreviateText(bentName, 20, "beg") + "  " + vehicleName(vehicle) + ")...";
+  plan_.progress =
+      "Computing Live Load  (" + abbreviateText(bentName, 20, "beg") + "  " + vehicleName(plan_.vehicle) + ")...";
+  const char* const ends[] = {"bot", "top"};
+  for (int end = 0; end < 2; ++end) {
+    const std::vector<BridgePoint*> points = getColumnEndPoints(ends[end]);
+    // Without a cache the lines are held here, all of them before any is pointed at.
+    if (cache_ == nullptr)
+      for (BridgePoint* point : points) plan_.fetched[end].push_back(LiveInfluenceCache::fetch(point));
+    for (std::size_t i = 0; i < points.size(); ++i)
+      plan_.lines[end].push_back(cache_ != nullptr ? &cache_->linesAt(points[i]) : &plan_.fetched[end][i]);
+  }
+  plan_.ready = true;
+}
 
-  for (const std::string end : {"bot", "top"}) {
-    const std::vector<BridgePoint*> points = getColumnEndPoints(end);
+void UnfactReacLive::search(InfluenceLoader& loader) {
+  if (!plan_.ready) return;
+  struct PlanDropper {
+    SearchPlan& plan;
+    ~PlanDropper() { plan = SearchPlan(); }
+  } const dropPlan{plan_};
+  const LiveLoadVehicle* vehicle = plan_.vehicle;
+  const double step = plan_.step;
+  const std::size_t caseCount = plan_.priorities.size();
+  const int entryCount = vehicle != nullptr ? vehicle->getNumEnvelopeVehicles() : 0;
+  loader.setSupportPositions(plan_.supports);
+
+  for (int endIndex = 0; endIndex < 2; ++endIndex) {
+    const std::vector<const LiveInfluenceCache::Lines*>& points = plan_.lines[endIndex];
     loader.clearInfluenceLines();
-    for (BridgePoint* point : points) {
-      LiveInfluenceCache::Lines fetched;
-      addLines(loader, linesOf(cache_, point, fetched));
-    }
+    for (const LiveInfluenceCache::Lines* lines : points) addLines(loader, *lines);
 
-    std::vector<int> controlling(cases.size(), -1);
+    std::vector<int> controlling(caseCount, -1);
     std::vector<LiveReacEntryResults> entries(static_cast<std::size_t>(entryCount));
     for (LiveReacEntryResults& results : entries) {
-      results.trucks.resize(cases.size());
-      results.lanes.resize(cases.size());
+      results.trucks.resize(caseCount);
+      results.lanes.resize(caseCount);
     }
     if (cancelRequested()) return;
 
     LineSelection selection(loader);
-    for (std::size_t c = 0; c < cases.size(); ++c) {
-      advanceProgress(progress);
-      const std::vector<int> priority = cases[c]->getDOFpriority();
-      const std::vector<char> signs = cases[c]->getDOFmaximize();
+    for (std::size_t c = 0; c < caseCount; ++c) {
+      advanceProgress(plan_.progress);
+      const std::vector<int>& priority = plan_.priorities[c];
+      const std::vector<char>& signs = plan_.signs[c];
       if (priority.empty() || signs.empty()) continue;
       const int component = priority[0];
       const char sign = signs[0];
@@ -396,7 +448,7 @@ void UnfactReacLive::compute() {
         entries[static_cast<std::size_t>(e)].lanes[c] = std::move(lanes);
       }
     }
-    if (end == std::string("bot")) {
+    if (endIndex == 0) {
       bottomResults_ = std::move(entries);
       bottomControlling_ = std::move(controlling);
     } else {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "loadanalysis/LiveInfluenceCache.h"
 #include "spec/LaneResponse.h"
 #include "spec/TruckResponse.h"
 
@@ -116,7 +118,8 @@ class UnfactLoadPrestress : public UnfactoredLoad {
   std::vector<double> secondaryValues_;
 };
 
-class LiveInfluenceCache;
+class InfluenceLoader;
+class LiveLoadVehicle;
 class LoadCase;
 
 // The live-load envelope of one vehicle at the point: for each load case at the point (in the load
@@ -130,7 +133,15 @@ class UnfactLoadLive : public UnfactoredLoad {
   UnfactLoadLive(const UnfactLoadLive& other) : UnfactoredLoad(other) {}
   UnfactLoadLive& operator=(const UnfactLoadLive&) = delete;
 
+  // prepare() and then search() with the load manager's loader.
   void compute() override;
+  // The search in two halves, so that many points can be searched at once. prepare() gathers from
+  // the document what the search needs (the load cases, the lines, the allowance) and must run on
+  // the document's thread; search() only moves the vehicles along the lines, with the loader
+  // given, and may run on a worker thread. Nothing may change the cases, vehicles or lines in
+  // between.
+  void prepare();
+  void search(InfluenceLoader& loader);
   // The lists of that load case (by identity), with the allowance or without; a load case that is
   // not at the point leaves the outputs as they were.
   void getEnvelope(const LoadCase& loadCase, bool withImpact, std::vector<TruckResponse>& trucks,
@@ -147,6 +158,23 @@ class UnfactLoadLive : public UnfactoredLoad {
   std::vector<std::vector<TruckResponse>> trucksWithoutImpact_;
   std::vector<std::vector<LaneResponse>> lanesWithoutImpact_;
   LiveInfluenceCache* cache_ = nullptr;
+
+  // What prepare() gathered; search() reads only this.
+  struct SearchPlan {
+    bool ready = false;
+    const LiveLoadVehicle* vehicle = nullptr;
+    std::vector<std::vector<int>> priorities;
+    std::vector<std::vector<char>> signs;
+    bool negativeMoment = false;
+    bool interiorReaction = false;
+    double step = 0.0;
+    std::vector<double> supports;
+    // The cache's lines, or fetched ones held here when there is no cache.
+    const LiveInfluenceCache::Lines* lines = nullptr;
+    LiveInfluenceCache::Lines fetched;
+    std::string progress;
+  };
+  SearchPlan plan_;
 };
 
 // A new, uncomputed result of the load's kind at the point; null for a load of no known kind.

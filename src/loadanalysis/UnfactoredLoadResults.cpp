@@ -1,12 +1,17 @@
 #include "loadanalysis/UnfactoredLoadResults.h"
 
 #include <cmath>
+#include <exception>
+#include <memory>
+#include <mutex>
 #include <list>
 #include <string>
 
 #include "core/AppSettings.h"
 #include "core/DocumentContext.h"
 #include "core/MessagePump.h"
+#include "core/OrderedWorkQueue.h"
+#include "loads/LoadAnalysisParts.h"
 #include "loadanalysis/UnfactoredLoad.h"
 #include "loadanalysis/UnfactoredReac.h"
 #include "loads/LoadManager.h"
@@ -87,6 +92,95 @@ std::vector<Result*> pointersOf(const std::vector<std::unique_ptr<Result>>& resu
   return pointers;
 }
 
+// The loaders of the worker threads, one per worker, lent out per search.
+class LoaderPool {
+ public:
+  // Empty when the document's factory makes no loader: the searches stay on this thread then.
+  explicit LoaderPool(unsigned count) {
+    for (unsigned i = 0; i < count; ++i) {
+      loaders_.push_back(documentContext().get<LoadAnalysisFactory>().createInfluenceLoader());
+      if (loaders_.back() == nullptr) {
+        loaders_.clear();
+        break;
+      }
+    }
+    for (auto& loader : loaders_) free_.push_back(loader.get());
+  }
+  bool empty() const { return loaders_.empty(); }
+
+  template <class Search>
+  void withLoader(Search&& search) {
+    InfluenceLoader* loader = nullptr;
+    {
+      const std::lock_guard lock(mutex_);
+      loader = free_.back();
+      free_.pop_back();
+    }
+    struct GiveBack {
+      LoaderPool& pool;
+      InfluenceLoader* loader;
+      ~GiveBack() {
+        const std::lock_guard lock(pool.mutex_);
+        pool.free_.push_back(loader);
+      }
+    } const giveBack{*this, loader};
+    search(*loader);
+  }
+
+ private:
+  std::vector<std::unique_ptr<InfluenceLoader>> loaders_;
+  std::mutex mutex_;
+  std::vector<InfluenceLoader*> free_;
+};
+
+// The live results of a list searched on worker threads: prepared here in list order when made,
+// then taken back in list order by finish(), which passes on their progress.
+template <class Live, class Result>
+class LiveSearches {
+ public:
+  LiveSearches(const std::vector<std::unique_ptr<Result>>& results, unsigned workers)
+      : loaders_(documentContext().loadManager() != nullptr ? workers : 0),
+        queue_(loaders_.empty() ? 0 : workers),
+        tickets_(results.size(), kNone),
+        failures_(results.size()) {
+    if (loaders_.empty()) return;
+    for (std::size_t i = 0; i < results.size(); ++i) {
+      auto* result = dynamic_cast<Live*>(results[i].get());
+      if (result == nullptr) continue;
+      // A failure while preparing is reported when the result's turn comes, as it would have been.
+      try {
+        result->prepare();
+      } catch (...) {
+        failures_[i] = std::current_exception();
+        tickets_[i] = kFailed;
+        continue;
+      }
+      tickets_[i] = queue_.submit([this, result] {
+        loaders_.withLoader([result](InfluenceLoader& loader) { result->search(loader); });
+      });
+    }
+  }
+
+  // False when the result was not searched here and is to be computed as usual.
+  bool finish(std::size_t index) {
+    if (tickets_[index] == kFailed) std::rethrow_exception(failures_[index]);
+    if (tickets_[index] == kNone) return false;
+    queue_.finish(tickets_[index]);
+    return true;
+  }
+  void cancel() { queue_.cancel(); }
+
+ private:
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  static constexpr std::size_t kFailed = static_cast<std::size_t>(-2);
+
+  LoaderPool loaders_;
+  // After the loaders, so that its workers stop before the loaders go.
+  OrderedWorkQueue queue_;
+  std::vector<std::size_t> tickets_;
+  std::vector<std::exception_ptr> failures_;
+};
+
 }  // namespace
 
 UnfactoredLoadResults::~UnfactoredLoadResults() {
@@ -117,25 +211,34 @@ void UnfactoredLoadResults::compute() {
   }
   shareInfluenceLines();
 
+  // The live loads, by far the longest part, are searched on worker threads, each with a loader
+  // of its own, while this thread computes the other loads and passes on the searches' progress
+  // in list order.
+  LiveSearches<UnfactLoadLive, UnfactoredLoad> live(memberResults_, workerCount_);
+
   // One step at the head of each load's block. The counter restarts only on a result that did
   // not report, so with a single point a step comes at every second result.
   int counter = 0;
-  for (const auto& result : memberResults_) {
+  for (std::size_t i = 0; i < memberResults_.size(); ++i) {
     ++counter;
     if (counter == 1)
       advanceProgress("Computing Unfactored Loads...");
     else if (counter >= pointCount_)
       counter = 0;
-    if (cancelRequested()) return;
-    if (result) result->compute();
+    if (cancelRequested()) {
+      live.cancel();
+      return;
+    }
+    if (!live.finish(i) && memberResults_[i]) memberResults_[i]->compute();
   }
   if (cancelRequested()) return;
 
   makeReactions(loads);
   advanceProgress("Computing Unfactored Reactions...");
   shareInfluenceLines();
-  for (const auto& reaction : reactionResults_)
-    if (reaction) reaction->compute();
+  LiveSearches<UnfactReacLive, UnfactoredReac> liveReactions(reactionResults_, workerCount_);
+  for (std::size_t i = 0; i < reactionResults_.size(); ++i)
+    if (!liveReactions.finish(i) && reactionResults_[i]) reactionResults_[i]->compute();
 }
 
 void UnfactoredLoadResults::shareInfluenceLines() {

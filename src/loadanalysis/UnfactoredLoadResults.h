@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/OrderedWorkQueue.h"
 #include "loadanalysis/LiveInfluenceCache.h"
 #include "loads/LoadAnalysisParts.h"
 
@@ -43,6 +44,11 @@ class UnfactoredLoadResults : public UnfactoredLoads {
   UnfactoredLoad* findLoadResult(const BridgePoint* point, const LoadType* load) const override;
   UnfactoredReac* findReacResult(const BridgeObject* substructure, const LoadType* load) const override;
 
+  // The threads the live-load searches run on besides this one; 0 searches here. The machine's
+  // hardware threads by default. The results are the same for every count.
+  void setWorkerCount(unsigned workers) { workerCount_ = workers; }
+  unsigned getWorkerCount() const { return workerCount_; }
+
   int getPointCount() const { return pointCount_; }
   int getBentCount() const { return bentCount_; }
   // In list order; null where a load had no result class.
@@ -56,6 +62,7 @@ class UnfactoredLoadResults : public UnfactoredLoads {
 
   LiveInfluenceCache influenceLines_;
 
+  unsigned workerCount_ = OrderedWorkQueue::defaultWorkerCount();
   int pointCount_ = 0;
   int bentCount_ = 0;
   std::vector<std::unique_ptr<UnfactoredLoad>> memberResults_;

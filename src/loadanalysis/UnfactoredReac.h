@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "loadanalysis/LiveInfluenceCache.h"
 #include "spec/LaneResponse.h"
 #include "spec/TruckResponse.h"
 
@@ -100,7 +101,8 @@ class UnfactReacPrestress : public UnfactReacSummed {
   void readMemberValues(const UnfactoredLoad& result, std::vector<double>& values) const override;
 };
 
-class LiveInfluenceCache;
+class InfluenceLoader;
+class LiveLoadVehicle;
 class LoadCase;
 
 // One envelope entry's responses at one end of a bent: per column load case, per component of its
@@ -117,7 +119,11 @@ class UnfactReacLive : public UnfactoredReac {
  public:
   UnfactReacLive(Bent* bent, LoadType* load) : UnfactoredReac(bent, load) {}
 
+  // prepare() and then search() with the load manager's loader.
   void compute() override;
+  // As for the live loads at the points: prepare() on the document's thread, search() on any.
+  void prepare();
+  void search(InfluenceLoader& loader);
   // end "bot" or "top". A negative entry asks for the controlling entry; with none, one default
   // truck and lane record per component of the case. Another end text, a load case that is not a
   // column case and an entry the vehicle has not leave the outputs as they were.
@@ -133,6 +139,21 @@ class UnfactReacLive : public UnfactoredReac {
   std::vector<int> bottomControlling_;
   std::vector<int> topControlling_;
   LiveInfluenceCache* cache_ = nullptr;
+
+  // What prepare() gathered; search() reads only this.
+  struct SearchPlan {
+    bool ready = false;
+    const LiveLoadVehicle* vehicle = nullptr;
+    std::vector<std::vector<int>> priorities;
+    std::vector<std::vector<char>> signs;
+    double step = 0.0;
+    std::vector<double> supports;
+    // Per end, bottom then top: the lines of the end's column points, from the cache or held here.
+    std::vector<const LiveInfluenceCache::Lines*> lines[2];
+    std::vector<LiveInfluenceCache::Lines> fetched[2];
+    std::string progress;
+  };
+  SearchPlan plan_;
 };
 
 // A new, uncomputed reaction of the load's kind at the bent; null for a load of no known kind.

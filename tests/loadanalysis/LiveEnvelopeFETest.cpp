@@ -13,6 +13,7 @@
 #include "LiveLoadDocument.h"
 #include "LoaderTestSupport.h"
 #include "loadanalysis/UnfactoredLoad.h"
+#include "loadanalysis/UnfactoredLoadResults.h"
 #include "loadanalysis/UnfactoredReac.h"
 #include "loads/LoadCase.h"
 #include "loads/LoadType.h"
@@ -319,6 +320,60 @@ TEST_F(LiveEnvelopeFETest, TheBentOfTwoContinuousSpansCarriesTheKnifeEdgeReactio
   const int controlling = bent->getControllingEntry("bot", compression);
   EXPECT_GE(controlling, 0);
   EXPECT_LT(controlling, vehicle.getNumEnvelopeVehicles());
+}
+
+// The searches run on worker threads; the envelopes, down to the last bit, and the progress the
+// window shows must be those of searching every point here, one after the other.
+TEST_F(LiveEnvelopeFETest, SearchingOnWorkersChangesNoEnvelopeAndNoProgressStep) {
+  solve(Specification::kLRFD, 2, 100.0, true);
+  auto& results = dynamic_cast<UnfactoredLoadResults&>(*doc_->loads().getUnfactoredLoads());
+  const auto snapshot = [&](unsigned workers, std::vector<std::string>& steps) {
+    results.setWorkerCount(workers);
+    doc_->pump().steps.clear();
+    results.compute();
+    steps = doc_->pump().steps;
+    std::vector<double> figures;
+    for (BridgePoint* point : doc_->model().getBridgePoints(nullptr, 1)) {
+      for (LoadCase* loadCase : doc_->loads().getLoadCasesAtPoint(*point)) {
+        for (bool withImpact : {true, false}) {
+          std::vector<TruckResponse> trucks;
+          std::vector<LaneResponse> lanes;
+          liveAt(point).getEnvelope(*loadCase, withImpact, trucks, lanes);
+          for (const TruckResponse& truck : trucks) {
+            figures.push_back(truck.value);
+            figures.insert(figures.end(), truck.axlePositions.begin(), truck.axlePositions.end());
+          }
+          for (const LaneResponse& lane : lanes) figures.push_back(lane.value);
+        }
+      }
+    }
+    auto* bent = dynamic_cast<UnfactReacLive*>(results.findReacResult(frame_.bent, &liveLoad()));
+    if (bent == nullptr) throw std::runtime_error("no live reaction");
+    for (LoadCase* loadCase : doc_->loads().getLoadCases("Column")) {
+      for (const char* end : {"bot", "top"}) {
+        figures.push_back(bent->getControllingEntry(end, *loadCase));
+        for (int entry = 0; entry < doc_->vehicle(0).getNumEnvelopeVehicles(); ++entry) {
+          std::vector<TruckResponse> trucks;
+          std::vector<LaneResponse> lanes;
+          bent->getColumnReactions(end, entry, *loadCase, trucks, lanes);
+          for (const TruckResponse& truck : trucks) figures.push_back(truck.value);
+          for (const LaneResponse& lane : lanes) figures.push_back(lane.value);
+        }
+      }
+    }
+    return figures;
+  };
+  std::vector<std::string> hereSteps;
+  const std::vector<double> here = snapshot(0, hereSteps);
+  ASSERT_GT(here.size(), 100u);
+  for (unsigned workers : {1u, 3u}) {
+    SCOPED_TRACE(workers);
+    std::vector<std::string> steps;
+    const std::vector<double> figures = snapshot(workers, steps);
+    ASSERT_EQ(figures.size(), here.size());
+    for (std::size_t i = 0; i < figures.size(); ++i) ASSERT_EQ(figures[i], here[i]) << "figure " << i;
+    EXPECT_EQ(steps, hereSteps);
+  }
 }
 
 }  // namespace

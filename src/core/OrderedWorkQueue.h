@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+// Runs independent jobs on worker threads while the owning thread takes their outcomes back in
+// the order it submitted them. A job reports as the engine always does (messages, status texts,
+// progress steps, the cancel question, reportError); on a worker those go to a recording pump,
+// and finish() passes them on to the owning thread's pump as if the job had run there, then
+// rethrows what the job threw. So a run on workers shows the same steps and messages, in the
+// same order, as the same jobs run one after the other.
+//
+// Jobs must not reach the document (the result router, lazily built model data): whatever they
+// need is gathered on the owning thread before they are submitted. They may share data that no
+// one changes while they run.
+class OrderedWorkQueue {
+ public:
+  // The workers a machine of this size gets: one per hardware thread, none on a single one.
+  static unsigned defaultWorkerCount();
+
+  // With no workers every job runs on the owning thread inside its finish(), reporting directly.
+  explicit OrderedWorkQueue(unsigned workers);
+  // Jobs not started are dropped; running ones are told to cancel and waited for.
+  ~OrderedWorkQueue();
+  OrderedWorkQueue(const OrderedWorkQueue&) = delete;
+  OrderedWorkQueue& operator=(const OrderedWorkQueue&) = delete;
+
+  // The ticket to finish the job with; tickets count up from 0.
+  std::size_t submit(std::function<void()> job);
+  // Waits for the job, passes on what it reported and rethrows what it threw. Tickets are
+  // finished in the order given out, each once.
+  void finish(std::size_t ticket);
+  // Jobs not started yet are skipped; running ones see cancelRequested() answer true.
+  void cancel();
+
+  unsigned getWorkerCount() const;
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};

@@ -1,0 +1,123 @@
+// Jobs on worker threads report as if they had run one after the other on the owning thread.
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "core/MessagePump.h"
+#include "core/OrderedWorkQueue.h"
+#include "support/ProgramGuard.h"
+
+namespace {
+
+class CallLog : public MessagePump {
+ public:
+  void addMessage(UserMessage message) override {
+    calls.push_back((message.flush ? "flush " : "add ") + message.text);
+  }
+  void setStatusText(std::string text) override { calls.push_back("status " + text); }
+  void beginProgress(int stepCount, std::string text) override {
+    calls.push_back("begin " + std::to_string(stepCount) + " " + text);
+  }
+  void stepProgress(std::string text) override { calls.push_back("step " + text); }
+  void endProgress() override { calls.push_back("end"); }
+  bool isCancelRequested() override {
+    calls.push_back("cancel?");
+    return false;
+  }
+
+  std::vector<std::string> calls;
+};
+
+// Every kind of report; later jobs finish first, so only the queue can put them in order.
+void reportingJob(int index, int jobCount) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(2 * (jobCount - index)));
+  const std::string n = std::to_string(index);
+  startProgress(2, "job " + n);
+  advanceProgress("step " + n);
+  reportMessage("warning " + n);
+  reportStatus("status " + n);
+  finishProgress();
+  if (index == 2) reportError("job 2 failed");
+}
+
+std::vector<std::string> runJobs(unsigned workers, int jobCount, std::string& failure) {
+  CallLog log;
+  const ProgramGuard program(log);
+  OrderedWorkQueue queue(workers);
+  std::vector<std::size_t> tickets;
+  for (int i = 0; i < jobCount; ++i) tickets.push_back(queue.submit([i, jobCount] { reportingJob(i, jobCount); }));
+  for (std::size_t ticket : tickets) {
+    try {
+      queue.finish(ticket);
+    } catch (const MsgErrException& error) {
+      failure = error.getText();
+      break;
+    }
+  }
+  return log.calls;
+}
+
+TEST(OrderedWorkQueueTest, WorkersReportExactlyWhatTheJobsRunInOrderWouldReport) {
+  std::string serialFailure;
+  const std::vector<std::string> serial = runJobs(0, 5, serialFailure);
+  // The third job's error ends the run: what it said before failing is shown, the fourth's not.
+  ASSERT_EQ(serialFailure, "job 2 failed");
+  ASSERT_FALSE(serial.empty());
+  EXPECT_EQ(serial.back(), "flush job 2 failed");
+  EXPECT_EQ(serial[serial.size() - 2], "end");
+
+  for (unsigned workers : {1u, 3u, 8u}) {
+    SCOPED_TRACE(workers);
+    std::string failure;
+    EXPECT_EQ(runJobs(workers, 5, failure), serial);
+    EXPECT_EQ(failure, serialFailure);
+  }
+}
+
+TEST(OrderedWorkQueueTest, OnAWorkerTheCancelQuestionAnswersTheQueueNotTheWindow) {
+  CallLog log;
+  const ProgramGuard program(log);
+  OrderedWorkQueue queue(2);
+  std::atomic<bool> started{false};
+  std::atomic<bool> sawCancel{false};
+  const std::size_t running = queue.submit([&] {
+    started = true;
+    while (!cancelRequested()) std::this_thread::yield();
+    sawCancel = true;
+  });
+  while (!started) std::this_thread::yield();
+  queue.cancel();
+  queue.finish(running);
+  EXPECT_TRUE(sawCancel);
+  // A job submitted after the cancel never runs.
+  bool ran = false;
+  queue.finish(queue.submit([&] { ran = true; }));
+  EXPECT_FALSE(ran);
+  // The owning thread's pump was never asked.
+  EXPECT_TRUE(log.calls.empty());
+}
+
+TEST(OrderedWorkQueueTest, ADestroyedQueueStopsItsRunningJobsAndDropsTheRest) {
+  std::atomic<int> started{0};
+  std::atomic<int> stopped{0};
+  {
+    OrderedWorkQueue queue(2);
+    for (int i = 0; i < 20; ++i) {
+      queue.submit([&] {
+        ++started;
+        while (!cancelRequested()) std::this_thread::yield();
+        ++stopped;
+      });
+    }
+    while (started < 2) std::this_thread::yield();
+  }
+  EXPECT_EQ(started.load(), stopped.load());
+  EXPECT_LT(started.load(), 20);
+}
+
+}  // namespace
