@@ -49,12 +49,13 @@ void ShearDesignInfo::computeSectionData() {
   double leftOverhang = 0.0, rightOverhang = 0.0, leftSlant = 0.0, rightSlant = 0.0;
   minExteriorWeb_ = 0.0;
   minSlab_ = 0.0;
-  grossArea_ = 0.0;
+  // Every shape has a gross area: the strain of the section's tension side needs half of it, a
+  // rectangle's as much as a girder's.
+  grossArea_ = shape ? shape->getSectionProperties(false).Area : 0.0;
   const auto* girder = shape && (shape->getClassName() == "BoxGirder" || shape->getClassName() == "TGirder")
                            ? dynamic_cast<const GirderShape*>(shape.get())
                            : nullptr;
   if (girder != nullptr) {
-    grossArea_ = girder->getSectionProperties(false).Area;
     double interior = 0.0;
     if (girder->getInteriorWebType() == GirderShape::INDIVIDUAL) {
       for (double thick : girder->getInteriorWebThicks()) interior += thick;

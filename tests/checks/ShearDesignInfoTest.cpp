@@ -88,7 +88,8 @@ TEST_F(ShearDesignInfoTest, RectangleWithoutStirrupsTakesDefaultsInEitherUnitSys
     EXPECT_NEAR(t.pcp / inch(1.0), 168.0, kTol);
     EXPECT_NEAR(t.Aoh / in2(1.0), 1408.0, kTol);
     EXPECT_NEAR(t.ph / inch(1.0), 152.0, kTol);
-    EXPECT_EQ(t.grossArea, 0.0);
+    // A rectangle has its gross area as a girder has: the 48 x 36 in section.
+    EXPECT_NEAR(t.grossArea / in2(1.0), 1728.0, kTol);
     EXPECT_EQ(t.minExteriorWeb, 0.0);
     EXPECT_EQ(t.minSlab, 0.0);
   }

@@ -202,7 +202,7 @@ TEST_F(ShearSectionTablesTest, TorsionSectionOfTheRectangleThroughTheChecker) {
     EXPECT_EQ(report_reading::rowOf(*torsion->tables.at(0), 4),
               (std::vector<std::string>{"ft", "in²", "in", "in²", "", "in²", "in²", "in"}));
     EXPECT_EQ(bodyOf(*torsion->tables[0]).at(0),
-              (std::vector<std::string>{"50.00", "1728.00", "168.00", "0.00", "No", "1196.80", "1408.00",
+              (std::vector<std::string>{"50.00", "1728.00", "168.00", "864.00", "No", "1196.80", "1408.00",
                                         "152.00"}));
   }
 }
