@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ViewTestSupport.h"
+#include "graphics/Color.h"
+#include "graphics/GraphicPoint.h"
+#include "graphs/GraphDrawing.h"
+#include "graphs/GraphGenBase.h"
+#include "graphs/GraphManager.h"
+#include "model/BridgeModel.h"
+#include "model/BridgeModelInput.h"
+#include "report/ResultInfo.h"
+#include "support/ReportFixtures.h"
+
+// The graphs as the graph view shows them: each drawn through the graphic view offscreen, saved
+// as a PNG for a person to look at (under the build tree, or ORVALE_SCREENSHOT_DIR), and checked
+// for the colours of its curves.
+
+namespace {
+
+std::filesystem::path screenshotDir() {
+  const char* dir = std::getenv("ORVALE_SCREENSHOT_DIR");
+  std::filesystem::path path = dir ? std::filesystem::path(dir) : std::filesystem::current_path() / "screenshots";
+  std::filesystem::create_directories(path);
+  return path;
+}
+
+int countPixels(const QImage& image, QRgb colour) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF) ? 1 : 0;
+  return n;
+}
+
+// A generator whose data the test writes.
+class FixedGraph : public GraphGenBase {
+ public:
+  void generate() override {}
+  using GraphGenBase::setAxisTitles;
+  using GraphGenBase::setDataValid;
+  using GraphGenBase::setTitles;
+};
+
+// The graph view's drawing, fed by a fixed generator instead of the document's manager.
+class FixedGraphDrawing : public Drawing {
+ public:
+  explicit FixedGraphDrawing(const GraphGenBase& graph) : graph_(graph) {}
+  const std::vector<GraphicElement*>* build() override { return drawing_.buildFrom(&graph_); }
+
+ private:
+  const GraphGenBase& graph_;
+  GraphDrawing drawing_{Point2D(0.0, 0.0), 350.0, 200.0};
+};
+
+QImage render(Drawing& drawing, const std::string& file) {
+  MFCGraphicView view;
+  view.addDrawing(&drawing);
+  showWithClient(view, 700, 400);
+  view.updateContent();
+  QImage image(view.viewport()->size(), QImage::Format_RGB32);
+  view.viewport()->render(&image);
+  EXPECT_TRUE(image.save(QString::fromStdString((screenshotDir() / file).string())));
+  return image;
+}
+
+class GraphScreenshot : public ::testing::Test {
+ protected:
+  GraphScreenshot() { Color::setScale(255.0f); }
+  ~GraphScreenshot() override {
+    Color::resetScale();
+    GraphicPoint::resetMarkerSize();
+  }
+};
+
+}  // namespace
+
+TEST_F(GraphScreenshot, TwoCurvesWithTheirLegend) {
+  FixedGraph graph;
+  graph.setTitles("Dead Load - Unfactored Span Forces", "Spans");
+  graph.setAxisTitles("Location (ft)", "Forces (kip-ft)");
+  graph.setDataValid(true);
+  const std::vector<GraphicStyle> palette = GraphGenBase::getCurvePalette();
+  std::vector<Point2D> moment, shear;
+  for (int i = 0; i <= 20; ++i) {
+    const double x = 5.0 * i;
+    moment.emplace_back(x, 0.5 * x * (100.0 - x) / 10.0);
+    shear.emplace_back(x, 50.0 - x);
+  }
+  graph.addLegendEntry("Moment Z", 1, palette[0]);
+  graph.addLegendEntry("Shear Y", 2, palette[1]);
+  graph.addCurve(moment, 1, palette[0]);
+  graph.addCurve(shear, 2, palette[1]);
+  FixedGraphDrawing drawing(graph);
+  const QImage image = render(drawing, "graph_two_curves.png");
+  EXPECT_GT(countPixels(image, qRgb(255, 0, 0)), 100);  // the moment in red
+  EXPECT_GT(countPixels(image, qRgb(0, 127, 0)), 100);  // the shear in dark green
+}
+
+TEST_F(GraphScreenshot, TheMessageInPlaceOfAGraph) {
+  FixedGraph graph;
+  graph.setTitles("Graphs are unavailable due to an input change", "Analyze the model to obtain valid results");
+  graph.setDataValid(false);
+  FixedGraphDrawing drawing(graph);
+  const QImage image = render(drawing, "graph_message.png");
+  // Two lines of black text and nothing else.
+  EXPECT_GT(countPixels(image, qRgb(0, 0, 0)), 50);
+  EXPECT_EQ(countPixels(image, qRgb(255, 0, 0)), 0);
+}
+
+TEST_F(GraphScreenshot, TheCableGraph) {
+  report_fixtures::AnalysedBridge bridge(report_fixtures::Bridge::twoSpans,
+                                         [](AppManager& manager) { report_fixtures::addCables(manager, false); });
+  AppManager& manager = bridge.manager();
+  ResultInfo* root = manager.getResultInfo();
+  auto leaf = std::make_unique<ResultInfo>();
+  leaf->init("Cable 1 - Force Coefficients", true, true, root, 43, 0);
+  ResultInfo* item = leaf.get();
+  root->addChild(std::move(leaf));
+  GraphManager& graphs = *manager.getGraphManager();
+  graphs.setSelectedItem(item);
+  const BridgeModelInput& input = *manager.getBridgeModel()->getModelInput();
+  graphs.setComponents({input.getSpan(0), input.getSpan(1)});
+
+  GraphDrawing drawing(Point2D(0.0, 0.0), 350.0, 200.0);
+  const QImage image = render(drawing, "graph_cable_force_coefficients.png");
+  ASSERT_NE(graphs.getGenerator(), nullptr);
+  EXPECT_TRUE(graphs.getGenerator()->isDataValid());
+  EXPECT_GT(countPixels(image, qRgb(0, 0, 255)), 100);  // the curve in blue
+}
+
