@@ -30,7 +30,8 @@ void GGenPSpreFE::generate() {
   const int cableIndex = item.getParameter();
   const BridgeModelInput* input = model != nullptr ? model->getModelInput() : nullptr;
   if (input == nullptr || cableIndex < 0 || cableIndex >= input->getNumPrestressCables()) {
-    setTitles("Currently selected data is not valid", "Open the Graph Details dialog to reselect desired data");
+    setTitles("Currently selected data is not valid",
+              "Open the Graph Details dialog to reselect desired data");
     setDataValid(false);
     return;
   }
@@ -44,10 +45,10 @@ void GGenPSpreFE::generate() {
   const int component = eccentricities ? 1 : 0;
   const double yFactor = eccentricities ? xFactor : 1.0;
 
-  setTitles(item.getPathName(true), selection_.components.size() == 1
-                                        ? abbreviateText(selection_.components.front()->getName(),
-                                                         getNameLengthLimit(), "end")
-                                        : std::string("Spans"));
+  setTitles(item.getPathName(true),
+            selection_.components.size() == 1
+                ? abbreviateText(selection_.components.front()->getName(), getNameLengthLimit(), "end")
+                : std::string("Spans"));
   setAxisTitles("Location (" + lengthSymbol + ")",
                 eccentricities ? "Eccentricities (" + lengthSymbol + ")" : std::string("Force Coefficients"));
   const GraphicStyle style(Color::blue, LineWeight::thin, LineType::solid);

@@ -103,7 +103,8 @@ const std::vector<GraphicElement*>* GraphDrawing::buildFrom(const GraphGenBase* 
       addLegendEntry(entry.name, entry.marker, entry.style);
     for (const GraphCurve& curve : generator->getCurves()) addCurve(curve.points, curve.marker, curve.style);
   } else {
-    setTitles("The type of desired graph is currently unknown.", "Open the Graph Details dialog to select the graph.");
+    setTitles("The type of desired graph is currently unknown.",
+              "Open the Graph Details dialog to select the graph.");
     setXAxisTitle("");
     setYAxisTitle("");
   }
@@ -127,7 +128,8 @@ void GraphDrawing::computeLayout() {
   margin_ = std::min(kMarginPercent / 100.0 * height_, kMarginPercent / 100.0 * width_);
   plotOrigin_ = Point2D(x0 + margin_, y0 - height_ + margin_);
   plotTop_ = Point2D(x0 + margin_, y0 - margin_);
-  plotRightEnd_ = Point2D(x0 + width_ - margin_ / 2.0 - kLegendPercent / 100.0 * width_, y0 - height_ + margin_);
+  plotRightEnd_ =
+      Point2D(x0 + width_ - margin_ / 2.0 - kLegendPercent / 100.0 * width_, y0 - height_ + margin_);
   legendCorner_ = Point2D(x0 + (100 - kLegendPercent) / 100.0 * width_, y0);
   legendWidth_ = kLegendPercent / 100.0 * width_;
   labelGap_ = 0.03 * width_;
@@ -253,7 +255,8 @@ void GraphDrawing::drawLegend() {
     const Point2D from(sampleStart, textAnchor.getY());
     const Point2D to(sampleEnd, textAnchor.getY());
     add(std::make_unique<GraphicLine>(from, to, entry.style));
-    add(std::make_unique<GraphicPoint>(from.midpoint(to), static_cast<unsigned>(entry.marker), solid(entry.style)));
+    add(std::make_unique<GraphicPoint>(from.midpoint(to), static_cast<unsigned>(entry.marker),
+                                       solid(entry.style)));
     textAnchor = Point2D(textAnchor.getX(), textAnchor.getY() - kLegendRowStep);
   }
 }

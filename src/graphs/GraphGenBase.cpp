@@ -39,15 +39,20 @@ void GraphGenBase::generate() {
                   : "Analyze the model to obtain valid results");
     selection_.selectedItem = nullptr;
   } else if (selection_.selectedItem == nullptr) {
-    setTitles("The type of desired graph is currently unknown", "Open the Graph Details dialog to select the graph");
+    setTitles("The type of desired graph is currently unknown",
+              "Open the Graph Details dialog to select the graph");
   } else if (isOneOf(id, {3, 10, 17, 24, 44, 53, 4, 11, 18, 25, 45, 54, 31}) && !stageReached("fe")) {
     setTitles("The desired data has not been generated", "Run an analysis to generate FE solution data");
-  } else if (isOneOf(id, {43, 42, 5, 6, 12, 13, 19, 20, 26, 27, 46, 55, 56, 36, 37}) && !stageReached("unfactor")) {
-    setTitles("The type of desired data has not been generated", "Run an analysis to generate unfactored force data");
+  } else if (isOneOf(id, {43, 42, 5, 6, 12, 13, 19, 20, 26, 27, 46, 55, 56, 36, 37}) &&
+             !stageReached("unfactor")) {
+    setTitles("The type of desired data has not been generated",
+              "Run an analysis to generate unfactored force data");
   } else if (isOneOf(id, {60, 63, 64}) && !stageReached("factor")) {
-    setTitles("The type of desired data has not been generated", "Run an analysis to generate factored force data");
+    setTitles("The type of desired data has not been generated",
+              "Run an analysis to generate factored force data");
   } else if (isOneOf(id, {36, 37}) && (selection_.vehicleTypes.empty() || selection_.loadCase == nullptr)) {
-    setTitles("Currently selected data is not valid", "Open the Graph Details dialog to reselect desired data");
+    setTitles("Currently selected data is not valid",
+              "Open the Graph Details dialog to reselect desired data");
   } else if (isOneOf(id, {63, 64}) && (selection_.loadCombinations.empty() || selection_.loadStages.empty() ||
                                        selection_.loadTypes.empty() || selection_.loadCase == nullptr)) {
     setTitles("Currently selected response data is no longer valid",
@@ -79,9 +84,9 @@ std::vector<int> GraphGenBase::getMarkerCodes() {
 
 std::vector<GraphicStyle> GraphGenBase::getCurvePalette() {
   std::vector<GraphicStyle> palette;
-  for (const Color* color : {&Color::red, &Color::darkGreen, &Color::blue, &Color::darkYellow, &Color::darkRed,
-                             &Color::green, &Color::cyan, &Color::magenta, &Color::navy, &Color::yellow,
-                             &Color::gray, &Color::purple, &Color::aqua})
+  for (const Color* color : {&Color::red, &Color::darkGreen, &Color::blue, &Color::darkYellow,
+                             &Color::darkRed, &Color::green, &Color::cyan, &Color::magenta, &Color::navy,
+                             &Color::yellow, &Color::gray, &Color::purple, &Color::aqua})
     palette.emplace_back(*color, LineWeight::thin, LineType::solid);
   return palette;
 }

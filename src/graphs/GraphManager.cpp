@@ -142,7 +142,8 @@ void GraphManager::setLoadCombinations(const std::vector<LoadComb*>& combination
   combinations_.clear();
   const std::vector<LoadComb*> list = currentCombinations();
   for (LoadComb* combination : combinations)
-    if (combination != nullptr) combinations_.push_back({combinationName(*combination), positionIn(list, combination)});
+    if (combination != nullptr)
+      combinations_.push_back({combinationName(*combination), positionIn(list, combination)});
 }
 
 void GraphManager::setLoadStages(const std::vector<LoadStage*>& stages) {
@@ -156,8 +157,8 @@ void GraphManager::setLoadCase(LoadCase* loadCase) {
   loadCase_.clear();
   if (loadCase == nullptr) return;
   const int column = positionIn(currentCases(true), loadCase);
-  loadCase_.push_back({column >= 0, column >= 0 ? column : positionIn(currentCases(false), loadCase),
-                       caseText(*loadCase)});
+  loadCase_.push_back(
+      {column >= 0, column >= 0 ? column : positionIn(currentCases(false), loadCase), caseText(*loadCase)});
 }
 
 void GraphManager::setDofIndex(int index) {
@@ -180,12 +181,13 @@ void GraphManager::setVehicleTypes(const std::string& letters) {
 }
 
 const GraphSelection& GraphManager::current() const {
-  const ResultInfo* tree = documentContext().document() != nullptr ? documentContext().document()->getResultInfo()
-                                                                    : nullptr;
+  const ResultInfo* tree =
+      documentContext().document() != nullptr ? documentContext().document()->getResultInfo() : nullptr;
   selection_.selectedItem = nullptr;
   if (!item_.empty()) {
     const ResultInfo* found =
-        tree != nullptr ? findItem(*tree, item_.front().id, item_.front().parameter, item_.front().path) : nullptr;
+        tree != nullptr ? findItem(*tree, item_.front().id, item_.front().parameter, item_.front().path)
+                        : nullptr;
     if (found != nullptr)
       selection_.selectedItem = const_cast<ResultInfo*>(found);
     else
@@ -251,8 +253,8 @@ const GraphSelection& GraphManager::current() const {
   if (!loadCase_.empty()) {
     const CaseKey& key = loadCase_.front();
     const std::vector<LoadCase*> cases = currentCases(key.column);
-    if (key.position >= 0 && key.position < static_cast<int>(cases.size()) && cases[key.position] != nullptr &&
-        caseText(*cases[key.position]) == key.text)
+    if (key.position >= 0 && key.position < static_cast<int>(cases.size()) &&
+        cases[key.position] != nullptr && caseText(*cases[key.position]) == key.text)
       selection_.loadCase = cases[key.position];
     else
       loadCase_.clear();
@@ -297,8 +299,8 @@ GraphGenBase* GraphManager::runGraph() {
   const AppManager* document = documentContext().document();
   if (document == nullptr || !document->stageReached("started")) revalidateAfterInputChange();
   const GraphSelection& selection = current();
-  std::unique_ptr<GraphGenBase> made =
-      createGenerator(selection.selectedItem, generator_ != nullptr ? generator_->getClassName() : std::string());
+  std::unique_ptr<GraphGenBase> made = createGenerator(
+      selection.selectedItem, generator_ != nullptr ? generator_->getClassName() : std::string());
   // The new one first, then the old one goes.
   if (made != nullptr) generator_ = std::move(made);
   generator_->setSelection(selection);
@@ -306,7 +308,8 @@ GraphGenBase* GraphManager::runGraph() {
   return generator_.get();
 }
 
-std::unique_ptr<GraphGenBase> GraphManager::createGenerator(const ResultInfo* item, const std::string& currentClassName) {
+std::unique_ptr<GraphGenBase> GraphManager::createGenerator(const ResultInfo* item,
+                                                            const std::string& currentClassName) {
   const int id = item != nullptr ? item->getId() : -1;
   auto make = [&]<class Generator>() -> std::unique_ptr<GraphGenBase> {
     auto generator = std::make_unique<Generator>();
@@ -314,18 +317,42 @@ std::unique_ptr<GraphGenBase> GraphManager::createGenerator(const ResultInfo* it
     return generator;
   };
   switch (id) {
-    case 3: case 10: case 17: case 24: case 44: case 53: case 60:
+    case 3:
+    case 10:
+    case 17:
+    case 24:
+    case 44:
+    case 53:
+    case 60:
       return make.operator()<GGenDisplacement>();
-    case 4: case 11: case 18: case 25: case 45: case 54:
-    case 5: case 6: case 12: case 13: case 19: case 20: case 26: case 27: case 46: case 55: case 56:
+    case 4:
+    case 11:
+    case 18:
+    case 25:
+    case 45:
+    case 54:
+    case 5:
+    case 6:
+    case 12:
+    case 13:
+    case 19:
+    case 20:
+    case 26:
+    case 27:
+    case 46:
+    case 55:
+    case 56:
       return make.operator()<GGen6DOF>();
     case 31:
       return make.operator()<GGenInfluence>();
-    case 36: case 37:
+    case 36:
+    case 37:
       return make.operator()<GGenUnfactLive>();
-    case 42: case 43:
+    case 42:
+    case 43:
       return make.operator()<GGenPSpreFE>();
-    case 63: case 64:
+    case 63:
+    case 64:
       return make.operator()<GGenFactResp>();
     default:
       return make.operator()<GraphGenBase>();

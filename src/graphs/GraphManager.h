@@ -59,7 +59,8 @@ class GraphManager {
   // generator stays the manager's until the next run.
   GraphGenBase* runGraph();
   // A new generator for the item, or null when currentClassName already is the class it needs.
-  static std::unique_ptr<GraphGenBase> createGenerator(const ResultInfo* item, const std::string& currentClassName);
+  static std::unique_ptr<GraphGenBase> createGenerator(const ResultInfo* item,
+                                                       const std::string& currentClassName);
   // The generator of the last run; null before the first.
   GraphGenBase* getGenerator() const { return generator_.get(); }
 

@@ -197,7 +197,8 @@ TEST_F(StraightTendonTest, EccentricitiesAndForceCoefficientsMatchTheClosedForm)
   run(graph, coefficients.get(), span);
   const std::vector<Point2D> forces = graph.getCurves().at(0).points;
   ASSERT_EQ(forces.size(), offsets.size());
-  for (const Point2D& point : forces) EXPECT_NEAR(point.getY(), std::exp(-kWobble * point.getX()), 1e-5) << point.getX();
+  for (const Point2D& point : forces)
+    EXPECT_NEAR(point.getY(), std::exp(-kWobble * point.getX()), 1e-5) << point.getX();
   EXPECT_NEAR(forces.back().getX(), 100.0, 1e-4);
   EXPECT_NEAR(forces.back().getY(), 0.98020, 1e-5);
 }

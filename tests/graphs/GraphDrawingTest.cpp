@@ -161,7 +161,16 @@ TEST_F(GraphDrawingTest, ElementsComeFrameAxesTicksTitlesCurvesLegend) {
   // 4 frame lines, 2 axes, 6 x ticks and 6 y ticks with labels, 4 titles, curve 1 (3 points, 2
   // lines), curve 2 (2 points, 1 line), separator, heading, and per legend row text, line, marker.
   const std::string ticks = "LTLTLTLTLTLT";
-  EXPECT_EQ(parts.kinds, "LLLL" "LL" + ticks + ticks + "TTTT" "PPLPL" "PPL" "LT" "TLP" "TLP");
+  EXPECT_EQ(parts.kinds,
+            "LLLL"
+            "LL" +
+                ticks + ticks +
+                "TTTT"
+                "PPLPL"
+                "PPL"
+                "LT"
+                "TLP"
+                "TLP");
   EXPECT_EQ(GraphicPoint::markerSize, 3);
   // A curve's points are marked solid, in the curve's colour; its lines keep the curve's style.
   EXPECT_EQ(parts.points[0]->getStyle().getLineType().getName(), "solid line");
@@ -198,10 +207,13 @@ TEST_F(GraphDrawingTest, AxisStepsLabelsAndTheZeroLine) {
     bool xZeroLine = false, yZeroLine = false;
     for (const GraphicLine* line : parts.lines) {
       const auto& s = line->getSegment();
-      if (std::fabs(s.getStart().getX() - 40.0) < kTolerance && std::fabs(s.getEnd().getX() - 40.0) < kTolerance &&
-          std::fabs(s.getEnd().getY() + 40.0) < kTolerance && std::fabs(s.getStart().getY() + 160.0) < kTolerance)
+      if (std::fabs(s.getStart().getX() - 40.0) < kTolerance &&
+          std::fabs(s.getEnd().getX() - 40.0) < kTolerance &&
+          std::fabs(s.getEnd().getY() + 40.0) < kTolerance &&
+          std::fabs(s.getStart().getY() + 160.0) < kTolerance)
         xZeroLine = true;
-      if (std::fabs(s.getStart().getY() - zeroY) < kTolerance && std::fabs(s.getEnd().getX() - 277.5) < kTolerance)
+      if (std::fabs(s.getStart().getY() - zeroY) < kTolerance &&
+          std::fabs(s.getEnd().getX() - 277.5) < kTolerance)
         yZeroLine = true;
     }
     EXPECT_TRUE(xZeroLine);
@@ -224,7 +236,8 @@ TEST_F(GraphDrawingTest, ATickThatComputesToAlmostZeroPrintsZeroInAnyLocale) {
   drawing_.buildFrom(&graph_);
   std::setlocale(LC_NUMERIC, saved.c_str());
   std::locale::global(savedStreams);
-  EXPECT_EQ(drawing_.getXLabels(), (std::vector<std::string>{"-0.3", "-0.2", "-0.1", "0", "0.1", "0.2", "0.3", "0.4"}));
+  EXPECT_EQ(drawing_.getXLabels(),
+            (std::vector<std::string>{"-0.3", "-0.2", "-0.1", "0", "0.1", "0.2", "0.3", "0.4"}));
   EXPECT_EQ(drawing_.getYLabels(), (std::vector<std::string>{"0", "0.5", "1", "1.5", "2", "2.5", "3"}));
   if (!comma) GTEST_LOG_(INFO) << "no comma-decimal C locale installed; the streams had one";
 }
@@ -244,8 +257,8 @@ TEST_F(GraphDrawingTest, OnePointGivesOneMarkerAndNoLine) {
 }
 
 TEST_F(GraphDrawingTest, TheMessageStateHoldsExactlyTheFourTexts) {
-  graph_.setData("Currently selected data is not valid", "Open the Graph Details dialog to reselect desired data", "",
-                 "");
+  graph_.setData("Currently selected data is not valid",
+                 "Open the Graph Details dialog to reselect desired data", "", "");
   graph_.setDataValid(false);
   Parts parts = partsOf(*drawing_.buildFrom(&graph_));
   EXPECT_EQ(parts.kinds, "TTTT");
@@ -275,7 +288,10 @@ TEST_F(GraphDrawingTest, DataThatCannotBePlottedAsGivenDoesNotBreakTheDrawing) {
       // The range starts at 0 when the first curve has no point.
       {"the first curve without points", {{}, {{10.0, 5.0}, {20.0, 6.0}}}, {"0", "5", "10", "15", "20"}, 2},
       {"equal minimum and maximum", {{{3.0, 2.0}, {3.0, 2.0}}}, {"2", "4"}, 2},
-      {"non-finite values", {{{0.0, 1.0}, {nan, 2.0}, {5.0, inf}, {10.0, 3.0}}}, {"0", "2", "4", "6", "8", "10"}, 2},
+      {"non-finite values",
+       {{{0.0, 1.0}, {nan, 2.0}, {5.0, inf}, {10.0, 3.0}}},
+       {"0", "2", "4", "6", "8", "10"},
+       2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

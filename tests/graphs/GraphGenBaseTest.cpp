@@ -25,7 +25,8 @@ using graph_test::LooseItem;
 
 const std::string kInputChange = "Graphs are unavailable due to an input change";
 const std::string kAnalyze = "Analyze the model to obtain valid results";
-const std::string kReselectAfterAnalysis = "Analyze the model, then open the Graph Details to reselect the graph";
+const std::string kReselectAfterAnalysis =
+    "Analyze the model, then open the Graph Details to reselect the graph";
 const std::string kUnknown = "The type of desired graph is currently unknown";
 const std::string kOpenToSelect = "Open the Graph Details dialog to select the graph";
 const std::string kNoFE = "The desired data has not been generated";
@@ -91,14 +92,14 @@ TEST_F(GraphGenBaseTest, TheFirstRuleThatAppliesGivesTheMessagePair) {
        [](GraphSelection& s) { s.loadCombinations.clear(); }, kResponseNotValid, kReselect},
       {"factored responses without stages", "factor", 63, [](GraphSelection& s) { s.loadStages.clear(); },
        kResponseNotValid, kReselect},
-      {"factored responses without a load case", "spec_check", 64, [](GraphSelection& s) { s.loadCase = nullptr; },
-       kResponseNotValid, kReselect},
-      {"live load without vehicle letters", "spec_check", 36, [](GraphSelection& s) { s.vehicleTypes.clear(); },
-       kNotValid, kReselect},
+      {"factored responses without a load case", "spec_check", 64,
+       [](GraphSelection& s) { s.loadCase = nullptr; }, kResponseNotValid, kReselect},
+      {"live load without vehicle letters", "spec_check", 36,
+       [](GraphSelection& s) { s.vehicleTypes.clear(); }, kNotValid, kReselect},
       {"live load without a load case", "spec_check", 37, [](GraphSelection& s) { s.loadCase = nullptr; },
        kNotValid, kReselect},
-      {"live load at fe: the unfactored message wins", "fe", 36, [](GraphSelection& s) { s.vehicleTypes.clear(); },
-       kNotGenerated, kRunUnfactored},
+      {"live load at fe: the unfactored message wins", "fe", 36,
+       [](GraphSelection& s) { s.vehicleTypes.clear(); }, kNotGenerated, kRunUnfactored},
       {"no graph for the item, analysed", "spec_check", 1, none, "", ""},
       {"factored responses, everything chosen", "factor", 63, none, "", ""},
       {"live load, everything chosen", "unfactor", 36, none, "", ""},
@@ -156,9 +157,9 @@ TEST(GraphGenBaseNewTest, StartsNotValidAndEmptyAndWithoutADocumentNothingIsAnal
 
 TEST(GraphGenBaseTablesTest, MarkerCodesAndTheThirteenColoursInOrder) {
   EXPECT_EQ(GraphGenBase::getMarkerCodes(), (std::vector<int>{1, 2, 4, 8, 16, 32, 64}));
-  const std::vector<std::string> colours{"red",     "dark green", "blue", "dark yellow", "dark red",
-                                         "green",   "cyan",       "magenta", "navy",     "yellow",
-                                         "gray",    "purple",     "aqua"};
+  const std::vector<std::string> colours{"red",   "dark green", "blue",    "dark yellow", "dark red",
+                                         "green", "cyan",       "magenta", "navy",        "yellow",
+                                         "gray",  "purple",     "aqua"};
   const std::vector<GraphicStyle> palette = GraphGenBase::getCurvePalette();
   ASSERT_EQ(palette.size(), colours.size());
   for (std::size_t i = 0; i < palette.size(); ++i) {

@@ -38,8 +38,8 @@ inline std::string dumpGraphTexts(const GraphGenBase& graph) {
   out += "x axis \"" + graph.getXAxisTitle() + "\"\n";
   out += "y axis \"" + graph.getYAxisTitle() + "\"\n";
   for (const GraphLegendEntry& entry : graph.getLegendEntries())
-    out += "legend \"" + entry.name + "\" marker " + std::to_string(entry.marker) + " " + graphStyle(entry.style) +
-           "\n";
+    out += "legend \"" + entry.name + "\" marker " + std::to_string(entry.marker) + " " +
+           graphStyle(entry.style) + "\n";
   return out;
 }
 

@@ -11,13 +11,20 @@
 #include "ViewTestSupport.h"
 #include "graphics/Color.h"
 #include "graphics/GraphicPoint.h"
+#include "graphs/CoordinateDrawing.h"
 #include "graphs/GraphDrawing.h"
 #include "graphs/GraphGenBase.h"
 #include "graphs/GraphManager.h"
+#include "graphs/ModelDrawing.h"
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
 #include "report/ResultInfo.h"
+#include "root/DocumentFile.h"
+#include "root/RootParts.h"
+#include "support/ProgramGuard.h"
 #include "support/ReportFixtures.h"
+#include "units/UnitConverter.h"
+#include "units/UnitsCfg.h"
 
 // The graphs as the graph view shows them: each drawn through the graphic view offscreen, saved
 // as a PNG for a person to look at (under the build tree, or ORVALE_SCREENSHOT_DIR), and checked
@@ -27,7 +34,8 @@ namespace {
 
 std::filesystem::path screenshotDir() {
   const char* dir = std::getenv("ORVALE_SCREENSHOT_DIR");
-  std::filesystem::path path = dir ? std::filesystem::path(dir) : std::filesystem::current_path() / "screenshots";
+  std::filesystem::path path =
+      dir ? std::filesystem::path(dir) : std::filesystem::current_path() / "screenshots";
   std::filesystem::create_directories(path);
   return path;
 }
@@ -35,7 +43,8 @@ std::filesystem::path screenshotDir() {
 int countPixels(const QImage& image, QRgb colour) {
   int n = 0;
   for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF) ? 1 : 0;
+    for (int x = 0; x < image.width(); ++x)
+      n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF) ? 1 : 0;
   return n;
 }
 
@@ -105,7 +114,8 @@ TEST_F(GraphScreenshot, TwoCurvesWithTheirLegend) {
 
 TEST_F(GraphScreenshot, TheMessageInPlaceOfAGraph) {
   FixedGraph graph;
-  graph.setTitles("Graphs are unavailable due to an input change", "Analyze the model to obtain valid results");
+  graph.setTitles("Graphs are unavailable due to an input change",
+                  "Analyze the model to obtain valid results");
   graph.setDataValid(false);
   FixedGraphDrawing drawing(graph);
   const QImage image = render(drawing, "graph_message.png");
@@ -115,8 +125,9 @@ TEST_F(GraphScreenshot, TheMessageInPlaceOfAGraph) {
 }
 
 TEST_F(GraphScreenshot, TheCableGraph) {
-  report_fixtures::AnalysedBridge bridge(report_fixtures::Bridge::twoSpans,
-                                         [](AppManager& manager) { report_fixtures::addCables(manager, false); });
+  report_fixtures::AnalysedBridge bridge(report_fixtures::Bridge::twoSpans, [](AppManager& manager) {
+    report_fixtures::addCables(manager, false);
+  });
   AppManager& manager = bridge.manager();
   ResultInfo* root = manager.getResultInfo();
   auto leaf = std::make_unique<ResultInfo>();
@@ -135,3 +146,57 @@ TEST_F(GraphScreenshot, TheCableGraph) {
   EXPECT_GT(countPixels(image, qRgb(0, 0, 255)), 100);  // the curve in blue
 }
 
+namespace {
+
+// The shell's model view holds both drawings; here a plain graphic view does.
+void loadAndAnalyseExample(AppManager& manager) {
+  manager.setBatchMode();
+  manager.reset();
+  loadDocument(manager, std::string(ORVALE_SOURCE_DIR) + "/examples/example.orv");
+  manager.rebuildResultInfo();
+  manager.runAnalysis();
+}
+
+}  // namespace
+
+TEST_F(GraphScreenshot, TheExampleBridgeWithCablesAndNodes) {
+  ProgramGuard program;
+  fillProgramContext(program.context());
+  auto manager = std::make_unique<AppManager>();
+  loadAndAnalyseExample(*manager);
+  ASSERT_TRUE(manager->stageReached("fe"));
+  ModelDrawing model;
+  model.setShowCables(true);
+  model.setShowCableLabels(true);
+  model.setShowNodes(true);
+  model.setFirstAngle(30.0);
+  model.setSecondAngle(20.0);
+  CoordinateDrawing symbol;
+  symbol.setFirstAngle(30.0);
+  symbol.setSecondAngle(20.0);
+  {
+    MFCGraphicView view;
+    view.addDrawing(&model);
+    view.addDrawing(&symbol);
+    showWithClient(view, 900, 500);
+    view.updateContent();
+    QImage image(view.viewport()->size(), QImage::Format_RGB32);
+    view.viewport()->render(&image);
+    EXPECT_TRUE(image.save(QString::fromStdString((screenshotDir() / "model_view.png").string())));
+    EXPECT_GT(countPixels(image, qRgb(0, 0, 0)), 200);     // members and labels
+    EXPECT_GT(countPixels(image, qRgb(0, 127, 0)), 100);   // outlines and nodes
+    EXPECT_GT(countPixels(image, qRgb(255, 0, 255)), 20);  // the first cable in magenta
+  }
+  manager.reset();
+  resetUserUnitsCfg();
+  unitConverter.reset();
+}
+
+TEST_F(GraphScreenshot, TheAxesSymbol) {
+  CoordinateDrawing symbol;
+  symbol.setFirstAngle(30.0);
+  symbol.setSecondAngle(20.0);
+  symbol.onDoubleClick(nullptr);
+  const QImage image = render(symbol, "axes_symbol.png");
+  EXPECT_GT(countPixels(image, qRgb(0, 0, 0)), 100);
+}
