@@ -173,7 +173,8 @@ void GraphManager::setLoadTypes(const std::vector<LoadType*>& loadTypes) {
   loadTypes_.clear();
   const std::vector<LoadType*> list = currentLoadTypes();
   for (LoadType* load : loadTypes)
-    if (load != nullptr) loadTypes_.push_back({loadTypeName(*load), positionIn(list, load)});
+    loadTypes_.push_back(load != nullptr ? ListedKey{loadTypeName(*load), positionIn(list, load)}
+                                         : ListedKey{std::string(), kTotal});
 }
 
 void GraphManager::setVehicleTypes(const std::string& letters) {
@@ -244,10 +245,18 @@ const GraphSelection& GraphManager::current() const {
   keep(combinations_, combinations, selection_.loadCombinations);
   keep(stages_, stages, selection_.loadStages);
 
+  // A null load stands for the total of the combination and is always there.
   const std::vector<LoadType*> loadList = currentLoadTypes();
-  std::vector<LoadType*> loads;
-  for (const ListedKey& key : loadTypes_) loads.push_back(lookUp<LoadType>(key, loadList, loadTypeName));
-  keep(loadTypes_, loads, selection_.loadTypes);
+  selection_.loadTypes.clear();
+  std::erase_if(loadTypes_, [&](const ListedKey& key) {
+    if (key.position == kTotal) {
+      selection_.loadTypes.push_back(nullptr);
+      return false;
+    }
+    LoadType* found = lookUp<LoadType>(key, loadList, loadTypeName);
+    if (found != nullptr) selection_.loadTypes.push_back(found);
+    return found == nullptr;
+  });
 
   selection_.loadCase = nullptr;
   if (!loadCase_.empty()) {

@@ -28,7 +28,7 @@ class GraphManager {
   virtual ~GraphManager();
 
   // Any value is accepted (the dialog checks); the objects given must be alive during the call.
-  // Null entries of a list are left out.
+  // Null entries of a list are left out, but for the load types, where null is the total.
   void setSelectedItem(ResultInfo* item);
   void setComponents(const std::vector<BridgeObject*>& components);
   void setDofFlags(const std::vector<int>& flags);
@@ -76,6 +76,8 @@ class GraphManager {
     std::string name;
     int position = -1;
   };
+  // The position of the load-type key that stands for the total.
+  static constexpr int kTotal = -2;
   struct CaseKey {
     bool column = false;
     int position = -1;

@@ -30,7 +30,7 @@ struct GraphSelection {
   // graphs a position in the load case's priority list); -1 none.
   int dofIndex = -1;
   bool plotCapacity = false;
-  // Empty: the total of the loads.
+  // The loads whose factored responses are plotted; a null entry is the combination's total.
   std::vector<LoadType*> loadTypes;
   // Letters 'T' trucks, 'L' lanes, 'C' combined, in the order the curves are drawn.
   std::string vehicleTypes;

@@ -69,7 +69,7 @@ struct FullChoice {
     graphs.setLoadCombinations(chosenCombinations);
     graphs.setLoadStages(stages);
     graphs.setLoadCase(loadCase);
-    graphs.setDofIndex(2);
+    graphs.setDofIndex(0);
     graphs.setPlotCapacity(true);
     graphs.setLoadTypes(chosenTypes);
     graphs.setVehicleTypes("CT");
@@ -126,7 +126,7 @@ TEST_F(GraphManagerTest, TheElevenSettersAreReadBackByTheGetters) {
   EXPECT_EQ(graphs().getLoadCombinations(), choice.chosenCombinations);
   EXPECT_EQ(graphs().getLoadStages(), choice.stages);
   EXPECT_EQ(graphs().getLoadCase(), choice.loadCase);
-  EXPECT_EQ(graphs().getDofIndex(), 2);
+  EXPECT_EQ(graphs().getDofIndex(), 0);
   EXPECT_TRUE(graphs().getPlotCapacity());
   EXPECT_EQ(graphs().getLoadTypes(), choice.chosenTypes);
   EXPECT_EQ(graphs().getVehicleTypes(), "CT");
@@ -143,17 +143,19 @@ TEST_F(GraphManagerTest, TheElevenSettersAreReadBackByTheGetters) {
   EXPECT_TRUE(generator->isDataValid());
 }
 
-TEST_F(GraphManagerTest, NullEntriesAreLeftOut) {
+TEST_F(GraphManagerTest, NullEntriesAreLeftOutButTheTotalLoadStays) {
   BridgeObject* span = manager().getBridgeModel()->getModelInput()->getSpan(0);
   LoadComb* first = combinations(manager()).front();
   graphs().setComponents({nullptr, span, nullptr});
   graphs().setLoadCombinations({nullptr, first});
   graphs().setBridgePoints({nullptr});
-  graphs().setLoadTypes({nullptr});
+  LoadType* dead = loadTypes(manager()).front();
+  graphs().setLoadTypes({nullptr, dead});
   EXPECT_EQ(graphs().getComponents(), std::vector<BridgeObject*>{span});
   EXPECT_EQ(graphs().getLoadCombinations(), std::vector<LoadComb*>{first});
   EXPECT_TRUE(graphs().getBridgePoints().empty());
-  EXPECT_TRUE(graphs().getLoadTypes().empty());
+  // A null load type is the total of the combination: it stays.
+  EXPECT_EQ(graphs().getLoadTypes(), (std::vector<LoadType*>{nullptr, dead}));
 }
 
 TEST_F(GraphManagerTest, AnInputChangeKeepsTheSurvivingSpanAndThePlainSwitchesOnly) {
@@ -175,7 +177,7 @@ TEST_F(GraphManagerTest, AnInputChangeKeepsTheSurvivingSpanAndThePlainSwitchesOn
   EXPECT_EQ(graphs().getLoadCase(), nullptr);
   EXPECT_TRUE(graphs().getLoadTypes().empty());
   EXPECT_EQ(graphs().getDofFlags(), choice.flags);
-  EXPECT_EQ(graphs().getDofIndex(), 2);
+  EXPECT_EQ(graphs().getDofIndex(), 0);
   EXPECT_TRUE(graphs().getPlotCapacity());
   EXPECT_EQ(graphs().getVehicleTypes(), "CT");
   EXPECT_EQ(generator->getClassName(), "GraphGenBase");

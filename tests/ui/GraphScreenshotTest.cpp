@@ -16,6 +16,12 @@
 #include "graphs/GraphGenBase.h"
 #include "graphs/GraphManager.h"
 #include "graphs/ModelDrawing.h"
+#include "loads/LoadCase.h"
+#include "loads/LoadCases.h"
+#include "loads/LoadComb.h"
+#include "loads/LoadCombs.h"
+#include "loads/LoadManager.h"
+#include "loads/LoadStage.h"
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
 #include "report/ResultInfo.h"
@@ -199,4 +205,62 @@ TEST_F(GraphScreenshot, TheAxesSymbol) {
   symbol.onDoubleClick(nullptr);
   const QImage image = render(symbol, "axes_symbol.png");
   EXPECT_GT(countPixels(image, qRgb(0, 0, 0)), 100);
+}
+
+namespace {
+
+const ResultInfo* firstLeaf(const ResultInfo& node, int id) {
+  if (node.getId() == id && !node.hasChildren()) return &node;
+  for (const ResultInfo* child : node.getChildren())
+    if (const ResultInfo* found = firstLeaf(*child, id)) return found;
+  return nullptr;
+}
+
+// The graph view's choice over both spans of the analysed two-span bridge, moment MZ+.
+void chooseOverBothSpans(AppManager& manager, int id) {
+  GraphManager& graphs = *manager.getGraphManager();
+  const BridgeModelInput& input = *manager.getBridgeModel()->getModelInput();
+  LoadManager& loads = *manager.getLoadManager();
+  std::vector<LoadComb*> combinations;
+  for (LoadComb* combination : loads.getLoadCombs()->getLoadCombs(4))
+    if (combination->getLoadCombName() == "STR-I" || combination->getLoadCombName() == "SER-I")
+      combinations.push_back(combination);
+  LoadCase* sagging = nullptr;
+  for (LoadCase* loadCase : loads.getLoadCases()->getLoadCases("Span"))
+    if (sagging == nullptr && loadCase->getDOFpriority().front() == LoadCase::kMZ &&
+        loadCase->getDOFmaximize().front() == '+')
+      sagging = loadCase;
+  graphs.setSelectedItem(const_cast<ResultInfo*>(firstLeaf(*manager.getResultInfo(), id)));
+  graphs.setComponents({input.getSpan(0), input.getSpan(1)});
+  graphs.setLoadCombinations(combinations);
+  graphs.setLoadStages(
+      std::vector<LoadStage*>(combinations.size(), loads.getLoadStage(LoadStage::kFinalStage)));
+  graphs.setLoadCase(sagging);
+  graphs.setDofIndex(0);
+  graphs.setPlotCapacity(true);
+  graphs.setLoadTypes({nullptr});
+  graphs.setVehicleTypes("TLC");
+}
+
+}  // namespace
+
+TEST_F(GraphScreenshot, FactoredResponsesWithCapacitiesAndLiveLoadEnvelopes) {
+  report_fixtures::AnalysedBridge bridge(report_fixtures::Bridge::twoSpans);
+  AppManager& manager = bridge.manager();
+  GraphDrawing drawing(Point2D(0.0, 0.0), 350.0, 200.0);
+
+  chooseOverBothSpans(manager, 64);
+  QImage image = render(drawing, "graph_factored_responses.png");
+  ASSERT_NE(manager.getGraphManager()->getGenerator(), nullptr);
+  EXPECT_TRUE(manager.getGraphManager()->getGenerator()->isDataValid());
+  EXPECT_GT(countPixels(image, qRgb(255, 0, 0)), 100);  // the first combination in red
+  EXPECT_GT(countPixels(image, qRgb(0, 127, 0)), 100);  // the second in dark green
+  EXPECT_GT(countPixels(image, qRgb(0, 0, 255)), 50);   // the first capacity in blue
+
+  chooseOverBothSpans(manager, 36);
+  image = render(drawing, "graph_live_load.png");
+  EXPECT_TRUE(manager.getGraphManager()->getGenerator()->isDataValid());
+  EXPECT_GT(countPixels(image, qRgb(255, 0, 0)), 100);  // trucks
+  EXPECT_GT(countPixels(image, qRgb(0, 127, 0)), 100);  // lanes
+  EXPECT_GT(countPixels(image, qRgb(0, 0, 255)), 100);  // combined
 }
