@@ -24,6 +24,7 @@
 #include "loads/LoadStage.h"
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
+#include "model/BridgePoint.h"
 #include "report/ResultInfo.h"
 #include "root/DocumentFile.h"
 #include "root/RootParts.h"
@@ -263,4 +264,22 @@ TEST_F(GraphScreenshot, FactoredResponsesWithCapacitiesAndLiveLoadEnvelopes) {
   EXPECT_GT(countPixels(image, qRgb(255, 0, 0)), 100);  // trucks
   EXPECT_GT(countPixels(image, qRgb(0, 127, 0)), 100);  // lanes
   EXPECT_GT(countPixels(image, qRgb(0, 0, 255)), 100);  // combined
+}
+
+TEST_F(GraphScreenshot, InfluenceLines) {
+  report_fixtures::AnalysedBridge bridge(report_fixtures::Bridge::twoSpans);
+  AppManager& manager = bridge.manager();
+  const std::vector<BridgePoint*> points = manager.getBridgeModel()->getBridgePoints(nullptr, 0);
+  ASSERT_GE(points.size(), 12u);
+  GraphManager& graphs = *manager.getGraphManager();
+  graphs.setSelectedItem(const_cast<ResultInfo*>(firstLeaf(*manager.getResultInfo(), 31)));
+  graphs.setBridgePoints({points[5], points[10]});
+  graphs.setDofFlags({0, 0, 0, 0, 0, 1});
+  GraphDrawing drawing(Point2D(0.0, 0.0), 350.0, 200.0);
+  const QImage image = render(drawing, "graph_influence_lines.png");
+  ASSERT_NE(graphs.getGenerator(), nullptr);
+  EXPECT_EQ(graphs.getGenerator()->getClassName(), "GGenInfluence");
+  EXPECT_TRUE(graphs.getGenerator()->isDataValid());
+  EXPECT_GT(countPixels(image, qRgb(255, 0, 0)), 100);  // the first point in red
+  EXPECT_GT(countPixels(image, qRgb(0, 127, 0)), 100);  // the second in dark green
 }
