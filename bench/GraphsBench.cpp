@@ -1,7 +1,8 @@
 // The graphs over every span of an analysed bridge of 10 and 40 spans: the factored-response
 // graph (two combinations, the total, with the flexural capacities) and the live-load graph of
 // the design vehicle (trucks, lanes and combined), each generated and laid out by the graph
-// drawing as the graph view does on every update. The work per span is the same, so the 40-span
+// drawing as the graph view does on every update; and the force graph of the added dead load, all
+// six components. The work per span is the same, so the 40-span
 // graphs should take about four times as long, and well under a second.
 #include <benchmark/benchmark.h>
 
@@ -76,8 +77,10 @@ void choose(int id) {
 struct Timing {
   double factored = 1e300;
   double live = 1e300;
+  double forces = 1e300;
   std::size_t factoredElements = 0;
   std::size_t liveElements = 0;
+  std::size_t forceElements = 0;
 };
 
 // The best of several builds of each graph: the machine may be shared.
@@ -94,6 +97,12 @@ Timing bestBuilds(int spans) {
     start = bench::Clock::now();
     best.liveElements = drawing.build()->size();
     best.live = std::min(best.live, bench::secondsSince(start));
+    // The added dead load's six FE forces.
+    choose(11);
+    manager().getGraphManager()->setDofFlags({1, 1, 1, 1, 1, 1});
+    start = bench::Clock::now();
+    best.forceElements = drawing.build()->size();
+    best.forces = std::min(best.forces, bench::secondsSince(start));
   }
   return best;
 }
@@ -125,5 +134,10 @@ int main(int argc, char** argv) {
       "(linear: "
       "about 4)\n",
       1e3 * ten.live, ten.liveElements, 1e3 * forty.live, forty.liveElements, forty.live / ten.live);
-  return forty.factored < 1.0 && forty.live < 1.0 ? 0 : 1;
+  std::printf(
+      "force graph, six components: 10 spans %.1f ms (%zu elements), 40 spans %.1f ms (%zu elements), ratio "
+      "%.2f\n",
+      1e3 * ten.forces, ten.forceElements, 1e3 * forty.forces, forty.forceElements,
+      forty.forces / ten.forces);
+  return forty.factored < 1.0 && forty.live < 1.0 && forty.forces < 1.0 ? 0 : 1;
 }

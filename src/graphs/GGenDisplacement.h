@@ -1,11 +1,4 @@
 #pragma once
 
-#include <string>
-
-#include "graphs/GraphGenBase.h"
-
-// Finite-element displacements and the camber along the chosen members.
-class GGenDisplacement : public GraphGenBase {
- public:
-  std::string getClassName() const override { return "GGenDisplacement"; }
-};
+// The displacement graph lives with the force graph, its twin.
+#include "graphs/ComponentGraph.h"

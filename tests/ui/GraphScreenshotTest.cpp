@@ -283,3 +283,26 @@ TEST_F(GraphScreenshot, InfluenceLines) {
   EXPECT_GT(countPixels(image, qRgb(255, 0, 0)), 100);  // the first point in red
   EXPECT_GT(countPixels(image, qRgb(0, 127, 0)), 100);  // the second in dark green
 }
+
+TEST_F(GraphScreenshot, ForcesAndDisplacementsOfTheAddedDeadLoad) {
+  report_fixtures::AnalysedBridge bridge(report_fixtures::Bridge::twoSpans);
+  AppManager& manager = bridge.manager();
+  const BridgeModelInput& input = *manager.getBridgeModel()->getModelInput();
+  GraphManager& graphs = *manager.getGraphManager();
+  graphs.setComponents({input.getSpan(0), input.getSpan(1)});
+  GraphDrawing drawing(Point2D(0.0, 0.0), 350.0, 200.0);
+
+  graphs.setSelectedItem(const_cast<ResultInfo*>(firstLeaf(*manager.getResultInfo(), 11)));
+  graphs.setDofFlags({0, 1, 0, 0, 0, 1});
+  QImage image = render(drawing, "graph_forces.png");
+  ASSERT_NE(graphs.getGenerator(), nullptr);
+  EXPECT_EQ(graphs.getGenerator()->getClassName(), "GGen6DOF");
+  EXPECT_GT(countPixels(image, qRgb(255, 0, 0)), 100);  // shear Y in red
+  EXPECT_GT(countPixels(image, qRgb(0, 0, 255)), 100);  // moment Z in blue
+
+  graphs.setSelectedItem(const_cast<ResultInfo*>(firstLeaf(*manager.getResultInfo(), 10)));
+  graphs.setDofFlags({0, 1, 0, 0, 0, 0});
+  image = render(drawing, "graph_displacements.png");
+  EXPECT_EQ(graphs.getGenerator()->getClassName(), "GGenDisplacement");
+  EXPECT_GT(countPixels(image, qRgb(255, 0, 0)), 100);  // Y in red
+}
