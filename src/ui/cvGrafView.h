@@ -8,7 +8,7 @@
 
 #include "ui/CurveStyle.h"
 #include "ui/LogicalFont.h"
-#include "ui/PlotMath.h"
+#include "graphics/PlotMath.h"
 
 class DeviceContext;
 

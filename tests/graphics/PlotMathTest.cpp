@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "ui/PlotMath.h"
+#include "graphics/PlotMath.h"
 
 TEST(PlotMath, ChoosesRoundTicks) {
   const struct {

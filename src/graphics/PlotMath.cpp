@@ -1,4 +1,4 @@
-#include "ui/PlotMath.h"
+#include "graphics/PlotMath.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "graphs/GraphGenBase.h"
+
+// A cable's path eccentricities (item 42) or immediate force coefficients (item 43) along the
+// chosen spans, as the prestress loss manager answers them. The item's parameter is the cable's
+// index in the model.
+class GGenPSpreFE : public GraphGenBase {
+ public:
+  static constexpr int kEccentricities = 42;
+  static constexpr int kForceCoefficients = 43;
+
+  void generate() override;
+  std::string getClassName() const override { return "GGenPSpreFE"; }
+};

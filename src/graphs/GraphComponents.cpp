@@ -1,0 +1,39 @@
+#include "graphs/GraphComponents.h"
+
+#include "core/DocumentContext.h"
+#include "loads/LoadCase.h"
+#include "model/BridgeModel.h"
+#include "model/BridgePoint.h"
+#include "model/Span.h"
+
+ResponseComponent responseComponent(int code, char sign) {
+  static const char* const texts[6] = {"AX", "VY", "VZ", "TX", "MY", "MZ"};
+  ResponseComponent component;
+  if (code < 0 || code > 5) return component;
+  component.text = texts[code];
+  component.quantity = code < 3 ? "force" : "moment";
+  if (sign != ' ') component.text += sign;
+  return component;
+}
+
+ResponseComponent responseComponent(const LoadCase& loadCase, int position) {
+  const std::vector<int> priority = loadCase.getDOFpriority();
+  const std::vector<char> signs = loadCase.getDOFmaximize();
+  if (position < 0 || position >= static_cast<int>(priority.size())) return {};
+  const char sign = position < static_cast<int>(signs.size()) ? signs[position] : ' ';
+  return responseComponent(priority[position], sign);
+}
+
+std::vector<BridgePoint*> memberPoints(BridgeObject& member) {
+  const std::string kind = member.getClassName();
+  if (kind == "Span") return dynamic_cast<Span&>(member).getBridgePoints();
+  const BridgeModel* model = documentContext().bridgeModel();
+  if (kind == "Column" && model != nullptr) return model->getBridgePoints(&member, 1);
+  return {};
+}
+
+double memberStart(const BridgeObject& member, double factor) {
+  const BridgeModel* model = documentContext().bridgeModel();
+  if (member.getClassName() != "Span" || model == nullptr) return 0.0;
+  return factor * model->getSpanBeginDistance(dynamic_cast<const Span*>(&member));
+}

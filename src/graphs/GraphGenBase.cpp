@@ -1,0 +1,92 @@
+#include "graphs/GraphGenBase.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "core/AppManager.h"
+#include "graphics/Color.h"
+#include "graphics/LineType.h"
+#include "graphics/LineWeight.h"
+#include "report/ResultInfo.h"
+
+namespace {
+
+bool isOneOf(int id, std::initializer_list<int> ids) {
+  return std::find(ids.begin(), ids.end(), id) != ids.end();
+}
+
+// Without an open document nothing has been analysed.
+bool stageReached(const char* stage) {
+  const AppManager* document = getAppManager();
+  return document != nullptr && document->stageReached(stage);
+}
+
+}  // namespace
+
+GraphGenBase::~GraphGenBase() = default;
+
+int GraphGenBase::itemId() const {
+  return selection_.selectedItem != nullptr ? selection_.selectedItem->getId() : kNoItemId;
+}
+
+void GraphGenBase::generate() {
+  clearGraph();
+  const int id = itemId();
+  if (!stageReached("started")) {
+    setTitles("Graphs are unavailable due to an input change",
+              selection_.selectedItem != nullptr
+                  ? "Analyze the model, then open the Graph Details to reselect the graph"
+                  : "Analyze the model to obtain valid results");
+    selection_.selectedItem = nullptr;
+  } else if (selection_.selectedItem == nullptr) {
+    setTitles("The type of desired graph is currently unknown",
+              "Open the Graph Details dialog to select the graph");
+  } else if (isOneOf(id, {3, 10, 17, 24, 44, 53, 4, 11, 18, 25, 45, 54, 31}) && !stageReached("fe")) {
+    setTitles("The desired data has not been generated", "Run an analysis to generate FE solution data");
+  } else if (isOneOf(id, {43, 42, 5, 6, 12, 13, 19, 20, 26, 27, 46, 55, 56, 36, 37}) &&
+             !stageReached("unfactor")) {
+    setTitles("The type of desired data has not been generated",
+              "Run an analysis to generate unfactored force data");
+  } else if (isOneOf(id, {60, 63, 64}) && !stageReached("factor")) {
+    setTitles("The type of desired data has not been generated",
+              "Run an analysis to generate factored force data");
+  } else if (isOneOf(id, {36, 37}) && (selection_.vehicleTypes.empty() || selection_.loadCase == nullptr)) {
+    setTitles("Currently selected data is not valid",
+              "Open the Graph Details dialog to reselect desired data");
+  } else if (isOneOf(id, {63, 64}) && (selection_.loadCombinations.empty() || selection_.loadStages.empty() ||
+                                       selection_.loadTypes.empty() || selection_.loadCase == nullptr)) {
+    setTitles("Currently selected response data is no longer valid",
+              "Open the Graph Details dialog to reselect desired data");
+  }
+  dataValid_ = title_.empty();
+}
+
+void GraphGenBase::clearGraph() {
+  title_.clear();
+  subtitle_.clear();
+  xAxisTitle_.clear();
+  yAxisTitle_.clear();
+  legend_.clear();
+  curves_.clear();
+}
+
+void GraphGenBase::addLegendEntry(const std::string& name, int marker, const GraphicStyle& style) {
+  legend_.push_back({name, marker, style});
+}
+
+void GraphGenBase::addCurve(const std::vector<Point2D>& points, int marker, const GraphicStyle& style) {
+  curves_.push_back({points, marker, style});
+}
+
+std::vector<int> GraphGenBase::getMarkerCodes() {
+  return {1, 2, 4, 8, 16, 32, 64};
+}
+
+std::vector<GraphicStyle> GraphGenBase::getCurvePalette() {
+  std::vector<GraphicStyle> palette;
+  for (const Color* color : {&Color::red, &Color::darkGreen, &Color::blue, &Color::darkYellow,
+                             &Color::darkRed, &Color::green, &Color::cyan, &Color::magenta, &Color::navy,
+                             &Color::yellow, &Color::gray, &Color::purple, &Color::aqua})
+    palette.emplace_back(*color, LineWeight::thin, LineType::solid);
+  return palette;
+}

@@ -1,0 +1,326 @@
+#include "graphs/ModelDrawing.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+#include "core/DocumentContext.h"
+#include "core/TextUtils.h"
+#include "graphics/Color.h"
+#include "graphics/GraphicCircle.h"
+#include "graphics/GraphicGroup.h"
+#include "graphics/GraphicLine.h"
+#include "graphics/GraphicText.h"
+#include "graphs/ModelViewActions.h"
+#include "model/Bent.h"
+#include "model/BridgeConnectivity.h"
+#include "model/BridgeModel.h"
+#include "model/BridgeModelInput.h"
+#include "model/Column.h"
+#include "model/PrestressCable.h"
+#include "model/ReinfFlex.h"
+#include "model/ReinfShear.h"
+#include "model/Span.h"
+#include "model/Substructure.h"
+#include "model/TransportLine.h"
+#include "model/TransportPoint.h"
+
+namespace {
+
+constexpr int kArial = 4;
+constexpr int kLabelWeight = 3;
+constexpr std::size_t kLabelLength = 30;
+
+std::unique_ptr<GraphicText> makeLabel(const std::string& text, const Point2D& at, int pointSize) {
+  auto label = std::make_unique<GraphicText>(text, at, 10, kArial, kLabelWeight, 0, 0);
+  label->setPointSize(pointSize);
+  label->setHorizontalAlignment(1);
+  return label;
+}
+
+const Color& fromTable(const Color* const (&table)[7], int index) {
+  // Beyond the seventh the colours start again.
+  return *table[index < 0 ? 0 : index % 7];
+}
+
+// The exact coordinates of a node; -0.0 is the same position as 0.0.
+struct NodeKey {
+  double x, y, z;
+  bool operator==(const NodeKey& other) const { return x == other.x && y == other.y && z == other.z; }
+};
+
+struct NodeKeyHash {
+  std::size_t operator()(const NodeKey& key) const {
+    std::size_t hash = 1469598103934665603ull;
+    for (double value : {key.x, key.y, key.z}) {
+      std::uint64_t bits = 0;
+      std::memcpy(&bits, &value, sizeof bits);
+      hash = (hash ^ bits) * 1099511628211ull;
+    }
+    return hash;
+  }
+};
+
+double canonical(double value) {
+  return value == 0.0 ? 0.0 : value;
+}
+
+}  // namespace
+
+ModelDrawing::ModelDrawing() = default;
+
+ModelDrawing::~ModelDrawing() {
+  objects_.clear();
+}
+
+const Color& ModelDrawing::cableColor(int index) {
+  static const Color* const table[7] = {&Color::magenta, &Color::green,      &Color::darkRed, &Color::aqua,
+                                        &Color::purple,  &Color::darkYellow, &Color::navy};
+  return fromTable(table, index);
+}
+
+const Color& ModelDrawing::flexureColor(int index) {
+  static const Color* const table[7] = {&Color::purple, &Color::darkYellow, &Color::navy, &Color::magenta,
+                                        &Color::green,  &Color::darkRed,    &Color::aqua};
+  return fromTable(table, index);
+}
+
+const Color& ModelDrawing::shearColor(int index) {
+  static const Color* const table[7] = {&Color::darkRed, &Color::aqua,    &Color::purple, &Color::darkYellow,
+                                        &Color::navy,    &Color::magenta, &Color::green};
+  return fromTable(table, index);
+}
+
+BridgeObject* ModelDrawing::objectOf(const GraphicElement* element) const {
+  const auto found = objects_.find(element);
+  return found != objects_.end() ? found->second : nullptr;
+}
+
+void ModelDrawing::onDoubleClick(GraphicElement* element) {
+  BridgeObject* object = objectOf(element);
+  if (object != nullptr && actions_ != nullptr) actions_->editObjectProperties(*object);
+}
+
+void ModelDrawing::onContextMenu(GraphicElement* element, const Point2D& screenPoint) {
+  BridgeObject* object = objectOf(element);
+  if (object != nullptr && actions_ != nullptr)
+    actions_->showObjectMenu(*object, static_cast<int>(std::lround(screenPoint.getX())),
+                             static_cast<int>(std::lround(screenPoint.getY())));
+}
+
+const std::vector<GraphicElement*>* ModelDrawing::build() {
+  clearElements();
+  objects_.clear();
+  const BridgeModel* model = documentContext().bridgeModel();
+  const BridgeConnectivity* connectivity = model != nullptr ? model->getConnectivity() : nullptr;
+  if (connectivity == nullptr ||
+      (connectivity->getFirstSpan() == nullptr && connectivity->getFirstSubstructure() == nullptr)) {
+    drawUndefinedModel();
+    return elementList();
+  }
+  if (showBridgeLabels_ || showBridgeMembers_ || showSectionOutlines_ || showSectionInteriors_ ||
+      showCables_ || showCableLabels_ || showFlexureReinforcement_ || showFlexureLabels_ ||
+      showShearReinforcement_ || showShearLabels_)
+    drawBridge();
+  if (showElements_ || showElementLabels_ || showNodes_ || showNodeLabels_) drawFiniteElements();
+  return elementList();
+}
+
+void ModelDrawing::drawUndefinedModel() {
+  auto group = std::make_unique<GraphicGroup>(true);
+  group->setFlags(0);
+  group->setAnchor(1);
+  auto text = std::make_unique<GraphicText>("Model has not been defined", Point2D(350.0, 150.0), 10, kArial,
+                                            kLabelWeight, 0, 0);
+  text->setPointSize(16);
+  text->setHorizontalAlignment(1);
+  group->add(std::move(text));
+  addElement(std::move(group));
+}
+
+std::vector<BridgeObject*> ModelDrawing::members() const {
+  std::vector<BridgeObject*> members;
+  const BridgeModel* model = documentContext().bridgeModel();
+  const BridgeConnectivity& connectivity = *model->getConnectivity();
+  // A chain that came back on itself would never end: each object is taken once.
+  std::set<const void*> seen;
+  for (Span* span = connectivity.getSpanAhedOfSpan(nullptr); span != nullptr && seen.insert(span).second;
+       span = connectivity.getSpanAhedOfSpan(span))
+    members.push_back(span);
+  std::vector<Bent*> bents;
+  for (Substructure* sub = connectivity.getSubAhedOfSub(nullptr); sub != nullptr && seen.insert(sub).second;
+       sub = connectivity.getSubAhedOfSub(sub)) {
+    const int type = sub->getSubstructureType();
+    if (type != 1 && type != 2) continue;
+    members.push_back(sub);
+    if (type == 1)
+      if (auto* bent = dynamic_cast<Bent*>(sub)) bents.push_back(bent);
+  }
+  for (Bent* bent : bents)
+    for (Column* column : bent->getColumns())
+      if (column != nullptr) members.push_back(column);
+  return members;
+}
+
+void ModelDrawing::drawBridge() {
+  for (BridgeObject* member : members()) drawObject(*member);
+  const BridgeModelInput& input = *documentContext().bridgeModel()->getModelInput();
+  for (int i = 0; i < input.getNumPrestressCables(); ++i) drawObject(*input.getPrestressCable(i));
+  for (int i = 0; i < input.getNumReinforcementFlexure(); ++i) drawObject(*input.getReinforcementFlexure(i));
+  for (int i = 0; i < input.getNumReinforcementShear(); ++i) drawObject(*input.getReinforcementShear(i));
+}
+
+void ModelDrawing::drawObject(BridgeObject& object) {
+  TransportLine request;
+  request.setProvider(ProviderKind::bridgeModel);
+  request.setBridgeObject(&object);
+  ObjectGroup target;
+  target.object = &object;
+  auto ask = [&](int lineType, bool lines, bool labels) {
+    request.clear();
+    request.setLineType(lineType);
+    answer(request, lines, labels, target);
+  };
+  const std::string kind = object.getClassName();
+  if (kind == "PrestressCable") {
+    ask(3, showCables_, showCableLabels_);
+  } else if (kind == "ReinfFlexRow") {
+    ask(4, showFlexureReinforcement_, showFlexureLabels_);
+  } else if (kind == "ReinfShearStirrup") {
+    ask(5, showShearReinforcement_, showShearLabels_);
+  } else {
+    ask(0, showBridgeMembers_, showBridgeLabels_);
+    ask(1, showSectionOutlines_, false);
+    ask(2, showSectionInteriors_, false);
+  }
+  appendGroup(target);
+}
+
+void ModelDrawing::drawFiniteElements() {
+  if (showElements_ || showElementLabels_) {
+    for (BridgeObject* member : members()) {
+      TransportLine request;
+      request.setProvider(ProviderKind::structuralModel);
+      request.setBridgeObject(member);
+      ObjectGroup target;
+      target.object = member;
+      for (int lineType : {6, 7}) {
+        request.clear();
+        request.setLineType(lineType);
+        answer(request, showElements_, showElementLabels_, target);
+      }
+      appendGroup(target);
+    }
+  }
+  if (showNodes_ || showNodeLabels_) drawNodes();
+}
+
+void ModelDrawing::answer(TransportLine& request, bool showLines, bool showLabels, ObjectGroup& target) {
+  if (!showLines && !showLabels) return;
+  documentContext().results().ask(request);
+  const std::vector<Point3D> starts = request.getSegmentStarts();
+  const std::vector<Point3D> ends = request.getSegmentEnds();
+  const std::vector<std::string> texts = request.getSegmentTexts();
+  const std::size_t count = std::min(starts.size(), ends.size());
+  if (count == 0) return;
+
+  const BridgeModelInput& input = *documentContext().bridgeModel()->getModelInput();
+  const Color* lineColor = &Color::black;
+  const Color* labelColor = &Color::black;
+  switch (request.getLineType()) {
+    case 1:
+    case 2:
+      lineColor = target.object->getClassName() == "Support" ? &Color::black : &Color::darkGreen;
+      break;
+    case 3:
+      lineColor = &cableColor(input.getPrestressCableIndex(dynamic_cast<PrestressCable*>(target.object)));
+      break;
+    case 4:
+      lineColor = &flexureColor(input.getReinforcementFlexureIndex(dynamic_cast<ReinfFlex*>(target.object)));
+      break;
+    case 5:
+      lineColor = &shearColor(input.getReinforcementShearIndex(dynamic_cast<ReinfShear*>(target.object)));
+      break;
+    case 6:
+      lineColor = labelColor = &Color::red;
+      break;
+    case 7:
+      lineColor = labelColor = &Color::blue;
+      break;
+    default:
+      break;
+  }
+
+  if (!target.group) {
+    target.group = std::make_unique<GraphicGroup>(false);
+    target.group->toggleFlags(GraphicElement::selectable);
+    objects_[target.group.get()] = target.object;
+  }
+  const bool finiteElements = request.getProvider() == ProviderKind::structuralModel;
+  for (std::size_t i = 0; i < count; ++i) {
+    const Point2D start = project(starts[i]);
+    const Point2D end = project(ends[i]);
+    if (showLines) {
+      auto line = std::make_unique<GraphicLine>(start, end);
+      line->setColor(*lineColor);
+      target.group->add(std::move(line));
+    }
+    if (showLabels && finiteElements && i < texts.size()) {
+      auto label = makeLabel(texts[i], start.midpoint(end), 8);
+      label->setColor(*labelColor);
+      target.group->add(std::move(label));
+    }
+  }
+  if (showLabels && !finiteElements)
+    target.group->add(makeLabel(abbreviateText(request.getLabelText(), static_cast<int>(kLabelLength), "end"),
+                                project(request.getLabelPoint()), 10));
+}
+
+void ModelDrawing::appendGroup(ObjectGroup& target) {
+  if (target.group) addElement(std::move(target.group));
+}
+
+void ModelDrawing::drawNodes() {
+  TransportPoint request;
+  request.setProvider(ProviderKind::structuralModel);
+  request.setPointSet(0);
+  documentContext().results().ask(request);
+  const std::vector<Point3D> locations = request.getLocations();
+  if (locations.empty()) return;
+  std::vector<std::string> labels = request.getTexts();
+  labels.resize(locations.size());
+  std::vector<bool> merged(locations.size(), false);
+  if (showNodeLabels_) {
+    // Coincident nodes share the first one's label, in node order. A hash of the exact
+    // coordinates finds the first node of a position without comparing every pair.
+    std::unordered_map<NodeKey, std::size_t, NodeKeyHash> first;
+    first.reserve(locations.size());
+    for (std::size_t j = 0; j < locations.size(); ++j) {
+      const Point3D& at = locations[j];
+      if (std::isnan(at.getX()) || std::isnan(at.getY()) || std::isnan(at.getZ())) continue;
+      const auto [found, inserted] =
+          first.try_emplace(NodeKey{canonical(at.getX()), canonical(at.getY()), canonical(at.getZ())}, j);
+      if (inserted) continue;
+      labels[found->second] += ", " + labels[j];
+      merged[j] = true;
+    }
+  }
+  auto group = std::make_unique<GraphicGroup>(false);
+  for (std::size_t k = 0; k < locations.size(); ++k) {
+    const Point2D at = project(locations[k]);
+    if (showNodes_) {
+      auto circle = std::make_unique<GraphicCircle>(0.4, at);
+      circle->setColor(Color::darkGreen);
+      group->add(std::move(circle));
+    }
+    if (showNodeLabels_ && !merged[k]) {
+      auto label = makeLabel(labels[k], at, 8);
+      label->setColor(Color::darkGreen);
+      group->add(std::move(label));
+    }
+  }
+  addElement(std::move(group));
+}

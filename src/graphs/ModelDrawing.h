@@ -1,0 +1,106 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "graphics/ModelBaseDrawing.h"
+
+class BridgeObject;
+class Color;
+class GraphicElement;
+class GraphicGroup;
+class ModelViewActions;
+class TransportLine;
+
+// The model view's drawing of the bridge: members with their names, section outlines and
+// interiors, cables, reinforcement rows and stirrups, and after an analysis the finite-element
+// lines and nodes, as fourteen switches choose. Each model object drawn becomes one selectable
+// group, which a double click or a right click on it maps back to the object. Geometry comes by
+// request from the bridge model and the finite-element model; the drawing holds no copy of it.
+class ModelDrawing : public ModelBaseDrawing {
+ public:
+  ModelDrawing();
+  ~ModelDrawing() override;
+
+  const std::vector<GraphicElement*>* build() override;
+  void onDoubleClick(GraphicElement* element) override;
+  void onContextMenu(GraphicElement* element, const Point2D& screenPoint) override;
+
+  // Not owned; null: clicks do nothing.
+  void setActions(ModelViewActions* actions) { actions_ = actions; }
+
+  // The object a group of the last build shows; null for any other element.
+  BridgeObject* objectOf(const GraphicElement* element) const;
+
+  void setShowBridgeLabels(bool show) { showBridgeLabels_ = show; }
+  bool isShowBridgeLabels() const { return showBridgeLabels_; }
+  void setShowBridgeMembers(bool show) { showBridgeMembers_ = show; }
+  bool isShowBridgeMembers() const { return showBridgeMembers_; }
+  void setShowSectionOutlines(bool show) { showSectionOutlines_ = show; }
+  bool isShowSectionOutlines() const { return showSectionOutlines_; }
+  void setShowSectionInteriors(bool show) { showSectionInteriors_ = show; }
+  bool isShowSectionInteriors() const { return showSectionInteriors_; }
+  void setShowCables(bool show) { showCables_ = show; }
+  bool isShowCables() const { return showCables_; }
+  void setShowCableLabels(bool show) { showCableLabels_ = show; }
+  bool isShowCableLabels() const { return showCableLabels_; }
+  void setShowFlexureReinforcement(bool show) { showFlexureReinforcement_ = show; }
+  bool isShowFlexureReinforcement() const { return showFlexureReinforcement_; }
+  void setShowFlexureLabels(bool show) { showFlexureLabels_ = show; }
+  bool isShowFlexureLabels() const { return showFlexureLabels_; }
+  void setShowShearReinforcement(bool show) { showShearReinforcement_ = show; }
+  bool isShowShearReinforcement() const { return showShearReinforcement_; }
+  void setShowShearLabels(bool show) { showShearLabels_ = show; }
+  bool isShowShearLabels() const { return showShearLabels_; }
+  void setShowElements(bool show) { showElements_ = show; }
+  bool isShowElements() const { return showElements_; }
+  void setShowElementLabels(bool show) { showElementLabels_ = show; }
+  bool isShowElementLabels() const { return showElementLabels_; }
+  void setShowNodes(bool show) { showNodes_ = show; }
+  bool isShowNodes() const { return showNodes_; }
+  void setShowNodeLabels(bool show) { showNodeLabels_ = show; }
+  bool isShowNodeLabels() const { return showNodeLabels_; }
+
+  // The colours of the cable, flexural row and stirrup at that index of their model lists.
+  static const Color& cableColor(int index);
+  static const Color& flexureColor(int index);
+  static const Color& shearColor(int index);
+
+ private:
+  // The group that the requests of one object fill, made by the first that answers a segment.
+  struct ObjectGroup {
+    std::unique_ptr<GraphicGroup> group;
+    BridgeObject* object = nullptr;
+  };
+
+  void drawUndefinedModel();
+  void drawBridge();
+  void drawObject(BridgeObject& object);
+  void drawFiniteElements();
+  void drawNodes();
+  // Asks the request as it is set up and adds what it answers to the object's group.
+  void answer(TransportLine& request, bool showLines, bool showLabels, ObjectGroup& target);
+  void appendGroup(ObjectGroup& target);
+  // Spans, then bents and supports, then the columns of each bent, in the bridge's order.
+  std::vector<BridgeObject*> members() const;
+
+  ModelViewActions* actions_ = nullptr;
+  // Group of the last build -> the object it shows. Owns neither.
+  std::map<const GraphicElement*, BridgeObject*> objects_;
+
+  bool showBridgeLabels_ = true;
+  bool showBridgeMembers_ = true;
+  bool showSectionOutlines_ = true;
+  bool showSectionInteriors_ = false;
+  bool showCables_ = false;
+  bool showCableLabels_ = false;
+  bool showFlexureReinforcement_ = false;
+  bool showFlexureLabels_ = false;
+  bool showShearReinforcement_ = false;
+  bool showShearLabels_ = false;
+  bool showElements_ = false;
+  bool showElementLabels_ = false;
+  bool showNodes_ = false;
+  bool showNodeLabels_ = false;
+};
