@@ -165,5 +165,5 @@ bool PrestressLossManager::isDesignCheckActive(const std::string& stage, const s
                                                const BridgePoint& point) const {
   const AppManager* document = documentContext().document();
   const PSdesigner* designer = document != nullptr ? document->getPSdesigner() : nullptr;
-  return designer == nullptr || designer->isDesignCheckActive(stage, stressKind, point);
+  return designer == nullptr || designer->isCheckRelevant(stage, stressKind, point);
 }
