@@ -885,7 +885,8 @@ TEST(BatchRun, TheExampleWithoutItsCablesIsCheckedAsReinforcedConcrete) {
 }
 
 TEST(BatchRun, TheExamplesDesignedFrameGetsItsForceAndStrengthsWithTheTrialsShown) {
-  const ProgramRun run = runProgram({"-c", examplePath()});
+  const ExampleFolder folder;
+  const ProgramRun run = runProgram({"-c", folder.document()}, true);
   ASSERT_EQ(run.status, 0) << run.out << run.err;
   std::smatch design;
   ASSERT_TRUE(std::regex_search(run.out, design,
@@ -922,5 +923,12 @@ TEST(BatchRun, TheExamplesDesignedFrameGetsItsForceAndStrengthsWithTheTrialsShow
   }
   EXPECT_EQ(atDesigned, 1);
   EXPECT_EQ(designer->getTrialCount(), trials);
+
+  // The report's prestress summary opens with the design summary of the same values.
+  const std::string report = test_support::readText(folder.report());
+  const std::size_t summary = report.find("\r\nPrestress Design Summary\r\n");
+  ASSERT_NE(summary, std::string::npos);
+  EXPECT_NE(report.find("\r\nFrame 2              " + design[3].str() + " ", summary), std::string::npos)
+      << report.substr(summary, 600);
 }
 #endif
