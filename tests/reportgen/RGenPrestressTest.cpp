@@ -11,6 +11,8 @@
 #include "AnalysisReportSupport.h"
 #include "core/AppManager.h"
 #include "core/AppSettings.h"
+#include "loads/LoadManager.h"
+#include "loads/LoadType.h"
 #include "model/BridgeFrame.h"
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
@@ -276,6 +278,60 @@ TEST(RGenPrestress, TheDesignSummaryInItsFourForms) {
       EXPECT_EQ(table->getCell(3, 2).text, formatReal(designer.getDesignedPjack()[0] / 1000.0, 1));
     }
   }
+}
+
+TEST(RGenPrestress, TheDesignSummaryOfTheDesignByHand) {
+  // One simply supported span of 100 ft, 6 x 4 ft (A 24 ft2, S 16 ft3), 150 lb/ft3, a straight
+  // 270 ksi tendon 0.5 ft below the centroid without friction or anchor set, 30 ksi lost for
+  // good, dead load only, LFD: the bottom stress at mid-span reaches 0 when P = M / (S/A + e),
+  // M = w L^2 / 8 = 4500 kip-ft, so P-jack = P x 202.5 / 172.5 = 4528 kip; the largest final
+  // compression over 0.40 gives f'c 5.58 ksi, the largest initial one over 0.55 f'ci 4.17 ksi.
+  const AnalysedBridge bridge(Bridge::oneSpan, [](AppManager& manager) {
+    // The document's load factors follow its specification, as after a change in the dialog.
+    Specification& specification = *manager.getSpecification();
+    specification.markChangePending(true);
+    specification.applyChange(Specification::kLFD, Specification::kUS);
+    LoadManager& loads = *manager.getLoadManager();
+    loads.applySpecificationChange();
+    manager.getBridgeModel()->recomputeMaterials();
+    specification.resetChange();
+    loads.setLoadTypeActive(LoadType::kAddedDeadLoad, false);
+    std::vector<LiveLoadVehicle*> vehicles;
+    std::vector<int> active;
+    loads.getVehicles(vehicles, active);
+    for (std::size_t i = 0; i < vehicles.size(); ++i) loads.setVehicleActive(static_cast<int>(i), false);
+    addCable(manager, "A", 1, 0.0, true);
+    BridgeModelInput& input = *manager.getBridgeModel()->getModelInput();
+    PrestressCable& cable = *input.getPrestressCable(input.getNumPrestressCables() - 1);
+    std::vector<ParabolicPath> paths = cable.getCablePaths();
+    paths[0].setYLT(2.5);
+    paths[0].setYLP(2.5);
+    paths[0].setYRT(2.5);
+    cable.setCablePaths(paths);
+    cable.setFrictionCoef(0.0);
+    cable.setWobble(0.0);
+    cable.setAnchorSet(0.0);
+    cable.setStressingEnd(PrestressCable::BEGIN);
+    cable.setApplyUserLoss(true);
+    cable.setUserLosses(30.0 * 144000.0);
+    manager.getAppSettings()->applyDesignDefaults();
+  });
+  ASSERT_TRUE(bridge.manager().stageReached("prestress"));
+  const auto chapter = bridge.chapter(41);
+  ASSERT_NE(chapter, nullptr);
+  const ReportTable* table = designSummary(*chapter);
+  ASSERT_NE(table, nullptr);
+  ASSERT_GE(table->getRows(), 3);
+  EXPECT_EQ(rowOf(*table, 2), (std::vector<std::string>{"", "kip", "ksi", "ksi"}));
+  const double pjack = std::stod(table->getCell(3, 2).text);
+  const double fc = std::stod(table->getCell(3, 3).text);
+  const double fci = std::stod(table->getCell(3, 4).text);
+  EXPECT_GE(pjack, 4528.0 - 0.5);
+  EXPECT_LE(pjack, 4528.0 + 10.0 + 0.5);
+  EXPECT_GE(fc, 5.58 - 0.01);
+  EXPECT_LE(fc, 5.58 + 0.25 + 0.01);
+  EXPECT_GE(fci, 4.17 - 0.01);
+  EXPECT_LE(fci, 4.17 + 0.25 + 0.01);
 }
 
 // Writes a response table of its own in place of the bridge-wide secondary effects.
