@@ -425,6 +425,11 @@ TEST(RGenPrestress, LookupsFromTheModelToTheLossObjects) {
   EXPECT_TRUE(RGenPrestress::isSpanInFrame(*frames[0], span2, model));
   EXPECT_FALSE(RGenPrestress::isSpanInFrame(*frames[1], span1, model));
   EXPECT_TRUE(RGenPrestress::isSpanInFrame(*frames[1], span2, model));
+  // A frame ending in span 1 does not reach the span after it.
+  BridgeFrame first;
+  first.setExtent(span1, 0.0, '0', span1, span1->getLength(), '0');
+  EXPECT_TRUE(RGenPrestress::isSpanInFrame(first, span1, model));
+  EXPECT_FALSE(RGenPrestress::isSpanInFrame(first, span2, model));
 
   std::vector<BridgePoint*> points{span1->getBridgePoints().front()};
   EXPECT_FALSE(RGenPrestress::getCablePointsInSpan(*span1, *b, points));
