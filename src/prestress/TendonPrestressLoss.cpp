@@ -836,9 +836,9 @@ void TendonPrestressLoss::provideData(TransportPrestress& request) {
             if (kind == 0) {
               values[1] = (centroid.getY() - record.position.getY()) + at.getSectionProperties().CG2top;
             } else {
-              values[1] = record.position.getX() - centroid.getX();
-              values[2] = record.position.getY() - centroid.getY();
-              values[3] = record.position.getZ() - centroid.getZ();
+              values[0] = record.position.getX() - centroid.getX();
+              values[1] = record.position.getY() - centroid.getY();
+              values[2] = record.position.getZ() - centroid.getZ();
             }
           } else if (kind == 2) {
             values[0] = 0.5 * (record.immediateBackRatio + record.immediateForwardRatio);

@@ -158,9 +158,6 @@ void RGenPrestress::writeDetails() {
 void RGenPrestress::writePrestressNotes(BridgeFrame*, PrestressCable*, const Specification*) {}
 void RGenPrestress::writeInputCableProperties(BridgeFrame*, PrestressCable*) {}
 void RGenPrestress::writeCalculatedCableProperties(BridgeFrame*, PrestressCable*) {}
-void RGenPrestress::writeCablePathTable(BridgeFrame*, PrestressCable*, int) {}
-void RGenPrestress::writeForceCoefficients(BridgeFrame*, PrestressCable*) {}
-void RGenPrestress::writeTendonStressCheck(BridgeFrame*, PrestressCable*) {}
 void RGenPrestress::writePSDisplacements(BridgeFrame*, PrestressCable*, int) {}
 void RGenPrestress::writePSResponse(BridgeFrame*, PrestressCable*, int, int) {}
 void RGenPrestress::writeSecondaryEffects(BridgeFrame*, int) {}

@@ -71,6 +71,10 @@ class RGenPrestress : public ReportGenBase {
   // A line feed of that many lines between the builders' tables.
   virtual void writeLineFeed(int lines);
 
+  // One table per span of the frame that holds points of the cable.
+  void writeCablePathRows(const std::string& title, const TransportPrestress& request);
+  void writeForceCoefficientRows(const std::string& title, const TransportPrestress& request);
+
   // ---- Response tables and lookups.
   // A 2-line line feed and a table of the six components (internal units) at the points; a
   // component list shorter than the points prints "---" in the missing cells.
@@ -97,6 +101,11 @@ class RGenPrestress : public ReportGenBase {
  protected:
   ReportChapter& chapter() { return *chapter_; }
   bool hasChapter() const { return chapter_ != nullptr; }
+  // For each span of the frame, in span order, that holds points of the cable: the request of
+  // that data kind at those points, answered, and the span.
+  void forEachCableSpan(BridgeFrame* frame, PrestressCable* cable, int dataKind,
+                        void (RGenPrestress::*write)(const std::string&, const TransportPrestress&),
+                        const std::string& prefix);
 
  private:
   std::string mode_ = "Summary";

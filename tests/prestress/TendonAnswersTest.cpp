@@ -128,8 +128,10 @@ TEST_F(TendonAnswersTest, GeometryRatiosAndStressHistoryAtThePoints) {
     const double x = points[i]->getDistance();
     SCOPED_TRACE(x);
     EXPECT_NEAR(below.getComponent(1)[i], depth(x), 1e-9);
-    EXPECT_NEAR(eccentric.getComponent(2)[i], kGirderDepth / 2.0 - depth(x), 1e-9);
-    EXPECT_NEAR(eccentric.getComponent(1)[i], 0.0, 1e-9);
+    // X, Y and Z of the eccentricity in components 0 to 2.
+    EXPECT_NEAR(eccentric.getComponent(1)[i], kGirderDepth / 2.0 - depth(x), 1e-9);
+    EXPECT_NEAR(eccentric.getComponent(0)[i], 0.0, 1e-9);
+    EXPECT_NEAR(eccentric.getComponent(2)[i], 0.0, 1e-9);
     // Wobble only (the angle term is tiny on this flat a parabola): about e^-Kx.
     EXPECT_NEAR(ratio.getComponent(0)[i], std::exp(-0.0002 * x), 2e-3);
   }

@@ -258,12 +258,16 @@ TEST(RGenPrestress, TheDesignSummaryInItsFourForms) {
     const ReportTable* table = designSummary(*chapter);
     if (c.golden == nullptr) {
       EXPECT_EQ(table, nullptr);
-      // The head, then the line feeds of one cable, one frame and the bridge.
-      EXPECT_EQ(chapter->getChildCount(), 2u + 5u);
+      // The cable's tables follow the head directly.
+      ASSERT_FALSE(tablesOf(*chapter).empty());
+      EXPECT_EQ(report_reading::titleOf(*tablesOf(*chapter).front()).rfind("Cable Path Offset for ", 0), 0u);
       continue;
     }
     ASSERT_NE(table, nullptr);
-    EXPECT_TRUE(test_support::matchesGoldenFile(c.golden, report_fixtures::elementText(*chapter)));
+    // The design summary alone, as a chapter of its own.
+    ReportChapter alone;
+    alone.add(table->clone());
+    EXPECT_TRUE(test_support::matchesGoldenFile(c.golden, report_fixtures::elementText(alone)));
     if (std::string(c.name) == "P-jack failed") {
       ASSERT_EQ(table->getRows(), 3);
       EXPECT_EQ(table->getCell(3, 1).text, "Design P-jack was not found - other PS design data will also be invalid");
