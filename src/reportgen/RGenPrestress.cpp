@@ -155,9 +155,6 @@ void RGenPrestress::writeDetails() {
 }
 
 // The builders of the tables that later work fills in; each writes nothing until then.
-void RGenPrestress::writePrestressNotes(BridgeFrame*, PrestressCable*, const Specification*) {}
-void RGenPrestress::writeInputCableProperties(BridgeFrame*, PrestressCable*) {}
-void RGenPrestress::writeCalculatedCableProperties(BridgeFrame*, PrestressCable*) {}
 void RGenPrestress::writePSDisplacements(BridgeFrame*, PrestressCable*, int) {}
 void RGenPrestress::writePSResponse(BridgeFrame*, PrestressCable*, int, int) {}
 void RGenPrestress::writeSecondaryEffects(BridgeFrame*, int) {}

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -138,6 +139,63 @@ TEST_F(RGenPrestressCable, TheTendonChecksShowSixRowsAndNeverPassACheckNotMade) 
   EXPECT_EQ(table->getCell(3 + 4, 5).text, "NA");
   EXPECT_EQ(table->getCell(3 + 4, 7).text, "No End Stressing, Not Checking");
   EXPECT_EQ(made, 5);
+}
+
+// The first body table whose cell (row, 1) reads the text.
+const ReportTable* withCell(const ReportChapter& chapter, int row, const std::string& text) {
+  for (const ReportTable* table : tablesOf(chapter))
+    if (table->getRows() >= row && table->getCell(row, 1).text == text) return table;
+  return nullptr;
+}
+
+TEST_F(RGenPrestressCable, TheNotesTellWhereEachValueComesFrom) {
+  ASSERT_NE(chapter_, nullptr);
+  const ReportTable* notes = titled(*chapter_, "Prestress Notes for A in Frame 1");
+  ASSERT_NE(notes, nullptr);
+  EXPECT_EQ(rowOf(*notes, 1)[1], "270.00 ksi");
+  EXPECT_EQ(rowOf(*notes, 1)[4], "Lowlax");
+  EXPECT_EQ(rowOf(*notes, 2)[2], " Supplied By User");
+  EXPECT_EQ(rowOf(*notes, 3)[1], "0.000200 /ft");
+  EXPECT_EQ(rowOf(*notes, 3)[4], "0.000000");
+  EXPECT_EQ(rowOf(*notes, 4)[2], "  (1)");
+  EXPECT_EQ(rowOf(*notes, 5)[0], "Beginning end stressing");
+  // The notes used, in order, each once.
+  std::vector<std::string> used;
+  for (int row = 6; row <= notes->getRows(); ++row) used.push_back(notes->getCell(row, 1).text);
+  ASSERT_FALSE(used.empty());
+  EXPECT_EQ(used.front(), "(1)  User supplied value");
+  EXPECT_LE(used.size(), 2u);
+}
+
+TEST_F(RGenPrestressCable, TheInputAndCalculatedPropertiesOfTheTendon) {
+  ASSERT_NE(chapter_, nullptr);
+  const ReportTable* input = titled(*chapter_, "Input Cable Properties for A in Frame 1");
+  ASSERT_NE(input, nullptr);
+  ASSERT_EQ(input->getRows(), 5 + 1 + 4);
+  EXPECT_EQ(input->getCell(6, 1).text, "Span 1");
+  EXPECT_EQ(input->getCell(6, 4).text, "30.00");  // 2.5 ft in inches
+  // One span: both closing rows name it.
+  EXPECT_EQ(input->getCell(7, 2).text, "Cable Starts in the member Span 1");
+  EXPECT_EQ(input->getCell(9, 2).text, "The cable ends in the member Span 1");
+  const ReportTable* properties = withCell(*chapter_, 1, "Cable Properties");
+  ASSERT_NE(properties, nullptr);
+  EXPECT_EQ(properties->getCell(3, 2).text, "1000.0 kip");
+  const ReportTable* material = withCell(*chapter_, 1, "Cable Prestress Material");
+  ASSERT_NE(material, nullptr);
+  EXPECT_EQ(material->getCell(2, 5).text, "Lowlax");
+
+  const ReportTable* calculated = withCell(*chapter_, 1, "Calculated Cable Properties for A in Frame 1");
+  ASSERT_NE(calculated, nullptr);
+  ASSERT_EQ(calculated->getRows(), 12);
+  EXPECT_EQ(calculated->getCell(5, 2).text, "1000.0 kip");
+  EXPECT_EQ(calculated->getCell(5, 3).text, "  Supplied By User");
+  EXPECT_EQ(calculated->getCell(12, 4).text, "fpj: ");
+  // 0.75 x 270 ksi.
+  EXPECT_EQ(calculated->getCell(12, 5).text, "202.50 ksi");
+  const std::vector<std::string> texts = report_reading::textsOf(*chapter_);
+  for (const char* note : {"Notes:", "1)  All cable Lengths are measured along the path profile.",
+                           "6)  P/S Secondary Moment = P/S Response - Primary P/S Moment"})
+    EXPECT_NE(std::find(texts.begin(), texts.end(), note), texts.end()) << note;
 }
 
 }  // namespace

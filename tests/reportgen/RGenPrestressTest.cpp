@@ -258,9 +258,9 @@ TEST(RGenPrestress, TheDesignSummaryInItsFourForms) {
     const ReportTable* table = designSummary(*chapter);
     if (c.golden == nullptr) {
       EXPECT_EQ(table, nullptr);
-      // The cable's tables follow the head directly.
+      // The cable's notes follow the head directly.
       ASSERT_FALSE(tablesOf(*chapter).empty());
-      EXPECT_EQ(report_reading::titleOf(*tablesOf(*chapter).front()).rfind("Cable Path Offset for ", 0), 0u);
+      EXPECT_EQ(report_reading::titleOf(*tablesOf(*chapter).front()).rfind("Prestress Notes for ", 0), 0u);
       continue;
     }
     ASSERT_NE(table, nullptr);
