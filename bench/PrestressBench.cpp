@@ -28,12 +28,12 @@
 #include <vector>
 
 #include "BenchBridge.h"
+#include "checks/SpecCheckDriver.h"
 #include "core/AppManager.h"
 #include "core/AppSettings.h"
 #include "core/DocumentContext.h"
 #include "core/MessagePump.h"
 #include "core/ResultRouter.h"
-#include "checks/SpecCheckDriver.h"
 #include "formulas/ConcreteSpecLRFD.h"
 #include "loads/LoadManager.h"
 #include "model/Bent.h"
@@ -43,9 +43,9 @@
 #include "model/BridgeModelInput.h"
 #include "model/BridgeSupport.h"
 #include "model/Column.h"
-#include "model/PrestressCable.h"
 #include "model/ColumnType.h"
 #include "model/ConnectionHorz.h"
+#include "model/PrestressCable.h"
 #include "model/Span.h"
 #include "model/Transport6DOF.h"
 #include "model/TransportPrestress.h"
@@ -296,7 +296,8 @@ DesignTimings timeDesign(int spans) {
   }
   AppManager& m = manager();
   m.getAppSettings()->applyDesignDefaults();
-  m.getAppSettings()->setPSDPjack("max", input.getNumPrestressCables() * m.getAppSettings()->getPSDPjack("max"));
+  m.getAppSettings()->setPSDPjack("max",
+                                  input.getNumPrestressCables() * m.getAppSettings()->getPSDPjack("max"));
   PrestressLossManager& losses = m.makePrestressLossManager();
   PSdesigner& designer = m.makePSdesigner();
   SplineModel& structure = m.makeSplineModel();
@@ -387,7 +388,8 @@ int main(int argc, char** argv) {
   const DesignTimings design = timeDesign(40);
   const double designShare = design.design / design.solve;
   std::printf(
-      "prestress design, 40 spans, every tendon designed: FE build and solve %.1f ms, design %.1f ms (%.2f of "
+      "prestress design, 40 spans, every tendon designed: FE build and solve %.1f ms, design %.1f ms (%.2f "
+      "of "
       "the solve, at most 2.0), %d trials, FE solves during the design %d, %s (P-jack %.1f kip)\n",
       design.solve / 1000.0, design.design / 1000.0, designShare, design.trials, design.solves,
       design.designed ? "designed" : "not designed", design.pjack / 1000.0);

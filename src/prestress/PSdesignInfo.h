@@ -11,7 +11,8 @@ class FramePrestressLoss;
 class PSdesignInfo {
  public:
   PSdesignInfo() = default;
-  PSdesignInfo(const FramePrestressLoss* frameLoss, double pjack, double fc, double fci, std::string designType)
+  PSdesignInfo(const FramePrestressLoss* frameLoss, double pjack, double fc, double fci,
+               std::string designType)
       : frameLoss_(frameLoss), pjack_(pjack), fc_(fc), fci_(fci), designType_(std::move(designType)) {}
   virtual ~PSdesignInfo() = default;
 

@@ -198,7 +198,9 @@ bool PSdesigner::bisect(Run run, double maximum, double tolerance, int evenSteps
     interval.evenSteps = stepping;
   }
   const double step = stepping ? maximum / evenSteps : 0.0;
-  const char* progress = run == Run::pjack ? "Designing P-jack  (" : run == Run::fc ? "Designing f'c  (" : "Designing f'ci  (";
+  const char* progress = run == Run::pjack ? "Designing P-jack  ("
+                         : run == Run::fc  ? "Designing f'c  ("
+                                           : "Designing f'ci  (";
   const char* quantity = run == Run::pjack ? "force" : "stress";
   double width = maximum;
   int iteration = 0;
@@ -353,7 +355,8 @@ void PSdesigner::reportDesignFailure() const {
     const bool fciFailed = !isFciDesignSuccessful();
     if (fcFailed) message += "Design for f'c failed.\r\n\r\n";
     if (fciFailed) message += "Design for f'ci failed.\r\n\r\n";
-    if (fcFailed || fciFailed) message += "This situation might arise from the maximum design\r\nvalue being set too low.";
+    if (fcFailed || fciFailed)
+      message += "This situation might arise from the maximum design\r\nvalue being set too low.";
     bool fcLarger = false;
     bool fciLarger = false;
     for (std::size_t k = 0; k < designedFc_.size() && k < inputFc_.size(); ++k)

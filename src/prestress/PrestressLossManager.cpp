@@ -100,8 +100,8 @@ void PrestressLossManager::provideData(Transport6DOF& request) {
   const std::vector<BridgePoint*> points = request.getPoints();
   BridgeObject* member = request.getMember();
   auto& known = pointForces_[{member, kind}];
-  const bool allKnown =
-      std::all_of(points.begin(), points.end(), [&known](BridgePoint* point) { return known.count(point) > 0; });
+  const bool allKnown = std::all_of(points.begin(), points.end(),
+                                    [&known](BridgePoint* point) { return known.count(point) > 0; });
   if (!allKnown) {
     // A request of one point is answered with its member's other points worked out too: they
     // cost little more together, and the unfactored prestress asks for them next.

@@ -66,9 +66,8 @@ class PrestressLossManager {
  private:
   void registerAnswers(ResultRouter& router);
   // The frames' summed forces of one kind at the points.
-  std::unordered_map<const BridgePoint*, std::array<double, 6>> sumOfFrames(BridgeObject* member,
-                                                                            const std::vector<BridgePoint*>& points,
-                                                                            int kind);
+  std::unordered_map<const BridgePoint*, std::array<double, 6>> sumOfFrames(
+      BridgeObject* member, const std::vector<BridgePoint*>& points, int kind);
 
   std::vector<std::unique_ptr<FramePrestressLoss>> frameLosses_;
   std::unique_ptr<ConcreteSpecification> specFormulas_;

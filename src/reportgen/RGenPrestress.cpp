@@ -75,12 +75,15 @@ void RGenPrestress::writeDesignSummary() {
       table->setRowAlignment(row, ReportText::right);
     }
     table->addRow({"", "", "", ""});
-    table->addRow({"Note:  All final computations are based on user supplied values for f'c and f'ci.", "", "", ""});
     table->addRow(
-        {"The design values for f'c and f'ci are meant to guide the user to a final description of the model.", "",
-         "", ""});
+        {"Note:  All final computations are based on user supplied values for f'c and f'ci.", "", "", ""});
+    table->addRow(
+        {"The design values for f'c and f'ci are meant to guide the user to a final description of the "
+         "model.",
+         "", "", ""});
   } else {
-    const int row = table->addRow({"Design P-jack was not found - other PS design data will also be invalid", "", "", ""});
+    const int row = table->addRow(
+        {"Design P-jack was not found - other PS design data will also be invalid", "", "", ""});
     table->setRowAlignment(row, ReportText::right);
   }
   table->setColumnAlignment(1, ReportText::left);
@@ -93,11 +96,13 @@ void RGenPrestress::writeSummary() {
   const std::vector<BridgeFrame*> frames = getPrestressedFrames();
   const std::size_t n = frames.size();
   for (BridgeFrame* frame : frames)
-    for (PrestressCable* cable = getNextCable(frame, nullptr); cable != nullptr; cable = getNextCable(frame, cable))
+    for (PrestressCable* cable = getNextCable(frame, nullptr); cable != nullptr;
+         cable = getNextCable(frame, cable))
       writePrestressNotes(frame, cable, specification);
   for (BridgeFrame* frame : frames) {
     const bool multi = frame->getCables().size() > 1;
-    for (PrestressCable* cable = getNextCable(frame, nullptr); cable != nullptr; cable = getNextCable(frame, cable)) {
+    for (PrestressCable* cable = getNextCable(frame, nullptr); cable != nullptr;
+         cable = getNextCable(frame, cable)) {
       writeInputCableProperties(frame, cable);
       writeCalculatedCableProperties(frame, cable);
       writeCablePathTable(frame, cable, 1);
@@ -132,7 +137,8 @@ void RGenPrestress::writeSummary() {
 void RGenPrestress::writeDetails() {
   const Specification* specification = documentContext().specification();
   for (BridgeFrame* frame : getPrestressedFrames()) {
-    for (PrestressCable* cable = getNextCable(frame, nullptr); cable != nullptr; cable = getNextCable(frame, cable)) {
+    for (PrestressCable* cable = getNextCable(frame, nullptr); cable != nullptr;
+         cable = getNextCable(frame, cable)) {
       writePrimaryResponse(frame, cable, 0, 0);
       writePrimaryResponse(frame, cable, 0, 1);
       // A cable without its loss object has no tendon tables; its chapter goes on.
@@ -160,8 +166,10 @@ void RGenPrestress::writePSResponse(BridgeFrame*, PrestressCable*, int, int) {}
 void RGenPrestress::writeSecondaryEffects(BridgeFrame*, int) {}
 void RGenPrestress::writeTimeDependentLosses(BridgeFrame*) {}
 void RGenPrestress::writePrimaryResponse(BridgeFrame*, PrestressCable*, int, int) {}
-void RGenPrestress::writeCableGeometry(BridgeFrame*, PrestressCable*, const std::vector<TendonPointRecord>&) {}
-void RGenPrestress::writePathTangentVectors(BridgeFrame*, PrestressCable*, const std::vector<TendonPointRecord>&) {}
+void RGenPrestress::writeCableGeometry(BridgeFrame*, PrestressCable*, const std::vector<TendonPointRecord>&) {
+}
+void RGenPrestress::writePathTangentVectors(BridgeFrame*, PrestressCable*,
+                                            const std::vector<TendonPointRecord>&) {}
 void RGenPrestress::writeSectionForceCoefficients(BridgeFrame*, PrestressCable*,
                                                   const std::vector<TendonPointRecord>&) {}
 void RGenPrestress::writeFEInputData(BridgeFrame*, PrestressCable*, const std::vector<TendonPointRecord>&,

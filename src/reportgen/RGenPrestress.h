@@ -46,7 +46,8 @@ class RGenPrestress : public ReportGenBase {
   // ---- The builders the two bodies call in order. Phase 0 is before the long-term losses,
   // 1 after; scope 0 is a frame, 1 a cable, 2 all frames; coordinates 0 global, 1 local;
   // response 0 a cable's, 1 a frame's; data 0 the immediate load set, 1 the unit loss.
-  virtual void writePrestressNotes(BridgeFrame* frame, PrestressCable* cable, const Specification* specification);
+  virtual void writePrestressNotes(BridgeFrame* frame, PrestressCable* cable,
+                                   const Specification* specification);
   virtual void writeInputCableProperties(BridgeFrame* frame, PrestressCable* cable);
   virtual void writeCalculatedCableProperties(BridgeFrame* frame, PrestressCable* cable);
   virtual void writeCablePathTable(BridgeFrame* frame, PrestressCable* cable, int offsets);
@@ -96,7 +97,8 @@ class RGenPrestress : public ReportGenBase {
   // (5000 steps at most).
   static bool isSpanInFrame(const BridgeFrame& frame, const Span* span, const BridgeModel& model);
   // The span's result points on the cable, in order; false (and the list emptied) for none.
-  static bool getCablePointsInSpan(const Span& span, const PrestressCable& cable, std::vector<BridgePoint*>& points);
+  static bool getCablePointsInSpan(const Span& span, const PrestressCable& cable,
+                                   std::vector<BridgePoint*>& points);
 
  protected:
   ReportChapter& chapter() { return *chapter_; }

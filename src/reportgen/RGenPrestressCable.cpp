@@ -41,7 +41,8 @@ std::string location(const BridgePoint* point) {
 }  // namespace
 
 void RGenPrestress::forEachCableSpan(BridgeFrame* frame, PrestressCable* cable, int dataKind,
-                                     void (RGenPrestress::*write)(const std::string&, const TransportPrestress&),
+                                     void (RGenPrestress::*write)(const std::string&,
+                                                                  const TransportPrestress&),
                                      const std::string& prefix) {
   const BridgeModel* model = documentContext().bridgeModel();
   const BridgeConnectivity* links = model != nullptr ? model->getConnectivity() : nullptr;
@@ -94,7 +95,8 @@ void RGenPrestress::writeCablePathRows(const std::string& title, const Transport
 }
 
 void RGenPrestress::writeForceCoefficients(BridgeFrame* frame, PrestressCable* cable) {
-  forEachCableSpan(frame, cable, 2, &RGenPrestress::writeForceCoefficientRows, "Immediate Force Coefficient for ");
+  forEachCableSpan(frame, cable, 2, &RGenPrestress::writeForceCoefficientRows,
+                   "Immediate Force Coefficient for ");
 }
 
 void RGenPrestress::writeForceCoefficientRows(const std::string& title, const TransportPrestress& request) {
@@ -127,8 +129,8 @@ void RGenPrestress::writeTendonStressCheck(BridgeFrame* frame, PrestressCable* c
   table->setColumnWidth(4, 9.5);
   table->setColumnWidth(5, 9.5);
   table->setColumnWidth(6, 2.0);
-  table->setTitle(ReportText("Prestress Tendon Stress Check for " + abbreviateText(cable->getName(), 40, "end") +
-                                 " in " + frame->getName(),
+  table->setTitle(ReportText("Prestress Tendon Stress Check for " +
+                                 abbreviateText(cable->getName(), 40, "end") + " in " + frame->getName(),
                              tableTitleStyle));
   table->setTitleAlignment(tableTitleAlignment);
   const load_case_report::UnitColumn stress = load_case_report::userUnitColumn("stress");
@@ -139,9 +141,10 @@ void RGenPrestress::writeTendonStressCheck(BridgeFrame* frame, PrestressCable* c
   for (const ResultCheck& check : tendon->getChecks()) {
     // A check that was never made (not applicable, or not checked) did not pass either.
     const std::string status = check.isNG() ? "NG" : check.isOK() ? "OK" : "NA";
-    const int row = table->addRow({check.getName(), formatReal(check.getValue() * stress.factor, stress.decimals),
-                                   formatReal(check.getLimit() * stress.factor, stress.decimals),
-                                   formatReal(check.getRatio(), 2), status, "", check.getRemark()});
+    const int row =
+        table->addRow({check.getName(), formatReal(check.getValue() * stress.factor, stress.decimals),
+                       formatReal(check.getLimit() * stress.factor, stress.decimals),
+                       formatReal(check.getRatio(), 2), status, "", check.getRemark()});
     table->setRowAlignment(row, ReportText::right);
   }
   table->setColumnAlignment(1, ReportText::left);

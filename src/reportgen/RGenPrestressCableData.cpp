@@ -52,7 +52,8 @@ std::string stressingEndText(int end) {
   }
 }
 
-std::unique_ptr<ReportTable> plainTable(int rows, int columns, int headerColumns, int headerRows, double width) {
+std::unique_ptr<ReportTable> plainTable(int rows, int columns, int headerColumns, int headerRows,
+                                        double width) {
   auto table = std::make_unique<ReportTable>(rows, columns, headerColumns, headerRows, width, 1.25, 4, 9, 9);
   table->setHeaderStyle(ReportGenBase::tableHeaderStyle);
   table->setBodyStyle(ReportGenBase::tableBodyStyle);
@@ -151,16 +152,17 @@ void RGenPrestress::writePrestressNotes(BridgeFrame* frame, PrestressCable* cabl
     userFciRule();
   }
 
-  table->setBodyRow(1, {"Fpu: ", value(steel != nullptr ? steel->getFpu() : 0.0, stress), " ", "Relax Type: ",
-                        relaxText(steel != nullptr ? steel->getRelaxType() : -1), " "});
+  table->setBodyRow(1, {"Fpu: ", value(steel != nullptr ? steel->getFpu() : 0.0, stress), " ",
+                        "Relax Type: ", relaxText(steel != nullptr ? steel->getRelaxType() : -1), " "});
   table->setBodyRow(2, {"PJack:", value(tendon->getPjack(), force),
-                        cable->getDesignForPjack() ? " Designed" : " Supplied By User", "Anchor Set: ",
-                        value(cable->getAnchorSet(), minor), " "});
+                        cable->getDesignForPjack() ? " Designed" : " Supplied By User",
+                        "Anchor Set: ", value(cable->getAnchorSet(), minor), " "});
   table->setBodyRow(3, {"Wobble:", formatReal(cable->getWobble() / major.factor, 6) + " /" + major.symbol, "",
                         "Coefficient of friction: ", formatReal(cable->getFrictionCoef(), 6), " "});
   table->setBodyRow(4, {"fc:", fcShown, fcMark, "fci: ", fciShown, fciMark});
-  table->setBodyRow(5, {stressingEndText(cable->getStressingEnd()), "", "", "Immediate FC at Point of No Movement: ",
-                        formatReal(tendon->getLowPointRatio(), 4), ""});
+  table->setBodyRow(
+      5, {stressingEndText(cable->getStressingEnd()), "", "",
+          "Immediate FC at Point of No Movement: ", formatReal(tendon->getLowPointRatio(), 4), ""});
   const int alignments[6] = {ReportText::left, ReportText::right, ReportText::left,
                              ReportText::left, ReportText::right, ReportText::left};
   for (int column = 1; column <= 6; ++column) table->setColumnAlignment(column, alignments[column - 1]);
@@ -226,7 +228,8 @@ void RGenPrestress::writeInputCableProperties(BridgeFrame* frame, PrestressCable
     }
     for (int k : masked) cells[static_cast<std::size_t>(k)] = "NA";
     const int row = offsets->addRow(cells);
-    offsets->setCellText(row, 1, path.getSpan() != nullptr ? abbreviateText(path.getSpan()->getName(), 20, "end") : "");
+    offsets->setCellText(
+        row, 1, path.getSpan() != nullptr ? abbreviateText(path.getSpan()->getName(), 20, "end") : "");
     offsets->setRowAlignment(row, ReportText::right);
   }
   // A cable without paths has no start or end to tell.
@@ -251,10 +254,12 @@ void RGenPrestress::writeInputCableProperties(BridgeFrame* frame, PrestressCable
                              ReportText::right};
   auto properties = plainTable(4, 5, 0, 1, 15.0);
   properties->setRow({"Cable Properties", "", "", "", ""}, 1);
-  properties->setBodyRow(1, {"Wobble:", formatReal(cable->getWobble() / major.factor, 6) + " /" + major.symbol, "",
-                             "Coefficient of friction: ", formatReal(cable->getFrictionCoef(), 6)});
-  properties->setBodyRow(2, {"PJack:", cable->getDesignForPjack() ? std::string("Design") : value(cable->getPjack(), force),
-                             "", "Anchor Set: ", value(cable->getAnchorSet(), minor)});
+  properties->setBodyRow(
+      1, {"Wobble:", formatReal(cable->getWobble() / major.factor, 6) + " /" + major.symbol, "",
+          "Coefficient of friction: ", formatReal(cable->getFrictionCoef(), 6)});
+  properties->setBodyRow(
+      2, {"PJack:", cable->getDesignForPjack() ? std::string("Design") : value(cable->getPjack(), force), "",
+          "Anchor Set: ", value(cable->getAnchorSet(), minor)});
   properties->setBodyRow(3, {stressingEndText(cable->getStressingEnd()), "", "", "", ""});
   for (int column = 1; column <= 5; ++column) properties->setColumnAlignment(column, alignments[column - 1]);
   chapter().add(std::move(properties));
@@ -262,10 +267,10 @@ void RGenPrestress::writeInputCableProperties(BridgeFrame* frame, PrestressCable
   const PrestressMaterial* steel = cable->getMaterial();
   auto material = plainTable(3, 5, 0, 1, 15.0);
   material->setRow({"Cable Prestress Material", "", "", "", ""}, 1);
-  material->setBodyRow(1, {"Material:", steel != nullptr ? abbreviateText(steel->getName(), 20, "end") : "", "",
-                           "Relax Type: ", relaxText(steel != nullptr ? steel->getRelaxType() : -1)});
-  material->setBodyRow(2, {"fpy: ", value(steel != nullptr ? steel->getFpy() : 0.0, stress), "", "Fpu: ",
-                           value(steel != nullptr ? steel->getFpu() : 0.0, stress)});
+  material->setBodyRow(1, {"Material:", steel != nullptr ? abbreviateText(steel->getName(), 20, "end") : "",
+                           "", "Relax Type: ", relaxText(steel != nullptr ? steel->getRelaxType() : -1)});
+  material->setBodyRow(2, {"fpy: ", value(steel != nullptr ? steel->getFpy() : 0.0, stress), "",
+                           "Fpu: ", value(steel != nullptr ? steel->getFpu() : 0.0, stress)});
   for (int column = 1; column <= 5; ++column) material->setColumnAlignment(column, alignments[column - 1]);
   chapter().add(std::move(material));
 }
@@ -285,14 +290,16 @@ void RGenPrestress::writeCalculatedCableProperties(BridgeFrame* frame, Prestress
   table->setBodyRow(2, {"Long Term Loss:", value(tendon->getLongTermLoss(), stress), "", "", ""});
   table->setBodyRow(4, {"PJack:", value(tendon->getPjack(), force),
                         cable->getDesignForPjack() ? "  Designed" : "  Supplied By User", "", ""});
-  table->setBodyRow(5, {"Area of PS:", value(tendon->getSteelArea(), area),
-                        tendon->getComputeSteelArea() ? "  Calculated By Program" : "  Supplied By User", "", ""});
+  table->setBodyRow(
+      5, {"Area of PS:", value(tendon->getSteelArea(), area),
+          tendon->getComputeSteelArea() ? "  Calculated By Program" : "  Supplied By User", "", ""});
   table->setBodyRow(7, {"Beginning Anchor Length: ", value(tendon->getBeginAnchorLength(), major), "",
                         "Point of No Movement: ", value(tendon->getLowPointDistance(), major)});
   table->setBodyRow(8, {"End Anchor Length: ", value(tendon->getEndAnchorLength(), major), "",
                         "Immediate FC at Point of No Movement: ", formatReal(tendon->getLowPointRatio(), 4)});
   table->setBodyRow(9, {"Cable Length: ", value(tendon->getLength(), major), "", "", ""});
-  table->setBodyRow(11, {"Ep: ", value(tendon->getEp(), stress), "", "fpj: ", value(tendon->getFpj(), stress)});
+  table->setBodyRow(11,
+                    {"Ep: ", value(tendon->getEp(), stress), "", "fpj: ", value(tendon->getFpj(), stress)});
   const int alignments[5] = {ReportText::left, ReportText::right, ReportText::left, ReportText::left,
                              ReportText::right};
   for (int column = 1; column <= 5; ++column) table->setColumnAlignment(column, alignments[column - 1]);
@@ -302,14 +309,15 @@ void RGenPrestress::writeCalculatedCableProperties(BridgeFrame* frame, Prestress
   auto text = [this](const std::string& line) { chapter().add(ReportText(line, noteStyle)); };
   addBlankLines(chapter(), 1);
   text("Notes:");
-  for (const char* note :
-       {"1)  All cable Lengths are measured along the path profile.",
-        "2)  Anchor lengths are measured from their respective ends.",
-        "3)  The point of no movement is measured from the beginning of the cable.",
-        "4)  Immediate results are before any calculations by the FE engine.  They include the wobble, friction, and "
-        "anchor losses.",
-        "5)  Primary moments are the immediate effects plus any losses.  These moments are before any FE calculations",
-        "6)  P/S Secondary Moment = P/S Response - Primary P/S Moment"}) {
+  for (const char* note : {"1)  All cable Lengths are measured along the path profile.",
+                           "2)  Anchor lengths are measured from their respective ends.",
+                           "3)  The point of no movement is measured from the beginning of the cable.",
+                           "4)  Immediate results are before any calculations by the FE engine.  They "
+                           "include the wobble, friction, and "
+                           "anchor losses.",
+                           "5)  Primary moments are the immediate effects plus any losses.  These moments "
+                           "are before any FE calculations",
+                           "6)  P/S Secondary Moment = P/S Response - Primary P/S Moment"}) {
     addBlankLines(chapter(), 1);
     text(note);
   }

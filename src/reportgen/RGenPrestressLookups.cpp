@@ -40,9 +40,9 @@ void RGenPrestress::writeResponseTable(const std::string& title, const std::vect
   const UnitColumn moment = load_case_report::userUnitColumn("moment");
   const UnitColumn* units[6] = {&force, &force, &force, &moment, &moment, &moment};
   table->setRow({"Location", "AX", "VY", "VZ", "TX", "MY", "MZ"}, 1);
-  table->setRow({length.symbol, force.symbol, force.symbol, force.symbol, moment.symbol, moment.symbol,
-                 moment.symbol},
-                2);
+  table->setRow(
+      {length.symbol, force.symbol, force.symbol, force.symbol, moment.symbol, moment.symbol, moment.symbol},
+      2);
   table->setRowAlignment(1, ReportText::right);
   table->setRowAlignment(2, ReportText::right);
   const std::vector<double>* components[6] = {&c0, &c1, &c2, &c3, &c4, &c5};

@@ -26,7 +26,7 @@ constexpr double kWidth = 6.0;
 constexpr double kDepth = 4.0;
 constexpr double kLength = 100.0;
 constexpr double kEccentricity = 0.5;
-constexpr double kArea = kWidth * kDepth;                 // 24 ft^2
+constexpr double kArea = kWidth * kDepth;                    // 24 ft^2
 constexpr double kModulus = kWidth * kDepth * kDepth / 6.0;  // 16 ft^3
 // Jacking stress 0.75 of 270 ksi; 30 ksi lost for good.
 constexpr double kJackingStress = 0.75 * 270.0 * kKsi;

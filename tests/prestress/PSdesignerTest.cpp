@@ -58,12 +58,14 @@ class RuleChecks : public PSStressCheckRunner {
  public:
   // On the document's router as it stands once the document is reset.
   void listen() {
-    documentContext().results().answer<TransportPSResults>(ProviderKind::codeChecks, [this](TransportPSResults& r) {
-      for (BridgePoint* point : r.getPoints()) {
-        auto found = records_.find(point);
-        if (found != records_.end()) r.setResult(point, found->second.get());
-      }
-    });
+    documentContext().results().answer<TransportPSResults>(ProviderKind::codeChecks,
+                                                           [this](TransportPSResults& r) {
+                                                             for (BridgePoint* point : r.getPoints()) {
+                                                               auto found = records_.find(point);
+                                                               if (found != records_.end())
+                                                                 r.setResult(point, found->second.get());
+                                                             }
+                                                           });
   }
   ~RuleChecks() override { documentContext().results().withdraw(ProviderKind::codeChecks); }
 
@@ -246,8 +248,9 @@ TEST_F(PSdesignerTest, AMaximumThatPassesStartsTheBisectionAtOnceAndEndsWithinTh
     SCOPED_TRACE(kind);
     // The interval halves from 8 ksi until it is below 0.25 ksi; where the last halving lands
     // on the tolerance itself, rounding decides.
-    const std::size_t most = kind == "fpc" ? halvings(settings().getPSDFpc("max"), settings().getPSDFpc("tol"))
-                                           : halvings(settings().getPSDFci("max"), settings().getPSDFci("tol"));
+    const std::size_t most = kind == "fpc"
+                                 ? halvings(settings().getPSDFpc("max"), settings().getPSDFpc("tol"))
+                                 : halvings(settings().getPSDFci("max"), settings().getPSDFci("tol"));
     EXPECT_EQ(most, 7u);
     EXPECT_LE(trials(kind).size(), most);
     EXPECT_GE(trials(kind).size(), most - 1);
@@ -269,7 +272,8 @@ TEST_F(PSdesignerTest, AFrameThatFailsAtTheMaximumStepsDownEvenlyBeforeBisecting
   const std::vector<double> pjack = trials("pjack");
   ASSERT_GE(pjack.size(), 6u);
   const double expected[] = {1.0, 0.75, 0.5, 0.25, 0.125, 0.1875};
-  for (std::size_t i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(pjack[i], expected[i] * kMaxPjack) << "trial " << i + 1;
+  for (std::size_t i = 0; i < 6; ++i)
+    EXPECT_DOUBLE_EQ(pjack[i], expected[i] * kMaxPjack) << "trial " << i + 1;
   EXPECT_GE(designer.getDesignedPjack()[0], 0.2 * kMaxPjack);
   EXPECT_LE(designer.getDesignedPjack()[0], 0.2 * kMaxPjack + kTolPjack);
 }
@@ -344,14 +348,16 @@ TEST_F(PSdesignerTest, StrengthMessagesComeOnceAndNeverInBatchMode) {
     frame->setFprimeC(9.0 * kKsi);
     frame->setFci(5.0 * kKsi);
   }
-  checks.rules = {{1000.0 * kKip, 1e300, 6.0 * kKsi, 3.0 * kKsi}, {1000.0 * kKip, 1e300, 6.0 * kKsi, 3.0 * kKsi}};
+  checks.rules = {{1000.0 * kKip, 1e300, 6.0 * kKsi, 3.0 * kKsi},
+                  {1000.0 * kKip, 1e300, 6.0 * kKsi, 3.0 * kKsi}};
   const CountingDesigner& designer = run();
   ASSERT_TRUE(designer.isDesignSuccessful());
   ASSERT_TRUE(designer.isFcDesignSuccessful());
   // The design gave 6.x ksi against the input 9 ksi, and the input f'ci back.
   ASSERT_EQ(pump.messages.size(), 1u);
   EXPECT_EQ(pump.messages[0], "User supplied f'c is greater than the design maximum.");
-  for (FramePrestressLoss* frame : losses_->getFrameLosses()) EXPECT_DOUBLE_EQ(frame->getFprimeC(), 9.0 * kKsi);
+  for (FramePrestressLoss* frame : losses_->getFrameLosses())
+    EXPECT_DOUBLE_EQ(frame->getFprimeC(), 9.0 * kKsi);
 
   pump.messages.clear();
   environment().manager().setBatchMode();
@@ -374,7 +380,8 @@ TEST_F(PSdesignerTest, FailureMessagesNameTheRunsThatFailedAndTheStrengthsThatGr
       {"f'c failed", 9.0 * kKsi, 1.0 * kKsi, "Design for f'c failed.\r\n\r\n" + tooLow},
       {"both failed", 9.0 * kKsi, 9.0 * kKsi,
        "Design for f'c failed.\r\n\r\nDesign for f'ci failed.\r\n\r\n" + tooLow},
-      {"f'c larger", 7.0 * kKsi, 1.0 * kKsi, "The designed f'c is larger than the input f'c.\r\n\r\n" + adjust},
+      {"f'c larger", 7.0 * kKsi, 1.0 * kKsi,
+       "The designed f'c is larger than the input f'c.\r\n\r\n" + adjust},
       {"f'ci failed, f'c larger", 7.0 * kKsi, 9.0 * kKsi,
        "Design for f'ci failed.\r\n\r\n" + tooLow + "\r\n\r\n\r\n" +
            "The designed f'c is larger than the input f'c.\r\n\r\n" + adjust},
@@ -462,7 +469,8 @@ TEST_F(PSdesignerTest, EachRunCountsOnlyItsOwnChecksAndOnlyInTheDesignedFrames) 
   // Each run is seen from inside its checks.
   checks.rules = {{1000.0 * kKip}, {}};
   std::map<std::string, std::set<std::string>> seen;
-  for (const PSdesignInfo* info : run().getDesignHistory()) seen[info->getDesignType()].insert(info->getStressCheck());
+  for (const PSdesignInfo* info : run().getDesignHistory())
+    seen[info->getDesignType()].insert(info->getStressCheck());
   EXPECT_EQ(seen["pjack"], (std::set<std::string>{"Final Tens"}));
   EXPECT_EQ(seen["fpc"], (std::set<std::string>{"Final Comp"}));
   EXPECT_EQ(seen["fci"], (std::set<std::string>{"Initial Comp"}));

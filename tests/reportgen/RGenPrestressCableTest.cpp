@@ -93,7 +93,8 @@ TEST_F(RGenPrestressCable, TheOffsetAndEccentricityOfAStraightTendonAtEveryPoint
   ASSERT_EQ(eccentricity->getRows(), 2 + 11);
   for (int row = 3; row <= offset->getRows(); ++row) {
     SCOPED_TRACE(offset->getCell(row, 1).text);
-    EXPECT_EQ(rowOf(*offset, row), (std::vector<std::string>{offset->getCell(row, 1).text, "0.0000", "2.5000", "0.0000"}));
+    EXPECT_EQ(rowOf(*offset, row),
+              (std::vector<std::string>{offset->getCell(row, 1).text, "0.0000", "2.5000", "0.0000"}));
     EXPECT_EQ(eccentricity->getCell(row, 3).text, "-0.5000");
     EXPECT_EQ(eccentricity->getCell(row, 2).text, "0.0000");
     EXPECT_EQ(eccentricity->getCell(row, 4).text, "0.0000");
@@ -120,8 +121,8 @@ TEST_F(RGenPrestressCable, TheTendonChecksShowSixRowsAndNeverPassACheckNotMade) 
   ASSERT_NE(chapter_, nullptr);
   const ReportTable* table = titled(*chapter_, "Prestress Tendon Stress Check for A in Frame 1");
   ASSERT_NE(table, nullptr);
-  EXPECT_EQ(rowOf(*table, 1),
-            (std::vector<std::string>{"Spec Name", "Stress", "Stress Limit", "Ratio", "Status", "", "Comment"}));
+  EXPECT_EQ(rowOf(*table, 1), (std::vector<std::string>{"Spec Name", "Stress", "Stress Limit", "Ratio",
+                                                        "Status", "", "Comment"}));
   EXPECT_EQ(rowOf(*table, 2), (std::vector<std::string>{"", "ksi", "ksi", "", "", "", ""}));
   ASSERT_EQ(table->getRows(), 2 + 6);
   int made = 0;

@@ -11,6 +11,7 @@
 #include "AnalysisReportSupport.h"
 #include "core/AppManager.h"
 #include "core/AppSettings.h"
+#include "core/TextUtils.h"
 #include "loads/LoadManager.h"
 #include "loads/LoadType.h"
 #include "model/BridgeFrame.h"
@@ -30,7 +31,6 @@
 #include "spec/Specification.h"
 #include "support/GoldenFile.h"
 #include "support/ReportFixtures.h"
-#include "core/TextUtils.h"
 #include "units/UnitsCfg.h"
 
 namespace {
@@ -51,7 +51,9 @@ class RecordingPrestress : public RGenPrestress {
     record("notes", f, c);
   }
   void writeInputCableProperties(BridgeFrame* f, PrestressCable* c) override { record("input", f, c); }
-  void writeCalculatedCableProperties(BridgeFrame* f, PrestressCable* c) override { record("calculated", f, c); }
+  void writeCalculatedCableProperties(BridgeFrame* f, PrestressCable* c) override {
+    record("calculated", f, c);
+  }
   void writeCablePathTable(BridgeFrame* f, PrestressCable* c, int offsets) override {
     record("path " + std::to_string(offsets), f, c);
   }
@@ -73,7 +75,8 @@ class RecordingPrestress : public RGenPrestress {
   void writeCableGeometry(BridgeFrame* f, PrestressCable* c, const std::vector<TendonPointRecord>&) override {
     record("geometry", f, c);
   }
-  void writePathTangentVectors(BridgeFrame* f, PrestressCable* c, const std::vector<TendonPointRecord>&) override {
+  void writePathTangentVectors(BridgeFrame* f, PrestressCable* c,
+                               const std::vector<TendonPointRecord>&) override {
     record("tangents", f, c);
   }
   void writeSectionForceCoefficients(BridgeFrame* f, PrestressCable* c,
@@ -85,7 +88,9 @@ class RecordingPrestress : public RGenPrestress {
     record("fe " + std::to_string(data), f, c);
   }
   void writeAnchorSetCalculations(BridgeFrame* f, PrestressCable* c) override { record("anchor", f, c); }
-  void writeTimeDependentLossDetail(BridgeFrame* f, const Specification*) override { record("detail", f, nullptr); }
+  void writeTimeDependentLossDetail(BridgeFrame* f, const Specification*) override {
+    record("detail", f, nullptr);
+  }
   void writeLineFeed(int lines) override { calls.push_back("feed " + std::to_string(lines)); }
 
  private:
@@ -160,8 +165,8 @@ Calls summaryOrder(bool lfd) {
   cable("Frame 2 B", true);
   cable("Frame 2 C", true);
   frame("Frame 2");
-  for (const std::string& tail : Calls{"response 0 2 - -", "feed 4", "response 1 2 - -", "feed 4",
-                                        "secondary 2 - -", "feed 4"})
+  for (const std::string& tail :
+       Calls{"response 0 2 - -", "feed 4", "response 1 2 - -", "feed 4", "secondary 2 - -", "feed 4"})
     calls.push_back(tail);
   return calls;
 }
@@ -182,12 +187,14 @@ TEST(RGenPrestress, TheSummaryAndDetailsCallTheirBuildersInTheirOrder) {
   details.generate();
   Calls expected;
   auto cable = [&expected](const std::string& at) {
-    for (const char* name : {"primary 0 0", "primary 0 1", "geometry", "tangents", "section", "fe 0", "fe 1", "anchor"})
+    for (const char* name :
+         {"primary 0 0", "primary 0 1", "geometry", "tangents", "section", "fe 0", "fe 1", "anchor"})
       expected.push_back(std::string(name) + " " + at);
     expected.push_back("feed 4");
   };
   auto frame = [&expected](const std::string& name) {
-    for (const char* call : {"detail", "primary 1 0", "primary 1 1"}) expected.push_back(std::string(call) + " " + name + " -");
+    for (const char* call : {"detail", "primary 1 0", "primary 1 1"})
+      expected.push_back(std::string(call) + " " + name + " -");
     expected.push_back("feed 4");
   };
   cable("Frame 1 A");
@@ -202,16 +209,30 @@ TEST(RGenPrestress, OneFrameHasNoFrameScopeTablesAndNoFrameHasOnlyTheBridgeWideO
   const AnalysedBridge one(Bridge::oneSpan, [](AppManager& manager) { addCable(manager, "A", 1, 0.0); });
   RecordingPrestress summary(one.item(41));
   summary.generate();
-  const Calls oneFrame{"notes Frame 1 A", "input Frame 1 A", "calculated Frame 1 A", "path 1 Frame 1 A",
-                       "path 0 Frame 1 A", "coefficients Frame 1 A", "check Frame 1 A", "feed 4",
-                       "displacements 0 Frame 1 -", "displacements 1 Frame 1 -", "feed 4",
-                       "response 0 2 - -", "feed 4", "response 1 2 - -", "feed 4", "secondary 2 - -", "feed 4"};
+  const Calls oneFrame{"notes Frame 1 A",
+                       "input Frame 1 A",
+                       "calculated Frame 1 A",
+                       "path 1 Frame 1 A",
+                       "path 0 Frame 1 A",
+                       "coefficients Frame 1 A",
+                       "check Frame 1 A",
+                       "feed 4",
+                       "displacements 0 Frame 1 -",
+                       "displacements 1 Frame 1 -",
+                       "feed 4",
+                       "response 0 2 - -",
+                       "feed 4",
+                       "response 1 2 - -",
+                       "feed 4",
+                       "secondary 2 - -",
+                       "feed 4"};
   EXPECT_EQ(summary.calls, oneFrame);
 
   const AnalysedBridge none(Bridge::oneSpan);
   RecordingPrestress bare(none.item(1));
   bare.generate();
-  EXPECT_EQ(bare.calls, (Calls{"response 0 2 - -", "feed 4", "response 1 2 - -", "feed 4", "secondary 2 - -", "feed 4"}));
+  EXPECT_EQ(bare.calls,
+            (Calls{"response 0 2 - -", "feed 4", "response 1 2 - -", "feed 4", "secondary 2 - -", "feed 4"}));
   RecordingPrestress details(none.item(1));
   details.setMode("Details");
   const auto chapter = details.generate();
@@ -270,7 +291,8 @@ TEST(RGenPrestress, TheDesignSummaryInItsFourForms) {
     EXPECT_TRUE(test_support::matchesGoldenFile(c.golden, report_fixtures::elementText(alone)));
     if (std::string(c.name) == "P-jack failed") {
       ASSERT_EQ(table->getRows(), 3);
-      EXPECT_EQ(table->getCell(3, 1).text, "Design P-jack was not found - other PS design data will also be invalid");
+      EXPECT_EQ(table->getCell(3, 1).text,
+                "Design P-jack was not found - other PS design data will also be invalid");
       continue;
     }
     EXPECT_EQ(table->getCell(3, 1).text, "Frame of the main...");
