@@ -10,6 +10,14 @@
 // it: initial losses, load sets, losses with the FE results, the unfactored prestress (after
 // immediate losses, after all losses, secondary) at every point, and camber; at most 0.2 of the
 // solve.
+// The whole prestress design of the 40-span bridge with its tendons marked for design (jacking
+// force, f'c and f'ci with the default settings, the maximum P-jack taken per tendon: the frame's
+// force is shared by its 40 one-span tendons) is timed beside the FE solve of the same run.
+// The tendons run straight along the centroid and the girder rests on rollers at the bents here:
+// with the columns holding the frame along the bridge and draped single-span tendons, tension
+// stays over the bents whatever the jacking force. The design's trials
+// recompute losses, prestress responses and stress checks but never solve the FE model again, and
+// it stays within 2.0 times the solve.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,9 +28,11 @@
 #include <vector>
 
 #include "BenchBridge.h"
+#include "checks/SpecCheckDriver.h"
 #include "core/AppManager.h"
 #include "core/AppSettings.h"
 #include "core/DocumentContext.h"
+#include "core/MessagePump.h"
 #include "core/ResultRouter.h"
 #include "formulas/ConcreteSpecLRFD.h"
 #include "loads/LoadManager.h"
@@ -35,10 +45,12 @@
 #include "model/Column.h"
 #include "model/ColumnType.h"
 #include "model/ConnectionHorz.h"
+#include "model/PrestressCable.h"
 #include "model/Span.h"
 #include "model/Transport6DOF.h"
 #include "model/TransportPrestress.h"
 #include "prestress/FramePrestressLoss.h"
+#include "prestress/PSdesigner.h"
 #include "prestress/PrestressLossManager.h"
 #include "prestress/TendonPrestressLoss.h"
 #include "root/RootParts.h"
@@ -240,6 +252,93 @@ ManagerTimings timeManager(int spans) {
   return t;
 }
 
+struct DesignTimings {
+  double solve = 0.0;   // FE build and solve, microseconds
+  double design = 0.0;  // the designer's three runs, microseconds
+  int trials = 0;
+  int solves = 0;  // FE solves begun while the designer ran
+  bool designed = false;
+  double pjack = 0.0;  // the first frame's designed jacking force, pounds
+};
+
+// Counts the progress steps that announce an FE solve.
+class SolveWatch : public MessagePump {
+ public:
+  void stepProgress(std::string text) override {
+    if (text.find("Solving") != std::string::npos) ++solves;
+  }
+  int solves = 0;
+};
+
+// The analysis's steps up to the design, as the driver runs them, with only the FE build and
+// solve and then the design timed.
+DesignTimings timeDesign(int spans) {
+  using Clock = std::chrono::steady_clock;
+  using Micro = std::chrono::duration<double, std::micro>;
+  BridgeModel& model = layOutBridge(spans);
+  BridgeModelInput& input = *model.getModelInput();
+  for (int i = 0; i < input.getNumPrestressCables(); ++i) {
+    PrestressCable& cable = *input.getPrestressCable(i);
+    std::vector<ParabolicPath> paths = cable.getCablePaths();
+    for (ParabolicPath& path : paths) {
+      path.setYLT(3.0);
+      path.setYLP(3.0);
+      path.setYRT(3.0);
+    }
+    cable.setCablePaths(paths);
+    cable.setDesignForPjack(true);
+  }
+  ConnectionHorz roller;
+  roller.setConnectionType(ConnectionHorz::ROLLER);
+  for (int i = 0; i < input.getNumBents(); ++i) {
+    input.getBent(i)->setConnectionBack(roller);
+    input.getBent(i)->setConnectionAhed(roller);
+  }
+  AppManager& m = manager();
+  m.getAppSettings()->applyDesignDefaults();
+  m.getAppSettings()->setPSDPjack("max",
+                                  input.getNumPrestressCables() * m.getAppSettings()->getPSDPjack("max"));
+  PrestressLossManager& losses = m.makePrestressLossManager();
+  PSdesigner& designer = m.makePSdesigner();
+  SplineModel& structure = m.makeSplineModel();
+  SpecCheckDriver& checks = m.makeSpecCheckDriver();
+  model.prepareForAnalysis();
+  LoadManager* loads = m.getLoadManager();
+  loads->buildActiveLoadTypes();
+  loads->buildLoadCombinations();
+  loads->buildLoadStages();
+  losses.computeInitialLosses();
+  loads->createUnfactoredLoads();
+  BenchTendonLoads source;
+  source.sets = losses.getTendonLoadSets();
+  ScopedDocumentContext context;
+  context.set<TendonLoadSource>(&source);
+
+  DesignTimings t;
+  auto start = Clock::now();
+  structure.buildModel(StructuralSources{&model, loads, m.getAppSettings()});
+  structure.solve();
+  t.solve = Micro(Clock::now() - start).count();
+  m.setStage("fe");
+  checks.prepareChecks();
+  losses.computeLossesWithFE();
+  loads->computeUnfactoredLoads();
+  m.setStage("unfactor");
+
+  SolveWatch watch;
+  context.set<MessagePump>(&watch);
+  start = Clock::now();
+  designer.design();
+  t.design = Micro(Clock::now() - start).count();
+  context.set<MessagePump>(nullptr);
+  t.solves = watch.solves;
+  t.trials = designer.getTrialCount();
+  t.designed = designer.isDesignSuccessful() && !designer.getDesignedPjack().empty();
+  if (t.designed) t.pjack = designer.getDesignedPjack().front();
+  m.deleteAnalysisObjects();
+  return t;
+}
+
 void BM_TendonWork(benchmark::State& state) {
   const int spans = static_cast<int>(state.range(0));
   Timings t{};
@@ -285,5 +384,15 @@ int main(int argc, char** argv) {
       managed.solve / 1000.0, managed.manager() / 1000.0, share, managed.initial / 1000.0,
       managed.loadSets / 1000.0, managed.withFE / 1000.0, managed.forces / 1000.0, managed.camber / 1000.0);
   ok = ok && share <= 0.2;
+
+  const DesignTimings design = timeDesign(40);
+  const double designShare = design.design / design.solve;
+  std::printf(
+      "prestress design, 40 spans, every tendon designed: FE build and solve %.1f ms, design %.1f ms (%.2f "
+      "of "
+      "the solve, at most 2.0), %d trials, FE solves during the design %d, %s (P-jack %.1f kip)\n",
+      design.solve / 1000.0, design.design / 1000.0, designShare, design.trials, design.solves,
+      design.designed ? "designed" : "not designed", design.pjack / 1000.0);
+  ok = ok && designShare <= 2.0 && design.solves == 0;
   return ok ? 0 : 1;
 }

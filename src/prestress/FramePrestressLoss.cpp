@@ -360,3 +360,11 @@ void FramePrestressLoss::providePSreinf(TransportPSreinf& request) const {
   }
   request.setFound(found);
 }
+
+double FramePrestressLoss::getFcir() const {
+  return std::fabs(maxPrestressStress_);
+}
+
+double FramePrestressLoss::getFcds() const {
+  return std::fabs(minAddedDeadLoadStress_);
+}

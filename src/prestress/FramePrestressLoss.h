@@ -74,6 +74,13 @@ class FramePrestressLoss {
     return timeDependentLosses_;
   }
 
+  // The names the prestress report reads them by: the tendon-level stresses, fcir and fcds as
+  // magnitudes, and the average time-dependent loss.
+  const std::map<const BridgePoint*, TendonLevelStress>& getLossDetails() const { return tendonLevelStresses_; }
+  double getFcir() const;
+  double getFcds() const;
+  double getAverageLoss() const { return averageTimeDependentLoss_; }
+
   void provideData(TransportPrestress& request);
   void providePSreinf(TransportPSreinf& request) const;
 

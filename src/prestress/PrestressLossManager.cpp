@@ -14,6 +14,7 @@
 #include "model/Transport6DOF.h"
 #include "model/TransportPSreinf.h"
 #include "model/TransportPrestress.h"
+#include "model/TransportSupport.h"
 #include "prestress/FramePrestressLoss.h"
 #include "prestress/PSdesigner.h"
 #include "prestress/TendonPrestressLoss.h"
@@ -28,6 +29,7 @@ PrestressLossManager::~PrestressLossManager() {
 
 void PrestressLossManager::clear() {
   frameLosses_.clear();
+  pointForces_.clear();
 }
 
 void PrestressLossManager::computeInitialLosses() {
@@ -72,6 +74,7 @@ std::vector<BasicLoadSet*> PrestressLossManager::getTendonLoadSets() {
 }
 
 void PrestressLossManager::computeLossesWithFE() {
+  pointForces_.clear();
   for (const auto& frame : frameLosses_) frame->recompute();
 }
 
@@ -95,18 +98,40 @@ void PrestressLossManager::provideData(Transport6DOF& request) {
       return;
   }
   const std::vector<BridgePoint*> points = request.getPoints();
+  BridgeObject* member = request.getMember();
+  auto& known = pointForces_[{member, kind}];
+  const bool allKnown = std::all_of(points.begin(), points.end(),
+                                    [&known](BridgePoint* point) { return known.count(point) > 0; });
+  if (!allKnown) {
+    // A request of one point is answered with its member's other points worked out too: they
+    // cost little more together, and the unfactored prestress asks for them next.
+    std::vector<BridgePoint*> wanted = transportPointsOf(member, 1);
+    for (BridgePoint* point : points)
+      if (std::find(wanted.begin(), wanted.end(), point) == wanted.end()) wanted.push_back(point);
+    for (const auto& [point, values] : sumOfFrames(member, wanted, kind)) known[point] = values;
+  }
+  for (BridgePoint* point : points) {
+    const auto found = known.find(point);
+    if (found != known.end()) request.setValues(point, found->second);
+  }
+}
+
+std::unordered_map<const BridgePoint*, std::array<double, 6>> PrestressLossManager::sumOfFrames(
+    BridgeObject* member, const std::vector<BridgePoint*>& points, int kind) {
+  std::unordered_map<const BridgePoint*, std::array<double, 6>> out;
   TransportPrestress total;
-  total.setRequestAtPoints(nullptr, request.getMember(), points, kind, 1);
+  total.setRequestAtPoints(nullptr, member, points, kind, 1);
   for (const auto& frame : frameLosses_) {
     TransportPrestress part;
-    part.setRequestAtPoints(frame->getBridgeFrame(), request.getMember(), points, kind, 1);
+    part.setRequestAtPoints(frame->getBridgeFrame(), member, points, kind, 1);
     provideData(part);
     total = part.add(total);
   }
   for (BridgePoint* point : points) {
     SixValues values{};
-    if (total.getValues(point, values)) request.setValues(point, values);
+    if (total.getValues(point, values)) out[point] = values;
   }
+  return out;
 }
 
 void PrestressLossManager::provideData(TransportPrestress& request) {
@@ -165,5 +190,5 @@ bool PrestressLossManager::isDesignCheckActive(const std::string& stage, const s
                                                const BridgePoint& point) const {
   const AppManager* document = documentContext().document();
   const PSdesigner* designer = document != nullptr ? document->getPSdesigner() : nullptr;
-  return designer == nullptr || designer->isDesignCheckActive(stage, stressKind, point);
+  return designer == nullptr || designer->isCheckRelevant(stage, stressKind, point);
 }

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <array>
+#include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 class BasicLoadSet;
+class BridgeObject;
 class BridgeFrame;
 class BridgePoint;
 class ConcreteSpecification;
@@ -60,10 +65,18 @@ class PrestressLossManager {
 
  private:
   void registerAnswers(ResultRouter& router);
+  // The frames' summed forces of one kind at the points.
+  std::unordered_map<const BridgePoint*, std::array<double, 6>> sumOfFrames(
+      BridgeObject* member, const std::vector<BridgePoint*>& points, int kind);
 
   std::vector<std::unique_ptr<FramePrestressLoss>> frameLosses_;
   std::unique_ptr<ConcreteSpecification> specFormulas_;
   int loadSetCount_ = 0;
+  // The answers per member and kind, worked out for all the member's points on the first request
+  // after the losses changed: the unfactored prestress asks point by point, and the jacking-force
+  // design asks again after every trial. Emptied whenever the losses change.
+  std::map<std::pair<const BridgeObject*, int>, std::unordered_map<const BridgePoint*, std::array<double, 6>>>
+      pointForces_;
   // The router holding this manager's answers, so they go with it.
   ResultRouter* router_ = nullptr;
 };

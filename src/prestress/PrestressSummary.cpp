@@ -12,6 +12,7 @@
 #include "model/Span.h"
 #include "model/Transport6DOF.h"
 #include "prestress/FramePrestressLoss.h"
+#include "prestress/PSdesigner.h"
 #include "prestress/PrestressLossManager.h"
 #include "prestress/SpanHingeCurl.h"
 #include "prestress/TendonPrestressLoss.h"
@@ -48,6 +49,21 @@ std::vector<std::string> describePrestressResults(const AppManager& manager) {
         lines.push_back("  " + tendon->getCable()->getName() + ": mean stress " +
                         stress(tendon->getMeanStressAfterLosses()) + " (jacking stress " +
                         stress(tendon->getJackingStress()) + ")");
+  }
+  if (const PSdesigner* designer = manager.getPSdesigner()) {
+    const std::vector<FramePrestressLoss*> items = designer->getDesignItems();
+    const std::vector<double> pjack = designer->getDesignedPjack();
+    const std::vector<double> fc = designer->getDesignedFc();
+    const std::vector<double> fci = designer->getDesignedFci();
+    // A run that failed leaves its list empty.
+    auto value = [](const std::vector<double>& values, std::size_t k, const char* quantity, int decimals) {
+      return k < values.size() ? unitConverter.formatValue(values[k], quantity, true, decimals)
+                               : std::string("not found");
+    };
+    lines.push_back("Prestress design, " + std::to_string(designer->getTrialCount()) + " trials:");
+    for (std::size_t k = 0; k < items.size(); ++k)
+      lines.push_back("  " + items[k]->getName() + ": P-jack " + value(pjack, k, "force", 1) + ", f'c " +
+                      value(fc, k, "stress", 2) + ", f'ci " + value(fci, k, "stress", 2));
   }
   const LoadManager* loads = manager.getLoadManager();
   if (loads == nullptr) return lines;

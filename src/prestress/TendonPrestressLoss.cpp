@@ -898,3 +898,7 @@ void TendonPrestressLoss::provideData(TransportPrestress& request) {
       break;
   }
 }
+
+double TendonPrestressLoss::getEp() const {
+  return material_ != nullptr ? material_->getElasticModulus() : 0.0;
+}

@@ -122,6 +122,13 @@ class TendonPrestressLoss {
   const std::array<StressDiagram, 4>& getStressDiagrams() const { return stressDiagrams_; }
   const TendonPointRecord& getBeginAnchor() const { return beginAnchor_; }
   const TendonPointRecord& getEndAnchor() const { return endAnchor_; }
+  // The names the prestress report reads them by.
+  double getEp() const;
+  double getFpj() const { return jackingStress_; }
+  double getUnitLoss() const { return lossStep_; }
+  const std::vector<TendonPointRecord>& getPointData() const { return pointRecords_; }
+  const TendonPointRecord& getBeginAnchorData() const { return beginAnchor_; }
+  const TendonPointRecord& getEndAnchorData() const { return endAnchor_; }
 
  private:
   // Results of the FE solution at the points of a member list, told apart by member, distance

@@ -22,6 +22,7 @@
 #include "reportgen/RGenLLabutReac.h"
 #include "reportgen/RGenLLbentReac.h"
 #include "reportgen/RGenPntNoMove.h"
+#include "reportgen/RGenPrestress.h"
 #include "reportgen/RGenQCon.h"
 #include "reportgen/RGenSpecFlexure.h"
 #include "reportgen/RGenSpecShear.h"
@@ -174,6 +175,12 @@ const ReportGeneratorTable::Makers& ReportGeneratorTable::programMakers() {
       {"RGenPntNoMove",
        [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
          return std::make_unique<RGenPntNoMove>(&item);
+       }},
+      {"RGenPrestress",
+       [](ResultInfo& item, const ReportGeneratorArgs& args) -> std::unique_ptr<ReportGenBase> {
+         auto generator = std::make_unique<RGenPrestress>(&item);
+         generator->setMode(args.mode);
+         return generator;
        }},
       {"RGenQCon",
        [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {

@@ -191,6 +191,6 @@ std::vector<std::string> describeAnalysisProducts(const AppManager& manager) {
         "  code checks run at every result point of the spans (flexure, shear and, with "
         "prestress, the concrete and tendon stresses)");
   // Until these parts are built, a stage that names them has only passed through.
-  lines.push_back("  not built yet, so not produced: prestress design, the report file");
+  lines.push_back("  not built yet, so not produced: the report file");
   return lines;
 }

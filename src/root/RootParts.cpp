@@ -6,12 +6,14 @@
 
 #include "checks/SpecCheckDriver.h"
 #include "core/AppAnalysis.h"
+#include "core/AppManager.h"
 #include "core/DocumentContext.h"
 #include "exchange/FE_Driver.h"
 #include "graphs/GraphManager.h"
 #include "loads/LoadManager.h"
 #include "model/BridgeModel.h"
 #include "model/ModelSpanOrder.h"
+#include "prestress/PSStressCheckRunner.h"
 #include "prestress/PSdesigner.h"
 #include "prestress/PrestressLossManager.h"
 #include "report/ReportManager.h"
@@ -62,8 +64,24 @@ SplineModel* RootParts::createSplineModel() {
 PrestressLossManager* RootParts::createPrestressLossManager() {
   return new PrestressLossManager();
 }
+namespace {
+
+// The designer's trials are judged by the check driver of the analysis it runs in.
+class AnalysisStressChecks : public PSStressCheckRunner {
+ public:
+  void runPSStressChecks(const std::string& responseName) override {
+    const AppManager* document = documentContext().document();
+    if (SpecCheckDriver* checks = document != nullptr ? document->getSpecCheckDriver() : nullptr)
+      checks->runPSStressChecks(responseName);
+  }
+};
+
+}  // namespace
+
 PSdesigner* RootParts::createPSdesigner() {
-  return new PSdesigner();
+  // It answers for whichever document it is reached through, so one serves all.
+  static AnalysisStressChecks checks;
+  return new PSdesigner(&checks);
 }
 SpecCheckDriver* RootParts::createSpecCheckDriver() {
   return new SpecCheckDriver();

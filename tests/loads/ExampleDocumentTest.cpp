@@ -132,7 +132,7 @@ TEST(ExampleDocumentTest, BundledExampleIsTheThreeSpanBridge) {
     p.setYRT(rightEnd);
     return p;
   };
-  auto cable = [&](const std::string& name, double pjackKip, int stressingEnd,
+  auto cable = [&](const std::string& name, double pjackKip, int stressingEnd, bool design,
                    std::vector<ParabolicPath> paths) {
     auto made = std::make_unique<PrestressCable>();
     made->setName(name);
@@ -142,15 +142,17 @@ TEST(ExampleDocumentTest, BundledExampleIsTheThreeSpanBridge) {
     made->setWobble(0.0002);
     made->setAnchorSet(unitConverter.parseValue("0.375 in", ""));
     made->setStressingEnd(stressingEnd);
+    made->setDesignForPjack(design);
     made->setCablePaths(std::move(paths));
     model.getModelInput()->insertPrestressCable(std::move(made), -1);
   };
   const double span3 = bridge.spans[2]->getLength();
-  cable("Frame 1 cable", 4000.0, PrestressCable::BOTH,
+  cable("Frame 1 cable", 4000.0, PrestressCable::BOTH, false,
         {path(bridge.spans[0], ParabolicPath::BEGIN, 0.0, 0.0, centroid, high),
          path(bridge.spans[1], ParabolicPath::MIDDLE, 0.0, 0.0, high, high),
          path(bridge.spans[2], ParabolicPath::END, 0.0, span3 - hingeAt, high, centroid)});
-  cable("Frame 2 cable", 2000.0, PrestressCable::BEGIN,
+  // The drop-in frame's jacking force is designed.
+  cable("Frame 2 cable", 2000.0, PrestressCable::BEGIN, true,
         {path(bridge.spans[2], ParabolicPath::SINGLE, hingeAt, 0.0, centroid, centroid)});
 
   BridgeIdentity identity;

@@ -7,9 +7,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <iterator>
 #include <memory>
 #include <regex>
 #include <string>
@@ -18,6 +20,7 @@
 #include "checks/FlexureFaceResults.h"
 #include "checks/ShearCheckResults.h"
 #include "core/AppManager.h"
+#include "core/AppSettings.h"
 #include "core/DocumentContext.h"
 #include "core/ProgramVersion.h"
 #include "core/ResultRouter.h"
@@ -31,6 +34,7 @@
 #include "model/Span.h"
 #include "model/TransportBeamSpecCheck.h"
 #include "model/TransportPSResults.h"
+#include "prestress/PSdesigner.h"
 #include "report/ReportGenBase.h"
 #include "report/ReportManager.h"
 #include "report/ResultInfo.h"
@@ -875,5 +879,53 @@ TEST(BatchRun, TheExampleWithoutItsCablesIsCheckedAsReinforcedConcrete) {
   for (const PointStressChecks* record : stressRecords(*manager)) EXPECT_EQ(record, nullptr);
   manager.reset();
   resetUserUnitsCfg();
+}
+
+TEST(BatchRun, TheExamplesDesignedFrameGetsItsForceAndStrengthsWithTheTrialsShown) {
+  const ExampleFolder folder;
+  const ProgramRun run = runProgram({"-c", folder.document()}, true);
+  ASSERT_EQ(run.status, 0) << run.out << run.err;
+  std::smatch design;
+  ASSERT_TRUE(std::regex_search(run.out, design,
+                                std::regex("\nPrestress design, ([0-9]+) trials:\n  (Frame 2): P-jack ([0-9.]+) kip, "
+                                           "f'c ([0-9.]+) ksi, f'ci ([0-9.]+) ksi\n")))
+      << run.out;
+  const int trials = std::stoi(design[1]);
+  EXPECT_GT(trials, 0);
+  EXPECT_GT(std::stod(design[3]), 0.0);
+  EXPECT_LT(std::stod(design[3]), 40000.0);
+  // A progress line per trial up to the designer's 30 steps (the steps it leaves unused are
+  // empty and print nothing), after the set-up of its responses.
+  const std::regex step(
+      R"re(\n  (Designing P-jack  \(|Designing f'c  \(|Designing f'ci  \(|Updating for designed P-jack))re");
+  const auto steps = std::distance(std::sregex_iterator(run.out.begin(), run.out.end(), step), std::sregex_iterator());
+  EXPECT_EQ(steps, std::min(trials, 30)) << run.out;
+  EXPECT_EQ(countLines(run.out, "\n  Setting up Pjack design...\n"), 1);
+  EXPECT_TRUE(contains(run.out, "\n  Designing P-jack  (40000.0 kip)...\n")) << run.out;
+
+  // The same analysis here: the trial at the designed force passed, below the maximum.
+  AnalysedExample example(examplePath());
+  const PSdesigner* designer = example.manager->getPSdesigner();
+  ASSERT_NE(designer, nullptr);
+  ASSERT_TRUE(designer->isDesignSuccessful());
+  ASSERT_EQ(designer->getDesignedPjack().size(), 1u);
+  const double designed = designer->getDesignedPjack()[0];
+  EXPECT_LT(designed, example.manager->getAppSettings()->getPSDPjack("max"));
+  EXPECT_NEAR(designed / 1000.0, std::stod(design[3]), 0.05);
+  int atDesigned = 0;
+  for (const PSdesignInfo* info : designer->getDesignHistory()) {
+    if (info->getDesignType() != "pjack" || info->getPjack() != designed) continue;
+    ++atDesigned;
+    EXPECT_EQ(info->getStatus(), "pass");
+  }
+  EXPECT_EQ(atDesigned, 1);
+  EXPECT_EQ(designer->getTrialCount(), trials);
+
+  // The report's prestress summary opens with the design summary of the same values.
+  const std::string report = test_support::readText(folder.report());
+  const std::size_t summary = report.find("\r\nPrestress Design Summary\r\n");
+  ASSERT_NE(summary, std::string::npos);
+  EXPECT_NE(report.find("\r\nFrame 2              " + design[3].str() + " ", summary), std::string::npos)
+      << report.substr(summary, 600);
 }
 #endif
