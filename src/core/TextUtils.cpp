@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <system_error>
 #include <unordered_set>
 
@@ -330,6 +331,48 @@ std::optional<double> parseRealText(std::string_view text) {
     return std::nullopt;
   }
   return syntax.negative ? -value : value;
+}
+
+double readLeadingNumber(std::string_view text, bool integer, std::size_t& consumed) {
+  consumed = 0;
+  std::size_t pos = 0;
+  while (pos < text.size() && isWhiteSpace(text[pos])) ++pos;
+  bool negative = false;
+  if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+    negative = text[pos] == '-';
+    ++pos;
+  }
+  const char* first = text.data() + pos;
+  const char* last = text.data() + text.size();
+  double value = 0.0;
+  const char* end = first;
+  if (integer) {
+    while (end != last && *end >= '0' && *end <= '9') ++end;
+    if (end == first) return 0.0;
+    long long whole = 0;
+    if (std::from_chars(first, end, whole).ec == std::errc::result_out_of_range)
+      return negative ? static_cast<double>(std::numeric_limits<long>::min())
+                      : static_cast<double>(std::numeric_limits<long>::max());
+    value = static_cast<double>(whole);
+  } else {
+    const bool hex = last - first > 2 && first[0] == '0' && (first[1] == 'x' || first[1] == 'X');
+    std::from_chars_result result{first, std::errc::invalid_argument};
+    if (hex) result = std::from_chars(first + 2, last, value, std::chars_format::hex);
+    // "0x" without hexadecimal digits is the number 0 followed by an "x".
+    if (!hex || result.ptr == first + 2) result = std::from_chars(first, last, value, std::chars_format::general);
+    // from_chars takes no sign of its own here; a second sign is no number.
+    if (result.ptr == first || *first == '+' || *first == '-') return 0.0;
+    if (result.ec == std::errc::result_out_of_range) {
+      // Too large overflows to infinity, too small underflows to zero, as strtod gives them.
+      const std::string_view digits(first, static_cast<std::size_t>(result.ptr - first));
+      const std::size_t exponent = digits.find_first_of(hex ? "pP" : "eE");
+      const bool large = exponent == std::string_view::npos || digits[exponent + 1] != '-';
+      value = large ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    end = result.ptr;
+  }
+  consumed = static_cast<std::size_t>(end - text.data());
+  return negative ? -value : value;
 }
 
 void findBracket(std::span<const double> table, double value, int& lower, int& upper, char side) {

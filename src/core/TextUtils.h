@@ -47,6 +47,14 @@ bool isRealText(const std::string& text);
 std::optional<long long> parseIntegerText(std::string_view text);
 std::optional<double> parseRealText(std::string_view text);
 
+// What a C conversion (strtol in base 10 for an integer, strtod for a real) takes from the start
+// of a text, whatever follows: white space, a sign, then the longest number ("12.5kip" gives
+// 12.5, "7x" gives 7, "1e" gives 1, a real may be hexadecimal as strtod allows). consumed is the
+// count of characters read, white space and sign included; 0 (and the value 0) when no number
+// starts the text. A number too large gives +-infinity for a real and the largest long for an
+// integer, as the C functions give them.
+double readLeadingNumber(std::string_view text, bool integer, std::size_t& consumed);
+
 // Indices of the two neighbouring entries of an ascending table that enclose value.
 // A value strictly between two entries gives those two. A value equal to an entry gives the
 // interval to its left for side '-', the next interval holding a rise to its right for side
