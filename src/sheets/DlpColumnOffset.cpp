@@ -30,7 +30,8 @@ DialogTemplate offsetTemplate() {
       controlAt(Self::IDC_Z_OFFSET, ControlKind::dropDown, "", 52, 160, 80, 80),
       controlAt(-1, ControlKind::staticText, "Distance is measured at the datum level", 174, 126, 109, 16),
       controlAt(-1, ControlKind::staticText,
-                "Offsets allow for a step change of the column center of gravity.  The Y and Z offsets are measured "
+                "Offsets allow for a step change of the column center of gravity.  The Y and Z offsets are "
+                "measured "
                 "in the local directions of the column.",
                 174, 146, 109, 34),
   };
@@ -115,7 +116,8 @@ void DlpColumnOffset::updateControls() {
 }
 
 void DlpColumnOffset::disableControls() {
-  for (int id : {IDC_OFFSET_LIST, IDC_ADD, IDC_DELETE, IDC_DISTANCE, IDC_Y_OFFSET, IDC_Z_OFFSET}) enable(id, false);
+  for (int id : {IDC_OFFSET_LIST, IDC_ADD, IDC_DELETE, IDC_DISTANCE, IDC_Y_OFFSET, IDC_Z_OFFSET})
+    enable(id, false);
 }
 
 std::vector<double> DlpColumnOffset::getDistances(std::string& error) const {

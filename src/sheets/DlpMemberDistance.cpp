@@ -28,15 +28,17 @@ DialogTemplate distanceTemplate(int templateId) {
                 title + " are automatically placed at certain locations within a member.  " + title +
                     " are always placed at the beginning and end of each member.",
                 7, 42, 276, 16),
+      controlAt(
+          -1, ControlKind::staticText,
+          "For spans, " + plural +
+              " are also placed at the effective (flexible) begin and end of the span, as well as at hinges.",
+          7, 60, 276, 16),
       controlAt(-1, ControlKind::staticText,
-                "For spans, " + plural +
-                    " are also placed at the effective (flexible) begin and end of the span, as well as at hinges.",
-                7, 60, 276, 16),
-      controlAt(-1, ControlKind::staticText, "For columns, " + plural + " are also placed at column offset locations.",
-                7, 78, 276, 8),
+                "For columns, " + plural + " are also placed at column offset locations.", 7, 78, 276, 8),
       controlAt(-1, ControlKind::staticText,
-                "The user may also place " + plural + " at specific locations within a member by adding user placed " +
-                    plural + " and specifying the distance from the member start where the " + single +
+                "The user may also place " + plural +
+                    " at specific locations within a member by adding user placed " + plural +
+                    " and specifying the distance from the member start where the " + single +
                     " should be.  The user may delete these " + plural + " as well.",
                 7, 90, 276, 24),
       controlAt(-1, ControlKind::groupBox, "User Placed " + title, 7, 116, 276, 62),

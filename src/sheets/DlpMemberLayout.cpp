@@ -122,8 +122,9 @@ void DlpMemberLayout<Object>::updateControls() {
 
 template <class Object>
 void DlpMemberLayout<Object>::disableControls() {
-  for (int id : {static_cast<int>(IDC_LAYOUT_LIST), static_cast<int>(IDC_DISTANCE), static_cast<int>(IDC_SIDE_LABEL),
-                 choiceId(), static_cast<int>(IDC_ADD), static_cast<int>(IDC_DELETE)})
+  for (int id :
+       {static_cast<int>(IDC_LAYOUT_LIST), static_cast<int>(IDC_DISTANCE), static_cast<int>(IDC_SIDE_LABEL),
+        choiceId(), static_cast<int>(IDC_ADD), static_cast<int>(IDC_DELETE)})
     enable(id, false);
   setText(IDC_SIDE_LABEL, "");
   setText(IDC_DELETE, "Delete");
@@ -158,7 +159,8 @@ void DlpMemberLayout<Object>::reorderStep(int edited) {
   if (q == g1 + 1) return;
   if (q > g1 + 1) q -= g1 - g0 + 1;
   const auto take = [g0, g1](auto& list) {
-    std::vector<typename std::decay_t<decltype(list)>::value_type> group(list.begin() + g0, list.begin() + g1 + 1);
+    std::vector<typename std::decay_t<decltype(list)>::value_type> group(list.begin() + g0,
+                                                                         list.begin() + g1 + 1);
     list.erase(list.begin() + g0, list.begin() + g1 + 1);
     return group;
   };

@@ -49,7 +49,9 @@ class DlpMemberMaterial : public DlpMemberLayout<BaseMaterial> {
   std::string unsteppedLabel() const override { return ""; }
   std::string negativeMessage() const override { return "Material change distance is negative"; }
   std::string duplicateMessage() const override { return "Two material changes occupy the same distance"; }
-  std::string continuityMessage() const override { return "Materials must be constant between change distances"; }
+  std::string continuityMessage() const override {
+    return "Materials must be constant between change distances";
+  }
   bool continuous(const BaseMaterial* a, const BaseMaterial* b) const override { return a == b; }
   void onAdd() override { insertStep(); }
 

@@ -25,10 +25,12 @@ DialogTemplate shapeTemplate() {
       controlAt(Self::IDC_SHAPE, ControlKind::dropList, "", 169, 26, 108, 80),
       controlAt(-1, ControlKind::staticText, "Distance", 169, 42, 100, 8),
       controlAt(Self::IDC_DISTANCE, ControlKind::dropDown, "", 169, 52, 108, 80),
-      controlAt(Self::IDC_SIDE_LABEL, ControlKind::staticText, "Section is on RIGHT side of the step", 169, 68, 108, 16),
+      controlAt(Self::IDC_SIDE_LABEL, ControlKind::staticText, "Section is on RIGHT side of the step", 169,
+                68, 108, 16),
       controlAt(Self::IDC_PROPERTIES, ControlKind::groupBox, "Shape Properties", 163, 92, 120, 84),
   };
-  const char* labels[] = {"Area", "Ixx", "Iyy", "Torsion", "CG - left", "CG - right", "CG - top", "CG - bottom"};
+  const char* labels[] = {"Area",      "Ixx",        "Iyy",      "Torsion",
+                          "CG - left", "CG - right", "CG - top", "CG - bottom"};
   for (int i = 0; i < 8; ++i) {
     page.controls.push_back(controlAt(-1, ControlKind::staticText, labels[i], 169, 104 + 9 * i, 44, 8));
     page.controls.push_back(

@@ -75,7 +75,9 @@ class DlpMemberShape : public DlpMemberLayout<BaseShape> {
   std::string unsteppedLabel() const override { return "Section change not stepped"; }
   std::string negativeMessage() const override { return "Section change distance is negative"; }
   std::string duplicateMessage() const override { return "Two section changes occupy the same distance"; }
-  std::string continuityMessage() const override { return "Shapes must be interpolatable between change distances"; }
+  std::string continuityMessage() const override {
+    return "Shapes must be interpolatable between change distances";
+  }
   bool continuous(const BaseShape* a, const BaseShape* b) const override;
   void onAdd() override;
 

@@ -240,7 +240,8 @@ void BaseDlp::setCurSel(int id, int index) {
   PageControl& state = mutableControl(id);
   state.selection = index >= 0 && index < static_cast<int>(state.entries.size()) ? index : -1;
   if (state.kind == ControlKind::dropList || state.kind == ControlKind::readOnlyDropDown)
-    state.text = state.selection >= 0 ? state.entries[static_cast<std::size_t>(state.selection)] : std::string();
+    state.text =
+        state.selection >= 0 ? state.entries[static_cast<std::size_t>(state.selection)] : std::string();
   else if (state.kind == ControlKind::dropDown && state.selection >= 0)
     state.text = state.entries[static_cast<std::size_t>(state.selection)];
   changed(id);
@@ -248,8 +249,9 @@ void BaseDlp::setCurSel(int id, int index) {
 
 std::string BaseDlp::getEntry(int id, int index) const {
   const PageControl& state = control(id);
-  return index >= 0 && index < static_cast<int>(state.entries.size()) ? state.entries[static_cast<std::size_t>(index)]
-                                                                      : std::string();
+  return index >= 0 && index < static_cast<int>(state.entries.size())
+             ? state.entries[static_cast<std::size_t>(index)]
+             : std::string();
 }
 
 void BaseDlp::setCheck(int id, int value) {

@@ -19,9 +19,9 @@ PageView::PageView(BaseDlp& page) : PropertyPage(page.pageTemplate()), page_(pag
     if (widget == nullptr) continue;
     const QRect area = widget->geometry();
     page_.setPixelRect(id, area.left(), area.top(), area.width(), area.height());
-    for (Notification notification : {Notification::BN_CLICKED, Notification::EN_CHANGE, Notification::CBN_EDITCHANGE,
-                                      Notification::CBN_SELCHANGE, Notification::LBN_SELCHANGE,
-                                      Notification::CBN_DROPDOWN})
+    for (Notification notification :
+         {Notification::BN_CLICKED, Notification::EN_CHANGE, Notification::CBN_EDITCHANGE,
+          Notification::CBN_SELCHANGE, Notification::LBN_SELCHANGE, Notification::CBN_DROPDOWN})
       bind(id, notification, [this, id, notification] { forward(id, notification); });
   }
   page_.setListener(this);
@@ -81,7 +81,8 @@ void PageView::mirror(int id) {
   mirroring_ = true;
   widget->setEnabled(state.enabled);
   widget->setVisible(state.visible);
-  const bool listed = qobject_cast<QComboBox*>(widget) != nullptr || qobject_cast<QListWidget*>(widget) != nullptr;
+  const bool listed =
+      qobject_cast<QComboBox*>(widget) != nullptr || qobject_cast<QListWidget*>(widget) != nullptr;
   if (listed) {
     bool same = getCount(id) == static_cast<int>(state.entries.size());
     for (int i = 0; same && i < getCount(id); ++i) {
@@ -141,14 +142,16 @@ void PageView::OnPaint(QPainter& painter) {
   if (drawing_) drawing_(painter);
 }
 
-SheetView::SheetView(PageSheet& sheet, QWidget* parent) : PropertySheet(sheet.caption(), parent), sheet_(sheet) {
+SheetView::SheetView(PageSheet& sheet, QWidget* parent)
+    : PropertySheet(sheet.caption(), parent), sheet_(sheet) {
   for (int i = 0; i < sheet_.getPageCount(); ++i) {
     views_.push_back(std::make_unique<PageView>(*sheet_.getPage(i)));
     addPage(*views_.back());
     PropertySheet::setTabText(i, sheet_.getTabText(i));
   }
   sheet_.setViewActivation([this](int index) { return PropertySheet::setActivePage(index); });
-  sheet_.setTabTextListener([this](int index, const std::string& text) { PropertySheet::setTabText(index, text); });
+  sheet_.setTabTextListener(
+      [this](int index, const std::string& text) { PropertySheet::setTabText(index, text); });
 }
 
 SheetView::~SheetView() {

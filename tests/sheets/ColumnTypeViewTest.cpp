@@ -18,11 +18,11 @@
 #include "sections/SolidShapes.h"
 #include "sheets/DlsColumnType.h"
 #include "sheets/ShapePreviewView.h"
+#include "support/ModelEnvironment.h"
 #include "ui/BaseDlg.h"
 #include "ui/DeviceContext.h"
 #include "ui/DialogTestSupport.h"
 #include "ui/PageView.h"
-#include "support/ModelEnvironment.h"
 #include "ui/cvGrafView.h"
 
 namespace {
@@ -161,8 +161,9 @@ TEST_F(ColumnTypeViewTest, Screenshots) {
   dialog.OnInitDialog();
   EXPECT_EQ(dialog.view.tabs()->count(), 5);
   EXPECT_EQ(dialog.view.pageView(0).controlText(DlpMemberShape::IDC_SIDE_LABEL), "Section is ABOVE");
-  for (const auto& [index, name] : {std::pair{0, "column-type-sections.png"}, std::pair{1, "column-type-materials.png"},
-                                    std::pair{2, "column-type-offsets.png"}}) {
+  for (const auto& [index, name] :
+       {std::pair{0, "column-type-sections.png"}, std::pair{1, "column-type-materials.png"},
+        std::pair{2, "column-type-offsets.png"}}) {
     ASSERT_TRUE(dialog.sheet.setActivePage(index));
     const QPixmap picture = dialog.grab();
     ASSERT_FALSE(picture.isNull());

@@ -98,7 +98,8 @@ TEST_F(LayoutTest, MaterialLayoutOnlyConcreteSteelAndArbitraryMaterialsAreOffere
   Material empty(nullptr);
   empty.activate();
   EXPECT_EQ(empty.control(Material::IDC_MATERIAL).entries, std::vector<std::string>{"None Defined"});
-  EXPECT_EQ(empty.control(Material::IDC_LAYOUT_LIST).entries, std::vector<std::string>{"No material layout yet"});
+  EXPECT_EQ(empty.control(Material::IDC_LAYOUT_LIST).entries,
+            std::vector<std::string>{"No material layout yet"});
 }
 
 TEST_F(LayoutTest, MaterialLayoutTheListShowsDistanceSideWordAndMaterial) {
@@ -124,29 +125,76 @@ TEST_F(LayoutTest, MaterialLayoutEditsKeepTheLayoutOrdered) {
   };
   const std::string z = zero();
   const Case cases[] = {
-      {"Add on Begin", 0, [](Material& p) { p.click(Material::IDC_ADD); },
-       {"Begin", z, z, "20 ft", "20 ft", "40 ft", "40 ft", "End"}, {"A", "A", "A", "A", "B", "B", "C", "C"},
-       {0, -1, 1, -1, 1, -1, 1, 0}, 1},
-      {"Add on the begin half", 1, [](Material& p) { p.click(Material::IDC_ADD); },
-       {"Begin", "20 ft", "20 ft", "20 ft", "20 ft", "40 ft", "40 ft", "End"}, {"A", "A", "B", "B", "B", "B", "C", "C"},
-       {0, -1, 1, -1, 1, -1, 1, 0}, 3},
-      {"Add on End", 5, [](Material& p) { p.click(Material::IDC_ADD); },
-       {"Begin", "20 ft", "20 ft", "40 ft", "40 ft", "40 ft", "40 ft", "End"}, {"A", "A", "B", "B", "C", "C", "C", "C"},
-       {0, -1, 1, -1, 1, -1, 1, 0}, 5},
-      {"50 ft into the begin half", 1, [](Material& p) { p.typeText(Material::IDC_DISTANCE, "50 ft"); },
-       {"Begin", "40 ft", "40 ft", "50 ft", "50 ft", "End"}, {"A", "B", "C", "A", "B", "C"}, {0, -1, 1, -1, 1, 0}, 3},
-      {"50 ft into the end half", 2, [](Material& p) { p.typeText(Material::IDC_DISTANCE, "50 ft"); },
-       {"Begin", "40 ft", "40 ft", "50 ft", "50 ft", "End"}, {"A", "B", "C", "A", "B", "C"}, {0, -1, 1, -1, 1, 0}, 4},
-      {"40 ft: after the equal step", 1, [](Material& p) { p.typeText(Material::IDC_DISTANCE, "40 ft"); },
-       {"Begin", "40 ft", "40 ft", "40 ft", "40 ft", "End"}, {"A", "B", "C", "A", "B", "C"}, {0, -1, 1, -1, 1, 0}, 3},
-      {"30 ft: in place", 3, [](Material& p) { p.typeText(Material::IDC_DISTANCE, "30 ft"); },
-       {"Begin", "20 ft", "20 ft", "30 ft", "30 ft", "End"}, {"A", "A", "B", "B", "C", "C"}, {0, -1, 1, -1, 1, 0}, 3},
-      {"Delete the begin half", 1, [](Material& p) { p.click(Material::IDC_DELETE); },
-       {"Begin", "40 ft", "40 ft", "End"}, {"A", "B", "C", "C"}, {0, -1, 1, 0}, 1},
-      {"Delete the end half", 2, [](Material& p) { p.click(Material::IDC_DELETE); },
-       {"Begin", "40 ft", "40 ft", "End"}, {"A", "B", "C", "C"}, {0, -1, 1, 0}, 1},
-      {"Delete on End does nothing", 5, [](Material& p) { p.click(Material::IDC_DELETE); },
-       {"Begin", "20 ft", "20 ft", "40 ft", "40 ft", "End"}, {"A", "A", "B", "B", "C", "C"}, {0, -1, 1, -1, 1, 0}, 5},
+      {"Add on Begin",
+       0,
+       [](Material& p) { p.click(Material::IDC_ADD); },
+       {"Begin", z, z, "20 ft", "20 ft", "40 ft", "40 ft", "End"},
+       {"A", "A", "A", "A", "B", "B", "C", "C"},
+       {0, -1, 1, -1, 1, -1, 1, 0},
+       1},
+      {"Add on the begin half",
+       1,
+       [](Material& p) { p.click(Material::IDC_ADD); },
+       {"Begin", "20 ft", "20 ft", "20 ft", "20 ft", "40 ft", "40 ft", "End"},
+       {"A", "A", "B", "B", "B", "B", "C", "C"},
+       {0, -1, 1, -1, 1, -1, 1, 0},
+       3},
+      {"Add on End",
+       5,
+       [](Material& p) { p.click(Material::IDC_ADD); },
+       {"Begin", "20 ft", "20 ft", "40 ft", "40 ft", "40 ft", "40 ft", "End"},
+       {"A", "A", "B", "B", "C", "C", "C", "C"},
+       {0, -1, 1, -1, 1, -1, 1, 0},
+       5},
+      {"50 ft into the begin half",
+       1,
+       [](Material& p) { p.typeText(Material::IDC_DISTANCE, "50 ft"); },
+       {"Begin", "40 ft", "40 ft", "50 ft", "50 ft", "End"},
+       {"A", "B", "C", "A", "B", "C"},
+       {0, -1, 1, -1, 1, 0},
+       3},
+      {"50 ft into the end half",
+       2,
+       [](Material& p) { p.typeText(Material::IDC_DISTANCE, "50 ft"); },
+       {"Begin", "40 ft", "40 ft", "50 ft", "50 ft", "End"},
+       {"A", "B", "C", "A", "B", "C"},
+       {0, -1, 1, -1, 1, 0},
+       4},
+      {"40 ft: after the equal step",
+       1,
+       [](Material& p) { p.typeText(Material::IDC_DISTANCE, "40 ft"); },
+       {"Begin", "40 ft", "40 ft", "40 ft", "40 ft", "End"},
+       {"A", "B", "C", "A", "B", "C"},
+       {0, -1, 1, -1, 1, 0},
+       3},
+      {"30 ft: in place",
+       3,
+       [](Material& p) { p.typeText(Material::IDC_DISTANCE, "30 ft"); },
+       {"Begin", "20 ft", "20 ft", "30 ft", "30 ft", "End"},
+       {"A", "A", "B", "B", "C", "C"},
+       {0, -1, 1, -1, 1, 0},
+       3},
+      {"Delete the begin half",
+       1,
+       [](Material& p) { p.click(Material::IDC_DELETE); },
+       {"Begin", "40 ft", "40 ft", "End"},
+       {"A", "B", "C", "C"},
+       {0, -1, 1, 0},
+       1},
+      {"Delete the end half",
+       2,
+       [](Material& p) { p.click(Material::IDC_DELETE); },
+       {"Begin", "40 ft", "40 ft", "End"},
+       {"A", "B", "C", "C"},
+       {0, -1, 1, 0},
+       1},
+      {"Delete on End does nothing",
+       5,
+       [](Material& p) { p.click(Material::IDC_DELETE); },
+       {"Begin", "20 ft", "20 ft", "40 ft", "40 ft", "End"},
+       {"A", "A", "B", "B", "C", "C"},
+       {0, -1, 1, -1, 1, 0},
+       5},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.what);
@@ -216,15 +264,35 @@ TEST_F(LayoutTest, MaterialLayoutTheDistancesAndTheirChecksAsTheDialogReadsThem)
     const char* error;
   };
   const Case cases[] = {
-      {"two steps", {a, a, b, b, c, c}, {"Begin", "20 ft", "20 ft", "40 ft", "40 ft", "End"}, {0, -1, 1, -1, 1, 0},
-       {-1, 20, 20, 40, 40, -1}, ""},
-      {"a step at 0 next to Begin", {a, a, b, b}, {"Begin", "0 ft", "0 ft", "End"}, {0, -1, 1, 0}, {-1, 0, 0, -1}, ""},
-      {"two steps at one distance", {a, a, b, b, c, c}, {"Begin", "20 ft", "20 ft", "20 ft", "20 ft", "End"},
-       {0, -1, 1, -1, 1, 0}, {-1, 20, 20, 20, 20, -1}, "Two material changes occupy the same distance"},
-      {"a begin half unlike the change before", {a, b, b, b, c, c},
-       {"Begin", "20 ft", "20 ft", "40 ft", "40 ft", "End"}, {0, -1, 1, -1, 1, 0}, {-1, 20, 20, 40, 40, -1},
+      {"two steps",
+       {a, a, b, b, c, c},
+       {"Begin", "20 ft", "20 ft", "40 ft", "40 ft", "End"},
+       {0, -1, 1, -1, 1, 0},
+       {-1, 20, 20, 40, 40, -1},
+       ""},
+      {"a step at 0 next to Begin",
+       {a, a, b, b},
+       {"Begin", "0 ft", "0 ft", "End"},
+       {0, -1, 1, 0},
+       {-1, 0, 0, -1},
+       ""},
+      {"two steps at one distance",
+       {a, a, b, b, c, c},
+       {"Begin", "20 ft", "20 ft", "20 ft", "20 ft", "End"},
+       {0, -1, 1, -1, 1, 0},
+       {-1, 20, 20, 20, 20, -1},
+       "Two material changes occupy the same distance"},
+      {"a begin half unlike the change before",
+       {a, b, b, b, c, c},
+       {"Begin", "20 ft", "20 ft", "40 ft", "40 ft", "End"},
+       {0, -1, 1, -1, 1, 0},
+       {-1, 20, 20, 40, 40, -1},
        "Materials must be constant between change distances"},
-      {"a negative distance", {a, a, b, b}, {"Begin", "-2 ft", "-2 ft", "End"}, {0, -1, 1, 0}, {-1},
+      {"a negative distance",
+       {a, a, b, b},
+       {"Begin", "-2 ft", "-2 ft", "End"},
+       {0, -1, 1, 0},
+       {-1},
        "Material change distance is negative"},
       {"an empty layout", {}, {}, {}, {}, ""},
   };
@@ -286,11 +354,21 @@ TEST_F(LayoutTest, SectionLayoutShapesMustInterpolateBetweenChangePointsButNotAc
     const char* error;
   };
   const Case cases[] = {
-      {"an unstepped point", {rectangle, circle, circle}, {"Begin", "20 ft", "End"}, {0, 0, 0},
+      {"an unstepped point",
+       {rectangle, circle, circle},
+       {"Begin", "20 ft", "End"},
+       {0, 0, 0},
        "Shapes must be interpolatable between change distances"},
-      {"a step", {rectangle, rectangle, circle, circle}, {"Begin", "20 ft", "20 ft", "End"}, {0, -1, 1, 0}, ""},
-      {"two points at one distance", {rectangle, rectangle, rectangle, rectangle},
-       {"Begin", "20 ft", "20 ft", "End"}, {0, 0, 0, 0}, "Two section changes occupy the same distance"},
+      {"a step",
+       {rectangle, rectangle, circle, circle},
+       {"Begin", "20 ft", "20 ft", "End"},
+       {0, -1, 1, 0},
+       ""},
+      {"two points at one distance",
+       {rectangle, rectangle, rectangle, rectangle},
+       {"Begin", "20 ft", "20 ft", "End"},
+       {0, 0, 0, 0},
+       "Two section changes occupy the same distance"},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.what);
@@ -367,8 +445,8 @@ TEST_F(LayoutTest, SectionLayoutTheSideLabelsFollowTheOrientation) {
     page.selectedEntry = row.selected;
     page.activate();
     EXPECT_EQ(page.getText(Shape::IDC_SIDE_LABEL), row.label);
-    EXPECT_EQ(page.getEntry(Shape::IDC_LAYOUT_LIST, row.selected), std::string("20 ft") + row.word + "\t" +
-                                                                       page.layoutObjects[row.selected]->getName());
+    EXPECT_EQ(page.getEntry(Shape::IDC_LAYOUT_LIST, row.selected),
+              std::string("20 ft") + row.word + "\t" + page.layoutObjects[row.selected]->getName());
   }
 }
 
@@ -437,7 +515,8 @@ TEST_F(LayoutTest, SectionLayoutAShapeWithoutPropertiesShowsUnknownValuesAndNoOu
   page.layoutDistanceTexts = {"Begin", "End"};
   page.layoutSides = {0, 0};
   EXPECT_NO_THROW(page.activate());
-  for (int id = Shape::IDC_AREA; id <= Shape::IDC_CG_BOTTOM; ++id) EXPECT_EQ(page.getText(id), "Unknown Value");
+  for (int id = Shape::IDC_AREA; id <= Shape::IDC_CG_BOTTOM; ++id)
+    EXPECT_EQ(page.getText(id), "Unknown Value");
   EXPECT_TRUE(page.preview().x.empty());
 }
 
@@ -500,27 +579,59 @@ TEST_F(LayoutTest, ColumnOffsetsEditsKeepTheRowsOrdered) {
   };
   const std::string z = zeroValueText("major_length");
   const Case cases[] = {
-      {"Add without a selection", {}, 0, [](DlpColumnOffset& p) { p.click(DlpColumnOffset::IDC_ADD); }, {z},
-       {zeroValueText("minor_length")}, 0},
-      {"Add on row 2", {"1 ft", "2 ft", "3 ft"}, 2, [](DlpColumnOffset& p) { p.click(DlpColumnOffset::IDC_ADD); },
-       {"1 ft", "2 ft", "3 ft", "3 ft"}, {"0 in", "1 in", "2 in", "2 in"}, 2},
-      {"a distance past every row", {"1 ft", "2 ft", "3 ft"}, 0,
-       [](DlpColumnOffset& p) { p.typeText(DlpColumnOffset::IDC_DISTANCE, "9 ft"); }, {"2 ft", "3 ft", "9 ft"},
-       {"1 in", "2 in", "0 in"}, 2},
-      {"an equal distance goes after", {"1 ft", "2 ft", "3 ft"}, 0,
-       [](DlpColumnOffset& p) { p.typeText(DlpColumnOffset::IDC_DISTANCE, "2 ft"); }, {"2 ft", "2 ft", "3 ft"},
-       {"1 in", "0 in", "2 in"}, 1},
-      {"a unit pick moves nothing", {"1 ft", "2 ft", "3 ft"}, 0,
+      {"Add without a selection",
+       {},
+       0,
+       [](DlpColumnOffset& p) { p.click(DlpColumnOffset::IDC_ADD); },
+       {z},
+       {zeroValueText("minor_length")},
+       0},
+      {"Add on row 2",
+       {"1 ft", "2 ft", "3 ft"},
+       2,
+       [](DlpColumnOffset& p) { p.click(DlpColumnOffset::IDC_ADD); },
+       {"1 ft", "2 ft", "3 ft", "3 ft"},
+       {"0 in", "1 in", "2 in", "2 in"},
+       2},
+      {"a distance past every row",
+       {"1 ft", "2 ft", "3 ft"},
+       0,
+       [](DlpColumnOffset& p) { p.typeText(DlpColumnOffset::IDC_DISTANCE, "9 ft"); },
+       {"2 ft", "3 ft", "9 ft"},
+       {"1 in", "2 in", "0 in"},
+       2},
+      {"an equal distance goes after",
+       {"1 ft", "2 ft", "3 ft"},
+       0,
+       [](DlpColumnOffset& p) { p.typeText(DlpColumnOffset::IDC_DISTANCE, "2 ft"); },
+       {"2 ft", "2 ft", "3 ft"},
+       {"1 in", "0 in", "2 in"},
+       1},
+      {"a unit pick moves nothing",
+       {"1 ft", "2 ft", "3 ft"},
+       0,
        [](DlpColumnOffset& p) {
          p.setText(DlpColumnOffset::IDC_DISTANCE, "9 ft");
          p.dropDown(DlpColumnOffset::IDC_DISTANCE);
          p.pickEntry(DlpColumnOffset::IDC_DISTANCE, 0);
        },
-       {"", "2 ft", "3 ft"}, {"0 in", "1 in", "2 in"}, 0},
-      {"deleting the last row", {"1 ft", "2 ft", "3 ft"}, 2,
-       [](DlpColumnOffset& p) { p.click(DlpColumnOffset::IDC_DELETE); }, {"1 ft", "2 ft"}, {"0 in", "1 in"}, 1},
-      {"deleting the only row", {"1 ft"}, 0, [](DlpColumnOffset& p) { p.click(DlpColumnOffset::IDC_DELETE); }, {},
-       {}, 0},
+       {"", "2 ft", "3 ft"},
+       {"0 in", "1 in", "2 in"},
+       0},
+      {"deleting the last row",
+       {"1 ft", "2 ft", "3 ft"},
+       2,
+       [](DlpColumnOffset& p) { p.click(DlpColumnOffset::IDC_DELETE); },
+       {"1 ft", "2 ft"},
+       {"0 in", "1 in"},
+       1},
+      {"deleting the only row",
+       {"1 ft"},
+       0,
+       [](DlpColumnOffset& p) { p.click(DlpColumnOffset::IDC_DELETE); },
+       {},
+       {},
+       0},
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.what);
@@ -528,7 +639,8 @@ TEST_F(LayoutTest, ColumnOffsetsEditsKeepTheRowsOrdered) {
     loadOffsets(page, row.rows, row.selected);
     row.edit(page);
     std::vector<std::string> distances = row.distances;
-    if (!distances.empty() && distances[0].empty()) distances[0] = page.getEntry(DlpColumnOffset::IDC_DISTANCE, 0);
+    if (!distances.empty() && distances[0].empty())
+      distances[0] = page.getEntry(DlpColumnOffset::IDC_DISTANCE, 0);
     EXPECT_EQ(page.distanceTexts, distances);
     EXPECT_EQ(page.yOffsetTexts, row.yOffsets);
     if (!row.distances.empty()) {
@@ -572,7 +684,8 @@ TEST_F(LayoutTest, ColumnTypeSheetFivePagesInTabOrderAndTheDatumSwitch) {
   ASSERT_EQ(sheet.getPageCount(), 5);
   std::vector<std::string> tabs;
   for (int i = 0; i < 5; ++i) tabs.push_back(sheet.getTabText(i));
-  EXPECT_EQ(tabs, (std::vector<std::string>{"Cross Sections", "Materials", "Offsets", "Result Points", "FE"}));
+  EXPECT_EQ(tabs,
+            (std::vector<std::string>{"Cross Sections", "Materials", "Offsets", "Result Points", "FE"}));
   EXPECT_EQ(sheet.caption(), "ColumnType");
 
   // What the column type dialog does on "From Column Bottom": orientation 3, the end words, and
@@ -598,7 +711,8 @@ TEST_F(LayoutTest, ColumnTypeSheetFivePagesInTabOrderAndTheDatumSwitch) {
   EXPECT_EQ(sheet.materialPage.control(Material::IDC_LAYOUT_LIST).entries,
             (std::vector<std::string>{"Bottom\t\tA", "10 ft\tBelow\tA", "10 ft\tAbove\tB", "Top\t\tB"}));
   EXPECT_EQ(sheet.shapePage.control(Shape::IDC_LAYOUT_LIST).entries,
-            (std::vector<std::string>{"Bottom\t\tRect", "10 ft\tBelow\tRect", "10 ft\tAbove\tRound", "Top\t\tRound"}));
+            (std::vector<std::string>{"Bottom\t\tRect", "10 ft\tBelow\tRect", "10 ft\tAbove\tRound",
+                                      "Top\t\tRound"}));
 }
 
 }  // namespace

@@ -85,7 +85,7 @@ TEST(MemberDistance, TypingKeepsTheListAscendingAndTheSelectionFollows) {
       {0, "20 ft", {"20 ft", "20 ft", "30 ft"}, 1},  // equal: after the other
       {2, "5 ft", {"5 ft", "10 ft", "20 ft"}, 0},
       {1, "15 ft", {"10 ft", "15 ft", "30 ft"}, 1},  // in place
-      {1, "abc", {"abc", "10 ft", "30 ft"}, 0},       // unreadable: the converter's 0.0, no message
+      {1, "abc", {"abc", "10 ft", "30 ft"}, 0},      // unreadable: the converter's 0.0, no message
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(row.typed);
@@ -108,7 +108,8 @@ TEST(MemberDistance, AUnitPickChangesTheTextButNotTheOrder) {
   ASSERT_GT(offered.size(), 1u);
   int metres = -1;
   for (std::size_t i = 0; i < offered.size(); ++i)
-    if (offered[i].size() > 2 && offered[i].substr(offered[i].size() - 2) == " m") metres = static_cast<int>(i);
+    if (offered[i].size() > 2 && offered[i].substr(offered[i].size() - 2) == " m")
+      metres = static_cast<int>(i);
   ASSERT_GE(metres, 0);
   page.pickEntry(Page::IDC_DISTANCE, metres);
   EXPECT_EQ(page.userDistanceTexts[0], offered[static_cast<std::size_t>(metres)]);
@@ -274,7 +275,8 @@ TEST(MemberDistance, DisablingLeavesNothingToUse) {
   DlpMemberResult page;
   load(page, {"10 ft"}, 0);
   page.disableControls();
-  for (int id : {Page::IDC_EVEN_COUNT, Page::IDC_DISTANCE_LIST, Page::IDC_DISTANCE, Page::IDC_ADD, Page::IDC_DELETE})
+  for (int id :
+       {Page::IDC_EVEN_COUNT, Page::IDC_DISTANCE_LIST, Page::IDC_DISTANCE, Page::IDC_ADD, Page::IDC_DELETE})
     EXPECT_FALSE(page.isEnabled(id)) << id;
   page.click(Page::IDC_ADD);
   EXPECT_EQ(page.userDistanceTexts.size(), 1u);

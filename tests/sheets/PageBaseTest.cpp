@@ -225,14 +225,14 @@ TEST(BaseDlp, FitTextToWidthWithFixedMetrics) {
     const char* expected;
   };
   const Case cases[] = {
-      {"Abcdefghij", 0, 0, "Abcdefghij"},       // no width, no control: the text
-      {"Abcdefghij", 36, 0, "Abc..."},          // n = 6
-      {"Abcdefghij", 0, kLabel, "Abc..."},      // the control's width less 20
-      {"Abcdefghij", 36, 999, "Abc..."},        // a width of 1 or more ignores the id
-      {"iiiiiiiiii", 36, 0, "iii..."},          // longer than n: cut though it would fit whole
-      {"Abcdef", 36, 0, "Abcdef"},              // n characters that fit
-      {"Abcdefghij", 6, 0, "Abcdefghij"},       // n = 1: the text
-      {"WWWWWWWWWW", 12, 0, "WW"},              // not even two fit: the two-character candidate
+      {"Abcdefghij", 0, 0, "Abcdefghij"},   // no width, no control: the text
+      {"Abcdefghij", 36, 0, "Abc..."},      // n = 6
+      {"Abcdefghij", 0, kLabel, "Abc..."},  // the control's width less 20
+      {"Abcdefghij", 36, 999, "Abc..."},    // a width of 1 or more ignores the id
+      {"iiiiiiiiii", 36, 0, "iii..."},      // longer than n: cut though it would fit whole
+      {"Abcdef", 36, 0, "Abcdef"},          // n characters that fit
+      {"Abcdefghij", 6, 0, "Abcdefghij"},   // n = 1: the text
+      {"WWWWWWWWWW", 12, 0, "WW"},          // not even two fit: the two-character candidate
   };
   for (const Case& row : cases) {
     SCOPED_TRACE(std::string(row.text) + " in " + std::to_string(row.width));
@@ -255,7 +255,8 @@ TEST(PageSheet, EmbeddingLoadsEveryPageOnceInTabOrderThenShowsTheStartPage) {
   ThreeSheet sheet;
   std::vector<int> order;
   for (TestPage* page : {&sheet.first, &sheet.second, &sheet.third})
-    page->bind(kCount, Notification::EN_CHANGE, [&order, &sheet, page] { order.push_back(sheet.getPageIndex(*page)); });
+    page->bind(kCount, Notification::EN_CHANGE,
+               [&order, &sheet, page] { order.push_back(sheet.getPageIndex(*page)); });
   sheet.embed();
   // Each page's first loading exchange once, in tab order; the start page's activation loads again.
   EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 0}));

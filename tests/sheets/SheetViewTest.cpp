@@ -130,7 +130,8 @@ TEST(SheetView, TheSheetFillsThePlaceholderAndTheUsersActionsReachThePages) {
   combo->showPopup();
   combo->hidePopup();
   EXPECT_GT(combo->count(), 1);
-  EXPECT_EQ(static_cast<int>(dialog.sheet.results.control(Page::IDC_DISTANCE).entries.size()), combo->count());
+  EXPECT_EQ(static_cast<int>(dialog.sheet.results.control(Page::IDC_DISTANCE).entries.size()),
+            combo->count());
 }
 
 TEST(SheetView, AFailingPageKeepsItsTabAndTheFocusGoesToTheField) {
