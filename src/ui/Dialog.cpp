@@ -21,6 +21,7 @@
 #include "ui/CheckListBox.h"
 #include "ui/CheckTreeCtrl.h"
 #include "ui/DialogControls.h"
+#include "ui/ExchangeNumbers.h"
 #include "ui/LogicalFont.h"
 #include "ui/SpinButton.h"
 #include "ui/WindowMessageBox.h"
@@ -197,23 +198,22 @@ void DataExchange::check(int id, int& value) {
 void DataExchange::integer(int id, int& value) {
   prepare(id, true);
   if (!saving_) {
-    dialog_.setControlText(id, intToString(value));
+    dialog_.setControlText(id, exchangeIntegerText(value));
     return;
   }
-  const std::optional<long long> read = parseIntegerText(dialog_.controlText(id));
-  if (!read || *read < std::numeric_limits<int>::min() || *read > std::numeric_limits<int>::max())
-    failWith("Please enter an integer.");
-  value = static_cast<int>(*read);
+  const std::optional<int> read = readExchangeInteger(dialog_.controlText(id));
+  if (!read) failWith(kEnterIntegerMessage);
+  value = *read;
 }
 
 void DataExchange::real(int id, double& value) {
   prepare(id, true);
   if (!saving_) {
-    dialog_.setControlText(id, realToString(value));
+    dialog_.setControlText(id, exchangeRealText(value));
     return;
   }
-  const std::optional<double> read = parseRealText(dialog_.controlText(id));
-  if (!read || !std::isfinite(*read)) failWith("Please enter a number.");
+  const std::optional<double> read = readExchangeReal(dialog_.controlText(id));
+  if (!read) failWith(kEnterNumberMessage);
   value = *read;
 }
 

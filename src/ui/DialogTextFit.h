@@ -1,8 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+#include "ui/TextMeasure.h"
+
 class Dialog;
+class QWidget;
 
 // The text, cut at its end with "..." where needed, so that it fits the width in pixels measured
 // in the dialog's 8-point "MS Sans Serif" (its stand-in face); a width below 1 with a control id
@@ -11,3 +15,6 @@ class Dialog;
 // first two characters with them.
 std::string fitDialogText(const Dialog& dialog, const std::string& text, int width, int controlId,
                           const std::string& tooNarrow);
+
+// 8-point "MS Sans Serif" (its stand-in face) at the window's resolution, as the fitting measures.
+std::unique_ptr<TextMeasure> makeDialogTextMeasure(const QWidget& window);

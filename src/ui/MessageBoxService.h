@@ -17,3 +17,8 @@ class MessageBoxService {
   // answerNo or answerCancel (closing the box counts as Cancel).
   virtual int showMessage(const std::string& text, Buttons buttons = Buttons::ok) = 0;
 };
+
+// The box the dialog layer and the property pages show their warnings in; a window box unless
+// another is installed (tests install a scripted one). Returns the one it replaces.
+MessageBoxService& dialogMessageBox();
+MessageBoxService* installDialogMessageBox(MessageBoxService* messageBox);

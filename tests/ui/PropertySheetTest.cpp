@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "ui/BaseDlg.h"
-#include "ui/BaseDlp.h"
+#include "ui/PropertySheet.h"
 #include "ui/DialogTestSupport.h"
 #include "ui/MessageBoxService.h"
 
@@ -33,19 +33,19 @@ DialogTemplate pageTemplate(int id, const char* caption, int fieldId) {
   return page;
 }
 
-class GeometryPage : public BaseDlp {
+class GeometryPage : public PropertyPage {
  public:
-  GeometryPage() : BaseDlp(pageTemplate(223, "Geometry", kBegin)) {}
+  GeometryPage() : PropertyPage(pageTemplate(223, "Geometry", kBegin)) {}
   void DoDataExchange(DataExchange& dx) override {
     dx.text(kBegin, begin);
-    if (!begin.empty() && begin[0] == '-') failValidation(dx, "Beginning effective dimension is negative");
+    if (!begin.empty() && begin[0] == '-') BaseDlg::failValidation(dx, "Beginning effective dimension is negative");
   }
   std::string begin = "0.00 ft";
 };
 
-class HingePage : public BaseDlp {
+class HingePage : public PropertyPage {
  public:
-  HingePage() : BaseDlp(pageTemplate(224, "Hinges", kHinge)) {}
+  HingePage() : PropertyPage(pageTemplate(224, "Hinges", kHinge)) {}
   void DoDataExchange(DataExchange& dx) override { dx.text(kHinge, distance); }
   std::string distance = "40.00 ft";
 };
@@ -148,24 +148,6 @@ TEST(PropertySheet, ActivatingAPageAgainLoadsItsValuesAgain) {
   EXPECT_EQ(dialog.sheet.hinges.controlText(kHinge), "55.00 ft");
   dialog.sheet.setTabText(1, "Hinge 1");
   EXPECT_EQ(dialog.sheet.tabs()->tabText(1).toStdString(), "Hinge 1");
-}
-
-TEST(BaseDlp, APagesTextFitKeepsTheTextWhenThereIsNoRoomToMeasure) {
-  GeometryPage page;
-  const QFontMetrics metrics(dialog_test::fittingFont(page));
-  const int average = metrics.averageCharWidth();
-  const std::string name = "Span number one of the long approach viaduct";
-
-  EXPECT_EQ(page.fitTextToWidth(name, 0, 0), name);
-  EXPECT_EQ(page.fitTextToWidth(name, average, 0), name);
-  // Longer than n characters: cut even though its narrow letters would fit.
-  const std::string narrow = "iiiiiiii";
-  ASSERT_LE(metrics.horizontalAdvance(QString::fromStdString(narrow)), 5 * average);
-  EXPECT_EQ(page.fitTextToWidth(narrow, 5 * average, 0), "ii...");
-  const std::string fitted = page.fitTextToWidth(name, 150, kBegin);
-  EXPECT_EQ(fitted.substr(fitted.size() - 3), "...");
-  EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(fitted)), 150);
-  EXPECT_EQ(page.fitTextToWidth("WWWWWWWW", 2 * average, 0), "WW");
 }
 
 // For a person to look at: a sheet of two pages in its dialog.

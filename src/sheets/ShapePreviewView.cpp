@@ -1,0 +1,88 @@
+#include "sheets/ShapePreviewView.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+#include <algorithm>
+
+#include "sheets/DlpMemberShape.h"
+#include "ui/DeviceContext.h"
+#include "ui/LogicalFont.h"
+#include "ui/PageView.h"
+#include "ui/SystemColors.h"
+#include "ui/cvGrafView.h"
+
+namespace {
+
+void seriesRange(const std::vector<std::vector<double>>& series, double& low, double& high) {
+  bool first = true;
+  for (const std::vector<double>& loop : series)
+    for (double value : loop) {
+      low = first ? value : std::min(low, value);
+      high = first ? value : std::max(high, value);
+      first = false;
+    }
+}
+
+}  // namespace
+
+void drawShapePreview(DeviceContext& dc, const ShapePreview& preview) {
+  QPainter* painter = dc.painter();
+  if (painter != nullptr)
+    painter->fillRect(QRect(preview.interior.left, preview.interior.top, preview.interior.width(),
+                            preview.interior.height()),
+                      systemColor(SystemColor::ButtonFace));
+  if (preview.x.empty()) return;
+
+  QFont font(QString::fromStdString(mapFontFace("MS Sans Serif")));
+  font.setPixelSize((96 * 8 + 36) / 72);
+  const QFontMetrics metrics(font);
+
+  cvGrafView plot;
+  plot.attachDC(&dc);
+  plot.setGridShown(false);
+  plot.setLegendLabelLength(12);
+  plot.setEqualScale(true);
+  plot.setXEndLabels(false);
+  plot.setYEndLabels(false);
+  plot.setFitToWindow(true, true);
+  plot.setScrollBarsShown(false, false);
+  plot.clear();
+  plot.setViewport(preview.plot.width(), preview.plot.height(), preview.plot.left, preview.plot.top, 0, 0,
+                   metrics.averageCharWidth(), metrics.height() + metrics.leading());
+  const CurveStyle curve{"Curve", 3, 1, 1, 0};
+  for (std::size_t i = 0; i < preview.x.size(); ++i) plot.addCurve(preview.x[i], preview.y[i], curve, false);
+  plot.setTitleLines(0);
+  plot.setXTitleLines(0);
+  plot.setYTitleLines(0);
+  plot.setXLabelLines(0);
+  plot.setYLabelLines(0);
+  plot.setLegendShown(false);
+
+  plot.computeFrameRect();
+  if (!plot.computeLayout()) return;
+  plot.computeDataRange();
+  plot.applyEqualScale();
+  double xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
+  seriesRange(preview.x, xLow, xHigh);
+  seriesRange(preview.y, yLow, yHigh);
+  const cvGrafView::DataRange range = plot.getDataRange();
+  double xMin = range.xMin, xMax = range.xMax, yMin = range.yMin, yMax = range.yMax;
+  const bool xCentred = centreAxisOnData(xLow, xHigh, xMin, xMax);
+  const bool yCentred = centreAxisOnData(yLow, yHigh, yMin, yMax);
+  if (xCentred) plot.setXRange(xMin, xMax, true);
+  if (yCentred) plot.setYRange(yMin, yMax, true);
+  if (xCentred || yCentred) {
+    plot.computeDataRange();
+    plot.applyEqualScale();
+  }
+  plot.computeAxisTicks(-1, -1);
+  if (!plot.isUnplottable()) plot.drawCurves();
+}
+
+void attachShapePreview(PageView& view, const DlpMemberShape& page) {
+  view.setDrawing([&page](QPainter& painter) {
+    DeviceContext dc(&painter);
+    drawShapePreview(dc, page.preview());
+  });
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+class BaseDlp;
+
+// The value-with-unit fields of the pages: a text holding a number and its unit symbol, parsed by
+// the program's converter for the field's quantity key.
+
+// 0 in the user's unit of the key, with the unit symbol.
+std::string zeroValueText(const std::string& key);
+// The internal value; false with the converter's own error text when the text does not read.
+bool readValueText(const std::string& text, const std::string& key, double& value, std::string& error);
+// The internal value whatever the text: an unreadable one counts as the converter's answer (0).
+double valueOfText(const std::string& text, const std::string& key);
+// The field's list about to open: the typed value offered in every unit of the key.
+void fillUnitField(BaseDlp& page, int id, const std::string& key);
+// What a C conversion reads as a whole number at the start of the text (strtol), clamped to the
+// 32-bit range; `trailing` tells whether characters follow it.
+int leadingInteger(const std::string& text, bool* trailing = nullptr);
