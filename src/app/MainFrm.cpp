@@ -457,6 +457,21 @@ bool MainFrm::documentCommand(BridgeDoc& document, int commandId, CommandUpdate*
     case command_ids::analyze:
       if (!update) document.OnAnalyze();
       return true;
+    case command_ids::exportCavorel:
+      if (!update) document.OnFileExportCavorel();
+      return true;
+    case command_ids::exportQuorvin:
+      if (!update) document.OnFileExportQuorvin();
+      return true;
+    case command_ids::exportSAP:
+      if (!update) document.OnFileExportSAP();
+      return true;
+    case command_ids::saveFEResults:
+      if (!update) document.OnFileSaveFEResults();
+      return true;
+    case command_ids::saveFEInput:
+      if (!update) document.OnFileSaveFEInput();
+      return true;
     default:
       return false;
   }
@@ -600,6 +615,9 @@ bool MainFrm::applicationCommand(int commandId, CommandUpdate* update) {
       return true;
     case command_ids::fileBatch:
       if (!update) app_.OnFileBatch();
+      return true;
+    case command_ids::fileImportHXW:
+      if (!update) app_.OnFileImportHXW();
       return true;
     case command_ids::appAbout:
       if (update)

@@ -111,7 +111,7 @@ class MainFrm : public QMainWindow, public DocumentWindows {
 
   // Units and specification -------------------------------------------------------------------
   UnitComboMap& unitCombos() { return unitCombos_; }
-  void syncUnitCombos(const UnitsCfg& units);
+  void syncUnitCombos(const UnitsCfg& units) override;
   void OnUserUnits(int commandId);
   // The entry the document's specification matches, or -1.
   int currentSpecificationIndex() const;
