@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/DialogRegistry.h"
+
 class AppManager;
 class BridgeCmd;
 class DocumentView;
@@ -110,6 +112,25 @@ class BridgeDoc {
   // the error text, or empty when the file was written.
   static std::string writeReportFile(AppManager& manager, const std::string& reportPath);
 
+  // Exports and import. The file dialog of the kind ("Save" opens a save dialog, anything else an
+  // open dialog); the path chosen, or empty for Cancel.
+  std::string chooseFileName(const std::string& defaultName, const std::string& mode, const std::string& kind);
+  // Whether the analysis reached the stage; says why not.
+  bool requireStage(const std::string& stage);
+  // Each answers whether the file was written; a refusal or a failure of the writer has been shown
+  // and leaves the chosen file as it was.
+  bool OnFileExportCavorel();
+  bool OnFileExportQuorvin();
+  bool OnFileExportSAP();
+  bool OnFileSaveFEResults();
+  bool OnFileSaveFEInput();
+  // Builds the model of this new document from a card file, in LFD and US units; what the cards
+  // got wrong is shown at the end. False for an empty path or a file that cannot be read.
+  bool importHXW(std::string path);
+  // Makes "Concrete 1", "Steel 1" or "Prestress 1" as an undoable new material when the model
+  // has no material of the class ("Concrete", "Steel", "Prestress").
+  void ensureDefaultMaterial(const std::string& className);
+
   AppManager& getAppManager() const { return manager_; }
   // The history's position mark at the last New, Open or Save.
   std::uint64_t getSavedMark() const { return savedMark_; }
@@ -118,6 +139,8 @@ class BridgeDoc {
   std::uint64_t currentMark() const;
   // A document just made, read or written is clean.
   void markClean();
+  bool exportBentFile(DialogRegistry::BentProgram program);
+  bool saveFEFile(bool withResults);
 
   OrvaleApp& app_;
   AppManager& manager_;

@@ -26,6 +26,11 @@ constexpr int appExit = 57665;
 constexpr int help = 57670;
 constexpr int fileBatch = 32995;
 constexpr int fileImportHXW = 32979;
+constexpr int exportCavorel = 33000;
+constexpr int exportQuorvin = 32994;
+constexpr int exportSAP = 32976;
+constexpr int saveFEResults = 32974;
+constexpr int saveFEInput = 32975;
 
 constexpr int editUndo = 57643;
 constexpr int editRedo = 57644;

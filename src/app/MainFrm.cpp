@@ -25,14 +25,17 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+#include <QWidgetAction>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
 
 #include "app/BridgeDoc.h"
 #include "app/ChildFrm.h"
+#include "app/CommandHistoryBox.h"
 #include "app/CommandTable.h"
 #include "app/CommandUpdate.h"
+#include "app/CustomizeSheet.h"
 #include "app/DialogRegistry.h"
 #include "app/MFCMessagePump.h"
 #include "app/ModelView.h"
@@ -266,18 +269,8 @@ void MainFrm::setupToolbars() {
       if (id == 0) {
         bar->addSeparator();
       } else if (unitCombos_.contains(id)) {
-        auto* combo = new QComboBox(bar);
-        combo->setObjectName(QString::number(id));
-        combo->setToolTip(actions_.at(id)->toolTip());
-        combo->setMinimumWidth(70);
-        unitCombos_.fillCombo(id, combo);
-        unitCombos_.addCombo(id, combo);
-        connect(combo, &QComboBox::activated, this, [this, id, combo](int) {
-          unitCombos_.onSelection(id, combo, getActiveBridgeDoc());
-          syncToActiveDocument();
-        });
         // Offered on the Units toolbar, shown once the user asks for them.
-        bar->addWidget(combo)->setVisible(false);
+        bar->addWidget(makeUnitCombo(bar, id))->setVisible(false);
       } else if (id == 32971) {
         specCombo_ = new QComboBox(bar);
         specCombo_->setObjectName(QString::number(id));
@@ -309,7 +302,187 @@ void MainFrm::setupToolbars() {
       tool->setPopupMode(QToolButton::MenuButtonPopup);
     }
     bar->setVisible(row.visible);
+    bar->setAcceptDrops(true);
+    bar->installEventFilter(this);
   }
+}
+
+QComboBox* MainFrm::makeUnitCombo(QToolBar* bar, int id) {
+  auto* combo = new QComboBox(bar);
+  combo->setObjectName(QString::number(id));
+  combo->setToolTip(actions_.at(id)->toolTip());
+  combo->setMinimumWidth(70);
+  unitCombos_.fillCombo(id, combo);
+  unitCombos_.addCombo(id, combo);
+  connect(combo, &QComboBox::activated, this, [this, id, combo](int) {
+    unitCombos_.onSelection(id, combo, getActiveBridgeDoc());
+    syncToActiveDocument();
+  });
+  return combo;
+}
+
+std::vector<int> MainFrm::toolbarButtons(int toolbarId) const {
+  std::vector<int> buttons;
+  const QToolBar* bar = toolbar(toolbarId);
+  if (bar == nullptr) return buttons;
+  for (QAction* entry : bar->actions()) {
+    if (!entry->isVisible()) continue;
+    if (entry->isSeparator()) {
+      buttons.push_back(0);
+    } else if (qobject_cast<QWidgetAction*>(entry)) {
+      if (const QWidget* widget = bar->widgetForAction(entry)) buttons.push_back(widget->objectName().toInt());
+    } else {
+      for (const auto& [id, known] : actions_)
+        if (known == entry) {
+          buttons.push_back(id);
+          break;
+        }
+    }
+  }
+  return buttons;
+}
+
+bool MainFrm::addToolbarButton(int toolbarId, int commandId) {
+  QToolBar* bar = toolbar(toolbarId);
+  if (bar == nullptr) return false;
+  if (commandId == 0) {
+    bar->addSeparator();
+    return true;
+  }
+  // A drop-down offered hidden on this toolbar comes back where it was.
+  for (QAction* entry : bar->actions()) {
+    QWidget* widget = qobject_cast<QWidgetAction*>(entry) ? bar->widgetForAction(entry) : nullptr;
+    if (widget && !entry->isVisible() && widget->objectName() == QString::number(commandId)) {
+      // To the end, like every added button; the action keeps its drop-down meanwhile.
+      bar->removeAction(entry);
+      bar->addAction(entry);
+      entry->setVisible(true);
+      if (unitCombos_.contains(commandId)) syncToActiveDocument();
+      return true;
+    }
+  }
+  if (unitCombos_.contains(commandId)) {
+    bar->addWidget(makeUnitCombo(bar, commandId));
+    syncToActiveDocument();
+    return true;
+  }
+  // The specification drop-down is one of a kind.
+  if (commandId == 32971 || !actions_.contains(commandId)) return false;
+  bar->addAction(actions_.at(commandId));
+  return true;
+}
+
+bool MainFrm::removeToolbarButton(int toolbarId, int commandId) {
+  QToolBar* bar = toolbar(toolbarId);
+  if (bar == nullptr) return false;
+  for (QAction* entry : bar->actions()) {
+    if (!entry->isVisible() || entry->isSeparator()) continue;
+    if (qobject_cast<QWidgetAction*>(entry)) {
+      const QWidget* widget = bar->widgetForAction(entry);
+      if (widget == nullptr || widget->objectName() != QString::number(commandId)) continue;
+      // The drop-down stays, hidden, so whoever holds it keeps a valid window.
+      entry->setVisible(false);
+      return true;
+    }
+    if (actions_.contains(commandId) && entry == actions_.at(commandId)) {
+      bar->removeAction(entry);
+      return true;
+    }
+  }
+  return false;
+}
+
+void MainFrm::setToolbarButtons(int toolbarId, const std::vector<int>& buttons) {
+  QToolBar* bar = toolbar(toolbarId);
+  if (bar == nullptr) return;
+  for (QAction* entry : bar->actions()) {
+    if (qobject_cast<QWidgetAction*>(entry))
+      entry->setVisible(false);
+    else if (entry->isSeparator())
+      delete entry;
+    else
+      bar->removeAction(entry);
+  }
+  for (int id : buttons) addToolbarButton(toolbarId, id);
+}
+
+void MainFrm::OnCustomizeToolbars() {
+  CustomizeSheet sheet(*this);
+  sheet.exec();
+}
+
+bool MainFrm::eventFilter(QObject* watched, QEvent* event) {
+  auto* bar = qobject_cast<QToolBar*>(watched);
+  if (bar && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||
+              event->type() == QEvent::Drop)) {
+    auto* drop = static_cast<QDropEvent*>(event);
+    if (!drop->mimeData()->hasFormat(CustomizeSheet::kCommandMime)) return QMainWindow::eventFilter(watched, event);
+    if (event->type() == QEvent::Drop)
+      addToolbarButton(bar->objectName().toInt(), drop->mimeData()->data(CustomizeSheet::kCommandMime).toInt());
+    drop->acceptProposedAction();
+    return true;
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MainFrm::saveToolbarLayout() const {
+  QSettings store = settings();
+  store.beginGroup("Toolbar Buttons");
+  for (const ToolbarRow& row : toolbarTable()) {
+    QStringList ids;
+    for (int id : toolbarButtons(row.id)) ids << QString::number(id);
+    // An empty list is kept as an empty text: a toolbar the user emptied stays empty.
+    store.setValue(QString::number(row.id), ids.join(','));
+  }
+  store.endGroup();
+}
+
+void MainFrm::restoreToolbarLayout() {
+  QSettings store = settings();
+  store.beginGroup("Toolbar Buttons");
+  for (const ToolbarRow& row : toolbarTable()) {
+    const QString key = QString::number(row.id);
+    if (!store.contains(key)) continue;
+    std::vector<int> buttons;
+    for (const QString& id : store.value(key).toString().split(',', Qt::SkipEmptyParts)) {
+      bool number = false;
+      const int value = id.toInt(&number);
+      if (number) buttons.push_back(value);
+    }
+    setToolbarButtons(row.id, buttons);
+  }
+  store.endGroup();
+}
+
+QPoint MainFrm::toolbarButtonDropPoint(int commandId) const {
+  const QToolBar* bar = toolbar(59396);
+  QAction* button = action(commandId);
+  const QWidget* widget = bar && button ? bar->widgetForAction(button) : nullptr;
+  if (widget == nullptr) return bar ? bar->mapTo(this, QPoint(0, bar->height())) : QPoint();
+  return widget->mapTo(this, QPoint(0, widget->height()));
+}
+
+QComboBox* MainFrm::findToolbarCombo(int resource, int commandId) const {
+  const auto& rows = toolbarTable();
+  const auto row = std::find_if(rows.begin(), rows.end(), [resource](const ToolbarRow& r) { return r.resource == resource; });
+  if (row == rows.end()) return nullptr;
+  const QToolBar* bar = toolbar(row->id);
+  if (bar == nullptr) return nullptr;
+  for (QAction* entry : bar->actions()) {
+    auto* holder = qobject_cast<QWidgetAction*>(entry);
+    if (holder == nullptr || !holder->isVisible()) continue;
+    QWidget* widget = bar->widgetForAction(holder);
+    if (widget && widget->objectName() == QString::number(commandId)) return qobject_cast<QComboBox*>(widget);
+  }
+  return nullptr;
+}
+
+void MainFrm::OnHistoryList(bool undoMode) {
+  BridgeDoc* document = getActiveBridgeDoc();
+  const CommandHistory* history = document ? document->getAppManager().getCommandHistory() : nullptr;
+  if (history == nullptr) return;
+  auto* box = new CommandHistoryBox(app_, this);
+  box->show(*history, undoMode, toolbarButtonDropPoint(undoMode ? command_ids::toolbarUndo : command_ids::toolbarRedo));
 }
 
 void MainFrm::createStatusBar() {
@@ -451,11 +624,30 @@ bool MainFrm::documentCommand(BridgeDoc& document, int commandId, CommandUpdate*
         document.OnEditRedo();
       }
       return true;
+    case command_ids::undoList:
+    case command_ids::redoList:
+      if (!update) OnHistoryList(commandId == command_ids::undoList);
+      return true;
     case command_ids::refresh:
       if (!update) document.OnRefresh();
       return true;
     case command_ids::analyze:
       if (!update) document.OnAnalyze();
+      return true;
+    case command_ids::exportCavorel:
+      if (!update) document.OnFileExportCavorel();
+      return true;
+    case command_ids::exportQuorvin:
+      if (!update) document.OnFileExportQuorvin();
+      return true;
+    case command_ids::exportSAP:
+      if (!update) document.OnFileExportSAP();
+      return true;
+    case command_ids::saveFEResults:
+      if (!update) document.OnFileSaveFEResults();
+      return true;
+    case command_ids::saveFEInput:
+      if (!update) document.OnFileSaveFEInput();
       return true;
     default:
       return false;
@@ -464,6 +656,9 @@ bool MainFrm::documentCommand(BridgeDoc& document, int commandId, CommandUpdate*
 
 bool MainFrm::frameCommand(int commandId, CommandUpdate* update) {
   switch (commandId) {
+    case 32904:
+      if (!update) OnCustomizeToolbars();
+      return true;
     case command_ids::viewModel:
     case command_ids::viewReport:
     case command_ids::viewGraph:
@@ -600,6 +795,9 @@ bool MainFrm::applicationCommand(int commandId, CommandUpdate* update) {
       return true;
     case command_ids::fileBatch:
       if (!update) app_.OnFileBatch();
+      return true;
+    case command_ids::fileImportHXW:
+      if (!update) app_.OnFileImportHXW();
       return true;
     case command_ids::appAbout:
       if (update)
@@ -870,8 +1068,10 @@ void MainFrm::syncSpecificationCombo(QComboBox* combo) const {
 }
 
 void MainFrm::OnUpdateSpecification() {
-  // An open list is not disturbed.
-  if (specCombo_ && !specCombo_->view()->isVisible()) syncSpecificationCombo(specCombo_);
+  // Only the drop-down on the Control toolbar, where the user may have taken it off; an open list
+  // is not disturbed.
+  QComboBox* combo = findToolbarCombo(266, 32971);
+  if (combo && !combo->view()->isVisible()) syncSpecificationCombo(combo);
 }
 
 void MainFrm::applySpecificationChoice(int index) {
@@ -961,6 +1161,7 @@ void MainFrm::restoreSettings() {
   }
   store.endGroup();
   refreshRecentActions();
+  restoreToolbarLayout();
   restoreGeometry(store.value("Main Window/Geometry").toByteArray());
   restoreState(store.value("Main Window/Toolbars").toByteArray());
 }
@@ -1000,6 +1201,7 @@ void MainFrm::closeEvent(QCloseEvent* event) {
   QSettings store = settings();
   store.setValue("Main Window/Geometry", saveGeometry());
   store.setValue("Main Window/Toolbars", saveState());
+  saveToolbarLayout();
   event->accept();
 }
 

@@ -24,6 +24,7 @@ class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
+class QPoint;
 class QTextBrowser;
 class QUrl;
 class QToolBar;
@@ -77,6 +78,22 @@ class MainFrm : public QMainWindow, public DocumentWindows {
   // 101 or 102, as the menu bar shows now.
   int currentMenuId() const { return currentMenu_; }
   QToolBar* toolbar(int toolbarId) const;
+  // The bottom-left of the button's widget on the Standard toolbar, in this window's coordinates.
+  QPoint toolbarButtonDropPoint(int commandId) const;
+  // The drop-down of the command on the toolbar of that resource; null when the row, the toolbar,
+  // the button or its drop-down is missing (a button the user took off counts as missing).
+  QComboBox* findToolbarCombo(int resource, int commandId) const;
+  // The list of commands to undo (or redo) several at once, dropped under its button.
+  void OnHistoryList(bool undoMode);
+  // Customisation. The buttons the toolbar shows, in order (0 for a separator).
+  std::vector<int> toolbarButtons(int toolbarId) const;
+  // Appends the command; a unit command becomes its drop-down. False when the toolbar or the
+  // command is unknown, or for a second specification drop-down.
+  bool addToolbarButton(int toolbarId, int commandId);
+  // Takes the command's first button off the toolbar; false when it has none.
+  bool removeToolbarButton(int toolbarId, int commandId);
+  void setToolbarButtons(int toolbarId, const std::vector<int>& buttons);
+  void OnCustomizeToolbars();
 
   // Views -------------------------------------------------------------------------------------
   // A view command whose class is not registered stays disabled.
@@ -111,7 +128,7 @@ class MainFrm : public QMainWindow, public DocumentWindows {
 
   // Units and specification -------------------------------------------------------------------
   UnitComboMap& unitCombos() { return unitCombos_; }
-  void syncUnitCombos(const UnitsCfg& units);
+  void syncUnitCombos(const UnitsCfg& units) override;
   void OnUserUnits(int commandId);
   // The entry the document's specification matches, or -1.
   int currentSpecificationIndex() const;
@@ -150,6 +167,8 @@ class MainFrm : public QMainWindow, public DocumentWindows {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Commands dropped on a toolbar from the customisation sheet.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
@@ -162,6 +181,9 @@ class MainFrm : public QMainWindow, public DocumentWindows {
   void createActions();
   void createMenus();
   void setupToolbars();
+  QComboBox* makeUnitCombo(QToolBar* bar, int commandId);
+  void saveToolbarLayout() const;
+  void restoreToolbarLayout();
   void createStatusBar();
   void showMenu(int menuId);
   void refreshRecentActions();

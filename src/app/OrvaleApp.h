@@ -19,6 +19,8 @@ class DocumentWindows {
   // After an analysis: is the model view the active one, and show the report view.
   virtual bool isModelViewActive() const { return false; }
   virtual void showReportView() {}
+  // The unit drop-downs show these units.
+  virtual void syncUnitCombos(const UnitsCfg&) {}
 };
 
 // The application object: owns the AppManager for the life of the program and the one open
@@ -65,6 +67,8 @@ class OrvaleApp {
   // The notice, a choice of documents, then a batch run over them in a new document; a new,
   // empty document is open afterwards.
   void OnFileBatch();
+  // The notice, a choice of card file, then a new document built from it.
+  void OnFileImportHXW();
 
   // Not owned; null when no window shows the documents (batch runs, tests of the core).
   void setDocumentWindows(DocumentWindows* windows) { windows_ = windows; }

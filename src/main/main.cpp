@@ -2,6 +2,7 @@
 // or, with the batch flag, a run without any window that opens a document through the shell's
 // core, runs the analysis and writes the report beside it.
 #include <QApplication>
+#include <QPointer>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -13,6 +14,7 @@
 #include "app/ConsoleServices.h"
 #include "app/DialogRegistry.h"
 #include "app/MainFrm.h"
+#include "app/SplashScreen.h"
 #include "app/ORVCommandLineInfo.h"
 #include "app/OrvaleApp.h"
 #include "app/WindowServices.h"
@@ -188,11 +190,14 @@ int runWindow(int argc, char** argv, const std::string& path, const std::string&
     WindowServices services(&frame);
     ScopedShellServices installed(services);
     frame.show();
+    QPointer<SplashScreen> splash = new SplashScreen(&frame);
+    splash->showSplash();
     if (path.empty())
       app.OnFileNew();
     else if (frame.openFromWindow(path) == nullptr)
       app.OnFileNew();
     status = qt.exec();
+    delete splash.data();
     app.ExitInstance();
   }
   installDialogRegistry(nullptr);

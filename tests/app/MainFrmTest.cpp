@@ -169,7 +169,8 @@ TEST_F(WindowTest, MenusFollowTheDocument) {
   frame->updateCommandUI();
   EXPECT_EQ(frame->currentMenuId(), 102);
   // Commands without a handler, and those that would break one view of each kind.
-  for (int id : {57635, 57634, 57637, 57648, 57653, 32904}) EXPECT_FALSE(enabled(id)) << id;
+  for (int id : {57635, 57634, 57637, 57648, 57653}) EXPECT_FALSE(enabled(id)) << id;
+  EXPECT_TRUE(enabled(32904)) << "Customize Toolbars";
   ASSERT_TRUE(frame->OnCommand(command_ids::fileClose));
   frame->updateCommandUI();
   EXPECT_EQ(frame->currentMenuId(), 101);
