@@ -484,6 +484,28 @@ TEST_F(StiffnessTest, NewThenDeleteThenOkHandsOverBothCommands) {
   EXPECT_EQ(input().getNumStiffnesses(), 0);
 }
 
+TEST_F(StiffnessTest, CopyAddsTheNextNameAndDeletingTheLastSelectsTheNewLast) {
+  addSet("Pier Spring 12");
+  addSet("B");
+  scriptModal(DlgStiffness::kTemplateId, [&](Dialog& dialog) {
+    dialog.clickButton(DlgStiffness::kCopyId);
+    EXPECT_EQ(dialog.getCurSel(DlgStiffness::kListId), 2);
+    EXPECT_EQ(listLine(dialog, 2), "Pier Spring 1\tNot Used");
+    EXPECT_EQ(dialog.controlText(DlgStiffness::kNameId), "Pier Spring 1");
+    dialog.clickButton(DlgStiffness::kDeleteId);
+    EXPECT_EQ(dialog.getCount(DlgStiffness::kListId), 2);
+    EXPECT_EQ(dialog.getCurSel(DlgStiffness::kListId), 1);
+    EXPECT_EQ(dialog.controlText(DlgStiffness::kNameId), "B");
+    dialog.clickButton(IDOK);
+  });
+  DlgStiffness dialog(manager(), sink);
+  dialog.setCurrentIndex(0);
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(sink.handed,
+            (std::vector<Handed>{{"New Pier Spring 1", false, true}, {"Delete Pier Spring 1", true, true}}));
+  EXPECT_EQ(modelNames(), (std::vector<std::string>{"Pier Spring 12", "B"}));
+}
+
 TEST_F(StiffnessTest, ApplyHandsOverOnlyChangesAndCancelKeepsWhatWasApplied) {
   addSet("A");
   addSet("B");
