@@ -6,6 +6,7 @@
 #include "app/DialogRegistry.h"
 #include "app/OrvaleApp.h"
 #include "core/AppManager.h"
+#include "dialogs/CommandSink.h"
 #include "dialogs/DlgAbout.h"
 #include "dialogs/DlgBentExport.h"
 #include "dialogs/DlgLoadControl.h"
@@ -16,6 +17,7 @@
 #include "dialogs/DlgReportDetails.h"
 #include "dialogs/DlgSAP.h"
 #include "dialogs/DlgSpecification.h"
+#include "dialogs/DlgStiffness.h"
 #include "dialogs/ModelChangeNotice.h"
 
 namespace {
@@ -61,6 +63,15 @@ void registerDialogs(DialogRegistry& registry, OrvaleApp& app) {
     // The shell opens the dialog and does no more: the report is made again from the new choice.
     document->refreshView(DlgReportDetails::kReportViewId);
     return DialogRegistry::kOk;
+  });
+  // Stiffness sets: the dialog hands its queued commands to the open document.
+  registry.registerCommand(DlgStiffness::kCommandId, [&app](int, int) {
+    BridgeDoc* document = app.getActiveDocument();
+    if (document == nullptr) return DialogRegistry::kCancel;
+    DocumentCommandSink sink(*document);
+    DlgStiffness dialog(document->getAppManager(), sink);
+    dialog.setCurrentIndex(0);
+    return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;
   });
   registry.progressNotice = [] { return std::make_unique<LongRunNotice>(); };
   registry.about = [](const std::vector<std::string>& versionHistory) {

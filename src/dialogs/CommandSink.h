@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+class BridgeCmd;
+class BridgeDoc;
+
+// Where a list dialog hands the undoable commands it queued: the open document, or in tests a
+// recorder that passes them on. An interface, so that a test sees every hand-over.
+class CommandSink {
+ public:
+  virtual ~CommandSink() = default;
+  virtual void executeCommand(std::unique_ptr<BridgeCmd> command, bool isLast, bool record) = 0;
+};
+
+// The sink of the open document.
+class DocumentCommandSink : public CommandSink {
+ public:
+  explicit DocumentCommandSink(BridgeDoc& document) : document_(document) {}
+  void executeCommand(std::unique_ptr<BridgeCmd> command, bool isLast, bool record) override;
+
+ private:
+  BridgeDoc& document_;
+};
