@@ -1,13 +1,14 @@
 #include "app/ModelView.h"
 
 #include "app/CommandTable.h"
-#include "app/ModelOutlineDrawing.h"
+#include "graphs/CoordinateDrawing.h"
+#include "graphs/ModelDrawing.h"
 
 ModelView::ModelView(BridgeDoc& document, QWidget* parent)
     : MFCGraphicView(parent),
       ShellView(document),
-      modelDrawing_(std::make_unique<ModelOutlineDrawing>()),
-      axesDrawing_(std::make_unique<AxesOutlineDrawing>()) {
+      modelDrawing_(std::make_unique<ModelDrawing>()),
+      axesDrawing_(std::make_unique<CoordinateDrawing>()) {
   applyViewAngles();
 }
 
