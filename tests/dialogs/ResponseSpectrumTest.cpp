@@ -25,7 +25,7 @@ void writeFile(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// The Part's three lines: blanks, a tab, leading blanks; the last one without a line break.
+// Three lines of a site spectrum file: blanks, a tab, leading blanks; the last one without a line break.
 constexpr const char* kSiteFile = "0.0 0.5\n0.5\t1.2\n   2.0 0.3";
 
 TEST(ResponseSpectrum, TheExportReadsTheDefaultsWithoutShowingTheDialog) {
