@@ -476,3 +476,10 @@ void RGenSpecShear::addTable(std::unique_ptr<ReportTable> table) {
   chapter_->add(ReportLineFeed(1, defaultReportStyle()));
   chapter_->add(std::move(table));
 }
+
+void RGenSpecShear::addTableWithFiberNote(std::unique_ptr<ReportTable> table) {
+  ReportParagraph notes;
+  addFiberNote(notes);
+  table->setNotes(notes);
+  addTable(std::move(table));
+}

@@ -172,6 +172,8 @@ class RGenSpecShear : public ReportGenBase {
   static void addPlaceholderRow(ReportTable& table, const ShearResults& results);
   static void addBlankRow(ReportTable& table);
   void addTable(std::unique_ptr<ReportTable> table);
+  // The table with the note on the fibers its (T) and (B) marks speak of.
+  void addTableWithFiberNote(std::unique_ptr<ReportTable> table);
 
   std::string mode_ = "Summary";
   int kind_ = 0;
