@@ -12,10 +12,10 @@
 #include "app/ShellServices.h"
 #include "core/AppManager.h"
 #include "core/MessagePump.h"
-#include "core/PersistentTextEncoding.h"
 #include "core/TextUtils.h"
 #include "exchange/BentExport.h"
 #include "exchange/CavorelCreator.h"
+#include "exchange/HXWimport.h"
 #include "exchange/QuorvinCreator.h"
 #include "exchange/SAPinput.h"
 #include "model/Bent.h"
@@ -45,8 +45,7 @@ constexpr const char* kImportNotice =
     "Orvale only support limited HXW input file importing\r\n201 Card part codes supported are "
     "1,2,3,4,21,26\r\n other part codes are treated as arbitrary section\r\n with dummy section "
     "properties. \r\n user need to veryify all the information imported.\r\n";
-// The design code and unit system the card files were written for.
-constexpr int kLfd = Specification::kLFD;
+// The unit system the card files were written for.
 constexpr int kUsUnits = Specification::kUS;
 
 class CavorelWriter : public BentFileWriter {
@@ -178,23 +177,6 @@ ScopedExchangeHooks::~ScopedExchangeHooks() {
   installedHooks() = std::move(previous_);
 }
 
-std::vector<std::string> splitCardLines(std::string bytes) {
-  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
-  if (!isValidUtf8(bytes)) bytes = windows1252ToUtf8(bytes);
-  std::vector<std::string> lines;
-  std::size_t start = 0;
-  while (start < bytes.size()) {
-    std::size_t end = bytes.find('\n', start);
-    const bool last = end == std::string::npos;
-    if (last) end = bytes.size();
-    std::string line = bytes.substr(start, end - start);
-    if (!last && !line.empty() && line.back() == '\r') line.pop_back();
-    lines.push_back(std::move(line));
-    start = end + 1;
-  }
-  return lines;
-}
-
 // The document's file commands -----------------------------------------------------------------
 
 std::string BridgeDoc::chooseFileName(const std::string& defaultName, const std::string& mode,
@@ -303,23 +285,14 @@ bool BridgeDoc::importHXW(std::string path) {
       showMessage(kUnreadableCards);
       return false;
     }
-    const std::vector<std::string> lines = splitCardLines(std::move(bytes).str());
+    const std::vector<std::string> lines = splitCardFile(std::move(bytes).str());
 
     // Card files were written for LFD in US units. The change is made directly: it is where
     // the import starts, not an edit to undo.
-    if (Specification* specification = manager_.getSpecification();
-        specification && (specification->getSpecType() != kLfd || specification->getSpecUnit() != kUsUnits)) {
-      specification->markChangePending(specification->getSpecType() != kLfd);
-      manager_.applySpecificationChange();
-      specification->applyChange(kLfd, kUsUnits);
-      manager_.applySpecificationChange();
-      specification->resetChange();
-    }
-    if (manager_.getUserUnitSystem() != kUsUnits) {
-      manager_.setUnitsCfg(*app_.getUSUnits());
+    const bool unitsChange = manager_.getUserUnitSystem() != kUsUnits;
+    switchToImportSpecification(manager_);
+    if (unitsChange)
       if (DocumentWindows* windows = app_.getDocumentWindows()) windows->syncUnitCombos(*app_.getUSUnits());
-      manager_.setUserUnitSystem(kUsUnits);
-    }
 
     try {
       exchangeHooks().cardReader(manager_, lines, messages);

@@ -65,7 +65,3 @@ class ScopedExchangeHooks {
   ExchangeHooks previous_;
 };
 
-// The lines of a card file, each whole whatever its length, the last one too when no line break
-// ends it; a carriage return before a line feed is dropped. Bytes that are not UTF-8 are read as
-// Windows-1252, the encoding of the older programs that wrote such files.
-std::vector<std::string> splitCardLines(std::string bytes);

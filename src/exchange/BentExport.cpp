@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "core/DocumentContext.h"
 #include "core/LineFileWriter.h"
@@ -11,7 +12,14 @@
 #include "loadanalysis/UnfactoredReac.h"
 #include "loads/LoadCase.h"
 #include "loads/LoadManager.h"
+#include "core/AppManager.h"
 #include "model/Bent.h"
+#include "model/BridgeModel.h"
+#include "model/BridgeModelInput.h"
+#include "model/Span.h"
+#include "sections/BaseMaterial.h"
+#include "sections/GirderShape.h"
+#include "sections/SteelMaterial.h"
 #include "model/TransportReac.h"
 #include "sections/BaseShape.h"
 #include "spec/LaneLoad.h"
@@ -20,6 +28,67 @@
 #include "spec/Specification.h"
 
 namespace bent_export {
+
+void refuse(const std::string& text) {
+  throw MsgErrException(UserMessage{text, true});
+}
+
+BridgeModelInput& modelInput() {
+  BridgeModel* model = documentContext().bridgeModel();
+  if (model == nullptr || model->getModelInput() == nullptr) refuse("There is no bridge model to export");
+  return *model->getModelInput();
+}
+
+bool stageReached(const char* stage) {
+  const AppManager* document = documentContext().document();
+  return document == nullptr || document->stageReached(stage);
+}
+
+void checkSetup(const std::string& program, const Bent* bent, const BaseShape* capShape, double capWidth) {
+  if (bent == nullptr) refuse("No bent was chosen for the " + program + " file");
+  if (capShape == nullptr) refuse("No cap section was chosen for the " + program + " file");
+  if (!(std::isfinite(capWidth) && capWidth > 0.0))
+    refuse("The cap width of the " + program + " file must be a positive number");
+}
+
+int capGirderCount(const BaseShape& capShape) {
+  if (capShape.getClassName() != "BoxGirder") return 0;
+  return static_cast<const GirderShape&>(capShape).getNumberOfInteriorWebs() + 2;
+}
+
+std::vector<BaseMaterial*> exportMaterials(const BridgeModelInput& input, std::unique_ptr<SteelMaterial>& extraRebar) {
+  std::vector<BaseMaterial*> materials;
+  bool hasSteel = false;
+  for (int i = 0; i < input.getNumMaterials(); ++i) {
+    BaseMaterial* material = input.getMaterial(i);
+    const std::string kind = material->getClassName();
+    if (kind != "Concrete" && kind != "Steel" && kind != "Prestress") continue;
+    materials.push_back(material);
+    hasSteel = hasSteel || kind == "Steel";
+  }
+  if (!hasSteel) {
+    extraRebar = std::make_unique<SteelMaterial>();
+    extraRebar->setName("Rebar 1");
+    materials.push_back(extraRebar.get());
+  }
+  return materials;
+}
+
+BaseMaterial* deckConcrete(const Span* back, const Span* ahead) {
+  BaseMaterial* next = nullptr;
+  if (back != nullptr && !back->getMaterials().empty())
+    next = back->getMaterials().back();
+  else if (back == nullptr && ahead != nullptr && !ahead->getMaterials().empty())
+    next = ahead->getMaterials().front();
+  return next != nullptr && next->getClassName() == "Concrete" ? next : nullptr;
+}
+
+int capConcreteIndex(const std::vector<BaseMaterial*>& materials, const BaseMaterial* deckConcrete) {
+  for (std::size_t i = 0; i < materials.size(); ++i)
+    if (deckConcrete != nullptr ? materials[i] == deckConcrete : materials[i]->getClassName() == "Concrete")
+      return static_cast<int>(i);
+  return -1;
+}
 
 namespace {
 

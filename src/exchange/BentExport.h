@@ -1,19 +1,24 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+class BaseMaterial;
 class BaseShape;
 class Bent;
+class BridgeModelInput;
 class LaneLoad;
 class LiveLoadVehicle;
 class LoadCase;
 class LoadManager;
 class LongTruck;
+class Span;
 class Specification;
+class SteelMaterial;
 class UnfactoredReac;
 class UnfactReacLive;
 
@@ -21,6 +26,34 @@ class UnfactReacLive;
 // reactions into the bent's axes, the equivalent rectangle of a shape that the peers cannot draw,
 // and the one way a bent file reaches the disk.
 namespace bent_export {
+
+// Throws MsgErrException with the text, shown to the user.
+[[noreturn]] void refuse(const std::string& text);
+
+// The open document's model input; refused when there is none.
+BridgeModelInput& modelInput();
+
+// Whether the open document has reached the analysis stage; true without a document.
+bool stageReached(const char* stage);
+
+// The checks every bent file makes of its setup, named after the program ("Cavorel", "Quorvin").
+void checkSetup(const std::string& program, const Bent* bent, const BaseShape* capShape, double capWidth);
+
+// The girders a box-girder cap carries (its interior webs and the two outer ones); 0 for any
+// other cap.
+int capGirderCount(const BaseShape& capShape);
+
+// The materials a bent file lists: the model's concrete, steel and prestress in their order,
+// then, when the model has no steel, a "Rebar 1" steel for the cap's bars, owned by extraRebar.
+std::vector<BaseMaterial*> exportMaterials(const BridgeModelInput& input, std::unique_ptr<SteelMaterial>& extraRebar);
+
+// The deck's concrete at a bent: the last material of the span behind it, or at the first bent
+// the first of the span ahead; null when that is no concrete.
+BaseMaterial* deckConcrete(const Span* back, const Span* ahead);
+
+// The position in materials of the deck's concrete, or without one of the first concrete; -1
+// when there is no concrete.
+int capConcreteIndex(const std::vector<BaseMaterial*>& materials, const BaseMaterial* deckConcrete);
 
 // The active vehicles, and the trucks and lanes of their envelopes that are the user's own.
 struct LiveLoadData {

@@ -35,15 +35,9 @@
 
 namespace {
 
-[[noreturn]] void refuse(const std::string& text) {
-  throw MsgErrException(UserMessage{text, true});
-}
-
-BridgeModelInput& modelInput() {
-  BridgeModel* model = documentContext().bridgeModel();
-  if (model == nullptr || model->getModelInput() == nullptr) refuse("There is no bridge model to export");
-  return *model->getModelInput();
-}
+using bent_export::modelInput;
+using bent_export::refuse;
+using bent_export::stageReached;
 
 bool isGirder(const std::string& className) {
   return className == "BoxGirder" || className == "TGirder";
@@ -69,18 +63,13 @@ CavorelCreator::~CavorelCreator() = default;
 void CavorelCreator::setup(Bent* bent, BaseShape* capShape, double capWidth, bool removeCapWeight,
                            double skewAngle) {
   (void)skewAngle;
-  if (bent == nullptr) refuse("No bent was chosen for the Cavorel file");
-  if (capShape == nullptr) refuse("No cap section was chosen for the Cavorel file");
-  if (!(std::isfinite(capWidth) && capWidth > 0.0))
-    refuse("The cap width of the Cavorel file must be a positive number");
+  bent_export::checkSetup("Cavorel", bent, capShape, capWidth);
   bent_ = bent;
   capShape_ = capShape;
   capWidth_ = capWidth;
   removeCapWeight_ = removeCapWeight;
   skewAngle_ = bent->getSkewAngle();
-  girderCount_ = 0;
-  if (capShape->getClassName() == "BoxGirder")
-    girderCount_ = static_cast<const GirderShape*>(capShape)->getNumberOfInteriorWebs() + 2;
+  girderCount_ = bent_export::capGirderCount(*capShape);
 }
 
 std::string CavorelCreator::formatNumber(double v) {
@@ -166,19 +155,8 @@ void CavorelCreator::writeMaterials() {
       "// Name ,          Young\u2019s Modulus,       Poisson Ratio   ,Thermal Expansion Coeff.       , Unit "
       "Weight(kcf), Strength,f\u2019c(fy) (ksi)");
   const BridgeModelInput& input = modelInput();
-  bool hasSteel = false;
-  for (int i = 0; i < input.getNumMaterials(); ++i) {
-    BaseMaterial* material = input.getMaterial(i);
-    const std::string kind = material->getClassName();
-    if (kind != "Concrete" && kind != "Steel" && kind != "Prestress") continue;
-    materials_.push_back(material);
-    hasSteel = hasSteel || kind == "Steel";
-  }
-  if (!hasSteel) {
-    extraRebar_ = std::make_unique<SteelMaterial>();
-    extraRebar_->setName("Rebar 1");
-    materials_.push_back(extraRebar_.get());
-  }
+  const std::vector<BaseMaterial*> listed = bent_export::exportMaterials(input, extraRebar_);
+  materials_.insert(materials_.end(), listed.begin(), listed.end());
   const double lengthCubed = lengthFactor_ * lengthFactor_ * lengthFactor_;
   const double stressFactor = forceFactor_ / (lengthFactor_ * lengthFactor_) / 144.0;
   for (const BaseMaterial* material : materials_) {
@@ -347,36 +325,15 @@ constexpr LoadRowKind kLoadRows[] = {
     {"CreepLoad", ReactionLoad::creep, -1, LoadType::kCreep, nullptr, "     CREEP1,       SCR,   2  ,   ",
      "     CREEP1,       SCR,   4  , N/A ,  "}};
 
-bool stageReached(const char* stage) {
-  const AppManager* document = documentContext().document();
-  return document == nullptr || document->stageReached(stage);
-}
-
 }  // namespace
 
 void CavorelCreator::findDeckConcrete() {
   deckConcrete_ = nullptr;
   BridgeModel* model = documentContext().bridgeModel();
   const BridgeConnectivity* links = model != nullptr ? model->getConnectivity() : nullptr;
-  BaseMaterial* next = nullptr;
-  if (links != nullptr) {
-    const Span* back = links->getSpanBackOfSub(bent_);
-    const Span* ahead = links->getSpanAhedOfSub(bent_);
-    if (back != nullptr && !back->getMaterials().empty())
-      next = back->getMaterials().back();
-    else if (back == nullptr && ahead != nullptr && !ahead->getMaterials().empty())
-      next = ahead->getMaterials().front();
-  }
-  if (next != nullptr && next->getClassName() == "Concrete") deckConcrete_ = next;
-  concreteIndex_ = -1;
-  for (std::size_t i = 0; i < materials_.size(); ++i) {
-    const bool match = deckConcrete_ != nullptr ? materials_[i] == deckConcrete_
-                                                : materials_[i]->getClassName() == "Concrete";
-    if (match) {
-      concreteIndex_ = static_cast<int>(i);
-      break;
-    }
-  }
+  if (links != nullptr)
+    deckConcrete_ = bent_export::deckConcrete(links->getSpanBackOfSub(bent_), links->getSpanAhedOfSub(bent_));
+  concreteIndex_ = bent_export::capConcreteIndex(materials_, deckConcrete_);
   // The cap needs a concrete of its own; the first of the model stands in for the deck's.
   if (concreteIndex_ < 0) refuse("The model has no concrete material for the bent cap");
 }

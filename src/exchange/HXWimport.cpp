@@ -30,16 +30,16 @@ std::vector<std::string> splitCardFile(std::string_view bytes) {
 }
 
 void switchToImportSpecification(AppManager& manager) {
-  Specification& specification = *manager.getSpecification();
-  if (specification.getSpecType() != Specification::kLFD ||
-      specification.getSpecUnit() != Specification::kUS) {
+  Specification* specification = manager.getSpecification();
+  if (specification != nullptr && (specification->getSpecType() != Specification::kLFD ||
+                                   specification->getSpecUnit() != Specification::kUS)) {
     // The dependants hear of the change twice: before it (the old standard vehicles go) and
     // after it (the new ones come).
-    specification.markChangePending(specification.getSpecType() != Specification::kLFD);
+    specification->markChangePending(specification->getSpecType() != Specification::kLFD);
     manager.applySpecificationChange();
-    specification.applyChange(Specification::kLFD, Specification::kUS);
+    specification->applyChange(Specification::kLFD, Specification::kUS);
     manager.applySpecificationChange();
-    specification.resetChange();
+    specification->resetChange();
   }
   if (manager.getUserUnitSystem() != Specification::kUS) {
     manager.setUnitsCfg(UnitsCfg(UnitsCfg::kPresetUS));

@@ -38,15 +38,9 @@
 
 namespace {
 
-[[noreturn]] void refuse(const std::string& text) {
-  throw MsgErrException(UserMessage{text, true});
-}
-
-BridgeModelInput& modelInput() {
-  BridgeModel* model = documentContext().bridgeModel();
-  if (model == nullptr || model->getModelInput() == nullptr) refuse("There is no bridge model to export");
-  return *model->getModelInput();
-}
+using bent_export::modelInput;
+using bent_export::refuse;
+using bent_export::stageReached;
 
 // The factor from internal units to the user's unit of the quantity.
 double userFactor(const std::string& key) {
@@ -87,10 +81,7 @@ QuorvinCreator::~QuorvinCreator() = default;
 void QuorvinCreator::setup(Bent* bent, BaseShape* capShape, double capWidth, bool removeCapWeight,
                            double skewAngle) {
   (void)skewAngle;
-  if (bent == nullptr) refuse("No bent was chosen for the Quorvin file");
-  if (capShape == nullptr) refuse("No cap section was chosen for the Quorvin file");
-  if (!(std::isfinite(capWidth) && capWidth > 0.0))
-    refuse("The cap width of the Quorvin file must be a positive number");
+  bent_export::checkSetup("Quorvin", bent, capShape, capWidth);
   bent_ = bent;
   capShape_ = capShape;
   capWidth_ = capWidth;
@@ -98,9 +89,7 @@ void QuorvinCreator::setup(Bent* bent, BaseShape* capShape, double capWidth, boo
   skewCosine_ = 1.0;
   skewAngle_ = bent->getSkewAngle();
   if (skewAngle_ != 0.0) skewCosine_ = std::cos(unitConverter.fromInternal(skewAngle_, "rad"));
-  girderCount_ = 0;
-  if (capShape->getClassName() == "BoxGirder")
-    girderCount_ = static_cast<const GirderShape*>(capShape)->getNumberOfInteriorWebs() + 2;
+  girderCount_ = bent_export::capGirderCount(*capShape);
 }
 
 std::string QuorvinCreator::unitName(const std::string& symbol) {
@@ -307,19 +296,8 @@ void QuorvinCreator::writePierModel() {
 
 void QuorvinCreator::writeMaterials() {
   const BridgeModelInput& input = modelInput();
-  bool hasSteel = false;
-  for (int i = 0; i < input.getNumMaterials(); ++i) {
-    BaseMaterial* material = input.getMaterial(i);
-    const std::string kind = material->getClassName();
-    if (kind != "Concrete" && kind != "Steel" && kind != "Prestress") continue;
-    materials_.push_back(material);
-    hasSteel = hasSteel || kind == "Steel";
-  }
-  if (!hasSteel) {
-    extraRebar_ = std::make_unique<SteelMaterial>();
-    extraRebar_->setName("Rebar 1");
-    materials_.push_back(extraRebar_.get());
-  }
+  const std::vector<BaseMaterial*> listed = bent_export::exportMaterials(input, extraRebar_);
+  materials_.insert(materials_.end(), listed.begin(), listed.end());
   const AppManager* document = documentContext().document();
   const bool si = document != nullptr && document->getUserUnitSystem() == 0;
   const double crackControl = unitConverter.parseValue(si ? "23000.0 N/mm" : "1560.0 kip/ft");
@@ -478,11 +456,6 @@ std::vector<double> scaled(std::vector<double> values, double factor) {
   return values;
 }
 
-bool stageReached(const char* stage) {
-  const AppManager* document = documentContext().document();
-  return document == nullptr || document->stageReached(stage);
-}
-
 }  // namespace
 
 void QuorvinCreator::collectFrameData() {
@@ -541,19 +514,7 @@ void QuorvinCreator::collectFrameData() {
   frameLengthBack_ *= lengthFactor_;
   frameLengthAhead_ *= lengthFactor_;
 
-  BaseMaterial* next = nullptr;
-  if (back != nullptr && !back->getMaterials().empty())
-    next = back->getMaterials().back();
-  else if (back == nullptr && ahead != nullptr && !ahead->getMaterials().empty())
-    next = ahead->getMaterials().front();
-  const BaseMaterial* deckConcrete = next != nullptr && next->getClassName() == "Concrete" ? next : nullptr;
-  concreteIndex_ = -1;
-  for (std::size_t i = 0; i < materials_.size(); ++i)
-    if (deckConcrete != nullptr ? materials_[i] == deckConcrete
-                                : materials_[i]->getClassName() == "Concrete") {
-      concreteIndex_ = static_cast<int>(i);
-      break;
-    }
+  concreteIndex_ = bent_export::capConcreteIndex(materials_, bent_export::deckConcrete(back, ahead));
 
   if (links != nullptr) {
     if (const Substructure* firstSub = links->getFirstSubstructure())

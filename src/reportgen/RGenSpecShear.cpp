@@ -476,3 +476,19 @@ void RGenSpecShear::addTable(std::unique_ptr<ReportTable> table) {
   chapter_->add(ReportLineFeed(1, defaultReportStyle()));
   chapter_->add(std::move(table));
 }
+
+void RGenSpecShear::addFaceRows(
+    ReportTable& table, const std::vector<ShearResults>& results, int face,
+    const std::function<std::vector<std::string>(const ShearSectionInput&)>& cells) {
+  for (const ShearResults& entry : results) {
+    if (!entry.hasResults() || entry.getSectionCheck() == nullptr) continue;
+    addSectionRow(table, entry, cells(getFaceCheck(*entry.getSectionCheck(), face)));
+  }
+}
+
+void RGenSpecShear::addTableWithFiberNote(std::unique_ptr<ReportTable> table) {
+  ReportParagraph notes;
+  addFiberNote(notes);
+  table->setNotes(notes);
+  addTable(std::move(table));
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -172,6 +173,11 @@ class RGenSpecShear : public ReportGenBase {
   static void addPlaceholderRow(ReportTable& table, const ShearResults& results);
   static void addBlankRow(ReportTable& table);
   void addTable(std::unique_ptr<ReportTable> table);
+  // A row per result with a section check, its cells from the check's face.
+  static void addFaceRows(ReportTable& table, const std::vector<ShearResults>& results, int face,
+                          const std::function<std::vector<std::string>(const ShearSectionInput&)>& cells);
+  // The table with the note on the fibers its (T) and (B) marks speak of.
+  void addTableWithFiberNote(std::unique_ptr<ReportTable> table);
 
   std::string mode_ = "Summary";
   int kind_ = 0;

@@ -73,10 +73,7 @@ void RGenSpecShear::writeThetaBeta(Span& span, const std::string& filter, int ki
     }
     if (rows.count > 1) addBlankRow(*table);
   }
-  ReportParagraph notes;
-  addFiberNote(notes);
-  table->setNotes(notes);
-  addTable(std::move(table));
+  addTableWithFiberNote(std::move(table));
 }
 
 void RGenSpecShear::writeDetailShearCapacity(Span& span, const std::string& filter, int kind, int girder,
@@ -123,10 +120,7 @@ void RGenSpecShear::writeDetailShearCapacity(Span& span, const std::string& filt
     }
     if (rows.count > 1) addBlankRow(*table);
   }
-  ReportParagraph notes;
-  addFiberNote(notes);
-  table->setNotes(notes);
-  addTable(std::move(table));
+  addTableWithFiberNote(std::move(table));
 }
 
 void RGenSpecShear::writeDetailShearCapacityLFD(Span& span, int kind, int girder, bool& firstTable) {
@@ -161,10 +155,7 @@ void RGenSpecShear::writeDetailShearCapacityLFD(Span& span, int kind, int girder
     }
     if (rows.count > 1) addBlankRow(*table);
   }
-  ReportParagraph notes;
-  addFiberNote(notes);
-  table->setNotes(notes);
-  addTable(std::move(table));
+  addTableWithFiberNote(std::move(table));
 }
 
 void RGenSpecShear::writeTorsionCheck(Span& span, const std::string& filter, bool& firstTable) {
@@ -218,10 +209,7 @@ void RGenSpecShear::writeTorsionCheck(Span& span, const std::string& filter, boo
     if (rows.count > 1) addBlankRow(*table);
   }
   table->setColumnAlignment(9, ReportText::left);
-  ReportParagraph notes;
-  addFiberNote(notes);
-  table->setNotes(notes);
-  addTable(std::move(table));
+  addTableWithFiberNote(std::move(table));
 }
 
 void RGenSpecShear::writeLongitudinalCheck(Span& span, const std::string& filter, bool& firstTable) {
@@ -257,10 +245,7 @@ void RGenSpecShear::writeLongitudinalCheck(Span& span, const std::string& filter
     if (rows.count > 1) addBlankRow(*table);
   }
   table->setColumnAlignment(7, ReportText::left);
-  ReportParagraph notes;
-  addFiberNote(notes);
-  table->setNotes(notes);
-  addTable(std::move(table));
+  addTableWithFiberNote(std::move(table));
 }
 
 void RGenSpecShear::writeDetailLongitudinalCheck(Span& span, const std::string& filter, bool& firstTable) {

@@ -65,14 +65,15 @@ void RGenSpecShear::writeSectionProperties(Span& span, int face, int kind, int g
        {"Location", "Type", "Type", "Width", "To Reinf.", "Depth", "Shear Reinf.", "Inertia"},
        {"", "", "", "bw", "de", "h", "", "I"},
        {location.symbol, "", "", length.symbol, length.symbol, length.symbol, angle.symbol, inertia.symbol}});
-  for (const ShearResults& entry : results) {
-    if (!entry.hasResults() || entry.getSectionCheck() == nullptr) continue;
-    const ShearSectionInput& f = getFaceCheck(*entry.getSectionCheck(), face);
-    addSectionRow(*table, entry,
-                  {structureTypeName(f.structureType), reinforcementTypeName(f.reinforcementType),
-                   length.format(f.webWidth), length.format(f.de), length.format(f.h),
-                   angle.format(f.stirrupAngle), inertia.format(f.inertia)});
-  }
+  addFaceRows(*table, results, face, [&](const ShearSectionInput& f) -> std::vector<std::string> {
+    return {structureTypeName(f.structureType),
+            reinforcementTypeName(f.reinforcementType),
+            length.format(f.webWidth),
+            length.format(f.de),
+            length.format(f.h),
+            angle.format(f.stirrupAngle),
+            inertia.format(f.inertia)};
+  });
   addTable(std::move(table));
 }
 
@@ -92,13 +93,10 @@ void RGenSpecShear::writeConcreteProperties(Span& span, int kind, int girder, bo
        {"Location", "28 Day Strength", "Elasticity", "Type", "Size", "Tensile Strength", "Supplied fct"},
        {"", "f'c", "Ec", "", "ag", "fct", ""},
        {location.symbol, stress.symbol, stress.symbol, "", length.symbol, stress.symbol, ""}});
-  for (const ShearResults& entry : results) {
-    if (!entry.hasResults() || entry.getSectionCheck() == nullptr) continue;
-    const ShearSectionInput& f = getFaceCheck(*entry.getSectionCheck(), 0);
-    addSectionRow(*table, entry,
-                  {stress.format(f.fc), stress.format(f.Ec), densityTypeName(f.densityKind),
-                   length.format(f.maxAggregate), stress.format(f.fct), f.fctGiven ? "true" : "false"});
-  }
+  addFaceRows(*table, results, 0, [&](const ShearSectionInput& f) -> std::vector<std::string> {
+    return {stress.format(f.fc),           stress.format(f.Ec),  densityTypeName(f.densityKind),
+            length.format(f.maxAggregate), stress.format(f.fct), f.fctGiven ? "true" : "false"};
+  });
   addTable(std::move(table));
 }
 
@@ -120,13 +118,10 @@ void RGenSpecShear::writeReinforcementProperties(Span& span, int face, int kind,
                               {"", "fy", "Es", "As", ""},
                               {location.symbol, stress.symbol, stress.symbol, area.symbol, length.symbol}},
                              kLeftAlignedTitle);
-  for (const ShearResults& entry : results) {
-    if (!entry.hasResults() || entry.getSectionCheck() == nullptr) continue;
-    const ShearSectionInput& f = getFaceCheck(*entry.getSectionCheck(), face);
-    addSectionRow(*table, entry,
-                  {stress.format(f.stirrupYield), stress.format(f.stirrupModulus), area.format(f.As),
-                   length.format(f.crackSpacingLimit)});
-  }
+  addFaceRows(*table, results, face, [&](const ShearSectionInput& f) -> std::vector<std::string> {
+    return {stress.format(f.stirrupYield), stress.format(f.stirrupModulus), area.format(f.As),
+            length.format(f.crackSpacingLimit)};
+  });
   addTable(std::move(table));
 }
 
@@ -147,14 +142,15 @@ void RGenSpecShear::writePrestressProperties(Span& span, int face, int kind, int
        {"Location", "Tension Type", "Grouting", "Diameter", "Strength", "Strength", "Elasticity", "PS Force"},
        {"", "", "", "", "fpu", "fps", "Ep", "Vp"},
        {location.symbol, "", "", length.symbol, stress.symbol, stress.symbol, stress.symbol, force.symbol}});
-  for (const ShearResults& entry : results) {
-    if (!entry.hasResults() || entry.getSectionCheck() == nullptr) continue;
-    const ShearSectionInput& f = getFaceCheck(*entry.getSectionCheck(), face);
-    addSectionRow(*table, entry,
-                  {f.postTensioned ? "Post-tensioned" : "Pretensioned", groutingName(f.ductGrouting),
-                   length.format(f.ductDiameter), stress.format(f.fpu), stress.format(f.fps),
-                   stress.format(f.Ep), force.format(f.Vp)});
-  }
+  addFaceRows(*table, results, face, [&](const ShearSectionInput& f) -> std::vector<std::string> {
+    return {f.postTensioned ? "Post-tensioned" : "Pretensioned",
+            groutingName(f.ductGrouting),
+            length.format(f.ductDiameter),
+            stress.format(f.fpu),
+            stress.format(f.fps),
+            stress.format(f.Ep),
+            force.format(f.Vp)};
+  });
   addTable(std::move(table));
 }
 
@@ -217,13 +213,10 @@ void RGenSpecShear::writeTorsionProperties(Span& span, int face, int kind, int g
                      {location.symbol, area.symbol, length.symbol, area.symbol, "", area.symbol, area.symbol,
                       length.symbol}},
                     kLeftAlignedTitle);
-  for (const ShearResults& entry : results) {
-    if (!entry.hasResults() || entry.getSectionCheck() == nullptr) continue;
-    const ShearSectionInput& f = getFaceCheck(*entry.getSectionCheck(), face);
-    addSectionRow(*table, entry,
-                  {area.format(f.Acp), length.format(f.pcp), area.format(f.halfGrossArea),
-                   f.AoGiven ? "Yes" : "No", area.format(f.Ao), area.format(f.Aoh), length.format(f.ph)});
-  }
+  addFaceRows(*table, results, face, [&](const ShearSectionInput& f) -> std::vector<std::string> {
+    return {area.format(f.Acp), length.format(f.pcp), area.format(f.halfGrossArea), f.AoGiven ? "Yes" : "No",
+            area.format(f.Ao),  area.format(f.Aoh),   length.format(f.ph)};
+  });
   addTable(std::move(table));
 }
 
@@ -247,12 +240,9 @@ void RGenSpecShear::writePrestressSectionOutput(Span& span, int face, int kind, 
        {"", "Vp", "fpc", "Mmax", "Vi", "Vd", "fpe", "fd"},
        {location.symbol, force.symbol, stress.symbol, moment.symbol, force.symbol, force.symbol,
         stress.symbol, stress.symbol}});
-  for (const ShearResults& entry : results) {
-    if (!entry.hasResults() || entry.getSectionCheck() == nullptr) continue;
-    const ShearSectionInput& f = getFaceCheck(*entry.getSectionCheck(), face);
-    addSectionRow(*table, entry,
-                  {force.format(f.Vp), stress.format(f.fpcAxial), moment.format(f.Mmax), force.format(f.Vi),
-                   force.format(f.Vd), stress.format(f.fpe), stress.format(f.fd)});
-  }
+  addFaceRows(*table, results, face, [&](const ShearSectionInput& f) -> std::vector<std::string> {
+    return {force.format(f.Vp), stress.format(f.fpcAxial), moment.format(f.Mmax), force.format(f.Vi),
+            force.format(f.Vd), stress.format(f.fpe),      stress.format(f.fd)};
+  });
   addTable(std::move(table));
 }

@@ -171,31 +171,6 @@ TEST_F(ImportTest, CancelAndUnreadableFiles) {
   EXPECT_EQ(services.messages.size(), 3u);
 }
 
-TEST(CardLinesTest, LinesAreSplitWhole) {
-  struct Row {
-    const char* name;
-    std::string bytes;
-    std::vector<std::string> lines;
-  };
-  const Row rows[] = {
-      {"empty", "", {}},
-      {"one line without a break", "A", {"A"}},
-      {"CR LF and LF", "A\r\nB\nC\r\n", {"A", "B", "C"}},
-      {"empty lines kept", "A\n\nB", {"A", "", "B"}},
-      {"a lone CR stays in its line", "A\rB\n", {"A\rB"}},
-      {"byte-order mark dropped",
-       "\xEF\xBB\xBF"
-       "A\n",
-       {"A"}},
-      {"Windows-1252", "\xB0 F\n", {"\xC2\xB0 F"}},
-      {"long line", std::string(1000, 'x') + "\nEND", {std::string(1000, 'x'), "END"}},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    EXPECT_EQ(splitCardLines(row.bytes), row.lines);
-  }
-}
-
 // For a person to look at: the reader's messages as the window's services show them.
 TEST_F(ImportTest, ScreenshotOfTheImportErrors) {
   ASSERT_TRUE(frame->OnCommand(command_ids::fileNew));

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/MessagePump.h"
+#include "exchange/BentLoadsFixture.h"
 #include "exchange/BentModelFixture.h"
 #include "exchange/CavorelCreator.h"
 #include "exchange/GoldenLines.h"
@@ -31,14 +32,7 @@ using reaction_fakes::EntryValues;
 using reaction_fakes::FakeReactionProvider;
 using reaction_fakes::TableLiveReactions;
 
-constexpr double kKip = 1000.0;
 constexpr double kPi = 3.14159265358979323846;
-
-// Kips to internal pounds.
-std::vector<double> kips(std::vector<double> values) {
-  for (double& v : values) v *= kKip;
-  return values;
-}
 
 // The rows after a keyword line up to the closing line, both excluded.
 Lines inside(const Lines& lines, const std::string& keyword, const std::string& closing) {
@@ -47,43 +41,14 @@ Lines inside(const Lines& lines, const std::string& keyword, const std::string& 
   return Lines(found.begin() + 1, found.end() - 1);
 }
 
-class CavorelLoadsTest : public ModelTest {
+class CavorelLoadsTest : public BentLoadsTest {
  protected:
   CavorelLoadsTest() {
-    environment().manager().reset();
-    use(ModelEnvironment::kUS, SpecKind::LrfdUS);
-    environment().manager().setStage("unfactor");
-    model_ = std::make_unique<BentModel>(environment().manager());
     loads().setTemperatureActive(false);
     loads().setCreepActive(false);
     useVehicles({});
   }
 
-  BentModel& model() { return *model_; }
-  LoadManager& loads() { return *environment().manager().getLoadManager(); }
-  std::vector<const LoadCase*> columnCases() {
-    std::vector<const LoadCase*> cases;
-    for (const LoadCase* c : loads().getLoadCases("Column")) cases.push_back(c);
-    return cases;
-  }
-
-  // The specification's vehicles switched off and these after them, active; answers their
-  // indices in the load manager's list.
-  std::vector<int> useVehicles(const std::vector<LiveLoadVehicle*>& mine) {
-    std::vector<LiveLoadVehicle*> vehicles;
-    std::vector<int> active;
-    loads().getVehicles(vehicles, active);
-    vehicles.resize(static_cast<std::size_t>(loads().getNumSpecVehicles()));
-    std::vector<int> flags(vehicles.size(), 0);
-    std::vector<int> indices;
-    for (LiveLoadVehicle* vehicle : mine) {
-      indices.push_back(static_cast<int>(vehicles.size()));
-      vehicles.push_back(vehicle);
-      flags.push_back(1);
-    }
-    loads().setVehicles(vehicles, flags);
-    return indices;
-  }
   LongTruck* truck(const std::string& name) {
     trucks_.push_back(std::make_unique<LongTruck>());
     trucks_.back()->setName(name);
@@ -127,12 +92,6 @@ class CavorelLoadsTest : public ModelTest {
     return lines;
   }
 
-  std::unique_ptr<BentModel> model_;
-  ConcreteMaterial* concrete_ = nullptr;
-  CircleShape* pier_ = nullptr;
-  std::vector<std::unique_ptr<LongTruck>> trucks_;
-  std::vector<std::unique_ptr<LaneLoad>> lanes_;
-  std::vector<std::unique_ptr<LiveLoadVehicle>> vehicles_;
 };
 
 // The hand-checked file of a box cap at a 15 degree skew: the cap, its weight, the girder lines,

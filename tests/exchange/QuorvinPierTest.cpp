@@ -10,6 +10,7 @@
 
 #include "core/MessagePump.h"
 #include "core/TextUtils.h"
+#include "exchange/BentLoadsFixture.h"
 #include "exchange/BentModelFixture.h"
 #include "exchange/GoldenLines.h"
 #include "exchange/QuorvinCreator.h"
@@ -30,13 +31,6 @@ using namespace bent_test;
 using reaction_fakes::EntryValues;
 using reaction_fakes::FakeReactionProvider;
 using reaction_fakes::TableLiveReactions;
-
-constexpr double kKip = 1000.0;
-
-std::vector<double> kips(std::vector<double> values) {
-  for (double& v : values) v *= kKip;
-  return values;
-}
 
 // The lines strictly inside the first element opened by `open` (its own closing line found by
 // indentation).
@@ -79,38 +73,10 @@ std::string leafText(const Lines& lines, const std::string& tag) {
   return "(none)";
 }
 
-class QuorvinPierTest : public ModelTest {
+class QuorvinPierTest : public BentLoadsTest {
  protected:
-  QuorvinPierTest() {
-    environment().manager().reset();
-    use(ModelEnvironment::kUS, SpecKind::LrfdUS);
-    environment().manager().setStage("unfactor");
-    model_ = std::make_unique<BentModel>(environment().manager());
-    useVehicles({});
-  }
+  QuorvinPierTest() { useVehicles({}); }
 
-  BentModel& model() { return *model_; }
-  LoadManager& loads() { return *environment().manager().getLoadManager(); }
-  std::vector<const LoadCase*> columnCases() {
-    std::vector<const LoadCase*> cases;
-    for (const LoadCase* c : loads().getLoadCases("Column")) cases.push_back(c);
-    return cases;
-  }
-  std::vector<int> useVehicles(const std::vector<LiveLoadVehicle*>& mine) {
-    std::vector<LiveLoadVehicle*> vehicles;
-    std::vector<int> active;
-    loads().getVehicles(vehicles, active);
-    vehicles.resize(static_cast<std::size_t>(loads().getNumSpecVehicles()));
-    std::vector<int> flags(vehicles.size(), 0);
-    std::vector<int> indices;
-    for (LiveLoadVehicle* vehicle : mine) {
-      indices.push_back(static_cast<int>(vehicles.size()));
-      vehicles.push_back(vehicle);
-      flags.push_back(1);
-    }
-    loads().setVehicles(vehicles, flags);
-    return indices;
-  }
   LongTruck* truck(const std::string& name, int sets = 1) {
     trucks_.push_back(std::make_unique<LongTruck>());
     trucks_.back()->setName(name);
@@ -153,12 +119,6 @@ class QuorvinPierTest : public ModelTest {
     return lines;
   }
 
-  std::unique_ptr<BentModel> model_;
-  ConcreteMaterial* concrete_ = nullptr;
-  CircleShape* pier_ = nullptr;
-  std::vector<std::unique_ptr<LongTruck>> trucks_;
-  std::vector<std::unique_ptr<LaneLoad>> lanes_;
-  std::vector<std::unique_ptr<LiveLoadVehicle>> vehicles_;
 };
 
 TEST_F(QuorvinPierTest, FrameLengthsStopAtTheFirstHinge) {
