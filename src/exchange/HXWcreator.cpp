@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/AppManager.h"
+#include "core/DocumentContext.h"
 #include "core/TextUtils.h"
 #include "exchange/HXWcardFields.h"
 #include "exchange/HXWcreatorSupport.h"
@@ -10,7 +11,7 @@
 #include "model/BridgeModel.h"
 #include "sections/BaseMaterial.h"
 
-HXWcreator::HXWcreator(AppManager* manager) : manager_(manager ? manager : getAppManager()) {
+HXWcreator::HXWcreator(AppManager* manager) : manager_(manager ? manager : documentContext().document()) {
   if (manager_ == nullptr) throw std::logic_error("HXWcreator: no document to import into");
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/AppManager.h"
+#include "core/DocumentContext.h"
 #include "core/GeneralFormat.h"
 #include "graphics/Color.h"
 #include "graphics/GraphicLine.h"
@@ -88,7 +89,7 @@ void GraphDrawing::addCurve(const std::vector<Point2D>& points, int marker, cons
 }
 
 const std::vector<GraphicElement*>* GraphDrawing::build() {
-  AppManager* document = getAppManager();
+  AppManager* document = documentContext().document();
   GraphManager* graphs = document != nullptr ? document->getGraphManager() : nullptr;
   return buildFrom(graphs != nullptr ? graphs->runGraph() : nullptr);
 }

@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "core/AppManager.h"
+#include "core/DocumentContext.h"
 #include "graphics/Color.h"
 #include "graphics/LineType.h"
 #include "graphics/LineWeight.h"
@@ -17,7 +18,7 @@ bool isOneOf(int id, std::initializer_list<int> ids) {
 
 // Without an open document nothing has been analysed.
 bool stageReached(const char* stage) {
-  const AppManager* document = getAppManager();
+  const AppManager* document = documentContext().document();
   return document != nullptr && document->stageReached(stage);
 }
 
