@@ -176,6 +176,20 @@ bool searchEntry(InfluenceLoader& loader, LineSelection& selection, const LiveLo
   return true;
 }
 
+// A search plan may point into a line cache that outlives no analysis: it is used once, and
+// dropped however the search ends.
+template <class Plan>
+class PlanDropperOf {
+ public:
+  explicit PlanDropperOf(Plan& plan) : plan_(plan) {}
+  ~PlanDropperOf() { plan_ = Plan(); }
+  PlanDropperOf(const PlanDropperOf&) = delete;
+  PlanDropperOf& operator=(const PlanDropperOf&) = delete;
+
+ private:
+  Plan& plan_;
+};
+
 bool controls(char sign, double total, double best) {
   if (sign == '+') return total > best;
   if (sign == '-') return total < best;
@@ -261,11 +275,7 @@ void UnfactLoadLive::prepare() {
 
 void UnfactLoadLive::search(InfluenceLoader& loader) {
   if (!plan_.ready) return;
-  // The plan may point into a cache that outlives no analysis: it is used once.
-  struct PlanDropper {
-    SearchPlan& plan;
-    ~PlanDropper() { plan = SearchPlan(); }
-  } const dropPlan{plan_};
+  const PlanDropperOf<SearchPlan> dropPlan(plan_);
   const LiveLoadVehicle* vehicle = plan_.vehicle;
   const double step = plan_.step;
   const bool negativeMoment = plan_.negativeMoment;
@@ -394,10 +404,7 @@ void UnfactReacLive::prepare() {
 
 void UnfactReacLive::search(InfluenceLoader& loader) {
   if (!plan_.ready) return;
-  struct PlanDropper {
-    SearchPlan& plan;
-    ~PlanDropper() { plan = SearchPlan(); }
-  } const dropPlan{plan_};
+  const PlanDropperOf<SearchPlan> dropPlan(plan_);
   const LiveLoadVehicle* vehicle = plan_.vehicle;
   const double step = plan_.step;
   const std::size_t caseCount = plan_.priorities.size();
