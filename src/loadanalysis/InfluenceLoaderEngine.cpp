@@ -210,6 +210,13 @@ void InfluenceLoaderEngine::buildReadIndex() {
   nodes_.resize(n + 1);
   for (std::size_t i = 0; i < n; ++i) nodes_[i] = {X[i], weightedOrdinates_[i], slopes_[i]};
   nodes_[n] = {std::numeric_limits<double>::infinity(), 0.0, 0.0};
+  zeroRuns_.clear();
+  for (std::size_t i = 0; i < n;) {
+    std::size_t j = i;
+    while (j < n && weightedOrdinates_[j] == 0.0) ++j;
+    if (j > i + 1 && X[j - 1] > X[i]) zeroRuns_.push_back({X[i], X[j - 1]});
+    i = j == i ? i + 1 : j;
+  }
   cellStarts_.clear();
   cellsPerLength_ = 0.0;
   if (n < 2 || !(X[n - 1] > X[0])) return;
@@ -452,6 +459,23 @@ InfluenceLoaderEngine::Placement InfluenceLoaderEngine::place(AxleGroup& group, 
   return {m == 0 ? 0.0 : x + offsets[0], value};
 }
 
+InfluenceLoaderEngine::Placement InfluenceLoaderEngine::placeWalking(AxleGroup& group, double x,
+                                                                     std::size_t& run) const {
+  const std::size_t m = group.weights.size();
+  if (m == 0) return place(group, x);
+  double front = x + group.offsets[0];
+  double rear = front;
+  for (std::size_t i = 1; i < m; ++i) {
+    front = std::max(front, x + group.offsets[i]);
+    rear = std::min(rear, x + group.offsets[i]);
+  }
+  while (run < zeroRuns_.size() && !(front < zeroRuns_[run].to - kNodeTolerance)) ++run;
+  // Inside a zero stretch by more than the tolerance at both ends every axle reads 0.0, so the
+  // placement is the one place would make; the axles' search starts it leaves are only hints.
+  if (run < zeroRuns_.size() && rear > zeroRuns_[run].from + kNodeTolerance) return {x + group.offsets[0], 0.0};
+  return place(group, x);
+}
+
 void InfluenceLoaderEngine::materialize(const AxleGroup& group, double lead, TruckResponse& out) {
   materializeStarts_.assign(group.weights.size(), -1);
   evaluateInto(group, lead, materializeStarts_, out);
@@ -514,7 +538,12 @@ void InfluenceLoaderEngine::walkAxleSet(AxleGroup& group, double step, Placement
         const double d = X[g] - X[g - 1];
         if (d > step) {
           const int m = static_cast<int>(d / step);
-          for (int k = 1; k <= m; ++k) list.append() = place(group, X[g - 1] + k * d / (m + 1));
+          // Between two nodes of ordinate zero the line reads zero throughout.
+          const bool zero = weightedOrdinates_[g - 1] == 0.0 && weightedOrdinates_[g] == 0.0;
+          for (int k = 1; k <= m; ++k) {
+            const double at = X[g - 1] + k * d / (m + 1);
+            list.append() = zero ? Placement{at + group.offsets[0], 0.0} : place(group, at);
+          }
         }
       }
       list.append() = place(group, X[g]);
@@ -522,11 +551,12 @@ void InfluenceLoaderEngine::walkAxleSet(AxleGroup& group, double step, Placement
     return;
   }
   const double end = X[n - 1] + group.length;
+  std::size_t run = 0;
   double x = X[0] - step;
   while (x <= end) {
     x = x + step;
     if (x > end) x = end;
-    list.append() = place(group, x);
+    list.append() = placeWalking(group, x, run);
     const int k = refinePeak(list, group);
     if (k > 0) list.insert(static_cast<std::size_t>(k)) = refined_;
     if (x >= end) x = x + step;

@@ -152,6 +152,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   double readAxle(double x, int& searchStart, int& counted) const;
   // The set with its lead axle at x, its value only.
   Placement place(AxleGroup& group, double x) const;
+  // place for a walk whose positions only grow; run is the walk's cursor into zeroRuns_, 0 at
+  // its start.
+  Placement placeWalking(AxleGroup& group, double x, std::size_t& run) const;
   // The full record of a placement of the set, for handing out.
   void materialize(const AxleGroup& group, double lead, TruckResponse& out);
   // The coarse walk of one set with its refinements, into list.
@@ -204,6 +207,15 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   std::vector<int> cellStarts_;
   double cellOrigin_ = 0.0;
   double cellsPerLength_ = 0.0;
+  // Stretches between the first and the last of consecutive nodes whose weighted ordinates are
+  // zero, in order: the line reads exactly zero throughout each, so a set standing wholly inside
+  // one gives zero without reading the line. A line with the sign sought extracted has one
+  // between every pair of its sign changes.
+  struct ZeroRun {
+    double from = 0.0;
+    double to = 0.0;
+  };
+  std::vector<ZeroRun> zeroRuns_;
   // The steepest slope and the largest step (a jump, or an end) of the weighted line.
   double maxSlope_ = 0.0;
   double maxStep_ = 0.0;

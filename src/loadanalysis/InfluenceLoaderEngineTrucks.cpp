@@ -302,6 +302,8 @@ void InfluenceLoaderEngine::placeVariableSpacing(double step) {
       X.back() + front_.length + rear_.length + (unlimitedSpacing_ ? minSpacing_ : maxSpacing_);
   double x1 = lead(F.back());
   double x2 = x1 - dMin;
+  std::size_t rearRun = 0;
+  std::size_t frontRun = 0;
   while (x1 <= xEnd) {
     const bool exhausted = next >= walked.size();
     if (!exhausted) {
@@ -316,8 +318,8 @@ void InfluenceLoaderEngine::placeVariableSpacing(double step) {
         x1 = xEnd;
       }
     }
-    T.append() = place(rear_, x2);
-    if (exhausted) F.append() = place(front_, x1);
+    T.append() = placeWalking(rear_, x2, rearRun);
+    if (exhausted) F.append() = placeWalking(front_, x1, frontRun);
     const int k = refinePeak(T, rear_);
     if (k > 0) {
       const std::size_t behind = T.size() - 1 - static_cast<std::size_t>(k);
