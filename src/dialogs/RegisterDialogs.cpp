@@ -10,7 +10,9 @@
 #include "dialogs/DlgAbout.h"
 #include "dialogs/DlgBentExport.h"
 #include "dialogs/DlgLoadControl.h"
+#include "dialogs/DlgLoadAddedDL.h"
 #include "dialogs/DlgLoadCreep.h"
+#include "dialogs/DlgLoadDead.h"
 #include "dialogs/DlgLoadImpact.h"
 #include "dialogs/DlgLoadTemperature.h"
 #include "dialogs/DlgLongRun.h"
@@ -55,6 +57,8 @@ void registerDialogs(DialogRegistry& registry, OrvaleApp& app) {
   registry.registerCommand(DlgLoadImpact::kCommandId, documentOpener<DlgLoadImpact>(app));
   registry.registerCommand(DlgLoadTemperature::kCommandId, documentOpener<DlgLoadTemperature>(app));
   registry.registerCommand(DlgLoadCreep::kCommandId, documentOpener<DlgLoadCreep>(app));
+  registry.registerCommand(DlgLoadDead::kCommandId, documentOpener<DlgLoadDead>(app));
+  registry.registerCommand(DlgLoadAddedDL::kCommandId, documentOpener<DlgLoadAddedDL>(app));
   registry.registerCommand(DlgReportDetails::kCommandId, [&app](int, int) {
     BridgeDoc* document = app.getActiveDocument();
     if (document == nullptr) return DialogRegistry::kCancel;

@@ -242,7 +242,8 @@ void InfluenceLoaderEngine::buildReadIndex() {
 
 int InfluenceLoaderEngine::cellStartAt(double x) const {
   const int last = static_cast<int>(cellStarts_.size()) - 1;
-  return cellStarts_[static_cast<std::size_t>(std::clamp(static_cast<int>((x - cellOrigin_) * cellsPerLength_), 0, last))];
+  return cellStarts_[static_cast<std::size_t>(
+      std::clamp(static_cast<int>((x - cellOrigin_) * cellsPerLength_), 0, last))];
 }
 
 std::size_t InfluenceLoaderEngine::countNotAfter(double v) const {
@@ -472,7 +473,8 @@ InfluenceLoaderEngine::Placement InfluenceLoaderEngine::placeWalking(AxleGroup& 
   while (run < zeroRuns_.size() && !(front < zeroRuns_[run].to - kNodeTolerance)) ++run;
   // Inside a zero stretch by more than the tolerance at both ends every axle reads 0.0, so the
   // placement is the one place would make; the axles' search starts it leaves are only hints.
-  if (run < zeroRuns_.size() && rear > zeroRuns_[run].from + kNodeTolerance) return {x + group.offsets[0], 0.0};
+  if (run < zeroRuns_.size() && rear > zeroRuns_[run].from + kNodeTolerance)
+    return {x + group.offsets[0], 0.0};
   return place(group, x);
 }
 

@@ -105,7 +105,8 @@ std::vector<TruckResponse> InfluenceLoaderEngine::placeAxleSet(LongTruck& truck,
   readGroup(truck, axleSet, false, front_);
   walkAxleSet(front_, step, frontPlacements_);
   std::vector<TruckResponse> placements(frontPlacements_.size());
-  for (std::size_t i = 0; i < placements.size(); ++i) materialize(front_, frontPlacements_[i].lead, placements[i]);
+  for (std::size_t i = 0; i < placements.size(); ++i)
+    materialize(front_, frontPlacements_[i].lead, placements[i]);
   return placements;
 }
 
@@ -239,8 +240,7 @@ void InfluenceLoaderEngine::refineCombinedPeaks(LongTruck& truck, bool forward, 
     whole_.length = -*std::min_element(whole_.offsets.begin(), whole_.offsets.end());
     whole_.searchStarts.assign(whole_.weights.size(), -1);
     bracket_.clear();
-    for (std::size_t k = i - 1; k <= i + 1; ++k)
-      bracket_.append() = place(whole_, lead(frontPlacements_[k]));
+    for (std::size_t k = i - 1; k <= i + 1; ++k) bracket_.append() = place(whole_, lead(frontPlacements_[k]));
     refineOnNodes(bracket_, whole_, true, refineGoldenSection(bracket_, whole_));
     if (isBetter(refined_.value, bestValue)) {
       materialize(whole_, refined_.lead, best_);
@@ -268,9 +268,7 @@ void InfluenceLoaderEngine::placeVariableSpacing(double step) {
   const std::vector<double>& X = selectedPositions_;
   if (walked.empty() || X.empty()) return;
   std::size_t next = 0;
-  const auto take = [&](PlacementList& from, PlacementList& to) {
-    to.append() = from[next++];
-  };
+  const auto take = [&](PlacementList& from, PlacementList& to) { to.append() = from[next++]; };
   const double x0 = X.front();
   const double dMin = front_.length + minSpacing_;
   const double dMax = front_.length + maxSpacing_;

@@ -1,0 +1,235 @@
+#include "dialogs/PlacedLoadEditor.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "core/TextUtils.h"
+#include "loads/BasicLoad.h"
+#include "loads/BasicLoadSet.h"
+#include "model/Bent.h"
+#include "model/BridgeModelInput.h"
+#include "model/Column.h"
+#include "model/Span.h"
+#include "units/UnitConverter.h"
+
+namespace {
+
+constexpr const char* kLengthKey = "major_length";
+
+// A stored magnitude as the dialog shows it: acting downward is positive, and a zero never shows
+// with a sign.
+double shownMagnitude(double stored) {
+  return 0.0 - stored;
+}
+
+}  // namespace
+
+PlacedLoadEditor::PlacedLoadEditor(const BridgeModelInput* input) {
+  if (input != nullptr) {
+    for (int i = 0; i < input->getNumSpans(); ++i) components_.push_back(input->getSpan(i));
+    for (int i = 0; i < input->getNumColumns(); ++i) components_.push_back(input->getColumn(i));
+  }
+  componentChecks.assign(components_.size(), 0);
+}
+
+std::string PlacedLoadEditor::noComponentMessage() {
+  return std::string("At least one bridge component must be\r\n") +
+         "defined before choosing this option.\r\n\r\n" + "Create a span, bent or column before\r\n" +
+         "attempting to place loads.";
+}
+
+std::string PlacedLoadEditor::ratioEntry(const std::string& typed) {
+  return typed.empty() ? "0" : typed;
+}
+
+const std::vector<int>& PlacedLoadEditor::loadTypeCodes() {
+  static const std::vector<int> codes{BasicLoad::POINT, BasicLoad::DISTRIBUTED};
+  return codes;
+}
+
+std::string PlacedLoadEditor::loadTypeName(int code) {
+  return code == BasicLoad::DISTRIBUTED ? "Distributed" : "Concentrated";
+}
+
+bool PlacedLoadEditor::sameLoads(const BasicLoadSet& a, const BasicLoadSet& b) {
+  if (a.getNumPlacedBasicLoads() != b.getNumPlacedBasicLoads()) return false;
+  for (int i = 0; i < a.getNumPlacedBasicLoads(); ++i) {
+    if (a.getBridgeObjects(i) != b.getBridgeObjects(i)) return false;
+    const BasicLoad x = a.getBasicLoad(i);
+    const BasicLoad y = b.getBasicLoad(i);
+    if (x.getName() != y.getName() || x.getLoadType() != y.getLoadType() ||
+        x.getLoadVector() != y.getLoadVector() || x.getLoadDirection() != y.getLoadDirection() ||
+        x.getLoadSystem() != y.getLoadSystem() ||
+        x.getMagnitude(BasicLoad::BEGIN) != y.getMagnitude(BasicLoad::BEGIN) ||
+        x.getMagnitude(BasicLoad::END) != y.getMagnitude(BasicLoad::END) ||
+        x.getDistance(BasicLoad::BEGIN) != y.getDistance(BasicLoad::BEGIN) ||
+        x.getDistance(BasicLoad::END) != y.getDistance(BasicLoad::END) ||
+        x.getDistIsRatio() != y.getDistIsRatio() || x.getSpecialCode() != y.getSpecialCode())
+      return false;
+  }
+  return true;
+}
+
+std::vector<std::string> PlacedLoadEditor::componentLines() const {
+  std::vector<std::string> lines;
+  for (const BridgeObject* object : components_) {
+    std::string line = object->getName();
+    if (const auto* column = dynamic_cast<const Column*>(object)) {
+      line += " in ";
+      if (column->getBent() != nullptr) line += column->getBent()->getName();
+    }
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+std::vector<std::string> PlacedLoadEditor::loadNames(const BasicLoadSet& set) const {
+  std::vector<std::string> names;
+  for (int i = 0; i < set.getNumPlacedBasicLoads(); ++i) names.push_back(set.getBasicLoad(i).getName());
+  return names;
+}
+
+int PlacedLoadEditor::loadTypeCode() const {
+  const std::vector<int>& codes = loadTypeCodes();
+  return loadTypeIndex >= 0 && loadTypeIndex < static_cast<int>(codes.size())
+             ? codes[static_cast<std::size_t>(loadTypeIndex)]
+             : BasicLoad::POINT;
+}
+
+std::string PlacedLoadEditor::magnitudeKey() const {
+  return loadTypeCode() == BasicLoad::DISTRIBUTED ? "linear_force" : "force";
+}
+
+bool PlacedLoadEditor::showLoad(const BasicLoadSet& set, std::string* specialCode) {
+  const int count = set.getNumPlacedBasicLoads();
+  if (count == 0) return false;
+  if (currentIndex < 0 || currentIndex >= count) currentIndex = 0;
+  const std::vector<BridgeObject*> objects = set.getBridgeObjects(currentIndex);
+  componentChecks.assign(components_.size(), 0);
+  for (std::size_t i = 0; i < components_.size(); ++i)
+    componentChecks[i] = std::find(objects.begin(), objects.end(), components_[i]) != objects.end() ? 1 : 0;
+  const BasicLoad load = set.getBasicLoad(currentIndex);
+  loadName = load.getName();
+  distIsRatio = load.getDistIsRatio();
+  if (specialCode != nullptr) *specialCode = load.getSpecialCode();
+  const std::vector<int>& codes = loadTypeCodes();
+  const auto code = std::find(codes.begin(), codes.end(), load.getLoadType());
+  if (code != codes.end()) loadTypeIndex = static_cast<int>(code - codes.begin());
+  startMagnitude =
+      unitConverter.formatValue(shownMagnitude(load.getMagnitude(BasicLoad::BEGIN)), magnitudeKey());
+  endMagnitude = unitConverter.formatValue(shownMagnitude(load.getMagnitude(BasicLoad::END)), magnitudeKey());
+  if (distIsRatio) {
+    startDistance = formatReal(load.getDistance(BasicLoad::BEGIN), 4);
+    endDistance = formatReal(load.getDistance(BasicLoad::END), 4);
+  } else {
+    startDistance = unitConverter.formatValue(load.getDistance(BasicLoad::BEGIN), kLengthKey);
+    endDistance = unitConverter.formatValue(load.getDistance(BasicLoad::END), kLengthKey);
+  }
+  return true;
+}
+
+double PlacedLoadEditor::readDistance(const std::string& text) const {
+  if (!distIsRatio) return unitConverter.parseValue(text, kLengthKey);
+  std::size_t consumed = 0;
+  return readLeadingNumber(text, false, consumed);
+}
+
+void PlacedLoadEditor::storeLoad(BasicLoadSet& set, const std::vector<int>& checks,
+                                 const std::string& specialCode) {
+  std::vector<BridgeObject*> objects;
+  componentChecks.assign(components_.size(), 0);
+  for (std::size_t i = 0; i < components_.size() && i < checks.size(); ++i) {
+    componentChecks[i] = checks[i] != 0 ? 1 : 0;
+    if (componentChecks[i] != 0) objects.push_back(components_[i]);
+  }
+  if (set.getNumPlacedBasicLoads() == 0) return;
+  BasicLoad load;
+  load.setName(trim(loadName));
+  load.setLoadType(loadTypeCode());
+  load.setLoadVector(BasicLoad::FORCE);
+  load.setLoadDirection(BasicLoad::Y);
+  load.setLoadSystem(BasicLoad::GLOBAL);
+  load.setMagnitude(BasicLoad::BEGIN, 0.0 - unitConverter.parseValue(startMagnitude, magnitudeKey()));
+  load.setMagnitude(BasicLoad::END, 0.0 - unitConverter.parseValue(endMagnitude, magnitudeKey()));
+  load.setDistance(BasicLoad::BEGIN, readDistance(startDistance));
+  load.setDistance(BasicLoad::END, readDistance(endDistance));
+  load.setDistIsRatio(distIsRatio);
+  load.setSpecialCode(specialCode);
+  set.replacePlacedBasicLoad(objects, load, currentIndex);
+}
+
+std::string PlacedLoadEditor::checkName() {
+  loadName = trim(loadName);
+  return loadName.empty() ? "Please enter a load name" : "OK";
+}
+
+std::string PlacedLoadEditor::checkMagnitude(const std::string& text) const {
+  const double value = unitConverter.parseValue(text, magnitudeKey());
+  if (unitConverter.hasError()) return unitConverter.getError();
+  return value < 0.0 ? "Magnitude is negative" : "OK";
+}
+
+std::string PlacedLoadEditor::checkDistance(const std::string& text,
+                                            const std::string& negativeMessage) const {
+  double value = 0.0;
+  if (distIsRatio) {
+    const std::optional<double> ratio = isRealText(text) ? parseRealText(trim(text)) : std::nullopt;
+    if (!ratio) return "Invalid number";
+    value = *ratio;
+    if (value > 1.0) return "Load location ratio must be between 0 and 1";
+  } else {
+    value = unitConverter.parseValue(text, kLengthKey);
+    if (unitConverter.hasError()) return unitConverter.getError();
+  }
+  return value < 0.0 ? negativeMessage : "OK";
+}
+
+std::string PlacedLoadEditor::checkEndAfterStart() const {
+  if (loadTypeCode() != BasicLoad::DISTRIBUTED) return "OK";
+  return readDistance(endDistance) > readDistance(startDistance)
+             ? "OK"
+             : "End load distance must be greater than start distance";
+}
+
+void PlacedLoadEditor::makeCurrentLast(const BasicLoadSet& set) {
+  currentIndex = set.getNumPlacedBasicLoads() - 1;
+  previousIndex = currentIndex;
+}
+
+bool PlacedLoadEditor::newLoad(BasicLoadSet& set) {
+  if (components_.empty()) return false;
+  BasicLoad load;
+  load.setName(makeUniqueName("Load", loadNames(set)));
+  load.setLoadVector(BasicLoad::FORCE);
+  load.setLoadDirection(BasicLoad::Y);
+  load.setLoadSystem(BasicLoad::GLOBAL);
+  set.insertPlacedBasicLoad({components_.front()}, load, -1);
+  makeCurrentLast(set);
+  return true;
+}
+
+void PlacedLoadEditor::copyLoad(BasicLoadSet& set) {
+  if (currentIndex < 0 || currentIndex >= set.getNumPlacedBasicLoads()) return;
+  BasicLoad load = set.getBasicLoad(currentIndex);
+  load.setName(makeUniqueName(stripTrailingNumber(load.getName(), "Type"), loadNames(set)));
+  set.insertPlacedBasicLoad(set.getBridgeObjects(currentIndex), load, -1);
+  makeCurrentLast(set);
+}
+
+void PlacedLoadEditor::deleteLoad(BasicLoadSet& set) {
+  set.removePlacedBasicLoad(currentIndex);
+  const int count = set.getNumPlacedBasicLoads();
+  if (currentIndex >= count) currentIndex = count - 1;
+  previousIndex = currentIndex;
+}
+
+bool PlacedLoadEditor::changeLoadType(int index) {
+  if (index == loadTypeIndex) return false;
+  const int previousCode = loadTypeCode();
+  loadTypeIndex = index;
+  if (loadTypeCode() == previousCode) return true;
+  const std::string from = loadTypeCode() == BasicLoad::DISTRIBUTED ? "force" : "linear_force";
+  for (std::string* text : {&startMagnitude, &endMagnitude})
+    *text = unitConverter.formatValue(unitConverter.parseValue(*text, from), magnitudeKey());
+  return true;
+}

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class BasicLoadSet;
+class BridgeModelInput;
+class BridgeObject;
+
+// The list of loads placed on spans and columns that the dead load, the added dead load and the
+// user load sets share: the fields of the shown load as the dialog holds them (texts as typed),
+// the components it may lie on, and what New, Copy, Delete, a change of type and a store do to a
+// working set. Magnitudes are typed as positive numbers and stored negated (acting downward).
+class PlacedLoadEditor {
+ public:
+  static constexpr const char* kNoLoads = "No loads yet";
+  static constexpr const char* kNoComponents = "No components";
+
+  // The components are every span, then every column, in model order, taken once.
+  explicit PlacedLoadEditor(const BridgeModelInput* input);
+
+  // The message of New in a bridge without spans and columns.
+  static std::string noComponentMessage();
+  // The ratio field's list: only the typed text, "0" when it is empty.
+  static std::string ratioEntry(const std::string& typed);
+  // The BasicLoad type code of each entry of the type list: point, then distributed.
+  static const std::vector<int>& loadTypeCodes();
+  static std::string loadTypeName(int code);
+  // Whether the two sets hold the same placed loads, on the same objects in the same order.
+  static bool sameLoads(const BasicLoadSet& a, const BasicLoadSet& b);
+
+  const std::vector<BridgeObject*>& components() const { return components_; }
+  // A span's name; a column's name, " in " and its bent's name.
+  std::vector<std::string> componentLines() const;
+  std::vector<std::string> loadNames(const BasicLoadSet& set) const;
+
+  int loadTypeCode() const;
+  // "force" for a concentrated load, "linear_force" for a distributed one.
+  std::string magnitudeKey() const;
+
+  // The shown load's fields from the load at currentIndex (0 when outside the set); the special
+  // code it carries in specialCode. False, with the fields untouched, for an empty set.
+  bool showLoad(const BasicLoadSet& set, std::string* specialCode = nullptr);
+  // The fields into the load at currentIndex, placed on the components whose line is checked in
+  // checks (one per component); nothing is written for an empty set. Texts that do not read
+  // count as the converter's answer.
+  void storeLoad(BasicLoadSet& set, const std::vector<int>& checks, const std::string& specialCode);
+
+  // The exchange's checks: "OK" or the message. checkName trims the name it accepts.
+  std::string checkName();
+  std::string checkMagnitude(const std::string& text) const;
+  // negativeMessage: "Load distance is negative" or "Ending load distance is negative".
+  std::string checkDistance(const std::string& text, const std::string& negativeMessage) const;
+  // Only for a distributed load: the end beyond the start.
+  std::string checkEndAfterStart() const;
+
+  // A new load named "Load n" on the first component, appended and made current; false with
+  // nothing done without components.
+  bool newLoad(BasicLoadSet& set);
+  // A copy of the current load, appended under a new name and made current.
+  void copyLoad(BasicLoadSet& set);
+  void deleteLoad(BasicLoadSet& set);
+  // The type list chose index: both magnitude texts say the same internal value in the other
+  // quantity. False when the index is the current one.
+  bool changeLoadType(int index);
+
+  // The shown load, as texts.
+  std::string loadName = "Load Name";
+  int loadTypeIndex = 0;
+  std::string startMagnitude = "0";
+  std::string endMagnitude = "0";
+  std::string startDistance = "0";
+  std::string endDistance = "0";
+  bool distIsRatio = false;
+  // The selected line of the load list, and the load the fields belong to.
+  int currentIndex = 0;
+  int previousIndex = 0;
+  std::vector<int> componentChecks;
+
+ private:
+  double readDistance(const std::string& text) const;
+  void makeCurrentLast(const BasicLoadSet& set);
+
+  std::vector<BridgeObject*> components_;
+};
