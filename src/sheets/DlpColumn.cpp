@@ -28,7 +28,7 @@ DialogTemplate columnTemplate() {
   page.width = 290;
   page.height = 182;
   ControlTemplate defineBottom = controlAt(Self::IDC_DEFINE_BOTTOM, ControlKind::radioButton,
-                                           "Define bottom elevation", 13, 134, 110, 10);
+                                           "Define bottom elevation", 13, 122, 110, 10);
   defineBottom.groupStart = true;
   page.controls = {
       controlAt(-1, ControlKind::staticText, "Column Label", 7, 8, 50, 8),
@@ -47,15 +47,15 @@ DialogTemplate columnTemplate() {
       controlAt(Self::IDC_SPRING, ControlKind::dropList, "", 190, 66, 88, 80),
       controlAt(-1, ControlKind::groupBox, "Length / Elevations", 7, 88, 276, 88),
       controlAt(Self::IDC_TOP_AT_BENT, ControlKind::checkBox, "Place column top at bottom of bent", 13, 100,
-                120, 18),
+                200, 10),
       defineBottom,
-      controlAt(Self::IDC_DEFINE_LENGTH, ControlKind::radioButton, "Define column length", 13, 150, 110, 10),
-      controlAt(-1, ControlKind::staticText, "Top Elevation", 150, 102, 52, 8),
-      controlAt(Self::IDC_TOP_ELEVATION, ControlKind::dropDown, "", 204, 100, 74, 80),
-      controlAt(-1, ControlKind::staticText, "Bottom Elevation", 150, 120, 52, 8),
-      controlAt(Self::IDC_BOTTOM_ELEVATION, ControlKind::dropDown, "", 204, 118, 74, 80),
-      controlAt(-1, ControlKind::staticText, "Column Length", 150, 138, 52, 8),
-      controlAt(Self::IDC_LENGTH, ControlKind::dropDown, "", 204, 136, 74, 80),
+      controlAt(Self::IDC_DEFINE_LENGTH, ControlKind::radioButton, "Define column length", 13, 138, 110, 10),
+      controlAt(-1, ControlKind::staticText, "Top Elevation", 140, 116, 62, 8),
+      controlAt(Self::IDC_TOP_ELEVATION, ControlKind::dropDown, "", 204, 114, 74, 80),
+      controlAt(-1, ControlKind::staticText, "Bottom Elevation", 140, 134, 62, 8),
+      controlAt(Self::IDC_BOTTOM_ELEVATION, ControlKind::dropDown, "", 204, 132, 74, 80),
+      controlAt(-1, ControlKind::staticText, "Column Length", 140, 152, 62, 8),
+      controlAt(Self::IDC_LENGTH, ControlKind::dropDown, "", 204, 150, 74, 80),
   };
   return page;
 }
