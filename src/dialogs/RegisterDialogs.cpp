@@ -18,6 +18,7 @@
 #include "dialogs/DlgSAP.h"
 #include "dialogs/DlgSpecification.h"
 #include "dialogs/DlgStiffness.h"
+#include "dialogs/DlgSupport.h"
 #include "dialogs/ModelChangeNotice.h"
 
 namespace {
@@ -71,6 +72,15 @@ void registerDialogs(DialogRegistry& registry, OrvaleApp& app) {
     DocumentCommandSink sink(*document);
     DlgStiffness dialog(document->getAppManager(), sink);
     dialog.setCurrentIndex(0);
+    return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;
+  });
+  // Supports: the opener's first number is the support to show, -1 the default support.
+  registry.registerCommand(DlgSupport::kCommandId, [&app](int first, int) {
+    BridgeDoc* document = app.getActiveDocument();
+    if (document == nullptr) return DialogRegistry::kCancel;
+    DocumentCommandSink sink(*document);
+    DlgSupport dialog(document->getAppManager(), sink);
+    dialog.selectSupport(first);
     return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;
   });
   registry.progressNotice = [] { return std::make_unique<LongRunNotice>(); };
