@@ -8,6 +8,7 @@
 #include "core/AppManager.h"
 #include "dialogs/CommandSink.h"
 #include "dialogs/DlgAbout.h"
+#include "dialogs/DlgBent.h"
 #include "dialogs/DlgBentExport.h"
 #include "dialogs/DlgLoadControl.h"
 #include "dialogs/DlgLoadCreep.h"
@@ -81,6 +82,15 @@ void registerDialogs(DialogRegistry& registry, OrvaleApp& app) {
     DocumentCommandSink sink(*document);
     DlgSupport dialog(document->getAppManager(), sink);
     dialog.selectSupport(first);
+    return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;
+  });
+  // Bents: the opener's numbers are the bent's index and the column's place in it (-1 none).
+  registry.registerCommand(DlgBent::kCommandId, [&app](int first, int second) {
+    BridgeDoc* document = app.getActiveDocument();
+    if (document == nullptr) return DialogRegistry::kCancel;
+    DocumentCommandSink sink(*document);
+    DlgBent dialog(document->getAppManager(), sink);
+    dialog.setInitialSelection(first, second);
     return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;
   });
   registry.progressNotice = [] { return std::make_unique<LongRunNotice>(); };
