@@ -17,7 +17,6 @@
 #include "model/SpanGeometry.h"
 #include "sections/BaseShape.h"
 #include "ui/MessageBoxService.h"
-#include "units/ArchiBearing.h"
 #include "units/UnitConverter.h"
 
 namespace {
@@ -30,16 +29,6 @@ double shapeWidth(const BaseShape* shape) {
   if (shape == nullptr) return 0.0;
   const SectionProperties properties = shape->getSectionProperties(false);
   return properties.CG2left + properties.CG2right;
-}
-
-ConnectionHorz makeConnection(int type, Stiffness* translation, Stiffness* rotation) {
-  ConnectionHorz connection;
-  connection.setConnectionType(type);
-  if (type == ConnectionHorz::SPRING) {
-    connection.setTangentStiffness(translation);
-    connection.setSkewStiffness(rotation);
-  }
-  return connection;
 }
 
 std::vector<std::string> columnNames(const Bent& bent) {
@@ -85,10 +74,7 @@ BentsEditor::BentsEditor(BridgeModel& model, CommandSink& sink, int userUnitSyst
         place.code = input.getBentIndex(sub);
       else
         place.code = input.isDefaultSupport(sub) ? -1 : -2;
-      if (ahead != nullptr)
-        place.profileElevation = spanElevationAtEnd(*ahead, 0, "top");
-      else if (back != nullptr)
-        place.profileElevation = spanElevationAtEnd(*back, 1, "top");
+      place.profileElevation = profileGradeAt(back, ahead);
       if (back != nullptr && ahead != nullptr)
         place.undersideElevation =
             std::min(spanElevationAtEnd(*back, 1, "bot"), spanElevationAtEnd(*ahead, 0, "bot"));
@@ -204,16 +190,16 @@ void BentsEditor::updateSelectedColumn(bool skip) {
 // ---------------------------------------------------------------------------------------------
 // Lists and showing
 
-std::string BentsEditor::lineSuffix(int bentIndex) const {
-  if (bentIndex >= 0 && bentIndex == standAloneBent_) return "\tStand Alone";
-  return isBentPlaced(bentIndex) ? "" : "\tDetached";
+std::string BentsEditor::lineText(int bentIndex, const std::string& name) const {
+  if (bentIndex >= 0 && bentIndex == standAloneBent_) return name + "\tStand Alone";
+  return isBentPlaced(bentIndex) ? name : name + "\tDetached";
 }
 
 std::vector<std::string> BentsEditor::fillBentList() {
   rebuildRowMap();
   if (bents_.empty()) return {"No bents yet"};
   std::vector<std::string> lines;
-  for (int index : rowMap_) lines.push_back(bent(index).getName() + lineSuffix(index));
+  for (int index : rowMap_) lines.push_back(lineText(index, bent(index).getName()));
   if (currentBentRow < 0 || currentBentRow >= bentCount()) currentBentRow = 0;
   return lines;
 }
@@ -244,36 +230,8 @@ void BentsEditor::showBent(bool fromList) {
   } else {
     shown = &unknown;
   }
-  const ConnectionHorz back = shown->getConnectionBack();
-  const ConnectionHorz ahead = shown->getConnectionAhed();
-  bentBuffer.name = shown->getName();
-  bentBuffer.skewType = shown->getSkewType();
-  bentBuffer.skewAngleText = unitConverter.formatValue(shown->getSkewAngle(), "angle", true);
-  bentBuffer.bearingText = shown->getSkewBearing().getBearing();
-  bentBuffer.jointed = shown->isJointed();
-  bentBuffer.backType = back.getConnectionType();
-  bentBuffer.aheadType = ahead.getConnectionType();
-
+  showSubstructure(*shown, bentBuffer, sheet_.geometryPage.skew, sheet_.connectionPage);
   labelText = bentBuffer.name;
-  SkewEntry& skew = sheet_.geometryPage.skew;
-  skew.skewChoiceIndex = DlpBentGeometry::toSkewRadioIndex(bentBuffer.skewType);
-  skew.skewAngleText = bentBuffer.skewAngleText;
-  skew.skewBearingText = bentBuffer.bearingText;
-  DlpMemberConnection& connection = sheet_.connectionPage;
-  connection.jointedState = BaseDlpConnection::toCheckState(bentBuffer.jointed);
-  connection.backConnectionIndex = BaseDlpConnection::toRadioIndex('B', bentBuffer.backType);
-  connection.aheadConnectionIndex = BaseDlpConnection::toRadioIndex('A', bentBuffer.aheadType);
-  // A spring the page does not offer (every internal spring of a keyword connection) is handed as
-  // the first entry and kept as none.
-  const auto lookUp = [&connection](char kind, Stiffness* spring, Stiffness*& buffered, int& index) {
-    index = connection.findSpringIndex(kind, spring);
-    buffered = index < 0 ? nullptr : spring;
-    if (index < 0) index = 0;
-  };
-  lookUp('T', back.getTangentSpring(), bentBuffer.backTranslation, connection.backTranslationIndex);
-  lookUp('R', back.getSkewSpring(), bentBuffer.backRotation, connection.backRotationIndex);
-  lookUp('T', ahead.getTangentSpring(), bentBuffer.aheadTranslation, connection.aheadTranslationIndex);
-  lookUp('R', ahead.getSkewSpring(), bentBuffer.aheadRotation, connection.aheadRotationIndex);
   sheet_.columnPage.bentBottomElevation = underside;
   showColumn(fromList);
 }
@@ -434,33 +392,13 @@ std::string BentsEditor::buildBent(Bent& target) const {
   }
   const std::string label = trim(labelText);
   if (label.empty()) return "Bent name is empty";
-  const DlpBentGeometry& geometry = sheet_.geometryPage;
-  std::string error;
-  const int skewType = geometry.getSkewType(error);
-  const double skewAngle = geometry.getSkewAngle(error);
-  if (!error.empty()) return error;
-  ArchiBearing bearing;
-  geometry.getSkewBearing(bearing, error);
-  if (!error.empty()) return error;
-  const DlpMemberConnection& connection = sheet_.connectionPage;
-  const bool jointed = connection.getJointed(error);
-  const int backType = connection.getConnectionType('B', error);
-  Stiffness* backTranslation = connection.getSpring('B', 'T', error);
-  Stiffness* backRotation = connection.getSpring('B', 'R', error);
-  const int aheadType = connection.getConnectionType('A', error);
-  Stiffness* aheadTranslation = connection.getSpring('A', 'T', error);
-  Stiffness* aheadRotation = connection.getSpring('A', 'R', error);
-
+  if (const std::string problem = readSubstructure(sheet_.geometryPage.skew, sheet_.connectionPage, target);
+      problem != "OK")
+    return problem;
   target.setName(label);
-  target.setSkewType(skewType);
-  target.setSkewAngle(skewAngle);
-  target.setSkewBearing(bearing);
   target.clearColumns();
   if (const Bent* bent = currentBent())
     for (Column* column : bent->getColumns()) target.addColumn(column);
-  target.setJointed(jointed);
-  target.setConnectionBack(makeConnection(backType, backTranslation, backRotation));
-  target.setConnectionAhed(makeConnection(aheadType, aheadTranslation, aheadRotation));
   return "OK";
 }
 
@@ -484,22 +422,8 @@ bool BentsEditor::isColumnChanged() const {
 }
 
 bool BentsEditor::isBentChanged() const {
-  if (isColumnChanged() || newBentFlag) return true;
-  const DlpBentGeometry& geometry = sheet_.geometryPage;
-  const DlpMemberConnection& connection = sheet_.connectionPage;
-  std::string error;
-  if (trim(labelText) != bentBuffer.name || geometry.getSkewType(error) != bentBuffer.skewType ||
-      geometry.getText(SkewEntry::IDC_SKEW_ANGLE) != bentBuffer.skewAngleText ||
-      geometry.getText(SkewEntry::IDC_BEARING) != bentBuffer.bearingText ||
-      connection.getJointed(error) != bentBuffer.jointed)
-    return true;
-  const auto sideChanged = [&](char side, int bufferedType, Stiffness* translation, Stiffness* rotation) {
-    if (connection.getConnectionType(side, error) != bufferedType) return true;
-    return bufferedType == ConnectionHorz::SPRING && (connection.getSpring(side, 'T', error) != translation ||
-                                                      connection.getSpring(side, 'R', error) != rotation);
-  };
-  return sideChanged('B', bentBuffer.backType, bentBuffer.backTranslation, bentBuffer.backRotation) ||
-         sideChanged('A', bentBuffer.aheadType, bentBuffer.aheadTranslation, bentBuffer.aheadRotation);
+  return isColumnChanged() || newBentFlag || trim(labelText) != bentBuffer.name ||
+         substructureChanged(bentBuffer, sheet_.geometryPage.skew, sheet_.connectionPage);
 }
 
 bool BentsEditor::commitBent() {
@@ -726,11 +650,7 @@ void BentsEditor::detachBent() {
 }
 
 std::vector<Span*> BentsEditor::spansInOrder() const {
-  std::vector<Span*> spans;
-  const BridgeConnectivity& links = *model_.getConnectivity();
-  for (Span* span = links.getFirstSpan(); span != nullptr; span = links.getSpanAhedOfSpan(span))
-    spans.push_back(span);
-  return spans;
+  return spansInBridgeOrder(model_);
 }
 
 void BentsEditor::attachBent(int pickedPlace, int spanBefore, int spanAfter) {
@@ -743,15 +663,8 @@ void BentsEditor::attachBent(int pickedPlace, int spanBefore, int spanAfter) {
   } else {
     // No places of our own (a stand-alone support leaves none): the picker's spans, as the model
     // numbers them.
-    const std::vector<Span*> spans = spansInOrder();
-    const BridgeModelInput& input = *model_.getModelInput();
-    const auto modelIndex = [&](int position) {
-      return position >= 0 && position < static_cast<int>(spans.size())
-                 ? input.getSpanIndex(spans[static_cast<std::size_t>(position)])
-                 : -1;
-    };
-    back = modelIndex(spanBefore);
-    ahead = modelIndex(spanAfter);
+    back = modelSpanIndex(model_, spanBefore);
+    ahead = modelSpanIndex(model_, spanAfter);
   }
   queue_.push_back(std::make_unique<ConnectBentCmd>(true, index, back, ahead));
   placeBent(index, back, ahead);
@@ -801,20 +714,13 @@ void BentsEditor::deleteColumn() {
 }
 
 void BentsEditor::executeCommands() {
-  std::vector<std::unique_ptr<BridgeCmd>> commands = std::move(queue_);
-  queue_.clear();
-  for (std::size_t i = 0; i < commands.size(); ++i)
-    sink_.executeCommand(std::move(commands[i]), i + 1 == commands.size(), true);
+  handOver(queue_, sink_);
 }
 
 std::vector<std::string> BentsEditor::queuedDescriptions() const {
-  std::vector<std::string> descriptions;
-  for (const auto& command : queue_) descriptions.push_back(command->getDescription());
-  return descriptions;
+  return descriptionsOf(queue_);
 }
 
 std::vector<std::string> BentsEditor::waitingDescriptions() const {
-  std::vector<std::string> descriptions;
-  for (const auto& command : waiting_) descriptions.push_back(command->getDescription());
-  return descriptions;
+  return descriptionsOf(waiting_);
 }

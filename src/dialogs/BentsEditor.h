@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/SubstructureFields.h"
 #include "sheets/ColumnPageOwner.h"
 #include "sheets/DlsBent.h"
 
@@ -36,21 +37,6 @@ class BentsEditor : public ColumnPageOwner {
     int spanAhead = -1;
     double profileElevation = 0.0;
     double undersideElevation = 0.0;
-  };
-
-  // The bent last shown, as the pages received it.
-  struct BentBuffer {
-    std::string name;
-    int skewType = 0;
-    std::string skewAngleText;
-    std::string bearingText;
-    bool jointed = false;
-    int backType = 0;
-    Stiffness* backTranslation = nullptr;
-    Stiffness* backRotation = nullptr;
-    int aheadType = 0;
-    Stiffness* aheadTranslation = nullptr;
-    Stiffness* aheadRotation = nullptr;
   };
 
   // The column last shown, in the Columns page's terms.
@@ -114,6 +100,9 @@ class BentsEditor : public ColumnPageOwner {
   void updateSelectedColumn(bool skip) override;
   std::function<void()> columnListChanged;
 
+  // The bent's list line: its name, with "\tStand Alone" or "\tDetached". The name is given, so a
+  // rename shows while it is typed.
+  std::string lineText(int bentIndex, const std::string& name) const;
   // The list texts; each puts an invalid current row or column on the first line.
   std::vector<std::string> fillBentList();
   std::vector<std::string> fillColumnList();
@@ -167,7 +156,8 @@ class BentsEditor : public ColumnPageOwner {
   // Clear while the editor fills the Columns page, so its notifications are not taken as edits.
   bool ready = false;
   std::string labelText;
-  BentBuffer bentBuffer;
+  // The bent last shown, as the pages received it.
+  ShownSubstructure bentBuffer;
   ColumnBuffer columnBuffer;
 
  private:
@@ -176,7 +166,6 @@ class BentsEditor : public ColumnPageOwner {
   void appendBent(std::unique_ptr<Bent> bent);
   void addWorkingColumn(std::unique_ptr<Column> made, int bentIndex, bool waiting);
   std::vector<std::string> bentNames() const;
-  std::string lineSuffix(int bentIndex) const;
 
   BridgeModel& model_;
   CommandSink& sink_;

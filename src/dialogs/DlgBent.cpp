@@ -20,16 +20,8 @@ DlgBent::DlgBent(AppManager& manager, CommandSink& sink, QWidget* parent)
   bind(kNameId, Notification::EN_CHANGE, [this] { OnLabelChange(); });
   bind(kBentListId, Notification::LBN_SELCHANGE, [this] { OnBentSelChange(); });
   bind(kNewBentId, Notification::BN_CLICKED, [this] { OnNewBent(); });
-  bind(kCopyBentId, Notification::BN_CLICKED, [this] {
-    if (!commit()) return;
-    editor_.copyBent();
-    afterBentAction();
-  });
-  bind(kDeleteBentId, Notification::BN_CLICKED, [this] {
-    if (!commit()) return;
-    editor_.deleteBent();
-    afterBentAction();
-  });
+  bindAfterCommit(kCopyBentId, &BentsEditor::copyBent, &DlgBent::afterBentAction);
+  bindAfterCommit(kDeleteBentId, &BentsEditor::deleteBent, &DlgBent::afterBentAction);
   bind(kColumnListId, Notification::LBN_SELCHANGE, [this] { OnSelectColumn(); });
   bind(kNewColumnId, Notification::BN_CLICKED, [this] {
     if (!editor_.hasColumnTypes()) {
@@ -40,25 +32,21 @@ DlgBent::DlgBent(AppManager& manager, CommandSink& sink, QWidget* parent)
     editor_.newColumn();
     showAll();
   });
-  bind(kCopyColumnId, Notification::BN_CLICKED, [this] {
-    if (!commit()) return;
-    editor_.copyColumn();
-    showAll();
-  });
-  bind(kDeleteColumnId, Notification::BN_CLICKED, [this] {
-    if (!commit()) return;
-    editor_.deleteColumn();
-    showAll();
-  });
-  bind(kApplyId, Notification::BN_CLICKED, [this] {
-    if (!commit()) return;
-    editor_.executeCommands();
-    afterBentAction();
-  });
+  bindAfterCommit(kCopyColumnId, &BentsEditor::copyColumn, &DlgBent::showAll);
+  bindAfterCommit(kDeleteColumnId, &BentsEditor::deleteColumn, &DlgBent::showAll);
+  bindAfterCommit(kApplyId, &BentsEditor::executeCommands, &DlgBent::afterBentAction);
   bind(kAttachId, Notification::BN_CLICKED, [this] { OnAttach(); });
 }
 
 DlgBent::~DlgBent() = default;
+
+void DlgBent::bindAfterCommit(int id, void (BentsEditor::*action)(), void (DlgBent::*refresh)()) {
+  bind(id, Notification::BN_CLICKED, [this, action, refresh] {
+    if (!commit()) return;
+    (editor_.*action)();
+    (this->*refresh)();
+  });
+}
 
 DialogTemplate DlgBent::dialogTemplate() {
   DialogTemplate dialog;
@@ -169,6 +157,10 @@ void DlgBent::showAll() {
 
 void DlgBent::afterBentAction() {
   fillBentList();
+  showBentAndColumns();
+}
+
+void DlgBent::showBentAndColumns() {
   editor_.showBent(true);
   fillColumnList();
   editor_.showColumn(true);
@@ -196,36 +188,25 @@ void DlgBent::OnLabelChange() {
   auto* list = qobject_cast<QListWidget*>(GetDlgItem(kBentListId));
   const int index = editor_.getBentOfRow(row);
   if (list == nullptr || index < 0) return;
-  std::string suffix;
-  if (!editor_.isBentPlaced(index))
-    suffix = "\tDetached";
-  else if (editor_.standAloneBent() >= 0)
-    suffix = "\tStand Alone";
   if (QListWidgetItem* item = list->item(row))
-    item->setText(QString::fromStdString(trim(controlText(kNameId)) + suffix));
+    item->setText(QString::fromStdString(editor_.lineText(index, trim(controlText(kNameId)))));
   setCurSel(kBentListId, row);
 }
 
+bool DlgBent::commitOrReselect(int listId, int shownLine) {
+  if (commit()) return true;
+  setCurSel(listId, shownLine);
+  return false;
+}
+
 void DlgBent::OnBentSelChange() {
-  const int row = editor_.currentBentRow;
-  if (!commit()) {
-    setCurSel(kBentListId, row);
-    return;
-  }
+  if (!commitOrReselect(kBentListId, editor_.currentBentRow)) return;
   editor_.currentBentRow = getCurSel(kBentListId);
-  editor_.showBent(true);
-  fillColumnList();
-  editor_.showColumn(true);
-  showControls();
-  updateButtons();
+  showBentAndColumns();
 }
 
 void DlgBent::OnSelectColumn() {
-  const int column = editor_.currentColumn;
-  if (!commit()) {
-    setCurSel(kColumnListId, column);
-    return;
-  }
+  if (!commitOrReselect(kColumnListId, editor_.currentColumn)) return;
   editor_.currentColumn = getCurSel(kColumnListId);
   editor_.showBent(true);
   showControls();

@@ -49,6 +49,8 @@ class DlgBent : public BaseDlg, public ColumnPageOwner {
 
  private:
   bool commit();
+  // A button whose action runs once the shown bent and column are committed.
+  void bindAfterCommit(int id, void (BentsEditor::*action)(), void (DlgBent::*refresh)());
   void fillBentList();
   void fillColumnList();
   void showAll();
@@ -61,6 +63,9 @@ class DlgBent : public BaseDlg, public ColumnPageOwner {
   void OnSelectColumn();
   void OnAttach();
   void afterBentAction();
+  void showBentAndColumns();
+  // Commits the shown bent; on a failure the list shows the line it had again.
+  bool commitOrReselect(int listId, int shownLine);
 
   BentsEditor editor_;
   SheetView view_;

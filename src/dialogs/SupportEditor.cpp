@@ -10,28 +10,8 @@
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
 #include "model/BridgeSupport.h"
-#include "model/Span.h"
-#include "model/SpanGeometry.h"
 #include "ui/MessageBoxService.h"
-#include "units/ArchiBearing.h"
 #include "units/UnitConverter.h"
-
-namespace {
-
-constexpr int kSprings = ConnectionHorz::SPRING;
-
-// Springs count only for a spring connection; any other type carries the internal ones.
-ConnectionHorz makeConnection(int type, Stiffness* translation, Stiffness* rotation) {
-  ConnectionHorz connection;
-  connection.setConnectionType(type);
-  if (type == kSprings) {
-    connection.setTangentStiffness(translation);
-    connection.setSkewStiffness(rotation);
-  }
-  return connection;
-}
-
-}  // namespace
 
 SupportEditor::SupportEditor(BridgeModel& model, CommandSink& sink)
     : model_(model), sink_(sink), sheet_(model.getModelInput()) {
@@ -55,12 +35,7 @@ SupportEditor::SupportEditor(BridgeModel& model, CommandSink& sink)
         placeCodes_.push_back(-1);
       else
         placeCodes_.push_back(input.getBridgeSupportIndex(sub));
-      double elevation = 0.0;
-      if (ahead != nullptr)
-        elevation = spanElevationAtEnd(*ahead, 0, "top");
-      else if (back != nullptr)
-        elevation = spanElevationAtEnd(*back, 1, "top");
-      placeElevations_.push_back(elevation);
+      placeElevations_.push_back(profileGradeAt(back, ahead));
     }
   rebuildListOrder();
   BridgeSupport unknown;
@@ -149,35 +124,8 @@ void SupportEditor::showSupport() {
   else if (const BridgeSupport* working = workingSupport(lineToSupport(shownLine)))
     shownSupport = working;
 
-  const ConnectionHorz back = shownSupport->getConnectionBack();
-  const ConnectionHorz ahead = shownSupport->getConnectionAhed();
-  shown.name = shownSupport->getName();
-  shown.skewType = shownSupport->getSkewType();
-  shown.skewAngleText = unitConverter.formatValue(shownSupport->getSkewAngle(), "angle", true);
-  shown.bearingText = shownSupport->getSkewBearing().getBearing();
-  shown.jointed = shownSupport->isJointed();
-  shown.backType = back.getConnectionType();
-  shown.aheadType = ahead.getConnectionType();
-
-  DlpSupportConnection& page = sheet_.connectionPage;
-  // A spring the page does not offer (every internal spring of a keyword connection) shows as
-  // none and the list's first entry.
-  const auto lookUp = [&page](char kind, Stiffness* spring, Stiffness*& shownSpring, int& index) {
-    index = page.findSpringIndex(kind, spring);
-    shownSpring = index < 0 ? nullptr : spring;
-    if (index < 0) index = 0;
-  };
-  lookUp('T', back.getTangentSpring(), shown.backTranslation, page.backTranslationIndex);
-  lookUp('R', back.getSkewSpring(), shown.backRotation, page.backRotationIndex);
-  lookUp('T', ahead.getTangentSpring(), shown.aheadTranslation, page.aheadTranslationIndex);
-  lookUp('R', ahead.getSkewSpring(), shown.aheadRotation, page.aheadRotationIndex);
+  showSubstructure(*shownSupport, shown, sheet_.connectionPage.skew, sheet_.connectionPage);
   boundName = shown.name;
-  page.skew.skewChoiceIndex = DlpSupportConnection::toSkewRadioIndex(shown.skewType);
-  page.skew.skewAngleText = shown.skewAngleText;
-  page.skew.skewBearingText = shown.bearingText;
-  page.jointedState = BaseDlpConnection::toCheckState(shown.jointed);
-  page.backConnectionIndex = shown.backType;
-  page.aheadConnectionIndex = shown.aheadType;
 }
 
 void SupportEditor::showInControls() {
@@ -230,28 +178,8 @@ std::string SupportEditor::readSupport(BridgeSupport& target) const {
   const std::string name = trim(boundName);
   if (name.empty()) return "Support name is empty";
   const DlpSupportConnection& page = sheet_.connectionPage;
-  std::string error;
-  const int skewType = page.getSkewType(error);
-  const double skewAngle = page.getSkewAngle(error);
-  if (!error.empty()) return error;
-  ArchiBearing bearing;
-  page.getSkewBearing(bearing, error);
-  if (!error.empty()) return error;
-  const bool jointed = page.getJointed(error);
-  const int backType = page.getConnectionType('B', error);
-  Stiffness* backTranslation = page.getSpring('B', 'T', error);
-  Stiffness* backRotation = page.getSpring('B', 'R', error);
-  const int aheadType = page.getConnectionType('A', error);
-  Stiffness* aheadTranslation = page.getSpring('A', 'T', error);
-  Stiffness* aheadRotation = page.getSpring('A', 'R', error);
-
+  if (const std::string problem = readSubstructure(page.skew, page, target); problem != "OK") return problem;
   target.setName(name);
-  target.setSkewType(skewType);
-  target.setSkewAngle(skewAngle);
-  target.setSkewBearing(bearing);
-  target.setJointed(jointed);
-  target.setConnectionBack(makeConnection(backType, backTranslation, backRotation));
-  target.setConnectionAhed(makeConnection(aheadType, aheadTranslation, aheadRotation));
   return "OK";
 }
 
@@ -263,23 +191,10 @@ bool SupportEditor::storeSupport() {
     dialogMessageBox().showMessage(problem);
     return false;
   }
-  std::string error;
-  const auto springChanged = [&](int type, char side, Stiffness* translation, Stiffness* rotation) {
-    return type == kSprings &&
-           (page.getSpring(side, 'T', error) != translation || page.getSpring(side, 'R', error) != rotation);
-  };
-  const int backType = page.getConnectionType('B', error);
-  const int aheadType = page.getConnectionType('A', error);
-  const bool changed = newSupport || boundName != shown.name ||
-                       DlpSupportConnection::toSkewType(page.skew.skewChoiceIndex) != shown.skewType ||
-                       page.skew.skewAngleText != shown.skewAngleText ||
-                       page.skew.skewBearingText != shown.bearingText ||
-                       BaseDlpConnection::fromCheckState(page.jointedState) != shown.jointed ||
-                       backType != shown.backType || aheadType != shown.aheadType ||
-                       springChanged(backType, 'B', shown.backTranslation, shown.backRotation) ||
-                       springChanged(aheadType, 'A', shown.aheadTranslation, shown.aheadRotation);
-  if (changed) {
-    const int index = lineToSupport(shownLine);
+  const bool changed = newSupport || boundName != shown.name || substructureChanged(shown, page.skew, page);
+  const int index = lineToSupport(shownLine);
+  // Only the default support's line or a support's line is ever stored.
+  if (changed && (shownLine == 0 || index >= 0)) {
     BridgeSupport* working = index < 0 ? defaultSupport_.get() : workingSupport(index);
     std::unique_ptr<BridgeSupport> oldCopy;
     if (!newSupport) oldCopy = std::make_unique<BridgeSupport>(*working);
@@ -353,11 +268,7 @@ void SupportEditor::detachSelected() {
 }
 
 std::vector<Span*> SupportEditor::spansInOrder() const {
-  std::vector<Span*> spans;
-  const BridgeConnectivity& links = *model_.getConnectivity();
-  for (Span* span = links.getFirstSpan(); span != nullptr; span = links.getSpanAhedOfSpan(span))
-    spans.push_back(span);
-  return spans;
+  return spansInBridgeOrder(model_);
 }
 
 void SupportEditor::attachSelected(int pickedPlace, int spanBefore, int spanAfter) {
@@ -370,15 +281,8 @@ void SupportEditor::attachSelected(int pickedPlace, int spanBefore, int spanAfte
   } else {
     // No places of our own (a stand-alone substructure leaves none): the picker's spans, as the
     // model numbers them.
-    const std::vector<Span*> spans = spansInOrder();
-    const BridgeModelInput& input = *model_.getModelInput();
-    const auto modelIndex = [&](int position) {
-      return position >= 0 && position < static_cast<int>(spans.size())
-                 ? input.getSpanIndex(spans[static_cast<std::size_t>(position)])
-                 : -1;
-    };
-    back = modelIndex(spanBefore);
-    ahead = modelIndex(spanAfter);
+    back = modelSpanIndex(model_, spanBefore);
+    ahead = modelSpanIndex(model_, spanAfter);
   }
   pending_.push_back(std::make_unique<ConnectSupportCmd>(true, index, back, ahead));
   attachAt(index, back, ahead);
@@ -387,14 +291,9 @@ void SupportEditor::attachSelected(int pickedPlace, int spanBefore, int spanAfte
 }
 
 void SupportEditor::commitCommands() {
-  std::vector<std::unique_ptr<BridgeCmd>> commands = std::move(pending_);
-  pending_.clear();
-  for (std::size_t i = 0; i < commands.size(); ++i)
-    sink_.executeCommand(std::move(commands[i]), i + 1 == commands.size(), true);
+  handOver(pending_, sink_);
 }
 
 std::vector<std::string> SupportEditor::pendingDescriptions() const {
-  std::vector<std::string> descriptions;
-  for (const auto& command : pending_) descriptions.push_back(command->getDescription());
-  return descriptions;
+  return descriptionsOf(pending_);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/SubstructureFields.h"
 #include "sheets/DlpSupportConnection.h"
 
 class BridgeCmd;
@@ -11,7 +12,6 @@ class BridgeModel;
 class BridgeSupport;
 class CommandSink;
 class Span;
-class Stiffness;
 
 // The supports as the support dialog edits them, without a window. The model is never touched
 // while the user works: the editor holds copies of the default support and of every support, its
@@ -23,21 +23,6 @@ class Stiffness;
 // editor fills and reads it directly.
 class SupportEditor {
  public:
-  // The values of the support on show, as they were shown; a store compares the page with them.
-  struct ShownState {
-    std::string name;
-    int skewType = 0;
-    std::string skewAngleText;
-    std::string bearingText;
-    bool jointed = false;
-    int backType = 0;
-    Stiffness* backTranslation = nullptr;
-    Stiffness* backRotation = nullptr;
-    int aheadType = 0;
-    Stiffness* aheadTranslation = nullptr;
-    Stiffness* aheadRotation = nullptr;
-  };
-
   // What the dialog's buttons show for the selection.
   struct Buttons {
     bool copy = false;
@@ -115,7 +100,7 @@ class SupportEditor {
 
   int selection = -1;
   int shownLine = -1;
-  ShownState shown;
+  ShownSubstructure shown;
   std::string boundName;
   bool newSupport = false;
 

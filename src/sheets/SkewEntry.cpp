@@ -83,6 +83,14 @@ void SkewEntry::disableControls() {
     page_.enable(id, false);
 }
 
+std::string SkewEntry::typedAngle() const {
+  return page_.getText(IDC_SKEW_ANGLE);
+}
+
+std::string SkewEntry::typedBearing() const {
+  return page_.getText(IDC_BEARING);
+}
+
 int SkewEntry::getSkewType(std::string& error) const {
   error.clear();
   int checked = -1;
@@ -94,13 +102,13 @@ int SkewEntry::getSkewType(std::string& error) const {
 double SkewEntry::getSkewAngle(std::string& error) const {
   error.clear();
   double angle = 0.0;
-  readAngleWithin90(page_.getText(IDC_SKEW_ANGLE), kSkewRangeMessage, angle, error);
+  readAngleWithin90(typedAngle(), kSkewRangeMessage, angle, error);
   return angle;
 }
 
 void SkewEntry::getSkewBearing(ArchiBearing& bearing, std::string& error) const {
   error.clear();
-  bearing.setBearing(page_.getText(IDC_BEARING));
+  bearing.setBearing(typedBearing());
   if (!bearing.isValid()) error = bearing.getErrorString();
 }
 

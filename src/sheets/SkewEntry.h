@@ -34,6 +34,10 @@ class SkewEntry {
   void updateControls();
   void disableControls();
 
+  // The two texts as they stand in the controls.
+  std::string typedAngle() const;
+  std::string typedBearing() const;
+
   int getSkewType(std::string& error) const;
   // The internal angle as typed, also when it is out of range.
   double getSkewAngle(std::string& error) const;

@@ -19,7 +19,6 @@
 #include "dialogs/RegisterDialogs.h"
 #include "model/BridgeBuilder.h"
 #include "model/SpanGeometry.h"
-#include "support/TempFiles.h"
 #include "ui/BaseDlp.h"
 #include "units/UnitConverter.h"
 
@@ -62,19 +61,13 @@ class BentsTest : public DialogsTest {
   BridgeModelInput& input() { return *model().getModelInput(); }
   BridgeConnectivity& links() { return *model().getConnectivity(); }
 
-  std::string savedBytes() {
-    test_support::TempFile file("document.orv");
-    EXPECT_TRUE(document->persistDocument(file.path(), false));
-    return test_support::readText(file.path());
-  }
+  std::string savedBytes() { return dialogs_test::savedBytes(*document); }
   // The substructures along the bridge: bents by name, supports "S", generated ones "*".
   std::string order() {
-    std::string text;
-    for (Substructure* sub = links().getSubAhedOfSub(nullptr); sub; sub = links().getSubAhedOfSub(sub))
-      text += (text.empty() ? "" : " ") + (sub->getSubstructureType() == 1 ? sub->getName()
-                                           : input().isDefaultSupport(sub) ? std::string("*")
-                                                                           : std::string("S"));
-    return text;
+    return substructuresAlong(links(), [this](const Substructure& sub) {
+      if (sub.getSubstructureType() == 1) return sub.getName();
+      return input().isDefaultSupport(&sub) ? std::string("*") : std::string("S");
+    });
   }
   // Each bent with its columns and their distances in metres.
   std::string bentsAndColumns(const std::vector<const Bent*>& bents) {

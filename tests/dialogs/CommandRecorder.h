@@ -1,7 +1,8 @@
 #pragma once
 
-// A command sink for the list dialogs' tests: it records each hand-over ("(last)" marks the end of a
-// batch) and passes the command on to the open document.
+// What the list dialogs' tests share: a command sink that records each hand-over ("(last)" marks
+// the end of a batch) and passes the command on to the open document, the document's saved bytes
+// and the substructures along the bridge.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,9 @@
 #include "app/BridgeCmd.h"
 #include "app/BridgeDoc.h"
 #include "dialogs/CommandSink.h"
+#include "model/BridgeConnectivity.h"
+#include "model/Substructure.h"
+#include "support/TempFiles.h"
 
 namespace dialogs_test {
 
@@ -28,5 +32,20 @@ class CommandRecorder : public CommandSink {
  private:
   BridgeDoc*& document_;
 };
+
+inline std::string savedBytes(BridgeDoc& document) {
+  test_support::TempFile file("document.orv");
+  EXPECT_TRUE(document.persistDocument(file.path(), false));
+  return test_support::readText(file.path());
+}
+
+// Each substructure along the bridge named by `name`, separated by blanks.
+template <class Name>
+std::string substructuresAlong(const BridgeConnectivity& links, Name name) {
+  std::string text;
+  for (Substructure* sub = links.getSubAhedOfSub(nullptr); sub; sub = links.getSubAhedOfSub(sub))
+    text += (text.empty() ? "" : " ") + name(*sub);
+  return text;
+}
 
 }  // namespace dialogs_test

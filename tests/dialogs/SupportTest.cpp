@@ -21,7 +21,6 @@
 #include "model/BridgeModelInput.h"
 #include "model/BridgeSupport.h"
 #include "model/SpanGeometry.h"
-#include "support/TempFiles.h"
 #include "units/UnitConverter.h"
 
 namespace {
@@ -43,19 +42,13 @@ class SupportTest : public DialogsTest {
   BridgeModelInput& input() { return *model().getModelInput(); }
   BridgeConnectivity& links() { return *model().getConnectivity(); }
 
-  std::string savedBytes() {
-    test_support::TempFile file("document.orv");
-    EXPECT_TRUE(document->persistDocument(file.path(), false));
-    return test_support::readText(file.path());
-  }
+  std::string savedBytes() { return dialogs_test::savedBytes(*document); }
   // The supports along the bridge, by name; a generated support is "*", a bent "B".
   std::string supportsInOrder() {
-    std::string text;
-    for (Substructure* sub = links().getSubAhedOfSub(nullptr); sub; sub = links().getSubAhedOfSub(sub))
-      text += (text.empty() ? "" : " ") + (sub->getSubstructureType() == 1 ? std::string("B")
-                                           : input().isDefaultSupport(sub) ? std::string("*")
-                                                                           : sub->getName());
-    return text;
+    return substructuresAlong(links(), [this](const Substructure& sub) {
+      if (sub.getSubstructureType() == 1) return std::string("B");
+      return input().isDefaultSupport(&sub) ? std::string("*") : sub.getName();
+    });
   }
   // Shows a line as the list would, after the store that leaving the shown one runs.
   bool select(SupportEditor& editor, int line) {
