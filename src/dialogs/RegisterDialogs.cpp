@@ -8,6 +8,7 @@
 #include "core/AppManager.h"
 #include "dialogs/CommandSink.h"
 #include "dialogs/DlgAbout.h"
+#include "dialogs/DlgBent.h"
 #include "dialogs/DlgBentExport.h"
 #include "dialogs/DlgLoadControl.h"
 #include "dialogs/DlgLoadAddedDL.h"
@@ -20,6 +21,7 @@
 #include "dialogs/DlgSAP.h"
 #include "dialogs/DlgSpecification.h"
 #include "dialogs/DlgStiffness.h"
+#include "dialogs/DlgSupport.h"
 #include "dialogs/ModelChangeNotice.h"
 
 namespace {
@@ -75,6 +77,24 @@ void registerDialogs(DialogRegistry& registry, OrvaleApp& app) {
     DocumentCommandSink sink(*document);
     DlgStiffness dialog(document->getAppManager(), sink);
     dialog.setCurrentIndex(0);
+    return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;
+  });
+  // Supports: the opener's first number is the support to show, -1 the default support.
+  registry.registerCommand(DlgSupport::kCommandId, [&app](int first, int) {
+    BridgeDoc* document = app.getActiveDocument();
+    if (document == nullptr) return DialogRegistry::kCancel;
+    DocumentCommandSink sink(*document);
+    DlgSupport dialog(document->getAppManager(), sink);
+    dialog.selectSupport(first);
+    return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;
+  });
+  // Bents: the opener's numbers are the bent's index and the column's place in it (-1 none).
+  registry.registerCommand(DlgBent::kCommandId, [&app](int first, int second) {
+    BridgeDoc* document = app.getActiveDocument();
+    if (document == nullptr) return DialogRegistry::kCancel;
+    DocumentCommandSink sink(*document);
+    DlgBent dialog(document->getAppManager(), sink);
+    dialog.setInitialSelection(first, second);
     return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;
   });
   registry.progressNotice = [] { return std::make_unique<LongRunNotice>(); };
