@@ -8,6 +8,8 @@
 #include "core/AppManager.h"
 #include "dialogs/CommandSink.h"
 #include "dialogs/DlgAbout.h"
+#include "dialogs/DlgAlignmentHorz.h"
+#include "dialogs/DlgAlignmentVert.h"
 #include "dialogs/DlgBentExport.h"
 #include "dialogs/DlgLoadControl.h"
 #include "dialogs/DlgLoadCreep.h"
@@ -47,6 +49,18 @@ DialogRegistry::Opener documentOpener(OrvaleApp& app) {
   };
 }
 
+// An opener of a dialog that hands its undoable commands to the open document.
+template <class Dlg>
+DialogRegistry::Opener commandOpener(OrvaleApp& app) {
+  return [&app](int, int) {
+    BridgeDoc* document = app.getActiveDocument();
+    if (document == nullptr) return DialogRegistry::kCancel;
+    DocumentCommandSink sink(*document);
+    Dlg dialog(document->getAppManager(), sink);
+    return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;
+  };
+}
+
 }  // namespace
 
 void registerDialogs(DialogRegistry& registry, OrvaleApp& app) {
@@ -73,6 +87,8 @@ void registerDialogs(DialogRegistry& registry, OrvaleApp& app) {
     dialog.setCurrentIndex(0);
     return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;
   });
+  registry.registerCommand(DlgAlignmentHorz::kCommandId, commandOpener<DlgAlignmentHorz>(app));
+  registry.registerCommand(DlgAlignmentVert::kCommandId, commandOpener<DlgAlignmentVert>(app));
   registry.progressNotice = [] { return std::make_unique<LongRunNotice>(); };
   registry.about = [](const std::vector<std::string>& versionHistory) {
     DlgAbout about;
