@@ -11,6 +11,7 @@
 #include "dialogs/DlgAlignmentHorz.h"
 #include "dialogs/DlgAlignmentVert.h"
 #include "dialogs/DlgBentExport.h"
+#include "dialogs/DlgColumnType.h"
 #include "dialogs/DlgLoadControl.h"
 #include "dialogs/DlgLoadCreep.h"
 #include "dialogs/DlgLoadImpact.h"
@@ -89,6 +90,16 @@ void registerDialogs(DialogRegistry& registry, OrvaleApp& app) {
   });
   registry.registerCommand(DlgAlignmentHorz::kCommandId, commandOpener<DlgAlignmentHorz>(app));
   registry.registerCommand(DlgAlignmentVert::kCommandId, commandOpener<DlgAlignmentVert>(app));
+  // Column types: a concrete is made first (as an undoable step) so that a new type has a material.
+  registry.registerCommand(DlgColumnType::kCommandId, [&app](int, int) {
+    BridgeDoc* document = app.getActiveDocument();
+    if (document == nullptr) return DialogRegistry::kCancel;
+    document->ensureDefaultMaterial("Concrete");
+    DocumentCommandSink sink(*document);
+    DlgColumnType dialog(document->getAppManager(), sink);
+    dialog.setCurrentColumnType(0);
+    return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;
+  });
   registry.progressNotice = [] { return std::make_unique<LongRunNotice>(); };
   registry.about = [](const std::vector<std::string>& versionHistory) {
     DlgAbout about;
