@@ -44,6 +44,24 @@ std::string readBearing(const std::string& text) {
   return bearing.isValid() ? std::string() : bearing.getErrorString();
 }
 
+std::string newCurveStation(const std::vector<ArchiStation>& curveEnds, std::size_t curveCount,
+                            const std::string& lastCurveBC, const std::string& referenceText,
+                            std::string& bcText) {
+  ArchiStation start;
+  std::string error;
+  if (curveCount == 0)
+    error = readStation(referenceText, start);
+  else if (curveEnds.size() >= curveCount)
+    start = curveEnds[curveCount - 1];
+  else
+    error = readStation(lastCurveBC, start);
+  if (!error.empty()) return error;
+  double value = start.getStationValue();
+  if (value > 0.0) value += 0.01;
+  bcText = stationText(value, start);
+  return {};
+}
+
 SpanChain walkSpans(const BridgeModelInput& input) {
   SpanChain chain;
   const BridgeConnectivity* connectivity = input.getConnectivity();

@@ -27,6 +27,26 @@ std::string readStation(const std::string& text, ArchiStation& station);
 std::string readLength(const std::string& text, double& value);
 std::string readBearing(const std::string& text);
 
+// Where New puts its curve, as a station text: 0.01 past the end of the last curve (past its own
+// begin when the last preview failed before computing that end), or 0.01 past the reference station
+// when there is no curve; a start at 0 stays at 0. "" or the start's error text.
+std::string newCurveStation(const std::vector<ArchiStation>& curveEnds, std::size_t curveCount,
+                            const std::string& lastCurveBC, const std::string& referenceText,
+                            std::string& bcText);
+
+// The form's checks over the controls in exchange order: the first failure and its control, or ""
+// and 0.
+template <class Form>
+std::string firstFailure(const Form& form, const std::vector<int>& order, int& failedId) {
+  for (int id : order)
+    if (std::string error = form.checkField(id); !error.empty()) {
+      failedId = id;
+      return error;
+    }
+  failedId = 0;
+  return {};
+}
+
 // The spans in chain order.
 struct SpanChain {
   std::vector<std::string> names;

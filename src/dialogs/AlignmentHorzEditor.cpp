@@ -156,13 +156,7 @@ std::string AlignmentHorzEditor::checkField(int controlId) const {
 }
 
 std::string AlignmentHorzEditor::checkAll(int& failedId) const {
-  for (int id : exchangeOrder())
-    if (std::string error = checkField(id); !error.empty()) {
-      failedId = id;
-      return error;
-    }
-  failedId = 0;
-  return {};
+  return firstFailure(*this, exchangeOrder(), failedId);
 }
 
 std::string AlignmentHorzEditor::buildAlignment(const Fields& shown, AlignmentHorz& alignment,
@@ -303,23 +297,15 @@ void AlignmentHorzEditor::selectCurve(int index) {
 }
 
 std::string AlignmentHorzEditor::newCurve(const std::string& referenceStationText) {
-  ArchiStation start;
-  std::string error;
-  if (working.curves.empty()) {
-    error = readStation(referenceStationText, start);
-  } else if (curveEnds_.size() >= working.curves.size()) {
-    start = curveEnds_[working.curves.size() - 1];
-  } else {
-    // The last preview failed before it reached the last curve: its end is not known.
-    error = readStation(working.curves.back().bc, start);
-  }
-  if (!error.empty()) return error;
-  double value = start.getStationValue();
-  if (value > 0.0) value += 0.01;
+  std::string bc;
+  const std::string lastBC = working.curves.empty() ? std::string() : working.curves.back().bc;
+  if (std::string error =
+          newCurveStation(curveEnds_, working.curves.size(), lastBC, referenceStationText, bc);
+      !error.empty())
+    return error;
   ArchiBearing bearing;
   bearing.setBearing("N 90 00 00 E");
-  const Curve curve{stationText(value, start), lengthText(500.0), 'L', bearing.getBearing()};
-  working.curves.push_back(curve);
+  working.curves.push_back({bc, lengthText(500.0), 'L', bearing.getBearing()});
   selectCurve(curveCount() - 1);
   return {};
 }

@@ -81,13 +81,7 @@ std::string AlignmentVertEditor::checkField(int controlId) const {
 }
 
 std::string AlignmentVertEditor::checkAll(int& failedId) const {
-  for (int id : exchangeOrder())
-    if (std::string error = checkField(id); !error.empty()) {
-      failedId = id;
-      return error;
-    }
-  failedId = 0;
-  return {};
+  return firstFailure(*this, exchangeOrder(), failedId);
 }
 
 std::string AlignmentVertEditor::buildAlignment(const Fields& shown, AlignmentVert& alignment,
@@ -213,20 +207,13 @@ void AlignmentVertEditor::selectCurve(int index) {
 }
 
 std::string AlignmentVertEditor::newCurve(const std::string& referenceStationText) {
-  ArchiStation start;
-  std::string error;
-  if (working.curves.empty()) {
-    error = readStation(referenceStationText, start);
-  } else if (curveEnds_.size() >= working.curves.size()) {
-    start = curveEnds_[working.curves.size() - 1];
-  } else {
-    // The last preview failed before it reached the last curve: its end is not known.
-    error = readStation(working.curves.back().bc, start);
-  }
-  if (!error.empty()) return error;
-  double value = start.getStationValue();
-  if (value > 0.0) value += 0.01;
-  working.curves.push_back({stationText(value, start), lengthText(500.0), "0.0"});
+  std::string bc;
+  const std::string lastBC = working.curves.empty() ? std::string() : working.curves.back().bc;
+  if (std::string error =
+          newCurveStation(curveEnds_, working.curves.size(), lastBC, referenceStationText, bc);
+      !error.empty())
+    return error;
+  working.curves.push_back({bc, lengthText(500.0), "0.0"});
   selectCurve(curveCount() - 1);
   return {};
 }

@@ -1,20 +1,18 @@
 #include "dialogs/DlgAlignmentHorz.h"
 
 #include <QAbstractButton>
-#include <QComboBox>
 #include <QPainter>
 
-#include "app/UnitCombo.h"
 #include "core/AppManager.h"
 #include "dialogs/AlignmentPreviewDrawing.h"
 #include "model/BridgeModel.h"
 #include "ui/DeviceContext.h"
-#include "ui/MessageBoxService.h"
 
 using Editor = AlignmentHorzEditor;
 
 DlgAlignmentHorz::DlgAlignmentHorz(AppManager& manager, CommandSink& sink, QWidget* parent)
-    : BaseDlg(dialogTemplate(), parent), editor_(*manager.getBridgeModel()->getModelInput()), sink_(sink) {
+    : AlignmentDlg(dialogTemplate(), *manager.getBridgeModel()->getModelInput(), sink, "No horizontal curves",
+                   parent) {
   bind(Editor::kBearingId, Notification::EN_CHANGE, [this] { OnFieldChange(); });
   for (int id : {Editor::kReferenceStationId, Editor::kFirstCoordinateId, Editor::kSecondCoordinateId,
                  Editor::kBeginStationId, Editor::kOffsetAId, Editor::kOffsetBId, Editor::kOffsetStationAId,
@@ -22,18 +20,10 @@ DlgAlignmentHorz::DlgAlignmentHorz(AppManager& manager, CommandSink& sink, QWidg
     bind(id, Notification::CBN_EDITCHANGE, [this] { OnFieldChange(); });
   for (int id : {Editor::kNorthSouthId, Editor::kEastWestId})
     bind(id, Notification::CBN_SELCHANGE, [this] { OnFieldChange(); });
-  for (int id : {Editor::kFirstCoordinateId, Editor::kSecondCoordinateId, Editor::kCurveRadiusId,
-                 Editor::kOffsetAId, Editor::kOffsetBId})
-    bind(id, Notification::CBN_DROPDOWN,
-         [this, id] { fillUnitCombo(qobject_cast<QComboBox*>(GetDlgItem(id)), alignment_form::kLengthKey); });
-  for (int id : {Editor::kReferenceStationId, Editor::kBeginStationId, Editor::kCurveStationId,
-                 Editor::kOffsetStationAId, Editor::kOffsetStationBId})
-    bind(id, Notification::CBN_DROPDOWN,
-         [this, id] { fillStationCombo(qobject_cast<QComboBox*>(GetDlgItem(id))); });
-  bind(kListId, Notification::LBN_SELCHANGE, [this] { OnSelectCurve(); });
-  bind(kNewId, Notification::BN_CLICKED, [this] { OnNew(); });
-  bind(kCopyId, Notification::BN_CLICKED, [this] { OnCopy(); });
-  bind(kDeleteId, Notification::BN_CLICKED, [this] { OnDelete(); });
+  bindUnitDropDowns({Editor::kFirstCoordinateId, Editor::kSecondCoordinateId, Editor::kCurveRadiusId,
+                     Editor::kOffsetAId, Editor::kOffsetBId});
+  bindStationDropDowns({Editor::kReferenceStationId, Editor::kBeginStationId, Editor::kCurveStationId,
+                        Editor::kOffsetStationAId, Editor::kOffsetStationBId});
   bind(Editor::kCurveStationId, Notification::CBN_EDITCHANGE, [this] { OnCurveStationEdit(); });
   bind(Editor::kCurveStationId, Notification::CBN_SELCHANGE, [this] { OnCurveStationSelect(); });
   bind(Editor::kCurveDirectionId, Notification::CBN_SELCHANGE, [this] { OnCurveDirectionSelect(); });
@@ -148,17 +138,6 @@ void DlgAlignmentHorz::DoDataExchange(DataExchange& exchange) {
   check(Editor::kOffsetStationBId);
 }
 
-void DlgAlignmentHorz::OnOK() {
-  if (!UpdateData(true)) return;
-  std::string error;
-  // A build error is not boxed: the preview already shows it.
-  if (!editor_.commitAlignment(shownFields(), sink_, error)) {
-    drawPreview();
-    return;
-  }
-  BaseDlg::OnOK();
-}
-
 AlignmentHorzEditor::Fields DlgAlignmentHorz::shownFields() const {
   Editor::Fields shown;
   shown.bearing = controlText(Editor::kBearingId);
@@ -201,17 +180,6 @@ void DlgAlignmentHorz::fillDirectionCombos() {
   setCurSel(Editor::kCurveDirectionId, editor_.curveDirection);
 }
 
-void DlgAlignmentHorz::fillCurveList() {
-  resetContent(kListId);
-  if (editor_.curveCount() == 0) {
-    addString(kListId, "No horizontal curves");
-    return;
-  }
-  for (int i = 0; i < editor_.curveCount(); ++i) addString(kListId, editor_.curveLine(i));
-  editor_.clampCurrentIndex();
-  setCurSel(kListId, editor_.currentIndex);
-}
-
 void DlgAlignmentHorz::updateControls() {
   const int count = editor_.curveCount();
   enableControl(kListId, count > 0);
@@ -243,49 +211,6 @@ void DlgAlignmentHorz::showCurveFields() {
   setControlText(Editor::kCurveRadiusId, editor_.curveRadius);
   setControlText(Editor::kCurveBearingId, editor_.curveBearing);
   setCurSel(Editor::kCurveDirectionId, editor_.curveDirection);
-}
-
-void DlgAlignmentHorz::OnSelectCurve() {
-  const int remembered = editor_.currentIndex;
-  if (!UpdateData(true)) {
-    setCurSel(kListId, remembered);
-    return;
-  }
-  editor_.selectCurve(getCurSel(kListId));
-  showCurveFields();
-}
-
-void DlgAlignmentHorz::OnNew() {
-  if (const std::string error = editor_.newCurve(controlText(Editor::kReferenceStationId)); !error.empty()) {
-    dialogMessageBox().showMessage(error, MessageBoxService::Buttons::ok);
-    return;
-  }
-  showCurveFields();
-  fillCurveList();
-  updateControls();
-  drawPreview();
-}
-
-void DlgAlignmentHorz::OnCopy() {
-  editor_.copyCurve(getCurSel(kListId));
-  fillCurveList();
-  updateControls();
-  drawPreview();
-}
-
-void DlgAlignmentHorz::OnDelete() {
-  if (editor_.curveCount() == 0) return;
-  editor_.deleteCurve(getCurSel(kListId));
-  showCurveFields();
-  fillCurveList();
-  updateControls();
-  drawPreview();
-}
-
-std::string DlgAlignmentHorz::chosenEntry(int id) const {
-  const auto* combo = qobject_cast<const QComboBox*>(GetDlgItem(id));
-  if (combo == nullptr || combo->currentIndex() < 0) return controlText(id);
-  return combo->itemText(combo->currentIndex()).toStdString();
 }
 
 void DlgAlignmentHorz::OnCurveStationEdit() {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "dialogs/AlignmentDlg.h"
 #include "dialogs/AlignmentForm.h"
 #include "dialogs/AlignmentHorzEditor.h"
-#include "ui/BaseDlg.h"
 
 class AppManager;
 class CommandSink;
@@ -11,15 +11,10 @@ class CommandSink;
 // station, the circular curves and the bridge line's offset, with a plan preview that is rebuilt
 // after every edit and shows the first input error in its place. OK hands one undoable command to
 // the sink, and only when something changed.
-class DlgAlignmentHorz : public BaseDlg {
+class DlgAlignmentHorz : public AlignmentDlg<AlignmentHorzEditor> {
  public:
   static constexpr int kTemplateId = 202;
   static constexpr int kCommandId = 32990;
-  static constexpr int kPreviewId = 1077;
-  static constexpr int kListId = 1050;
-  static constexpr int kNewId = 1070;
-  static constexpr int kCopyId = 1072;
-  static constexpr int kDeleteId = 1074;
   static constexpr int kConstantId = 1219;
   static constexpr int kVariableId = 1220;
 
@@ -30,23 +25,16 @@ class DlgAlignmentHorz : public BaseDlg {
 
   bool OnInitDialog() override;
   void DoDataExchange(DataExchange& exchange) override;
-  void OnOK() override;
 
-  AlignmentHorzEditor& editor() { return editor_; }
   // What the preview shows now.
   const alignment_form::Preview& preview() const { return preview_; }
-  // The texts and choices as the controls show them, with the working curves.
-  AlignmentHorzEditor::Fields shownFields() const;
+  AlignmentHorzEditor::Fields shownFields() const override;
 
  protected:
   void OnPaint(QPainter& painter) override;
 
  private:
   void OnFieldChange() { drawPreview(); }
-  void OnSelectCurve();
-  void OnNew();
-  void OnCopy();
-  void OnDelete();
   void OnCurveStationEdit();
   void OnCurveStationSelect();
   void OnCurveDirectionSelect();
@@ -56,16 +44,10 @@ class DlgAlignmentHorz : public BaseDlg {
   void OnOffsetType();
 
   void fillDirectionCombos();
-  void fillCurveList();
-  void updateControls();
-  void drawPreview();
-  void showCurveFields();
-  std::string chosenEntry(int id) const;
+  void updateControls() override;
+  void drawPreview() override;
+  void showCurveFields() override;
   int checkedOffsetType() const;
 
-  AlignmentHorzEditor editor_;
-  CommandSink& sink_;
   alignment_form::Preview preview_;
-  // Handlers wait until the controls hold the loaded values.
-  bool ready_ = false;
 };

@@ -1,34 +1,24 @@
 #include "dialogs/DlgAlignmentVert.h"
 
 #include <QAbstractButton>
-#include <QComboBox>
 #include <QPainter>
 
-#include "app/UnitCombo.h"
 #include "core/AppManager.h"
 #include "dialogs/AlignmentPreviewDrawing.h"
 #include "model/BridgeModel.h"
 #include "ui/DeviceContext.h"
-#include "ui/MessageBoxService.h"
 
 using Editor = AlignmentVertEditor;
 
 DlgAlignmentVert::DlgAlignmentVert(AppManager& manager, CommandSink& sink, QWidget* parent)
-    : BaseDlg(dialogTemplate(), parent), editor_(*manager.getBridgeModel()->getModelInput()), sink_(sink) {
+    : AlignmentDlg(dialogTemplate(), *manager.getBridgeModel()->getModelInput(), sink, "No vertical curves",
+                   parent) {
   for (int id : {Editor::kReferenceStationId, Editor::kElevationId, Editor::kBeginStationId})
     bind(id, Notification::CBN_EDITCHANGE, [this] { drawPreview(); });
   bind(Editor::kSlopeId, Notification::EN_CHANGE, [this] { drawPreview(); });
   bind(Editor::kScaleId, Notification::BN_CLICKED, [this] { drawPreview(); });
-  for (int id : {Editor::kElevationId, Editor::kCurveLengthId})
-    bind(id, Notification::CBN_DROPDOWN,
-         [this, id] { fillUnitCombo(qobject_cast<QComboBox*>(GetDlgItem(id)), alignment_form::kLengthKey); });
-  for (int id : {Editor::kReferenceStationId, Editor::kBeginStationId, Editor::kCurveStationId})
-    bind(id, Notification::CBN_DROPDOWN,
-         [this, id] { fillStationCombo(qobject_cast<QComboBox*>(GetDlgItem(id))); });
-  bind(kListId, Notification::LBN_SELCHANGE, [this] { OnSelectCurve(); });
-  bind(kNewId, Notification::BN_CLICKED, [this] { OnNew(); });
-  bind(kCopyId, Notification::BN_CLICKED, [this] { OnCopy(); });
-  bind(kDeleteId, Notification::BN_CLICKED, [this] { OnDelete(); });
+  bindUnitDropDowns({Editor::kElevationId, Editor::kCurveLengthId});
+  bindStationDropDowns({Editor::kReferenceStationId, Editor::kBeginStationId, Editor::kCurveStationId});
   for (int id : {Editor::kCurveStationId, Editor::kCurveLengthId}) {
     bind(id, Notification::CBN_EDITCHANGE, [this, id] { OnCurveEdit(id); });
     bind(id, Notification::CBN_SELCHANGE, [this, id] { OnCurveSelect(id); });
@@ -110,17 +100,6 @@ void DlgAlignmentVert::DoDataExchange(DataExchange& exchange) {
   exchange.check(Editor::kScaleId, editor_.scale);
 }
 
-void DlgAlignmentVert::OnOK() {
-  if (!UpdateData(true)) return;
-  std::string error;
-  // A build error is not boxed: the preview already shows it.
-  if (!editor_.commitAlignment(shownFields(), sink_, error)) {
-    drawPreview();
-    return;
-  }
-  BaseDlg::OnOK();
-}
-
 AlignmentVertEditor::Fields DlgAlignmentVert::shownFields() const {
   Editor::Fields shown;
   shown.referenceStation = controlText(Editor::kReferenceStationId);
@@ -136,24 +115,8 @@ bool DlgAlignmentVert::isScaleChecked() const {
   return box != nullptr && box->isChecked();
 }
 
-void DlgAlignmentVert::fillCurveList() {
-  resetContent(kListId);
-  if (editor_.curveCount() == 0) {
-    addString(kListId, "No vertical curves");
-    return;
-  }
-  for (int i = 0; i < editor_.curveCount(); ++i) addString(kListId, editor_.curveLine(i));
-  editor_.clampCurrentIndex();
-  setCurSel(kListId, editor_.currentIndex);
-}
-
 void DlgAlignmentVert::updateControls() {
-  const int count = editor_.curveCount();
-  enableControl(kListId, count > 0);
-  const int selected = getCurSel(kListId);
-  const bool curve = selected >= 0 && selected < count;
-  for (int id : {kCopyId, kDeleteId, Editor::kCurveStationId, Editor::kCurveLengthId, Editor::kCurveSlopeId})
-    enableControl(id, curve);
+  enableCurveControls({Editor::kCurveStationId, Editor::kCurveLengthId, Editor::kCurveSlopeId});
 }
 
 void DlgAlignmentVert::drawPreview() {
@@ -174,43 +137,6 @@ void DlgAlignmentVert::showCurveFields() {
   setControlText(Editor::kCurveSlopeId, editor_.curveSlope);
 }
 
-void DlgAlignmentVert::OnSelectCurve() {
-  const int remembered = editor_.currentIndex;
-  if (!UpdateData(true)) {
-    setCurSel(kListId, remembered);
-    return;
-  }
-  editor_.selectCurve(getCurSel(kListId));
-  showCurveFields();
-}
-
-void DlgAlignmentVert::OnNew() {
-  if (const std::string error = editor_.newCurve(controlText(Editor::kReferenceStationId)); !error.empty()) {
-    dialogMessageBox().showMessage(error, MessageBoxService::Buttons::ok);
-    return;
-  }
-  showCurveFields();
-  fillCurveList();
-  updateControls();
-  drawPreview();
-}
-
-void DlgAlignmentVert::OnCopy() {
-  editor_.copyCurve(getCurSel(kListId));
-  fillCurveList();
-  updateControls();
-  drawPreview();
-}
-
-void DlgAlignmentVert::OnDelete() {
-  if (editor_.curveCount() == 0) return;
-  editor_.deleteCurve(getCurSel(kListId));
-  showCurveFields();
-  fillCurveList();
-  updateControls();
-  drawPreview();
-}
-
 void DlgAlignmentVert::storeCurveText(int id, const std::string& text) {
   if (id == Editor::kCurveStationId) editor_.editCurveStation(text);
   if (id == Editor::kCurveLengthId) editor_.editCurveLength(text);
@@ -225,8 +151,6 @@ void DlgAlignmentVert::OnCurveEdit(int id) {
 }
 
 void DlgAlignmentVert::OnCurveSelect(int id) {
-  const auto* combo = qobject_cast<const QComboBox*>(GetDlgItem(id));
-  if (combo == nullptr || combo->currentIndex() < 0) return;
-  storeCurveText(id, combo->itemText(combo->currentIndex()).toStdString());
+  storeCurveText(id, chosenEntry(id));
   fillCurveList();
 }

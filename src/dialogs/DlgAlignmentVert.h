@@ -1,7 +1,7 @@
 #pragma once
 
+#include "dialogs/AlignmentDlg.h"
 #include "dialogs/AlignmentVertEditor.h"
-#include "ui/BaseDlg.h"
 
 class AppManager;
 class CommandSink;
@@ -10,16 +10,11 @@ class CommandSink;
 // the vertical curves, with the elevations at the span ends and a profile preview rebuilt after
 // every edit; the preview shows the first input error in its place. OK hands one undoable command
 // to the sink, and only when something changed.
-class DlgAlignmentVert : public BaseDlg {
+class DlgAlignmentVert : public AlignmentDlg<AlignmentVertEditor> {
  public:
   static constexpr int kTemplateId = 277;
   static constexpr int kCommandId = 32991;
-  static constexpr int kPreviewId = 1077;
   static constexpr int kElevationsId = 1197;
-  static constexpr int kListId = 1050;
-  static constexpr int kNewId = 1070;
-  static constexpr int kCopyId = 1072;
-  static constexpr int kDeleteId = 1074;
 
   DlgAlignmentVert(AppManager& manager, CommandSink& sink, QWidget* parent = nullptr);
   ~DlgAlignmentVert() override;
@@ -28,32 +23,22 @@ class DlgAlignmentVert : public BaseDlg {
 
   bool OnInitDialog() override;
   void DoDataExchange(DataExchange& exchange) override;
-  void OnOK() override;
 
-  AlignmentVertEditor& editor() { return editor_; }
   const AlignmentVertEditor::Preview& preview() const { return preview_; }
-  AlignmentVertEditor::Fields shownFields() const;
+  AlignmentVertEditor::Fields shownFields() const override;
 
  protected:
   void OnPaint(QPainter& painter) override;
 
  private:
-  void OnSelectCurve();
-  void OnNew();
-  void OnCopy();
-  void OnDelete();
   void OnCurveEdit(int id);
   void OnCurveSelect(int id);
 
-  void fillCurveList();
-  void updateControls();
-  void drawPreview();
-  void showCurveFields();
+  void updateControls() override;
+  void drawPreview() override;
+  void showCurveFields() override;
   void storeCurveText(int id, const std::string& text);
   bool isScaleChecked() const;
 
-  AlignmentVertEditor editor_;
-  CommandSink& sink_;
   AlignmentVertEditor::Preview preview_;
-  bool ready_ = false;
 };

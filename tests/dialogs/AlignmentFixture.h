@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QListWidget>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@
 #include "model/BridgeModelInput.h"
 #include "support/TempFiles.h"
 #include "ui/DeviceContext.h"
+#include "units/ArchiStation.h"
+#include "units/UnitConverter.h"
 
 namespace dialogs_test {
 
@@ -92,6 +95,22 @@ class AlignmentTest : public DialogsTest {
  private:
   int saves_ = 0;
 };
+
+// A length in metres as the user's unit shows it.
+inline std::string metres(double value) {
+  return unitConverter.formatValue(value * kMetre, "major_length", true, -1);
+}
+
+inline double stationOf(const std::string& text) {
+  ArchiStation station;
+  station.setText(text);
+  EXPECT_TRUE(station.isValid()) << text;
+  return station.getStationValue();
+}
+
+inline std::string listLine(const Dialog& dialog, int listId, int index) {
+  return static_cast<QListWidget*>(dialog.GetDlgItem(listId))->item(index)->text().toStdString();
+}
 
 inline bool isEnabled(const Dialog& dialog, int id) {
   return dialog.GetDlgItem(id)->isEnabled();

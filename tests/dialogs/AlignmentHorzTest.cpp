@@ -26,12 +26,6 @@ namespace {
 using namespace dialogs_test;
 using Editor = AlignmentHorzEditor;
 
-std::string listLine(const Dialog& dialog, int index) {
-  return static_cast<QListWidget*>(dialog.GetDlgItem(DlgAlignmentHorz::kListId))
-      ->item(index)
-      ->text()
-      .toStdString();
-}
 bool isChecked(const Dialog& dialog, int id) {
   return static_cast<QAbstractButton*>(dialog.GetDlgItem(id))->isChecked();
 }
@@ -51,15 +45,6 @@ std::string bearingError(const std::string& text) {
 std::string lengthError(const std::string& text) {
   unitConverter.parseValue(text, "major_length");
   return unitConverter.getError();
-}
-std::string metres(double value) {
-  return unitConverter.formatValue(value * kMetre, "major_length", true, -1);
-}
-double stationOf(const std::string& text) {
-  ArchiStation station;
-  station.setText(text);
-  EXPECT_TRUE(station.isValid()) << text;
-  return station.getStationValue();
 }
 
 class AlignmentHorzTest : public AlignmentTest {
@@ -372,7 +357,7 @@ TEST_F(AlignmentHorzTest, AModelWithoutAlignmentShowsTheDefaults) {
               EXPECT_EQ(dialog.controlText(Editor::kFirstCoordinateId), metres(0.0));
               EXPECT_EQ(dialog.controlText(Editor::kSecondCoordinateId), metres(0.0));
               EXPECT_EQ(dialog.getCount(DlgAlignmentHorz::kListId), 1);
-              EXPECT_EQ(listLine(dialog, 0), "No horizontal curves");
+              EXPECT_EQ(listLine(dialog, DlgAlignmentHorz::kListId, 0), "No horizontal curves");
               EXPECT_TRUE(isChecked(dialog, Editor::kNoOffsetId));
               EXPECT_EQ(stationOf(dialog.controlText(Editor::kCurveStationId)), 0.0);
               EXPECT_EQ(dialog.controlText(Editor::kCurveRadiusId), metres(0.0));
@@ -414,16 +399,16 @@ TEST_F(AlignmentHorzTest, OffsetRadiosEnableTheirFields) {
 TEST_F(AlignmentHorzTest, CopyAppendsAndSelectsTheCopyAndDeletingTheOnlyCurveLeavesThePlaceholder) {
   oneCurve();
   run([&](Dialog& dialog) {
-    const std::string first = listLine(dialog, 0);
+    const std::string first = listLine(dialog, DlgAlignmentHorz::kListId, 0);
     EXPECT_EQ(first, "Curve 1: \tBC: " + horz(dialog).editor().working.curves[0].bc + "\tR " + metres(300.0));
     dialog.clickButton(DlgAlignmentHorz::kCopyId);
     ASSERT_EQ(dialog.getCount(DlgAlignmentHorz::kListId), 2);
     EXPECT_EQ(dialog.getCurSel(DlgAlignmentHorz::kListId), 1);
-    EXPECT_EQ(listLine(dialog, 1), "Curve 2: " + first.substr(9));
+    EXPECT_EQ(listLine(dialog, DlgAlignmentHorz::kListId, 1), "Curve 2: " + first.substr(9));
     dialog.clickButton(DlgAlignmentHorz::kDeleteId);
     dialog.clickButton(DlgAlignmentHorz::kDeleteId);
     EXPECT_EQ(dialog.getCount(DlgAlignmentHorz::kListId), 1);
-    EXPECT_EQ(listLine(dialog, 0), "No horizontal curves");
+    EXPECT_EQ(listLine(dialog, DlgAlignmentHorz::kListId, 0), "No horizontal curves");
     EXPECT_EQ(stationOf(dialog.controlText(Editor::kCurveStationId)), 0.0);
     EXPECT_EQ(dialog.controlText(Editor::kCurveRadiusId), metres(0.0));
     EXPECT_EQ(dialog.getCurSel(Editor::kCurveDirectionId), 0);
@@ -476,7 +461,7 @@ TEST_F(AlignmentHorzTest, AnUnlistedCurveDirectionStaysAsStored) {
   stored.setCurveRadius(0, 'Q', 300.0 * kMetre);
   run([&](Dialog& dialog) {
     EXPECT_EQ(dialog.getCurSel(Editor::kCurveDirectionId), -1);
-    EXPECT_EQ(listLine(dialog, 0).find("\tR "), std::string::npos);
+    EXPECT_EQ(listLine(dialog, DlgAlignmentHorz::kListId, 0).find("\tR "), std::string::npos);
     dialog.clickButton(IDOK);
   });
   EXPECT_TRUE(sink.commands.empty());

@@ -20,23 +20,8 @@ namespace {
 using namespace dialogs_test;
 using Editor = AlignmentVertEditor;
 
-std::string listLine(const Dialog& dialog, int index) {
-  return static_cast<QListWidget*>(dialog.GetDlgItem(DlgAlignmentVert::kListId))
-      ->item(index)
-      ->text()
-      .toStdString();
-}
 DlgAlignmentVert& vert(Dialog& dialog) {
   return static_cast<DlgAlignmentVert&>(dialog);
-}
-std::string metres(double value) {
-  return unitConverter.formatValue(value * kMetre, "major_length", true, -1);
-}
-double stationOf(const std::string& text) {
-  ArchiStation station;
-  station.setText(text);
-  EXPECT_TRUE(station.isValid()) << text;
-  return station.getStationValue();
 }
 
 class AlignmentVertTest : public AlignmentTest {
@@ -223,7 +208,7 @@ TEST_F(AlignmentVertTest, AModelWithoutProfileShowsTheDefaults) {
     EXPECT_EQ(stationOf(dialog.controlText(Editor::kReferenceStationId)), 0.0);
     EXPECT_EQ(dialog.controlText(Editor::kElevationId), metres(0.0));
     EXPECT_EQ(dialog.controlText(Editor::kSlopeId), "0.0");
-    EXPECT_EQ(listLine(dialog, 0), "No vertical curves");
+    EXPECT_EQ(listLine(dialog, DlgAlignmentVert::kListId, 0), "No vertical curves");
     EXPECT_EQ(stationOf(dialog.controlText(Editor::kCurveStationId)), 0.0);
     EXPECT_EQ(dialog.controlText(Editor::kCurveLengthId), metres(0.0));
     EXPECT_EQ(dialog.controlText(Editor::kCurveSlopeId), "0.0");
@@ -252,7 +237,7 @@ TEST_F(AlignmentVertTest, TheDialogBoxesTheFirstFailureAndKeepsItsFocus) {
 TEST_F(AlignmentVertTest, ListNewCopyAndDeleteThroughTheControls) {
   oneCurve();
   run([&](Dialog& dialog) {
-    EXPECT_EQ(listLine(dialog, 0),
+    EXPECT_EQ(listLine(dialog, DlgAlignmentVert::kListId, 0),
               "Curve 1: \tBC: " + vert(dialog).editor().working.curves[0].bc + "\t" + metres(80.0));
     dialog.clickButton(DlgAlignmentVert::kNewId);
     EXPECT_EQ(dialog.getCurSel(DlgAlignmentVert::kListId), 1);

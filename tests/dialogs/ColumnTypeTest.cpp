@@ -32,12 +32,6 @@ const std::string kMaterialSentence =
     "At least one concrete, steel or arbitrary material\r\nmust be defined prior to creation of "
     "columns.\r\n\r\n";
 
-std::string listLine(const Dialog& dialog, int index) {
-  return static_cast<QListWidget*>(dialog.GetDlgItem(DlgColumnType::kListId))
-      ->item(index)
-      ->text()
-      .toStdString();
-}
 DlgColumnType& columnDialog(Dialog& dialog) {
   return static_cast<DlgColumnType&>(dialog);
 }
@@ -290,7 +284,7 @@ TEST_F(ColumnTypeTest, NoTypesShowThePlaceholderDisabled) {
   addShapeAndConcrete();
   run([](Dialog& dialog) {
     EXPECT_EQ(dialog.windowTitle().toStdString(), "Column Types");
-    EXPECT_EQ(listLine(dialog, 0), "No column types yet");
+    EXPECT_EQ(listLine(dialog, DlgColumnType::kListId, 0), "No column types yet");
     EXPECT_EQ(dialog.controlText(DlgColumnType::kNameId), "Unknown");
     for (int id : {DlgColumnType::kListId, DlgColumnType::kNameId, DlgColumnType::kFromTopId,
                    DlgColumnType::kFromBottomId, DlgColumnType::kCopyId, DlgColumnType::kDeleteId})
@@ -314,13 +308,13 @@ TEST_F(ColumnTypeTest, ATypeInUseCannotBeDeletedButCanBeEditedAndCopied) {
   bridge_test::addColumn(model(), bent, "Column 1", 0.0, used);
   ASSERT_TRUE(input().isColumnTypeUsed(used));
   run([](Dialog& dialog) {
-    EXPECT_EQ(listLine(dialog, 0), "Pier Type\tIn Use");
+    EXPECT_EQ(listLine(dialog, DlgColumnType::kListId, 0), "Pier Type\tIn Use");
     EXPECT_FALSE(isEnabled(dialog, DlgColumnType::kDeleteId));
     EXPECT_TRUE(isEnabled(dialog, DlgColumnType::kCopyId));
     dialog.typeText(DlgColumnType::kNameId, "Pier Type A");
-    EXPECT_EQ(listLine(dialog, 0), "Pier Type A\tIn Use");
+    EXPECT_EQ(listLine(dialog, DlgColumnType::kListId, 0), "Pier Type A\tIn Use");
     dialog.clickButton(DlgColumnType::kCopyId);
-    EXPECT_EQ(listLine(dialog, 1), "Pier Type A 1\tNot Used");
+    EXPECT_EQ(listLine(dialog, DlgColumnType::kListId, 1), "Pier Type A 1\tNot Used");
     EXPECT_EQ(dialog.getCurSel(DlgColumnType::kListId), 1);
     EXPECT_TRUE(isEnabled(dialog, DlgColumnType::kDeleteId));
     dialog.clickButton(IDOK);
@@ -377,7 +371,7 @@ TEST_F(ColumnTypeTest, NewWithoutMaterialShowsOneBoxAndChangesNothing) {
   run([&](Dialog& dialog) {
     dialog.clickButton(DlgColumnType::kNewId);
     EXPECT_EQ(box.texts, std::vector<std::string>{kMaterialSentence});
-    EXPECT_EQ(listLine(dialog, 0), "No column types yet");
+    EXPECT_EQ(listLine(dialog, DlgColumnType::kListId, 0), "No column types yet");
     dialog.clickButton(IDOK);
   });
   EXPECT_TRUE(sink.commands.empty());
@@ -434,7 +428,7 @@ TEST_F(ColumnTypeTest, MenuCommandMakesAConcreteAndOpensOnTheFirstType) {
   addShape<RectangleShape>("Pier");
   scriptModal(DlgColumnType::kTemplateId, [](Dialog& dialog) {
     dialog.clickButton(DlgColumnType::kNewId);
-    EXPECT_EQ(listLine(dialog, 0), "Column Type 1\tNot Used");
+    EXPECT_EQ(listLine(dialog, DlgColumnType::kListId, 0), "Column Type 1\tNot Used");
     dialog.clickButton(IDOK);
   });
   EXPECT_EQ(registry.open(DlgColumnType::kCommandId), DialogRegistry::kOk);
