@@ -8,8 +8,11 @@
 #include "core/AppManager.h"
 #include "dialogs/CommandSink.h"
 #include "dialogs/DlgAbout.h"
+#include "dialogs/DlgAlignmentHorz.h"
+#include "dialogs/DlgAlignmentVert.h"
 #include "dialogs/DlgBent.h"
 #include "dialogs/DlgBentExport.h"
+#include "dialogs/DlgColumnType.h"
 #include "dialogs/DlgLoadControl.h"
 #include "dialogs/DlgLoadAddedDL.h"
 #include "dialogs/DlgLoadCreep.h"
@@ -47,6 +50,18 @@ DialogRegistry::Opener documentOpener(OrvaleApp& app) {
     if (document == nullptr) return DialogRegistry::kCancel;
     DocumentChangeNotice notice(*document);
     Dlg dialog(document->getAppManager(), notice);
+    return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;
+  };
+}
+
+// An opener of a dialog that hands its undoable commands to the open document.
+template <class Dlg>
+DialogRegistry::Opener commandOpener(OrvaleApp& app) {
+  return [&app](int, int) {
+    BridgeDoc* document = app.getActiveDocument();
+    if (document == nullptr) return DialogRegistry::kCancel;
+    DocumentCommandSink sink(*document);
+    Dlg dialog(document->getAppManager(), sink);
     return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;
   };
 }
@@ -95,6 +110,18 @@ void registerDialogs(DialogRegistry& registry, OrvaleApp& app) {
     DocumentCommandSink sink(*document);
     DlgBent dialog(document->getAppManager(), sink);
     dialog.setInitialSelection(first, second);
+    return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;
+  });
+  registry.registerCommand(DlgAlignmentHorz::kCommandId, commandOpener<DlgAlignmentHorz>(app));
+  registry.registerCommand(DlgAlignmentVert::kCommandId, commandOpener<DlgAlignmentVert>(app));
+  // Column types: a concrete is made first (as an undoable step) so that a new type has a material.
+  registry.registerCommand(DlgColumnType::kCommandId, [&app](int, int) {
+    BridgeDoc* document = app.getActiveDocument();
+    if (document == nullptr) return DialogRegistry::kCancel;
+    document->ensureDefaultMaterial("Concrete");
+    DocumentCommandSink sink(*document);
+    DlgColumnType dialog(document->getAppManager(), sink);
+    dialog.setCurrentColumnType(0);
     return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;
   });
   registry.progressNotice = [] { return std::make_unique<LongRunNotice>(); };

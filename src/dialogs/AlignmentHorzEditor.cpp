@@ -1,0 +1,341 @@
+#include "dialogs/AlignmentHorzEditor.h"
+
+#include "app/AlignmentCmds.h"
+#include "core/TextUtils.h"
+#include "dialogs/CommandSink.h"
+#include "model/BridgeModelInput.h"
+#include "units/ArchiBearing.h"
+
+using namespace alignment_form;
+
+namespace {
+
+constexpr char kNSCodes[] = {'N', 'S'};
+constexpr char kEWCodes[] = {'E', 'W'};
+constexpr char kLRCodes[] = {'L', 'R'};
+
+template <std::size_t N>
+int indexIn(const char (&codes)[N], char code) {
+  for (std::size_t i = 0; i < N; ++i)
+    if (codes[i] == code) return static_cast<int>(i);
+  return -1;
+}
+
+template <std::size_t N>
+char codeIn(const char (&codes)[N], int index) {
+  return index >= 0 && index < static_cast<int>(N) ? codes[index] : '?';
+}
+
+std::string defaultBearingText() {
+  return ArchiBearing().getBearing();
+}
+
+double stationValue(const std::string& text) {
+  ArchiStation station;
+  station.setText(text);
+  return station.getStationValue();
+}
+
+}  // namespace
+
+AlignmentHorzEditor::AlignmentHorzEditor(const BridgeModelInput& input) {
+  totalSpanLength_ = walkSpans(input).total;
+
+  ArchiStation begin;
+  begin.setStation(0.0, true);
+  if (const ArchiStation* stored = input.getBridgeBeginStation()) begin = *stored;
+  loaded_.beginStation = begin.getText(false);
+
+  if (const AlignmentHorz* stored = input.getAlignmentHorz()) base_ = *stored;
+  loaded_.bearing = base_.getReferenceBearing().getBearing();
+  loaded_.referenceStation = base_.getReferenceStation().getText(false);
+  loaded_.nsIndex = nsIndexOf(base_.getNSdir());
+  loaded_.ewIndex = ewIndexOf(base_.getEWdir());
+  loaded_.firstCoordinate = lengthText(base_.getCoordinate(base_.getNSdir()));
+  loaded_.secondCoordinate = lengthText(base_.getCoordinate(base_.getEWdir()));
+  for (int i = 0; i < base_.getNumCurves(); ++i)
+    loaded_.curves.push_back({base_.getCurveBC(i).getText(false), lengthText(base_.getCurveRadius(i)),
+                              base_.getCurveRadiusDir(i), base_.getCurveBearing(i).getBearing()});
+  loaded_.offsetType = offsetTypeIndex(base_.getOffsetType());
+  loaded_.offsetA = lengthText(base_.getOffsetA());
+  loaded_.offsetB = lengthText(base_.getOffsetB());
+  loaded_.offsetStationA = base_.getOffsetStationA().getText(false);
+  loaded_.offsetStationB = base_.getOffsetStationB().getText(false);
+  working = loaded_;
+
+  showCurve(working.curves.empty() ? -1 : 0);
+}
+
+int AlignmentHorzEditor::nsIndexOf(char code) {
+  return indexIn(kNSCodes, code);
+}
+char AlignmentHorzEditor::nsCodeAt(int index) {
+  return codeIn(kNSCodes, index);
+}
+int AlignmentHorzEditor::ewIndexOf(char code) {
+  return indexIn(kEWCodes, code);
+}
+char AlignmentHorzEditor::ewCodeAt(int index) {
+  return codeIn(kEWCodes, index);
+}
+int AlignmentHorzEditor::lrIndexOf(char code) {
+  return indexIn(kLRCodes, code);
+}
+char AlignmentHorzEditor::lrCodeAt(int index) {
+  return codeIn(kLRCodes, index);
+}
+
+int AlignmentHorzEditor::offsetTypeIndex(char code) {
+  if (code == 'C') return 1;
+  if (code == 'V') return 2;
+  return 0;
+}
+
+char AlignmentHorzEditor::offsetTypeCode(int index) {
+  static constexpr char kCodes[] = {'0', 'C', 'V'};
+  return codeIn(kCodes, index);
+}
+
+const std::vector<int>& AlignmentHorzEditor::exchangeOrder() {
+  static const std::vector<int> order = {
+      kBearingId,         kReferenceStationId, kNorthSouthId,     kEastWestId,
+      kFirstCoordinateId, kSecondCoordinateId, kBeginStationId,   kCurveStationId,
+      kCurveRadiusId,     kCurveDirectionId,   kCurveBearingId,   kNoOffsetId,
+      kOffsetAId,         kOffsetBId,          kOffsetStationAId, kOffsetStationBId};
+  return order;
+}
+
+std::string AlignmentHorzEditor::checkField(int controlId) const {
+  ArchiStation station;
+  double value = 0.0;
+  const double reference = stationValue(working.referenceStation);
+  switch (controlId) {
+    case kBearingId:
+      return readBearing(working.bearing);
+    case kReferenceStationId:
+      return readStation(working.referenceStation, station);
+    case kFirstCoordinateId:
+      return readLength(working.firstCoordinate, value);
+    case kSecondCoordinateId:
+      return readLength(working.secondCoordinate, value);
+    case kBeginStationId:
+      if (std::string error = readStation(working.beginStation, station); !error.empty()) return error;
+      if (station.getStationValue() < reference) return "Bridge begin station is less than reference station";
+      return {};
+    case kCurveStationId:
+      if (std::string error = readStation(curveBC, station); !error.empty()) return error;
+      if (curveCount() > 0 && station.getStationValue() < reference)
+        return "Curve begin station is less than reference station";
+      return {};
+    case kCurveRadiusId:
+      if (std::string error = readLength(curveRadius, value); !error.empty()) return error;
+      if (value < 0.0) return "Curve radius is negative";
+      return {};
+    case kCurveBearingId:
+      return readBearing(curveBearing);
+    case kOffsetAId:
+      return readLength(working.offsetA, value);
+    case kOffsetBId:
+      return readLength(working.offsetB, value);
+    case kOffsetStationAId:
+      if (std::string error = readStation(working.offsetStationA, station); !error.empty()) return error;
+      if (working.offsetType == 2 && station.getStationValue() < reference)
+        return "Offset station is less than reference station";
+      return {};
+    case kOffsetStationBId:
+      if (std::string error = readStation(working.offsetStationB, station); !error.empty()) return error;
+      if (working.offsetType == 2) {
+        if (station.getStationValue() < reference) return "Offset station is less than reference station";
+        if (station.getStationValue() == stationValue(working.offsetStationA))
+          return "Variable offset stations must be different";
+      }
+      return {};
+    default:
+      return {};
+  }
+}
+
+std::string AlignmentHorzEditor::checkAll(int& failedId) const {
+  return firstFailure(*this, exchangeOrder(), failedId);
+}
+
+std::string AlignmentHorzEditor::buildAlignment(const Fields& shown, AlignmentHorz& alignment,
+                                                ArchiStation& beginStation) const {
+  ArchiBearing bearing;
+  bearing.setBearing(shown.bearing);
+  if (!bearing.isValid()) return bearing.getErrorString();
+  ArchiStation reference;
+  if (std::string error = readStation(shown.referenceStation, reference); !error.empty()) return error;
+  // A stored code the drop-downs do not list shows no selection and stays as it was.
+  const char ns = shown.nsIndex < 0 ? base_.getNSdir() : nsCodeAt(shown.nsIndex);
+  const char ew = shown.ewIndex < 0 ? base_.getEWdir() : ewCodeAt(shown.ewIndex);
+  double first = 0.0, second = 0.0;
+  if (std::string error = readLength(shown.firstCoordinate, first); !error.empty()) return error;
+  if (std::string error = readLength(shown.secondCoordinate, second); !error.empty()) return error;
+  const char offsetType = offsetTypeCode(shown.offsetType);
+  double offsetA = 0.0, offsetB = 0.0;
+  if (std::string error = readLength(shown.offsetA, offsetA); !error.empty()) return error;
+  if (std::string error = readLength(shown.offsetB, offsetB); !error.empty()) return error;
+  ArchiStation offsetStationA, offsetStationB;
+  if (std::string error = readStation(shown.offsetStationA, offsetStationA); !error.empty()) return error;
+  if (offsetType == 'V' && offsetStationA.getStationValue() < reference.getStationValue())
+    return "Offset A station is less than reference station";
+  if (std::string error = readStation(shown.offsetStationB, offsetStationB); !error.empty()) return error;
+  if (offsetType == 'V') {
+    if (offsetStationB.getStationValue() < reference.getStationValue())
+      return "Offset B station is less than reference station";
+    if (offsetStationB.getStationValue() == offsetStationA.getStationValue())
+      return "Variable offset stations must be different";
+  }
+  if (std::string error = readStation(shown.beginStation, beginStation); !error.empty()) return error;
+  if (beginStation.getStationValue() < reference.getStationValue())
+    return "Bridge begin station is less than reference station";
+
+  alignment = base_;
+  alignment.setReferenceBearing(bearing);
+  alignment.setReferenceStation(reference);
+  alignment.setCoordinate(ns, first);
+  alignment.setCoordinate(ew, second);
+  alignment.setBridgeBeginStation(&beginStation);
+  alignment.clearCurves();
+  for (const Curve& curve : working.curves) {
+    ArchiStation bc;
+    if (std::string error = readStation(curve.bc, bc); !error.empty()) return error;
+    if (bc.getStationValue() < reference.getStationValue())
+      return "Curve station is less than reference station";
+    double radius = 0.0;
+    if (std::string error = readLength(curve.radius, radius); !error.empty()) return error;
+    if (radius < 0.0) return "Curve radius is negative";
+    ArchiBearing end;
+    end.setBearing(curve.bearing);
+    if (!end.isValid()) return end.getErrorString();
+    const int index = alignment.addCurve();
+    alignment.setCurveBC(index, bc);
+    alignment.setCurveRadius(index, curve.direction, radius);
+    alignment.setCurveBearing(index, end);
+  }
+  alignment.setOffsetType(offsetType);
+  alignment.setOffsetA(offsetA);
+  alignment.setOffsetB(offsetB);
+  alignment.setOffsetStationA(offsetStationA);
+  alignment.setOffsetStationB(offsetStationB);
+  alignment.compute();
+  return {};
+}
+
+bool AlignmentHorzEditor::commitAlignment(const Fields& shown, CommandSink& sink, std::string& error) const {
+  AlignmentHorz alignment;
+  ArchiStation beginStation;
+  error = buildAlignment(shown, alignment, beginStation);
+  if (!error.empty()) return false;
+  if (isAlignmentChanged())
+    sink.executeCommand(std::make_unique<AlignmentHorzCmd>(std::make_unique<AlignmentHorz>(alignment),
+                                                           std::make_unique<ArchiStation>(beginStation)),
+                        true, true);
+  return true;
+}
+
+Preview AlignmentHorzEditor::makePreview(const Fields& shown) {
+  Preview preview;
+  AlignmentHorz alignment;
+  ArchiStation beginStation;
+  preview.error = buildAlignment(shown, alignment, beginStation);
+  if (!preview.error.empty()) return preview;
+  const double length =
+      beginStation.getStationValue() + totalSpanLength_ - alignment.getReferenceStation().getStationValue();
+  Series centre{{}, {}, 6};
+  alignment.getPlotPoints(length, centre.x, centre.y, false);
+  preview.series.push_back(std::move(centre));
+  if (alignment.getOffsetType() != '0') {
+    Series offset{{}, {}, 3};
+    alignment.getPlotPoints(length, offset.x, offset.y, true);
+    preview.series.push_back(std::move(offset));
+  }
+  Series bridge{{}, {}, 2};
+  for (double d : bridgeLineDistances(totalSpanLength_)) {
+    double north = 0.0, east = 0.0;
+    alignment.getCoordinates(d, north, east);
+    bridge.x.push_back(east);
+    bridge.y.push_back(north);
+  }
+  if (!bridge.x.empty()) preview.series.push_back(std::move(bridge));
+  curveEnds_ = alignment.getCurveECs();
+  return preview;
+}
+
+std::string AlignmentHorzEditor::curveLine(int index) const {
+  const Curve& curve = working.curves.at(static_cast<std::size_t>(index));
+  std::string line = "Curve " + intToString(index + 1) + ": \tBC: " + curve.bc + "\t";
+  if (curve.direction == 'L') line += "L ";
+  if (curve.direction == 'R') line += "R ";
+  return line + curve.radius;
+}
+
+void AlignmentHorzEditor::showCurve(int index) {
+  if (index >= 0 && index < curveCount()) {
+    const Curve& curve = working.curves[static_cast<std::size_t>(index)];
+    curveBC = curve.bc;
+    curveRadius = curve.radius;
+    curveDirection = lrIndexOf(curve.direction);
+    curveBearing = curve.bearing;
+  } else {
+    curveBC = zeroStationText();
+    curveRadius = lengthText(0.0);
+    curveDirection = 0;
+    curveBearing = defaultBearingText();
+  }
+}
+
+AlignmentHorzEditor::Curve* AlignmentHorzEditor::currentCurve() {
+  if (currentIndex < 0 || currentIndex >= curveCount()) return nullptr;
+  return &working.curves[static_cast<std::size_t>(currentIndex)];
+}
+
+void AlignmentHorzEditor::selectCurve(int index) {
+  currentIndex = index;
+  showCurve(index);
+}
+
+std::string AlignmentHorzEditor::newCurve(const std::string& referenceStationText) {
+  std::string bc;
+  const std::string lastBC = working.curves.empty() ? std::string() : working.curves.back().bc;
+  if (std::string error =
+          newCurveStation(curveEnds_, working.curves.size(), lastBC, referenceStationText, bc);
+      !error.empty())
+    return error;
+  ArchiBearing bearing;
+  bearing.setBearing("N 90 00 00 E");
+  working.curves.push_back({bc, lengthText(500.0), 'L', bearing.getBearing()});
+  selectCurve(curveCount() - 1);
+  return {};
+}
+
+void AlignmentHorzEditor::copyCurve(int selected) {
+  const int copy = alignment_form::copyCurve(working.curves, selected);
+  if (copy >= 0) currentIndex = copy;
+}
+
+void AlignmentHorzEditor::deleteCurve(int selected) {
+  const int next = alignment_form::deleteCurve(working.curves, selected);
+  if (next >= -1) selectCurve(next);
+}
+
+void AlignmentHorzEditor::editCurveStation(const std::string& text) {
+  curveBC = text;
+  if (Curve* curve = currentCurve()) curve->bc = text;
+}
+
+void AlignmentHorzEditor::editCurveRadius(const std::string& text) {
+  curveRadius = text;
+  if (Curve* curve = currentCurve()) curve->radius = text;
+}
+
+void AlignmentHorzEditor::editCurveBearing(const std::string& text) {
+  curveBearing = text;
+  if (Curve* curve = currentCurve()) curve->bearing = text;
+}
+
+void AlignmentHorzEditor::chooseCurveDirection(int index) {
+  curveDirection = index;
+  if (Curve* curve = currentCurve(); curve && index >= 0) curve->direction = lrCodeAt(index);
+}
