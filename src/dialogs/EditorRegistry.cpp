@@ -1,5 +1,6 @@
 #include "dialogs/EditorRegistry.h"
 
+#include "dialogs/DlgMaterialEditors.h"
 #include "dialogs/DlgShapeArbitrary.h"
 #include "dialogs/DlgShapeSolid.h"
 #include "sections/BaseMaterial.h"
@@ -25,6 +26,14 @@ void addShapeDialog(EditorRegistry<BaseShape>& registry, const std::string& clas
   });
 }
 
+// The material dialogs take the material of their own kind; the list hands them that kind only.
+template <class Dlg>
+void addMaterialDialog(EditorRegistry<BaseMaterial>& registry, const std::string& className) {
+  registry.add(className, [] {
+    return std::make_unique<DialogEditorRun<BaseMaterial, Dlg, &Dlg::showMaterial, &Dlg::storeMaterial>>();
+  });
+}
+
 }  // namespace
 
 void registerShapeEditors(EditorRegistry<BaseShape>& registry) {
@@ -34,4 +43,11 @@ void registerShapeEditors(EditorRegistry<BaseShape>& registry) {
   addShapeDialog<DlgShapeOctagon>(registry, "Octagon");
   addShapeDialog<DlgShapeHexagon>(registry, "Hexagon");
   addShapeDialog<DlgShapeArbitrary>(registry, "ArbitraryShape");
+}
+
+void registerMaterialEditors(EditorRegistry<BaseMaterial>& registry) {
+  addMaterialDialog<DlgMaterialConcrete>(registry, "Concrete");
+  addMaterialDialog<DlgMaterialSteel>(registry, "Steel");
+  addMaterialDialog<DlgMaterialPrestress>(registry, "Prestress");
+  addMaterialDialog<DlgMaterialArbitrary>(registry, "ArbitraryMaterial");
 }

@@ -67,5 +67,6 @@ class DialogEditorRun : public ObjectEditorRun<Object> {
   Dlg dialog_;
 };
 
-// Adds the shape editors of this library under their class names.
+// Add the shape and the material editors of this library under their class names.
 void registerShapeEditors(EditorRegistry<BaseShape>& registry);
+void registerMaterialEditors(EditorRegistry<BaseMaterial>& registry);

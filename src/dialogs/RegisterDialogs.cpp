@@ -75,6 +75,7 @@ void registerDialogs(DialogRegistry& registry, OrvaleApp& app) {
     return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;
   });
   registerShapeEditors(shapeEditors());
+  registerMaterialEditors(materialEditors());
   registry.progressNotice = [] { return std::make_unique<LongRunNotice>(); };
   registry.about = [](const std::vector<std::string>& versionHistory) {
     DlgAbout about;
