@@ -44,6 +44,15 @@ void BaseDlgShape::addPropertyControls(DialogTemplate& dialog, int x, int y, boo
   }
 }
 
+void BaseDlgShape::addEditorButtons(DialogTemplate& dialog) {
+  dialog.controls.push_back(
+      controlAt(kCrackedMarkerId, ControlKind::staticText, "Section is cracked", 7, 209, 90, 8));
+  dialog.controls.push_back(
+      controlAt(kCrackedSectionId, ControlKind::pushButton, "Cracked Section...", 100, 206, 70, 14));
+  dialog.controls.push_back(controlAt(IDOK, ControlKind::defaultPushButton, "OK", 226, 206, 50, 14));
+  dialog.controls.push_back(controlAt(IDCANCEL, ControlKind::pushButton, "Cancel", 283, 206, 50, 14));
+}
+
 BaseDlgShape::BaseDlgShape(DialogTemplate dialogTemplate, ShapeEditor* editor, QWidget* parent)
     : BaseDlg(std::move(dialogTemplate), parent), editor_(editor) {
   if (QWidget* box = GetDlgItem(kPreviewId)) {

@@ -37,6 +37,9 @@ class BaseDlgShape : public BaseDlg, public SectionPageOwner {
   // Appends the group "Properties" (1124) with the eight fields in two columns, width x 68 dialog
   // units from (x, y); the fields are read-only lists unless they are the dialog's input.
   static void addPropertyControls(DialogTemplate& dialog, int x, int y, bool editable, int width = 326);
+  // The bottom row of a single shape's editor on a 340 x 226 template: the cracked marker,
+  // "Cracked Section...", OK and Cancel.
+  static void addEditorButtons(DialogTemplate& dialog);
 
   // editor may be null when the derived dialog answers the questions itself; it must outlive the
   // dialog.

@@ -3,13 +3,12 @@
 #include <QComboBox>
 
 #include "app/UnitCombo.h"
+#include "dialogs/ButtonMenu.h"
 #include "dialogs/CommandSink.h"
 #include "dialogs/MaterialEditors.h"
 #include "model/BridgeModelInput.h"
 #include "sections/BaseMaterial.h"
 #include "sections/MaterialFactory.h"
-#include "ui/BaseDlp.h"
-#include "ui/WindowPopupMenu.h"
 #include "units/UnitConverter.h"
 
 namespace {
@@ -180,8 +179,6 @@ void DlgMaterial::OnSelChangeList() {
 }
 
 void DlgMaterial::OnNew() {
-  static WindowPopupMenu windowMenu;
-  PopupMenuService* menu = pagePopupMenu() != nullptr ? pagePopupMenu() : &windowMenu;
   std::vector<PopupMenuService::Item> items;
   for (const ListEditor::Type& type : materialTypes()) {
     PopupMenuService::Item item;
@@ -190,9 +187,7 @@ void DlgMaterial::OnNew() {
     item.enabled = list_.hasEditor(type.className);
     items.push_back(item);
   }
-  const QWidget* button = GetDlgItem(kNewId);
-  const QPoint corner = button->mapToGlobal(QPoint(button->width(), 0));
-  if (const int chosen = menu->trackPopupMenu(items, corner.x(), corner.y()); chosen != 0) OnCommand(chosen);
+  if (const int chosen = trackButtonMenu(*this, kNewId, items); chosen != 0) OnCommand(chosen);
 }
 
 void DlgMaterial::OnCommand(int commandId) {

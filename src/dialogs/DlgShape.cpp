@@ -4,13 +4,12 @@
 #include <QPushButton>
 #include <map>
 
+#include "dialogs/ButtonMenu.h"
 #include "dialogs/CommandSink.h"
 #include "model/BridgeModelInput.h"
 #include "sections/BaseShape.h"
 #include "sections/ShapeFactory.h"
-#include "ui/BaseDlp.h"
 #include "ui/MessageBoxService.h"
-#include "ui/WindowPopupMenu.h"
 
 namespace {
 
@@ -217,12 +216,7 @@ void DlgShape::OnSelChangeList() {
 }
 
 void DlgShape::OnNew() {
-  static WindowPopupMenu windowMenu;
-  PopupMenuService* menu = pagePopupMenu() != nullptr ? pagePopupMenu() : &windowMenu;
-  const QWidget* button = GetDlgItem(kNewId);
-  const QPoint corner = button->mapToGlobal(QPoint(button->width(), 0));
-  if (const int chosen = menu->trackPopupMenu(shapeMenu(list_), corner.x(), corner.y()); chosen != 0)
-    OnCommand(chosen);
+  if (const int chosen = trackButtonMenu(*this, kNewId, shapeMenu(list_)); chosen != 0) OnCommand(chosen);
 }
 
 void DlgShape::OnCommand(int commandId) {

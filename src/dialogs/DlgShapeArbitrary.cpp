@@ -30,12 +30,7 @@ DialogTemplate DlgShapeArbitrary::dialogTemplate() {
       controlAt(kPreviewId, ControlKind::groupBox, "", 172, 4, 161, 124),
   };
   addPropertyControls(dialog, 7, 132, true);
-  dialog.controls.push_back(
-      controlAt(kCrackedMarkerId, ControlKind::staticText, "Section is cracked", 7, 209, 90, 8));
-  dialog.controls.push_back(
-      controlAt(kCrackedSectionId, ControlKind::pushButton, "Cracked Section...", 100, 206, 70, 14));
-  dialog.controls.push_back(controlAt(IDOK, ControlKind::defaultPushButton, "OK", 226, 206, 50, 14));
-  dialog.controls.push_back(controlAt(IDCANCEL, ControlKind::pushButton, "Cancel", 283, 206, 50, 14));
+  addEditorButtons(dialog);
   return dialog;
 }
 

@@ -42,12 +42,7 @@ DialogTemplate DlgShapeSolid::solidTemplate(int id, const std::string& caption,
   }
   dialog.controls.push_back(controlAt(kPreviewId, ControlKind::groupBox, "", 172, 4, 161, 124));
   addPropertyControls(dialog, 7, 132, false);
-  dialog.controls.push_back(
-      controlAt(kCrackedMarkerId, ControlKind::staticText, "Section is cracked", 7, 209, 90, 8));
-  dialog.controls.push_back(
-      controlAt(kCrackedSectionId, ControlKind::pushButton, "Cracked Section...", 100, 206, 70, 14));
-  dialog.controls.push_back(controlAt(IDOK, ControlKind::defaultPushButton, "OK", 226, 206, 50, 14));
-  dialog.controls.push_back(controlAt(IDCANCEL, ControlKind::pushButton, "Cancel", 283, 206, 50, 14));
+  addEditorButtons(dialog);
   return dialog;
 }
 

@@ -7,13 +7,13 @@
 
 #include <QAbstractButton>
 #include <algorithm>
-#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "DialogFixture.h"
+#include "ScriptSteps.h"
 #include "dialogs/DlgMaterialEditors.h"
 #include "sections/BaseMaterial.h"
 #include "sections/ConcreteMaterial.h"
@@ -25,14 +25,6 @@
 namespace {
 
 using namespace dialogs_test;
-
-// OK, then Cancel when OK was refused (a refusal shows its message): a script never leaves
-// the dialog open, and never overrides an accepted OK.
-void confirmOrCancel(Dialog& dialog, const ScriptedBox& box) {
-  const std::size_t shown = box.texts.size();
-  dialog.clickButton(IDOK);
-  if (box.texts.size() != shown) dialog.clickButton(IDCANCEL);
-}
 
 constexpr double kGravity = 9.80665;  // m/s²
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "DialogFixture.h"
+#include "ScriptSteps.h"
 #include "core/TextUtils.h"
 #include "dialogs/BaseDlgShape.h"
 #include "dialogs/DlgCrackedFactors.h"
@@ -25,14 +26,6 @@
 namespace {
 
 using namespace dialogs_test;
-
-// OK, then Cancel when OK was refused (a refusal shows its message): a script never leaves
-// the dialog open, and never overrides an accepted OK.
-void confirmOrCancel(Dialog& dialog, const ScriptedBox& box) {
-  const std::size_t shown = box.texts.size();
-  dialog.clickButton(IDOK);
-  if (box.texts.size() != shown) dialog.clickButton(IDCANCEL);
-}
 
 // Internal lengths are feet.
 constexpr double kFoot = 0.3048;
