@@ -8,6 +8,7 @@
 #include "app/UnitCombo.h"
 #include "dialogs/DlgCrackedFactors.h"
 #include "sheets/DlpMemberShape.h"
+#include "sheets/ShapePreviewView.h"
 #include "ui/DeviceContext.h"
 #include "ui/MessageBoxService.h"
 #include "ui/PreviewFrame.h"
@@ -17,16 +18,6 @@
 namespace {
 
 bool crackedShown = false;
-
-void seriesRange(const std::vector<std::vector<double>>& series, double& low, double& high) {
-  bool first = true;
-  for (const std::vector<double>& loop : series)
-    for (double value : loop) {
-      low = first ? value : std::min(low, value);
-      high = first ? value : std::max(high, value);
-      first = false;
-    }
-}
 
 }  // namespace
 
@@ -250,8 +241,8 @@ void BaseDlgShape::paintOutline(QPainter& painter, const PreviewLayout& layout, 
   plot.applyEqualScale();
   // The equal scale widens only the upper end of one axis: the outline is centred on both.
   double xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
-  seriesRange(x, xLow, xHigh);
-  seriesRange(y, yLow, yHigh);
+  outlineRange(x, xLow, xHigh);
+  outlineRange(y, yLow, yHigh);
   const cvGrafView::DataRange range = plot.getDataRange();
   double xMin = range.xMin, xMax = range.xMax, yMin = range.yMin, yMax = range.yMax;
   const bool xCentred = centreAxisOnData(xLow, xHigh, xMin, xMax);

@@ -199,10 +199,7 @@ void DlgShape::getOutline(std::vector<std::vector<double>>& x, std::vector<std::
   if (shape == nullptr) return;
   std::unique_ptr<BaseShape> computed(shape->clone());
   computed->compute();
-  for (int i = 0; i < computed->getNumOutlines(); ++i) {
-    x.push_back(computed->getOutlineX(i, 0.0));
-    y.push_back(computed->getOutlineY(i, 0.0));
-  }
+  appendShapeOutline(*computed, x, y);
 }
 
 bool DlgShape::hasCrackedFactors() {

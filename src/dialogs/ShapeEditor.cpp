@@ -26,6 +26,14 @@ std::array<double, 8> shapePropertyValues(const SectionProperties& p) {
   return {p.Area, p.Ixx, p.Iyy, p.Torsion, p.CG2left, p.CG2right, p.CG2top, p.CG2bottom};
 }
 
+void appendShapeOutline(const BaseShape& shape, std::vector<std::vector<double>>& x,
+                        std::vector<std::vector<double>>& y) {
+  for (int i = 0; i < shape.getNumOutlines(); ++i) {
+    x.push_back(shape.getOutlineX(i, 0.0));
+    y.push_back(shape.getOutlineY(i, 0.0));
+  }
+}
+
 ShapeFactors readShapeFactors(const BaseShape& shape) {
   ShapeFactors factors{};
   for (std::size_t i = 0; i < factors.size(); ++i) factors[i] = shape.getFactor(shapeFactorKeys()[i]);
@@ -63,11 +71,7 @@ void ShapeEditor::getOutline(std::vector<std::vector<double>>& x, std::vector<st
   x.clear();
   y.clear();
   const std::unique_ptr<BaseShape> shape = makeShape();
-  if (buildShape(*shape) != "OK") return;
-  for (int i = 0; i < shape->getNumOutlines(); ++i) {
-    x.push_back(shape->getOutlineX(i, 0.0));
-    y.push_back(shape->getOutlineY(i, 0.0));
-  }
+  if (buildShape(*shape) == "OK") appendShapeOutline(*shape, x, y);
 }
 
 bool ShapeEditor::hasCrackedFactors() const {

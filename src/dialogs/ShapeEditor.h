@@ -14,6 +14,9 @@ using ShapeFactors = std::array<double, 4>;
 // The factors' names on a shape: "A", "Ix", "Iy", "T".
 const std::array<const char*, 4>& shapeFactorKeys();
 ShapeFactors readShapeFactors(const BaseShape& shape);
+// The closed loops of a computed shape about its centroid, appended in order.
+void appendShapeOutline(const BaseShape& shape, std::vector<std::vector<double>>& x,
+                        std::vector<std::vector<double>>& y);
 void applyShapeFactors(const ShapeFactors& factors, BaseShape& shape);
 
 // The eight property fields 1114 to 1121 in SectionProperties order: id, label, quantity key.

@@ -12,9 +12,7 @@
 #include "ui/SystemColors.h"
 #include "ui/cvGrafView.h"
 
-namespace {
-
-void seriesRange(const std::vector<std::vector<double>>& series, double& low, double& high) {
+void outlineRange(const std::vector<std::vector<double>>& series, double& low, double& high) {
   bool first = true;
   for (const std::vector<double>& loop : series)
     for (double value : loop) {
@@ -23,8 +21,6 @@ void seriesRange(const std::vector<std::vector<double>>& series, double& low, do
       first = false;
     }
 }
-
-}  // namespace
 
 void drawShapePreview(DeviceContext& dc, const ShapePreview& preview) {
   QPainter* painter = dc.painter();
@@ -64,8 +60,8 @@ void drawShapePreview(DeviceContext& dc, const ShapePreview& preview) {
   plot.computeDataRange();
   plot.applyEqualScale();
   double xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
-  seriesRange(preview.x, xLow, xHigh);
-  seriesRange(preview.y, yLow, yHigh);
+  outlineRange(preview.x, xLow, xHigh);
+  outlineRange(preview.y, yLow, yHigh);
   const cvGrafView::DataRange range = plot.getDataRange();
   double xMin = range.xMin, xMax = range.xMax, yMin = range.yMin, yMax = range.yMax;
   const bool xCentred = centreAxisOnData(xLow, xHigh, xMin, xMax);
