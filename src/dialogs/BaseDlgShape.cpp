@@ -3,16 +3,13 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QPainter>
-#include <algorithm>
 
 #include "app/UnitCombo.h"
 #include "dialogs/DlgCrackedFactors.h"
-#include "sheets/DlpMemberShape.h"
 #include "sheets/ShapePreviewView.h"
 #include "ui/DeviceContext.h"
 #include "ui/MessageBoxService.h"
 #include "ui/PreviewFrame.h"
-#include "ui/cvGrafView.h"
 #include "units/UnitConverter.h"
 
 namespace {
@@ -215,48 +212,6 @@ void BaseDlgShape::paintOutline(QPainter& painter, const PreviewLayout& layout, 
       for (double& value : loop) value /= unit;
   }
   DeviceContext dc(&painter);
-  cvGrafView plot;
-  plot.attachDC(&dc);
-  plot.setGridShown(false);
-  plot.setLegendLabelLength(12);
-  plot.setEqualScale(true);
-  plot.setXEndLabels(false);
-  plot.setYEndLabels(false);
-  plot.setFitToWindow(true, true);
-  plot.setScrollBarsShown(false, false);
-  plot.clear();
-  plot.setViewport(layout.plot.width(), layout.plot.height(), layout.plot.left, layout.plot.top, 0, 0,
-                   charWidth, lineHeight);
-  const CurveStyle curve{"Curve", 3, 1, 1, 0};
-  for (std::size_t i = 0; i < x.size(); ++i) plot.addCurve(x[i], y[i], curve, false);
-  plot.setTitleLines(0);
-  plot.setXTitleLines(0);
-  plot.setYTitleLines(0);
-  plot.setYLabelLines(1);
-  plot.setXLabelLines(1);
-  plot.setLegendShown(false);
-  plot.computeFrameRect();
-  if (!plot.computeLayout()) return;
-  plot.computeDataRange();
-  plot.applyEqualScale();
-  // The equal scale widens only the upper end of one axis: the outline is centred on both.
-  double xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
-  outlineRange(x, xLow, xHigh);
-  outlineRange(y, yLow, yHigh);
-  const cvGrafView::DataRange range = plot.getDataRange();
-  double xMin = range.xMin, xMax = range.xMax, yMin = range.yMin, yMax = range.yMax;
-  const bool xCentred = centreAxisOnData(xLow, xHigh, xMin, xMax);
-  const bool yCentred = centreAxisOnData(yLow, yHigh, yMin, yMax);
-  if (xCentred) plot.setXRange(xMin, xMax, true);
-  if (yCentred) plot.setYRange(yMin, yMax, true);
-  if (xCentred || yCentred) {
-    plot.computeDataRange();
-    plot.applyEqualScale();
-  }
-  plot.computeAxisTicks(-1, -1);
-  if (plot.isUnplottable()) return;
-  plot.drawGrid(7);
-  plot.drawXAxisLabels(0, 7);
-  plot.drawYAxisLabels(0, 7);
-  plot.drawCurves();
+  plotOutlineLoops(dc, layout.plot.left, layout.plot.top, layout.plot.width(), layout.plot.height(),
+                   charWidth, lineHeight, x, y, true);
 }

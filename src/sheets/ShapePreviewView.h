@@ -12,8 +12,12 @@ struct ShapePreview;
 // area, without axes or labels.
 void drawShapePreview(DeviceContext& dc, const ShapePreview& preview);
 
-// The smallest and largest value of all loops (0 and 0 without any).
-void outlineRange(const std::vector<std::vector<double>>& series, double& low, double& high);
+// Outline loops plotted by the plot engine without a window into the plot rectangle (pixels): dark
+// green, at equal scale and centred on both axes; with axes, the grey frame with its tick marks
+// and tick values as well.
+void plotOutlineLoops(DeviceContext& dc, int left, int top, int width, int height, int charWidth,
+                      int lineHeight, const std::vector<std::vector<double>>& x,
+                      const std::vector<std::vector<double>>& y, bool withAxes);
 
 // The page's window draws the preview whenever it is painted.
 void attachShapePreview(PageView& view, const DlpMemberShape& page);
