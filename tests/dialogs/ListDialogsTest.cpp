@@ -435,14 +435,29 @@ TEST_F(ListDialogsTest, RealDialogsHandTheDocumentTheirQueue) {
   const auto* circle = static_cast<const CircleShape*>(input().getSectionShape(before));
   EXPECT_NEAR(circle->getDiameter(), 4.0, 1e-9);
 
-  DlgMaterial materialDialog(input(), sink, materials);
+  // Materials: a new concrete through the real editor, picked and deleted again before OK.
+  EditorRegistry<BaseMaterial> realMaterials;
+  registerMaterialEditors(realMaterials);
+  sink.handed.clear();
+  const int materialsBefore = input().getNumMaterials();
+  menu.answer = 32945;
+  DlgMaterial materialDialog(input(), sink, realMaterials);
   materialDialog.setSelection(0);
+  scriptModal(204, [](Dialog& d) { d.clickButton(IDOK); });
   scriptModal(DlgMaterial::kTemplateId, [&](Dialog& d) {
-    EXPECT_NE(d.controlText(DlgMaterial::kPropertiesId), "Properties");
+    EXPECT_EQ(d.controlText(DlgMaterial::kPropertiesId).rfind("Properties for ", 0), 0u);
     saveScreenshot(d, "material_list");
-    d.clickButton(IDCANCEL);
+    d.clickButton(DlgMaterial::kNewId);
+    EXPECT_EQ(listLine(d, materialsBefore), "Concrete 1\tNot Used");
+    d.chooseEntry(DlgMaterial::kListId, 0);
+    EXPECT_FALSE(d.GetDlgItem(DlgMaterial::kDeleteId)->isEnabled()) << "the example's concrete is used";
+    d.chooseEntry(DlgMaterial::kListId, materialsBefore);
+    d.clickButton(DlgMaterial::kDeleteId);
+    d.clickButton(IDOK);
   });
   materialDialog.DoModal();
+  EXPECT_EQ(sink.handed, (std::vector<std::string>{"New Concrete 1", "Delete Concrete 1 (last)"}));
+  EXPECT_EQ(input().getNumMaterials(), materialsBefore);
 }
 
 }  // namespace
