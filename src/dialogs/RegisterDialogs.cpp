@@ -6,6 +6,7 @@
 #include "app/DialogRegistry.h"
 #include "app/OrvaleApp.h"
 #include "core/AppManager.h"
+#include "core/DocumentContext.h"
 #include "dialogs/CommandSink.h"
 #include "dialogs/DlgAbout.h"
 #include "dialogs/DlgAlignmentHorz.h"
@@ -20,12 +21,16 @@
 #include "dialogs/DlgLoadImpact.h"
 #include "dialogs/DlgLoadTemperature.h"
 #include "dialogs/DlgLongRun.h"
+#include "dialogs/DlgMaterial.h"
 #include "dialogs/DlgReportDetails.h"
 #include "dialogs/DlgSAP.h"
+#include "dialogs/DlgShape.h"
 #include "dialogs/DlgSpecification.h"
 #include "dialogs/DlgStiffness.h"
 #include "dialogs/DlgSupport.h"
+#include "dialogs/EditorRegistry.h"
 #include "dialogs/ModelChangeNotice.h"
+#include "model/BridgeModel.h"
 
 namespace {
 
@@ -124,6 +129,27 @@ void registerDialogs(DialogRegistry& registry, OrvaleApp& app) {
     dialog.setCurrentColumnType(0);
     return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;
   });
+  // Shapes and materials: the lists hand their queued commands to the open document.
+  registry.registerCommand(DlgShape::kCommandId, [&app](int, int) {
+    BridgeDoc* document = app.getActiveDocument();
+    BridgeModel* model = documentContext().bridgeModel();
+    if (document == nullptr || model == nullptr) return DialogRegistry::kCancel;
+    DocumentCommandSink sink(*document);
+    DlgShape dialog(*model->getModelInput(), sink);
+    dialog.setSelection(0);
+    return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;
+  });
+  registry.registerCommand(DlgMaterial::kCommandId, [&app](int, int) {
+    BridgeDoc* document = app.getActiveDocument();
+    BridgeModel* model = documentContext().bridgeModel();
+    if (document == nullptr || model == nullptr) return DialogRegistry::kCancel;
+    DocumentCommandSink sink(*document);
+    DlgMaterial dialog(*model->getModelInput(), sink);
+    dialog.setSelection(0);
+    return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;
+  });
+  registerShapeEditors(shapeEditors());
+  registerMaterialEditors(materialEditors());
   registry.progressNotice = [] { return std::make_unique<LongRunNotice>(); };
   registry.about = [](const std::vector<std::string>& versionHistory) {
     DlgAbout about;

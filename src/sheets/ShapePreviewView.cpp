@@ -14,7 +14,7 @@
 
 namespace {
 
-void seriesRange(const std::vector<std::vector<double>>& series, double& low, double& high) {
+void outlineRange(const std::vector<std::vector<double>>& series, double& low, double& high) {
   bool first = true;
   for (const std::vector<double>& loop : series)
     for (double value : loop) {
@@ -25,6 +25,56 @@ void seriesRange(const std::vector<std::vector<double>>& series, double& low, do
 }
 
 }  // namespace
+
+void plotOutlineLoops(DeviceContext& dc, int left, int top, int width, int height, int charWidth,
+                      int lineHeight, const std::vector<std::vector<double>>& x,
+                      const std::vector<std::vector<double>>& y, bool withAxes) {
+  cvGrafView plot;
+  plot.attachDC(&dc);
+  plot.setGridShown(false);
+  plot.setLegendLabelLength(12);
+  plot.setEqualScale(true);
+  plot.setXEndLabels(false);
+  plot.setYEndLabels(false);
+  plot.setFitToWindow(true, true);
+  plot.setScrollBarsShown(false, false);
+  plot.clear();
+  plot.setViewport(width, height, left, top, 0, 0, charWidth, lineHeight);
+  const CurveStyle curve{"Curve", 3, 1, 1, 0};
+  for (std::size_t i = 0; i < x.size(); ++i) plot.addCurve(x[i], y[i], curve, false);
+  plot.setTitleLines(0);
+  plot.setXTitleLines(0);
+  plot.setYTitleLines(0);
+  plot.setXLabelLines(withAxes ? 1 : 0);
+  plot.setYLabelLines(withAxes ? 1 : 0);
+  plot.setLegendShown(false);
+
+  plot.computeFrameRect();
+  if (!plot.computeLayout()) return;
+  plot.computeDataRange();
+  plot.applyEqualScale();
+  double xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
+  outlineRange(x, xLow, xHigh);
+  outlineRange(y, yLow, yHigh);
+  const cvGrafView::DataRange range = plot.getDataRange();
+  double xMin = range.xMin, xMax = range.xMax, yMin = range.yMin, yMax = range.yMax;
+  const bool xCentred = centreAxisOnData(xLow, xHigh, xMin, xMax);
+  const bool yCentred = centreAxisOnData(yLow, yHigh, yMin, yMax);
+  if (xCentred) plot.setXRange(xMin, xMax, true);
+  if (yCentred) plot.setYRange(yMin, yMax, true);
+  if (xCentred || yCentred) {
+    plot.computeDataRange();
+    plot.applyEqualScale();
+  }
+  plot.computeAxisTicks(-1, -1);
+  if (plot.isUnplottable()) return;
+  if (withAxes) {
+    plot.drawGrid(7);
+    plot.drawXAxisLabels(0, 7);
+    plot.drawYAxisLabels(0, 7);
+  }
+  plot.drawCurves();
+}
 
 void drawShapePreview(DeviceContext& dc, const ShapePreview& preview) {
   QPainter* painter = dc.painter();
@@ -37,47 +87,9 @@ void drawShapePreview(DeviceContext& dc, const ShapePreview& preview) {
   QFont font(QString::fromStdString(mapFontFace("MS Sans Serif")));
   font.setPixelSize((96 * 8 + 36) / 72);
   const QFontMetrics metrics(font);
-
-  cvGrafView plot;
-  plot.attachDC(&dc);
-  plot.setGridShown(false);
-  plot.setLegendLabelLength(12);
-  plot.setEqualScale(true);
-  plot.setXEndLabels(false);
-  plot.setYEndLabels(false);
-  plot.setFitToWindow(true, true);
-  plot.setScrollBarsShown(false, false);
-  plot.clear();
-  plot.setViewport(preview.plot.width(), preview.plot.height(), preview.plot.left, preview.plot.top, 0, 0,
-                   metrics.averageCharWidth(), metrics.height() + metrics.leading());
-  const CurveStyle curve{"Curve", 3, 1, 1, 0};
-  for (std::size_t i = 0; i < preview.x.size(); ++i) plot.addCurve(preview.x[i], preview.y[i], curve, false);
-  plot.setTitleLines(0);
-  plot.setXTitleLines(0);
-  plot.setYTitleLines(0);
-  plot.setXLabelLines(0);
-  plot.setYLabelLines(0);
-  plot.setLegendShown(false);
-
-  plot.computeFrameRect();
-  if (!plot.computeLayout()) return;
-  plot.computeDataRange();
-  plot.applyEqualScale();
-  double xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
-  seriesRange(preview.x, xLow, xHigh);
-  seriesRange(preview.y, yLow, yHigh);
-  const cvGrafView::DataRange range = plot.getDataRange();
-  double xMin = range.xMin, xMax = range.xMax, yMin = range.yMin, yMax = range.yMax;
-  const bool xCentred = centreAxisOnData(xLow, xHigh, xMin, xMax);
-  const bool yCentred = centreAxisOnData(yLow, yHigh, yMin, yMax);
-  if (xCentred) plot.setXRange(xMin, xMax, true);
-  if (yCentred) plot.setYRange(yMin, yMax, true);
-  if (xCentred || yCentred) {
-    plot.computeDataRange();
-    plot.applyEqualScale();
-  }
-  plot.computeAxisTicks(-1, -1);
-  if (!plot.isUnplottable()) plot.drawCurves();
+  plotOutlineLoops(dc, preview.plot.left, preview.plot.top, preview.plot.width(), preview.plot.height(),
+                   metrics.averageCharWidth(), metrics.height() + metrics.leading(), preview.x, preview.y,
+                   false);
 }
 
 void attachShapePreview(PageView& view, const DlpMemberShape& page) {

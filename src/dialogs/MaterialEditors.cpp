@@ -1,0 +1,393 @@
+#include "dialogs/MaterialEditors.h"
+
+#include "core/DocumentContext.h"
+#include "core/TextUtils.h"
+#include "sections/BaseMaterial.h"
+#include "sections/ConcreteMaterial.h"
+#include "sections/PrestressMaterial.h"
+#include "sections/SteelMaterial.h"
+#include "spec/Specification.h"
+#include "units/UnitConverter.h"
+
+namespace {
+
+constexpr const char* kStress = "stress";
+
+// The coefficient is held per internal (Fahrenheit) degree; SI shows it per
+// Celsius degree. The factor follows the unit system, not the chosen
+// temperature unit.
+double coefficientScale() {
+  return MaterialEditor::isSI() ? 5.0 / 9.0 : 1.0;
+}
+
+double readReal(const std::string& text) {
+  std::size_t consumed = 0;
+  return readLeadingNumber(text, false, consumed);
+}
+
+// Parses a stress text; the converter's error, or the message when the value is
+// not positive.
+std::string checkPositive(const std::string& text, const char* key, const char* message) {
+  const double value = unitConverter.parseValue(text, key);
+  if (unitConverter.hasError()) return unitConverter.getError();
+  return value > 0.0 ? "OK" : message;
+}
+
+// The heaviness pair of a text: parsed as a density and as a unit weight. A
+// bare number reads as both; then SI takes the density and US the unit weight.
+struct Heaviness {
+  double density = 0.0;
+  double unitWeight = 0.0;
+  bool isDensity = false;
+  bool valid = false;
+};
+
+Heaviness readHeaviness(const std::string& text, bool round) {
+  Heaviness result;
+  double density = unitConverter.parseValue(text, "density");
+  const bool densityRead = !unitConverter.hasError();
+  double unitWeight = unitConverter.parseValue(text, "unit_weight");
+  const bool unitWeightRead = !unitConverter.hasError();
+  if (round) {
+    if (densityRead) density = MaterialEditor::roundShown(density, "density");
+    if (unitWeightRead) unitWeight = MaterialEditor::roundShown(unitWeight, "unit_weight");
+  }
+  if (densityRead && unitWeightRead) {
+    result.isDensity = MaterialEditor::isSI();
+  } else {
+    result.isDensity = densityRead;
+  }
+  result.valid = densityRead || unitWeightRead;
+  if (!result.valid) return result;
+  if (result.isDensity) {
+    result.density = density;
+    result.unitWeight = densityToUnitWeight(density);
+  } else {
+    result.unitWeight = unitWeight;
+    result.density = unitWeightToDensity(unitWeight);
+  }
+  return result;
+}
+
+std::string warningText(const std::string& message) {
+  return message.empty() ? std::string() : "Warning!  " + message;
+}
+
+const Specification* specification() {
+  return documentContext().specification();
+}
+
+}  // namespace
+
+// ---- common values
+
+MaterialEditor::~MaterialEditor() = default;
+
+bool MaterialEditor::isSI() {
+  return documentContext().userUnitSystem() == 0;
+}
+
+std::string MaterialEditor::coefficientText(double perInternalDegree) {
+  return formatReal(perInternalDegree / coefficientScale(), 8) + " /" +
+         unitConverter.getUserUnitSymbol("temperature");
+}
+
+double MaterialEditor::coefficientValue(const std::string& text) {
+  return readReal(text) * coefficientScale();
+}
+
+double MaterialEditor::roundShown(double value, const std::string& key) {
+  return unitConverter.parseValue(unitConverter.formatValue(value, key, true, -1), key);
+}
+
+void MaterialEditor::setNameList(std::vector<std::string> names, int ownIndex) {
+  nameList_ = std::move(names);
+  ownIndex_ = ownIndex;
+}
+
+void MaterialEditor::showMaterial(const BaseMaterial& source) {
+  const std::unique_ptr<BaseMaterial> material(source.clone());
+  material->compute();
+  shownTexts[kHeaviness] =
+      isSI() ? unitConverter.formatValue(material->getDensity(), "density", true, -1)
+             : unitConverter.formatValue(material->getUnitWeight(), "unit_weight", true, -1);
+  shownTexts[kModulus] = unitConverter.formatValue(material->getElasticModulus(), kStress, true, -1);
+  shownTexts[kShear] = unitConverter.formatValue(material->getShearModulus(), kStress, true, -1);
+  shownTexts[kCoefficient] = coefficientText(material->getTemperatureCoeff());
+  shownTexts[kName] = material->getName();
+  shownTexts[kPoisson] = formatReal(material->getPoissonsRatio(), 4);
+  shownUserG = material->getShearModulusByUser() ? 1 : 0;
+  boundTexts = shownTexts;
+  boundUserG = shownUserG;
+}
+
+void MaterialEditor::storeMaterial(BaseMaterial& material) const {
+  const Heaviness heaviness = readHeaviness(boundTexts[kHeaviness], true);
+  const double modulus = roundShown(unitConverter.parseValue(boundTexts[kModulus], kStress), kStress);
+  const double shear = roundShown(unitConverter.parseValue(boundTexts[kShear], kStress), kStress);
+  const double poisson = readReal(formatReal(readReal(boundTexts[kPoisson]), 4));
+  material.setTemperatureCoeff(coefficientValue(boundTexts[kCoefficient]));
+  material.setName(trim(boundTexts[kName]));
+  if (heaviness.valid) {
+    if (heaviness.isDensity)
+      material.setDensity(heaviness.density);
+    else
+      material.setUnitWeight(heaviness.unitWeight);
+  }
+  material.setElasticModulus(modulus);
+  material.setShearModulus(shear);
+  material.setPoissonsRatio(poisson);
+  material.setShearModulusByUser(boundUserG == 1);
+  material.compute();
+}
+
+bool MaterialEditor::isModified() const {
+  return boundTexts != shownTexts || boundUserG != shownUserG;
+}
+
+std::string MaterialEditor::exchangeName() {
+  boundTexts[kName] = trim(boundTexts[kName]);
+  if (boundTexts[kName].empty()) return "Material must have a name";
+  if (findInStringList(boundTexts[kName], nameList_, ownIndex_) >= 0)
+    return "This name has already been used";
+  return "OK";
+}
+
+std::string MaterialEditor::exchangeHeaviness() const {
+  return checkPositive(boundTexts[kHeaviness], "heaviness", "Density or Unit Weight must be positive");
+}
+
+std::string MaterialEditor::exchangeModulus() const {
+  return checkPositive(boundTexts[kModulus], kStress, "Elastic modulus must be positive");
+}
+
+std::string MaterialEditor::exchangeShear() const {
+  return checkPositive(boundTexts[kShear], kStress, "Shear modulus must be positive");
+}
+
+std::string MaterialEditor::exchangePoisson() const {
+  // Trailing text is accepted here, as strtod reads it.
+  const double ratio = readReal(boundTexts[kPoisson]);
+  return ratio > 0.0 && ratio <= 1.0 ? "OK" : "Poissons ratio must be between 0+ and 1";
+}
+
+std::string MaterialEditor::exchangeCoefficient() const {
+  return readReal(boundTexts[kCoefficient]) < 0.0 ? "Temperature Coefficient must be >= 0 " : "OK";
+}
+
+std::string MaterialEditor::checkExchange() {
+  for (const std::string& problem : {exchangeName(), exchangeHeaviness(), exchangeModulus(), exchangeShear(),
+                                     exchangePoisson(), exchangeCoefficient()})
+    if (problem != "OK") return problem;
+  return "OK";
+}
+
+std::string MaterialEditor::liveShearModulus(const std::string& modulusText, const std::string& poissonText) {
+  // A modulus field emptied by its own computation has nothing to give G either.
+  if (trim(modulusText).empty()) return "";
+  std::size_t consumed = 0;
+  double ratio = readLeadingNumber(poissonText, false, consumed);
+  double modulus = unitConverter.parseValue(modulusText, kStress);
+  if (unitConverter.hasError() || consumed != poissonText.size()) return "";
+  modulus = roundShown(modulus, kStress);
+  ratio = readReal(formatReal(ratio, 4));
+  const Specification* spec = specification();
+  if (spec == nullptr || !(modulus >= 0.0) || !(ratio > 0.0) || ratio > 1.0) return "";
+  return unitConverter.formatValue(spec->calcShearModulus(modulus, ratio), kStress, true, -1);
+}
+
+// ---- concrete
+
+void ConcreteMaterialEditor::showMaterial(const BaseMaterial& source) {
+  const std::unique_ptr<BaseMaterial> copy(source.clone());
+  copy->compute();
+  const auto& concrete = static_cast<const ConcreteMaterial&>(*copy);
+  shownConcrete[kWc] = isSI()
+                           ? unitConverter.formatValue(concrete.getDensityEc(), "density", true, -1)
+                           : unitConverter.formatValue(concrete.getUnitWeightEc(), "unit_weight", true, -1);
+  shownConcrete[kFc] = unitConverter.formatValue(concrete.getFprimeC(), kStress, true, -1);
+  shownConcrete[kFci] = unitConverter.formatValue(concrete.getFci(), kStress, true, -1);
+  shownConcrete[kEci] = unitConverter.formatValue(concrete.getEci(), kStress, true, -1);
+  shownConcrete[kFr] = unitConverter.formatValue(concrete.getFr(), kStress, true, -1);
+  shownFlags = {concrete.getWcByUser() ? 1 : 0, concrete.getEcfByUser() ? 1 : 0,
+                concrete.getEciByUser() ? 1 : 0, concrete.getFrByUser() ? 1 : 0};
+  boundConcrete = shownConcrete;
+  boundFlags = shownFlags;
+  MaterialEditor::showMaterial(source);
+}
+
+void ConcreteMaterialEditor::storeMaterial(BaseMaterial& material) const {
+  auto& concrete = static_cast<ConcreteMaterial&>(material);
+  const Heaviness wc = readHeaviness(boundConcrete[kWc], true);
+  auto stress = [this](int text) {
+    return roundShown(unitConverter.parseValue(boundConcrete[static_cast<std::size_t>(text)], kStress),
+                      kStress);
+  };
+  concrete.setFprimeC(stress(kFc));
+  concrete.setTemperatureCoeff(coefficientValue(boundTexts[kCoefficient]));
+  concrete.setFci(stress(kFci));
+  concrete.setEci(stress(kEci));
+  concrete.setFr(stress(kFr));
+  concrete.setWcByUser(boundFlags[kWcByUser] == 1);
+  concrete.setEcfByUser(boundFlags[kEcByUser] == 1);
+  concrete.setEciByUser(boundFlags[kEciByUser] == 1);
+  concrete.setFrByUser(boundFlags[kFrByUser] == 1);
+  if (wc.valid) {
+    if (wc.isDensity)
+      concrete.setDensityEc(wc.density);
+    else
+      concrete.setUnitWeightEc(wc.unitWeight);
+  }
+  concrete.compute();
+  MaterialEditor::storeMaterial(material);
+}
+
+bool ConcreteMaterialEditor::isModified() const {
+  return boundConcrete != shownConcrete || boundFlags != shownFlags || MaterialEditor::isModified();
+}
+
+std::string ConcreteMaterialEditor::exchangeConcrete(int text) const {
+  const std::string& value = boundConcrete.at(static_cast<std::size_t>(text));
+  switch (text) {
+    case kFc:
+      return checkPositive(value, kStress, "Concrete strength (f'c) must be positive");
+    case kFci:
+      return checkPositive(value, kStress, "Initial concrete strength (fci) must be positive");
+    case kWc:
+      return checkPositive(value, "heaviness", "Density / Weight (for Ec, Eci) must be positive");
+    case kEci:
+      return checkPositive(value, kStress, "Initial concrete modulus (Eci) must be positive");
+    default:
+      return checkPositive(value, kStress, "Modulus of rupture (Fr) must be positive");
+  }
+}
+
+std::string ConcreteMaterialEditor::checkExchange() {
+  if (std::string problem = MaterialEditor::checkExchange(); problem != "OK") return problem;
+  for (int text = 0; text < kConcreteTextCount; ++text)
+    if (std::string problem = exchangeConcrete(text); problem != "OK") return problem;
+  return "OK";
+}
+
+LiveValue ConcreteMaterialEditor::liveUnitWeightEc(const std::string& fcText) {
+  LiveValue result;
+  double fc = unitConverter.parseValue(fcText, kStress);
+  if (unitConverter.hasError()) return result;
+  fc = roundShown(fc, kStress);
+  const Specification* spec = specification();
+  if (!(fc > 0.0) || spec == nullptr) return result;
+  double density = 0.0, unitWeight = 0.0;
+  std::string message;
+  spec->calcConcreteDensity(fc, density, unitWeight, message);
+  result.warning = warningText(message);
+  result.text = isSI() ? unitConverter.formatValue(density, "density", true, -1)
+                       : unitConverter.formatValue(unitWeight, "unit_weight", true, -1);
+  return result;
+}
+
+LiveValue ConcreteMaterialEditor::liveModulus(const std::string& strengthText, const std::string& wcText) {
+  LiveValue result;
+  double strength = unitConverter.parseValue(strengthText, kStress);
+  if (unitConverter.hasError()) return result;
+  const Heaviness wc = readHeaviness(wcText, true);
+  if (!wc.valid) return result;
+  strength = roundShown(strength, kStress);
+  const Specification* spec = specification();
+  if (spec == nullptr || !(strength >= 0.0) || !(wc.density >= 0.0) || !(wc.unitWeight >= 0.0)) return result;
+  std::string message;
+  const double modulus = spec->calcConcreteModulus(wc.density, wc.unitWeight, strength, message);
+  result.warning = warningText(message);
+  result.text = unitConverter.formatValue(modulus, kStress, true, -1);
+  return result;
+}
+
+LiveValue ConcreteMaterialEditor::liveRupture(const std::string& fcText) {
+  LiveValue result;
+  double fc = unitConverter.parseValue(fcText, kStress);
+  if (unitConverter.hasError()) return result;
+  fc = roundShown(fc, kStress);
+  const Specification* spec = specification();
+  if (!(fc >= 0.0) || spec == nullptr) return result;
+  result.text = unitConverter.formatValue(spec->calcModulusOfRupture(fc), kStress, true, -1);
+  return result;
+}
+
+// ---- steel
+
+void SteelMaterialEditor::showMaterial(const BaseMaterial& source) {
+  const std::unique_ptr<BaseMaterial> copy(source.clone());
+  copy->compute();
+  shownFy = boundFy =
+      unitConverter.formatValue(static_cast<const SteelMaterial&>(*copy).getFy(), kStress, true, -1);
+  MaterialEditor::showMaterial(source);
+}
+
+void SteelMaterialEditor::storeMaterial(BaseMaterial& material) const {
+  auto& steel = static_cast<SteelMaterial&>(material);
+  steel.setTemperatureCoeff(coefficientValue(boundTexts[kCoefficient]));
+  // Stored as typed: the strength is not rounded to the shown decimals.
+  steel.setFy(unitConverter.parseValue(boundFy, kStress));
+  steel.compute();
+  MaterialEditor::storeMaterial(material);
+}
+
+bool SteelMaterialEditor::isModified() const {
+  return boundFy != shownFy || MaterialEditor::isModified();
+}
+
+std::string SteelMaterialEditor::exchangeFy() const {
+  return checkPositive(boundFy, kStress, "Yield strength (fy) must be positive");
+}
+
+std::string SteelMaterialEditor::checkExchange() {
+  if (std::string problem = MaterialEditor::checkExchange(); problem != "OK") return problem;
+  return exchangeFy();
+}
+
+// ---- prestress
+
+void PrestressMaterialEditor::showMaterial(const BaseMaterial& source) {
+  const std::unique_ptr<BaseMaterial> copy(source.clone());
+  copy->compute();
+  const auto& prestress = static_cast<const PrestressMaterial&>(*copy);
+  shownFpu = boundFpu = unitConverter.formatValue(prestress.getFpu(), kStress, true, -1);
+  shownFpy = boundFpy = unitConverter.formatValue(prestress.getFpy(), kStress, true, -1);
+  // Bars and wires show as low relaxation strand; the kind changes only with a
+  // stored change.
+  shownRelax = boundRelax = prestress.getRelaxType() == 1 ? 1 : 0;
+  MaterialEditor::showMaterial(source);
+}
+
+void PrestressMaterialEditor::storeMaterial(BaseMaterial& material) const {
+  auto& prestress = static_cast<PrestressMaterial&>(material);
+  prestress.setTemperatureCoeff(coefficientValue(boundTexts[kCoefficient]));
+  prestress.setFpu(unitConverter.parseValue(boundFpu, kStress));
+  prestress.setFpy(unitConverter.parseValue(boundFpy, kStress));
+  prestress.setRelaxType(boundRelax == 1 ? 1 : 0);
+  prestress.compute();
+  MaterialEditor::storeMaterial(material);
+}
+
+bool PrestressMaterialEditor::isModified() const {
+  return boundFpu != shownFpu || boundFpy != shownFpy || boundRelax != shownRelax ||
+         MaterialEditor::isModified();
+}
+
+std::string PrestressMaterialEditor::exchangeFpu() const {
+  return checkPositive(boundFpu, kStress, "Ultimate strength (Fpu) must be positive");
+}
+
+std::string PrestressMaterialEditor::exchangeFpy() const {
+  if (std::string problem = checkPositive(boundFpy, kStress, "Yield strength (Fpy) must be positive");
+      problem != "OK")
+    return problem;
+  const double fpu = unitConverter.parseValue(boundFpu, kStress);
+  const double fpy = unitConverter.parseValue(boundFpy, kStress);
+  return fpy > fpu ? "Yield strength (Fpy) must be less than Ultimate Strength (fpu)" : "OK";
+}
+
+std::string PrestressMaterialEditor::checkExchange() {
+  if (std::string problem = MaterialEditor::checkExchange(); problem != "OK") return problem;
+  if (std::string problem = exchangeFpu(); problem != "OK") return problem;
+  return exchangeFpy();
+}

@@ -1,0 +1,135 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class BaseMaterial;
+
+// The widget-free halves of the material editors. Every number goes through the
+// unit converter and the open document's design specification: a unit slip here
+// would be wrong everywhere.
+//
+// The common values are held as texts: the name, the density (SI) or unit
+// weight (US), the elastic and shear moduli, Poisson's ratio (4 decimals) and
+// the thermal coefficient (8 decimals per degree of the user's scale: the value
+// held per internal degree is divided by 5/9 in SI). Texts are kept as first
+// shown and as bound by the dialog's exchange; a change is any bound text
+// differing from its shown one, so retyping 0.2000 as 0.20 counts.
+class MaterialEditor {
+ public:
+  enum Text { kName, kHeaviness, kModulus, kShear, kPoisson, kCoefficient, kTextCount };
+  using Texts = std::array<std::string, kTextCount>;
+
+  MaterialEditor() = default;
+  virtual ~MaterialEditor();
+  MaterialEditor(const MaterialEditor&) = delete;
+  MaterialEditor& operator=(const MaterialEditor&) = delete;
+
+  void setNameList(std::vector<std::string> names, int ownIndex);
+  virtual void showMaterial(const BaseMaterial& material);
+  // The bound values into the material, which is computed again.
+  virtual void storeMaterial(BaseMaterial& material) const;
+  virtual bool isModified() const;
+
+  // The exchange's checks in their order, each on its bound value.
+  std::string exchangeName();
+  std::string exchangeHeaviness() const;
+  std::string exchangeModulus() const;
+  std::string exchangeShear() const;
+  std::string exchangePoisson() const;
+  std::string exchangeCoefficient() const;
+  // Every check of the exchange in order (the kind's after the common ones),
+  // for callers without a window; "OK" or the first message.
+  virtual std::string checkExchange();
+
+  // The live shear modulus from the modulus and Poisson texts of the fields:
+  // the text to show, or "" when it cannot be computed (a modulus that does not
+  // convert, a ratio with text left over or outside (0, 1]).
+  static std::string liveShearModulus(const std::string& modulusText, const std::string& poissonText);
+
+  // Whether the user's unit system is SI; the heaviness, the coefficient and
+  // the labels follow it.
+  static bool isSI();
+  static std::string coefficientText(double perInternalDegree);
+  // The coefficient text as strtod reads it, back per internal degree.
+  static double coefficientValue(const std::string& text);
+  // A value as the dialog would show it: formatted with its unit and standard
+  // decimals, read back.
+  static double roundShown(double value, const std::string& key);
+
+  Texts shownTexts;
+  Texts boundTexts;
+  int shownUserG = 0;
+  int boundUserG = 0;
+
+ private:
+  std::vector<std::string> nameList_;
+  int ownIndex_ = -1;
+};
+
+// A live recomputation's outcome: the target's text ("" when it cannot be
+// computed) and, when the computation decided it, the warning label's text.
+struct LiveValue {
+  std::string text;
+  std::optional<std::string> warning;
+};
+
+class ConcreteMaterialEditor : public MaterialEditor {
+ public:
+  enum ConcreteText { kFc, kFci, kWc, kEci, kFr, kConcreteTextCount };
+  // wc, Ec, Eci and Fr given by the user.
+  enum Flag { kWcByUser, kEcByUser, kEciByUser, kFrByUser, kFlagCount };
+
+  void showMaterial(const BaseMaterial& material) override;
+  void storeMaterial(BaseMaterial& material) const override;
+  bool isModified() const override;
+  std::string checkExchange() override;
+  // The kind's checks after the common ones: f'c, fci, wc, Eci and Fr in this
+  // order.
+  std::string exchangeConcrete(int text) const;
+
+  // The formulas of the document's specification on the fields' texts.
+  static LiveValue liveUnitWeightEc(const std::string& fcText);
+  static LiveValue liveModulus(const std::string& strengthText, const std::string& wcText);
+  static LiveValue liveRupture(const std::string& fcText);
+
+  std::array<std::string, kConcreteTextCount> shownConcrete;
+  std::array<std::string, kConcreteTextCount> boundConcrete;
+  std::array<int, kFlagCount> shownFlags{};
+  std::array<int, kFlagCount> boundFlags{};
+};
+
+class SteelMaterialEditor : public MaterialEditor {
+ public:
+  void showMaterial(const BaseMaterial& material) override;
+  void storeMaterial(BaseMaterial& material) const override;
+  bool isModified() const override;
+  std::string checkExchange() override;
+  std::string exchangeFy() const;
+
+  std::string shownFy;
+  std::string boundFy;
+};
+
+class PrestressMaterialEditor : public MaterialEditor {
+ public:
+  void showMaterial(const BaseMaterial& material) override;
+  void storeMaterial(BaseMaterial& material) const override;
+  bool isModified() const override;
+  std::string checkExchange() override;
+  std::string exchangeFpu() const;
+  // fpy, then fpy against fpu (equal passes).
+  std::string exchangeFpy() const;
+
+  std::string shownFpu, boundFpu;
+  std::string shownFpy, boundFpy;
+  // 0 "Low-Lax Strand", 1 "Stress Relieved Strand".
+  int shownRelax = 0;
+  int boundRelax = 0;
+};
+
+// An arbitrary material has the common values only.
+class ArbitraryMaterialEditor : public MaterialEditor {};
