@@ -39,9 +39,13 @@ void RGenPrestress::writeLineFeed(int lines) {
 }
 
 void RGenPrestress::writeDesignSummary() {
+  if (hasChapter()) appendDesignSummary(chapter());
+}
+
+void RGenPrestress::appendDesignSummary(ReportChapter& chapter) {
   const AppManager* document = documentContext().document();
   const PSdesigner* designer = document != nullptr ? document->getPSdesigner() : nullptr;
-  if (designer == nullptr || !hasChapter()) return;
+  if (designer == nullptr) return;
 
   auto table = std::make_unique<ReportTable>(2, 4, 0, 2, 11.0, 1.25, 4, 9, 9);
   table->setHeaderStyle(tableHeaderStyle);
@@ -87,8 +91,8 @@ void RGenPrestress::writeDesignSummary() {
     table->setRowAlignment(row, ReportText::right);
   }
   table->setColumnAlignment(1, ReportText::left);
-  addBlankLines(chapter(), 2);
-  chapter().add(std::move(table));
+  addBlankLines(chapter, 2);
+  chapter.add(std::move(table));
 }
 
 void RGenPrestress::writeSummary() {
@@ -160,12 +164,9 @@ void RGenPrestress::writeDetails() {
   }
 }
 
-// The builders of the tables that later work fills in; each writes nothing until then.
-void RGenPrestress::writePSDisplacements(BridgeFrame*, PrestressCable*, int) {}
-void RGenPrestress::writePSResponse(BridgeFrame*, PrestressCable*, int, int) {}
-void RGenPrestress::writeSecondaryEffects(BridgeFrame*, int) {}
+// The builders of the details mode and of the long-term losses, which later work fills in; each
+// writes nothing until then.
 void RGenPrestress::writeTimeDependentLosses(BridgeFrame*) {}
-void RGenPrestress::writePrimaryResponse(BridgeFrame*, PrestressCable*, int, int) {}
 void RGenPrestress::writeCableGeometry(BridgeFrame*, PrestressCable*, const std::vector<TendonPointRecord>&) {
 }
 void RGenPrestress::writePathTangentVectors(BridgeFrame*, PrestressCable*,

@@ -40,6 +40,9 @@ class RGenPrestress : public ReportGenBase {
   const std::string& getMode() const { return mode_; }
 
   void writeDesignSummary();
+  // The design summary table with its line feed; nothing without a designer. The design history
+  // report opens with the same table.
+  static void appendDesignSummary(ReportChapter& chapter);
   void writeSummary();
   void writeDetails();
 
@@ -75,6 +78,8 @@ class RGenPrestress : public ReportGenBase {
   // One table per span of the frame that holds points of the cable.
   void writeCablePathRows(const std::string& title, const TransportPrestress& request);
   void writeForceCoefficientRows(const std::string& title, const TransportPrestress& request);
+  // The displacements of an answered request along its member (positions and six components).
+  void writeDisplacementRows(const std::string& title, const TransportPrestress& request);
 
   // ---- Response tables and lookups.
   // A 2-line line feed and a table of the six components (internal units) at the points; a
