@@ -163,17 +163,3 @@ void RGenPrestress::writeDetails() {
     writeLineFeed(4);
   }
 }
-
-// The builders of the details mode and of the long-term losses, which later work fills in; each
-// writes nothing until then.
-void RGenPrestress::writeTimeDependentLosses(BridgeFrame*) {}
-void RGenPrestress::writeCableGeometry(BridgeFrame*, PrestressCable*, const std::vector<TendonPointRecord>&) {
-}
-void RGenPrestress::writePathTangentVectors(BridgeFrame*, PrestressCable*,
-                                            const std::vector<TendonPointRecord>&) {}
-void RGenPrestress::writeSectionForceCoefficients(BridgeFrame*, PrestressCable*,
-                                                  const std::vector<TendonPointRecord>&) {}
-void RGenPrestress::writeFEInputData(BridgeFrame*, PrestressCable*, const std::vector<TendonPointRecord>&,
-                                     const TendonPointRecord&, const TendonPointRecord&, int) {}
-void RGenPrestress::writeAnchorSetCalculations(BridgeFrame*, PrestressCable*) {}
-void RGenPrestress::writeTimeDependentLossDetail(BridgeFrame*, const Specification*) {}
