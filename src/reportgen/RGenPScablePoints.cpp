@@ -21,6 +21,7 @@
 #include "reportgen/LoadCaseReport.h"
 #include "reportgen/RGenPSeccentric.h"
 #include "reportgen/RGenPSforceCoef.h"
+#include "reportgen/RGenPrestress.h"
 
 RGenPScablePoints::RGenPScablePoints(ResultInfo* item) : ReportGenBase(item) {}
 
@@ -61,10 +62,7 @@ namespace {
 
 // The table of one span: the location column and the value columns, title centred when short.
 std::unique_ptr<ReportTable> spanTable(const std::string& title, int columns, std::size_t centredUpTo) {
-  auto table = std::make_unique<ReportTable>(2, columns, 1, 2, 11.0, 1.25, 4, 9, 9);
-  table->setHeaderStyle(ReportGenBase::tableHeaderStyle);
-  table->setBodyStyle(ReportGenBase::tableBodyStyle);
-  table->setGridLines(false);
+  auto table = RGenPrestress::newTable(2, columns, 1, 2, 11.0);
   table->setTitle(ReportText(title, ReportGenBase::tableTitleStyle));
   table->setTitleAlignment(title.size() > centredUpTo ? ReportText::left : ReportText::centre);
   return table;

@@ -48,10 +48,7 @@ void RGenPShistory::writeDesignHistory() {
   using load_case_report::UnitColumn;
   const UnitColumn force = load_case_report::userUnitColumn("force");
   const UnitColumn stress = load_case_report::userUnitColumn("stress");
-  auto table = std::make_unique<ReportTable>(2, 11, 0, 2, 11.0, 1.25, 4, 9, 9);
-  table->setHeaderStyle(tableHeaderStyle);
-  table->setBodyStyle(tableBodyStyle);
-  table->setGridLines(false);
+  auto table = RGenPrestress::newTable(2, 11, 0, 2, 11.0);
   const double widths[11] = {11.0, 5.0, 9.0, 8.0, 8.0, 9.0, 3.0, 7.0, 17.0, 14.0, 20.0};
   for (int column = 1; column <= 11; ++column) table->setColumnWidth(column, widths[column - 1]);
   table->setTitle(ReportText("Prestress Design History", tableTitleStyle));

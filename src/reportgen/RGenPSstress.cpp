@@ -15,6 +15,7 @@
 #include "report/ReportTable.h"
 #include "report/ReportText.h"
 #include "reportgen/LoadCaseReport.h"
+#include "reportgen/RGenPrestress.h"
 
 namespace {
 
@@ -67,10 +68,7 @@ void RGenPSstress::writeFrameStressChecks(const BridgeFrame& frame) {
   using load_case_report::UnitColumn;
   const UnitColumn length = load_case_report::userUnitColumn("major_length");
   const UnitColumn stress = load_case_report::userUnitColumn("stress");
-  auto table = std::make_unique<ReportTable>(3, 8, 1, 3, 11.0, 1.25, 4, 9, 9);
-  table->setHeaderStyle(tableHeaderStyle);
-  table->setBodyStyle(tableBodyStyle);
-  table->setGridLines(false);
+  auto table = RGenPrestress::newTable(3, 8, 1, 3, 11.0);
   table->setColumnWidth(7, 13.0);
   table->setTitle(ReportText(abbreviateText(frame.getName(), getReportWidth(), "end"), tableTitleStyle));
   table->setTitleAlignment(ReportText::centre);

@@ -47,10 +47,7 @@ void RGenPrestress::appendDesignSummary(ReportChapter& chapter) {
   const PSdesigner* designer = document != nullptr ? document->getPSdesigner() : nullptr;
   if (designer == nullptr) return;
 
-  auto table = std::make_unique<ReportTable>(2, 4, 0, 2, 11.0, 1.25, 4, 9, 9);
-  table->setHeaderStyle(tableHeaderStyle);
-  table->setBodyStyle(tableBodyStyle);
-  table->setGridLines(false);
+  auto table = RGenPrestress::newTable(2, 4, 0, 2, 11.0);
   table->setColumnWidth(1, 20.0);
   using load_case_report::UnitColumn;
   const UnitColumn force = load_case_report::userUnitColumn("force");

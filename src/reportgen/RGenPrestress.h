@@ -12,6 +12,7 @@ class BridgePoint;
 class FramePrestressLoss;
 class PrestressCable;
 class ReportChapter;
+class ReportTable;
 class Span;
 class Specification;
 class TendonPrestressLoss;
@@ -90,6 +91,11 @@ class RGenPrestress : public ReportGenBase {
                           const std::vector<double>& c4, const std::vector<double>& c5);
   void writeForceResponseTable(const std::string& title, const Transport6DOF& request);
   void writePrestressResponseTable(const std::string& title, const TransportPrestress& request);
+
+  // A table of the prestress reports: Arial 9 pt, the shared header and body styles and no grid
+  // lines; the callers set its title.
+  static std::unique_ptr<ReportTable> newTable(int rows, int columns, int headerColumns, int headerRows,
+                                               double columnWidth);
 
   // The model's frames that hold a cable, in model order.
   static std::vector<BridgeFrame*> getPrestressedFrames();

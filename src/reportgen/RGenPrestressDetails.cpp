@@ -30,10 +30,7 @@ using load_case_report::UnitColumn;
 std::unique_ptr<ReportTable> sectionTable(int rows, int columns, int headerRows, double width,
                                           const std::string& caption, const BridgeFrame& frame,
                                           const PrestressCable& cable, const std::string& note = {}) {
-  auto table = std::make_unique<ReportTable>(rows, columns, 1, headerRows, width, 1.25, 4, 9, 9);
-  table->setHeaderStyle(ReportGenBase::tableHeaderStyle);
-  table->setBodyStyle(ReportGenBase::tableBodyStyle);
-  table->setGridLines(false);
+  auto table = RGenPrestress::newTable(rows, columns, 1, headerRows, width);
   table->setTitle(
       ReportText(caption + frame.getName() + " " + abbreviateText(cable.getName(), 30, "end") + note,
                  ReportGenBase::tableTitleStyle));
@@ -230,15 +227,12 @@ void RGenPrestress::writeFEInputData(BridgeFrame* frame, PrestressCable* cable,
 
 void RGenPrestress::writeAnchorSetCalculations(BridgeFrame* frame, PrestressCable* cable) {
   if (frame == nullptr || cable == nullptr || !hasChapter()) return;
-  auto table = std::make_unique<ReportTable>(3, 6, 0, 3, 18.0, 1.25, 4, 9, 9);
-  table->setHeaderStyle(tableHeaderStyle);
-  table->setBodyStyle(tableBodyStyle);
+  auto table = RGenPrestress::newTable(3, 6, 0, 3, 18.0);
   // "First" and " Jacking" (and "Second" and " Jacking") read as one heading over their pair.
   table->setCellAlignments(1, 3, 1, ReportText::right);
   table->setCellAlignments(1, 4, 1, ReportText::left);
   table->setCellAlignments(1, 5, 1, ReportText::right);
   table->setCellAlignments(1, 6, 1, ReportText::left);
-  table->setGridLines(false);
   table->setTitle(ReportText("Immediate Anchor Set Calculations for " + frame->getName() + " " +
                                  abbreviateText(cable->getName(), 30, "end"),
                              tableTitleStyle));

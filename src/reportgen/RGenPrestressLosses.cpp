@@ -23,10 +23,7 @@ namespace {
 using load_case_report::UnitColumn;
 
 std::unique_ptr<ReportTable> lossTable(int columns, const std::string& title) {
-  auto table = std::make_unique<ReportTable>(2, columns, 2, 2, 11.0, 1.25, 4, 9, 9);
-  table->setHeaderStyle(ReportGenBase::tableHeaderStyle);
-  table->setBodyStyle(ReportGenBase::tableBodyStyle);
-  table->setGridLines(false);
+  auto table = RGenPrestress::newTable(2, columns, 2, 2, 11.0);
   table->setTitle(ReportText(title, ReportGenBase::tableTitleStyle));
   table->setTitleAlignment(RGenPrestress::tableTitleAlignment);
   return table;

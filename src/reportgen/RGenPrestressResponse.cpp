@@ -186,10 +186,7 @@ void RGenPrestress::writeDisplacementRows(const std::string& title, const Transp
       load_case_report::userUnitColumn("minor_length"), load_case_report::userUnitColumn("minor_length"),
       load_case_report::userUnitColumn("angle"),        load_case_report::userUnitColumn("angle"),
       load_case_report::userUnitColumn("angle")};
-  auto table = std::make_unique<ReportTable>(2, 7, 1, 2, 11.0, 1.25, 4, 9, 9);
-  table->setHeaderStyle(tableHeaderStyle);
-  table->setBodyStyle(tableBodyStyle);
-  table->setGridLines(false);
+  auto table = RGenPrestress::newTable(2, 7, 1, 2, 11.0);
   table->setTitle(ReportText(title, tableTitleStyle));
   table->setTitleAlignment(tableTitleAlignment);
   table->setRow({"Location", "DSP_X", "DSP_Y", "DSP_Z", "ROT_X", "ROT_Y", "ROT_Z"}, 1);

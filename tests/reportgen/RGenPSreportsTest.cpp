@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "AnalysisReportSupport.h"
+#include "PrestressTestSupport.h"
 #include "core/AppManager.h"
 #include "core/AppSettings.h"
 #include "core/DocumentContext.h"
@@ -60,51 +61,17 @@ constexpr double kKsi = report_fixtures::kKsi;
 // `first` to `last` (1-based), without friction or anchor set, jacked at its begin.
 void straightTendon(AppManager& manager, const std::string& name, int first, int last, bool design = false,
                     double from = 0.0) {
-  BridgeModelInput& input = *manager.getBridgeModel()->getModelInput();
-  PrestressMaterial* steel = nullptr;
-  for (int i = 0; i < input.getNumMaterials() && steel == nullptr; ++i)
-    steel = dynamic_cast<PrestressMaterial*>(input.getMaterial(i));
-  if (steel == nullptr) {
-    auto strand = std::make_unique<PrestressMaterial>();
-    strand->setName("Strand");
-    strand->compute();
-    steel = strand.get();
-    input.insertMaterial(std::move(strand), -1);
-  }
-  auto cable = std::make_unique<PrestressCable>();
-  cable->setName(name);
-  cable->setMaterial(steel);
-  cable->setPjack(1.0e6);
-  cable->setDesignForPjack(design);
-  cable->setWobble(0.0);
-  cable->setFrictionCoef(0.0);
-  cable->setAnchorSet(0.0);
-  cable->setStressingEnd(PrestressCable::BEGIN);
-  std::vector<ParabolicPath> paths;
-  for (int s = first; s <= last; ++s) {
-    ParabolicPath path;
-    path.setSpan(input.getSpan(s - 1));
-    path.setSpanType(first == last ? ParabolicPath::SINGLE
-                     : s == first  ? ParabolicPath::BEGIN
-                     : s == last   ? ParabolicPath::END
-                                   : ParabolicPath::MIDDLE);
-    path.setKnownSlope(ParabolicPath::NYN);
-    if (s == first) path.setXLT(from);
-    path.setYLT(2.5);
-    path.setYLP(2.5);
-    path.setYRT(2.5);
-    paths.push_back(path);
-  }
-  cable->setCablePaths(paths);
-  input.insertPrestressCable(std::move(cable), -1);
+  prestress_test::Tendon tendon;
+  tendon.name = name;
+  tendon.first = first;
+  tendon.last = last;
+  tendon.design = design;
+  tendon.from = from;
+  tendon.wobble = 0.0;
+  prestress_test::addTendon(manager, tendon);
 }
 
-std::vector<const ReportTable*> titledFrom(const ReportChapter& chapter, const std::string& prefix) {
-  std::vector<const ReportTable*> found;
-  for (const ReportTable* table : tablesOf(chapter))
-    if (titleOf(*table).rfind(prefix, 0) == 0) found.push_back(table);
-  return found;
-}
+using prestress_test::titledFrom;
 
 Texts titles(const std::vector<const ReportTable*>& tables) {
   Texts out;
@@ -271,6 +238,28 @@ TEST(RGenPShistory, ACompleteAndAFailedDesign) {
       EXPECT_TRUE(test_support::matchesGoldenFile(c.golden, bridge.chapterText(51)));
     }
   }
+}
+
+TEST(RGenPShistory, ATrialWithoutAControllingCheckHasNoLocation) {
+  const AnalysedBridge bridge(Bridge::oneSpan, [](AppManager& manager) {
+    straightTendon(manager, "A", 1, 1, true);
+    manager.getAppSettings()->applyDesignDefaults();
+  });
+  // The design again, with no check result anywhere: no trial has a controlling check.
+  documentContext().results().answer<TransportPSResults>(ProviderKind::codeChecks,
+                                                         [](TransportPSResults&) {});
+  PSdesigner& designer = *bridge.manager().getPSdesigner();
+  designer.design();
+  ASSERT_FALSE(designer.getDesignHistory().empty());
+  EXPECT_EQ(designer.getDesignHistory().front()->getLocation(), nullptr);
+  RGenPShistory generator(bridge.item(51));
+  const auto chapter = generator.generate();
+  const std::vector<const ReportTable*> tables = titledFrom(*chapter, "Prestress Design History");
+  ASSERT_EQ(tables.size(), 1u);
+  const ReportTable& table = *tables.front();
+  EXPECT_EQ(table.getCell(3, 2).text, "pjack");
+  EXPECT_EQ(table.getCell(3, 8).text, "");
+  EXPECT_EQ(table.getCell(3, 9).text, "");
 }
 
 // ---- Cable-path reports ----------------------------------------------------------------------

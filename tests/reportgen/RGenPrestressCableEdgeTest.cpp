@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "AnalysisReportSupport.h"
+#include "PrestressTestSupport.h"
 #include "core/AppManager.h"
 #include "core/AppSettings.h"
 #include "core/TextUtils.h"
@@ -46,68 +47,14 @@ using Texts = std::vector<std::string>;
 
 constexpr double kKsi = report_fixtures::kKsi;
 
-struct CableSetup {
-  std::string name = "A";
-  int spans = 1;  // the first spans of the bridge it runs through
-  int stressingEnd = PrestressCable::BEGIN;
-  double anchorSet = 0.0;  // internal length (ft)
-  bool design = false;
-};
+using CableSetup = prestress_test::Tendon;
 
-// A straight tendon 0.5 ft below the centroid of the 6 x 4 ft girder, 270 ksi low-relaxation
-// strand, wobble 0.0002 /ft, no curvature friction, jacked to 1000 kip.
 void straightTendon(AppManager& manager, const CableSetup& setup) {
-  BridgeModelInput& input = *manager.getBridgeModel()->getModelInput();
-  auto strand = std::make_unique<PrestressMaterial>();
-  strand->setName("Strand");
-  strand->compute();
-  PrestressMaterial* steel = strand.get();
-  input.insertMaterial(std::move(strand), -1);
-  auto cable = std::make_unique<PrestressCable>();
-  cable->setName(setup.name);
-  cable->setMaterial(steel);
-  cable->setPjack(1.0e6);
-  cable->setDesignForPjack(setup.design);
-  cable->setWobble(0.0002);
-  cable->setFrictionCoef(0.0);
-  cable->setAnchorSet(setup.anchorSet);
-  cable->setStressingEnd(setup.stressingEnd);
-  std::vector<ParabolicPath> paths;
-  for (int s = 0; s < setup.spans; ++s) {
-    ParabolicPath path;
-    path.setSpan(input.getSpan(s));
-    path.setSpanType(setup.spans == 1       ? ParabolicPath::SINGLE
-                     : s == 0               ? ParabolicPath::BEGIN
-                     : s == setup.spans - 1 ? ParabolicPath::END
-                                            : ParabolicPath::MIDDLE);
-    path.setKnownSlope(ParabolicPath::NYN);
-    path.setYLT(2.5);
-    path.setYLP(2.5);
-    path.setYRT(2.5);
-    paths.push_back(path);
-  }
-  cable->setCablePaths(paths);
-  input.insertPrestressCable(std::move(cable), -1);
+  prestress_test::addTendon(manager, setup);
   if (setup.design) manager.getAppSettings()->applyDesignDefaults();
 }
 
-// Changes the document's specification as the dialog does, before the analysis.
-void useSpecification(AppManager& manager, int type, int units) {
-  manager.setUnitsCfg(UnitsCfg(units));
-  manager.setUserUnitSystem(units);
-  Specification& specification = *manager.getSpecification();
-  specification.markChangePending(true);
-  specification.applyChange(type, units);
-  LoadManager& loads = *manager.getLoadManager();
-  loads.applySpecificationChange();
-  manager.getBridgeModel()->recomputeMaterials();
-  specification.resetChange();
-  // The prestress tables need no vehicles.
-  std::vector<LiveLoadVehicle*> vehicles;
-  std::vector<int> active;
-  loads.getVehicles(vehicles, active);
-  for (std::size_t i = 0; i < vehicles.size(); ++i) loads.setVehicleActive(static_cast<int>(i), false);
-}
+using prestress_test::useSpecification;
 
 // The summary's per-cable part alone: the frame-level and bridge-wide response tables are left
 // out, so what is checked here is the cable's own run of tables.
@@ -138,12 +85,7 @@ const ReportTable* withCell(const ReportChapter& chapter, int row, const std::st
   return nullptr;
 }
 
-std::vector<const ReportTable*> titledFrom(const ReportChapter& chapter, const std::string& prefix) {
-  std::vector<const ReportTable*> found;
-  for (const ReportTable* table : tablesOf(chapter))
-    if (titleOf(*table).rfind(prefix, 0) == 0) found.push_back(table);
-  return found;
-}
+using prestress_test::titledFrom;
 
 const ReportTable* notesTable(const ReportChapter& chapter) {
   const std::vector<const ReportTable*> notes = titledFrom(chapter, "Prestress Notes for ");
@@ -401,7 +343,7 @@ TEST(RGenPrestressCableEdges, TwoSpansOfStrandWithAnAnchorSetAndJackedAtBothEnds
   // 200 ft of strand, 3/8 in of anchor set at the begin: the set reaches back about
   // sqrt(set Ep / (fpj k)) with the exponential friction, 149.8 ft.
   CableSetup setup;
-  setup.spans = 2;
+  setup.last = 2;
   setup.anchorSet = 0.375 / 12.0;
   const AnalysedBridge set(Bridge::twoSpans, [&](AppManager& manager) { straightTendon(manager, setup); });
   const auto chapter = cableChapter(set);
@@ -459,7 +401,7 @@ std::string cableRunText(const AnalysedBridge& bridge) {
 
 TEST(RGenPrestressCableEdges, TheDesignedCableOfTwoSpansStressedAtBothEnds) {
   CableSetup setup;
-  setup.spans = 2;
+  setup.last = 2;
   setup.design = true;
   setup.stressingEnd = PrestressCable::BOTH;
   setup.anchorSet = 0.375 / 12.0;

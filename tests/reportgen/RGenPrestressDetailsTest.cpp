@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "AnalysisReportSupport.h"
+#include "PrestressTestSupport.h"
 #include "core/AppManager.h"
 #include "core/DocumentContext.h"
 #include "core/ResultRouter.h"
@@ -47,46 +48,20 @@ using Texts = std::vector<std::string>;
 
 constexpr double kKsi = report_fixtures::kKsi;
 
-// A tendon through the first `spans` spans: straight 0.5 ft below the centroid, or draped from
-// 2 ft below the top at its ends to 3.5 ft at mid-span; 270 ksi strand, wobble 0.0002 /ft, no
-// curvature friction or anchor set, jacked at its begin.
+// A tendon through the first `spans` spans, straight or draped, 270 ksi strand, wobble
+// 0.0002 /ft, no curvature friction or anchor set, jacked at its begin.
 void addTendon(AppManager& manager, const std::string& name, int spans, bool draped) {
-  BridgeModelInput& input = *manager.getBridgeModel()->getModelInput();
-  auto strand = std::make_unique<PrestressMaterial>();
-  strand->setName("Strand");
-  strand->compute();
-  PrestressMaterial* steel = strand.get();
-  input.insertMaterial(std::move(strand), -1);
-  auto cable = std::make_unique<PrestressCable>();
-  cable->setName(name);
-  cable->setMaterial(steel);
-  cable->setPjack(1.0e6);
-  cable->setWobble(0.0002);
-  cable->setFrictionCoef(0.0);
-  cable->setAnchorSet(0.0);
-  cable->setStressingEnd(PrestressCable::BEGIN);
-  std::vector<ParabolicPath> paths;
-  for (int s = 0; s < spans; ++s) {
-    ParabolicPath path;
-    path.setSpan(input.getSpan(s));
-    path.setSpanType(spans == 1       ? ParabolicPath::SINGLE
-                     : s == 0         ? ParabolicPath::BEGIN
-                     : s == spans - 1 ? ParabolicPath::END
-                                      : ParabolicPath::MIDDLE);
-    path.setKnownSlope(ParabolicPath::NYN);
-    path.setYLT(draped ? 2.0 : 2.5);
-    path.setYLP(draped ? 3.5 : 2.5);
-    path.setYRT(draped ? 2.0 : 2.5);
-    paths.push_back(path);
-  }
-  cable->setCablePaths(paths);
-  input.insertPrestressCable(std::move(cable), -1);
+  prestress_test::Tendon tendon;
+  tendon.name = name;
+  tendon.last = spans;
+  tendon.draped = draped;
+  prestress_test::addTendon(manager, tendon);
 }
 
+// The first table whose title begins with the text.
 const ReportTable* titledFrom(const ReportChapter& chapter, const std::string& prefix) {
-  for (const ReportTable* table : tablesOf(chapter))
-    if (titleOf(*table).rfind(prefix, 0) == 0) return table;
-  return nullptr;
+  const std::vector<const ReportTable*> tables = prestress_test::titledFrom(chapter, prefix);
+  return tables.empty() ? nullptr : tables.front();
 }
 
 std::unique_ptr<ReportChapter> details(const AnalysedBridge& bridge) {
@@ -331,18 +306,7 @@ TEST(RGenPrestressDetails, TheDetailsOfATwoSectionCable) {
 // ---- Time-dependent losses -------------------------------------------------------------------
 
 void useLfd(AppManager& manager) {
-  Specification& specification = *manager.getSpecification();
-  specification.markChangePending(true);
-  specification.applyChange(Specification::kLFD, Specification::kUS);
-  LoadManager& loads = *manager.getLoadManager();
-  loads.applySpecificationChange();
-  manager.getBridgeModel()->recomputeMaterials();
-  specification.resetChange();
-  // The losses need no vehicles.
-  std::vector<LiveLoadVehicle*> vehicles;
-  std::vector<int> active;
-  loads.getVehicles(vehicles, active);
-  for (std::size_t i = 0; i < vehicles.size(); ++i) loads.setVehicleActive(static_cast<int>(i), false);
+  prestress_test::useSpecification(manager, Specification::kLFD, Specification::kUS);
 }
 
 // The summary's loss table and the details' loss detail alone.
