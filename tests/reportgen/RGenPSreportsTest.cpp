@@ -240,6 +240,40 @@ TEST(RGenPShistory, ACompleteAndAFailedDesign) {
   }
 }
 
+TEST(RGenPShistory, TheDesignByHandEndsItsJackingStageAtTheDesignedForce) {
+  // One simply supported span of 100 ft, 6 x 4 ft, a straight tendon 0.5 ft below the centroid
+  // without friction or anchor set, 30 ksi lost for good, dead load only, LFD: the bottom stress
+  // at mid-span reaches 0 at P-jack = 4528 kip; the design stops within its 10 kip above.
+  const AnalysedBridge bridge(Bridge::oneSpan, [](AppManager& manager) {
+    prestress_test::useSpecification(manager, Specification::kLFD, Specification::kUS);
+    manager.getLoadManager()->setLoadTypeActive(LoadType::kAddedDeadLoad, false);
+    prestress_test::Tendon tendon;
+    tendon.wobble = 0.0;
+    tendon.design = true;
+    PrestressCable& cable = prestress_test::addTendon(manager, tendon);
+    cable.setApplyUserLoss(true);
+    cable.setUserLosses(30.0 * kKsi);
+    manager.getAppSettings()->applyDesignDefaults();
+  });
+  ASSERT_NE(bridge.item(51), nullptr);
+  // The stress checks go into the main job's report, the design history only when chosen.
+  EXPECT_TRUE(bridge.item(49)->isReportSelected());
+  EXPECT_FALSE(bridge.item(51)->isReportSelected());
+  const auto chapter = bridge.chapter(51);
+  ASSERT_NE(chapter, nullptr);
+  const std::vector<const ReportTable*> tables = titledFrom(*chapter, "Prestress Design History");
+  ASSERT_EQ(tables.size(), 1u);
+  const ReportTable& table = *tables.front();
+  int closing = 0;
+  for (int row = 3; row <= table.getRows() && closing == 0; ++row)
+    if (table.getCell(row, 2).text == "pjack" && table.getCell(row, 8).text == "Designed value")
+      closing = row;
+  ASSERT_GT(closing, 0);
+  const double pjack = std::stod(table.getCell(closing, 3).text);
+  EXPECT_GE(pjack, 4528.0 - 0.5);
+  EXPECT_LE(pjack, 4528.0 + 10.0 + 0.5);
+}
+
 TEST(RGenPShistory, ATrialWithoutAControllingCheckHasNoLocation) {
   const AnalysedBridge bridge(Bridge::oneSpan, [](AppManager& manager) {
     straightTendon(manager, "A", 1, 1, true);
