@@ -441,6 +441,19 @@ TEST(RGenPrestressResponse, EveryMemberGetsItsTableInModelOrder) {
              "Primary Cable Response After Long Term Losses for Frame 1 A in Span 2 in Local Coord."}));
 }
 
+TEST(RGenPrestressResponse, ABridgeWithoutBentsHasSpanTablesOnly) {
+  const AnalysedBridge bridge(Bridge::oneSpan,
+                              [](AppManager& manager) { straightTendon(manager, "A", 1, 1); });
+  ResponsesOnly summary(bridge.item(41));
+  const auto chapter = summary.generate();
+  const Texts all = titles(tablesOf(*chapter));
+  EXPECT_EQ(all, (Texts{"P/S Displacement Before Long Term Losses in Span 1 (All Paths in Frame 1)",
+                        "P/S Displacement After Long Term Losses in Span 1 (All Paths in Frame 1)",
+                        "P/S Response Before Long Term Losses  in Span 1 (All Frames)",
+                        "P/S Response After Long Term Losses  in Span 1 (All Frames)",
+                        "P/S Secondary Effects After Long Term Losses  in Span 1 (All Frames)"}));
+}
+
 TEST(RGenPrestressResponse, APrestressedContinuousBeamHasItsSecondaryMoments) {
   // Two equal spans on three pins with a straight frictionless tendon at e = 0.5 ft below the
   // centroid and P after all losses: the primary moment is P e at every point and the secondary
