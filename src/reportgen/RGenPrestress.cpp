@@ -39,14 +39,15 @@ void RGenPrestress::writeLineFeed(int lines) {
 }
 
 void RGenPrestress::writeDesignSummary() {
+  if (hasChapter()) appendDesignSummary(chapter());
+}
+
+void RGenPrestress::appendDesignSummary(ReportChapter& chapter) {
   const AppManager* document = documentContext().document();
   const PSdesigner* designer = document != nullptr ? document->getPSdesigner() : nullptr;
-  if (designer == nullptr || !hasChapter()) return;
+  if (designer == nullptr) return;
 
-  auto table = std::make_unique<ReportTable>(2, 4, 0, 2, 11.0, 1.25, 4, 9, 9);
-  table->setHeaderStyle(tableHeaderStyle);
-  table->setBodyStyle(tableBodyStyle);
-  table->setGridLines(false);
+  auto table = RGenPrestress::newTable(2, 4, 0, 2, 11.0);
   table->setColumnWidth(1, 20.0);
   using load_case_report::UnitColumn;
   const UnitColumn force = load_case_report::userUnitColumn("force");
@@ -87,8 +88,8 @@ void RGenPrestress::writeDesignSummary() {
     table->setRowAlignment(row, ReportText::right);
   }
   table->setColumnAlignment(1, ReportText::left);
-  addBlankLines(chapter(), 2);
-  chapter().add(std::move(table));
+  addBlankLines(chapter, 2);
+  chapter.add(std::move(table));
 }
 
 void RGenPrestress::writeSummary() {
@@ -159,20 +160,3 @@ void RGenPrestress::writeDetails() {
     writeLineFeed(4);
   }
 }
-
-// The builders of the tables that later work fills in; each writes nothing until then.
-void RGenPrestress::writePSDisplacements(BridgeFrame*, PrestressCable*, int) {}
-void RGenPrestress::writePSResponse(BridgeFrame*, PrestressCable*, int, int) {}
-void RGenPrestress::writeSecondaryEffects(BridgeFrame*, int) {}
-void RGenPrestress::writeTimeDependentLosses(BridgeFrame*) {}
-void RGenPrestress::writePrimaryResponse(BridgeFrame*, PrestressCable*, int, int) {}
-void RGenPrestress::writeCableGeometry(BridgeFrame*, PrestressCable*, const std::vector<TendonPointRecord>&) {
-}
-void RGenPrestress::writePathTangentVectors(BridgeFrame*, PrestressCable*,
-                                            const std::vector<TendonPointRecord>&) {}
-void RGenPrestress::writeSectionForceCoefficients(BridgeFrame*, PrestressCable*,
-                                                  const std::vector<TendonPointRecord>&) {}
-void RGenPrestress::writeFEInputData(BridgeFrame*, PrestressCable*, const std::vector<TendonPointRecord>&,
-                                     const TendonPointRecord&, const TendonPointRecord&, int) {}
-void RGenPrestress::writeAnchorSetCalculations(BridgeFrame*, PrestressCable*) {}
-void RGenPrestress::writeTimeDependentLossDetail(BridgeFrame*, const Specification*) {}

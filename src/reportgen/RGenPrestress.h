@@ -12,6 +12,7 @@ class BridgePoint;
 class FramePrestressLoss;
 class PrestressCable;
 class ReportChapter;
+class ReportTable;
 class Span;
 class Specification;
 class TendonPrestressLoss;
@@ -40,6 +41,9 @@ class RGenPrestress : public ReportGenBase {
   const std::string& getMode() const { return mode_; }
 
   void writeDesignSummary();
+  // The design summary table with its line feed; nothing without a designer. The design history
+  // report opens with the same table.
+  static void appendDesignSummary(ReportChapter& chapter);
   void writeSummary();
   void writeDetails();
 
@@ -75,6 +79,8 @@ class RGenPrestress : public ReportGenBase {
   // One table per span of the frame that holds points of the cable.
   void writeCablePathRows(const std::string& title, const TransportPrestress& request);
   void writeForceCoefficientRows(const std::string& title, const TransportPrestress& request);
+  // The displacements of an answered request along its member (positions and six components).
+  void writeDisplacementRows(const std::string& title, const TransportPrestress& request);
 
   // ---- Response tables and lookups.
   // A 2-line line feed and a table of the six components (internal units) at the points; a
@@ -85,6 +91,11 @@ class RGenPrestress : public ReportGenBase {
                           const std::vector<double>& c4, const std::vector<double>& c5);
   void writeForceResponseTable(const std::string& title, const Transport6DOF& request);
   void writePrestressResponseTable(const std::string& title, const TransportPrestress& request);
+
+  // A table of the prestress reports: Arial 9 pt, the shared header and body styles and no grid
+  // lines; the callers set its title.
+  static std::unique_ptr<ReportTable> newTable(int rows, int columns, int headerColumns, int headerRows,
+                                               double columnWidth);
 
   // The model's frames that hold a cable, in model order.
   static std::vector<BridgeFrame*> getPrestressedFrames();

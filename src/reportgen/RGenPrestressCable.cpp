@@ -25,10 +25,7 @@
 namespace {
 
 std::unique_ptr<ReportTable> pointTable(int columns, const std::string& title) {
-  auto table = std::make_unique<ReportTable>(2, columns, 1, 2, 11.0, 1.25, 4, 9, 9);
-  table->setHeaderStyle(ReportGenBase::tableHeaderStyle);
-  table->setBodyStyle(ReportGenBase::tableBodyStyle);
-  table->setGridLines(false);
+  auto table = RGenPrestress::newTable(2, columns, 1, 2, 11.0);
   table->setTitle(ReportText(title, ReportGenBase::tableTitleStyle));
   table->setTitleAlignment(RGenPrestress::tableTitleAlignment);
   return table;
@@ -121,10 +118,7 @@ void RGenPrestress::writeForceCoefficientRows(const std::string& title, const Tr
 void RGenPrestress::writeTendonStressCheck(BridgeFrame* frame, PrestressCable* cable) {
   const TendonPrestressLoss* tendon = findTendonLoss(cable);
   if (tendon == nullptr || frame == nullptr || !hasChapter()) return;
-  auto table = std::make_unique<ReportTable>(2, 7, 0, 2, 15.0, 1.25, 4, 9, 9);
-  table->setHeaderStyle(tableHeaderStyle);
-  table->setBodyStyle(tableBodyStyle);
-  table->setGridLines(false);
+  auto table = RGenPrestress::newTable(2, 7, 0, 2, 15.0);
   table->setColumnWidth(1, 22.0);
   table->setColumnWidth(4, 9.5);
   table->setColumnWidth(5, 9.5);

@@ -52,15 +52,6 @@ std::string stressingEndText(int end) {
   }
 }
 
-std::unique_ptr<ReportTable> plainTable(int rows, int columns, int headerColumns, int headerRows,
-                                        double width) {
-  auto table = std::make_unique<ReportTable>(rows, columns, headerColumns, headerRows, width, 1.25, 4, 9, 9);
-  table->setHeaderStyle(ReportGenBase::tableHeaderStyle);
-  table->setBodyStyle(ReportGenBase::tableBodyStyle);
-  table->setGridLines(false);
-  return table;
-}
-
 std::string cableTitle(const std::string& what, const PrestressCable& cable, const BridgeFrame& frame) {
   return what + " for " + abbreviateText(cable.getName(), 40, "end") + " in " + frame.getName();
 }
@@ -75,7 +66,7 @@ void RGenPrestress::writePrestressNotes(BridgeFrame* frame, PrestressCable* cabl
   const UnitColumn stress = load_case_report::userUnitColumn("stress");
   const UnitColumn force = load_case_report::userUnitColumn("force");
 
-  auto table = plainTable(5, 6, 0, 0, 12.0);
+  auto table = newTable(5, 6, 0, 0, 12.0);
   table->setColumnWidth(3, 20.0);
   table->setColumnWidth(4, 30.0);
   table->setTitle(ReportText(cableTitle("Prestress Notes", *cable, *frame), tableTitleStyle));
@@ -184,7 +175,7 @@ void RGenPrestress::writeInputCableProperties(BridgeFrame* frame, PrestressCable
   const UnitColumn force = load_case_report::userUnitColumn("force");
   addBlankLines(chapter(), 2);
 
-  auto offsets = plainTable(5, 8, 1, 5, 12.0);
+  auto offsets = newTable(5, 8, 1, 5, 12.0);
   offsets->setColumnWidth(1, 14.0);
   offsets->setTitle(ReportText(cableTitle("Input Cable Properties", *cable, *frame), tableTitleStyle));
   offsets->setTitleAlignment(tableTitleAlignment);
@@ -252,7 +243,7 @@ void RGenPrestress::writeInputCableProperties(BridgeFrame* frame, PrestressCable
 
   const int alignments[5] = {ReportText::left, ReportText::right, ReportText::centre, ReportText::left,
                              ReportText::right};
-  auto properties = plainTable(4, 5, 0, 1, 15.0);
+  auto properties = newTable(4, 5, 0, 1, 15.0);
   properties->setRow({"Cable Properties", "", "", "", ""}, 1);
   properties->setBodyRow(
       1, {"Wobble:", formatReal(cable->getWobble() / major.factor, 6) + " /" + major.symbol, "",
@@ -265,7 +256,7 @@ void RGenPrestress::writeInputCableProperties(BridgeFrame* frame, PrestressCable
   chapter().add(std::move(properties));
 
   const PrestressMaterial* steel = cable->getMaterial();
-  auto material = plainTable(3, 5, 0, 1, 15.0);
+  auto material = newTable(3, 5, 0, 1, 15.0);
   material->setRow({"Cable Prestress Material", "", "", "", ""}, 1);
   material->setBodyRow(1, {"Material:", steel != nullptr ? abbreviateText(steel->getName(), 20, "end") : "",
                            "", "Relax Type: ", relaxText(steel != nullptr ? steel->getRelaxType() : -1)});
@@ -282,7 +273,7 @@ void RGenPrestress::writeCalculatedCableProperties(BridgeFrame* frame, Prestress
   const UnitColumn stress = load_case_report::userUnitColumn("stress");
   const UnitColumn force = load_case_report::userUnitColumn("force");
   const UnitColumn area = load_case_report::userUnitColumn("length2");
-  auto table = plainTable(12, 5, 0, 1, 15.0);
+  auto table = newTable(12, 5, 0, 1, 15.0);
   table->setColumnWidth(4, 25.0);
   table->setRow({cableTitle("Calculated Cable Properties", *cable, *frame), "", "", "", ""}, 1);
   table->setRowAlignment(1, ReportText::left);

@@ -28,10 +28,7 @@ void RGenPrestress::writeResponseTable(const std::string& title, const std::vect
                                        const std::vector<double>& c2, const std::vector<double>& c3,
                                        const std::vector<double>& c4, const std::vector<double>& c5) {
   if (!hasChapter()) return;
-  auto table = std::make_unique<ReportTable>(2, 7, 1, 2, 11.0, 1.25, 4, 9, 9);
-  table->setHeaderStyle(tableHeaderStyle);
-  table->setBodyStyle(tableBodyStyle);
-  table->setGridLines(false);
+  auto table = RGenPrestress::newTable(2, 7, 1, 2, 11.0);
   table->setTitle(ReportText(title, tableTitleStyle));
   table->setTitleAlignment(tableTitleAlignment);
   using load_case_report::UnitColumn;
@@ -70,6 +67,16 @@ void RGenPrestress::writePrestressResponseTable(const std::string& title, const 
   writeResponseTable(title, request.getPoints(), request.getComponent(0), request.getComponent(1),
                      request.getComponent(2), request.getComponent(3), request.getComponent(4),
                      request.getComponent(5));
+}
+
+std::unique_ptr<ReportTable> RGenPrestress::newTable(int rows, int columns, int headerColumns, int headerRows,
+                                                     double columnWidth) {
+  auto table =
+      std::make_unique<ReportTable>(rows, columns, headerColumns, headerRows, columnWidth, 1.25, 4, 9, 9);
+  table->setHeaderStyle(tableHeaderStyle);
+  table->setBodyStyle(tableBodyStyle);
+  table->setGridLines(false);
+  return table;
 }
 
 std::vector<BridgeFrame*> RGenPrestress::getPrestressedFrames() {

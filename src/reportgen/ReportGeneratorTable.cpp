@@ -21,6 +21,10 @@
 #include "reportgen/RGenKeff.h"
 #include "reportgen/RGenLLabutReac.h"
 #include "reportgen/RGenLLbentReac.h"
+#include "reportgen/RGenPSeccentric.h"
+#include "reportgen/RGenPSforceCoef.h"
+#include "reportgen/RGenPShistory.h"
+#include "reportgen/RGenPSstress.h"
 #include "reportgen/RGenPntNoMove.h"
 #include "reportgen/RGenPrestress.h"
 #include "reportgen/RGenQCon.h"
@@ -175,6 +179,22 @@ const ReportGeneratorTable::Makers& ReportGeneratorTable::programMakers() {
       {"RGenPntNoMove",
        [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
          return std::make_unique<RGenPntNoMove>(&item);
+       }},
+      {"RGenPSeccentric",
+       [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
+         return std::make_unique<RGenPSeccentric>(&item);
+       }},
+      {"RGenPSforceCoef",
+       [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
+         return std::make_unique<RGenPSforceCoef>(&item);
+       }},
+      {"RGenPShistory",
+       [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
+         return std::make_unique<RGenPShistory>(&item);
+       }},
+      {"RGenPSstress",
+       [](ResultInfo& item, const ReportGeneratorArgs&) -> std::unique_ptr<ReportGenBase> {
+         return std::make_unique<RGenPSstress>(&item);
        }},
       {"RGenPrestress",
        [](ResultInfo& item, const ReportGeneratorArgs& args) -> std::unique_ptr<ReportGenBase> {
