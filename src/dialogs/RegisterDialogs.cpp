@@ -9,6 +9,7 @@
 #include "dialogs/CommandSink.h"
 #include "dialogs/DlgAbout.h"
 #include "dialogs/DlgBentExport.h"
+#include "dialogs/DlgGeneralInfo.h"
 #include "dialogs/DlgLoadControl.h"
 #include "dialogs/DlgLoadCreep.h"
 #include "dialogs/DlgLoadImpact.h"
@@ -16,6 +17,7 @@
 #include "dialogs/DlgLongRun.h"
 #include "dialogs/DlgReportDetails.h"
 #include "dialogs/DlgSAP.h"
+#include "dialogs/DlgSpan.h"
 #include "dialogs/DlgSpecification.h"
 #include "dialogs/DlgStiffness.h"
 #include "dialogs/ModelChangeNotice.h"
@@ -55,6 +57,7 @@ void registerDialogs(DialogRegistry& registry, OrvaleApp& app) {
   registry.registerCommand(DlgLoadImpact::kCommandId, documentOpener<DlgLoadImpact>(app));
   registry.registerCommand(DlgLoadTemperature::kCommandId, documentOpener<DlgLoadTemperature>(app));
   registry.registerCommand(DlgLoadCreep::kCommandId, documentOpener<DlgLoadCreep>(app));
+  registry.registerCommand(DlgGeneralInfo::kCommandId, documentOpener<DlgGeneralInfo>(app));
   registry.registerCommand(DlgReportDetails::kCommandId, [&app](int, int) {
     BridgeDoc* document = app.getActiveDocument();
     if (document == nullptr) return DialogRegistry::kCancel;
@@ -71,6 +74,15 @@ void registerDialogs(DialogRegistry& registry, OrvaleApp& app) {
     DocumentCommandSink sink(*document);
     DlgStiffness dialog(document->getAppManager(), sink);
     dialog.setCurrentIndex(0);
+    return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;
+  });
+  // Spans: the queued commands go to the open document; the first index is the span shown first.
+  registry.registerCommand(DlgSpan::kCommandId, [&app](int first, int) {
+    BridgeDoc* document = app.getActiveDocument();
+    if (document == nullptr) return DialogRegistry::kCancel;
+    DocumentCommandSink sink(*document);
+    DlgSpan dialog(document->getAppManager(), sink);
+    dialog.setInitialSpan(first);
     return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;
   });
   registry.progressNotice = [] { return std::make_unique<LongRunNotice>(); };
