@@ -23,15 +23,15 @@ DialogTemplate laneTemplate() {
   page.height = 200;
   page.controls = {
       controlAt(-1, ControlKind::groupBox, "Live Load Distribution", 7, 4, 286, 92),
-      controlAt(Self::IDC_DISTRIBUTIONS, ControlKind::listBox, "", 14, 16, 150, 56),
-      controlAt(Self::IDC_NEW_SET, ControlKind::pushButton, "New", 14, 76, 46, 14),
-      controlAt(Self::IDC_COPY_SET, ControlKind::pushButton, "Copy", 66, 76, 46, 14),
-      controlAt(Self::IDC_DELETE_SET, ControlKind::pushButton, "Delete", 118, 76, 46, 14),
-      controlAt(-1, ControlKind::staticText, "Vehicle Category", 172, 14, 60, 8),
-      controlAt(Self::IDC_CATEGORIES, ControlKind::checkListBox, "", 172, 24, 54, 36),
-      controlAt(-1, ControlKind::staticText, "Force Application", 230, 14, 60, 8),
-      controlAt(Self::IDC_FORCES, ControlKind::checkListBox, "", 230, 24, 58, 52),
-      controlAt(Self::IDC_SINGLE_LANE, ControlKind::checkBox, "Single Lane", 172, 66, 54, 10),
+      controlAt(Self::IDC_DISTRIBUTIONS, ControlKind::listBox, "", 14, 16, 136, 56),
+      controlAt(Self::IDC_NEW_SET, ControlKind::pushButton, "New", 14, 76, 42, 14),
+      controlAt(Self::IDC_COPY_SET, ControlKind::pushButton, "Copy", 61, 76, 42, 14),
+      controlAt(Self::IDC_DELETE_SET, ControlKind::pushButton, "Delete", 108, 76, 42, 14),
+      controlAt(-1, ControlKind::staticText, "Vehicle Category", 156, 14, 60, 8),
+      controlAt(Self::IDC_CATEGORIES, ControlKind::checkListBox, "", 156, 24, 54, 36),
+      controlAt(-1, ControlKind::staticText, "Force Application", 214, 14, 74, 8),
+      controlAt(Self::IDC_FORCES, ControlKind::checkListBox, "", 214, 24, 74, 56),
+      controlAt(Self::IDC_SINGLE_LANE, ControlKind::checkBox, "Single Lane", 156, 66, 54, 10),
       controlAt(-1, ControlKind::groupBox, "User Defined Lane Layout", 7, 100, 286, 94),
       controlAt(Self::IDC_LAYOUT, ControlKind::listBox, "", 14, 112, 150, 58),
       controlAt(Self::IDC_NEW_ENTRY, ControlKind::pushButton, "New", 14, 174, 46, 14),
@@ -40,9 +40,9 @@ DialogTemplate laneTemplate() {
       controlAt(-1, ControlKind::staticText, "Bridge Object", 172, 112, 80, 8),
       controlAt(Self::IDC_OBJECT, ControlKind::dropList, "", 172, 122, 114, 80),
       controlAt(-1, ControlKind::staticText, "Distance", 172, 140, 50, 8),
-      controlAt(Self::IDC_DISTANCE, ControlKind::dropDown, "", 172, 150, 70, 80),
-      controlAt(-1, ControlKind::staticText, "Number of Lanes", 246, 140, 44, 8),
-      controlAt(Self::IDC_LANES, ControlKind::edit, "", 246, 150, 40, 12),
+      controlAt(Self::IDC_DISTANCE, ControlKind::dropDown, "", 172, 150, 58, 80),
+      controlAt(-1, ControlKind::staticText, "Number of Lanes", 234, 140, 56, 8),
+      controlAt(Self::IDC_LANES, ControlKind::edit, "", 234, 150, 52, 12),
   };
   page.controls[1].tabStops = {33, 70};
   page.controls[11].tabStops = {75};
@@ -353,13 +353,18 @@ void DlpLoadNumLane::refillAll() {
   enableControls();
 }
 
-void DlpLoadNumLane::onDistributionChosen() {
-  const int chosen = getCurSel(IDC_DISTRIBUTIONS);
+bool DlpLoadNumLane::takeSelection(int listId, int& selected) {
+  const int chosen = getCurSel(listId);
   if (!validateLayout()) {
-    setCurSel(IDC_DISTRIBUTIONS, selectedDistribution);
-    return;
+    setCurSel(listId, selected);
+    return false;
   }
-  selectedDistribution = chosen;
+  selected = chosen;
+  return true;
+}
+
+void DlpLoadNumLane::onDistributionChosen() {
+  if (!takeSelection(IDC_DISTRIBUTIONS, selectedDistribution)) return;
   fillLayoutList();
   refreshSelection();
   showLayout();
@@ -391,12 +396,7 @@ void DlpLoadNumLane::onDeleteSet() {
 }
 
 void DlpLoadNumLane::onEntryChosen() {
-  const int chosen = getCurSel(IDC_LAYOUT);
-  if (!validateLayout()) {
-    setCurSel(IDC_LAYOUT, selectedLayout);
-    return;
-  }
-  selectedLayout = chosen;
+  if (!takeSelection(IDC_LAYOUT, selectedLayout)) return;
   showLayout();
   enableControls();
 }

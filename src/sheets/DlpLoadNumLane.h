@@ -77,6 +77,9 @@ class DlpLoadNumLane : public BaseDlp {
   void refillAll();
   void sortLayout();
   bool reportError(const std::string& message, int controlId);
+  // The list's new line becomes the selection once the entry being left checks; else the list
+  // goes back to the old one.
+  bool takeSelection(int listId, int& selected);
   void onDistributionChosen();
   void onNewSet();
   void onCopySet();
