@@ -14,6 +14,7 @@
 #include "dialogs/DlgBent.h"
 #include "dialogs/DlgBentExport.h"
 #include "dialogs/DlgColumnType.h"
+#include "dialogs/DlgGeneralInfo.h"
 #include "dialogs/DlgLoadControl.h"
 #include "dialogs/DlgLoadAddedDL.h"
 #include "dialogs/DlgLoadCreep.h"
@@ -25,6 +26,7 @@
 #include "dialogs/DlgReportDetails.h"
 #include "dialogs/DlgSAP.h"
 #include "dialogs/DlgShape.h"
+#include "dialogs/DlgSpan.h"
 #include "dialogs/DlgSpecification.h"
 #include "dialogs/DlgStiffness.h"
 #include "dialogs/DlgSupport.h"
@@ -81,6 +83,7 @@ void registerDialogs(DialogRegistry& registry, OrvaleApp& app) {
   registry.registerCommand(DlgLoadCreep::kCommandId, documentOpener<DlgLoadCreep>(app));
   registry.registerCommand(DlgLoadDead::kCommandId, documentOpener<DlgLoadDead>(app));
   registry.registerCommand(DlgLoadAddedDL::kCommandId, documentOpener<DlgLoadAddedDL>(app));
+  registry.registerCommand(DlgGeneralInfo::kCommandId, documentOpener<DlgGeneralInfo>(app));
   registry.registerCommand(DlgReportDetails::kCommandId, [&app](int, int) {
     BridgeDoc* document = app.getActiveDocument();
     if (document == nullptr) return DialogRegistry::kCancel;
@@ -150,6 +153,15 @@ void registerDialogs(DialogRegistry& registry, OrvaleApp& app) {
   });
   registerShapeEditors(shapeEditors());
   registerMaterialEditors(materialEditors());
+  // Spans: the queued commands go to the open document; the first index is the span shown first.
+  registry.registerCommand(DlgSpan::kCommandId, [&app](int first, int) {
+    BridgeDoc* document = app.getActiveDocument();
+    if (document == nullptr) return DialogRegistry::kCancel;
+    DocumentCommandSink sink(*document);
+    DlgSpan dialog(document->getAppManager(), sink);
+    dialog.setInitialSpan(first);
+    return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;
+  });
   registry.progressNotice = [] { return std::make_unique<LongRunNotice>(); };
   registry.about = [](const std::vector<std::string>& versionHistory) {
     DlgAbout about;
