@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+class Dialog;
+class GraphAttributePage;
+class DlsGraphDetails;
+class PageView;
+class PropertySheet;
+
+// The window of the graph details sheet: one tab, the shown page's, over the dialog's placeholder.
+// Showing another page puts a new window in place of the old one; the check lists' boxes follow
+// the page's check states, and a click on a box goes to the page as the user's.
+class GraphDetailsView {
+ public:
+  GraphDetailsView(DlsGraphDetails& sheet, Dialog& dialog, int placeholderId = 1131);
+  ~GraphDetailsView();
+  GraphDetailsView(const GraphDetailsView&) = delete;
+  GraphDetailsView& operator=(const GraphDetailsView&) = delete;
+
+  // Shows the sheet's current page.
+  void embed();
+  PageView* pageView() const { return view_.get(); }
+  PropertySheet* window() const { return window_.get(); }
+
+ private:
+  void show(GraphAttributePage& page);
+
+  DlsGraphDetails& sheet_;
+  Dialog& dialog_;
+  int placeholderId_;
+  GraphAttributePage* shown_ = nullptr;
+  std::unique_ptr<PropertySheet> window_;
+  std::unique_ptr<PageView> view_;
+};
