@@ -9,6 +9,8 @@
 #include "dialogs/CommandSink.h"
 #include "dialogs/DlgAbout.h"
 #include "dialogs/DlgBentExport.h"
+#include "dialogs/DlgGraphDetails.h"
+#include "dialogs/GraphDetailsSheetPages.h"
 #include "dialogs/DlgLoadControl.h"
 #include "dialogs/DlgLoadCreep.h"
 #include "dialogs/DlgLoadImpact.h"
@@ -19,6 +21,7 @@
 #include "dialogs/DlgSpecification.h"
 #include "dialogs/DlgStiffness.h"
 #include "dialogs/ModelChangeNotice.h"
+#include "sheets/RegisterViewSettings.h"
 
 namespace {
 
@@ -64,6 +67,20 @@ void registerDialogs(DialogRegistry& registry, OrvaleApp& app) {
     document->refreshView(DlgReportDetails::kReportViewId);
     return DialogRegistry::kOk;
   });
+  registry.registerCommand(DlgGraphDetails::kCommandId, [&app](int, int) {
+    BridgeDoc* document = app.getActiveDocument();
+    if (document == nullptr || document->getAppManager().getGraphManager() == nullptr)
+      return DialogRegistry::kCancel;
+    AppManager& manager = document->getAppManager();
+    GraphManagerStore store(*manager.getGraphManager());
+    GraphDetailsSheetPages pages(manager.getBridgeModel(), manager.getLoadManager());
+    DlgGraphDetails dialog(manager.getResultInfo(), store, pages);
+    pages.attachWindow(dialog);
+    if (dialog.DoModal() != IDOK) return DialogRegistry::kCancel;
+    document->refreshView(DlgGraphDetails::kGraphViewId);
+    return DialogRegistry::kOk;
+  });
+  registerViewSettingsDialogs(registry);
   // Stiffness sets: the dialog hands its queued commands to the open document.
   registry.registerCommand(DlgStiffness::kCommandId, [&app](int, int) {
     BridgeDoc* document = app.getActiveDocument();

@@ -14,8 +14,12 @@ GraphDetailsView::GraphDetailsView(DlsGraphDetails& sheet, Dialog& dialog, int p
 GraphDetailsView::~GraphDetailsView() {
   sheet_.setPageWindow(nullptr);
   if (shown_ != nullptr) shown_->setCheckListener(nullptr);
-  view_.reset();
-  window_.reset();
+  dropWindow();
+}
+
+void GraphDetailsView::dropWindow() {
+  delete view_.data();
+  delete window_.data();
 }
 
 void GraphDetailsView::embed() {
@@ -24,14 +28,12 @@ void GraphDetailsView::embed() {
 
 void GraphDetailsView::show(GraphAttributePage& page) {
   if (shown_ != nullptr) shown_->setCheckListener(nullptr);
-  // The old window goes first: its page view must not outlive the page's listener slot.
-  view_.reset();
-  window_.reset();
+  dropWindow();
   shown_ = &page;
-  view_ = std::make_unique<PageView>(page);
-  window_ = std::make_unique<PropertySheet>("Graph Details", &dialog_);
+  view_ = new PageView(page);
+  window_ = new PropertySheet("Graph Details", &dialog_);
   window_->addPage(*view_);
-  PageView* view = view_.get();
+  PageView* view = view_.data();
   auto mirroring = std::make_shared<bool>(false);
   const auto mirrorChecks = [&page, view, mirroring](int id) {
     auto* list = dynamic_cast<CheckListBox*>(view->GetDlgItem(id));

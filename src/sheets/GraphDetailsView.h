@@ -1,12 +1,12 @@
 #pragma once
 
-#include <memory>
+#include <QPointer>
+
+#include "ui/PageView.h"
 
 class Dialog;
 class GraphAttributePage;
 class DlsGraphDetails;
-class PageView;
-class PropertySheet;
 
 // The window of the graph details sheet: one tab, the shown page's, over the dialog's placeholder.
 // Showing another page puts a new window in place of the old one; the check lists' boxes follow
@@ -20,16 +20,18 @@ class GraphDetailsView {
 
   // Shows the sheet's current page.
   void embed();
-  PageView* pageView() const { return view_.get(); }
-  PropertySheet* window() const { return window_.get(); }
+  PageView* pageView() const { return view_.data(); }
+  PropertySheet* window() const { return window_.data(); }
 
  private:
   void show(GraphAttributePage& page);
+  // The page's window before the sheet's; the dialog may have taken both with it already.
+  void dropWindow();
 
   DlsGraphDetails& sheet_;
   Dialog& dialog_;
   int placeholderId_;
   GraphAttributePage* shown_ = nullptr;
-  std::unique_ptr<PropertySheet> window_;
-  std::unique_ptr<PageView> view_;
+  QPointer<PropertySheet> window_;
+  QPointer<PageView> view_;
 };
