@@ -9,24 +9,6 @@ namespace {
 
 using Page = GraphAttributePage;
 
-DialogTemplate graphTemplate(int id, std::vector<ControlTemplate> controls) {
-  DialogTemplate page;
-  page.id = id;
-  page.caption = "Graph Attributes";
-  page.width = 240;
-  page.height = 190;
-  page.controls = std::move(controls);
-  return page;
-}
-
-ControlTemplate label(const char* text, int x, int y, int width = 100) {
-  return controlAt(-1, ControlKind::staticText, text, x, y, width, 8);
-}
-
-ControlTemplate checkList(int id, int x, int y, int width, int height) {
-  return controlAt(id, ControlKind::checkListBox, "", x, y, width, height);
-}
-
 }  // namespace
 
 const std::vector<std::string>& forceComponentTexts() {
@@ -36,8 +18,8 @@ const std::vector<std::string>& forceComponentTexts() {
 }
 
 DlpGraph0DOFspan::DlpGraph0DOFspan(const BridgeModel* model)
-    : GraphMemberPage(graphTemplate(273, {label("Bridge Spans:", 7, 7),
-                                          checkList(Page::IDC_COMPONENTS, 7, 18, 226, 165)}),
+    : GraphMemberPage(graphPageTemplate(273, {graphLabel("Bridge Spans:", 7, 7),
+                                              graphCheckList(Page::IDC_COMPONENTS, 7, 18, 226, 165)}),
                       model, false, false) {
   onCheckChange(IDC_COMPONENTS, [this] { onComponentsCheck(); });
 }
@@ -50,10 +32,11 @@ void DlpGraph0DOFspan::refresh() {
 
 DlpGraph6DOF::DlpGraph6DOF(const BridgeModel* model)
     : GraphMemberPage(
-          graphTemplate(253,
-                        {label("Bridge Components:", 7, 7), checkList(Page::IDC_COMPONENTS, 7, 18, 226, 100),
-                         controlAt(Page::IDC_LINK, ControlKind::checkBox, "Link Spans", 7, 122, 80, 10),
-                         label("Degrees of Freedom:", 7, 138), checkList(Page::IDC_DOFS, 7, 149, 226, 36)}),
+          graphPageTemplate(
+              253,
+              {graphLabel("Bridge Components:", 7, 7), graphCheckList(Page::IDC_COMPONENTS, 7, 18, 226, 100),
+               controlAt(Page::IDC_LINK, ControlKind::checkBox, "Link Spans", 7, 122, 80, 10),
+               graphLabel("Degrees of Freedom:", 7, 138), graphCheckList(Page::IDC_DOFS, 7, 149, 226, 36)}),
           model, true, true) {
   onCheckChange(IDC_COMPONENTS, [this] { onComponentsCheck(); });
   bind(IDC_LINK, Notification::BN_CLICKED, [this] { onLinkSpans(); });
@@ -77,9 +60,10 @@ std::vector<int> DlpGraph6DOF::getDOFflags() {
 }
 
 DlpGraphInfluence::DlpGraphInfluence(const BridgeModel* model)
-    : GraphAttributePage(graphTemplate(
-          254, {label("Bridge Points", 7, 7), checkList(Page::IDC_COMPONENTS, 7, 18, 226, 104),
-                label("Degrees of Freedom:", 7, 128), checkList(Page::IDC_DOFS, 7, 139, 226, 46)})) {
+    : GraphAttributePage(graphPageTemplate(
+          254,
+          {graphLabel("Bridge Points", 7, 7), graphCheckList(Page::IDC_COMPONENTS, 7, 18, 226, 104),
+           graphLabel("Degrees of Freedom:", 7, 128), graphCheckList(Page::IDC_DOFS, 7, 139, 226, 46)})) {
   if (model != nullptr) points = model->getBridgePoints(nullptr, 1);
 }
 

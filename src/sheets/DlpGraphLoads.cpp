@@ -16,24 +16,6 @@ namespace {
 
 using Page = GraphAttributePage;
 
-DialogTemplate loadTemplate(int id, std::vector<ControlTemplate> controls) {
-  DialogTemplate page;
-  page.id = id;
-  page.caption = "Graph Attributes";
-  page.width = 240;
-  page.height = 190;
-  page.controls = std::move(controls);
-  return page;
-}
-
-ControlTemplate label(const char* text, int x, int y) {
-  return controlAt(-1, ControlKind::staticText, text, x, y, 110, 8);
-}
-
-ControlTemplate checkList(int id, int x, int y, int width, int height) {
-  return controlAt(id, ControlKind::checkListBox, "", x, y, width, height);
-}
-
 ControlTemplate checkBox(int id, const char* text, int x, int y) {
   return controlAt(id, ControlKind::checkBox, text, x, y, 80, 10);
 }
@@ -52,6 +34,15 @@ GraphLoadPage::GraphLoadPage(DialogTemplate pageTemplate, const BridgeModel* mod
     : GraphMemberPage(std::move(pageTemplate), model, columns, true), model_(model), loads_(loads) {}
 
 GraphLoadPage::~GraphLoadPage() = default;
+
+void GraphLoadPage::bindCaseLists() {
+  onCheckChange(IDC_LOAD_CASES, [this] {
+    onLoadCaseCheck();
+    fillLoadCases();
+    fillResponseDOFs();
+  });
+  onCheckChange(IDC_DOFS, [this] { onResponseDOFCheck(); });
+}
 
 const BridgePoint* GraphLoadPage::getReferencePoint() const {
   if (chosenMembers.empty() || chosenMembers.front() == nullptr) return nullptr;
@@ -153,12 +144,14 @@ void GraphLoadPage::onResponseDOFCheck() {
 
 DlpGraphUnfLive::DlpGraphUnfLive(const BridgeModel* model, const LoadManager* loads)
     : GraphLoadPage(
-          loadTemplate(
-              268, {label("Bridge Components:", 7, 4), checkList(Page::IDC_COMPONENTS, 7, 14, 110, 120),
-                    checkBox(Page::IDC_LINK, "Link Spans", 7, 138), label("Load Case:", 123, 4),
-                    checkList(Page::IDC_LOAD_CASES, 123, 14, 110, 60), label("Vehicle Types:", 123, 78),
-                    checkList(Page::IDC_VEHICLES, 123, 88, 110, 36), label("Degree of Freedom:", 123, 128),
-                    checkList(Page::IDC_DOFS, 123, 138, 110, 46)}),
+          graphPageTemplate(
+              268,
+              {graphLabel("Bridge Components:", 7, 4), graphCheckList(Page::IDC_COMPONENTS, 7, 14, 110, 120),
+               checkBox(Page::IDC_LINK, "Link Spans", 7, 138), graphLabel("Load Case:", 123, 4),
+               graphCheckList(Page::IDC_LOAD_CASES, 123, 14, 110, 60), graphLabel("Vehicle Types:", 123, 78),
+               graphCheckList(Page::IDC_VEHICLES, 123, 88, 110, 36),
+               graphLabel("Degree of Freedom:", 123, 128),
+               graphCheckList(Page::IDC_DOFS, 123, 138, 110, 46)}),
           model, loads, true) {
   onCheckChange(IDC_COMPONENTS, [this] {
     onComponentsCheck();
@@ -170,12 +163,7 @@ DlpGraphUnfLive::DlpGraphUnfLive(const BridgeModel* model, const LoadManager* lo
     fillLoadCases();
     fillResponseDOFs();
   });
-  onCheckChange(IDC_LOAD_CASES, [this] {
-    onLoadCaseCheck();
-    fillLoadCases();
-    fillResponseDOFs();
-  });
-  onCheckChange(IDC_DOFS, [this] { onResponseDOFCheck(); });
+  bindCaseLists();
   onCheckChange(IDC_VEHICLES, [this] { getVehicleTypes(); });
 }
 
@@ -227,12 +215,7 @@ GraphCombinationPage::GraphCombinationPage(DialogTemplate pageTemplate, const Br
     onLinkSpans();
     refreshAll();
   });
-  onCheckChange(IDC_LOAD_CASES, [this] {
-    onLoadCaseCheck();
-    fillLoadCases();
-    fillResponseDOFs();
-  });
-  onCheckChange(IDC_DOFS, [this] { onResponseDOFCheck(); });
+  bindCaseLists();
   onCheckChange(IDC_COMBS, [this] { onCombsCheck(); });
   bind(plotId_, Notification::BN_CLICKED, [this] { plotCapacity = getCheck(plotId_) != 0; });
 }
@@ -373,27 +356,31 @@ void GraphCombinationPage::settlePlotCapacity() {
 
 DlpGraphCombResp::DlpGraphCombResp(const BridgeModel* model, const LoadManager* loads)
     : GraphCombinationPage(
-          loadTemplate(
-              261, {label("Bridge Components:", 7, 4), checkList(Page::IDC_COMPONENTS, 7, 14, 110, 120),
-                    checkBox(Page::IDC_LINK, "Link Spans", 7, 138),
-                    checkBox(IDC_PLOT_CAPACITY, "Plot Capacity", 7, 152), label("Load Combination:", 123, 4),
-                    checkList(Page::IDC_COMBS, 123, 14, 110, 60), label("Load Case:", 123, 78),
-                    checkList(Page::IDC_LOAD_CASES, 123, 88, 110, 36), label("Degree of Freedom:", 123, 128),
-                    checkList(Page::IDC_DOFS, 123, 138, 110, 46)}),
+          graphPageTemplate(
+              261,
+              {graphLabel("Bridge Components:", 7, 4), graphCheckList(Page::IDC_COMPONENTS, 7, 14, 110, 120),
+               checkBox(Page::IDC_LINK, "Link Spans", 7, 138),
+               checkBox(IDC_PLOT_CAPACITY, "Plot Capacity", 7, 152), graphLabel("Load Combination:", 123, 4),
+               graphCheckList(Page::IDC_COMBS, 123, 14, 110, 60), graphLabel("Load Case:", 123, 78),
+               graphCheckList(Page::IDC_LOAD_CASES, 123, 88, 110, 36),
+               graphLabel("Degree of Freedom:", 123, 128),
+               graphCheckList(Page::IDC_DOFS, 123, 138, 110, 46)}),
           model, loads, IDC_PLOT_CAPACITY, false) {}
 
 DlpGraphCombResp::~DlpGraphCombResp() = default;
 
 DlpGraphFactResp::DlpGraphFactResp(const BridgeModel* model, const LoadManager* loads)
     : GraphCombinationPage(
-          loadTemplate(
-              262, {label("Bridge Components:", 7, 4), checkList(Page::IDC_COMPONENTS, 7, 14, 110, 90),
-                    checkBox(Page::IDC_LINK, "Link Spans", 7, 108),
-                    checkBox(IDC_PLOT_CAPACITY, "Plot Capacity", 7, 122), label("Load Combination:", 123, 4),
-                    checkList(Page::IDC_COMBS, 123, 14, 110, 40), label("Load Case:", 123, 58),
-                    checkList(Page::IDC_LOAD_CASES, 123, 68, 110, 30), label("Load Types:", 7, 138),
-                    checkList(Page::IDC_LOAD_TYPES, 7, 148, 110, 36), label("Degree of Freedom:", 123, 102),
-                    checkList(Page::IDC_DOFS, 123, 112, 110, 72)}),
+          graphPageTemplate(
+              262,
+              {graphLabel("Bridge Components:", 7, 4), graphCheckList(Page::IDC_COMPONENTS, 7, 14, 110, 90),
+               checkBox(Page::IDC_LINK, "Link Spans", 7, 108),
+               checkBox(IDC_PLOT_CAPACITY, "Plot Capacity", 7, 122), graphLabel("Load Combination:", 123, 4),
+               graphCheckList(Page::IDC_COMBS, 123, 14, 110, 40), graphLabel("Load Case:", 123, 58),
+               graphCheckList(Page::IDC_LOAD_CASES, 123, 68, 110, 30), graphLabel("Load Types:", 7, 138),
+               graphCheckList(Page::IDC_LOAD_TYPES, 7, 148, 110, 36),
+               graphLabel("Degree of Freedom:", 123, 102),
+               graphCheckList(Page::IDC_DOFS, 123, 112, 110, 72)}),
           model, loads, IDC_PLOT_CAPACITY, true) {
   onCheckChange(IDC_LOAD_TYPES, [this] { getSelectedLoadTypes(); });
 }

@@ -36,6 +36,8 @@ class GraphLoadPage : public GraphMemberPage {
   std::vector<LoadCase*> loadCasesAtPoint(const BridgePoint& point) const;
   void fillLoadCases();
   void onLoadCaseCheck();
+  // The load case and component lists' handlers, the same on every load page.
+  void bindCaseLists();
   void fillResponseDOFs();
   void onResponseDOFCheck();
   // The code at the chosen position; -1 without one.

@@ -17,6 +17,24 @@ bool contains(const std::vector<BridgeObject*>& items, const BridgeObject* item)
 
 }  // namespace
 
+DialogTemplate graphPageTemplate(int id, std::vector<ControlTemplate> controls) {
+  DialogTemplate page;
+  page.id = id;
+  page.caption = "Graph Attributes";
+  page.width = 240;
+  page.height = 190;
+  page.controls = std::move(controls);
+  return page;
+}
+
+ControlTemplate graphLabel(const char* text, int x, int y) {
+  return controlAt(-1, ControlKind::staticText, text, x, y, 110, 8);
+}
+
+ControlTemplate graphCheckList(int id, int x, int y, int width, int height) {
+  return controlAt(id, ControlKind::checkListBox, "", x, y, width, height);
+}
+
 GraphAttributePage::GraphAttributePage(DialogTemplate pageTemplate) : BaseDlp(std::move(pageTemplate)) {
   for (int id : controlIds())
     if (control(id).kind == ControlKind::checkListBox) checks_[id];

@@ -10,6 +10,11 @@
 class BridgeModel;
 class BridgeObject;
 
+// The pages' templates: all titled "Graph Attributes", with labels and check lists.
+DialogTemplate graphPageTemplate(int id, std::vector<ControlTemplate> controls);
+ControlTemplate graphLabel(const char* text, int x, int y);
+ControlTemplate graphCheckList(int id, int x, int y, int width, int height);
+
 // The base of the graph details sheet's pages: check lists whose check states live here and change
 // only by the user's clicks or the page's own refills, and the lists' attachment to their window,
 // made on the first activation after the page entered the sheet.
