@@ -15,6 +15,8 @@
 #include "dialogs/DlgBentExport.h"
 #include "dialogs/DlgColumnType.h"
 #include "dialogs/DlgGeneralInfo.h"
+#include "dialogs/DlgGraphDetails.h"
+#include "dialogs/GraphDetailsSheetPages.h"
 #include "dialogs/DlgLoadControl.h"
 #include "dialogs/DlgLoadAddedDL.h"
 #include "dialogs/DlgLoadCreep.h"
@@ -33,6 +35,7 @@
 #include "dialogs/EditorRegistry.h"
 #include "dialogs/ModelChangeNotice.h"
 #include "model/BridgeModel.h"
+#include "sheets/RegisterViewSettings.h"
 
 namespace {
 
@@ -93,6 +96,20 @@ void registerDialogs(DialogRegistry& registry, OrvaleApp& app) {
     document->refreshView(DlgReportDetails::kReportViewId);
     return DialogRegistry::kOk;
   });
+  registry.registerCommand(DlgGraphDetails::kCommandId, [&app](int, int) {
+    BridgeDoc* document = app.getActiveDocument();
+    if (document == nullptr || document->getAppManager().getGraphManager() == nullptr)
+      return DialogRegistry::kCancel;
+    AppManager& manager = document->getAppManager();
+    GraphManagerStore store(*manager.getGraphManager());
+    GraphDetailsSheetPages pages(manager.getBridgeModel(), manager.getLoadManager());
+    DlgGraphDetails dialog(manager.getResultInfo(), store, pages);
+    pages.attachWindow(dialog);
+    if (dialog.DoModal() != IDOK) return DialogRegistry::kCancel;
+    document->refreshView(DlgGraphDetails::kGraphViewId);
+    return DialogRegistry::kOk;
+  });
+  registerViewSettingsDialogs(registry);
   // Stiffness sets: the dialog hands its queued commands to the open document.
   registry.registerCommand(DlgStiffness::kCommandId, [&app](int, int) {
     BridgeDoc* document = app.getActiveDocument();

@@ -20,6 +20,8 @@ class PageSheet {
   const std::string& caption() const { return caption_; }
   // In tab order, before the sheet is embedded.
   void addPage(BaseDlp& page);
+  // At run time: the page object stays, out of the sheet.
+  void removePage(BaseDlp& page) { forgetPage(page); }
   int getPageCount() const { return static_cast<int>(pages_.size()); }
   BaseDlp* getPage(int index) const;
   int getPageIndex(const BaseDlp& page) const;
