@@ -1,20 +1,5 @@
 #include "sheets/DlsBoxGirder.h"
 
-namespace {
-
-DialogTemplate standInTemplate() {
-  DialogTemplate page;
-  page.id = 216;
-  page.caption = "Interior Girders";
-  page.width = 230;
-  page.height = 140;
-  return page;
-}
-
-}  // namespace
-
-DlpBoxInteriorStandIn::DlpBoxInteriorStandIn() : BaseDlp(standInTemplate()) {}
-
 DlsBoxGirder::DlsBoxGirder() : PageSheet("Box Girder") {
   addPage(overallPage);
   addPage(interiorPage);
@@ -27,6 +12,7 @@ DlsBoxGirder::~DlsBoxGirder() = default;
 
 void DlsBoxGirder::setOwner(SectionPageOwner* owner) {
   overallPage.setOwner(owner);
+  interiorPage.setOwner(owner);
   exteriorPage.setOwner(owner);
   overhangPage.setOwner(owner);
   filletPage.setOwner(owner);

@@ -446,7 +446,7 @@ TEST(BoxGirderPages, TheOwnerHearsOneRefreshPerTypedChangeAndOfEveryNameChange) 
   RecordingOwner owner;
   DlsBoxGirder sheet;
   sheet.setOwner(&owner);
-  page_test::fillBox(sheet);
+  page_test::fillGirder(sheet);
   sheet.embed();
   const int loadedCaptions = owner.captionUpdates;
   EXPECT_EQ(owner.refreshes, 0);

@@ -12,6 +12,7 @@
 
 #include "sheets/DlsBoxGSolid.h"
 #include "sheets/DlsBoxGirder.h"
+#include "sheets/DlsTGirder.h"
 #include "sheets/SectionPageTestSupport.h"
 #include "ui/BaseDlg.h"
 #include "ui/DialogTestSupport.h"
@@ -61,7 +62,7 @@ class HostDialog : public BaseDlg {
 
 TEST(GirderSheetView, TypingInTheWindowMirrorsAndRefreshesThroughThePages) {
   HostDialog<DlsBoxGirder> dialog("Box Girder Shape");
-  page_test::fillBox(dialog.sheet);
+  page_test::fillGirder(dialog.sheet);
   dialog.OnInitDialog();
   dialog.sheet.exteriorPage.initSymmetric();
   dialog.sheet.overhangPage.initSymmetric();
@@ -81,11 +82,12 @@ TEST(GirderSheetView, TypingInTheWindowMirrorsAndRefreshesThroughThePages) {
 
 TEST(GirderSheetView, Screenshots) {
   HostDialog<DlsBoxGirder> box("Box Girder Shape");
-  page_test::fillBox(box.sheet);
+  page_test::fillGirder(box.sheet);
   box.OnInitDialog();
   box.sheet.exteriorPage.initSymmetric();
   box.sheet.overhangPage.initSymmetric();
   box.savePictures({{0, "box-girder-overall.png"},
+                    {1, "box-girder-interior-individual.png"},
                     {2, "box-girder-exterior.png"},
                     {3, "box-girder-overhangs.png"},
                     {4, "box-girder-fillets.png"}});
@@ -99,6 +101,17 @@ TEST(GirderSheetView, Screenshots) {
   solid.sheet.solidPage.initSymmetric();
   solid.sheet.overhangPage.initSymmetric();
   solid.savePictures({{0, "solid-box-overall.png"}});
+
+  HostDialog<DlsTGirder> tee("T Girder Shape");
+  page_test::fillGirder(tee.sheet);
+  tee.sheet.overallPage.nameText = "T Girder 1";
+  tee.sheet.overallPage.widthText = "8.00 ft";
+  tee.sheet.overallPage.depthText = "48.00 in";
+  tee.sheet.overallPage.topSlabText = "8.00 in";
+  tee.sheet.overallPage.bottomSlabText = "0.00 in";
+  tee.OnInitDialog();
+  EXPECT_TRUE(tee.view.pageView(0).GetDlgItem(DlpBoxOverall::IDC_BOTTOM_SLAB)->isHidden());
+  tee.savePictures({{0, "t-girder-overall.png"}});
 }
 
 }  // namespace

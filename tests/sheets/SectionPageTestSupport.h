@@ -16,8 +16,9 @@ class RecordingOwner : public SectionPageOwner {
   int captionUpdates = 0;
 };
 
-// Every page of the box girder sheet holding a valid section, as its dialog fills it.
-inline void fillBox(DlsBoxGirder& sheet) {
+// Every page of a box or T girder sheet holding a valid section, as its dialog fills it.
+template <class Sheet>
+void fillGirder(Sheet& sheet) {
   sheet.overallPage.nameText = "Box Girder 1";
   sheet.overallPage.widthText = "40.00 ft";
   sheet.overallPage.depthText = "72.00 in";
@@ -29,6 +30,12 @@ inline void fillBox(DlsBoxGirder& sheet) {
   sheet.overhangPage.rightWidthText = "42.00 in";
   sheet.overhangPage.leftInsideText = sheet.overhangPage.rightInsideText = "12.00 in";
   sheet.overhangPage.leftOutsideText = sheet.overhangPage.rightOutsideText = "7.00 in";
+  sheet.interiorPage.distributionChoice = DlpBoxInterior::kIndividual;
+  sheet.interiorPage.webCount = 2;
+  sheet.interiorPage.equalThickText = "10.00 in";
+  sheet.interiorPage.equalDistText = "120.00 in";
+  sheet.interiorPage.webThickTexts = {"10.00 in", "12.00 in"};
+  sheet.interiorPage.webDistTexts = {"160.00 in", "150.00 in"};
   sheet.filletPage.topWidthText = "6.00 in";
   sheet.filletPage.topDepthText = "4.00 in";
   sheet.filletPage.bottomWidthText = sheet.filletPage.bottomDepthText = "0.00 in";
