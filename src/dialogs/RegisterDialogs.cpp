@@ -18,6 +18,7 @@
 #include "dialogs/DlgSAP.h"
 #include "dialogs/DlgSpecification.h"
 #include "dialogs/DlgStiffness.h"
+#include "dialogs/EditorRegistry.h"
 #include "dialogs/ModelChangeNotice.h"
 
 namespace {
@@ -73,6 +74,7 @@ void registerDialogs(DialogRegistry& registry, OrvaleApp& app) {
     dialog.setCurrentIndex(0);
     return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;
   });
+  registerShapeEditors(shapeEditors());
   registry.progressNotice = [] { return std::make_unique<LongRunNotice>(); };
   registry.about = [](const std::vector<std::string>& versionHistory) {
     DlgAbout about;

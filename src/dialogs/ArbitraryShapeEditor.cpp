@@ -1,0 +1,136 @@
+#include "dialogs/ArbitraryShapeEditor.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "core/TextUtils.h"
+#include "sections/ArbitraryShape.h"
+#include "sections/SolidShapes.h"
+#include "units/UnitConverter.h"
+
+namespace {
+
+// Documents refuse more wiggles than this, so none is stored.
+constexpr int kMaxWiggles = kMaxOutlinePoints / 4;
+
+const char* propertyKey(std::size_t index) {
+  return shapePropertyFields()[index].key;
+}
+
+SectionProperties toProperties(const std::array<double, 8>& v) {
+  return {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]};
+}
+
+std::string tooManyWiggles(long count) {
+  return count > kMaxWiggles ? "Number of wiggles must be at most " + std::to_string(kMaxWiggles) : "OK";
+}
+
+}  // namespace
+
+std::unique_ptr<BaseShape> ArbitraryShapeEditor::makeShape() const {
+  return std::make_unique<ArbitraryShape>();
+}
+
+std::string ArbitraryShapeEditor::buildShape(BaseShape& shape) const {
+  std::array<double, 8> v{};
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    v[i] = unitConverter.parseValue(liveTexts[i + 1], propertyKey(i));
+    if (unitConverter.hasError()) return unitConverter.getError();
+  }
+  if (v[0] <= 0.0) return "Area must be positive";
+  if (v[1] <= 0.0) return "Ixx must be positive";
+  if (v[2] <= 0.0) return "Iyy must be positive";
+  if (v[3] <= 0.0) return "Torsion must be positive";
+  const char* const sides[4] = {"left", "right", "top", "bottom"};
+  for (std::size_t i = 0; i < 4; ++i)
+    if (v[i + 4] < 0.0) return std::string("CG ") + sides[i] + " dimension is negative";
+  std::size_t consumed = 0;
+  const double wiggles = readLeadingNumber(liveWiggles, true, consumed);
+  if (consumed < liveWiggles.size()) return "Unknown character in number of wiggles";
+  if (wiggles < 0.0) return "Number of wiggles is negative";
+  if (std::string problem = tooManyWiggles(static_cast<long>(wiggles)); problem != "OK") return problem;
+  const double ratio = readLeadingNumber(liveRatio, false, consumed);
+  if (consumed < liveRatio.size()) return "Unknown character in wiggle size ratio";
+  if (ratio < 0.0) return "Wiggle size ratio is negative";
+  auto& arbitrary = static_cast<ArbitraryShape&>(shape);
+  arbitrary.setName(trim(liveTexts[0]));
+  arbitrary.setSectionProperties(toProperties(v));
+  arbitrary.setDisplayShape(liveDisplay);
+  arbitrary.setNumberOfWiggles(static_cast<int>(wiggles));
+  arbitrary.setWiggleSize(ratio);
+  applyShapeFactors(crackedFactors, arbitrary);
+  arbitrary.compute();
+  return "OK";
+}
+
+void ArbitraryShapeEditor::showShape(const BaseShape& shape) {
+  const std::unique_ptr<BaseShape> computed(shape.clone());
+  computed->compute();
+  const auto& arbitrary = static_cast<const ArbitraryShape&>(*computed);
+  const std::array<double, 8> values = shapePropertyValues(arbitrary.getSectionProperties(false));
+  shownTexts[0] = arbitrary.getName();
+  for (std::size_t i = 0; i < values.size(); ++i)
+    shownTexts[i + 1] = unitConverter.formatValue(values[i], propertyKey(i), true, -1);
+  shownDisplay = arbitrary.getDisplayShape() ? 1 : 0;
+  shownWiggles = arbitrary.getNumberOfWiggles();
+  shownRatio = arbitrary.getWiggleSize();
+  loadedFactors = readShapeFactors(arbitrary);
+  boundTexts = liveTexts = shownTexts;
+  boundDisplay = shownDisplay;
+  liveDisplay = shownDisplay != 0;
+  boundWiggles = shownWiggles;
+  liveWiggles = std::to_string(shownWiggles);
+  boundRatio = shownRatio;
+  liveRatio = realToString(shownRatio);
+  crackedFactors = loadedFactors;
+}
+
+void ArbitraryShapeEditor::storeShape(BaseShape& shape) const {
+  std::array<double, 8> v{};
+  for (std::size_t i = 0; i < v.size(); ++i)
+    v[i] = unitConverter.parseValue(boundTexts[i + 1], propertyKey(i));
+  auto& arbitrary = static_cast<ArbitraryShape&>(shape);
+  arbitrary.setName(trim(boundTexts[0]));
+  arbitrary.setSectionProperties(toProperties(v));
+  arbitrary.setDisplayShape(boundDisplay == 1);
+  arbitrary.setNumberOfWiggles(boundWiggles);
+  arbitrary.setWiggleSize(boundRatio);
+  applyShapeFactors(crackedFactors, arbitrary);
+  // Computed at once, so whoever shows the stored shape can read its properties.
+  arbitrary.compute();
+}
+
+bool ArbitraryShapeEditor::isModified() const {
+  return boundTexts != shownTexts || boundDisplay != shownDisplay || boundWiggles != shownWiggles ||
+         boundRatio != shownRatio || factorsModified();
+}
+
+std::string ArbitraryShapeEditor::exchangeName() {
+  return checkName(boundTexts[0], "Arbitrary shape must have a name");
+}
+
+std::string ArbitraryShapeEditor::exchangeProperty(int index) const {
+  const auto i = static_cast<std::size_t>(index);
+  const double value = unitConverter.parseValue(boundTexts.at(i + 1), propertyKey(i));
+  if (unitConverter.hasError()) return unitConverter.getError();
+  switch (index) {
+    case 0:
+      return value <= 0.0 ? "Area must be positive" : "OK";
+    case 1:
+    case 2:
+      return value <= 0.0 ? "Inertia must be positive" : "OK";
+    case 3:
+      return value <= 0.0 ? "Torsion must be positive" : "OK";
+    default:
+      return value < 0.0 ? "CG dimension is negative" : "OK";
+  }
+}
+
+std::string ArbitraryShapeEditor::exchangeWiggles() const {
+  if (boundWiggles < 0) return "Number of wiggles is negative";
+  return tooManyWiggles(boundWiggles);
+}
+
+std::string ArbitraryShapeEditor::exchangeRatio() const {
+  return boundRatio < 0.0 ? "Wiggle size ratio is negative" : "OK";
+}
