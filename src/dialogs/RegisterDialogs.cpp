@@ -16,6 +16,7 @@
 #include "dialogs/DlgLongRun.h"
 #include "dialogs/DlgReportDetails.h"
 #include "dialogs/DlgSAP.h"
+#include "dialogs/DlgShapeBoxGirder.h"
 #include "dialogs/DlgSpecification.h"
 #include "dialogs/DlgStiffness.h"
 #include "dialogs/EditorRegistry.h"
@@ -75,6 +76,7 @@ void registerDialogs(DialogRegistry& registry, OrvaleApp& app) {
     return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;
   });
   registerShapeEditors(shapeEditors());
+  registerGirderShapeEditors(shapeEditors());
   registry.progressNotice = [] { return std::make_unique<LongRunNotice>(); };
   registry.about = [](const std::vector<std::string>& versionHistory) {
     DlgAbout about;
