@@ -7,6 +7,17 @@
 #include "ui/MessageBoxService.h"
 #include "ui/PageView.h"
 
+namespace {
+
+// The duplicate name, then the section's first problem, each refusing OK in a warning box.
+bool refused(const std::string& answer) {
+  if (answer == "OK") return false;
+  dialogMessageBox().showMessage(answer, MessageBoxService::Buttons::ok);
+  return true;
+}
+
+}  // namespace
+
 DialogTemplate DlgShapeGirder::girderTemplate(int id, const std::string& caption) {
   DialogTemplate dialog;
   dialog.id = id;
@@ -62,14 +73,7 @@ bool DlgShapeGirder::OnInitDialog() {
 void DlgShapeGirder::OnOK() {
   if (!sheet_.validateActivePage()) return;
   editor_.boundTexts = girderPageTexts(pages_);
-  if (const std::string used = editor_.checkDuplicateName(); used != "OK") {
-    dialogMessageBox().showMessage(used, MessageBoxService::Buttons::ok);
-    return;
-  }
-  if (const std::string state = checkShape(); state != "OK") {
-    dialogMessageBox().showMessage(state, MessageBoxService::Buttons::ok);
-    return;
-  }
+  if (refused(editor_.checkDuplicateName()) || refused(checkShape())) return;
   BaseDlgShape::OnOK();
 }
 
@@ -130,14 +134,7 @@ bool DlgShapeBoxGSolid::OnInitDialog() {
 void DlgShapeBoxGSolid::OnOK() {
   if (!sheet.validateActivePage()) return;
   editor.boundTexts = boxGSolidPageTexts(sheet.solidPage, sheet.overhangPage);
-  if (const std::string used = editor.checkDuplicateName(); used != "OK") {
-    dialogMessageBox().showMessage(used, MessageBoxService::Buttons::ok);
-    return;
-  }
-  if (const std::string state = checkShape(); state != "OK") {
-    dialogMessageBox().showMessage(state, MessageBoxService::Buttons::ok);
-    return;
-  }
+  if (refused(editor.checkDuplicateName()) || refused(checkShape())) return;
   BaseDlgShape::OnOK();
 }
 

@@ -5,22 +5,11 @@ namespace {
 DialogTemplate overallTemplate(int id, const std::string& widthLabel, const std::string& depthLabel,
                                bool bottomSlabShown) {
   using Self = DlpBoxOverall;
-  DialogTemplate page;
-  page.id = id;
-  page.caption = "Overall";
-  page.width = 230;
-  page.height = 140;
-  page.controls = {
-      controlAt(-1, ControlKind::staticText, "Label", 13, 12, 50, 8),
-      controlAt(Self::IDC_NAME, ControlKind::edit, "", 70, 10, 140, 12),
-      controlAt(-1, ControlKind::groupBox, "Overall Dimensions", 7, 30, 216, 46),
-      controlAt(-1, ControlKind::groupBox, "Slab Thicknesses", 7, 82, 216, 46),
-  };
-  addValueRow(page, Self::IDC_WIDTH, widthLabel, 13, 42, 57);
-  addValueRow(page, Self::IDC_DEPTH, depthLabel, 13, 58, 57);
-  addValueRow(page, Self::IDC_TOP_SLAB, "Top Slab", 13, 94, 57);
-  addValueRow(page, Self::IDC_BOTTOM_SLAB, bottomSlabShown ? "Bottom Slab" : "", 13, 110, 57);
-  return page;
+  return overallPageTemplate(id, "Slab Thicknesses",
+                             {{Self::IDC_WIDTH, widthLabel},
+                              {Self::IDC_DEPTH, depthLabel},
+                              {Self::IDC_TOP_SLAB, "Top Slab"},
+                              {Self::IDC_BOTTOM_SLAB, bottomSlabShown ? "Bottom Slab" : ""}});
 }
 
 }  // namespace

@@ -4,21 +4,11 @@ namespace {
 
 DialogTemplate solidTemplate() {
   using Self = DlpBoxSolid;
-  DialogTemplate page;
-  page.id = 283;
-  page.caption = "Overall";
-  page.width = 230;
-  page.height = 140;
-  page.controls = {
-      controlAt(-1, ControlKind::staticText, "Label", 13, 12, 50, 8),
-      controlAt(Self::IDC_NAME, ControlKind::edit, "", 70, 10, 140, 12),
-      controlAt(-1, ControlKind::groupBox, "Overall Dimensions", 7, 30, 216, 46),
-      controlAt(-1, ControlKind::groupBox, "Side Dimensions", 7, 82, 216, 46),
-  };
-  addValueRow(page, Self::IDC_WIDTH, "Box Width", 13, 42, 57);
-  addValueRow(page, Self::IDC_DEPTH, "Box Depth", 13, 58, 57);
-  addValueRow(page, Self::IDC_LEFT_OFFSET, "Left Offset", 13, 94, 57);
-  addValueRow(page, Self::IDC_RIGHT_OFFSET, "Right Offset", 13, 110, 57);
+  DialogTemplate page = overallPageTemplate(283, "Side Dimensions",
+                                            {{Self::IDC_WIDTH, "Box Width"},
+                                             {Self::IDC_DEPTH, "Box Depth"},
+                                             {Self::IDC_LEFT_OFFSET, "Left Offset"},
+                                             {Self::IDC_RIGHT_OFFSET, "Right Offset"}});
   page.controls.push_back(controlAt(SymmetricSectionPage::IDC_SYMMETRIC, ControlKind::checkBox,
                                     "Symmetric Side Dimensions", 9, 132, 150, 10));
   page.height = 146;

@@ -63,6 +63,25 @@ DialogTemplate sidesTemplate(int id, const std::string& caption, const std::stri
   return page;
 }
 
+DialogTemplate overallPageTemplate(int id, const std::string& lowerGroup,
+                                   const std::vector<std::pair<int, std::string>>& fields) {
+  DialogTemplate page;
+  page.id = id;
+  page.caption = "Overall";
+  page.width = 230;
+  page.height = 140;
+  page.controls = {
+      controlAt(-1, ControlKind::staticText, "Label", 13, 12, 50, 8),
+      controlAt(1101, ControlKind::edit, "", 70, 10, 140, 12),
+      controlAt(-1, ControlKind::groupBox, "Overall Dimensions", 7, 30, 216, 46),
+      controlAt(-1, ControlKind::groupBox, lowerGroup, 7, 82, 216, 46),
+  };
+  const int tops[] = {42, 58, 94, 110};
+  for (std::size_t i = 0; i < fields.size() && i < 4; ++i)
+    addValueRow(page, fields[i].first, fields[i].second, 13, tops[i], 57);
+  return page;
+}
+
 double SectionPage::readField(const Field& field, std::string& error) const {
   error.clear();
   double value = 0.0;

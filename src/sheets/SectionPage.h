@@ -22,6 +22,10 @@ struct SideRow {
 DialogTemplate sidesTemplate(int id, const std::string& caption, const std::string& leftGroup,
                              const std::string& rightGroup, const std::string& symmetricBox,
                              const std::vector<SideRow>& rows);
+// The "Overall" pages: "Label" and the name field 1101 above two groups of two value rows each,
+// the four fields (id and label) in order from the top.
+DialogTemplate overallPageTemplate(int id, const std::string& lowerGroup,
+                                   const std::vector<std::pair<int, std::string>>& fields);
 
 // What every page of the girder section sheets shares: value-with-unit fields of "minor_length",
 // read operations that parse the field's current text (the converter's error first, then the
