@@ -29,6 +29,7 @@
 #include "dialogs/DlgSAP.h"
 #include "dialogs/DlgShape.h"
 #include "dialogs/DlgSpan.h"
+#include "dialogs/DlgShapeBoxGirder.h"
 #include "dialogs/DlgSpecification.h"
 #include "dialogs/DlgStiffness.h"
 #include "dialogs/DlgSupport.h"
@@ -179,6 +180,7 @@ void registerDialogs(DialogRegistry& registry, OrvaleApp& app) {
     dialog.setInitialSpan(first);
     return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;
   });
+  registerGirderShapeEditors(shapeEditors());
   registry.progressNotice = [] { return std::make_unique<LongRunNotice>(); };
   registry.about = [](const std::vector<std::string>& versionHistory) {
     DlgAbout about;

@@ -86,3 +86,7 @@ std::string ShapeEditor::checkName(std::string& name, const std::string& emptyMe
   if (findInStringList(name, nameList_, ownIndex_) >= 0) return "This name has already been used";
   return "OK";
 }
+
+bool ShapeEditor::isNameUsed(const std::string& name) const {
+  return findInStringList(name, nameList_, ownIndex_) >= 0;
+}

@@ -72,6 +72,8 @@ class ShapeEditor {
   // for an empty name, or "This name has already been used" for another shape's name of the kind.
   std::string checkName(std::string& name, const std::string& emptyMessage) const;
   bool factorsModified() const { return crackedFactors != loadedFactors; }
+  // Whether another shape of the kind has the name (exact text).
+  bool isNameUsed(const std::string& name) const;
 
  private:
   std::vector<std::string> nameList_;
