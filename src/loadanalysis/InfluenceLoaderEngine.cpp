@@ -427,10 +427,15 @@ double InfluenceLoaderEngine::ordinateAt(double x, int& searchStart, int& counte
       searchStart = -1;
     }
   } else {
-    int r = cellStartAt(x);
-    // The cell is found by a rounded product: its start may stand a node past x.
-    while (r > 0 && nodes[r].x > x) --r;
-    while (nodes[r + 1].x <= x) ++r;
+    // r becomes the last node at or before x. A walk mostly reads an axle in the interval it read
+    // last, so that is tried first; else the cell is found by a rounded product, and its start
+    // may stand a node past x.
+    int r = searchStart;
+    if (r < 0 || r >= n || !(nodes[r].x <= x && x < nodes[r + 1].x)) {
+      r = cellStartAt(x);
+      while (r > 0 && nodes[r].x > x) --r;
+      while (nodes[r + 1].x <= x) ++r;
+    }
     const Node& at = nodes[r];
     if (at.x == x) {
       if (r > 0 && nodes[r - 1].x == x) return ordinateAt(x, searchStart, counted);
