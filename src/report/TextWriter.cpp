@@ -171,7 +171,9 @@ void TextWriter::visit(const ReportTable& table) {
   } else {
     // Too wide for the page: the columns go in groups, one below the other, each group with
     // every row and the header columns again, so no text is cut and no line runs past the page.
-    int headerColumns = std::clamp(table.getHeaderColumns(), 0, columns);
+    // A table without header columns still has its row names first: that column goes with every
+    // group, or a group would be numbers nobody can place.
+    int headerColumns = std::clamp(std::max(table.getHeaderColumns(), 1), 0, columns);
     std::size_t headerWidth = 0;
     for (int column = 0; column < headerColumns; ++column)
       headerWidth += slots_[static_cast<std::size_t>(column)];

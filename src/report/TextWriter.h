@@ -16,8 +16,9 @@ class ReportText;
 // Writes a report as a plain-text file: no page headers, footers or page numbers, lines of
 // pieces wrapped at the page width, tables as blank-padded columns, graphics as a placeholder.
 // A table whose texts would run past the page width is written in groups of columns, one group
-// below the other, each with every row and the header columns again; no blank is written past
-// the page width. A lone text wider than the page wraps like a line.
+// below the other, each with every row and the header columns (at least the first column)
+// again; no blank is written past the page width. A lone text wider than the page wraps like a
+// line.
 // The file is UTF-8 with CR LF line ends; widths, padding and cuts count characters, never
 // bytes, and never split one.
 //
