@@ -17,11 +17,13 @@
 #include "core/DocumentContext.h"
 #include "core/MessagePump.h"
 #include "core/TextUtils.h"
+#include "graphs/ReportDrawing.h"
 #include "model/BridgeConnectivity.h"
 #include "model/BridgeModel.h"
 #include "report/ReportException.h"
 #include "report/ReportManager.h"
 #include "report/TextWriter.h"
+#include "root/AnalysisDriver.h"
 #include "root/DocumentFile.h"
 #include "root/ErrorMessage.h"
 #include "ui/FileDialogService.h"
@@ -288,6 +290,7 @@ constexpr const char* kCablePathsInvalid =
 constexpr const char* kAnalyzing = "Analyzing Model...";
 constexpr const char* kCanceled = "The analysis has been canceled";
 constexpr const char* kBatchHeading = "Batch Mode Warnings and Errors";
+constexpr const char* kNoReport = "The analysis did not complete: no report was written";
 constexpr double kReportWidth = 90.0;
 
 // The busy cursor of a long run, shown again after the message sink let the window system work.
@@ -427,12 +430,11 @@ std::string BridgeDoc::writeReportFile(AppManager& manager, const std::string& r
   ReportManager* reports = manager.getReportManager();
   if (reports == nullptr) return "Cannot Open the File " + reportPath;
   TextWriter writer;
+  ReportDrawing drawing(nullptr, reports);
   try {
     writer.open(reportPath);
     writer.setPageWidth(kReportWidth);
-    writer.reset();
-    if (!reports->hasReport()) reports->generate();
-    reports->write(writer);
+    drawing.writeReport(writer);
     writer.close();
   } catch (const ReportException& error) {
     return error.what();
@@ -440,7 +442,9 @@ std::string BridgeDoc::writeReportFile(AppManager& manager, const std::string& r
   return {};
 }
 
-bool BridgeDoc::runBatch(std::vector<std::string> files) {
+bool BridgeDoc::runBatch(std::vector<std::string> files, BatchObserver* observer) {
+  BatchObserver silent;
+  BatchObserver& tell = observer ? *observer : silent;
   batchLog_.clear();
   batchReports_ = 0;
   std::erase(files, std::string());
@@ -462,11 +466,17 @@ bool BridgeDoc::runBatch(std::vector<std::string> files) {
       problems.push_back(loadError);
     } else {
       manager_.resetStatus();
-      manager_.setName(file);
-      const std::string refusal = modelProblem();
+      // The report's title page and page footers name the document by its full path.
+      std::error_code noPath;
+      const std::filesystem::path absolute = std::filesystem::absolute(file, noPath);
+      manager_.setName(noPath ? file : absolute.string());
+      std::string refusal = modelProblem();
+      // Without spans the driver would solve an empty frame and pass every stage.
+      if (refusal.empty()) refusal = nothingToAnalyse(manager_);
       if (!refusal.empty()) {
         problems.push_back(refusal);
       } else {
+        tell.analysisStarting(file);
         reportStatus(kAnalyzing);
         std::string error;
         try {
@@ -483,10 +493,19 @@ bool BridgeDoc::runBatch(std::vector<std::string> files) {
         for (std::string& message : sink.take())
           if (message != error) problems.push_back(std::move(message));
         if (!error.empty()) problems.push_back(error);
+        if (!canceled && error.empty()) tell.analysisEnded(file);
         if (!canceled && manager_.stageReached("spec_check")) {
+          const std::string reportPath = reportPathOf(file);
           reportStatus("Creating Reports...");
-          reportError = writeReportFile(manager_, reportPathOf(file));
-          if (reportError.empty()) ++batchReports_;
+          tell.reportStarting(reportPath);
+          reportError = writeReportFile(manager_, reportPath);
+          if (reportError.empty()) {
+            ++batchReports_;
+            tell.reportWritten(reportPath);
+          }
+        } else if (!canceled && error.empty()) {
+          // Whatever stopped it short has said why; the log says what it cost.
+          problems.push_back(kNoReport);
         }
       }
     }

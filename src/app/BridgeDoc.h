@@ -100,9 +100,22 @@ class BridgeDoc {
   // Checks, asks to save, asks again before a second analysis, then runs it with the progress
   // notice and Esc to cancel; a complete run updates the views.
   void OnAnalyze();
+  // What a batch run tells its caller as it goes, besides the log: the console batch prints its
+  // progress and summaries from it. Every hook does nothing unless overridden.
+  class BatchObserver {
+   public:
+    virtual ~BatchObserver() = default;
+    // The file loaded and passed the checks; its analysis starts now.
+    virtual void analysisStarting(const std::string& /*file*/) {}
+    // The analysis ended without an error and without a cancel; the results are in the manager.
+    virtual void analysisEnded(const std::string& /*file*/) {}
+    virtual void reportStarting(const std::string& /*reportPath*/) {}
+    virtual void reportWritten(const std::string& /*reportPath*/) {}
+  };
   // Loads and analyses each file in turn and writes its report beside it; what went wrong is
-  // collected in the log and shown once at the end. False for an empty list.
-  bool runBatch(std::vector<std::string> files);
+  // collected in the log and shown once at the end. False for an empty list. The window's batch
+  // and the command line's both run through here.
+  bool runBatch(std::vector<std::string> files, BatchObserver* observer = nullptr);
   const std::vector<std::string>& getBatchLog() const { return batchLog_; }
   // Report files the last batch wrote.
   int getBatchReportCount() const { return batchReports_; }
@@ -114,7 +127,8 @@ class BridgeDoc {
 
   // Exports and import. The file dialog of the kind ("Save" opens a save dialog, anything else an
   // open dialog); the path chosen, or empty for Cancel.
-  std::string chooseFileName(const std::string& defaultName, const std::string& mode, const std::string& kind);
+  std::string chooseFileName(const std::string& defaultName, const std::string& mode,
+                             const std::string& kind);
   // Whether the analysis reached the stage; says why not.
   bool requireStage(const std::string& stage);
   // Each answers whether the file was written; a refusal or a failure of the writer has been shown

@@ -1,15 +1,18 @@
 #include "app/CustomizeSheet.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "app/CommandTable.h"
 #include "app/MainFrm.h"
@@ -52,6 +55,8 @@ CustomizeSheet::CustomizeSheet(MainFrm& frame) : QDialog(&frame), frame_(frame) 
   layout->addWidget(pages_);
   layout->addWidget(buttons);
   resize(460, 380);
+  // The press on a toolbar button reaches the button's own widget, not the toolbar.
+  qApp->installEventFilter(this);
 }
 
 QWidget* CustomizeSheet::makeCommandsPage() {
@@ -124,4 +129,42 @@ bool CustomizeSheet::addCurrent() {
 bool CustomizeSheet::removeCurrent() {
   const int id = currentCommand();
   return id != 0 && frame_.removeToolbarButton(toolbarChoice_->currentData().toInt(), id);
+}
+
+bool CustomizeSheet::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseMove &&
+      type != QEvent::MouseButtonRelease)
+    return QDialog::eventFilter(watched, event);
+  auto* mouse = static_cast<QMouseEvent*>(event);
+  const QPoint global = mouse->globalPosition().toPoint();
+  if (drag_.commandId != 0) {
+    // The button pressed holds the mouse until it is let go, wherever it moves.
+    if (type == QEvent::MouseMove &&
+        (global - drag_.start).manhattanLength() >= QApplication::startDragDistance())
+      drag_.moving = true;
+    if (type == QEvent::MouseButtonRelease) finishButtonDrag(global);
+    return true;
+  }
+  auto* widget = qobject_cast<QWidget*>(watched);
+  auto* bar = widget ? qobject_cast<QToolBar*>(widget->parentWidget()) : nullptr;
+  const int toolbarId = bar ? bar->objectName().toInt() : 0;
+  if (toolbarId == 0 || frame_.toolbar(toolbarId) != bar) return QDialog::eventFilter(watched, event);
+  const int commandId = frame_.toolbarCommandOf(*bar, widget);
+  if (commandId == 0) return QDialog::eventFilter(watched, event);
+  // The toolbars are being edited: their buttons run nothing meanwhile.
+  if (type == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
+    drag_ = ButtonDrag{toolbarId, commandId, global, false};
+  return type != QEvent::MouseMove;
+}
+
+void CustomizeSheet::finishButtonDrag(const QPoint& globalPoint) {
+  const ButtonDrag drag = std::exchange(drag_, ButtonDrag{});
+  if (!drag.moving) return;
+  const int target = frame_.toolbarAt(globalPoint);
+  if (target == drag.toolbarId) return;
+  // Onto another toolbar it moves, unless that toolbar refuses it (a second specification
+  // drop-down); off every toolbar it is taken off.
+  if (target != 0 && !frame_.addToolbarButton(target, drag.commandId)) return;
+  frame_.removeToolbarButton(drag.toolbarId, drag.commandId);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QPoint>
 
 class MainFrm;
 class QComboBox;
@@ -10,7 +11,9 @@ class QTreeWidget;
 
 // "Customize": the commands by toolbar, to drag onto a toolbar (or add to and remove from the
 // toolbar chosen, by keyboard), and the toolbars to show or hide. Changes apply at once; the
-// window keeps them for the next start.
+// window keeps them for the next start. While it is open the toolbars are being edited: a
+// button pressed runs nothing, and a button dragged off its toolbar is taken off it (dropped on
+// another toolbar, it moves there).
 class CustomizeSheet : public QDialog {
  public:
   // What a dragged command carries: its id as text.
@@ -28,7 +31,20 @@ class CustomizeSheet : public QDialog {
   bool addCurrent();
   bool removeCurrent();
 
+ protected:
+  // Watches the main window's toolbars for buttons dragged off them.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // A button pressed on a toolbar, and whether the mouse has moved far enough to drag it.
+  struct ButtonDrag {
+    int toolbarId = 0;
+    int commandId = 0;
+    QPoint start;
+    bool moving = false;
+  };
+  void finishButtonDrag(const QPoint& globalPoint);
+
   QWidget* makeCommandsPage();
   QWidget* makeToolbarsPage();
 
@@ -37,4 +53,5 @@ class CustomizeSheet : public QDialog {
   QTreeWidget* commands_ = nullptr;
   QComboBox* toolbarChoice_ = nullptr;
   QListWidget* toolbars_ = nullptr;
+  ButtonDrag drag_;
 };

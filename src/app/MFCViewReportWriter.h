@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "graphics/TextStyle.h"
+#include "graphs/ViewReportWriter.h"
 #include "report/ReportText.h"
-#include "report/ReportWriter.h"
 
 class GraphicElement;
 class ReportElement;
@@ -24,7 +24,7 @@ class ScreenDevice;
 // the height of a line of a style and the width of a column of characters are kept per style, and a piece too
 // wide for the line is cut at the last word end that fits, found by a binary search over its word ends
 // instead of moving one word at a time.
-class MFCViewReportWriter : public ReportWriter {
+class MFCViewReportWriter : public ViewReportWriter {
  public:
   static constexpr double kScreenStartY = 32000.0;
   static constexpr int kTableFeedTypeface = 4;
@@ -66,7 +66,7 @@ class MFCViewReportWriter : public ReportWriter {
   double getPageHeight() const override { return pageHeight_; }
 
   // A negative size is refused; otherwise the margins and the usable size follow.
-  void setPageWidth(double width);
+  void setPageWidth(double width) override;
   void setPageHeight(double height);
   // Percent of the page; refused (false, old value kept) unless the value plus the opposite
   // margin lies in (0, 100]. They take effect with the next page size.
@@ -92,7 +92,7 @@ class MFCViewReportWriter : public ReportWriter {
   double getTopMarginSize() const { return topMargin_; }
 
   // The laid-out output, owned here.
-  const std::vector<GraphicElement*>& getElements() const { return elementView_; }
+  const std::vector<GraphicElement*>* getElements() const override { return &elementView_; }
   void clearElements();
   std::vector<const ReportElement*> getCollected() const { return collected_; }
   void clearCollected() { collected_.clear(); }

@@ -329,17 +329,37 @@ std::vector<int> MainFrm::toolbarButtons(int toolbarId) const {
     if (!entry->isVisible()) continue;
     if (entry->isSeparator()) {
       buttons.push_back(0);
-    } else if (qobject_cast<QWidgetAction*>(entry)) {
-      if (const QWidget* widget = bar->widgetForAction(entry)) buttons.push_back(widget->objectName().toInt());
-    } else {
-      for (const auto& [id, known] : actions_)
-        if (known == entry) {
-          buttons.push_back(id);
-          break;
-        }
+    } else if (const int id = commandOfEntry(*bar, entry); id != 0) {
+      buttons.push_back(id);
     }
   }
   return buttons;
+}
+
+int MainFrm::commandOfEntry(const QToolBar& bar, QAction* entry) const {
+  if (qobject_cast<QWidgetAction*>(entry)) {
+    const QWidget* widget = bar.widgetForAction(entry);
+    return widget ? widget->objectName().toInt() : 0;
+  }
+  for (const auto& [id, known] : actions_)
+    if (known == entry) return id;
+  return 0;
+}
+
+int MainFrm::toolbarCommandOf(const QToolBar& bar, const QWidget* widget) const {
+  if (widget == nullptr) return 0;
+  for (QAction* entry : bar.actions())
+    if (entry->isVisible() && !entry->isSeparator() && bar.widgetForAction(entry) == widget)
+      return commandOfEntry(bar, entry);
+  return 0;
+}
+
+int MainFrm::toolbarAt(const QPoint& globalPoint) const {
+  for (const auto& [id, bar] : toolbars_) {
+    if (!bar->isVisible()) continue;
+    if (bar->rect().contains(bar->mapFromGlobal(globalPoint))) return id;
+  }
+  return 0;
 }
 
 bool MainFrm::addToolbarButton(int toolbarId, int commandId) {
@@ -407,8 +427,17 @@ void MainFrm::setToolbarButtons(int toolbarId, const std::vector<int>& buttons) 
 }
 
 void MainFrm::OnCustomizeToolbars() {
-  CustomizeSheet sheet(*this);
-  sheet.exec();
+  if (customizeSheet_ == nullptr) {
+    customizeSheet_ = new CustomizeSheet(*this);
+    customizeSheet_->setAttribute(Qt::WA_DeleteOnClose);
+  }
+  customizeSheet_->show();
+  customizeSheet_->raise();
+  customizeSheet_->activateWindow();
+}
+
+CustomizeSheet* MainFrm::customizeSheet() const {
+  return customizeSheet_.data();
 }
 
 bool MainFrm::eventFilter(QObject* watched, QEvent* event) {
@@ -416,9 +445,11 @@ bool MainFrm::eventFilter(QObject* watched, QEvent* event) {
   if (bar && (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove ||
               event->type() == QEvent::Drop)) {
     auto* drop = static_cast<QDropEvent*>(event);
-    if (!drop->mimeData()->hasFormat(CustomizeSheet::kCommandMime)) return QMainWindow::eventFilter(watched, event);
+    if (!drop->mimeData()->hasFormat(CustomizeSheet::kCommandMime))
+      return QMainWindow::eventFilter(watched, event);
     if (event->type() == QEvent::Drop)
-      addToolbarButton(bar->objectName().toInt(), drop->mimeData()->data(CustomizeSheet::kCommandMime).toInt());
+      addToolbarButton(bar->objectName().toInt(),
+                       drop->mimeData()->data(CustomizeSheet::kCommandMime).toInt());
     drop->acceptProposedAction();
     return true;
   }
@@ -464,7 +495,8 @@ QPoint MainFrm::toolbarButtonDropPoint(int commandId) const {
 
 QComboBox* MainFrm::findToolbarCombo(int resource, int commandId) const {
   const auto& rows = toolbarTable();
-  const auto row = std::find_if(rows.begin(), rows.end(), [resource](const ToolbarRow& r) { return r.resource == resource; });
+  const auto row = std::find_if(rows.begin(), rows.end(),
+                                [resource](const ToolbarRow& r) { return r.resource == resource; });
   if (row == rows.end()) return nullptr;
   const QToolBar* bar = toolbar(row->id);
   if (bar == nullptr) return nullptr;
@@ -482,7 +514,8 @@ void MainFrm::OnHistoryList(bool undoMode) {
   const CommandHistory* history = document ? document->getAppManager().getCommandHistory() : nullptr;
   if (history == nullptr) return;
   auto* box = new CommandHistoryBox(app_, this);
-  box->show(*history, undoMode, toolbarButtonDropPoint(undoMode ? command_ids::toolbarUndo : command_ids::toolbarRedo));
+  box->show(*history, undoMode,
+            toolbarButtonDropPoint(undoMode ? command_ids::toolbarUndo : command_ids::toolbarRedo));
 }
 
 void MainFrm::createStatusBar() {

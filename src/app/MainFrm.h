@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <functional>
@@ -15,6 +16,7 @@
 
 class BridgeDoc;
 class ChildFrm;
+class CustomizeSheet;
 class MFCGraphicView;
 class MFCMessagePump;
 class QProgressBar;
@@ -93,7 +95,15 @@ class MainFrm : public QMainWindow, public DocumentWindows {
   // Takes the command's first button off the toolbar; false when it has none.
   bool removeToolbarButton(int toolbarId, int commandId);
   void setToolbarButtons(int toolbarId, const std::vector<int>& buttons);
+  // The command whose button or drop-down is that widget of the toolbar; 0 for any other widget.
+  int toolbarCommandOf(const QToolBar& bar, const QWidget* widget) const;
+  // The id of the shown toolbar under the point (global coordinates); 0 for none.
+  int toolbarAt(const QPoint& globalPoint) const;
+  // Opens the "Customize" sheet, or brings the open one forward. It stays open beside the window,
+  // so that buttons can be dragged onto and off the toolbars.
   void OnCustomizeToolbars();
+  // The open sheet, or null.
+  CustomizeSheet* customizeSheet() const;
 
   // Views -------------------------------------------------------------------------------------
   // A view command whose class is not registered stays disabled.
@@ -182,6 +192,8 @@ class MainFrm : public QMainWindow, public DocumentWindows {
   void createMenus();
   void setupToolbars();
   QComboBox* makeUnitCombo(QToolBar* bar, int commandId);
+  // The command of a toolbar entry; 0 for a separator or an entry of no command.
+  int commandOfEntry(const QToolBar& bar, QAction* entry) const;
   void saveToolbarLayout() const;
   void restoreToolbarLayout();
   void createStatusBar();
@@ -225,4 +237,5 @@ class MainFrm : public QMainWindow, public DocumentWindows {
   bool closingDocument_ = false;
   ChildFrm* childInClose_ = nullptr;
   bool tearingDown_ = false;
+  QPointer<CustomizeSheet> customizeSheet_;
 };

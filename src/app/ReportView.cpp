@@ -33,8 +33,10 @@ constexpr const char* kReportFilter =
 
 }  // namespace
 
-ReportView::ReportView(BridgeDoc& document, QWidget* parent) : MFCGraphicView(parent), ShellView(document) {
+ReportView::ReportView(BridgeDoc& document, QWidget* parent)
+    : MFCGraphicView(parent), ShellView(document), elements_(screenWriter_.getElements()) {
   printWriter_.setMarginsEnabled(true);
+  drawing_.setWriter(&screenWriter_);
 }
 
 ReportView::~ReportView() = default;
@@ -51,15 +53,19 @@ void ReportView::OnInitialUpdate() {
   setPickTolerance(kReportPickTolerance);
   // The report is read at its own size, never fitted to the window.
   setAutoFit(false);
+  addDrawing(&drawing_);
   screenWriter_.setDevice(&getDevice());
   screenWriter_.setPageWidth(kScreenPageWidth);
   printDevice_.setView(this);
   printWriter_.setDevice(&printDevice_);
+  drawing_.setReportManager(reportManager());
   OnUpdate(0);
 }
 
 void ReportView::OnUpdate(std::int32_t) {
   WaitCursorScope wait;
+  // Every load replaces the manager's parts, so the drawing asks for the current one.
+  drawing_.setReportManager(reportManager());
   firstVisible_ = lastVisible_ = -1;
   screenWriter_.clearCollected();
   buildScreenPages();
@@ -77,17 +83,14 @@ ReportManager* ReportView::reportManager() const {
   return document ? document->getAppManager().getReportManager() : nullptr;
 }
 
-bool ReportView::writeReport(ReportWriter& writer, bool regenerate) {
-  writer.reset();
-  if (report_) {
-    report_->accept(writer);
-    return true;
+void ReportView::writeReport(ReportWriter& writer) {
+  if (report_ == nullptr) {
+    drawing_.setReportManager(reportManager());
+    drawing_.writeReport(writer);
+    return;
   }
-  ReportManager* manager = reportManager();
-  if (manager == nullptr) return false;
-  if (regenerate || !manager->hasReport()) manager->generate();
-  manager->write(writer);
-  return true;
+  writer.reset();
+  report_->accept(writer);
 }
 
 void ReportView::buildScreenPages() {
@@ -95,9 +98,15 @@ void ReportView::buildScreenPages() {
   extents_ = BoundingBox2D();
   leafElements_.clear();
   screenWriter_.setLayoutMode(false);
-  // The document changed: the report is made afresh from it, and the old one's elements are
-  // forgotten before they go.
-  writeReport(screenWriter_, true);
+  // The document changed: the drawing makes the report afresh from it, and the old one's
+  // elements are forgotten before they go.
+  if (report_ != nullptr) {
+    screenWriter_.reset();
+    screenWriter_.setPageWidth(kScreenPageWidth);
+    report_->accept(screenWriter_);
+  } else {
+    (void)drawing_.build();
+  }
   leafElements_ = screenWriter_.getCollected();
   screenWriter_.clearCollected();
   screenWriter_.clearElements();
@@ -115,7 +124,7 @@ void ReportView::buildScreenPages() {
     for (int i = page.first; i <= page.last; ++i)
       leafElements_[static_cast<std::size_t>(i)]->accept(screenWriter_);
     BoundingBox2D run;
-    for (GraphicElement* element : screenWriter_.getElements()) {
+    for (GraphicElement* element : *elements_) {
       element->setDevice(&getDevice());
       const BoundingBox2D box = element->getBoundingBox();
       if (!box.hasMin()) continue;
@@ -143,7 +152,7 @@ void ReportView::layOutRuns(int first, int last) {
   screenWriter_.setPosition(start.x, start.y, start.lineHeight);
   const int end = screenPages_[static_cast<std::size_t>(last)].last;
   for (int i = start.first; i <= end; ++i) leafElements_[static_cast<std::size_t>(i)]->accept(screenWriter_);
-  for (GraphicElement* element : screenWriter_.getElements()) element->setDevice(&getDevice());
+  for (GraphicElement* element : *elements_) element->setDevice(&getDevice());
 }
 
 void ReportView::onDraw(DeviceContext& dc) {
@@ -171,7 +180,7 @@ void ReportView::onDraw(DeviceContext& dc) {
       screenWriter_.clearElements();
       layOutRuns(first, last);
     }
-    for (const GraphicElement* element : screenWriter_.getElements()) element->draw();
+    for (const GraphicElement* element : *elements_) element->draw();
   }
   getDevice().attach(nullptr);
 }
@@ -231,7 +240,7 @@ void ReportView::OnSaveReport() {
   try {
     writer.open(chosen.front());
     writer.setPageWidth(kReportFileWidth);
-    writeReport(writer, false);
+    writeReport(writer);
     writer.close();
   } catch (const ReportException& error) {
     showMessage(error.what());
@@ -261,7 +270,7 @@ void ReportView::printPage(DeviceContext& printer, int pageNumber) {
   printDevice_.attach(&printer);
   printWriter_.resetForPrinting();
   (*printPages_)[static_cast<std::size_t>(pageNumber - 1)].accept(printWriter_);
-  for (GraphicElement* element : printWriter_.getElements()) {
+  for (GraphicElement* element : *printWriter_.getElements()) {
     element->setDevice(&printDevice_);
     element->draw();
   }

@@ -7,6 +7,7 @@
 #include "app/MFCViewReportWriter.h"
 #include "app/ShellView.h"
 #include "geometry/BoundingBox2D.h"
+#include "graphs/ReportDrawing.h"
 #include "ui/MFCGraphicView.h"
 #include "ui/MFCScreenDevice.h"
 
@@ -18,14 +19,15 @@ class ReportManager;
 class ReportPage;
 
 // The report of the document on screen, on paper and in a text file. A long report has far too
-// many elements to keep laid out: the view lays it out once to learn where each run of ten leaf
-// elements falls, keeps only those positions, and on each paint lays out again just the runs the
-// window shows. Printing paginates the report for the printer's page and lays out one page at a
-// time with the printer's own fonts, graphics scaled to the printer.
+// many elements to keep laid out: the view has its report drawing write the report once into the
+// screen writer to learn where each run of ten leaf elements falls, keeps only those positions,
+// and on each paint lays out again just the runs the window shows. Printing paginates the report for the
+// printer's page and lays out one page at a time with the printer's own fonts, graphics scaled to the
+// printer.
 class ReportView : public MFCGraphicView, public ShellView {
  public:
   static constexpr int kElementsPerScreenPage = 10;
-  static constexpr double kScreenPageWidth = 620.0;
+  static constexpr double kScreenPageWidth = ReportDrawing::kViewPageWidth;
   static constexpr double kReportFileWidth = 90.0;
   static constexpr int kReportPickTolerance = 20;
 
@@ -52,9 +54,10 @@ class ReportView : public MFCGraphicView, public ShellView {
   bool onCommand(int commandId) override;
   bool onUpdateCommand(CommandUpdate& update) override;
 
-  // The report shown instead of the document's; not owned. For tests, until the generators of
-  // every chapter exist.
+  // The report shown instead of the document's; not owned. For tests and benchmarks that need a
+  // report of a given shape.
   void setReport(const ReportDoc* report) { report_ = report; }
+  const ReportDrawing& getReportDrawing() const { return drawing_; }
 
   BoundingBox2D getExtents() const override { return extents_; }
   bool setCanvasSize(int width, int height) override;
@@ -85,14 +88,17 @@ class ReportView : public MFCGraphicView, public ShellView {
 
  private:
   ReportManager* reportManager() const;
-  // Writes the report through the writer: the test report, or the manager's, generated first
-  // when asked or when there is none. False when there is nothing to write.
-  bool writeReport(ReportWriter& writer, bool regenerate);
+  // Writes the report into a file writer: the report set for tests, or the drawing's, generated
+  // first when there is none.
+  void writeReport(ReportWriter& writer);
   void buildScreenPages();
   void layOutRuns(int first, int last);
 
+  ReportDrawing drawing_;
   MFCViewReportWriter screenWriter_;
   MFCViewReportWriter printWriter_;
+  // The screen writer's element list: what the view paints.
+  const std::vector<GraphicElement*>* elements_ = nullptr;
   MFCScreenDevice printDevice_;
   const ReportDoc* report_ = nullptr;
   const std::vector<ReportPage>* printPages_ = nullptr;

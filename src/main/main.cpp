@@ -14,9 +14,9 @@
 #include "app/ConsoleServices.h"
 #include "app/DialogRegistry.h"
 #include "app/MainFrm.h"
-#include "app/SplashScreen.h"
 #include "app/ORVCommandLineInfo.h"
 #include "app/OrvaleApp.h"
+#include "app/SplashScreen.h"
 #include "app/WindowServices.h"
 #include "core/AppManager.h"
 #include "core/DocumentContext.h"
@@ -53,14 +53,12 @@ void writeLine(std::ostream& out, const std::string& text) {
   out << printableText(text) << '\n' << std::flush;
 }
 
-// Messages and progress of a batch run go to the console; a batch run is never cancelled.
-// Messages go to the error stream, progress to the output.
+// Progress of a batch run goes to the standard output as it happens; a batch run is never
+// cancelled. The run's messages are collected in its log, which goes to the error stream.
 class ConsolePump : public MessagePump {
  public:
   void addMessage(UserMessage message) override {
-    if (message.text.empty()) return;
-    lastMessage_ = message.text;
-    writeLine(std::cerr, message.text);
+    if (!message.text.empty()) writeLine(std::cerr, message.text);
   }
   void beginProgress(int stepCount, std::string text) override {
     writeLine(std::cout, text + " (" + std::to_string(stepCount) + " steps)");
@@ -68,11 +66,28 @@ class ConsolePump : public MessagePump {
   void stepProgress(std::string text) override {
     if (!text.empty()) writeLine(std::cout, "  " + text);
   }
-  // An error the program reported has been shown already; it is not repeated at the end.
-  bool hasShown(const std::string& text) const { return !text.empty() && text == lastMessage_; }
+};
+
+// What the console shows of the batch besides its log: each step as it starts, and the numbers
+// an engineer checks first once the analysis has run.
+class ConsoleBatch : public BridgeDoc::BatchObserver {
+ public:
+  explicit ConsoleBatch(AppManager& manager) : manager_(manager) {}
+  void analysisStarting(const std::string& file) override { writeLine(std::cout, "Analyzing " + file); }
+  void analysisEnded(const std::string&) override {
+    // An analysis that did not run (no active loads) has told why in the log.
+    if (!analysisWasPerformed(manager_)) return;
+    for (const auto describe : {describeAnalysisProducts, describeUnfactoredResults, describeLiveLoadResults,
+                                describeFactoredResults, describePrestressResults, describeCheckResults})
+      for (const std::string& line : describe(manager_)) writeLine(std::cout, line);
+  }
+  void reportStarting(const std::string&) override { writeLine(std::cout, "Creating Reports..."); }
+  void reportWritten(const std::string& reportPath) override {
+    writeLine(std::cout, "Report written to " + reportPath);
+  }
 
  private:
-  std::string lastMessage_;
+  AppManager& manager_;
 };
 
 bool isHelp(const std::string& arg) {
@@ -88,20 +103,6 @@ int usageError(const std::string& problem) {
 void printVersion() {
   ProgramVersion version;
   writeLine(std::cout, "Orvale " + version.getVersion() + " (" + version.getVersionDate() + ")");
-}
-
-// The report goes next to the document, under its name with the extension ".ovr"; a report
-// already generated is written as it stands. The window's batch writes it the same way.
-int writeReport(AppManager& manager, const std::string& documentPath) {
-  writeLine(std::cout, "Creating Reports...");
-  const std::string reportPath = BridgeDoc::reportPathOf(documentPath);
-  const std::string failure = BridgeDoc::writeReportFile(manager, reportPath);
-  if (!failure.empty()) {
-    writeLine(std::cerr, failure);
-    return 1;
-  }
-  writeLine(std::cout, "Report written to " + reportPath);
-  return 0;
 }
 
 // Where the program file is, for the files that lie beside it.
@@ -138,37 +139,18 @@ int runBatch(const std::string& path, const std::string& program) {
   app.setProgramPath(program);
   AppManager& manager = app.createAppManager();
   manager.setBatchMode();
+  // The same run as the window's batch; its log goes to the error stream at the end.
+  if (!app.OnFileNew()) return 1;
+  ConsoleBatch observer(manager);
   try {
-    if (!app.OnFileNew()) return 1;
-    // A document that cannot be read has been reported with its check point.
-    if (!app.getActiveDocument()->persistDocument(path, true)) return 1;
-    // The report's title page and page footers name the document by its full path.
-    manager.setName(std::filesystem::absolute(path).string());
-    const std::string refusal = nothingToAnalyse(manager);
-    if (!refusal.empty()) {
-      writeLine(std::cerr, refusal);
-      return 1;
-    }
-    writeLine(std::cout, "Analyzing " + path);
-    manager.runAnalysis();
+    app.getActiveDocument()->runBatch({path}, &observer);
   } catch (...) {
-    // Whatever failed, the batch run ends in order with the user's message.
-    const std::string message = userMessageOf();
-    if (!pump.hasShown(message)) writeLine(std::cerr, message);
+    // Whatever failed outside the analysis, the batch run ends in order with the user's message.
+    writeLine(std::cerr, userMessageOf());
     return 1;
   }
-  // An analysis that did not run (no active loads) has told why; the run did not do its job.
-  if (!analysisWasPerformed(manager)) return 1;
-  for (const std::string& line : describeAnalysisProducts(manager)) writeLine(std::cout, line);
-  for (const std::string& line : describeUnfactoredResults(manager)) writeLine(std::cout, line);
-  for (const std::string& line : describeLiveLoadResults(manager)) writeLine(std::cout, line);
-  for (const std::string& line : describeFactoredResults(manager)) writeLine(std::cout, line);
-  for (const std::string& line : describePrestressResults(manager)) writeLine(std::cout, line);
-  for (const std::string& line : describeCheckResults(manager)) writeLine(std::cout, line);
-  // Only a complete analysis has a report to write, and only a written report is a success.
-  if (manager.stageReached("spec_check")) return writeReport(manager, path);
-  writeLine(std::cerr, "The analysis did not complete: no report was written");
-  return 1;
+  // Only a written report is a success.
+  return app.getActiveDocument()->getBatchReportCount() == 1 ? 0 : 1;
 }
 
 // The window program. Without a display Qt itself ends the program with its own message and a

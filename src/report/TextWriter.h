@@ -10,10 +10,15 @@
 
 #include "report/ReportWriter.h"
 
+class ReportTable;
 class ReportText;
 
 // Writes a report as a plain-text file: no page headers, footers or page numbers, lines of
 // pieces wrapped at the page width, tables as blank-padded columns, graphics as a placeholder.
+// A table whose texts would run past the page width is written in groups of columns, one group
+// below the other, each with every row and the header columns (at least the first column)
+// again; no blank is written past the page width. A lone text wider than the page wraps like a
+// line.
 // The file is UTF-8 with CR LF line ends; widths, padding and cuts count characters, never
 // bytes, and never split one.
 //
@@ -78,8 +83,14 @@ class TextWriter : public ReportWriter {
   void write(std::string_view text);
   void writeBlanks(std::size_t count);
   void writeLineEnds(int count);
+  // Every row with its header columns, then the columns first..last (counted from 1); no blank
+  // goes past the page width.
+  void writeTableColumns(const ReportTable& table, int first, int last, int headerColumns,
+                         std::size_t pageWidth);
   // Word wrap at the page width, lineSpacing blank lines after each written line.
   void writeWrapped(const std::vector<ReportText>& pieces, int lineSpacing);
+  // One piece from the position on the line; the position follows.
+  void writeWrappedPiece(std::string_view text, std::size_t& position, int lineEnds);
   void flushBuffer();
   std::size_t wrapWidth() const;
 
@@ -91,4 +102,9 @@ class TextWriter : public ReportWriter {
   // The column widths of the table being written, kept between tables so that the many small
   // tables of a long report do not each allocate their own.
   std::vector<std::size_t> widths_;
+  // Per column, what its widest row takes: its text or its width, and one blank.
+  std::vector<std::size_t> slots_;
+  // Per row (from 1), the column of its only text when that text runs past the page; else 0.
+  std::vector<int> spanning_;
+  std::vector<std::size_t> rowLengths_;
 };

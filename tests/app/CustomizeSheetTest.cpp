@@ -4,7 +4,9 @@
 #include <QCoreApplication>
 #include <QDropEvent>
 #include <QListWidget>
+#include <QMdiArea>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QToolBar>
@@ -36,6 +38,20 @@ void dropCommand(QToolBar& bar, int commandId) {
   QCoreApplication::sendEvent(&bar, &enter);
   QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(&bar, &drop);
+}
+
+// A press, a move and a release on a toolbar's button or drop-down as the window system hands
+// them over: the move and the release go to the pressed widget wherever the mouse is.
+void dragToolbarItem(QWidget& item, const QPoint& to) {
+  const QPoint from = item.mapToGlobal(item.rect().center());
+  const auto send = [&item](QEvent::Type type, const QPoint& at, Qt::MouseButton button,
+                            Qt::MouseButtons held) {
+    QMouseEvent event(type, item.mapFromGlobal(QPointF(at)), QPointF(at), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(&item, &event);
+  };
+  send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+  send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+  send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
 }
 
 QTreeWidgetItem* findCommandItem(QTreeWidget& tree, const QString& group, int id) {
@@ -154,6 +170,54 @@ TEST_F(CustomizeTest, AddAndRemoveByKeyboard) {
   // A group is not a command.
   tree.setCurrentItem(tree.topLevelItem(0));
   EXPECT_FALSE(sheet.addCurrent());
+}
+
+TEST_F(CustomizeTest, AnItemDraggedOffItsToolbarWhileTheSheetIsOpenIsTakenOff) {
+  ASSERT_TRUE(frame->OnCommand(command_ids::fileNew));
+  BridgeDoc* const document = doc();
+  ASSERT_TRUE(frame->OnCommand(32904));
+  ASSERT_NE(frame->customizeSheet(), nullptr);
+  EXPECT_TRUE(frame->customizeSheet()->isVisible());
+  const auto has = [this](int toolbarId, int commandId) {
+    const std::vector<int> buttons = frame->toolbarButtons(toolbarId);
+    return std::find(buttons.begin(), buttons.end(), commandId) != buttons.end();
+  };
+
+  // While the toolbars are edited a click runs nothing, and a drag along the toolbar keeps the
+  // button where it is.
+  QWidget* newButton = frame->toolbar(kStandard)->widgetForAction(frame->action(command_ids::fileNew));
+  ASSERT_NE(newButton, nullptr);
+  const QPoint onIt = newButton->mapToGlobal(newButton->rect().center());
+  dragToolbarItem(*newButton, onIt);
+  dragToolbarItem(*newButton, onIt + QPoint(8, 0));
+  EXPECT_EQ(doc(), document);
+  EXPECT_EQ(frame->toolbarButtons(kStandard).front(), command_ids::fileNew);
+
+  // Off every toolbar: taken off.
+  const QPoint middle = frame->mdiArea()->mapToGlobal(frame->mdiArea()->rect().center());
+  dragToolbarItem(*newButton, middle);
+  EXPECT_FALSE(has(kStandard, command_ids::fileNew));
+
+  // The specification drop-down too; looking it up then answers null.
+  QComboBox* specification = frame->findToolbarCombo(266, 32971);
+  ASSERT_NE(specification, nullptr);
+  dragToolbarItem(*specification, middle);
+  EXPECT_EQ(frame->findToolbarCombo(266, 32971), nullptr);
+  EXPECT_EQ(frame->toolbarButtons(kControl), std::vector<int>{32949});
+
+  // Onto another toolbar: it moves there.
+  QWidget* zoomOut = frame->toolbar(kView)->widgetForAction(frame->action(32782));
+  ASSERT_NE(zoomOut, nullptr);
+  QToolBar& control = *frame->toolbar(kControl);
+  dragToolbarItem(*zoomOut, control.mapToGlobal(control.rect().center()));
+  EXPECT_EQ(frame->toolbarButtons(kControl), (std::vector<int>{32949, 32782}));
+  EXPECT_FALSE(has(kView, 32782));
+
+  restart();
+  EXPECT_FALSE(has(kStandard, command_ids::fileNew));
+  EXPECT_EQ(frame->toolbarButtons(kControl), (std::vector<int>{32949, 32782}));
+  EXPECT_EQ(frame->findToolbarCombo(266, 32971), nullptr);
+  EXPECT_EQ(frame->customizeSheet(), nullptr);
 }
 
 TEST_F(CustomizeTest, ScreenshotOfTheSheet) {

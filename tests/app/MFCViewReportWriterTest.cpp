@@ -40,14 +40,14 @@ ReportText text(const std::string& s, int alignment = ReportText::left, int poin
 
 std::vector<const GraphicText*> textsOf(const MFCViewReportWriter& writer) {
   std::vector<const GraphicText*> texts;
-  for (const GraphicElement* e : writer.getElements())
+  for (const GraphicElement* e : *writer.getElements())
     if (const auto* t = dynamic_cast<const GraphicText*>(e)) texts.push_back(t);
   return texts;
 }
 
 std::vector<const GraphicLine*> linesOf(const MFCViewReportWriter& writer) {
   std::vector<const GraphicLine*> lines;
-  for (const GraphicElement* e : writer.getElements())
+  for (const GraphicElement* e : *writer.getElements())
     if (const auto* l = dynamic_cast<const GraphicLine*>(e)) lines.push_back(l);
   return lines;
 }
@@ -305,8 +305,8 @@ TEST_F(WriterTest, GraphicsAreScaledAndMoveThePen) {
     writer.setScale(scale);
     writer.setPosition(30, 800, 0);
     writer.visit(graphic);
-    ASSERT_EQ(writer.getElements().size(), 1u);
-    const BoundingBox2D box = writer.getElements().front()->getBoundingBox();
+    ASSERT_EQ(writer.getElements()->size(), 1u);
+    const BoundingBox2D box = writer.getElements()->front()->getBoundingBox();
     EXPECT_NEAR(box.getMax().getY() - box.getMin().getY(), 100 * scale, kTolerance);
     EXPECT_NEAR(box.getMax().getY(), 800, kTolerance);
     EXPECT_NEAR(box.getMin().getX(), 0, kTolerance);
@@ -352,7 +352,7 @@ TEST_F(WriterTest, WithoutADeviceEverythingMeasuresNothing) {
   EXPECT_EQ(writer.measure(ReportLineFeed(3, style())).height, 0.0);
   writer.visit(table(3, 3, 1, 1));
   writer.visit(text("abc"));
-  EXPECT_FALSE(writer.getElements().empty());
+  EXPECT_FALSE(writer.getElements()->empty());
 }
 
 TEST_F(WriterTest, BadSizesAndMarginsAreRefused) {
@@ -381,7 +381,7 @@ TEST_F(WriterTest, CollectingRemembersLeavesOnly) {
   writer.setLayoutMode(false);
   writer.visit(doc);
   EXPECT_EQ(writer.getCollected().size(), 3u);
-  EXPECT_TRUE(writer.getElements().empty());
+  EXPECT_TRUE(writer.getElements()->empty());
 }
 
 // The real device: what the writer measures is the box the device draws the text in.
@@ -490,7 +490,7 @@ TEST(ReportWriterOnScreen, SamplePage) {
   sketch.add(GraphicLine(Point2D(0, 60), Point2D(300, 0)));
   writer.visit(sketch);
 
-  for (const GraphicElement* element : writer.getElements()) element->render(element->getStyle());
+  for (const GraphicElement* element : *writer.getElements()) element->render(element->getStyle());
   painter.end();
   const std::filesystem::path folder = [] {
     const char* dir = std::getenv("ORVALE_SCREENSHOT_DIR");

@@ -88,7 +88,7 @@ TEST_F(ReportViewTest, RunsOfTenLeafElements) {
       EXPECT_LT(view.getScreenPages()[i].top, view.getScreenPages()[i - 1].top);
     paint(view);
     if (c.leaves == 0) {
-      EXPECT_TRUE(view.getScreenWriter().getElements().empty());
+      EXPECT_TRUE(view.getScreenWriter().getElements()->empty());
     }
   }
 }
@@ -118,7 +118,7 @@ TEST_F(ReportViewTest, OnlyAnotherRunInTheWindowIsLaidOutAgain) {
   const std::size_t leaves = static_cast<std::size_t>(
       view.getScreenPages()[static_cast<std::size_t>(view.getLastVisible())].last -
       view.getScreenPages()[static_cast<std::size_t>(view.getFirstVisible())].first + 1);
-  EXPECT_EQ(view.getScreenWriter().getElements().size(), leaves);
+  EXPECT_EQ(view.getScreenWriter().getElements()->size(), leaves);
 }
 
 TEST_F(ReportViewTest, AWindowBelowTheReportLaysOutRunZero) {
@@ -135,7 +135,7 @@ TEST_F(ReportViewTest, AWindowBelowTheReportLaysOutRunZero) {
   EXPECT_EQ(view.getFirstVisible(), 0);
   EXPECT_EQ(view.getLastVisible(), 0);
   EXPECT_EQ(view.getLayoutCount(), layouts + 1);
-  EXPECT_EQ(view.getScreenWriter().getElements().size(), 10u);
+  EXPECT_EQ(view.getScreenWriter().getElements()->size(), 10u);
 }
 
 TEST_F(ReportViewTest, SaveReportProposesItsNameAndWritesNinetyCharacterLines) {
@@ -197,6 +197,9 @@ TEST_F(ReportViewTest, AReportFileThatCannotBeWrittenSaysWhy) {
 TEST_F(ReportViewTest, AnUpdateShowsTheReportOfTheDocumentAsItIsNow) {
   openExample();
   ReportView& view = openReportView();
+  // The report comes to the screen through the view's report drawing.
+  ASSERT_EQ(view.getDrawings().size(), 1u);
+  EXPECT_EQ(view.getDrawings().front(), &view.getReportDrawing());
   const std::size_t before = view.getScreenPages().size();
   manager().runAnalysis();
   ASSERT_TRUE(manager().stageReached("spec_check"));
@@ -204,7 +207,7 @@ TEST_F(ReportViewTest, AnUpdateShowsTheReportOfTheDocumentAsItIsNow) {
   // The results' chapters joined the report.
   EXPECT_GT(view.getScreenPages().size(), before);
   paint(view);
-  EXPECT_FALSE(view.getScreenWriter().getElements().empty());
+  EXPECT_FALSE(view.getScreenWriter().getElements()->empty());
 }
 
 // The example analysed, so that the report manager has the whole report to show and print.
@@ -259,6 +262,23 @@ TEST_F(AnalysedReportTest, APrinterOfTwiceTheResolutionDrawsGraphicsTwiceAsLarge
   painter.end();
 }
 
+TEST_F(AnalysedReportTest, TheSavedReportIsTheOneShownAndTheBatchWouldWrite) {
+  ReportView& view = openReportView();
+  ReportManager& reports = *manager().getReportManager();
+  const ReportDoc* shown = reports.getDoc();
+  ASSERT_NE(shown, nullptr);
+  test_support::TempFile saved("shown.ovr");
+  services.fileChoices.push_back({saved.path()});
+  view.OnSaveReport();
+  // Written as shown: not generated again, so the clock of the title page is the same.
+  EXPECT_EQ(reports.getDoc(), shown);
+  test_support::TempFile batch("batch.ovr");
+  ASSERT_EQ(BridgeDoc::writeReportFile(manager(), batch.path()), "");
+  const std::string text = test_support::readText(saved.path());
+  EXPECT_GT(text.size(), 10000u);
+  EXPECT_EQ(text, test_support::readText(batch.path()));
+}
+
 // For a person to look at: the example's report in its view.
 TEST_F(AnalysedReportTest, Screenshot) {
   ReportView& view = openReportView();
@@ -269,5 +289,5 @@ TEST_F(AnalysedReportTest, Screenshot) {
   view.scrollToPosition(static_cast<int>(corner.getX()) - 20, static_cast<int>(corner.getY()) + 2400);
   const QImage picture = frame->grab().toImage();
   ASSERT_TRUE(picture.save(QString::fromStdString((screenshotDir() / "report_view_example.png").string())));
-  EXPECT_FALSE(view.getScreenWriter().getElements().empty());
+  EXPECT_FALSE(view.getScreenWriter().getElements()->empty());
 }

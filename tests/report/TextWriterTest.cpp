@@ -213,6 +213,107 @@ TEST(TextWriterLayout, WrapEdgeCases) {
   }
 }
 
+// A table of one header column "Row" and body columns of width 8, "c1".."cN" in its only row.
+ReportTable wideTable(int bodyColumns) {
+  ReportTable table(1, bodyColumns + 1, 1, 0, 8, 1.25, 4, 9, 9);
+  table.setColumnWidth(1, 4);
+  table.setCellText(1, 1, "Row");
+  for (int column = 2; column <= bodyColumns + 1; ++column)
+    table.setCellText(1, column, "c" + std::to_string(column - 1));
+  return table;
+}
+
+std::string cells(int first, int last) {
+  std::string text = "Row  ";
+  for (int column = first; column <= last; ++column) {
+    const std::string cell = "c" + std::to_string(column);
+    text += cell + std::string(9 - cell.size(), ' ');
+  }
+  return text;
+}
+
+TEST(TextWriterLayout, ATableWiderThanThePageComesInGroupsOfColumns) {
+  // The header column takes 5 characters, each body column 9: at width 40 four body columns fit
+  // (41 with the last blank, which is never written past the page).
+  const struct {
+    const char* name;
+    double width;
+    int bodyColumns;
+    std::string expected;
+  } cases[] = {
+      {"fits: as it stands", 80, 8, cells(1, 8) + "\r\n\r\n"},
+      {"fits but for its trailing blanks: they stop at the page", 40, 4,
+       cells(1, 4).substr(0, 40) + "\r\n\r\n"},
+      {"one column too many: a second group with the header column again", 40, 5,
+       cells(1, 4).substr(0, 40) + "\r\n\r\n" + cells(5, 5) + "\r\n\r\n"},
+      {"three groups, the last one short", 40, 9,
+       cells(1, 4).substr(0, 40) + "\r\n\r\n" + cells(5, 8).substr(0, 40) + "\r\n\r\n" + cells(9, 9) +
+           "\r\n\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(reportText(c.width, {wideTable(c.bodyColumns)}), c.expected);
+  }
+}
+
+TEST(TextWriterLayout, AFoldedTableKeepsItsTitleRowsAndNotesOnce) {
+  ReportTable table(3, 4, 1, 1, 20, 1.25, 4, 9, 9);
+  table.setColumnWidth(1, 6);
+  const Texts header{"Point", "Moment", "Shear", "Axial"};
+  const Texts values{"0.00", "1250.5", "-62.5", "0.0"};
+  const Texts kip{"ft", "kip·ft", "kip", "kip"};
+  for (int column = 1; column <= 4; ++column) {
+    table.setCellText(1, column, header[static_cast<std::size_t>(column - 1)]);
+    table.setCellText(2, column, kip[static_cast<std::size_t>(column - 1)]);
+    table.setCellText(3, column, values[static_cast<std::size_t>(column - 1)]);
+  }
+  table.setTitle(ReportText("Forces", kBody));
+  table.setNotes(lineOf({"Note: signs as in the FE model."}));
+  const std::string pad16(16, ' ');
+  EXPECT_EQ(reportText(50, {table}),
+            "Forces\r\n"
+            "Point  Moment" +
+                std::string(15, ' ') + "Shear" + pad16 +
+                "\r\n"
+                "ft     kip·ft" +
+                std::string(15, ' ') + "kip" + std::string(18, ' ') +
+                "\r\n"
+                "0.00   1250.5" +
+                std::string(15, ' ') + "-62.5" + pad16 +
+                "\r\n"
+                "\r\n"
+                "Point  Axial" +
+                std::string(16, ' ') +
+                "\r\n"
+                "ft     kip" +
+                std::string(18, ' ') +
+                "\r\n"
+                "0.00   0.0" +
+                std::string(18, ' ') +
+                "\r\n"
+                "Note: signs as in the FE model.\r\n"
+                "\r\n");
+}
+
+TEST(TextWriterLayout, ANoteRowOfOneLongTextWrapsAndWidensNoColumn) {
+  ReportTable table(2, 3, 1, 0, 6, 1.25, 4, 9, 9);
+  table.setCellText(1, 1, "A");
+  table.setCellText(1, 2, "1.0");
+  table.setCellText(1, 3, "2.0");
+  table.setCellText(2, 1, "Note: the values are before any calculation by the FE engine.");
+  EXPECT_EQ(reportText(30, {table}),
+            "A      1.0    2.0    \r\n"
+            "Note: the values are before\r\nany calculation by the FE\r\nengine.\r\n"
+            "\r\n");
+}
+
+TEST(TextWriterLayout, ALoneTextWiderThanThePageWrapsAndStaysOpen) {
+  const ReportText text("The design values are meant to guide the user", kBody);
+  const ReportLineFeed end(1, defaultReportStyle());
+  EXPECT_EQ(reportText(20, {text, end}), "The design values\r\nare meant to guide\r\nthe user\r\n");
+  EXPECT_EQ(reportText(80, {text, end}), "The design values are meant to guide the user\r\n");
+}
+
 // Each cut looks only as far as the room on the line, so a long text costs in proportion to its
 // length: measuring or cutting the whole rest again for every line would take seconds here.
 TEST(TextWriterLayout, AMegabyteOfTextWrapsLineByLine) {

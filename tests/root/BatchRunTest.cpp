@@ -15,6 +15,7 @@
 #include <memory>
 #include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "checks/FlexureFaceResults.h"
@@ -119,7 +120,18 @@ struct ProgramRun {
 // Runs the program with the arguments, no shell between. Its standard output is a pipe in packet
 // mode, where every write stays one packet and every read takes one packet, so the reads show
 // how the program cut its output; a pipe makes the C library buffer fully, as in a log.
-ProgramRun runProgram(const std::vector<std::string>& arguments, bool keepReports = false) {
+// Without a display the program has no window system to show anything on: a run that makes a
+// window (a splash screen too) ends at once with a failing status.
+ProgramRun runProgram(const std::vector<std::string>& arguments, bool keepReports = false,
+                      bool withoutDisplay = false) {
+  std::vector<char*> environment;
+  for (char** entry = environ; *entry != nullptr; ++entry) {
+    const std::string_view variable(*entry);
+    const bool display = variable.starts_with("DISPLAY=") || variable.starts_with("WAYLAND_DISPLAY=") ||
+                         variable.starts_with("QT_QPA_PLATFORM=");
+    if (!(withoutDisplay && display)) environment.push_back(*entry);
+  }
+  environment.push_back(nullptr);
   ProgramRun run;
   const std::string errPath = test_support::tempPath("stderr.txt");
   int fds[2];
@@ -134,7 +146,7 @@ ProgramRun runProgram(const std::vector<std::string>& arguments, bool keepReport
   for (std::string& word : words) argv.push_back(word.data());
   argv.push_back(nullptr);
   pid_t pid = 0;
-  const int spawned = ::posix_spawn(&pid, ORVALE_PROGRAM, &actions, nullptr, argv.data(), environ);
+  const int spawned = ::posix_spawn(&pid, ORVALE_PROGRAM, &actions, nullptr, argv.data(), environment.data());
   ::posix_spawn_file_actions_destroy(&actions);
   ::close(fds[1]);
   if (spawned == 0) {
@@ -507,7 +519,8 @@ TEST(BatchRun, ADocumentWithNothingToAnalyseIsRefusedWithStatusOne) {
   const std::string unloadedPath = test_support::tempPath("unloaded.orv");
   test_support::writeText(unloadedPath, unloaded);
 
-  const std::string noSpans = "The bridge has no spans: there is nothing to analyse.";
+  // The window's model check comes first, with its own words.
+  const std::string noSpans = "The model is currently undefined.";
   const struct {
     std::string path, message;
   } cases[] = {
@@ -662,8 +675,10 @@ struct AnalysedExample {
 
 TEST(BatchRun, TheCompleteAnalysisWritesItsReportNextToTheDocument) {
   const ExampleFolder folder;
-  const ProgramRun run = runProgram({"-c", folder.document()}, true);
+  // No display: the batch run shows no window, not even the splash screen.
+  const ProgramRun run = runProgram({"-c", folder.document()}, true, true);
   ASSERT_EQ(run.status, 0) << run.out << run.err;
+  EXPECT_FALSE(contains(run.err, "qt.qpa")) << run.err;
   EXPECT_TRUE(contains(run.out, "\nCreating Reports...\n")) << run.out;
   EXPECT_TRUE(contains(run.out, "\nReport written to " + folder.report() + "\n")) << run.out;
   const std::string report = test_support::readText(folder.report());
@@ -672,6 +687,19 @@ TEST(BatchRun, TheCompleteAnalysisWritesItsReportNextToTheDocument) {
   ASSERT_EQ(report.substr(report.size() - 2), "\r\n");
   for (std::size_t at = report.find('\n'); at != std::string::npos; at = report.find('\n', at + 1))
     ASSERT_EQ(report[at - 1], '\r') << "line ending at byte " << at;
+  // Every line fits the page width of 90, counted in characters; wide tables come in groups of
+  // columns.
+  int longLines = 0;
+  std::string firstLong;
+  std::size_t lineStart = 0;
+  for (std::size_t at = report.find("\r\n"); at != std::string::npos; at = report.find("\r\n", lineStart)) {
+    const std::string line = report.substr(lineStart, at - lineStart);
+    const auto characters =
+        std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    if (characters > 90 && longLines++ == 0) firstLong = line;
+    lineStart = at + 2;
+  }
+  EXPECT_EQ(longLines, 0) << firstLong;
 
   const std::regex opening(
       "^ORVALE REPORT\r\n\r\nVersion [0-9]+\\.[0-9]+\\.[0-9]+\r\n\r\n"
@@ -886,9 +914,10 @@ TEST(BatchRun, TheExamplesDesignedFrameGetsItsForceAndStrengthsWithTheTrialsShow
   const ProgramRun run = runProgram({"-c", folder.document()}, true);
   ASSERT_EQ(run.status, 0) << run.out << run.err;
   std::smatch design;
-  ASSERT_TRUE(std::regex_search(run.out, design,
-                                std::regex("\nPrestress design, ([0-9]+) trials:\n  (Frame 2): P-jack ([0-9.]+) kip, "
-                                           "f'c ([0-9.]+) ksi, f'ci ([0-9.]+) ksi\n")))
+  ASSERT_TRUE(
+      std::regex_search(run.out, design,
+                        std::regex("\nPrestress design, ([0-9]+) trials:\n  (Frame 2): P-jack ([0-9.]+) kip, "
+                                   "f'c ([0-9.]+) ksi, f'ci ([0-9.]+) ksi\n")))
       << run.out;
   const int trials = std::stoi(design[1]);
   EXPECT_GT(trials, 0);
@@ -898,7 +927,8 @@ TEST(BatchRun, TheExamplesDesignedFrameGetsItsForceAndStrengthsWithTheTrialsShow
   // empty and print nothing), after the set-up of its responses.
   const std::regex step(
       R"re(\n  (Designing P-jack  \(|Designing f'c  \(|Designing f'ci  \(|Updating for designed P-jack))re");
-  const auto steps = std::distance(std::sregex_iterator(run.out.begin(), run.out.end(), step), std::sregex_iterator());
+  const auto steps =
+      std::distance(std::sregex_iterator(run.out.begin(), run.out.end(), step), std::sregex_iterator());
   EXPECT_EQ(steps, std::min(trials, 30)) << run.out;
   EXPECT_EQ(countLines(run.out, "\n  Setting up Pjack design...\n"), 1);
   EXPECT_TRUE(contains(run.out, "\n  Designing P-jack  (40000.0 kip)...\n")) << run.out;

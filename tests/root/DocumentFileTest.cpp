@@ -23,8 +23,8 @@ namespace {
 
 using test_support::keyPosition;
 using test_support::readText;
-using test_support::writeText;
 using test_support::tempPath;
+using test_support::writeText;
 
 class DocumentFileTest : public ::testing::Test {
  protected:
@@ -106,8 +106,10 @@ TEST_F(DocumentFileTest, ALoadFailureNamesTheStepItFailedAt) {
     int checkPoint;
   } cases[] = {
       {"not XML to its end", cut("AppManager"), 1},
-      {"a version string of the wrong kind", breakInside("ProductVersion", "<ProductVersion Type='@'> 0x7F </ProductVersion>"), 2},
-      {"an application root of the wrong kind", breakInside("UserUnitSystem", "<UserUnitSystem Type='S'> \"Metric\" </UserUnitSystem>"), 4},
+      {"a version string of the wrong kind",
+       breakInside("ProductVersion", "<ProductVersion Type='@'> 0x7F </ProductVersion>"), 2},
+      {"an application root of the wrong kind",
+       breakInside("UserUnitSystem", "<UserUnitSystem Type='S'> \"Metric\" </UserUnitSystem>"), 4},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -154,11 +156,11 @@ TEST_F(DocumentFileTest, TheBatchProgramReadsADocumentThatWasSaved) {
   char buffer[256];
   while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) output += buffer;
   const int status = ::pclose(pipe);
-  // The document is read; a new bridge has no spans, so the run stops there with its reason
-  // rather than a reading error.
+  // The document is read; a new bridge has no members, so the run stops at the model check with
+  // its reason rather than a reading error.
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << output;
   EXPECT_EQ(output.find("Persistence Error"), std::string::npos) << output;
-  EXPECT_NE(output.find("there is nothing to analyse"), std::string::npos) << output;
+  EXPECT_NE(output.find("The model is currently undefined."), std::string::npos) << output;
 }
 #endif
 
@@ -171,7 +173,8 @@ TEST(ErrorMessage, EveryExceptionBecomesTheUsersMessage) {
   const Case cases[] = {
       {"persistence", std::make_exception_ptr(PersistenceException("XMLParser error")),
        "Persistence Error: XMLParser error"},
-      {"document load", std::make_exception_ptr(DocumentFileException("XMLParser error", DocumentCheckPoint::open, false)),
+      {"document load",
+       std::make_exception_ptr(DocumentFileException("XMLParser error", DocumentCheckPoint::open, false)),
        "Persistence Error: XMLParser error\r\n(check point 1)"},
       {"document save",
        std::make_exception_ptr(DocumentFileException("can't close file", DocumentCheckPoint::close, true)),
