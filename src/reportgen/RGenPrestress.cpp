@@ -39,13 +39,14 @@ void RGenPrestress::writeLineFeed(int lines) {
 }
 
 void RGenPrestress::writeDesignSummary() {
-  if (hasChapter()) appendDesignSummary(chapter());
+  // Without a design summary the notes still start below the heading, not on its line.
+  if (hasChapter() && !appendDesignSummary(chapter())) writeLineFeed(2);
 }
 
-void RGenPrestress::appendDesignSummary(ReportChapter& chapter) {
+bool RGenPrestress::appendDesignSummary(ReportChapter& chapter) {
   const AppManager* document = documentContext().document();
   const PSdesigner* designer = document != nullptr ? document->getPSdesigner() : nullptr;
-  if (designer == nullptr) return;
+  if (designer == nullptr) return false;
 
   auto table = RGenPrestress::newTable(2, 4, 0, 2, 11.0);
   table->setColumnWidth(1, 20.0);
@@ -90,6 +91,7 @@ void RGenPrestress::appendDesignSummary(ReportChapter& chapter) {
   table->setColumnAlignment(1, ReportText::left);
   addBlankLines(chapter, 2);
   chapter.add(std::move(table));
+  return true;
 }
 
 void RGenPrestress::writeSummary() {

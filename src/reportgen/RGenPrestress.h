@@ -41,9 +41,9 @@ class RGenPrestress : public ReportGenBase {
   const std::string& getMode() const { return mode_; }
 
   void writeDesignSummary();
-  // The design summary table with its line feed; nothing without a designer. The design history
-  // report opens with the same table.
-  static void appendDesignSummary(ReportChapter& chapter);
+  // The design summary table with its line feed; nothing (false) without a designer. The design
+  // history report opens with the same table.
+  static bool appendDesignSummary(ReportChapter& chapter);
   void writeSummary();
   void writeDetails();
 

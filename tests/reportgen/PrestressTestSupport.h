@@ -80,18 +80,20 @@ inline PrestressCable& addTendon(AppManager& manager, const Tendon& tendon) {
   return made;
 }
 
-// The document's specification and units changed as the dialog does, before the analysis; the
-// vehicles are switched off, since the prestress tables need none.
+// The document's specification and units changed as the dialog does, before the analysis: the
+// model and the loads prepare (the vehicles note their trucks by name), the code changes (the
+// truck library is rebuilt), then they follow. The vehicles are switched off, since the prestress
+// tables need none.
 inline void useSpecification(AppManager& manager, int type, int units) {
   manager.setUnitsCfg(UnitsCfg(units));
   manager.setUserUnitSystem(units);
   Specification& specification = *manager.getSpecification();
   specification.markChangePending(true);
+  manager.applySpecificationChange();
   specification.applyChange(type, units);
-  LoadManager& loads = *manager.getLoadManager();
-  loads.applySpecificationChange();
-  manager.getBridgeModel()->recomputeMaterials();
+  manager.applySpecificationChange();
   specification.resetChange();
+  LoadManager& loads = *manager.getLoadManager();
   std::vector<LiveLoadVehicle*> vehicles;
   std::vector<int> active;
   loads.getVehicles(vehicles, active);

@@ -139,8 +139,9 @@ void twoFrames(AppManager& manager) {
   addCable(manager, "C", 2, 40.0);
 }
 
+// Without a prestress design there is no design summary, only its two lines below the heading.
 Calls summaryOrder(bool lfd) {
-  Calls calls{"notes Frame 1 A", "notes Frame 2 B", "notes Frame 2 C"};
+  Calls calls{"feed 2", "notes Frame 1 A", "notes Frame 2 B", "notes Frame 2 C"};
   auto cable = [&calls](const std::string& at, bool multi) {
     for (const char* name : {"input", "calculated", "path 1", "path 0", "coefficients", "check"})
       calls.push_back(std::string(name) + " " + at);
@@ -209,7 +210,8 @@ TEST(RGenPrestress, OneFrameHasNoFrameScopeTablesAndNoFrameHasOnlyTheBridgeWideO
   const AnalysedBridge one(Bridge::oneSpan, [](AppManager& manager) { addCable(manager, "A", 1, 0.0); });
   RecordingPrestress summary(one.item(41));
   summary.generate();
-  const Calls oneFrame{"notes Frame 1 A",
+  const Calls oneFrame{"feed 2",
+                       "notes Frame 1 A",
                        "input Frame 1 A",
                        "calculated Frame 1 A",
                        "path 1 Frame 1 A",
@@ -231,8 +233,8 @@ TEST(RGenPrestress, OneFrameHasNoFrameScopeTablesAndNoFrameHasOnlyTheBridgeWideO
   const AnalysedBridge none(Bridge::oneSpan);
   RecordingPrestress bare(none.item(1));
   bare.generate();
-  EXPECT_EQ(bare.calls,
-            (Calls{"response 0 2 - -", "feed 4", "response 1 2 - -", "feed 4", "secondary 2 - -", "feed 4"}));
+  EXPECT_EQ(bare.calls, (Calls{"feed 2", "response 0 2 - -", "feed 4", "response 1 2 - -", "feed 4",
+                               "secondary 2 - -", "feed 4"}));
   RecordingPrestress details(none.item(1));
   details.setMode("Details");
   const auto chapter = details.generate();
