@@ -212,7 +212,13 @@ TEST_F(GirderShapeDialogsTest, UntouchedFieldsKeepEveryStoredDecimal) {
 // A solid box whose sides fill its width exactly, in values whose rounded texts add up to more
 // than the rounded width: checking the texts would refuse the untouched shape on OK.
 TEST_F(GirderShapeDialogsTest, AnUntouchedSolidBoxChecksOnItsStoredValues) {
-  const double side = 1000.6 / 304.8;
+  const auto shown = [](double value) {
+    return unitConverter.parseValue(unitConverter.formatValue(value, "minor_length", true), "minor_length");
+  };
+  // The first side, in steps finer than the displayed decimals, whose texts show the fault.
+  double side = 3.0;
+  while (!(4.0 * shown(side) > shown(4.0 * side)) && side < 4.0) side += 0.0001;
+  ASSERT_GT(4.0 * shown(side), shown(4.0 * side));
   BoxGSolidShape shape;
   shape.setName("Solid 1");
   shape.setWidth(4.0 * side);
@@ -221,10 +227,6 @@ TEST_F(GirderShapeDialogsTest, AnUntouchedSolidBoxChecksOnItsStoredValues) {
   shape.setOverhang(1, side, 0.5, 0.0);
   shape.setSlantDimension(0, side);
   shape.setSlantDimension(1, side);
-  const auto shown = [](double value) {
-    return unitConverter.parseValue(unitConverter.formatValue(value, "minor_length", true), "minor_length");
-  };
-  ASSERT_GT(4.0 * shown(side), shown(4.0 * side));
   DlgShapeBoxGSolid dialog;
   dialog.setNameList({"Solid 1"}, 0);
   dialog.showShape(shape);
