@@ -25,6 +25,23 @@ auto members(Solid& s, Overhang& o) {
 
 }  // namespace
 
+void keepShownValues(const BoxGSolidShapeEditor& editor, DlpBoxSolid& s, DlpBoxOverhang& o) {
+  const std::array<std::pair<SectionPage*, int>, kSolidValueCount> fields = {{
+      {&s, DlpBoxSolid::IDC_WIDTH},
+      {&s, DlpBoxSolid::IDC_DEPTH},
+      {&o, DlpBoxOverhang::IDC_LEFT_WIDTH},
+      {&o, DlpBoxOverhang::IDC_LEFT_INSIDE},
+      {&o, DlpBoxOverhang::IDC_LEFT_OUTSIDE},
+      {&s, DlpBoxSolid::IDC_LEFT_OFFSET},
+      {&o, DlpBoxOverhang::IDC_RIGHT_WIDTH},
+      {&o, DlpBoxOverhang::IDC_RIGHT_INSIDE},
+      {&o, DlpBoxOverhang::IDC_RIGHT_OUTSIDE},
+      {&s, DlpBoxSolid::IDC_RIGHT_OFFSET},
+  }};
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    fields[i].first->keepShownValue(fields[i].second, editor.shownTexts.values[i], editor.shownValues[i]);
+}
+
 std::unique_ptr<BaseShape> BoxGSolidShapeEditor::makeShape() const {
   return std::make_unique<BoxGSolidShape>();
 }
@@ -74,6 +91,7 @@ void BoxGSolidShapeEditor::showShape(const BaseShape& target) {
                                                        s.getOverhangOutsideThick(1),
                                                        s.getSlantDimension(1)};
   shownTexts.name = s.getName();
+  shownValues = values;
   for (std::size_t i = 0; i < values.size(); ++i)
     shownTexts.values[i] = unitConverter.formatValue(values[i], kLengthKey, true);
   boundTexts = shownTexts;
@@ -85,7 +103,7 @@ void BoxGSolidShapeEditor::storeShape(BaseShape& target) const {
   auto& shape = dynamic_cast<BoxGSolidShape&>(target);
   std::array<double, kSolidValueCount> v{};
   for (std::size_t i = 0; i < v.size(); ++i)
-    v[i] = unitConverter.parseValue(boundTexts.values[i], kLengthKey);
+    v[i] = keptLength(boundTexts.values[i], shownTexts.values[i], shownValues[i]);
   shape.setName(boundTexts.name);
   shape.setWidth(v[kSolidWidth]);
   shape.setDepth(v[kSolidDepth]);

@@ -51,6 +51,8 @@ class BoxGSolidShapeEditor : public ShapeEditor {
   std::string checkDuplicateName() const;
 
   BoxGSolidTexts shownTexts;
+  // The stored values the shown texts were formatted from.
+  std::array<double, kSolidValueCount> shownValues{};
   BoxGSolidTexts boundTexts;
   BoxGSolidReads liveReads;
 };
@@ -58,3 +60,4 @@ class BoxGSolidShapeEditor : public ShapeEditor {
 BoxGSolidReads readBoxGSolidPages(const DlpBoxSolid& solid, const DlpBoxOverhang& overhang);
 BoxGSolidTexts boxGSolidPageTexts(const DlpBoxSolid& solid, const DlpBoxOverhang& overhang);
 void copyTextsToPages(const BoxGSolidTexts& texts, DlpBoxSolid& solid, DlpBoxOverhang& overhang);
+void keepShownValues(const BoxGSolidShapeEditor& editor, DlpBoxSolid& solid, DlpBoxOverhang& overhang);

@@ -59,6 +59,7 @@ DlgShapeGirder::~DlgShapeGirder() = default;
 void DlgShapeGirder::showShape(const BaseShape& shape) {
   editor_.showShape(shape);
   copyTextsToPages(editor_.shownTexts, pages_);
+  keepShownValues(editor_, pages_);
 }
 
 bool DlgShapeGirder::OnInitDialog() {
@@ -119,6 +120,7 @@ DlgShapeBoxGSolid::~DlgShapeBoxGSolid() = default;
 void DlgShapeBoxGSolid::showShape(const BaseShape& shape) {
   editor.showShape(shape);
   copyTextsToPages(editor.shownTexts, sheet.solidPage, sheet.overhangPage);
+  keepShownValues(editor, sheet.solidPage, sheet.overhangPage);
 }
 
 bool DlgShapeBoxGSolid::OnInitDialog() {

@@ -48,6 +48,10 @@ bool filletComplete(double width, double depth) {
 
 }  // namespace
 
+double keptLength(const std::string& text, const std::string& shownText, double shownValue) {
+  return text == shownText ? shownValue : parseLength(text);
+}
+
 const GirderKind& boxGirderKind() {
   static const GirderKind kind{"BoxGirder", "Box girder name has already been used", "Box Girder Cell Areas"};
   return kind;
@@ -221,10 +225,15 @@ std::vector<std::string> formatLengths(const std::vector<double>& values) {
   return texts;
 }
 
-std::vector<double> parseLengths(const std::vector<std::string>& texts, int count) {
+// Web by web: an untouched web keeps its stored value even when another one was edited.
+std::vector<double> keptLengths(const std::vector<std::string>& texts, int count,
+                                const std::vector<std::string>& shownTexts,
+                                const std::vector<double>& shownValues) {
   std::vector<double> values;
-  for (int i = 0; i < count && i < static_cast<int>(texts.size()); ++i)
-    values.push_back(parseLength(texts[static_cast<std::size_t>(i)]));
+  for (std::size_t i = 0; i < static_cast<std::size_t>(std::max(count, 0)) && i < texts.size(); ++i) {
+    const bool shown = i < shownTexts.size() && i < shownValues.size();
+    values.push_back(shown ? keptLength(texts[i], shownTexts[i], shownValues[i]) : parseLength(texts[i]));
+  }
   return values;
 }
 
@@ -245,6 +254,8 @@ void GirderShapeEditor::showShape(const BaseShape& target) {
   texts.webThicks = formatLengths(shape.getInteriorWebThicks());
   texts.webDists = formatLengths(shape.getInteriorWebDists());
   shownTexts = texts;
+  shownValues = {values, shape.getInteriorWebThickEqual(), shape.getInteriorWebDistEqual(),
+                 shape.getInteriorWebThicks(), shape.getInteriorWebDists()};
   boundTexts = texts;
   loadedFactors = readShapeFactors(shape);
   crackedFactors = loadedFactors;
@@ -253,8 +264,11 @@ void GirderShapeEditor::showShape(const BaseShape& target) {
 void GirderShapeEditor::storeShape(BaseShape& target) const {
   auto& shape = dynamic_cast<GirderShape&>(target);
   const GirderTexts& b = boundTexts;
+  const GirderTexts& s = shownTexts;
+  const GirderValues& sv = shownValues;
   std::array<double, kGirderDimensionCount> v{};
-  for (std::size_t i = 0; i < v.size(); ++i) v[i] = parseLength(b.dimensions[i]);
+  for (std::size_t i = 0; i < v.size(); ++i)
+    v[i] = keptLength(b.dimensions[i], s.dimensions[i], sv.dimensions[i]);
   shape.setName(b.name);
   shape.setWidth(v[kGirderWidth]);
   shape.setDepth(v[kGirderDepth]);
@@ -270,10 +284,10 @@ void GirderShapeEditor::storeShape(BaseShape& target) const {
   shape.setFillet(1, v[kGirderBottomFilletWidth], v[kGirderBottomFilletDepth]);
   shape.setInteriorWebType(b.webType);
   shape.setNumberOfInteriorWebs(b.webCount);
-  shape.setInteriorWebThickEqual(parseLength(b.equalThick));
-  shape.setInteriorWebDistEqual(parseLength(b.equalDist));
-  shape.setInteriorWebThicks(parseLengths(b.webThicks, b.webCount));
-  shape.setInteriorWebDists(parseLengths(b.webDists, b.webCount));
+  shape.setInteriorWebThickEqual(keptLength(b.equalThick, s.equalThick, sv.equalThick));
+  shape.setInteriorWebDistEqual(keptLength(b.equalDist, s.equalDist, sv.equalDist));
+  shape.setInteriorWebThicks(keptLengths(b.webThicks, b.webCount, s.webThicks, sv.webThicks));
+  shape.setInteriorWebDists(keptLengths(b.webDists, b.webCount, s.webDists, sv.webDists));
   applyShapeFactors(crackedFactors, shape);
   shape.compute();
 }
@@ -361,7 +375,40 @@ std::array<std::string*, kGirderDimensionCount> dimensionMembers(const GirderPag
           &p.fillet.topDepthText,      &p.fillet.bottomWidthText,   &p.fillet.bottomDepthText};
 }
 
+// Each dimension's page and field, in the same order.
+std::array<std::pair<SectionPage*, int>, kGirderDimensionCount> dimensionFields(const GirderPages& p) {
+  return {{{&p.overall, DlpBoxOverall::IDC_WIDTH},
+           {&p.overall, DlpBoxOverall::IDC_DEPTH},
+           {&p.overall, DlpBoxOverall::IDC_TOP_SLAB},
+           {&p.overall, DlpBoxOverall::IDC_BOTTOM_SLAB},
+           {&p.overhang, DlpBoxOverhang::IDC_LEFT_WIDTH},
+           {&p.overhang, DlpBoxOverhang::IDC_LEFT_INSIDE},
+           {&p.overhang, DlpBoxOverhang::IDC_LEFT_OUTSIDE},
+           {&p.exterior, DlpBoxExterior::IDC_LEFT_OFFSET},
+           {&p.exterior, DlpBoxExterior::IDC_LEFT_THICK},
+           {&p.overhang, DlpBoxOverhang::IDC_RIGHT_WIDTH},
+           {&p.overhang, DlpBoxOverhang::IDC_RIGHT_INSIDE},
+           {&p.overhang, DlpBoxOverhang::IDC_RIGHT_OUTSIDE},
+           {&p.exterior, DlpBoxExterior::IDC_RIGHT_OFFSET},
+           {&p.exterior, DlpBoxExterior::IDC_RIGHT_THICK},
+           {&p.fillet, DlpBoxFillet::IDC_TOP_WIDTH},
+           {&p.fillet, DlpBoxFillet::IDC_TOP_DEPTH},
+           {&p.fillet, DlpBoxFillet::IDC_BOTTOM_WIDTH},
+           {&p.fillet, DlpBoxFillet::IDC_BOTTOM_DEPTH}}};
+}
+
 }  // namespace
+
+void keepShownValues(const GirderShapeEditor& editor, const GirderPages& p) {
+  const auto fields = dimensionFields(p);
+  for (std::size_t i = 0; i < fields.size(); ++i)
+    fields[i].first->keepShownValue(fields[i].second, editor.shownTexts.dimensions[i],
+                                    editor.shownValues.dimensions[i]);
+  p.interior.keepShownValue(DlpBoxInterior::IDC_THICK, editor.shownTexts.equalThick,
+                            editor.shownValues.equalThick);
+  p.interior.keepShownValue(DlpBoxInterior::IDC_DIST, editor.shownTexts.equalDist,
+                            editor.shownValues.equalDist);
+}
 
 GirderTexts girderPageTexts(const GirderPages& p) {
   GirderTexts texts;

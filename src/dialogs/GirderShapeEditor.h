@@ -51,6 +51,20 @@ struct GirderTexts {
   std::vector<std::string> webDists;
 };
 
+// The stored values the shown texts were formatted from, in the same places.
+struct GirderValues {
+  std::array<double, kGirderDimensionCount> dimensions{};
+  double equalThick = 0.0;
+  double equalDist = 0.0;
+  std::vector<double> webThicks;
+  std::vector<double> webDists;
+};
+
+// A length field read back for storing: while its text is still the one shown, the stored value
+// it was formatted from, so a field the user did not touch keeps every decimal of the document
+// and not only the displayed ones; an edited text is parsed in the user's unit.
+double keptLength(const std::string& text, const std::string& shownText, double shownValue);
+
 // One value as a page's read operation gave it, with the page's message (empty
 // when it read).
 struct GirderRead {
@@ -107,6 +121,7 @@ class GirderShapeEditor : public ShapeEditor {
   std::string cellAreasText(std::string& error) const;
 
   GirderTexts shownTexts;
+  GirderValues shownValues;
   GirderTexts boundTexts;
   GirderReads liveReads;
 
@@ -125,3 +140,5 @@ struct GirderPages {
 GirderReads readGirderPages(const GirderPages& pages);
 GirderTexts girderPageTexts(const GirderPages& pages);
 void copyTextsToPages(const GirderTexts& texts, const GirderPages& pages);
+// The editor's shown values to the pages' fields, so the live reads of untouched fields are exact.
+void keepShownValues(const GirderShapeEditor& editor, const GirderPages& pages);

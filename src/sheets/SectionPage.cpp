@@ -82,10 +82,23 @@ DialogTemplate overallPageTemplate(int id, const std::string& lowerGroup,
   return page;
 }
 
+void SectionPage::keepShownValue(int id, const std::string& text, double value) {
+  shownValues_[id] = {text, value};
+}
+
+bool SectionPage::readLength(int id, const std::string& text, double& value, std::string& error) const {
+  const auto shown = shownValues_.find(id);
+  if (shown != shownValues_.end() && shown->second.text == text) {
+    value = shown->second.value;
+    return true;
+  }
+  return readValueText(text, kLengthKey, value, error);
+}
+
 double SectionPage::readField(const Field& field, std::string& error) const {
   error.clear();
   double value = 0.0;
-  if (!readValueText(getText(field.id), kLengthKey, value, error)) return value;
+  if (!readLength(field.id, getText(field.id), value, error)) return value;
   if (!passes(field.rule, value)) error = field.message;
   return value;
 }
@@ -95,7 +108,7 @@ double SectionPage::exchangeField(PageExchange& exchange, const Field& field) {
   if (!exchange.isSaving()) return 0.0;
   double value = 0.0;
   std::string error;
-  if (!readValueText(*field.member, kLengthKey, value, error)) failValidation(exchange, error);
+  if (!readLength(field.id, *field.member, value, error)) failValidation(exchange, error);
   if (!passes(field.rule, value)) failValidation(exchange, field.message);
   return value;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,6 +54,12 @@ class SectionPage : public BaseDlp {
   // message when the value fails the test, else empty. The value is returned in every case.
   double readField(const Field& field, std::string& error) const;
 
+  // The stored value a field was first shown with, and the text it was shown as. While the field
+  // still holds that text, reads and the page test take the stored value instead of the text parsed
+  // again, so a field the user did not touch keeps every decimal of the document, not only the
+  // displayed ones.
+  void keepShownValue(int id, const std::string& text, double value);
+
  protected:
   // The field's member and control exchanged as text; when saving, the converter's error and then
   // the field's test end the exchange.
@@ -72,7 +79,15 @@ class SectionPage : public BaseDlp {
   void updateOwnerCaptions() const;
 
  private:
+  struct ShownValue {
+    std::string text;
+    double value = 0.0;
+  };
+  // The text parsed, or the kept value while the text is the one shown.
+  bool readLength(int id, const std::string& text, double& value, std::string& error) const;
+
   SectionPageOwner* owner_ = nullptr;
+  std::map<int, ShownValue> shownValues_;
 };
 
 // A section page whose right side can follow its left: check box 1330 ("Symmetric ...") mirrors

@@ -18,6 +18,7 @@
 #include "sections/GirderShape.h"
 #include "ui/DlgInformation.h"
 #include "ui/PageView.h"
+#include "units/UnitConverter.h"
 
 namespace {
 
@@ -155,6 +156,94 @@ TEST_F(GirderShapeDialogsTest, TheSolidBoxRetitlesItselfAndHasNoCellAreas) {
   ASSERT_EQ(dialog.DoModal(), IDOK);
   EXPECT_EQ(box.texts, std::vector<std::string>{"Box girder name has already been used"});
   EXPECT_FALSE(dialog.isModified());
+}
+
+// Values finer than the displayed decimals must survive an OK that did not touch them: only an
+// edited field takes the typed (and so rounded) value.
+TEST_F(GirderShapeDialogsTest, UntouchedFieldsKeepEveryStoredDecimal) {
+  BoxGirderShape shape;
+  shape.setName("Box 1");
+  shape.setWidth(shape.getWidth() + 0.0012345678);
+  shape.setDepth(shape.getDepth() + 0.0023456789);
+  shape.setSlabThick(0, shape.getSlabThick(0) + 0.000123456);
+  shape.setExteriorWebThick(1, shape.getExteriorWebThick(1) + 0.000345678);
+  struct Case {
+    const char* what;
+    std::string name;
+    std::string topSlab;
+    bool modified;
+  };
+  const std::vector<Case> cases = {
+      {"nothing typed", "", "", false},
+      {"only the name", "Box 3", "", true},
+      {"the top slab typed", "", "200 mm", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DlgShapeBoxGirder dialog;
+    dialog.setNameList({"Box 1", "Box 2"}, 0);
+    dialog.showShape(shape);
+    double liveWidth = 0.0;
+    scriptModal(DlgShapeBoxGirder::kTemplateId, [&](Dialog& d) {
+      DlpBoxOverall& overall = dialog.boxSheet().overallPage;
+      if (!c.name.empty()) overall.typeText(DlpBoxOverall::IDC_NAME, c.name);
+      if (!c.topSlab.empty()) overall.typeText(DlpBoxOverall::IDC_TOP_SLAB, c.topSlab);
+      EXPECT_EQ(dialog.checkShape(), "OK");
+      liveWidth = dialog.editor().liveReads.dimensions[kGirderWidth].value;
+      d.clickButton(IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_TRUE(box.texts.empty());
+    EXPECT_EQ(dialog.isModified(), c.modified);
+    EXPECT_EQ(liveWidth, shape.getWidth());
+    BoxGirderShape stored;
+    dialog.storeShape(stored);
+    EXPECT_EQ(stored.getName(), c.name.empty() ? "Box 1" : c.name);
+    EXPECT_EQ(stored.getWidth(), shape.getWidth());
+    EXPECT_EQ(stored.getDepth(), shape.getDepth());
+    EXPECT_EQ(stored.getExteriorWebThick(1), shape.getExteriorWebThick(1));
+    if (c.topSlab.empty())
+      EXPECT_EQ(stored.getSlabThick(0), shape.getSlabThick(0));
+    else
+      EXPECT_NEAR(stored.getSlabThick(0), 0.2 / 0.3048, 1e-9);
+  }
+}
+
+// A solid box whose sides fill its width exactly, in values whose rounded texts add up to more
+// than the rounded width: checking the texts would refuse the untouched shape on OK.
+TEST_F(GirderShapeDialogsTest, AnUntouchedSolidBoxChecksOnItsStoredValues) {
+  const auto shown = [](double value) {
+    return unitConverter.parseValue(unitConverter.formatValue(value, "minor_length", true), "minor_length");
+  };
+  // The first side, in steps finer than the displayed decimals, whose texts show the fault.
+  double side = 3.0;
+  while (!(4.0 * shown(side) > shown(4.0 * side)) && side < 4.0) side += 0.0001;
+  ASSERT_GT(4.0 * shown(side), shown(4.0 * side));
+  BoxGSolidShape shape;
+  shape.setName("Solid 1");
+  shape.setWidth(4.0 * side);
+  shape.setDepth(4.0);
+  shape.setOverhang(0, side, 0.5, 0.0);
+  shape.setOverhang(1, side, 0.5, 0.0);
+  shape.setSlantDimension(0, side);
+  shape.setSlantDimension(1, side);
+  DlgShapeBoxGSolid dialog;
+  dialog.setNameList({"Solid 1"}, 0);
+  dialog.showShape(shape);
+  std::string live;
+  scriptModal(DlgShapeBoxGSolid::kTemplateId, [&](Dialog& d) {
+    live = dialog.checkShape();
+    d.clickButton(IDOK);
+  });
+  ASSERT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(live, "OK");
+  EXPECT_TRUE(box.texts.empty());
+  EXPECT_FALSE(dialog.isModified());
+  BoxGSolidShape stored;
+  dialog.storeShape(stored);
+  EXPECT_EQ(stored.getWidth(), shape.getWidth());
+  EXPECT_EQ(stored.getOverhangWidth(1), side);
+  EXPECT_EQ(stored.getSlantDimension(0), side);
 }
 
 TEST_F(GirderShapeDialogsTest, TheShapesListFindsTheThreeEditors) {

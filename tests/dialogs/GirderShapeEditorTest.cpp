@@ -346,6 +346,25 @@ TEST(GirderShapeEditor, ShownUnchangedIsNotModifiedAndTheHiddenValuesSurviveTheS
   EXPECT_TRUE(editor.isModified());
 }
 
+// Each web keeps its stored value until its own text is edited.
+TEST(GirderShapeEditor, TheStoreKeepsTheValuesOfUntouchedWebs) {
+  BoxGirderShape original;
+  original.setName("Box 1");
+  original.setInteriorWebType(DlpBoxInterior::kIndividual);
+  original.setNumberOfInteriorWebs(2);
+  original.setInteriorWebThicks({0.5001234567, 0.5002345678});
+  original.setInteriorWebDists({3.0003456789, 5.0004567891});
+  GirderShapeEditor editor(boxGirderKind());
+  editor.showShape(original);
+  editor.boundTexts.webDists[1] = unitConverter.formatValue(5.5, "minor_length", true);
+  BoxGirderShape stored;
+  editor.storeShape(stored);
+  EXPECT_EQ(stored.getInteriorWebThicks(), original.getInteriorWebThicks());
+  ASSERT_EQ(stored.getInteriorWebDists().size(), 2u);
+  EXPECT_EQ(stored.getInteriorWebDists()[0], original.getInteriorWebDists()[0]);
+  EXPECT_NEAR(stored.getInteriorWebDists()[1], 5.5, kShownTolerance);
+}
+
 TEST(GirderShapeEditor, TheRecordsComeFromThePages) {
   DlsTGirder sheet;
   GirderShapeEditor editor(tGirderKind());

@@ -144,6 +144,34 @@ TEST(BoxGirderPages, OverallReadsTheCurrentTextsInTheMinorLengthUnit) {
   EXPECT_EQ(error, "");
 }
 
+// A field still showing the text of its stored value reads as that value, not as the rounded
+// text: a slab thinner than the displayed decimals is positive, so the page lets it go.
+TEST(BoxGirderPages, AFieldShowingItsFirstTextReadsAsTheStoredValue) {
+  const double thin = 1e-7;
+  const std::string thinText = unitConverter.formatValue(thin, "minor_length", true);
+  ASSERT_EQ(unitConverter.parseValue(thinText, "minor_length"), 0.0);
+  const double width = 40.0012345678;
+  DlpBoxOverall page;
+  fillOverall(page);
+  page.widthText = unitConverter.formatValue(width, "minor_length", true);
+  page.topSlabText = thinText;
+  page.keepShownValue(DlpBoxOverall::IDC_WIDTH, page.widthText, width);
+  page.keepShownValue(DlpBoxOverall::IDC_TOP_SLAB, thinText, thin);
+  page.activate();
+  std::string error;
+  EXPECT_EQ(page.readWidth(error), width);
+  EXPECT_EQ(page.readTopSlabThick(error), thin);
+  EXPECT_EQ(error, "");
+  EXPECT_EQ(leave(page), "");
+  // An edit is parsed; typing the first text back restores the stored value.
+  page.typeText(DlpBoxOverall::IDC_WIDTH, "30 ft");
+  EXPECT_NEAR(page.readWidth(error), 30.0, kTolerance);
+  page.typeText(DlpBoxOverall::IDC_WIDTH, page.widthText);
+  EXPECT_EQ(page.readWidth(error), width);
+  page.typeText(DlpBoxOverall::IDC_TOP_SLAB, "0 in");
+  EXPECT_EQ(leave(page), "Top slab thickness must be positive");
+}
+
 TEST(BoxGirderPages, FilletsNeedBothDimensionsOrNeither) {
   struct Case {
     const char* name;
