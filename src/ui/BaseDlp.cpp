@@ -12,7 +12,7 @@ namespace {
 PopupMenuService* installedPopupMenu = nullptr;
 
 bool isTextEntry(ControlKind kind) {
-  return kind == ControlKind::edit || kind == ControlKind::dropDown || kind == ControlKind::readOnlyDropDown;
+  return isEditKind(kind) || kind == ControlKind::dropDown || kind == ControlKind::readOnlyDropDown;
 }
 
 }  // namespace
@@ -210,7 +210,7 @@ void BaseDlp::setText(int id, const std::string& text) {
   }
   changed(id);
   // An edit tells of every text set into it, even an equal one, as the window system does.
-  if (state.kind == ControlKind::edit) run(id, Notification::EN_CHANGE);
+  if (isEditKind(state.kind)) run(id, Notification::EN_CHANGE);
 }
 
 void BaseDlp::enable(int id, bool enabled) {
@@ -319,7 +319,7 @@ void BaseDlp::bind(int id, Notification notification, std::function<void()> hand
 void BaseDlp::typeText(int id, const std::string& text) {
   PageControl& state = mutableControl(id);
   if (!state.enabled || !isTextEntry(state.kind)) return;
-  if (state.kind == ControlKind::edit) return setText(id, text);
+  if (isEditKind(state.kind)) return setText(id, text);
   state.text = text;
   changed(id);
   run(id, Notification::CBN_EDITCHANGE);

@@ -36,6 +36,11 @@ struct PageControl {
   int pixelLeft = 0, pixelTop = 0, pixelWidth = 0, pixelHeight = 0;
 };
 
+// The edits, one line or several: they tell of every change of their text.
+inline bool isEditKind(ControlKind kind) {
+  return kind == ControlKind::edit || kind == ControlKind::editableMultiLineEdit;
+}
+
 // Thrown by PageExchange::fail to end an exchange; BaseDlp::UpdateData catches it.
 class PageExchangeFailed : public std::runtime_error {
  public:

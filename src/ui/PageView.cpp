@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPlainTextEdit>
 
 #include "ui/CheckListBox.h"
 #include "ui/DialogTextFit.h"
@@ -59,7 +60,7 @@ void PageView::forward(int id, Notification notification) {
       page_.click(id);
       break;
     case Notification::EN_CHANGE:
-      if (page_.control(id).kind == ControlKind::edit) page_.typeText(id, controlText(id));
+      if (isEditKind(page_.control(id).kind)) page_.typeText(id, controlText(id));
       break;
     case Notification::CBN_EDITCHANGE:
       page_.typeText(id, controlText(id));
@@ -141,6 +142,8 @@ void PageView::focusChanged() {
   if (!page_.focusTextSelected()) return;
   if (auto* edit = qobject_cast<QLineEdit*>(widget))
     edit->selectAll();
+  else if (auto* lines = qobject_cast<QPlainTextEdit*>(widget))
+    lines->selectAll();
   else if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit())
     combo->lineEdit()->selectAll();
 }
