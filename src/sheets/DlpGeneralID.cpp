@@ -35,7 +35,7 @@ DialogTemplate identificationTemplate() {
       controlAt(-1, ControlKind::staticText, "Engineer's Name:", 14, 133, 70, 8),
       controlAt(Self::IDC_ENGINEER, ControlKind::edit, "", 90, 131, 186, 12),
       controlAt(-1, ControlKind::staticText, "Remarks:", 14, 149, 70, 8),
-      controlAt(Self::IDC_REMARKS, ControlKind::edit, "", 90, 147, 186, 42),
+      controlAt(Self::IDC_REMARKS, ControlKind::editableMultiLineEdit, "", 90, 147, 186, 42),
   };
   return page;
 }

@@ -98,6 +98,8 @@ DlpLoadNumLane::DlpLoadNumLane(const BridgeModelInput* model) : BaseDlp(laneTemp
   bind(IDC_DISTANCE, Notification::CBN_EDITCHANGE, [this] { onDistanceTyped(); });
   bind(IDC_DISTANCE, Notification::CBN_SELCHANGE, [this] { onDistanceTyped(); });
   bind(IDC_LANES, Notification::EN_CHANGE, [this] { onLanesTyped(); });
+  bindLineCheck(IDC_CATEGORIES, [this](int) { onCategoriesChanged(); });
+  bindLineCheck(IDC_FORCES, [this](int) { onForcesChanged(); });
   bind(IDC_SINGLE_LANE, Notification::BN_CLICKED, [this] { singleLane = getCheck(IDC_SINGLE_LANE); });
 }
 
@@ -204,7 +206,6 @@ void DlpLoadNumLane::refreshSelection() {
 void DlpLoadNumLane::fillCategoryList() {
   resetContent(IDC_CATEGORIES);
   for (const std::string& text : kCategoryTexts) addString(IDC_CATEGORIES, text);
-  categoryChecks_.assign(kCategoryTexts.size(), 0);
   const LaneDistrib* distribution =
       validSelection() ? &distributions[static_cast<std::size_t>(selectedDistribution)] : nullptr;
   for (std::size_t i = 0; i < categoryCodes.size(); ++i) {
@@ -213,7 +214,7 @@ void DlpLoadNumLane::fillCategoryList() {
         distribution != nullptr &&
         std::find(distribution->vehicleCategories.begin(), distribution->vehicleCategories.end(),
                   categoryCodes[i]) != distribution->vehicleCategories.end();
-    categoryChecks_[i] = all || present ? 1 : 0;
+    setLineCheck(IDC_CATEGORIES, static_cast<int>(i), all || present ? 1 : 0);
   }
 }
 
@@ -221,17 +222,16 @@ void DlpLoadNumLane::fillForceList() {
   resetContent(IDC_FORCES);
   const std::size_t count = forceCodes.size();
   for (std::size_t i = 0; i < count; ++i) addString(IDC_FORCES, kForceTexts[i]);
-  forceChecks_.assign(count, 0);
   const LaneDistrib* distribution =
       validSelection() ? &distributions[static_cast<std::size_t>(selectedDistribution)] : nullptr;
   if (!isSuper() || distribution == nullptr || servesAll(distribution->forceApplications)) {
-    forceChecks_[0] = 1;
+    setLineCheck(IDC_FORCES, 0, 1);
     return;
   }
   for (std::size_t i = 0; i < count; ++i)
-    forceChecks_[i] =
-        std::find(distribution->forceApplications.begin(), distribution->forceApplications.end(),
-                  forceCodes[i]) != distribution->forceApplications.end();
+    setLineCheck(IDC_FORCES, static_cast<int>(i),
+                 std::find(distribution->forceApplications.begin(), distribution->forceApplications.end(),
+                           forceCodes[i]) != distribution->forceApplications.end());
 }
 
 void DlpLoadNumLane::showLayout() {
@@ -300,48 +300,44 @@ bool DlpLoadNumLane::validateLayout() {
 }
 
 void DlpLoadNumLane::clickCategory(int line) {
-  if (!isEnabled(IDC_CATEGORIES) || line < 0 || line >= static_cast<int>(categoryChecks_.size())) return;
-  categoryChecks_[static_cast<std::size_t>(line)] ^= 1;
+  clickLineCheck(IDC_CATEGORIES, line);
+}
+
+void DlpLoadNumLane::clickForce(int line) {
+  clickLineCheck(IDC_FORCES, line);
+}
+
+int DlpLoadNumLane::categoryCheck(int line) const {
+  return getLineCheck(IDC_CATEGORIES, line);
+}
+
+int DlpLoadNumLane::forceCheck(int line) const {
+  return getLineCheck(IDC_FORCES, line);
+}
+
+void DlpLoadNumLane::onCategoriesChanged() {
   LaneDistrib* distribution = selected();
   if (distribution == nullptr) return;
   distribution->vehicleCategories.clear();
   for (std::size_t i = 0; i < categoryCodes.size(); ++i)
-    if (categoryChecks_[i] != 0) distribution->vehicleCategories.push_back(categoryCodes[i]);
+    if (categoryCheck(static_cast<int>(i)) != 0) distribution->vehicleCategories.push_back(categoryCodes[i]);
   fillDistributionList();
-}
-
-void DlpLoadNumLane::clickForce(int line) {
-  if (!isEnabled(IDC_FORCES) || line < 0 || line >= static_cast<int>(forceChecks_.size())) return;
-  forceChecks_[static_cast<std::size_t>(line)] ^= 1;
-  onForcesChanged();
-}
-
-int DlpLoadNumLane::categoryCheck(int line) const {
-  return line >= 0 && line < static_cast<int>(categoryChecks_.size())
-             ? categoryChecks_[static_cast<std::size_t>(line)]
-             : 0;
-}
-
-int DlpLoadNumLane::forceCheck(int line) const {
-  return line >= 0 && line < static_cast<int>(forceChecks_.size())
-             ? forceChecks_[static_cast<std::size_t>(line)]
-             : 0;
 }
 
 void DlpLoadNumLane::onForcesChanged() {
   LaneDistrib* distribution = selected();
   if (distribution == nullptr) return;
-  if (isSuper() && forceChecks_[0] != 0) {
+  if (isSuper() && forceCheck(0) != 0) {
     // A set that serves every force shows "All Forces" alone, whether its list is empty or holds
     // "all": either way the box just checked is another force.
     if (servesAll(distribution->forceApplications))
-      forceChecks_[0] = 0;
+      setLineCheck(IDC_FORCES, 0, 0);
     else
-      std::fill(forceChecks_.begin() + 1, forceChecks_.end(), 0);
+      for (int line = 1; line < getCount(IDC_FORCES); ++line) setLineCheck(IDC_FORCES, line, 0);
   }
   distribution->forceApplications.clear();
   for (std::size_t i = 0; i < forceCodes.size(); ++i)
-    if (forceChecks_[i] != 0) distribution->forceApplications.push_back(forceCodes[i]);
+    if (forceCheck(static_cast<int>(i)) != 0) distribution->forceApplications.push_back(forceCodes[i]);
   fillDistributionList();
 }
 

@@ -52,7 +52,8 @@ class DlpLoadNumLane : public BaseDlp {
   // control and the answer is false.
   bool validateLayout();
 
-  // What the user does to a check list's box: it toggles, then the page follows.
+  // What the user does to a check list's box: it toggles, then the page follows. The states live in
+  // the lists' lines, so a window shows them and its clicks come here.
   void clickCategory(int line);
   void clickForce(int line);
   int categoryCheck(int line) const;
@@ -84,6 +85,7 @@ class DlpLoadNumLane : public BaseDlp {
   void onNewSet();
   void onCopySet();
   void onDeleteSet();
+  void onCategoriesChanged();
   void onForcesChanged();
   void onEntryChosen();
   void onNewEntry(bool copySelected);
@@ -94,8 +96,6 @@ class DlpLoadNumLane : public BaseDlp {
 
   const BridgeModelInput* model_;
   std::string kind_;
-  std::vector<int> categoryChecks_;
-  std::vector<int> forceChecks_;
   // The page's own writes into the lane count must not change the entry.
   bool blockLaneEdit_ = true;
 };

@@ -12,7 +12,7 @@ namespace {
 PopupMenuService* installedPopupMenu = nullptr;
 
 bool isTextEntry(ControlKind kind) {
-  return kind == ControlKind::edit || kind == ControlKind::dropDown || kind == ControlKind::readOnlyDropDown;
+  return isEditKind(kind) || kind == ControlKind::dropDown || kind == ControlKind::readOnlyDropDown;
 }
 
 }  // namespace
@@ -210,7 +210,7 @@ void BaseDlp::setText(int id, const std::string& text) {
   }
   changed(id);
   // An edit tells of every text set into it, even an equal one, as the window system does.
-  if (state.kind == ControlKind::edit) run(id, Notification::EN_CHANGE);
+  if (isEditKind(state.kind)) run(id, Notification::EN_CHANGE);
 }
 
 void BaseDlp::enable(int id, bool enabled) {
@@ -226,13 +226,16 @@ void BaseDlp::show(int id, bool visible) {
 void BaseDlp::resetContent(int id) {
   PageControl& state = mutableControl(id);
   state.entries.clear();
+  state.lineChecks.clear();
   state.selection = -1;
   if (state.kind == ControlKind::dropList) state.text.clear();
   changed(id);
 }
 
 void BaseDlp::addString(int id, const std::string& text) {
-  mutableControl(id).entries.push_back(text);
+  PageControl& state = mutableControl(id);
+  state.entries.push_back(text);
+  if (state.kind == ControlKind::checkListBox) state.lineChecks.push_back(0);
   changed(id);
 }
 
@@ -257,6 +260,37 @@ std::string BaseDlp::getEntry(int id, int index) const {
 void BaseDlp::setCheck(int id, int value) {
   mutableControl(id).check = value;
   changed(id);
+}
+
+void BaseDlp::setLineCheck(int id, int line, int state) {
+  PageControl& list = mutableControl(id);
+  if (line < 0 || line >= static_cast<int>(list.lineChecks.size())) return;
+  list.lineChecks[static_cast<std::size_t>(line)] = state;
+  changed(id);
+}
+
+int BaseDlp::getLineCheck(int id, int line) const {
+  const PageControl& list = control(id);
+  return line >= 0 && line < static_cast<int>(list.lineChecks.size())
+             ? list.lineChecks[static_cast<std::size_t>(line)]
+             : 0;
+}
+
+void BaseDlp::bindLineCheck(int id, std::function<void(int line)> handler) {
+  mutableControl(id).keepsLineChecks = true;
+  lineCheckHandlers_[id] = std::move(handler);
+}
+
+void BaseDlp::clickLineCheck(int id, int line) {
+  const PageControl& list = control(id);
+  if (!list.enabled || line < 0 || line >= static_cast<int>(list.lineChecks.size())) return;
+  setLineCheck(id, line, getLineCheck(id, line) == 1 ? 0 : 1);
+  const auto found = lineCheckHandlers_.find(id);
+  if (found != lineCheckHandlers_.end() && found->second) {
+    // As with the other handlers, a rebinding handler runs on a copy.
+    const std::function<void(int)> handler = found->second;
+    handler(line);
+  }
 }
 
 void BaseDlp::setPixelRect(int id, int left, int top, int width, int height) {
@@ -285,7 +319,7 @@ void BaseDlp::bind(int id, Notification notification, std::function<void()> hand
 void BaseDlp::typeText(int id, const std::string& text) {
   PageControl& state = mutableControl(id);
   if (!state.enabled || !isTextEntry(state.kind)) return;
-  if (state.kind == ControlKind::edit) return setText(id, text);
+  if (isEditKind(state.kind)) return setText(id, text);
   state.text = text;
   changed(id);
   run(id, Notification::CBN_EDITCHANGE);

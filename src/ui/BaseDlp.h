@@ -26,11 +26,20 @@ struct PageControl {
   int selection = -1;
   // Check boxes and radio buttons.
   int check = 0;
+  // Check lists: one state a line (0 clear, 1 checked). The view shows them only for a list bound
+  // with BaseDlp::bindLineCheck; other pages keep their lines' states themselves.
+  std::vector<int> lineChecks;
+  bool keepsLineChecks = false;
   bool enabled = true;
   bool visible = true;
   // Where a view has placed the control, in pixels of the page (0 until then).
   int pixelLeft = 0, pixelTop = 0, pixelWidth = 0, pixelHeight = 0;
 };
+
+// The edits, one line or several: they tell of every change of their text.
+inline bool isEditKind(ControlKind kind) {
+  return kind == ControlKind::edit || kind == ControlKind::editableMultiLineEdit;
+}
 
 // Thrown by PageExchange::fail to end an exchange; BaseDlp::UpdateData catches it.
 class PageExchangeFailed : public std::runtime_error {
@@ -153,8 +162,14 @@ class BaseDlp {
   void setCheck(int id, int value);
   int getCheck(int id) const { return control(id).check; }
   void setPixelRect(int id, int left, int top, int width, int height);
+  // A check list line's state; setting a line that does not exist does nothing, reading one gives 0.
+  void setLineCheck(int id, int line, int state);
+  int getLineCheck(int id, int line) const;
 
   void bind(int id, Notification notification, std::function<void()> handler);
+  // The check list's line states are the page's from now on: the view shows them, and the handler
+  // hears of each box the user clicks, after it toggled.
+  void bindLineCheck(int id, std::function<void(int line)> handler);
 
   // What the user does. Typing into an edit runs its EN_CHANGE handler, into a combo its
   // CBN_EDITCHANGE; picking a combo entry selects it, shows its text and runs CBN_SELCHANGE;
@@ -165,6 +180,9 @@ class BaseDlp {
   void pickEntry(int id, int index);
   void selectLine(int id, int index);
   void click(int id);
+  // A click on a check list line's box: it toggles between clear and checked, then the handler
+  // bound with bindLineCheck runs.
+  void clickLineCheck(int id, int line);
   void dropDown(int id);
   // Radio groups for clicks, in their order.
   void setRadioGroup(const std::vector<int>& ids) { radioGroups_.push_back(ids); }
@@ -195,6 +213,7 @@ class BaseDlp {
   std::map<int, PageControl> controls_;
   std::vector<int> order_;
   std::map<std::pair<int, Notification>, std::function<void()>> handlers_;
+  std::map<int, std::function<void(int)>> lineCheckHandlers_;
   std::vector<std::vector<int>> radioGroups_;
   const TextMeasure* measure_ = nullptr;
   PageListener* listener_ = nullptr;

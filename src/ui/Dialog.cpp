@@ -131,8 +131,10 @@ void DataExchange::prepare(int id, bool editText) {
 void DataExchange::fail() {
   if (QWidget* control = dialog_.GetDlgItem(lastId_)) {
     control->setFocus(Qt::OtherFocusReason);
-    if (lastWasEditText_)
+    if (lastWasEditText_) {
       if (QLineEdit* edit = editOf(control)) edit->selectAll();
+      if (auto* lines = qobject_cast<QPlainTextEdit*>(control)) lines->selectAll();
+    }
   }
   throw DataExchangeFailed();
 }
@@ -271,6 +273,15 @@ QWidget* Dialog::makeControl(const ControlTemplate& control) {
       edit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
       return edit;
     }
+    case ControlKind::editableMultiLineEdit: {
+      auto* edit = new QPlainTextEdit(toDisplay(control.caption), this);
+      // Tab moves on through the dialog, as from any other edit; Enter starts a line.
+      edit->setTabChangesFocus(true);
+      edit->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+      connect(edit, &QPlainTextEdit::textChanged, this,
+              [this, id = control.id] { notify(id, Notification::EN_CHANGE); });
+      return edit;
+    }
     case ControlKind::staticText:
     case ControlKind::centredStaticText: {
       auto* label = new QLabel(caption, this);
@@ -321,7 +332,7 @@ QWidget* Dialog::makeControl(const ControlTemplate& control) {
       std::vector<int> stops;
       for (int stop : control.tabStops) stops.push_back(toPixelsX(stop));
       auto* list = control.kind == ControlKind::checkListBox ? new CheckListBox(this, stops)
-                                                              : new DialogListBox(this, stops);
+                                                             : new DialogListBox(this, stops);
       connect(list, &QListWidget::currentRowChanged, this, [this, list, id = control.id] {
         if (!list->programmatic) notify(id, Notification::LBN_SELCHANGE);
       });
@@ -553,6 +564,8 @@ void Dialog::typeText(int id, const std::string& text) {
   } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
     edit->setText(QString::fromStdString(text));
     emit edit->textEdited(edit->text());
+  } else if (auto* lines = qobject_cast<QPlainTextEdit*>(control); lines && !lines->isReadOnly()) {
+    lines->setPlainText(toDisplay(text));
   }
 }
 

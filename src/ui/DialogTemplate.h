@@ -12,8 +12,9 @@
 enum class ControlKind {
   pushButton,
   defaultPushButton,
-  edit,           // one line
-  multiLineEdit,  // read-only, scrolls vertically
+  edit,                   // one line
+  multiLineEdit,          // read-only, scrolls vertically
+  editableMultiLineEdit,  // several lines the user edits; its text holds "\r\n" between them
   staticText,
   centredStaticText,
   groupBox,
@@ -23,7 +24,7 @@ enum class ControlKind {
   dropDown,          // choose or type
   readOnlyDropDown,  // choose; the text part shows the choice and cannot be typed into
   listBox,
-  checkListBox,  // a list box with a check box on each line (CheckListBox)
+  checkListBox,    // a list box with a check box on each line (CheckListBox)
   tabPlaceholder,  // where an embedded property sheet goes
   spinButton,      // up-down (SpinButton) bound to the edit before it, against its right side
   checkTree,       // tree with a check box on every item (CheckTreeCtrl)

@@ -6,7 +6,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
+#include <QPlainTextEdit>
 
+#include "ui/CheckListBox.h"
 #include "ui/DialogTextFit.h"
 #include "ui/TextMeasure.h"
 #include "ui/WindowPopupMenu.h"
@@ -23,6 +25,9 @@ PageView::PageView(BaseDlp& page) : PropertyPage(page.pageTemplate()), page_(pag
          {Notification::BN_CLICKED, Notification::EN_CHANGE, Notification::CBN_EDITCHANGE,
           Notification::CBN_SELCHANGE, Notification::LBN_SELCHANGE, Notification::CBN_DROPDOWN})
       bind(id, notification, [this, id, notification] { forward(id, notification); });
+    if (auto* list = dynamic_cast<CheckListBox*>(widget))
+      connect(list, &QListWidget::itemChanged, this,
+              [this, list, id](QListWidgetItem* item) { forwardLineCheck(*list, id, list->row(item)); });
   }
   page_.setListener(this);
   // The pages' menus are window menus unless a test has installed its own.
@@ -55,7 +60,7 @@ void PageView::forward(int id, Notification notification) {
       page_.click(id);
       break;
     case Notification::EN_CHANGE:
-      if (page_.control(id).kind == ControlKind::edit) page_.typeText(id, controlText(id));
+      if (isEditKind(page_.control(id).kind)) page_.typeText(id, controlText(id));
       break;
     case Notification::CBN_EDITCHANGE:
       page_.typeText(id, controlText(id));
@@ -72,6 +77,13 @@ void PageView::forward(int id, Notification notification) {
     case Notification::LBN_DBLCLK:
       break;
   }
+}
+
+void PageView::forwardLineCheck(CheckListBox& list, int id, int line) {
+  if (mirroring_ || list.programmatic || !page_.control(id).keepsLineChecks) return;
+  if (list.getCheck(line) != page_.getLineCheck(id, line)) page_.clickLineCheck(id, line);
+  // A refused click (a disabled list, a page that puts the box back) shows the page's state again.
+  mirror(id);
 }
 
 void PageView::mirror(int id) {
@@ -96,6 +108,12 @@ void PageView::mirror(int id) {
       for (const std::string& entry : state.entries) addString(id, entry);
     }
     if (getCurSel(id) != state.selection) setCurSel(id, state.selection);
+  }
+  if (auto* list = dynamic_cast<CheckListBox*>(widget); list && state.keepsLineChecks) {
+    for (int line = 0; line < list->count(); ++line) {
+      const int check = page_.getLineCheck(id, line);
+      if (list->getCheck(line) != check) list->setCheck(line, check);
+    }
   }
   if (auto* button = qobject_cast<QAbstractButton*>(widget);
       button && (state.kind == ControlKind::checkBox || state.kind == ControlKind::radioButton)) {
@@ -124,6 +142,8 @@ void PageView::focusChanged() {
   if (!page_.focusTextSelected()) return;
   if (auto* edit = qobject_cast<QLineEdit*>(widget))
     edit->selectAll();
+  else if (auto* lines = qobject_cast<QPlainTextEdit*>(widget))
+    lines->selectAll();
   else if (auto* combo = qobject_cast<QComboBox*>(widget); combo && combo->lineEdit())
     combo->lineEdit()->selectAll();
 }

@@ -8,6 +8,7 @@
 #include "ui/PageSheet.h"
 #include "ui/PropertySheet.h"
 
+class CheckListBox;
 class QPainter;
 class TextMeasure;
 
@@ -38,6 +39,7 @@ class PageView : public PropertyPage, private PageListener {
   void pageToScreen(int& x, int& y) const override;
   void mirror(int id);
   void forward(int id, Notification notification);
+  void forwardLineCheck(CheckListBox& list, int id, int line);
 
   BaseDlp& page_;
   std::unique_ptr<TextMeasure> measure_;

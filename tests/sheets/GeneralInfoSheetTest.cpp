@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <memory>
 #include <string>
 #include <vector>
@@ -208,6 +211,37 @@ TEST_F(GeneralInfoTest, TheSkewPageCarriesItsHiddenFieldsAndTheFlag) {
   EXPECT_TRUE(ok(*sheet));
   EXPECT_EQ(input.getGeneralDataMisc()->getSpecSkew(), 1);
   EXPECT_EQ(input.getGeneralDataMisc()->getSpecStraight(), 0);
+}
+
+// Remarks of several lines show as lines in the window, travel back unchanged and take new lines.
+TEST_F(GeneralInfoTest, RemarksKeepTheirLines) {
+  const std::string remarks = "Widened 1987.\r\nDeck overlay 2004.";
+  input.getGeneralID()->setUserRemarks(remarks);
+  DlsGeneralInfo sheet(&input);
+  sheet.loadFromModel();
+  page_test::SheetOwner owner(sheet, 300, 214);
+  owner.OnInitDialog();
+  sheet.fillAndShow();
+  ASSERT_TRUE(sheet.setActivePage(0));
+  auto* edit = qobject_cast<QPlainTextEdit*>(owner.view.pageView(0).GetDlgItem(Ident::IDC_REMARKS));
+  ASSERT_NE(edit, nullptr);
+  EXPECT_FALSE(edit->isReadOnly());
+  EXPECT_EQ(edit->document()->blockCount(), 2);
+  EXPECT_EQ(edit->document()->findBlockByNumber(1).text().toStdString(), "Deck overlay 2004.");
+
+  EXPECT_TRUE(ok(sheet));
+  EXPECT_EQ(notices, 0);
+  EXPECT_EQ(input.getGeneralID()->getUserRemarks(), remarks);
+
+  // The user adds a line at the end.
+  QTextCursor cursor = edit->textCursor();
+  cursor.movePosition(QTextCursor::End);
+  edit->setTextCursor(cursor);
+  edit->insertPlainText("\nRailing replaced.");
+  EXPECT_EQ(sheet.identificationPage.getText(Ident::IDC_REMARKS), remarks + "\r\nRailing replaced.");
+  EXPECT_TRUE(ok(sheet));
+  EXPECT_EQ(notices, 1);
+  EXPECT_EQ(input.getGeneralID()->getUserRemarks(), remarks + "\r\nRailing replaced.");
 }
 
 TEST_F(GeneralInfoTest, Screenshots) {

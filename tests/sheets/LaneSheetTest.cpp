@@ -14,6 +14,7 @@
 #include "sheets/PageTestSupport.h"
 #include "sheets/SheetOwner.h"
 #include "support/ModelEnvironment.h"
+#include "ui/CheckListBox.h"
 #include "units/UnitConverter.h"
 
 namespace {
@@ -257,6 +258,57 @@ TEST_F(LaneSheetTest, TheSheetWritesOnlyWhatChanged) {
   EXPECT_FALSE(sheet.validatePages());
   EXPECT_EQ(sheet.getActiveIndex(), 1);
   EXPECT_EQ(box.texts.back(), "Invalid component");
+}
+
+// In a window the lists' boxes show the core's ticks, and a click on a box reaches the core.
+TEST_F(LaneSheetTest, TheWindowShowsTheTicksAndPassesClicksOn) {
+  DlsLoadNumLane sheet(&input());
+  page_test::SheetOwner owner(sheet, 310, 214);
+  owner.OnInitDialog();
+  ASSERT_TRUE(sheet.setActivePage(0));
+  Page& page = sheet.superPage;
+  page.click(Page::IDC_NEW_SET);
+  PageView& view = owner.view.pageView(0);
+  auto* categories = dynamic_cast<CheckListBox*>(view.GetDlgItem(Page::IDC_CATEGORIES));
+  auto* forces = dynamic_cast<CheckListBox*>(view.GetDlgItem(Page::IDC_FORCES));
+  ASSERT_NE(categories, nullptr);
+  ASSERT_NE(forces, nullptr);
+  const auto ticks = [](const CheckListBox& list) {
+    std::vector<int> states;
+    for (int line = 0; line < list.count(); ++line) states.push_back(list.getCheck(line));
+    return states;
+  };
+  EXPECT_EQ(ticks(*categories), (std::vector<int>{1, 1, 1}));
+  EXPECT_EQ(ticks(*forces), (std::vector<int>{1, 0, 0, 0, 0}));
+
+  const struct {
+    const char* what;
+    CheckListBox* list;
+    int line;
+    std::vector<int> categoryTicks, forceTicks;
+    std::string summary;
+  } clicks[] = {
+      {"Permit off", categories, 1, {1, 0, 1}, {1, 0, 0, 0, 0}, "Set 1:\tD, F\tAll Forces"},
+      {"Shear clears All Forces", forces, 4, {1, 0, 1}, {0, 0, 0, 0, 1}, "Set 1:\tD, F\tV"},
+      {"All Forces clears Shear", forces, 0, {1, 0, 1}, {1, 0, 0, 0, 0}, "Set 1:\tD, F\tAll Forces"},
+  };
+  for (const auto& click : clicks) {
+    SCOPED_TRACE(click.what);
+    click.list->clickCheck(click.line);
+    EXPECT_EQ(lines(page, Page::IDC_DISTRIBUTIONS), std::vector<std::string>{click.summary});
+    EXPECT_EQ(page.control(Page::IDC_CATEGORIES).lineChecks, click.categoryTicks);
+    EXPECT_EQ(page.control(Page::IDC_FORCES).lineChecks, click.forceTicks);
+    EXPECT_EQ(ticks(*categories), click.categoryTicks);
+    EXPECT_EQ(ticks(*forces), click.forceTicks);
+  }
+
+  // The core's own change shows, and a box the core refuses goes back.
+  page.clickCategory(1);
+  EXPECT_EQ(ticks(*categories), (std::vector<int>{1, 1, 1}));
+  page.enable(Page::IDC_CATEGORIES, false);
+  categories->clickCheck(0);
+  EXPECT_EQ(page.categoryCheck(0), 1);
+  EXPECT_EQ(ticks(*categories), (std::vector<int>{1, 1, 1}));
 }
 
 TEST_F(LaneSheetTest, Screenshots) {

@@ -13,6 +13,8 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -271,6 +273,40 @@ TEST(Dialog, NotificationsComeOnlyForWhatTheUserDoes) {
   EXPECT_EQ(dialog.getCount(kList), 3);
   // The texts keep their tab.
   EXPECT_EQ(static_cast<QListWidget*>(dialog.GetDlgItem(kList))->item(0)->text().toStdString(), "a\tIn Use");
+}
+
+// An editable text of several lines exchanges "\r\n" between its lines, shows them as lines and
+// tells of each change as a one-line edit does.
+TEST(Dialog, AnEditOfSeveralLinesKeepsItsLineEnds) {
+  DialogTemplate form;
+  form.id = 901;
+  form.caption = "Notes";
+  form.width = 120;
+  form.height = 80;
+  form.controls = {controlAt(kFirst, ControlKind::editableMultiLineEdit, "", 5, 5, 110, 50)};
+  class NotesDlg : public BaseDlg {
+   public:
+    explicit NotesDlg(DialogTemplate form) : BaseDlg(std::move(form)) {}
+    void DoDataExchange(DataExchange& dx) override { dx.text(kFirst, notes); }
+    std::string notes = "one\r\ntwo";
+  } dialog(form);
+  int changes = 0;
+  dialog.bind(kFirst, Notification::EN_CHANGE, [&changes] { ++changes; });
+  ASSERT_TRUE(dialog.UpdateData(false));
+  auto* edit = qobject_cast<QPlainTextEdit*>(dialog.GetDlgItem(kFirst));
+  ASSERT_NE(edit, nullptr);
+  EXPECT_FALSE(edit->isReadOnly());
+  EXPECT_EQ(edit->document()->blockCount(), 2);
+  dialog.notes.clear();
+  ASSERT_TRUE(dialog.UpdateData(true));
+  EXPECT_EQ(dialog.notes, "one\r\ntwo");
+
+  const int before = changes;
+  dialog.typeText(kFirst, "one\r\ntwo\r\nthree");
+  EXPECT_GT(changes, before);
+  EXPECT_EQ(edit->document()->blockCount(), 3);
+  ASSERT_TRUE(dialog.UpdateData(true));
+  EXPECT_EQ(dialog.notes, "one\r\ntwo\r\nthree");
 }
 
 // The text after a tab starts at the list's tab stop (40 dialog units), not where the first piece
