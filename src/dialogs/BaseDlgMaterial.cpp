@@ -1,6 +1,5 @@
 #include "dialogs/BaseDlgMaterial.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
 
 #include "app/UnitCombo.h"
@@ -67,11 +66,6 @@ DialogTemplate BaseDlgMaterial::materialTemplate(int id, const std::string& capt
   dialog.controls.push_back(controlAt(IDCANCEL, ControlKind::pushButton, "Cancel", 243, y, 50, 14));
   dialog.height = y + 21;
   return dialog;
-}
-
-bool BaseDlgMaterial::isChecked(int id) const {
-  const auto* box = qobject_cast<const QAbstractButton*>(GetDlgItem(id));
-  return box != nullptr && box->isChecked();
 }
 
 bool BaseDlgMaterial::OnInitDialog() {

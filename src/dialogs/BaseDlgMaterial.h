@@ -66,7 +66,6 @@ class BaseDlgMaterial : public BaseDlg {
                                      const std::string& modulusCheckLabel = "");
 
   BaseDlgMaterial(DialogTemplate dialogTemplate, MaterialEditor& editor, QWidget* parent);
-  bool isChecked(int id) const;
   // False while the dialog fills its controls: the live computations wait for
   // the values shown.
   bool ready() const { return ready_; }

@@ -92,11 +92,6 @@ void DlgColumnType::onApply() {
   refreshAll();
 }
 
-bool DlgColumnType::isChecked(int id) const {
-  const auto* button = qobject_cast<const QAbstractButton*>(GetDlgItem(id));
-  return button != nullptr && button->isChecked();
-}
-
 int DlgColumnType::readDatum() const {
   return isChecked(kFromBottomId) && !isChecked(kFromTopId) ? 1 : 0;
 }

@@ -57,7 +57,6 @@ class DlgColumnType : public BaseDlg {
   void updateControls();
   bool commitColumnType();
   int readDatum() const;
-  bool isChecked(int id) const;
 
   ColumnTypeEditor editor_;
   DlsColumnType sheet_;

@@ -1,6 +1,5 @@
 #include "dialogs/DlgLoadDead.h"
 
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QSignalBlocker>
 
@@ -75,15 +74,6 @@ std::vector<ControlTemplate> DlgDeadLoadBase::loadControls(int top, const std::s
 
 CheckListBox& DlgDeadLoadBase::components() const {
   return *static_cast<CheckListBox*>(GetDlgItem(kComponentsId));
-}
-
-bool DlgDeadLoadBase::isChecked(int id) const {
-  const auto* box = qobject_cast<QAbstractButton*>(GetDlgItem(id));
-  return box != nullptr && box->isChecked();
-}
-
-void DlgDeadLoadBase::setChecked(int id, bool checked) {
-  if (auto* box = qobject_cast<QAbstractButton*>(GetDlgItem(id))) box->setChecked(checked);
 }
 
 void DlgDeadLoadBase::fillUnitField(int id, const std::string& key) {

@@ -65,8 +65,6 @@ class DlgDeadLoadBase : public BaseDlg {
   // The twin's case fields in the exchange, before the shown load's.
   virtual void exchangeCaseFields(DataExchange& exchange) = 0;
   void fillUnitField(int id, const std::string& key);
-  bool isChecked(int id) const;
-  void setChecked(int id, bool checked);
 
   // Rows of the load part both templates share, from the group of the other loads down; top is
   // where that group starts.

@@ -1,6 +1,5 @@
 #include "dialogs/DlgSAP.h"
 
-#include <QAbstractButton>
 #include <QPainter>
 
 #include "app/ShellServices.h"
@@ -71,11 +70,6 @@ DialogTemplate DlgSAP::dialogTemplate() {
   dialog.controls[1].groupStart = true;
   dialog.controls[13].groupStart = true;
   return dialog;
-}
-
-bool DlgSAP::isChecked(int id) const {
-  const auto* button = qobject_cast<QAbstractButton*>(GetDlgItem(id));
-  return button != nullptr && button->isChecked();
 }
 
 bool DlgSAP::OnInitDialog() {

@@ -47,7 +47,6 @@ class DlgSAP : public BaseDlg {
   ResponseSpectrumEditor& editor() { return editor_; }
 
  private:
-  bool isChecked(int id) const;
   // The choices as the lists show them now, into the editor.
   void takeSelections();
   void paintCurve(QPainter& painter, const PreviewLayout& layout, int charWidth, int lineHeight);

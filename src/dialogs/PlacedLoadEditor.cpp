@@ -225,9 +225,7 @@ void PlacedLoadEditor::deleteLoad(BasicLoadSet& set) {
 
 bool PlacedLoadEditor::changeLoadType(int index) {
   if (index == loadTypeIndex) return false;
-  const int previousCode = loadTypeCode();
   loadTypeIndex = index;
-  if (loadTypeCode() == previousCode) return true;
   const std::string from = loadTypeCode() == BasicLoad::DISTRIBUTED ? "force" : "linear_force";
   for (std::string* text : {&startMagnitude, &endMagnitude})
     *text = unitConverter.formatValue(unitConverter.parseValue(*text, from), magnitudeKey());

@@ -1,7 +1,5 @@
 #include "sheets/DlgModelSettings.h"
 
-#include <QAbstractButton>
-
 namespace {
 
 using Editor = ModelSettingsEditor;
@@ -78,9 +76,6 @@ void DlgModelSettings::DoDataExchange(DataExchange& exchange) {
 
 void DlgModelSettings::updateControls() {
   std::map<int, int> checks;
-  for (int id : Editor::switchIds()) {
-    const auto* button = qobject_cast<QAbstractButton*>(GetDlgItem(id));
-    checks[id] = button != nullptr && button->isChecked() ? 1 : 0;
-  }
+  for (int id : Editor::switchIds()) checks[id] = isChecked(id) ? 1 : 0;
   for (int id : Editor::switchIds()) enableControl(id, editor_.isEnabled(id, checks));
 }

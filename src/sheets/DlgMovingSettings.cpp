@@ -1,7 +1,5 @@
 #include "sheets/DlgMovingSettings.h"
 
-#include <QAbstractButton>
-
 #include "app/UnitFieldList.h"
 
 namespace {
@@ -11,15 +9,6 @@ constexpr const char* kLengthKey = "major_length";
 ControlTemplate firstOfGroup(ControlTemplate control) {
   control.groupStart = true;
   return control;
-}
-
-bool isChecked(const Dialog& dialog, int id) {
-  const auto* button = qobject_cast<QAbstractButton*>(dialog.GetDlgItem(id));
-  return button != nullptr && button->isChecked();
-}
-
-void setChecked(const Dialog& dialog, int id, bool checked) {
-  if (auto* button = qobject_cast<QAbstractButton*>(dialog.GetDlgItem(id))) button->setChecked(checked);
 }
 
 }  // namespace
@@ -123,8 +112,8 @@ void DlgMovingSettings::fillResultPoints() {
 void DlgMovingSettings::fillTrucks() {
   resetContent(IDC_TRUCK);
   // The list is the checked source's, which the user may just have changed.
-  if (isChecked(*this, IDC_SPEC_SOURCE)) editor_.truckSource = 0;
-  if (isChecked(*this, IDC_USER_SOURCE)) editor_.truckSource = 1;
+  if (isChecked(IDC_SPEC_SOURCE)) editor_.truckSource = 0;
+  if (isChecked(IDC_USER_SOURCE)) editor_.truckSource = 1;
   for (const std::string& entry : editor_.truckEntries()) addString(IDC_TRUCK, entry);
   setCurSel(IDC_TRUCK, editor_.truckIndex);
 }
@@ -141,11 +130,11 @@ void DlgMovingSettings::OnTruckSource() {
 void DlgMovingSettings::OnContribution() {
   int contribution = 0;
   for (int id : {IDC_POSITIVE, IDC_NEGATIVE, IDC_ALL}) {
-    if (isChecked(*this, id)) break;
+    if (isChecked(id)) break;
     ++contribution;
   }
   editor_.chooseContribution(contribution);
-  setChecked(*this, IDC_MAXIMUM, editor_.effect == 0);
-  setChecked(*this, IDC_MINIMUM, editor_.effect == 1);
+  setChecked(IDC_MAXIMUM, editor_.effect == 0);
+  setChecked(IDC_MINIMUM, editor_.effect == 1);
   updateControls();
 }

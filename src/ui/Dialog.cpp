@@ -419,6 +419,15 @@ void Dialog::enableControl(int id, bool enabled) {
   if (QWidget* control = GetDlgItem(id)) control->setEnabled(enabled);
 }
 
+bool Dialog::isChecked(int id) const {
+  const auto* button = qobject_cast<const QAbstractButton*>(GetDlgItem(id));
+  return button != nullptr && button->isChecked();
+}
+
+void Dialog::setChecked(int id, bool checked) {
+  if (auto* button = qobject_cast<QAbstractButton*>(GetDlgItem(id))) button->setChecked(checked);
+}
+
 void Dialog::addString(int id, const std::string& text) {
   QWidget* control = GetDlgItem(id);
   if (auto* combo = qobject_cast<QComboBox*>(control)) {

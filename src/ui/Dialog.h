@@ -102,6 +102,9 @@ class Dialog : public QDialog {
   std::string controlText(int id) const;
   void setControlText(int id, const std::string& text);
   void enableControl(int id, bool enabled = true);
+  // Check boxes and radio buttons: false (and nothing set) for any other control.
+  bool isChecked(int id) const;
+  void setChecked(int id, bool checked);
 
   // Lists of combos and list boxes.
   void addString(int id, const std::string& text);
