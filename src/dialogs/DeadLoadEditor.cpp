@@ -79,15 +79,11 @@ void DeadLoadEditor::storeSelectedLoad(const std::vector<int>& checks) {
 }
 
 std::string DeadLoadEditor::checkWearingLoad() const {
-  const double value = unitConverter.parseValue(wearingText, "stress");
-  if (unitConverter.hasError()) return unitConverter.getError();
-  return value < 0.0 ? "Wearing surface load is negative" : "OK";
+  return PlacedLoadEditor::checkNotNegative(wearingText, "stress", "Wearing surface load is negative");
 }
 
 std::string DeadLoadEditor::checkDeckWidth() const {
-  const double value = unitConverter.parseValue(deckWidthText, "major_length");
-  if (unitConverter.hasError()) return unitConverter.getError();
-  return value < 0.0 ? "Bridge width is negative" : "OK";
+  return PlacedLoadEditor::checkNotNegative(deckWidthText, "major_length", "Bridge width is negative");
 }
 
 std::string DeadLoadEditor::emptyActiveCaseMessage() const {

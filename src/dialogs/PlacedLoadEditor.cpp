@@ -10,6 +10,7 @@
 #include "model/BridgeModelInput.h"
 #include "model/Column.h"
 #include "model/Span.h"
+#include "sheets/ValueFields.h"
 #include "units/UnitConverter.h"
 
 namespace {
@@ -163,10 +164,16 @@ std::string PlacedLoadEditor::checkName() {
   return loadName.empty() ? "Please enter a load name" : "OK";
 }
 
+std::string PlacedLoadEditor::checkNotNegative(const std::string& text, const std::string& key,
+                                               const std::string& message) {
+  double value = 0.0;
+  std::string error;
+  if (!readValueText(text, key, value, error)) return error;
+  return value < 0.0 ? message : "OK";
+}
+
 std::string PlacedLoadEditor::checkMagnitude(const std::string& text) const {
-  const double value = unitConverter.parseValue(text, magnitudeKey());
-  if (unitConverter.hasError()) return unitConverter.getError();
-  return value < 0.0 ? "Magnitude is negative" : "OK";
+  return checkNotNegative(text, magnitudeKey(), "Magnitude is negative");
 }
 
 std::string PlacedLoadEditor::checkDistance(const std::string& text,
@@ -177,9 +184,8 @@ std::string PlacedLoadEditor::checkDistance(const std::string& text,
     if (!ratio) return "Invalid number";
     value = *ratio;
     if (value > 1.0) return "Load location ratio must be between 0 and 1";
-  } else {
-    value = unitConverter.parseValue(text, kLengthKey);
-    if (unitConverter.hasError()) return unitConverter.getError();
+  } else if (std::string error; !readValueText(text, kLengthKey, value, error)) {
+    return error;
   }
   return value < 0.0 ? negativeMessage : "OK";
 }
