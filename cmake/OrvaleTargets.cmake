@@ -51,7 +51,14 @@ function(orvale_add_tests folder)
   if(ARG_GUI)
     set(env "QT_QPA_PLATFORM=offscreen")
   endif()
-  gtest_discover_tests(${target}
-    DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS ${folder} ENVIRONMENT "${env}")
+  # The suites are listed when CTest starts, one CTest test per suite (see AddTestSuites.cmake).
+  set(include_file "${CMAKE_CURRENT_BINARY_DIR}/${target}_suites.cmake")
+  file(GENERATE OUTPUT "${include_file}" CONTENT
+"set(TEST_EXECUTABLE [==[$<TARGET_FILE:${target}>]==])
+set(TEST_TARGET ${target})
+set(TEST_LABEL ${folder})
+set(TEST_ENVIRONMENT \"${env}\")
+include([==[${CMAKE_SOURCE_DIR}/cmake/AddTestSuites.cmake]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${include_file}")
 endfunction()
