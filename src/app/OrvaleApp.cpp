@@ -37,6 +37,7 @@ void OrvaleApp::ExitInstance() {
 std::string OrvaleApp::getVersionString(const std::string& key) {
   if (key == "ProductName") return "Orvale";
   if (key == "ProductVersion") return ProgramVersion().getVersion();
+  if (key == "CompanyName") return "The Orvale developers";
   if (key == "LegalCopyright") return "Copyright (C) the Orvale developers";
   if (key == "Comments") return "Analysis and design of concrete bridge frames";
   // "SpecialBuild" is empty in a release build, like every key the program does not have.

@@ -49,7 +49,7 @@ class OrvaleApp {
   const UnitsCfg* getUSUnits() const { return &usUnits_; }
 
   // The program's version texts by key: "ProductName", "ProductVersion", "SpecialBuild",
-  // "LegalCopyright", "Comments"; "" for any other key.
+  // "CompanyName", "LegalCopyright", "Comments"; "" for any other key.
   static std::string getVersionString(const std::string& key);
 
   // The save prompt of the open document, then closes it; false (and nothing changed) on Cancel.

@@ -27,6 +27,7 @@ TEST(About, TheHistoryShowsItsLinesWithoutTheCommentsUnderTheVersionCaption) {
     EXPECT_EQ(dialog.controlText(DlgAbout::kProductId), "Orvale");
     EXPECT_EQ(dialog.controlText(DlgAbout::kVersionId), "Version " + version);
     EXPECT_EQ(dialog.controlText(DlgAbout::kTitleId), "Halvern Bridge Analysis and Design");
+    EXPECT_EQ(dialog.controlText(DlgAbout::kCompanyId), "The Orvale developers");
     EXPECT_EQ(dialog.controlText(DlgAbout::kSpecialBuildId), "");
     EXPECT_EQ(dialog.GetDlgItem(DlgAbout::kProductId)->font().pixelSize(), 30);
     EXPECT_TRUE(dialog.GetDlgItem(DlgAbout::kCompanyId)->font().bold());
