@@ -47,6 +47,12 @@ function(orvale_add_tests folder)
   target_compile_definitions(${target} PRIVATE
     ORVALE_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
     ORVALE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  if(ORVALE_SANITIZE)
+    # The sanitized run looks for faults in the program's code, which the libraries hold; the
+    # test files themselves are linked with the sanitizers' runtime but not instrumented, which
+    # more than halves their compile time.
+    target_compile_options(${target} PRIVATE -fno-sanitize=all)
+  endif()
   set(env "")
   if(ARG_GUI)
     set(env "QT_QPA_PLATFORM=offscreen")
