@@ -209,6 +209,9 @@ void LoadVehicleEditor::storeFields(const EntryValues& entry) {
 
 std::string LoadVehicleEditor::checkName() {
   name = trim(name);
+  // With no vehicle to show the name field belongs to none and cannot be typed into: asking for a
+  // name there would refuse OK for good.
+  if (shownCount() == 0) return "OK";
   return name.empty() ? "Please enter a vehicle name" : "OK";
 }
 

@@ -84,7 +84,8 @@ class LoadVehicleEditor {
   // The fields into the shown user vehicle and its shown entry. A library vehicle is never
   // written: its fields are disabled and hold its own values.
   void storeFields(const EntryValues& entry);
-  // The exchange's checks of the selected vehicle: "OK" or the message.
+  // The exchange's checks of the selected vehicle: "OK" or the message. The name is trimmed, and
+  // not asked for while no vehicle is shown.
   std::string checkName();
   std::string checkEntries() const;
   // An entry may not lose both its truck and its lane: the refusal, or "" when the choice stands.

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QListWidget>
 #include <memory>
 
 #include "DialogFixture.h"
+#include "ListLines.h"
 #include "app/SpecificationChange.h"
 #include "dialogs/DlgLoadLane.h"
 #include "spec/LaneLoad.h"
@@ -20,17 +20,6 @@ using Lane = DlgLoadLane;
 
 // The internal linear force is lb/ft.
 constexpr double kKipPerFoot = 1000.0;
-
-std::vector<std::string> listLines(const Dialog& dialog, int id) {
-  std::vector<std::string> lines;
-  const auto* list = static_cast<const QListWidget*>(dialog.GetDlgItem(id));
-  for (int i = 0; i < list->count(); ++i) lines.push_back(list->item(i)->text().toStdString());
-  return lines;
-}
-
-bool enabled(const Dialog& dialog, int id) {
-  return dialog.GetDlgItem(id)->isEnabled();
-}
 
 class LoadLaneTest : public DialogsTest {
  protected:

@@ -3,11 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QListWidget>
 #include <functional>
 #include <memory>
 
 #include "DialogFixture.h"
+#include "ListLines.h"
 #include "dialogs/DlgLoadVehicle.h"
 #include "loads/LoadFactors.h"
 #include "spec/LaneLoad.h"
@@ -19,17 +19,6 @@ namespace {
 
 using namespace dialogs_test;
 using Vehicle = DlgLoadVehicle;
-
-std::vector<std::string> listLines(const Dialog& dialog, int id) {
-  std::vector<std::string> lines;
-  const auto* list = static_cast<const QListWidget*>(dialog.GetDlgItem(id));
-  for (int i = 0; i < list->count(); ++i) lines.push_back(list->item(i)->text().toStdString());
-  return lines;
-}
-
-bool enabled(const Dialog& dialog, int id) {
-  return dialog.GetDlgItem(id)->isEnabled();
-}
 
 // Everything OK may write: the vehicles with their flags, and the load-factor rows and factors.
 struct LoadState {
@@ -221,6 +210,50 @@ TEST_F(LoadVehicleTest, AnEntryKeepsATruckOrALaneAtAllTimes) {
   ASSERT_EQ(now.vehicles[3]->getNumEnvelopeVehicles(), 1);
   EXPECT_EQ(now.vehicles[3]->getLongTruck(0), nullptr);
   EXPECT_EQ(now.vehicles[3]->getLaneLoad(0), manager().getSpecification()->getSpecLanes().front());
+}
+
+TEST_F(LoadVehicleTest, ACopyOfALibraryVehicleRidesOnTheSameTrucksAndLanes) {
+  std::vector<LiveLoadVehicle*> vehicles;
+  std::vector<int> flags;
+  loads().getVehicles(vehicles, flags);
+  const LiveLoadVehicle& design = *vehicles[0];
+  EXPECT_EQ(run([](Dialog& dialog) {
+              dialog.clickButton(Vehicle::kCopyId);
+              EXPECT_TRUE(dialog.isChecked(Vehicle::kUserId));
+              EXPECT_EQ(listLines(dialog, Vehicle::kVehicleListId),
+                        std::vector<std::string>{"LRFD Design Vehicle 1"});
+              EXPECT_TRUE(enabled(dialog, Vehicle::kTruckId));
+              dialog.clickButton(IDOK);
+            }),
+            IDOK);
+  const LoadState now = state();
+  ASSERT_EQ(now.vehicles.size(), 4u);
+  const LiveLoadVehicle& copy = *now.vehicles[3];
+  EXPECT_EQ(copy.getName(), "LRFD Design Vehicle 1");
+  EXPECT_EQ(copy.getVehicleCategory(), design.getVehicleCategory());
+  ASSERT_EQ(copy.getNumEnvelopeVehicles(), design.getNumEnvelopeVehicles());
+  for (int j = 0; j < copy.getNumEnvelopeVehicles(); ++j) {
+    EXPECT_EQ(copy.getLongTruck(j), design.getLongTruck(j));
+    EXPECT_EQ(copy.getLaneLoad(j), design.getLaneLoad(j));
+    EXPECT_EQ(copy.getApplyToNegMom(j), design.getApplyToNegMom(j));
+  }
+  EXPECT_EQ(userRowNames(), std::vector<std::string>{"LRFD Design Vehicle 1"});
+}
+
+TEST_F(LoadVehicleTest, WithoutAnyVehicleOkStillCloses) {
+  loads().removeSpecificationVehicles();
+  ASSERT_EQ(loads().getNumSpecVehicles(), 0);
+  EXPECT_EQ(
+      run([](Dialog& dialog) {
+        EXPECT_EQ(listLines(dialog, Vehicle::kVehicleListId), std::vector<std::string>{"No vehicles yet"});
+        EXPECT_EQ(listLines(dialog, Vehicle::kEntryListId), std::vector<std::string>{"No live loads yet"});
+        EXPECT_FALSE(enabled(dialog, Vehicle::kCopyId));
+        EXPECT_FALSE(enabled(dialog, Vehicle::kActiveId));
+        dialog.clickButton(IDOK);
+      }),
+      IDOK);
+  EXPECT_TRUE(box.texts.empty());
+  EXPECT_EQ(notice.calls, 0);
 }
 
 TEST_F(LoadVehicleTest, NewThenDeleteBeforeOkLeavesEverythingAsItWas) {
