@@ -22,7 +22,9 @@
 #include "dialogs/DlgLoadCreep.h"
 #include "dialogs/DlgLoadDead.h"
 #include "dialogs/DlgLoadImpact.h"
+#include "dialogs/DlgLoadLane.h"
 #include "dialogs/DlgLoadTemperature.h"
+#include "dialogs/DlgLoadVehicle.h"
 #include "dialogs/DlgLongRun.h"
 #include "dialogs/DlgMaterial.h"
 #include "dialogs/DlgReportDetails.h"
@@ -87,6 +89,8 @@ void registerDialogs(DialogRegistry& registry, OrvaleApp& app) {
   registry.registerCommand(DlgLoadCreep::kCommandId, documentOpener<DlgLoadCreep>(app));
   registry.registerCommand(DlgLoadDead::kCommandId, documentOpener<DlgLoadDead>(app));
   registry.registerCommand(DlgLoadAddedDL::kCommandId, documentOpener<DlgLoadAddedDL>(app));
+  registry.registerCommand(DlgLoadLane::kCommandId, documentOpener<DlgLoadLane>(app));
+  registry.registerCommand(DlgLoadVehicle::kCommandId, documentOpener<DlgLoadVehicle>(app));
   registry.registerCommand(DlgGeneralInfo::kCommandId, documentOpener<DlgGeneralInfo>(app));
   registry.registerCommand(DlgReportDetails::kCommandId, [&app](int, int) {
     BridgeDoc* document = app.getActiveDocument();
