@@ -215,6 +215,38 @@ TEST_F(UserLoadSetTest, TheLastLoadOfASetStays) {
             IDCANCEL);
 }
 
+TEST_F(UserLoadSetTest, TheControlsFollowTheSelectionTheTypeAndTheRatioMode) {
+  storeSets({"Wind"});
+  const UserLoadSetEditor editor(manager(), notice);
+  const struct {
+    int type;
+    bool ratio;
+    const char* startMagnitude;
+    const char* startDistance;
+    const char* endDistance;
+  } captions[] = {{0, false, "Load Magnitude", "Load Distance", "End Distance"},
+                  {0, true, "Load Magnitude", "Load Ratio", "End Ratio"},
+                  {1, false, "Start Magnitude", "Start Distance", "End Distance"},
+                  {1, true, "Start Magnitude", "Start Ratio", "End Ratio"}};
+  for (const auto& c : captions) {
+    SCOPED_TRACE(c.startDistance);
+    const UserLoadSetEditor::ControlState state = editor.controlState(0, 0, 1, c.type, 0, c.ratio);
+    EXPECT_EQ(state.startMagnitudeCaption, c.startMagnitude);
+    EXPECT_EQ(state.startDistanceCaption, c.startDistance);
+    EXPECT_EQ(state.endDistanceCaption, c.endDistance);
+    EXPECT_EQ(state.endFields, c.type == 1);
+    EXPECT_TRUE(state.typeRatioSystem);
+  }
+  // No load selected: the set stays editable, the load's fields do not.
+  const UserLoadSetEditor::ControlState none = editor.controlState(0, -1, 1, 1, 0, false);
+  EXPECT_TRUE(none.setFields);
+  EXPECT_FALSE(none.loadFields || none.components || none.endFields || none.typeRatioSystem);
+  // A settlement keeps its vector and direction open, nothing that would unmake it.
+  const UserLoadSetEditor::ControlState rotation = editor.controlState(0, 0, 1, 0, 3, true);
+  EXPECT_TRUE(rotation.loadFields);
+  EXPECT_FALSE(rotation.typeRatioSystem);
+}
+
 TEST_F(UserLoadSetTest, ASettlementIsAConcentratedGlobalLoadAtAnEndOfItsMember) {
   UserLoadSetEditor editor(manager(), notice);
   ASSERT_TRUE(editor.newSet());
