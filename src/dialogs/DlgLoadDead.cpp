@@ -1,18 +1,14 @@
 #include "dialogs/DlgLoadDead.h"
 
 #include <QComboBox>
-#include <QSignalBlocker>
 
 #include "app/UnitCombo.h"
 #include "core/AppManager.h"
 #include "core/TextUtils.h"
-#include "ui/CheckListBox.h"
-#include "ui/DlgInformation.h"
+#include "dialogs/PlacedLoadControls.h"
 #include "ui/MessageBoxService.h"
 
 namespace {
-
-constexpr int kLoadsTopic = 2;
 
 void showMessage(const std::string& text) {
   dialogMessageBox().showMessage(text, MessageBoxService::Buttons::ok);
@@ -72,10 +68,6 @@ std::vector<ControlTemplate> DlgDeadLoadBase::loadControls(int top, const std::s
   };
 }
 
-CheckListBox& DlgDeadLoadBase::components() const {
-  return *static_cast<CheckListBox*>(GetDlgItem(kComponentsId));
-}
-
 void DlgDeadLoadBase::fillUnitField(int id, const std::string& key) {
   fillUnitCombo(qobject_cast<QComboBox*>(GetDlgItem(id)), key);
 }
@@ -117,18 +109,7 @@ void DlgDeadLoadBase::fillLoadList() {
 }
 
 void DlgDeadLoadBase::fillComponentList() {
-  CheckListBox& list = components();
-  resetContent(kComponentsId);
-  const std::vector<std::string> lines = editor_.loads().componentLines();
-  if (lines.empty()) {
-    list.addPlaceholder(PlacedLoadEditor::kNoComponents);
-    list.setEnabled(false);
-    return;
-  }
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    addString(kComponentsId, lines[i]);
-    list.setCheck(static_cast<int>(i), editor_.loads().componentChecks[i] != 0 ? 1 : 0);
-  }
+  placed_load_controls::fillComponents(*this, kComponentsId, editor_.loads());
 }
 
 void DlgDeadLoadBase::showCaseFlags() {
@@ -140,9 +121,7 @@ void DlgDeadLoadBase::showLoadFields() {
   PlacedLoadEditor& loads = editor_.loads();
   loads.currentIndex = getCurSel(kLoadListId);
   loads.previousIndex = loads.currentIndex;
-  CheckListBox& list = components();
-  for (std::size_t i = 0; i < loads.componentChecks.size(); ++i)
-    list.setCheck(static_cast<int>(i), loads.componentChecks[i] != 0 ? 1 : 0);
+  placed_load_controls::showComponentChecks(*this, kComponentsId, loads);
   setControlText(kNameId, loads.loadName);
   setCurSel(kTypeId, loads.loadTypeIndex);
   setControlText(kStartMagnitudeId, loads.startMagnitude);
@@ -151,14 +130,6 @@ void DlgDeadLoadBase::showLoadFields() {
   setControlText(kEndDistanceId, loads.endDistance);
   setChecked(kRatioId, loads.distIsRatio);
   if (editor_.kind() == DeadLoadEditor::Kind::dead) setChecked(kInitialDeadLoadId, editor_.initialDeadLoad);
-}
-
-std::vector<int> DlgDeadLoadBase::readComponentChecks() const {
-  std::vector<int> checks;
-  const CheckListBox& list = components();
-  for (std::size_t i = 0; i < editor_.loads().components().size(); ++i)
-    checks.push_back(list.getCheck(static_cast<int>(i)) == 1 ? 1 : 0);
-  return checks;
 }
 
 void DlgDeadLoadBase::readCaseControls() {
@@ -178,7 +149,7 @@ void DlgDeadLoadBase::storeSelectedLoad(bool readControls) {
     loads.distIsRatio = isChecked(kRatioId);
     if (editor_.kind() == DeadLoadEditor::Kind::dead) editor_.initialDeadLoad = isChecked(kInitialDeadLoadId);
   }
-  editor_.storeSelectedLoad(readComponentChecks());
+  editor_.storeSelectedLoad(placed_load_controls::readComponentChecks(*this, kComponentsId, editor_.loads()));
 }
 
 bool DlgDeadLoadBase::validateAndStore() {
@@ -269,16 +240,7 @@ void DlgDeadLoadBase::onSelchangeLoadList() {
 }
 
 void DlgDeadLoadBase::onChangeLoadName() {
-  const int current = editor_.loads().currentIndex;
-  const int lines = getCount(kLoadListId);
-  if (current < 0 || current >= lines) return;
-  std::vector<std::string> texts;
-  auto* list = static_cast<QListWidget*>(GetDlgItem(kLoadListId));
-  for (int i = 0; i < lines; ++i) texts.push_back(list->item(i)->text().toStdString());
-  texts[static_cast<std::size_t>(current)] = trim(controlText(kNameId));
-  resetContent(kLoadListId);
-  for (const std::string& text : texts) addString(kLoadListId, text);
-  setCurSel(kLoadListId, current);
+  placed_load_controls::showTypedName(*this, kLoadListId, editor_.loads().currentIndex, kNameId);
 }
 
 void DlgDeadLoadBase::onSelchangeLoadType() {
@@ -305,19 +267,7 @@ void DlgDeadLoadBase::onRatioClicked() {
 }
 
 void DlgDeadLoadBase::onDistanceDropdown(int id) {
-  if (!editor_.loads().distIsRatio) {
-    fillUnitField(id, "major_length");
-    return;
-  }
-  auto* combo = qobject_cast<QComboBox*>(GetDlgItem(id));
-  if (combo == nullptr) return;
-  const QString entry =
-      QString::fromStdString(PlacedLoadEditor::ratioEntry(combo->currentText().toStdString()));
-  const QSignalBlocker quiet(combo);
-  combo->clear();
-  combo->addItem(entry);
-  combo->setCurrentIndex(0);
-  combo->setEditText(entry);
+  placed_load_controls::fillDistanceDropdown(*this, id, editor_.loads().distIsRatio);
 }
 
 void DlgDeadLoadBase::onNewLoad() {
@@ -343,9 +293,7 @@ void DlgDeadLoadBase::onDeleteLoad() {
 }
 
 void DlgDeadLoadBase::onMoreInfo() {
-  DlgInformation information(this);
-  information.setTopic(kLoadsTopic);
-  information.DoModal();
+  placed_load_controls::showLoadsInformation(*this);
 }
 
 void DlgDeadLoadBase::OnOK() {
@@ -359,11 +307,7 @@ void DlgDeadLoadBase::OnOK() {
 }
 
 void DlgDeadLoadBase::OnCancel() {
-  if (editor_.isModified() &&
-      dialogMessageBox().showMessage("Cancel:  Exit this window and loose your changes?",
-                                     MessageBoxService::Buttons::yesNoCancel) != MessageBoxService::answerYes)
-    return;
-  EndDialog(IDCANCEL);
+  if (placed_load_controls::mayCancel(editor_.isModified())) EndDialog(IDCANCEL);
 }
 
 // ---- Dead load

@@ -8,7 +8,6 @@
 #include "ui/BaseDlg.h"
 
 class AppManager;
-class CheckListBox;
 
 // What the dead load and the added dead load dialogs share: the list of loads placed on spans and
 // columns, the shown load's fields, New, Copy, Delete, the type and ratio switches, the exchange's
@@ -71,8 +70,6 @@ class DlgDeadLoadBase : public BaseDlg {
   static std::vector<ControlTemplate> loadControls(int top, const std::string& listGroup);
 
  private:
-  CheckListBox& components() const;
-  std::vector<int> readComponentChecks() const;
   void onSelchangeLoadList();
   void onChangeLoadName();
   void onSelchangeLoadType();

@@ -25,7 +25,7 @@ double shownMagnitude(double stored) {
 
 }  // namespace
 
-PlacedLoadEditor::PlacedLoadEditor(const BridgeModelInput* input) {
+PlacedLoadEditor::PlacedLoadEditor(const BridgeModelInput* input, Codes codes) : codes_(codes) {
   if (input != nullptr) {
     for (int i = 0; i < input->getNumSpans(); ++i) components_.push_back(input->getSpan(i));
     for (int i = 0; i < input->getNumColumns(); ++i) components_.push_back(input->getColumn(i));
@@ -98,7 +98,21 @@ int PlacedLoadEditor::loadTypeCode() const {
 }
 
 std::string PlacedLoadEditor::magnitudeKey() const {
-  return loadTypeCode() == BasicLoad::DISTRIBUTED ? "linear_force" : "force";
+  return magnitudeKey(loadTypeCode(), loadVector);
+}
+
+std::string PlacedLoadEditor::magnitudeKey(int typeCode, int vectorCode) {
+  const bool distributed = typeCode == BasicLoad::DISTRIBUTED;
+  switch (vectorCode) {
+    case BasicLoad::MOMENT:
+      return distributed ? "linear_moment" : "moment";
+    case BasicLoad::DISPLACEMENT:
+      return "minor_length";
+    case BasicLoad::ROTATION:
+      return "angle";
+    default:
+      return distributed ? "linear_force" : "force";
+  }
 }
 
 bool PlacedLoadEditor::showLoad(const BasicLoadSet& set, std::string* specialCode) {
@@ -116,9 +130,18 @@ bool PlacedLoadEditor::showLoad(const BasicLoadSet& set, std::string* specialCod
   const std::vector<int>& codes = loadTypeCodes();
   const auto code = std::find(codes.begin(), codes.end(), load.getLoadType());
   if (code != codes.end()) loadTypeIndex = static_cast<int>(code - codes.begin());
-  startMagnitude =
-      unitConverter.formatValue(shownMagnitude(load.getMagnitude(BasicLoad::BEGIN)), magnitudeKey());
-  endMagnitude = unitConverter.formatValue(shownMagnitude(load.getMagnitude(BasicLoad::END)), magnitudeKey());
+  double begin = load.getMagnitude(BasicLoad::BEGIN);
+  double end = load.getMagnitude(BasicLoad::END);
+  if (codes_ == Codes::asChosen) {
+    loadVector = load.getLoadVector();
+    loadDirection = load.getLoadDirection();
+    loadSystem = load.getLoadSystem();
+  } else {
+    begin = shownMagnitude(begin);
+    end = shownMagnitude(end);
+  }
+  startMagnitude = unitConverter.formatValue(begin, magnitudeKey());
+  endMagnitude = unitConverter.formatValue(end, magnitudeKey());
   if (distIsRatio) {
     startDistance = formatReal(load.getDistance(BasicLoad::BEGIN), 4);
     endDistance = formatReal(load.getDistance(BasicLoad::END), 4);
@@ -144,14 +167,16 @@ void PlacedLoadEditor::storeLoad(BasicLoadSet& set, const std::vector<int>& chec
     if (componentChecks[i] != 0) objects.push_back(components_[i]);
   }
   if (set.getNumPlacedBasicLoads() == 0) return;
+  const bool asChosen = codes_ == Codes::asChosen;
+  const double sign = asChosen ? 1.0 : -1.0;
   BasicLoad load;
   load.setName(trim(loadName));
   load.setLoadType(loadTypeCode());
-  load.setLoadVector(BasicLoad::FORCE);
-  load.setLoadDirection(BasicLoad::Y);
-  load.setLoadSystem(BasicLoad::GLOBAL);
-  load.setMagnitude(BasicLoad::BEGIN, 0.0 - unitConverter.parseValue(startMagnitude, magnitudeKey()));
-  load.setMagnitude(BasicLoad::END, 0.0 - unitConverter.parseValue(endMagnitude, magnitudeKey()));
+  load.setLoadVector(asChosen ? loadVector : BasicLoad::FORCE);
+  load.setLoadDirection(asChosen ? loadDirection : BasicLoad::Y);
+  load.setLoadSystem(asChosen ? loadSystem : BasicLoad::GLOBAL);
+  load.setMagnitude(BasicLoad::BEGIN, 0.0 + sign * unitConverter.parseValue(startMagnitude, magnitudeKey()));
+  load.setMagnitude(BasicLoad::END, 0.0 + sign * unitConverter.parseValue(endMagnitude, magnitudeKey()));
   load.setDistance(BasicLoad::BEGIN, readDistance(startDistance));
   load.setDistance(BasicLoad::END, readDistance(endDistance));
   load.setDistIsRatio(distIsRatio);
@@ -173,6 +198,11 @@ std::string PlacedLoadEditor::checkNotNegative(const std::string& text, const st
 }
 
 std::string PlacedLoadEditor::checkMagnitude(const std::string& text) const {
+  if (codes_ == Codes::asChosen) {
+    double value = 0.0;
+    std::string error;
+    return readValueText(text, magnitudeKey(), value, error) ? "OK" : error;
+  }
   return checkNotNegative(text, magnitudeKey(), "Magnitude is negative");
 }
 
@@ -231,9 +261,13 @@ void PlacedLoadEditor::deleteLoad(BasicLoadSet& set) {
 
 bool PlacedLoadEditor::changeLoadType(int index) {
   if (index == loadTypeIndex) return false;
+  const std::string from = magnitudeKey();
   loadTypeIndex = index;
-  const std::string from = loadTypeCode() == BasicLoad::DISTRIBUTED ? "force" : "linear_force";
-  for (std::string* text : {&startMagnitude, &endMagnitude})
-    *text = unitConverter.formatValue(unitConverter.parseValue(*text, from), magnitudeKey());
+  reexpressMagnitudes(from, magnitudeKey());
   return true;
+}
+
+void PlacedLoadEditor::reexpressMagnitudes(const std::string& from, const std::string& to) {
+  for (std::string* text : {&startMagnitude, &endMagnitude})
+    *text = unitConverter.formatValue(unitConverter.parseValue(*text, from), to);
 }

@@ -10,14 +10,18 @@ class BridgeObject;
 // The list of loads placed on spans and columns that the dead load, the added dead load and the
 // user load sets share: the fields of the shown load as the dialog holds them (texts as typed),
 // the components it may lie on, and what New, Copy, Delete, a change of type and a store do to a
-// working set. Magnitudes are typed as positive numbers and stored negated (acting downward).
+// working set. Dead loads are typed as positive numbers and stored negated (acting downward), and
+// are always global Y forces; user loads keep the sign typed and the vector, direction and system
+// chosen.
 class PlacedLoadEditor {
  public:
   static constexpr const char* kNoLoads = "No loads yet";
   static constexpr const char* kNoComponents = "No components";
 
+  enum class Codes { downwardForce, asChosen };
+
   // The components are every span, then every column, in model order, taken once.
-  explicit PlacedLoadEditor(const BridgeModelInput* input);
+  explicit PlacedLoadEditor(const BridgeModelInput* input, Codes codes = Codes::downwardForce);
 
   // The message of New in a bridge without spans and columns.
   static std::string noComponentMessage();
@@ -39,8 +43,10 @@ class PlacedLoadEditor {
   std::vector<std::string> loadNames(const BasicLoadSet& set) const;
 
   int loadTypeCode() const;
-  // "force" for a concentrated load, "linear_force" for a distributed one.
+  // The quantity of the shown load's magnitudes: a force, a moment, a small length or an angle,
+  // per length of member for the distributed force and moment.
   std::string magnitudeKey() const;
+  static std::string magnitudeKey(int typeCode, int vectorCode);
 
   // The shown load's fields from the load at currentIndex (0 when outside the set); the special
   // code it carries in specialCode. False, with the fields untouched, for an empty set.
@@ -67,6 +73,10 @@ class PlacedLoadEditor {
   // The type list chose index: both magnitude texts say the same internal value in the other
   // quantity. False when the index is the current one.
   bool changeLoadType(int index);
+  // Both magnitude texts re-read in one quantity and shown in another, for the same internal value.
+  void reexpressMagnitudes(const std::string& from, const std::string& to);
+  // A distance text as stored: a ratio's leading number, or a length read in the user's unit.
+  double readDistance(const std::string& text) const;
 
   // The shown load, as texts.
   std::string loadName = "Load Name";
@@ -76,14 +86,18 @@ class PlacedLoadEditor {
   std::string startDistance = "0";
   std::string endDistance = "0";
   bool distIsRatio = false;
+  // BasicLoad codes; only loads kept as chosen read and write them.
+  int loadVector = 0;
+  int loadDirection = 1;
+  int loadSystem = 1;
   // The selected line of the load list, and the load the fields belong to.
   int currentIndex = 0;
   int previousIndex = 0;
   std::vector<int> componentChecks;
 
  private:
-  double readDistance(const std::string& text) const;
   void makeCurrentLast(const BasicLoadSet& set);
 
   std::vector<BridgeObject*> components_;
+  Codes codes_;
 };

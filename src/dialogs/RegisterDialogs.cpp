@@ -25,6 +25,7 @@
 #include "dialogs/DlgLoadLane.h"
 #include "dialogs/DlgLoadTemperature.h"
 #include "dialogs/DlgLoadVehicle.h"
+#include "dialogs/DlgLoadUser.h"
 #include "dialogs/DlgLongRun.h"
 #include "dialogs/DlgMaterial.h"
 #include "dialogs/DlgReportDetails.h"
@@ -185,6 +186,15 @@ void registerDialogs(DialogRegistry& registry, OrvaleApp& app) {
     return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;
   });
   registerGirderShapeEditors(shapeEditors());
+  // User load sets: edited directly, shown from the first set.
+  registry.registerCommand(DlgLoadUser::kCommandId, [&app](int, int) {
+    BridgeDoc* document = app.getActiveDocument();
+    if (document == nullptr) return DialogRegistry::kCancel;
+    DocumentChangeNotice notice(*document);
+    DlgLoadUser dialog(document->getAppManager(), notice);
+    dialog.setSelectedLoadSet(0);
+    return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;
+  });
   registry.progressNotice = [] { return std::make_unique<LongRunNotice>(); };
   registry.about = [](const std::vector<std::string>& versionHistory) {
     DlgAbout about;
