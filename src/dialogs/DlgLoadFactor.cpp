@@ -27,7 +27,11 @@ DlgLoadFactor::DlgLoadFactor(AppManager& manager, ModelChangeNotice& notice, QWi
   });
 }
 
-DlgLoadFactor::~DlgLoadFactor() = default;
+DlgLoadFactor::~DlgLoadFactor() {
+  // The grid outlives this part of the dialog while the window is taken down.
+  ready_ = false;
+  grid_->setCurrentCellHook(nullptr);
+}
 
 DialogTemplate DlgLoadFactor::dialogTemplate() {
   DialogTemplate dialog;
@@ -67,18 +71,37 @@ bool DlgLoadFactor::OnInitDialog() {
 }
 
 void DlgLoadFactor::fillGrid(int combination, int column) {
-  grid_->showCells(editor_.cells(grid_->averageCharWidth()), combination, column);
+  grid_->showCells(editor_.cells(grid_->averageCharWidth()));
+  if (combination < 0) {
+    combination = 0;
+    column = 0;
+  }
+  setCurrentCell(combination, column);
   int row = -1, factor = -1;
-  grid_->getCurrentFactor(row, factor);
+  getCurrentCell(row, factor);
   // An empty table has no cell to make current, so the grid has no move to tell of.
   if (row < 0) showCurrentRow();
+}
+
+void DlgLoadFactor::getCurrentCell(int& combination, int& column) const {
+  grid_->getCurrentCell(combination, column);
+  if (combination < 0) return;
+  combination -= grid_->headerRows();
+  column -= 1;
+}
+
+void DlgLoadFactor::setCurrentCell(int combination, int column) {
+  if (combination < 0 || column < 0)
+    grid_->setCurrentCell(-1, -1);
+  else
+    grid_->setCurrentCell(grid_->headerRows() + combination, column + 1);
 }
 
 void DlgLoadFactor::showCurrentRow() {
   if (!ready_) return;
   ready_ = false;
   int row = -1, column = -1;
-  grid_->getCurrentFactor(row, column);
+  getCurrentCell(row, column);
   if (row >= 0 && row < editor_.combinationCount()) {
     setControlText(kLabelId, editor_.label(row));
     setControlText(kDescriptionId, editor_.description(row));
@@ -94,12 +117,14 @@ void DlgLoadFactor::showCurrentRow() {
 
 void DlgLoadFactor::updateControls() {
   int row = -1, column = -1;
-  grid_->getCurrentFactor(row, column);
+  getCurrentCell(row, column);
   const bool user = editor_.isUserCombination(row);
   for (int id : {kLabelId, kDescriptionId, kTypeId, kDeleteId}) enableControl(id, user);
 }
 
 void DlgLoadFactor::collectFactors() {
+  // A text still being typed counts as the cell's: a button press need not take the focus first.
+  grid_->storeEditingCell();
   editor_.collectFactors(
       [this](int combination, int column) { return grid_->factorText(combination, column); });
 }
@@ -107,7 +132,7 @@ void DlgLoadFactor::collectFactors() {
 void DlgLoadFactor::storeCurrentRow(bool updateHeader) {
   collectFactors();
   int row = -1, column = -1;
-  grid_->getCurrentFactor(row, column);
+  getCurrentCell(row, column);
   if (!editor_.isUserCombination(row)) return;
   const std::string label =
       editor_.storeCombination(row, controlText(kLabelId), controlText(kDescriptionId), getCurSel(kTypeId));
@@ -117,7 +142,7 @@ void DlgLoadFactor::storeCurrentRow(bool updateHeader) {
 void DlgLoadFactor::onNew() {
   collectFactors();
   int row = -1, column = -1;
-  grid_->getCurrentFactor(row, column);
+  getCurrentCell(row, column);
   fillGrid(editor_.addCombination(), std::max(column, 0));
   updateControls();
 }
@@ -125,7 +150,7 @@ void DlgLoadFactor::onNew() {
 void DlgLoadFactor::onCopy() {
   collectFactors();
   int row = -1, column = -1;
-  grid_->getCurrentFactor(row, column);
+  getCurrentCell(row, column);
   std::string message;
   const int added = editor_.copyCombination(row, message);
   if (added < 0) {
@@ -139,7 +164,7 @@ void DlgLoadFactor::onCopy() {
 void DlgLoadFactor::onDelete() {
   collectFactors();
   int row = -1, column = -1;
-  grid_->getCurrentFactor(row, column);
+  getCurrentCell(row, column);
   if (row < 0) {
     dialogMessageBox().showMessage("Choose a load combination to delete");
     return;
@@ -166,9 +191,13 @@ void DlgLoadFactor::DoDataExchange(DataExchange& exchange) {
   if (exchange.isSaving() && !grid_->storeEditingCell()) exchange.fail();
 }
 
-void DlgLoadFactor::OnOK() {
-  if (!UpdateData(true)) return;
+bool DlgLoadFactor::validateAndApply() {
+  if (!UpdateData(true)) return false;
   collectFactors();
   editor_.commit();
-  EndDialog(IDOK);
+  return true;
+}
+
+void DlgLoadFactor::OnOK() {
+  if (validateAndApply()) EndDialog(IDOK);
 }

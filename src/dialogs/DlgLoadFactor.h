@@ -35,11 +35,21 @@ class DlgLoadFactor : public BaseDlg {
   // factors into the working copy.
   void showCurrentRow();
   void updateControls();
+  // The current cell counted from the first combination and the first load column; (-1, -1)
+  // when there is none.
+  void getCurrentCell(int& combination, int& column) const;
+  // Makes that factor cell current, scrolled into view; (-1, -1) leaves none.
+  void setCurrentCell(int combination, int column);
+  // The exchange (which stores the cell being edited), then the factors, then the table written
+  // when it changed; false with the dialog left open.
+  bool validateAndApply();
 
   LoadFactorEditor& editor() { return editor_; }
   LoadFactorGridWnd& grid() const { return *grid_; }
 
  private:
+  // Shows the working copy and makes the cell current, or the first factor cell when the
+  // combination is -1.
   void fillGrid(int combination, int column);
   void collectFactors();
   void storeCurrentRow(bool updateHeader);

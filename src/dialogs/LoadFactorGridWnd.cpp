@@ -9,7 +9,7 @@ LoadFactorGridWnd::LoadFactorGridWnd(DlgLoadFactor& dialog, QWidget* parent) : S
 
 LoadFactorGridWnd::~LoadFactorGridWnd() = default;
 
-void LoadFactorGridWnd::showCells(const LoadFactorCells& cells, int combination, int column) {
+void LoadFactorGridWnd::showCells(const LoadFactorCells& cells) {
   const LoadFactorHeader& header = cells.header;
   const int headers = static_cast<int>(header.rows.size());
   const int columns = header.rows.empty() ? 0 : static_cast<int>(header.rows.front().size());
@@ -30,11 +30,6 @@ void LoadFactorGridWnd::showCells(const LoadFactorCells& cells, int combination,
     }
   }
   for (int c = 0; c < columns; ++c) setGridColumnWidth(c + 1, cells.widths[static_cast<std::size_t>(c)]);
-  if (combination < 0) {
-    combination = 0;
-    column = 0;
-  }
-  setCurrentFactor(combination, column);
 }
 
 std::string LoadFactorGridWnd::factorText(int combination, int column) const {
@@ -43,18 +38,4 @@ std::string LoadFactorGridWnd::factorText(int combination, int column) const {
 
 void LoadFactorGridWnd::setLabel(int combination, const std::string& label) {
   setCellText(headerRows() + combination, 0, label);
-}
-
-void LoadFactorGridWnd::getCurrentFactor(int& combination, int& column) const {
-  getCurrentCell(combination, column);
-  if (combination < 0) return;
-  combination -= headerRows();
-  column -= 1;
-}
-
-void LoadFactorGridWnd::setCurrentFactor(int combination, int column) {
-  if (combination < 0 || column < 0)
-    setCurrentCell(-1, -1);
-  else
-    setCurrentCell(headerRows() + combination, column + 1);
 }

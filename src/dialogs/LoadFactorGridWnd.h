@@ -15,13 +15,9 @@ class LoadFactorGridWnd : public SpreadsheetGrid {
   explicit LoadFactorGridWnd(DlgLoadFactor& dialog, QWidget* parent = nullptr);
   ~LoadFactorGridWnd() override;
 
-  // Shows the cells and makes (combination, column) current, or the first factor cell when the
-  // combination is -1. The dialog hears of the new current cell.
-  void showCells(const LoadFactorCells& cells, int combination, int column);
+  // Shows the cells; no cell is current.
+  void showCells(const LoadFactorCells& cells);
 
   std::string factorText(int combination, int column) const;
   void setLabel(int combination, const std::string& label);
-  // (-1, -1) when no factor cell is current.
-  void getCurrentFactor(int& combination, int& column) const;
-  void setCurrentFactor(int combination, int column);
 };

@@ -95,7 +95,7 @@ class LoadFactorTest : public DialogsTest {
   static LoadFactorGridWnd& gridOf(Dialog& window) { return factorDialog(window).grid(); }
   static std::pair<int, int> current(Dialog& window) {
     int row = -1, column = -1;
-    gridOf(window).getCurrentFactor(row, column);
+    factorDialog(window).getCurrentCell(row, column);
     return {row, column};
   }
   Texts labels() {
@@ -125,6 +125,9 @@ TEST_F(LoadFactorTest, TheCaptionsFollowTheDesignCode) {
     for (int column = 1; column < grid.gridColumns(); ++column)
       merged = merged || grid.mergedColumns(0, column) > 1;
     EXPECT_TRUE(merged);
+    const std::vector<int> widths = factorDialog(dialog).editor().cells(grid.averageCharWidth()).widths;
+    for (int column = 1; column < grid.gridColumns(); ++column)
+      EXPECT_EQ(grid.gridColumnWidth(column), widths[static_cast<std::size_t>(column) - 1]) << column;
     saveScreenshot(dialog, "load-factors");
     dialog.clickButton(IDCANCEL);
   });
@@ -155,7 +158,7 @@ TEST_F(LoadFactorTest, ZeroIsAnEmptyCellANegativeFactorIsGreyAndMovingAboutWrite
               EXPECT_FALSE(grid.cellBackground(row, 3).isValid());
               EXPECT_EQ(grid.factorText(1, 3), "-0.65");
               EXPECT_EQ(grid.cellBackground(row, 4), QColor(192, 192, 192));
-              for (int combination : {1, 4, 0, 2}) grid.setCurrentFactor(combination, 3);
+              for (int combination : {1, 4, 0, 2}) factorDialog(dialog).setCurrentCell(combination, 3);
               dialog.clickButton(IDOK);
             }),
             IDOK);
@@ -196,11 +199,12 @@ TEST_F(LoadFactorTest, NewCopyAndDeleteWorkOnTheEngineersCombinations) {
   stored().addCombination("USER 3", "", "SER");
   std::vector<double> copied;
   stored().getCombinationFactors(2, copied);
+  copied[1] = 7.5;
   box.answers = {MessageBoxService::answerNo, MessageBoxService::answerYes};
   EXPECT_EQ(run([&](Dialog& dialog) {
               LoadFactorGridWnd& grid = gridOf(dialog);
               DlgLoadFactor& factor = factorDialog(dialog);
-              grid.setCurrentFactor(codeCount, 4);
+              factorDialog(dialog).setCurrentCell(codeCount, 4);
               EXPECT_TRUE(dialog.GetDlgItem(DlgLoadFactor::kDeleteId)->isEnabled());
               EXPECT_EQ(dialog.controlText(DlgLoadFactor::kDescriptionId), "wind on ice");
 
@@ -213,14 +217,14 @@ TEST_F(LoadFactorTest, NewCopyAndDeleteWorkOnTheEngineersCombinations) {
                 EXPECT_EQ(grid.factorText(codeCount + 2, column), "");
 
               // A copy of a code combination is the engineer's.
-              grid.setCurrentFactor(2, 1);
+              grid.typeInCell(grid.headerRows() + 2, 2, "7.5");  // still being typed at the press
               dialog.clickButton(DlgLoadFactor::kCopyId);
               EXPECT_EQ(current(dialog), std::make_pair(codeCount + 3, 1));
               EXPECT_EQ(dialog.controlText(DlgLoadFactor::kLabelId), "USER 4");
               EXPECT_TRUE(dialog.GetDlgItem(DlgLoadFactor::kLabelId)->isEnabled());
 
               // No answers Yes only: the first question keeps the combination.
-              grid.setCurrentFactor(codeCount + 1, 0);
+              factorDialog(dialog).setCurrentCell(codeCount + 1, 0);
               dialog.clickButton(DlgLoadFactor::kDeleteId);
               EXPECT_EQ(factor.editor().combinationCount(), codeCount + 4);
               dialog.clickButton(DlgLoadFactor::kDeleteId);
@@ -228,7 +232,7 @@ TEST_F(LoadFactorTest, NewCopyAndDeleteWorkOnTheEngineersCombinations) {
               EXPECT_EQ(current(dialog), std::make_pair(codeCount + 1, 0));
               EXPECT_EQ(dialog.controlText(DlgLoadFactor::kLabelId), "USER 2");
 
-              grid.setCurrentFactor(-1, -1);
+              factorDialog(dialog).setCurrentCell(-1, -1);
               EXPECT_EQ(dialog.controlText(DlgLoadFactor::kLabelId), "");
               EXPECT_FALSE(dialog.GetDlgItem(DlgLoadFactor::kDeleteId)->isEnabled());
               dialog.clickButton(DlgLoadFactor::kCopyId);
@@ -247,6 +251,7 @@ TEST_F(LoadFactorTest, NewCopyAndDeleteWorkOnTheEngineersCombinations) {
   EXPECT_EQ(kinds[static_cast<std::size_t>(codeCount) + 2], kinds[2]);
   EXPECT_EQ(descriptions[static_cast<std::size_t>(codeCount) + 2], descriptions[2]);
   EXPECT_EQ(stored().getFactors()[static_cast<std::size_t>(codeCount) + 2], copied);
+  EXPECT_EQ(stored().getFactors()[2], copied);
   EXPECT_EQ(stored().getNumSpecCombinations(), codeCount);
 }
 
@@ -255,14 +260,14 @@ TEST_F(LoadFactorTest, TheFieldsRelabelRetypeAndDescribeTheCurrentUserCombinatio
   const int row = stored().addCombination("USER 1", "", "STR");
   EXPECT_EQ(run([row](Dialog& dialog) {
               LoadFactorGridWnd& grid = gridOf(dialog);
-              grid.setCurrentFactor(row, 0);
+              factorDialog(dialog).setCurrentCell(row, 0);
               dialog.typeText(DlgLoadFactor::kLabelId, "  Wind  ");
               EXPECT_EQ(grid.cellText(grid.headerRows() + row, 0), "Wind");
               dialog.typeText(DlgLoadFactor::kDescriptionId, " lateral ");
               dialog.chooseEntry(DlgLoadFactor::kTypeId, 2);
               // Moving away and back shows what was stored.
-              grid.setCurrentFactor(0, 0);
-              grid.setCurrentFactor(row, 0);
+              factorDialog(dialog).setCurrentCell(0, 0);
+              factorDialog(dialog).setCurrentCell(row, 0);
               EXPECT_EQ(dialog.controlText(DlgLoadFactor::kLabelId), "Wind");
               EXPECT_EQ(dialog.controlText(DlgLoadFactor::kTypeId), "Extreme");
               dialog.clickButton(IDOK);

@@ -99,6 +99,14 @@ TEST_F(SpreadsheetGridTest, TheHeaderRowsStayWhileTheBodyScrollsToTheCurrentCell
   ASSERT_GT(grid.verticalScrollBar()->value(), 0);
   const QRect last = grid.visualRect(grid.currentIndex());
   EXPECT_TRUE(grid.viewport()->rect().contains(last.center()));
+  // The top of the grid still shows the header rows, from their first one.
+  auto* headerRows =
+      qobject_cast<QTableView*>(grid.childAt(grid.width() / 2, grid.frameWidth() + 2)->parentWidget());
+  ASSERT_NE(headerRows, nullptr);
+  ASSERT_NE(headerRows, &grid);
+  EXPECT_EQ(headerRows->rowViewportPosition(0), 0);
+  EXPECT_EQ(headerRows->model()->index(0, 0).data().toString(), "DC");
+  EXPECT_EQ(headerRows->height(), grid.rowHeight(0) + grid.rowHeight(1));
 
   // Back at the first body row, it shows below the header rows rather than beneath them.
   grid.setCurrentCell(2, 1);
