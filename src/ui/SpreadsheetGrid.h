@@ -55,7 +55,8 @@ class SpreadsheetGrid : public QTableView {
   void setCurrentCell(int row, int column);
   void setCurrentCellHook(std::function<void()> hook) { currentCellHook_ = std::move(hook); }
 
-  // Refuses a typed text for a cell; without a check every text is taken.
+  // Refuses a typed text for a cell; without a check every text is taken. A refused text never
+  // reaches its cell: storeEditingCell leaves it in the editor, the user's moving on drops it.
   void setCellCheck(std::function<bool(int row, int column, const std::string& text)> check) {
     cellCheck_ = std::move(check);
   }
