@@ -95,7 +95,6 @@ SpreadsheetGrid::SpreadsheetGrid(QWidget* parent)
   headerRowsView_->horizontalHeader()->setDefaultSectionSize(kDefaultColumnWidth);
   headerRowsView_->verticalHeader()->setFixedWidth(kHeaderColumnWidth);
   headerRowsView_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  headerRowsView_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
 
   connect(horizontalScrollBar(), &QAbstractSlider::valueChanged, headerRowsView_->horizontalScrollBar(),
           &QAbstractSlider::setValue);
@@ -117,6 +116,8 @@ void SpreadsheetGrid::setGridSize(int rows, int columns, int headerRows) {
   clearSpans();
   headerRowsView_->clearSpans();
   model_->clear();
+  // The font may have changed since the last size; the header rows must line up with the body.
+  headerRowsView_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
   model_->setRowCount(rows);
   model_->setColumnCount(columns - 1);
   const QBrush headerFace = palette().brush(QPalette::Button);
