@@ -18,6 +18,9 @@
 #include "dialogs/DlgGraphDetails.h"
 #include "dialogs/GraphDetailsSheetPages.h"
 #include "dialogs/DlgLoadControl.h"
+#include "dialogs/DlgControl.h"
+#include "dialogs/DlgLoadFactor.h"
+#include "dialogs/DlgLoadNumLane.h"
 #include "dialogs/DlgLoadAddedDL.h"
 #include "dialogs/DlgLoadCreep.h"
 #include "dialogs/DlgLoadDead.h"
@@ -93,6 +96,9 @@ void registerDialogs(DialogRegistry& registry, OrvaleApp& app) {
   registry.registerCommand(DlgLoadLane::kCommandId, documentOpener<DlgLoadLane>(app));
   registry.registerCommand(DlgLoadVehicle::kCommandId, documentOpener<DlgLoadVehicle>(app));
   registry.registerCommand(DlgGeneralInfo::kCommandId, documentOpener<DlgGeneralInfo>(app));
+  registry.registerCommand(DlgLoadFactor::kCommandId, documentOpener<DlgLoadFactor>(app));
+  registry.registerCommand(DlgControl::kCommandId, documentOpener<DlgControl>(app));
+  registry.registerCommand(DlgLoadNumLane::kCommandId, documentOpener<DlgLoadNumLane>(app));
   registry.registerCommand(DlgReportDetails::kCommandId, [&app](int, int) {
     BridgeDoc* document = app.getActiveDocument();
     if (document == nullptr) return DialogRegistry::kCancel;

@@ -6,9 +6,12 @@
 #include "DialogFixture.h"
 #include "app/DialogRegistry.h"
 #include "app/DocumentView.h"
+#include "dialogs/DlgControl.h"
 #include "dialogs/DlgLoadControl.h"
 #include "dialogs/DlgLoadCreep.h"
+#include "dialogs/DlgLoadFactor.h"
 #include "dialogs/DlgLoadImpact.h"
+#include "dialogs/DlgLoadNumLane.h"
 #include "dialogs/DlgLoadTemperature.h"
 #include "dialogs/DlgReportDetails.h"
 #include "dialogs/DlgSpecification.h"
@@ -24,11 +27,10 @@ TEST_F(DialogsTest, EachCommandOpensItsDialogOnTheOpenDocument) {
   const struct {
     int command;
     int templateId;
-  } commands[] = {{32957, DlgLoadControl::kTemplateId},
-                  {32971, DlgSpecification::kTemplateId},
-                  {32981, DlgLoadImpact::kTemplateId},
-                  {32996, DlgLoadTemperature::kTemplateId},
-                  {32997, DlgLoadCreep::kTemplateId}};
+  } commands[] = {{32957, DlgLoadControl::kTemplateId}, {32971, DlgSpecification::kTemplateId},
+                  {32981, DlgLoadImpact::kTemplateId},  {32996, DlgLoadTemperature::kTemplateId},
+                  {32997, DlgLoadCreep::kTemplateId},   {32958, DlgLoadFactor::kTemplateId},
+                  {32980, DlgControl::kTemplateId},     {32992, DlgLoadNumLane::kTemplateId}};
   for (const auto& c : commands) {
     SCOPED_TRACE(c.command);
     bool opened = false;
