@@ -23,6 +23,7 @@
 #include "dialogs/DlgLoadDead.h"
 #include "dialogs/DlgLoadImpact.h"
 #include "dialogs/DlgLoadTemperature.h"
+#include "dialogs/DlgLoadTruck.h"
 #include "dialogs/DlgLongRun.h"
 #include "dialogs/DlgMaterial.h"
 #include "dialogs/DlgReportDetails.h"
@@ -87,6 +88,7 @@ void registerDialogs(DialogRegistry& registry, OrvaleApp& app) {
   registry.registerCommand(DlgLoadCreep::kCommandId, documentOpener<DlgLoadCreep>(app));
   registry.registerCommand(DlgLoadDead::kCommandId, documentOpener<DlgLoadDead>(app));
   registry.registerCommand(DlgLoadAddedDL::kCommandId, documentOpener<DlgLoadAddedDL>(app));
+  registry.registerCommand(DlgLoadTruck::kCommandId, documentOpener<DlgLoadTruck>(app));
   registry.registerCommand(DlgGeneralInfo::kCommandId, documentOpener<DlgGeneralInfo>(app));
   registry.registerCommand(DlgReportDetails::kCommandId, [&app](int, int) {
     BridgeDoc* document = app.getActiveDocument();
