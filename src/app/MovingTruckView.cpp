@@ -576,6 +576,7 @@ void MovingTruckView::mouseDoubleClickEvent(QMouseEvent*) {
 }
 
 void MovingTruckView::contextMenuEvent(QContextMenuEvent* event) {
-  const QPoint at = viewport()->mapFrom(this, event->pos());
+  // Mouse context menus reach the view through its viewport, in the viewport's coordinates.
+  const QPoint at = event->pos();
   if (!overTruck(at.x(), at.y())) OnMovingTruckSettings();
 }

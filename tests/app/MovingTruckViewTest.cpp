@@ -1,3 +1,4 @@
+#include <QContextMenuEvent>
 #include <QImage>
 #include <QMouseEvent>
 #include <algorithm>
@@ -242,6 +243,32 @@ TEST_F(MovingTruckViewTest, DraggingStopsAtEitherEnd) {
   // A press off the truck starts nothing.
   mouse(view, QEvent::MouseButtonPress, 1, 1);
   EXPECT_FALSE(view.isDragging());
+  mouse(view, QEvent::MouseButtonRelease, 1, 1);
+}
+
+TEST_F(MovingTruckViewTest, ADoubleClickOrARightClickOffTheTruckOpensTheSettings) {
+  MovingTruckView& view = openView();
+  view.setInfluenceLoader(&fake);
+  paint(view);
+  int asked = 0;
+  registry.movingTruckSettings = [&asked](DialogRegistry::MovingTruckSettings&) {
+    ++asked;
+    return false;
+  };
+  mouse(view, QEvent::MouseButtonDblClick, 5, 5);
+  EXPECT_EQ(asked, 1);
+  const GraficalTruck::PixelRect box = view.getTruckRectLower();
+  ASSERT_FALSE(box.isEmpty());
+  auto rightClick = [&view](int x, int y) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(x, y),
+                            view.viewport()->mapToGlobal(QPoint(x, y)));
+    QCoreApplication::sendEvent(view.viewport(), &event);
+  };
+
+  rightClick((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+  EXPECT_EQ(asked, 1);
+  rightClick(5, 5);
+  EXPECT_EQ(asked, 2);
 }
 
 TEST_F(MovingTruckViewTest, APointTakenOutIsFoundAgainBeforeUse) {

@@ -11,6 +11,7 @@
 #include "spec/LiveLoadVehicle.h"
 #include "spec/LongTruck.h"
 #include "ui/PreviewFrame.h"
+#include "ui/SpinButton.h"
 #include "units/UnitConverter.h"
 
 namespace {
@@ -412,6 +413,9 @@ TEST_F(LoadTruckTest, ScreenshotOfAThreeSetTruck) {
     EXPECT_EQ(static_cast<DlgLoadTruck&>(dialog).editor().selectedAxle, 2);
     EXPECT_TRUE(dialog.isChecked(DlgLoadTruck::IDC_VARIES));
     EXPECT_TRUE(dialog.GetDlgItem(DlgLoadTruck::IDC_MAX_SPACING)->isEnabled());
+    const SpinButton& spin = static_cast<DlgLoadTruck&>(dialog).spin();
+    EXPECT_EQ(spin.lower(), 1);
+    EXPECT_EQ(spin.upper(), 200);
     saveScreenshot(dialog, "load-truck");
     dialog.clickButton(IDCANCEL);
   });
