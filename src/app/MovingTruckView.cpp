@@ -11,6 +11,7 @@
 #include "core/AppManager.h"
 #include "core/AppSettings.h"
 #include "core/DocumentContext.h"
+#include "core/MessagePump.h"
 #include "core/TextUtils.h"
 #include "graphics/PlotMath.h"
 #include "loads/LoadAnalysisParts.h"
@@ -297,7 +298,17 @@ void MovingTruckView::onDraw(DeviceContext& dc) {
     return;
   }
   if (recompute) {
-    computeResponses();
+    // The engine has told the user what it refused (a truck step that is not a positive length,
+    // say); the view then shows the line without responses until the settings change, instead of
+    // asking again at every paint.
+    try {
+      computeResponses();
+    } catch (const MsgErrException&) {
+      responses_.clear();
+      tracePositions_.clear();
+      traceValues_.clear();
+      responseMax_ = responseMin_ = responseMaxAt_ = responseMinAt_ = 0.0;
+    }
     resultsValid_ = true;
   }
   drawPlots(dc);

@@ -352,6 +352,16 @@ TEST_F(MovingTruckViewTest, OneAxleOfUnitWeightTracesTheInfluenceLine) {
   EXPECT_GT(largest, 1.0);
 }
 
+TEST_F(MovingTruckViewTest, AStepTheEngineRefusesLeavesTheLineWithoutResponses) {
+  MovingTruckView& view = openView();
+  changeSettings(view, [](DialogRegistry::MovingTruckSettings& settings) { settings.truckStep = 0.0; });
+  paint(view);
+  EXPECT_FALSE(view.isShowingReanalyze());
+  EXPECT_TRUE(view.getResponses().empty());
+  EXPECT_FALSE(view.getInfluenceX().empty());
+  EXPECT_EQ(view.getResponseMax(), 0.0);
+}
+
 TEST_F(MovingTruckViewTest, Screenshot) {
   MovingTruckView& view = openView();
   frame->resize(1100, 760);
