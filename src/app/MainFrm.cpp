@@ -39,6 +39,7 @@
 #include "app/DialogRegistry.h"
 #include "app/MFCMessagePump.h"
 #include "app/ModelView.h"
+#include "app/MovingTruckView.h"
 #include "app/ReportView.h"
 #include "app/ShellServices.h"
 #include "app/ShellView.h"
@@ -143,6 +144,8 @@ MainFrm::MainFrm(OrvaleApp& app) : app_(app) {
       true);
   registerViewClass(command_ids::viewReport,
                     [](BridgeDoc& document) -> ShellView* { return new ReportView(document); });
+  registerViewClass(command_ids::viewMovingTruck,
+                    [](BridgeDoc& document) -> ShellView* { return new MovingTruckView(document); });
 
   mdi_ = new QMdiArea(this);
   setCentralWidget(mdi_);

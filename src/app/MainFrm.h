@@ -109,6 +109,8 @@ class MainFrm : public QMainWindow, public DocumentWindows {
   // A view command whose class is not registered stays disabled.
   void registerViewClass(int commandId, ViewFactory factory, bool isDefault = false);
   bool hasViewClass(int commandId) const { return viewTable_.contains(commandId); }
+  // Takes a view kind out of the table again (tests of a kind nobody offers).
+  void unregisterViewClass(int commandId) { viewTable_.erase(commandId); }
   void activateOrOpenView(int commandId);
   void showReportView() override;
   bool isModelViewActive() const override;

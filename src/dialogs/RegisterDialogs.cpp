@@ -29,6 +29,7 @@
 #include "dialogs/DlgLoadTemperature.h"
 #include "dialogs/DlgLoadUser.h"
 #include "dialogs/DlgLoadVehicle.h"
+#include "dialogs/DlgLoadTruck.h"
 #include "dialogs/DlgLongRun.h"
 #include "dialogs/DlgMaterial.h"
 #include "dialogs/DlgReportDetails.h"
@@ -95,6 +96,7 @@ void registerDialogs(DialogRegistry& registry, OrvaleApp& app) {
   registry.registerCommand(DlgLoadAddedDL::kCommandId, documentOpener<DlgLoadAddedDL>(app));
   registry.registerCommand(DlgLoadLane::kCommandId, documentOpener<DlgLoadLane>(app));
   registry.registerCommand(DlgLoadVehicle::kCommandId, documentOpener<DlgLoadVehicle>(app));
+  registry.registerCommand(DlgLoadTruck::kCommandId, documentOpener<DlgLoadTruck>(app));
   registry.registerCommand(DlgGeneralInfo::kCommandId, documentOpener<DlgGeneralInfo>(app));
   registry.registerCommand(DlgLoadFactor::kCommandId, documentOpener<DlgLoadFactor>(app));
   registry.registerCommand(DlgControl::kCommandId, documentOpener<DlgControl>(app));

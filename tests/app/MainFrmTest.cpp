@@ -140,6 +140,7 @@ TEST_F(WindowTest, ViewCommandsFollowTheStage) {
 
 TEST_F(WindowTest, AViewCommandWithoutItsClassStaysDisabled) {
   ASSERT_TRUE(frame->OnCommand(command_ids::fileNew));
+  frame->unregisterViewClass(command_ids::viewMovingTruck);
   manager().setStage("unfactor");
   EXPECT_FALSE(enabled(command_ids::viewMovingTruck));
   frame->OnCommand(command_ids::viewMovingTruck);

@@ -1,0 +1,593 @@
+#include "app/MovingTruckView.h"
+
+#include <QContextMenuEvent>
+#include <QMouseEvent>
+#include <algorithm>
+
+#include "app/BridgeDoc.h"
+#include "app/CommandTable.h"
+#include "app/CommandUpdate.h"
+#include "app/DialogRegistry.h"
+#include "core/AppManager.h"
+#include "core/AppSettings.h"
+#include "core/DocumentContext.h"
+#include "core/MessagePump.h"
+#include "core/TextUtils.h"
+#include "graphics/PlotMath.h"
+#include "loads/LoadAnalysisParts.h"
+#include "loads/LoadManager.h"
+#include "model/BridgeConnectivity.h"
+#include "model/BridgeModel.h"
+#include "model/BridgePoint.h"
+#include "model/Span.h"
+#include "model/TransportInfluence.h"
+#include "spec/LongTruck.h"
+#include "spec/Specification.h"
+#include "ui/DeviceContext.h"
+#include "units/UnitConverter.h"
+
+namespace {
+
+// The points the settings offer: every span and column point.
+constexpr int kPointList = 1;
+constexpr int kBlack = 0;
+constexpr const char* kComponentSuffixes[] = {"  -  Axial",   "  -  Shear Y",  "  -  Shear Z",
+                                              "  -  Torsion", "  -  Moment Y", "  -  Moment Z"};
+
+std::string componentSuffix(int component) {
+  return component >= 0 && component < 6 ? kComponentSuffixes[component] : "  -  Unknown force";
+}
+
+std::string filterSuffix(char filter) {
+  switch (filter) {
+    case '+':
+      return "  -  (+) values only";
+    case '-':
+      return "  -  (-) values only";
+    case 'A':
+      return "  -  (+) and (-) values";
+    default:
+      return "  -  Unknown filter";
+  }
+}
+
+// A value range the plots can show: an empty one opens to one unit above; when a sixth of the
+// range exceeds its top the top becomes that sixth (room for the truck above the line), and a
+// range wholly above zero starts at zero.
+void plotRange(double& low, double& high) {
+  if (low == high) high = low + 1.0;
+  const double sixth = (high - low) / 6.0;
+  if (sixth > high) high = sixth;
+  if (low > 0.0) low = 0.0;
+}
+
+GraficalTruck::PixelRect pixelRectOf(const cvGrafView::Rect& rect) {
+  return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
+}  // namespace
+
+MovingTruckView::MovingTruckView(BridgeDoc& document, QWidget* parent)
+    : cvGrafView(parent), ShellView(document) {
+  setMouseTracking(true);
+  viewport()->setMouseTracking(true);
+  if (const AppSettings* settings = document.getAppManager().getAppSettings())
+    truckStep_ = settings->getTruckStep();
+  lengthUnit_ = unitConverter.getUserUnitSymbol("major_length");
+  lengthFactor_ = unitConverter.fromInternal(1.0, "major_length");
+  responseUnit_ = unitConverter.getUserUnitSymbol("force");
+  responseFactor_ = unitConverter.fromInternal(1.0, "force");
+}
+
+MovingTruckView::~MovingTruckView() = default;
+
+int MovingTruckView::getViewCommandId() const {
+  return command_ids::viewMovingTruck;
+}
+
+void MovingTruckView::OnInitialUpdate() {
+  create();
+  dragging_ = false;
+  hover_ = false;
+  setWindowTitle("Moving Truck");
+  chooseUnits();
+}
+
+void MovingTruckView::OnUpdate(std::int32_t) {
+  resultsValid_ = false;
+  viewport()->update();
+}
+
+void MovingTruckView::invalidateView() {
+  viewport()->update();
+}
+
+bool MovingTruckView::onCommand(int commandId) {
+  if (commandId != kSettingsCommand) return false;
+  OnMovingTruckSettings();
+  return true;
+}
+
+bool MovingTruckView::onUpdateCommand(CommandUpdate& update) {
+  if (update.id != kSettingsCommand) return false;
+  update.enable(manager() != nullptr);
+  return true;
+}
+
+AppManager* MovingTruckView::manager() const {
+  BridgeDoc* document = getDocument();
+  return document != nullptr ? &document->getAppManager() : nullptr;
+}
+
+InfluenceLoader* MovingTruckView::loader() const {
+  if (loaderOverride_ != nullptr) return loaderOverride_;
+  const AppManager* app = manager();
+  const LoadManager* loads = app != nullptr ? app->getLoadManager() : nullptr;
+  return loads != nullptr ? loads->getInfluenceLoader() : nullptr;
+}
+
+bool MovingTruckView::findPoint() {
+  const AppManager* app = manager();
+  const BridgeModel* model = app != nullptr ? app->getBridgeModel() : nullptr;
+  const std::vector<BridgePoint*> points =
+      model != nullptr ? model->getBridgePoints(nullptr, kPointList) : std::vector<BridgePoint*>();
+  const auto found = std::find(points.begin(), points.end(), point_);
+  if (point_ != nullptr && found != points.end() && found - points.begin() == pointIndex_) return false;
+  if (pointIndex_ < 0 || pointIndex_ >= static_cast<int>(points.size())) pointIndex_ = 0;
+  point_ = points.empty() ? nullptr : points[static_cast<std::size_t>(pointIndex_)];
+  return true;
+}
+
+void MovingTruckView::findTruck() {
+  const AppManager* app = manager();
+  const Specification* specification = app != nullptr ? app->getSpecification() : nullptr;
+  const LoadManager* loads = app != nullptr ? app->getLoadManager() : nullptr;
+  const std::vector<LongTruck*> standard =
+      specification != nullptr ? specification->getSpecTrucks() : std::vector<LongTruck*>();
+  const std::vector<LongTruck*> own = loads != nullptr ? loads->getUserTrucks() : std::vector<LongTruck*>();
+  if (truck_ != nullptr && (std::find(standard.begin(), standard.end(), truck_) != standard.end() ||
+                            std::find(own.begin(), own.end(), truck_) != own.end()))
+    return;
+  truck_ = standard.empty() ? nullptr : standard.front();
+  resultsValid_ = false;
+}
+
+void MovingTruckView::chooseUnits() {
+  if (component_ >= 3 && component_ <= 5) {
+    const AppManager* app = manager();
+    influenceUnit_ = app != nullptr && app->getUserUnitSystem() == 0 ? "m" : "ft";
+    influenceFactor_ = unitConverter.fromInternal(1.0, influenceUnit_);
+    responseUnit_ = unitConverter.getUserUnitSymbol("moment");
+    responseFactor_ = unitConverter.fromInternal(1.0, "moment");
+  } else {
+    influenceUnit_.clear();
+    influenceFactor_ = 1.0;
+    responseUnit_ = unitConverter.getUserUnitSymbol("force");
+    responseFactor_ = unitConverter.fromInternal(1.0, "force");
+  }
+  lengthUnit_ = unitConverter.getUserUnitSymbol("major_length");
+  lengthFactor_ = unitConverter.fromInternal(1.0, "major_length");
+}
+
+void MovingTruckView::OnMovingTruckSettings() {
+  // The dialog must never see a point or truck that is gone.
+  findPoint();
+  findTruck();
+  DialogRegistry::MovingTruckSettings settings;
+  settings.point = point_;
+  settings.truck = truck_;
+  settings.position = position_;
+  settings.truckStep = truckStep_;
+  settings.direction = directionFlag_;
+  settings.component = component_;
+  settings.signFilter = signFilter_;
+  settings.axleFilter = desiredEffect_;
+  if (!dialogRegistry().askMovingTruckSettings(settings)) return;
+  point_ = settings.point;
+  truck_ = settings.truck;
+  position_ = settings.position;
+  truckStep_ = settings.truckStep;
+  directionFlag_ = settings.direction;
+  component_ = settings.component;
+  signFilter_ = settings.signFilter;
+  desiredEffect_ = settings.axleFilter;
+  const AppManager* app = manager();
+  const BridgeModel* model = app != nullptr ? app->getBridgeModel() : nullptr;
+  if (model != nullptr) {
+    const std::vector<BridgePoint*> points = model->getBridgePoints(nullptr, kPointList);
+    const auto found = std::find(points.begin(), points.end(), point_);
+    pointIndex_ = found != points.end() ? static_cast<int>(found - points.begin()) : 0;
+  }
+  chooseUnits();
+  resultsValid_ = false;
+  viewport()->update();
+}
+
+void MovingTruckView::computeResponses() {
+  responses_.clear();
+  influenceX_.clear();
+  influenceY_.clear();
+  tracePositions_.clear();
+  traceValues_.clear();
+  factorsY_.clear();
+  responseMax_ = responseMin_ = responseMaxAt_ = responseMinAt_ = 0.0;
+  influenceMax_ = influenceMin_ = 0.0;
+  InfluenceLoader* engine = loader();
+  AppManager* app = manager();
+  if (engine == nullptr || app == nullptr || point_ == nullptr || truck_ == nullptr) return;
+
+  TransportInfluence request;
+  request.setProvider(ProviderKind::structuralModel);
+  request.setPoint(point_);
+  app->context().results().ask(request);
+
+  engine->clearInfluenceLines();
+  engine->addInfluenceLines(request.getPositions(), request.getInfluenceLines());
+  engine->selectLine(component_,
+                     signFilter_ == '+'   ? 0
+                     : signFilter_ == '-' ? 1
+                                          : 2,
+                     desiredEffect_ == 'N' ? 1 : 0);
+  influenceX_ = engine->getSelectedPositions();
+  influenceY_ = engine->getSelectedOrdinates();
+  std::vector<double> supports{0.0};
+  if (const BridgeModel* model = app->getBridgeModel()) {
+    if (const BridgeConnectivity* connectivity = model->getConnectivity()) {
+      double end = 0.0;
+      std::vector<const Span*> seen;
+      for (const Span* span = connectivity->getFirstSpan(); span != nullptr;
+           span = connectivity->getSpanAhedOfSpan(span)) {
+        // A broken chain must not loop for ever.
+        if (std::find(seen.begin(), seen.end(), span) != seen.end()) break;
+        seen.push_back(span);
+        end += span->getLength();
+        supports.push_back(end);
+      }
+    }
+  }
+  engine->setSupportPositions(supports);
+  responses_ = engine->placeTruck(*truck_, directionFlag_ == 'F', truckStep_);
+  factorsY_ = engine->getSelectedWeights();
+
+  for (std::size_t i = 0; i < influenceY_.size(); ++i)
+    influenceY_[i] *= influenceFactor_ * (i < factorsY_.size() ? factorsY_[i] : 1.0);
+  for (TruckResponse& response : responses_) {
+    response.value *= responseFactor_;
+    const double at = response.axlePositions.empty() ? 0.0 : response.axlePositions.front();
+    tracePositions_.push_back(at);
+    traceValues_.push_back(response.value);
+    if (response.value > responseMax_) {
+      responseMax_ = response.value;
+      responseMaxAt_ = at;
+    }
+    if (response.value < responseMin_) {
+      responseMin_ = response.value;
+      responseMinAt_ = at;
+    }
+  }
+  if (!influenceY_.empty()) {
+    influenceMax_ = *std::max_element(influenceY_.begin(), influenceY_.end());
+    influenceMin_ = *std::min_element(influenceY_.begin(), influenceY_.end());
+  }
+}
+
+void MovingTruckView::onDraw(DeviceContext& dc) {
+  setViewport(viewport()->width(), viewport()->height(), 0, 0, 0, 0, getCharWidth(), getLineHeight());
+  clear();
+  setGridShown(false);
+  setLegendLabelLength(12);
+  setEqualScale(false);
+  setXEndLabels(false);
+  setYEndLabels(false);
+  setFitToWindow(false, false);
+  setScrollBarsShown(false, false);
+
+  const AppManager* app = manager();
+  const bool analysed = app != nullptr && app->stageReached("unfactor");
+  bool recompute = !analysed || !resultsValid_;
+  if (findPoint()) recompute = true;
+  findTruck();
+  if (!resultsValid_) recompute = true;
+  showingReanalyze_ = point_ == nullptr || !analysed;
+  if (showingReanalyze_) {
+    resultsValid_ = false;
+    boxLines_.clear();
+    truckRectUpper_ = truckRectLower_ = GraficalTruck::PixelRect();
+    skipLines(10);
+    writeLine(std::string(36, ' ') + kReanalyze);
+    return;
+  }
+  if (recompute) {
+    // The engine has told the user what it refused (a truck step that is not a positive length,
+    // say); the view then shows the line without responses until the settings change, instead of
+    // asking again at every paint.
+    try {
+      computeResponses();
+    } catch (const MsgErrException&) {
+      responses_.clear();
+      tracePositions_.clear();
+      traceValues_.clear();
+      responseMax_ = responseMin_ = responseMaxAt_ = responseMinAt_ = 0.0;
+    }
+    resultsValid_ = true;
+  }
+  drawPlots(dc);
+}
+
+void MovingTruckView::placeAtPosition(std::vector<double>& axles, std::vector<int>& marks,
+                                      std::size_t& traced) {
+  currentResponse_ = 0.0;
+  traced = 0;
+  if (responses_.empty() || truck_ == nullptr) {
+    if (truck_ != nullptr) {
+      LongTruck driven(*truck_);
+      if (directionFlag_ != 'F') driven.reverse();
+      axles = driven.getAxlePositionsWithGaps(position_, {});
+    }
+    marks.assign(axles.size(), 1);
+    return;
+  }
+  std::size_t d = responses_.size() - 1;
+  for (std::size_t i = 0; i < responses_.size(); ++i) {
+    if (tracePositions_[i] > position_) {
+      d = i;
+      break;
+    }
+  }
+  traced = d + 1;
+  const TruckResponse& placement = responses_[d];
+  axles = placement.axlePositions;
+  marks = placement.axleCounted;
+  marks.resize(axles.size(), 1);
+  currentResponse_ = placement.value;
+  const double shift = position_ - tracePositions_[d];
+  std::size_t shifted = axles.size();
+  if (position_ > tracePositions_.back()) {
+    LongTruck driven(*truck_);
+    if (directionFlag_ != 'F') driven.reverse();
+    if (driven.getNumAxleSets() > 1 && driven.isMaxSpacingInfinite(1)) {
+      // The lead set drives on alone; the rear stays where the last placement left it.
+      shifted = std::min(axles.size(), static_cast<std::size_t>(driven.getNumAxles(1)));
+    } else {
+      currentResponse_ = 0.0;
+      if (signFilter_ != 'A') std::fill(marks.begin(), marks.end(), 0);
+    }
+  }
+  for (std::size_t i = 0; i < shifted; ++i) axles[i] += shift;
+}
+
+void MovingTruckView::drawPlots(DeviceContext& dc) {
+  const int hoverColour = hover_ ? 5 : 3;
+  GraficalTruck upperTruck, lowerTruck;
+  for (GraficalTruck* drawing : {&upperTruck, &lowerTruck}) {
+    drawing->setTruck(truck_, directionFlag_ == 'F');
+    drawing->setStyle(hoverColour, hover_ ? 3 : 6, 7);
+    drawing->setClip(true);
+  }
+  upperTruck.setShortMarks(false);
+  lowerTruck.setShortMarks(true);
+  truckLength_ = upperTruck.getLength(false);
+
+  std::vector<double> axles;
+  std::vector<int> marks;
+  std::size_t traced = 0;
+  placeAtPosition(axles, marks, traced);
+  // The plots show lengths in the user's unit; the view keeps them internal.
+  std::vector<double> shownAxles = axles;
+  for (double& x : shownAxles) x *= lengthFactor_;
+  std::vector<double> shownX = influenceX_;
+  for (double& x : shownX) x *= lengthFactor_;
+
+  const std::string truckName = truck_ != nullptr ? truck_->getName() : std::string();
+  auto setUpPlot = [&](int top, int height) {
+    clear();
+    setTitleLines(1);
+    setYTitleLines(1);
+    setXTitleLines(1);
+    setYLabelLines(1);
+    setXLabelLines(1);
+    setLegendShown(true);
+    addLegendEntry("Influence", 6, 1, 1, 3);
+    addLegendEntry("Inf (trace)", 10, 2, 1, 0);
+    addLegendEntry("Response", 2, 1, 1, 0);
+    addLegendEntry(truckName, hoverColour, 1, 1, 0);
+    setViewport(viewport()->width(), height, 0, top, 0, 0, getCharWidth(), getLineHeight());
+    computeFrameRect();
+    return computeLayout();
+  };
+  auto addTruck = [this](const GraficalTruck& drawing) {
+    if (drawing.isInvalid()) return;
+    std::vector<std::vector<double>> x, y;
+    CurveStyleList styles;
+    std::string name;
+    drawing.getWorldCurves(x, y, styles, name);
+    for (std::size_t c = 0; c < x.size(); ++c) addCurve(x[c], y[c], styles.at(c), false);
+  };
+
+  const int middle = viewport()->height() / 2;
+
+  // Upper plot: the influence line with the truck on it.
+  double xMin = influenceX_.empty() ? 0.0 : *std::min_element(influenceX_.begin(), influenceX_.end());
+  double xMax = influenceX_.empty() ? 0.0 : *std::max_element(influenceX_.begin(), influenceX_.end());
+  xMin -= 1.5 * truckLength_;
+  xMax += 1.5 * truckLength_;
+  xMax = std::max(xMax, position_);
+  xMin = std::min(xMin, position_ - truckLength_);
+  positionMin_ = xMin;
+  positionMax_ = xMax;
+  const bool upperFits = setUpPlot(0, middle - 2);
+  plotArea_ = pixelRectOf(getPlotRect());
+  addCurve(shownX, influenceY_, "Influence", 6, 1, 1, 3, false);
+  double yLow = influenceMin_;
+  double yHigh = influenceMax_;
+  plotRange(yLow, yHigh);
+  setXRange(xMin * lengthFactor_, xMax * lengthFactor_, true);
+  setYRange(yLow, yHigh, true);
+  computeDataRange();
+  computeAxisTicks(-1, -1);
+  truckRectUpper_ = GraficalTruck::PixelRect();
+  if (upperFits) {
+    upperTruck.setPlotMapping((yHigh - yLow) / 6.0, xMin * lengthFactor_, xMax * lengthFactor_, yHigh, yLow,
+                              plotArea_);
+    upperTruck.drawAxles(shownAxles);
+    if (!upperTruck.isInvalid()) truckRectUpper_ = upperTruck.getPixelBox();
+    addTruck(upperTruck);
+  }
+  upperTitle_ = (point_ != nullptr ? point_->getDescription(false, true, true, 0) : std::string()) +
+                componentSuffix(component_) + filterSuffix(signFilter_);
+  if (upperFits) {
+    if (!dragging_) {
+      drawGrid(kBlack);
+      drawTitle(upperTitle_, 1, kBlack);
+      drawXTitle("Influence", 1, kBlack);
+      drawYAxisLabels(1, kBlack);
+      drawLegend(kBlack);
+    }
+    drawCurves();
+  }
+
+  // Lower plot: the response traced so far.
+  const bool lowerFits = setUpPlot(middle + 2, viewport()->height() - middle - 2);
+  const double influenceSpan = influenceMax_ - influenceMin_;
+  const double responseSpan = responseMax_ - responseMin_;
+  const double scale = influenceSpan > 0.0 && responseSpan > 0.0 ? responseSpan / influenceSpan : 1.0;
+  std::vector<double> scaled = influenceY_;
+  for (double& y : scaled) y *= scale;
+  addCurve(shownX, scaled, "Inf (trace)", 10, 2, 1, 0, false);
+  if (traced > 0) {
+    std::vector<double> traceX(tracePositions_.begin(), tracePositions_.begin() + static_cast<long>(traced));
+    for (double& x : traceX) x *= lengthFactor_;
+    const std::vector<double> traceY(traceValues_.begin(), traceValues_.begin() + static_cast<long>(traced));
+    addCurve(traceX, traceY, "Response", 2, 1, 1, 0, false);
+  }
+  yLow = responseMin_;
+  yHigh = responseMax_;
+  plotRange(yLow, yHigh);
+  setXRange(xMin * lengthFactor_, xMax * lengthFactor_, true);
+  setYRange(yLow, yHigh, true);
+  computeDataRange();
+  computeAxisTicks(-1, -1);
+  truckRectLower_ = GraficalTruck::PixelRect();
+  if (lowerFits) {
+    lowerTruck.setPlotMapping((yHigh - yLow) / 6.0, xMin * lengthFactor_, xMax * lengthFactor_, yHigh, yLow,
+                              pixelRectOf(getPlotRect()));
+    lowerTruck.build(shownAxles, marks);
+    if (!lowerTruck.isInvalid()) truckRectLower_ = lowerTruck.getPixelBox();
+    addTruck(lowerTruck);
+    if (!dragging_) {
+      drawGrid(kBlack);
+      drawYTitle("Response (" + responseUnit_ + ")", 1, kBlack);
+      drawXTitle("Influence Locations (" + lengthUnit_ + ")", 1, kBlack);
+      drawYAxisLabels(1, kBlack);
+      drawXAxisLabels(1, kBlack);
+    }
+    drawCurves();
+  }
+  drawValuesBox(dc);
+}
+
+void MovingTruckView::drawValuesBox(DeviceContext& dc) {
+  boxLines_.clear();
+  boxLines_.push_back({"Response " + responseUnit_, ""});
+  auto value = [](double v) { return formatReal(v, 3); };
+  const double lf = lengthFactor_;
+  if (signFilter_ == 'A' || signFilter_ == '+') {
+    boxLines_.push_back({"Max:", value(responseMax_)});
+    boxLines_.push_back({"at:", value(responseMaxAt_ * lf)});
+  }
+  if (signFilter_ == 'A' || signFilter_ == '-') {
+    boxLines_.push_back({"Min:", value(responseMin_)});
+    boxLines_.push_back({"at:", value(responseMinAt_ * lf)});
+  }
+  boxLines_.push_back({"Current:", value(currentResponse_)});
+  boxLines_.push_back({"at:", value(position_ * lf)});
+
+  const int w = getCharWidth();
+  const int l = getLineHeight();
+  const Rect plot = getPlotRect();
+  const Rect frame = getFrameRect();
+  const int left = plot.right + w;
+  const int right = std::max(left + 20 * w, frame.right - w / 2);
+  const int top = plot.top;
+  const int height = (signFilter_ == 'A' ? 7 : 5) * l;
+  const DeviceContext::SavedState saved(dc);
+  dc.setTextColor(plotColor(kBlack));
+  dc.setTextAlign(DeviceContext::AlignCenter | DeviceContext::AlignTop);
+  dc.textOut((left + right) / 2, top + l / 4, boxLines_.front().label);
+  for (std::size_t i = 1; i < boxLines_.size(); ++i) {
+    const int y = top + static_cast<int>(i) * l;
+    dc.setTextAlign(DeviceContext::AlignLeft | DeviceContext::AlignTop);
+    dc.textOut(left + w / 2, y, boxLines_[i].label);
+    dc.setTextAlign(DeviceContext::AlignRight | DeviceContext::AlignTop);
+    dc.textOut(right - w / 2, y, trim(boxLines_[i].value));
+  }
+  if (dragging_) return;
+  dc.selectPen(PenSpec{PenSpec::Solid, 1, plotColor(kBlack)});
+  dc.polyline({{left, top}, {right, top}, {right, top + height}, {left, top + height}, {left, top}});
+  for (int line = 1; line < (signFilter_ == 'A' ? 7 : 5); line += 2) {
+    dc.moveTo(left, top + line * l);
+    dc.lineTo(right, top + line * l);
+  }
+}
+
+bool MovingTruckView::overTruck(int x, int y) const {
+  return truckRectUpper_.contains(x, y) || truckRectLower_.contains(x, y);
+}
+
+void MovingTruckView::dragTo(int x) {
+  const int width = plotArea_.right - plotArea_.left;
+  if (x == dragStartX_ || width <= 0) return;
+  double next = dragStartPosition_ + (positionMax_ - positionMin_) * (x - dragStartX_) / width;
+  if (next > positionMax_) next = positionMax_;
+  if (next - truckLength_ < positionMin_) next = positionMin_ + truckLength_;
+  position_ = next;
+  viewport()->update();
+}
+
+void MovingTruckView::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (event->button() == Qt::LeftButton && overTruck(at.x(), at.y())) {
+    dragging_ = true;
+    dragStartX_ = at.x();
+    dragStartY_ = at.y();
+    dragStartPosition_ = position_;
+    viewport()->grabMouse();
+    event->accept();
+    return;
+  }
+  cvGrafView::mousePressEvent(event);
+}
+
+void MovingTruckView::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  if (dragging_) {
+    dragTo(at.x());
+    return;
+  }
+  const bool over = overTruck(at.x(), at.y());
+  if (over != hover_) {
+    hover_ = over;
+    viewport()->update();
+  }
+}
+
+void MovingTruckView::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !dragging_) {
+    cvGrafView::mouseReleaseEvent(event);
+    return;
+  }
+  dragging_ = false;
+  if (QWidget::mouseGrabber() == viewport()) viewport()->releaseMouse();
+  dragTo(event->position().toPoint().x());
+  viewport()->update();
+}
+
+void MovingTruckView::mouseDoubleClickEvent(QMouseEvent*) {
+  OnMovingTruckSettings();
+}
+
+void MovingTruckView::contextMenuEvent(QContextMenuEvent* event) {
+  // Mouse context menus reach the view through its viewport, in the viewport's coordinates.
+  const QPoint at = event->pos();
+  if (!overTruck(at.x(), at.y())) OnMovingTruckSettings();
+}

@@ -1,0 +1,379 @@
+#include <QContextMenuEvent>
+#include <QImage>
+#include <QMouseEvent>
+#include <algorithm>
+#include <functional>
+
+#include "WindowFixture.h"
+#include "app/CommandTable.h"
+#include "app/DialogRegistry.h"
+#include "app/MovingTruckView.h"
+#include "loads/LoadAnalysisParts.h"
+#include "loads/LoadManager.h"
+#include "model/BridgeModel.h"
+#include "model/BridgeModelInput.h"
+#include "model/BridgePoint.h"
+#include "spec/LongTruck.h"
+#include "spec/Specification.h"
+#include "units/UnitConverter.h"
+
+// The moving-truck view on the analysed example: the settings it hands out and takes back, the
+// values box, dragging the truck, and the responses of the real moving-load engine.
+
+namespace {
+
+// A scripted engine: a triangular line over 0..100 and one placement every 10 length units with
+// the values given.
+class FakeLoader : public InfluenceLoader {
+ public:
+  void selectLine(int component, int lineMode, int extremeSense) override {
+    selected = {component, lineMode, extremeSense};
+  }
+  std::vector<double> getSelectedPositions() const override { return {0.0, 50.0, 100.0}; }
+  std::vector<double> getSelectedOrdinates() const override { return {0.0, 1.0, 0.0}; }
+  std::vector<double> getSelectedWeights() const override { return {1.0, 1.0, 1.0}; }
+  std::vector<TruckResponse> placeTruck(LongTruck& truck, bool forward, double) override {
+    LongTruck driven(truck);
+    if (!forward) driven.reverse();
+    std::vector<TruckResponse> responses;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      TruckResponse response;
+      response.truck = &truck;
+      response.forward = forward;
+      response.value = values[i];
+      response.axlePositions = driven.getAxlePositionsWithGaps(10.0 * static_cast<double>(i), {});
+      response.axleCounted.assign(response.axlePositions.size(), 1);
+      responses.push_back(response);
+    }
+    return responses;
+  }
+
+  std::vector<double> values{-1.0, 2.0, 5.0, 3.0, -4.0, -2.0};
+  std::vector<int> selected;
+};
+
+class MovingTruckViewTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    previous_ = installDialogRegistry(&registry);
+    openExample();
+    manager().runAnalysis();
+    ASSERT_TRUE(manager().stageReached("unfactor"));
+  }
+  void TearDown() override {
+    installDialogRegistry(previous_);
+    WindowTest::TearDown();
+  }
+
+  MovingTruckView& openView() {
+    EXPECT_TRUE(enabled(command_ids::viewMovingTruck));
+    EXPECT_TRUE(frame->OnCommand(command_ids::viewMovingTruck));
+    auto* view = dynamic_cast<MovingTruckView*>(frame->getActiveView());
+    EXPECT_NE(view, nullptr);
+    return *view;
+  }
+  static void paint(MovingTruckView& view) { (void)view.viewport()->grab(); }
+  // The settings as the user would change them, through the dialog's hook.
+  void changeSettings(MovingTruckView& view, std::function<void(DialogRegistry::MovingTruckSettings&)> edit) {
+    registry.movingTruckSettings = [edit](DialogRegistry::MovingTruckSettings& settings) {
+      edit(settings);
+      return true;
+    };
+    ASSERT_TRUE(view.onCommand(MovingTruckView::kSettingsCommand));
+  }
+  static void mouse(MovingTruckView& view, QEvent::Type type, int x, int y) {
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(x, y), view.viewport()->mapToGlobal(QPointF(x, y)), button, held,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(view.viewport(), &event);
+  }
+  std::vector<BridgePoint*> points() { return manager().getBridgeModel()->getBridgePoints(nullptr, 1); }
+
+  DialogRegistry registry;
+  DialogRegistry* previous_ = nullptr;
+  FakeLoader fake;
+};
+
+std::vector<std::string> labelsOf(const MovingTruckView& view) {
+  std::vector<std::string> labels;
+  for (const auto& line : view.getBoxLines()) labels.push_back(line.label);
+  return labels;
+}
+
+}  // namespace
+
+TEST_F(MovingTruckViewTest, ExtremesStartAtZero) {
+  MovingTruckView& view = openView();
+  EXPECT_EQ(view.windowTitle(), "Moving Truck");
+  view.setInfluenceLoader(&fake);
+  const double factor = unitConverter.fromInternal(1.0, "force");
+  const struct {
+    std::vector<double> values;
+    double max, maxAt, min, minAt;
+  } cases[] = {
+      {{-1.0, 2.0, 5.0, 3.0, -4.0, -2.0}, 5.0, 20.0, -4.0, 40.0},
+      {{-1.0, -3.0, -2.0}, 0.0, 0.0, -3.0, 10.0},
+      {{1.0, 3.0, 2.0}, 3.0, 10.0, 0.0, 0.0},
+  };
+  for (const auto& c : cases) {
+    fake.values = c.values;
+    view.OnUpdate(0);
+    paint(view);
+    EXPECT_DOUBLE_EQ(view.getResponseMax(), c.max * factor);
+    EXPECT_DOUBLE_EQ(view.getResponseMaxAt(), c.maxAt);
+    EXPECT_DOUBLE_EQ(view.getResponseMin(), c.min * factor);
+    EXPECT_DOUBLE_EQ(view.getResponseMinAt(), c.minAt);
+  }
+  // The first standard truck at the first point, shear Y of both signs, maximised.
+  EXPECT_EQ(view.getTruck(), manager().getSpecification()->getSpecTrucks().front());
+  EXPECT_EQ(view.getPoint(), points().front());
+  EXPECT_EQ(fake.selected, (std::vector<int>{1, 2, 0}));
+}
+
+TEST_F(MovingTruckViewTest, SettingsRoundTripAndTheValuesBox) {
+  MovingTruckView& view = openView();
+  view.setInfluenceLoader(&fake);
+  paint(view);
+  const struct {
+    char filter;
+    char effect;
+    std::vector<std::string> labels;
+    std::vector<int> selection;
+    const char* titleEnd;
+  } cases[] = {
+      {'+', 'X', {"Max:", "at:", "Current:", "at:"}, {4, 0, 0}, "  -  Moment Y  -  (+) values only"},
+      {'-', 'N', {"Min:", "at:", "Current:", "at:"}, {4, 1, 1}, "  -  Moment Y  -  (-) values only"},
+      {'A',
+       'N',
+       {"Max:", "at:", "Min:", "at:", "Current:", "at:"},
+       {4, 2, 1},
+       "  -  Moment Y  -  (+) and (-) values"},
+  };
+  const std::vector<BridgePoint*> all = points();
+  ASSERT_GT(all.size(), 3u);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.filter);
+    DialogRegistry::MovingTruckSettings shown;
+    BridgePoint* const pointBefore = view.getPoint();
+    changeSettings(view, [&](DialogRegistry::MovingTruckSettings& settings) {
+      shown = settings;
+      settings.point = all[3];
+      settings.component = 4;
+      settings.signFilter = c.filter;
+      settings.axleFilter = c.effect;
+      settings.position = 30.0;
+    });
+    // The dialog sees what the view holds.
+    EXPECT_EQ(shown.point, pointBefore);
+    EXPECT_EQ(shown.truck, view.getTruck());
+    paint(view);
+    EXPECT_EQ(view.getPointIndex(), 3);
+    EXPECT_EQ(fake.selected, c.selection);
+    std::vector<std::string> expected{"Response " + view.getResponseUnit()};
+    expected.insert(expected.end(), c.labels.begin(), c.labels.end());
+    EXPECT_EQ(labelsOf(view), expected);
+    EXPECT_TRUE(view.getUpperTitle().ends_with(c.titleEnd)) << view.getUpperTitle();
+    // The truck at 30 stands on the placement led from 40, whose value is -4.
+    EXPECT_DOUBLE_EQ(view.getCurrentResponse(), -4.0 * unitConverter.fromInternal(1.0, "moment"));
+  }
+
+  // Cancel changes nothing.
+  registry.movingTruckSettings = [](DialogRegistry::MovingTruckSettings& settings) {
+    settings.component = 0;
+    return false;
+  };
+  view.OnMovingTruckSettings();
+  EXPECT_EQ(view.getComponent(), 4);
+}
+
+TEST_F(MovingTruckViewTest, UnitsFollowTheComponent) {
+  MovingTruckView& view = openView();
+  view.setInfluenceLoader(&fake);
+  const std::string feet = manager().getUserUnitSystem() == 0 ? "m" : "ft";
+  const struct {
+    int component;
+    std::string influenceUnit;
+    std::string responseUnit;
+  } cases[] = {
+      {1, "", unitConverter.getUserUnitSymbol("force")},
+      {5, feet, unitConverter.getUserUnitSymbol("moment")},
+      {3, feet, unitConverter.getUserUnitSymbol("moment")},
+      {0, "", unitConverter.getUserUnitSymbol("force")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.component);
+    changeSettings(view,
+                   [&](DialogRegistry::MovingTruckSettings& settings) { settings.component = c.component; });
+    paint(view);
+    EXPECT_EQ(view.getInfluenceUnit(), c.influenceUnit);
+    EXPECT_EQ(view.getResponseUnit(), c.responseUnit);
+    EXPECT_EQ(view.getBoxLines().front().label, "Response " + c.responseUnit);
+  }
+  EXPECT_NE(unitConverter.getUserUnitSymbol("force"), unitConverter.getUserUnitSymbol("moment"));
+}
+
+TEST_F(MovingTruckViewTest, DraggingStopsAtEitherEnd) {
+  MovingTruckView& view = openView();
+  view.setInfluenceLoader(&fake);
+  paint(view);
+  for (const bool toTheRight : {true, false}) {
+    SCOPED_TRACE(toTheRight);
+    const GraficalTruck::PixelRect box = view.getTruckRectUpper();
+    ASSERT_FALSE(box.isEmpty());
+    const int x = (box.left + box.right) / 2;
+    const int y = (box.top + box.bottom) / 2;
+    mouse(view, QEvent::MouseMove, x, y);
+    EXPECT_TRUE(view.isHover());
+    mouse(view, QEvent::MouseButtonPress, x, y);
+    ASSERT_TRUE(view.isDragging());
+    const int far = toTheRight ? x + 5000 : x - 5000;
+    mouse(view, QEvent::MouseMove, far, y);
+    mouse(view, QEvent::MouseButtonRelease, far, y);
+    EXPECT_FALSE(view.isDragging());
+    if (toTheRight)
+      EXPECT_DOUBLE_EQ(view.getPosition(), view.getPositionMax());
+    else
+      EXPECT_DOUBLE_EQ(view.getPosition(), view.getPositionMin() + view.getTruckLength());
+    paint(view);
+  }
+  EXPECT_GT(view.getTruckLength(), 0.0);
+
+  // A press off the truck starts nothing.
+  mouse(view, QEvent::MouseButtonPress, 1, 1);
+  EXPECT_FALSE(view.isDragging());
+  mouse(view, QEvent::MouseButtonRelease, 1, 1);
+}
+
+TEST_F(MovingTruckViewTest, ADoubleClickOrARightClickOffTheTruckOpensTheSettings) {
+  MovingTruckView& view = openView();
+  view.setInfluenceLoader(&fake);
+  paint(view);
+  int asked = 0;
+  registry.movingTruckSettings = [&asked](DialogRegistry::MovingTruckSettings&) {
+    ++asked;
+    return false;
+  };
+  mouse(view, QEvent::MouseButtonDblClick, 5, 5);
+  EXPECT_EQ(asked, 1);
+  const GraficalTruck::PixelRect box = view.getTruckRectLower();
+  ASSERT_FALSE(box.isEmpty());
+  auto rightClick = [&view](int x, int y) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(x, y),
+                            view.viewport()->mapToGlobal(QPoint(x, y)));
+    QCoreApplication::sendEvent(view.viewport(), &event);
+  };
+
+  rightClick((box.left + box.right) / 2, (box.top + box.bottom) / 2);
+  EXPECT_EQ(asked, 1);
+  rightClick(5, 5);
+  EXPECT_EQ(asked, 2);
+}
+
+TEST_F(MovingTruckViewTest, APointTakenOutIsFoundAgainBeforeUse) {
+  MovingTruckView& view = openView();
+  view.setInfluenceLoader(&fake);
+  changeSettings(view, [&](DialogRegistry::MovingTruckSettings& settings) { settings.point = points()[3]; });
+  paint(view);
+  ASSERT_EQ(view.getPointIndex(), 3);
+
+  // The points are made anew, as a new analysis makes them: the view's point is gone.
+  manager().getBridgeModel()->computeBridgePoints();
+  const std::vector<BridgePoint*> fresh = points();
+  // The settings never see the deleted point.
+  DialogRegistry::MovingTruckSettings shown;
+  registry.movingTruckSettings = [&shown](DialogRegistry::MovingTruckSettings& settings) {
+    shown = settings;
+    return false;
+  };
+  view.OnMovingTruckSettings();
+  EXPECT_EQ(shown.point, fresh[3]);
+  paint(view);
+  EXPECT_EQ(view.getPoint(), fresh[3]);
+
+  // A point the list does not hold falls back to the first.
+  changeSettings(view, [](DialogRegistry::MovingTruckSettings& settings) { settings.point = nullptr; });
+  paint(view);
+  EXPECT_EQ(view.getPointIndex(), 0);
+  EXPECT_EQ(view.getPoint(), fresh.front());
+}
+
+TEST_F(MovingTruckViewTest, ReanalysisMessageBeforeTheUnfactoredStage) {
+  MovingTruckView& view = openView();
+  paint(view);
+  EXPECT_FALSE(view.isShowingReanalyze());
+  manager().setStage("started");
+  EXPECT_FALSE(enabled(command_ids::viewMovingTruck));
+  paint(view);
+  EXPECT_TRUE(view.isShowingReanalyze());
+}
+
+// The real engine with a truck of one axle of weight 1: every response is the ordinate of the
+// selected line under the axle.
+TEST_F(MovingTruckViewTest, OneAxleOfUnitWeightTracesTheInfluenceLine) {
+  LoadManager& loads = *manager().getLoadManager();
+  LongTruck unit;
+  unit.setName("Unit axle");
+  unit.addAxleSet({1.0}, {}, 0.0, 0.0);
+  loads.setUserTrucks({&unit}, {-1});
+  LongTruck* truck = loads.getUserTrucks().front();
+
+  MovingTruckView& view = openView();
+  changeSettings(view, [&](DialogRegistry::MovingTruckSettings& settings) {
+    settings.truck = truck;
+    settings.component = 5;
+    settings.signFilter = 'A';
+    settings.point = points()[2];
+  });
+  paint(view);
+  ASSERT_EQ(view.getTruck(), truck);
+  const InfluenceLoader& engine = *loads.getInfluenceLoader();
+  const std::vector<double> x = engine.getSelectedPositions();
+  const std::vector<double> y = engine.getSelectedOrdinates();
+  ASSERT_GT(x.size(), 2u);
+  const double factor = unitConverter.fromInternal(1.0, "moment");
+  const std::vector<TruckResponse>& responses = view.getResponses();
+  ASSERT_GT(responses.size(), 10u);
+  double largest = 0.0;
+  for (const TruckResponse& response : responses) {
+    const double at = response.axlePositions.front();
+    const auto upper = std::upper_bound(x.begin(), x.end(), at);
+    double ordinate = 0.0;
+    if (upper != x.begin() && upper != x.end()) {
+      const std::size_t i = static_cast<std::size_t>(upper - x.begin());
+      if (x[i] > x[i - 1]) ordinate = y[i - 1] + (y[i] - y[i - 1]) * (at - x[i - 1]) / (x[i] - x[i - 1]);
+    } else if (upper == x.end() && at == x.back()) {
+      ordinate = y.back();
+    }
+    EXPECT_NEAR(response.value / factor, ordinate, 1e-9) << "at " << at;
+    largest = std::max(largest, std::fabs(ordinate));
+  }
+  EXPECT_GT(largest, 1.0);
+}
+
+TEST_F(MovingTruckViewTest, AStepTheEngineRefusesLeavesTheLineWithoutResponses) {
+  MovingTruckView& view = openView();
+  changeSettings(view, [](DialogRegistry::MovingTruckSettings& settings) { settings.truckStep = 0.0; });
+  paint(view);
+  EXPECT_FALSE(view.isShowingReanalyze());
+  EXPECT_TRUE(view.getResponses().empty());
+  EXPECT_FALSE(view.getInfluenceX().empty());
+  EXPECT_EQ(view.getResponseMax(), 0.0);
+}
+
+TEST_F(MovingTruckViewTest, Screenshot) {
+  MovingTruckView& view = openView();
+  frame->resize(1100, 760);
+  changeSettings(view, [&](DialogRegistry::MovingTruckSettings& settings) {
+    settings.component = 5;
+    settings.point = points()[3];
+  });
+  paint(view);
+  view.setPosition((view.getPositionMin() + view.getPositionMax()) / 2.0);
+  paint(view);
+  ASSERT_FALSE(view.isShowingReanalyze());
+  EXPECT_FALSE(view.getTruckRectLower().isEmpty());
+  const QImage image = view.viewport()->grab().toImage();
+  ASSERT_TRUE(image.save(QString::fromStdString((screenshotDir() / "moving_truck_view.png").string())));
+}
