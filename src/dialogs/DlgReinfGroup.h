@@ -126,8 +126,12 @@ class DlgReinfGroup : public BaseDlg, public PageEditOwner {
       if (editor_.deleteGroup()) refreshAll();
     });
     bind(kSegmentListId, Notification::LBN_SELCHANGE, [this] {
-      editor_.selectSegment(getCurSel(kSegmentListId));
-      refreshSegments();
+      if (editor_.selectSegment(getCurSel(kSegmentListId))) {
+        refreshSegments();
+        return;
+      }
+      fillSegmentList();
+      drawPreview();
     });
     bind(kNewSegmentId, Notification::BN_CLICKED, [this] {
       if (editor_.addSegment()) refreshSegments();

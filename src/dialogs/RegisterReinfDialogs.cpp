@@ -5,6 +5,7 @@
 #include "app/OrvaleApp.h"
 #include "dialogs/CommandSink.h"
 #include "dialogs/DlgReinfRow.h"
+#include "dialogs/DlgReinfStirrup.h"
 
 namespace {
 
@@ -27,4 +28,5 @@ DialogRegistry::Opener reinforcementOpener(OrvaleApp& app) {
 
 void registerReinforcementDialogs(DialogRegistry& registry, OrvaleApp& app) {
   registry.registerCommand(DlgReinfRow::kCommandId, reinforcementOpener<DlgReinfRow>(app));
+  registry.registerCommand(DlgReinfStirrup::kCommandId, reinforcementOpener<DlgReinfStirrup>(app));
 }

@@ -170,12 +170,12 @@ class ReinfGroupEditor : public PageEditOwner {
   }
 
   // A selection change of the segment list: the shown values are stored first, and a store that
-  // fails keeps the segment without a message (the preview tells why). Then the segment loads.
+  // fails keeps the segment without a message (the preview tells why) and the page as typed.
   bool selectSegment(int line) {
-    const bool stored = storeSegment(true);
-    if (stored) currentSegment = line;
+    if (!storeSegment(true)) return false;
+    currentSegment = line;
     loadSegment();
-    return stored;
+    return true;
   }
 
   bool addSegment() {
@@ -281,6 +281,14 @@ class ReinfGroupEditor : public PageEditOwner {
   virtual void rememberWorkingAsLoaded() = 0;
   virtual bool runPageExchange() = 0;
   virtual void storePageEdit() = 0;
+
+  // Copies of the model's groups in model order: positions in the working list are the model's.
+  template <class Base>
+  void copyModelGroups(const std::vector<Base*>& objects) {
+    for (const Base* object : objects)
+      if (const auto* group = dynamic_cast<const Group*>(object))
+        groups_.push_back(std::make_unique<Group>(*group));
+  }
 
   bool runDialogExchange() {
     if (dialogExchange) return dialogExchange();

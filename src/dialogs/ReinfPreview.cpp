@@ -348,7 +348,8 @@ PreviewCurves buildStirrupPreview(const ReinfShearStirrup& group, const std::str
       std::vector<double> across = plan ? xs[p] : ys[p];
       if (plan)
         for (double& value : across) value = -value;
-      curves.add(std::vector<double>(across.size(), x0 + positions[p]), std::move(across));
+      std::vector<double> along(across.size(), x0 + positions[p]);
+      curves.add(std::move(along), std::move(across));
     }
     if (curves.count() > before) curves.closeBoundary();
   }

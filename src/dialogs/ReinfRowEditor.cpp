@@ -44,10 +44,7 @@ ReinfRowEditor::Values pageValues(const ReinfRowEditor::Values& working, const s
 
 ReinfRowEditor::ReinfRowEditor(BridgeModel& model, CommandSink& sink)
     : ReinfGroupEditor(model, sink, "Group", "flexural"), sheet_(model.getModelInput()) {
-  const BridgeModelInput& input = *model.getModelInput();
-  for (int i = 0; i < input.getNumReinforcementFlexure(); ++i)
-    if (const auto* row = dynamic_cast<const ReinfFlexRow*>(input.getReinforcementFlexure(i)))
-      groups_.push_back(std::make_unique<ReinfFlexRow>(*row));
+  copyModelGroups(model.getModelInput()->getReinforcementFlexureList());
   sheet_.setEditOwner(this);
   loadGroup();
 }

@@ -81,6 +81,24 @@ class ReinfDialogsTest : public DialogsTest {
   }
 };
 
+// The bridge and its steel, built before each test.
+class ReinfBridgeTest : public ReinfDialogsTest {
+ protected:
+  void SetUp() override {
+    ReinfDialogsTest::SetUp();
+    buildBridge();
+    steel = addSteel();
+  }
+  SteelMaterial* steel = nullptr;
+};
+
+// What the editor's collection answers for the values it shows now.
+template <class Editor>
+std::string collected(const Editor& editor) {
+  typename Editor::GroupType scratch;
+  return editor.collectGroup(scratch);
+}
+
 // Opens an editor on a group as its dialog does, without a window.
 template <class Editor>
 void openEditor(Editor& editor, int group) {
@@ -99,7 +117,7 @@ template <class Editor>
 bool chooseSegment(Editor& editor, int line) {
   const bool stored = editor.selectSegment(line);
   editor.fillSegmentList();
-  editor.showSegment();
+  if (stored) editor.showSegment();
   editor.updatePages();
   return stored;
 }

@@ -23,20 +23,7 @@ std::string length(double feet) {
   return unitConverter.formatValue(feet, "major_length");
 }
 
-std::string collected(const ReinfRowEditor& editor) {
-  ReinfFlexRow scratch;
-  return editor.collectGroup(scratch);
-}
-
-class ReinfRowTest : public ReinfDialogsTest {
- protected:
-  void SetUp() override {
-    ReinfDialogsTest::SetUp();
-    buildBridge();
-    steel = addSteel();
-  }
-  SteelMaterial* steel = nullptr;
-};
+using ReinfRowTest = ReinfBridgeTest;
 
 TEST_F(ReinfRowTest, WithoutGroupsThePlaceholderShowsAndOnlyNewIsOffered) {
   ReinfRowEditor editor(model(), sink);
@@ -210,6 +197,7 @@ TEST_F(ReinfRowTest, TheCollectionAnswersTheFirstProblemWithItsEntry) {
   // A segment change is refused without a word; a commit says why.
   EXPECT_FALSE(chooseSegment(editor, 1));
   EXPECT_EQ(editor.currentSegment, 2);
+  EXPECT_EQ(editor.segmentPage().getText(Segment::IDC_WIDTH), "0 ft");
   EXPECT_TRUE(box.texts.empty());
   EXPECT_FALSE(editor.commitGroup());
   EXPECT_EQ(box.texts, (std::vector<std::string>{collected(editor)}));
