@@ -26,7 +26,11 @@
 //
 // The old value of a modification is a copy of the group taken when it was loaded: every keystroke
 // is stored into the working group, so a copy of that would make undo restore the edit itself.
-template <class Group, class Command>
+//
+// Values are the group's texts as loaded and as edited (the kind's record, with at least the
+// start span and one length text per entry); a group changed when the pages' values differ from
+// those loaded, text for text.
+template <class Group, class Command, class Values>
 class ReinfGroupEditor : public PageEditOwner {
  public:
   using GroupType = Group;
@@ -48,6 +52,8 @@ class ReinfGroupEditor : public PageEditOwner {
   ReinfGroupEditor(const ReinfGroupEditor&) = delete;
   ReinfGroupEditor& operator=(const ReinfGroupEditor&) = delete;
 
+  const Values& loaded() const { return loaded_; }
+  const Values& working() const { return working_; }
   int groupCount() const { return static_cast<int>(groups_.size()); }
   const Group& group(int index) const { return *groups_.at(static_cast<std::size_t>(index)); }
   bool isValidGroup(int index) const { return index >= 0 && index < groupCount(); }
@@ -112,7 +118,7 @@ class ReinfGroupEditor : public PageEditOwner {
           std::make_unique<Command>(std::move(oldCopy), std::make_unique<Group>(scratch), currentGroup));
       // What was queued is the state a later commit of this group starts from.
       loadedCopy_ = std::make_unique<Group>(scratch);
-      rememberWorkingAsLoaded();
+      loaded_ = pageValues();
     }
     newGroup = false;
     return true;
@@ -265,20 +271,21 @@ class ReinfGroupEditor : public PageEditOwner {
   virtual bool storeSegment(bool withExchange) = 0;
   // "OK" with the group built from the name and the pages, or the first problem.
   virtual std::string collectGroup(Group& result) const = 0;
-  virtual bool isGroupModified() const = 0;
+  bool isGroupModified() const { return newGroup || !(pageValues() == loaded_); }
 
  protected:
   ReinfGroupEditor(BridgeModel& model, CommandSink& sink, std::string baseName, std::string kind)
       : model_(model), sink_(sink), baseName_(std::move(baseName)), kind_(std::move(kind)) {}
 
-  virtual int entryCount() const = 0;
-  virtual const Span* workingStartSpan() const = 0;
-  virtual std::string workingLength(int entry) const = 0;
+  int entryCount() const { return static_cast<int>(working_.lengths.size()); }
+  const Span* workingStartSpan() const { return working_.startSpan; }
+  std::string workingLength(int entry) const { return working_.lengths.at(static_cast<std::size_t>(entry)); }
+  // The working values with what the pages show now in place of the stored ones.
+  virtual Values pageValues() const = 0;
   virtual std::unique_ptr<Group> makeNewGroup(Span* span, SteelMaterial* steel) const = 0;
   // The values of the entry at the current segment of the working group, appended.
   virtual void appendSegmentValues() = 0;
   virtual void removeSegmentValues(int entry) = 0;
-  virtual void rememberWorkingAsLoaded() = 0;
   virtual bool runPageExchange() = 0;
   virtual void storePageEdit() = 0;
 
@@ -333,6 +340,8 @@ class ReinfGroupEditor : public PageEditOwner {
   }
 
   std::vector<std::unique_ptr<Group>> groups_;
+  Values loaded_;
+  Values working_;
 
  private:
   BridgeModel& model_;

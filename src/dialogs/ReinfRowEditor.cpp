@@ -12,34 +12,6 @@ constexpr const char* kSectionKey = "minor_length";
 constexpr const char* kAreaKey = "length2";
 constexpr const char* kStartSuffix = " - Start of Rebar Group";
 
-// The values the pages show now: the name and the two group pages as they stand, the start entry
-// as the start page shows it, the segments as stored.
-ReinfRowEditor::Values pageValues(const ReinfRowEditor::Values& working, const std::string& nameText,
-                                  const DlsReinfRow& sheet) {
-  ReinfRowEditor::Values values = working;
-  std::string error;
-  values.name = trim(nameText);
-  values.bundleType = sheet.barPage.readBundleType(error);
-  values.barType = sheet.barPage.readBarType(error);
-  values.barSize = sheet.barPage.readBarSize(error);
-  values.barAreaText = sheet.barPage.getText(DlpReinfFlexBar::IDC_BAR_AREA);
-  values.material = sheet.barPage.materialAt(sheet.barPage.getCurSel(DlpReinfFlexBar::IDC_MATERIAL));
-  const DlpReinfRowStart& start = sheet.startPage;
-  values.rowLocation = start.readRowLocation(error);
-  values.conforms = start.readConforms(error);
-  values.startSpan = start.readStartSpan(error);
-  values.numBundles = start.readNumberOfBundles(error);
-  if (!values.lengths.empty()) {
-    values.layouts[0] = start.readLayoutType(error);
-    values.lengths[0] = start.readDistanceText();
-    values.covers[0] = start.readCoverText();
-    values.spacings[0] = start.readSpacingText();
-    values.widths[0] = start.readWidthText();
-    values.offsets[0] = start.readOffsetText();
-  }
-  return values;
-}
-
 }  // namespace
 
 ReinfRowEditor::ReinfRowEditor(BridgeModel& model, CommandSink& sink)
@@ -290,8 +262,31 @@ std::string ReinfRowEditor::collectGroup(ReinfFlexRow& result) const {
   return "OK";
 }
 
-bool ReinfRowEditor::isGroupModified() const {
-  return newGroup || !(pageValues(working_, nameText, sheet_) == loaded_);
+// The name and the two group pages as they stand, the start entry as the start page shows it, the
+// segments as stored.
+ReinfRowValues ReinfRowEditor::pageValues() const {
+  Values values = working_;
+  std::string error;
+  values.name = trim(nameText);
+  values.bundleType = sheet_.barPage.readBundleType(error);
+  values.barType = sheet_.barPage.readBarType(error);
+  values.barSize = sheet_.barPage.readBarSize(error);
+  values.barAreaText = sheet_.barPage.getText(DlpReinfFlexBar::IDC_BAR_AREA);
+  values.material = sheet_.barPage.materialAt(sheet_.barPage.getCurSel(DlpReinfFlexBar::IDC_MATERIAL));
+  const DlpReinfRowStart& start = sheet_.startPage;
+  values.rowLocation = start.readRowLocation(error);
+  values.conforms = start.readConforms(error);
+  values.startSpan = start.readStartSpan(error);
+  values.numBundles = start.readNumberOfBundles(error);
+  if (!values.lengths.empty()) {
+    values.layouts[0] = start.readLayoutType(error);
+    values.lengths[0] = start.readDistanceText();
+    values.covers[0] = start.readCoverText();
+    values.spacings[0] = start.readSpacingText();
+    values.widths[0] = start.readWidthText();
+    values.offsets[0] = start.readOffsetText();
+  }
+  return values;
 }
 
 std::unique_ptr<ReinfFlexRow> ReinfRowEditor::makeNewGroup(Span* span, SteelMaterial* steel) const {
@@ -317,10 +312,6 @@ void ReinfRowEditor::removeSegmentValues(int entry) {
   for (auto* list : {&working_.layouts, &working_.lengths, &working_.covers, &working_.spacings,
                      &working_.widths, &working_.offsets})
     list->erase(list->begin() + entry);
-}
-
-void ReinfRowEditor::rememberWorkingAsLoaded() {
-  loaded_ = pageValues(working_, nameText, sheet_);
 }
 
 void ReinfRowEditor::storePageEdit() {

@@ -12,32 +12,34 @@
 
 class BaseMaterial;
 
+// A rebar group's values as texts in the user's units, one entry per table row.
+struct ReinfRowValues {
+  std::string name;
+  std::string bundleType;
+  std::string barType;
+  int barSize = 0;
+  std::string barAreaText;
+  std::string rowLocation;
+  const Span* startSpan = nullptr;
+  const BaseMaterial* material = nullptr;
+  bool conforms = false;
+  int numBundles = 0;
+  std::vector<std::string> layouts;
+  std::vector<std::string> lengths;
+  std::vector<std::string> covers;
+  std::vector<std::string> spacings;
+  std::vector<std::string> widths;
+  std::vector<std::string> offsets;
+  bool operator==(const ReinfRowValues&) const = default;
+};
+
 // The rebar groups as the flexural reinforcement dialog edits them, without a window. Its sheet's
 // three pages (bar, start, segment) are widget-free cores, so the editor hands them their values
 // and reads them back directly; the number of bundles, the start spacing and a segment's spacing
 // or width that the layout derives go back to the pages on every edit.
-class ReinfRowEditor : public ReinfGroupEditor<ReinfFlexRow, ReinfFlexCmd> {
+class ReinfRowEditor : public ReinfGroupEditor<ReinfFlexRow, ReinfFlexCmd, ReinfRowValues> {
  public:
-  // A group's values as texts in the user's units, one entry per table row.
-  struct Values {
-    std::string name;
-    std::string bundleType;
-    std::string barType;
-    int barSize = 0;
-    std::string barAreaText;
-    std::string rowLocation;
-    const Span* startSpan = nullptr;
-    const BaseMaterial* material = nullptr;
-    bool conforms = false;
-    int numBundles = 0;
-    std::vector<std::string> layouts;
-    std::vector<std::string> lengths;
-    std::vector<std::string> covers;
-    std::vector<std::string> spacings;
-    std::vector<std::string> widths;
-    std::vector<std::string> offsets;
-    bool operator==(const Values&) const = default;
-  };
+  using Values = ReinfRowValues;
 
   ReinfRowEditor(BridgeModel& model, CommandSink& sink);
   ~ReinfRowEditor() override;
@@ -46,8 +48,6 @@ class ReinfRowEditor : public ReinfGroupEditor<ReinfFlexRow, ReinfFlexCmd> {
   DlpReinfFlexBar& barPage() { return sheet_.barPage; }
   DlpReinfRowStart& startPage() { return sheet_.startPage; }
   DlpReinfRowSegment& segmentPage() { return sheet_.segmentPage; }
-  const Values& loaded() const { return loaded_; }
-  const Values& working() const { return working_; }
   // The entry the segment page shows: the current segment, or segment 1 for the start line.
   int shownEntry() const;
 
@@ -66,23 +66,15 @@ class ReinfRowEditor : public ReinfGroupEditor<ReinfFlexRow, ReinfFlexCmd> {
   void updatePages() override;
   bool storeSegment(bool withExchange) override;
   std::string collectGroup(ReinfFlexRow& result) const override;
-  bool isGroupModified() const override;
 
  protected:
-  int entryCount() const override { return static_cast<int>(working_.lengths.size()); }
-  const Span* workingStartSpan() const override { return working_.startSpan; }
-  std::string workingLength(int entry) const override {
-    return working_.lengths.at(static_cast<std::size_t>(entry));
-  }
   std::unique_ptr<ReinfFlexRow> makeNewGroup(Span* span, SteelMaterial* steel) const override;
   void appendSegmentValues() override;
   void removeSegmentValues(int entry) override;
-  void rememberWorkingAsLoaded() override;
+  Values pageValues() const override;
   bool runPageExchange() override;
   void storePageEdit() override;
 
  private:
   DlsReinfRow sheet_;
-  Values loaded_;
-  Values working_;
 };

@@ -156,21 +156,13 @@ std::string ReinfStirrupEditor::collectGroup(ReinfShearStirrup& result) const {
   return "OK";
 }
 
-ReinfStirrupEditor::Values ReinfStirrupEditor::pageValues() const {
+ReinfStirrupValues ReinfStirrupEditor::pageValues() const {
   Values values = working_;
   std::string error;
   values.name = trim(nameText);
   values.startSpan = sheet_.stirrupPage.getStartSpan(error);
   if (!values.lengths.empty()) values.lengths[0] = sheet_.stirrupPage.getStartDistanceText();
   return values;
-}
-
-bool ReinfStirrupEditor::isGroupModified() const {
-  return newGroup || !(pageValues() == loaded_);
-}
-
-void ReinfStirrupEditor::rememberWorkingAsLoaded() {
-  loaded_ = pageValues();
 }
 
 std::unique_ptr<ReinfShearStirrup> ReinfStirrupEditor::makeNewGroup(Span* span, SteelMaterial* steel) const {

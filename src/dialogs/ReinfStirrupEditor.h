@@ -12,32 +12,32 @@
 
 class BaseMaterial;
 
+// A stirrup group's values, one entry per table row (entry 0 the start: only its length is the group's).
+struct ReinfStirrupValues {
+  std::string name;
+  const Span* startSpan = nullptr;
+  std::vector<const BaseMaterial*> materials;
+  std::vector<std::string> barTypes;
+  std::vector<int> barSizes;
+  std::vector<std::string> barAreas;
+  std::vector<int> legs;
+  std::vector<std::string> lengths;
+  std::vector<std::string> spacings;
+  bool operator==(const ReinfStirrupValues&) const = default;
+};
+
 // The stirrup groups as the shear reinforcement dialog edits them, without a window. The one page
 // shows the group's start and the selected segment (segment 1 for the start line); a stirrup group
 // derives nothing, so edits are only stored.
-class ReinfStirrupEditor : public ReinfGroupEditor<ReinfShearStirrup, ReinfShearCmd> {
+class ReinfStirrupEditor : public ReinfGroupEditor<ReinfShearStirrup, ReinfShearCmd, ReinfStirrupValues> {
  public:
-  // A group's values, one entry per table row (entry 0 the start: only its length is the group's).
-  struct Values {
-    std::string name;
-    const Span* startSpan = nullptr;
-    std::vector<const BaseMaterial*> materials;
-    std::vector<std::string> barTypes;
-    std::vector<int> barSizes;
-    std::vector<std::string> barAreas;
-    std::vector<int> legs;
-    std::vector<std::string> lengths;
-    std::vector<std::string> spacings;
-    bool operator==(const Values&) const = default;
-  };
+  using Values = ReinfStirrupValues;
 
   ReinfStirrupEditor(BridgeModel& model, CommandSink& sink);
   ~ReinfStirrupEditor() override;
 
   DlsReinfStirrup& sheet() { return sheet_; }
   DlpReinfStirrup& page() { return sheet_.stirrupPage; }
-  const Values& loaded() const { return loaded_; }
-  const Values& working() const { return working_; }
 
   static PreviewCurves buildPreview(const ReinfShearStirrup& group, const std::string& view, int entry,
                                     bool includeSection) {
@@ -54,25 +54,15 @@ class ReinfStirrupEditor : public ReinfGroupEditor<ReinfShearStirrup, ReinfShear
   void updatePages() override;
   bool storeSegment(bool withExchange) override;
   std::string collectGroup(ReinfShearStirrup& result) const override;
-  bool isGroupModified() const override;
 
  protected:
-  int entryCount() const override { return static_cast<int>(working_.lengths.size()); }
-  const Span* workingStartSpan() const override { return working_.startSpan; }
-  std::string workingLength(int entry) const override {
-    return working_.lengths.at(static_cast<std::size_t>(entry));
-  }
   std::unique_ptr<ReinfShearStirrup> makeNewGroup(Span* span, SteelMaterial* steel) const override;
   void appendSegmentValues() override;
   void removeSegmentValues(int entry) override;
-  void rememberWorkingAsLoaded() override;
+  Values pageValues() const override;
   bool runPageExchange() override { return page().UpdateData(true); }
   void storePageEdit() override { storeSegment(false); }
 
  private:
-  Values pageValues() const;
-
   DlsReinfStirrup sheet_;
-  Values loaded_;
-  Values working_;
 };

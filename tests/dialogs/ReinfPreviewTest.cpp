@@ -153,6 +153,24 @@ TEST_F(ReinfPreviewTest, ThePlanDrawsVertexLinesForABottomRowAndEdgesForATopRow)
   }
 }
 
+TEST_F(ReinfPreviewTest, SectionsAtOneDistanceAreJoinedByTheEdgesOnly) {
+  // The second span steps from 6 ft to 9 ft at 40 ft: two sections stand there.
+  const std::vector<BaseShape*> shapes = spans[1]->getSectionShapes();
+  spans[1]->setSectionShapes({shapes[0], shapes[0], shapes[1], shapes[1]}, {0.0, 40.0, 40.0, 80.0});
+  ReinfFlexRow& bars = row("B", 10.0, 30.0);
+  bars.setSpan(spans[1]);
+  bars.compute();
+  const PreviewCurves curves = buildRowPreview(bars, "PLAN", 0, true);
+  ASSERT_EQ(curves.count(), 3 + 5 + 2 + 5 + 2);
+  for (int k = 3; k < 8; ++k) expectNear(curves.x[k], {0.0, 40.0});
+  expectNear(curves.x[8], {40.0, 40.0});
+  expectNear(curves.y[8], {4.0, 4.0});
+  expectNear(curves.y[9], {-4.0, -4.0});
+  for (int k = 10; k < 15; ++k) expectNear(curves.x[k], {40.0, 80.0});
+  EXPECT_EQ(curves.labels.size(), 1U);
+  EXPECT_NEAR(curves.x[0].front(), 10.0, kTol);
+}
+
 TEST_F(ReinfPreviewTest, AGroupStartingBeforeTheBridgeStartsAtMinusThatPart) {
   ReinfFlexRow& bars = row("B", -4.0, 50.0);
   for (const std::string view : {"PLAN", "ELEV"}) {
