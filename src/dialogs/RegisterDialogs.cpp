@@ -42,6 +42,7 @@
 #include "dialogs/DlgSupport.h"
 #include "dialogs/EditorRegistry.h"
 #include "dialogs/ModelChangeNotice.h"
+#include "dialogs/RegisterReinfDialogs.h"
 #include "model/BridgeModel.h"
 #include "sheets/RegisterViewSettings.h"
 
@@ -232,4 +233,5 @@ void registerDialogs(DialogRegistry& registry, OrvaleApp& app) {
     dialog.editor().copyTo(options);
     return true;
   };
+  registerReinforcementDialogs(registry, app);
 }

@@ -1,0 +1,32 @@
+#include "dialogs/RegisterReinfDialogs.h"
+
+#include "app/BridgeDoc.h"
+#include "app/DialogRegistry.h"
+#include "app/OrvaleApp.h"
+#include "dialogs/CommandSink.h"
+#include "dialogs/DlgReinfRow.h"
+#include "dialogs/DlgReinfStirrup.h"
+
+namespace {
+
+// A concrete and a steel are made first (each an undoable step), so a new group has its steel.
+template <class Dlg>
+DialogRegistry::Opener reinforcementOpener(OrvaleApp& app) {
+  return [&app](int first, int) {
+    BridgeDoc* document = app.getActiveDocument();
+    if (document == nullptr) return DialogRegistry::kCancel;
+    document->ensureDefaultMaterial("Concrete");
+    document->ensureDefaultMaterial("Steel");
+    DocumentCommandSink sink(*document);
+    Dlg dialog(document->getAppManager(), sink);
+    dialog.setCurrentGroup(first);
+    return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;
+  };
+}
+
+}  // namespace
+
+void registerReinforcementDialogs(DialogRegistry& registry, OrvaleApp& app) {
+  registry.registerCommand(DlgReinfRow::kCommandId, reinforcementOpener<DlgReinfRow>(app));
+  registry.registerCommand(DlgReinfStirrup::kCommandId, reinforcementOpener<DlgReinfStirrup>(app));
+}

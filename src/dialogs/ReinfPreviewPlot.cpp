@@ -1,0 +1,84 @@
+#include "dialogs/ReinfPreviewPlot.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "ui/DeviceContext.h"
+#include "ui/PreviewFrame.h"
+#include "ui/cvGrafView.h"
+
+namespace {
+
+bool dataExtent(const std::vector<std::vector<double>>& series, double& low, double& high) {
+  bool any = false;
+  for (const auto& values : series)
+    for (double value : values) {
+      low = any ? std::min(low, value) : value;
+      high = any ? std::max(high, value) : value;
+      any = true;
+    }
+  return any;
+}
+
+}  // namespace
+
+void plotReinfPreview(QPainter& painter, const PreviewLayout& layout, int charWidth, int lineHeight,
+                      const PreviewCurves& curves, const std::vector<PreviewCurveLook>& looks, bool toScale,
+                      const std::function<std::string(const std::string&, int)>& fit) {
+  if (curves.count() == 0) return;
+  DeviceContext dc(&painter);
+  cvGrafView plot;
+  plot.attachDC(&dc);
+  plot.setGridShown(false);
+  plot.setLegendLabelLength(12);
+  plot.setEqualScale(toScale);
+  plot.setXEndLabels(false);
+  plot.setYEndLabels(false);
+  plot.setFitToWindow(true, true);
+  plot.setScrollBarsShown(false, false);
+  plot.clear();
+  plot.setViewport(layout.plot.width(), layout.plot.height(), layout.plot.left, layout.plot.top, 0, 0,
+                   charWidth, lineHeight);
+  for (int c = 0; c < curves.count(); ++c) {
+    const auto at = static_cast<std::size_t>(c);
+    const PreviewCurveLook look = at < looks.size() ? looks[at] : PreviewCurveLook{};
+    plot.addCurve(curves.x[at], curves.y[at],
+                  CurveStyle{"Curve", look.colour, look.lineStyle, 1, look.marker}, false);
+  }
+  plot.setTitleLines(0);
+  plot.setYTitleLines(0);
+  plot.setYLabelLines(0);
+  plot.setXTitleLines(0);
+  plot.setXLabelLines(1);
+  plot.setLegendShown(false);
+  plot.computeFrameRect();
+  if (!plot.computeLayout()) return;
+  plot.computeDataRange();
+  plot.applyEqualScale();
+
+  // Equal scaling widens one end of an axis only: the drawing is moved back to the middle.
+  double xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
+  dataExtent(curves.x, xLow, xHigh);
+  dataExtent(curves.y, yLow, yHigh);
+  const cvGrafView::DataRange range = plot.getDataRange();
+  const bool xMoved = range.xMin != xLow || range.xMax != xHigh;
+  const bool yMoved = range.yMin != yLow || range.yMax != yHigh;
+  if (xMoved || yMoved) {
+    double xMin = range.xMin, xMax = range.xMax, yMin = range.yMin, yMax = range.yMax;
+    if (xMoved) centreRange(xLow, xHigh, range.xMin, range.xMax, xMin, xMax);
+    if (yMoved) centreRange(yLow, yHigh, range.yMin, range.yMax, yMin, yMax);
+    plot.setXRange(xMin, xMax, true);
+    plot.setYRange(yMin, yMax, true);
+    plot.computeDataRange();
+    plot.applyEqualScale();
+  }
+  plot.computeAxisTicks(-1, -1);
+  if (plot.isUnplottable()) return;
+  plot.drawCurves();
+  int bound = layout.plot.left;
+  for (const PreviewLabel& label : curves.labels) {
+    const int x = plot.toDeviceX(label.x);
+    plot.drawTextAt(fit(label.text, 2 * (x - bound) - 10), label.x, label.y, 0);
+    bound = 2 * x - bound;
+  }
+}
