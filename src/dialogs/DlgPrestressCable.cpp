@@ -126,13 +126,7 @@ bool DlgPrestressCable::OnInitDialog() {
   setChecked(kAllSpansId, true);
   if (editor_.frameCount() > 1) setControlText(kNewId, "New...");
   fillFrameCombo();
-  fillCableList();
-  loadCable(true);
-  fillSpanCombos();
-  fillPathList();
-  showCable();
-  updateControls();
-  drawPreview();
+  refreshAll();
   ready_ = true;
   return true;
 }
@@ -321,6 +315,10 @@ void DlgPrestressCable::updateControls() {
 
 void DlgPrestressCable::refreshAll() {
   fillCableList();
+  showSelectedCable();
+}
+
+void DlgPrestressCable::showSelectedCable() {
   loadCable(true);
   fillSpanCombos();
   fillPathList();
@@ -336,12 +334,7 @@ void DlgPrestressCable::onCableSelected() {
     setCurSel(kCableListId, remembered);
     return;
   }
-  loadCable(true);
-  fillSpanCombos();
-  fillPathList();
-  showCable();
-  updateControls();
-  drawPreview();
+  showSelectedCable();
 }
 
 void DlgPrestressCable::onNewCable() {

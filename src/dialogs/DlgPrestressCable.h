@@ -81,6 +81,7 @@ class DlgPrestressCable : public BaseDlg, public PageEditOwner {
   bool storePath(bool exchange);
   void rebuildPaths(int n);
   void refreshAll();
+  void showSelectedCable();
   bool commitCable();
   bool exchangeAll();
   PrestressCableEditor::Fields fields() const;

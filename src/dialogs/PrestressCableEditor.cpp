@@ -38,6 +38,17 @@ double parse(const std::string& text, const char* key, std::string& error) {
   return value;
 }
 
+// The percentages and heights of a path, between the records and the parabolic page.
+template <class To, class From>
+void copyShape(To& to, const From& from) {
+  to.llt = from.llt;
+  to.llp = from.llp;
+  to.lrt = from.lrt;
+  to.yltText = from.yltText;
+  to.ylpText = from.ylpText;
+  to.yrtText = from.yrtText;
+}
+
 PrestressCableEditor::WorkingPath workingPathOf(const ParabolicPath& path) {
   PrestressCableEditor::WorkingPath working;
   working.span = path.getSpan();
@@ -57,12 +68,7 @@ PrestressCableEditor::WorkingPath workingPathOf(const ParabolicPath& path) {
 // The profile of a path without its ends.
 void takeProfile(PrestressCableEditor::WorkingPath& to, const PrestressCableEditor::WorkingPath& from) {
   to.knownSlope = from.knownSlope;
-  to.llt = from.llt;
-  to.llp = from.llp;
-  to.lrt = from.lrt;
-  to.yltText = from.yltText;
-  to.ylpText = from.ylpText;
-  to.yrtText = from.yrtText;
+  copyShape(to, from);
 }
 
 PrestressMaterial* prestressMaterial(const BaseMaterial* material) {
@@ -223,12 +229,7 @@ void PrestressCableEditor::loadPath(int selection) {
   const WorkingPath& path = working.paths[static_cast<std::size_t>(currentPath)];
   pathPage.spanType = path.spanType;
   pathPage.knownSlope = path.knownSlope;
-  pathPage.llt = path.llt;
-  pathPage.llp = path.llp;
-  pathPage.lrt = path.lrt;
-  pathPage.yltText = path.yltText;
-  pathPage.ylpText = path.ylpText;
-  pathPage.yrtText = path.yrtText;
+  copyShape(pathPage, path);
 }
 
 void PrestressCableEditor::storePath(const PathPage& read) {
@@ -236,12 +237,7 @@ void PrestressCableEditor::storePath(const PathPage& read) {
   const auto i = static_cast<std::size_t>(currentPath);
   WorkingPath& path = working.paths[i];
   path.knownSlope = read.knownSlope;
-  path.llt = read.llt;
-  path.llp = read.llp;
-  path.lrt = read.lrt;
-  path.yltText = read.yltText;
-  path.ylpText = read.ylpText;
-  path.yrtText = read.yrtText;
+  copyShape(path, read);
   // Neighbouring paths meet at one height.
   if (i > 0) working.paths[i - 1].yrtText = read.yltText;
   if (i + 1 < working.paths.size()) working.paths[i + 1].yltText = read.yrtText;
@@ -722,12 +718,7 @@ void takePath(DlsPScable& sheet, const PrestressCableEditor& editor) {
   const PrestressCableEditor::PathPage& path = editor.pathPage;
   DlpPSparabolic& pathPage = sheet.pathPage;
   pathPage.pathTypeIndex = pathPage.toPathTypeIndex(path.knownSlope);
-  pathPage.llt = path.llt;
-  pathPage.llp = path.llp;
-  pathPage.lrt = path.lrt;
-  pathPage.yltText = path.yltText;
-  pathPage.ylpText = path.ylpText;
-  pathPage.yrtText = path.yrtText;
+  copyShape(pathPage, path);
 }
 
 PrestressCableEditor::ReadBack read(const DlsPScable& sheet) {

@@ -571,4 +571,98 @@ TEST_F(PrestressCableTest, MenuCommandMakesTheMaterialsAndScreenshotOfAThreeSpan
   EXPECT_TRUE(prestress);
 }
 
+TEST_F(PrestressCableTest, AnUnchangedOkQueuesNothingAndApplyThenOkQueuesOnce) {
+  const std::vector<Span*> s = addSpansInFeet({100, 100});
+  addStrand();
+  addCable("Cable 1", {s[0], s[1]}, 5, 10);
+  run([](Dialog& dialog) { dialog.clickButton(IDOK); });
+  EXPECT_TRUE(sink.commands.empty());
+  EXPECT_FALSE(document->IsModified());
+
+  run([&](Dialog& dialog) {
+    dialog.typeText(DlgPrestressCable::kNameId, "Applied");
+    EXPECT_EQ(listLine(dialog, DlgPrestressCable::kCableListId, 0), "Applied");
+    dialog.clickButton(DlgPrestressCable::kApplyId);
+    EXPECT_EQ(sink.commands.size(), 1u);
+    dialog.clickButton(IDOK);
+  });
+  EXPECT_EQ(sink.commands.size(), 1u);
+  EXPECT_EQ(cableNames(), std::vector<std::string>{"Applied"});
+}
+
+TEST_F(PrestressCableTest, FieldProblemsShowOneBoxAndKeepTheCable) {
+  const std::vector<Span*> s = addSpansInFeet({100, 100});
+  addStrand();
+  addCable("Cable 1", {s[0]}, 5, 10);
+  addCable("Cable 2", {s[1]}, 5, 10);
+  const struct {
+    int id;
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {DlgPrestressCable::kNameId, "  ", "Please enter a name"},
+      {DlgPrestressCable::kStartDistanceId, "-5", "Start distance is negative"},
+      {DlgPrestressCable::kEndDistanceId, "-1 ft", "End distance is negative"},
+      {DlgPrestressCable::kStartDistanceId, "60",
+       "Cable starting point (60.00 ft) >= Low inflection point (50.00 ft) - A"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    box.texts.clear();
+    run([&](Dialog& dialog) {
+      dialog.typeText(c.id, c.text);
+      dialog.chooseEntry(DlgPrestressCable::kCableListId, 1);
+      EXPECT_EQ(box.texts, std::vector<std::string>{c.message});
+      EXPECT_EQ(dialog.getCurSel(DlgPrestressCable::kCableListId), 0);
+      dialog.clickButton(IDCANCEL);
+    });
+  }
+  EXPECT_TRUE(sink.commands.empty());
+}
+
+TEST_F(PrestressCableTest, AnEditedRightHeightBecomesTheNextPathsLeftHeight) {
+  const std::vector<Span*> s = addSpansInFeet({100, 100});
+  addStrand();
+  addCable("Cable 1", {s[0], s[1]}, 5, 10);
+  run([&](Dialog& dialog) {
+    DlpPSparabolic& page = cableDialog(dialog).sheet().pathPage;
+    dialog.chooseEntry(DlgPrestressCable::kPathListId, 1);
+    page.typeText(DlpPSparabolic::IDC_LLP, "40");
+    page.setText(DlpPSparabolic::IDC_YLT, "30 in");
+    dialog.chooseEntry(DlgPrestressCable::kPathListId, 0);
+    EXPECT_EQ(page.getText(DlpPSparabolic::IDC_YRT), "30 in");
+    dialog.clickButton(IDOK);
+  });
+  ASSERT_EQ(sink.commands.size(), 1u);
+  const std::vector<Path> paths = input().getPrestressCable(0)->getCablePaths();
+  EXPECT_DOUBLE_EQ(paths[1].getLLP(), 40.0);
+  EXPECT_DOUBLE_EQ(paths[1].getYLT(), 2.5);
+  EXPECT_DOUBLE_EQ(paths[0].getYRT(), 2.5);
+}
+
+TEST_F(PrestressCableTest, AnotherFrameStartsAtItsFirstSpanKeepingTheSpanCount) {
+  const std::vector<Span*> s = addSpansInFeet({100, 100, 100, 100});
+  hinges(s[1], {70});
+  addStrand();
+  addCable("Cable 1", {s[0], s[1]}, 5, 40);
+  run([&](Dialog& dialog) {
+    dialog.chooseEntry(DlgPrestressCable::kFrameId, 1);
+    EXPECT_EQ(dialog.controlText(DlgPrestressCable::kStartSpanId), "B");
+    EXPECT_EQ(listLine(dialog, DlgPrestressCable::kPathListId, 0), "B");
+    EXPECT_EQ(listLine(dialog, DlgPrestressCable::kPathListId, 1), "C");
+    // The profile's ends came along; the frame begins at the hinge, past the old start.
+    EXPECT_EQ(cableDialog(dialog).previewMessage(),
+              "Cable path start (" + feet(5) + ") is outside the frame boundary (B, " + feet(70) + ")");
+    dialog.typeText(DlgPrestressCable::kStartDistanceId, "75");
+    EXPECT_EQ(cableDialog(dialog).previewMessage(), "");
+    dialog.clickButton(IDOK);
+  });
+  ASSERT_EQ(sink.commands.size(), 1u);
+  const std::vector<Path> paths = input().getPrestressCable(0)->getCablePaths();
+  ASSERT_EQ(paths.size(), 2u);
+  EXPECT_EQ(paths[0].getSpan(), s[1]);
+  EXPECT_EQ(paths[1].getSpan(), s[2]);
+  EXPECT_DOUBLE_EQ(paths[0].getXLT(), 75.0);
+}
+
 }  // namespace
