@@ -571,6 +571,21 @@ TEST_F(PrestressCableTest, MenuCommandMakesTheMaterialsAndScreenshotOfAThreeSpan
   EXPECT_TRUE(prestress);
 }
 
+TEST_F(PrestressCableTest, PropertiesOpenOnTheCableWithoutMakingMaterials) {
+  DialogRegistry registry;
+  registerDialogs(registry, *app);
+  const std::vector<Span*> s = addSpansInFeet({100});
+  addCable("Cable 1", {s[0]}, 5, 10);
+  addCable("Cable 2", {s[0]}, 5, 10);
+  scriptModal(DlgPrestressCable::kTemplateId, [](Dialog& dialog) {
+    EXPECT_EQ(dialog.getCurSel(DlgPrestressCable::kCableListId), 1);
+    EXPECT_EQ(dialog.controlText(DlgPrestressCable::kNameId), "Cable 2");
+    dialog.clickButton(IDCANCEL);
+  });
+  EXPECT_EQ(registry.open(DlgPrestressCable::kCommandId, 1, 0), DialogRegistry::kCancel);
+  EXPECT_EQ(input().getNumMaterials(), 0);
+}
+
 TEST_F(PrestressCableTest, AnUnchangedOkQueuesNothingAndApplyThenOkQueuesOnce) {
   const std::vector<Span*> s = addSpansInFeet({100, 100});
   addStrand();
