@@ -31,6 +31,7 @@
 #include "dialogs/DlgLoadVehicle.h"
 #include "dialogs/DlgLongRun.h"
 #include "dialogs/DlgMaterial.h"
+#include "dialogs/DlgPrestressCable.h"
 #include "dialogs/DlgReportDetails.h"
 #include "dialogs/DlgSAP.h"
 #include "dialogs/DlgShape.h"
@@ -141,6 +142,22 @@ void registerDialogs(DialogRegistry& registry, OrvaleApp& app) {
     DocumentCommandSink sink(*document);
     DlgSupport dialog(document->getAppManager(), sink);
     dialog.selectSupport(first);
+    return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;
+  });
+  // Prestress cables: from the menu (second -1) a concrete and a prestress material are made first
+  // and the first cable shows; a model view's Properties passes the cable's index and 0.
+  registry.registerCommand(DlgPrestressCable::kCommandId, [&app](int first, int second) {
+    BridgeDoc* document = app.getActiveDocument();
+    BridgeModel* model = documentContext().bridgeModel();
+    if (document == nullptr || model == nullptr) return DialogRegistry::kCancel;
+    const bool fromMenu = second < 0;
+    if (fromMenu) {
+      document->ensureDefaultMaterial("Concrete");
+      document->ensureDefaultMaterial("Prestress");
+    }
+    DocumentCommandSink sink(*document);
+    DlgPrestressCable dialog(*model, sink);
+    dialog.setCurrentCable(fromMenu ? 0 : first);
     return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;
   });
   // Bents: the opener's numbers are the bent's index and the column's place in it (-1 none).
