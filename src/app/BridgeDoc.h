@@ -9,6 +9,7 @@
 
 class AppManager;
 class BridgeCmd;
+class BridgeObject;
 class DocumentView;
 class OrvaleApp;
 struct CommandUpdate;
@@ -144,6 +145,68 @@ class BridgeDoc {
   // Makes "Concrete 1", "Steel 1" or "Prestress 1" as an undoable new material when the model
   // has no material of the class ("Concrete", "Steel", "Prestress").
   void ensureDefaultMaterial(const std::string& className);
+
+  // The document menu's model and load dialogs: each makes sure of the default materials its
+  // dialog needs, then opens it on the object to show first.
+  void OnInternalSettings();
+  void OnGeneralInformation();
+  void OnHorizontalAlignment();
+  void OnVerticalAlignment();
+  void OnCrossSections();
+  void OnMaterials();
+  void OnStiffnessCoefficients();
+  void OnSpans();
+  void OnColumnTypes();
+  void OnBents();
+  void OnSupports();
+  void OnPrestressCablePaths();
+  void OnFlexuralReinforcement();
+  void OnShearReinforcement();
+  void OnLoadControl();
+  void OnLoadFactors();
+  void OnDeadLoad();
+  void OnAdditionalDeadLoad();
+  void OnTemperatureLoad();
+  void OnCreepShrinkageLoad();
+  void OnDynamicLoadAllowance();
+  void OnNumberOfLanes();
+  void OnLiveLoadTrucks();
+  void OnLiveLoadLanes();
+  void OnLiveLoadVehicles();
+  void OnUserLoads();
+  // OK refreshes the report view (graph view), even when nothing changed.
+  void OnReportDetails();
+  void OnGraphDetails();
+  // Spans, bents and column types: always on while the document is open.
+  void OnUpdateMemberCommands(CommandUpdate& update) const;
+  // On once the analysis has started and the dialog is there.
+  void OnUpdateGraphDetails(CommandUpdate& update) const;
+  // Runs or updates a command of the document menu; false for any other command.
+  bool documentMenuCommand(int commandId, CommandUpdate* update);
+
+  // What the menu commands open first: the first span of the connectivity (0 without one), the
+  // first bent in bridge order (0 without one), the first support in bridge order that was not
+  // generated at a free span end (-1 without one).
+  int firstSpanIndex() const;
+  int firstBentIndex() const;
+  int firstSupportIndex() const;
+
+  // Open a dialog on one object, by its index in the model input's list of its kind; the result
+  // is not looked at. A column opens the bents dialog on its bent and its place in that bent.
+  void editSpan(int spanIndex);
+  void editBent(int bentIndex);
+  void editColumn(int columnIndex);
+  void editColumnType(int index);
+  // -1: the dialog's default support.
+  void editSupport(int supportIndex);
+  void editPrestressCable(int index);
+  void editFlexuralReinforcement(int index);
+  void editShearReinforcement(int index);
+  // The dialog of a model object that was double-clicked or chosen from its menu; an object of
+  // another class opens nothing. The default materials are not made on this road.
+  void editObjectProperties(BridgeObject& object);
+  // The object's context menu at a screen point, and what the user chose from it.
+  void showObjectMenu(BridgeObject& object, int x, int y);
 
   AppManager& getAppManager() const { return manager_; }
   // The history's position mark at the last New, Open or Save.

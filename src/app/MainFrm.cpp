@@ -37,6 +37,7 @@
 #include "app/CommandUpdate.h"
 #include "app/CustomizeSheet.h"
 #include "app/DialogRegistry.h"
+#include "app/GraphView.h"
 #include "app/MFCMessagePump.h"
 #include "app/ModelView.h"
 #include "app/MovingTruckView.h"
@@ -146,6 +147,8 @@ MainFrm::MainFrm(OrvaleApp& app) : app_(app) {
                     [](BridgeDoc& document) -> ShellView* { return new ReportView(document); });
   registerViewClass(command_ids::viewMovingTruck,
                     [](BridgeDoc& document) -> ShellView* { return new MovingTruckView(document); });
+  registerViewClass(command_ids::viewGraph,
+                    [](BridgeDoc& document) -> ShellView* { return new GraphView(document); });
 
   mdi_ = new QMdiArea(this);
   setCentralWidget(mdi_);
@@ -686,7 +689,7 @@ bool MainFrm::documentCommand(BridgeDoc& document, int commandId, CommandUpdate*
       if (!update) document.OnFileSaveFEInput();
       return true;
     default:
-      return false;
+      return document.documentMenuCommand(commandId, update);
   }
 }
 

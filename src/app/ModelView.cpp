@@ -1,23 +1,128 @@
 #include "app/ModelView.h"
 
+#include <QIcon>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPushButton>
+#include <cmath>
+
+#include "app/BridgeDoc.h"
 #include "app/CommandTable.h"
+#include "app/CommandUpdate.h"
+#include "app/DialogRegistry.h"
+#include "core/AppManager.h"
 #include "graphs/CoordinateDrawing.h"
 #include "graphs/ModelDrawing.h"
+
+namespace {
+
+struct ButtonSpec {
+  int left, top, right, bottom;
+  const char* tip;
+};
+
+// By id from 1000: a cross of the four turns around the start view, the three presets below it.
+constexpr std::array<ButtonSpec, ModelView::kButtonCount> kButtons{{
+    {50, 30, 70, 50, "Turn right"},
+    {10, 30, 30, 50, "Turn left"},
+    {30, 10, 50, 30, "Turn up"},
+    {30, 50, 50, 70, "Turn down"},
+    {30, 30, 50, 50, "Start view"},
+    {10, 75, 30, 95, "Elevation"},
+    {30, 75, 50, 95, "Plan"},
+    {50, 75, 70, 95, "Side view"},
+}};
+
+// The drawing's switches in the order of the settings' check boxes.
+struct Switch {
+  void (ModelDrawing::*set)(bool);
+  bool (ModelDrawing::*get)() const;
+};
+
+constexpr std::array<Switch, 10> kSwitches{{
+    {&ModelDrawing::setShowBridgeLabels, &ModelDrawing::isShowBridgeLabels},
+    {&ModelDrawing::setShowBridgeMembers, &ModelDrawing::isShowBridgeMembers},
+    {&ModelDrawing::setShowSectionOutlines, &ModelDrawing::isShowSectionOutlines},
+    {&ModelDrawing::setShowSectionInteriors, &ModelDrawing::isShowSectionInteriors},
+    {&ModelDrawing::setShowCables, &ModelDrawing::isShowCables},
+    {&ModelDrawing::setShowCableLabels, &ModelDrawing::isShowCableLabels},
+    {&ModelDrawing::setShowFlexureReinforcement, &ModelDrawing::isShowFlexureReinforcement},
+    {&ModelDrawing::setShowFlexureLabels, &ModelDrawing::isShowFlexureLabels},
+    {&ModelDrawing::setShowShearReinforcement, &ModelDrawing::isShowShearReinforcement},
+    {&ModelDrawing::setShowShearLabels, &ModelDrawing::isShowShearLabels},
+}};
+
+constexpr std::array<Switch, 4> kFESwitches{{
+    {&ModelDrawing::setShowElements, &ModelDrawing::isShowElements},
+    {&ModelDrawing::setShowElementLabels, &ModelDrawing::isShowElementLabels},
+    {&ModelDrawing::setShowNodes, &ModelDrawing::isShowNodes},
+    {&ModelDrawing::setShowNodeLabels, &ModelDrawing::isShowNodeLabels},
+}};
+
+// The program's own pictures: an arrow for each turn, a dot for the start view, a letter for
+// each preset direction.
+QIcon buttonIcon(int index) {
+  QPixmap picture(16, 16);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0, 0, 128));
+  QPainterPath arrow;
+  switch (index) {
+    case 0:
+      arrow.moveTo(4, 2), arrow.lineTo(13, 8), arrow.lineTo(4, 14);
+      break;
+    case 1:
+      arrow.moveTo(12, 2), arrow.lineTo(3, 8), arrow.lineTo(12, 14);
+      break;
+    case 2:
+      arrow.moveTo(2, 12), arrow.lineTo(8, 3), arrow.lineTo(14, 12);
+      break;
+    case 3:
+      arrow.moveTo(2, 4), arrow.lineTo(8, 13), arrow.lineTo(14, 4);
+      break;
+    case 4:
+      painter.drawEllipse(QRectF(4, 4, 8, 8));
+      break;
+    default: {
+      QFont font("DejaVu Sans");
+      font.setPixelSize(12);
+      font.setBold(true);
+      painter.setFont(font);
+      painter.setPen(QColor(0, 0, 128));
+      painter.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, index == 5 ? "E" : index == 6 ? "P" : "S");
+    }
+  }
+  if (!arrow.isEmpty()) painter.drawPath(arrow);
+  return QIcon(picture);
+}
+
+}  // namespace
 
 ModelView::ModelView(BridgeDoc& document, QWidget* parent)
     : MFCGraphicView(parent),
       ShellView(document),
       modelDrawing_(std::make_unique<ModelDrawing>()),
       axesDrawing_(std::make_unique<CoordinateDrawing>()) {
+  static_cast<ModelDrawing&>(*modelDrawing_).setActions(this);
+  static_cast<CoordinateDrawing&>(*axesDrawing_).setActions(this);
   applyViewAngles();
 }
 
-ModelView::~ModelView() = default;
+ModelView::~ModelView() {
+  for (QPushButton*& button : buttons_) {
+    delete button;
+    button = nullptr;
+  }
+}
 
 void ModelView::OnInitialUpdate() {
   setWindowTitle("Model");
   addDrawing(modelDrawing_.get());
   addDrawing(axesDrawing_.get());
+  createButtons();
   updateContent();
 }
 
@@ -26,12 +131,168 @@ int ModelView::getViewCommandId() const {
 }
 
 void ModelView::OnUpdate(std::int32_t) {
+  ++updateCount_;
   updateContent();
 }
 
 void ModelView::invalidateView() {
   viewport()->update();
 }
+
+bool ModelView::onCommand(int commandId) {
+  if (commandId != kSettingsCommand) return false;
+  OnModelViewSettings();
+  return true;
+}
+
+bool ModelView::onUpdateCommand(CommandUpdate& update) {
+  if (update.id != kSettingsCommand) return false;
+  update.enable(static_cast<bool>(dialogRegistry().modelViewSettings));
+  return true;
+}
+
+// Buttons --------------------------------------------------------------------------------------
+
+std::array<int, 4> ModelView::buttonRectangle(int id) {
+  const ButtonSpec& spec = kButtons.at(static_cast<std::size_t>(id - kFirstButtonId));
+  return {spec.left, spec.top, spec.right, spec.bottom};
+}
+
+void ModelView::createButtons() {
+  using Handler = void (ModelView::*)();
+  static constexpr std::array<Handler, kButtonCount> handlers{
+      &ModelView::OnHorizontalAngleDown, &ModelView::OnHorizontalAngleUp, &ModelView::OnVerticalAngleDown,
+      &ModelView::OnVerticalAngleUp,     &ModelView::OnPresetView1,       &ModelView::OnPresetView2,
+      &ModelView::OnPresetView3,         &ModelView::OnPresetView4};
+  for (int i = 0; i < kButtonCount; ++i) {
+    if (buttons_[i] != nullptr) continue;
+    // Children of the viewport: the canvas scrolls under them, they do not move with it.
+    auto* button = new QPushButton(viewport());
+    button->setObjectName(QString::number(kFirstButtonId + i));
+    button->setIcon(buttonIcon(i));
+    button->setIconSize(QSize(16, 16));
+    button->setToolTip(kButtons[i].tip);
+    button->setFocusPolicy(Qt::NoFocus);
+    const Handler handler = handlers[i];
+    connect(button, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+    buttons_[i] = button;
+  }
+  placeButtons();
+  for (QPushButton* button : buttons_) button->show();
+}
+
+void ModelView::placeButtons() {
+  for (int i = 0; i < kButtonCount; ++i) {
+    if (buttons_[i] == nullptr) continue;
+    const ButtonSpec& spec = kButtons[i];
+    const QRect place(spec.left, spec.top, spec.right - spec.left, spec.bottom - spec.top);
+    if (buttons_[i]->geometry() != place) buttons_[i]->setGeometry(place);
+  }
+}
+
+QPushButton* ModelView::getButton(int id) const {
+  const int index = id - kFirstButtonId;
+  return index >= 0 && index < kButtonCount ? buttons_[index] : nullptr;
+}
+
+void ModelView::onDraw(DeviceContext& dc) {
+  placeButtons();
+  MFCGraphicView::onDraw(dc);
+}
+
+void ModelView::OnHorizontalAngleDown() {
+  turnTo(horizontalAngle_ - angleStep_, verticalAngle_);
+}
+
+void ModelView::OnHorizontalAngleUp() {
+  turnTo(horizontalAngle_ + angleStep_, verticalAngle_);
+}
+
+void ModelView::OnVerticalAngleDown() {
+  turnTo(horizontalAngle_, verticalAngle_ - angleStep_);
+}
+
+void ModelView::OnVerticalAngleUp() {
+  turnTo(horizontalAngle_, verticalAngle_ + angleStep_);
+}
+
+void ModelView::OnPresetView1() {
+  turnTo(kStartHorizontalAngle, kStartVerticalAngle);
+}
+
+void ModelView::OnPresetView2() {
+  turnTo(0.0, 0.0);
+}
+
+void ModelView::OnPresetView3() {
+  turnTo(0.0, 90.0);
+}
+
+void ModelView::OnPresetView4() {
+  turnTo(-90.0, 0.0);
+}
+
+void ModelView::turnTo(double horizontal, double vertical) {
+  horizontalAngle_ = normalizeAngle(horizontal);
+  verticalAngle_ = normalizeAngle(vertical);
+  applyViewAngles();
+  refreshModelView();
+}
+
+// Settings -------------------------------------------------------------------------------------
+
+void ModelView::readSwitches(std::map<int, bool>& switches, std::map<int, bool>& feSwitches) const {
+  const auto& drawing = static_cast<const ModelDrawing&>(*modelDrawing_);
+  for (std::size_t i = 0; i < kSwitches.size(); ++i) switches[kSwitchIds[i]] = (drawing.*kSwitches[i].get)();
+  for (std::size_t i = 0; i < kFESwitches.size(); ++i)
+    feSwitches[kFESwitchIds[i]] = (drawing.*kFESwitches[i].get)();
+}
+
+void ModelView::applySwitches(const std::map<int, bool>& switches, const std::map<int, bool>& feSwitches) {
+  auto& drawing = static_cast<ModelDrawing&>(*modelDrawing_);
+  // A switch the dialog did not report reads back as off, as the dialog's own would.
+  const auto valueOf = [](const std::map<int, bool>& values, int id) {
+    const auto found = values.find(id);
+    return found != values.end() && found->second;
+  };
+  for (std::size_t i = 0; i < kSwitches.size(); ++i)
+    (drawing.*kSwitches[i].set)(valueOf(switches, kSwitchIds[i]));
+  for (std::size_t i = 0; i < kFESwitches.size(); ++i)
+    (drawing.*kFESwitches[i].set)(valueOf(feSwitches, kFESwitchIds[i]));
+}
+
+void ModelView::OnModelViewSettings() {
+  DialogRegistry::ModelViewSettings settings;
+  readSwitches(settings.switches, settings.feSwitches);
+  const BridgeDoc* document = getDocument();
+  settings.feAvailable = document != nullptr && document->getAppManager().stageReached("fe");
+  settings.horizontalAngle = horizontalAngle_;
+  settings.verticalAngle = verticalAngle_;
+  settings.angleStep = angleStep_;
+  if (!dialogRegistry().askModelViewSettings(settings)) return;
+  applySwitches(settings.switches, settings.feSwitches);
+  angleStep_ = normalizeAngle(settings.angleStep);
+  turnTo(settings.horizontalAngle, settings.verticalAngle);
+}
+
+// Clicks on the drawings -----------------------------------------------------------------------
+
+void ModelView::editObjectProperties(BridgeObject& object) {
+  if (BridgeDoc* document = getDocument()) document->editObjectProperties(object);
+}
+
+void ModelView::showObjectMenu(BridgeObject& object, int x, int y) {
+  if (BridgeDoc* document = getDocument()) document->showObjectMenu(object, x, y);
+}
+
+void ModelView::refreshModelView() {
+  if (BridgeDoc* document = getDocument())
+    document->refreshView(command_ids::viewModel);
+  else
+    OnUpdate(0);
+}
+
+// Angles ---------------------------------------------------------------------------------------
 
 void ModelView::applyViewAngles() {
   for (ModelBaseDrawing* drawing : {modelDrawing_.get(), axesDrawing_.get()}) {
@@ -41,10 +302,16 @@ void ModelView::applyViewAngles() {
 }
 
 double ModelView::normalizeAngle(double degrees) {
+  // An endless angle has no direction to turn to; whole turns of a huge one are taken off at
+  // once, where taking them one by one would never end.
+  if (std::isinf(degrees)) return 0.0;
   if (degrees > 360.0) {
-    while (degrees > 360.0) degrees -= 360.0;
-  } else {
-    while (degrees < -360.0) degrees += 360.0;
+    const double rest = std::fmod(degrees, 360.0);
+    return rest == 0.0 ? 360.0 : rest;
+  }
+  if (degrees < -360.0) {
+    const double rest = std::fmod(degrees, 360.0);
+    return rest == 0.0 ? -360.0 : rest;
   }
   return degrees;
 }

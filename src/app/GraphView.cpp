@@ -1,0 +1,121 @@
+#include "app/GraphView.h"
+
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <algorithm>
+
+#include "app/CommandTable.h"
+#include "app/CommandUpdate.h"
+#include "graphics/DeviceCoordinateSystem.h"
+#include "ui/DeviceContext.h"
+
+GraphView::PageLayout GraphView::computePageLayout(int pageWidth, int pageHeight, int dpiX, int dpiY,
+                                                   const Margins& margins, double drawingWidth,
+                                                   double drawingHeight) {
+  PageLayout layout;
+  if (dpiX <= 0 || dpiY <= 0) return layout;
+  const double logicalWidth = static_cast<double>(pageWidth) * kUnitsPerInch / dpiX;
+  // The painter already starts at the printable area's corner, so the printing offset is 0.
+  layout.originX = logicalWidth * margins.left / 100.0;
+  layout.originY = logicalWidth * margins.top / 100.0;
+  layout.paperWidth = pageWidth / dpiX;
+  layout.paperHeight = pageHeight / dpiY;
+  layout.availableWidth = (100 - margins.left - margins.right) / 100.0 * layout.paperWidth;
+  layout.availableHeight = (100 - margins.bottom - margins.top) / 100.0 * layout.paperHeight;
+  const double widthInches = drawingWidth / kUnitsPerInch;
+  const double heightInches = drawingHeight / kUnitsPerInch;
+  if (widthInches <= 0.0 || heightInches <= 0.0) return layout;
+  layout.scale =
+      std::max(0.0, std::min(layout.availableWidth / widthInches, layout.availableHeight / heightInches));
+  return layout;
+}
+
+GraphView::GraphView(BridgeDoc& document, QWidget* parent)
+    : MFCGraphicView(parent),
+      ShellView(document),
+      drawing_(Point2D(0.0, 0.0), kDrawingWidth, kDrawingHeight) {}
+
+GraphView::~GraphView() = default;
+
+void GraphView::OnInitialUpdate() {
+  setWindowTitle("Graphs");
+  addDrawing(&drawing_);
+  updateContent();
+}
+
+int GraphView::getViewCommandId() const {
+  return command_ids::viewGraph;
+}
+
+void GraphView::OnUpdate(std::int32_t) {
+  updateContent();
+}
+
+void GraphView::invalidateView() {
+  viewport()->update();
+}
+
+bool GraphView::onCommand(int commandId) {
+  switch (commandId) {
+    case command_ids::filePrint: {
+      QPrinter printer(QPrinter::HighResolution);
+      QPrintDialog dialog(&printer, this);
+      if (dialog.exec() == QDialog::Accepted) print(printer);
+      return true;
+    }
+    case command_ids::filePrintPreview: {
+      QPrintPreviewDialog preview(this);
+      connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+              [this](QPrinter* printer) { print(*printer); });
+      preview.exec();
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+bool GraphView::onUpdateCommand(CommandUpdate& update) {
+  if (update.id != command_ids::filePrint && update.id != command_ids::filePrintPreview) return false;
+  update.enable(true);
+  return true;
+}
+
+int GraphView::print(QPrinter& printer) {
+  QPainter painter;
+  if (!painter.begin(&printer)) return 0;
+  const int dpi = printer.resolution();
+  const QRect page = printer.pageLayout().paintRectPixels(dpi);
+  paintPage(painter, page.width(), page.height(), dpi);
+  painter.end();
+  return 1;
+}
+
+void GraphView::paintPage(QPainter& painter, int pageWidth, int pageHeight, int dpi) {
+  const PageLayout layout =
+      computePageLayout(pageWidth, pageHeight, dpi, dpi, margins_, drawing_.getWidth(), drawing_.getHeight());
+  if (layout.scale <= 0.0) return;
+  painter.save();
+  // Logical units are screen pixels at 96 to the inch, as the drawing's units are.
+  painter.scale(dpi / kUnitsPerInch, dpi / kUnitsPerInch);
+  DeviceContext dc(&painter, true);
+  dc.setResolution(static_cast<int>(kUnitsPerInch), static_cast<int>(kUnitsPerInch));
+  DeviceCoordinateSystem& system = getCoordinateSystem();
+  const DeviceCoordinateSystem screen = system;
+  system.setScale(layout.scale);
+  system.setWorldOrigin(Point2D(0.0, 0.0));
+  system.setDeviceOrigin(Point2D(layout.originX, layout.originY));
+  MFCGraphicView::onDraw(dc);
+  system = screen;
+  painter.restore();
+}
+
+int GraphView::printToPdfFile(const std::string& path) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(path));
+  return print(printer);
+}

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <string>
+
+#include "app/ShellView.h"
+#include "graphs/GraphDrawing.h"
+#include "ui/MFCGraphicView.h"
+
+class QPainter;
+class QPrinter;
+
+// The result graph chosen in the graph details, on screen and on paper. On paper the graph keeps
+// its proportions and fills the page inside its margins.
+class GraphView : public MFCGraphicView, public ShellView {
+ public:
+  // The graph's size in drawing units, 96 to the inch.
+  static constexpr double kDrawingWidth = 350.0;
+  static constexpr double kDrawingHeight = 200.0;
+  static constexpr double kUnitsPerInch = 96.0;
+
+  // Blank borders of the printed graph, in percent of the page. The top margin too is taken of the
+  // page width.
+  struct Margins {
+    int left = 5;
+    int top = 5;
+    int right = 10;
+    int bottom = 5;
+  };
+
+  // Where and how large the graph lands on a printed page, in logical units (96 to the inch)
+  // except where said.
+  struct PageLayout {
+    double originX = 0.0;
+    double originY = 0.0;
+    // Whole inches.
+    int paperWidth = 0;
+    int paperHeight = 0;
+    // Inches.
+    double availableWidth = 0.0;
+    double availableHeight = 0.0;
+    // Logical units per drawing unit, the same on both axes; 0 when the page has no room.
+    double scale = 0.0;
+  };
+
+  // pageWidth, pageHeight: the printable page in printer pixels; dpiX, dpiY: the printer's pixels
+  // per inch.
+  static PageLayout computePageLayout(int pageWidth, int pageHeight, int dpiX, int dpiY,
+                                      const Margins& margins, double drawingWidth, double drawingHeight);
+
+  explicit GraphView(BridgeDoc& document, QWidget* parent = nullptr);
+  ~GraphView() override;
+
+  QWidget* widget() override { return this; }
+  // The window text "Graphs" and the graph drawing's first build.
+  void OnInitialUpdate() override;
+  int getViewCommandId() const override;
+  void OnUpdate(std::int32_t hint) override;
+  void invalidateView() override;
+  bool onCommand(int commandId) override;
+  bool onUpdateCommand(CommandUpdate& update) override;
+
+  // The graph on one page of the printer; the number of pages printed (0 when the printer could
+  // not be opened).
+  int print(QPrinter& printer);
+  // The page onto a painter whose units are device pixels at dpi; page size in those pixels.
+  void paintPage(QPainter& painter, int pageWidth, int pageHeight, int dpi);
+  int printToPdfFile(const std::string& path);
+
+  const GraphDrawing& getGraphDrawing() const { return drawing_; }
+  const Margins& getMargins() const { return margins_; }
+
+ private:
+  GraphDrawing drawing_;
+  Margins margins_;
+};

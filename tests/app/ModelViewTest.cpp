@@ -1,0 +1,215 @@
+#include <QImage>
+#include <QPushButton>
+#include <QScrollBar>
+#include <cmath>
+#include <limits>
+
+#include "WindowFixture.h"
+#include "app/CommandTable.h"
+#include "app/DialogRegistry.h"
+#include "app/ModelView.h"
+#include "graphs/ModelDrawing.h"
+
+// The model view's turn and preset buttons, its settings and where the buttons stay.
+
+namespace {
+
+constexpr int kSettings = 32950;
+
+// The settings dialog as a script: what it was given, and what it gives back.
+class ScriptedSettings {
+ public:
+  ScriptedSettings() : previous_(installDialogRegistry(&registry)) {
+    registry.modelViewSettings = [this](DialogRegistry::ModelViewSettings& settings) {
+      given.push_back(settings);
+      if (!ok) {
+        // What a cancelled dialog did to its copy must not reach the view.
+        settings.horizontalAngle = 77.0;
+        settings.switches[1368] = true;
+        return false;
+      }
+      edit(settings);
+      return true;
+    };
+  }
+  ~ScriptedSettings() { installDialogRegistry(previous_); }
+
+  DialogRegistry registry;
+  std::vector<DialogRegistry::ModelViewSettings> given;
+  bool ok = true;
+  std::function<void(DialogRegistry::ModelViewSettings&)> edit = [](DialogRegistry::ModelViewSettings&) {};
+
+ private:
+  DialogRegistry* previous_;
+};
+
+class ModelViewTest : public WindowTest {
+ protected:
+  ModelView& openModelView() {
+    openExample();
+    auto* view = dynamic_cast<ModelView*>(frame->getActiveView());
+    EXPECT_NE(view, nullptr);
+    return *view;
+  }
+  // The angles and step as the settings dialog would return them.
+  void setAngles(double horizontal, double vertical, double step) {
+    settings.edit = [=](DialogRegistry::ModelViewSettings& s) {
+      s.horizontalAngle = horizontal;
+      s.verticalAngle = vertical;
+      s.angleStep = step;
+    };
+    ASSERT_TRUE(frame->OnCommand(kSettings));
+  }
+  static void press(ModelView& view, int id) {
+    QPushButton* button = view.getButton(id);
+    ASSERT_NE(button, nullptr);
+    button->click();
+  }
+  static void expectAngles(ModelView& view, double horizontal, double vertical) {
+    EXPECT_DOUBLE_EQ(view.getHorizontalAngle(), horizontal);
+    EXPECT_DOUBLE_EQ(view.getVerticalAngle(), vertical);
+    // Both drawings follow the view.
+    EXPECT_DOUBLE_EQ(view.getModelDrawing().getFirstAngle(), horizontal);
+    EXPECT_DOUBLE_EQ(view.getAxesDrawing().getSecondAngle(), vertical);
+  }
+
+  ScriptedSettings settings;
+};
+
+TEST(ModelViewAngles, WholeTurnsComeOffUntilTheAngleIsWithinOneTurnEitherWay) {
+  const double infinity = std::numeric_limits<double>::infinity();
+  struct Case {
+    double in;
+    double out;
+  } cases[] = {{363.0, 3.0},    {360.0, 360.0},  {-360.0, -360.0}, {720.0, 360.0},
+               {-725.0, -5.0},  {-30.0, -30.0},  {400.0, 40.0},    {1e20, std::fmod(1e20, 360.0)},
+               {infinity, 0.0}, {-infinity, 0.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.in);
+    EXPECT_DOUBLE_EQ(ModelView::normalizeAngle(c.in), c.out);
+  }
+}
+
+TEST_F(ModelViewTest, TheTurnButtonsTurnByTheStepAndThePresetsSetBothAngles) {
+  ModelView& view = openModelView();
+  setAngles(358.0, 10.0, 5.0);
+  press(view, 1001);
+  expectAngles(view, 3.0, 10.0);
+  press(view, 1000);
+  expectAngles(view, -2.0, 10.0);
+  press(view, 1002);
+  expectAngles(view, -2.0, 5.0);
+  press(view, 1003);
+  press(view, 1003);
+  expectAngles(view, -2.0, 15.0);
+
+  struct Preset {
+    int id;
+    double horizontal;
+    double vertical;
+  } presets[] = {{1005, 0.0, 0.0}, {1006, 0.0, 90.0}, {1007, -90.0, 0.0}, {1004, -30.0, 30.0}};
+  for (const Preset& p : presets) {
+    SCOPED_TRACE(p.id);
+    press(view, p.id);
+    expectAngles(view, p.horizontal, p.vertical);
+  }
+}
+
+TEST_F(ModelViewTest, AStepOfZeroTurnsNothingButStillRedraws) {
+  ModelView& view = openModelView();
+  setAngles(-30.0, 30.0, 0.0);
+  for (int id = 1000; id <= 1003; ++id) {
+    SCOPED_TRACE(id);
+    const int updates = view.getUpdateCount();
+    press(view, id);
+    expectAngles(view, -30.0, 30.0);
+    EXPECT_EQ(view.getUpdateCount(), updates + 1);
+  }
+}
+
+TEST_F(ModelViewTest, SettingsGiveTheDialogTheViewAsItIsAndTakeBackOnlyWhatOkReturns) {
+  ModelView& view = openModelView();
+  auto& drawing = static_cast<ModelDrawing&>(view.getModelDrawing());
+  settings.edit = [](DialogRegistry::ModelViewSettings& s) {
+    s.switches[1233] = false;   // bridge labels
+    s.switches[1368] = true;    // cables
+    s.feSwitches[1234] = true;  // nodes
+    s.horizontalAngle = 370.0;
+    s.verticalAngle = -45.0;
+    s.angleStep = 400.0;
+  };
+  ASSERT_TRUE(frame->OnCommand(kSettings));
+  ASSERT_EQ(settings.given.size(), 1u);
+  const DialogRegistry::ModelViewSettings& given = settings.given[0];
+  EXPECT_EQ(given.horizontalAngle, -30.0);
+  EXPECT_EQ(given.verticalAngle, 30.0);
+  EXPECT_EQ(given.angleStep, 5.0);
+  EXPECT_EQ(given.switches.size(), 10u);
+  EXPECT_EQ(given.feSwitches.size(), 4u);
+  EXPECT_TRUE(given.switches.at(1233));
+  EXPECT_FALSE(given.switches.at(1368));
+  // The example has not been analysed.
+  EXPECT_FALSE(given.feAvailable);
+
+  EXPECT_FALSE(drawing.isShowBridgeLabels());
+  EXPECT_TRUE(drawing.isShowCables());
+  EXPECT_TRUE(drawing.isShowNodes());
+  EXPECT_TRUE(drawing.isShowBridgeMembers());
+  expectAngles(view, 10.0, -45.0);
+  EXPECT_EQ(view.getAngleStep(), 40.0);
+
+  settings.ok = false;
+  const int updates = view.getUpdateCount();
+  ASSERT_TRUE(frame->OnCommand(kSettings));
+  EXPECT_FALSE(drawing.isShowBridgeLabels());
+  EXPECT_TRUE(drawing.isShowCables());
+  expectAngles(view, 10.0, -45.0);
+  EXPECT_EQ(view.getAngleStep(), 40.0);
+  EXPECT_EQ(view.getUpdateCount(), updates);
+}
+
+TEST_F(ModelViewTest, SettingsAreOffWhileNoDialogIsThere) {
+  openModelView();
+  EXPECT_TRUE(enabled(kSettings));
+  DialogRegistry empty;
+  DialogRegistry* previous = installDialogRegistry(&empty);
+  EXPECT_FALSE(enabled(kSettings));
+  installDialogRegistry(previous);
+}
+
+TEST_F(ModelViewTest, TheButtonsStayAtTheirPlaceWhateverTheScrollAndZoom) {
+  ModelView& view = openModelView();
+  auto expectInPlace = [&view] {
+    for (int id = 1000; id <= 1007; ++id) {
+      SCOPED_TRACE(id);
+      QPushButton* button = view.getButton(id);
+      ASSERT_NE(button, nullptr);
+      EXPECT_EQ(button->objectName(), QString::number(id));
+      EXPECT_EQ(button->parentWidget(), view.viewport());
+      EXPECT_TRUE(button->isVisible());
+      EXPECT_FALSE(button->icon().isNull());
+      const std::array<int, 4> r = ModelView::buttonRectangle(id);
+      EXPECT_EQ(button->geometry(), QRect(QPoint(r[0], r[1]), QPoint(r[2] - 1, r[3] - 1)));
+    }
+  };
+  expectInPlace();
+  ASSERT_TRUE(view.zoomBy(4.0));
+  view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum());
+  view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum() / 2);
+  ASSERT_GT(view.getScrollPosition().x(), 0);
+  (void)view.viewport()->grab();
+  expectInPlace();
+  // One button moved by hand goes back at the next paint.
+  view.getButton(1004)->move(200, 200);
+  (void)view.viewport()->grab();
+  expectInPlace();
+}
+
+TEST_F(ModelViewTest, Screenshot) {
+  ModelView& view = openModelView();
+  (void)view;
+  const QImage picture = frame->grab().toImage();
+  EXPECT_TRUE(picture.save(QString::fromStdString((screenshotDir() / "model_view_buttons.png").string())));
+}
+
+}  // namespace
