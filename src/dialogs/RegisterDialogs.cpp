@@ -107,10 +107,8 @@ void registerDialogs(DialogRegistry& registry, OrvaleApp& app) {
     BridgeDoc* document = app.getActiveDocument();
     if (document == nullptr) return DialogRegistry::kCancel;
     DlgReportDetails dialog(document->getAppManager().getResultInfo());
-    if (dialog.DoModal() != IDOK) return DialogRegistry::kCancel;
-    // The shell opens the dialog and does no more: the report is made again from the new choice.
-    document->refreshView(DlgReportDetails::kReportViewId);
-    return DialogRegistry::kOk;
+    // The document's command refreshes the report view after OK.
+    return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;
   });
   registry.registerCommand(DlgGraphDetails::kCommandId, [&app](int, int) {
     BridgeDoc* document = app.getActiveDocument();
@@ -121,9 +119,8 @@ void registerDialogs(DialogRegistry& registry, OrvaleApp& app) {
     GraphDetailsSheetPages pages(manager.getBridgeModel(), manager.getLoadManager());
     DlgGraphDetails dialog(manager.getResultInfo(), store, pages);
     pages.attachWindow(dialog);
-    if (dialog.DoModal() != IDOK) return DialogRegistry::kCancel;
-    document->refreshView(DlgGraphDetails::kGraphViewId);
-    return DialogRegistry::kOk;
+    // The document's command refreshes the graph view after OK.
+    return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;
   });
   registerViewSettingsDialogs(registry);
   // Stiffness sets: the dialog hands its queued commands to the open document.
@@ -144,8 +141,9 @@ void registerDialogs(DialogRegistry& registry, OrvaleApp& app) {
     dialog.selectSupport(first);
     return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;
   });
-  // Prestress cables: from the menu (second -1) a concrete and a prestress material are made first
-  // and the first cable shows; a model view's Properties passes the cable's index and 0.
+  // Prestress cables: the dialog opens on the cable given first. Unless the second number is 0
+  // (a model view's Properties on a cable, whose materials exist), a concrete and a prestress
+  // material are made first, so that a new cable has its materials.
   registry.registerCommand(DlgPrestressCable::kCommandId, [&app](int first, int second) {
     BridgeDoc* document = app.getActiveDocument();
     BridgeModel* model = documentContext().bridgeModel();
@@ -157,7 +155,7 @@ void registerDialogs(DialogRegistry& registry, OrvaleApp& app) {
     }
     DocumentCommandSink sink(*document);
     DlgPrestressCable dialog(*model, sink);
-    dialog.setCurrentCable(fromMenu ? 0 : first);
+    dialog.setCurrentCable(first);
     return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;
   });
   // Bents: the opener's numbers are the bent's index and the column's place in it (-1 none).

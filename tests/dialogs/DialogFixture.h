@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/BridgeDoc.h"
+#include "app/DialogRegistry.h"
 #include "app/OrvaleApp.h"
 #include "core/AppManager.h"
 #include "core/MessagePump.h"
@@ -29,6 +30,20 @@
 #include "units/UnitsCfg.h"
 
 namespace dialogs_test {
+
+// Puts a registry in the shell's place for one scope and the previous one back after it, even
+// when an assertion ends the test early.
+class ScopedDialogRegistry {
+ public:
+  explicit ScopedDialogRegistry(DialogRegistry& registry)
+      : previous_(installDialogRegistry(&registry)) {}
+  ~ScopedDialogRegistry() { installDialogRegistry(previous_); }
+  ScopedDialogRegistry(const ScopedDialogRegistry&) = delete;
+  ScopedDialogRegistry& operator=(const ScopedDialogRegistry&) = delete;
+
+ private:
+  DialogRegistry* previous_;
+};
 
 // Messages the engine shows at once (flushed); the others are collected as the base pump does.
 class RecordingPump : public MessagePump {

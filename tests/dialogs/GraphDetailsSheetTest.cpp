@@ -51,8 +51,10 @@ void tickFEForces(DlgGraphDetails& details) {
 
 TEST_F(DialogsTest, GraphDetailsChoosesOnTheSheetAndStoresOnlyOnOk) {
   openExample();
+  // The real dialog behind the document's command, which refreshes the graph view after OK.
   DialogRegistry registry;
   registerDialogs(registry, *app);
+  ScopedDialogRegistry installed(registry);
   GraphView view;
   document->AddView(view);
   GraphManager& graphs = *manager().getGraphManager();
@@ -64,7 +66,7 @@ TEST_F(DialogsTest, GraphDetailsChoosesOnTheSheetAndStoresOnlyOnOk) {
     listOf(dialog, 1265).clickCheck(0);
     dialog.clickButton(IDCANCEL);
   });
-  EXPECT_EQ(registry.open(DlgGraphDetails::kCommandId), DialogRegistry::kCancel);
+  document->OnGraphDetails();
   EXPECT_EQ(view.updates, 0);
   EXPECT_EQ(graphs.getSelectedItem(), before);
 
@@ -86,7 +88,7 @@ TEST_F(DialogsTest, GraphDetailsChoosesOnTheSheetAndStoresOnlyOnOk) {
     saveScreenshot(dialog, "graph-details-sheet");
     dialog.clickButton(IDOK);
   });
-  EXPECT_EQ(registry.open(DlgGraphDetails::kCommandId), DialogRegistry::kOk);
+  document->OnGraphDetails();
   EXPECT_EQ(view.updates, 1);
   ASSERT_NE(graphs.getSelectedItem(), nullptr);
   EXPECT_EQ(graphs.getSelectedItem()->getId(), 4);

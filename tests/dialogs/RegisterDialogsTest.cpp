@@ -67,16 +67,19 @@ class CountingView : public DocumentView {
   int id_;
 };
 
+// The real dialog behind the document's command: the report view is made again once after OK,
+// not at all after Cancel.
 TEST_F(DialogsTest, ReportDetailsRefreshesTheReportViewOnlyAfterOk) {
   DialogRegistry registry;
   registerDialogs(registry, *app);
+  ScopedDialogRegistry installed(registry);
   CountingView report(DlgReportDetails::kReportViewId);
   document->AddView(report);
   scriptModal(DlgReportDetails::kTemplateId, [](Dialog& dialog) { dialog.clickButton(IDCANCEL); });
-  EXPECT_EQ(registry.open(DlgReportDetails::kCommandId), DialogRegistry::kCancel);
+  document->OnReportDetails();
   EXPECT_EQ(report.updates, 0);
   scriptModal(DlgReportDetails::kTemplateId, [](Dialog& dialog) { dialog.clickButton(IDOK); });
-  EXPECT_EQ(registry.open(DlgReportDetails::kCommandId), DialogRegistry::kOk);
+  document->OnReportDetails();
   EXPECT_EQ(report.updates, 1);
   EXPECT_FALSE(document->IsModified());
   document->RemoveView(report);
