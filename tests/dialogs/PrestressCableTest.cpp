@@ -584,6 +584,17 @@ TEST_F(PrestressCableTest, PropertiesOpenOnTheCableWithoutMakingMaterials) {
   });
   EXPECT_EQ(registry.open(DlgPrestressCable::kCommandId, 1, 0), DialogRegistry::kCancel);
   EXPECT_EQ(input().getNumMaterials(), 0);
+
+  // The document's Properties on a cable (a right click in the model view) opens on that cable.
+  ScopedDialogRegistry installed(registry);
+  bool opened = false;
+  scriptModal(DlgPrestressCable::kTemplateId, [&opened](Dialog& dialog) {
+    opened = true;
+    EXPECT_EQ(dialog.controlText(DlgPrestressCable::kNameId), "Cable 2");
+    dialog.clickButton(IDCANCEL);
+  });
+  document->editObjectProperties(*input().getPrestressCable(1));
+  EXPECT_TRUE(opened);
 }
 
 TEST_F(PrestressCableTest, AnUnchangedOkQueuesNothingAndApplyThenOkQueuesOnce) {
