@@ -48,16 +48,8 @@ void seriesRange(const std::vector<alignment_form::Series>& series, bool xAxis, 
 void plotSeries(DeviceContext& dc, const QRect& plot, const alignment_form::Preview& preview, bool equalScale,
                 int charWidth, int lineHeight) {
   cvGrafView view;
-  view.attachDC(&dc);
-  view.setGridShown(true);
-  view.setLegendLabelLength(12);
-  view.setEqualScale(equalScale);
-  view.setXEndLabels(false);
-  view.setYEndLabels(false);
-  view.setFitToWindow(true, true);
-  view.setScrollBarsShown(false, false);
-  view.clear();
-  view.setViewport(plot.width(), plot.height(), plot.left(), plot.top(), 0, 0, charWidth, lineHeight);
+  beginPreviewPlot(view, dc, plot.left(), plot.top(), plot.width(), plot.height(), charWidth, lineHeight,
+                   equalScale, true);
   for (const alignment_form::Series& series : preview.series)
     view.addCurve(series.x, series.y, CurveStyle{"Curve", series.color, 1, 1, 0}, false);
   view.setTitleLines(0);
@@ -71,23 +63,10 @@ void plotSeries(DeviceContext& dc, const QRect& plot, const alignment_form::Prev
   view.computeDataRange();
   view.applyEqualScale();
 
-  // The scale may have widened a range on one side only: the data goes back to the middle, the
-  // range keeping its width.
   double xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
   seriesRange(preview.series, true, xLow, xHigh);
   seriesRange(preview.series, false, yLow, yHigh);
-  const cvGrafView::DataRange range = view.getDataRange();
-  const bool xMoved = range.xMin != xLow || range.xMax != xHigh;
-  const bool yMoved = range.yMin != yLow || range.yMax != yHigh;
-  if (xMoved || yMoved) {
-    double xMin = range.xMin, xMax = range.xMax, yMin = range.yMin, yMax = range.yMax;
-    if (xMoved) centreRange(xLow, xHigh, range.xMin, range.xMax, xMin, xMax);
-    if (yMoved) centreRange(yLow, yHigh, range.yMin, range.yMax, yMin, yMax);
-    view.setXRange(xMin, xMax, true);
-    view.setYRange(yMin, yMax, true);
-    view.computeDataRange();
-    view.applyEqualScale();
-  }
+  centrePlotOnData(view, xLow, xHigh, yLow, yHigh);
   view.computeAxisTicks(-1, -1);
   if (!view.isUnplottable()) view.drawCurves();
 }

@@ -462,17 +462,8 @@ void DlgPrestressCable::paintPreview(QPainter& painter, const PreviewLayout& lay
   if (shown_.curves.empty()) return;
   DeviceContext dc(&painter);
   cvGrafView view;
-  view.attachDC(&dc);
-  view.setGridShown(false);
-  view.setLegendLabelLength(12);
-  view.setEqualScale(false);
-  view.setXEndLabels(false);
-  view.setYEndLabels(false);
-  view.setFitToWindow(true, true);
-  view.setScrollBarsShown(false, false);
-  view.clear();
-  view.setViewport(layout.plot.width(), layout.plot.height(), layout.plot.left, layout.plot.top, 0, 0,
-                   charWidth, lineHeight);
+  beginPreviewPlot(view, dc, layout.plot.left, layout.plot.top, layout.plot.width(), layout.plot.height(),
+                   charWidth, lineHeight, false);
   for (std::size_t i = 0; i < shown_.curves.size(); ++i)
     view.addCurve(shown_.curves[i].x, shown_.curves[i].y, "Curve", i % 2 == 0 ? 3 : 1, 1, 1, 0, false);
   view.setTitleLines(0);
@@ -486,23 +477,11 @@ void DlgPrestressCable::paintPreview(QPainter& painter, const PreviewLayout& lay
   view.computeDataRange();
   view.applyEqualScale();
 
-  // A range the scale widened on one side goes back round the data, keeping its width.
   double xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
   dataRange(shown_.curves, true, xLow, xHigh);
   dataRange(shown_.curves, false, yLow, yHigh);
-  cvGrafView::DataRange range = view.getDataRange();
-  const bool xMoved = range.xMin != xLow || range.xMax != xHigh;
-  const bool yMoved = range.yMin != yLow || range.yMax != yHigh;
-  if (xMoved || yMoved) {
-    double xMin = range.xMin, xMax = range.xMax, yMin = range.yMin, yMax = range.yMax;
-    if (xMoved) centreRange(xLow, xHigh, range.xMin, range.xMax, xMin, xMax);
-    if (yMoved) centreRange(yLow, yHigh, range.yMin, range.yMax, yMin, yMax);
-    view.setXRange(xMin, xMax, true);
-    view.setYRange(yMin, yMax, true);
-    view.computeDataRange();
-    view.applyEqualScale();
-    range = view.getDataRange();
-  }
+  centrePlotOnData(view, xLow, xHigh, yLow, yHigh);
+  const cvGrafView::DataRange range = view.getDataRange();
   view.computeAxisTicks(-1, -1);
   if (view.isUnplottable()) return;
   view.drawCurves();

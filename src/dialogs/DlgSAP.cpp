@@ -175,17 +175,8 @@ void DlgSAP::OnBrowse() {
 void DlgSAP::paintCurve(QPainter& painter, const PreviewLayout& layout, int charWidth, int lineHeight) {
   DeviceContext dc(&painter);
   cvGrafView plot;
-  plot.attachDC(&dc);
-  plot.setGridShown(false);
-  plot.setLegendLabelLength(12);
-  plot.setEqualScale(false);
-  plot.setXEndLabels(false);
-  plot.setYEndLabels(false);
-  plot.setFitToWindow(true, true);
-  plot.setScrollBarsShown(false, false);
-  plot.clear();
-  plot.setViewport(layout.plot.width(), layout.plot.height(), layout.plot.left, layout.plot.top, 0, 0,
-                   charWidth, lineHeight);
+  beginPreviewPlot(plot, dc, layout.plot.left, layout.plot.top, layout.plot.width(), layout.plot.height(),
+                   charWidth, lineHeight, false);
   const int colour = isChecked(kIncludeId) ? 6 : 7;
   plot.addCurve(editor_.periods, editor_.values, "Curve", colour, 1, 1, 0, false);
   plot.setTitleLines(0);

@@ -28,17 +28,8 @@ void plotReinfPreview(QPainter& painter, const PreviewLayout& layout, int charWi
   if (curves.count() == 0) return;
   DeviceContext dc(&painter);
   cvGrafView plot;
-  plot.attachDC(&dc);
-  plot.setGridShown(false);
-  plot.setLegendLabelLength(12);
-  plot.setEqualScale(toScale);
-  plot.setXEndLabels(false);
-  plot.setYEndLabels(false);
-  plot.setFitToWindow(true, true);
-  plot.setScrollBarsShown(false, false);
-  plot.clear();
-  plot.setViewport(layout.plot.width(), layout.plot.height(), layout.plot.left, layout.plot.top, 0, 0,
-                   charWidth, lineHeight);
+  beginPreviewPlot(plot, dc, layout.plot.left, layout.plot.top, layout.plot.width(), layout.plot.height(),
+                   charWidth, lineHeight, toScale);
   for (int c = 0; c < curves.count(); ++c) {
     const auto at = static_cast<std::size_t>(c);
     const PreviewCurveLook look = at < looks.size() ? looks[at] : PreviewCurveLook{};
@@ -56,22 +47,10 @@ void plotReinfPreview(QPainter& painter, const PreviewLayout& layout, int charWi
   plot.computeDataRange();
   plot.applyEqualScale();
 
-  // Equal scaling widens one end of an axis only: the drawing is moved back to the middle.
   double xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
   dataExtent(curves.x, xLow, xHigh);
   dataExtent(curves.y, yLow, yHigh);
-  const cvGrafView::DataRange range = plot.getDataRange();
-  const bool xMoved = range.xMin != xLow || range.xMax != xHigh;
-  const bool yMoved = range.yMin != yLow || range.yMax != yHigh;
-  if (xMoved || yMoved) {
-    double xMin = range.xMin, xMax = range.xMax, yMin = range.yMin, yMax = range.yMax;
-    if (xMoved) centreRange(xLow, xHigh, range.xMin, range.xMax, xMin, xMax);
-    if (yMoved) centreRange(yLow, yHigh, range.yMin, range.yMax, yMin, yMax);
-    plot.setXRange(xMin, xMax, true);
-    plot.setYRange(yMin, yMax, true);
-    plot.computeDataRange();
-    plot.applyEqualScale();
-  }
+  centrePlotOnData(plot, xLow, xHigh, yLow, yHigh);
   plot.computeAxisTicks(-1, -1);
   if (plot.isUnplottable()) return;
   plot.drawCurves();

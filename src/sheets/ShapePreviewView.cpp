@@ -9,6 +9,7 @@
 #include "ui/DeviceContext.h"
 #include "ui/LogicalFont.h"
 #include "ui/PageView.h"
+#include "ui/PreviewFrame.h"
 #include "ui/SystemColors.h"
 #include "ui/cvGrafView.h"
 
@@ -30,16 +31,7 @@ void plotOutlineLoops(DeviceContext& dc, int left, int top, int width, int heigh
                       int lineHeight, const std::vector<std::vector<double>>& x,
                       const std::vector<std::vector<double>>& y, bool withAxes) {
   cvGrafView plot;
-  plot.attachDC(&dc);
-  plot.setGridShown(false);
-  plot.setLegendLabelLength(12);
-  plot.setEqualScale(true);
-  plot.setXEndLabels(false);
-  plot.setYEndLabels(false);
-  plot.setFitToWindow(true, true);
-  plot.setScrollBarsShown(false, false);
-  plot.clear();
-  plot.setViewport(width, height, left, top, 0, 0, charWidth, lineHeight);
+  beginPreviewPlot(plot, dc, left, top, width, height, charWidth, lineHeight, true);
   const CurveStyle curve{"Curve", 3, 1, 1, 0};
   for (std::size_t i = 0; i < x.size(); ++i) plot.addCurve(x[i], y[i], curve, false);
   plot.setTitleLines(0);

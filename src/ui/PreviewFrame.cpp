@@ -5,6 +5,7 @@
 
 #include "ui/LogicalFont.h"
 #include "ui/SystemColors.h"
+#include "ui/cvGrafView.h"
 
 PreviewLayout previewLayout(const PixelRect& groupBox, int plotLeft, int plotTop, int plotRight,
                             int plotBottom) {
@@ -21,6 +22,34 @@ void centreRange(double dataMin, double dataMax, double viewMin, double viewMax,
   const double half = (viewMax - viewMin) / 2.0;
   outMin = centre - half;
   outMax = centre + half;
+}
+
+void beginPreviewPlot(cvGrafView& plot, DeviceContext& dc, int left, int top, int width, int height,
+                      int charWidth, int lineHeight, bool equalScale, bool grid) {
+  plot.attachDC(&dc);
+  plot.setGridShown(grid);
+  plot.setLegendLabelLength(12);
+  plot.setEqualScale(equalScale);
+  plot.setXEndLabels(false);
+  plot.setYEndLabels(false);
+  plot.setFitToWindow(true, true);
+  plot.setScrollBarsShown(false, false);
+  plot.clear();
+  plot.setViewport(width, height, left, top, 0, 0, charWidth, lineHeight);
+}
+
+void centrePlotOnData(cvGrafView& plot, double xLow, double xHigh, double yLow, double yHigh) {
+  const cvGrafView::DataRange range = plot.getDataRange();
+  const bool xMoved = range.xMin != xLow || range.xMax != xHigh;
+  const bool yMoved = range.yMin != yLow || range.yMax != yHigh;
+  if (!xMoved && !yMoved) return;
+  double xMin = range.xMin, xMax = range.xMax, yMin = range.yMin, yMax = range.yMax;
+  if (xMoved) centreRange(xLow, xHigh, range.xMin, range.xMax, xMin, xMax);
+  if (yMoved) centreRange(yLow, yHigh, range.yMin, range.yMax, yMin, yMax);
+  plot.setXRange(xMin, xMax, true);
+  plot.setYRange(yMin, yMax, true);
+  plot.computeDataRange();
+  plot.applyEqualScale();
 }
 
 PreviewFrame::PreviewFrame(QWidget* dialog, const PixelRect& groupBox, int plotLeft, int plotTop,

@@ -5,6 +5,9 @@
 #include <functional>
 #include <string>
 
+class cvGrafView;
+class DeviceContext;
+
 // A rectangle in pixels given by its four edges (right and bottom lie outside it).
 struct PixelRect {
   int left = 0, top = 0, right = 0, bottom = 0;
@@ -27,6 +30,17 @@ PreviewLayout previewLayout(const PixelRect& groupBox, int plotLeft, int plotTop
 // data 0 to 10 in a view 0 to 14 becomes -2 to 12.
 void centreRange(double dataMin, double dataMax, double viewMin, double viewMax, double& outMin,
                  double& outMax);
+
+// Starts a bare preview plot on the device: no end labels, scroll bars or legend labels beyond 12
+// characters, fitted to the area (left, top, width and height in pixels), equally scaled on request,
+// with a grid on request. The caller adds its curves and sets its title and label lines next.
+void beginPreviewPlot(cvGrafView& plot, DeviceContext& dc, int left, int top, int width, int height,
+                      int charWidth, int lineHeight, bool equalScale, bool grid = false);
+
+// After the plot's ranges are computed and equally scaled: a range the scaling widened on one side
+// goes back round the data [xLow, xHigh] x [yLow, yHigh], keeping its width, and the ranges are
+// computed and scaled again.
+void centrePlotOnData(cvGrafView& plot, double xLow, double xHigh, double yLow, double yHigh);
 
 // The drawing area of a dialog's preview: a widget laid over the preview's group box (id 1077)
 // that draws only when it is painted. Handlers that change what it shows call update(). The
