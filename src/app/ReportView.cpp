@@ -2,8 +2,6 @@
 
 #include <QPageLayout>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <algorithm>
 #include <cmath>
@@ -192,21 +190,8 @@ bool ReportView::onCommand(int commandId) {
     case kSaveReport:
       OnSaveReport();
       return true;
-    case command_ids::filePrint: {
-      QPrinter printer(QPrinter::HighResolution);
-      QPrintDialog dialog(&printer, this);
-      if (dialog.exec() == QDialog::Accepted) print(printer);
-      return true;
-    }
-    case command_ids::filePrintPreview: {
-      QPrintPreviewDialog preview(this);
-      connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-              [this](QPrinter* printer) { print(*printer); });
-      preview.exec();
-      return true;
-    }
     default:
-      return false;
+      return runPrintCommand(commandId, [this](QPrinter& printer) { print(printer); });
   }
 }
 

@@ -1,8 +1,12 @@
 #include "app/ShellView.h"
 
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QWidget>
 
 #include "app/BridgeDoc.h"
+#include "app/CommandTable.h"
 
 ShellView::ShellView(BridgeDoc& document) : document_(&document) {
   document.AddView(*this);
@@ -20,4 +24,24 @@ std::string ShellView::getWindowText() {
 void ShellView::detachDocument() {
   if (document_) document_->RemoveView(*this);
   document_ = nullptr;
+}
+
+bool ShellView::runPrintCommand(int commandId, const std::function<void(QPrinter&)>& print) {
+  switch (commandId) {
+    case command_ids::filePrint: {
+      QPrinter printer(QPrinter::HighResolution);
+      QPrintDialog dialog(&printer, widget());
+      if (dialog.exec() == QDialog::Accepted) print(printer);
+      return true;
+    }
+    case command_ids::filePrintPreview: {
+      QPrintPreviewDialog preview(widget());
+      QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
+                       [&print](QPrinter* printer) { print(*printer); });
+      preview.exec();
+      return true;
+    }
+    default:
+      return false;
+  }
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "app/DocumentView.h"
 
 class BridgeDoc;
+class QPrinter;
 class QWidget;
 struct CommandUpdate;
 
@@ -33,6 +35,11 @@ class ShellView : public DocumentView {
   BridgeDoc* getDocument() const { return document_; }
   // The document is going: the view lets go of it and is never updated again.
   void detachDocument();
+
+ protected:
+  // Print (after the printer dialog's OK) and Print Preview of a view that prints itself with
+  // print; false for any other command.
+  bool runPrintCommand(int commandId, const std::function<void(QPrinter&)>& print);
 
  private:
   BridgeDoc* document_;
