@@ -152,6 +152,10 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   double readAxle(double x, int& searchStart, int& counted) const;
   // The set with its lead axle at x, its value only.
   Placement place(AxleGroup& group, double x) const;
+  template <int Mode>
+  Placement placeInMode(AxleGroup& group, double x) const;
+  // place for a single axle on node g of the selected line.
+  Placement placeOnNode(AxleGroup& group, std::size_t g) const;
   // place for a walk whose positions only grow; run is the walk's cursor into zeroRuns_, 0 at
   // its start.
   Placement placeWalking(AxleGroup& group, double x, std::size_t& run) const;
@@ -177,7 +181,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   double combinedValue(std::size_t i) const;
   const Placement& partner(std::size_t i) const { return (*partners_[i].list)[partners_[i].index]; }
   const Placement& bestRear() const { return (*bestRear_.list)[bestRear_.index]; }
-  // A rear placement evaluated outside the walks, kept for the partners that refer to it.
+  // A rear placement evaluated outside the walks, kept for the partners that refer to it. Their
+  // positions mostly grow within a run, so they skip the zero stretches as a walk does.
   PartnerRef evaluateExtraRear(double x);
   void combineInto(std::size_t i, TruckResponse& out);
 
@@ -243,6 +248,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   std::vector<PartnerRef> partners_;
   PartnerRef bestRear_;
   PlacementList extraRear_;
+  std::size_t extraRun_ = 0;
   PlacementList bracket_;
   Placement refined_;
   Placement probe1_;

@@ -118,6 +118,7 @@ void InfluenceLoaderEngine::runTruck(LongTruck& truck, bool forward, double step
   walkAxleSet(front_, step, frontPlacements_);
   partners_.clear();
   extraRear_.clear();
+  extraRun_ = 0;
   if (!twoSets_) return;
   if (exclusiveSpan_) {
     walkAxleSet(rear_, step, rearPlacements_);
@@ -133,7 +134,7 @@ double InfluenceLoaderEngine::combinedValue(std::size_t i) const {
 }
 
 InfluenceLoaderEngine::PartnerRef InfluenceLoaderEngine::evaluateExtraRear(double x) {
-  extraRear_.append() = place(rear_, x);
+  extraRear_.append() = placeWalking(rear_, x, extraRun_);
   return {&extraRear_, extraRear_.size() - 1};
 }
 
@@ -204,10 +205,14 @@ void InfluenceLoaderEngine::refineCombinedPeaks(LongTruck& truck, bool forward, 
   double weights = 0.0;
   for (double w : front_.weights) weights += std::fabs(w);
   for (double w : rear_.weights) weights += std::fabs(w);
+  // Nothing below moves a placement, so each combined value is summed once.
+  double a = 0.0;
+  double b = combinedValue(0);
+  double c = combinedValue(1);
   for (std::size_t i = 1; i + 1 < n; ++i) {
-    const double a = combinedValue(i - 1);
-    const double b = combinedValue(i);
-    const double c = combinedValue(i + 1);
+    a = b;
+    b = c;
+    c = combinedValue(i + 1);
     const bool peak = extremeSense_ == 0 ? ((b > a && b >= c) || (b >= a && b > c))
                                          : ((b < a && b <= c) || (b <= a && b < c));
     if (!peak) continue;
