@@ -141,35 +141,42 @@ void InfluenceLoaderEngine::extractSignedLine(const std::vector<double>& ordinat
     Y = ordinates;
     return;
   }
-  X.clear();
-  Y.clear();
   const std::size_t n = positions.size();
-  if (n == 0) return;
-  if (hasSign(ordinates[0], lineMode)) {
-    X.push_back(positions[0]);
-    Y.push_back(ordinates[0]);
-  } else if (ordinates[0] != 0.0) {
-    X.push_back(positions[0]);
-    Y.push_back(0.0);
+  if (n == 0) {
+    X.clear();
+    Y.clear();
+    return;
   }
+  // At most a crossing and a node per position, written in place: this runs for every line
+  // selected.
+  X.resize(2 * n);
+  Y.resize(2 * n);
+  double* x = X.data();
+  double* y = Y.data();
+  std::size_t k = 0;
+  if (hasSign(ordinates[0], lineMode)) {
+    x[k] = positions[0];
+    y[k++] = ordinates[0];
+  } else if (ordinates[0] != 0.0) {
+    x[k] = positions[0];
+    y[k++] = 0.0;
+  }
+  bool before = hasSign(ordinates[0], lineMode);
   for (std::size_t i = 1; i < n; ++i) {
     const bool now = hasSign(ordinates[i], lineMode);
-    const bool before = hasSign(ordinates[i - 1], lineMode);
-    if (now == before) {
-      if (now) {
-        X.push_back(positions[i]);
-        Y.push_back(ordinates[i]);
-      }
-      continue;
+    if (now != before) {
+      // One side has the sign and the other not, so zero lies between the two ordinates.
+      x[k] = Math::interpolate(ordinates[i - 1], ordinates[i], positions[i - 1], positions[i], 0.0);
+      y[k++] = 0.0;
     }
-    // One side has the sign and the other not, so zero lies between the two ordinates.
-    X.push_back(Math::interpolate(ordinates[i - 1], ordinates[i], positions[i - 1], positions[i], 0.0));
-    Y.push_back(0.0);
     if (now) {
-      X.push_back(positions[i]);
-      Y.push_back(ordinates[i]);
+      x[k] = positions[i];
+      y[k++] = ordinates[i];
     }
+    before = now;
   }
+  X.resize(k);
+  Y.resize(k);
   if (X.size() < 2) {
     X.clear();
     Y.clear();
@@ -550,12 +557,9 @@ InfluenceLoaderEngine::Placement InfluenceLoaderEngine::placeWalking(AxleGroup& 
                                                                      std::size_t& run) const {
   const std::size_t m = group.weights.size();
   if (m == 0) return place(group, x);
-  double front = x + group.offsets[0];
-  double rear = front;
-  for (std::size_t i = 1; i < m; ++i) {
-    front = std::max(front, x + group.offsets[i]);
-    rear = std::min(rear, x + group.offsets[i]);
-  }
+  // Rounding keeps the order of the axles, so these are the foremost and the rearmost of them.
+  const double front = x + group.frontOffset;
+  const double rear = x + group.rearOffset;
   while (run < zeroRuns_.size() && !(front < zeroRuns_[run].to - kNodeTolerance)) ++run;
   // Inside a zero stretch by more than the tolerance at both ends every axle reads 0.0, so the
   // placement is the one place would make; the axles' search starts it leaves are only hints.

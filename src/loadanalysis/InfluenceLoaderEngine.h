@@ -105,6 +105,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     std::vector<double> offsets;
     std::vector<int> searchStarts;
     double length = 0.0;
+    // The greatest and the least of the offsets.
+    double frontOffset = 0.0;
+    double rearOffset = 0.0;
     bool empty() const { return weights.empty(); }
   };
 

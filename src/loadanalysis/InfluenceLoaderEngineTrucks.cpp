@@ -39,6 +39,10 @@ void InfluenceLoaderEngine::readGroup(const LongTruck& truck, int set, bool reve
     group.offsets.push_back(x);
   }
   if (!group.offsets.empty()) group.length = -group.offsets.back();
+  if (!group.offsets.empty()) {
+    group.frontOffset = *std::max_element(group.offsets.begin(), group.offsets.end());
+    group.rearOffset = *std::min_element(group.offsets.begin(), group.offsets.end());
+  }
 }
 
 void InfluenceLoaderEngine::readGroups(const LongTruck& truck, bool forward) {
