@@ -347,6 +347,15 @@ void InfluenceLoaderEngine::placeVariableSpacing(double step) {
   bestRear_ = {&T, 0};
   std::size_t c = 0;
   bool inside = false;
+  // Where both lists stand in order (as the walks make them), the rear placements before the
+  // window's back end only grow in number, and are counted on rather than scanned for anew.
+  const auto ordered = [](const PlacementList& list, std::size_t from) {
+    for (std::size_t i = from + 1; i < list.size(); ++i)
+      if (lead(list[i]) < lead(list[i - 1])) return false;
+    return true;
+  };
+  const bool inOrder = ordered(T, 0) && ordered(F, next);
+  std::size_t behindBack = 0;
   while (next < F.size() && c + 1 < T.size()) {
     ++c;
     if (unlimitedSpacing_) {
@@ -377,7 +386,12 @@ void InfluenceLoaderEngine::placeVariableSpacing(double step) {
     // stands exactly at back is that evaluation already (on a walk along the nodes the window
     // usually ends on one), so it starts the search in its place.
     std::size_t first = c + 1;
-    while (first > 0 && lead(T[first - 1]) >= back) --first;
+    if (inOrder) {
+      while (behindBack < T.size() && lead(T[behindBack]) < back) ++behindBack;
+      first = std::min(first, behindBack);
+    } else {
+      while (first > 0 && lead(T[first - 1]) >= back) --first;
+    }
     bestRear_ = first <= c && lead(T[first]) == back ? PartnerRef{&T, first} : evaluateExtraRear(back);
     for (std::size_t j = c + 1; j-- > first;)
       if (isBetter(T[j].value, bestRear().value)) bestRear_ = {&T, j};
