@@ -141,42 +141,35 @@ void InfluenceLoaderEngine::extractSignedLine(const std::vector<double>& ordinat
     Y = ordinates;
     return;
   }
+  X.clear();
+  Y.clear();
   const std::size_t n = positions.size();
-  if (n == 0) {
-    X.clear();
-    Y.clear();
-    return;
-  }
-  // At most a crossing and a node per position, written in place: this runs for every line
-  // selected.
-  X.resize(2 * n);
-  Y.resize(2 * n);
-  double* x = X.data();
-  double* y = Y.data();
-  std::size_t k = 0;
+  if (n == 0) return;
   if (hasSign(ordinates[0], lineMode)) {
-    x[k] = positions[0];
-    y[k++] = ordinates[0];
+    X.push_back(positions[0]);
+    Y.push_back(ordinates[0]);
   } else if (ordinates[0] != 0.0) {
-    x[k] = positions[0];
-    y[k++] = 0.0;
+    X.push_back(positions[0]);
+    Y.push_back(0.0);
   }
-  bool before = hasSign(ordinates[0], lineMode);
   for (std::size_t i = 1; i < n; ++i) {
     const bool now = hasSign(ordinates[i], lineMode);
-    if (now != before) {
-      // One side has the sign and the other not, so zero lies between the two ordinates.
-      x[k] = Math::interpolate(ordinates[i - 1], ordinates[i], positions[i - 1], positions[i], 0.0);
-      y[k++] = 0.0;
+    const bool before = hasSign(ordinates[i - 1], lineMode);
+    if (now == before) {
+      if (now) {
+        X.push_back(positions[i]);
+        Y.push_back(ordinates[i]);
+      }
+      continue;
     }
+    // One side has the sign and the other not, so zero lies between the two ordinates.
+    X.push_back(Math::interpolate(ordinates[i - 1], ordinates[i], positions[i - 1], positions[i], 0.0));
+    Y.push_back(0.0);
     if (now) {
-      x[k] = positions[i];
-      y[k++] = ordinates[i];
+      X.push_back(positions[i]);
+      Y.push_back(ordinates[i]);
     }
-    before = now;
   }
-  X.resize(k);
-  Y.resize(k);
   if (X.size() < 2) {
     X.clear();
     Y.clear();
@@ -421,14 +414,10 @@ double InfluenceLoaderEngine::ordinateAt(double x, int& searchStart, int& counte
   return counted ? value : 0.0;
 }
 
-[[gnu::always_inline]] inline double InfluenceLoaderEngine::readAxle(double x, int& searchStart,
-                                                                     int& counted) const {
-  // Decides as locatePosition does; only a node that shares its position with another, where the
-  // search start picks among them, goes through it.
-  if (cellStarts_.empty()) return ordinateAt(x, searchStart, counted);
-  const Node* nodes = nodes_.data();
-  const int n = static_cast<int>(nodes_.size()) - 1;
-  double value = 0.0;
+[[gnu::always_inline]] inline bool InfluenceLoaderEngine::readIndexed(const Node* nodes, int n, double x,
+                                                                      int& searchStart, double& value) const {
+  // Decides as locatePosition does.
+  value = 0.0;
   if (x < nodes[0].x || x > nodes[n - 1].x) {
     if (nodes[0].x - kNodeTolerance < x && x < nodes[0].x + kNodeTolerance) {
       searchStart = 0;
@@ -439,25 +428,34 @@ double InfluenceLoaderEngine::ordinateAt(double x, int& searchStart, int& counte
     } else {
       searchStart = -1;
     }
-  } else {
-    // r becomes the last node at or before x. A walk mostly reads an axle in the interval it read
-    // last, so that is tried first; else the cell is found by a rounded product, and its start
-    // may stand a node past x.
-    int r = searchStart;
-    if (r < 0 || r >= n || !(nodes[r].x <= x && x < nodes[r + 1].x)) {
-      r = cellStartAt(x);
-      while (r > 0 && nodes[r].x > x) --r;
-      while (nodes[r + 1].x <= x) ++r;
-    }
-    const Node& at = nodes[r];
-    if (at.x == x) {
-      if (r > 0 && nodes[r - 1].x == x) return ordinateAt(x, searchStart, counted);
-      value = at.weighted;
-    } else {
-      value = x < at.x + kNodeTolerance ? at.weighted : at.weighted + (x - at.x) * at.slope;
-    }
-    searchStart = r;
+    return true;
   }
+  // r becomes the last node at or before x. A walk mostly reads an axle in the interval it read
+  // last, so that is tried first; else the cell is found by a rounded product, and its start
+  // may stand a node past x.
+  int r = searchStart;
+  if (r < 0 || r >= n || !(nodes[r].x <= x && x < nodes[r + 1].x)) {
+    r = cellStartAt(x);
+    while (r > 0 && nodes[r].x > x) --r;
+    while (nodes[r + 1].x <= x) ++r;
+  }
+  const Node& at = nodes[r];
+  if (at.x == x) {
+    if (r > 0 && nodes[r - 1].x == x) return false;
+    value = at.weighted;
+  } else {
+    value = x < at.x + kNodeTolerance ? at.weighted : at.weighted + (x - at.x) * at.slope;
+  }
+  searchStart = r;
+  return true;
+}
+
+[[gnu::always_inline]] inline double InfluenceLoaderEngine::readAxle(double x, int& searchStart,
+                                                                     int& counted) const {
+  if (cellStarts_.empty()) return ordinateAt(x, searchStart, counted);
+  double value = 0.0;
+  if (!readIndexed(nodes_.data(), static_cast<int>(nodes_.size()) - 1, x, searchStart, value))
+    return ordinateAt(x, searchStart, counted);
   const int mode = lineMode_;
   counted = (mode == 0 && value > 0.0) || (mode == 1 && value < 0.0) || mode == 2;
   return counted ? value : 0.0;
@@ -495,41 +493,13 @@ InfluenceLoaderEngine::Placement InfluenceLoaderEngine::placeInMode(AxleGroup& g
     // load it all again.
     const Node* nodes = nodes_.data();
     const int n = static_cast<int>(nodes_.size()) - 1;
-    const double first = nodes[0].x;
-    const double last = nodes[n - 1].x;
     for (std::size_t i = 0; i < m; ++i) {
       const double at = x + offsets[i];
-      int& start = axleStarts[i];
       double read = 0.0;
-      if (at < first || at > last) {
-        if (first - kNodeTolerance < at && at < first + kNodeTolerance) {
-          start = 0;
-          read = nodes[0].weighted;
-        } else if (last - kNodeTolerance < at && at < last + kNodeTolerance) {
-          start = n - 1;
-          read = nodes[n - 1].weighted;
-        } else {
-          start = -1;
-        }
-      } else {
-        int r = start;
-        if (r < 0 || r >= n || !(nodes[r].x <= at && at < nodes[r + 1].x)) {
-          r = cellStartAt(at);
-          while (r > 0 && nodes[r].x > at) --r;
-          while (nodes[r + 1].x <= at) ++r;
-        }
-        const Node& node = nodes[r];
-        if (node.x == at) {
-          if (r > 0 && nodes[r - 1].x == at) {
-            int counted = 0;
-            value += ordinateAt(at, start, counted) * weights[i];
-            continue;
-          }
-          read = node.weighted;
-        } else {
-          read = at < node.x + kNodeTolerance ? node.weighted : node.weighted + (at - node.x) * node.slope;
-        }
-        start = r;
+      if (!readIndexed(nodes, n, at, axleStarts[i], read)) {
+        int counted = 0;
+        value += ordinateAt(at, axleStarts[i], counted) * weights[i];
+        continue;
       }
       const bool counted = Mode == 2 || (Mode == 0 && read > 0.0) || (Mode == 1 && read < 0.0);
       value += (counted ? read : 0.0) * weights[i];

@@ -210,6 +210,10 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     double slope = 0.0;
   };
   std::vector<Node> nodes_;
+  // What an axle at x reads from nodes (n of them before the end record), before the sign
+  // sought; its search start moves to the node found. False where nodes share x, so that the
+  // search start picks among them (ordinateAt decides).
+  bool readIndexed(const Node* nodes, int n, double x, int& searchStart, double& value) const;
   // Equal cells over the selected positions: each holds the last node at or before its start, so
   // an axle finds its interval in a step or two wherever it jumps to.
   std::vector<int> cellStarts_;
