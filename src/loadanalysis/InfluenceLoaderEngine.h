@@ -253,7 +253,6 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   PlacementList mergedFront_;
   PlacementList trailing_;
   std::vector<PartnerRef> partners_;
-  std::vector<std::size_t> windowBest_;
   PartnerRef bestRear_;
   PlacementList extraRear_;
   std::size_t extraRun_ = 0;

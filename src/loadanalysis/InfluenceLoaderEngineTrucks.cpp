@@ -356,12 +356,6 @@ void InfluenceLoaderEngine::placeVariableSpacing(double step) {
   };
   const bool inOrder = ordered(T, 0) && ordered(F, next);
   std::size_t behindBack = 0;
-  // The window's candidates then: every rear placement not beaten by a later one, the best
-  // first, so the best of the window is at hand when it slides.
-  std::vector<std::size_t>& window = windowBest_;
-  window.clear();
-  std::size_t windowHead = 0;
-  std::size_t windowed = 0;
   while (next < F.size() && c + 1 < T.size()) {
     ++c;
     if (unlimitedSpacing_) {
@@ -399,20 +393,8 @@ void InfluenceLoaderEngine::placeVariableSpacing(double step) {
       while (first > 0 && lead(T[first - 1]) >= back) --first;
     }
     bestRear_ = first <= c && lead(T[first]) == back ? PartnerRef{&T, first} : evaluateExtraRear(back);
-    if (inOrder) {
-      // The scan below keeps the latest of equal bests, and the start on a tie.
-      for (; windowed <= c; ++windowed) {
-        while (window.size() > windowHead && !isBetter(T[window.back()].value, T[windowed].value))
-          window.pop_back();
-        window.push_back(windowed);
-      }
-      while (windowHead < window.size() && window[windowHead] < first) ++windowHead;
-      if (windowHead < window.size() && isBetter(T[window[windowHead]].value, bestRear().value))
-        bestRear_ = {&T, window[windowHead]};
-    } else {
-      for (std::size_t j = c + 1; j-- > first;)
-        if (isBetter(T[j].value, bestRear().value)) bestRear_ = {&T, j};
-    }
+    for (std::size_t j = c + 1; j-- > first;)
+      if (isBetter(T[j].value, bestRear().value)) bestRear_ = {&T, j};
     A.push_back(bestRear_);
     take(F, out);
   }
