@@ -230,14 +230,20 @@ void InfluenceLoaderEngine::buildReadIndex() {
     return;
   }
   cellStarts_.resize(cells + 1);
-  std::size_t r = 0;
   // Where a cell starts need not agree with how a read finds its cell: the read walks on from
-  // the node it is given, either way.
-  for (std::size_t c = 0; c <= cells; ++c) {
-    const double start = cellOrigin_ + static_cast<double>(c) * width;
-    while (r + 1 < n && X[r + 1] <= start) ++r;
-    cellStarts_[c] = static_cast<int>(r);
+  // the node it is given, either way. So each node takes the cells up to about where the next
+  // node stands, by the same rounded product the reads use.
+  std::size_t c = 0;
+  for (std::size_t r = 0; r + 1 < n && c <= cells; ++r) {
+    const double reach = (X[r + 1] - cellOrigin_) * cellsPerLength_;
+    const std::size_t end = std::min(cells + 1, static_cast<std::size_t>(std::max(reach, 0.0)) + 1);
+    if (end > c) {
+      std::fill(cellStarts_.begin() + static_cast<std::ptrdiff_t>(c),
+                cellStarts_.begin() + static_cast<std::ptrdiff_t>(end), static_cast<int>(r));
+      c = end;
+    }
   }
+  std::fill(cellStarts_.begin() + static_cast<std::ptrdiff_t>(c), cellStarts_.end(), static_cast<int>(n - 1));
 }
 
 int InfluenceLoaderEngine::cellStartAt(double x) const {
@@ -408,14 +414,10 @@ double InfluenceLoaderEngine::ordinateAt(double x, int& searchStart, int& counte
   return counted ? value : 0.0;
 }
 
-[[gnu::always_inline]] inline double InfluenceLoaderEngine::readAxle(double x, int& searchStart,
-                                                                     int& counted) const {
-  // Decides as locatePosition does; only a node that shares its position with another, where the
-  // search start picks among them, goes through it.
-  if (cellStarts_.empty()) return ordinateAt(x, searchStart, counted);
-  const Node* nodes = nodes_.data();
-  const int n = static_cast<int>(nodes_.size()) - 1;
-  double value = 0.0;
+[[gnu::always_inline]] inline bool InfluenceLoaderEngine::readIndexed(const Node* nodes, int n, double x,
+                                                                      int& searchStart, double& value) const {
+  // Decides as locatePosition does.
+  value = 0.0;
   if (x < nodes[0].x || x > nodes[n - 1].x) {
     if (nodes[0].x - kNodeTolerance < x && x < nodes[0].x + kNodeTolerance) {
       searchStart = 0;
@@ -426,55 +428,108 @@ double InfluenceLoaderEngine::ordinateAt(double x, int& searchStart, int& counte
     } else {
       searchStart = -1;
     }
-  } else {
-    // r becomes the last node at or before x. A walk mostly reads an axle in the interval it read
-    // last, so that is tried first; else the cell is found by a rounded product, and its start
-    // may stand a node past x.
-    int r = searchStart;
-    if (r < 0 || r >= n || !(nodes[r].x <= x && x < nodes[r + 1].x)) {
-      r = cellStartAt(x);
-      while (r > 0 && nodes[r].x > x) --r;
-      while (nodes[r + 1].x <= x) ++r;
-    }
-    const Node& at = nodes[r];
-    if (at.x == x) {
-      if (r > 0 && nodes[r - 1].x == x) return ordinateAt(x, searchStart, counted);
-      value = at.weighted;
-    } else {
-      value = x < at.x + kNodeTolerance ? at.weighted : at.weighted + (x - at.x) * at.slope;
-    }
-    searchStart = r;
+    return true;
   }
+  // r becomes the last node at or before x. A walk mostly reads an axle in the interval it read
+  // last, so that is tried first; else the cell is found by a rounded product, and its start
+  // may stand a node past x.
+  int r = searchStart;
+  if (r < 0 || r >= n || !(nodes[r].x <= x && x < nodes[r + 1].x)) {
+    r = cellStartAt(x);
+    while (r > 0 && nodes[r].x > x) --r;
+    while (nodes[r + 1].x <= x) ++r;
+  }
+  const Node& at = nodes[r];
+  if (at.x == x) {
+    if (r > 0 && nodes[r - 1].x == x) return false;
+    value = at.weighted;
+  } else {
+    value = x < at.x + kNodeTolerance ? at.weighted : at.weighted + (x - at.x) * at.slope;
+  }
+  searchStart = r;
+  return true;
+}
+
+[[gnu::always_inline]] inline double InfluenceLoaderEngine::readAxle(double x, int& searchStart,
+                                                                     int& counted) const {
+  if (cellStarts_.empty()) return ordinateAt(x, searchStart, counted);
+  double value = 0.0;
+  if (!readIndexed(nodes_.data(), static_cast<int>(nodes_.size()) - 1, x, searchStart, value))
+    return ordinateAt(x, searchStart, counted);
   const int mode = lineMode_;
   counted = (mode == 0 && value > 0.0) || (mode == 1 && value < 0.0) || mode == 2;
   return counted ? value : 0.0;
 }
 
 InfluenceLoaderEngine::Placement InfluenceLoaderEngine::place(AxleGroup& group, double x) const {
+  switch (lineMode_) {
+    case 0:
+      return placeInMode<0>(group, x);
+    case 1:
+      return placeInMode<1>(group, x);
+    case 2:
+      return placeInMode<2>(group, x);
+    default:
+      return placeInMode<-1>(group, x);
+  }
+}
+
+template <int Mode>
+InfluenceLoaderEngine::Placement InfluenceLoaderEngine::placeInMode(AxleGroup& group, double x) const {
   const std::size_t m = group.weights.size();
   const double* offsets = group.offsets.data();
   const double* weights = group.weights.data();
   int* axleStarts = group.searchStarts.data();
   // Summed in the order evaluateInto sums, so a record read again carries the same value.
   double value = 0.0;
-  for (std::size_t i = 0; i < m; ++i) {
-    int counted = 0;
-    value += readAxle(x + offsets[i], axleStarts[i], counted) * weights[i];
+  if (cellStarts_.empty()) {
+    for (std::size_t i = 0; i < m; ++i) {
+      int counted = 0;
+      value += readAxle(x + offsets[i], axleStarts[i], counted) * weights[i];
+    }
+  } else {
+    // readAxle for every axle, with what it looks up held here: this is the innermost loop of
+    // every search, and a read that falls back to ordinateAt would otherwise make every axle
+    // load it all again.
+    const Node* nodes = nodes_.data();
+    const int n = static_cast<int>(nodes_.size()) - 1;
+    for (std::size_t i = 0; i < m; ++i) {
+      const double at = x + offsets[i];
+      double read = 0.0;
+      if (!readIndexed(nodes, n, at, axleStarts[i], read)) {
+        int counted = 0;
+        value += ordinateAt(at, axleStarts[i], counted) * weights[i];
+        continue;
+      }
+      const bool counted = Mode == 2 || (Mode == 0 && read > 0.0) || (Mode == 1 && read < 0.0);
+      value += (counted ? read : 0.0) * weights[i];
+    }
   }
   // The lead axle's position as evaluateInto records it; an empty set stands nowhere.
   return {m == 0 ? 0.0 : x + offsets[0], value};
+}
+
+InfluenceLoaderEngine::Placement InfluenceLoaderEngine::placeOnNode(AxleGroup& group, std::size_t g) const {
+  const double x = selectedPositions_[g];
+  // A node that shares its position with another reads the one the search start picks.
+  if (group.weights.size() != 1 || group.offsets[0] != 0.0 || cellStarts_.empty() ||
+      (g > 0 && nodes_[g - 1].x == x) || nodes_[g + 1].x == x)
+    return place(group, x);
+  const double read = nodes_[g].weighted;
+  const int mode = lineMode_;
+  const bool counted = (mode == 0 && read > 0.0) || (mode == 1 && read < 0.0) || mode == 2;
+  group.searchStarts[0] = static_cast<int>(g);
+  const double value = 0.0 + (counted ? read : 0.0) * group.weights[0];
+  return {x + group.offsets[0], value};
 }
 
 InfluenceLoaderEngine::Placement InfluenceLoaderEngine::placeWalking(AxleGroup& group, double x,
                                                                      std::size_t& run) const {
   const std::size_t m = group.weights.size();
   if (m == 0) return place(group, x);
-  double front = x + group.offsets[0];
-  double rear = front;
-  for (std::size_t i = 1; i < m; ++i) {
-    front = std::max(front, x + group.offsets[i]);
-    rear = std::min(rear, x + group.offsets[i]);
-  }
+  // Rounding keeps the order of the axles, so these are the foremost and the rearmost of them.
+  const double front = x + group.frontOffset;
+  const double rear = x + group.rearOffset;
   while (run < zeroRuns_.size() && !(front < zeroRuns_[run].to - kNodeTolerance)) ++run;
   // Inside a zero stretch by more than the tolerance at both ends every axle reads 0.0, so the
   // placement is the one place would make; the axles' search starts it leaves are only hints.
@@ -553,7 +608,7 @@ void InfluenceLoaderEngine::walkAxleSet(AxleGroup& group, double step, Placement
           }
         }
       }
-      list.append() = place(group, X[g]);
+      list.append() = placeOnNode(group, g);
     }
     return;
   }
@@ -668,7 +723,8 @@ int InfluenceLoaderEngine::refineOnNodes(const PlacementList& list, AxleGroup& g
           }
           continue;
         }
-        candidate_ = place(group, at);
+        candidate_ = group.offsets[j] == 0.0 ? placeOnNode(group, static_cast<std::size_t>(t - X.begin()))
+                                             : place(group, at);
         if (isBetter(candidate_.value, refined_.value)) {
           refined_ = candidate_;
           taken = true;

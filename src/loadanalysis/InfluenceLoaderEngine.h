@@ -105,6 +105,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     std::vector<double> offsets;
     std::vector<int> searchStarts;
     double length = 0.0;
+    // The greatest and the least of the offsets.
+    double frontOffset = 0.0;
+    double rearOffset = 0.0;
     bool empty() const { return weights.empty(); }
   };
 
@@ -152,6 +155,10 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   double readAxle(double x, int& searchStart, int& counted) const;
   // The set with its lead axle at x, its value only.
   Placement place(AxleGroup& group, double x) const;
+  template <int Mode>
+  Placement placeInMode(AxleGroup& group, double x) const;
+  // place for a single axle on node g of the selected line.
+  Placement placeOnNode(AxleGroup& group, std::size_t g) const;
   // place for a walk whose positions only grow; run is the walk's cursor into zeroRuns_, 0 at
   // its start.
   Placement placeWalking(AxleGroup& group, double x, std::size_t& run) const;
@@ -177,7 +184,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   double combinedValue(std::size_t i) const;
   const Placement& partner(std::size_t i) const { return (*partners_[i].list)[partners_[i].index]; }
   const Placement& bestRear() const { return (*bestRear_.list)[bestRear_.index]; }
-  // A rear placement evaluated outside the walks, kept for the partners that refer to it.
+  // A rear placement evaluated outside the walks, kept for the partners that refer to it. Their
+  // positions mostly grow within a run, so they skip the zero stretches as a walk does.
   PartnerRef evaluateExtraRear(double x);
   void combineInto(std::size_t i, TruckResponse& out);
 
@@ -202,6 +210,10 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     double slope = 0.0;
   };
   std::vector<Node> nodes_;
+  // What an axle at x reads from nodes (n of them before the end record), before the sign
+  // sought; its search start moves to the node found. False where nodes share x, so that the
+  // search start picks among them (ordinateAt decides).
+  bool readIndexed(const Node* nodes, int n, double x, int& searchStart, double& value) const;
   // Equal cells over the selected positions: each holds the last node at or before its start, so
   // an axle finds its interval in a step or two wherever it jumps to.
   std::vector<int> cellStarts_;
@@ -243,6 +255,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   std::vector<PartnerRef> partners_;
   PartnerRef bestRear_;
   PlacementList extraRear_;
+  std::size_t extraRun_ = 0;
   PlacementList bracket_;
   Placement refined_;
   Placement probe1_;

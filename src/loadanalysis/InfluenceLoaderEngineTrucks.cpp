@@ -39,6 +39,10 @@ void InfluenceLoaderEngine::readGroup(const LongTruck& truck, int set, bool reve
     group.offsets.push_back(x);
   }
   if (!group.offsets.empty()) group.length = -group.offsets.back();
+  if (!group.offsets.empty()) {
+    group.frontOffset = *std::max_element(group.offsets.begin(), group.offsets.end());
+    group.rearOffset = *std::min_element(group.offsets.begin(), group.offsets.end());
+  }
 }
 
 void InfluenceLoaderEngine::readGroups(const LongTruck& truck, bool forward) {
@@ -118,6 +122,7 @@ void InfluenceLoaderEngine::runTruck(LongTruck& truck, bool forward, double step
   walkAxleSet(front_, step, frontPlacements_);
   partners_.clear();
   extraRear_.clear();
+  extraRun_ = 0;
   if (!twoSets_) return;
   if (exclusiveSpan_) {
     walkAxleSet(rear_, step, rearPlacements_);
@@ -133,7 +138,7 @@ double InfluenceLoaderEngine::combinedValue(std::size_t i) const {
 }
 
 InfluenceLoaderEngine::PartnerRef InfluenceLoaderEngine::evaluateExtraRear(double x) {
-  extraRear_.append() = place(rear_, x);
+  extraRear_.append() = placeWalking(rear_, x, extraRun_);
   return {&extraRear_, extraRear_.size() - 1};
 }
 
@@ -204,10 +209,14 @@ void InfluenceLoaderEngine::refineCombinedPeaks(LongTruck& truck, bool forward, 
   double weights = 0.0;
   for (double w : front_.weights) weights += std::fabs(w);
   for (double w : rear_.weights) weights += std::fabs(w);
+  // Nothing below moves a placement, so each combined value is summed once.
+  double a = 0.0;
+  double b = combinedValue(0);
+  double c = combinedValue(1);
   for (std::size_t i = 1; i + 1 < n; ++i) {
-    const double a = combinedValue(i - 1);
-    const double b = combinedValue(i);
-    const double c = combinedValue(i + 1);
+    a = b;
+    b = c;
+    c = combinedValue(i + 1);
     const bool peak = extremeSense_ == 0 ? ((b > a && b >= c) || (b >= a && b > c))
                                          : ((b < a && b <= c) || (b <= a && b < c));
     if (!peak) continue;
@@ -338,6 +347,15 @@ void InfluenceLoaderEngine::placeVariableSpacing(double step) {
   bestRear_ = {&T, 0};
   std::size_t c = 0;
   bool inside = false;
+  // Where both lists stand in order (as the walks make them), the rear placements before the
+  // window's back end only grow in number, and are counted on rather than scanned for anew.
+  const auto ordered = [](const PlacementList& list, std::size_t from) {
+    for (std::size_t i = from + 1; i < list.size(); ++i)
+      if (lead(list[i]) < lead(list[i - 1])) return false;
+    return true;
+  };
+  const bool inOrder = ordered(T, 0) && ordered(F, next);
+  std::size_t behindBack = 0;
   while (next < F.size() && c + 1 < T.size()) {
     ++c;
     if (unlimitedSpacing_) {
@@ -368,7 +386,12 @@ void InfluenceLoaderEngine::placeVariableSpacing(double step) {
     // stands exactly at back is that evaluation already (on a walk along the nodes the window
     // usually ends on one), so it starts the search in its place.
     std::size_t first = c + 1;
-    while (first > 0 && lead(T[first - 1]) >= back) --first;
+    if (inOrder) {
+      while (behindBack < T.size() && lead(T[behindBack]) < back) ++behindBack;
+      first = std::min(first, behindBack);
+    } else {
+      while (first > 0 && lead(T[first - 1]) >= back) --first;
+    }
     bestRear_ = first <= c && lead(T[first]) == back ? PartnerRef{&T, first} : evaluateExtraRear(back);
     for (std::size_t j = c + 1; j-- > first;)
       if (isBetter(T[j].value, bestRear().value)) bestRear_ = {&T, j};

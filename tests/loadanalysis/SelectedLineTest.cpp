@@ -185,6 +185,44 @@ TEST(SelectedLineTest, OneAxleWalksTheNodesAndEvenlyAcrossWideGaps) {
   EXPECT_EQ(placements[3].truck, nullptr);
 }
 
+TEST(SelectedLineTest, WalkedValuesAreTheirAxlesReadAgainToTheLastBit) {
+  // A walk reads the line its own quick way and hands out what each axle reads anew: the two
+  // must agree exactly, across sign changes, zero stretches, a jump and gaps wider than the step.
+  Line line;
+  const auto f = [](double x) { return std::sin(x / 9.0) * (1.0 + x / 50.0); };
+  for (double x = 0.0; x < 80.0; x += 0.7) {
+    line.x.push_back(x);
+    line.y.push_back(f(x));
+    if (line.x.size() == 58) {
+      line.x.push_back(x);
+      line.y.push_back(f(x) + 0.8);
+    }
+  }
+  for (double x = 80.0; x <= 125.0; x += 4.5) {
+    line.x.push_back(x);
+    line.y.push_back(f(x));
+  }
+  LongTruck single = makeTruck("Single", {32.0}, {});
+  LongTruck three = makeTruck("Three", {8.0, 32.0, 32.0}, {14.0, 4.0});
+  auto engine = loaderOn(line, {0.0, 60.0, 125.0});
+  for (int mode : {0, 1, 2}) {
+    for (LongTruck* truck : {&single, &three}) {
+      for (bool forward : {true, false}) {
+        SCOPED_TRACE(truck->getName() + " mode " + std::to_string(mode) +
+                     (forward ? " forward" : " reversed"));
+        engine->selectLine(kMZ, mode, mode == 1 ? 1 : 0);
+        const std::vector<TruckResponse> placements = engine->placeTruck(*truck, forward, 3.0);
+        ASSERT_GT(placements.size(), 10u);
+        for (const TruckResponse& p : placements) {
+          double sum = 0.0;
+          for (double r : p.axleResponses) sum += r;
+          EXPECT_EQ(p.value, sum) << "lead " << p.axlePositions.at(0);
+        }
+      }
+    }
+  }
+}
+
 TEST(SelectedLineTest, SeveralAxlesWalkToTheirLastAxleOnTheEndAndRefineOnlyPeaks) {
   LongTruck pair = makeTruck("Pair", {10.0, 10.0}, {1.0});
   {
