@@ -25,6 +25,8 @@ constexpr double kGoldenC = 1.0 - kGoldenR;
 constexpr int kMaxGoldenSteps = 200;
 // Searches from a start index walk this far before they bisect.
 constexpr int kLocalSearch = 8;
+// Reads of the index walk on from the interval read last by up to this many nodes.
+constexpr int kForwardScan = 8;
 
 }  // namespace
 
@@ -132,6 +134,43 @@ void InfluenceLoaderEngine::selectLine(int component, int lineMode, int extremeS
   setFullWeights();
 }
 
+namespace {
+
+// The line with only the sign sought (Mode 0 positive, 1 negative): ordinates of the other sign
+// dropped and a zero put where the line crosses.
+template <int Mode>
+void extractSign(const std::vector<double>& ordinates, const std::vector<double>& positions,
+                 std::vector<double>& X, std::vector<double>& Y) {
+  const auto hasSign = [](double v) { return Mode == 0 ? v > 0.0 : v < 0.0; };
+  const std::size_t n = positions.size();
+  if (n == 0) return;
+  const double* p = positions.data();
+  const double* y = ordinates.data();
+  bool before = hasSign(y[0]);
+  if (before) {
+    X.push_back(p[0]);
+    Y.push_back(y[0]);
+  } else if (y[0] != 0.0) {
+    X.push_back(p[0]);
+    Y.push_back(0.0);
+  }
+  for (std::size_t i = 1; i < n; ++i) {
+    const bool now = hasSign(y[i]);
+    if (now != before) {
+      // One side has the sign and the other not, so zero lies between the two ordinates.
+      X.push_back(Math::interpolate(y[i - 1], y[i], p[i - 1], p[i], 0.0));
+      Y.push_back(0.0);
+    }
+    if (now) {
+      X.push_back(p[i]);
+      Y.push_back(y[i]);
+    }
+    before = now;
+  }
+}
+
+}  // namespace
+
 void InfluenceLoaderEngine::extractSignedLine(const std::vector<double>& ordinates,
                                               const std::vector<double>& positions, int lineMode) {
   std::vector<double>& X = selectedPositions_;
@@ -143,33 +182,8 @@ void InfluenceLoaderEngine::extractSignedLine(const std::vector<double>& ordinat
   }
   X.clear();
   Y.clear();
-  const std::size_t n = positions.size();
-  if (n == 0) return;
-  if (hasSign(ordinates[0], lineMode)) {
-    X.push_back(positions[0]);
-    Y.push_back(ordinates[0]);
-  } else if (ordinates[0] != 0.0) {
-    X.push_back(positions[0]);
-    Y.push_back(0.0);
-  }
-  for (std::size_t i = 1; i < n; ++i) {
-    const bool now = hasSign(ordinates[i], lineMode);
-    const bool before = hasSign(ordinates[i - 1], lineMode);
-    if (now == before) {
-      if (now) {
-        X.push_back(positions[i]);
-        Y.push_back(ordinates[i]);
-      }
-      continue;
-    }
-    // One side has the sign and the other not, so zero lies between the two ordinates.
-    X.push_back(Math::interpolate(ordinates[i - 1], ordinates[i], positions[i - 1], positions[i], 0.0));
-    Y.push_back(0.0);
-    if (now) {
-      X.push_back(positions[i]);
-      Y.push_back(ordinates[i]);
-    }
-  }
+  if (lineMode == 0) extractSign<0>(ordinates, positions, X, Y);
+  if (lineMode == 1) extractSign<1>(ordinates, positions, X, Y);
   if (X.size() < 2) {
     X.clear();
     Y.clear();
@@ -183,33 +197,51 @@ void InfluenceLoaderEngine::setFullWeights() {
 }
 
 void InfluenceLoaderEngine::refreshWeightedOrdinates() {
+  // One pass writes what the axles read: the weighted ordinates, the slopes after them and the
+  // node records that hold both.
   const std::size_t n = selectedOrdinates_.size();
   weightedOrdinates_.resize(n);
-  for (std::size_t i = 0; i < n; ++i) weightedOrdinates_[i] = selectedOrdinates_[i] * selectedWeights_[i];
-  // Interpolation inside an interval only: an interval of no length (a jump) is never inside.
-  slopes_.assign(n, 0.0);
-  maxSlope_ = 0.0;
-  // Off its ends the line reads zero, so its end ordinates are steps too.
-  maxStep_ = n == 0 ? 0.0 : std::max(std::fabs(weightedOrdinates_[0]), std::fabs(weightedOrdinates_[n - 1]));
-  for (std::size_t i = 0; i + 1 < n; ++i) {
-    const double dx = selectedPositions_[i + 1] - selectedPositions_[i];
-    const double dy = weightedOrdinates_[i + 1] - weightedOrdinates_[i];
-    if (dx > 0.0) {
-      slopes_[i] = dy / dx;
-      maxSlope_ = std::max(maxSlope_, std::fabs(slopes_[i]));
-    } else {
-      maxStep_ = std::max(maxStep_, std::fabs(dy));
+  slopes_.resize(n);
+  nodes_.resize(n + 1);
+  const double* X = selectedPositions_.data();
+  const double* Y = selectedOrdinates_.data();
+  const double* weights = selectedWeights_.data();
+  double* W = weightedOrdinates_.data();
+  double* S = slopes_.data();
+  Node* nodes = nodes_.data();
+  double maxSlope = 0.0;
+  double maxStep = 0.0;
+  double w = n == 0 ? 0.0 : Y[0] * weights[0];
+  for (std::size_t i = 0; i < n; ++i) {
+    // Interpolation inside an interval only: an interval of no length (a jump) is never inside.
+    double slope = 0.0;
+    double following = 0.0;
+    if (i + 1 < n) {
+      following = Y[i + 1] * weights[i + 1];
+      const double dx = X[i + 1] - X[i];
+      const double dy = following - w;
+      if (dx > 0.0) {
+        slope = dy / dx;
+        maxSlope = std::max(maxSlope, std::fabs(slope));
+      } else {
+        maxStep = std::max(maxStep, std::fabs(dy));
+      }
     }
+    W[i] = w;
+    S[i] = slope;
+    nodes[i] = {X[i], w, slope};
+    w = following;
   }
+  nodes[n] = {std::numeric_limits<double>::infinity(), 0.0, 0.0};
+  maxSlope_ = maxSlope;
+  // Off its ends the line reads zero, so its end ordinates are steps too.
+  maxStep_ = n == 0 ? 0.0 : std::max({maxStep, std::fabs(W[0]), std::fabs(W[n - 1])});
   buildReadIndex();
 }
 
 void InfluenceLoaderEngine::buildReadIndex() {
   const std::vector<double>& X = selectedPositions_;
   const std::size_t n = X.size();
-  nodes_.resize(n + 1);
-  for (std::size_t i = 0; i < n; ++i) nodes_[i] = {X[i], weightedOrdinates_[i], slopes_[i]};
-  nodes_[n] = {std::numeric_limits<double>::infinity(), 0.0, 0.0};
   zeroRuns_.clear();
   for (std::size_t i = 0; i < n;) {
     std::size_t j = i;
@@ -229,21 +261,25 @@ void InfluenceLoaderEngine::buildReadIndex() {
     cellsPerLength_ = 0.0;
     return;
   }
-  cellStarts_.resize(cells + 1);
+  // A few cells of room past the end: see below.
+  constexpr std::size_t kBurst = 4;
+  cellStarts_.resize(cells + 1 + kBurst);
+  int* starts = cellStarts_.data();
   // Where a cell starts need not agree with how a read finds its cell: the read walks on from
   // the node it is given, either way. So each node takes the cells up to about where the next
-  // node stands, by the same rounded product the reads use.
+  // node stands, by the same rounded product the reads use. A node takes a few cells at most
+  // where the line has nodes, so each writes a burst of them whatever it takes, and the next
+  // node writes over what this one should not have taken.
   std::size_t c = 0;
   for (std::size_t r = 0; r + 1 < n && c <= cells; ++r) {
     const double reach = (X[r + 1] - cellOrigin_) * cellsPerLength_;
     const std::size_t end = std::min(cells + 1, static_cast<std::size_t>(std::max(reach, 0.0)) + 1);
-    if (end > c) {
-      std::fill(cellStarts_.begin() + static_cast<std::ptrdiff_t>(c),
-                cellStarts_.begin() + static_cast<std::ptrdiff_t>(end), static_cast<int>(r));
-      c = end;
-    }
+    for (std::size_t k = 0; k < kBurst; ++k) starts[c + k] = static_cast<int>(r);
+    for (std::size_t k = c + kBurst; k < end; ++k) starts[k] = static_cast<int>(r);
+    c = std::max(c, end);
   }
-  std::fill(cellStarts_.begin() + static_cast<std::ptrdiff_t>(c), cellStarts_.end(), static_cast<int>(n - 1));
+  for (; c <= cells; ++c) starts[c] = static_cast<int>(n - 1);
+  cellStarts_.resize(cells + 1);
 }
 
 int InfluenceLoaderEngine::cellStartAt(double x) const {
@@ -416,28 +452,37 @@ double InfluenceLoaderEngine::ordinateAt(double x, int& searchStart, int& counte
 
 [[gnu::always_inline]] inline bool InfluenceLoaderEngine::readIndexed(const Node* nodes, int n, double x,
                                                                       int& searchStart, double& value) const {
-  // Decides as locatePosition does.
+  // Decides as locatePosition does. r becomes the last node at or before x. A walk mostly reads
+  // an axle in the interval it read last, so that is tried first: within it, before the last
+  // node, x is on the line.
   value = 0.0;
-  if (x < nodes[0].x || x > nodes[n - 1].x) {
-    if (nodes[0].x - kNodeTolerance < x && x < nodes[0].x + kNodeTolerance) {
-      searchStart = 0;
-      value = nodes[0].weighted;
-    } else if (nodes[n - 1].x - kNodeTolerance < x && x < nodes[n - 1].x + kNodeTolerance) {
-      searchStart = n - 1;
-      value = nodes[n - 1].weighted;
-    } else {
-      searchStart = -1;
-    }
-    return true;
-  }
-  // r becomes the last node at or before x. A walk mostly reads an axle in the interval it read
-  // last, so that is tried first; else the cell is found by a rounded product, and its start
-  // may stand a node past x.
   int r = searchStart;
-  if (r < 0 || r >= n || !(nodes[r].x <= x && x < nodes[r + 1].x)) {
-    r = cellStartAt(x);
-    while (r > 0 && nodes[r].x > x) --r;
-    while (nodes[r + 1].x <= x) ++r;
+  if (!(static_cast<unsigned>(r) < static_cast<unsigned>(n - 1) && nodes[r].x <= x && x < nodes[r + 1].x)) {
+    if (x < nodes[0].x || x > nodes[n - 1].x) {
+      if (nodes[0].x - kNodeTolerance < x && x < nodes[0].x + kNodeTolerance) {
+        searchStart = 0;
+        value = nodes[0].weighted;
+      } else if (nodes[n - 1].x - kNodeTolerance < x && x < nodes[n - 1].x + kNodeTolerance) {
+        searchStart = n - 1;
+        value = nodes[n - 1].weighted;
+      } else {
+        searchStart = -1;
+      }
+      return true;
+    }
+    if (static_cast<unsigned>(r) < static_cast<unsigned>(n) && nodes[r].x <= x && x < nodes[r + 1].x) {
+      // The last node itself.
+    } else if (static_cast<unsigned>(r) < static_cast<unsigned>(n) && nodes[r].x <= x &&
+               x < nodes[std::min(r + kForwardScan, n)].x) {
+      // A few intervals on: a walk moves by a step of a few nodes. Reached only with x at or past
+      // node r + 1, which is then a node of the line; the end record stops the scan.
+      while (nodes[r + 1].x <= x) ++r;
+    } else {
+      // The cell is found by a rounded product, and its start may stand a node past x.
+      r = cellStartAt(x);
+      while (r > 0 && nodes[r].x > x) --r;
+      while (nodes[r + 1].x <= x) ++r;
+    }
   }
   const Node& at = nodes[r];
   if (at.x == x) {
@@ -474,39 +519,57 @@ InfluenceLoaderEngine::Placement InfluenceLoaderEngine::place(AxleGroup& group, 
   }
 }
 
-template <int Mode>
-InfluenceLoaderEngine::Placement InfluenceLoaderEngine::placeInMode(AxleGroup& group, double x) const {
-  const std::size_t m = group.weights.size();
+template <int Mode, int Count>
+[[gnu::always_inline]] inline InfluenceLoaderEngine::Placement InfluenceLoaderEngine::placeIndexed(
+    AxleGroup& group, double x) const {
+  // readAxle for every axle, with what it looks up held here: this is the innermost loop of every
+  // search, and a read that falls back to ordinateAt would otherwise make every axle load it all
+  // again. The usual sets of one and two axles get loops of their own length.
+  const std::size_t m = Count > 0 ? static_cast<std::size_t>(Count) : group.weights.size();
   const double* offsets = group.offsets.data();
   const double* weights = group.weights.data();
   int* axleStarts = group.searchStarts.data();
+  const Node* nodes = nodes_.data();
+  const int n = static_cast<int>(nodes_.size()) - 1;
   // Summed in the order evaluateInto sums, so a record read again carries the same value.
   double value = 0.0;
+  for (std::size_t i = 0; i < m; ++i) {
+    const double at = x + offsets[i];
+    double read = 0.0;
+    if (!readIndexed(nodes, n, at, axleStarts[i], read)) {
+      int counted = 0;
+      value += ordinateAt(at, axleStarts[i], counted) * weights[i];
+      continue;
+    }
+    const bool counted = Mode == 2 || (Mode == 0 && read > 0.0) || (Mode == 1 && read < 0.0);
+    value += (counted ? read : 0.0) * weights[i];
+  }
+  // The lead axle's position as evaluateInto records it; an empty set stands nowhere.
+  return {m == 0 ? 0.0 : x + offsets[0], value};
+}
+
+template <int Mode>
+InfluenceLoaderEngine::Placement InfluenceLoaderEngine::placeInMode(AxleGroup& group, double x) const {
+  const std::size_t m = group.weights.size();
   if (cellStarts_.empty()) {
+    const double* offsets = group.offsets.data();
+    const double* weights = group.weights.data();
+    int* axleStarts = group.searchStarts.data();
+    double value = 0.0;
     for (std::size_t i = 0; i < m; ++i) {
       int counted = 0;
       value += readAxle(x + offsets[i], axleStarts[i], counted) * weights[i];
     }
-  } else {
-    // readAxle for every axle, with what it looks up held here: this is the innermost loop of
-    // every search, and a read that falls back to ordinateAt would otherwise make every axle
-    // load it all again.
-    const Node* nodes = nodes_.data();
-    const int n = static_cast<int>(nodes_.size()) - 1;
-    for (std::size_t i = 0; i < m; ++i) {
-      const double at = x + offsets[i];
-      double read = 0.0;
-      if (!readIndexed(nodes, n, at, axleStarts[i], read)) {
-        int counted = 0;
-        value += ordinateAt(at, axleStarts[i], counted) * weights[i];
-        continue;
-      }
-      const bool counted = Mode == 2 || (Mode == 0 && read > 0.0) || (Mode == 1 && read < 0.0);
-      value += (counted ? read : 0.0) * weights[i];
-    }
+    return {m == 0 ? 0.0 : x + offsets[0], value};
   }
-  // The lead axle's position as evaluateInto records it; an empty set stands nowhere.
-  return {m == 0 ? 0.0 : x + offsets[0], value};
+  switch (m) {
+    case 1:
+      return placeIndexed<Mode, 1>(group, x);
+    case 2:
+      return placeIndexed<Mode, 2>(group, x);
+    default:
+      return placeIndexed<Mode, 0>(group, x);
+  }
 }
 
 InfluenceLoaderEngine::Placement InfluenceLoaderEngine::placeOnNode(AxleGroup& group, std::size_t g) const {
@@ -635,16 +698,8 @@ int InfluenceLoaderEngine::insertionIndex(const PlacementList& list, double lead
   return -1;
 }
 
-int InfluenceLoaderEngine::refinePeak(const PlacementList& list, AxleGroup& group) {
+int InfluenceLoaderEngine::refineAtPeak(const PlacementList& list, AxleGroup& group) {
   refined_ = Placement();
-  const std::size_t n = list.size();
-  if (n < 3) return -1;
-  const double a = list[n - 3].value;
-  const double b = list[n - 2].value;
-  const double c = list[n - 1].value;
-  const bool peak = extremeSense_ == 0 ? ((b > a && b >= c) || (b >= a && b > c))
-                                       : ((b < a && b <= c) || (b <= a && b < c));
-  if (!peak) return -1;
   int insertion = -1;
   const bool golden = group.weights.size() > 1;
   if (golden) insertion = refineGoldenSection(list, group);

@@ -157,6 +157,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   Placement place(AxleGroup& group, double x) const;
   template <int Mode>
   Placement placeInMode(AxleGroup& group, double x) const;
+  // placeInMode over the read index, for sets of Count axles (0: any number).
+  template <int Mode, int Count>
+  Placement placeIndexed(AxleGroup& group, double x) const;
   // place for a single axle on node g of the selected line.
   Placement placeOnNode(AxleGroup& group, std::size_t g) const;
   // place for a walk whose positions only grow; run is the walk's cursor into zeroRuns_, 0 at
@@ -168,7 +171,18 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   void walkAxleSet(AxleGroup& group, double step, PlacementList& list);
   // Refines a peak at the last-but-one placement of list; the insertion index or -1, the refined
   // placement in refined_.
-  int refinePeak(const PlacementList& list, AxleGroup& group);
+  int refinePeak(const PlacementList& list, AxleGroup& group) {
+    // Every placement of every walk asks this, so the test stays inline and the refinement not.
+    const std::size_t n = list.size();
+    if (n < 3) return -1;
+    const double a = list[n - 3].value;
+    const double b = list[n - 2].value;
+    const double c = list[n - 1].value;
+    const bool peak = extremeSense_ == 0 ? ((b > a && b >= c) || (b >= a && b > c))
+                                         : ((b < a && b <= c) || (b <= a && b < c));
+    return peak ? refineAtPeak(list, group) : -1;
+  }
+  int refineAtPeak(const PlacementList& list, AxleGroup& group);
   int refineGoldenSection(const PlacementList& list, AxleGroup& group);
   int refineOnNodes(const PlacementList& list, AxleGroup& group, bool haveGolden, int insertion);
   int insertionIndex(const PlacementList& list, double lead) const;
@@ -254,6 +268,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   PlacementList trailing_;
   std::vector<PartnerRef> partners_;
   PartnerRef bestRear_;
+  // The spacing search's window of rear placements, by index.
+  std::vector<std::size_t> windowBest_;
   PlacementList extraRear_;
   std::size_t extraRun_ = 0;
   PlacementList bracket_;

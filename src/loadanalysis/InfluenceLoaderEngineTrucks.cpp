@@ -344,7 +344,17 @@ void InfluenceLoaderEngine::placeVariableSpacing(double step) {
   out.clear();
   next = 0;
   while (next <= vStart) take(F, out);
-  bestRear_ = {&T, 0};
+  // The best rear placement so far, held here rather than in a member: it changes at almost
+  // every front placement and is read straight after.
+  PartnerRef best{&T, 0};
+  double bestValue = T[0].value;
+  double bestLead = lead(T[0]);
+  const auto choose = [&](PartnerRef ref) {
+    best = ref;
+    const Placement& p = (*ref.list)[ref.index];
+    bestValue = p.value;
+    bestLead = lead(p);
+  };
   std::size_t c = 0;
   bool inside = false;
   // Where both lists stand in order (as the walks make them), the rear placements before the
@@ -356,30 +366,42 @@ void InfluenceLoaderEngine::placeVariableSpacing(double step) {
   };
   const bool inOrder = ordered(T, 0) && ordered(F, next);
   std::size_t behindBack = 0;
+  // With the lists in order the window's best is kept as it slides: the rear placements from the
+  // window's back end to c, each better than every one after it, so the first is the best and,
+  // among equal values, the latest, as a scan from c backwards finds it.
+  std::vector<std::size_t>& window = windowBest_;
+  window.clear();
+  std::size_t windowHead = 0;
+  const bool sliding = inOrder && !unlimitedSpacing_;
   while (next < F.size() && c + 1 < T.size()) {
     ++c;
+    const double value = T[c].value;
+    if (sliding) {
+      while (window.size() > windowHead && !isBetter(T[window.back()].value, value)) window.pop_back();
+      window.push_back(c);
+    }
     if (unlimitedSpacing_) {
       // The rear set may trail at any spacing from the minimum up, so the best so far is admissible.
-      if (isBetter(T[c].value, bestRear().value)) bestRear_ = {&T, c};
-      A.push_back(bestRear_);
+      if (isBetter(value, bestValue)) choose({&T, c});
+      A.push_back(best);
       take(F, out);
       continue;
     }
     const double back = lead(F[next]) - dMax;
-    if (lead(bestRear()) >= back) {
-      if (isBetter(T[c].value, bestRear().value))
-        bestRear_ = {&T, c};
+    if (bestLead >= back) {
+      if (isBetter(value, bestValue))
+        choose({&T, c});
       else
-        inside = lead(bestRear()) != back;
-      A.push_back(bestRear_);
+        inside = bestLead != back;
+      A.push_back(best);
       take(F, out);
       continue;
     }
     if (inside) {
       // The best rear placement exactly at the maximum spacing, before it falls out of reach.
       // The rear set evaluated where the best stands is the best itself.
-      out.append() = place(front_, lead(bestRear()) + dMax);
-      A.push_back(bestRear_);
+      out.append() = place(front_, bestLead + dMax);
+      A.push_back(best);
     }
     inside = false;
     // The rear set at back, then every rear placement from there on. A placement of the list that
@@ -392,12 +414,19 @@ void InfluenceLoaderEngine::placeVariableSpacing(double step) {
     } else {
       while (first > 0 && lead(T[first - 1]) >= back) --first;
     }
-    bestRear_ = first <= c && lead(T[first]) == back ? PartnerRef{&T, first} : evaluateExtraRear(back);
-    for (std::size_t j = c + 1; j-- > first;)
-      if (isBetter(T[j].value, bestRear().value)) bestRear_ = {&T, j};
-    A.push_back(bestRear_);
+    choose(first <= c && lead(T[first]) == back ? PartnerRef{&T, first} : evaluateExtraRear(back));
+    if (sliding) {
+      while (windowHead < window.size() && window[windowHead] < first) ++windowHead;
+      if (windowHead < window.size() && isBetter(T[window[windowHead]].value, bestValue))
+        choose({&T, window[windowHead]});
+    } else {
+      for (std::size_t j = c + 1; j-- > first;)
+        if (isBetter(T[j].value, bestValue)) choose({&T, j});
+    }
+    A.push_back(best);
     take(F, out);
   }
+  bestRear_ = best;
   // Only a truck whose spacings run backwards leaves front placements without a partner.
   while (next < F.size()) take(F, out);
 }
