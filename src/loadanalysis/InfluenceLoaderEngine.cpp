@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <utility>
@@ -33,7 +35,16 @@ constexpr int kForwardScan = 8;
 namespace {
 
 bool allFinite(const std::vector<double>& values) {
-  return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+  // Infinities and NaNs have every exponent bit set; testing the bits of all values at once lets
+  // the loop run over several values per instruction.
+  constexpr std::uint64_t kExponent = 0x7ff0000000000000ULL;
+  std::uint64_t notFinite = 0;
+  for (double v : values) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    notFinite |= static_cast<std::uint64_t>((bits & kExponent) == kExponent);
+  }
+  return notFinite == 0;
 }
 
 }  // namespace
@@ -249,9 +260,13 @@ void InfluenceLoaderEngine::buildReadIndex() {
     if (j > i + 1 && X[j - 1] > X[i]) zeroRuns_.push_back({X[i], X[j - 1]});
     i = j == i ? i + 1 : j;
   }
-  cellStarts_.clear();
+  // The cells keep their records from one selection to the next: every one in use is written
+  // below, and growing them by a few is cheaper than clearing and filling them with zeros first.
   cellsPerLength_ = 0.0;
-  if (n < 2 || !(X[n - 1] > X[0])) return;
+  if (n < 2 || !(X[n - 1] > X[0])) {
+    cellStarts_.clear();
+    return;
+  }
   // A few cells per node: the nodes crowd where the line has the sign sought and leave the rest.
   const std::size_t cells = 4 * n;
   cellOrigin_ = X[0];
@@ -259,6 +274,7 @@ void InfluenceLoaderEngine::buildReadIndex() {
   cellsPerLength_ = 1.0 / width;
   if (!(width > 0.0 && std::isfinite(cellsPerLength_))) {
     cellsPerLength_ = 0.0;
+    cellStarts_.clear();
     return;
   }
   // A few cells of room past the end: see below.

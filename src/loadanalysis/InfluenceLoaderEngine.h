@@ -263,6 +263,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   bool exclusiveSpan_ = false;
   bool twoSets_ = false;
   PlacementList frontPlacements_;
+  // Every front placement's value with its partner's, as loadTruck scans them.
+  std::vector<double> combined_;
   PlacementList rearPlacements_;
   PlacementList mergedFront_;
   PlacementList trailing_;

@@ -174,9 +174,13 @@ TruckResponse InfluenceLoaderEngine::loadTruck(LongTruck& truck, double step) {
   best_ = TruckResponse();
   double bestValue = 0.0;
   const auto scan = [&](bool forward) {
-    std::size_t chosen = frontPlacements_.size();
-    for (std::size_t i = 0; i < frontPlacements_.size(); ++i) {
-      const double value = combinedValue(i);
+    // Both the scan and the refinement of the combined peaks read every combined value.
+    const std::size_t n = frontPlacements_.size();
+    combined_.resize(n);
+    for (std::size_t i = 0; i < n; ++i) combined_[i] = combinedValue(i);
+    std::size_t chosen = n;
+    for (std::size_t i = 0; i < n; ++i) {
+      const double value = combined_[i];
       // The first forward placement is the best so far; any other only when strictly better,
       // so among equal values the forward run and the earlier placement win.
       if (!(forward && i == 0) && !isBetter(value, bestValue)) continue;
@@ -210,13 +214,15 @@ void InfluenceLoaderEngine::refineCombinedPeaks(LongTruck& truck, bool forward, 
   for (double w : front_.weights) weights += std::fabs(w);
   for (double w : rear_.weights) weights += std::fabs(w);
   // Nothing below moves a placement, so each combined value is summed once.
+  // The combined values as the scan before left them.
+  const double* combined = combined_.data();
   double a = 0.0;
-  double b = combinedValue(0);
-  double c = combinedValue(1);
+  double b = combined[0];
+  double c = combined[1];
   for (std::size_t i = 1; i + 1 < n; ++i) {
     a = b;
     b = c;
-    c = combinedValue(i + 1);
+    c = combined[i + 1];
     const bool peak = extremeSense_ == 0 ? ((b > a && b >= c) || (b >= a && b > c))
                                          : ((b < a && b <= c) || (b <= a && b < c));
     if (!peak) continue;

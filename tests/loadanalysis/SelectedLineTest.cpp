@@ -319,6 +319,10 @@ TEST(SelectedLineTest, MalformedLinesAreRefusedAndTheHeldLinesStay) {
   longLine[4].push_back(0.0);
   std::vector<std::vector<double>> notFinite = six(3);
   notFinite[kMZ][1] = std::numeric_limits<double>::infinity();
+  std::vector<std::vector<double>> notANumber = six(3);
+  notANumber[5][2] = std::numeric_limits<double>::quiet_NaN();
+  std::vector<std::vector<double>> belowAll = six(3);
+  belowAll[0][0] = -std::numeric_limits<double>::infinity();
   struct Case {
     const char* what;
     Values positions;
@@ -329,6 +333,8 @@ TEST(SelectedLineTest, MalformedLinesAreRefusedAndTheHeldLinesStay) {
       {"descending positions", {0.0, 20.0, 10.0}, six(3)},
       {"a position that is not a number", {0.0, std::numeric_limits<double>::quiet_NaN(), 20.0}, six(3)},
       {"an ordinate that is not finite", {0.0, 10.0, 20.0}, notFinite},
+      {"an ordinate that is not a number", {0.0, 10.0, 20.0}, notANumber},
+      {"an ordinate of minus infinity", {0.0, 10.0, 20.0}, belowAll},
       {"five lines", {0.0, 10.0, 20.0}, std::vector<std::vector<double>>(5, Values(3, 0.0))},
       {"positions of another count than the held ones", {0.0, 20.0}, six(2)},
   };
