@@ -493,6 +493,10 @@ double InfluenceLoaderEngine::ordinateAt(double x, int& searchStart, int& counte
       // A few intervals on: a walk moves by a step of a few nodes. Reached only with x at or past
       // node r + 1, which is then a node of the line; the end record stops the scan.
       while (nodes[r + 1].x <= x) ++r;
+    } else if (static_cast<unsigned>(r) < static_cast<unsigned>(n) && x < nodes[r].x &&
+               nodes[std::max(r - kForwardScan, 0)].x <= x) {
+      // A few intervals back: a search that narrows on a peak moves either way.
+      while (nodes[r].x > x) --r;
     } else {
       // The cell is found by a rounded product, and its start may stand a node past x.
       r = cellStartAt(x);
