@@ -133,6 +133,7 @@ void InfluenceLoaderEngine::selectLine(int component, int lineMode, int extremeS
   extremeSense_ = extremeSense;
   selectedPositions_.clear();
   selectedOrdinates_.clear();
+  laneSummed_ = false;
   if (component >= 0 && component < static_cast<int>(ordinates_.size())) {
     const std::vector<double>& line = ordinates_[static_cast<std::size_t>(component)];
     const bool any = std::any_of(line.begin(), line.end(), [](double y) { return std::fabs(y) > kZeroLine; });
@@ -151,33 +152,33 @@ namespace {
 // dropped and a zero put where the line crosses.
 template <int Mode>
 void extractSign(const std::vector<double>& ordinates, const std::vector<double>& positions,
-                 std::vector<double>& X, std::vector<double>& Y) {
+                 std::vector<double>& X, std::vector<double>& Y, InfluenceLoaderEngine::LaneSum& lane) {
   const auto hasSign = [](double v) { return Mode == 0 ? v > 0.0 : v < 0.0; };
   const std::size_t n = positions.size();
   if (n == 0) return;
   const double* p = positions.data();
   const double* y = ordinates.data();
+  const auto push = [&](double at, double value) {
+    X.push_back(at);
+    Y.push_back(value);
+    lane.add(at, value);
+  };
   bool before = hasSign(y[0]);
   if (before) {
-    X.push_back(p[0]);
-    Y.push_back(y[0]);
+    push(p[0], y[0]);
   } else if (y[0] != 0.0) {
-    X.push_back(p[0]);
-    Y.push_back(0.0);
+    push(p[0], 0.0);
   }
   for (std::size_t i = 1; i < n; ++i) {
     const bool now = hasSign(y[i]);
     if (now != before) {
       // One side has the sign and the other not, so zero lies between the two ordinates.
-      X.push_back(Math::interpolate(y[i - 1], y[i], p[i - 1], p[i], 0.0));
-      Y.push_back(0.0);
+      push(Math::interpolate(y[i - 1], y[i], p[i - 1], p[i], 0.0), 0.0);
     }
-    if (now) {
-      X.push_back(p[i]);
-      Y.push_back(y[i]);
-    }
+    if (now) push(p[i], y[i]);
     before = now;
   }
+  lane.close();
 }
 
 }  // namespace
@@ -193,12 +194,47 @@ void InfluenceLoaderEngine::extractSignedLine(const std::vector<double>& ordinat
   }
   X.clear();
   Y.clear();
-  if (lineMode == 0) extractSign<0>(ordinates, positions, X, Y);
-  if (lineMode == 1) extractSign<1>(ordinates, positions, X, Y);
+  laneSum_.reset();
+  if (lineMode == 0) extractSign<0>(ordinates, positions, X, Y, laneSum_);
+  if (lineMode == 1) extractSign<1>(ordinates, positions, X, Y, laneSum_);
   if (X.size() < 2) {
     X.clear();
     Y.clear();
+  } else {
+    laneSummed_ = lineMode == 0 || lineMode == 1;
   }
+}
+
+void InfluenceLoaderEngine::LaneSum::reset() {
+  area = 0.0;
+  open = false;
+  started = false;
+  regionStarts.clear();
+  regionEnds.clear();
+}
+
+void InfluenceLoaderEngine::LaneSum::add(double x, double y) {
+  if (started) {
+    if (lastY == 0.0 && y == 0.0) {
+      close();
+    } else {
+      area += (x - lastX) * (y + lastY) / 2.0;
+      if (!open) start = lastX;
+      open = true;
+      end = x;
+    }
+  }
+  started = true;
+  lastX = x;
+  lastY = y;
+}
+
+void InfluenceLoaderEngine::LaneSum::close() {
+  if (open && end - start != 0.0) {
+    regionStarts.push_back(start);
+    regionEnds.push_back(end);
+  }
+  open = false;
 }
 
 void InfluenceLoaderEngine::setFullWeights() {

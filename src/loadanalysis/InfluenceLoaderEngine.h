@@ -55,6 +55,27 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   LaneResponse loadLane(LaneLoad& lane) override;
   LaneResponse loadLaneOnComponent(int component, LaneLoad& lane, const LaneResponse& chosen) override;
 
+  // The area under a selected line and the stretches a lane load covers, summed pair by pair of
+  // selected points as loadLane sums them.
+  struct LaneSum {
+    double area = 0.0;
+    std::vector<double> regionStarts;
+    std::vector<double> regionEnds;
+    void reset();
+    // The next selected point.
+    void add(double x, double y);
+    // Ends the stretch being summed.
+    void close();
+
+   private:
+    bool started = false;
+    bool open = false;
+    double start = 0.0;
+    double end = 0.0;
+    double lastX = 0.0;
+    double lastY = 0.0;
+  };
+
   // ---- The pieces of the search, open to the moving-truck view and to tests.
   int getLineMode() const { return lineMode_; }
   int getExtremeSense() const { return extremeSense_; }
@@ -212,6 +233,10 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   std::vector<double> selectedWeights_;
   std::vector<double> selectedPositions_;
   std::vector<double> selectedOrdinates_;
+  // The lane's sums over the selected line, made while it was extracted (laneSummed_): the
+  // extraction's loop hides the sum's wait on each addition.
+  LaneSum laneSum_;
+  bool laneSummed_ = false;
   // Ordinate times weight of every selected point, what the axles read.
   std::vector<double> weightedOrdinates_;
   // Per interval of the selected line, the rise of the weighted ordinate per unit length.

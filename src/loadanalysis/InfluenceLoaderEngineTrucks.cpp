@@ -543,6 +543,13 @@ LaneResponse InfluenceLoaderEngine::loadLane(LaneLoad& lane) {
   const std::vector<double>& Y = selectedOrdinates_;
   const std::size_t n = X.size();
   if (n < 2 || (n == 2 && Y[0] == 0.0 && Y[1] == 0.0)) return response;
+  if (laneSummed_) {
+    // Summed as below while the line was selected.
+    response.regionStarts = laneSum_.regionStarts;
+    response.regionEnds = laneSum_.regionEnds;
+    response.value = lane.getLaneLoadValue() * laneSum_.area;
+    return response;
+  }
   double area = 0.0;
   bool open = false;
   double start = 0.0;

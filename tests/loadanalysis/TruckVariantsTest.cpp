@@ -283,6 +283,33 @@ TEST(TruckVariantsTest, ALaneLoadsEachRegionOfTheSignSought) {
   }
 }
 
+TEST(TruckVariantsTest, ALaneOnALineOfOneSignLoadsAlikeUnderEitherModeAndForgetsTheLineBefore) {
+  // Positive throughout but for zero stretches at both ends and in the middle, with a jump.
+  const Line positive{{0.0, 10.0, 20.0, 25.0, 25.0, 30.0, 40.0, 50.0, 60.0},
+                      {0.0, 0.0, 3.0, 1.0, 7.0, 0.0, 0.0, 2.5, 0.0}};
+  const Line other{{0.0, 10.0, 20.0, 25.0, 25.0, 30.0, 40.0, 50.0, 60.0},
+                   {-1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0}};
+  std::vector<std::vector<double>> lines(6, Values(positive.x.size(), 0.0));
+  lines[kMZ] = positive.y;
+  lines[kVY] = other.y;
+  InfluenceLoaderEngine engine;
+  engine.setSupportPositions({0.0, 60.0});
+  engine.addInfluenceLines(positive.x, lines);
+  LaneLoad lane;
+  lane.setLaneLoadValue(640.0);
+  engine.selectLine(kMZ, 2, 0);
+  const LaneResponse whole = engine.loadLane(lane);
+  engine.selectLine(kVY, 0, 0);
+  engine.loadLane(lane);
+  engine.selectLine(kMZ, 0, 0);
+  const LaneResponse signed_ = engine.loadLane(lane);
+  EXPECT_EQ(signed_.value, whole.value);
+  EXPECT_EQ(signed_.regionStarts, whole.regionStarts);
+  EXPECT_EQ(signed_.regionEnds, whole.regionEnds);
+  EXPECT_EQ(whole.regionStarts, (Values{10.0, 40.0}));
+  EXPECT_EQ(whole.regionEnds, (Values{30.0, 60.0}));
+}
+
 TEST(TruckVariantsTest, CompanionResponsesReadTheFoundPlacementOnAnotherLine) {
   // Moment at mid-span on MZ, shear at the first end on VY, positions every 10 ft.
   const Line moment = sample(
