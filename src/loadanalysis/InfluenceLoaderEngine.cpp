@@ -244,8 +244,8 @@ void InfluenceLoaderEngine::setFullWeights() {
 }
 
 void InfluenceLoaderEngine::refreshWeightedOrdinates() {
-  // One pass writes what the axles read: the weighted ordinates, the slopes after them and the
-  // node records that hold both.
+  // One pass writes what the axles read: the weighted ordinates, the slopes after them, the node
+  // records that hold both and the zero stretches.
   const std::size_t n = selectedOrdinates_.size();
   weightedOrdinates_.resize(n);
   slopes_.resize(n);
@@ -259,7 +259,20 @@ void InfluenceLoaderEngine::refreshWeightedOrdinates() {
   double maxSlope = 0.0;
   double maxStep = 0.0;
   double w = n == 0 ? 0.0 : Y[0] * weights[0];
+  // The zero stretches on the way: zeroFrom is the first of the zero ordinates being passed (n:
+  // none), and a stretch of two or more that has a length is kept.
+  zeroRuns_.clear();
+  std::size_t zeroFrom = n;
+  const auto endZeros = [&](std::size_t past) {
+    if (zeroFrom != n && past > zeroFrom + 1 && X[past - 1] > X[zeroFrom])
+      zeroRuns_.push_back({X[zeroFrom], X[past - 1]});
+    zeroFrom = n;
+  };
   for (std::size_t i = 0; i < n; ++i) {
+    if (w != 0.0)
+      endZeros(i);
+    else if (zeroFrom == n)
+      zeroFrom = i;
     // Interpolation inside an interval only: an interval of no length (a jump) is never inside.
     double slope = 0.0;
     double following = 0.0;
@@ -276,10 +289,11 @@ void InfluenceLoaderEngine::refreshWeightedOrdinates() {
     }
     W[i] = w;
     S[i] = slope;
-    nodes[i] = {X[i], w, slope};
+    nodes[i] = {X[i], w, slope, i + 1 < n ? X[i + 1] : std::numeric_limits<double>::infinity()};
     w = following;
   }
-  nodes[n] = {std::numeric_limits<double>::infinity(), 0.0, 0.0};
+  endZeros(n);
+  nodes[n] = {std::numeric_limits<double>::infinity(), 0.0, 0.0, std::numeric_limits<double>::infinity()};
   maxSlope_ = maxSlope;
   // Off its ends the line reads zero, so its end ordinates are steps too.
   maxStep_ = n == 0 ? 0.0 : std::max({maxStep, std::fabs(W[0]), std::fabs(W[n - 1])});
@@ -289,13 +303,6 @@ void InfluenceLoaderEngine::refreshWeightedOrdinates() {
 void InfluenceLoaderEngine::buildReadIndex() {
   const std::vector<double>& X = selectedPositions_;
   const std::size_t n = X.size();
-  zeroRuns_.clear();
-  for (std::size_t i = 0; i < n;) {
-    std::size_t j = i;
-    while (j < n && weightedOrdinates_[j] == 0.0) ++j;
-    if (j > i + 1 && X[j - 1] > X[i]) zeroRuns_.push_back({X[i], X[j - 1]});
-    i = j == i ? i + 1 : j;
-  }
   // The cells keep their records from one selection to the next: every one in use is written
   // below, and growing them by a few is cheaper than clearing and filling them with zeros first.
   cellsPerLength_ = 0.0;
@@ -509,7 +516,7 @@ double InfluenceLoaderEngine::ordinateAt(double x, int& searchStart, int& counte
   // node, x is on the line.
   value = 0.0;
   int r = searchStart;
-  if (!(static_cast<unsigned>(r) < static_cast<unsigned>(n - 1) && nodes[r].x <= x && x < nodes[r + 1].x)) {
+  if (!(static_cast<unsigned>(r) < static_cast<unsigned>(n - 1) && nodes[r].x <= x && x < nodes[r].nextX)) {
     if (x < nodes[0].x || x > nodes[n - 1].x) {
       if (nodes[0].x - kNodeTolerance < x && x < nodes[0].x + kNodeTolerance) {
         searchStart = 0;
@@ -522,13 +529,13 @@ double InfluenceLoaderEngine::ordinateAt(double x, int& searchStart, int& counte
       }
       return true;
     }
-    if (static_cast<unsigned>(r) < static_cast<unsigned>(n) && nodes[r].x <= x && x < nodes[r + 1].x) {
+    if (static_cast<unsigned>(r) < static_cast<unsigned>(n) && nodes[r].x <= x && x < nodes[r].nextX) {
       // The last node itself.
     } else if (static_cast<unsigned>(r) < static_cast<unsigned>(n) && nodes[r].x <= x &&
                x < nodes[std::min(r + kForwardScan, n)].x) {
       // A few intervals on: a walk moves by a step of a few nodes. Reached only with x at or past
       // node r + 1, which is then a node of the line; the end record stops the scan.
-      while (nodes[r + 1].x <= x) ++r;
+      while (nodes[r].nextX <= x) ++r;
     } else if (static_cast<unsigned>(r) < static_cast<unsigned>(n) && x < nodes[r].x &&
                nodes[std::max(r - kForwardScan, 0)].x <= x) {
       // A few intervals back: a search that narrows on a peak moves either way.
@@ -537,7 +544,7 @@ double InfluenceLoaderEngine::ordinateAt(double x, int& searchStart, int& counte
       // The cell is found by a rounded product, and its start may stand a node past x.
       r = cellStartAt(x);
       while (r > 0 && nodes[r].x > x) --r;
-      while (nodes[r + 1].x <= x) ++r;
+      while (nodes[r].nextX <= x) ++r;
     }
   }
   const Node& at = nodes[r];

@@ -153,7 +153,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   Location locatePosition(double x, int searchStart) const;
   int resolveCoincidentNodes(double x, int node) const;
   void refreshWeightedOrdinates();
-  // Rebuilds nodes_ and cellStarts_ from the selected positions and weighted ordinates.
+  // Rebuilds cellStarts_ from the selected positions.
   void buildReadIndex();
   // The last node at or before the start of x's cell (x within the selected positions).
   int cellStartAt(double x) const;
@@ -243,10 +243,13 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   std::vector<double> slopes_;
   // What an axle reads at a node and along the interval after it, side by side: every read of a
   // walk touches all three. One more record at the end stands at +infinity, so a scan stops there.
-  struct Node {
+  // A record is a quarter of a cache line and holds where the next node stands, so a read that
+  // stays in its interval touches one record in one line.
+  struct alignas(32) Node {
     double x = 0.0;
     double weighted = 0.0;
     double slope = 0.0;
+    double nextX = 0.0;
   };
   std::vector<Node> nodes_;
   // What an axle at x reads from nodes (n of them before the end record), before the sign
