@@ -56,7 +56,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   LaneResponse loadLaneOnComponent(int component, LaneLoad& lane, const LaneResponse& chosen) override;
 
   // The area under a selected line and the stretches a lane load covers, summed pair by pair of
-  // selected points as loadLane sums them.
+  // selected points; a pair of zero ordinates ends a stretch.
   struct LaneSum {
     double area = 0.0;
     std::vector<double> regionStarts;
@@ -233,8 +233,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   std::vector<double> selectedWeights_;
   std::vector<double> selectedPositions_;
   std::vector<double> selectedOrdinates_;
-  // The lane's sums over the selected line, made while it was extracted (laneSummed_): the
-  // extraction's loop hides the sum's wait on each addition.
+  // The lane's sums over the selected line (laneSummed_: made), for a line of one sign while it
+  // was extracted, whose loop hides the sum's wait on each addition.
   LaneSum laneSum_;
   bool laneSummed_ = false;
   // Ordinate times weight of every selected point, what the axles read.

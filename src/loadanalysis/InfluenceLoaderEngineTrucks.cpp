@@ -543,36 +543,17 @@ LaneResponse InfluenceLoaderEngine::loadLane(LaneLoad& lane) {
   const std::vector<double>& Y = selectedOrdinates_;
   const std::size_t n = X.size();
   if (n < 2 || (n == 2 && Y[0] == 0.0 && Y[1] == 0.0)) return response;
-  if (laneSummed_) {
-    // Summed as below while the line was selected.
-    response.regionStarts = laneSum_.regionStarts;
-    response.regionEnds = laneSum_.regionEnds;
-    response.value = lane.getLaneLoadValue() * laneSum_.area;
-    return response;
+  // A line of one sign was summed while it was extracted; the whole line and the empty one are
+  // summed here, once per selection.
+  if (!laneSummed_) {
+    laneSum_.reset();
+    for (std::size_t i = 0; i < n; ++i) laneSum_.add(X[i], Y[i]);
+    laneSum_.close();
+    laneSummed_ = true;
   }
-  double area = 0.0;
-  bool open = false;
-  double start = 0.0;
-  double end = 0.0;
-  const auto close = [&]() {
-    if (open && end - start != 0.0) {
-      response.regionStarts.push_back(start);
-      response.regionEnds.push_back(end);
-    }
-    open = false;
-  };
-  for (std::size_t i = 1; i < n; ++i) {
-    if (Y[i - 1] == 0.0 && Y[i] == 0.0) {
-      close();
-      continue;
-    }
-    area += (X[i] - X[i - 1]) * (Y[i] + Y[i - 1]) / 2.0;
-    if (!open) start = X[i - 1];
-    open = true;
-    end = X[i];
-  }
-  close();
-  response.value = lane.getLaneLoadValue() * area;
+  response.regionStarts = laneSum_.regionStarts;
+  response.regionEnds = laneSum_.regionEnds;
+  response.value = lane.getLaneLoadValue() * laneSum_.area;
   return response;
 }
 
