@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
 #include <limits>
 #include <string>
 #include <utility>
@@ -35,16 +33,7 @@ constexpr int kForwardScan = 8;
 namespace {
 
 bool allFinite(const std::vector<double>& values) {
-  // Infinities and NaNs have every exponent bit set; testing the bits of all values at once lets
-  // the loop run over several values per instruction.
-  constexpr std::uint64_t kExponent = 0x7ff0000000000000ULL;
-  std::uint64_t notFinite = 0;
-  for (double v : values) {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &v, sizeof bits);
-    notFinite |= static_cast<std::uint64_t>((bits & kExponent) == kExponent);
-  }
-  return notFinite == 0;
+  return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
 }
 
 }  // namespace
@@ -516,7 +505,12 @@ double InfluenceLoaderEngine::ordinateAt(double x, int& searchStart, int& counte
   // node, x is on the line.
   value = 0.0;
   int r = searchStart;
-  if (!(static_cast<unsigned>(r) < static_cast<unsigned>(n - 1) && nodes[r].x <= x && x < nodes[r].nextX)) {
+  if (static_cast<unsigned>(r) < static_cast<unsigned>(n - 1) && nodes[r].x <= x && x < nodes[r].nextX) {
+    // The interval read last.
+  } else if (r >= 0 && r + 2 < n && nodes[r].nextX <= x && x < nodes[r + 1].nextX) {
+    // The interval after it, still before the last node.
+    ++r;
+  } else {
     if (x < nodes[0].x || x > nodes[n - 1].x) {
       if (nodes[0].x - kNodeTolerance < x && x < nodes[0].x + kNodeTolerance) {
         searchStart = 0;
