@@ -233,8 +233,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   std::vector<double> selectedWeights_;
   std::vector<double> selectedPositions_;
   std::vector<double> selectedOrdinates_;
-  // The lane's sums over the selected line (laneSummed_: made), for a line of one sign while it
-  // was extracted, whose loop hides the sum's wait on each addition.
+  // The lane's sums over the selected line, once made (laneSummed_): a line of one sign is summed
+  // while it is extracted, whose loop hides the sum's wait on each addition; any other at the
+  // first loadLane.
   LaneSum laneSum_;
   bool laneSummed_ = false;
   // Ordinate times weight of every selected point, what the axles read.
@@ -242,7 +243,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // Per interval of the selected line, the rise of the weighted ordinate per unit length.
   std::vector<double> slopes_;
   // What an axle reads at a node and along the interval after it, side by side: every read of a
-  // walk touches all three. One more record at the end stands at +infinity, so a scan stops there.
+  // walk touches them all. One more record at the end stands at +infinity, so a scan stops there.
   // A record is a quarter of a cache line and holds where the next node stands, so a read that
   // stays in its interval touches one record in one line.
   struct alignas(32) Node {

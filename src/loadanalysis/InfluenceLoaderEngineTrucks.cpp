@@ -213,8 +213,7 @@ void InfluenceLoaderEngine::refineCombinedPeaks(LongTruck& truck, bool forward, 
   double weights = 0.0;
   for (double w : front_.weights) weights += std::fabs(w);
   for (double w : rear_.weights) weights += std::fabs(w);
-  // Nothing below moves a placement, so each combined value is summed once.
-  // The combined values as the scan before left them.
+  // Nothing below moves a placement, so the combined values are those the scan summed.
   const double* combined = combined_.data();
   double a = 0.0;
   double b = combined[0];
