@@ -1,6 +1,7 @@
 #include "sheets/DlpGraphAttributes.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "model/BridgeModel.h"
 #include "model/BridgePoint.h"
@@ -80,9 +81,10 @@ void DlpGraphInfluence::fillPoints() {
     return;
   }
   emptyList(IDC_COMPONENTS);
+  // A bridge may have thousands of points, and as many may be chosen.
+  const std::unordered_set<const BridgePoint*> chosen(chosenPoints.begin(), chosenPoints.end());
   for (BridgePoint* point : points)
-    addItem(IDC_COMPONENTS, point->getDescription(false, true, true, 40),
-            std::find(chosenPoints.begin(), chosenPoints.end(), point) != chosenPoints.end());
+    addItem(IDC_COMPONENTS, point->getDescription(false, true, true, 40), chosen.count(point) > 0);
 }
 
 std::vector<int> DlpGraphInfluence::getDOFflags() {

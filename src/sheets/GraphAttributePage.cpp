@@ -45,8 +45,20 @@ GraphAttributePage::~GraphAttributePage() = default;
 bool GraphAttributePage::OnSetActive() {
   if (!BaseDlp::OnSetActive()) return false;
   attached_ = true;
+  const ChecksBatch batch(*this);
   refresh();
   return true;
+}
+
+GraphAttributePage::ChecksBatch::ChecksBatch(const GraphAttributePage& page) : page_(page) {
+  ++page_.openBatches_;
+}
+
+GraphAttributePage::ChecksBatch::~ChecksBatch() {
+  if (--page_.openBatches_ > 0) return;
+  const std::set<int> changed = std::move(page_.pendingChanges_);
+  page_.pendingChanges_.clear();
+  for (int id : changed) page_.checksChanged(id);
 }
 
 int GraphAttributePage::getItemCheck(int id, int line) const {
@@ -66,6 +78,7 @@ void GraphAttributePage::checkItem(int id, int line, bool checked) {
   if (at == checks_.end() || !isEnabled(id) || isPlaceholder(id) || line < 0 ||
       line >= static_cast<int>(at->second.size()))
     return;
+  const ChecksBatch batch(*this);
   at->second[static_cast<std::size_t>(line)] = checked ? 1 : 0;
   checksChanged(id);
   if (const auto handler = checkHandlers_.find(id); handler != checkHandlers_.end() && handler->second)
@@ -126,6 +139,10 @@ std::vector<int> GraphAttributePage::readFlags(int id) const {
 }
 
 void GraphAttributePage::checksChanged(int id) const {
+  if (openBatches_ > 0) {
+    pendingChanges_.insert(id);
+    return;
+  }
   if (checkListener_) checkListener_(id);
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -66,8 +67,24 @@ class GraphAttributePage : public BaseDlp {
   std::vector<int> readFlags(int id) const;
 
  private:
+  // Changes of checks made while a batch is open (a refill, a click and what it refills) are told
+  // to the window once per list when the outermost batch closes, not once per line: the window
+  // mirrors the whole list at every notice.
+  class ChecksBatch {
+   public:
+    explicit ChecksBatch(const GraphAttributePage& page);
+    ~ChecksBatch();
+    ChecksBatch(const ChecksBatch&) = delete;
+    ChecksBatch& operator=(const ChecksBatch&) = delete;
+
+   private:
+    const GraphAttributePage& page_;
+  };
+
   void checksChanged(int id) const;
 
+  mutable int openBatches_ = 0;
+  mutable std::set<int> pendingChanges_;
   bool attached_ = false;
   std::map<int, std::vector<int>> checks_;
   std::map<int, bool> placeholders_;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -154,6 +155,37 @@ TEST_F(GraphPagesTest, WithoutBentsTheColumnTypeHasNothingToOffer) {
   none.setActivePage(0);
   EXPECT_EQ(lines(none.componentPage, Page::IDC_COMPONENTS),
             std::vector<std::string>{"No components available"});
+}
+
+TEST_F(GraphPagesTest, ThousandsOfPointsFillTheInfluencePageWithOneNoticePerList) {
+  // The window mirrors a whole list at every notice, so a notice per line would make a refill
+  // take the square of the lines.
+  BridgeModel& model = *environment().manager().getBridgeModel();
+  std::vector<double> distances;
+  for (int i = 0; i < 3000; ++i) distances.push_back(0.01 * i);
+  model.registerBridgePoints(makePoints(bridge.spans[0], distances), bridge.spans[0], 1);
+  DlsGraphDetails many(&model, &loads());
+  DlpGraphInfluence& page = many.influencePage;
+  const std::vector<BridgePoint*>& all = page.points;
+  ASSERT_GT(all.size(), 3000u);
+  page.setSelectedPoints({all[2999], all[5]});
+  many.showPage(5);
+  many.setActivePage(0);
+  std::map<int, int> notices;
+  page.setCheckListener([&notices](int id) { ++notices[id]; });
+  // One activation refills both lists.
+  ASSERT_TRUE(page.OnSetActive());
+  EXPECT_EQ(notices, (std::map<int, int>{{Page::IDC_COMPONENTS, 1}, {Page::IDC_DOFS, 1}}));
+  EXPECT_EQ(lines(page, Page::IDC_COMPONENTS).size(), all.size());
+  std::vector<int> checked;
+  for (int line = 0; line < page.getCount(Page::IDC_COMPONENTS); ++line)
+    if (page.getItemCheck(Page::IDC_COMPONENTS, line) != 0) checked.push_back(line);
+  EXPECT_EQ(checked, (std::vector<int>{5, 2999}));
+  // A click is one notice too, told after the click's own handling.
+  notices.clear();
+  page.checkItem(Page::IDC_COMPONENTS, 7, true);
+  EXPECT_EQ(notices, (std::map<int, int>{{Page::IDC_COMPONENTS, 1}}));
+  EXPECT_EQ(page.getSelectedPoints(), (std::vector<BridgePoint*>{all[5], all[7], all[2999]}));
 }
 
 TEST_F(GraphPagesTest, AnotherPageAndBackKeepsThePagesChoices) {
