@@ -418,17 +418,21 @@ void MovingTruckView::drawPlots(DeviceContext& dc) {
   const bool upperFits = setUpPlot(0, middle - 2);
   plotArea_ = pixelRectOf(getPlotRect());
   addCurve(shownX, influenceY_, "Influence", 6, 1, 1, 3, false);
-  double yLow = influenceMin_;
-  double yHigh = influenceMax_;
-  plotRange(yLow, yHigh);
-  setXRange(xMin * lengthFactor_, xMax * lengthFactor_, true);
-  setYRange(yLow, yHigh, true);
-  computeDataRange();
-  computeAxisTicks(-1, -1);
+  // Both plots: the x range, the y range [low, high] widened, and the truck mapped on the plot's
+  // rectangle when the plot fits.
+  auto rangePlot = [&](double low, double high, bool fits, GraficalTruck& truck,
+                       const GraficalTruck::PixelRect& rect) {
+    plotRange(low, high);
+    setXRange(xMin * lengthFactor_, xMax * lengthFactor_, true);
+    setYRange(low, high, true);
+    computeDataRange();
+    computeAxisTicks(-1, -1);
+    if (fits)
+      truck.setPlotMapping((high - low) / 6.0, xMin * lengthFactor_, xMax * lengthFactor_, high, low, rect);
+  };
+  rangePlot(influenceMin_, influenceMax_, upperFits, upperTruck, plotArea_);
   truckRectUpper_ = GraficalTruck::PixelRect();
   if (upperFits) {
-    upperTruck.setPlotMapping((yHigh - yLow) / 6.0, xMin * lengthFactor_, xMax * lengthFactor_, yHigh, yLow,
-                              plotArea_);
     upperTruck.drawAxles(shownAxles);
     if (!upperTruck.isInvalid()) truckRectUpper_ = upperTruck.getPixelBox();
     addTruck(upperTruck);
@@ -460,17 +464,9 @@ void MovingTruckView::drawPlots(DeviceContext& dc) {
     const std::vector<double> traceY(traceValues_.begin(), traceValues_.begin() + static_cast<long>(traced));
     addCurve(traceX, traceY, "Response", 2, 1, 1, 0, false);
   }
-  yLow = responseMin_;
-  yHigh = responseMax_;
-  plotRange(yLow, yHigh);
-  setXRange(xMin * lengthFactor_, xMax * lengthFactor_, true);
-  setYRange(yLow, yHigh, true);
-  computeDataRange();
-  computeAxisTicks(-1, -1);
+  rangePlot(responseMin_, responseMax_, lowerFits, lowerTruck, pixelRectOf(getPlotRect()));
   truckRectLower_ = GraficalTruck::PixelRect();
   if (lowerFits) {
-    lowerTruck.setPlotMapping((yHigh - yLow) / 6.0, xMin * lengthFactor_, xMax * lengthFactor_, yHigh, yLow,
-                              pixelRectOf(getPlotRect()));
     lowerTruck.build(shownAxles, marks);
     if (!lowerTruck.isInvalid()) truckRectLower_ = lowerTruck.getPixelBox();
     addTruck(lowerTruck);

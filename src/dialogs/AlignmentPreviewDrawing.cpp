@@ -52,16 +52,7 @@ void plotSeries(DeviceContext& dc, const QRect& plot, const alignment_form::Prev
                    equalScale, true);
   for (const alignment_form::Series& series : preview.series)
     view.addCurve(series.x, series.y, CurveStyle{"Curve", series.color, 1, 1, 0}, false);
-  view.setTitleLines(0);
-  view.setYTitleLines(0);
-  view.setXTitleLines(0);
-  view.setYLabelLines(0);
-  view.setXLabelLines(0);
-  view.setLegendShown(false);
-  view.computeFrameRect();
-  if (!view.computeLayout()) return;
-  view.computeDataRange();
-  view.applyEqualScale();
+  if (!layoutPreviewPlot(view, 0, 0)) return;
 
   double xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
   seriesRange(preview.series, true, xLow, xHigh);

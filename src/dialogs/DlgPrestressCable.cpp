@@ -466,16 +466,7 @@ void DlgPrestressCable::paintPreview(QPainter& painter, const PreviewLayout& lay
                    charWidth, lineHeight, false);
   for (std::size_t i = 0; i < shown_.curves.size(); ++i)
     view.addCurve(shown_.curves[i].x, shown_.curves[i].y, "Curve", i % 2 == 0 ? 3 : 1, 1, 1, 0, false);
-  view.setTitleLines(0);
-  view.setYTitleLines(0);
-  view.setYLabelLines(0);
-  view.setXTitleLines(0);
-  view.setXLabelLines(1);
-  view.setLegendShown(false);
-  view.computeFrameRect();
-  if (!view.computeLayout()) return;
-  view.computeDataRange();
-  view.applyEqualScale();
+  if (!layoutPreviewPlot(view, 1, 0)) return;
 
   double xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
   dataRange(shown_.curves, true, xLow, xHigh);

@@ -36,16 +36,7 @@ void plotReinfPreview(QPainter& painter, const PreviewLayout& layout, int charWi
     plot.addCurve(curves.x[at], curves.y[at],
                   CurveStyle{"Curve", look.colour, look.lineStyle, 1, look.marker}, false);
   }
-  plot.setTitleLines(0);
-  plot.setYTitleLines(0);
-  plot.setYLabelLines(0);
-  plot.setXTitleLines(0);
-  plot.setXLabelLines(1);
-  plot.setLegendShown(false);
-  plot.computeFrameRect();
-  if (!plot.computeLayout()) return;
-  plot.computeDataRange();
-  plot.applyEqualScale();
+  if (!layoutPreviewPlot(plot, 1, 0)) return;
 
   double xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
   dataExtent(curves.x, xLow, xHigh);

@@ -25,8 +25,8 @@ constexpr double kGoldenC = 1.0 - kGoldenR;
 constexpr int kMaxGoldenSteps = 200;
 // Searches from a start index walk this far before they bisect.
 constexpr int kLocalSearch = 8;
-// Reads of the index walk on from the interval read last by up to this many nodes.
-constexpr int kForwardScan = 8;
+// Reads of the index walk on or back from the interval read last by up to this many nodes.
+constexpr int kNearbyScan = 8;
 
 }  // namespace
 
@@ -526,12 +526,12 @@ double InfluenceLoaderEngine::ordinateAt(double x, int& searchStart, int& counte
     if (static_cast<unsigned>(r) < static_cast<unsigned>(n) && nodes[r].x <= x && x < nodes[r].nextX) {
       // The last node itself.
     } else if (static_cast<unsigned>(r) < static_cast<unsigned>(n) && nodes[r].x <= x &&
-               x < nodes[std::min(r + kForwardScan, n)].x) {
+               x < nodes[std::min(r + kNearbyScan, n)].x) {
       // A few intervals on: a walk moves by a step of a few nodes. Reached only with x at or past
       // node r + 1, which is then a node of the line; the end record stops the scan.
       while (nodes[r].nextX <= x) ++r;
     } else if (static_cast<unsigned>(r) < static_cast<unsigned>(n) && x < nodes[r].x &&
-               nodes[std::max(r - kForwardScan, 0)].x <= x) {
+               nodes[std::max(r - kNearbyScan, 0)].x <= x) {
       // A few intervals back: a search that narrows on a peak moves either way.
       while (nodes[r].x > x) --r;
     } else {

@@ -34,17 +34,7 @@ void plotOutlineLoops(DeviceContext& dc, int left, int top, int width, int heigh
   beginPreviewPlot(plot, dc, left, top, width, height, charWidth, lineHeight, true);
   const CurveStyle curve{"Curve", 3, 1, 1, 0};
   for (std::size_t i = 0; i < x.size(); ++i) plot.addCurve(x[i], y[i], curve, false);
-  plot.setTitleLines(0);
-  plot.setXTitleLines(0);
-  plot.setYTitleLines(0);
-  plot.setXLabelLines(withAxes ? 1 : 0);
-  plot.setYLabelLines(withAxes ? 1 : 0);
-  plot.setLegendShown(false);
-
-  plot.computeFrameRect();
-  if (!plot.computeLayout()) return;
-  plot.computeDataRange();
-  plot.applyEqualScale();
+  if (!layoutPreviewPlot(plot, withAxes ? 1 : 0, withAxes ? 1 : 0)) return;
   double xLow = 0, xHigh = 0, yLow = 0, yHigh = 0;
   outlineRange(x, xLow, xHigh);
   outlineRange(y, yLow, yHigh);

@@ -38,6 +38,20 @@ void beginPreviewPlot(cvGrafView& plot, DeviceContext& dc, int left, int top, in
   plot.setViewport(width, height, left, top, 0, 0, charWidth, lineHeight);
 }
 
+bool layoutPreviewPlot(cvGrafView& plot, int xLabelLines, int yLabelLines) {
+  plot.setTitleLines(0);
+  plot.setXTitleLines(0);
+  plot.setYTitleLines(0);
+  plot.setXLabelLines(xLabelLines);
+  plot.setYLabelLines(yLabelLines);
+  plot.setLegendShown(false);
+  plot.computeFrameRect();
+  if (!plot.computeLayout()) return false;
+  plot.computeDataRange();
+  plot.applyEqualScale();
+  return true;
+}
+
 void centrePlotOnData(cvGrafView& plot, double xLow, double xHigh, double yLow, double yHigh) {
   const cvGrafView::DataRange range = plot.getDataRange();
   const bool xMoved = range.xMin != xLow || range.xMax != xHigh;

@@ -33,9 +33,15 @@ void centreRange(double dataMin, double dataMax, double viewMin, double viewMax,
 
 // Starts a bare preview plot on the device: no end labels, scroll bars or legend labels beyond 12
 // characters, fitted to the area (left, top, width and height in pixels), equally scaled on request,
-// with a grid on request. The caller adds its curves and sets its title and label lines next.
+// with a grid on request. The caller adds its curves next, then lays the plot out
+// (layoutPreviewPlot).
 void beginPreviewPlot(cvGrafView& plot, DeviceContext& dc, int left, int top, int width, int height,
                       int charWidth, int lineHeight, bool equalScale, bool grid = false);
+
+// After the curves are added: no titles or legend, xLabelLines and yLabelLines lines of axis
+// labels, the frame and layout computed, then the data ranges computed and equally scaled. False
+// (and nothing computed after the layout) when the area has no room for the plot.
+bool layoutPreviewPlot(cvGrafView& plot, int xLabelLines, int yLabelLines);
 
 // After the plot's ranges are computed and equally scaled: a range the scaling widened on one side
 // goes back round the data [xLow, xHigh] x [yLow, yHigh], keeping its width, and the ranges are
