@@ -226,13 +226,17 @@ struct Figures {
 };
 
 // The best of a few rounds of each: the machine may be shared, and the quickest round is the one
-// least disturbed.
-Figures measure(int spans, int solves, int rounds) {
+// least disturbed. Each round solves the bridge and runs the engine on it straight after, so that
+// the two are compared under the same load of the machine, which changes over seconds.
+Figures measure(int spans, int rounds) {
   Figures figures;
   figures.spans = spans;
-  const SolvedBridge solved = solveBest(spans, solves);
-  figures.feSeconds = solved.feSeconds;
+  SolvedBridge solved;
   for (int round = 0; round < rounds; ++round) {
+    // The old model goes before the document it was built from.
+    solved.structure.reset();
+    solved = solveBest(spans, 1);
+    if (round == 0 || solved.feSeconds < figures.feSeconds) figures.feSeconds = solved.feSeconds;
     const EngineRun run = runEngine(*solved.model, *solved.structure);
     if (round == 0 || run.engineSeconds < figures.engine.engineSeconds) figures.engine = run;
   }
@@ -323,8 +327,8 @@ int main(int argc, char** argv) {
     std::printf("the load manager's influence loader is not the moving-load engine\n");
     return 1;
   }
-  const Figures twenty = measure(20, 2, 3);
-  const Figures forty = measure(40, 2, 3);
+  const Figures twenty = measure(20, 3);
+  const Figures forty = measure(40, 3);
   for (const Figures* f : {&twenty, &forty}) {
     std::printf(
         "%d spans: FE build and solve %.2f s; engine %.3f s at %d points on lines of %zu positions (%.1f ns "

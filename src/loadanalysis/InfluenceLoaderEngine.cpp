@@ -60,8 +60,6 @@ void InfluenceLoaderEngine::clearInfluenceLines() {
   positions_.clear();
   for (std::vector<double>& line : ordinates_) line.clear();
   selectedWeights_.clear();
-  weightedOrdinates_.clear();
-  slopes_.clear();
   weightsMasked_ = false;
 }
 
@@ -233,17 +231,13 @@ void InfluenceLoaderEngine::setFullWeights() {
 }
 
 void InfluenceLoaderEngine::refreshWeightedOrdinates() {
-  // One pass writes what the axles read: the weighted ordinates, the slopes after them, the node
-  // records that hold both and the zero stretches.
+  // One pass writes what the axles read, the node records (the weighted ordinates and the slopes
+  // after them), and the zero stretches.
   const std::size_t n = selectedOrdinates_.size();
-  weightedOrdinates_.resize(n);
-  slopes_.resize(n);
   nodes_.resize(n + 1);
   const double* X = selectedPositions_.data();
   const double* Y = selectedOrdinates_.data();
   const double* weights = selectedWeights_.data();
-  double* W = weightedOrdinates_.data();
-  double* S = slopes_.data();
   Node* nodes = nodes_.data();
   double maxSlope = 0.0;
   double maxStep = 0.0;
@@ -254,7 +248,7 @@ void InfluenceLoaderEngine::refreshWeightedOrdinates() {
   std::size_t zeroFrom = n;
   const auto endZeros = [&](std::size_t past) {
     if (zeroFrom != n && past > zeroFrom + 1 && X[past - 1] > X[zeroFrom])
-      zeroRuns_.push_back({X[zeroFrom], X[past - 1]});
+      zeroRuns_.push_back({X[zeroFrom] + kNodeTolerance, X[past - 1] - kNodeTolerance});
     zeroFrom = n;
   };
   for (std::size_t i = 0; i < n; ++i) {
@@ -276,8 +270,6 @@ void InfluenceLoaderEngine::refreshWeightedOrdinates() {
         maxStep = std::max(maxStep, std::fabs(dy));
       }
     }
-    W[i] = w;
-    S[i] = slope;
     nodes[i] = {X[i], w, slope, i + 1 < n ? X[i + 1] : std::numeric_limits<double>::infinity()};
     w = following;
   }
@@ -285,7 +277,7 @@ void InfluenceLoaderEngine::refreshWeightedOrdinates() {
   nodes[n] = {std::numeric_limits<double>::infinity(), 0.0, 0.0, std::numeric_limits<double>::infinity()};
   maxSlope_ = maxSlope;
   // Off its ends the line reads zero, so its end ordinates are steps too.
-  maxStep_ = n == 0 ? 0.0 : std::max({maxStep, std::fabs(W[0]), std::fabs(W[n - 1])});
+  maxStep_ = n == 0 ? 0.0 : std::max({maxStep, std::fabs(nodes[0].weighted), std::fabs(nodes[n - 1].weighted)});
   buildReadIndex();
 }
 
@@ -364,7 +356,7 @@ double InfluenceLoaderEngine::variationWithin(double from, double to) const {
   // The line read by an axle is piecewise linear, zero off the line, so its extremes over a
   // stretch lie at the stretch's ends, at nodes within it, or off the line.
   const std::vector<double>& X = selectedPositions_;
-  const std::vector<double>& W = weightedOrdinates_;
+  const Node* nodes = nodes_.data();
   const std::size_t n = X.size();
   if (n == 0) return 0.0;
   double low = std::numeric_limits<double>::infinity();
@@ -375,15 +367,15 @@ double InfluenceLoaderEngine::variationWithin(double from, double to) const {
   };
   // On interval i, or at node i when the interval has no length.
   const auto read = [&](std::size_t i, double x) {
-    return X[i + 1] > X[i] ? W[i] + (x - X[i]) * slopes_[i] : W[i];
+    return X[i + 1] > X[i] ? nodes[i].weighted + (x - X[i]) * nodes[i].slope : nodes[i].weighted;
   };
   if (from < X.front() || to > X.back()) take(0.0);
   // k: the first node past from.
   std::size_t k = countNotAfter(from);
   if (k > 0 && k < n) take(read(k - 1, from));
-  for (; k < n && X[k] <= to; ++k) take(W[k]);
+  for (; k < n && X[k] <= to; ++k) take(nodes[k].weighted);
   if (k > 0 && k < n && to >= X.front()) take(read(k - 1, to));
-  if (from >= X.front() && from <= X.back() && k == n) take(W[n - 1]);
+  if (from >= X.front() && from <= X.back() && k == n) take(nodes[n - 1].weighted);
   return high - low;
 }
 
@@ -489,9 +481,9 @@ double InfluenceLoaderEngine::ordinateAt(double x, int& searchStart, int& counte
   if (location.index >= 0) {
     const std::size_t i = static_cast<std::size_t>(location.index);
     if (location.onNode) {
-      value = weightedOrdinates_[i];
+      value = nodes_[i].weighted;
     } else {
-      value = weightedOrdinates_[i] + (x - selectedPositions_[i]) * slopes_[i];
+      value = nodes_[i].weighted + (x - selectedPositions_[i]) * nodes_[i].slope;
     }
   }
   counted = hasSign(value, lineMode_) ? 1 : 0;
@@ -650,10 +642,10 @@ InfluenceLoaderEngine::Placement InfluenceLoaderEngine::placeWalking(AxleGroup& 
   // Rounding keeps the order of the axles, so these are the foremost and the rearmost of them.
   const double front = x + group.frontOffset;
   const double rear = x + group.rearOffset;
-  while (run < zeroRuns_.size() && !(front < zeroRuns_[run].to - kNodeTolerance)) ++run;
+  while (run < zeroRuns_.size() && !(front < zeroRuns_[run].to)) ++run;
   // Inside a zero stretch by more than the tolerance at both ends every axle reads 0.0, so the
   // placement is the one place would make; the axles' search starts it leaves are only hints.
-  if (run < zeroRuns_.size() && rear > zeroRuns_[run].from + kNodeTolerance)
+  if (run < zeroRuns_.size() && rear > zeroRuns_[run].from)
     return {x + group.offsets[0], 0.0};
   return place(group, x);
 }
@@ -715,20 +707,34 @@ void InfluenceLoaderEngine::walkAxleSet(AxleGroup& group, double step, Placement
   const std::size_t n = X.size();
   if (n == 0 || group.empty()) return;
   if (group.weights.size() == 1) {
+    // The usual single axle, without offset, reads the node it stands on straight from the
+    // records (placeOnNode).
+    const bool onNodes = group.offsets[0] == 0.0 && !cellStarts_.empty();
+    const Node* nodes = nodes_.data();
+    const double weight = group.weights[0];
+    const int mode = lineMode_;
     for (std::size_t g = 0; g < n; ++g) {
       if (g > 0) {
         const double d = X[g] - X[g - 1];
         if (d > step) {
           const int m = static_cast<int>(d / step);
           // Between two nodes of ordinate zero the line reads zero throughout.
-          const bool zero = weightedOrdinates_[g - 1] == 0.0 && weightedOrdinates_[g] == 0.0;
+          const bool zero = nodes[g - 1].weighted == 0.0 && nodes[g].weighted == 0.0;
           for (int k = 1; k <= m; ++k) {
             const double at = X[g - 1] + k * d / (m + 1);
             list.append() = zero ? Placement{at + group.offsets[0], 0.0} : place(group, at);
           }
         }
       }
-      list.append() = placeOnNode(group, g);
+      const double x = X[g];
+      if (!onNodes || (g > 0 && nodes[g - 1].x == x) || nodes[g + 1].x == x) {
+        list.append() = placeOnNode(group, g);
+        continue;
+      }
+      const double read = nodes[g].weighted;
+      const bool counted = (mode == 0 && read > 0.0) || (mode == 1 && read < 0.0) || mode == 2;
+      group.searchStarts[0] = static_cast<int>(g);
+      list.append() = {x + group.offsets[0], 0.0 + (counted ? read : 0.0) * weight};
     }
     return;
   }

@@ -216,7 +216,6 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // Refines every peak of the combined placements of a variable-spacing truck with both sets
   // moving together at the pair's spacing; a better placement replaces best_.
   void refineCombinedPeaks(LongTruck& truck, bool forward, double& bestValue);
-  double combinedValue(std::size_t i) const;
   const Placement& partner(std::size_t i) const { return (*partners_[i].list)[partners_[i].index]; }
   const Placement& bestRear() const { return (*bestRear_.list)[bestRear_.index]; }
   // A rear placement evaluated outside the walks, kept for the partners that refer to it. Their
@@ -238,12 +237,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // first loadLane.
   LaneSum laneSum_;
   bool laneSummed_ = false;
-  // Ordinate times weight of every selected point, what the axles read.
-  std::vector<double> weightedOrdinates_;
-  // Per interval of the selected line, the rise of the weighted ordinate per unit length.
-  std::vector<double> slopes_;
   // What an axle reads at a node and along the interval after it, side by side: every read of a
-  // walk touches them all. One more record at the end stands at +infinity, so a scan stops there.
+  // walk touches them all. weighted is the ordinate times the weight of the selected point, slope
+  // the rise of it per unit length along the interval (0.0 on an interval of no length). One more record at the end stands at +infinity, so a scan stops there.
   // A record is a quarter of a cache line and holds where the next node stands, so a read that
   // stays in its interval touches one record in one line.
   struct alignas(32) Node {
@@ -265,7 +261,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // Stretches between the first and the last of consecutive nodes whose weighted ordinates are
   // zero, in order: the line reads exactly zero throughout each, so a set standing wholly inside
   // one gives zero without reading the line. A line with the sign sought extracted has one
-  // between every pair of its sign changes.
+  // between every pair of its sign changes. Each is kept narrowed by the node tolerance at both
+  // ends, as the test asks it.
   struct ZeroRun {
     double from = 0.0;
     double to = 0.0;

@@ -132,11 +132,6 @@ void InfluenceLoaderEngine::runTruck(LongTruck& truck, bool forward, double step
   }
 }
 
-double InfluenceLoaderEngine::combinedValue(std::size_t i) const {
-  if (i < partners_.size()) return frontPlacements_[i].value + partner(i).value;
-  return frontPlacements_[i].value;
-}
-
 InfluenceLoaderEngine::PartnerRef InfluenceLoaderEngine::evaluateExtraRear(double x) {
   extraRear_.append() = placeWalking(rear_, x, extraRun_);
   return {&extraRear_, extraRear_.size() - 1};
@@ -177,16 +172,19 @@ TruckResponse InfluenceLoaderEngine::loadTruck(LongTruck& truck, double step) {
     // Both the scan and the refinement of the combined peaks read every combined value.
     const std::size_t n = frontPlacements_.size();
     combined_.resize(n);
-    for (std::size_t i = 0; i < n; ++i) combined_[i] = combinedValue(i);
+    double* combined = combined_.data();
     std::size_t chosen = n;
-    for (std::size_t i = 0; i < n; ++i) {
-      const double value = combined_[i];
+    const auto take = [&](std::size_t i, double value) {
+      combined[i] = value;
       // The first forward placement is the best so far; any other only when strictly better,
       // so among equal values the forward run and the earlier placement win.
-      if (!(forward && i == 0) && !isBetter(value, bestValue)) continue;
+      if (!(forward && i == 0) && !isBetter(value, bestValue)) return;
       chosen = i;
       bestValue = value;
-    }
+    };
+    const std::size_t paired = std::min(n, partners_.size());
+    for (std::size_t i = 0; i < paired; ++i) take(i, frontPlacements_[i].value + partner(i).value);
+    for (std::size_t i = paired; i < n; ++i) take(i, frontPlacements_[i].value);
     if (chosen == frontPlacements_.size()) return;
     combineInto(chosen, best_);
     best_.truck = &truck;
@@ -365,9 +363,10 @@ void InfluenceLoaderEngine::placeVariableSpacing(double step) {
   // Where both lists stand in order (as the walks make them), the rear placements before the
   // window's back end only grow in number, and are counted on rather than scanned for anew.
   const auto ordered = [](const PlacementList& list, std::size_t from) {
-    for (std::size_t i = from + 1; i < list.size(); ++i)
-      if (lead(list[i]) < lead(list[i - 1])) return false;
-    return true;
+    // Every pair is compared: a loop without an early way out runs several pairs at once.
+    bool inOrder = true;
+    for (std::size_t i = from + 1; i < list.size(); ++i) inOrder &= !(lead(list[i]) < lead(list[i - 1]));
+    return inOrder;
   };
   const bool inOrder = ordered(T, 0) && ordered(F, next);
   std::size_t behindBack = 0;
