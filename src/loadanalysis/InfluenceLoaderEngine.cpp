@@ -582,6 +582,9 @@ template <int Mode, int Count>
   const int n = static_cast<int>(nodes_.size()) - 1;
   // Summed in the order evaluateInto sums, so a record read again carries the same value.
   double value = 0.0;
+  // Each axle of a pair has code of its own: the processor then learns how the lead axle's reads
+  // and the other's go apart, and mispredicts less.
+#pragma GCC unroll 2
   for (std::size_t i = 0; i < m; ++i) {
     const double at = x + offsets[i];
     double read = 0.0;
