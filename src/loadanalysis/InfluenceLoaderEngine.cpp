@@ -139,7 +139,7 @@ namespace {
 // dropped and a zero put where the line crosses.
 template <int Mode>
 void extractSign(const std::vector<double>& ordinates, const std::vector<double>& positions,
-                 std::vector<double>& X, std::vector<double>& Y, InfluenceLoaderEngine::LaneSum& lane) {
+                 std::vector<double>& X, std::vector<double>& Y) {
   const auto hasSign = [](double v) { return Mode == 0 ? v > 0.0 : v < 0.0; };
   const std::size_t n = positions.size();
   if (n == 0) return;
@@ -148,7 +148,6 @@ void extractSign(const std::vector<double>& ordinates, const std::vector<double>
   const auto push = [&](double at, double value) {
     X.push_back(at);
     Y.push_back(value);
-    lane.add(at, value);
   };
   bool before = hasSign(y[0]);
   if (before) {
@@ -165,7 +164,6 @@ void extractSign(const std::vector<double>& ordinates, const std::vector<double>
     if (now) push(p[i], y[i]);
     before = now;
   }
-  lane.close();
 }
 
 }  // namespace
@@ -181,47 +179,41 @@ void InfluenceLoaderEngine::extractSignedLine(const std::vector<double>& ordinat
   }
   X.clear();
   Y.clear();
-  laneSum_.reset();
-  if (lineMode == 0) extractSign<0>(ordinates, positions, X, Y, laneSum_);
-  if (lineMode == 1) extractSign<1>(ordinates, positions, X, Y, laneSum_);
+  if (lineMode == 0) extractSign<0>(ordinates, positions, X, Y);
+  if (lineMode == 1) extractSign<1>(ordinates, positions, X, Y);
   if (X.size() < 2) {
     X.clear();
     Y.clear();
-  } else {
-    laneSummed_ = lineMode == 0 || lineMode == 1;
   }
 }
 
-void InfluenceLoaderEngine::LaneSum::reset() {
-  area = 0.0;
-  open = false;
-  started = false;
+void InfluenceLoaderEngine::LaneSum::sum(const double* x, const double* y, std::size_t n) {
   regionStarts.clear();
   regionEnds.clear();
-}
-
-void InfluenceLoaderEngine::LaneSum::add(double x, double y) {
-  if (started) {
-    if (lastY == 0.0 && y == 0.0) {
-      close();
-    } else {
-      area += (x - lastX) * (y + lastY) / 2.0;
-      if (!open) start = lastX;
-      open = true;
-      end = x;
+  // Held here rather than in the members, which every stored region might hold.
+  double total = 0.0;
+  bool open = false;
+  double start = 0.0;
+  double end = 0.0;
+  const auto close = [&] {
+    if (open && end - start != 0.0) {
+      regionStarts.push_back(start);
+      regionEnds.push_back(end);
     }
+    open = false;
+  };
+  for (std::size_t i = 1; i < n; ++i) {
+    if (y[i - 1] == 0.0 && y[i] == 0.0) {
+      close();
+      continue;
+    }
+    total += (x[i] - x[i - 1]) * (y[i] + y[i - 1]) / 2.0;
+    if (!open) start = x[i - 1];
+    open = true;
+    end = x[i];
   }
-  started = true;
-  lastX = x;
-  lastY = y;
-}
-
-void InfluenceLoaderEngine::LaneSum::close() {
-  if (open && end - start != 0.0) {
-    regionStarts.push_back(start);
-    regionEnds.push_back(end);
-  }
-  open = false;
+  close();
+  area = total;
 }
 
 void InfluenceLoaderEngine::setFullWeights() {

@@ -61,19 +61,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     double area = 0.0;
     std::vector<double> regionStarts;
     std::vector<double> regionEnds;
-    void reset();
-    // The next selected point.
-    void add(double x, double y);
-    // Ends the stretch being summed.
-    void close();
-
-   private:
-    bool started = false;
-    bool open = false;
-    double start = 0.0;
-    double end = 0.0;
-    double lastX = 0.0;
-    double lastY = 0.0;
+    // Sums the n points of a selected line afresh.
+    void sum(const double* x, const double* y, std::size_t n);
   };
 
   // ---- The pieces of the search, open to the moving-truck view and to tests.
@@ -232,9 +221,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   std::vector<double> selectedWeights_;
   std::vector<double> selectedPositions_;
   std::vector<double> selectedOrdinates_;
-  // The lane's sums over the selected line, once made (laneSummed_): a line of one sign is summed
-  // while it is extracted, whose loop hides the sum's wait on each addition; any other at the
-  // first loadLane.
+  // The lane's sums over the selected line, made at the first loadLane of a selection
+  // (laneSummed_).
   LaneSum laneSum_;
   bool laneSummed_ = false;
   // What an axle reads at a node and along the interval after it, side by side: every read of a

@@ -541,12 +541,9 @@ LaneResponse InfluenceLoaderEngine::loadLane(LaneLoad& lane) {
   const std::vector<double>& Y = selectedOrdinates_;
   const std::size_t n = X.size();
   if (n < 2 || (n == 2 && Y[0] == 0.0 && Y[1] == 0.0)) return response;
-  // A line of one sign was summed while it was extracted; the whole line and the empty one are
-  // summed here, once per selection.
+  // Once per selection.
   if (!laneSummed_) {
-    laneSum_.reset();
-    for (std::size_t i = 0; i < n; ++i) laneSum_.add(X[i], Y[i]);
-    laneSum_.close();
+    laneSum_.sum(X.data(), Y.data(), n);
     laneSummed_ = true;
   }
   response.regionStarts = laneSum_.regionStarts;
