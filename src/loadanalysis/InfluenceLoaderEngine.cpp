@@ -616,18 +616,24 @@ InfluenceLoaderEngine::Placement InfluenceLoaderEngine::placeInMode(AxleGroup& g
   }
 }
 
+[[gnu::always_inline]] inline InfluenceLoaderEngine::Placement InfluenceLoaderEngine::readOnNode(
+    AxleGroup& group, std::size_t g) const {
+  const Node& node = nodes_[g];
+  const double read = node.weighted;
+  const int mode = lineMode_;
+  const bool counted = (mode == 0 && read > 0.0) || (mode == 1 && read < 0.0) || mode == 2;
+  group.searchStarts[0] = static_cast<int>(g);
+  const double value = 0.0 + (counted ? read : 0.0) * group.weights[0];
+  return {node.x + group.offsets[0], value};
+}
+
 InfluenceLoaderEngine::Placement InfluenceLoaderEngine::placeOnNode(AxleGroup& group, std::size_t g) const {
   const double x = selectedPositions_[g];
   // A node that shares its position with another reads the one the search start picks.
   if (group.weights.size() != 1 || group.offsets[0] != 0.0 || cellStarts_.empty() ||
       (g > 0 && nodes_[g - 1].x == x) || nodes_[g + 1].x == x)
     return place(group, x);
-  const double read = nodes_[g].weighted;
-  const int mode = lineMode_;
-  const bool counted = (mode == 0 && read > 0.0) || (mode == 1 && read < 0.0) || mode == 2;
-  group.searchStarts[0] = static_cast<int>(g);
-  const double value = 0.0 + (counted ? read : 0.0) * group.weights[0];
-  return {x + group.offsets[0], value};
+  return readOnNode(group, g);
 }
 
 InfluenceLoaderEngine::Placement InfluenceLoaderEngine::placeWalking(AxleGroup& group, double x,
@@ -702,12 +708,9 @@ void InfluenceLoaderEngine::walkAxleSet(AxleGroup& group, double step, Placement
   const std::size_t n = X.size();
   if (n == 0 || group.empty()) return;
   if (group.weights.size() == 1) {
-    // The usual single axle, without offset, reads the node it stands on straight from the
-    // records (placeOnNode).
+    // placeOnNode, with what holds for every node asked once.
     const bool onNodes = group.offsets[0] == 0.0 && !cellStarts_.empty();
     const Node* nodes = nodes_.data();
-    const double weight = group.weights[0];
-    const int mode = lineMode_;
     for (std::size_t g = 0; g < n; ++g) {
       if (g > 0) {
         const double d = X[g] - X[g - 1];
@@ -722,14 +725,8 @@ void InfluenceLoaderEngine::walkAxleSet(AxleGroup& group, double step, Placement
         }
       }
       const double x = X[g];
-      if (!onNodes || (g > 0 && nodes[g - 1].x == x) || nodes[g + 1].x == x) {
-        list.append() = placeOnNode(group, g);
-        continue;
-      }
-      const double read = nodes[g].weighted;
-      const bool counted = (mode == 0 && read > 0.0) || (mode == 1 && read < 0.0) || mode == 2;
-      group.searchStarts[0] = static_cast<int>(g);
-      list.append() = {x + group.offsets[0], 0.0 + (counted ? read : 0.0) * weight};
+      const bool shared = (g > 0 && nodes[g - 1].x == x) || nodes[g + 1].x == x;
+      list.append() = onNodes && !shared ? readOnNode(group, g) : place(group, x);
     }
     return;
   }

@@ -172,6 +172,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   Placement placeIndexed(AxleGroup& group, double x) const;
   // place for a single axle on node g of the selected line.
   Placement placeOnNode(AxleGroup& group, std::size_t g) const;
+  // placeOnNode for a single axle without offset on a node that stands alone: read straight from
+  // the node's record.
+  Placement readOnNode(AxleGroup& group, std::size_t g) const;
   // place for a walk whose positions only grow; run is the walk's cursor into zeroRuns_, 0 at
   // its start.
   Placement placeWalking(AxleGroup& group, double x, std::size_t& run) const;
