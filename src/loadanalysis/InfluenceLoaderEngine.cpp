@@ -269,7 +269,8 @@ void InfluenceLoaderEngine::refreshWeightedOrdinates() {
   nodes[n] = {std::numeric_limits<double>::infinity(), 0.0, 0.0, std::numeric_limits<double>::infinity()};
   maxSlope_ = maxSlope;
   // Off its ends the line reads zero, so its end ordinates are steps too.
-  maxStep_ = n == 0 ? 0.0 : std::max({maxStep, std::fabs(nodes[0].weighted), std::fabs(nodes[n - 1].weighted)});
+  maxStep_ =
+      n == 0 ? 0.0 : std::max({maxStep, std::fabs(nodes[0].weighted), std::fabs(nodes[n - 1].weighted)});
   buildReadIndex();
 }
 
@@ -646,8 +647,7 @@ InfluenceLoaderEngine::Placement InfluenceLoaderEngine::placeWalking(AxleGroup& 
   while (run < zeroRuns_.size() && !(front < zeroRuns_[run].to)) ++run;
   // Inside a zero stretch by more than the tolerance at both ends every axle reads 0.0, so the
   // placement is the one place would make; the axles' search starts it leaves are only hints.
-  if (run < zeroRuns_.size() && rear > zeroRuns_[run].from)
-    return {x + group.offsets[0], 0.0};
+  if (run < zeroRuns_.size() && rear > zeroRuns_[run].from) return {x + group.offsets[0], 0.0};
   return place(group, x);
 }
 

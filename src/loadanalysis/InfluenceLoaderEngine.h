@@ -55,16 +55,6 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   LaneResponse loadLane(LaneLoad& lane) override;
   LaneResponse loadLaneOnComponent(int component, LaneLoad& lane, const LaneResponse& chosen) override;
 
-  // The area under a selected line and the stretches a lane load covers, summed pair by pair of
-  // selected points; a pair of zero ordinates ends a stretch.
-  struct LaneSum {
-    double area = 0.0;
-    std::vector<double> regionStarts;
-    std::vector<double> regionEnds;
-    // Sums the n points of a selected line afresh.
-    void sum(const double* x, const double* y, std::size_t n);
-  };
-
   // ---- The pieces of the search, open to the moving-truck view and to tests.
   int getLineMode() const { return lineMode_; }
   int getExtremeSense() const { return extremeSense_; }
@@ -81,6 +71,16 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   void maskNearInteriorSupports(const LongTruck& truck);
 
  private:
+  // The area under a selected line and the stretches a lane load covers, summed pair by pair of
+  // selected points; a pair of zero ordinates ends a stretch.
+  struct LaneSum {
+    double area = 0.0;
+    std::vector<double> regionStarts;
+    std::vector<double> regionEnds;
+    // Sums the n points of a selected line afresh.
+    void sum(const double* x, const double* y, std::size_t n);
+  };
+
   // One placement of an axle set: where its lead axle stands and what the set gives there.
   struct Placement {
     double lead = 0.0;
@@ -136,6 +136,12 @@ class InfluenceLoaderEngine : public InfluenceLoader {
 
   // Whether a is strictly better than b for the extreme sense.
   bool isBetter(double a, double b) const { return extremeSense_ == 0 ? a > b : a < b; }
+  // Whether b, between a and c, is a peak for the extreme sense: at least as good as both and
+  // better than one.
+  bool isPeak(double a, double b, double c) const {
+    return extremeSense_ == 0 ? ((b > a && b >= c) || (b >= a && b > c))
+                              : ((b < a && b <= c) || (b <= a && b < c));
+  }
 
   void extractSignedLine(const std::vector<double>& ordinates, const std::vector<double>& positions,
                          int lineMode);
@@ -188,12 +194,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     // Every placement of every walk asks this, so the test stays inline and the refinement not.
     const std::size_t n = list.size();
     if (n < 3) return -1;
-    const double a = list[n - 3].value;
-    const double b = list[n - 2].value;
-    const double c = list[n - 1].value;
-    const bool peak = extremeSense_ == 0 ? ((b > a && b >= c) || (b >= a && b > c))
-                                         : ((b < a && b <= c) || (b <= a && b < c));
-    return peak ? refineAtPeak(list, group) : -1;
+    return isPeak(list[n - 3].value, list[n - 2].value, list[n - 1].value) ? refineAtPeak(list, group) : -1;
   }
   int refineAtPeak(const PlacementList& list, AxleGroup& group);
   int refineGoldenSection(const PlacementList& list, AxleGroup& group);
@@ -230,9 +231,10 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   bool laneSummed_ = false;
   // What an axle reads at a node and along the interval after it, side by side: every read of a
   // walk touches them all. weighted is the ordinate times the weight of the selected point, slope
-  // the rise of it per unit length along the interval (0.0 on an interval of no length). One more record at the end stands at +infinity, so a scan stops there.
-  // A record is a quarter of a cache line and holds where the next node stands, so a read that
-  // stays in its interval touches one record in one line.
+  // the rise of it per unit length along the interval (0.0 on an interval of no length). One more
+  // record at the end stands at +infinity, so a scan stops there. A record is a quarter of a cache
+  // line and holds where the next node stands, so a read that stays in its interval touches one
+  // record in one line.
   struct alignas(32) Node {
     double x = 0.0;
     double weighted = 0.0;

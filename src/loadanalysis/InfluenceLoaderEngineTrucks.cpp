@@ -185,7 +185,7 @@ TruckResponse InfluenceLoaderEngine::loadTruck(LongTruck& truck, double step) {
     const std::size_t paired = std::min(n, partners_.size());
     for (std::size_t i = 0; i < paired; ++i) take(i, frontPlacements_[i].value + partner(i).value);
     for (std::size_t i = paired; i < n; ++i) take(i, frontPlacements_[i].value);
-    if (chosen == frontPlacements_.size()) return;
+    if (chosen == n) return;
     combineInto(chosen, best_);
     best_.truck = &truck;
     best_.forward = forward;
@@ -220,9 +220,7 @@ void InfluenceLoaderEngine::refineCombinedPeaks(LongTruck& truck, bool forward, 
     a = b;
     b = c;
     c = combined[i + 1];
-    const bool peak = extremeSense_ == 0 ? ((b > a && b >= c) || (b >= a && b > c))
-                                         : ((b < a && b <= c) || (b <= a && b < c));
-    if (!peak) continue;
+    if (!isPeak(a, b, c)) continue;
     // Within the bracket each axle stays between its places in the neighbouring placements, so
     // the truck cannot gain more than what its axles read there varies. A peak that cannot reach
     // past the best even so is left alone: most peaks are ripples far from the extreme.
