@@ -490,41 +490,31 @@ double InfluenceLoaderEngine::ordinateAt(double x, int& searchStart, int& counte
   // node, x is on the line.
   value = 0.0;
   int r = searchStart;
-  if (static_cast<unsigned>(r) < static_cast<unsigned>(n - 1) && nodes[r].x <= x && x < nodes[r].nextX) {
+  const bool known = static_cast<unsigned>(r) < static_cast<unsigned>(n);
+  if (known && nodes[r].x <= x && x < nodes[r].nextX && r + 1 < n) {
     // The interval read last.
-  } else if (r >= 0 && r + 2 < n && nodes[r].nextX <= x && x < nodes[r + 1].nextX) {
-    // The interval after it, still before the last node.
-    ++r;
-  } else {
-    if (x < nodes[0].x || x > nodes[n - 1].x) {
-      if (nodes[0].x - kNodeTolerance < x && x < nodes[0].x + kNodeTolerance) {
-        searchStart = 0;
-        value = nodes[0].weighted;
-      } else if (nodes[n - 1].x - kNodeTolerance < x && x < nodes[n - 1].x + kNodeTolerance) {
-        searchStart = n - 1;
-        value = nodes[n - 1].weighted;
-      } else {
-        searchStart = -1;
-      }
-      return true;
-    }
-    if (static_cast<unsigned>(r) < static_cast<unsigned>(n) && nodes[r].x <= x && x < nodes[r].nextX) {
-      // The last node itself.
-    } else if (static_cast<unsigned>(r) < static_cast<unsigned>(n) && nodes[r].x <= x &&
-               x < nodes[std::min(r + kNearbyScan, n)].x) {
-      // A few intervals on: a walk moves by a step of a few nodes. Reached only with x at or past
-      // node r + 1, which is then a node of the line; the end record stops the scan.
-      while (nodes[r].nextX <= x) ++r;
-    } else if (static_cast<unsigned>(r) < static_cast<unsigned>(n) && x < nodes[r].x &&
-               nodes[std::max(r - kNearbyScan, 0)].x <= x) {
-      // A few intervals back: a search that narrows on a peak moves either way.
-      while (nodes[r].x > x) --r;
+  } else if (known && nodes[r].x <= x && x < nodes[std::min(r + kNearbyScan, n - 1)].x) {
+    // A few intervals on, before the last node: a walk moves by a step of a few nodes.
+    while (nodes[r].nextX <= x) ++r;
+  } else if (x < nodes[0].x || x > nodes[n - 1].x) {
+    if (nodes[0].x - kNodeTolerance < x && x < nodes[0].x + kNodeTolerance) {
+      searchStart = 0;
+      value = nodes[0].weighted;
+    } else if (nodes[n - 1].x - kNodeTolerance < x && x < nodes[n - 1].x + kNodeTolerance) {
+      searchStart = n - 1;
+      value = nodes[n - 1].weighted;
     } else {
-      // The cell is found by a rounded product, and its start may stand a node past x.
-      r = cellStartAt(x);
-      while (r > 0 && nodes[r].x > x) --r;
-      while (nodes[r].nextX <= x) ++r;
+      searchStart = -1;
     }
+    return true;
+  } else if (known && x < nodes[r].x && nodes[std::max(r - kNearbyScan, 0)].x <= x) {
+    // A few intervals back: a search that narrows on a peak moves either way.
+    while (nodes[r].x > x) --r;
+  } else {
+    // The cell is found by a rounded product, and its start may stand a node past x.
+    r = cellStartAt(x);
+    while (r > 0 && nodes[r].x > x) --r;
+    while (nodes[r].nextX <= x) ++r;
   }
   const Node& at = nodes[r];
   if (at.x == x) {
