@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -139,8 +140,10 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // Whether b, between a and c, is a peak for the extreme sense: at least as good as both and
   // better than one.
   bool isPeak(double a, double b, double c) const {
-    return extremeSense_ == 0 ? ((b > a && b >= c) || (b >= a && b > c))
-                              : ((b < a && b <= c) || (b <= a && b < c));
+    // At least as good as the better neighbour and better than the worse one.
+    const double high = std::max(a, c);
+    const double low = std::min(a, c);
+    return extremeSense_ == 0 ? (b >= high) & (b > low) : (b <= low) & (b < high);
   }
 
   void extractSignedLine(const std::vector<double>& ordinates, const std::vector<double>& positions,
@@ -284,6 +287,10 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   PlacementList frontPlacements_;
   // Every front placement's value with its partner's, as loadTruck scans them.
   std::vector<double> combined_;
+  // The indices of the peaks among them, in order (peakCount_ of them), when every front
+  // placement has a partner.
+  std::vector<std::size_t> peaks_;
+  std::size_t peakCount_ = 0;
   PlacementList rearPlacements_;
   PlacementList mergedFront_;
   PlacementList trailing_;

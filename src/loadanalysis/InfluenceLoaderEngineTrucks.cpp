@@ -171,7 +171,9 @@ TruckResponse InfluenceLoaderEngine::loadTruck(LongTruck& truck, double step) {
   const auto scan = [&](bool forward) {
     // Both the scan and the refinement of the combined peaks read every combined value.
     const std::size_t n = frontPlacements_.size();
-    combined_.resize(n);
+    // Both lists only grow: the runs of one truck differ in length, and growing a list again
+    // would fill it first.
+    if (combined_.size() < n) combined_.resize(n);
     double* combined = combined_.data();
     std::size_t chosen = n;
     const auto take = [&](std::size_t i, double value) {
@@ -183,7 +185,19 @@ TruckResponse InfluenceLoaderEngine::loadTruck(LongTruck& truck, double step) {
       bestValue = value;
     };
     const std::size_t paired = std::min(n, partners_.size());
-    for (std::size_t i = 0; i < paired; ++i) take(i, frontPlacements_[i].value + partner(i).value);
+    // The peaks of the combined values on the way, for their refinement: each index is written
+    // and kept only when it is one, without a branch.
+    if (peaks_.size() < n) peaks_.resize(n);
+    std::size_t* peaks = peaks_.data();
+    std::size_t found = 0;
+    for (std::size_t i = 0; i < paired; ++i) {
+      take(i, frontPlacements_[i].value + partner(i).value);
+      if (i >= 2) {
+        peaks[found] = i - 1;
+        found += isPeak(combined[i - 2], combined[i - 1], combined[i]);
+      }
+    }
+    peakCount_ = found;
     for (std::size_t i = paired; i < n; ++i) take(i, frontPlacements_[i].value);
     if (chosen == n) return;
     combineInto(chosen, best_);
@@ -213,14 +227,9 @@ void InfluenceLoaderEngine::refineCombinedPeaks(LongTruck& truck, bool forward, 
   for (double w : rear_.weights) weights += std::fabs(w);
   // Nothing below moves a placement, so the combined values are those the scan summed.
   const double* combined = combined_.data();
-  double a = 0.0;
-  double b = combined[0];
-  double c = combined[1];
-  for (std::size_t i = 1; i + 1 < n; ++i) {
-    a = b;
-    b = c;
-    c = combined[i + 1];
-    if (!isPeak(a, b, c)) continue;
+  for (std::size_t p = 0; p < peakCount_; ++p) {
+    const std::size_t i = peaks_[p];
+    const double b = combined[i];
     // Within the bracket each axle stays between its places in the neighbouring placements, so
     // the truck cannot gain more than what its axles read there varies. A peak that cannot reach
     // past the best even so is left alone: most peaks are ripples far from the extreme.
