@@ -169,7 +169,7 @@ TruckResponse InfluenceLoaderEngine::loadTruck(LongTruck& truck, double step) {
   best_ = TruckResponse();
   double bestValue = 0.0;
   const auto scan = [&](bool forward) {
-    // Both the scan and the refinement of the combined peaks read every combined value.
+    // The refinement of the combined peaks reads the values summed here at the peaks found here.
     const std::size_t n = frontPlacements_.size();
     // Both lists only grow: the runs of one truck differ in length, and growing a list again
     // would fill it first.
@@ -276,7 +276,7 @@ void InfluenceLoaderEngine::refineCombinedPeaks(LongTruck& truck, bool forward, 
 void InfluenceLoaderEngine::placeVariableSpacing(double step) {
   // New front placements go in just before the one being worked on, never further back. Rather
   // than shift the rest of the list at every insertion, each pass moves the front placements one
-  // by one (swapping records, so nothing is copied) from the list it reads to the list it builds.
+  // by one (each record copied once) from the list it reads to the list it builds.
   PlacementList& walked = frontPlacements_;
   PlacementList& F = mergedFront_;
   PlacementList& T = trailing_;
