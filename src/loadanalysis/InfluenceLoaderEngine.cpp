@@ -533,8 +533,7 @@ double InfluenceLoaderEngine::ordinateAt(double x, int& searchStart, int& counte
   double value = 0.0;
   if (!readIndexed(nodes_.data(), static_cast<int>(nodes_.size()) - 1, x, searchStart, value))
     return ordinateAt(x, searchStart, counted);
-  const int mode = lineMode_;
-  counted = (mode == 0 && value > 0.0) || (mode == 1 && value < 0.0) || mode == 2;
+  counted = hasSign(value, lineMode_);
   return counted ? value : 0.0;
 }
 
@@ -611,8 +610,7 @@ InfluenceLoaderEngine::Placement InfluenceLoaderEngine::placeInMode(AxleGroup& g
     AxleGroup& group, std::size_t g) const {
   const Node& node = nodes_[g];
   const double read = node.weighted;
-  const int mode = lineMode_;
-  const bool counted = (mode == 0 && read > 0.0) || (mode == 1 && read < 0.0) || mode == 2;
+  const bool counted = hasSign(read, lineMode_);
   group.searchStarts[0] = static_cast<int>(g);
   const double value = 0.0 + (counted ? read : 0.0) * group.weights[0];
   return {node.x + group.offsets[0], value};

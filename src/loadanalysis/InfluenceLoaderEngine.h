@@ -137,10 +137,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
 
   // Whether a is strictly better than b for the extreme sense.
   bool isBetter(double a, double b) const { return extremeSense_ == 0 ? a > b : a < b; }
-  // Whether b, between a and c, is a peak for the extreme sense: at least as good as both and
-  // better than one.
+  // Whether b, between a and c, is a peak for the extreme sense: at least as good as the better
+  // neighbour and better than the worse one.
   bool isPeak(double a, double b, double c) const {
-    // At least as good as the better neighbour and better than the worse one.
     const double high = std::max(a, c);
     const double low = std::min(a, c);
     return extremeSense_ == 0 ? (b >= high) & (b > low) : (b <= low) & (b < high);
