@@ -3,15 +3,54 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QPointer>
+#include <QWidget>
+#include <vector>
 
 #include "app/MainFrm.h"
 #include "app/ShellServices.h"
 
+namespace {
+
+bool isInput(QEvent::Type type) {
+  switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::Close:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+    case QEvent::Drop:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 class MFCMessagePump::InputFilter : public QObject {
  public:
-  explicit InputFilter(MFCMessagePump& pump) : pump_(pump) {}
+  // The windows open now are the document's; whatever opens later belongs to the run and is left
+  // alone, so that a box the engine raises can be answered.
+  explicit InputFilter(MFCMessagePump& pump) : pump_(pump) {
+    for (QWidget* window : QApplication::topLevelWidgets()) blocked_.emplace_back(window);
+  }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!isInput(event->type()) || !isBlocked(watched, event->type()))
+      return QObject::eventFilter(watched, event);
     switch (event->type()) {
       case QEvent::KeyPress:
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
@@ -22,30 +61,30 @@ class MFCMessagePump::InputFilter : public QObject {
       case QEvent::Close:
         event->ignore();
         return true;
-      case QEvent::KeyRelease:
-      case QEvent::ShortcutOverride:
-      case QEvent::Shortcut:
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonRelease:
-      case QEvent::MouseButtonDblClick:
-      case QEvent::MouseMove:
-      case QEvent::Wheel:
-      case QEvent::ContextMenu:
-      case QEvent::TouchBegin:
-      case QEvent::TouchUpdate:
-      case QEvent::TouchEnd:
-      case QEvent::TabletPress:
-      case QEvent::TabletMove:
-      case QEvent::TabletRelease:
-      case QEvent::Drop:
-        return true;
       default:
-        return QObject::eventFilter(watched, event);
+        return true;
     }
   }
 
  private:
+  bool isBlocked(QObject* watched, QEvent::Type type) const {
+    const QWidget* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr) {
+      // Shortcuts go to actions and shortcut objects, which have no window of their own: they
+      // count for the window that has the keyboard. Anything else sent to a non-widget (the
+      // window system's own window objects) is passed on to a widget, and judged there.
+      if (type != QEvent::Shortcut && type != QEvent::ShortcutOverride) return false;
+      widget = QApplication::activeWindow();
+      if (widget == nullptr) return true;
+    }
+    const QWidget* window = widget->window();
+    for (const QPointer<QWidget>& blocked : blocked_)
+      if (blocked.data() == window) return true;
+    return false;
+  }
+
   MFCMessagePump& pump_;
+  std::vector<QPointer<QWidget>> blocked_;
 };
 
 MFCMessagePump::MFCMessagePump(MainFrm& frame) : frame_(frame) {}

@@ -13,12 +13,15 @@ class MainFrm;
 // progress run drives the bar in its second pane.
 //
 // The cancel query: from resetCancel until endRun a long run is on, and an application-wide
-// filter takes all mouse and key input and every request to close a window, so no command, view
-// or window can be reached while the engine is inside a call. Esc anywhere sets the cancel flag;
-// everything else is dropped, and painting and timers go on. The query lets the window system
-// work at most every kPumpInterval and otherwise only answers the flag, so the engine may ask
-// inside long loops. Once Esc was seen the query answers true without pumping until the next
-// reset.
+// filter keeps the document's windows (every window open when the run began: the main window with
+// its menus and toolbars, and the run's own notice) from mouse and key input and from requests to
+// close, so no command, view or window of the document can be reached while the engine is inside
+// a call. Esc sent to one of them sets the cancel flag; everything else sent to them is dropped.
+// A window that opens during the run (a message box of the engine, the batch log, a dialog) gets
+// its input as usual, Esc included, which then answers that window and cancels nothing; painting
+// and timers go on everywhere. The query lets the window system work at most every kPumpInterval
+// and otherwise only answers the flag, so the engine may ask inside long loops. Once Esc was seen
+// the query answers true without pumping until the next reset.
 class MFCMessagePump : public MessagePump {
  public:
   static constexpr std::chrono::milliseconds kPumpInterval{50};

@@ -137,6 +137,7 @@ void MFCViewReportWriter::setDevice(ScreenDevice* device) {
   device_ = device;
   lineHeights_.clear();
   charWidths_.clear();
+  cellWidths_.clear();
 }
 
 void MFCViewReportWriter::setPosition(double x, double y, double lineHeight) {
@@ -177,6 +178,17 @@ ReportSize MFCViewReportWriter::measureText(const std::string& text, const TextS
   probe.setDevice(device_);
   const Rectangle2D box = device_->getTextBox(probe);
   return {std::abs(box.getHeight()), std::abs(box.getWidth())};
+}
+
+double MFCViewReportWriter::cellTextWidth(const std::string& text, const TextStyle& style) {
+  // A table is measured again at every cut the pagination tries: a text measured once is kept.
+  const auto key = std::make_tuple(text, style.getTypeface(), style.getPointSize(), style.getWeight(),
+                                   style.getFlags().getBits());
+  const auto found = cellWidths_.find(key);
+  if (found != cellWidths_.end()) return found->second;
+  const double width = measureText(text, style).width;
+  cellWidths_.emplace(key, width);
+  return width;
 }
 
 double MFCViewReportWriter::charsWidth(double count, int typeface, int pointSize) {
@@ -534,8 +546,21 @@ MFCViewReportWriter::TableGeometry MFCViewReportWriter::tableGeometry(const Repo
   g.rowHeight.assign(static_cast<std::size_t>(rows) + 1, 0.0);
   for (int j = 1; j <= columns; ++j) {
     const ReportTable::Layout layout = table.getColumnLayout(j);
+    g.columnContent[static_cast<std::size_t>(j)] = charsWidth(layout.size, layout.typeface, layout.pointSize);
+  }
+  // On paper a column is as wide as its widest text, as in the text report, so that no text runs
+  // into the next column or off the page.
+  if (tablesFitWidth_)
+    for (int i = 1; i <= rows; ++i)
+      for (int j = 1; j <= columns; ++j) {
+        const ReportCell& cell = table.getCell(i, j);
+        if (cell.text.empty()) continue;
+        const CellFormat& format = cell.format ? *cell.format : table.getBodyFormat();
+        double& content = g.columnContent[static_cast<std::size_t>(j)];
+        content = std::max(content, cellTextWidth(cell.text, format.style));
+      }
+  for (int j = 1; j <= columns; ++j) {
     const auto at = static_cast<std::size_t>(j);
-    g.columnContent[at] = charsWidth(layout.size, layout.typeface, layout.pointSize);
     g.columnWidth[at] = g.columnContent[at] + g.columnLines[at] / 2.0 + g.columnLines[at + 1] / 2.0;
     g.width += g.columnWidth[at];
   }
@@ -549,6 +574,70 @@ MFCViewReportWriter::TableGeometry MFCViewReportWriter::tableGeometry(const Repo
   return g;
 }
 
+MFCViewReportWriter::ColumnGroup MFCViewReportWriter::makeGroup(const ReportTable& table,
+                                                                const TableGeometry& g,
+                                                                std::vector<int> columns,
+                                                                int headerColumns) const {
+  ColumnGroup group;
+  group.columns = std::move(columns);
+  const std::size_t count = group.columns.size();
+  if (count == static_cast<std::size_t>(table.getColumns())) {
+    // The whole table: its own grid.
+    group.lines = g.columnLines;
+    group.content = g.columnContent;
+    group.width = g.columnWidth;
+    group.total = g.width;
+    return group;
+  }
+  // Heavy lines on the group's frame and right of the repeated header columns, as on the table.
+  group.lines.assign(count + 2, 1);
+  for (std::size_t line : {std::size_t{1}, count + 1, static_cast<std::size_t>(headerColumns) + 1})
+    group.lines[line] = 3;
+  group.content.assign(count + 1, 0.0);
+  group.width.assign(count + 1, 0.0);
+  for (std::size_t k = 1; k <= count; ++k) {
+    group.content[k] = g.columnContent[static_cast<std::size_t>(group.columns[k - 1])];
+    group.width[k] = group.content[k] + group.lines[k] / 2.0 + group.lines[k + 1] / 2.0;
+    group.total += group.width[k];
+  }
+  return group;
+}
+
+std::vector<MFCViewReportWriter::ColumnGroup> MFCViewReportWriter::columnGroups(const ReportTable& table,
+                                                                                const TableGeometry& g) const {
+  const int columns = table.getColumns();
+  std::vector<int> all;
+  for (int j = 1; j <= columns; ++j) all.push_back(j);
+  std::vector<ColumnGroup> groups;
+  if (!tablesFitWidth_ || usableWidth_ <= 0.0 || g.width <= usableWidth_) {
+    groups.push_back(makeGroup(table, g, all, table.getHeaderColumns()));
+    return groups;
+  }
+  // The row names go with every group; a table without header columns has them in its first.
+  int headerColumns = std::clamp(std::max(table.getHeaderColumns(), 1), 0, columns);
+  std::vector<int> header(all.begin(), all.begin() + headerColumns);
+  const auto withHeader = [&header](int first, int last) {
+    std::vector<int> chosen = header;
+    for (int j = first; j <= last; ++j) chosen.push_back(j);
+    return chosen;
+  };
+  // Header columns that leave no room for another column are set once, like any column.
+  if (headerColumns == columns ||
+      makeGroup(table, g, withHeader(headerColumns + 1, headerColumns + 1), headerColumns).total > usableWidth_) {
+    headerColumns = 0;
+    header.clear();
+  }
+  int first = headerColumns + 1;
+  while (first <= columns) {
+    int last = first;
+    while (last < columns && makeGroup(table, g, withHeader(first, last + 1), headerColumns).total <= usableWidth_)
+      ++last;
+    groups.push_back(makeGroup(table, g, withHeader(first, last), headerColumns));
+    first = last + 1;
+  }
+  return groups;
+}
+
 void MFCViewReportWriter::feedTableLine() {
   y_ -= linesHeight(1, kTableFeedTypeface, kTableFeedPointSize);
   x_ = lineStartX_;
@@ -557,61 +646,70 @@ void MFCViewReportWriter::feedTableLine() {
 void MFCViewReportWriter::visit(const ReportTable& table) {
   if (collect(table)) return;
   const TableGeometry g = tableGeometry(table);
+  const std::vector<ColumnGroup> groups = columnGroups(table, g);
   if (const ReportElement* title = table.getTitle()) {
     y_ -= title->measure(*this).height;
     x_ = lineStartX_;
     if (const auto* text = dynamic_cast<const ReportText*>(title)) {
-      const Point2D at =
-          anchorPoint(Point2D(x_, y_), Point2D(x_ + g.width, y_ + lineHeight_), table.getTitleAlignment(), 2);
+      const Point2D at = anchorPoint(Point2D(x_, y_), Point2D(x_ + groups.front().total, y_ + lineHeight_),
+                                     table.getTitleAlignment(), 2);
       addElement(makeText(text->getText(), at, text->getStyle(), table.getTitleAlignment(), 2));
     }
     feedTableLine();
   }
-  const Point2D origin(x_, y_);
-  if (table.getGridLines()) {
-    auto line = [this](const Point2D& from, const Point2D& to, int weight) {
-      GraphicStyle style;
-      style.setLineWeight(LineWeight(weight, "thin line"));
-      addElement(std::make_unique<GraphicLine>(from, to, style));
-    };
-    Point2D from = origin;
-    Point2D to(origin.getX() + g.width, origin.getY());
-    line(from, to, g.rowLines[1]);
-    for (std::size_t i = 1; i < g.rowHeight.size(); ++i) {
-      from = Point2D(from.getX(), from.getY() - g.rowHeight[i]);
-      to = Point2D(to.getX(), to.getY() - g.rowHeight[i]);
-      line(from, to, g.rowLines[i + 1]);
+  const double left = x_;
+  for (std::size_t k = 0; k < groups.size(); ++k) {
+    if (k > 0) {
+      // One blank line between the groups, as in the text report.
+      feedTableLine();
+      x_ = left;
     }
-    from = origin;
-    to = Point2D(origin.getX(), origin.getY() - g.height);
-    line(from, to, g.columnLines[1]);
-    for (std::size_t j = 1; j < g.columnWidth.size(); ++j) {
-      from = Point2D(from.getX() + g.columnWidth[j], from.getY());
-      to = Point2D(to.getX() + g.columnWidth[j], to.getY());
-      line(from, to, g.columnLines[j + 1]);
+    const ColumnGroup& group = groups[k];
+    const Point2D origin(x_, y_);
+    if (table.getGridLines()) {
+      auto line = [this](const Point2D& from, const Point2D& to, int weight) {
+        GraphicStyle style;
+        style.setLineWeight(LineWeight(weight, "thin line"));
+        addElement(std::make_unique<GraphicLine>(from, to, style));
+      };
+      Point2D from = origin;
+      Point2D to(origin.getX() + group.total, origin.getY());
+      line(from, to, g.rowLines[1]);
+      for (std::size_t i = 1; i < g.rowHeight.size(); ++i) {
+        from = Point2D(from.getX(), from.getY() - g.rowHeight[i]);
+        to = Point2D(to.getX(), to.getY() - g.rowHeight[i]);
+        line(from, to, g.rowLines[i + 1]);
+      }
+      from = origin;
+      to = Point2D(origin.getX(), origin.getY() - g.height);
+      line(from, to, group.lines[1]);
+      for (std::size_t j = 1; j < group.width.size(); ++j) {
+        from = Point2D(from.getX() + group.width[j], from.getY());
+        to = Point2D(to.getX() + group.width[j], to.getY());
+        line(from, to, group.lines[j + 1]);
+      }
     }
+    double rowsDown = 0.0;
+    for (int i = 1; i <= table.getRows(); ++i) {
+      const auto row = static_cast<std::size_t>(i);
+      rowsDown += g.rowHeight[row];
+      const double bottom = origin.getY() - rowsDown + g.rowLines[row + 1] / 2.0;
+      const double top = bottom + g.rowContent[row];
+      double columnsAcross = 0.0;
+      for (std::size_t k2 = 1; k2 <= group.columns.size(); ++k2) {
+        columnsAcross += group.width[k2];
+        const double right = origin.getX() + columnsAcross - group.lines[k2 + 1] / 2.0;
+        const double cellLeft = right - group.content[k2];
+        const ReportCell& cell = table.getCell(i, group.columns[k2 - 1]);
+        const CellFormat& format = cell.format ? *cell.format : table.getBodyFormat();
+        const Point2D at = anchorPoint(Point2D(cellLeft, bottom), Point2D(right, top), format.horizontalAlignment,
+                                       format.verticalAlignment);
+        addElement(makeText(cell.text, at, format.style, format.horizontalAlignment, format.verticalAlignment));
+      }
+    }
+    x_ = origin.getX();
+    y_ = origin.getY() - g.height;
   }
-  double rowsDown = 0.0;
-  for (int i = 1; i <= table.getRows(); ++i) {
-    const auto row = static_cast<std::size_t>(i);
-    rowsDown += g.rowHeight[row];
-    const double bottom = origin.getY() - rowsDown + g.rowLines[row + 1] / 2.0;
-    const double top = bottom + g.rowContent[row];
-    double columnsAcross = 0.0;
-    for (int j = 1; j <= table.getColumns(); ++j) {
-      const auto column = static_cast<std::size_t>(j);
-      columnsAcross += g.columnWidth[column];
-      const double right = origin.getX() + columnsAcross - g.columnLines[column + 1] / 2.0;
-      const double left = right - g.columnContent[column];
-      const ReportCell& cell = table.getCell(i, j);
-      const CellFormat& format = cell.format ? *cell.format : table.getBodyFormat();
-      const Point2D at = anchorPoint(Point2D(left, bottom), Point2D(right, top), format.horizontalAlignment,
-                                     format.verticalAlignment);
-      addElement(makeText(cell.text, at, format.style, format.horizontalAlignment, format.verticalAlignment));
-    }
-  }
-  x_ = origin.getX();
-  y_ = origin.getY() - g.height;
   if (const ReportElement* notes = table.getNotes()) notes->accept(*this);
   x_ = lineStartX_;
   feedTableLine();
@@ -619,8 +717,12 @@ void MFCViewReportWriter::visit(const ReportTable& table) {
 
 ReportSize MFCViewReportWriter::measure(const ReportTable& table) {
   const TableGeometry g = tableGeometry(table);
+  const std::vector<ColumnGroup> groups = columnGroups(table, g);
   const double feed = linesHeight(1, kTableFeedTypeface, kTableFeedPointSize);
-  ReportSize size{g.height + feed, g.width};
+  const double count = static_cast<double>(groups.size());
+  double width = 0.0;
+  for (const ColumnGroup& group : groups) width = std::max(width, group.total);
+  ReportSize size{count * g.height + (count - 1.0) * feed + feed, width};
   if (const ReportElement* title = table.getTitle()) {
     const ReportSize titleSize = title->measure(*this);
     size.height += titleSize.height + feed;
@@ -637,12 +739,15 @@ ReportSize MFCViewReportWriter::measure(const ReportTable& table) {
 ReportPieces MFCViewReportWriter::split(const ReportTable& table, double availableHeight, bool force) {
   const double titleHeight = table.getTitle() ? table.getTitle()->measure(*this).height : 0.0;
   const TableGeometry g = tableGeometry(table);
+  // Every row stands once in each group of columns, the groups a blank line apart.
+  const double groups = static_cast<double>(columnGroups(table, g).size());
+  const double gaps = (groups - 1.0) * linesHeight(1, kTableFeedTypeface, kTableFeedPointSize);
   const int rows = table.getRows();
   int count = 0;
   double accumulated = 0.0;
   for (int i = 1; i <= rows; ++i) {
     const double height = g.rowHeight[static_cast<std::size_t>(i)];
-    if (availableHeight - titleHeight > accumulated + height) {
+    if (availableHeight - titleHeight - gaps > groups * (accumulated + height)) {
       ++count;
       accumulated = std::trunc(accumulated + height);
     }

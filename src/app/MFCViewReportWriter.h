@@ -75,6 +75,13 @@ class MFCViewReportWriter : public ViewReportWriter {
   bool setTopMargin(int percent);
   bool setBottomMargin(int percent);
   void setMarginsEnabled(bool enabled) { marginsEnabled_ = enabled; }
+  // On paper a column is as wide as its widest text, and a table wider than the usable width is
+  // set in groups of columns, one below the other, each group with every row and the header
+  // columns again (a table without header columns repeats its first column), so no column runs
+  // off the page and every value stays beside its row's name. A single column too wide for the
+  // page still stands alone. Off by default: the screen scrolls instead.
+  void setTablesFitWidth(bool fit) { tablesFitWidth_ = fit; }
+  bool getTablesFitWidth() const { return tablesFitWidth_; }
   // Not owned; without one everything measures 0.
   void setDevice(ScreenDevice* device);
   ScreenDevice* getDevice() const { return device_; }
@@ -118,6 +125,14 @@ class MFCViewReportWriter : public ViewReportWriter {
     std::vector<double> columnContent, rowContent, columnWidth, rowHeight;
     double width = 0.0, height = 0.0;
   };
+  // The columns of one group as laid out: their numbers (the repeated header columns first), the
+  // grid lines around them, indexed from 1 like the table's, and their widths.
+  struct ColumnGroup {
+    std::vector<int> columns;
+    std::vector<int> lines;
+    std::vector<double> content, width;
+    double total = 0.0;
+  };
   struct Cut {
     std::string head, tail;
   };
@@ -131,11 +146,16 @@ class MFCViewReportWriter : public ViewReportWriter {
   void raiseLineHeight(double height, bool force);
   double charsWidth(double count, int typeface, int pointSize);
   double linesHeight(double count, int typeface, int pointSize);
+  double cellTextWidth(const std::string& text, const TextStyle& style);
   void place(const ReportText& text);
   void placeLine(const WrappedLine& line);
   ReportSize lineSize(const WrappedLine& line);
   void feedTableLine();
   TableGeometry tableGeometry(const ReportTable& table);
+  // The groups of columns the table is set in: one with every column unless it is too wide.
+  std::vector<ColumnGroup> columnGroups(const ReportTable& table, const TableGeometry& g) const;
+  ColumnGroup makeGroup(const ReportTable& table, const TableGeometry& g, std::vector<int> columns,
+                        int headerColumns) const;
   GraphicElement* addElement(std::unique_ptr<GraphicElement> element);
   bool collect(const ReportElement& element);
 
@@ -150,6 +170,7 @@ class MFCViewReportWriter : public ViewReportWriter {
   double pageHeight_ = 0.0;
   int leftPercent_ = 5, topPercent_ = 0, rightPercent_ = 5, bottomPercent_ = 0;
   bool marginsEnabled_ = false;
+  bool tablesFitWidth_ = false;
   ScreenDevice* device_ = nullptr;
   double scale_ = 1.0;
   double lineStartX_ = 0.0;
@@ -158,5 +179,7 @@ class MFCViewReportWriter : public ViewReportWriter {
   // Kept per device: heights of "WWWW" and widths of character runs, by style.
   std::map<std::tuple<int, int>, double> lineHeights_;
   std::map<std::tuple<int, int, int>, double> charWidths_;
+  // Widths of table cell texts on paper, by text and style.
+  std::map<std::tuple<std::string, int, int, int, unsigned>, double> cellWidths_;
   long measureCount_ = 0;
 };

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "app/BridgeDoc.h"
@@ -34,6 +35,7 @@ constexpr const char* kReportFilter =
 ReportView::ReportView(BridgeDoc& document, QWidget* parent)
     : MFCGraphicView(parent), ShellView(document), elements_(screenWriter_.getElements()) {
   printWriter_.setMarginsEnabled(true);
+  printWriter_.setTablesFitWidth(true);
   drawing_.setWriter(&screenWriter_);
 }
 
@@ -69,6 +71,8 @@ void ReportView::OnUpdate(std::int32_t) {
   buildScreenPages();
   screenWriter_.clearElements();
   setCanvasSize(0, 0);
+  // A new or changed report is read from its beginning.
+  scrollToPosition(0, 0);
   viewport()->update();
 }
 
@@ -138,7 +142,26 @@ void ReportView::buildScreenPages() {
 
 bool ReportView::setCanvasSize(int width, int height) {
   if (width < 0 || height < 0) width = height = 0;
-  return MFCGraphicView::setCanvasSize(width, height);
+  if ((width != 0 && height != 0) || !extents_.hasMin() || !extents_.hasMax())
+    return MFCGraphicView::setCanvasSize(width, height);
+  // A report is read from the top left of its first page, not from the middle of a drawing: the
+  // canvas is the report with a small margin (at least the window) and the report lies at its
+  // top left, so scroll position 0 shows the first lines, and a change of the window's size
+  // leaves the report where it was.
+  DeviceCoordinateSystem& cs = getCoordinateSystem();
+  const double xScale = std::fabs(cs.getXScale());
+  const double yScale = std::fabs(cs.getYScale());
+  if (!(xScale > 0.0) || !(yScale > 0.0)) return false;
+  const QSize client = getClientSize();
+  const double w = std::max((extents_.getMax().getX() - extents_.getMin().getX()) * xScale + 2 * kCanvasMargin,
+                            static_cast<double>(client.width()));
+  const double h = std::max((extents_.getMax().getY() - extents_.getMin().getY()) * yScale + 2 * kCanvasMargin,
+                            static_cast<double>(client.height()));
+  if (!(w < static_cast<double>(INT_MAX)) || !(h < static_cast<double>(INT_MAX))) return false;
+  cs.setWorldOrigin(
+      Point2D(extents_.getMin().getX() - kCanvasMargin / xScale, extents_.getMax().getY() + kCanvasMargin / yScale));
+  applyScrollSizes(static_cast<int>(std::ceil(w)), static_cast<int>(std::ceil(h)));
+  return true;
 }
 
 void ReportView::layOutRuns(int first, int last) {
@@ -244,6 +267,8 @@ int ReportView::beginPrinting(DeviceContext& printer, int printerDpi, int pageWi
   if (manager == nullptr || report_ != nullptr) return 0;
   if (!manager->hasReport()) manager->generate();
   printDevice_.attach(&printer);
+  // Sizes kept from another printer or resolution do not hold for this one.
+  printWriter_.setDevice(&printDevice_);
   printPages_ =
       &manager->paginate(static_cast<int>(std::trunc(printWriter_.getUsableHeight())), printWriter_);
   printDevice_.attach(nullptr);

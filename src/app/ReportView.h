@@ -30,6 +30,8 @@ class ReportView : public MFCGraphicView, public ShellView {
   static constexpr double kScreenPageWidth = ReportDrawing::kViewPageWidth;
   static constexpr double kReportFileWidth = 90.0;
   static constexpr int kReportPickTolerance = 20;
+  // Pixels of canvas left free above and left of the report.
+  static constexpr double kCanvasMargin = 10.0;
 
   // One run of leaf elements and where the screen writer laid it out.
   struct ScreenPage {

@@ -115,7 +115,6 @@ std::vector<Span*> BridgeFrame::spansInFrame() const {
 }
 
 void BridgeFrame::computeMaterial() {
-  material_.reset();
   double total = 0.0;
   double density = 0.0, unitWeight = 0.0, poisson = 0.0, modulus = 0.0, shear = 0.0;
   double fc = 0.0, fci = 0.0, eci = 0.0;
@@ -176,7 +175,11 @@ void BridgeFrame::computeMaterial() {
   averaged->setEciByUser(true);
   averaged->setShearModulusByUser(true);
   averaged->compute();
-  material_ = std::move(averaged);
+  // The frame keeps its material object, which the results of an analysis may still read.
+  if (material_)
+    *material_ = *averaged;
+  else
+    material_ = std::move(averaged);
 }
 
 void BridgeFrame::getBridgePoints(std::vector<BridgePoint*>& points, bool restrict, int list) const {

@@ -53,42 +53,69 @@ std::vector<BridgeFrame*> BridgeModel::getFrames() const {
 }
 
 void BridgeModel::buildFrames() {
-  frames_.clear();
+  std::vector<std::unique_ptr<BridgeFrame>> built;
   Span* first = connectivity_->getFirstSpan();
-  if (!first) return;
-  Span* begSpan = first;
-  double begDist = 0.0;
-  char begBrak = '0';
-  Span* endSpan = first;
-  double endDist = first->getLength();
-  int count = 0;
-  auto addFrame = [&](Span* toSpan, double toDist, char toBrak) {
-    auto frame = std::make_unique<BridgeFrame>();
-    frame->setName("Frame " + std::to_string(++count));
-    frame->setExtent(begSpan, begDist, begBrak, toSpan, toDist, toBrak);
-    frames_.push_back(std::move(frame));
+  if (first) {
+    Span* begSpan = first;
+    double begDist = 0.0;
+    char begBrak = '0';
+    Span* endSpan = first;
+    double endDist = first->getLength();
+    int count = 0;
+    auto addFrame = [&](Span* toSpan, double toDist, char toBrak) {
+      auto frame = std::make_unique<BridgeFrame>();
+      frame->setName("Frame " + std::to_string(++count));
+      frame->setExtent(begSpan, begDist, begBrak, toSpan, toDist, toBrak);
+      built.push_back(std::move(frame));
+    };
+    const Span* last = connectivity_->getLastSpan();
+    forEachSpan(*this, [&](Span* span) {
+      for (double d : span->getHingeDistances()) {
+        addFrame(span, d, '-');
+        begSpan = span;
+        begDist = d;
+        begBrak = '+';
+      }
+      endSpan = span;
+      endDist = span->getLength();
+      const Substructure* ahead = connectivity_->getSubAhedOfSpan(span);
+      if (span != last && ahead && ahead->isJointed()) {
+        Span* next = connectivity_->getSpanAhedOfSpan(span);
+        if (!next) return;
+        addFrame(endSpan, endDist, '0');
+        begSpan = next;
+        begDist = 0.0;
+        begBrak = '0';
+      }
+    });
+    addFrame(endSpan, endDist, '0');
+  }
+  // Results of an analysis (the prestress losses, the designs, the report) hold on to the frames.
+  // A rebuild that comes out the same, as every check of an unchanged model does, keeps them and
+  // only averages their materials afresh.
+  const auto sameExtent = [](const BridgeFrame& a, const BridgeFrame& b) {
+    Span *aBeg = nullptr, *aEnd = nullptr, *bBeg = nullptr, *bEnd = nullptr;
+    double aBegDist = 0.0, aEndDist = 0.0, bBegDist = 0.0, bEndDist = 0.0;
+    char aBegBrak = '0', aEndBrak = '0', bBegBrak = '0', bEndBrak = '0';
+    a.getExtent(aBeg, aBegDist, aBegBrak, aEnd, aEndDist, aEndBrak);
+    b.getExtent(bBeg, bBegDist, bBegBrak, bEnd, bEndDist, bEndBrak);
+    return aBeg == bBeg && aBegDist == bBegDist && aBegBrak == bBegBrak && aEnd == bEnd &&
+           aEndDist == bEndDist && aEndBrak == bEndBrak;
   };
-  const Span* last = connectivity_->getLastSpan();
-  forEachSpan(*this, [&](Span* span) {
-    for (double d : span->getHingeDistances()) {
-      addFrame(span, d, '-');
-      begSpan = span;
-      begDist = d;
-      begBrak = '+';
-    }
-    endSpan = span;
-    endDist = span->getLength();
-    const Substructure* ahead = connectivity_->getSubAhedOfSpan(span);
-    if (span != last && ahead && ahead->isJointed()) {
-      Span* next = connectivity_->getSpanAhedOfSpan(span);
-      if (!next) return;
-      addFrame(endSpan, endDist, '0');
-      begSpan = next;
-      begDist = 0.0;
-      begBrak = '0';
-    }
-  });
-  addFrame(endSpan, endDist, '0');
+  bool same = built.size() == frames_.size();
+  for (std::size_t i = 0; same && i < built.size(); ++i) same = sameExtent(*built[i], *frames_[i]);
+  if (!same) {
+    frames_ = std::move(built);
+    return;
+  }
+  for (std::size_t i = 0; i < built.size(); ++i) {
+    Span *begSpan = nullptr, *endSpan = nullptr;
+    double begDist = 0.0, endDist = 0.0;
+    char begBrak = '0', endBrak = '0';
+    built[i]->getExtent(begSpan, begDist, begBrak, endSpan, endDist, endBrak);
+    frames_[i]->setName(built[i]->getName());
+    frames_[i]->setExtent(begSpan, begDist, begBrak, endSpan, endDist, endBrak);
+  }
 }
 
 void BridgeModel::clearBridgePoints() {

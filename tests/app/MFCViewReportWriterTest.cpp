@@ -250,6 +250,56 @@ TEST_F(WriterTest, TableSplits) {
   }
 }
 
+// On paper a table wider than the page goes in groups of columns, one below the other, each with
+// the header column again beside its values. Columns of 3 characters ("WWW", 30) on a page of 120:
+// the header column and two more fit (33 + 32 + 32), a third would not.
+TEST_F(WriterTest, AWideTableOnPaperGoesInColumnGroupsEachWithTheRowNames) {
+  const ReportTable t = table(4, 6, 1, 1, 3);
+  writer.setPosition(0, 1000, 0);
+  writer.visit(t);
+  EXPECT_EQ(textsOf(writer).size(), 24u);
+  writer.clearElements();
+
+  writer.setTablesFitWidth(true);
+  writer.setPosition(0, 1000, 0);
+  const ReportSize size = writer.measure(t);
+  writer.visit(t);
+  std::vector<std::string> firstRow;
+  for (const GraphicText* placed : textsOf(writer)) {
+    const std::string& name = placed->getText();
+    // Centred in its cell: the text ends half its width right of its position.
+    EXPECT_LE(placed->getPosition().getX() + FixedMetricsDevice::textWidth(name, 10) / 2, 120.0) << name;
+    if (name.rfind("r1", 0) == 0) firstRow.push_back(name);
+    // Every value has its row's name on its own line, left of it.
+    const std::string row = name.substr(0, name.find('c'));
+    const auto texts = textsOf(writer);
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const GraphicText* other) {
+      return other->getText() == row + "c1" && other->getPosition().getY() == placed->getPosition().getY() &&
+             other->getPosition().getX() <= placed->getPosition().getX();
+    })) << name;
+  }
+  EXPECT_EQ(firstRow, (std::vector<std::string>{"r1c1", "r1c2", "r1c3", "r1c1", "r1c4", "r1c5", "r1c1", "r1c6"}));
+  for (const GraphicLine* line : linesOf(writer)) {
+    EXPECT_LE(line->getSegment().getStart().getX(), 120.0);
+    EXPECT_LE(line->getSegment().getEnd().getX(), 120.0);
+  }
+  // Three groups of the four rows (20 each, with half the frame lines of 3 and the lines 3, 1, 1
+  // between them), a 9-point line between the groups and one after.
+  const double rows = 4 * 20 + 1.5 + 3 + 1 + 1 + 1.5;
+  const double feed = FixedMetricsDevice::lineHeight(9);
+  EXPECT_NEAR(size.height, 3 * rows + 2 * feed + feed, kTolerance);
+  EXPECT_NEAR(writer.getY(), 1000 - size.height, kTolerance);
+  EXPECT_NEAR(size.width, 33 + 32 + 32, kTolerance);
+
+  // A split counts every row once per group: the first piece fits where it is cut.
+  const ReportTable tall = table(21, 6, 1, 1, 3);
+  const ReportPieces pieces = writer.split(tall, 400, false);
+  ASSERT_EQ(pieces.size(), 2u);
+  const auto& head = dynamic_cast<const ReportTable&>(*pieces.front());
+  EXPECT_LE(writer.measure(head).height - feed, 400.0);
+  EXPECT_GT(head.getRows(), 4);
+}
+
 TEST_F(WriterTest, ParagraphSplitKeepsTheMinimumOnBothSides) {
   // Twelve lines of 20.
   std::string words;

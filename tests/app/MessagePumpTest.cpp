@@ -2,6 +2,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <chrono>
@@ -14,7 +15,8 @@
 #include "ui/MFCGraphicView.h"
 
 // The window's message sink: messages shown together, status texts and the progress bar in the
-// status bar, and Esc as the only input that reaches anything while a long run is on.
+// status bar, and Esc as the only input that reaches the windows open when a long run began, while
+// a window opened during the run takes its input.
 
 namespace {
 
@@ -152,4 +154,25 @@ TEST_F(WindowTest, DuringARunOnlyEscReachesTheWindows) {
   // Once the run is over the window closes again.
   sink.endRun();
   EXPECT_TRUE(frame->close());
+}
+
+TEST_F(WindowTest, DuringARunAWindowOpenedMeanwhileTakesItsInputAndItsEscCancelsNothing) {
+  MFCMessagePump& sink = frame->messagePump();
+  sink.resetCancel();
+  // A box the engine raises during the run.
+  QMessageBox box(frame.get());
+  box.setText("A warning of the run");
+  box.setStandardButtons(QMessageBox::Ok);
+  box.show();
+  ASSERT_TRUE(box.isVisible());
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QCoreApplication::sendEvent(&box, &escape);
+  EXPECT_FALSE(box.isVisible());
+  EXPECT_FALSE(sink.isCancelRequested());
+
+  // The windows open when the run began stay closed to input; Esc there still cancels.
+  EXPECT_FALSE(frame->close());
+  QCoreApplication::sendEvent(frame.get(), &escape);
+  EXPECT_TRUE(sink.isCancelRequested());
+  sink.endRun();
 }

@@ -1,6 +1,8 @@
 #include <QImage>
 #include <QMdiArea>
+#include <QPageLayout>
 #include <QPainter>
+#include <QPrinter>
 #include <QScrollBar>
 #include <algorithm>
 #include <filesystem>
@@ -279,15 +281,126 @@ TEST_F(AnalysedReportTest, TheSavedReportIsTheOneShownAndTheBatchWouldWrite) {
   EXPECT_EQ(text, test_support::readText(batch.path()));
 }
 
-// For a person to look at: the example's report in its view.
-TEST_F(AnalysedReportTest, Screenshot) {
+// For a person to look at: the example's report in its view as it first shows, and where the
+// first page stands in it.
+TEST_F(AnalysedReportTest, ScreenshotAsTheViewFirstShows) {
   ReportView& view = openReportView();
-  // The report's left edge, a few pages down.
-  const DeviceCoordinateSystem& cs = view.getCoordinateSystem();
-  const Point2D corner =
-      cs.toDevice(Point2D(view.getExtents().getMin().getX(), view.getExtents().getMax().getY()));
-  view.scrollToPosition(static_cast<int>(corner.getX()) - 20, static_cast<int>(corner.getY()) + 2400);
   const QImage picture = frame->grab().toImage();
   ASSERT_TRUE(picture.save(QString::fromStdString((screenshotDir() / "report_view_example.png").string())));
   EXPECT_FALSE(view.getScreenWriter().getElements()->empty());
+  EXPECT_EQ(view.getFirstVisible(), 0);
+  const DeviceCoordinateSystem& cs = view.getCoordinateSystem();
+  const Point2D corner =
+      cs.toDevice(Point2D(view.getExtents().getMin().getX(), view.getExtents().getMax().getY()));
+  const QPoint scroll = view.getDeviceScrollPosition();
+  EXPECT_NEAR(corner.getX() - scroll.x(), ReportView::kCanvasMargin, 1.0);
+  EXPECT_NEAR(corner.getY() - scroll.y(), ReportView::kCanvasMargin, 1.0);
+}
+
+// The report keeps its place when the window changes size, and an update starts at the top again.
+TEST_F(AnalysedReportTest, TheReportStaysAtItsTopLeftWhenTheWindowChangesAndAnUpdateGoesBackThere) {
+  ReportView& view = openReportView();
+  const DeviceCoordinateSystem& cs = view.getCoordinateSystem();
+  const auto cornerInWindow = [&] {
+    const Point2D corner =
+        cs.toDevice(Point2D(view.getExtents().getMin().getX(), view.getExtents().getMax().getY()));
+    const QPoint scroll = view.getDeviceScrollPosition();
+    return QPointF(corner.getX() - scroll.x(), corner.getY() - scroll.y());
+  };
+  paint(view);
+  const QPointF before = cornerInWindow();
+  frame->resize(700, 500);
+  QCoreApplication::processEvents();
+  paint(view);
+  EXPECT_EQ(cornerInWindow(), before);
+  view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum() / 2);
+  EXPECT_LT(cornerInWindow().y(), -1000.0);
+  doc()->UpdateAllViews(nullptr, 0);
+  paint(view);
+  EXPECT_EQ(cornerInWindow(), before);
+  EXPECT_EQ(view.getFirstVisible(), 0);
+}
+
+namespace {
+
+// Draws on the printer as any context does and keeps the box of every text it draws: the device
+// places texts by their top left corner, in the font the context has selected.
+class TextBoxRecorder : public DeviceContext {
+ public:
+  using DeviceContext::DeviceContext;
+  void textOut(int x, int y, const std::string& text) override {
+    texts.push_back({QRect(QPoint(x, y), textExtent(text)), text});
+    DeviceContext::textOut(x, y, text);
+  }
+  struct Placed {
+    QRect box;
+    std::string text;
+  };
+  std::vector<Placed> texts;
+};
+
+}  // namespace
+
+// Printed to PDF, every text of every page lies inside the printable area: a table wider than the
+// page goes in groups of columns, each with the row names again.
+TEST_F(AnalysedReportTest, PrintedTextsStayInsideThePrintableArea) {
+  ReportView& view = openReportView();
+  test_support::TempFile pdf("printed.pdf");
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(pdf.path()));
+  QPainter painter;
+  ASSERT_TRUE(painter.begin(&printer));
+  TextBoxRecorder dc(&painter, true);
+  const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+  const QRect printable(0, 0, page.width(), page.height());
+  const int pages = view.beginPrinting(dc, printer.resolution(), page.width(), page.height(), view.getLogicalDpi());
+  ASSERT_GT(pages, 1);
+  int outside = 0;
+  std::string shown;
+  bool sawGroupedOffsets = false;
+  for (int n = 1; n <= pages; ++n) {
+    if (n > 1) printer.newPage();
+    dc.texts.clear();
+    view.printPage(dc, n);
+    int offsetTitles = 0;
+    for (const TextBoxRecorder::Placed& placed : dc.texts) {
+      if (placed.text.find("Second Offset") != std::string::npos) ++offsetTitles;
+      if (placed.text.empty() || printable.contains(placed.box)) continue;
+      if (++outside <= 100)
+        shown += "page " + std::to_string(n) + ": \"" + placed.text + "\" at " + std::to_string(placed.box.left()) +
+                 ".." + std::to_string(placed.box.right()) + "\n";
+    }
+    sawGroupedOffsets = sawGroupedOffsets || offsetTitles > 0;
+  }
+  painter.end();
+  EXPECT_EQ(outside, 0) << "of the texts drawn outside " << printable.width() << " x " << printable.height()
+                        << ", the first:\n"
+                        << shown;
+  EXPECT_TRUE(sawGroupedOffsets);
+  EXPECT_GT(test_support::readText(pdf.path()).size(), 10000u);
+}
+
+// For a person to look at: the printed page of the alignment's offsets, a table set in groups of
+// columns, on a letter page at 100 dots per inch.
+TEST_F(AnalysedReportTest, ScreenshotOfAPrintedPageWithAWideTable) {
+  ReportView& view = openReportView();
+  Color::setScale(255.0f);
+  QImage sheet(850, 1100, QImage::Format_RGB32);
+  sheet.setDotsPerMeterX(3937);
+  sheet.setDotsPerMeterY(3937);
+  QPainter painter(&sheet);
+  TextBoxRecorder dc(&painter, true);
+  const int pages = view.beginPrinting(dc, 100, sheet.width(), sheet.height(), view.getLogicalDpi());
+  int found = 0;
+  for (int n = 1; n <= pages && found == 0; ++n) {
+    sheet.fill(Qt::white);
+    dc.texts.clear();
+    view.printPage(dc, n);
+    for (const TextBoxRecorder::Placed& placed : dc.texts)
+      if (placed.text.find("Second Offset") != std::string::npos) found = n;
+  }
+  painter.end();
+  ASSERT_GT(found, 0);
+  ASSERT_TRUE(sheet.save(QString::fromStdString((screenshotDir() / "report_printed_wide_table.png").string())));
 }

@@ -172,6 +172,39 @@ TEST_F(BridgeFrameTest, MaterialAveragesByLengthAndSteelLowersConcreteValues) {
               1e-6);
 }
 
+// Results of an analysis point at the frames: a rebuild of an unchanged bridge keeps the very
+// frames (and their material objects) and only averages the materials again; a bridge whose frames
+// change gets new ones.
+TEST_F(BridgeFrameTest, ARebuildOfTheSameFramesKeepsThemAndAveragesTheirMaterialsAgain) {
+  const bridge_test::ThreeSpanBridge bridge = bridge_test::buildThreeSpanBridge(model());
+  ConcreteMaterial* first = addConcrete(5.0 * 144.0);
+  ConcreteMaterial* second = addConcrete(3.0 * 144.0);
+  for (Span* span : bridge.spans) span->setMaterials({first}, {0.0});
+  hinges(bridge.spans[1], {12.0});
+  model().buildFrames();
+  const std::vector<BridgeFrame*> frames = model().getFrames();
+  ASSERT_EQ(frames.size(), 2u);
+  const ConcreteMaterial* material = frames[0]->getMaterial();
+
+  bridge.spans[0]->setMaterials({second}, {0.0});
+  model().buildFrames();
+  EXPECT_EQ(model().getFrames(), frames);
+  EXPECT_EQ(frames[0]->getMaterial(), material);
+  EXPECT_EQ(frames[1]->getName(), "Frame 2");
+  // Frame 1 is span 1, now in the second material, and the first 12 of span 2.
+  const double l1 = bridge.spans[0]->getLength();
+  EXPECT_NEAR(material->getFprimeC(), (3.0 * 144.0 * l1 + 5.0 * 144.0 * 12.0) / (l1 + 12.0), 1e-9);
+
+  // A hinge moved: other extents, other frames.
+  hinges(bridge.spans[1], {14.0});
+  model().buildFrames();
+  ASSERT_EQ(model().getNumFrames(), 2);
+  expectExtent(*model().getFrames()[0], {bridge.spans[0], 0.0, '0', bridge.spans[1], 14.0, '-'});
+  hinges(bridge.spans[1], {});
+  model().buildFrames();
+  EXPECT_EQ(model().getNumFrames(), 1);
+}
+
 TEST_F(BridgeFrameTest, MaterialOfAFrameInsideOneSpanCoversOnlyItsPart) {
   Span* span = bridge_test::addSpan(model(), "Span 1", 40.0);
   model().getConnectivity()->connectSpan(span, nullptr, nullptr);
