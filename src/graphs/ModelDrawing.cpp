@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -274,9 +275,39 @@ void ModelDrawing::answer(TransportLine& request, bool showLines, bool showLabel
       target.group->add(std::move(label));
     }
   }
-  if (showLabels && !finiteElements)
-    target.group->add(makeLabel(abbreviateText(request.getLabelText(), static_cast<int>(kLabelLength), "end"),
-                                project(request.getLabelPoint()), 10));
+  if (showLabels && !finiteElements) {
+    auto label = makeLabel(abbreviateText(request.getLabelText(), static_cast<int>(kLabelLength), "end"),
+                           project(request.getLabelPoint()), 10);
+    placeClearOfGlyph(*label, *target.object, starts, ends);
+    target.group->add(std::move(label));
+  }
+}
+
+void ModelDrawing::placeClearOfGlyph(GraphicText& label, const BridgeObject& object,
+                                     const std::vector<Point3D>& starts, const std::vector<Point3D>& ends) const {
+  // A column's label at its middle and a bent's at its cap would be written across the
+  // column's own lines (and the bent's over its columns' tops): a column is named under its
+  // foot, a bent above its cap. The other columns of a bent stand further along the bridge's
+  // width, so a column's name runs from its foot away from that direction.
+  const std::string kind = object.getClassName();
+  const bool column = kind == "Column";
+  if (!column && kind != "Bent") return;
+  double lowest = std::numeric_limits<double>::infinity();
+  double highest = -lowest;
+  for (const std::vector<Point3D>* ends3 : {&starts, &ends})
+    for (const Point3D& point : *ends3) {
+      const double y = project(point).getY();
+      lowest = std::min(lowest, y);
+      highest = std::max(highest, y);
+    }
+  if (!std::isfinite(lowest) || !std::isfinite(highest)) return;
+  label.setOffset(Point2D(0.0, (column ? lowest : highest) - label.getPosition().getY()));
+  if (column) {
+    const double across = project(Point3D(0.0, 0.0, 1.0)).getX() - project(Point3D(0.0, 0.0, 0.0)).getX();
+    label.setHorizontalAlignment(across >= 0.0 ? 2 : 0);
+  }
+  // Top of the text at a column's foot; its foot on a bent's top.
+  label.setVerticalAlignment(column ? 0 : 2);
 }
 
 void ModelDrawing::appendGroup(ObjectGroup& target) {
