@@ -10,7 +10,6 @@ class BridgeObject;
 class Color;
 class GraphicElement;
 class GraphicGroup;
-class GraphicText;
 class ModelViewActions;
 class TransportLine;
 
@@ -84,8 +83,7 @@ class ModelDrawing : public ModelBaseDrawing {
   void answer(TransportLine& request, bool showLines, bool showLabels, ObjectGroup& target);
   void appendGroup(ObjectGroup& target);
   // Moves a column's or a bent's name off the lines that draw it.
-  void placeClearOfGlyph(GraphicText& label, const BridgeObject& object, const std::vector<Point3D>& starts,
-                         const std::vector<Point3D>& ends) const;
+  void placeClearOfGlyph(GraphicGroup& group, const BridgeObject& object) const;
   // Spans, then bents and supports, then the columns of each bent, in the bridge's order.
   std::vector<BridgeObject*> members() const;
 
