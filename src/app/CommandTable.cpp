@@ -93,10 +93,12 @@ constexpr std::array kCommands{
     // Loads
     CommandEntry{32957, M::document, "Load &Control...", "Control which loads to apply\nLoad Control"},
     CommandEntry{32958, M::document, "Load &Factors...", "View and modify the load factors\nLoad Factors"},
-    CommandEntry{32965, M::document, "&Dead Load...", "Apply other loads to be included with dead load\nDead Load"},
+    CommandEntry{32965, M::document, "&Dead Load...",
+                 "Apply other loads to be included with dead load\nDead Load"},
     CommandEntry{32959, M::document, "&Additional Dead Load...",
                  "View and modify the additional dead load\nAdded DL"},
-    CommandEntry{32996, M::document, "T&emperature Load...", "Apply uniform temperature loads\nTemperature Load"},
+    CommandEntry{32996, M::document, "T&emperature Load...",
+                 "Apply uniform temperature loads\nTemperature Load"},
     CommandEntry{32997, M::document, "Creep & &Shrinkage Load...",
                  "Apply creep and shrinkage loads\nCreep & Shrinkage"},
     CommandEntry{32981, M::document, "Dynam&ic Load Allowance...",
@@ -111,7 +113,8 @@ constexpr std::array kCommands{
     // Analysis
     CommandEntry{32980, M::document, "Inter&nal Settings...",
                  "Change internal settings to alter Orvale solution characteristics\nInternal Settings"},
-    CommandEntry{32971, M::both, "&Specification...", "Modify the design specification settings\nSpecification"},
+    CommandEntry{32971, M::both, "&Specification...",
+                 "Modify the design specification settings\nSpecification"},
     CommandEntry{32949, M::document, "&Analyze\tF5", "Analyze the bridge\nAnalyze"},
     // Window
     CommandEntry{57648, M::document, "&New Window",

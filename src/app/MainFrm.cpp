@@ -775,7 +775,8 @@ bool MainFrm::frameCommand(int commandId, CommandUpdate* update) {
     case kSplitId:
       if (update) {
         const ShellView* view = getActiveView();
-        update->enable(view != nullptr && view->getDocument() != nullptr && hasViewClass(view->getViewCommandId()));
+        update->enable(view != nullptr && view->getDocument() != nullptr &&
+                       hasViewClass(view->getViewCommandId()));
       } else if (commandId == kNewWindowId) {
         OnWindowNew();
       } else {
@@ -1037,11 +1038,10 @@ void MainFrm::updateFrameTitles() {
     return;
   }
   BridgeDoc* document = getActiveBridgeDoc();
-  const QString title =
-      document ? QString("%1 - %2%3")
-                     .arg(kAppName, QString::fromStdString(document->GetTitle()),
-                          document->IsModified() ? QString(kModifiedMark) : QString())
-               : QString(kAppName);
+  const QString title = document ? QString("%1 - %2%3")
+                                       .arg(kAppName, QString::fromStdString(document->GetTitle()),
+                                            document->IsModified() ? QString(kModifiedMark) : QString())
+                                 : QString(kAppName);
   if (windowTitle() != title) setWindowTitle(title);
 }
 

@@ -2,10 +2,10 @@
 
 #include <QIcon>
 #include <QPageLayout>
-#include <QPrinter>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPrinter>
 #include <QPushButton>
 #include <algorithm>
 #include <cmath>

@@ -170,7 +170,8 @@ Style styled(const Style& inherited, const QXmlStreamAttributes& attributes) {
   if (join == QLatin1String("round")) style.join = Qt::RoundJoin;
   if (join == QLatin1String("bevel")) style.join = Qt::BevelJoin;
   if (join == QLatin1String("miter")) style.join = Qt::MiterJoin;
-  if (attributes.hasAttribute("stroke-dasharray")) style.dashes = numbers(attributes.value("stroke-dasharray"));
+  if (attributes.hasAttribute("stroke-dasharray"))
+    style.dashes = numbers(attributes.value("stroke-dasharray"));
   style.fontSize = number(attributes, "font-size", style.fontSize);
   if (attributes.hasAttribute("font-weight")) {
     const auto weight = attributes.value("font-weight");

@@ -38,7 +38,8 @@ void click(QWidget* widget, QPoint at) {
   const QPointF global(widget->mapToGlobal(at));
   QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(widget, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
   QCoreApplication::sendEvent(widget, &release);
   QCoreApplication::processEvents();
 }
@@ -321,7 +322,8 @@ TEST_F(WindowMenuTest, WithoutADocumentTheDocumentsButtonsAreDisabledEvenWithThe
   DialogRegistry registry;
   DialogRegistry* previous = installDialogRegistry(&registry);
   int opened = 0;
-  for (int id : {32917, 32957, 32882}) registry.registerCommand(id, [&opened](int, int) { return ++opened, 1; });
+  for (int id : {32917, 32957, 32882})
+    registry.registerCommand(id, [&opened](int, int) { return ++opened, 1; });
 
   frame->updateCommandUI();
   const std::set<int> withoutDocument{57600, 57601, 57670, 32791, 32792, 32782, 32778, 32904};
@@ -444,8 +446,7 @@ TEST_F(WindowMenuTest, EveryToolbarButtonHasADrawingOfItsOwnAndTheyAreShownInOne
       drawn.push_back(id);
     }
   // The file and edit commands have the platform's images.
-  for (int id : {57600, 57601, 57603, 57670})
-    EXPECT_TRUE(commandArtName(id).isEmpty()) << id;
+  for (int id : {57600, 57601, 57603, 57670}) EXPECT_TRUE(commandArtName(id).isEmpty()) << id;
 
   // Every drawing with its command's tip, for a person to look at.
   const int columns = 5;
@@ -458,8 +459,10 @@ TEST_F(WindowMenuTest, EveryToolbarButtonHasADrawingOfItsOwnAndTheyAreShownInOne
   font.setPixelSize(11);
   painter.setFont(font);
   for (std::size_t i = 0; i < drawn.size(); ++i) {
-    const QPoint corner(static_cast<int>(i % columns) * cell.width(), static_cast<int>(i / columns) * cell.height());
-    painter.drawImage(corner + QPoint(6, 6), renderSvgArt(":/orvale/icons/" + commandArtName(drawn[i]) + ".svg", 32));
+    const QPoint corner(static_cast<int>(i % columns) * cell.width(),
+                        static_cast<int>(i / columns) * cell.height());
+    painter.drawImage(corner + QPoint(6, 6),
+                      renderSvgArt(":/orvale/icons/" + commandArtName(drawn[i]) + ".svg", 32));
     painter.drawText(QRect(corner + QPoint(44, 0), QSize(cell.width() - 46, cell.height())),
                      Qt::AlignVCenter | Qt::TextWordWrap, frame->action(drawn[i])->toolTip());
   }
@@ -469,7 +472,8 @@ TEST_F(WindowMenuTest, EveryToolbarButtonHasADrawingOfItsOwnAndTheyAreShownInOne
   frame->toolbar(59403)->show();
   openExample();
   frame->updateCommandUI();
-  EXPECT_TRUE(frame->grab().save(QString::fromStdString((screenshotDir() / "main_window_toolbars.png").string())));
+  EXPECT_TRUE(
+      frame->grab().save(QString::fromStdString((screenshotDir() / "main_window_toolbars.png").string())));
 }
 
 TEST_F(WindowMenuTest, TheSplashPictureLeavesItsLowerTwoThirdsPlainForTheText) {
