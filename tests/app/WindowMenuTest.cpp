@@ -476,6 +476,18 @@ TEST_F(WindowMenuTest, EveryToolbarButtonHasADrawingOfItsOwnAndTheyAreShownInOne
       frame->grab().save(QString::fromStdString((screenshotDir() / "main_window_toolbars.png").string())));
 }
 
+TEST_F(WindowMenuTest, ScreenshotsOfTheLoadsAndViewMenus) {
+  openExample();
+  for (const char* title : {"&Loads", "&View"}) {
+    SCOPED_TRACE(title);
+    QMenu* menu = openMenu(title);
+    ASSERT_NE(menu, nullptr);
+    const QString file = QString(title).remove('&').toLower() + "_menu.png";
+    EXPECT_TRUE(menu->grab().save(QString::fromStdString((screenshotDir() / file.toStdString()).string())));
+    menu->close();
+  }
+}
+
 TEST_F(WindowMenuTest, TheSplashPictureLeavesItsLowerTwoThirdsPlainForTheText) {
   const QImage picture(":/orvale/splash.png");
   ASSERT_EQ(picture.size(), QSize(SplashScreen::kWidth, SplashScreen::kHeight));
