@@ -1,6 +1,7 @@
 #include "app/CommandTable.h"
 
 #include <array>
+#include <cctype>
 
 namespace {
 
@@ -15,17 +16,17 @@ constexpr std::array kCommands{
     CommandEntry{57602, M::document, "&Close", "Close the active document\nClose"},
     CommandEntry{57603, M::document, "&Save\tCtrl+S", "Save the active document\nSave"},
     CommandEntry{57604, M::document, "Save &As...", "Save the active document with a new name\nSave As"},
-    CommandEntry{33000, M::document, "Export a Cavorel Input File...",
-                 "Export a bent as a Cavorel input file\nExport Cavorel"},
+    CommandEntry{33000, M::document, "Export a Cavo&rel Input File...",
+                 "Create a Cavorel input file using data from Orvale\nCreate Cavorel"},
     CommandEntry{32994, M::document, "Export a &Quorvin Input File...",
-                 "Export a bent as a Quorvin input file\nExport Quorvin"},
-    CommandEntry{32976, M::document, "Export a &CSiBr Input File...",
+                 "Create a Quorvin input file using data from Orvale\nCreate Quorvin"},
+    CommandEntry{32976, M::document, "Export a CSi&Br Input File...",
                  "Export the model as a SAP2000 table file\nExport SAP2000"},
     CommandEntry{32974, M::document, "Save &FE Input and Results...",
                  "Save the finite-element input and the results of analysis\nSave FE Results"},
     CommandEntry{32975, M::document, "Save FE &Input Only...",
                  "Save the finite-element input file\nSave FE Input"},
-    CommandEntry{32995, M::both, "Batch &Orvale files...",
+    CommandEntry{32995, M::both, "Ba&tch Orvale files...",
                  "Analyze several documents and write their reports\nBatch"},
     CommandEntry{32979, M::both, "Import &HXW file...",
                  "Build a new document from a card-image file\nImport HXW"},
@@ -44,10 +45,10 @@ constexpr std::array kCommands{
     CommandEntry{32950, M::document, "Model View &Settings...",
                  "Change what the model view shows\nModel View Settings"},
     CommandEntry{32934, M::document, "&Report View", "Show the report\nReport View"},
-    CommandEntry{32935, M::document, "Report &Details...", "Choose what the report holds\nReport Details"},
-    CommandEntry{32964, M::document, "Save &Report...", "Save the report as a text file\nSave Report"},
+    CommandEntry{32935, M::document, "Report &Details...", "Modify bridge report details\nReport Details"},
+    CommandEntry{32964, M::document, "Save R&eport...", "Save the report as a text file\nSave Report"},
     CommandEntry{32951, M::document, "&Graph View", "Show the graphs of the results\nGraph View"},
-    CommandEntry{32952, M::document, "Grap&h Details...", "Choose what the graphs show\nGraph Details"},
+    CommandEntry{32952, M::document, "Grap&h Details...", "Modify graph view details\nGraph Details"},
     CommandEntry{32954, M::document, "Moving &Truck View",
                  "Drive a truck along an influence line\nMoving Truck View"},
     CommandEntry{32956, M::document, "Mo&ving Truck Settings...",
@@ -63,7 +64,7 @@ constexpr std::array kCommands{
     CommandEntry{32789, M::document, "P&revious", "Go back to the previous zoom\nPrevious Zoom"},
     CommandEntry{32790, M::document, "&Next", "Go forward to the next zoom\nNext Zoom"},
     CommandEntry{32778, M::both, "&WorkBook Tabs", "Show or hide the tabs of the windows\nWorkBook Tabs"},
-    CommandEntry{32782, M::both, "F&ull Screen", "Use the whole screen for the views\nFull Screen"},
+    CommandEntry{32782, M::both, "Fu&ll Screen", "Use the whole screen for the views\nFull Screen"},
     CommandEntry{32904, M::both, "&Customize Toolbars...",
                  "Choose the toolbars and their buttons\nCustomize Toolbars"},
     CommandEntry{32791, M::both, "S&I user units", "Show values in SI units\nSI Units"},
@@ -77,40 +78,44 @@ constexpr std::array kCommands{
                  "Edit the vertical alignment\nVertical Alignment"},
     CommandEntry{32889, M::document, "C&ross Sections...", "Edit the cross-section shapes\nCross Sections"},
     CommandEntry{32888, M::document, "&Materials...", "Edit the materials\nMaterials"},
-    CommandEntry{32970, M::document, "Sti&ffness Coefficients...",
+    CommandEntry{32970, M::document, "S&tiffness Coefficients...",
                  "Edit the spring stiffness sets\nStiffness"},
     CommandEntry{32917, M::document, "&Spans...", "Edit the spans\nSpans"},
-    CommandEntry{32919, M::document, "&Column Types...", "Edit the column types\nColumn Types"},
+    CommandEntry{32919, M::document, "&Column Types...", "Create and modify column types\nColumn Types"},
     CommandEntry{32918, M::document, "&Bents...", "Edit the bents and their columns\nBents"},
-    CommandEntry{32920, M::document, "S&upports...", "Edit the supports\nSupports"},
+    CommandEntry{32920, M::document, "S&upports...", "Create and modify supports\nSupports"},
     CommandEntry{32973, M::document, "&Prestress Cable Paths...",
-                 "Edit the prestress cable paths\nCable Paths"},
+                 "Create and modify prestress cable paths\nPrestress Cable Paths"},
     CommandEntry{32982, M::document, "&Flexural Reinforcement...",
-                 "Edit the flexural reinforcement\nFlexural Reinforcement"},
-    CommandEntry{32983, M::document, "Shear &Reinforcement...",
-                 "Edit the shear reinforcement\nShear Reinforcement"},
+                 "Create and modify the flexural steel layout\nFlexural Reinforcement"},
+    CommandEntry{32983, M::document, "Shear R&einforcement...",
+                 "Create and modify the shear steel layout\nShear Reinforcement"},
     // Loads
-    CommandEntry{32957, M::document, "Load &Control...", "Choose the active loads\nLoad Control"},
-    CommandEntry{32958, M::document, "Load &Factors...", "Edit the load factors\nLoad Factors"},
-    CommandEntry{32965, M::document, "&Dead Load...", "Edit the dead load\nDead Load"},
+    CommandEntry{32957, M::document, "Load &Control...", "Control which loads to apply\nLoad Control"},
+    CommandEntry{32958, M::document, "Load &Factors...", "View and modify the load factors\nLoad Factors"},
+    CommandEntry{32965, M::document, "&Dead Load...",
+                 "Apply other loads to be included with dead load\nDead Load"},
     CommandEntry{32959, M::document, "&Additional Dead Load...",
-                 "Edit the additional dead load\nAdditional Dead Load"},
-    CommandEntry{32996, M::document, "Temperature Load...", "Edit the temperature load\nTemperature Load"},
-    CommandEntry{32997, M::document, "Creep & Shrinkage Load...",
-                 "Edit the creep and shrinkage load\nCreep & Shrinkage"},
+                 "View and modify the additional dead load\nAdded DL"},
+    CommandEntry{32996, M::document, "T&emperature Load...",
+                 "Apply uniform temperature loads\nTemperature Load"},
+    CommandEntry{32997, M::document, "Creep & &Shrinkage Load...",
+                 "Apply creep and shrinkage loads\nCreep & Shrinkage"},
     CommandEntry{32981, M::document, "Dynam&ic Load Allowance...",
-                 "Edit the dynamic load allowance\nDynamic Load Allowance"},
+                 "Dynamic load allowance control\nImpact Control"},
     CommandEntry{32992, M::document, "&Number of LL Lanes...",
-                 "Edit the number of live-load lanes\nLive Load Lanes"},
-    CommandEntry{32966, M::document, "Live Load &Trucks...", "Choose the live-load trucks\nTrucks"},
-    CommandEntry{32967, M::document, "Live Load &Lanes...", "Choose the live-load lane loads\nLane Loads"},
-    CommandEntry{32968, M::document, "Live Load &Vehicles...", "Choose the live-load vehicles\nVehicles"},
-    CommandEntry{32962, M::document, "&User Loads...", "Edit the user loads\nUser Loads"},
+                 "Modify the number of live load lanes\n# of LL Lanes"},
+    CommandEntry{32966, M::document, "Live Load &Trucks...", "View and modify live load trucks\nLL Trucks"},
+    CommandEntry{32967, M::document, "Live Load &Lanes...", "View and modify live load lanes\nLL Lanes"},
+    CommandEntry{32968, M::document, "Live Load &Vehicles...",
+                 "Live load vehicles (truck and lane combinations)\nLL Vehicles"},
+    CommandEntry{32962, M::document, "&User Loads...", "View and modify user loads\nUser Loads"},
     // Analysis
     CommandEntry{32980, M::document, "Inter&nal Settings...",
-                 "Edit the analysis settings\nInternal Settings"},
-    CommandEntry{32971, M::both, "&Specification...", "Choose the design specification\nSpecification"},
-    CommandEntry{32949, M::document, "&Analyze", "Analyze the bridge\nAnalyze"},
+                 "Change internal settings to alter Orvale solution characteristics\nInternal Settings"},
+    CommandEntry{32971, M::both, "&Specification...",
+                 "Modify the design specification settings\nSpecification"},
+    CommandEntry{32949, M::document, "&Analyze\tF5", "Analyze the bridge\nAnalyze"},
     // Window
     CommandEntry{57648, M::document, "&New Window",
                  "Open another window for the active document\nNew Window"},
@@ -144,6 +149,32 @@ constexpr std::array kCommands{
 };
 
 }  // namespace
+
+namespace {
+
+bool marksMnemonic(std::string_view text, std::size_t ampersand) {
+  return ampersand + 1 < text.size() && std::isalnum(static_cast<unsigned char>(text[ampersand + 1])) != 0;
+}
+
+}  // namespace
+
+std::string menuItemText(std::string_view menuText) {
+  std::string shown;
+  shown.reserve(menuText.size() + 2);
+  for (std::size_t i = 0; i < menuText.size(); ++i) {
+    shown += menuText[i];
+    if (menuText[i] == '&' && !marksMnemonic(menuText, i)) shown += '&';
+  }
+  return shown;
+}
+
+char menuMnemonic(std::string_view menuText) {
+  const std::string_view label = menuText.substr(0, menuText.find('\t'));
+  for (std::size_t i = 0; i < label.size(); ++i)
+    if (label[i] == '&' && marksMnemonic(label, i))
+      return static_cast<char>(std::tolower(static_cast<unsigned char>(label[i + 1])));
+  return 0;
+}
 
 std::span<const CommandEntry> commandTable() {
   return kCommands;

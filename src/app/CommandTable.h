@@ -1,6 +1,8 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <string_view>
 
 // The shell's commands: id, menu text and status prompt, in one table that the menus, the
 // toolbars' tips, the status bar and the document's shortcut texts all read.
@@ -8,6 +10,9 @@
 // Menu 101 is the menu shown while no document is open, menu 102 the document's menu. A menu
 // text carries its shortcut after a tab ("&Undo\tCtrl+Z"); a status prompt is the status-bar
 // text, a line break, and the tool tip.
+//
+// In a menu text an '&' before a letter or digit marks the item's mnemonic; any other '&' is the
+// character itself ("Creep & &Shrinkage Load..."), which the menus show through menuItemText.
 
 namespace command_ids {
 constexpr int frameMenu = 101;
@@ -58,6 +63,12 @@ struct CommandEntry {
   const char* menuText;
   const char* prompt;
 };
+
+// The text as a menu item shows it: every literal '&' doubled, the mnemonic markers kept.
+std::string menuItemText(std::string_view menuText);
+// The mnemonic of a menu text, lower case, or 0 when it has none; the shortcut after the tab
+// does not count.
+char menuMnemonic(std::string_view menuText);
 
 // Every command, in menu order.
 std::span<const CommandEntry> commandTable();

@@ -1,6 +1,7 @@
 #include "app/MainFrm.h"
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -16,6 +17,9 @@
 #include <QMimeData>
 #include <QPageLayout>
 #include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressBar>
 #include <QSettings>
@@ -60,6 +64,8 @@ constexpr const char* kAppName = "Orvale";
 constexpr const char* kOrganisation = "Halvern";
 constexpr const char* kRecentGroup = "Recent File List";
 constexpr int kIdleMilliseconds = 200;
+// After the document's name in the main title while it has changes not saved.
+constexpr const char* kModifiedMark = "*";
 constexpr int kProgressAreaWidth = 160;
 
 constexpr const char* kSpecificationQuestion =
@@ -87,6 +93,10 @@ bool separatorBefore(int id) {
   return std::find(std::begin(kSeparatorsBefore), std::end(kSeparatorsBefore), id) !=
          std::end(kSeparatorsBefore);
 }
+
+constexpr int kFirstZoomId = 32783;
+constexpr int kLastZoomId = 32790;
+constexpr const char* kZoomMenuTitle = "&Zoom";
 
 constexpr int kCheckable[] = {32783, 32786, 32788, 32778, 32782, 32791, 32792};
 
@@ -213,7 +223,8 @@ void MainFrm::createActions() {
     return action;
   };
   for (const CommandEntry& entry : commandTable()) {
-    QAction* action = make(entry.id, QString::fromUtf8(entry.menuText), QString::fromUtf8(entry.prompt));
+    QAction* action =
+        make(entry.id, QString::fromStdString(menuItemText(entry.menuText)), QString::fromUtf8(entry.prompt));
     const QString shortcut = shortcutOf(entry.menuText);
     if (!shortcut.isEmpty()) action->setShortcut(QKeySequence(shortcut));
   }
@@ -240,6 +251,21 @@ void MainFrm::createMenus() {
         ++nextStart;
       }
       if (menu == nullptr || findMenuCommand(menuId, entry.id) == nullptr) continue;
+      // The zoom commands ("&In", "&Out", "&Fit"...) read as a group of their own: they share a
+      // submenu, where their mnemonics do not meet the View menu's.
+      const bool zoom = entry.id >= kFirstZoomId && entry.id <= kLastZoomId;
+      if (zoom && entry.id == kFirstZoomId) {
+        if (!menu->isEmpty()) menu->addSeparator();
+        QMenu* zoomMenu = menu->addMenu(kZoomMenuTitle);
+        connect(zoomMenu, &QMenu::aboutToShow, this, [this, zoomMenu] {
+          for (QAction* item : zoomMenu->actions())
+            if (item->data().isValid()) applyUpdate(item, updateCommand(item->data().toInt()));
+        });
+      }
+      if (zoom) {
+        menu->actions().back()->menu()->addAction(actions_.at(entry.id));
+        continue;
+      }
       if (separatorBefore(entry.id) && !menu->isEmpty()) menu->addSeparator();
       if (entry.id == command_ids::appExit) {
         for (int i = 0; i < kRecentFileCount; ++i) menu->addAction(actions_.at(kFirstRecentFileId + i));
@@ -593,6 +619,7 @@ void MainFrm::syncToActiveDocument() {
 }
 
 bool MainFrm::routeCommand(int commandId) {
+  if (needsDocument(commandId) && app_.getActiveDocument() == nullptr) return false;
   if (ShellView* view = getActiveView(); view && view->onCommand(commandId)) return true;
   if (BridgeDoc* document = getActiveBridgeDoc(); document && documentCommand(*document, commandId, nullptr))
     return true;
@@ -604,8 +631,21 @@ bool MainFrm::routeCommand(int commandId) {
   return false;
 }
 
+bool MainFrm::needsDocument(int commandId) {
+  // The unit drop-downs set each other without a document.
+  if (commandId >= 32793 && commandId <= 32799) return false;
+  const CommandEntry* entry = findCommand(commandId);
+  return entry != nullptr && (entry->menus & CommandEntry::frame) == 0;
+}
+
 CommandUpdate MainFrm::updateCommand(int commandId) {
   CommandUpdate update(commandId);
+  // A command of the document's menu or toolbars has nothing to work on without one, whoever
+  // would otherwise take it (a registered dialog would open on no document).
+  if (needsDocument(commandId) && app_.getActiveDocument() == nullptr) {
+    update.enable(false);
+    return update;
+  }
   if (ShellView* view = getActiveView(); view && view->onUpdateCommand(update)) return update;
   if (BridgeDoc* document = getActiveBridgeDoc(); document && documentCommand(*document, commandId, &update))
     return update;
@@ -617,7 +657,7 @@ CommandUpdate MainFrm::updateCommand(int commandId) {
 void MainFrm::applyUpdate(QAction* action, const CommandUpdate& update) {
   action->setEnabled(update.enabled);
   if (action->isCheckable()) action->setChecked(update.checked);
-  if (update.textSet) action->setText(QString::fromStdString(update.text));
+  if (update.textSet) action->setText(QString::fromStdString(menuItemText(update.text)));
 }
 
 void MainFrm::updateCommandUI() {
@@ -731,18 +771,34 @@ bool MainFrm::frameCommand(int commandId, CommandUpdate* update) {
     case command_ids::help:
       if (!update) OnHelp();
       return true;
-    case 57650:
-    case 57651:
-    case 57652:
-      // Arranging windows means something only while they are not tabs.
+    case kNewWindowId:
+    case kSplitId:
       if (update) {
-        update->enable(!isWorkbookMode() && !mdi_->subWindowList().isEmpty());
-      } else if (!isWorkbookMode()) {
-        if (commandId == 57650)
-          mdi_->cascadeSubWindows();
-        else
-          mdi_->tileSubWindows();
+        const ShellView* view = getActiveView();
+        update->enable(view != nullptr && view->getDocument() != nullptr &&
+                       hasViewClass(view->getViewCommandId()));
+      } else if (commandId == kNewWindowId) {
+        OnWindowNew();
+      } else {
+        OnWindowSplit();
       }
+      return true;
+    case kCascadeId:
+    case kTileId:
+    case kTileVerticallyId:
+    case kArrangeIconsId:
+      if (update)
+        update->enable(!childFrames().empty());
+      else
+        arrangeWindows(commandId);
+      return true;
+    case command_ids::filePrint:
+    case command_ids::filePrintPreview:
+      // Only a view that does not print itself gets here: it prints as it is shown.
+      if (update)
+        update->enable(getActiveView() != nullptr);
+      else
+        printActiveViewAsShown(commandId == command_ids::filePrintPreview);
       return true;
     default:
       return zoomCommand(commandId, update);
@@ -972,16 +1028,20 @@ void MainFrm::updateFrameTitles() {
       }
     }
     auto* active = dynamic_cast<ChildFrm*>(mdi_->currentSubWindow());
-    const QString title = active && !active->windowTitle().isEmpty()
-                              ? QString("%1 - [%2]").arg(kAppName, active->windowTitle())
-                              : QString(kAppName);
+    QString caption = active ? active->windowTitle() : QString();
+    if (BridgeDoc* document = getActiveBridgeDoc(); document && document->IsModified()) {
+      const QString name = QString::fromStdString(document->GetTitle());
+      if (caption.startsWith(name)) caption.insert(name.size(), kModifiedMark);
+    }
+    const QString title = caption.isEmpty() ? QString(kAppName) : QString("%1 - [%2]").arg(kAppName, caption);
     if (windowTitle() != title) setWindowTitle(title);
     return;
   }
   BridgeDoc* document = getActiveBridgeDoc();
-  const QString title = document
-                            ? QString("%1 - %2").arg(kAppName, QString::fromStdString(document->GetTitle()))
-                            : QString(kAppName);
+  const QString title = document ? QString("%1 - %2%3")
+                                       .arg(kAppName, QString::fromStdString(document->GetTitle()),
+                                            document->IsModified() ? QString(kModifiedMark) : QString())
+                                 : QString(kAppName);
   if (windowTitle() != title) setWindowTitle(title);
 }
 
@@ -1031,7 +1091,9 @@ void MainFrm::childDestroyed(ChildFrm& child) {
 // Tabs, full screen -------------------------------------------------------------------------
 
 void MainFrm::configureTabBar() {
-  mdi_->setTabsClosable(false);
+  // A tab closes its window as the window's own close box would: the last view of the document
+  // asks to save first.
+  mdi_->setTabsClosable(true);
   mdi_->setTabsMovable(false);
   if (auto* tabs = mdi_->findChild<QTabBar*>()) {
     tabs->setIconSize(QSize(0, 0));
@@ -1059,6 +1121,111 @@ void MainFrm::setWorkbookMode(bool on) {
 
 void MainFrm::OnFullScreen() {
   setWindowState(windowState() ^ Qt::WindowFullScreen);
+}
+
+// Window menu -------------------------------------------------------------------------------
+
+ChildFrm* MainFrm::OnWindowNew() {
+  ShellView* view = getActiveView();
+  BridgeDoc* document = view ? view->getDocument() : nullptr;
+  if (document == nullptr) return nullptr;
+  return openView(*document, view->getViewCommandId());
+}
+
+void MainFrm::OnWindowSplit() {
+  auto* first = dynamic_cast<ChildFrm*>(mdi_->currentSubWindow());
+  if (first == nullptr) return;
+  ChildFrm* second = OnWindowNew();
+  if (second == nullptr) return;
+  // Panes are windows side by side, so the tabs give way to windows.
+  setWorkbookMode(false);
+  const QRect area = mdi_->viewport()->rect();
+  const int half = area.width() / 2;
+  for (ChildFrm* pane : {first, second}) pane->showNormal();
+  first->setGeometry(area.left(), area.top(), half, area.height());
+  second->setGeometry(area.left() + half, area.top(), area.width() - half, area.height());
+  mdi_->setActiveSubWindow(second);
+}
+
+void MainFrm::arrangeWindows(int commandId) {
+  if (childFrames().empty()) return;
+  // Arranging means windows: the tabs give way to them.
+  if (isWorkbookMode()) setWorkbookMode(false);
+  QMdiSubWindow* active = mdi_->currentSubWindow();
+  if (active && active->isMaximized()) active->showNormal();
+  std::vector<QMdiSubWindow*> open;
+  std::vector<QMdiSubWindow*> minimized;
+  for (QMdiSubWindow* window : mdi_->subWindowList(QMdiArea::StackingOrder)) {
+    if (window->isMaximized()) window->showNormal();
+    (window->isMinimized() ? minimized : open).push_back(window);
+  }
+  const QRect area = mdi_->viewport()->rect();
+  switch (commandId) {
+    case kCascadeId:
+      mdi_->cascadeSubWindows();
+      break;
+    case kTileId:
+    case kTileVerticallyId: {
+      // Tile puts the windows one above another, full width; Tile Vertically side by side.
+      const bool sideBySide = commandId == kTileVerticallyId;
+      const int count = static_cast<int>(open.size());
+      for (int i = 0; i < count; ++i) {
+        if (sideBySide) {
+          const int left = area.width() * i / count;
+          open[i]->setGeometry(left, 0, area.width() * (i + 1) / count - left, area.height());
+        } else {
+          const int top = area.height() * i / count;
+          open[i]->setGeometry(0, top, area.width(), area.height() * (i + 1) / count - top);
+        }
+      }
+      break;
+    }
+    default: {
+      // The minimised windows in a row along the bottom, left to right.
+      int left = 0;
+      for (QMdiSubWindow* window : minimized) {
+        const QSize size = window->size();
+        window->move(left, area.height() - size.height());
+        left += size.width();
+      }
+      break;
+    }
+  }
+  if (active) mdi_->setActiveSubWindow(active);
+}
+
+// Printing ----------------------------------------------------------------------------------
+
+bool MainFrm::printWidgetPage(QWidget& widget, QPrinter& printer) {
+  // What a scrolling view shows is its viewport.
+  QWidget* shown = &widget;
+  if (auto* scrolling = qobject_cast<QAbstractScrollArea*>(&widget)) shown = scrolling->viewport();
+  const QSize size = shown->size();
+  if (size.isEmpty()) return false;
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+  const double scale = std::min(static_cast<double>(page.width()) / size.width(),
+                                static_cast<double>(page.height()) / size.height());
+  painter.scale(scale, scale);
+  shown->render(&painter, QPoint(), QRegion(), QWidget::DrawChildren);
+  return painter.end();
+}
+
+void MainFrm::printActiveViewAsShown(bool preview) {
+  ShellView* view = getActiveView();
+  QWidget* widget = view ? view->widget() : nullptr;
+  if (widget == nullptr) return;
+  if (preview) {
+    QPrintPreviewDialog dialog(this);
+    connect(&dialog, &QPrintPreviewDialog::paintRequested, this,
+            [widget](QPrinter* printer) { printWidgetPage(*widget, *printer); });
+    dialog.exec();
+    return;
+  }
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintDialog dialog(&printer, this);
+  if (dialog.exec() == QDialog::Accepted) printWidgetPage(*widget, printer);
 }
 
 // Units and specification -------------------------------------------------------------------
@@ -1151,7 +1318,10 @@ void MainFrm::refreshRecentActions() {
     QAction* item = actions_.at(kFirstRecentFileId + i);
     const bool used = i < recentFiles_.size();
     item->setVisible(used);
-    item->setText(used ? QString("&%1 %2").arg(i + 1).arg(recentFiles_[i]) : QString());
+    // A folder named with an '&' must not lend the item a second mnemonic.
+    QString path = used ? recentFiles_[i] : QString();
+    path.replace('&', "&&");
+    item->setText(used ? QString("&%1 %2").arg(i + 1).arg(path) : QString());
   }
 }
 

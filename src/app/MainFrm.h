@@ -27,6 +27,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
 class QPoint;
+class QPrinter;
 class QTextBrowser;
 class QUrl;
 class QToolBar;
@@ -62,6 +63,13 @@ class MainFrm : public QMainWindow, public DocumentWindows {
   static constexpr int kRecentFileCount = 4;
   static constexpr int kFirstRecentFileId = 57616;
   static constexpr int kTabWidth = 150;
+  // The Window menu.
+  static constexpr int kNewWindowId = 57648;
+  static constexpr int kArrangeIconsId = 57649;
+  static constexpr int kCascadeId = 57650;
+  static constexpr int kTileId = 57651;
+  static constexpr int kTileVerticallyId = 57652;
+  static constexpr int kSplitId = 57653;
 
   explicit MainFrm(OrvaleApp& app);
   ~MainFrm() override;
@@ -137,6 +145,19 @@ class MainFrm : public QMainWindow, public DocumentWindows {
   void setWorkbookMode(bool on);
   void OnWorkbookTabs() { setWorkbookMode(!isWorkbookMode()); }
   void OnFullScreen();
+
+  // Window menu -------------------------------------------------------------------------------
+  // Another window of the active view's kind on the same document; null when there is no view.
+  ChildFrm* OnWindowNew();
+  // The active window and a new one of its kind side by side, as windows.
+  void OnWindowSplit();
+  // Cascade, Tile (one above another), Tile Vertically (side by side) or Arrange Icons (the
+  // minimised windows along the bottom); the tabs give way to windows first.
+  void arrangeWindows(int commandId);
+
+  // Printing ----------------------------------------------------------------------------------
+  // A view that does not print itself prints what it shows, scaled to fit the page.
+  static bool printWidgetPage(QWidget& widget, QPrinter& printer);
 
   // Units and specification -------------------------------------------------------------------
   UnitComboMap& unitCombos() { return unitCombos_; }
@@ -218,6 +239,9 @@ class MainFrm : public QMainWindow, public DocumentWindows {
   bool zoomCommand(int commandId, CommandUpdate* update);
   void OnViewCommandUpdate(CommandUpdate& update) const;
   void OnFilePrintSetup();
+  void printActiveViewAsShown(bool preview);
+  // A command of the document's menu or toolbars only: it needs an open document.
+  static bool needsDocument(int commandId);
 
   OrvaleApp& app_;
   QMdiArea* mdi_ = nullptr;

@@ -1,10 +1,13 @@
 #include "app/ModelView.h"
 
 #include <QIcon>
+#include <QPageLayout>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPrinter>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 
 #include "app/BridgeDoc.h"
@@ -140,15 +143,35 @@ void ModelView::invalidateView() {
 }
 
 bool ModelView::onCommand(int commandId) {
-  if (commandId != kSettingsCommand) return false;
+  if (commandId != kSettingsCommand)
+    return runPrintCommand(commandId, [this](QPrinter& printer) { print(printer); });
   OnModelViewSettings();
   return true;
 }
 
 bool ModelView::onUpdateCommand(CommandUpdate& update) {
+  if (update.id == command_ids::filePrint || update.id == command_ids::filePrintPreview) {
+    update.enable(true);
+    return true;
+  }
   if (update.id != kSettingsCommand) return false;
   update.enable(static_cast<bool>(dialogRegistry().modelViewSettings));
   return true;
+}
+
+bool ModelView::print(QPrinter& printer) {
+  const QSize shown = viewport()->size();
+  if (shown.isEmpty()) return false;
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  // What the window shows, as large as the page allows: the printer's resolution is taken as
+  // the one at which the window's width (or height) just fills the page.
+  const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
+  const double fit = std::min(static_cast<double>(page.width()) / shown.width(),
+                              static_cast<double>(page.height()) / shown.height());
+  const int dpi = std::max(1, static_cast<int>(std::floor(fit * getLogicalDpi())));
+  printPage(painter, dpi, dpi);
+  return painter.end();
 }
 
 // Buttons --------------------------------------------------------------------------------------
@@ -286,10 +309,15 @@ void ModelView::showObjectMenu(BridgeObject& object, int x, int y) {
 }
 
 void ModelView::refreshModelView() {
-  if (BridgeDoc* document = getDocument())
-    document->refreshView(command_ids::viewModel);
-  else
+  BridgeDoc* document = getDocument();
+  if (document == nullptr) {
     OnUpdate(0);
+    return;
+  }
+  document->refreshView(command_ids::viewModel);
+  // The document refreshes its first model view; a second window (Window > New Window) turned
+  // on its own must be drawn again too.
+  if (document->findView(command_ids::viewModel) != this) OnUpdate(0);
 }
 
 // Angles ---------------------------------------------------------------------------------------

@@ -42,6 +42,8 @@ class ModelView : public MFCGraphicView, public ShellView, private ModelViewActi
 
   bool onCommand(int commandId) override;
   bool onUpdateCommand(CommandUpdate& update) override;
+  // What the window shows, scaled to fill the printer's page; false when nothing was printed.
+  bool print(QPrinter& printer);
 
   // The eight buttons, made once.
   void createButtons();

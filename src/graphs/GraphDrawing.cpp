@@ -248,9 +248,9 @@ void GraphDrawing::drawLegend() {
   const Point2D headingTop = legendCorner_.midpoint(Point2D(x0 + width_, y0));
   const Point2D heading(headingTop.getX(), headingTop.getY() - margin_);
   add(makeText(legendHeading_, heading, legendHeadingStyle_, 1, 1));
-  Point2D textAnchor(legendCorner_.getX() + 0.15 * margin_, heading.getY() - 20.0);
-  const double sampleStart = legendCorner_.getX() + kSamplePercent / 100.0 * legendWidth_;
-  const double sampleEnd = x0 + width_ - 0.15 * margin_;
+  const double sampleStart = legendCorner_.getX() + 0.15 * margin_;
+  const double sampleEnd = sampleStart + kSamplePercent / 100.0 * legendWidth_;
+  Point2D textAnchor(sampleEnd + 0.075 * margin_, heading.getY() - 20.0);
   for (const GraphLegendEntry& entry : legend_) {
     add(makeText(entry.name, textAnchor, legendRowStyle_, 0, 1));
     const Point2D from(sampleStart, textAnchor.getY());

@@ -20,7 +20,9 @@ class GraphDrawing : public Drawing {
  public:
   static constexpr int kMarginPercent = 20;
   static constexpr int kLegendPercent = 15;
-  static constexpr int kSamplePercent = 65;
+  // Each legend row: the curve's sample first, as long as this part of the legend's width, then
+  // its name after it, so that a long name runs away from the sample instead of across it.
+  static constexpr int kSamplePercent = 15;
   static constexpr double kLegendRowStep = 10.0;
 
   // corner: the top-left corner.

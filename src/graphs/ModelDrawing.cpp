@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <set>
 #include <string>
 #include <unordered_map>
@@ -195,6 +196,7 @@ void ModelDrawing::drawObject(BridgeObject& object) {
     ask(0, showBridgeMembers_, showBridgeLabels_);
     ask(1, showSectionOutlines_, false);
     ask(2, showSectionInteriors_, false);
+    if (target.group) placeClearOfGlyph(*target.group, object);
   }
   appendGroup(target);
 }
@@ -274,9 +276,40 @@ void ModelDrawing::answer(TransportLine& request, bool showLines, bool showLabel
       target.group->add(std::move(label));
     }
   }
-  if (showLabels && !finiteElements)
+  if (showLabels && !finiteElements) {
     target.group->add(makeLabel(abbreviateText(request.getLabelText(), static_cast<int>(kLabelLength), "end"),
                                 project(request.getLabelPoint()), 10));
+  }
+}
+
+void ModelDrawing::placeClearOfGlyph(GraphicGroup& group, const BridgeObject& object) const {
+  // A column's label at its middle and a bent's at its cap would be written across the
+  // column's own lines (and the bent's over its columns' tops): a column is named under its
+  // foot, a bent above its cap. The other columns of a bent stand further along the bridge's
+  // width, so a column's name runs from its foot away from that direction.
+  const std::string kind = object.getClassName();
+  const bool column = kind == "Column";
+  if (!column && kind != "Bent") return;
+  // Everything the group draws counts: the member line and the section outlines around it.
+  double lowest = std::numeric_limits<double>::infinity();
+  double highest = -lowest;
+  GraphicText* label = nullptr;
+  for (const auto& child : group.getChildren()) {
+    if (auto* text = dynamic_cast<GraphicText*>(child.get())) label = text;
+    if (const auto* line = dynamic_cast<const GraphicLine*>(child.get()))
+      for (const Point2D& end : {line->getSegment().getStart(), line->getSegment().getEnd()}) {
+        lowest = std::min(lowest, end.getY());
+        highest = std::max(highest, end.getY());
+      }
+  }
+  if (label == nullptr || !std::isfinite(lowest) || !std::isfinite(highest)) return;
+  label->setOffset(Point2D(0.0, (column ? lowest : highest) - label->getPosition().getY()));
+  if (column) {
+    const double across = project(Point3D(0.0, 0.0, 1.0)).getX() - project(Point3D(0.0, 0.0, 0.0)).getX();
+    label->setHorizontalAlignment(across >= 0.0 ? 2 : 0);
+  }
+  // Top of the text at a column's foot; its foot on a bent's top.
+  label->setVerticalAlignment(column ? 0 : 2);
 }
 
 void ModelDrawing::appendGroup(ObjectGroup& target) {

@@ -82,6 +82,8 @@ class ModelDrawing : public ModelBaseDrawing {
   // Asks the request as it is set up and adds what it answers to the object's group.
   void answer(TransportLine& request, bool showLines, bool showLabels, ObjectGroup& target);
   void appendGroup(ObjectGroup& target);
+  // Moves a column's or a bent's name off the lines that draw it.
+  void placeClearOfGlyph(GraphicGroup& group, const BridgeObject& object) const;
   // Spans, then bents and supports, then the columns of each bent, in the bridge's order.
   std::vector<BridgeObject*> members() const;
 

@@ -169,8 +169,9 @@ TEST_F(WindowTest, MenusFollowTheDocument) {
   ASSERT_TRUE(frame->OnCommand(command_ids::fileNew));
   frame->updateCommandUI();
   EXPECT_EQ(frame->currentMenuId(), 102);
-  // Commands without a handler, and those that would break one view of each kind.
-  for (int id : {57635, 57634, 57637, 57648, 57653}) EXPECT_FALSE(enabled(id)) << id;
+  // Commands without a handler; the Window menu works on the open view.
+  for (int id : {57635, 57634, 57637}) EXPECT_FALSE(enabled(id)) << id;
+  for (int id : {57648, 57650, 57651, 57653, 57649}) EXPECT_TRUE(enabled(id)) << id;
   EXPECT_TRUE(enabled(32904)) << "Customize Toolbars";
   ASSERT_TRUE(frame->OnCommand(command_ids::fileClose));
   frame->updateCommandUI();
@@ -344,7 +345,8 @@ TEST_F(WindowTest, TabsAndFullScreen) {
   EXPECT_TRUE(enabled(57650));
   ASSERT_TRUE(frame->OnCommand(32778));
   EXPECT_TRUE(child->isMaximized());
-  EXPECT_FALSE(enabled(57650));
+  // Cascade leaves the tabs for windows.
+  EXPECT_TRUE(enabled(57650));
 
   EXPECT_FALSE(checked(32782));
   frame->OnCommand(32782);

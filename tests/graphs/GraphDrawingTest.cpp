@@ -134,7 +134,9 @@ TEST_F(GraphDrawingTest, LaysTheGraphViewsGraphOut) {
   expectAt(xTitle->getPosition(), (40.0 + 277.5) / 2, -198.0);
   EXPECT_EQ(xTitle->getVerticalAlignment(), 2);
 
-  // Legend: separator at 297.5, heading, rows 10 apart with their samples and markers.
+  // Legend: separator at 297.5, heading, rows 10 apart, each a sample with its marker from the
+  // legend's inner edge (297.5 + 0.15 * 40) over 15 % of its width (52.5), then the name
+  // after it: the name never lies on its sample.
   const GraphicText* heading = findText(parts, "Legend");
   ASSERT_NE(heading, nullptr);
   expectAt(heading->getPosition(), 323.75, -40.0);
@@ -142,16 +144,17 @@ TEST_F(GraphDrawingTest, LaysTheGraphViewsGraphOut) {
   const GraphicText* second = findText(parts, "Second");
   ASSERT_NE(first, nullptr);
   ASSERT_NE(second, nullptr);
-  expectAt(first->getPosition(), 303.5, -60.0);
-  expectAt(second->getPosition(), 303.5, -70.0);
+  expectAt(first->getPosition(), 314.375, -60.0);
+  expectAt(second->getPosition(), 314.375, -70.0);
   EXPECT_EQ(first->getHorizontalAlignment(), 0);
   EXPECT_EQ(first->getVerticalAlignment(), 1);
   const GraphicLine* sample = parts.lines[parts.lines.size() - 2];
-  expectAt(sample->getSegment().getStart(), 331.625, -60.0);
-  expectAt(sample->getSegment().getEnd(), 344.0, -60.0);
+  expectAt(sample->getSegment().getStart(), 303.5, -60.0);
+  expectAt(sample->getSegment().getEnd(), 311.375, -60.0);
+  EXPECT_LT(sample->getSegment().getEnd().getX(), first->getPosition().getX());
   EXPECT_EQ(sample->getStyle().getColor().getName(), "red");
   const GraphicPoint* legendMarker = parts.points[parts.points.size() - 2];
-  expectAt(legendMarker->getPosition(), (331.625 + 344.0) / 2, -60.0);
+  expectAt(legendMarker->getPosition(), (303.5 + 311.375) / 2, -60.0);
   EXPECT_EQ(legendMarker->getMarker().getBits(), 1u);
 }
 

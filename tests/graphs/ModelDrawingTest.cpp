@@ -176,6 +176,46 @@ TEST_F(ModelDrawingTest, ByDefaultMembersOutlinesAndNamesInTheirColours) {
   }
 }
 
+TEST_F(ModelDrawingTest, AColumnIsNamedUnderItsFootAndABentAboveItsCapNotAcrossTheirLines) {
+  // As a new model view shows it.
+  drawing_.setFirstAngle(-30.0);
+  drawing_.setSecondAngle(30.0);
+  const struct {
+    BridgeObject* object;
+    bool below;
+  } cases[] = {{input().getColumn(0), true}, {input().getColumn(1), true}, {input().getBent(0), false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.object->getName());
+    const GraphicGroup* group = groupOf(c.object);
+    ASSERT_NE(group, nullptr);
+    double lowest = 1e300, highest = -1e300;
+    for (const GraphicLine* line : childrenOf<GraphicLine>(*group))
+      for (const Point2D& end : {line->getSegment().getStart(), line->getSegment().getEnd()}) {
+        lowest = std::min(lowest, end.getY());
+        highest = std::max(highest, end.getY());
+      }
+    const auto texts = childrenOf<GraphicText>(*group);
+    ASSERT_EQ(texts.size(), 1u);
+    const GraphicText& label = *texts[0];
+    // Vertical alignment 0 hangs the text below its point, 2 stands it on its point.
+    if (c.below) {
+      EXPECT_DOUBLE_EQ(label.getReferencePoint().getY(), lowest);
+      EXPECT_EQ(label.getVerticalAlignment(), 0);
+      // The bent's other columns stand further across the bridge, so the name runs the other way.
+      EXPECT_EQ(label.getHorizontalAlignment(), 2);
+    } else {
+      EXPECT_DOUBLE_EQ(label.getReferencePoint().getY(), highest);
+      EXPECT_EQ(label.getVerticalAlignment(), 2);
+      EXPECT_EQ(label.getHorizontalAlignment(), 1);
+    }
+  }
+  // A span keeps its name at its own label point, centred.
+  const auto spanTexts = childrenOf<GraphicText>(*groupOf(input().getSpan(0)));
+  ASSERT_EQ(spanTexts.size(), 1u);
+  EXPECT_EQ(spanTexts[0]->getOffset().getY(), 0.0);
+  EXPECT_EQ(spanTexts[0]->getVerticalAlignment(), 0);
+}
+
 TEST_F(ModelDrawingTest, ANameLongerThanThirtyCharactersIsCut) {
   Span& span = *input().getSpan(0);
   const std::string saved = span.getName();
