@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev
   libexpat1-dev libsuperlu-dev
   libbenchmark-dev
-  qt6-base-dev
+  qt6-base-dev qt6-svg-dev
   fonts-liberation2 fonts-dejavu-core
 )
 
