@@ -681,9 +681,10 @@ void TendonPrestressLoss::checkServiceStress() {
       response->getNamedCombination(combination, 1, "ALL_LOADS", minMoment, maxMoment, minShear, maxShear,
                                     axial);
       for (double moment : {maxMoment, minMoment}) {
-        const double axialStress = section.Area != 0.0 ? -axial / section.Area : 0.0;
-        const double bending = section.Ixx != 0.0 ? (tendonY - sectionY) * moment / section.Ixx : 0.0;
-        const double sigma = steelStress + modularRatio * (axialStress - bending);
+        // Bonded steel strains with the concrete around it: compression there shortens the
+        // tendon and relieves it, tension stretches it.
+        const double sigma =
+            steelStress - modularRatio * concreteStress(axial, moment, section, tendonY, sectionY);
         if (sigma > largest) {
           largest = sigma;
           remark = point->getDescription(true, false, true, 30) + " at " + combination->getLoadCombName();
