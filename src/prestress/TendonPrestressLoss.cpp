@@ -292,7 +292,9 @@ void TendonPrestressLoss::computePathGeometry() {
     record.tributaryLength = dc + db;
     cumulativeLengths_[i] = first ? 0.0 : cumulativeLengths_[i - 1] + previousForward + dc;
     previousForward = db;
-    record.deviationAngle = angleBetween(incoming, forward);
+    // Where the tendon goes straight on by construction the angle is nil, not the round-off of
+    // an arc cosine near 1.
+    record.deviationAngle = first || !forwardOpen ? 0.0 : angleBetween(incoming, forward);
     incoming = forward;
   }
 }

@@ -12,6 +12,7 @@
 #include "loads/BasicLoad.h"
 #include "loads/BasicLoadSet.h"
 #include "model/BPcomputer.h"
+#include "model/SpanHinge.h"
 #include "prestress/TendonPrestressLoss.h"
 
 namespace prestress_test {
@@ -173,6 +174,59 @@ TEST_F(TendonFrictionTest, EveryPierOfAContinuousTendonTurnsItWhereverThePierSta
     for (const TendonPointRecord& record : records) turn += record.deviationAngle;
     EXPECT_NEAR(turn, chordTurn, 1e-7);
     EXPECT_NEAR(records.back().forwardStress, kFpj * std::exp(-mu * chordTurn), 1e-7 * kFpj);
+  }
+}
+
+TEST_F(TendonFrictionTest, ATendonEndingOnBothSidesOfAHingeKeepsItsEndAnchor) {
+  // The span's result points at a hinge are two, one each side, at one place. A cable whose end
+  // lies a hair past the hinge (an end offset that rounds so) takes both, so its last two
+  // records coincide: the tendon still arrives there, and its anchor pushes back along it.
+  addSpans({100.0});
+  spans_[0]->setNumHinges(1);
+  SpanHinge hinge;
+  hinge.setDistanceInSpan(50.0);
+  spans_[0]->setHinge(1, hinge);
+  CableInput in;
+  in.endDepth = 1.0;
+  in.lowDepth = 4.0;
+  PrestressCable* cable = addCable(in);
+  std::vector<ParabolicPath> paths = cable->getCablePaths();
+  paths[0].setXRT(50.0 - 1e-12);
+  cable->setCablePaths(paths);
+  layOut();
+  formulas_ = std::make_unique<ConcreteSpecLRFD>(environment().manager().getSpecification());
+  tendon_ = std::make_unique<TendonPrestressLoss>(nullptr, cable, nullptr, formulas_.get(), 0, 1);
+  tendon_->buildLoadSets(sets_);
+
+  const auto& records = tendon_->getPointRecords();
+  ASSERT_GE(records.size(), 3u);
+  const TendonPointRecord& last = records.back();
+  const TendonPointRecord& beside = records[records.size() - 2];
+  ASSERT_EQ(last.point->getDistance(), 50.0);
+  ASSERT_EQ(beside.point->getDistance(), 50.0);
+  ASSERT_NE(last.point->getSide(), beside.point->getSide());
+  EXPECT_EQ(last.deviationAngle, 0.0);
+  EXPECT_EQ(last.tributaryLength, 0.0);
+  // Arriving along the chord from the point before the pair, whose slope is the path's.
+  const Point3D& before = records[records.size() - 3].position;
+  const double run = last.position.getX() - before.getX();
+  const double rise = last.position.getY() - before.getY();
+  const CartesianCoord3D<double> along = last.forwardDirection.getUnitVector();
+  EXPECT_NEAR(along.getX(), run / std::hypot(run, rise), 1e-9);
+  EXPECT_NEAR(along.getY(), rise / std::hypot(run, rise), 1e-9);
+
+  for (const BasicLoadSet* set : sets_) {
+    // The end anchor pushes with about the full unit force, and the tendon's loads balance.
+    BasicLoad::Components anchor{};
+    set->getBasicLoad(1).getMagnitudes(BasicLoad::BEGIN, anchor);
+    EXPECT_GT(std::hypot(anchor[0], anchor[1]), 0.5);
+    double force[3] = {0, 0, 0};
+    for (int i = 0; i < set->getNumPlacedBasicLoads(); ++i) {
+      BasicLoad::Components c{};
+      set->getBasicLoad(i).getMagnitudes(BasicLoad::BEGIN, c);
+      for (int k = 0; k < 3; ++k) force[k] += c[k];
+    }
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(force[k], 0.0, 1e-9) << k;
   }
 }
 
