@@ -177,56 +177,68 @@ TEST_F(TendonFrictionTest, EveryPierOfAContinuousTendonTurnsItWhereverThePierSta
   }
 }
 
-TEST_F(TendonFrictionTest, ATendonEndingOnBothSidesOfAHingeKeepsItsEndAnchor) {
+TEST_F(TendonFrictionTest, ATendonEndingOnBothSidesOfAHingeKeepsItsAnchor) {
   // The span's result points at a hinge are two, one each side, at one place. A cable whose end
-  // lies a hair past the hinge (an end offset that rounds so) takes both, so its last two
-  // records coincide: the tendon still arrives there, and its anchor pushes back along it.
-  addSpans({100.0});
-  spans_[0]->setNumHinges(1);
-  SpanHinge hinge;
-  hinge.setDistanceInSpan(50.0);
-  spans_[0]->setHinge(1, hinge);
-  CableInput in;
-  in.endDepth = 1.0;
-  in.lowDepth = 4.0;
-  PrestressCable* cable = addCable(in);
-  std::vector<ParabolicPath> paths = cable->getCablePaths();
-  paths[0].setXRT(50.0 - 1e-12);
-  cable->setCablePaths(paths);
-  layOut();
-  formulas_ = std::make_unique<ConcreteSpecLRFD>(environment().manager().getSpecification());
-  tendon_ = std::make_unique<TendonPrestressLoss>(nullptr, cable, nullptr, formulas_.get(), 0, 1);
-  tendon_->buildLoadSets(sets_);
+  // (or begin) lies a hair past the hinge (an offset that rounds so) takes both, so its last (or
+  // first) two records coincide: the tendon still runs through there, and its anchor pushes
+  // along it.
+  for (const bool atEnd : {true, false}) {
+    SCOPED_TRACE(atEnd ? "ending at the hinge" : "beginning at the hinge");
+    start(SpecKind::LrfdUS);
+    sets_.clear();
+    addSpans({100.0});
+    spans_[0]->setNumHinges(1);
+    SpanHinge hinge;
+    hinge.setDistanceInSpan(50.0);
+    spans_[0]->setHinge(1, hinge);
+    CableInput in;
+    in.endDepth = 1.0;
+    in.lowDepth = 4.0;
+    PrestressCable* cable = addCable(in);
+    std::vector<ParabolicPath> paths = cable->getCablePaths();
+    if (atEnd)
+      paths[0].setXRT(50.0 - 1e-12);
+    else
+      paths[0].setXLT(50.0 - 1e-12);
+    cable->setCablePaths(paths);
+    layOut();
+    formulas_ = std::make_unique<ConcreteSpecLRFD>(environment().manager().getSpecification());
+    tendon_ = std::make_unique<TendonPrestressLoss>(nullptr, cable, nullptr, formulas_.get(), 0, 1);
+    tendon_->buildLoadSets(sets_);
 
-  const auto& records = tendon_->getPointRecords();
-  ASSERT_GE(records.size(), 3u);
-  const TendonPointRecord& last = records.back();
-  const TendonPointRecord& beside = records[records.size() - 2];
-  ASSERT_EQ(last.point->getDistance(), 50.0);
-  ASSERT_EQ(beside.point->getDistance(), 50.0);
-  ASSERT_NE(last.point->getSide(), beside.point->getSide());
-  EXPECT_EQ(last.deviationAngle, 0.0);
-  EXPECT_EQ(last.tributaryLength, 0.0);
-  // Arriving along the chord from the point before the pair, whose slope is the path's.
-  const Point3D& before = records[records.size() - 3].position;
-  const double run = last.position.getX() - before.getX();
-  const double rise = last.position.getY() - before.getY();
-  const CartesianCoord3D<double> along = last.forwardDirection.getUnitVector();
-  EXPECT_NEAR(along.getX(), run / std::hypot(run, rise), 1e-9);
-  EXPECT_NEAR(along.getY(), rise / std::hypot(run, rise), 1e-9);
+    const auto& records = tendon_->getPointRecords();
+    ASSERT_GE(records.size(), 3u);
+    const std::size_t n = records.size();
+    // The pair at the hinge, the record beyond it and the direction the tendon runs there.
+    const TendonPointRecord& outer = atEnd ? records[n - 1] : records[0];
+    const TendonPointRecord& inner = atEnd ? records[n - 2] : records[1];
+    const TendonPointRecord& beyond = atEnd ? records[n - 3] : records[2];
+    ASSERT_EQ(outer.point->getDistance(), 50.0);
+    ASSERT_EQ(inner.point->getDistance(), 50.0);
+    ASSERT_NE(outer.point->getSide(), inner.point->getSide());
+    EXPECT_EQ(outer.deviationAngle, 0.0);
+    EXPECT_EQ(outer.tributaryLength, 0.0);
+    // Along the chord between the hinge and the next record, whose slope is the path's.
+    const double run = std::fabs(beyond.position.getX() - outer.position.getX());
+    const double rise = atEnd ? outer.position.getY() - beyond.position.getY()
+                              : beyond.position.getY() - outer.position.getY();
+    const CartesianCoord3D<double> along = outer.forwardDirection.getUnitVector();
+    EXPECT_NEAR(along.getX(), run / std::hypot(run, rise), 1e-9);
+    EXPECT_NEAR(along.getY(), rise / std::hypot(run, rise), 1e-9);
 
-  for (const BasicLoadSet* set : sets_) {
-    // The end anchor pushes with about the full unit force, and the tendon's loads balance.
-    BasicLoad::Components anchor{};
-    set->getBasicLoad(1).getMagnitudes(BasicLoad::BEGIN, anchor);
-    EXPECT_GT(std::hypot(anchor[0], anchor[1]), 0.5);
-    double force[3] = {0, 0, 0};
-    for (int i = 0; i < set->getNumPlacedBasicLoads(); ++i) {
-      BasicLoad::Components c{};
-      set->getBasicLoad(i).getMagnitudes(BasicLoad::BEGIN, c);
-      for (int k = 0; k < 3; ++k) force[k] += c[k];
+    for (const BasicLoadSet* set : sets_) {
+      // The anchor pushes with about the full unit force, and the tendon's loads balance.
+      BasicLoad::Components anchor{};
+      set->getBasicLoad(atEnd ? 1 : 0).getMagnitudes(BasicLoad::BEGIN, anchor);
+      EXPECT_GT(std::hypot(anchor[0], anchor[1]), 0.5);
+      double force[3] = {0, 0, 0};
+      for (int i = 0; i < set->getNumPlacedBasicLoads(); ++i) {
+        BasicLoad::Components c{};
+        set->getBasicLoad(i).getMagnitudes(BasicLoad::BEGIN, c);
+        for (int k = 0; k < 3; ++k) force[k] += c[k];
+      }
+      for (int k = 0; k < 3; ++k) EXPECT_NEAR(force[k], 0.0, 1e-9) << k;
     }
-    for (int k = 0; k < 3; ++k) EXPECT_NEAR(force[k], 0.0, 1e-9) << k;
   }
 }
 
