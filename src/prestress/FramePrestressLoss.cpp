@@ -40,14 +40,13 @@ std::vector<double> weightsOf(const std::vector<TendonPrestressLoss*>& tendons) 
   return weights;
 }
 
-double concreteStress(double N, double M, const SectionProperties& section, double tendonY,
-                      double centroidY) {
-  const double axial = section.Area != 0.0 ? -N / section.Area : 0.0;
-  const double bending = section.Ixx != 0.0 ? (tendonY - centroidY) * M / section.Ixx : 0.0;
-  return axial - bending;
-}
-
 }  // namespace
+
+double concreteStress(double N, double M, const SectionProperties& section, double fibreY, double centroidY) {
+  const double axial = section.Area != 0.0 ? -N / section.Area : 0.0;
+  const double bending = section.Ixx != 0.0 ? (fibreY - centroidY) * M / section.Ixx : 0.0;
+  return axial + bending;
+}
 
 FramePrestressLoss::FramePrestressLoss(BridgeFrame* frame, ConcreteSpecification* formulas)
     : frame_(frame), specFormulas_(formulas) {}

@@ -12,6 +12,14 @@ class ConcreteSpecification;
 class TendonPrestressLoss;
 class TransportPrestress;
 class TransportPSreinf;
+struct SectionProperties;
+
+// The concrete stress at a fibre of a section, compression positive, from the member forces in
+// the signs the solved model gives them: N tension positive, M sagging positive (the top fibre
+// compressed), y upwards. f = -N / A + (y - yCentroid) M / I. Below the centroid a sagging moment
+// therefore relieves compression and a hogging one (the primary moment of a tendon below the
+// centroid) adds to it. A section without area or inertia contributes nothing from that term.
+double concreteStress(double N, double M, const SectionProperties& section, double fibreY, double centroidY);
 
 // Concrete stress at the level of a frame's tendons at one point.
 struct TendonLevelStress {

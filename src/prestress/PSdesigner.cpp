@@ -28,6 +28,18 @@ constexpr const char* kPjackFailure =
     "If the model is correct, the maximum design P-jack\r\n"
     "might have be set too low.";
 
+// The finest tolerance of a design run, relative to its maximum: a few times the spacing of
+// doubles there (2.2e-16 relative at most).
+constexpr double kFinestTolerance = 1e-15;
+
+// Trials a bisection run may take: its even steps, the halvings from the maximum down to the
+// tolerance, the first trial at the maximum and one to spare. A run that gets there has an
+// interval as narrow as its numbers allow, however they round.
+int trialBound(double maximum, double tolerance, int evenSteps) {
+  const double halvings = std::ceil(std::log2(std::max(maximum / tolerance, 1.0)));
+  return std::max(evenSteps, 0) + static_cast<int>(std::min(halvings, 1100.0)) + 2;
+}
+
 bool allPassed(const std::vector<std::uint8_t>& passed) {
   return std::all_of(passed.begin(), passed.end(), [](std::uint8_t flag) { return flag != 0; });
 }
@@ -131,6 +143,23 @@ std::string PSdesigner::checkSettings() const {
     if (!positive(setting.value))
       return std::string("The prestress design setting \"") + setting.key +
              "\" must be a positive number.\r\nThe design was not run.";
+  // Near its maximum the bisection cannot split an interval finer than the spacing of the
+  // numbers there; a tolerance below that would never be reached.
+  const struct {
+    const char* tolerance;
+    const char* maximum;
+    double tol;
+    double max;
+  } ranges[] = {
+      {"PSDtolPjack", "PSDmaxPjack", settings->getPSDPjack("tol"), settings->getPSDPjack("max")},
+      {"PSDtolFpc", "PSDmaxFpc", settings->getPSDFpc("tol"), settings->getPSDFpc("max")},
+      {"PSDtolFci", "PSDmaxFci", settings->getPSDFci("tol"), settings->getPSDFci("max")},
+  };
+  for (const auto& range : ranges)
+    if (range.tol < kFinestTolerance * range.max)
+      return std::string("The prestress design setting \"") + range.tolerance +
+             "\" is finer than the design can resolve: it must be at least 1e-15 times \"" + range.maximum +
+             "\".\r\nThe design was not run.";
   const struct {
     const char* key;
     int value;
@@ -204,7 +233,12 @@ bool PSdesigner::bisect(Run run, double maximum, double tolerance, int evenSteps
   const char* quantity = run == Run::pjack ? "force" : "stress";
   double width = maximum;
   int iteration = 0;
-  while (width >= tolerance && iteration >= 0) {
+  const int bound = trialBound(maximum, tolerance, stepping ? evenSteps : 0);
+  bool narrowed = true;
+  // Ends once the widest interval is below the tolerance, an item that never passed keeps
+  // failing, no interval narrows any more (its ends are neighbouring numbers), or after the
+  // trials the tolerance and the range call for.
+  while (width >= tolerance && iteration >= 0 && narrowed && iteration < bound) {
     ++iteration;
     ++trialCount_;
     if (trialCount_ <= kProgressBudget)
@@ -217,8 +251,11 @@ bool PSdesigner::bisect(Run run, double maximum, double tolerance, int evenSteps
       return false;
     }
     width = 0.0;
+    // The first trial, at the maximum, narrows nothing by its nature.
+    narrowed = iteration == 1;
     for (std::size_t k = 0; k < intervals.size(); ++k) {
       Interval& interval = intervals[k];
+      const double before = interval.upper - interval.lower;
       const double pjack = run == Run::pjack ? interval.trial : designedPjack_[k];
       const double fc = run == Run::fc ? interval.trial : inputFc_[k];
       const double fci = run == Run::fci ? interval.trial : inputFci_[k];
@@ -237,6 +274,7 @@ bool PSdesigner::bisect(Run run, double maximum, double tolerance, int evenSteps
       }
       interval.trial = interval.evenSteps ? interval.trial - step : (interval.upper + interval.lower) / 2.0;
       width = std::max(width, interval.upper - interval.lower);
+      if (interval.upper - interval.lower < before) narrowed = true;
       if (!passedBefore && !ok && iteration >= failIterations) {
         iteration = -1;
         break;

@@ -63,6 +63,14 @@ double angleBetween(const Vector3& a, const Vector3& b) {
   return std::acos(cosine);
 }
 
+// Two records at one place: the two sides of a discontinuity, or positions that differ only by
+// the round-off of their coordinates. Neighbouring path points otherwise lie at least a small
+// fraction of a foot apart (the result points at a support 2e-5 ft), far above this.
+bool coincide(const Point3D& a, const Point3D& b) {
+  const double scale = std::max({1.0, std::fabs(a.getX()), std::fabs(a.getY()), std::fabs(a.getZ())});
+  return a.distanceTo(b) <= 1e-13 * scale;
+}
+
 Vector3 difference(const Point3D& to, const Point3D& from) {
   return Vector3(to.getX() - from.getX(), to.getY() - from.getY(), to.getZ() - from.getZ());
 }
@@ -239,43 +247,55 @@ void TendonPrestressLoss::computePointLoad(const TendonPointRecord& record, cons
 }
 
 void TendonPrestressLoss::computePathGeometry() {
-  const double tau = unitConverter.toInternal(1e-5, "FT");
   const std::size_t n = pointRecords_.size();
   cumulativeLengths_.assign(n, 0.0);
   double previousForward = 0.0;
+  // The direction the tendon arrives in at the current record. Two records at one place (the two
+  // sides of a discontinuity) pass it on, so a turn there is counted once, at the second.
+  Vector3 incoming;
   for (std::size_t i = 0; i < n; ++i) {
     TendonPointRecord& record = pointRecords_[i];
     const Point3D& p = record.position;
-    const Point3D c = i > 0 ? pointRecords_[i - 1].position.midpoint(p) : p;
-    const Point3D b = i + 1 < n ? p.midpoint(pointRecords_[i + 1].position) : p;
+    const bool first = i == 0;
+    const bool last = i + 1 == n;
+    const Point3D c = first ? p : pointRecords_[i - 1].position.midpoint(p);
+    const Point3D b = last ? p : p.midpoint(pointRecords_[i + 1].position);
     const double dc = c.distanceTo(p);
     const double db = b.distanceTo(p);
-    const BridgePoint* previous = i > 0 ? pointRecords_[i - 1].point : nullptr;
-    const BridgePoint* next = i + 1 < n ? pointRecords_[i + 1].point : nullptr;
-    Vector3 incoming;
-    if (dc >= tau && db >= tau) {
-      record.backDirection = difference(c, p);
-      record.forwardDirection = difference(b, p);
-      incoming = difference(p, c);
-      record.midBack = previous ? halfWay(record.point, previous) : copyOf(record.point);
-      record.midForward = next ? halfWay(record.point, next) : copyOf(record.point);
-    } else if (dc < tau) {
-      record.backDirection = difference(p, b);
-      record.forwardDirection = difference(b, p);
-      incoming = record.forwardDirection;
-      record.midBack = copyOf(record.point);
-      record.midForward = next ? halfWay(record.point, next) : copyOf(record.point);
+    const bool backOpen = !first && !coincide(pointRecords_[i - 1].position, p);
+    const bool forwardOpen = !last && !coincide(p, pointRecords_[i + 1].position);
+
+    Vector3 forward;
+    if (forwardOpen) {
+      forward = difference(b, p);
+    } else if (!first) {
+      forward = incoming;  // straight on past the end, or past a record at the same place
     } else {
-      record.backDirection = difference(c, p);
-      record.forwardDirection = difference(p, c);
-      incoming = record.forwardDirection;
-      record.midBack = previous ? halfWay(record.point, previous) : copyOf(record.point);
-      record.midForward = copyOf(record.point);
+      // The first record shares its place with the next: the tendon leaves it towards the first
+      // record at another place.
+      for (std::size_t k = 1; k < n; ++k)
+        if (!coincide(p, pointRecords_[k].position)) {
+          forward = difference(pointRecords_[k].position, p);
+          break;
+        }
     }
+    if (first)
+      incoming = forward;
+    else if (backOpen)
+      incoming = difference(p, c);
+
+    record.backDirection = incoming * -1.0;
+    record.forwardDirection = forward;
+    record.midBack = backOpen ? halfWay(record.point, pointRecords_[i - 1].point) : copyOf(record.point);
+    record.midForward =
+        forwardOpen ? halfWay(record.point, pointRecords_[i + 1].point) : copyOf(record.point);
     record.tributaryLength = dc + db;
-    cumulativeLengths_[i] = i > 0 ? cumulativeLengths_[i - 1] + previousForward + dc : 0.0;
+    cumulativeLengths_[i] = first ? 0.0 : cumulativeLengths_[i - 1] + previousForward + dc;
     previousForward = db;
-    record.deviationAngle = angleBetween(incoming, record.forwardDirection);
+    // Where the tendon goes straight on by construction the angle is nil, not the round-off of
+    // an arc cosine near 1.
+    record.deviationAngle = first || !forwardOpen ? 0.0 : angleBetween(incoming, forward);
+    incoming = forward;
   }
 }
 
@@ -681,9 +701,10 @@ void TendonPrestressLoss::checkServiceStress() {
       response->getNamedCombination(combination, 1, "ALL_LOADS", minMoment, maxMoment, minShear, maxShear,
                                     axial);
       for (double moment : {maxMoment, minMoment}) {
-        const double axialStress = section.Area != 0.0 ? -axial / section.Area : 0.0;
-        const double bending = section.Ixx != 0.0 ? (tendonY - sectionY) * moment / section.Ixx : 0.0;
-        const double sigma = steelStress + modularRatio * (axialStress - bending);
+        // Bonded steel strains with the concrete around it: compression there shortens the
+        // tendon and relieves it, tension stretches it.
+        const double sigma =
+            steelStress - modularRatio * concreteStress(axial, moment, section, tendonY, sectionY);
         if (sigma > largest) {
           largest = sigma;
           remark = point->getDescription(true, false, true, 30) + " at " + combination->getLoadCombName();

@@ -175,17 +175,20 @@ TEST_F(FramePrestressLossTest, LfdTimeDependentLossesFollowTheLoadFactorFormulas
   // Rectangle 8 x 6 ft; the tendon 1.5 ft below the centroid.
   const double A = kGirderWidth * kGirderDepth;
   const double I = kGirderWidth * std::pow(kGirderDepth, 3) / 12.0;
-  const double e = kGirderDepth / 2.0 - 4.5;
-  auto stress = [&](double N, double M) { return -N / A - e * M / I; };
+  const double e = kGirderDepth / 2.0 - 4.5;  // the tendon's height above the centroid
+  // Compression positive from N (tension positive) and M (sagging positive).
+  auto stress = [&](double N, double M) { return -N / A + e * M / I; };
   const std::vector<BridgePoint*> points = spanPoints(1);
-  double fcir = -1e300;
+  double largest = -1e300;
   for (BridgePoint* point : points) {
     const SixValues p = FakeStructure::tendonValues(0, point->getDistance());
-    fcir = std::max(fcir, stress(p[0] * 1.0e6, fe.dead[5] + p[5] * 1.0e6));
+    largest = std::max(largest, stress(p[0] * 1.0e6, fe.dead[5] + p[5] * 1.0e6));
   }
-  fcir = std::fabs(fcir);
+  const double fcir = std::fabs(largest);
   const double fcds = std::fabs(stress(0.0, fe.addedDead[5]));
-  EXPECT_NEAR(frame.getMaxPrestressStress(), fcir, 1e-6 * fcir);
+  EXPECT_NEAR(frame.getMaxPrestressStress(), largest, 1e-6 * fcir);
+  EXPECT_NEAR(frame.getFcir(), fcir, 1e-6 * fcir);
+  EXPECT_NEAR(frame.getFcds(), fcds, 1e-6 * fcds);
 
   const auto& losses = frame.getTimeDependentLosses();
   EXPECT_EQ(losses.size(), points.size());
@@ -220,12 +223,14 @@ TEST_F(FramePrestressLossTest, TendonsWithoutJackingForceWeighEqually) {
   FramePrestressLoss& frame = frameWith({high, low}, true);
   frame.recompute();
   const double I = kGirderWidth * std::pow(kGirderDepth, 3) / 12.0;
-  const double e = kGirderDepth / 2.0 - 3.5;  // the mean of the two depths
+  const double e = kGirderDepth / 2.0 - 3.5;  // height above the centroid at the mean depth
   const auto& stresses = frame.getTendonLevelStresses();
   ASSERT_EQ(stresses.size(), spanPoints(1).size());
   for (const auto& [point, entry] : stresses) {
     SCOPED_TRACE(point->getDistance());
-    EXPECT_NEAR(entry.prestressStress, -e * fe.dead[5] / I, 1e-6);
+    // The hogging dead load compresses the concrete below the centroid, where the tendons lie.
+    EXPECT_NEAR(entry.prestressStress, e * fe.dead[5] / I, 1e-6);
+    EXPECT_GT(entry.prestressStress, 0.0);
     EXPECT_EQ(entry.addedDeadLoadStress, 0.0);
   }
   for (const auto& [point, loss] : frame.getTimeDependentLosses()) {

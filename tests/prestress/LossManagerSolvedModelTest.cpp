@@ -126,6 +126,55 @@ TEST_F(LossManagerSolvedModelTest, SimpleSpanCarriesPeEverywhereWithoutSecondary
   EXPECT_NEAR(uy[19], 0.0, kTolerance * rise);
 }
 
+TEST_F(LossManagerSolvedModelTest, ConcreteStressAtTheTendonAddsPrestressAndSubtractsDeadLoadRelief) {
+  // A simple span with a tendon e = 1.5 below the centroid at mid-span, without friction, so the
+  // first pass of the losses sees the full jacking force P there: fcgp = P/A + P e^2/I - M e/I,
+  // with M = w L^2 / 8 the dead-load moment. A straight tendon and one that rises to the centroid
+  // at the supports (a parabola) give the same at mid-span. Only for the parabola does mid-span
+  // govern the frame: its e and its dead-load moment vanish together at the supports.
+  const double L = 100.0;
+  const double A = kGirderWidth * kGirderDepth;
+  const double P = 1.0e7;
+  const double e = kEccentricity;
+  struct Row {
+    const char* what;
+    double endDepth;
+    bool deadLoad;
+  };
+  double unloaded = 0.0, loaded = 0.0;
+  for (const Row& row : {Row{"straight", kTendonDepth, true}, Row{"parabola", kGirderDepth / 2.0, false},
+                         Row{"parabola", kGirderDepth / 2.0, true}}) {
+    SCOPED_TRACE(std::string(row.what) + (row.deadLoad ? " with dead load" : " alone"));
+    start(SpecKind::LrfdUS);
+    addSpans({L});
+    addSupports();
+    CableInput in;
+    in.endDepth = row.endDepth;
+    in.lowDepth = kTendonDepth;
+    in.pjack = P;
+    addCable(in);
+    analyse(row.deadLoad);
+
+    const double w = row.deadLoad ? concrete_->getUnitWeight() * A : 0.0;
+    const double M = w * L * L / 8.0;
+    const double fcgp = P / A + P * e * e / kInertia - M * e / kInertia;
+    const FramePrestressLoss& frame = *losses_->getFrameLosses().front();
+    const BridgePoint* middle = spanPoints(1)[5];
+    ASSERT_NEAR(middle->getDistance(), L / 2.0, 1e-9);
+    const TendonLevelStress& atMiddle = frame.getTendonLevelStresses().at(middle);
+    EXPECT_NEAR(atMiddle.prestressStress, fcgp, kTolerance * P / A);
+    if (row.endDepth == kTendonDepth) continue;
+    EXPECT_NEAR(frame.getMaxPrestressStress(), fcgp, kTolerance * P / A);
+    // Post-tensioned: half of Ep / Eci times fcgp.
+    const TendonPrestressLoss& tendon = *frame.getTendons().front();
+    const double shortening = 0.5 * steel_->getElasticModulus() / concrete_->getEci() * fcgp;
+    EXPECT_NEAR(tendon.getImmediateLoss(), shortening, kTolerance * shortening);
+    (row.deadLoad ? loaded : unloaded) = tendon.getImmediateLoss();
+  }
+  // The dead load relieves the compression the tendon puts there, and with it the shortening.
+  EXPECT_LT(loaded, 0.9 * unloaded);
+}
+
 TEST_F(LossManagerSolvedModelTest, TwoContinuousSpansGetTheSecondaryMomentAndReactionOfTheMiddleSupport) {
   // Held at the middle support, the girder the tendon would bend into a circle is pulled back:
   // the support's force is 3 Pe / L, the secondary moment there 1.5 Pe against the primary one.

@@ -442,6 +442,67 @@ TEST_F(PSdesignerTest, SettingsThatCannotEndTheDesignRefuseItBeforeTheFirstTrial
   }
 }
 
+TEST_F(PSdesignerTest, ToleranceFinerThanTheNumbersResolveIsRefusedByName) {
+  // Neighbouring doubles near 40000 kip lie 7.5e-9 lb apart and near 8 ksi 2.3e-10 psf: a
+  // bisection held to 1e-12 could never get there.
+  const struct {
+    const char* key;
+    const char* maximum;
+    void (*spoil)(AppSettings&);
+  } cases[] = {
+      {"PSDtolPjack", "PSDmaxPjack", [](AppSettings& s) { s.setPSDPjack("tol", 1e-12); }},
+      {"PSDtolFpc", "PSDmaxFpc", [](AppSettings& s) { s.setPSDFpc("tol", 1e-12); }},
+      {"PSDtolFci", "PSDmaxFci", [](AppSettings& s) { s.setPSDFci("tol", 1e-12); }},
+      // Just below a millionth of a millionth of a thousandth of the maximum.
+      {"PSDtolPjack", "PSDmaxPjack", [](AppSettings& s) { s.setPSDPjack("tol", 0.99e-15 * kMaxPjack); }},
+  };
+  buildFrames({true});
+  checks.rules = {{1000.0 * kKip, 1e300, 5.0 * kKsi, 4.0 * kKsi}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    settings().applyDesignDefaults();
+    c.spoil(settings());
+    pump.messages.clear();
+    checks.names.clear();
+    const CountingDesigner& designer = run();
+    EXPECT_FALSE(designer.isDesignSuccessful());
+    EXPECT_EQ(designer.getTrialCount(), 0);
+    EXPECT_TRUE(checks.names.empty());
+    ASSERT_EQ(pump.messages.size(), 1u);
+    EXPECT_EQ(pump.messages[0], std::string("The prestress design setting \"") + c.key +
+                                    "\" is finer than the design can resolve: it must be at least 1e-15 "
+                                    "times \"" +
+                                    c.maximum + "\".\r\nThe design was not run.");
+  }
+}
+
+TEST_F(PSdesignerTest, TheFinestToleranceAllowedEndsEveryRunWithinItsHalvings) {
+  // At 1e-15 of the maximum each run halves its range about 50 times, and no more: its trials
+  // are bounded by the even steps and the halvings down to the tolerance.
+  buildFrames({true});
+  const double need = 4528.0 * kKip;
+  checks.rules = {{need, 1e300, 5.0 * kKsi, 4.0 * kKsi}};
+  settings().setPSDPjack("tol", 1e-15 * kMaxPjack);
+  settings().setPSDFpc("tol", 1e-15 * kMaxStrength);
+  settings().setPSDFci("tol", 1e-15 * kMaxStrength);
+  const CountingDesigner& designer = run();
+  ASSERT_TRUE(designer.isDesignSuccessful());
+  ASSERT_TRUE(designer.isFcDesignSuccessful());
+  ASSERT_TRUE(designer.isFciDesignSuccessful());
+  const double halvings = std::ceil(std::log2(1e15));  // 50
+  EXPECT_LE(trials("pjack").size(), 4 + halvings + 2);
+  EXPECT_GE(trials("pjack").size(), halvings);
+  for (const char* kind : {"fpc", "fci"}) {
+    SCOPED_TRACE(kind);
+    EXPECT_LE(trials(kind).size(), halvings + 2);
+    EXPECT_GE(trials(kind).size(), halvings);
+  }
+  // The answers lie where the checks change, as closely as the checks' own rounding tells.
+  EXPECT_NEAR(designer.getDesignedPjack()[0], need, 1e-9 * need);
+  EXPECT_NEAR(designer.getDesignedFc()[0], 5.0 * kKsi, 1e-9 * kKsi);
+  EXPECT_NEAR(designer.getDesignedFci()[0], 4.0 * kKsi, 1e-9 * kKsi);
+}
+
 TEST_F(PSdesignerTest, ACancelStoresNoResultAndEndsTheDesign) {
   buildFrames({true});
   checks.rules = {{1000.0 * kKip}};

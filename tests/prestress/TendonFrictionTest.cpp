@@ -12,6 +12,7 @@
 #include "loads/BasicLoad.h"
 #include "loads/BasicLoadSet.h"
 #include "model/BPcomputer.h"
+#include "model/SpanHinge.h"
 #include "prestress/TendonPrestressLoss.h"
 
 namespace prestress_test {
@@ -105,6 +106,140 @@ TEST_F(TendonFrictionTest, ParabolicPathTurnsByItsDeviationAnglesAndLosesByFrict
   EXPECT_NEAR(farEnd / kKsi, 190.71, 0.1);
   EXPECT_EQ(tendon.getBeginAnchorLength(), 0.0);
   EXPECT_NEAR(tendon.getLowPointDistance(), tendon.getLength(), 1e-9);
+}
+
+TEST_F(TendonFrictionTest, EveryPierOfAContinuousTendonTurnsItWhereverThePierStands) {
+  // Three spans, one parabola each at 1 ft below the top over the piers and 1 + h at mid-span:
+  // the tendon turns at each pier from rising to falling. The model's result points lie 1e-5 ft
+  // either side of a pier, so two path points there are 2e-5 ft apart; moving the piers by a few
+  // millionths of a foot changes only how their coordinates round.
+  const double h = 2.0;
+  const double mu = 0.2;
+  for (const double shift : {0.0, 1e-6, 2e-6, 3e-6, 4e-6, 5e-6, 7e-6, 9e-6}) {
+    SCOPED_TRACE(shift);
+    start(SpecKind::LrfdUS);
+    const std::vector<double> lengths = {100.0 + shift, 120.0 - 2.0 * shift, 100.0 + 3.0 * shift};
+    addSpans(lengths);
+    CableInput in;
+    in.lastSpan = 3;
+    in.endDepth = 1.0;
+    in.lowDepth = 1.0 + h;
+    in.friction = mu;
+    const TendonPrestressLoss& tendon = tendonFor(in);
+    const auto& records = tendon.getPointRecords();
+
+    // The path by its own formula: station along the bridge and depth below the top.
+    std::vector<double> station, depth;
+    std::vector<std::size_t> spanOf;
+    for (const TendonPointRecord& record : records) {
+      std::size_t k = 0;
+      double before = 0.0;
+      while (spans_[k] != record.point->getMember()) before += lengths[k++];
+      const double L = lengths[k];
+      const double x = record.point->getDistance();
+      station.push_back(before + x);
+      depth.push_back(1.0 + h - 4.0 * h / (L * L) * (x - L / 2.0) * (x - L / 2.0));
+      spanOf.push_back(k);
+    }
+    std::vector<double> chord;  // the slope angle of each chord, rising positive
+    for (std::size_t i = 0; i + 1 < records.size(); ++i)
+      chord.push_back(std::atan2(depth[i] - depth[i + 1], station[i + 1] - station[i]));
+    double chordTurn = 0.0;
+    for (std::size_t i = 1; i < chord.size(); ++i) chordTurn += std::fabs(chord[i] - chord[i - 1]);
+
+    int piers = 0;
+    for (std::size_t b = 1; b < records.size(); ++b) {
+      if (spanOf[b] == spanOf[b - 1]) continue;
+      ++piers;
+      // a and b are the pier's two points.
+      const std::size_t a = b - 1;
+      const double arriving = std::fabs(chord[a - 1] - chord[a]);
+      const double leaving = std::fabs(chord[a] - chord[b]);
+      // About 2 atan(4 h / L), 0.15 rad or more: the whole pier turn, not half of it. The short
+      // chord's slope comes from coordinates 2e-5 ft apart, so it is good to about 1e-9.
+      EXPECT_GT(arriving + leaving, 0.14);
+      EXPECT_NEAR(records[a].deviationAngle + records[b].deviationAngle, arriving + leaving, 1e-7)
+          << "pier " << piers;
+      // The tendon pulls the pier's points down along the chords that fall away from it, each
+      // with its own stress (per unit jacking force; the vertical component is the second); the
+      // short chord between them pulls both ways with one stress.
+      const double down = records[a].immediateLoad[1] + records[b].immediateLoad[1];
+      const double expectedDown = -records[a].immediateBackRatio * std::sin(chord[a - 1]) +
+                                  records[b].immediateForwardRatio * std::sin(chord[b]);
+      EXPECT_LT(expectedDown, -0.12);
+      EXPECT_NEAR(down, expectedDown, 1e-7) << "pier " << piers;
+    }
+    EXPECT_EQ(piers, 2);
+    double turn = 0.0;
+    for (const TendonPointRecord& record : records) turn += record.deviationAngle;
+    EXPECT_NEAR(turn, chordTurn, 1e-7);
+    EXPECT_NEAR(records.back().forwardStress, kFpj * std::exp(-mu * chordTurn), 1e-7 * kFpj);
+  }
+}
+
+TEST_F(TendonFrictionTest, ATendonEndingOnBothSidesOfAHingeKeepsItsAnchor) {
+  // The span's result points at a hinge are two, one each side, at one place. A cable whose end
+  // (or begin) lies a hair past the hinge (an offset that rounds so) takes both, so its last (or
+  // first) two records coincide: the tendon still runs through there, and its anchor pushes
+  // along it.
+  for (const bool atEnd : {true, false}) {
+    SCOPED_TRACE(atEnd ? "ending at the hinge" : "beginning at the hinge");
+    start(SpecKind::LrfdUS);
+    sets_.clear();
+    addSpans({100.0});
+    spans_[0]->setNumHinges(1);
+    SpanHinge hinge;
+    hinge.setDistanceInSpan(50.0);
+    spans_[0]->setHinge(1, hinge);
+    CableInput in;
+    in.endDepth = 1.0;
+    in.lowDepth = 4.0;
+    PrestressCable* cable = addCable(in);
+    std::vector<ParabolicPath> paths = cable->getCablePaths();
+    if (atEnd)
+      paths[0].setXRT(50.0 - 1e-12);
+    else
+      paths[0].setXLT(50.0 - 1e-12);
+    cable->setCablePaths(paths);
+    layOut();
+    formulas_ = std::make_unique<ConcreteSpecLRFD>(environment().manager().getSpecification());
+    tendon_ = std::make_unique<TendonPrestressLoss>(nullptr, cable, nullptr, formulas_.get(), 0, 1);
+    tendon_->buildLoadSets(sets_);
+
+    const auto& records = tendon_->getPointRecords();
+    ASSERT_GE(records.size(), 3u);
+    const std::size_t n = records.size();
+    // The pair at the hinge, the record beyond it and the direction the tendon runs there.
+    const TendonPointRecord& outer = atEnd ? records[n - 1] : records[0];
+    const TendonPointRecord& inner = atEnd ? records[n - 2] : records[1];
+    const TendonPointRecord& beyond = atEnd ? records[n - 3] : records[2];
+    ASSERT_EQ(outer.point->getDistance(), 50.0);
+    ASSERT_EQ(inner.point->getDistance(), 50.0);
+    ASSERT_NE(outer.point->getSide(), inner.point->getSide());
+    EXPECT_EQ(outer.deviationAngle, 0.0);
+    EXPECT_EQ(outer.tributaryLength, 0.0);
+    // Along the chord between the hinge and the next record, whose slope is the path's.
+    const double run = std::fabs(beyond.position.getX() - outer.position.getX());
+    const double rise = atEnd ? outer.position.getY() - beyond.position.getY()
+                              : beyond.position.getY() - outer.position.getY();
+    const CartesianCoord3D<double> along = outer.forwardDirection.getUnitVector();
+    EXPECT_NEAR(along.getX(), run / std::hypot(run, rise), 1e-9);
+    EXPECT_NEAR(along.getY(), rise / std::hypot(run, rise), 1e-9);
+
+    for (const BasicLoadSet* set : sets_) {
+      // The anchor pushes with about the full unit force, and the tendon's loads balance.
+      BasicLoad::Components anchor{};
+      set->getBasicLoad(atEnd ? 1 : 0).getMagnitudes(BasicLoad::BEGIN, anchor);
+      EXPECT_GT(std::hypot(anchor[0], anchor[1]), 0.5);
+      double force[3] = {0, 0, 0};
+      for (int i = 0; i < set->getNumPlacedBasicLoads(); ++i) {
+        BasicLoad::Components c{};
+        set->getBasicLoad(i).getMagnitudes(BasicLoad::BEGIN, c);
+        for (int k = 0; k < 3; ++k) force[k] += c[k];
+      }
+      for (int k = 0; k < 3; ++k) EXPECT_NEAR(force[k], 0.0, 1e-9) << k;
+    }
+  }
 }
 
 TEST_F(TendonFrictionTest, AnchorSetSettlesTheSeatingZoneFromEitherEnd) {

@@ -1,5 +1,6 @@
 // The tendon's stress at service: its stress after all losses plus the modular ratio times the
-// concrete stress at the tendon under the service combinations' "ALL_LOADS" extremes.
+// concrete tension at the tendon (less it times the compression there) under the service
+// combinations' "ALL_LOADS" extremes.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -94,7 +95,9 @@ TEST_F(TendonServiceStressTest, TheLargestStressAddsTheConcreteStressAtTheTendon
   in.endDepth = in.lowDepth = 4.5;
   TendonPrestressLoss& t = tendonOf(in);
   BridgePoint* middle = spanPoints(1)[spanPoints(1).size() / 2];
-  // N -500 kip and M +-2000 kip-ft at mid-span: -N/A = 500 / 48 ksf, e M / I = 1.5 x 2000 / 144 ksf.
+  // N -500 kip and M +-2000 kip-ft at mid-span: the axial force compresses the concrete at the
+  // tendon by 500 / 48 ksf; the sagging moment stretches it by 1.5 x 2000 / 144 ksf, which is
+  // larger, so the steel gains the difference times n.
   answerResponses(-500000.0, 2.0e6, middle);
   t.checkAnchorZones();
   t.checkServiceStress();
@@ -102,8 +105,9 @@ TEST_F(TendonServiceStressTest, TheLargestStressAddsTheConcreteStressAtTheTendon
   const TendonPointRecord& record = t.getPointRecords().front();
   const double jacked = 0.5 * (record.backStress + record.forwardStress);
   const double n = steel_->getElasticModulus() / concrete_->getElasticModulus();
-  const double concrete = 500000.0 / 48.0 + 1.5 * 2.0e6 / 144.0;
-  const double expected = jacked - t.getImmediateLoss() - 20.0 * kKsi + n * concrete;
+  const double tension = 1.5 * 2.0e6 / 144.0 - 500000.0 / 48.0;
+  ASSERT_GT(tension, 0.0);
+  const double expected = jacked - t.getImmediateLoss() - 20.0 * kKsi + n * tension;
   const ResultCheck check = t.getChecks().back();
   EXPECT_EQ(check.getName(), "Stess at Service");
   EXPECT_NEAR(check.getValue() / kKsi, expected / kKsi, 1e-6);
@@ -113,11 +117,28 @@ TEST_F(TendonServiceStressTest, TheLargestStressAddsTheConcreteStressAtTheTendon
   EXPECT_EQ(check.isOK(), expected <= check.getLimit());
 }
 
+TEST_F(TendonServiceStressTest, AxialCompressionAloneShortensTheSteel) {
+  // 500 kip of compression and no moment at every point: the concrete around the tendon shortens
+  // by 500 / 48 ksf / Ec and the bonded steel with it.
+  CableInput in;
+  in.endDepth = in.lowDepth = 4.5;
+  TendonPrestressLoss& t = tendonOf(in);
+  answerResponses(-500000.0, 0.0, nullptr);
+  t.checkAnchorZones();
+  t.checkServiceStress();
+  const TendonPointRecord& record = t.getPointRecords().front();
+  const double jacked = 0.5 * (record.backStress + record.forwardStress);
+  const double n = steel_->getElasticModulus() / concrete_->getElasticModulus();
+  const double expected = jacked - t.getImmediateLoss() - 20.0 * kKsi - n * 500000.0 / 48.0;
+  EXPECT_NEAR(t.getChecks().back().getValue() / kKsi, expected / kKsi, 1e-6);
+}
+
 TEST_F(TendonServiceStressTest, NoTensionInTheSteelLeavesTheValueZeroAndNoRemark) {
   CableInput in;
   TendonPrestressLoss& t = tendonOf(in);
-  // An axial tension far beyond the prestress at every point: the steel stress comes out negative.
-  answerResponses(1.0e10, 0.0, nullptr);
+  // An axial compression far beyond the prestress at every point shortens the steel more than
+  // it was stretched: its stress comes out negative.
+  answerResponses(-1.0e10, 0.0, nullptr);
   t.checkAnchorZones();
   t.checkServiceStress();
   const ResultCheck check = t.getChecks().back();
