@@ -23,6 +23,11 @@ double valueOfText(const std::string& text, const std::string& key) {
   return unitConverter.parseValue(text, key);
 }
 
+double keptValue(const std::string& text, const std::string& shownText, double storedValue,
+                 const std::string& key) {
+  return text == shownText ? storedValue : unitConverter.parseValue(text, key);
+}
+
 void fillUnitField(BaseDlp& page, int id, const std::string& key) {
   const UnitFieldList list = unitFieldList(page.getText(id), key);
   page.resetContent(id);

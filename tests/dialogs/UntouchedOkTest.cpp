@@ -1,0 +1,518 @@
+// OK on a dialog left untouched changes nothing: values the dialog shows rounded keep their stored
+// numbers, nothing is notified and the document's modified mark stays as it was. A field the user
+// did type in is still read and stored.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "DialogFixture.h"
+#include "app/DialogRegistry.h"
+#include "dialogs/DlgAlignmentHorz.h"
+#include "dialogs/DlgAlignmentVert.h"
+#include "dialogs/DlgBent.h"
+#include "dialogs/DlgColumnType.h"
+#include "dialogs/DlgControl.h"
+#include "dialogs/DlgGeneralInfo.h"
+#include "dialogs/DlgGraphDetails.h"
+#include "dialogs/DlgLoadAddedDL.h"
+#include "dialogs/DlgLoadControl.h"
+#include "dialogs/DlgLoadCreep.h"
+#include "dialogs/DlgLoadDead.h"
+#include "dialogs/DlgLoadFactor.h"
+#include "dialogs/DlgLoadImpact.h"
+#include "dialogs/DlgLoadLane.h"
+#include "dialogs/DlgLoadNumLane.h"
+#include "dialogs/DlgLoadTemperature.h"
+#include "dialogs/DlgLoadTruck.h"
+#include "dialogs/DlgLoadUser.h"
+#include "dialogs/DlgLoadVehicle.h"
+#include "dialogs/DlgMaterial.h"
+#include "dialogs/DlgMaterialEditors.h"
+#include "dialogs/DlgPrestressCable.h"
+#include "dialogs/DlgReinfRow.h"
+#include "dialogs/DlgReinfStirrup.h"
+#include "dialogs/DlgReportDetails.h"
+#include "dialogs/DlgShape.h"
+#include "dialogs/DlgShapeArbitrary.h"
+#include "dialogs/DlgShapeBoxGirder.h"
+#include "dialogs/DlgShapeSolid.h"
+#include "dialogs/DlgShapeTGirder.h"
+#include "dialogs/DlgSpan.h"
+#include "dialogs/DlgSpecification.h"
+#include "dialogs/DlgStiffness.h"
+#include "dialogs/DlgSupport.h"
+#include "dialogs/PlacedLoadEditor.h"
+#include "dialogs/RegisterDialogs.h"
+#include "loads/AddedDeadLoad.h"
+#include "loads/BasicLoad.h"
+#include "loads/DeadLoadSet.h"
+#include "loads/UserLoadSet.h"
+#include "model/BridgeModel.h"
+#include "model/BridgeModelInput.h"
+#include "model/GeneralID.h"
+#include "model/Span.h"
+#include "sheets/DlpGeneralID.h"
+#include "spec/LaneLoad.h"
+#include "ui/PageSheet.h"
+#include "ui/PageView.h"
+#include "ui/PropertySheet.h"
+
+namespace {
+
+using namespace dialogs_test;
+using Dead = DlgDeadLoadBase;
+
+// Internal units: the pound, the foot, the degree Fahrenheit.
+constexpr double kPsfPerKpa = 1000.0 / 47.88025898033584;
+
+BasicLoad placedLoad(const std::string& name, int type, double begin, double end, double from, double to,
+                     bool ratio) {
+  BasicLoad load;
+  load.setName(name);
+  load.setLoadType(type);
+  load.setLoadVector(BasicLoad::FORCE);
+  load.setLoadDirection(BasicLoad::Y);
+  load.setLoadSystem(BasicLoad::GLOBAL);
+  load.setMagnitude(BasicLoad::BEGIN, begin);
+  load.setMagnitude(BasicLoad::END, end);
+  load.setDistance(BasicLoad::BEGIN, from);
+  load.setDistance(BasicLoad::END, to);
+  load.setDistIsRatio(ratio);
+  return load;
+}
+
+class UntouchedOkTest : public DialogsTest {
+ protected:
+  void SetUp() override {
+    DialogsTest::SetUp();
+    openExample();
+  }
+  void useSi() {
+    manager().setUnitsCfg(*app->getSIUnits());
+    manager().setUserUnitSystem(0);
+  }
+  Span* span(int index) { return manager().getBridgeModel()->getModelInput()->getSpan(index); }
+  // The settings above are the test's own, not a user's edit.
+  void startClean() {
+    document->SetModifiedFlag(false);
+    notice.calls = 0;
+  }
+  template <class Dlg>
+  int run(int templateId, std::function<void(Dialog&)> script) {
+    scriptModal(templateId, std::move(script));
+    Dlg dialog(manager(), notice);
+    return dialog.DoModal();
+  }
+  // Each load of the list shown in turn (which stores the one left), then OK.
+  static std::function<void(Dialog&)> visitLoadsThenOk(int listId) {
+    return [listId](Dialog& dialog) {
+      for (int i = 0; i < dialog.getCount(listId); ++i) dialog.chooseEntry(listId, i);
+      dialog.chooseEntry(listId, 0);
+      dialog.clickButton(IDOK);
+    };
+  }
+  void expectUntouched() {
+    EXPECT_EQ(notice.calls, 0);
+    EXPECT_FALSE(document->IsModified());
+  }
+};
+
+TEST_F(UntouchedOkTest, DeadLoadsKeepTheirStoredNumbers) {
+  const DeadLoadSet example = *loads().getDeadLoadSet();
+  ASSERT_EQ(example.getNumPlacedBasicLoads(), 1);
+  // The example's own point load, then loads finer than the fields show: 2.345 kip shows as
+  // "2.3 kip", a ratio of 1/3 as "0.3333", 12.3456789 ft with the length's decimals.
+  DeadLoadSet fine = example;
+  fine.insertPlacedBasicLoad({span(0)}, placedLoad("Fine point", BasicLoad::POINT, -2345.0, 0.0, 1.0 / 3.0, 0.0, true),
+                             -1);
+  fine.insertPlacedBasicLoad(
+      {span(1)}, placedLoad("Fine line", BasicLoad::DISTRIBUTED, -123.0, -654.321, 1.0 / 7.0, 12.3456789, false),
+      -1);
+  for (const DeadLoadSet& set : {example, fine}) {
+    SCOPED_TRACE(set.getNumPlacedBasicLoads());
+    loads().setDeadLoadSet(set);
+    startClean();
+    ASSERT_EQ(run<DlgLoadDead>(DlgLoadDead::kTemplateId, visitLoadsThenOk(Dead::kLoadListId)), IDOK);
+    EXPECT_TRUE(PlacedLoadEditor::sameLoads(*loads().getDeadLoadSet(), set));
+    EXPECT_EQ(loads().getDeadLoadSet()->getBasicLoad(0).getMagnitude(BasicLoad::BEGIN), -30000.0);
+    expectUntouched();
+  }
+  // A field the user typed in is read; the others of the same load keep their numbers.
+  ASSERT_EQ(run<DlgLoadDead>(DlgLoadDead::kTemplateId,
+                             [](Dialog& dialog) {
+                               dialog.chooseEntry(Dead::kLoadListId, 2);
+                               dialog.typeText(Dead::kStartMagnitudeId, "0.2 kip/ft");
+                               dialog.clickButton(IDOK);
+                             }),
+            IDOK);
+  const BasicLoad edited = loads().getDeadLoadSet()->getBasicLoad(2);
+  EXPECT_DOUBLE_EQ(edited.getMagnitude(BasicLoad::BEGIN), -200.0);
+  EXPECT_EQ(edited.getMagnitude(BasicLoad::END), -654.321);
+  EXPECT_EQ(edited.getDistance(BasicLoad::BEGIN), 1.0 / 7.0);
+  EXPECT_EQ(edited.getDistance(BasicLoad::END), 12.3456789);
+  EXPECT_EQ(loads().getDeadLoadSet()->getBasicLoad(1).getDistance(BasicLoad::BEGIN), 1.0 / 3.0);
+  EXPECT_EQ(notice.calls, 1);
+  EXPECT_TRUE(document->IsModified());
+}
+
+TEST_F(UntouchedOkTest, AddedDeadLoadsAndTheWearingSurfaceKeepTheirStoredNumbers) {
+  const AddedDeadLoad example = *loads().getAddedDeadLoad();
+  AddedDeadLoad fine = example;
+  fine.setWearingLoad(35.0 / 3.0);
+  fine.setWearingWidth(40.123456);
+  fine.insertPlacedBasicLoad({span(2)}, placedLoad("Fine", BasicLoad::DISTRIBUTED, -123.0, -123.0, 0.0, 1.0, true),
+                             -1);
+  // The example's 35 psf reads "1.676 kPa" in SI, a number that comes back as 35.004 psf.
+  for (const bool si : {false, true}) {
+    for (const AddedDeadLoad& set : {example, fine}) {
+      SCOPED_TRACE(std::string(si ? "SI " : "US ") + std::to_string(set.getNumPlacedBasicLoads()));
+      if (si) useSi();
+      loads().setAddedDeadLoad(set);
+      startClean();
+      ASSERT_EQ(run<DlgLoadAddedDL>(DlgLoadAddedDL::kTemplateId, visitLoadsThenOk(Dead::kLoadListId)), IDOK);
+      const AddedDeadLoad& stored = *loads().getAddedDeadLoad();
+      EXPECT_TRUE(PlacedLoadEditor::sameLoads(stored, set));
+      EXPECT_EQ(stored.getWearingLoad(), set.getWearingLoad());
+      EXPECT_EQ(stored.getWearingWidth(), set.getWearingWidth());
+      EXPECT_EQ(stored.getBasicLoad(0).getMagnitude(BasicLoad::BEGIN), -800.0);
+      expectUntouched();
+    }
+  }
+  // Typed: the SI wearing surface is read in kPa.
+  ASSERT_EQ(run<DlgLoadAddedDL>(DlgLoadAddedDL::kTemplateId,
+                                [](Dialog& dialog) {
+                                  dialog.typeText(DlgLoadAddedDL::kWearingLoadId, "2 kPa");
+                                  dialog.clickButton(IDOK);
+                                }),
+            IDOK);
+  EXPECT_NEAR(loads().getAddedDeadLoad()->getWearingLoad(), 2.0 * kPsfPerKpa, 1e-9);
+  EXPECT_EQ(loads().getAddedDeadLoad()->getWearingWidth(), 40.123456);
+  EXPECT_EQ(notice.calls, 1);
+}
+
+TEST_F(UntouchedOkTest, UserLoadsKeepTheirStoredNumbers) {
+  UserLoadSet set;
+  set.setName("Fine set");
+  // -2.345 kip/ft shows as "-2.35 kip/ft"; a moment of 1/3 kip-ft and a settlement of 0.01 ft.
+  set.insertPlacedBasicLoad({span(0)},
+                            placedLoad("Line", BasicLoad::DISTRIBUTED, -2345.0, -2345.0, 0.0, 1.0, true), -1);
+  BasicLoad moment = placedLoad("Moment", BasicLoad::POINT, 1000.0 / 3.0, 0.0, 10.0 / 3.0, 0.0, false);
+  moment.setLoadVector(BasicLoad::MOMENT);
+  moment.setLoadDirection(BasicLoad::Z);
+  moment.setLoadSystem(BasicLoad::LOCAL);
+  set.insertPlacedBasicLoad({span(1)}, moment, -1);
+  UserLoadSet second = set;
+  second.setName("Second set");
+  loads().setUserLoadSets({&set, &second});
+  startClean();
+  ASSERT_EQ(run<DlgLoadUser>(DlgLoadUser::kTemplateId,
+                             [](Dialog& dialog) {
+                               for (int s = dialog.getCount(DlgLoadUser::kSetListId) - 1; s >= 0; --s) {
+                                 dialog.chooseEntry(DlgLoadUser::kSetListId, s);
+                                 for (int i = 0; i < dialog.getCount(DlgLoadUser::kLoadListId); ++i)
+                                   dialog.chooseEntry(DlgLoadUser::kLoadListId, i);
+                               }
+                               dialog.clickButton(IDOK);
+                             }),
+            IDOK);
+  ASSERT_EQ(loads().getUserLoadSets().size(), 2u);
+  for (const UserLoadSet* stored : loads().getUserLoadSets()) EXPECT_TRUE(PlacedLoadEditor::sameLoads(*stored, set));
+  expectUntouched();
+}
+
+TEST_F(UntouchedOkTest, UserLanesKeepTheirLoads) {
+  // 0.645 kip/ft shows as "0.65 kip/ft"; a vehicle riding on the lane would be re-made from it.
+  LaneLoad fine;
+  fine.setName("Fine");
+  fine.setLaneLoadValue(645.0);
+  LaneLoad third;
+  third.setName("Third");
+  third.setLaneLoadValue(1000.0 / 3.0);
+  loads().setUserLanes({&fine, &third}, {-1, -1});
+  startClean();
+  ASSERT_EQ(run<DlgLoadLane>(DlgLoadLane::kTemplateId,
+                             [](Dialog& dialog) {
+                               dialog.clickButton(DlgLoadLane::kUserId);
+                               dialog.chooseEntry(DlgLoadLane::kListId, 1);
+                               dialog.chooseEntry(DlgLoadLane::kListId, 0);
+                               dialog.clickButton(IDOK);
+                             }),
+            IDOK);
+  ASSERT_EQ(loads().getUserLanes().size(), 2u);
+  EXPECT_EQ(loads().getUserLanes()[0]->getLaneLoadValue(), 645.0);
+  EXPECT_EQ(loads().getUserLanes()[1]->getLaneLoadValue(), 1000.0 / 3.0);
+  expectUntouched();
+}
+
+// The factor fields hold 15 digits: 4/3 shows as 1.33333333333333, which reads back as another
+// number.
+TEST_F(UntouchedOkTest, DynamicLoadAllowanceFactorsKeepTheirStoredNumbers) {
+  loads().setImpactApplication('U');
+  loads().setImpactFactors(4.0 / 3.0, 1.25, 0.1 + 0.2);
+  startClean();
+  ASSERT_EQ(run<DlgLoadImpact>(DlgLoadImpact::kTemplateId, [](Dialog& dialog) { dialog.clickButton(IDOK); }), IDOK);
+  double design = 0.0, permit = 0.0, fatigue = 0.0;
+  loads().getImpactFactors(design, permit, fatigue);
+  EXPECT_EQ(design, 4.0 / 3.0);
+  EXPECT_EQ(permit, 1.25);
+  EXPECT_EQ(fatigue, 0.1 + 0.2);
+  expectUntouched();
+  // A typed factor is read; the others keep their numbers.
+  ASSERT_EQ(run<DlgLoadImpact>(DlgLoadImpact::kTemplateId,
+                               [](Dialog& dialog) {
+                                 dialog.typeText(DlgLoadImpact::kPermitId, "1.3");
+                                 dialog.clickButton(IDOK);
+                               }),
+            IDOK);
+  loads().getImpactFactors(design, permit, fatigue);
+  EXPECT_EQ(design, 4.0 / 3.0);
+  EXPECT_EQ(permit, 1.3);
+  EXPECT_EQ(fatigue, 0.1 + 0.2);
+  EXPECT_EQ(notice.calls, 1);
+}
+
+// Temperatures are readings on a scale: 80 °F is (80 - 32) x 5/9 = 26.7 °C, 45 °F is 7.2 °C and
+// 10 °F is -12.2 °C. The rise and the fall are differences of two readings.
+TEST_F(UntouchedOkTest, SiTemperaturesAreConvertedWithTheOffsetAndKeptWhenUntouched) {
+  useSi();
+  startClean();
+  ASSERT_EQ(run<DlgLoadTemperature>(DlgLoadTemperature::kTemplateId,
+                                    [](Dialog& dialog) {
+                                      EXPECT_EQ(dialog.controlText(DlgLoadTemperature::kHighId), "26.7 \u00b0C");
+                                      EXPECT_EQ(dialog.controlText(DlgLoadTemperature::kMedianId), "7.2 \u00b0C");
+                                      EXPECT_EQ(dialog.controlText(DlgLoadTemperature::kLowId), "-12.2 \u00b0C");
+                                      dialog.clickButton(DlgLoadTemperature::kActiveId);
+                                      dialog.clickButton(DlgLoadTemperature::kActiveId);
+                                      dialog.clickButton(IDOK);
+                                    }),
+            IDOK);
+  EXPECT_EQ(loads().getTemperatureLoad(), 35.0);
+  EXPECT_EQ(loads().getTemperatureLoad1(), 45.0);
+  EXPECT_EQ(loads().getTemperatureLoad2(), -35.0);
+  EXPECT_TRUE(pump.shown.empty());
+  expectUntouched();
+
+  // Temperatures finer than the fields, left alone, stay. A typed median of 10 °C is 50 °F; the
+  // untouched high and low keep their stored readings (80.3733 °F and 9.7067 °F), so the rise
+  // drops under 35 (warned).
+  loads().setTemperatureLoad1(45.04);
+  loads().setTemperatureLoad(35.0 + 1.0 / 3.0);
+  loads().setTemperatureLoad2(-35.0 - 1.0 / 3.0);
+  startClean();
+  ASSERT_EQ(run<DlgLoadTemperature>(DlgLoadTemperature::kTemplateId, [](Dialog& dialog) { dialog.clickButton(IDOK); }),
+            IDOK);
+  EXPECT_EQ(loads().getTemperatureLoad1(), 45.04);
+  EXPECT_EQ(loads().getTemperatureLoad(), 35.0 + 1.0 / 3.0);
+  EXPECT_EQ(loads().getTemperatureLoad2(), -35.0 - 1.0 / 3.0);
+  EXPECT_TRUE(pump.shown.empty());
+  expectUntouched();
+  ASSERT_EQ(run<DlgLoadTemperature>(DlgLoadTemperature::kTemplateId,
+                                    [](Dialog& dialog) {
+                                      dialog.typeText(DlgLoadTemperature::kMedianId, "10");
+                                      dialog.clickButton(IDOK);
+                                    }),
+            IDOK);
+  EXPECT_NEAR(loads().getTemperatureLoad1(), 50.0, 1e-12);
+  EXPECT_NEAR(loads().getTemperatureLoad(), 45.04 + 35.0 + 1.0 / 3.0 - 50.0, 1e-12);
+  EXPECT_NEAR(loads().getTemperatureLoad2(), 45.04 - 35.0 - 1.0 / 3.0 - 50.0, 1e-12);
+  EXPECT_EQ(notice.calls, 1);
+  EXPECT_EQ(pump.shown, std::vector<std::string>{"Temperature Rise is less than 35 degree F.\r\n"});
+}
+
+// A typed high of 30 °C is 86 °F: with the median of 45 °F the rise is 41.
+TEST_F(UntouchedOkTest, ATypedSiTemperatureIsReadWithTheOffset) {
+  useSi();
+  ASSERT_EQ(run<DlgLoadTemperature>(DlgLoadTemperature::kTemplateId,
+                                    [](Dialog& dialog) {
+                                      dialog.typeText(DlgLoadTemperature::kHighId, "30");
+                                      dialog.typeText(DlgLoadTemperature::kLowId, "-20 \u00b0C");
+                                      dialog.clickButton(IDOK);
+                                    }),
+            IDOK);
+  EXPECT_NEAR(loads().getTemperatureLoad(), 41.0, 1e-12);
+  EXPECT_EQ(loads().getTemperatureLoad1(), 45.0);
+  EXPECT_NEAR(loads().getTemperatureLoad2(), -4.0 - 45.0, 1e-12);
+  EXPECT_TRUE(pump.shown.empty());
+}
+
+// The location lists are placeholders: a county or district they lack shows as its own entry and
+// stays through an edit of another field, until the user picks another.
+TEST_F(UntouchedOkTest, ACountyTheListLacksIsShownAndKept) {
+  GeneralID& general = *manager().getBridgeModel()->getModelInput()->getGeneralID();
+  BridgeLocation location = general.getLocation();
+  location.County = "07 Somewhere";
+  location.District = "District 4";
+  general.setLocation(location);
+  startClean();
+  scriptModal(DlgGeneralInfo::kTemplateId, [](Dialog& dialog) { dialog.clickButton(IDOK); });
+  {
+    DlgGeneralInfo dialog(manager(), notice);
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    DlpGeneralID& page = dialog.editor().sheet.identificationPage;
+    const int county = page.getCurSel(DlpGeneralID::IDC_COUNTY);
+    ASSERT_GE(county, 0);
+    EXPECT_EQ(page.getEntry(DlpGeneralID::IDC_COUNTY, county), "07 Somewhere");
+    const int district = page.getCurSel(DlpGeneralID::IDC_DISTRICT);
+    ASSERT_GE(district, 0);
+    EXPECT_EQ(page.getEntry(DlpGeneralID::IDC_DISTRICT, district), "District 4");
+  }
+  expectUntouched();
+
+  scriptModal(DlgGeneralInfo::kTemplateId, [](Dialog& dialog) {
+    auto& page = static_cast<DlgGeneralInfo&>(dialog).editor().sheet.identificationPage;
+    page.setText(DlpGeneralID::IDC_NAME, "Renamed bridge");
+    dialog.clickButton(IDOK);
+  });
+  DlgGeneralInfo renamed(manager(), notice);
+  ASSERT_EQ(renamed.DoModal(), IDOK);
+  EXPECT_EQ(general.getIdentity().Name, "Renamed bridge");
+  EXPECT_EQ(general.getLocation().County, "07 Somewhere");
+  EXPECT_EQ(general.getLocation().District, "District 4");
+  EXPECT_EQ(notice.calls, 1);
+
+  scriptModal(DlgGeneralInfo::kTemplateId, [](Dialog& dialog) {
+    auto& page = static_cast<DlgGeneralInfo&>(dialog).editor().sheet.identificationPage;
+    page.pickEntry(DlpGeneralID::IDC_COUNTY, 6);
+    dialog.clickButton(IDOK);
+  });
+  DlgGeneralInfo picked(manager(), notice);
+  ASSERT_EQ(picked.DoModal(), IDOK);
+  EXPECT_EQ(general.getLocation().County, "07  County 7");
+  EXPECT_EQ(general.getLocation().District, "District 4");
+}
+
+}  // namespace
+
+namespace {
+
+using namespace dialogs_test;
+
+// Every page of every sheet the dialog holds, once each, so that each page loads its values and
+// saves them when it is left.
+void visitPages(Dialog& dialog) {
+  for (QWidget* child : dialog.findChildren<QWidget*>()) {
+    if (auto* view = dynamic_cast<SheetView*>(child)) {
+      PageSheet& sheet = view->sheet();
+      for (int page = 0; page < sheet.getPageCount(); ++page) sheet.setActivePage(page);
+      sheet.setActivePage(0);
+    } else if (auto* sheet = dynamic_cast<PropertySheet*>(child)) {
+      for (int page = 0; page < sheet->getPageCount(); ++page) sheet->setActivePage(page);
+      sheet->setActivePage(0);
+    }
+  }
+}
+
+// The main list's objects shown one by one with all their pages, each stored again when left.
+void visitObjects(Dialog& dialog, int listId) {
+  visitPages(dialog);
+  for (int line = 0; line < dialog.getCount(listId); ++line) {
+    dialog.chooseEntry(listId, line);
+    visitPages(dialog);
+  }
+  if (dialog.getCount(listId) > 0) dialog.chooseEntry(listId, 0);
+}
+
+constexpr int kMainListId = 1050;
+constexpr const char* kRefusedCablePath =
+    "Low inflection point (49.21 ft) >= Cable ending point (16.41 ft = 98.43 - 82.02 ft) - Span 3";
+constexpr int kEditId = 1076;
+
+TEST_F(UntouchedOkTest, EveryDialogAndPageClosedWithOkLeavesTheExampleUnmodified) {
+  DialogRegistry registry;
+  registerDialogs(registry, *app);
+  ScopedDialogRegistry installed(registry);
+  // The editors the shape and material lists open on their Edit button.
+  const std::vector<int> editorTemplates = {
+      DlgMaterialConcrete::kTemplateId, DlgMaterialSteel::kTemplateId,   DlgMaterialPrestress::kTemplateId,
+      DlgMaterialArbitrary::kTemplateId, DlgShapeRectangle::kTemplateId, DlgShapeCircle::kTemplateId, DlgShapeOblong::kTemplateId,
+      DlgShapeOctagon::kTemplateId, DlgShapeHexagon::kTemplateId,    DlgShapeArbitrary::kTemplateId,
+      DlgShapeTGirder::kTemplateId,      DlgShapeBoxGirder::kTemplateId};
+  const auto editEach = [](Dialog& dialog) {
+    for (int line = 0; line < dialog.getCount(kMainListId); ++line) {
+      dialog.chooseEntry(kMainListId, line);
+      dialog.clickButton(kEditId);
+    }
+  };
+  const struct {
+    const char* what;
+    int command;
+    int templateId;
+    int first, second;
+    bool editsEach;
+  } dialogs[] = {
+      {"general information", DlgGeneralInfo::kCommandId, DlgGeneralInfo::kTemplateId, 0, -1, false},
+      {"horizontal alignment", DlgAlignmentHorz::kCommandId, DlgAlignmentHorz::kTemplateId, 0, -1, false},
+      {"vertical alignment", DlgAlignmentVert::kCommandId, DlgAlignmentVert::kTemplateId, 0, -1, false},
+      {"materials", DlgMaterial::kCommandId, DlgMaterial::kTemplateId, 0, -1, true},
+      {"shapes", DlgShape::kCommandId, DlgShape::kTemplateId, 0, -1, true},
+      {"stiffness", DlgStiffness::kCommandId, DlgStiffness::kTemplateId, 0, -1, false},
+      {"spans", DlgSpan::kCommandId, DlgSpan::kTemplateId, 0, -1, false},
+      {"bents", DlgBent::kCommandId, DlgBent::kTemplateId, 0, -1, false},
+      {"column types", DlgColumnType::kCommandId, DlgColumnType::kTemplateId, 0, -1, false},
+      {"supports", DlgSupport::kCommandId, DlgSupport::kTemplateId, 0, -1, false},
+      {"prestress cables", DlgPrestressCable::kCommandId, DlgPrestressCable::kTemplateId, 0, -1, false},
+      {"flexural reinforcement", DlgReinfRow::kCommandId, DlgReinfRow::kTemplateId, 0, -1, false},
+      {"shear reinforcement", DlgReinfStirrup::kCommandId, DlgReinfStirrup::kTemplateId, 0, -1, false},
+      {"specification", DlgSpecification::kCommandId, DlgSpecification::kTemplateId, 0, -1, false},
+      {"load control", DlgLoadControl::kCommandId, DlgLoadControl::kTemplateId, 0, -1, false},
+      {"load factors", DlgLoadFactor::kCommandId, DlgLoadFactor::kTemplateId, 0, -1, false},
+      {"dead load", DlgLoadDead::kCommandId, DlgLoadDead::kTemplateId, 0, -1, false},
+      {"added dead load", DlgLoadAddedDL::kCommandId, DlgLoadAddedDL::kTemplateId, 0, -1, false},
+      {"dynamic load allowance", DlgLoadImpact::kCommandId, DlgLoadImpact::kTemplateId, 0, -1, false},
+      {"number of lanes", DlgLoadNumLane::kCommandId, DlgLoadNumLane::kTemplateId, 0, -1, false},
+      {"trucks", DlgLoadTruck::kCommandId, DlgLoadTruck::kTemplateId, 0, -1, false},
+      {"lanes", DlgLoadLane::kCommandId, DlgLoadLane::kTemplateId, 0, -1, false},
+      {"vehicles", DlgLoadVehicle::kCommandId, DlgLoadVehicle::kTemplateId, 0, -1, false},
+      {"user loads", DlgLoadUser::kCommandId, DlgLoadUser::kTemplateId, 0, -1, false},
+      {"temperature", DlgLoadTemperature::kCommandId, DlgLoadTemperature::kTemplateId, 0, -1, false},
+      {"creep and shrinkage", DlgLoadCreep::kCommandId, DlgLoadCreep::kTemplateId, 0, -1, false},
+      {"analysis control", DlgControl::kCommandId, DlgControl::kTemplateId, 0, -1, false},
+      {"report details", DlgReportDetails::kCommandId, DlgReportDetails::kTemplateId, 0, -1, false},
+      {"graph details", DlgGraphDetails::kCommandId, DlgGraphDetails::kTemplateId, 0, -1, false},
+  };
+  // The reinforcement commands make a steel first when the model has none (an undoable step of
+  // its own, not an edit of the dialog); the example has none, so it gets its steel here.
+  document->ensureDefaultMaterial("Steel");
+  document->SetModifiedFlag(false);
+  for (const auto& d : dialogs) {
+    SCOPED_TRACE(d.what);
+    ASSERT_TRUE(registry.isRegistered(d.command));
+    if (d.editsEach)
+      for (int i = 0; i < 40; ++i)
+        for (const int editor : editorTemplates)
+          scriptModal(editor, [](Dialog& dialog) {
+            visitPages(dialog);
+            dialog.clickButton(IDOK);
+          });
+    bool opened = false;
+    scriptModal(d.templateId, [&](Dialog& dialog) {
+      opened = true;
+      visitObjects(dialog, kMainListId);
+      if (d.editsEach) editEach(dialog);
+      dialog.clickButton(IDOK);
+    });
+    const int answer = registry.open(d.command, d.first, d.second);
+    EXPECT_TRUE(opened);
+    EXPECT_FALSE(document->IsModified());
+    if (d.command == DlgPrestressCable::kCommandId) {
+      // The example's first cable ends 16.41 ft into span 3 with its low point at mid-span, which
+      // the path check refuses whenever it is left: OK stays open and the script ends as Cancel.
+      EXPECT_FALSE(box.texts.empty());
+      for (const std::string& text : box.texts) EXPECT_EQ(text, kRefusedCablePath);
+      box.texts.clear();
+    } else {
+      EXPECT_EQ(answer, DialogRegistry::kOk);
+    }
+    EXPECT_TRUE(box.texts.empty()) << (box.texts.empty() ? "" : box.texts.front());
+    EXPECT_TRUE(pump.shown.empty()) << (pump.shown.empty() ? "" : pump.shown.front());
+    box.texts.clear();
+    pump.shown.clear();
+    clearModalScripts();
+    document->SetModifiedFlag(false);
+  }
+}
+
+}  // namespace
