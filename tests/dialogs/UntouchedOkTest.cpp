@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <regex>
 #include <string>
 #include <vector>
 
 #include "DialogFixture.h"
 #include "app/DialogRegistry.h"
+#include "core/TextUtils.h"
 #include "dialogs/DlgAlignmentHorz.h"
 #include "dialogs/DlgAlignmentVert.h"
 #include "dialogs/DlgBent.h"
@@ -56,6 +58,7 @@
 #include "model/Span.h"
 #include "sheets/DlpGeneralID.h"
 #include "spec/LaneLoad.h"
+#include "support/TempFiles.h"
 #include "ui/PageSheet.h"
 #include "ui/PageView.h"
 #include "ui/PropertySheet.h"
@@ -420,7 +423,15 @@ constexpr const char* kRefusedCablePath =
     "Low inflection point (49.21 ft) >= Cable ending point (16.41 ft = 98.43 - 82.02 ft) - Span 3";
 constexpr int kEditId = 1076;
 
-TEST_F(UntouchedOkTest, EveryDialogAndPageClosedWithOkLeavesTheExampleUnmodified) {
+class EveryDialogTest : public UntouchedOkTest {
+ protected:
+  // Every dialog of the menus opened through the shell's registry on the open document, each of
+  // its objects and pages shown, the shape and material editors opened on each entry, and OK
+  // pressed without touching a field; after each, the document must be as it was.
+  void walk();
+};
+
+void EveryDialogTest::walk() {
   DialogRegistry registry;
   registerDialogs(registry, *app);
   ScopedDialogRegistry installed(registry);
@@ -513,6 +524,38 @@ TEST_F(UntouchedOkTest, EveryDialogAndPageClosedWithOkLeavesTheExampleUnmodified
     clearModalScripts();
     document->SetModifiedFlag(false);
   }
+}
+
+TEST_F(EveryDialogTest, EveryDialogAndPageClosedWithOkLeavesTheExampleUnmodified) {
+  walk();
+}
+
+// The example with every stored real number moved by a part in ten million, finer than any field
+// shows: the walk leaves the saved document byte for byte as it was.
+TEST_F(EveryDialogTest, EveryDialogAndPageClosedWithOkLeavesAFinerDocumentAsItWas) {
+  const std::string example = test_support::readText(std::string(ORVALE_SOURCE_DIR) + "/examples/example.orv");
+  const std::regex real("(Type='R'> )([-0-9.eE+]+)( <)");
+  std::string finer;
+  auto from = example.cbegin();
+  for (std::sregex_iterator match(example.begin(), example.end(), real), end; match != end; ++match) {
+    finer.append(from, (*match)[2].first);
+    const double value = std::stod((*match)[2].str());
+    finer += value == 0.0 ? (*match)[2].str() : realToString(value * (1.0 + 1.0 / 3.0 * 1e-7));
+    from = (*match)[2].second;
+  }
+  finer.append(from, example.cend());
+  ASSERT_NE(finer, example);
+  const test_support::TempFile source("finer.orv");
+  const test_support::TempFile before("before.orv");
+  const test_support::TempFile after("after.orv");
+  test_support::writeText(source.path(), finer);
+  document = app->OpenDocumentFile(source.path());
+  ASSERT_NE(document, nullptr);
+  document->ensureDefaultMaterial("Steel");
+  ASSERT_TRUE(document->OnSaveDocument(before.path()));
+  walk();
+  ASSERT_TRUE(document->OnSaveDocument(after.path()));
+  EXPECT_EQ(test_support::readText(after.path()), test_support::readText(before.path()));
 }
 
 }  // namespace
