@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "CommandRecorder.h"
 #include "DialogFixture.h"
 #include "app/DialogRegistry.h"
 #include "core/TextUtils.h"
@@ -46,7 +47,10 @@
 #include "dialogs/DlgSpecification.h"
 #include "dialogs/DlgStiffness.h"
 #include "dialogs/DlgSupport.h"
+#include "dialogs/MaterialEditors.h"
 #include "dialogs/PlacedLoadEditor.h"
+#include "dialogs/SolidShapeEditors.h"
+#include "dialogs/StiffnessEditor.h"
 #include "dialogs/RegisterDialogs.h"
 #include "loads/AddedDeadLoad.h"
 #include "loads/BasicLoad.h"
@@ -56,6 +60,9 @@
 #include "model/BridgeModelInput.h"
 #include "model/GeneralID.h"
 #include "model/Span.h"
+#include "model/Stiffness.h"
+#include "sections/ConcreteMaterial.h"
+#include "sections/SolidShapes.h"
 #include "sheets/DlpGeneralID.h"
 #include "spec/LaneLoad.h"
 #include "support/TempFiles.h"
@@ -275,6 +282,63 @@ TEST_F(UntouchedOkTest, DynamicLoadAllowanceFactorsKeepTheirStoredNumbers) {
   EXPECT_EQ(permit, 1.3);
   EXPECT_EQ(fatigue, 0.1 + 0.2);
   EXPECT_EQ(notice.calls, 1);
+}
+
+// A field the user typed in is read; every field still showing its first text keeps the stored
+// number, unrounded by the field.
+TEST_F(UntouchedOkTest, AnEditStoresTheTypedFieldAndKeepsTheOthersUnrounded) {
+  {
+    SCOPED_TRACE("rectangle");
+    RectangleShape shape;
+    shape.setName("Pier");
+    shape.setWidth(2.0 / 3.0);
+    shape.setDepth(1.23456789);
+    RectangleShapeEditor editor;
+    editor.showShape(shape);
+    editor.boundTexts = editor.shownTexts;
+    editor.boundTexts[0] = "Pier B";
+    RectangleShape stored(shape);
+    editor.storeShape(stored);
+    EXPECT_EQ(stored.getName(), "Pier B");
+    EXPECT_EQ(stored.getWidth(), 2.0 / 3.0);
+    EXPECT_EQ(stored.getDepth(), 1.23456789);
+  }
+  {
+    SCOPED_TRACE("concrete");
+    // f'c of 4000.1234 psi and f'ci of 3000.5678 psi (internal psf), shown with the stress decimals.
+    ConcreteMaterial concrete;
+    concrete.setName("Deck");
+    concrete.setFprimeC(4000.1234 * 144.0);
+    concrete.setFci(3000.5678 * 144.0);
+    concrete.setTemperatureCoeff(6.123456789e-6);
+    concrete.compute();
+    ConcreteMaterialEditor editor;
+    editor.showMaterial(concrete);
+    editor.boundTexts[MaterialEditor::kName] = "Deck B";
+    editor.boundConcrete[ConcreteMaterialEditor::kFci] = "3.5 ksi";
+    ConcreteMaterial stored(concrete);
+    editor.storeMaterial(stored);
+    EXPECT_EQ(stored.getName(), "Deck B");
+    EXPECT_EQ(stored.getFprimeC(), 4000.1234 * 144.0);
+    EXPECT_DOUBLE_EQ(stored.getFci(), 3500.0 * 144.0);
+    EXPECT_EQ(stored.getTemperatureCoeff(), 6.123456789e-6);
+    EXPECT_EQ(stored.getPoissonsRatio(), concrete.getPoissonsRatio());
+  }
+  {
+    SCOPED_TRACE("stiffness");
+    BridgeModelInput& input = *manager().getBridgeModel()->getModelInput();
+    ASSERT_GT(input.getNumStiffnesses(), 0);
+    input.getStiffness(0)->setTerm("KF2F2", 1000.0 / 3.0);
+    CommandRecorder sink(document);
+    StiffnessEditor editor(input, sink);
+    editor.loadFields(0);
+    editor.editedName = "Pad B";
+    editor.editedTexts[0] = "6 kip/ft";
+    Stiffness stored;
+    editor.storeFieldsInto(stored);
+    EXPECT_EQ(stored.getTerm("KF2F2"), 1000.0 / 3.0);
+    EXPECT_DOUBLE_EQ(stored.getTerm("KF1F1"), 6000.0);
+  }
 }
 
 // Temperatures are readings on a scale: 80 °F is (80 - 32) x 5/9 = 26.7 °C, 45 °F is 7.2 °C and
