@@ -47,6 +47,7 @@
 #include "dialogs/DlgSpecification.h"
 #include "dialogs/DlgStiffness.h"
 #include "dialogs/DlgSupport.h"
+#include "dialogs/BentsEditor.h"
 #include "dialogs/MaterialEditors.h"
 #include "dialogs/PlacedLoadEditor.h"
 #include "dialogs/SolidShapeEditors.h"
@@ -56,13 +57,16 @@
 #include "loads/BasicLoad.h"
 #include "loads/DeadLoadSet.h"
 #include "loads/UserLoadSet.h"
+#include "model/Bent.h"
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
+#include "model/Column.h"
 #include "model/GeneralID.h"
 #include "model/Span.h"
 #include "model/Stiffness.h"
 #include "sections/ConcreteMaterial.h"
 #include "sections/SolidShapes.h"
+#include "sheets/DlpColumn.h"
 #include "sheets/DlpGeneralID.h"
 #include "spec/LaneLoad.h"
 #include "support/TempFiles.h"
@@ -339,6 +343,44 @@ TEST_F(UntouchedOkTest, AnEditStoresTheTypedFieldAndKeepsTheOthersUnrounded) {
     EXPECT_EQ(stored.getTerm("KF2F2"), 1000.0 / 3.0);
     EXPECT_DOUBLE_EQ(stored.getTerm("KF1F1"), 6000.0);
   }
+}
+
+// Renaming a bent and its column keeps the bent's skew and the column's distance, rotation and
+// bottom elevation as stored, though their fields show them rounded (the example's columns take
+// their top from the bent).
+TEST_F(UntouchedOkTest, RenamingABentAndItsColumnKeepsTheirNumbers) {
+  BridgeModelInput& input = *manager().getBridgeModel()->getModelInput();
+  ASSERT_GT(input.getNumBents(), 0);
+  Bent& bent = *input.getBent(0);
+  ASSERT_FALSE(bent.getColumns().empty());
+  Column& column = *bent.getColumns().front();
+  const double skew = bent.getSkewAngle() + 1.0 / 3.0 * 1e-7;
+  const double distance = column.getBentDistance() + 1.0 / 3.0 * 1e-4;
+  const double rotation = column.getRotation() + 1.0 / 3.0 * 1e-7;
+  const double bottom = column.getBotElevation() - 1.0 / 3.0 * 1e-4;
+  bent.setSkewAngle(skew);
+  column.setBentDistance(distance);
+  column.setRotation(rotation);
+  column.setBotElevation(bottom);
+  CommandRecorder sink(document);
+  scriptModal(DlgBent::kTemplateId, [](Dialog& dialog) {
+    BentsEditor& editor = static_cast<DlgBent&>(dialog).editor();
+    dialog.typeText(DlgBent::kNameId, "Renamed bent");
+    editor.sheet().setActivePage(editor.sheet().columnsPageIndex);
+    editor.sheet().columnPage.typeText(DlpColumn::IDC_LABEL, "Renamed column");
+    dialog.clickButton(IDOK);
+  });
+  DlgBent dialog(manager(), sink);
+  dialog.setInitialSelection(0, 0);
+  ASSERT_EQ(dialog.DoModal(), IDOK);
+  const Bent& stored = *input.getBent(0);
+  const Column& storedColumn = *stored.getColumns().front();
+  EXPECT_EQ(stored.getName(), "Renamed bent");
+  EXPECT_EQ(stored.getSkewAngle(), skew);
+  EXPECT_EQ(storedColumn.getName(), "Renamed column");
+  EXPECT_EQ(storedColumn.getBentDistance(), distance);
+  EXPECT_EQ(storedColumn.getRotation(), rotation);
+  EXPECT_EQ(storedColumn.getBotElevation(), bottom);
 }
 
 // Temperatures are readings on a scale: 80 °F is (80 - 32) x 5/9 = 26.7 °C, 45 °F is 7.2 °C and
