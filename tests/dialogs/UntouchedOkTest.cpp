@@ -61,6 +61,7 @@
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
 #include "model/Column.h"
+#include "model/ColumnType.h"
 #include "model/GeneralID.h"
 #include "model/Span.h"
 #include "model/Stiffness.h"
@@ -381,6 +382,36 @@ TEST_F(UntouchedOkTest, RenamingABentAndItsColumnKeepsTheirNumbers) {
   EXPECT_EQ(storedColumn.getBentDistance(), distance);
   EXPECT_EQ(storedColumn.getRotation(), rotation);
   EXPECT_EQ(storedColumn.getBotElevation(), bottom);
+}
+
+// Renaming a column type keeps its offsets and its node and result distances as stored.
+TEST_F(UntouchedOkTest, RenamingAColumnTypeKeepsItsDistances) {
+  BridgeModelInput& input = *manager().getBridgeModel()->getModelInput();
+  ASSERT_GT(input.getNumColumnTypes(), 0);
+  ColumnType& type = *input.getColumnType(0);
+  const std::vector<double> results{10.0 / 3.0, 20.0 / 3.0};
+  const std::vector<double> nodes{5.0 / 7.0};
+  const std::vector<Point3D> offsets{Point3D(0.0, 1.0 / 3.0, 0.0), Point3D(10.0 / 3.0, 2.0 / 3.0, 0.0)};
+  type.setResultDistances(results);
+  type.setNodeDistances(nodes);
+  type.setOffsets(offsets);
+  CommandRecorder sink(document);
+  scriptModal(DlgColumnType::kTemplateId, [](Dialog& dialog) {
+    dialog.typeText(DlgColumnType::kNameId, "Renamed type");
+    dialog.clickButton(IDOK);
+  });
+  DlgColumnType dialog(manager(), sink);
+  dialog.setCurrentColumnType(0);
+  ASSERT_EQ(dialog.DoModal(), IDOK);
+  const ColumnType& stored = *input.getColumnType(0);
+  EXPECT_EQ(stored.getName(), "Renamed type");
+  EXPECT_EQ(stored.getResultDistances(), results);
+  EXPECT_EQ(stored.getNodeDistances(), nodes);
+  ASSERT_EQ(stored.getOffsets().size(), offsets.size());
+  for (std::size_t i = 0; i < offsets.size(); ++i) {
+    EXPECT_EQ(stored.getOffsets()[i].getX(), offsets[i].getX());
+    EXPECT_EQ(stored.getOffsets()[i].getY(), offsets[i].getY());
+  }
 }
 
 // Temperatures are readings on a scale: 80 °F is (80 - 32) x 5/9 = 26.7 °C, 45 °F is 7.2 °C and
