@@ -2,7 +2,7 @@
 
 #include "dialogs/ModelChangeNotice.h"
 #include "loads/LoadManager.h"
-#include "ui/ExchangeNumbers.h"
+#include "sheets/ValueFields.h"
 
 LoadImpactEditor::LoadImpactEditor(LoadManager& loads, ModelChangeNotice& notice)
     : loads_(loads), notice_(notice) {
@@ -19,17 +19,11 @@ char LoadImpactEditor::applicationOf(int choice) {
   return choice == 0 ? 'P' : choice == 1 ? 'U' : '0';
 }
 
-double LoadImpactEditor::kept(double read, double stored) {
-  // The field shows a factor with at most 15 digits: one that reads back as the stored factor's
-  // own text was left alone, and stands for the stored factor itself.
-  return readExchangeReal(exchangeRealText(stored)) == read ? stored : read;
-}
-
 bool LoadImpactEditor::isChanged() const {
   double oldDesign = 0.0, oldPermit = 0.0, oldFatigue = 0.0;
   loads_.getImpactFactors(oldDesign, oldPermit, oldFatigue);
-  return applicationOf(choice) != loads_.getImpactApplication() || kept(design, oldDesign) != oldDesign ||
-         kept(permit, oldPermit) != oldPermit || kept(fatigue, oldFatigue) != oldFatigue;
+  return applicationOf(choice) != loads_.getImpactApplication() || keptReal(design, oldDesign) != oldDesign ||
+         keptReal(permit, oldPermit) != oldPermit || keptReal(fatigue, oldFatigue) != oldFatigue;
 }
 
 void LoadImpactEditor::commit() {
@@ -37,6 +31,6 @@ void LoadImpactEditor::commit() {
   double oldDesign = 0.0, oldPermit = 0.0, oldFatigue = 0.0;
   loads_.getImpactFactors(oldDesign, oldPermit, oldFatigue);
   loads_.setImpactApplication(applicationOf(choice));
-  loads_.setImpactFactors(kept(design, oldDesign), kept(permit, oldPermit), kept(fatigue, oldFatigue));
+  loads_.setImpactFactors(keptReal(design, oldDesign), keptReal(permit, oldPermit), keptReal(fatigue, oldFatigue));
   notice_.notifyModelChanged();
 }

@@ -27,9 +27,6 @@ class LoadImpactEditor {
   void commit();
 
  private:
-  // The stored factor while the read one is what its shown text reads as; else the read one.
-  static double kept(double read, double stored);
-
   LoadManager& loads_;
   ModelChangeNotice& notice_;
 };

@@ -18,6 +18,10 @@ double valueOfText(const std::string& text, const std::string& key);
 // by a store; any other text is read in the key (an unreadable one counts as the converter's 0).
 double keptValue(const std::string& text, const std::string& shownText, double storedValue,
                  const std::string& key);
+// A real exchanged by a field without a unit (15 significant digits): the stored number while
+// the read one is what the stored number's own text reads as, so a field left alone never moves a
+// number that needs more digits; else the read one.
+double keptReal(double read, double stored);
 // The field's list about to open: the typed value offered in every unit of the key.
 void fillUnitField(BaseDlp& page, int id, const std::string& key);
 // What a C conversion reads as a whole number at the start of the text (strtol), clamped to the

@@ -289,6 +289,19 @@ TEST_F(UntouchedOkTest, DynamicLoadAllowanceFactorsKeepTheirStoredNumbers) {
   EXPECT_EQ(notice.calls, 1);
 }
 
+TEST_F(UntouchedOkTest, LoadModifiersKeepTheirStoredNumbers) {
+  loads().setEtaFactors(1.0 / 0.95, 1.05, 1.0 + 1.0 / 30.0);
+  startClean();
+  ASSERT_EQ(run<DlgSpecification>(DlgSpecification::kTemplateId, [](Dialog& dialog) { dialog.clickButton(IDOK); }),
+            IDOK);
+  double ductility = 0.0, redundancy = 0.0, importance = 0.0;
+  loads().getEtaFactors(ductility, redundancy, importance);
+  EXPECT_EQ(ductility, 1.0 / 0.95);
+  EXPECT_EQ(redundancy, 1.05);
+  EXPECT_EQ(importance, 1.0 + 1.0 / 30.0);
+  expectUntouched();
+}
+
 // A field the user typed in is read; every field still showing its first text keeps the stored
 // number, unrounded by the field.
 TEST_F(UntouchedOkTest, AnEditStoresTheTypedFieldAndKeepsTheOthersUnrounded) {
