@@ -63,6 +63,8 @@
 #include "model/Column.h"
 #include "model/ColumnType.h"
 #include "model/GeneralID.h"
+#include "model/ParabolicPath.h"
+#include "model/PrestressCable.h"
 #include "model/Span.h"
 #include "model/Stiffness.h"
 #include "sections/ConcreteMaterial.h"
@@ -425,6 +427,36 @@ TEST_F(UntouchedOkTest, RenamingAColumnTypeKeepsItsDistances) {
     EXPECT_EQ(stored.getOffsets()[i].getX(), offsets[i].getX());
     EXPECT_EQ(stored.getOffsets()[i].getY(), offsets[i].getY());
   }
+}
+
+// Renaming a cable keeps its P-jack and its path's heights as stored. The example's second cable
+// lies on span 3 alone.
+TEST_F(UntouchedOkTest, RenamingACableKeepsItsNumbers) {
+  BridgeModelInput& input = *manager().getBridgeModel()->getModelInput();
+  ASSERT_GT(input.getNumPrestressCables(), 1);
+  PrestressCable& cable = *input.getPrestressCable(1);
+  std::vector<ParabolicPath> paths = cable.getCablePaths();
+  ASSERT_EQ(paths.size(), 1u);
+  const double low = paths[0].getYLP() + 1.0 / 3.0 * 1e-4;
+  const double pjack = cable.getPjack() + 1.0 / 3.0;
+  paths[0].setYLP(low);
+  cable.setCablePaths(paths);
+  cable.setPjack(pjack);
+  CommandRecorder sink(document);
+  scriptModal(DlgPrestressCable::kTemplateId, [](Dialog& dialog) {
+    dialog.typeText(DlgPrestressCable::kNameId, "Renamed cable");
+    dialog.clickButton(IDOK);
+  });
+  DlgPrestressCable dialog(*manager().getBridgeModel(), sink);
+  dialog.setCurrentCable(1);
+  const int answer = dialog.DoModal();
+  EXPECT_TRUE(box.texts.empty()) << (box.texts.empty() ? "" : box.texts.front());
+  ASSERT_EQ(answer, IDOK);
+  const PrestressCable& stored = *input.getPrestressCable(1);
+  EXPECT_EQ(stored.getName(), "Renamed cable");
+  EXPECT_EQ(stored.getPjack(), pjack);
+  ASSERT_EQ(stored.getCablePaths().size(), 1u);
+  EXPECT_EQ(stored.getCablePaths()[0].getYLP(), low);
 }
 
 // Temperatures are readings on a scale: 80 °F is (80 - 32) x 5/9 = 26.7 °C, 45 °F is 7.2 °C and
