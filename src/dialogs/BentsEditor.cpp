@@ -379,12 +379,12 @@ std::string BentsEditor::buildColumn(Column& target) const {
   target.setColumnType(type);
   target.setBentDistance(kept(DlpColumn::IDC_DISTANCE, columnBuffer.distanceText, distance,
                               before ? before->getBentDistance() : 0.0));
-  target.setRotation(
-      kept(DlpColumn::IDC_ROTATION, columnBuffer.rotationText, rotation, before ? before->getRotation() : 0.0));
+  target.setRotation(kept(DlpColumn::IDC_ROTATION, columnBuffer.rotationText, rotation,
+                          before ? before->getRotation() : 0.0));
   target.setUseBentElev(topAtBent);
   target.setDefineHeight(definition);
-  target.setTopElevation(
-      kept(DlpColumn::IDC_TOP_ELEVATION, columnBuffer.topText, top, before ? before->getTopElevation() : 0.0));
+  target.setTopElevation(kept(DlpColumn::IDC_TOP_ELEVATION, columnBuffer.topText, top,
+                              before ? before->getTopElevation() : 0.0));
   target.setBotElevation(kept(DlpColumn::IDC_BOTTOM_ELEVATION, columnBuffer.bottomText, bottom,
                               before ? before->getBotElevation() : 0.0));
   ConnectionVert connection;
@@ -402,7 +402,8 @@ std::string BentsEditor::buildBent(Bent& target) const {
   }
   const std::string label = trim(labelText);
   if (label.empty()) return "Bent name is empty";
-  if (const std::string problem = readSubstructure(sheet_.geometryPage.skew, sheet_.connectionPage, target, &bentBuffer);
+  if (const std::string problem =
+          readSubstructure(sheet_.geometryPage.skew, sheet_.connectionPage, target, &bentBuffer);
       problem != "OK")
     return problem;
   target.setName(label);

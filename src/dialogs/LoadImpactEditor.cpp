@@ -31,6 +31,7 @@ void LoadImpactEditor::commit() {
   double oldDesign = 0.0, oldPermit = 0.0, oldFatigue = 0.0;
   loads_.getImpactFactors(oldDesign, oldPermit, oldFatigue);
   loads_.setImpactApplication(applicationOf(choice));
-  loads_.setImpactFactors(keptReal(design, oldDesign), keptReal(permit, oldPermit), keptReal(fatigue, oldFatigue));
+  loads_.setImpactFactors(keptReal(design, oldDesign), keptReal(permit, oldPermit),
+                          keptReal(fatigue, oldFatigue));
   notice_.notifyModelChanged();
 }

@@ -7,9 +7,9 @@
 #include "dialogs/ModelChangeNotice.h"
 #include "dialogs/PlacedLoadEditor.h"
 #include "loads/LoadManager.h"
+#include "sheets/ValueFields.h"
 #include "spec/LaneLoad.h"
 #include "spec/LiveLoadVehicle.h"
-#include "sheets/ValueFields.h"
 #include "spec/Specification.h"
 #include "units/UnitConverter.h"
 

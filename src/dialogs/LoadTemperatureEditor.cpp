@@ -22,7 +22,8 @@ double leadingNumber(const std::string& text) {
 
 }  // namespace
 
-LoadTemperatureEditor::LoadTemperatureEditor(LoadManager& loads, ModelChangeNotice& notice, std::string symbol)
+LoadTemperatureEditor::LoadTemperatureEditor(LoadManager& loads, ModelChangeNotice& notice,
+                                             std::string symbol)
     : loads_(loads), notice_(notice), symbol_(std::move(symbol)) {
   const double storedRise = loads.getTemperatureLoad();
   const double storedMedian = loads.getTemperatureLoad1();
@@ -52,7 +53,8 @@ void LoadTemperatureEditor::readTexts() {
   median = medianKept ? storedMedian : read(medianText);
   // The stored differences themselves while both of their temperatures are untouched, so that
   // (median + rise) - median never moves a stored rise by a rounding.
-  rise = medianKept && highKept ? storedRise : (highKept ? storedRise + storedMedian : read(highText)) - median;
+  rise =
+      medianKept && highKept ? storedRise : (highKept ? storedRise + storedMedian : read(highText)) - median;
   fall = medianKept && lowKept ? storedFall : (lowKept ? storedFall + storedMedian : read(lowText)) - median;
 }
 

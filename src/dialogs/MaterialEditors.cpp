@@ -114,7 +114,8 @@ void MaterialEditor::showMaterial(const BaseMaterial& source) {
   shownValues[kShear] = material->getShearModulus();
   shownValues[kCoefficient] = material->getTemperatureCoeff();
   shownValues[kPoisson] = material->getPoissonsRatio();
-  shownTexts[kHeaviness] = unitConverter.formatValue(shownValues[kHeaviness], isSI() ? "density" : "unit_weight", true, -1);
+  shownTexts[kHeaviness] =
+      unitConverter.formatValue(shownValues[kHeaviness], isSI() ? "density" : "unit_weight", true, -1);
   shownTexts[kModulus] = unitConverter.formatValue(shownValues[kModulus], kStress, true, -1);
   shownTexts[kShear] = unitConverter.formatValue(shownValues[kShear], kStress, true, -1);
   shownTexts[kCoefficient] = coefficientText(shownValues[kCoefficient]);
@@ -128,13 +129,16 @@ void MaterialEditor::showMaterial(const BaseMaterial& source) {
 void MaterialEditor::storeMaterial(BaseMaterial& material) const {
   const auto kept = [this](Text text) { return boundTexts[text] == shownTexts[text]; };
   const auto stress = [&](Text text) {
-    return kept(text) ? shownValues[text] : roundShown(unitConverter.parseValue(boundTexts[text], kStress), kStress);
+    return kept(text) ? shownValues[text]
+                      : roundShown(unitConverter.parseValue(boundTexts[text], kStress), kStress);
   };
   const Heaviness heaviness = readHeaviness(boundTexts[kHeaviness], true);
   const double modulus = stress(kModulus);
   const double shear = stress(kShear);
-  const double poisson = kept(kPoisson) ? shownValues[kPoisson] : readReal(formatReal(readReal(boundTexts[kPoisson]), 4));
-  material.setTemperatureCoeff(kept(kCoefficient) ? shownValues[kCoefficient] : coefficientValue(boundTexts[kCoefficient]));
+  const double poisson =
+      kept(kPoisson) ? shownValues[kPoisson] : readReal(formatReal(readReal(boundTexts[kPoisson]), 4));
+  material.setTemperatureCoeff(kept(kCoefficient) ? shownValues[kCoefficient]
+                                                  : coefficientValue(boundTexts[kCoefficient]));
   material.setName(trim(boundTexts[kName]));
   if (kept(kHeaviness)) {
     if (isSI())
@@ -218,7 +222,8 @@ void ConcreteMaterialEditor::showMaterial(const BaseMaterial& source) {
   shownConcreteValues = {concrete.getFprimeC(), concrete.getFci(),
                          isSI() ? concrete.getDensityEc() : concrete.getUnitWeightEc(), concrete.getEci(),
                          concrete.getFr()};
-  shownConcrete[kWc] = unitConverter.formatValue(shownConcreteValues[kWc], isSI() ? "density" : "unit_weight", true, -1);
+  shownConcrete[kWc] =
+      unitConverter.formatValue(shownConcreteValues[kWc], isSI() ? "density" : "unit_weight", true, -1);
   for (const ConcreteText text : {kFc, kFci, kEci, kFr})
     shownConcrete[text] = unitConverter.formatValue(shownConcreteValues[text], kStress, true, -1);
   shownFlags = {concrete.getWcByUser() ? 1 : 0, concrete.getEcfByUser() ? 1 : 0,

@@ -555,8 +555,10 @@ std::string PrestressCableEditor::collectCable(const Fields& fields, const ReadB
   target.setMaterial(prestressMaterial(read.material.value));
   if (!(kept && page.pjackText == loadedCablePage.pjackText)) target.setPjack(read.pjack.value);
   target.setDesignForPjack(read.designForPjack.value);
-  if (!(kept && page.anchorSetText == loadedCablePage.anchorSetText)) target.setAnchorSet(read.anchorSet.value);
-  target.setFrictionCoef(kept ? keptReal(read.frictionCoef.value, target.getFrictionCoef()) : read.frictionCoef.value);
+  if (!(kept && page.anchorSetText == loadedCablePage.anchorSetText))
+    target.setAnchorSet(read.anchorSet.value);
+  target.setFrictionCoef(kept ? keptReal(read.frictionCoef.value, target.getFrictionCoef())
+                              : read.frictionCoef.value);
   if (!(kept && page.wobbleText == loadedCablePage.wobbleText)) target.setWobble(read.wobble.value);
   target.setStressingEnd(read.stressingEnd.value);
   target.setAllowTension(read.allowTension.value);

@@ -95,7 +95,10 @@ int entryShowing(std::vector<std::string>& list, const std::string& stored) {
 }  // namespace
 
 DlpGeneralID::DlpGeneralID(BridgeModelInput* model)
-    : BaseDlp(identificationTemplate()), districts(listedDistricts()), counties(listedCounties()), model_(model) {}
+    : BaseDlp(identificationTemplate()),
+      districts(listedDistricts()),
+      counties(listedCounties()),
+      model_(model) {}
 
 DlpGeneralID::~DlpGeneralID() = default;
 

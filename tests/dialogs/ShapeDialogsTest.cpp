@@ -484,7 +484,8 @@ TEST_F(ArbitraryShapeTest, CrackedDisplayNeverEntersTheGrossInput) {
   renamed.storeShape(stored);
   const std::array<double, 8> back = shapePropertyValues(stored.getSectionProperties(false));
   const std::array<double, 8> gross = shapePropertyValues(typed);
-  for (std::size_t i = 0; i < back.size(); ++i) EXPECT_EQ(back[i], gross[i]) << BaseDlgShape::propertyFields()[i].label;
+  for (std::size_t i = 0; i < back.size(); ++i)
+    EXPECT_EQ(back[i], gross[i]) << BaseDlgShape::propertyFields()[i].label;
   EXPECT_DOUBLE_EQ(stored.getFactor("Ix"), 0.5);
   saveScreenshot(dialog, "shape_arbitrary");
 }

@@ -13,6 +13,7 @@
 #include "DialogFixture.h"
 #include "app/DialogRegistry.h"
 #include "core/TextUtils.h"
+#include "dialogs/BentsEditor.h"
 #include "dialogs/DlgAlignmentHorz.h"
 #include "dialogs/DlgAlignmentVert.h"
 #include "dialogs/DlgBent.h"
@@ -47,12 +48,11 @@
 #include "dialogs/DlgSpecification.h"
 #include "dialogs/DlgStiffness.h"
 #include "dialogs/DlgSupport.h"
-#include "dialogs/BentsEditor.h"
 #include "dialogs/MaterialEditors.h"
 #include "dialogs/PlacedLoadEditor.h"
+#include "dialogs/RegisterDialogs.h"
 #include "dialogs/SolidShapeEditors.h"
 #include "dialogs/StiffnessEditor.h"
-#include "dialogs/RegisterDialogs.h"
 #include "loads/AddedDeadLoad.h"
 #include "loads/BasicLoad.h"
 #include "loads/DeadLoadSet.h"
@@ -143,11 +143,11 @@ TEST_F(UntouchedOkTest, DeadLoadsKeepTheirStoredNumbers) {
   // The example's own point load, then loads finer than the fields show: 2.345 kip shows as
   // "2.3 kip", a ratio of 1/3 as "0.3333", 12.3456789 ft with the length's decimals.
   DeadLoadSet fine = example;
-  fine.insertPlacedBasicLoad({span(0)}, placedLoad("Fine point", BasicLoad::POINT, -2345.0, 0.0, 1.0 / 3.0, 0.0, true),
-                             -1);
   fine.insertPlacedBasicLoad(
-      {span(1)}, placedLoad("Fine line", BasicLoad::DISTRIBUTED, -123.0, -654.321, 1.0 / 7.0, 12.3456789, false),
-      -1);
+      {span(0)}, placedLoad("Fine point", BasicLoad::POINT, -2345.0, 0.0, 1.0 / 3.0, 0.0, true), -1);
+  fine.insertPlacedBasicLoad(
+      {span(1)},
+      placedLoad("Fine line", BasicLoad::DISTRIBUTED, -123.0, -654.321, 1.0 / 7.0, 12.3456789, false), -1);
   for (const DeadLoadSet& set : {example, fine}) {
     SCOPED_TRACE(set.getNumPlacedBasicLoads());
     loads().setDeadLoadSet(set);
@@ -180,8 +180,8 @@ TEST_F(UntouchedOkTest, AddedDeadLoadsAndTheWearingSurfaceKeepTheirStoredNumbers
   AddedDeadLoad fine = example;
   fine.setWearingLoad(35.0 / 3.0);
   fine.setWearingWidth(40.123456);
-  fine.insertPlacedBasicLoad({span(2)}, placedLoad("Fine", BasicLoad::DISTRIBUTED, -123.0, -123.0, 0.0, 1.0, true),
-                             -1);
+  fine.insertPlacedBasicLoad({span(2)},
+                             placedLoad("Fine", BasicLoad::DISTRIBUTED, -123.0, -123.0, 0.0, 1.0, true), -1);
   // The example's 35 psf reads "1.676 kPa" in SI, a number that comes back as 35.004 psf.
   for (const bool si : {false, true}) {
     for (const AddedDeadLoad& set : {example, fine}) {
@@ -236,7 +236,8 @@ TEST_F(UntouchedOkTest, UserLoadsKeepTheirStoredNumbers) {
                              }),
             IDOK);
   ASSERT_EQ(loads().getUserLoadSets().size(), 2u);
-  for (const UserLoadSet* stored : loads().getUserLoadSets()) EXPECT_TRUE(PlacedLoadEditor::sameLoads(*stored, set));
+  for (const UserLoadSet* stored : loads().getUserLoadSets())
+    EXPECT_TRUE(PlacedLoadEditor::sameLoads(*stored, set));
   expectUntouched();
 }
 
@@ -270,7 +271,8 @@ TEST_F(UntouchedOkTest, DynamicLoadAllowanceFactorsKeepTheirStoredNumbers) {
   loads().setImpactApplication('U');
   loads().setImpactFactors(4.0 / 3.0, 1.25, 0.1 + 0.2);
   startClean();
-  ASSERT_EQ(run<DlgLoadImpact>(DlgLoadImpact::kTemplateId, [](Dialog& dialog) { dialog.clickButton(IDOK); }), IDOK);
+  ASSERT_EQ(run<DlgLoadImpact>(DlgLoadImpact::kTemplateId, [](Dialog& dialog) { dialog.clickButton(IDOK); }),
+            IDOK);
   double design = 0.0, permit = 0.0, fatigue = 0.0;
   loads().getImpactFactors(design, permit, fatigue);
   EXPECT_EQ(design, 4.0 / 3.0);
@@ -294,8 +296,9 @@ TEST_F(UntouchedOkTest, DynamicLoadAllowanceFactorsKeepTheirStoredNumbers) {
 TEST_F(UntouchedOkTest, LoadModifiersKeepTheirStoredNumbers) {
   loads().setEtaFactors(1.0 / 0.95, 1.05, 1.0 + 1.0 / 30.0);
   startClean();
-  ASSERT_EQ(run<DlgSpecification>(DlgSpecification::kTemplateId, [](Dialog& dialog) { dialog.clickButton(IDOK); }),
-            IDOK);
+  ASSERT_EQ(
+      run<DlgSpecification>(DlgSpecification::kTemplateId, [](Dialog& dialog) { dialog.clickButton(IDOK); }),
+      IDOK);
   double ductility = 0.0, redundancy = 0.0, importance = 0.0;
   loads().getEtaFactors(ductility, redundancy, importance);
   EXPECT_EQ(ductility, 1.0 / 0.95);
@@ -464,16 +467,17 @@ TEST_F(UntouchedOkTest, RenamingACableKeepsItsNumbers) {
 TEST_F(UntouchedOkTest, SiTemperaturesAreConvertedWithTheOffsetAndKeptWhenUntouched) {
   useSi();
   startClean();
-  ASSERT_EQ(run<DlgLoadTemperature>(DlgLoadTemperature::kTemplateId,
-                                    [](Dialog& dialog) {
-                                      EXPECT_EQ(dialog.controlText(DlgLoadTemperature::kHighId), "26.7 \u00b0C");
-                                      EXPECT_EQ(dialog.controlText(DlgLoadTemperature::kMedianId), "7.2 \u00b0C");
-                                      EXPECT_EQ(dialog.controlText(DlgLoadTemperature::kLowId), "-12.2 \u00b0C");
-                                      dialog.clickButton(DlgLoadTemperature::kActiveId);
-                                      dialog.clickButton(DlgLoadTemperature::kActiveId);
-                                      dialog.clickButton(IDOK);
-                                    }),
-            IDOK);
+  ASSERT_EQ(
+      run<DlgLoadTemperature>(DlgLoadTemperature::kTemplateId,
+                              [](Dialog& dialog) {
+                                EXPECT_EQ(dialog.controlText(DlgLoadTemperature::kHighId), "26.7 \u00b0C");
+                                EXPECT_EQ(dialog.controlText(DlgLoadTemperature::kMedianId), "7.2 \u00b0C");
+                                EXPECT_EQ(dialog.controlText(DlgLoadTemperature::kLowId), "-12.2 \u00b0C");
+                                dialog.clickButton(DlgLoadTemperature::kActiveId);
+                                dialog.clickButton(DlgLoadTemperature::kActiveId);
+                                dialog.clickButton(IDOK);
+                              }),
+      IDOK);
   EXPECT_EQ(loads().getTemperatureLoad(), 35.0);
   EXPECT_EQ(loads().getTemperatureLoad1(), 45.0);
   EXPECT_EQ(loads().getTemperatureLoad2(), -35.0);
@@ -487,7 +491,8 @@ TEST_F(UntouchedOkTest, SiTemperaturesAreConvertedWithTheOffsetAndKeptWhenUntouc
   loads().setTemperatureLoad(35.0 + 1.0 / 3.0);
   loads().setTemperatureLoad2(-35.0 - 1.0 / 3.0);
   startClean();
-  ASSERT_EQ(run<DlgLoadTemperature>(DlgLoadTemperature::kTemplateId, [](Dialog& dialog) { dialog.clickButton(IDOK); }),
+  ASSERT_EQ(run<DlgLoadTemperature>(DlgLoadTemperature::kTemplateId,
+                                    [](Dialog& dialog) { dialog.clickButton(IDOK); }),
             IDOK);
   EXPECT_EQ(loads().getTemperatureLoad1(), 45.04);
   EXPECT_EQ(loads().getTemperatureLoad(), 35.0 + 1.0 / 3.0);
@@ -619,10 +624,10 @@ void EveryDialogTest::walk() {
   ScopedDialogRegistry installed(registry);
   // The editors the shape and material lists open on their Edit button.
   const std::vector<int> editorTemplates = {
-      DlgMaterialConcrete::kTemplateId, DlgMaterialSteel::kTemplateId,   DlgMaterialPrestress::kTemplateId,
-      DlgMaterialArbitrary::kTemplateId, DlgShapeRectangle::kTemplateId, DlgShapeCircle::kTemplateId, DlgShapeOblong::kTemplateId,
-      DlgShapeOctagon::kTemplateId, DlgShapeHexagon::kTemplateId,    DlgShapeArbitrary::kTemplateId,
-      DlgShapeTGirder::kTemplateId,      DlgShapeBoxGirder::kTemplateId};
+      DlgMaterialConcrete::kTemplateId,  DlgMaterialSteel::kTemplateId,  DlgMaterialPrestress::kTemplateId,
+      DlgMaterialArbitrary::kTemplateId, DlgShapeRectangle::kTemplateId, DlgShapeCircle::kTemplateId,
+      DlgShapeOblong::kTemplateId,       DlgShapeOctagon::kTemplateId,   DlgShapeHexagon::kTemplateId,
+      DlgShapeArbitrary::kTemplateId,    DlgShapeTGirder::kTemplateId,   DlgShapeBoxGirder::kTemplateId};
   const auto editEach = [](Dialog& dialog) {
     for (int line = 0; line < dialog.getCount(kMainListId); ++line) {
       dialog.chooseEntry(kMainListId, line);
@@ -715,7 +720,8 @@ TEST_F(EveryDialogTest, EveryDialogAndPageClosedWithOkLeavesTheExampleUnmodified
 // The example with every stored real number moved by a part in ten million, finer than any field
 // shows: the walk leaves the saved document byte for byte as it was.
 TEST_F(EveryDialogTest, EveryDialogAndPageClosedWithOkLeavesAFinerDocumentAsItWas) {
-  const std::string example = test_support::readText(std::string(ORVALE_SOURCE_DIR) + "/examples/example.orv");
+  const std::string example =
+      test_support::readText(std::string(ORVALE_SOURCE_DIR) + "/examples/example.orv");
   const std::regex real("(Type='R'> )([-0-9.eE+]+)( <)");
   std::string finer;
   auto from = example.cbegin();
