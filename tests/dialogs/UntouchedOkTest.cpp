@@ -13,6 +13,8 @@
 #include "DialogFixture.h"
 #include "app/DialogRegistry.h"
 #include "core/TextUtils.h"
+#include "dialogs/AlignmentHorzEditor.h"
+#include "dialogs/AlignmentVertEditor.h"
 #include "dialogs/BentsEditor.h"
 #include "dialogs/DlgAlignmentHorz.h"
 #include "dialogs/DlgAlignmentVert.h"
@@ -57,6 +59,8 @@
 #include "loads/BasicLoad.h"
 #include "loads/DeadLoadSet.h"
 #include "loads/UserLoadSet.h"
+#include "model/AlignmentHorz.h"
+#include "model/AlignmentVert.h"
 #include "model/Bent.h"
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
@@ -460,6 +464,58 @@ TEST_F(UntouchedOkTest, RenamingACableKeepsItsNumbers) {
   EXPECT_EQ(stored.getPjack(), pjack);
   ASSERT_EQ(stored.getCablePaths().size(), 1u);
   EXPECT_EQ(stored.getCablePaths()[0].getYLP(), low);
+}
+
+// An edit of one coordinate keeps the other coordinate, the reference station and the bridge's
+// begin station as stored, though their fields show them rounded.
+TEST_F(UntouchedOkTest, AnAlignmentEditKeepsTheFieldsLeftAsShown) {
+  BridgeModelInput& input = *manager().getBridgeModel()->getModelInput();
+  AlignmentHorz* alignment = input.getAlignmentHorz();
+  ASSERT_NE(alignment, nullptr);
+  ASSERT_NE(input.getBridgeBeginStation(), nullptr);
+  const char north = alignment->getNSdir();
+  const double first = 1000.0 / 3.0;
+  alignment->setCoordinate(north, first);
+  ArchiStation reference;
+  reference.setStation(100.0 / 7.0, true);
+  alignment->setReferenceStation(reference);
+  const double begin = 50.0 / 3.0;
+  input.getBridgeBeginStation()->setStation(begin, true);
+  AlignmentHorzEditor editor(input);
+  editor.working.secondCoordinate = "250 ft";
+  CommandRecorder sink(document);
+  std::string error;
+  ASSERT_TRUE(editor.commitAlignment(editor.working, sink, error)) << error;
+  ASSERT_EQ(sink.handed.size(), 1u);
+  const AlignmentHorz& stored = *input.getAlignmentHorz();
+  EXPECT_EQ(stored.getCoordinate(stored.getNSdir()), first);
+  EXPECT_DOUBLE_EQ(stored.getCoordinate(stored.getEWdir()), 250.0);
+  EXPECT_EQ(stored.getReferenceStation().getStationValue(), reference.getStationValue());
+  EXPECT_EQ(input.getBridgeBeginStation()->getStationValue(), begin);
+}
+
+// The profile too: an edit of the elevation keeps the slope and the reference station as stored.
+TEST_F(UntouchedOkTest, AProfileEditKeepsTheFieldsLeftAsShown) {
+  BridgeModelInput& input = *manager().getBridgeModel()->getModelInput();
+  if (input.getAlignmentVert() == nullptr) input.setAlignmentVert(std::make_unique<AlignmentVert>());
+  AlignmentVert& profile = *input.getAlignmentVert();
+  const double slope = 0.02 / 3.0;
+  profile.setRefSlope(slope);
+  ArchiStation reference;
+  reference.setStation(100.0 / 7.0, true);
+  profile.setReferenceStation(reference);
+  input.getBridgeBeginStation()->setStation(50.0 / 3.0, true);
+  AlignmentVertEditor editor(input);
+  editor.working.elevation = "120 ft";
+  CommandRecorder sink(document);
+  std::string error;
+  ASSERT_TRUE(editor.commitAlignment(editor.working, sink, error)) << error;
+  ASSERT_EQ(sink.handed.size(), 1u);
+  const AlignmentVert& stored = *input.getAlignmentVert();
+  EXPECT_DOUBLE_EQ(stored.getRefElev(), 120.0);
+  EXPECT_EQ(stored.getRefSlope(), slope);
+  EXPECT_EQ(stored.getReferenceStation().getStationValue(), reference.getStationValue());
+  EXPECT_EQ(input.getBridgeBeginStation()->getStationValue(), 50.0 / 3.0);
 }
 
 // Temperatures are readings on a scale: 80 °F is (80 - 32) x 5/9 = 26.7 °C, 45 °F is 7.2 °C and
