@@ -44,6 +44,7 @@ AlignmentHorzEditor::AlignmentHorzEditor(const BridgeModelInput& input) {
   ArchiStation begin;
   begin.setStation(0.0, true);
   if (const ArchiStation* stored = input.getBridgeBeginStation()) begin = *stored;
+  loadedBegin_ = begin;
   loaded_.beginStation = begin.getText(false);
 
   if (const AlignmentHorz* stored = input.getAlignmentHorz()) base_ = *stored;
@@ -161,26 +162,39 @@ std::string AlignmentHorzEditor::checkAll(int& failedId) const {
 
 std::string AlignmentHorzEditor::buildAlignment(const Fields& shown, AlignmentHorz& alignment,
                                                 ArchiStation& beginStation) const {
+  // A field still showing the text it was loaded with stands for the stored value, which the
+  // text shows rounded; the checks below compare the values that will be stored.
+  const Fields& was = loaded_;
   ArchiBearing bearing;
   bearing.setBearing(shown.bearing);
   if (!bearing.isValid()) return bearing.getErrorString();
+  if (shown.bearing == was.bearing) bearing = base_.getReferenceBearing();
   ArchiStation reference;
   if (std::string error = readStation(shown.referenceStation, reference); !error.empty()) return error;
+  if (shown.referenceStation == was.referenceStation) reference = base_.getReferenceStation();
   // A stored code the drop-downs do not list shows no selection and stays as it was.
   const char ns = shown.nsIndex < 0 ? base_.getNSdir() : nsCodeAt(shown.nsIndex);
   const char ew = shown.ewIndex < 0 ? base_.getEWdir() : ewCodeAt(shown.ewIndex);
   double first = 0.0, second = 0.0;
   if (std::string error = readLength(shown.firstCoordinate, first); !error.empty()) return error;
   if (std::string error = readLength(shown.secondCoordinate, second); !error.empty()) return error;
+  if (shown.firstCoordinate == was.firstCoordinate && ns == base_.getNSdir())
+    first = base_.getCoordinate(base_.getNSdir());
+  if (shown.secondCoordinate == was.secondCoordinate && ew == base_.getEWdir())
+    second = base_.getCoordinate(base_.getEWdir());
   const char offsetType = offsetTypeCode(shown.offsetType);
   double offsetA = 0.0, offsetB = 0.0;
   if (std::string error = readLength(shown.offsetA, offsetA); !error.empty()) return error;
   if (std::string error = readLength(shown.offsetB, offsetB); !error.empty()) return error;
+  if (shown.offsetA == was.offsetA) offsetA = base_.getOffsetA();
+  if (shown.offsetB == was.offsetB) offsetB = base_.getOffsetB();
   ArchiStation offsetStationA, offsetStationB;
   if (std::string error = readStation(shown.offsetStationA, offsetStationA); !error.empty()) return error;
+  if (shown.offsetStationA == was.offsetStationA) offsetStationA = base_.getOffsetStationA();
   if (offsetType == 'V' && offsetStationA.getStationValue() < reference.getStationValue())
     return "Offset A station is less than reference station";
   if (std::string error = readStation(shown.offsetStationB, offsetStationB); !error.empty()) return error;
+  if (shown.offsetStationB == was.offsetStationB) offsetStationB = base_.getOffsetStationB();
   if (offsetType == 'V') {
     if (offsetStationB.getStationValue() < reference.getStationValue())
       return "Offset B station is less than reference station";
@@ -188,6 +202,7 @@ std::string AlignmentHorzEditor::buildAlignment(const Fields& shown, AlignmentHo
       return "Variable offset stations must be different";
   }
   if (std::string error = readStation(shown.beginStation, beginStation); !error.empty()) return error;
+  if (shown.beginStation == was.beginStation) beginStation = loadedBegin_;
   if (beginStation.getStationValue() < reference.getStationValue())
     return "Bridge begin station is less than reference station";
 
@@ -198,17 +213,25 @@ std::string AlignmentHorzEditor::buildAlignment(const Fields& shown, AlignmentHo
   alignment.setCoordinate(ew, second);
   alignment.setBridgeBeginStation(&beginStation);
   alignment.clearCurves();
-  for (const Curve& curve : working.curves) {
+  // Curves keep their stored values only while the list holds the loaded curves, place for place.
+  const bool sameCurves =
+      working.curves.size() == was.curves.size() && static_cast<int>(was.curves.size()) == base_.getNumCurves();
+  for (std::size_t k = 0; k < working.curves.size(); ++k) {
+    const Curve& curve = working.curves[k];
+    const int stored = static_cast<int>(k);
     ArchiStation bc;
     if (std::string error = readStation(curve.bc, bc); !error.empty()) return error;
+    if (sameCurves && curve.bc == was.curves[k].bc) bc = base_.getCurveBC(stored);
     if (bc.getStationValue() < reference.getStationValue())
       return "Curve station is less than reference station";
     double radius = 0.0;
     if (std::string error = readLength(curve.radius, radius); !error.empty()) return error;
+    if (sameCurves && curve.radius == was.curves[k].radius) radius = base_.getCurveRadius(stored);
     if (radius < 0.0) return "Curve radius is negative";
     ArchiBearing end;
     end.setBearing(curve.bearing);
     if (!end.isValid()) return end.getErrorString();
+    if (sameCurves && curve.bearing == was.curves[k].bearing) end = base_.getCurveBearing(stored);
     const int index = alignment.addCurve();
     alignment.setCurveBC(index, bc);
     alignment.setCurveRadius(index, curve.direction, radius);

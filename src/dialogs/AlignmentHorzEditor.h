@@ -124,6 +124,8 @@ class AlignmentHorzEditor {
   Curve* currentCurve();
 
   Fields loaded_;
+  // The begin station the loaded text was made from.
+  ArchiStation loadedBegin_;
   // The loaded alignment: a build starts from it, so that what the dialog does not show (a
   // direction code outside its lists) stays as stored.
   AlignmentHorz base_;

@@ -26,6 +26,7 @@ AlignmentVertEditor::AlignmentVertEditor(const BridgeModelInput& input) : spans_
   ArchiStation begin;
   begin.setStation(0.0, true);
   if (const ArchiStation* stored = input.getBridgeBeginStation()) begin = *stored;
+  loadedBegin_ = begin;
   loaded_.beginStation = begin.getText(false);
 
   if (const AlignmentVert* stored = input.getAlignmentVert()) base_ = *stored;
@@ -86,13 +87,20 @@ std::string AlignmentVertEditor::checkAll(int& failedId) const {
 
 std::string AlignmentVertEditor::buildAlignment(const Fields& shown, AlignmentVert& alignment,
                                                 ArchiStation& beginStation) const {
+  // A field still showing the text it was loaded with stands for the stored value, which the
+  // text shows rounded; the checks below compare the values that will be stored.
+  const Fields& was = loaded_;
   ArchiStation reference;
   if (std::string error = readStation(shown.referenceStation, reference); !error.empty()) return error;
+  if (shown.referenceStation == was.referenceStation) reference = base_.getReferenceStation();
   double elevation = 0.0;
   if (std::string error = readLength(shown.elevation, elevation); !error.empty()) return error;
-  const std::optional<double> slope = readSlope(shown.slope);
+  if (shown.elevation == was.elevation) elevation = base_.getRefElev();
+  std::optional<double> slope = readSlope(shown.slope);
   if (!slope) return "Beginning slope must be a valid number";
+  if (shown.slope == was.slope) slope = base_.getRefSlope();
   if (std::string error = readStation(shown.beginStation, beginStation); !error.empty()) return error;
+  if (shown.beginStation == was.beginStation) beginStation = loadedBegin_;
   if (beginStation.getStationValue() < reference.getStationValue())
     return "Bridge begin station is less than reference station";
 
@@ -102,16 +110,24 @@ std::string AlignmentVertEditor::buildAlignment(const Fields& shown, AlignmentVe
   alignment.setRefSlope(*slope);
   alignment.setBridgeBeginStation(&beginStation);
   alignment.clearCurves();
-  for (const Curve& curve : working.curves) {
+  // Curves keep their stored values only while the list holds the loaded curves, place for place.
+  const bool sameCurves =
+      working.curves.size() == was.curves.size() && static_cast<int>(was.curves.size()) == base_.getNumCurves();
+  for (std::size_t k = 0; k < working.curves.size(); ++k) {
+    const Curve& curve = working.curves[k];
+    const int stored = static_cast<int>(k);
     ArchiStation bc;
     if (std::string error = readStation(curve.bc, bc); !error.empty()) return error;
+    if (sameCurves && curve.bc == was.curves[k].bc) bc = base_.getCurveBC(stored);
     if (bc.getStationValue() < reference.getStationValue())
       return "Curve station is less than reference station";
     double length = 0.0;
     if (std::string error = readLength(curve.length, length); !error.empty()) return error;
+    if (sameCurves && curve.length == was.curves[k].length) length = base_.getCurveLength(stored);
     if (length < 0.0) return "Curve length is negative";
-    const std::optional<double> endSlope = readSlope(curve.endSlope);
+    std::optional<double> endSlope = readSlope(curve.endSlope);
     if (!endSlope) return "Curve slope must be a valid number";
+    if (sameCurves && curve.endSlope == was.curves[k].endSlope) endSlope = base_.getCurveEndSlope(stored);
     const int index = alignment.addCurve();
     alignment.setCurveBC(index, bc);
     alignment.setCurveLength(index, length);

@@ -84,6 +84,8 @@ class AlignmentVertEditor {
   std::string elevationsText(const AlignmentVert& alignment, const ArchiStation& beginStation) const;
 
   Fields loaded_;
+  // The begin station the loaded text was made from.
+  ArchiStation loadedBegin_;
   AlignmentVert base_;
   alignment_form::SpanChain spans_;
   std::vector<ArchiStation> curveEnds_;

@@ -6,6 +6,7 @@
 #include "core/TextUtils.h"
 #include "sections/ArbitraryShape.h"
 #include "sections/SolidShapes.h"
+#include "sheets/ValueFields.h"
 #include "units/UnitConverter.h"
 
 namespace {
@@ -67,10 +68,10 @@ void ArbitraryShapeEditor::showShape(const BaseShape& shape) {
   const std::unique_ptr<BaseShape> computed(shape.clone());
   computed->compute();
   const auto& arbitrary = static_cast<const ArbitraryShape&>(*computed);
-  const std::array<double, 8> values = shapePropertyValues(arbitrary.getSectionProperties(false));
+  shownValues = shapePropertyValues(arbitrary.getSectionProperties(false));
   shownTexts[0] = arbitrary.getName();
-  for (std::size_t i = 0; i < values.size(); ++i)
-    shownTexts[i + 1] = unitConverter.formatValue(values[i], propertyKey(i), true, -1);
+  for (std::size_t i = 0; i < shownValues.size(); ++i)
+    shownTexts[i + 1] = unitConverter.formatValue(shownValues[i], propertyKey(i), true, -1);
   shownDisplay = arbitrary.getDisplayShape() ? 1 : 0;
   shownWiggles = arbitrary.getNumberOfWiggles();
   shownRatio = arbitrary.getWiggleSize();
@@ -88,7 +89,7 @@ void ArbitraryShapeEditor::showShape(const BaseShape& shape) {
 void ArbitraryShapeEditor::storeShape(BaseShape& shape) const {
   std::array<double, 8> v{};
   for (std::size_t i = 0; i < v.size(); ++i)
-    v[i] = unitConverter.parseValue(boundTexts[i + 1], propertyKey(i));
+    v[i] = keptValue(boundTexts[i + 1], shownTexts[i + 1], shownValues[i], propertyKey(i));
   auto& arbitrary = static_cast<ArbitraryShape&>(shape);
   arbitrary.setName(trim(boundTexts[0]));
   arbitrary.setSectionProperties(toProperties(v));

@@ -16,6 +16,8 @@ class ArbitraryShapeEditor : public ShapeEditor {
   using Texts = std::array<std::string, 9>;
 
   Texts shownTexts;
+  // The stored properties the shown texts were made from: a text still as shown stores its own.
+  std::array<double, 8> shownValues{};
   int shownDisplay = 0;
   int shownWiggles = 0;
   double shownRatio = 0.0;

@@ -369,14 +369,24 @@ std::string BentsEditor::buildColumn(Column& target) const {
   Stiffness* spring = page.getSpring(error);
   if (!topAtBent && !(top > bottom)) return "Elevation top is less than elevation bottom";
 
+  // A field still showing the text it was shown with keeps the column's own number: the text is
+  // rounded to the shown decimals.
+  const Column* before = shownColumnCopy_.get();
+  const auto kept = [&page, before](int id, const std::string& shownText, double read, double stored) {
+    return before != nullptr && page.getText(id) == shownText ? stored : read;
+  };
   target.setName(label);
   target.setColumnType(type);
-  target.setBentDistance(distance);
-  target.setRotation(rotation);
+  target.setBentDistance(kept(DlpColumn::IDC_DISTANCE, columnBuffer.distanceText, distance,
+                              before ? before->getBentDistance() : 0.0));
+  target.setRotation(kept(DlpColumn::IDC_ROTATION, columnBuffer.rotationText, rotation,
+                          before ? before->getRotation() : 0.0));
   target.setUseBentElev(topAtBent);
   target.setDefineHeight(definition);
-  target.setTopElevation(top);
-  target.setBotElevation(bottom);
+  target.setTopElevation(kept(DlpColumn::IDC_TOP_ELEVATION, columnBuffer.topText, top,
+                              before ? before->getTopElevation() : 0.0));
+  target.setBotElevation(kept(DlpColumn::IDC_BOTTOM_ELEVATION, columnBuffer.bottomText, bottom,
+                              before ? before->getBotElevation() : 0.0));
   ConnectionVert connection;
   connection.setConnectionType(connectionType);
   if (connectionType == ConnectionVert::SPRING) connection.setStiffness(spring);
@@ -392,7 +402,8 @@ std::string BentsEditor::buildBent(Bent& target) const {
   }
   const std::string label = trim(labelText);
   if (label.empty()) return "Bent name is empty";
-  if (const std::string problem = readSubstructure(sheet_.geometryPage.skew, sheet_.connectionPage, target);
+  if (const std::string problem =
+          readSubstructure(sheet_.geometryPage.skew, sheet_.connectionPage, target, &bentBuffer);
       problem != "OK")
     return problem;
   target.setName(label);

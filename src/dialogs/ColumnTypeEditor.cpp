@@ -229,12 +229,35 @@ std::string ColumnTypeEditor::commitColumnType(int datum, const PageValues& page
   // Only a type that is in the list can be written; the placeholder never is.
   if (loadedPosition < 0 || loadedPosition >= count()) return "OK";
   ColumnType& working = *types_[static_cast<std::size_t>(loadedPosition)];
+  if (!newType && workingReference == loadedReference) keepUntouchedPages(pages, working, scratch);
   std::unique_ptr<ColumnType> old = newType ? nullptr : std::make_unique<ColumnType>(working);
   working = scratch;
   pending_.push_back(
       std::make_unique<ColumnTypeCmd>(std::move(old), std::make_unique<ColumnType>(scratch), loadedPosition));
   newType = false;
   return "OK";
+}
+
+void ColumnTypeEditor::keepUntouchedPages(const PageValues& pages, const ColumnType& stored,
+                                          ColumnType& target) const {
+  // A page whose texts are all still as shown stands for the type's own numbers, which its texts
+  // show rounded: reading them back would move every distance of a type the user only renamed.
+  const PageValues& loaded = loadedPages_;
+  if (pages.offsetDistances == loaded.offsetDistances && pages.offsetYs == loaded.offsetYs &&
+      pages.offsetZs == loaded.offsetZs)
+    target.setOffsets(stored.getOffsets());
+  if (pages.nodes == loaded.nodes) {
+    target.setEvenNodes(stored.getEvenNodes());
+    target.setNodeDistances(stored.getNodeDistances());
+  }
+  if (pages.results == loaded.results) {
+    target.setEvenResults(stored.getEvenResults());
+    target.setResultDistances(stored.getResultDistances());
+  }
+  if (sameLayout(pages.sections, loaded.sections))
+    target.setSections(stored.getSections(), stored.getSectionDistances());
+  if (sameLayout(pages.materials, loaded.materials))
+    target.setMaterials(stored.getMaterials(), stored.getMaterialDistances());
 }
 
 void ColumnTypeEditor::appendType(std::unique_ptr<ColumnType> type) {

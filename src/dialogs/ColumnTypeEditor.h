@@ -125,6 +125,8 @@ class ColumnTypeEditor {
   int workingReference = 1;
 
  private:
+  // The stored type's own numbers into the target for each page left as it was shown.
+  void keepUntouchedPages(const PageValues& pages, const ColumnType& stored, ColumnType& target) const;
   void appendType(std::unique_ptr<ColumnType> type);
   std::unique_ptr<ColumnType> placeholder() const;
 

@@ -6,6 +6,7 @@
 #include "dialogs/ModelChangeNotice.h"
 #include "loads/LoadManager.h"
 #include "model/BridgeModel.h"
+#include "sheets/ValueFields.h"
 #include "spec/Specification.h"
 #include "units/UnitConverter.h"
 
@@ -72,8 +73,12 @@ void DeadLoadEditor::storeSelectedLoad(const std::vector<int>& checks) {
     if (initialDeadLoad) specialCode = DeadLoadSet::kInitialDeadLoadCode;
   } else {
     added_.setIncludeWearing(wearingCheck != 0);
-    added_.setWearingLoad(unitConverter.parseValue(wearingText, "stress"));
-    added_.setWearingWidth(unitConverter.parseValue(deckWidthText, "major_length"));
+    const double wearing = added_.getWearingLoad();
+    const double width = added_.getWearingWidth();
+    added_.setWearingLoad(
+        keptValue(wearingText, unitConverter.formatValue(wearing, wearingUnit()), wearing, "stress"));
+    added_.setWearingWidth(
+        keptValue(deckWidthText, unitConverter.formatValue(width, "major_length"), width, "major_length"));
   }
   placed_.storeLoad(workingSet(), checks, specialCode);
 }

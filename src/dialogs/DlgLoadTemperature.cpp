@@ -7,8 +7,7 @@
 
 DlgLoadTemperature::DlgLoadTemperature(AppManager& manager, ModelChangeNotice& notice, QWidget* parent)
     : BaseDlg(dialogTemplate(), parent),
-      editor_(*manager.getLoadManager(), notice, manager.getUserUnitSystem(),
-              unitConverter.getUserUnitSymbol("temperature")) {
+      editor_(*manager.getLoadManager(), notice, unitConverter.getUserUnitSymbol("temperature")) {
   bind(kActiveId, Notification::BN_CLICKED, [this] { updateControls(); });
 }
 

@@ -46,6 +46,12 @@ std::string LoadControlEditor::check(const std::vector<int>& checks) const {
 }
 
 void LoadControlEditor::commit(const std::vector<int>& checks) {
+  // A notification resets the analysis and discards its results: an OK that switches nothing
+  // must not cost the user a run.
+  bool changed = false;
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    changed = changed || (i < checks.size() && checks[i] == 1) != (entries_[i].active != 0);
+  if (!changed) return;
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     const bool flag = i < checks.size() && checks[i] == 1;
     const Entry& entry = entries_[i];

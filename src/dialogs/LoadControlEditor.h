@@ -29,7 +29,8 @@ class LoadControlEditor {
   // checked line's reason why it cannot be active: a dead load case without self weight and
   // without loads, an added dead load without wearing surface and without loads.
   std::string check(const std::vector<int>& checks) const;
-  // Writes every line's flag, changed or not, then tells the document once.
+  // When any line's flag differs from the one it opened with: writes every line's flag, then
+  // tells the document once. Nothing at all when no flag changed.
   void commit(const std::vector<int>& checks);
 
  private:

@@ -9,11 +9,16 @@
 LoadCreepEditor::LoadCreepEditor(LoadManager& loads, ModelChangeNotice& notice)
     : loads_(loads), notice_(notice) {
   strain = -loads.getCreepLoad();
-  strainText = formatReal(strain, 7);
+  strainText = shownText_ = formatReal(strain, 7);
   active = loads.isCreepActive() ? 1 : 0;
 }
 
 void LoadCreepEditor::readText() {
+  // Seven decimals may round the stored strain: left as shown, the text stands for it unchanged.
+  if (strainText == shownText_) {
+    strain = -loads_.getCreepLoad();
+    return;
+  }
   std::size_t consumed = 0;
   strain = readLeadingNumber(strainText, false, consumed);
 }

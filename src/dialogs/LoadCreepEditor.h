@@ -16,7 +16,8 @@ class LoadCreepEditor {
   double strain = 0.0;
   int active = 0;
 
-  // The text's leading number (0 without one); any value is taken, a negative one or 0 too.
+  // The text's leading number (0 without one); any value is taken, a negative one or 0 too. The
+  // text as first shown gives the stored strain back.
   void readText();
   bool isChanged() const;
   // Writes and tells the document only when something changed.
@@ -25,4 +26,5 @@ class LoadCreepEditor {
  private:
   LoadManager& loads_;
   ModelChangeNotice& notice_;
+  std::string shownText_;
 };

@@ -2,6 +2,7 @@
 
 #include "dialogs/ModelChangeNotice.h"
 #include "loads/LoadManager.h"
+#include "sheets/ValueFields.h"
 
 LoadImpactEditor::LoadImpactEditor(LoadManager& loads, ModelChangeNotice& notice)
     : loads_(loads), notice_(notice) {
@@ -21,13 +22,16 @@ char LoadImpactEditor::applicationOf(int choice) {
 bool LoadImpactEditor::isChanged() const {
   double oldDesign = 0.0, oldPermit = 0.0, oldFatigue = 0.0;
   loads_.getImpactFactors(oldDesign, oldPermit, oldFatigue);
-  return applicationOf(choice) != loads_.getImpactApplication() || design != oldDesign ||
-         permit != oldPermit || fatigue != oldFatigue;
+  return applicationOf(choice) != loads_.getImpactApplication() || keptReal(design, oldDesign) != oldDesign ||
+         keptReal(permit, oldPermit) != oldPermit || keptReal(fatigue, oldFatigue) != oldFatigue;
 }
 
 void LoadImpactEditor::commit() {
   if (!isChanged()) return;
+  double oldDesign = 0.0, oldPermit = 0.0, oldFatigue = 0.0;
+  loads_.getImpactFactors(oldDesign, oldPermit, oldFatigue);
   loads_.setImpactApplication(applicationOf(choice));
-  loads_.setImpactFactors(design, permit, fatigue);
+  loads_.setImpactFactors(keptReal(design, oldDesign), keptReal(permit, oldPermit),
+                          keptReal(fatigue, oldFatigue));
   notice_.notifyModelChanged();
 }

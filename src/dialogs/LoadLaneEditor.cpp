@@ -7,6 +7,7 @@
 #include "dialogs/ModelChangeNotice.h"
 #include "dialogs/PlacedLoadEditor.h"
 #include "loads/LoadManager.h"
+#include "sheets/ValueFields.h"
 #include "spec/LaneLoad.h"
 #include "spec/LiveLoadVehicle.h"
 #include "spec/Specification.h"
@@ -60,7 +61,9 @@ void LoadLaneEditor::storeSelectedLane() {
   if (!showsUser() || !isShown(currentIndex)) return;
   LaneLoad& lane = *working_[static_cast<std::size_t>(currentIndex)];
   lane.setName(laneName);
-  lane.setLaneLoadValue(unitConverter.parseValue(laneLoad, kLoadKey));
+  const double stored = lane.getLaneLoadValue();
+  lane.setLaneLoadValue(
+      keptValue(laneLoad, unitConverter.formatValue(stored, kLoadKey, true, -1), stored, kLoadKey));
 }
 
 bool LoadLaneEditor::renameCurrent(const std::string& typed) {

@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 #include "core/MessagePump.h"
 #include "core/TextUtils.h"
 #include "dialogs/ModelChangeNotice.h"
 #include "loads/LoadManager.h"
+#include "units/UnitConverter.h"
 
 namespace {
 
@@ -20,30 +22,40 @@ double leadingNumber(const std::string& text) {
 
 }  // namespace
 
-LoadTemperatureEditor::LoadTemperatureEditor(LoadManager& loads, ModelChangeNotice& notice, int unitSystem,
+LoadTemperatureEditor::LoadTemperatureEditor(LoadManager& loads, ModelChangeNotice& notice,
                                              std::string symbol)
-    : loads_(loads), notice_(notice), k_(unitSystem == 0 ? 5.0 / 9.0 : 1.0), symbol_(std::move(symbol)) {
+    : loads_(loads), notice_(notice), symbol_(std::move(symbol)) {
   const double storedRise = loads.getTemperatureLoad();
   const double storedMedian = loads.getTemperatureLoad1();
   const double storedFall = loads.getTemperatureLoad2();
-  highText = format(storedRise + storedMedian);
-  medianText = format(storedMedian);
-  lowText = format(storedFall + storedMedian);
+  highText = shownHigh_ = format(storedRise + storedMedian);
+  medianText = shownMedian_ = format(storedMedian);
+  lowText = shownLow_ = format(storedFall + storedMedian);
   active = loads.isTemperatureActive() ? 1 : 0;
-  // The values are the ones the texts show, so what is shown is what a later OK compares.
   readTexts();
 }
 
 std::string LoadTemperatureEditor::format(double internal) const {
-  return formatReal(k_ * internal, 1) + " " + symbol_;
+  return formatReal(unitConverter.fromInternal(internal, symbol_), 1) + " " + symbol_;
+}
+
+double LoadTemperatureEditor::read(const std::string& text) const {
+  return unitConverter.toInternal(leadingNumber(text), symbol_);
 }
 
 void LoadTemperatureEditor::readTexts() {
-  const double high = leadingNumber(highText) / k_;
-  median = leadingNumber(medianText) / k_;
-  const double low = leadingNumber(lowText) / k_;
-  rise = high - median;
-  fall = low - median;
+  const double storedRise = loads_.getTemperatureLoad();
+  const double storedMedian = loads_.getTemperatureLoad1();
+  const double storedFall = loads_.getTemperatureLoad2();
+  const bool medianKept = medianText == shownMedian_;
+  const bool highKept = highText == shownHigh_;
+  const bool lowKept = lowText == shownLow_;
+  median = medianKept ? storedMedian : read(medianText);
+  // The stored differences themselves while both of their temperatures are untouched, so that
+  // (median + rise) - median never moves a stored rise by a rounding.
+  rise =
+      medianKept && highKept ? storedRise : (highKept ? storedRise + storedMedian : read(highText)) - median;
+  fall = medianKept && lowKept ? storedFall : (lowKept ? storedFall + storedMedian : read(lowText)) - median;
 }
 
 std::string LoadTemperatureEditor::check() const {

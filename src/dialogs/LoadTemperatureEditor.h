@@ -5,14 +5,15 @@
 class LoadManager;
 class ModelChangeNotice;
 
-// The uniform temperature load: high, median and low temperatures shown in the user's unit
-// system, stored as the median with the rise and the fall relative to it. Every value, the median
-// too, is converted as a temperature difference (k = 5/9 from the internal Fahrenheit-sized degree
-// to SI, no offset), as the input summary prints them; the analysis uses only the rise and fall.
+// The uniform temperature load: high, median and low temperatures shown in the user's unit,
+// stored as the median with the rise and the fall relative to it. The three fields are
+// temperatures, converted with the unit's offset (80 °F shows as 26.7 °C); the rise and the fall
+// are their differences. A field whose text is still the one it was shown with keeps the stored
+// temperature it stands for, so an OK on untouched fields writes nothing, whatever the decimals.
 class LoadTemperatureEditor {
  public:
-  // unitSystem: the user's, 0 SI, 1 US; symbol: the user's unit symbol of "temperature".
-  LoadTemperatureEditor(LoadManager& loads, ModelChangeNotice& notice, int unitSystem, std::string symbol);
+  // symbol: the user's unit symbol of "temperature", in which the texts are shown and read.
+  LoadTemperatureEditor(LoadManager& loads, ModelChangeNotice& notice, std::string symbol);
 
   // The working copies: the texts as shown, the values as last read back from them, the flag.
   std::string highText;
@@ -23,7 +24,8 @@ class LoadTemperatureEditor {
   double fall = 0.0;
   int active = 0;
 
-  // Takes the leading number of each text in the user's unit (0 without one) into the values.
+  // Takes the leading number of each text in the user's unit (0 without one) into the values;
+  // an untouched text gives the stored value back.
   void readTexts();
   // "OK" or "Temperature Rise be positive", whether the load is active or not.
   std::string check() const;
@@ -34,9 +36,10 @@ class LoadTemperatureEditor {
 
  private:
   std::string format(double internal) const;
+  double read(const std::string& text) const;
 
   LoadManager& loads_;
   ModelChangeNotice& notice_;
-  double k_;
   std::string symbol_;
+  std::string shownHigh_, shownMedian_, shownLow_;
 };

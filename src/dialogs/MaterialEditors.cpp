@@ -6,6 +6,7 @@
 #include "sections/ConcreteMaterial.h"
 #include "sections/PrestressMaterial.h"
 #include "sections/SteelMaterial.h"
+#include "sheets/ValueFields.h"
 #include "spec/Specification.h"
 #include "units/UnitConverter.h"
 
@@ -108,27 +109,43 @@ void MaterialEditor::setNameList(std::vector<std::string> names, int ownIndex) {
 void MaterialEditor::showMaterial(const BaseMaterial& source) {
   const std::unique_ptr<BaseMaterial> material(source.clone());
   material->compute();
+  shownValues[kHeaviness] = isSI() ? material->getDensity() : material->getUnitWeight();
+  shownValues[kModulus] = material->getElasticModulus();
+  shownValues[kShear] = material->getShearModulus();
+  shownValues[kCoefficient] = material->getTemperatureCoeff();
+  shownValues[kPoisson] = material->getPoissonsRatio();
   shownTexts[kHeaviness] =
-      isSI() ? unitConverter.formatValue(material->getDensity(), "density", true, -1)
-             : unitConverter.formatValue(material->getUnitWeight(), "unit_weight", true, -1);
-  shownTexts[kModulus] = unitConverter.formatValue(material->getElasticModulus(), kStress, true, -1);
-  shownTexts[kShear] = unitConverter.formatValue(material->getShearModulus(), kStress, true, -1);
-  shownTexts[kCoefficient] = coefficientText(material->getTemperatureCoeff());
+      unitConverter.formatValue(shownValues[kHeaviness], isSI() ? "density" : "unit_weight", true, -1);
+  shownTexts[kModulus] = unitConverter.formatValue(shownValues[kModulus], kStress, true, -1);
+  shownTexts[kShear] = unitConverter.formatValue(shownValues[kShear], kStress, true, -1);
+  shownTexts[kCoefficient] = coefficientText(shownValues[kCoefficient]);
   shownTexts[kName] = material->getName();
-  shownTexts[kPoisson] = formatReal(material->getPoissonsRatio(), 4);
+  shownTexts[kPoisson] = formatReal(shownValues[kPoisson], 4);
   shownUserG = material->getShearModulusByUser() ? 1 : 0;
   boundTexts = shownTexts;
   boundUserG = shownUserG;
 }
 
 void MaterialEditor::storeMaterial(BaseMaterial& material) const {
+  const auto kept = [this](Text text) { return boundTexts[text] == shownTexts[text]; };
+  const auto stress = [&](Text text) {
+    return kept(text) ? shownValues[text]
+                      : roundShown(unitConverter.parseValue(boundTexts[text], kStress), kStress);
+  };
   const Heaviness heaviness = readHeaviness(boundTexts[kHeaviness], true);
-  const double modulus = roundShown(unitConverter.parseValue(boundTexts[kModulus], kStress), kStress);
-  const double shear = roundShown(unitConverter.parseValue(boundTexts[kShear], kStress), kStress);
-  const double poisson = readReal(formatReal(readReal(boundTexts[kPoisson]), 4));
-  material.setTemperatureCoeff(coefficientValue(boundTexts[kCoefficient]));
+  const double modulus = stress(kModulus);
+  const double shear = stress(kShear);
+  const double poisson =
+      kept(kPoisson) ? shownValues[kPoisson] : readReal(formatReal(readReal(boundTexts[kPoisson]), 4));
+  material.setTemperatureCoeff(kept(kCoefficient) ? shownValues[kCoefficient]
+                                                  : coefficientValue(boundTexts[kCoefficient]));
   material.setName(trim(boundTexts[kName]));
-  if (heaviness.valid) {
+  if (kept(kHeaviness)) {
+    if (isSI())
+      material.setDensity(shownValues[kHeaviness]);
+    else
+      material.setUnitWeight(shownValues[kHeaviness]);
+  } else if (heaviness.valid) {
     if (heaviness.isDensity)
       material.setDensity(heaviness.density);
     else
@@ -202,13 +219,13 @@ void ConcreteMaterialEditor::showMaterial(const BaseMaterial& source) {
   const std::unique_ptr<BaseMaterial> copy(source.clone());
   copy->compute();
   const auto& concrete = static_cast<const ConcreteMaterial&>(*copy);
-  shownConcrete[kWc] = isSI()
-                           ? unitConverter.formatValue(concrete.getDensityEc(), "density", true, -1)
-                           : unitConverter.formatValue(concrete.getUnitWeightEc(), "unit_weight", true, -1);
-  shownConcrete[kFc] = unitConverter.formatValue(concrete.getFprimeC(), kStress, true, -1);
-  shownConcrete[kFci] = unitConverter.formatValue(concrete.getFci(), kStress, true, -1);
-  shownConcrete[kEci] = unitConverter.formatValue(concrete.getEci(), kStress, true, -1);
-  shownConcrete[kFr] = unitConverter.formatValue(concrete.getFr(), kStress, true, -1);
+  shownConcreteValues = {concrete.getFprimeC(), concrete.getFci(),
+                         isSI() ? concrete.getDensityEc() : concrete.getUnitWeightEc(), concrete.getEci(),
+                         concrete.getFr()};
+  shownConcrete[kWc] =
+      unitConverter.formatValue(shownConcreteValues[kWc], isSI() ? "density" : "unit_weight", true, -1);
+  for (const ConcreteText text : {kFc, kFci, kEci, kFr})
+    shownConcrete[text] = unitConverter.formatValue(shownConcreteValues[text], kStress, true, -1);
   shownFlags = {concrete.getWcByUser() ? 1 : 0, concrete.getEcfByUser() ? 1 : 0,
                 concrete.getEciByUser() ? 1 : 0, concrete.getFrByUser() ? 1 : 0};
   boundConcrete = shownConcrete;
@@ -220,8 +237,9 @@ void ConcreteMaterialEditor::storeMaterial(BaseMaterial& material) const {
   auto& concrete = static_cast<ConcreteMaterial&>(material);
   const Heaviness wc = readHeaviness(boundConcrete[kWc], true);
   auto stress = [this](int text) {
-    return roundShown(unitConverter.parseValue(boundConcrete[static_cast<std::size_t>(text)], kStress),
-                      kStress);
+    const auto at = static_cast<std::size_t>(text);
+    if (boundConcrete[at] == shownConcrete[at]) return shownConcreteValues[at];
+    return roundShown(unitConverter.parseValue(boundConcrete[at], kStress), kStress);
   };
   concrete.setFprimeC(stress(kFc));
   concrete.setTemperatureCoeff(coefficientValue(boundTexts[kCoefficient]));
@@ -232,7 +250,12 @@ void ConcreteMaterialEditor::storeMaterial(BaseMaterial& material) const {
   concrete.setEcfByUser(boundFlags[kEcByUser] == 1);
   concrete.setEciByUser(boundFlags[kEciByUser] == 1);
   concrete.setFrByUser(boundFlags[kFrByUser] == 1);
-  if (wc.valid) {
+  if (boundConcrete[kWc] == shownConcrete[kWc]) {
+    if (isSI())
+      concrete.setDensityEc(shownConcreteValues[kWc]);
+    else
+      concrete.setUnitWeightEc(shownConcreteValues[kWc]);
+  } else if (wc.valid) {
     if (wc.isDensity)
       concrete.setDensityEc(wc.density);
     else
@@ -317,16 +340,18 @@ LiveValue ConcreteMaterialEditor::liveRupture(const std::string& fcText) {
 void SteelMaterialEditor::showMaterial(const BaseMaterial& source) {
   const std::unique_ptr<BaseMaterial> copy(source.clone());
   copy->compute();
-  shownFy = boundFy =
-      unitConverter.formatValue(static_cast<const SteelMaterial&>(*copy).getFy(), kStress, true, -1);
+  shownFyValue = static_cast<const SteelMaterial&>(*copy).getFy();
+  shownFy = boundFy = unitConverter.formatValue(shownFyValue, kStress, true, -1);
   MaterialEditor::showMaterial(source);
 }
 
 void SteelMaterialEditor::storeMaterial(BaseMaterial& material) const {
   auto& steel = static_cast<SteelMaterial&>(material);
-  steel.setTemperatureCoeff(coefficientValue(boundTexts[kCoefficient]));
+  steel.setTemperatureCoeff(boundTexts[kCoefficient] == shownTexts[kCoefficient]
+                                ? shownValues[kCoefficient]
+                                : coefficientValue(boundTexts[kCoefficient]));
   // Stored as typed: the strength is not rounded to the shown decimals.
-  steel.setFy(unitConverter.parseValue(boundFy, kStress));
+  steel.setFy(keptValue(boundFy, shownFy, shownFyValue, kStress));
   steel.compute();
   MaterialEditor::storeMaterial(material);
 }
@@ -350,8 +375,10 @@ void PrestressMaterialEditor::showMaterial(const BaseMaterial& source) {
   const std::unique_ptr<BaseMaterial> copy(source.clone());
   copy->compute();
   const auto& prestress = static_cast<const PrestressMaterial&>(*copy);
-  shownFpu = boundFpu = unitConverter.formatValue(prestress.getFpu(), kStress, true, -1);
-  shownFpy = boundFpy = unitConverter.formatValue(prestress.getFpy(), kStress, true, -1);
+  shownFpuValue = prestress.getFpu();
+  shownFpyValue = prestress.getFpy();
+  shownFpu = boundFpu = unitConverter.formatValue(shownFpuValue, kStress, true, -1);
+  shownFpy = boundFpy = unitConverter.formatValue(shownFpyValue, kStress, true, -1);
   // Bars and wires show as low relaxation strand; the kind changes only with a
   // stored change.
   shownRelax = boundRelax = prestress.getRelaxType() == 1 ? 1 : 0;
@@ -360,9 +387,11 @@ void PrestressMaterialEditor::showMaterial(const BaseMaterial& source) {
 
 void PrestressMaterialEditor::storeMaterial(BaseMaterial& material) const {
   auto& prestress = static_cast<PrestressMaterial&>(material);
-  prestress.setTemperatureCoeff(coefficientValue(boundTexts[kCoefficient]));
-  prestress.setFpu(unitConverter.parseValue(boundFpu, kStress));
-  prestress.setFpy(unitConverter.parseValue(boundFpy, kStress));
+  prestress.setTemperatureCoeff(boundTexts[kCoefficient] == shownTexts[kCoefficient]
+                                    ? shownValues[kCoefficient]
+                                    : coefficientValue(boundTexts[kCoefficient]));
+  prestress.setFpu(keptValue(boundFpu, shownFpu, shownFpuValue, kStress));
+  prestress.setFpy(keptValue(boundFpy, shownFpy, shownFpyValue, kStress));
   prestress.setRelaxType(boundRelax == 1 ? 1 : 0);
   prestress.compute();
   MaterialEditor::storeMaterial(material);

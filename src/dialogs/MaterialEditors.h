@@ -61,6 +61,9 @@ class MaterialEditor {
   static double roundShown(double value, const std::string& key);
 
   Texts shownTexts;
+  // The numbers the shown texts were made from (the name's place unused): a field still showing
+  // its text stores its number, not the rounded text.
+  std::array<double, kTextCount> shownValues{};
   Texts boundTexts;
   int shownUserG = 0;
   int boundUserG = 0;
@@ -97,6 +100,7 @@ class ConcreteMaterialEditor : public MaterialEditor {
   static LiveValue liveRupture(const std::string& fcText);
 
   std::array<std::string, kConcreteTextCount> shownConcrete;
+  std::array<double, kConcreteTextCount> shownConcreteValues{};
   std::array<std::string, kConcreteTextCount> boundConcrete;
   std::array<int, kFlagCount> shownFlags{};
   std::array<int, kFlagCount> boundFlags{};
@@ -111,6 +115,7 @@ class SteelMaterialEditor : public MaterialEditor {
   std::string exchangeFy() const;
 
   std::string shownFy;
+  double shownFyValue = 0.0;
   std::string boundFy;
 };
 
@@ -126,6 +131,7 @@ class PrestressMaterialEditor : public MaterialEditor {
 
   std::string shownFpu, boundFpu;
   std::string shownFpy, boundFpy;
+  double shownFpuValue = 0.0, shownFpyValue = 0.0;
   // 0 "Low-Lax Strand", 1 "Stress Relieved Strand".
   int shownRelax = 0;
   int boundRelax = 0;

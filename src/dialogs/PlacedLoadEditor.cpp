@@ -23,6 +23,10 @@ double shownMagnitude(double stored) {
   return 0.0 - stored;
 }
 
+std::string distanceText(double distance, bool ratio) {
+  return ratio ? formatReal(distance, 4) : unitConverter.formatValue(distance, kLengthKey);
+}
+
 }  // namespace
 
 PlacedLoadEditor::PlacedLoadEditor(const BridgeModelInput* input, Codes codes) : codes_(codes) {
@@ -142,13 +146,8 @@ bool PlacedLoadEditor::showLoad(const BasicLoadSet& set, std::string* specialCod
   }
   startMagnitude = unitConverter.formatValue(begin, magnitudeKey());
   endMagnitude = unitConverter.formatValue(end, magnitudeKey());
-  if (distIsRatio) {
-    startDistance = formatReal(load.getDistance(BasicLoad::BEGIN), 4);
-    endDistance = formatReal(load.getDistance(BasicLoad::END), 4);
-  } else {
-    startDistance = unitConverter.formatValue(load.getDistance(BasicLoad::BEGIN), kLengthKey);
-    endDistance = unitConverter.formatValue(load.getDistance(BasicLoad::END), kLengthKey);
-  }
+  startDistance = distanceText(load.getDistance(BasicLoad::BEGIN), distIsRatio);
+  endDistance = distanceText(load.getDistance(BasicLoad::END), distIsRatio);
   return true;
 }
 
@@ -179,6 +178,27 @@ void PlacedLoadEditor::storeLoad(BasicLoadSet& set, const std::vector<int>& chec
   load.setMagnitude(BasicLoad::END, 0.0 + sign * unitConverter.parseValue(endMagnitude, magnitudeKey()));
   load.setDistance(BasicLoad::BEGIN, readDistance(startDistance));
   load.setDistance(BasicLoad::END, readDistance(endDistance));
+  if (currentIndex >= 0 && currentIndex < set.getNumPlacedBasicLoads()) {
+    // A field still showing the text of the load it replaces keeps that load's value: the texts
+    // are rounded to the shown decimals, and reading them back would change a load nobody
+    // touched. The texts are compared in the quantity they are in now; a change of load type
+    // re-expresses them for the same internal value, so the stored number still holds.
+    const BasicLoad stored = set.getBasicLoad(currentIndex);
+    const auto keepMagnitude = [&](int end, const std::string& text) {
+      const double value = stored.getMagnitude(end);
+      const double shown = asChosen ? value : shownMagnitude(value);
+      if (text == unitConverter.formatValue(shown, magnitudeKey())) load.setMagnitude(end, value);
+    };
+    keepMagnitude(BasicLoad::BEGIN, startMagnitude);
+    keepMagnitude(BasicLoad::END, endMagnitude);
+    const auto keepDistance = [&](int end, const std::string& text) {
+      const double value = stored.getDistance(end);
+      if (stored.getDistIsRatio() == distIsRatio && text == distanceText(value, distIsRatio))
+        load.setDistance(end, value);
+    };
+    keepDistance(BasicLoad::BEGIN, startDistance);
+    keepDistance(BasicLoad::END, endDistance);
+  }
   load.setDistIsRatio(distIsRatio);
   load.setSpecialCode(specialCode);
   set.replacePlacedBasicLoad(objects, load, currentIndex);

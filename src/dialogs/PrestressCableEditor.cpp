@@ -16,6 +16,7 @@
 #include "sections/PrestressMaterial.h"
 #include "sheets/DlsPScable.h"
 #include "sheets/PageFields.h"
+#include "sheets/ValueFields.h"
 #include "units/UnitConverter.h"
 
 namespace {
@@ -513,6 +514,23 @@ std::string PrestressCableEditor::collectCable(const Fields& fields, const ReadB
     paths.push_back(path);
   }
 
+  // Path fields still showing their first texts stand for the target's own numbers (the stored
+  // cable when a commit collects it), which the texts show rounded: a start read back as 16.40 ft
+  // would fall outside a frame that begins at 16.404 ft.
+  const std::vector<ParabolicPath> before = target.getCablePaths();
+  if (!newCable && before.size() == paths.size() && loaded.paths.size() == paths.size()) {
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+      const WorkingPath& now = working.paths[i];
+      const WorkingPath& shown = loaded.paths[i];
+      if (now.span != shown.span || before[i].getSpan() != paths[i].getSpan()) continue;
+      if (now.xltText == shown.xltText) paths[i].setXLT(before[i].getXLT());
+      if (now.xrtText == shown.xrtText) paths[i].setXRT(before[i].getXRT());
+      if (now.yltText == shown.yltText) paths[i].setYLT(before[i].getYLT());
+      if (now.ylpText == shown.ylpText) paths[i].setYLP(before[i].getYLP());
+      if (now.yrtText == shown.yrtText) paths[i].setYRT(before[i].getYRT());
+    }
+  }
+
   if (const CableFrameEntry* entry = workingFrame(); entry != nullptr && !entry->spans.empty()) {
     if (paths.front().getSpan() == entry->spans.front() && paths.front().getXLT() < entry->startDistance)
       return "Cable path start (" + major(paths.front().getXLT()) + ") is outside the frame boundary (" +
@@ -530,13 +548,18 @@ std::string PrestressCableEditor::collectCable(const Fields& fields, const ReadB
     return "P-jack must be positive";
   }
 
+  // The same for the cable page's fields.
+  const CablePage& page = read.cable;
+  const bool kept = !newCable;
   target.setName(name);
   target.setMaterial(prestressMaterial(read.material.value));
-  target.setPjack(read.pjack.value);
+  if (!(kept && page.pjackText == loadedCablePage.pjackText)) target.setPjack(read.pjack.value);
   target.setDesignForPjack(read.designForPjack.value);
-  target.setAnchorSet(read.anchorSet.value);
-  target.setFrictionCoef(read.frictionCoef.value);
-  target.setWobble(read.wobble.value);
+  if (!(kept && page.anchorSetText == loadedCablePage.anchorSetText))
+    target.setAnchorSet(read.anchorSet.value);
+  target.setFrictionCoef(kept ? keptReal(read.frictionCoef.value, target.getFrictionCoef())
+                              : read.frictionCoef.value);
+  if (!(kept && page.wobbleText == loadedCablePage.wobbleText)) target.setWobble(read.wobble.value);
   target.setStressingEnd(read.stressingEnd.value);
   target.setAllowTension(read.allowTension.value);
   target.setApplyUserLoss(read.applyUserLoss.value);

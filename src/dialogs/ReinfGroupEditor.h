@@ -110,6 +110,7 @@ class ReinfGroupEditor : public PageEditOwner {
       dialogMessageBox().showMessage(answer);
       return false;
     }
+    if (!newGroup && loadedCopy_) keepUntouched(scratch, *loadedCopy_, pageValues());
     if (isGroupModified()) {
       std::unique_ptr<Group> oldCopy;
       if (!newGroup && loadedCopy_) oldCopy = std::make_unique<Group>(*loadedCopy_);
@@ -288,6 +289,9 @@ class ReinfGroupEditor : public PageEditOwner {
   virtual void removeSegmentValues(int entry) = 0;
   virtual bool runPageExchange() = 0;
   virtual void storePageEdit() = 0;
+  // The collected group takes the loaded group's own numbers for every text that is still as it
+  // was loaded (now: the pages' values): the texts show them rounded.
+  virtual void keepUntouched(Group& /*result*/, const Group& /*stored*/, const Values& /*now*/) const {}
 
   // Copies of the model's groups in model order: positions in the working list are the model's.
   template <class Base>

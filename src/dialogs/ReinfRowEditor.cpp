@@ -262,6 +262,34 @@ std::string ReinfRowEditor::collectGroup(ReinfFlexRow& result) const {
   return "OK";
 }
 
+void ReinfRowEditor::keepUntouched(ReinfFlexRow& result, const ReinfFlexRow& stored, const Values& now) const {
+  const Values& was = loaded();
+  const std::size_t entries = now.lengths.size();
+  if (was.lengths.size() != entries || static_cast<std::size_t>(stored.getNumSegments()) != entries ||
+      static_cast<std::size_t>(result.getNumSegments()) != entries)
+    return;
+  bool kept = false;
+  const auto keep = [&kept](const std::vector<std::string>& texts, const std::vector<std::string>& shown,
+                            std::size_t k) {
+    const bool same = k < texts.size() && k < shown.size() && texts[k] == shown[k];
+    kept = kept || same;
+    return same;
+  };
+  for (std::size_t k = 0; k < entries; ++k) {
+    const int i = static_cast<int>(k);
+    // A changed layout derives other values: the entry is read as typed.
+    if (now.layouts.at(k) != was.layouts.at(k)) continue;
+    if (keep(now.lengths, was.lengths, k)) result.setLength(i, stored.getLength(i));
+    if (keep(now.covers, was.covers, k)) result.setCover(i, stored.getCover(i));
+    if (keep(now.spacings, was.spacings, k)) result.setSpacing(i, stored.getSpacing(i));
+    if (keep(now.widths, was.widths, k)) result.setWidth(i, stored.getWidth(i));
+    if (keep(now.offsets, was.offsets, k)) result.setOffset(i, stored.getOffset(i));
+  }
+  if (!kept) return;
+  result.invalidate();
+  result.compute();
+}
+
 // The name and the two group pages as they stand, the start entry as the start page shows it, the
 // segments as stored.
 ReinfRowValues ReinfRowEditor::pageValues() const {

@@ -72,6 +72,7 @@ class ReinfRowEditor : public ReinfGroupEditor<ReinfFlexRow, ReinfFlexCmd, Reinf
   void appendSegmentValues() override;
   void removeSegmentValues(int entry) override;
   Values pageValues() const override;
+  void keepUntouched(ReinfFlexRow& result, const ReinfFlexRow& stored, const Values& now) const override;
   bool runPageExchange() override;
   void storePageEdit() override;
 

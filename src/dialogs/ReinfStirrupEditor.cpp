@@ -156,6 +156,21 @@ std::string ReinfStirrupEditor::collectGroup(ReinfShearStirrup& result) const {
   return "OK";
 }
 
+void ReinfStirrupEditor::keepUntouched(ReinfShearStirrup& result, const ReinfShearStirrup& stored,
+                                       const Values& now) const {
+  const Values& was = loaded();
+  const std::size_t entries = now.lengths.size();
+  if (was.lengths.size() != entries || static_cast<std::size_t>(stored.getNumSegments()) != entries ||
+      static_cast<std::size_t>(result.getNumSegments()) != entries || now.spacings.size() != entries ||
+      was.spacings.size() != entries)
+    return;
+  for (std::size_t k = 0; k < entries; ++k) {
+    const int i = static_cast<int>(k);
+    if (now.lengths[k] == was.lengths[k]) result.setLength(i, stored.getLength(i));
+    if (now.spacings[k] == was.spacings[k]) result.setSpacing(i, stored.getSpacing(i));
+  }
+}
+
 ReinfStirrupValues ReinfStirrupEditor::pageValues() const {
   Values values = working_;
   std::string error;

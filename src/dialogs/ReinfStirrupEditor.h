@@ -60,6 +60,8 @@ class ReinfStirrupEditor : public ReinfGroupEditor<ReinfShearStirrup, ReinfShear
   void appendSegmentValues() override;
   void removeSegmentValues(int entry) override;
   Values pageValues() const override;
+  void keepUntouched(ReinfShearStirrup& result, const ReinfShearStirrup& stored,
+                     const Values& now) const override;
   bool runPageExchange() override { return page().UpdateData(true); }
   void storePageEdit() override { storeSegment(false); }
 

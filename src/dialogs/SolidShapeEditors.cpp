@@ -5,6 +5,7 @@
 
 #include "core/TextUtils.h"
 #include "sections/SolidShapes.h"
+#include "sheets/ValueFields.h"
 #include "units/UnitConverter.h"
 
 namespace {
@@ -27,8 +28,8 @@ int clampToInt(long value) {
 
 void SolidShapeEditor::showShape(const BaseShape& shape) {
   shownTexts = {shape.getName()};
-  for (double value : readDimensions(shape))
-    shownTexts.push_back(unitConverter.formatValue(value, kLength, true, -1));
+  shownValues = readDimensions(shape);
+  for (double value : shownValues) shownTexts.push_back(unitConverter.formatValue(value, kLength, true, -1));
   shownPoints = readPoints(shape);
   loadedFactors = readShapeFactors(shape);
   boundTexts = shownTexts;
@@ -41,7 +42,9 @@ void SolidShapeEditor::showShape(const BaseShape& shape) {
 void SolidShapeEditor::storeShape(BaseShape& shape) const {
   std::vector<double> values;
   for (std::size_t i = 1; i < boundTexts.size(); ++i)
-    values.push_back(unitConverter.parseValue(boundTexts[i], kLength));
+    values.push_back(i < shownTexts.size() && i <= shownValues.size()
+                         ? keptValue(boundTexts[i], shownTexts[i], shownValues[i - 1], kLength)
+                         : unitConverter.parseValue(boundTexts[i], kLength));
   shape.setName(trim(boundTexts.empty() ? std::string() : boundTexts[0]));
   writeValues(shape, values, boundPoints);
   applyShapeFactors(crackedFactors, shape);

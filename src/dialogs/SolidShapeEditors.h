@@ -16,6 +16,8 @@ class SolidShapeEditor : public ShapeEditor {
  public:
   // Texts: the name first, then the kind's dimensions in order.
   std::vector<std::string> shownTexts;
+  // The stored dimensions the shown texts were made from: a text still as shown stores its own.
+  std::vector<double> shownValues;
   std::vector<std::string> boundTexts;
   std::vector<std::string> liveTexts;
   int shownPoints = 0;

@@ -4,6 +4,7 @@
 #include "core/AppManager.h"
 #include "dialogs/ModelChangeNotice.h"
 #include "loads/LoadManager.h"
+#include "sheets/ValueFields.h"
 #include "spec/Specification.h"
 
 namespace {
@@ -63,6 +64,9 @@ bool SpecificationEditor::commit() {
   LoadManager& loads = *manager_.getLoadManager();
   double oldDuctility = 0.0, oldRedundancy = 0.0, oldImportance = 0.0;
   loads.getEtaFactors(oldDuctility, oldRedundancy, oldImportance);
+  ductility = keptReal(ductility, oldDuctility);
+  redundancy = keptReal(redundancy, oldRedundancy);
+  importance = keptReal(importance, oldImportance);
   if (oldDuctility != ductility || oldRedundancy != redundancy || oldImportance != importance) {
     loads.setEtaFactors(ductility, redundancy, importance);
     notice_.notifyModelChanged();

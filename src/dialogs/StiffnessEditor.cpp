@@ -7,6 +7,7 @@
 #include "dialogs/CommandSink.h"
 #include "model/BridgeModelInput.h"
 #include "model/Stiffness.h"
+#include "sheets/ValueFields.h"
 #include "units/UnitConverter.h"
 
 namespace {
@@ -81,8 +82,10 @@ void StiffnessEditor::loadFields(int index) {
   const Stiffness& source = index >= 0 && index < count() ? set(index) : placeholder;
   loadedName = source.getName();
   loadedType = radioFromType(source.getStiffnessType());
-  for (std::size_t i = 0; i < terms().size(); ++i)
-    loadedTexts[i] = unitConverter.formatValue(source.getTerm(terms()[i].key), terms()[i].quantity, true, -1);
+  for (std::size_t i = 0; i < terms().size(); ++i) {
+    loadedValues[i] = source.getTerm(terms()[i].key);
+    loadedTexts[i] = unitConverter.formatValue(loadedValues[i], terms()[i].quantity, true, -1);
+  }
   editedName = loadedName;
   editedType = loadedType;
   editedTexts = loadedTexts;
@@ -124,7 +127,7 @@ bool StiffnessEditor::isModified() const {
 void StiffnessEditor::storeFieldsInto(Stiffness& target) const {
   std::array<double, kTermCount> values{};
   for (std::size_t i = 0; i < terms().size(); ++i)
-    values[i] = unitConverter.parseValue(editedTexts[i], terms()[i].quantity);
+    values[i] = keptValue(editedTexts[i], loadedTexts[i], loadedValues[i], terms()[i].quantity);
   target.setStiffnessType(editedType);
   if (editedType < 0 || editedType > 2) return;
   for (std::size_t i = 0; i < terms().size(); ++i)

@@ -88,6 +88,8 @@ class StiffnessEditor {
   std::string loadedName;
   int loadedType = 2;
   std::array<std::string, kTermCount> loadedTexts;
+  // The stored terms the loaded texts were made from: a term still showing its text keeps its own.
+  std::array<double, kTermCount> loadedValues{};
   std::string editedName;
   int editedType = 2;
   std::array<std::string, kTermCount> editedTexts;

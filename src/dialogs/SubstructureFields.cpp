@@ -33,8 +33,10 @@ void showSubstructure(const Substructure& substructure, ShownSubstructure& shown
   const ConnectionHorz ahead = substructure.getConnectionAhed();
   shown.name = substructure.getName();
   shown.skewType = substructure.getSkewType();
-  shown.skewAngleText = unitConverter.formatValue(substructure.getSkewAngle(), "angle", true);
-  shown.bearingText = substructure.getSkewBearing().getBearing();
+  shown.skewAngle = substructure.getSkewAngle();
+  shown.bearing = substructure.getSkewBearing();
+  shown.skewAngleText = unitConverter.formatValue(shown.skewAngle, "angle", true);
+  shown.bearingText = shown.bearing.getBearing();
   shown.jointed = substructure.isJointed();
   shown.backType = back.getConnectionType();
   shown.aheadType = ahead.getConnectionType();
@@ -56,14 +58,17 @@ void showSubstructure(const Substructure& substructure, ShownSubstructure& shown
   lookUp('R', ahead.getSkewSpring(), shown.aheadRotation, page.aheadRotationIndex);
 }
 
-std::string readSubstructure(const SkewEntry& skew, const BaseDlpConnection& page, Substructure& target) {
+std::string readSubstructure(const SkewEntry& skew, const BaseDlpConnection& page, Substructure& target,
+                             const ShownSubstructure* shown) {
   std::string error;
   const int skewType = skew.getSkewType(error);
-  const double skewAngle = skew.getSkewAngle(error);
+  double skewAngle = skew.getSkewAngle(error);
   if (!error.empty()) return error;
   ArchiBearing bearing;
   skew.getSkewBearing(bearing, error);
   if (!error.empty()) return error;
+  if (shown != nullptr && skew.typedAngle() == shown->skewAngleText) skewAngle = shown->skewAngle;
+  if (shown != nullptr && skew.typedBearing() == shown->bearingText) bearing = shown->bearing;
   const bool jointed = page.getJointed(error);
   const int backType = page.getConnectionType('B', error);
   Stiffness* backTranslation = page.getSpring('B', 'T', error);

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "units/ArchiBearing.h"
+
 class BaseDlpConnection;
 class BridgeCmd;
 class BridgeModel;
@@ -23,6 +25,9 @@ struct ShownSubstructure {
   int skewType = 0;
   std::string skewAngleText;
   std::string bearingText;
+  // What the two texts were made from: a text still as shown reads back as these, unrounded.
+  double skewAngle = 0.0;
+  ArchiBearing bearing;
   bool jointed = false;
   int backType = 0;
   Stiffness* backTranslation = nullptr;
@@ -38,8 +43,10 @@ struct ShownSubstructure {
 void showSubstructure(const Substructure& substructure, ShownSubstructure& shown, SkewEntry& skew,
                       BaseDlpConnection& page);
 // The skew and the connections from the controls into the target (its name is the caller's):
-// "OK" or the first problem.
-std::string readSubstructure(const SkewEntry& skew, const BaseDlpConnection& page, Substructure& target);
+// "OK" or the first problem. With what was shown, a skew angle or bearing whose text is still the
+// one shown is stored as it was, not as the text reads.
+std::string readSubstructure(const SkewEntry& skew, const BaseDlpConnection& page, Substructure& target,
+                             const ShownSubstructure* shown = nullptr);
 // Whether the controls differ from what was shown; a spring counts only for a spring connection.
 bool substructureChanged(const ShownSubstructure& shown, const SkewEntry& skew,
                          const BaseDlpConnection& page);

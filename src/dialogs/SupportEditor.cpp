@@ -178,7 +178,8 @@ std::string SupportEditor::readSupport(BridgeSupport& target) const {
   const std::string name = trim(boundName);
   if (name.empty()) return "Support name is empty";
   const DlpSupportConnection& page = sheet_.connectionPage;
-  if (const std::string problem = readSubstructure(page.skew, page, target); problem != "OK") return problem;
+  if (const std::string problem = readSubstructure(page.skew, page, target, &shown); problem != "OK")
+    return problem;
   target.setName(name);
   return "OK";
 }

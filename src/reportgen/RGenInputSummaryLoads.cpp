@@ -32,10 +32,11 @@ constexpr int kAddedDeadLoadCode = 1;
 constexpr int kTemperatureCode = 5;
 constexpr int kCreepCode = 6;
 
-// The temperature dialog shows SI temperatures as 5/9 of the stored degrees, a size of degree and
-// not a reading on a scale; the summary shows what the dialog shows.
-double temperatureFactor(int unitSystem) {
-  return unitSystem == 0 ? 5.0 / 9.0 : 1.0;
+// The three temperatures are readings on the user's scale, converted with its offset (45 °F is
+// 7.2 °C), as the temperature dialog shows them; the stored rise and fall are differences from
+// the median, so each reading is the median plus its difference before the conversion.
+double shownTemperature(double internal) {
+  return unitConverter.fromInternal(internal, "temperature");
 }
 
 // The type text and the quantity of the magnitudes; an empty key for a vector outside the list.
@@ -171,11 +172,10 @@ void RGenInputSummary::writeTemperatureStatus(std::string title, bool active) {
       {active ? "Temperature load is active" : "Temperature load is not active", "", "", "", "", "", "", ""});
   if (active) {
     const LoadManager& loads = *manager->getLoadManager();
-    const double factor = temperatureFactor(manager->getUserUnitSystem());
     const std::string symbol = " " + unitConverter.getUserUnitSymbol("temperature");
-    const double median = factor * loads.getTemperatureLoad1();
-    const double upper = factor * loads.getTemperatureLoad() + median;
-    const double lower = factor * loads.getTemperatureLoad2() + median;
+    const double median = shownTemperature(loads.getTemperatureLoad1());
+    const double upper = shownTemperature(loads.getTemperatureLoad1() + loads.getTemperatureLoad());
+    const double lower = shownTemperature(loads.getTemperatureLoad1() + loads.getTemperatureLoad2());
     addRightAlignedRow(table, {"Upper Temperature:", formatReal(upper, 1, false) + symbol, "",
                                "Med Temperature:", formatReal(median, 1, false) + symbol, "",
                                "Lower Temperature:", formatReal(lower, 1, false) + symbol});

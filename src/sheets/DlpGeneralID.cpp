@@ -67,11 +67,38 @@ const std::vector<CountyRecord>& countyTable() {
   return table;
 }
 
-DlpGeneralID::DlpGeneralID(BridgeModelInput* model) : BaseDlp(identificationTemplate()), model_(model) {
+namespace {
+
+std::vector<std::string> listedDistricts() {
+  std::vector<std::string> districts;
   for (int district = 1; district <= 12; ++district) districts.push_back(twoDigits(district));
+  return districts;
+}
+
+std::vector<std::string> listedCounties() {
+  std::vector<std::string> counties;
   for (const CountyRecord& county : countyTable())
     counties.push_back(twoDigits(county.code) + "  " + county.name);
+  return counties;
 }
+
+// The entry of the list that shows the stored text. A text the list does not hold (a county
+// from another table, typed by an older version) joins the list as its own entry, so that it
+// shows and is written back as it was unless the user picks another.
+int entryShowing(std::vector<std::string>& list, const std::string& stored) {
+  if (stored.empty()) return lastIndexOf(list, stored);
+  if (const int index = lastIndexOf(list, stored); index >= 0) return index;
+  list.push_back(stored);
+  return static_cast<int>(list.size()) - 1;
+}
+
+}  // namespace
+
+DlpGeneralID::DlpGeneralID(BridgeModelInput* model)
+    : BaseDlp(identificationTemplate()),
+      districts(listedDistricts()),
+      counties(listedCounties()),
+      model_(model) {}
 
 DlpGeneralID::~DlpGeneralID() = default;
 
@@ -88,8 +115,10 @@ void DlpGeneralID::loadFromModel() {
   postMile = location.PostMile;
   engineer = general.getUserName();
   remarks = general.getUserRemarks();
-  districtIndex = lastIndexOf(districts, location.District);
-  countyIndex = lastIndexOf(counties, location.County);
+  districts = listedDistricts();
+  counties = listedCounties();
+  districtIndex = entryShowing(districts, location.District);
+  countyIndex = entryShowing(counties, location.County);
 }
 
 void DlpGeneralID::fillLists() {

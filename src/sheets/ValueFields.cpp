@@ -6,6 +6,7 @@
 #include "app/UnitFieldList.h"
 #include "core/TextUtils.h"
 #include "ui/BaseDlp.h"
+#include "ui/ExchangeNumbers.h"
 #include "units/UnitConverter.h"
 
 std::string zeroValueText(const std::string& key) {
@@ -21,6 +22,15 @@ bool readValueText(const std::string& text, const std::string& key, double& valu
 
 double valueOfText(const std::string& text, const std::string& key) {
   return unitConverter.parseValue(text, key);
+}
+
+double keptValue(const std::string& text, const std::string& shownText, double storedValue,
+                 const std::string& key) {
+  return text == shownText ? storedValue : unitConverter.parseValue(text, key);
+}
+
+double keptReal(double read, double stored) {
+  return readExchangeReal(exchangeRealText(stored)) == read ? stored : read;
 }
 
 void fillUnitField(BaseDlp& page, int id, const std::string& key) {

@@ -1,5 +1,5 @@
 // Load Control: the lines it lists, the two checks before a dead load case can be active, and the
-// commit of every line with one notification.
+// commit of every line with one notification when any flag changed.
 
 #include <gtest/gtest.h>
 
@@ -152,7 +152,7 @@ TEST_F(LoadControlTest, AFailedCheckWritesNoFlagAndKeepsTheDialogOpen) {
   EXPECT_EQ(notice.calls, 1);
 }
 
-TEST_F(LoadControlTest, OkWritesEveryLineAndNotifiesOnceEvenWithoutAChange) {
+TEST_F(LoadControlTest, OkWithoutAChangeKeepsTheResultsAndAChangeNotifiesOnce) {
   openExample();
   manager().setStage("started");
   document->SetModifiedFlag(false);
@@ -161,9 +161,9 @@ TEST_F(LoadControlTest, OkWritesEveryLineAndNotifiesOnceEvenWithoutAChange) {
   DlgLoadControl unchanged(manager(), notice);
   EXPECT_EQ(unchanged.DoModal(), IDOK);
   EXPECT_EQ(storedFlags(), before);
-  EXPECT_EQ(notice.calls, 1);
-  EXPECT_EQ(manager().getStage(), "pending");
-  EXPECT_TRUE(document->IsModified());
+  EXPECT_EQ(notice.calls, 0);
+  EXPECT_EQ(manager().getStage(), "started");
+  EXPECT_FALSE(document->IsModified());
 
   // Toggling a vehicle and the creep load writes exactly those.
   scriptModal(DlgLoadControl::kTemplateId, [](Dialog& dialog) {
@@ -178,7 +178,9 @@ TEST_F(LoadControlTest, OkWritesEveryLineAndNotifiesOnceEvenWithoutAChange) {
   expected[3] = !expected[3];
   expected[5] = !expected[5];
   EXPECT_EQ(storedFlags(), expected);
-  EXPECT_EQ(notice.calls, 2);
+  EXPECT_EQ(notice.calls, 1);
+  EXPECT_EQ(manager().getStage(), "pending");
+  EXPECT_TRUE(document->IsModified());
 }
 
 TEST_F(LoadControlTest, CancelAfterTogglingChangesNothing) {

@@ -111,7 +111,7 @@ class LoadTemperatureTest : public DialogsTest {
   }
 };
 
-// Temperatures are shown as differences: 5/9 of the internal degree in SI, without the offset.
+// Temperatures are readings on the user's scale: in SI (t - 32) x 5/9.
 TEST_F(LoadTemperatureTest, TheDefaultsShowInTheUsersUnitWithOneDecimal) {
   const struct {
     bool si;
@@ -124,13 +124,13 @@ TEST_F(LoadTemperatureTest, TheDefaultsShowInTheUsersUnitWithOneDecimal) {
        "F",
        "10.0 \xC2\xB0"
        "F"},
-      // 80 x 5/9 = 44.44, 45 x 5/9 = 25.0, 10 x 5/9 = 5.56
+      // (80 - 32) x 5/9 = 26.67, (45 - 32) x 5/9 = 7.22, (10 - 32) x 5/9 = -12.22
       {true,
-       "44.4 \xC2\xB0"
+       "26.7 \xC2\xB0"
        "C",
-       "25.0 \xC2\xB0"
+       "7.2 \xC2\xB0"
        "C",
-       "5.6 \xC2\xB0"
+       "-12.2 \xC2\xB0"
        "C"},
   };
   for (const auto& c : cases) {
@@ -219,7 +219,7 @@ TEST_F(LoadTemperatureTest, TheTextsAreReadByTheirLeadingNumberInTheUsersUnit) {
   }
 }
 
-TEST_F(LoadTemperatureTest, UnchangedValuesWriteNothingButMoreDecimalsAreWrittenBackRounded) {
+TEST_F(LoadTemperatureTest, UnchangedFieldsWriteNothingEvenWithMoreDecimalsThanShown) {
   scriptModal(DlgLoadTemperature::kTemplateId, [](Dialog& dialog) { dialog.clickButton(IDOK); });
   DlgLoadTemperature unchanged(manager(), notice);
   EXPECT_EQ(unchanged.DoModal(), IDOK);
@@ -227,11 +227,12 @@ TEST_F(LoadTemperatureTest, UnchangedValuesWriteNothingButMoreDecimalsAreWritten
 
   loads().setTemperatureLoad1(45.04);
   scriptModal(DlgLoadTemperature::kTemplateId, [](Dialog& dialog) { dialog.clickButton(IDOK); });
-  DlgLoadTemperature rounded(manager(), notice);
-  EXPECT_EQ(rounded.DoModal(), IDOK);
-  EXPECT_EQ(notice.calls, 1);
-  EXPECT_DOUBLE_EQ(loads().getTemperatureLoad1(), 45.0);
-  EXPECT_DOUBLE_EQ(loads().getTemperatureLoad(), 35.0);
+  DlgLoadTemperature finer(manager(), notice);
+  EXPECT_EQ(finer.DoModal(), IDOK);
+  EXPECT_EQ(notice.calls, 0);
+  EXPECT_EQ(loads().getTemperatureLoad1(), 45.04);
+  EXPECT_EQ(loads().getTemperatureLoad(), 35.0);
+  EXPECT_TRUE(pump.shown.empty());
 }
 
 using LoadCreepTest = DialogsTest;
@@ -274,11 +275,23 @@ TEST_F(LoadCreepTest, TheTypedStrainIsStoredAsAShortening) {
   }
 }
 
-TEST_F(LoadCreepTest, AStoredStrainWithMoreDecimalsIsWrittenBackRounded) {
+TEST_F(LoadCreepTest, AStoredStrainWithMoreDecimalsThanShownStaysUntilTyped) {
   loads().setCreepLoad(-0.00052504);
-  scriptModal(DlgLoadCreep::kTemplateId, [](Dialog& dialog) { dialog.clickButton(IDOK); });
-  DlgLoadCreep dialog(manager(), notice);
-  EXPECT_EQ(dialog.DoModal(), IDOK);
+  scriptModal(DlgLoadCreep::kTemplateId, [](Dialog& dialog) {
+    EXPECT_EQ(dialog.controlText(DlgLoadCreep::kStrainId), "0.0005250");
+    dialog.clickButton(IDOK);
+  });
+  DlgLoadCreep untouched(manager(), notice);
+  EXPECT_EQ(untouched.DoModal(), IDOK);
+  EXPECT_EQ(loads().getCreepLoad(), -0.00052504);
+  EXPECT_EQ(notice.calls, 0);
+  // Typed, even as the same number, the text is read.
+  scriptModal(DlgLoadCreep::kTemplateId, [](Dialog& dialog) {
+    dialog.typeText(DlgLoadCreep::kStrainId, "0.000525");
+    dialog.clickButton(IDOK);
+  });
+  DlgLoadCreep typed(manager(), notice);
+  EXPECT_EQ(typed.DoModal(), IDOK);
   EXPECT_EQ(loads().getCreepLoad(), -0.000525);
   EXPECT_EQ(notice.calls, 1);
 }

@@ -41,10 +41,9 @@ TEST_F(DialogsTest, EachCommandOpensItsDialogOnTheOpenDocument) {
     EXPECT_EQ(registry.open(c.command), DialogRegistry::kOk);
     EXPECT_TRUE(opened);
   }
-  // The load control OK always notifies; the others found nothing changed.
-  EXPECT_TRUE(document->IsModified());
+  // None of them found anything changed.
+  EXPECT_FALSE(document->IsModified());
 
-  services.answers = {MessageBoxService::answerNo};  // not saved
   ASSERT_TRUE(app->closeActiveDocument());
   document = nullptr;
   for (const auto& c : commands) EXPECT_EQ(registry.open(c.command), DialogRegistry::kCancel);

@@ -470,7 +470,8 @@ TEST_F(ArbitraryShapeTest, CrackedDisplayNeverEntersTheGrossInput) {
   ASSERT_EQ(dialog.DoModal(), IDOK);
   // Unchanged: the list stores nothing, so the record stays exactly as it was.
   EXPECT_FALSE(dialog.isModified());
-  // Renamed: the stored record is the gross one as shown, never the factored one.
+  // Renamed: the stored record is the gross one, never the factored one; the untouched
+  // properties keep their numbers, unrounded by their fields.
   DlgShapeArbitrary renamed;
   renamed.showShape(shape);
   scriptModal(DlgShapeArbitrary::kTemplateId, [](Dialog& d) {
@@ -483,12 +484,8 @@ TEST_F(ArbitraryShapeTest, CrackedDisplayNeverEntersTheGrossInput) {
   renamed.storeShape(stored);
   const std::array<double, 8> back = shapePropertyValues(stored.getSectionProperties(false));
   const std::array<double, 8> gross = shapePropertyValues(typed);
-  for (std::size_t i = 0; i < back.size(); ++i) {
-    const char* key = BaseDlgShape::propertyFields()[i].key;
-    EXPECT_DOUBLE_EQ(back[i],
-                     unitConverter.parseValue(unitConverter.formatValue(gross[i], key, true, -1), key))
-        << BaseDlgShape::propertyFields()[i].label;
-  }
+  for (std::size_t i = 0; i < back.size(); ++i)
+    EXPECT_EQ(back[i], gross[i]) << BaseDlgShape::propertyFields()[i].label;
   EXPECT_DOUBLE_EQ(stored.getFactor("Ix"), 0.5);
   saveScreenshot(dialog, "shape_arbitrary");
 }
