@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTimer>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -358,6 +359,32 @@ TEST_F(WindowRunTest, AnalyzeTakesReturnOnItsWarningAndShowsTheReportFromItsFirs
   EXPECT_LE(corner.getX() - scroll.x(), 40.0);
   EXPECT_GE(corner.getY() - scroll.y(), 0.0);
   EXPECT_LE(corner.getY() - scroll.y(), 40.0);
+}
+
+// The picture at the top of the README: the example analysed, its model and its report side by
+// side. ORVALE_UPDATE_GOLDEN=1 puts it into docs/images/ as well; look at it before committing.
+TEST_F(WindowRunTest, TheReadmePictureShowsTheExamplesModelBesideItsReport) {
+  openExample();
+  WindowDriver driver(*frame);
+  analyze(driver);
+  ASSERT_FALSE(driver.failed());
+  ASSERT_NE(frame->findOpenView(command_ids::viewReport), nullptr);
+  ShellView* model = frame->findOpenView(command_ids::viewModel);
+  ASSERT_NE(model, nullptr);
+  frame->resize(1280, 760);
+  // The Window toolbar's Tile Vertically.
+  frame->updateCommandUI();
+  ASSERT_NE(frame->action(57652), nullptr);
+  frame->action(57652)->trigger();
+  QCoreApplication::processEvents();
+  const QImage picture = frame->grab().toImage();
+  const auto shot = dialog_test::screenshotFolder() / "readme-main-window.png";
+  ASSERT_TRUE(picture.save(QString::fromStdString(shot.string())));
+  if (const char* update = std::getenv("ORVALE_UPDATE_GOLDEN"); update && std::string(update) == "1") {
+    const auto target = std::filesystem::path(ORVALE_SOURCE_DIR) / "docs" / "images" / "main-window.png";
+    std::filesystem::create_directories(target.parent_path());
+    std::filesystem::copy_file(shot, target, std::filesystem::copy_options::overwrite_existing);
+  }
 }
 
 TEST_F(WindowRunTest, EscDuringTheRunCancelsItAndTheCancelBoxTakesEsc) {
