@@ -231,6 +231,20 @@ TEST_F(PrestressCableTest, BrokenCablesFailTheCheckNamingCableAndPath) {
       {"negative XRT",
        [&](PrestressCable& c) { c.setCablePaths({path(spans_[0], ParabolicPath::SINGLE, 0, -1)}); },
        "path 1"},
+      {"a low point beyond the cable's end, as the cable dialog refuses it",
+       [&](PrestressCable& c) {
+         ParabolicPath end = path(spans_[1], ParabolicPath::END, 0, 30);
+         end.setKnownSlope(ParabolicPath::NYN);
+         c.setCablePaths({path(spans_[0], ParabolicPath::BEGIN), end});
+       },
+       "path 2: Low inflection point ("},
+      {"a low point past the span",
+       [&](PrestressCable& c) {
+         ParabolicPath single = path(spans_[0], ParabolicPath::SINGLE);
+         single.setLLP(120.0);
+         c.setCablePaths({single});
+       },
+       "path 1: Low inflection percentage must be between 0 and 100 - Span 1"},
       {"a detached span",
        [&](PrestressCable& c) {
          model_->getConnectivity()->disconnectSpan(spans_[2]);
