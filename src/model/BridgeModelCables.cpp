@@ -96,8 +96,7 @@ bool BridgeModel::areCablePathsValid(std::string* problem) const {
         return refuse(cable, number, wrong + " - " + span->getName());
     }
     // A cable reaching past a hinge belongs to no frame and would carry no load at all.
-    if (!frames_.empty() &&
-        std::none_of(frames_.begin(), frames_.end(), [&cable](const auto& frame) {
+    if (!frames_.empty() && std::none_of(frames_.begin(), frames_.end(), [&cable](const auto& frame) {
           Span* begSpan = nullptr;
           Span* endSpan = nullptr;
           double begDist = 0.0;

@@ -31,7 +31,8 @@ class Collector {
       return;
     measure(widget);
     for (const QObject* child : widget.children())
-      if (const auto* childWidget = qobject_cast<const QWidget*>(child); childWidget && !childWidget->isWindow())
+      if (const auto* childWidget = qobject_cast<const QWidget*>(child);
+          childWidget && !childWidget->isWindow())
         visit(*childWidget);
   }
 
@@ -41,8 +42,8 @@ class Collector {
   void add(const QWidget& widget, const char* kind, const QString& text, int needed, int available) {
     if (needed <= available) return;
     const QString id = widget.objectName();
-    found.push_back({kind + std::string(id.isEmpty() ? "" : " " + id.toStdString()), text.toStdString(), needed,
-                     available});
+    found.push_back({kind + std::string(id.isEmpty() ? "" : " " + id.toStdString()), text.toStdString(),
+                     needed, available});
   }
 
   // What a button or label draws of its text: a single "&" marks the next letter and takes no room.
@@ -59,7 +60,8 @@ class Collector {
     if (const auto* label = qobject_cast<const QLabel*>(&widget)) {
       measureLabel(*label, metrics);
     } else if (const auto* box = qobject_cast<const QCheckBox*>(&widget)) {
-      measureIndicatorButton(*box, metrics, QStyle::PM_IndicatorWidth, QStyle::PM_CheckBoxLabelSpacing, "check box");
+      measureIndicatorButton(*box, metrics, QStyle::PM_IndicatorWidth, QStyle::PM_CheckBoxLabelSpacing,
+                             "check box");
     } else if (const auto* radio = qobject_cast<const QRadioButton*>(&widget)) {
       measureIndicatorButton(*radio, metrics, QStyle::PM_ExclusiveIndicatorWidth,
                              QStyle::PM_RadioButtonLabelSpacing, "radio button");
@@ -88,7 +90,8 @@ class Collector {
   void measureLabel(const QLabel& label, const QFontMetrics& metrics) {
     const QString text = label.textFormat() == Qt::PlainText ? label.text() : withoutMnemonics(label.text());
     if (text.isEmpty()) return;
-    const QRect room = label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
+    const QRect room =
+        label.contentsRect().adjusted(label.margin(), label.margin(), -label.margin(), -label.margin());
     if (!label.wordWrap()) {
       int widest = 0;
       for (const QString& line : text.split(QLatin1Char('\n')))
@@ -102,11 +105,12 @@ class Collector {
     add(label, "label (lines)", text, wrapped.height(), room.height());
   }
 
-  void measureIndicatorButton(const QAbstractButton& button, const QFontMetrics& metrics, QStyle::PixelMetric indicator,
-                              QStyle::PixelMetric spacing, const char* kind) {
+  void measureIndicatorButton(const QAbstractButton& button, const QFontMetrics& metrics,
+                              QStyle::PixelMetric indicator, QStyle::PixelMetric spacing, const char* kind) {
     if (button.text().isEmpty()) return;
     const QStyle& style = *button.style();
-    const int needed = style.pixelMetric(indicator, nullptr, &button) + style.pixelMetric(spacing, nullptr, &button) +
+    const int needed = style.pixelMetric(indicator, nullptr, &button) +
+                       style.pixelMetric(spacing, nullptr, &button) +
                        metrics.horizontalAdvance(withoutMnemonics(button.text()));
     add(button, kind, button.text(), needed, button.width());
   }
@@ -119,9 +123,10 @@ class Collector {
     option.lineWidth = 1;
     option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
     option.textAlignment = group.alignment();
-    const QRect label = group.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &group);
-    add(group, "group box", group.title(), label.left() + metrics.horizontalAdvance(withoutMnemonics(group.title())),
-        group.width());
+    const QRect label =
+        group.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &group);
+    add(group, "group box", group.title(),
+        label.left() + metrics.horizontalAdvance(withoutMnemonics(group.title())), group.width());
   }
 
   void measureEdit(const QLineEdit& edit, const QFontMetrics& metrics) {
@@ -129,7 +134,8 @@ class Collector {
     QStyleOptionFrame option;
     option.initFrom(&edit);
     option.rect = edit.rect();
-    option.lineWidth = edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
+    option.lineWidth =
+        edit.hasFrame() ? edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit) : 0;
     option.midLineWidth = 0;
     option.state |= QStyle::State_Sunken;
     QRect room = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit);
@@ -147,7 +153,8 @@ class Collector {
     option.currentText = combo.currentText();
     const QRect field =
         combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo);
-    add(combo, "drop list", combo.currentText(), metrics.horizontalAdvance(combo.currentText()), field.width());
+    add(combo, "drop list", combo.currentText(), metrics.horizontalAdvance(combo.currentText()),
+        field.width());
   }
 
   void measureList(const QListWidget& list, const QFontMetrics& metrics) {
@@ -171,8 +178,9 @@ class Collector {
       int x = origin;
       for (qsizetype i = 0; i < pieces.size(); ++i) {
         if (i > 0) {
-          const int stop = i - 1 < static_cast<qsizetype>(stops.size()) ? stops[static_cast<std::size_t>(i - 1)]
-                                                                        : x - origin;
+          const int stop = i - 1 < static_cast<qsizetype>(stops.size())
+                               ? stops[static_cast<std::size_t>(i - 1)]
+                               : x - origin;
           x = std::max(x, origin + stop);
         }
         const int end = x + metrics.horizontalAdvance(pieces[i]);
@@ -191,7 +199,8 @@ class Collector {
     // The bar's own wish: every tab at its full size, side by side.
     const int needed = bar.sizeHint().width();
     QString texts;
-    for (int i = 0; i < bar.count(); ++i) texts += (i > 0 ? QStringLiteral(" | ") : QString()) + bar.tabText(i);
+    for (int i = 0; i < bar.count(); ++i)
+      texts += (i > 0 ? QStringLiteral(" | ") : QString()) + bar.tabText(i);
     const QWidget* holder = bar.parentWidget();
     add(bar, "tab bar", texts, needed, holder ? holder->width() : bar.width());
   }
@@ -207,10 +216,11 @@ class Collector {
         const QString text = model->index(row, column).data(Qt::DisplayRole).toString();
         if (text.isEmpty()) continue;
         int width = 0;
-        for (int c = column; c < column + std::max(1, table.columnSpan(row, column)); ++c) width += table.columnWidth(c);
+        for (int c = column; c < column + std::max(1, table.columnSpan(row, column)); ++c)
+          width += table.columnWidth(c);
         // The text keeps a margin either side, and the grid line takes a pixel of the cell.
-        add(table, "grid cell", text, metrics.horizontalAdvance(text) + 2 * margin + (table.showGrid() ? 1 : 0),
-            width);
+        add(table, "grid cell", text,
+            metrics.horizontalAdvance(text) + 2 * margin + (table.showGrid() ? 1 : 0), width);
       }
     }
   }

@@ -32,7 +32,8 @@ void showFieldText(QWidget& field, const std::string& text) {
 
 std::string storedFieldText(const QWidget& field, const QString& shown) {
   const QVariant stored = field.property(kStoredProperty);
-  if (stored.isValid() && field.property(kShownProperty).toString() == shown) return stored.toString().toStdString();
+  if (stored.isValid() && field.property(kShownProperty).toString() == shown)
+    return stored.toString().toStdString();
   return shown.toStdString();
 }
 
@@ -48,7 +49,8 @@ std::string comboEntryText(const QComboBox& combo, int index) {
 
 int findComboEntry(const QComboBox& combo, const std::string& text) {
   for (int i = 0; i < combo.count(); ++i)
-    if (QString::fromStdString(comboEntryText(combo, i)).compare(QString::fromStdString(text), Qt::CaseInsensitive) == 0)
+    if (QString::fromStdString(comboEntryText(combo, i))
+            .compare(QString::fromStdString(text), Qt::CaseInsensitive) == 0)
       return i;
   return -1;
 }

@@ -234,7 +234,8 @@ void SpreadsheetGrid::widenColumnsToTexts() {
       int total = 0;
       for (int c = column; c < column + span; ++c) total += gridColumnWidth(c);
       const int last = column + span - 1;
-      if (const int lack = needed(row, column) - total; lack > 0) setGridColumnWidth(last, gridColumnWidth(last) + lack);
+      if (const int lack = needed(row, column) - total; lack > 0)
+        setGridColumnWidth(last, gridColumnWidth(last) + lack);
     }
 }
 

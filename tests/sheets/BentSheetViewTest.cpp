@@ -17,8 +17,8 @@
 #include "sheets/DlpSupportConnection.h"
 #include "sheets/DlsBent.h"
 #include "support/ModelEnvironment.h"
-#include "ui/ClippedTexts.h"
 #include "ui/BaseDlg.h"
+#include "ui/ClippedTexts.h"
 #include "ui/DialogTestSupport.h"
 #include "ui/PageView.h"
 

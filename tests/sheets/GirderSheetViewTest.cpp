@@ -14,8 +14,8 @@
 #include "sheets/DlsBoxGirder.h"
 #include "sheets/DlsTGirder.h"
 #include "sheets/SectionPageTestSupport.h"
-#include "ui/ClippedTexts.h"
 #include "ui/BaseDlg.h"
+#include "ui/ClippedTexts.h"
 #include "ui/DialogTestSupport.h"
 #include "ui/PageView.h"
 

@@ -17,9 +17,9 @@
 #include "sheets/PathTypePictures.h"
 #include "sheets/ReinforcementModel.h"
 #include "support/ModelEnvironment.h"
-#include "ui/ClippedTexts.h"
 #include "ui/BaseDlg.h"
 #include "ui/BitmapCombo.h"
+#include "ui/ClippedTexts.h"
 #include "ui/DialogTestSupport.h"
 #include "ui/PageView.h"
 

@@ -14,8 +14,8 @@
 
 #include "sheets/DlpMemberDistance.h"
 #include "sheets/PageTestSupport.h"
-#include "ui/ClippedTexts.h"
 #include "ui/BaseDlg.h"
+#include "ui/ClippedTexts.h"
 #include "ui/DialogTestSupport.h"
 #include "ui/PageView.h"
 

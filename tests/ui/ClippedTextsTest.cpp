@@ -9,8 +9,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <algorithm>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "ui/ClippedTexts.h"
@@ -85,13 +85,13 @@ TEST(ClippedTexts, TabsThatNeedScrollArrowsAndCellsNarrowerThanTheirTextAreFound
   grid->setItem(0, 0, new QTableWidgetItem("abutment"));
   grid->setItem(0, 1, new QTableWidgetItem("-0.45"));
   window.show();
-  for (const auto& [tabWidth, columnWidth, found] :
-       {std::tuple{200, 20, 3}, std::tuple{580, 80, 0}}) {
+  for (const auto& [tabWidth, columnWidth, found] : {std::tuple{200, 20, 3}, std::tuple{580, 80, 0}}) {
     SCOPED_TRACE(tabWidth);
     tabs->resize(tabWidth, 100);
     grid->setColumnWidth(0, columnWidth);
     grid->setColumnWidth(1, columnWidth);
-    EXPECT_EQ(static_cast<int>(findClippedTexts(window).size()), found) << describeClippedTexts(findClippedTexts(window));
+    EXPECT_EQ(static_cast<int>(findClippedTexts(window).size()), found)
+        << describeClippedTexts(findClippedTexts(window));
   }
 }
 
@@ -100,11 +100,20 @@ TEST(FieldDisplay, NegativeZerosLoseTheirSignAndFourthPowersTheirPlainFour) {
     const char* text;
     const char* shown;
   } rows[] = {
-      {"-0.00 ft", "0.00 ft"},    {"-0.0", "0.0"},          {"-0", "0"},
-      {"-0.05 ft", "-0.05 ft"},   {"-0.001", "-0.001"},     {"-0.0e-5", "-0.0e-5"},
-      {"222.37 ft4", "222.37 ft⁴"}, {"5 in4", "5 in⁴"},     {"3.2 mm4", "3.2 mm⁴"},
-      {"1.5 m4", "1.5 m⁴"},       {"63.24 ft²", "63.24 ft²"}, {"Span A4", "Span A4"},
-      {"ft4", "ft4"},             {"12 ft45", "12 ft45"},
+      {"-0.00 ft", "0.00 ft"},
+      {"-0.0", "0.0"},
+      {"-0", "0"},
+      {"-0.05 ft", "-0.05 ft"},
+      {"-0.001", "-0.001"},
+      {"-0.0e-5", "-0.0e-5"},
+      {"222.37 ft4", "222.37 ft⁴"},
+      {"5 in4", "5 in⁴"},
+      {"3.2 mm4", "3.2 mm⁴"},
+      {"1.5 m4", "1.5 m⁴"},
+      {"63.24 ft²", "63.24 ft²"},
+      {"Span A4", "Span A4"},
+      {"ft4", "ft4"},
+      {"12 ft45", "12 ft45"},
   };
   for (const auto& row : rows) EXPECT_EQ(fieldDisplayText(row.text).toStdString(), row.shown) << row.text;
 }
