@@ -151,6 +151,11 @@ class TextFitTest : public DialogsTest {
     }
   }
 
+  void useUnits(bool si) {
+    manager().setUserUnitSystem(si ? 0 : 1);
+    manager().setUnitsCfg(si ? *app->getSIUnits() : *app->getUSUnits());
+  }
+
   DialogRegistry registry;
 };
 
@@ -192,10 +197,16 @@ TEST_F(TextFitTest, TheCommandsDialogsShowEveryTextWhole) {
       {"Report Details", DlgReportDetails::kCommandId, DlgReportDetails::kTemplateId, 0, -1},
       {"Graph Details", DlgGraphDetails::kCommandId, DlgGraphDetails::kTemplateId, 0, -1},
   };
-  for (const auto& d : dialogs) checkCommand(d.name, d.command, d.templateId, d.first, d.second);
+  // The example in its own units, then shown in SI units, whose texts run longer ("kN·m/rad").
+  for (const bool si : {false, true}) {
+    SCOPED_TRACE(si ? "SI" : "US");
+    useUnits(si);
+    for (const auto& d : dialogs) checkCommand(d.name, d.command, d.templateId, d.first, d.second);
+  }
 }
 
 TEST_F(TextFitTest, TheShapeAndMaterialEditorsShowEveryTextWhole) {
+  useUnits(true);
   ShapeFactory shapes;
   checkEditors<BaseShape>(shapeEditors(), shapes,
                           {{"Rectangle", DlgShapeRectangle::kTemplateId},
