@@ -1,6 +1,7 @@
 #include "ui/Dialog.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialog>
@@ -60,6 +61,31 @@ class TabStopDelegate : public QStyledItemDelegate {
       x += option.fontMetrics.horizontalAdvance(pieces[i]);
     }
     painter->restore();
+  }
+
+  // As wide as the pieces are drawn, each from its tab stop: the raw text with its tabs would ask
+  // for a width it never takes, and the list would show a scroll bar for nothing.
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    QStyleOptionViewItem plain = option;
+    initStyleOption(&plain, index);
+    const QStringList pieces = plain.text.split(QLatin1Char('\t'));
+    const QStyle* style = plain.widget ? plain.widget->style() : QApplication::style();
+    int origin = 2;
+    if (plain.features & QStyleOptionViewItem::HasCheckIndicator) {
+      plain.rect = QRect(0, 0, size.width(), size.height());
+      origin = style->subElementRect(QStyle::SE_ItemViewItemText, &plain, plain.widget).left();
+    }
+    int x = origin;
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+      if (i > 0) {
+        const int stop = i - 1 < static_cast<qsizetype>(stops_.size()) ? stops_[i - 1] : x - origin;
+        x = std::max(x, origin + stop);
+      }
+      x += option.fontMetrics.horizontalAdvance(pieces[i]);
+    }
+    size.setWidth(x + 2);
+    return size;
   }
 
  private:
