@@ -579,8 +579,9 @@ TEST_F(PrestressCableTest, TheExamplesCablesShowTheirPathsAndOkTakesThem) {
   registerDialogs(registry, *app);
   for (int cable : {0, 1}) {
     SCOPED_TRACE(cable);
-    scriptModal(DlgPrestressCable::kTemplateId, [](Dialog& dialog) {
+    scriptModal(DlgPrestressCable::kTemplateId, [cable](Dialog& dialog) {
       EXPECT_EQ(cableDialog(dialog).previewMessage(), "");
+      if (cable == 0) saveScreenshot(dialog, "prestress-cables-example");
       dialog.clickButton(DlgPrestressCable::kAllSpansId);
       EXPECT_EQ(cableDialog(dialog).previewMessage(), "");
       dialog.clickButton(IDOK);
