@@ -11,7 +11,9 @@
 #include "model/BridgeBuilder.h"
 #include "model/BridgeFrame.h"
 #include "model/BridgePoint.h"
+#include "model/ConnectionHorz.h"
 #include "model/PrestressCable.h"
+#include "model/SpanHinge.h"
 #include "model/TransportLine.h"
 #include "sections/PrestressMaterial.h"
 #include "support/ModelEnvironment.h"
@@ -199,6 +201,35 @@ TEST_F(PrestressCableTest, DrawingHasTwentySegmentsPerPathAndOneLabel) {
   TransportLine none;
   PrestressCable().fillTransportLine(none);
   EXPECT_TRUE(none.getSegmentStarts().empty());
+}
+
+// A hinge 20 into span 2 makes two frames; a cable reaching over the hinge belongs to neither, so
+// no frame would carry it.
+TEST_F(PrestressCableTest, ACableAcrossAHingeFailsTheCheck) {
+  SpanHinge hinge;
+  hinge.setDistanceInSpan(20.0);
+  ConnectionHorz pin;
+  pin.setConnectionType(ConnectionHorz::PIN);
+  hinge.setConnection(pin);
+  spans_[1]->setHinge(1, hinge);
+  spans_[1]->setNumHinges(1);
+  model_->buildFrames();
+  ASSERT_EQ(model_->getNumFrames(), 2);
+  // One parabola from 5 to its end: no inflection point to place.
+  const auto oneParabola = [](PrestressCable& cable) {
+    std::vector<ParabolicPath> paths = cable.getCablePaths();
+    paths.front().setKnownSlope(ParabolicPath::YNN);
+    cable.setCablePaths(paths);
+  };
+  std::string problem;
+  PrestressCable* cable = addCable("Before the hinge", 2, 2, 5.0, 25.0);
+  oneParabola(*cable);
+  EXPECT_TRUE(model_->areCablePathsValid(&problem)) << problem;
+  cable->setName("Over the hinge");
+  cable->setCablePaths({path(spans_[1], ParabolicPath::SINGLE, 5.0, 10.0)});
+  oneParabola(*cable);
+  EXPECT_FALSE(model_->areCablePathsValid(&problem));
+  EXPECT_EQ(problem, "Cable \"Over the hinge\": it does not lie within one frame of the bridge");
 }
 
 TEST_F(PrestressCableTest, BrokenCablesFailTheCheckNamingCableAndPath) {
