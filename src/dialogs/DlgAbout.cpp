@@ -55,10 +55,10 @@ DialogTemplate DlgAbout::dialogTemplate() {
   dialog.height = 176;
   dialog.controls = {
       controlAt(kIconFrameId, ControlKind::staticText, "", 10, 10, 21, 20),
-      controlAt(kProductId, ControlKind::centredStaticText, "Orvale", 40, 8, 200, 20),
+      controlAt(kProductId, ControlKind::centredStaticText, "Orvale", 40, 8, 200, 22),
       controlAt(kTitleId, ControlKind::centredStaticText, "Halvern Bridge Analysis and Design", 10, 32, 260,
-                14),
-      controlAt(kVersionId, ControlKind::centredStaticText, "Version ?", 10, 48, 260, 14),
+                15),
+      controlAt(kVersionId, ControlKind::centredStaticText, "Version ?", 10, 48, 260, 15),
       controlAt(kCommentsId, ControlKind::staticText, "Comments", 10, 66, 260, 16),
       controlAt(kSpecialBuildId, ControlKind::staticText, "Special Build Comments", 10, 84, 260, 10),
       controlAt(-1, ControlKind::groupBox, "Created By:", 10, 98, 260, 44),

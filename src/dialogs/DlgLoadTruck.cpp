@@ -79,7 +79,7 @@ DialogTemplate DlgLoadTruck::dialogTemplate() {
   ControlTemplate library = controlAt(IDC_LIBRARY, ControlKind::radioButton, "Spec - LRFD", 14, 19, 58, 10);
   library.groupStart = true;
   ControlTemplate axles = controlAt(IDC_AXLES, ControlKind::listBox, "", 135, 90, 188, 64);
-  axles.tabStops = {60, 120};
+  axles.tabStops = {50, 100};
   ControlTemplate trucks = controlAt(IDC_TRUCKS, ControlKind::listBox, "", 14, 33, 106, 100);
   trucks.tabStops = {100};
   dialog.controls = {

@@ -76,9 +76,9 @@ DialogTemplate DlgMaterial::dialogTemplate() {
   list.tabStops = {80};
   dialog.controls = {
       list,
-      controlAt(kNewId, ControlKind::pushButton, "New  >>", 7, 128, 29, 14),
-      controlAt(kCopyId, ControlKind::pushButton, "Copy...", 39, 128, 29, 14),
-      controlAt(kEditId, ControlKind::pushButton, "Edit...", 71, 128, 29, 14),
+      controlAt(kNewId, ControlKind::pushButton, "New  >>", 7, 128, 32, 14),
+      controlAt(kCopyId, ControlKind::pushButton, "Copy...", 41, 128, 29, 14),
+      controlAt(kEditId, ControlKind::pushButton, "Edit...", 72, 128, 29, 14),
       controlAt(kDeleteId, ControlKind::pushButton, "Delete", 103, 128, 28, 14),
       controlAt(kPropertiesId, ControlKind::groupBox, "Properties", 138, 4, 252, 96),
       controlAt(kHeavinessLabelId, ControlKind::staticText, "Unit Weight", 146, 18, 80, 8),

@@ -111,10 +111,10 @@ DialogTemplate DlgShape::dialogTemplate() {
   list.tabStops = {76};
   dialog.controls = {
       list,
-      controlAt(kNewId, ControlKind::pushButton, "New  >>", 7, 215, 28, 14),
-      controlAt(kCopyId, ControlKind::pushButton, "Copy...", 38, 215, 28, 14),
-      controlAt(kEditId, ControlKind::pushButton, "Edit...", 69, 215, 28, 14),
-      controlAt(kDeleteId, ControlKind::pushButton, "Delete", 100, 215, 27, 14),
+      controlAt(kNewId, ControlKind::pushButton, "New  >>", 7, 215, 32, 14),
+      controlAt(kCopyId, ControlKind::pushButton, "Copy...", 41, 215, 27, 14),
+      controlAt(kEditId, ControlKind::pushButton, "Edit...", 70, 215, 27, 14),
+      controlAt(kDeleteId, ControlKind::pushButton, "Delete", 99, 215, 28, 14),
       controlAt(kPreviewId, ControlKind::groupBox, "", 134, 4, 286, 124),
   };
   addPropertyControls(dialog, 134, 132, false, 286);

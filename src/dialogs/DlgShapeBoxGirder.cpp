@@ -25,9 +25,10 @@ DialogTemplate DlgShapeGirder::girderTemplate(int id, const std::string& caption
   dialog.width = 430;
   dialog.height = 246;
   dialog.controls = {
-      controlAt(1131, ControlKind::tabPlaceholder, "Tab1", 7, 7, 238, 158),
-      controlAt(kPreviewId, ControlKind::groupBox, "", 252, 4, 171, 140),
-      controlAt(kCrackedMarkerId, ControlKind::staticText, "Section is cracked", 252, 150, 100, 8),
+      // Wide enough for the five tabs side by side: no scroll arrows hide the last ones.
+      controlAt(1131, ControlKind::tabPlaceholder, "Tab1", 7, 7, 246, 158),
+      controlAt(kPreviewId, ControlKind::groupBox, "", 258, 4, 165, 140),
+      controlAt(kCrackedMarkerId, ControlKind::staticText, "Section is cracked", 258, 150, 100, 8),
   };
   addPropertyControls(dialog, 7, 170, false);
   dialog.controls.push_back(

@@ -5,6 +5,7 @@
 #include "core/TextUtils.h"
 #include "dialogs/DlgConnectMember.h"
 #include "model/BridgeModel.h"
+#include "sheets/ShapePreviewView.h"
 #include "ui/PageView.h"
 
 DlgSpan::DlgSpan(AppManager& manager, CommandSink& sink, QWidget* parent)
@@ -57,6 +58,7 @@ DialogTemplate DlgSpan::dialogTemplate() {
 bool DlgSpan::OnInitDialog() {
   if (!BaseDlg::OnInitDialog()) return false;
   view_->embed(*this, IDC_PLACEHOLDER);
+  attachShapePreview(view_->pageView(0), sheet_.shapePage);
   fillSpanList();
   editor_.showSpan(getCurSel(IDC_LIST));
   showControls();

@@ -10,6 +10,7 @@
 #include "core/TextUtils.h"
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
+#include "ui/FieldDisplay.h"
 #include "ui/MessageBoxService.h"
 
 namespace {
@@ -45,37 +46,40 @@ DialogTemplate DlgStiffness::dialogTemplate() {
   DialogTemplate dialog;
   dialog.id = kTemplateId;
   dialog.caption = "Spring / Stiffness Coefficients";
-  dialog.width = 457;
+  // The cells are wide enough for a stiffness with its unit ("26250.00 kN·m/rad"): the unit is
+  // what tells a translation term from a rotation term.
+  constexpr int gridX = 134, gridY = 76, cellWidth = 80, cellStep = 82, rowStep = 20;
+  constexpr int right = gridX + 5 * cellStep + cellWidth;
+  dialog.width = right + 7;
   dialog.height = 246;
-  ControlTemplate list = controlAt(kListId, ControlKind::listBox, "", 7, 7, 96, 186);
+  ControlTemplate list = controlAt(kListId, ControlKind::listBox, "", 7, 7, 104, 186);
   list.tabStops = {61};
   dialog.controls = {
       list,
-      controlAt(kNewId, ControlKind::pushButton, "New", 7, 199, 30, 14),
-      controlAt(kCopyId, ControlKind::pushButton, "Copy", 40, 199, 30, 14),
-      controlAt(kDeleteId, ControlKind::pushButton, "Delete", 73, 199, 30, 14),
-      controlAt(-1, ControlKind::staticText, "Label", 112, 9, 24, 8),
-      controlAt(kNameId, ControlKind::edit, "", 140, 7, 160, 12),
-      controlAt(-1, ControlKind::groupBox, "Stiffness Type", 112, 26, 339, 28),
-      controlAt(kTranslationId, ControlKind::radioButton, "Translation Terms", 122, 38, 90, 10),
-      controlAt(kRotationId, ControlKind::radioButton, "Rotation Terms", 232, 38, 90, 10),
-      controlAt(kAllTermsId, ControlKind::radioButton, "All Terms  [6x6]", 342, 38, 90, 10),
+      controlAt(kNewId, ControlKind::pushButton, "New", 7, 199, 33, 14),
+      controlAt(kCopyId, ControlKind::pushButton, "Copy", 42, 199, 33, 14),
+      controlAt(kDeleteId, ControlKind::pushButton, "Delete", 77, 199, 34, 14),
+      controlAt(-1, ControlKind::staticText, "Label", 120, 9, 24, 8),
+      controlAt(kNameId, ControlKind::edit, "", 148, 7, 160, 12),
+      controlAt(-1, ControlKind::groupBox, "Stiffness Type", 120, 26, right - 120, 28),
+      controlAt(kTranslationId, ControlKind::radioButton, "Translation Terms", 130, 38, 90, 10),
+      controlAt(kRotationId, ControlKind::radioButton, "Rotation Terms", 310, 38, 90, 10),
+      controlAt(kAllTermsId, ControlKind::radioButton, "All Terms  [6x6]", 490, 38, 90, 10),
   };
   dialog.controls[7].groupStart = true;
-  constexpr int gridX = 126, gridY = 76, cellWidth = 53, cellStep = 55, rowStep = 20;
   for (int c = 0; c < 6; ++c)
     dialog.controls.push_back(controlAt(-1, ControlKind::centredStaticText, kDegreeNames[c],
                                         gridX + c * cellStep, gridY - 12, cellWidth, 8));
   for (int r = 0; r < 6; ++r) {
     dialog.controls.push_back(
-        controlAt(-1, ControlKind::staticText, kDegreeNames[r], 112, gridY + r * rowStep + 2, 14, 8));
+        controlAt(-1, ControlKind::staticText, kDegreeNames[r], 120, gridY + r * rowStep + 2, 14, 8));
     for (int c = 0; c < 6; ++c)
       dialog.controls.push_back(controlAt(cellId(r + 1, c + 1), ControlKind::dropDown, "",
                                           gridX + c * cellStep, gridY + r * rowStep, cellWidth, 80));
   }
-  dialog.controls.push_back(controlAt(IDOK, ControlKind::defaultPushButton, "OK", 284, 225, 50, 14));
-  dialog.controls.push_back(controlAt(IDCANCEL, ControlKind::pushButton, "Cancel", 342, 225, 50, 14));
-  dialog.controls.push_back(controlAt(kApplyId, ControlKind::pushButton, "Apply", 400, 225, 50, 14));
+  dialog.controls.push_back(controlAt(IDOK, ControlKind::defaultPushButton, "OK", right - 166, 225, 50, 14));
+  dialog.controls.push_back(controlAt(IDCANCEL, ControlKind::pushButton, "Cancel", right - 108, 225, 50, 14));
+  dialog.controls.push_back(controlAt(kApplyId, ControlKind::pushButton, "Apply", right - 50, 225, 50, 14));
   return dialog;
 }
 
@@ -262,5 +266,5 @@ void DlgStiffness::mirrorTypedText(int id, int mirrorId) {
 void DlgStiffness::mirrorSelectedText(int id, int mirrorId) {
   auto* combo = qobject_cast<QComboBox*>(GetDlgItem(id));
   if (combo == nullptr || combo->currentIndex() < 0) return;
-  setControlText(mirrorId, combo->itemText(combo->currentIndex()).toStdString());
+  setControlText(mirrorId, comboEntryText(*combo, combo->currentIndex()));
 }

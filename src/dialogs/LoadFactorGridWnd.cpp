@@ -30,6 +30,9 @@ void LoadFactorGridWnd::showCells(const LoadFactorCells& cells) {
     }
   }
   for (int c = 0; c < columns; ++c) setGridColumnWidth(c + 1, cells.widths[static_cast<std::size_t>(c)]);
+  // The widths above count characters; a factor or a header wider in the window's font than that
+  // count gets the room to show whole ("-0.65", "abutment").
+  widenColumnsToTexts();
 }
 
 std::string LoadFactorGridWnd::factorText(int combination, int column) const {

@@ -9,6 +9,7 @@
 #include "model/BridgeFrame.h"
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
+#include "model/ParabolicPathCheck.h"
 #include "model/PrestressCable.h"
 #include "model/Span.h"
 #include "sections/BaseMaterial.h"
@@ -182,7 +183,15 @@ void PrestressCableEditor::loadCable(int position, bool fromList, int pathSelect
   loaded.name = source.getName();
   loaded.startText = "0.0";
   loaded.endText = "0.0";
-  for (const ParabolicPath& path : paths) loaded.paths.push_back(workingPathOf(path));
+  for (const ParabolicPath& path : paths) {
+    loaded.paths.push_back(workingPathOf(path));
+    const WorkingPath& shown = loaded.paths.back();
+    rememberShown(kMajor, shown.xltText, path.getXLT());
+    rememberShown(kMajor, shown.xrtText, path.getXRT());
+    rememberShown(kMinor, shown.yltText, path.getYLT());
+    rememberShown(kMinor, shown.ylpText, path.getYLP());
+    rememberShown(kMinor, shown.yrtText, path.getYRT());
+  }
   if (!paths.empty()) {
     loaded.frame = findFrame(spansOf(source), paths.front().getXLT(), paths.back().getXRT());
     // The span lookups work in the working frame.
@@ -392,80 +401,42 @@ bool PrestressCableEditor::rebuildPaths(int n, int startSelection, int endSelect
   return true;
 }
 
+void PrestressCableEditor::rememberShown(const char* key, const std::string& text, double value) {
+  const auto [at, added] = shown_.try_emplace({key, text}, value);
+  if (!added && at->second && *at->second != value) at->second.reset();
+}
+
+double PrestressCableEditor::readLength(const std::string& text, const char* key, std::string& error) const {
+  const auto found = shown_.find({key, text});
+  if (found != shown_.end() && found->second) return *found->second;
+  return parse(text, key, error);
+}
+
 std::string PrestressCableEditor::collectPath(int index, ParabolicPath& target) const {
   const WorkingPath& path = working.paths.at(static_cast<std::size_t>(index));
   const double length = path.span != nullptr ? path.span->getLength() : 0.0;
   std::string error;
-  const double xlt = parse(path.xltText, kMajor, error);
-  const double xrt = parse(path.xrtText, kMajor, error);
-  const double ylt = parse(path.yltText, kMinor, error);
-  const double ylp = parse(path.ylpText, kMinor, error);
-  const double yrt = parse(path.yrtText, kMinor, error);
+  const double xlt = readLength(path.xltText, kMajor, error);
+  const double xrt = readLength(path.xrtText, kMajor, error);
+  const double ylt = readLength(path.yltText, kMinor, error);
+  const double ylp = readLength(path.ylpText, kMinor, error);
+  const double yrt = readLength(path.yrtText, kMinor, error);
   if (!error.empty()) return error;
-  const std::string bounds = ") is out of the span bounds (0 to " + major(length) + ")";
-  if (xlt < 0.0 || xlt > length) return "Distance to start of cable (" + path.xltText + bounds;
-  if (xrt < 0.0 || xrt > length) return "Distance to end of cable (" + path.xrtText + bounds;
-  const auto outside = [](double percent) { return percent < 0.0 || percent > 100.0; };
-  if (outside(path.llt)) return "Left inflection percentage must be between 0 and 100";
-  if (outside(path.llp)) return "Low inflection percentage must be between 0 and 100";
-  if (outside(path.lrt)) return "Right inflection percentage must be between 0 and 100";
-  if (ylt < 0.0) return "Left Y offset is negative";
-  if (ylp < 0.0) return "Low point Y offset is negative";
-  if (yrt < 0.0) return "Right Y offset is negative";
-
-  const double pL = length * path.llt / 100.0;
-  const double pM = length * path.llp / 100.0;
-  const double pR = length * (100.0 - path.lrt) / 100.0;
-  double start = 0.0, end = length;
-  if (path.spanType == ParabolicPath::SINGLE || path.spanType == ParabolicPath::BEGIN) start = xlt;
-  if (path.spanType == ParabolicPath::SINGLE || path.spanType == ParabolicPath::END) end = length - xrt;
-
-  // Every applicable order check runs; the last one that fails is told.
-  std::string failure;
-  const auto check = [&](bool fails, const std::string& t1, double a, const std::string& t2, double b,
-                         bool fromEnd, double c) {
-    if (!fails) return;
-    failure = t1 + major(a) + t2 + major(b);
-    if (fromEnd) failure += " = " + unitConverter.formatValue(length, kMajor, false) + " - " + major(c);
-    failure += ")";
-  };
-  const double rightPart = length * path.lrt / 100.0;
-  const std::string startText = "Cable starting point (";
-  const std::string endText = ") >= Cable ending point (";
-  const std::string lowText = ") >= Low inflection point (";
-  const std::string lastText = ") >= Last inflection point (";
-  if (path.spanType == ParabolicPath::SINGLE)
-    check(start >= end, "Cable start distance (", start, ") is greater than cable end distance (", end, true,
-          xrt);
-  switch (path.knownSlope) {
-    case ParabolicPath::YYY:
-      check(start >= pL, startText, start, ") >= First inflection point (", pL, false, 0.0);
-      check(pL >= pM, "First inflection point (", pL, lowText, pM, false, 0.0);
-      check(pM >= pR, "Low inflection point (", pM, lastText, pR, true, rightPart);
-      check(pR >= end, "Last inflection point (", pR, endText, end, true, xrt);
-      break;
-    case ParabolicPath::NYN:
-      check(start >= pM, startText, start, lowText, pM, false, 0.0);
-      check(pM >= end, "Low inflection point (", pM, endText, end, true, xrt);
-      break;
-    case ParabolicPath::NYY:
-      check(start >= pM, startText, start, lowText, pM, false, 0.0);
-      check(pM >= pR, "Low inflection point (", pM, lastText, pR, true, rightPart);
-      check(pR >= end, "Last inflection point (", pR, endText, end, true, xrt);
-      break;
-    case ParabolicPath::YYN:
-      check(start >= pL, startText, start, ") >= First inflection poin (", pL, false, 0.0);
-      check(pL >= pM, "First inflection point (", pL, lowText, pM, false, 0.0);
-      check(pM >= end, "Low inflection point (", pM, endText, end, true, xrt);
-      break;
-    case ParabolicPath::NNY:
-    case ParabolicPath::YNN:
-      check(start >= end, startText, start, endText, end, true, xrt);
-      break;
-    default:
-      break;
-  }
-  if (!failure.empty()) return failure;
+  ParabolicPathValues values;
+  values.length = length;
+  values.spanType = path.spanType;
+  values.knownSlope = path.knownSlope;
+  values.xlt = xlt;
+  values.xrt = xrt;
+  values.llt = path.llt;
+  values.llp = path.llp;
+  values.lrt = path.lrt;
+  values.ylt = ylt;
+  values.ylp = ylp;
+  values.yrt = yrt;
+  // The analysis refuses a document by the same check, so what this dialog takes it takes too.
+  if (std::string failure = parabolicPathProblem(values, path.xltText, path.xrtText); !failure.empty())
+    return failure;
 
   target.setKnownSlope(path.knownSlope);
   target.setSpanType(path.spanType);
@@ -532,10 +503,17 @@ std::string PrestressCableEditor::collectCable(const Fields& fields, const ReadB
   }
 
   if (const CableFrameEntry* entry = workingFrame(); entry != nullptr && !entry->spans.empty()) {
-    if (paths.front().getSpan() == entry->spans.front() && paths.front().getXLT() < entry->startDistance)
+    // A frame's end distance is a span length less a hinge distance: a cable ending at the hinge
+    // may hold the same length rounded the other way in its last bit.
+    const auto shortOf = [](double distance, double limit, const Span* span) {
+      return distance < limit - 1e-9 * std::max(1.0, span->getLength());
+    };
+    if (paths.front().getSpan() == entry->spans.front() &&
+        shortOf(paths.front().getXLT(), entry->startDistance, entry->spans.front()))
       return "Cable path start (" + major(paths.front().getXLT()) + ") is outside the frame boundary (" +
              spanName(entry->spans.front()) + ", " + major(entry->startDistance) + ")";
-    if (paths.back().getSpan() == entry->spans.back() && paths.back().getXRT() < entry->endDistance)
+    if (paths.back().getSpan() == entry->spans.back() &&
+        shortOf(paths.back().getXRT(), entry->endDistance, entry->spans.back()))
       return "Cable path end (" + major(paths.back().getXRT()) + ") is outside the frame boundary (" +
              spanName(entry->spans.back()) + ", " + major(entry->endDistance) + ")";
   }

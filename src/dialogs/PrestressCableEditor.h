@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -193,8 +195,15 @@ class PrestressCableEditor {
   int frameOfCable(const PrestressCable& cable) const;
   const CableFrameEntry* workingFrame() const;
 
+  // A length as typed: a text still as it was shown for a document's value stands for that value,
+  // not for its rounded reading, so looking at a cable never moves it.
+  double readLength(const std::string& text, const char* key, std::string& error) const;
+  void rememberShown(const char* key, const std::string& text, double value);
+
   BridgeModel& model_;
   CommandSink& sink_;
+  // (unit key, text) -> the one value shown as that text; a text shown for two values is left out.
+  std::map<std::pair<std::string, std::string>, std::optional<double>> shown_;
   std::vector<CableFrameEntry> frames_;
   std::vector<std::unique_ptr<PrestressCable>> cables_;
   std::vector<std::unique_ptr<PrestressCableCmd>> pending_;

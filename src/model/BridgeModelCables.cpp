@@ -11,6 +11,7 @@
 #include "model/Column.h"
 #include "model/KeffCalculator.h"
 #include "model/PONMcalculator.h"
+#include "model/ParabolicPathCheck.h"
 #include "model/PrestressCable.h"
 #include "model/Span.h"
 #include "model/Substructure.h"
@@ -89,7 +90,23 @@ bool BridgeModel::areCablePathsValid(std::string* problem) const {
         return refuse(cable, number, "its end lies beyond its span");
       if (!(cable.getStretchBegin(i) < cable.getStretchEnd(i)))
         return refuse(cable, number, "its begin does not lie before its end");
+      // The cable dialog's own check: a path it would refuse has points out of order, and its
+      // parabolas would not reach the heights the document gives.
+      if (const std::string wrong = parabolicPathProblem(parabolicPathValues(path)); !wrong.empty())
+        return refuse(cable, number, wrong + " - " + span->getName());
     }
+    // A cable reaching past a hinge belongs to no frame and would carry no load at all.
+    if (!frames_.empty() && std::none_of(frames_.begin(), frames_.end(), [&cable](const auto& frame) {
+          Span* begSpan = nullptr;
+          Span* endSpan = nullptr;
+          double begDist = 0.0;
+          double endDist = 0.0;
+          char begBrak = '0';
+          char endBrak = '0';
+          frame->getExtent(begSpan, begDist, begBrak, endSpan, endDist, endBrak);
+          return cable.isWithinExtent(begSpan, begDist, begBrak, endSpan, endDist, endBrak);
+        }))
+      return refuse(cable, 0, "it does not lie within one frame of the bridge");
   }
   if (problem) problem->clear();
   return true;

@@ -19,38 +19,38 @@ DialogTemplate DlgModelSettings::dialogTemplate() {
   DialogTemplate dialog;
   dialog.id = kTemplateId;
   dialog.caption = "Model View Settings";
-  dialog.width = 300;
+  dialog.width = 328;
   dialog.height = 206;
   const auto box = [](int id, const char* text, int x, int y) {
-    return controlAt(id, ControlKind::checkBox, text, x, y, 136, 10);
+    return controlAt(id, ControlKind::checkBox, text, x, y, x < 100 ? 164 : 130, 10);
   };
   dialog.controls = {
-      controlAt(-1, ControlKind::groupBox, "Bridge Model", 7, 4, 142, 64),
+      controlAt(-1, ControlKind::groupBox, "Bridge Model", 7, 4, 170, 64),
       box(Editor::IDC_MEMBERS, "Show Bridge Members", 11, 16),
       box(Editor::IDC_MEMBER_LABELS, "Show Bridge Labels", 11, 28),
       box(Editor::IDC_OUTLINES, "Show Cross Section Outlines", 11, 40),
       box(Editor::IDC_INTERIORS, "Show Cross Section Interiors  (for Box/T Girders)", 11, 52),
-      controlAt(-1, ControlKind::groupBox, "Reinforcement", 7, 72, 142, 88),
+      controlAt(-1, ControlKind::groupBox, "Reinforcement", 7, 72, 170, 88),
       box(Editor::IDC_CABLES, "Show Prestress Cables", 11, 84),
       box(Editor::IDC_CABLE_LABELS, "Show Cable Labels", 11, 96),
       box(Editor::IDC_FLEXURE, "Show Flexure Reinforcement", 11, 108),
       box(Editor::IDC_FLEXURE_LABELS, "Show Flexure Labels", 11, 120),
       box(Editor::IDC_SHEAR, "Show Shear Reinforcement", 11, 132),
       box(Editor::IDC_SHEAR_LABELS, "Show Shear Labels", 11, 144),
-      controlAt(-1, ControlKind::groupBox, "Finite Element Model", 155, 4, 138, 64),
-      box(Editor::IDC_NODES, "Show Nodes", 159, 16),
-      box(Editor::IDC_NODE_LABELS, "Show Node Labels", 159, 28),
-      box(Editor::IDC_ELEMENTS, "Show Elements", 159, 40),
-      box(Editor::IDC_ELEMENT_LABELS, "Show Element Labels", 159, 52),
-      controlAt(-1, ControlKind::groupBox, "View Angle", 155, 72, 138, 64),
-      controlAt(-1, ControlKind::staticText, "Horizontal Angle", 159, 86, 64, 8),
-      controlAt(IDC_HORIZONTAL, ControlKind::edit, "", 227, 84, 58, 12),
-      controlAt(-1, ControlKind::staticText, "Vertical Angle", 159, 102, 64, 8),
-      controlAt(IDC_VERTICAL, ControlKind::edit, "", 227, 100, 58, 12),
-      controlAt(-1, ControlKind::staticText, "Angle Increment", 159, 118, 64, 8),
-      controlAt(IDC_STEP, ControlKind::edit, "", 227, 116, 58, 12),
-      controlAt(IDOK, ControlKind::defaultPushButton, "OK", 183, 185, 50, 14),
-      controlAt(IDCANCEL, ControlKind::pushButton, "Cancel", 243, 185, 50, 14),
+      controlAt(-1, ControlKind::groupBox, "Finite Element Model", 183, 4, 138, 64),
+      box(Editor::IDC_NODES, "Show Nodes", 187, 16),
+      box(Editor::IDC_NODE_LABELS, "Show Node Labels", 187, 28),
+      box(Editor::IDC_ELEMENTS, "Show Elements", 187, 40),
+      box(Editor::IDC_ELEMENT_LABELS, "Show Element Labels", 187, 52),
+      controlAt(-1, ControlKind::groupBox, "View Angle", 183, 72, 138, 64),
+      controlAt(-1, ControlKind::staticText, "Horizontal Angle", 187, 86, 64, 8),
+      controlAt(IDC_HORIZONTAL, ControlKind::edit, "", 255, 84, 58, 12),
+      controlAt(-1, ControlKind::staticText, "Vertical Angle", 187, 102, 64, 8),
+      controlAt(IDC_VERTICAL, ControlKind::edit, "", 255, 100, 58, 12),
+      controlAt(-1, ControlKind::staticText, "Angle Increment", 187, 118, 64, 8),
+      controlAt(IDC_STEP, ControlKind::edit, "", 255, 116, 58, 12),
+      controlAt(IDOK, ControlKind::defaultPushButton, "OK", 211, 185, 50, 14),
+      controlAt(IDCANCEL, ControlKind::pushButton, "Cancel", 271, 185, 50, 14),
   };
   return dialog;
 }

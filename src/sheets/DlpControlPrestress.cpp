@@ -17,29 +17,29 @@ DialogTemplate prestressTemplate() {
   DialogTemplate page;
   page.id = 271;
   page.caption = "Prestress";
-  page.width = 250;
+  page.width = 256;
   page.height = 140;
   page.controls = {
       controlAt(-1, ControlKind::staticText, "Cable Discretization Step", 12, 10, 90, 8),
       controlAt(Self::IDC_CABLE_STEP, ControlKind::dropDown, "", 106, 8, 80, 80),
-      controlAt(-1, ControlKind::groupBox, "P-jack Design", 7, 26, 236, 86),
-      controlAt(-1, ControlKind::staticText, "Maximum P-jack", 12, 40, 52, 8),
-      controlAt(Self::IDC_MAX_PJACK, ControlKind::dropDown, "", 66, 38, 54, 80),
-      controlAt(-1, ControlKind::staticText, "Tolerance P-jack", 126, 40, 56, 8),
-      controlAt(Self::IDC_TOL_PJACK, ControlKind::dropDown, "", 184, 38, 54, 80),
+      controlAt(-1, ControlKind::groupBox, "P-jack Design", 7, 26, 244, 86),
+      controlAt(-1, ControlKind::staticText, "Maximum P-jack", 12, 40, 58, 8),
+      controlAt(Self::IDC_MAX_PJACK, ControlKind::dropDown, "", 71, 38, 58, 80),
+      controlAt(-1, ControlKind::staticText, "Tolerance P-jack", 132, 40, 56, 8),
+      controlAt(Self::IDC_TOL_PJACK, ControlKind::dropDown, "", 189, 38, 58, 80),
       controlAt(-1, ControlKind::staticText, "# Even P-jack Steps", 12, 58, 70, 8),
-      controlAt(Self::IDC_EVEN_STEPS, ControlKind::edit, "", 84, 56, 36, 12),
-      controlAt(-1, ControlKind::staticText, "# Failure Iterations", 126, 58, 70, 8),
-      controlAt(Self::IDC_FAIL_ITERATIONS, ControlKind::edit, "", 202, 56, 36, 12),
-      controlAt(-1, ControlKind::staticText, "Maximum f'c", 12, 76, 52, 8),
-      controlAt(Self::IDC_MAX_FPC, ControlKind::dropDown, "", 66, 74, 54, 80),
-      controlAt(-1, ControlKind::staticText, "Tolerance f'c", 126, 76, 56, 8),
-      controlAt(Self::IDC_TOL_FPC, ControlKind::dropDown, "", 184, 74, 54, 80),
-      controlAt(-1, ControlKind::staticText, "Maximum f'ci", 12, 94, 52, 8),
-      controlAt(Self::IDC_MAX_FCI, ControlKind::dropDown, "", 66, 92, 54, 80),
-      controlAt(-1, ControlKind::staticText, "Tolerance f'ci", 126, 94, 56, 8),
-      controlAt(Self::IDC_TOL_FCI, ControlKind::dropDown, "", 184, 92, 54, 80),
-      controlAt(Self::IDC_RESET, ControlKind::pushButton, "Reset to Defaults", 160, 120, 80, 14),
+      controlAt(Self::IDC_EVEN_STEPS, ControlKind::edit, "", 93, 56, 36, 12),
+      controlAt(-1, ControlKind::staticText, "# Failure Iterations", 132, 58, 70, 8),
+      controlAt(Self::IDC_FAIL_ITERATIONS, ControlKind::edit, "", 211, 56, 36, 12),
+      controlAt(-1, ControlKind::staticText, "Maximum f'c", 12, 76, 58, 8),
+      controlAt(Self::IDC_MAX_FPC, ControlKind::dropDown, "", 71, 74, 58, 80),
+      controlAt(-1, ControlKind::staticText, "Tolerance f'c", 132, 76, 56, 8),
+      controlAt(Self::IDC_TOL_FPC, ControlKind::dropDown, "", 189, 74, 58, 80),
+      controlAt(-1, ControlKind::staticText, "Maximum f'ci", 12, 94, 58, 8),
+      controlAt(Self::IDC_MAX_FCI, ControlKind::dropDown, "", 71, 92, 58, 80),
+      controlAt(-1, ControlKind::staticText, "Tolerance f'ci", 132, 94, 56, 8),
+      controlAt(Self::IDC_TOL_FCI, ControlKind::dropDown, "", 189, 92, 58, 80),
+      controlAt(Self::IDC_RESET, ControlKind::pushButton, "Reset to Defaults", 167, 120, 80, 14),
   };
   return page;
 }

@@ -19,20 +19,20 @@ DialogTemplate laneTemplate() {
   DialogTemplate page;
   page.id = 278;
   page.caption = "Number of Live Load Lanes";
-  page.width = 300;
+  page.width = 310;
   page.height = 200;
   page.controls = {
-      controlAt(-1, ControlKind::groupBox, "Live Load Distribution", 7, 4, 286, 92),
+      controlAt(-1, ControlKind::groupBox, "Live Load Distribution", 7, 4, 296, 92),
       controlAt(Self::IDC_DISTRIBUTIONS, ControlKind::listBox, "", 14, 16, 136, 56),
       controlAt(Self::IDC_NEW_SET, ControlKind::pushButton, "New", 14, 76, 42, 14),
       controlAt(Self::IDC_COPY_SET, ControlKind::pushButton, "Copy", 61, 76, 42, 14),
       controlAt(Self::IDC_DELETE_SET, ControlKind::pushButton, "Delete", 108, 76, 42, 14),
-      controlAt(-1, ControlKind::staticText, "Vehicle Category", 156, 14, 60, 8),
-      controlAt(Self::IDC_CATEGORIES, ControlKind::checkListBox, "", 156, 24, 54, 36),
-      controlAt(-1, ControlKind::staticText, "Force Application", 214, 14, 74, 8),
-      controlAt(Self::IDC_FORCES, ControlKind::checkListBox, "", 214, 24, 74, 56),
-      controlAt(Self::IDC_SINGLE_LANE, ControlKind::checkBox, "Single Lane", 156, 66, 54, 10),
-      controlAt(-1, ControlKind::groupBox, "User Defined Lane Layout", 7, 100, 286, 94),
+      controlAt(-1, ControlKind::staticText, "Vehicle Category", 154, 14, 56, 8),
+      controlAt(Self::IDC_CATEGORIES, ControlKind::checkListBox, "", 154, 24, 52, 36),
+      controlAt(-1, ControlKind::staticText, "Force Application", 212, 14, 74, 8),
+      controlAt(Self::IDC_FORCES, ControlKind::checkListBox, "", 212, 24, 87, 56),
+      controlAt(Self::IDC_SINGLE_LANE, ControlKind::checkBox, "Single Lane", 154, 66, 52, 10),
+      controlAt(-1, ControlKind::groupBox, "User Defined Lane Layout", 7, 100, 296, 94),
       controlAt(Self::IDC_LAYOUT, ControlKind::listBox, "", 14, 112, 150, 58),
       controlAt(Self::IDC_NEW_ENTRY, ControlKind::pushButton, "New", 14, 174, 46, 14),
       controlAt(Self::IDC_COPY_ENTRY, ControlKind::pushButton, "Copy", 66, 174, 46, 14),

@@ -1,6 +1,7 @@
 #include "ui/Dialog.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialog>
@@ -22,6 +23,7 @@
 #include "ui/CheckTreeCtrl.h"
 #include "ui/DialogControls.h"
 #include "ui/ExchangeNumbers.h"
+#include "ui/FieldDisplay.h"
 #include "ui/LogicalFont.h"
 #include "ui/SpinButton.h"
 #include "ui/WindowMessageBox.h"
@@ -59,6 +61,31 @@ class TabStopDelegate : public QStyledItemDelegate {
       x += option.fontMetrics.horizontalAdvance(pieces[i]);
     }
     painter->restore();
+  }
+
+  // As wide as the pieces are drawn, each from its tab stop: the raw text with its tabs would ask
+  // for a width it never takes, and the list would show a scroll bar for nothing.
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    QStyleOptionViewItem plain = option;
+    initStyleOption(&plain, index);
+    const QStringList pieces = plain.text.split(QLatin1Char('\t'));
+    const QStyle* style = plain.widget ? plain.widget->style() : QApplication::style();
+    int origin = 2;
+    if (plain.features & QStyleOptionViewItem::HasCheckIndicator) {
+      plain.rect = QRect(0, 0, size.width(), size.height());
+      origin = style->subElementRect(QStyle::SE_ItemViewItemText, &plain, plain.widget).left();
+    }
+    int x = origin;
+    for (qsizetype i = 0; i < pieces.size(); ++i) {
+      if (i > 0) {
+        const int stop = i - 1 < static_cast<qsizetype>(stops_.size()) ? stops_[i - 1] : x - origin;
+        x = std::max(x, origin + stop);
+      }
+      x += option.fontMetrics.horizontalAdvance(pieces[i]);
+    }
+    size.setWidth(x + 2);
+    return size;
   }
 
  private:
@@ -384,10 +411,17 @@ QWidget* Dialog::GetDlgItem(int id) const {
 
 std::string Dialog::controlText(int id) const {
   QWidget* control = GetDlgItem(id);
-  if (auto* edit = qobject_cast<QLineEdit*>(control)) return edit->text().toStdString();
+  if (auto* edit = qobject_cast<QLineEdit*>(control)) return storedFieldText(*edit, edit->text());
   if (auto* text = qobject_cast<QPlainTextEdit*>(control)) return fromDisplay(text->toPlainText());
-  if (auto* combo = qobject_cast<QComboBox*>(control)) return combo->currentText().toStdString();
-  if (auto* label = qobject_cast<QLabel*>(control)) return label->text().toStdString();
+  if (auto* combo = qobject_cast<QComboBox*>(control)) {
+    const QString shown = combo->currentText();
+    if (QLineEdit* edit = combo->lineEdit(); edit && edit->property("orvaleShownText").toString() == shown)
+      return storedFieldText(*edit, shown);
+    const int index = combo->currentIndex();
+    if (index >= 0 && combo->itemText(index) == shown) return comboEntryText(*combo, index);
+    return shown.toStdString();
+  }
+  if (auto* label = qobject_cast<QLabel*>(control)) return storedFieldText(*label, label->text());
   if (auto* button = qobject_cast<QAbstractButton*>(control)) return button->text().toStdString();
   if (auto* box = qobject_cast<QGroupBox*>(control)) return box->title().toStdString();
   return {};
@@ -397,17 +431,20 @@ void Dialog::setControlText(int id, const std::string& text) {
   QWidget* control = GetDlgItem(id);
   const QString value = QString::fromStdString(text);
   if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-    edit->setText(value);
+    showFieldText(*edit, text);
+    edit->setText(fieldDisplayText(text));
   } else if (auto* plain = qobject_cast<QPlainTextEdit*>(control)) {
     plain->setPlainText(toDisplay(text));
   } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
     if (combo->isEditable()) {
-      combo->setEditText(value);
-    } else if (const int index = combo->findText(value, Qt::MatchFixedString); index >= 0) {
+      if (QLineEdit* edit = combo->lineEdit()) showFieldText(*edit, text);
+      combo->setEditText(fieldDisplayText(text));
+    } else if (const int index = findComboEntry(*combo, text); index >= 0) {
       combo->setCurrentIndex(index);
     }
   } else if (auto* label = qobject_cast<QLabel*>(control)) {
-    label->setText(value);
+    showFieldText(*label, text);
+    label->setText(fieldDisplayText(text));
   } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
     button->setText(value);
   } else if (auto* box = qobject_cast<QGroupBox*>(control)) {
@@ -432,7 +469,7 @@ void Dialog::addString(int id, const std::string& text) {
   QWidget* control = GetDlgItem(id);
   if (auto* combo = qobject_cast<QComboBox*>(control)) {
     const QString keep = combo->currentText();
-    combo->addItem(QString::fromStdString(text));
+    addComboEntry(*combo, text);
     if (combo->isEditable()) combo->setEditText(keep);
   } else if (auto* list = dynamic_cast<DialogListBox*>(control)) {
     list->programmatic = true;

@@ -10,6 +10,7 @@
 
 #include "ui/CheckListBox.h"
 #include "ui/DialogTextFit.h"
+#include "ui/FieldDisplay.h"
 #include "ui/TextMeasure.h"
 #include "ui/WindowPopupMenu.h"
 
@@ -99,7 +100,7 @@ void PageView::mirror(int id) {
     bool same = getCount(id) == static_cast<int>(state.entries.size());
     for (int i = 0; same && i < getCount(id); ++i) {
       if (auto* combo = qobject_cast<QComboBox*>(widget))
-        same = combo->itemText(i).toStdString() == state.entries[static_cast<std::size_t>(i)];
+        same = comboEntryText(*combo, i) == state.entries[static_cast<std::size_t>(i)];
       else if (auto* list = qobject_cast<QListWidget*>(widget))
         same = list->item(i)->text().toStdString() == state.entries[static_cast<std::size_t>(i)];
     }

@@ -1,11 +1,13 @@
 #include "ui/SpreadsheetGrid.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPointer>
 #include <QScrollBar>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <algorithm>
 
@@ -210,6 +212,31 @@ void SpreadsheetGrid::setGridColumnWidth(int column, int width) {
     setColumnWidth(column - 1, width);
     headerRowsView_->setColumnWidth(column - 1, width);
   }
+}
+
+void SpreadsheetGrid::widenColumnsToTexts() {
+  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+  const auto needed = [&](int row, int column) {
+    const QFontMetrics metrics(row < headerRows_ ? headerRowsView_->font() : font());
+    // The margins either side of the text, the grid line, and a little air.
+    return metrics.horizontalAdvance(QString::fromStdString(cellText(row, column))) + 2 * margin + 1 + 4;
+  };
+  for (int column = 1; column < gridColumns(); ++column) {
+    int width = gridColumnWidth(column);
+    for (int row = 0; row < gridRows(); ++row)
+      if (mergedColumns(row, column) <= 1) width = std::max(width, needed(row, column));
+    if (width != gridColumnWidth(column)) setGridColumnWidth(column, width);
+  }
+  for (int row = 0; row < headerRows_; ++row)
+    for (int column = 1; column < gridColumns(); ++column) {
+      const int span = mergedColumns(row, column);
+      if (span <= 1) continue;
+      int total = 0;
+      for (int c = column; c < column + span; ++c) total += gridColumnWidth(c);
+      const int last = column + span - 1;
+      if (const int lack = needed(row, column) - total; lack > 0)
+        setGridColumnWidth(last, gridColumnWidth(last) + lack);
+    }
 }
 
 int SpreadsheetGrid::gridColumnWidth(int column) const {

@@ -47,6 +47,9 @@ class SpreadsheetGrid : public QTableView {
   // In pixels; column 0 is the header column.
   void setGridColumnWidth(int column, int width);
   int gridColumnWidth(int column) const;
+  // Widens the body columns whose cells' texts would be cut off (the font's own widths with the
+  // cell margins); a merged header cell widens the last column it covers.
+  void widenColumnsToTexts();
   int averageCharWidth() const;
 
   // The current cell, or (-1, -1) when there is none.

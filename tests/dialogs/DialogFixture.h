@@ -24,6 +24,7 @@
 #include "root/RootParts.h"
 #include "support/ProgramGuard.h"
 #include "support/ScriptedShellServices.h"
+#include "ui/ClippedTexts.h"
 #include "ui/Dialog.h"
 #include "ui/DialogTestSupport.h"
 #include "ui/MessageBoxService.h"
@@ -139,9 +140,13 @@ class DialogsTest : public ::testing::Test {
 
 // A picture of the dialog as it stands, for a person to look at, in the build folder's
 // screenshots/ (or ORVALE_SCREENSHOT_DIR).
-inline void saveScreenshot(QWidget& window, const std::string& name) {
+// Every text in the picture is whole: none is cut off by its control (measured once the picture
+// has laid the window out).
+// A field holding a chosen file's path may scroll: `pathShown` leaves the texts unmeasured.
+inline void saveScreenshot(QWidget& window, const std::string& name, bool pathShown = false) {
   const std::filesystem::path path = dialog_test::screenshotFolder() / (name + ".png");
   const QPixmap picture = window.grab();
+  if (!pathShown) EXPECT_EQ(describeClippedTexts(findClippedTexts(window)), "") << name;
   EXPECT_FALSE(picture.isNull());
   EXPECT_TRUE(picture.save(QString::fromStdString(path.string()))) << path;
 }

@@ -126,8 +126,9 @@ TEST_F(LoadFactorTest, TheCaptionsFollowTheDesignCode) {
       merged = merged || grid.mergedColumns(0, column) > 1;
     EXPECT_TRUE(merged);
     const std::vector<int> widths = factorDialog(dialog).editor().cells(grid.averageCharWidth()).widths;
+    // The counted widths at least; wider where the font needs it (the text-fit check tells).
     for (int column = 1; column < grid.gridColumns(); ++column)
-      EXPECT_EQ(grid.gridColumnWidth(column), widths[static_cast<std::size_t>(column) - 1]) << column;
+      EXPECT_GE(grid.gridColumnWidth(column), widths[static_cast<std::size_t>(column) - 1]) << column;
     saveScreenshot(dialog, "load-factors");
     dialog.clickButton(IDCANCEL);
   });

@@ -571,6 +571,26 @@ TEST_F(PrestressCableTest, MenuCommandMakesTheMaterialsAndScreenshotOfAThreeSpan
   EXPECT_TRUE(prestress);
 }
 
+// The bundled example's cables are cables this dialog makes: each shows its paths, and OK takes
+// them as they are.
+TEST_F(PrestressCableTest, TheExamplesCablesShowTheirPathsAndOkTakesThem) {
+  openExample();
+  DialogRegistry registry;
+  registerDialogs(registry, *app);
+  for (int cable : {0, 1}) {
+    SCOPED_TRACE(cable);
+    scriptModal(DlgPrestressCable::kTemplateId, [cable](Dialog& dialog) {
+      EXPECT_EQ(cableDialog(dialog).previewMessage(), "");
+      if (cable == 0) saveScreenshot(dialog, "prestress-cables-example");
+      dialog.clickButton(DlgPrestressCable::kAllSpansId);
+      EXPECT_EQ(cableDialog(dialog).previewMessage(), "");
+      dialog.clickButton(IDOK);
+    });
+    EXPECT_EQ(registry.open(DlgPrestressCable::kCommandId, cable, 0), DialogRegistry::kOk);
+  }
+  EXPECT_EQ(box.texts, std::vector<std::string>{});
+}
+
 TEST_F(PrestressCableTest, PropertiesOpenOnTheCableWithoutMakingMaterials) {
   DialogRegistry registry;
   registerDialogs(registry, *app);

@@ -146,7 +146,7 @@ TEST_F(DialogsTest, ASiteFileChosenInTheDialogIsDrawnAndUntickingIncludeGreysIt)
     EXPECT_EQ(sap.preview().message(), "");
     const QImage drawn = sap.preview().grab().toImage();
     EXPECT_GT(pixelsOf(drawn, plotColor(6)), 20);
-    saveScreenshot(dialog, "special-sap-information");
+    saveScreenshot(dialog, "special-sap-information", true);
     dialog.clickButton(DlgSAP::kSrssId);
     dialog.typeText(DlgSAP::kScaleFactorId, "0.25");
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QListWidget>
 #include <QTabWidget>
 #include <cstdint>
@@ -467,6 +468,15 @@ TEST_F(SpansTest, TheDialogDrivenByIdHandsTheQueueOver) {
     EXPECT_EQ(window.controlText(DlgSpan::IDC_ATTACH), "Detach");
     EXPECT_EQ(dialog.sheetView().geometry(), window.GetDlgItem(DlgSpan::IDC_PLACEHOLDER)->geometry());
     EXPECT_EQ(dialog.sheetView().tabs()->count(), 6);
+    // The cross-section page previews the span's section: its outline in dark green.
+    const QImage page = dialog.sheetView().pageView(0).grab().toImage();
+    int outline = 0;
+    for (int y = 0; y < page.height(); ++y)
+      for (int x = 0; x < page.width(); ++x) {
+        const QRgb pixel = page.pixel(x, y);
+        outline += qGreen(pixel) >= 100 && qRed(pixel) < 80 && qBlue(pixel) < 80 ? 1 : 0;
+      }
+    EXPECT_GT(outline, 100);
     saveScreenshot(window, "spans");
     dialog.sheet().setActivePage(3);
     saveScreenshot(window, "spans-hinges");

@@ -662,8 +662,6 @@ void visitObjects(Dialog& dialog, int listId) {
 }
 
 constexpr int kMainListId = 1050;
-constexpr const char* kRefusedCablePath =
-    "Low inflection point (49.21 ft) >= Cable ending point (16.41 ft = 98.43 - 82.02 ft) - Span 3";
 constexpr int kEditId = 1076;
 
 class EveryDialogTest : public UntouchedOkTest {
@@ -751,15 +749,7 @@ void EveryDialogTest::walk() {
     const int answer = registry.open(d.command, d.first, d.second);
     EXPECT_TRUE(opened);
     EXPECT_FALSE(document->IsModified());
-    if (d.command == DlgPrestressCable::kCommandId) {
-      // The example's first cable ends 16.41 ft into span 3 with its low point at mid-span, which
-      // the path check refuses whenever it is left: OK stays open and the script ends as Cancel.
-      EXPECT_FALSE(box.texts.empty());
-      for (const std::string& text : box.texts) EXPECT_EQ(text, kRefusedCablePath);
-      box.texts.clear();
-    } else {
-      EXPECT_EQ(answer, DialogRegistry::kOk);
-    }
+    EXPECT_EQ(answer, DialogRegistry::kOk);
     EXPECT_TRUE(box.texts.empty()) << (box.texts.empty() ? "" : box.texts.front());
     EXPECT_TRUE(pump.shown.empty()) << (pump.shown.empty() ? "" : pump.shown.front());
     box.texts.clear();

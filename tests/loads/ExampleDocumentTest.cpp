@@ -147,10 +147,13 @@ TEST(ExampleDocumentTest, BundledExampleIsTheThreeSpanBridge) {
     model.getModelInput()->insertPrestressCable(std::move(made), -1);
   };
   const double span3 = bridge.spans[2]->getLength();
+  // The first frame ends at the hinge, before the middle of span 3: no low point there, one
+  // parabola from the bent down to the anchor, as the cable dialog lays out a new cable.
+  ParabolicPath toHinge = path(bridge.spans[2], ParabolicPath::END, 0.0, span3 - hingeAt, high, centroid);
+  toHinge.setKnownSlope(ParabolicPath::YNN);
   cable("Frame 1 cable", 4000.0, PrestressCable::BOTH, false,
         {path(bridge.spans[0], ParabolicPath::BEGIN, 0.0, 0.0, centroid, high),
-         path(bridge.spans[1], ParabolicPath::MIDDLE, 0.0, 0.0, high, high),
-         path(bridge.spans[2], ParabolicPath::END, 0.0, span3 - hingeAt, high, centroid)});
+         path(bridge.spans[1], ParabolicPath::MIDDLE, 0.0, 0.0, high, high), toHinge});
   // The drop-in frame's jacking force is designed.
   cable("Frame 2 cable", 2000.0, PrestressCable::BEGIN, true,
         {path(bridge.spans[2], ParabolicPath::SINGLE, hingeAt, 0.0, centroid, centroid)});
@@ -185,6 +188,9 @@ TEST(ExampleDocumentTest, BundledExampleIsTheThreeSpanBridge) {
   ASSERT_EQ(loaded.getFrames().size(), 2u);
   for (const BridgeFrame* frame : loaded.getFrames())
     EXPECT_EQ(frame->getCables().size(), 1u) << frame->getName();
+  // Cables the cable dialog takes as they stand, which the analysis checks alike.
+  std::string problem;
+  EXPECT_TRUE(loaded.areCablePathsValid(&problem)) << problem;
   // With its loads: dead, added dead and live.
   const LoadManager& loadedLoads = *manager.getLoadManager();
   EXPECT_EQ(loadedLoads.getDeadLoadSet()->getNumPlacedBasicLoads(), 1);

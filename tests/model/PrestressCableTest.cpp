@@ -11,7 +11,9 @@
 #include "model/BridgeBuilder.h"
 #include "model/BridgeFrame.h"
 #include "model/BridgePoint.h"
+#include "model/ConnectionHorz.h"
 #include "model/PrestressCable.h"
+#include "model/SpanHinge.h"
 #include "model/TransportLine.h"
 #include "sections/PrestressMaterial.h"
 #include "support/ModelEnvironment.h"
@@ -201,6 +203,35 @@ TEST_F(PrestressCableTest, DrawingHasTwentySegmentsPerPathAndOneLabel) {
   EXPECT_TRUE(none.getSegmentStarts().empty());
 }
 
+// A hinge 20 into span 2 makes two frames; a cable reaching over the hinge belongs to neither, so
+// no frame would carry it.
+TEST_F(PrestressCableTest, ACableAcrossAHingeFailsTheCheck) {
+  SpanHinge hinge;
+  hinge.setDistanceInSpan(20.0);
+  ConnectionHorz pin;
+  pin.setConnectionType(ConnectionHorz::PIN);
+  hinge.setConnection(pin);
+  spans_[1]->setHinge(1, hinge);
+  spans_[1]->setNumHinges(1);
+  model_->buildFrames();
+  ASSERT_EQ(model_->getNumFrames(), 2);
+  // One parabola from 5 to its end: no inflection point to place.
+  const auto oneParabola = [](PrestressCable& cable) {
+    std::vector<ParabolicPath> paths = cable.getCablePaths();
+    paths.front().setKnownSlope(ParabolicPath::YNN);
+    cable.setCablePaths(paths);
+  };
+  std::string problem;
+  PrestressCable* cable = addCable("Before the hinge", 2, 2, 5.0, 25.0);
+  oneParabola(*cable);
+  EXPECT_TRUE(model_->areCablePathsValid(&problem)) << problem;
+  cable->setName("Over the hinge");
+  cable->setCablePaths({path(spans_[1], ParabolicPath::SINGLE, 5.0, 10.0)});
+  oneParabola(*cable);
+  EXPECT_FALSE(model_->areCablePathsValid(&problem));
+  EXPECT_EQ(problem, "Cable \"Over the hinge\": it does not lie within one frame of the bridge");
+}
+
 TEST_F(PrestressCableTest, BrokenCablesFailTheCheckNamingCableAndPath) {
   std::string problem;
   EXPECT_TRUE(model_->areCablePathsValid(&problem));
@@ -231,6 +262,20 @@ TEST_F(PrestressCableTest, BrokenCablesFailTheCheckNamingCableAndPath) {
       {"negative XRT",
        [&](PrestressCable& c) { c.setCablePaths({path(spans_[0], ParabolicPath::SINGLE, 0, -1)}); },
        "path 1"},
+      {"a low point beyond the cable's end, as the cable dialog refuses it",
+       [&](PrestressCable& c) {
+         ParabolicPath end = path(spans_[1], ParabolicPath::END, 0, 30);
+         end.setKnownSlope(ParabolicPath::NYN);
+         c.setCablePaths({path(spans_[0], ParabolicPath::BEGIN), end});
+       },
+       "path 2: Low inflection point ("},
+      {"a low point past the span",
+       [&](PrestressCable& c) {
+         ParabolicPath single = path(spans_[0], ParabolicPath::SINGLE);
+         single.setLLP(120.0);
+         c.setCablePaths({single});
+       },
+       "path 1: Low inflection percentage must be between 0 and 100 - Span 1"},
       {"a detached span",
        [&](PrestressCable& c) {
          model_->getConnectivity()->disconnectSpan(spans_[2]);

@@ -18,6 +18,7 @@
 #include "sheets/DlsBent.h"
 #include "support/ModelEnvironment.h"
 #include "ui/BaseDlg.h"
+#include "ui/ClippedTexts.h"
 #include "ui/DialogTestSupport.h"
 #include "ui/PageView.h"
 
@@ -131,12 +132,16 @@ TEST_F(BentSheetViewTest, Screenshots) {
         std::pair{2, "bent-connection-page.png"}}) {
     ASSERT_TRUE(bent.sheet.setActivePage(index));
     const QPixmap picture = bent.grab();
+    // Measured once the picture has laid the window out: every text in it is whole.
+    EXPECT_EQ(describeClippedTexts(findClippedTexts(bent)), "");
     ASSERT_FALSE(picture.isNull());
     EXPECT_TRUE(picture.save(QString::fromStdString((folder / name).string())));
   }
   SupportOwner support(model.input);
   support.OnInitDialog();
   const QPixmap picture = support.grab();
+  // Measured once the picture has laid the window out: every text in it is whole.
+  EXPECT_EQ(describeClippedTexts(findClippedTexts(support)), "");
   ASSERT_FALSE(picture.isNull());
   EXPECT_TRUE(picture.save(QString::fromStdString((folder / "support-page.png").string())));
 }

@@ -20,6 +20,7 @@
 #include "sheets/ShapePreviewView.h"
 #include "support/ModelEnvironment.h"
 #include "ui/BaseDlg.h"
+#include "ui/ClippedTexts.h"
 #include "ui/DeviceContext.h"
 #include "ui/DialogTestSupport.h"
 #include "ui/PageView.h"
@@ -166,6 +167,8 @@ TEST_F(ColumnTypeViewTest, Screenshots) {
         std::pair{2, "column-type-offsets.png"}}) {
     ASSERT_TRUE(dialog.sheet.setActivePage(index));
     const QPixmap picture = dialog.grab();
+    // Measured once the picture has laid the window out: every text in it is whole.
+    EXPECT_EQ(describeClippedTexts(findClippedTexts(dialog)), "");
     ASSERT_FALSE(picture.isNull());
     EXPECT_TRUE(picture.save(QString::fromStdString((folder / name).string())));
   }

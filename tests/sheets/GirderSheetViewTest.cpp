@@ -15,6 +15,7 @@
 #include "sheets/DlsTGirder.h"
 #include "sheets/SectionPageTestSupport.h"
 #include "ui/BaseDlg.h"
+#include "ui/ClippedTexts.h"
 #include "ui/DialogTestSupport.h"
 #include "ui/PageView.h"
 
@@ -24,10 +25,10 @@ DialogTemplate hostTemplate(const std::string& caption) {
   DialogTemplate dialog;
   dialog.id = 970;
   dialog.caption = caption;
-  dialog.width = 252;
+  dialog.width = 260;
   dialog.height = 190;
   dialog.controls = {
-      controlAt(1131, ControlKind::tabPlaceholder, "Tab1", 7, 7, 238, 158),
+      controlAt(1131, ControlKind::tabPlaceholder, "Tab1", 7, 7, 246, 158),
       controlAt(IDOK, ControlKind::defaultPushButton, "OK", 135, 170, 50, 14),
       controlAt(IDCANCEL, ControlKind::pushButton, "Cancel", 195, 170, 50, 14),
   };
@@ -51,6 +52,8 @@ class HostDialog : public BaseDlg {
     for (const auto& [index, name] : pages) {
       ASSERT_TRUE(sheet.setActivePage(index)) << name;
       const QPixmap picture = grab();
+      // Measured once the picture has laid the window out: every text in it is whole.
+      EXPECT_EQ(describeClippedTexts(findClippedTexts(*this)), "");
       ASSERT_FALSE(picture.isNull());
       EXPECT_TRUE(picture.save(QString::fromStdString((folder / name).string())));
     }

@@ -16,6 +16,7 @@
 #include "support/ModelEnvironment.h"
 #include "ui/BaseDlg.h"
 #include "ui/CheckListBox.h"
+#include "ui/ClippedTexts.h"
 #include "ui/DialogTestSupport.h"
 #include "ui/PageView.h"
 #include "ui/PropertySheet.h"
@@ -80,6 +81,8 @@ TEST_F(GraphDetailsViewTest, OnePageAtATimeWithItsChecksAndPictures) {
     ASSERT_EQ(&view.pageView()->page(), &sheet.page(kind));
     EXPECT_EQ(view.window()->tabs()->count(), 1);
     const QPixmap picture = dialog.grab();
+    // Measured once the picture has laid the window out: every text in it is whole.
+    EXPECT_EQ(describeClippedTexts(findClippedTexts(dialog)), "");
     ASSERT_FALSE(picture.isNull());
     EXPECT_TRUE(picture.save(
         QString::fromStdString((folder / ("graph-page-" + std::to_string(kind) + ".png")).string())));

@@ -19,6 +19,7 @@
 #include "support/ModelEnvironment.h"
 #include "ui/BaseDlg.h"
 #include "ui/BitmapCombo.h"
+#include "ui/ClippedTexts.h"
 #include "ui/DialogTestSupport.h"
 #include "ui/PageView.h"
 
@@ -61,6 +62,8 @@ void savePages(BaseDlg& dialog, PageSheet& sheet, const std::vector<std::pair<in
     SCOPED_TRACE(name);
     ASSERT_TRUE(sheet.setActivePage(index));
     const QPixmap picture = dialog.grab();
+    // Measured once the picture has laid the window out: every text in it is whole.
+    EXPECT_EQ(describeClippedTexts(findClippedTexts(dialog)), "");
     ASSERT_FALSE(picture.isNull());
     EXPECT_TRUE(picture.save(QString::fromStdString((folder / name).string())));
   }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ui/BaseDlg.h"
+#include "ui/ClippedTexts.h"
 #include "ui/DialogTestSupport.h"
 #include "ui/PageView.h"
 
@@ -51,6 +52,8 @@ inline void savePagePictures(SheetOwner& owner, PageSheet& sheet,
   for (const auto& [index, name] : pages) {
     ASSERT_TRUE(sheet.setActivePage(index)) << name;
     const QPixmap picture = owner.grab();
+    // Measured once the picture has laid the window out: every text in it is whole.
+    EXPECT_EQ(describeClippedTexts(findClippedTexts(owner)), "") << name;
     ASSERT_FALSE(picture.isNull());
     EXPECT_TRUE(picture.save(QString::fromStdString((folder / name).string())));
   }

@@ -15,6 +15,7 @@
 #include "sheets/DlpMemberDistance.h"
 #include "sheets/PageTestSupport.h"
 #include "ui/BaseDlg.h"
+#include "ui/ClippedTexts.h"
 #include "ui/DialogTestSupport.h"
 #include "ui/PageView.h"
 
@@ -163,6 +164,8 @@ TEST(SheetView, Screenshots) {
   for (const auto& [index, name] : {std::pair{0, "result-points-page.png"}, std::pair{1, "fe-page.png"}}) {
     ASSERT_TRUE(dialog.sheet.setActivePage(index));
     const QPixmap picture = dialog.grab();
+    // Measured once the picture has laid the window out: every text in it is whole.
+    EXPECT_EQ(describeClippedTexts(findClippedTexts(dialog)), "");
     ASSERT_FALSE(picture.isNull());
     EXPECT_TRUE(picture.save(QString::fromStdString((folder / name).string())));
   }

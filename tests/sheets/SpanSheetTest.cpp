@@ -20,6 +20,7 @@
 #include "sheets/PageTestSupport.h"
 #include "support/ModelEnvironment.h"
 #include "ui/BaseDlg.h"
+#include "ui/ClippedTexts.h"
 #include "ui/DialogTestSupport.h"
 #include "ui/PageView.h"
 #include "units/UnitConverter.h"
@@ -477,6 +478,8 @@ TEST_F(SpanSheetTest, Screenshots) {
        {std::pair{2, "span-geometry-page.png"}, std::pair{3, "span-hinges-page.png"}}) {
     ASSERT_TRUE(dialog.sheet.setActivePage(index));
     const QPixmap picture = dialog.grab();
+    // Measured once the picture has laid the window out: every text in it is whole.
+    EXPECT_EQ(describeClippedTexts(findClippedTexts(dialog)), "");
     ASSERT_FALSE(picture.isNull());
     EXPECT_TRUE(picture.save(QString::fromStdString((folder / name).string())));
   }

@@ -17,6 +17,7 @@
 #include "sheets/PageTestSupport.h"
 #include "spec/Specification.h"
 #include "support/ModelEnvironment.h"
+#include "ui/ClippedTexts.h"
 #include "ui/DialogTestSupport.h"
 #include "units/UnitConverter.h"
 
@@ -36,6 +37,8 @@ class ViewSettingsTest : public ModelTest {
   static bool enabled(const Dialog& dialog, int id) { return dialog.GetDlgItem(id)->isEnabled(); }
   static void save(Dialog& dialog, const std::string& name) {
     const QPixmap picture = dialog.grab();
+    // Measured once the picture has laid the window out: every text in it is whole.
+    EXPECT_EQ(describeClippedTexts(findClippedTexts(dialog)), "");
     ASSERT_FALSE(picture.isNull());
     EXPECT_TRUE(picture.save(QString::fromStdString((dialog_test::screenshotFolder() / name).string())));
   }
