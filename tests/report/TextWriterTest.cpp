@@ -490,8 +490,10 @@ TEST(TextWriterFiles, BadFileNamesRaiseAndLeaveNoFile) {
 // would not.
 TEST(TextWriterFiles, AFolderOrAPipeAtTheNameIsRefusedAndKept) {
   namespace fs = std::filesystem;
-  const std::string folder = test_support::tempPath("folder.ovr");
-  const std::string pipe = test_support::tempPath("pipe.ovr");
+  const test_support::TempFile folderName("folder.ovr");
+  const test_support::TempFile pipeName("pipe.ovr");
+  const std::string& folder = folderName.path();
+  const std::string& pipe = pipeName.path();
   fs::create_directory(folder);
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
   for (const std::string& path : {folder, pipe}) {
@@ -501,8 +503,6 @@ TEST(TextWriterFiles, AFolderOrAPipeAtTheNameIsRefusedAndKept) {
   }
   EXPECT_TRUE(fs::is_directory(fs::symlink_status(folder)));
   EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
-  fs::remove(folder);
-  fs::remove(pipe);
 }
 
 ssize_t diskFull(int, const void*, std::size_t) {

@@ -880,7 +880,7 @@ int interruptWhenPrinted(const std::string& document, const std::string& text, i
 
 // A run killed while it writes the report leaves the previous report whole, or the complete new
 // one when it came too late; never an empty or a cut-off file. The example's report takes some
-// 50 ms to write: the signals come before, while and after it is written.
+// tens of milliseconds to write: the signals come before, while and after it is written.
 TEST(BatchRun, ARunKilledWhileCreatingReportsLeavesAWholeReport) {
   const ExampleFolder folder;
   const ProgramRun complete = runProgram({"-c", folder.document()}, true);
@@ -890,7 +890,8 @@ TEST(BatchRun, ARunKilledWhileCreatingReportsLeavesAWholeReport) {
   const struct {
     int signal;
     int milliseconds;
-  } cases[] = {{SIGKILL, 0}, {SIGKILL, 15}, {SIGKILL, 30}, {SIGKILL, 45}, {SIGINT, 30}};
+  } cases[] = {{SIGKILL, 0},  {SIGKILL, 5},  {SIGKILL, 10}, {SIGKILL, 15}, {SIGKILL, 20},
+               {SIGKILL, 30}, {SIGKILL, 40}, {SIGKILL, 50}, {SIGINT, 10},  {SIGINT, 30}};
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.signal) + " after " + std::to_string(c.milliseconds) + " ms");
     test_support::writeText(folder.report(), previous);
