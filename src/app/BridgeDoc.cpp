@@ -426,9 +426,19 @@ std::string BridgeDoc::reportPathOf(const std::string& documentPath) {
   return removeFileExtension(documentPath) + ".ovr";
 }
 
-std::string BridgeDoc::writeReportFile(AppManager& manager, const std::string& reportPath) {
+std::string BridgeDoc::reportReplacesDocument(const std::string& documentPath, const std::string& reportPath) {
+  // The same file by device and inode: a document saved with the report's extension, a link to
+  // it or a second hard link of it would all be overwritten by the report.
+  std::error_code unknown;
+  if (documentPath.empty() || !std::filesystem::equivalent(documentPath, reportPath, unknown)) return {};
+  return "No report was written: " + reportPath + " is the document itself, which the report would replace";
+}
+
+std::string BridgeDoc::writeReportFile(AppManager& manager, const std::string& reportPath,
+                                       const std::string& documentPath) {
   ReportManager* reports = manager.getReportManager();
   if (reports == nullptr) return "Cannot Open the File " + reportPath;
+  if (std::string refusal = reportReplacesDocument(documentPath, reportPath); !refusal.empty()) return refusal;
   TextWriter writer;
   ReportDrawing drawing(nullptr, reports);
   try {
@@ -498,7 +508,7 @@ bool BridgeDoc::runBatch(std::vector<std::string> files, BatchObserver* observer
           const std::string reportPath = reportPathOf(file);
           reportStatus("Creating Reports...");
           tell.reportStarting(reportPath);
-          reportError = writeReportFile(manager_, reportPath);
+          reportError = writeReportFile(manager_, reportPath, file);
           if (reportError.empty()) {
             ++batchReports_;
             tell.reportWritten(reportPath);

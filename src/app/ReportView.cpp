@@ -244,6 +244,13 @@ void ReportView::OnSaveReport() {
   request.filter = kReportFilter;
   const std::vector<std::string> chosen = shellServices().fileDialog().chooseFiles(request);
   if (chosen.empty() || chosen.front().empty()) return;
+  const BridgeDoc* document = getDocument();
+  const std::string refusal =
+      BridgeDoc::reportReplacesDocument(document ? document->GetPathName() : "", chosen.front());
+  if (!refusal.empty()) {
+    showMessage(refusal);
+    return;
+  }
   TextWriter writer;
   try {
     writer.open(chosen.front());

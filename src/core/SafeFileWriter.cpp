@@ -27,23 +27,47 @@ SafeFileWriter::~SafeFileWriter() {
   abandon();
 }
 
-int SafeFileWriter::open(const std::string& path) {
+int SafeFileWriter::open(const std::string& path, Links links) {
   out_.clear();
   if (fd_ >= 0) return EBUSY;
   if (path.empty()) return ENOENT;
-  // The new file replaces the old one by renaming, which a write-protected file or a folder
-  // would not stop; refuse them here as a direct write would.
-  std::error_code error;
-  if (std::filesystem::exists(path, error)) {
-    const int probe = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
-    if (probe < 0) return errno != 0 ? errno : EACCES;
-    ::close(probe);
-  }
-  // A linked file is replaced where it really is, so the link keeps pointing at it.
   targetName_ = path;
-  if (std::filesystem::is_symlink(path, error)) {
-    const auto real = std::filesystem::weakly_canonical(path, error);
-    if (!error) targetName_ = real.string();
+  // The file whose mode, owner and group the new one takes; none for a new name or a link that
+  // is replaced as a name.
+  struct stat target {};
+  bool replacing = false;
+  if (links == Links::followed) {
+    // The new file replaces the old one by renaming, which a write-protected file or a folder
+    // would not stop; refuse them here as a direct write would.
+    std::error_code error;
+    if (std::filesystem::exists(path, error)) {
+      const int probe = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+      if (probe < 0) return errno != 0 ? errno : EACCES;
+      ::close(probe);
+    }
+    // A linked file is replaced where it really is, so the link keeps pointing at it.
+    if (std::filesystem::is_symlink(path, error)) {
+      const auto real = std::filesystem::weakly_canonical(path, error);
+      if (!error) targetName_ = real.string();
+    }
+    replacing = ::stat(targetName_.c_str(), &target) == 0;
+  } else {
+    struct stat named {};
+    if (::lstat(path.c_str(), &named) != 0) {
+      if (errno != ENOENT) return errno;
+    } else if (S_ISDIR(named.st_mode)) {
+      return EISDIR;
+    } else if (S_ISREG(named.st_mode)) {
+      // Refused as a direct write would be; opening only the name's own file, never a link's.
+      const int probe = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+      if (probe < 0) return errno != 0 ? errno : EACCES;
+      ::close(probe);
+      target = named;
+      replacing = true;
+    } else if (!S_ISLNK(named.st_mode)) {
+      // A device or a pipe would be swapped for a plain file by the rename.
+      return EINVAL;
+    }
   }
 
   // One temporary name per target: the leftover of a write that was killed, or whatever else
@@ -51,8 +75,6 @@ int SafeFileWriter::open(const std::string& path) {
   // something come back before the exclusive create, the create fails instead of using it.
   temporaryName_ = targetName_ + ".saving";
   (void)::unlink(temporaryName_.c_str());
-  struct stat target {};
-  const bool replacing = ::stat(targetName_.c_str(), &target) == 0;
   const int fd = ::open(temporaryName_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) return errno != 0 ? errno : EACCES;
   if (replacing) {

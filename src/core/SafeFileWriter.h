@@ -15,6 +15,18 @@
 // Failures are answered as the system's error numbers, so that each caller words its own message.
 class SafeFileWriter {
  public:
+  // What a symbolic link at the target's name stands for.
+  enum class Links {
+    // The file it points to, which is replaced where it lies; the link keeps pointing at it (a
+    // document opened through a link is saved where it really is).
+    followed,
+    // Nothing but a name: the new file takes the link's place, and whatever it pointed to is left
+    // alone (a report written beside a document, whose name a link may have been put on). Only
+    // a regular file is ever replaced then; a folder, a device or a pipe at the name refuses the
+    // write (EISDIR, EINVAL).
+    replaced,
+  };
+
   SafeFileWriter() = default;
   SafeFileWriter(const SafeFileWriter&) = delete;
   SafeFileWriter& operator=(const SafeFileWriter&) = delete;
@@ -24,7 +36,7 @@ class SafeFileWriter {
   // Starts a write that will replace the path; 0, or the error number of why it cannot (EBUSY
   // when a write is already open). An existing target that this process could not open for
   // writing itself (write-protected, a folder) is refused here, since a rename would pass it by.
-  int open(const std::string& path);
+  int open(const std::string& path, Links links = Links::followed);
   bool isOpen() const { return fd_ >= 0; }
   std::ostream& stream() { return out_; }
 

@@ -300,6 +300,21 @@ Rectangle equivalentRectangle(const BaseShape& shape) {
   return {w0 * k, h0 * k};
 }
 
+std::string singleLine(std::string_view text) {
+  std::string line;
+  line.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c != '\r' && c != '\n') {
+      line += c;
+      continue;
+    }
+    line += ' ';
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+  }
+  return line;
+}
+
 std::string toWindows1252(std::string_view text, bool& replaced) {
   replaced = false;
   std::string bytes;

@@ -146,6 +146,10 @@ std::string laneName(const LiveLoadVehicle& vehicle, int entry);
 
 enum class FileEncoding { windows1252, utf8 };
 
+// The text with each line break in it (CR LF, CR or LF) made one blank: a name typed over two
+// lines must not split the line of the file it is written in, which the peers read line by line.
+std::string singleLine(std::string_view text);
+
 // The bytes of UTF-8 text in Windows-1252: a character without a byte there, or a byte that is
 // not UTF-8, becomes "?"; replaced says whether any did.
 std::string toWindows1252(std::string_view text, bool& replaced);

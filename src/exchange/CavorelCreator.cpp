@@ -82,8 +82,8 @@ std::string CavorelCreator::formatInteger(int n) {
 }
 
 std::string CavorelCreator::toIdentifier(const std::string& name) {
-  std::string identifier = name;
-  std::replace(identifier.begin(), identifier.end(), ' ', '_');
+  std::string identifier = bent_export::singleLine(name);
+  std::replace_if(identifier.begin(), identifier.end(), [](char c) { return c == ' ' || c == ','; }, '_');
   return identifier;
 }
 

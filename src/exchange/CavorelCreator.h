@@ -49,7 +49,9 @@ class CavorelCreator {
   // 4 decimals from a magnitude of 0.001 on, 7 below.
   static std::string formatNumber(double v);
   static std::string formatInteger(int n);
-  // Blanks become underscores.
+  // Blanks and commas become underscores, and so does a line break: the file separates its
+  // fields with commas and its records with line ends, and the peer already reads an underscore
+  // in a name (the default steel "Rebar 1" is written "Rebar_1").
   static std::string toIdentifier(const std::string& name);
 
  private:

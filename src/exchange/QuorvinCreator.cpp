@@ -50,10 +50,7 @@ double userFactor(const std::string& key) {
 // One line of escaped text: a line break would split the element over lines the peer reads one
 // by one.
 std::string textValue(const std::string& text) {
-  std::string flat = text;
-  std::replace(flat.begin(), flat.end(), '\r', ' ');
-  std::replace(flat.begin(), flat.end(), '\n', ' ');
-  return escapeXmlText(flat);
+  return escapeXmlText(bent_export::singleLine(text));
 }
 
 std::string shapeTypeName(const std::string& className) {

@@ -1,6 +1,7 @@
 #include "report/TextWriter.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include "report/ReportBaseContainer.h"
 #include "report/ReportException.h"
@@ -63,6 +64,13 @@ std::size_t cutAtBlank(std::string_view text, std::size_t room, std::string_view
   return headLength;
 }
 
+// The message of a failed write, naming the file; the system's reason follows when it gave one.
+std::string writeErrorText(const std::string& fileName, int error) {
+  std::string text = "Cannot write to the output file " + fileName;
+  if (error != 0) text += "\r\n" + std::system_category().message(error);
+  return text;
+}
+
 std::size_t wholeCharacters(double width) {
   if (!(width > 0)) return 0;
   return static_cast<std::size_t>(std::min(width, kWidestExtent));
@@ -73,24 +81,31 @@ std::size_t wholeCharacters(double width) {
 TextWriter::TextWriter() = default;
 
 TextWriter::~TextWriter() {
-  if (!out_) return;
-  if (!out_->fail()) out_->write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
-  out_->flush();
+  // An unfinished file is dropped by its writer; the name keeps what it had.
+  if (!attached_) return;
+  if (!attached_->fail()) attached_->write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+  attached_->flush();
 }
 
 void TextWriter::open(const std::string& fileName) {
   if (!fileName.empty() && fileName.front() == ' ')
     throw ReportException("The filename cannot start with a blank");
   close();
-  auto file = std::make_unique<std::ofstream>(fileName, std::ios::binary | std::ios::trunc);
-  if (!file->is_open()) throw ReportException("Cannot Open the File " + fileName);
-  file_ = file.get();
-  out_ = std::move(file);
+  auto file = std::make_unique<SafeFileWriter>();
+  if (writeFunction_ != nullptr) file->setWriteFunction(writeFunction_);
+  // A report is written where its name is: a link someone put there is replaced, so that the
+  // file it points to (the document itself, or anything else) is never overwritten.
+  if (file->open(fileName, SafeFileWriter::Links::replaced) != 0)
+    throw ReportException("Cannot Open the File " + fileName);
+  file_ = std::move(file);
+  fileName_ = fileName;
+  out_ = &file_->stream();
 }
 
 void TextWriter::attach(std::unique_ptr<std::ostream> stream) {
   close();
-  out_ = std::move(stream);
+  attached_ = std::move(stream);
+  out_ = attached_.get();
 }
 
 void TextWriter::setPageWidth(double width) {
@@ -98,16 +113,23 @@ void TextWriter::setPageWidth(double width) {
 }
 
 void TextWriter::close() {
-  if (!out_) return;
-  const std::unique_ptr<std::ostream> stream = std::move(out_);
-  std::ofstream* const file = file_;
-  file_ = nullptr;
+  if (out_ == nullptr) return;
+  std::ostream& stream = *out_;
+  out_ = nullptr;
+  const std::unique_ptr<SafeFileWriter> file = std::move(file_);
+  const std::unique_ptr<std::ostream> attached = std::move(attached_);
+  std::string name;
+  name.swap(fileName_);
   std::string pending;
   pending.swap(buffer_);
-  if (!stream->fail()) stream->write(pending.data(), static_cast<std::streamsize>(pending.size()));
-  stream->flush();
-  if (file) file->close();
-  if (stream->fail()) throw ReportException("Cannot write to the output file ");
+  if (!stream.fail()) stream.write(pending.data(), static_cast<std::streamsize>(pending.size()));
+  if (file) {
+    // Takes the name only when all of it is on the disk; else the temporary file goes.
+    if (const int error = file->commit(); error != 0) throw ReportException(writeErrorText(name, error));
+    return;
+  }
+  stream.flush();
+  if (stream.fail()) throw ReportException(writeErrorText(name, 0));
 }
 
 void TextWriter::visit(const ReportDoc& doc) {
@@ -127,115 +149,55 @@ void TextWriter::visit(const ReportTable& table) {
     title->accept(*this);
     writeLineEnds(1);
   }
-  const int columns = table.getColumns();
-  const int rows = table.getRows();
-  const std::size_t pageWidth = wrapWidth();
   widths_.clear();
-  slots_.clear();
-  for (int column = 1; column <= columns; ++column) {
+  for (int column = 1; column <= table.getColumns(); ++column)
     widths_.push_back(wholeCharacters(table.getColumnLayout(column).size));
-    slots_.push_back(widths_.back() + 1);
-  }
-  // Where each row's last text ends, and the room each column takes in its widest row. A row of
-  // one text only that runs past the page (a note set in the table) is wrapped instead, and
-  // widens no column.
-  spanning_.assign(static_cast<std::size_t>(rows) + 1, 0);
-  bool fits = true;
-  for (int row = 1; row <= rows; ++row) {
-    std::size_t position = 0;
-    std::size_t end = 0;
-    int texts = 0;
-    int lastText = 0;
-    rowLengths_.clear();
-    for (int column = 1; column <= columns; ++column) {
-      const std::size_t index = static_cast<std::size_t>(column - 1);
-      const std::size_t length = characterCount(table.getCell(row, column).text);
-      rowLengths_.push_back(length);
-      if (length > 0) {
-        end = position + length;
-        ++texts;
-        lastText = column;
-      }
-      position += std::max(widths_[index], length) + 1;
-    }
-    if (end <= pageWidth || texts != 1) {
-      for (std::size_t index = 0; index < rowLengths_.size(); ++index)
-        slots_[index] = std::max(slots_[index], std::max(widths_[index], rowLengths_[index]) + 1);
-      if (end > pageWidth) fits = false;
-    } else {
-      spanning_[static_cast<std::size_t>(row)] = lastText;
-    }
-  }
-  if (fits) {
-    writeTableColumns(table, 1, columns, 0, pageWidth);
-  } else {
-    // Too wide for the page: the columns go in groups, one below the other, each group with
-    // every row and the header columns again, so no text is cut and no line runs past the page.
-    // A table without header columns still has its row names first: that column goes with every
-    // group, or a group would be numbers nobody can place.
-    int headerColumns = std::clamp(std::max(table.getHeaderColumns(), 1), 0, columns);
-    std::size_t headerWidth = 0;
-    for (int column = 0; column < headerColumns; ++column)
-      headerWidth += slots_[static_cast<std::size_t>(column)];
-    // Header columns that leave no room for the others are written once, like any column.
-    if (headerColumns == columns ||
-        headerWidth + slots_[static_cast<std::size_t>(headerColumns)] > pageWidth + 1) {
-      headerColumns = 0;
-      headerWidth = 0;
-    }
-    // The last blank of a line is never written past the page, hence the one extra.
-    int first = headerColumns + 1;
-    while (first <= columns) {
-      int last = first;
-      std::size_t width = headerWidth + slots_[static_cast<std::size_t>(first - 1)];
-      while (last < columns && width + slots_[static_cast<std::size_t>(last)] <= pageWidth + 1)
-        width += slots_[static_cast<std::size_t>(last++)];
-      if (first > headerColumns + 1) writeLineEnds(1);
-      writeTableColumns(table, first, last, headerColumns, pageWidth);
-      first = last + 1;
-    }
+  const std::size_t pageWidth = wrapWidth();
+  for (int row = 1; row <= table.getRows(); ++row) {
+    if (!writeNoteRow(table, row, pageWidth)) writeRow(table, row);
+    writeLineEnds(1);
   }
   if (const ReportElement* notes = table.getNotes()) notes->accept(*this);
   writeLineEnds(1);
 }
 
-void TextWriter::writeTableColumns(const ReportTable& table, int first, int last, int headerColumns,
-                                   std::size_t pageWidth) {
-  for (int row = 1; row <= table.getRows(); ++row) {
-    std::size_t position = 0;
-    const int spanning = spanning_[static_cast<std::size_t>(row)];
-    // A header column's note goes with the first group only.
-    const bool noteHere = spanning > headerColumns ? spanning >= first && spanning <= last
-                                                   : spanning > 0 && first == headerColumns + 1;
-    const auto writeCell = [&](int column) {
-      const std::string& text = table.getCell(row, column).text;
-      if (column == spanning) {
-        if (noteHere) writeWrappedPiece(text, position, 1);
-        return false;
-      }
-      const std::size_t width = widths_[static_cast<std::size_t>(column - 1)];
-      const std::size_t length = characterCount(text);
-      write(text);
-      position += length;
-      // Blanks past the page would only be trailing ones: they are left out.
-      const std::size_t blanks = std::min((width > length ? width - length : 0) + 1,
-                                          position < pageWidth ? pageWidth - position : 0);
-      writeBlanks(blanks);
-      position += blanks;
-      return true;
-    };
-    bool going = true;
-    for (int column = 1; going && column <= headerColumns; ++column) going = writeCell(column);
-    for (int column = first; going && column <= last; ++column) going = writeCell(column);
-    writeLineEnds(1);
+void TextWriter::writeRow(const ReportTable& table, int row) {
+  const int columns = table.getColumns();
+  for (int column = 1; column <= columns; ++column) {
+    const std::string_view text = singleLine(table.getCell(row, column).text);
+    const std::size_t width = widths_[static_cast<std::size_t>(column - 1)];
+    const std::size_t length = characterCount(text);
+    write(text);
+    writeBlanks((width > length ? width - length : 0) + 1);
   }
+}
+
+bool TextWriter::writeNoteRow(const ReportTable& table, int row, std::size_t pageWidth) {
+  int only = 0;
+  for (int column = 1; column <= table.getColumns(); ++column) {
+    if (table.getCell(row, column).text.empty()) continue;
+    if (only != 0) return false;
+    only = column;
+  }
+  if (only == 0) return false;
+  std::size_t start = 0;
+  for (int column = 1; column < only; ++column) start += widths_[static_cast<std::size_t>(column - 1)] + 1;
+  const std::string_view text = singleLine(table.getCell(row, only).text);
+  const std::size_t length = characterCount(text);
+  // A value that fits its column stays where its column is, however far right.
+  if (length <= widths_[static_cast<std::size_t>(only - 1)] || start + length <= pageWidth || start >= pageWidth)
+    return false;
+  writeBlanks(start);
+  std::size_t position = start;
+  writeWrappedPiece(text, position, 1);
+  return true;
 }
 
 void TextWriter::visit(const ReportText& text) {
   // Written as it stands, with no line end; only a text wider than the page wraps, like a line,
   // its last part left open.
   std::size_t position = 0;
-  writeWrappedPiece(text.getText(), position, 1);
+  writeWrappedPiece(singleLine(text.getText()), position, 1);
 }
 
 void TextWriter::visit(const ReportLineFeed& lineFeed) {
@@ -252,7 +214,8 @@ void TextWriter::visit(const ReportGraphic&) {
 }
 
 void TextWriter::checkStream() const {
-  if (!out_ || out_->fail()) throw ReportException("Cannot write to the output file ");
+  if (out_ == nullptr || out_->fail())
+    throw ReportException(writeErrorText(fileName_, file_ ? file_->getWriteError() : 0));
 }
 
 void TextWriter::write(std::string_view text) {
@@ -274,7 +237,7 @@ void TextWriter::writeLineEnds(int count) {
 void TextWriter::writeWrapped(const std::vector<ReportText>& pieces, int lineSpacing) {
   const int lineEnds = std::max(lineSpacing, 0) + 1;
   std::size_t position = 0;
-  for (const ReportText& piece : pieces) writeWrappedPiece(piece.getText(), position, lineEnds);
+  for (const ReportText& piece : pieces) writeWrappedPiece(singleLine(piece.getText()), position, lineEnds);
   writeLineEnds(lineEnds);
 }
 
@@ -308,6 +271,21 @@ void TextWriter::writeWrappedPiece(std::string_view text, std::size_t& position,
 void TextWriter::flushBuffer() {
   out_->write(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
   buffer_.clear();
+}
+
+std::string_view TextWriter::singleLine(std::string_view text) {
+  if (text.find_first_of("\r\n") == std::string_view::npos) return text;
+  singleLine_.clear();
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c != '\r' && c != '\n') {
+      singleLine_ += c;
+      continue;
+    }
+    singleLine_ += ' ';
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+  }
+  return singleLine_;
 }
 
 std::size_t TextWriter::wrapWidth() const {

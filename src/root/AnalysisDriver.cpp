@@ -190,7 +190,5 @@ std::vector<std::string> describeAnalysisProducts(const AppManager& manager) {
     lines.push_back(
         "  code checks run at every result point of the spans (flexure, shear and, with "
         "prestress, the concrete and tendon stresses)");
-  // Until these parts are built, a stage that names them has only passed through.
-  lines.push_back("  not built yet, so not produced: the report file");
   return lines;
 }

@@ -28,7 +28,6 @@ std::string nothingToAnalyse(const AppManager& manager);
 // loads) has told the user why.
 bool analysisWasPerformed(const AppManager& manager);
 
-// What the last analysis produced, one line each, for the end of a batch run. The stage names
-// stand for work of which only part is built, so the lines say what exists and name what the
-// program cannot produce yet.
+// What the last analysis produced, one line each, for the end of a batch run: only what exists.
+// The report file is not among them; the batch says where it wrote it once it has.
 std::vector<std::string> describeAnalysisProducts(const AppManager& manager);

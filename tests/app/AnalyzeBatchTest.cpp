@@ -269,6 +269,86 @@ TEST_F(BatchTest, AReportFileThatCannotBeWrittenIsLogged) {
   EXPECT_EQ(doc()->getBatchReportCount(), 0);
 }
 
+// The report replaces only what stands at its own name: a link there is replaced, never written
+// through, and a name that is the document itself (through a link or another hard link) is
+// refused with the log saying why.
+TEST_F(BatchTest, TheReportNeverWritesThroughALinkNorOverTheDocument) {
+  namespace fs = std::filesystem;
+  const std::string document = files[0];
+  const std::string report = reportOf(document);
+  const std::string elsewhere = (folder_ / "elsewhere.txt").string();
+  const std::string documentText = test_support::readText(document);
+  const std::string refusal =
+      "No report was written: " + report + " is the document itself, which the report would replace";
+  enum class Name { linkElsewhere, danglingLink, hardLink, linkToDocument, hardLinkToDocument };
+  const struct {
+    const char* name;
+    Name kind;
+  } cases[] = {
+      {"a link to another file", Name::linkElsewhere},
+      {"a dangling link", Name::danglingLink},
+      {"a hard link of another name", Name::hardLink},
+      {"a link to the document", Name::linkToDocument},
+      {"a hard link of the document", Name::hardLinkToDocument},
+  };
+  ASSERT_TRUE(frame->OnCommand(command_ids::fileNew));
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(report);
+    fs::remove(elsewhere);
+    switch (c.kind) {
+      case Name::linkElsewhere:
+      case Name::hardLink:
+        test_support::writeText(elsewhere, "someone else's file\n");
+        if (c.kind == Name::hardLink)
+          fs::create_hard_link(elsewhere, report);
+        else
+          fs::create_symlink(elsewhere, report);
+        break;
+      case Name::danglingLink:
+        fs::create_symlink(elsewhere, report);
+        break;
+      case Name::linkToDocument:
+        fs::create_symlink(document, report);
+        break;
+      case Name::hardLinkToDocument:
+        fs::create_hard_link(document, report);
+        break;
+    }
+    ASSERT_TRUE(doc()->runBatch({document}));
+    EXPECT_EQ(test_support::readText(document), documentText);
+    const bool refused = c.kind == Name::linkToDocument || c.kind == Name::hardLinkToDocument;
+    EXPECT_EQ(doc()->getBatchReportCount(), refused ? 0 : 1);
+    if (refused) {
+      ASSERT_FALSE(doc()->getBatchLog().empty());
+      EXPECT_EQ(doc()->getBatchLog().back(), refusal);
+      continue;
+    }
+    EXPECT_TRUE(doc()->getBatchLog().empty());
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(report)));
+    EXPECT_EQ(test_support::readText(report).rfind("ORVALE REPORT", 0), 0u);
+    if (c.kind == Name::danglingLink)
+      EXPECT_FALSE(fs::exists(fs::symlink_status(elsewhere))) << "the link's target was created";
+    else
+      EXPECT_EQ(test_support::readText(elsewhere), "someone else's file\n");
+  }
+}
+
+// A document saved with the report's extension would be its own report.
+TEST_F(BatchTest, ADocumentNamedAsItsReportIsKept) {
+  const std::string document = (folder_ / "bridge.ovr").string();
+  std::filesystem::copy_file(files[0], document);
+  const std::string before = test_support::readText(document);
+  ASSERT_TRUE(frame->OnCommand(command_ids::fileNew));
+  ASSERT_TRUE(doc()->runBatch({document}));
+  EXPECT_EQ(analysis.runs, 1);
+  EXPECT_EQ(doc()->getBatchReportCount(), 0);
+  EXPECT_EQ(test_support::readText(document), before);
+  ASSERT_FALSE(doc()->getBatchLog().empty());
+  EXPECT_EQ(doc()->getBatchLog().back(),
+            "No report was written: " + document + " is the document itself, which the report would replace");
+}
+
 TEST_F(BatchTest, EscDuringTheSecondFileEndsTheBatchWithTheLogSoFar) {
   analysis.run = [this](AppManager& m) {
     m.setStage("spec_check");

@@ -196,6 +196,36 @@ TEST_F(ReportViewTest, AReportFileThatCannotBeWrittenSaysWhy) {
   EXPECT_EQ(view.getScreenPages().size(), 1u);
 }
 
+// Save Report writes as the batch does: never over the document, never through a link.
+TEST_F(ReportViewTest, SaveReportKeepsTheDocumentAndWhatALinkPointsTo) {
+  namespace fs = std::filesystem;
+  ASSERT_TRUE(frame->OnCommand(command_ids::fileNew));
+  ReportView& view = openReportView();
+  const auto report = reportOfLines(3);
+  show(view, *report);
+  test_support::TempFile document("bridge.ovr");
+  test_support::TempFile elsewhere("elsewhere.txt");
+  test_support::TempFile link("link.ovr");
+  test_support::writeText(document.path(), "<the document/>\n");
+  test_support::writeText(elsewhere.path(), "someone else's file\n");
+  fs::create_symlink(elsewhere.path(), link.path());
+  doc()->SetPathName(document.path());
+
+  services.fileChoices.push_back({document.path()});
+  view.OnSaveReport();
+  EXPECT_EQ(services.messages, std::vector<std::string>{"No report was written: " + document.path() +
+                                                        " is the document itself, which the report would replace"});
+  EXPECT_EQ(test_support::readText(document.path()), "<the document/>\n");
+
+  services.messages.clear();
+  services.fileChoices.push_back({link.path()});
+  view.OnSaveReport();
+  EXPECT_TRUE(services.messages.empty());
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(link.path())));
+  EXPECT_NE(test_support::readText(link.path()).find("Line 3 of the report"), std::string::npos);
+  EXPECT_EQ(test_support::readText(elsewhere.path()), "someone else's file\n");
+}
+
 TEST_F(ReportViewTest, AnUpdateShowsTheReportOfTheDocumentAsItIsNow) {
   openExample();
   ReportView& view = openReportView();

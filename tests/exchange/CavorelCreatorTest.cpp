@@ -33,6 +33,10 @@ TEST(CavorelNumbers, FormatNumberKeepsFourDecimalsFromOneThousandthOn) {
   EXPECT_EQ(CavorelCreator::formatInteger(-12), "-12");
   EXPECT_EQ(CavorelCreator::toIdentifier("Rebar 1"), "Rebar_1");
   EXPECT_EQ(CavorelCreator::toIdentifier(" a  b"), "_a__b");
+  // The file's field separator and its line ends never come from a name.
+  EXPECT_EQ(CavorelCreator::toIdentifier("C40, deck"), "C40__deck");
+  EXPECT_EQ(CavorelCreator::toIdentifier("Deck\r\nC40"), "Deck_C40");
+  EXPECT_EQ(CavorelCreator::toIdentifier("a\nb\rc"), "a_b_c");
 }
 
 class CavorelTest : public ModelTest {
@@ -313,6 +317,30 @@ TEST_F(CavorelTest, NamesOutsideTheCodePageAreReportedOnce) {
   EXPECT_EQ(pump.all,
             std::vector<std::string>{"Names with characters the Cavorel file cannot hold were written "
                                      "with ? in their place: Rebar \u2192 A"});
+}
+
+// A comma in a name would add a field to its line and a line break would split the line: the
+// peer would read the next values as the wrong quantities.
+TEST_F(CavorelTest, NamesWithCommasAndLineBreaksKeepTheirLineWhole) {
+  Bent* bent = twoColumnBent();
+  concrete_->setName("Deck, C40\r\nwest");
+  pier_->setName("Pier,\ncircle");
+  test_support::TempFile file("names.cvl");
+  CavorelCreator creator;
+  creator.setup(bent, cap_, 7.5, true, 0.0);
+  writeCavorelFile(file.path(), creator);
+  const std::string bytes = test_support::readText(file.path());
+  const Lines expected{"Deck__C40_west , 3600.0000 , 0.2000 , 0.0000060 , 0.1500 , 4.0000",
+                       "Pier__circle , CIRCLE , 24.0000"};
+  for (const std::string& line : expected) EXPECT_NE(bytes.find("\r\n" + line + "\r\n"), std::string::npos) << line;
+  // The columns name both through the same identifiers, and every line keeps its fields.
+  EXPECT_NE(bytes.find(" , Deck__C40_west , "), std::string::npos);
+  EXPECT_NE(bytes.find(" , Pier__circle\r\n"), std::string::npos);
+  // Only CR LF line ends: no CR or LF of a name is left.
+  std::size_t lineEnds = 0;
+  for (std::size_t at = bytes.find("\r\n"); at != std::string::npos; at = bytes.find("\r\n", at + 2)) ++lineEnds;
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), static_cast<long>(lineEnds));
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), static_cast<long>(lineEnds));
 }
 
 TEST_F(CavorelTest, SameBytesInSIAndUSUserUnits) {

@@ -58,7 +58,7 @@ TEST(QuorvinNumbers, RealsAndLineForms) {
                           "   </Empty>",
                           "   <Shape>3",
                           "      <Flag>false</Flag>",
-                          "      <Name>a&lt;b&gt;&amp;\"c\"  d</Name>",
+                          "      <Name>a&lt;b&gt;&amp;\"c\" d</Name>",
                           "   </Shape>",
                           "</Root>"};
   EXPECT_EQ(xml.lines(), expected);
@@ -339,6 +339,24 @@ TEST_F(QuorvinTest, NamesCannotBreakTheFile) {
   for (auto [at, end] = parsed.texts.equal_range("Name"); at != end; ++at)
     found = found || at->second == "</Name><Injected>1</Injected><Name>";
   EXPECT_TRUE(found);
+}
+
+// A name typed over two lines stays on its element's line, the break made one blank.
+TEST_F(QuorvinTest, ALineBreakInANameIsOneBlank) {
+  Bent* bent = twoColumnBent();
+  bent->setName("Bent\r\n2");
+  concrete_->setName("Deck\nconcrete");
+  pier_->setName("Pier\rcircle");
+  const Lines lines = written(bent, cap_);
+  EXPECT_TRUE(holds(lines, "      <Title>Bent 2</Title>")) << shown(head(lines));
+  for (const std::string& line : lines) {
+    SCOPED_TRACE(line);
+    EXPECT_EQ(line.find_first_of("\r\n"), std::string::npos);
+  }
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  for (const char* name : {"<Name>Deck concrete</Name>", "<Name>Pier circle</Name>"})
+    EXPECT_NE(text.find(name), std::string::npos) << name;
 }
 
 TEST_F(QuorvinTest, NamedBridgeCarriesTheBentInInfo) {

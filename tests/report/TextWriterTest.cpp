@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -232,67 +238,46 @@ std::string cells(int first, int last) {
   return text;
 }
 
-TEST(TextWriterLayout, ATableWiderThanThePageComesInGroupsOfColumns) {
-  // The header column takes 5 characters, each body column 9: at width 40 four body columns fit
-  // (41 with the last blank, which is never written past the page).
+TEST(TextWriterLayout, EveryRowOfAWideTableIsWrittenWholeOnOneLine) {
+  // The header column takes 5 characters, each body column 9: rows of 77, 50 and 86 characters,
+  // each on its one line with all its blanks, whatever the page.
   const struct {
     const char* name;
     double width;
     int bodyColumns;
-    std::string expected;
   } cases[] = {
-      {"fits: as it stands", 80, 8, cells(1, 8) + "\r\n\r\n"},
-      {"fits but for its trailing blanks: they stop at the page", 40, 4,
-       cells(1, 4).substr(0, 40) + "\r\n\r\n"},
-      {"one column too many: a second group with the header column again", 40, 5,
-       cells(1, 4).substr(0, 40) + "\r\n\r\n" + cells(5, 5) + "\r\n\r\n"},
-      {"three groups, the last one short", 40, 9,
-       cells(1, 4).substr(0, 40) + "\r\n\r\n" + cells(5, 8).substr(0, 40) + "\r\n\r\n" + cells(9, 9) +
-           "\r\n\r\n"},
+      {"fits the page", 80, 8},
+      {"one column past the page", 40, 5},
+      {"more than twice the page", 40, 9},
+      {"a page of one character", 1, 3},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(reportText(c.width, {wideTable(c.bodyColumns)}), c.expected);
+    EXPECT_EQ(reportText(c.width, {wideTable(c.bodyColumns)}), cells(1, c.bodyColumns) + "\r\n\r\n");
   }
 }
 
-TEST(TextWriterLayout, AFoldedTableKeepsItsTitleRowsAndNotesOnce) {
-  ReportTable table(3, 4, 1, 1, 20, 1.25, 4, 9, 9);
+// A table of labels and values: each value stays on the line of its own label, the row as wide
+// as it is; the title stays above it and its notes wrap at the page like any paragraph.
+TEST(TextWriterLayout, AWideTableKeepsEachValueBesideItsLabel) {
+  ReportTable table(3, 4, 1, 0, 20, 1.25, 4, 9, 9);
   table.setColumnWidth(1, 6);
-  const Texts header{"Point", "Moment", "Shear", "Axial"};
-  const Texts values{"0.00", "1250.5", "-62.5", "0.0"};
-  const Texts kip{"ft", "kip·ft", "kip", "kip"};
-  for (int column = 1; column <= 4; ++column) {
-    table.setCellText(1, column, header[static_cast<std::size_t>(column - 1)]);
-    table.setCellText(2, column, kip[static_cast<std::size_t>(column - 1)]);
-    table.setCellText(3, column, values[static_cast<std::size_t>(column - 1)]);
-  }
+  const Texts rows[] = {{"Point", "Moment", "Shear", "Axial"}, {"ft", "kip·ft", "kip", "kip"},
+                        {"0.00", "1250.5", "-62.5", "0.0"}};
+  for (int row = 1; row <= 3; ++row)
+    for (int column = 1; column <= 4; ++column)
+      table.setCellText(row, column, rows[row - 1][static_cast<std::size_t>(column - 1)]);
   table.setTitle(ReportText("Forces", kBody));
-  table.setNotes(lineOf({"Note: signs as in the FE model."}));
-  const std::string pad16(16, ' ');
+  table.setNotes(lineOf({"Note: signs as in the FE model, moments positive in sagging."}));
+  const auto blanks = [](std::size_t count) { return std::string(count, ' '); };
   EXPECT_EQ(reportText(50, {table}),
             "Forces\r\n"
-            "Point  Moment" +
-                std::string(15, ' ') + "Shear" + pad16 +
-                "\r\n"
-                "ft     kip·ft" +
-                std::string(15, ' ') + "kip" + std::string(18, ' ') +
-                "\r\n"
-                "0.00   1250.5" +
-                std::string(15, ' ') + "-62.5" + pad16 +
-                "\r\n"
-                "\r\n"
-                "Point  Axial" +
-                std::string(16, ' ') +
-                "\r\n"
-                "ft     kip" +
-                std::string(18, ' ') +
-                "\r\n"
-                "0.00   0.0" +
-                std::string(18, ' ') +
-                "\r\n"
-                "Note: signs as in the FE model.\r\n"
-                "\r\n");
+            "Point  Moment" + blanks(15) + "Shear" + blanks(16) + "Axial" + blanks(16) + "\r\n" +
+            "ft     kip·ft" + blanks(15) + "kip" + blanks(18) + "kip" + blanks(18) + "\r\n" +
+            "0.00   1250.5" + blanks(15) + "-62.5" + blanks(16) + "0.0" + blanks(18) + "\r\n" +
+            "Note: signs as in the FE model, moments positive\r\n"
+            "in sagging.\r\n"
+            "\r\n");
 }
 
 TEST(TextWriterLayout, ANoteRowOfOneLongTextWrapsAndWidensNoColumn) {
@@ -305,6 +290,32 @@ TEST(TextWriterLayout, ANoteRowOfOneLongTextWrapsAndWidensNoColumn) {
             "A      1.0    2.0    \r\n"
             "Note: the values are before\r\nany calculation by the FE\r\nengine.\r\n"
             "\r\n");
+}
+
+// Only a text that overflows its own column is a note: a lone value far right, past the page, is
+// written in its column like any other.
+TEST(TextWriterLayout, ALoneValuePastThePageStaysInItsColumn) {
+  ReportTable table(2, 12, 0, 0, 10, 1.25, 4, 9, 9);
+  table.setCellText(1, 1, "Bent 2");
+  table.setCellText(1, 12, "12.50");
+  table.setCellText(2, 12, "Note: written from its column on.");
+  EXPECT_EQ(reportText(90, {table}),
+            "Bent 2     " + std::string(110, ' ') + "12.50      \r\n" + std::string(121, ' ') +
+                "Note: written from its column on. \r\n\r\n");
+}
+
+// A name typed over two lines (a CR LF, a CR or a LF in it) would start a line the layout knows
+// nothing of, and the rest of its row would stand under other columns.
+TEST(TextWriterLayout, ALineBreakInATextIsWrittenAsOneBlank) {
+  ReportTable table(1, 3, 0, 0, 8, 1.25, 4, 9, 9);
+  table.setCellText(1, 1, "Bent\r\n2");
+  table.setCellText(1, 2, "a\nb");
+  table.setCellText(1, 3, "c\rd");
+  EXPECT_EQ(reportText(80, {table}), "Bent 2   a b      c d      \r\n\r\n");
+  EXPECT_EQ(reportText(80, {lineOf({"Span\r\n1", " of\n\nthree"})}), "Span 1 of  three\r\n");
+  EXPECT_EQ(reportText(80, {ReportText("Bridge\r\nName", kBody)}), "Bridge Name");
+  // The blank counts once when the line wraps.
+  EXPECT_EQ(reportText(11, {lineOf({"Bridge\r\nName over"})}), "Bridge Name\r\nover\r\n");
 }
 
 TEST(TextWriterLayout, ALoneTextWiderThanThePageWrapsAndStaysOpen) {
@@ -388,14 +399,77 @@ TEST(TextWriterFiles, FileHoldsTheBytesWrittenWithCrLf) {
   EXPECT_EQ(test_support::readText(file.path()), reportText(80, {chapter}));
 }
 
-TEST(TextWriterFiles, DestroyingAnOpenWriterKeepsWhatItWrote) {
+// A report replaces the file at its name only once it is complete: until then, and when it
+// never gets there, the previous report stays whole.
+TEST(TextWriterFiles, AReportNotClosedLeavesThePreviousFileWhole) {
   test_support::TempFile file("unclosed.txt");
+  test_support::writeText(file.path(), "the previous report\r\n");
   {
     TextWriter writer;
     writer.open(file.path());
-    lineOf({"kept"}).accept(writer);
+    for (int i = 0; i < 20000; ++i) lineOf({"Span 1 moment at the tenth point"}).accept(writer);
+    EXPECT_EQ(test_support::readText(file.path()), "the previous report\r\n");
   }
-  EXPECT_EQ(test_support::readText(file.path()), "kept\r\n");
+  EXPECT_EQ(test_support::readText(file.path()), "the previous report\r\n");
+  EXPECT_FALSE(std::filesystem::exists(file.path() + ".saving"));
+}
+
+// A run killed while writing (SIGKILL: nothing of the program runs after it) leaves the previous
+// report as it was, and the next report takes its place.
+TEST(TextWriterFiles, AKilledWriteLeavesThePreviousFileWhole) {
+  test_support::TempFile file("killed.txt");
+  test_support::writeText(file.path(), "the previous report\r\n");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    TextWriter writer;
+    writer.open(file.path());
+    // Past the writer's buffer, so that part of the report is in the file system.
+    for (int i = 0; i < 20000; ++i) lineOf({"Span 1 moment at the tenth point"}).accept(writer);
+    ::kill(::getpid(), SIGKILL);
+    ::_exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(test_support::readText(file.path()), "the previous report\r\n");
+  TextWriter writer;
+  writer.open(file.path());
+  lineOf({"the new report"}).accept(writer);
+  writer.close();
+  EXPECT_EQ(test_support::readText(file.path()), "the new report\r\n");
+  EXPECT_FALSE(std::filesystem::exists(file.path() + ".saving"));
+}
+
+// Whatever a link at the report's name points to is left alone: the link itself is replaced by
+// the report. A hard link's other name keeps the previous report.
+TEST(TextWriterFiles, ALinkAtTheNameIsReplacedNeverFollowed) {
+  namespace fs = std::filesystem;
+  enum class Link { toAFile, dangling, hard };
+  for (const Link kind : {Link::toAFile, Link::dangling, Link::hard}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    test_support::TempFile report("linked.ovr");
+    test_support::TempFile other("other.txt");
+    if (kind == Link::dangling) {
+      fs::create_symlink(other.path(), report.path());
+    } else {
+      test_support::writeText(other.path(), "someone else's file\n");
+      if (kind == Link::hard)
+        fs::create_hard_link(other.path(), report.path());
+      else
+        fs::create_symlink(other.path(), report.path());
+    }
+    TextWriter writer;
+    writer.open(report.path());
+    lineOf({"the report"}).accept(writer);
+    writer.close();
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(report.path())));
+    EXPECT_EQ(test_support::readText(report.path()), "the report\r\n");
+    if (kind == Link::dangling)
+      EXPECT_FALSE(fs::exists(fs::symlink_status(other.path()))) << "the link's target was created";
+    else
+      EXPECT_EQ(test_support::readText(other.path()), "someone else's file\n");
+  }
 }
 
 TEST(TextWriterFiles, BadFileNamesRaiseAndLeaveNoFile) {
@@ -412,19 +486,53 @@ TEST(TextWriterFiles, BadFileNamesRaiseAndLeaveNoFile) {
   EXPECT_EQ(reportError([&] { writer.close(); }), "");
 }
 
-TEST(TextWriterFiles, AFullDeviceIsReportedAtTheLatestOnClose) {
-  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+// A rename would put a plain file in the place of a folder or a pipe, where writing into them
+// would not.
+TEST(TextWriterFiles, AFolderOrAPipeAtTheNameIsRefusedAndKept) {
+  namespace fs = std::filesystem;
+  const test_support::TempFile folderName("folder.ovr");
+  const test_support::TempFile pipeName("pipe.ovr");
+  const std::string& folder = folderName.path();
+  const std::string& pipe = pipeName.path();
+  fs::create_directory(folder);
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  for (const std::string& path : {folder, pipe}) {
+    TextWriter writer;
+    EXPECT_EQ(reportError([&] { writer.open(path); }), "Cannot Open the File " + path);
+    EXPECT_FALSE(fs::exists(path + ".saving"));
+  }
+  EXPECT_TRUE(fs::is_directory(fs::symlink_status(folder)));
+  EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
+}
+
+ssize_t diskFull(int, const void*, std::size_t) {
+  errno = ENOSPC;
+  return -1;
+}
+
+// The message names the file and the system's reason; the previous report stays.
+TEST(TextWriterFiles, AFullDiskIsReportedWithTheFileAndKeepsThePreviousReport) {
+  test_support::TempFile file("full.ovr");
+  test_support::writeText(file.path(), "the previous report\r\n");
+  const std::string expected =
+      "Cannot write to the output file " + file.path() + "\r\n" + std::strerror(ENOSPC);
   for (const int lines : {1, 20000}) {
     SCOPED_TRACE(lines);
     ReportChapter chapter;
     for (int i = 0; i < lines; ++i) chapter.add(lineOf({"Span 1 moment at the tenth point"}));
-    TextWriter writer;
-    writer.open("/dev/full");
-    const std::string error = reportError([&] {
-      chapter.accept(writer);
-      writer.close();
-    });
-    EXPECT_EQ(error, "Cannot write to the output file ");
+    std::string error;
+    {
+      TextWriter writer;
+      writer.setWriteFunction(diskFull);
+      writer.open(file.path());
+      error = reportError([&] {
+        chapter.accept(writer);
+        writer.close();
+      });
+    }
+    EXPECT_EQ(error, expected);
+    EXPECT_EQ(test_support::readText(file.path()), "the previous report\r\n");
+    EXPECT_FALSE(std::filesystem::exists(file.path() + ".saving"));
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -9,10 +10,12 @@
 #include "report/ReportTable.h"
 #include "report/ReportText.h"
 #include "reportgen/InputSummaryFixture.h"
+#include "reportgen/TableRowsOnLines.h"
 #include "sections/BaseMaterial.h"
 #include "sections/ConcreteMaterial.h"
 #include "sections/PrestressMaterial.h"
 #include "sections/SteelMaterial.h"
+#include "support/GoldenFile.h"
 #include "support/ReportDump.h"
 #include "units/UnitCatalogue.h"
 #include "units/UnitsCfg.h"
@@ -220,6 +223,40 @@ TEST_F(RGenInputSummaryMaterialTest, WeightsAndCoefficientsInUsUnits) {
   EXPECT_EQ(si.getCell(2, 1).text, "Density:");
   EXPECT_EQ(si.getCell(3, 1).text, "Density (Ec):");
   EXPECT_EQ(si.getCell(6, 2).text, "0.00001080 /°C");
+}
+
+// The report file as an engineer reads it: each label on the line of its own value, the material
+// tables being wider than the page.
+TEST_F(RGenInputSummaryMaterialTest, TheReportFileShowsEachLabelBesideItsOwnValue) {
+  use(ModelEnvironment::kUS, SpecKind::LrfdUS);
+  ConcreteMaterial& concrete = addMaterial<ConcreteMaterial>("Deck");
+  concrete.setFprimeC(internal(5.0, "ksi"));
+  concrete.setFci(internal(4.0, "ksi"));
+  concrete.setUnitWeight(internal(0.15, "kip/ft3"));
+  concrete.setPoissonsRatio(0.2);
+  concrete.setShearModulusByUser(true);
+  concrete.setShearModulus(internal(1500.0, "ksi"));
+  concrete.compute();
+  PrestressMaterial& strand = addMaterial<PrestressMaterial>("Strand");
+  strand.setFpu(internal(270.0, "ksi"));
+  strand.setFpy(internal(243.0, "ksi"));
+  strand.compute();
+
+  const std::unique_ptr<ReportChapter> chapter = generateModelInput();
+  const std::string text = test_support::reportText(90, {*chapter});
+  EXPECT_EQ(test_support::firstRowOffItsLine(*chapter, text), "");
+  const std::string kcf = unitCatalogue().kipPerCubicFoot.getSymbol();
+  // Each label first on its line, its value next, then the row's other label and value.
+  const std::vector<std::string> lines{
+      "Concrete Strength \\(f'c\\): +5\\.00 ksi +Shear Modulus: +1500\\.00 ksi +\\(user\\)",
+      "Initial Strength \\(fci\\): +4\\.00 ksi +Initial Modulus \\(Eci\\): +[0-9]+\\.[0-9]{2} ksi",
+      "Unit Weight: +0\\.1500 " + kcf + " +Poisson's Ratio: +0\\.200",
+      "Ultimate Strength \\(fpu\\): +270\\.00 ksi +Elastic Modulus \\(Ep\\): +[0-9]+\\.[0-9]{2} ksi",
+      "Yield Strength \\(fpy\\): +243\\.00 ksi +Shear Modulus: +[0-9]+\\.[0-9]{2} ksi"};
+  for (const std::string& line : lines) {
+    SCOPED_TRACE(line);
+    EXPECT_TRUE(std::regex_search(text, std::regex("(^|\\n)" + line + "[^\\r\\n]*\\r\\n"))) << text;
+  }
 }
 
 TEST_F(RGenInputSummaryMaterialTest, AMaterialNotComputedAddsNothing) {

@@ -8,14 +8,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <iterator>
 #include <memory>
 #include <regex>
+#include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "checks/FlexureFaceResults.h"
@@ -40,6 +44,7 @@
 #include "report/ReportManager.h"
 #include "report/ResultInfo.h"
 #include "report/TextWriter.h"
+#include "reportgen/TableRowsOnLines.h"
 #include "root/DocumentFile.h"
 #include "root/RootParts.h"
 #include "sections/BaseMaterial.h"
@@ -181,14 +186,17 @@ TEST(BatchRun, TheExampleIsSolvedForEveryLoadCaseAndRunsToTheEnd) {
   std::smatch match;
   ASSERT_TRUE(std::regex_search(run.output, match, solved)) << run.output;
   EXPECT_GT(std::stoi(match[1]), 3) << run.output;
-  // The end names what was produced and what is not built yet, never a stage whose work is
-  // missing: the load-side steps ran once per superstructure point (11 on each of three spans and
-  // the two sides of the hinge in span 3).
+  // The end names what was produced, never a stage whose work is missing: the load-side steps ran
+  // once per superstructure point (11 on each of three spans and the two sides of the hinge in
+  // span 3). The report file is not said to be missing: the run says where it wrote it.
   EXPECT_TRUE(contains(
       run.output, "FE model solved: " + match[1].str() + " load cases of " + match[2].str() + " equations"))
       << run.output;
   EXPECT_TRUE(contains(run.output, "load-side steps run at 35 result points")) << run.output;
-  EXPECT_TRUE(contains(run.output, "not built yet, so not produced:")) << run.output;
+  EXPECT_FALSE(contains(run.output, "not produced")) << run.output;
+  EXPECT_FALSE(contains(run.output, "not built yet")) << run.output;
+  EXPECT_TRUE(contains(run.output, "\nReport written to " + std::filesystem::path(examplePath()).replace_extension(".ovr").string() + "\n"))
+      << run.output;
   EXPECT_FALSE(contains(run.output, "Analysis stage reached")) << run.output;
 }
 
@@ -687,19 +695,6 @@ TEST(BatchRun, TheCompleteAnalysisWritesItsReportNextToTheDocument) {
   ASSERT_EQ(report.substr(report.size() - 2), "\r\n");
   for (std::size_t at = report.find('\n'); at != std::string::npos; at = report.find('\n', at + 1))
     ASSERT_EQ(report[at - 1], '\r') << "line ending at byte " << at;
-  // Every line fits the page width of 90, counted in characters; wide tables come in groups of
-  // columns.
-  int longLines = 0;
-  std::string firstLong;
-  std::size_t lineStart = 0;
-  for (std::size_t at = report.find("\r\n"); at != std::string::npos; at = report.find("\r\n", lineStart)) {
-    const std::string line = report.substr(lineStart, at - lineStart);
-    const auto characters =
-        std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; });
-    if (characters > 90 && longLines++ == 0) firstLong = line;
-    lineStart = at + 2;
-  }
-  EXPECT_EQ(longLines, 0) << firstLong;
 
   const std::regex opening(
       "^ORVALE REPORT\r\n\r\nVersion [0-9]+\\.[0-9]+\\.[0-9]+\r\n\r\n"
@@ -721,6 +716,46 @@ TEST(BatchRun, TheCompleteAnalysisWritesItsReportNextToTheDocument) {
   ReportManager& reports = *example.manager->getReportManager();
   reports.generate();
   EXPECT_EQ(withoutClock(report), withoutClock(example.reportText()));
+
+  // Every row of every table on one line, each label beside its own value, however wide the
+  // table; only table rows run past the page width of 90, counted in characters: paragraphs and
+  // notes wrap there.
+  EXPECT_EQ(test_support::firstRowOffItsLine(*reports.getDoc(), report), "");
+  std::set<std::string, std::less<>> rowStarts;
+  for (const ReportTable* table : test_support::tablesOf(*reports.getDoc()))
+    for (int row = 1; row <= table->getRows(); ++row)
+      for (int column = 1; column <= table->getColumns(); ++column)
+        if (const std::string& text = table->getCell(row, column).text; !text.empty()) {
+          rowStarts.insert(text);
+          break;
+        }
+  int longLines = 0;
+  std::string notARow;
+  std::size_t lineStart = 0;
+  for (std::size_t at = report.find("\r\n"); at != std::string::npos; at = report.find("\r\n", lineStart)) {
+    const std::string line = report.substr(lineStart, at - lineStart);
+    lineStart = at + 2;
+    const auto characters =
+        std::count_if(line.begin(), line.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    if (characters <= 90) continue;
+    ++longLines;
+    const std::string_view text = std::string_view(line).substr(std::min(line.find_first_not_of(' '), line.size()));
+    // A row of empty cells, between groups of rows.
+    if (text.empty()) continue;
+    const bool row = std::any_of(rowStarts.begin(), rowStarts.end(),
+                                 [&](const std::string& start) { return text.starts_with(start); });
+    if (!row && notARow.empty()) notARow = line;
+  }
+  EXPECT_GT(longLines, 0);
+  EXPECT_EQ(notARow, "");
+  // The rows an engineer reads first, as the example gives them.
+  for (const char* line : {"Concrete Strength \\(f'c\\): +[0-9.]+ ksi +Shear Modulus: +[0-9.]+ ksi",
+                           "Unit Weight: +[0-9.]+ kip/ft³ +Poisson's Ratio: +0\\.[0-9]{3}",
+                           "Ultimate Strength \\(fpu\\): +270\\.00 ksi +Elastic Modulus \\(Ep\\): +28500\\.00 ksi",
+                           "Beginning Anchor Length: +[0-9.]+ ft +Point of No Movement: +[0-9.]+ ft"}) {
+    SCOPED_TRACE(line);
+    EXPECT_TRUE(std::regex_search(report, std::regex(std::string("\\n") + line + "[^\\r]*\\r\\n")));
+  }
   const std::size_t contents = report.find("TABLE OF CONTENTS");
   ASSERT_NE(contents, std::string::npos);
   std::size_t at = contents;
@@ -781,6 +816,94 @@ TEST(BatchRun, AReportThatCannotBeCreatedEndsWithStatusOne) {
     EXPECT_FALSE(contains(run.out, "Report written to")) << run.out;
     EXPECT_EQ(std::filesystem::is_regular_file(folder.report()), false);
     EXPECT_EQ(test_support::readText(folder.document()), before);
+  }
+}
+
+// The report's name is the document's own when the document was saved with the report's
+// extension: the run refuses to write it, keeps the document and fails.
+TEST(BatchRun, ADocumentNamedAsItsReportIsKeptAndTheRunFails) {
+  const ExampleFolder folder;
+  const std::string document = (folder.folder() / "bridge.ovr").string();
+  std::filesystem::copy_file(folder.document(), document);
+  const std::string before = test_support::readText(document);
+  const ProgramRun run = runProgram({"-c", document}, true);
+  EXPECT_EQ(run.status, 1) << run.out << run.err;
+  EXPECT_TRUE(contains(run.err, "No report was written: " + document +
+                                    " is the document itself, which the report would replace"))
+      << run.err;
+  EXPECT_FALSE(contains(run.out, "Report written to")) << run.out;
+  EXPECT_EQ(test_support::readText(document), before);
+}
+
+namespace {
+
+// Runs the batch program on the document and sends it the signal the given time after it prints
+// the text; the program's status, or -1 when a signal ended it.
+int interruptWhenPrinted(const std::string& document, const std::string& text, int signal,
+                         std::chrono::milliseconds delay) {
+  int fds[2];
+  if (::pipe2(fds, O_CLOEXEC) != 0) return -2;
+  posix_spawn_file_actions_t actions;
+  ::posix_spawn_file_actions_init(&actions);
+  ::posix_spawn_file_actions_adddup2(&actions, fds[1], 1);
+  ::posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  std::vector<std::string> words{ORVALE_PROGRAM, "-c", document};
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  pid_t pid = 0;
+  const int spawned = ::posix_spawn(&pid, ORVALE_PROGRAM, &actions, nullptr, argv.data(), environ);
+  ::posix_spawn_file_actions_destroy(&actions);
+  ::close(fds[1]);
+  int result = -2;
+  if (spawned == 0) {
+    std::string out;
+    bool sent = false;
+    char buffer[4096];
+    ssize_t count = 0;
+    while ((count = ::read(fds[0], buffer, sizeof buffer)) > 0) {
+      out.append(buffer, static_cast<std::size_t>(count));
+      if (!sent && out.find(text) != std::string::npos) {
+        std::this_thread::sleep_for(delay);
+        ::kill(pid, signal);
+        sent = true;
+      }
+    }
+    int status = 0;
+    if (::waitpid(pid, &status, 0) == pid) result = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  ::close(fds[0]);
+  return result;
+}
+
+}  // namespace
+
+// A run killed while it writes the report leaves the previous report whole, or the complete new
+// one when it came too late; never an empty or a cut-off file. The example's report takes some
+// tens of milliseconds to write: the signals come before, while and after it is written.
+TEST(BatchRun, ARunKilledWhileCreatingReportsLeavesAWholeReport) {
+  const ExampleFolder folder;
+  const ProgramRun complete = runProgram({"-c", folder.document()}, true);
+  ASSERT_EQ(complete.status, 0) << complete.out << complete.err;
+  const std::string whole = withoutClock(test_support::readText(folder.report()));
+  const std::string previous = "the previous report, as its engineer filed it\r\n";
+  const struct {
+    int signal;
+    int milliseconds;
+  } cases[] = {{SIGKILL, 0},  {SIGKILL, 5},  {SIGKILL, 10}, {SIGKILL, 15}, {SIGKILL, 20},
+               {SIGKILL, 30}, {SIGKILL, 40}, {SIGKILL, 50}, {SIGINT, 10},  {SIGINT, 30}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.signal) + " after " + std::to_string(c.milliseconds) + " ms");
+    test_support::writeText(folder.report(), previous);
+    (void)interruptWhenPrinted(folder.document(), "Creating Reports...", c.signal,
+                               std::chrono::milliseconds(c.milliseconds));
+    const std::string left = test_support::readText(folder.report());
+    EXPECT_TRUE(left == previous || withoutClock(left) == whole) << left.size() << " bytes left";
+    // Besides the document and its report, at most the unfinished file of the killed run.
+    for (const auto& entry : std::filesystem::directory_iterator(folder.folder())) {
+      const std::string name = entry.path().filename().string();
+      EXPECT_TRUE(name == "example.orv" || name == "example.ovr" || name == "example.ovr.saving") << name;
+    }
   }
 }
 
