@@ -124,6 +124,8 @@ TEST_F(BatchRefusalTest, ValuesOfNoMeaningAreRefusedNamingTheirFieldAndNoneReach
                    "(Fci) of material \"Concrete 28\" must be positive; it is 0"});
   cases.push_back({"span length zero", withValue(text, "Length", "0"),
                    "The length (Length) of span \"Span 1\" must be a positive length; it is 0"});
+  cases.push_back({"column turned past a right angle", withValue(text, "Rotation", "1e308"),
+                   "The rotation (Rotation) of column \"Column 1\" must be between -90 and 90 degrees"});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_NE(c.document, text);
@@ -133,6 +135,16 @@ TEST_F(BatchRefusalTest, ValuesOfNoMeaningAreRefusedNamingTheirFieldAndNoneReach
     EXPECT_THAT(run.output, Not(HasSubstr("Analysis finished")));
     EXPECT_FALSE(std::filesystem::exists(report()));
   }
+}
+
+TEST_F(BatchRefusalTest, AMemberOfNoLengthIsNamedInTheBridgesTermsNotTheFiniteElementNumber) {
+  // The alignment placed beyond the range of the numbers: a column's ends fall on one point.
+  const std::string spoilt = withValue(example(), "NScoord", "1e308");
+  const ProgramOutput run = runOn(spoilt);
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_THAT(run.output, HasSubstr("Column \"Bent 2 Column 1\" has a piece of no length at 0.00 ft above its "
+                                    "bottom: its place lies beyond the range of the numbers"));
+  EXPECT_FALSE(std::filesystem::exists(report()));
 }
 
 TEST_F(BatchRefusalTest, AnIdentifierGivenTwiceRefusesTheDocumentNamingBothLines) {
