@@ -9,7 +9,7 @@ build_dir="${ORVALE_BUILD_DIR:-build}-asan"
 
 # Only what runs here is built: the window layer, the shell with the program that needs it, and
 # the benchmarks stay out.
-folders=(core units geometry graphics fe sections model spec formulas loads loadanalysis structural prestress checks report reportgen root)
+folders=(core units geometry graphics fe sections model spec formulas loads loadanalysis structural prestress checks report reportgen graphs exchange root)
 targets=(fuzz_seed_runners)
 for f in "${folders[@]}"; do targets+=("test_$f"); done
 labels="^($(IFS='|'; echo "${folders[*]}")|fuzz)\$"

@@ -94,10 +94,15 @@ bool BridgeDoc::persistDocument(const std::string& path, bool loading, std::stri
       saveDocument(manager_, path, header);
     }
   } catch (const PersistenceException&) {
-    if (failure)
+    if (failure) {
       *failure = userMessageOf();
-    else
-      showMessage(userMessageOf());
+    } else {
+      // The box may come long after the user chose the file (a recent file, a command line), and
+      // the reader's message gives only a line: say which file it is in.
+      std::string message = userMessageOf();
+      if (loading) message += "\r\n\r\nThe document " + path + " could not be opened.";
+      showMessage(message);
+    }
     return false;
   }
   return true;
@@ -362,6 +367,9 @@ std::string BridgeDoc::modelProblem() const {
   if (connectivity == nullptr ||
       (connectivity->getFirstSpan() == nullptr && connectivity->getFirstSubstructure() == nullptr))
     return kModelUndefined;
+  // A value of no meaning (a span length that is not positive) would otherwise surface as a
+  // fault of whatever reads it first, such as the cable paths.
+  if (std::string problem = model->findValueProblem(); !problem.empty()) return problem;
   if (model->hasPrestressCables()) {
     model->buildFrames();
     model->assignCablesToFrames();

@@ -82,11 +82,9 @@ void OrvaleApp::OnFileOpen() {
 }
 
 void OrvaleApp::OnFileBatch() {
-  showMessage(
-      "The batch processing file choosing window allows multiple\r\nselection of files, but seems to have a "
-      "problem when the path\r\nand file names get long.  If the program does not start batch\r\nprocessing, "
-      "try again with fewer files.\r\n\r\nThe top bar of the Orvale application indicates the file\r\nunder "
-      "current analysis.");
+  // The file dialog here takes any number of files with paths of any length, so the notice only
+  // says where to follow the run.
+  showMessage("The top bar of the Orvale application indicates the file\r\nunder current analysis.");
   FileDialogService::Request request;
   request.defaultExtension = "orv";
   request.filter = "Orvale files (*.orv)|*.orv|All files (*.*)|*.*||";

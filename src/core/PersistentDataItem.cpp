@@ -169,8 +169,16 @@ std::optional<double> PersistentDataItem::parseReal(std::string_view text) {
     const double magnitude = decimalExponent(number) < 0 ? 0.0 : std::numeric_limits<double>::max();
     return negative ? -magnitude : magnitude;
   }
-  if (result.ec != std::errc()) return std::nullopt;
+  if (result.ec != std::errc() || !std::isfinite(value)) return std::nullopt;
   return value;
+}
+
+bool PersistentDataItem::isNonFiniteRealText(std::string_view text) {
+  text = dropPlus(skipSpace(text));
+  double value = 0;
+  const auto result =
+      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+  return result.ec == std::errc() && !std::isfinite(value);
 }
 
 std::optional<bool> PersistentDataItem::parseBool(std::string_view text) {

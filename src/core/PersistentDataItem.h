@@ -41,6 +41,11 @@ class PersistentDataItem {
   int getCount() const { return count_; }
   void setCount(int count) { count_ = count; }
 
+  // The line of the document the item starts on, so a refusal can send the user there; 0 for an
+  // item that no text was read for.
+  int getLine() const { return line_; }
+  void setLine(int line) { line_ = line; }
+
   const std::string& getName() const { return name_; }
   void setName(std::string name) { name_ = std::move(name); }
 
@@ -67,9 +72,12 @@ class PersistentDataItem {
   static std::string identifierText(std::uint64_t identifier);
 
   // Readers of the value texts: leading white space is skipped and whatever follows the value is
-  // ignored; nothing when no value of the type starts the text.
+  // ignored; nothing when no value of the type starts the text. A real is finite: "inf" and "nan"
+  // give nothing (a text beyond the range of a double still gives the nearest finite value).
   static std::optional<int> parseInt(std::string_view text);
   static std::optional<double> parseReal(std::string_view text);
+  // Whether the text is one that names an infinity or NaN ("inf", "-Infinity", "nan(1)").
+  static bool isNonFiniteRealText(std::string_view text);
   static std::optional<bool> parseBool(std::string_view text);
   static std::optional<char> parseChar(std::string_view text);
   // A hexadecimal identifier (optional 0x prefix), read the same way.
@@ -79,6 +87,7 @@ class PersistentDataItem {
   int kind_ = kBlockEnd;
   std::uint64_t address_ = 0;
   int count_ = 0;
+  int line_ = 0;
   std::string name_;
   std::string value_;
 };

@@ -22,6 +22,12 @@ class Cursor {
   explicit Cursor(std::string_view text) : text_(text) {}
 
   bool atEnd() const { return pos_ >= text_.size(); }
+  // The line the cursor stands on, counted from 1; each call counts on from the last.
+  int line() {
+    for (; counted_ < pos_ && counted_ < text_.size(); ++counted_)
+      if (text_[counted_] == '\n') ++line_;
+    return line_;
+  }
   void skipSpace() {
     while (pos_ < text_.size() && isWhiteSpace(text_[pos_])) ++pos_;
   }
@@ -72,6 +78,8 @@ class Cursor {
  private:
   std::string_view text_;
   std::size_t pos_ = 0;
+  std::size_t counted_ = 0;
+  int line_ = 1;
 };
 
 bool readHeader(Cursor& cursor, PersistentData& data) {
@@ -115,6 +123,7 @@ void PersistentDataParser::parse(std::istream& in, PersistentData& data) {
       cursor.skipSpace();
       if (cursor.atEnd()) break;
       PersistentDataItem item;
+      item.setLine(cursor.line());
       std::uint64_t identifier = 0;
       if (!cursor.hexadecimal(identifier)) invalid();
       item.setAddress(identifier);

@@ -9,6 +9,14 @@
 #include "core/PersistenceVersionTable.h"
 #include "core/PersistentStorage.h"
 
+namespace {
+
+std::string atLine(int line) {
+  return line > 0 ? "at line " + std::to_string(line) : std::string("at an unknown line");
+}
+
+}  // namespace
+
 PersistentDataReader::PersistentDataReader() = default;
 
 PersistentDataReader::~PersistentDataReader() = default;
@@ -43,9 +51,16 @@ void PersistentDataReader::load(Persistence& context, PersistentStorage& storage
   index_.reserve(data_->size());
   for (const auto& item : data_->getItems())
     if (!item.isBlockEnd()) index_.emplace(item.getName(), &item);
-  for (const auto& item : data_->getItems())
-    if (item.getAddress() != 0 && !item.isBlockEnd())
-      identifiers_.emplace(item.getAddress(), Identified{&item, nullptr});
+  for (const auto& item : data_->getItems()) {
+    if (item.getAddress() == 0 || item.isBlockEnd()) continue;
+    const auto [entry, added] = identifiers_.emplace(item.getAddress(), Identified{&item, nullptr});
+    // Every reference to the identifier would go to one of the two, and nothing tells which was
+    // meant: the document is damaged.
+    if (!added)
+      throw PersistenceException("the identifier " + PersistentDataItem::identifierText(item.getAddress()) +
+                                 " is given twice, " + atLine(entry->second.item->getLine()) + " and " +
+                                 atLine(item.getLine()));
+  }
 }
 
 void PersistentDataReader::setPointerMode(bool owned, PersistentObject::Factory* factory) {
@@ -111,6 +126,7 @@ bool PersistentDataReader::readItem(PersistentDataItem& item, PersistentObject* 
     if (identified != identifiers_.end() && (!throughReference || !identified->second.object))
       identified->second.object = object;
   }
+  lastLine_ = stored->getLine();
   item.setCount(stored->getCount());
   item.setValue(stored->getValue());
   if (stored->isReference()) return false;
@@ -122,6 +138,11 @@ bool PersistentDataReader::readItem(PersistentDataItem& item, PersistentObject* 
 bool PersistentDataReader::readValue(const char* key, int kind, std::string& valueText) {
   PersistentDataItem item(kind, key);
   if (!readItem(item)) return false;
+  // A real of a document stands for a length, a force, a factor: an infinity or NaN in one has
+  // only ever come from a damaged or hand-edited file, and would run through every result.
+  if (kind == PersistentDataItem::kReal && PersistentDataItem::isNonFiniteRealText(item.getValue()))
+    throw PersistenceException("the value of " + std::string(key) + " is not a finite number (" +
+                               item.getValue() + ") " + atLine(lastLine_));
   valueText = item.getValue();
   return true;
 }

@@ -45,7 +45,8 @@ class PersistentDataReader {
   // item names its object. False when absent or a null reference. Opens the block of a block
   // start.
   bool readItem(PersistentDataItem& item, PersistentObject* object = nullptr);
-  // The value text of a scalar or string item; false when the key is absent.
+  // The value text of a scalar or string item; false when the key is absent. Throws
+  // PersistenceException for a real that is not finite, naming the key and the line.
   bool readValue(const char* key, int kind, std::string& valueText);
 
   // Opens a container block; false when absent or a null reference. Throws
@@ -94,6 +95,8 @@ class PersistentDataReader {
   void clear();
 
   int fileDataVersion_ = 0;
+  // The line of the item readItem found last.
+  int lastLine_ = 0;
   Persistence* context_ = nullptr;
   PersistentObject::Factory* factory_ = nullptr;
   bool owned_ = false;

@@ -10,6 +10,10 @@ class XMLFilePersistence : public FilePersistence {
   XMLFilePersistence();
   ~XMLFilePersistence() override;
 
+  // A document is a regular file: a pipe would wait for a writer and a device such as /dev/zero
+  // never ends, so both are refused before they are opened.
+  void openRead(const std::string& fileName) override;
+
  private:
   XMLPersistentDataParser xmlParser_;
   XMLPersistentDataFormatter xmlFormatter_;

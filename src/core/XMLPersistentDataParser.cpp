@@ -87,6 +87,7 @@ void XMLPersistentDataParser::startElement(const std::string& name, const Attrib
   if (items_.size() >= kMaxDepth) throw PersistenceException("document nested too deeply " + lineText());
 
   PersistentDataItem item(PersistentDataItem::kString, name);
+  item.setLine(getCurrentLineNumber());
   for (const auto& [attributeName, value] : attributes) {
     if (attributeName == "ID") {
       item.setAddress(PersistentDataItem::parseIdentifier(value).value_or(0));

@@ -92,6 +92,9 @@ class LoadManager : public AppObject {
   // Ductility, redundancy, importance.
   void getEtaFactors(double& ductility, double& redundancy, double& importance) const;
   void setEtaFactors(double ductility, double redundancy, double importance);
+  // The first load modifier that is not a positive number, named with its field; empty when all
+  // are. buildLoadCombinations refuses (reportError) such a one before an analysis uses it.
+  std::string findValueProblem() const;
   // 'P' the specification's dynamic load allowance, 'U' the user's factors.
   char getImpactApplication() const { return impactApplication_; }
   void setImpactApplication(char application) { impactApplication_ = application; }

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -5,6 +6,7 @@
 #include "core/DocumentContext.h"
 #include "core/MessagePump.h"
 #include "core/OwnedPointers.h"
+#include "core/TextUtils.h"
 #include "loads/LoadAnalysisParts.h"
 #include "loads/LoadCombs.h"
 #include "loads/LoadManager.h"
@@ -37,7 +39,27 @@ bool liesOnSpan(const BridgePoint& point) {
 
 }  // namespace
 
+std::string LoadManager::findValueProblem() const {
+  // A modifier multiplies the factors of the strength combinations and divides those of the
+  // minimum ones: at zero or below, the factored results are infinite or of the wrong sign.
+  const struct {
+    double value;
+    const char* what;
+    const char* key;
+  } modifiers[] = {{etaDuctility_, "ductility", "EtaDuctility"},
+                   {etaRedundancy_, "redundancy", "EtaRedundancy"},
+                   {etaImportance_, "importance", "EtaImportance"}};
+  for (const auto& modifier : modifiers)
+    if (!(modifier.value > 0.0) || !std::isfinite(modifier.value))
+      return std::string("The load modifier for ") + modifier.what + " (" + modifier.key +
+             ") must be positive; it is " +
+             (std::isfinite(modifier.value) ? realToString(modifier.value + 0.0) : std::string("not a finite number")) +
+             ".";
+  return {};
+}
+
 void LoadManager::buildLoadCombinations() {
+  if (const std::string problem = findValueProblem(); !problem.empty()) reportError(problem);
   rebuildLoadCombs();
 }
 

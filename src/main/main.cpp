@@ -117,14 +117,20 @@ int runBatch(const std::string& path, const std::string& program) {
     writeLine(std::cerr, "No file name was given");
     return 2;
   }
-  std::error_code status;
-  if (std::filesystem::is_directory(path, status)) {
-    writeLine(std::cerr, "can't open " + path + ": it is a folder, not a file");
-    return 2;
-  }
-  if (!std::filesystem::is_regular_file(path, status)) {
+  // A document that cannot be read ends the run with status 1, like every other failed run.
+  std::error_code error;
+  const std::filesystem::file_status kind = std::filesystem::status(path, error);
+  if (!std::filesystem::exists(kind)) {
     writeLine(std::cerr, "File not found: " + path);
-    return 2;
+    return 1;
+  }
+  if (std::filesystem::is_directory(kind)) {
+    writeLine(std::cerr, "can't open " + path + ": it is a folder, not a file");
+    return 1;
+  }
+  if (!std::filesystem::is_regular_file(kind)) {
+    writeLine(std::cerr, "can't open " + path + ": it is not a regular file");
+    return 1;
   }
   fillProgramContext(programContext());
   ConsolePump pump;

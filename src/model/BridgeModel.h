@@ -83,7 +83,12 @@ class BridgeModel : public BridgeObject, public BridgeGeometry {
   virtual bool hasPrestressCables() const;
   // Some cable is to be designed for its jacking force.
   virtual bool hasCableDesignForPjack() const;
+  // Refuses (reportError) the input values findValueProblem names before anything is computed.
   virtual void prepareForAnalysis();
+  // The first input value an analysis cannot take -- a length that is not positive, a hinge or
+  // change distance outside its span, a property factor or strength that is not positive -- named
+  // with its object and field; empty when there is none.
+  std::string findValueProblem() const;
   // Registers the requests the model answers (drawing lines, flexural and shear reinforcement at
   // a point) under ProviderKind::bridgeModel.
   void answerRequests(ResultRouter& router);

@@ -220,6 +220,7 @@ void BridgeModel::warnBeforeAnalysis() const {
 }
 
 void BridgeModel::prepareForAnalysis() {
+  if (const std::string problem = findValueProblem(); !problem.empty()) reportError(problem);
   warnBeforeAnalysis();
   computeBridgePoints();
   computeEffectiveLengthFactors();

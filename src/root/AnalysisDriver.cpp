@@ -1,17 +1,23 @@
 #include "root/AnalysisDriver.h"
 
 #include <string>
+#include <vector>
 
 #include "checks/SpecCheckDriver.h"
 #include "core/AppManager.h"
+#include "core/DocumentContext.h"
 #include "core/MessagePump.h"
 #include "fe/FE_Analysis.h"
 #include "loads/LoadManager.h"
 #include "model/BridgeConnectivity.h"
 #include "model/BridgeModel.h"
+#include "model/BridgePoint.h"
+#include "prestress/FramePrestressLoss.h"
+#include "prestress/PSdesignInfo.h"
 #include "prestress/PSdesigner.h"
 #include "prestress/PrestressLossManager.h"
 #include "structural/SplineModel.h"
+#include "units/UnitConverter.h"
 
 namespace {
 
@@ -38,6 +44,47 @@ class AnalysisProgress {
   std::string statusText_;
   bool finished_ = false;
 };
+
+// Which designed frame the jacking-force design failed for, and the stress check that decided it
+// at the largest force tried: the designer's own words are general, and a batch run gets none of
+// them.
+std::string describePjackFailure(const PSdesigner& designer) {
+  std::string text;
+  bool tried = false;
+  const std::vector<const PSdesignInfo*> history = designer.getDesignHistory();
+  for (const FramePrestressLoss* frame : designer.getDesignItems()) {
+    const PSdesignInfo* deciding = nullptr;
+    bool passed = false;
+    for (const PSdesignInfo* trial : history) {
+      if (trial->getFrameLoss() != frame || trial->getDesignType() != "pjack") continue;
+      if (trial->getStatus() != "fail") passed = true;
+      if (deciding == nullptr || trial->getPjack() > deciding->getPjack()) deciding = trial;
+    }
+    if (passed) continue;
+    std::string line = "Design for P-jack failed for " + (frame ? frame->getName() : std::string("a frame"));
+    if (deciding == nullptr) {
+      // The settings left no room for a single trial.
+      text += (text.empty() ? "" : "\r\n") + line +
+              ": no P-jack was tried; check the design settings (PSDmaxPjack, PSDtolPjack).";
+      continue;
+    }
+    tried = true;
+    line += ": at the largest P-jack tried, " + unitConverter.formatValue(deciding->getPjack(), "force") +
+            ", the stress check \"" + deciding->getStressCheck() + "\"";
+    if (!deciding->getLoadCase().empty()) line += " (" + deciding->getLoadCase() + ")";
+    if (const BridgePoint* point = deciding->getLocation())
+      line += " still fails at " + point->getDescription(false, true, true, 0);
+    else
+      line += " still fails";
+    line += ", by " + unitConverter.formatValue(deciding->getStressDifference(), "stress") + ".";
+    text += (text.empty() ? "" : "\r\n") + line;
+  }
+  // The window shows the designer's own advice; a batch run does not.
+  if (tried && documentContext().isBatchMode())
+    text += "\r\n\r\nThe model may hold the frame against shortening, or the cable may run through a "
+            "compression zone; otherwise the maximum design P-jack (PSDmaxPjack) may be too low.";
+  return text;
+}
 
 constexpr const char* kNotAnalyzed =
     "The model has not been analyzed.\r\n\r\n"
@@ -110,6 +157,8 @@ void AnalysisDriver::runAnalysis(AppManager& manager) {
     if (vanished() || manager.getPSdesigner() != designer) return;
     if (!designer->isDesignSuccessful()) {
       manager.setStage("pjack");
+      if (const std::string failure = describePjackFailure(*designer); !failure.empty())
+        reportMessage(failure, true);
       return;
     }
     if (stopHere()) return;

@@ -292,6 +292,11 @@ void SplineModel::solve() {
     analysis_->analyze();
   } catch (const FE_SingularError& error) {
     refuse(describeInstability(error));
+  } catch (const FE_Error& error) {
+    // The FE text names an element number the user has never seen.
+    const std::string place = describeCoincidentNodes();
+    if (place.empty()) throw;
+    refuse(place + " (" + error.what() + ")");
   }
   // A batch run shows how much was solved.
   advanceProgress("Solved " + std::to_string(analysis_->getLoadCases().size()) + " FE load cases of " +
@@ -390,6 +395,44 @@ std::string SplineModel::describeNode(const FE_Node* node) const {
   }
   for (std::size_t i = 0; i < extraNodes_.size() && i < extraNodePlaces_.size(); ++i)
     if (extraNodes_[i] == node) return extraNodePlaces_[i];
+  return std::string();
+}
+
+std::string SplineModel::describeCoincidentNodes() const {
+  struct Piece {
+    double at = 0.0;
+    // Coordinates beyond the range of the numbers: what placed the member is far out of range.
+    bool outOfRange = false;
+  };
+  auto pieceOfNoLength = [](const auto& member) -> std::optional<Piece> {
+    const std::vector<ME_Frame*> frames = member.getFrameElements();
+    const std::vector<double> starts = member.getFrameStarts();
+    for (std::size_t f = 0; f < frames.size() && f < starts.size(); ++f) {
+      const FE_Node* first = frames[f]->getFirstNode();
+      const FE_Node* last = frames[f]->getLastNode();
+      if (!first || !last || distanceBetween(first, last) > 0.0) continue;
+      const FE_Vector3D p = first->getCoordinates();
+      const FE_Vector3D q = last->getCoordinates();
+      const bool finite = std::isfinite(p.getX()) && std::isfinite(p.getY()) && std::isfinite(p.getZ()) &&
+                          std::isfinite(q.getX()) && std::isfinite(q.getY()) && std::isfinite(q.getZ());
+      return Piece{starts[f], !finite};
+    }
+    return std::nullopt;
+  };
+  const char* kOutOfRange =
+      ": its place lies beyond the range of the numbers; check the coordinates, stations, angles and "
+      "distances that place it";
+  for (const auto& span : spans_)
+    if (const auto piece = pieceOfNoLength(*span))
+      return "Span " + quoted(span->getSpan()->name) + " has a piece of no length at " + lengthText(piece->at) +
+             " from its start" +
+             (piece->outOfRange ? kOutOfRange
+                                : ": two of its hinges, rigid zone ends or node distances fall on one point");
+  for (const auto& column : columns_)
+    if (const auto piece = pieceOfNoLength(*column))
+      return "Column " + quoted(column->getColumn()->name) + " has a piece of no length at " +
+             lengthText(piece->at) + " above its bottom" +
+             (piece->outOfRange ? kOutOfRange : ": check its height and node distances");
   return std::string();
 }
 

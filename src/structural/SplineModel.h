@@ -167,6 +167,8 @@ class SplineModel : public StructuralModel {
   FE_Node* copyNode(const FE_Node* node, const std::string& place);
   // The solver's complaint in the bridge's terms, with its own words after them.
   std::string describeInstability(const FE_SingularError& error) const;
+  // The span or column with a piece of no length, where it lies; empty when there is none.
+  std::string describeCoincidentNodes() const;
   void addLink(FE_Node* first, FE_Node* second);
   void addSpring(FE_Node* first, FE_Node* second, const FrameSpring& spring);
   FE_Node* spanEndNode(int span, bool end, const std::string& at) const;

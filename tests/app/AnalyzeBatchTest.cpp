@@ -375,9 +375,9 @@ TEST_F(BatchTest, TheBatchCommandAsksForFilesAndLeavesANewDocument) {
   services.fileChoices.push_back({});
   ASSERT_TRUE(frame->OnCommand(command_ids::fileBatch));
   ASSERT_EQ(services.messages.size(), 1u);
-  EXPECT_EQ(
-      services.messages.front().rfind("The batch processing file choosing window allows multiple\r\n", 0),
-      0u);
+  // The notice says where to follow the run, and nothing of a file dialog's limits this one lacks.
+  EXPECT_EQ(services.messages.front(),
+            "The top bar of the Orvale application indicates the file\r\nunder current analysis.");
   EXPECT_TRUE(services.fileRequests.back().multipleFiles);
   EXPECT_EQ(analysis.runs, 0);
 

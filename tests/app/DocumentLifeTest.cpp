@@ -46,10 +46,12 @@ TEST_F(DocumentLifeTest, AnOpenedDocumentIsCleanWithAnEmptyHistory) {
 }
 
 TEST_F(DocumentLifeTest, AMalformedDocumentIsReportedAtCheckPointOneAndLeavesNoDocumentOrModel) {
-  EXPECT_EQ(app->OpenDocumentFile(std::string(ORVALE_TEST_DATA_DIR) + "/truncated-document.orv"), nullptr);
+  const std::string damaged = std::string(ORVALE_TEST_DATA_DIR) + "/truncated-document.orv";
+  EXPECT_EQ(app->OpenDocumentFile(damaged), nullptr);
   EXPECT_THAT(services.messages,
               ::testing::ElementsAre("Persistence Error: XMLParser error, unclosed token (line 3)"
-                                     "\r\n(check point 1)"));
+                                     "\r\n(check point 1)\r\n\r\nThe document " +
+                                     damaged + " could not be opened."));
   EXPECT_EQ(app->getActiveDocument(), nullptr);
   EXPECT_EQ(manager().getBridgeModel(), nullptr);
   EXPECT_EQ(manager().getLoadManager(), nullptr);
@@ -63,8 +65,9 @@ TEST_F(DocumentLifeTest, ADocumentTheAfterLoadRepairRefusesIsReportedAtCheckPoin
   parts.refuseAfterLoad = true;
   EXPECT_EQ(app->OpenDocumentFile(first.path()), nullptr);
   EXPECT_THAT(services.messages,
-              ::testing::ElementsAre(
-                  "Persistence Error: the loads of this document cannot be upgraded\r\n(check point 6)"));
+              ::testing::ElementsAre("Persistence Error: the loads of this document cannot be upgraded\r\n"
+                                     "(check point 6)\r\n\r\nThe document " +
+                                     first.path() + " could not be opened."));
   EXPECT_EQ(app->getActiveDocument(), nullptr);
   EXPECT_EQ(manager().getBridgeModel(), nullptr);
 }

@@ -35,12 +35,23 @@ TEST(PersistDataItemTest, RealTextsUseFifteenDigitsAndThreeDigitExponents) {
   for (const auto& c : cases) EXPECT_EQ(PersistentDataItem::realText(c.value), c.text) << c.text;
   for (const auto& c : cases) {
     const auto back = PersistentDataItem::parseReal(c.text);
+    // A document's reals are finite: the texts of infinities and NaN read as no value.
+    if (!std::isfinite(c.value)) {
+      EXPECT_FALSE(back.has_value()) << c.text;
+      EXPECT_TRUE(PersistentDataItem::isNonFiniteRealText(c.text)) << c.text;
+      continue;
+    }
     ASSERT_TRUE(back.has_value()) << c.text;
-    if (std::isnan(c.value))
-      EXPECT_TRUE(std::isnan(*back));
-    else
-      EXPECT_EQ(PersistentDataItem::realText(*back), c.text);
+    EXPECT_EQ(PersistentDataItem::realText(*back), c.text);
+    EXPECT_FALSE(PersistentDataItem::isNonFiniteRealText(c.text)) << c.text;
   }
+  for (const char* text : {" +inf", "-Infinity", "NAN", "nan(1)", "infx"}) {
+    EXPECT_FALSE(PersistentDataItem::parseReal(text).has_value()) << text;
+    EXPECT_TRUE(PersistentDataItem::isNonFiniteRealText(text)) << text;
+  }
+  // Beyond the range is not infinite: it reads as the nearest finite value.
+  EXPECT_FALSE(PersistentDataItem::isNonFiniteRealText("1e999"));
+  EXPECT_FALSE(PersistentDataItem::isNonFiniteRealText("x1"));
 }
 
 TEST(PersistDataItemTest, OtherValueTexts) {

@@ -130,6 +130,29 @@ TEST(PersistPlainTextTest, RoundTripKeepsStringsByTheirLength) {
   EXPECT_EQ(nameless.getValue(), "?");
 }
 
+TEST(PersistPlainTextTest, ItemsKnowTheirLinesAndRefusalsNameThem) {
+  Record record;
+  record.child.id = 7;
+  record.partner = &record.child;
+  std::string text = savePlain(record);
+  // The child's identifier given to the nameless object too, four lines later than the child.
+  const std::string nameless = "00000000 O    Nameless";
+  ASSERT_NE(text.find(nameless), std::string::npos) << text;
+  text.replace(text.find(nameless), 8, "00000001");
+  const auto data = parsePlain(text);
+  std::vector<int> lines;
+  for (const auto& item : data.getItems()) lines.push_back(item.getLine());
+  // The header is line 1; every item line and brace line after it counts, the braces add no item.
+  EXPECT_THAT(std::vector<int>(lines.begin(), lines.begin() + 4), ::testing::ElementsAre(2, 4, 5, 6));
+  Record loaded;
+  try {
+    loadPlain(text, loaded);
+    ADD_FAILURE() << "loaded";
+  } catch (const PersistenceException& e) {
+    EXPECT_STREQ(e.what(), "the identifier 00000001 is given twice, at line 6 and at line 14");
+  }
+}
+
 TEST(PersistPlainTextTest, RefusedTexts) {
   const std::string header = "Orvale PersistenceAppVersion=0 PersistenceLibVersion=3\r\n";
   const struct {

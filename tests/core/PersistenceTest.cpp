@@ -457,8 +457,7 @@ TEST(PersistenceTest, AwkwardScalarsRoundTrip) {
     std::vector<std::string> texts;
   } original;
   original.chars = {' ', '\0', '\t', '\n', '&', '<', '>', '\\', '\xB0', '\x7F', 'x'};
-  original.reals = {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-                    std::numeric_limits<double>::quiet_NaN(), 5e-324, 1.7976931348623157e308};
+  original.reals = {-0.0, 5e-324, 1.7976931348623157e308};
   original.texts = {"carriage\rreturn",
                     "crlf\r\nkept",
                     std::string("nul\0byte", 8),
@@ -473,13 +472,52 @@ TEST(PersistenceTest, AwkwardScalarsRoundTrip) {
   Awkward loaded;
   loadObject(text, loaded);
   EXPECT_EQ(loaded.chars, original.chars);
-  ASSERT_EQ(loaded.reals.size(), 5u);
-  EXPECT_EQ(loaded.reals[0], std::numeric_limits<double>::infinity());
-  EXPECT_EQ(loaded.reals[1], -std::numeric_limits<double>::infinity());
-  EXPECT_TRUE(std::isnan(loaded.reals[2]));
-  EXPECT_GT(loaded.reals[3], 0.0);
-  EXPECT_EQ(loaded.reals[4], 1.7976931348623157e308);
+  ASSERT_EQ(loaded.reals.size(), 3u);
+  EXPECT_EQ(loaded.reals[0], 0.0);
+  EXPECT_TRUE(std::signbit(loaded.reals[0]));
+  EXPECT_GT(loaded.reals[1], 0.0);
+  EXPECT_EQ(loaded.reals[2], 1.7976931348623157e308);
   EXPECT_EQ(loaded.texts, original.texts);
+}
+
+TEST(PersistenceTest, ARealThatIsNotFiniteIsRefusedWithItsKeyAndLine) {
+  struct Reals : PersistentObject {
+    void persist(Persistence& p) override {
+      p.transferReal("R", single);
+      p.transferVector("Reals", several);
+    }
+    double single = 1.0;
+    std::vector<double> several;
+  };
+  const std::string reals = "      <Reals Type='_' Size='2'>\r\n         <_1 Type='R'> 1 </_1>\r\n";
+  const struct {
+    std::string body;
+    const char* message;
+  } cases[] = {
+      {"      <R Type='R'> inf </R>\r\n", "the value of R is not a finite number (inf) at line 4"},
+      {"      <R Type='R'> -inf </R>\r\n", "the value of R is not a finite number (-inf) at line 4"},
+      {"      <R Type='R'> nan </R>\r\n", "the value of R is not a finite number (nan) at line 4"},
+      {"\r\n\r\n      <R Type='R'>\r\n +Infinity </R>\r\n",
+       "the value of R is not a finite number (+Infinity) at line 6"},
+      // Old documents' real kind 'F' is read as a real too, and so is every element of a container.
+      {"      <R Type='F'> NaN </R>\r\n", "the value of R is not a finite number (NaN) at line 4"},
+      {reals + "         <_2 Type='R'> nan </_2>\r\n      </Reals>\r\n",
+       "the value of _2 is not a finite number (nan) at line 6"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.body);
+    Reals loaded;
+    try {
+      loadObject(document("   <Root Type='O'>\r\n" + c.body + "   </Root>\r\n"), loaded);
+      ADD_FAILURE() << "loaded";
+    } catch (const PersistenceException& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
+  }
+  // A text beyond the range of a double is still read as the nearest finite value.
+  Reals loaded;
+  loadObject(document("   <Root Type='O'>\r\n      <R Type='R'> -1e999 </R>\r\n   </Root>\r\n"), loaded);
+  EXPECT_EQ(loaded.single, -std::numeric_limits<double>::max());
 }
 
 TEST(PersistenceTest, EnumerationOutsideItsMappingFails) {
@@ -638,6 +676,29 @@ TEST(PersistenceTest, HostileReferencesAndSizesAreRefused) {
       ADD_FAILURE() << c.name;
     } catch (const PersistenceException& e) {
       EXPECT_STREQ(e.what(), c.message) << c.name;
+    }
+  }
+}
+
+TEST(PersistenceTest, AnIdentifierGivenTwiceIsRefusedWithBothLines) {
+  // Two items under one identifier: every reference to it would silently go to one of them.
+  const std::string twice =
+      "<Root Type='O'>\r\n"
+      "<Values Type='_' Size='1' ID='0000000A'>\r\n"
+      "<_1 Type='I' ID='0000000A'> 5 </_1>\r\n"
+      "</Values>\r\n"
+      "<Single Type='@'> 0000000A </Single>\r\n"
+      "</Root>\r\n";
+  // Identifiers are hexadecimal numbers: "a" and "0000000A" are one identifier.
+  std::string spelledOtherwise = twice;
+  spelledOtherwise.replace(spelledOtherwise.rfind("ID='0000000A'"), 13, "ID='a'");
+  for (const std::string& body : {twice, spelledOtherwise}) {
+    Containers loaded;
+    try {
+      loadObject(document(body), loaded);
+      ADD_FAILURE() << "loaded";
+    } catch (const PersistenceException& e) {
+      EXPECT_STREQ(e.what(), "the identifier 0000000A is given twice, at line 4 and at line 5");
     }
   }
 }

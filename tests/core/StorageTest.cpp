@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -89,6 +90,23 @@ TEST_F(StorageTest, OpeningFailures) {
   EXPECT_EQ(messageOf([&] { storage.openRead(path("a.orv")); }), "can't open " + path("a.orv"));
   EXPECT_NO_THROW(storage.close());
   EXPECT_NO_THROW(storage.close());
+}
+
+TEST_F(StorageTest, ADocumentThatIsNoRegularFileIsRefusedBeforeItIsRead) {
+  // Opening a pipe for reading would wait for a writer, and /dev/zero never ends.
+  ASSERT_EQ(::mkfifo(path("pipe.orv").c_str(), 0600), 0);
+  for (const std::string& file : {path("pipe.orv"), std::string("/dev/zero"), std::string("/dev/null")}) {
+    XMLFilePersistence storage;
+    EXPECT_EQ(messageOf([&] { storage.openRead(file); }), "can't open " + file + ": it is not a regular file");
+  }
+  // A link to a document is read as the document.
+  Named original;
+  original.setName("linked");
+  save(original, path("doc.orv"));
+  fs::create_symlink(path("doc.orv"), path("link.orv"));
+  XMLFilePersistence storage;
+  EXPECT_NO_THROW(storage.openRead(path("link.orv")));
+  storage.close();
 }
 
 TEST_F(StorageTest, SaveAndLoadThroughFiles) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ActiveLoadFixture.h"
+#include "core/MessagePump.h"
 #include "core/PersistTestSupport.h"
 #include "loads/LoadComb.h"
 #include "loads/LoadCombs.h"
@@ -71,6 +72,33 @@ TEST_F(LoadCombTest, LrfdFactorIsTheLoadModifierOfTheKind) {
   loads().setEtaFactors(1.0, 1.0, 1.0);
   build();
   EXPECT_EQ(find("STR-I")->getCombinationFactor(), 1.0);
+}
+
+TEST_F(LoadCombTest, ALoadModifierThatIsNotPositiveIsRefusedBeforeTheCombinationsAreBuilt) {
+  // A modifier of 0 gave strength moments of -inf (the minimum factors divide by it).
+  const struct {
+    double ductility, redundancy, importance;
+    const char* message;
+  } cases[] = {
+      {1.0, 1.0, 0.0, "The load modifier for importance (EtaImportance) must be positive; it is 0.0."},
+      {-1.05, 1.0, 1.0, "The load modifier for ductility (EtaDuctility) must be positive; it is -1.05."},
+      {1.0, -0.0, 1.0, "The load modifier for redundancy (EtaRedundancy) must be positive; it is 0.0."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    loads().setEtaFactors(c.ductility, c.redundancy, c.importance);
+    EXPECT_EQ(loads().findValueProblem(), c.message);
+    loads().buildActiveLoadTypes();
+    try {
+      loads().buildLoadCombinations();
+      ADD_FAILURE() << "built";
+    } catch (const MsgErrException& error) {
+      EXPECT_EQ(error.getText(), c.message);
+    }
+  }
+  loads().setEtaFactors(0.95, 1.05, 1.1);
+  EXPECT_EQ(loads().findValueProblem(), "");
+  EXPECT_NO_THROW(build());
 }
 
 TEST_F(LoadCombTest, LfdFactorIsTheGroupsGamma) {

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -549,6 +550,9 @@ TEST(BatchRun, ADocumentWithNothingToAnalyseIsRefusedWithStatusOne) {
 
 TEST(BatchRun, TheCommandLineAnswersWithUsageAndItsStatus) {
   const std::string usage = "Usage: orvale";
+  // Reading a pipe would wait for a writer that never comes.
+  const test_support::TempFile fifo("document.orv");
+  ASSERT_EQ(::mkfifo(fifo.path().c_str(), 0600), 0);
   const struct {
     std::vector<std::string> arguments;
     int status;
@@ -565,15 +569,19 @@ TEST(BatchRun, TheCommandLineAnswersWithUsageAndItsStatus) {
       {{"/data/x.orv", "/data/y.orv"}, 2, "", "more than one document"},
       {{"-c", examplePath(), examplePath()}, 2, "", "more than one document"},
       {{"-c"}, 2, "Orvale ", "No file name was given"},
-      // The user is told which path failed and why.
+      // The user is told which path failed and why; a document that cannot be read is a failed
+      // run, not a usage error.
       {{"-c", ORVALE_TEST_DATA_DIR},
-       2,
+       1,
        "Orvale ",
        std::string(ORVALE_TEST_DATA_DIR) + ": it is a folder, not a file"},
       {{"-c", std::string(ORVALE_TEST_DATA_DIR) + "/no-such.orv"},
-       2,
+       1,
        "Orvale ",
        "File not found: " + std::string(ORVALE_TEST_DATA_DIR) + "/no-such.orv"},
+      {{"-c", fifo.path()}, 1, "Orvale ", "can't open " + fifo.path() + ": it is not a regular file"},
+      {{"-c", "/dev/null"}, 1, "Orvale ", "can't open /dev/null: it is not a regular file"},
+      {{"-c", "/dev/zero"}, 1, "Orvale ", "can't open /dev/zero: it is not a regular file"},
   };
   for (const auto& c : cases) {
     std::string shown;

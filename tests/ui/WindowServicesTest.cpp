@@ -12,6 +12,8 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTimer>
 #include <cstdlib>
 #include <filesystem>
@@ -42,11 +44,35 @@ void whenModalIsUp(std::function<void(QWidget&)> action) {
 
 // A folder of the test, removed with what it holds.
 struct TestFolder {
-  TestFolder() : path(test_support::tempPath("dialog")) { std::filesystem::create_directories(path); }
+  explicit TestFolder(const std::string& name = "dialog") : path(test_support::tempPath(name)) {
+    std::filesystem::create_directories(path);
+  }
   ~TestFolder() { std::filesystem::remove_all(path); }
   std::string file(const std::string& name) const { return (std::filesystem::path(path) / name).string(); }
   void touch(const std::string& name) const { std::ofstream(file(name)) << "x"; }
   std::string path;
+};
+
+// The file dialog keeps its last folder and view in Qt's own settings of the user; a test must
+// leave the user's settings alone, so they go to a folder of the test for its duration.
+class WindowFileDialogTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    redirect(QString::fromStdString(settingsFolder.path));
+  }
+  void TearDown() override { redirect(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)); }
+
+  static void redirect(const QString& folder) {
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder);
+  }
+
+  // Where the dialogs' own settings went: inside the test's folder, never the user's.
+  bool settingsKeptInTheTestsFolder() const {
+    return std::filesystem::exists(std::filesystem::path(settingsFolder.path) / "QtProject.conf");
+  }
+
+  const TestFolder settingsFolder{"settings"};
 };
 
 TEST(WindowMessageBox, TheBoxShowsTheTextUnderTheProgramsCaptionWithItsButtonsAndIcon) {
@@ -119,7 +145,7 @@ TEST(WindowMessageBox, TheAnswerIsTheButtonPressedAndClosingAQuestionCancels) {
   }
 }
 
-TEST(WindowFileDialog, TheProgramsFiltersBecomeTheDialogsFilters) {
+TEST_F(WindowFileDialogTest, TheProgramsFiltersBecomeTheDialogsFilters) {
   const struct {
     std::string filter;
     QStringList filters;
@@ -137,7 +163,7 @@ TEST(WindowFileDialog, TheProgramsFiltersBecomeTheDialogsFilters) {
   }
 }
 
-TEST(WindowFileDialog, ASaveAddsTheDefaultExtensionAndLeavesTheWorkingFolder) {
+TEST_F(WindowFileDialogTest, ASaveAddsTheDefaultExtensionAndLeavesTheWorkingFolder) {
   const TestFolder folder;
   const QString workingFolder = QDir::currentPath();
   whenModalIsUp([&](QWidget& modal) {
@@ -157,9 +183,10 @@ TEST(WindowFileDialog, ASaveAddsTheDefaultExtensionAndLeavesTheWorkingFolder) {
   ASSERT_EQ(chosen.size(), 1u);
   EXPECT_EQ(std::filesystem::path(chosen[0]), std::filesystem::path(folder.file("bridge.orv")));
   EXPECT_EQ(QDir::currentPath(), workingFolder);
+  EXPECT_TRUE(settingsKeptInTheTestsFolder());
 }
 
-TEST(WindowFileDialog, SavingOverAnExistingFileAsksFirst) {
+TEST_F(WindowFileDialogTest, SavingOverAnExistingFileAsksFirst) {
   const TestFolder folder;
   folder.touch("bridge.orv");
   bool asked = false;
@@ -186,7 +213,7 @@ TEST(WindowFileDialog, SavingOverAnExistingFileAsksFirst) {
   EXPECT_TRUE(asked);
 }
 
-TEST(WindowFileDialog, SeveralFilesComeInTheOrderChosenAndCancelGivesNone) {
+TEST_F(WindowFileDialogTest, SeveralFilesComeInTheOrderChosenAndCancelGivesNone) {
   const TestFolder folder;
   for (const char* name : {"a.orv", "b.orv", "c.orv"}) folder.touch(name);
   whenModalIsUp([&](QWidget& modal) {

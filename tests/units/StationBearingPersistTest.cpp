@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/PersistenceException.h"
 #include "support/MemoryStorage.h"
 #include "units/ArchiBearing.h"
 #include "units/ArchiStation.h"
@@ -73,30 +74,24 @@ TEST_F(StationBearingPersistTest, InvalidValuesStayInvalidAfterReloading) {
   EXPECT_EQ(loaded.bearing.getAzimuth(), 0.0);
 }
 
-TEST_F(StationBearingPersistTest, NonFiniteStationPrintsPlainAndNeverReadsBackAsValid) {
-  // A document may carry "inf" or "nan" for a real; the plus form used to print it as 0 + 00.0.
-  struct Case {
-    const char* stored;
-    const char* text;
-  };
-  const Case cases[] = {{"inf", "inf ft"}, {"-inf", "-inf ft"}, {"nan", "nan ft"}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.stored);
+TEST_F(StationBearingPersistTest, ANonFiniteStationInADocumentIsRefused) {
+  // A document's reals are finite: "inf" or "nan" for a station never reaches the station.
+  for (const char* stored : {"inf", "-inf", "nan"}) {
+    SCOPED_TRACE(stored);
     Owner owner;
     owner.station.setText("12 + 34.5");
     std::string document = save(owner);
     const std::size_t value = document.find("> 1234.5 </StationValue>");
     ASSERT_NE(value, std::string::npos) << document;
-    document.replace(value, 8, std::string("> ") + c.stored);
+    document.replace(value, 8, std::string("> ") + stored);
     Owner loaded;
-    load(document, loaded);
-    ASSERT_TRUE(loaded.station.getPlusSign());
-    EXPECT_EQ(loaded.station.getText(true), c.text);
-    ArchiStation read;
-    read.setText(loaded.station.getText(true));
-    EXPECT_FALSE(read.isValid());
-    read.setText(loaded.station.getText(false));
-    EXPECT_FALSE(read.isValid());
+    try {
+      load(document, loaded);
+      ADD_FAILURE() << "loaded";
+    } catch (const PersistenceException& e) {
+      EXPECT_NE(std::string(e.what()).find("the value of StationValue is not a finite number"), std::string::npos)
+          << e.what();
+    }
   }
 }
 

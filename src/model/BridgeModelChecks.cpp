@@ -1,0 +1,189 @@
+// The bridge model's input values that an analysis cannot take. The dialogs refuse them as they
+// are typed, but a document edited by hand, imported or written by an older version may still
+// hold them; each would otherwise run through the analysis into results of no meaning (a hinge
+// beyond its span, a strength of zero) or surface as a failure of the finite-element model that
+// names none of the user's objects.
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/TextUtils.h"
+#include "model/BridgeConnectivity.h"
+#include "model/BridgeModel.h"
+#include "model/BridgeModelInput.h"
+#include "model/Column.h"
+#include "model/Span.h"
+#include "model/Substructure.h"
+#include "model/SpanHinge.h"
+#include "sections/BaseMaterial.h"
+#include "sections/BaseShape.h"
+#include "sections/ConcreteMaterial.h"
+#include "sections/PrestressMaterial.h"
+#include "sections/SteelMaterial.h"
+#include "units/UnitConverter.h"
+
+namespace {
+
+std::string quoted(const std::string& name) {
+  return "\"" + name + "\"";
+}
+
+std::string valueText(double value, const char* quantity) {
+  if (!std::isfinite(value)) return "not a finite number";
+  // Adding zero turns a negative zero into a plain one.
+  return unitConverter.formatValue(value + 0.0, quantity, true, -1);
+}
+
+std::string lengthText(double value) {
+  return valueText(value, "major_length");
+}
+
+// "The <what> (<Key>) of <owner> must be positive; it is <value>", or empty when it is.
+std::string positive(double value, const std::string& what, const char* key, const std::string& owner,
+                     const char* quantity) {
+  if (value > 0.0 && std::isfinite(value)) return {};
+  return "The " + what + " (" + key + ") of " + owner + " must be positive; it is " +
+         valueText(value, quantity) + ".";
+}
+
+// The dialogs keep skew angles and column rotations within a quarter turn either way.
+std::string quarterTurn(double angle, const std::string& what, const char* key, const std::string& owner) {
+  // The room is for a right angle that came back from radians a rounding off.
+  const double degrees = unitConverter.fromInternal(angle, "deg");
+  if (std::fabs(degrees) <= 90.0 + 1e-9) return {};
+  return "The " + what + " (" + key + ") of " + owner + " must be between -90 and 90 degrees; it is " +
+         valueText(angle, "angle") + ".";
+}
+
+std::string spanProblem(const Span& span) {
+  const std::string owner = "span " + quoted(span.getName());
+  const double length = span.getLength();
+  if (!(length > 0.0) || !std::isfinite(length))
+    return "The length (Length) of " + owner + " must be a positive length; it is " + lengthText(length) + ".";
+
+  const double begin = span.getRigidDimension(0);
+  const double end = span.getRigidDimension(1);
+  if (!(begin >= 0.0) || !(end >= 0.0) || !std::isfinite(begin) || !std::isfinite(end))
+    return "The rigid zones (RigidDimensionBegin, RigidDimensionEnd) of " + owner +
+           " must not be negative; they are " + lengthText(begin) + " and " + lengthText(end) + ".";
+  if (!(begin + end < length))
+    return "The rigid zones (RigidDimensionBegin, RigidDimensionEnd) of " + owner + " add up to " +
+           lengthText(begin + end) + ", not less than its length of " + lengthText(length) + ".";
+
+  // The first and last distances of each list stand for the span's ends.
+  const auto within = [&](const std::vector<double>& distances, const char* what) -> std::string {
+    for (std::size_t i = 1; i + 1 < distances.size(); ++i)
+      if (!(distances[i] >= 0.0 && distances[i] <= length))
+        return "A " + std::string(what) + " change distance of " + owner + " lies outside the span: it is " +
+               lengthText(distances[i]) + ", the span is " + lengthText(length) + " long.";
+    return {};
+  };
+  if (std::string problem = within(span.getSectionDistances(), "section"); !problem.empty()) return problem;
+  if (std::string problem = within(span.getMaterialDistances(), "material"); !problem.empty()) return problem;
+
+  const int hinges = span.getNumHinges();
+  double previous = 0.0;
+  for (int n = 1; n <= hinges && n <= 2; ++n) {
+    const SpanHinge* hinge = span.getHinge(n);
+    if (hinge == nullptr) continue;
+    const double distance = hinge->getDistanceInSpan();
+    const std::string name = "Hinge " + std::to_string(n) + " of " + owner;
+    if (!(distance >= 0.0 && distance <= length))
+      return name + " lies outside the span: its distance (DistanceInSpan) is " + lengthText(distance) +
+             ", the span is " + lengthText(length) + " long.";
+    if (distance < begin || distance > length - end)
+      return name + " lies in a rigid zone: its distance (DistanceInSpan) is " + lengthText(distance) +
+             ", the flexible part of the span runs from " + lengthText(begin) + " to " + lengthText(length - end) +
+             ".";
+    if (n == 2 && distance < previous)
+      return "Hinge 1 of " + owner + " lies after hinge 2: their distances (DistanceInSpan) are " +
+             lengthText(previous) + " and " + lengthText(distance) + ".";
+    if (hinge->getSkewType() == SpanHinge::SKEW)
+      if (std::string problem = quarterTurn(hinge->getSkewAngle(), "skew angle", "SkewAngle", name);
+          !problem.empty())
+        return problem;
+    previous = distance;
+  }
+  return {};
+}
+
+std::string shapeProblem(const BaseShape& shape) {
+  // The factors scale the section's properties: at zero or below the member has no stiffness.
+  for (const char* name : {"A", "Ix", "Iy", "T"}) {
+    const double value = shape.getFactor(name);
+    if (!(value > 0.0) || !std::isfinite(value))
+      return "The property factor Factor" + std::string(name) + " of section " + quoted(shape.getName()) +
+             " must be positive; it is " + (std::isfinite(value) ? realToString(value + 0.0) : "not a finite number") +
+             ".";
+  }
+  return {};
+}
+
+std::string materialProblem(const BaseMaterial& material) {
+  // A material that has not been computed cannot answer; it is never one a loaded model uses.
+  if (!material.isComputed()) return {};
+  const std::string owner = "material " + quoted(material.getName());
+  if (const auto* concrete = dynamic_cast<const ConcreteMaterial*>(&material)) {
+    if (std::string p = positive(concrete->getFprimeC(), "strength f'c", "FprimeC", owner, "stress"); !p.empty())
+      return p;
+    if (std::string p = positive(concrete->getFci(), "strength at transfer f'ci", "Fci", owner, "stress");
+        !p.empty())
+      return p;
+  } else if (const auto* tendon = dynamic_cast<const PrestressMaterial*>(&material)) {
+    if (std::string p = positive(tendon->getFpu(), "tensile strength fpu", "Fpu", owner, "stress"); !p.empty())
+      return p;
+    if (std::string p = positive(tendon->getFpy(), "yield strength fpy", "Fpy", owner, "stress"); !p.empty())
+      return p;
+  } else if (const auto* steel = dynamic_cast<const SteelMaterial*>(&material)) {
+    if (std::string p = positive(steel->getFy(), "yield strength fy", "Fy", owner, "stress"); !p.empty())
+      return p;
+  }
+  return positive(material.getElasticModulus(), "elastic modulus", "ElasticModulus", owner, "stress");
+}
+
+}  // namespace
+
+std::string BridgeModel::findValueProblem() const {
+  const BridgeConnectivity& links = *connectivity_;
+  int steps = input_->getNumSpans();
+  for (const Span* span = links.getSpanAhedOfSpan(nullptr); span && steps-- > 0;
+       span = links.getSpanAhedOfSpan(span))
+    if (std::string problem = spanProblem(*span); !problem.empty()) return problem;
+
+  int subs = input_->getNumBents() + input_->getNumBridgeSupports() + input_->getNumDefaultSupports() + 1;
+  for (const Substructure* sub = links.getSubAhedOfSub(nullptr); sub && subs-- > 0; sub = links.getSubAhedOfSub(sub))
+    if (sub->getSkewType() == Substructure::SKEW)
+      if (std::string problem = quarterTurn(sub->getSkewAngle(), "skew angle", "SkewAngle",
+                                            (sub->getSubstructureType() == 1 ? "bent " : "support ") +
+                                                quoted(sub->getName()));
+          !problem.empty())
+        return problem;
+
+  for (int i = 0; i < input_->getNumColumns(); ++i) {
+    const Column* column = input_->getColumn(i);
+    if (column == nullptr) continue;
+    if (std::string problem =
+            quarterTurn(column->getRotation(), "rotation", "Rotation", "column " + quoted(column->getName()));
+        !problem.empty())
+      return problem;
+    const double height = column->getHeight();
+    if (!(height > 0.0) || !std::isfinite(height))
+      return "The height of column " + quoted(column->getName()) +
+             " must be positive; its top (TopElevation) is " + lengthText(column->getTopElevation()) +
+             " and its bottom (BotElevation) " + lengthText(column->getBotElevation()) + ".";
+  }
+
+  for (int i = 0; i < input_->getNumSectionShapes(); ++i) {
+    const BaseShape* shape = input_->getSectionShape(i);
+    if (shape == nullptr || !input_->isSectionShapeUsed(shape)) continue;
+    if (std::string problem = shapeProblem(*shape); !problem.empty()) return problem;
+  }
+
+  for (int i = 0; i < input_->getNumMaterials(); ++i) {
+    const BaseMaterial* material = input_->getMaterial(i);
+    if (material == nullptr || !input_->isMaterialUsed(material)) continue;
+    if (std::string problem = materialProblem(*material); !problem.empty()) return problem;
+  }
+  return {};
+}

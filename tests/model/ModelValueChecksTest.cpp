@@ -1,0 +1,162 @@
+// The values an analysis refuses before it starts, each named with its object and field: what a
+// hand-edited or imported document can hold that the dialogs would have refused.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "core/MessagePump.h"
+#include "model/BridgeBuilder.h"
+#include "model/SpanHinge.h"
+#include "sections/BaseShape.h"
+#include "sections/ConcreteMaterial.h"
+#include "support/ModelEnvironment.h"
+#include "units/UnitConverter.h"
+
+namespace {
+
+using ::testing::StartsWith;
+
+class ModelValueChecksTest : public ModelTest {
+ public:
+  void SetUp() override {
+    environment().manager().reset();
+    model_ = environment().manager().getBridgeModel();
+    bridge_ = bridge_test::buildThreeSpanBridge(*model_);
+  }
+  BridgeModel& model() { return *model_; }
+  Span& span(int n) { return *bridge_.spans[n - 1]; }
+  ConcreteMaterial& concrete() {
+    return *dynamic_cast<ConcreteMaterial*>(model_->getModelInput()->getMaterial(0));
+  }
+  void useHinges(Span& span, int count, double first, double second) {
+    span.setNumHinges(count);
+    span.getHinge(1)->setDistanceInSpan(first);
+    span.getHinge(2)->setDistanceInSpan(second);
+  }
+
+  BridgeModel* model_ = nullptr;
+  bridge_test::ThreeSpanBridge bridge_{};
+};
+
+TEST_F(ModelValueChecksTest, EachValueOutsideItsMeaningIsNamedWithItsObjectAndField) {
+  // The bridge is in SI: spans of 30, 40 and 30 m.
+  constexpr double m = 1.0 / 0.3048;
+  const struct {
+    const char* name;
+    std::function<void(ModelValueChecksTest&)> spoil;
+    const char* message;
+  } cases[] = {
+      {"span length zero", [](auto& t) { t.span(2).setLength(0.0); },
+       "The length (Length) of span \"Span 2\" must be a positive length; it is 0.000 m."},
+      {"span length negative", [](auto& t) { t.span(1).setLength(-10.0 * m); },
+       "The length (Length) of span \"Span 1\" must be a positive length; it is -10.000 m."},
+      {"rigid zone negative", [](auto& t) { t.span(3).setRigidDimension(0, -1.0 * m); },
+       "The rigid zones (RigidDimensionBegin, RigidDimensionEnd) of span \"Span 3\" must not be negative; they "
+       "are -1.000 m and 0.000 m."},
+      {"rigid zones longer than the span",
+       [](auto& t) {
+         t.span(1).setRigidDimension(0, 18.0 * m);
+         t.span(1).setRigidDimension(1, 12.0 * m);
+       },
+       "The rigid zones (RigidDimensionBegin, RigidDimensionEnd) of span \"Span 1\" add up to 30.000 m, not less "
+       "than its length of 30.000 m."},
+      {"hinge beyond the span", [](auto& t) { t.useHinges(t.span(3), 1, 31.0 * m, 0.0); },
+       "Hinge 1 of span \"Span 3\" lies outside the span: its distance (DistanceInSpan) is 31.000 m, the span is "
+       "30.000 m long."},
+      {"second hinge before the span", [](auto& t) { t.useHinges(t.span(2), 2, 10.0 * m, -1.0 * m); },
+       "Hinge 2 of span \"Span 2\" lies outside the span: its distance (DistanceInSpan) is -1.000 m, the span is "
+       "40.000 m long."},
+      {"hinge in a rigid zone",
+       [](auto& t) {
+         t.span(2).setRigidDimension(1, 2.0 * m);
+         t.useHinges(t.span(2), 1, 39.0 * m, 0.0);
+       },
+       "Hinge 1 of span \"Span 2\" lies in a rigid zone: its distance (DistanceInSpan) is 39.000 m, the flexible "
+       "part of the span runs from 0.000 m to 38.000 m."},
+      {"hinges in the wrong order", [](auto& t) { t.useHinges(t.span(2), 2, 12.0 * m, 6.0 * m); },
+       "Hinge 1 of span \"Span 2\" lies after hinge 2: their distances (DistanceInSpan) are 12.000 m and "
+       "6.000 m."},
+      {"section change beyond the span",
+       [](auto& t) {
+         BaseShape* shape = t.span(1).getSectionShapes().front();
+         t.span(1).setSectionShapes({shape, shape, shape}, {0.0, 35.0 * m, t.span(1).getLength()});
+       },
+       "A section change distance of span \"Span 1\" lies outside the span: it is 35.000 m, the span is "
+       "30.000 m long."},
+      {"property factor zero",
+       [](auto& t) { t.span(1).getSectionShapes().front()->setFactor("Iy", 0.0); },
+       "The property factor FactorIy of section \"Girder\" must be positive; it is 0."},
+      {"strength at transfer zero",
+       [](auto& t) {
+         t.concrete().setFci(0.0);
+         t.concrete().compute();
+       },
+       "The strength at transfer f'ci (Fci) of material \"Concrete 28\" must be positive; it is "},
+      {"strength negative",
+       [](auto& t) {
+         t.concrete().setFprimeC(-1.0);
+         t.concrete().compute();
+       },
+       "The strength f'c (FprimeC) of material \"Concrete 28\" must be positive; it is -"},
+      {"column turned past a right angle",
+       [](auto& t) { t.bridge_.columns[1]->setRotation(unitConverter.toInternal(100.0, "deg")); },
+       "The rotation (Rotation) of column \"Column 2\" must be between -90 and 90 degrees; it is 100"},
+      {"bent skewed past a right angle",
+       [](auto& t) { t.bridge_.bents[1]->setSkewAngle(unitConverter.toInternal(-95.0, "deg")); },
+       "The skew angle (SkewAngle) of bent \"Bent 3\" must be between -90 and 90 degrees; it is -95"},
+      {"hinge skewed past a right angle",
+       [](auto& t) {
+         t.useHinges(t.span(1), 1, 10.0 * m, 0.0);
+         t.span(1).getHinge(1)->setSkewAngle(unitConverter.toInternal(91.0, "deg"));
+       },
+       "The skew angle (SkewAngle) of Hinge 1 of span \"Span 1\" must be between -90 and 90 degrees; it is 91"},
+      {"column of no height",
+       [](auto& t) {
+         Column& column = *t.bridge_.columns[2];
+         column.setDefineHeight("asLength");
+         column.setBotElevation(column.getTopElevation());
+       },
+       "The height of column \"Column 3\" must be positive; its top (TopElevation) is "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    ASSERT_EQ(model().findValueProblem(), "");
+    c.spoil(*this);
+    const std::string problem = model().findValueProblem();
+    EXPECT_THAT(problem, StartsWith(c.message));
+    // The analysis's preparation refuses it with the same words, before computing anything.
+    try {
+      model().prepareForAnalysis();
+      ADD_FAILURE() << "prepared";
+    } catch (const MsgErrException& error) {
+      EXPECT_EQ(error.getText(), problem);
+    }
+    EXPECT_EQ(model().getNumBridgePoints(nullptr, 1), 0);
+  }
+}
+
+TEST_F(ModelValueChecksTest, ValuesThatTakeNoPartInTheAnalysisPass) {
+  // Hinges not in use keep whatever distance they were given; a material no member uses is not
+  // looked at; distances on the span's bounds and hinges at equal distances are the dialog's own.
+  useHinges(span(1), 0, -100.0, 1e9);
+  auto unused = std::make_unique<ConcreteMaterial>();
+  unused->setName("Spare");
+  unused->setFci(0.0);
+  unused->compute();
+  model().getModelInput()->insertMaterial(std::move(unused), -1);
+  useHinges(span(2), 2, 20.0, 20.0);
+  span(3).setRigidDimension(0, 5.0);
+  useHinges(span(3), 1, 5.0, 0.0);
+  // Right angles themselves, and a skew angle a bearing stands in for.
+  bridge_.columns[0]->setRotation(unitConverter.toInternal(90.0, "deg"));
+  bridge_.bents[0]->setSkewAngle(unitConverter.toInternal(-90.0, "deg"));
+  bridge_.bents[1]->setSkewType(Substructure::BEARING);
+  bridge_.bents[1]->setSkewAngle(unitConverter.toInternal(400.0, "deg"));
+  EXPECT_EQ(model().findValueProblem(), "");
+}
+
+}  // namespace

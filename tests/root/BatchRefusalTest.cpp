@@ -1,0 +1,184 @@
+// The batch program on the example spoilt the way a careless or hostile edit spoils it: values of
+// no meaning, identifiers given twice, a design that cannot succeed. Each run ends with status 1
+// and a message that names what to mend; none reaches a report.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "support/TempFiles.h"
+
+#ifdef ORVALE_PROGRAM
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+struct ProgramOutput {
+  int status = -1;
+  std::string output;
+};
+
+ProgramOutput runBatch(const std::string& path) {
+  const std::string command = std::string(ORVALE_PROGRAM) + " -c '" + path + "' 2>&1";
+  ProgramOutput run;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return run;
+  char buffer[256];
+  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
+  const int status = ::pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string example() {
+  return test_support::readText(std::string(ORVALE_SOURCE_DIR) + "/examples/example.orv");
+}
+
+// The line the text's first match of the part starts on, counted from 1.
+int lineOf(const std::string& text, const std::string& part) {
+  const std::size_t at = text.find(part);
+  return at == std::string::npos ? 0 : 1 + static_cast<int>(std::count(text.begin(), text.begin() + at, '\n'));
+}
+
+// The example with the value of the first element of the key replaced.
+std::string withValue(const std::string& text, const std::string& key, const std::string& value,
+                      int occurrence = 1) {
+  const std::string open = "<" + key + " Type='R'>";
+  std::size_t at = std::string::npos;
+  for (int n = 0; n < occurrence; ++n) at = text.find(open, at == std::string::npos ? 0 : at + 1);
+  if (at == std::string::npos) return text;
+  const std::size_t begin = at + open.size();
+  const std::size_t end = text.find("</" + key + ">", begin);
+  std::string result = text;
+  result.replace(begin, end - begin, " " + value + " ");
+  return result;
+}
+
+// The occurrence of the element that holds the value.
+int occurrenceOf(const std::string& text, const std::string& key, const std::string& value) {
+  const std::string open = "<" + key + " Type='R'>";
+  int n = 0;
+  for (std::size_t at = text.find(open); at != std::string::npos; at = text.find(open, at + 1)) {
+    ++n;
+    if (text.compare(at + open.size(), value.size() + 2, " " + value + " ") == 0) return n;
+  }
+  return 0;
+}
+
+class BatchRefusalTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    std::error_code ignored;
+    std::filesystem::remove(document_.path(), ignored);
+    std::filesystem::remove(report(), ignored);
+  }
+  std::string report() const { return std::filesystem::path(document_.path()).replace_extension(".ovr").string(); }
+  ProgramOutput runOn(const std::string& text) {
+    test_support::writeText(document_.path(), text);
+    return runBatch(document_.path());
+  }
+
+  test_support::TempFile document_{"spoilt.orv"};
+};
+
+TEST_F(BatchRefusalTest, ValuesOfNoMeaningAreRefusedNamingTheirFieldAndNoneReachesAReport) {
+  const std::string text = example();
+  const std::string hinge = "16.4041994750656";
+  const int hingeAt = occurrenceOf(text, "DistanceInSpan", hinge);
+  ASSERT_GT(hingeAt, 0);
+  const auto lineOfValue = [](const std::string& spoilt, const std::string& key, const std::string& value) {
+    return std::to_string(lineOf(spoilt, "<" + key + " Type='R'> " + value + " </" + key + ">"));
+  };
+  struct Case {
+    std::string name;
+    std::string document;
+    std::string message;
+  };
+  std::vector<Case> cases;
+  // Texts that are no finite number never get past the reader, which names the line.
+  for (const auto& [key, value, occurrence] :
+       {std::tuple<std::string, std::string, int>{"DistanceInSpan", "nan", hingeAt},
+        {"Fci", "inf", 1},
+        {"EtaImportance", "-inf", 1},
+        {"Length", "inf", 1},
+        {"ElasticModulus", "nan", 1}}) {
+    const std::string spoilt = withValue(text, key, value, occurrence);
+    cases.push_back({key, spoilt,
+                     "Persistence Error: the value of " + key + " is not a finite number (" + value + ") at line " +
+                         lineOfValue(spoilt, key, value)});
+  }
+  // Finite values outside their meaning are refused before the analysis, naming the object.
+  cases.push_back({"load modifier zero", withValue(text, "EtaImportance", "0"),
+                   "The load modifier for importance (EtaImportance) must be positive; it is 0.0."});
+  cases.push_back({"hinge beyond its span", withValue(text, "DistanceInSpan", "1000", hingeAt),
+                   "lies outside the span: its distance (DistanceInSpan) is 1000"});
+  cases.push_back({"strength zero", withValue(text, "Fci", "0"),
+                   "(Fci) of material \"Concrete 28\" must be positive; it is 0"});
+  cases.push_back({"span length zero", withValue(text, "Length", "0"),
+                   "The length (Length) of span \"Span 1\" must be a positive length; it is 0"});
+  cases.push_back({"column turned past a right angle", withValue(text, "Rotation", "1e308"),
+                   "The rotation (Rotation) of column \"Column 1\" must be between -90 and 90 degrees"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_NE(c.document, text);
+    const ProgramOutput run = runOn(c.document);
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_THAT(run.output, HasSubstr(c.message));
+    EXPECT_THAT(run.output, Not(HasSubstr("Analysis finished")));
+    EXPECT_FALSE(std::filesystem::exists(report()));
+  }
+}
+
+TEST_F(BatchRefusalTest, AMemberOfNoLengthIsNamedInTheBridgesTermsNotTheFiniteElementNumber) {
+  // The alignment placed beyond the range of the numbers: a column's ends fall on one point.
+  const std::string spoilt = withValue(example(), "NScoord", "1e308");
+  const ProgramOutput run = runOn(spoilt);
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_THAT(run.output, HasSubstr("Column \"Bent 2 Column 1\" has a piece of no length at 0.00 ft above its "
+                                    "bottom: its place lies beyond the range of the numbers"));
+  EXPECT_FALSE(std::filesystem::exists(report()));
+}
+
+TEST_F(BatchRefusalTest, AnIdentifierGivenTwiceRefusesTheDocumentNamingBothLines) {
+  const std::string text = example();
+  // The second span takes the first one's identifier: every reference to either went to one.
+  const std::string first = "ID='00000002' ClassName='Span'>";
+  const std::string second = "ID='00000007' ClassName='Span'>";
+  ASSERT_NE(text.find(first), std::string::npos);
+  ASSERT_NE(text.find(second), std::string::npos);
+  std::string spoilt = text;
+  spoilt.replace(spoilt.find(second), second.size(), first);
+  const ProgramOutput run = runOn(spoilt);
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_THAT(run.output, HasSubstr("the identifier 00000002 is given twice, at line " +
+                                    std::to_string(lineOf(text, first)) + " and at line " +
+                                    std::to_string(lineOf(text, second))));
+  EXPECT_FALSE(std::filesystem::exists(report()));
+}
+
+TEST_F(BatchRefusalTest, AFailedJackingForceDesignSaysWhichFrameFailedAndWhy) {
+  std::string text = example();
+  // A design maximum of a hundredth of the force the example's frame needs: no trial can meet its
+  // tension checks.
+  const std::string settings = "<AppSettings Type='O' ClassName='AppSettings'>";
+  ASSERT_NE(text.find(settings), std::string::npos);
+  text.insert(text.find(settings) + settings.size(), "\r\n<PSDmaxPjack Type='R'> 100000 </PSDmaxPjack>");
+  const ProgramOutput run = runOn(text);
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_THAT(run.output, HasSubstr("Design for P-jack failed for Frame "));
+  EXPECT_THAT(run.output, HasSubstr("the stress check \""));
+  EXPECT_THAT(run.output, HasSubstr("still fails"));
+  EXPECT_THAT(run.output, HasSubstr("(PSDmaxPjack) may be too low"));
+  EXPECT_FALSE(std::filesystem::exists(report()));
+}
+
+}  // namespace
+#endif
