@@ -1,5 +1,6 @@
 // The cable at the model's result points.
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -18,6 +19,23 @@ BridgePoint* newPoint(Span* span, double distance) {
   point->setDistance(distance);
   point->setSide(0);
   return point;
+}
+
+// Stretch ends are span lengths less the offsets, hinge and result distances come from the input
+// as given: the same place can differ in its last bits. A point within round-off of a stretch end
+// lies at that end, where its side alone decides, so a cable ending (or beginning) at a hinge
+// keeps to its own side of it whichever way the subtraction rounds.
+bool atDistance(double distance, double end) {
+  return std::fabs(distance - end) <= 1e-9 * std::max(1.0, std::fabs(end));
+}
+
+// A point at a stretch's begin counts unless it is the side behind it, one at its end unless it
+// is the side ahead of it.
+bool withinStretch(double distance, int side, double begin, double end) {
+  const bool atBegin = atDistance(distance, begin);
+  const bool atEnd = atDistance(distance, end);
+  if (atBegin || atEnd) return (atBegin && side != 1) || (atEnd && side != 2);
+  return begin < distance && distance < end;
 }
 
 double cableStep() {
@@ -39,11 +57,11 @@ bool PrestressCable::containsPoint(const BridgePoint& point) const {
     case ParabolicPath::MIDDLE:
       return true;
     case ParabolicPath::BEGIN:
-      return x > begin || (x == begin && side != 1);
+      return atDistance(x, begin) ? side != 1 : x > begin;
     case ParabolicPath::END:
-      return x < end || (x == end && side != 2);
+      return atDistance(x, end) ? side != 2 : x < end;
     case ParabolicPath::SINGLE:
-      return (begin < x && x < end) || (x == begin && side != 1) || (x == end && side != 2);
+      return withinStretch(x, side, begin, end);
     default:
       return false;
   }
@@ -72,9 +90,7 @@ std::vector<BridgePoint*> PrestressCable::getCablePoints() const {
     const double e = getStretchEnd(i);
     std::vector<BridgePoint*> points;
     for (BridgePoint* point : span->getBridgePoints()) {
-      const double d = point->getDistance();
-      const int side = point->getSide();
-      if ((b < d && d < e) || (d == b && (side == 0 || side == 2)) || (d == e && (side == 0 || side == 1)))
+      if (withinStretch(point->getDistance(), point->getSide(), b, e))
         points.push_back(new BridgePoint(*point));
     }
     if (points.empty()) {

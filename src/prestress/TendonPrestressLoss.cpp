@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "core/DocumentContext.h"
@@ -90,12 +91,32 @@ void reverse(TendonPrestressLoss::StressDiagram& diagram) {
   for (StressPair& pair : diagram) std::swap(pair.back, pair.forward);
 }
 
+// The sides of a span point at a discontinuity (a hinge): the one behind it and the one ahead.
+constexpr int kBehind = 1;
+constexpr int kAhead = 2;
+
+// Where the load of a path point acts. The FE model hands a point load at a station two elements
+// share (the two sides of a hinge) to the element before it, and reads a result on either side
+// a hair further inside that side's element than such a load lies. A point ahead of a hinge
+// belongs to the element after it, so its load goes on at the first distance past the station,
+// which that element takes at its start.
+double loadDistance(const BridgePoint& point) {
+  const double d = point.getDistance();
+  return point.getSide() == kAhead ? std::nextafter(d, std::numeric_limits<double>::infinity()) : d;
+}
+
 // Where an anchor's load acts. It must lie on the member, clear of its end, where the FE model
 // would hand it to the support or the joint; and it must not lie beyond the tendon's end point,
 // whose section the anchor force already crosses (the model's end result points lie only a hair
 // inside the span, where the tendon ends). So it goes half way between the tendon's end point and
 // the member's end, or a hair inside the member when the tendon ends on the member's very end.
+// A tendon that begins just ahead of a hinge or ends just behind it is anchored at the hinge, on
+// its own side: a hair across, the other frame would take the anchor's force and moment and the
+// hinge would carry them. There the load lies at its element's very end, a hair nearer the hinge
+// than that side's result point, whose section so carries the tendon as it does at a support.
 double anchorDistance(const BridgePoint& point, bool begin) {
+  if (begin && point.getSide() == kAhead) return loadDistance(point);
+  if (!begin && point.getSide() == kBehind) return point.getDistance();
   const double d = point.getDistance();
   const auto* span = dynamic_cast<const Span*>(point.getMember());
   const double length = span ? span->getLength() : d;
@@ -203,7 +224,7 @@ void TendonPrestressLoss::buildLoadSets(std::vector<BasicLoadSet*>& sets) {
     placeLoads(endAnchor_, endAnchor_.point->getMember(), anchorDistance(*endAnchor_.point, false));
 
     for (TendonPointRecord& record : pointRecords_)
-      placeLoads(record, record.point->getMember(), record.point->getDistance());
+      placeLoads(record, record.point->getMember(), loadDistance(*record.point));
   }
 
   const std::size_t needed = static_cast<std::size_t>(std::max(immediateLoadSetId_, reducedLoadSetId_)) + 1;

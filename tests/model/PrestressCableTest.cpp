@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -180,6 +181,48 @@ TEST_F(PrestressCableTest, CablePointsFillGapsByTheStep) {
     SCOPED_TRACE(step);
     environment().manager().getAppSettings()->setCableDiscretizationStep(step);
     EXPECT_THROW(cable->getCablePoints(), MsgErrException);
+  }
+}
+
+TEST_F(PrestressCableTest, ACableEndingOrBeginningAtAHingeKeepsToItsOwnSideOfIt) {
+  // The span's result points at a hinge are one each side, at one place. A cable that ends at
+  // the hinge, given as the span less the offset beyond it, ends there whichever way that
+  // subtraction rounds (15.1 comes out a hair past, 10.9 a hair short), on the side behind; a
+  // cable that begins there, on the side ahead, however its offset rounds.
+  environment().manager().getAppSettings()->setCableDiscretizationStep(1.0);
+  for (const double hinge : {15.1, 10.9}) {
+    for (const double begin : {hinge, std::nextafter(hinge, 0.0), std::nextafter(hinge, 100.0)}) {
+      SCOPED_TRACE(testing::Message() << "hinge at " << hinge << ", second cable from " << begin);
+      build();
+      spans_[1]->setNumHinges(1);
+      SpanHinge hinge1;
+      hinge1.setDistanceInSpan(hinge);
+      spans_[1]->setHinge(1, hinge1);
+      model_->computeBridgePoints();
+      const PrestressCable* ending = addCable("Ending", 1, 2, 0.0, 40.0 - hinge);
+      const PrestressCable* beginning = addCable("Beginning", 2, 2, begin);
+
+      const std::vector<BridgePoint*> endingPoints = ending->getCablePoints();
+      const std::vector<BridgePoint*> beginningPoints = beginning->getCablePoints();
+      std::vector<std::unique_ptr<BridgePoint>> owned(endingPoints.begin(), endingPoints.end());
+      for (BridgePoint* p : beginningPoints) owned.emplace_back(p);
+      ASSERT_GE(endingPoints.size(), 2u);
+      ASSERT_GE(beginningPoints.size(), 2u);
+      const BridgePoint& last = *endingPoints.back();
+      EXPECT_EQ(last.getMember(), spans_[1]);
+      EXPECT_EQ(last.getDistance(), hinge);
+      EXPECT_EQ(last.getSide(), 1);
+      EXPECT_LT(endingPoints[endingPoints.size() - 2]->getDistance(), hinge);
+      const BridgePoint& first = *beginningPoints.front();
+      EXPECT_EQ(first.getDistance(), hinge);
+      EXPECT_EQ(first.getSide(), 2);
+      EXPECT_GT(beginningPoints[1]->getDistance(), hinge);
+
+      EXPECT_TRUE(ending->containsPoint(point(spans_[1], hinge, 1)));
+      EXPECT_FALSE(ending->containsPoint(point(spans_[1], hinge, 2)));
+      EXPECT_FALSE(beginning->containsPoint(point(spans_[1], hinge, 1)));
+      EXPECT_TRUE(beginning->containsPoint(point(spans_[1], hinge, 2)));
+    }
   }
 }
 

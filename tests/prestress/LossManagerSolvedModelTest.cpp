@@ -10,12 +10,18 @@
 #include "PrestressFixture.h"
 #include "core/AppManager.h"
 #include "core/ResultRouter.h"
+#include "loads/BasicLoad.h"
+#include "loads/BasicLoadSet.h"
 #include "loads/LoadAnalysisParts.h"
 #include "loads/LoadManager.h"
+#include "model/BPcomputer.h"
+#include "model/SpanHinge.h"
 #include "model/Transport6DOF.h"
+#include "model/TransportPrestress.h"
 #include "prestress/FramePrestressLoss.h"
 #include "prestress/MemberCamber.h"
 #include "prestress/PrestressLossManager.h"
+#include "prestress/SpanHingeCurl.h"
 #include "prestress/TendonPrestressLoss.h"
 #include "structural/SplineModel.h"
 #include "structural/StructuralModel.h"
@@ -84,6 +90,21 @@ class LossManagerSolvedModelTest : public PrestressTest {
   }
 
   double elasticModulus() const { return concrete_->getElasticModulus(); }
+
+  // The forces a frame's tendons leave at a point of the span after the immediate loss.
+  SixValues frameForcesAt(const FramePrestressLoss& frame, int span, double distance, int side) {
+    TransportPrestress request;
+    request.setRequest(frame.getBridgeFrame(), spans_[static_cast<std::size_t>(span - 1)], 4, 1);
+    EXPECT_TRUE(documentContext().results().ask(request));
+    for (const BridgePoint* point : request.getPoints())
+      if (point->getDistance() == distance && point->getSide() == side) {
+        SixValues values{};
+        request.getValues(point, values);
+        return values;
+      }
+    ADD_FAILURE() << "no point at " << distance << " side " << side;
+    return SixValues{};
+  }
 
   PrestressLossManager* losses_ = nullptr;
 };
@@ -200,6 +221,109 @@ TEST_F(LossManagerSolvedModelTest, TwoContinuousSpansGetTheSecondaryMomentAndRea
   const double shearAfter = second.getComponent(1)[5];
   EXPECT_NEAR(std::fabs(shearBefore), 1.5 * Pe / L, kTolerance * 1.5 * Pe / L);
   EXPECT_NEAR(std::fabs(shearBefore - shearAfter), 3.0 * Pe / L, kTolerance * 3.0 * Pe / L);
+}
+
+TEST_F(LossManagerSolvedModelTest, TendonsEndingAndBeginningAtAHingeAnchorOnTheirOwnFrame) {
+  // Span 2 has a pin 30 into it: frame 1 reaches from the bridge's start to the pin, frame 2 from
+  // the pin to the bridge's end, each with a straight tendon 1.5 below the centroid that ends (or
+  // begins) at the pin and is stressed from its far end, with wobble only. The bridge is
+  // statically determinate, so a tendon balanced on its own frame leaves the pin without force:
+  // a frame reads nothing on the far side of the pin, while on its own side the section carries
+  // the tendon's force at its dead end, P = Pjack e^(-K l) less the shortening, and Pe.
+  const double hinge = 30.0;
+  const double wobble = 0.0002;
+  addSpans({100.0, 100.0});
+  spans_[1]->setNumHinges(1);
+  SpanHinge pin;
+  pin.setDistanceInSpan(hinge);
+  spans_[1]->setHinge(1, pin);
+  addSupports();
+  CableInput in;
+  in.lastSpan = 2;
+  in.endDepth = kTendonDepth;
+  in.lowDepth = kTendonDepth;
+  in.wobble = wobble;
+  in.pjack = 1.0e6;
+  PrestressCable* ending = addCable(in);
+  std::vector<ParabolicPath> paths = ending->getCablePaths();
+  paths.back().setXRT(100.0 - hinge);
+  ending->setCablePaths(paths);
+  in.firstSpan = 2;
+  in.pjack = 2.0e6;
+  in.stressingEnd = PrestressCable::END;
+  PrestressCable* beginning = addCable(in);
+  paths = beginning->getCablePaths();
+  paths.front().setXLT(hinge);
+  beginning->setCablePaths(paths);
+  analyse(false);
+
+  const std::vector<FramePrestressLoss*> frames = losses_->getFrameLosses();
+  ASSERT_EQ(frames.size(), 2u);
+  ASSERT_EQ(frames[0]->getTendons().size(), 1u);
+  ASSERT_EQ(frames[1]->getTendons().size(), 1u);
+  ASSERT_EQ(frames[0]->getTendons().front()->getCable(), ending);
+  ASSERT_EQ(frames[1]->getTendons().front()->getCable(), beginning);
+  const std::vector<BasicLoadSet*> sets = losses_->getTendonLoadSets();
+  constexpr int kBehind = 1;
+  constexpr int kAhead = 2;
+  struct Side {
+    const char* what;
+    const FramePrestressLoss* frame;
+    double length;  // of the tendon, from its first result point to the pin or back
+    int tendonSide;
+    int farSide;
+  };
+  for (const Side& side : {Side{"frame 1", frames[0], 130.0 - 1e-5, kBehind, kAhead},
+                           Side{"frame 2", frames[1], 70.0 - 1e-5, kAhead, kBehind}}) {
+    SCOPED_TRACE(side.what);
+    const TendonPrestressLoss& tendon = *side.frame->getTendons().front();
+    const double fpj = tendon.getJackingStress();
+    const double P =
+        tendon.getPjack() * (fpj * std::exp(-wobble * side.length) - tendon.getImmediateLoss()) / fpj;
+    ASSERT_GT(P, 0.5 * tendon.getPjack());
+    // The section there takes the force between the last two path points, a foot apart: the
+    // wobble of half a foot, K / 2 = 1e-4, lies within the tolerance.
+    const SixValues own = frameForcesAt(*side.frame, 2, hinge, side.tendonSide);
+    EXPECT_NEAR(own[0], -P, 2e-4 * P);
+    EXPECT_NEAR(own[1], 0.0, 1e-6 * P);
+    EXPECT_NEAR(own[5], -P * kEccentricity, 2e-4 * P * kEccentricity);
+    const SixValues across = frameForcesAt(*side.frame, 2, hinge, side.farSide);
+    for (int k : {0, 1, 5}) EXPECT_NEAR(across[static_cast<std::size_t>(k)], 0.0, 1e-6 * P) << k;
+
+    // Each load set of the tendon balances: its forces, and their moments about the origin.
+    for (const int id : {tendon.getImmediateLoadSetId(), tendon.getReducedLoadSetId()}) {
+      const BasicLoadSet& set = *sets.at(static_cast<std::size_t>(id));
+      double force[3] = {0, 0, 0};
+      double moment[3] = {0, 0, 0};
+      for (int i = 0; i < set.getNumPlacedBasicLoads(); ++i) {
+        const BasicLoad load = set.getBasicLoad(i);
+        BasicLoad::Components c{};
+        load.getMagnitudes(BasicLoad::BEGIN, c);
+        BridgePoint at;
+        at.setMember(set.getBridgeObjects(i).front());
+        at.setDistance(load.getDistance(BasicLoad::BEGIN));
+        const Point3D r = BPcomputer(&at).getLocation();
+        const double rx = r.getX(), ry = r.getY(), rz = r.getZ();
+        for (int k = 0; k < 3; ++k) force[k] += c[static_cast<std::size_t>(k)];
+        moment[0] += c[3] + ry * c[2] - rz * c[1];
+        moment[1] += c[4] + rz * c[0] - rx * c[2];
+        moment[2] += c[5] + rx * c[1] - ry * c[0];
+      }
+      for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(force[k], 0.0, 1e-9) << "set " << id << " force " << k;
+        EXPECT_NEAR(moment[k], 0.0, 1e-6) << "set " << id << " moment " << k;
+      }
+    }
+  }
+
+  // What the hinge curl reports for prestress is the pin's force: nothing.
+  SpanHingeCurl curl(spans_[1]);
+  curl.compute();
+  ASSERT_EQ(curl.getRowCount(), 1);
+  ASSERT_EQ(curl.getRowLoad(0), "prestress");
+  const std::vector<double> row = curl.getRow(0);
+  ASSERT_EQ(row.size(), 6u);
+  for (int k : {0, 1, 5}) EXPECT_NEAR(row[static_cast<std::size_t>(k)], 0.0, 1e-3) << k;
 }
 
 TEST_F(LossManagerSolvedModelTest, SimpleSpanUnderItsOwnWeightCambersFourTimesItsDeflection) {

@@ -179,9 +179,8 @@ TEST_F(TendonFrictionTest, EveryPierOfAContinuousTendonTurnsItWhereverThePierSta
 
 TEST_F(TendonFrictionTest, ATendonEndingOnBothSidesOfAHingeKeepsItsAnchor) {
   // The span's result points at a hinge are two, one each side, at one place. A cable whose end
-  // (or begin) lies a hair past the hinge (an offset that rounds so) takes both, so its last (or
-  // first) two records coincide: the tendon still runs through there, and its anchor pushes
-  // along it.
+  // (or begin) lies a hair past the hinge takes both, so its last (or first) two records
+  // coincide: the tendon still runs through there, and its anchor pushes along it.
   for (const bool atEnd : {true, false}) {
     SCOPED_TRACE(atEnd ? "ending at the hinge" : "beginning at the hinge");
     start(SpecKind::LrfdUS);
@@ -197,9 +196,9 @@ TEST_F(TendonFrictionTest, ATendonEndingOnBothSidesOfAHingeKeepsItsAnchor) {
     PrestressCable* cable = addCable(in);
     std::vector<ParabolicPath> paths = cable->getCablePaths();
     if (atEnd)
-      paths[0].setXRT(50.0 - 1e-12);
+      paths[0].setXRT(50.0 - 1e-3);
     else
-      paths[0].setXLT(50.0 - 1e-12);
+      paths[0].setXLT(50.0 - 1e-3);
     cable->setCablePaths(paths);
     layOut();
     formulas_ = std::make_unique<ConcreteSpecLRFD>(environment().manager().getSpecification());
