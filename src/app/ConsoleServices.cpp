@@ -37,17 +37,31 @@ ConsolePump::~ConsolePump() {
   clearLine();
 }
 
-std::string ConsolePump::groupOf(const std::string& text) {
+ConsolePump::Group ConsolePump::groupOf(const std::string& text) {
   // "Stage  (Place  (offset)  more)...": the offset is what changes from point to point.
   static constexpr std::string_view kOpen = "  (";
+  static constexpr std::string_view kCut = "...";
   const std::size_t stage = text.find(kOpen);
-  if (stage == std::string::npos) return text;
+  if (stage == std::string::npos) return {text, {}, false};
   const std::size_t place = stage + kOpen.size();
   const std::size_t offset = text.find(kOpen, place);
-  if (offset == std::string::npos) return text;
+  if (offset == std::string::npos) return {text, {}, false};
   const std::size_t close = text.find(')', offset + kOpen.size());
-  if (close == std::string::npos) return text;
-  return text.substr(0, offset) + text.substr(close + 1);
+  if (close == std::string::npos) return {text, {}, false};
+  Group group{text.substr(0, place) + text.substr(close + 1), text.substr(place, offset - place), false};
+  if (group.place.ends_with(kCut)) {
+    group.cut = true;
+    group.place.resize(group.place.size() - kCut.size());
+    while (!group.place.empty() && group.place.back() == ' ') group.place.pop_back();
+  }
+  return group;
+}
+
+bool ConsolePump::sameGroup(const Group& a, const Group& b) {
+  if (a.stage != b.stage) return false;
+  if (a.place == b.place) return true;
+  // A place cut short stands for every place it begins; "Span 1" whole is not "Span 10".
+  return (a.cut && b.place.starts_with(a.place)) || (b.cut && a.place.starts_with(b.place));
 }
 
 void ConsolePump::addMessage(UserMessage message) {
@@ -60,7 +74,7 @@ void ConsolePump::addMessage(UserMessage message) {
 void ConsolePump::beginProgress(int stepCount, std::string text) {
   clearLine();
   runs_.push_back(Run{stepCount, 0});
-  lastGroup_.clear();
+  grouped_ = false;
   current_.clear();
   shownPercent_ = -1;
   progress_ << plainText(text) << " (" << stepCount << " steps)\n" << std::flush;
@@ -68,14 +82,15 @@ void ConsolePump::beginProgress(int stepCount, std::string text) {
 
 void ConsolePump::stepProgress(std::string text) {
   if (!runs_.empty()) ++runs_.back().done;
-  const bool named = !text.empty();
-  std::string group;
-  if (named) {
-    group = groupOf(text);
+  bool newGroup = false;
+  if (!text.empty()) {
+    Group group = groupOf(text);
+    newGroup = !grouped_ || !sameGroup(group, lastGroup_);
+    grouped_ = true;
+    // The place cut shortest of a group is what its points have in common.
+    if (newGroup || (group.cut && group.place.size() < lastGroup_.place.size())) lastGroup_ = std::move(group);
     current_ = std::move(text);
   }
-  const bool newGroup = named && group != lastGroup_;
-  if (newGroup) lastGroup_ = std::move(group);
   if (terminal_) {
     showInPlace(newGroup);
   } else if (newGroup) {
@@ -86,7 +101,7 @@ void ConsolePump::stepProgress(std::string text) {
 void ConsolePump::endProgress() {
   if (!runs_.empty()) runs_.pop_back();
   clearLine();
-  lastGroup_.clear();
+  grouped_ = false;
   current_.clear();
   shownPercent_ = -1;
 }

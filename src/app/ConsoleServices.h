@@ -35,8 +35,17 @@ class ConsolePump : public MessagePump {
   // Ends the line being rewritten, keeping what it shows, before other output to the same screen.
   void closeLine();
 
-  // The part of a progress text that stays the same over the points of one stage and place.
-  static std::string groupOf(const std::string& text);
+  // The stage and place of a progress text: what stays the same over the points of one place.
+  struct Group {
+    // The text without the place and the point's offset.
+    std::string stage;
+    std::string place;
+    // The place as the text gives it was cut short ("Bent 2, Colu..."), by as much as the offset
+    // needed room, so it may be the beginning of the place of a neighbouring point.
+    bool cut = false;
+  };
+  static Group groupOf(const std::string& text);
+  static bool sameGroup(const Group& a, const Group& b);
 
  private:
   struct Run {
@@ -51,7 +60,9 @@ class ConsolePump : public MessagePump {
   bool terminal_;
   int width_;
   std::vector<Run> runs_;
-  std::string lastGroup_;
+  // Whether a step was seen since the run began, and the group of the last one.
+  bool grouped_ = false;
+  Group lastGroup_;
   std::string current_;
   int shownPercent_ = -1;
   bool lineOpen_ = false;

@@ -24,25 +24,45 @@ const std::vector<std::string> kLiveSteps{
 
 }  // namespace
 
-TEST(ConsolePump, TheGroupOfATextIsItsStageAndPlaceWithoutThePointsOffset) {
+TEST(ConsolePump, StepsAreOfOneGroupAtOneStageAndPlaceWhateverThePointsOffset) {
   const struct {
-    const char* text;
-    const char* group;
+    const char* first;
+    const char* second;
+    bool same;
   } cases[] = {
       {"Computing Live Load  (Span 3  (16.40 ft L)  LRFD Design Vehicle)...",
-       "Computing Live Load  (Span 3  LRFD Design Vehicle)..."},
+       "Computing Live Load  (Span 3  (98.43 ft)  LRFD Design Vehicle)...", true},
+      {"Computing Live Load  (Span 3  (0.00 ft)  LRFD Design Vehicle)...",
+       "Computing Live Load  (Span 3  (0.00 ft)  LRFD Permit Vehicle)...", false},
+      {"Computing Live Load  (Span 1  (0.00 ft)  LRFD Design Vehicle)...",
+       "Computing Live Load  (Span 10  (0.00 ft)  LRFD Design Vehicle)...", false},
       {"Computing Live Load  (Bent 2, Column 1  (3.36 ft)  LRFD Permit Vehicle)...",
-       "Computing Live Load  (Bent 2, Column 1  LRFD Permit Vehicle)..."},
-      {"Factoring Loads  (Span 1  (49.21 ft))...", "Factoring Loads  (Span 1)..."},
-      {"Performing Specification Checks  (Span 2  (9.84))...", "Performing Specification Checks  (Span 2)..."},
-      // Texts without an offset are their own group: every trial of a design is a step of its own.
-      {"Computing Live Load  (Bent 3  LRFD Design Vehicle)...", "Computing Live Load  (Bent 3  LRFD Design Vehicle)..."},
-      {"Designing P-jack  (9785.2 kip)...", "Designing P-jack  (9785.2 kip)..."},
-      {"Solving FE model...", "Solving FE model..."},
-      {"Odd  (open  (never closed", "Odd  (open  (never closed"},
-      {"", ""},
+       "Computing Live Load  (Bent 2, Column 2  (3.36 ft)  LRFD Permit Vehicle)...", false},
+      // A description too long for its room is cut by as much as its offset needs.
+      {"Computing Live Load  (Bent 2, Bent 2...  (0.00 ft)  LRFD Design Vehicle)...",
+       "Computing Live Load  (Bent 2, Bent ...  (10.50 ft)  LRFD Design Vehicle)...", true},
+      {"Computing Live Load  (Bent 2, Bent ...  (10.50 ft)  LRFD Design Vehicle)...",
+       "Computing Live Load  (Bent 20, Bent 2...  (0.00 ft)  LRFD Design Vehicle)...", false},
+      {"Factoring Loads  (Span 1  (0.00 ft))...", "Factoring Loads  (Span 1  (49.21 ft))...", true},
+      {"Factoring Loads  (Span 1  (49.21 ft))...", "Performing Specification Checks  (Span 1  (49.21))...", false},
+      // Texts without an offset group only with themselves: each design trial is a step of its own.
+      {"Computing Live Load  (Bent 3  LRFD Design Vehicle)...", "Computing Live Load  (Bent 3  LRFD Design Vehicle)...",
+       true},
+      {"Designing P-jack  (9785.2 kip)...", "Designing P-jack  (9814.5 kip)...", false},
+      {"Solving FE model...", "Solving FE model...", true},
+      {"Odd  (open  (never closed", "Odd  (open  (never closed either", false},
   };
-  for (const auto& c : cases) EXPECT_EQ(ConsolePump::groupOf(c.text), c.group) << c.text;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.first) + " | " + c.second);
+    const ConsolePump::Group first = ConsolePump::groupOf(c.first);
+    const ConsolePump::Group second = ConsolePump::groupOf(c.second);
+    EXPECT_EQ(ConsolePump::sameGroup(first, second), c.same);
+    EXPECT_EQ(ConsolePump::sameGroup(second, first), c.same);
+  }
+  const ConsolePump::Group cut = ConsolePump::groupOf("Computing Live Load  (Bent 2, Bent ...  (10.50 ft)  Design)...");
+  EXPECT_EQ(cut.stage, "Computing Live Load  (  Design)...");
+  EXPECT_EQ(cut.place, "Bent 2, Bent");
+  EXPECT_TRUE(cut.cut);
 }
 
 TEST(ConsolePump, ALogGetsTheFirstStepOfEachStageAndPlaceAsOneWholeLine) {
