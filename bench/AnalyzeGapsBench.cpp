@@ -10,7 +10,9 @@
 // steps too. Workers report through the queue's recording pumps, whose steps reach the analysing
 // thread as they are passed on, as in the window.
 //
-// Usage: bench_analyze_gaps [--save FILE] [EXAMPLE.orv] [SPANS...]
+// Usage: bench_analyze_gaps [--cancel] [--save FILE] [EXAMPLE.orv] [SPANS...] [SPANSt...]
+//   SPANSt      a bridge of that many spans with a tendon in each (the prestress stages).
+//   --cancel    instead of the gaps: Esc at each stage, and the time until the analysis returns.
 //   --save FILE writes the last generated bridge as a document, for a batch run of it.
 #include <algorithm>
 #include <chrono>
@@ -34,6 +36,9 @@ constexpr std::chrono::milliseconds kPumpInterval{50};
 class GapMeter : public MessagePump {
  public:
   explicit GapMeter(bool stepsPump) : stepsPump_(stepsPump) {}
+  // Esc pressed at the first turn of the window system in the stage.
+  void pressEscIn(std::string stage) { escStage_ = std::move(stage); }
+  Clock::time_point pressedAt() const { return pressed_; }
 
   void start() {
     lastPump_ = Clock::now();
@@ -54,7 +59,7 @@ class GapMeter : public MessagePump {
   }
   bool isCancelRequested() override {
     turn(false);
-    return false;
+    return pressed_ != Clock::time_point{};
   }
 
   struct Worst {
@@ -79,6 +84,7 @@ class GapMeter : public MessagePump {
     if (gap > worst.seconds) worst = {gap, stageAtPump_};
     lastPump_ = now;
     stageAtPump_ = stage_;
+    if (!escStage_.empty() && pressed_ == Clock::time_point{} && stage_ == escStage_) pressed_ = now;
   }
 
   bool stepsPump_;
@@ -87,6 +93,8 @@ class GapMeter : public MessagePump {
   std::string stageAtPump_;
   std::map<std::string, Worst> worst_;
   int steps_ = 0;
+  std::string escStage_;
+  Clock::time_point pressed_{};
 };
 
 void measure(const std::string& name, const std::function<void()>& load) {
@@ -111,29 +119,67 @@ void measure(const std::string& name, const std::function<void()>& load) {
   }
 }
 
+// Esc at the first turn in each stage the window sees: how long until the analysis has returned.
+void measureCancel(const std::string& name, const std::function<void()>& load) {
+  std::vector<std::string> stages;
+  {
+    load();
+    GapMeter meter(true);
+    const ScopedThreadPump onThisThread(meter);
+    meter.start();
+    bench::manager().runAnalysis();
+    for (const auto& [stage, worst] : meter.worst()) stages.push_back(stage);
+  }
+  std::printf("%s: Esc at the first turn in a stage, until the analysis returns\n", name.c_str());
+  for (const std::string& stage : stages) {
+    load();
+    GapMeter meter(true);
+    meter.pressEscIn(stage);
+    const ScopedThreadPump onThisThread(meter);
+    meter.start();
+    bench::manager().runAnalysis();
+    const Clock::time_point returned = Clock::now();
+    if (meter.pressedAt() == Clock::time_point{}) continue;
+    std::printf("    %-45s %7.3f s, stage reached %s\n", stage.c_str(),
+                std::chrono::duration<double>(returned - meter.pressedAt()).count(),
+                bench::manager().getStage().c_str());
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   std::string save;
+  bool cancel = false;
   std::vector<std::string> documents;
   std::vector<int> spans;
+  std::vector<int> tendonSpans;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--save" && i + 1 < argc)
       save = argv[++i];
+    else if (arg == "--cancel")
+      cancel = true;
     else if (arg.find(".orv") != std::string::npos)
       documents.push_back(arg);
+    else if (arg.ends_with("t"))
+      tendonSpans.push_back(std::atoi(arg.c_str()));
     else
       spans.push_back(std::atoi(arg.c_str()));
   }
-  if (documents.empty() && spans.empty()) spans = {10, 40};
+  if (documents.empty() && spans.empty() && tendonSpans.empty()) spans = {10, 40};
+  const auto run = cancel ? measureCancel : measure;
   for (const std::string& path : documents)
-    measure(path, [&path] {
+    run(path, [&path] {
       bench::manager().reset();
       loadDocument(bench::manager(), path);
     });
-  for (const int n : spans)
-    measure(std::to_string(n) + " spans", [n] { bench::buildBridge(n); });
+  for (const int n : spans) run(std::to_string(n) + " spans", [n] { bench::buildBridge(n); });
+  for (const int n : tendonSpans) {
+    bench::BridgeLayout layout;
+    layout.finish = bench::addParabolicTendons;
+    run(std::to_string(n) + " spans with a tendon in each", [n, layout] { bench::buildBridge(n, layout); });
+  }
   if (!save.empty() && !spans.empty()) {
     bench::buildBridge(spans.back());
     saveDocument(bench::manager(), save);
