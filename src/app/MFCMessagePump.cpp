@@ -144,13 +144,13 @@ void MFCMessagePump::resetCancel() {
 }
 
 bool MFCMessagePump::isCancelRequested() {
-  letEventsThrough();
+  // Once Esc was seen the answer is known: the question no longer dispatches until the next reset.
+  // Steps still do, so the window keeps painting until the engine reaches its next question.
+  if (cancelCheck_) letEventsThrough();
   return cancelRequested_;
 }
 
 void MFCMessagePump::letEventsThrough() {
-  // Once Esc was seen the run is ending; nothing more is dispatched until the next reset.
-  if (!cancelCheck_) return;
   // Outside a run nothing would keep input away from the windows.
   if (!filter_ || pumping_) return;
   const auto now = std::chrono::steady_clock::now();

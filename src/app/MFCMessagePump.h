@@ -22,7 +22,7 @@ class MainFrm;
 // and timers go on everywhere. The query and every progress step let the window system work, at
 // most every kPumpInterval, and otherwise only answer the flag or move the bar, so the engine may
 // call them inside long loops. Once Esc was seen the query answers true without pumping until the
-// next reset.
+// next reset, while steps still let the window paint until the engine stops.
 class MFCMessagePump : public MessagePump {
  public:
   static constexpr std::chrono::milliseconds kPumpInterval{50};

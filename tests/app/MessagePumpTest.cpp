@@ -214,6 +214,12 @@ TEST_F(WindowTest, DuringARunAProgressStepLetsTheWindowSystemWork) {
     // The Esc it let through is the answer of the next question, which needs no turn of its own.
     EXPECT_TRUE(sink.isCancelRequested());
     EXPECT_EQ(sink.getPumpCount(), pumped + 1);
+    // Until the engine stops, its steps keep the window painting.
+    QCoreApplication::postEvent(&counter, new QEvent(QEvent::User));
+    std::this_thread::sleep_for(MFCMessagePump::kPumpInterval);
+    c.call();
+    EXPECT_EQ(counter.received, 3);
+    EXPECT_TRUE(sink.isCancelRequested());
     sink.endRun();
     sink.endProgress();
   }
