@@ -56,6 +56,7 @@ class GapMeter : public MessagePump {
     ++steps_;
     if (stepsPump_) turn(false);
     see(text);
+    ++stepsByStage_[stage_];
   }
   bool isCancelRequested() override {
     turn(false);
@@ -69,6 +70,7 @@ class GapMeter : public MessagePump {
   };
   const std::map<std::string, Worst>& worst() const { return worst_; }
   int steps() const { return steps_; }
+  const std::map<std::string, int>& stepsByStage() const { return stepsByStage_; }
 
  private:
   // The stage of a progress text: what stays the same from point to point.
@@ -93,6 +95,7 @@ class GapMeter : public MessagePump {
   std::string stageAtPump_;
   std::map<std::string, Worst> worst_;
   int steps_ = 0;
+  std::map<std::string, int> stepsByStage_;
   std::string escStage_;
   Clock::time_point pressed_{};
 };
@@ -116,6 +119,11 @@ void measure(const std::string& name, const std::function<void()>& load) {
     for (const auto& [stage, worst] : meter.worst())
       std::printf("    %-45s %7.3f s%s%s\n", stage.c_str(), worst.seconds, worst.began != stage ? "  from " : "",
                   worst.began != stage ? worst.began.c_str() : "");
+    if (!stepsPump) {
+      std::printf("  steps reported per stage:");
+      for (const auto& [stage, count] : meter.stepsByStage()) std::printf(" %s %d;", stage.c_str(), count);
+      std::printf("\n");
+    }
   }
 }
 
