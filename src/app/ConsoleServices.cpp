@@ -1,17 +1,153 @@
 #include "app/ConsoleServices.h"
 
+#include <algorithm>
 #include <iostream>
+
+namespace {
+
+// The texts come with the window system's "\r\n" line breaks; a console wants plain ones.
+std::string plainText(const std::string& text) {
+  std::string line;
+  line.reserve(text.size());
+  for (char c : text)
+    if (c != '\r') line += c;
+  return line;
+}
+
+// A line rewritten in place must not wrap, or the carriage return would only go back to its last
+// row; the cut never splits a character of several bytes.
+std::string cutToWidth(std::string text, int width) {
+  const std::size_t limit = static_cast<std::size_t>(std::max(width - 1, 1));
+  if (text.size() <= limit) return text;
+  std::size_t end = limit;
+  while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+  text.resize(end);
+  return text;
+}
+
+// Back to the start of the line and erase it.
+constexpr const char* kClearLine = "\r\x1b[K";
+
+}  // namespace
+
+ConsolePump::ConsolePump(std::ostream& progress, std::ostream& log, bool terminal, int width)
+    : progress_(progress), log_(log), terminal_(terminal), width_(width > 0 ? width : 80) {}
+
+ConsolePump::~ConsolePump() {
+  clearLine();
+}
+
+ConsolePump::Group ConsolePump::groupOf(const std::string& text) {
+  // "Stage  (Place  (offset)  more)...": the offset is what changes from point to point.
+  static constexpr std::string_view kOpen = "  (";
+  static constexpr std::string_view kCut = "...";
+  const std::size_t stage = text.find(kOpen);
+  if (stage == std::string::npos) return {text, {}, false};
+  const std::size_t place = stage + kOpen.size();
+  const std::size_t offset = text.find(kOpen, place);
+  if (offset == std::string::npos) return {text, {}, false};
+  const std::size_t close = text.find(')', offset + kOpen.size());
+  if (close == std::string::npos) return {text, {}, false};
+  Group group{text.substr(0, place) + text.substr(close + 1), text.substr(place, offset - place), false};
+  if (group.place.ends_with(kCut)) {
+    group.cut = true;
+    group.place.resize(group.place.size() - kCut.size());
+    while (!group.place.empty() && group.place.back() == ' ') group.place.pop_back();
+  }
+  return group;
+}
+
+bool ConsolePump::sameGroup(const Group& a, const Group& b) {
+  if (a.stage != b.stage) return false;
+  if (a.place == b.place) return true;
+  // A place cut short stands for every place it begins; "Span 1" whole is not "Span 10".
+  return (a.cut && b.place.starts_with(a.place)) || (b.cut && a.place.starts_with(b.place));
+}
+
+void ConsolePump::addMessage(UserMessage message) {
+  if (message.text.empty()) return;
+  // The step the message came at stays on the screen above it.
+  closeLine();
+  log_ << plainText(message.text) << '\n' << std::flush;
+}
+
+void ConsolePump::beginProgress(int stepCount, std::string text) {
+  clearLine();
+  runs_.push_back(Run{stepCount, 0});
+  grouped_ = false;
+  current_.clear();
+  shownPercent_ = -1;
+  progress_ << plainText(text) << " (" << stepCount << " steps)\n" << std::flush;
+}
+
+void ConsolePump::stepProgress(std::string text) {
+  if (!runs_.empty()) ++runs_.back().done;
+  bool newGroup = false;
+  if (!text.empty()) {
+    Group group = groupOf(text);
+    newGroup = !grouped_ || !sameGroup(group, lastGroup_);
+    grouped_ = true;
+    // The place cut shortest of a group is what its points have in common.
+    if (newGroup || (group.cut && group.place.size() < lastGroup_.place.size())) lastGroup_ = std::move(group);
+    current_ = std::move(text);
+  }
+  if (terminal_) {
+    showInPlace(newGroup);
+  } else if (newGroup) {
+    progress_ << "  " << plainText(current_) << '\n' << std::flush;
+  }
+}
+
+void ConsolePump::endProgress() {
+  if (!runs_.empty()) runs_.pop_back();
+  clearLine();
+  grouped_ = false;
+  current_.clear();
+  shownPercent_ = -1;
+}
+
+void ConsolePump::writeLine(const std::string& text) {
+  clearLine();
+  progress_ << plainText(text) << '\n' << std::flush;
+}
+
+void ConsolePump::closeLine() {
+  if (!lineOpen_) return;
+  lineOpen_ = false;
+  shownPercent_ = -1;
+  progress_ << '\n' << std::flush;
+}
+
+void ConsolePump::clearLine() {
+  if (!lineOpen_) return;
+  lineOpen_ = false;
+  shownPercent_ = -1;
+  progress_ << kClearLine << std::flush;
+}
+
+void ConsolePump::showInPlace(bool force) {
+  int percent = -1;
+  if (!runs_.empty() && runs_.back().stepCount > 0)
+    percent = static_cast<int>(std::min<long long>(100, 100LL * runs_.back().done / runs_.back().stepCount));
+  if (!force && percent == shownPercent_ && lineOpen_) return;
+  if (current_.empty() && percent < 0) return;
+  shownPercent_ = percent;
+  std::string line = "  ";
+  if (percent >= 0) {
+    const std::string number = std::to_string(percent);
+    line += std::string(3 - std::min<std::size_t>(3, number.size()), ' ') + number + "%  ";
+  }
+  line += plainText(current_);
+  progress_ << '\r' << cutToWidth(std::move(line), width_) << "\x1b[K" << std::flush;
+  lineOpen_ = true;
+}
 
 ConsoleServices::ConsoleServices() : out_(&std::cerr) {}
 
-// The texts come with the window system's "\r\n" line breaks; a console wants plain ones. Each
-// text is written whole and flushed, so a log keeps it even if the run ends abruptly.
+// Each text is written whole and flushed, so a log keeps it even if the run ends abruptly.
 void ConsoleServices::write(const std::string& text) {
-  std::string line;
-  line.reserve(text.size() + 1);
-  for (char c : text)
-    if (c != '\r') line += c;
-  *out_ << line << '\n' << std::flush;
+  if (progress_ != nullptr) progress_->closeLine();
+  *out_ << plainText(text) << '\n' << std::flush;
 }
 
 int ConsoleServices::showMessage(const std::string& text, Buttons buttons) {

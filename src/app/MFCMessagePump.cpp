@@ -115,11 +115,15 @@ void MFCMessagePump::beginProgress(int stepCount, std::string text) {
   frame_.beginProgressBar(stepCount);
   savedStatus_ = statusText_;
   if (!text.empty()) setStatusText(std::move(text));
+  letEventsThrough();
 }
 
+// A step is also a turn for the window system: the bar and the notice repaint and Esc is seen
+// between two steps, even where the engine asks the cancel question rarely.
 void MFCMessagePump::stepProgress(std::string text) {
   frame_.stepProgressBar();
   if (!text.empty() && text != statusText_) setStatusText(std::move(text));
+  letEventsThrough();
 }
 
 void MFCMessagePump::endProgress() {
@@ -140,17 +144,25 @@ void MFCMessagePump::resetCancel() {
 }
 
 bool MFCMessagePump::isCancelRequested() {
-  if (!cancelCheck_) return cancelRequested_;
+  // Once Esc was seen the answer is known: the question no longer dispatches until the next reset.
+  // Steps still do, so the window keeps painting until the engine reaches its next question.
+  if (cancelCheck_) letEventsThrough();
+  return cancelRequested_;
+}
+
+void MFCMessagePump::letEventsThrough() {
+  // Outside a run nothing would keep input away from the windows.
+  if (!filter_ || pumping_) return;
   const auto now = std::chrono::steady_clock::now();
-  if (now - lastPump_ < kPumpInterval) return cancelRequested_;
-  // Outside a run nothing would keep input away from the windows; the query only answers.
-  if (!filter_) return cancelRequested_;
+  if (now - lastPump_ < kPumpInterval) return;
   lastPump_ = now;
   ++pumpCount_;
+  // A handler that reports progress while it is dispatched does not dispatch again inside.
+  pumping_ = true;
   QCoreApplication::processEvents(QEventLoop::AllEvents);
+  pumping_ = false;
   // What was dispatched may have changed the cursor.
   if (cursor_) cursor_->restore();
-  return cancelRequested_;
 }
 
 void MFCMessagePump::setWaitCursor(WaitCursor& cursor) {

@@ -19,9 +19,10 @@ class MainFrm;
 // a call. Esc sent to one of them sets the cancel flag; everything else sent to them is dropped.
 // A window that opens during the run (a message box of the engine, the batch log, a dialog) gets
 // its input as usual, Esc included, which then answers that window and cancels nothing; painting
-// and timers go on everywhere. The query lets the window system work at most every kPumpInterval
-// and otherwise only answers the flag, so the engine may ask inside long loops. Once Esc was seen
-// the query answers true without pumping until the next reset.
+// and timers go on everywhere. The query and every progress step let the window system work, at
+// most every kPumpInterval, and otherwise only answer the flag or move the bar, so the engine may
+// call them inside long loops. Once Esc was seen the query answers true without pumping until the
+// next reset, while steps still let the window paint until the engine stops.
 class MFCMessagePump : public MessagePump {
  public:
   static constexpr std::chrono::milliseconds kPumpInterval{50};
@@ -50,12 +51,16 @@ class MFCMessagePump : public MessagePump {
   class InputFilter;
   friend class InputFilter;
 
+  // During a run, at most every kPumpInterval: the window system dispatches what is waiting.
+  void letEventsThrough();
+
   MainFrm& frame_;
   std::unique_ptr<InputFilter> filter_;
   std::string savedStatus_;
   WaitCursor* cursor_ = nullptr;
   bool cancelCheck_ = true;
   bool cancelRequested_ = false;
+  bool pumping_ = false;
   std::chrono::steady_clock::time_point lastPump_{};
   int pumpCount_ = 0;
   int statusWrites_ = 0;

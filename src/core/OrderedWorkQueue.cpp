@@ -1,6 +1,7 @@
 #include "core/OrderedWorkQueue.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -13,6 +14,10 @@
 #include "core/MessagePump.h"
 
 namespace {
+
+// How long the owning thread waits for a job before it asks the cancel question again; well
+// below the window's turn, so a wait adds little to the time the window goes without events.
+constexpr std::chrono::milliseconds kWaitSlice{20};
 
 // What a job said to its pump, to be said again on the owning thread.
 struct Report {
@@ -168,7 +173,18 @@ void OrderedWorkQueue::finish(std::size_t ticket) {
     std::unique_lock lock(state.mutex);
     if (ticket >= state.jobs.size()) return;
     State::Job& job = state.jobs[ticket];
-    state.jobDone.wait(lock, [&] { return job.done; });
+    // The owning thread is the window's: while it waits it asks the cancel question now and then,
+    // which lets the window system work, and a cancel stops the workers too.
+    while (!state.jobDone.wait_for(lock, kWaitSlice, [&] { return job.done; })) {
+      if (state.cancelled.load()) {
+        state.jobDone.wait(lock, [&] { return job.done; });
+        break;
+      }
+      lock.unlock();
+      const bool stop = cancelRequested();
+      lock.lock();
+      if (stop) state.cancelled = true;
+    }
     reports = std::move(job.reports);
     job.reports.clear();
     failure = job.failure;

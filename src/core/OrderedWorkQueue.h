@@ -29,7 +29,9 @@ class OrderedWorkQueue {
   // The ticket to finish the job with; tickets count up from 0.
   std::size_t submit(std::function<void()> job);
   // Waits for the job, passes on what it reported and rethrows what it threw. Tickets are
-  // finished in the order given out, each once.
+  // finished in the order given out, each once. A long wait asks the owning thread's cancel
+  // question every few milliseconds (which lets a window work); a yes cancels the queue. A queue
+  // already cancelled waits without asking.
   void finish(std::size_t ticket);
   // Jobs not started yet are skipped; running ones see cancelRequested() answer true.
   void cancel();

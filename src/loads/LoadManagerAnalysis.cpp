@@ -118,6 +118,8 @@ void LoadManager::factorLoads() {
     const BridgePoint& point = *points[i];
     // With its unit: a bare station in a log or the status bar cannot be read back to the bridge.
     advanceProgress("Factoring Loads  (" + point.getDescription(true, true, true, 30) + ")...");
+    // A cancelled analysis stops before the factored stage; what was factored is not used.
+    if (cancelRequested()) return;
     if (!liesOnSpan(point)) continue;
     std::unique_ptr<CombRespSpan> response =
         documentContext().get<LoadAnalysisFactory>().createCombRespSpan(point);

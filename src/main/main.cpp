@@ -2,6 +2,9 @@
 // or, with the batch flag, a run without any window that opens a document through the shell's
 // core, runs the analysis and writes the report beside it.
 #include <QApplication>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 #include <QPointer>
 #include <filesystem>
 #include <iostream>
@@ -53,42 +56,34 @@ void writeLine(std::ostream& out, const std::string& text) {
   out << printableText(text) << '\n' << std::flush;
 }
 
-// Progress of a batch run goes to the standard output as it happens; a batch run is never
-// cancelled. The run's messages are collected in its log, which goes to the error stream.
-class ConsolePump : public MessagePump {
- public:
-  void addMessage(UserMessage message) override {
-    if (!message.text.empty()) writeLine(std::cerr, message.text);
-  }
-  void beginProgress(int stepCount, std::string text) override {
-    writeLine(std::cout, text + " (" + std::to_string(stepCount) + " steps)");
-  }
-  void stepProgress(std::string text) override {
-    if (!text.empty()) writeLine(std::cout, "  " + text);
-  }
-};
-
 // What the console shows of the batch besides its log: each step as it starts, and the numbers
 // an engineer checks first once the analysis has run.
 class ConsoleBatch : public BridgeDoc::BatchObserver {
  public:
-  explicit ConsoleBatch(AppManager& manager) : manager_(manager) {}
-  void analysisStarting(const std::string& file) override { writeLine(std::cout, "Analyzing " + file); }
+  ConsoleBatch(AppManager& manager, ConsolePump& console) : manager_(manager), console_(console) {}
+  void analysisStarting(const std::string& file) override { console_.writeLine("Analyzing " + file); }
   void analysisEnded(const std::string&) override {
     // An analysis that did not run (no active loads) has told why in the log.
     if (!analysisWasPerformed(manager_)) return;
     for (const auto describe : {describeAnalysisProducts, describeUnfactoredResults, describeLiveLoadResults,
                                 describeFactoredResults, describePrestressResults, describeCheckResults})
-      for (const std::string& line : describe(manager_)) writeLine(std::cout, line);
+      for (const std::string& line : describe(manager_)) console_.writeLine(line);
   }
-  void reportStarting(const std::string&) override { writeLine(std::cout, "Creating Reports..."); }
-  void reportWritten(const std::string& reportPath) override {
-    writeLine(std::cout, "Report written to " + reportPath);
-  }
+  void reportStarting(const std::string&) override { console_.writeLine("Creating Reports..."); }
+  void reportWritten(const std::string& reportPath) override { console_.writeLine("Report written to " + reportPath); }
 
  private:
   AppManager& manager_;
+  ConsolePump& console_;
 };
+
+// The width of the terminal the standard output is, or 0 when it is none.
+int terminalWidth() {
+  if (isatty(STDOUT_FILENO) == 0) return 0;
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0) return 80;
+  return size.ws_col;
+}
 
 bool isHelp(const std::string& arg) {
   return arg == "--help" || arg == "-h" || arg == "-?" || arg == "/?";
@@ -133,12 +128,14 @@ int runBatch(const std::string& path, const std::string& program) {
     return 1;
   }
   fillProgramContext(programContext());
-  ConsolePump pump;
+  // Progress goes to the standard output as it happens, the run's messages to the error stream.
+  const int width = terminalWidth();
+  ConsolePump pump(std::cout, std::cerr, width > 0, width);
   // Only for this run: the pump goes before the context would outlive it.
   ScopedDocumentContext console(ScopedDocumentContext::Overlay::program);
   console.set<MessagePump>(&pump);
   // Nobody is there to answer a box: texts go to the error stream, questions are cancelled.
-  ConsoleServices consoleServices;
+  ConsoleServices consoleServices(std::cerr, &pump);
   ScopedShellServices services(consoleServices);
 
   OrvaleApp app;
@@ -147,11 +144,12 @@ int runBatch(const std::string& path, const std::string& program) {
   manager.setBatchMode();
   // The same run as the window's batch; its log goes to the error stream at the end.
   if (!app.OnFileNew()) return 1;
-  ConsoleBatch observer(manager);
+  ConsoleBatch observer(manager, pump);
   try {
     app.getActiveDocument()->runBatch({path}, &observer);
   } catch (...) {
     // Whatever failed outside the analysis, the batch run ends in order with the user's message.
+    pump.closeLine();
     writeLine(std::cerr, userMessageOf());
     return 1;
   }

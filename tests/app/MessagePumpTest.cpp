@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "WindowFixture.h"
@@ -175,4 +176,51 @@ TEST_F(WindowTest, DuringARunAWindowOpenedMeanwhileTakesItsInputAndItsEscCancels
   QCoreApplication::sendEvent(frame.get(), &escape);
   EXPECT_TRUE(sink.isCancelRequested());
   sink.endRun();
+}
+
+// The engine reports a step far more often than it asks to cancel: each step is a turn for the
+// window system too (the bar and the notice repaint, Esc is seen), only during a run and at most
+// every interval.
+TEST_F(WindowTest, DuringARunAProgressStepLetsTheWindowSystemWork) {
+  MFCMessagePump& sink = frame->messagePump();
+  Counter counter;
+  struct Case {
+    const char* name;
+    std::function<void()> call;
+  } cases[] = {
+      {"step", [&] { sink.stepProgress("Computing Live Load  (Span 1  (0.00 ft)  LRFD Design Vehicle)..."); }},
+      {"step without text", [&] { sink.stepProgress(""); }},
+      {"begin", [&] { sink.beginProgress(10, "Analyzing Model..."); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    counter.received = 0;
+    // Outside a run a step only moves the bar.
+    QCoreApplication::postEvent(&counter, new QEvent(QEvent::User));
+    std::this_thread::sleep_for(MFCMessagePump::kPumpInterval);
+    c.call();
+    EXPECT_EQ(counter.received, 0);
+
+    sink.resetCancel();
+    EXPECT_FALSE(sink.isCancelRequested());
+    EXPECT_EQ(counter.received, 1);
+    QCoreApplication::postEvent(&counter, new QEvent(QEvent::User));
+    postKey(frame.get(), Qt::Key_Escape);
+    std::this_thread::sleep_for(MFCMessagePump::kPumpInterval);
+    const int pumped = sink.getPumpCount();
+    c.call();
+    EXPECT_EQ(sink.getPumpCount(), pumped + 1);
+    EXPECT_EQ(counter.received, 2);
+    // The Esc it let through is the answer of the next question, which needs no turn of its own.
+    EXPECT_TRUE(sink.isCancelRequested());
+    EXPECT_EQ(sink.getPumpCount(), pumped + 1);
+    // Until the engine stops, its steps keep the window painting.
+    QCoreApplication::postEvent(&counter, new QEvent(QEvent::User));
+    std::this_thread::sleep_for(MFCMessagePump::kPumpInterval);
+    c.call();
+    EXPECT_EQ(counter.received, 3);
+    EXPECT_TRUE(sink.isCancelRequested());
+    sink.endRun();
+    sink.endProgress();
+  }
 }

@@ -74,7 +74,10 @@ TEST(OrderedWorkQueueTest, WorkersReportExactlyWhatTheJobsRunInOrderWouldReport)
   for (unsigned workers : {1u, 3u, 8u}) {
     SCOPED_TRACE(workers);
     std::string failure;
-    EXPECT_EQ(runJobs(workers, 5, failure), serial);
+    // A long wait for a job may ask the cancel question; the jobs' own reports are the same.
+    std::vector<std::string> calls = runJobs(workers, 5, failure);
+    std::erase(calls, std::string("cancel?"));
+    EXPECT_EQ(calls, serial);
     EXPECT_EQ(failure, serialFailure);
   }
 }
@@ -100,6 +103,42 @@ TEST(OrderedWorkQueueTest, OnAWorkerTheCancelQuestionAnswersTheQueueNotTheWindow
   EXPECT_FALSE(ran);
   // The owning thread's pump was never asked.
   EXPECT_TRUE(log.calls.empty());
+}
+
+// The owning thread is the window's: waiting for a long job it keeps asking, and a yes stops the
+// running job and skips the rest.
+TEST(OrderedWorkQueueTest, AWaitAsksTheOwnersCancelQuestionAndAYesStopsTheWorkers) {
+  class CancelAfter : public MessagePump {
+   public:
+    bool isCancelRequested() override {
+      asked.push_back(std::chrono::steady_clock::now());
+      return asked.size() >= 5;
+    }
+    std::vector<std::chrono::steady_clock::time_point> asked;
+  } owner;
+  const ProgramGuard program(owner);
+  // One worker, so the second job waits for the first.
+  OrderedWorkQueue queue(1);
+  std::atomic<bool> stopped{false};
+  const std::size_t running = queue.submit([&] {
+    const auto began = std::chrono::steady_clock::now();
+    // Far longer than the test may take, unless the cancel reaches the job.
+    while (!cancelRequested() && std::chrono::steady_clock::now() - began < std::chrono::seconds(30))
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    stopped = cancelRequested();
+  });
+  bool ranAfter = false;
+  const std::size_t after = queue.submit([&] { ranAfter = true; });
+  const auto began = std::chrono::steady_clock::now();
+  queue.finish(running);
+  EXPECT_TRUE(stopped);
+  EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(10));
+  ASSERT_EQ(owner.asked.size(), 5u);
+  // Asked now and then, not in a busy loop: the asks are spread over the wait.
+  EXPECT_GE(owner.asked.back() - owner.asked.front(), std::chrono::milliseconds(4 * 15));
+  queue.finish(after);
+  EXPECT_FALSE(ranAfter);
+  EXPECT_EQ(owner.asked.size(), 5u);
 }
 
 TEST(OrderedWorkQueueTest, ADestroyedQueueStopsItsRunningJobsAndDropsTheRest) {

@@ -254,7 +254,9 @@ TEST(BatchRun, TheExamplesSupportsCarryTheDeadLoadItsUnfactoredResultsGive) {
   ASSERT_GT(dead.activeLoads, 1);
   const ProgramRun run = runProgram({"-c", examplePath()});
   ASSERT_EQ(run.status, 0) << run.out << run.err;
-  EXPECT_EQ(countLines(run.out, "\n  Computing Unfactored Loads...\n"), dead.activeLoads) << run.out;
+  // A step heads each load's block; heads that follow one another make one line: before the
+  // first of the three vehicles, between them and after the last.
+  EXPECT_EQ(countLines(run.out, "\n  Computing Unfactored Loads...\n"), 4) << run.out;
   EXPECT_EQ(countLines(run.out, "\n  Computing Unfactored Reactions...\n"), 1) << run.out;
   EXPECT_TRUE(
       contains(run.out, "Unfactored results: " + std::to_string(dead.activeLoads) + " active loads at "))
@@ -450,23 +452,31 @@ TEST(BatchRun, AnUnstableStructureStopsWithTheErrorAndStatusOne) {
 
 TEST(BatchRun, EachLineIsWrittenAsItHappensWhenTheOutputIsAPipe) {
   // A killed run leaves in its log what it wrote; with whole lines written one by one, the log
-  // holds every step reached.
+  // holds every stage and place reached: one line per span (or column) and stage, never the same
+  // text twice in a row.
   const ProgramRun run = runProgram({"-c", examplePath()});
   ASSERT_EQ(run.status, 0) << run.out << run.err;
   int factoring = 0;
+  int liveLoadSpan1 = 0;
+  std::string previous;
   for (const std::string& write : run.outWrites) {
     SCOPED_TRACE(write);
     ASSERT_FALSE(write.empty());
     EXPECT_EQ(write.find('\n'), write.size() - 1) << "one whole line per write";
+    EXPECT_NE(write, previous);
+    previous = write;
     if (write.rfind("  Factoring Loads", 0) == 0) ++factoring;
+    if (write.rfind("  Computing Live Load  (Span 1  (", 0) == 0) ++liveLoadSpan1;
   }
-  EXPECT_EQ(factoring, 35);
+  // The example's three spans; its design, permit and fatigue vehicles.
+  EXPECT_EQ(factoring, 3);
+  EXPECT_EQ(liveLoadSpan1, 3);
+  EXPECT_LT(run.outWrites.size(), 200u);
   EXPECT_TRUE(contains(run.out, "  Solving FE model...\n")) << run.out;
 }
 
 TEST(BatchRun, StationsInProgressLinesCarryTheDocumentsLengthUnit) {
-  // The example's spans are divided into tenths: span 1 is 30 m long, so its second point
-  // stands 3 m = 3 / 0.3048 ft = 9.84 ft from the span's begin.
+  // The log shows the first point of each span, at its begin; in the document's own unit.
   const std::string text = test_support::readText(examplePath());
   const std::string usSystem = "<UserUnitSystem Type='S'> \"US\" </UserUnitSystem>";
   ASSERT_TRUE(contains(text, usSystem));
@@ -480,8 +490,8 @@ TEST(BatchRun, StationsInProgressLinesCarryTheDocumentsLengthUnit) {
     std::string name, path;
     std::regex station;
   } cases[] = {
-      {"US", examplePath(), std::regex(R"(\n  Factoring Loads  \(Span 1  \(9\.84 ft\)\)\.\.\.\n)")},
-      {"SI", metricPath, std::regex(R"(\n  Factoring Loads  \(Span 1  \(3\.0+ m\)\)\.\.\.\n)")},
+      {"US", examplePath(), std::regex(R"(\n  Factoring Loads  \(Span 2  \(0\.00 ft\)\)\.\.\.\n)")},
+      {"SI", metricPath, std::regex(R"(\n  Factoring Loads  \(Span 2  \(0\.0+ m\)\)\.\.\.\n)")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -993,7 +1003,9 @@ TEST(BatchRun, TheBatchOutputStepsThroughTheStressChecksOnceAndEveryPointsChecks
     return n;
   };
   EXPECT_EQ(count("Performing PS Stress Checks..."), 1u) << run.out;
-  EXPECT_EQ(count("Performing Specification Checks  ("), points) << run.out;
+  // The checks of every point run (the record above); the log has a line per span.
+  EXPECT_EQ(points, 35u);
+  EXPECT_EQ(count("Performing Specification Checks  ("), 3u) << run.out;
   EXPECT_FALSE(contains(run.out, "flexure spec checks will not be performed")) << run.out;
 }
 
