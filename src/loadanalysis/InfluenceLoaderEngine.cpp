@@ -27,6 +27,13 @@ constexpr int kMaxGoldenSteps = 200;
 constexpr int kLocalSearch = 8;
 // Reads of the index walk on or back from the interval read last by up to this many nodes.
 constexpr int kNearbyScan = 8;
+// Two records at most this far apart stand at one point of the structure: the unit loads either
+// side of a result point stand a millionth of a foot from it, the load positions of a span a
+// sizeable fraction of a foot apart.
+constexpr double kJumpWidth = 1e-4;
+// A change of the read between such records above this fraction of the line's largest read is a
+// jump, not rounding.
+constexpr double kJumpRounding = 1e-9;
 
 }  // namespace
 
@@ -266,6 +273,20 @@ void InfluenceLoaderEngine::refreshWeightedOrdinates() {
     w = following;
   }
   endZeros(n);
+  // The jumps, against the line's own size.
+  jumpNodes_.clear();
+  double largest = 0.0;
+  for (std::size_t i = 0; i < n; ++i) largest = std::max(largest, std::fabs(nodes[i].weighted));
+  const double rounding = kJumpRounding * largest;
+  for (std::size_t i = 0; i < n; ++i) {
+    const bool after = i + 1 < n && X[i + 1] - X[i] <= kJumpWidth &&
+                       std::fabs(nodes[i + 1].weighted - nodes[i].weighted) > rounding;
+    const bool before = i > 0 && X[i] - X[i - 1] <= kJumpWidth &&
+                        std::fabs(nodes[i].weighted - nodes[i - 1].weighted) > rounding;
+    // Off its ends the line reads zero.
+    const bool end = (i == 0 || i + 1 == n) && std::fabs(nodes[i].weighted) > rounding;
+    if (after || before || end) jumpNodes_.push_back(i);
+  }
   nodes[n] = {std::numeric_limits<double>::infinity(), 0.0, 0.0, std::numeric_limits<double>::infinity()};
   maxSlope_ = maxSlope;
   // Off its ends the line reads zero, so its end ordinates are steps too.
@@ -729,6 +750,30 @@ void InfluenceLoaderEngine::walkAxleSet(AxleGroup& group, double step, Placement
     if (k > 0) list.insert(static_cast<std::size_t>(k)) = refined_;
     if (x >= end) x = x + step;
   }
+  refineWalkEnds(group, step, list);
+}
+
+void InfluenceLoaderEngine::refineWalkEnds(AxleGroup& group, double step, PlacementList& list) {
+  // A step before the first placement and after the last every axle stands off the line and the
+  // set reads nothing, so either end placement is a peak when it beats zero and its neighbour: on
+  // a shear line the lead axle on the jump where the selected line starts, or the last axle on
+  // the one where it ends, with a better placement within the step next to it.
+  const std::size_t n = list.size();
+  if (n < 2) return;
+  if (isPeak(list[n - 2].value, list[n - 1].value, 0.0)) {
+    bracket_.clear();
+    bracket_.append() = list[n - 2];
+    bracket_.append() = list[n - 1];
+    bracket_.append() = {list[n - 1].lead + step, 0.0};
+    if (refineAtPeak(bracket_, group) == 1) list.insert(n - 1) = refined_;
+  }
+  if (isPeak(0.0, list[0].value, list[1].value)) {
+    bracket_.clear();
+    bracket_.append() = {list[0].lead - step, 0.0};
+    bracket_.append() = list[0];
+    bracket_.append() = list[1];
+    if (refineAtPeak(bracket_, group) == 2) list.insert(1) = refined_;
+  }
 }
 
 int InfluenceLoaderEngine::insertionIndex(const PlacementList& list, double lead) const {
@@ -850,9 +895,49 @@ int InfluenceLoaderEngine::refineOnNodes(const PlacementList& list, AxleGroup& g
         }
       }
     }
+    taken = tryJumpsAndEnds(list, group) || taken;
     if (taken) refined_ = nodeBest_;
   }
   if (!taken) return insertion;
   const int index = insertionIndex(list, refined_.lead);
   return index >= 0 ? index : insertion;
+}
+
+bool InfluenceLoaderEngine::tryJumpsAndEnds(const PlacementList& list, AxleGroup& group) {
+  // One bracket may hold two peaks: one axle on a jump, and another on it further on. The
+  // golden-section search settles on one of them and the nodes near its result only reach the
+  // jump with the axles standing near it, so every axle is put on every jump it passes within the
+  // bracket. A peak can also stand at a node by an end of the bracket, where the search rarely
+  // goes.
+  const std::vector<double>& X = selectedPositions_;
+  const std::size_t n = list.size();
+  const std::size_t m = group.weights.size();
+  const double ax = list[n - 3].lead;
+  const double bx = list[n - 2].lead;
+  const double cx = list[n - 1].lead;
+  bool taken = false;
+  const auto tryLead = [&](double lead) {
+    // The bracket's own placements are evaluated already.
+    if (!(ax < lead && lead < cx) || lead == bx || lead == nodeBest_.lead) return;
+    candidate_ = place(group, lead);
+    if (isBetter(candidate_.value, nodeBest_.value)) {
+      nodeBest_ = candidate_;
+      taken = true;
+    }
+  };
+  const std::size_t count = X.size();
+  for (std::size_t j = 0; j < m; ++j) {
+    const double offset = group.offsets[j];
+    const double lo = ax + offset;
+    const double hi = cx + offset;
+    const std::size_t first = countNotAfter(lo);
+    const std::size_t last = countBefore(hi);
+    // No node strictly inside the axle's stretch.
+    if (first >= last || first >= count) continue;
+    tryLead(X[first] - offset);
+    if (last - 1 != first) tryLead(X[last - 1] - offset);
+    const auto from = std::lower_bound(jumpNodes_.begin(), jumpNodes_.end(), first);
+    for (auto g = from; g != jumpNodes_.end() && *g < last; ++g) tryLead(X[*g] - offset);
+  }
+  return taken;
 }

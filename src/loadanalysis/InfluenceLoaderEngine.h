@@ -190,6 +190,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   void materialize(const AxleGroup& group, double lead, TruckResponse& out);
   // The coarse walk of one set with its refinements, into list.
   void walkAxleSet(AxleGroup& group, double step, PlacementList& list);
+  // Refines the first and the last placement of a finished walk as peaks against the nothing a
+  // step beyond them.
+  void refineWalkEnds(AxleGroup& group, double step, PlacementList& list);
   // Refines a peak at the last-but-one placement of list; the insertion index or -1, the refined
   // placement in refined_.
   int refinePeak(const PlacementList& list, AxleGroup& group) {
@@ -201,6 +204,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   int refineAtPeak(const PlacementList& list, AxleGroup& group);
   int refineGoldenSection(const PlacementList& list, AxleGroup& group);
   int refineOnNodes(const PlacementList& list, AxleGroup& group, bool haveGolden, int insertion);
+  // Each axle on the jump nodes within its stretch of the bracket and on the nodes next to the
+  // stretch's ends; whether a better placement went into nodeBest_.
+  bool tryJumpsAndEnds(const PlacementList& list, AxleGroup& group);
   int insertionIndex(const PlacementList& list, double lead) const;
 
   // The whole truck in one direction: the front placements in frontPlacements_, their partners
@@ -263,6 +269,12 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     double to = 0.0;
   };
   std::vector<ZeroRun> zeroRuns_;
+  // The nodes at either side of a jump of the weighted line (two records standing at the width
+  // of a point apart, or at one position, whose reads differ by more than their rounding) and
+  // the end nodes of a line that ends off zero, in order. A peak whose bracket holds one of them
+  // may have a second, better peak with some other axle on it, which the golden-section search
+  // settles away from.
+  std::vector<std::size_t> jumpNodes_;
   // The steepest slope and the largest step (a jump, or an end) of the weighted line.
   double maxSlope_ = 0.0;
   double maxStep_ = 0.0;
