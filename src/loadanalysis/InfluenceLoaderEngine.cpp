@@ -59,19 +59,35 @@ InfluenceLoaderEngine::Placement& InfluenceLoaderEngine::PlacementList::insert(s
 
 void InfluenceLoaderEngine::setSupportPositions(const std::vector<double>& positions) {
   // A mask of other supports must be made again.
-  if (positions != supportPositions_) maskedHalfWidth_ = std::numeric_limits<double>::quiet_NaN();
+  if (positions != supportPositions_) {
+    maskedHalfWidth_ = std::numeric_limits<double>::quiet_NaN();
+    for (Selection& kept : selections_) kept.maskedHalfWidth = std::numeric_limits<double>::quiet_NaN();
+  }
   supportPositions_ = positions;
 }
 
+void InfluenceLoaderEngine::useStoredLines() {
+  positions_ = &storedPositions_;
+  for (std::size_t k = 0; k < ordinates_.size(); ++k) ordinates_[k] = &storedOrdinates_[k];
+  viewing_ = false;
+}
+
+void InfluenceLoaderEngine::forgetSelections() {
+  currentValid_ = false;
+  for (Selection& kept : selections_) kept.valid = false;
+}
+
 void InfluenceLoaderEngine::clearInfluenceLines() {
-  positions_.clear();
-  for (std::vector<double>& line : ordinates_) line.clear();
+  useStoredLines();
+  storedPositions_.clear();
+  for (std::vector<double>& line : storedOrdinates_) line.clear();
+  forgetSelections();
   selectedWeights_.clear();
   weightsMasked_ = false;
 }
 
-void InfluenceLoaderEngine::addInfluenceLines(const std::vector<double>& positions,
-                                              const std::vector<std::vector<double>>& lines) {
+void InfluenceLoaderEngine::checkLines(const std::vector<double>& positions,
+                                       const std::vector<std::vector<double>>& lines) const {
   // Every search assumes ascending positions and one ordinate per position; without them it would
   // read past a line or never find its way along it.
   if (lines.size() != ordinates_.size())
@@ -94,19 +110,50 @@ void InfluenceLoaderEngine::addInfluenceLines(const std::vector<double>& positio
       reportError("Influence lines: line " + std::to_string(k + 1) + " holds an ordinate that is not finite.",
                   true);
   }
-  bool empty = positions_.empty();
-  for (const std::vector<double>& line : ordinates_) empty = empty || line.empty();
+}
+
+void InfluenceLoaderEngine::addInfluenceLines(const std::vector<double>& positions,
+                                              const std::vector<std::vector<double>>& lines) {
+  checkLines(positions, lines);
+  addCheckedLines(positions, lines, false);
+}
+
+void InfluenceLoaderEngine::viewInfluenceLines(const std::vector<double>& positions,
+                                               const std::vector<std::vector<double>>& lines) {
+  checkLines(positions, lines);
+  addCheckedLines(positions, lines, true);
+}
+
+void InfluenceLoaderEngine::addCheckedLines(const std::vector<double>& positions,
+                                            const std::vector<std::vector<double>>& lines, bool view) {
+  bool empty = this->positions().empty();
+  for (std::size_t k = 0; k < ordinates_.size(); ++k) empty = empty || ordinates(k).empty();
   if (empty) {
-    positions_ = positions;
-    for (std::size_t k = 0; k < lines.size(); ++k) ordinates_[k] = lines[k];
+    forgetSelections();
+    if (view) {
+      positions_ = &positions;
+      for (std::size_t k = 0; k < lines.size(); ++k) ordinates_[k] = &lines[k];
+      viewing_ = true;
+      return;
+    }
+    useStoredLines();
+    storedPositions_ = positions;
+    for (std::size_t k = 0; k < lines.size(); ++k) storedOrdinates_[k] = lines[k];
     return;
   }
-  if (positions.size() != positions_.size())
+  if (positions.size() != this->positions().size())
     reportError("Influence lines: lines of " + std::to_string(positions.size()) +
-                    " positions cannot be added to lines of " + std::to_string(positions_.size()) + ".",
+                    " positions cannot be added to lines of " + std::to_string(this->positions().size()) + ".",
                 true);
+  forgetSelections();
+  if (viewing_) {
+    // The sum is the engine's own: the viewed lines stay as they are.
+    storedPositions_ = *positions_;
+    for (std::size_t k = 0; k < ordinates_.size(); ++k) storedOrdinates_[k] = *ordinates_[k];
+    useStoredLines();
+  }
   for (std::size_t k = 0; k < lines.size(); ++k)
-    for (std::size_t i = 0; i < positions.size(); ++i) ordinates_[k][i] += lines[k][i];
+    for (std::size_t i = 0; i < positions.size(); ++i) storedOrdinates_[k][i] += lines[k][i];
 }
 
 bool InfluenceLoaderEngine::hasSign(double value, int lineMode) {
@@ -125,19 +172,82 @@ bool InfluenceLoaderEngine::hasSign(double value, int lineMode) {
 void InfluenceLoaderEngine::selectLine(int component, int lineMode, int extremeSense) {
   lineMode_ = lineMode;
   extremeSense_ = extremeSense;
+  // A selection is what its component and mode make of the lines, with every weight 1.0; the
+  // sense only orders the values.
+  if (currentValid_ && currentComponent_ == component && currentMode_ == lineMode) {
+    if (weightsMasked_) setFullWeights();
+    return;
+  }
+  Selection* found = nullptr;
+  Selection* spare = nullptr;
+  for (Selection& kept : selections_) {
+    if (kept.valid && kept.component == component && kept.mode == lineMode)
+      found = &kept;
+    else if (!kept.valid && spare == nullptr)
+      spare = &kept;
+  }
+  // The current selection goes where the one taken up was kept, or into a spare place.
+  Selection* into = found;
+  if (into == nullptr && currentValid_) {
+    // Six components in three modes, and a few that select nothing.
+    constexpr std::size_t kMaxKept = 24;
+    if (spare == nullptr && selections_.size() < kMaxKept) spare = &selections_.emplace_back();
+    if (spare == nullptr) spare = &selections_.front();
+    into = spare;
+  }
+  const bool wasValid = currentValid_;
+  const int wasComponent = currentComponent_;
+  const int wasMode = currentMode_;
+  if (into != nullptr) {
+    swapSelection(*into);
+    into->valid = wasValid;
+    into->component = wasComponent;
+    into->mode = wasMode;
+  }
+  currentValid_ = true;
+  currentComponent_ = component;
+  currentMode_ = lineMode;
+  if (found != nullptr) {
+    if (weightsMasked_) setFullWeights();
+    return;
+  }
+  makeSelection(component, lineMode);
+}
+
+void InfluenceLoaderEngine::makeSelection(int component, int lineMode) {
   selectedPositions_.clear();
   selectedOrdinates_.clear();
   laneSummed_ = false;
   if (component >= 0 && component < static_cast<int>(ordinates_.size())) {
-    const std::vector<double>& line = ordinates_[static_cast<std::size_t>(component)];
+    const std::vector<double>& line = ordinates(static_cast<std::size_t>(component));
     const bool any = std::any_of(line.begin(), line.end(), [](double y) { return std::fabs(y) > kZeroLine; });
-    if (any && line.size() == positions_.size()) extractSignedLine(line, positions_, lineMode);
+    if (any && line.size() == positions().size()) extractSignedLine(line, positions(), lineMode);
   }
-  if (selectedPositions_.empty() && selectedOrdinates_.empty() && !positions_.empty()) {
-    selectedPositions_ = {0.0, positions_.back()};
+  if (selectedPositions_.empty() && selectedOrdinates_.empty() && !positions().empty()) {
+    selectedPositions_ = {0.0, positions().back()};
     selectedOrdinates_ = {0.0, 0.0};
   }
   setFullWeights();
+}
+
+void InfluenceLoaderEngine::swapSelection(Selection& s) {
+  selectedWeights_.swap(s.weights);
+  selectedPositions_.swap(s.positions);
+  selectedOrdinates_.swap(s.ordinates);
+  std::swap(laneSum_.area, s.laneSum.area);
+  laneSum_.regionStarts.swap(s.laneSum.regionStarts);
+  laneSum_.regionEnds.swap(s.laneSum.regionEnds);
+  std::swap(laneSummed_, s.laneSummed);
+  nodes_.swap(s.nodes);
+  cellStarts_.swap(s.cellStarts);
+  std::swap(cellOrigin_, s.cellOrigin);
+  std::swap(cellsPerLength_, s.cellsPerLength);
+  zeroRuns_.swap(s.zeroRuns);
+  jumpNodes_.swap(s.jumpNodes);
+  std::swap(maxSlope_, s.maxSlope);
+  std::swap(maxStep_, s.maxStep);
+  std::swap(weightsMasked_, s.weightsMasked);
+  std::swap(maskedHalfWidth_, s.maskedHalfWidth);
 }
 
 namespace {
