@@ -383,16 +383,23 @@ void InfluenceLoaderEngine::refreshWeightedOrdinates() {
     w = following;
   }
   endZeros(n);
-  // The jumps, against the line's own size.
+  // The jumps: where two records at one point differ by more than the line could change over
+  // their distance along its ordinary stretches, beyond the rounding of its size. The records
+  // either side of every other result point stand as close but read alike.
   jumpNodes_.clear();
   double largest = 0.0;
-  for (std::size_t i = 0; i < n; ++i) largest = std::max(largest, std::fabs(nodes[i].weighted));
+  double ordinarySlope = 0.0;
+  for (std::size_t i = 0; i < n; ++i) {
+    largest = std::max(largest, std::fabs(nodes[i].weighted));
+    if (i + 1 < n && X[i + 1] - X[i] > kJumpWidth) ordinarySlope = std::max(ordinarySlope, std::fabs(nodes[i].slope));
+  }
+  const double continuous = 2.0 * ordinarySlope * kJumpWidth + kJumpRounding * largest;
   const double rounding = kJumpRounding * largest;
   for (std::size_t i = 0; i < n; ++i) {
     const bool after = i + 1 < n && X[i + 1] - X[i] <= kJumpWidth &&
-                       std::fabs(nodes[i + 1].weighted - nodes[i].weighted) > rounding;
+                       std::fabs(nodes[i + 1].weighted - nodes[i].weighted) > continuous;
     const bool before = i > 0 && X[i] - X[i - 1] <= kJumpWidth &&
-                        std::fabs(nodes[i].weighted - nodes[i - 1].weighted) > rounding;
+                        std::fabs(nodes[i].weighted - nodes[i - 1].weighted) > continuous;
     // Off its ends the line reads zero.
     const bool end = (i == 0 || i + 1 == n) && std::fabs(nodes[i].weighted) > rounding;
     if (after || before || end) jumpNodes_.push_back(i);
