@@ -114,11 +114,15 @@ EngineRun runEngine(BridgeModel& model, const SplineModel& structure) {
     TransportInfluence request;
     request.setPoint(point);
     structure.provideData(request);
-    Lines lines{request.getPositions(), request.getInfluenceLines()};
+    Lines lines{request.takePositions(), request.takeInfluenceLines()};
     run.fetchSeconds += secondsSince(fetch);
     const auto start = Clock::now();
     loader.clearInfluenceLines();
-    loader.addInfluenceLines(lines.positions, lines.ordinates);
+    // As the live-load stage does: the engine searches the lines where they stand.
+    if (auto* engine = dynamic_cast<InfluenceLoaderEngine*>(&loader))
+      engine->viewInfluenceLines(lines.positions, lines.ordinates);
+    else
+      loader.addInfluenceLines(lines.positions, lines.ordinates);
     for (int component : {kMZ, kVY}) {
       for (int sign : {0, 1}) {
         loader.selectLine(component, sign, sign);
@@ -131,6 +135,8 @@ EngineRun runEngine(BridgeModel& model, const SplineModel& structure) {
         digest.add(lane);
       }
     }
+    // The lines go with the point.
+    loader.clearInfluenceLines();
     run.engineSeconds += secondsSince(start);
     ++run.points;
     run.positions = lines.positions.size();

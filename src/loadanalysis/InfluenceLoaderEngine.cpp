@@ -27,6 +27,13 @@ constexpr int kMaxGoldenSteps = 200;
 constexpr int kLocalSearch = 8;
 // Reads of the index walk on or back from the interval read last by up to this many nodes.
 constexpr int kNearbyScan = 8;
+// Two records at most this far apart stand at one point of the structure: the unit loads either
+// side of a result point stand a millionth of a foot from it, the load positions of a span a
+// sizeable fraction of a foot apart.
+constexpr double kJumpWidth = 1e-4;
+// A change of the read between such records above this fraction of the line's largest read is a
+// jump, not rounding.
+constexpr double kJumpRounding = 1e-9;
 
 }  // namespace
 
@@ -52,19 +59,35 @@ InfluenceLoaderEngine::Placement& InfluenceLoaderEngine::PlacementList::insert(s
 
 void InfluenceLoaderEngine::setSupportPositions(const std::vector<double>& positions) {
   // A mask of other supports must be made again.
-  if (positions != supportPositions_) maskedHalfWidth_ = std::numeric_limits<double>::quiet_NaN();
+  if (positions != supportPositions_) {
+    maskedHalfWidth_ = std::numeric_limits<double>::quiet_NaN();
+    for (Selection& kept : selections_) kept.maskedHalfWidth = std::numeric_limits<double>::quiet_NaN();
+  }
   supportPositions_ = positions;
 }
 
+void InfluenceLoaderEngine::useStoredLines() {
+  positions_ = &storedPositions_;
+  for (std::size_t k = 0; k < ordinates_.size(); ++k) ordinates_[k] = &storedOrdinates_[k];
+  viewing_ = false;
+}
+
+void InfluenceLoaderEngine::forgetSelections() {
+  currentValid_ = false;
+  for (Selection& kept : selections_) kept.valid = false;
+}
+
 void InfluenceLoaderEngine::clearInfluenceLines() {
-  positions_.clear();
-  for (std::vector<double>& line : ordinates_) line.clear();
+  useStoredLines();
+  storedPositions_.clear();
+  for (std::vector<double>& line : storedOrdinates_) line.clear();
+  forgetSelections();
   selectedWeights_.clear();
   weightsMasked_ = false;
 }
 
-void InfluenceLoaderEngine::addInfluenceLines(const std::vector<double>& positions,
-                                              const std::vector<std::vector<double>>& lines) {
+void InfluenceLoaderEngine::checkLines(const std::vector<double>& positions,
+                                       const std::vector<std::vector<double>>& lines) const {
   // Every search assumes ascending positions and one ordinate per position; without them it would
   // read past a line or never find its way along it.
   if (lines.size() != ordinates_.size())
@@ -87,19 +110,50 @@ void InfluenceLoaderEngine::addInfluenceLines(const std::vector<double>& positio
       reportError("Influence lines: line " + std::to_string(k + 1) + " holds an ordinate that is not finite.",
                   true);
   }
-  bool empty = positions_.empty();
-  for (const std::vector<double>& line : ordinates_) empty = empty || line.empty();
+}
+
+void InfluenceLoaderEngine::addInfluenceLines(const std::vector<double>& positions,
+                                              const std::vector<std::vector<double>>& lines) {
+  checkLines(positions, lines);
+  addCheckedLines(positions, lines, false);
+}
+
+void InfluenceLoaderEngine::viewInfluenceLines(const std::vector<double>& positions,
+                                               const std::vector<std::vector<double>>& lines) {
+  checkLines(positions, lines);
+  addCheckedLines(positions, lines, true);
+}
+
+void InfluenceLoaderEngine::addCheckedLines(const std::vector<double>& positions,
+                                            const std::vector<std::vector<double>>& lines, bool view) {
+  bool empty = this->positions().empty();
+  for (std::size_t k = 0; k < ordinates_.size(); ++k) empty = empty || ordinates(k).empty();
   if (empty) {
-    positions_ = positions;
-    for (std::size_t k = 0; k < lines.size(); ++k) ordinates_[k] = lines[k];
+    forgetSelections();
+    if (view) {
+      positions_ = &positions;
+      for (std::size_t k = 0; k < lines.size(); ++k) ordinates_[k] = &lines[k];
+      viewing_ = true;
+      return;
+    }
+    useStoredLines();
+    storedPositions_ = positions;
+    for (std::size_t k = 0; k < lines.size(); ++k) storedOrdinates_[k] = lines[k];
     return;
   }
-  if (positions.size() != positions_.size())
+  if (positions.size() != this->positions().size())
     reportError("Influence lines: lines of " + std::to_string(positions.size()) +
-                    " positions cannot be added to lines of " + std::to_string(positions_.size()) + ".",
+                    " positions cannot be added to lines of " + std::to_string(this->positions().size()) + ".",
                 true);
+  forgetSelections();
+  if (viewing_) {
+    // The sum is the engine's own: the viewed lines stay as they are.
+    storedPositions_ = *positions_;
+    for (std::size_t k = 0; k < ordinates_.size(); ++k) storedOrdinates_[k] = *ordinates_[k];
+    useStoredLines();
+  }
   for (std::size_t k = 0; k < lines.size(); ++k)
-    for (std::size_t i = 0; i < positions.size(); ++i) ordinates_[k][i] += lines[k][i];
+    for (std::size_t i = 0; i < positions.size(); ++i) storedOrdinates_[k][i] += lines[k][i];
 }
 
 bool InfluenceLoaderEngine::hasSign(double value, int lineMode) {
@@ -118,19 +172,82 @@ bool InfluenceLoaderEngine::hasSign(double value, int lineMode) {
 void InfluenceLoaderEngine::selectLine(int component, int lineMode, int extremeSense) {
   lineMode_ = lineMode;
   extremeSense_ = extremeSense;
+  // A selection is what its component and mode make of the lines, with every weight 1.0; the
+  // sense only orders the values.
+  if (currentValid_ && currentComponent_ == component && currentMode_ == lineMode) {
+    if (weightsMasked_) setFullWeights();
+    return;
+  }
+  Selection* found = nullptr;
+  Selection* spare = nullptr;
+  for (Selection& kept : selections_) {
+    if (kept.valid && kept.component == component && kept.mode == lineMode)
+      found = &kept;
+    else if (!kept.valid && spare == nullptr)
+      spare = &kept;
+  }
+  // The current selection goes where the one taken up was kept, or into a spare place.
+  Selection* into = found;
+  if (into == nullptr && currentValid_) {
+    // Six components in three modes, and a few that select nothing.
+    constexpr std::size_t kMaxKept = 24;
+    if (spare == nullptr && selections_.size() < kMaxKept) spare = &selections_.emplace_back();
+    if (spare == nullptr) spare = &selections_.front();
+    into = spare;
+  }
+  const bool wasValid = currentValid_;
+  const int wasComponent = currentComponent_;
+  const int wasMode = currentMode_;
+  if (into != nullptr) {
+    swapSelection(*into);
+    into->valid = wasValid;
+    into->component = wasComponent;
+    into->mode = wasMode;
+  }
+  currentValid_ = true;
+  currentComponent_ = component;
+  currentMode_ = lineMode;
+  if (found != nullptr) {
+    if (weightsMasked_) setFullWeights();
+    return;
+  }
+  makeSelection(component, lineMode);
+}
+
+void InfluenceLoaderEngine::makeSelection(int component, int lineMode) {
   selectedPositions_.clear();
   selectedOrdinates_.clear();
   laneSummed_ = false;
   if (component >= 0 && component < static_cast<int>(ordinates_.size())) {
-    const std::vector<double>& line = ordinates_[static_cast<std::size_t>(component)];
+    const std::vector<double>& line = ordinates(static_cast<std::size_t>(component));
     const bool any = std::any_of(line.begin(), line.end(), [](double y) { return std::fabs(y) > kZeroLine; });
-    if (any && line.size() == positions_.size()) extractSignedLine(line, positions_, lineMode);
+    if (any && line.size() == positions().size()) extractSignedLine(line, positions(), lineMode);
   }
-  if (selectedPositions_.empty() && selectedOrdinates_.empty() && !positions_.empty()) {
-    selectedPositions_ = {0.0, positions_.back()};
+  if (selectedPositions_.empty() && selectedOrdinates_.empty() && !positions().empty()) {
+    selectedPositions_ = {0.0, positions().back()};
     selectedOrdinates_ = {0.0, 0.0};
   }
   setFullWeights();
+}
+
+void InfluenceLoaderEngine::swapSelection(Selection& s) {
+  selectedWeights_.swap(s.weights);
+  selectedPositions_.swap(s.positions);
+  selectedOrdinates_.swap(s.ordinates);
+  std::swap(laneSum_.area, s.laneSum.area);
+  laneSum_.regionStarts.swap(s.laneSum.regionStarts);
+  laneSum_.regionEnds.swap(s.laneSum.regionEnds);
+  std::swap(laneSummed_, s.laneSummed);
+  nodes_.swap(s.nodes);
+  cellStarts_.swap(s.cellStarts);
+  std::swap(cellOrigin_, s.cellOrigin);
+  std::swap(cellsPerLength_, s.cellsPerLength);
+  zeroRuns_.swap(s.zeroRuns);
+  jumpNodes_.swap(s.jumpNodes);
+  std::swap(maxSlope_, s.maxSlope);
+  std::swap(maxStep_, s.maxStep);
+  std::swap(weightsMasked_, s.weightsMasked);
+  std::swap(maskedHalfWidth_, s.maskedHalfWidth);
 }
 
 namespace {
@@ -266,6 +383,27 @@ void InfluenceLoaderEngine::refreshWeightedOrdinates() {
     w = following;
   }
   endZeros(n);
+  // The jumps: where two records at one point differ by more than the line could change over
+  // their distance along its ordinary stretches, beyond the rounding of its size. The records
+  // either side of every other result point stand as close but read alike.
+  jumpNodes_.clear();
+  double largest = 0.0;
+  double ordinarySlope = 0.0;
+  for (std::size_t i = 0; i < n; ++i) {
+    largest = std::max(largest, std::fabs(nodes[i].weighted));
+    if (i + 1 < n && X[i + 1] - X[i] > kJumpWidth) ordinarySlope = std::max(ordinarySlope, std::fabs(nodes[i].slope));
+  }
+  const double continuous = 2.0 * ordinarySlope * kJumpWidth + kJumpRounding * largest;
+  const double rounding = kJumpRounding * largest;
+  for (std::size_t i = 0; i < n; ++i) {
+    const bool after = i + 1 < n && X[i + 1] - X[i] <= kJumpWidth &&
+                       std::fabs(nodes[i + 1].weighted - nodes[i].weighted) > continuous;
+    const bool before = i > 0 && X[i] - X[i - 1] <= kJumpWidth &&
+                        std::fabs(nodes[i].weighted - nodes[i - 1].weighted) > continuous;
+    // Off its ends the line reads zero.
+    const bool end = (i == 0 || i + 1 == n) && std::fabs(nodes[i].weighted) > rounding;
+    if (after || before || end) jumpNodes_.push_back(i);
+  }
   nodes[n] = {std::numeric_limits<double>::infinity(), 0.0, 0.0, std::numeric_limits<double>::infinity()};
   maxSlope_ = maxSlope;
   // Off its ends the line reads zero, so its end ordinates are steps too.
@@ -729,6 +867,30 @@ void InfluenceLoaderEngine::walkAxleSet(AxleGroup& group, double step, Placement
     if (k > 0) list.insert(static_cast<std::size_t>(k)) = refined_;
     if (x >= end) x = x + step;
   }
+  refineWalkEnds(group, step, list);
+}
+
+void InfluenceLoaderEngine::refineWalkEnds(AxleGroup& group, double step, PlacementList& list) {
+  // A step before the first placement and after the last every axle stands off the line and the
+  // set reads nothing, so either end placement is a peak when it beats zero and its neighbour: on
+  // a shear line the lead axle on the jump where the selected line starts, or the last axle on
+  // the one where it ends, with a better placement within the step next to it.
+  const std::size_t n = list.size();
+  if (n < 2) return;
+  if (isPeak(list[n - 2].value, list[n - 1].value, 0.0)) {
+    bracket_.clear();
+    bracket_.append() = list[n - 2];
+    bracket_.append() = list[n - 1];
+    bracket_.append() = {list[n - 1].lead + step, 0.0};
+    if (refineAtPeak(bracket_, group) == 1) list.insert(n - 1) = refined_;
+  }
+  if (isPeak(0.0, list[0].value, list[1].value)) {
+    bracket_.clear();
+    bracket_.append() = {list[0].lead - step, 0.0};
+    bracket_.append() = list[0];
+    bracket_.append() = list[1];
+    if (refineAtPeak(bracket_, group) == 2) list.insert(1) = refined_;
+  }
 }
 
 int InfluenceLoaderEngine::insertionIndex(const PlacementList& list, double lead) const {
@@ -850,9 +1012,49 @@ int InfluenceLoaderEngine::refineOnNodes(const PlacementList& list, AxleGroup& g
         }
       }
     }
+    taken = tryJumpsAndEnds(list, group) || taken;
     if (taken) refined_ = nodeBest_;
   }
   if (!taken) return insertion;
   const int index = insertionIndex(list, refined_.lead);
   return index >= 0 ? index : insertion;
+}
+
+bool InfluenceLoaderEngine::tryJumpsAndEnds(const PlacementList& list, AxleGroup& group) {
+  // One bracket may hold two peaks: one axle on a jump, and another on it further on. The
+  // golden-section search settles on one of them and the nodes near its result only reach the
+  // jump with the axles standing near it, so every axle is put on every jump it passes within the
+  // bracket. A peak can also stand at a node by an end of the bracket, where the search rarely
+  // goes.
+  const std::vector<double>& X = selectedPositions_;
+  const std::size_t n = list.size();
+  const std::size_t m = group.weights.size();
+  const double ax = list[n - 3].lead;
+  const double bx = list[n - 2].lead;
+  const double cx = list[n - 1].lead;
+  bool taken = false;
+  const auto tryLead = [&](double lead) {
+    // The bracket's own placements are evaluated already.
+    if (!(ax < lead && lead < cx) || lead == bx || lead == nodeBest_.lead) return;
+    candidate_ = place(group, lead);
+    if (isBetter(candidate_.value, nodeBest_.value)) {
+      nodeBest_ = candidate_;
+      taken = true;
+    }
+  };
+  const std::size_t count = X.size();
+  for (std::size_t j = 0; j < m; ++j) {
+    const double offset = group.offsets[j];
+    const double lo = ax + offset;
+    const double hi = cx + offset;
+    const std::size_t first = countNotAfter(lo);
+    const std::size_t last = countBefore(hi);
+    // No node strictly inside the axle's stretch.
+    if (first >= last || first >= count) continue;
+    tryLead(X[first] - offset);
+    if (last - 1 != first) tryLead(X[last - 1] - offset);
+    const auto from = std::lower_bound(jumpNodes_.begin(), jumpNodes_.end(), first);
+    for (auto g = from; g != jumpNodes_.end() && *g < last; ++g) tryLead(X[*g] - offset);
+  }
+  return taken;
 }

@@ -41,10 +41,23 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // descend or are not finite, and lines added later over positions of another count.
   void addInfluenceLines(const std::vector<double>& positions,
                          const std::vector<std::vector<double>>& lines) override;
+  // The lines where the caller keeps them, checked as addInfluenceLines checks them but not
+  // copied: the caller keeps them unchanged until the lines are cleared. Lines added to them
+  // later are summed into a copy.
+  void viewInfluenceLines(const std::vector<double>& positions, const std::vector<std::vector<double>>& lines);
+  // Whether the engine searches exactly these lines, viewed where they stand.
+  bool viewsLines(const std::vector<double>& positions, const std::vector<std::vector<double>>& lines) const {
+    if (!viewing_ || positions_ != &positions || lines.size() != ordinates_.size()) return false;
+    for (std::size_t k = 0; k < lines.size(); ++k)
+      if (ordinates_[k] != &lines[k]) return false;
+    return true;
+  }
   void selectLine(int component, int lineMode, int extremeSense) override;
   std::vector<double> getSelectedPositions() const override { return selectedPositions_; }
   std::vector<double> getSelectedOrdinates() const override { return selectedOrdinates_; }
   std::vector<double> getSelectedWeights() const override { return selectedWeights_; }
+  // The selected ordinates where they stand.
+  const std::vector<double>& selectedOrdinates() const { return selectedOrdinates_; }
 
   // The placing operations refuse (reportError naming "TruckStep") a step that is not positive
   // and finite or that would walk more than kMaxCoarsePlacements times along the line, and a
@@ -147,6 +160,18 @@ class InfluenceLoaderEngine : public InfluenceLoader {
 
   void extractSignedLine(const std::vector<double>& ordinates, const std::vector<double>& positions,
                          int lineMode);
+  // Refuses lines that cannot be searched (see addInfluenceLines).
+  void checkLines(const std::vector<double>& positions, const std::vector<std::vector<double>>& lines) const;
+  void addCheckedLines(const std::vector<double>& positions, const std::vector<std::vector<double>>& lines,
+                       bool view);
+  // The lines as stored in the engine.
+  void useStoredLines();
+  const std::vector<double>& positions() const { return *positions_; }
+  const std::vector<double>& ordinates(std::size_t component) const { return *ordinates_[component]; }
+  // Makes the selection of the component and mode afresh into the current one.
+  void makeSelection(int component, int lineMode);
+  // Drops every selection kept for the lines, the current one included.
+  void forgetSelections();
   Location locatePosition(double x, int searchStart) const;
   int resolveCoincidentNodes(double x, int node) const;
   void refreshWeightedOrdinates();
@@ -190,6 +215,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   void materialize(const AxleGroup& group, double lead, TruckResponse& out);
   // The coarse walk of one set with its refinements, into list.
   void walkAxleSet(AxleGroup& group, double step, PlacementList& list);
+  // Refines the first and the last placement of a finished walk as peaks against the nothing a
+  // step beyond them.
+  void refineWalkEnds(AxleGroup& group, double step, PlacementList& list);
   // Refines a peak at the last-but-one placement of list; the insertion index or -1, the refined
   // placement in refined_.
   int refinePeak(const PlacementList& list, AxleGroup& group) {
@@ -201,6 +229,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   int refineAtPeak(const PlacementList& list, AxleGroup& group);
   int refineGoldenSection(const PlacementList& list, AxleGroup& group);
   int refineOnNodes(const PlacementList& list, AxleGroup& group, bool haveGolden, int insertion);
+  // Each axle on the jump nodes within its stretch of the bracket and on the nodes next to the
+  // stretch's ends; whether a better placement went into nodeBest_.
+  bool tryJumpsAndEnds(const PlacementList& list, AxleGroup& group);
   int insertionIndex(const PlacementList& list, double lead) const;
 
   // The whole truck in one direction: the front placements in frontPlacements_, their partners
@@ -222,8 +253,14 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   double lineOrdinate(const std::vector<double>& line, double x, int& lower, int& upper) const;
 
   std::vector<double> supportPositions_;
-  std::vector<double> positions_;
-  std::array<std::vector<double>, 6> ordinates_;
+  // The lines searched: the engine's own, or the caller's when viewed.
+  std::vector<double> storedPositions_;
+  std::array<std::vector<double>, 6> storedOrdinates_;
+  const std::vector<double>* positions_ = &storedPositions_;
+  std::array<const std::vector<double>*, 6> ordinates_ = {&storedOrdinates_[0], &storedOrdinates_[1],
+                                                          &storedOrdinates_[2], &storedOrdinates_[3],
+                                                          &storedOrdinates_[4], &storedOrdinates_[5]};
+  bool viewing_ = false;
   std::vector<double> selectedWeights_;
   std::vector<double> selectedPositions_;
   std::vector<double> selectedOrdinates_;
@@ -263,12 +300,47 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     double to = 0.0;
   };
   std::vector<ZeroRun> zeroRuns_;
+  // The nodes at either side of a jump of the weighted line (two records standing at the width
+  // of a point apart, or at one position, whose reads differ by more than their rounding) and
+  // the end nodes of a line that ends off zero, in order. A peak whose bracket holds one of them
+  // may have a second, better peak with some other axle on it, which the golden-section search
+  // settles away from.
+  std::vector<std::size_t> jumpNodes_;
   // The steepest slope and the largest step (a jump, or an end) of the weighted line.
   double maxSlope_ = 0.0;
   double maxStep_ = 0.0;
   bool weightsMasked_ = false;
   // The half-width the mask was made with (NaN: none that still holds).
   double maskedHalfWidth_ = 0.0;
+  // What the current selection was made for; the searches of one point select the same few
+  // lines again and again (a lane and a truck per entry, the same case for every vehicle), so
+  // the selections made for the lines are kept and taken up again rather than made anew.
+  bool currentValid_ = false;
+  int currentComponent_ = 0;
+  int currentMode_ = 0;
+  struct Selection {
+    bool valid = false;
+    int component = 0;
+    int mode = 0;
+    std::vector<double> weights;
+    std::vector<double> positions;
+    std::vector<double> ordinates;
+    LaneSum laneSum;
+    bool laneSummed = false;
+    std::vector<Node> nodes;
+    std::vector<int> cellStarts;
+    double cellOrigin = 0.0;
+    double cellsPerLength = 0.0;
+    std::vector<ZeroRun> zeroRuns;
+    std::vector<std::size_t> jumpNodes;
+    double maxSlope = 0.0;
+    double maxStep = 0.0;
+    bool weightsMasked = false;
+    double maskedHalfWidth = 0.0;
+  };
+  // Exchanges the current selection with the one kept in s.
+  void swapSelection(Selection& s);
+  std::vector<Selection> selections_;
   int lineMode_ = 0;
   int extremeSense_ = 0;
   double refineStep_ = 0.0;

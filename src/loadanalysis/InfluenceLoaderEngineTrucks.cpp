@@ -490,7 +490,7 @@ double InfluenceLoaderEngine::lineOrdinate(const std::vector<double>& line, doub
                                            int& upper) const {
   // The bracket findBracket gives with the neutral side on an ascending table: the interval that
   // holds x, or the one ending at the last position equal to x.
-  const std::vector<double>& p = positions_;
+  const std::vector<double>& p = positions();
   lower = upper = -1;
   const std::size_t n = p.size();
   if (n < 2) return 0.0;
@@ -519,10 +519,10 @@ TruckResponse InfluenceLoaderEngine::loadTruckOnComponent(int component, LongTru
   TruckResponse response(chosen);
   response.value = 0.0;
   for (double& contribution : response.axleResponses) contribution = 0.0;
-  if (component < 0 || component >= static_cast<int>(ordinates_.size()) || positions_.size() < 2)
-    return response;
-  const std::vector<double>& line = ordinates_[static_cast<std::size_t>(component)];
-  if (line.size() != positions_.size()) return response;
+  const std::vector<double>& p = positions();
+  if (component < 0 || component >= static_cast<int>(ordinates_.size()) || p.size() < 2) return response;
+  const std::vector<double>& line = ordinates(static_cast<std::size_t>(component));
+  if (line.size() != p.size()) return response;
   // The axles of the first two sets as placed; further sets were never placed.
   readGroups(truck, chosen.forward);
   std::vector<double> all(front_.weights);
@@ -531,7 +531,7 @@ TruckResponse InfluenceLoaderEngine::loadTruckOnComponent(int component, LongTru
       {all.size(), chosen.axlePositions.size(), chosen.axleCounted.size(), response.axleResponses.size()});
   for (std::size_t i = 0; i < axles; ++i) {
     const double x = chosen.axlePositions[i];
-    if (!chosen.axleCounted[i] || x < positions_.front() || x > positions_.back()) continue;
+    if (!chosen.axleCounted[i] || x < p.front() || x > p.back()) continue;
     int lower = -1;
     int upper = -1;
     const double contribution = lineOrdinate(line, x, lower, upper) * all[i];
@@ -564,8 +564,8 @@ LaneResponse InfluenceLoaderEngine::loadLaneOnComponent(int component, LaneLoad&
   LaneResponse response(chosen);
   response.value = 0.0;
   if (component < 0 || component >= static_cast<int>(ordinates_.size())) return response;
-  const std::vector<double>& y = ordinates_[static_cast<std::size_t>(component)];
-  const std::vector<double>& p = positions_;
+  const std::vector<double>& y = ordinates(static_cast<std::size_t>(component));
+  const std::vector<double>& p = positions();
   if (y.size() != p.size() || p.size() < 2) return response;
   const std::size_t regions = std::min(chosen.regionStarts.size(), chosen.regionEnds.size());
   for (std::size_t k = 0; k < regions; ++k) {

@@ -1,12 +1,14 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/AppSettings.h"
 #include "core/DocumentContext.h"
 #include "core/MessagePump.h"
 #include "core/TextUtils.h"
+#include "loadanalysis/InfluenceLoaderEngine.h"
 #include "loadanalysis/LiveInfluenceCache.h"
 #include "loadanalysis/UnfactoredLoad.h"
 #include "loadanalysis/UnfactoredReac.h"
@@ -41,8 +43,25 @@ const LiveInfluenceCache::Lines& linesOf(LiveInfluenceCache* cache, BridgePoint*
 void addLines(InfluenceLoader& loader, const LiveInfluenceCache::Lines& lines) {
   // A point the structural model gave no lines for adds nothing: the loader's answers stay 0.0.
   if (lines.positions.empty()) return;
-  loader.addInfluenceLines(lines.positions, lines.lines);
+  // The engine searches the lines where they stand; the search clears them before it ends.
+  if (auto* engine = dynamic_cast<InfluenceLoaderEngine*>(&loader))
+    engine->viewInfluenceLines(lines.positions, lines.lines);
+  else
+    loader.addInfluenceLines(lines.positions, lines.lines);
 }
+
+// Clears the loader's lines when a search ends, however it ends: the engine may be looking at
+// lines that do not outlive the search.
+class LinesRelease {
+ public:
+  explicit LinesRelease(InfluenceLoader& loader) : loader_(loader) {}
+  ~LinesRelease() { loader_.clearInfluenceLines(); }
+  LinesRelease(const LinesRelease&) = delete;
+  LinesRelease& operator=(const LinesRelease&) = delete;
+
+ private:
+  InfluenceLoader& loader_;
+};
 
 std::vector<double> supportPositions() {
   std::vector<double> positions{0.0};
@@ -141,10 +160,17 @@ bool truckValueRange(const InfluenceLoader& loader, const LongTruck& truck, doub
   }
   double least = 0.0;
   double greatest = 0.0;
-  for (double y : loader.getSelectedOrdinates()) {
-    least = std::min(least, y);
-    greatest = std::max(greatest, y);
-  }
+  const auto take = [&](const std::vector<double>& ordinates) {
+    for (double y : ordinates) {
+      least = std::min(least, y);
+      greatest = std::max(greatest, y);
+    }
+  };
+  // The engine's ordinates where they stand; another loader hands out a copy.
+  if (const auto* engine = dynamic_cast<const InfluenceLoaderEngine*>(&loader))
+    take(engine->selectedOrdinates());
+  else
+    take(loader.getSelectedOrdinates());
   const double margin = 1e-9 * std::max(greatest, -least);
   high = weights * (greatest + margin) * (1.0 + 1e-9);
   low = weights * (least - margin) * (1.0 + 1e-9);
@@ -221,8 +247,8 @@ LiveInfluenceCache::Lines LiveInfluenceCache::fetch(BridgePoint* point) {
   request.setPoint(point);
   Lines lines;
   if (!documentContext().results().ask(request)) return lines;
-  lines.positions = request.getPositions();
-  lines.lines = request.getInfluenceLines();
+  lines.positions = request.takePositions();
+  lines.lines = request.takeInfluenceLines();
   return lines;
 }
 
@@ -232,7 +258,11 @@ void UnfactLoadLive::compute() {
   if (plan_.ready) search(*loads->getInfluenceLoader());
 }
 
-void UnfactLoadLive::prepare() {
+void UnfactLoadLive::prepare() { prepareWith(nullptr); }
+
+void UnfactLoadLive::prepare(const LiveInfluenceCache::Lines& lines) { prepareWith(&lines); }
+
+void UnfactLoadLive::prepareWith(const LiveInfluenceCache::Lines* lines) {
   const LoadManager* loads = documentContext().loadManager();
   BridgePoint* point = getPoint();
   trucksWithImpact_.clear();
@@ -240,6 +270,8 @@ void UnfactLoadLive::prepare() {
   trucksWithoutImpact_.clear();
   lanesWithoutImpact_.clear();
   plan_ = SearchPlan();
+  progressText_.clear();
+  progressSteps_ = 0;
   if (loads == nullptr || point == nullptr || loads->getInfluenceLoader() == nullptr) return;
   plan_.step = truckStep();
   const std::vector<LoadCase*> cases = loads->getLoadCasesAtPoint(*point);
@@ -260,7 +292,7 @@ void UnfactLoadLive::prepare() {
   }
 
   plan_.supports = supportPositions();
-  plan_.lines = &linesOf(cache_, point, plan_.fetched);
+  plan_.lines = lines != nullptr ? lines : &linesOf(cache_, point, plan_.fetched);
   impactFactor_ = plan_.vehicle != nullptr ? loads->getImpactFactor(*plan_.vehicle, *point) : 1.0;
 
   trucksWithImpact_.resize(cases.size());
@@ -270,10 +302,16 @@ void UnfactLoadLive::prepare() {
 
   plan_.progress = "Computing Live Load  (" + point->getDescription(true, true, true, 30) + "  " +
                    vehicleName(plan_.vehicle) + ")...";
+  progressText_ = plan_.progress;
+  progressSteps_ = plan_.priorities.size();
   plan_.ready = true;
 }
 
-void UnfactLoadLive::search(InfluenceLoader& loader) {
+void UnfactLoadLive::search(InfluenceLoader& loader) { runSearch(loader, true); }
+
+void UnfactLoadLive::searchAtPoint(InfluenceLoader& loader) { runSearch(loader, false); }
+
+void UnfactLoadLive::runSearch(InfluenceLoader& loader, bool alone) {
   if (!plan_.ready) return;
   const PlanDropperOf<SearchPlan> dropPlan(plan_);
   const LiveLoadVehicle* vehicle = plan_.vehicle;
@@ -281,13 +319,21 @@ void UnfactLoadLive::search(InfluenceLoader& loader) {
   const bool negativeMoment = plan_.negativeMoment;
   const bool interiorReaction = plan_.interiorReaction;
   loader.setSupportPositions(plan_.supports);
-  loader.clearInfluenceLines();
-  addLines(loader, *plan_.lines);
+  auto* engine = dynamic_cast<InfluenceLoaderEngine*>(&loader);
+  const LiveInfluenceCache::Lines& lines = *plan_.lines;
+  // The searches of a point after the first find the point's lines in the engine already, with
+  // the selections made from them.
+  if (alone || engine == nullptr || lines.positions.empty() || !engine->viewsLines(lines.positions, lines.lines)) {
+    loader.clearInfluenceLines();
+    addLines(loader, lines);
+  }
+  std::optional<LinesRelease> releaseLines;
+  if (alone) releaseLines.emplace(loader);
   if (cancelRequested()) return;
 
   LineSelection selection(loader);
   for (std::size_t c = 0; c < plan_.priorities.size(); ++c) {
-    advanceProgress(plan_.progress);
+    if (alone) advanceProgress(plan_.progress);
     selection.forget();
     const std::vector<int>& priority = plan_.priorities[c];
     const std::vector<char>& signs = plan_.signs[c];
@@ -410,6 +456,7 @@ void UnfactReacLive::search(InfluenceLoader& loader) {
   const std::size_t caseCount = plan_.priorities.size();
   const int entryCount = vehicle != nullptr ? vehicle->getNumEnvelopeVehicles() : 0;
   loader.setSupportPositions(plan_.supports);
+  const LinesRelease releaseLines(loader);
 
   for (int endIndex = 0; endIndex < 2; ++endIndex) {
     const std::vector<const LiveInfluenceCache::Lines*>& points = plan_.lines[endIndex];

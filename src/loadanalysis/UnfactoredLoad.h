@@ -136,12 +136,24 @@ class UnfactLoadLive : public UnfactoredLoad {
   // prepare() and then search() with the load manager's loader.
   void compute() override;
   // The search in two halves, so that many points can be searched at once. prepare() gathers from
-  // the document what the search needs (the load cases, the lines, the allowance) and must run on
-  // the document's thread; search() only moves the vehicles along the lines, with the loader
-  // given, and may run on a worker thread. Nothing may change the cases, vehicles or lines in
-  // between.
+  // the document what the search needs (the load cases, the lines, the allowance), only reading
+  // it, so that it may run on a worker thread while nothing changes the document; search() only
+  // moves the vehicles along the lines, with the loader given. Nothing may change the cases,
+  // vehicles or lines in between.
   void prepare();
+  // prepare() with the point's lines given, held by the caller until the search ends.
+  void prepare(const LiveInfluenceCache::Lines& lines);
   void search(InfluenceLoader& loader);
+  // search() as one of the searches of the point made one after the other with the same loader
+  // and lines: the loader keeps what the searches share (the lines, and the lines selected from
+  // them) from one to the next, and the caller clears its lines after the last. No progress is
+  // reported: progressSteps() says what the search would have reported.
+  void searchAtPoint(InfluenceLoader& loader);
+  // What search() reports, one step per load case at the point, known once prepared.
+  const std::string& progressText() const { return progressText_; }
+  std::size_t progressSteps() const { return progressSteps_; }
+  // Forgets what prepare() gathered, for a search that will not run.
+  void dropPlan() { plan_ = SearchPlan(); }
   // The lists of that load case (by identity), with the allowance or without; a load case that is
   // not at the point leaves the outputs as they were.
   void getEnvelope(const LoadCase& loadCase, bool withImpact, std::vector<TruckResponse>& trucks,
@@ -158,6 +170,11 @@ class UnfactLoadLive : public UnfactoredLoad {
   std::vector<std::vector<TruckResponse>> trucksWithoutImpact_;
   std::vector<std::vector<LaneResponse>> lanesWithoutImpact_;
   LiveInfluenceCache* cache_ = nullptr;
+  std::string progressText_;
+  std::size_t progressSteps_ = 0;
+
+  void prepareWith(const LiveInfluenceCache::Lines* lines);
+  void runSearch(InfluenceLoader& loader, bool alone);
 
   // What prepare() gathered; search() reads only this.
   struct SearchPlan {

@@ -6,6 +6,8 @@
 #include <mutex>
 #include <list>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "core/AppSettings.h"
 #include "core/DocumentContext.h"
@@ -181,6 +183,108 @@ class LiveSearches {
   std::vector<std::exception_ptr> failures_;
 };
 
+// The live results at the points, searched on worker threads point by point: one job per point
+// fetches the point's lines, prepares and searches every vehicle there with one loader, which
+// keeps the lines and what it selected from them from one vehicle to the next, and lets the lines
+// go when the point is done. The results are taken back in list order by finish(), which reports
+// the progress each search would have reported and rethrows what it threw, at its own turn.
+class LivePointSearches {
+ public:
+  LivePointSearches(const std::vector<std::unique_ptr<UnfactoredLoad>>& results, unsigned workers)
+      : loaders_(documentContext().loadManager() != nullptr ? workers : 0),
+        tickets_(results.size(), kNone),
+        live_(results.size(), nullptr),
+        failures_(results.size()),
+        queue_(loaders_.empty() ? 0 : workers) {
+    if (loaders_.empty()) return;
+    std::unordered_map<const BridgePoint*, std::size_t> pointIndex;
+    for (std::size_t i = 0; i < results.size(); ++i) {
+      auto* result = dynamic_cast<UnfactLoadLive*>(results[i].get());
+      if (result == nullptr) continue;
+      live_[i] = result;
+      const auto [at, added] = pointIndex.emplace(result->getPoint(), points_.size());
+      if (added) points_.emplace_back();
+      points_[at->second].push_back(i);
+      pointOf_.emplace(i, at->second);
+    }
+    // The points in the order their first result comes, so that the tickets are finished in the
+    // order they were given out.
+    pointTickets_.resize(points_.size());
+    for (std::size_t p = 0; p < points_.size(); ++p)
+      pointTickets_[p] = queue_.submit([this, p] { searchPoint(points_[p]); });
+    for (std::size_t i = 0; i < results.size(); ++i)
+      if (live_[i] != nullptr) tickets_[i] = pointOf_.at(i);
+  }
+
+  // False when the result was not searched here and is to be computed as usual.
+  bool finish(std::size_t index) {
+    if (tickets_[index] == kNone) return false;
+    const std::size_t point = tickets_[index];
+    if (!pointFinished_.count(point)) {
+      pointFinished_.insert(point);
+      queue_.finish(pointTickets_[point]);
+    }
+    for (std::size_t step = 0; step < live_[index]->progressSteps(); ++step)
+      advanceProgress(live_[index]->progressText());
+    if (failures_[index]) std::rethrow_exception(failures_[index]);
+    return true;
+  }
+  void cancel() { queue_.cancel(); }
+  // Held by whoever asks the document's providers while the points are prepared: they were made
+  // to answer one request at a time, and some keep a record of what they were asked.
+  std::unique_lock<std::mutex> lockAsking() { return std::unique_lock(prepareMutex_); }
+
+ private:
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+
+  void searchPoint(const std::vector<std::size_t>& results) {
+    LiveInfluenceCache::Lines lines;
+    {
+      const std::unique_lock lock = lockAsking();
+      if (!results.empty()) lines = LiveInfluenceCache::fetch(live_[results.front()]->getPoint());
+      for (std::size_t i : results) {
+        try {
+          live_[i]->prepare(lines);
+        } catch (...) {
+          failures_[i] = std::current_exception();
+        }
+      }
+    }
+    loaders_.withLoader([&](InfluenceLoader& loader) {
+      // The lines go with the point, however its searches end.
+      struct Release {
+        InfluenceLoader& loader;
+        ~Release() { loader.clearInfluenceLines(); }
+      } const release{loader};
+      for (std::size_t i : results) {
+        if (failures_[i]) continue;
+        // A plan left behind would point at the lines about to go.
+        if (cancelRequested()) {
+          live_[i]->dropPlan();
+          continue;
+        }
+        try {
+          live_[i]->searchAtPoint(loader);
+        } catch (...) {
+          failures_[i] = std::current_exception();
+        }
+      }
+    });
+  }
+
+  LoaderPool loaders_;
+  std::mutex prepareMutex_;
+  std::vector<std::vector<std::size_t>> points_;
+  std::unordered_map<std::size_t, std::size_t> pointOf_;
+  std::vector<std::size_t> pointTickets_;
+  std::unordered_set<std::size_t> pointFinished_;
+  std::vector<std::size_t> tickets_;
+  std::vector<UnfactLoadLive*> live_;
+  std::vector<std::exception_ptr> failures_;
+  // After the loaders and everything the jobs use, so that its workers stop before those go.
+  OrderedWorkQueue queue_;
+};
+
 }  // namespace
 
 UnfactoredLoadResults::~UnfactoredLoadResults() {
@@ -214,7 +318,7 @@ void UnfactoredLoadResults::compute() {
   // The live loads, by far the longest part, are searched on worker threads, each with a loader
   // of its own, while this thread computes the other loads and passes on the searches' progress
   // in list order.
-  LiveSearches<UnfactLoadLive, UnfactoredLoad> live(memberResults_, workerCount_);
+  LivePointSearches live(memberResults_, workerCount_);
 
   // One step at the head of each load's block. The counter restarts only on a result that did
   // not report, so with a single point a step comes at every second result.
@@ -229,7 +333,10 @@ void UnfactoredLoadResults::compute() {
       live.cancel();
       return;
     }
-    if (!live.finish(i) && memberResults_[i]) memberResults_[i]->compute();
+    if (!live.finish(i) && memberResults_[i]) {
+      const std::unique_lock lock = live.lockAsking();
+      memberResults_[i]->compute();
+    }
   }
   if (cancelRequested()) return;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/DataTransport.h"
@@ -35,6 +36,9 @@ class TransportInfluence : public DataTransport {
   }
   std::vector<std::vector<double>> getInfluenceLines() const { return lines_; }
   std::vector<double> getPositions() const { return positions_; }
+  // The answer handed over without a copy; the record keeps no lines and no positions after.
+  std::vector<std::vector<double>> takeInfluenceLines() { return std::move(lines_); }
+  std::vector<double> takePositions() { return std::move(positions_); }
 
  private:
   BridgePoint* point_ = nullptr;

@@ -1,5 +1,6 @@
-// Every library truck on five lines, both senses and all line modes, against an exhaustive search:
-// every lead position on a 0.05 ft grid and every spacing between the axle sets on a 0.5 ft grid.
+// Every library truck on moment and shear lines, both senses and all line modes, against an
+// exhaustive search: every lead position on a 0.05 ft grid and every spacing between the axle sets
+// on a 0.5 ft grid.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,11 +22,19 @@ constexpr double kSpacingGrid = 0.5;
 constexpr int kGridPerSpacing = 10;  // kSpacingGrid / kLeadGrid
 // The engine may fall short of the exhaustive search by this fraction, never more.
 constexpr double kShortfall = 0.005;
+// The truck step on the lines with jumps. Every axle crossing a jump lifts the value by its
+// weight, so a long train reads a saw along the line, with a tooth per axle; a step shorter than
+// the shortest axle spacing sees every tooth.
+constexpr double kFineStep = 1.0;
 
 struct NamedLine {
   const char* name;
   Line line;
   std::vector<double> supports;
+  // A line of straight pieces between jumps has its extremes with an axle on a node, which the
+  // engine places exactly, so the exhaustive search on the same line never finds more than
+  // rounding.
+  bool exact = false;
 };
 
 // The line clipped to the sign of the line mode, zero off its ends.
@@ -46,7 +55,8 @@ class Clipped {
   double maxSlope() const {
     double slope = 0.0;
     for (std::size_t i = 1; i < line_.x.size(); ++i)
-      slope = std::max(slope, std::fabs((line_.y[i] - line_.y[i - 1]) / (line_.x[i] - line_.x[i - 1])));
+      if (line_.x[i] > line_.x[i - 1])
+        slope = std::max(slope, std::fabs((line_.y[i] - line_.y[i - 1]) / (line_.x[i] - line_.x[i - 1])));
     return slope;
   }
 
@@ -180,6 +190,23 @@ TEST_F(BruteForceSearchTest, EveryLibraryTruckFindsTheExhaustiveExtreme) {
       {"three spans, moment mid-way along the middle span",
        sample(3 * L, [L](double x) { return threeSpanMidMoment(L, x); }),
        {0.0, L, 2 * L, 3 * L}},
+      // The jumps stand off the exhaustive grid, which thus never reads their far side exactly.
+      {"simple span, shear at 0.37 L",
+       sampleWithJump(L, 37.013, [L](double x, bool after) { return simpleShear(L, 37.013, x, after); }),
+       {0.0, L},
+       true},
+      {"simple span, shear at 0.91 L",
+       sampleWithJump(L, 91.013, [L](double x, bool after) { return simpleShear(L, 91.013, x, after); }),
+       {0.0, L},
+       true},
+      // The support moment of two spans is a cubic: the line is a polyline through its samples.
+      {"two spans, shear at 0.9 L",
+       sampleWithJump(2 * L, 90.013,
+                      [L](double x, bool after) {
+                        return simpleShear(L, 90.013, x, after) + twoSpanSupportMoment(L, x) / L;
+                      }),
+       {0.0, L, 2 * L},
+       true},
   };
   std::vector<std::pair<std::string, LongTruck*>> trucks;
   for (LongTruck* t : lrfd().getSpecTrucks()) trucks.emplace_back("LRFD " + t->getName(), t);
@@ -207,13 +234,13 @@ TEST_F(BruteForceSearchTest, EveryLibraryTruckFindsTheExhaustiveExtreme) {
           const Exhaustive search(clipped, named, sense);
           const double exhaustive = search.better(search.search(*truck), search.search(reversed));
           engine->selectLine(kMZ, mode, sense);
-          const double found = engine->loadTruck(*truck, kDefaultStep).value;
+          const double found = engine->loadTruck(*truck, named.exact ? kFineStep : kDefaultStep).value;
           // Sense 0 seeks the greatest value; turn sense 1 round so that more is better.
           const double sign = sense == 0 ? 1.0 : -1.0;
           const double gain = sign * (found - exhaustive);
           EXPECT_LE(gain, sampling) << "found " << found << ", exhaustive " << exhaustive;
-          EXPECT_GE(gain, -kShortfall * std::fabs(exhaustive) - 1e-6)
-              << "found " << found << ", exhaustive " << exhaustive;
+          const double shortfall = named.exact ? 1e-9 * std::fabs(exhaustive) : kShortfall * std::fabs(exhaustive);
+          EXPECT_GE(gain, -shortfall - 1e-6) << "found " << found << ", exhaustive " << exhaustive;
           ++compared;
           if (std::fabs(exhaustive) > 1e-6) {
             const double ratio = gain / std::fabs(exhaustive);

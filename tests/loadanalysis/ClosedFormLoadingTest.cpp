@@ -1,8 +1,10 @@
 // Standard trucks and lanes on simple and continuous spans against the textbook values.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "LoaderTestSupport.h"
 #include "spec/LaneLoad.h"
@@ -58,6 +60,43 @@ TEST_F(ClosedFormLoadingTest, SimpleSpanMomentAndShearAreExact) {
   for (const Case& c : shearCases) {
     SCOPED_TRACE(std::string("shear: ") + c.what);
     expectClose(load(*onShear, c), c.expected, 1e-9);
+  }
+}
+
+// Shear at every tenth of a 60 ft span: the line is -x/L before the point and 1 - x/L after it,
+// so the greatest positive shear has the heaviest axle just after the point and the others
+// following at their shortest spacings, and the least negative one the same mirrored. The tandem
+// of two equal axles has two peaks within one coarse step (either axle on the jump), and the
+// better one has the rear axle there.
+TEST_F(ClosedFormLoadingTest, ShearAtEveryTenthOfASimpleSpanPutsTheBestAxleOnTheJump) {
+  const double L = 60.0;
+  struct Vehicle {
+    const char* name;
+    // Weights (kip) and their distances from the axle on the jump, heaviest first.
+    std::vector<double> weights;
+    std::vector<double> distances;
+  };
+  const Vehicle vehicles[] = {
+      {"HL-93 Design Tandem", {25.0, 25.0}, {0.0, 4.0}},
+      {"HL-93 Design Truck", {32.0, 32.0, 8.0}, {0.0, 14.0, 28.0}},
+  };
+  for (int tenth = 1; tenth <= 9; ++tenth) {
+    const double a = L * tenth / 10.0;
+    const Line shear = sampleWithJump(L, a, [L, a](double x, bool after) { return simpleShear(L, a, x, after); });
+    auto engine = loaderOn(shear, {0.0, L}, kVY);
+    for (const Vehicle& v : vehicles) {
+      double positive = 0.0;
+      double negative = 0.0;
+      for (std::size_t i = 0; i < v.weights.size(); ++i) {
+        positive += v.weights[i] * std::max(0.0, L - a - v.distances[i]) / L;
+        negative -= v.weights[i] * std::max(0.0, a - v.distances[i]) / L;
+      }
+      SCOPED_TRACE(std::string(v.name) + " at " + std::to_string(tenth) + "/10 L");
+      engine->selectLine(kVY, 0, 0);
+      EXPECT_NEAR(engine->loadTruck(truck(v.name), kDefaultStep).value / kKip, positive, 1e-9 * std::fabs(positive));
+      engine->selectLine(kVY, 1, 1);
+      EXPECT_NEAR(engine->loadTruck(truck(v.name), kDefaultStep).value / kKip, negative, 1e-9 * std::fabs(negative));
+    }
   }
 }
 

@@ -226,6 +226,24 @@ TEST_F(LiveEnvelopeFETest, LrfdDesignVehicleOnASimpleSpan) {
   }
 }
 
+// Positive shear at 0.9 L of a 60 ft span: the tandem with its rear axle just after the point and
+// its front axle 4 ft on, against the design truck's 32 kip axle alone there (1.33 x 3.2 + 0.192 =
+// 4.448); the lane over the last 6 ft.
+TEST_F(LiveEnvelopeFETest, TandemControlsTheShearNearTheEndOfAShortSpan) {
+  constexpr double L = 60.0;
+  solve(Specification::kLRFD, 1, L, false);
+  BridgePoint* point = pointAt(frame_.spans[0], 0.9 * L);
+  ASSERT_NE(point, nullptr);
+  const double tandem = (25.0 * 6.0 / L + 25.0 * 2.0 / L) * kKip;
+  const double lane = 0.64 * 6.0 * 0.1 / 2.0 * kKip;
+  const double expected = 1.33 * tandem + lane;
+  EXPECT_NEAR(expected, 4.6253 * kKip, 1e-4 * kKip);
+  std::vector<TruckResponse> trucks;
+  EXPECT_NEAR(total(point, kVYplus, true, &trucks), expected, kRelative * expected);
+  ASSERT_NE(trucks[0].truck, nullptr);
+  EXPECT_EQ(trucks[0].truck->getName(), "HL-93 Design Tandem");
+}
+
 TEST_F(LiveEnvelopeFETest, LfdTruckAgainstLaneWithRiderOnSimpleSpans) {
   struct Row {
     double L;

@@ -40,6 +40,33 @@ inline Line sample(double length, const std::function<double(double)>& f, double
   return line;
 }
 
+// A line with a jump at c, sampled every foot: f(x, after) is the line at x, and at c the side
+// after the jump when after holds. The jump stands as two records at c, as the lines of a result
+// point hold it, left side first.
+inline Line sampleWithJump(double length, double c, const std::function<double(double, bool)>& f) {
+  Line line;
+  const int n = static_cast<int>(std::lround(length));
+  bool placed = false;
+  for (int i = 0; i <= n; ++i) {
+    const double x = i;
+    if (!placed && x >= c) {
+      line.x.insert(line.x.end(), {c, c});
+      line.y.insert(line.y.end(), {f(c, false), f(c, true)});
+      placed = true;
+      if (x == c) continue;
+    }
+    line.x.push_back(x);
+    line.y.push_back(f(x, false));
+  }
+  return line;
+}
+
+// Simple span L: shear at a, a unit load at x (on a, the side after it when after holds).
+inline double simpleShear(double L, double a, double x, bool after) {
+  if (x < 0.0 || x > L) return 0.0;
+  return x < a || (x == a && !after) ? -x / L : 1.0 - x / L;
+}
+
 // Simple span L: bending moment at a.
 inline double simpleMoment(double L, double a, double x) {
   if (x < 0.0 || x > L) return 0.0;

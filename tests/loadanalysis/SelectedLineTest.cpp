@@ -226,10 +226,14 @@ TEST(SelectedLineTest, WalkedValuesAreTheirAxlesReadAgainToTheLastBit) {
 TEST(SelectedLineTest, SeveralAxlesWalkToTheirLastAxleOnTheEndAndRefineOnlyPeaks) {
   LongTruck pair = makeTruck("Pair", {10.0, 10.0}, {1.0});
   {
-    SCOPED_TRACE("two coarse placements: nothing to refine");
+    // Past the last coarse placement the pair reads nothing, so that placement (30 kip) is a
+    // peak: refined, it puts both axles on the line, front on its end (10 x 3 + 10 x 2).
+    SCOPED_TRACE("two coarse placements: the last is refined against the nothing past it");
     auto engine = loaderOn(Line{{0.0, 2.0}, {1.0, 3.0}}, {0.0, 2.0});
     engine->selectLine(kMZ, 0, 0);
-    expectValues(leads(engine->placeAxleSet(pair, 1, kDefaultStep)), {0.0, 3.0});
+    const std::vector<TruckResponse> placements = engine->placeAxleSet(pair, 1, kDefaultStep);
+    expectValues(leads(placements), {0.0, 2.0, 3.0});
+    EXPECT_DOUBLE_EQ(placements[1].value, 50.0 * kKip);
   }
   {
     SCOPED_TRACE("a plateau is no peak");

@@ -377,3 +377,66 @@ TEST(TruckVariantsTest, ACompanionOnAJumpTakesTheLastOfTheEqualPositions) {
 }
 
 }  // namespace
+
+namespace {
+
+// The same responses, to the last bit.
+void expectSameResponse(const TruckResponse& a, const TruckResponse& b) {
+  EXPECT_EQ(a.value, b.value);
+  EXPECT_EQ(a.axlePositions, b.axlePositions);
+  EXPECT_EQ(a.axleResponses, b.axleResponses);
+  EXPECT_EQ(a.forward, b.forward);
+}
+
+}  // namespace
+
+// An engine that views a point's lines and takes up the selections it made before answers as one
+// that copies the lines and selects every line afresh, the low boy's mask included; lines added
+// to viewed ones are summed into the engine's own copy.
+TEST_F(LowBoyTest, ViewedLinesAndKeptSelectionsAnswerAsFreshOnes) {
+  const double L = 100.0;
+  // The point's moment and shear lines over the positions of the shear line, its jump twice.
+  const Line shear = sampleWithJump(2.0 * L, 90.013, [L](double x, bool after) {
+    return simpleShear(L, 90.013, x, after) + twoSpanSupportMoment(L, x) / L;
+  });
+  const std::vector<double> positions = shear.x;
+  std::vector<std::vector<double>> lines = sixLines(shear, kVY);
+  for (std::size_t i = 0; i < positions.size(); ++i) lines[kMZ][i] = twoSpanMoment(L, 0.4375 * L, positions[i]);
+  const std::vector<double> supports{0.0, L, 2.0 * L};
+  InfluenceLoaderEngine viewing;
+  viewing.setSupportPositions(supports);
+  viewing.viewInfluenceLines(positions, lines);
+  ASSERT_TRUE(viewing.viewsLines(positions, lines));
+  struct Search {
+    int component, mode, sense;
+    const char* truck;
+  };
+  const Search searches[] = {
+      {kMZ, 0, 0, "HL-93 Design Truck"}, {kMZ, 2, 0, "HL-93 Design Tandem"},
+      {kMZ, 1, 1, InfluenceLoaderEngine::kLowBoyName}, {kVY, 0, 0, "HL-93 Design Truck"},
+      {kMZ, 1, 1, "HL-93 Design Truck"}, {kMZ, 0, 0, "HL-93 Design Tandem"},
+      {kVY, 1, 1, InfluenceLoaderEngine::kLowBoyName}, {kVY, 0, 0, "HL-93 Design Tandem"},
+      {kMZ, 1, 1, InfluenceLoaderEngine::kLowBoyName},
+  };
+  for (const Search& s : searches) {
+    SCOPED_TRACE(std::string(s.truck) + " component " + std::to_string(s.component) + " mode " +
+                 std::to_string(s.mode));
+    InfluenceLoaderEngine fresh;
+    fresh.setSupportPositions(supports);
+    fresh.addInfluenceLines(positions, lines);
+    fresh.selectLine(s.component, s.mode, s.sense);
+    viewing.selectLine(s.component, s.mode, s.sense);
+    EXPECT_EQ(viewing.getSelectedWeights(), fresh.getSelectedWeights());
+    expectSameResponse(viewing.loadTruck(truck(s.truck), kDefaultStep), fresh.loadTruck(truck(s.truck), kDefaultStep));
+    EXPECT_EQ(viewing.loadLane(lane("HL-93 Design Lane")).value, fresh.loadLane(lane("HL-93 Design Lane")).value);
+  }
+  // Added lines sum into a copy; the viewed ones stay as they were.
+  const std::vector<std::vector<double>> before = lines;
+  viewing.addInfluenceLines(positions, lines);
+  EXPECT_FALSE(viewing.viewsLines(positions, lines));
+  EXPECT_EQ(lines, before);
+  viewing.selectLine(kMZ, 2, 0);
+  const std::vector<double> doubled = viewing.getSelectedOrdinates();
+  ASSERT_EQ(doubled.size(), lines[kMZ].size());
+  for (std::size_t i = 0; i < doubled.size(); ++i) EXPECT_EQ(doubled[i], 2.0 * lines[kMZ][i]);
+}
