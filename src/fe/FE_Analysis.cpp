@@ -403,7 +403,7 @@ std::string FE_Analysis::describeEquation(int equation) const {
 void FE_Analysis::computeResults() {
   result_.distributeToNodes(mesh_.getNodes());
   result_.computeElementResults(mesh_.getElements(), &loadCaseList_);
-  result_.computeResultants(loadCaseList_);
+  result_.computeResultants(loadCaseList_, solveMonitor_);
 }
 
 void FE_Analysis::analyze() {
@@ -421,6 +421,7 @@ void FE_Analysis::analyze() {
   assembleSystem();
   applyNodalLoads();
   applyConstraints();
+  solver_->setBlockMonitor(solveMonitor_);
   try {
     solver_->prepareSolution(result_);
     solver_->solve(result_);
@@ -430,7 +431,12 @@ void FE_Analysis::analyze() {
                                describeEquation(e.equation()) + " (" + e.what() + ")",
                            e.equation());
   }
-  computeResults();
+  try {
+    computeResults();
+  } catch (const FE_Cancelled&) {
+    result_.discardValues();
+    throw;
+  }
 }
 
 void FE_Analysis::printResults(std::ostream& os) const {

@@ -427,21 +427,37 @@ std::vector<double> FE_FrameElem::computeEndForces(int loadCase, const std::vect
   return out;
 }
 
-std::array<double, 6> FE_FrameElem::resultantAt(double x, int loadCase, const FE_LoadCase& lc,
-                                                const std::vector<double>& e) const {
+void FE_FrameElem::localLoadsOf(int loadCase, std::vector<LocalLoad>& out) const {
+  out.clear();
+  auto found = elementLoadTable().find(loadCase);
+  if (found == elementLoadTable().end()) return;
+  for (const FE_ElementLoad* load : found->second) {
+    const FE_ElementLoad local = localizeElementLoad(*load);
+    LocalLoad l;
+    l.type = load->getLoadType();
+    l.x1 = local.getStartPoint().x;
+    l.x2 = local.getEndPoint().x;
+    const std::vector<double> p = localMagnitudes(local);
+    std::copy(p.begin(), p.begin() + 6, l.p);
+    if ((l.type == FE_ElementLoad::kDistributedForce || l.type == FE_ElementLoad::kDistributedMoment) &&
+        l.x2 > l.x1)
+      for (int k = 0; k < 3; ++k)
+        l.intensity.emplace_back(std::vector<double>{1, 0, 0, 0, 0}, getLength(), l.x1, l.x2, l.p[k], l.p[k + 3]);
+    out.push_back(std::move(l));
+  }
+}
+
+std::array<double, 6> FE_FrameElem::resultantAt(double x, const FE_LoadCase& lc, const double* e,
+                                                const std::vector<LocalLoad>& loads) const {
   std::array<double, 6> r;
   for (int k = 0; k < 6; ++k) r[k] = -e[k];
   r[4] -= x * e[2];
   r[5] += x * e[1];
-  static const std::vector<const FE_ElementLoad*> none;
-  auto found = elementLoadTable().find(loadCase);
-  const std::vector<const FE_ElementLoad*>& loads = found == elementLoadTable().end() ? none : found->second;
-  for (const FE_ElementLoad* load : loads) {
-    const FE_ElementLoad local = localizeElementLoad(*load);
-    const double x1 = local.getStartPoint().x, x2 = local.getEndPoint().x;
+  for (const LocalLoad& load : loads) {
+    const double x1 = load.x1, x2 = load.x2;
     if (x1 > x) continue;
-    const std::vector<double> p = localMagnitudes(local);
-    switch (load->getLoadType()) {
+    const double* p = load.p;
+    switch (load.type) {
       case FE_ElementLoad::kConcentrated:
         for (int k = 0; k < 6; ++k) r[k] -= p[k];
         r[4] -= (x - x1) * p[2];
@@ -453,11 +469,10 @@ std::array<double, 6> FE_FrameElem::resultantAt(double x, int loadCase, const FE
         const double xe = std::min(x, x2);
         double F[3], S[3];
         for (int k = 0; k < 3; ++k) {
-          const FE_FunctionIntegrals w({1, 0, 0, 0, 0}, getLength(), x1, x2, p[k], p[k + 3]);
-          F[k] = w.resultantTo(xe);
-          S[k] = w.firstMomentTo(xe);
+          F[k] = load.intensity[k].resultantTo(xe);
+          S[k] = load.intensity[k].firstMomentTo(xe);
         }
-        if (load->getLoadType() == FE_ElementLoad::kDistributedForce) {
+        if (load.type == FE_ElementLoad::kDistributedForce) {
           r[0] -= F[0];
           r[1] -= F[1];
           r[2] -= F[2];
@@ -497,18 +512,39 @@ std::array<double, 6> FE_FrameElem::resultantAt(double x, int loadCase, const FE
   return r;
 }
 
+std::array<double, 6> FE_FrameElem::resultantAt(double x, int loadCase, const FE_LoadCase& lc,
+                                                const std::vector<double>& e) const {
+  std::vector<LocalLoad> loads;
+  localLoadsOf(loadCase, loads);
+  return resultantAt(x, lc, e.data(), loads);
+}
+
 void FE_FrameElem::calcResultantAtX(const FE_Vector3D& point, FE_Matrix& result,
                                     const FE_LoadCases& loadCases) const {
-  const double x = toLocalPoint(point).x;
+  calcResultantsAtX({point}, {&result}, loadCases);
+}
+
+void FE_FrameElem::calcResultantsAtX(const std::vector<FE_Vector3D>& points, const std::vector<FE_Matrix*>& results,
+                                     const FE_LoadCases& loadCases) const {
+  if (results.size() != points.size()) throw FE_Error("Frame element " + getName() + ": a result for each point");
+  std::vector<double> xs(points.size());
+  for (std::size_t k = 0; k < points.size(); ++k) xs[k] = toLocalPoint(points[k]).x;
   const int rows = std::min(getNumResultRows(), static_cast<int>(loadCases.size()));
-  result.resize(rows, 6);
-  std::vector<double> e(12);
+  for (FE_Matrix* result : results) result->resize(rows, 6);
+  // Case by case, the solution, end forces and loads once for all the points: the points of a
+  // member usually share few elements, and those are most of the work.
+  double e[12];
   double u[12];
+  std::vector<LocalLoad> loads;
   for (int l = 0; l < rows; ++l) {
     if (!gatherSolution(l, u)) continue;
-    endForces(l, u, e.data());
-    const std::array<double, 6> r = resultantAt(x, l, *loadCases[l], e);
-    std::copy(r.begin(), r.end(), result[l]);
+    endForces(l, u, e);
+    localLoadsOf(l, loads);
+    const FE_LoadCase& lc = *loadCases[l];
+    for (std::size_t k = 0; k < xs.size(); ++k) {
+      const std::array<double, 6> r = resultantAt(xs[k], lc, e, loads);
+      std::copy(r.begin(), r.end(), (*results[k])[l]);
+    }
   }
 }
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "fe/FE_DiscreteElem.h"
+#include "fe/FE_FunctionIntegrals.h"
 
-class FE_FunctionIntegrals;
 class FE_BodyForceIntegrals;
 
 // The 3-D two-node Euler-Bernoulli beam-column. Local x runs from the initial to the terminal
@@ -29,6 +29,10 @@ class FE_FrameElem : public FE_DiscreteLineElem {
                                const std::vector<double>& direction) const override;
   void calcResultantAtX(const FE_Vector3D& point, FE_Matrix& result,
                         const FE_LoadCases& loadCases) const override;
+  // The resultants at several points of the element, results[k] (load cases x 6) for
+  // points[k]: each load case's end forces and loads are worked out once for all the points.
+  void calcResultantsAtX(const std::vector<FE_Vector3D>& points, const std::vector<FE_Matrix*>& results,
+                         const FE_LoadCases& loadCases) const;
   void computeTransformation(FE_Matrix& t) const override;
 
   void setWebVector(const double* web);
@@ -45,6 +49,17 @@ class FE_FrameElem : public FE_DiscreteLineElem {
                                     const std::vector<double>& endForces) const;
 
  private:
+  // An element load of one case in local axes, as the resultants read it.
+  struct LocalLoad {
+    int type = 0;
+    double x1 = 0.0, x2 = 0.0;
+    double p[6] = {};
+    // The intensity along the load of each direction, for distributed loads of some length.
+    std::vector<FE_FunctionIntegrals> intensity;
+  };
+  void localLoadsOf(int loadCase, std::vector<LocalLoad>& loads) const;
+  std::array<double, 6> resultantAt(double x, const FE_LoadCase& lc, const double* endForces,
+                                    const std::vector<LocalLoad>& loads) const;
   FE_FunctionIntegrals makeIntegrals(const std::vector<double>& property, double x1, double x2, double w1,
                                      double w2) const;
   FE_BodyForceIntegrals makeBodyForceIntegrals() const;

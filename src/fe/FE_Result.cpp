@@ -44,8 +44,11 @@ void FE_Result::computeElementResults(const std::vector<std::unique_ptr<FE_Eleme
   for (const auto& e : elements) e->attachResults(&solutions_, loadCases);
 }
 
-void FE_Result::computeResultants(const FE_LoadCases& loadCases) {
-  for (const auto& r : resultants_) r->compute(loadCases);
+void FE_Result::computeResultants(const FE_LoadCases& loadCases, const std::function<bool()>& monitor) {
+  for (const auto& r : resultants_) {
+    r->compute(loadCases);
+    if (monitor && !monitor()) throw FE_Cancelled();
+  }
 }
 
 void FE_Result::addResultant(ME_Element* meta, const std::vector<FE_Vector3D>& points) {
@@ -76,6 +79,12 @@ void FE_Result::printMetaResults(std::ostream& os,
 
 void FE_Result::printResultants(std::ostream& os) const {
   for (const auto& r : resultants_) r->print(os);
+}
+
+void FE_Result::discardValues() {
+  solutions_ = FE_Matrix();
+  for (const auto& r : resultants_)
+    for (const auto& p : r->getPoints()) p->setResults(FE_Matrix());
 }
 
 std::size_t FE_Result::byteSize() const {

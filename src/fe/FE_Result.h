@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <vector>
@@ -36,7 +37,8 @@ class FE_Result {
   void distributeToNodes(const std::vector<std::unique_ptr<FE_Node>>& nodes);
   void computeElementResults(const std::vector<std::unique_ptr<FE_Element>>& elements,
                              const FE_LoadCases* loadCases);
-  void computeResultants(const FE_LoadCases& loadCases);
+  // A false answer of the monitor, asked between requests, stops with FE_Cancelled.
+  void computeResultants(const FE_LoadCases& loadCases, const std::function<bool()>& monitor = {});
   void addResultant(ME_Element* meta, const std::vector<FE_Vector3D>& points);
   FE_ElementResultant* newResultant();
   const std::vector<std::unique_ptr<FE_ElementResultant>>& getElementResultants() const {
@@ -47,6 +49,10 @@ class FE_Result {
   void printElementResults(std::ostream& os, const std::vector<std::unique_ptr<FE_Element>>& elements) const;
   void printMetaResults(std::ostream& os, const std::vector<std::unique_ptr<ME_Element>>& metas) const;
   void printResultants(std::ostream& os) const;
+
+  // Drops the solutions and the resultants' values (the requests stay): what a stopped run
+  // leaves, so that nothing half computed is read.
+  void discardValues();
 
   // Bytes held by the solution store and the resultant requests.
   std::size_t byteSize() const;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -38,6 +39,10 @@ class FE_Solver {
   virtual void assembleLoadMatrix(const FE_Matrix& loads, const std::vector<int>& equations) = 0;
   virtual void print(std::ostream& os) const = 0;
 
+  // Asked on the calling thread between blocks of load cases; a false answer stops the solve
+  // with FE_Cancelled and hands no solution on.
+  void setBlockMonitor(std::function<bool()> monitor) { blockMonitor_ = std::move(monitor); }
+
   int getSolverType() const { return solverType_; }
   std::string getName() const { return name_; }
   int getNumEquations() const { return numEquations_; }
@@ -49,6 +54,8 @@ class FE_Solver {
   void checkEquation(int equation) const;
   // Raises FE_SingularError at the first inf or NaN of the solution row.
   static void checkFinite(const double* row, int n, int loadCase);
+
+  std::function<bool()> blockMonitor_;
 
  private:
   int solverType_;

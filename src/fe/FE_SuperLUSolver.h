@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <map>
 #include <utility>
@@ -51,6 +52,9 @@ class FE_SuperLUSolver : public FE_Solver {
   int getFactorisationCount() const { return factorisations_; }
   // Load cases solved against the last factorisation.
   int getLastRightHandSides() const { return lastRightHandSides_; }
+  // Threads for the solves of the load cases: 0 (the default) takes every core the process may
+  // run on. The answers do not depend on it.
+  void setThreadLimit(int threads) { threadLimit_ = std::max(0, threads); }
 
  private:
   double& findOrInsert(int row, int column);
@@ -58,6 +62,9 @@ class FE_SuperLUSolver : public FE_Solver {
   void buildMatrices(std::vector<double>& values, std::vector<int>& columns, std::vector<int>& rowStarts);
   // Subtracts the moved column shares from every load case's right-hand side.
   void applyColumnMoves();
+  // The load cases solved against the factors in blocks shared out over the threads.
+  // l and u are the library's factors (its types stay inside the .cpp).
+  void solveBlocks(void* l, void* u, int* permC, int* permR);
 
   std::vector<std::vector<int>> columnRows_;
   std::vector<std::vector<double>> valueRows_;
@@ -72,4 +79,5 @@ class FE_SuperLUSolver : public FE_Solver {
   bool keepCopy_ = false;
   SystemCopy copy_;
   int lastRightHandSides_ = 0;
+  int threadLimit_ = 0;
 };
