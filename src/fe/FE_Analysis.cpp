@@ -403,7 +403,7 @@ std::string FE_Analysis::describeEquation(int equation) const {
 void FE_Analysis::computeResults() {
   result_.distributeToNodes(mesh_.getNodes());
   result_.computeElementResults(mesh_.getElements(), &loadCaseList_);
-  result_.computeResultants(loadCaseList_, solveMonitor_);
+  result_.computeResultants(loadCaseList_, solveMonitor_, threadLimit_);
 }
 
 void FE_Analysis::analyze() {
@@ -422,6 +422,7 @@ void FE_Analysis::analyze() {
   applyNodalLoads();
   applyConstraints();
   solver_->setBlockMonitor(solveMonitor_);
+  solver_->setThreadLimit(threadLimit_);
   try {
     solver_->prepareSolution(result_);
     solver_->solve(result_);

@@ -42,6 +42,9 @@ class FE_Analysis {
   // Asked on the calling thread between blocks of the solve and of the resultants; a false
   // answer stops analyze with FE_Cancelled.
   void setSolveMonitor(std::function<bool()> monitor) { solveMonitor_ = std::move(monitor); }
+  // Threads for the solve and the resultants: 0 (the default) takes every usable core. The
+  // answers do not depend on it.
+  void setThreadLimit(int threads) { threadLimit_ = threads > 0 ? threads : 0; }
 
   FE_Material* createMaterial(std::string name, int type);
   FE_CrossSection* createCrossSection(std::string name, int type);
@@ -110,6 +113,7 @@ class FE_Analysis {
   std::vector<std::unique_ptr<FE_LoadCase>> loadCases_;
   SectionCallback sectionCallback_;
   std::function<bool()> solveMonitor_;
+  int threadLimit_ = 0;
   FE_LoadCases loadCaseList_;
   int numEquations_ = 0;
   bool analyzed_ = false;

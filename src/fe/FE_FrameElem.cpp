@@ -392,18 +392,18 @@ std::vector<double> FE_FrameElem::localDisplacements(int loadCase, const std::ve
   return ul;
 }
 
-void FE_FrameElem::endForces(int loadCase, const double* u, double* e) const {
+void FE_FrameElem::endForces(int loadCase, const double* u, double* e, int count) const {
   if (hasForceRelease()) {
     const std::vector<double> ul = localDisplacements(loadCase, std::vector<double>(u, u + 12));
     const FE_Matrix& k = cachedStiffness();
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < count; ++i) {
       double sum = 0.0;
       for (int j = 0; j < 12; ++j) sum += k[i][j] * ul[j];
       e[i] = sum;
     }
   } else {
     const FE_Matrix& kt = cachedStiffnessToGlobal();
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < count; ++i) {
       double sum = 0.0;
       for (int j = 0; j < 12; ++j) sum += kt[i][j] * u[j];
       e[i] = sum;
@@ -417,7 +417,13 @@ void FE_FrameElem::endForces(int loadCase, const double* u, double* e) const {
     return;
   double f[12] = {};
   computeLoadRow(loadCase, lc, f);
-  for (int i = 0; i < 12; ++i) e[i] -= f[i];
+  for (int i = 0; i < count; ++i) e[i] -= f[i];
+}
+
+void FE_FrameElem::prepareResultReading() const {
+  cachedTransformation();
+  cachedStiffness();
+  if (!hasForceRelease()) cachedStiffnessToGlobal();
 }
 
 std::vector<double> FE_FrameElem::computeEndForces(int loadCase, const std::vector<double>& u) const {
@@ -538,7 +544,8 @@ void FE_FrameElem::calcResultantsAtX(const std::vector<FE_Vector3D>& points, con
   std::vector<LocalLoad> loads;
   for (int l = 0; l < rows; ++l) {
     if (!gatherSolution(l, u)) continue;
-    endForces(l, u, e);
+    // A resultant reads only the forces at the element's start.
+    endForces(l, u, e, 6);
     localLoadsOf(l, loads);
     const FE_LoadCase& lc = *loadCases[l];
     for (std::size_t k = 0; k < xs.size(); ++k) {

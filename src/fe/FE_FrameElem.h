@@ -34,6 +34,9 @@ class FE_FrameElem : public FE_DiscreteLineElem {
   void calcResultantsAtX(const std::vector<FE_Vector3D>& points, const std::vector<FE_Matrix*>& results,
                          const FE_LoadCases& loadCases) const;
   void computeTransformation(FE_Matrix& t) const override;
+  // Works out what the result readers keep of the element, so that readers on several threads
+  // only read it.
+  void prepareResultReading() const;
 
   void setWebVector(const double* web);
   void getWebVector(double* web) const;
@@ -70,8 +73,8 @@ class FE_FrameElem : public FE_DiscreteLineElem {
   const FE_Matrix& cachedStiffness() const;
   const FE_Matrix& cachedTransformation() const;
   const FE_Matrix& cachedStiffnessToGlobal() const;
-  // End forces of one load case into e (12 values) from the global DOFs u.
-  void endForces(int loadCase, const double* u, double* e) const;
+  // The first count end forces of one load case into e from the global DOFs u.
+  void endForces(int loadCase, const double* u, double* e, int count = 12) const;
 
   double webVector_[3] = {0.0, 0.0, 0.0};
   std::vector<double> sectionAreas_;

@@ -6,7 +6,9 @@
 #include "fe/FE_Element.h"
 #include "fe/FE_ElementResultant.h"
 #include "fe/FE_Error.h"
+#include "fe/FE_FrameElem.h"
 #include "fe/FE_Node.h"
+#include "fe/FE_Threads.h"
 #include "fe/ME_Element.h"
 
 FE_Result::FE_Result() = default;
@@ -44,11 +46,17 @@ void FE_Result::computeElementResults(const std::vector<std::unique_ptr<FE_Eleme
   for (const auto& e : elements) e->attachResults(&solutions_, loadCases);
 }
 
-void FE_Result::computeResultants(const FE_LoadCases& loadCases, const std::function<bool()>& monitor) {
-  for (const auto& r : resultants_) {
-    r->compute(loadCases);
-    if (monitor && !monitor()) throw FE_Cancelled();
-  }
+void FE_Result::computeResultants(const FE_LoadCases& loadCases, const std::function<bool()>& monitor,
+                                  int threads) {
+  // What the readers would otherwise work out on first use, worked out before they share the
+  // elements; after it every request only reads the model and writes its own points.
+  for (const auto& r : resultants_)
+    if (const ME_Element* meta = r->getMeta())
+      for (const FE_Element* e : meta->getElements())
+        if (const auto* frame = dynamic_cast<const FE_FrameElem*>(e)) frame->prepareResultReading();
+  feRunOnCores(
+      static_cast<int>(resultants_.size()), threads,
+      [&](int index, int) { resultants_[static_cast<std::size_t>(index)]->compute(loadCases); }, monitor);
 }
 
 void FE_Result::addResultant(ME_Element* meta, const std::vector<FE_Vector3D>& points) {

@@ -37,8 +37,10 @@ class FE_Result {
   void distributeToNodes(const std::vector<std::unique_ptr<FE_Node>>& nodes);
   void computeElementResults(const std::vector<std::unique_ptr<FE_Element>>& elements,
                              const FE_LoadCases* loadCases);
-  // A false answer of the monitor, asked between requests, stops with FE_Cancelled.
-  void computeResultants(const FE_LoadCases& loadCases, const std::function<bool()>& monitor = {});
+  // The requests shared out over threads (0: every usable core); the monitor, asked on the
+  // calling thread between requests, stops the work with FE_Cancelled by a false answer.
+  void computeResultants(const FE_LoadCases& loadCases, const std::function<bool()>& monitor = {},
+                         int threads = 0);
   void addResultant(ME_Element* meta, const std::vector<FE_Vector3D>& points);
   FE_ElementResultant* newResultant();
   const std::vector<std::unique_ptr<FE_ElementResultant>>& getElementResultants() const {

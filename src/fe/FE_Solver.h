@@ -42,6 +42,10 @@ class FE_Solver {
   // Asked on the calling thread between blocks of load cases; a false answer stops the solve
   // with FE_Cancelled and hands no solution on.
   void setBlockMonitor(std::function<bool()> monitor) { blockMonitor_ = std::move(monitor); }
+  // Threads for the solves of the load cases: 0 (the default) takes every core the process may
+  // run on. The answers do not depend on it.
+  void setThreadLimit(int threads) { threadLimit_ = threads > 0 ? threads : 0; }
+  int getThreadLimit() const { return threadLimit_; }
 
   int getSolverType() const { return solverType_; }
   std::string getName() const { return name_; }
@@ -56,6 +60,7 @@ class FE_Solver {
   static void checkFinite(const double* row, int n, int loadCase);
 
   std::function<bool()> blockMonitor_;
+  int threadLimit_ = 0;
 
  private:
   int solverType_;

@@ -6,24 +6,17 @@
 #include <sys/mman.h>
 #endif
 
-#if defined(__linux__)
-#include <sched.h>
-#endif
-
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <cstdint>
-#include <exception>
-#include <mutex>
+#include <memory>
 #include <ostream>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "fe/FE_Error.h"
 #include "fe/FE_Result.h"
+#include "fe/FE_Threads.h"
 
 namespace {
 
@@ -79,16 +72,6 @@ void adviseLargePages(double* block, std::size_t count) {
   (void)block;
   (void)count;
 #endif
-}
-
-// The cores this process may run on (a pinned run gets what it was pinned to).
-int usableCores() {
-#if defined(__linux__)
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  if (sched_getaffinity(0, sizeof(set), &set) == 0) return std::max(1, CPU_COUNT(&set));
-#endif
-  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
 // The library's solve counts its operations in the statistics it is given: each thread needs
@@ -387,44 +370,21 @@ void FE_SuperLUSolver::solveBlocks(void* factorL, void* factorU, int* permC, int
   const int blocks = (loadCases_ + kSolveBlock - 1) / kSolveBlock;
   // The transposed solve takes load case after load case on its own scratch space, reading the
   // factors only: a block solved on another thread gives the same numbers bit for bit.
-  const int threads = std::min(blocks, threadLimit_ > 0 ? threadLimit_ : usableCores());
-  std::atomic<int> next{0};
-  std::atomic<bool> stop{false};
-  std::mutex failureLock;
-  std::exception_ptr failure;
-  auto solveSome = [&](bool owner) {
-    SluStat stat;
-    try {
-      while (!stop.load(std::memory_order_relaxed)) {
-        const int block = next.fetch_add(1);
-        if (block >= blocks) break;
+  std::vector<std::unique_ptr<SluStat>> stats(static_cast<std::size_t>(feThreadsFor(blocks, getThreadLimit())));
+  for (auto& stat : stats) stat = std::make_unique<SluStat>();
+  feRunOnCores(
+      blocks, getThreadLimit(),
+      [&](int block, int slot) {
         const int first = block * kSolveBlock;
         const int count = std::min(kSolveBlock, loadCases_ - first);
         SuperMatrix b{};
         dCreate_Dense_Matrix(&b, n, count, rhs_[first], n, SLU_DN, SLU_D, SLU_GE);
         int info = 0;
-        dgstrs(TRANS, &l, &u, permC, permR, &b, &stat.stat, &info);
+        dgstrs(TRANS, &l, &u, permC, permR, &b, &stats[static_cast<std::size_t>(slot)]->stat, &info);
         Destroy_SuperMatrix_Store(&b);
         if (info < 0) throw FE_Error("The sparse solver refused argument " + std::to_string(-info));
-        // Only the owning thread may ask its caller: the callers' message sink belongs to it.
-        if (owner && blockMonitor_ && !blockMonitor_()) throw FE_Cancelled();
-      }
-    } catch (...) {
-      stop = true;
-      std::lock_guard<std::mutex> hold(failureLock);
-      if (!failure) failure = std::current_exception();
-    }
-  };
-  std::vector<std::thread> helpers;
-  helpers.reserve(static_cast<std::size_t>(std::max(0, threads - 1)));
-  try {
-    for (int t = 1; t < threads; ++t) helpers.emplace_back(solveSome, false);
-  } catch (const std::system_error&) {
-    // Fewer threads than asked for only take longer.
-  }
-  solveSome(true);
-  for (std::thread& helper : helpers) helper.join();
-  if (failure) std::rethrow_exception(failure);
+      },
+      blockMonitor_);
 }
 
 void FE_SuperLUSolver::print(std::ostream& os) const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <map>
 #include <utility>
@@ -52,9 +51,6 @@ class FE_SuperLUSolver : public FE_Solver {
   int getFactorisationCount() const { return factorisations_; }
   // Load cases solved against the last factorisation.
   int getLastRightHandSides() const { return lastRightHandSides_; }
-  // Threads for the solves of the load cases: 0 (the default) takes every core the process may
-  // run on. The answers do not depend on it.
-  void setThreadLimit(int threads) { threadLimit_ = std::max(0, threads); }
 
  private:
   double& findOrInsert(int row, int column);
@@ -79,5 +75,4 @@ class FE_SuperLUSolver : public FE_Solver {
   bool keepCopy_ = false;
   SystemCopy copy_;
   int lastRightHandSides_ = 0;
-  int threadLimit_ = 0;
 };

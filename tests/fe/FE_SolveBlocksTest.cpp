@@ -37,7 +37,7 @@ struct WalkingLoads {
 
   explicit WalkingLoads(int spans, int threads) {
     fe.allocateSolver(1);
-    static_cast<FE_SuperLUSolver*>(fe.getSolver())->setThreadLimit(threads);
+    fe.setThreadLimit(threads);
     auto* material = static_cast<FE_LinElasticThermalMaterial*>(fe.createMaterial("0", 1));
     material->setEmodulus(1000);
     material->setGmodulus(400);
