@@ -95,7 +95,6 @@ class FE_Analysis {
   void assembleSystem();
   void applyNodalLoads();
   void applyConstraints();
-  void computeResults();
   // "node A, direction Uy" for a global equation.
   std::string describeEquation(int equation) const;
 

@@ -437,7 +437,12 @@ void FE_FrameElem::localLoadsOf(int loadCase, std::vector<LocalLoad>& out) const
   out.clear();
   auto found = elementLoadTable().find(loadCase);
   if (found == elementLoadTable().end()) return;
-  for (const FE_ElementLoad* load : found->second) {
+  localLoadsOf(found->second, out);
+}
+
+void FE_FrameElem::localLoadsOf(const std::vector<const FE_ElementLoad*>& caseLoads, std::vector<LocalLoad>& out) const {
+  out.clear();
+  for (const FE_ElementLoad* load : caseLoads) {
     const FE_ElementLoad local = localizeElementLoad(*load);
     LocalLoad l;
     l.type = load->getLoadType();
@@ -454,7 +459,7 @@ void FE_FrameElem::localLoadsOf(int loadCase, std::vector<LocalLoad>& out) const
 }
 
 std::array<double, 6> FE_FrameElem::resultantAt(double x, const FE_LoadCase& lc, const double* e,
-                                                const std::vector<LocalLoad>& loads) const {
+                                                const std::vector<LocalLoad>& loads, bool bodyForces) const {
   std::array<double, 6> r;
   for (int k = 0; k < 6; ++k) r[k] = -e[k];
   r[4] -= x * e[2];
@@ -495,7 +500,7 @@ std::array<double, 6> FE_FrameElem::resultantAt(double x, const FE_LoadCase& lc,
         break;
     }
   }
-  if (x != 0.0 && !lc.getBodyForces().empty()) {
+  if (x != 0.0 && bodyForces) {
     const FE_ElasticProperties* props = elasticProperties(getMaterial());
     const FE_BodyForceIntegrals B = makeBodyForceIntegrals();
     const double a0 = B.integrateArea(0, 0, x), a1 = B.integrateArea(1, 0, x);
@@ -522,7 +527,7 @@ std::array<double, 6> FE_FrameElem::resultantAt(double x, int loadCase, const FE
                                                 const std::vector<double>& e) const {
   std::vector<LocalLoad> loads;
   localLoadsOf(loadCase, loads);
-  return resultantAt(x, lc, e.data(), loads);
+  return resultantAt(x, lc, e.data(), loads, !lc.getBodyForces().empty());
 }
 
 void FE_FrameElem::calcResultantAtX(const FE_Vector3D& point, FE_Matrix& result,
@@ -530,29 +535,85 @@ void FE_FrameElem::calcResultantAtX(const FE_Vector3D& point, FE_Matrix& result,
   calcResultantsAtX({point}, {&result}, loadCases);
 }
 
+int FE_FrameElem::resultRowsFor(const FE_LoadCases& loadCases) const {
+  return std::min(getNumResultRows(), static_cast<int>(loadCases.size()));
+}
+
 void FE_FrameElem::calcResultantsAtX(const std::vector<FE_Vector3D>& points, const std::vector<FE_Matrix*>& results,
-                                     const FE_LoadCases& loadCases) const {
+                                     const FE_LoadCases& loadCases, int first, int count) const {
   if (results.size() != points.size()) throw FE_Error("Frame element " + getName() + ": a result for each point");
+  const int rows = resultRowsFor(loadCases);
+  if (count < 0) {
+    for (FE_Matrix* result : results) result->resize(rows, 6);
+    first = 0;
+    count = rows;
+  }
   std::vector<double> xs(points.size());
-  for (std::size_t k = 0; k < points.size(); ++k) xs[k] = toLocalPoint(points[k]).x;
-  const int rows = std::min(getNumResultRows(), static_cast<int>(loadCases.size()));
-  for (FE_Matrix* result : results) result->resize(rows, 6);
-  // Case by case, the solution, end forces and loads once for all the points: the points of a
-  // member usually share few elements, and those are most of the work.
+  for (std::size_t k = 0; k < points.size(); ++k) xs[k] = localResultX(points[k]);
+  std::vector<CaseBodyLoads> bodies;
+  for (int l = std::max(0, first); l < std::min(rows, first + count); ++l) {
+    const FE_LoadCase& lc = *loadCases[l];
+    bodies.push_back({!lc.getBodyForces().empty(), !lc.getBodyTemperatures().empty()});
+  }
+  calcResultantRows(xs, results, loadCases, std::max(0, first), count, bodies.data());
+}
+
+double FE_FrameElem::localResultX(const FE_Vector3D& point) const {
+  return toLocalPoint(point).x;
+}
+
+void FE_FrameElem::calcResultantRows(const std::vector<double>& xs, const std::vector<FE_Matrix*>& results,
+                                     const FE_LoadCases& loadCases, int first, int count,
+                                     const CaseBodyLoads* bodies) const {
+  const int last = std::min(resultRowsFor(loadCases), first + count);
+  const auto& table = elementLoadTable();
+  auto loaded = table.lower_bound(first);
+  // Case by case, the solution, end forces and loads once for all the points. The cases without
+  // loads on the element (most of them) are told apart without reading the cases themselves.
   double e[12];
   double u[12];
   std::vector<LocalLoad> loads;
-  for (int l = 0; l < rows; ++l) {
+  for (int l = first; l < last; ++l) {
+    const CaseBodyLoads body = bodies[l - first];
+    const std::vector<const FE_ElementLoad*>* caseLoads = nullptr;
+    while (loaded != table.end() && loaded->first < l) ++loaded;
+    if (loaded != table.end() && loaded->first == l) caseLoads = &loaded->second;
     if (!gatherSolution(l, u)) continue;
     // A resultant reads only the forces at the element's start.
-    endForces(l, u, e, 6);
-    localLoadsOf(l, loads);
+    startForces(l, u, e, caseLoads != nullptr || body.forces || body.temperatures);
+    if (caseLoads)
+      localLoadsOf(*caseLoads, loads);
+    else
+      loads.clear();
     const FE_LoadCase& lc = *loadCases[l];
     for (std::size_t k = 0; k < xs.size(); ++k) {
-      const std::array<double, 6> r = resultantAt(xs[k], lc, e, loads);
+      const std::array<double, 6> r = resultantAt(xs[k], lc, e, loads, body.forces);
       std::copy(r.begin(), r.end(), (*results[k])[l]);
     }
   }
+}
+
+void FE_FrameElem::startForces(int loadCase, const double* u, double* e, bool loaded) const {
+  if (hasForceRelease()) {
+    endForces(loadCase, u, e, 6);
+    return;
+  }
+  // As endForces, without looking the case up when it is known to have no loads here. The six
+  // sums run side by side, each over j in the same order as endForces takes it (the same
+  // numbers), rather than one long chain of additions after another.
+  const FE_Matrix& kt = cachedStiffnessToGlobal();
+  double sum[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+  for (int j = 0; j < 12; ++j) {
+    const double uj = u[j];
+    for (int i = 0; i < 6; ++i) sum[i] += kt[i][j] * uj;
+  }
+  for (int i = 0; i < 6; ++i) e[i] = sum[i];
+  if (!loaded) return;
+  const FE_LoadCases* cases = attachedLoadCases();
+  if (!cases || loadCase < 0 || loadCase >= static_cast<int>(cases->size())) return;
+  double f[12] = {};
+  computeLoadRow(loadCase, *(*cases)[loadCase], f);
+  for (int i = 0; i < 6; ++i) e[i] -= f[i];
 }
 
 void FE_FrameElem::print(std::ostream& os) const {

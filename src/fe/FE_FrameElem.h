@@ -31,8 +31,21 @@ class FE_FrameElem : public FE_DiscreteLineElem {
                         const FE_LoadCases& loadCases) const override;
   // The resultants at several points of the element, results[k] (load cases x 6) for
   // points[k]: each load case's end forces and loads are worked out once for all the points.
+  // Without a count every case is computed into results sized here; with one, the cases from
+  // first on into results sized beforehand to resultRowsFor rows.
   void calcResultantsAtX(const std::vector<FE_Vector3D>& points, const std::vector<FE_Matrix*>& results,
-                         const FE_LoadCases& loadCases) const;
+                         const FE_LoadCases& loadCases, int first = 0, int count = -1) const;
+  int resultRowsFor(const FE_LoadCases& loadCases) const;
+  // Whether a load case has body forces and body temperatures, known beforehand.
+  struct CaseBodyLoads {
+    bool forces = false;
+    bool temperatures = false;
+  };
+  // calcResultantsAtX's block form for points given by their local x (localResultX) and
+  // bodies[l - first] for each case l from first on.
+  void calcResultantRows(const std::vector<double>& xs, const std::vector<FE_Matrix*>& results,
+                         const FE_LoadCases& loadCases, int first, int count, const CaseBodyLoads* bodies) const;
+  double localResultX(const FE_Vector3D& point) const;
   void computeTransformation(FE_Matrix& t) const override;
   // Works out what the result readers keep of the element, so that readers on several threads
   // only read it.
@@ -61,8 +74,12 @@ class FE_FrameElem : public FE_DiscreteLineElem {
     std::vector<FE_FunctionIntegrals> intensity;
   };
   void localLoadsOf(int loadCase, std::vector<LocalLoad>& loads) const;
+  void localLoadsOf(const std::vector<const FE_ElementLoad*>& caseLoads, std::vector<LocalLoad>& loads) const;
   std::array<double, 6> resultantAt(double x, const FE_LoadCase& lc, const double* endForces,
-                                    const std::vector<LocalLoad>& loads) const;
+                                    const std::vector<LocalLoad>& loads, bool bodyForces) const;
+  // The six end forces at the start; loaded false when the case has no element or body load
+  // on the element.
+  void startForces(int loadCase, const double* u, double* e, bool loaded) const;
   FE_FunctionIntegrals makeIntegrals(const std::vector<double>& property, double x1, double x2, double w1,
                                      double w2) const;
   FE_BodyForceIntegrals makeBodyForceIntegrals() const;

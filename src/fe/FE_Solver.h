@@ -42,6 +42,12 @@ class FE_Solver {
   // Asked on the calling thread between blocks of load cases; a false answer stops the solve
   // with FE_Cancelled and hands no solution on.
   void setBlockMonitor(std::function<bool()> monitor) { blockMonitor_ = std::move(monitor); }
+  // Called, on any of the solve's threads, with each block of load cases (first, count) as soon
+  // as its solutions are final in the result's store, so that they are read while in the cache.
+  // A solver that does not call it (reportsSolvedBlocks false) leaves the reading to after the
+  // solve.
+  void setBlockSolved(std::function<void(int first, int count)> solved) { blockSolved_ = std::move(solved); }
+  virtual bool reportsSolvedBlocks() const { return false; }
   // Threads for the solves of the load cases: 0 (the default) takes every core the process may
   // run on. The answers do not depend on it.
   void setThreadLimit(int threads) { threadLimit_ = threads > 0 ? threads : 0; }
@@ -60,6 +66,7 @@ class FE_Solver {
   static void checkFinite(const double* row, int n, int loadCase);
 
   std::function<bool()> blockMonitor_;
+  std::function<void(int, int)> blockSolved_;
   int threadLimit_ = 0;
 
  private:

@@ -139,27 +139,36 @@ FE_Matrix ME_Frame::calcResultantAtX(const FE_Vector3D& point, const FE_LoadCase
   return r;
 }
 
-std::vector<FE_Matrix> ME_Frame::resultantsAt(const std::vector<FE_Vector3D>& points,
-                                              const FE_LoadCases& loadCases) const {
-  std::vector<FE_Matrix> results(points.size());
+std::vector<ME_Frame::ResultGroup> ME_Frame::groupResultPoints(const std::vector<FE_Vector3D>& points) const {
   // The points of each element together, in the order they were asked for.
   std::vector<FE_FrameElem*> owners(points.size());
   std::vector<FE_Vector3D> locals(points.size());
   for (std::size_t k = 0; k < points.size(); ++k) owners[k] = elementAt(points[k], locals[k]);
   std::vector<bool> done(points.size(), false);
-  std::vector<FE_Vector3D> group;
-  std::vector<FE_Matrix*> groupResults;
+  std::vector<ResultGroup> groups;
   for (std::size_t k = 0; k < points.size(); ++k) {
     if (done[k] || !owners[k]) continue;
-    group.clear();
-    groupResults.clear();
+    ResultGroup group;
+    group.element = owners[k];
     for (std::size_t j = k; j < points.size(); ++j)
       if (!done[j] && owners[j] == owners[k]) {
-        group.push_back(locals[j]);
-        groupResults.push_back(&results[j]);
+        group.points.push_back(locals[j]);
+        group.indices.push_back(j);
         done[j] = true;
       }
-    owners[k]->calcResultantsAtX(group, groupResults, loadCases);
+    groups.push_back(std::move(group));
+  }
+  return groups;
+}
+
+std::vector<FE_Matrix> ME_Frame::resultantsAt(const std::vector<FE_Vector3D>& points,
+                                              const FE_LoadCases& loadCases) const {
+  std::vector<FE_Matrix> results(points.size());
+  std::vector<FE_Matrix*> groupResults;
+  for (const ResultGroup& group : groupResultPoints(points)) {
+    groupResults.clear();
+    for (std::size_t k : group.indices) groupResults.push_back(&results[k]);
+    group.element->calcResultantsAtX(group.points, groupResults, loadCases);
   }
   return results;
 }

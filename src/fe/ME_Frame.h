@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "fe/ME_Discrete.h"
@@ -23,6 +24,14 @@ class ME_Frame : public ME_Discrete {
   }
   std::vector<FE_Matrix> resultantsAt(const std::vector<FE_Vector3D>& points,
                                       const FE_LoadCases& loadCases) const override;
+  // The points (member coordinates) on each element, as the element takes them, with their
+  // indices among the points; a point beyond the member is in no group.
+  struct ResultGroup {
+    FE_FrameElem* element = nullptr;
+    std::vector<FE_Vector3D> points;
+    std::vector<std::size_t> indices;
+  };
+  std::vector<ResultGroup> groupResultPoints(const std::vector<FE_Vector3D>& points) const;
 
   // Meshing's form of addElement: the piece's own nodes, positions and sections.
   void addFrameElement(FE_Element* element, const std::vector<FE_Node*>& nodes,

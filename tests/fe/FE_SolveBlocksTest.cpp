@@ -35,8 +35,8 @@ struct WalkingLoads {
   std::vector<FE_Vector3D> points{{0, 0, 0}, {1.35, 0, 0}, {2.5, 0, 0}, {3.35, 0, 0},
                                   {5, 0, 0},  {8.95, 0, 0}, {kSpan, 0, 0}};
 
-  explicit WalkingLoads(int spans, int threads) {
-    fe.allocateSolver(1);
+  WalkingLoads(int spans, int threads, int solver = 1) {
+    fe.allocateSolver(solver);
     fe.setThreadLimit(threads);
     auto* material = static_cast<FE_LinElasticThermalMaterial*>(fe.createMaterial("0", 1));
     material->setEmodulus(1000);
@@ -154,15 +154,18 @@ TEST(FE_SolveBlocks, TheMonitorIsAskedOnTheCallingThreadBetweenBlocksAndCanStopT
   const std::thread::id caller = std::this_thread::get_id();
   struct Case {
     const char* what;
+    int solver;
     int threads;
     int stopAt;  // the question answered "stop", -1 for none
   };
-  // On one thread the three blocks of the solve take the first three questions, the three
-  // members' requests the next three.
-  for (const Case c : {Case{"never stopped", 4, -1}, Case{"stopped in the solve", 4, 0},
-                       Case{"stopped in the solve's last block", 1, 2}, Case{"stopped in the resultants", 1, 4}}) {
+  // The sparse solver asks after each of its blocks of 64 load cases, the resultants read as
+  // each block is solved; the band solver solves at once and the resultants ask after each of
+  // their blocks of 16.
+  for (const Case c : {Case{"never stopped", 1, 4, -1}, Case{"stopped in the first block", 1, 4, 0},
+                       Case{"stopped in the last block", 1, 1, 2}, Case{"band solver, never stopped", 0, 4, -1},
+                       Case{"band solver, stopped in the resultants", 0, 1, 3}}) {
     SCOPED_TRACE(c.what);
-    WalkingLoads w(3, c.threads);
+    WalkingLoads w(3, c.threads, c.solver);
     int asked = 0;
     bool otherThread = false;
     w.fe.setSolveMonitor([&] {
@@ -171,8 +174,7 @@ TEST(FE_SolveBlocks, TheMonitorIsAskedOnTheCallingThreadBetweenBlocksAndCanStopT
     });
     if (c.stopAt < 0) {
       w.fe.analyze();
-      // At least one question per block of the solve and one per resultant request.
-      EXPECT_GE(asked, 1 + 3);
+      EXPECT_GE(asked, 1);
       EXPECT_EQ(w.resultsAt(2, 6).getRows(), kUnitLoads + 1);
     } else {
       EXPECT_THROW(w.fe.analyze(), FE_Cancelled);
