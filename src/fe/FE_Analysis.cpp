@@ -400,12 +400,6 @@ std::string FE_Analysis::describeEquation(int equation) const {
   return "equation " + std::to_string(equation);
 }
 
-void FE_Analysis::computeResults() {
-  result_.distributeToNodes(mesh_.getNodes());
-  result_.computeElementResults(mesh_.getElements(), &loadCaseList_);
-  result_.computeResultants(loadCaseList_);
-}
-
 void FE_Analysis::analyze() {
   if (!solver_) throw FE_Error("No equation solver has been chosen");
   if (analyzed_) throw FE_Error("The analysis has already been run; a new run needs a new analysis");
@@ -421,16 +415,34 @@ void FE_Analysis::analyze() {
   assembleSystem();
   applyNodalLoads();
   applyConstraints();
+  // Nodes and elements read the result's store, which the solver fills.
+  result_.distributeToNodes(mesh_.getNodes());
+  result_.computeElementResults(mesh_.getElements(), &loadCaseList_);
+  result_.prepareResultants(loadCaseList_);
+  const bool blockwise = solver_->reportsSolvedBlocks();
+  if (blockwise)
+    solver_->setBlockSolved([this](int first, int count) { result_.computeResultantRows(loadCaseList_, first, count); });
+  else
+    solver_->setBlockSolved({});
+  solver_->setBlockMonitor(solveMonitor_);
+  solver_->setThreadLimit(threadLimit_);
   try {
     solver_->prepareSolution(result_);
     solver_->solve(result_);
+    if (blockwise)
+      result_.computeOtherResultants(loadCaseList_);
+    else
+      result_.computeResultants(loadCaseList_, solveMonitor_, threadLimit_);
   } catch (const FE_SingularError& e) {
+    result_.discardValues();
     // Still a singular error: the owner of the model can name the member at that equation.
     throw FE_SingularError("The structure is unstable or insufficiently supported at " +
                                describeEquation(e.equation()) + " (" + e.what() + ")",
                            e.equation());
+  } catch (const FE_Cancelled&) {
+    result_.discardValues();
+    throw;
   }
-  computeResults();
 }
 
 void FE_Analysis::printResults(std::ostream& os) const {

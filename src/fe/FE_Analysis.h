@@ -39,6 +39,12 @@ class FE_Analysis {
   // 0 band solver, 1 SuperLU; another type raises FE_Error.
   void allocateSolver(int solverType);
   void setSectionCallback(SectionCallback callback) { sectionCallback_ = std::move(callback); }
+  // Asked on the calling thread between blocks of the solve and of the resultants; a false
+  // answer stops analyze with FE_Cancelled.
+  void setSolveMonitor(std::function<bool()> monitor) { solveMonitor_ = std::move(monitor); }
+  // Threads for the solve and the resultants: 0 (the default) takes every usable core. The
+  // answers do not depend on it.
+  void setThreadLimit(int threads) { threadLimit_ = threads > 0 ? threads : 0; }
 
   FE_Material* createMaterial(std::string name, int type);
   FE_CrossSection* createCrossSection(std::string name, int type);
@@ -76,7 +82,8 @@ class FE_Analysis {
   FE_Mesh& getMesh() { return mesh_; }
   int getNumEquations() const { return numEquations_; }
 
-  // Runs once: meshing adds nodes and elements, so a second run raises FE_Error.
+  // Runs once: meshing adds nodes and elements, so a second run raises FE_Error. A run the
+  // monitor stops raises FE_Cancelled and leaves no solution and no resultant values.
   void analyze();
   // "Results of Analysis": nodes, member end forces and requested resultants, streamed.
   void printResults(std::ostream& os) const;
@@ -88,7 +95,6 @@ class FE_Analysis {
   void assembleSystem();
   void applyNodalLoads();
   void applyConstraints();
-  void computeResults();
   // "node A, direction Uy" for a global equation.
   std::string describeEquation(int equation) const;
 
@@ -105,6 +111,8 @@ class FE_Analysis {
   std::vector<std::unique_ptr<FE_CrossSection>> sections_;
   std::vector<std::unique_ptr<FE_LoadCase>> loadCases_;
   SectionCallback sectionCallback_;
+  std::function<bool()> solveMonitor_;
+  int threadLimit_ = 0;
   FE_LoadCases loadCaseList_;
   int numEquations_ = 0;
   bool analyzed_ = false;

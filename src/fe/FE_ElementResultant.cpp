@@ -18,7 +18,8 @@ std::vector<FE_Vector3D> FE_ElementResultant::getLocations() const {
 
 void FE_ElementResultant::compute(const FE_LoadCases& loadCases) {
   if (!meta_) return;
-  for (const auto& p : points_) p->setResults(meta_->resultantAt(p->getPoint(), loadCases));
+  std::vector<FE_Matrix> results = meta_->resultantsAt(getLocations(), loadCases);
+  for (std::size_t k = 0; k < points_.size() && k < results.size(); ++k) points_[k]->setResults(std::move(results[k]));
 }
 
 void FE_ElementResultant::getResultant(const FE_ResultPoint* point, int loadCase, double* values) const {

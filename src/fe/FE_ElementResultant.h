@@ -19,6 +19,7 @@ class FE_ResultPoint {
   FE_Vector3D getPoint() const { return point_; }
   void setPoint(const FE_Vector3D& p) { point_ = p; }
   const FE_Matrix& getResults() const { return results_; }
+  FE_Matrix& results() { return results_; }
   void setResults(FE_Matrix&& r) { results_ = std::move(r); }
 
  private:

@@ -20,3 +20,10 @@ class FE_SingularError : public FE_Error {
  private:
   int equation_;
 };
+
+// The caller asked, between blocks of work, to stop: nothing was solved and the results stay
+// as they were before the run.
+class FE_Cancelled : public FE_Error {
+ public:
+  FE_Cancelled() : FE_Error("The analysis was cancelled") {}
+};

@@ -392,18 +392,18 @@ std::vector<double> FE_FrameElem::localDisplacements(int loadCase, const std::ve
   return ul;
 }
 
-void FE_FrameElem::endForces(int loadCase, const double* u, double* e) const {
+void FE_FrameElem::endForces(int loadCase, const double* u, double* e, int count) const {
   if (hasForceRelease()) {
     const std::vector<double> ul = localDisplacements(loadCase, std::vector<double>(u, u + 12));
     const FE_Matrix& k = cachedStiffness();
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < count; ++i) {
       double sum = 0.0;
       for (int j = 0; j < 12; ++j) sum += k[i][j] * ul[j];
       e[i] = sum;
     }
   } else {
     const FE_Matrix& kt = cachedStiffnessToGlobal();
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < count; ++i) {
       double sum = 0.0;
       for (int j = 0; j < 12; ++j) sum += kt[i][j] * u[j];
       e[i] = sum;
@@ -417,7 +417,13 @@ void FE_FrameElem::endForces(int loadCase, const double* u, double* e) const {
     return;
   double f[12] = {};
   computeLoadRow(loadCase, lc, f);
-  for (int i = 0; i < 12; ++i) e[i] -= f[i];
+  for (int i = 0; i < count; ++i) e[i] -= f[i];
+}
+
+void FE_FrameElem::prepareResultReading() const {
+  cachedTransformation();
+  cachedStiffness();
+  if (!hasForceRelease()) cachedStiffnessToGlobal();
 }
 
 std::vector<double> FE_FrameElem::computeEndForces(int loadCase, const std::vector<double>& u) const {
@@ -427,21 +433,42 @@ std::vector<double> FE_FrameElem::computeEndForces(int loadCase, const std::vect
   return out;
 }
 
-std::array<double, 6> FE_FrameElem::resultantAt(double x, int loadCase, const FE_LoadCase& lc,
-                                                const std::vector<double>& e) const {
+void FE_FrameElem::localLoadsOf(int loadCase, std::vector<LocalLoad>& out) const {
+  out.clear();
+  auto found = elementLoadTable().find(loadCase);
+  if (found == elementLoadTable().end()) return;
+  localLoadsOf(found->second, out);
+}
+
+void FE_FrameElem::localLoadsOf(const std::vector<const FE_ElementLoad*>& caseLoads, std::vector<LocalLoad>& out) const {
+  out.clear();
+  for (const FE_ElementLoad* load : caseLoads) {
+    const FE_ElementLoad local = localizeElementLoad(*load);
+    LocalLoad l;
+    l.type = load->getLoadType();
+    l.x1 = local.getStartPoint().x;
+    l.x2 = local.getEndPoint().x;
+    const std::vector<double> p = localMagnitudes(local);
+    std::copy(p.begin(), p.begin() + 6, l.p);
+    if ((l.type == FE_ElementLoad::kDistributedForce || l.type == FE_ElementLoad::kDistributedMoment) &&
+        l.x2 > l.x1)
+      for (int k = 0; k < 3; ++k)
+        l.intensity.emplace_back(std::vector<double>{1, 0, 0, 0, 0}, getLength(), l.x1, l.x2, l.p[k], l.p[k + 3]);
+    out.push_back(std::move(l));
+  }
+}
+
+std::array<double, 6> FE_FrameElem::resultantAt(double x, const FE_LoadCase& lc, const double* e,
+                                                const std::vector<LocalLoad>& loads, bool bodyForces) const {
   std::array<double, 6> r;
   for (int k = 0; k < 6; ++k) r[k] = -e[k];
   r[4] -= x * e[2];
   r[5] += x * e[1];
-  static const std::vector<const FE_ElementLoad*> none;
-  auto found = elementLoadTable().find(loadCase);
-  const std::vector<const FE_ElementLoad*>& loads = found == elementLoadTable().end() ? none : found->second;
-  for (const FE_ElementLoad* load : loads) {
-    const FE_ElementLoad local = localizeElementLoad(*load);
-    const double x1 = local.getStartPoint().x, x2 = local.getEndPoint().x;
+  for (const LocalLoad& load : loads) {
+    const double x1 = load.x1, x2 = load.x2;
     if (x1 > x) continue;
-    const std::vector<double> p = localMagnitudes(local);
-    switch (load->getLoadType()) {
+    const double* p = load.p;
+    switch (load.type) {
       case FE_ElementLoad::kConcentrated:
         for (int k = 0; k < 6; ++k) r[k] -= p[k];
         r[4] -= (x - x1) * p[2];
@@ -453,11 +480,10 @@ std::array<double, 6> FE_FrameElem::resultantAt(double x, int loadCase, const FE
         const double xe = std::min(x, x2);
         double F[3], S[3];
         for (int k = 0; k < 3; ++k) {
-          const FE_FunctionIntegrals w({1, 0, 0, 0, 0}, getLength(), x1, x2, p[k], p[k + 3]);
-          F[k] = w.resultantTo(xe);
-          S[k] = w.firstMomentTo(xe);
+          F[k] = load.intensity[k].resultantTo(xe);
+          S[k] = load.intensity[k].firstMomentTo(xe);
         }
-        if (load->getLoadType() == FE_ElementLoad::kDistributedForce) {
+        if (load.type == FE_ElementLoad::kDistributedForce) {
           r[0] -= F[0];
           r[1] -= F[1];
           r[2] -= F[2];
@@ -474,7 +500,7 @@ std::array<double, 6> FE_FrameElem::resultantAt(double x, int loadCase, const FE
         break;
     }
   }
-  if (x != 0.0 && !lc.getBodyForces().empty()) {
+  if (x != 0.0 && bodyForces) {
     const FE_ElasticProperties* props = elasticProperties(getMaterial());
     const FE_BodyForceIntegrals B = makeBodyForceIntegrals();
     const double a0 = B.integrateArea(0, 0, x), a1 = B.integrateArea(1, 0, x);
@@ -497,19 +523,97 @@ std::array<double, 6> FE_FrameElem::resultantAt(double x, int loadCase, const FE
   return r;
 }
 
+std::array<double, 6> FE_FrameElem::resultantAt(double x, int loadCase, const FE_LoadCase& lc,
+                                                const std::vector<double>& e) const {
+  std::vector<LocalLoad> loads;
+  localLoadsOf(loadCase, loads);
+  return resultantAt(x, lc, e.data(), loads, !lc.getBodyForces().empty());
+}
+
 void FE_FrameElem::calcResultantAtX(const FE_Vector3D& point, FE_Matrix& result,
                                     const FE_LoadCases& loadCases) const {
-  const double x = toLocalPoint(point).x;
-  const int rows = std::min(getNumResultRows(), static_cast<int>(loadCases.size()));
-  result.resize(rows, 6);
-  std::vector<double> e(12);
-  double u[12];
-  for (int l = 0; l < rows; ++l) {
-    if (!gatherSolution(l, u)) continue;
-    endForces(l, u, e.data());
-    const std::array<double, 6> r = resultantAt(x, l, *loadCases[l], e);
-    std::copy(r.begin(), r.end(), result[l]);
+  calcResultantsAtX({point}, {&result}, loadCases);
+}
+
+int FE_FrameElem::resultRowsFor(const FE_LoadCases& loadCases) const {
+  return std::min(getNumResultRows(), static_cast<int>(loadCases.size()));
+}
+
+void FE_FrameElem::calcResultantsAtX(const std::vector<FE_Vector3D>& points, const std::vector<FE_Matrix*>& results,
+                                     const FE_LoadCases& loadCases, int first, int count) const {
+  if (results.size() != points.size()) throw FE_Error("Frame element " + getName() + ": a result for each point");
+  const int rows = resultRowsFor(loadCases);
+  if (count < 0) {
+    for (FE_Matrix* result : results) result->resize(rows, 6);
+    first = 0;
+    count = rows;
   }
+  std::vector<double> xs(points.size());
+  for (std::size_t k = 0; k < points.size(); ++k) xs[k] = localResultX(points[k]);
+  std::vector<CaseBodyLoads> bodies;
+  for (int l = std::max(0, first); l < std::min(rows, first + count); ++l) {
+    const FE_LoadCase& lc = *loadCases[l];
+    bodies.push_back({!lc.getBodyForces().empty(), !lc.getBodyTemperatures().empty()});
+  }
+  calcResultantRows(xs, results, loadCases, std::max(0, first), count, bodies.data());
+}
+
+double FE_FrameElem::localResultX(const FE_Vector3D& point) const {
+  return toLocalPoint(point).x;
+}
+
+void FE_FrameElem::calcResultantRows(const std::vector<double>& xs, const std::vector<FE_Matrix*>& results,
+                                     const FE_LoadCases& loadCases, int first, int count,
+                                     const CaseBodyLoads* bodies) const {
+  const int last = std::min(resultRowsFor(loadCases), first + count);
+  const auto& table = elementLoadTable();
+  auto loaded = table.lower_bound(first);
+  // Case by case, the solution, end forces and loads once for all the points. The cases without
+  // loads on the element (most of them) are told apart without reading the cases themselves.
+  double e[12];
+  double u[12];
+  std::vector<LocalLoad> loads;
+  for (int l = first; l < last; ++l) {
+    const CaseBodyLoads body = bodies[l - first];
+    const std::vector<const FE_ElementLoad*>* caseLoads = nullptr;
+    while (loaded != table.end() && loaded->first < l) ++loaded;
+    if (loaded != table.end() && loaded->first == l) caseLoads = &loaded->second;
+    if (!gatherSolution(l, u)) continue;
+    // A resultant reads only the forces at the element's start.
+    startForces(l, u, e, caseLoads != nullptr || body.forces || body.temperatures);
+    if (caseLoads)
+      localLoadsOf(*caseLoads, loads);
+    else
+      loads.clear();
+    const FE_LoadCase& lc = *loadCases[l];
+    for (std::size_t k = 0; k < xs.size(); ++k) {
+      const std::array<double, 6> r = resultantAt(xs[k], lc, e, loads, body.forces);
+      std::copy(r.begin(), r.end(), (*results[k])[l]);
+    }
+  }
+}
+
+void FE_FrameElem::startForces(int loadCase, const double* u, double* e, bool loaded) const {
+  if (hasForceRelease()) {
+    endForces(loadCase, u, e, 6);
+    return;
+  }
+  // As endForces, without looking the case up when it is known to have no loads here. The six
+  // sums run side by side, each over j in the same order as endForces takes it (the same
+  // numbers), rather than one long chain of additions after another.
+  const FE_Matrix& kt = cachedStiffnessToGlobal();
+  double sum[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+  for (int j = 0; j < 12; ++j) {
+    const double uj = u[j];
+    for (int i = 0; i < 6; ++i) sum[i] += kt[i][j] * uj;
+  }
+  for (int i = 0; i < 6; ++i) e[i] = sum[i];
+  if (!loaded) return;
+  const FE_LoadCases* cases = attachedLoadCases();
+  if (!cases || loadCase < 0 || loadCase >= static_cast<int>(cases->size())) return;
+  double f[12] = {};
+  computeLoadRow(loadCase, *(*cases)[loadCase], f);
+  for (int i = 0; i < 6; ++i) e[i] -= f[i];
 }
 
 void FE_FrameElem::print(std::ostream& os) const {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "fe/FE_DiscreteElem.h"
+#include "fe/FE_FunctionIntegrals.h"
 
-class FE_FunctionIntegrals;
 class FE_BodyForceIntegrals;
 
 // The 3-D two-node Euler-Bernoulli beam-column. Local x runs from the initial to the terminal
@@ -29,7 +29,27 @@ class FE_FrameElem : public FE_DiscreteLineElem {
                                const std::vector<double>& direction) const override;
   void calcResultantAtX(const FE_Vector3D& point, FE_Matrix& result,
                         const FE_LoadCases& loadCases) const override;
+  // The resultants at several points of the element, results[k] (load cases x 6) for
+  // points[k]: each load case's end forces and loads are worked out once for all the points.
+  // Without a count every case is computed into results sized here; with one, the cases from
+  // first on into results sized beforehand to resultRowsFor rows.
+  void calcResultantsAtX(const std::vector<FE_Vector3D>& points, const std::vector<FE_Matrix*>& results,
+                         const FE_LoadCases& loadCases, int first = 0, int count = -1) const;
+  int resultRowsFor(const FE_LoadCases& loadCases) const;
+  // Whether a load case has body forces and body temperatures, known beforehand.
+  struct CaseBodyLoads {
+    bool forces = false;
+    bool temperatures = false;
+  };
+  // calcResultantsAtX's block form for points given by their local x (localResultX) and
+  // bodies[l - first] for each case l from first on.
+  void calcResultantRows(const std::vector<double>& xs, const std::vector<FE_Matrix*>& results,
+                         const FE_LoadCases& loadCases, int first, int count, const CaseBodyLoads* bodies) const;
+  double localResultX(const FE_Vector3D& point) const;
   void computeTransformation(FE_Matrix& t) const override;
+  // Works out what the result readers keep of the element, so that readers on several threads
+  // only read it.
+  void prepareResultReading() const;
 
   void setWebVector(const double* web);
   void getWebVector(double* web) const;
@@ -45,6 +65,21 @@ class FE_FrameElem : public FE_DiscreteLineElem {
                                     const std::vector<double>& endForces) const;
 
  private:
+  // An element load of one case in local axes, as the resultants read it.
+  struct LocalLoad {
+    int type = 0;
+    double x1 = 0.0, x2 = 0.0;
+    double p[6] = {};
+    // The intensity along the load of each direction, for distributed loads of some length.
+    std::vector<FE_FunctionIntegrals> intensity;
+  };
+  void localLoadsOf(int loadCase, std::vector<LocalLoad>& loads) const;
+  void localLoadsOf(const std::vector<const FE_ElementLoad*>& caseLoads, std::vector<LocalLoad>& loads) const;
+  std::array<double, 6> resultantAt(double x, const FE_LoadCase& lc, const double* endForces,
+                                    const std::vector<LocalLoad>& loads, bool bodyForces) const;
+  // The six end forces at the start; loaded false when the case has no element or body load
+  // on the element.
+  void startForces(int loadCase, const double* u, double* e, bool loaded) const;
   FE_FunctionIntegrals makeIntegrals(const std::vector<double>& property, double x1, double x2, double w1,
                                      double w2) const;
   FE_BodyForceIntegrals makeBodyForceIntegrals() const;
@@ -55,8 +90,8 @@ class FE_FrameElem : public FE_DiscreteLineElem {
   const FE_Matrix& cachedStiffness() const;
   const FE_Matrix& cachedTransformation() const;
   const FE_Matrix& cachedStiffnessToGlobal() const;
-  // End forces of one load case into e (12 values) from the global DOFs u.
-  void endForces(int loadCase, const double* u, double* e) const;
+  // The first count end forces of one load case into e from the global DOFs u.
+  void endForces(int loadCase, const double* u, double* e, int count = 12) const;
 
   double webVector_[3] = {0.0, 0.0, 0.0};
   std::vector<double> sectionAreas_;

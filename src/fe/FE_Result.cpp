@@ -6,8 +6,11 @@
 #include "fe/FE_Element.h"
 #include "fe/FE_ElementResultant.h"
 #include "fe/FE_Error.h"
+#include "fe/FE_FrameElem.h"
 #include "fe/FE_Node.h"
+#include "fe/FE_Threads.h"
 #include "fe/ME_Element.h"
+#include "fe/ME_Frame.h"
 
 FE_Result::FE_Result() = default;
 
@@ -44,8 +47,57 @@ void FE_Result::computeElementResults(const std::vector<std::unique_ptr<FE_Eleme
   for (const auto& e : elements) e->attachResults(&solutions_, loadCases);
 }
 
-void FE_Result::computeResultants(const FE_LoadCases& loadCases) {
-  for (const auto& r : resultants_) r->compute(loadCases);
+void FE_Result::prepareResultants(const FE_LoadCases& loadCases) {
+  groups_.clear();
+  const int rows = static_cast<int>(loadCases.size());
+  caseBodies_.clear();
+  for (const FE_LoadCase* lc : loadCases)
+    caseBodies_.push_back({!lc->getBodyForces().empty(), !lc->getBodyTemperatures().empty()});
+  for (const auto& r : resultants_) {
+    for (const auto& point : r->getPoints()) point->setResults(FE_Matrix());
+    const auto* frame = dynamic_cast<const ME_Frame*>(r->getMeta());
+    if (!frame) continue;
+    for (ME_Frame::ResultGroup& g : frame->groupResultPoints(r->getLocations())) {
+      // What the readers would otherwise work out on first use, worked out before the threads
+      // share the element; after it they only read the model and write their own rows.
+      g.element->prepareResultReading();
+      ResultGroup group{g.element, {}, {}};
+      for (const FE_Vector3D& p : g.points) group.xs.push_back(g.element->localResultX(p));
+      for (std::size_t k : g.indices) {
+        FE_ResultPoint& point = *r->getPoints()[k];
+        point.setResults(FE_Matrix(rows, 6));
+        group.results.push_back(&point.results());
+      }
+      groups_.push_back(std::move(group));
+    }
+  }
+}
+
+void FE_Result::computeResultantRows(const FE_LoadCases& loadCases, int first, int count) const {
+  // A few load cases at a time, every point: those rows of the solution stay in the cache while
+  // all the elements read them.
+  constexpr int kCaseBlock = 16;
+  for (int from = first; from < first + count; from += kCaseBlock) {
+    const int cases = std::min(kCaseBlock, first + count - from);
+    for (const ResultGroup& g : groups_)
+      g.element->calcResultantRows(g.xs, g.results, loadCases, from, cases, caseBodies_.data() + from);
+  }
+}
+
+void FE_Result::computeResultants(const FE_LoadCases& loadCases, const std::function<bool()>& monitor,
+                                  int threads) {
+  prepareResultants(loadCases);
+  constexpr int kRowsPerJob = 16;
+  const int cases = static_cast<int>(loadCases.size());
+  feRunOnCores(
+      (cases + kRowsPerJob - 1) / kRowsPerJob, threads,
+      [&](int job, int) { computeResultantRows(loadCases, job * kRowsPerJob, kRowsPerJob); }, monitor);
+  computeOtherResultants(loadCases);
+}
+
+void FE_Result::computeOtherResultants(const FE_LoadCases& loadCases) {
+  for (const auto& r : resultants_)
+    if (!dynamic_cast<const ME_Frame*>(r->getMeta())) r->compute(loadCases);
 }
 
 void FE_Result::addResultant(ME_Element* meta, const std::vector<FE_Vector3D>& points) {
@@ -76,6 +128,14 @@ void FE_Result::printMetaResults(std::ostream& os,
 
 void FE_Result::printResultants(std::ostream& os) const {
   for (const auto& r : resultants_) r->print(os);
+}
+
+void FE_Result::discardValues() {
+  solutions_ = FE_Matrix();
+  groups_.clear();
+  caseBodies_.clear();
+  for (const auto& r : resultants_)
+    for (const auto& p : r->getPoints()) p->setResults(FE_Matrix());
 }
 
 std::size_t FE_Result::byteSize() const {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <vector>
 
+#include "fe/FE_FrameElem.h"
 #include "fe/FE_LoadCase.h"
 #include "fe/FE_Matrix.h"
 
@@ -36,7 +38,20 @@ class FE_Result {
   void distributeToNodes(const std::vector<std::unique_ptr<FE_Node>>& nodes);
   void computeElementResults(const std::vector<std::unique_ptr<FE_Element>>& elements,
                              const FE_LoadCases* loadCases);
-  void computeResultants(const FE_LoadCases& loadCases);
+  // Every request's values: the frames' in blocks of load cases shared out over threads (0:
+  // every usable core), the monitor asked on the calling thread between blocks (a false answer
+  // stops the work with FE_Cancelled), then the other members'.
+  void computeResultants(const FE_LoadCases& loadCases, const std::function<bool()>& monitor = {},
+                         int threads = 0);
+  // The same in steps, for a solve that hands on blocks of load cases as they are solved:
+  // prepareResultants sizes every point's rows (zero) and groups the frames' points by element;
+  // computeResultantRows fills rows [first, first + count) of the frames' points, from any
+  // thread, for rows no other call fills at the same time; computeOtherResultants the rest.
+  void prepareResultants(const FE_LoadCases& loadCases);
+  void computeResultantRows(const FE_LoadCases& loadCases, int first, int count) const;
+  void computeOtherResultants(const FE_LoadCases& loadCases);
+  // The store the solver solves in place, after adoptSolutions.
+  FE_Matrix& solutionStore() { return solutions_; }
   void addResultant(ME_Element* meta, const std::vector<FE_Vector3D>& points);
   FE_ElementResultant* newResultant();
   const std::vector<std::unique_ptr<FE_ElementResultant>>& getElementResultants() const {
@@ -48,10 +63,22 @@ class FE_Result {
   void printMetaResults(std::ostream& os, const std::vector<std::unique_ptr<ME_Element>>& metas) const;
   void printResultants(std::ostream& os) const;
 
+  // Drops the solutions and the resultants' values (the requests stay): what a stopped run
+  // leaves, so that nothing half computed is read.
+  void discardValues();
+
   // Bytes held by the solution store and the resultant requests.
   std::size_t byteSize() const;
 
  private:
+  // The frames' result points on one element and their rows.
+  struct ResultGroup {
+    const FE_FrameElem* element;
+    std::vector<double> xs;  // the points' local x
+    std::vector<FE_Matrix*> results;
+  };
   std::vector<std::unique_ptr<FE_ElementResultant>> resultants_;
+  std::vector<ResultGroup> groups_;
+  std::vector<FE_FrameElem::CaseBodyLoads> caseBodies_;
   FE_Matrix solutions_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -38,6 +39,20 @@ class FE_Solver {
   virtual void assembleLoadMatrix(const FE_Matrix& loads, const std::vector<int>& equations) = 0;
   virtual void print(std::ostream& os) const = 0;
 
+  // Asked on the calling thread between blocks of load cases; a false answer stops the solve
+  // with FE_Cancelled and hands no solution on.
+  void setBlockMonitor(std::function<bool()> monitor) { blockMonitor_ = std::move(monitor); }
+  // Called, on any of the solve's threads, with each block of load cases (first, count) as soon
+  // as its solutions are final in the result's store, so that they are read while in the cache.
+  // A solver that does not call it (reportsSolvedBlocks false) leaves the reading to after the
+  // solve.
+  void setBlockSolved(std::function<void(int first, int count)> solved) { blockSolved_ = std::move(solved); }
+  virtual bool reportsSolvedBlocks() const { return false; }
+  // Threads for the solves of the load cases: 0 (the default) takes every core the process may
+  // run on. The answers do not depend on it.
+  void setThreadLimit(int threads) { threadLimit_ = threads > 0 ? threads : 0; }
+  int getThreadLimit() const { return threadLimit_; }
+
   int getSolverType() const { return solverType_; }
   std::string getName() const { return name_; }
   int getNumEquations() const { return numEquations_; }
@@ -49,6 +64,10 @@ class FE_Solver {
   void checkEquation(int equation) const;
   // Raises FE_SingularError at the first inf or NaN of the solution row.
   static void checkFinite(const double* row, int n, int loadCase);
+
+  std::function<bool()> blockMonitor_;
+  std::function<void(int, int)> blockSolved_;
+  int threadLimit_ = 0;
 
  private:
   int solverType_;

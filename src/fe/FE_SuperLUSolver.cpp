@@ -7,13 +7,17 @@
 #endif
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "fe/FE_Error.h"
 #include "fe/FE_Result.h"
+#include "fe/FE_Threads.h"
 
 namespace {
 
@@ -47,7 +51,8 @@ struct SluCall {
 // Load cases per call of the library's solve. The solve takes its load cases one after another,
 // but sets aside scratch space for all it is given; in blocks that space stays small and is
 // reused, where for a bridge's thousands of unit loads it would be another block the size of
-// the solutions.
+// the solutions. The blocks are also what the threads share out and what the caller is asked
+// about between.
 constexpr int kSolveBlock = 64;
 
 // The right-hand-side block of a bridge's unit-load cases runs to tens of megabytes, first
@@ -69,6 +74,16 @@ void adviseLargePages(double* block, std::size_t count) {
   (void)count;
 #endif
 }
+
+// The library's solve counts its operations in the statistics it is given: each thread needs
+// its own.
+struct SluStat {
+  SuperLUStat_t stat{};
+  SluStat() { StatInit(&stat); }
+  ~SluStat() { StatFree(&stat); }
+  SluStat(const SluStat&) = delete;
+  SluStat& operator=(const SluStat&) = delete;
+};
 
 }  // namespace
 
@@ -248,6 +263,7 @@ void FE_SuperLUSolver::solve(FE_Result& result) {
   if (n == 0 || loadCases_ == 0) {
     result.adoptSolutions(std::move(rhs_));
     rhs_ = FE_Matrix();
+    if (blockSolved_ && loadCases_ > 0) blockSolved_(0, loadCases_);
     return;
   }
   std::vector<double> values;
@@ -334,27 +350,61 @@ void FE_SuperLUSolver::solve(FE_Result& result) {
       throw FE_SingularError("The system is singular or unstable at equation " + std::to_string(c), c);
   }
 
-  // The transposed solve takes load case after load case, so blocks give the numbers of one call.
-  for (int first = 0; first < loadCases_; first += kSolveBlock) {
-    const int count = std::min(kSolveBlock, loadCases_ - first);
-    SuperMatrix b{};
-    dCreate_Dense_Matrix(&b, n, count, rhs_[first], n, SLU_DN, SLU_D, SLU_GE);
-    dgstrs(TRANS, &call.l, &call.u, call.permC, call.permR, &b, &call.stat, &info);
-    Destroy_SuperMatrix_Store(&b);
-    if (info < 0) throw FE_Error("The sparse solver refused argument " + std::to_string(-info));
-  }
-  lastRightHandSides_ = loadCases_;
-
-  // One pass over the solutions, load case by load case: the prescribed values go in exactly
-  // (the solve gives them only to roundoff) and the row is checked while it is in cache.
-  const std::vector<std::pair<int, double>> exact(prescribed_.begin(), prescribed_.end());
-  for (int lc = 0; lc < loadCases_; ++lc) {
-    double* u = rhs_[lc];
-    for (const auto& [e, v] : exact) u[e] = v;
-    checkFinite(u, n, lc);
-  }
+  // The block is solved where the result keeps it, so that each block's results can be read
+  // straight after its solve; a solve that fails leaves no solution behind.
   result.adoptSolutions(std::move(rhs_));
   rhs_ = FE_Matrix();
+  FE_Matrix& solutions = result.solutionStore();
+  try {
+    if (!solveBlocks(&call.l, &call.u, call.permC, call.permR, solutions)) {
+      // The first load case in order names the fault, as a solve case after case would.
+      for (int lc = 0; lc < loadCases_; ++lc) checkFinite(solutions[lc], n, lc);
+    }
+  } catch (...) {
+    result.discardValues();
+    throw;
+  }
+  lastRightHandSides_ = loadCases_;
+}
+
+bool FE_SuperLUSolver::solveBlocks(void* factorL, void* factorU, int* permC, int* permR, FE_Matrix& store) {
+  SuperMatrix& l = *static_cast<SuperMatrix*>(factorL);
+  SuperMatrix& u = *static_cast<SuperMatrix*>(factorU);
+  const int n = getNumEquations();
+  const int blocks = (loadCases_ + kSolveBlock - 1) / kSolveBlock;
+  const std::vector<std::pair<int, double>> exact(prescribed_.begin(), prescribed_.end());
+  std::atomic<bool> finite{true};
+  // The transposed solve takes load case after load case on its own scratch space, reading the
+  // factors only: a block solved on another thread gives the same numbers bit for bit.
+  std::vector<std::unique_ptr<SluStat>> stats(static_cast<std::size_t>(feThreadsFor(blocks, getThreadLimit())));
+  for (auto& stat : stats) stat = std::make_unique<SluStat>();
+  feRunOnCores(
+      blocks, getThreadLimit(),
+      [&](int block, int slot) {
+        const int first = block * kSolveBlock;
+        const int count = std::min(kSolveBlock, loadCases_ - first);
+        SuperMatrix b{};
+        dCreate_Dense_Matrix(&b, n, count, store[first], n, SLU_DN, SLU_D, SLU_GE);
+        int info = 0;
+        dgstrs(TRANS, &l, &u, permC, permR, &b, &stats[static_cast<std::size_t>(slot)]->stat, &info);
+        Destroy_SuperMatrix_Store(&b);
+        if (info < 0) throw FE_Error("The sparse solver refused argument " + std::to_string(-info));
+        // The prescribed values go in exactly (the solve gives them only to roundoff), and the
+        // rows are checked while they are in the cache.
+        bool blockFinite = true;
+        for (int lc = first; lc < first + count; ++lc) {
+          double* row = store[lc];
+          for (const auto& [e, v] : exact) row[e] = v;
+          for (int i = 0; i < n && blockFinite; ++i) blockFinite = std::isfinite(row[i]);
+        }
+        if (!blockFinite) {
+          finite = false;
+          return;
+        }
+        if (blockSolved_) blockSolved_(first, count);
+      },
+      blockMonitor_);
+  return finite;
 }
 
 void FE_SuperLUSolver::print(std::ostream& os) const {

@@ -30,6 +30,7 @@ class FE_SuperLUSolver : public FE_Solver {
   void assembleMatrix(const FE_Matrix& matrix, const std::vector<int>& equations) override;
   void assembleLoadMatrix(const FE_Matrix& loads, const std::vector<int>& equations) override;
   void print(std::ostream& os) const override;
+  bool reportsSolvedBlocks() const override { return true; }
 
   // Sizes the system directly (equations, load cases), as initialize does.
   void allocate(int equations, int loadCases);
@@ -58,6 +59,10 @@ class FE_SuperLUSolver : public FE_Solver {
   void buildMatrices(std::vector<double>& values, std::vector<int>& columns, std::vector<int>& rowStarts);
   // Subtracts the moved column shares from every load case's right-hand side.
   void applyColumnMoves();
+  // The load cases solved against the factors in blocks shared out over the threads.
+  // l and u are the library's factors (its types stay inside the .cpp). Solves the store in
+  // place; false when a solution is not finite.
+  bool solveBlocks(void* l, void* u, int* permC, int* permR, FE_Matrix& store);
 
   std::vector<std::vector<int>> columnRows_;
   std::vector<std::vector<double>> valueRows_;

@@ -17,3 +17,11 @@ void ME_Element::print(std::ostream& os) const {
 FE_Matrix ME_Element::resultantAt(const FE_Vector3D& /*point*/, const FE_LoadCases& /*loadCases*/) const {
   return FE_Matrix();
 }
+
+std::vector<FE_Matrix> ME_Element::resultantsAt(const std::vector<FE_Vector3D>& points,
+                                                const FE_LoadCases& loadCases) const {
+  std::vector<FE_Matrix> results;
+  results.reserve(points.size());
+  for (const FE_Vector3D& p : points) results.push_back(resultantAt(p, loadCases));
+  return results;
+}

@@ -32,6 +32,9 @@ class ME_Element {
   // The resultant request's rows (load cases x 6) at a point in member coordinates; empty for
   // members without resultants.
   virtual FE_Matrix resultantAt(const FE_Vector3D& point, const FE_LoadCases& loadCases) const;
+  // resultantAt for each of the points, in their order.
+  virtual std::vector<FE_Matrix> resultantsAt(const std::vector<FE_Vector3D>& points,
+                                              const FE_LoadCases& loadCases) const;
 
   int getType() const { return elemType_; }
   std::string getName() const { return name_; }

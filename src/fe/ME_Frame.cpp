@@ -104,7 +104,7 @@ FE_Matrix ME_Frame::getEndForces() const {
   return out;
 }
 
-FE_Matrix ME_Frame::calcResultantAtX(const FE_Vector3D& point, const FE_LoadCases& loadCases) const {
+FE_FrameElem* ME_Frame::elementAt(const FE_Vector3D& point, FE_Vector3D& local) const {
   const double x = point.x;
   for (FE_Element* e : getElements()) {
     auto* frame = dynamic_cast<FE_FrameElem*>(e);
@@ -124,11 +124,53 @@ FE_Matrix ME_Frame::calcResultantAtX(const FE_Vector3D& point, const FE_LoadCase
       evaluate = false;
     }
     if (!evaluate) continue;
-    FE_Matrix r;
-    frame->calcResultantAtX(p, r, loadCases);
-    return r;
+    local = p;
+    return frame;
   }
-  return FE_Matrix();
+  return nullptr;
+}
+
+FE_Matrix ME_Frame::calcResultantAtX(const FE_Vector3D& point, const FE_LoadCases& loadCases) const {
+  FE_Vector3D p;
+  FE_FrameElem* frame = elementAt(point, p);
+  if (!frame) return FE_Matrix();
+  FE_Matrix r;
+  frame->calcResultantAtX(p, r, loadCases);
+  return r;
+}
+
+std::vector<ME_Frame::ResultGroup> ME_Frame::groupResultPoints(const std::vector<FE_Vector3D>& points) const {
+  // The points of each element together, in the order they were asked for.
+  std::vector<FE_FrameElem*> owners(points.size());
+  std::vector<FE_Vector3D> locals(points.size());
+  for (std::size_t k = 0; k < points.size(); ++k) owners[k] = elementAt(points[k], locals[k]);
+  std::vector<bool> done(points.size(), false);
+  std::vector<ResultGroup> groups;
+  for (std::size_t k = 0; k < points.size(); ++k) {
+    if (done[k] || !owners[k]) continue;
+    ResultGroup group;
+    group.element = owners[k];
+    for (std::size_t j = k; j < points.size(); ++j)
+      if (!done[j] && owners[j] == owners[k]) {
+        group.points.push_back(locals[j]);
+        group.indices.push_back(j);
+        done[j] = true;
+      }
+    groups.push_back(std::move(group));
+  }
+  return groups;
+}
+
+std::vector<FE_Matrix> ME_Frame::resultantsAt(const std::vector<FE_Vector3D>& points,
+                                              const FE_LoadCases& loadCases) const {
+  std::vector<FE_Matrix> results(points.size());
+  std::vector<FE_Matrix*> groupResults;
+  for (const ResultGroup& group : groupResultPoints(points)) {
+    groupResults.clear();
+    for (std::size_t k : group.indices) groupResults.push_back(&results[k]);
+    group.element->calcResultantsAtX(group.points, groupResults, loadCases);
+  }
+  return results;
 }
 
 void ME_Frame::print(std::ostream& os) const {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 #include "fe/ME_Discrete.h"
 
+class FE_FrameElem;
 class FE_Node;
 
 // A girder or column piece between two nodes; meshing makes it one or more frame elements.
@@ -20,6 +22,16 @@ class ME_Frame : public ME_Discrete {
   FE_Matrix resultantAt(const FE_Vector3D& point, const FE_LoadCases& loadCases) const override {
     return calcResultantAtX(point, loadCases);
   }
+  std::vector<FE_Matrix> resultantsAt(const std::vector<FE_Vector3D>& points,
+                                      const FE_LoadCases& loadCases) const override;
+  // The points (member coordinates) on each element, as the element takes them, with their
+  // indices among the points; a point beyond the member is in no group.
+  struct ResultGroup {
+    FE_FrameElem* element = nullptr;
+    std::vector<FE_Vector3D> points;
+    std::vector<std::size_t> indices;
+  };
+  std::vector<ResultGroup> groupResultPoints(const std::vector<FE_Vector3D>& points) const;
 
   // Meshing's form of addElement: the piece's own nodes, positions and sections.
   void addFrameElement(FE_Element* element, const std::vector<FE_Node*>& nodes,
@@ -31,6 +43,10 @@ class ME_Frame : public ME_Discrete {
   FE_Vector3D pointAt(double x) const;
 
  private:
+  // The element that answers for a point of the member, and the point as that element takes
+  // it (moved inside at the member's ends); nullptr beyond the member.
+  FE_FrameElem* elementAt(const FE_Vector3D& point, FE_Vector3D& local) const;
+
   double webVector_[3] = {0.0, 0.0, 0.0};
   // Only a position this close to an end counts as lying at it. Callers place loads and result
   // points a millionth apart near element ends (a unit load on each side of a section); a wider

@@ -288,10 +288,15 @@ void SplineModel::solve() {
     for (int i = 0; i < 4; ++i) advanceProgress("");
     return;
   }
+  // Between blocks of the solve the window gets its events, and Esc its answer.
+  analysis_->setSolveMonitor([] { return !cancelRequested(); });
   try {
     analysis_->analyze();
   } catch (const FE_SingularError& error) {
     refuse(describeInstability(error));
+  } catch (const FE_Cancelled&) {
+    // Nothing was solved; the caller asked for the stop and asks again before going on.
+    return;
   } catch (const FE_Error& error) {
     // The FE text names an element number the user has never seen.
     const std::string place = describeCoincidentNodes();

@@ -49,6 +49,7 @@ class SplineModel : public StructuralModel {
   void clearModel() override;
   // Applies the loads and solves. A structure that cannot be solved raises MsgErrException
   // naming the member, the distance along it and the direction, then the FE node and equation.
+  // A cancel asked for while it solves returns with no results at all.
   void solve() override;
   std::string getClassName() const override { return "SplineModel"; }
   // The finite-element requests (SplineModelResults.cpp), registered under
@@ -84,17 +85,25 @@ class SplineModel : public StructuralModel {
     double cases = 0.0;
     double equations = 0.0;       // meshing nodes included
     double resultPoints = 0.0;    // resultant requests of the spans and columns
-    double solutionBytes = 0.0;   // the solution store and the solver's copy of it while it solves
+    double solutionBytes = 0.0;   // the solution store (the solver's block, handed over)
     double resultantBytes = 0.0;  // six values per load case at every result point
+    double lineCacheBytes = 0.0;  // the live loads' influence lines of every result point
     double factorBytes = 0.0;     // the sparse factors of the stiffness matrix
-    double totalBytes() const { return solutionBytes + resultantBytes + factorBytes; }
+    double totalBytes() const { return solutionBytes + resultantBytes + lineCacheBytes + factorBytes; }
   };
   // Factor entries per 6 x 6 block entry of the stiffness matrix assumed by the estimate. The
   // sparse factors of bridge frames (two to twenty spans, up to 10,000 even nodes) held about 40 %
   // as many: most entries of a frame's blocks are zero.
   static constexpr double kFactorFill = 1.0;
-  // An analysis that would keep more than this many bytes is refused.
-  static constexpr double kMaxAnalysisBytes = 2147483648.0;
+  // An analysis that would keep more than the limit is refused. The limit is this share of the
+  // machine's memory (a container's ceiling where lower), or the fallback where the memory
+  // cannot be read; an analysis the size of the memory would only end in swapping or a kill.
+  static constexpr double kMemoryShare = 0.5;
+  static constexpr double kFallbackAnalysisBytes = 2147483648.0;
+  static double machineAnalysisBytes();
+  // The limit this model applies: the machine's share unless set (0 returns to that).
+  double getAnalysisByteLimit() const;
+  void setAnalysisByteLimit(double bytes) { analysisByteLimit_ = bytes > 0.0 ? bytes : 0.0; }
   // Infinite for an influence step that is not positive and finite while live load is active.
   AnalysisSize estimateAnalysisSize() const;
 
@@ -102,7 +111,7 @@ class SplineModel : public StructuralModel {
   // the load manager the model was built with, in a fixed order (unit load, dead, added dead, temperature,
   // creep, influence cases, tendons, user sets), and records each case under its key. Raises
   // MsgErrException before any case is made for an influence step that is not positive and
-  // finite, for an analysis that would keep more than kMaxAnalysisBytes, and for a distributed
+  // finite, for an analysis that would keep more than its byte limit, and for a distributed
   // load of no length whose two values differ.
   virtual void applyLoads();
   // The FE load-case number of the first entry of the key, -1 when there is none.
@@ -197,6 +206,7 @@ class SplineModel : public StructuralModel {
   const LoadManager* loads_ = nullptr;
   const AppSettings* settings_ = nullptr;
   std::unique_ptr<FrameInput> input_;
+  double analysisByteLimit_ = 0.0;
   std::vector<std::unique_ptr<SplineSpan>> spans_;
   std::vector<std::unique_ptr<SplineBent>> bents_;
   std::vector<std::unique_ptr<SplineColumn>> columns_;

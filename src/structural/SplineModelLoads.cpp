@@ -1,7 +1,12 @@
 // The loads of the load model as FE load cases of the structural model.
 
+#if defined(__unix__) || defined(__APPLE__)
+#include <unistd.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -205,10 +210,12 @@ SplineModel::AnalysisSize SplineModel::estimateAnalysisSize(const LoadPlan& plan
   for (const auto& column : columns_) size.resultPoints += countRequests(column->getResultants());
 
   constexpr double kDouble = sizeof(double);
-  // The sparse solver solves every load case at once and holds a second block of that size
-  // while it works.
-  size.solutionBytes = 2.0 * size.cases * size.equations * kDouble;
+  // The solver's right-hand-side block becomes the solution store: it is held once.
+  size.solutionBytes = size.cases * size.equations * kDouble;
   size.resultantBytes = size.resultPoints * size.cases * 6.0 * kDouble;
+  // The live loads keep each result point's six influence lines and their positions while its
+  // vehicles are searched, at most every point's until the stage ends.
+  size.lineCacheBytes = size.resultPoints * influenceCases * 7.0 * kDouble;
   // Each node's 6 x 6 block on the diagonal, two off it per two-node element; each factor entry
   // is a value and an index.
   const double stiffnessEntries = 36.0 * nodes + 72.0 * elements;
@@ -216,13 +223,39 @@ SplineModel::AnalysisSize SplineModel::estimateAnalysisSize(const LoadPlan& plan
   return size;
 }
 
+double SplineModel::machineAnalysisBytes() {
+  double physical = 0.0;
+#if defined(__unix__) || defined(__APPLE__)
+  const long pages = sysconf(_SC_PHYS_PAGES);
+  const long pageSize = sysconf(_SC_PAGESIZE);
+  if (pages > 0 && pageSize > 0) physical = static_cast<double>(pages) * static_cast<double>(pageSize);
+#endif
+#if defined(__linux__)
+  // A container's own ceiling counts where it is lower than the machine's memory.
+  if (std::FILE* file = std::fopen("/sys/fs/cgroup/memory.max", "r")) {
+    unsigned long long bytes = 0;
+    if (std::fscanf(file, "%llu", &bytes) == 1 && bytes > 0 &&
+        (physical <= 0.0 || static_cast<double>(bytes) < physical))
+      physical = static_cast<double>(bytes);
+    std::fclose(file);
+  }
+#endif
+  if (!(physical > 0.0)) return kFallbackAnalysisBytes;
+  return kMemoryShare * physical;
+}
+
+double SplineModel::getAnalysisByteLimit() const {
+  return analysisByteLimit_ > 0.0 ? analysisByteLimit_ : machineAnalysisBytes();
+}
+
 void SplineModel::checkAnalysisSize(const LoadPlan& plan) const {
   const AnalysisSize size = estimateAnalysisSize(plan);
   const double total = size.totalBytes();
-  if (total <= kMaxAnalysisBytes) return;
+  const double limit = getAnalysisByteLimit();
+  if (total <= limit) return;
   auto megabytes = [](double bytes) { return formatReal(bytes / 1048576.0, 0) + " MB"; };
-  refuse("The analysis would keep " + megabytes(total) + ", more than the " + megabytes(kMaxAnalysisBytes) +
-         " it allows: " + megabytes(size.resultantBytes) + " for the results at " +
+  refuse("The analysis would keep " + megabytes(total) + ", more than the " + megabytes(limit) +
+         " it allows: " + megabytes(size.resultantBytes + size.lineCacheBytes) + " for the results at " +
          formatReal(size.resultPoints, 0) + " result points, " + megabytes(size.solutionBytes) +
          " for the solution of about " + formatReal(size.cases, 0) + " load cases of " +
          formatReal(size.equations, 0) + " equations and " + megabytes(size.factorBytes) +

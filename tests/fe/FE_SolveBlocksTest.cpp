@@ -1,0 +1,192 @@
+// Many load cases solved in blocks over several threads, resultants taken for a block of
+// cases at all points of an element at once, and a solve stopped between blocks.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "fe/FE_Analysis.h"
+#include "fe/FE_CrossSection.h"
+#include "fe/FE_ElementResultant.h"
+#include "fe/FE_Error.h"
+#include "fe/FE_Material.h"
+#include "fe/FE_NodalConstraint.h"
+#include "fe/FE_Node.h"
+#include "fe/FE_SuperLUSolver.h"
+#include "fe/ME_Frame.h"
+
+namespace {
+
+constexpr double kSpan = 10.0;
+// More than two of the solver's blocks, the last one partly filled.
+constexpr int kUnitLoads = 150;
+
+// A member of 10 on pinned and roller ends, meshed in four elements, downward unit loads walking
+// it in kUnitLoads cases, resultants asked at points on element ends, inside elements and at
+// the member's ends. With spans > 1 the members continue over intermediate rollers.
+struct WalkingLoads {
+  FE_Analysis fe;
+  std::vector<ME_Frame*> members;
+  std::vector<double> positions;
+  std::vector<FE_Vector3D> points{{0, 0, 0}, {1.35, 0, 0}, {2.5, 0, 0}, {3.35, 0, 0},
+                                  {5, 0, 0},  {8.95, 0, 0}, {kSpan, 0, 0}};
+
+  WalkingLoads(int spans, int threads, int solver = 1) {
+    fe.allocateSolver(solver);
+    fe.setThreadLimit(threads);
+    auto* material = static_cast<FE_LinElasticThermalMaterial*>(fe.createMaterial("0", 1));
+    material->setEmodulus(1000);
+    material->setGmodulus(400);
+    material->setDensity(2.0);
+    auto* section = static_cast<FE_CrossSectionBeam*>(fe.createCrossSection("S", 0));
+    section->setArea(1);
+    section->setIZZ(1);
+    section->setIYY(1);
+    section->setTorsion(1);
+    std::vector<FE_Node*> nodes;
+    for (int s = 0; s <= spans; ++s) {
+      FE_Node* n = fe.createNode("N" + std::to_string(s));
+      n->setCoordinates(kSpan * s, 0, 0);
+      nodes.push_back(n);
+      auto* c = static_cast<FE_NodalConstraint*>(fe.createConstraint(0));
+      c->addNode(n);
+      c->addField(0, {s == 0, 1, 1}, {0, 0, 0});
+      c->addField(1, {1, 1, 0}, {0, 0, 0});
+    }
+    for (int s = 0; s < spans; ++s) {
+      auto* m = static_cast<ME_Frame*>(fe.createMeta("M" + std::to_string(s), 0));
+      m->setNodes({nodes[s], nodes[s + 1]});
+      m->setMaterial(material);
+      const double web[3] = {0, 1, 0};
+      m->setWebVector(web);
+      for (int k = 0; k < 4; ++k) m->addCrossSection(section);
+      m->setSectionPositions({0.0, 2.5, 5.0, 7.5});
+      members.push_back(m);
+    }
+    for (int lc = 0; lc < kUnitLoads; ++lc) {
+      const double x = spans * kSpan * (lc + 0.5) / kUnitLoads;
+      const int s = std::min(spans - 1, static_cast<int>(x / kSpan));
+      FE_ElementLoad* load = fe.createLoadCase("U" + std::to_string(lc))->addElementLoad();
+      load->setLoadType(FE_ElementLoad::kConcentrated);
+      load->addElement(members[s]);
+      load->setStartPoint({x - s * kSpan, 0, 0});
+      load->setMagnitudes({0, -1, 0, 0, 0, 0});
+      positions.push_back(x);
+    }
+    // A partial uniform load and self weight, read by the resultants from their own tables.
+    FE_LoadCase* dead = fe.createLoadCase("D");
+    FE_ElementLoad* partial = dead->addElementLoad();
+    partial->setLoadType(FE_ElementLoad::kDistributedForce);
+    partial->addElement(members[0]);
+    partial->setStartPoint({1.0, 0, 0});
+    partial->setEndPoint({6.0, 0, 0});
+    partial->setMagnitudes({0, -2, 0, 0, -1, 0});
+    FE_BodyForce* weight = dead->addBodyForce();
+    weight->setDirection({0, -1, 0});
+    weight->setMagnitude(1.0);
+    for (ME_Frame* m : members) fe.requestResultant(m->getName(), points);
+  }
+
+  const FE_Matrix& resultsAt(int member, int point) const {
+    return fe.getResult().getElementResultants()[member]->getPoints()[point]->getResults();
+  }
+};
+
+TEST(FE_SolveBlocks, UnitLoadsOnASimpleSpanGiveTheStaticMomentAndShearAtEveryPointAndCase) {
+  WalkingLoads w(1, 3);
+  w.fe.analyze();
+  for (std::size_t k = 0; k < w.points.size(); ++k) {
+    const FE_Matrix& r = w.resultsAt(0, static_cast<int>(k));
+    ASSERT_EQ(r.getRows(), kUnitLoads + 1);
+    // The member's ends, and an element's end (2.5), are read just inside the element.
+    double x = w.points[k].x;
+    if (k == 0) x = 2e-8;
+    if (x == 2.5 || x == kSpan) x -= 2e-8;
+    for (int lc = 0; lc < kUnitLoads; ++lc) {
+      const double a = w.positions[lc];
+      const double moment = x <= a ? x * (kSpan - a) / kSpan : a * (kSpan - x) / kSpan;
+      // Shear as the element's left face carries it: the left reaction before the load.
+      const double shear = x <= a ? (kSpan - a) / kSpan : -a / kSpan;
+      SCOPED_TRACE("x " + std::to_string(x) + ", load at " + std::to_string(a));
+      EXPECT_NEAR(r[lc][5], moment, 1e-8);
+      // Under the load itself the shear is either side's.
+      if (std::fabs(x - a) > 1e-6) EXPECT_NEAR(-r[lc][1], shear, 1e-8);
+    }
+  }
+}
+
+TEST(FE_SolveBlocks, ThreadsAndBlocksAnswerBitForBitAsOneThreadPointByPoint) {
+  for (int spans : {1, 3}) {
+    WalkingLoads one(spans, 1);
+    WalkingLoads four(spans, 4);
+    one.fe.analyze();
+    four.fe.analyze();
+    const FE_Matrix& a = one.fe.getResult().getSolutions();
+    const FE_Matrix& b = four.fe.getResult().getSolutions();
+    ASSERT_EQ(a.getRows(), b.getRows());
+    ASSERT_EQ(a.getCols(), b.getCols());
+    EXPECT_EQ(std::memcmp(a.data(), b.data(), a.byteSize() < b.byteSize() ? a.byteSize() : b.byteSize()), 0);
+    const FE_LoadCases cases = [&] {
+      FE_LoadCases out;
+      for (const auto& lc : four.fe.getLoadCases()) out.push_back(lc.get());
+      return out;
+    }();
+    for (int m = 0; m < spans; ++m)
+      for (std::size_t k = 0; k < four.points.size(); ++k) {
+        const FE_Matrix& blocked = four.resultsAt(m, static_cast<int>(k));
+        // The single-point reading of the same point, case after case.
+        const FE_Matrix single = four.members[m]->calcResultantAtX(four.points[k], cases);
+        ASSERT_EQ(blocked.getRows(), single.getRows());
+        for (int lc = 0; lc < single.getRows(); ++lc)
+          for (int c = 0; c < 6; ++c) {
+            EXPECT_EQ(blocked[lc][c], single[lc][c]) << "member " << m << " point " << k << " case " << lc;
+            EXPECT_EQ(blocked[lc][c], one.resultsAt(m, static_cast<int>(k))[lc][c]);
+          }
+      }
+  }
+}
+
+TEST(FE_SolveBlocks, TheMonitorIsAskedOnTheCallingThreadBetweenBlocksAndCanStopTheRun) {
+  const std::thread::id caller = std::this_thread::get_id();
+  struct Case {
+    const char* what;
+    int solver;
+    int threads;
+    int stopAt;  // the question answered "stop", -1 for none
+  };
+  // The sparse solver asks after each of its blocks of 64 load cases, the resultants read as
+  // each block is solved; the band solver solves at once and the resultants ask after each of
+  // their blocks of 16.
+  for (const Case c : {Case{"never stopped", 1, 4, -1}, Case{"stopped in the first block", 1, 4, 0},
+                       Case{"stopped in the last block", 1, 1, 2}, Case{"band solver, never stopped", 0, 4, -1},
+                       Case{"band solver, stopped in the resultants", 0, 1, 3}}) {
+    SCOPED_TRACE(c.what);
+    WalkingLoads w(3, c.threads, c.solver);
+    int asked = 0;
+    bool otherThread = false;
+    w.fe.setSolveMonitor([&] {
+      if (std::this_thread::get_id() != caller) otherThread = true;
+      return asked++ != c.stopAt;
+    });
+    if (c.stopAt < 0) {
+      w.fe.analyze();
+      EXPECT_GE(asked, 1);
+      EXPECT_EQ(w.resultsAt(2, 6).getRows(), kUnitLoads + 1);
+    } else {
+      EXPECT_THROW(w.fe.analyze(), FE_Cancelled);
+      EXPECT_EQ(asked, c.stopAt + 1);
+      // Nothing half done is left to read.
+      EXPECT_EQ(w.fe.getResult().getNumLoadCases(), 0);
+      for (int m = 0; m < 3; ++m)
+        for (std::size_t k = 0; k < w.points.size(); ++k)
+          EXPECT_EQ(w.resultsAt(m, static_cast<int>(k)).getRows(), 0);
+    }
+    EXPECT_FALSE(otherThread);
+  }
+}
+
+}  // namespace
