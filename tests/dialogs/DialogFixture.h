@@ -146,7 +146,9 @@ class DialogsTest : public ::testing::Test {
 inline void saveScreenshot(QWidget& window, const std::string& name, bool pathShown = false) {
   const std::filesystem::path path = dialog_test::screenshotFolder() / (name + ".png");
   const QPixmap picture = window.grab();
-  if (!pathShown) EXPECT_EQ(describeClippedTexts(findClippedTexts(window)), "") << name;
+  if (!pathShown) {
+    EXPECT_EQ(describeClippedTexts(findClippedTexts(window)), "") << name;
+  }
   EXPECT_FALSE(picture.isNull());
   EXPECT_TRUE(picture.save(QString::fromStdString(path.string()))) << path;
 }

@@ -114,7 +114,9 @@ TEST(FE_SolveBlocks, UnitLoadsOnASimpleSpanGiveTheStaticMomentAndShearAtEveryPoi
       SCOPED_TRACE("x " + std::to_string(x) + ", load at " + std::to_string(a));
       EXPECT_NEAR(r[lc][5], moment, 1e-8);
       // Under the load itself the shear is either side's.
-      if (std::fabs(x - a) > 1e-6) EXPECT_NEAR(-r[lc][1], shear, 1e-8);
+      if (std::fabs(x - a) > 1e-6) {
+        EXPECT_NEAR(-r[lc][1], shear, 1e-8);
+      }
     }
   }
 }
