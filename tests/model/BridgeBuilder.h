@@ -93,7 +93,10 @@ inline ThreeSpanBridge buildThreeSpanBridge(BridgeModel& model) {
   input.insertMaterial(std::move(concrete), -1);
   auto stiffness = std::make_unique<Stiffness>();
   stiffness->setName("Bearing pad");
-  stiffness->setTerm("KF1F1", 5000.0);
+  // An elastomeric bearing line: stiff vertically (axis 2), soft in shear along and across.
+  stiffness->setTerm("KF1F1", 600000.0);
+  stiffness->setTerm("KF2F2", 50000000.0);
+  stiffness->setTerm("KF3F3", 600000.0);
   bridge.stiffness = stiffness.get();
   input.insertStiffness(std::move(stiffness), -1);
 

@@ -71,7 +71,8 @@ TEST_F(BridgeFrameReaderTest, ReadsSpansAndSubstructuresInConnectivityOrder) {
     }
   }
   // The bent's spring connection carries the pad's stiffness in its tangent spring.
-  EXPECT_EQ(frame.substructures[2].connectionBack[0].stiffness[0], 5000.0);
+  EXPECT_EQ(frame.substructures[2].connectionBack[0].stiffness[0], 600000.0);
+  EXPECT_EQ(frame.substructures[2].connectionBack[0].stiffness[7], 50000000.0);
   // The column frames are oriented by the column's own horizontal axis.
   const Point3D web = frame.substructures[1].columns[0].webVector;
   EXPECT_EQ(web.getY(), 0.0);
