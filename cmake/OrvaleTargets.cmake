@@ -53,7 +53,8 @@ set(ORVALE_PCH_GTEST <gmock/gmock.h> <gtest/gtest.h>)
 function(orvale_cache_with_pch target)
   if(ORVALE_CCACHE AND CMAKE_CXX_COMPILER_LAUNCHER STREQUAL ORVALE_CCACHE)
     set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER
-      "${CMAKE_COMMAND}" -E env "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+      "${CMAKE_COMMAND}" -E env
+      "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
       "${ORVALE_CCACHE}")
   endif()
 endfunction()
@@ -71,9 +72,16 @@ function(orvale_build_cheaply target)
     endif()
     target_precompile_headers(${target} PRIVATE ${headers})
     orvale_cache_with_pch(${target})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      # Through a precompiled header GCC no longer treats the standard library's inlined string
+      # copies as system code and reports them as out of bounds or overflowing, in files that
+      # compile without a word otherwise; the engine's libraries keep both warnings.
+      target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
+    endif()
   endif()
   if(ORVALE_UNITY_BUILD AND ARG_UNITY)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ORVALE_UNITY_BATCH_SIZE})
+    set_target_properties(${target} PROPERTIES
+      UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ORVALE_UNITY_BATCH_SIZE})
   endif()
 endfunction()
 
