@@ -32,21 +32,101 @@ function(orvale_add_library folder)
   target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
-# orvale_add_tests(<folder> LIBS lib... [GUI])
-# One GoogleTest executable per folder from every .cpp in tests/<folder>.
+# Build cost. Most of a window or test file's compile time goes into the Qt and GoogleTest headers
+# it includes, the same few hundred thousand lines for every file: those targets precompile the
+# headers once per target. Targets whose files share no file-local names also compile them in
+# batches (a unity build); in the others, files of one folder give their helpers the same names
+# (kTol, Page, ...), which a batch would make clash. Either can be switched off, e.g. to find a
+# missing include (a batch hides it).
+option(ORVALE_PRECOMPILED_HEADERS "Precompile the Qt and GoogleTest headers of window and test targets" ON)
+option(ORVALE_UNITY_BUILD "Compile the files of the targets that allow it in batches" ON)
+set(ORVALE_UNITY_BATCH_SIZE 8 CACHE STRING "Files per batch of a unity build")
+
+set(ORVALE_PCH_STD <algorithm> <functional> <map> <memory> <string> <vector>)
+set(ORVALE_PCH_QT <QAbstractButton> <QApplication> <QColor> <QComboBox> <QDialog> <QFont>
+    <QFontMetrics> <QImage> <QKeyEvent> <QLineEdit> <QListWidget> <QMouseEvent> <QPainter>
+    <QPixmap> <QString> <QWidget>)
+set(ORVALE_PCH_GTEST <gmock/gmock.h> <gtest/gtest.h>)
+
+# A compiler cache can keep files built with a precompiled header only when told to overlook
+# what such a header cannot tell it (the macros and time stamps inside it).
+function(orvale_cache_with_pch target)
+  if(ORVALE_CCACHE AND CMAKE_CXX_COMPILER_LAUNCHER STREQUAL ORVALE_CCACHE)
+    set_property(TARGET ${target} PROPERTY CXX_COMPILER_LAUNCHER
+      "${CMAKE_COMMAND}" -E env
+      "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
+      "${ORVALE_CCACHE}")
+  endif()
+endfunction()
+
+# orvale_build_cheaply(<target> [QT] [GTEST] [UNITY])
+function(orvale_build_cheaply target)
+  cmake_parse_arguments(ARG "QT;GTEST;UNITY" "" "" ${ARGN})
+  if(ORVALE_PRECOMPILED_HEADERS AND (ARG_QT OR ARG_GTEST))
+    set(headers ${ORVALE_PCH_STD})
+    if(ARG_QT)
+      list(APPEND headers ${ORVALE_PCH_QT})
+    endif()
+    if(ARG_GTEST)
+      list(APPEND headers ${ORVALE_PCH_GTEST})
+    endif()
+    target_precompile_headers(${target} PRIVATE ${headers})
+    orvale_cache_with_pch(${target})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      # Through a precompiled header GCC no longer treats the standard library's inlined string
+      # copies as system code and reports them as out of bounds or overflowing, in files that
+      # compile without a word otherwise; the engine's libraries keep both warnings.
+      target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
+    endif()
+  endif()
+  if(ORVALE_UNITY_BUILD AND ARG_UNITY)
+    set_target_properties(${target} PROPERTIES
+      UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ORVALE_UNITY_BATCH_SIZE})
+  endif()
+endfunction()
+
+# orvale_add_tests(<folder> LIBS lib... [GUI] [UNITY] [NAME name] [ONLY file...] [EXCEPT file...])
+# One GoogleTest executable per folder from every .cpp in tests/<folder>, test_<folder>. A folder
+# whose tests reach above its layer splits them off: NAME names the second program, ONLY lists
+# its files (names within the folder), EXCEPT keeps them out of the first. Both carry the folder's
+# label.
 function(orvale_add_tests folder)
-  cmake_parse_arguments(ARG "GUI" "" "LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;UNITY" "NAME" "LIBS;ONLY;EXCEPT" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/${folder}/*.cpp")
+  if(ARG_ONLY)
+    list(TRANSFORM ARG_ONLY PREPEND "${CMAKE_SOURCE_DIR}/tests/${folder}/" OUTPUT_VARIABLE sources)
+  endif()
+  if(ARG_EXCEPT)
+    list(TRANSFORM ARG_EXCEPT PREPEND "${CMAKE_SOURCE_DIR}/tests/${folder}/")
+    list(REMOVE_ITEM sources ${ARG_EXCEPT})
+  endif()
   if(NOT sources)
     return()
   endif()
   set(target test_${folder})
+  if(ARG_NAME)
+    set(target ${ARG_NAME})
+  endif()
   add_executable(${target} ${sources})
   target_link_libraries(${target} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${target} PRIVATE "${CMAKE_SOURCE_DIR}/tests")
   target_compile_definitions(${target} PRIVATE
     ORVALE_TEST_DATA_DIR="${CMAKE_SOURCE_DIR}/tests/data"
     ORVALE_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  set(cheaply GTEST)
+  if(ARG_GUI)
+    list(APPEND cheaply QT)
+  endif()
+  if(ARG_UNITY)
+    list(APPEND cheaply UNITY)
+  endif()
+  orvale_build_cheaply(${target} ${cheaply})
+  if(NOT ORVALE_SANITIZE AND CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release)$")
+    # The code under test is in the libraries, which keep -O2; the test files themselves run in no
+    # time at -O1 and compile in about two thirds of the time. The IEEE arithmetic is the same at
+    # every level (no contraction, no fast-math), so the expected values do not move.
+    target_compile_options(${target} PRIVATE -O1)
+  endif()
   if(ORVALE_SANITIZE)
     # The sanitized run looks for faults in the program's code, which the libraries hold; the
     # test files themselves are linked with the sanitizers' runtime but not instrumented, which

@@ -48,7 +48,7 @@ AppManager::AppManager(AppParts* parts, AppAnalysis* analysis)
     commandHistory_ = std::make_unique<CommandHistory>(-1);
     settings_ = std::make_unique<AppSettings>(
         [this]() { return userUnitSystem_; },
-        [this](const std::string& text) { return parts_->parseDefaultValue(text); });
+        [this](const std::string& text) { return parts_->lifeCycle().parseDefaultValue(text); });
     userUnits_ = own(parts_->createUserUnits(1));
     userUnitSystem_ = 1;
     specification_ = own(parts_->createSpecification());
@@ -94,9 +94,9 @@ void AppManager::reset() {
   resultInfo_ = own(parts_->createResultInfo());
   reportManager_ = own(parts_->createReportManager());
   graphManager_ = own(parts_->createGraphManager());
-  if (bridgeModel_) parts_->registerAnswers(context_.results(), *bridgeModel_);
-  if (loadManager_) parts_->registerAnswers(context_.results(), *loadManager_);
-  if (resultInfo_) parts_->build(*resultInfo_);
+  if (bridgeModel_) parts_->lifeCycle().registerAnswers(context_.results(), *bridgeModel_);
+  if (loadManager_) parts_->lifeCycle().registerAnswers(context_.results(), *loadManager_);
+  if (resultInfo_) parts_->lifeCycle().build(*resultInfo_);
   settings_->applyCableStepDefault();
   settings_->applyStepDefaults();
   settings_->applyDesignDefaults();
@@ -126,19 +126,19 @@ void AppManager::afterLoad() {
       ProgramVersion& version;
       ~ForgetVersion() { version.setFileVersion(""); }
     } forget{*programVersion_};
-    if (loadManager_) parts_->upgradeAfterLoad(*loadManager_);
-    parts_->upgradeAfterLoad(*specification_);
+    if (loadManager_) parts_->lifeCycle().upgradeAfterLoad(*loadManager_);
+    parts_->lifeCycle().upgradeAfterLoad(*specification_);
   }
   rebuildResultInfo();
 }
 
 void AppManager::setUnitsCfg(const UnitsCfg& units) {
-  parts_->copyUnits(*userUnits_, units);
+  parts_->lifeCycle().copyUnits(*userUnits_, units);
 }
 
 void AppManager::setUserUnitSystem(int system) {
   userUnitSystem_ = system;
-  if (bridgeModel_) parts_->applyUnitSystemChange(*bridgeModel_);
+  if (bridgeModel_) parts_->lifeCycle().applyUnitSystemChange(*bridgeModel_);
 }
 
 void AppManager::replaceUserUnits(int preset) {
@@ -149,9 +149,9 @@ void AppManager::replaceUserUnits(int preset) {
 
 void AppManager::applySpecificationChange() {
   resetStatus();
-  if (bridgeModel_) parts_->applySpecificationChange(*bridgeModel_);
-  if (loadManager_) parts_->applySpecificationChange(*loadManager_);
-  if (parts_->isChangeApplied(*specification_)) rebuildResultInfo();
+  if (bridgeModel_) parts_->lifeCycle().applySpecificationChange(*bridgeModel_);
+  if (loadManager_) parts_->lifeCycle().applySpecificationChange(*loadManager_);
+  if (parts_->lifeCycle().isChangeApplied(*specification_)) rebuildResultInfo();
 }
 
 void AppManager::resetStatus() {
@@ -166,7 +166,7 @@ void AppManager::setStage(std::string stage) {
 void AppManager::routeStructuralResults() {
   // Finite-element results count from the stage "fe" on, and only while they do.
   if (splineModel_ && stageReached("fe"))
-    parts_->registerAnswers(context_.results(), *splineModel_);
+    parts_->lifeCycle().registerAnswers(context_.results(), *splineModel_);
   else
     context_.results().withdraw(ProviderKind::structuralModel);
 }
@@ -175,8 +175,8 @@ void AppManager::rebuildResultInfo() {
   // The old catalogue stays until the new one is built, so a failure keeps a usable catalogue.
   Owned<ResultInfo> fresh = own(parts_->createResultInfo());
   if (!fresh) return;
-  parts_->build(*fresh);
-  if (resultInfo_) parts_->copyStateFrom(*fresh, *resultInfo_);
+  parts_->lifeCycle().build(*fresh);
+  if (resultInfo_) parts_->lifeCycle().copyStateFrom(*fresh, *resultInfo_);
   resultInfo_ = std::move(fresh);
 }
 
@@ -201,9 +201,10 @@ void AppManager::persist(Persistence& persistence) {
   }
 
   persistence.transferObject("AppSettings", *settings_);
-  persistence.transferObject("Specification", parts_->persistentOf(*specification_));
-  if (bridgeModel_) persistence.transferObject("BridgeModel", parts_->persistentOf(*bridgeModel_));
-  if (loadManager_) persistence.transferObject("LoadManager", parts_->persistentOf(*loadManager_));
+  PartLifeCycle& hooks = parts_->lifeCycle();
+  persistence.transferObject("Specification", hooks.persistentOf(*specification_));
+  if (bridgeModel_) persistence.transferObject("BridgeModel", hooks.persistentOf(*bridgeModel_));
+  if (loadManager_) persistence.transferObject("LoadManager", hooks.persistentOf(*loadManager_));
 }
 
 void AppManager::deleteAnalysisObjects() {
@@ -217,7 +218,7 @@ void AppManager::deleteAnalysisObjects() {
 }
 
 void AppManager::refreshContext() {
-  parts_->fillContext(context_);
+  parts_->lifeCycle().fillContext(context_);
 }
 
 void AppManager::dropBridgeModel() {

@@ -91,13 +91,11 @@ void LaneLayout::setDistributions(std::string listName, const std::vector<LaneDi
 namespace {
 
 bool isSpanPoint(const BridgePoint& point) {
-  return point.getMember() != nullptr && point.getMember()->getClassName() == "Span";
+  return dynamic_cast<const Span*>(point.getMember()) != nullptr;
 }
 
 const Column* columnOf(const BridgePoint& point) {
-  BridgeObject* member = point.getMember();
-  return member != nullptr && member->getClassName() == "Column" ? static_cast<const Column*>(member)
-                                                                 : nullptr;
+  return dynamic_cast<const Column*>(point.getMember());
 }
 
 const BridgeConnectivity* connectivity() {
@@ -198,16 +196,16 @@ double spanPointComputedLanes(const BridgePoint& point, const Specification& spe
     spec.calcLanesLFD(properties.CG2left + properties.CG2right, lanes, laneWidth);
     return lanes;
   }
-  const std::string className = shape->getClassName();
   const auto* girder = dynamic_cast<const GirderShape*>(shape.get());
-  if (girder == nullptr || (className != "BoxGirder" && className != "TGirder")) return lanes;
+  const bool box = dynamic_cast<const BoxGirderShape*>(girder) != nullptr;
+  if (!box && dynamic_cast<const TGirderShape*>(girder) == nullptr) return lanes;
 
   const std::string letter = forceApplication.substr(0, 1);
   const double spanLength = computer.getDistributionSpanLength(forceApplication);
   const bool single = singleLaneSetting() != 0;
   const int cells = girder->getNumberOfInteriorWebs() + 1;
   const double spacing = largestSpacing(girder->getGirderSpacings(), cells);
-  if (className == "BoxGirder") {
+  if (box) {
     if (single)
       spec.calcBoxGirderLanesSingle(girder->getWidth(), letter, spanLength, girder->getDepth(), cells,
                                     spacing, &lanes);

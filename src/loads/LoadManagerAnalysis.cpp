@@ -34,7 +34,7 @@ std::vector<BridgePoint*> superstructurePoints() {
 }
 
 bool liesOnSpan(const BridgePoint& point) {
-  return point.getMember() != nullptr && point.getMember()->getClassName() == "Span";
+  return dynamic_cast<const Span*>(point.getMember()) != nullptr;
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ std::string memberKindAt(const BridgePoint& point) {
 
 }  // namespace
 
+// The queries below take a member kind by the class name the document stores the member under
+// ("Span", "Bent", "Column"): the report and graph generators ask by that name, with or without
+// a member at hand.
 std::vector<int> LoadManager::getLimitStateTypes(const std::string& className) const {
   if (className == "Span" || className == "Bent")
     return {LoadComb::kService, LoadComb::kStrength, LoadComb::kExtreme, LoadComb::kFatigue};

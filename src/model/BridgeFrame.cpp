@@ -152,11 +152,10 @@ void BridgeFrame::computeMaterial() {
       poisson += w * material.getPoissonsRatio();
       modulus += w * material.getElasticModulus();
       shear += w * material.getShearModulus();
-      if (material.getClassName() == "Concrete") {
-        const auto& concrete = static_cast<const ConcreteMaterial&>(material);
-        fc += w * concrete.getFprimeC();
-        fci += w * concrete.getFci();
-        eci += w * concrete.getEci();
+      if (const auto* concrete = dynamic_cast<const ConcreteMaterial*>(&material)) {
+        fc += w * concrete->getFprimeC();
+        fci += w * concrete->getFci();
+        eci += w * concrete->getEci();
       }
     }
   }

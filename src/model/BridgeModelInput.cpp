@@ -157,12 +157,10 @@ bool BridgeModelInput::isSpanUsed(const Span* span) const {
     for (const ParabolicPath& path : cable->getCablePaths())
       if (path.getSpan() == span) return true;
   for (const auto& reinf : reinforcementFlexure_.items())
-    if (reinf->getClassName() == "ReinfFlexRow" &&
-        static_cast<const ReinfFlexRow*>(reinf.get())->getSpan() == span)
+    if (const auto* row = dynamic_cast<const ReinfFlexRow*>(reinf.get()); row && row->getSpan() == span)
       return true;
   for (const auto& reinf : reinforcementShear_.items())
-    if (reinf->getClassName() == "ReinfShearStirrup" &&
-        static_cast<const ReinfShearStirrup*>(reinf.get())->getSpan() == span)
+    if (const auto* group = dynamic_cast<const ReinfShearStirrup*>(reinf.get()); group && group->getSpan() == span)
       return true;
   return false;
 }
@@ -232,14 +230,14 @@ void BridgeModelInput::checkLoaded() const {
       refuse("Material", "of a cable is not one of the model's materials");
   }
   for (const auto& reinf : reinforcementFlexure_.items())
-    if (reinf->getClassName() == "ReinfFlexRow") {
-      const Span* span = static_cast<const ReinfFlexRow*>(reinf.get())->getSpan();
+    if (const auto* row = dynamic_cast<const ReinfFlexRow*>(reinf.get())) {
+      const Span* span = row->getSpan();
       if (span && spans_.indexOf(span) < 0)
         refuse("Span", "of a flexural row is not one of the model's spans");
     }
   for (const auto& reinf : reinforcementShear_.items())
-    if (reinf->getClassName() == "ReinfShearStirrup") {
-      const Span* span = static_cast<const ReinfShearStirrup*>(reinf.get())->getSpan();
+    if (const auto* group = dynamic_cast<const ReinfShearStirrup*>(reinf.get())) {
+      const Span* span = group->getSpan();
       if (span && spans_.indexOf(span) < 0)
         refuse("Span", "of a stirrup group is not one of the model's spans");
     }

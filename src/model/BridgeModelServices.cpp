@@ -11,6 +11,7 @@
 #include "model/BridgeModelInput.h"
 #include "model/BridgePoint.h"
 #include "model/Column.h"
+#include "model/PrestressCable.h"
 #include "model/Span.h"
 #include "model/Substructure.h"
 #include "sections/BaseShape.h"
@@ -166,10 +167,10 @@ std::vector<BridgePoint*> BridgeModel::getBridgePoints(const BridgeObject* membe
       out.push_back(source.points[static_cast<std::size_t>(i)]);
   };
   std::vector<BridgePoint*> points;
-  const std::string kind = member->getClassName();
-  if (kind == "BridgeFrame" || kind == "PrestressCable") {
+  if (dynamic_cast<const BridgeFrame*>(member) != nullptr ||
+      dynamic_cast<const PrestressCable*>(member) != nullptr) {
     for (std::size_t m = 0; m < source.members.size(); ++m)
-      if (source.members[m]->getClassName() == "Span") run(m, points);
+      if (dynamic_cast<const Span*>(source.members[m]) != nullptr) run(m, points);
     return points;
   }
   const auto found = source.memberIndex.find(member);

@@ -47,7 +47,6 @@ bool ConnectionVert::usesStiffness(const Stiffness* stiffness) const {
 }
 
 Point3D ConnectionVert::getDirection(char code, double skewFraction) const {
-  if (!owner_ || owner_->getClassName() != "Column") return Point3D();
   const auto* column = dynamic_cast<const Column*>(owner_);
   return column ? column->getAxis(code, skewFraction) : Point3D();
 }

@@ -5,8 +5,10 @@
 // The real parts of the application root: every engine subsystem's own objects, created,
 // persisted and deleted on the AppManager's behalf. The program fills it into its context once
 // (fillProgramContext) before the AppManager is built, together with the analysis driver.
-class RootParts : public AppParts {
+class RootParts : public AppParts, public PartLifeCycle {
  public:
+  PartLifeCycle& lifeCycle() override { return *this; }
+
   UnitsCfg* createUserUnits(int preset) override;
   void copyUnits(UnitsCfg& target, const UnitsCfg& source) override;
   Specification* createSpecification() override;

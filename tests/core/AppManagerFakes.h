@@ -91,8 +91,10 @@ struct PartProbe : DataTransport {
   std::string answeredBy;
 };
 
-class FakeAppParts : public AppParts {
+class FakeAppParts : public AppParts, public PartLifeCycle {
  public:
+  PartLifeCycle& lifeCycle() override { return *this; }
+
   // Scripted answers.
   bool changeApplied = false;
   bool upgradeFails = false;

@@ -173,7 +173,8 @@ TEST_F(ComponentGraphTest, TheCamberComesFromTheLoadManager) {
   GGenDisplacement graph;
   run(graph, item.get(), {&spanOf(manager(), 0)}, {0, 1, 0, 0, 0, 0});
   // The real answers again.
-  manager().getParts().registerAnswers(manager().context().results(), *manager().getLoadManager());
+  manager().getParts().lifeCycle().registerAnswers(manager().context().results(),
+                                                   *manager().getLoadManager());
   EXPECT_EQ(asked, 1);
   EXPECT_EQ(loadType, 7);
 }

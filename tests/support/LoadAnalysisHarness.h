@@ -125,9 +125,9 @@ class ResultProviders {
     for (ProviderKind kind : kinds_) router.withdraw(kind);
     if (AppManager* document = documentContext().document()) {
       if (document->getBridgeModel() != nullptr)
-        document->getParts().registerAnswers(router, *document->getBridgeModel());
+        document->getParts().lifeCycle().registerAnswers(router, *document->getBridgeModel());
       if (document->getLoadManager() != nullptr)
-        document->getParts().registerAnswers(router, *document->getLoadManager());
+        document->getParts().lifeCycle().registerAnswers(router, *document->getLoadManager());
     }
   }
   ResultProviders(const ResultProviders&) = delete;

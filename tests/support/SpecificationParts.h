@@ -16,8 +16,10 @@
 #include "units/UnitConverter.h"
 #include "units/UnitsCfg.h"
 
-class SpecificationParts : public AppParts {
+class SpecificationParts : public AppParts, public PartLifeCycle {
  public:
+  PartLifeCycle& lifeCycle() override { return *this; }
+
   UnitsCfg* createUserUnits(int preset) override {
     auto* units = new UnitsCfg(preset);
     // The converter reads the user's units through this hook; it must follow every replacement.

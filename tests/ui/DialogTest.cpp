@@ -1,4 +1,4 @@
-// The dialog layer as the dialogs of the Parts rely on it: a dialog built from its template, data
+// The dialog layer as the program's dialogs rely on it: a dialog built from its template, data
 // exchange that validates only when saving and stops at the first failure, notifications only for
 // what the user does, scripted modal runs, and the dialog base's two services.
 
