@@ -29,7 +29,7 @@ class SolvedDrawingBridge {
     BridgeModel& model = bench::buildBridge(spans);
     double seconds = 0.0;
     structure_ = bench::solve(model, seconds);
-    manager().getParts().registerAnswers(manager().context().results(), *structure_);
+    manager().getParts().lifeCycle().registerAnswers(manager().context().results(), *structure_);
   }
   ~SolvedDrawingBridge() { manager().context().results().withdraw(ProviderKind::structuralModel); }
   SolvedDrawingBridge(const SolvedDrawingBridge&) = delete;

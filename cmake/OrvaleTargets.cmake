@@ -74,9 +74,9 @@ function(orvale_build_cheaply target)
     orvale_cache_with_pch(${target})
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
       # Through a precompiled header GCC no longer treats the standard library's inlined string
-      # copies as system code and reports them as out of bounds or overflowing, in files that
-      # compile without a word otherwise; the engine's libraries keep both warnings.
-      target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
+      # copies as system code and reports them as out of bounds, overflowing or over-reading, in
+      # files that compile without a word otherwise; the engine's libraries keep these warnings.
+      target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
     endif()
   endif()
   if(ORVALE_UNITY_BUILD AND ARG_UNITY)
