@@ -10,10 +10,12 @@
 // steps too. Workers report through the queue's recording pumps, whose steps reach the analysing
 // thread as they are passed on, as in the window.
 //
-// Usage: bench_analyze_gaps [--cancel] [--save FILE] [EXAMPLE.orv] [SPANS...] [SPANSt...]
+// Usage: bench_analyze_gaps [--cancel] [--save FILE] [--write FOLDER] [EXAMPLE.orv] [SPANS...] [SPANSt...]
 //   SPANSt      a bridge of that many spans with a tendon in each (the prestress stages).
 //   --cancel    instead of the gaps: Esc at each stage, and the time until the analysis returns.
 //   --save FILE writes the last generated bridge as a document, for a batch run of it.
+//   --write FOLDER  measures nothing: writes each generated bridge as FOLDER/bridge-SPANS.orv
+//               (bridge-SPANSt.orv with tendons), for timing batch runs of several lengths.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -158,6 +160,7 @@ void measureCancel(const std::string& name, const std::function<void()>& load) {
 
 int main(int argc, char** argv) {
   std::string save;
+  std::string folder;
   bool cancel = false;
   std::vector<std::string> documents;
   std::vector<int> spans;
@@ -166,6 +169,8 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     if (arg == "--save" && i + 1 < argc)
       save = argv[++i];
+    else if (arg == "--write" && i + 1 < argc)
+      folder = argv[++i];
     else if (arg == "--cancel")
       cancel = true;
     else if (arg.find(".orv") != std::string::npos)
@@ -176,6 +181,24 @@ int main(int argc, char** argv) {
       spans.push_back(std::atoi(arg.c_str()));
   }
   if (documents.empty() && spans.empty() && tendonSpans.empty()) spans = {10, 40};
+  if (!folder.empty()) {
+    auto write = [&folder](const std::string& name) {
+      const std::string path = folder + "/bridge-" + name + ".orv";
+      saveDocument(bench::manager(), path);
+      std::printf("saved %s\n", path.c_str());
+    };
+    for (const int n : spans) {
+      bench::buildBridge(n);
+      write(std::to_string(n));
+    }
+    for (const int n : tendonSpans) {
+      bench::BridgeLayout layout;
+      layout.finish = bench::addParabolicTendons;
+      bench::buildBridge(n, layout);
+      write(std::to_string(n) + "t");
+    }
+    return 0;
+  }
   const auto run = cancel ? measureCancel : measure;
   for (const std::string& path : documents)
     run(path, [&path] {

@@ -1,5 +1,6 @@
 #include "loadanalysis/UnfactoredLoadResults.h"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <memory>
@@ -384,18 +385,31 @@ void UnfactoredLoadResults::recomputeLoadType(int loadTypeCode) {
 int UnfactoredLoadResults::countProgressSteps() const {
   const LoadManager* loads = documentContext().loadManager();
   if (loads == nullptr) return 0;
-  int steps = static_cast<int>(loads->getActiveLoadTypes().size());
+  const BridgeModel* model = documentContext().bridgeModel();
+  const std::vector<LoadType*> active = activeLoads(loads);
+  const std::vector<BridgePoint*> points = resultPoints(model);
 
-  std::vector<LiveLoadVehicle*> vehicles;
-  std::vector<int> flags;
-  loads->getVehicles(vehicles, flags);
-  int activeVehicles = 0;
-  for (int i = 0; i < static_cast<int>(vehicles.size()); ++i)
-    if (loads->isLoadTypeActive(LoadType::kLiveLoad, i)) ++activeVehicles;
-  if (activeVehicles == 0) return steps;
+  // The heads of the loads' blocks, counted as compute() steps through its list.
+  int steps = 0;
+  int counter = 0;
+  for (std::size_t i = 0; i < active.size() * points.size(); ++i) {
+    ++counter;
+    if (counter == 1)
+      ++steps;
+    else if (counter >= static_cast<int>(points.size()))
+      counter = 0;
+  }
 
-  for (const BridgePoint* point : resultPoints(documentContext().bridgeModel()))
-    steps += static_cast<int>(loads->getLoadCasesAtPoint(*point).size()) * activeVehicles;
+  // Every live search reports once per load case it seeks: at a point, the point's cases; at a
+  // bent, the column cases at each of the columns' two ends.
+  const auto liveLoads = static_cast<int>(std::count_if(active.begin(), active.end(), [](const LoadType* load) {
+    return load->getLoadTypeID() == LoadType::kLiveLoad;
+  }));
+  if (liveLoads == 0) return steps;
+  for (const BridgePoint* point : points)
+    steps += static_cast<int>(loads->getLoadCasesAtPoint(*point).size()) * liveLoads;
+  steps += static_cast<int>(bentsOf(model).size()) * liveLoads * 2 *
+           static_cast<int>(loads->getLoadCases("Column").size());
   return steps;
 }
 

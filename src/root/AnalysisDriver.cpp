@@ -188,7 +188,9 @@ int AnalysisDriver::countAnalysisSteps(AppManager& manager) {
   const LoadManager* loads = manager.getLoadManager();
   const int points = model ? model->getNumBridgePoints(nullptr, 0) : 0;
   const int unfactored = loads ? loads->countUnfactoredSteps() : 0;
-  int steps = 13 + unfactored + 2 * points;
+  // The model's build (1), load (5), solve (1) and solved (4) steps, the reactions' head (1); then
+  // the unfactored loads, and the factoring and the code checks at every point.
+  int steps = 12 + unfactored + 2 * points;
   if (const PSdesigner* designer = manager.getPSdesigner()) steps += 1 + designer->getStepCount();
   if (manager.getPrestressLossManager()) steps += 1;
   return steps;

@@ -13,6 +13,7 @@
 #include "core/AppSettings.h"
 #include "core/DocumentContext.h"
 #include "core/MessagePump.h"
+#include "core/OrderedWorkQueue.h"
 #include "core/TextUtils.h"
 #include "fe/FE_Analysis.h"
 #include "fe/FE_ElementLoad.h"
@@ -213,9 +214,16 @@ SplineModel::AnalysisSize SplineModel::estimateAnalysisSize(const LoadPlan& plan
   // The solver's right-hand-side block becomes the solution store: it is held once.
   size.solutionBytes = size.cases * size.equations * kDouble;
   size.resultantBytes = size.resultPoints * size.cases * 6.0 * kDouble;
-  // The live loads keep each result point's six influence lines and their positions while its
-  // vehicles are searched, at most every point's until the stage ends.
-  size.lineCacheBytes = size.resultPoints * influenceCases * 7.0 * kDouble;
+  // The live loads keep a result point's six influence lines and their positions while its
+  // vehicles are searched, and let them go when its searches end: with worker threads, one point
+  // per worker, or the bents' column ends, held together while the reactions are searched; on a
+  // single thread the searches keep every point's lines until the stage ends.
+  const unsigned workers = OrderedWorkQueue::defaultWorkerCount();
+  const double columnEnds = std::min(size.resultPoints, 2.0 * static_cast<double>(columns_.size()));
+  const double linePoints =
+      workers > 0 ? std::max(std::min(size.resultPoints, static_cast<double>(workers)), columnEnds)
+                  : size.resultPoints;
+  size.lineCacheBytes = linePoints * influenceCases * 7.0 * kDouble;
   // Each node's 6 x 6 block on the diagonal, two off it per two-node element; each factor entry
   // is a value and an index.
   const double stiffnessEntries = 36.0 * nodes + 72.0 * elements;

@@ -253,25 +253,43 @@ TEST_F(UnfactoredLoadResultsTest, ALoadOfNoKnownKindLeavesEmptyPlacesThatNothing
   EXPECT_EQ(doc_.providers().asked().size(), 8u);
 }
 
-TEST_F(UnfactoredLoadResultsTest, ProgressStepsCountTheLoadsAndTheVehiclesAtEveryPointsLoadCases) {
-  const result_bridge::Bridge bridge = result_bridge::buildBridge(doc_.model(), {3, 2}, {2}, 2);
-  doc_.loads().setActiveLoads({kDead, kAddedDead, kTemperature});
-  std::vector<LiveLoadVehicle*> vehicles;
-  std::vector<int> flags;
-  doc_.loads().getVehicles(vehicles, flags);
-  ASSERT_GE(vehicles.size(), 2u);
-  for (std::size_t i = 0; i < vehicles.size(); ++i) doc_.loads().setVehicleActive(static_cast<int>(i), false);
-  doc_.loads().createUnfactoredLoads();
-  EXPECT_EQ(doc_.loads().countUnfactoredSteps(), 3);
+// The count the analysis starts its progress with: one step at the head of each load's block,
+// one per load case a live search seeks at a point, and one per column case at each end of a
+// bent's columns. The reactions' own head step belongs to the analysis' fixed part.
+TEST(UnfactoredLoadSteps, TheCountIsWhatTheComputationReports) {
+  const std::pair<int, int> live0{LoadType::kLiveLoad, 0};
+  const std::pair<int, int> live1{LoadType::kLiveLoad, 1};
+  const struct {
+    const char* name;
+    std::vector<int> pointsPerSpan;
+    std::vector<int> columnsPerBent;
+    std::vector<std::pair<int, int>> loads;
+    int spanPoints, columnPoints, bents, liveLoads, heads;
+  } cases[] = {
+      {"no live load", {3, 2}, {2}, {kDead, kAddedDead, kTemperature}, 5, 4, 1, 0, 3},
+      {"two vehicles", {3, 2}, {2}, {kDead, live0, kTemperature, live1}, 5, 4, 1, 2, 4},
+      {"an abutment between the spans", {3, 2}, {-1}, {kDead, live0}, 5, 0, 0, 1, 2},
+      // One result point: the head comes at every second result.
+      {"a single point", {1}, {}, {kDead, live0, kTemperature}, 1, 0, 0, 1, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadAnalysisDocument doc;
+    result_bridge::buildBridge(doc.model(), c.pointsPerSpan, c.columnsPerBent, 2);
+    doc.loads().setActiveLoads(c.loads);
+    const int spanCases = static_cast<int>(doc.loads().getLoadCases("Span").size());
+    const int columnCases = static_cast<int>(doc.loads().getLoadCases("Column").size());
+    ASSERT_GT(spanCases, 0);
+    ASSERT_GT(columnCases, 0);
+    const int expected = c.heads + c.liveLoads * (c.spanPoints * spanCases + c.columnPoints * columnCases) +
+                         c.bents * c.liveLoads * 2 * columnCases;
 
-  doc_.loads().setVehicleActive(0, true);
-  doc_.loads().setVehicleActive(1, true);
-  const int spanCases = static_cast<int>(doc_.loads().getLoadCases("Span").size());
-  const int columnCases = static_cast<int>(doc_.loads().getLoadCases("Column").size());
-  ASSERT_GT(spanCases, 0);
-  // Five span points and four column points, two vehicles each.
-  EXPECT_EQ(doc_.loads().countUnfactoredSteps(), 3 + 2 * (5 * spanCases + 4 * columnCases));
-  (void)bridge;
+    doc.loads().createUnfactoredLoads();
+    EXPECT_EQ(doc.loads().countUnfactoredSteps(), expected);
+    doc.computeResults();
+    EXPECT_EQ(static_cast<int>(doc.pump().steps.size()) - doc.pump().stepsOf(kReactionsStep), expected);
+    EXPECT_EQ(doc.pump().stepsOf(kLoadsStep), c.heads);
+  }
 }
 
 }  // namespace

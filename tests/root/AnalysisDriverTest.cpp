@@ -96,7 +96,7 @@ TEST_F(AnalysisTest, WithoutCablesRunsEveryStageWithoutLossManagerOrDesigner) {
   EXPECT_EQ(pump.begun, 1);
   EXPECT_EQ(pump.ended, 1);
   EXPECT_EQ(pump.beginText, "Analyzing Model...");
-  EXPECT_EQ(pump.beginSteps, 13 + 5 + 2 * 7);
+  EXPECT_EQ(pump.beginSteps, 12 + 5 + 2 * 7);
   // No cancel test after "unfactor" without a designer.
   EXPECT_EQ(pump.polls, 4);
 }
@@ -129,10 +129,10 @@ TEST_F(AnalysisTest, StepCountFollowsTheAnalysisObjects) {
     bool cables, design;
     int steps;
   } cases[] = {
-      {false, false, 13 + 5 + 14},
-      {false, true, 13 + 5 + 14},  // without cables nobody asks for design
-      {true, false, 13 + 5 + 14 + 1},
-      {true, true, 13 + 5 + 14 + 1 + 6 + 1},
+      {false, false, 12 + 5 + 14},
+      {false, true, 12 + 5 + 14},  // without cables nobody asks for design
+      {true, false, 12 + 5 + 14 + 1},
+      {true, true, 12 + 5 + 14 + 1 + 6 + 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.cables) + std::to_string(c.design));

@@ -1,12 +1,15 @@
 // What the analysis would keep, against the limit the machine allows, and a solve the user stops.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "LoadModelFixture.h"
 #include "core/MessagePump.h"
+#include "core/OrderedWorkQueue.h"
 #include "core/TextUtils.h"
 #include "fe/FE_Analysis.h"
 #include "fe/FE_ElementResultant.h"
@@ -39,7 +42,7 @@ class CancellingPump : public MessagePump {
 
 class AnalysisSizeTest : public LoadModelTest {};
 
-TEST_F(AnalysisSizeTest, TheSolutionCountsOnceTheLinesOfEveryPointCountAndTheLimitIsTheModelsOwn) {
+TEST_F(AnalysisSizeTest, TheSolutionCountsOnceTheLinesOfThePointsSearchedCountAndTheLimitIsTheModelsOwn) {
   setLiveLoad(true);
   auto model = build();
   const SplineModel::AnalysisSize size = model->estimateAnalysisSize();
@@ -57,8 +60,11 @@ TEST_F(AnalysisSizeTest, TheSolutionCountsOnceTheLinesOfEveryPointCountAndTheLim
   EXPECT_GE(size.cases, cases);
   EXPECT_EQ(size.equations, equations);
   EXPECT_EQ(size.solutionBytes, size.cases * size.equations * 8.0);
-  // Each point's positions and six lines, one value per influence position.
-  EXPECT_GE(size.lineCacheBytes, 6.0 * influence * 7.0 * 8.0);
+  // Each point's positions and six lines, one value per influence position, for the points
+  // searched at once: one per worker thread, every point on a single thread.
+  const unsigned workers = OrderedWorkQueue::defaultWorkerCount();
+  const double held = workers == 0 ? 6.0 : std::min(6.0, static_cast<double>(workers));
+  EXPECT_GE(size.lineCacheBytes, held * influence * 7.0 * 8.0);
   EXPECT_EQ(size.totalBytes(), size.solutionBytes + size.resultantBytes + size.lineCacheBytes + size.factorBytes);
 
   // A little less and the same bridge is refused, naming the limit.
@@ -69,6 +75,42 @@ TEST_F(AnalysisSizeTest, TheSolutionCountsOnceTheLinesOfEveryPointCountAndTheLim
   EXPECT_NE(error.find("more than the " + formatReal(limit / 1048576.0, 0) + " MB it allows"), std::string::npos)
       << error;
   EXPECT_TRUE(refused->getAnalysis().getLoadCases().empty());
+}
+
+// The live searches let a point's lines go when its searches end: what is held at once is a point
+// per worker thread, or the column ends while the bents' reactions are searched, however many
+// points the spans have.
+TEST_F(AnalysisSizeTest, TheLinesCountOnlyThePointsSearchedAtOnce) {
+  const unsigned workers = OrderedWorkQueue::defaultWorkerCount();
+  if (workers == 0) GTEST_SKIP() << "on a single thread every point's lines stay until the stage ends";
+  setLiveLoad(true);
+  auto sizeWith = [&](int perSpan) {
+    FrameInput in = input(true);
+    for (SpanInput& span : in.spans) {
+      span.resultPoints.clear();
+      for (int k = 0; k < perSpan; ++k) span.resultPoints.push_back({100.0 * k / (perSpan - 1), 0});
+    }
+    auto model = std::make_unique<SplineModel>(std::make_unique<CountingDriver>());
+    model->buildModel(in, sources());
+    return model->estimateAnalysisSize();
+  };
+  const SplineModel::AnalysisSize few = sizeWith(2);
+  const SplineModel::AnalysisSize many = sizeWith(2 * static_cast<int>(workers) + 3);
+  const SplineModel::AnalysisSize more = sizeWith(4 * static_cast<int>(workers) + 3);
+  ASSERT_EQ(few.resultPoints, 4.0);
+  ASSERT_GT(many.resultPoints, static_cast<double>(workers));
+  ASSERT_GT(more.resultPoints, many.resultPoints);
+  // Each point held keeps its positions and six lines, one value per influence case; the models
+  // share every case but those of the influence positions, which follow the spans' nodes.
+  const double w = static_cast<double>(workers);
+  const double heldByFew = std::min(4.0, w);
+  const double otherCases = few.cases - few.lineCacheBytes / (heldByFew * 7.0 * 8.0);
+  auto pointsHeld = [&](const SplineModel::AnalysisSize& size) {
+    return size.lineCacheBytes / ((size.cases - otherCases) * 7.0 * 8.0);
+  };
+  EXPECT_GE(otherCases, 0.0);
+  EXPECT_DOUBLE_EQ(pointsHeld(many), w);
+  EXPECT_DOUBLE_EQ(pointsHeld(more), w);
 }
 
 TEST_F(AnalysisSizeTest, WithoutALimitOfItsOwnTheModelTakesAShareOfTheMachinesMemory) {
