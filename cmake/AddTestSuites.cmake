@@ -6,7 +6,9 @@
 #
 # Expects TEST_EXECUTABLE, TEST_TARGET, TEST_LABEL and TEST_ENVIRONMENT.
 if(NOT EXISTS "${TEST_EXECUTABLE}")
+  # Labelled like the suites it stands for, so that a run by label cannot pass over it.
   add_test("${TEST_TARGET}_NOT_BUILT" "${TEST_EXECUTABLE}")
+  set_tests_properties("${TEST_TARGET}_NOT_BUILT" PROPERTIES LABELS "${TEST_LABEL}")
   return()
 endif()
 execute_process(COMMAND "${TEST_EXECUTABLE}" --gtest_list_tests
