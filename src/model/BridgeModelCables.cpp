@@ -16,6 +16,22 @@
 #include "model/Span.h"
 #include "model/Substructure.h"
 
+namespace {
+
+// Whether the cable lies within the frame's extent, each hinge end on its own side.
+bool frameHolds(const BridgeFrame& frame, const PrestressCable& cable) {
+  Span* begSpan = nullptr;
+  Span* endSpan = nullptr;
+  double begDist = 0.0;
+  double endDist = 0.0;
+  char begBrak = '0';
+  char endBrak = '0';
+  frame.getExtent(begSpan, begDist, begBrak, endSpan, endDist, endBrak);
+  return cable.isWithinExtent(begSpan, begDist, begBrak, endSpan, endDist, endBrak);
+}
+
+}  // namespace
+
 bool BridgeModel::hasPrestressCables() const {
   return input_->getNumPrestressCables() > 0;
 }
@@ -28,16 +44,11 @@ bool BridgeModel::hasCableDesignForPjack() const {
 
 void BridgeModel::assignCablesToFrames() {
   for (const auto& frame : frames_) {
-    Span* begSpan = nullptr;
-    Span* endSpan = nullptr;
-    double begDist = 0.0;
-    double endDist = 0.0;
-    char begBrak = '0';
-    char endBrak = '0';
-    frame->getExtent(begSpan, begDist, begBrak, endSpan, endDist, endBrak);
     frame->clearCables();
-    for (PrestressCable* cable : getCablesWithin(begSpan, begDist, begBrak, endSpan, endDist, endBrak))
-      frame->addCable(cable);
+    for (int i = 0; i < input_->getNumPrestressCables(); ++i) {
+      PrestressCable* cable = input_->getPrestressCable(i);
+      if (frameHolds(*frame, *cable)) frame->addCable(cable);
+    }
   }
 }
 
@@ -96,16 +107,8 @@ bool BridgeModel::areCablePathsValid(std::string* problem) const {
         return refuse(cable, number, wrong + " - " + span->getName());
     }
     // A cable reaching past a hinge belongs to no frame and would carry no load at all.
-    if (!frames_.empty() && std::none_of(frames_.begin(), frames_.end(), [&cable](const auto& frame) {
-          Span* begSpan = nullptr;
-          Span* endSpan = nullptr;
-          double begDist = 0.0;
-          double endDist = 0.0;
-          char begBrak = '0';
-          char endBrak = '0';
-          frame->getExtent(begSpan, begDist, begBrak, endSpan, endDist, endBrak);
-          return cable.isWithinExtent(begSpan, begDist, begBrak, endSpan, endDist, endBrak);
-        }))
+    if (!frames_.empty() && std::none_of(frames_.begin(), frames_.end(),
+                                         [&cable](const auto& frame) { return frameHolds(*frame, cable); }))
       return refuse(cable, 0, "it does not lie within one frame of the bridge");
   }
   if (problem) problem->clear();

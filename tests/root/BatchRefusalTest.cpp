@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "root/BatchProgram.h"
 #include "support/TempFiles.h"
 
 #ifdef ORVALE_PROGRAM
@@ -20,23 +21,6 @@ namespace {
 
 using ::testing::HasSubstr;
 using ::testing::Not;
-
-struct ProgramOutput {
-  int status = -1;
-  std::string output;
-};
-
-ProgramOutput runBatch(const std::string& path) {
-  const std::string command = std::string(ORVALE_PROGRAM) + " -c '" + path + "' 2>&1";
-  ProgramOutput run;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[256];
-  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
-  const int status = ::pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return run;
-}
 
 std::string example() {
   return test_support::readText(std::string(ORVALE_SOURCE_DIR) + "/examples/example.orv");
@@ -81,9 +65,9 @@ class BatchRefusalTest : public ::testing::Test {
     std::filesystem::remove(report(), ignored);
   }
   std::string report() const { return std::filesystem::path(document_.path()).replace_extension(".ovr").string(); }
-  ProgramOutput runOn(const std::string& text) {
+  BatchOutput runOn(const std::string& text) {
     test_support::writeText(document_.path(), text);
-    return runBatch(document_.path());
+    return runBatchProgram(document_.path());
   }
 
   test_support::TempFile document_{"spoilt.orv"};
@@ -129,7 +113,7 @@ TEST_F(BatchRefusalTest, ValuesOfNoMeaningAreRefusedNamingTheirFieldAndNoneReach
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_NE(c.document, text);
-    const ProgramOutput run = runOn(c.document);
+    const BatchOutput run = runOn(c.document);
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_THAT(run.output, HasSubstr(c.message));
     EXPECT_THAT(run.output, Not(HasSubstr("Analysis finished")));
@@ -140,7 +124,7 @@ TEST_F(BatchRefusalTest, ValuesOfNoMeaningAreRefusedNamingTheirFieldAndNoneReach
 TEST_F(BatchRefusalTest, AMemberOfNoLengthIsNamedInTheBridgesTermsNotTheFiniteElementNumber) {
   // The alignment placed beyond the range of the numbers: a column's ends fall on one point.
   const std::string spoilt = withValue(example(), "NScoord", "1e308");
-  const ProgramOutput run = runOn(spoilt);
+  const BatchOutput run = runOn(spoilt);
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_THAT(run.output, HasSubstr("Column \"Bent 2 Column 1\" has a piece of no length at 0.00 ft above its "
                                     "bottom: its place lies beyond the range of the numbers"));
@@ -156,7 +140,7 @@ TEST_F(BatchRefusalTest, AnIdentifierGivenTwiceRefusesTheDocumentNamingBothLines
   ASSERT_NE(text.find(second), std::string::npos);
   std::string spoilt = text;
   spoilt.replace(spoilt.find(second), second.size(), first);
-  const ProgramOutput run = runOn(spoilt);
+  const BatchOutput run = runOn(spoilt);
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_THAT(run.output, HasSubstr("the identifier 00000002 is given twice, at line " +
                                     std::to_string(lineOf(text, first)) + " and at line " +
@@ -171,7 +155,7 @@ TEST_F(BatchRefusalTest, AFailedJackingForceDesignSaysWhichFrameFailedAndWhy) {
   const std::string settings = "<AppSettings Type='O' ClassName='AppSettings'>";
   ASSERT_NE(text.find(settings), std::string::npos);
   text.insert(text.find(settings) + settings.size(), "\r\n<PSDmaxPjack Type='R'> 100000 </PSDmaxPjack>");
-  const ProgramOutput run = runOn(text);
+  const BatchOutput run = runOn(text);
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_THAT(run.output, HasSubstr("Design for P-jack failed for Frame "));
   EXPECT_THAT(run.output, HasSubstr("the stress check \""));

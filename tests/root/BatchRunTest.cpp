@@ -23,6 +23,7 @@
 #include <thread>
 #include <vector>
 
+#include "root/BatchProgram.h"
 #include "checks/FlexureFaceResults.h"
 #include "checks/ShearCheckResults.h"
 #include "core/AppManager.h"
@@ -60,11 +61,6 @@ extern char** environ;
 #ifdef ORVALE_PROGRAM
 namespace {
 
-struct BatchOutput {
-  int status = -1;
-  std::string output;
-};
-
 // The batch program writes its report next to the document it analysed; a test that does not
 // read the report removes it with the run.
 void removeReportOf(const std::string& document) {
@@ -74,14 +70,7 @@ void removeReportOf(const std::string& document) {
 }
 
 BatchOutput runBatch(const std::string& path) {
-  const std::string command = std::string(ORVALE_PROGRAM) + " -c '" + path + "' 2>&1";
-  BatchOutput run;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return run;
-  char buffer[256];
-  while (std::fgets(buffer, sizeof buffer, pipe) != nullptr) run.output += buffer;
-  const int status = ::pclose(pipe);
-  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  BatchOutput run = runBatchProgram(path);
   removeReportOf(path);
   return run;
 }
