@@ -1,12 +1,14 @@
 #pragma once
 
 // The program's batch run as a user starts it: `orvale -c PATH`, its standard output and error
-// together, and its exit status.
+// together, and its exit status. Only a build with the program has it.
 
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <string>
+
+#ifdef ORVALE_PROGRAM
 
 struct BatchOutput {
   int status = -1;
@@ -24,3 +26,5 @@ inline BatchOutput runBatchProgram(const std::string& path) {
   run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
 }
+
+#endif
