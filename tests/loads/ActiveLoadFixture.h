@@ -1,7 +1,9 @@
 #pragma once
 
 // A document whose bridge model answers whether it holds prestress cables as the test says, for
-// the tests of the loads an analysis builds (active loads, combinations, stages).
+// the tests of the loads an analysis builds (active loads, combinations, stages). Its parts stop at
+// the load model unless a suite higher up asks for its own (ActiveLoadTestOn<ItsParts>); the
+// analysis, where the program has one, is the program's (fillTestProgram).
 
 #include <gtest/gtest.h>
 
@@ -16,7 +18,7 @@
 #include "loads/LoadType.h"
 #include "loads/UserLoadSet.h"
 #include "model/BridgeModel.h"
-#include "root/RootParts.h"
+#include "support/LoadParts.h"
 #include "support/ModelEnvironment.h"
 #include "support/ProgramGuard.h"
 
@@ -31,7 +33,8 @@ class CabledModel : public BridgeModel {
   const bool& cables_;
 };
 
-class CableParts : public RootParts {
+template <class Parts>
+class CableParts : public Parts {
  public:
   // The real parts fill the document's context from it, so its objects find their geometry.
   BridgeModel* createBridgeModel() override { return new CabledModel(cables); }
@@ -51,14 +54,15 @@ inline std::vector<std::pair<int, int>> keysOf(const std::vector<LoadType*>& loa
 
 }  // namespace active_test
 
-class ActiveLoadTest : public ::testing::Test {
+template <class Parts>
+class ActiveLoadTestOn : public ::testing::Test {
  protected:
-  ActiveLoadTest() {
-    fillProgramContext(program_.context());
+  ActiveLoadTestOn() {
+    fillTestProgram(program_.context());
     manager_ = std::make_unique<AppManager>(&parts_);
     newDocument(SpecKind::LrfdUS);
   }
-  ~ActiveLoadTest() override {
+  ~ActiveLoadTestOn() override {
     manager_.reset();
     resetUserUnitsCfg();
     unitConverter.reset();
@@ -94,6 +98,8 @@ class ActiveLoadTest : public ::testing::Test {
   }
 
   ProgramGuard program_;
-  active_test::CableParts parts_;
+  active_test::CableParts<Parts> parts_;
   std::unique_ptr<AppManager> manager_;
 };
+
+using ActiveLoadTest = ActiveLoadTestOn<LoadParts>;

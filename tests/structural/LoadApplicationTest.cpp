@@ -33,8 +33,8 @@ std::string errorOf(const std::function<void()>& call) {
 class LoadApplicationTest : public LoadModelTest {
  public:
   // For the rows of case tables.
-  using ActiveLoadTest::loads;
-  using ActiveLoadTest::setCables;
+  using LoadModelTest::loads;
+  using LoadModelTest::setCables;
   using LoadModelTest::spans;
 
  protected:

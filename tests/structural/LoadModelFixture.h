@@ -25,6 +25,7 @@
 #include "sections/BridgeObject.h"
 #include "structural/SplineModel.h"
 #include "structural/TendonLoadSource.h"
+#include "support/StructuralParts.h"
 
 namespace load_test {
 
@@ -88,7 +89,7 @@ inline BasicLoad distributedLoad(double begin, double end, double from = 0.0, do
 // Two prismatic spans of 100 along x on three pinned supports; the middle one sits pierDrop below
 // the centroid line, where the spans meet it through a copy node. Optionally a bent with one column
 // stands at x = 150 under nothing (it only carries loads and draws lines).
-class LoadModelTest : public ActiveLoadTest {
+class LoadModelTest : public ActiveLoadTestOn<StructuralParts> {
  protected:
   LoadModelTest() {
     spans[0].setName("Span 1");

@@ -1,8 +1,9 @@
 #include "core/DocumentContext.h"
-#include "root/RootParts.h"
 #include "support/ModelEnvironment.h"
+#include "support/StructuralParts.h"
 
-// The suite's documents are the application's own.
+// The program of the structural model's tests stops at the structural model.
 void fillTestProgram(DocumentContext& context) {
-  fillProgramContext(context);
+  static StructuralParts parts;
+  context.set<AppParts>(&parts);
 }
