@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "core/DocumentContext.h"
-#include "loadanalysis/UnfactoredReac.h"
 #include "loads/LoadAnalysisParts.h"
 #include "loads/LoadType.h"
 #include "model/BridgeBuilder.h"
@@ -29,21 +28,6 @@ inline std::string labelOf(const BridgePoint& point) {
   return nameOf(point.getMember()) + "@" + std::to_string(static_cast<int>(point.getDistance()));
 }
 
-// A reaction object that only stands for the active load it was made for: the fake unfactored
-// loads answer it, and the tests compare it by identity.
-class ReactionToken : public UnfactoredReac {
- public:
-  explicit ReactionToken(LoadType* load) : UnfactoredReac(nullptr, load) {}
-};
-
-// The one token of a load, made on first use and kept for the test program's life.
-inline UnfactoredReac* reactionToken(const LoadType* load) {
-  static std::map<const LoadType*, std::unique_ptr<ReactionToken>> tokens;
-  std::unique_ptr<ReactionToken>& token = tokens[load];
-  if (!token) token = std::make_unique<ReactionToken>(const_cast<LoadType*>(load));
-  return token.get();
-}
-
 struct Script {
   std::vector<std::string> calls;
   // Answers per member name.
@@ -52,8 +36,11 @@ struct Script {
   std::map<std::string, int> hingeRowCounts;
   std::map<std::string, std::vector<std::vector<double>>> hingeRows;
   int unfactoredSteps = 0;
-  // The substructures the reactions were asked for.
+  // The substructures the reactions were asked for, and the reaction object answered for a load
+  // (none unless set: the reaction objects belong to the load analysis, which the load model's
+  // own suite does not have).
   std::vector<const BridgeObject*> reactionsAskedAt;
+  std::function<UnfactoredReac*(const LoadType*)> reactionOf;
 
   // When set, the stage of the analysis at each call, kept in stages beside the calls.
   std::function<std::string()> currentStage;
@@ -77,7 +64,7 @@ class FakeUnfactoredLoads : public UnfactoredLoads {
   UnfactoredLoad* findLoadResult(const BridgePoint*, const LoadType*) const override { return nullptr; }
   UnfactoredReac* findReacResult(const BridgeObject* substructure, const LoadType* load) const override {
     script_.reactionsAskedAt.push_back(substructure);
-    return reactionToken(load);
+    return script_.reactionOf ? script_.reactionOf(load) : nullptr;
   }
 
  private:

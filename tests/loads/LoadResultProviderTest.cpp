@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "LoadAnalysisFakes.h"
 #include "core/DataTransport.h"
 #include "core/ResultRouter.h"
+#include "loadanalysis/UnfactoredReac.h"
 #include "model/Transport6DOF.h"
 #include "model/TransportDisplacement.h"
 #include "model/TransportHinge.h"
@@ -20,9 +23,24 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using namespace analysis_fakes;
 
+// A reaction object that only stands for the active load it was made for: the fake unfactored
+// loads answer it, and the tests compare it by identity.
+class ReactionToken : public UnfactoredReac {
+ public:
+  explicit ReactionToken(LoadType* load) : UnfactoredReac(nullptr, load) {}
+};
+
+// The one token of a load, made on first use and kept for the test program's life.
+UnfactoredReac* reactionToken(const LoadType* load) {
+  static std::map<const LoadType*, std::unique_ptr<ReactionToken>> tokens;
+  std::unique_ptr<ReactionToken>& token = tokens[load];
+  if (!token) token = std::make_unique<ReactionToken>(const_cast<LoadType*>(load));
+  return token.get();
+}
+
 class LoadResultProviderTest : public ActiveLoadTest {
  protected:
-  LoadResultProviderTest() : factory_(script_) {}
+  LoadResultProviderTest() : factory_(script_) { script_.reactionOf = reactionToken; }
   // The fakes the document owns report to the script: the document goes first.
   ~LoadResultProviderTest() override { manager_.reset(); }
 
