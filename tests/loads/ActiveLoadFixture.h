@@ -1,9 +1,10 @@
 #pragma once
 
 // A document whose bridge model answers whether it holds prestress cables as the test says, for
-// the tests of the loads an analysis builds (active loads, combinations, stages). Its parts stop at
-// the load model unless a suite higher up asks for its own (ActiveLoadTestOn<ItsParts>); the
-// analysis, where the program has one, is the program's (fillTestProgram).
+// the tests of the loads an analysis builds (active loads, combinations, stages). The document is
+// made of the load model's parts unless a suite above the loads names its own
+// (ActiveLoadTestOn<StructuralParts>, say); the program's analysis, where it has one, comes from
+// the suite's fillTestProgram.
 
 #include <gtest/gtest.h>
 

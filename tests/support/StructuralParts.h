@@ -15,5 +15,7 @@ class StructuralParts : public LoadParts {
  public:
   using LoadParts::registerAnswers;
 
-  void registerAnswers(ResultRouter& router, SplineModel& structure) override { structure.answerRequests(router); }
+  void registerAnswers(ResultRouter& router, SplineModel& structure) override {
+    structure.answerRequests(router);
+  }
 };
