@@ -304,8 +304,10 @@ void BridgeDoc::editShearReinforcement(int index) {
 void BridgeDoc::editObjectProperties(BridgeObject& object) {
   const BridgeModelInput* input = modelInput(manager_);
   if (input == nullptr) return;
-  // The class name decides the dialog; the lists are searched by the object's address as its
-  // own type, so an object that is not in the model finds no index (-1) rather than a wrong one.
+  // The persisted class name (the "ClassName" a document stores for the object) decides the
+  // dialog, as it decides the object menu: matching is by that name, not by the type. The lists
+  // are searched by the object's address as its own type, so an object that is not in the model
+  // finds no index (-1) rather than a wrong one.
   const std::string name = object.getClassName();
   if (name == "Span") {
     editSpan(input->getSpanIndex(as<Span>(object)));

@@ -316,6 +316,8 @@ void BridgeDoc::ensureDefaultMaterial(const std::string& className) {
   BridgeModel* model = manager_.getBridgeModel();
   BridgeModelInput* input = model ? model->getModelInput() : nullptr;
   if (input == nullptr) return;
+  // The kind comes by its persisted class name (the "ClassName" a document stores for each
+  // material), the name the dialogs ask for and the default material is named after.
   for (int i = 0; i < input->getNumMaterials(); ++i)
     if (input->getMaterial(i)->getClassName() == className) return;
   std::unique_ptr<BaseMaterial> material;

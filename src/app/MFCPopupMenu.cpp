@@ -53,6 +53,8 @@ const MenuItem& BasePopupMenu::separatorPrototype() {
 }
 
 std::vector<MenuItem> BasePopupMenu::buildObjectMenu(const BridgeObject& object) {
+  // By the persisted class name (the "ClassName" a document stores for the object), not by type:
+  // an object answering one of the editable names gets the menu whatever its class.
   if (!document_menu::isEditableClassName(object.getClassName())) return {};
   std::vector<MenuItem> items;
   for (int action : {cut, copy, paste}) {

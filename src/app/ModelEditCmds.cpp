@@ -12,8 +12,9 @@
 
 namespace {
 
-// An object of the copy's class from the factory of its family. A class the factory does not know
-// is refused before the model changes, so no half-made object enters it.
+// An object of the copy's class from the factory of its family, which makes it from the persisted
+// class name (the "ClassName" a document stores). A class the factory does not know is refused
+// before the model changes, so no half-made object enters it.
 template <class T, class Factory>
 std::unique_ptr<T> makeByClassName(const T& copy) {
   Factory factory;

@@ -23,9 +23,7 @@
 namespace {
 
 Span* spanOf(const BridgePoint* point) {
-  if (point == nullptr || point->getMember() == nullptr || point->getMember()->getClassName() != "Span")
-    return nullptr;
-  return dynamic_cast<Span*>(point->getMember());
+  return point != nullptr ? dynamic_cast<Span*>(point->getMember()) : nullptr;
 }
 
 // The tendon's force after all losses at the point; 0 when the losses give none.

@@ -7,6 +7,7 @@
 #include "core/Math.h"
 #include "model/BPcomputer.h"
 #include "model/BridgePoint.h"
+#include "model/Span.h"
 #include "model/TransportReinfFlex.h"
 #include "sections/BaseShape.h"
 #include "sections/BridgeObject.h"
@@ -17,7 +18,7 @@
 namespace {
 
 bool isOnSpan(const BridgePoint* point) {
-  return point != nullptr && point->getMember() != nullptr && point->getMember()->getClassName() == "Span";
+  return point != nullptr && dynamic_cast<const Span*>(point->getMember()) != nullptr;
 }
 
 }  // namespace
@@ -58,9 +59,7 @@ void FlexDesignInfo::loadFromModel() {
 
   const SteelMaterial steel;
   std::unique_ptr<BaseShape> shape(BPcomputer(point_).getShape());
-  const auto* box = shape != nullptr && shape->getClassName() == "BoxGirder"
-                        ? dynamic_cast<const GirderShape*>(shape.get())
-                        : nullptr;
+  const GirderShape* box = dynamic_cast<const BoxGirderShape*>(shape.get());
   for (const char* name : {"T", "B"}) {
     Face& face = *faceOf(name);
     if (face.fromModel) continue;

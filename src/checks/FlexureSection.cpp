@@ -50,10 +50,8 @@ void FlexureSection::setUp(const CrossSection* crossSection, int face, bool sing
   crossSection_ = crossSection;
   if (singleGirder) throw FlexureException("Single girder design has not been implemented");
   clear();
-  const auto* concrete = crossSection != nullptr && crossSection->getMaterial() != nullptr &&
-                                 crossSection->getMaterial()->getClassName() == "Concrete"
-                             ? dynamic_cast<const ConcreteMaterial*>(crossSection->getMaterial())
-                             : nullptr;
+  const auto* concrete =
+      crossSection != nullptr ? dynamic_cast<const ConcreteMaterial*>(crossSection->getMaterial()) : nullptr;
   if (concrete == nullptr) throw FlexureException("Missing or invalid cross section material");
   if (!isStrongAxis(face) && !isWeakAxis(face))
     throw FlexureException("Unknown flexure face " + std::to_string(face));
@@ -71,7 +69,6 @@ void FlexureSection::setUp(const CrossSection* crossSection, int face, bool sing
 
 void FlexureSection::setUpGeometry(const CrossSection& section, int face) {
   const BaseShape* shape = section.getShape();
-  const std::string kind = shape != nullptr ? shape->getClassName() : std::string();
   if (shape != nullptr) {
     const SectionProperties p = shape->getSectionProperties(true);
     Ag_ = p.Area;
@@ -96,10 +93,10 @@ void FlexureSection::setUpGeometry(const CrossSection& section, int face) {
     }
   }
 
-  if (kind == "BoxGirder" || kind == "TGirder") {
+  if (const auto* girderShape = dynamic_cast<const GirderShape*>(shape)) {
     if (!isStrongAxis(face))
       throw FlexureException("Strong axis bending has not been implemented for Box Girders");
-    const auto& girder = dynamic_cast<const GirderShape&>(*shape);
+    const GirderShape& girder = *girderShape;
     h_ = girder.getDepth();
     const double width = girder.getWidth();
     const double bottomWidth = width - girder.getOverhangWidth(0) - girder.getOverhangWidth(1) -
@@ -125,19 +122,19 @@ void FlexureSection::setUpGeometry(const CrossSection& section, int face) {
     const double right = girder.getExteriorWebThick(1);
     bw_ = interior + left + right;
     minExteriorWeb_ = std::min(left, right);
-  } else if (kind == "Rectangle") {
-    const auto& rectangle = dynamic_cast<const RectangleShape&>(*shape);
+  } else if (const auto* rectangle = dynamic_cast<const RectangleShape*>(shape)) {
     hf_ = 0.0;
     bw_ = 0.0;
     if (isStrongAxis(face)) {
-      b_ = rectangle.getWidth();
-      h_ = rectangle.getDepth();
+      b_ = rectangle->getWidth();
+      h_ = rectangle->getDepth();
     } else {
-      b_ = rectangle.getDepth();
-      h_ = rectangle.getWidth();
+      b_ = rectangle->getDepth();
+      h_ = rectangle->getWidth();
     }
     tensionFlangeArea_ = b_ * h_ / 4.0;
   } else {
+    const std::string kind = shape != nullptr ? shape->getClassName() : std::string();
     throw FlexureException("Flexure has not been implemented for " + kind + " shapes");
   }
 }

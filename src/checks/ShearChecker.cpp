@@ -13,6 +13,7 @@
 #include "model/BridgeModelInput.h"
 #include "model/BridgePoint.h"
 #include "model/GeneralData.h"
+#include "model/Span.h"
 #include "model/TransportPrestress.h"
 #include "sections/BridgeObject.h"
 #include "spec/Specification.h"
@@ -29,7 +30,7 @@ int structureTypeOf(const std::string& text) {
 }
 
 bool isOnSpan(const BridgePoint* point) {
-  return point != nullptr && point->getMember() != nullptr && point->getMember()->getClassName() == "Span";
+  return point != nullptr && dynamic_cast<const Span*>(point->getMember()) != nullptr;
 }
 
 // The vertical component of the primary prestress force at the point, in the member's axes.

@@ -9,6 +9,7 @@
 #include "core/Math.h"
 #include "model/BPcomputer.h"
 #include "model/BridgePoint.h"
+#include "model/Span.h"
 #include "model/TransportReinfShear.h"
 #include "sections/BaseShape.h"
 #include "sections/BridgeObject.h"
@@ -20,8 +21,7 @@
 ShearDesignInfo::ShearDesignInfo() = default;
 
 void ShearDesignInfo::computeSectionData() {
-  if (point_ == nullptr || point_->getMember() == nullptr || point_->getMember()->getClassName() != "Span")
-    return;
+  if (point_ == nullptr || dynamic_cast<const Span*>(point_->getMember()) == nullptr) return;
 
   TransportReinfShear request;
   request.setProvider(ProviderKind::bridgeModel);
@@ -52,9 +52,7 @@ void ShearDesignInfo::computeSectionData() {
   // Every shape has a gross area: the strain of the section's tension side needs half of it, a
   // rectangle's as much as a girder's.
   grossArea_ = shape ? shape->getSectionProperties(false).Area : 0.0;
-  const auto* girder = shape && (shape->getClassName() == "BoxGirder" || shape->getClassName() == "TGirder")
-                           ? dynamic_cast<const GirderShape*>(shape.get())
-                           : nullptr;
+  const auto* girder = dynamic_cast<const GirderShape*>(shape.get());
   if (girder != nullptr) {
     double interior = 0.0;
     if (girder->getInteriorWebType() == GirderShape::INDIVIDUAL) {

@@ -53,7 +53,7 @@ constexpr int kExternalGroup = 3;
 constexpr int kAllGroup = 4;
 
 bool isSpan(const BridgeObject* member) {
-  return member != nullptr && member->getClassName() == "Span";
+  return dynamic_cast<const Span*>(member) != nullptr;
 }
 
 template <class Record>
@@ -668,11 +668,9 @@ void SpecCheckDriver::checkSkewedGirders(BridgePoint* point, const CombinedRespo
                                          double phi) {
   const auto* shape = dynamic_cast<const GirderShape*>(cross.getShape());
   if (shape == nullptr) return;
-  const std::string kind = shape->getClassName();
-  const bool box = kind == "BoxGirder";
-  if (!box && kind != "TGirder") return;
+  const bool box = dynamic_cast<const BoxGirderShape*>(shape) != nullptr;
   const auto* span = dynamic_cast<const Span*>(point->getMember());
-  if (span == nullptr || !isSpan(span)) return;
+  if (span == nullptr) return;
   const int n = countWebs(*shape);
   const double L = span->getLength();
   const double x = point->getDistance();

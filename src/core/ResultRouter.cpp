@@ -16,6 +16,8 @@ bool ResultRouter::ask(DataTransport& record) {
     (*answer)(record);
     return true;
   }
+  // The answer went by exact type above; what is left unanswered is only tallied, under the
+  // record's class name that the tally reports.
   const std::string name = record.getClassName();
   for (Unanswered& entry : unanswered_) {
     if (entry.kind == record.getProvider() && entry.record == name) {

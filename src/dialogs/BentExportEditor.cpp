@@ -6,7 +6,10 @@
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
 #include "model/Substructure.h"
+#include "sections/ArbitraryShape.h"
 #include "sections/BaseShape.h"
+#include "sections/GirderShape.h"
+#include "sections/SolidShapes.h"
 #include "units/UnitConverter.h"
 
 BentExportEditor::BentExportEditor(AppManager& manager, std::string programName) {
@@ -19,8 +22,9 @@ BentExportEditor::BentExportEditor(AppManager& manager, std::string programName)
   const BridgeModelInput& input = *model.getModelInput();
   for (int i = 0; i < input.getNumSectionShapes(); ++i) {
     BaseShape* shape = input.getSectionShape(i);
-    const std::string kind = shape->getClassName();
-    if (kind == "BoxGirder" || kind == "TGirder" || kind == "Rectangle" || kind == "ArbitraryShape")
+    if (dynamic_cast<const GirderShape*>(shape) != nullptr ||
+        dynamic_cast<const RectangleShape*>(shape) != nullptr ||
+        dynamic_cast<const ArbitraryShape*>(shape) != nullptr)
       capShapes_.push_back(shape);
   }
   capWidth = unitConverter.parseValue(manager.getUserUnitSystem() == 0 ? "2.3 m" : "7.5 ft", "");

@@ -1,5 +1,7 @@
 #include "dialogs/ColumnTypeEditor.h"
 
+#include <typeinfo>
+
 #include "app/ModelEditCmds.h"
 #include "core/TextUtils.h"
 #include "dialogs/CommandSink.h"
@@ -7,6 +9,10 @@
 #include "model/ColumnType.h"
 #include "sections/BaseMaterial.h"
 #include "sections/BaseShape.h"
+#include "sections/BoxGSolidShape.h"
+#include "sections/ConcreteMaterial.h"
+#include "sections/GirderShape.h"
+#include "sections/SteelMaterial.h"
 #include "units/UnitConverter.h"
 
 namespace {
@@ -111,8 +117,9 @@ const BaseShape* ColumnTypeEditor::newTypeShape() const {
   if (input_.getNumSectionShapes() == 0) return nullptr;
   for (int i = 0; i < input_.getNumSectionShapes(); ++i) {
     const BaseShape* shape = input_.getSectionShape(i);
-    const std::string kind = shape->getClassName();
-    if (kind != "BoxGirder" && kind != "BoxGSolid") return shape;
+    if (dynamic_cast<const BoxGirderShape*>(shape) == nullptr &&
+        dynamic_cast<const BoxGSolidShape*>(shape) == nullptr)
+      return shape;
   }
   return input_.getSectionShape(0);
 }
@@ -120,8 +127,11 @@ const BaseShape* ColumnTypeEditor::newTypeShape() const {
 const BaseMaterial* ColumnTypeEditor::newTypeMaterial() const {
   for (int i = 0; i < input_.getNumMaterials(); ++i) {
     const BaseMaterial* material = input_.getMaterial(i);
-    const std::string kind = material->getClassName();
-    if (kind == "ArbitraryMaterial" || kind == "Concrete" || kind == "Steel") return material;
+    // A plain material exactly: prestressing strand is a material too, and never a column's.
+    if (typeid(*material) == typeid(BaseMaterial) ||
+        dynamic_cast<const ConcreteMaterial*>(material) != nullptr ||
+        dynamic_cast<const SteelMaterial*>(material) != nullptr)
+      return material;
   }
   return nullptr;
 }

@@ -63,6 +63,7 @@ const GirderKind& tGirderKind() {
 }
 
 std::unique_ptr<BaseShape> GirderShapeEditor::makeShape() const {
+  // The kind is named by the persisted class name ("ClassName") of the shapes it makes.
   if (kind_.className == "TGirder") return std::make_unique<TGirderShape>();
   return std::make_unique<BoxGirderShape>();
 }

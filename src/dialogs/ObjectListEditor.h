@@ -18,9 +18,12 @@
 // for the kinds that have no class the message that refuses them.
 //
 // The editors are found in the editor registry by class name; a kind without an editor cannot be
-// created, copied or edited. A position always means a position in the working list; each queued
-// command names the position as it was when the command was made, so running the queue in order
-// on the model reproduces the working list.
+// created, copied or edited. A kind is its persisted class name (the "ClassName" a document stores
+// for the object, the name the shape and material factories make it from), so the type table, the
+// registry and the factory share that one key, and objects of one kind are those answering it.
+// A position always means a position in the working list; each queued command names the position
+// as it was when the command was made, so running the queue in order on the model reproduces the
+// working list.
 template <class Object, class Command>
 class ObjectListEditor {
  public:
@@ -53,6 +56,7 @@ class ObjectListEditor {
     return object(index).getName() + (isUsed(index) ? "\tIn Use" : "\tNot Used");
   }
 
+  // By the persisted class name, the key of the type table.
   const Type* typeOf(const std::string& className) const {
     for (const Type& type : types_)
       if (type.className == className) return &type;
@@ -67,14 +71,15 @@ class ObjectListEditor {
   // The selected object's kind has an editor (Copy and Edit are offered).
   bool canEditSelection() const { return hasSelection() && hasEditor(object(selection).getClassName()); }
 
-  // The names of the objects of one kind in list order; the names of other kinds never count.
+  // The names of the objects of one kind (one persisted class name) in list order; the names of
+  // other kinds never count.
   std::vector<std::string> namesOf(const std::string& className) const {
     std::vector<std::string> names;
     for (const auto& object : objects_)
       if (object->getClassName() == className) names.push_back(object->getName());
     return names;
   }
-  // The place of the object at index among the objects of its kind.
+  // The place of the object at index among the objects of its kind (its persisted class name).
   int ownPosition(int index) const {
     int position = 0;
     for (int i = 0; i < index; ++i)

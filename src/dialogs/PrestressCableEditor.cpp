@@ -146,7 +146,8 @@ bool PrestressCableEditor::hasSpans() const {
 }
 
 const BaseMaterial* PrestressCableEditor::firstPrestressMaterial() const {
-  const std::vector<const BaseMaterial*> materials = materialsOfClass(model_.getModelInput(), "Prestress");
+  const std::vector<const BaseMaterial*> materials =
+      materialsOfClass<PrestressMaterial>(model_.getModelInput());
   return materials.empty() ? nullptr : materials.front();
 }
 

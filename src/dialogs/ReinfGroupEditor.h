@@ -313,8 +313,7 @@ class ReinfGroupEditor : public PageEditOwner {
   SteelMaterial* firstSteel() const {
     const BridgeModelInput& input = *model_.getModelInput();
     for (int i = 0; i < input.getNumMaterials(); ++i)
-      if (input.getMaterial(i)->getClassName() == "Steel")
-        return static_cast<SteelMaterial*>(input.getMaterial(i));
+      if (auto* steel = dynamic_cast<SteelMaterial*>(input.getMaterial(i))) return steel;
     return nullptr;
   }
   Span* firstSpan() const {

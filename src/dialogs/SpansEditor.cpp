@@ -1,6 +1,7 @@
 #include "dialogs/SpansEditor.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "app/ConnectCmds.h"
 #include "app/ModelEditCmds.h"
@@ -9,6 +10,10 @@
 #include "model/BridgeConnectivity.h"
 #include "model/BridgeModelInput.h"
 #include "model/Span.h"
+#include "sections/BaseMaterial.h"
+#include "sections/ConcreteMaterial.h"
+#include "sections/GirderShape.h"
+#include "sections/SteelMaterial.h"
 #include "sheets/ValueFields.h"
 #include "ui/MessageBoxService.h"
 #include "units/UnitConverter.h"
@@ -129,14 +134,19 @@ void SpansEditor::clampCurrent() {
 
 BaseShape* SpansEditor::defaultShape() const {
   for (int i = 0; i < input_.getNumSectionShapes(); ++i)
-    if (input_.getSectionShape(i)->getClassName() == "BoxGirder") return input_.getSectionShape(i);
+    if (dynamic_cast<const BoxGirderShape*>(input_.getSectionShape(i)) != nullptr)
+      return input_.getSectionShape(i);
   return input_.getNumSectionShapes() > 0 ? input_.getSectionShape(0) : nullptr;
 }
 
 BaseMaterial* SpansEditor::defaultMaterial() const {
   for (int i = 0; i < input_.getNumMaterials(); ++i) {
-    const std::string kind = input_.getMaterial(i)->getClassName();
-    if (kind == "ArbitraryMaterial" || kind == "Concrete" || kind == "Steel") return input_.getMaterial(i);
+    // A plain material exactly: prestressing strand is a material too, and never a span's.
+    const BaseMaterial& material = *input_.getMaterial(i);
+    if (typeid(material) == typeid(BaseMaterial) ||
+        dynamic_cast<const ConcreteMaterial*>(&material) != nullptr ||
+        dynamic_cast<const SteelMaterial*>(&material) != nullptr)
+      return input_.getMaterial(i);
   }
   return nullptr;
 }

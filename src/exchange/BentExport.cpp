@@ -18,7 +18,9 @@
 #include "model/BridgeModelInput.h"
 #include "model/Span.h"
 #include "sections/BaseMaterial.h"
+#include "sections/ConcreteMaterial.h"
 #include "sections/GirderShape.h"
+#include "sections/PrestressMaterial.h"
 #include "sections/SteelMaterial.h"
 #include "model/TransportReac.h"
 #include "sections/BaseShape.h"
@@ -52,8 +54,8 @@ void checkSetup(const std::string& program, const Bent* bent, const BaseShape* c
 }
 
 int capGirderCount(const BaseShape& capShape) {
-  if (capShape.getClassName() != "BoxGirder") return 0;
-  return static_cast<const GirderShape&>(capShape).getNumberOfInteriorWebs() + 2;
+  const auto* box = dynamic_cast<const BoxGirderShape*>(&capShape);
+  return box != nullptr ? box->getNumberOfInteriorWebs() + 2 : 0;
 }
 
 std::vector<BaseMaterial*> exportMaterials(const BridgeModelInput& input, std::unique_ptr<SteelMaterial>& extraRebar) {
@@ -61,10 +63,12 @@ std::vector<BaseMaterial*> exportMaterials(const BridgeModelInput& input, std::u
   bool hasSteel = false;
   for (int i = 0; i < input.getNumMaterials(); ++i) {
     BaseMaterial* material = input.getMaterial(i);
-    const std::string kind = material->getClassName();
-    if (kind != "Concrete" && kind != "Steel" && kind != "Prestress") continue;
+    const bool steel = dynamic_cast<const SteelMaterial*>(material) != nullptr;
+    if (!steel && dynamic_cast<const ConcreteMaterial*>(material) == nullptr &&
+        dynamic_cast<const PrestressMaterial*>(material) == nullptr)
+      continue;
     materials.push_back(material);
-    hasSteel = hasSteel || kind == "Steel";
+    hasSteel = hasSteel || steel;
   }
   if (!hasSteel) {
     extraRebar = std::make_unique<SteelMaterial>();
@@ -80,12 +84,13 @@ BaseMaterial* deckConcrete(const Span* back, const Span* ahead) {
     next = back->getMaterials().back();
   else if (back == nullptr && ahead != nullptr && !ahead->getMaterials().empty())
     next = ahead->getMaterials().front();
-  return next != nullptr && next->getClassName() == "Concrete" ? next : nullptr;
+  return dynamic_cast<ConcreteMaterial*>(next) != nullptr ? next : nullptr;
 }
 
 int capConcreteIndex(const std::vector<BaseMaterial*>& materials, const BaseMaterial* deckConcrete) {
   for (std::size_t i = 0; i < materials.size(); ++i)
-    if (deckConcrete != nullptr ? materials[i] == deckConcrete : materials[i]->getClassName() == "Concrete")
+    if (deckConcrete != nullptr ? materials[i] == deckConcrete
+                                : dynamic_cast<const ConcreteMaterial*>(materials[i]) != nullptr)
       return static_cast<int>(i);
   return -1;
 }

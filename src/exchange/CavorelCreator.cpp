@@ -21,6 +21,7 @@
 #include "model/ConnectionVert.h"
 #include "model/Span.h"
 #include "model/TransportReac.h"
+#include "sections/ArbitraryShape.h"
 #include "sections/BaseMaterial.h"
 #include "sections/BaseShape.h"
 #include "sections/ConcreteMaterial.h"
@@ -39,8 +40,8 @@ using bent_export::modelInput;
 using bent_export::refuse;
 using bent_export::stageReached;
 
-bool isGirder(const std::string& className) {
-  return className == "BoxGirder" || className == "TGirder";
+bool isGirder(const BaseShape& shape) {
+  return dynamic_cast<const GirderShape*>(&shape) != nullptr;
 }
 
 // Whether every character of the UTF-8 text has a Windows-1252 byte.
@@ -160,14 +161,13 @@ void CavorelCreator::writeMaterials() {
   const double lengthCubed = lengthFactor_ * lengthFactor_ * lengthFactor_;
   const double stressFactor = forceFactor_ / (lengthFactor_ * lengthFactor_) / 144.0;
   for (const BaseMaterial* material : materials_) {
-    const std::string kind = material->getClassName();
     double strength = 0.0;
-    if (kind == "Concrete")
-      strength = static_cast<const ConcreteMaterial*>(material)->getFprimeC();
-    else if (kind == "Steel")
-      strength = static_cast<const SteelMaterial*>(material)->getFy();
-    else
-      strength = static_cast<const PrestressMaterial*>(material)->getFpy();
+    if (const auto* concrete = dynamic_cast<const ConcreteMaterial*>(material))
+      strength = concrete->getFprimeC();
+    else if (const auto* steel = dynamic_cast<const SteelMaterial*>(material))
+      strength = steel->getFy();
+    else if (const auto* prestress = dynamic_cast<const PrestressMaterial*>(material))
+      strength = prestress->getFpy();
     addLine(join({nameField(material->getName()),
                   formatNumber(unitConverter.fromInternal(material->getElasticModulus(), "ksi")),
                   formatNumber(material->getPoissonsRatio()), formatNumber(material->getTemperatureCoeff()),
@@ -199,30 +199,26 @@ void CavorelCreator::writeSections() {
   for (const bool arbitraryPass : {false, true})
     for (int i = 0; i < input.getNumSectionShapes(); ++i) {
       BaseShape* shape = input.getSectionShape(i);
-      if ((shape->getClassName() == "ArbitraryShape") == arbitraryPass) shapes_.push_back(shape);
+      if ((dynamic_cast<const ArbitraryShape*>(shape) != nullptr) == arbitraryPass) shapes_.push_back(shape);
     }
 
   for (BaseShape* shape : shapes_) {
-    const std::string kind = shape->getClassName();
-    if (isGirder(kind)) {
+    if (isGirder(*shape)) {
       if (shape == capShape_) writeCapSections();
       continue;
     }
     const std::string name = nameField(shape->getName());
-    if (kind == "Circle") {
-      addLine(join({name, "CIRCLE", inches(static_cast<const CircleShape*>(shape)->getDiameter() / 2.0)}));
-    } else if (kind == "Hexagon") {
-      addLine(join({name, "HEXAGON", inches(static_cast<const HexagonShape*>(shape)->getWidth())}));
-    } else if (kind == "Oblong") {
-      const auto* oblong = static_cast<const OblongShape*>(shape);
+    if (const auto* circle = dynamic_cast<const CircleShape*>(shape)) {
+      addLine(join({name, "CIRCLE", inches(circle->getDiameter() / 2.0)}));
+    } else if (const auto* hexagon = dynamic_cast<const HexagonShape*>(shape)) {
+      addLine(join({name, "HEXAGON", inches(hexagon->getWidth())}));
+    } else if (const auto* oblong = dynamic_cast<const OblongShape*>(shape)) {
       addLine(join({name, "OVAL", inches(oblong->getWidth()), inches(oblong->getDepth())}));
-    } else if (kind == "Octagon") {
-      const auto* octagon = static_cast<const OctagonShape*>(shape);
+    } else if (const auto* octagon = dynamic_cast<const OctagonShape*>(shape)) {
       addLine(join({name, "OCTAGON", inches(octagon->getWidth()), inches(octagon->getDepth())}));
     } else {
       bent_export::Rectangle rectangle;
-      if (kind == "Rectangle") {
-        const auto* solid = static_cast<const RectangleShape*>(shape);
+      if (const auto* solid = dynamic_cast<const RectangleShape*>(shape)) {
         rectangle = {solid->getWidth(), solid->getDepth()};
       } else {
         rectangle = bent_export::equivalentRectangle(*shape);
@@ -242,7 +238,8 @@ void CavorelCreator::writeCapSections() {
   const double t1 = girder->getSlabThick(0) * lengthFactor_ * 12.0;
   const double t2 = girder->getSlabThick(1) * lengthFactor_ * 12.0;
   const double b1 = widthInches + 12.0 * t1;
-  const double b2 = capShape_->getClassName() == "TGirder" ? widthInches : widthInches + 12.0 * t2;
+  const double b2 =
+      dynamic_cast<const TGirderShape*>(girder) != nullptr ? widthInches : widthInches + 12.0 * t2;
   addLine(join({"BCxs-LfOut", "RECTANGLE", w, inches(girder->getOverhangOutsideThick(0))}));
   addLine(join({"BCxs-LfIn", "RECTANGLE", w, inches(girder->getOverhangInsideThick(0))}));
   addLine(join({"BCxsReg", "RECTANGLE", w, inches(girder->getDepth())}));
@@ -348,8 +345,8 @@ void CavorelCreator::computeCapWeight() {
     x.push_back(position);
     t.push_back(t.back() - drop);
   };
-  if (reference.getClassName() == "BoxGirder") {
-    const auto& box = static_cast<const GirderShape&>(reference);
+  if (const auto* boxShape = dynamic_cast<const BoxGirderShape*>(&reference)) {
+    const GirderShape& box = *boxShape;
     const double w = box.getWidth();
     const double d = box.getDepth();
     const double lw = box.getOverhangWidth(0);
@@ -384,8 +381,7 @@ void CavorelCreator::writeBentCap() {
   addLine("BCTYPE, INTEGRATED");
   addLine("BENT_CAP");
   addLine(join({"SKEWANG", formatNumber(skewAngle_)}));
-  const std::string kind = capShape_->getClassName();
-  const bool girder = isGirder(kind);
+  const bool girder = isGirder(*capShape_);
   const BaseMaterial* concrete = materials_[static_cast<std::size_t>(concreteIndex_)];
   addLine(join({"BENTCAP", formatNumber(feet(capLength_)), nameField(concrete->getName()),
                 formatInteger(girder ? 8 : 2)}));
@@ -409,8 +405,9 @@ void CavorelCreator::writeBentCap() {
     station(w - rw, "BCxs-RtIn");
     station(w, "BCxs-RtOut");
   } else {
-    const double width = kind == "Rectangle" ? static_cast<const RectangleShape*>(capShape_)->getWidth()
-                                             : bent_export::equivalentRectangle(*capShape_).width;
+    const auto* rectangle = dynamic_cast<const RectangleShape*>(capShape_);
+    const double width =
+        rectangle != nullptr ? rectangle->getWidth() : bent_export::equivalentRectangle(*capShape_).width;
     const std::string name = nameField(capShape_->getName());
     station(0.0, name);
     station(width, name);
@@ -470,11 +467,12 @@ void CavorelCreator::writeLoadCases() {
 
 void CavorelCreator::writeGirderLocations() {
   addLine("GIRDER_LOCATIONS");
-  if (capShape_->getClassName() != "BoxGirder") {
+  const auto* boxShape = dynamic_cast<const BoxGirderShape*>(capShape_);
+  if (boxShape == nullptr) {
     addLine("  0  " + fieldSeparator_ + formatNumber(feet(capLength_)));
     return;
   }
-  const auto& box = static_cast<const GirderShape&>(*capShape_);
+  const GirderShape& box = *boxShape;
   const double lw = box.getOverhangWidth(0);
   const double ls = box.getSlantDimension(0);
   std::vector<std::string> positions{formatNumber(feet(lw + ls / 2.0 + box.getExteriorWebThick(0) / 2.0))};
@@ -538,7 +536,7 @@ void CavorelCreator::writeLoadRows(const std::string& selector) {
   double v = top[0];
   if (kind->request == ReactionLoad::dead && removeCapWeight_) v += capWeight_;
   const double vertical = v * forceFactor_;
-  const bool box = capShape_->getClassName() == "BoxGirder";
+  const bool box = dynamic_cast<const BoxGirderShape*>(capShape_) != nullptr;
   const std::string tail = "  ,     0      ,     0      ,    N/A      ,    N/A      ,      ,";
   if (box) {
     if (kind->girderPrefix != nullptr) addLine(kind->girderPrefix + formatNumber(vertical) + tail);

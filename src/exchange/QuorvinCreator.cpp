@@ -23,6 +23,7 @@
 #include "model/GeneralDataMisc.h"
 #include "model/Span.h"
 #include "model/TransportReac.h"
+#include "sections/ArbitraryShape.h"
 #include "sections/BaseMaterial.h"
 #include "sections/BaseShape.h"
 #include "sections/ConcreteMaterial.h"
@@ -53,14 +54,14 @@ std::string textValue(const std::string& text) {
   return escapeXmlText(bent_export::singleLine(text));
 }
 
-std::string shapeTypeName(const std::string& className) {
-  if (className == "BoxGirder") return "ShapeBoxGirder";
-  if (className == "TGirder") return "ShapeTeeGirder";
-  if (className == "Rectangle") return "ShapeRectangle";
-  if (className == "Circle") return "ShapeCircle";
-  if (className == "Oblong") return "ShapeOblong";
-  if (className == "Octagon") return "ShapeOctagon";
-  if (className == "Hexagon") return "ShapeHexagon";
+std::string shapeTypeName(const BaseShape& shape) {
+  if (dynamic_cast<const BoxGirderShape*>(&shape) != nullptr) return "ShapeBoxGirder";
+  if (dynamic_cast<const TGirderShape*>(&shape) != nullptr) return "ShapeTeeGirder";
+  if (dynamic_cast<const RectangleShape*>(&shape) != nullptr) return "ShapeRectangle";
+  if (dynamic_cast<const CircleShape*>(&shape) != nullptr) return "ShapeCircle";
+  if (dynamic_cast<const OblongShape*>(&shape) != nullptr) return "ShapeOblong";
+  if (dynamic_cast<const OctagonShape*>(&shape) != nullptr) return "ShapeOctagon";
+  if (dynamic_cast<const HexagonShape*>(&shape) != nullptr) return "ShapeHexagon";
   return "ShapeRectangle";
 }
 
@@ -302,33 +303,33 @@ void QuorvinCreator::writeMaterials() {
   xml_.openBlockWithInteger("PierMaterials", static_cast<int>(materials_.size()));
   for (std::size_t i = 0; i < materials_.size(); ++i) {
     const BaseMaterial& material = *materials_[i];
-    const std::string kind = material.getClassName();
+    const auto* steel = dynamic_cast<const SteelMaterial*>(&material);
+    const auto* concrete = dynamic_cast<const ConcreteMaterial*>(&material);
+    const auto* strand = dynamic_cast<const PrestressMaterial*>(&material);
     xml_.openBlockWithInteger("Material", static_cast<int>(i));
-    xml_.writeLeaf("Type", kind == "Steel"      ? "MaterialRebar"
-                           : kind == "Concrete" ? "MaterialConcrete"
-                                                : "MaterialPrestress");
+    xml_.writeLeaf("Type", steel != nullptr      ? "MaterialRebar"
+                           : concrete != nullptr ? "MaterialConcrete"
+                                                 : "MaterialPrestress");
     xml_.writeLeaf("Name", material.getName());
     xml_.writeReal("Density", material.getUnitWeight() * unitWeightFactor());
     xml_.writeReal("Poissons", material.getPoissonsRatio());
     xml_.writeReal("Emodulus", material.getElasticModulus() * stressFactor());
-    if (kind == "Concrete") {
-      const auto& concrete = static_cast<const ConcreteMaterial&>(material);
-      xml_.writeReal("Fpc", concrete.getFprimeC() * stressFactor());
-      xml_.writeReal("Fci", concrete.getFci() * stressFactor());
+    if (concrete != nullptr) {
+      xml_.writeReal("Fpc", concrete->getFprimeC() * stressFactor());
+      xml_.writeReal("Fci", concrete->getFci() * stressFactor());
       xml_.writeReal("Strain", 0.003);
       xml_.writeReal("Zcrack", crackControl * forcePerLengthFactor());
       xml_.writeReal("Exposure", 0.75);
-      xml_.writeReal("DensityEc", concrete.getUnitWeightEc() * unitWeightFactor());
-      xml_.writeReal("EmodInit", concrete.getEci() * stressFactor());
-      xml_.writeBool("UserEmod", concrete.getEcfByUser());
-    } else if (kind == "Steel") {
-      xml_.writeReal("Fy", static_cast<const SteelMaterial&>(material).getFy() * stressFactor());
+      xml_.writeReal("DensityEc", concrete->getUnitWeightEc() * unitWeightFactor());
+      xml_.writeReal("EmodInit", concrete->getEci() * stressFactor());
+      xml_.writeBool("UserEmod", concrete->getEcfByUser());
+    } else if (steel != nullptr) {
+      xml_.writeReal("Fy", steel->getFy() * stressFactor());
       if (rebarIndex_ < 0) rebarIndex_ = static_cast<int>(i);
-    } else {
-      const auto& strand = static_cast<const PrestressMaterial&>(material);
-      xml_.writeReal("Fpu", strand.getFpu() * stressFactor());
-      xml_.writeReal("Fpy", strand.getFpy() * stressFactor());
-      xml_.writeLeaf("TendonType", strand.getRelaxType() == 1 ? "relieved" : "lowRelax");
+    } else if (strand != nullptr) {
+      xml_.writeReal("Fpu", strand->getFpu() * stressFactor());
+      xml_.writeReal("Fpy", strand->getFpy() * stressFactor());
+      xml_.writeLeaf("TendonType", strand->getRelaxType() == 1 ? "relieved" : "lowRelax");
     }
     xml_.closeBlock();
   }
@@ -341,10 +342,10 @@ void QuorvinCreator::writeShapes() {
   for (const bool arbitraryPass : {false, true})
     for (int i = 0; i < input.getNumSectionShapes(); ++i) {
       BaseShape* shape = input.getSectionShape(i);
-      if ((shape->getClassName() == "ArbitraryShape") != arbitraryPass) continue;
+      if ((dynamic_cast<const ArbitraryShape*>(shape) != nullptr) != arbitraryPass) continue;
       const int k = static_cast<int>(shapes_.size());
       shapes_.push_back(shape);
-      std::string type = shapeTypeName(shape->getClassName());
+      std::string type = shapeTypeName(*shape);
       if (shape == capShape_) {
         capShapeIndex_ = k;
         if (type == "ShapeRectangle") type = "ShapeSlab";
@@ -382,9 +383,8 @@ void QuorvinCreator::writeShapeDimensions(const BaseShape& shape, const std::str
     xml_.writeBool("Equilateral", false);
   } else if (type == "ShapeRectangle" || type == "ShapeSlab") {
     bent_export::Rectangle rectangle;
-    if (shape.getClassName() == "Rectangle") {
-      const auto& solid = static_cast<const RectangleShape&>(shape);
-      rectangle = {solid.getWidth(), solid.getDepth()};
+    if (const auto* solid = dynamic_cast<const RectangleShape*>(&shape)) {
+      rectangle = {solid->getWidth(), solid->getDepth()};
     } else {
       rectangle = bent_export::equivalentRectangle(shape);
     }
@@ -531,8 +531,8 @@ void QuorvinCreator::writeSurfaceProfiles() {
   std::vector<double> bottomY;
   // The cap's own section: the model's first shape may be a column's.
   const BaseShape& deck = *capShape_;
-  if (deck.getClassName() == "BoxGirder") {
-    const auto& box = static_cast<const GirderShape&>(deck);
+  if (const auto* boxShape = dynamic_cast<const BoxGirderShape*>(&deck)) {
+    const GirderShape& box = *boxShape;
     const double w = box.getWidth();
     const double d = box.getDepth();
     const double owl = box.getOverhangWidth(0);

@@ -61,8 +61,8 @@ void GGenPSpreFE::generate() {
     documentContext().results().ask(request);
     const std::vector<BridgePoint*> at = request.getPoints();
     const std::vector<double> values = request.getComponent(component);
-    const bool span = member->getClassName() == "Span";
-    const double begin = span ? model->getSpanBeginDistance(dynamic_cast<Span*>(member)) : 0.0;
+    auto* span = dynamic_cast<Span*>(member);
+    const double begin = span != nullptr ? model->getSpanBeginDistance(span) : 0.0;
     const std::size_t count = std::min(at.size(), values.size());
     for (std::size_t j = 0; j < count; ++j) {
       if (at[j] == nullptr) continue;

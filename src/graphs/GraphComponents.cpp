@@ -4,6 +4,7 @@
 #include "loads/LoadCase.h"
 #include "model/BridgeModel.h"
 #include "model/BridgePoint.h"
+#include "model/Column.h"
 #include "model/Span.h"
 
 ResponseComponent responseComponent(int code, char sign) {
@@ -25,15 +26,16 @@ ResponseComponent responseComponent(const LoadCase& loadCase, int position) {
 }
 
 std::vector<BridgePoint*> memberPoints(BridgeObject& member) {
-  const std::string kind = member.getClassName();
-  if (kind == "Span") return dynamic_cast<Span&>(member).getBridgePoints();
+  if (auto* span = dynamic_cast<Span*>(&member)) return span->getBridgePoints();
   const BridgeModel* model = documentContext().bridgeModel();
-  if (kind == "Column" && model != nullptr) return model->getBridgePoints(&member, 1);
+  if (dynamic_cast<const Column*>(&member) != nullptr && model != nullptr)
+    return model->getBridgePoints(&member, 1);
   return {};
 }
 
 double memberStart(const BridgeObject& member, double factor) {
   const BridgeModel* model = documentContext().bridgeModel();
-  if (member.getClassName() != "Span" || model == nullptr) return 0.0;
-  return factor * model->getSpanBeginDistance(dynamic_cast<const Span*>(&member));
+  const auto* span = dynamic_cast<const Span*>(&member);
+  if (span == nullptr || model == nullptr) return 0.0;
+  return factor * model->getSpanBeginDistance(span);
 }

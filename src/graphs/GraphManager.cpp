@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <typeinfo>
 #include <unordered_set>
 
 #include "core/AppManager.h"
@@ -288,15 +289,14 @@ void GraphManager::revalidateAfterInputChange() {
   const BridgeModelInput* input = model != nullptr ? model->getModelInput() : nullptr;
   std::vector<const void*> kept;
   for (BridgeObject* component : resolved.components) {
-    const std::string kind = component->getClassName();
     int index = -1;
     if (input != nullptr) {
-      if (kind == "Span")
-        index = input->getSpanIndex(dynamic_cast<Span*>(component));
-      else if (kind == "Bent")
-        index = input->getBentIndex(dynamic_cast<Bent*>(component));
-      else if (kind == "Column")
-        index = input->getColumnIndex(dynamic_cast<Column*>(component));
+      if (auto* span = dynamic_cast<Span*>(component))
+        index = input->getSpanIndex(span);
+      else if (auto* bent = dynamic_cast<Bent*>(component))
+        index = input->getBentIndex(bent);
+      else if (auto* column = dynamic_cast<Column*>(component))
+        index = input->getColumnIndex(column);
     }
     if (index >= 0) kept.push_back(component);
   }
@@ -308,8 +308,7 @@ GraphGenBase* GraphManager::runGraph() {
   const AppManager* document = documentContext().document();
   if (document == nullptr || !document->stageReached("started")) revalidateAfterInputChange();
   const GraphSelection& selection = current();
-  std::unique_ptr<GraphGenBase> made = createGenerator(
-      selection.selectedItem, generator_ != nullptr ? generator_->getClassName() : std::string());
+  std::unique_ptr<GraphGenBase> made = createGenerator(selection.selectedItem, generator_.get());
   // The new one first, then the old one goes.
   if (made != nullptr) generator_ = std::move(made);
   generator_->setSelection(selection);
@@ -318,12 +317,12 @@ GraphGenBase* GraphManager::runGraph() {
 }
 
 std::unique_ptr<GraphGenBase> GraphManager::createGenerator(const ResultInfo* item,
-                                                            const std::string& currentClassName) {
+                                                            const GraphGenBase* current) {
   const int id = item != nullptr ? item->getId() : -1;
+  // Exactly the class: every generator is also a GraphGenBase, which stands for "no graph".
   auto make = [&]<class Generator>() -> std::unique_ptr<GraphGenBase> {
-    auto generator = std::make_unique<Generator>();
-    if (generator->getClassName() == currentClassName) return nullptr;
-    return generator;
+    if (current != nullptr && typeid(*current) == typeid(Generator)) return nullptr;
+    return std::make_unique<Generator>();
   };
   switch (id) {
     case 3:

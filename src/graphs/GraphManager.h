@@ -58,9 +58,8 @@ class GraphManager {
   // (keeping the current one when it is of that class), hands it the choice and runs it. The
   // generator stays the manager's until the next run.
   GraphGenBase* runGraph();
-  // A new generator for the item, or null when currentClassName already is the class it needs.
-  static std::unique_ptr<GraphGenBase> createGenerator(const ResultInfo* item,
-                                                       const std::string& currentClassName);
+  // A new generator for the item, or null when the current one already is of the class it needs.
+  static std::unique_ptr<GraphGenBase> createGenerator(const ResultInfo* item, const GraphGenBase* current);
   // The generator of the last run; null before the first.
   GraphGenBase* getGenerator() const { return generator_.get(); }
 

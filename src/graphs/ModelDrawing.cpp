@@ -20,10 +20,13 @@
 #include "model/BridgeConnectivity.h"
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
+#include "model/BridgeSupport.h"
 #include "model/Column.h"
 #include "model/PrestressCable.h"
 #include "model/ReinfFlex.h"
+#include "model/ReinfFlexRow.h"
 #include "model/ReinfShear.h"
+#include "model/ReinfShearStirrup.h"
 #include "model/Span.h"
 #include "model/Substructure.h"
 #include "model/TransportLine.h"
@@ -185,12 +188,11 @@ void ModelDrawing::drawObject(BridgeObject& object) {
     request.setLineType(lineType);
     answer(request, lines, labels, target);
   };
-  const std::string kind = object.getClassName();
-  if (kind == "PrestressCable") {
+  if (dynamic_cast<const PrestressCable*>(&object) != nullptr) {
     ask(3, showCables_, showCableLabels_);
-  } else if (kind == "ReinfFlexRow") {
+  } else if (dynamic_cast<const ReinfFlexRow*>(&object) != nullptr) {
     ask(4, showFlexureReinforcement_, showFlexureLabels_);
-  } else if (kind == "ReinfShearStirrup") {
+  } else if (dynamic_cast<const ReinfShearStirrup*>(&object) != nullptr) {
     ask(5, showShearReinforcement_, showShearLabels_);
   } else {
     ask(0, showBridgeMembers_, showBridgeLabels_);
@@ -235,7 +237,8 @@ void ModelDrawing::answer(TransportLine& request, bool showLines, bool showLabel
   switch (request.getLineType()) {
     case 1:
     case 2:
-      lineColor = target.object->getClassName() == "Support" ? &Color::black : &Color::darkGreen;
+      lineColor =
+          dynamic_cast<const BridgeSupport*>(target.object) != nullptr ? &Color::black : &Color::darkGreen;
       break;
     case 3:
       lineColor = &cableColor(input.getPrestressCableIndex(dynamic_cast<PrestressCable*>(target.object)));
@@ -287,9 +290,8 @@ void ModelDrawing::placeClearOfGlyph(GraphicGroup& group, const BridgeObject& ob
   // column's own lines (and the bent's over its columns' tops): a column is named under its
   // foot, a bent above its cap. The other columns of a bent stand further along the bridge's
   // width, so a column's name runs from its foot away from that direction.
-  const std::string kind = object.getClassName();
-  const bool column = kind == "Column";
-  if (!column && kind != "Bent") return;
+  const bool column = dynamic_cast<const Column*>(&object) != nullptr;
+  if (!column && dynamic_cast<const Bent*>(&object) == nullptr) return;
   // Everything the group draws counts: the member line and the section outlines around it.
   double lowest = std::numeric_limits<double>::infinity();
   double highest = -lowest;

@@ -10,6 +10,7 @@
 #include "loads/LoadType.h"
 #include "model/BridgeModel.h"
 #include "model/BridgePoint.h"
+#include "model/Span.h"
 #include "model/Transport6DOF.h"
 #include "sections/BridgeObject.h"
 
@@ -88,7 +89,7 @@ void UnfactLoadPrestress::compute() {
   const BridgeObject* member = getPoint() != nullptr ? getPoint()->getMember() : nullptr;
   // The losses belong to the tendons of the superstructure; a column carries only the secondary
   // effects of the frame.
-  if (member != nullptr && member->getClassName() == "Span") {
+  if (dynamic_cast<const Span*>(member) != nullptr) {
     request.setLoadType(RequestLoad::prestressBeforeLosses);
     initialValues_ = askForces(request);
     request.setLoadType(RequestLoad::prestressAfterLosses);

@@ -431,8 +431,7 @@ std::vector<std::string> describeCheckResults(const AppManager& manager) {
   }
   for (const FlexDesignInfo* design : request.getFlexureDesign()) {
     const BridgePoint* point = design->getPoint();
-    if (point == nullptr || point->getMember() == nullptr || point->getMember()->getClassName() != "Span")
-      continue;
+    if (point == nullptr || dynamic_cast<const Span*>(point->getMember()) == nullptr) continue;
     SpanSummary& summary = summaryOf(point->getMember());
     for (const char* face : {"B", "T"}) {
       if (design->isFromModel(face)) continue;
@@ -443,8 +442,7 @@ std::vector<std::string> describeCheckResults(const AppManager& manager) {
   }
   for (const ShearDesignInfo* design : request.getShearDesign()) {
     const BridgePoint* point = design->getPoint();
-    if (point == nullptr || point->getMember() == nullptr || point->getMember()->getClassName() != "Span" ||
-        design->hasStirrups())
+    if (point == nullptr || dynamic_cast<const Span*>(point->getMember()) == nullptr || design->hasStirrups())
       continue;
     SpanSummary& summary = summaryOf(point->getMember());
     summary.stirrupsDesigned = true;

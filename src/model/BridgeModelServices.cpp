@@ -15,6 +15,7 @@
 #include "model/Span.h"
 #include "model/Substructure.h"
 #include "sections/BaseShape.h"
+#include "sections/GirderShape.h"
 #include "sections/ModelRevision.h"
 
 namespace {
@@ -193,8 +194,7 @@ void BridgeModel::warnBeforeAnalysis() const {
   forEachSpan(*this, [&](Span* span) {
     for (const BaseShape* shape : span->getSectionShapes()) {
       if (warned || !shape) continue;
-      const std::string kind = shape->getClassName();
-      if (kind == "BoxGirder" || kind == "TGirder") continue;
+      if (dynamic_cast<const GirderShape*>(shape) != nullptr) continue;
       warned = true;
       warn("Superstructure has non-BoxGirder section.\r\n# of lanes is 1 for non-BoxGirder bridge\r\n\r\n");
     }

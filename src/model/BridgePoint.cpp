@@ -3,13 +3,14 @@
 #include "core/TextUtils.h"
 #include "model/Bent.h"
 #include "model/Column.h"
+#include "model/Span.h"
 #include "units/UnitConverter.h"
 
 namespace {
 
-const char* sideText(const std::string& kind, int side, bool shortSide) {
-  const bool span = kind == "Span";
-  if (!span && kind != "Column") return "";
+const char* sideText(const BridgeObject* member, int side, bool shortSide) {
+  const bool span = dynamic_cast<const Span*>(member) != nullptr;
+  if (!span && dynamic_cast<const Column*>(member) == nullptr) return "";
   if (side == 1) return shortSide ? (span ? " L" : " B") : (span ? ", Left" : ", Bottom");
   if (side == 2) return shortSide ? (span ? " R" : " T") : (span ? ", Right" : ", Top");
   return "";
@@ -18,14 +19,13 @@ const char* sideText(const std::string& kind, int side, bool shortSide) {
 }  // namespace
 
 std::string BridgePoint::getDescription(bool shortSide, bool withUnit, bool withName, int width) const {
-  const std::string kind = member_ ? member_->getClassName() : std::string();
   std::string bracket = withName ? "  (" : "";
   bracket += unitConverter.formatValue(distance_, "major_length", withUnit, -1);
-  bracket += sideText(kind, side_, shortSide);
+  bracket += sideText(member_, side_, shortSide);
   if (withName) bracket += ")";
   if (!withName || !member_) return bracket;
 
-  const Column* column = kind == "Column" ? static_cast<const Column*>(member_) : nullptr;
+  const auto* column = dynamic_cast<const Column*>(member_);
   const std::string bentName = column && column->getBent() ? column->getBent()->getName() : std::string();
   std::string names;
   if (width < 1) {

@@ -3,6 +3,8 @@
 #include "core/EnumMapping.h"
 #include "core/MessagePump.h"
 #include "core/Persistence.h"
+#include "model/Bent.h"
+#include "model/BridgeSupport.h"
 #include "model/SpanHinge.h"
 #include "model/Substructure.h"
 
@@ -59,15 +61,10 @@ int ConnectionHorz::countStiffnessUses(const Stiffness* stiffness) const {
 
 Point3D ConnectionHorz::getDirection(char code) const {
   if (!owner_) return Point3D();
-  // The owner is recognised by the name it is stored under; the cast only guards against an
-  // object of another kind answering that name.
-  const std::string kind = owner_->getClassName();
-  if (kind == "SpanHinge") {
-    if (const auto* hinge = dynamic_cast<const SpanHinge*>(owner_)) return hinge->getDirection(code);
-  } else if (kind == "Bent" || kind == "Support") {
-    if (const auto* substructure = dynamic_cast<const Substructure*>(owner_))
-      return substructure->getAxis(code);
-  }
+  if (const auto* hinge = dynamic_cast<const SpanHinge*>(owner_)) return hinge->getDirection(code);
+  // Only a bent or a support has axes of its own; a bare substructure answers none.
+  if (dynamic_cast<const Bent*>(owner_) != nullptr || dynamic_cast<const BridgeSupport*>(owner_) != nullptr)
+    return static_cast<const Substructure*>(owner_)->getAxis(code);
   return Point3D();
 }
 

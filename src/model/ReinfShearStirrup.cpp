@@ -322,9 +322,8 @@ void ReinfShearStirrup::getSectionPolylines(double along, bool fromTop, Polyline
   }
   PolylineSink out(xs, ys);
 
-  const std::string kind = section->getClassName();
-  if (kind == "BoxGirder" || kind == "TGirder") {
-    const auto& girder = static_cast<const GirderShape&>(*section);
+  if (const auto* girderShape = dynamic_cast<const GirderShape*>(section.get())) {
+    const GirderShape& girder = *girderShape;
     const int nw = girder.getNumberOfInteriorWebs();
     if (legs <= 2 * nw + 4) {
       int twoLegWebs = 0;
@@ -436,10 +435,9 @@ void ReinfShearStirrup::getSectionPolylines(double along, bool fromTop, Polyline
     }
     left += girder.getOverhangWidth(0) + girder.getSlantDimension(0);
     right -= girder.getOverhangWidth(1) + girder.getSlantDimension(1);
-  } else if (kind == "BoxGSolid") {
-    const auto& solid = static_cast<const BoxGSolidShape&>(*section);
-    left += solid.getOverhangWidth(0) + solid.getSlantDimension(0);
-    right -= solid.getOverhangWidth(1) + solid.getSlantDimension(1);
+  } else if (const auto* solid = dynamic_cast<const BoxGSolidShape*>(section.get())) {
+    left += solid->getOverhangWidth(0) + solid->getSlantDimension(0);
+    right -= solid->getOverhangWidth(1) + solid->getSlantDimension(1);
   }
 
   // Evenly spaced legs.

@@ -155,8 +155,8 @@ void ReportManager::collectGenerators() {
     if (generator != nullptr) generators_.push_back(std::move(generator));
   }
   for (const auto& generator : generators_) {
-    if (generator->getClassName() == "RGenContents") {
-      contents_ = static_cast<RGenContents*>(generator.get());
+    if (auto* contents = dynamic_cast<RGenContents*>(generator.get())) {
+      contents_ = contents;
       contents_->setGeneratorList(&generators_);
       break;
     }

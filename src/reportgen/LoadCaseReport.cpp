@@ -70,8 +70,7 @@ std::vector<BridgeObject*> reportedMembers(const BridgeModel& model, bool spans,
 
 std::string memberTitle(const BridgeObject& member, int width) {
   const auto* column = dynamic_cast<const Column*>(&member);
-  if (column == nullptr || member.getClassName() != "Column")
-    return abbreviateText(member.getName(), width, "mid");
+  if (column == nullptr) return abbreviateText(member.getName(), width, "mid");
   const int bentRoom = (width - 2) / 2;
   const int columnRoom = width - 2 - bentRoom;
   const std::string bentName = column->getBent() != nullptr ? column->getBent()->getName() : std::string();

@@ -6,6 +6,7 @@
 #include "loads/LoadManager.h"
 #include "model/BridgeModel.h"
 #include "model/BridgePoint.h"
+#include "model/Column.h"
 #include "model/Transport6DOF.h"
 #include "model/TransportPrestress.h"
 #include "report/ReportBaseContainer.h"
@@ -147,7 +148,7 @@ void RGen6DOFforce::writeMemberTable(ReportChapter& chapter, BridgeObject& membe
     table->setRowAlignment(row, ReportText::right);
   }
 
-  if (member.getClassName() == "Column") {
+  if (dynamic_cast<const Column*>(&member) != nullptr) {
     ReportLine line;
     line.add(
         ReportText("These column forces should not be used for substructure analysis and design", noteStyle));

@@ -101,9 +101,8 @@ void RGenCamber::writeCamberTable(ReportChapter& chapter, Span& span) const {
   chapter.add(std::move(table));
 
   bool modified = false;
-  if (span.getClassName() == "Span")
-    for (const BaseShape* shape : span.getSectionShapes())
-      modified = modified || (shape != nullptr && shape->hasFactors());
+  for (const BaseShape* shape : span.getSectionShapes())
+    modified = modified || (shape != nullptr && shape->hasFactors());
   if (modified)
     for (const char* line :
          {"This span has cracked section properties", "that affect camber calculations.  Camber",

@@ -92,15 +92,11 @@ void RGenInputSummary::writeMaterials() {
   for (int i = 0; i < count; ++i) {
     const BaseMaterial* material = input.getMaterial(i);
     if (material == nullptr) continue;
-    const std::string kind = material->getClassName();
-    const auto* concrete = dynamic_cast<const ConcreteMaterial*>(material);
-    const auto* prestress = dynamic_cast<const PrestressMaterial*>(material);
-    const auto* steel = dynamic_cast<const SteelMaterial*>(material);
-    if (kind == "Concrete" && concrete != nullptr)
+    if (const auto* concrete = dynamic_cast<const ConcreteMaterial*>(material))
       writeConcreteMaterial(*concrete);
-    else if (kind == "Prestress" && prestress != nullptr)
+    else if (const auto* prestress = dynamic_cast<const PrestressMaterial*>(material))
       writePrestressMaterial(*prestress);
-    else if (kind == "Steel" && steel != nullptr)
+    else if (const auto* steel = dynamic_cast<const SteelMaterial*>(material))
       writeSteelMaterial(*steel);
     else
       writeArbitraryMaterial(*material);

@@ -12,6 +12,7 @@
 #include "report/ReportTable.h"
 #include "report/ReportText.h"
 #include "reportgen/RGenInputSummary.h"
+#include "sections/ArbitraryShape.h"
 #include "sections/BaseShape.h"
 #include "sections/BoxGSolidShape.h"
 #include "sections/GirderShape.h"
@@ -89,25 +90,24 @@ void RGenInputSummary::writeShapes() {
   for (int i = 0; i < count; ++i) {
     const BaseShape* shape = input.getSectionShape(i);
     if (shape == nullptr) continue;
-    const std::string kind = shape->getClassName();
-    // The class name decides; a shape of another class is left out.
-    if (kind == "BoxGirder") {
-      if (const auto* box = dynamic_cast<const BoxGirderShape*>(shape)) writeBoxGirderShape(*box);
-    } else if (kind == "TGirder") {
-      if (const auto* tee = dynamic_cast<const TGirderShape*>(shape)) writeTGirderShape(*tee);
-    } else if (kind == "BoxGSolid") {
-      if (const auto* solid = dynamic_cast<const BoxGSolidShape*>(shape)) writeBoxGSolidShape(*solid);
-    } else if (kind == "Rectangle") {
-      if (const auto* rectangle = dynamic_cast<const RectangleShape*>(shape)) writeRectangleShape(*rectangle);
-    } else if (kind == "Circle") {
-      if (const auto* circle = dynamic_cast<const CircleShape*>(shape)) writeCircleShape(*circle);
-    } else if (kind == "Oblong") {
-      if (const auto* oblong = dynamic_cast<const OblongShape*>(shape)) writeOblongShape(*oblong);
-    } else if (kind == "Octagon") {
-      if (const auto* octagon = dynamic_cast<const OctagonShape*>(shape)) writeOctagonShape(*octagon);
-    } else if (kind == "Hexagon") {
-      if (const auto* hexagon = dynamic_cast<const HexagonShape*>(shape)) writeHexagonShape(*hexagon);
-    } else if (kind == "ArbitraryShape") {
+    // A shape of another kind is left out.
+    if (const auto* box = dynamic_cast<const BoxGirderShape*>(shape)) {
+      writeBoxGirderShape(*box);
+    } else if (const auto* tee = dynamic_cast<const TGirderShape*>(shape)) {
+      writeTGirderShape(*tee);
+    } else if (const auto* solid = dynamic_cast<const BoxGSolidShape*>(shape)) {
+      writeBoxGSolidShape(*solid);
+    } else if (const auto* rectangle = dynamic_cast<const RectangleShape*>(shape)) {
+      writeRectangleShape(*rectangle);
+    } else if (const auto* circle = dynamic_cast<const CircleShape*>(shape)) {
+      writeCircleShape(*circle);
+    } else if (const auto* oblong = dynamic_cast<const OblongShape*>(shape)) {
+      writeOblongShape(*oblong);
+    } else if (const auto* octagon = dynamic_cast<const OctagonShape*>(shape)) {
+      writeOctagonShape(*octagon);
+    } else if (const auto* hexagon = dynamic_cast<const HexagonShape*>(shape)) {
+      writeHexagonShape(*hexagon);
+    } else if (dynamic_cast<const ArbitraryShape*>(shape) != nullptr) {
       writeArbitraryShape(*shape);
     }
   }

@@ -106,8 +106,7 @@ void RGenPrestress::writePrestressNotes(BridgeFrame* frame, PrestressCable* cabl
     const std::vector<FramePrestressLoss*> items = designer->getDesignItems();
     for (; index < items.size(); ++index) {
       const BridgeFrame* item = items[index]->getBridgeFrame();
-      if (item == frame || (item != nullptr && item->getClassName() == frame->getClassName() &&
-                            item->getName() == frame->getName())) {
+      if (item == frame || (item != nullptr && item->getName() == frame->getName())) {
         designed = true;
         break;
       }

@@ -179,7 +179,7 @@ void RGenUnfLiveLoad::writeDetailTable(ReportChapter& chapter, const LoadType& l
   }
   table->setCellAlignment(1, columns, ReportText::left);
 
-  if (first != nullptr && first->getMember() != nullptr && first->getMember()->getClassName() == "Column") {
+  if (first != nullptr && dynamic_cast<const Column*>(first->getMember()) != nullptr) {
     ReportLine line;
     line.add(ReportText(kColumnNote, noteStyle));
     ReportParagraph notes;

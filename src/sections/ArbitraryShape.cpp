@@ -119,9 +119,9 @@ void ArbitraryShape::compute() {
 }
 
 bool ArbitraryShape::canInterpolateWith(const BaseShape& other) const {
-  if (other.getClassName() != "ArbitraryShape") return false;
-  const auto& shape = static_cast<const ArbitraryShape&>(other);
-  return shape.displayShape_ == displayShape_ && shape.numberOfWiggles_ == numberOfWiggles_;
+  const auto* shape = dynamic_cast<const ArbitraryShape*>(&other);
+  return shape != nullptr && shape->displayShape_ == displayShape_ &&
+         shape->numberOfWiggles_ == numberOfWiggles_;
 }
 
 std::unique_ptr<BaseShape> ArbitraryShape::createInterpolated(const BaseShape& other, double x1, double x2,

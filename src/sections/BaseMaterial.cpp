@@ -1,5 +1,7 @@
 #include "sections/BaseMaterial.h"
 
+#include <typeinfo>
+
 #include "core/DocumentContext.h"
 #include "core/MessagePump.h"
 #include "core/Persistence.h"
@@ -58,7 +60,8 @@ void BaseMaterial::persist(Persistence& persistence) {
   persistence.transferBool("ShearModulusByUser", shearModulusByUser_);
   persistence.transferReal("ShearModulus", shearModulus_);
   persistence.transferReal("TemperatureCoeff", temperatureCoeff_);
-  if (getClassName() == "ArbitraryMaterial") finishLoad(persistence);
+  // The kinds of material finish their own load once their own keys are read.
+  if (typeid(*this) == typeid(BaseMaterial)) finishLoad(persistence);
 }
 
 void BaseMaterial::finishLoad(Persistence& persistence) {

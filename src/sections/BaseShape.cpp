@@ -1,6 +1,7 @@
 #include "sections/BaseShape.h"
 
 #include <cstddef>
+#include <typeinfo>
 #include <utility>
 
 #include "core/Math.h"
@@ -29,7 +30,7 @@ void BaseShape::copyFrom(const BaseShape& other) {
 }
 
 bool BaseShape::equals(const BaseShape& other) const {
-  return getClassName() == other.getClassName();
+  return typeid(*this) == typeid(other);
 }
 
 void BaseShape::invalidate() {

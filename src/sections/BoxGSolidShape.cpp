@@ -178,7 +178,7 @@ void BoxGSolidShape::compute() {
 }
 
 bool BoxGSolidShape::canInterpolateWith(const BaseShape& other) const {
-  return other.getClassName() == "BoxGSolid";
+  return dynamic_cast<const BoxGSolidShape*>(&other) != nullptr;
 }
 
 std::unique_ptr<BaseShape> BoxGSolidShape::createInterpolated(const BaseShape& other, double x1, double x2,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <typeinfo>
 #include <utility>
 
 #include "core/EnumMapping.h"
@@ -809,9 +810,8 @@ std::vector<double> GirderShape::getGirderSpacings() const {
 }
 
 bool GirderShape::canInterpolateWith(const BaseShape& other) const {
-  if (other.getClassName() != getClassName()) return false;
-  const auto* girder = dynamic_cast<const GirderShape*>(&other);
-  return girder != nullptr && girder->numberOfInteriorWebs_ == numberOfInteriorWebs_;
+  if (typeid(other) != typeid(*this)) return false;
+  return static_cast<const GirderShape&>(other).numberOfInteriorWebs_ == numberOfInteriorWebs_;
 }
 
 std::unique_ptr<BaseShape> GirderShape::createInterpolated(const BaseShape& other, double x1, double x2,
@@ -819,9 +819,8 @@ std::unique_ptr<BaseShape> GirderShape::createInterpolated(const BaseShape& othe
   std::unique_ptr<GirderShape> shape = makeDefault();
   if (!isComputed()) requireComputedGirder("this");
   if (!other.isComputed()) requireComputedGirder("that");
-  const auto* o = dynamic_cast<const GirderShape*>(&other);
-  if (o == nullptr || o->getClassName() != getClassName())
-    reportError("Shapes of these classes cannot be interpolated", true);
+  const auto* o = typeid(other) == typeid(*this) ? static_cast<const GirderShape*>(&other) : nullptr;
+  if (o == nullptr) reportError("Shapes of these classes cannot be interpolated", true);
   const auto n = static_cast<std::size_t>(numberOfInteriorWebs_ < 0 ? 0 : numberOfInteriorWebs_);
   if (interiorWebThicks_.size() < n || interiorWebDists_.size() < n || o->interiorWebThicks_.size() < n ||
       o->interiorWebDists_.size() < n)

@@ -5,6 +5,8 @@
 #include "sections/PrestressMaterial.h"
 #include "sections/SteelMaterial.h"
 
+// The name is the persisted class name (the "ClassName" stored with each object), as the
+// document reader hands it over.
 PersistentObject* MaterialFactory::create(const std::string& className) {
   if (className == "ArbitraryMaterial") return new BaseMaterial();
   if (className == "Concrete") return new ConcreteMaterial();

@@ -5,6 +5,8 @@
 #include "sections/GirderShape.h"
 #include "sections/SolidShapes.h"
 
+// The name is the persisted class name (the "ClassName" stored with each object), as the
+// document reader hands it over.
 PersistentObject* ShapeFactory::create(const std::string& className) {
   if (className == "ArbitraryShape") return new ArbitraryShape();
   if (className == "BoxGirder") return new BoxGirderShape();

@@ -113,14 +113,16 @@ void RectangleShape::compute() {
 }
 
 bool RectangleShape::canInterpolateWith(const BaseShape& other) const {
-  const std::string name = other.getClassName();
-  return name == "Octagon" || name == "Hexagon" || name == "Rectangle";
+  return dynamic_cast<const OctagonShape*>(&other) != nullptr ||
+         dynamic_cast<const HexagonShape*>(&other) != nullptr ||
+         dynamic_cast<const RectangleShape*>(&other) != nullptr;
 }
 
 std::unique_ptr<BaseShape> RectangleShape::createInterpolated(const BaseShape& other, double x1, double x2,
                                                               double x) const {
-  const std::string name = other.getClassName();
-  if (name == "Octagon" || name == "Hexagon") return other.createInterpolated(*this, x2, x1, x);
+  if (dynamic_cast<const OctagonShape*>(&other) != nullptr ||
+      dynamic_cast<const HexagonShape*>(&other) != nullptr)
+    return other.createInterpolated(*this, x2, x1, x);
   const auto& partner = partnerAs<RectangleShape>(other);
   auto shape = std::make_unique<RectangleShape>();
   shape->setWidth(lerp(x1, x2, width_, partner.width_, x));
@@ -203,26 +205,24 @@ void OctagonShape::compute() {
 }
 
 bool OctagonShape::canInterpolateWith(const BaseShape& other) const {
-  const std::string name = other.getClassName();
-  return name == "Octagon" || name == "Hexagon" || name == "Rectangle";
+  return dynamic_cast<const OctagonShape*>(&other) != nullptr ||
+         dynamic_cast<const HexagonShape*>(&other) != nullptr ||
+         dynamic_cast<const RectangleShape*>(&other) != nullptr;
 }
 
 std::unique_ptr<BaseShape> OctagonShape::createInterpolated(const BaseShape& other, double x1, double x2,
                                                             double x) const {
   double width = 0.0, depth = 0.0, filletWidth = 0.0, filletDepth = 0.0;
-  const std::string name = other.getClassName();
-  if (name == "Octagon") {
-    const auto& partner = partnerAs<OctagonShape>(other);
-    width = partner.width_;
-    depth = partner.depth_;
-    filletWidth = partner.filletWidth_;
-    filletDepth = partner.filletDepth_;
-  } else if (name == "Hexagon") {
-    const auto& partner = partnerAs<HexagonShape>(other);
-    width = partner.getWidth();
-    depth = partner.getDepth();
-    filletWidth = partner.getProjection();
-    filletDepth = partner.getDepth() / 2.0;
+  if (const auto* octagon = dynamic_cast<const OctagonShape*>(&other)) {
+    width = octagon->width_;
+    depth = octagon->depth_;
+    filletWidth = octagon->filletWidth_;
+    filletDepth = octagon->filletDepth_;
+  } else if (const auto* hexagon = dynamic_cast<const HexagonShape*>(&other)) {
+    width = hexagon->getWidth();
+    depth = hexagon->getDepth();
+    filletWidth = hexagon->getProjection();
+    filletDepth = hexagon->getDepth() / 2.0;
   } else {
     const auto& partner = partnerAs<RectangleShape>(other);
     width = partner.getWidth();
@@ -300,20 +300,19 @@ void HexagonShape::compute() {
 }
 
 bool HexagonShape::canInterpolateWith(const BaseShape& other) const {
-  const std::string name = other.getClassName();
-  return name == "Octagon" || name == "Hexagon" || name == "Rectangle";
+  return dynamic_cast<const OctagonShape*>(&other) != nullptr ||
+         dynamic_cast<const HexagonShape*>(&other) != nullptr ||
+         dynamic_cast<const RectangleShape*>(&other) != nullptr;
 }
 
 std::unique_ptr<BaseShape> HexagonShape::createInterpolated(const BaseShape& other, double x1, double x2,
                                                             double x) const {
-  const std::string name = other.getClassName();
-  if (name == "Octagon") return other.createInterpolated(*this, x2, x1, x);
+  if (dynamic_cast<const OctagonShape*>(&other) != nullptr) return other.createInterpolated(*this, x2, x1, x);
   double width = 0.0, depth = 0.0, projection = 0.0;
-  if (name == "Hexagon") {
-    const auto& partner = partnerAs<HexagonShape>(other);
-    width = partner.width_;
-    depth = partner.depth_;
-    projection = partner.projection_;
+  if (const auto* hexagon = dynamic_cast<const HexagonShape*>(&other)) {
+    width = hexagon->width_;
+    depth = hexagon->depth_;
+    projection = hexagon->projection_;
   } else {
     const auto& partner = partnerAs<RectangleShape>(other);
     width = partner.getWidth();
@@ -429,18 +428,18 @@ void OblongShape::compute() {
 }
 
 bool OblongShape::canInterpolateWith(const BaseShape& other) const {
-  const std::string name = other.getClassName();
-  if (name == "Oblong") return static_cast<const OblongShape&>(other).numberOfPoints_ == numberOfPoints_;
-  if (name == "Circle")
-    return static_cast<const CircleShape&>(other).getNumberOfPoints() == numberOfPoints_ - 2;
+  if (const auto* oblong = dynamic_cast<const OblongShape*>(&other))
+    return oblong->numberOfPoints_ == numberOfPoints_;
+  if (const auto* circle = dynamic_cast<const CircleShape*>(&other))
+    return circle->getNumberOfPoints() == numberOfPoints_ - 2;
   return false;
 }
 
 std::unique_ptr<BaseShape> OblongShape::createInterpolated(const BaseShape& other, double x1, double x2,
                                                            double x) const {
   double width = 0.0, depth = 0.0;
-  if (other.getClassName() == "Circle") {
-    width = depth = partnerAs<CircleShape>(other).getDiameter();
+  if (const auto* circle = dynamic_cast<const CircleShape*>(&other)) {
+    width = depth = circle->getDiameter();
   } else {
     const auto& partner = partnerAs<OblongShape>(other);
     width = partner.width_;
@@ -522,16 +521,16 @@ void CircleShape::compute() {
 }
 
 bool CircleShape::canInterpolateWith(const BaseShape& other) const {
-  const std::string name = other.getClassName();
-  if (name == "Circle") return static_cast<const CircleShape&>(other).numberOfPoints_ == numberOfPoints_;
-  if (name == "Oblong")
-    return static_cast<const OblongShape&>(other).getNumberOfPoints() == numberOfPoints_ + 2;
+  if (const auto* circle = dynamic_cast<const CircleShape*>(&other))
+    return circle->numberOfPoints_ == numberOfPoints_;
+  if (const auto* oblong = dynamic_cast<const OblongShape*>(&other))
+    return oblong->getNumberOfPoints() == numberOfPoints_ + 2;
   return false;
 }
 
 std::unique_ptr<BaseShape> CircleShape::createInterpolated(const BaseShape& other, double x1, double x2,
                                                            double x) const {
-  if (other.getClassName() == "Oblong") return other.createInterpolated(*this, x2, x1, x);
+  if (dynamic_cast<const OblongShape*>(&other) != nullptr) return other.createInterpolated(*this, x2, x1, x);
   const auto& partner = partnerAs<CircleShape>(other);
   auto shape = std::make_unique<CircleShape>();
   shape->setDiameter(lerp(x1, x2, diameter_, partner.diameter_, x));

@@ -9,6 +9,7 @@
 #include "loads/LoadType.h"
 #include "model/BridgeModel.h"
 #include "model/BridgePoint.h"
+#include "model/Column.h"
 #include "model/Span.h"
 #include "sheets/DlpGraphAttributes.h"
 
@@ -48,9 +49,9 @@ const BridgePoint* GraphLoadPage::getReferencePoint() const {
   if (chosenMembers.empty() || chosenMembers.front() == nullptr) return nullptr;
   const BridgeObject* member = chosenMembers.front();
   std::vector<BridgePoint*> points;
-  if (member->getClassName() == "Span")
-    points = static_cast<const Span*>(member)->getBridgePoints();
-  else if (member->getClassName() == "Column" && model_ != nullptr)
+  if (const auto* span = dynamic_cast<const Span*>(member))
+    points = span->getBridgePoints();
+  else if (dynamic_cast<const Column*>(member) != nullptr && model_ != nullptr)
     points = model_->getBridgePoints(member, 1);
   return points.empty() ? nullptr : points.front();
 }

@@ -6,6 +6,7 @@
 #include "core/TextUtils.h"
 #include "model/BridgeConnectivity.h"
 #include "model/BridgeModelInput.h"
+#include "model/BridgeSupport.h"
 #include "model/Span.h"
 #include "model/Substructure.h"
 #include "sheets/ValueFields.h"
@@ -131,8 +132,8 @@ std::string DlpLoadNumLane::objectSuffix(const BridgeObject* object) const {
   if (isSuper() || model_ == nullptr || object == nullptr) return "";
   int number = 0;
   for (const BridgeObject* each : bridgeObjects) {
-    const auto* sub = dynamic_cast<const Substructure*>(each);
-    if (sub == nullptr || !model_->isDefaultSupport(sub) || each->getClassName() != "Support") continue;
+    const auto* sub = dynamic_cast<const BridgeSupport*>(each);
+    if (sub == nullptr || !model_->isDefaultSupport(sub)) continue;
     ++number;
     if (each == object) return " (" + intToString(number) + ")";
   }

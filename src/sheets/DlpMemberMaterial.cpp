@@ -1,9 +1,13 @@
 #include "sheets/DlpMemberMaterial.h"
 
+#include <typeinfo>
+
 #include "core/AppManager.h"
 #include "core/TextUtils.h"
 #include "model/BridgeModelInput.h"
 #include "sections/BaseMaterial.h"
+#include "sections/ConcreteMaterial.h"
+#include "sections/SteelMaterial.h"
 #include "units/UnitConverter.h"
 
 namespace {
@@ -40,9 +44,11 @@ DialogTemplate materialTemplate() {
   return page;
 }
 
+// The plain material exactly: strand derives from it too and is never offered.
 bool offered(const BaseMaterial& material) {
-  const std::string kind = material.getClassName();
-  return kind == "ArbitraryMaterial" || kind == "Concrete" || kind == "Steel";
+  return typeid(material) == typeid(BaseMaterial) ||
+         dynamic_cast<const ConcreteMaterial*>(&material) != nullptr ||
+         dynamic_cast<const SteelMaterial*>(&material) != nullptr;
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/TextUtils.h"
 #include "sections/BaseMaterial.h"
+#include "sections/PrestressMaterial.h"
 #include "sheets/ValueFields.h"
 
 namespace {
@@ -39,7 +40,7 @@ DialogTemplate cableTemplate() {
 }  // namespace
 
 DlpPScableProps::DlpPScableProps(const BridgeModelInput* model)
-    : NotifyingPage(cableTemplate()), materials(materialsOfClass(model, "Prestress")) {
+    : NotifyingPage(cableTemplate()), materials(materialsOfClass<PrestressMaterial>(model)) {
   for (const auto& [id, key] : {std::pair{IDC_PJACK, kForceKey}, std::pair{IDC_ANCHOR_SET, kAnchorKey},
                                 std::pair{IDC_WOBBLE, kWobbleKey}}) {
     const std::string quantity = key;

@@ -2,6 +2,7 @@
 
 #include "sections/BaseMaterial.h"
 #include "sections/ReinfBundle.h"
+#include "sections/SteelMaterial.h"
 #include "units/UnitConverter.h"
 
 namespace {
@@ -34,7 +35,7 @@ DialogTemplate barTemplate() {
 
 DlpReinfFlexBar::DlpReinfFlexBar(const BridgeModelInput* model)
     : NotifyingPage(barTemplate()),
-      steelMaterials(materialsOfClass(model, "Steel")),
+      steelMaterials(materialsOfClass<SteelMaterial>(model)),
       barSizes(userBarSizes()) {
   const ReinfBundle defaults;
   bundleTypeSelection = bundleTypeIndex(defaults.getBundleType());

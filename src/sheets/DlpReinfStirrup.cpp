@@ -5,6 +5,7 @@
 #include "model/Span.h"
 #include "sections/BaseMaterial.h"
 #include "sections/ReinfBundle.h"
+#include "sections/SteelMaterial.h"
 #include "sheets/ValueFields.h"
 #include "units/UnitConverter.h"
 
@@ -49,7 +50,7 @@ DialogTemplate stirrupTemplate() {
 
 DlpReinfStirrup::DlpReinfStirrup(const BridgeModelInput* model)
     : NotifyingPage(stirrupTemplate()),
-      steelMaterials(materialsOfClass(model, "Steel")),
+      steelMaterials(materialsOfClass<SteelMaterial>(model)),
       barSizes(userBarSizes()),
       spans(spansInOrder(model)) {
   const ReinfShearStirrup defaults;

@@ -273,9 +273,11 @@ void GraphMemberPage::onLinkSpans() {
     linkFlag = false;
     if (chosenMembers.size() > 1) chosenMembers.resize(1);
     if (listsColumns() && (componentType == "Span" || componentType == "Column")) {
-      const std::string kind = componentType;
-      if (!chosenMembers.empty() && chosenMembers.front()->getClassName() != kind) chosenMembers.clear();
-      const bool spans = kind == "Span";
+      const bool spans = componentType == "Span";
+      const BridgeObject* front = chosenMembers.empty() ? nullptr : chosenMembers.front();
+      const bool sameKind =
+          spans ? dynamic_cast<const Span*>(front) != nullptr : dynamic_cast<const Column*>(front) != nullptr;
+      if (!chosenMembers.empty() && !sameKind) chosenMembers.clear();
       const int first = spans ? 0 : numberOfSpans;
       const int last = spans ? numberOfSpans : static_cast<int>(members.size());
       if (chosenMembers.empty() && first < last) chosenMembers = {members[static_cast<std::size_t>(first)]};

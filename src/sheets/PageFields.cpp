@@ -59,13 +59,12 @@ void bindValueField(BaseDlp& page, int id, const std::string& key, const std::fu
   page.bind(id, Notification::CBN_SELCHANGE, edited);
 }
 
-std::vector<const BaseMaterial*> materialsOfClass(const BridgeModelInput* model,
-                                                  const std::string& className) {
+std::vector<const BaseMaterial*> materialsWhere(const BridgeModelInput* model,
+                                                const std::function<bool(const BaseMaterial&)>& accept) {
   std::vector<const BaseMaterial*> materials;
   if (model == nullptr) return materials;
   for (int i = 0; i < model->getNumMaterials(); ++i)
-    if (const BaseMaterial* material = model->getMaterial(i);
-        material != nullptr && material->getClassName() == className)
+    if (const BaseMaterial* material = model->getMaterial(i); material != nullptr && accept(*material))
       materials.push_back(material);
   return materials;
 }

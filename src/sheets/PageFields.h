@@ -30,9 +30,15 @@ double readPlainNumber(const std::string& text);
 // `edited`.
 void bindValueField(BaseDlp& page, int id, const std::string& key, const std::function<void()>& edited);
 
-// The model's materials of that class name, in model order; none without a model.
-std::vector<const BaseMaterial*> materialsOfClass(const BridgeModelInput* model,
-                                                  const std::string& className);
+// The model's materials that pass the test, in model order; none without a model.
+std::vector<const BaseMaterial*> materialsWhere(const BridgeModelInput* model,
+                                                const std::function<bool(const BaseMaterial&)>& accept);
+// The model's materials of that kind, in model order; none without a model.
+template <class Kind>
+std::vector<const BaseMaterial*> materialsOfClass(const BridgeModelInput* model) {
+  return materialsWhere(
+      model, [](const BaseMaterial& material) { return dynamic_cast<const Kind*>(&material) != nullptr; });
+}
 // The spans in connectivity order; none without a model or connectivity.
 std::vector<const Span*> spansInOrder(const BridgeModelInput* model);
 // The bar sizes the document's specification gives for the user's unit system.

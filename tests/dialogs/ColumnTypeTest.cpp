@@ -14,6 +14,7 @@
 #include "dialogs/ColumnTypePages.h"
 #include "dialogs/DlgColumnType.h"
 #include "dialogs/RegisterDialogs.h"
+#include "sections/BoxGSolidShape.h"
 #include "sections/ConcreteMaterial.h"
 #include "sections/GirderShape.h"
 #include "sections/PrestressMaterial.h"
@@ -135,27 +136,37 @@ TEST_F(ColumnTypeTest, NewTakesTheFirstColumnShapeAndRefusesWithoutMaterial) {
   const struct {
     const char* what;
     std::vector<std::string> shapes;     // "box", "solid box" or "rect"
-    std::vector<std::string> materials;  // "concrete", "steel" or "prestress"
+    std::vector<std::string> materials;  // "concrete", "steel", "prestress" or "plain"
     std::string refusal;
     int shapeIndex;
+    int materialIndex;
   } cases[] = {
-      {"only box girders", {"box", "box"}, {"concrete"}, "", 0},
-      {"a rectangle after a box", {"box", "rect"}, {"steel"}, "", 1},
-      {"only prestress", {"rect"}, {"prestress"}, kMaterialSentence, 0},
-      {"neither", {}, {"prestress"}, kShapeSentence + kMaterialSentence, -1},
-      {"no shape", {}, {"concrete"}, kShapeSentence, -1},
+      {"only box girders", {"box", "box"}, {"concrete"}, "", 0, 0},
+      {"a rectangle after a box", {"box", "rect"}, {"steel"}, "", 1, 0},
+      {"a rectangle after a solid box", {"solid box", "rect"}, {"concrete"}, "", 1, 0},
+      {"only prestress", {"rect"}, {"prestress"}, kMaterialSentence, 0, -1},
+      // Strand is a material too, yet only a plain material of the base class counts.
+      {"a plain material after prestress", {"rect"}, {"prestress", "plain"}, "", 0, 1},
+      {"steel after prestress", {"rect"}, {"prestress", "steel", "concrete"}, "", 0, 1},
+      {"neither", {}, {"prestress"}, kShapeSentence + kMaterialSentence, -1, -1},
+      {"no shape", {}, {"concrete"}, kShapeSentence, -1, -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     while (input().getNumSectionShapes() > 0) input().removeSectionShape(0);
     while (input().getNumMaterials() > 0) input().removeMaterial(0);
     std::vector<BaseShape*> shapes;
-    for (const std::string& kind : c.shapes)
-      shapes.push_back(kind == "box" ? addShape<BoxGirderShape>("Box") : addShape<RectangleShape>("Rect"));
+    for (const std::string& kind : c.shapes) {
+      if (kind == "box") shapes.push_back(addShape<BoxGirderShape>("Box"));
+      if (kind == "solid box") shapes.push_back(addShape<BoxGSolidShape>("Solid"));
+      if (kind == "rect") shapes.push_back(addShape<RectangleShape>("Rect"));
+    }
+    std::vector<BaseMaterial*> materials;
     for (const std::string& kind : c.materials) {
-      if (kind == "concrete") addMaterial<ConcreteMaterial>("C");
-      if (kind == "steel") addMaterial<SteelMaterial>("S");
-      if (kind == "prestress") addMaterial<PrestressMaterial>("P");
+      if (kind == "concrete") materials.push_back(addMaterial<ConcreteMaterial>("C"));
+      if (kind == "steel") materials.push_back(addMaterial<SteelMaterial>("S"));
+      if (kind == "prestress") materials.push_back(addMaterial<PrestressMaterial>("P"));
+      if (kind == "plain") materials.push_back(addMaterial<BaseMaterial>("M"));
     }
     Editor editor(input(), sink);
     EXPECT_EQ(editor.newTypeRefusal(), c.refusal);
@@ -166,7 +177,8 @@ TEST_F(ColumnTypeTest, NewTakesTheFirstColumnShapeAndRefusesWithoutMaterial) {
     EXPECT_EQ(made.getSections(),
               (std::vector<BaseShape*>(2, shapes[static_cast<std::size_t>(c.shapeIndex)])));
     EXPECT_EQ(made.getSectionDistances(), (std::vector<double>{-1.0, -1.0}));
-    EXPECT_EQ(made.getMaterials().size(), 2u);
+    EXPECT_EQ(made.getMaterials(),
+              (std::vector<BaseMaterial*>(2, materials[static_cast<std::size_t>(c.materialIndex)])));
     EXPECT_TRUE(editor.newType);
   }
 }

@@ -26,7 +26,9 @@
 #include "model/BridgeModelInput.h"
 #include "model/Span.h"
 #include "sections/ConcreteMaterial.h"
+#include "sections/PrestressMaterial.h"
 #include "sections/SolidShapes.h"
+#include "sections/SteelMaterial.h"
 #include "ui/PageView.h"
 #include "units/UnitConverter.h"
 
@@ -184,6 +186,49 @@ TEST_F(SpansTest, NewTwiceCommitsTheFirstBeforeAppendingTheSecond) {
             (std::vector<std::string>{"New Span 1", "Attach Span", "New Span 2", "Attach Span"}));
   EXPECT_EQ(sink.lastFlags, (std::vector<bool>{false, false, false, true}));
   EXPECT_EQ(modelChain(), (std::vector<std::string>{"Span 1", "Span 2"}));
+}
+
+TEST_F(SpansTest, ANewSpanTakesThePlainConcreteOrSteelMaterialNeverStrand) {
+  auto shape = std::make_unique<RectangleShape>();
+  shape->setName("Deck");
+  shape->compute();
+  input().insertSectionShape(std::move(shape), -1);
+  const struct {
+    const char* what;
+    std::vector<std::string> materials;  // "concrete", "steel", "prestress" or "plain"
+    int taken;                           // -1: New is refused
+  } cases[] = {
+      {"only strand", {"prestress"}, -1},
+      // Strand is a material too, yet only a plain material of the base class counts.
+      {"a plain material after strand", {"prestress", "plain"}, 1},
+      {"steel after strand", {"prestress", "steel", "concrete"}, 1},
+      {"concrete first", {"concrete", "steel"}, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    while (input().getNumMaterials() > 0) input().removeMaterial(0);
+    std::vector<BaseMaterial*> materials;
+    for (const std::string& kind : c.materials) {
+      std::unique_ptr<BaseMaterial> material;
+      if (kind == "concrete") material = std::make_unique<ConcreteMaterial>();
+      if (kind == "steel") material = std::make_unique<SteelMaterial>();
+      if (kind == "prestress") material = std::make_unique<PrestressMaterial>();
+      if (kind == "plain") material = std::make_unique<BaseMaterial>();
+      material->setName(kind);
+      materials.push_back(material.get());
+      input().insertMaterial(std::move(material), -1);
+    }
+    SpansEditor editor(input(), pages, sink);
+    box.texts.clear();
+    ASSERT_EQ(editor.newSpan(), c.taken >= 0);
+    if (c.taken < 0) {
+      EXPECT_EQ(box.texts, std::vector<std::string>{missingForNewSpan(true, false)});
+      continue;
+    }
+    ASSERT_EQ(editor.chain().size(), 1u);
+    EXPECT_EQ(editor.span(editor.chain().front()).getMaterials(),
+              (std::vector<BaseMaterial*>(2, materials[static_cast<std::size_t>(c.taken)])));
+  }
 }
 
 TEST_F(SpansTest, CopyOfSpan3ProposesSpan1) {

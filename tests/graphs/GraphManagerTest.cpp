@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "GraphTestSupport.h"
+#include "graphs/GGen6DOF.h"
 #include "graphs/GraphGenBase.h"
 #include "graphs/GraphManager.h"
 #include "loads/LoadCase.h"
@@ -235,15 +236,21 @@ TEST(GraphManagerTableTest, EveryItemIdGetsItsGeneratorClassAndNoneWhenTheClassI
     for (int id : row.ids) {
       SCOPED_TRACE(id);
       graph_test::LooseItem item(id);
-      const std::unique_ptr<GraphGenBase> made = GraphManager::createGenerator(item.get(), "");
+      const std::unique_ptr<GraphGenBase> made = GraphManager::createGenerator(item.get(), nullptr);
       ASSERT_NE(made, nullptr);
       EXPECT_EQ(made->getClassName(), row.className);
-      EXPECT_EQ(GraphManager::createGenerator(item.get(), row.className), nullptr);
+      EXPECT_EQ(GraphManager::createGenerator(item.get(), made.get()), nullptr);
     }
   }
-  const std::unique_ptr<GraphGenBase> none = GraphManager::createGenerator(nullptr, "GGen6DOF");
+  GGen6DOF forces;
+  // Every generator is a GraphGenBase too, yet only the plain one stands for "no graph".
+  const std::unique_ptr<GraphGenBase> none = GraphManager::createGenerator(nullptr, &forces);
   ASSERT_NE(none, nullptr);
   EXPECT_EQ(none->getClassName(), "GraphGenBase");
+  EXPECT_EQ(GraphManager::createGenerator(nullptr, none.get()), nullptr);
+  // Displacements and forces share their base class but not their class.
+  graph_test::LooseItem displacementItem(3);
+  EXPECT_NE(GraphManager::createGenerator(displacementItem.get(), &forces), nullptr);
 }
 
 // The analysis objects are rebuilt by the next analysis and the catalogue by every edit, without

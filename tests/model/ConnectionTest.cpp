@@ -15,6 +15,7 @@
 #include "model/SpanHinge.h"
 #include "model/Stiffness.h"
 #include "model/StiffnessFactory.h"
+#include "model/Substructure.h"
 #include "support/ModelEnvironment.h"
 #include "units/UnitConverter.h"
 
@@ -162,16 +163,22 @@ TEST_F(ConnectionTest, CopiesComputeTheirOwnSprings) {
 }
 
 TEST_F(ConnectionTest, OwnersOfAnotherKindHaveNoDirections) {
-  // Each owner below has axes of its own, but not of the kind the connection asks for.
+  // Each owner below has axes of its own, but not of the kind the connection asks for. The bare
+  // substructure is the base of bents and supports, yet neither of them.
   BridgeObject plain;
   Column column;
   Span span;
   Bent bent;
   SpanHinge hinge;
+  Substructure substructure;
   const struct {
     const char* what;
     BridgeObject* owner;
-  } horizontal[] = {{"no owner", nullptr}, {"plain object", &plain}, {"column", &column}, {"span", &span}};
+  } horizontal[] = {{"no owner", nullptr},
+                    {"plain object", &plain},
+                    {"column", &column},
+                    {"span", &span},
+                    {"bare substructure", &substructure}};
   for (const auto& row : horizontal) {
     SCOPED_TRACE(row.what);
     ConnectionHorz connection;

@@ -14,6 +14,7 @@
 #include "sections/ConcreteMaterial.h"
 #include "sections/PrestressMaterial.h"
 #include "sections/SolidShapes.h"
+#include "sections/SteelMaterial.h"
 #include "sheets/DlsColumnType.h"
 #include "sheets/PageTestSupport.h"
 #include "sheets/ValueFields.h"
@@ -100,6 +101,22 @@ TEST_F(LayoutTest, MaterialLayoutOnlyConcreteSteelAndArbitraryMaterialsAreOffere
   EXPECT_EQ(empty.control(Material::IDC_MATERIAL).entries, std::vector<std::string>{"None Defined"});
   EXPECT_EQ(empty.control(Material::IDC_LAYOUT_LIST).entries,
             std::vector<std::string>{"No material layout yet"});
+}
+
+// Strand and any other kind of material derive from the plain material, yet only the plain one
+// itself is offered beside concrete and steel.
+TEST_F(LayoutTest, MaterialLayoutOffersThePlainMaterialButNoOtherKindDerivedFromIt) {
+  BridgeModelInput input;
+  auto add = [&input](std::unique_ptr<BaseMaterial> material, const char* name) {
+    material->setName(name);
+    input.insertMaterial(std::move(material), input.getNumMaterials());
+  };
+  add(std::make_unique<PrestressMaterial>(), "Strand");
+  add(std::make_unique<BaseMaterial>(), "Plain");
+  add(std::make_unique<SteelMaterial>(), "Rebar");
+  add(std::make_unique<PrestressMaterial>(), "Bars");
+  Material page(&input);
+  EXPECT_EQ(names(page.offeredMaterials), (std::vector<std::string>{"Plain", "Rebar"}));
 }
 
 TEST_F(LayoutTest, MaterialLayoutTheListShowsDistanceSideWordAndMaterial) {
