@@ -564,7 +564,7 @@ double FE_FrameElem::localResultX(const FE_Vector3D& point) const {
 
 void FE_FrameElem::calcResultantRows(const std::vector<double>& xs, const std::vector<FE_Matrix*>& results,
                                      const FE_LoadCases& loadCases, int first, int count,
-                                     const CaseBodyLoads* bodies) const {
+                                     const CaseBodyLoads* bodies, const double* rows, int equations) const {
   const int last = std::min(resultRowsFor(loadCases), first + count);
   const auto& table = elementLoadTable();
   auto loaded = table.lower_bound(first);
@@ -578,7 +578,10 @@ void FE_FrameElem::calcResultantRows(const std::vector<double>& xs, const std::v
     const std::vector<const FE_ElementLoad*>* caseLoads = nullptr;
     while (loaded != table.end() && loaded->first < l) ++loaded;
     if (loaded != table.end() && loaded->first == l) caseLoads = &loaded->second;
-    if (!gatherSolution(l, u)) continue;
+    if (rows)
+      gatherSolution(rows + static_cast<std::size_t>(l - first) * static_cast<std::size_t>(equations), equations, u);
+    else if (!gatherSolution(l, u))
+      continue;
     // A resultant reads only the forces at the element's start.
     startForces(l, u, e, caseLoads != nullptr || body.forces || body.temperatures);
     if (caseLoads)
