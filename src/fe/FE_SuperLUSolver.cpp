@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstddef>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -60,6 +61,97 @@ struct SluStat {
   SluStat(const SluStat&) = delete;
   SluStat& operator=(const SluStat&) = delete;
 };
+
+// Right-hand sides solved side by side: x holds equation i of lane c at x[i * kLanes + c].
+constexpr int kLanes = 8;
+
+// The library's transposed solve (its solve with TRANS) of kLanes right-hand sides at once,
+// after its column permutation and before its row permutation: the sparse triangular solves with
+// U' then L', each supernode's diagonal block solved as the reference triangular solve does it.
+// Every lane takes the same operations in the same order as the library's solve of that
+// right-hand side alone, so its numbers are the same bit for bit; side by side, the factors are
+// read once for all the lanes rather than once per load case, and the lanes' sums vectorise.
+void solveTransposedLanes(const SuperMatrix& lMatrix, const SuperMatrix& uMatrix, double* x) {
+  const auto* l = static_cast<const SCformat*>(lMatrix.Store);
+  const auto* u = static_cast<const NCformat*>(uMatrix.Store);
+  const auto* lval = static_cast<const double*>(l->nzval);
+  const auto* uval = static_cast<const double*>(u->nzval);
+  const int* lsub = l->rowind;
+  const int* lsubStart = l->rowind_colptr;
+  const int* lnzStart = l->nzval_colptr;
+  const int* firstColumn = l->sup_to_col;
+  const int* usub = u->rowind;
+  const int* unzStart = u->colptr;
+  const int supernodes = l->nsuper;
+  auto lane = [x](int i) { return x + static_cast<std::ptrdiff_t>(i) * kLanes; };
+  double temp[kLanes];
+
+  // x := inv(U') x
+  for (int k = 0; k <= supernodes; ++k) {
+    const int fsupc = firstColumn[k];
+    const int nsupc = firstColumn[k + 1] - fsupc;
+    const int nsupr = lsubStart[fsupc + 1] - lsubStart[fsupc];
+    const double* diagonal = lval + lnzStart[fsupc];
+    for (int jcol = fsupc; jcol < fsupc + nsupc; ++jcol) {
+      double* xj = lane(jcol);
+      for (int i = unzStart[jcol]; i < unzStart[jcol + 1]; ++i) {
+        const double* xi = lane(usub[i]);
+        const double v = uval[i];
+        for (int c = 0; c < kLanes; ++c) xj[c] -= xi[c] * v;
+      }
+    }
+    if (nsupc == 1) {
+      double* xj = lane(fsupc);
+      const double pivot = diagonal[0];
+      for (int c = 0; c < kLanes; ++c) xj[c] /= pivot;
+      continue;
+    }
+    // Upper, transposed, not unit: column j of the block against the values above it.
+    for (int j = 0; j < nsupc; ++j) {
+      double* xj = lane(fsupc + j);
+      for (int c = 0; c < kLanes; ++c) temp[c] = xj[c];
+      const double* column = diagonal + static_cast<std::ptrdiff_t>(j) * nsupr;
+      for (int i = 0; i < j; ++i) {
+        const double* xi = lane(fsupc + i);
+        const double v = column[i];
+        for (int c = 0; c < kLanes; ++c) temp[c] = temp[c] - v * xi[c];
+      }
+      const double pivot = column[j];
+      for (int c = 0; c < kLanes; ++c) xj[c] = temp[c] / pivot;
+    }
+  }
+
+  // x := inv(L') x
+  for (int k = supernodes; k >= 0; --k) {
+    const int fsupc = firstColumn[k];
+    const int istart = lsubStart[fsupc];
+    const int nsupr = lsubStart[fsupc + 1] - istart;
+    const int nsupc = firstColumn[k + 1] - fsupc;
+    const double* diagonal = lval + lnzStart[fsupc];
+    for (int jcol = fsupc; jcol < fsupc + nsupc; ++jcol) {
+      double* xj = lane(jcol);
+      int iptr = istart + nsupc;
+      for (int i = lnzStart[jcol] + nsupc; i < lnzStart[jcol + 1]; ++i, ++iptr) {
+        const double* xi = lane(lsub[iptr]);
+        const double v = lval[i];
+        for (int c = 0; c < kLanes; ++c) xj[c] -= xi[c] * v;
+      }
+    }
+    if (nsupc == 1) continue;
+    // Lower, transposed, unit: from the last column back, against the values below.
+    for (int j = nsupc - 1; j >= 0; --j) {
+      double* xj = lane(fsupc + j);
+      for (int c = 0; c < kLanes; ++c) temp[c] = xj[c];
+      const double* column = diagonal + static_cast<std::ptrdiff_t>(j) * nsupr;
+      for (int i = nsupc - 1; i > j; --i) {
+        const double* xi = lane(fsupc + i);
+        const double v = column[i];
+        for (int c = 0; c < kLanes; ++c) temp[c] = temp[c] - v * xi[c];
+      }
+      for (int c = 0; c < kLanes; ++c) xj[c] = temp[c];
+    }
+  }
+}
 
 }  // namespace
 
@@ -249,13 +341,36 @@ void FE_SuperLUSolver::layOutLoads(int first, int count, double* rows) const {
 
 void FE_SuperLUSolver::solveLaidOut(int count, double* rows, void* stat) const {
   const int n = getNumEquations();
-  SuperMatrix b{};
-  dCreate_Dense_Matrix(&b, n, count, rows, n, SLU_DN, SLU_D, SLU_GE);
-  int info = 0;
-  dgstrs(TRANS, &factors_->l, &factors_->u, factors_->permC, factors_->permR, &b, static_cast<SuperLUStat_t*>(stat),
-         &info);
-  Destroy_SuperMatrix_Store(&b);
-  if (info < 0) throw FE_Error("The sparse solver refused argument " + std::to_string(-info));
+  if (librarySolve_) {
+    SuperMatrix b{};
+    dCreate_Dense_Matrix(&b, n, count, rows, n, SLU_DN, SLU_D, SLU_GE);
+    int info = 0;
+    dgstrs(TRANS, &factors_->l, &factors_->u, factors_->permC, factors_->permR, &b, static_cast<SuperLUStat_t*>(stat),
+           &info);
+    Destroy_SuperMatrix_Store(&b);
+    if (info < 0) throw FE_Error("The sparse solver refused argument " + std::to_string(-info));
+  } else {
+    const auto stride = static_cast<std::size_t>(n);
+    std::vector<double> lanes(stride * kLanes);
+    const int* permC = factors_->permC;
+    const int* permR = factors_->permR;
+    for (int from = 0; from < count; from += kLanes) {
+      const int used = std::min(kLanes, count - from);
+      double* b = rows + static_cast<std::size_t>(from) * stride;
+      // Pc' b, as the library permutes before its solve; a lane without a load case solves zeros.
+      for (int k = 0; k < n; ++k) {
+        double* x = &lanes[static_cast<std::size_t>(permC[k]) * kLanes];
+        for (int c = 0; c < used; ++c) x[c] = b[static_cast<std::size_t>(c) * stride + static_cast<std::size_t>(k)];
+        for (int c = used; c < kLanes; ++c) x[c] = 0.0;
+      }
+      solveTransposedLanes(factors_->l, factors_->u, lanes.data());
+      // Pr' x, as the library permutes after it.
+      for (int c = 0; c < used; ++c) {
+        double* x = b + static_cast<std::size_t>(c) * stride;
+        for (int k = 0; k < n; ++k) x[k] = lanes[static_cast<std::size_t>(permR[k]) * kLanes + static_cast<std::size_t>(c)];
+      }
+    }
+  }
   // The prescribed values go in exactly (the solve gives them only to roundoff).
   for (int c = 0; c < count; ++c) {
     double* row = rows + static_cast<std::size_t>(c) * static_cast<std::size_t>(n);

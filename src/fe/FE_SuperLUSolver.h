@@ -42,6 +42,9 @@ class FE_SuperLUSolver : public FE_Solver {
   void print(std::ostream& os) const override;
   bool reportsSolvedBlocks() const override { return true; }
   bool solveAgain(int first, int count, double* rows) const override;
+  // Solves with the library's own solve rather than the side-by-side one that gives the same
+  // numbers (tests and benchmarks compare the two).
+  void useLibrarySolve(bool library) { librarySolve_ = library; }
   // Bytes the solver keeps after the solve: the factors, the loads and the matrix.
   std::size_t keptBytes() const;
 
@@ -97,6 +100,7 @@ class FE_SuperLUSolver : public FE_Solver {
   std::unique_ptr<Factors> factors_;
   int factorisations_ = 0;
   bool keepCopy_ = false;
+  bool librarySolve_ = false;
   SystemCopy copy_;
   int lastRightHandSides_ = 0;
 };

@@ -161,6 +161,25 @@ TEST(FE_SolveBlocks, ThreadsAndBlocksAnswerBitForBitAsOneThreadPointByPoint) {
   }
 }
 
+// The solver's own solve, several load cases side by side, against the library's solve of one
+// load case after another: the same numbers bit for bit, with a partly filled last block.
+TEST(FE_SolveBlocks, SideBySideSolveAnswersAsTheLibrarysSolveBitForBit) {
+  for (int spans : {1, 3, 7}) {
+    SCOPED_TRACE("spans " + std::to_string(spans));
+    WalkingLoads library(spans, 2);
+    WalkingLoads own(spans, 2);
+    static_cast<FE_SuperLUSolver*>(library.fe.getSolver())->useLibrarySolve(true);
+    library.fe.analyze();
+    own.fe.analyze();
+    const FE_Matrix& a = library.fe.getResult().getSolutions();
+    const FE_Matrix& b = own.fe.getResult().getSolutions();
+    ASSERT_EQ(a.getRows(), kUnitLoads + 1);
+    ASSERT_EQ(a.getRows(), b.getRows());
+    ASSERT_EQ(a.getCols(), b.getCols());
+    EXPECT_EQ(std::memcmp(a.data(), b.data(), a.byteSize()), 0);
+  }
+}
+
 // Fills a section as the fixture's own, slowly: meshing stands still meanwhile.
 void slowSection(ME_Frame*, double, FE_CrossSectionBeam* section) {
   std::this_thread::sleep_for(std::chrono::milliseconds(60));
