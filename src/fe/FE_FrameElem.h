@@ -106,4 +106,7 @@ class FE_FrameElem : public FE_DiscreteLineElem {
   mutable FE_Matrix transform_;
   // K T^T: end forces of an element without releases are this times the global DOFs.
   mutable FE_Matrix stiffnessToGlobal_;
+  // Its first six rows by column (entry j * 6 + i is row i, column j): the start forces of a
+  // load case are six sums over the columns, run side by side on contiguous values.
+  mutable std::array<double, 72> startByColumn_{};
 };
