@@ -576,6 +576,10 @@ void FE_FrameElem::calcResultantRows(const std::vector<double>& xs, const std::v
   double e[12];
   double u[12];
   std::vector<LocalLoad> loads;
+  // Without releases the start forces are the first six rows of K T^T times the DOFs.
+  const bool plain = !hasForceRelease();
+  if (plain) cachedStiffnessToGlobal();
+  const double* kt = startByColumn_.data();
   for (int l = first; l < last; ++l) {
     const CaseBodyLoads body = bodies[l - first];
     const std::vector<const FE_ElementLoad*>* caseLoads = nullptr;
@@ -585,6 +589,24 @@ void FE_FrameElem::calcResultantRows(const std::vector<double>& xs, const std::v
       gatherSolution(rows + static_cast<std::size_t>(l - first) * static_cast<std::size_t>(equations), equations, u);
     else if (!gatherSolution(l, u))
       continue;
+    if (plain && !caseLoads && !body.forces && !body.temperatures) {
+      // startForces and resultantAt of a case without loads on the element: the same operations,
+      // the forces kept in registers.
+      double sum[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+      for (int j = 0; j < 12; ++j) {
+        const double uj = u[j];
+        const double* column = kt + j * 6;
+        for (int i = 0; i < 6; ++i) sum[i] += column[i] * uj;
+      }
+      for (std::size_t k = 0; k < xs.size(); ++k) {
+        const double x = xs[k];
+        double* r = (*results[k])[l];
+        for (int c = 0; c < 6; ++c) r[c] = -sum[c];
+        r[4] -= x * sum[2];
+        r[5] += x * sum[1];
+      }
+      continue;
+    }
     // A resultant reads only the forces at the element's start.
     startForces(l, u, e, caseLoads != nullptr || body.forces || body.temperatures);
     if (caseLoads)
