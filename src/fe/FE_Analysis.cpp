@@ -10,6 +10,7 @@
 #include <ostream>
 #include <mutex>
 #include <sstream>
+#include <system_error>
 #include <thread>
 
 #include "fe/FE_BandSolver.h"
@@ -482,16 +483,25 @@ void FE_Analysis::analyze() {
       std::condition_variable finished;
       bool done = false;
       std::exception_ptr failure;
-      std::thread worker([&] {
-        try {
-          runAnalysis([&stop] { return stop.load(std::memory_order_relaxed); });
-        } catch (...) {
-          failure = std::current_exception();
-        }
-        std::lock_guard<std::mutex> hold(lock);
-        done = true;
-        finished.notify_all();
-      });
+      std::thread worker;
+      try {
+        worker = std::thread([&] {
+          try {
+            runAnalysis([&stop] { return stop.load(std::memory_order_relaxed); });
+          } catch (...) {
+            failure = std::current_exception();
+          }
+          std::lock_guard<std::mutex> hold(lock);
+          done = true;
+          finished.notify_all();
+        });
+      } catch (const std::system_error&) {
+        // Without a thread of its own the work runs here and asks between its blocks.
+        bool stopped = false;
+        runAnalysis([&] { return stopped || (stopped = !solveMonitor_()); });
+        if (!stopped && !solveMonitor_()) throw FE_Cancelled();
+        return;
+      }
       constexpr std::chrono::milliseconds kAskInterval{20};
       bool asked = false;
       for (;;) {
