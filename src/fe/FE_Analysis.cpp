@@ -7,8 +7,8 @@
 #include <condition_variable>
 #include <exception>
 #include <locale>
-#include <ostream>
 #include <mutex>
+#include <ostream>
 #include <sstream>
 #include <system_error>
 #include <thread>

@@ -165,7 +165,8 @@ const FE_Matrix& FE_FrameElem::cachedStiffnessToGlobal() const {
   if (stiffnessToGlobal_.getRows() != 12) {
     stiffnessToGlobal_ = timesTranspose(cachedStiffness(), cachedTransformation());
     for (int j = 0; j < 12; ++j)
-      for (int i = 0; i < 6; ++i) startByColumn_[static_cast<std::size_t>(j * 6 + i)] = stiffnessToGlobal_[i][j];
+      for (int i = 0; i < 6; ++i)
+        startByColumn_[static_cast<std::size_t>(j * 6 + i)] = stiffnessToGlobal_[i][j];
   }
   return stiffnessToGlobal_;
 }
@@ -586,7 +587,8 @@ void FE_FrameElem::calcResultantRows(const std::vector<double>& xs, const std::v
     while (loaded != table.end() && loaded->first < l) ++loaded;
     if (loaded != table.end() && loaded->first == l) caseLoads = &loaded->second;
     if (rows)
-      gatherSolution(rows + static_cast<std::size_t>(l - first) * static_cast<std::size_t>(equations), equations, u);
+      gatherSolution(rows + static_cast<std::size_t>(l - first) * static_cast<std::size_t>(equations),
+                     equations, u);
     else if (!gatherSolution(l, u))
       continue;
     if (plain && !caseLoads && !body.forces && !body.temperatures) {

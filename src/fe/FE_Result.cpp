@@ -107,8 +107,8 @@ void FE_Result::computeResultantRows(const FE_LoadCases& loadCases, int first, i
     const int cases = std::min(kCaseBlock, first + count - from);
     const double* blockRows = rows ? rows + static_cast<std::size_t>(from - first) * stride : nullptr;
     for (const ResultGroup& g : groups_)
-      g.element->calcResultantRows(g.xs, g.results, loadCases, from, cases, caseBodies_.data() + from, blockRows,
-                                   numEquations_);
+      g.element->calcResultantRows(g.xs, g.results, loadCases, from, cases, caseBodies_.data() + from,
+                                   blockRows, numEquations_);
   }
 }
 

@@ -61,7 +61,8 @@ class FE_Result {
   void prepareResultants(const FE_LoadCases& loadCases);
   // Without rows, the solutions are read from the store; with them, rows holds the solutions of
   // cases first, first + 1, ... one after another, `equations` values each.
-  void computeResultantRows(const FE_LoadCases& loadCases, int first, int count, const double* rows = nullptr) const;
+  void computeResultantRows(const FE_LoadCases& loadCases, int first, int count,
+                            const double* rows = nullptr) const;
   void computeOtherResultants(const FE_LoadCases& loadCases);
   // The store of the kept rows, which the solver solves in place.
   FE_Matrix& solutionStore() { return solutions_; }

@@ -345,8 +345,8 @@ void FE_SuperLUSolver::solveLaidOut(int count, double* rows, void* stat) const {
     SuperMatrix b{};
     dCreate_Dense_Matrix(&b, n, count, rows, n, SLU_DN, SLU_D, SLU_GE);
     int info = 0;
-    dgstrs(TRANS, &factors_->l, &factors_->u, factors_->permC, factors_->permR, &b, static_cast<SuperLUStat_t*>(stat),
-           &info);
+    dgstrs(TRANS, &factors_->l, &factors_->u, factors_->permC, factors_->permR, &b,
+           static_cast<SuperLUStat_t*>(stat), &info);
     Destroy_SuperMatrix_Store(&b);
     if (info < 0) throw FE_Error("The sparse solver refused argument " + std::to_string(-info));
   } else {
@@ -360,14 +360,16 @@ void FE_SuperLUSolver::solveLaidOut(int count, double* rows, void* stat) const {
       // Pc' b, as the library permutes before its solve; a lane without a load case solves zeros.
       for (int k = 0; k < n; ++k) {
         double* x = &lanes[static_cast<std::size_t>(permC[k]) * kLanes];
-        for (int c = 0; c < used; ++c) x[c] = b[static_cast<std::size_t>(c) * stride + static_cast<std::size_t>(k)];
+        for (int c = 0; c < used; ++c)
+          x[c] = b[static_cast<std::size_t>(c) * stride + static_cast<std::size_t>(k)];
         for (int c = used; c < kLanes; ++c) x[c] = 0.0;
       }
       solveTransposedLanes(factors_->l, factors_->u, lanes.data());
       // Pr' x, as the library permutes after it.
       for (int c = 0; c < used; ++c) {
         double* x = b + static_cast<std::size_t>(c) * stride;
-        for (int k = 0; k < n; ++k) x[k] = lanes[static_cast<std::size_t>(permR[k]) * kLanes + static_cast<std::size_t>(c)];
+        for (int k = 0; k < n; ++k)
+          x[k] = lanes[static_cast<std::size_t>(permR[k]) * kLanes + static_cast<std::size_t>(c)];
       }
     }
   }
@@ -497,7 +499,8 @@ void FE_SuperLUSolver::solve(FE_Result& result) {
   std::vector<int> rowOf(static_cast<std::size_t>(loadCases_), -1);
   int kept = 0;
   for (int lc = 0; lc < loadCases_; ++lc)
-    if (keptCases_.empty() || !blockSolved_ || (static_cast<std::size_t>(lc) < keptCases_.size() && keptCases_[lc]))
+    if (keptCases_.empty() || !blockSolved_ ||
+        (static_cast<std::size_t>(lc) < keptCases_.size() && keptCases_[lc]))
       rowOf[static_cast<std::size_t>(lc)] = kept++;
   try {
     result.adoptKeptSolutions(FE_Matrix(kept, n), rowOf, n);
@@ -572,7 +575,8 @@ bool FE_SuperLUSolver::solveAgain(int first, int count, double* rows) const {
   SluStat stat;
   for (int from = first; from < first + count; from += kSolveBlock) {
     const int cases = std::min(kSolveBlock, first + count - from);
-    double* block = rows + static_cast<std::size_t>(from - first) * static_cast<std::size_t>(getNumEquations());
+    double* block =
+        rows + static_cast<std::size_t>(from - first) * static_cast<std::size_t>(getNumEquations());
     layOutLoads(from, cases, block);
     solveLaidOut(cases, block, &stat.stat);
   }

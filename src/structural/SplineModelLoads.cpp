@@ -216,7 +216,8 @@ SplineModel::AnalysisSize SplineModel::estimateAnalysisSize(const LoadPlan& plan
   // The solution store keeps the rows of the load cases other than the unit loads walking the
   // bridge; those are solved in blocks of scratch rows, one block per thread, and read at the
   // result points as each block is solved.
-  const double scratchCases = std::min(influenceCases, static_cast<double>(FE_SuperLUSolver::kSolveBlock) * feUsableCores());
+  const double scratchCases =
+      std::min(influenceCases, static_cast<double>(FE_SuperLUSolver::kSolveBlock) * feUsableCores());
   size.solutionBytes = (size.cases - influenceCases + scratchCases) * size.equations * kDouble;
   size.resultantBytes = size.resultPoints * size.cases * 6.0 * kDouble;
   // The live loads keep a result point's six influence lines and their positions while its

@@ -198,11 +198,12 @@ TEST(FE_SolveBlocks, TheMonitorIsAskedOnTheCallingThreadWhileTheWorkRunsAndCanSt
     bool slowMeshing;  // three section callbacks of 60 ms on the analysis's own thread
     int stopAt;        // the question answered "stop", -1 for none
   };
-  for (const Case c : {Case{"never stopped", 1, 4, false, -1}, Case{"stopped at the first question", 1, 4, false, 0},
-                       Case{"band solver, stopped at the first question", 0, 1, false, 0},
-                       Case{"asked while meshing stands still", 1, 4, true, -1},
-                       Case{"stopped while meshing stands still", 1, 1, true, 2},
-                       Case{"band solver, stopped while meshing stands still", 0, 4, true, 2}}) {
+  for (const Case c :
+       {Case{"never stopped", 1, 4, false, -1}, Case{"stopped at the first question", 1, 4, false, 0},
+        Case{"band solver, stopped at the first question", 0, 1, false, 0},
+        Case{"asked while meshing stands still", 1, 4, true, -1},
+        Case{"stopped while meshing stands still", 1, 1, true, 2},
+        Case{"band solver, stopped while meshing stands still", 0, 4, true, 2}}) {
     SCOPED_TRACE(c.what);
     WalkingLoads w(3, c.threads, c.solver, c.slowMeshing);
     if (c.slowMeshing) w.fe.setSectionCallback(slowSection);

@@ -34,7 +34,8 @@ TEST_F(KeptSolutionTest, TheUnitLoadsKeepNoRowsAtTheNodesAndTheGuardCountsWhatIs
   EXPECT_FALSE(result.keepsEveryCase());
   EXPECT_EQ(result.getSolutions().getRows(), cases - influence);
   const FE_Node* node = model->getSpans().front()->getNodes().front();
-  for (int lc = 0; lc < cases; ++lc) EXPECT_EQ(node->hasSolution(lc), lc < first || lc > last) << "case " << lc;
+  for (int lc = 0; lc < cases; ++lc)
+    EXPECT_EQ(node->hasSolution(lc), lc < first || lc > last) << "case " << lc;
 
   // The guard: the kept rows, one block of scratch rows per thread for the unit loads, the
   // resultants and the factors, at least what the analysis holds afterwards.
