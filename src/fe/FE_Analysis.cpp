@@ -1,10 +1,17 @@
 #include "fe/FE_Analysis.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <exception>
 #include <locale>
+#include <mutex>
 #include <ostream>
 #include <sstream>
+#include <system_error>
+#include <thread>
 
 #include "fe/FE_BandSolver.h"
 #include "fe/FE_BoundarySpring.h"
@@ -12,6 +19,7 @@
 #include "fe/FE_Diagnostics.h"
 #include "fe/FE_DiscreteElem.h"
 #include "fe/FE_Element.h"
+#include "fe/FE_ElementResultant.h"
 #include "fe/FE_Error.h"
 #include "fe/FE_ForceRelease.h"
 #include "fe/FE_Material.h"
@@ -313,11 +321,16 @@ void FE_Analysis::meshFrame(ME_Frame* meta) {
   meta->addFrameElement(mesh_.createElement(kFrameElement), {current, n1}, positions, sections);
 }
 
-void FE_Analysis::assembleSystem() {
+void FE_Analysis::assembleSystem(const std::function<bool()>& cancelled) {
   FE_Matrix k, loads;
   std::vector<int> cases;
   std::vector<double> row;
+  int sinceAsked = 0;
   for (const auto& e : mesh_.getElements()) {
+    if (++sinceAsked == 256) {
+      sinceAsked = 0;
+      if (cancelled()) throw FE_Cancelled();
+    }
     e->computeGlobalSystem(k, cases, loads, loadCaseList_);
     const std::vector<int>& eqs = e->getEquationIDs();
     solver_->assembleMatrix(k, eqs);
@@ -400,6 +413,56 @@ std::string FE_Analysis::describeEquation(int equation) const {
   return "equation " + std::to_string(equation);
 }
 
+std::vector<bool> FE_Analysis::keptCases() const {
+  if (resultantOnlyCount_ == 0 || !solver_->reportsSolvedBlocks()) return {};
+  // Another member's resultants are read from the kept rows after the solve.
+  for (const auto& r : result_.getElementResultants())
+    if (!dynamic_cast<const ME_Frame*>(r->getMeta())) return {};
+  std::vector<bool> kept(loadCaseList_.size(), true);
+  for (int lc = std::max(0, resultantOnlyFirst_);
+       lc < resultantOnlyFirst_ + resultantOnlyCount_ && lc < static_cast<int>(kept.size()); ++lc)
+    kept[static_cast<std::size_t>(lc)] = false;
+  return kept;
+}
+
+void FE_Analysis::runAnalysis(const std::function<bool()>& cancelled) {
+  auto step = [&cancelled] {
+    if (cancelled()) throw FE_Cancelled();
+  };
+  meshMetas();
+  numEquations_ = mesh_.determineNodalDOFs();
+  solver_->setNumEquations(numEquations_);
+  mesh_.prepareElements(loadCaseList_);
+  step();
+  solver_->initialize(mesh_, loadCaseList_);
+  assembleSystem(cancelled);
+  applyNodalLoads();
+  applyConstraints();
+  step();
+  // Nodes and elements read the result's store, which the solver fills.
+  result_.distributeToNodes(mesh_.getNodes());
+  result_.computeElementResults(mesh_.getElements(), &loadCaseList_);
+  result_.prepareResultants(loadCaseList_);
+  const bool blockwise = solver_->reportsSolvedBlocks();
+  if (blockwise)
+    solver_->setBlockSolved([this](int first, int count, const double* rows) {
+      result_.computeResultantRows(loadCaseList_, first, count, rows);
+    });
+  else
+    solver_->setBlockSolved({});
+  solver_->setKeptCases(keptCases());
+  const std::function<bool()> going = [&cancelled] { return !cancelled(); };
+  solver_->setBlockMonitor(going);
+  solver_->setThreadLimit(threadLimit_);
+  solver_->prepareSolution(result_);
+  solver_->solve(result_);
+  step();
+  if (blockwise)
+    result_.computeOtherResultants(loadCaseList_);
+  else
+    result_.computeResultants(loadCaseList_, going, threadLimit_);
+}
+
 void FE_Analysis::analyze() {
   if (!solver_) throw FE_Error("No equation solver has been chosen");
   if (analyzed_) throw FE_Error("The analysis has already been run; a new run needs a new analysis");
@@ -407,32 +470,54 @@ void FE_Analysis::analyze() {
   analyzed_ = true;
   loadCaseList_.clear();
   for (const auto& lc : loadCases_) loadCaseList_.push_back(lc.get());
-  meshMetas();
-  numEquations_ = mesh_.determineNodalDOFs();
-  solver_->setNumEquations(numEquations_);
-  mesh_.prepareElements(loadCaseList_);
-  solver_->initialize(mesh_, loadCaseList_);
-  assembleSystem();
-  applyNodalLoads();
-  applyConstraints();
-  // Nodes and elements read the result's store, which the solver fills.
-  result_.distributeToNodes(mesh_.getNodes());
-  result_.computeElementResults(mesh_.getElements(), &loadCaseList_);
-  result_.prepareResultants(loadCaseList_);
-  const bool blockwise = solver_->reportsSolvedBlocks();
-  if (blockwise)
-    solver_->setBlockSolved([this](int first, int count) { result_.computeResultantRows(loadCaseList_, first, count); });
-  else
-    solver_->setBlockSolved({});
-  solver_->setBlockMonitor(solveMonitor_);
-  solver_->setThreadLimit(threadLimit_);
   try {
-    solver_->prepareSolution(result_);
-    solver_->solve(result_);
-    if (blockwise)
-      result_.computeOtherResultants(loadCaseList_);
-    else
-      result_.computeResultants(loadCaseList_, solveMonitor_, threadLimit_);
+    if (!solveMonitor_) {
+      runAnalysis([] { return false; });
+    } else {
+      // The work runs on a thread of its own while this one asks the monitor, whose answer may
+      // come from this thread's own state (a window's events); the work reads the answer between
+      // its blocks. A factorisation cannot stop halfway: after a stop the monitor is still asked
+      // until the work has come to its next block and ended.
+      std::atomic<bool> stop{false};
+      std::mutex lock;
+      std::condition_variable finished;
+      bool done = false;
+      std::exception_ptr failure;
+      std::thread worker;
+      try {
+        worker = std::thread([&] {
+          try {
+            runAnalysis([&stop] { return stop.load(std::memory_order_relaxed); });
+          } catch (...) {
+            failure = std::current_exception();
+          }
+          std::lock_guard<std::mutex> hold(lock);
+          done = true;
+          finished.notify_all();
+        });
+      } catch (const std::system_error&) {
+        // Without a thread of its own the work runs here and asks between its blocks.
+        bool stopped = false;
+        runAnalysis([&] { return stopped || (stopped = !solveMonitor_()); });
+        if (!stopped && !solveMonitor_()) throw FE_Cancelled();
+        return;
+      }
+      constexpr std::chrono::milliseconds kAskInterval{20};
+      bool asked = false;
+      for (;;) {
+        {
+          std::unique_lock<std::mutex> hold(lock);
+          if (finished.wait_for(hold, kAskInterval, [&done] { return done; })) break;
+        }
+        asked = true;
+        if (!stop && !solveMonitor_()) stop = true;
+      }
+      worker.join();
+      if (failure) std::rethrow_exception(failure);
+      // Asked at least once, as a run that ends within the first interval would not be; a stop
+      // that came after the last block still leaves no results behind.
+      if (stop || (!asked && !solveMonitor_())) throw FE_Cancelled();
+    }
   } catch (const FE_SingularError& e) {
     result_.discardValues();
     // Still a singular error: the owner of the model can name the member at that equation.
@@ -442,7 +527,16 @@ void FE_Analysis::analyze() {
   } catch (const FE_Cancelled&) {
     result_.discardValues();
     throw;
+  } catch (...) {
+    result_.discardValues();
+    throw;
   }
+}
+
+std::size_t FE_Analysis::keptBytes() const {
+  std::size_t bytes = result_.byteSize();
+  if (const auto* sparse = dynamic_cast<const FE_SuperLUSolver*>(solver_.get())) bytes += sparse->keptBytes();
+  return bytes;
 }
 
 void FE_Analysis::printResults(std::ostream& os) const {
@@ -453,6 +547,30 @@ void FE_Analysis::printResults(std::ostream& os) const {
     explicit ClassicLocale(std::ostream& s) : os(s), previous(s.imbue(std::locale::classic())) {}
     ~ClassicLocale() { os.imbue(previous); }
   } classic(os);
+  // The rows not kept, worked out again for as long as the printout reads them.
+  FE_Matrix every;
+  struct Loan {
+    const FE_Result& result;
+    ~Loan() { result.lendEveryCase(nullptr); }
+  } loan{result_};
+  if (!result_.keepsEveryCase() && solver_) {
+    const int cases = result_.getNumLoadCases();
+    const int n = result_.getNumEquations();
+    every = FE_Matrix(cases, n);
+    for (int lc = 0; lc < cases;) {
+      if (const double* row = result_.getSolution(lc)) {
+        std::copy(row, row + n, every[lc]);
+        ++lc;
+        continue;
+      }
+      int count = 1;
+      while (lc + count < cases && !result_.getSolution(lc + count)) ++count;
+      if (!solver_->solveAgain(lc, count, every[lc]))
+        throw FE_Error("The solutions of load case " + std::to_string(lc) + " are no longer held");
+      lc += count;
+    }
+    result_.lendEveryCase(&every);
+  }
   os << "Results of Analysis" << '\n' << "-------------------------------------" << '\n' << '\n';
   result_.printNodes(os, mesh_.getNodes());
   result_.printMetaResults(os, mesh_.getMetaElements());

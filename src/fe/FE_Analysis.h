@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -39,9 +40,18 @@ class FE_Analysis {
   // 0 band solver, 1 SuperLU; another type raises FE_Error.
   void allocateSolver(int solverType);
   void setSectionCallback(SectionCallback callback) { sectionCallback_ = std::move(callback); }
-  // Asked on the calling thread between blocks of the solve and of the resultants; a false
-  // answer stops analyze with FE_Cancelled.
+  // With a monitor, analyze does its work on a thread of its own and asks the monitor on the
+  // calling thread every 20 ms until the work is done (so a window keeps its events); a false
+  // answer stops the work at its next block and analyze raises FE_Cancelled.
   void setSolveMonitor(std::function<bool()> monitor) { solveMonitor_ = std::move(monitor); }
+  // Load cases [first, first + count) are read at the requested resultants only: their solutions
+  // are taken to the resultants block by block and not kept, when the solver allows it and every
+  // resultant is a frame's. Nodes and elements have no values of them; printResults works them
+  // out again.
+  void setCasesReadAtResultants(int first, int count) {
+    resultantOnlyFirst_ = first;
+    resultantOnlyCount_ = count > 0 ? count : 0;
+  }
   // Threads for the solve and the resultants: 0 (the default) takes every usable core. The
   // answers do not depend on it.
   void setThreadLimit(int threads) { threadLimit_ = threads > 0 ? threads : 0; }
@@ -85,16 +95,23 @@ class FE_Analysis {
   // Runs once: meshing adds nodes and elements, so a second run raises FE_Error. A run the
   // monitor stops raises FE_Cancelled and leaves no solution and no resultant values.
   void analyze();
-  // "Results of Analysis": nodes, member end forces and requested resultants, streamed.
+  // "Results of Analysis": nodes, member end forces and requested resultants, streamed. The
+  // solutions not kept are worked out again for it, all at once.
   void printResults(std::ostream& os) const;
+  // Bytes the analysis keeps after the run: the result (kept solutions and resultants) and what
+  // the solver keeps.
+  std::size_t keptBytes() const;
 
  private:
   void validateMetas() const;
   void meshMetas();
   void meshFrame(ME_Frame* meta);
-  void assembleSystem();
+  void assembleSystem(const std::function<bool()>& cancelled);
   void applyNodalLoads();
   void applyConstraints();
+  // analyze's work after the checks; cancelled() is asked between its steps.
+  void runAnalysis(const std::function<bool()>& cancelled);
+  std::vector<bool> keptCases() const;
   // "node A, direction Uy" for a global equation.
   std::string describeEquation(int equation) const;
 
@@ -113,6 +130,8 @@ class FE_Analysis {
   SectionCallback sectionCallback_;
   std::function<bool()> solveMonitor_;
   int threadLimit_ = 0;
+  int resultantOnlyFirst_ = 0;
+  int resultantOnlyCount_ = 0;
   FE_LoadCases loadCaseList_;
   int numEquations_ = 0;
   bool analyzed_ = false;

@@ -6,6 +6,7 @@
 #include "fe/FE_Error.h"
 #include "fe/FE_Material.h"
 #include "fe/FE_Node.h"
+#include "fe/FE_Result.h"
 
 void FE_Element::addElementLoad(const FE_ElementLoad* load, int loadCase) {
   if (loadCase < 0) throw FE_Error("Element load given for a negative load case");
@@ -69,37 +70,41 @@ void FE_Element::computeGlobalSystem(FE_Matrix& stiffness, std::vector<int>& cas
 
 std::vector<double> FE_Element::getElementSolution(int loadCase) const {
   std::vector<double> u(numElemRows_ > 0 ? numElemRows_ : 0, 0.0);
-  if (!solutions_ || loadCase < 0 || loadCase >= solutions_->getRows()) return u;
-  const double* row = (*solutions_)[loadCase];
+  const double* row = solutions_ ? solutions_->getSolution(loadCase) : nullptr;
+  if (!row) return u;
+  const int cols = solutions_->getNumEquations();
   for (std::size_t k = 0; k < u.size() && k < equationIDs_.size(); ++k) {
     const int e = equationIDs_[k];
-    if (e >= 0 && e < solutions_->getCols()) u[k] = row[e];
+    if (e >= 0 && e < cols) u[k] = row[e];
   }
   return u;
 }
 
 bool FE_Element::gatherSolution(int loadCase, double* u) const {
-  if (!solutions_ || loadCase < 0 || loadCase >= solutions_->getRows()) return false;
-  const double* row = (*solutions_)[loadCase];
-  const int cols = solutions_->getCols();
+  const double* row = solutions_ ? solutions_->getSolution(loadCase) : nullptr;
+  if (!row) return false;
+  gatherSolution(row, solutions_->getNumEquations(), u);
+  return true;
+}
+
+void FE_Element::gatherSolution(const double* row, int cols, double* u) const {
   for (int k = 0; k < numElemRows_; ++k) {
     const int e = k < static_cast<int>(equationIDs_.size()) ? equationIDs_[k] : -1;
     u[k] = e >= 0 && e < cols ? row[e] : 0.0;
   }
-  return true;
 }
 
-void FE_Element::attachResults(const FE_Matrix* solutions, const FE_LoadCases* loadCases) {
+void FE_Element::attachResults(const FE_Result* solutions, const FE_LoadCases* loadCases) {
   solutions_ = solutions;
   loadCases_ = loadCases;
 }
 
 int FE_Element::getNumResultRows() const {
-  return solutions_ ? solutions_->getRows() : 0;
+  return solutions_ ? solutions_->getNumLoadCases() : 0;
 }
 
 std::vector<double> FE_Element::getResultRow(int loadCase) const {
-  if (!solutions_ || loadCase < 0 || loadCase >= solutions_->getRows())
+  if (!solutions_ || !solutions_->getSolution(loadCase))
     return std::vector<double>(numElemResults_ > 0 ? numElemResults_ : 0, 0.0);
   return computeEndForces(loadCase, getElementSolution(loadCase));
 }

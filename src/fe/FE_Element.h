@@ -12,6 +12,7 @@
 class FE_ElementLoad;
 class FE_Material;
 class FE_Node;
+class FE_Result;
 
 // Base of every finite element. DOFs are numbered node by node, six per node: Ux, Uy, Uz, Rx,
 // Ry, Rz. The analysis drives an element through initialize, computeGlobalMatrices and, after
@@ -65,8 +66,8 @@ class FE_Element {
   // Only the load cases that load the element are held.
   const std::map<int, std::vector<const FE_ElementLoad*>>& elementLoadTable() const { return elemLoads_; }
 
-  // After the solve: the store (load cases x equations) the results are read from.
-  void attachResults(const FE_Matrix* solutions, const FE_LoadCases* loadCases);
+  // After the solve: the result the solutions are read from.
+  void attachResults(const FE_Result* solutions, const FE_LoadCases* loadCases);
   bool hasResults() const { return solutions_ != nullptr; }
   const FE_LoadCases* attachedLoadCases() const { return loadCases_; }
   int getNumResultRows() const;
@@ -75,6 +76,8 @@ class FE_Element {
   // The element's DOF values of one load case into u (numElemRows_ values); false before the
   // solve or for a load case without a row.
   bool gatherSolution(int loadCase, double* u) const;
+  // The same from a solution row of `equations` values held elsewhere.
+  void gatherSolution(const double* row, int equations, double* u) const;
   // The concatenation, node by node, of each node's solution of the field in the load case.
   std::vector<double> getNodalFieldSolution(int loadCase, int fieldID) const;
 
@@ -93,7 +96,7 @@ class FE_Element {
   std::vector<FE_Node*> nodes_;
   std::vector<int> equationIDs_;
   std::map<int, std::vector<const FE_ElementLoad*>> elemLoads_;
-  const FE_Matrix* solutions_ = nullptr;
+  const FE_Result* solutions_ = nullptr;
   const FE_LoadCases* loadCases_ = nullptr;
 };
 

@@ -162,8 +162,12 @@ const FE_Matrix& FE_FrameElem::cachedTransformation() const {
 }
 
 const FE_Matrix& FE_FrameElem::cachedStiffnessToGlobal() const {
-  if (stiffnessToGlobal_.getRows() != 12)
+  if (stiffnessToGlobal_.getRows() != 12) {
     stiffnessToGlobal_ = timesTranspose(cachedStiffness(), cachedTransformation());
+    for (int j = 0; j < 12; ++j)
+      for (int i = 0; i < 6; ++i)
+        startByColumn_[static_cast<std::size_t>(j * 6 + i)] = stiffnessToGlobal_[i][j];
+  }
   return stiffnessToGlobal_;
 }
 
@@ -564,7 +568,7 @@ double FE_FrameElem::localResultX(const FE_Vector3D& point) const {
 
 void FE_FrameElem::calcResultantRows(const std::vector<double>& xs, const std::vector<FE_Matrix*>& results,
                                      const FE_LoadCases& loadCases, int first, int count,
-                                     const CaseBodyLoads* bodies) const {
+                                     const CaseBodyLoads* bodies, const double* rows, int equations) const {
   const int last = std::min(resultRowsFor(loadCases), first + count);
   const auto& table = elementLoadTable();
   auto loaded = table.lower_bound(first);
@@ -573,18 +577,55 @@ void FE_FrameElem::calcResultantRows(const std::vector<double>& xs, const std::v
   double e[12];
   double u[12];
   std::vector<LocalLoad> loads;
+  // Without releases the start forces are the first six rows of K T^T times the DOFs.
+  const bool plain = !hasForceRelease();
+  if (plain) cachedStiffnessToGlobal();
+  const double* kt = startByColumn_.data();
   for (int l = first; l < last; ++l) {
     const CaseBodyLoads body = bodies[l - first];
     const std::vector<const FE_ElementLoad*>* caseLoads = nullptr;
     while (loaded != table.end() && loaded->first < l) ++loaded;
     if (loaded != table.end() && loaded->first == l) caseLoads = &loaded->second;
-    if (!gatherSolution(l, u)) continue;
+    if (rows)
+      gatherSolution(rows + static_cast<std::size_t>(l - first) * static_cast<std::size_t>(equations),
+                     equations, u);
+    else if (!gatherSolution(l, u))
+      continue;
+    if (plain && !caseLoads && !body.forces && !body.temperatures) {
+      // startForces and resultantAt of a case without loads on the element: the same operations,
+      // the forces kept in registers.
+      double sum[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+      for (int j = 0; j < 12; ++j) {
+        const double uj = u[j];
+        const double* column = kt + j * 6;
+        for (int i = 0; i < 6; ++i) sum[i] += column[i] * uj;
+      }
+      for (std::size_t k = 0; k < xs.size(); ++k) {
+        const double x = xs[k];
+        double* r = (*results[k])[l];
+        for (int c = 0; c < 6; ++c) r[c] = -sum[c];
+        r[4] -= x * sum[2];
+        r[5] += x * sum[1];
+      }
+      continue;
+    }
     // A resultant reads only the forces at the element's start.
     startForces(l, u, e, caseLoads != nullptr || body.forces || body.temperatures);
     if (caseLoads)
       localLoadsOf(*caseLoads, loads);
     else
       loads.clear();
+    if (!caseLoads && !body.forces) {
+      // resultantAt without loads on the element: the same operations, without the call.
+      for (std::size_t k = 0; k < xs.size(); ++k) {
+        const double x = xs[k];
+        double* r = (*results[k])[l];
+        for (int c = 0; c < 6; ++c) r[c] = -e[c];
+        r[4] -= x * e[2];
+        r[5] += x * e[1];
+      }
+      continue;
+    }
     const FE_LoadCase& lc = *loadCases[l];
     for (std::size_t k = 0; k < xs.size(); ++k) {
       const std::array<double, 6> r = resultantAt(xs[k], lc, e, loads, body.forces);
@@ -601,11 +642,13 @@ void FE_FrameElem::startForces(int loadCase, const double* u, double* e, bool lo
   // As endForces, without looking the case up when it is known to have no loads here. The six
   // sums run side by side, each over j in the same order as endForces takes it (the same
   // numbers), rather than one long chain of additions after another.
-  const FE_Matrix& kt = cachedStiffnessToGlobal();
+  cachedStiffnessToGlobal();
+  const double* kt = startByColumn_.data();
   double sum[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
   for (int j = 0; j < 12; ++j) {
     const double uj = u[j];
-    for (int i = 0; i < 6; ++i) sum[i] += kt[i][j] * uj;
+    const double* column = kt + j * 6;
+    for (int i = 0; i < 6; ++i) sum[i] += column[i] * uj;
   }
   for (int i = 0; i < 6; ++i) e[i] = sum[i];
   if (!loaded) return;

@@ -42,9 +42,11 @@ class FE_FrameElem : public FE_DiscreteLineElem {
     bool temperatures = false;
   };
   // calcResultantsAtX's block form for points given by their local x (localResultX) and
-  // bodies[l - first] for each case l from first on.
+  // bodies[l - first] for each case l from first on. The solutions are read from the attached
+  // result, or, given rows, from rows + (l - first) * equations.
   void calcResultantRows(const std::vector<double>& xs, const std::vector<FE_Matrix*>& results,
-                         const FE_LoadCases& loadCases, int first, int count, const CaseBodyLoads* bodies) const;
+                         const FE_LoadCases& loadCases, int first, int count, const CaseBodyLoads* bodies,
+                         const double* rows = nullptr, int equations = 0) const;
   double localResultX(const FE_Vector3D& point) const;
   void computeTransformation(FE_Matrix& t) const override;
   // Works out what the result readers keep of the element, so that readers on several threads
@@ -104,4 +106,7 @@ class FE_FrameElem : public FE_DiscreteLineElem {
   mutable FE_Matrix transform_;
   // K T^T: end forces of an element without releases are this times the global DOFs.
   mutable FE_Matrix stiffnessToGlobal_;
+  // Its first six rows by column (entry j * 6 + i is row i, column j): the start forces of a
+  // load case are six sums over the columns, run side by side on contiguous values.
+  mutable std::array<double, 72> startByColumn_{};
 };

@@ -8,6 +8,7 @@
 #include "fe/FE_Diagnostics.h"
 #include "fe/FE_Error.h"
 #include "fe/FE_Matrix.h"
+#include "fe/FE_Result.h"
 
 int FE_Node::fieldDOFs(int fieldID) {
   switch (fieldID) {
@@ -48,14 +49,14 @@ void FE_Node::getEquationIDs(std::vector<int>& ids) const {
 }
 
 int FE_Node::getNumSolutions() const {
-  return solutions_ ? solutions_->getRows() : 0;
+  return solutions_ ? solutions_->getNumLoadCases() : 0;
 }
 
 const double* FE_Node::solutionRow(int loadCase) const {
-  if (!solutions_ || loadCase < 0 || loadCase >= solutions_->getRows() || firstEqnIDs_.empty())
-    return nullptr;
-  if (firstEqnIDs_.front() + totalDOFs_ > solutions_->getCols()) return nullptr;
-  return (*solutions_)[loadCase] + firstEqnIDs_.front();
+  if (!solutions_ || firstEqnIDs_.empty()) return nullptr;
+  if (firstEqnIDs_.front() + totalDOFs_ > solutions_->getNumEquations()) return nullptr;
+  const double* row = solutions_->getSolution(loadCase);
+  return row ? row + firstEqnIDs_.front() : nullptr;
 }
 
 std::vector<double> FE_Node::getFieldSolution(int loadCase, int fieldID) const {

@@ -6,7 +6,7 @@
 
 #include "fe/FE_Vector3D.h"
 
-class FE_Matrix;
+class FE_Result;
 
 // A point of the model with its fields, its equation numbers and, after the solution, a view
 // of its part of every load case's solution. The solution is stored once, in the result store;
@@ -51,11 +51,14 @@ class FE_Node {
   // Sizes the vector to the total DOFs and writes the node's equation numbers, field by field.
   void getEquationIDs(std::vector<int>& ids) const;
 
-  // Points the node at the solution store (load cases x equations); nullptr detaches it.
-  void attachSolutions(FE_Matrix* solutions) { solutions_ = solutions; }
+  // Points the node at the result that holds the solutions; nullptr detaches it.
+  void attachSolutions(const FE_Result* solutions) { solutions_ = solutions; }
+  // The load cases solved (a case whose row the result does not keep counts too).
   int getNumSolutions() const;
+  // Whether the result keeps the node's values of that load case.
+  bool hasSolution(int loadCase) const { return solutionRow(loadCase) != nullptr; }
   // The values of one field in one load case; empty when the node lacks the field or no
-  // solution is attached.
+  // solution is attached or kept.
   std::vector<double> getFieldSolution(int loadCase, int fieldID) const;
   void setNodalSolution(int loadCase, int count, const double* values);
   void getNodalSolution(int loadCase, int count, double* values) const;
@@ -72,6 +75,6 @@ class FE_Node {
   std::vector<int> firstEqnIDs_;
   int totalDOFs_ = 0;
   FE_Vector3D coordinates_;
-  FE_Matrix* solutions_ = nullptr;
+  const FE_Result* solutions_ = nullptr;
   bool printFlag_ = true;
 };

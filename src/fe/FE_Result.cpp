@@ -21,30 +21,54 @@ FE_Result::~FE_Result() {
 
 void FE_Result::allocate(int loadCases, int equations) {
   solutions_.resize(loadCases, equations);
+  rowOf_.clear();
+  numCases_ = solutions_.getRows();
+  numEquations_ = solutions_.getCols();
 }
 
 void FE_Result::adoptSolutions(FE_Matrix&& solutions) {
   solutions_ = std::move(solutions);
+  rowOf_.clear();
+  numCases_ = solutions_.getRows();
+  numEquations_ = solutions_.getCols();
+}
+
+void FE_Result::adoptKeptSolutions(FE_Matrix&& rows, std::vector<int> rowOfCase, int equations) {
+  int kept = 0;
+  for (int r : rowOfCase)
+    if (r >= 0) ++kept;
+  if (rows.getRows() != kept || (kept > 0 && rows.getCols() != equations))
+    throw FE_Error("The kept solutions do not match their load cases");
+  solutions_ = std::move(rows);
+  numCases_ = static_cast<int>(rowOfCase.size());
+  numEquations_ = equations;
+  if (kept == numCases_)
+    rowOf_.clear();
+  else
+    rowOf_ = std::move(rowOfCase);
 }
 
 void FE_Result::setSolution(int loadCase, int count, const double* values) {
-  if (loadCase < 0 || loadCase >= solutions_.getRows() || count < 0 || count > solutions_.getCols())
-    throw FE_Error("Solution row out of range");
-  std::copy(values, values + count, solutions_[loadCase]);
+  double* row = const_cast<double*>(getSolution(loadCase));
+  if (!row || count < 0 || count > numEquations_) throw FE_Error("Solution row out of range");
+  std::copy(values, values + count, row);
 }
 
 const double* FE_Result::getSolution(int loadCase) const {
-  if (loadCase < 0 || loadCase >= solutions_.getRows()) return nullptr;
-  return solutions_[loadCase];
+  if (loadCase < 0 || loadCase >= numCases_) return nullptr;
+  if (lent_) return loadCase < lent_->getRows() ? (*lent_)[loadCase] : nullptr;
+  if (rowOf_.empty()) return solutions_[loadCase];
+  const int row = rowOf_[static_cast<std::size_t>(loadCase)];
+  return row >= 0 ? solutions_[row] : nullptr;
 }
 
 void FE_Result::distributeToNodes(const std::vector<std::unique_ptr<FE_Node>>& nodes) {
-  for (const auto& n : nodes) n->attachSolutions(&solutions_);
+  for (const auto& n : nodes) n->attachSolutions(this);
 }
 
 void FE_Result::computeElementResults(const std::vector<std::unique_ptr<FE_Element>>& elements,
                                       const FE_LoadCases* loadCases) {
-  for (const auto& e : elements) e->attachResults(&solutions_, loadCases);
+  for (const auto& e : elements) e->attachResults(this, loadCases);
 }
 
 void FE_Result::prepareResultants(const FE_LoadCases& loadCases) {
@@ -73,14 +97,18 @@ void FE_Result::prepareResultants(const FE_LoadCases& loadCases) {
   }
 }
 
-void FE_Result::computeResultantRows(const FE_LoadCases& loadCases, int first, int count) const {
+void FE_Result::computeResultantRows(const FE_LoadCases& loadCases, int first, int count,
+                                     const double* rows) const {
   // A few load cases at a time, every point: those rows of the solution stay in the cache while
   // all the elements read them.
   constexpr int kCaseBlock = 16;
+  const auto stride = static_cast<std::size_t>(numEquations_);
   for (int from = first; from < first + count; from += kCaseBlock) {
     const int cases = std::min(kCaseBlock, first + count - from);
+    const double* blockRows = rows ? rows + static_cast<std::size_t>(from - first) * stride : nullptr;
     for (const ResultGroup& g : groups_)
-      g.element->calcResultantRows(g.xs, g.results, loadCases, from, cases, caseBodies_.data() + from);
+      g.element->calcResultantRows(g.xs, g.results, loadCases, from, cases, caseBodies_.data() + from,
+                                   blockRows, numEquations_);
   }
 }
 
@@ -132,6 +160,10 @@ void FE_Result::printResultants(std::ostream& os) const {
 
 void FE_Result::discardValues() {
   solutions_ = FE_Matrix();
+  rowOf_.clear();
+  numCases_ = 0;
+  numEquations_ = 0;
+  lent_ = nullptr;
   groups_.clear();
   caseBodies_.clear();
   for (const auto& r : resultants_)

@@ -15,8 +15,10 @@ class FE_ElementResultant;
 class FE_Node;
 class ME_Element;
 
-// The solution of an analysis, stored once: row lc holds load case lc for every equation. The
-// solver hands its right-hand-side block over without a copy; nodes and elements read from it.
+// The solution of an analysis, stored once: one row per kept load case, every equation. The
+// solver hands its block over without a copy; nodes and elements read from it. A load case whose
+// results are read at the result points only may be solved without keeping its row: it counts
+// among the load cases, its resultants are filled, and its row is absent (nullptr).
 class FE_Result {
  public:
   FE_Result();
@@ -24,16 +26,25 @@ class FE_Result {
   FE_Result& operator=(const FE_Result&) = delete;
   virtual ~FE_Result();
 
-  // Sized and zeroed; no rows when either count is zero.
+  // Sized and zeroed, every row kept; no rows when either count is zero.
   void allocate(int loadCases, int equations);
-  // Takes the block (load cases x equations) as the solution.
+  // Takes the block (load cases x equations) as the solution, every row kept.
   void adoptSolutions(FE_Matrix&& solutions);
+  // Takes the rows of the kept load cases, in the order of the cases: rowOfCase[lc] is the row
+  // of case lc, -1 for a case solved without keeping its row.
+  void adoptKeptSolutions(FE_Matrix&& rows, std::vector<int> rowOfCase, int equations);
   void setSolution(int loadCase, int count, const double* values);
   // Row lc, or nullptr when the store holds no such row.
   const double* getSolution(int loadCase) const;
-  int getNumLoadCases() const { return solutions_.getRows(); }
-  int getNumEquations() const { return solutions_.getCols(); }
+  // The load cases solved, kept or not.
+  int getNumLoadCases() const { return numCases_; }
+  int getNumEquations() const { return numEquations_; }
+  bool keepsEveryCase() const { return rowOf_.empty(); }
+  // The kept rows (every load case's when keepsEveryCase).
   const FE_Matrix& getSolutions() const { return solutions_; }
+  // While a reader needs every row (the printout), the caller lends a block of every load case
+  // (load cases x equations) that getSolution reads instead; nullptr ends the loan.
+  void lendEveryCase(const FE_Matrix* every) const { lent_ = every; }
 
   void distributeToNodes(const std::vector<std::unique_ptr<FE_Node>>& nodes);
   void computeElementResults(const std::vector<std::unique_ptr<FE_Element>>& elements,
@@ -48,9 +59,12 @@ class FE_Result {
   // computeResultantRows fills rows [first, first + count) of the frames' points, from any
   // thread, for rows no other call fills at the same time; computeOtherResultants the rest.
   void prepareResultants(const FE_LoadCases& loadCases);
-  void computeResultantRows(const FE_LoadCases& loadCases, int first, int count) const;
+  // Without rows, the solutions are read from the store; with them, rows holds the solutions of
+  // cases first, first + 1, ... one after another, `equations` values each.
+  void computeResultantRows(const FE_LoadCases& loadCases, int first, int count,
+                            const double* rows = nullptr) const;
   void computeOtherResultants(const FE_LoadCases& loadCases);
-  // The store the solver solves in place, after adoptSolutions.
+  // The store of the kept rows, which the solver solves in place.
   FE_Matrix& solutionStore() { return solutions_; }
   void addResultant(ME_Element* meta, const std::vector<FE_Vector3D>& points);
   FE_ElementResultant* newResultant();
@@ -67,7 +81,7 @@ class FE_Result {
   // leaves, so that nothing half computed is read.
   void discardValues();
 
-  // Bytes held by the solution store and the resultant requests.
+  // Bytes held by the kept rows and the resultant requests.
   std::size_t byteSize() const;
 
  private:
@@ -81,4 +95,8 @@ class FE_Result {
   std::vector<ResultGroup> groups_;
   std::vector<FE_FrameElem::CaseBodyLoads> caseBodies_;
   FE_Matrix solutions_;
+  std::vector<int> rowOf_;  // empty: row lc is case lc
+  int numCases_ = 0;
+  int numEquations_ = 0;
+  mutable const FE_Matrix* lent_ = nullptr;
 };

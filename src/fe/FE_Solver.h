@@ -43,11 +43,21 @@ class FE_Solver {
   // with FE_Cancelled and hands no solution on.
   void setBlockMonitor(std::function<bool()> monitor) { blockMonitor_ = std::move(monitor); }
   // Called, on any of the solve's threads, with each block of load cases (first, count) as soon
-  // as its solutions are final in the result's store, so that they are read while in the cache.
-  // A solver that does not call it (reportsSolvedBlocks false) leaves the reading to after the
-  // solve.
-  void setBlockSolved(std::function<void(int first, int count)> solved) { blockSolved_ = std::move(solved); }
+  // as its solutions are final, so that they are read while in the cache: rows holds them case
+  // after case (equations values each), in the result's store for kept cases, in scratch space
+  // reused once the call returns for the others. A solver that does not call it
+  // (reportsSolvedBlocks false) leaves the reading to after the solve and keeps every row.
+  void setBlockSolved(std::function<void(int first, int count, const double* rows)> solved) {
+    blockSolved_ = std::move(solved);
+  }
   virtual bool reportsSolvedBlocks() const { return false; }
+  // Which load cases' rows the result keeps after the solve (empty: every one). Set before the
+  // solve; only a solver that reports solved blocks leaves rows out.
+  void setKeptCases(std::vector<bool> kept) { keptCases_ = std::move(kept); }
+  // After the solve: the solutions of load cases [first, first + count) worked out again, the
+  // same numbers as the solve's, into rows (count x equations). False when the solver keeps
+  // nothing to work them out from.
+  virtual bool solveAgain(int /*first*/, int /*count*/, double* /*rows*/) const { return false; }
   // Threads for the solves of the load cases: 0 (the default) takes every core the process may
   // run on. The answers do not depend on it.
   void setThreadLimit(int threads) { threadLimit_ = threads > 0 ? threads : 0; }
@@ -66,7 +76,8 @@ class FE_Solver {
   static void checkFinite(const double* row, int n, int loadCase);
 
   std::function<bool()> blockMonitor_;
-  std::function<void(int, int)> blockSolved_;
+  std::function<void(int, int, const double*)> blockSolved_;
+  std::vector<bool> keptCases_;
   int threadLimit_ = 0;
 
  private:

@@ -2,14 +2,10 @@
 
 #include <slu_ddefs.h>
 
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
-
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <cstdint>
+#include <cstddef>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -24,8 +20,11 @@ namespace {
 // A pivot at or below this fraction of its equation's starting diagonal is roundoff of zero.
 constexpr double kPivotRoundoff = 1.0e-14;
 
-// Owns the SuperLU structures of one factorisation and its solves and frees them on every exit.
-struct SluCall {
+}  // namespace
+
+// Owns the SuperLU structures of one factorisation, kept for the solves after it, and frees them
+// on every exit.
+struct FE_SuperLUSolver::Factors {
   SuperMatrix a{}, ac{}, l{}, u{};
   bool haveA = false, haveAC = false, haveLU = false;
   int* permR = nullptr;
@@ -34,7 +33,10 @@ struct SluCall {
   SuperLUStat_t stat{};
   bool haveStat = false;
 
-  ~SluCall() {
+  Factors() = default;
+  Factors(const Factors&) = delete;
+  Factors& operator=(const Factors&) = delete;
+  ~Factors() {
     if (haveStat) StatFree(&stat);
     if (permR) SUPERLU_FREE(permR);
     if (permC) SUPERLU_FREE(permC);
@@ -48,32 +50,7 @@ struct SluCall {
   }
 };
 
-// Load cases per call of the library's solve. The solve takes its load cases one after another,
-// but sets aside scratch space for all it is given; in blocks that space stays small and is
-// reused, where for a bridge's thousands of unit loads it would be another block the size of
-// the solutions. The blocks are also what the threads share out and what the caller is asked
-// about between.
-constexpr int kSolveBlock = 64;
-
-// The right-hand-side block of a bridge's unit-load cases runs to tens of megabytes, first
-// touched piecemeal by the loads and the solve. In small pages that is one fault per 4 kB, and
-// on a virtual machine those faults cost more than the solve's arithmetic; large pages take one
-// fault per 2 MB.
-void adviseLargePages(double* block, std::size_t count) {
-#if defined(__linux__) && defined(MADV_HUGEPAGE)
-  constexpr std::uintptr_t kLargePage = std::uintptr_t{1} << 21;
-  const std::size_t bytes = count * sizeof(double);
-  if (!block || bytes < 4 * kLargePage) return;
-  const auto start = reinterpret_cast<std::uintptr_t>(block);
-  const std::uintptr_t first = (start + kLargePage - 1) & ~(kLargePage - 1);
-  const std::uintptr_t last = (start + bytes) & ~(kLargePage - 1);
-  // Only a hint: without large pages the block works as before.
-  if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
-#else
-  (void)block;
-  (void)count;
-#endif
-}
+namespace {
 
 // The library's solve counts its operations in the statistics it is given: each thread needs
 // its own.
@@ -85,11 +62,104 @@ struct SluStat {
   SluStat& operator=(const SluStat&) = delete;
 };
 
+// Right-hand sides solved side by side: x holds equation i of lane c at x[i * kLanes + c].
+constexpr int kLanes = 8;
+
+// The library's transposed solve (its solve with TRANS) of kLanes right-hand sides at once,
+// after its column permutation and before its row permutation: the sparse triangular solves with
+// U' then L', each supernode's diagonal block solved as the reference triangular solve does it.
+// Every lane takes the same operations in the same order as the library's solve of that
+// right-hand side alone, so its numbers are the same bit for bit; side by side, the factors are
+// read once for all the lanes rather than once per load case, and the lanes' sums vectorise.
+void solveTransposedLanes(const SuperMatrix& lMatrix, const SuperMatrix& uMatrix, double* x) {
+  const auto* l = static_cast<const SCformat*>(lMatrix.Store);
+  const auto* u = static_cast<const NCformat*>(uMatrix.Store);
+  const auto* lval = static_cast<const double*>(l->nzval);
+  const auto* uval = static_cast<const double*>(u->nzval);
+  const int* lsub = l->rowind;
+  const int* lsubStart = l->rowind_colptr;
+  const int* lnzStart = l->nzval_colptr;
+  const int* firstColumn = l->sup_to_col;
+  const int* usub = u->rowind;
+  const int* unzStart = u->colptr;
+  const int supernodes = l->nsuper;
+  auto lane = [x](int i) { return x + static_cast<std::ptrdiff_t>(i) * kLanes; };
+  double temp[kLanes];
+
+  // x := inv(U') x
+  for (int k = 0; k <= supernodes; ++k) {
+    const int fsupc = firstColumn[k];
+    const int nsupc = firstColumn[k + 1] - fsupc;
+    const int nsupr = lsubStart[fsupc + 1] - lsubStart[fsupc];
+    const double* diagonal = lval + lnzStart[fsupc];
+    for (int jcol = fsupc; jcol < fsupc + nsupc; ++jcol) {
+      double* xj = lane(jcol);
+      for (int i = unzStart[jcol]; i < unzStart[jcol + 1]; ++i) {
+        const double* xi = lane(usub[i]);
+        const double v = uval[i];
+        for (int c = 0; c < kLanes; ++c) xj[c] -= xi[c] * v;
+      }
+    }
+    if (nsupc == 1) {
+      double* xj = lane(fsupc);
+      const double pivot = diagonal[0];
+      for (int c = 0; c < kLanes; ++c) xj[c] /= pivot;
+      continue;
+    }
+    // Upper, transposed, not unit: column j of the block against the values above it.
+    for (int j = 0; j < nsupc; ++j) {
+      double* xj = lane(fsupc + j);
+      for (int c = 0; c < kLanes; ++c) temp[c] = xj[c];
+      const double* column = diagonal + static_cast<std::ptrdiff_t>(j) * nsupr;
+      for (int i = 0; i < j; ++i) {
+        const double* xi = lane(fsupc + i);
+        const double v = column[i];
+        for (int c = 0; c < kLanes; ++c) temp[c] = temp[c] - v * xi[c];
+      }
+      const double pivot = column[j];
+      for (int c = 0; c < kLanes; ++c) xj[c] = temp[c] / pivot;
+    }
+  }
+
+  // x := inv(L') x
+  for (int k = supernodes; k >= 0; --k) {
+    const int fsupc = firstColumn[k];
+    const int istart = lsubStart[fsupc];
+    const int nsupr = lsubStart[fsupc + 1] - istart;
+    const int nsupc = firstColumn[k + 1] - fsupc;
+    const double* diagonal = lval + lnzStart[fsupc];
+    for (int jcol = fsupc; jcol < fsupc + nsupc; ++jcol) {
+      double* xj = lane(jcol);
+      int iptr = istart + nsupc;
+      for (int i = lnzStart[jcol] + nsupc; i < lnzStart[jcol + 1]; ++i, ++iptr) {
+        const double* xi = lane(lsub[iptr]);
+        const double v = lval[i];
+        for (int c = 0; c < kLanes; ++c) xj[c] -= xi[c] * v;
+      }
+    }
+    if (nsupc == 1) continue;
+    // Lower, transposed, unit: from the last column back, against the values below.
+    for (int j = nsupc - 1; j >= 0; --j) {
+      double* xj = lane(fsupc + j);
+      for (int c = 0; c < kLanes; ++c) temp[c] = xj[c];
+      const double* column = diagonal + static_cast<std::ptrdiff_t>(j) * nsupr;
+      for (int i = nsupc - 1; i > j; --i) {
+        const double* xi = lane(fsupc + i);
+        const double v = column[i];
+        for (int c = 0; c < kLanes; ++c) temp[c] = temp[c] - v * xi[c];
+      }
+      for (int c = 0; c < kLanes; ++c) xj[c] = temp[c];
+    }
+  }
+}
+
 }  // namespace
 
 FE_SuperLUSolver::FE_SuperLUSolver() : FE_Solver(kSparse) {
   setName("SuperLU");
 }
+
+FE_SuperLUSolver::~FE_SuperLUSolver() = default;
 
 void FE_SuperLUSolver::initialize(const FE_Mesh& /*mesh*/, const FE_LoadCases& loadCases) {
   allocate(getNumEquations(), static_cast<int>(loadCases.size()));
@@ -101,11 +171,12 @@ void FE_SuperLUSolver::allocate(int equations, int loadCases) {
   loadCases_ = loadCases;
   columnRows_.assign(equations, {});
   valueRows_.assign(equations, {});
-  rhs_.resize(loadCases, equations);
-  adviseLargePages(rhs_.data(), static_cast<std::size_t>(loadCases) * static_cast<std::size_t>(equations));
+  loads_.assign(static_cast<std::size_t>(loadCases), {});
   storedEntries_ = 0;
   prescribed_.clear();
+  exact_.clear();
   columnMoves_.clear();
+  factors_.reset();
 }
 
 double& FE_SuperLUSolver::findOrInsert(int row, int column) {
@@ -148,8 +219,9 @@ void FE_SuperLUSolver::assembleLoadMatrix(const FE_Matrix& loads, const std::vec
   for (int e : equations) checkEquation(e);
   for (int lc = 0; lc < loads.getRows(); ++lc) {
     const double* row = loads[lc];
-    double* f = rhs_[lc];
-    for (int k = 0; k < m; ++k) f[equations[k]] += row[k];
+    auto& f = loads_[static_cast<std::size_t>(lc)];
+    for (int k = 0; k < m; ++k)
+      if (row[k] != 0.0) f.emplace_back(equations[k], row[k]);
   }
 }
 
@@ -158,9 +230,12 @@ void FE_SuperLUSolver::addToLoadVector(int loadCase, const std::vector<double>& 
   if (loadCase < 0 || loadCase >= loadCases_)
     throw FE_Error("Load case " + std::to_string(loadCase) + " out of range");
   if (equations.size() < values.size()) throw FE_Error("Fewer equations than load values");
+  auto& f = loads_[static_cast<std::size_t>(loadCase)];
   for (std::size_t k = 0; k < values.size(); ++k) {
     checkEquation(equations[k]);
-    rhs_[loadCase][equations[k]] += values[k];
+    // A sum that starts at zero is never -0, and adding a zero to it changes nothing: the
+    // dense block laid out later from the entries holds the same numbers as one summed in place.
+    if (values[k] != 0.0) f.emplace_back(equations[k], values[k]);
   }
 }
 
@@ -203,9 +278,11 @@ void FE_SuperLUSolver::clear() {
   loadCases_ = 0;
   columnRows_.clear();
   valueRows_.clear();
-  rhs_ = FE_Matrix();
+  loads_.clear();
   prescribed_.clear();
+  exact_.clear();
   columnMoves_.clear();
+  factors_.reset();
 }
 
 void FE_SuperLUSolver::prepareSolution(FE_Result& /*result*/) {}
@@ -240,30 +317,77 @@ void FE_SuperLUSolver::buildMatrices(std::vector<double>& values, std::vector<in
   rowStarts[n] = static_cast<int>(values.size());
 }
 
-void FE_SuperLUSolver::applyColumnMoves() {
+void FE_SuperLUSolver::settleColumnMoves() {
   // A share moved onto an equation that is itself prescribed later would only be overwritten.
   std::vector<std::pair<int, double>> moves;
   moves.reserve(columnMoves_.size());
   for (const auto& m : columnMoves_)
     if (prescribed_.count(m.first) == 0) moves.push_back(m);
-  columnMoves_.clear();
-  if (moves.empty()) return;
-  // In the order the values were prescribed, so each right-hand side takes the same roundoff
-  // as when the shares were moved one prescribed value at a time.
-  for (int lc = 0; lc < loadCases_; ++lc) {
-    double* f = rhs_[lc];
-    for (const auto& [i, amount] : moves) f[i] -= amount;
+  columnMoves_ = std::move(moves);
+  exact_.assign(prescribed_.begin(), prescribed_.end());
+}
+
+void FE_SuperLUSolver::layOutLoads(int first, int count, double* rows) const {
+  const auto n = static_cast<std::size_t>(getNumEquations());
+  for (int c = 0; c < count; ++c) {
+    double* f = rows + static_cast<std::size_t>(c) * n;
+    std::fill(f, f + n, 0.0);
+    for (const auto& [e, v] : loads_[static_cast<std::size_t>(first + c)]) f[e] += v;
+    // After every load, in the order the values were prescribed, so each right-hand side takes
+    // the same roundoff as when the shares were moved one prescribed value at a time.
+    for (const auto& [i, amount] : columnMoves_) f[i] -= amount;
+  }
+}
+
+void FE_SuperLUSolver::solveLaidOut(int count, double* rows, void* stat) const {
+  const int n = getNumEquations();
+  if (librarySolve_) {
+    SuperMatrix b{};
+    dCreate_Dense_Matrix(&b, n, count, rows, n, SLU_DN, SLU_D, SLU_GE);
+    int info = 0;
+    dgstrs(TRANS, &factors_->l, &factors_->u, factors_->permC, factors_->permR, &b,
+           static_cast<SuperLUStat_t*>(stat), &info);
+    Destroy_SuperMatrix_Store(&b);
+    if (info < 0) throw FE_Error("The sparse solver refused argument " + std::to_string(-info));
+  } else {
+    const auto stride = static_cast<std::size_t>(n);
+    std::vector<double> lanes(stride * kLanes);
+    const int* permC = factors_->permC;
+    const int* permR = factors_->permR;
+    for (int from = 0; from < count; from += kLanes) {
+      const int used = std::min(kLanes, count - from);
+      double* b = rows + static_cast<std::size_t>(from) * stride;
+      // Pc' b, as the library permutes before its solve; a lane without a load case solves zeros.
+      for (int k = 0; k < n; ++k) {
+        double* x = &lanes[static_cast<std::size_t>(permC[k]) * kLanes];
+        for (int c = 0; c < used; ++c)
+          x[c] = b[static_cast<std::size_t>(c) * stride + static_cast<std::size_t>(k)];
+        for (int c = used; c < kLanes; ++c) x[c] = 0.0;
+      }
+      solveTransposedLanes(factors_->l, factors_->u, lanes.data());
+      // Pr' x, as the library permutes after it.
+      for (int c = 0; c < used; ++c) {
+        double* x = b + static_cast<std::size_t>(c) * stride;
+        for (int k = 0; k < n; ++k)
+          x[k] = lanes[static_cast<std::size_t>(permR[k]) * kLanes + static_cast<std::size_t>(c)];
+      }
+    }
+  }
+  // The prescribed values go in exactly (the solve gives them only to roundoff).
+  for (int c = 0; c < count; ++c) {
+    double* row = rows + static_cast<std::size_t>(c) * static_cast<std::size_t>(n);
+    for (const auto& [e, v] : exact_) row[e] = v;
   }
 }
 
 void FE_SuperLUSolver::solve(FE_Result& result) {
   const int n = getNumEquations();
-  if (static_cast<int>(columnRows_.size()) != n || rhs_.getRows() != loadCases_)
+  if (static_cast<int>(columnRows_.size()) != n || static_cast<int>(loads_.size()) != loadCases_)
     throw FE_Error("The sparse solver was not initialised for this system");
+  factors_.reset();
   if (n == 0 || loadCases_ == 0) {
-    result.adoptSolutions(std::move(rhs_));
-    rhs_ = FE_Matrix();
-    if (blockSolved_ && loadCases_ > 0) blockSolved_(0, loadCases_);
+    result.adoptSolutions(FE_Matrix(loadCases_, n));
+    if (blockSolved_ && loadCases_ > 0) blockSolved_(0, loadCases_, nullptr);
     return;
   }
   std::vector<double> values;
@@ -283,10 +407,15 @@ void FE_SuperLUSolver::solve(FE_Result& result) {
           "The system is singular at equation " + std::to_string(i) + ": it has no stiffness", i);
   }
 
-  applyColumnMoves();
-  if (keepCopy_) copy_ = SystemCopy{values, columns, rowStarts, rhs_};
+  settleColumnMoves();
+  if (keepCopy_) {
+    FE_Matrix loads(loadCases_, n);
+    layOutLoads(0, loadCases_, loads.data());
+    copy_ = SystemCopy{values, columns, rowStarts, std::move(loads)};
+  }
 
-  SluCall call;
+  auto factors = std::make_unique<Factors>();
+  Factors& call = *factors;
   // The library frees these arrays when the matrix is destroyed.
   double* nzval = doubleMalloc(nnz);
   int* colind = intMalloc(nnz);
@@ -349,16 +478,38 @@ void FE_SuperLUSolver::solve(FE_Result& result) {
     if (!(std::fabs(pivot) > kPivotRoundoff * startingDiagonal[c]) || !std::isfinite(pivot))
       throw FE_SingularError("The system is singular or unstable at equation " + std::to_string(c), c);
   }
+  // The matrix and its ordering are the factorisation's input only; the solves read L and U.
+  if (call.haveAC) {
+    Destroy_CompCol_Permuted(&call.ac);
+    call.haveAC = false;
+  }
+  if (call.haveA) {
+    Destroy_CompCol_Matrix(&call.a);
+    call.haveA = false;
+  }
+  if (call.etree) {
+    SUPERLU_FREE(call.etree);
+    call.etree = nullptr;
+  }
+  factors_ = std::move(factors);
 
-  // The block is solved where the result keeps it, so that each block's results can be read
-  // straight after its solve; a solve that fails leaves no solution behind.
-  result.adoptSolutions(std::move(rhs_));
-  rhs_ = FE_Matrix();
-  FE_Matrix& solutions = result.solutionStore();
+  // The kept rows are solved where the result keeps them, the others in scratch space, so that
+  // each block's results can be read straight after its solve; a solve that fails leaves no
+  // solution behind.
+  std::vector<int> rowOf(static_cast<std::size_t>(loadCases_), -1);
+  int kept = 0;
+  for (int lc = 0; lc < loadCases_; ++lc)
+    if (keptCases_.empty() || !blockSolved_ ||
+        (static_cast<std::size_t>(lc) < keptCases_.size() && keptCases_[lc]))
+      rowOf[static_cast<std::size_t>(lc)] = kept++;
   try {
-    if (!solveBlocks(&call.l, &call.u, call.permC, call.permR, solutions)) {
+    result.adoptKeptSolutions(FE_Matrix(kept, n), rowOf, n);
+    const int bad = solveBlocks(result.solutionStore(), rowOf);
+    if (bad >= 0) {
       // The first load case in order names the fault, as a solve case after case would.
-      for (int lc = 0; lc < loadCases_; ++lc) checkFinite(solutions[lc], n, lc);
+      std::vector<double> row(static_cast<std::size_t>(n));
+      solveAgain(bad, 1, row.data());
+      checkFinite(row.data(), n, bad);
     }
   } catch (...) {
     result.discardValues();
@@ -367,44 +518,83 @@ void FE_SuperLUSolver::solve(FE_Result& result) {
   lastRightHandSides_ = loadCases_;
 }
 
-bool FE_SuperLUSolver::solveBlocks(void* factorL, void* factorU, int* permC, int* permR, FE_Matrix& store) {
-  SuperMatrix& l = *static_cast<SuperMatrix*>(factorL);
-  SuperMatrix& u = *static_cast<SuperMatrix*>(factorU);
+int FE_SuperLUSolver::solveBlocks(FE_Matrix& store, const std::vector<int>& rowOf) {
   const int n = getNumEquations();
-  const int blocks = (loadCases_ + kSolveBlock - 1) / kSolveBlock;
-  const std::vector<std::pair<int, double>> exact(prescribed_.begin(), prescribed_.end());
-  std::atomic<bool> finite{true};
+  // Blocks of load cases next to each other, all kept or all not.
+  std::vector<std::pair<int, int>> blocks;
+  for (int first = 0; first < loadCases_;) {
+    const bool keep = rowOf[static_cast<std::size_t>(first)] >= 0;
+    int count = 1;
+    while (count < kSolveBlock && first + count < loadCases_ &&
+           (rowOf[static_cast<std::size_t>(first + count)] >= 0) == keep)
+      ++count;
+    blocks.emplace_back(first, count);
+    first += count;
+  }
+  std::atomic<int> firstBad{loadCases_};
   // The transposed solve takes load case after load case on its own scratch space, reading the
   // factors only: a block solved on another thread gives the same numbers bit for bit.
-  std::vector<std::unique_ptr<SluStat>> stats(static_cast<std::size_t>(feThreadsFor(blocks, getThreadLimit())));
+  const int threads = feThreadsFor(static_cast<int>(blocks.size()), getThreadLimit());
+  std::vector<std::unique_ptr<SluStat>> stats(static_cast<std::size_t>(threads));
   for (auto& stat : stats) stat = std::make_unique<SluStat>();
+  std::vector<std::vector<double>> scratch(static_cast<std::size_t>(threads));
   feRunOnCores(
-      blocks, getThreadLimit(),
+      static_cast<int>(blocks.size()), getThreadLimit(),
       [&](int block, int slot) {
-        const int first = block * kSolveBlock;
-        const int count = std::min(kSolveBlock, loadCases_ - first);
-        SuperMatrix b{};
-        dCreate_Dense_Matrix(&b, n, count, store[first], n, SLU_DN, SLU_D, SLU_GE);
-        int info = 0;
-        dgstrs(TRANS, &l, &u, permC, permR, &b, &stats[static_cast<std::size_t>(slot)]->stat, &info);
-        Destroy_SuperMatrix_Store(&b);
-        if (info < 0) throw FE_Error("The sparse solver refused argument " + std::to_string(-info));
-        // The prescribed values go in exactly (the solve gives them only to roundoff), and the
-        // rows are checked while they are in the cache.
-        bool blockFinite = true;
-        for (int lc = first; lc < first + count; ++lc) {
-          double* row = store[lc];
-          for (const auto& [e, v] : exact) row[e] = v;
-          for (int i = 0; i < n && blockFinite; ++i) blockFinite = std::isfinite(row[i]);
+        const auto [first, count] = blocks[static_cast<std::size_t>(block)];
+        const int row = rowOf[static_cast<std::size_t>(first)];
+        double* rows = nullptr;
+        if (row >= 0) {
+          rows = store[row];
+        } else {
+          std::vector<double>& own = scratch[static_cast<std::size_t>(slot)];
+          own.resize(static_cast<std::size_t>(kSolveBlock) * static_cast<std::size_t>(n));
+          rows = own.data();
         }
-        if (!blockFinite) {
-          finite = false;
+        layOutLoads(first, count, rows);
+        solveLaidOut(count, rows, &stats[static_cast<std::size_t>(slot)]->stat);
+        // The rows are checked while they are in the cache.
+        for (int c = 0; c < count; ++c) {
+          const double* solution = rows + static_cast<std::size_t>(c) * static_cast<std::size_t>(n);
+          bool finite = true;
+          for (int i = 0; i < n && finite; ++i) finite = std::isfinite(solution[i]);
+          if (finite) continue;
+          int seen = firstBad.load();
+          while (first + c < seen && !firstBad.compare_exchange_weak(seen, first + c)) {
+          }
           return;
         }
-        if (blockSolved_) blockSolved_(first, count);
+        if (blockSolved_) blockSolved_(first, count, rows);
       },
       blockMonitor_);
-  return finite;
+  return firstBad < loadCases_ ? firstBad.load() : -1;
+}
+
+bool FE_SuperLUSolver::solveAgain(int first, int count, double* rows) const {
+  if (!factors_ || first < 0 || count < 0 || first + count > loadCases_) return false;
+  SluStat stat;
+  for (int from = first; from < first + count; from += kSolveBlock) {
+    const int cases = std::min(kSolveBlock, first + count - from);
+    double* block =
+        rows + static_cast<std::size_t>(from - first) * static_cast<std::size_t>(getNumEquations());
+    layOutLoads(from, cases, block);
+    solveLaidOut(cases, block, &stat.stat);
+  }
+  return true;
+}
+
+std::size_t FE_SuperLUSolver::keptBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& f : loads_) bytes += f.capacity() * sizeof(f[0]) + sizeof(f);
+  for (const auto& c : columnRows_) bytes += c.capacity() * sizeof(int) + sizeof(c);
+  for (const auto& v : valueRows_) bytes += v.capacity() * sizeof(double) + sizeof(v);
+  if (factors_ && factors_->haveLU) {
+    const auto* l = static_cast<const SCformat*>(factors_->l.Store);
+    const auto* u = static_cast<const NCformat*>(factors_->u.Store);
+    bytes += static_cast<std::size_t>(l->nnz) * (sizeof(double) + sizeof(int));
+    bytes += static_cast<std::size_t>(u->nnz) * (sizeof(double) + sizeof(int));
+  }
+  return bytes;
 }
 
 void FE_SuperLUSolver::print(std::ostream& os) const {

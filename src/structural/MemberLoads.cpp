@@ -312,8 +312,9 @@ void provideMemberData(TransportDisplacement& request, const MemberResults& memb
   if (request.getMember() && !member.ownsMember(request.getMember())) return;
   const int loadCase = request.getLoadCase();
   if (!isSolvedCase(member.analysis, loadCase)) return;
+  // A load case read at the result points only keeps no values at the nodes.
   for (const FE_Node* node : member.nodes)
-    if (node->getNumSolutions() <= loadCase) return;
+    if (node->getNumSolutions() <= loadCase || !node->hasSolution(loadCase)) return;
   for (std::size_t i = 0; i < member.nodes.size() && i < member.nodeDistances.size(); ++i) {
     const FE_Node* node = member.nodes[i];
     const FE_Vector3D at = node->getCoordinates();

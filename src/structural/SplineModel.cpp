@@ -288,8 +288,14 @@ void SplineModel::solve() {
     for (int i = 0; i < 4; ++i) advanceProgress("");
     return;
   }
-  // Between blocks of the solve the window gets its events, and Esc its answer.
+  // While the analysis works on its own thread the window gets its events, and Esc its answer.
   analysis_->setSolveMonitor([] { return !cancelRequested(); });
+  // The unit loads walking the bridge are read as influence lines at the result points only:
+  // their solutions at every node are not kept (the FE output works them out again).
+  const int firstInfluence = findLoadCase(FIRST_INFLUENCE);
+  const int lastInfluence = findLoadCase(LAST_INFLUENCE);
+  if (firstInfluence >= 0 && lastInfluence >= firstInfluence)
+    analysis_->setCasesReadAtResultants(firstInfluence, lastInfluence - firstInfluence + 1);
   try {
     analysis_->analyze();
   } catch (const FE_SingularError& error) {

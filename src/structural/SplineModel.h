@@ -85,7 +85,7 @@ class SplineModel : public StructuralModel {
     double cases = 0.0;
     double equations = 0.0;       // meshing nodes included
     double resultPoints = 0.0;    // resultant requests of the spans and columns
-    double solutionBytes = 0.0;   // the solution store (the solver's block, handed over)
+    double solutionBytes = 0.0;   // the kept rows and the unit loads' scratch blocks of the solve
     double resultantBytes = 0.0;  // six values per load case at every result point
     double lineCacheBytes = 0.0;  // the live loads' influence lines of the points searched at once
     double factorBytes = 0.0;     // the sparse factors of the stiffness matrix

@@ -19,6 +19,8 @@
 #include "fe/FE_ElementLoad.h"
 #include "fe/FE_ElementResultant.h"
 #include "fe/FE_LoadCase.h"
+#include "fe/FE_SuperLUSolver.h"
+#include "fe/FE_Threads.h"
 #include "fe/ME_Frame.h"
 #include "loads/AddedDeadLoad.h"
 #include "loads/BasicLoad.h"
@@ -211,8 +213,12 @@ SplineModel::AnalysisSize SplineModel::estimateAnalysisSize(const LoadPlan& plan
   for (const auto& column : columns_) size.resultPoints += countRequests(column->getResultants());
 
   constexpr double kDouble = sizeof(double);
-  // The solver's right-hand-side block becomes the solution store: it is held once.
-  size.solutionBytes = size.cases * size.equations * kDouble;
+  // The solution store keeps the rows of the load cases other than the unit loads walking the
+  // bridge; those are solved in blocks of scratch rows, one block per thread, and read at the
+  // result points as each block is solved.
+  const double scratchCases =
+      std::min(influenceCases, static_cast<double>(FE_SuperLUSolver::kSolveBlock) * feUsableCores());
+  size.solutionBytes = (size.cases - influenceCases + scratchCases) * size.equations * kDouble;
   size.resultantBytes = size.resultPoints * size.cases * 6.0 * kDouble;
   // The live loads keep a result point's six influence lines and their positions while its
   // vehicles are searched, and let them go when its searches end: with worker threads, one point

@@ -2,9 +2,11 @@
 // cases at all points of an element at once, and a solve stopped between blocks.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -35,7 +37,9 @@ struct WalkingLoads {
   std::vector<FE_Vector3D> points{{0, 0, 0}, {1.35, 0, 0}, {2.5, 0, 0}, {3.35, 0, 0},
                                   {5, 0, 0},  {8.95, 0, 0}, {kSpan, 0, 0}};
 
-  WalkingLoads(int spans, int threads, int solver = 1) {
+  // tapered: the first member changes section halfway, so that meshing asks the section
+  // callback (which the caller may set) three times.
+  WalkingLoads(int spans, int threads, int solver = 1, bool tapered = false) {
     fe.allocateSolver(solver);
     fe.setThreadLimit(threads);
     auto* material = static_cast<FE_LinElasticThermalMaterial*>(fe.createMaterial("0", 1));
@@ -57,13 +61,18 @@ struct WalkingLoads {
       c->addField(0, {s == 0, 1, 1}, {0, 0, 0});
       c->addField(1, {1, 1, 0}, {0, 0, 0});
     }
+    auto* other = static_cast<FE_CrossSectionBeam*>(fe.createCrossSection("T", 0));
+    other->setArea(1);
+    other->setIZZ(1);
+    other->setIYY(1);
+    other->setTorsion(1);
     for (int s = 0; s < spans; ++s) {
       auto* m = static_cast<ME_Frame*>(fe.createMeta("M" + std::to_string(s), 0));
       m->setNodes({nodes[s], nodes[s + 1]});
       m->setMaterial(material);
       const double web[3] = {0, 1, 0};
       m->setWebVector(web);
-      for (int k = 0; k < 4; ++k) m->addCrossSection(section);
+      for (int k = 0; k < 4; ++k) m->addCrossSection(tapered && s == 0 && k >= 2 ? other : section);
       m->setSectionPositions({0.0, 2.5, 5.0, 7.5});
       members.push_back(m);
     }
@@ -152,22 +161,52 @@ TEST(FE_SolveBlocks, ThreadsAndBlocksAnswerBitForBitAsOneThreadPointByPoint) {
   }
 }
 
-TEST(FE_SolveBlocks, TheMonitorIsAskedOnTheCallingThreadBetweenBlocksAndCanStopTheRun) {
+// The solver's own solve, several load cases side by side, against the library's solve of one
+// load case after another: the same numbers bit for bit, with a partly filled last block.
+TEST(FE_SolveBlocks, SideBySideSolveAnswersAsTheLibrarysSolveBitForBit) {
+  for (int spans : {1, 3, 7}) {
+    SCOPED_TRACE("spans " + std::to_string(spans));
+    WalkingLoads library(spans, 2);
+    WalkingLoads own(spans, 2);
+    static_cast<FE_SuperLUSolver*>(library.fe.getSolver())->useLibrarySolve(true);
+    library.fe.analyze();
+    own.fe.analyze();
+    const FE_Matrix& a = library.fe.getResult().getSolutions();
+    const FE_Matrix& b = own.fe.getResult().getSolutions();
+    ASSERT_EQ(a.getRows(), kUnitLoads + 1);
+    ASSERT_EQ(a.getRows(), b.getRows());
+    ASSERT_EQ(a.getCols(), b.getCols());
+    EXPECT_EQ(std::memcmp(a.data(), b.data(), a.byteSize()), 0);
+  }
+}
+
+// Fills a section as the fixture's own, slowly: meshing stands still meanwhile.
+void slowSection(ME_Frame*, double, FE_CrossSectionBeam* section) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(60));
+  section->setArea(1);
+  section->setIZZ(1);
+  section->setIYY(1);
+  section->setTorsion(1);
+}
+
+TEST(FE_SolveBlocks, TheMonitorIsAskedOnTheCallingThreadWhileTheWorkRunsAndCanStopTheRun) {
   const std::thread::id caller = std::this_thread::get_id();
   struct Case {
     const char* what;
     int solver;
     int threads;
-    int stopAt;  // the question answered "stop", -1 for none
+    bool slowMeshing;  // three section callbacks of 60 ms on the analysis's own thread
+    int stopAt;        // the question answered "stop", -1 for none
   };
-  // The sparse solver asks after each of its blocks of 64 load cases, the resultants read as
-  // each block is solved; the band solver solves at once and the resultants ask after each of
-  // their blocks of 16.
-  for (const Case c : {Case{"never stopped", 1, 4, -1}, Case{"stopped in the first block", 1, 4, 0},
-                       Case{"stopped in the last block", 1, 1, 2}, Case{"band solver, never stopped", 0, 4, -1},
-                       Case{"band solver, stopped in the resultants", 0, 1, 3}}) {
+  for (const Case c :
+       {Case{"never stopped", 1, 4, false, -1}, Case{"stopped at the first question", 1, 4, false, 0},
+        Case{"band solver, stopped at the first question", 0, 1, false, 0},
+        Case{"asked while meshing stands still", 1, 4, true, -1},
+        Case{"stopped while meshing stands still", 1, 1, true, 2},
+        Case{"band solver, stopped while meshing stands still", 0, 4, true, 2}}) {
     SCOPED_TRACE(c.what);
-    WalkingLoads w(3, c.threads, c.solver);
+    WalkingLoads w(3, c.threads, c.solver, c.slowMeshing);
+    if (c.slowMeshing) w.fe.setSectionCallback(slowSection);
     int asked = 0;
     bool otherThread = false;
     w.fe.setSolveMonitor([&] {
@@ -177,9 +216,15 @@ TEST(FE_SolveBlocks, TheMonitorIsAskedOnTheCallingThreadBetweenBlocksAndCanStopT
     if (c.stopAt < 0) {
       w.fe.analyze();
       EXPECT_GE(asked, 1);
+      // 180 ms of meshing standing still, asked every 20 ms: far more than twice even on a
+      // loaded machine.
+      if (c.slowMeshing) {
+        EXPECT_GE(asked, 3);
+      }
       EXPECT_EQ(w.resultsAt(2, 6).getRows(), kUnitLoads + 1);
     } else {
       EXPECT_THROW(w.fe.analyze(), FE_Cancelled);
+      // Nothing is asked after the stop.
       EXPECT_EQ(asked, c.stopAt + 1);
       // Nothing half done is left to read.
       EXPECT_EQ(w.fe.getResult().getNumLoadCases(), 0);
@@ -188,6 +233,48 @@ TEST(FE_SolveBlocks, TheMonitorIsAskedOnTheCallingThreadBetweenBlocksAndCanStopT
           EXPECT_EQ(w.resultsAt(m, static_cast<int>(k)).getRows(), 0);
     }
     EXPECT_FALSE(otherThread);
+  }
+}
+
+// The unit loads read at the resultants only: the same resultants and printout bit for bit as
+// when every row is kept, without the unit loads' rows at the nodes.
+TEST(FE_SolveBlocks, CasesReadAtTheResultantsOnlyKeepNoRowsAndAnswerTheSame) {
+  for (int threads : {1, 4}) {
+    SCOPED_TRACE("threads " + std::to_string(threads));
+    WalkingLoads every(3, threads);
+    WalkingLoads some(3, threads);
+    some.fe.setCasesReadAtResultants(0, kUnitLoads);
+    every.fe.analyze();
+    some.fe.analyze();
+    const FE_Result& all = every.fe.getResult();
+    const FE_Result& kept = some.fe.getResult();
+    ASSERT_EQ(kept.getNumLoadCases(), kUnitLoads + 1);
+    EXPECT_FALSE(kept.keepsEveryCase());
+    EXPECT_EQ(kept.getSolutions().getRows(), 1);
+    const int n = all.getNumEquations();
+    ASSERT_EQ(kept.getNumEquations(), n);
+    for (int lc = 0; lc <= kUnitLoads; ++lc) {
+      const bool unit = lc < kUnitLoads;
+      ASSERT_EQ(kept.getSolution(lc) == nullptr, unit) << "case " << lc;
+      if (!unit) {
+        EXPECT_EQ(std::memcmp(kept.getSolution(lc), all.getSolution(lc), sizeof(double) * n), 0);
+      }
+      for (const auto& node : some.fe.getMesh().getNodes()) EXPECT_EQ(node->hasSolution(lc), !unit);
+    }
+    for (int m = 0; m < 3; ++m)
+      for (std::size_t k = 0; k < some.points.size(); ++k) {
+        const FE_Matrix& a = every.resultsAt(m, static_cast<int>(k));
+        const FE_Matrix& b = some.resultsAt(m, static_cast<int>(k));
+        ASSERT_EQ(a.getRows(), b.getRows());
+        EXPECT_EQ(std::memcmp(a.data(), b.data(), a.byteSize()), 0) << "member " << m << " point " << k;
+      }
+    std::ostringstream printedAll, printedSome;
+    every.fe.printResults(printedAll);
+    some.fe.printResults(printedSome);
+    EXPECT_EQ(printedSome.str(), printedAll.str());
+    // The printout lends its rows only while it prints.
+    EXPECT_EQ(kept.getSolution(0), nullptr);
+    EXPECT_LT(some.fe.keptBytes(), every.fe.keptBytes());
   }
 }
 
