@@ -30,17 +30,36 @@ function(orvale_add_library folder)
   add_library(${target} STATIC ${sources} ${headers})
   target_include_directories(${target} PUBLIC "${ORVALE_INCLUDE_ROOT}/${folder}")
   target_link_libraries(${target} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+  orvale_unity_batches(${target} "${CMAKE_SOURCE_DIR}/src/${folder}" ${ORVALE_UNITY_SKIP_${target}})
 endfunction()
 
 # Build cost. Most of a window or test file's compile time goes into the Qt and GoogleTest headers
 # it includes, the same few hundred thousand lines for every file: those targets precompile the
-# headers once per target. Targets whose files share no file-local names also compile them in
-# batches (a unity build); in the others, files of one folder give their helpers the same names
-# (kTol, Page, ...), which a batch would make clash. Either can be switched off, e.g. to find a
-# missing include (a batch hides it).
+# headers once per target. Every library and test program also compiles its files in batches (a
+# unity build), which reads the project's own headers and instantiates the standard library's
+# templates once per batch instead of once per file. A file that shares a file-local name with
+# another file of its target stays out of the batches (UnityExclusions.cmake). Either can be
+# switched off, e.g. to find a missing include (a batch hides it).
 option(ORVALE_PRECOMPILED_HEADERS "Precompile the Qt and GoogleTest headers of window and test targets" ON)
-option(ORVALE_UNITY_BUILD "Compile the files of the targets that allow it in batches" ON)
+option(ORVALE_UNITY_BUILD "Compile the files of each target in batches" ON)
 set(ORVALE_UNITY_BATCH_SIZE 8 CACHE STRING "Files per batch of a unity build")
+include(UnityExclusions)
+
+# orvale_unity_batches(<target> <folder> [file...]): batches for the target's files; the files named
+# (within folder) compile on their own. Called from the directory that made the target, as the
+# property belongs to the source file there.
+function(orvale_unity_batches target folder)
+  if(NOT ORVALE_UNITY_BUILD)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES
+    UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ORVALE_UNITY_BATCH_SIZE})
+  set(alone ${ARGN})
+  if(alone)
+    list(TRANSFORM alone PREPEND "${folder}/")
+    set_source_files_properties(${alone} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
+endfunction()
 
 set(ORVALE_PCH_STD <algorithm> <functional> <map> <memory> <string> <vector>)
 set(ORVALE_PCH_QT <QAbstractButton> <QApplication> <QColor> <QComboBox> <QDialog> <QFont>
@@ -79,9 +98,8 @@ function(orvale_build_cheaply target)
       target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
     endif()
   endif()
-  if(ORVALE_UNITY_BUILD AND ARG_UNITY)
-    set_target_properties(${target} PROPERTIES
-      UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ORVALE_UNITY_BATCH_SIZE})
+  if(ARG_UNITY)
+    orvale_unity_batches(${target} "")
   endif()
 endfunction()
 
@@ -117,10 +135,18 @@ function(orvale_add_tests folder)
   if(ARG_GUI)
     list(APPEND cheaply QT)
   endif()
-  if(ARG_UNITY)
-    list(APPEND cheaply UNITY)
-  endif()
   orvale_build_cheaply(${target} ${cheaply})
+  orvale_unity_batches(${target} "${CMAKE_SOURCE_DIR}/tests/${folder}" ${ORVALE_UNITY_SKIP_tests_${folder}})
+  if(ORVALE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # A fixture in an anonymous namespace is the base of its tests' classes, which GCC lets pass in
+    # the file it compiles but reports once that file is included into a batch.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
+  # The shared fixtures the folders' CMake list adds later build on their own in every program.
+  file(GLOB support CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/support/*.cpp")
+  if(support)
+    set_source_files_properties(${support} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+  endif()
   if(NOT ORVALE_SANITIZE AND CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release)$")
     # The code under test is in the libraries, which keep -O2; the test files themselves run in no
     # time at -O1 and compile in about two thirds of the time. The IEEE arithmetic is the same at
