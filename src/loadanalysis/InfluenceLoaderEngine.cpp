@@ -693,7 +693,7 @@ template <int Mode, int Count>
     AxleGroup& group, double x) const {
   // readAxle for every axle, with what it looks up held here: this is the innermost loop of every
   // search, and a read that falls back to ordinateAt would otherwise make every axle load it all
-  // again. The usual sets of one and two axles get loops of their own length.
+  // again. The usual sets of one to four axles get loops of their own length.
   const std::size_t m = Count > 0 ? static_cast<std::size_t>(Count) : group.weights.size();
   const double* offsets = group.offsets.data();
   const double* weights = group.weights.data();
@@ -704,7 +704,7 @@ template <int Mode, int Count>
   double value = 0.0;
   // Each axle of a pair has code of its own: the processor then learns how the lead axle's reads
   // and the other's go apart, and mispredicts less.
-#pragma GCC unroll 2
+#pragma GCC unroll 4
   for (std::size_t i = 0; i < m; ++i) {
     const double at = x + offsets[i];
     double read = 0.0;
@@ -739,6 +739,10 @@ InfluenceLoaderEngine::Placement InfluenceLoaderEngine::placeInMode(AxleGroup& g
       return placeIndexed<Mode, 1>(group, x);
     case 2:
       return placeIndexed<Mode, 2>(group, x);
+    case 3:
+      return placeIndexed<Mode, 3>(group, x);
+    case 4:
+      return placeIndexed<Mode, 4>(group, x);
     default:
       return placeIndexed<Mode, 0>(group, x);
   }
