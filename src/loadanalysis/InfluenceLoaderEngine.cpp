@@ -72,16 +72,32 @@ void InfluenceLoaderEngine::useStoredLines() {
   viewing_ = false;
 }
 
-void InfluenceLoaderEngine::forgetSelections() {
+void InfluenceLoaderEngine::forgetSelections(bool keepCurrent) {
+  // A whole line selected stands in lines that are about to change or go: the current selection
+  // keeps a copy of it, or nothing.
+  if (selectionViewsLine_) {
+    if (keepCurrent) {
+      ownSelectedPositions_ = selectedX();
+      ownSelectedOrdinates_ = selectedY();
+    } else {
+      ownSelectedPositions_.clear();
+      ownSelectedOrdinates_.clear();
+    }
+    viewSelection(false);
+  }
   currentValid_ = false;
   for (Selection& kept : selections_) kept.valid = false;
 }
 
-void InfluenceLoaderEngine::clearInfluenceLines() {
+void InfluenceLoaderEngine::clearInfluenceLines() { dropLines(true); }
+
+void InfluenceLoaderEngine::releaseInfluenceLines() { dropLines(false); }
+
+void InfluenceLoaderEngine::dropLines(bool keepSelection) {
+  forgetSelections(keepSelection);
   useStoredLines();
   storedPositions_.clear();
   for (std::vector<double>& line : storedOrdinates_) line.clear();
-  forgetSelections();
   selectedWeights_.clear();
   weightsMasked_ = false;
 }
@@ -207,6 +223,7 @@ void InfluenceLoaderEngine::selectLine(int component, int lineMode, int extremeS
   currentValid_ = true;
   currentComponent_ = component;
   currentMode_ = lineMode;
+  viewSelection(selectionViewsLine_);
   if (found != nullptr) {
     if (weightsMasked_) setFullWeights();
     return;
@@ -215,25 +232,34 @@ void InfluenceLoaderEngine::selectLine(int component, int lineMode, int extremeS
 }
 
 void InfluenceLoaderEngine::makeSelection(int component, int lineMode) {
-  selectedPositions_.clear();
-  selectedOrdinates_.clear();
+  ownSelectedPositions_.clear();
+  ownSelectedOrdinates_.clear();
+  viewSelection(false);
   laneSummed_ = false;
   if (component >= 0 && component < static_cast<int>(ordinates_.size())) {
     const std::vector<double>& line = ordinates(static_cast<std::size_t>(component));
     const bool any = std::any_of(line.begin(), line.end(), [](double y) { return std::fabs(y) > kZeroLine; });
     if (any && line.size() == positions().size()) extractSignedLine(line, positions(), lineMode);
   }
-  if (selectedPositions_.empty() && selectedOrdinates_.empty() && !positions().empty()) {
-    selectedPositions_ = {0.0, positions().back()};
-    selectedOrdinates_ = {0.0, 0.0};
+  if (selectedX().empty() && selectedY().empty() && !positions().empty()) {
+    viewSelection(false);
+    ownSelectedPositions_ = {0.0, positions().back()};
+    ownSelectedOrdinates_ = {0.0, 0.0};
   }
   setFullWeights();
 }
 
+void InfluenceLoaderEngine::viewSelection(bool view) {
+  selectionViewsLine_ = view && currentComponent_ >= 0 && currentComponent_ < static_cast<int>(ordinates_.size());
+  selectedX_ = selectionViewsLine_ ? &positions() : &ownSelectedPositions_;
+  selectedY_ = selectionViewsLine_ ? &ordinates(static_cast<std::size_t>(currentComponent_)) : &ownSelectedOrdinates_;
+}
+
 void InfluenceLoaderEngine::swapSelection(Selection& s) {
   selectedWeights_.swap(s.weights);
-  selectedPositions_.swap(s.positions);
-  selectedOrdinates_.swap(s.ordinates);
+  ownSelectedPositions_.swap(s.positions);
+  ownSelectedOrdinates_.swap(s.ordinates);
+  std::swap(selectionViewsLine_, s.viewsLine);
   std::swap(laneSum_.area, s.laneSum.area);
   laneSum_.regionStarts.swap(s.laneSum.regionStarts);
   laneSum_.regionEnds.swap(s.laneSum.regionEnds);
@@ -287,13 +313,13 @@ void extractSign(const std::vector<double>& ordinates, const std::vector<double>
 
 void InfluenceLoaderEngine::extractSignedLine(const std::vector<double>& ordinates,
                                               const std::vector<double>& positions, int lineMode) {
-  std::vector<double>& X = selectedPositions_;
-  std::vector<double>& Y = selectedOrdinates_;
+  // The whole line is the component's own, searched where it stands.
   if (lineMode == 2) {
-    X = positions;
-    Y = ordinates;
+    viewSelection(true);
     return;
   }
+  std::vector<double>& X = ownSelectedPositions_;
+  std::vector<double>& Y = ownSelectedOrdinates_;
   X.clear();
   Y.clear();
   if (lineMode == 0) extractSign<0>(ordinates, positions, X, Y);
@@ -334,7 +360,7 @@ void InfluenceLoaderEngine::LaneSum::sum(const double* x, const double* y, std::
 }
 
 void InfluenceLoaderEngine::setFullWeights() {
-  selectedWeights_.assign(selectedPositions_.size(), 1.0);
+  selectedWeights_.assign(selectedX().size(), 1.0);
   weightsMasked_ = false;
   refreshWeightedOrdinates();
 }
@@ -342,10 +368,10 @@ void InfluenceLoaderEngine::setFullWeights() {
 void InfluenceLoaderEngine::refreshWeightedOrdinates() {
   // One pass writes what the axles read, the node records (the weighted ordinates and the slopes
   // after them), and the zero stretches.
-  const std::size_t n = selectedOrdinates_.size();
+  const std::size_t n = selectedY().size();
   nodes_.resize(n + 1);
-  const double* X = selectedPositions_.data();
-  const double* Y = selectedOrdinates_.data();
+  const double* X = selectedX().data();
+  const double* Y = selectedY().data();
   const double* weights = selectedWeights_.data();
   Node* nodes = nodes_.data();
   double maxSlope = 0.0;
@@ -413,7 +439,7 @@ void InfluenceLoaderEngine::refreshWeightedOrdinates() {
 }
 
 void InfluenceLoaderEngine::buildReadIndex() {
-  const std::vector<double>& X = selectedPositions_;
+  const std::vector<double>& X = selectedX();
   const std::size_t n = X.size();
   // The cells keep their records from one selection to the next: every one in use is written
   // below, and growing them by a few is cheaper than clearing and filling them with zeros first.
@@ -460,7 +486,7 @@ int InfluenceLoaderEngine::cellStartAt(double x) const {
 }
 
 std::size_t InfluenceLoaderEngine::countNotAfter(double v) const {
-  const std::vector<double>& X = selectedPositions_;
+  const std::vector<double>& X = selectedX();
   const std::size_t n = X.size();
   if (cellStarts_.empty() || !(v >= X[0] && v < X[n - 1]))
     return static_cast<std::size_t>(std::upper_bound(X.begin(), X.end(), v) - X.begin());
@@ -472,7 +498,7 @@ std::size_t InfluenceLoaderEngine::countNotAfter(double v) const {
 }
 
 std::size_t InfluenceLoaderEngine::countBefore(double v) const {
-  const std::vector<double>& X = selectedPositions_;
+  const std::vector<double>& X = selectedX();
   const std::size_t n = X.size();
   if (cellStarts_.empty() || !(v > X[0] && v <= X[n - 1]))
     return static_cast<std::size_t>(std::lower_bound(X.begin(), X.end(), v) - X.begin());
@@ -486,7 +512,7 @@ std::size_t InfluenceLoaderEngine::countBefore(double v) const {
 double InfluenceLoaderEngine::variationWithin(double from, double to) const {
   // The line read by an axle is piecewise linear, zero off the line, so its extremes over a
   // stretch lie at the stretch's ends, at nodes within it, or off the line.
-  const std::vector<double>& X = selectedPositions_;
+  const std::vector<double>& X = selectedX();
   const Node* nodes = nodes_.data();
   const std::size_t n = X.size();
   if (n == 0) return 0.0;
@@ -522,7 +548,7 @@ void InfluenceLoaderEngine::maskNearInteriorSupports(const LongTruck& truck) {
   if (truck.getNumAxles(1) >= 2) halfWidth += firstOffsets[firstOffsets.size() - 2] - firstOffsets.back();
   // The same mask over the same selection and supports is there already.
   if (weightsMasked_ && halfWidth == maskedHalfWidth_) return;
-  const std::vector<double>& X = selectedPositions_;
+  const std::vector<double>& X = selectedX();
   selectedWeights_.assign(X.size(), 0.0);
   std::vector<double> interior;
   if (supportPositions_.size() > 2) {
@@ -551,7 +577,7 @@ void InfluenceLoaderEngine::maskNearInteriorSupports(const LongTruck& truck) {
 // ---- Ordinates along the selected line
 
 InfluenceLoaderEngine::Location InfluenceLoaderEngine::locatePosition(double x, int searchStart) const {
-  const std::vector<double>& X = selectedPositions_;
+  const std::vector<double>& X = selectedX();
   const int n = static_cast<int>(X.size());
   if (n == 0) return {};
   if (x < X[0] || x > X[static_cast<std::size_t>(n - 1)]) {
@@ -596,8 +622,8 @@ InfluenceLoaderEngine::Location InfluenceLoaderEngine::locatePosition(double x, 
 }
 
 int InfluenceLoaderEngine::resolveCoincidentNodes(double x, int node) const {
-  const std::vector<double>& X = selectedPositions_;
-  const std::vector<double>& Y = selectedOrdinates_;
+  const std::vector<double>& X = selectedX();
+  const std::vector<double>& Y = selectedY();
   const std::size_t r = static_cast<std::size_t>(node);
   int index = node;
   if (r > 0 && X[r - 1] == x && isBetter(Y[r - 1], Y[r])) index = node - 1;
@@ -614,7 +640,7 @@ double InfluenceLoaderEngine::ordinateAt(double x, int& searchStart, int& counte
     if (location.onNode) {
       value = nodes_[i].weighted;
     } else {
-      value = nodes_[i].weighted + (x - selectedPositions_[i]) * nodes_[i].slope;
+      value = nodes_[i].weighted + (x - selectedX()[i]) * nodes_[i].slope;
     }
   }
   counted = hasSign(value, lineMode_) ? 1 : 0;
@@ -759,7 +785,7 @@ InfluenceLoaderEngine::Placement InfluenceLoaderEngine::placeInMode(AxleGroup& g
 }
 
 InfluenceLoaderEngine::Placement InfluenceLoaderEngine::placeOnNode(AxleGroup& group, std::size_t g) const {
-  const double x = selectedPositions_[g];
+  const double x = selectedX()[g];
   // A node that shares its position with another reads the one the search start picks.
   if (group.weights.size() != 1 || group.offsets[0] != 0.0 || cellStarts_.empty() ||
       (g > 0 && nodes_[g - 1].x == x) || nodes_[g + 1].x == x)
@@ -834,7 +860,7 @@ TruckResponse InfluenceLoaderEngine::evaluateAxleSet(const std::vector<double>& 
 void InfluenceLoaderEngine::walkAxleSet(AxleGroup& group, double step, PlacementList& list) {
   list.clear();
   group.searchStarts.assign(group.weights.size(), -1);
-  const std::vector<double>& X = selectedPositions_;
+  const std::vector<double>& X = selectedX();
   const std::size_t n = X.size();
   if (n == 0 || group.empty()) return;
   if (group.weights.size() == 1) {
@@ -964,7 +990,7 @@ int InfluenceLoaderEngine::refineGoldenSection(const PlacementList& list, AxleGr
 
 int InfluenceLoaderEngine::refineOnNodes(const PlacementList& list, AxleGroup& group, bool haveGolden,
                                          int insertion) {
-  const std::vector<double>& X = selectedPositions_;
+  const std::vector<double>& X = selectedX();
   const std::size_t n = list.size();
   const std::size_t m = group.weights.size();
   bool taken = false;
@@ -1030,7 +1056,7 @@ bool InfluenceLoaderEngine::tryJumpsAndEnds(const PlacementList& list, AxleGroup
   // jump with the axles standing near it, so every axle is put on every jump it passes within the
   // bracket. A peak can also stand at a node by an end of the bracket, where the search rarely
   // goes.
-  const std::vector<double>& X = selectedPositions_;
+  const std::vector<double>& X = selectedX();
   const std::size_t n = list.size();
   const std::size_t m = group.weights.size();
   const double ax = list[n - 3].lead;

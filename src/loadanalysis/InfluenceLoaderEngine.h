@@ -36,7 +36,11 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   InfluenceLoaderEngine& operator=(const InfluenceLoaderEngine&) = delete;
 
   void setSupportPositions(const std::vector<double>& positions) override;
+  // Clears the lines; the current selection stays to be read (getSelectedPositions...).
   void clearInfluenceLines() override;
+  // Clears the lines and the selection with them, copying nothing: for lines that go with the
+  // search that viewed them.
+  void releaseInfluenceLines();
   // Refuses (reportError) lines that do not hold one finite ordinate per position, positions that
   // descend or are not finite, and lines added later over positions of another count.
   void addInfluenceLines(const std::vector<double>& positions,
@@ -53,11 +57,11 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     return true;
   }
   void selectLine(int component, int lineMode, int extremeSense) override;
-  std::vector<double> getSelectedPositions() const override { return selectedPositions_; }
-  std::vector<double> getSelectedOrdinates() const override { return selectedOrdinates_; }
+  std::vector<double> getSelectedPositions() const override { return selectedX(); }
+  std::vector<double> getSelectedOrdinates() const override { return selectedY(); }
   std::vector<double> getSelectedWeights() const override { return selectedWeights_; }
   // The selected ordinates where they stand.
-  const std::vector<double>& selectedOrdinates() const { return selectedOrdinates_; }
+  const std::vector<double>& selectedOrdinates() const { return selectedY(); }
 
   // The placing operations refuse (reportError naming "TruckStep") a step that is not positive
   // and finite or that would walk more than kMaxCoarsePlacements times along the line, and a
@@ -170,8 +174,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   const std::vector<double>& ordinates(std::size_t component) const { return *ordinates_[component]; }
   // Makes the selection of the component and mode afresh into the current one.
   void makeSelection(int component, int lineMode);
-  // Drops every selection kept for the lines, the current one included.
-  void forgetSelections();
+  // Drops every selection kept for the lines; the current one stays to be read when kept.
+  void forgetSelections(bool keepCurrent = true);
+  void dropLines(bool keepSelection);
   Location locatePosition(double x, int searchStart) const;
   int resolveCoincidentNodes(double x, int node) const;
   void refreshWeightedOrdinates();
@@ -262,8 +267,17 @@ class InfluenceLoaderEngine : public InfluenceLoader {
                                                           &storedOrdinates_[4], &storedOrdinates_[5]};
   bool viewing_ = false;
   std::vector<double> selectedWeights_;
-  std::vector<double> selectedPositions_;
-  std::vector<double> selectedOrdinates_;
+  // The selected line: the engine's own extraction, or, for the whole line of a component, that
+  // line where it stands (selectionViewsLine_), so that no line is copied to be searched whole.
+  std::vector<double> ownSelectedPositions_;
+  std::vector<double> ownSelectedOrdinates_;
+  bool selectionViewsLine_ = false;
+  const std::vector<double>* selectedX_ = &ownSelectedPositions_;
+  const std::vector<double>* selectedY_ = &ownSelectedOrdinates_;
+  const std::vector<double>& selectedX() const { return *selectedX_; }
+  const std::vector<double>& selectedY() const { return *selectedY_; }
+  // Points the selection at the current component's line (view) or at the engine's own.
+  void viewSelection(bool view);
   // The lane's sums over the selected line, made at the first loadLane of a selection
   // (laneSummed_).
   LaneSum laneSum_;
@@ -325,6 +339,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     std::vector<double> weights;
     std::vector<double> positions;
     std::vector<double> ordinates;
+    bool viewsLine = false;
     LaneSum laneSum;
     bool laneSummed = false;
     std::vector<Node> nodes;

@@ -15,6 +15,7 @@
 #include "core/MessagePump.h"
 #include "core/OrderedWorkQueue.h"
 #include "loads/LoadAnalysisParts.h"
+#include "loadanalysis/InfluenceLoaderEngine.h"
 #include "loadanalysis/UnfactoredLoad.h"
 #include "loadanalysis/UnfactoredReac.h"
 #include "loads/LoadManager.h"
@@ -251,7 +252,12 @@ class LivePointSearches {
       // The lines go with the point, however its searches end.
       struct Release {
         InfluenceLoader& loader;
-        ~Release() { loader.clearInfluenceLines(); }
+        ~Release() {
+          if (auto* engine = dynamic_cast<InfluenceLoaderEngine*>(&loader))
+            engine->releaseInfluenceLines();
+          else
+            loader.clearInfluenceLines();
+        }
       } const release{loader};
       for (std::size_t i : results) {
         if (failures_[i]) continue;
