@@ -61,7 +61,11 @@ void InfluenceLoaderEngine::setSupportPositions(const std::vector<double>& posit
   // A mask of other supports must be made again.
   if (positions != supportPositions_) {
     maskedHalfWidth_ = std::numeric_limits<double>::quiet_NaN();
-    for (Selection& kept : selections_) kept.maskedHalfWidth = std::numeric_limits<double>::quiet_NaN();
+    otherWeighting_.maskedHalfWidth = std::numeric_limits<double>::quiet_NaN();
+    for (Selection& kept : selections_) {
+      kept.maskedHalfWidth = std::numeric_limits<double>::quiet_NaN();
+      kept.other.maskedHalfWidth = std::numeric_limits<double>::quiet_NaN();
+    }
   }
   supportPositions_ = positions;
 }
@@ -86,6 +90,7 @@ void InfluenceLoaderEngine::forgetSelections(bool keepCurrent) {
     viewSelection(false);
   }
   currentValid_ = false;
+  otherWeighting_.valid = false;
   for (Selection& kept : selections_) kept.valid = false;
 }
 
@@ -246,6 +251,9 @@ void InfluenceLoaderEngine::makeSelection(int component, int lineMode) {
     ownSelectedPositions_ = {0.0, positions().back()};
     ownSelectedOrdinates_ = {0.0, 0.0};
   }
+  // What the selection held before was another's.
+  otherWeighting_.valid = false;
+  weightsMasked_ = false;
   setFullWeights();
 }
 
@@ -274,6 +282,21 @@ void InfluenceLoaderEngine::swapSelection(Selection& s) {
   std::swap(maxStep_, s.maxStep);
   std::swap(weightsMasked_, s.weightsMasked);
   std::swap(maskedHalfWidth_, s.maskedHalfWidth);
+  std::swap(otherWeighting_, s.other);
+}
+
+void InfluenceLoaderEngine::swapWeighting(Weighting& w) {
+  selectedWeights_.swap(w.weights);
+  nodes_.swap(w.nodes);
+  cellStarts_.swap(w.cellStarts);
+  std::swap(cellOrigin_, w.cellOrigin);
+  std::swap(cellsPerLength_, w.cellsPerLength);
+  zeroRuns_.swap(w.zeroRuns);
+  jumpNodes_.swap(w.jumpNodes);
+  std::swap(maxSlope_, w.maxSlope);
+  std::swap(maxStep_, w.maxStep);
+  std::swap(weightsMasked_, w.weightsMasked);
+  std::swap(maskedHalfWidth_, w.maskedHalfWidth);
 }
 
 namespace {
@@ -360,6 +383,13 @@ void InfluenceLoaderEngine::LaneSum::sum(const double* x, const double* y, std::
 }
 
 void InfluenceLoaderEngine::setFullWeights() {
+  if (weightsMasked_ && currentValid_) {
+    // The whole line's reads made before the mask come back; else the mask is kept aside.
+    const bool made = otherWeighting_.valid && !otherWeighting_.weightsMasked;
+    swapWeighting(otherWeighting_);
+    otherWeighting_.valid = true;
+    if (made) return;
+  }
   selectedWeights_.assign(selectedX().size(), 1.0);
   weightsMasked_ = false;
   refreshWeightedOrdinates();
@@ -548,6 +578,16 @@ void InfluenceLoaderEngine::maskNearInteriorSupports(const LongTruck& truck) {
   if (truck.getNumAxles(1) >= 2) halfWidth += firstOffsets[firstOffsets.size() - 2] - firstOffsets.back();
   // The same mask over the same selection and supports is there already.
   if (weightsMasked_ && halfWidth == maskedHalfWidth_) return;
+  if (currentValid_) {
+    // The same mask made before comes back; else the whole line's reads are kept aside.
+    const bool made = otherWeighting_.valid && otherWeighting_.weightsMasked &&
+                      otherWeighting_.maskedHalfWidth == halfWidth;
+    if (made || !weightsMasked_) {
+      swapWeighting(otherWeighting_);
+      otherWeighting_.valid = true;
+    }
+    if (made) return;
+  }
   const std::vector<double>& X = selectedX();
   selectedWeights_.assign(X.size(), 0.0);
   std::vector<double> interior;

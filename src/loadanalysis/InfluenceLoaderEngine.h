@@ -332,6 +332,23 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   bool currentValid_ = false;
   int currentComponent_ = 0;
   int currentMode_ = 0;
+  // The current selection's other weighting: the whole line while the low-boy mask is in use, or
+  // the mask while the whole line is, so that a search after a low boy and a low boy after
+  // another search find their reads made (the same from the same selection and supports).
+  struct Weighting {
+    bool valid = false;
+    std::vector<double> weights;
+    std::vector<Node> nodes;
+    std::vector<int> cellStarts;
+    double cellOrigin = 0.0;
+    double cellsPerLength = 0.0;
+    std::vector<ZeroRun> zeroRuns;
+    std::vector<std::size_t> jumpNodes;
+    double maxSlope = 0.0;
+    double maxStep = 0.0;
+    bool weightsMasked = false;
+    double maskedHalfWidth = 0.0;
+  };
   struct Selection {
     bool valid = false;
     int component = 0;
@@ -352,9 +369,13 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     double maxStep = 0.0;
     bool weightsMasked = false;
     double maskedHalfWidth = 0.0;
+    Weighting other;
   };
   // Exchanges the current selection with the one kept in s.
   void swapSelection(Selection& s);
+  Weighting otherWeighting_;
+  // Exchanges the current weighting with w.
+  void swapWeighting(Weighting& w);
   std::vector<Selection> selections_;
   int lineMode_ = 0;
   int extremeSense_ = 0;
