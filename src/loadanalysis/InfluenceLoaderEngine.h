@@ -416,4 +416,17 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   TruckResponse best_;
   TruckResponse rearRecord_;
   std::vector<int> materializeStarts_;
+  // The leads the set was placed at by the nodes of one refinement. Axles of equal spacings over
+  // evenly spaced nodes put the set at the same lead again and again, and a placement read once
+  // there cannot beat the refinement's best a second time. Only the first few are looked up:
+  // reading a placement again is never wrong, only slower.
+  static constexpr std::size_t kTriedLeads = 32;
+  std::vector<double> triedLeads_;
+  // Whether the refinement has not placed the set at lead yet; notes it.
+  bool firstTry(double lead) {
+    const auto end = triedLeads_.end();
+    if (std::find(triedLeads_.begin(), end, lead) != end) return false;
+    if (triedLeads_.size() < kTriedLeads) triedLeads_.push_back(lead);
+    return true;
+  }
 };
