@@ -509,7 +509,7 @@ void InfluenceLoaderEngine::buildReadIndex() {
   cellStarts_.resize(cells + 1);
 }
 
-int InfluenceLoaderEngine::cellStartAt(double x) const {
+[[gnu::always_inline]] inline int InfluenceLoaderEngine::cellStartAt(double x) const {
   const int last = static_cast<int>(cellStarts_.size()) - 1;
   return cellStarts_[static_cast<std::size_t>(
       std::clamp(static_cast<int>((x - cellOrigin_) * cellsPerLength_), 0, last))];
@@ -935,18 +935,79 @@ void InfluenceLoaderEngine::walkAxleSet(AxleGroup& group, double step, Placement
     }
     return;
   }
-  const double end = X[n - 1] + group.length;
+  if (!cellStarts_.empty()) {
+    // Every placement of the walk reads the index in the same way: the read is made once for
+    // the whole walk, not chosen at every placement.
+    switch (lineMode_) {
+      case 0:
+        walkCoarseInMode<0>(group, step, list);
+        break;
+      case 1:
+        walkCoarseInMode<1>(group, step, list);
+        break;
+      case 2:
+        walkCoarseInMode<2>(group, step, list);
+        break;
+      default:
+        walkCoarse<-1, 0>(group, step, list);
+        break;
+    }
+  } else {
+    const double end = X[n - 1] + group.length;
+    std::size_t run = 0;
+    double x = X[0] - step;
+    while (x <= end) {
+      x = x + step;
+      if (x > end) x = end;
+      list.append() = placeWalking(group, x, run);
+      const int k = refinePeak(list, group);
+      if (k > 0) list.insert(static_cast<std::size_t>(k)) = refined_;
+      if (x >= end) x = x + step;
+    }
+  }
+  refineWalkEnds(group, step, list);
+}
+
+template <int Mode>
+void InfluenceLoaderEngine::walkCoarseInMode(AxleGroup& group, double step, PlacementList& list) {
+  switch (group.weights.size()) {
+    case 2:
+      return walkCoarse<Mode, 2>(group, step, list);
+    case 3:
+      return walkCoarse<Mode, 3>(group, step, list);
+    case 4:
+      return walkCoarse<Mode, 4>(group, step, list);
+    default:
+      return walkCoarse<Mode, 0>(group, step, list);
+  }
+}
+
+template <int Mode, int Count>
+void InfluenceLoaderEngine::walkCoarse(AxleGroup& group, double step, PlacementList& list) {
+  // placeWalking with the set's reads made here, over the read index.
+  const std::vector<double>& X = selectedX();
+  const double end = X.back() + group.length;
+  const double frontOffset = group.frontOffset;
+  const double rearOffset = group.rearOffset;
+  const double leadOffset = group.offsets[0];
+  const ZeroRun* zeroRuns = zeroRuns_.data();
+  const std::size_t zeroCount = zeroRuns_.size();
   std::size_t run = 0;
   double x = X[0] - step;
   while (x <= end) {
     x = x + step;
     if (x > end) x = end;
-    list.append() = placeWalking(group, x, run);
+    const double front = x + frontOffset;
+    const double rear = x + rearOffset;
+    while (run < zeroCount && !(front < zeroRuns[run].to)) ++run;
+    if (run < zeroCount && rear > zeroRuns[run].from)
+      list.append() = {x + leadOffset, 0.0};
+    else
+      list.append() = placeIndexed<Mode, Count>(group, x);
     const int k = refinePeak(list, group);
     if (k > 0) list.insert(static_cast<std::size_t>(k)) = refined_;
     if (x >= end) x = x + step;
   }
-  refineWalkEnds(group, step, list);
 }
 
 void InfluenceLoaderEngine::refineWalkEnds(AxleGroup& group, double step, PlacementList& list) {

@@ -216,6 +216,12 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // place for a walk whose positions only grow; run is the walk's cursor into zeroRuns_, 0 at
   // its start.
   Placement placeWalking(AxleGroup& group, double x, std::size_t& run) const;
+  // The coarse walk of a set of two or more axles with its refinements, into list, for the line
+  // mode and sets of Count axles over the read index (0: any number).
+  template <int Mode, int Count>
+  void walkCoarse(AxleGroup& group, double step, PlacementList& list);
+  template <int Mode>
+  void walkCoarseInMode(AxleGroup& group, double step, PlacementList& list);
   // The full record of a placement of the set, for handing out.
   void materialize(const AxleGroup& group, double lead, TruckResponse& out);
   // The coarse walk of one set with its refinements, into list.
