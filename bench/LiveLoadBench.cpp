@@ -343,9 +343,27 @@ int runStageOnly(int spans, int rounds) {
   return 0;
 }
 
+// The engine alone at every span point, the quickest of a few rounds.
+// Usage: bench_live_load --engine SPANS [ROUNDS]
+int runEngineOnly(int spans, int rounds) {
+  const SolvedBridge solved = solveBest(spans, 1);
+  double best = 0.0;
+  std::uint64_t digest = 0;
+  for (int round = 0; round < rounds; ++round) {
+    const EngineRun run = runEngine(*solved.model, *solved.structure);
+    if (round == 0 || run.engineSeconds < best) best = run.engineSeconds;
+    digest = run.digest;
+  }
+  std::printf("%d spans: engine %.3f s at every span point; digest %016llx\n", spans, best,
+              static_cast<unsigned long long>(digest));
+  return 0;
+}
+
 int main(int argc, char** argv) {
   if (argc >= 3 && std::strcmp(argv[1], "--stage") == 0)
     return runStageOnly(std::atoi(argv[2]), argc >= 4 ? std::atoi(argv[3]) : 1);
+  if (argc >= 3 && std::strcmp(argv[1], "--engine") == 0)
+    return runEngineOnly(std::atoi(argv[2]), argc >= 4 ? std::atoi(argv[3]) : 1);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
