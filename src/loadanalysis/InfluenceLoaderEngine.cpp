@@ -695,20 +695,11 @@ double InfluenceLoaderEngine::ordinateAt(double x, int& searchStart, int& counte
   value = 0.0;
   int r = searchStart;
   const bool known = static_cast<unsigned>(r) < static_cast<unsigned>(n);
-  if (known && nodes[r].x <= x && x < nodes[std::min(r + kNearbyScan, n - 1)].x) {
-    // The interval read last or one a few on, before the last node: a walk moves by a step of a
-    // few nodes. Where it stops is not foreseeable, so it is found without a branch: the last of
-    // the next nodes at or before x, by halves (the nodes ascend).
-    static_assert(kNearbyScan == 8, "the halves cover the eight nodes from r");
-    const int last = std::min(r + kNearbyScan - 1, n - 1);
-    for (const int half : {4, 2}) {
-      const int k = std::min(r + half, last);
-      // A mask, not a choice, so that no branch is made of it.
-      r += (k - r) & -static_cast<int>(nodes[k].x <= x);
-    }
-    // The last half: node r stands at or before x, so k is r + 1, or r itself and taken.
-    const int k = std::min(r + 1, last);
-    r = k - static_cast<int>(nodes[k].x > x);
+  if (known && nodes[r].x <= x && x < nodes[r].nextX && r + 1 < n) {
+    // The interval read last.
+  } else if (known && nodes[r].x <= x && x < nodes[std::min(r + kNearbyScan, n - 1)].x) {
+    // A few intervals on, before the last node: a walk moves by a step of a few nodes.
+    while (nodes[r].nextX <= x) ++r;
   } else if (x < nodes[0].x || x > nodes[n - 1].x) {
     if (nodes[0].x - kNodeTolerance < x && x < nodes[0].x + kNodeTolerance) {
       searchStart = 0;
