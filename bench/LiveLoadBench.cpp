@@ -21,7 +21,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <memory>
 #include <vector>
@@ -323,7 +325,45 @@ bool reportFactoring() {
 
 }  // namespace
 
+// For profiling: the live-load stage alone on one bridge, after its solve, with its time and
+// digest. Usage: bench_live_load --stage SPANS [ROUNDS]
+int runStageOnly(int spans, int rounds) {
+  const SolvedBridge solved = solveBest(spans, 1);
+  for (int round = 0; round < rounds; ++round) {
+    // The process's CPU time, every thread's: the stage runs on all the workers.
+    const std::clock_t cpu = std::clock();
+    const LiveStageRun run = runLiveStage(*solved.model, *solved.structure);
+    const double cpuSeconds = static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
+    std::printf(
+        "%d spans: FE build and solve %.2f s; live-load stage %.3f s (%.2f CPU s), %.2f of the solve; digest "
+        "%016llx\n",
+        spans, solved.feSeconds, run.seconds, cpuSeconds, run.seconds / solved.feSeconds,
+        static_cast<unsigned long long>(run.digest));
+  }
+  return 0;
+}
+
+// The engine alone at every span point, the quickest of a few rounds.
+// Usage: bench_live_load --engine SPANS [ROUNDS]
+int runEngineOnly(int spans, int rounds) {
+  const SolvedBridge solved = solveBest(spans, 1);
+  double best = 0.0;
+  std::uint64_t digest = 0;
+  for (int round = 0; round < rounds; ++round) {
+    const EngineRun run = runEngine(*solved.model, *solved.structure);
+    if (round == 0 || run.engineSeconds < best) best = run.engineSeconds;
+    digest = run.digest;
+  }
+  std::printf("%d spans: engine %.3f s at every span point; digest %016llx\n", spans, best,
+              static_cast<unsigned long long>(digest));
+  return 0;
+}
+
 int main(int argc, char** argv) {
+  if (argc >= 3 && std::strcmp(argv[1], "--stage") == 0)
+    return runStageOnly(std::atoi(argv[2]), argc >= 4 ? std::atoi(argv[3]) : 1);
+  if (argc >= 3 && std::strcmp(argv[1], "--engine") == 0)
+    return runEngineOnly(std::atoi(argv[2]), argc >= 4 ? std::atoi(argv[3]) : 1);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -61,7 +61,11 @@ void InfluenceLoaderEngine::setSupportPositions(const std::vector<double>& posit
   // A mask of other supports must be made again.
   if (positions != supportPositions_) {
     maskedHalfWidth_ = std::numeric_limits<double>::quiet_NaN();
-    for (Selection& kept : selections_) kept.maskedHalfWidth = std::numeric_limits<double>::quiet_NaN();
+    otherWeighting_.maskedHalfWidth = std::numeric_limits<double>::quiet_NaN();
+    for (Selection& kept : selections_) {
+      kept.maskedHalfWidth = std::numeric_limits<double>::quiet_NaN();
+      kept.other.maskedHalfWidth = std::numeric_limits<double>::quiet_NaN();
+    }
   }
   supportPositions_ = positions;
 }
@@ -72,16 +76,33 @@ void InfluenceLoaderEngine::useStoredLines() {
   viewing_ = false;
 }
 
-void InfluenceLoaderEngine::forgetSelections() {
+void InfluenceLoaderEngine::forgetSelections(bool keepCurrent) {
+  // A whole line selected stands in lines that are about to change or go: the current selection
+  // keeps a copy of it, or nothing.
+  if (selectionViewsLine_) {
+    if (keepCurrent) {
+      ownSelectedPositions_ = selectedX();
+      ownSelectedOrdinates_ = selectedY();
+    } else {
+      ownSelectedPositions_.clear();
+      ownSelectedOrdinates_.clear();
+    }
+    viewSelection(false);
+  }
   currentValid_ = false;
+  otherWeighting_.valid = false;
   for (Selection& kept : selections_) kept.valid = false;
 }
 
-void InfluenceLoaderEngine::clearInfluenceLines() {
+void InfluenceLoaderEngine::clearInfluenceLines() { dropLines(true); }
+
+void InfluenceLoaderEngine::releaseInfluenceLines() { dropLines(false); }
+
+void InfluenceLoaderEngine::dropLines(bool keepSelection) {
+  forgetSelections(keepSelection);
   useStoredLines();
   storedPositions_.clear();
   for (std::vector<double>& line : storedOrdinates_) line.clear();
-  forgetSelections();
   selectedWeights_.clear();
   weightsMasked_ = false;
 }
@@ -207,6 +228,7 @@ void InfluenceLoaderEngine::selectLine(int component, int lineMode, int extremeS
   currentValid_ = true;
   currentComponent_ = component;
   currentMode_ = lineMode;
+  viewSelection(selectionViewsLine_);
   if (found != nullptr) {
     if (weightsMasked_) setFullWeights();
     return;
@@ -215,25 +237,37 @@ void InfluenceLoaderEngine::selectLine(int component, int lineMode, int extremeS
 }
 
 void InfluenceLoaderEngine::makeSelection(int component, int lineMode) {
-  selectedPositions_.clear();
-  selectedOrdinates_.clear();
+  ownSelectedPositions_.clear();
+  ownSelectedOrdinates_.clear();
+  viewSelection(false);
   laneSummed_ = false;
   if (component >= 0 && component < static_cast<int>(ordinates_.size())) {
     const std::vector<double>& line = ordinates(static_cast<std::size_t>(component));
     const bool any = std::any_of(line.begin(), line.end(), [](double y) { return std::fabs(y) > kZeroLine; });
     if (any && line.size() == positions().size()) extractSignedLine(line, positions(), lineMode);
   }
-  if (selectedPositions_.empty() && selectedOrdinates_.empty() && !positions().empty()) {
-    selectedPositions_ = {0.0, positions().back()};
-    selectedOrdinates_ = {0.0, 0.0};
+  if (selectedX().empty() && selectedY().empty() && !positions().empty()) {
+    viewSelection(false);
+    ownSelectedPositions_ = {0.0, positions().back()};
+    ownSelectedOrdinates_ = {0.0, 0.0};
   }
+  // What the selection held before was another's.
+  otherWeighting_.valid = false;
+  weightsMasked_ = false;
   setFullWeights();
+}
+
+void InfluenceLoaderEngine::viewSelection(bool view) {
+  selectionViewsLine_ = view && currentComponent_ >= 0 && currentComponent_ < static_cast<int>(ordinates_.size());
+  selectedX_ = selectionViewsLine_ ? &positions() : &ownSelectedPositions_;
+  selectedY_ = selectionViewsLine_ ? &ordinates(static_cast<std::size_t>(currentComponent_)) : &ownSelectedOrdinates_;
 }
 
 void InfluenceLoaderEngine::swapSelection(Selection& s) {
   selectedWeights_.swap(s.weights);
-  selectedPositions_.swap(s.positions);
-  selectedOrdinates_.swap(s.ordinates);
+  ownSelectedPositions_.swap(s.positions);
+  ownSelectedOrdinates_.swap(s.ordinates);
+  std::swap(selectionViewsLine_, s.viewsLine);
   std::swap(laneSum_.area, s.laneSum.area);
   laneSum_.regionStarts.swap(s.laneSum.regionStarts);
   laneSum_.regionEnds.swap(s.laneSum.regionEnds);
@@ -248,6 +282,21 @@ void InfluenceLoaderEngine::swapSelection(Selection& s) {
   std::swap(maxStep_, s.maxStep);
   std::swap(weightsMasked_, s.weightsMasked);
   std::swap(maskedHalfWidth_, s.maskedHalfWidth);
+  std::swap(otherWeighting_, s.other);
+}
+
+void InfluenceLoaderEngine::swapWeighting(Weighting& w) {
+  selectedWeights_.swap(w.weights);
+  nodes_.swap(w.nodes);
+  cellStarts_.swap(w.cellStarts);
+  std::swap(cellOrigin_, w.cellOrigin);
+  std::swap(cellsPerLength_, w.cellsPerLength);
+  zeroRuns_.swap(w.zeroRuns);
+  jumpNodes_.swap(w.jumpNodes);
+  std::swap(maxSlope_, w.maxSlope);
+  std::swap(maxStep_, w.maxStep);
+  std::swap(weightsMasked_, w.weightsMasked);
+  std::swap(maskedHalfWidth_, w.maskedHalfWidth);
 }
 
 namespace {
@@ -287,13 +336,13 @@ void extractSign(const std::vector<double>& ordinates, const std::vector<double>
 
 void InfluenceLoaderEngine::extractSignedLine(const std::vector<double>& ordinates,
                                               const std::vector<double>& positions, int lineMode) {
-  std::vector<double>& X = selectedPositions_;
-  std::vector<double>& Y = selectedOrdinates_;
+  // The whole line is the component's own, searched where it stands.
   if (lineMode == 2) {
-    X = positions;
-    Y = ordinates;
+    viewSelection(true);
     return;
   }
+  std::vector<double>& X = ownSelectedPositions_;
+  std::vector<double>& Y = ownSelectedOrdinates_;
   X.clear();
   Y.clear();
   if (lineMode == 0) extractSign<0>(ordinates, positions, X, Y);
@@ -334,7 +383,14 @@ void InfluenceLoaderEngine::LaneSum::sum(const double* x, const double* y, std::
 }
 
 void InfluenceLoaderEngine::setFullWeights() {
-  selectedWeights_.assign(selectedPositions_.size(), 1.0);
+  if (weightsMasked_ && currentValid_) {
+    // The whole line's reads made before the mask come back; else the mask is kept aside.
+    const bool made = otherWeighting_.valid && !otherWeighting_.weightsMasked;
+    swapWeighting(otherWeighting_);
+    otherWeighting_.valid = true;
+    if (made) return;
+  }
+  selectedWeights_.assign(selectedX().size(), 1.0);
   weightsMasked_ = false;
   refreshWeightedOrdinates();
 }
@@ -342,10 +398,10 @@ void InfluenceLoaderEngine::setFullWeights() {
 void InfluenceLoaderEngine::refreshWeightedOrdinates() {
   // One pass writes what the axles read, the node records (the weighted ordinates and the slopes
   // after them), and the zero stretches.
-  const std::size_t n = selectedOrdinates_.size();
+  const std::size_t n = selectedY().size();
   nodes_.resize(n + 1);
-  const double* X = selectedPositions_.data();
-  const double* Y = selectedOrdinates_.data();
+  const double* X = selectedX().data();
+  const double* Y = selectedY().data();
   const double* weights = selectedWeights_.data();
   Node* nodes = nodes_.data();
   double maxSlope = 0.0;
@@ -413,7 +469,7 @@ void InfluenceLoaderEngine::refreshWeightedOrdinates() {
 }
 
 void InfluenceLoaderEngine::buildReadIndex() {
-  const std::vector<double>& X = selectedPositions_;
+  const std::vector<double>& X = selectedX();
   const std::size_t n = X.size();
   // The cells keep their records from one selection to the next: every one in use is written
   // below, and growing them by a few is cheaper than clearing and filling them with zeros first.
@@ -453,14 +509,14 @@ void InfluenceLoaderEngine::buildReadIndex() {
   cellStarts_.resize(cells + 1);
 }
 
-int InfluenceLoaderEngine::cellStartAt(double x) const {
+[[gnu::always_inline]] inline int InfluenceLoaderEngine::cellStartAt(double x) const {
   const int last = static_cast<int>(cellStarts_.size()) - 1;
   return cellStarts_[static_cast<std::size_t>(
       std::clamp(static_cast<int>((x - cellOrigin_) * cellsPerLength_), 0, last))];
 }
 
 std::size_t InfluenceLoaderEngine::countNotAfter(double v) const {
-  const std::vector<double>& X = selectedPositions_;
+  const std::vector<double>& X = selectedX();
   const std::size_t n = X.size();
   if (cellStarts_.empty() || !(v >= X[0] && v < X[n - 1]))
     return static_cast<std::size_t>(std::upper_bound(X.begin(), X.end(), v) - X.begin());
@@ -472,7 +528,7 @@ std::size_t InfluenceLoaderEngine::countNotAfter(double v) const {
 }
 
 std::size_t InfluenceLoaderEngine::countBefore(double v) const {
-  const std::vector<double>& X = selectedPositions_;
+  const std::vector<double>& X = selectedX();
   const std::size_t n = X.size();
   if (cellStarts_.empty() || !(v > X[0] && v <= X[n - 1]))
     return static_cast<std::size_t>(std::lower_bound(X.begin(), X.end(), v) - X.begin());
@@ -486,7 +542,7 @@ std::size_t InfluenceLoaderEngine::countBefore(double v) const {
 double InfluenceLoaderEngine::variationWithin(double from, double to) const {
   // The line read by an axle is piecewise linear, zero off the line, so its extremes over a
   // stretch lie at the stretch's ends, at nodes within it, or off the line.
-  const std::vector<double>& X = selectedPositions_;
+  const std::vector<double>& X = selectedX();
   const Node* nodes = nodes_.data();
   const std::size_t n = X.size();
   if (n == 0) return 0.0;
@@ -522,7 +578,17 @@ void InfluenceLoaderEngine::maskNearInteriorSupports(const LongTruck& truck) {
   if (truck.getNumAxles(1) >= 2) halfWidth += firstOffsets[firstOffsets.size() - 2] - firstOffsets.back();
   // The same mask over the same selection and supports is there already.
   if (weightsMasked_ && halfWidth == maskedHalfWidth_) return;
-  const std::vector<double>& X = selectedPositions_;
+  if (currentValid_) {
+    // The same mask made before comes back; else the whole line's reads are kept aside.
+    const bool made = otherWeighting_.valid && otherWeighting_.weightsMasked &&
+                      otherWeighting_.maskedHalfWidth == halfWidth;
+    if (made || !weightsMasked_) {
+      swapWeighting(otherWeighting_);
+      otherWeighting_.valid = true;
+    }
+    if (made) return;
+  }
+  const std::vector<double>& X = selectedX();
   selectedWeights_.assign(X.size(), 0.0);
   std::vector<double> interior;
   if (supportPositions_.size() > 2) {
@@ -551,7 +617,7 @@ void InfluenceLoaderEngine::maskNearInteriorSupports(const LongTruck& truck) {
 // ---- Ordinates along the selected line
 
 InfluenceLoaderEngine::Location InfluenceLoaderEngine::locatePosition(double x, int searchStart) const {
-  const std::vector<double>& X = selectedPositions_;
+  const std::vector<double>& X = selectedX();
   const int n = static_cast<int>(X.size());
   if (n == 0) return {};
   if (x < X[0] || x > X[static_cast<std::size_t>(n - 1)]) {
@@ -596,8 +662,8 @@ InfluenceLoaderEngine::Location InfluenceLoaderEngine::locatePosition(double x, 
 }
 
 int InfluenceLoaderEngine::resolveCoincidentNodes(double x, int node) const {
-  const std::vector<double>& X = selectedPositions_;
-  const std::vector<double>& Y = selectedOrdinates_;
+  const std::vector<double>& X = selectedX();
+  const std::vector<double>& Y = selectedY();
   const std::size_t r = static_cast<std::size_t>(node);
   int index = node;
   if (r > 0 && X[r - 1] == x && isBetter(Y[r - 1], Y[r])) index = node - 1;
@@ -614,7 +680,7 @@ double InfluenceLoaderEngine::ordinateAt(double x, int& searchStart, int& counte
     if (location.onNode) {
       value = nodes_[i].weighted;
     } else {
-      value = nodes_[i].weighted + (x - selectedPositions_[i]) * nodes_[i].slope;
+      value = nodes_[i].weighted + (x - selectedX()[i]) * nodes_[i].slope;
     }
   }
   counted = hasSign(value, lineMode_) ? 1 : 0;
@@ -693,7 +759,7 @@ template <int Mode, int Count>
     AxleGroup& group, double x) const {
   // readAxle for every axle, with what it looks up held here: this is the innermost loop of every
   // search, and a read that falls back to ordinateAt would otherwise make every axle load it all
-  // again. The usual sets of one and two axles get loops of their own length.
+  // again. The usual sets of one to four axles get loops of their own length.
   const std::size_t m = Count > 0 ? static_cast<std::size_t>(Count) : group.weights.size();
   const double* offsets = group.offsets.data();
   const double* weights = group.weights.data();
@@ -704,7 +770,7 @@ template <int Mode, int Count>
   double value = 0.0;
   // Each axle of a pair has code of its own: the processor then learns how the lead axle's reads
   // and the other's go apart, and mispredicts less.
-#pragma GCC unroll 2
+#pragma GCC unroll 4
   for (std::size_t i = 0; i < m; ++i) {
     const double at = x + offsets[i];
     double read = 0.0;
@@ -739,6 +805,10 @@ InfluenceLoaderEngine::Placement InfluenceLoaderEngine::placeInMode(AxleGroup& g
       return placeIndexed<Mode, 1>(group, x);
     case 2:
       return placeIndexed<Mode, 2>(group, x);
+    case 3:
+      return placeIndexed<Mode, 3>(group, x);
+    case 4:
+      return placeIndexed<Mode, 4>(group, x);
     default:
       return placeIndexed<Mode, 0>(group, x);
   }
@@ -755,7 +825,7 @@ InfluenceLoaderEngine::Placement InfluenceLoaderEngine::placeInMode(AxleGroup& g
 }
 
 InfluenceLoaderEngine::Placement InfluenceLoaderEngine::placeOnNode(AxleGroup& group, std::size_t g) const {
-  const double x = selectedPositions_[g];
+  const double x = selectedX()[g];
   // A node that shares its position with another reads the one the search start picks.
   if (group.weights.size() != 1 || group.offsets[0] != 0.0 || cellStarts_.empty() ||
       (g > 0 && nodes_[g - 1].x == x) || nodes_[g + 1].x == x)
@@ -830,7 +900,7 @@ TruckResponse InfluenceLoaderEngine::evaluateAxleSet(const std::vector<double>& 
 void InfluenceLoaderEngine::walkAxleSet(AxleGroup& group, double step, PlacementList& list) {
   list.clear();
   group.searchStarts.assign(group.weights.size(), -1);
-  const std::vector<double>& X = selectedPositions_;
+  const std::vector<double>& X = selectedX();
   const std::size_t n = X.size();
   if (n == 0 || group.empty()) return;
   if (group.weights.size() == 1) {
@@ -856,18 +926,79 @@ void InfluenceLoaderEngine::walkAxleSet(AxleGroup& group, double step, Placement
     }
     return;
   }
-  const double end = X[n - 1] + group.length;
+  if (!cellStarts_.empty()) {
+    // Every placement of the walk reads the index in the same way: the read is made once for
+    // the whole walk, not chosen at every placement.
+    switch (lineMode_) {
+      case 0:
+        walkCoarseInMode<0>(group, step, list);
+        break;
+      case 1:
+        walkCoarseInMode<1>(group, step, list);
+        break;
+      case 2:
+        walkCoarseInMode<2>(group, step, list);
+        break;
+      default:
+        walkCoarse<-1, 0>(group, step, list);
+        break;
+    }
+  } else {
+    const double end = X[n - 1] + group.length;
+    std::size_t run = 0;
+    double x = X[0] - step;
+    while (x <= end) {
+      x = x + step;
+      if (x > end) x = end;
+      list.append() = placeWalking(group, x, run);
+      const int k = refinePeak(list, group);
+      if (k > 0) list.insert(static_cast<std::size_t>(k)) = refined_;
+      if (x >= end) x = x + step;
+    }
+  }
+  refineWalkEnds(group, step, list);
+}
+
+template <int Mode>
+void InfluenceLoaderEngine::walkCoarseInMode(AxleGroup& group, double step, PlacementList& list) {
+  switch (group.weights.size()) {
+    case 2:
+      return walkCoarse<Mode, 2>(group, step, list);
+    case 3:
+      return walkCoarse<Mode, 3>(group, step, list);
+    case 4:
+      return walkCoarse<Mode, 4>(group, step, list);
+    default:
+      return walkCoarse<Mode, 0>(group, step, list);
+  }
+}
+
+template <int Mode, int Count>
+void InfluenceLoaderEngine::walkCoarse(AxleGroup& group, double step, PlacementList& list) {
+  // placeWalking with the set's reads made here, over the read index.
+  const std::vector<double>& X = selectedX();
+  const double end = X.back() + group.length;
+  const double frontOffset = group.frontOffset;
+  const double rearOffset = group.rearOffset;
+  const double leadOffset = group.offsets[0];
+  const ZeroRun* zeroRuns = zeroRuns_.data();
+  const std::size_t zeroCount = zeroRuns_.size();
   std::size_t run = 0;
   double x = X[0] - step;
   while (x <= end) {
     x = x + step;
     if (x > end) x = end;
-    list.append() = placeWalking(group, x, run);
+    const double front = x + frontOffset;
+    const double rear = x + rearOffset;
+    while (run < zeroCount && !(front < zeroRuns[run].to)) ++run;
+    if (run < zeroCount && rear > zeroRuns[run].from)
+      list.append() = {x + leadOffset, 0.0};
+    else
+      list.append() = placeIndexed<Mode, Count>(group, x);
     const int k = refinePeak(list, group);
     if (k > 0) list.insert(static_cast<std::size_t>(k)) = refined_;
     if (x >= end) x = x + step;
   }
-  refineWalkEnds(group, step, list);
 }
 
 void InfluenceLoaderEngine::refineWalkEnds(AxleGroup& group, double step, PlacementList& list) {
@@ -960,7 +1091,7 @@ int InfluenceLoaderEngine::refineGoldenSection(const PlacementList& list, AxleGr
 
 int InfluenceLoaderEngine::refineOnNodes(const PlacementList& list, AxleGroup& group, bool haveGolden,
                                          int insertion) {
-  const std::vector<double>& X = selectedPositions_;
+  const std::vector<double>& X = selectedX();
   const std::size_t n = list.size();
   const std::size_t m = group.weights.size();
   bool taken = false;
@@ -996,6 +1127,7 @@ int InfluenceLoaderEngine::refineOnNodes(const PlacementList& list, AxleGroup& g
     const double lead = refined_.lead;
     const double s = refineStep_;
     nodeBest_ = refined_;
+    triedLeads_.clear();
     for (std::size_t j = 0; j < m; ++j) {
       const double q = refined_.lead + group.offsets[j];
       const double lo = list[n - 3].lead + group.offsets[j];
@@ -1005,7 +1137,9 @@ int InfluenceLoaderEngine::refineOnNodes(const PlacementList& list, AxleGroup& g
       for (auto t = X.begin() + static_cast<std::ptrdiff_t>(countBefore(std::max(lo, q - s - margin)));
            t != X.end() && *t <= hi && *t <= q + s + margin; ++t) {
         if (*t < lo || std::fabs(*t - q) > s || *t == q) continue;
-        candidate_ = place(group, lead + (*t - q));
+        const double at = lead + (*t - q);
+        if (!firstTry(at)) continue;
+        candidate_ = place(group, at);
         if (isBetter(candidate_.value, nodeBest_.value)) {
           nodeBest_ = candidate_;
           taken = true;
@@ -1026,7 +1160,7 @@ bool InfluenceLoaderEngine::tryJumpsAndEnds(const PlacementList& list, AxleGroup
   // jump with the axles standing near it, so every axle is put on every jump it passes within the
   // bracket. A peak can also stand at a node by an end of the bracket, where the search rarely
   // goes.
-  const std::vector<double>& X = selectedPositions_;
+  const std::vector<double>& X = selectedX();
   const std::size_t n = list.size();
   const std::size_t m = group.weights.size();
   const double ax = list[n - 3].lead;
@@ -1035,7 +1169,7 @@ bool InfluenceLoaderEngine::tryJumpsAndEnds(const PlacementList& list, AxleGroup
   bool taken = false;
   const auto tryLead = [&](double lead) {
     // The bracket's own placements are evaluated already.
-    if (!(ax < lead && lead < cx) || lead == bx || lead == nodeBest_.lead) return;
+    if (!(ax < lead && lead < cx) || lead == bx || lead == nodeBest_.lead || !firstTry(lead)) return;
     candidate_ = place(group, lead);
     if (isBetter(candidate_.value, nodeBest_.value)) {
       nodeBest_ = candidate_;

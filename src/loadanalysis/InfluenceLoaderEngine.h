@@ -36,7 +36,11 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   InfluenceLoaderEngine& operator=(const InfluenceLoaderEngine&) = delete;
 
   void setSupportPositions(const std::vector<double>& positions) override;
+  // Clears the lines; the current selection stays to be read (getSelectedPositions...).
   void clearInfluenceLines() override;
+  // Clears the lines and the selection with them, copying nothing: for lines that go with the
+  // search that viewed them.
+  void releaseInfluenceLines();
   // Refuses (reportError) lines that do not hold one finite ordinate per position, positions that
   // descend or are not finite, and lines added later over positions of another count.
   void addInfluenceLines(const std::vector<double>& positions,
@@ -53,11 +57,11 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     return true;
   }
   void selectLine(int component, int lineMode, int extremeSense) override;
-  std::vector<double> getSelectedPositions() const override { return selectedPositions_; }
-  std::vector<double> getSelectedOrdinates() const override { return selectedOrdinates_; }
+  std::vector<double> getSelectedPositions() const override { return selectedX(); }
+  std::vector<double> getSelectedOrdinates() const override { return selectedY(); }
   std::vector<double> getSelectedWeights() const override { return selectedWeights_; }
   // The selected ordinates where they stand.
-  const std::vector<double>& selectedOrdinates() const { return selectedOrdinates_; }
+  const std::vector<double>& selectedOrdinates() const { return selectedY(); }
 
   // The placing operations refuse (reportError naming "TruckStep") a step that is not positive
   // and finite or that would walk more than kMaxCoarsePlacements times along the line, and a
@@ -170,8 +174,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   const std::vector<double>& ordinates(std::size_t component) const { return *ordinates_[component]; }
   // Makes the selection of the component and mode afresh into the current one.
   void makeSelection(int component, int lineMode);
-  // Drops every selection kept for the lines, the current one included.
-  void forgetSelections();
+  // Drops every selection kept for the lines; the current one stays to be read when kept.
+  void forgetSelections(bool keepCurrent = true);
+  void dropLines(bool keepSelection);
   Location locatePosition(double x, int searchStart) const;
   int resolveCoincidentNodes(double x, int node) const;
   void refreshWeightedOrdinates();
@@ -211,6 +216,12 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // place for a walk whose positions only grow; run is the walk's cursor into zeroRuns_, 0 at
   // its start.
   Placement placeWalking(AxleGroup& group, double x, std::size_t& run) const;
+  // The coarse walk of a set of two or more axles with its refinements, into list, for the line
+  // mode and sets of Count axles over the read index (0: any number).
+  template <int Mode, int Count>
+  void walkCoarse(AxleGroup& group, double step, PlacementList& list);
+  template <int Mode>
+  void walkCoarseInMode(AxleGroup& group, double step, PlacementList& list);
   // The full record of a placement of the set, for handing out.
   void materialize(const AxleGroup& group, double lead, TruckResponse& out);
   // The coarse walk of one set with its refinements, into list.
@@ -262,8 +273,17 @@ class InfluenceLoaderEngine : public InfluenceLoader {
                                                           &storedOrdinates_[4], &storedOrdinates_[5]};
   bool viewing_ = false;
   std::vector<double> selectedWeights_;
-  std::vector<double> selectedPositions_;
-  std::vector<double> selectedOrdinates_;
+  // The selected line: the engine's own extraction, or, for the whole line of a component, that
+  // line where it stands (selectionViewsLine_), so that no line is copied to be searched whole.
+  std::vector<double> ownSelectedPositions_;
+  std::vector<double> ownSelectedOrdinates_;
+  bool selectionViewsLine_ = false;
+  const std::vector<double>* selectedX_ = &ownSelectedPositions_;
+  const std::vector<double>* selectedY_ = &ownSelectedOrdinates_;
+  const std::vector<double>& selectedX() const { return *selectedX_; }
+  const std::vector<double>& selectedY() const { return *selectedY_; }
+  // Points the selection at the current component's line (view) or at the engine's own.
+  void viewSelection(bool view);
   // The lane's sums over the selected line, made at the first loadLane of a selection
   // (laneSummed_).
   LaneSum laneSum_;
@@ -318,6 +338,23 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   bool currentValid_ = false;
   int currentComponent_ = 0;
   int currentMode_ = 0;
+  // The current selection's other weighting: the whole line while the low-boy mask is in use, or
+  // the mask while the whole line is, so that a search after a low boy and a low boy after
+  // another search find their reads made (the same from the same selection and supports).
+  struct Weighting {
+    bool valid = false;
+    std::vector<double> weights;
+    std::vector<Node> nodes;
+    std::vector<int> cellStarts;
+    double cellOrigin = 0.0;
+    double cellsPerLength = 0.0;
+    std::vector<ZeroRun> zeroRuns;
+    std::vector<std::size_t> jumpNodes;
+    double maxSlope = 0.0;
+    double maxStep = 0.0;
+    bool weightsMasked = false;
+    double maskedHalfWidth = 0.0;
+  };
   struct Selection {
     bool valid = false;
     int component = 0;
@@ -325,6 +362,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     std::vector<double> weights;
     std::vector<double> positions;
     std::vector<double> ordinates;
+    bool viewsLine = false;
     LaneSum laneSum;
     bool laneSummed = false;
     std::vector<Node> nodes;
@@ -337,9 +375,13 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     double maxStep = 0.0;
     bool weightsMasked = false;
     double maskedHalfWidth = 0.0;
+    Weighting other;
   };
   // Exchanges the current selection with the one kept in s.
   void swapSelection(Selection& s);
+  Weighting otherWeighting_;
+  // Exchanges the current weighting with w.
+  void swapWeighting(Weighting& w);
   std::vector<Selection> selections_;
   int lineMode_ = 0;
   int extremeSense_ = 0;
@@ -380,4 +422,17 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   TruckResponse best_;
   TruckResponse rearRecord_;
   std::vector<int> materializeStarts_;
+  // The leads the set was placed at by the nodes of one refinement. Axles of equal spacings over
+  // evenly spaced nodes put the set at the same lead again and again, and a placement read once
+  // there cannot beat the refinement's best a second time. Only the first few are looked up:
+  // reading a placement again is never wrong, only slower.
+  static constexpr std::size_t kTriedLeads = 32;
+  std::vector<double> triedLeads_;
+  // Whether the refinement has not placed the set at lead yet; notes it.
+  bool firstTry(double lead) {
+    const auto end = triedLeads_.end();
+    if (std::find(triedLeads_.begin(), end, lead) != end) return false;
+    if (triedLeads_.size() < kTriedLeads) triedLeads_.push_back(lead);
+    return true;
+  }
 };

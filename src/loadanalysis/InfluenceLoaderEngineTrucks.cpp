@@ -90,7 +90,7 @@ void InfluenceLoaderEngine::checkWalk(const LongTruck& truck, double step) const
     reportError(
         "Truck \"" + truck.getName() +
         "\": its axle spacings must be finite lengths; it cannot be moved along the influence lines.");
-  const std::vector<double>& X = selectedPositions_;
+  const std::vector<double>& X = selectedX();
   if (X.empty()) return;
   const double extent = (X.back() - X.front()) + length;
   const double magnitude = std::max(std::fabs(X.front()), std::fabs(X.back())) + extent;
@@ -284,7 +284,7 @@ void InfluenceLoaderEngine::placeVariableSpacing(double step) {
   F.clear();
   T.clear();
   rear_.searchStarts.assign(rear_.weights.size(), -1);
-  const std::vector<double>& X = selectedPositions_;
+  const std::vector<double>& X = selectedX();
   if (walked.empty() || X.empty()) return;
   std::size_t next = 0;
   const auto take = [&](PlacementList& from, PlacementList& to) { to.append() = from[next++]; };
@@ -447,7 +447,7 @@ void InfluenceLoaderEngine::placeExclusiveSpans() {
   const PlacementList& R = rearPlacements_;
   std::vector<PartnerRef>& P = partners_;
   rear_.searchStarts.assign(rear_.weights.size(), -1);
-  const std::vector<double>& X = selectedPositions_;
+  const std::vector<double>& X = selectedX();
   const std::vector<double>& S = supportPositions_;
   if (F.empty() || X.empty()) return;
   const double L1 = front_.length;
@@ -544,8 +544,8 @@ TruckResponse InfluenceLoaderEngine::loadTruckOnComponent(int component, LongTru
 LaneResponse InfluenceLoaderEngine::loadLane(LaneLoad& lane) {
   LaneResponse response;
   response.lane = &lane;
-  const std::vector<double>& X = selectedPositions_;
-  const std::vector<double>& Y = selectedOrdinates_;
+  const std::vector<double>& X = selectedX();
+  const std::vector<double>& Y = selectedY();
   const std::size_t n = X.size();
   if (n < 2 || (n == 2 && Y[0] == 0.0 && Y[1] == 0.0)) return response;
   // Once per selection.

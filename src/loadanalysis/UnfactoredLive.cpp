@@ -50,12 +50,21 @@ void addLines(InfluenceLoader& loader, const LiveInfluenceCache::Lines& lines) {
     loader.addInfluenceLines(lines.positions, lines.lines);
 }
 
+// The loader's lines cleared, and what the engine selected from them with them: nothing is
+// kept of lines that go with the search.
+void releaseLines(InfluenceLoader& loader) {
+  if (auto* engine = dynamic_cast<InfluenceLoaderEngine*>(&loader))
+    engine->releaseInfluenceLines();
+  else
+    loader.clearInfluenceLines();
+}
+
 // Clears the loader's lines when a search ends, however it ends: the engine may be looking at
 // lines that do not outlive the search.
 class LinesRelease {
  public:
   explicit LinesRelease(InfluenceLoader& loader) : loader_(loader) {}
-  ~LinesRelease() { loader_.clearInfluenceLines(); }
+  ~LinesRelease() { releaseLines(loader_); }
   LinesRelease(const LinesRelease&) = delete;
   LinesRelease& operator=(const LinesRelease&) = delete;
 
@@ -324,11 +333,11 @@ void UnfactLoadLive::runSearch(InfluenceLoader& loader, bool alone) {
   // The searches of a point after the first find the point's lines in the engine already, with
   // the selections made from them.
   if (alone || engine == nullptr || lines.positions.empty() || !engine->viewsLines(lines.positions, lines.lines)) {
-    loader.clearInfluenceLines();
+    releaseLines(loader);
     addLines(loader, lines);
   }
-  std::optional<LinesRelease> releaseLines;
-  if (alone) releaseLines.emplace(loader);
+  std::optional<LinesRelease> releaseAtEnd;
+  if (alone) releaseAtEnd.emplace(loader);
   if (cancelRequested()) return;
 
   LineSelection selection(loader);
@@ -456,11 +465,11 @@ void UnfactReacLive::search(InfluenceLoader& loader) {
   const std::size_t caseCount = plan_.priorities.size();
   const int entryCount = vehicle != nullptr ? vehicle->getNumEnvelopeVehicles() : 0;
   loader.setSupportPositions(plan_.supports);
-  const LinesRelease releaseLines(loader);
+  const LinesRelease releaseAtEnd(loader);
 
   for (int endIndex = 0; endIndex < 2; ++endIndex) {
     const std::vector<const LiveInfluenceCache::Lines*>& points = plan_.lines[endIndex];
-    loader.clearInfluenceLines();
+    releaseLines(loader);
     for (const LiveInfluenceCache::Lines* lines : points) addLines(loader, *lines);
 
     std::vector<int> controlling(caseCount, -1);

@@ -15,6 +15,7 @@
 #include "core/MessagePump.h"
 #include "core/OrderedWorkQueue.h"
 #include "loads/LoadAnalysisParts.h"
+#include "loadanalysis/InfluenceLoaderEngine.h"
 #include "loadanalysis/UnfactoredLoad.h"
 #include "loadanalysis/UnfactoredReac.h"
 #include "loads/LoadManager.h"
@@ -136,29 +137,26 @@ class LoaderPool {
   std::vector<InfluenceLoader*> free_;
 };
 
-// The live results of a list searched on worker threads: prepared here in list order when made,
-// then taken back in list order by finish(), which passes on their progress.
+// The live results of a list searched on worker threads, each prepared and searched by its own job,
+// then taken back in list order by finish(), which passes on their progress and rethrows what a
+// job threw at the result's own turn. The preparations ask the document's providers, so they take
+// turns with each other and with whoever else asks them (lockAsking).
 template <class Live, class Result>
 class LiveSearches {
  public:
   LiveSearches(const std::vector<std::unique_ptr<Result>>& results, unsigned workers)
       : loaders_(documentContext().loadManager() != nullptr ? workers : 0),
         queue_(loaders_.empty() ? 0 : workers),
-        tickets_(results.size(), kNone),
-        failures_(results.size()) {
+        tickets_(results.size(), kNone) {
     if (loaders_.empty()) return;
     for (std::size_t i = 0; i < results.size(); ++i) {
       auto* result = dynamic_cast<Live*>(results[i].get());
       if (result == nullptr) continue;
-      // A failure while preparing is reported when the result's turn comes, as it would have been.
-      try {
-        result->prepare();
-      } catch (...) {
-        failures_[i] = std::current_exception();
-        tickets_[i] = kFailed;
-        continue;
-      }
       tickets_[i] = queue_.submit([this, result] {
+        {
+          const std::unique_lock lock = lockAsking();
+          result->prepare();
+        }
         loaders_.withLoader([result](InfluenceLoader& loader) { result->search(loader); });
       });
     }
@@ -166,22 +164,21 @@ class LiveSearches {
 
   // False when the result was not searched here and is to be computed as usual.
   bool finish(std::size_t index) {
-    if (tickets_[index] == kFailed) std::rethrow_exception(failures_[index]);
     if (tickets_[index] == kNone) return false;
     queue_.finish(tickets_[index]);
     return true;
   }
   void cancel() { queue_.cancel(); }
+  std::unique_lock<std::mutex> lockAsking() { return std::unique_lock(askingMutex_); }
 
  private:
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-  static constexpr std::size_t kFailed = static_cast<std::size_t>(-2);
 
   LoaderPool loaders_;
-  // After the loaders, so that its workers stop before the loaders go.
+  std::mutex askingMutex_;
+  // After the loaders and the mutex, so that its workers stop before those go.
   OrderedWorkQueue queue_;
   std::vector<std::size_t> tickets_;
-  std::vector<std::exception_ptr> failures_;
 };
 
 // The live results at the points, searched on worker threads point by point: one job per point
@@ -255,7 +252,12 @@ class LivePointSearches {
       // The lines go with the point, however its searches end.
       struct Release {
         InfluenceLoader& loader;
-        ~Release() { loader.clearInfluenceLines(); }
+        ~Release() {
+          if (auto* engine = dynamic_cast<InfluenceLoaderEngine*>(&loader))
+            engine->releaseInfluenceLines();
+          else
+            loader.clearInfluenceLines();
+        }
       } const release{loader};
       for (std::size_t i : results) {
         if (failures_[i]) continue;
@@ -345,8 +347,12 @@ void UnfactoredLoadResults::compute() {
   advanceProgress("Computing Unfactored Reactions...");
   shareInfluenceLines();
   LiveSearches<UnfactReacLive, UnfactoredReac> liveReactions(reactionResults_, workerCount_);
-  for (std::size_t i = 0; i < reactionResults_.size(); ++i)
-    if (!liveReactions.finish(i) && reactionResults_[i]) reactionResults_[i]->compute();
+  for (std::size_t i = 0; i < reactionResults_.size(); ++i) {
+    if (!liveReactions.finish(i) && reactionResults_[i]) {
+      const std::unique_lock lock = liveReactions.lockAsking();
+      reactionResults_[i]->compute();
+    }
+  }
 }
 
 void UnfactoredLoadResults::shareInfluenceLines() {

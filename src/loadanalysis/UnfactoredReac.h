@@ -121,7 +121,8 @@ class UnfactReacLive : public UnfactoredReac {
 
   // prepare() and then search() with the load manager's loader.
   void compute() override;
-  // As for the live loads at the points: prepare() on the document's thread, search() on any.
+  // As for the live loads at the points: prepare() on any thread while no other asks the
+  // document's providers, then search() on any.
   void prepare();
   void search(InfluenceLoader& loader);
   // end "bot" or "top". A negative entry asks for the controlling entry; with none, one default

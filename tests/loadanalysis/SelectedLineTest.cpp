@@ -132,6 +132,42 @@ TEST(SelectedLineTest, LinesOfSeveralPointsAddUpAndClearingKeepsTheSelection) {
   expectValues(engine->getSelectedOrdinates(), second.y);
 }
 
+TEST(SelectedLineTest, AWholeViewedLineIsSearchedWhereItStandsAndReleasedWithoutACopy) {
+  std::vector<std::vector<double>> lines = sixLines(kRegions, kMZ);
+  InfluenceLoaderEngine viewing;
+  viewing.setSupportPositions({0.0, 40.0});
+  viewing.viewInfluenceLines(kRegions.x, lines);
+  viewing.selectLine(kMZ, 2, 0);
+  EXPECT_EQ(viewing.selectedOrdinates().data(), lines[kMZ].data());
+  // Taken up again after another selection, it still reads the caller's line.
+  viewing.selectLine(kMZ, 0, 0);
+  viewing.selectLine(kMZ, 2, 1);
+  EXPECT_EQ(viewing.selectedOrdinates().data(), lines[kMZ].data());
+
+  // The same search on the engine's own copy of the lines, to the last bit.
+  auto owning = loaderOn(kRegions, {0.0, 40.0});
+  owning->selectLine(kMZ, 2, 1);
+  LongTruck truck = makeTruck("pair", {8.0, 32.0}, {14.0});
+  const TruckResponse viewed = viewing.loadTruck(truck, 1.0);
+  const TruckResponse owned = owning->loadTruck(truck, 1.0);
+  EXPECT_EQ(viewed.value, owned.value);
+  EXPECT_EQ(viewed.axlePositions, owned.axlePositions);
+  EXPECT_LT(viewed.value, 0.0);
+
+  // Clearing keeps the selection to be read, though the caller's lines change after.
+  viewing.clearInfluenceLines();
+  lines[kMZ].assign(lines[kMZ].size(), 9.0);
+  expectValues(viewing.getSelectedOrdinates(), kRegions.y);
+  expectValues(viewing.getSelectedPositions(), kRegions.x);
+
+  // Releasing lets the selection go with the lines.
+  viewing.viewInfluenceLines(kRegions.x, lines);
+  viewing.selectLine(kMZ, 2, 0);
+  viewing.releaseInfluenceLines();
+  EXPECT_TRUE(viewing.getSelectedPositions().empty());
+  EXPECT_TRUE(viewing.getSelectedOrdinates().empty());
+}
+
 TEST(SelectedLineTest, AnAxleOnAJumpTakesTheSideTheSearchWants) {
   // Shear at mid-span: +1/2 just before, -1/2 just after.
   const Line jump{{0.0, 10.0, 10.0, 20.0}, {0.0, 0.5, -0.5, 0.0}};

@@ -417,6 +417,9 @@ TEST_F(LowBoyTest, ViewedLinesAndKeptSelectionsAnswerAsFreshOnes) {
       {kMZ, 1, 1, "HL-93 Design Truck"}, {kMZ, 0, 0, "HL-93 Design Tandem"},
       {kVY, 1, 1, InfluenceLoaderEngine::kLowBoyName}, {kVY, 0, 0, "HL-93 Design Tandem"},
       {kMZ, 1, 1, InfluenceLoaderEngine::kLowBoyName},
+      // On one selection, the low boy and the others in turn: each finds the other's reads kept.
+      {kMZ, 1, 1, "HL-93 Design Truck"}, {kMZ, 1, 1, InfluenceLoaderEngine::kLowBoyName},
+      {kMZ, 1, 1, "HL-93 Design Tandem"}, {kMZ, 1, 1, InfluenceLoaderEngine::kLowBoyName},
   };
   for (const Search& s : searches) {
     SCOPED_TRACE(std::string(s.truck) + " component " + std::to_string(s.component) + " mode " +
@@ -429,6 +432,21 @@ TEST_F(LowBoyTest, ViewedLinesAndKeptSelectionsAnswerAsFreshOnes) {
     EXPECT_EQ(viewing.getSelectedWeights(), fresh.getSelectedWeights());
     expectSameResponse(viewing.loadTruck(truck(s.truck), kDefaultStep), fresh.loadTruck(truck(s.truck), kDefaultStep));
     EXPECT_EQ(viewing.loadLane(lane("HL-93 Design Lane")).value, fresh.loadLane(lane("HL-93 Design Lane")).value);
+  }
+  // Other supports make another mask, though the low boy's was kept aside for the selection.
+  viewing.selectLine(kMZ, 1, 1);
+  viewing.loadTruck(truck("HL-93 Design Truck"), kDefaultStep);
+  const std::vector<double> moved{0.0, 0.75 * L, 2.0 * L};
+  viewing.setSupportPositions(moved);
+  for (const char* name : {InfluenceLoaderEngine::kLowBoyName, "HL-93 Design Truck"}) {
+    SCOPED_TRACE(std::string(name) + " on other supports");
+    InfluenceLoaderEngine fresh;
+    fresh.setSupportPositions(moved);
+    fresh.addInfluenceLines(positions, lines);
+    fresh.selectLine(kMZ, 1, 1);
+    viewing.selectLine(kMZ, 1, 1);
+    expectSameResponse(viewing.loadTruck(truck(name), kDefaultStep), fresh.loadTruck(truck(name), kDefaultStep));
+    EXPECT_EQ(viewing.getSelectedWeights(), fresh.getSelectedWeights());
   }
   // Added lines sum into a copy; the viewed ones stay as they were.
   const std::vector<std::vector<double>> before = lines;
