@@ -220,6 +220,11 @@ SplineModel::AnalysisSize SplineModel::estimateAnalysisSize(const LoadPlan& plan
       std::min(influenceCases, static_cast<double>(FE_SuperLUSolver::kSolveBlock) * feUsableCores());
   size.solutionBytes = (size.cases - influenceCases + scratchCases) * size.equations * kDouble;
   size.resultantBytes = size.resultPoints * size.cases * 6.0 * kDouble;
+  // Above a size the unit loads' resultants are kept in a scratch file, not in memory.
+  if (plan.live && FE_Analysis::resultantsInScratch(size.resultPoints, influenceCases)) {
+    size.scratchBytes = size.resultPoints * influenceCases * 6.0 * kDouble;
+    size.resultantBytes -= size.scratchBytes;
+  }
   // The live loads keep a result point's six influence lines and their positions while its
   // vehicles are searched, and let them go when its searches end: with worker threads, one point
   // per worker, or the bents' column ends, held together while the reactions are searched; on a
