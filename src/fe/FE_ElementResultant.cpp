@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include "fe/FE_Error.h"
@@ -19,8 +20,7 @@ namespace {
 constexpr std::size_t kRowBytes = 6 * sizeof(double);
 
 std::string scratchDirectory() {
-  const char* dir = std::getenv("TMPDIR");
-  return dir && *dir ? std::string(dir) : std::string("/tmp");
+  return FE_ResultScratch::directory();
 }
 
 [[noreturn]] void scratchFailure(const std::string& what, int error) {
@@ -29,6 +29,17 @@ std::string scratchDirectory() {
 }
 
 }  // namespace
+
+std::string FE_ResultScratch::directory() {
+  const char* dir = std::getenv("TMPDIR");
+  return dir && *dir ? std::string(dir) : std::string("/tmp");
+}
+
+double FE_ResultScratch::freeBytes() {
+  struct statvfs fs {};
+  if (::statvfs(directory().c_str(), &fs) != 0) return -1.0;
+  return static_cast<double>(fs.f_bavail) * static_cast<double>(fs.f_frsize);
+}
 
 FE_ResultScratch::FE_ResultScratch(int points, int first, int count)
     : points_(std::max(0, points)), first_(first), count_(std::max(0, count)) {

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <iosfwd>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "fe/FE_LoadCase.h"
@@ -18,8 +19,12 @@ class ME_Element;
 // points may run on several threads. Failures raise FE_Error.
 class FE_ResultScratch {
  public:
-  // In the directory of TMPDIR, else the system's.
+  // In directory().
   FE_ResultScratch(int points, int first, int count);
+  // TMPDIR, else the system's temporary directory.
+  static std::string directory();
+  // The bytes a file there may still take (negative when that cannot be told).
+  static double freeBytes();
   FE_ResultScratch(const FE_ResultScratch&) = delete;
   FE_ResultScratch& operator=(const FE_ResultScratch&) = delete;
   ~FE_ResultScratch();

@@ -101,6 +101,9 @@ class SplineModel : public StructuralModel {
   // cannot be read; an analysis the size of the memory would only end in swapping or a kill.
   static constexpr double kMemoryShare = 0.5;
   static constexpr double kFallbackAnalysisBytes = 2147483648.0;
+  // The unit loads' resultants of a large analysis go to a scratch file: at most this many times
+  // the limit, and no more than the free space where it is made.
+  static constexpr double kScratchShare = 4.0;
   static double machineAnalysisBytes();
   // The limit this model applies: the machine's share unless set (0 returns to that).
   double getAnalysisByteLimit() const;

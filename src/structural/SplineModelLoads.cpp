@@ -271,8 +271,22 @@ void SplineModel::checkAnalysisSize(const LoadPlan& plan) const {
   const AnalysisSize size = estimateAnalysisSize(plan);
   const double total = size.totalBytes();
   const double limit = getAnalysisByteLimit();
-  if (total <= limit) return;
   auto megabytes = [](double bytes) { return formatReal(bytes / 1048576.0, 0) + " MB"; };
+  if (size.scratchBytes > 0.0) {
+    // The scratch file takes its whole size at once; a disk it would fill is refused as memory is.
+    // A file many times the memory allowed would be read back from the disk, point after point,
+    // not from the page cache.
+    const double free = FE_ResultScratch::freeBytes();
+    const double allowed = free >= 0.0 ? std::min(free, kScratchShare * limit) : kScratchShare * limit;
+    if (size.scratchBytes > allowed)
+      refuse("The analysis would keep " + megabytes(size.scratchBytes) + " of results at " +
+             formatReal(size.resultPoints, 0) + " result points in a scratch file in " +
+             FE_ResultScratch::directory() + ", more than the " + megabytes(allowed) +
+             " it allows there. Reduce the even result points (\"EvenResults\") or the even nodes (\"EvenNodes\") of "
+             "the spans and columns, or increase the influence step (\"InfluenceStep\" of the analysis "
+             "settings).");
+  }
+  if (total <= limit) return;
   refuse("The analysis would keep " + megabytes(total) + ", more than the " + megabytes(limit) +
          " it allows: " + megabytes(size.resultantBytes + size.lineCacheBytes) + " for the results at " +
          formatReal(size.resultPoints, 0) + " result points, " + megabytes(size.solutionBytes) +
