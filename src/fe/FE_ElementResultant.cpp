@@ -58,7 +58,11 @@ FE_ResultScratch::FE_ResultScratch(int points, int first, int count)
   }
   const auto bytes = static_cast<off_t>(points_) * static_cast<off_t>(count_) * static_cast<off_t>(kRowBytes);
   // The space is asked for at once, so that a full disk is told before the solve, not halfway.
+#if defined(__linux__)
   const int error = bytes > 0 ? ::posix_fallocate(fd_, 0, bytes) : 0;
+#else
+  const int error = bytes > 0 && ::ftruncate(fd_, bytes) != 0 ? errno : 0;
+#endif
   if (error != 0 && error != EOPNOTSUPP && error != EINVAL) {
     ::close(fd_);
     fd_ = -1;
