@@ -442,7 +442,21 @@ void FE_Analysis::runAnalysis(const std::function<bool()>& cancelled) {
   // Nodes and elements read the result's store, which the solver fills.
   result_.distributeToNodes(mesh_.getNodes());
   result_.computeElementResults(mesh_.getElements(), &loadCaseList_);
-  result_.prepareResultants(loadCaseList_);
+  const std::vector<bool> kept = keptCases();
+  int scratchFirst = 0;
+  int scratchCount = 0;
+  if (!kept.empty()) {
+    // Only the cases no row is kept of: the others' resultants are read often and everywhere.
+    double points = 0.0;
+    for (const auto& r : result_.getElementResultants()) points += static_cast<double>(r->getPoints().size());
+    const int first = std::max(0, resultantOnlyFirst_);
+    const int count = std::min(resultantOnlyFirst_ + resultantOnlyCount_, static_cast<int>(kept.size())) - first;
+    if (count > 0 && resultantsInScratch(points, count, resultantMemoryBytes_)) {
+      scratchFirst = first;
+      scratchCount = count;
+    }
+  }
+  result_.prepareResultants(loadCaseList_, scratchFirst, scratchCount);
   const bool blockwise = solver_->reportsSolvedBlocks();
   if (blockwise)
     solver_->setBlockSolved([this](int first, int count, const double* rows) {
@@ -450,7 +464,7 @@ void FE_Analysis::runAnalysis(const std::function<bool()>& cancelled) {
     });
   else
     solver_->setBlockSolved({});
-  solver_->setKeptCases(keptCases());
+  solver_->setKeptCases(kept);
   const std::function<bool()> going = [&cancelled] { return !cancelled(); };
   solver_->setBlockMonitor(going);
   solver_->setThreadLimit(threadLimit_);

@@ -52,6 +52,15 @@ class FE_Analysis {
     resultantOnlyFirst_ = first;
     resultantOnlyCount_ = count > 0 ? count : 0;
   }
+  // The resultants of the cases read at resultants only, when their six values at every result
+  // point come to more than this many bytes, are kept in a scratch file (one read per point)
+  // rather than in memory; 0 puts them there always.
+  static constexpr std::size_t kResultantMemoryBytes = std::size_t{256} << 20;
+  void setResultantMemoryBytes(std::size_t bytes) { resultantMemoryBytes_ = bytes; }
+  // Whether resultants of so many points and load cases read at them go to the scratch file.
+  static bool resultantsInScratch(double points, double cases, std::size_t limit = kResultantMemoryBytes) {
+    return points * cases * 6.0 * sizeof(double) > static_cast<double>(limit);
+  }
   // Threads for the solve and the resultants: 0 (the default) takes every usable core. The
   // answers do not depend on it.
   void setThreadLimit(int threads) { threadLimit_ = threads > 0 ? threads : 0; }
@@ -130,6 +139,7 @@ class FE_Analysis {
   SectionCallback sectionCallback_;
   std::function<bool()> solveMonitor_;
   int threadLimit_ = 0;
+  std::size_t resultantMemoryBytes_ = kResultantMemoryBytes;
   int resultantOnlyFirst_ = 0;
   int resultantOnlyCount_ = 0;
   FE_LoadCases loadCaseList_;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <iosfwd>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "fe/FE_LoadCase.h"
@@ -11,20 +12,73 @@
 
 class ME_Element;
 
-// A point along a member (member coordinates) and its results, load cases x 6.
+// The six values of load cases [first, first + count) at many points, held in a file of their
+// own rather than in memory: the unit loads walking a long bridge give more values than memory
+// holds. The file has no name (it is gone when closed, also after a crash); each point's rows
+// lie together, so a point's influence lines are one read. Reads and writes of different
+// points may run on several threads. Failures raise FE_Error.
+class FE_ResultScratch {
+ public:
+  // In directory().
+  FE_ResultScratch(int points, int first, int count);
+  // TMPDIR, else the system's temporary directory.
+  static std::string directory();
+  // The bytes a file there may still take (negative when that cannot be told).
+  static double freeBytes();
+  FE_ResultScratch(const FE_ResultScratch&) = delete;
+  FE_ResultScratch& operator=(const FE_ResultScratch&) = delete;
+  ~FE_ResultScratch();
+
+  int first() const { return first_; }
+  int count() const { return count_; }
+  bool holds(int loadCase) const { return loadCase >= first_ && loadCase < first_ + count_; }
+  // cases x 6 values from load case `from` on (all within the held cases).
+  void write(int point, int from, int cases, const double* values) const;
+  void read(int point, int from, int cases, double* values) const;
+
+ private:
+  int fd_ = -1;
+  int points_ = 0;
+  int first_ = 0;
+  int count_ = 0;
+};
+
+// A point along a member (member coordinates) and its results, load cases x 6. The rows of the
+// load cases a scratch file holds are not in the matrix, which then keeps the cases before them
+// followed by those after.
 class FE_ResultPoint {
  public:
   FE_ResultPoint() = default;
   explicit FE_ResultPoint(const FE_Vector3D& p) : point_(p) {}
   FE_Vector3D getPoint() const { return point_; }
   void setPoint(const FE_Vector3D& p) { point_ = p; }
+  // The rows in memory (every load case's without a scratch file).
   const FE_Matrix& getResults() const { return results_; }
   FE_Matrix& results() { return results_; }
-  void setResults(FE_Matrix&& r) { results_ = std::move(r); }
+  void setResults(FE_Matrix&& r) {
+    results_ = std::move(r);
+    scratch_ = nullptr;
+  }
+  // The rows of the scratch's load cases are the scratch's `slot`; `results` holds the others.
+  void setResults(FE_Matrix&& r, const FE_ResultScratch* scratch, int slot) {
+    results_ = std::move(r);
+    scratch_ = scratch;
+    slot_ = slot;
+  }
+  // Load cases with values, in memory or not.
+  int getNumLoadCases() const { return results_.getRows() + (scratch_ ? scratch_->count() : 0); }
+  // Copies the six values of load cases [first, first + count) to values (6 per case); rows
+  // outside the load cases are left as they are. One read for the rows in the scratch file.
+  void copyRows(int first, int count, double* values) const;
+  // Every load case's rows, from memory and the scratch file.
+  FE_Matrix allResults() const;
+  std::size_t keptBytes() const { return results_.byteSize(); }
 
  private:
   FE_Vector3D point_;
   FE_Matrix results_;
+  const FE_ResultScratch* scratch_ = nullptr;
+  int slot_ = 0;
 };
 
 // A request for member resultants at points along a meta-element.
@@ -45,6 +99,8 @@ class FE_ElementResultant {
   // Copies the six values of that load case; nothing when the record is not one of this
   // request's points or the load case has no row.
   void getResultant(const FE_ResultPoint* point, int loadCase, double* values) const;
+  // The same for load cases [first, first + count), 6 values each, in one read.
+  void getResultants(const FE_ResultPoint* point, int first, int count, double* values) const;
 
   void print(std::ostream& os) const;
   std::size_t byteSize() const;

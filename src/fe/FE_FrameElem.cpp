@@ -568,7 +568,8 @@ double FE_FrameElem::localResultX(const FE_Vector3D& point) const {
 
 void FE_FrameElem::calcResultantRows(const std::vector<double>& xs, const std::vector<FE_Matrix*>& results,
                                      const FE_LoadCases& loadCases, int first, int count,
-                                     const CaseBodyLoads* bodies, const double* rows, int equations) const {
+                                     const CaseBodyLoads* bodies, const double* rows, int equations,
+                                     int rowBase) const {
   const int last = std::min(resultRowsFor(loadCases), first + count);
   const auto& table = elementLoadTable();
   auto loaded = table.lower_bound(first);
@@ -602,7 +603,7 @@ void FE_FrameElem::calcResultantRows(const std::vector<double>& xs, const std::v
       }
       for (std::size_t k = 0; k < xs.size(); ++k) {
         const double x = xs[k];
-        double* r = (*results[k])[l];
+        double* r = (*results[k])[l - rowBase];
         for (int c = 0; c < 6; ++c) r[c] = -sum[c];
         r[4] -= x * sum[2];
         r[5] += x * sum[1];
@@ -619,7 +620,7 @@ void FE_FrameElem::calcResultantRows(const std::vector<double>& xs, const std::v
       // resultantAt without loads on the element: the same operations, without the call.
       for (std::size_t k = 0; k < xs.size(); ++k) {
         const double x = xs[k];
-        double* r = (*results[k])[l];
+        double* r = (*results[k])[l - rowBase];
         for (int c = 0; c < 6; ++c) r[c] = -e[c];
         r[4] -= x * e[2];
         r[5] += x * e[1];
@@ -629,7 +630,7 @@ void FE_FrameElem::calcResultantRows(const std::vector<double>& xs, const std::v
     const FE_LoadCase& lc = *loadCases[l];
     for (std::size_t k = 0; k < xs.size(); ++k) {
       const std::array<double, 6> r = resultantAt(xs[k], lc, e, loads, body.forces);
-      std::copy(r.begin(), r.end(), (*results[k])[l]);
+      std::copy(r.begin(), r.end(), (*results[k])[l - rowBase]);
     }
   }
 }

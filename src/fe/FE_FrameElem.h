@@ -43,10 +43,11 @@ class FE_FrameElem : public FE_DiscreteLineElem {
   };
   // calcResultantsAtX's block form for points given by their local x (localResultX) and
   // bodies[l - first] for each case l from first on. The solutions are read from the attached
-  // result, or, given rows, from rows + (l - first) * equations.
+  // result, or, given rows, from rows + (l - first) * equations. Case l's values go to row
+  // l - rowBase of each point's results.
   void calcResultantRows(const std::vector<double>& xs, const std::vector<FE_Matrix*>& results,
                          const FE_LoadCases& loadCases, int first, int count, const CaseBodyLoads* bodies,
-                         const double* rows = nullptr, int equations = 0) const;
+                         const double* rows = nullptr, int equations = 0, int rowBase = 0) const;
   double localResultX(const FE_Vector3D& point) const;
   void computeTransformation(FE_Matrix& t) const override;
   // Works out what the result readers keep of the element, so that readers on several threads

@@ -16,6 +16,7 @@ FE_Result::FE_Result() = default;
 
 FE_Result::~FE_Result() {
   resultants_.clear();
+  scratch_.reset();
   solutions_ = FE_Matrix();
 }
 
@@ -71,12 +72,22 @@ void FE_Result::computeElementResults(const std::vector<std::unique_ptr<FE_Eleme
   for (const auto& e : elements) e->attachResults(this, loadCases);
 }
 
-void FE_Result::prepareResultants(const FE_LoadCases& loadCases) {
+void FE_Result::prepareResultants(const FE_LoadCases& loadCases, int scratchFirst, int scratchCount) {
   groups_.clear();
+  scratch_.reset();
   const int rows = static_cast<int>(loadCases.size());
   caseBodies_.clear();
   for (const FE_LoadCase* lc : loadCases)
     caseBodies_.push_back({!lc->getBodyForces().empty(), !lc->getBodyTemperatures().empty()});
+  const int heldFirst = std::clamp(scratchFirst, 0, rows);
+  const int heldCount = std::clamp(scratchFirst + std::max(0, scratchCount), 0, rows) - heldFirst;
+  if (heldCount > 0) {
+    int framePoints = 0;
+    for (const auto& r : resultants_)
+      if (dynamic_cast<const ME_Frame*>(r->getMeta())) framePoints += static_cast<int>(r->getPoints().size());
+    if (framePoints > 0) scratch_ = std::make_unique<FE_ResultScratch>(framePoints, heldFirst, heldCount);
+  }
+  int slot = 0;
   for (const auto& r : resultants_) {
     for (const auto& point : r->getPoints()) point->setResults(FE_Matrix());
     const auto* frame = dynamic_cast<const ME_Frame*>(r->getMeta());
@@ -85,11 +96,16 @@ void FE_Result::prepareResultants(const FE_LoadCases& loadCases) {
       // What the readers would otherwise work out on first use, worked out before the threads
       // share the element; after it they only read the model and write their own rows.
       g.element->prepareResultReading();
-      ResultGroup group{g.element, {}, {}};
+      ResultGroup group{g.element, {}, {}, {}};
       for (const FE_Vector3D& p : g.points) group.xs.push_back(g.element->localResultX(p));
       for (std::size_t k : g.indices) {
         FE_ResultPoint& point = *r->getPoints()[k];
-        point.setResults(FE_Matrix(rows, 6));
+        if (scratch_) {
+          point.setResults(FE_Matrix(rows - heldCount, 6), scratch_.get(), slot);
+          group.slots.push_back(slot++);
+        } else {
+          point.setResults(FE_Matrix(rows, 6));
+        }
         group.results.push_back(&point.results());
       }
       groups_.push_back(std::move(group));
@@ -103,13 +119,41 @@ void FE_Result::computeResultantRows(const FE_LoadCases& loadCases, int first, i
   // all the elements read them.
   constexpr int kCaseBlock = 16;
   const auto stride = static_cast<std::size_t>(numEquations_);
-  for (int from = first; from < first + count; from += kCaseBlock) {
-    const int cases = std::min(kCaseBlock, first + count - from);
-    const double* blockRows = rows ? rows + static_cast<std::size_t>(from - first) * stride : nullptr;
-    for (const ResultGroup& g : groups_)
-      g.element->calcResultantRows(g.xs, g.results, loadCases, from, cases, caseBodies_.data() + from,
-                                   blockRows, numEquations_);
+  auto fill = [&](int begin, int cases, const std::vector<std::vector<FE_Matrix*>>& targets, int rowBase) {
+    for (int from = begin; from < begin + cases; from += kCaseBlock) {
+      const int n = std::min(kCaseBlock, begin + cases - from);
+      const double* blockRows = rows ? rows + static_cast<std::size_t>(from - first) * stride : nullptr;
+      for (std::size_t g = 0; g < groups_.size(); ++g)
+        groups_[g].element->calcResultantRows(groups_[g].xs, targets[g], loadCases, from, n,
+                                              caseBodies_.data() + from, blockRows, numEquations_,
+                                              rowBase);
+    }
+  };
+  std::vector<std::vector<FE_Matrix*>> inMemory;
+  for (const ResultGroup& g : groups_) inMemory.push_back(g.results);
+  const int heldFirst = scratch_ ? scratch_->first() : first + count;
+  const int heldEnd = scratch_ ? scratch_->first() + scratch_->count() : first + count;
+  const int end = first + count;
+  // The cases before the scratch's, in memory at their own rows.
+  if (first < std::min(end, heldFirst)) fill(first, std::min(end, heldFirst) - first, inMemory, 0);
+  // The scratch's, worked out into rows of this call's own and written a point at a time.
+  const int a = std::max(first, heldFirst);
+  const int b = std::min(end, heldEnd);
+  if (scratch_ && a < b) {
+    std::vector<std::vector<FE_Matrix>> staged(groups_.size());
+    std::vector<std::vector<FE_Matrix*>> targets(groups_.size());
+    for (std::size_t g = 0; g < groups_.size(); ++g) {
+      staged[g].reserve(groups_[g].results.size());
+      for (std::size_t k = 0; k < groups_[g].results.size(); ++k) staged[g].emplace_back(b - a, 6);
+      for (FE_Matrix& m : staged[g]) targets[g].push_back(&m);
+    }
+    fill(a, b - a, targets, a);
+    for (std::size_t g = 0; g < groups_.size(); ++g)
+      for (std::size_t k = 0; k < staged[g].size(); ++k) scratch_->write(groups_[g].slots[k], a, b - a, staged[g][k].data());
   }
+  // The cases after them, in memory below the rows the scratch holds.
+  const int after = std::max(first, heldEnd);
+  if (after < end) fill(after, end - after, inMemory, scratch_ ? scratch_->count() : 0);
 }
 
 void FE_Result::computeResultants(const FE_LoadCases& loadCases, const std::function<bool()>& monitor,
@@ -168,6 +212,7 @@ void FE_Result::discardValues() {
   caseBodies_.clear();
   for (const auto& r : resultants_)
     for (const auto& p : r->getPoints()) p->setResults(FE_Matrix());
+  scratch_.reset();
 }
 
 std::size_t FE_Result::byteSize() const {

@@ -12,6 +12,7 @@
 
 class FE_Element;
 class FE_ElementResultant;
+class FE_ResultScratch;
 class FE_Node;
 class ME_Element;
 
@@ -58,7 +59,10 @@ class FE_Result {
   // prepareResultants sizes every point's rows (zero) and groups the frames' points by element;
   // computeResultantRows fills rows [first, first + count) of the frames' points, from any
   // thread, for rows no other call fills at the same time; computeOtherResultants the rest.
-  void prepareResultants(const FE_LoadCases& loadCases);
+  // The rows of load cases [scratchFirst, scratchFirst + scratchCount) of the frames' points go
+  // to a scratch file rather than memory (none with a count of zero); FE_Error when the file
+  // cannot be made.
+  void prepareResultants(const FE_LoadCases& loadCases, int scratchFirst = 0, int scratchCount = 0);
   // Without rows, the solutions are read from the store; with them, rows holds the solutions of
   // cases first, first + 1, ... one after another, `equations` values each.
   void computeResultantRows(const FE_LoadCases& loadCases, int first, int count,
@@ -77,11 +81,11 @@ class FE_Result {
   void printMetaResults(std::ostream& os, const std::vector<std::unique_ptr<ME_Element>>& metas) const;
   void printResultants(std::ostream& os) const;
 
-  // Drops the solutions and the resultants' values (the requests stay): what a stopped run
-  // leaves, so that nothing half computed is read.
+  // Drops the solutions and the resultants' values (the requests stay), the scratch file with
+  // them: what a stopped run leaves, so that nothing half computed is read.
   void discardValues();
 
-  // Bytes held by the kept rows and the resultant requests.
+  // Bytes held in memory by the kept rows and the resultant requests (not the scratch file's).
   std::size_t byteSize() const;
 
  private:
@@ -90,9 +94,11 @@ class FE_Result {
     const FE_FrameElem* element;
     std::vector<double> xs;  // the points' local x
     std::vector<FE_Matrix*> results;
+    std::vector<int> slots;  // the points' places in the scratch file
   };
   std::vector<std::unique_ptr<FE_ElementResultant>> resultants_;
   std::vector<ResultGroup> groups_;
+  std::unique_ptr<FE_ResultScratch> scratch_;
   std::vector<FE_FrameElem::CaseBodyLoads> caseBodies_;
   FE_Matrix solutions_;
   std::vector<int> rowOf_;  // empty: row lc is case lc

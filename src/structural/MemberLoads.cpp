@@ -351,10 +351,17 @@ void provideMemberData(TransportInfluence& request, const MemberResults& member)
   request.getLoadCaseRange(first, last);
   if (first < 0 || last < first) return;
   const auto count = static_cast<long long>(request.getPositions().size());
-  for (int c = first; c <= last && static_cast<long long>(c) - first < count; ++c) {
+  const int cases = static_cast<int>(std::min<long long>(static_cast<long long>(last) - first + 1, count));
+  if (cases <= 0) return;
+  // The point's lines in one read: they may lie in the analysis's scratch file.
+  std::vector<double> rows(static_cast<std::size_t>(cases) * 6, 0.0);
+  const auto at = static_cast<std::size_t>(k);
+  member.resultants[at]->getResultants(member.resultLocations[at], first, cases, rows.data());
+  for (int c = first; c < first + cases; ++c) {
     if (!isSolvedCase(member.analysis, c)) continue;
     SixValues values{};
-    resultAt(member, k, c, values);
+    std::copy_n(rows.data() + static_cast<std::size_t>(c - first) * 6, 6, values.data());
+    if (member.negateShear) values[1] = -values[1];
     request.setOrdinates(c - first, values);
   }
 }

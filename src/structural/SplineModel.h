@@ -86,7 +86,8 @@ class SplineModel : public StructuralModel {
     double equations = 0.0;       // meshing nodes included
     double resultPoints = 0.0;    // resultant requests of the spans and columns
     double solutionBytes = 0.0;   // the kept rows and the unit loads' scratch blocks of the solve
-    double resultantBytes = 0.0;  // six values per load case at every result point
+    double resultantBytes = 0.0;  // six values per load case at every result point, in memory
+    double scratchBytes = 0.0;    // the unit loads' resultants kept in a scratch file instead
     double lineCacheBytes = 0.0;  // the live loads' influence lines of the points searched at once
     double factorBytes = 0.0;     // the sparse factors of the stiffness matrix
     double totalBytes() const { return solutionBytes + resultantBytes + lineCacheBytes + factorBytes; }
@@ -100,6 +101,9 @@ class SplineModel : public StructuralModel {
   // cannot be read; an analysis the size of the memory would only end in swapping or a kill.
   static constexpr double kMemoryShare = 0.5;
   static constexpr double kFallbackAnalysisBytes = 2147483648.0;
+  // The unit loads' resultants of a large analysis go to a scratch file: at most this many times
+  // the limit, and no more than the free space where it is made.
+  static constexpr double kScratchShare = 4.0;
   static double machineAnalysisBytes();
   // The limit this model applies: the machine's share unless set (0 returns to that).
   double getAnalysisByteLimit() const;

@@ -220,6 +220,11 @@ SplineModel::AnalysisSize SplineModel::estimateAnalysisSize(const LoadPlan& plan
       std::min(influenceCases, static_cast<double>(FE_SuperLUSolver::kSolveBlock) * feUsableCores());
   size.solutionBytes = (size.cases - influenceCases + scratchCases) * size.equations * kDouble;
   size.resultantBytes = size.resultPoints * size.cases * 6.0 * kDouble;
+  // Above a size the unit loads' resultants are kept in a scratch file, not in memory.
+  if (plan.live && FE_Analysis::resultantsInScratch(size.resultPoints, influenceCases)) {
+    size.scratchBytes = size.resultPoints * influenceCases * 6.0 * kDouble;
+    size.resultantBytes -= size.scratchBytes;
+  }
   // The live loads keep a result point's six influence lines and their positions while its
   // vehicles are searched, and let them go when its searches end: with worker threads, one point
   // per worker, or the bents' column ends, held together while the reactions are searched; on a
@@ -266,8 +271,22 @@ void SplineModel::checkAnalysisSize(const LoadPlan& plan) const {
   const AnalysisSize size = estimateAnalysisSize(plan);
   const double total = size.totalBytes();
   const double limit = getAnalysisByteLimit();
-  if (total <= limit) return;
   auto megabytes = [](double bytes) { return formatReal(bytes / 1048576.0, 0) + " MB"; };
+  if (size.scratchBytes > 0.0) {
+    // The scratch file takes its whole size at once; a disk it would fill is refused as memory is.
+    // A file many times the memory allowed would be read back from the disk, point after point,
+    // not from the page cache.
+    const double free = FE_ResultScratch::freeBytes();
+    const double allowed = free >= 0.0 ? std::min(free, kScratchShare * limit) : kScratchShare * limit;
+    if (size.scratchBytes > allowed)
+      refuse("The analysis would keep " + megabytes(size.scratchBytes) + " of results at " +
+             formatReal(size.resultPoints, 0) + " result points in a scratch file in " +
+             FE_ResultScratch::directory() + ", more than the " + megabytes(allowed) +
+             " it allows there. Reduce the even result points (\"EvenResults\") or the even nodes (\"EvenNodes\") of "
+             "the spans and columns, or increase the influence step (\"InfluenceStep\" of the analysis "
+             "settings).");
+  }
+  if (total <= limit) return;
   refuse("The analysis would keep " + megabytes(total) + ", more than the " + megabytes(limit) +
          " it allows: " + megabytes(size.resultantBytes + size.lineCacheBytes) + " for the results at " +
          formatReal(size.resultPoints, 0) + " result points, " + megabytes(size.solutionBytes) +

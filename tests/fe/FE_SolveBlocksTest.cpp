@@ -4,10 +4,13 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -279,3 +282,150 @@ TEST(FE_SolveBlocks, CasesReadAtTheResultantsOnlyKeepNoRowsAndAnswerTheSame) {
 }
 
 }  // namespace
+
+namespace {
+
+// A directory of the test's own as TMPDIR for as long as it lives, removed with what it holds.
+struct OwnTempDir {
+  std::string path;
+  std::string previous;
+  bool hadPrevious = false;
+  OwnTempDir() {
+    char name[] = "/tmp/fe-scratch-test-XXXXXX";
+    path = mkdtemp(name) ? name : "";
+    if (const char* p = std::getenv("TMPDIR")) {
+      previous = p;
+      hadPrevious = true;
+    }
+    setenv("TMPDIR", path.c_str(), 1);
+  }
+  ~OwnTempDir() {
+    if (hadPrevious)
+      setenv("TMPDIR", previous.c_str(), 1);
+    else
+      unsetenv("TMPDIR");
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+  bool empty() const { return std::filesystem::is_empty(path); }
+};
+
+}  // namespace
+
+// The unit loads' resultants in a scratch file rather than memory: every reading of them (a
+// case, a range across the file's edges, every case, the printout) the same bit for bit, for
+// ranges of cases with kept cases on neither, one or both sides; the memory kept is only the
+// other cases'; the file has no name in the directory.
+TEST(FE_SolveBlocks, ResultantsInAScratchFileReadTheSameAsInMemory) {
+  struct Range {
+    int first;
+    int count;
+  };
+  OwnTempDir dir;
+  ASSERT_FALSE(dir.path.empty());
+  for (const int threads : {1, 4})
+    for (const Range range : {Range{0, kUnitLoads}, Range{1, kUnitLoads - 1}, Range{10, 50}}) {
+      SCOPED_TRACE("threads " + std::to_string(threads) + ", cases " + std::to_string(range.first) + " to " +
+                   std::to_string(range.first + range.count - 1));
+      WalkingLoads every(3, threads);
+      WalkingLoads memory(3, threads);
+      WalkingLoads scratch(3, threads);
+      memory.fe.setCasesReadAtResultants(range.first, range.count);
+      scratch.fe.setCasesReadAtResultants(range.first, range.count);
+      scratch.fe.setResultantMemoryBytes(0);
+      every.fe.analyze();
+      memory.fe.analyze();
+      scratch.fe.analyze();
+      EXPECT_TRUE(dir.empty());
+      const int cases = kUnitLoads + 1;
+      std::size_t points = 0;
+      for (int m = 0; m < 3; ++m)
+        for (std::size_t k = 0; k < scratch.points.size(); ++k, ++points) {
+          SCOPED_TRACE("member " + std::to_string(m) + " point " + std::to_string(k));
+          const FE_Matrix& expected = every.resultsAt(m, static_cast<int>(k));
+          ASSERT_EQ(expected.getRows(), cases);
+          // Without a limit of its own the small model keeps them in memory.
+          EXPECT_EQ(memory.resultsAt(m, static_cast<int>(k)).getRows(), cases);
+          const FE_ElementResultant& request = *scratch.fe.getResult().getElementResultants()[m];
+          const FE_ResultPoint* point = request.getPoints()[k].get();
+          EXPECT_EQ(point->getResults().getRows(), cases - range.count);
+          EXPECT_EQ(point->getNumLoadCases(), cases);
+          const FE_Matrix all = point->allResults();
+          ASSERT_EQ(all.getRows(), cases);
+          EXPECT_EQ(std::memcmp(all.data(), expected.data(), expected.byteSize()), 0);
+          // A range from before the file's cases to past them, and one past the last case.
+          const int from = std::max(0, range.first - 2);
+          std::vector<double> read(6 * (cases + 3 - from), -7.0);
+          request.getResultants(point, from, cases + 3 - from, read.data());
+          EXPECT_EQ(std::memcmp(read.data(), expected[from], sizeof(double) * 6 * (cases - from)), 0);
+          EXPECT_EQ(read.back(), -7.0);
+          for (const int lc : {0, range.first, range.first + range.count - 1, range.first + range.count, cases - 1}) {
+            double six[6] = {};
+            request.getResultant(point, lc, six);
+            EXPECT_EQ(std::memcmp(six, expected[lc], sizeof six), 0) << "case " << lc;
+          }
+        }
+      std::ostringstream printedEvery, printedScratch;
+      every.fe.printResults(printedEvery);
+      scratch.fe.printResults(printedScratch);
+      EXPECT_EQ(printedScratch.str(), printedEvery.str());
+      // What memory no longer holds: each point's rows of the file's cases.
+      EXPECT_EQ(memory.fe.keptBytes() - scratch.fe.keptBytes(), points * range.count * 6 * sizeof(double));
+    }
+  EXPECT_TRUE(dir.empty());
+}
+
+// Nowhere to put the scratch file: the analysis says so and leaves no results to read; a run
+// stopped halfway leaves none either.
+TEST(FE_SolveBlocks, AScratchFileThatCannotBeMadeOrARunStoppedLeavesNoResults) {
+  {
+    OwnTempDir dir;
+    const std::string missing = dir.path + "/not-there";
+    setenv("TMPDIR", missing.c_str(), 1);
+    WalkingLoads w(3, 2);
+    w.fe.setCasesReadAtResultants(0, kUnitLoads);
+    w.fe.setResultantMemoryBytes(0);
+    try {
+      w.fe.analyze();
+      ADD_FAILURE() << "analysed without its scratch file";
+    } catch (const FE_Error& e) {
+      EXPECT_NE(std::string(e.what()).find("scratch file in " + missing), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(w.fe.getResult().getNumLoadCases(), 0);
+    EXPECT_EQ(w.resultsAt(1, 2).getRows(), 0);
+    EXPECT_EQ(w.fe.getResult().getElementResultants()[1]->getPoints()[2]->getNumLoadCases(), 0);
+  }
+  OwnTempDir dir;
+  WalkingLoads w(3, 2);
+  w.fe.setCasesReadAtResultants(0, kUnitLoads);
+  w.fe.setResultantMemoryBytes(0);
+  w.fe.setSolveMonitor([] { return false; });
+  EXPECT_THROW(w.fe.analyze(), FE_Cancelled);
+  for (int m = 0; m < 3; ++m)
+    for (const auto& point : w.fe.getResult().getElementResultants()[m]->getPoints())
+      EXPECT_EQ(point->getNumLoadCases(), 0);
+  EXPECT_TRUE(dir.empty());
+}
+
+// The file on its own: a point's rows where they were written, next to its neighbours', and
+// rows outside its cases or points refused.
+TEST(FE_ResultScratch, KeepsEachPointsRowsApartAndRefusesRowsOutsideIt) {
+  OwnTempDir dir;
+  FE_ResultScratch scratch(3, 5, 4);
+  for (int p = 0; p < 3; ++p)
+    for (int lc = 5; lc < 9; ++lc) {
+      double six[6];
+      for (int c = 0; c < 6; ++c) six[c] = 100.0 * p + 10.0 * lc + c + 0.25;
+      scratch.write(p, lc, 1, six);
+    }
+  std::vector<double> rows(6 * 3);
+  scratch.read(1, 6, 3, rows.data());
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < 6; ++c) EXPECT_EQ(rows[6 * r + c], 100.0 + 10.0 * (6 + r) + c + 0.25);
+  EXPECT_TRUE(scratch.holds(5));
+  EXPECT_FALSE(scratch.holds(9));
+  EXPECT_THROW(scratch.read(3, 5, 1, rows.data()), FE_Error);
+  EXPECT_THROW(scratch.read(0, 4, 1, rows.data()), FE_Error);
+  EXPECT_THROW(scratch.write(0, 8, 2, rows.data()), FE_Error);
+  EXPECT_TRUE(dir.empty());
+}

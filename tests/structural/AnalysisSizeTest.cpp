@@ -141,3 +141,42 @@ TEST_F(AnalysisSizeTest, AStoppedSolveReturnsWithNothingSolvedAndNoResultsToRead
   EXPECT_FALSE(pump.steps.empty());
   for (const std::string& line : pump.steps) EXPECT_EQ(line.find("Solved "), std::string::npos) << line;
 }
+
+// Many points and unit loads: the unit loads' resultants are counted where they are kept, in the
+// scratch file, and only the other cases' in memory; a scratch file beyond what is allowed there
+// is refused before anything is solved, as memory is.
+TEST_F(AnalysisSizeTest, TheUnitLoadsResultantsOfALargeAnalysisCountInTheScratchFile) {
+  setLiveLoad(true);
+  manager_->getAppSettings()->setInfluenceStep(0.01);
+  auto modelWith = [&](int perSpan) {
+    FrameInput in = input(true);
+    for (SpanInput& span : in.spans) {
+      span.resultPoints.clear();
+      for (int k = 0; k < perSpan; ++k) span.resultPoints.push_back({100.0 * k / (perSpan - 1), 0});
+    }
+    auto model = std::make_unique<SplineModel>(std::make_unique<CountingDriver>());
+    model->buildModel(in, sources());
+    return model;
+  };
+  constexpr double kSix = 6.0 * sizeof(double);
+  const SplineModel::AnalysisSize small = modelWith(2)->estimateAnalysisSize();
+  EXPECT_EQ(small.scratchBytes, 0.0);
+  EXPECT_DOUBLE_EQ(small.resultantBytes, small.resultPoints * small.cases * kSix);
+
+  auto model = modelWith(200);
+  const SplineModel::AnalysisSize large = model->estimateAnalysisSize();
+  ASSERT_GT(large.scratchBytes, static_cast<double>(FE_Analysis::kResultantMemoryBytes));
+  const double unitLoads = large.scratchBytes / (large.resultPoints * kSix);
+  EXPECT_GT(unitLoads, 10000.0);
+  EXPECT_LT(unitLoads, large.cases);
+  EXPECT_DOUBLE_EQ(large.resultantBytes, large.resultPoints * (large.cases - unitLoads) * kSix);
+  EXPECT_EQ(large.totalBytes(), large.solutionBytes + large.resultantBytes + large.lineCacheBytes + large.factorBytes);
+
+  // Memory enough, but a file more than four times it.
+  model->setAnalysisByteLimit(std::max(large.totalBytes(), large.scratchBytes / 5.0));
+  const std::string error = errorOf([&] { model->solve(); });
+  EXPECT_NE(error.find("in a scratch file in " + FE_ResultScratch::directory()), std::string::npos) << error;
+  EXPECT_NE(error.find("\"EvenResults\""), std::string::npos) << error;
+  EXPECT_NE(error.find(formatReal(large.resultPoints, 0) + " result points"), std::string::npos) << error;
+  EXPECT_TRUE(model->getAnalysis().getLoadCases().empty());
+}
