@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 
@@ -32,7 +33,11 @@ std::string scratchDirectory() {
 
 std::string FE_ResultScratch::directory() {
   const char* dir = std::getenv("TMPDIR");
-  return dir && *dir ? std::string(dir) : std::string("/tmp");
+  if (dir && *dir) return std::string(dir);
+  // /tmp is often a memory file system; the place meant for large temporary files is on disk.
+  struct stat info {};
+  if (::stat("/var/tmp", &info) == 0 && S_ISDIR(info.st_mode)) return std::string("/var/tmp");
+  return std::string("/tmp");
 }
 
 double FE_ResultScratch::freeBytes() {

@@ -21,7 +21,7 @@ class FE_ResultScratch {
  public:
   // In directory().
   FE_ResultScratch(int points, int first, int count);
-  // TMPDIR, else the system's temporary directory.
+  // TMPDIR, else /var/tmp (on disk where /tmp may be held in memory), else /tmp.
   static std::string directory();
   // The bytes a file there may still take (negative when that cannot be told).
   static double freeBytes();
