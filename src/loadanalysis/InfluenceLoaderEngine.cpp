@@ -63,7 +63,7 @@ void InfluenceLoaderEngine::setSupportPositions(const std::vector<double>& posit
     maskedHalfWidth_ = std::numeric_limits<double>::quiet_NaN();
     otherWeighting_.maskedHalfWidth = std::numeric_limits<double>::quiet_NaN();
     for (Selection& kept : selections_) {
-      kept.maskedHalfWidth = std::numeric_limits<double>::quiet_NaN();
+      kept.reads.maskedHalfWidth = std::numeric_limits<double>::quiet_NaN();
       kept.other.maskedHalfWidth = std::numeric_limits<double>::quiet_NaN();
     }
   }
@@ -264,7 +264,6 @@ void InfluenceLoaderEngine::viewSelection(bool view) {
 }
 
 void InfluenceLoaderEngine::swapSelection(Selection& s) {
-  selectedWeights_.swap(s.weights);
   ownSelectedPositions_.swap(s.positions);
   ownSelectedOrdinates_.swap(s.ordinates);
   std::swap(selectionViewsLine_, s.viewsLine);
@@ -272,16 +271,7 @@ void InfluenceLoaderEngine::swapSelection(Selection& s) {
   laneSum_.regionStarts.swap(s.laneSum.regionStarts);
   laneSum_.regionEnds.swap(s.laneSum.regionEnds);
   std::swap(laneSummed_, s.laneSummed);
-  nodes_.swap(s.nodes);
-  cellStarts_.swap(s.cellStarts);
-  std::swap(cellOrigin_, s.cellOrigin);
-  std::swap(cellsPerLength_, s.cellsPerLength);
-  zeroRuns_.swap(s.zeroRuns);
-  jumpNodes_.swap(s.jumpNodes);
-  std::swap(maxSlope_, s.maxSlope);
-  std::swap(maxStep_, s.maxStep);
-  std::swap(weightsMasked_, s.weightsMasked);
-  std::swap(maskedHalfWidth_, s.maskedHalfWidth);
+  swapWeighting(s.reads);
   std::swap(otherWeighting_, s.other);
 }
 

@@ -359,22 +359,13 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     bool valid = false;
     int component = 0;
     int mode = 0;
-    std::vector<double> weights;
     std::vector<double> positions;
     std::vector<double> ordinates;
     bool viewsLine = false;
     LaneSum laneSum;
     bool laneSummed = false;
-    std::vector<Node> nodes;
-    std::vector<int> cellStarts;
-    double cellOrigin = 0.0;
-    double cellsPerLength = 0.0;
-    std::vector<ZeroRun> zeroRuns;
-    std::vector<std::size_t> jumpNodes;
-    double maxSlope = 0.0;
-    double maxStep = 0.0;
-    bool weightsMasked = false;
-    double maskedHalfWidth = 0.0;
+    // Its weighting in use when it was set aside (valid unused), and the other one.
+    Weighting reads;
     Weighting other;
   };
   // Exchanges the current selection with the one kept in s.
