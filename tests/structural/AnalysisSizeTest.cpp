@@ -40,7 +40,20 @@ class CancellingPump : public MessagePump {
 
 }  // namespace
 
-class AnalysisSizeTest : public LoadModelTest {};
+class AnalysisSizeTest : public LoadModelTest {
+ protected:
+  // The test bridge with perSpan result points evenly along every span.
+  std::unique_ptr<SplineModel> modelWith(int perSpan) {
+    FrameInput in = input(true);
+    for (SpanInput& span : in.spans) {
+      span.resultPoints.clear();
+      for (int k = 0; k < perSpan; ++k) span.resultPoints.push_back({100.0 * k / (perSpan - 1), 0});
+    }
+    auto model = std::make_unique<SplineModel>(std::make_unique<CountingDriver>());
+    model->buildModel(in, sources());
+    return model;
+  }
+};
 
 TEST_F(AnalysisSizeTest, TheSolutionCountsOnceTheLinesOfThePointsSearchedCountAndTheLimitIsTheModelsOwn) {
   setLiveLoad(true);
@@ -84,16 +97,7 @@ TEST_F(AnalysisSizeTest, TheLinesCountOnlyThePointsSearchedAtOnce) {
   const unsigned workers = OrderedWorkQueue::defaultWorkerCount();
   if (workers == 0) GTEST_SKIP() << "on a single thread every point's lines stay until the stage ends";
   setLiveLoad(true);
-  auto sizeWith = [&](int perSpan) {
-    FrameInput in = input(true);
-    for (SpanInput& span : in.spans) {
-      span.resultPoints.clear();
-      for (int k = 0; k < perSpan; ++k) span.resultPoints.push_back({100.0 * k / (perSpan - 1), 0});
-    }
-    auto model = std::make_unique<SplineModel>(std::make_unique<CountingDriver>());
-    model->buildModel(in, sources());
-    return model->estimateAnalysisSize();
-  };
+  auto sizeWith = [&](int perSpan) { return modelWith(perSpan)->estimateAnalysisSize(); };
   const SplineModel::AnalysisSize few = sizeWith(2);
   const SplineModel::AnalysisSize many = sizeWith(2 * static_cast<int>(workers) + 3);
   const SplineModel::AnalysisSize more = sizeWith(4 * static_cast<int>(workers) + 3);
@@ -148,16 +152,6 @@ TEST_F(AnalysisSizeTest, AStoppedSolveReturnsWithNothingSolvedAndNoResultsToRead
 TEST_F(AnalysisSizeTest, TheUnitLoadsResultantsOfALargeAnalysisCountInTheScratchFile) {
   setLiveLoad(true);
   manager_->getAppSettings()->setInfluenceStep(0.01);
-  auto modelWith = [&](int perSpan) {
-    FrameInput in = input(true);
-    for (SpanInput& span : in.spans) {
-      span.resultPoints.clear();
-      for (int k = 0; k < perSpan; ++k) span.resultPoints.push_back({100.0 * k / (perSpan - 1), 0});
-    }
-    auto model = std::make_unique<SplineModel>(std::make_unique<CountingDriver>());
-    model->buildModel(in, sources());
-    return model;
-  };
   constexpr double kSix = 6.0 * sizeof(double);
   const SplineModel::AnalysisSize small = modelWith(2)->estimateAnalysisSize();
   EXPECT_EQ(small.scratchBytes, 0.0);
