@@ -54,6 +54,12 @@ function(orvale_unity_batches target folder)
   endif()
   set_target_properties(${target} PROPERTIES
     UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ORVALE_UNITY_BATCH_SIZE})
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # A type of a file's anonymous namespace used by a class of that file (a fixture as the base
+    # of its tests, a job's record), which GCC lets pass in the file it compiles but reports once
+    # that file is included into a batch.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
   set(alone ${ARGN})
   if(alone)
     list(TRANSFORM alone PREPEND "${folder}/")
@@ -137,11 +143,6 @@ function(orvale_add_tests folder)
   endif()
   orvale_build_cheaply(${target} ${cheaply})
   orvale_unity_batches(${target} "${CMAKE_SOURCE_DIR}/tests/${folder}" ${ORVALE_UNITY_SKIP_tests_${folder}})
-  if(ORVALE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # A fixture in an anonymous namespace is the base of its tests' classes, which GCC lets pass in
-    # the file it compiles but reports once that file is included into a batch.
-    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
-  endif()
   # The shared fixtures the folders' CMake list adds later build on their own in every program.
   file(GLOB support CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/support/*.cpp")
   if(support)

@@ -12,8 +12,6 @@ build_dir="${ORVALE_BUILD_DIR:-build}-asan"
 folders=(core units geometry graphics fe sections model spec formulas loads loadanalysis structural prestress checks report reportgen graphs exchange root)
 targets=(fuzz_seed_runners)
 for f in "${folders[@]}"; do targets+=("test_$f"); done
-# The loads folder has a second program: its tests that read whole documents through the root.
-targets+=(test_loaddocuments)
 labels="^($(IFS='|'; echo "${folders[*]}")|fuzz)\$"
 
 generator=()

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "LoadAnalysisFakes.h"
+#include "loads/LoadAnalysisFakes.h"
 #include "core/AppManager.h"
 #include "core/MessagePump.h"
 #include "loads/LoadManager.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ActiveLoadFixture.h"
-#include "LoadAnalysisFakes.h"
+#include "loads/ActiveLoadFixture.h"
+#include "loads/LoadAnalysisFakes.h"
 #include "core/DataTransport.h"
 #include "core/ResultRouter.h"
 #include "loadanalysis/UnfactoredReac.h"
