@@ -13,7 +13,11 @@
 #include "loads/LoadFactors.h"
 #include "loads/LoadManager.h"
 #include "root/DocumentFile.h"
+#include "spec/Specification.h"
+#include "support/ModelEnvironment.h"
 #include "support/TempFiles.h"
+
+class LiveLoadVehicle;
 
 namespace load_document {
 
@@ -77,3 +81,30 @@ inline std::string replaceElement(std::string document, const std::string& eleme
 }
 
 }  // namespace load_document
+
+// A document of the program's own parts, with the load manager and its vehicles at hand.
+class LoadDocumentTest : public ModelTest {
+ public:
+  AppManager& app() { return environment().manager(); }
+  LoadManager& loads() { return *app().getLoadManager(); }
+  Specification& spec() { return *app().getSpecification(); }
+
+  // A new document in US units under that specification.
+  void newDocument(SpecKind kind) {
+    use(ModelEnvironment::kUS, kind);
+    app().reset();
+  }
+
+  std::vector<LiveLoadVehicle*> vehicles() {
+    std::vector<LiveLoadVehicle*> list;
+    std::vector<int> flags;
+    loads().getVehicles(list, flags);
+    return list;
+  }
+  std::vector<int> vehicleFlags() {
+    std::vector<LiveLoadVehicle*> list;
+    std::vector<int> flags;
+    loads().getVehicles(list, flags);
+    return flags;
+  }
+};

@@ -51,17 +51,10 @@ std::string values(const std::string& list) {
   return out;
 }
 
-class LoadFactorStorageTest : public ModelTest {
+class LoadFactorStorageTest : public LoadDocumentTest {
  public:
   // Public for the edits of the case tables.
-  AppManager& app() { return environment().manager(); }
-  LoadManager& loads() { return *app().getLoadManager(); }
   LoadFactors& factors() { return *loads().getLoadFactors(); }
-
-  void newDocument(SpecKind kind) {
-    use(ModelEnvironment::kUS, kind);
-    app().reset();
-  }
 
   // One user vehicle and one user load set, with their rows in the table.
   void addUserLoads() {

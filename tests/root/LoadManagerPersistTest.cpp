@@ -35,29 +35,8 @@ using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-class LoadManagerPersistTest : public ModelTest {
+class LoadManagerPersistTest : public LoadDocumentTest {
  protected:
-  AppManager& app() { return environment().manager(); }
-  LoadManager& loads() { return *app().getLoadManager(); }
-  Specification& spec() { return *app().getSpecification(); }
-
-  void newDocument(SpecKind kind) {
-    use(ModelEnvironment::kUS, kind);
-    app().reset();
-  }
-
-  std::vector<LiveLoadVehicle*> vehicles() {
-    std::vector<LiveLoadVehicle*> list;
-    std::vector<int> flags;
-    loads().getVehicles(list, flags);
-    return list;
-  }
-  std::vector<int> vehicleFlags() {
-    std::vector<LiveLoadVehicle*> list;
-    std::vector<int> flags;
-    loads().getVehicles(list, flags);
-    return flags;
-  }
 
   // Every stored field of the manager away from its default; the load-factor table keeps its
   // user rows in step with the vehicles and user load sets, as the dialogs do.

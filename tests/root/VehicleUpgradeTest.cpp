@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "LoadDocumentSupport.h"
 #include "core/PersistenceException.h"
 #include "loads/LoadManager.h"
 #include "root/DocumentFile.h"
@@ -44,7 +45,7 @@ const char* const kLongDecks[] = {"DV P13 Long Deck", "DV P11 Long Deck", "DV P9
 using Entry = std::pair<std::string, bool>;
 using Entries = std::vector<Entry>;
 
-class VehicleUpgradeTest : public ModelTest {
+class VehicleUpgradeTest : public LoadDocumentTest {
  protected:
   // A new document of the code in US units, its libraries holding that code's objects only.
   void newDocument(int type) {
@@ -59,20 +60,6 @@ class VehicleUpgradeTest : public ModelTest {
   }
   void TearDown() override { environment().setFileVersion(""); }
 
-  Specification& spec() { return *environment().manager().getSpecification(); }
-  LoadManager& loads() { return *environment().manager().getLoadManager(); }
-  std::vector<LiveLoadVehicle*> vehicles() {
-    std::vector<LiveLoadVehicle*> list;
-    std::vector<int> flags;
-    loads().getVehicles(list, flags);
-    return list;
-  }
-  std::vector<int> flags() {
-    std::vector<LiveLoadVehicle*> list;
-    std::vector<int> active;
-    loads().getVehicles(list, active);
-    return active;
-  }
   LiveLoadVehicle& vehicle(int index) { return *vehicles().at(static_cast<std::size_t>(index)); }
 
   // The library's truck of the name, or one of the test's: the upgrade compares names only.
@@ -94,7 +81,7 @@ class VehicleUpgradeTest : public ModelTest {
   // Appends a copy of the vehicle as a user vehicle; returns its index.
   int addUserVehicle(const LiveLoadVehicle& added, bool active = true) {
     std::vector<LiveLoadVehicle*> list = vehicles();
-    std::vector<int> activeFlags = flags();
+    std::vector<int> activeFlags = vehicleFlags();
     LiveLoadVehicle copy(added);
     list.push_back(&copy);
     activeFlags.push_back(active ? 1 : 0);
@@ -183,7 +170,7 @@ TEST_F(VehicleUpgradeTest, OldLRFDPermitVehicles) {
       index = addUserVehicle("LRFD Permit Vehicle", "PERMIT", c.entries);
     else
       fill(vehicle(index), c.entries);
-    const std::vector<int> before = flags();
+    const std::vector<int> before = vehicleFlags();
 
     upgrade(c.version);
     if (c.expected.empty())
@@ -191,7 +178,7 @@ TEST_F(VehicleUpgradeTest, OldLRFDPermitVehicles) {
     else
       EXPECT_EQ(summary(vehicle(index)), c.expected);
     EXPECT_EQ(pump.all, c.notice ? std::vector<std::string>{kRepaired} : std::vector<std::string>{});
-    EXPECT_EQ(flags(), before);
+    EXPECT_EQ(vehicleFlags(), before);
     EXPECT_EQ(loads().getNumSpecVehicles(), 3);
   }
 }
@@ -209,7 +196,7 @@ TEST_F(VehicleUpgradeTest, VehiclesWithoutTruckAndLaneGetTheLongDeckTruckAndOneN
     const int noEntries = addUserVehicle("No entries", "FATIGUE", {}, false);
     const int kept =
         addUserVehicle("Kept", "DESIGN", {{"", false}, {"HL-93 Design Truck", false}, {"", false}});
-    const std::vector<int> before = flags();
+    const std::vector<int> before = vehicleFlags();
 
     environment().setFileVersion(version);
     environment().manager().afterLoad();
@@ -224,7 +211,7 @@ TEST_F(VehicleUpgradeTest, VehiclesWithoutTruckAndLaneGetTheLongDeckTruckAndOneN
                                   : Entries{{"", false}, {"HL-93 Design Truck", false}, {"", false}};
     EXPECT_EQ(summary(vehicle(kept)), keptAfter);
     EXPECT_EQ(pump.all, old ? std::vector<std::string>{kRepaired} : std::vector<std::string>{});
-    EXPECT_EQ(flags(), before);
+    EXPECT_EQ(vehicleFlags(), before);
     EXPECT_EQ(loads().getNumSpecVehicles(), 3);
   }
 }
@@ -246,7 +233,7 @@ TEST_F(VehicleUpgradeTest, AnLFDVehicleLeftEmptyIsMadeInactive) {
     const int first = addUserVehicle("First", "PERMIT", c.entries);
     const int kept = addUserVehicle("Kept", "DESIGN", {{"HS 20-44", false}});
     const int second = addUserVehicle("Second", "PERMIT", c.entries);
-    std::vector<int> expectedFlags = flags();
+    std::vector<int> expectedFlags = vehicleFlags();
     expectedFlags[static_cast<std::size_t>(first)] = 0;
     expectedFlags[static_cast<std::size_t>(second)] = 0;
 
@@ -254,7 +241,7 @@ TEST_F(VehicleUpgradeTest, AnLFDVehicleLeftEmptyIsMadeInactive) {
     EXPECT_EQ(vehicle(first).getNumEnvelopeVehicles(), 0);
     EXPECT_EQ(vehicle(second).getNumEnvelopeVehicles(), 0);
     EXPECT_EQ(summary(vehicle(kept)), (Entries{{"HS 20-44", false}}));
-    EXPECT_EQ(flags(), expectedFlags);
+    EXPECT_EQ(vehicleFlags(), expectedFlags);
     EXPECT_EQ(pump.all, std::vector<std::string>{kMadeInactive});
     EXPECT_EQ(vehicles().size(), 5u);
   }
@@ -525,7 +512,7 @@ class VehicleUpgradeDocumentTest : public VehicleUpgradeTest {
   // Everything a vehicle list says, one text per vehicle.
   std::vector<std::string> snapshot() {
     std::vector<std::string> texts;
-    const std::vector<int> active = flags();
+    const std::vector<int> active = vehicleFlags();
     int i = 0;
     for (const LiveLoadVehicle* v : vehicles()) {
       std::string text = v->getName() + "|" + v->getVehicleCategory() + "|" + std::to_string(active[i++]);
@@ -565,7 +552,7 @@ TEST_F(VehicleUpgradeDocumentTest, AnLRFDDocumentOf077IsRepairedAndSavesAndReloa
   open(data("upgrade-0.7.7-lrfd.orv"));
   ASSERT_EQ(vehicles().size(), 5u);
   EXPECT_EQ(loads().getNumSpecVehicles(), 3);
-  EXPECT_EQ(flags(), (std::vector<int>{1, 1, 1, 1, 1}));
+  EXPECT_EQ(vehicleFlags(), (std::vector<int>{1, 1, 1, 1, 1}));
 
   // The stored design truck and lane are the library's, refilled from the table.
   LongTruck* design = spec().findTruck("HL-93 Design Truck");
@@ -625,7 +612,7 @@ TEST_F(VehicleUpgradeDocumentTest, AnLFDDocumentOf077IsRepairedAndSavesAndReload
 
   // Its only entry was on a long-deck truck: empty, inactive, told so.
   EXPECT_EQ(vehicle(1).getNumEnvelopeVehicles(), 0);
-  EXPECT_EQ(flags(), (std::vector<int>{1, 0, 1}));
+  EXPECT_EQ(vehicleFlags(), (std::vector<int>{1, 0, 1}));
   EXPECT_EQ(count(kMadeInactive), 1);
   EXPECT_EQ(count(kRepaired), 0);
   EXPECT_EQ(count(kResetLoadFactors), 1);
@@ -656,7 +643,7 @@ TEST_F(VehicleUpgradeDocumentTest, EmptyVehiclesOfA079DocumentAreRepairedOnce) {
   expectReplacementEntry(vehicle(1));
   expectReplacementEntry(vehicle(2));
   EXPECT_EQ(summary(vehicle(3)), (Entries{{"HL-93 Design Truck", false}}));
-  EXPECT_EQ(flags(), (std::vector<int>{1, 1, 0, 1}));
+  EXPECT_EQ(vehicleFlags(), (std::vector<int>{1, 1, 0, 1}));
   EXPECT_EQ(pump.all, std::vector<std::string>{kRepaired});
 
   expectSavesAndReloads();

@@ -17,14 +17,7 @@
 
 namespace {
 
-std::string errorOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const MsgErrException& error) {
-    return error.getText();
-  }
-  return std::string();
-}
+using load_test::errorOf;
 
 // A sink on which Esc was pressed before the run.
 class CancellingPump : public MessagePump {

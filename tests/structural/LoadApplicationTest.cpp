@@ -18,15 +18,7 @@ namespace {
 
 using Ints = std::vector<int>;
 
-// The text of the error the call raises, or "" when it raises none.
-std::string errorOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const MsgErrException& error) {
-    return error.getText();
-  }
-  return std::string();
-}
+using load_test::errorOf;
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "core/AppManager.h"
 #include "core/AppSettings.h"
 #include "core/DocumentContext.h"
+#include "core/MessagePump.h"
 #include "loads/ActiveLoadFixture.h"
 #include "loads/AddedDeadLoad.h"
 #include "loads/BasicLoad.h"
@@ -49,6 +51,16 @@ class FakeTendons : public TendonLoadSource {
  private:
   ScopedDocumentContext context_;
 };
+
+// The text of the error the call raises, or "" when it raises none.
+inline std::string errorOf(const std::function<void()>& call) {
+  try {
+    call();
+  } catch (const MsgErrException& error) {
+    return error.getText();
+  }
+  return std::string();
+}
 
 inline constexpr double kSpan = 100.0;
 inline constexpr double kPinStiffness = 1.0e12;
