@@ -79,12 +79,16 @@ FE_ResultScratch::~FE_ResultScratch() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-void FE_ResultScratch::write(int point, int from, int cases, const double* values) const {
+off_t FE_ResultScratch::offsetOf(int point, int from, int cases) const {
   if (point < 0 || point >= points_ || from < first_ || cases < 0 || from + cases > first_ + count_)
     throw FE_Error("A result point's rows lie outside its scratch file");
+  return (static_cast<off_t>(point) * count_ + (from - first_)) * static_cast<off_t>(kRowBytes);
+}
+
+void FE_ResultScratch::write(int point, int from, int cases, const double* values) const {
   auto* bytes = reinterpret_cast<const char*>(values);
   std::size_t left = static_cast<std::size_t>(cases) * kRowBytes;
-  off_t at = (static_cast<off_t>(point) * count_ + (from - first_)) * static_cast<off_t>(kRowBytes);
+  off_t at = offsetOf(point, from, cases);
   while (left > 0) {
     const ssize_t done = ::pwrite(fd_, bytes, left, at);
     if (done < 0 && errno == EINTR) continue;
@@ -96,11 +100,9 @@ void FE_ResultScratch::write(int point, int from, int cases, const double* value
 }
 
 void FE_ResultScratch::read(int point, int from, int cases, double* values) const {
-  if (point < 0 || point >= points_ || from < first_ || cases < 0 || from + cases > first_ + count_)
-    throw FE_Error("A result point's rows lie outside its scratch file");
   auto* bytes = reinterpret_cast<char*>(values);
   std::size_t left = static_cast<std::size_t>(cases) * kRowBytes;
-  off_t at = (static_cast<off_t>(point) * count_ + (from - first_)) * static_cast<off_t>(kRowBytes);
+  off_t at = offsetOf(point, from, cases);
   while (left > 0) {
     const ssize_t done = ::pread(fd_, bytes, left, at);
     if (done < 0 && errno == EINTR) continue;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
 #include <iosfwd>
 #include <memory>
@@ -37,6 +39,9 @@ class FE_ResultScratch {
   void read(int point, int from, int cases, double* values) const;
 
  private:
+  // Where the rows [from, from + cases) of the point begin; FE_Error when they lie outside.
+  off_t offsetOf(int point, int from, int cases) const;
+
   int fd_ = -1;
   int points_ = 0;
   int first_ = 0;
