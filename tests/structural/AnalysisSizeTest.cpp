@@ -110,6 +110,50 @@ TEST_F(AnalysisSizeTest, TheLinesCountOnlyThePointsSearchedAtOnce) {
   EXPECT_DOUBLE_EQ(pointsHeld(more), w);
 }
 
+// The bents' reactions are searched bent by bent: a worker holds the lines of both ends of the
+// bent's columns, and the set the engine sums an end's columns into, and lets them go with the
+// bent. What is counted follows the columns of one bent, not every column end of the bridge.
+TEST_F(AnalysisSizeTest, ABentsLinesCountBothEndsOfItsColumnsAndTheirSum) {
+  setLiveLoad(true);
+  Column more[4];
+  // The test bridge with two result points per span and a bent of `columns` columns, each with a
+  // result point at either end when `withPoints`.
+  auto sizeWith = [&](int columns, bool withPoints) {
+    FrameInput in = input(true);
+    for (SpanInput& span : in.spans) span.resultPoints = {{0.0, 0}, {100.0, 0}};
+    SubstructureInput& bent = in.substructures.back();
+    for (int k = 1; k < columns; ++k) {
+      ColumnInput column = bent.columns.front();
+      column.name = "Column " + std::to_string(k + 1);
+      column.member = &more[k - 1];
+      bent.columns.push_back(column);
+    }
+    for (ColumnInput& column : bent.columns)
+      column.resultPoints = withPoints ? std::vector<ResultStation>{{0.0, 0}, {19.0, 0}} : std::vector<ResultStation>{};
+    SplineModel model(std::make_unique<CountingDriver>());
+    model.buildModel(in, sources());
+    return model.estimateAnalysisSize();
+  };
+  const double w = static_cast<double>(OrderedWorkQueue::defaultWorkerCount());
+  // Lines of the span points only: one set per point held.
+  const SplineModel::AnalysisSize spansOnly = sizeWith(1, false);
+  ASSERT_EQ(spansOnly.resultPoints, 4.0);
+  const double spanSets = w > 0.0 ? std::min(4.0, w) : 4.0;
+  const double perSet = spansOnly.lineCacheBytes / spanSets;
+  const auto setsHeld = [&](const SplineModel::AnalysisSize& size) { return size.lineCacheBytes / perSet; };
+
+  // One column: its two ends, nothing summed.
+  const SplineModel::AnalysisSize one = sizeWith(1, true);
+  ASSERT_EQ(one.resultPoints, 6.0);
+  EXPECT_DOUBLE_EQ(setsHeld(one), w > 0.0 ? std::max(std::min(6.0, w), 2.0) : 6.0);
+  // Five columns: ten ends and the sum of one end, held by the one worker on the bent.
+  const SplineModel::AnalysisSize five = sizeWith(5, true);
+  ASSERT_EQ(five.resultPoints, 14.0);
+  EXPECT_DOUBLE_EQ(setsHeld(five), w > 0.0 ? std::max(std::min(14.0, w), 11.0) : 15.0);
+  // Columns without result points have no ends to search.
+  EXPECT_DOUBLE_EQ(setsHeld(sizeWith(5, false)), spanSets);
+}
+
 TEST_F(AnalysisSizeTest, WithoutALimitOfItsOwnTheModelTakesAShareOfTheMachinesMemory) {
   auto model = build();
   const double machine = SplineModel::machineAnalysisBytes();
