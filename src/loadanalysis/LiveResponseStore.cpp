@@ -15,9 +15,17 @@ LiveResponseStore::Slice LiveResponseStore::keep(std::vector<T>& pool,
   // Equal means equal bytes: a list read back must be the list added, bit for bit (0.0 and -0.0
   // are two lists).
   const std::size_t bytes = values.size() * sizeof(T);
-  std::uint64_t hash = 14695981039346656037ULL;
+  // Eight bytes at a time: the lists are hashed as often as they are searched for.
+  std::uint64_t hash = 14695981039346656037ULL ^ bytes;
   const auto* p = reinterpret_cast<const unsigned char*>(values.data());
-  for (std::size_t i = 0; i < bytes; ++i) hash = (hash ^ p[i]) * 1099511628211ULL;
+  std::size_t i = 0;
+  for (; i + 8 <= bytes; i += 8) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, p + i, 8);
+    hash = (hash ^ word) * 1099511628211ULL;
+    hash ^= hash >> 29;
+  }
+  for (; i < bytes; ++i) hash = (hash ^ p[i]) * 1099511628211ULL;
   const auto [first, last] = found.equal_range(hash);
   for (auto it = first; it != last; ++it) {
     const Slice slice = it->second;
