@@ -274,10 +274,8 @@ void UnfactLoadLive::prepare(const LiveInfluenceCache::Lines& lines) { prepareWi
 void UnfactLoadLive::prepareWith(const LiveInfluenceCache::Lines* lines) {
   const LoadManager* loads = documentContext().loadManager();
   BridgePoint* point = getPoint();
-  trucksWithImpact_.clear();
-  lanesWithImpact_.clear();
-  trucksWithoutImpact_.clear();
-  lanesWithoutImpact_.clear();
+  caseLists_.clear();
+  envelopes_.clear();
   plan_ = SearchPlan();
   progressText_.clear();
   progressSteps_ = 0;
@@ -304,10 +302,7 @@ void UnfactLoadLive::prepareWith(const LiveInfluenceCache::Lines* lines) {
   plan_.lines = lines != nullptr ? lines : &linesOf(cache_, point, plan_.fetched);
   impactFactor_ = plan_.vehicle != nullptr ? loads->getImpactFactor(*plan_.vehicle, *point) : 1.0;
 
-  trucksWithImpact_.resize(cases.size());
-  lanesWithImpact_.resize(cases.size());
-  trucksWithoutImpact_.resize(cases.size());
-  lanesWithoutImpact_.resize(cases.size());
+  caseLists_.assign(cases.size(), {kNoList, kNoList});
 
   plan_.progress = "Computing Live Load  (" + point->getDescription(true, true, true, 30) + "  " +
                    vehicleName(plan_.vehicle) + ")...";
@@ -402,11 +397,10 @@ void UnfactLoadLive::runSearch(InfluenceLoader& loader, bool alone) {
       if (bestLaneBare.lane != nullptr)
         lanesBare[p] = loader.loadLaneOnComponent(other, *bestLaneBare.lane, bestLaneBare);
     }
-    trucksWithImpact_[c] = std::move(trucks);
-    lanesWithImpact_[c] = std::move(lanes);
-    trucksWithoutImpact_[c] = std::move(trucksBare);
-    lanesWithoutImpact_[c] = std::move(lanesBare);
+    caseLists_[c] = {static_cast<std::uint32_t>(envelopes_.add(trucks, lanes)),
+                     static_cast<std::uint32_t>(envelopes_.add(trucksBare, lanesBare))};
   }
+  envelopes_.seal();
 }
 
 void UnfactLoadLive::getEnvelope(const LoadCase& loadCase, bool withImpact,
@@ -414,11 +408,14 @@ void UnfactLoadLive::getEnvelope(const LoadCase& loadCase, bool withImpact,
   const LoadManager* loads = documentContext().loadManager();
   if (loads == nullptr || getPoint() == nullptr) return;
   const int c = positionOf(loads->getLoadCasesAtPoint(*getPoint()), loadCase);
-  const auto& truckLists = withImpact ? trucksWithImpact_ : trucksWithoutImpact_;
-  const auto& laneLists = withImpact ? lanesWithImpact_ : lanesWithoutImpact_;
-  if (c < 0 || c >= static_cast<int>(truckLists.size())) return;
-  trucks = truckLists[static_cast<std::size_t>(c)];
-  lanes = laneLists[static_cast<std::size_t>(c)];
+  if (c < 0 || c >= static_cast<int>(caseLists_.size())) return;
+  const std::uint32_t list = caseLists_[static_cast<std::size_t>(c)][withImpact ? 0 : 1];
+  if (list == kNoList) {
+    trucks.clear();
+    lanes.clear();
+    return;
+  }
+  envelopes_.read(list, trucks, lanes);
 }
 
 void UnfactReacLive::compute() {
@@ -427,12 +424,27 @@ void UnfactReacLive::compute() {
   if (plan_.ready) search(*loads->getInfluenceLoader());
 }
 
-void UnfactReacLive::prepare() {
-  bottomResults_.clear();
-  topResults_.clear();
+void UnfactReacLive::prepare() { prepareWith(nullptr); }
+
+void UnfactReacLive::prepare(const EndLines& lines) { prepareWith(&lines); }
+
+UnfactReacLive::EndLines UnfactReacLive::fetchColumnEndLines() const {
+  EndLines lines;
+  const char* const ends[] = {"bot", "top"};
+  for (std::size_t end = 0; end < lines.size(); ++end)
+    for (BridgePoint* point : getColumnEndPoints(ends[end])) lines[end].push_back(LiveInfluenceCache::fetch(point));
+  return lines;
+}
+
+void UnfactReacLive::prepareWith(const EndLines* lines) {
+  bottomLists_.clear();
+  topLists_.clear();
+  responses_.clear();
   bottomControlling_.clear();
   topControlling_.clear();
   plan_ = SearchPlan();
+  progressText_.clear();
+  progressSteps_ = 0;
   const LoadManager* loads = documentContext().loadManager();
   if (loads == nullptr || loads->getInfluenceLoader() == nullptr) return;
   plan_.step = truckStep();
@@ -445,19 +457,29 @@ void UnfactReacLive::prepare() {
   const std::string bentName = getSubstructure() != nullptr ? getSubstructure()->getName() : std::string();
   plan_.progress =
       "Computing Live Load  (" + abbreviateText(bentName, 20, "beg") + "  " + vehicleName(plan_.vehicle) + ")...";
-  const char* const ends[] = {"bot", "top"};
-  for (int end = 0; end < 2; ++end) {
-    const std::vector<BridgePoint*> points = getColumnEndPoints(ends[end]);
-    // Without a cache the lines are held here, all of them before any is pointed at.
-    if (cache_ == nullptr)
-      for (BridgePoint* point : points) plan_.fetched[end].push_back(LiveInfluenceCache::fetch(point));
-    for (std::size_t i = 0; i < points.size(); ++i)
-      plan_.lines[end].push_back(cache_ != nullptr ? &cache_->linesAt(points[i]) : &plan_.fetched[end][i]);
+  // Without a cache or lines given, the lines are held here, all of them before any is pointed at.
+  if (lines == nullptr && cache_ == nullptr) {
+    plan_.fetched = fetchColumnEndLines();
+    lines = &plan_.fetched;
   }
+  const char* const ends[] = {"bot", "top"};
+  for (std::size_t end = 0; end < 2; ++end) {
+    if (lines != nullptr) {
+      for (const LiveInfluenceCache::Lines& held : (*lines)[end]) plan_.lines[end].push_back(&held);
+    } else {
+      for (BridgePoint* point : getColumnEndPoints(ends[end])) plan_.lines[end].push_back(&cache_->linesAt(point));
+    }
+  }
+  progressText_ = plan_.progress;
+  progressSteps_ = 2 * plan_.priorities.size();
   plan_.ready = true;
 }
 
-void UnfactReacLive::search(InfluenceLoader& loader) {
+void UnfactReacLive::search(InfluenceLoader& loader) { runSearch(loader, true); }
+
+void UnfactReacLive::searchQuietly(InfluenceLoader& loader) { runSearch(loader, false); }
+
+void UnfactReacLive::runSearch(InfluenceLoader& loader, bool report) {
   if (!plan_.ready) return;
   const PlanDropperOf<SearchPlan> dropPlan(plan_);
   const LiveLoadVehicle* vehicle = plan_.vehicle;
@@ -482,7 +504,7 @@ void UnfactReacLive::search(InfluenceLoader& loader) {
 
     LineSelection selection(loader);
     for (std::size_t c = 0; c < caseCount; ++c) {
-      advanceProgress(plan_.progress);
+      if (report) advanceProgress(plan_.progress);
       const std::vector<int>& priority = plan_.priorities[c];
       const std::vector<char>& signs = plan_.signs[c];
       if (priority.empty() || signs.empty()) continue;
@@ -511,13 +533,18 @@ void UnfactReacLive::search(InfluenceLoader& loader) {
         entries[static_cast<std::size_t>(e)].lanes[c] = std::move(lanes);
       }
     }
+    std::vector<std::vector<std::uint32_t>> lists(entries.size());
+    for (std::size_t e = 0; e < entries.size(); ++e)
+      for (std::size_t c = 0; c < caseCount; ++c)
+        lists[e].push_back(static_cast<std::uint32_t>(responses_.add(entries[e].trucks[c], entries[e].lanes[c])));
     if (endIndex == 0) {
-      bottomResults_ = std::move(entries);
+      bottomLists_ = std::move(lists);
       bottomControlling_ = std::move(controlling);
     } else {
-      topResults_ = std::move(entries);
+      topLists_ = std::move(lists);
       topControlling_ = std::move(controlling);
     }
+    responses_.seal();
   }
 }
 
@@ -535,16 +562,15 @@ void UnfactReacLive::getColumnReactions(const std::string& end, int entry, const
     lanes.assign(components, LaneResponse());
     return;
   }
-  const std::vector<LiveReacEntryResults>* results = nullptr;
+  const std::vector<std::vector<std::uint32_t>>* lists = nullptr;
   if (end == "bot")
-    results = &bottomResults_;
+    lists = &bottomLists_;
   else if (end == "top")
-    results = &topResults_;
-  if (results == nullptr || entry >= static_cast<int>(results->size())) return;
-  const LiveReacEntryResults& at = (*results)[static_cast<std::size_t>(entry)];
-  if (c >= static_cast<int>(at.trucks.size())) return;
-  trucks = at.trucks[static_cast<std::size_t>(c)];
-  lanes = at.lanes[static_cast<std::size_t>(c)];
+    lists = &topLists_;
+  if (lists == nullptr || entry >= static_cast<int>(lists->size())) return;
+  const std::vector<std::uint32_t>& at = (*lists)[static_cast<std::size_t>(entry)];
+  if (c >= static_cast<int>(at.size())) return;
+  responses_.read(at[static_cast<std::size_t>(c)], trucks, lanes);
 }
 
 int UnfactReacLive::getControllingEntry(const std::string& end, const LoadCase& loadCase) const {

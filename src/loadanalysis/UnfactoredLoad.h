@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "loadanalysis/LiveInfluenceCache.h"
+#include "loadanalysis/LiveResponseStore.h"
 #include "spec/LaneResponse.h"
 #include "spec/TruckResponse.h"
 
@@ -164,11 +167,13 @@ class UnfactLoadLive : public UnfactoredLoad {
   void setInfluenceCache(LiveInfluenceCache* cache) { cache_ = cache; }
 
  private:
+  static constexpr std::uint32_t kNoList = UINT32_MAX;
+
   double impactFactor_ = 1.0;
-  std::vector<std::vector<TruckResponse>> trucksWithImpact_;
-  std::vector<std::vector<LaneResponse>> lanesWithImpact_;
-  std::vector<std::vector<TruckResponse>> trucksWithoutImpact_;
-  std::vector<std::vector<LaneResponse>> lanesWithoutImpact_;
+  // Per load case at the point, the store's lists with the allowance and without; kNoList for a
+  // case not searched, which reads as empty lists.
+  std::vector<std::array<std::uint32_t, 2>> caseLists_;
+  LiveResponseStore envelopes_;
   LiveInfluenceCache* cache_ = nullptr;
   std::string progressText_;
   std::size_t progressSteps_ = 0;

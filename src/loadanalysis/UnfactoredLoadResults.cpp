@@ -137,90 +137,72 @@ class LoaderPool {
   std::vector<InfluenceLoader*> free_;
 };
 
-// The live results of a list searched on worker threads, each prepared and searched by its own job,
-// then taken back in list order by finish(), which passes on their progress and rethrows what a
-// job threw at the result's own turn. The preparations ask the document's providers, so they take
-// turns with each other and with whoever else asks them (lockAsking).
-template <class Live, class Result>
-class LiveSearches {
- public:
-  LiveSearches(const std::vector<std::unique_ptr<Result>>& results, unsigned workers)
-      : loaders_(documentContext().loadManager() != nullptr ? workers : 0),
-        queue_(loaders_.empty() ? 0 : workers),
-        tickets_(results.size(), kNone) {
-    if (loaders_.empty()) return;
-    for (std::size_t i = 0; i < results.size(); ++i) {
-      auto* result = dynamic_cast<Live*>(results[i].get());
-      if (result == nullptr) continue;
-      tickets_[i] = queue_.submit([this, result] {
-        {
-          const std::unique_lock lock = lockAsking();
-          result->prepare();
-        }
-        loaders_.withLoader([result](InfluenceLoader& loader) { result->search(loader); });
-      });
-    }
-  }
-
-  // False when the result was not searched here and is to be computed as usual.
-  bool finish(std::size_t index) {
-    if (tickets_[index] == kNone) return false;
-    queue_.finish(tickets_[index]);
-    return true;
-  }
-  void cancel() { queue_.cancel(); }
-  std::unique_lock<std::mutex> lockAsking() { return std::unique_lock(askingMutex_); }
-
- private:
-  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-
-  LoaderPool loaders_;
-  std::mutex askingMutex_;
-  // After the loaders and the mutex, so that its workers stop before those go.
-  OrderedWorkQueue queue_;
-  std::vector<std::size_t> tickets_;
+// The live results at a point share the point's lines: the loader keeps them, and what it selected
+// from them, from one vehicle to the next.
+struct PointSearches {
+  using Result = UnfactoredLoad;
+  using Live = UnfactLoadLive;
+  using Lines = LiveInfluenceCache::Lines;
+  static const void* placeOf(const Live& live) { return live.getPoint(); }
+  static Lines fetch(const Live& live) { return LiveInfluenceCache::fetch(live.getPoint()); }
+  static void search(Live& live, InfluenceLoader& loader) { live.searchAtPoint(loader); }
 };
 
-// The live results at the points, searched on worker threads point by point: one job per point
-// fetches the point's lines, prepares and searches every vehicle there with one loader, which
-// keeps the lines and what it selected from them from one vehicle to the next, and lets the lines
-// go when the point is done. The results are taken back in list order by finish(), which reports
-// the progress each search would have reported and rethrows what it threw, at its own turn.
-class LivePointSearches {
+// The live reactions at a bent share the lines of its column ends.
+struct BentSearches {
+  using Result = UnfactoredReac;
+  using Live = UnfactReacLive;
+  using Lines = UnfactReacLive::EndLines;
+  static const void* placeOf(const Live& live) { return live.getSubstructure(); }
+  static Lines fetch(const Live& live) { return live.fetchColumnEndLines(); }
+  static void search(Live& live, InfluenceLoader& loader) { live.searchQuietly(loader); }
+};
+
+// The live results of a list searched on worker threads place by place (a point, or a bent): one
+// job per place fetches the place's lines, prepares and searches every vehicle there with one
+// loader, and lets the lines go when the place is done, so that only the places in flight hold
+// lines. The results are taken back in list order by finish(), which reports the progress each
+// search would have reported and rethrows what it threw, at its own turn.
+template <class Place>
+class LivePlaceSearches {
  public:
-  LivePointSearches(const std::vector<std::unique_ptr<UnfactoredLoad>>& results, unsigned workers)
+  using Result = typename Place::Result;
+  using Live = typename Place::Live;
+
+  LivePlaceSearches(const std::vector<std::unique_ptr<Result>>& results, unsigned workers)
       : loaders_(documentContext().loadManager() != nullptr ? workers : 0),
         tickets_(results.size(), kNone),
+        placeOf_(results.size(), kNone),
         live_(results.size(), nullptr),
         failures_(results.size()),
         queue_(loaders_.empty() ? 0 : workers) {
     if (loaders_.empty()) return;
-    std::unordered_map<const BridgePoint*, std::size_t> pointIndex;
+    std::unordered_map<const void*, std::size_t> placeIndex;
     for (std::size_t i = 0; i < results.size(); ++i) {
-      auto* result = dynamic_cast<UnfactLoadLive*>(results[i].get());
+      auto* result = dynamic_cast<Live*>(results[i].get());
       if (result == nullptr) continue;
       live_[i] = result;
-      const auto [at, added] = pointIndex.emplace(result->getPoint(), points_.size());
-      if (added) points_.emplace_back();
-      points_[at->second].push_back(i);
-      pointOf_.emplace(i, at->second);
+      const auto [at, added] = placeIndex.emplace(Place::placeOf(*result), places_.size());
+      if (added) places_.emplace_back();
+      places_[at->second].push_back(i);
+      placeOf_[i] = at->second;
     }
-    // The points in the order their first result comes, so that the tickets are finished in the
+    // The places in the order their first result comes, so that the tickets are finished in the
     // order they were given out.
-    pointTickets_.resize(points_.size());
-    for (std::size_t p = 0; p < points_.size(); ++p)
-      pointTickets_[p] = queue_.submit([this, p] { searchPoint(points_[p]); });
+    std::vector<std::size_t> placeTickets(places_.size());
+    for (std::size_t p = 0; p < places_.size(); ++p)
+      placeTickets[p] = queue_.submit([this, p] { searchPlace(places_[p]); });
     for (std::size_t i = 0; i < results.size(); ++i)
-      if (live_[i] != nullptr) tickets_[i] = pointOf_.at(i);
+      if (live_[i] != nullptr) tickets_[i] = placeTickets[placeOf_[i]];
   }
 
   // False when the result was not searched here and is to be computed as usual.
   bool finish(std::size_t index) {
     if (tickets_[index] == kNone) return false;
-    const std::size_t point = tickets_[index];
-    if (!pointFinished_.count(point)) {
-      pointFinished_.insert(point);
-      queue_.finish(pointTickets_[point]);
+    const std::size_t ticket = tickets_[index];
+    if (!finished_.count(ticket)) {
+      finished_.insert(ticket);
+      queue_.finish(ticket);
     }
     for (std::size_t step = 0; step < live_[index]->progressSteps(); ++step)
       advanceProgress(live_[index]->progressText());
@@ -228,18 +210,18 @@ class LivePointSearches {
     return true;
   }
   void cancel() { queue_.cancel(); }
-  // Held by whoever asks the document's providers while the points are prepared: they were made
+  // Held by whoever asks the document's providers while the places are prepared: they were made
   // to answer one request at a time, and some keep a record of what they were asked.
   std::unique_lock<std::mutex> lockAsking() { return std::unique_lock(prepareMutex_); }
 
  private:
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-  void searchPoint(const std::vector<std::size_t>& results) {
-    LiveInfluenceCache::Lines lines;
+  void searchPlace(const std::vector<std::size_t>& results) {
+    typename Place::Lines lines;
     {
       const std::unique_lock lock = lockAsking();
-      if (!results.empty()) lines = LiveInfluenceCache::fetch(live_[results.front()]->getPoint());
+      if (!results.empty()) lines = Place::fetch(*live_[results.front()]);
       for (std::size_t i : results) {
         try {
           live_[i]->prepare(lines);
@@ -249,7 +231,7 @@ class LivePointSearches {
       }
     }
     loaders_.withLoader([&](InfluenceLoader& loader) {
-      // The lines go with the point, however its searches end.
+      // The lines go with the place, however its searches end.
       struct Release {
         InfluenceLoader& loader;
         ~Release() {
@@ -267,7 +249,7 @@ class LivePointSearches {
           continue;
         }
         try {
-          live_[i]->searchAtPoint(loader);
+          Place::search(*live_[i], loader);
         } catch (...) {
           failures_[i] = std::current_exception();
         }
@@ -277,12 +259,11 @@ class LivePointSearches {
 
   LoaderPool loaders_;
   std::mutex prepareMutex_;
-  std::vector<std::vector<std::size_t>> points_;
-  std::unordered_map<std::size_t, std::size_t> pointOf_;
-  std::vector<std::size_t> pointTickets_;
-  std::unordered_set<std::size_t> pointFinished_;
+  std::vector<std::vector<std::size_t>> places_;
+  std::unordered_set<std::size_t> finished_;
   std::vector<std::size_t> tickets_;
-  std::vector<UnfactLoadLive*> live_;
+  std::vector<std::size_t> placeOf_;
+  std::vector<Live*> live_;
   std::vector<std::exception_ptr> failures_;
   // After the loaders and everything the jobs use, so that its workers stop before those go.
   OrderedWorkQueue queue_;
@@ -318,27 +299,29 @@ void UnfactoredLoadResults::compute() {
   }
   shareInfluenceLines();
 
-  // The live loads, by far the longest part, are searched on worker threads, each with a loader
-  // of its own, while this thread computes the other loads and passes on the searches' progress
-  // in list order.
-  LivePointSearches live(memberResults_, workerCount_);
+  {
+    // The live loads, by far the longest part, are searched on worker threads, each with a loader
+    // of its own, while this thread computes the other loads and passes on the searches' progress
+    // in list order. The loaders go before the reactions take their own.
+    LivePlaceSearches<PointSearches> live(memberResults_, workerCount_);
 
-  // One step at the head of each load's block. The counter restarts only on a result that did
-  // not report, so with a single point a step comes at every second result.
-  int counter = 0;
-  for (std::size_t i = 0; i < memberResults_.size(); ++i) {
-    ++counter;
-    if (counter == 1)
-      advanceProgress("Computing Unfactored Loads...");
-    else if (counter >= pointCount_)
-      counter = 0;
-    if (cancelRequested()) {
-      live.cancel();
-      return;
-    }
-    if (!live.finish(i) && memberResults_[i]) {
-      const std::unique_lock lock = live.lockAsking();
-      memberResults_[i]->compute();
+    // One step at the head of each load's block. The counter restarts only on a result that did
+    // not report, so with a single point a step comes at every second result.
+    int counter = 0;
+    for (std::size_t i = 0; i < memberResults_.size(); ++i) {
+      ++counter;
+      if (counter == 1)
+        advanceProgress("Computing Unfactored Loads...");
+      else if (counter >= pointCount_)
+        counter = 0;
+      if (cancelRequested()) {
+        live.cancel();
+        return;
+      }
+      if (!live.finish(i) && memberResults_[i]) {
+        const std::unique_lock lock = live.lockAsking();
+        memberResults_[i]->compute();
+      }
     }
   }
   if (cancelRequested()) return;
@@ -346,7 +329,9 @@ void UnfactoredLoadResults::compute() {
   makeReactions(loads);
   advanceProgress("Computing Unfactored Reactions...");
   shareInfluenceLines();
-  LiveSearches<UnfactReacLive, UnfactoredReac> liveReactions(reactionResults_, workerCount_);
+  // Bent by bent: the lines of a bent's column ends are fetched once for its vehicles and let go
+  // when they are searched.
+  LivePlaceSearches<BentSearches> liveReactions(reactionResults_, workerCount_);
   for (std::size_t i = 0; i < reactionResults_.size(); ++i) {
     if (!liveReactions.finish(i) && reactionResults_[i]) {
       const std::unique_lock lock = liveReactions.lockAsking();

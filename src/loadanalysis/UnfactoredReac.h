@@ -1,10 +1,14 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "loadanalysis/LiveInfluenceCache.h"
+#include "loadanalysis/LiveResponseStore.h"
 #include "spec/LaneResponse.h"
 #include "spec/TruckResponse.h"
 
@@ -105,8 +109,8 @@ class InfluenceLoader;
 class LiveLoadVehicle;
 class LoadCase;
 
-// One envelope entry's responses at one end of a bent: per column load case, per component of its
-// priority list.
+// One envelope entry's responses at one end of a bent, while they are searched: per column load
+// case, per component of its priority list.
 struct LiveReacEntryResults {
   std::vector<std::vector<TruckResponse>> trucks;
   std::vector<std::vector<LaneResponse>> lanes;
@@ -119,12 +123,28 @@ class UnfactReacLive : public UnfactoredReac {
  public:
   UnfactReacLive(Bent* bent, LoadType* load) : UnfactoredReac(bent, load) {}
 
+  // The influence lines of the bent's column ends: the bottom ends, then the top ends, each in the
+  // order of getColumnEndPoints.
+  using EndLines = std::array<std::vector<LiveInfluenceCache::Lines>, 2>;
+
   // prepare() and then search() with the load manager's loader.
   void compute() override;
   // As for the live loads at the points: prepare() on any thread while no other asks the
   // document's providers, then search() on any.
   void prepare();
+  // prepare() with the column ends' lines given (fetchColumnEndLines), held by the caller until
+  // the search ends: every vehicle at the bent searches the same lines.
+  void prepare(const EndLines& lines);
   void search(InfluenceLoader& loader);
+  // search() without reporting progress: progressSteps() says what it would have reported.
+  void searchQuietly(InfluenceLoader& loader);
+  // What search() reports, one step per column load case at each end, known once prepared.
+  const std::string& progressText() const { return progressText_; }
+  std::size_t progressSteps() const { return progressSteps_; }
+  // Forgets what prepare() gathered, for a search that will not run.
+  void dropPlan() { plan_ = SearchPlan(); }
+  // The structural model's lines of the bent's column ends; asks the document's providers.
+  EndLines fetchColumnEndLines() const;
   // end "bot" or "top". A negative entry asks for the controlling entry; with none, one default
   // truck and lane record per component of the case. Another end text, a load case that is not a
   // column case and an entry the vehicle has not leave the outputs as they were.
@@ -135,11 +155,18 @@ class UnfactReacLive : public UnfactoredReac {
   void setInfluenceCache(LiveInfluenceCache* cache) { cache_ = cache; }
 
  private:
-  std::vector<LiveReacEntryResults> bottomResults_;
-  std::vector<LiveReacEntryResults> topResults_;
+  // Per end, per envelope entry and column load case: the store's list of the responses.
+  std::vector<std::vector<std::uint32_t>> bottomLists_;
+  std::vector<std::vector<std::uint32_t>> topLists_;
+  LiveResponseStore responses_;
   std::vector<int> bottomControlling_;
   std::vector<int> topControlling_;
   LiveInfluenceCache* cache_ = nullptr;
+  std::string progressText_;
+  std::size_t progressSteps_ = 0;
+
+  void prepareWith(const EndLines* lines);
+  void runSearch(InfluenceLoader& loader, bool report);
 
   // What prepare() gathered; search() reads only this.
   struct SearchPlan {
@@ -149,9 +176,10 @@ class UnfactReacLive : public UnfactoredReac {
     std::vector<std::vector<char>> signs;
     double step = 0.0;
     std::vector<double> supports;
-    // Per end, bottom then top: the lines of the end's column points, from the cache or held here.
+    // Per end, bottom then top: the lines of the end's column points, from the cache, the caller
+    // or held here.
     std::vector<const LiveInfluenceCache::Lines*> lines[2];
-    std::vector<LiveInfluenceCache::Lines> fetched[2];
+    EndLines fetched;
     std::string progress;
   };
   SearchPlan plan_;

@@ -225,16 +225,27 @@ SplineModel::AnalysisSize SplineModel::estimateAnalysisSize(const LoadPlan& plan
     size.scratchBytes = size.resultPoints * influenceCases * 6.0 * kDouble;
     size.resultantBytes -= size.scratchBytes;
   }
-  // The live loads keep a result point's six influence lines and their positions while its
-  // vehicles are searched, and let them go when its searches end: with worker threads, one point
-  // per worker, or the bents' column ends, held together while the reactions are searched; on a
-  // single thread the searches keep every point's lines until the stage ends.
+  // The live loads keep a place's influence lines (a point's six lines and their positions) while
+  // its vehicles are searched, and let them go when its searches end. With worker threads a place
+  // is held per worker: a result point, or a bent with both ends of its columns and the set the
+  // engine sums an end's columns into. On a single thread the searches keep every point's lines
+  // until the stage ends, and a bent's sum beside them.
+  double bentSets = 0.0;
+  for (const auto& bent : bents_) {
+    const SubstructureInput* in = bent->getBent();
+    if (in == nullptr) continue;
+    const auto searched = static_cast<double>(std::count_if(in->columns.begin(), in->columns.end(),
+                                                            [](const ColumnInput& c) { return !c.resultPoints.empty(); }));
+    bentSets = std::max(bentSets, 2.0 * searched + (searched > 1.0 ? 1.0 : 0.0));
+  }
   const unsigned workers = OrderedWorkQueue::defaultWorkerCount();
-  const double columnEnds = std::min(size.resultPoints, 2.0 * static_cast<double>(columns_.size()));
-  const double linePoints =
-      workers > 0 ? std::max(std::min(size.resultPoints, static_cast<double>(workers)), columnEnds)
-                  : size.resultPoints;
-  size.lineCacheBytes = linePoints * influenceCases * 7.0 * kDouble;
+  double lineSets = size.resultPoints + (bentSets > 2.0 ? 1.0 : 0.0);
+  if (workers > 0) {
+    const double held = static_cast<double>(workers);
+    lineSets = std::max(std::min(size.resultPoints, held),
+                        std::min(static_cast<double>(bents_.size()), held) * bentSets);
+  }
+  size.lineCacheBytes = lineSets * influenceCases * 7.0 * kDouble;
   // Each node's 6 x 6 block on the diagonal, two off it per two-node element; each factor entry
   // is a value and an index.
   const double stiffnessEntries = 36.0 * nodes + 72.0 * elements;

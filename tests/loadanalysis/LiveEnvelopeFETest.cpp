@@ -36,13 +36,14 @@ constexpr int kVYplus = 2;
 constexpr int kMZminus = 5;
 constexpr int kColumnAXminus = 0;
 
-// One span on abutments, or two spans on a bearing or on one bent in the middle. The bent stands on
-// many slender columns: together far stiffer axially than the spans bend, yet weak in bending, so
-// its column forces are those of a knife edge.
+// One span on abutments, or two spans on a bearing or on one bent in the middle (more spans: a bent
+// between each two). A bent stands on many slender columns: together far stiffer axially than the
+// spans bend, yet weak in bending, so its column forces are those of a knife edge.
 constexpr int kColumns = 10;
 struct Frame {
   std::vector<Span*> spans;
   Bent* bent = nullptr;
+  std::vector<Bent*> bents;
 };
 
 Frame buildFrame(BridgeModel& model, int spanCount, double length, bool bent) {
@@ -83,7 +84,7 @@ Frame buildFrame(BridgeModel& model, int spanCount, double length, bool bent) {
   start->setConnectionBack(pin);
   if (!bent && spanCount == 2)
     links.connectSubstructure(bridge_test::addSupport(model, "Pier 2"), frame.spans[0], frame.spans[1]);
-  if (bent && spanCount == 2) {
+  if (bent && spanCount >= 2) {
     auto type = std::make_unique<ColumnType>();
     type->setName("Pier");
     type->setSections({pierShape, pierShape}, {0.0, 1.0});
@@ -91,13 +92,18 @@ Frame buildFrame(BridgeModel& model, int spanCount, double length, bool bent) {
     type->setEvenResults(2);
     ColumnType* columnType = type.get();
     input.insertColumnType(std::move(type), -1);
-    frame.bent = bridge_test::addBent(model, "Bent 2");
-    links.connectSubstructure(frame.bent, frame.spans[0], frame.spans[1]);
-    for (int c = 0; c < kColumns; ++c) {
-      Column* column = bridge_test::addColumn(model, frame.bent, "Column " + std::to_string(c + 1),
-                                              2.0 * c - (kColumns - 1), columnType);
-      column->setBotElevation(-10.0);
+    for (int b = 1; b < spanCount; ++b) {
+      Bent* at = bridge_test::addBent(model, "Bent " + std::to_string(b + 1));
+      links.connectSubstructure(at, frame.spans[static_cast<std::size_t>(b - 1)],
+                                frame.spans[static_cast<std::size_t>(b)]);
+      for (int c = 0; c < kColumns; ++c) {
+        Column* column = bridge_test::addColumn(model, at, "Column " + std::to_string(b) + "." + std::to_string(c + 1),
+                                                2.0 * c - (kColumns - 1), columnType);
+        column->setBotElevation(-10.0);
+      }
+      frame.bents.push_back(at);
     }
+    frame.bent = frame.bents.front();
   }
   links.connectSubstructure(bridge_test::addSupport(model, "Abutment end"), frame.spans.back(), nullptr);
   model.updateBentColumns();
@@ -107,14 +113,15 @@ Frame buildFrame(BridgeModel& model, int spanCount, double length, bool bent) {
 class LiveEnvelopeFETest : public ::testing::Test {
  protected:
   // Solves the frame with only the given library vehicle active.
-  void solve(int specType, int spanCount, double length, bool bent, int vehicleIndex = 0) {
+  // alsoVehicle, when given, is active beside vehicleIndex.
+  void solve(int specType, int spanCount, double length, bool bent, int vehicleIndex = 0, int alsoVehicle = -1) {
     try {
-      build(specType, spanCount, length, bent, vehicleIndex);
+      build(specType, spanCount, length, bent, vehicleIndex, alsoVehicle);
     } catch (const MsgErrException& error) {
       FAIL() << error.getText();
     }
   }
-  void build(int specType, int spanCount, double length, bool bent, int vehicleIndex) {
+  void build(int specType, int spanCount, double length, bool bent, int vehicleIndex, int alsoVehicle = -1) {
     doc_.reset();
     doc_ = std::make_unique<LiveLoadDocument>(specType);
     BridgeModel& model = doc_->model();
@@ -125,7 +132,8 @@ class LiveEnvelopeFETest : public ::testing::Test {
     std::vector<int> flags;
     loads.getVehicles(vehicles, flags);
     for (std::size_t i = 0; i < vehicles.size(); ++i)
-      loads.setVehicleActive(static_cast<int>(i), static_cast<int>(i) == vehicleIndex);
+      loads.setVehicleActive(static_cast<int>(i),
+                             static_cast<int>(i) == vehicleIndex || static_cast<int>(i) == alsoVehicle);
     loads.setLoadTypeActive(LoadType::kDeadLoad, false);
     loads.setLoadTypeActive(LoadType::kAddedDeadLoad, false);
     loads.buildActiveLoadTypes();
@@ -390,6 +398,80 @@ TEST_F(LiveEnvelopeFETest, SearchingOnWorkersChangesNoEnvelopeAndNoProgressStep)
     const std::vector<double> figures = snapshot(workers, steps);
     ASSERT_EQ(figures.size(), here.size());
     for (std::size_t i = 0; i < figures.size(); ++i) ASSERT_EQ(figures[i], here[i]) << "figure " << i;
+    EXPECT_EQ(steps, hereSteps);
+  }
+}
+
+// Every figure of a record, its truck and lane by name: what the report and the exports read back.
+void addFigures(std::vector<double>& figures, const std::vector<TruckResponse>& trucks,
+                const std::vector<LaneResponse>& lanes, std::vector<std::string>& names) {
+  figures.push_back(static_cast<double>(trucks.size()));
+  for (const TruckResponse& truck : trucks) {
+    names.push_back(truck.truck != nullptr ? truck.truck->getName() : "-");
+    figures.insert(figures.end(), {truck.value, truck.factor, truck.forward ? 1.0 : 0.0, truck.factored ? 1.0 : 0.0});
+    figures.insert(figures.end(), truck.axleResponses.begin(), truck.axleResponses.end());
+    figures.insert(figures.end(), truck.axlePositions.begin(), truck.axlePositions.end());
+    figures.insert(figures.end(), truck.axleCounted.begin(), truck.axleCounted.end());
+  }
+  figures.push_back(static_cast<double>(lanes.size()));
+  for (const LaneResponse& lane : lanes) {
+    names.push_back(lane.lane != nullptr ? "lane" : "-");
+    figures.insert(figures.end(), {lane.value, lane.factor, lane.factored ? 1.0 : 0.0});
+    figures.insert(figures.end(), lane.regionStarts.begin(), lane.regionStarts.end());
+    figures.insert(figures.end(), lane.regionEnds.begin(), lane.regionEnds.end());
+  }
+}
+
+// Bents are searched one job per bent, its vehicles together on the lines of its column ends, while
+// the list runs vehicle by vehicle: every vehicle's reactions at every bent, down to the last bit
+// of every list, and the progress in the list's order, are those of the searches made here.
+TEST_F(LiveEnvelopeFETest, BentsSearchedBentByBentOnWorkersChangeNoReactionAndNoProgressStep) {
+  solve(Specification::kLRFD, 3, 100.0, true, 0, 1);
+  ASSERT_EQ(frame_.bents.size(), 2u);
+  LoadManager& loads = doc_->loads();
+  std::vector<LiveLoadVehicle*> vehicles;
+  std::vector<int> flags;
+  loads.getVehicles(vehicles, flags);
+  auto& results = dynamic_cast<UnfactoredLoadResults&>(*loads.getUnfactoredLoads());
+  const auto snapshot = [&](unsigned workers, std::vector<std::string>& steps, std::vector<std::string>& names) {
+    results.setWorkerCount(workers);
+    doc_->pump().steps.clear();
+    results.compute();
+    steps = doc_->pump().steps;
+    std::vector<double> figures;
+    int reactions = 0;
+    for (const UnfactoredReac* result : results.getReactionResults()) {
+      const auto* live = dynamic_cast<const UnfactReacLive*>(result);
+      if (live == nullptr) continue;
+      ++reactions;
+      const int entries = vehicles[static_cast<std::size_t>(live->getLoadType()->getLoadTypeIX())]->getNumEnvelopeVehicles();
+      for (LoadCase* loadCase : loads.getLoadCases("Column")) {
+        for (const char* end : {"bot", "top"}) {
+          figures.push_back(live->getControllingEntry(end, *loadCase));
+          for (int entry = -1; entry < entries; ++entry) {
+            std::vector<TruckResponse> trucks;
+            std::vector<LaneResponse> lanes;
+            live->getColumnReactions(end, entry, *loadCase, trucks, lanes);
+            addFigures(figures, trucks, lanes, names);
+          }
+        }
+      }
+    }
+    if (reactions != 4) ADD_FAILURE() << reactions << " live reactions, not two vehicles at two bents";
+    return figures;
+  };
+  std::vector<std::string> hereSteps;
+  std::vector<std::string> hereNames;
+  const std::vector<double> here = snapshot(0, hereSteps, hereNames);
+  ASSERT_GT(here.size(), 100u);
+  for (unsigned workers : {1u, 3u}) {
+    SCOPED_TRACE(workers);
+    std::vector<std::string> steps;
+    std::vector<std::string> names;
+    const std::vector<double> figures = snapshot(workers, steps, names);
+    ASSERT_EQ(figures.size(), here.size());
+    for (std::size_t i = 0; i < figures.size(); ++i) ASSERT_EQ(figures[i], here[i]) << "figure " << i;
+    EXPECT_EQ(names, hereNames);
     EXPECT_EQ(steps, hereSteps);
   }
 }

@@ -110,6 +110,70 @@ TEST_F(AnalysisSizeTest, TheLinesCountOnlyThePointsSearchedAtOnce) {
   EXPECT_DOUBLE_EQ(pointsHeld(more), w);
 }
 
+// The bents' reactions are searched bent by bent: a worker holds the lines of both ends of the
+// bent's columns, and the set the engine sums an end's columns into, and lets them go with the
+// bent. What is counted follows the columns of one bent, not every column end of the bridge.
+TEST_F(AnalysisSizeTest, ABentsLinesCountBothEndsOfItsColumnsAndTheirSum) {
+  setLiveLoad(true);
+  const unsigned workers = OrderedWorkQueue::defaultWorkerCount();
+  const double w = static_cast<double>(workers);
+  // More bents than workers, so that not every bent is held at once.
+  const int most = static_cast<int>(workers) + 2;
+  std::vector<Bent> moreBents(static_cast<std::size_t>(most));
+  std::vector<Column> moreColumns(static_cast<std::size_t>(5 * most));
+  // The test bridge with two result points per span and `bents` bents of `columns` columns each,
+  // every column with a result point at either end when `withPoints`.
+  auto sizeWith = [&](int columns, bool withPoints, int bents = 1) {
+    FrameInput in = input(true);
+    for (SpanInput& span : in.spans) span.resultPoints = {{0.0, 0}, {100.0, 0}};
+    const SubstructureInput first = in.substructures.back();
+    in.substructures.pop_back();
+    for (int b = 0; b < bents; ++b) {
+      SubstructureInput bent = first;
+      bent.columns.clear();
+      if (b > 0) {
+        bent.member = &moreBents[static_cast<std::size_t>(b)];
+        bent.name = "Bent " + std::to_string(b + 1);
+        bent.location = Point3D(150.0 + 5.0 * b, 0.0, 0.0);
+      }
+      for (int k = 0; k < columns; ++k) {
+        ColumnInput column = first.columns.front();
+        if (b > 0 || k > 0) {
+          column.name = "Column " + std::to_string(b + 1) + "." + std::to_string(k + 1);
+          column.member = &moreColumns[static_cast<std::size_t>(5 * b + k)];
+        }
+        column.resultPoints = withPoints ? std::vector<ResultStation>{{0.0, 0}, {19.0, 0}} : std::vector<ResultStation>{};
+        bent.columns.push_back(column);
+      }
+      in.substructures.push_back(bent);
+    }
+    SplineModel model(std::make_unique<CountingDriver>());
+    model.buildModel(in, sources());
+    return model.estimateAnalysisSize();
+  };
+  // Lines of the span points only: one set per point held.
+  const SplineModel::AnalysisSize spansOnly = sizeWith(1, false);
+  ASSERT_EQ(spansOnly.resultPoints, 4.0);
+  const double spanSets = w > 0.0 ? std::min(4.0, w) : 4.0;
+  const double perSet = spansOnly.lineCacheBytes / spanSets;
+  const auto setsHeld = [&](const SplineModel::AnalysisSize& size) { return size.lineCacheBytes / perSet; };
+
+  // One column: its two ends, nothing summed.
+  const SplineModel::AnalysisSize one = sizeWith(1, true);
+  ASSERT_EQ(one.resultPoints, 6.0);
+  EXPECT_DOUBLE_EQ(setsHeld(one), w > 0.0 ? std::max(std::min(6.0, w), 2.0) : 6.0);
+  // Five columns: ten ends and the sum of one end, held by the one worker on the bent.
+  const SplineModel::AnalysisSize five = sizeWith(5, true);
+  ASSERT_EQ(five.resultPoints, 14.0);
+  EXPECT_DOUBLE_EQ(setsHeld(five), w > 0.0 ? std::max(std::min(14.0, w), 11.0) : 15.0);
+  // Columns without result points have no ends to search.
+  EXPECT_DOUBLE_EQ(setsHeld(sizeWith(5, false)), spanSets);
+  // More bents than workers: a bent per worker, not every column end of the bridge.
+  const SplineModel::AnalysisSize many = sizeWith(5, true, most);
+  ASSERT_EQ(many.resultPoints, 4.0 + 10.0 * most);
+  EXPECT_DOUBLE_EQ(setsHeld(many), w > 0.0 ? 11.0 * w : many.resultPoints + 1.0);
+}
+
 TEST_F(AnalysisSizeTest, WithoutALimitOfItsOwnTheModelTakesAShareOfTheMachinesMemory) {
   auto model = build();
   const double machine = SplineModel::machineAnalysisBytes();

@@ -1,0 +1,166 @@
+// The store of the truck and lane records the live loads keep for the report: each list read back
+// is the list added, bit for bit, while equal lists are kept once and no room is left over.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+#include "loadanalysis/LiveResponseStore.h"
+#include "spec/LaneLoad.h"
+#include "spec/LongTruck.h"
+
+namespace {
+
+std::uint64_t bitsOf(double value) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
+
+std::vector<std::uint64_t> bitsOf(const std::vector<double>& values) {
+  std::vector<std::uint64_t> bits;
+  for (double value : values) bits.push_back(bitsOf(value));
+  return bits;
+}
+
+void expectSame(const TruckResponse& read, const TruckResponse& added) {
+  EXPECT_EQ(read.truck, added.truck);
+  EXPECT_EQ(read.forward, added.forward);
+  EXPECT_EQ(bitsOf(read.value), bitsOf(added.value));
+  EXPECT_EQ(bitsOf(read.axleResponses), bitsOf(added.axleResponses));
+  EXPECT_EQ(bitsOf(read.axlePositions), bitsOf(added.axlePositions));
+  EXPECT_EQ(read.axleCounted, added.axleCounted);
+  EXPECT_EQ(read.factored, added.factored);
+  EXPECT_EQ(bitsOf(read.factor), bitsOf(added.factor));
+}
+
+void expectSame(const LaneResponse& read, const LaneResponse& added) {
+  EXPECT_EQ(read.lane, added.lane);
+  EXPECT_EQ(bitsOf(read.value), bitsOf(added.value));
+  EXPECT_EQ(bitsOf(read.regionStarts), bitsOf(added.regionStarts));
+  EXPECT_EQ(bitsOf(read.regionEnds), bitsOf(added.regionEnds));
+  EXPECT_EQ(read.factored, added.factored);
+  EXPECT_EQ(bitsOf(read.factor), bitsOf(added.factor));
+}
+
+TruckResponse truckAt(LongTruck* truck, double lead, double share) {
+  TruckResponse response;
+  response.truck = truck;
+  response.forward = lead > 50.0;
+  response.axlePositions = {lead, lead - 14.0, lead - 28.0};
+  response.axleCounted = {1, 0, 1};
+  response.axleResponses = {8.0 * share, 0.0, 32.0 * share};
+  response.value = 40.0 * share;
+  return response;
+}
+
+LaneResponse laneOver(LaneLoad* lane, std::vector<double> starts, std::vector<double> ends, double value) {
+  LaneResponse response;
+  response.lane = lane;
+  response.regionStarts = std::move(starts);
+  response.regionEnds = std::move(ends);
+  response.value = value;
+  return response;
+}
+
+}  // namespace
+
+// A case's lists as the live loads keep them: the other components on the first one's placement
+// and stretches, the records with the allowance factored; and lists that differ only in a sign
+// bit, a NaN's payload or a flag.
+TEST(LiveResponseStoreTest, EveryListReadBackIsTheListAddedBitForBit) {
+  LongTruck truck;
+  LaneLoad lane;
+  TruckResponse first = truckAt(&truck, 60.0, 1.0);
+  TruckResponse other = truckAt(&truck, 60.0, 0.25);
+  TruckResponse factored = first;
+  factored.applyFactor(1.33);
+  TruckResponse negativeZero = truckAt(&truck, 60.0, 1.0);
+  negativeZero.axleResponses[1] = -0.0;
+  TruckResponse nan = truckAt(&truck, 20.0, 1.0);
+  nan.axleResponses[1] = std::numeric_limits<double>::quiet_NaN();
+  nan.value = std::numeric_limits<double>::quiet_NaN();
+  TruckResponse flags = truckAt(&truck, 20.0, 1.0);
+  flags.axleCounted = {1, 1, 1};
+  const LaneResponse stretches = laneOver(&lane, {0.0, 100.0, 200.0}, {50.0, 150.0, 250.0}, 12.5);
+  LaneResponse laneFactored = stretches;
+  laneFactored.applyFactor(1.33);
+  const LaneResponse negativeStart = laneOver(&lane, {-0.0, 100.0, 200.0}, {50.0, 150.0, 250.0}, 12.5);
+
+  const std::vector<std::vector<TruckResponse>> truckLists = {
+      {first, other}, {factored, other}, {negativeZero, nan, flags}, {}, {TruckResponse(), first}};
+  const std::vector<std::vector<LaneResponse>> laneLists = {
+      {stretches, stretches}, {laneFactored}, {negativeStart, LaneResponse()}, {}, {stretches}};
+  LiveResponseStore store;
+  for (std::size_t i = 0; i < truckLists.size(); ++i) EXPECT_EQ(store.add(truckLists[i], laneLists[i]), i);
+  store.seal();
+  // Lists added after sealing are kept as well.
+  EXPECT_EQ(store.add({other}, {negativeStart}), truckLists.size());
+  ASSERT_EQ(store.size(), truckLists.size() + 1);
+
+  for (std::size_t i = 0; i < truckLists.size(); ++i) {
+    SCOPED_TRACE(i);
+    // Whatever the caller's lists held before is replaced.
+    std::vector<TruckResponse> trucks(7, nan);
+    std::vector<LaneResponse> lanes(5, stretches);
+    store.read(i, trucks, lanes);
+    ASSERT_EQ(trucks.size(), truckLists[i].size());
+    ASSERT_EQ(lanes.size(), laneLists[i].size());
+    for (std::size_t k = 0; k < trucks.size(); ++k) expectSame(trucks[k], truckLists[i][k]);
+    for (std::size_t k = 0; k < lanes.size(); ++k) expectSame(lanes[k], laneLists[i][k]);
+  }
+  std::vector<TruckResponse> trucks;
+  std::vector<LaneResponse> lanes;
+  store.read(truckLists.size(), trucks, lanes);
+  ASSERT_EQ(trucks.size(), 1u);
+  expectSame(trucks[0], other);
+  ASSERT_EQ(lanes.size(), 1u);
+  expectSame(lanes[0], negativeStart);
+
+  // A number never given leaves the caller's lists as they were.
+  store.read(store.size(), trucks, lanes);
+  EXPECT_EQ(trucks.size(), 1u);
+  EXPECT_EQ(lanes.size(), 1u);
+  store.clear();
+  EXPECT_EQ(store.size(), 0u);
+  EXPECT_EQ(store.heldBytes(), 0u);
+}
+
+// A long bridge keeps these records at every point for every vehicle: the figures of equal lists
+// are kept once, and a sealed store holds exactly what it keeps, however it grew.
+TEST(LiveResponseStoreTest, EqualListsAreKeptOnceAndASealedStoreKeepsNoSpareRoom) {
+  LongTruck truck;
+  LaneLoad lane;
+  // What one entry of one truck and one lane holds without any figures.
+  LiveResponseStore bare;
+  bare.add({TruckResponse()}, {LaneResponse()});
+  bare.seal();
+  const std::size_t perEntry = bare.heldBytes();
+  ASSERT_GT(perEntry, 0u);
+
+  std::vector<double> starts;
+  std::vector<double> ends;
+  for (int k = 0; k < 100; ++k) {
+    starts.push_back(200.0 * k);
+    ends.push_back(200.0 * k + 100.0);
+  }
+  const LaneResponse stretches = laneOver(&lane, starts, ends, 10.0);
+  const TruckResponse placed = truckAt(&truck, 60.0, 1.0);
+  // Three axles' responses and positions, their flags, and the hundred stretches.
+  const std::size_t oneSet = (3 + 3 + 200) * sizeof(double) + 3 * sizeof(int);
+  LiveResponseStore four;
+  for (int i = 0; i < 4; ++i) four.add({placed}, {stretches});
+  four.seal();
+  EXPECT_EQ(four.heldBytes(), oneSet + 4 * perEntry);
+
+  // Fifty entries on lists of their own (the responses and flags shared), added one by one.
+  LiveResponseStore grown;
+  for (int k = 0; k < 50; ++k)
+    grown.add({truckAt(&truck, 60.0 + k, 1.0)}, {laneOver(&lane, {1.0 * k, 100.0 + k}, {50.0 + k, 150.0 + k}, 1.0)});
+  grown.seal();
+  const std::size_t figures = 50 * 3 * sizeof(double) + 3 * sizeof(double) + 3 * sizeof(int) + 50 * 4 * sizeof(double);
+  EXPECT_EQ(grown.heldBytes(), figures + 50 * perEntry);
+}
