@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "core/Math.h"
@@ -804,6 +805,60 @@ InfluenceLoaderEngine::Placement InfluenceLoaderEngine::placeInMode(AxleGroup& g
   }
 }
 
+template <class Run>
+decltype(auto) InfluenceLoaderEngine::withReading(std::size_t axles, Run&& run) const {
+  const auto counted = [&](auto mode) -> decltype(auto) {
+    constexpr int Mode = decltype(mode)::value;
+    switch (axles) {
+      case 1:
+        return run(Reading<Mode, 1>{});
+      case 2:
+        return run(Reading<Mode, 2>{});
+      case 3:
+        return run(Reading<Mode, 3>{});
+      case 4:
+        return run(Reading<Mode, 4>{});
+      default:
+        return run(Reading<Mode, 0>{});
+    }
+  };
+  // As place chooses at every placement.
+  if (cellStarts_.empty()) return run(Reading<kAnyReading, 0>{});
+  switch (lineMode_) {
+    case 0:
+      return counted(std::integral_constant<int, 0>{});
+    case 1:
+      return counted(std::integral_constant<int, 1>{});
+    case 2:
+      return counted(std::integral_constant<int, 2>{});
+    default:
+      return run(Reading<kAnyReading, 0>{});
+  }
+}
+
+template <int Mode, int Count>
+[[gnu::always_inline]] inline InfluenceLoaderEngine::Placement InfluenceLoaderEngine::placeAs(AxleGroup& group,
+                                                                                              double x) const {
+  if constexpr (Mode == kAnyReading)
+    return place(group, x);
+  else
+    return placeIndexed<Mode, Count>(group, x);
+}
+
+template <int Mode, int Count>
+[[gnu::always_inline]] inline InfluenceLoaderEngine::Placement InfluenceLoaderEngine::placeWalkingAs(
+    AxleGroup& group, double x, std::size_t& run) const {
+  // placeWalking with the reads fixed.
+  if constexpr (Count == 0) {
+    if (group.weights.empty()) return placeAs<Mode, Count>(group, x);
+  }
+  const double front = x + group.frontOffset;
+  const double rear = x + group.rearOffset;
+  while (run < zeroRuns_.size() && !(front < zeroRuns_[run].to)) ++run;
+  if (run < zeroRuns_.size() && rear > zeroRuns_[run].from) return {x + group.offsets[0], 0.0};
+  return placeAs<Mode, Count>(group, x);
+}
+
 [[gnu::always_inline]] inline InfluenceLoaderEngine::Placement InfluenceLoaderEngine::readOnNode(
     AxleGroup& group, std::size_t g) const {
   const Node& node = nodes_[g];
@@ -985,7 +1040,11 @@ void InfluenceLoaderEngine::walkCoarse(AxleGroup& group, double step, PlacementL
       list.append() = {x + leadOffset, 0.0};
     else
       list.append() = placeIndexed<Mode, Count>(group, x);
-    const int k = refinePeak(list, group);
+    int k = -1;
+    if constexpr (Mode == -1)
+      k = refinePeak(list, group);
+    else
+      k = refinePeakAs<Mode, Count>(list, group);
     if (k > 0) list.insert(static_cast<std::size_t>(k)) = refined_;
     if (x >= end) x = x + step;
   }
@@ -1025,13 +1084,32 @@ int InfluenceLoaderEngine::insertionIndex(const PlacementList& list, double lead
 }
 
 int InfluenceLoaderEngine::refineAtPeak(const PlacementList& list, AxleGroup& group) {
+  return withReading(group.weights.size(), [&](auto reading) {
+    using R = decltype(reading);
+    return refineAtPeakAs<R::mode, R::count>(list, group);
+  });
+}
+
+template <int Mode, int Count>
+int InfluenceLoaderEngine::refineAtPeakAs(const PlacementList& list, AxleGroup& group) {
   refined_ = Placement();
   int insertion = -1;
   const bool golden = group.weights.size() > 1;
-  if (golden) insertion = refineGoldenSection(list, group);
-  return refineOnNodes(list, group, golden, insertion);
+  if (golden) insertion = refineGoldenSection<Mode, Count>(list, group);
+  return refineOnNodes<Mode, Count>(list, group, golden, insertion);
 }
 
+void InfluenceLoaderEngine::refineBracketAt(AxleGroup& group, const double (&leads)[3]) {
+  withReading(group.weights.size(), [&](auto reading) {
+    using R = decltype(reading);
+    bracket_.clear();
+    for (const double lead : leads) bracket_.append() = placeAs<R::mode, R::count>(group, lead);
+    const int insertion = refineGoldenSection<R::mode, R::count>(bracket_, group);
+    refineOnNodes<R::mode, R::count>(bracket_, group, true, insertion);
+  });
+}
+
+template <int Mode, int Count>
 int InfluenceLoaderEngine::refineGoldenSection(const PlacementList& list, AxleGroup& group) {
   const std::size_t n = list.size();
   const double ax = list[n - 3].lead;
@@ -1048,8 +1126,8 @@ int InfluenceLoaderEngine::refineGoldenSection(const PlacementList& list, AxleGr
     x1 = bx;
     x2 = bx + kGoldenC * (cx - bx);
   }
-  probe1_ = place(group, x1);
-  probe2_ = place(group, x2);
+  probe1_ = placeAs<Mode, Count>(group, x1);
+  probe2_ = placeAs<Mode, Count>(group, x2);
   for (int steps = 0; std::fabs(x3 - x0) > 0.001 * (std::fabs(x1) + std::fabs(x2)) && steps < kMaxGoldenSteps;
        ++steps) {
     if (isBetter(probe2_.value, probe1_.value)) {
@@ -1057,13 +1135,13 @@ int InfluenceLoaderEngine::refineGoldenSection(const PlacementList& list, AxleGr
       x1 = x2;
       x2 = kGoldenR * x1 + kGoldenC * x3;
       probe1_ = probe2_;
-      probe2_ = place(group, x2);
+      probe2_ = placeAs<Mode, Count>(group, x2);
     } else {
       x3 = x2;
       x2 = x1;
       x1 = kGoldenR * x2 + kGoldenC * x0;
       probe2_ = probe1_;
-      probe1_ = place(group, x1);
+      probe1_ = placeAs<Mode, Count>(group, x1);
     }
   }
   double w1 = 0.0;
@@ -1079,6 +1157,7 @@ int InfluenceLoaderEngine::refineGoldenSection(const PlacementList& list, AxleGr
   return insertionIndex(list, refined_.lead);
 }
 
+template <int Mode, int Count>
 int InfluenceLoaderEngine::refineOnNodes(const PlacementList& list, AxleGroup& group, bool haveGolden,
                                          int insertion) {
   const std::vector<double>& X = selectedX();
@@ -1105,7 +1184,7 @@ int InfluenceLoaderEngine::refineOnNodes(const PlacementList& list, AxleGroup& g
           continue;
         }
         candidate_ = group.offsets[j] == 0.0 ? placeOnNode(group, static_cast<std::size_t>(t - X.begin()))
-                                             : place(group, at);
+                                             : placeAs<Mode, Count>(group, at);
         if (isBetter(candidate_.value, refined_.value)) {
           refined_ = candidate_;
           taken = true;
@@ -1129,14 +1208,14 @@ int InfluenceLoaderEngine::refineOnNodes(const PlacementList& list, AxleGroup& g
         if (*t < lo || std::fabs(*t - q) > s || *t == q) continue;
         const double at = lead + (*t - q);
         if (!firstTry(at)) continue;
-        candidate_ = place(group, at);
+        candidate_ = placeAs<Mode, Count>(group, at);
         if (isBetter(candidate_.value, nodeBest_.value)) {
           nodeBest_ = candidate_;
           taken = true;
         }
       }
     }
-    taken = tryJumpsAndEnds(list, group) || taken;
+    taken = tryJumpsAndEnds<Mode, Count>(list, group) || taken;
     if (taken) refined_ = nodeBest_;
   }
   if (!taken) return insertion;
@@ -1144,6 +1223,7 @@ int InfluenceLoaderEngine::refineOnNodes(const PlacementList& list, AxleGroup& g
   return index >= 0 ? index : insertion;
 }
 
+template <int Mode, int Count>
 bool InfluenceLoaderEngine::tryJumpsAndEnds(const PlacementList& list, AxleGroup& group) {
   // One bracket may hold two peaks: one axle on a jump, and another on it further on. The
   // golden-section search settles on one of them and the nodes near its result only reach the
@@ -1160,7 +1240,7 @@ bool InfluenceLoaderEngine::tryJumpsAndEnds(const PlacementList& list, AxleGroup
   const auto tryLead = [&](double lead) {
     // The bracket's own placements are evaluated already.
     if (!(ax < lead && lead < cx) || lead == bx || lead == nodeBest_.lead || !firstTry(lead)) return;
-    candidate_ = place(group, lead);
+    candidate_ = placeAs<Mode, Count>(group, lead);
     if (isBetter(candidate_.value, nodeBest_.value)) {
       nodeBest_ = candidate_;
       taken = true;
@@ -1181,4 +1261,50 @@ bool InfluenceLoaderEngine::tryJumpsAndEnds(const PlacementList& list, AxleGroup
     for (auto g = from; g != jumpNodes_.end() && *g < last; ++g) tryLead(X[*g] - offset);
   }
   return taken;
+}
+
+// ---- Both sets of a variable-spacing truck on the move
+
+void InfluenceLoaderEngine::advanceBothSets(std::size_t& next, double x1, double x2, double xEnd, double dMin,
+                                            double step) {
+  // The rear set is placed at every step, so its reads are fixed for the whole advance.
+  withReading(rear_.weights.size(), [&](auto reading) {
+    using R = decltype(reading);
+    advanceBothSetsAs<R::mode, R::count>(next, x1, x2, xEnd, dMin, step);
+  });
+}
+
+template <int Mode, int Count>
+void InfluenceLoaderEngine::advanceBothSetsAs(std::size_t& next, double x1, double x2, double xEnd, double dMin,
+                                              double step) {
+  PlacementList& walked = frontPlacements_;
+  PlacementList& F = mergedFront_;
+  PlacementList& T = trailing_;
+  std::size_t rearRun = 0;
+  std::size_t frontRun = 0;
+  while (x1 <= xEnd) {
+    const bool exhausted = next >= walked.size();
+    if (!exhausted) {
+      F.append() = walked[next++];
+      x1 = F.back().lead;
+      x2 = x1 - dMin;
+    } else {
+      x1 += step;
+      x2 += step;
+      if (x1 > xEnd) {
+        x2 -= x1 - xEnd;
+        x1 = xEnd;
+      }
+    }
+    T.append() = placeWalkingAs<Mode, Count>(rear_, x2, rearRun);
+    if (exhausted) F.append() = placeWalking(front_, x1, frontRun);
+    const int k = refinePeakAs<Mode, Count>(T, rear_);
+    if (k > 0) {
+      const std::size_t behind = T.size() - 1 - static_cast<std::size_t>(k);
+      T.insert(static_cast<std::size_t>(k)) = refined_;
+      const Placement front = place(front_, refined_.lead + dMin);
+      F.insert(F.size() - 1 - behind) = front;
+    }
+    if (x1 >= xEnd) x1 += step;
+  }
 }
