@@ -397,6 +397,10 @@ void InfluenceLoaderEngine::refreshWeightedOrdinates() {
   Node* nodes = nodes_.data();
   double maxSlope = 0.0;
   double maxStep = 0.0;
+  // For the jumps below: the largest read, and the steepest slope over intervals wider than a
+  // point of the structure.
+  double largest = 0.0;
+  double ordinarySlope = 0.0;
   double w = n == 0 ? 0.0 : Y[0] * weights[0];
   // The zero stretches on the way: zeroFrom is the first of the zero ordinates being passed (n:
   // none), and a stretch of two or more that has a length is kept.
@@ -425,33 +429,34 @@ void InfluenceLoaderEngine::refreshWeightedOrdinates() {
       } else {
         maxStep = std::max(maxStep, std::fabs(dy));
       }
+      if (dx > kJumpWidth) ordinarySlope = std::max(ordinarySlope, std::fabs(slope));
     }
+    largest = std::max(largest, std::fabs(w));
     nodes[i] = {X[i], w, slope, i + 1 < n ? X[i + 1] : std::numeric_limits<double>::infinity()};
     w = following;
   }
   endZeros(n);
+  nodes[n] = {std::numeric_limits<double>::infinity(), 0.0, 0.0, std::numeric_limits<double>::infinity()};
   // The jumps: where two records at one point differ by more than the line could change over
   // their distance along its ordinary stretches, beyond the rounding of its size. The records
   // either side of every other result point stand as close but read alike.
   jumpNodes_.clear();
-  double largest = 0.0;
-  double ordinarySlope = 0.0;
-  for (std::size_t i = 0; i < n; ++i) {
-    largest = std::max(largest, std::fabs(nodes[i].weighted));
-    if (i + 1 < n && X[i + 1] - X[i] > kJumpWidth) ordinarySlope = std::max(ordinarySlope, std::fabs(nodes[i].slope));
-  }
   const double continuous = 2.0 * ordinarySlope * kJumpWidth + kJumpRounding * largest;
   const double rounding = kJumpRounding * largest;
+  // Jumps are few among many nodes: the tests are combined without short cuts (the records
+  // around i all exist, the end record included), so that only a jump found branches.
   for (std::size_t i = 0; i < n; ++i) {
-    const bool after = i + 1 < n && X[i + 1] - X[i] <= kJumpWidth &&
-                       std::fabs(nodes[i + 1].weighted - nodes[i].weighted) > continuous;
-    const bool before = i > 0 && X[i] - X[i - 1] <= kJumpWidth &&
-                        std::fabs(nodes[i].weighted - nodes[i - 1].weighted) > continuous;
+    const Node& at = nodes[i];
+    const Node& next = nodes[i + 1];
+    const Node& previous = nodes[i > 0 ? i - 1 : 0];
+    const bool after =
+        (i + 1 < n) & (next.x - at.x <= kJumpWidth) & (std::fabs(next.weighted - at.weighted) > continuous);
+    const bool before =
+        (i > 0) & (at.x - previous.x <= kJumpWidth) & (std::fabs(at.weighted - previous.weighted) > continuous);
     // Off its ends the line reads zero.
-    const bool end = (i == 0 || i + 1 == n) && std::fabs(nodes[i].weighted) > rounding;
-    if (after || before || end) jumpNodes_.push_back(i);
+    const bool end = ((i == 0) | (i + 1 == n)) & (std::fabs(at.weighted) > rounding);
+    if (after | before | end) jumpNodes_.push_back(i);
   }
-  nodes[n] = {std::numeric_limits<double>::infinity(), 0.0, 0.0, std::numeric_limits<double>::infinity()};
   maxSlope_ = maxSlope;
   // Off its ends the line reads zero, so its end ordinates are steps too.
   maxStep_ =

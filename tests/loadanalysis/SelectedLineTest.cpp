@@ -203,6 +203,53 @@ TEST(SelectedLineTest, PositionsWithinTheToleranceOfAnEndReadTheEndOrdinate) {
   }
 }
 
+TEST(SelectedLineTest, AnAxleMovedAnyNumberOfNodesOnOrBackReadsTheLineThere) {
+  // An axle carries its search start from one read to the next, and a read a few nodes on or
+  // back finds its node from there: every move, across a jump and up to either end, must read
+  // what the line holds at the new place, whatever node it came from.
+  Line line;
+  for (int i = 0; i < 40; ++i) {
+    line.x.push_back(2.0 * i + (i % 3 == 0 ? 0.5 : 0.0));
+    line.y.push_back(static_cast<double>((i * 7) % 11) - 5.0);
+    // A jump: two ordinates at one position.
+    if (i == 20) {
+      line.x.push_back(line.x.back());
+      line.y.push_back(9.0);
+    }
+  }
+  auto engine = loaderOn(line, {0.0, line.x.back()});
+  engine->selectLine(kMZ, 2, 0);
+  // The line between nodes i and i + 1, worked out afresh.
+  const auto expected = [&](double x) {
+    std::size_t i = 0;
+    while (i + 2 < line.x.size() && line.x[i + 1] <= x) ++i;
+    const double x0 = line.x[i];
+    const double x1 = line.x[i + 1];
+    return line.y[i] + (x - x0) * (line.y[i + 1] - line.y[i]) / (x1 - x0);
+  };
+  const std::vector<double> weights{1.0};
+  const std::vector<double> offsets{0.0};
+  std::vector<int> starts{-1};
+  const std::size_t count = line.x.size();
+  for (std::size_t from = 0; from + 1 < count; ++from) {
+    for (int move = -12; move <= 12; ++move) {
+      const long to = static_cast<long>(from) + move;
+      if (to < 0 || to + 1 >= static_cast<long>(count)) continue;
+      // A third of the way into the interval after each node (none has no length but the jump's).
+      const std::size_t t = static_cast<std::size_t>(to);
+      if (line.x[t + 1] == line.x[t]) continue;
+      const double at = line.x[t] + (line.x[t + 1] - line.x[t]) / 3.0;
+      const double before = line.x[from] + (line.x[from + 1] - line.x[from]) / 3.0;
+      SCOPED_TRACE("from node " + std::to_string(from) + " on by " + std::to_string(move));
+      engine->evaluateAxleSet(weights, offsets, before, starts);
+      const TruckResponse moved = engine->evaluateAxleSet(weights, offsets, at, starts);
+      std::vector<int> fresh{-1};
+      EXPECT_EQ(moved.value, engine->evaluateAxleSet(weights, offsets, at, fresh).value);
+      EXPECT_NEAR(moved.value, expected(at), 1e-12);
+    }
+  }
+}
+
 std::vector<double> leads(const std::vector<TruckResponse>& placements) {
   std::vector<double> result;
   for (const TruckResponse& p : placements) result.push_back(p.axlePositions.at(0));
