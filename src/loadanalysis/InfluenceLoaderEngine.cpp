@@ -93,6 +93,7 @@ void InfluenceLoaderEngine::forgetSelections(bool keepCurrent) {
   currentValid_ = false;
   otherWeighting_.valid = false;
   for (Selection& kept : selections_) kept.valid = false;
+  for (CoarseValues& kept : coarseValues_) kept.valid = false;
 }
 
 void InfluenceLoaderEngine::clearInfluenceLines() { dropLines(true); }
@@ -1050,6 +1051,19 @@ void InfluenceLoaderEngine::walkCoarse(AxleGroup& group, double step, PlacementL
   const ZeroRun* zeroRuns = zeroRuns_.data();
   const std::size_t zeroCount = zeroRuns_.size();
   std::size_t run = 0;
+  // On a whole line the walk of the other sense may have read these placements already.
+  const double* replayed = nullptr;
+  std::size_t replayCount = 0;
+  CoarseValues* keep = nullptr;
+  if constexpr (Mode == 2) {
+    if (const CoarseValues* kept = keptCoarseValues(group, step)) {
+      replayed = kept->values.data();
+      replayCount = kept->values.size();
+    } else {
+      keep = coarseValuesToKeep(group, step);
+    }
+  }
+  std::size_t placed = 0;
   double x = X[0] - step;
   while (x <= end) {
     x = x + step;
@@ -1059,8 +1073,14 @@ void InfluenceLoaderEngine::walkCoarse(AxleGroup& group, double step, PlacementL
     while (run < zeroCount && !(front < zeroRuns[run].to)) ++run;
     if (run < zeroCount && rear > zeroRuns[run].from)
       list.append() = {x + leadOffset, 0.0};
+    else if (placed < replayCount)
+      list.append() = {x + leadOffset, replayed[placed]};
     else
       list.append() = placeIndexed<Mode, Count>(group, x);
+    if constexpr (Mode == 2) {
+      if (keep != nullptr) keep->values.push_back(list.back().value);
+    }
+    ++placed;
     int k = -1;
     if constexpr (Mode == -1)
       k = refinePeak(list, group);
@@ -1069,6 +1089,44 @@ void InfluenceLoaderEngine::walkCoarse(AxleGroup& group, double step, PlacementL
     if (k > 0) list.insert(static_cast<std::size_t>(k)) = refined_;
     if (x >= end) x = x + step;
   }
+  if (keep != nullptr) keep->valid = true;
+}
+
+const InfluenceLoaderEngine::CoarseValues* InfluenceLoaderEngine::keptCoarseValues(const AxleGroup& group,
+                                                                                   double step) const {
+  if (weightsMasked_) return nullptr;
+  for (const CoarseValues& kept : coarseValues_)
+    if (kept.valid && kept.component == currentComponent_ && kept.step == step && kept.weights == group.weights &&
+        kept.offsets == group.offsets)
+      return &kept;
+  return nullptr;
+}
+
+InfluenceLoaderEngine::CoarseValues* InfluenceLoaderEngine::coarseValuesToKeep(const AxleGroup& group,
+                                                                             double step) {
+  // A read at a position two nodes share takes the one its search start picks (ordinateAt), so
+  // the values could differ from walk to walk there. The trucks of one search and the two
+  // directions of each: a few components' lines, each walked both ways.
+  constexpr std::size_t kKept = 12;
+  if (weightsMasked_ || !currentValid_ || currentMode_ != 2) return nullptr;
+  const std::size_t n = selectedX().size();
+  for (std::size_t i = 0; i + 1 < n; ++i)
+    if (nodes_[i].x == nodes_[i + 1].x) return nullptr;
+  CoarseValues* into = nullptr;
+  for (CoarseValues& kept : coarseValues_)
+    if (!kept.valid) {
+      into = &kept;
+      break;
+    }
+  if (into == nullptr && coarseValues_.size() < kKept) into = &coarseValues_.emplace_back();
+  if (into == nullptr) into = &coarseValues_[nextCoarseValues_++ % kKept];
+  into->valid = false;
+  into->component = currentComponent_;
+  into->step = step;
+  into->weights = group.weights;
+  into->offsets = group.offsets;
+  into->values.clear();
+  return into;
 }
 
 void InfluenceLoaderEngine::refineWalkEnds(AxleGroup& group, double step, PlacementList& list) {

@@ -280,6 +280,25 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   void refineBracketAt(AxleGroup& group, const double (&leads)[3]);
   int insertionIndex(const PlacementList& list, double lead) const;
 
+  // The coarse values of a walk along a whole line (mode 2), kept for a walk of the same set on
+  // the same line in the other sense: the values are the same function of the lead's position
+  // in both, only the peaks refined differ. Kept only where no two nodes share a position, so
+  // that no read depends on where its search started.
+  struct CoarseValues {
+    bool valid = false;
+    int component = 0;
+    double step = 0.0;
+    std::vector<double> weights;
+    std::vector<double> offsets;
+    std::vector<double> values;
+  };
+  std::vector<CoarseValues> coarseValues_;
+  std::size_t nextCoarseValues_ = 0;
+  // The values kept for the set and step on the selected whole line, or nullptr.
+  const CoarseValues* keptCoarseValues(const AxleGroup& group, double step) const;
+  // A record to keep the values of this walk in, emptied, or nullptr where they cannot be kept.
+  CoarseValues* coarseValuesToKeep(const AxleGroup& group, double step);
+
   // The whole truck in one direction: the front placements in frontPlacements_, their partners
   // (one per front placement) in partners_ when the truck has two sets.
   void runTruck(LongTruck& truck, bool forward, double step);
