@@ -684,22 +684,6 @@ double InfluenceLoaderEngine::ordinateAt(double x, int& searchStart, int& counte
   return counted ? value : 0.0;
 }
 
-namespace {
-
-// The last of the kNearbyScan nodes from `from` on that stands at or before x, where nodes[from]
-// does and the answer lies among them; the records ascend, end with one at +infinity, and n
-// precede it. How far a read moves from the one before varies, so a scan would stop at a
-// mispredicted branch nearly every time; the halving steps here take no branch.
-template <class Node>
-[[gnu::always_inline]] inline int lastNotAfter(const Node* nodes, int n, int from, double x) {
-  static_assert(kNearbyScan == 8);
-  int r = from;
-  for (const int half : {4, 2, 1}) r += (nodes[std::min(r + half, n)].x <= x) ? half : 0;
-  return r;
-}
-
-}  // namespace
-
 [[gnu::always_inline]] inline bool InfluenceLoaderEngine::readIndexed(const Node* nodes, int n, double x,
                                                                       int& searchStart, double& value) const {
   // Decides as locatePosition does. r becomes the last node at or before x. A walk mostly reads
@@ -712,7 +696,7 @@ template <class Node>
     // The interval read last.
   } else if (known && nodes[r].x <= x && x < nodes[std::min(r + kNearbyScan, n - 1)].x) {
     // A few intervals on, before the last node: a walk moves by a step of a few nodes.
-    r = lastNotAfter(nodes, n, r, x);
+    while (nodes[r].nextX <= x) ++r;
   } else if (x < nodes[0].x || x > nodes[n - 1].x) {
     if (nodes[0].x - kNodeTolerance < x && x < nodes[0].x + kNodeTolerance) {
       searchStart = 0;
@@ -726,7 +710,7 @@ template <class Node>
     return true;
   } else if (known && x < nodes[r].x && nodes[std::max(r - kNearbyScan, 0)].x <= x) {
     // A few intervals back: a search that narrows on a peak moves either way.
-    r = lastNotAfter(nodes, n, std::max(r - kNearbyScan, 0), x);
+    while (nodes[r].x > x) --r;
   } else {
     // The cell is found by a rounded product, and its start may stand a node past x.
     r = cellStartAt(x);
