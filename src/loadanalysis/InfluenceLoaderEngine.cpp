@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include "core/Math.h"
@@ -92,6 +93,7 @@ void InfluenceLoaderEngine::forgetSelections(bool keepCurrent) {
   currentValid_ = false;
   otherWeighting_.valid = false;
   for (Selection& kept : selections_) kept.valid = false;
+  for (CoarseValues& kept : coarseValues_) kept.valid = false;
 }
 
 void InfluenceLoaderEngine::clearInfluenceLines() { dropLines(true); }
@@ -396,6 +398,10 @@ void InfluenceLoaderEngine::refreshWeightedOrdinates() {
   Node* nodes = nodes_.data();
   double maxSlope = 0.0;
   double maxStep = 0.0;
+  // For the jumps below: the largest read, and the steepest slope over intervals wider than a
+  // point of the structure.
+  double largest = 0.0;
+  double ordinarySlope = 0.0;
   double w = n == 0 ? 0.0 : Y[0] * weights[0];
   // The zero stretches on the way: zeroFrom is the first of the zero ordinates being passed (n:
   // none), and a stretch of two or more that has a length is kept.
@@ -424,33 +430,34 @@ void InfluenceLoaderEngine::refreshWeightedOrdinates() {
       } else {
         maxStep = std::max(maxStep, std::fabs(dy));
       }
+      if (dx > kJumpWidth) ordinarySlope = std::max(ordinarySlope, std::fabs(slope));
     }
+    largest = std::max(largest, std::fabs(w));
     nodes[i] = {X[i], w, slope, i + 1 < n ? X[i + 1] : std::numeric_limits<double>::infinity()};
     w = following;
   }
   endZeros(n);
+  nodes[n] = {std::numeric_limits<double>::infinity(), 0.0, 0.0, std::numeric_limits<double>::infinity()};
   // The jumps: where two records at one point differ by more than the line could change over
   // their distance along its ordinary stretches, beyond the rounding of its size. The records
   // either side of every other result point stand as close but read alike.
   jumpNodes_.clear();
-  double largest = 0.0;
-  double ordinarySlope = 0.0;
-  for (std::size_t i = 0; i < n; ++i) {
-    largest = std::max(largest, std::fabs(nodes[i].weighted));
-    if (i + 1 < n && X[i + 1] - X[i] > kJumpWidth) ordinarySlope = std::max(ordinarySlope, std::fabs(nodes[i].slope));
-  }
   const double continuous = 2.0 * ordinarySlope * kJumpWidth + kJumpRounding * largest;
   const double rounding = kJumpRounding * largest;
+  // Jumps are few among many nodes: the tests are combined without short cuts (the records
+  // around i all exist, the end record included), so that only a jump found branches.
   for (std::size_t i = 0; i < n; ++i) {
-    const bool after = i + 1 < n && X[i + 1] - X[i] <= kJumpWidth &&
-                       std::fabs(nodes[i + 1].weighted - nodes[i].weighted) > continuous;
-    const bool before = i > 0 && X[i] - X[i - 1] <= kJumpWidth &&
-                        std::fabs(nodes[i].weighted - nodes[i - 1].weighted) > continuous;
+    const Node& at = nodes[i];
+    const Node& next = nodes[i + 1];
+    const Node& previous = nodes[i > 0 ? i - 1 : 0];
+    const bool after =
+        (i + 1 < n) & (next.x - at.x <= kJumpWidth) & (std::fabs(next.weighted - at.weighted) > continuous);
+    const bool before =
+        (i > 0) & (at.x - previous.x <= kJumpWidth) & (std::fabs(at.weighted - previous.weighted) > continuous);
     // Off its ends the line reads zero.
-    const bool end = (i == 0 || i + 1 == n) && std::fabs(nodes[i].weighted) > rounding;
-    if (after || before || end) jumpNodes_.push_back(i);
+    const bool end = ((i == 0) | (i + 1 == n)) & (std::fabs(at.weighted) > rounding);
+    if (after | before | end) jumpNodes_.push_back(i);
   }
-  nodes[n] = {std::numeric_limits<double>::infinity(), 0.0, 0.0, std::numeric_limits<double>::infinity()};
   maxSlope_ = maxSlope;
   // Off its ends the line reads zero, so its end ordinates are steps too.
   maxStep_ =
@@ -804,6 +811,60 @@ InfluenceLoaderEngine::Placement InfluenceLoaderEngine::placeInMode(AxleGroup& g
   }
 }
 
+template <class Run>
+decltype(auto) InfluenceLoaderEngine::withReading(std::size_t axles, Run&& run) const {
+  const auto counted = [&](auto mode) -> decltype(auto) {
+    constexpr int Mode = decltype(mode)::value;
+    switch (axles) {
+      case 1:
+        return run(Reading<Mode, 1>{});
+      case 2:
+        return run(Reading<Mode, 2>{});
+      case 3:
+        return run(Reading<Mode, 3>{});
+      case 4:
+        return run(Reading<Mode, 4>{});
+      default:
+        return run(Reading<Mode, 0>{});
+    }
+  };
+  // As place chooses at every placement.
+  if (cellStarts_.empty()) return run(Reading<kAnyReading, 0>{});
+  switch (lineMode_) {
+    case 0:
+      return counted(std::integral_constant<int, 0>{});
+    case 1:
+      return counted(std::integral_constant<int, 1>{});
+    case 2:
+      return counted(std::integral_constant<int, 2>{});
+    default:
+      return run(Reading<kAnyReading, 0>{});
+  }
+}
+
+template <int Mode, int Count>
+[[gnu::always_inline]] inline InfluenceLoaderEngine::Placement InfluenceLoaderEngine::placeAs(AxleGroup& group,
+                                                                                              double x) const {
+  if constexpr (Mode == kAnyReading)
+    return place(group, x);
+  else
+    return placeIndexed<Mode, Count>(group, x);
+}
+
+template <int Mode, int Count>
+[[gnu::always_inline]] inline InfluenceLoaderEngine::Placement InfluenceLoaderEngine::placeWalkingAs(
+    AxleGroup& group, double x, std::size_t& run) const {
+  // placeWalking with the reads fixed.
+  if constexpr (Count == 0) {
+    if (group.weights.empty()) return placeAs<Mode, Count>(group, x);
+  }
+  const double front = x + group.frontOffset;
+  const double rear = x + group.rearOffset;
+  while (run < zeroRuns_.size() && !(front < zeroRuns_[run].to)) ++run;
+  if (run < zeroRuns_.size() && rear > zeroRuns_[run].from) return {x + group.offsets[0], 0.0};
+  return placeAs<Mode, Count>(group, x);
+}
+
 [[gnu::always_inline]] inline InfluenceLoaderEngine::Placement InfluenceLoaderEngine::readOnNode(
     AxleGroup& group, std::size_t g) const {
   const Node& node = nodes_[g];
@@ -974,6 +1035,19 @@ void InfluenceLoaderEngine::walkCoarse(AxleGroup& group, double step, PlacementL
   const ZeroRun* zeroRuns = zeroRuns_.data();
   const std::size_t zeroCount = zeroRuns_.size();
   std::size_t run = 0;
+  // On a whole line the walk of the other sense may have read these placements already.
+  const double* replayed = nullptr;
+  std::size_t replayCount = 0;
+  CoarseValues* keep = nullptr;
+  if constexpr (Mode == 2) {
+    if (const CoarseValues* kept = keptCoarseValues(group, step)) {
+      replayed = kept->values.data();
+      replayCount = kept->values.size();
+    } else {
+      keep = coarseValuesToKeep(group, step);
+    }
+  }
+  std::size_t placed = 0;
   double x = X[0] - step;
   while (x <= end) {
     x = x + step;
@@ -983,12 +1057,60 @@ void InfluenceLoaderEngine::walkCoarse(AxleGroup& group, double step, PlacementL
     while (run < zeroCount && !(front < zeroRuns[run].to)) ++run;
     if (run < zeroCount && rear > zeroRuns[run].from)
       list.append() = {x + leadOffset, 0.0};
+    else if (placed < replayCount)
+      list.append() = {x + leadOffset, replayed[placed]};
     else
       list.append() = placeIndexed<Mode, Count>(group, x);
-    const int k = refinePeak(list, group);
+    if constexpr (Mode == 2) {
+      if (keep != nullptr) keep->values.push_back(list.back().value);
+    }
+    ++placed;
+    int k = -1;
+    if constexpr (Mode == -1)
+      k = refinePeak(list, group);
+    else
+      k = refinePeakAs<Mode, Count>(list, group);
     if (k > 0) list.insert(static_cast<std::size_t>(k)) = refined_;
     if (x >= end) x = x + step;
   }
+  if (keep != nullptr) keep->valid = true;
+}
+
+const InfluenceLoaderEngine::CoarseValues* InfluenceLoaderEngine::keptCoarseValues(const AxleGroup& group,
+                                                                                   double step) const {
+  if (weightsMasked_) return nullptr;
+  for (const CoarseValues& kept : coarseValues_)
+    if (kept.valid && kept.component == currentComponent_ && kept.step == step && kept.weights == group.weights &&
+        kept.offsets == group.offsets)
+      return &kept;
+  return nullptr;
+}
+
+InfluenceLoaderEngine::CoarseValues* InfluenceLoaderEngine::coarseValuesToKeep(const AxleGroup& group,
+                                                                             double step) {
+  // A read at a position two nodes share takes the one its search start picks (ordinateAt), so
+  // the values could differ from walk to walk there. The trucks of one search and the two
+  // directions of each: a few components' lines, each walked both ways.
+  constexpr std::size_t kKept = 12;
+  if (weightsMasked_ || !currentValid_ || currentMode_ != 2) return nullptr;
+  const std::size_t n = selectedX().size();
+  for (std::size_t i = 0; i + 1 < n; ++i)
+    if (nodes_[i].x == nodes_[i + 1].x) return nullptr;
+  CoarseValues* into = nullptr;
+  for (CoarseValues& kept : coarseValues_)
+    if (!kept.valid) {
+      into = &kept;
+      break;
+    }
+  if (into == nullptr && coarseValues_.size() < kKept) into = &coarseValues_.emplace_back();
+  if (into == nullptr) into = &coarseValues_[nextCoarseValues_++ % kKept];
+  into->valid = false;
+  into->component = currentComponent_;
+  into->step = step;
+  into->weights = group.weights;
+  into->offsets = group.offsets;
+  into->values.clear();
+  return into;
 }
 
 void InfluenceLoaderEngine::refineWalkEnds(AxleGroup& group, double step, PlacementList& list) {
@@ -1025,13 +1147,32 @@ int InfluenceLoaderEngine::insertionIndex(const PlacementList& list, double lead
 }
 
 int InfluenceLoaderEngine::refineAtPeak(const PlacementList& list, AxleGroup& group) {
+  return withReading(group.weights.size(), [&](auto reading) {
+    using R = decltype(reading);
+    return refineAtPeakAs<R::mode, R::count>(list, group);
+  });
+}
+
+template <int Mode, int Count>
+int InfluenceLoaderEngine::refineAtPeakAs(const PlacementList& list, AxleGroup& group) {
   refined_ = Placement();
   int insertion = -1;
   const bool golden = group.weights.size() > 1;
-  if (golden) insertion = refineGoldenSection(list, group);
-  return refineOnNodes(list, group, golden, insertion);
+  if (golden) insertion = refineGoldenSection<Mode, Count>(list, group);
+  return refineOnNodes<Mode, Count>(list, group, golden, insertion);
 }
 
+void InfluenceLoaderEngine::refineBracketAt(AxleGroup& group, const double (&leads)[3]) {
+  withReading(group.weights.size(), [&](auto reading) {
+    using R = decltype(reading);
+    bracket_.clear();
+    for (const double lead : leads) bracket_.append() = placeAs<R::mode, R::count>(group, lead);
+    const int insertion = refineGoldenSection<R::mode, R::count>(bracket_, group);
+    refineOnNodes<R::mode, R::count>(bracket_, group, true, insertion);
+  });
+}
+
+template <int Mode, int Count>
 int InfluenceLoaderEngine::refineGoldenSection(const PlacementList& list, AxleGroup& group) {
   const std::size_t n = list.size();
   const double ax = list[n - 3].lead;
@@ -1048,8 +1189,8 @@ int InfluenceLoaderEngine::refineGoldenSection(const PlacementList& list, AxleGr
     x1 = bx;
     x2 = bx + kGoldenC * (cx - bx);
   }
-  probe1_ = place(group, x1);
-  probe2_ = place(group, x2);
+  probe1_ = placeAs<Mode, Count>(group, x1);
+  probe2_ = placeAs<Mode, Count>(group, x2);
   for (int steps = 0; std::fabs(x3 - x0) > 0.001 * (std::fabs(x1) + std::fabs(x2)) && steps < kMaxGoldenSteps;
        ++steps) {
     if (isBetter(probe2_.value, probe1_.value)) {
@@ -1057,13 +1198,13 @@ int InfluenceLoaderEngine::refineGoldenSection(const PlacementList& list, AxleGr
       x1 = x2;
       x2 = kGoldenR * x1 + kGoldenC * x3;
       probe1_ = probe2_;
-      probe2_ = place(group, x2);
+      probe2_ = placeAs<Mode, Count>(group, x2);
     } else {
       x3 = x2;
       x2 = x1;
       x1 = kGoldenR * x2 + kGoldenC * x0;
       probe2_ = probe1_;
-      probe1_ = place(group, x1);
+      probe1_ = placeAs<Mode, Count>(group, x1);
     }
   }
   double w1 = 0.0;
@@ -1079,6 +1220,7 @@ int InfluenceLoaderEngine::refineGoldenSection(const PlacementList& list, AxleGr
   return insertionIndex(list, refined_.lead);
 }
 
+template <int Mode, int Count>
 int InfluenceLoaderEngine::refineOnNodes(const PlacementList& list, AxleGroup& group, bool haveGolden,
                                          int insertion) {
   const std::vector<double>& X = selectedX();
@@ -1105,7 +1247,7 @@ int InfluenceLoaderEngine::refineOnNodes(const PlacementList& list, AxleGroup& g
           continue;
         }
         candidate_ = group.offsets[j] == 0.0 ? placeOnNode(group, static_cast<std::size_t>(t - X.begin()))
-                                             : place(group, at);
+                                             : placeAs<Mode, Count>(group, at);
         if (isBetter(candidate_.value, refined_.value)) {
           refined_ = candidate_;
           taken = true;
@@ -1129,14 +1271,14 @@ int InfluenceLoaderEngine::refineOnNodes(const PlacementList& list, AxleGroup& g
         if (*t < lo || std::fabs(*t - q) > s || *t == q) continue;
         const double at = lead + (*t - q);
         if (!firstTry(at)) continue;
-        candidate_ = place(group, at);
+        candidate_ = placeAs<Mode, Count>(group, at);
         if (isBetter(candidate_.value, nodeBest_.value)) {
           nodeBest_ = candidate_;
           taken = true;
         }
       }
     }
-    taken = tryJumpsAndEnds(list, group) || taken;
+    taken = tryJumpsAndEnds<Mode, Count>(list, group) || taken;
     if (taken) refined_ = nodeBest_;
   }
   if (!taken) return insertion;
@@ -1144,6 +1286,7 @@ int InfluenceLoaderEngine::refineOnNodes(const PlacementList& list, AxleGroup& g
   return index >= 0 ? index : insertion;
 }
 
+template <int Mode, int Count>
 bool InfluenceLoaderEngine::tryJumpsAndEnds(const PlacementList& list, AxleGroup& group) {
   // One bracket may hold two peaks: one axle on a jump, and another on it further on. The
   // golden-section search settles on one of them and the nodes near its result only reach the
@@ -1160,7 +1303,7 @@ bool InfluenceLoaderEngine::tryJumpsAndEnds(const PlacementList& list, AxleGroup
   const auto tryLead = [&](double lead) {
     // The bracket's own placements are evaluated already.
     if (!(ax < lead && lead < cx) || lead == bx || lead == nodeBest_.lead || !firstTry(lead)) return;
-    candidate_ = place(group, lead);
+    candidate_ = placeAs<Mode, Count>(group, lead);
     if (isBetter(candidate_.value, nodeBest_.value)) {
       nodeBest_ = candidate_;
       taken = true;
@@ -1181,4 +1324,50 @@ bool InfluenceLoaderEngine::tryJumpsAndEnds(const PlacementList& list, AxleGroup
     for (auto g = from; g != jumpNodes_.end() && *g < last; ++g) tryLead(X[*g] - offset);
   }
   return taken;
+}
+
+// ---- Both sets of a variable-spacing truck on the move
+
+void InfluenceLoaderEngine::advanceBothSets(std::size_t& next, double x1, double x2, double xEnd, double dMin,
+                                            double step) {
+  // The rear set is placed at every step, so its reads are fixed for the whole advance.
+  withReading(rear_.weights.size(), [&](auto reading) {
+    using R = decltype(reading);
+    advanceBothSetsAs<R::mode, R::count>(next, x1, x2, xEnd, dMin, step);
+  });
+}
+
+template <int Mode, int Count>
+void InfluenceLoaderEngine::advanceBothSetsAs(std::size_t& next, double x1, double x2, double xEnd, double dMin,
+                                              double step) {
+  PlacementList& walked = frontPlacements_;
+  PlacementList& F = mergedFront_;
+  PlacementList& T = trailing_;
+  std::size_t rearRun = 0;
+  std::size_t frontRun = 0;
+  while (x1 <= xEnd) {
+    const bool exhausted = next >= walked.size();
+    if (!exhausted) {
+      F.append() = walked[next++];
+      x1 = F.back().lead;
+      x2 = x1 - dMin;
+    } else {
+      x1 += step;
+      x2 += step;
+      if (x1 > xEnd) {
+        x2 -= x1 - xEnd;
+        x1 = xEnd;
+      }
+    }
+    T.append() = placeWalkingAs<Mode, Count>(rear_, x2, rearRun);
+    if (exhausted) F.append() = placeWalking(front_, x1, frontRun);
+    const int k = refinePeakAs<Mode, Count>(T, rear_);
+    if (k > 0) {
+      const std::size_t behind = T.size() - 1 - static_cast<std::size_t>(k);
+      T.insert(static_cast<std::size_t>(k)) = refined_;
+      const Placement front = place(front_, refined_.lead + dMin);
+      F.insert(F.size() - 1 - behind) = front;
+    }
+    if (x1 >= xEnd) x1 += step;
+  }
 }

@@ -114,15 +114,17 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     Placement& operator[](std::size_t i) { return records_[i]; }
     const Placement& operator[](std::size_t i) const { return records_[i]; }
     Placement& back() { return records_[size_ - 1]; }
-    // A record to overwrite at the end (references to earlier records may move).
-    Placement& append() {
-      if (size_ == records_.size()) records_.emplace_back();
+    // A record to overwrite at the end (references to earlier records may move). Every
+    // placement of every walk goes through here, so only the growth is out of line.
+    [[gnu::always_inline]] Placement& append() {
+      if (size_ == records_.size()) [[unlikely]] grow();
       return records_[size_++];
     }
     // A record to overwrite at index k; the records from k on move up by one.
     Placement& insert(std::size_t k);
 
    private:
+    [[gnu::noinline]] void grow() { records_.resize(records_.size() < 64 ? 64 : 2 * records_.size()); }
     std::vector<Placement> records_;
     std::size_t size_ = 0;
   };
@@ -208,6 +210,22 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // placeInMode over the read index, for sets of Count axles (0: any number).
   template <int Mode, int Count>
   Placement placeIndexed(AxleGroup& group, double x) const;
+  // The reads of a walk or a refinement, fixed for every placement it makes: the line mode and
+  // the set's axle count (0: any number) over the read index. kAnyReading leaves the choice to
+  // place at every placement: lines without the index, modes without a sign.
+  static constexpr int kAnyReading = 99;
+  template <int Mode, int Count>
+  struct Reading {
+    static constexpr int mode = Mode;
+    static constexpr int count = Count;
+  };
+  // run(Reading) for the selected line and a set of this many axles.
+  template <class Run>
+  decltype(auto) withReading(std::size_t axles, Run&& run) const;
+  template <int Mode, int Count>
+  Placement placeAs(AxleGroup& group, double x) const;
+  template <int Mode, int Count>
+  Placement placeWalkingAs(AxleGroup& group, double x, std::size_t& run) const;
   // place for a single axle on node g of the selected line.
   Placement placeOnNode(AxleGroup& group, std::size_t g) const;
   // placeOnNode for a single axle without offset on a node that stands alone: read straight from
@@ -237,18 +255,60 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     if (n < 3) return -1;
     return isPeak(list[n - 3].value, list[n - 2].value, list[n - 1].value) ? refineAtPeak(list, group) : -1;
   }
+  // refinePeak for a walk whose reads are fixed.
+  template <int Mode, int Count>
+  int refinePeakAs(const PlacementList& list, AxleGroup& group) {
+    const std::size_t n = list.size();
+    if (n < 3) return -1;
+    return isPeak(list[n - 3].value, list[n - 2].value, list[n - 1].value) ? refineAtPeakAs<Mode, Count>(list, group)
+                                                                            : -1;
+  }
   int refineAtPeak(const PlacementList& list, AxleGroup& group);
+  template <int Mode, int Count>
+  int refineAtPeakAs(const PlacementList& list, AxleGroup& group);
+  template <int Mode, int Count>
   int refineGoldenSection(const PlacementList& list, AxleGroup& group);
+  template <int Mode, int Count>
   int refineOnNodes(const PlacementList& list, AxleGroup& group, bool haveGolden, int insertion);
   // Each axle on the jump nodes within its stretch of the bracket and on the nodes next to the
   // stretch's ends; whether a better placement went into nodeBest_.
+  template <int Mode, int Count>
   bool tryJumpsAndEnds(const PlacementList& list, AxleGroup& group);
+  // The golden-section search and the nodes of a bracket of three placements of group (the whole
+  // truck of refineCombinedPeaks), the bracket's placements made here at the three leads; the
+  // result in refined_.
+  void refineBracketAt(AxleGroup& group, const double (&leads)[3]);
   int insertionIndex(const PlacementList& list, double lead) const;
+
+  // The coarse values of a walk along a whole line (mode 2), kept for a walk of the same set on
+  // the same line in the other sense: the values are the same function of the lead's position
+  // in both, only the peaks refined differ. Kept only where no two nodes share a position, so
+  // that no read depends on where its search started.
+  struct CoarseValues {
+    bool valid = false;
+    int component = 0;
+    double step = 0.0;
+    std::vector<double> weights;
+    std::vector<double> offsets;
+    std::vector<double> values;
+  };
+  std::vector<CoarseValues> coarseValues_;
+  std::size_t nextCoarseValues_ = 0;
+  // The values kept for the set and step on the selected whole line, or nullptr.
+  const CoarseValues* keptCoarseValues(const AxleGroup& group, double step) const;
+  // A record to keep the values of this walk in, emptied, or nullptr where they cannot be kept.
+  CoarseValues* coarseValuesToKeep(const AxleGroup& group, double step);
 
   // The whole truck in one direction: the front placements in frontPlacements_, their partners
   // (one per front placement) in partners_ when the truck has two sets.
   void runTruck(LongTruck& truck, bool forward, double step);
   void placeVariableSpacing(double step);
+  // The advance of placeVariableSpacing: the front placements of frontPlacements_ from next on
+  // into mergedFront_ with the rear set trailing each at dMin into trailing_, then both sets on
+  // by the step until the front set stands past xEnd. x1 and x2 stand where the last pair stands.
+  void advanceBothSets(std::size_t& next, double x1, double x2, double xEnd, double dMin, double step);
+  template <int Mode, int Count>
+  void advanceBothSetsAs(std::size_t& next, double x1, double x2, double xEnd, double dMin, double step);
   void placeExclusiveSpans();
   // Refines every peak of the combined placements of a variable-spacing truck with both sets
   // moving together at the pair's spacing; a better placement replaces best_.

@@ -258,9 +258,8 @@ void InfluenceLoaderEngine::refineCombinedPeaks(LongTruck& truck, bool forward, 
     for (double offset : rear_.offsets) whole_.offsets.push_back(rearLead + offset);
     whole_.length = -*std::min_element(whole_.offsets.begin(), whole_.offsets.end());
     whole_.searchStarts.assign(whole_.weights.size(), -1);
-    bracket_.clear();
-    for (std::size_t k = i - 1; k <= i + 1; ++k) bracket_.append() = place(whole_, lead(frontPlacements_[k]));
-    refineOnNodes(bracket_, whole_, true, refineGoldenSection(bracket_, whole_));
+    const double leads[3] = {lead(frontPlacements_[i - 1]), lead(frontPlacements_[i]), lead(frontPlacements_[i + 1])};
+    refineBracketAt(whole_, leads);
     if (isBetter(refined_.value, bestValue)) {
       materialize(whole_, refined_.lead, best_);
       best_.value = refined_.value;
@@ -317,35 +316,8 @@ void InfluenceLoaderEngine::placeVariableSpacing(double step) {
   // by the step until the rear set has left the line at the largest spacing.
   const double xEnd =
       X.back() + front_.length + rear_.length + (unlimitedSpacing_ ? minSpacing_ : maxSpacing_);
-  double x1 = lead(F.back());
-  double x2 = x1 - dMin;
-  std::size_t rearRun = 0;
-  std::size_t frontRun = 0;
-  while (x1 <= xEnd) {
-    const bool exhausted = next >= walked.size();
-    if (!exhausted) {
-      take(walked, F);
-      x1 = lead(F.back());
-      x2 = x1 - dMin;
-    } else {
-      x1 += step;
-      x2 += step;
-      if (x1 > xEnd) {
-        x2 -= x1 - xEnd;
-        x1 = xEnd;
-      }
-    }
-    T.append() = placeWalking(rear_, x2, rearRun);
-    if (exhausted) F.append() = placeWalking(front_, x1, frontRun);
-    const int k = refinePeak(T, rear_);
-    if (k > 0) {
-      const std::size_t behind = T.size() - 1 - static_cast<std::size_t>(k);
-      T.insert(static_cast<std::size_t>(k)) = refined_;
-      const Placement front = place(front_, lead(refined_) + dMin);
-      F.insert(F.size() - 1 - behind) = front;
-    }
-    if (x1 >= xEnd) x1 += step;
-  }
+  const double x1 = lead(F.back());
+  advanceBothSets(next, x1, x1 - dMin, xEnd, dMin, step);
   while (next < walked.size()) take(walked, F);
 
   // Spacing search: each front placement takes the best rear placement within the admissible

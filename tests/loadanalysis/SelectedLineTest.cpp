@@ -5,7 +5,9 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "LoaderTestSupport.h"
@@ -200,6 +202,110 @@ TEST(SelectedLineTest, PositionsWithinTheToleranceOfAnEndReadTheEndOrdinate) {
   for (const Case& c : cases) {
     SCOPED_TRACE("x = " + std::to_string(c.x));
     EXPECT_EQ(read(*engine, c.x), c.expected);
+  }
+}
+
+TEST(SelectedLineTest, AnAxleMovedAnyNumberOfNodesOnOrBackReadsTheLineThere) {
+  // An axle carries its search start from one read to the next, and a read a few nodes on or
+  // back finds its node from there: every move, across a jump and up to either end, must read
+  // what the line holds at the new place, whatever node it came from.
+  Line line;
+  for (int i = 0; i < 40; ++i) {
+    line.x.push_back(2.0 * i + (i % 3 == 0 ? 0.5 : 0.0));
+    line.y.push_back(static_cast<double>((i * 7) % 11) - 5.0);
+    // A jump: two ordinates at one position.
+    if (i == 20) {
+      line.x.push_back(line.x.back());
+      line.y.push_back(9.0);
+    }
+  }
+  auto engine = loaderOn(line, {0.0, line.x.back()});
+  engine->selectLine(kMZ, 2, 0);
+  // The line between nodes i and i + 1, worked out afresh.
+  const auto expected = [&](double x) {
+    std::size_t i = 0;
+    while (i + 2 < line.x.size() && line.x[i + 1] <= x) ++i;
+    const double x0 = line.x[i];
+    const double x1 = line.x[i + 1];
+    return line.y[i] + (x - x0) * (line.y[i + 1] - line.y[i]) / (x1 - x0);
+  };
+  const std::vector<double> weights{1.0};
+  const std::vector<double> offsets{0.0};
+  std::vector<int> starts{-1};
+  const std::size_t count = line.x.size();
+  for (std::size_t from = 0; from + 1 < count; ++from) {
+    for (int move = -12; move <= 12; ++move) {
+      const long to = static_cast<long>(from) + move;
+      if (to < 0 || to + 1 >= static_cast<long>(count)) continue;
+      // A third of the way into the interval after each node (none has no length but the jump's).
+      const std::size_t t = static_cast<std::size_t>(to);
+      if (line.x[t + 1] == line.x[t]) continue;
+      const double at = line.x[t] + (line.x[t + 1] - line.x[t]) / 3.0;
+      const double before = line.x[from] + (line.x[from + 1] - line.x[from]) / 3.0;
+      SCOPED_TRACE("from node " + std::to_string(from) + " on by " + std::to_string(move));
+      engine->evaluateAxleSet(weights, offsets, before, starts);
+      const TruckResponse moved = engine->evaluateAxleSet(weights, offsets, at, starts);
+      std::vector<int> fresh{-1};
+      EXPECT_EQ(moved.value, engine->evaluateAxleSet(weights, offsets, at, fresh).value);
+      EXPECT_NEAR(moved.value, expected(at), 1e-12);
+    }
+  }
+}
+
+void expectSameResponse(const TruckResponse& actual, const TruckResponse& expected) {
+  EXPECT_EQ(actual.value, expected.value);
+  EXPECT_EQ(actual.forward, expected.forward);
+  EXPECT_EQ(actual.axlePositions, expected.axlePositions);
+  EXPECT_EQ(actual.axleResponses, expected.axleResponses);
+  EXPECT_EQ(actual.axleCounted, expected.axleCounted);
+}
+
+TEST(SelectedLineTest, BothSensesOfAWholeLineAnswerAsEachAloneWhateverWasSearchedBefore) {
+  // The greatest and the least truck on one whole line, searched one after the other with
+  // another line's search between them as a point's load cases do, must each be what an engine
+  // searching it alone finds, to the last bit: on a smooth line, and on one whose shear jump puts
+  // two nodes at one position.
+  const auto f = [](double x) { return std::sin(x / 11.0) * (1.0 + x / 40.0); };
+  Line smooth;
+  for (double x = 0.0; x <= 150.0; x += 1.3) {
+    smooth.x.push_back(x);
+    smooth.y.push_back(f(x));
+  }
+  Line jump = smooth;
+  jump.x.insert(jump.x.begin() + 50, jump.x[49]);
+  jump.y.insert(jump.y.begin() + 50, jump.y[49] - 1.5);
+  LongTruck three = makeTruck("Three", {8.0, 32.0, 32.0}, {14.0, 30.0});
+  LongTruck two = makeTruck("Two", {25.0, 25.0}, {4.0});
+  const auto engineOn = [](const Line& line) {
+    auto engine = std::make_unique<InfluenceLoaderEngine>();
+    engine->setSupportPositions({0.0, 75.0, line.x.back()});
+    std::vector<std::vector<double>> lines = sixLines(line, kMZ);
+    for (std::size_t i = 0; i < line.x.size(); ++i) lines[kVY][i] = std::cos(line.x[i] / 7.0);
+    engine->addInfluenceLines(line.x, lines);
+    return engine;
+  };
+  for (const Line* line : {&smooth, &jump}) {
+    for (int first : {0, 1}) {
+      SCOPED_TRACE(std::string(line == &smooth ? "smooth" : "jump") + ", sense " + std::to_string(first) + " first");
+      const int second = 1 - first;
+      auto both = engineOn(*line);
+      for (LongTruck* truck : {&three, &two}) {
+        SCOPED_TRACE(truck->getName());
+        both->selectLine(kMZ, 2, first);
+        const TruckResponse firstFound = both->loadTruck(*truck, 2.0);
+        both->selectLine(kVY, 2, 0);
+        both->loadTruck(*truck, 2.0);
+        both->selectLine(kMZ, 2, second);
+        const TruckResponse secondFound = both->loadTruck(*truck, 2.0);
+        for (const auto& [sense, found] : {std::pair{first, &firstFound}, std::pair{second, &secondFound}}) {
+          auto alone = engineOn(*line);
+          alone->selectLine(kMZ, 2, sense);
+          expectSameResponse(*found, alone->loadTruck(*truck, 2.0));
+        }
+        EXPECT_GT(std::max(firstFound.value, secondFound.value), 0.0);
+        EXPECT_LT(std::min(firstFound.value, secondFound.value), 0.0);
+      }
+    }
   }
 }
 
