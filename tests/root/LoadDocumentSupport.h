@@ -4,12 +4,14 @@
 // program does, fixtures of older versions from tests/data, and the load manager's element of a
 // saved document.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "core/AppManager.h"
+#include "core/PersistenceException.h"
 #include "loads/LoadFactors.h"
 #include "loads/LoadManager.h"
 #include "root/DocumentFile.h"
@@ -101,6 +103,18 @@ class LoadDocumentTest : public ModelTest {
     loads().getVehicles(list, flags);
     return list;
   }
+  // Writes the document's text to path and opens it: the reader must refuse it with a message
+  // that holds the words given.
+  void expectRefused(const std::string& path, const std::string& document, const std::string& message) {
+    test_support::writeText(path, document);
+    try {
+      load_document::openDocument(app(), path);
+      ADD_FAILURE() << "the document was read";
+    } catch (const PersistenceException& error) {
+      EXPECT_THAT(error.what(), ::testing::HasSubstr(message));
+    }
+  }
+
   std::vector<int> vehicleFlags() {
     std::vector<LiveLoadVehicle*> list;
     std::vector<int> flags;

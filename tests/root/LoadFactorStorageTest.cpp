@@ -213,13 +213,7 @@ TEST_F(LoadFactorStorageTest, EntriesOutsideTheRebuiltTableRefuseTheDocument) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.replacement);
-    writeText(path, replaceElement(saved, c.key, c.replacement));
-    try {
-      openDocument(app(), path);
-      ADD_FAILURE() << "the document was read";
-    } catch (const PersistenceException& error) {
-      EXPECT_THAT(error.what(), HasSubstr(c.message));
-    }
+    expectRefused(path, replaceElement(saved, c.key, c.replacement), c.message);
   }
 }
 

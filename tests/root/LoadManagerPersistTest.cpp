@@ -297,25 +297,15 @@ TEST_F(LoadManagerPersistTest, StoredCountsThatDoNotFitTheirListsRefuseTheDocume
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.replacement);
-    writeText(path, replaceElement(saved, c.key, c.replacement));
-    try {
-      openDocument(app(), path);
-      ADD_FAILURE() << "the document was read";
-    } catch (const PersistenceException& error) {
-      EXPECT_THAT(error.what(), HasSubstr(c.message));
-    }
+    expectRefused(path, replaceElement(saved, c.key, c.replacement), c.message);
   }
 
   // A list element the document leaves out would be an empty place in the list.
-  writeText(path, replaceElement(saved, "UserLoadSets",
-                                 "<UserLoadSets Type='_' Size='2'><_1 Type='O' ClassName='UserLoadSet'>"
-                                 "</_1></UserLoadSets>"));
-  try {
-    openDocument(app(), path);
-    ADD_FAILURE() << "the document was read";
-  } catch (const PersistenceException& error) {
-    EXPECT_THAT(error.what(), HasSubstr("\"UserLoadSets\" holds an empty entry"));
-  }
+  expectRefused(path,
+                replaceElement(saved, "UserLoadSets",
+                               "<UserLoadSets Type='_' Size='2'><_1 Type='O' ClassName='UserLoadSet'>"
+                               "</_1></UserLoadSets>"),
+                "\"UserLoadSets\" holds an empty entry");
 }
 
 // The damaged documents of the document fuzzers' seeds are refused by the real reader.

@@ -16,6 +16,7 @@
 #include "spec/LongTruck.h"
 #include "support/ModelEnvironment.h"
 #include "support/TempFiles.h"
+#include "support/VehicleDocument.h"
 
 // Vehicles of documents older than 0.7.11 repaired after reading, on state built in code: the
 // file version is what the reader would have set.
@@ -384,19 +385,6 @@ TEST_F(VehicleUpgradeTest, VehiclesFindTheirLibraryObjectsAgainAfterARead) {
   EXPECT_NE(pump.all[0].find("\"HL-93 Design Truck\""), std::string::npos) << pump.all[0];
 }
 
-// The specification, then the vehicles that refer to its libraries: the order of a document.
-struct OldDocument : PersistentObject {
-  explicit OldDocument(Specification& s) : spec(s) {}
-  void persist(Persistence& persistence) override {
-    persistence.transferObject("Specification", spec);
-    VehicleFactory factory;
-    persistence.transferOwnedList("Vehicles", vehicles, &factory);
-  }
-  std::string getClassName() const override { return "Document"; }
-  Specification& spec;
-  std::vector<std::unique_ptr<LiveLoadVehicle>> vehicles;
-};
-
 // A document of 0.7.7 whose specification stores the named trucks and lanes, with identifiers
 // 1, 2, ... in that order, trucks first, and one vehicle whose entries refer to them by
 // identifier (0: none).
@@ -442,7 +430,7 @@ std::string oldDocument(const char* type, const std::vector<std::string>& trucks
 // store.
 TEST_F(VehicleUpgradeTest, UserVehiclesOfOldDocumentsNameTheirLibraryObjects) {
   newDocument(Specification::kLRFD);
-  OldDocument doc(spec());
+  SpecVehiclesDocument doc(spec());
   environment().setFileVersion("0.7.7");
   persist_test::loadObject(oldDocument("LRFD", {"HL-93 Design Truck"}, {"HL-93 Design Lane"}, {{1, 2}}), doc);
   ASSERT_EQ(doc.vehicles.size(), 1u);
@@ -467,7 +455,7 @@ TEST_F(VehicleUpgradeTest, UserVehiclesOfOldDocumentsNameTheirLibraryObjects) {
 // document is open; the vehicles that use them get user copies, which a save stores in full.
 TEST_F(VehicleUpgradeTest, StoredTrucksAndLanesNoTableNamesBecomeUserObjects) {
   newDocument(Specification::kLFD);
-  OldDocument doc(spec());
+  SpecVehiclesDocument doc(spec());
   environment().setFileVersion("0.7.7");
   persist_test::loadObject(
       oldDocument("LFD", {"DV P15", "HS 20-44"}, {"Old Lane", "HS 20-44 Lane"}, {{1, 3}, {2, 4}, {1, 0}}),

@@ -14,6 +14,7 @@
 #include "spec/Specification.h"
 #include "support/ProgramGuard.h"
 #include "support/SpecificationParts.h"
+#include "support/VehicleDocument.h"
 #include "units/UnitTestFixture.h"
 
 // Documents written before 0.7.8 carried the specification's trucks and lanes themselves; their
@@ -105,19 +106,6 @@ std::string oldDocument(const char* type, const std::vector<StoredTruck>& trucks
       truckItems(trucks) + laneItems(lanes) + "</Specification>\r\n" + vehicles + "</Root>\r\n");
 }
 
-// The order of a document: the specification, then the vehicles that refer to its libraries.
-struct Document : PersistentObject {
-  explicit Document(Specification& s) : spec(s) {}
-  void persist(Persistence& persistence) override {
-    persistence.transferObject("Specification", spec);
-    VehicleFactory factory;
-    persistence.transferOwnedList("Vehicles", vehicles, &factory);
-  }
-  std::string getClassName() const override { return "Document"; }
-  Specification& spec;
-  std::vector<std::unique_ptr<LiveLoadVehicle>> vehicles;
-};
-
 // Only the adoption, into whatever the libraries hold.
 struct AdoptionOnly : PersistentObject {
   explicit AdoptionOnly(Specification& s) : spec(s) {}
@@ -161,7 +149,7 @@ TEST_F(LibraryUpgradeTest, StoredTrucksAndLanesBecomeTheLibraryObjectsRefilledFr
       "LRFD",
       {{1, "HL-93 Design Truck", 1.0, false}, {2, "DV P15", 2.0, false}, {3, "DV P13 Long Deck", 13000.0}},
       {{4, "HL-93 Design Lane", 1.0}, {5, "Old Lane", 5.0}}, vehicleItems({{1, 4}, {2, 0}, {3, 5}}));
-  Document doc(*spec);
+  SpecVehiclesDocument doc(*spec);
   read("0.7.7", text, doc);
   ASSERT_EQ(doc.vehicles.size(), 1u);
   const LiveLoadVehicle& vehicle = *doc.vehicles[0];
@@ -212,7 +200,7 @@ TEST_F(LibraryUpgradeTest, StoredTrucksAndLanesBecomeTheLibraryObjectsRefilledFr
 }
 
 TEST_F(LibraryUpgradeTest, AnLFDDocumentKeepsItsPermitTruckName) {
-  Document doc(*spec);
+  SpecVehiclesDocument doc(*spec);
   read("0.7.7", oldDocument("LFD", {{1, "DV P15", 2.0}, {2, "DV P9 Long Deck", 9000.0}}, {}), doc);
   EXPECT_EQ(spec->getSpecType(), Specification::kLFD);
   LongTruck* permit = spec->findTruck("DV P15");
@@ -228,7 +216,7 @@ TEST_F(LibraryUpgradeTest, AnLFDDocumentKeepsItsPermitTruckName) {
 TEST_F(LibraryUpgradeTest, DocumentsFrom078OnNeverReadTheStoredLists) {
   for (const char* version : {"0.7.8", "1.3.0"}) {
     SCOPED_TRACE(version);
-    Document doc(*spec);
+    SpecVehiclesDocument doc(*spec);
     read(version,
          oldDocument("LRFD", {{1, "HL-93 Design Truck", 1.0, false}, {2, "Mine", 2.0}}, {{3, "L", 1.0}}),
          doc);
