@@ -858,9 +858,12 @@ template <int Mode, int Count>
   if constexpr (Count == 0) {
     if (group.weights.empty()) return placeAs<Mode, Count>(group, x);
   }
+  // Rounding keeps the order of the axles, so these are the foremost and the rearmost of them.
   const double front = x + group.frontOffset;
   const double rear = x + group.rearOffset;
   while (run < zeroRuns_.size() && !(front < zeroRuns_[run].to)) ++run;
+  // Inside a zero stretch by more than the tolerance at both ends every axle reads 0.0, so the
+  // placement is the one place would make; the axles' search starts it leaves are only hints.
   if (run < zeroRuns_.size() && rear > zeroRuns_[run].from) return {x + group.offsets[0], 0.0};
   return placeAs<Mode, Count>(group, x);
 }
@@ -886,16 +889,7 @@ InfluenceLoaderEngine::Placement InfluenceLoaderEngine::placeOnNode(AxleGroup& g
 
 InfluenceLoaderEngine::Placement InfluenceLoaderEngine::placeWalking(AxleGroup& group, double x,
                                                                      std::size_t& run) const {
-  const std::size_t m = group.weights.size();
-  if (m == 0) return place(group, x);
-  // Rounding keeps the order of the axles, so these are the foremost and the rearmost of them.
-  const double front = x + group.frontOffset;
-  const double rear = x + group.rearOffset;
-  while (run < zeroRuns_.size() && !(front < zeroRuns_[run].to)) ++run;
-  // Inside a zero stretch by more than the tolerance at both ends every axle reads 0.0, so the
-  // placement is the one place would make; the axles' search starts it leaves are only hints.
-  if (run < zeroRuns_.size() && rear > zeroRuns_[run].from) return {x + group.offsets[0], 0.0};
-  return place(group, x);
+  return placeWalkingAs<kAnyReading, 0>(group, x, run);
 }
 
 void InfluenceLoaderEngine::materialize(const AxleGroup& group, double lead, TruckResponse& out) {
