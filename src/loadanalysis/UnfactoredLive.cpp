@@ -544,8 +544,10 @@ void UnfactReacLive::runSearch(InfluenceLoader& loader, bool report) {
       topLists_ = std::move(lists);
       topControlling_ = std::move(controlling);
     }
-    responses_.seal();
   }
+  // Sealed once both ends are in, so that a list of the top end equal to one of the bottom end is
+  // kept once and the store shrinks once.
+  responses_.seal();
 }
 
 void UnfactReacLive::getColumnReactions(const std::string& end, int entry, const LoadCase& loadCase,
