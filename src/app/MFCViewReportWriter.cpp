@@ -906,18 +906,22 @@ ReportSize MFCViewReportWriter::measure(const ReportTable& table) {
 
 int MFCViewReportWriter::fittingRows(const ReportTable& table, const TableLayout& layout,
                                      double availableHeight) {
-  const double titleHeight = table.getTitle() ? table.getTitle()->measure(*this).height : 0.0;
+  const double feed = linesHeight(1, kTableFeedTypeface, kTableFeedPointSize);
+  // A title stands on its own line, a blank line below it.
+  const double titleHeight = table.getTitle() ? table.getTitle()->measure(*this).height + feed : 0.0;
   // Every row stands once in each group of columns, the groups a blank line apart.
   const double groups = static_cast<double>(layout.groups.size());
-  const double gaps = (groups - 1.0) * linesHeight(1, kTableFeedTypeface, kTableFeedPointSize);
+  const double gaps = (groups - 1.0) * feed;
+  // The rows are counted from the first up to the first that does not fit: a lower row that
+  // would still fit after it cannot go without it. Their heights are added as they are: rows of
+  // one and a half lines, each rounded down, would add up to a piece taller than the page.
   int count = 0;
   double accumulated = 0.0;
   for (int i = 1; i <= table.getRows(); ++i) {
     const double height = layout.g.rowHeight[static_cast<std::size_t>(i)];
-    if (availableHeight - titleHeight - gaps > groups * (accumulated + height)) {
-      ++count;
-      accumulated = std::trunc(accumulated + height);
-    }
+    if (!(availableHeight - titleHeight - gaps > groups * (accumulated + height))) break;
+    ++count;
+    accumulated += height;
   }
   return count;
 }

@@ -474,6 +474,19 @@ TEST_F(WriterTest, APieceOfATableSetSmallerFitsWhereItIsCut) {
   }
 }
 
+// Rows of a line and a quarter at 9 points are 23.5 high: the piece cut for 900 holds the 38 rows
+// that fit (893), not 39 (916.5) as rounding every partial sum down would give.
+TEST_F(WriterTest, APieceOfRowsOfFractionalHeightFitsItsPage) {
+  ReportTable rows(50, 1, 0, 0, 5, 1.25, 4, 9, 9);
+  rows.setGridLines(false);
+  for (int r = 1; r <= 50; ++r) rows.setCellText(r, 1, "row " + std::to_string(r));
+  const ReportPieces pieces = writer.split(rows, 900, false);
+  ASSERT_EQ(pieces.size(), 2u);
+  const auto& head = dynamic_cast<const ReportTable&>(*pieces.front());
+  EXPECT_EQ(head.getRows(), 38);
+  EXPECT_LE(writer.measure(head).height - FixedMetricsDevice::lineHeight(9), 900.0);
+}
+
 TEST_F(WriterTest, ParagraphSplitKeepsTheMinimumOnBothSides) {
   // Twelve lines of 20.
   std::string words;

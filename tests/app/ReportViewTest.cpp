@@ -504,10 +504,10 @@ void collectSource(const ReportElement& element, std::vector<const ReportTable*>
 
 }  // namespace
 
-// The example's whole report as the printer gets it: every label of every table stands on its
-// line with its own value right after it, a row of one text is printed no more often than the
-// page holds that text (unless it names rows of values below it), and each title of the contents
-// stands on one line with its page.
+// The example's whole report as the printer gets it: no text over another, every label of every
+// table stands on its line with its own value right after it, a row of one text is printed no more often than
+// the page holds that text (unless it names rows of values below it), and each title of the contents stands
+// on one line with its page.
 TEST_F(AnalysedReportTest, EveryPrintedLabelKeepsItsValue) {
   ReportView& view = openReportView();
   test_support::TempFile pdf("labels.pdf");
@@ -539,6 +539,15 @@ TEST_F(AnalysedReportTest, EveryPrintedLabelKeepsItsValue) {
     dc.texts.clear();
     view.printPage(dc, n);
     const auto lines = linesOfPage(dc.texts);
+    // No text is printed over another (a table running into the footer, say).
+    for (std::size_t i = 0; i < dc.texts.size(); ++i)
+      for (std::size_t j = i + 1; j < dc.texts.size(); ++j) {
+        const QRect both = dc.texts[i].box & dc.texts[j].box;
+        const int lower = std::min(dc.texts[i].box.height(), dc.texts[j].box.height());
+        if (!dc.texts[i].text.empty() && !dc.texts[j].text.empty() && both.width() > lower / 4 &&
+            both.height() > lower / 4)
+          fault(n, "\"" + dc.texts[i].text + "\" over \"" + dc.texts[j].text + "\"");
+      }
     std::map<std::string, int> printedCount;
     for (const auto& placed : dc.texts) ++printedCount[placed.text];
     std::vector<const ReportTable*> tables;
