@@ -386,6 +386,31 @@ TEST_F(WriterTest, AFormOnPaperKeepsEveryLabelBesideItsValue) {
   }
 }
 
+// Row names too wide to leave room for any other column beside them are never printed on their
+// own above their values: the groups are set smaller until each holds the names and a column.
+TEST_F(WriterTest, RowNamesTooWideForAnyColumnBesideThemMakeTheGroupsSmaller) {
+  writer.setTablesFitWidth(true);
+  ReportTable wide(2, 3, 1, 0, 3, 1, 4, 10, 10);
+  wide.setGridLines(false);
+  // Names of 16 characters (96 and a blank), values of 9 (54 and a blank): name and value need
+  // 167 at 10 points, the page is 120.
+  const std::vector<std::vector<std::string>> rows = {{"Frame 1 cable 01", "123456789", "987654321"},
+                                                      {"Frame 2 cable 02", "111111111", "222222222"}};
+  for (int r = 1; r <= 2; ++r)
+    for (int c = 1; c <= 3; ++c) wide.setCellText(r, c, rows[r - 1][c - 1]);
+  writer.setPosition(0, 1000, 0);
+  const ReportSize size = writer.measure(wide);
+  writer.visit(wide);
+  EXPECT_LE(size.width, 120.0);
+  const auto lines = printedLines(writer);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], (std::vector<std::string>{"Frame 1 cable 01", "123456789"}));
+  EXPECT_EQ(lines[1], (std::vector<std::string>{"Frame 2 cable 02", "111111111"}));
+  EXPECT_EQ(lines[2], (std::vector<std::string>{"Frame 1 cable 01", "987654321"}));
+  EXPECT_EQ(lines[3], (std::vector<std::string>{"Frame 2 cable 02", "222222222"}));
+  for (const GraphicText* placed : textsOf(writer)) EXPECT_EQ(placed->getTextStyle().getPointSize(), 7);
+}
+
 // A text alone in its row runs on over the empty cells after it: a table whose first row says
 // only that a load is not active is set once, never a group of columns per empty column.
 TEST_F(WriterTest, AOneCellRowIsSetOnceAcrossTheTable) {
