@@ -660,7 +660,10 @@ MFCViewReportWriter::TableGeometry MFCViewReportWriter::tableGeometry(const Repo
   for (int i = 1; i <= rows; ++i) {
     const ReportTable::Layout layout = table.getRowLayout(i);
     const auto at = static_cast<std::size_t>(i);
-    g.rowContent[at] = linesHeight(layout.size, layout.typeface, scaledPoints(layout.pointSize, fontScale));
+    // Rows keep their height when the fonts are made smaller: a table is as high whatever its
+    // widths, so the contents, paginated once without their page numbers and once with them,
+    // take the same pages both times.
+    g.rowContent[at] = linesHeight(layout.size, layout.typeface, layout.pointSize);
     g.rowHeight[at] = g.rowContent[at] + g.rowLines[at] / 2.0 + g.rowLines[at + 1] / 2.0;
     g.height += g.rowHeight[at];
   }

@@ -82,7 +82,7 @@ class MFCViewReportWriter : public ViewReportWriter {
   // - texts keep a blank's room between them, half on either side, and a column without any
   //   text takes no room;
   // - a table still wider than the usable width, but by less than a third, is set smaller (its
-  //   fonts at fewer points) so that it fits as it is;
+  //   fonts at fewer points, its rows as high as before) so that it fits as it is;
   // - a wider table is set in groups of columns, one below the other: a form (label and value
   //   pairs side by side, a label being a text ending in a colon) in groups of whole pairs,
   //   any other table with its header columns again in every group (column 1 when it declares

@@ -472,8 +472,8 @@ TEST_F(WriterTest, EachContentsTitleStandsOnOneLineWithItsPage) {
   for (const GraphicText* placed : textsOf(writer)) EXPECT_EQ(placed->getTextStyle().getPointSize(), 9);
 }
 
-// A table set smaller is cut where its first piece, set on its own, still fits: the piece may be
-// set larger than the whole table.
+// A table set smaller is cut where its first piece, set on its own (at its own, larger, size),
+// still fits; rows keep their height at any size.
 TEST_F(WriterTest, APieceOfATableSetSmallerFitsWhereItIsCut) {
   writer.setPageWidth(160);
   writer.setTablesFitWidth(true);

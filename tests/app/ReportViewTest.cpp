@@ -529,6 +529,9 @@ TEST_F(AnalysedReportTest, EveryPrintedLabelKeepsItsValue) {
   ASSERT_EQ(printed.size(), static_cast<std::size_t>(pages));
   int labels = 0;
   int contentsEntries = 0;
+  // The contents' entries, and every text each page prints.
+  std::vector<std::pair<std::string, int>> entries;
+  std::vector<std::map<std::string, int>> printedPages;
   std::string faults;
   int faultCount = 0;
   const auto fault = [&](int n, const std::string& what) {
@@ -550,6 +553,7 @@ TEST_F(AnalysedReportTest, EveryPrintedLabelKeepsItsValue) {
       }
     std::map<std::string, int> printedCount;
     for (const auto& placed : dc.texts) ++printedCount[placed.text];
+    printedPages.push_back(printedCount);
     std::vector<const ReportTable*> tables;
     std::map<std::string, int> source;
     collectSource(printed[static_cast<std::size_t>(n - 1)], tables, source);
@@ -566,6 +570,8 @@ TEST_F(AnalysedReportTest, EveryPrintedLabelKeepsItsValue) {
         std::vector<std::string> cells;
         for (int c = 1; c <= table->getColumns(); ++c)
           if (!table->getCell(r, c).text.empty()) cells.push_back(table->getCell(r, c).text);
+        if (contents && cells.size() == 2) entries.emplace_back(cells[0], std::atoi(cells[1].c_str()));
+        if (contents && cells.size() == 1) fault(n, "the contents give no page for \"" + cells[0] + "\"");
         for (std::size_t i = 0; i + 1 < cells.size(); ++i) {
           if (!isLabelText(cells[i]) && !(contents && i == 0)) continue;
           ++(contents ? contentsEntries : labels);
@@ -578,6 +584,10 @@ TEST_F(AnalysedReportTest, EveryPrintedLabelKeepsItsValue) {
     }
   }
   painter.end();
+  // Each entry of the contents leads to the page that begins its chapter.
+  for (const auto& [title, number] : entries)
+    if (number < 1 || number > pages || printedPages[static_cast<std::size_t>(number - 1)].count(title) == 0)
+      fault(number, "does not show \"" + title + "\", which the contents put there");
   EXPECT_EQ(faultCount, 0) << faults;
   // The checks met the forms and the contents.
   EXPECT_GT(labels, 100);
