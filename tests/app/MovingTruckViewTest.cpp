@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "PrintPreviewDriver.h"
 #include "PrintedSheet.h"
 #include "WindowFixture.h"
 #include "app/CommandTable.h"
@@ -409,9 +410,9 @@ TEST_F(MovingTruckViewTest, APrintoutKeepsTheMarginsAndIsDrawnNotPictured) {
   const std::string bytes = test_support::readText(pdf.path());
   EXPECT_EQ(bytes.find("/Subtype /Image"), std::string::npos);
   EXPECT_LT(bytes.size(), 300000u);
-  // File > Print reaches the view's own printing.
+  // File > Print Preview, by a click on its button, shows the view's own printout.
   EXPECT_TRUE(enabled(command_ids::filePrint));
-  EXPECT_TRUE(enabled(command_ids::filePrintPreview));
+  EXPECT_EQ(previewFromToolbar(*frame, (screenshotDir() / "moving_truck_print_preview.png").string()), 1);
 }
 
 }  // namespace

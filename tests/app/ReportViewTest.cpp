@@ -1,23 +1,15 @@
-#include <QAction>
-#include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMdiArea>
-#include <QMouseEvent>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPrintPreviewDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QScrollBar>
-#include <QTimer>
-#include <QToolBar>
-#include <QToolButton>
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <map>
 
+#include "PrintPreviewDriver.h"
 #include "WindowFixture.h"
 #include "app/CommandTable.h"
 #include "app/PrintedPage.h"
@@ -622,41 +614,8 @@ TEST_F(AnalysedReportTest, PrintPreviewFromTheToolbarShowsThePrintedPages) {
   ReportView& view = openReportView();
   test_support::TempFile pdf("printed.pdf");
   const int printed = view.printToPdfFile(pdf.path());
-  QToolButton* button = nullptr;
-  for (QToolBar* bar : frame->findChildren<QToolBar*>())
-    for (QAction* action : bar->actions())
-      if (action->data().toInt() == command_ids::filePrintPreview && bar->isVisible())
-        button = qobject_cast<QToolButton*>(bar->widgetForAction(action));
-  ASSERT_NE(button, nullptr);
-  int previewPages = -1;
-  bool closed = false;
-  std::function<void()> look = [&] {
-    auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
-    auto* preview = dialog ? dialog->findChild<QPrintPreviewWidget*>() : nullptr;
-    if (preview == nullptr || preview->pageCount() == 0) {
-      QTimer::singleShot(50, look);
-      return;
-    }
-    previewPages = preview->pageCount();
-    dialog->resize(900, 700);
-    QCoreApplication::processEvents();
-    EXPECT_TRUE(dialog->grab().toImage().save(
-        QString::fromStdString((screenshotDir() / "report_print_preview.png").string())));
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(dialog, &escape);
-    closed = true;
-  };
-  QTimer::singleShot(0, look);
-  const QPoint middle = button->rect().center();
-  QMouseEvent press(QEvent::MouseButtonPress, middle, button->mapToGlobal(middle), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(button, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, middle, button->mapToGlobal(middle), Qt::LeftButton,
-                      Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(button, &release);
-  EXPECT_TRUE(closed);
-  EXPECT_EQ(previewPages, printed);
-  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  ASSERT_GT(printed, 100);
+  EXPECT_EQ(previewFromToolbar(*frame, (screenshotDir() / "report_print_preview.png").string()), printed);
 }
 
 // Home and End go to the report's first and last lines.
