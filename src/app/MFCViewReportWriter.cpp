@@ -531,8 +531,74 @@ ReportSize MFCViewReportWriter::measure(const ReportGraphic& graphic) {
 
 // Tables --------------------------------------------------------------------------------------
 
-MFCViewReportWriter::TableGeometry MFCViewReportWriter::tableGeometry(const ReportTable& table) {
+namespace view_report_tables {
+
+// A table a little too wide is set smaller rather than cut into groups of columns; never below
+// this fraction of its point sizes.
+constexpr double kSmallestWholeScale = 0.75;
+// Groups of columns still too wide are set smaller, down to this.
+constexpr double kSmallestGroupScale = 0.5;
+
+int scaledPoints(int points, double scale) {
+  if (scale >= 1.0) return points;
+  return std::max(1, static_cast<int>(std::floor(points * scale + 1e-9)));
+}
+
+TextStyle scaledStyle(const TextStyle& style, double scale) {
+  TextStyle scaled = style;
+  scaled.setPointSize(scaledPoints(style.getPointSize(), scale));
+  return scaled;
+}
+
+const CellFormat& formatOf(const ReportTable& table, const ReportCell& cell) {
+  return cell.format ? *cell.format : table.getBodyFormat();
+}
+
+// A label of a form: a text ending in a colon, blanks after it aside.
+bool isLabel(const std::string& text) {
+  const std::size_t end = text.find_last_not_of(' ');
+  return end != std::string::npos && text[end] == ':';
+}
+
+// A form holds label and value pairs side by side: a label stands in a body cell right of the
+// first column. Its first column is no column of row names.
+bool isForm(const ReportTable& table) {
+  if (table.getHeaderColumns() > 0) return false;
+  for (int i = table.getHeaderRows() + 1; i <= table.getRows(); ++i)
+    for (int j = 2; j <= table.getColumns(); ++j)
+      if (isLabel(table.getCell(i, j).text)) return true;
+  return false;
+}
+
+bool aloneInRow(const ReportTable& table, int row, int column) {
+  for (int j = 1; j <= table.getColumns(); ++j)
+    if (j != column && !table.getCell(row, j).text.empty()) return false;
+  return true;
+}
+
+// A text may run on over the empty cells after it where no grid line crosses it, or where it is
+// alone in its row; a left-aligned text only, unless alone.
+bool maySpill(const ReportTable& table, int row, int column) {
+  const bool alone = aloneInRow(table, row, column);
+  if (table.getGridLines() && !alone) return false;
+  return alone || formatOf(table, table.getCell(row, column)).horizontalAlignment == ReportText::left;
+}
+
+// The last column a text may run on to: the empty cells right after it.
+int spillEnd(const ReportTable& table, int row, int column) {
+  if (!maySpill(table, row, column)) return column;
+  int last = column;
+  while (last < table.getColumns() && table.getCell(row, last + 1).text.empty()) ++last;
+  return last;
+}
+
+}  // namespace view_report_tables
+
+MFCViewReportWriter::TableGeometry MFCViewReportWriter::tableGeometry(const ReportTable& table,
+                                                                      double fontScale) {
+  using namespace view_report_tables;
   TableGeometry g;
+  g.fontScale = fontScale;
   const int rows = table.getRows();
   const int columns = table.getColumns();
   g.rowLines.assign(static_cast<std::size_t>(rows) + 2, 1);
@@ -544,21 +610,48 @@ MFCViewReportWriter::TableGeometry MFCViewReportWriter::tableGeometry(const Repo
   g.columnWidth.assign(static_cast<std::size_t>(columns) + 1, 0.0);
   g.rowContent.assign(static_cast<std::size_t>(rows) + 1, 0.0);
   g.rowHeight.assign(static_cast<std::size_t>(rows) + 1, 0.0);
+  std::vector<bool> used(static_cast<std::size_t>(columns) + 1, !tablesFitWidth_);
+  if (tablesFitWidth_)
+    for (int i = 1; i <= rows; ++i)
+      for (int j = 1; j <= columns; ++j)
+        if (!table.getCell(i, j).text.empty()) used[static_cast<std::size_t>(j)] = true;
   for (int j = 1; j <= columns; ++j) {
+    if (!used[static_cast<std::size_t>(j)]) continue;
     const ReportTable::Layout layout = table.getColumnLayout(j);
-    g.columnContent[static_cast<std::size_t>(j)] = charsWidth(layout.size, layout.typeface, layout.pointSize);
+    g.columnContent[static_cast<std::size_t>(j)] =
+        charsWidth(layout.size, layout.typeface, scaledPoints(layout.pointSize, fontScale));
   }
   // On paper a column is as wide as its widest text, as in the text report, so that no text runs
-  // into the next column or off the page.
-  if (tablesFitWidth_)
+  // into the next column or off the page. Texts that run on over empty cells need room only once
+  // the others have theirs.
+  if (tablesFitWidth_) {
+    g.padding = measureText(" ", scaledStyle(table.getBodyFormat().style, fontScale)).width;
+    struct Spilling {
+      int column, last;
+      double width;
+    };
+    std::vector<Spilling> spilling;
     for (int i = 1; i <= rows; ++i)
       for (int j = 1; j <= columns; ++j) {
         const ReportCell& cell = table.getCell(i, j);
         if (cell.text.empty()) continue;
-        const CellFormat& format = cell.format ? *cell.format : table.getBodyFormat();
+        const double width =
+            cellTextWidth(cell.text, scaledStyle(formatOf(table, cell).style, fontScale)) + g.padding;
         double& content = g.columnContent[static_cast<std::size_t>(j)];
-        content = std::max(content, cellTextWidth(cell.text, format.style));
+        if (width <= content) continue;
+        const int last = spillEnd(table, i, j);
+        if (last == j)
+          content = width;
+        else
+          spilling.push_back({j, last, width});
       }
+    for (const Spilling& text : spilling) {
+      double room = g.columnContent[static_cast<std::size_t>(text.column)];
+      for (int m = text.column + 1; m <= text.last; ++m)
+        room += g.columnLines[static_cast<std::size_t>(m)] + g.columnContent[static_cast<std::size_t>(m)];
+      if (text.width > room) g.columnContent[static_cast<std::size_t>(text.column)] += text.width - room;
+    }
+  }
   for (int j = 1; j <= columns; ++j) {
     const auto at = static_cast<std::size_t>(j);
     g.columnWidth[at] = g.columnContent[at] + g.columnLines[at] / 2.0 + g.columnLines[at + 1] / 2.0;
@@ -567,6 +660,9 @@ MFCViewReportWriter::TableGeometry MFCViewReportWriter::tableGeometry(const Repo
   for (int i = 1; i <= rows; ++i) {
     const ReportTable::Layout layout = table.getRowLayout(i);
     const auto at = static_cast<std::size_t>(i);
+    // Rows keep their height when the fonts are made smaller: a table is as high whatever its
+    // widths, so the contents, paginated once without their page numbers and once with them,
+    // take the same pages both times.
     g.rowContent[at] = linesHeight(layout.size, layout.typeface, layout.pointSize);
     g.rowHeight[at] = g.rowContent[at] + g.rowLines[at] / 2.0 + g.rowLines[at + 1] / 2.0;
     g.height += g.rowHeight[at];
@@ -606,36 +702,93 @@ MFCViewReportWriter::ColumnGroup MFCViewReportWriter::makeGroup(const ReportTabl
 std::vector<MFCViewReportWriter::ColumnGroup> MFCViewReportWriter::columnGroups(const ReportTable& table,
                                                                                 const TableGeometry& g) const {
   const int columns = table.getColumns();
-  std::vector<int> all;
-  for (int j = 1; j <= columns; ++j) all.push_back(j);
   std::vector<ColumnGroup> groups;
-  if (!tablesFitWidth_ || usableWidth_ <= 0.0 || g.width <= usableWidth_) {
-    groups.push_back(makeGroup(table, g, all, table.getHeaderColumns()));
-    return groups;
+  // The columns that start a group: any for a plain table, only the first of a label and value
+  // pair for a form.
+  std::vector<bool> starts(static_cast<std::size_t>(columns) + 2, true);
+  int headerColumns = 0;
+  if (view_report_tables::isForm(table)) {
+    for (int j = 2; j <= columns; ++j) {
+      bool label = false;
+      for (int i = table.getHeaderRows() + 1; i <= table.getRows() && !label; ++i)
+        label = view_report_tables::isLabel(table.getCell(i, j).text);
+      starts[static_cast<std::size_t>(j)] = label;
+    }
+  } else {
+    // The row names go with every group; a table without header columns has them in its first.
+    headerColumns = std::clamp(std::max(table.getHeaderColumns(), 1), 0, columns);
   }
-  // The row names go with every group; a table without header columns has them in its first.
-  int headerColumns = std::clamp(std::max(table.getHeaderColumns(), 1), 0, columns);
-  std::vector<int> header(all.begin(), all.begin() + headerColumns);
+  std::vector<int> header;
+  for (int j = 1; j <= headerColumns; ++j) header.push_back(j);
   const auto withHeader = [&header](int first, int last) {
     std::vector<int> chosen = header;
     for (int j = first; j <= last; ++j) chosen.push_back(j);
     return chosen;
   };
-  // Header columns that leave no room for another column are set once, like any column.
-  if (headerColumns == columns ||
-      makeGroup(table, g, withHeader(headerColumns + 1, headerColumns + 1), headerColumns).total > usableWidth_) {
-    headerColumns = 0;
-    header.clear();
+  // The end of the run of columns that begins at first and goes with it into any group.
+  const auto unitEnd = [&](int first) {
+    int last = first;
+    while (last < columns && !starts[static_cast<std::size_t>(last + 1)]) ++last;
+    return last;
+  };
+  if (headerColumns >= columns) {
+    std::vector<int> all;
+    for (int j = 1; j <= columns; ++j) all.push_back(j);
+    groups.push_back(makeGroup(table, g, all, table.getHeaderColumns()));
+    return groups;
   }
   int first = headerColumns + 1;
   while (first <= columns) {
-    int last = first;
-    while (last < columns && makeGroup(table, g, withHeader(first, last + 1), headerColumns).total <= usableWidth_)
-      ++last;
+    int last = unitEnd(first);
+    while (last < columns &&
+           makeGroup(table, g, withHeader(first, unitEnd(last + 1)), headerColumns).total <= usableWidth_)
+      last = unitEnd(last + 1);
     groups.push_back(makeGroup(table, g, withHeader(first, last), headerColumns));
     first = last + 1;
   }
   return groups;
+}
+
+MFCViewReportWriter::TableLayout MFCViewReportWriter::tableLayout(const ReportTable& table) {
+  using namespace view_report_tables;
+  TableLayout layout;
+  layout.g = tableGeometry(table);
+  const auto whole = [&table, this](const TableGeometry& g) {
+    std::vector<int> all;
+    for (int j = 1; j <= table.getColumns(); ++j) all.push_back(j);
+    return std::vector<ColumnGroup>{makeGroup(table, g, all, table.getHeaderColumns())};
+  };
+  if (!tablesFitWidth_ || usableWidth_ <= 0.0 || layout.g.width <= usableWidth_) {
+    layout.groups = whole(layout.g);
+    return layout;
+  }
+  // Fonts come in whole points: each try is measured, and the next is smaller by what is still
+  // too much, at least a point of the largest size.
+  const auto smaller = [this](double scale, double width) {
+    return std::min(scale * usableWidth_ / width, scale - 0.05);
+  };
+  for (double scale = usableWidth_ / layout.g.width; scale >= kSmallestWholeScale;) {
+    TableGeometry g = tableGeometry(table, scale);
+    if (g.width <= usableWidth_) {
+      layout.groups = whole(g);
+      layout.g = std::move(g);
+      return layout;
+    }
+    scale = smaller(scale, g.width);
+  }
+  for (double scale = 1.0;;) {
+    TableGeometry g = scale < 1.0 ? tableGeometry(table, scale) : layout.g;
+    std::vector<ColumnGroup> groups = columnGroups(table, g);
+    double widest = 0.0;
+    for (const ColumnGroup& group : groups) widest = std::max(widest, group.total);
+    const double next = smaller(scale, widest);
+    if (widest <= usableWidth_ || next < kSmallestGroupScale) {
+      layout.g = std::move(g);
+      layout.groups = std::move(groups);
+      return layout;
+    }
+    scale = next;
+  }
 }
 
 void MFCViewReportWriter::feedTableLine() {
@@ -644,9 +797,11 @@ void MFCViewReportWriter::feedTableLine() {
 }
 
 void MFCViewReportWriter::visit(const ReportTable& table) {
+  using namespace view_report_tables;
   if (collect(table)) return;
-  const TableGeometry g = tableGeometry(table);
-  const std::vector<ColumnGroup> groups = columnGroups(table, g);
+  const TableLayout layout = tableLayout(table);
+  const TableGeometry& g = layout.g;
+  const std::vector<ColumnGroup>& groups = layout.groups;
   if (const ReportElement* title = table.getTitle()) {
     y_ -= title->measure(*this).height;
     x_ = lineStartX_;
@@ -689,22 +844,39 @@ void MFCViewReportWriter::visit(const ReportTable& table) {
         line(from, to, group.lines[j + 1]);
       }
     }
+    // The right edge of each of the group's cells.
+    std::vector<double> rights(group.columns.size() + 1, origin.getX());
+    double columnsAcross = 0.0;
+    for (std::size_t k2 = 1; k2 <= group.columns.size(); ++k2) {
+      columnsAcross += group.width[k2];
+      rights[k2] = origin.getX() + columnsAcross - group.lines[k2 + 1] / 2.0;
+    }
     double rowsDown = 0.0;
     for (int i = 1; i <= table.getRows(); ++i) {
       const auto row = static_cast<std::size_t>(i);
       rowsDown += g.rowHeight[row];
       const double bottom = origin.getY() - rowsDown + g.rowLines[row + 1] / 2.0;
       const double top = bottom + g.rowContent[row];
-      double columnsAcross = 0.0;
       for (std::size_t k2 = 1; k2 <= group.columns.size(); ++k2) {
-        columnsAcross += group.width[k2];
-        const double right = origin.getX() + columnsAcross - group.lines[k2 + 1] / 2.0;
-        const double cellLeft = right - group.content[k2];
-        const ReportCell& cell = table.getCell(i, group.columns[k2 - 1]);
-        const CellFormat& format = cell.format ? *cell.format : table.getBodyFormat();
+        const int column = group.columns[k2 - 1];
+        const ReportCell& cell = table.getCell(i, column);
+        const CellFormat& format = formatOf(table, cell);
+        const TextStyle style = scaledStyle(format.style, g.fontScale);
+        const double cellLeft = rights[k2] - group.content[k2] + g.padding / 2.0;
+        double right = rights[k2] - g.padding / 2.0;
+        // A text wider than its cell runs on over the empty cells after it that stand beside it.
+        if (tablesFitWidth_ && !cell.text.empty() &&
+            cellTextWidth(cell.text, style) + g.padding > group.content[k2]) {
+          const int last = spillEnd(table, i, column);
+          for (std::size_t m = k2 + 1;
+               m <= group.columns.size() && group.columns[m - 1] == group.columns[m - 2] + 1 &&
+               group.columns[m - 1] <= last;
+               ++m)
+            right = rights[m] - g.padding / 2.0;
+        }
         const Point2D at = anchorPoint(Point2D(cellLeft, bottom), Point2D(right, top), format.horizontalAlignment,
                                        format.verticalAlignment);
-        addElement(makeText(cell.text, at, format.style, format.horizontalAlignment, format.verticalAlignment));
+        addElement(makeText(cell.text, at, style, format.horizontalAlignment, format.verticalAlignment));
       }
     }
     x_ = origin.getX();
@@ -716,13 +888,12 @@ void MFCViewReportWriter::visit(const ReportTable& table) {
 }
 
 ReportSize MFCViewReportWriter::measure(const ReportTable& table) {
-  const TableGeometry g = tableGeometry(table);
-  const std::vector<ColumnGroup> groups = columnGroups(table, g);
+  const TableLayout layout = tableLayout(table);
   const double feed = linesHeight(1, kTableFeedTypeface, kTableFeedPointSize);
-  const double count = static_cast<double>(groups.size());
+  const double count = static_cast<double>(layout.groups.size());
   double width = 0.0;
-  for (const ColumnGroup& group : groups) width = std::max(width, group.total);
-  ReportSize size{count * g.height + (count - 1.0) * feed + feed, width};
+  for (const ColumnGroup& group : layout.groups) width = std::max(width, group.total);
+  ReportSize size{count * layout.g.height + (count - 1.0) * feed + feed, width};
   if (const ReportElement* title = table.getTitle()) {
     const ReportSize titleSize = title->measure(*this);
     size.height += titleSize.height + feed;
@@ -736,22 +907,46 @@ ReportSize MFCViewReportWriter::measure(const ReportTable& table) {
   return size;
 }
 
-ReportPieces MFCViewReportWriter::split(const ReportTable& table, double availableHeight, bool force) {
-  const double titleHeight = table.getTitle() ? table.getTitle()->measure(*this).height : 0.0;
-  const TableGeometry g = tableGeometry(table);
+int MFCViewReportWriter::fittingRows(const ReportTable& table, const TableLayout& layout,
+                                     double availableHeight) {
+  const double feed = linesHeight(1, kTableFeedTypeface, kTableFeedPointSize);
+  // A title stands on its own line, a blank line below it.
+  const double titleHeight = table.getTitle() ? table.getTitle()->measure(*this).height + feed : 0.0;
   // Every row stands once in each group of columns, the groups a blank line apart.
-  const double groups = static_cast<double>(columnGroups(table, g).size());
-  const double gaps = (groups - 1.0) * linesHeight(1, kTableFeedTypeface, kTableFeedPointSize);
-  const int rows = table.getRows();
+  const double groups = static_cast<double>(layout.groups.size());
+  const double gaps = (groups - 1.0) * feed;
+  // The rows are counted from the first up to the first that does not fit: a lower row that
+  // would still fit after it cannot go without it. Their heights are added as they are: rows of
+  // one and a half lines, each rounded down, would add up to a piece taller than the page.
   int count = 0;
   double accumulated = 0.0;
-  for (int i = 1; i <= rows; ++i) {
-    const double height = g.rowHeight[static_cast<std::size_t>(i)];
-    if (availableHeight - titleHeight - gaps > groups * (accumulated + height)) {
-      ++count;
-      accumulated = std::trunc(accumulated + height);
-    }
+  for (int i = 1; i <= table.getRows(); ++i) {
+    const double height = layout.g.rowHeight[static_cast<std::size_t>(i)];
+    if (!(availableHeight - titleHeight - gaps > groups * (accumulated + height))) break;
+    ++count;
+    accumulated += height;
   }
+  return count;
+}
+
+ReportPieces MFCViewReportWriter::split(const ReportTable& table, double availableHeight, bool force) {
+  const int rows = table.getRows();
+  int count = fittingRows(table, tableLayout(table), availableHeight);
+  const auto headOf = [&table, rows](int kept) {
+    auto head = std::make_unique<ReportTable>(table);
+    if (kept + 1 <= rows) head->deleteRows(kept + 1, rows);
+    head->clearNotes();
+    return head;
+  };
+  // The head alone may be set larger than the whole table (its texts are fewer, so it may need
+  // less shrinking), and so be taller: it keeps only the rows that fit as it is set itself.
+  if (tablesFitWidth_)
+    for (int tries = 0; tries < 8 && count > 0 && count < rows; ++tries) {
+      const std::unique_ptr<ReportTable> head = headOf(count);
+      const int fitting = fittingRows(*head, tableLayout(*head), availableHeight);
+      if (fitting >= count) break;
+      count = fitting;
+    }
   const int minimum = table.getMinimumSplitRows();
   ReportPieces pieces;
   if (!force && !(count - table.getHeaderRows() >= minimum && rows - count >= minimum)) return pieces;
@@ -759,9 +954,7 @@ ReportPieces MFCViewReportWriter::split(const ReportTable& table, double availab
     pieces.push_back(table.clone());
     return pieces;
   }
-  auto head = std::make_unique<ReportTable>(table);
-  if (count + 1 <= rows) head->deleteRows(count + 1, rows);
-  head->clearNotes();
+  auto head = headOf(count);
   auto tail = std::make_unique<ReportTable>(table);
   if (table.getHeaderRows() + 1 <= count) tail->deleteRows(table.getHeaderRows() + 1, count);
   pieces.push_back(std::move(head));

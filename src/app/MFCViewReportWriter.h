@@ -75,11 +75,19 @@ class MFCViewReportWriter : public ViewReportWriter {
   bool setTopMargin(int percent);
   bool setBottomMargin(int percent);
   void setMarginsEnabled(bool enabled) { marginsEnabled_ = enabled; }
-  // On paper a column is as wide as its widest text, and a table wider than the usable width is
-  // set in groups of columns, one below the other, each group with every row and the header
-  // columns again (a table without header columns repeats its first column), so no column runs
-  // off the page and every value stays beside its row's name. A single column too wide for the
-  // page still stands alone. Off by default: the screen scrolls instead.
+  // On paper a column is as wide as its widest text, and no value ever stands beside another row's
+  // label:
+  // - a text followed by empty cells of its row may run on over them (where the table has no grid,
+  //   or the text is alone in its row), so a one-cell row is set once, across the table;
+  // - texts keep a blank's room between them, half on either side, and a column without any
+  //   text takes no room;
+  // - a table still wider than the usable width, but by less than a third, is set smaller (its
+  //   fonts at fewer points, its rows as high as before) so that it fits as it is;
+  // - a wider table is set in groups of columns, one below the other: a form (label and value
+  //   pairs side by side, a label being a text ending in a colon) in groups of whole pairs,
+  //   any other table with its header columns again in every group (column 1 when it declares
+  //   none), so each value stays beside its row's name; groups still too wide are set smaller.
+  // Off by default: the screen scrolls instead.
   void setTablesFitWidth(bool fit) { tablesFitWidth_ = fit; }
   bool getTablesFitWidth() const { return tablesFitWidth_; }
   // Not owned; without one everything measures 0.
@@ -124,6 +132,11 @@ class MFCViewReportWriter : public ViewReportWriter {
     std::vector<int> rowLines, columnLines;
     std::vector<double> columnContent, rowContent, columnWidth, rowHeight;
     double width = 0.0, height = 0.0;
+    // Point sizes are this fraction of the table's (1: as the table says).
+    double fontScale = 1.0;
+    // On paper, room kept free in each column around its texts: a blank, half on either side,
+    // so that a value never runs into the next column's label.
+    double padding = 0.0;
   };
   // The columns of one group as laid out: their numbers (the repeated header columns first), the
   // grid lines around them, indexed from 1 like the table's, and their widths.
@@ -132,6 +145,11 @@ class MFCViewReportWriter : public ViewReportWriter {
     std::vector<int> lines;
     std::vector<double> content, width;
     double total = 0.0;
+  };
+  // How a table is set: its geometry and its groups of columns.
+  struct TableLayout {
+    TableGeometry g;
+    std::vector<ColumnGroup> groups;
   };
   struct Cut {
     std::string head, tail;
@@ -151,9 +169,12 @@ class MFCViewReportWriter : public ViewReportWriter {
   void placeLine(const WrappedLine& line);
   ReportSize lineSize(const WrappedLine& line);
   void feedTableLine();
-  TableGeometry tableGeometry(const ReportTable& table);
-  // The groups of columns the table is set in: one with every column unless it is too wide.
+  TableGeometry tableGeometry(const ReportTable& table, double fontScale = 1.0);
+  TableLayout tableLayout(const ReportTable& table);
+  // The groups of columns of a table too wide for the page, at the geometry's sizes.
   std::vector<ColumnGroup> columnGroups(const ReportTable& table, const TableGeometry& g) const;
+  // How many rows from the first fit in the height, each row counted once per group.
+  int fittingRows(const ReportTable& table, const TableLayout& layout, double availableHeight);
   ColumnGroup makeGroup(const ReportTable& table, const TableGeometry& g, std::vector<int> columns,
                         int headerColumns) const;
   GraphicElement* addElement(std::unique_ptr<GraphicElement> element);

@@ -14,6 +14,7 @@
 #include "app/CommandTable.h"
 #include "app/CommandUpdate.h"
 #include "app/DialogRegistry.h"
+#include "app/PrintedPage.h"
 #include "core/AppManager.h"
 #include "graphs/CoordinateDrawing.h"
 #include "graphs/ModelDrawing.h"
@@ -160,18 +161,31 @@ bool ModelView::onUpdateCommand(CommandUpdate& update) {
 }
 
 bool ModelView::print(QPrinter& printer) {
-  const QSize shown = viewport()->size();
-  if (shown.isEmpty()) return false;
+  if (viewport()->size().isEmpty()) return false;
   QPainter painter;
   if (!painter.begin(&printer)) return false;
-  // What the window shows, as large as the page allows: the printer's resolution is taken as
-  // the one at which the window's width (or height) just fills the page.
-  const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-  const double fit = std::min(static_cast<double>(page.width()) / shown.width(),
-                              static_cast<double>(page.height()) / shown.height());
-  const int dpi = std::max(1, static_cast<int>(std::floor(fit * getLogicalDpi())));
-  printPage(painter, dpi, dpi);
+  // Within the printer's margins.
+  printInto(painter, printed_page::printableArea(printer), printer.resolution());
   return painter.end();
+}
+
+void ModelView::printInto(QPainter& painter, const QRect& area, int dpi) {
+  const QSize shown = viewport()->size();
+  if (shown.isEmpty()) return;
+  std::string name;
+  if (const BridgeDoc* document = getDocument())
+    name = document->GetPathName().empty() ? document->GetTitle() : document->GetPathName();
+  const QRect body = printed_page::drawHeading(painter, area, dpi, name, windowTitle().toStdString());
+  // What the window shows, as large as the body allows: the printer's resolution is taken as the
+  // one at which the window's width (or height) just fills it.
+  const double fit = std::min(static_cast<double>(body.width()) / shown.width(),
+                              static_cast<double>(body.height()) / shown.height());
+  const int printDpi = std::max(1, static_cast<int>(std::floor(fit * getLogicalDpi())));
+  painter.save();
+  painter.translate(body.topLeft());
+  painter.setClipRect(QRect(QPoint(0, 0), body.size()));
+  printPage(painter, printDpi, printDpi);
+  painter.restore();
 }
 
 // Buttons --------------------------------------------------------------------------------------

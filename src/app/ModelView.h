@@ -9,7 +9,10 @@
 #include "graphs/ModelViewActions.h"
 #include "ui/MFCGraphicView.h"
 
+class QPainter;
+class QPrinter;
 class QPushButton;
+class QRect;
 
 // The default view of a document: the bridge model and the coordinate axes as line drawings,
 // seen from a horizontal and a vertical angle, in a scrolling, zooming graphic view. The angles
@@ -42,8 +45,11 @@ class ModelView : public MFCGraphicView, public ShellView, private ModelViewActi
 
   bool onCommand(int commandId) override;
   bool onUpdateCommand(CommandUpdate& update) override;
-  // What the window shows, scaled to fill the printer's page; false when nothing was printed.
+  // What the window shows, scaled to fill the printer's page within its margins under a heading
+  // that names the document and the view; false when nothing was printed.
   bool print(QPrinter& printer);
+  // The same into an area of a painter's device of dpi pixels to the inch.
+  void printInto(QPainter& painter, const QRect& area, int dpi);
 
   // The eight buttons, made once.
   void createButtons();

@@ -2,12 +2,16 @@
 
 #include <QContextMenuEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPrinter>
+#include <QScrollBar>
 #include <algorithm>
 
 #include "app/BridgeDoc.h"
 #include "app/CommandTable.h"
 #include "app/CommandUpdate.h"
 #include "app/DialogRegistry.h"
+#include "app/PrintedPage.h"
 #include "core/AppManager.h"
 #include "core/AppSettings.h"
 #include "core/DocumentContext.h"
@@ -103,15 +107,57 @@ void MovingTruckView::invalidateView() {
 }
 
 bool MovingTruckView::onCommand(int commandId) {
-  if (commandId != kSettingsCommand) return false;
+  if (commandId != kSettingsCommand)
+    return runPrintCommand(commandId, [this](QPrinter& printer) { print(printer); });
   OnMovingTruckSettings();
   return true;
 }
 
 bool MovingTruckView::onUpdateCommand(CommandUpdate& update) {
+  if (update.id == command_ids::filePrint || update.id == command_ids::filePrintPreview) {
+    update.enable(true);
+    return true;
+  }
   if (update.id != kSettingsCommand) return false;
   update.enable(manager() != nullptr);
   return true;
+}
+
+bool MovingTruckView::print(QPrinter& printer) {
+  if (viewport()->size().isEmpty()) return false;
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  // Within the printer's margins.
+  printInto(painter, printed_page::printableArea(printer), printer.resolution());
+  return painter.end();
+}
+
+void MovingTruckView::printInto(QPainter& painter, const QRect& area, int dpi) {
+  const QSize shown = viewport()->size();
+  if (shown.isEmpty()) return;
+  std::string name;
+  if (const BridgeDoc* document = getDocument())
+    name = document->GetPathName().empty() ? document->GetTitle() : document->GetPathName();
+  const QRect body = printed_page::drawHeading(painter, area, dpi, name, windowTitle().toStdString());
+  // The window's pixels scaled to fill the body, drawn by the view's own drawing: lines and
+  // texts, no picture of the window.
+  const double scale = std::min(static_cast<double>(body.width()) / shown.width(),
+                                static_cast<double>(body.height()) / shown.height());
+  painter.save();
+  painter.translate(body.topLeft());
+  painter.setClipRect(QRect(QPoint(0, 0), body.size()));
+  painter.scale(scale, scale);
+  painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+  {
+    DeviceContext dc(&painter, true);
+    // Fonts are made in the window's pixels.
+    dc.setResolution(logicalDpiX(), logicalDpiY());
+    if (getTextFont()) dc.selectFont(*getTextFont());
+    attachDC(&dc);
+    onDraw(dc);
+    attachDC(nullptr);
+  }
+  painter.restore();
 }
 
 AppManager* MovingTruckView::manager() const {

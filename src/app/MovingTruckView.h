@@ -12,6 +12,9 @@ class AppManager;
 class BridgePoint;
 class InfluenceLoader;
 class LongTruck;
+class QPainter;
+class QPrinter;
+class QRect;
 
 // One truck driven across the influence line of one force component at one result point: the
 // line with the truck on it above, the response traced up to the truck's position below, and a
@@ -44,6 +47,11 @@ class MovingTruckView : public cvGrafView, public ShellView {
   bool onUpdateCommand(CommandUpdate& update) override;
 
   void OnMovingTruckSettings();
+  // What the window shows, drawn as lines and texts into the printer's page within its margins,
+  // under a heading that names the document and the view; false when nothing was printed.
+  bool print(QPrinter& printer);
+  // The same into an area of a painter's device of dpi pixels to the inch.
+  void printInto(QPainter& painter, const QRect& area, int dpi);
 
   // The loader used instead of the document's; not owned. For tests that script the engine.
   void setInfluenceLoader(InfluenceLoader* loader) { loaderOverride_ = loader; }

@@ -1,8 +1,10 @@
 #include "app/ReportView.h"
 
+#include <QKeyEvent>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrinter>
+#include <QScrollBar>
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -10,6 +12,7 @@
 #include "app/BridgeDoc.h"
 #include "app/CommandTable.h"
 #include "app/CommandUpdate.h"
+#include "app/PrintedPage.h"
 #include "app/ShellServices.h"
 #include "core/AppManager.h"
 #include "core/MessagePump.h"
@@ -206,6 +209,20 @@ void ReportView::onDraw(DeviceContext& dc) {
   getDevice().attach(nullptr);
 }
 
+void ReportView::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  if (key != Qt::Key_Home && key != Qt::Key_End) {
+    MFCGraphicView::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  if (key == Qt::Key_Home)
+    scrollToPosition(0, 0);
+  else
+    scrollToPosition(horizontalScrollBar()->value(), verticalScrollBar()->maximum());
+  viewport()->update();
+}
+
 // Commands ------------------------------------------------------------------------------------
 
 bool ReportView::onCommand(int commandId) {
@@ -298,9 +315,18 @@ void ReportView::printPage(DeviceContext& printer, int pageNumber) {
 int ReportView::print(QPrinter& printer) {
   QPainter painter;
   if (!painter.begin(&printer)) return 0;
+  // The page is laid out in the layout's pixels and drawn scaled to the device's: fonts measured
+  // at the device's own resolution would round differently on a preview than on paper and
+  // paginate the report otherwise.
+  const int deviceDpi = painter.device()->logicalDpiX();
+  const double toDevice = static_cast<double>(deviceDpi) / kPrintLayoutDpi;
+  painter.scale(toDevice, toDevice);
+  // Within the printer's margins, never nearer the paper's edges than half an inch.
+  const QRect page = printed_page::printableArea(printer, kPrintLayoutDpi);
+  painter.translate(page.topLeft());
   DeviceContext dc(&painter, true);
-  const QRect page = printer.pageLayout().paintRectPixels(printer.resolution());
-  const int pages = beginPrinting(dc, printer.resolution(), page.width(), page.height(), getLogicalDpi());
+  dc.setResolution(kPrintLayoutDpi, kPrintLayoutDpi);
+  const int pages = beginPrinting(dc, kPrintLayoutDpi, page.width(), page.height(), getLogicalDpi());
   for (int n = 1; n <= pages; ++n) {
     if (n > 1) printer.newPage();
     printPage(dc, n);

@@ -32,6 +32,9 @@ class ReportView : public MFCGraphicView, public ShellView {
   static constexpr int kReportPickTolerance = 20;
   // Pixels of canvas left free above and left of the report.
   static constexpr double kCanvasMargin = 10.0;
+  // Printed pages are laid out at this resolution whatever the device's, so the preview (at the
+  // screen's) shows the very pages the printer prints.
+  static constexpr int kPrintLayoutDpi = 1200;
 
   // One run of leaf elements and where the screen writer laid it out.
   struct ScreenPage {
@@ -80,13 +83,16 @@ class ReportView : public MFCGraphicView, public ShellView {
   // resolutions, then the pages the report paginates into, then one page at a time.
   int beginPrinting(DeviceContext& printer, int printerDpi, int pageWidth, int pageHeight, int screenDpi);
   void printPage(DeviceContext& printer, int pageNumber);
-  // Prints every page onto the printer; the number of pages.
+  // Prints every page onto the printer (or the preview's), laid out at kPrintLayoutDpi on the
+  // printer's paper within its margins; the number of pages.
   int print(QPrinter& printer);
   // Straight into a PDF file, without a dialog.
   int printToPdfFile(const std::string& path);
 
  protected:
   void onDraw(DeviceContext& dc) override;
+  // Home and End (with or without Ctrl) go to the report's beginning and end.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   ReportManager* reportManager() const;

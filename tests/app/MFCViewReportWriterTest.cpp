@@ -300,6 +300,218 @@ TEST_F(WriterTest, AWideTableOnPaperGoesInColumnGroupsEachWithTheRowNames) {
   EXPECT_GT(head.getRows(), 4);
 }
 
+namespace {
+
+// The texts the writer set, line by line from the top (texts standing on the same y), each line
+// from the left.
+std::vector<std::vector<std::string>> printedLines(const MFCViewReportWriter& writer) {
+  std::vector<const GraphicText*> texts;
+  for (const GraphicText* placed : textsOf(writer))
+    if (!placed->getText().empty()) texts.push_back(placed);
+  std::stable_sort(texts.begin(), texts.end(), [](const GraphicText* a, const GraphicText* b) {
+    if (a->getPosition().getY() != b->getPosition().getY())
+      return a->getPosition().getY() > b->getPosition().getY();
+    return a->getPosition().getX() < b->getPosition().getX();
+  });
+  std::vector<std::vector<std::string>> lines;
+  double y = 0.0;
+  for (const GraphicText* placed : texts) {
+    if (lines.empty() || placed->getPosition().getY() != y) lines.emplace_back();
+    y = placed->getPosition().getY();
+    lines.back().push_back(placed->getText());
+  }
+  return lines;
+}
+
+// Where the label stands on a line, the text right after it.
+std::string printedAfter(const std::vector<std::vector<std::string>>& lines, const std::string& label) {
+  for (const auto& line : lines)
+    for (std::size_t i = 0; i + 1 < line.size(); ++i)
+      if (line[i] == label) return line[i + 1];
+  return "(not beside anything)";
+}
+
+// A form: two label and value pairs on each row, an empty column between the pairs, no grid, as
+// the report's property tables are.
+ReportTable formTable() {
+  ReportTable t(3, 5, 0, 0, 3, 1, 4, 10, 10);
+  t.setGridLines(false);
+  const std::vector<std::vector<std::string>> rows = {{"Begin:", "79.32", "", "Point:", "121.61"},
+                                                      {"End:", "0.50", "", "Ratio:", "0.8735"},
+                                                      {"Ep:", "28500", "", "fpj:", "202.50"}};
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 1; c <= 5; ++c) t.setCellText(r, c, rows[r - 1][c - 1]);
+  return t;
+}
+
+}  // namespace
+
+// On paper a form keeps every label beside its own value: set as it is where it fits, a little
+// smaller where it nearly does, and in groups of whole pairs, one below the other, where it is
+// far too wide. The form is 169 units wide at 10 points, a blank (6) kept with every text.
+TEST_F(WriterTest, AFormOnPaperKeepsEveryLabelBesideItsValue) {
+  const ReportTable form = formTable();
+  const struct {
+    double page;
+    std::size_t lines;
+    std::size_t textsOnALine;
+    int points;
+  } cases[] = {{200, 3, 4, 10}, {140, 3, 4, 8}, {60, 6, 2, 6}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("page " + std::to_string(c.page));
+    writer.setPageWidth(c.page);
+    writer.setTablesFitWidth(true);
+    writer.reset();
+    writer.setPosition(0, 1000, 0);
+    const ReportSize size = writer.measure(form);
+    writer.visit(form);
+    EXPECT_LE(size.width, c.page);
+    const auto lines = printedLines(writer);
+    ASSERT_EQ(lines.size(), c.lines);
+    for (const auto& line : lines) EXPECT_EQ(line.size(), c.textsOnALine);
+    for (const auto& [label, value] : std::vector<std::pair<std::string, std::string>>{{"Begin:", "79.32"},
+                                                                                       {"Point:", "121.61"},
+                                                                                       {"End:", "0.50"},
+                                                                                       {"Ratio:", "0.8735"},
+                                                                                       {"Ep:", "28500"},
+                                                                                       {"fpj:", "202.50"}})
+      EXPECT_EQ(printedAfter(lines, label), value) << label;
+    for (const GraphicText* placed : textsOf(writer)) {
+      EXPECT_EQ(placed->getTextStyle().getPointSize(), c.points) << placed->getText();
+      EXPECT_LE(placed->getPosition().getX() + FixedMetricsDevice::textWidth(placed->getText(), c.points) / 2,
+                c.page + kTolerance)
+          << placed->getText();
+    }
+    EXPECT_NEAR(writer.getY(), 1000 - size.height, kTolerance);
+  }
+}
+
+// Row names too wide to leave room for any other column beside them are never printed on their
+// own above their values: the groups are set smaller until each holds the names and a column.
+TEST_F(WriterTest, RowNamesTooWideForAnyColumnBesideThemMakeTheGroupsSmaller) {
+  writer.setTablesFitWidth(true);
+  ReportTable wide(2, 3, 1, 0, 3, 1, 4, 10, 10);
+  wide.setGridLines(false);
+  // Names of 16 characters (96 and a blank), values of 9 (54 and a blank): name and value need
+  // 167 at 10 points, the page is 120.
+  const std::vector<std::vector<std::string>> rows = {{"Frame 1 cable 01", "123456789", "987654321"},
+                                                      {"Frame 2 cable 02", "111111111", "222222222"}};
+  for (int r = 1; r <= 2; ++r)
+    for (int c = 1; c <= 3; ++c) wide.setCellText(r, c, rows[r - 1][c - 1]);
+  writer.setPosition(0, 1000, 0);
+  const ReportSize size = writer.measure(wide);
+  writer.visit(wide);
+  EXPECT_LE(size.width, 120.0);
+  const auto lines = printedLines(writer);
+  ASSERT_EQ(lines.size(), 4u);
+  EXPECT_EQ(lines[0], (std::vector<std::string>{"Frame 1 cable 01", "123456789"}));
+  EXPECT_EQ(lines[1], (std::vector<std::string>{"Frame 2 cable 02", "111111111"}));
+  EXPECT_EQ(lines[2], (std::vector<std::string>{"Frame 1 cable 01", "987654321"}));
+  EXPECT_EQ(lines[3], (std::vector<std::string>{"Frame 2 cable 02", "222222222"}));
+  for (const GraphicText* placed : textsOf(writer)) EXPECT_EQ(placed->getTextStyle().getPointSize(), 7);
+}
+
+// A text alone in its row runs on over the empty cells after it: a table whose first row says
+// only that a load is not active is set once, never a group of columns per empty column.
+TEST_F(WriterTest, AOneCellRowIsSetOnceAcrossTheTable) {
+  writer.setPageWidth(600);
+  writer.setTablesFitWidth(true);
+  for (const bool active : {false, true}) {
+    SCOPED_TRACE(active ? "active" : "not active");
+    // Eight columns of 15 characters (90 units each): 720 units, wider than the page.
+    ReportTable status(active ? 2 : 1, 8, 0, 1, 15, 1, 4, 10, 10);
+    status.setCellText(
+        1, 1, active ? "Creep and Shrinkage load is active" : "Creep and Shrinkage load is not active");
+    status.setRowAlignment(1, ReportText::left);
+    if (active) {
+      status.setCellText(2, 1, "Creep (strain)");
+      status.setCellText(2, 2, "0.0002 in/in");
+    }
+    writer.reset();
+    writer.setPosition(0, 1000, 0);
+    const ReportSize size = writer.measure(status);
+    writer.visit(status);
+    const auto lines = printedLines(writer);
+    ASSERT_EQ(lines.size(), active ? 2u : 1u);
+    EXPECT_EQ(lines[0].size(), 1u);
+    if (active) {
+      EXPECT_EQ(lines[1], (std::vector<std::string>{"Creep (strain)", "0.0002 in/in"}));
+    }
+    // The long text stands from the table's left edge (past the frame and half a blank); the
+    // table fits the page at its own size.
+    const GraphicText* first = textsOf(writer).front();
+    EXPECT_NEAR(first->getPosition().getX(), 1.5 + 3, kTolerance);
+    EXPECT_EQ(first->getTextStyle().getPointSize(), 10);
+    EXPECT_LE(size.width, 600.0);
+  }
+}
+
+// The contents: every title on one line with its page, the table set a little smaller where the
+// longest title leaves no room for the page numbers.
+TEST_F(WriterTest, EachContentsTitleStandsOnOneLineWithItsPage) {
+  writer.setPageWidth(600);
+  writer.setTablesFitWidth(true);
+  ReportTable contents(3, 2, 0, 0, 11, 1.5, 4, 10, 10);
+  contents.setGridLines(false);
+  contents.setColumnWidth(1, 77);
+  contents.setColumnAlignment(1, ReportText::left);
+  contents.setColumnAlignment(2, ReportText::right);
+  const std::vector<std::pair<std::string, std::string>> entries = {
+      {"Input Summary", "3"}, {std::string(90, 'x'), "12"}, {"Prestress Losses", "60"}};
+  for (int r = 1; r <= 3; ++r) {
+    contents.setCellText(r, 1, entries[static_cast<std::size_t>(r - 1)].first);
+    contents.setCellText(r, 2, entries[static_cast<std::size_t>(r - 1)].second);
+  }
+  writer.reset();
+  writer.setPosition(0, 1000, 0);
+  writer.visit(contents);
+  const auto lines = printedLines(writer);
+  ASSERT_EQ(lines.size(), entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    EXPECT_EQ(lines[i], (std::vector<std::string>{entries[i].first, entries[i].second}));
+  for (const GraphicText* placed : textsOf(writer)) EXPECT_EQ(placed->getTextStyle().getPointSize(), 9);
+}
+
+// A table set smaller is cut where its first piece, set on its own (at its own, larger, size),
+// still fits; rows keep their height at any size.
+TEST_F(WriterTest, APieceOfATableSetSmallerFitsWhereItIsCut) {
+  writer.setPageWidth(160);
+  writer.setTablesFitWidth(true);
+  ReportTable tall(40, 5, 0, 0, 3, 1, 4, 10, 10);
+  tall.setGridLines(false);
+  for (int r = 1; r <= 40; ++r) {
+    tall.setCellText(r, 1, "Label:");
+    tall.setCellText(r, 2, "1.00");
+    tall.setCellText(r, 4, "Other:");
+    tall.setCellText(r, 5, "2.00");
+  }
+  // Only the last row is wide enough to make the whole table smaller (9 points; without it the
+  // table fits at 10).
+  tall.setCellText(40, 5, "22222.00");
+  for (const double available : {150.0, 333.0, 500.0}) {
+    SCOPED_TRACE(available);
+    const ReportPieces pieces = writer.split(tall, available, false);
+    ASSERT_EQ(pieces.size(), 2u);
+    const auto& head = dynamic_cast<const ReportTable&>(*pieces.front());
+    const double feed = FixedMetricsDevice::lineHeight(9);
+    EXPECT_LE(writer.measure(head).height - feed, available);
+    EXPECT_GE(head.getRows(), 4);
+  }
+}
+
+// Rows of a line and a quarter at 9 points are 23.5 high: the piece cut for 900 holds the 38 rows
+// that fit (893), not 39 (916.5) as rounding every partial sum down would give.
+TEST_F(WriterTest, APieceOfRowsOfFractionalHeightFitsItsPage) {
+  ReportTable rows(50, 1, 0, 0, 5, 1.25, 4, 9, 9);
+  rows.setGridLines(false);
+  for (int r = 1; r <= 50; ++r) rows.setCellText(r, 1, "row " + std::to_string(r));
+  const ReportPieces pieces = writer.split(rows, 900, false);
+  ASSERT_EQ(pieces.size(), 2u);
+  const auto& head = dynamic_cast<const ReportTable&>(*pieces.front());
+  EXPECT_EQ(head.getRows(), 38);
+  EXPECT_LE(writer.measure(head).height - FixedMetricsDevice::lineHeight(9), 900.0);
+}
+
 TEST_F(WriterTest, ParagraphSplitKeepsTheMinimumOnBothSides) {
   // Twelve lines of 20.
   std::string words;

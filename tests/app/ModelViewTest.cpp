@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "PrintedSheet.h"
 #include "WindowFixture.h"
 #include "app/CommandTable.h"
 #include "app/DialogRegistry.h"
@@ -203,6 +204,34 @@ TEST_F(ModelViewTest, TheButtonsStayAtTheirPlaceWhateverTheScrollAndZoom) {
   view.getButton(1004)->move(200, 200);
   (void)view.viewport()->grab();
   expectInPlace();
+}
+
+// Printed: within the printer's margins and at least half an inch from the paper's edges, under a
+// heading that names the document, in lines and texts (no picture of the window) on paper.
+TEST_F(ModelViewTest, APrintoutKeepsTheMarginsAndNamesTheDocument) {
+  ModelView& view = openModelView();
+  const PrintedSheet sheet = printOnSheet(view);
+  ASSERT_FALSE(sheet.ink.isEmpty());
+  EXPECT_TRUE(sheet.area.contains(sheet.ink)) << sheet.ink.left() << "," << sheet.ink.top();
+  const int margin = PrintedSheet::kDpi / 2;
+  EXPECT_GE(sheet.ink.left(), margin);
+  EXPECT_GE(sheet.ink.top(), margin);
+  EXPECT_LE(sheet.ink.right(), sheet.image.width() - margin);
+  EXPECT_LE(sheet.ink.bottom(), sheet.image.height() - margin);
+  // The heading's rule runs across the top of the area.
+  EXPECT_EQ(sheet.ink.left(), sheet.area.left());
+  EXPECT_EQ(sheet.ink.right(), sheet.area.right());
+  EXPECT_TRUE(
+      sheet.image.save(QString::fromStdString((screenshotDir() / "model_view_printed.png").string())));
+
+  test_support::TempFile pdf("model.pdf");
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(pdf.path()));
+  ASSERT_TRUE(view.print(printer));
+  const std::string bytes = test_support::readText(pdf.path());
+  EXPECT_EQ(bytes.find("/Subtype /Image"), std::string::npos);
+  EXPECT_LT(bytes.size(), 300000u);
 }
 
 TEST_F(ModelViewTest, Screenshot) {

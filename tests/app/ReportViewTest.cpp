@@ -1,4 +1,5 @@
 #include <QImage>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QPageLayout>
 #include <QPainter>
@@ -6,9 +7,12 @@
 #include <QScrollBar>
 #include <algorithm>
 #include <filesystem>
+#include <map>
 
+#include "PrintPreviewDriver.h"
 #include "WindowFixture.h"
 #include "app/CommandTable.h"
+#include "app/PrintedPage.h"
 #include "app/ReportView.h"
 #include "core/TextUtils.h"
 #include "geometry/Point2D.h"
@@ -18,6 +22,8 @@
 #include "report/ReportGraphic.h"
 #include "report/ReportLine.h"
 #include "report/ReportManager.h"
+#include "report/ReportPage.h"
+#include "report/ReportTable.h"
 #include "report/ReportText.h"
 #include "ui/DeviceContext.h"
 
@@ -372,7 +378,7 @@ class TextBoxRecorder : public DeviceContext {
 }  // namespace
 
 // Printed to PDF, every text of every page lies inside the printable area: a table wider than the
-// page goes in groups of columns, each with the row names again.
+// page is set smaller, or in groups of columns, each with the row names again.
 TEST_F(AnalysedReportTest, PrintedTextsStayInsideThePrintableArea) {
   ReportView& view = openReportView();
   test_support::TempFile pdf("printed.pdf");
@@ -411,8 +417,8 @@ TEST_F(AnalysedReportTest, PrintedTextsStayInsideThePrintableArea) {
   EXPECT_GT(test_support::readText(pdf.path()).size(), 10000u);
 }
 
-// For a person to look at: the printed page of the alignment's offsets, a table set in groups of
-// columns, on a letter page at 100 dots per inch.
+// For a person to look at: the printed page of the alignment's offsets, a table a little wider
+// than the page and so set smaller, on a letter page at 100 dots per inch.
 TEST_F(AnalysedReportTest, ScreenshotOfAPrintedPageWithAWideTable) {
   ReportView& view = openReportView();
   Color::setScale(255.0f);
@@ -433,4 +439,200 @@ TEST_F(AnalysedReportTest, ScreenshotOfAPrintedPageWithAWideTable) {
   painter.end();
   ASSERT_GT(found, 0);
   ASSERT_TRUE(sheet.save(QString::fromStdString((screenshotDir() / "report_printed_wide_table.png").string())));
+}
+
+namespace {
+
+// Texts drawn on one printed page, in lines from the top (texts whose middles lie within half a
+// text's height of the line's first), each line from the left.
+std::vector<std::vector<std::string>> linesOfPage(std::vector<TextBoxRecorder::Placed> texts) {
+  std::erase_if(texts, [](const TextBoxRecorder::Placed& placed) { return placed.text.empty(); });
+  std::stable_sort(texts.begin(), texts.end(),
+                   [](const auto& a, const auto& b) { return a.box.center().y() < b.box.center().y(); });
+  std::vector<std::vector<TextBoxRecorder::Placed>> clusters;
+  for (const TextBoxRecorder::Placed& placed : texts) {
+    if (clusters.empty() || std::abs(placed.box.center().y() - clusters.back().front().box.center().y()) * 2 >
+                                std::min(placed.box.height(), clusters.back().front().box.height()))
+      clusters.emplace_back();
+    clusters.back().push_back(placed);
+  }
+  std::vector<std::vector<std::string>> lines;
+  for (auto& cluster : clusters) {
+    std::stable_sort(cluster.begin(), cluster.end(),
+                     [](const auto& a, const auto& b) { return a.box.left() < b.box.left(); });
+    lines.emplace_back();
+    for (const auto& placed : cluster) lines.back().push_back(placed.text);
+  }
+  return lines;
+}
+
+bool besideOnALine(const std::vector<std::vector<std::string>>& lines, const std::string& left,
+                   const std::string& right) {
+  for (const auto& line : lines)
+    for (std::size_t i = 0; i + 1 < line.size(); ++i)
+      if (line[i] == left && line[i + 1] == right) return true;
+  return false;
+}
+
+bool isLabelText(const std::string& text) {
+  const std::size_t end = text.find_last_not_of(' ');
+  return end != std::string::npos && text[end] == ':';
+}
+
+// The tables of a printed page and every text its elements hold, counted.
+void collectSource(const ReportElement& element, std::vector<const ReportTable*>& tables,
+                   std::map<std::string, int>& texts) {
+  if (const auto* table = dynamic_cast<const ReportTable*>(&element)) {
+    tables.push_back(table);
+    for (int r = 1; r <= table->getRows(); ++r)
+      for (int c = 1; c <= table->getColumns(); ++c) ++texts[table->getCell(r, c).text];
+    if (const auto* title = dynamic_cast<const ReportText*>(table->getTitle())) ++texts[title->getText()];
+  } else if (const auto* text = dynamic_cast<const ReportText*>(&element)) {
+    ++texts[text->getText()];
+  } else if (const auto* container = dynamic_cast<const ReportBaseContainer*>(&element)) {
+    for (const ReportElement* child : container->getChildren()) collectSource(*child, tables, texts);
+  }
+}
+
+}  // namespace
+
+// The example's whole report as the printer gets it: no text over another, every label of every
+// table stands on its line with its own value right after it, a row of one text is printed no more often than
+// the page holds that text (unless it names rows of values below it), and each title of the contents stands
+// on one line with its page.
+TEST_F(AnalysedReportTest, EveryPrintedLabelKeepsItsValue) {
+  ReportView& view = openReportView();
+  test_support::TempFile pdf("labels.pdf");
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(pdf.path()));
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  ASSERT_EQ(printer.resolution(), ReportView::kPrintLayoutDpi);
+  QPainter painter;
+  ASSERT_TRUE(painter.begin(&printer));
+  // As the view prints: laid out at the layout's resolution within the margins.
+  const QRect page = printed_page::printableArea(printer, ReportView::kPrintLayoutDpi);
+  painter.translate(page.topLeft());
+  TextBoxRecorder dc(&painter, true);
+  const int pages =
+      view.beginPrinting(dc, ReportView::kPrintLayoutDpi, page.width(), page.height(), view.getLogicalDpi());
+  ASSERT_GT(pages, 100);
+  const std::vector<ReportPage>& printed = manager().getReportManager()->getPages();
+  ASSERT_EQ(printed.size(), static_cast<std::size_t>(pages));
+  int labels = 0;
+  int contentsEntries = 0;
+  // The contents' entries, and every text each page prints.
+  std::vector<std::pair<std::string, int>> entries;
+  std::vector<std::map<std::string, int>> printedPages;
+  std::string faults;
+  int faultCount = 0;
+  const auto fault = [&](int n, const std::string& what) {
+    if (++faultCount <= 40) faults += "page " + std::to_string(n) + ": " + what + "\n";
+  };
+  for (int n = 1; n <= pages; ++n) {
+    if (n > 1) printer.newPage();
+    dc.texts.clear();
+    view.printPage(dc, n);
+    const auto lines = linesOfPage(dc.texts);
+    // No text is printed over another (a table running into the footer, say).
+    for (std::size_t i = 0; i < dc.texts.size(); ++i)
+      for (std::size_t j = i + 1; j < dc.texts.size(); ++j) {
+        const QRect both = dc.texts[i].box & dc.texts[j].box;
+        const int lower = std::min(dc.texts[i].box.height(), dc.texts[j].box.height());
+        if (!dc.texts[i].text.empty() && !dc.texts[j].text.empty() && both.width() > lower / 4 &&
+            both.height() > lower / 4)
+          fault(n, "\"" + dc.texts[i].text + "\" over \"" + dc.texts[j].text + "\"");
+      }
+    std::map<std::string, int> printedCount;
+    for (const auto& placed : dc.texts) ++printedCount[placed.text];
+    printedPages.push_back(printedCount);
+    std::vector<const ReportTable*> tables;
+    std::map<std::string, int> source;
+    collectSource(printed[static_cast<std::size_t>(n - 1)], tables, source);
+    for (const ReportTable* table : tables) {
+      // A row of one text that heads rows of values (rows with nothing in column 1) names them
+      // in every group of columns; any other is printed once.
+      bool headsValues = false;
+      for (int r = 1; r <= table->getRows() && !headsValues; ++r)
+        for (int c = 2; c <= table->getColumns() && !headsValues; ++c)
+          headsValues = table->getCell(r, 1).text.empty() && !table->getCell(r, c).text.empty();
+      const auto* title = dynamic_cast<const ReportText*>(table->getTitle());
+      const bool contents = title != nullptr && title->getText() == "TABLE OF CONTENTS";
+      for (int r = 1; r <= table->getRows(); ++r) {
+        std::vector<std::string> cells;
+        for (int c = 1; c <= table->getColumns(); ++c)
+          if (!table->getCell(r, c).text.empty()) cells.push_back(table->getCell(r, c).text);
+        if (contents && cells.size() == 2) entries.emplace_back(cells[0], std::atoi(cells[1].c_str()));
+        if (contents && cells.size() == 1) fault(n, "the contents give no page for \"" + cells[0] + "\"");
+        for (std::size_t i = 0; i + 1 < cells.size(); ++i) {
+          if (!isLabelText(cells[i]) && !(contents && i == 0)) continue;
+          ++(contents ? contentsEntries : labels);
+          if (!besideOnALine(lines, cells[i], cells[i + 1]))
+            fault(n, "\"" + cells[i] + "\" is not followed by \"" + cells[i + 1] + "\"");
+        }
+        if (cells.size() == 1 && !headsValues && printedCount[cells[0]] > source[cells[0]])
+          fault(n, "\"" + cells[0] + "\" printed " + std::to_string(printedCount[cells[0]]) + " times");
+      }
+    }
+  }
+  painter.end();
+  // Each entry of the contents leads to the page that begins its chapter.
+  for (const auto& [title, number] : entries)
+    if (number < 1 || number > pages || printedPages[static_cast<std::size_t>(number - 1)].count(title) == 0)
+      fault(number, "does not show \"" + title + "\", which the contents put there");
+  EXPECT_EQ(faultCount, 0) << faults;
+  // The checks met the forms and the contents.
+  EXPECT_GT(labels, 100);
+  EXPECT_GT(contentsEntries, 10);
+}
+
+// The preview's printer has the screen's resolution, the printer its own: both print the same
+// pages, and the contents give the same page numbers.
+TEST_F(AnalysedReportTest, PreviewAndPrinterGiveTheSamePages) {
+  ReportView& view = openReportView();
+  ReportManager& reports = *manager().getReportManager();
+  std::vector<int> pageCounts;
+  std::vector<std::vector<int>> starts;
+  for (const QPrinter::PrinterMode mode : {QPrinter::HighResolution, QPrinter::ScreenResolution}) {
+    test_support::TempFile pdf("pages.pdf");
+    QPrinter printer(mode);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(pdf.path()));
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    pageCounts.push_back(view.print(printer));
+    starts.push_back(reports.getChapterStartPages());
+  }
+  ASSERT_GT(pageCounts.front(), 100);
+  EXPECT_EQ(pageCounts.front(), pageCounts.back());
+  EXPECT_EQ(starts.front(), starts.back());
+}
+
+// File > Print Preview by a click on its toolbar button: the preview shows as many pages as the
+// printer prints on the same paper; Esc closes it. For a person to look at: the preview as it
+// first shows.
+TEST_F(AnalysedReportTest, PrintPreviewFromTheToolbarShowsThePrintedPages) {
+  ReportView& view = openReportView();
+  test_support::TempFile pdf("printed.pdf");
+  const int printed = view.printToPdfFile(pdf.path());
+  ASSERT_GT(printed, 100);
+  EXPECT_EQ(previewFromToolbar(*frame, (screenshotDir() / "report_print_preview.png").string()), printed);
+}
+
+// Home and End go to the report's first and last lines.
+TEST_F(AnalysedReportTest, HomeAndEndGoToTheReportsEnds) {
+  ReportView& view = openReportView();
+  paint(view);
+  ASSERT_GT(view.verticalScrollBar()->maximum(), 0);
+  for (const int key : {Qt::Key_End, Qt::Key_Home, Qt::Key_End}) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier);
+    QApplication::sendEvent(&view, &press);
+    paint(view);
+    EXPECT_EQ(view.verticalScrollBar()->value(),
+              key == Qt::Key_End ? view.verticalScrollBar()->maximum() : 0);
+  }
+  EXPECT_EQ(view.getLastVisible(), static_cast<int>(view.getScreenPages().size()) - 1);
+  QKeyEvent home(QEvent::KeyPress, Qt::Key_Home, Qt::NoModifier);
+  QApplication::sendEvent(&view, &home);
+  paint(view);
+  EXPECT_EQ(view.getFirstVisible(), 0);
 }
