@@ -1,7 +1,9 @@
 #include "app/ConsoleServices.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <iostream>
+#include <system_error>
 
 namespace {
 
@@ -64,6 +66,13 @@ bool ConsolePump::sameGroup(const Group& a, const Group& b) {
   return (a.cut && b.place.starts_with(a.place)) || (b.cut && a.place.starts_with(b.place));
 }
 
+void ConsolePump::noteWriteError() {
+  // The reason is the one of the write that failed first: later writes to a failed stream are not
+  // made at all.
+  if (progress_.fail() && writeError_.empty())
+    writeError_ = errno != 0 ? std::generic_category().message(errno) : std::string("write failed");
+}
+
 void ConsolePump::addMessage(UserMessage message) {
   if (message.text.empty()) return;
   // The step the message came at stays on the screen above it.
@@ -78,6 +87,7 @@ void ConsolePump::beginProgress(int stepCount, std::string text) {
   current_.clear();
   shownPercent_ = -1;
   progress_ << plainText(text) << " (" << stepCount << " steps)\n" << std::flush;
+  noteWriteError();
 }
 
 void ConsolePump::stepProgress(std::string text) {
@@ -95,6 +105,7 @@ void ConsolePump::stepProgress(std::string text) {
     showInPlace(newGroup);
   } else if (newGroup) {
     progress_ << "  " << plainText(current_) << '\n' << std::flush;
+    noteWriteError();
   }
 }
 
@@ -109,6 +120,7 @@ void ConsolePump::endProgress() {
 void ConsolePump::writeLine(const std::string& text) {
   clearLine();
   progress_ << plainText(text) << '\n' << std::flush;
+  noteWriteError();
 }
 
 void ConsolePump::closeLine() {
@@ -116,6 +128,7 @@ void ConsolePump::closeLine() {
   lineOpen_ = false;
   shownPercent_ = -1;
   progress_ << '\n' << std::flush;
+  noteWriteError();
 }
 
 void ConsolePump::clearLine() {
@@ -123,6 +136,7 @@ void ConsolePump::clearLine() {
   lineOpen_ = false;
   shownPercent_ = -1;
   progress_ << kClearLine << std::flush;
+  noteWriteError();
 }
 
 void ConsolePump::showInPlace(bool force) {
@@ -139,6 +153,7 @@ void ConsolePump::showInPlace(bool force) {
   }
   line += plainText(current_);
   progress_ << '\r' << cutToWidth(std::move(line), width_) << "\x1b[K" << std::flush;
+  noteWriteError();
   lineOpen_ = true;
 }
 

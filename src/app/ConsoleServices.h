@@ -34,6 +34,10 @@ class ConsolePump : public MessagePump {
   void writeLine(const std::string& text);
   // Ends the line being rewritten, keeping what it shows, before other output to the same screen.
   void closeLine();
+  // Why the progress stream could not be written ("Broken pipe" when the reader went, "File too
+  // large" past a size limit), or empty while every write went through. Nothing is written to it
+  // after a failure; the run goes on.
+  const std::string& writeError() const { return writeError_; }
 
   // The stage and place of a progress text: what stays the same over the points of one place.
   struct Group {
@@ -54,6 +58,7 @@ class ConsolePump : public MessagePump {
   };
   void showInPlace(bool force);
   void clearLine();
+  void noteWriteError();
 
   std::ostream& progress_;
   std::ostream& log_;
@@ -66,6 +71,7 @@ class ConsolePump : public MessagePump {
   std::string current_;
   int shownPercent_ = -1;
   bool lineOpen_ = false;
+  std::string writeError_;
 };
 
 // The stand-ins of a run without windows (a batch run): every text goes to the error stream, one

@@ -1,4 +1,4 @@
-#include "BatchSummary.h"
+#include "root/BatchSummary.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,6 +34,8 @@
 #include "model/TransportBeamSpecCheck.h"
 #include "model/TransportPSResults.h"
 #include "model/TransportReac.h"
+#include "prestress/PrestressSummary.h"
+#include "root/AnalysisDriver.h"
 #include "spec/LiveLoadVehicle.h"
 #include "units/UnitConverter.h"
 
@@ -485,5 +487,14 @@ std::vector<std::string> describeCheckResults(const AppManager& manager) {
                     std::to_string(points) + " points of the prestressed frames, " + std::to_string(failed) +
                     " not satisfied");
   }
+  return lines;
+}
+
+std::vector<std::string> describeBatchResults(const AppManager& manager) {
+  std::vector<std::string> lines;
+  if (!analysisWasPerformed(manager)) return lines;
+  for (const auto describe : {describeAnalysisProducts, describeUnfactoredResults, describeLiveLoadResults,
+                              describeFactoredResults, describePrestressResults, describeCheckResults})
+    for (std::string& line : describe(manager)) lines.push_back(std::move(line));
   return lines;
 }

@@ -7,6 +7,11 @@
 
 class AppManager;
 
+// Everything a batch run prints once a document's analysis has run, in order: what the analysis
+// produced, the unfactored, live-load, factored and prestress results and the code checks.
+// Nothing when the analysis did not run (no active loads): it has told why in the log.
+std::vector<std::string> describeBatchResults(const AppManager& manager);
+
 // How many unfactored results there are, and how the supports carry the dead load.
 std::vector<std::string> describeUnfactoredResults(const AppManager& manager);
 
