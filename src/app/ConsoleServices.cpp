@@ -44,13 +44,14 @@ ConsolePump::Group ConsolePump::groupOf(const std::string& text) {
   static constexpr std::string_view kOpen = "  (";
   static constexpr std::string_view kCut = "...";
   const std::size_t stage = text.find(kOpen);
-  if (stage == std::string::npos) return {text, {}, false};
+  if (stage == std::string::npos) return {text, {}, false, text};
   const std::size_t place = stage + kOpen.size();
   const std::size_t offset = text.find(kOpen, place);
-  if (offset == std::string::npos) return {text, {}, false};
+  if (offset == std::string::npos) return {text, {}, false, text};
   const std::size_t close = text.find(')', offset + kOpen.size());
-  if (close == std::string::npos) return {text, {}, false};
-  Group group{text.substr(0, place) + text.substr(close + 1), text.substr(place, offset - place), false};
+  if (close == std::string::npos) return {text, {}, false, text};
+  Group group{text.substr(0, place) + text.substr(close + 1), text.substr(place, offset - place), false,
+              text.substr(0, offset) + text.substr(close + 1)};
   if (group.place.ends_with(kCut)) {
     group.cut = true;
     group.place.resize(group.place.size() - kCut.size());
@@ -93,10 +94,12 @@ void ConsolePump::beginProgress(int stepCount, std::string text) {
 void ConsolePump::stepProgress(std::string text) {
   if (!runs_.empty()) ++runs_.back().done;
   bool newGroup = false;
+  std::string named;
   if (!text.empty()) {
     Group group = groupOf(text);
     newGroup = !grouped_ || !sameGroup(group, lastGroup_);
     grouped_ = true;
+    named = group.named;
     // The place cut shortest of a group is what its points have in common.
     if (newGroup || (group.cut && group.place.size() < lastGroup_.place.size())) lastGroup_ = std::move(group);
     current_ = std::move(text);
@@ -104,7 +107,9 @@ void ConsolePump::stepProgress(std::string text) {
   if (terminal_) {
     showInPlace(newGroup);
   } else if (newGroup) {
-    progress_ << "  " << plainText(current_) << '\n' << std::flush;
+    // The line stands for every point of its place: it names the place, not the first point's
+    // offset.
+    progress_ << "  " << plainText(named) << '\n' << std::flush;
     noteWriteError();
   }
 }
