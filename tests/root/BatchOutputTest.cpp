@@ -48,9 +48,9 @@ struct Run {
 };
 
 // Runs `orvale -c document` with its standard output and error in files, under a file-size limit
-// when one is given (bytes).
+// and an address-space limit when given (bytes).
 Run runWithFiles(const std::string& document, const std::string& outPath, const std::string& errPath,
-                 rlim_t fileSizeLimit = RLIM_INFINITY) {
+                 rlim_t fileSizeLimit = RLIM_INFINITY, rlim_t memoryLimit = RLIM_INFINITY) {
   Run run;
   const pid_t pid = ::fork();
   if (pid == 0) {
@@ -59,6 +59,8 @@ Run runWithFiles(const std::string& document, const std::string& outPath, const 
     if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0) ::_exit(120);
     const rlimit limit{fileSizeLimit, fileSizeLimit};
     if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(121);
+    const rlimit memory{memoryLimit, memoryLimit};
+    if (::setrlimit(RLIMIT_AS, &memory) != 0) ::_exit(121);
     ::execl(ORVALE_PROGRAM, ORVALE_PROGRAM, "-c", document.c_str(), static_cast<char*>(nullptr));
     ::_exit(122);
   }
@@ -244,5 +246,36 @@ TEST(BatchOutput, AFileSizeLimitIsAFailedWriteThatKeepsThePreviousReport) {
         << run.err;
     EXPECT_EQ(test_support::readText(folder.report()), previous);
   }
+}
+
+// Under a memory ceiling set as a container or a CI runner sets it, the run ends in order at every
+// height: the program's libraries cannot load (127), or it runs out of memory and says so under
+// the document's path (1), or it runs to its report (0); never killed by a signal or an abort.
+TEST(BatchOutput, UnderAMemoryCeilingTheRunEndsWithItsMessageAndNeverAborts) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "a sanitizer's shadow memory does not fit under an address-space limit";
+#else
+  const batch_output_test::ExampleFolder folder;
+  constexpr rlim_t kMB = 1024 * 1024;
+  int outOfMemory = 0;
+  bool reported = false;
+  for (rlim_t ceiling = 64 * kMB; ceiling <= 1024 * kMB && !reported; ceiling += 24 * kMB) {
+    SCOPED_TRACE(std::to_string(ceiling / kMB) + " MB");
+    const batch_output_test::Run run = batch_output_test::runWithFiles(
+        folder.document(), folder.file("out.txt"), folder.file("err.txt"), RLIM_INFINITY, ceiling);
+    if (run.status == 127) continue;
+    ASSERT_TRUE(run.status == 0 || run.status == 1) << run.status << "\n" << run.err;
+    if (run.status == 0) {
+      reported = true;
+    } else {
+      ++outOfMemory;
+      EXPECT_TRUE(contains(run.err, "Batch Mode Warnings and Errors:\n")) << run.err;
+      EXPECT_TRUE(contains(run.err, "\n" + folder.document() + "\n")) << run.err;
+      EXPECT_TRUE(contains(run.err, "\nOut of memory: the run needed more memory than the system allows it")) << run.err;
+    }
+  }
+  EXPECT_TRUE(reported);
+  EXPECT_GT(outOfMemory, 0);
+#endif
 }
 #endif
