@@ -13,7 +13,10 @@
 
 #include "core/AppManager.h"
 #include "core/MessagePump.h"
+#include "model/BridgeModel.h"
+#include "model/BridgeModelInput.h"
 #include "root/BatchRun.h"
+#include "root/BatchSummary.h"
 #include "root/DocumentFile.h"
 #include "root/RootParts.h"
 #include "support/ProgramGuard.h"
@@ -186,6 +189,34 @@ TEST_F(BatchStepTest, TheProgressTextsNameEachPointInTheDocumentsLengthUnit) {
     EXPECT_TRUE(std::any_of(pump_.steps.begin(), pump_.steps.end(),
                             [&](const std::string& step) { return std::regex_search(step, c.station); }));
   }
+}
+
+// Without cables the camber is four times the dead and added dead loads' displacements, as the
+// report's camber chapter says; with them three times the three, which the program's own test of
+// the example reads against its report.
+TEST_F(BatchStepTest, TheSummarysCamberFollowsTheReportsEquationWithoutCables) {
+  loadDocument(*manager_, batch_step_test::example());
+  BridgeModelInput& input = *manager_->getBridgeModel()->getModelInput();
+  while (input.getNumPrestressCables() > 0) input.removePrestressCable(0);
+  manager_->runAnalysis();
+  ASSERT_TRUE(manager_->stageReached("spec_check"));
+  const std::vector<std::string> lines = describeBatchResults(*manager_);
+  const auto header = std::find(lines.begin(), lines.end(),
+                                "Camber at mid-span: (DL + ADL) * 4 of the unfactored displacements; positive "
+                                "camber indicates net downward deflection:");
+  ASSERT_NE(header, lines.end());
+  int spans = 0;
+  const std::regex row(R"(^  Span [0-9]+: (-?[0-9]+\.[0-9]{2}) ft \(DL (-?[0-9]+\.[0-9]{3}) ft, ADL )"
+                       R"((-?[0-9]+\.[0-9]{3}) ft, PS 0\.000 ft\)$)");
+  for (auto line = header + 1; line != lines.end(); ++line) {
+    std::smatch camber;
+    if (!std::regex_match(*line, camber, row)) break;
+    SCOPED_TRACE(*line);
+    ++spans;
+    // Each printed part is off by at most half its last decimal.
+    EXPECT_NEAR(std::stod(camber[1]), 4.0 * (std::stod(camber[2]) + std::stod(camber[3])), 0.005 + 4.0 * 0.001);
+  }
+  EXPECT_EQ(spans, 3);
 }
 
 TEST_F(BatchStepTest, AnEmptyListRunsNothing) {
