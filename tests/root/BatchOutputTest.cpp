@@ -134,8 +134,6 @@ int countNG(const std::vector<std::string>& lines) {
 
 }  // namespace batch_output_test
 
-using batch_output_test::contains;
-
 TEST(BatchOutput, TheSummaryReadsAsTheReportDoes) {
   const batch_output_test::ExampleFolder folder;
   const batch_output_test::Run run =
@@ -146,9 +144,9 @@ TEST(BatchOutput, TheSummaryReadsAsTheReportDoes) {
 
   // Camber: the report's mid-span row of each span, the same numbers with the same sign, unit and
   // decimals, under the report's equation and sign convention.
-  EXPECT_TRUE(contains(report, "\r\nand this equation:  (DL + ADL + PS) * 3\r\n"));
-  EXPECT_TRUE(contains(report, "\r\nPositive camber indicates net downward deflection\r\n"));
-  EXPECT_TRUE(contains(run.out,
+  EXPECT_TRUE(batch_output_test::contains(report, "\r\nand this equation:  (DL + ADL + PS) * 3\r\n"));
+  EXPECT_TRUE(batch_output_test::contains(report, "\r\nPositive camber indicates net downward deflection\r\n"));
+  EXPECT_TRUE(batch_output_test::contains(run.out,
                        "\nCamber at mid-span: (DL + ADL + PS) * 3 of the unfactored displacements; positive "
                        "camber indicates net downward deflection:\n"))
       << run.out;
@@ -163,7 +161,7 @@ TEST(BatchOutput, TheSummaryReadsAsTheReportDoes) {
     ASSERT_TRUE(std::regex_search(rest, row,
                                   std::regex(R"(\r\n[0-9.]+ \(0\.50L\) +(-?[0-9.]+) +(-?[0-9.]+) +(-?[0-9.]+) +)"
                                              R"((-?[0-9.]+) *\r\n)")));
-    EXPECT_TRUE(contains(run.out, "\n  " + std::string(span) + ": " + row[1].str() + " ft (DL " + row[2].str() +
+    EXPECT_TRUE(batch_output_test::contains(run.out, "\n  " + std::string(span) + ": " + row[1].str() + " ft (DL " + row[2].str() +
                                       " ft, ADL " + row[3].str() + " ft, PS " + row[4].str() + " ft)\n"))
         << row[0] << run.out;
   }
@@ -196,7 +194,7 @@ TEST(BatchOutput, TheSummaryReadsAsTheReportDoes) {
   EXPECT_TRUE(std::regex_search(
       run.out, std::regex(R"(\n  Span 2: flexure 1\.00 at [0-9.]+ ft, shear [0-9]+\.[0-9]{2} at [0-9.]+ ft\n)")))
       << run.out;
-  EXPECT_TRUE(contains(run.out, "\n    bars: none in the input where the checks designed them to the demand "
+  EXPECT_TRUE(batch_output_test::contains(run.out, "\n    bars: none in the input where the checks designed them to the demand "
                                 "(flexure 1.00 there), up to "))
       << run.out;
   EXPECT_TRUE(std::regex_search(
@@ -205,8 +203,8 @@ TEST(BatchOutput, TheSummaryReadsAsTheReportDoes) {
 
   // The warning the window shows on every analysis of the example reaches the log, under the
   // document, and explains the single lane of the summary.
-  EXPECT_TRUE(contains(run.out, " on 1.000 lanes (LRFD Design Vehicle)\n")) << run.out;
-  EXPECT_TRUE(contains(run.err, "Batch Mode Warnings and Errors:\n\n\n\n" + std::string(66, '-') + "\n" +
+  EXPECT_TRUE(batch_output_test::contains(run.out, " on 1.000 lanes (LRFD Design Vehicle)\n")) << run.out;
+  EXPECT_TRUE(batch_output_test::contains(run.err, "Batch Mode Warnings and Errors:\n\n\n\n" + std::string(66, '-') + "\n" +
                                     folder.document() + "\n\nSuperstructure has non-BoxGirder section.\n"
                                                         "# of lanes is 1 for non-BoxGirder bridge\n"))
       << run.err;
@@ -217,8 +215,8 @@ TEST(BatchOutput, AReaderThatGoesEarlyIsAFailedWriteAndTheReportIsStillWritten) 
   const batch_output_test::Run run = batch_output_test::runIntoHead(folder.document(), folder.file("err.txt"));
   EXPECT_EQ(run.out.rfind("Orvale ", 0), 0u) << run.out;
   EXPECT_EQ(run.status, 1) << run.err;
-  EXPECT_TRUE(contains(run.err, "\n" + folder.document() + "\n")) << run.err;
-  EXPECT_TRUE(contains(run.err, "\nCannot write to the standard output\nBroken pipe\n")) << run.err;
+  EXPECT_TRUE(batch_output_test::contains(run.err, "\n" + folder.document() + "\n")) << run.err;
+  EXPECT_TRUE(batch_output_test::contains(run.err, "\nCannot write to the standard output\nBroken pipe\n")) << run.err;
   EXPECT_EQ(test_support::readText(folder.report()).rfind("ORVALE REPORT\r\n", 0), 0u);
 }
 
@@ -240,9 +238,9 @@ TEST(BatchOutput, AFileSizeLimitIsAFailedWriteThatKeepsThePreviousReport) {
     const batch_output_test::Run run = batch_output_test::runWithFiles(
         folder.document(), folder.file("out.txt"), folder.file("err.txt"), c.limit);
     EXPECT_EQ(run.status, 1) << run.err;
-    EXPECT_TRUE(contains(run.err, "\nCannot write to the output file " + folder.report() + "\nFile too large\n"))
+    EXPECT_TRUE(batch_output_test::contains(run.err, "\nCannot write to the output file " + folder.report() + "\nFile too large\n"))
         << run.err;
-    EXPECT_EQ(contains(run.err, "\nCannot write to the standard output\nFile too large\n"), c.outputStopped)
+    EXPECT_EQ(batch_output_test::contains(run.err, "\nCannot write to the standard output\nFile too large\n"), c.outputStopped)
         << run.err;
     EXPECT_EQ(test_support::readText(folder.report()), previous);
   }
@@ -269,9 +267,9 @@ TEST(BatchOutput, UnderAMemoryCeilingTheRunEndsWithItsMessageAndNeverAborts) {
       reported = true;
     } else {
       ++outOfMemory;
-      EXPECT_TRUE(contains(run.err, "Batch Mode Warnings and Errors:\n")) << run.err;
-      EXPECT_TRUE(contains(run.err, "\n" + folder.document() + "\n")) << run.err;
-      EXPECT_TRUE(contains(run.err, "\nOut of memory: the run needed more memory than the system allows it")) << run.err;
+      EXPECT_TRUE(batch_output_test::contains(run.err, "Batch Mode Warnings and Errors:\n")) << run.err;
+      EXPECT_TRUE(batch_output_test::contains(run.err, "\n" + folder.document() + "\n")) << run.err;
+      EXPECT_TRUE(batch_output_test::contains(run.err, "\nOut of memory: the run needed more memory than the system allows it")) << run.err;
     }
   }
   EXPECT_TRUE(reported);
