@@ -17,13 +17,7 @@
 #include "core/DocumentContext.h"
 #include "core/MessagePump.h"
 #include "core/TextUtils.h"
-#include "graphs/ReportDrawing.h"
-#include "model/BridgeConnectivity.h"
-#include "model/BridgeModel.h"
-#include "report/ReportException.h"
-#include "report/ReportManager.h"
-#include "report/TextWriter.h"
-#include "root/AnalysisDriver.h"
+#include "root/BatchRun.h"
 #include "root/DocumentFile.h"
 #include "root/ErrorMessage.h"
 #include "ui/FileDialogService.h"
@@ -283,20 +277,8 @@ void BridgeDoc::OnUpdateEditRedo(CommandUpdate& update) const {
 
 namespace {
 
-constexpr const char* kModelUndefined =
-    "The model is currently undefined.\r\n\r\n"
-    "The model must be defined before an analysis may\r\n"
-    "be performed.  Define the model by creating and\r\n"
-    "attaching spans, bents or columns.";
-constexpr const char* kCablePathsInvalid =
-    "The model has been changed such that some prestress\r\n"
-    "cable paths are no longer valid.  Invoke the prestress\r\n"
-    "cable dialog to update the cables paths.";
 constexpr const char* kAnalyzing = "Analyzing Model...";
 constexpr const char* kCanceled = "The analysis has been canceled";
-constexpr const char* kBatchHeading = "Batch Mode Warnings and Errors";
-constexpr const char* kNoReport = "The analysis did not complete: no report was written";
-constexpr double kReportWidth = 90.0;
 
 // The busy cursor of a long run, shown again after the message sink let the window system work.
 class RunWaitCursor : public WaitCursor {
@@ -330,55 +312,10 @@ class LongRun {
   std::string previousStatus_;
 };
 
-// During a batch the engine's messages go to the log instead of a box nobody may be there to
-// close; status, progress and the cancel query still reach the program's sink.
-class BatchSink : public MessagePump {
- public:
-  explicit BatchSink(MessagePump& sink) : sink_(sink) { statusText_ = sink.getStatusText(); }
-
-  void addMessage(UserMessage message) override {
-    if (!message.text.empty()) messages_.push_back(std::move(message.text));
-  }
-  void setStatusText(std::string text) override {
-    statusText_ = text;
-    sink_.setStatusText(std::move(text));
-  }
-  void beginProgress(int stepCount, std::string text) override {
-    sink_.beginProgress(stepCount, std::move(text));
-  }
-  void stepProgress(std::string text) override { sink_.stepProgress(std::move(text)); }
-  void endProgress() override { sink_.endProgress(); }
-  void resetCancel() override { sink_.resetCancel(); }
-  bool isCancelRequested() override { return sink_.isCancelRequested(); }
-  void setWaitCursor(WaitCursor& cursor) override { sink_.setWaitCursor(cursor); }
-
-  // The messages of the file so far, and none after.
-  std::vector<std::string> take() { return std::exchange(messages_, {}); }
-
- private:
-  MessagePump& sink_;
-};
-
 }  // namespace
 
 std::string BridgeDoc::modelProblem() const {
-  BridgeModel* model = manager_.getBridgeModel();
-  BridgeConnectivity* connectivity = model ? model->getConnectivity() : nullptr;
-  if (connectivity == nullptr ||
-      (connectivity->getFirstSpan() == nullptr && connectivity->getFirstSubstructure() == nullptr))
-    return kModelUndefined;
-  // A value of no meaning (a span length that is not positive) would otherwise surface as a
-  // fault of whatever reads it first, such as the cable paths.
-  if (std::string problem = model->findValueProblem(); !problem.empty()) return problem;
-  if (model->hasPrestressCables()) {
-    model->buildFrames();
-    model->assignCablesToFrames();
-    std::string problem;
-    if (!model->areCablePathsValid(&problem))
-      return problem.empty() ? std::string(kCablePathsInvalid)
-                             : std::string(kCablePathsInvalid) + "\r\n\r\n" + problem;
-  }
-  return {};
+  return modelAnalysisProblem(manager_);
 }
 
 bool BridgeDoc::checkModel() {
@@ -431,38 +368,43 @@ void BridgeDoc::OnAnalyze() {
 }
 
 std::string BridgeDoc::reportPathOf(const std::string& documentPath) {
-  return removeFileExtension(documentPath) + ".ovr";
+  return BatchRun::reportPathOf(documentPath);
 }
 
 std::string BridgeDoc::reportReplacesDocument(const std::string& documentPath, const std::string& reportPath) {
-  // The same file by device and inode: a document saved with the report's extension, a link to
-  // it or a second hard link of it would all be overwritten by the report.
-  std::error_code unknown;
-  if (documentPath.empty() || !std::filesystem::equivalent(documentPath, reportPath, unknown)) return {};
-  return "No report was written: " + reportPath + " is the document itself, which the report would replace";
+  return BatchRun::reportReplacesDocument(documentPath, reportPath);
 }
 
 std::string BridgeDoc::writeReportFile(AppManager& manager, const std::string& reportPath,
                                        const std::string& documentPath) {
-  ReportManager* reports = manager.getReportManager();
-  if (reports == nullptr) return "Cannot Open the File " + reportPath;
-  if (std::string refusal = reportReplacesDocument(documentPath, reportPath); !refusal.empty()) return refusal;
-  TextWriter writer;
-  ReportDrawing drawing(nullptr, reports);
-  try {
-    writer.open(reportPath);
-    writer.setPageWidth(kReportWidth);
-    drawing.writeReport(writer);
-    writer.close();
-  } catch (const ReportException& error) {
-    return error.what();
-  }
-  return {};
+  return BatchRun::writeReportFile(manager, reportPath, documentPath);
 }
+
+namespace {
+
+// The window's part of each document of a batch: its title names the file under analysis. The
+// caller's observer hears everything else.
+class WindowBatch : public BatchRun::Observer {
+ public:
+  WindowBatch(BridgeDoc& document, BatchRun::Observer& caller) : document_(document), caller_(caller) {}
+  void fileStarting(const std::string& file) override {
+    document_.SetPathName(file);
+    caller_.fileStarting(file);
+  }
+  void analysisStarting(const std::string& file) override { caller_.analysisStarting(file); }
+  void analysisEnded(const std::string& file) override { caller_.analysisEnded(file); }
+  void reportStarting(const std::string& reportPath) override { caller_.reportStarting(reportPath); }
+  void reportWritten(const std::string& reportPath) override { caller_.reportWritten(reportPath); }
+
+ private:
+  BridgeDoc& document_;
+  BatchRun::Observer& caller_;
+};
+
+}  // namespace
 
 bool BridgeDoc::runBatch(std::vector<std::string> files, BatchObserver* observer) {
   BatchObserver silent;
-  BatchObserver& tell = observer ? *observer : silent;
   batchLog_.clear();
   batchReports_ = 0;
   std::erase(files, std::string());
@@ -470,77 +412,11 @@ bool BridgeDoc::runBatch(std::vector<std::string> files, BatchObserver* observer
   manager_.getCommandHistory()->clear();
   LongRun run;
   UpdateAllViews(nullptr, 0);
-  BatchSink sink(documentContext().get<MessagePump>());
-  ScopedDocumentContext batch(ScopedDocumentContext::Overlay::program);
-  batch.set<MessagePump>(&sink);
-
-  for (const std::string& file : files) {
-    SetPathName(file);
-    std::vector<std::string> problems;
-    std::string reportError;
-    bool canceled = false;
-    std::string loadError;
-    if (!persistDocument(file, true, &loadError)) {
-      problems.push_back(loadError);
-    } else {
-      manager_.resetStatus();
-      // The report's title page and page footers name the document by its full path.
-      std::error_code noPath;
-      const std::filesystem::path absolute = std::filesystem::absolute(file, noPath);
-      manager_.setName(noPath ? file : absolute.string());
-      std::string refusal = modelProblem();
-      // Without spans the driver would solve an empty frame and pass every stage.
-      if (refusal.empty()) refusal = nothingToAnalyse(manager_);
-      if (!refusal.empty()) {
-        problems.push_back(refusal);
-      } else {
-        tell.analysisStarting(file);
-        reportStatus(kAnalyzing);
-        std::string error;
-        try {
-          manager_.runAnalysis();
-          canceled = cancelRequested();
-        } catch (const MsgErrException& failure) {
-          error = failure.getText();
-          finishProgress();
-        } catch (const std::runtime_error& failure) {
-          error = failure.what();
-          finishProgress();
-        }
-        // The engine's messages of this file, the error that ended it last and only once.
-        for (std::string& message : sink.take())
-          if (message != error) problems.push_back(std::move(message));
-        if (!error.empty()) problems.push_back(error);
-        if (!canceled && error.empty()) tell.analysisEnded(file);
-        if (!canceled && manager_.stageReached("spec_check")) {
-          const std::string reportPath = reportPathOf(file);
-          reportStatus("Creating Reports...");
-          tell.reportStarting(reportPath);
-          reportError = writeReportFile(manager_, reportPath, file);
-          if (reportError.empty()) {
-            ++batchReports_;
-            tell.reportWritten(reportPath);
-          }
-        } else if (!canceled && error.empty()) {
-          // Whatever stopped it short has said why; the log says what it cost.
-          problems.push_back(kNoReport);
-        }
-      }
-    }
-    for (std::string& message : sink.take()) problems.push_back(std::move(message));
-    if (canceled) {
-      batchLog_.insert(batchLog_.end(), {"", "", "", std::string(66, '-'), file, "", kCanceled});
-      break;
-    }
-    if (!reportError.empty()) problems.push_back(reportError);
-    if (problems.empty()) continue;
-    batchLog_.insert(batchLog_.end(), {"", "", "", std::string(66, '-'), file, ""});
-    batchLog_.insert(batchLog_.end(), problems.begin(), problems.end());
-  }
-  if (!batchLog_.empty()) {
-    std::string text;
-    for (std::size_t i = 0; i < batchLog_.size(); ++i) text += (i ? "\r\n" : "") + batchLog_[i];
-    shellServices().showInformation(kBatchHeading, text);
-  }
+  WindowBatch window(*this, observer ? *observer : silent);
+  BatchRun batch(manager_);
+  batch.run(std::move(files), &window);
+  batchLog_ = batch.getLog();
+  batchReports_ = batch.getReportCount();
+  if (!batchLog_.empty()) shellServices().showInformation(BatchRun::kHeading, batch.getLogText());
   return true;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/DialogRegistry.h"
+#include "root/BatchRun.h"
 
 class AppManager;
 class BridgeCmd;
@@ -102,20 +103,12 @@ class BridgeDoc {
   // notice and Esc to cancel; a complete run updates the views.
   void OnAnalyze();
   // What a batch run tells its caller as it goes, besides the log: the console batch prints its
-  // progress and summaries from it. Every hook does nothing unless overridden.
-  class BatchObserver {
-   public:
-    virtual ~BatchObserver() = default;
-    // The file loaded and passed the checks; its analysis starts now.
-    virtual void analysisStarting(const std::string& /*file*/) {}
-    // The analysis ended without an error and without a cancel; the results are in the manager.
-    virtual void analysisEnded(const std::string& /*file*/) {}
-    virtual void reportStarting(const std::string& /*reportPath*/) {}
-    virtual void reportWritten(const std::string& /*reportPath*/) {}
-  };
+  // progress and summaries from it.
+  using BatchObserver = BatchRun::Observer;
   // Loads and analyses each file in turn and writes its report beside it; what went wrong is
-  // collected in the log and shown once at the end. False for an empty list. The window's batch
-  // and the command line's both run through here.
+  // collected in the log and shown once at the end. False for an empty list. The engine's batch
+  // run (BatchRun) does the work; the document adds the window's part: the history cleared, the
+  // busy notice, the title naming each file, the views and the log's box.
   bool runBatch(std::vector<std::string> files, BatchObserver* observer = nullptr);
   const std::vector<std::string>& getBatchLog() const { return batchLog_; }
   // Report files the last batch wrote.

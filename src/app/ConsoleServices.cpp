@@ -1,7 +1,9 @@
 #include "app/ConsoleServices.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <iostream>
+#include <system_error>
 
 namespace {
 
@@ -42,13 +44,14 @@ ConsolePump::Group ConsolePump::groupOf(const std::string& text) {
   static constexpr std::string_view kOpen = "  (";
   static constexpr std::string_view kCut = "...";
   const std::size_t stage = text.find(kOpen);
-  if (stage == std::string::npos) return {text, {}, false};
+  if (stage == std::string::npos) return {text, {}, false, text};
   const std::size_t place = stage + kOpen.size();
   const std::size_t offset = text.find(kOpen, place);
-  if (offset == std::string::npos) return {text, {}, false};
+  if (offset == std::string::npos) return {text, {}, false, text};
   const std::size_t close = text.find(')', offset + kOpen.size());
-  if (close == std::string::npos) return {text, {}, false};
-  Group group{text.substr(0, place) + text.substr(close + 1), text.substr(place, offset - place), false};
+  if (close == std::string::npos) return {text, {}, false, text};
+  Group group{text.substr(0, place) + text.substr(close + 1), text.substr(place, offset - place), false,
+              text.substr(0, offset) + text.substr(close + 1)};
   if (group.place.ends_with(kCut)) {
     group.cut = true;
     group.place.resize(group.place.size() - kCut.size());
@@ -62,6 +65,13 @@ bool ConsolePump::sameGroup(const Group& a, const Group& b) {
   if (a.place == b.place) return true;
   // A place cut short stands for every place it begins; "Span 1" whole is not "Span 10".
   return (a.cut && b.place.starts_with(a.place)) || (b.cut && a.place.starts_with(b.place));
+}
+
+void ConsolePump::noteWriteError() {
+  // The reason is the one of the write that failed first: later writes to a failed stream are not
+  // made at all.
+  if (progress_.fail() && writeError_.empty())
+    writeError_ = errno != 0 ? std::generic_category().message(errno) : std::string("write failed");
 }
 
 void ConsolePump::addMessage(UserMessage message) {
@@ -78,15 +88,18 @@ void ConsolePump::beginProgress(int stepCount, std::string text) {
   current_.clear();
   shownPercent_ = -1;
   progress_ << plainText(text) << " (" << stepCount << " steps)\n" << std::flush;
+  noteWriteError();
 }
 
 void ConsolePump::stepProgress(std::string text) {
   if (!runs_.empty()) ++runs_.back().done;
   bool newGroup = false;
+  std::string named;
   if (!text.empty()) {
     Group group = groupOf(text);
     newGroup = !grouped_ || !sameGroup(group, lastGroup_);
     grouped_ = true;
+    named = group.named;
     // The place cut shortest of a group is what its points have in common.
     if (newGroup || (group.cut && group.place.size() < lastGroup_.place.size())) lastGroup_ = std::move(group);
     current_ = std::move(text);
@@ -94,7 +107,10 @@ void ConsolePump::stepProgress(std::string text) {
   if (terminal_) {
     showInPlace(newGroup);
   } else if (newGroup) {
-    progress_ << "  " << plainText(current_) << '\n' << std::flush;
+    // The line stands for every point of its place: it names the place, not the first point's
+    // offset.
+    progress_ << "  " << plainText(named) << '\n' << std::flush;
+    noteWriteError();
   }
 }
 
@@ -109,6 +125,7 @@ void ConsolePump::endProgress() {
 void ConsolePump::writeLine(const std::string& text) {
   clearLine();
   progress_ << plainText(text) << '\n' << std::flush;
+  noteWriteError();
 }
 
 void ConsolePump::closeLine() {
@@ -116,6 +133,7 @@ void ConsolePump::closeLine() {
   lineOpen_ = false;
   shownPercent_ = -1;
   progress_ << '\n' << std::flush;
+  noteWriteError();
 }
 
 void ConsolePump::clearLine() {
@@ -123,6 +141,7 @@ void ConsolePump::clearLine() {
   lineOpen_ = false;
   shownPercent_ = -1;
   progress_ << kClearLine << std::flush;
+  noteWriteError();
 }
 
 void ConsolePump::showInPlace(bool force) {
@@ -139,6 +158,7 @@ void ConsolePump::showInPlace(bool force) {
   }
   line += plainText(current_);
   progress_ << '\r' << cutToWidth(std::move(line), width_) << "\x1b[K" << std::flush;
+  noteWriteError();
   lineOpen_ = true;
 }
 

@@ -6,7 +6,9 @@
 #include <deque>
 #include <exception>
 #include <mutex>
+#include <new>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -130,7 +132,15 @@ unsigned OrderedWorkQueue::defaultWorkerCount() {
 }
 
 OrderedWorkQueue::OrderedWorkQueue(unsigned workers) : state_(std::make_unique<State>()) {
-  for (unsigned i = 0; i < workers; ++i) state_->workers.emplace_back([state = state_.get()] { state->work(); });
+  // A worker the system refuses (no memory for its stack under a memory limit, a thread limit)
+  // leaves the queue with the workers it has; with none, finish runs each job itself. Leaving the
+  // constructor with workers started would end the program.
+  try {
+    state_->workers.reserve(workers);
+    for (unsigned i = 0; i < workers; ++i) state_->workers.emplace_back([state = state_.get()] { state->work(); });
+  } catch (const std::system_error&) {
+  } catch (const std::bad_alloc&) {
+  }
 }
 
 OrderedWorkQueue::~OrderedWorkQueue() {

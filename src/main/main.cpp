@@ -1,19 +1,20 @@
 // The orvale program: the main window, with the document given on the command line open in it;
-// or, with the batch flag, a run without any window that opens a document through the shell's
-// core, runs the analysis and writes the report beside it.
+// or, with the batch flag, a run without any window: the engine's batch run loads the document,
+// analyses it and writes the report beside it.
 #include <QApplication>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <QPointer>
+#include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <system_error>
 #include <vector>
 
-#include "BatchSummary.h"
-#include "app/BridgeDoc.h"
+#include "root/BatchSummary.h"
 #include "app/ConsoleServices.h"
 #include "app/DialogRegistry.h"
 #include "app/MainFrm.h"
@@ -26,10 +27,9 @@
 #include "core/MessagePump.h"
 #include "core/ProgramVersion.h"
 #include "dialogs/RegisterDialogs.h"
-#include "prestress/PrestressSummary.h"
-#include "root/AnalysisDriver.h"
-#include "root/ErrorMessage.h"
+#include "root/BatchRun.h"
 #include "root/RootParts.h"
+#include "units/UnitsCfg.h"
 
 namespace {
 
@@ -58,16 +58,12 @@ void writeLine(std::ostream& out, const std::string& text) {
 
 // What the console shows of the batch besides its log: each step as it starts, and the numbers
 // an engineer checks first once the analysis has run.
-class ConsoleBatch : public BridgeDoc::BatchObserver {
+class ConsoleBatch : public BatchRun::Observer {
  public:
   ConsoleBatch(AppManager& manager, ConsolePump& console) : manager_(manager), console_(console) {}
   void analysisStarting(const std::string& file) override { console_.writeLine("Analyzing " + file); }
   void analysisEnded(const std::string&) override {
-    // An analysis that did not run (no active loads) has told why in the log.
-    if (!analysisWasPerformed(manager_)) return;
-    for (const auto describe : {describeAnalysisProducts, describeUnfactoredResults, describeLiveLoadResults,
-                                describeFactoredResults, describePrestressResults, describeCheckResults})
-      for (const std::string& line : describe(manager_)) console_.writeLine(line);
+    for (const std::string& line : describeBatchResults(manager_)) console_.writeLine(line);
   }
   void reportStarting(const std::string&) override { console_.writeLine("Creating Reports..."); }
   void reportWritten(const std::string& reportPath) override { console_.writeLine("Report written to " + reportPath); }
@@ -107,7 +103,14 @@ std::string programPath(const char* argv0) {
   return failed ? std::string(argv0 ? argv0 : "") : self.string();
 }
 
-int runBatch(const std::string& path, const std::string& program) {
+// Why the stream could not be written, taken right after the write that failed; empty while it
+// can be.
+std::string writeFailure(const std::ostream& out) {
+  if (!out.fail()) return {};
+  return errno != 0 ? std::generic_category().message(errno) : std::string("write failed");
+}
+
+int runBatch(const std::string& path, std::string outputError) {
   if (path.empty()) {
     writeLine(std::cerr, "No file name was given");
     return 2;
@@ -134,27 +137,43 @@ int runBatch(const std::string& path, const std::string& program) {
   // Only for this run: the pump goes before the context would outlive it.
   ScopedDocumentContext console(ScopedDocumentContext::Overlay::program);
   console.set<MessagePump>(&pump);
-  // Nobody is there to answer a box: texts go to the error stream, questions are cancelled.
-  ConsoleServices consoleServices(std::cerr, &pump);
-  ScopedShellServices services(consoleServices);
 
-  OrvaleApp app;
-  app.setProgramPath(program);
-  AppManager& manager = app.createAppManager();
-  manager.setBatchMode();
-  // The same run as the window's batch; its log goes to the error stream at the end.
-  if (!app.OnFileNew()) return 1;
-  ConsoleBatch observer(manager, pump);
+  std::vector<std::string> log;
+  int reports = 0;
   try {
-    app.getActiveDocument()->runBatch({path}, &observer);
+    // A new document in batch mode, as the window's File New makes it, for the run to load into.
+    AppManager manager;
+    manager.setBatchMode();
+    const UnitsCfg preset(manager.getUserUnitSystem() == 0 ? 0 : 1);
+    manager.setUnitsCfg(preset);
+    manager.reset();
+    ConsoleBatch observer(manager, pump);
+    BatchRun batch(manager);
+    batch.run({path}, &observer);
+    log = batch.getLog();
+    reports = batch.getReportCount();
   } catch (...) {
-    // Whatever failed outside the analysis, the batch run ends in order with the user's message.
-    pump.closeLine();
-    writeLine(std::cerr, userMessageOf());
-    return 1;
+    // Whatever failed outside a document's run (out of memory too) is that document's failure.
+    log.clear();
+    BatchRun::appendToLog(log, path, {BatchRun::messageOf()});
+    reports = 0;
   }
-  // Only a written report is a success.
-  return app.getActiveDocument()->getBatchReportCount() == 1 ? 0 : 1;
+  // Output nobody reads any more (a pipe whose reader ended, a file at its size limit) is a failed
+  // write like a report's: the run went on, the report is there, the log says what was lost.
+  if (outputError.empty()) outputError = pump.writeError();
+  if (outputError.empty()) outputError = writeFailure(std::cout << std::flush);
+  if (!outputError.empty()) {
+    if (log.empty()) BatchRun::appendToLog(log, path, {});
+    log.push_back("Cannot write to the standard output\r\n" + outputError);
+  }
+  if (!log.empty()) {
+    pump.closeLine();
+    std::string text = std::string(BatchRun::kHeading) + ":";
+    for (const std::string& line : log) text += "\n" + line;
+    writeLine(std::cerr, text);
+  }
+  // Only a written report, with all of the run's output delivered, is a success.
+  return reports == 1 && outputError.empty() ? 0 : 1;
 }
 
 // The window program. Without a display Qt itself ends the program with its own message and a
@@ -214,8 +233,13 @@ int main(int argc, char** argv) {
   const std::string program = programPath(argc > 0 ? argv[0] : nullptr);
   // Batch wins when both flags are given.
   if (commandLine.batch) {
+    // A reader that goes early (a pipe into head or less) or a file-size limit makes a write fail
+    // instead of ending the run: the analysis and its report go on, and the failure is told.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::signal(SIGXFSZ, SIG_IGN);
+    errno = 0;
     printVersion();
-    return runBatch(commandLine.fileName, program);
+    return runBatch(commandLine.fileName, writeFailure(std::cout));
   }
   if (commandLine.rating) {
     printVersion();

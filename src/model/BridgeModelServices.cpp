@@ -185,10 +185,9 @@ int BridgeModel::getNumBridgePoints(const BridgeObject* member, int list) const 
 }
 
 void BridgeModel::warnBeforeAnalysis() const {
-  const bool show = !documentContext().isBatchMode();
-  auto warn = [show](const char* text) {
-    if (show) reportMessage(text, true);
-  };
+  // In batch mode too: the batch log is where its reader learns why, say, the live loads were
+  // placed on one lane.
+  auto warn = [](const char* text) { reportMessage(text, true); };
 
   bool warned = false;
   forEachSpan(*this, [&](Span* span) {

@@ -8,6 +8,7 @@
 #include "core/ResultRouter.h"
 #include "loads/LoadAnalysisParts.h"
 #include "loads/LoadManager.h"
+#include "model/BridgeModel.h"
 #include "model/PrestressCable.h"
 #include "model/Span.h"
 #include "model/Transport6DOF.h"
@@ -68,19 +69,25 @@ std::vector<std::string> describePrestressResults(const AppManager& manager) {
   const LoadManager* loads = manager.getLoadManager();
   if (loads == nullptr) return lines;
 
+  // As the report's camber table gives them: downward positive, in the length unit of its stations,
+  // the camber with 2 decimals and its parts with 3.
+  const BridgeModel* model = manager.getBridgeModel();
+  const bool prestress = model != nullptr && model->hasPrestressCables();
   std::vector<std::string> cambers;
   for (const Camber* camber : loads->getCambers()) {
     const auto* span = dynamic_cast<const Span*>(camber->getMember());
     const std::vector<double> vertical = camber->getTableRow(1);
     if (span == nullptr || vertical.size() < 20) continue;
-    auto at = [&](std::size_t column) {
-      return unitConverter.formatValue(vertical[column], "minor_length", true, 3);
+    auto at = [&](std::size_t column, int decimals) {
+      return unitConverter.formatValue(-vertical[column], "major_length", true, decimals);
     };
-    cambers.push_back("  " + span->getName() + ": " + at(2) + " (dead load " + at(7) + ", added dead load " +
-                      at(12) + ", prestress " + at(17) + ")");
+    cambers.push_back("  " + span->getName() + ": " + at(2, 2) + " (DL " + at(7, 3) + ", ADL " + at(12, 3) +
+                      ", PS " + at(17, 3) + ")");
   }
   if (!cambers.empty()) {
-    lines.push_back("Camber at mid-span:");
+    lines.push_back(std::string("Camber at mid-span: ") +
+                    (prestress ? "(DL + ADL + PS) * 3" : "(DL + ADL) * 4") +
+                    " of the unfactored displacements; positive camber indicates net downward deflection:");
     lines.insert(lines.end(), cambers.begin(), cambers.end());
   }
 

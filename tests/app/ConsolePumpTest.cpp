@@ -63,6 +63,9 @@ TEST(ConsolePump, StepsAreOfOneGroupAtOneStageAndPlaceWhateverThePointsOffset) {
   EXPECT_EQ(cut.stage, "Computing Live Load  (  Design)...");
   EXPECT_EQ(cut.place, "Bent 2, Bent");
   EXPECT_TRUE(cut.cut);
+  EXPECT_EQ(cut.named, "Computing Live Load  (Bent 2, Bent ...  Design)...");
+  EXPECT_EQ(ConsolePump::groupOf("Factoring Loads  (Span 2  (0.00 ft))...").named, "Factoring Loads  (Span 2)...");
+  EXPECT_EQ(ConsolePump::groupOf("Solving FE model...").named, "Solving FE model...");
 }
 
 TEST(ConsolePump, ALogGetsTheFirstStepOfEachStageAndPlaceAsOneWholeLine) {
@@ -93,14 +96,15 @@ TEST(ConsolePump, ALogGetsTheFirstStepOfEachStageAndPlaceAsOneWholeLine) {
   EXPECT_EQ(progress.str(),
             "Analyzing Model... (10 steps)\n"
             "  Solving FE model...\n"
-            "  Computing Live Load  (Span 1  (0.00 ft)  LRFD Design Vehicle)...\n"
-            "  Computing Live Load  (Span 2  (0.00 ft)  LRFD Design Vehicle)...\n"
-            "  Factoring Loads  (Span 1  (0.00 ft))...\n"
-            "  Computing Live Load  (Span 2  (9.84 ft)  LRFD Design Vehicle)...\n"
+            "  Computing Live Load  (Span 1  LRFD Design Vehicle)...\n"
+            "  Computing Live Load  (Span 2  LRFD Design Vehicle)...\n"
+            "  Factoring Loads  (Span 1)...\n"
+            "  Computing Live Load  (Span 2  LRFD Design Vehicle)...\n"
             "Analysis finished:\n");
   EXPECT_EQ(log.str(), "Temperature load is 0.0:\nignored\n");
-  EXPECT_EQ(lines[3], "  Computing Live Load  (Span 1  (0.00 ft)  LRFD Design Vehicle)...\n");
-  EXPECT_EQ(lines[4], "  Computing Live Load  (Span 2  (0.00 ft)  LRFD Design Vehicle)...\n");
+  // A line stands for every point of its place: it names the place, never the first point's offset.
+  EXPECT_EQ(lines[3], "  Computing Live Load  (Span 1  LRFD Design Vehicle)...\n");
+  EXPECT_EQ(lines[4], "  Computing Live Load  (Span 2  LRFD Design Vehicle)...\n");
   // Nothing of a terminal's in a log.
   EXPECT_EQ(progress.str().find('\r'), std::string::npos);
   EXPECT_EQ(progress.str().find('\x1b'), std::string::npos);

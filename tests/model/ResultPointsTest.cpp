@@ -315,7 +315,8 @@ TEST_F(PrepareForAnalysisTest, WarningsWordForWord) {
   }
 }
 
-TEST_F(PrepareForAnalysisTest, NonBoxWarningOnceAndNoneInBatchMode) {
+// The batch log shows what the window shows: the reader of a batch run learns the same.
+TEST_F(PrepareForAnalysisTest, NonBoxWarningOnceAndTheSameInBatchMode) {
   const bridge_test::ThreeSpanBridge bridge = bridge_test::buildThreeSpanBridge(model());
   (void)bridge;
   {
@@ -329,7 +330,7 @@ TEST_F(PrepareForAnalysisTest, NonBoxWarningOnceAndNoneInBatchMode) {
   supports_[0]->setSkewAngle(unitConverter.toInternal(20.0, "deg"));
   RecordingPump pump;
   model().prepareForAnalysis();
-  EXPECT_TRUE(pump.all.empty());
+  EXPECT_EQ(pump.all, (std::vector<std::string>{kNonBox, kNoRestraint, kSkewed}));
   EXPECT_GT(model().getNumBridgePoints(nullptr, 1), 0);
 }
 

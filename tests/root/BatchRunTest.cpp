@@ -18,6 +18,7 @@
 #include <memory>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -321,13 +322,13 @@ TEST(BatchRun, TheFactoredMomentsAreTheFactoredSumsOfTheirUnfactoredParts) {
   ASSERT_EQ(run.status, 0) << run.out << run.err;
   EXPECT_TRUE(contains(run.out, "\nFactored moments, final stage (eta 1.00), every load case's extreme:\n"))
       << run.out;
-  const std::string number = "(-?[0-9]+\\.[0-9]+)";
-  const std::string moment = number + " kip[^ ,]*ft";
+  // With the report's decimals: one for the moments in kip·ft, three for the lanes.
+  const std::string moment = "(-?[0-9]+\\.[0-9]) kip[^ ,]*ft";
   std::smatch parts;
   ASSERT_TRUE(std::regex_search(
       run.out, parts,
       std::regex("Unfactored at mid-span of Span 2: DC " + moment + ", DW " + moment + ", PS " + moment +
-                 ", LL\\+IM " + moment + " on " + number + " lanes \\(LRFD Design Vehicle\\)\n")))
+                 ", LL\\+IM " + moment + " on ([0-9]+\\.[0-9]{3}) lanes \\(LRFD Design Vehicle\\)\n")))
       << run.out;
   const double dc = std::stod(parts[1]);
   const double dw = std::stod(parts[2]);
@@ -357,7 +358,10 @@ TEST(BatchRun, TheFactoredMomentsAreTheFactoredSumsOfTheirUnfactoredParts) {
                           std::regex(std::string("  ") + row.combination + " at mid-span of Span 2: MZ\\+ " +
                                      moment + ", MZ- " + moment + "\n")))
         << run.out;
-    EXPECT_NEAR(std::stod(factored[1]), row.expected, 1e-6 * std::fabs(row.expected));
+    // Each printed part is off by at most half its last decimal (0.05 kip·ft, 0.0005 lanes), and
+    // so is the printed sum.
+    const double rounding = 0.05 * (1.0 + 1.25 + 1.50 + 1.0 + 1.75 * lanes) + 0.0005 * 1.75 * live;
+    EXPECT_NEAR(std::stod(factored[1]), row.expected, rounding);
     EXPECT_LE(std::stod(factored[2]), std::stod(factored[1]));
     // Both bents have their extremes too.
     for (const char* bent : {"Bent 2", "Bent 3"})
@@ -387,13 +391,24 @@ TEST(BatchRun, TheExamplesTendonsCamberAndHingeRowsAreSummarised) {
   }
   EXPECT_EQ(tendons, 2) << run.out;
 
-  // A camber at the middle of every span.
-  for (const char* span : {"Span 1", "Span 2", "Span 3"})
-    EXPECT_TRUE(
-        std::regex_search(run.out, std::regex(std::string("\n  ") + span +
-                                              ": -?[0-9.]+ in \\(dead load -?[0-9.]+ in, added dead load "
-                                              "-?[0-9.]+ in, prestress -?[0-9.]+ in\\)\n")))
-        << span << run.out;
+  // A camber at the middle of every span, as the report's camber table gives it: its equation and
+  // sign, the length unit of the stations, the camber with 2 decimals and its parts with 3.
+  EXPECT_TRUE(contains(run.out,
+                       "\nCamber at mid-span: (DL + ADL + PS) * 3 of the unfactored displacements; positive "
+                       "camber indicates net downward deflection:\n"))
+      << run.out;
+  for (const char* span : {"Span 1", "Span 2", "Span 3"}) {
+    SCOPED_TRACE(span);
+    std::smatch camber;
+    ASSERT_TRUE(std::regex_search(
+        run.out, camber,
+        std::regex(std::string("\n  ") + span +
+                   ": (-?[0-9]+\\.[0-9]{2}) ft \\(DL (-?[0-9]+\\.[0-9]{3}) ft, ADL (-?[0-9]+\\.[0-9]{3}) ft, "
+                   "PS (-?[0-9]+\\.[0-9]{3}) ft\\)\n")))
+        << run.out;
+    const double sum = std::stod(camber[2]) + std::stod(camber[3]) + std::stod(camber[4]);
+    EXPECT_NEAR(std::stod(camber[1]), 3.0 * sum, 0.005 + 3.0 * 3.0 * 0.0005);
+  }
 
   // The pinned hinge of span 3 passes no moment about the vertical axis: under every permanent
   // load its MZ stays below a millionth of the span's own dead-load moment.
@@ -455,7 +470,7 @@ TEST(BatchRun, EachLineIsWrittenAsItHappensWhenTheOutputIsAPipe) {
     EXPECT_NE(write, previous);
     previous = write;
     if (write.rfind("  Factoring Loads", 0) == 0) ++factoring;
-    if (write.rfind("  Computing Live Load  (Span 1  (", 0) == 0) ++liveLoadSpan1;
+    if (write.rfind("  Computing Live Load  (Span 1  ", 0) == 0) ++liveLoadSpan1;
   }
   // The example's three spans; its design, permit and fatigue vehicles.
   EXPECT_EQ(factoring, 3);
@@ -464,8 +479,9 @@ TEST(BatchRun, EachLineIsWrittenAsItHappensWhenTheOutputIsAPipe) {
   EXPECT_TRUE(contains(run.out, "  Solving FE model...\n")) << run.out;
 }
 
-TEST(BatchRun, StationsInProgressLinesCarryTheDocumentsLengthUnit) {
-  // The log shows the first point of each span, at its begin; in the document's own unit.
+TEST(BatchRun, ProgressLinesNameTheSpanNotTheStationOfItsFirstPoint) {
+  // A line of the log stands for every point of its span: a station there ("0.00 ft") would read
+  // as the place of them all. Whatever the document's units.
   const std::string text = test_support::readText(examplePath());
   const std::string usSystem = "<UserUnitSystem Type='S'> \"US\" </UserUnitSystem>";
   ASSERT_TRUE(contains(text, usSystem));
@@ -479,14 +495,21 @@ TEST(BatchRun, StationsInProgressLinesCarryTheDocumentsLengthUnit) {
     std::string name, path;
     std::regex station;
   } cases[] = {
-      {"US", examplePath(), std::regex(R"(\n  Factoring Loads  \(Span 2  \(0\.00 ft\)\)\.\.\.\n)")},
-      {"SI", metricPath, std::regex(R"(\n  Factoring Loads  \(Span 2  \(0\.0+ m\)\)\.\.\.\n)")},
+      {"US", examplePath(), std::regex(R"(\(-?[0-9]+\.[0-9]+ ft( [LR])?\))")},
+      {"SI", metricPath, std::regex(R"(\(-?[0-9]+\.[0-9]+ m( [LR])?\))")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const ProgramRun run = runProgram({"-c", c.path});
     EXPECT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(std::regex_search(run.out, c.station)) << run.out;
+    EXPECT_TRUE(contains(run.out, "\n  Factoring Loads  (Span 2)...\n")) << run.out;
+    EXPECT_TRUE(contains(run.out, "\n  Performing Specification Checks  (Span 3)...\n")) << run.out;
+    EXPECT_TRUE(contains(run.out, "\n  Computing Live Load  (Span 1  LRFD Design Vehicle)...\n")) << run.out;
+    std::istringstream lines(run.out);
+    for (std::string line; std::getline(lines, line);)
+      if (line.ends_with("...")) {
+        EXPECT_FALSE(std::regex_search(line, c.station)) << line;
+      }
   }
   std::filesystem::remove(metricPath);
 }

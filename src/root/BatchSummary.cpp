@@ -1,8 +1,9 @@
-#include "BatchSummary.h"
+#include "root/BatchSummary.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,13 +35,16 @@
 #include "model/TransportBeamSpecCheck.h"
 #include "model/TransportPSResults.h"
 #include "model/TransportReac.h"
+#include "prestress/PrestressSummary.h"
+#include "root/AnalysisDriver.h"
 #include "spec/LiveLoadVehicle.h"
 #include "units/UnitConverter.h"
 
 namespace {
 
+// Forces and moments with the decimals the report gives them.
 std::string forceText(double value) {
-  return unitConverter.formatValue(value, "force", true, 3);
+  return unitConverter.formatValue(value, "force", true);
 }
 
 // The dead load's forces at one end point of a span, as the structural model answers them.
@@ -108,7 +112,7 @@ namespace {
 // ---- Live-load summary: what the envelopes give where an engineer checks them first.
 
 std::string momentText(double value) {
-  return unitConverter.formatValue(value, "moment", true, 3);
+  return unitConverter.formatValue(value, "moment", true);
 }
 
 // Truck and lane together, as the envelope pairs them.
@@ -211,11 +215,6 @@ namespace {
 
 // ---- Factored summary: the combined responses where the envelopes were summarised.
 
-// Enough digits for the factored sum to be checked against its parts.
-std::string preciseMoment(double value) {
-  return unitConverter.formatValue(value, "moment", true, 6);
-}
-
 // The span's point nearest the bent, on the span that ends there (or else the one that starts there).
 BridgePoint* pointOverBent(const BridgeModel& model, const Substructure& bent) {
   const BridgeConnectivity* links = model.getConnectivity();
@@ -288,8 +287,8 @@ std::vector<std::string> describeFactoredResults(const AppManager& manager) {
       double minMoment = 0.0, maxMoment = 0.0, minShear = 0.0, maxShear = 0.0, minAxial = 0.0;
       response->getCombinationValues(combination, minMoment, maxMoment, minShear, maxShear, minAxial, 4,
                                      LoadStage::kFinalStage);
-      lines.push_back("  " + std::string(name) + " " + where + ": MZ+ " + preciseMoment(maxMoment) +
-                      ", MZ- " + preciseMoment(minMoment));
+      lines.push_back("  " + std::string(name) + " " + where + ": MZ+ " + momentText(maxMoment) +
+                      ", MZ- " + momentText(minMoment));
     }
   }
   if (lines.empty()) return lines;
@@ -298,9 +297,9 @@ std::vector<std::string> describeFactoredResults(const AppManager& manager) {
   // allowance) on the lanes of the positive moment there.
   if (middle != nullptr) {
     std::string parts = "  Unfactored at mid-span of " + span->getName() + ": DC " +
-                        preciseMoment(unfactoredMoment(*loads, *middle, LoadType::kDeadLoad)) + ", DW " +
-                        preciseMoment(unfactoredMoment(*loads, *middle, LoadType::kAddedDeadLoad)) + ", PS " +
-                        preciseMoment(unfactoredMoment(*loads, *middle, LoadType::kPrestress));
+                        momentText(unfactoredMoment(*loads, *middle, LoadType::kDeadLoad)) + ", DW " +
+                        momentText(unfactoredMoment(*loads, *middle, LoadType::kAddedDeadLoad)) + ", PS " +
+                        momentText(unfactoredMoment(*loads, *middle, LoadType::kPrestress));
     std::vector<LiveLoadVehicle*> vehicles;
     std::vector<int> flags;
     loads->getVehicles(vehicles, flags);
@@ -319,7 +318,7 @@ std::vector<std::string> describeFactoredResults(const AppManager& manager) {
       const LaneLayout& layout = *loads->getLaneLayout();
       const double count =
           layout.getNumberOfLanes(*middle, "DESIGN", layout.getForceApplication(*middle, LoadCase::kMZ, '+'));
-      parts += ", LL+IM " + preciseMoment(envelopeTotal(trucks, lanes)) + " on " + formatReal(count, 6) +
+      parts += ", LL+IM " + momentText(envelopeTotal(trucks, lanes)) + " on " + formatReal(count, 3) +
                " lanes (" + load->getGenericName() + ")";
       break;
     }
@@ -335,29 +334,20 @@ std::vector<std::string> describeFactoredResults(const AppManager& manager) {
 
 namespace {
 
-// ---- Code-check summary.
+// ---- Code-check summary, in the report's terms: its ratios (capacity over demand, so that below
+// 1.00 a check is not satisfied), its table names, its units and decimals.
 
-// Demand over capacity of a judged capacity check; -1 for a check that was not judged.
-double utilisation(const ResultCheck& check) {
+// Capacity over demand of a judged check, as the report prints it; -1 for a check not judged.
+double reportRatio(const ResultCheck& check) {
   if (!check.isOK() && !check.isNG()) return -1.0;
-  const double ratio = check.getRatio();
-  return ratio > 0.0 ? 1.0 / ratio : std::numeric_limits<double>::max();
+  return std::max(0.0, check.getRatio());
 }
 
-double flexureUtilisation(const FlexureFaceResults& face) {
-  double largest = -1.0;
-  for (const auto* list : {&face.getStrengthChecks(), &face.getMoreStrengthChecks()})
-    for (const StrengthCheck& check : *list) largest = std::max(largest, utilisation(check));
-  return largest;
-}
-
-double shearUtilisation(const ShearCheckResults& results) {
-  double largest = -1.0;
-  for (const ShearCheckLRFD& record : results.lrfdChecks)
-    largest = std::max(largest, utilisation(record.nominalShear));
-  for (const ShearCheckLFD& record : results.lfdChecks)
-    largest = std::max(largest, utilisation(record.strength));
-  return largest;
+// The smallest judged ratio so far: the one that governs.
+void keepSmallest(double ratio, const BridgePoint* point, double& smallest, const BridgePoint*& at) {
+  if (ratio < 0.0 || (smallest >= 0.0 && ratio >= smallest)) return;
+  smallest = ratio;
+  at = point;
 }
 
 struct SpanSummary {
@@ -367,22 +357,93 @@ struct SpanSummary {
   const BridgePoint* shearPoint = nullptr;
   double bottomBars = 0.0;
   double topBars = 0.0;
-  double stirrups = 0.0;
+  double stirrupsPerLength = 0.0;
   bool barsDesigned = false;
   bool stirrupsDesigned = false;
 };
 
 std::string ratioText(double ratio, const BridgePoint* point) {
   if (ratio < 0.0 || point == nullptr) return "not checked";
-  return formatReal(ratio, 3) + " at " +
-         unitConverter.formatValue(point->getDistance(), "major_length", true, 2);
+  return formatReal(ratio, 2) + " at " + unitConverter.formatValue(point->getDistance(), "major_length", true);
 }
 
-// Bar and stirrup areas read in the small length unit squared (in², mm²), as the bars are given.
+// Bar areas as the report gives them (in², mm²).
 std::string areaText(double value) {
-  const double factor = unitConverter.fromInternal(1.0, "minor_length");
-  return formatReal(value * factor * factor, 2) + " " + unitConverter.getUserUnitSymbol("minor_length") + "²";
+  return unitConverter.formatValue(value, "length2", true);
 }
+
+// Stirrups as area per length, as the report gives them (in²/ft, mm²/m).
+std::string areaPerLengthText(double value) {
+  const std::string area = unitConverter.getUserUnitSymbol("length2");
+  const std::string length = unitConverter.getUserUnitSymbol("major_length");
+  const double factor = unitConverter.fromInternal(1.0, area) / unitConverter.fromInternal(1.0, length);
+  return formatReal(value * factor, unitConverter.getDisplayPrecision(area)) + " " + area + "/" + length;
+}
+
+// The checks of the span points as the report's tables name them, and where each was not
+// satisfied: a point counts once per check, whatever number of its cases or faces failed.
+class CheckFailures {
+ public:
+  void add(const std::string& check, const ResultCheck& result, const BridgePoint* point) {
+    if (!result.isOK() && !result.isNG()) return;
+    Tally& tally = tallyOf(check);
+    tally.judged.insert(point);
+    if (result.isNG()) tally.failed.insert(point);
+  }
+  // One line per check with failures, in the order the checks were first met.
+  std::vector<std::string> lines() const {
+    std::vector<std::string> out;
+    for (const auto& [check, tally] : tallies_) {
+      if (tally.failed.empty()) continue;
+      std::vector<std::pair<const BridgeObject*, int>> members;
+      for (const BridgePoint* point : tally.failedInOrder(order_)) {
+        const BridgeObject* member = point->getMember();
+        if (members.empty() || members.back().first != member) members.emplace_back(member, 0);
+        ++members.back().second;
+      }
+      std::string where;
+      for (const auto& [member, count] : members)
+        where += (where.empty() ? "" : ", ") + (member ? member->getName() : std::string("?")) + " " +
+                 std::to_string(count);
+      out.push_back("    " + check + ": NG at " + std::to_string(tally.failed.size()) + " of " +
+                    std::to_string(tally.judged.size()) + " points checked (" + where + ")");
+    }
+    return out;
+  }
+  // The points in the order they were met.
+  void meet(const BridgePoint* point) {
+    if (seen_.insert(point).second) order_.push_back(point);
+  }
+
+ private:
+  struct Tally {
+    std::set<const BridgePoint*> judged;
+    std::set<const BridgePoint*> failed;
+    std::vector<const BridgePoint*> failedInOrder(const std::vector<const BridgePoint*>& order) const {
+      std::vector<const BridgePoint*> points;
+      for (const BridgePoint* point : order)
+        if (failed.count(point) != 0) points.push_back(point);
+      return points;
+    }
+  };
+  Tally& tallyOf(const std::string& check) {
+    for (auto& entry : tallies_)
+      if (entry.first == check) return entry.second;
+    tallies_.emplace_back(check, Tally{});
+    return tallies_.back().second;
+  }
+
+  std::vector<std::pair<std::string, Tally>> tallies_;
+  std::vector<const BridgePoint*> order_;
+  std::set<const BridgePoint*> seen_;
+};
+
+constexpr const char* kFlexureStrength = "Flexure - Strength Analysis";
+constexpr const char* kShearCapacity = "Full Width Shear Capacity";
+constexpr const char* kShearSpacing = "Full Width Shear - Max. and Min. Checks (maximum stirrup spacing)";
+constexpr const char* kShearMinimum = "Full Width Shear - Max. and Min. Checks (minimum stirrups)";
+constexpr const char* kTorsion = "Full Width Torsion Check";
+constexpr const char* kLongitudinal = "Full Width Longitudinal Check";
 
 }  // namespace
 
@@ -410,23 +471,37 @@ std::vector<std::string> describeCheckResults(const AppManager& manager) {
   for (const Span* span = links->getFirstSpan(); span != nullptr; span = links->getSpanAhedOfSpan(span))
     summaryOf(span);
 
+  CheckFailures failures;
   for (std::size_t i = 0; i < top.size() && i < bottom.size(); ++i) {
     const BridgePoint* point = top[i]->getPoint();
     if (point == nullptr) continue;
+    failures.meet(point);
     SpanSummary& summary = summaryOf(point->getMember());
-    const double ratio = std::max(flexureUtilisation(*top[i]), flexureUtilisation(*bottom[i]));
-    if (ratio > summary.flexure) {
-      summary.flexure = ratio;
-      summary.flexurePoint = point;
+    for (const FlexureFaceResults* face : {top[i], bottom[i]}) {
+      for (const auto* list : {&face->getStrengthChecks(), &face->getMoreStrengthChecks()})
+        for (const StrengthCheck& check : *list) {
+          keepSmallest(reportRatio(check), point, summary.flexure, summary.flexurePoint);
+          failures.add(kFlexureStrength, check, point);
+        }
     }
   }
   for (const ShearCheckResults* results : shear) {
     if (results == nullptr || results->point == nullptr) continue;
-    SpanSummary& summary = summaryOf(results->point->getMember());
-    const double ratio = shearUtilisation(*results);
-    if (ratio > summary.shear) {
-      summary.shear = ratio;
-      summary.shearPoint = results->point;
+    const BridgePoint* point = results->point;
+    failures.meet(point);
+    SpanSummary& summary = summaryOf(point->getMember());
+    for (const ShearCheckLRFD& record : results->lrfdChecks) {
+      keepSmallest(reportRatio(record.nominalShear), point, summary.shear, summary.shearPoint);
+      failures.add(kShearCapacity, record.nominalShear, point);
+      failures.add(kShearSpacing, record.maximumSpacing, point);
+      failures.add(kShearMinimum, record.minimumStirrups, point);
+      failures.add(kTorsion, record.nominalTorsion, point);
+      failures.add(kLongitudinal, record.longitudinal, point);
+    }
+    for (const ShearCheckLFD& record : results->lfdChecks) {
+      keepSmallest(reportRatio(record.strength), point, summary.shear, summary.shearPoint);
+      failures.add(kShearCapacity, record.strength, point);
+      failures.add(kShearMinimum, record.minimumStirrups, point);
     }
   }
   for (const FlexDesignInfo* design : request.getFlexureDesign()) {
@@ -442,25 +517,36 @@ std::vector<std::string> describeCheckResults(const AppManager& manager) {
   }
   for (const ShearDesignInfo* design : request.getShearDesign()) {
     const BridgePoint* point = design->getPoint();
-    if (point == nullptr || dynamic_cast<const Span*>(point->getMember()) == nullptr || design->hasStirrups())
+    if (point == nullptr || dynamic_cast<const Span*>(point->getMember()) == nullptr || design->hasStirrups() ||
+        design->getStirrupSpacing() <= 0.0)
       continue;
     SpanSummary& summary = summaryOf(point->getMember());
     summary.stirrupsDesigned = true;
-    summary.stirrups = std::max(summary.stirrups, design->getStirrupArea());
+    summary.stirrupsPerLength =
+        std::max(summary.stirrupsPerLength, design->getStirrupArea() / design->getStirrupSpacing());
   }
 
   lines.push_back(
-      "Code checks, largest demand / capacity per span (final stage, strength and extreme event):");
+      "Code checks, smallest capacity / demand per span (the report's PhiMn/Mu and Vr/Vu, below 1.00 not "
+      "satisfied; final stage, strength and extreme event):");
   for (const auto& [span, summary] : spans) {
     if (span == nullptr) continue;
-    std::string line = "  " + span->getName() + ": flexure " +
-                       ratioText(summary.flexure, summary.flexurePoint) + ", shear " +
-                       ratioText(summary.shear, summary.shearPoint);
+    lines.push_back("  " + span->getName() + ": flexure " + ratioText(summary.flexure, summary.flexurePoint) +
+                    ", shear " + ratioText(summary.shear, summary.shearPoint));
     if (summary.barsDesigned)
-      line += "; bars designed up to " + areaText(summary.bottomBars) + " bottom, " +
-              areaText(summary.topBars) + " top";
-    if (summary.stirrupsDesigned) line += "; stirrups designed up to " + areaText(summary.stirrups);
-    lines.push_back(line);
+      lines.push_back("    bars: none in the input where the checks designed them to the demand (flexure 1.00 "
+                      "there), up to " +
+                      areaText(summary.bottomBars) + " bottom, " + areaText(summary.topBars) + " top");
+    if (summary.stirrupsDesigned)
+      lines.push_back("    stirrups: none in the input where the checks designed them, up to " +
+                      areaPerLengthText(summary.stirrupsPerLength));
+  }
+  const std::vector<std::string> failed = failures.lines();
+  if (failed.empty()) {
+    lines.push_back("  Every check judged at the span points is satisfied");
+  } else {
+    lines.push_back("  Checks not satisfied (NG), by the report's table:");
+    lines.insert(lines.end(), failed.begin(), failed.end());
   }
 
   if (manager.getPrestressLossManager() != nullptr) {
@@ -485,5 +571,14 @@ std::vector<std::string> describeCheckResults(const AppManager& manager) {
                     std::to_string(points) + " points of the prestressed frames, " + std::to_string(failed) +
                     " not satisfied");
   }
+  return lines;
+}
+
+std::vector<std::string> describeBatchResults(const AppManager& manager) {
+  std::vector<std::string> lines;
+  if (!analysisWasPerformed(manager)) return lines;
+  for (const auto describe : {describeAnalysisProducts, describeUnfactoredResults, describeLiveLoadResults,
+                              describeFactoredResults, describePrestressResults, describeCheckResults})
+    for (std::string& line : describe(manager)) lines.push_back(std::move(line));
   return lines;
 }
