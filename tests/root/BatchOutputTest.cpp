@@ -269,7 +269,10 @@ TEST(BatchOutput, UnderAMemoryCeilingTheRunEndsWithItsMessageAndNeverAborts) {
       ++outOfMemory;
       EXPECT_TRUE(batch_output_test::contains(run.err, "Batch Mode Warnings and Errors:\n")) << run.err;
       EXPECT_TRUE(batch_output_test::contains(run.err, "\n" + folder.document() + "\n")) << run.err;
-      EXPECT_TRUE(batch_output_test::contains(run.err, "\nOut of memory: the run needed more memory than the system allows it")) << run.err;
+      // Where the sparse solver's own allocation is the one refused, it says so in its words.
+      EXPECT_TRUE(batch_output_test::contains(run.err, "\nOut of memory: the run needed more memory than the system allows it") ||
+                  batch_output_test::contains(run.err, "\nThe sparse solver ran out of memory"))
+          << run.err;
     }
   }
   EXPECT_TRUE(reported);
