@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -480,6 +481,27 @@ TEST(RGenSpecShearGoldenTest, TwoSpanBridgeSummary) {
   const std::string text = bridge.chapterText(70);
   EXPECT_NE(text.find("Full Width Shear Capacity"), std::string::npos);
   EXPECT_TRUE(test_support::matchesGoldenFile("shear-summary-two-span.txt", text));
+
+  // The bridge is loaded in its plane: no row of the torsion check may fail, or claim a torsion,
+  // on the analysis' round-off; each has its girder's cracking moment and is not applicable.
+  const std::size_t torsion = text.find("Full Width Torsion Check");
+  const std::size_t longitudinal = text.find("Full Width Longitudinal Check");
+  ASSERT_NE(torsion, std::string::npos);
+  ASSERT_NE(longitudinal, std::string::npos);
+  std::istringstream table(text.substr(torsion, longitudinal - torsion));
+  int rows = 0;
+  for (std::string line; std::getline(table, line);) {
+    if (line.find(" STR-") == std::string::npos) continue;
+    SCOPED_TRACE(line);
+    ++rows;
+    EXPECT_EQ(line.find(" NG"), std::string::npos);
+    EXPECT_NE(line.find(" NA       Not Checked"), std::string::npos);
+    std::istringstream cells(line);
+    std::string location, combination, fiber, Tcr;
+    cells >> location >> combination >> fiber >> Tcr;
+    EXPECT_GT(std::stod(Tcr), 0.0);
+  }
+  EXPECT_GT(rows, 0);
 }
 
 }  // namespace
