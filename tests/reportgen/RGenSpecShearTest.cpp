@@ -376,13 +376,29 @@ TEST_F(ShearCapacityTableTest, SpansWithoutResultsAddNothingAndTheNextSpanTakesT
   EXPECT_EQ(title.substr(title.size() - 10), std::string(10, 'x'));
 }
 
-TEST_F(ShearCapacityTableTest, NoSpanWithResultsLeavesTheChapterTitleAlone) {
+// A chapter with nothing to report says so in one line under its title, which ends the file with
+// a line end, not a bare title.
+TEST_F(ShearCapacityTableTest, NoSpanWithResultsSaysSoUnderTheTitle) {
   addSpans(2);
-  const auto chapter = chapterOf(0, 0, "Summary");
-  // The title, then one line end for it.
-  ASSERT_EQ(chapter->getChildCount(), 3u);
-  EXPECT_EQ(report_reading::textsOf(*chapter), (std::vector<std::string>{"Spec Checks - Shear Analysis"}));
-  EXPECT_EQ(report_fixtures::elementText(*chapter), "\r\n\r\n\r\n\r\nSpec Checks - Shear Analysis\r\n");
+  struct Case {
+    int kind;
+    const char* mode;
+    const char* said;
+  };
+  const Case cases[] = {
+      {0, "Summary", "No shear checks: no span point has shear check results."},
+      {0, "Details", "No shear checks: no span point has shear check results."},
+      {1, "Summary", "No skew shear design: no span of a box or T girder section has a skewed support."},
+      {1, "Details", "No skew shear design: no span of a box or T girder section has a skewed support."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", " << c.mode);
+    const auto chapter = chapterOf(c.kind, 0, c.mode);
+    const std::string title = report_reading::textsOf(*chapter).at(0);
+    EXPECT_EQ(report_reading::textsOf(*chapter), (std::vector<std::string>{title, c.said}));
+    EXPECT_EQ(report_fixtures::elementText(*chapter),
+              "\r\n\r\n\r\n\r\n" + title + "\r\n\r\n" + c.said + "\r\n");
+  }
 }
 
 TEST_F(ShearCapacityTableTest, UnknownSpecificationGivesHeadingsAndNoRows) {
