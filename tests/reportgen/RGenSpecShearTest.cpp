@@ -512,10 +512,11 @@ TEST(RGenSpecShearGoldenTest, TwoSpanBridgeSummary) {
     ++rows;
     EXPECT_EQ(line.find(" NG"), std::string::npos);
     EXPECT_NE(line.find(" NA       Not Checked"), std::string::npos);
-    std::istringstream cells(line);
-    std::string location, combination, fiber, Tcr;
-    cells >> location >> combination >> fiber >> Tcr;
-    EXPECT_GT(std::stod(Tcr), 0.0);
+    // Tcr follows the combination and its fibre mark, "STR-I (T)".
+    std::istringstream cells(line.substr(line.find(')', line.find(" STR-")) + 1));
+    double Tcr = 0.0;
+    cells >> Tcr;
+    EXPECT_GT(Tcr, 0.0);
   }
   EXPECT_GT(rows, 0);
 }
