@@ -28,7 +28,7 @@
 namespace {
 
 // Every combination at the final stage, summed over all load groups.
-constexpr int kAllLimitStates = 4;
+constexpr int kAllLimitStates = LoadComb::kAllTypes;
 constexpr int kAllGroups = 4;
 constexpr int kFinalStage = 2;
 
