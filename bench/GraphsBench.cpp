@@ -39,7 +39,7 @@ const ResultInfo* findItem(const ResultInfo& node, int id) {
 }
 
 LoadCase* sagging() {
-  for (LoadCase* loadCase : manager().getLoadManager()->getLoadCases()->getLoadCases("Span"))
+  for (LoadCase* loadCase : manager().getLoadManager()->getLoadCases()->getLoadCases(MemberKind::span))
     if (loadCase->getDOFpriority().front() == LoadCase::kMZ && loadCase->getDOFmaximize().front() == '+')
       return loadCase;
   return nullptr;

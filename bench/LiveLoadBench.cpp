@@ -184,7 +184,7 @@ std::uint64_t digestLiveResults(const LoadManager& loads) {
     const int entries = index >= 0 && index < static_cast<int>(vehicles.size())
                             ? vehicles[static_cast<std::size_t>(index)]->getNumEnvelopeVehicles()
                             : 0;
-    for (const LoadCase* loadCase : loads.getLoadCases("Column")) {
+    for (const LoadCase* loadCase : loads.getLoadCases(MemberKind::column)) {
       for (const char* end : {"bot", "top"}) {
         digest.add(live->getControllingEntry(end, *loadCase));
         for (int entry = -1; entry < entries; ++entry) {

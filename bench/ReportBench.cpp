@@ -189,8 +189,8 @@ FactoredBridge& factoredBridge() {
     loads.buildActiveLoadTypes();
     loads.buildLoadCombinations();
     loads.buildLoadStages();
-    bridge.combinations = loads.getLoadCombs("Span", 4);
-    bridge.cases = loads.getLoadCases("Span");
+    bridge.combinations = loads.getLoadCombs(MemberKind::span, LoadComb::kAllTypes);
+    bridge.cases = loads.getLoadCases(MemberKind::span);
     LoadStage* finalStage = loads.getLoadStage(LoadStage::kFinalStage);
     for (BridgePoint* point : bench::spanPoints(model)) {
       auto response = std::make_unique<StandInResponse>(*point);

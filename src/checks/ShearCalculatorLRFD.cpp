@@ -57,8 +57,21 @@ void ShearCalculatorLRFD::computeCapacity(const ConcreteSpecLRFD* formulas, cons
   noteError(error, text, errorFlag_, errorText_);
 }
 
-bool ShearCalculatorLRFD::torsionApplies(const ShearDemand& demand, double Tcr, double phiV) const {
-  return demand.Tu != 0.0 && formulas_->isTorsionSignificant(demand.Tu, Tcr, phiV);
+int ShearCalculatorLRFD::torsionSectionKind(const ShearSectionInput& input) {
+  // A solid shape under a box or T girder structure type has no cells or walls: Ao and be of the
+  // closed-section forms do not exist for it, and it takes the forms of a solid section.
+  return input.structureKind == 0 && !input.girderSection ? kSolidSectionKind : input.structureKind;
+}
+
+bool ShearCalculatorLRFD::isRoundOffTorsion(const ShearDemand& demand, double dv) {
+  const double scale = std::max({std::fabs(demand.Mu), std::fabs(demand.Vu) * dv, std::fabs(demand.Nu) * dv});
+  return std::fabs(demand.Tu) <= kRoundOffTorsion * scale;
+}
+
+bool ShearCalculatorLRFD::torsionApplies(const ShearDemand& demand, double dv, double Tcr,
+                                         double phiV) const {
+  return demand.Tu != 0.0 && !isRoundOffTorsion(demand, dv) &&
+         formulas_->isTorsionSignificant(demand.Tu, Tcr, phiV);
 }
 
 ShearCheckLRFD ShearCalculatorLRFD::checkCase(const ShearSectionInput& input,
@@ -79,19 +92,21 @@ ShearCheckLRFD ShearCalculatorLRFD::checkCase(const ShearSectionInput& input,
     result.phiF = result.phiC = input.phiFlexure;
   }
 
+  const int torsionKind = torsionSectionKind(input);
   const double be = std::min(input.minSlab, capacity.bvExterior);
-  result.Tcr = formulas_->calcTorsionalCrackingMoment(input.structureKind, capacity.Ao, capacity.bv,
-                                                      input.Acp, input.fpcAxial, capacity.rootFc, input.pcp,
+  result.Tcr = formulas_->calcTorsionalCrackingMoment(torsionKind, capacity.Ao, capacity.bv, input.Acp,
+                                                      input.fpcAxial, capacity.rootFc, input.pcp,
                                                       crackingSlot.flag, crackingSlot.text, be);
-  result.torsionApplies = torsionApplies(demand, result.Tcr, result.phiV);
+  if (crackingSlot.flag) result.TcrError = crackingSlot.text;
+  result.torsionApplies = torsionApplies(demand, capacity.dv, result.Tcr, result.phiV);
 
   double AvT = input.stirrupArea;
   result.VuEffective = demand.Vu;
   if (result.torsionApplies && input.mode == 0) {
     AvT = input.stirrupArea + input.barArea;
     result.VuEffective =
-        formulas_->calcEquivalentShear(input.structureKind, input.h, demand.Vu, input.ph, demand.Tu,
-                                       capacity.Ao, equivalentSlot.flag, equivalentSlot.text);
+        formulas_->calcEquivalentShear(torsionKind, input.h, demand.Vu, input.ph, demand.Tu, capacity.Ao,
+                                       equivalentSlot.flag, equivalentSlot.text);
   }
 
   // The shear stress enters the tables with the shear alone, torsion left out.
@@ -220,7 +235,7 @@ void ShearCalculatorLRFD::checkLongitudinal(const ShearSectionInput& input, cons
   double required = 0.0;
   if (result.torsionApplies) {
     required = formulas_->calcLongitudinalDemandWithTorsion(
-        input.structureKind, std::fabs(demand.Tu), input.stirrupYield, demand.Mu, demand.Vu, demand.Nu,
+        torsionSectionKind(input), std::fabs(demand.Tu), input.stirrupYield, demand.Mu, demand.Vu, demand.Nu,
         result.VsLongitudinal, input.Vp, result.phiV, result.phiF, result.phiC, result.theta, capacity.dv,
         demand.Tu, capacity.Ao, input.ph, error, text);
   } else {

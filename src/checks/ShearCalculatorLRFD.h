@@ -35,13 +35,26 @@ class ShearCalculatorLRFD {
   static void noteError(char sourceFlag, const std::string& sourceText, char& targetFlag,
                         std::string& targetText);
 
+  // The section kind the torsion formulas take: the structure's code, except that a solid shape
+  // under a box or T girder structure (code 0) takes the forms of a solid section.
+  static int torsionSectionKind(const ShearSectionInput& input);
+  // Whether the case's torsion is round-off of its other actions (the moment, and the shear and
+  // axial force over the shear depth dv), as the analysis of a bridge loaded in its own plane
+  // leaves it: no torsion at all, whatever Tcr is.
+  static bool isRoundOffTorsion(const ShearDemand& demand, double dv);
+  // Relative size of that round-off: such torsion comes out near 1e-15 of the other actions, and
+  // a twist of 1e-9 of them is nothing an engineer would design for.
+  static constexpr double kRoundOffTorsion = 1e-9;
+  // A rectangular beam: the code of a solid section.
+  static constexpr int kSolidSectionKind = 3;
+
  private:
   struct Slot {
     char flag = 0;
     std::string text;
   };
 
-  bool torsionApplies(const ShearDemand& demand, double Tcr, double phiV) const;
+  bool torsionApplies(const ShearDemand& demand, double dv, double Tcr, double phiV) const;
   bool checkMinimumStirrups(const ShearSectionInput& input, const ShearCapacityLRFD& capacity, double AvT,
                             ShearCheckLRFD& result) const;
   void checkNominalShear(const ShearSectionInput& input, const ShearCapacityLRFD& capacity, double AvT,

@@ -67,6 +67,8 @@ struct ShearCheckLRFD {
   double requiredWebWidth = 0.0;
   double VsLongitudinal = 0.0;
   double Tcr = 0.0;
+  // Why Tcr could not be formed (the formula's text); empty when it was.
+  std::string TcrError;
   ResultCheck maximumSpacing;
   ResultCheck minimumStirrups;
   ResultCheck nominalShear;

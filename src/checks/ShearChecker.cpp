@@ -142,6 +142,7 @@ void ShearChecker::setInputs(BridgePoint* point, const FlexureSection& topSectio
     double grossArea = 0.0;
     design->getTorsionProperties(common.Acp, common.pcp, common.Aoh, common.ph, grossArea,
                                  common.minExteriorWeb, common.minSlab);
+    common.girderSection = design->isGirderSection();
     common.halfGrossArea = grossArea / 2.0;
   }
   common.Ao = 0.85 * common.Aoh;

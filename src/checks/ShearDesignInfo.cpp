@@ -53,6 +53,7 @@ void ShearDesignInfo::computeSectionData() {
   // rectangle's as much as a girder's.
   grossArea_ = shape ? shape->getSectionProperties(false).Area : 0.0;
   const auto* girder = dynamic_cast<const GirderShape*>(shape.get());
+  girderSection_ = girder != nullptr;
   if (girder != nullptr) {
     double interior = 0.0;
     if (girder->getInteriorWebType() == GirderShape::INDIVIDUAL) {

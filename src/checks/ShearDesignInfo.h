@@ -37,6 +37,8 @@ class ShearDesignInfo {
   double getInitialWebWidth() const { return initialWebWidth_; }
   void getTorsionProperties(double& Acp, double& pcp, double& Aoh, double& ph, double& grossArea,
                             double& minExteriorWeb, double& minSlab) const;
+  // Whether the point's shape is a box or T girder (webs and slabs); every other shape is solid.
+  bool isGirderSection() const { return girderSection_; }
 
   // The girder copies of a skewed section get their share through these.
   void setInitialStirrupArea(double value) { initialStirrupArea_ = value; }
@@ -89,6 +91,7 @@ class ShearDesignInfo {
   double stirrupModulus_ = 0.0;
   double minExteriorWeb_ = 0.0;
   double minSlab_ = 0.0;
+  bool girderSection_ = false;
   double Acp_ = 0.0;
   double pcp_ = 0.0;
   double Aoh_ = 0.0;

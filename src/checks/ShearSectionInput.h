@@ -24,6 +24,8 @@ struct ShearSectionInput {
   double webWidth = 0.0;
   double minExteriorWeb = 0.0;
   double minSlab = 0.0;
+  // The shape has the webs and slabs of a box or T girder; any other shape is solid.
+  bool girderSection = false;
   double de = 0.0;
   double h = 0.0;
   double Mn = 0.0;

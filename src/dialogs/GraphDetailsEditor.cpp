@@ -35,11 +35,11 @@ int GraphDetailsEditor::pageOf(int id) {
   return -1;
 }
 
-std::string GraphDetailsEditor::filterOf(int id) {
-  if (isAllComponents(id)) return "All";
-  if (isSpanForces(id) || id == 36) return "Span";
-  if (isColumnForces(id) || id == 37) return "Column";
-  return {};
+MemberKind GraphDetailsEditor::filterOf(int id) {
+  if (isAllComponents(id)) return MemberKind::any;
+  if (isSpanForces(id) || id == 36) return MemberKind::span;
+  if (isColumnForces(id) || id == 37) return MemberKind::column;
+  return MemberKind::any;
 }
 
 GraphDetailsEditor::GraphDetailsEditor(ResultInfo* root, GraphSelectionStore& store, GraphDetailsPages& pages)
@@ -64,14 +64,14 @@ bool GraphDetailsEditor::fillTree(CheckTreeRules& rules) {
   if (!filled) rules.addItem(CheckTreeRules::kNone, kNoGraphs);
   if (current_ == nullptr && root_ != nullptr) current_ = findCheckedGraph(*root_);
   if (current_ == nullptr) {
-    pages_.setComponentFilter(1, "All");
+    pages_.setComponentFilter(1, MemberKind::any);
     pages_.showPage(1);
     return filled;
   }
   const int page = pageOf(current_->getId());
   if (page == 1 || page == 2) pages_.setComponentFilter(page, filterOf(current_->getId()));
   pages_.showPage(page);
-  if (filterOf(current_->getId()) == "Column") pages_.refreshComponents(page);
+  if (filterOf(current_->getId()) == MemberKind::column) pages_.refreshComponents(page);
   return filled;
 }
 

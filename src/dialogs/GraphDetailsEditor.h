@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "loads/MemberKind.h"
+
 class BridgeObject;
 class BridgePoint;
 class CheckTreeRules;
@@ -58,8 +60,8 @@ class GraphDetailsPages {
   virtual void showPage(int page) = 0;
   virtual void setPageRecord(int page, const GraphSelectionRecord& record) = 0;
   virtual GraphSelectionRecord getPageRecord(int page) = 0;
-  // Pages 1 and 2: the kind of components listed ("All", "Span", "Column").
-  virtual void setComponentFilter(int page, const std::string& filter) = 0;
+  // Pages 1 and 2: the kind of components listed (`any` for spans and columns).
+  virtual void setComponentFilter(int page, MemberKind filter) = 0;
   // Pages 1 and 2: the component list and the "Link Spans" box again, for the filter.
   virtual void refreshComponents(int page) = 0;
 };
@@ -74,9 +76,9 @@ class GraphDetailsEditor {
   GraphDetailsEditor(ResultInfo* root, GraphSelectionStore& store, GraphDetailsPages& pages);
 
   // The page of a catalogue id (-1 for an id that is no graph kind) and the component filter of
-  // pages 1 and 2 ("" for the other pages).
+  // pages 1 and 2 (`any` for the other pages).
   static int pageOf(int id);
-  static std::string filterOf(int id);
+  static MemberKind filterOf(int id);
 
   // Fills the rules (mode 0) with the graph items; false when there are none (the rules then hold
   // kNoGraphs). Then finds the current item and shows its page.

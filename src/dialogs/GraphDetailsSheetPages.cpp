@@ -97,7 +97,7 @@ GraphSelectionRecord GraphDetailsSheetPages::getPageRecord(int page) {
   return record;
 }
 
-void GraphDetailsSheetPages::setComponentFilter(int page, const std::string& filter) {
+void GraphDetailsSheetPages::setComponentFilter(int page, MemberKind filter) {
   if (page == 1) sheet_.componentPage.componentType = filter;
   if (page == 2) sheet_.livePage.componentType = filter;
 }

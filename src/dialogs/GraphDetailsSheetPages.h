@@ -23,7 +23,7 @@ class GraphDetailsSheetPages : public GraphDetailsPages {
   void showPage(int page) override;
   void setPageRecord(int page, const GraphSelectionRecord& record) override;
   GraphSelectionRecord getPageRecord(int page) override;
-  void setComponentFilter(int page, const std::string& filter) override;
+  void setComponentFilter(int page, MemberKind filter) override;
   void refreshComponents(int page) override;
 
   DlsGraphDetails& sheet() { return sheet_; }

@@ -218,7 +218,7 @@ const std::array<CaseRow, 10> kCaseRows = {{{LoadCase::kAX, '-'},
 std::vector<ColumnCase> columnCases(const LoadManager* loads) {
   std::vector<ColumnCase> cases;
   if (loads == nullptr) return cases;
-  for (const LoadCase* loadCase : loads->getLoadCases("Column")) {
+  for (const LoadCase* loadCase : loads->getLoadCases(MemberKind::column)) {
     if (loadCase == nullptr) continue;
     const std::vector<int> priority = loadCase->getDOFpriority();
     const std::vector<char> signs = loadCase->getDOFmaximize();

@@ -350,6 +350,9 @@ double ConcreteSpecLRFD::calcTorsionalCrackingMoment(int sectionType, double Ao,
   if (pcF == 0.0) setError(error, message, "Pc = 0");
   if (!(rf > 0.0)) setError(error, message, "Square root of f'c <= 0");
   if (fpcF < 0.0) setError(error, message, "fpc < 0");
+  // Without a wall or an enclosed area the closed-section form is no cracking moment at all.
+  if (sectionType == 0 && !(area(Ao) > 0.0)) setError(error, message, "Ao <= 0");
+  if (sectionType == 0 && !(length(be) > 0.0)) setError(error, message, "be <= 0");
   if (error) return 0.0;
   const double k = byCode(0.328, 0.126, 0.0);
   if (k == 0.0) return 0.0;

@@ -61,6 +61,9 @@ class ConcreteSpecLRFD : public ConcreteSpecification {
   double calcReducedDepth(double a, int selector, double c) const { return selector == 1 ? a - c / 2.0 : a; }
   double calcRootFc(int concreteType, double fc, char& error, std::string& message, bool fctGiven, double fct,
                     double wc) const;
+  // Section type 0 (box and T girders) takes the closed-section form 2 Ao be, every other type
+  // Acp^2/pc. A section the form cannot be made for (no perimeter, no concrete strength, a
+  // tension fpc, and for type 0 no enclosed area or no wall) gives 0 with the flag and the reason.
   double calcTorsionalCrackingMoment(int sectionType, double Ao, double bv, double Acp, double fpc,
                                      double rootFc, double pc, char& error, std::string& message,
                                      double be) const;

@@ -35,7 +35,7 @@ namespace {
 std::vector<LoadComb*> currentCombinations() {
   const LoadManager* loads = documentContext().loadManager();
   if (loads == nullptr || loads->getLoadCombs() == nullptr) return {};
-  return loads->getLoadCombs()->getLoadCombs(4);
+  return loads->getLoadCombs()->getLoadCombs(LoadComb::kAllTypes);
 }
 
 std::vector<LoadStage*> currentStages() {
@@ -57,7 +57,7 @@ std::vector<LoadType*> currentLoadTypes() {
 std::vector<LoadCase*> currentCases(bool column) {
   const LoadManager* loads = documentContext().loadManager();
   if (loads == nullptr || loads->getLoadCases() == nullptr) return {};
-  return loads->getLoadCases()->getLoadCases(column ? "Column" : "Span");
+  return loads->getLoadCases()->getLoadCases(column ? MemberKind::column : MemberKind::span);
 }
 
 std::string combinationName(const LoadComb& combination) {

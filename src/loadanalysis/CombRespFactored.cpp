@@ -132,7 +132,7 @@ void CombRespSpanFactored::compute() {
   const LoadManager* loads = documentLoads();
   if (loads == nullptr) return;
   const BridgePoint& point = *getPoint();
-  const std::vector<LoadComb*> combinations = loads->getLoadCombsAtPoint(&point, 4);
+  const std::vector<LoadComb*> combinations = loads->getLoadCombsAtPoint(&point, LoadComb::kAllTypes);
   const std::vector<LoadCase*> cases = loads->getLoadCasesAtPoint(point);
   const LoadStage* stages[3] = {loads->getLoadStage(LoadStage::kStage1),
                                 loads->getLoadStage(LoadStage::kFinalPSStage),

@@ -448,7 +448,7 @@ void UnfactReacLive::prepareWith(const EndLines* lines) {
   const LoadManager* loads = documentContext().loadManager();
   if (loads == nullptr || loads->getInfluenceLoader() == nullptr) return;
   plan_.step = truckStep();
-  for (const LoadCase* loadCase : loads->getLoadCases("Column")) {
+  for (const LoadCase* loadCase : loads->getLoadCases(MemberKind::column)) {
     plan_.priorities.push_back(loadCase->getDOFpriority());
     plan_.signs.push_back(loadCase->getDOFmaximize());
   }
@@ -555,7 +555,7 @@ void UnfactReacLive::getColumnReactions(const std::string& end, int entry, const
                                         std::vector<LaneResponse>& lanes) const {
   const LoadManager* loads = documentContext().loadManager();
   if (loads == nullptr) return;
-  const int c = positionOf(loads->getLoadCases("Column"), loadCase);
+  const int c = positionOf(loads->getLoadCases(MemberKind::column), loadCase);
   if (c < 0) return;
   if (entry < 0) entry = getControllingEntry(end, loadCase);
   if (entry < 0) {
@@ -578,7 +578,7 @@ void UnfactReacLive::getColumnReactions(const std::string& end, int entry, const
 int UnfactReacLive::getControllingEntry(const std::string& end, const LoadCase& loadCase) const {
   const LoadManager* loads = documentContext().loadManager();
   if (loads == nullptr) return -1;
-  const int c = positionOf(loads->getLoadCases("Column"), loadCase);
+  const int c = positionOf(loads->getLoadCases(MemberKind::column), loadCase);
   const std::vector<int>* controlling = end == "bot"   ? &bottomControlling_
                                         : end == "top" ? &topControlling_
                                                        : nullptr;

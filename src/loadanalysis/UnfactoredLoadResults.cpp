@@ -400,7 +400,7 @@ int UnfactoredLoadResults::countProgressSteps() const {
   for (const BridgePoint* point : points)
     steps += static_cast<int>(loads->getLoadCasesAtPoint(*point).size()) * liveLoads;
   steps += static_cast<int>(bentsOf(model).size()) * liveLoads * 2 *
-           static_cast<int>(loads->getLoadCases("Column").size());
+           static_cast<int>(loads->getLoadCases(MemberKind::column).size());
   return steps;
 }
 

@@ -63,10 +63,8 @@ void LoadCases::persist(Persistence& persistence) {
   persistence.transferOwnedList("LoadCasesCols", columns_);
 }
 
-// The kind is the class name the document stores the member under: "Column" asks for the column
-// cases ("LoadCasesCols"), any other member for the span cases ("LoadCasesSpns").
-std::vector<LoadCase*> LoadCases::getLoadCases(const std::string& className) const {
-  return pointers(className == "Column" ? columns_ : spans_);
+std::vector<LoadCase*> LoadCases::getLoadCases(MemberKind kind) const {
+  return pointers(kind == MemberKind::column ? columns_ : spans_);
 }
 
 void LoadCases::buildDefaults() {

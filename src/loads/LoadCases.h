@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/AppObject.h"
+#include "loads/MemberKind.h"
 
 class LoadCase;
 
@@ -23,9 +24,9 @@ class LoadCases : public AppObject {
   LoadCases* clone() const override { return new LoadCases(*this); }
   void persist(Persistence& persistence) override;
 
-  // The column cases for the class name "Column", the span cases for any other. The cases stay
-  // owned here.
-  std::vector<LoadCase*> getLoadCases(const std::string& className) const;
+  // The column cases for columns ("LoadCasesCols"), the span cases ("LoadCasesSpns") for every
+  // other kind. The cases stay owned here.
+  std::vector<LoadCase*> getLoadCases(MemberKind kind) const;
 
   // Column cases 2 to 5 seek moments, the others axial force or shear: under LRFD the moment
   // cases take the minimum dead-load factor ("MIN") and the others the default (empty); under

@@ -19,6 +19,8 @@ class LoadComb : public AppObject {
   static constexpr int kStrength = 1;
   static constexpr int kExtreme = 2;
   static constexpr int kFatigue = 3;
+  // Type code of the queries that asks for every type, the four lists joined in that order.
+  static constexpr int kAllTypes = 4;
   // Type code that asks for the limit-state type of the type text: "SER", "STR", "EXT", "FAT".
   static constexpr int kTypeFromText = 5;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/AppObject.h"
+#include "loads/MemberKind.h"
 #include "loads/PointResponses.h"
 
 class AddedDeadLoad;
@@ -220,22 +221,22 @@ class LoadManager : public AppObject {
   // One per span with hinges, in bridge order.
   std::vector<HingeCurl*> getHingeCurls() const;
 
-  // Limit-state types (0 service, 1 strength, 2 extreme, 3 fatigue) of a member kind ("Span",
-  // "Bent", "Column"); none for any other class name.
-  std::vector<int> getLimitStateTypes(const std::string& className) const;
+  // Limit-state types (0 service, 1 strength, 2 extreme, 3 fatigue) of a member kind; none for
+  // `any`. A point asks by the kind of its member.
+  std::vector<int> getLimitStateTypes(MemberKind kind) const;
   std::vector<int> getLimitStateTypesAtPoint(const BridgePoint& point) const;
-  // The combinations of the type (4 all) that apply to the member kind; "" takes them all. Empty
-  // before the combinations are built.
-  std::vector<LoadComb*> getLoadCombs(const std::string& className, int type) const;
-  // A null point asks as "".
+  // The combinations of the type (LoadComb::kAllTypes for all) that apply to the member kind;
+  // `any` takes them all. Empty before the combinations are built.
+  std::vector<LoadComb*> getLoadCombs(MemberKind kind, int type) const;
+  // A null point asks as `any`.
   std::vector<LoadComb*> getLoadCombsAtPoint(const BridgePoint* point, int type) const;
   // The stages paired with the combinations of the type: "Stage 1" and "Final PS Stage" ahead of
   // "Final Stage" for a prestressed span at service, "Final Stage" alone otherwise. Stages not
   // built yet are left out.
-  std::vector<LoadStage*> getLoadStages(const std::string& className, int type) const;
+  std::vector<LoadStage*> getLoadStages(MemberKind kind, int type) const;
   std::vector<LoadStage*> getLoadStagesAtPoint(const BridgePoint& point, int type) const;
-  // The column cases for "Column", the span cases for any other name.
-  std::vector<LoadCase*> getLoadCases(const std::string& className) const;
+  // The column cases for columns, the span cases for every other kind.
+  std::vector<LoadCase*> getLoadCases(MemberKind kind) const;
   std::vector<LoadCase*> getLoadCasesAtPoint(const BridgePoint& point) const;
   // ---- End of the analysis steps, provider and queries.
 

@@ -64,13 +64,17 @@ bool PrestressCable::isWithinExtent(Span* begSpan, double begDist, char /*begBra
   if (!isBegin && !isEnd) return true;
   const double begin = getStretchBegin(0);
   const double end = getStretchEnd(getNumCablePaths() - 1);
+  // A cable end within round-off of a frame end (a hinge) lies at it, on the cable's side.
+  const bool startsInside = begin >= begDist || isAtDistance(begin, begDist);
+  const bool endsInside = end <= endDist || isAtDistance(end, endDist);
   if (getNumCablePaths() == 1) {
-    if (isBegin && isEnd) return begin >= begDist && end <= endDist;
-    if (isBegin) return begin >= begDist;
-    return end <= endDist;
+    if (isBegin && isEnd) return startsInside && endsInside;
+    if (isBegin) return startsInside;
+    return endsInside;
   }
-  if (isBegin && isEnd) return begin < endDist;
-  if (isBegin) return begin >= begDist;
+  // A cable running on into the next span must begin before the extent ends, not at its end.
+  if (isBegin && isEnd) return begin < endDist && !isAtDistance(begin, endDist);
+  if (isBegin) return startsInside;
   return false;
 }
 

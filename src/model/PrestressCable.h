@@ -62,6 +62,7 @@ class PrestressCable : public BridgeObject {
 
   // Whether the cable belongs to a stretch of superstructure (a frame's extent), decided by its
   // first path; the brackets play no part. Follows the open model's span order; needs a path.
+  // Ends within round-off of the extent's ends (isAtDistance) count as at them.
   bool isWithinExtent(Span* begSpan, double begDist, char begBrak, Span* endSpan, double endDist,
                       char endBrak) const;
   // Whether the result point lies on the cable; a point on a cable end counts on the cable's side.
@@ -82,6 +83,11 @@ class PrestressCable : public BridgeObject {
   // XRT for the last path, else the span length.
   double getStretchBegin(int index) const;
   double getStretchEnd(int index) const;
+
+  // Stretch ends are span lengths less the offsets, hinge and result distances come from the
+  // input as given: the same place can differ in its last bits. Whether two distances along a
+  // span are that one place (relative 1e-9, absolute below one length unit).
+  static bool isAtDistance(double distance, double end);
 
  private:
   const ParabolicPath* pathInSpan(const Span* span) const;

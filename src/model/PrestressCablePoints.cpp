@@ -21,12 +21,11 @@ BridgePoint* newPoint(Span* span, double distance) {
   return point;
 }
 
-// Stretch ends are span lengths less the offsets, hinge and result distances come from the input
-// as given: the same place can differ in its last bits. A point within round-off of a stretch end
-// lies at that end, where its side alone decides, so a cable ending (or beginning) at a hinge
-// keeps to its own side of it whichever way the subtraction rounds.
+// A point within round-off of a stretch end lies at that end, where its side alone decides, so a
+// cable ending (or beginning) at a hinge keeps to its own side of it whichever way the
+// subtraction rounds.
 bool atDistance(double distance, double end) {
-  return std::fabs(distance - end) <= 1e-9 * std::max(1.0, std::fabs(end));
+  return PrestressCable::isAtDistance(distance, end);
 }
 
 // A point at a stretch's begin counts unless it is the side behind it, one at its end unless it
@@ -45,6 +44,10 @@ double cableStep() {
 }
 
 }  // namespace
+
+bool PrestressCable::isAtDistance(double distance, double end) {
+  return std::fabs(distance - end) <= 1e-9 * std::max(1.0, std::fabs(end));
+}
 
 bool PrestressCable::containsPoint(const BridgePoint& point) const {
   const ParabolicPath* path = pathInSpan(dynamic_cast<const Span*>(point.getMember()));

@@ -6,6 +6,7 @@
 #include "core/DocumentContext.h"
 #include "core/MessagePump.h"
 #include "core/ProgramVersion.h"
+#include "loads/LoadComb.h"
 #include "loads/LoadManager.h"
 #include "loads/LoadType.h"
 #include "model/BridgeConnectivity.h"
@@ -184,7 +185,8 @@ int ReportManager::countProgressSteps() const {
         if (model != nullptr) steps += model->getNumBridgePoints(nullptr, 0);
         break;
       case 64:
-        if (loads != nullptr) steps += static_cast<int>(loads->getLoadCombs("Span", 4).size());
+        if (loads != nullptr)
+          steps += static_cast<int>(loads->getLoadCombs(MemberKind::span, LoadComb::kAllTypes).size());
         break;
       case 80:
         if (model != nullptr && loads != nullptr) {

@@ -37,19 +37,19 @@ std::unique_ptr<ReportChapter> RGenFactCombLoads::generate() {
   auto chapter = startChapter(ReportText::centre);
   const LoadManager* loads = documentContext().loadManager();
   if (loads == nullptr) return chapter;
-  for (const LoadComb* combination : loads->getLoadCombs("Span", 4)) {
+  for (const LoadComb* combination : loads->getLoadCombs(MemberKind::span, LoadComb::kAllTypes)) {
     advanceProgress("Writing Combined Load Data...");
     if (combination == nullptr) continue;
-    for (const LoadStage* stage : loads->getLoadStages("Span", combination->getLoadCombTypeID()))
-      if (stage != nullptr) writeCombinationStage(*chapter, "Span", *combination, *stage);
+    for (const LoadStage* stage : loads->getLoadStages(MemberKind::span, combination->getLoadCombTypeID()))
+      if (stage != nullptr) writeCombinationStage(*chapter, MemberKind::span, *combination, *stage);
   }
   return chapter;
 }
 
-void RGenFactCombLoads::writeCombinationStage(ReportChapter& chapter, const std::string& memberKind,
+void RGenFactCombLoads::writeCombinationStage(ReportChapter& chapter, MemberKind memberKind,
                                               const LoadComb& combination, const LoadStage& stage) const {
   addSectionHeading(chapter, combination.getLoadCombName() + ", " + stage.getLoadStageName());
-  if (memberKind != "Span") return;
+  if (memberKind != MemberKind::span) return;
   const BridgeModel* model = documentContext().bridgeModel();
   const BridgeConnectivity* links = model != nullptr ? model->getConnectivity() : nullptr;
   if (links == nullptr) return;
@@ -60,7 +60,8 @@ void RGenFactCombLoads::writeCombinationStage(ReportChapter& chapter, const std:
 void RGenFactCombLoads::writeSpanTables(ReportChapter& chapter, Span& span, const LoadComb& combination,
                                         const LoadStage& stage) const {
   const LoadManager* loads = documentContext().loadManager();
-  const std::vector<LoadCase*> cases = loads != nullptr ? loads->getLoadCases("Span") : std::vector<LoadCase*>();
+  const std::vector<LoadCase*> cases =
+      loads != nullptr ? loads->getLoadCases(MemberKind::span) : std::vector<LoadCase*>();
   TransportResponse request;
   request.setProvider(ProviderKind::loadManager);
   request.setMember(&span, 1);

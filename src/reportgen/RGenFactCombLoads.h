@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "loads/MemberKind.h"
 #include "report/ReportGenBase.h"
 #include "reportgen/FactoredReport.h"
 
@@ -25,7 +26,7 @@ class RGenFactCombLoads : public ReportGenBase {
   std::unique_ptr<ReportChapter> generate() override;
   std::string getClassName() const override { return "RGenFactCombLoads"; }
 
-  void writeCombinationStage(ReportChapter& chapter, const std::string& memberKind, const LoadComb& combination,
+  void writeCombinationStage(ReportChapter& chapter, MemberKind memberKind, const LoadComb& combination,
                              const LoadStage& stage) const;
   void writeSpanTables(ReportChapter& chapter, Span& span, const LoadComb& combination,
                        const LoadStage& stage) const;

@@ -54,7 +54,7 @@ void RGenFactoredLoads::writeSpan(ReportChapter& chapter, Span& span) const {
   std::vector<LoadCase*> cases;
   for (const CombinedResponse* response : responses) {
     if (response == nullptr || response->getPoint() == nullptr || loads == nullptr) continue;
-    combinations = loads->getLoadCombsAtPoint(response->getPoint(), 4);
+    combinations = loads->getLoadCombsAtPoint(response->getPoint(), LoadComb::kAllTypes);
     cases = loads->getLoadCasesAtPoint(*response->getPoint());
     break;
   }

@@ -59,7 +59,7 @@ std::unique_ptr<ReportChapter> RGenLLabutReac::generate() {
   const ResultInfo* item = getItem();
   if (loads == nullptr || links == nullptr || item == nullptr) return chapter;
   const bool detailed = item->getId() == 39;
-  const std::vector<LoadCase*> cases = loads->getLoadCases("Span");
+  const std::vector<LoadCase*> cases = loads->getLoadCases(MemberKind::span);
 
   std::vector<BridgePoint*> points;
   std::vector<std::string> names;

@@ -61,7 +61,7 @@ void RGenLLbentReac::writeReactionTable(ReportChapter& chapter, Substructure& be
   const LoadManager& loads = *documentContext().loadManager();
   const bool detailed = envelopeIndex >= 0;
   const int width = getReportWidth();
-  const std::vector<LoadCase*> cases = loads.getLoadCases("Column");
+  const std::vector<LoadCase*> cases = loads.getLoadCases(MemberKind::column);
 
   TransportReac request;
   request.setProvider(ProviderKind::loadManager);

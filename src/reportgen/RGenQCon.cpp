@@ -158,7 +158,7 @@ void RGenQCon::writeLiveLoadTables(ReportChapter& chapter, const LiveLoadVehicle
   const std::pair<int, char> sought[4] = {{LoadCase::kVY, '-'}, {LoadCase::kVY, '+'}, {LoadCase::kMZ, '-'},
                                           {LoadCase::kMZ, '+'}};
   const LoadCase* cases[4] = {nullptr, nullptr, nullptr, nullptr};
-  for (const LoadCase* loadCase : loads.getLoadCases("Span")) {
+  for (const LoadCase* loadCase : loads.getLoadCases(MemberKind::span)) {
     if (loadCase == nullptr) continue;
     const std::vector<int> priority = loadCase->getDOFpriority();
     const std::vector<char> signs = loadCase->getDOFmaximize();

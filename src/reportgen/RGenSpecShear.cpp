@@ -28,9 +28,15 @@
 namespace {
 
 // Every combination at the final stage, summed over all load groups.
-constexpr int kAllLimitStates = 4;
+constexpr int kAllLimitStates = LoadComb::kAllTypes;
 constexpr int kAllGroups = 4;
 constexpr int kFinalStage = 2;
+
+// What an empty chapter says. The girder checks run only at points of spans of a box or T girder
+// shape whose support at that half of the span is skewed.
+constexpr const char* kNoSkewDesign =
+    "No skew shear design: no span of a box or T girder section has a skewed support.";
+constexpr const char* kNoShearChecks = "No shear checks: no span point has shear check results.";
 
 std::vector<Span*> spansInOrder() {
   std::vector<Span*> spans;
@@ -197,9 +203,12 @@ std::unique_ptr<ReportChapter> RGenSpecShear::generate() {
       headedPass([&](Span& span, bool& first) { writeDetailLongitudinalCheck(span, filter, first); });
     }
   }
-  // A chapter of its title alone would leave the last line of a report file that ends with it
-  // without its line end.
-  if (chapter->getChildCount() == 2) chapter->add(ReportLineFeed(1, defaultReportStyle()));
+  // A chapter with nothing under its title says so, rather than ending a report on a bare title.
+  if (chapter->getChildCount() == 2) {
+    chapter->add(ReportLineFeed(2, defaultReportStyle()));
+    chapter->add(ReportText(kind_ == 1 ? kNoSkewDesign : kNoShearChecks, defaultReportStyle()));
+    chapter->add(ReportLineFeed(1, defaultReportStyle()));
+  }
   chapter_ = nullptr;
   return chapter;
 }

@@ -201,10 +201,15 @@ void RGenSpecShear::writeTorsionCheck(Span& span, const std::string& filter, boo
             requiredTorsionSteel(check, getFaceCheckBySign(section, rows.signs[i]), combination.Tu, At))
           required = perLength.format(At);
       }
-      addSectionRow(*table, entry,
-                    {label(check.name, rows, i, filter), moment.format(check.Tcr), existing, required,
-                     moment.format(torsion.getValue()), moment.format(torsion.getLimit()),
-                     formatRatio(torsion, 2, true), "  " + torsion.getRemark()});
+      // A cracking moment that could not be formed is no 0.0: the comment says why.
+      std::string comment = torsion.getRemark();
+      if (!check.TcrError.empty() && comment != check.TcrError)
+        comment = comment.empty() ? "Tcr: " + check.TcrError : comment + " (Tcr: " + check.TcrError + ")";
+      addSectionRow(
+          *table, entry,
+          {label(check.name, rows, i, filter), check.TcrError.empty() ? moment.format(check.Tcr) : kMissing,
+           existing, required, moment.format(torsion.getValue()), moment.format(torsion.getLimit()),
+           formatRatio(torsion, 2, true), "  " + comment});
     }
     if (rows.count > 1) addBlankRow(*table);
   }

@@ -40,13 +40,13 @@ std::unique_ptr<ReportChapter> RGenUnfLiveLoad::generate() {
   if (loads == nullptr || (id != 36 && id != 37)) return chapter;
   for (const LoadType* load : live_load_report::activeLiveLoads(*loads, item->getParameter())) {
     advanceProgress("Writing Unfactored Live Load Data...");
-    writeVehicle(*chapter, *load, id == 36 ? "Span" : "Column");
+    writeVehicle(*chapter, *load, id == 36 ? MemberKind::span : MemberKind::column);
   }
   return chapter;
 }
 
 void RGenUnfLiveLoad::writeVehicle(ReportChapter& chapter, const LoadType& load,
-                                   const std::string& memberKind) const {
+                                   MemberKind memberKind) const {
   const LoadManager* loads = documentContext().loadManager();
   const BridgeModel* model = documentContext().bridgeModel();
   const LiveLoadVehicle* vehicle = loads != nullptr ? live_load_report::vehicleOf(*loads, load) : nullptr;
@@ -54,7 +54,7 @@ void RGenUnfLiveLoad::writeVehicle(ReportChapter& chapter, const LoadType& load,
   if (vehicle == nullptr || links == nullptr) return;
   for (const LoadCase* loadCase : loads->getLoadCases(memberKind)) {
     if (loadCase == nullptr) continue;
-    if (memberKind == "Span") {
+    if (memberKind == MemberKind::span) {
       for (Span* span = links->getSpanAhedOfSpan(nullptr); span != nullptr;
            span = links->getSpanAhedOfSpan(span)) {
         addSectionHeading(chapter, live_load_report::spanSectionTitle(vehicle->getName(), span->getName()));

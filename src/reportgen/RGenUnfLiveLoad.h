@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "loads/MemberKind.h"
 #include "report/ReportGenBase.h"
 
 class BridgePoint;
@@ -21,7 +22,7 @@ class RGenUnfLiveLoad : public ReportGenBase {
   std::unique_ptr<ReportChapter> generate() override;
   std::string getClassName() const override { return "RGenUnfLiveLoad"; }
 
-  void writeVehicle(ReportChapter& chapter, const LoadType& load, const std::string& memberKind) const;
+  void writeVehicle(ReportChapter& chapter, const LoadType& load, MemberKind memberKind) const;
   void writeDetailTable(ReportChapter& chapter, const LoadType& load, const LoadCase& loadCase,
                         const LiveLoadVehicle& vehicle, const std::vector<BridgePoint*>& points,
                         bool withAllowance) const;

@@ -68,18 +68,18 @@ std::unique_ptr<ReportChapter> RGenUnfLiveLoadCtrl::generate() {
   const int id = getItem() != nullptr ? getItem()->getId() : -1;
   if (loads == nullptr || (id != 32 && id != 33)) return chapter;
   for (const LoadType* load : live_load_report::activeLiveLoads(*loads))
-    writeVehicle(*chapter, *load, id == 32 ? "Span" : "Column");
+    writeVehicle(*chapter, *load, id == 32 ? MemberKind::span : MemberKind::column);
   return chapter;
 }
 
 void RGenUnfLiveLoadCtrl::writeVehicle(ReportChapter& chapter, const LoadType& load,
-                                       const std::string& memberKind) const {
+                                       MemberKind memberKind) const {
   const LoadManager* loads = documentContext().loadManager();
   const BridgeModel* model = documentContext().bridgeModel();
   const LiveLoadVehicle* vehicle = loads != nullptr ? live_load_report::vehicleOf(*loads, load) : nullptr;
   const BridgeConnectivity* links = model != nullptr ? model->getConnectivity() : nullptr;
   if (vehicle == nullptr || links == nullptr) return;
-  if (memberKind == "Span") {
+  if (memberKind == MemberKind::span) {
     for (Span* span = links->getSpanAhedOfSpan(nullptr); span != nullptr; span = links->getSpanAhedOfSpan(span)) {
       addSectionHeading(chapter, live_load_report::spanSectionTitle(vehicle->getName(), span->getName()));
       writeSpanTables(chapter, load, *vehicle, model->getBridgePoints(span, 1), true);
@@ -110,7 +110,7 @@ void RGenUnfLiveLoadCtrl::writeSpanTables(ReportChapter& chapter, const LoadType
   const auto applicationAt = [&](const BridgePoint& point, int component, char sign) {
     return layout != nullptr ? layout->getForceApplication(point, component, sign) : std::string("all");
   };
-  const std::vector<LoadCase*> cases = loads.getLoadCases("Span");
+  const std::vector<LoadCase*> cases = loads.getLoadCases(MemberKind::span);
   const load_case_report::UnitColumn location = load_case_report::userUnitColumn("major_length");
   const load_case_report::UnitColumn force = load_case_report::userUnitColumn("force", 2);
   const load_case_report::UnitColumn moment = load_case_report::userUnitColumn("moment", 2);
@@ -210,7 +210,7 @@ void RGenUnfLiveLoadCtrl::writeColumnTables(ReportChapter& chapter, const LoadTy
   const std::string title = "No Dynamic Load Allowance           # lanes = " + formatReal(lanes, 3);
   const load_case_report::UnitColumn location = load_case_report::userUnitColumn("major_length");
   bool first = true;
-  for (const LoadCase* loadCase : loads.getLoadCases("Column")) {
+  for (const LoadCase* loadCase : loads.getLoadCases(MemberKind::column)) {
     if (loadCase == nullptr) continue;
     const std::vector<factored_report::CaseColumn> components = factored_report::caseColumns(*loadCase, 2);
     const int columns = std::max(kColumnColumns, 2 + static_cast<int>(components.size()));

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "loads/MemberKind.h"
 #include "report/ReportGenBase.h"
 
 class BridgePoint;
@@ -21,7 +22,7 @@ class RGenUnfLiveLoadCtrl : public ReportGenBase {
   std::unique_ptr<ReportChapter> generate() override;
   std::string getClassName() const override { return "RGenUnfLiveLoadCtrl"; }
 
-  void writeVehicle(ReportChapter& chapter, const LoadType& load, const std::string& memberKind) const;
+  void writeVehicle(ReportChapter& chapter, const LoadType& load, MemberKind memberKind) const;
   void writeSpanTables(ReportChapter& chapter, const LoadType& load, const LiveLoadVehicle& vehicle,
                        const std::vector<BridgePoint*>& points, bool withAllowance) const;
   void writeColumnTables(ReportChapter& chapter, const LoadType& load, const LiveLoadVehicle& vehicle,

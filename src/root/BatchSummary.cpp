@@ -183,7 +183,7 @@ std::vector<std::string> describeLiveLoadResults(const AppManager& manager) {
                         momentText(greatest) + ", MZ- " + momentText(envelopeTotal(trucks, lanes)));
       }
     }
-    const std::vector<LoadCase*> columnCases = loads->getLoadCases("Column");
+    const std::vector<LoadCase*> columnCases = loads->getLoadCases(MemberKind::column);
     const LoadCase* compression = caseSeeking(columnCases, LoadCase::kAX, '-');
     const LoadCase* tension = caseSeeking(columnCases, LoadCase::kAX, '+');
     std::string bents;
@@ -236,7 +236,7 @@ const CombinedResponse* responseAt(const LoadManager& loads, const BridgePoint* 
 }
 
 const LoadComb* combinationNamed(const LoadManager& loads, const std::string& name) {
-  for (const LoadComb* combination : loads.getLoadCombs("Span", 4))
+  for (const LoadComb* combination : loads.getLoadCombs(MemberKind::span, LoadComb::kAllTypes))
     if (combination->getLoadCombName() == name) return combination;
   return nullptr;
 }

@@ -195,8 +195,9 @@ void GraphMemberPage::fillComponents() {
     showPlaceholder(IDC_COMPONENTS, "No components available");
     return;
   }
-  if (componentType == "Column") return fillColumns();
-  if (linkFlag || componentType == "Span") return fillMembers(0, numberOfSpans, "No spans available", false);
+  if (componentType == MemberKind::column) return fillColumns();
+  if (linkFlag || componentType == MemberKind::span)
+    return fillMembers(0, numberOfSpans, "No spans available", false);
   fillMembers(0, static_cast<int>(members.size()), "No components available", false);
 }
 
@@ -231,7 +232,7 @@ void GraphMemberPage::fillMembers(int first, int last, const std::string& emptyT
 }
 
 void GraphMemberPage::refreshLinkButton() {
-  if (componentType == "Column") {
+  if (componentType == MemberKind::column) {
     linkFlag = false;
     setCheck(IDC_LINK, 0);
     enable(IDC_LINK, false);
@@ -263,7 +264,7 @@ void GraphMemberPage::onComponentsCheck() {
 
 void GraphMemberPage::onLinkSpans() {
   if (getCheck(IDC_LINK) != 0) {
-    if (listsColumns() && componentType == "Column") {
+    if (listsColumns() && componentType == MemberKind::column) {
       linkFlag = false;
       setCheck(IDC_LINK, 0);
     } else {
@@ -272,8 +273,8 @@ void GraphMemberPage::onLinkSpans() {
   } else {
     linkFlag = false;
     if (chosenMembers.size() > 1) chosenMembers.resize(1);
-    if (listsColumns() && (componentType == "Span" || componentType == "Column")) {
-      const bool spans = componentType == "Span";
+    if (listsColumns() && (componentType == MemberKind::span || componentType == MemberKind::column)) {
+      const bool spans = componentType == MemberKind::span;
       const BridgeObject* front = chosenMembers.empty() ? nullptr : chosenMembers.front();
       const bool sameKind =
           spans ? dynamic_cast<const Span*>(front) != nullptr : dynamic_cast<const Column*>(front) != nullptr;

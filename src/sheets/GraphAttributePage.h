@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "loads/MemberKind.h"
 #include "ui/BaseDlp.h"
 
 class BridgeModel;
@@ -102,8 +103,8 @@ class GraphMemberPage : public GraphAttributePage {
   void setSelectedMembers(const std::vector<BridgeObject*>& members);
   std::vector<BridgeObject*> getSelectedMembers();
 
-  // "All", "Span" or "Column" (the pages listing columns).
-  std::string componentType = "All";
+  // `any` (spans and columns), span or column (the pages listing columns).
+  MemberKind componentType = MemberKind::any;
   bool linkFlag = false;
   std::vector<BridgeObject*> chosenMembers;
   std::vector<BridgeObject*> members;
@@ -120,7 +121,7 @@ class GraphMemberPage : public GraphAttributePage {
   void fillSpans(const std::string& emptyText, bool single);
   void onComponentsCheck();
   void onLinkSpans();
-  int memberOffset() const { return componentType == "Column" ? numberOfSpans : 0; }
+  int memberOffset() const { return componentType == MemberKind::column ? numberOfSpans : 0; }
   bool listsColumns() const { return columns_; }
 
  private:

@@ -221,6 +221,88 @@ TEST(ShearCalculatorLRFDTest, TorsionAndGirderMode) {
   }
 }
 
+// The closed-section forms (Tcr from 2 Ao be, the equivalent shear Vu + Tu h / 2 Ao) belong to a
+// box or T girder structure whose shape has the webs and slabs; a solid shape takes Acp^2/pcp and
+// the vector sum, whatever the structure type says. The beam is 12 x 44 in: Acp 528 in2, pcp
+// 112 in, Ao 0.85 x 320 = 272 in2; be = min(slab 8, exterior web 9) = 8 in.
+TEST(ShearCalculatorLRFDTest, ClosedSectionFormsOnlyForGirderShapes) {
+  const ConcreteSpecLRFD formulas = usFormulas();
+  const double rootTerm = 0.126 * 2.0;                                    // 0.126 sqrt(f'c), ksi
+  const double solidTcr = rootTerm * 528.0 * 528.0 / 112.0;               // kip-in
+  const double closedTcr = rootTerm * 2.0 * 272.0 * 8.0;                  // kip-in
+  const double solidVu = std::hypot(100.0, 0.9 * 96.0 * 1500.0 / 544.0);  // kip
+  const double closedVu = 100.0 + 1500.0 * 44.0 / 544.0;                  // kip
+  struct Case {
+    const char* what;
+    int structureKind;
+    bool girderSection;
+    double Tcr, VuEffective;
+  };
+  const Case cases[] = {
+      {"rectangular beam", 3, false, solidTcr, solidVu},
+      {"solid shape in a box girder bridge", 0, false, solidTcr, solidVu},
+      {"box girder shape", 0, true, closedTcr, closedVu},
+      {"girder shape in an I girder bridge", 2, true, solidTcr, solidVu},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ShearSectionInput input = lrfdBeam();
+    input.structureKind = c.structureKind;
+    input.girderSection = c.girderSection;
+    input.minSlab = inch(8.0);
+    input.minExteriorWeb = inch(9.0);
+    ShearCalculatorLRFD calculator;
+    ShearCapacityLRFD capacity;
+    calculator.computeCapacity(&formulas, input, capacity);
+    const ShearCheckLRFD r =
+        calculator.checkCase(input, capacity, demandOf(kip(100.0), kipIn(2400.0), kipIn(1500.0)));
+    EXPECT_TRUE(r.TcrError.empty()) << r.TcrError;
+    EXPECT_TRUE(check_test::nearRelative(r.Tcr / kipIn(1.0), c.Tcr, 1e-9)) << r.Tcr / kipIn(1.0);
+    EXPECT_TRUE(r.torsionApplies);
+    EXPECT_TRUE(check_test::nearRelative(inKip(r.VuEffective), c.VuEffective, 1e-9)) << inKip(r.VuEffective);
+    EXPECT_TRUE(r.nominalTorsion.isChecked());
+  }
+}
+
+// A box girder without a slab or wall has no closed-section Tcr: the record says why and no 0.0
+// stands in for it. A real torsion leaves the torsion check unchecked with that reason; a torsion
+// that is round-off of the case's other actions is no torsion, and the check is not applicable.
+TEST(ShearCalculatorLRFDTest, TorsionWithoutACrackingMomentAndRoundOffTorsion) {
+  const ConcreteSpecLRFD formulas = usFormulas();
+  ShearSectionInput input = lrfdBeam();
+  input.structureKind = 0;
+  input.girderSection = true;
+  input.minExteriorWeb = inch(9.0);
+  input.minSlab = 0.0;
+  struct Case {
+    const char* what;
+    double Vu, Mu, Tu;  // kip, kip-in, kip-in
+    bool torsionApplies;
+    const char* torsionRemark;
+  };
+  const Case cases[] = {
+      {"a real twist", 100.0, 2400.0, 1500.0, true, "be <= 0"},
+      {"round-off of the moment", 100.0, 2400.0, 2400.0 * 1e-12, false, "Not Checked"},
+      {"round-off of the shear", 100.0, 0.0, 100.0 * 36.0 * 1e-11, false, "Not Checked"},
+      {"small but real", 100.0, 2400.0, 2400.0 * 1e-6, true, "be <= 0"},
+      {"none", 100.0, 2400.0, 0.0, false, "Not Checked"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ShearCalculatorLRFD calculator;
+    ShearCapacityLRFD capacity;
+    calculator.computeCapacity(&formulas, input, capacity);
+    const ShearCheckLRFD r =
+        calculator.checkCase(input, capacity, demandOf(kip(c.Vu), kipIn(c.Mu), kipIn(c.Tu)));
+    EXPECT_EQ(r.Tcr, 0.0);
+    EXPECT_EQ(r.TcrError, "be <= 0");
+    EXPECT_EQ(r.torsionApplies, c.torsionApplies);
+    EXPECT_FALSE(r.nominalTorsion.isOK() || r.nominalTorsion.isNG()) << "judged on a Tcr of 0";
+    EXPECT_EQ(r.nominalTorsion.isNotApplicable(), !c.torsionApplies);
+    EXPECT_EQ(r.nominalTorsion.getRemark(), c.torsionRemark);
+  }
+}
+
 // Only an ungrouted duct takes half its diameter off the web; the exterior web loses the same.
 TEST(ShearCalculatorLRFDTest, UngroutedDuctNarrowsTheWebs) {
   const ConcreteSpecLRFD formulas = usFormulas();

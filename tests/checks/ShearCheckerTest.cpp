@@ -111,6 +111,8 @@ TEST_F(ShearCheckerTest, InputsComeFromSectionsDesignAndGeneralData) {
     EXPECT_NEAR(in.stirrupSpacing / inch(1.0), 6.0, kTol);
     EXPECT_NEAR(in.stirrupYield, ksi(60.0), 1e-6);
     EXPECT_NEAR(in.Acp / in2(1.0), 12.0 * 44.0, kTol);
+    // A rectangle under the box girder structure type: a solid section all the same.
+    EXPECT_FALSE(in.girderSection);
     EXPECT_NEAR(in.Ao, 0.85 * in.Aoh, kTol);
     EXPECT_FALSE(in.AoGiven);
     // No cables in the model: no vertical prestress.

@@ -92,6 +92,8 @@ TEST_F(ShearDesignInfoTest, RectangleWithoutStirrupsTakesDefaultsInEitherUnitSys
     EXPECT_NEAR(t.grossArea / in2(1.0), 1728.0, kTol);
     EXPECT_EQ(t.minExteriorWeb, 0.0);
     EXPECT_EQ(t.minSlab, 0.0);
+    // A solid section: the torsion checks take its Acp and pcp, not a girder's walls.
+    EXPECT_FALSE(design.isGirderSection());
   }
 }
 
@@ -122,6 +124,7 @@ TEST_F(ShearDesignInfoTest, GirdersSumTheirWebsAndTakeTheTrapezoidForTorsion) {
     EXPECT_NEAR(t.pcp, pcp, kTol);
     EXPECT_NEAR(t.Aoh, (top + bottom - 4.0 * cover) / 2.0 * (H - 2.0 * cover), kTol);
     EXPECT_NEAR(t.ph, pcp - 8.0 * cover, kTol);
+    EXPECT_TRUE(design.isGirderSection());
   }
 
   auto individual = std::make_unique<BoxGirderShape>();

@@ -78,15 +78,18 @@ class RecordPages : public GraphDetailsPages {
   }
   void setPageRecord(int page, const GraphSelectionRecord& record) override { records[page] = record; }
   GraphSelectionRecord getPageRecord(int page) override { return records[page]; }
-  void setComponentFilter(int page, const std::string& filter) override {
+  void setComponentFilter(int page, MemberKind filter) override {
     filters[page] = filter;
-    log.push_back("filter " + std::to_string(page) + " " + filter);
+    log.push_back("filter " + std::to_string(page) + " " + nameOf(filter));
+  }
+  static std::string nameOf(MemberKind kind) {
+    return kind == MemberKind::span ? "Span" : kind == MemberKind::column ? "Column" : "All";
   }
   void refreshComponents(int page) override { log.push_back("refresh " + std::to_string(page)); }
 
   int shown = -1;
   GraphSelectionRecord records[6];
-  std::string filters[6];
+  MemberKind filters[6] = {};
   std::vector<std::string> log;
 };
 
@@ -144,10 +147,12 @@ class GraphDetailsTest : public ::testing::Test {
 TEST_F(GraphDetailsTest, KindsGoToTheirPagesWithTheirFilters) {
   const struct {
     int id, page;
-    const char* filter;
-  } kinds[] = {{3, 1, "All"},   {24, 1, "All"},   {46, 1, "All"},    {61, 1, "All"},  {5, 1, "Span"},
-               {55, 1, "Span"}, {6, 1, "Column"}, {27, 1, "Column"}, {36, 2, "Span"}, {37, 2, "Column"},
-               {64, 3, ""},     {63, 4, ""},      {31, 5, ""},       {7, -1, ""}};
+    MemberKind filter;
+  } kinds[] = {{3, 1, MemberKind::any},     {24, 1, MemberKind::any},    {46, 1, MemberKind::any},
+               {61, 1, MemberKind::any},    {5, 1, MemberKind::span},    {55, 1, MemberKind::span},
+               {6, 1, MemberKind::column},  {27, 1, MemberKind::column}, {36, 2, MemberKind::span},
+               {37, 2, MemberKind::column}, {64, 3, MemberKind::any},    {63, 4, MemberKind::any},
+               {31, 5, MemberKind::any},    {7, -1, MemberKind::any}};
   for (const auto& kind : kinds) {
     SCOPED_TRACE(kind.id);
     EXPECT_EQ(GraphDetailsEditor::pageOf(kind.id), kind.page);
@@ -197,7 +202,7 @@ TEST_F(GraphDetailsTest, SpanToColumnForcesKeepsThePageWithTheColumnFilter) {
   pages.log.clear();
   click(editor, rules, 6);
   EXPECT_EQ(pages.log, (std::vector<std::string>{"filter 1 Column", "refresh 1"}));
-  EXPECT_EQ(pages.filters[1], "Column");
+  EXPECT_EQ(pages.filters[1], MemberKind::column);
   EXPECT_EQ(editor.currentPage(), 1);
 }
 

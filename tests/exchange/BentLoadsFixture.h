@@ -42,7 +42,7 @@ class BentLoadsTest : public ModelTest {
   LoadManager& loads() { return *environment().manager().getLoadManager(); }
   std::vector<const LoadCase*> columnCases() {
     std::vector<const LoadCase*> cases;
-    for (const LoadCase* c : loads().getLoadCases("Column")) cases.push_back(c);
+    for (const LoadCase* c : loads().getLoadCases(MemberKind::column)) cases.push_back(c);
     return cases;
   }
 

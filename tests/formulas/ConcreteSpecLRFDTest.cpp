@@ -399,6 +399,19 @@ TEST(ConcreteSpecLRFDTest, TorsionOperations) {
   EXPECT_EQ(message, "fpc < 0");
   us.calcTorsionalCrackingMoment(3, 0.0, 0.0, in2(288.0), 0.0, 0.0, inch(72.0), error, message, 0.0);
   EXPECT_EQ(message, "Square root of f'c <= 0");
+  // The closed-section form without a wall or an enclosed area is no cracking moment.
+  EXPECT_EQ(
+      us.calcTorsionalCrackingMoment(0, in2(200.0), 0.0, 0.0, 0.0, rootFc, inch(72.0), error, message, 0.0),
+      0.0);
+  EXPECT_TRUE(error);
+  EXPECT_EQ(message, "be <= 0");
+  EXPECT_EQ(
+      us.calcTorsionalCrackingMoment(0, 0.0, 0.0, 0.0, 0.0, rootFc, inch(72.0), error, message, inch(6.0)),
+      0.0);
+  EXPECT_EQ(message, "Ao <= 0");
+  // A solid section needs no wall.
+  us.calcTorsionalCrackingMoment(3, 0.0, 0.0, in2(288.0), 0.0, rootFc, inch(72.0), error, message, 0.0);
+  EXPECT_FALSE(error);
 
   EXPECT_TRUE(us.isTorsionSignificant(26.0, 100.0, 1.0));
   EXPECT_FALSE(us.isTorsionSignificant(-25.0, 100.0, 1.0));

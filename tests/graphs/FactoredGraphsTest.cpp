@@ -57,7 +57,7 @@ LoadType* loadOfCode(AppManager& manager, int code) {
 
 // The first span case that seeks the component with that sign first.
 LoadCase* spanCase(AppManager& manager, int component, char sign) {
-  for (LoadCase* loadCase : loadsOf(manager).getLoadCases()->getLoadCases("Span"))
+  for (LoadCase* loadCase : loadsOf(manager).getLoadCases()->getLoadCases(MemberKind::span))
     if (loadCase->getDOFpriority().front() == component && loadCase->getDOFmaximize().front() == sign)
       return loadCase;
   return nullptr;

@@ -52,7 +52,7 @@ class GraphGenBaseTest : public ::testing::Test {
   // type and all three vehicle letters.
   static GraphSelection fullSelection() {
     GraphSelection selection;
-    selection.loadCase = loads().getLoadCases()->getLoadCases("Span").front();
+    selection.loadCase = loads().getLoadCases()->getLoadCases(MemberKind::span).front();
     const std::vector<LoadComb*> combinations = loads().getLoadCombs()->getLoadCombs(4);
     selection.loadCombinations = {combinations.at(0), combinations.at(1)};
     LoadStage* final = loads().getLoadStage(LoadStage::kFinalStage);

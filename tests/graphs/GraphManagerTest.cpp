@@ -58,7 +58,7 @@ struct FullChoice {
     chosenCombinations = {all.at(0), all.at(2)};
     LoadStage* final = manager.getLoadManager()->getLoadStage(LoadStage::kFinalStage);
     stages = {final, final};
-    loadCase = manager.getLoadManager()->getLoadCases()->getLoadCases("Span").at(1);
+    loadCase = manager.getLoadManager()->getLoadCases()->getLoadCases(MemberKind::span).at(1);
     const std::vector<LoadType*> types = loadTypes(manager);
     chosenTypes = {types.at(0), types.at(1)};
   }

@@ -239,7 +239,7 @@ TEST_F(SpanResponses, OfTwoCasesOfTheSameKindTheLaterOneSupplies) {
   // The first span case becomes a second MZ- case whose dead-load qualifier takes the maximum
   // factor: 1.25 x 100 there, 0.90 x 100 in the original MZ- case that follows it.
   make(0.0, [](FactoringDocument& doc) {
-    LoadCase& first = *doc.loads().getLoadCases("Span").front();
+    LoadCase& first = *doc.loads().getLoadCases(MemberKind::span).front();
     first = LoadCase(LoadCase::kMZ, '-', LoadCase::kVY, ' ', -1);
     first.setDLqualifier("MAX");
   });
@@ -307,7 +307,7 @@ TEST(CombTypeResponse, FindsByCaseAndCopiesDeep) {
   ASSERT_NE(group.findResponse(&doc.spanCase(5)), nullptr);
   EXPECT_EQ(&group.findResponse(&doc.spanCase(5))->getLoadCase(), &doc.spanCase(5));
   // A column case is not among a span point's cases.
-  EXPECT_EQ(group.findResponse(doc.loads().getLoadCases("Column").front()), nullptr);
+  EXPECT_EQ(group.findResponse(doc.loads().getLoadCases(MemberKind::column).front()), nullptr);
   const CombTypeResponse copy(group);
   std::vector<FactoredResponse*> mine, theirs;
   group.appendResponses(mine);

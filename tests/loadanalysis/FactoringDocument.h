@@ -73,7 +73,7 @@ class FactoringDocument {
     doc_->computeResults();
   }
   LoadComb& combination(const std::string& name) {
-    for (LoadComb* combination : loads().getLoadCombs("", 4))
+    for (LoadComb* combination : loads().getLoadCombs(MemberKind::any, LoadComb::kAllTypes))
       if (combination->getLoadCombName() == name) return *combination;
     throw std::runtime_error("no combination " + name);
   }
@@ -83,7 +83,7 @@ class FactoringDocument {
     return *stage;
   }
   const LoadCase& spanCase(int index) {
-    return *loads().getLoadCases("Span").at(static_cast<std::size_t>(index));
+    return *loads().getLoadCases(MemberKind::span).at(static_cast<std::size_t>(index));
   }
   // Sets one factor of the table: the combination's entry in the row with the three keys.
   void setFactor(const std::string& combination, const std::string& code, const std::string& qualifier,

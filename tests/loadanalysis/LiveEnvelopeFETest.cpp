@@ -163,7 +163,7 @@ class LiveEnvelopeFETest : public ::testing::Test {
     return *live;
   }
   const LoadCase& spanCase(int index) {
-    return *doc_->loads().getLoadCases("Span").at(static_cast<std::size_t>(index));
+    return *doc_->loads().getLoadCases(MemberKind::span).at(static_cast<std::size_t>(index));
   }
   double total(const BridgePoint* point, int loadCase, bool withImpact,
                std::vector<TruckResponse>* trucksOut = nullptr) {
@@ -329,7 +329,7 @@ TEST_F(LiveEnvelopeFETest, TheBentOfTwoContinuousSpansCarriesTheKnifeEdgeReactio
   auto* bent = dynamic_cast<UnfactReacLive*>(
       doc_->loads().getUnfactoredLoads()->findReacResult(frame_.bent, &liveLoad()));
   ASSERT_NE(bent, nullptr);
-  const LoadCase& compression = *doc_->loads().getLoadCases("Column").at(kColumnAXminus);
+  const LoadCase& compression = *doc_->loads().getLoadCases(MemberKind::column).at(kColumnAXminus);
   struct Entry {
     int index;
     double lane;  // kip, magnitude
@@ -375,7 +375,7 @@ TEST_F(LiveEnvelopeFETest, SearchingOnWorkersChangesNoEnvelopeAndNoProgressStep)
     }
     auto* bent = dynamic_cast<UnfactReacLive*>(results.findReacResult(frame_.bent, &liveLoad()));
     if (bent == nullptr) throw std::runtime_error("no live reaction");
-    for (LoadCase* loadCase : doc_->loads().getLoadCases("Column")) {
+    for (LoadCase* loadCase : doc_->loads().getLoadCases(MemberKind::column)) {
       for (const char* end : {"bot", "top"}) {
         figures.push_back(bent->getControllingEntry(end, *loadCase));
         for (int entry = 0; entry < doc_->vehicle(0).getNumEnvelopeVehicles(); ++entry) {
@@ -445,7 +445,7 @@ TEST_F(LiveEnvelopeFETest, BentsSearchedBentByBentOnWorkersChangeNoReactionAndNo
       if (live == nullptr) continue;
       ++reactions;
       const int entries = vehicles[static_cast<std::size_t>(live->getLoadType()->getLoadTypeIX())]->getNumEnvelopeVehicles();
-      for (LoadCase* loadCase : loads.getLoadCases("Column")) {
+      for (LoadCase* loadCase : loads.getLoadCases(MemberKind::column)) {
         for (const char* end : {"bot", "top"}) {
           figures.push_back(live->getControllingEntry(end, *loadCase));
           for (int entry = -1; entry < entries; ++entry) {

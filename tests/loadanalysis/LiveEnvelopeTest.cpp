@@ -93,10 +93,10 @@ class LiveEnvelopeTest : public ::testing::Test {
   LiveLoadVehicle& vehicle() { return doc_->vehicle(0); }
   const LoadType& load() { return doc_->loads().load(0); }
   LoadCase& spanCase(int index) {
-    return *doc_->loads().getLoadCases("Span").at(static_cast<std::size_t>(index));
+    return *doc_->loads().getLoadCases(MemberKind::span).at(static_cast<std::size_t>(index));
   }
   LoadCase& columnCase(int index) {
-    return *doc_->loads().getLoadCases("Column").at(static_cast<std::size_t>(index));
+    return *doc_->loads().getLoadCases(MemberKind::column).at(static_cast<std::size_t>(index));
   }
   // The same line on every component.
   void setLine(const BridgePoint* point, double length, double (*f)(double)) {
@@ -390,7 +390,7 @@ TEST_F(LiveEnvelopeTest, LinesOfAPointAreFetchedOnceForAllItsVehiclesAndTheStepI
   doc_->computeResults();
   EXPECT_EQ(doc_->influenceRequests(), static_cast<int>(bridge_.spanPoints.size()));
   // Progress: one step per load case at every point and vehicle.
-  const std::size_t cases = doc_->loads().getLoadCases("Span").size();
+  const std::size_t cases = doc_->loads().getLoadCases(MemberKind::span).size();
   int steps = 0;
   for (const std::string& step : doc_->pump().steps)
     steps += step.rfind("Computing Live Load  (", 0) == 0 ? 1 : 0;

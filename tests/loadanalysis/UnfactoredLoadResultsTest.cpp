@@ -277,8 +277,8 @@ TEST(UnfactoredLoadSteps, TheCountIsWhatTheComputationReports) {
     LoadAnalysisDocument doc;
     result_bridge::buildBridge(doc.model(), c.pointsPerSpan, c.columnsPerBent, 2);
     doc.loads().setActiveLoads(c.loads);
-    const int spanCases = static_cast<int>(doc.loads().getLoadCases("Span").size());
-    const int columnCases = static_cast<int>(doc.loads().getLoadCases("Column").size());
+    const int spanCases = static_cast<int>(doc.loads().getLoadCases(MemberKind::span).size());
+    const int columnCases = static_cast<int>(doc.loads().getLoadCases(MemberKind::column).size());
     ASSERT_GT(spanCases, 0);
     ASSERT_GT(columnCases, 0);
     const int expected = c.heads + c.liveLoads * (c.spanPoints * spanCases + c.columnPoints * columnCases) +

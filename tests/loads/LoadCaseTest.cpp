@@ -75,22 +75,22 @@ const std::vector<std::string> kLfdQualifiers = {"MAX AXIAL",  "MAX AXIAL",  "MA
                                                  "MAX AXIAL",  "MAX AXIAL"};
 
 void expectQualifiers(const LoadCases& cases, const std::vector<std::string>& columns) {
-  const std::vector<LoadCase*> c = cases.getLoadCases("Column");
+  const std::vector<LoadCase*> c = cases.getLoadCases(MemberKind::column);
   ASSERT_EQ(c.size(), columns.size());
   for (std::size_t i = 0; i < c.size(); ++i)
     EXPECT_EQ(c[i]->getDLqualifier(), columns[i]) << "column case " << i;
-  for (const LoadCase* s : cases.getLoadCases("Span")) EXPECT_EQ(s->getDLqualifier(), "");
+  for (const LoadCase* s : cases.getLoadCases(MemberKind::span)) EXPECT_EQ(s->getDLqualifier(), "");
 }
 
 TEST_F(LoadCaseTest, DefaultCasesInTableOrder) {
   const LoadCases cases;
-  const std::vector<LoadCase*> spans = cases.getLoadCases("Span");
+  const std::vector<LoadCase*> spans = cases.getLoadCases(MemberKind::span);
   ASSERT_EQ(spans.size(), kSpanCases.size());
   for (std::size_t i = 0; i < spans.size(); ++i) {
     SCOPED_TRACE("span case " + std::to_string(i));
     expectCase(*spans[i], kSpanCases[i]);
   }
-  const std::vector<LoadCase*> columns = cases.getLoadCases("Column");
+  const std::vector<LoadCase*> columns = cases.getLoadCases(MemberKind::column);
   ASSERT_EQ(columns.size(), kColumnCases.size());
   for (std::size_t i = 0; i < columns.size(); ++i) {
     SCOPED_TRACE("column case " + std::to_string(i));
@@ -98,24 +98,24 @@ TEST_F(LoadCaseTest, DefaultCasesInTableOrder) {
   }
 }
 
-TEST_F(LoadCaseTest, ColumnCasesOnlyForTheColumnClass) {
+TEST_F(LoadCaseTest, ColumnCasesOnlyForColumns) {
   const LoadCases cases;
-  for (const char* name : {"Span", "Bent", "column", "Column ", ""}) {
-    SCOPED_TRACE(std::string("'") + name + "'");
-    const std::vector<LoadCase*> list = cases.getLoadCases(name);
+  for (const MemberKind kind : {MemberKind::span, MemberKind::bent, MemberKind::any}) {
+    SCOPED_TRACE(static_cast<int>(kind));
+    const std::vector<LoadCase*> list = cases.getLoadCases(kind);
     ASSERT_EQ(list.size(), 7u);
     EXPECT_EQ(list[1]->getPriorityText(), "MZ+  VY");
   }
-  EXPECT_EQ(cases.getLoadCases("Column").size(), 10u);
+  EXPECT_EQ(cases.getLoadCases(MemberKind::column).size(), 10u);
 }
 
 TEST_F(LoadCaseTest, ListsAreCopiesOfOwnedCases) {
   const LoadCases cases;
-  std::vector<LoadCase*> first = cases.getLoadCases("Column");
+  std::vector<LoadCase*> first = cases.getLoadCases(MemberKind::column);
   first.clear();
-  const std::vector<LoadCase*> again = cases.getLoadCases("Column");
+  const std::vector<LoadCase*> again = cases.getLoadCases(MemberKind::column);
   ASSERT_EQ(again.size(), 10u);
-  EXPECT_EQ(again, cases.getLoadCases("Column"));  // the same objects every time
+  EXPECT_EQ(again, cases.getLoadCases(MemberKind::column));  // the same objects every time
 }
 
 TEST_F(LoadCaseTest, QualifiersFollowTheDesignCode) {
@@ -176,8 +176,8 @@ TEST(LoadCaseConstructionTest, ConstructorsAndDisplayText) {
 TEST_F(LoadCaseTest, CopiesAreDeep) {
   LoadCases original;
   LoadCases copy(original);
-  const std::vector<LoadCase*> a = original.getLoadCases("Column");
-  const std::vector<LoadCase*> b = copy.getLoadCases("Column");
+  const std::vector<LoadCase*> a = original.getLoadCases(MemberKind::column);
+  const std::vector<LoadCase*> b = copy.getLoadCases(MemberKind::column);
   ASSERT_EQ(b.size(), a.size());
   for (std::size_t i = 0; i < a.size(); ++i) {
     EXPECT_NE(a[i], b[i]);
@@ -189,15 +189,15 @@ TEST_F(LoadCaseTest, CopiesAreDeep) {
 
   std::unique_ptr<LoadCases> cloned(original.clone());
   EXPECT_EQ(cloned->getClassName(), "LoadCases");
-  EXPECT_NE(cloned->getLoadCases("Span")[0], original.getLoadCases("Span")[0]);
-  EXPECT_EQ(cloned->getLoadCases("Span")[1]->getPriorityText(), "MZ+  VY");
+  EXPECT_NE(cloned->getLoadCases(MemberKind::span)[0], original.getLoadCases(MemberKind::span)[0]);
+  EXPECT_EQ(cloned->getLoadCases(MemberKind::span)[1]->getPriorityText(), "MZ+  VY");
 
   // Assignment drops its own cases and takes the other's, list by list.
   useType(Specification::kLFD);
   LoadCases lfd;
   copy = lfd;
   expectQualifiers(copy, kLfdQualifiers);
-  EXPECT_NE(copy.getLoadCases("Column")[0], lfd.getLoadCases("Column")[0]);
+  EXPECT_NE(copy.getLoadCases(MemberKind::column)[0], lfd.getLoadCases(MemberKind::column)[0]);
   copy = copy;
   expectQualifiers(copy, kLfdQualifiers);
 }
@@ -205,7 +205,7 @@ TEST_F(LoadCaseTest, CopiesAreDeep) {
 TEST_F(LoadCaseTest, SaveAndLoadKeepEveryCharacterOfTheCases) {
   LoadCases original;
   original.setName("cases & <co>");
-  LoadCase* edited = original.getLoadCases("Span")[2];
+  LoadCase* edited = original.getLoadCases(MemberKind::span)[2];
   edited->setDLqualifier("  two blanks, then < & >  ");
   const std::string text = persist_test::saveObject(original);
   EXPECT_NE(text.find("DOFmaximize"), std::string::npos);
@@ -215,13 +215,13 @@ TEST_F(LoadCaseTest, SaveAndLoadKeepEveryCharacterOfTheCases) {
   LoadCases loaded;
   persist_test::loadObject(text, loaded);
   EXPECT_EQ(loaded.getName(), "cases & <co>");
-  ASSERT_EQ(loaded.getLoadCases("Span").size(), 7u);
-  ASSERT_EQ(loaded.getLoadCases("Column").size(), 10u);
-  for (const char* list : {"Span", "Column"}) {
+  ASSERT_EQ(loaded.getLoadCases(MemberKind::span).size(), 7u);
+  ASSERT_EQ(loaded.getLoadCases(MemberKind::column).size(), 10u);
+  for (const MemberKind list : {MemberKind::span, MemberKind::column}) {
     const std::vector<LoadCase*> a = original.getLoadCases(list);
     const std::vector<LoadCase*> b = loaded.getLoadCases(list);
     for (std::size_t i = 0; i < a.size(); ++i) {
-      SCOPED_TRACE(std::string(list) + " " + std::to_string(i));
+      SCOPED_TRACE(std::to_string(static_cast<int>(list)) + " " + std::to_string(i));
       EXPECT_EQ(b[i]->getDOFpriority(), a[i]->getDOFpriority());
       EXPECT_EQ(b[i]->getDOFmaximize(), a[i]->getDOFmaximize());  // blanks included
       EXPECT_EQ(b[i]->getDLqualifier(), a[i]->getDLqualifier());
@@ -257,12 +257,12 @@ TEST_F(LoadCaseTest, NewPlacesOfAStoredListStartAsTheReadersCase) {
 
   LoadCases cases;
   persist_test::loadObject(persist_test::document(oneSpanCase), cases);
-  ASSERT_EQ(cases.getLoadCases("Span").size(), 1u);
-  EXPECT_EQ(cases.getLoadCases("Span")[0]->getPriorityText(), "MY-");
-  EXPECT_EQ(cases.getLoadCases("Column").size(), 10u);  // not stored: left as it was
+  ASSERT_EQ(cases.getLoadCases(MemberKind::span).size(), 1u);
+  EXPECT_EQ(cases.getLoadCases(MemberKind::span)[0]->getPriorityText(), "MY-");
+  EXPECT_EQ(cases.getLoadCases(MemberKind::column).size(), 10u);  // not stored: left as it was
 
   persist_test::loadObject(persist_test::document(threeSpanCases), cases);
-  const std::vector<LoadCase*> spans = cases.getLoadCases("Span");
+  const std::vector<LoadCase*> spans = cases.getLoadCases(MemberKind::span);
   ASSERT_EQ(spans.size(), 3u);
   expectCase(*spans[0], {{VZ, AX}, {'+', ' '}, "VZ+  AX"});
   EXPECT_EQ(spans[0]->getDLqualifier(), "MAX");

@@ -319,11 +319,11 @@ TEST_F(LoadManagerTest, AUnitsChangeLeavesTheManagerAsItWas) {
   LoadManager& manager = newDocument(SpecKind::LrfdUS);
   const std::vector<LiveLoadVehicle*> before = vehicles();
   LoadFactors* table = manager.getLoadFactors();
-  const std::vector<LoadCase*> cases = manager.getLoadCases()->getLoadCases("Column");
+  const std::vector<LoadCase*> cases = manager.getLoadCases()->getLoadCases(MemberKind::column);
   changeSpecification(Specification::kLRFD, Specification::kSI, false);
   EXPECT_EQ(vehicles(), before);
   EXPECT_EQ(manager.getLoadFactors(), table);
-  EXPECT_EQ(manager.getLoadCases()->getLoadCases("Column"), cases);
+  EXPECT_EQ(manager.getLoadCases()->getLoadCases(MemberKind::column), cases);
   EXPECT_EQ(cases[2]->getDLqualifier(), "MIN");
 }
 
@@ -354,7 +354,7 @@ TEST_F(LoadManagerTest, ACodeChangeBringsTheNewCodesVehiclesTableAndQualifiers) 
   table.getRowKeys(codes, qualifiers, cases);
   EXPECT_EQ(codes[6], "L+I");
   EXPECT_EQ(qualifiers[6], "user");
-  EXPECT_EQ(manager.getLoadCases()->getLoadCases("Column")[2]->getDLqualifier(), "MAX MOMENT");
+  EXPECT_EQ(manager.getLoadCases()->getLoadCases(MemberKind::column)[2]->getDLqualifier(), "MAX MOMENT");
 }
 
 TEST_F(LoadManagerTest, ACopyCarriesTheNameAndOwnsNothing) {

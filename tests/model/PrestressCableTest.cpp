@@ -275,6 +275,44 @@ TEST_F(PrestressCableTest, ACableAcrossAHingeFailsTheCheck) {
   EXPECT_EQ(problem, "Cable \"Over the hinge\": it does not lie within one frame of the bridge");
 }
 
+// The frames' extents meet at the hinge 20 into span 2. A one-path cable whose end (or begin)
+// comes out a hair off the hinge, either way, still lies at the hinge: it stays in the frame on
+// its own side and out of the other one.
+TEST_F(PrestressCableTest, ACableEndingAHairPastAHingeStaysInItsFrame) {
+  SpanHinge hinge;
+  hinge.setDistanceInSpan(20.0);
+  ConnectionHorz pin;
+  pin.setConnectionType(ConnectionHorz::PIN);
+  hinge.setConnection(pin);
+  spans_[1]->setHinge(1, hinge);
+  spans_[1]->setNumHinges(1);
+  model_->buildFrames();
+  ASSERT_EQ(model_->getNumFrames(), 2);
+  const BridgeFrame& before = *model_->getFrames()[0];
+  const BridgeFrame& after = *model_->getFrames()[1];
+  BridgeModelInput& input = *model_->getModelInput();
+  const auto removeCables = [&input] {
+    while (input.getNumPrestressCables() > 0) input.removePrestressCable(0);
+  };
+  for (const double hair : {1e-9, -1e-9, 0.0}) {
+    SCOPED_TRACE(testing::Message() << "off the hinge by " << hair);
+    removeCables();
+    PrestressCable* ending = addCable("Ending", 2, 2, 5.0, 20.0 - hair);
+    PrestressCable* beginning = addCable("Beginning", 2, 2, 20.0 + hair, 5.0);
+    ASSERT_NEAR(ending->getStretchEnd(0), 20.0 + hair, 1e-12);
+    ASSERT_NEAR(beginning->getStretchBegin(0), 20.0 + hair, 1e-12);
+    model_->assignCablesToFrames();
+    EXPECT_EQ(before.getCables(), std::vector<PrestressCable*>{ending});
+    EXPECT_EQ(after.getCables(), std::vector<PrestressCable*>{beginning});
+  }
+  // 0.003 ft (about a millimetre) past the hinge is past it.
+  removeCables();
+  addCable("Over", 2, 2, 5.0, 20.0 - 0.003);
+  model_->assignCablesToFrames();
+  EXPECT_TRUE(before.getCables().empty());
+  EXPECT_TRUE(after.getCables().empty());
+}
+
 TEST_F(PrestressCableTest, BrokenCablesFailTheCheckNamingCableAndPath) {
   std::string problem;
   EXPECT_TRUE(model_->areCablePathsValid(&problem));

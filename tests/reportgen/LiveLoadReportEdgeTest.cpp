@@ -64,7 +64,7 @@ TEST(RGenLLabutReac, ACaseOfVYAloneIsListedUnderShearAndUnderSingleComponents) {
   // single component, so both the shear table and the single-component table list it, after
   // their own cases; the analysis has no envelope for it, which reads as zero.
   LoadCase shearAlone(LoadCase::kVY, ' ', -1, ' ', -1);
-  std::vector<LoadCase*> cases = loads.getLoadCases("Span");
+  std::vector<LoadCase*> cases = loads.getLoadCases(MemberKind::span);
   cases.push_back(&shearAlone);
 
   ReportChapter chapter;

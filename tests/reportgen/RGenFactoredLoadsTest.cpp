@@ -200,9 +200,9 @@ const FactoredResponse* midspanResponse(const AnalysedBridge& bridge, const std:
   bridge.manager().context().results().ask(request);
   const std::vector<CombinedResponse*> responses = request.getResponses();
   const CombinedResponse* mid = responses.at(responses.size() / 2);
-  for (const LoadComb* combination : loads.getLoadCombs("Span", 4))
+  for (const LoadComb* combination : loads.getLoadCombs(MemberKind::span, LoadComb::kAllTypes))
     if (combination->getLoadCombName() == combinationName)
-      return mid->findResponse(combination, loads.getLoadCases("Span").at(caseIndex),
+      return mid->findResponse(combination, loads.getLoadCases(MemberKind::span).at(caseIndex),
                                loads.getLoadStage(LoadStage::kFinalStage));
   return nullptr;
 }
@@ -253,7 +253,7 @@ TEST(RGenFactoredLoads, ProgressStepsOncePerPointAndCombinationAsAnnounced) {
   const AnalysedBridge bridge(Bridge::oneSpan);
   const LoadManager& loads = *bridge.manager().getLoadManager();
   const int points = bridge.manager().getBridgeModel()->getNumBridgePoints(nullptr, 0);
-  const int combinations = static_cast<int>(loads.getLoadCombs("Span", 4).size());
+  const int combinations = static_cast<int>(loads.getLoadCombs(MemberKind::span, LoadComb::kAllTypes).size());
   ASSERT_GT(points, 2);
   ASSERT_GT(combinations, 2);
   for (const auto& [id, text, expected] :

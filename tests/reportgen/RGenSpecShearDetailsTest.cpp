@@ -212,6 +212,54 @@ TEST_F(ShearDetailTablesTest, RequiredTorsionSteelFromTheCombinationsTorsion) {
   EXPECT_EQ(rows[4], std::vector<std::string>(9, ""));
 }
 
+// A cracking moment that could not be formed prints as missing, never as 0.0, and the comment
+// says why: after "Not Checked" where there was no torsion, alone where the check stopped on it.
+TEST_F(ShearDetailTablesTest, ACrackingMomentThatCouldNotBeFormedSaysWhy) {
+  Span* span = addSpans(1)[0];
+  Section& section = addSection(span, 50.0);
+  section.results.topInput = lrfdBeam();
+  section.results.bottomInput = lrfdBeam();
+  struct Row {
+    const char* TcrError;
+    bool torsion;  // the check stopped on the error rather than finding no torsion
+    const char* Tcr;
+    const char* comment;
+  };
+  const Row rows[] = {
+      {"be <= 0", false, "---", "  Not Checked (Tcr: be <= 0)"},
+      {"be <= 0", true, "---", "  be <= 0"},
+      {"", false, "51.8", "  Not Checked"},
+  };
+  for (const Row& row : rows) {
+    ShearCheckLRFD check;
+    check.name = "STR-I";
+    check.Tcr = row.TcrError[0] == '\0' ? kipIn(622.0) : 0.0;
+    check.TcrError = row.TcrError;
+    if (row.torsion)
+      check.nominalTorsion.setRemark(row.TcrError);
+    else
+      check.nominalTorsion.setNotApplicable("Not Checked");
+    section.results.lrfdChecks.push_back(check);
+    section.results.lfdChecks.emplace_back();
+    section.results.caseNames.push_back("V+");
+    section.results.caseSigns.push_back("+");
+  }
+  section.design = stirrupsGiven(in2(0.4), inch(12.0), inch(12.0));
+
+  const auto chapter = chapterOf(0, 0, "Details");
+  const std::vector<Group> found = groupsOf(*chapter);
+  const Group* group = groupNamed(found, "Full Width Torsion Check");
+  ASSERT_NE(group, nullptr);
+  const Rows body = bodyOf(*group->tables.at(0));
+  ASSERT_GE(body.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(body[i][2], rows[i].Tcr);
+    EXPECT_EQ(body[i][8], rows[i].comment);
+    EXPECT_EQ(body[i][7].find("NG"), std::string::npos);
+  }
+}
+
 TEST_F(ShearDetailTablesTest, ControlTakesTheDecidingChecksSmallestRatio) {
   Span* span = addSpans(1)[0];
   Section& section = handCaseSection(span, 50.0);

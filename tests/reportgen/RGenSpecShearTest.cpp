@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -375,13 +376,29 @@ TEST_F(ShearCapacityTableTest, SpansWithoutResultsAddNothingAndTheNextSpanTakesT
   EXPECT_EQ(title.substr(title.size() - 10), std::string(10, 'x'));
 }
 
-TEST_F(ShearCapacityTableTest, NoSpanWithResultsLeavesTheChapterTitleAlone) {
+// A chapter with nothing to report says so in one line under its title, which ends the file with
+// a line end, not a bare title.
+TEST_F(ShearCapacityTableTest, NoSpanWithResultsSaysSoUnderTheTitle) {
   addSpans(2);
-  const auto chapter = chapterOf(0, 0, "Summary");
-  // The title, then one line end for it.
-  ASSERT_EQ(chapter->getChildCount(), 3u);
-  EXPECT_EQ(report_reading::textsOf(*chapter), (std::vector<std::string>{"Spec Checks - Shear Analysis"}));
-  EXPECT_EQ(report_fixtures::elementText(*chapter), "\r\n\r\n\r\n\r\nSpec Checks - Shear Analysis\r\n");
+  struct Case {
+    int kind;
+    const char* mode;
+    const char* said;
+  };
+  const Case cases[] = {
+      {0, "Summary", "No shear checks: no span point has shear check results."},
+      {0, "Details", "No shear checks: no span point has shear check results."},
+      {1, "Summary", "No skew shear design: no span of a box or T girder section has a skewed support."},
+      {1, "Details", "No skew shear design: no span of a box or T girder section has a skewed support."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", " << c.mode);
+    const auto chapter = chapterOf(c.kind, 0, c.mode);
+    const std::string title = report_reading::textsOf(*chapter).at(0);
+    EXPECT_EQ(report_reading::textsOf(*chapter), (std::vector<std::string>{title, c.said}));
+    EXPECT_EQ(report_fixtures::elementText(*chapter),
+              "\r\n\r\n\r\n\r\n" + title + "\r\n\r\n" + c.said + "\r\n");
+  }
 }
 
 TEST_F(ShearCapacityTableTest, UnknownSpecificationGivesHeadingsAndNoRows) {
@@ -480,6 +497,28 @@ TEST(RGenSpecShearGoldenTest, TwoSpanBridgeSummary) {
   const std::string text = bridge.chapterText(70);
   EXPECT_NE(text.find("Full Width Shear Capacity"), std::string::npos);
   EXPECT_TRUE(test_support::matchesGoldenFile("shear-summary-two-span.txt", text));
+
+  // The bridge is loaded in its plane: no row of the torsion check may fail, or claim a torsion,
+  // on the analysis' round-off; each has its girder's cracking moment and is not applicable.
+  const std::size_t torsion = text.find("Full Width Torsion Check");
+  const std::size_t longitudinal = text.find("Full Width Longitudinal Check");
+  ASSERT_NE(torsion, std::string::npos);
+  ASSERT_NE(longitudinal, std::string::npos);
+  std::istringstream table(text.substr(torsion, longitudinal - torsion));
+  int rows = 0;
+  for (std::string line; std::getline(table, line);) {
+    if (line.find(" STR-") == std::string::npos) continue;
+    SCOPED_TRACE(line);
+    ++rows;
+    EXPECT_EQ(line.find(" NG"), std::string::npos);
+    EXPECT_NE(line.find(" NA       Not Checked"), std::string::npos);
+    // Tcr follows the combination and its fibre mark, "STR-I (T)".
+    std::istringstream cells(line.substr(line.find(')', line.find(" STR-")) + 1));
+    double Tcr = 0.0;
+    cells >> Tcr;
+    EXPECT_GT(Tcr, 0.0);
+  }
+  EXPECT_GT(rows, 0);
 }
 
 }  // namespace

@@ -323,7 +323,7 @@ TEST(RGenUnfLiveLoad, APointWithoutResponseSaysSoInBothPasses) {
   BridgePoint stray(*points.back());
   points.push_back(&stray);
   ReportChapter chapter;
-  generator.writeDetailTable(chapter, *live, *loads.getLoadCases("Span").at(1),
+  generator.writeDetailTable(chapter, *live, *loads.getLoadCases(MemberKind::span).at(1),
                              *live_load_report::vehicleOf(loads, *live), points, false);
   const auto tables = tablesOf(chapter);
   ASSERT_EQ(tables.size(), 1u);

@@ -228,7 +228,7 @@ TEST_F(LoadManagerPersistTest, TheColumnCasesTakeTheQualifiersOfTheDocumentsCode
     saveDocument(app(), path);
     newDocument(c.before);
     openDocument(app(), path);
-    const std::vector<LoadCase*> columns = loads().getLoadCases()->getLoadCases("Column");
+    const std::vector<LoadCase*> columns = loads().getLoadCases()->getLoadCases(MemberKind::column);
     ASSERT_GE(columns.size(), 3u);
     EXPECT_EQ(columns[2]->getDLqualifier(), c.moment);
     EXPECT_EQ(columns[0]->getDLqualifier(), c.axial);
@@ -238,7 +238,7 @@ TEST_F(LoadManagerPersistTest, TheColumnCasesTakeTheQualifiersOfTheDocumentsCode
   spec().applyChange(Specification::kLFD, Specification::kUS);
   spec().resetChange();
   saveDocument(app(), path);
-  EXPECT_EQ(loads().getLoadCases()->getLoadCases("Column")[2]->getDLqualifier(), "MAX MOMENT");
+  EXPECT_EQ(loads().getLoadCases()->getLoadCases(MemberKind::column)[2]->getDLqualifier(), "MAX MOMENT");
 }
 
 TEST_F(LoadManagerPersistTest, OlderDocumentsSizeTheirLanesWithTheFormerKeys) {

@@ -88,7 +88,7 @@ TEST_F(GraphPagesTest, TwoMembersLinkAndOneOrNoneDoNot) {
 TEST_F(GraphPagesTest, ColumnTypeWithLinkedSpansListsTheColumnsUncheckedAndCannotLink) {
   DlpGraph6DOF& page = sheet->componentPage;
   page.setSelectedMembers({bridge.spans[0], bridge.spans[1]});
-  page.componentType = "Column";
+  page.componentType = MemberKind::column;
   show(1);
   EXPECT_FALSE(page.linkFlag);
   EXPECT_EQ(page.getCheck(Page::IDC_LINK), 0);
@@ -105,7 +105,7 @@ TEST_F(GraphPagesTest, ColumnTypeWithLinkedSpansListsTheColumnsUncheckedAndCanno
 TEST_F(GraphPagesTest, UnlinkingUnderTheSpanTypeReplacesAChosenColumnWithTheFirstSpan) {
   DlpGraph6DOF& page = sheet->componentPage;
   page.setSelectedMembers({bridge.columns[0]});
-  page.componentType = "Span";
+  page.componentType = MemberKind::span;
   show(1);
   page.click(Page::IDC_LINK);
   EXPECT_TRUE(page.linkFlag);
@@ -128,7 +128,7 @@ TEST_F(GraphPagesTest, UnlinkedASecondCheckMovesTheCheckAndUncheckingPutsItBack)
   EXPECT_EQ(page.chosenMembers, std::vector<BridgeObject*>{bridge.columns[1]});
   EXPECT_EQ(checks(page, Page::IDC_COMPONENTS), (std::vector<int>{0, 0, 0, 0, 1, 0, 0}));
   // Linked, any number of spans.
-  page.componentType = "Span";
+  page.componentType = MemberKind::span;
   page.click(Page::IDC_LINK);
   page.checkItem(Page::IDC_COMPONENTS, 0, true);
   page.checkItem(Page::IDC_COMPONENTS, 2, true);
@@ -141,13 +141,13 @@ TEST_F(GraphPagesTest, WithoutBentsTheColumnTypeHasNothingToOffer) {
   spansOnly.getConnectivity()->connectSpan(span, nullptr, nullptr);
   DlsGraphDetails lone(&spansOnly, &loads());
   DlpGraph6DOF& page = lone.componentPage;
-  page.componentType = "Column";
+  page.componentType = MemberKind::column;
   lone.setActivePage(0);
   EXPECT_EQ(lines(page, Page::IDC_COMPONENTS), std::vector<std::string>{"No columns available"});
   EXPECT_FALSE(page.isEnabled(Page::IDC_COMPONENTS));
   page.checkItem(Page::IDC_COMPONENTS, 0, true);
   EXPECT_EQ(page.getItemCheck(Page::IDC_COMPONENTS, 0), 0);
-  page.componentType = "All";
+  page.componentType = MemberKind::any;
   page.refreshComponents();
   EXPECT_EQ(lines(page, Page::IDC_COMPONENTS), std::vector<std::string>{"Lone span"});
   EXPECT_TRUE(page.isEnabled(Page::IDC_COMPONENTS));
@@ -218,15 +218,15 @@ namespace {
 // The load-response pages.
 class GraphLoadPagesTest : public GraphPagesTest {
  protected:
-  std::vector<LoadCase*> spanCases() { return loads().getLoadCases("Span"); }
-  std::vector<LoadCase*> columnCases() { return loads().getLoadCases("Column"); }
+  std::vector<LoadCase*> spanCases() { return loads().getLoadCases(MemberKind::span); }
+  std::vector<LoadCase*> columnCases() { return loads().getLoadCases(MemberKind::column); }
 };
 
 TEST_F(GraphLoadPagesTest, ACaseThatDoesNotApplyAtTheNewPointBecomesTheFirstThere) {
   ASSERT_FALSE(spanCases().empty());
   ASSERT_FALSE(columnCases().empty());
   DlpGraphUnfLive& page = sheet->livePage;
-  page.componentType = "Span";
+  page.componentType = MemberKind::span;
   page.setSelectedMembers({bridge.spans[0]});
   page.setLoadCase(columnCases().front());
   page.setDOFindex(9);
@@ -258,7 +258,7 @@ TEST_F(GraphLoadPagesTest, ACaseThatDoesNotApplyAtTheNewPointBecomesTheFirstTher
     EXPECT_EQ(checks(page, Page::IDC_LOAD_CASES)[0], 0);
   }
   // Columns: the first point of the chosen column gives the column cases.
-  page.componentType = "Column";
+  page.componentType = MemberKind::column;
   page.setSelectedMembers({bridge.columns[3]});
   show(1);
   show(2);

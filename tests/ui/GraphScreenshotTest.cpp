@@ -227,7 +227,7 @@ void chooseOverBothSpans(AppManager& manager, int id) {
     if (combination->getLoadCombName() == "STR-I" || combination->getLoadCombName() == "SER-I")
       combinations.push_back(combination);
   LoadCase* sagging = nullptr;
-  for (LoadCase* loadCase : loads.getLoadCases()->getLoadCases("Span"))
+  for (LoadCase* loadCase : loads.getLoadCases()->getLoadCases(MemberKind::span))
     if (sagging == nullptr && loadCase->getDOFpriority().front() == LoadCase::kMZ &&
         loadCase->getDOFmaximize().front() == '+')
       sagging = loadCase;
