@@ -204,15 +204,12 @@ void BridgeDoc::OnPrestressCablePaths() {
   editPrestressCable(0);
 }
 
+// The dialogs' openers offer the concrete and steel a model lacks; a Cancel adds nothing.
 void BridgeDoc::OnFlexuralReinforcement() {
-  ensureDefaultMaterial("Concrete");
-  ensureDefaultMaterial("Steel");
   editFlexuralReinforcement(0);
 }
 
 void BridgeDoc::OnShearReinforcement() {
-  ensureDefaultMaterial("Concrete");
-  ensureDefaultMaterial("Steel");
   editShearReinforcement(0);
 }
 

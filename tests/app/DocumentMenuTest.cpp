@@ -225,8 +225,10 @@ TEST_F(DocumentMenuTest, TheModelDialogsMakeTheirDefaultMaterialsFirstAsOneUndoa
       {bents, {"Concrete 1"}},
       {columnTypes, {"Concrete 1"}},
       {prestressCables, {"Concrete 1", "Prestress 1"}},
-      {flexuralReinforcement, {"Concrete 1", "Steel 1"}},
-      {shearReinforcement, {"Concrete 1", "Steel 1"}},
+      // The reinforcement dialogs' own openers offer their concrete and steel, which enter the
+      // document only with a stored edit (tested with the dialogs): the command adds nothing.
+      {flexuralReinforcement, {}},
+      {shearReinforcement, {}},
       {supports, {}},
       {materials, {}},
   };
