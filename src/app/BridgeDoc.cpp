@@ -59,6 +59,9 @@ bool BridgeDoc::OnNewDocument() {
   const UnitsCfg* preset = manager_.getUserUnitSystem() == 0 ? app_.getSIUnits() : app_.getUSUnits();
   manager_.setUnitsCfg(*preset);
   manager_.reset();
+  // A new document has no name of its own; a name an earlier analysis gave the manager is not it.
+  manager_.setName(std::string());
+  storedName_.clear();
   pathName_.clear();
   markClean();
   return true;
@@ -87,10 +90,19 @@ bool BridgeDoc::persistDocument(const std::string& path, bool loading, std::stri
   try {
     if (loading) {
       loadDocument(manager_, path);
+      storedName_ = manager_.getName();
     } else {
       const DocumentHeader header{OrvaleApp::getVersionString("ProductName"),
                                   OrvaleApp::getVersionString("ProductVersion"),
                                   OrvaleApp::getVersionString("SpecialBuild")};
+      // An analysis names the manager after the file for the report; the document keeps the
+      // name it was read with.
+      struct RestoreName {
+        AppManager& manager;
+        std::string name;
+        ~RestoreName() { manager.setName(name); }
+      } restore{manager_, manager_.getName()};
+      manager_.setName(storedName_);
       saveDocument(manager_, path, header);
     }
   } catch (const PersistenceException&) {
@@ -434,7 +446,8 @@ std::string BridgeDoc::reportPathOf(const std::string& documentPath) {
   return removeFileExtension(documentPath) + ".ovr";
 }
 
-std::string BridgeDoc::reportReplacesDocument(const std::string& documentPath, const std::string& reportPath) {
+std::string BridgeDoc::reportReplacesDocument(const std::string& documentPath,
+                                              const std::string& reportPath) {
   // The same file by device and inode: a document saved with the report's extension, a link to
   // it or a second hard link of it would all be overwritten by the report.
   std::error_code unknown;
@@ -446,7 +459,8 @@ std::string BridgeDoc::writeReportFile(AppManager& manager, const std::string& r
                                        const std::string& documentPath) {
   ReportManager* reports = manager.getReportManager();
   if (reports == nullptr) return "Cannot Open the File " + reportPath;
-  if (std::string refusal = reportReplacesDocument(documentPath, reportPath); !refusal.empty()) return refusal;
+  if (std::string refusal = reportReplacesDocument(documentPath, reportPath); !refusal.empty())
+    return refusal;
   TextWriter writer;
   ReportDrawing drawing(nullptr, reports);
   try {
