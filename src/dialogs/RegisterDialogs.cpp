@@ -50,9 +50,11 @@
 namespace {
 
 // The modeless notice of a long run, from the moment it is shown until its owner lets it go.
+// Owned by the main window, it stays above it (a stacking window manager would otherwise put it
+// below the window the user is looking at) and is centred on it.
 class LongRunNotice : public DialogRegistry::ProgressNotice {
  public:
-  LongRunNotice() {
+  explicit LongRunNotice(QWidget* parent) : notice_(parent) {
     notice_.setMode("modeless");
     notice_.setTimerInterval(0);
     notice_.Create();
@@ -219,7 +221,7 @@ void registerDialogs(DialogRegistry& registry, OrvaleApp& app) {
     dialog.setSelectedLoadSet(0);
     return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;
   });
-  registry.progressNotice = [] { return std::make_unique<LongRunNotice>(); };
+  registry.progressNotice = [](QWidget* parent) { return std::make_unique<LongRunNotice>(parent); };
   registry.about = [](const std::vector<std::string>& versionHistory) {
     DlgAbout about;
     about.setVersionHistory(versionHistory);
