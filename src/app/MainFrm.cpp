@@ -1326,10 +1326,11 @@ void MainFrm::refreshRecentActions() {
 }
 
 BridgeDoc* MainFrm::openFromWindow(const std::string& path) {
-  // The save prompt comes first; Cancel keeps the open document and the list as they are.
-  if (!app_.closeActiveDocument()) return nullptr;
-  BridgeDoc* document = app_.OpenDocumentFile(path);
-  if (document == nullptr) {
+  // The file is read before the open document goes; Cancel of the save prompt keeps the open
+  // document and the list as they are, a file that does not read leaves the list.
+  bool refused = false;
+  BridgeDoc* document = app_.OpenDocumentFile(path, &refused);
+  if (document == nullptr && refused) {
     recentFiles_.removeAll(QFileInfo(QString::fromStdString(path)).absoluteFilePath());
     refreshRecentActions();
     saveSettings();

@@ -7,8 +7,12 @@
 #include "app/DialogRegistry.h"
 #include "app/ShellServices.h"
 #include "core/AppManager.h"
+#include "core/PersistenceException.h"
 #include "core/ProgramVersion.h"
+#include "root/DocumentFile.h"
+#include "root/ErrorMessage.h"
 #include "ui/FileDialogService.h"
+#include "units/UnitsCfg.h"
 
 namespace {
 
@@ -61,11 +65,43 @@ bool OrvaleApp::OnFileNew() {
   return true;
 }
 
-BridgeDoc* OrvaleApp::OpenDocumentFile(const std::string& path) {
-  if (path.empty() || !manager_ || !closeActiveDocument()) return nullptr;
+bool OrvaleApp::readsAsDocument(const std::string& path) {
+  // The file is read into a manager of its own, so a refusal leaves the open document untouched.
+  // A new manager takes the document's context and the converter's units: both go back after.
+  UnitsCfg* units = getUserUnitsCfg();
+  const bool current = manager_->context().isCurrent();
+  std::string failure;
+  {
+    WaitCursorScope wait;
+    AppManager trial(&manager_->getParts());
+    try {
+      loadDocument(trial, path);
+    } catch (const PersistenceException&) {
+      failure = userMessageOf();
+    }
+  }
+  if (current) manager_->context().makeCurrent();
+  setUserUnitsCfg(units);
+  if (failure.empty()) return true;
+  showMessage(failure + "\r\n\r\nThe document " + path + " could not be opened.");
+  return false;
+}
+
+BridgeDoc* OrvaleApp::OpenDocumentFile(const std::string& path, bool* refused) {
+  if (refused) *refused = false;
+  if (path.empty() || !manager_) return nullptr;
+  if (!readsAsDocument(path)) {
+    if (refused) *refused = true;
+    return nullptr;
+  }
+  if (!closeActiveDocument()) return nullptr;
   auto document = std::make_unique<BridgeDoc>(*this, *manager_);
-  // A document that did not open goes at once, and with it whatever it read.
-  if (!document->OnOpenDocument(path)) return nullptr;
+  // A document that did not open goes at once, and with it whatever it read: the file changed
+  // since it was read above.
+  if (!document->OnOpenDocument(path)) {
+    if (refused) *refused = true;
+    return nullptr;
+  }
   document->SetPathName(path);
   document_ = std::move(document);
   if (windows_) windows_->documentOpened(*document_);
