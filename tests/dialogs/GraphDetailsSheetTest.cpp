@@ -85,6 +85,14 @@ TEST_F(DialogsTest, GraphDetailsChoosesOnTheSheetAndStoresOnlyOnOk) {
     components.clickCheck(1);
     listOf(dialog, 1268).clickCheck(5);
     details.tree().expandAll();
+    // Both lists show whole rows, none cut through the middle.
+    for (const int id : {1265, 1268}) {
+      CheckListBox& list = listOf(dialog, id);
+      const int row = list.sizeHintForRow(0);
+      ASSERT_GT(row, 0);
+      EXPECT_EQ((list.height() - 2 * list.frameWidth()) % row, 0) << id;
+      EXPECT_GE(list.height(), 2 * row) << id;
+    }
     saveScreenshot(dialog, "graph-details-sheet");
     dialog.clickButton(IDOK);
   });
