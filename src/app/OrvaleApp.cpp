@@ -7,6 +7,7 @@
 #include "app/DialogRegistry.h"
 #include "app/ShellServices.h"
 #include "core/AppManager.h"
+#include "core/MessagePump.h"
 #include "core/PersistenceException.h"
 #include "core/ProgramVersion.h"
 #include "root/DocumentFile.h"
@@ -18,6 +19,12 @@ namespace {
 
 constexpr const char* kVersionHistoryName = "VersionHistoryOrvale.txt";
 constexpr const char* kDocumentFilter = "Orvale Files (*.orv)|*.orv|All Files (*.*)|*.*||";
+
+// Takes the messages of a trial reading and shows none.
+class QuietPump : public MessagePump {
+ public:
+  void addMessage(UserMessage) override {}
+};
 
 }  // namespace
 
@@ -74,6 +81,10 @@ bool OrvaleApp::readsAsDocument(const std::string& path) {
   {
     WaitCursorScope wait;
     AppManager trial(&manager_->getParts());
+    // What the reading says on the way (a repaired vehicle, say) is said when the file is read
+    // for real; the trial keeps quiet.
+    QuietPump quiet;
+    trial.context().set<MessagePump>(&quiet);
     try {
       loadDocument(trial, path);
     } catch (const PersistenceException&) {

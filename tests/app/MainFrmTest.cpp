@@ -442,6 +442,15 @@ TEST_F(WindowTest, FileOpenOfADamagedDocumentKeepsTheOpenOne) {
   EXPECT_EQ(services.questions.size(), 1u);
 }
 
+// The file is read twice (once to see that it opens): what the reading says is said once.
+TEST_F(WindowTest, FileOpenSaysWhatTheReadingRepairedOnce) {
+  services.fileChoices.push_back({std::string(ORVALE_TEST_DATA_DIR) + "/upgrade-0.7.9-lrfd.orv"});
+  ASSERT_TRUE(frame->OnCommand(57601));
+  ASSERT_NE(doc(), nullptr);
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages.front().rfind("A vehicle was found with no trucks and no lanes.", 0), 0u);
+}
+
 TEST_F(WindowTest, ClosingTheLastViewClosesTheDocumentAfterThePrompt) {
   openExample();
   doc()->notifyModelChanged();
