@@ -14,15 +14,20 @@
 #include "DialogFixture.h"
 #include "app/DialogRegistry.h"
 #include "core/CommandHistory.h"
+#include "dialogs/DlgBent.h"
+#include "dialogs/DlgColumnType.h"
+#include "dialogs/DlgPrestressCable.h"
 #include "dialogs/DlgReinfGroup.h"
 #include "dialogs/DlgReinfRow.h"
 #include "dialogs/DlgReinfStirrup.h"
+#include "dialogs/DlgSpan.h"
 #include "dialogs/RegisterDialogs.h"
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
 #include "model/ReinfFlex.h"
 #include "model/ReinfShear.h"
 #include "sections/BaseMaterial.h"
+#include "sections/SteelMaterial.h"
 
 namespace {
 
@@ -123,6 +128,55 @@ TEST_F(ProvisionalMaterialsTest, ANewGroupStoredByOkBringsItsSteelAsTheUndoableS
     EXPECT_EQ(materialNames(), before);
     EXPECT_EQ(groups(d.command), groupsBefore);
     EXPECT_FALSE(document->IsModified());
+    clearModalScripts();
+  }
+}
+
+// A new document with only a steel: every model dialog from the menu offers the materials the
+// model lacks (a missing concrete first, ahead of the steel there is), and Esc leaves the
+// document without them.
+TEST_F(ProvisionalMaterialsTest, EveryModelDialogOffersWhatTheModelLacksAndEscTakesItBack) {
+  auto steel = std::make_unique<SteelMaterial>();
+  steel->setName("Grade 60");
+  input().insertMaterial(std::move(steel), -1);
+  DialogRegistry registry;
+  registerDialogs(registry, *app);
+  ScopedDialogRegistry installed(registry);
+  const struct {
+    const char* what;
+    int command;
+    int templateId;
+    std::vector<std::string> offered;
+  } dialogs[] = {
+      {"spans", DlgSpan::kCommandId, DlgSpan::kTemplateId, {"Concrete 1", "Grade 60"}},
+      {"bents", DlgBent::kCommandId, DlgBent::kTemplateId, {"Concrete 1", "Grade 60"}},
+      {"column types", DlgColumnType::kCommandId, DlgColumnType::kTemplateId, {"Concrete 1", "Grade 60"}},
+      {"prestress cables",
+       DlgPrestressCable::kCommandId,
+       DlgPrestressCable::kTemplateId,
+       {"Concrete 1", "Grade 60", "Prestress 1"}},
+      {"flexural reinforcement",
+       DlgReinfRow::kCommandId,
+       DlgReinfRow::kTemplateId,
+       {"Concrete 1", "Grade 60"}},
+      {"shear reinforcement",
+       DlgReinfStirrup::kCommandId,
+       DlgReinfStirrup::kTemplateId,
+       {"Concrete 1", "Grade 60"}},
+  };
+  for (const auto& d : dialogs) {
+    SCOPED_TRACE(d.what);
+    std::vector<std::string> offered;
+    scriptModal(d.templateId, [&](Dialog& window) {
+      offered = materialNames();
+      window.show();
+      pressKey(window, Qt::Key_Escape);
+    });
+    EXPECT_EQ(registry.open(d.command, 0, -1), DialogRegistry::kCancel);
+    EXPECT_EQ(offered, d.offered);
+    EXPECT_EQ(materialNames(), std::vector<std::string>{"Grade 60"});
+    EXPECT_FALSE(document->IsModified());
+    EXPECT_FALSE(manager().getCommandHistory()->canUndo());
     clearModalScripts();
   }
 }
