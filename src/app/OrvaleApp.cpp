@@ -75,15 +75,24 @@ bool OrvaleApp::OnFileNew() {
 bool OrvaleApp::readsAsDocument(const std::string& path) {
   // The file is read into a manager of its own, so a refusal leaves the open document untouched.
   // A new manager takes the document's context and the converter's units: both go back after.
-  UnitsCfg* units = getUserUnitsCfg();
-  const bool current = manager_->context().isCurrent();
+  // On every way out, an unexpected exception included.
+  struct GiveBack {
+    AppManager& manager;
+    UnitsCfg* units;
+    bool current;
+    ~GiveBack() {
+      if (current) manager.context().makeCurrent();
+      setUserUnitsCfg(units);
+    }
+  };
   std::string failure;
   {
+    const GiveBack giveBack{*manager_, getUserUnitsCfg(), manager_->context().isCurrent()};
     WaitCursorScope wait;
-    AppManager trial(&manager_->getParts());
     // What the reading says on the way (a repaired vehicle, say) is said when the file is read
     // for real; the trial keeps quiet.
     QuietPump quiet;
+    AppManager trial(&manager_->getParts());
     trial.context().set<MessagePump>(&quiet);
     try {
       loadDocument(trial, path);
@@ -91,8 +100,6 @@ bool OrvaleApp::readsAsDocument(const std::string& path) {
       failure = userMessageOf();
     }
   }
-  if (current) manager_->context().makeCurrent();
-  setUserUnitsCfg(units);
   if (failure.empty()) return true;
   showMessage(failure + "\r\n\r\nThe document " + path + " could not be opened.");
   return false;
