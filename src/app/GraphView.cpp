@@ -126,21 +126,29 @@ std::vector<std::pair<GraphicText*, std::string>> GraphView::fitLegendNames(Devi
     if (text == nullptr || !text->isWorld() || text->getPosition().getX() <= legendLeft) continue;
     const std::string whole = text->getText();
     if (whole.empty() || rightOf(*text) <= border) continue;
-    // The longest start of the name (whole characters) that fits with "..." after it.
-    std::vector<std::size_t> cuts;
-    for (std::size_t at = 1; at < whole.size(); ++at)
-      if ((static_cast<unsigned char>(whole[at]) & 0xC0) != 0x80) cuts.push_back(at);
-    std::size_t low = 0;
-    std::size_t high = cuts.size();
-    while (low < high) {
-      const std::size_t middle = (low + high + 1) / 2;
-      text->setText(whole.substr(0, cuts[middle - 1]) + "...");
-      if (rightOf(*text) <= border)
-        low = middle;
-      else
-        high = middle - 1;
-    }
-    text->setText(low > 0 ? whole.substr(0, cuts[low - 1]) + "..." : std::string("..."));
+    // The longest start of the name (whole characters) that fits with "..." and the name's own
+    // tail after it: a point's location ("  (13.12)") stays, so that two points of one long-named
+    // member are still told apart; without room for the tail, the start alone.
+    const auto shorten = [&](const std::string& source, const std::string& end) {
+      std::vector<std::size_t> cuts;
+      for (std::size_t at = 1; at < source.size(); ++at)
+        if ((static_cast<unsigned char>(source[at]) & 0xC0) != 0x80) cuts.push_back(at);
+      std::size_t low = 0;
+      std::size_t high = cuts.size();
+      while (low < high) {
+        const std::size_t middle = (low + high + 1) / 2;
+        text->setText(source.substr(0, cuts[middle - 1]) + "..." + end);
+        if (rightOf(*text) <= border)
+          low = middle;
+        else
+          high = middle - 1;
+      }
+      text->setText((low > 0 ? source.substr(0, cuts[low - 1]) : std::string()) + "..." + end);
+      return low > 0;
+    };
+    const std::size_t mark = whole.rfind("  (");
+    const bool tailed = mark != std::string::npos && mark > 0;
+    if (!tailed || !shorten(whole.substr(0, mark), whole.substr(mark))) shorten(whole, std::string());
     shortened.emplace_back(text, whole);
   }
   device.attach(nullptr);

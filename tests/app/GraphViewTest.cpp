@@ -179,7 +179,13 @@ TEST_F(GraphViewTest, LegendNamesEndInsideTheBorder) {
     shortenedSeen += static_cast<int>(shortened.size());
     if (!shortened.empty()) shortenedItem = item;
     for (const auto& [text, whole] : shortened) {
-      EXPECT_TRUE(text->getText().ends_with("...")) << text->getText();
+      // The start of the name, "...", and a point's location kept whole after it.
+      const std::string shown = text->getText();
+      const std::size_t dots = shown.find("...");
+      ASSERT_NE(dots, std::string::npos) << shown;
+      EXPECT_EQ(whole.rfind(shown.substr(0, dots), 0), 0u) << shown;
+      if (const std::size_t mark = whole.rfind("  ("); mark != std::string::npos)
+        EXPECT_TRUE(shown.ends_with(whole.substr(mark))) << shown;
       text->setText(whole);
     }
     painter.end();
