@@ -57,6 +57,7 @@ BridgeModelInput& AlignmentCmd<A>::input() const {
 
 template <class A>
 void AlignmentCmd<A>::execute() {
+  elevations_ = ColumnElevations(*getBridgeModel());
   BridgeModelInput& in = input();
   if (newBeginStation_) {
     std::unique_ptr<ArchiStation> made;
@@ -90,6 +91,7 @@ void AlignmentCmd<A>::undo() {
     in.setBridgeBeginStation(nullptr);
   }
   closingStep();
+  elevations_.restore(*getBridgeModel());
 }
 
 template <class A>

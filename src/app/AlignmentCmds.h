@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/BridgeCmd.h"
+#include "app/ColumnElevations.h"
 #include "model/AlignmentHorz.h"
 #include "model/AlignmentVert.h"
 #include "units/ArchiStation.h"
@@ -38,6 +39,8 @@ class AlignmentCmd : public BridgeCmd {
   std::unique_ptr<A> newAlignment_;
   std::unique_ptr<ArchiStation> oldBeginStation_;
   std::unique_ptr<ArchiStation> newBeginStation_;
+  // The columns' elevations before the last execute, for its undo.
+  ColumnElevations elevations_;
 };
 
 class AlignmentHorzCmd : public AlignmentCmd<AlignmentHorz> {

@@ -53,6 +53,9 @@ bool BridgeDoc::OnNewDocument() {
   const UnitsCfg* preset = manager_.getUserUnitSystem() == 0 ? app_.getSIUnits() : app_.getUSUnits();
   manager_.setUnitsCfg(*preset);
   manager_.reset();
+  // A new document has no name of its own; a name an earlier analysis gave the manager is not it.
+  manager_.setName(std::string());
+  storedName_.clear();
   pathName_.clear();
   markClean();
   return true;
@@ -81,10 +84,19 @@ bool BridgeDoc::persistDocument(const std::string& path, bool loading, std::stri
   try {
     if (loading) {
       loadDocument(manager_, path);
+      storedName_ = manager_.getName();
     } else {
       const DocumentHeader header{OrvaleApp::getVersionString("ProductName"),
                                   OrvaleApp::getVersionString("ProductVersion"),
                                   OrvaleApp::getVersionString("SpecialBuild")};
+      // An analysis names the manager after the file for the report; the document keeps the
+      // name it was read with.
+      struct RestoreName {
+        AppManager& manager;
+        std::string name;
+        ~RestoreName() { manager.setName(name); }
+      } restore{manager_, manager_.getName()};
+      manager_.setName(storedName_);
       saveDocument(manager_, path, header);
     }
   } catch (const PersistenceException&) {

@@ -9,7 +9,9 @@
 #include "root/BatchRun.h"
 
 class AppManager;
+class BaseMaterial;
 class BridgeCmd;
+class BridgeModelInput;
 class BridgeObject;
 class DocumentView;
 class OrvaleApp;
@@ -144,6 +146,10 @@ class BridgeDoc {
   // Makes "Concrete 1", "Steel 1" or "Prestress 1" as an undoable new material when the model
   // has no material of the class ("Concrete", "Steel", "Prestress").
   void ensureDefaultMaterial(const std::string& className);
+  // That default material, not yet in the model, and the place it goes; null when the model has
+  // a material of the class already or the class is none of the three.
+  static std::unique_ptr<BaseMaterial> makeDefaultMaterial(const BridgeModelInput& input,
+                                                           const std::string& className, int& index);
 
   // The document menu's model and load dialogs: each makes sure of the default materials its
   // dialog needs, then opens it on the object to show first.
@@ -221,6 +227,8 @@ class BridgeDoc {
   OrvaleApp& app_;
   AppManager& manager_;
   std::string pathName_;
+  // The name the document holds (its file's "Name"), whatever name an analysis gives the manager.
+  std::string storedName_;
   bool modified_ = false;
   std::uint64_t savedMark_ = 0;
   // A direct edit since the last New, Open or Save.

@@ -24,7 +24,20 @@ std::string ChildFrm::captionText() const {
   BridgeDoc* document = view_ ? view_->getDocument() : nullptr;
   if (document == nullptr) return {};
   std::string caption = document->GetTitle();
-  const std::string text = view_->getWindowText();
+  std::string text = view_->getWindowText();
+  // A view shown in more than one window (New Window, Split) numbers its windows, so that each
+  // tab and caption tells which one it is.
+  int same = 0;
+  int number = 0;
+  for (const ChildFrm* other : frame_.childFrames()) {
+    const ShellView* view = other->getView();
+    if (view == nullptr || view->getDocument() != document ||
+        view->getViewCommandId() != view_->getViewCommandId())
+      continue;
+    ++same;
+    if (other == this) number = same;
+  }
+  if (same > 1 && number > 0 && !text.empty()) text += " " + std::to_string(number);
   if (!text.empty()) caption += ": " + text;
   return caption;
 }

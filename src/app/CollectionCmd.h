@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/BridgeCmd.h"
+#include "app/ColumnElevations.h"
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
 
@@ -34,6 +35,7 @@ class CollectionCmd : public BridgeCmd {
 
   void execute() override {
     if (!oldCopy_ && !newCopy_) return;
+    elevations_ = ColumnElevations(model());
     beforeStep();
     if (oldCopy_ && newCopy_) {
       modify(*newCopy_);
@@ -56,7 +58,12 @@ class CollectionCmd : public BridgeCmd {
       attachObject(false);
     }
     closingStep();
+    elevations_.restore(model());
   }
+
+  // A create whose object exists already (made for a dialog before the edit was stored): the
+  // execute puts this very object in, with the new copy's values.
+  void adoptObject(std::unique_ptr<T> object) { detached_ = std::move(object); }
 
   int getIndex() const { return index_; }
   const T* getOldCopy() const { return oldCopy_.get(); }
@@ -128,4 +135,6 @@ class CollectionCmd : public BridgeCmd {
   int index_;
   int placed_ = -1;
   std::string unknownText_;
+  // The columns' elevations before the last execute, for its undo.
+  ColumnElevations elevations_;
 };

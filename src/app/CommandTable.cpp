@@ -168,6 +168,14 @@ std::string menuItemText(std::string_view menuText) {
   return shown;
 }
 
+std::string menuLabelText(std::string_view menuText) {
+  std::string shown;
+  shown.reserve(menuText.size());
+  for (std::size_t i = 0; i < menuText.size(); ++i)
+    if (menuText[i] != '&' || !marksMnemonic(menuText, i)) shown += menuText[i];
+  return shown;
+}
+
 char menuMnemonic(std::string_view menuText) {
   const std::string_view label = menuText.substr(0, menuText.find('\t'));
   for (std::size_t i = 0; i < label.size(); ++i)

@@ -66,6 +66,9 @@ struct CommandEntry {
 
 // The text as a menu item shows it: every literal '&' doubled, the mnemonic markers kept.
 std::string menuItemText(std::string_view menuText);
+// The text as a person reads it in a list: the mnemonic markers gone, every literal '&' kept
+// ("Creep & Shrinkage Load...").
+std::string menuLabelText(std::string_view menuText);
 // The mnemonic of a menu text, lower case, or 0 when it has none; the shortcut after the tab
 // does not count.
 char menuMnemonic(std::string_view menuText);

@@ -20,12 +20,14 @@ Span* ConnectCmd::spanAhead() const {
   return spanAhead_ >= 0 ? input().getSpan(spanAhead_) : nullptr;
 }
 
-void ConnectCmd::closingStep() {
+void ConnectCmd::closingStep(bool undone) {
   getBridgeModel()->updateBentColumns();
+  if (undone) elevations_.restore(*getBridgeModel());
   getBridgeModel()->buildFrames();
 }
 
 void ConnectSpanCmd::execute() {
+  keepElevations();
   Span* span = input().getSpan(objectIndex_);
   Span* back = spanBack();
   Span* ahead = spanAhead();
@@ -63,7 +65,7 @@ void ConnectSpanCmd::undo() {
     atBegin_ = nullptr;
     atEnd_ = nullptr;
   }
-  closingStep();
+  closingStep(true);
 }
 
 Substructure* ConnectSpanCmd::realOrNull(Substructure* sub) const {
@@ -89,6 +91,7 @@ void ConnectSpanCmd::putBack(std::initializer_list<Place> places) {
 }
 
 void ConnectSubstructureCmd::execute() {
+  keepElevations();
   Substructure* sub = substructure();
   Span* back = spanBack();
   Span* ahead = spanAhead();
@@ -132,7 +135,7 @@ void ConnectSubstructureCmd::undo() {
   } else {
     links().connectSubstructure(sub, back, ahead);
   }
-  closingStep();
+  closingStep(true);
 }
 
 Substructure* ConnectBentCmd::substructure() const {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/BridgeCmd.h"
+#include "app/ColumnElevations.h"
 
 class BridgeModelInput;
 class BridgeConnectivity;
@@ -30,14 +31,18 @@ class ConnectCmd : public BridgeCmd {
   BridgeConnectivity& links() const;
   Span* spanBack() const;
   Span* spanAhead() const;
-  // The order changed: the column heights and the frames follow it.
-  void closingStep();
+  // Before an execute changes anything: the columns' elevations as they are.
+  void keepElevations() { elevations_ = ColumnElevations(*getBridgeModel()); }
+  // The order changed: the column heights and the frames follow it; an undo puts back the
+  // elevations the execute found.
+  void closingStep(bool undone = false);
 
   bool attach_;
   int objectIndex_;
   int spanBack_;
   int spanAhead_;
   Substructure* standAlone_ = nullptr;
+  ColumnElevations elevations_;
 };
 
 class ConnectSpanCmd : public ConnectCmd {

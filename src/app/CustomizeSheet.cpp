@@ -36,8 +36,8 @@ class CommandTree : public QTreeWidget {
 
 QString commandName(int id) {
   const CommandEntry* entry = findCommand(id);
-  QString text = entry ? QString::fromUtf8(entry->menuText) : QString::number(id);
-  text.remove('&');
+  // The mnemonic markers go; a literal '&' is part of the name.
+  const QString text = entry ? QString::fromStdString(menuLabelText(entry->menuText)) : QString::number(id);
   return text.section('\t', 0, 0);
 }
 

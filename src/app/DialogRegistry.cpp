@@ -55,6 +55,6 @@ bool DialogRegistry::askSapOptions(SAPinput& options) const {
   return sapOptions && sapOptions(options);
 }
 
-std::unique_ptr<DialogRegistry::ProgressNotice> DialogRegistry::showProgressNotice() const {
-  return progressNotice ? progressNotice() : nullptr;
+std::unique_ptr<DialogRegistry::ProgressNotice> DialogRegistry::showProgressNotice(QWidget* parent) const {
+  return progressNotice ? progressNotice(parent) : nullptr;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+class QWidget;
+
 class BaseShape;
 class Bent;
 class BridgePoint;
@@ -77,7 +79,8 @@ class DialogRegistry {
   std::function<bool(MovingTruckSettings&)> movingTruckSettings;
   std::function<bool(BentProgram, BentExportChoice&)> bentExportChoice;
   std::function<bool(SAPinput&)> sapOptions;
-  std::function<std::unique_ptr<ProgressNotice>()> progressNotice;
+  // The notice stays above the given window (the main window), or stands alone for null.
+  std::function<std::unique_ptr<ProgressNotice>(QWidget* parent)> progressNotice;
 
   void showAbout(const std::vector<std::string>& versionHistory) const;
   bool askModelViewSettings(ModelViewSettings& settings) const;
@@ -85,7 +88,7 @@ class DialogRegistry {
   bool askBentExportChoice(BentProgram program, BentExportChoice& choice) const;
   bool askSapOptions(SAPinput& options) const;
   // Null when nobody supplies a notice.
-  std::unique_ptr<ProgressNotice> showProgressNotice() const;
+  std::unique_ptr<ProgressNotice> showProgressNotice(QWidget* parent = nullptr) const;
 
  private:
   std::map<int, Opener> openers_;

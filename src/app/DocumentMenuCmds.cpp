@@ -179,18 +179,18 @@ void BridgeDoc::OnStiffnessCoefficients() {
   openOnFirst(stiffnessCoefficients);
 }
 
+// The model dialogs' openers offer the default materials a model lacks (a concrete, a prestress
+// material, a steel); they enter the document only with an edit the dialog stores, so a Cancel
+// adds nothing.
 void BridgeDoc::OnSpans() {
-  ensureDefaultMaterial("Concrete");
   editSpan(firstSpanIndex());
 }
 
 void BridgeDoc::OnColumnTypes() {
-  ensureDefaultMaterial("Concrete");
   editColumnType(0);
 }
 
 void BridgeDoc::OnBents() {
-  ensureDefaultMaterial("Concrete");
   editBent(firstBentIndex());
 }
 
@@ -199,20 +199,14 @@ void BridgeDoc::OnSupports() {
 }
 
 void BridgeDoc::OnPrestressCablePaths() {
-  ensureDefaultMaterial("Concrete");
-  ensureDefaultMaterial("Prestress");
   editPrestressCable(0);
 }
 
 void BridgeDoc::OnFlexuralReinforcement() {
-  ensureDefaultMaterial("Concrete");
-  ensureDefaultMaterial("Steel");
   editFlexuralReinforcement(0);
 }
 
 void BridgeDoc::OnShearReinforcement() {
-  ensureDefaultMaterial("Concrete");
-  ensureDefaultMaterial("Steel");
   editShearReinforcement(0);
 }
 

@@ -312,16 +312,14 @@ bool BridgeDoc::importHXW(std::string path) {
   return true;
 }
 
-void BridgeDoc::ensureDefaultMaterial(const std::string& className) {
-  BridgeModel* model = manager_.getBridgeModel();
-  BridgeModelInput* input = model ? model->getModelInput() : nullptr;
-  if (input == nullptr) return;
+std::unique_ptr<BaseMaterial> BridgeDoc::makeDefaultMaterial(const BridgeModelInput& input,
+                                                             const std::string& className, int& index) {
   // The kind comes by its persisted class name (the "ClassName" a document stores for each
   // material), the name the dialogs ask for and the default material is named after.
-  for (int i = 0; i < input->getNumMaterials(); ++i)
-    if (input->getMaterial(i)->getClassName() == className) return;
+  for (int i = 0; i < input.getNumMaterials(); ++i)
+    if (input.getMaterial(i)->getClassName() == className) return nullptr;
   std::unique_ptr<BaseMaterial> material;
-  int index = input->getNumMaterials();
+  index = input.getNumMaterials();
   if (className == "Concrete") {
     material = std::make_unique<ConcreteMaterial>();
     // The new concrete becomes the first material, the one new members take.
@@ -331,9 +329,19 @@ void BridgeDoc::ensureDefaultMaterial(const std::string& className) {
   } else if (className == "Prestress") {
     material = std::make_unique<PrestressMaterial>();
   } else {
-    return;
+    return nullptr;
   }
   material->setName(className + " 1");
+  return material;
+}
+
+void BridgeDoc::ensureDefaultMaterial(const std::string& className) {
+  BridgeModel* model = manager_.getBridgeModel();
+  BridgeModelInput* input = model ? model->getModelInput() : nullptr;
+  if (input == nullptr) return;
+  int index = 0;
+  std::unique_ptr<BaseMaterial> material = makeDefaultMaterial(*input, className, index);
+  if (!material) return;
   executeCommand(std::make_unique<MaterialCmd>(nullptr, std::move(material), index), true, true);
 }
 

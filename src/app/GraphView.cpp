@@ -7,7 +7,9 @@
 
 #include "app/CommandTable.h"
 #include "app/CommandUpdate.h"
+#include "geometry/Rectangle2D.h"
 #include "graphics/DeviceCoordinateSystem.h"
+#include "graphics/GraphicText.h"
 #include "ui/DeviceContext.h"
 
 GraphView::PageLayout GraphView::computePageLayout(int pageWidth, int pageHeight, int dpiX, int dpiY,
@@ -90,9 +92,67 @@ void GraphView::paintPage(QPainter& painter, int pageWidth, int pageHeight, int 
   system.setScale(layout.scale);
   system.setWorldOrigin(Point2D(0.0, 0.0));
   system.setDeviceOrigin(Point2D(layout.originX, layout.originY));
+  const std::vector<std::pair<GraphicText*, std::string>> shortened = fitLegendNames(dc);
   MFCGraphicView::onDraw(dc);
+  for (const auto& [text, whole] : shortened) text->setText(whole);
   system = screen;
   painter.restore();
+}
+
+void GraphView::onDraw(DeviceContext& dc) {
+  const std::vector<std::pair<GraphicText*, std::string>> shortened = fitLegendNames(dc);
+  MFCGraphicView::onDraw(dc);
+  for (const auto& [text, whole] : shortened) text->setText(whole);
+}
+
+std::vector<std::pair<GraphicText*, std::string>> GraphView::fitLegendNames(DeviceContext& dc) {
+  std::vector<std::pair<GraphicText*, std::string>> shortened;
+  MFCScreenDevice& device = getDevice();
+  device.attach(&dc);
+  // The legend is the drawing's right part; its names start inside it and must end before the
+  // drawing's right border, less a little room.
+  const double legendLeft = kDrawingWidth * (100 - GraphDrawing::kLegendPercent) / 100.0;
+  const double border = device.toDevice(Point2D(kDrawingWidth - 2.0, 0.0), true, 0).getX();
+  const auto rightOf = [&device](const GraphicText& text) {
+    const Rectangle2D box = device.getTextBox(text);
+    double right = -1e300;
+    for (unsigned corner = 0; corner < 4; ++corner)
+      right =
+          std::max(right, device.toDevice(box.getVertex(corner), text.isWorld(), text.getAnchor()).getX());
+    return right;
+  };
+  for (GraphicElement* element : getDisplayList()) {
+    auto* text = dynamic_cast<GraphicText*>(element);
+    if (text == nullptr || !text->isWorld() || text->getPosition().getX() <= legendLeft) continue;
+    const std::string whole = text->getText();
+    if (whole.empty() || rightOf(*text) <= border) continue;
+    // The longest start of the name (whole characters) that fits with "..." and the name's own
+    // tail after it: a point's location ("  (13.12)") stays, so that two points of one long-named
+    // member are still told apart; without room for the tail, the start alone.
+    const auto shorten = [&](const std::string& source, const std::string& end) {
+      std::vector<std::size_t> cuts;
+      for (std::size_t at = 1; at < source.size(); ++at)
+        if ((static_cast<unsigned char>(source[at]) & 0xC0) != 0x80) cuts.push_back(at);
+      std::size_t low = 0;
+      std::size_t high = cuts.size();
+      while (low < high) {
+        const std::size_t middle = (low + high + 1) / 2;
+        text->setText(source.substr(0, cuts[middle - 1]) + "..." + end);
+        if (rightOf(*text) <= border)
+          low = middle;
+        else
+          high = middle - 1;
+      }
+      text->setText((low > 0 ? source.substr(0, cuts[low - 1]) : std::string()) + "..." + end);
+      return low > 0;
+    };
+    const std::size_t mark = whole.rfind("  (");
+    const bool tailed = mark != std::string::npos && mark > 0;
+    if (!tailed || !shorten(whole.substr(0, mark), whole.substr(mark))) shorten(whole, std::string());
+    shortened.emplace_back(text, whole);
+  }
+  device.attach(nullptr);
+  return shortened;
 }
 
 int GraphView::printToPdfFile(const std::string& path) {

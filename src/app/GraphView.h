@@ -1,11 +1,14 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/ShellView.h"
 #include "graphs/GraphDrawing.h"
 #include "ui/MFCGraphicView.h"
 
+class GraphicText;
 class QPainter;
 class QPrinter;
 
@@ -68,6 +71,13 @@ class GraphView : public MFCGraphicView, public ShellView {
 
   const GraphDrawing& getGraphDrawing() const { return drawing_; }
   const Margins& getMargins() const { return margins_; }
+
+  // Legend names too long for the legend end in "..." at the drawing's border for one paint;
+  // gives back the names shortened with their whole texts, to be put back after the paint.
+  std::vector<std::pair<GraphicText*, std::string>> fitLegendNames(DeviceContext& dc);
+
+ protected:
+  void onDraw(DeviceContext& dc) override;
 
  private:
   GraphDrawing drawing_;

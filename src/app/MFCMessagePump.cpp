@@ -51,6 +51,9 @@ class MFCMessagePump::InputFilter : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (!isInput(event->type()) || !isBlocked(watched, event->type()))
       return QObject::eventFilter(watched, event);
+    // Only the user's close (the window system's) waits for the run; the program closing a window
+    // of its own, such as the splash at its time, goes ahead.
+    if (event->type() == QEvent::Close && !event->spontaneous()) return QObject::eventFilter(watched, event);
     switch (event->type()) {
       case QEvent::KeyPress:
         if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
@@ -101,6 +104,9 @@ void MFCMessagePump::addMessage(UserMessage message) {
   std::string text;
   for (const std::string& collected : messages_) text += collected + "\r\n";
   text += message.text;
+  // A box during a run (a refusal, a failed design) speaks for where the run stands: the last
+  // step's text (a trial of a design, say) must not stand beside it saying otherwise.
+  if (frame_.progressBar() != nullptr && statusText_ != savedStatus_) setStatusText(savedStatus_);
   showMessage(text);
   messages_.clear();
 }

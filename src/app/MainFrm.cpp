@@ -24,6 +24,7 @@
 #include <QProgressBar>
 #include <QSettings>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabBar>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -1086,6 +1087,10 @@ bool MainFrm::childClosing(ChildFrm& child) {
 
 void MainFrm::childDestroyed(ChildFrm& child) {
   if (childInClose_ == &child) childInClose_ = nullptr;
+  // The windows left of a view number themselves again once this one is out of the list.
+  if (!tearingDown_)
+    QMetaObject::invokeMethod(
+        this, [this] { updateFrameTitles(); }, Qt::QueuedConnection);
 }
 
 // Tabs, full screen -------------------------------------------------------------------------
@@ -1161,9 +1166,27 @@ void MainFrm::arrangeWindows(int commandId) {
   }
   const QRect area = mdi_->viewport()->rect();
   switch (commandId) {
-    case kCascadeId:
-      mdi_->cascadeSubWindows();
+    case kCascadeId: {
+      // Each window one title bar below and right of the one behind it, all of one size that
+      // leaves the others' title bars in view: the area less the steps, but never smaller than
+      // two thirds of it (the area's own cascade sizes windows by their contents, which leaves
+      // the views tiny).
+      const int step = std::max(16, mdi_->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr,
+                                                               open.empty() ? nullptr : open.front()));
+      const int count = static_cast<int>(open.size());
+      const int width = std::max(area.width() * 2 / 3, area.width() - step * (count - 1));
+      const int height = std::max(area.height() * 2 / 3, area.height() - step * (count - 1));
+      // Steps that would push a window out of the area start again at the corner.
+      const int rows =
+          std::max(1, std::min((area.width() - width) / step, (area.height() - height) / step) + 1);
+      // Back to front: the active window comes last, on top.
+      for (int i = 0; i < count; ++i) {
+        const int at = (i % rows) * step;
+        open[static_cast<std::size_t>(i)]->setGeometry(at, at, width, height);
+        open[static_cast<std::size_t>(i)]->raise();
+      }
       break;
+    }
     case kTileId:
     case kTileVerticallyId: {
       // Tile puts the windows one above another, full width; Tile Vertically side by side.
@@ -1192,6 +1215,10 @@ void MainFrm::arrangeWindows(int commandId) {
     }
   }
   if (active) mdi_->setActiveSubWindow(active);
+  // Every view is drawn again at its new size: a view that was a hidden tab until now (the
+  // moving-truck view, say) is otherwise left blank until something else asks it to paint.
+  for (ChildFrm* child : childFrames())
+    if (ShellView* view = child->getView()) view->invalidateView();
 }
 
 // Printing ----------------------------------------------------------------------------------
@@ -1326,10 +1353,11 @@ void MainFrm::refreshRecentActions() {
 }
 
 BridgeDoc* MainFrm::openFromWindow(const std::string& path) {
-  // The save prompt comes first; Cancel keeps the open document and the list as they are.
-  if (!app_.closeActiveDocument()) return nullptr;
-  BridgeDoc* document = app_.OpenDocumentFile(path);
-  if (document == nullptr) {
+  // The file is read before the open document goes; Cancel of the save prompt keeps the open
+  // document and the list as they are, a file that does not read leaves the list.
+  bool refused = false;
+  BridgeDoc* document = app_.OpenDocumentFile(path, &refused);
+  if (document == nullptr && refused) {
     recentFiles_.removeAll(QFileInfo(QString::fromStdString(path)).absoluteFilePath());
     refreshRecentActions();
     saveSettings();

@@ -16,6 +16,9 @@
 #include "app/DialogRegistry.h"
 #include "app/PrintedPage.h"
 #include "core/AppManager.h"
+#include "geometry/Rectangle2D.h"
+#include "graphics/GraphicGroup.h"
+#include "graphics/GraphicText.h"
 #include "graphs/CoordinateDrawing.h"
 #include "graphs/ModelDrawing.h"
 
@@ -232,9 +235,63 @@ QPushButton* ModelView::getButton(int id) const {
   return index >= 0 && index < kButtonCount ? buttons_[index] : nullptr;
 }
 
+namespace model_view {
+
+void collectTexts(GraphicElement* element, std::vector<GraphicText*>& texts) {
+  if (auto* text = dynamic_cast<GraphicText*>(element)) {
+    texts.push_back(text);
+    return;
+  }
+  if (auto* group = dynamic_cast<GraphicGroup*>(element))
+    for (const auto& child : group->getChildren()) collectTexts(child.get(), texts);
+}
+
+}  // namespace model_view
+
+std::vector<std::pair<GraphicText*, char>> ModelView::thinLabels(DeviceContext& dc) {
+  // A long bridge seen whole puts its member labels on top of one another: a label that would
+  // print over one drawn before it (in drawing order, so the first span's first) is left out of
+  // this paint; zooming in gives the labels room and brings them back.
+  std::vector<GraphicText*> texts;
+  for (GraphicElement* element : getDisplayList()) model_view::collectTexts(element, texts);
+  std::vector<std::pair<GraphicText*, char>> hidden;
+  drawnLabels_.clear();
+  MFCScreenDevice& device = getDevice();
+  device.attach(&dc);
+  for (GraphicText* text : texts) {
+    // The member labels are drawn in the model's own coordinates; the compass's letters are not.
+    if (!text->isWorld() || text->getDisplayMode() == 1 || text->getText().empty()) continue;
+    const Rectangle2D box = device.getTextBox(*text);
+    std::array<double, 4> r{1e300, 1e300, -1e300, -1e300};
+    for (unsigned corner = 0; corner < 4; ++corner) {
+      const Point2D at = device.toDevice(box.getVertex(corner), text->isWorld(), text->getAnchor());
+      r[0] = std::min(r[0], at.getX());
+      r[1] = std::min(r[1], at.getY());
+      r[2] = std::max(r[2], at.getX());
+      r[3] = std::max(r[3], at.getY());
+    }
+    const bool over =
+        std::any_of(drawnLabels_.begin(), drawnLabels_.end(), [&r](const std::array<double, 4>& d) {
+          return r[0] < d[2] && d[0] < r[2] && r[1] < d[3] && d[1] < r[3];
+        });
+    // A label the user picked stays, whatever it covers.
+    if (over && !text->isSelected() && !text->isHighlighted()) {
+      hidden.emplace_back(text, text->getDisplayMode());
+      text->setDisplayMode(1);
+    } else {
+      drawnLabels_.push_back(r);
+    }
+  }
+  device.attach(nullptr);
+  thinnedLabels_ = static_cast<int>(hidden.size());
+  return hidden;
+}
+
 void ModelView::onDraw(DeviceContext& dc) {
   placeButtons();
+  const std::vector<std::pair<GraphicText*, char>> hidden = thinLabels(dc);
   MFCGraphicView::onDraw(dc);
+  for (const auto& [text, mode] : hidden) text->setDisplayMode(mode);
 }
 
 void ModelView::OnHorizontalAngleDown() {

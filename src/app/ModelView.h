@@ -3,6 +3,8 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "app/ShellView.h"
 #include "graphics/ModelBaseDrawing.h"
@@ -11,6 +13,7 @@
 
 class QPainter;
 class QPrinter;
+class GraphicText;
 class QPushButton;
 class QRect;
 
@@ -83,6 +86,10 @@ class ModelView : public MFCGraphicView, public ShellView, private ModelViewActi
   ModelBaseDrawing& getAxesDrawing() { return *axesDrawing_; }
   // How often the document's changes (or a refresh) reached the view.
   int getUpdateCount() const { return updateCount_; }
+  // The last paint's labels: the boxes (device pixels) of those drawn, and how many were left
+  // out because they would have printed over one drawn before them.
+  const std::vector<std::array<double, 4>>& getDrawnLabelBoxes() const { return drawnLabels_; }
+  int getThinnedLabelCount() const { return thinnedLabels_; }
 
  protected:
   void onDraw(DeviceContext& dc) override;
@@ -99,6 +106,12 @@ class ModelView : public MFCGraphicView, public ShellView, private ModelViewActi
   void readSwitches(std::map<int, bool>& switches, std::map<int, bool>& feSwitches) const;
   void applySwitches(const std::map<int, bool>& switches, const std::map<int, bool>& feSwitches);
 
+  // Hides, for one paint, every label that would print over one kept before it; gives back the
+  // labels hidden and their display modes, to be put back after the paint.
+  std::vector<std::pair<GraphicText*, char>> thinLabels(DeviceContext& dc);
+
+  std::vector<std::array<double, 4>> drawnLabels_;
+  int thinnedLabels_ = 0;
   std::unique_ptr<ModelBaseDrawing> modelDrawing_;
   std::unique_ptr<ModelBaseDrawing> axesDrawing_;
   double angleStep_ = kStartAngleStep;

@@ -531,7 +531,14 @@ void MovingTruckView::drawPlots(DeviceContext& dc) {
 void MovingTruckView::drawValuesBox(DeviceContext& dc) {
   boxLines_.clear();
   boxLines_.push_back({"Response " + responseUnit_, ""});
-  auto value = [](double v) { return formatReal(v, 3); };
+  // A value that rounds to zero reads 0.000, whatever its sign.
+  auto value = [](double v) {
+    std::string text = formatReal(v, 3);
+    if (const auto sign = text.find('-');
+        sign != std::string::npos && text.find_first_not_of(" -0.") == std::string::npos)
+      text[sign] = ' ';
+    return text;
+  };
   const double lf = lengthFactor_;
   if (signFilter_ == 'A' || signFilter_ == '+') {
     boxLines_.push_back({"Max:", value(responseMax_)});

@@ -7,13 +7,24 @@
 #include "app/DialogRegistry.h"
 #include "app/ShellServices.h"
 #include "core/AppManager.h"
+#include "core/MessagePump.h"
+#include "core/PersistenceException.h"
 #include "core/ProgramVersion.h"
+#include "root/DocumentFile.h"
+#include "root/ErrorMessage.h"
 #include "ui/FileDialogService.h"
+#include "units/UnitsCfg.h"
 
 namespace {
 
 constexpr const char* kVersionHistoryName = "VersionHistoryOrvale.txt";
 constexpr const char* kDocumentFilter = "Orvale Files (*.orv)|*.orv|All Files (*.*)|*.*||";
+
+// Takes the messages of a trial reading and shows none.
+class QuietPump : public MessagePump {
+ public:
+  void addMessage(UserMessage) override {}
+};
 
 }  // namespace
 
@@ -61,11 +72,54 @@ bool OrvaleApp::OnFileNew() {
   return true;
 }
 
-BridgeDoc* OrvaleApp::OpenDocumentFile(const std::string& path) {
-  if (path.empty() || !manager_ || !closeActiveDocument()) return nullptr;
+bool OrvaleApp::readsAsDocument(const std::string& path) {
+  // The file is read into a manager of its own, so a refusal leaves the open document untouched.
+  // A new manager takes the document's context and the converter's units: both go back after.
+  // On every way out, an unexpected exception included.
+  struct GiveBack {
+    AppManager& manager;
+    UnitsCfg* units;
+    bool current;
+    ~GiveBack() {
+      if (current) manager.context().makeCurrent();
+      setUserUnitsCfg(units);
+    }
+  };
+  std::string failure;
+  {
+    const GiveBack giveBack{*manager_, getUserUnitsCfg(), manager_->context().isCurrent()};
+    WaitCursorScope wait;
+    // What the reading says on the way (a repaired vehicle, say) is said when the file is read
+    // for real; the trial keeps quiet.
+    QuietPump quiet;
+    AppManager trial(&manager_->getParts());
+    trial.context().set<MessagePump>(&quiet);
+    try {
+      loadDocument(trial, path);
+    } catch (const PersistenceException&) {
+      failure = userMessageOf();
+    }
+  }
+  if (failure.empty()) return true;
+  showMessage(failure + "\r\n\r\nThe document " + path + " could not be opened.");
+  return false;
+}
+
+BridgeDoc* OrvaleApp::OpenDocumentFile(const std::string& path, bool* refused) {
+  if (refused) *refused = false;
+  if (path.empty() || !manager_) return nullptr;
+  if (!readsAsDocument(path)) {
+    if (refused) *refused = true;
+    return nullptr;
+  }
+  if (!closeActiveDocument()) return nullptr;
   auto document = std::make_unique<BridgeDoc>(*this, *manager_);
-  // A document that did not open goes at once, and with it whatever it read.
-  if (!document->OnOpenDocument(path)) return nullptr;
+  // A document that did not open goes at once, and with it whatever it read: the file changed
+  // since it was read above.
+  if (!document->OnOpenDocument(path)) {
+    if (refused) *refused = true;
+    return nullptr;
+  }
   document->SetPathName(path);
   document_ = std::move(document);
   if (windows_) windows_->documentOpened(*document_);

@@ -57,9 +57,11 @@ class OrvaleApp {
   bool closeActiveDocument();
   // Closes the open document (asking first) and opens a new one; true when a new one is open.
   bool OnFileNew();
-  // Closes the open document (asking first) and opens the file; the document, or null. An empty
-  // path (a cancelled dialog) does nothing.
-  BridgeDoc* OpenDocumentFile(const std::string& path);
+  // Reads the file first; only a file that reads as a document closes the open document (asking
+  // first) and opens in its place. The document, or null: then `refused` (when given) tells a
+  // file that did not read, whose message has been shown, from the user's Cancel of the prompt.
+  // The open document stays as it was either way. An empty path (a cancelled dialog) does nothing.
+  BridgeDoc* OpenDocumentFile(const std::string& path, bool* refused = nullptr);
   // Asks for a document file and opens it.
   void OnFileOpen();
   // The about box with the version history beside the program.
@@ -84,6 +86,9 @@ class OrvaleApp {
   static std::vector<std::string> readVersionHistory(const std::string& path);
 
  private:
+  // Whether the file reads as a document; a file that does not has its message shown.
+  bool readsAsDocument(const std::string& path);
+
   UnitsCfg siUnits_{0};
   UnitsCfg usUnits_{1};
   std::string programPath_;

@@ -20,7 +20,7 @@ void WindowServices::showInformation(const std::string& caption, const std::stri
 
 void WindowServices::showProgressNotice(bool shown) {
   if (shown && !notice_)
-    notice_ = dialogRegistry().showProgressNotice();
+    notice_ = dialogRegistry().showProgressNotice(mainWindow_);
   else if (!shown)
     notice_.reset();
 }

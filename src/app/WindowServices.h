@@ -15,7 +15,9 @@ class QWidget;
 class WindowServices : public ShellServices {
  public:
   explicit WindowServices(QWidget* mainWindow = nullptr)
-      : messageBox_(WindowMessageBox::Icons::application, mainWindow), fileDialog_(mainWindow) {}
+      : mainWindow_(mainWindow),
+        messageBox_(WindowMessageBox::Icons::application, mainWindow),
+        fileDialog_(mainWindow) {}
   ~WindowServices() override;
 
   MessageBoxService& messageBox() override { return messageBox_; }
@@ -27,6 +29,7 @@ class WindowServices : public ShellServices {
   void restoreWaitCursor() override;
 
  private:
+  QWidget* mainWindow_;
   WindowMessageBox messageBox_;
   WindowFileDialog fileDialog_;
   std::unique_ptr<DialogRegistry::ProgressNotice> notice_;

@@ -2,7 +2,9 @@
 
 #include "app/BridgeCmd.h"
 #include "app/BridgeDoc.h"
+#include "app/ProvisionalMaterials.h"
 
 void DocumentCommandSink::executeCommand(std::unique_ptr<BridgeCmd> command, bool isLast, bool record) {
+  if (provisional_ != nullptr && record && command) provisional_->enter();
   document_.executeCommand(std::move(command), isLast, record);
 }

@@ -36,6 +36,13 @@ bool DlgGraphDetails::OnInitDialog() {
   const bool filled = editor_.fillTree(tree().rules());
   tree().rebuild();
   tree().setEnabled(filled);
+  // Whole rows only, as the lists of the sheet beside it: the tree's height comes down to the
+  // last row that fits.
+  CheckTreeCtrl& list = tree();
+  const int row = list.topLevelItemCount() > 0 ? list.sizeHintForRow(0) : 0;
+  const int frame = 2 * list.frameWidth();
+  if (row > 0 && list.height() - frame >= row)
+    list.resize(list.width(), (list.height() - frame) / row * row + frame);
   return true;
 }
 

@@ -19,7 +19,7 @@ DialogTemplate DlgLoadAddedDL::dialogTemplate() {
   dialog.width = 447;
   dialog.height = 269;
   dialog.controls = {
-      controlAt(kActiveId, ControlKind::checkBox, "The Additional Dead Load  load case is active", 7, 7, 240,
+      controlAt(kActiveId, ControlKind::checkBox, "The Additional Dead Load load case is active", 7, 7, 240,
                 10),
       controlAt(kNoteId, ControlKind::staticText,
                 "Note:  Additional Dead Loads are factored by the DW load factor", 7, 19, 300, 8),

@@ -327,7 +327,7 @@ DialogTemplate DlgLoadDead::dialogTemplate() {
   dialog.width = 447;
   dialog.height = 222;
   dialog.controls = {
-      controlAt(kActiveId, ControlKind::checkBox, "The Dead Load  load case is active", 7, 7, 240, 10),
+      controlAt(kActiveId, ControlKind::checkBox, "The Dead Load load case is active", 7, 7, 240, 10),
       controlAt(kNoteId, ControlKind::staticText, "Note:  Dead Loads are factored by the DC load factor", 7,
                 19, 300, 8),
       controlAt(kSelfWeightId, ControlKind::checkBox, "Include the self weight of bridge members", 7, 31, 240,

@@ -21,7 +21,7 @@ DialogTemplate DlgLoadTemperature::dialogTemplate() {
   dialog.height = 100;
   dialog.controls = {
       controlAt(kActiveId, ControlKind::checkBox, "Temperature Load", 10, 8, 120, 10),
-      controlAt(-1, ControlKind::staticText, "HighTemperature", 20, 28, 90, 8),
+      controlAt(-1, ControlKind::staticText, "High Temperature", 20, 28, 90, 8),
       controlAt(kHighId, ControlKind::edit, "", 110, 26, 60, 12),
       controlAt(-1, ControlKind::staticText, "Median Temperature", 20, 44, 90, 8),
       controlAt(kMedianId, ControlKind::edit, "", 110, 42, 60, 12),

@@ -92,7 +92,7 @@ DialogTemplate DlgLoadTruck::dialogTemplate() {
       controlAt(IDC_DELETE, ControlKind::pushButton, "Delete", 88, 138, 32, 14),
       controlAt(-1, ControlKind::staticText, "Truck Name", 135, 9, 55, 8),
       controlAt(IDC_NAME, ControlKind::edit, "", 192, 7, 131, 12),
-      controlAt(-1, ControlKind::staticText, "Number of  Axles", 135, 25, 55, 8),
+      controlAt(-1, ControlKind::staticText, "Number of Axles", 135, 25, 55, 8),
       controlAt(IDC_AXLE_COUNT, ControlKind::edit, "", 192, 23, 40, 12),
       controlAt(IDC_SPIN, ControlKind::spinButton, "", 232, 23, 10, 12),
       controlAt(-1, ControlKind::staticText, "Axle Weight", 135, 41, 55, 8),

@@ -26,6 +26,7 @@ DialogTemplate DlgLongRun::dialogTemplate() {
 bool DlgLongRun::Create() {
   if (!OnInitDialog()) return false;
   show();
+  raise();
   return true;
 }
 
@@ -38,7 +39,10 @@ bool DlgLongRun::OnInitDialog() {
     timer_->start();
     timerId_ = kTimerId;
   }
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
+  // Over the middle of the window it belongs to, else of the screen.
+  if (const QWidget* owner = parentWidget(); owner != nullptr && owner->isVisible())
+    move(owner->mapToGlobal(owner->rect().center()) - QPoint(width() / 2, height() / 2));
+  else if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
   return true;
 }

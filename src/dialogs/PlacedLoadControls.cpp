@@ -79,7 +79,7 @@ void showLoadsInformation(Dialog& dialog) {
 }
 
 bool mayCancel(bool modified) {
-  return !modified || dialogMessageBox().showMessage("Cancel:  Exit this window and loose your changes?",
+  return !modified || dialogMessageBox().showMessage("Cancel:  Exit this window and lose your changes?",
                                                      MessageBoxService::Buttons::yesNoCancel) ==
                           MessageBoxService::answerYes;
 }

@@ -5,6 +5,7 @@
 #include "app/BridgeDoc.h"
 #include "app/DialogRegistry.h"
 #include "app/OrvaleApp.h"
+#include "app/ProvisionalMaterials.h"
 #include "core/AppManager.h"
 #include "core/DocumentContext.h"
 #include "dialogs/CommandSink.h"
@@ -50,9 +51,11 @@
 namespace {
 
 // The modeless notice of a long run, from the moment it is shown until its owner lets it go.
+// Owned by the main window, it stays above it (a stacking window manager would otherwise put it
+// below the window the user is looking at) and is centred on it.
 class LongRunNotice : public DialogRegistry::ProgressNotice {
  public:
-  LongRunNotice() {
+  explicit LongRunNotice(QWidget* parent) : notice_(parent) {
     notice_.setMode("modeless");
     notice_.setTimerInterval(0);
     notice_.Create();
@@ -143,38 +146,40 @@ void registerDialogs(DialogRegistry& registry, OrvaleApp& app) {
   });
   // Prestress cables: the dialog opens on the cable given first. Unless the second number is 0
   // (a model view's Properties on a cable, whose materials exist), a concrete and a prestress
-  // material are made first, so that a new cable has its materials.
+  // material the model lacks are offered, so that a new cable has its materials; they enter the
+  // document only with the first edit the dialog stores.
   registry.registerCommand(DlgPrestressCable::kCommandId, [&app](int first, int second) {
     BridgeDoc* document = app.getActiveDocument();
     BridgeModel* model = documentContext().bridgeModel();
     if (document == nullptr || model == nullptr) return DialogRegistry::kCancel;
     const bool fromMenu = second < 0;
-    if (fromMenu) {
-      document->ensureDefaultMaterial("Concrete");
-      document->ensureDefaultMaterial("Prestress");
-    }
-    DocumentCommandSink sink(*document);
+    ProvisionalMaterials defaults(
+        *document, fromMenu ? std::vector<std::string>{"Concrete", "Prestress"} : std::vector<std::string>{});
+    DocumentCommandSink sink(*document, &defaults);
     DlgPrestressCable dialog(*model, sink);
     dialog.setCurrentCable(first);
     return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;
   });
-  // Bents: the opener's numbers are the bent's index and the column's place in it (-1 none).
+  // Bents: the opener's numbers are the bent's index and the column's place in it (-1 none). A
+  // concrete the model lacks is offered as for the reinforcement.
   registry.registerCommand(DlgBent::kCommandId, [&app](int first, int second) {
     BridgeDoc* document = app.getActiveDocument();
     if (document == nullptr) return DialogRegistry::kCancel;
-    DocumentCommandSink sink(*document);
+    ProvisionalMaterials defaults(*document, {"Concrete"});
+    DocumentCommandSink sink(*document, &defaults);
     DlgBent dialog(document->getAppManager(), sink);
     dialog.setInitialSelection(first, second);
     return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;
   });
   registry.registerCommand(DlgAlignmentHorz::kCommandId, commandOpener<DlgAlignmentHorz>(app));
   registry.registerCommand(DlgAlignmentVert::kCommandId, commandOpener<DlgAlignmentVert>(app));
-  // Column types: a concrete is made first (as an undoable step) so that a new type has a material.
+  // Column types: a concrete the model lacks is offered, so that a new type has a material; it
+  // enters the document (an undoable step) only with the first edit the dialog stores.
   registry.registerCommand(DlgColumnType::kCommandId, [&app](int, int) {
     BridgeDoc* document = app.getActiveDocument();
     if (document == nullptr) return DialogRegistry::kCancel;
-    document->ensureDefaultMaterial("Concrete");
-    DocumentCommandSink sink(*document);
+    ProvisionalMaterials defaults(*document, {"Concrete"});
+    DocumentCommandSink sink(*document, &defaults);
     DlgColumnType dialog(document->getAppManager(), sink);
     dialog.setCurrentColumnType(0);
     return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;
@@ -201,10 +206,12 @@ void registerDialogs(DialogRegistry& registry, OrvaleApp& app) {
   registerShapeEditors(shapeEditors());
   registerMaterialEditors(materialEditors());
   // Spans: the queued commands go to the open document; the first index is the span shown first.
+  // A concrete the model lacks is offered as for the reinforcement.
   registry.registerCommand(DlgSpan::kCommandId, [&app](int first, int) {
     BridgeDoc* document = app.getActiveDocument();
     if (document == nullptr) return DialogRegistry::kCancel;
-    DocumentCommandSink sink(*document);
+    ProvisionalMaterials defaults(*document, {"Concrete"});
+    DocumentCommandSink sink(*document, &defaults);
     DlgSpan dialog(document->getAppManager(), sink);
     dialog.setInitialSpan(first);
     return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;
@@ -219,7 +226,7 @@ void registerDialogs(DialogRegistry& registry, OrvaleApp& app) {
     dialog.setSelectedLoadSet(0);
     return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;
   });
-  registry.progressNotice = [] { return std::make_unique<LongRunNotice>(); };
+  registry.progressNotice = [](QWidget* parent) { return std::make_unique<LongRunNotice>(parent); };
   registry.about = [](const std::vector<std::string>& versionHistory) {
     DlgAbout about;
     about.setVersionHistory(versionHistory);

@@ -3,21 +3,22 @@
 #include "app/BridgeDoc.h"
 #include "app/DialogRegistry.h"
 #include "app/OrvaleApp.h"
+#include "app/ProvisionalMaterials.h"
 #include "dialogs/CommandSink.h"
 #include "dialogs/DlgReinfRow.h"
 #include "dialogs/DlgReinfStirrup.h"
 
 namespace {
 
-// A concrete and a steel are made first (each an undoable step), so a new group has its steel.
+// A concrete and a steel the model lacks are offered, so a new group has its steel; they enter the
+// document (each an undoable step) only with the first edit the dialog stores.
 template <class Dlg>
 DialogRegistry::Opener reinforcementOpener(OrvaleApp& app) {
   return [&app](int first, int) {
     BridgeDoc* document = app.getActiveDocument();
     if (document == nullptr) return DialogRegistry::kCancel;
-    document->ensureDefaultMaterial("Concrete");
-    document->ensureDefaultMaterial("Steel");
-    DocumentCommandSink sink(*document);
+    ProvisionalMaterials defaults(*document, {"Concrete", "Steel"});
+    DocumentCommandSink sink(*document, &defaults);
     Dlg dialog(document->getAppManager(), sink);
     dialog.setCurrentGroup(first);
     return dialog.DoModal() == IDOK ? DialogRegistry::kOk : DialogRegistry::kCancel;

@@ -31,6 +31,8 @@ class GraphicText : public GraphicElement {
   void render(const GraphicStyle& style) const override;
 
   const std::string& getText() const { return text_; }
+  // A view may shorten a text for one paint (a name too long for its box) and put it back.
+  void setText(const std::string& text) { text_ = text; }
   const Point2D& getPosition() const { return position_; }
   Point2D getReferencePoint() const { return position_ + offset_; }
   const Point2D& getOffset() const { return offset_; }

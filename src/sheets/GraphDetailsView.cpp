@@ -70,5 +70,19 @@ void GraphDetailsView::show(GraphAttributePage& page) {
   }
   window_->createEmbedded(dialog_, placeholderId_);
   window_->show();
-  for (int id : page.checkListIds()) mirrorChecks(id);
+  for (int id : page.checkListIds()) {
+    mirrorChecks(id);
+    if (auto* list = dynamic_cast<CheckListBox*>(view->GetDlgItem(id))) showWholeRows(*list);
+  }
+}
+
+void GraphDetailsView::showWholeRows(QListWidget& list) {
+  // A list shows whole rows only, as a list box does by default: its height comes down to the
+  // last row that fits, so no row is cut through the middle.
+  const int row = list.count() > 0 ? list.sizeHintForRow(0) : list.fontMetrics().height();
+  if (row <= 0) return;
+  const int frame = 2 * list.frameWidth();
+  const int rows = (list.height() - frame) / row;
+  if (rows <= 0) return;
+  list.resize(list.width(), rows * row + frame);
 }

@@ -5,6 +5,7 @@
 #include "ui/PageView.h"
 
 class Dialog;
+class QListWidget;
 class GraphAttributePage;
 class DlsGraphDetails;
 
@@ -27,6 +28,7 @@ class GraphDetailsView {
   void show(GraphAttributePage& page);
   // The page's window before the sheet's; the dialog may have taken both with it already.
   void dropWindow();
+  static void showWholeRows(QListWidget& list);
 
   DlsGraphDetails& sheet_;
   Dialog& dialog_;

@@ -1,5 +1,6 @@
 #include "ui/PropertySheet.h"
 
+#include <QKeyEvent>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -13,6 +14,25 @@ PropertyPage::PropertyPage(DialogTemplate dialogTemplate)
 
 PropertyPage::~PropertyPage() {
   if (sheet_ != nullptr) sheet_->forgetPage(*this);
+}
+
+void PropertyPage::keyPressEvent(QKeyEvent* event) {
+  const bool plain = event->modifiers() == Qt::NoModifier ||
+                     (event->modifiers() == Qt::KeypadModifier && event->key() == Qt::Key_Enter);
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Escape:
+      if (plain) {
+        // Passed on up: the sheet's owner is a dialog, which takes them as OK and Cancel.
+        event->ignore();
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  Dialog::keyPressEvent(event);
 }
 
 bool PropertyPage::OnSetActive() {

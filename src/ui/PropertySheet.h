@@ -7,6 +7,7 @@
 #include "ui/Dialog.h"
 
 class PropertySheet;
+class QKeyEvent;
 class QTabWidget;
 
 // A page of a property sheet: a dialog template shown as a tab. Its window and controls are made on
@@ -23,6 +24,11 @@ class PropertyPage : public Dialog {
 
   bool isCreated() const { return created_; }
   std::string tabText() const { return templateCaption_; }
+
+ protected:
+  // Return, Enter and Esc belong to the dialog holding the sheet (its OK and Cancel): a page
+  // handling them as a dialog of its own would close (blank) itself instead.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   friend class PropertySheet;

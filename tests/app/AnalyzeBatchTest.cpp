@@ -90,6 +90,31 @@ TEST_F(AnalyzeTest, ASavedDocumentWithoutEditsRunsAtOnceAndShowsTheReport) {
   EXPECT_EQ(frame->messagePane()->text(), "Ready");
 }
 
+// The report names the file the analysis read; the document keeps its own name, and Save As
+// after F5 writes the name it was read with, not a path of this machine.
+TEST_F(AnalyzeTest, TheAnalysisLeavesTheStoredBridgeNameAsItWas) {
+  openExample();
+  ASSERT_TRUE(frame->OnCommand(command_ids::analyze));
+  ASSERT_EQ(analysis.runs, 1);
+  EXPECT_EQ(manager().getName(), exampleDocument());
+  EXPECT_FALSE(doc()->IsModified());
+  test_support::TempFile copy("named.orv");
+  services.fileChoices.push_back({copy.path()});
+  ASSERT_TRUE(frame->OnCommand(57604));
+  const std::string saved = test_support::readText(copy.path());
+  EXPECT_NE(saved.find("<Name Type='S'> \"Example bridge\" </Name>"), std::string::npos);
+  EXPECT_EQ(saved.find(exampleDocument()), std::string::npos);
+  // The report of the run still names the file.
+  EXPECT_EQ(manager().getName(), exampleDocument());
+  // A new document has no name of its own.
+  ASSERT_TRUE(app->OnFileNew());
+  test_support::TempFile fresh("fresh.orv");
+  ASSERT_TRUE(doc()->persistDocument(fresh.path(), false));
+  const std::string empty = test_support::readText(fresh.path());
+  EXPECT_EQ(empty.find("Example bridge"), std::string::npos);
+  EXPECT_EQ(empty.find(exampleDocument()), std::string::npos);
+}
+
 TEST_F(AnalyzeTest, AnUnsavedNewDocumentWithoutEditsRunsAtOnce) {
   openExample();
   doc()->SetPathName("");

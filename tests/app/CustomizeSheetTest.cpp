@@ -95,6 +95,10 @@ TEST_F(CustomizeTest, PagesGroupsAndToolbarList) {
     unitIds.push_back(units->child(i)->data(0, Qt::UserRole).toInt());
   EXPECT_EQ(unitIds, (std::vector<int>{32791, 32792, 32793, 32794, 32795, 32796, 32797, 32798, 32799}));
   EXPECT_NE(findCommandItem(tree, "Menu Commands", command_ids::fileImportHXW), nullptr);
+  // Names read as the menus show them: the mnemonic markers gone, a literal "&" kept.
+  const QTreeWidgetItem* creep = findCommandItem(tree, "Menu Commands", 32997);
+  ASSERT_NE(creep, nullptr);
+  EXPECT_EQ(creep->text(0), "Creep & Shrinkage Load...");
 
   // Load and Window start hidden; the list shows all eight and brings them back.
   QListWidget& list = *sheet.toolbarList();

@@ -45,16 +45,25 @@ TEST_F(DocumentLifeTest, AnOpenedDocumentIsCleanWithAnEmptyHistory) {
   EXPECT_EQ(opened->GetTitle(), std::filesystem::path(first.path()).filename().string());
 }
 
-TEST_F(DocumentLifeTest, AMalformedDocumentIsReportedAtCheckPointOneAndLeavesNoDocumentOrModel) {
+// The file is read before the open document goes: a file that does not read leaves the open
+// document and its model as they were.
+TEST_F(DocumentLifeTest, AMalformedDocumentIsReportedAtCheckPointOneAndLeavesTheOpenDocument) {
   const std::string damaged = std::string(ORVALE_TEST_DATA_DIR) + "/truncated-document.orv";
-  EXPECT_EQ(app->OpenDocumentFile(damaged), nullptr);
+  BridgeDoc* open = app->getActiveDocument();
+  BridgeModel* model = manager().getBridgeModel();
+  LoadManager* loads = manager().getLoadManager();
+  bool refused = false;
+  EXPECT_EQ(app->OpenDocumentFile(damaged, &refused), nullptr);
+  EXPECT_TRUE(refused);
   EXPECT_THAT(services.messages,
               ::testing::ElementsAre("Persistence Error: XMLParser error, unclosed token (line 3)"
                                      "\r\n(check point 1)\r\n\r\nThe document " +
                                      damaged + " could not be opened."));
-  EXPECT_EQ(app->getActiveDocument(), nullptr);
-  EXPECT_EQ(manager().getBridgeModel(), nullptr);
-  EXPECT_EQ(manager().getLoadManager(), nullptr);
+  EXPECT_EQ(app->getActiveDocument(), open);
+  EXPECT_EQ(manager().getBridgeModel(), model);
+  EXPECT_EQ(manager().getLoadManager(), loads);
+  EXPECT_EQ(documentContext().document(), &manager());
+  EXPECT_EQ(getUserUnitsCfg(), manager().getUnitsCfg());
   // The application goes on: a new document starts as ever.
   EXPECT_TRUE(app->OnFileNew());
   EXPECT_NE(manager().getBridgeModel(), nullptr);
@@ -62,14 +71,16 @@ TEST_F(DocumentLifeTest, AMalformedDocumentIsReportedAtCheckPointOneAndLeavesNoD
 
 TEST_F(DocumentLifeTest, ADocumentTheAfterLoadRepairRefusesIsReportedAtCheckPointSix) {
   saveAs(first.path());
+  BridgeDoc* open = app->getActiveDocument();
+  BridgeModel* model = manager().getBridgeModel();
   parts.refuseAfterLoad = true;
   EXPECT_EQ(app->OpenDocumentFile(first.path()), nullptr);
   EXPECT_THAT(services.messages,
               ::testing::ElementsAre("Persistence Error: the loads of this document cannot be upgraded\r\n"
                                      "(check point 6)\r\n\r\nThe document " +
                                      first.path() + " could not be opened."));
-  EXPECT_EQ(app->getActiveDocument(), nullptr);
-  EXPECT_EQ(manager().getBridgeModel(), nullptr);
+  EXPECT_EQ(app->getActiveDocument(), open);
+  EXPECT_EQ(manager().getBridgeModel(), model);
 }
 
 // The running user may write anywhere, so the save is blocked by a folder where the new document

@@ -14,7 +14,6 @@
 #include "model/BridgeConnectivity.h"
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
-#include "sections/SteelMaterial.h"
 #include "ui/BaseDlp.h"
 
 // The document menu's model and load dialogs, the double click on a drawn object and its context
@@ -216,42 +215,18 @@ TEST_F(DocumentMenuTest, OnlyGeneratedSupportsOpenTheSupportsDialogOnNone) {
   EXPECT_EQ(run(supports).first, -1);
 }
 
-TEST_F(DocumentMenuTest, TheModelDialogsMakeTheirDefaultMaterialsFirstAsOneUndoableStepEach) {
-  struct Case {
-    int command;
-    std::vector<std::string> materials;
-  } cases[] = {
-      {spans, {"Concrete 1"}},
-      {bents, {"Concrete 1"}},
-      {columnTypes, {"Concrete 1"}},
-      {prestressCables, {"Concrete 1", "Prestress 1"}},
-      {flexuralReinforcement, {"Concrete 1", "Steel 1"}},
-      {shearReinforcement, {"Concrete 1", "Steel 1"}},
-      {supports, {}},
-      {materials, {}},
-  };
+// The model dialogs' openers offer the default materials a model lacks, and those enter the
+// document only with a stored edit (tested with the real dialogs): the menu commands themselves
+// add nothing before the dialog opens.
+TEST_F(DocumentMenuTest, TheModelDialogCommandsAddNoMaterialBeforeTheirDialogs) {
   newDocument();
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.command);
-    ASSERT_EQ(input().getNumMaterials(), 0);
-    EXPECT_EQ(run(c.command).materials, c.materials);
-    // One undo for each material made; the document is as before.
-    for (std::size_t i = 0; i < c.materials.size(); ++i) frame->OnCommand(kUndo);
+  for (const int command : {spans, bents, columnTypes, prestressCables, flexuralReinforcement,
+                            shearReinforcement, supports, materials}) {
+    SCOPED_TRACE(command);
+    EXPECT_TRUE(run(command).materials.empty());
     EXPECT_EQ(input().getNumMaterials(), 0);
+    EXPECT_FALSE(doc()->IsModified());
   }
-}
-
-TEST_F(DocumentMenuTest, AMissingConcreteGoesFirstAheadOfTheSteelThereIs) {
-  newDocument();
-  auto steel = std::make_unique<SteelMaterial>();
-  steel->setName("Grade 60");
-  input().insertMaterial(std::move(steel), -1);
-
-  EXPECT_EQ(run(spans).materials, (std::vector<std::string>{"Concrete 1", "Grade 60"}));
-  EXPECT_EQ(run(flexuralReinforcement).materials, (std::vector<std::string>{"Concrete 1", "Grade 60"}));
-  frame->OnCommand(kUndo);
-  ASSERT_EQ(input().getNumMaterials(), 1);
-  EXPECT_EQ(input().getMaterial(0)->getName(), "Grade 60");
 }
 
 TEST_F(DocumentMenuTest, CommandsAreOnOnlyWhenTheirDialogIsThere) {

@@ -10,6 +10,15 @@
 #include "WindowFixture.h"
 #include "app/CommandTable.h"
 #include "app/GraphView.h"
+#include "geometry/Rectangle2D.h"
+#include "graphics/GraphicText.h"
+#include "graphs/GraphManager.h"
+#include "model/BridgeModel.h"
+#include "model/BridgeModelInput.h"
+#include "model/Span.h"
+#include "report/ResultInfo.h"
+#include "ui/DeviceContext.h"
+#include "ui/MFCScreenDevice.h"
 
 // The graph view: on screen once the analysis has started, and on paper at the largest size
 // that keeps its proportions inside the margins.
@@ -103,6 +112,92 @@ TEST_F(GraphViewTest, OpensOnceTheAnalysisHasStartedAndPrintsOnOnePage) {
 
   const QImage picture = frame->grab().toImage();
   EXPECT_TRUE(picture.save(QString::fromStdString((screenshotDir() / "graph_view.png").string())));
+}
+
+}  // namespace
+
+namespace {
+
+void graphItems(ResultInfo* item, std::vector<ResultInfo*>& items) {
+  if (item == nullptr) return;
+  if (!item->hasChildren()) {
+    if (item->isGraphItem()) items.push_back(item);
+    return;
+  }
+  for (ResultInfo* child : item->getChildren()) graphItems(child, items);
+}
+
+// Every graph of the analysed example, span 2 and every component chosen: no legend name runs
+// past the drawing's right border; a name too long ends in "...", and the names are whole again
+// after the paint.
+TEST_F(GraphViewTest, LegendNamesEndInsideTheBorder) {
+  openExample();
+  manager().runAnalysis();
+  ASSERT_TRUE(manager().stageReached("spec_check"));
+  ASSERT_TRUE(frame->OnCommand(command_ids::viewGraph));
+  auto* view = dynamic_cast<GraphView*>(frame->getActiveView());
+  ASSERT_NE(view, nullptr);
+  GraphManager& graphs = *manager().getGraphManager();
+  BridgeModelInput& input = *manager().getBridgeModel()->getModelInput();
+  // A name longer than the legend is wide.
+  input.getSpan(1)->setName("Span 2 over the river and the railway");
+  const std::vector<BridgePoint*> all = manager().getBridgeModel()->getBridgePoints(nullptr, 1);
+  ASSERT_GT(all.size(), 12u);
+  const std::vector<BridgePoint*> points(all.begin() + 10, all.begin() + 13);
+  std::vector<ResultInfo*> items;
+  graphItems(manager().getResultInfo(), items);
+  ASSERT_FALSE(items.empty());
+  const double legendLeft = GraphView::kDrawingWidth * (100 - GraphDrawing::kLegendPercent) / 100.0;
+  int shortenedSeen = 0;
+  ResultInfo* shortenedItem = nullptr;
+  for (ResultInfo* item : items) {
+    SCOPED_TRACE(item->getPathName(true));
+    graphs.setSelectedItem(item);
+    graphs.setComponents({input.getSpan(0), input.getSpan(1)});
+    graphs.setDofFlags({0, 0, 0, 0, 0, 1});
+    graphs.setBridgePoints(points);
+    view->OnUpdate(0);
+    std::vector<std::pair<GraphicText*, std::string>> names;
+    for (GraphicElement* element : view->getDisplayList())
+      if (auto* text = dynamic_cast<GraphicText*>(element);
+          text && text->isWorld() && text->getPosition().getX() > legendLeft)
+        names.emplace_back(text, text->getText());
+    // The names as painted: their boxes at the paint's device, right edges inside the border.
+    QImage picture(view->viewport()->size(), QImage::Format_RGB32);
+    QPainter painter(&picture);
+    DeviceContext dc(&painter);
+    const auto shortened = view->fitLegendNames(dc);
+    MFCScreenDevice& device = view->getDevice();
+    device.attach(&dc);
+    const double border = device.toDevice(Point2D(GraphView::kDrawingWidth, 0.0), true, 0).getX();
+    for (const auto& [text, whole] : names) {
+      const Rectangle2D box = device.getTextBox(*text);
+      for (unsigned corner = 0; corner < 4; ++corner)
+        EXPECT_LE(device.toDevice(box.getVertex(corner), true, 0).getX(), border + 0.5) << text->getText();
+    }
+    device.attach(nullptr);
+    shortenedSeen += static_cast<int>(shortened.size());
+    if (!shortened.empty()) shortenedItem = item;
+    for (const auto& [text, whole] : shortened) {
+      // The start of the name, "...", and a point's location kept whole after it.
+      const std::string shown = text->getText();
+      const std::size_t dots = shown.find("...");
+      ASSERT_NE(dots, std::string::npos) << shown;
+      EXPECT_EQ(whole.rfind(shown.substr(0, dots), 0), 0u) << shown;
+      if (const std::size_t mark = whole.rfind("  ("); mark != std::string::npos)
+        EXPECT_TRUE(shown.ends_with(whole.substr(mark))) << shown;
+      text->setText(whole);
+    }
+    painter.end();
+    for (const auto& [text, whole] : names) EXPECT_EQ(text->getText(), whole);
+  }
+  // The example has names too long for the legend: the rule was put to work.
+  EXPECT_GT(shortenedSeen, 0);
+  ASSERT_NE(shortenedItem, nullptr);
+  graphs.setSelectedItem(shortenedItem);
+  view->OnUpdate(0);
+  const QImage picture = frame->grab().toImage();
+  EXPECT_TRUE(picture.save(QString::fromStdString((screenshotDir() / "graph_view_legend.png").string())));
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "app/ModelView.h"
 #include "app/ShellView.h"
 #include "core/CommandHistory.h"
+#include "model/BridgeModel.h"
+#include "model/BridgeModelInput.h"
 #include "spec/Specification.h"
 #include "ui/MessageBoxService.h"
 
@@ -407,6 +409,46 @@ TEST_F(WindowTest, ARecentFileThatNoLongerOpensLeavesTheList) {
   EXPECT_EQ(services.messages.front().rfind("Persistence Error", 0), 0u);
   EXPECT_EQ(frame->recentFiles(), (QStringList{QString::fromStdString(exampleDocument())}));
   EXPECT_EQ(doc(), nullptr);
+}
+
+// A damaged document is read before the open one goes: the open document stays with its views
+// and its unsaved changes, and no save prompt comes for a file that will not open.
+TEST_F(WindowTest, FileOpenOfADamagedDocumentKeepsTheOpenOne) {
+  openExample();
+  BridgeDoc* open = doc();
+  doc()->notifyModelChanged();
+  const auto views = frame->mdiArea()->subWindowList().size();
+  test_support::TempFile damaged("damaged.orv");
+  std::string text = test_support::readText(exampleDocument());
+  text.resize(text.size() / 2);
+  test_support::writeText(damaged.path(), text);
+  services.fileChoices.push_back({damaged.path()});
+  ASSERT_TRUE(frame->OnCommand(57601));
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_NE(services.messages.front().find("The document " + damaged.path() + " could not be opened."),
+            std::string::npos);
+  EXPECT_TRUE(services.questions.empty());
+  EXPECT_EQ(doc(), open);
+  EXPECT_EQ(doc()->GetPathName(), exampleDocument());
+  EXPECT_TRUE(doc()->IsModified());
+  EXPECT_EQ(frame->mdiArea()->subWindowList().size(), views);
+  // The document is whole: it saves as it did, and a good file still opens in its place.
+  EXPECT_GT(manager().getBridgeModel()->getModelInput()->getNumSpans(), 0);
+  services.answers = {MessageBoxService::answerNo};
+  services.fileChoices.push_back({exampleDocument()});
+  ASSERT_TRUE(frame->OnCommand(57601));
+  EXPECT_NE(doc(), nullptr);
+  EXPECT_FALSE(doc()->IsModified());
+  EXPECT_EQ(services.questions.size(), 1u);
+}
+
+// The file is read twice (once to see that it opens): what the reading says is said once.
+TEST_F(WindowTest, FileOpenSaysWhatTheReadingRepairedOnce) {
+  services.fileChoices.push_back({std::string(ORVALE_TEST_DATA_DIR) + "/upgrade-0.7.9-lrfd.orv"});
+  ASSERT_TRUE(frame->OnCommand(57601));
+  ASSERT_NE(doc(), nullptr);
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(services.messages.front().rfind("A vehicle was found with no trucks and no lanes.", 0), 0u);
 }
 
 TEST_F(WindowTest, ClosingTheLastViewClosesTheDocumentAfterThePrompt) {

@@ -1,9 +1,11 @@
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProgressBar>
 #include <chrono>
 #include <functional>
@@ -13,13 +15,27 @@
 #include "app/CommandTable.h"
 #include "app/MFCMessagePump.h"
 #include "app/ShellView.h"
+#include "app/SplashScreen.h"
 #include "ui/MFCGraphicView.h"
 
 // The window's message sink: messages shown together, status texts and the progress bar in the
 // status bar, and Esc as the only input that reaches the windows open when a long run began, while
 // a window opened during the run takes its input.
 
+// QCoreApplication's friend that delivers an event as the window system does (spontaneous): the
+// user's own request to close a window, which a test cannot make with QWidget::close.
+bool qt_sendSpontaneousEvent(QObject* receiver, QEvent* event) {
+  return QCoreApplication::sendSpontaneousEvent(receiver, event);
+}
+
 namespace {
+
+// The user asks the window to close (its close box, Alt+F4); whether the window agreed.
+bool userCloses(QWidget* window) {
+  QCloseEvent close;
+  qt_sendSpontaneousEvent(window, &close);
+  return close.isAccepted();
+}
 
 void postKey(QObject* receiver, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   QCoreApplication::postEvent(receiver, new QKeyEvent(QEvent::KeyPress, key, modifiers));
@@ -96,6 +112,21 @@ TEST_F(WindowTest, SinkWritesStatusAndProgressIntoTheStatusBar) {
   EXPECT_EQ(sink.getStatusText(), "");
 }
 
+// A box during a run stands beside the run's own status, not the last step's text (a trial of a
+// design that the box says failed at another force).
+TEST_F(WindowTest, ABoxDuringARunShowsBesideTheRunsStatusNotTheLastStep) {
+  MFCMessagePump& sink = frame->messagePump();
+  sink.setStatusText("Analyzing Model...");
+  sink.beginProgress(10, "");
+  sink.stepProgress("Designing P-jack  (625.0 kip)...");
+  ASSERT_EQ(frame->messagePane()->text(), "Designing P-jack  (625.0 kip)...");
+  sink.addMessage({"The design of the jacking force failed at 40,000.0 kip", true});
+  ASSERT_EQ(services.messages.size(), 1u);
+  EXPECT_EQ(frame->messagePane()->text(), "Analyzing Model...");
+  sink.endProgress();
+  EXPECT_EQ(frame->messagePane()->text(), "Analyzing Model...");
+}
+
 TEST_F(WindowTest, EscCancelsAtTheNextQueryAndLaterQueriesOnlyAnswer) {
   MFCMessagePump& sink = frame->messagePump();
   Counter counter;
@@ -144,7 +175,7 @@ TEST_F(WindowTest, DuringARunOnlyEscReachesTheWindows) {
   QCoreApplication::postEvent(
       view->viewport(), new QMouseEvent(QEvent::MouseButtonPress, inside, inside, inside, Qt::LeftButton,
                                         Qt::LeftButton, Qt::NoModifier));
-  EXPECT_FALSE(frame->close());
+  EXPECT_FALSE(userCloses(frame.get()));
   EXPECT_FALSE(sink.isCancelRequested());
   EXPECT_EQ(doc(), document);
   EXPECT_EQ(view->getMouseState(), MFCGraphicView::Idle);
@@ -172,9 +203,28 @@ TEST_F(WindowTest, DuringARunAWindowOpenedMeanwhileTakesItsInputAndItsEscCancels
   EXPECT_FALSE(sink.isCancelRequested());
 
   // The windows open when the run began stay closed to input; Esc there still cancels.
-  EXPECT_FALSE(frame->close());
+  EXPECT_FALSE(userCloses(frame.get()));
   QCoreApplication::sendEvent(frame.get(), &escape);
   EXPECT_TRUE(sink.isCancelRequested());
+  sink.endRun();
+}
+
+// A run started while the splash is up: the program's own close of the splash at its time goes
+// through (the always-on-top splash would otherwise stay over everything), the user's close of a
+// window of the document still waits for the run.
+TEST_F(WindowTest, DuringARunTheProgramsOwnCloseOfTheSplashGoesThrough) {
+  QPointer<SplashScreen> splash = new SplashScreen(frame.get());
+  splash->showSplash();
+  MFCMessagePump& sink = frame->messagePump();
+  sink.resetCancel();
+  ASSERT_TRUE(sink.isRunOn());
+  // What the splash's timer does at the end of its time.
+  EXPECT_TRUE(splash->close());
+  EXPECT_FALSE(splash && splash->isVisible());
+  deleteClosedWindows();
+  EXPECT_FALSE(splash);
+  EXPECT_FALSE(userCloses(frame.get()));
+  EXPECT_TRUE(frame->isVisible());
   sink.endRun();
 }
 
@@ -188,7 +238,8 @@ TEST_F(WindowTest, DuringARunAProgressStepLetsTheWindowSystemWork) {
     const char* name;
     std::function<void()> call;
   } cases[] = {
-      {"step", [&] { sink.stepProgress("Computing Live Load  (Span 1  (0.00 ft)  LRFD Design Vehicle)..."); }},
+      {"step",
+       [&] { sink.stepProgress("Computing Live Load  (Span 1  (0.00 ft)  LRFD Design Vehicle)..."); }},
       {"step without text", [&] { sink.stepProgress(""); }},
       {"begin", [&] { sink.beginProgress(10, "Analyzing Model..."); }},
   };

@@ -234,6 +234,41 @@ TEST_F(ModelViewTest, APrintoutKeepsTheMarginsAndNamesTheDocument) {
   EXPECT_LT(bytes.size(), 300000u);
 }
 
+// Labels that would print over one another are thinned by the zoom: in a window too small for the
+// example's labels some are left out and none of those drawn overlap; in a window with room all
+// are drawn again.
+TEST_F(ModelViewTest, LabelsThatWouldOverprintAreLeftOutUntilTheZoomGivesThemRoom) {
+  ModelView& view = openModelView();
+  const auto overlapping = [&view] {
+    const auto& boxes = view.getDrawnLabelBoxes();
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+      for (std::size_t j = i + 1; j < boxes.size(); ++j)
+        if (boxes[i][0] < boxes[j][2] && boxes[j][0] < boxes[i][2] && boxes[i][1] < boxes[j][3] &&
+            boxes[j][1] < boxes[i][3])
+          return true;
+    return false;
+  };
+  (void)view.viewport()->grab();
+  EXPECT_EQ(view.getThinnedLabelCount(), 0);
+  const std::size_t all = view.getDrawnLabelBoxes().size();
+  EXPECT_GE(all, 10u);
+  EXPECT_FALSE(overlapping());
+
+  frame->resize(420, 330);
+  QCoreApplication::processEvents();
+  const QImage small = view.viewport()->grab().toImage();
+  EXPECT_GT(view.getThinnedLabelCount(), 0);
+  EXPECT_EQ(view.getDrawnLabelBoxes().size() + static_cast<std::size_t>(view.getThinnedLabelCount()), all);
+  EXPECT_FALSE(overlapping());
+  EXPECT_TRUE(
+      small.save(QString::fromStdString((screenshotDir() / "model_view_thinned_labels.png").string())));
+
+  frame->resize(1000, 700);
+  QCoreApplication::processEvents();
+  (void)view.viewport()->grab();
+  EXPECT_EQ(view.getThinnedLabelCount(), 0);
+}
+
 TEST_F(ModelViewTest, Screenshot) {
   ModelView& view = openModelView();
   (void)view;

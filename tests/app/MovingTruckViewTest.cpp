@@ -3,6 +3,9 @@
 #include <QMouseEvent>
 #include <algorithm>
 #include <functional>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "PrintPreviewDriver.h"
 #include "PrintedSheet.h"
@@ -10,6 +13,7 @@
 #include "app/CommandTable.h"
 #include "app/DialogRegistry.h"
 #include "app/MovingTruckView.h"
+#include "core/TextUtils.h"
 #include "loads/LoadAnalysisParts.h"
 #include "loads/LoadManager.h"
 #include "model/BridgeModel.h"
@@ -416,3 +420,53 @@ TEST_F(MovingTruckViewTest, APrintoutKeepsTheMarginsAndIsDrawnNotPictured) {
 }
 
 }  // namespace
+
+// A response that rounds to zero reads "0.000" in the box, never "-0.000".
+TEST_F(MovingTruckViewTest, AResponseThatRoundsToZeroReadsZeroWithoutASign) {
+  MovingTruckView& view = openView();
+  view.setInfluenceLoader(&fake);
+  fake.values = {-1e-7, -2e-7, 1e-7, -1e-7};
+  changeSettings(view, [](DialogRegistry::MovingTruckSettings& settings) {
+    settings.signFilter = 'A';
+    settings.position = 0.0;
+  });
+  paint(view);
+  ASSERT_LT(view.getCurrentResponse(), 0.0);
+  bool current = false;
+  for (const auto& line : view.getBoxLines()) {
+    SCOPED_TRACE(line.label);
+    EXPECT_EQ(line.value.find("-0.000"), std::string::npos) << line.value;
+    if (line.label == "Current:") {
+      current = true;
+      EXPECT_EQ(trim(line.value), "0.000");
+    }
+  }
+  EXPECT_TRUE(current);
+}
+
+// Tile, Cascade and the tabs again: the view is drawn in each window size it gets.
+TEST_F(MovingTruckViewTest, TheViewIsDrawnAfterTheWindowsAreArranged) {
+  MovingTruckView& view = openView();
+  frame->resize(1100, 760);
+  changeSettings(view, [&](DialogRegistry::MovingTruckSettings& settings) { settings.point = points()[3]; });
+  paint(view);
+  const auto drawn = [&view](const char* name) {
+    QCoreApplication::processEvents();
+    const QImage image = view.viewport()->grab().toImage();
+    image.save(
+        QString::fromStdString((screenshotDir() / (std::string("moving_truck_") + name + ".png")).string()));
+    // Something besides the background: the influence line, the truck and the box.
+    std::set<QRgb> colours;
+    for (int y = 0; y < image.height(); y += 3)
+      for (int x = 0; x < image.width(); x += 3) colours.insert(image.pixel(x, y));
+    return colours.size();
+  };
+  for (const auto& [command, name] : std::vector<std::pair<int, const char*>>{
+           {MainFrm::kTileId, "tiled"}, {MainFrm::kCascadeId, "cascaded"}}) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(frame->OnCommand(command));
+    EXPECT_FALSE(view.isShowingReanalyze());
+    EXPECT_GT(drawn(name), 3u);
+    EXPECT_FALSE(view.getBoxLines().empty());
+  }
+}

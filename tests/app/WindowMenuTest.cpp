@@ -221,6 +221,14 @@ TEST_F(WindowMenuTest, TheWindowMenuOpensArrangesAndSplitsTheWindowsByMouseAndKe
   EXPECT_NE(second, first);
   EXPECT_EQ(second->getDocument(), doc());
   EXPECT_TRUE(frame->isWorkbookMode());
+  // The two windows of one view are told apart by number, on their tabs and in their captions.
+  QTabBar* tabs = frame->mdiArea()->findChild<QTabBar*>();
+  ASSERT_NE(tabs, nullptr);
+  ASSERT_EQ(tabs->count(), 2);
+  EXPECT_EQ(tabs->tabText(0).trimmed(), "Model 1");
+  EXPECT_EQ(tabs->tabText(1).trimmed(), "Model 2");
+  EXPECT_EQ(windows()[1]->windowTitle(), "example.orv: Model 2");
+  ASSERT_TRUE(frame->grab().save(QString::fromStdString((screenshotDir() / "windows_numbered_tabs.png").string())));
   // Each window turns on its own: the second one is drawn again, not only the first.
   const int before = second->getUpdateCount();
   second->OnHorizontalAngleUp();
@@ -249,6 +257,13 @@ TEST_F(WindowMenuTest, TheWindowMenuOpensArrangesAndSplitsTheWindowsByMouseAndKe
   EXPECT_NE(step.x(), 0);
   EXPECT_NE(step.y(), 0);
   EXPECT_TRUE(open[0]->geometry().intersects(open[1]->geometry()));
+  // Each as large as the steps leave room for, never a window of the views' own small size.
+  for (QMdiSubWindow* window : open) {
+    EXPECT_GE(window->width(), area().width() * 2 / 3);
+    EXPECT_GE(window->height(), area().height() * 2 / 3);
+    EXPECT_TRUE(area().contains(window->geometry()));
+  }
+  ASSERT_TRUE(frame->grab().save(QString::fromStdString((screenshotDir() / "windows_cascaded.png").string())));
 
   // Split: the active window and a new one of its kind, side by side over the whole area.
   QMdiSubWindow* active = frame->mdiArea()->currentSubWindow();

@@ -51,7 +51,7 @@ TEST(WindowServices, TheProgressNoticeLivesWhileItIsShown) {
   };
   int open = 0;
   DialogRegistry registry;
-  registry.progressNotice = [&open] { return std::make_unique<Notice>(open); };
+  registry.progressNotice = [&open](QWidget*) { return std::make_unique<Notice>(open); };
   DialogRegistry* previous = installDialogRegistry(&registry);
   WindowServices services;
   services.showProgressNotice(true);

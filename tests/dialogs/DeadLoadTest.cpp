@@ -286,7 +286,7 @@ TEST_F(DeadLoadTest, CancelAsksOnlyWhenTheWorkingSetChanged) {
               dialog.clickButton(Dead::kNewId);
               dialog.clickButton(IDCANCEL);
               EXPECT_EQ(box.questions,
-                        std::vector<std::string>{"Cancel:  Exit this window and loose your changes?"});
+                        std::vector<std::string>{"Cancel:  Exit this window and lose your changes?"});
               dialog.clickButton(IDOK);
             }),
             IDOK);

@@ -85,6 +85,17 @@ TEST_F(DialogsTest, GraphDetailsChoosesOnTheSheetAndStoresOnlyOnOk) {
     components.clickCheck(1);
     listOf(dialog, 1268).clickCheck(5);
     details.tree().expandAll();
+    // The tree and both lists show whole rows, none cut through the middle.
+    const int treeRow = details.tree().sizeHintForRow(0);
+    ASSERT_GT(treeRow, 0);
+    EXPECT_EQ((details.tree().height() - 2 * details.tree().frameWidth()) % treeRow, 0);
+    for (const int id : {1265, 1268}) {
+      CheckListBox& list = listOf(dialog, id);
+      const int row = list.sizeHintForRow(0);
+      ASSERT_GT(row, 0);
+      EXPECT_EQ((list.height() - 2 * list.frameWidth()) % row, 0) << id;
+      EXPECT_GE(list.height(), 2 * row) << id;
+    }
     saveScreenshot(dialog, "graph-details-sheet");
     dialog.clickButton(IDOK);
   });

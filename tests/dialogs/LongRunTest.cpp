@@ -108,4 +108,28 @@ TEST(LongRun, TheShellShowsTheRegisteredNoticeForTheRunAndRemovesItAfter) {
   installDialogRegistry(previous);
 }
 
+// The notice belongs to the main window, so a stacking window manager keeps it above that window
+// instead of under it, and it stands over the window's middle.
+TEST(LongRun, TheNoticeBelongsToTheMainWindowAndStandsOverIt) {
+  OrvaleApp app;
+  DialogRegistry registry;
+  registerDialogs(registry, app);
+  DialogRegistry* previous = installDialogRegistry(&registry);
+  {
+    QWidget main;
+    main.setGeometry(100, 80, 900, 600);
+    main.show();
+    WindowServices services(&main);
+    services.showProgressNotice(true);
+    const std::vector<DlgLongRun*> shown = visibleNotices();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->parentWidget(), &main);
+    EXPECT_TRUE(shown[0]->isWindow());
+    EXPECT_LE((shown[0]->geometry().center() - main.geometry().center()).manhattanLength(), 4);
+    services.showProgressNotice(false);
+    EXPECT_TRUE(visibleNotices().empty());
+  }
+  installDialogRegistry(previous);
+}
+
 }  // namespace

@@ -567,7 +567,7 @@ TEST_F(UserLoadSetTest, OkWithoutAChangeWritesNothingAndCancelAsksOnlyAfterAStor
               dialog.clickButton(IDCANCEL);
             }),
             IDCANCEL);
-  EXPECT_EQ(box.questions, std::vector<std::string>(2, "Cancel:  Exit this window and loose your changes?"));
+  EXPECT_EQ(box.questions, std::vector<std::string>(2, "Cancel:  Exit this window and lose your changes?"));
   EXPECT_EQ(loads().getUserLoadSets().size(), 1u);
   EXPECT_EQ(notice.calls, 0);
 }
