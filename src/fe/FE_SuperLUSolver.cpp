@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -21,6 +22,21 @@ namespace {
 constexpr double kPivotRoundoff = 1.0e-14;
 
 }  // namespace
+
+// The library ends the process through this function on a failure of its own (an allocation it
+// cannot make, an inconsistency it finds): it prints the message and calls exit. The library calls
+// it through its symbol table, so this definition takes the place of the library's in the program,
+// and such a failure comes back to the solver's caller as an exception instead: an allocation as
+// std::bad_alloc, so the run says it ran out of memory, anything else as a solver error naming the
+// library's message. The frames of the library between here and the caller hold nothing to undo
+// but allocations, which a run that stops here gives up anyway.
+extern "C" void superlu_abort_and_exit(char* message) {
+  const std::string text = message ? message : "";
+  if (text.find("MALLOC") != std::string::npos || text.find("alloc") != std::string::npos ||
+      text.find("Malloc") != std::string::npos)
+    throw std::bad_alloc();
+  throw FE_Error("The sparse solver stopped: " + text.substr(0, text.find_last_not_of("\r\n") + 1));
+}
 
 // Owns the SuperLU structures of one factorisation, kept for the solves after it, and frees them
 // on every exit.
