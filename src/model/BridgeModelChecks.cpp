@@ -17,6 +17,7 @@
 #include "model/BridgeModelInput.h"
 #include "model/Column.h"
 #include "model/GeneralData.h"
+#include "model/ParabolicPath.h"
 #include "model/PrestressCable.h"
 #include "model/Span.h"
 #include "model/Substructure.h"
@@ -233,6 +234,19 @@ std::string cableProblem(const PrestressCable& cable) {
   if (std::string p = notNegative(cable.getPjack(), "jacking force", "Pjack", owner, "force"); !p.empty()) return p;
   if (std::string p = notNegative(cable.getAnchorSet(), "anchor set", "AnchorSet", owner, "minor_length"); !p.empty())
     return p;
+  // The wedges cannot draw in more tendon than there is.
+  const std::vector<ParabolicPath> paths = cable.getCablePaths();
+  double length = 0.0;
+  bool measured = !paths.empty();
+  for (std::size_t i = 0; i < paths.size() && measured; ++i) {
+    if (paths[i].getSpan() == nullptr)
+      measured = false;
+    else
+      length += cable.getStretchEnd(static_cast<int>(i)) - cable.getStretchBegin(static_cast<int>(i));
+  }
+  if (measured && length > 0.0 && std::isfinite(length) && cable.getAnchorSet() >= length)
+    return "The anchor set (AnchorSet) of " + owner + " must be less than the length of the cable, " +
+           lengthText(length) + "; it is " + valueText(cable.getAnchorSet(), "minor_length") + ".";
   const double friction = cable.getFrictionCoef();
   if (std::string p = bounded(friction >= 0.0, friction, "friction coefficient", "FrictionCoef", owner,
                               "not be negative", numberText(friction));
@@ -337,6 +351,14 @@ std::string refusalValueText(double value, const char* quantity) {
   value += 0.0;
   const std::string shown = unitConverter.formatValue(value, quantity, true, -1);
   const double inUnit = unitConverter.fromInternal(value, quantity);
+  // Near the end of the range a unit smaller than the internal one (in, mm, degrees) overflows.
+  if (!std::isfinite(inUnit)) {
+    const std::string quantityText = quantity;
+    const char* internal = quantityText.find("length") != std::string::npos ? "ft"
+                           : quantityText == "angle"                       ? "rad"
+                                                                           : "in internal units";
+    return formatGeneral(value) + " " + internal;
+  }
   const double step = std::pow(10.0, -unitConverter.getDisplayPrecision(quantity));
   const double rounded = std::round(inUnit / step) * step;
   if (value == 0.0 || (std::fabs(inUnit) < 1e9 && std::fabs(rounded - inUnit) <= 0.01 * std::fabs(inUnit)))

@@ -12,6 +12,7 @@
 #include "model/BridgeBuilder.h"
 #include "model/BridgeModelChecks.h"
 #include "model/GeneralData.h"
+#include "model/ParabolicPath.h"
 #include "model/PrestressCable.h"
 #include "model/SpanHinge.h"
 #include "sections/BaseShape.h"
@@ -183,6 +184,16 @@ TEST_F(ModelValueChecksTest, EachValueOutsideItsMeaningIsNamedWithItsObjectAndFi
        "The jacking force (Pjack) of prestress cable \"Tendon A\" must not be negative; it is -0.00444822 kN."},
       {"negative anchor set", [](auto& t) { t.cable().setAnchorSet(-0.01 * m); },
        "The anchor set (AnchorSet) of prestress cable \"Tendon A\" must not be negative; it is -10"},
+      {"anchor set longer than the cable",
+       [](auto& t) {
+         ParabolicPath path;
+         path.setSpan(&t.span(1));
+         path.setSpanType(ParabolicPath::SINGLE);
+         t.cable().setCablePaths({path});
+         t.cable().setAnchorSet(1e308);
+       },
+       "The anchor set (AnchorSet) of prestress cable \"Tendon A\" must be less than the length of the cable, "
+       "30.000 m; it is 1e+308 ft."},
       {"negative friction", [](auto& t) { t.cable().setFrictionCoef(-1.0); },
        "The friction coefficient (FrictionCoef) of prestress cable \"Tendon A\" must not be negative; it is -1."},
       {"negative wobble", [](auto& t) { t.cable().setWobble(-0.0002); },
@@ -283,6 +294,9 @@ TEST_F(ModelValueChecksTest, AValueTheDisplayWouldHideIsShownInSignificantDigits
       {0.0004 * m, "major_length", "0.0004 m"},
       {1e10 * m, "major_length", "1e+10 m"},
       {1e308, "major_length", "3.048e+307 m"},
+      // In millimetres and degrees it would pass the range: the internal unit is named.
+      {1e308, "minor_length", "1e+308 ft"},
+      {-1e308, "angle", "-1e+308 rad"},
       // One pound per square foot, which two decimals of MPa would show as "-0.00 MPa".
       {-1.0, "stress", "-4.78803e-05 MPa"},
       {576000.0, "stress", "27.58 MPa"},
