@@ -20,6 +20,7 @@
 #include "model/Span.h"
 #include "model/Substructure.h"
 #include "sections/BridgeObject.h"
+#include "spec/Specification.h"
 
 namespace {
 
@@ -60,6 +61,9 @@ std::string LoadManager::findValueProblem() const {
     const std::string name = std::string("The load modifier for ") + modifier.what + " (" + modifier.key + ")";
     if (!(modifier.value > 0.0) || !std::isfinite(modifier.value))
       return name + " must be positive; it is " + shown(modifier.value) + ".";
+    // Under LFD the modifiers take no part: whatever they hold is only kept.
+    const Specification* specification = documentContext().specification();
+    if (specification != nullptr && specification->getSpecType() != Specification::kLRFD) continue;
     if (modifier.value < kLeastModifier || modifier.value > kMostModifier)
       return name + " must be between " + realToString(kLeastModifier) + " and " + realToString(kMostModifier) +
              "; it is " + shown(modifier.value) + ".";

@@ -195,10 +195,6 @@ std::string materialProblem(const BaseMaterial& material) {
     if (std::string p = positive(concrete->getFci(), "strength at transfer f'ci", "Fci", owner, "stress");
         !p.empty())
       return p;
-    // Concrete only gains strength after the transfer.
-    if (concrete->getFci() > concrete->getFprimeC())
-      return "The strength at transfer f'ci (Fci) of " + owner + " must not exceed its strength f'c (FprimeC) of " +
-             valueText(concrete->getFprimeC(), "stress") + "; it is " + valueText(concrete->getFci(), "stress") + ".";
   } else if (const auto* tendon = dynamic_cast<const PrestressMaterial*>(&material)) {
     if (std::string p = positive(tendon->getFpu(), "tensile strength fpu", "Fpu", owner, "stress"); !p.empty())
       return p;
@@ -211,11 +207,12 @@ std::string materialProblem(const BaseMaterial& material) {
   if (std::string p = positive(material.getElasticModulus(), "elastic modulus", "ElasticModulus", owner, "stress");
       !p.empty())
     return p;
-  // A ratio of -1 or less gives a shear modulus of infinity or of the wrong sign; 0.5 and above
-  // one of a material that cannot change volume, or worse.
+  // A ratio of -1 or less gives a shear modulus of infinity or of the wrong sign; above 0.5 a
+  // material would swell under pressure (0.5 itself is the rubber of a bearing taken as keeping
+  // its volume).
   const double poisson = material.getPoissonsRatio();
-  if (std::string p = bounded(poisson > -1.0 && poisson < 0.5, poisson, "Poisson's ratio", "PoissonsRatio", owner,
-                              "be more than -1 and less than 0.5", numberText(poisson));
+  if (std::string p = bounded(poisson > -1.0 && poisson <= 0.5, poisson, "Poisson's ratio", "PoissonsRatio", owner,
+                              "be more than -1 and at most 0.5", numberText(poisson));
       !p.empty())
     return p;
   if (material.getShearModulusByUser())

@@ -103,6 +103,10 @@ TEST_F(LoadCombTest, ALoadModifierThatIsNotPositiveIsRefusedBeforeTheCombination
   loads().setEtaFactors(0.95, 1.05, 1.1);
   EXPECT_EQ(loads().findValueProblem(), "");
   EXPECT_NO_THROW(build());
+  // Under LFD the modifiers take no part: only a value that could not be one at all is refused.
+  newDocument(SpecKind::Lfd);
+  loads().setEtaFactors(0.9, 2.0, 1.0);
+  EXPECT_EQ(loads().findValueProblem(), "");
 }
 
 TEST_F(LoadCombTest, TheUsersDynamicLoadAllowanceIsRefusedOutsideNoneToTheWholeLoad) {

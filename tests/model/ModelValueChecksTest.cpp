@@ -120,13 +120,6 @@ TEST_F(ModelValueChecksTest, EachValueOutsideItsMeaningIsNamedWithItsObjectAndFi
          t.concrete().compute();
        },
        "The strength f'c (FprimeC) of material \"Concrete 28\" must be positive; it is -"},
-      {"strength at transfer above the final strength",
-       [](auto& t) {
-         t.concrete().setFci(2.0 * t.concrete().getFprimeC());
-         t.concrete().compute();
-       },
-       "The strength at transfer f'ci (Fci) of material \"Concrete 28\" must not exceed its strength f'c (FprimeC) "
-       "of "},
       {"column turned past a right angle",
        [](auto& t) { t.bridge_.columns[1]->setRotation(unitConverter.toInternal(100.0, "deg")); },
        "The rotation (Rotation) of column \"Column 2\" must be between -90 and 90 degrees; it is 100"},
@@ -165,15 +158,15 @@ TEST_F(ModelValueChecksTest, EachValueOutsideItsMeaningIsNamedWithItsObjectAndFi
          t.material().setPoissonsRatio(-1.0);
          t.material().compute();
        },
-       "The Poisson's ratio (PoissonsRatio) of material \"Concrete 28\" must be more than -1 and less than 0.5; it "
+       "The Poisson's ratio (PoissonsRatio) of material \"Concrete 28\" must be more than -1 and at most 0.5; it "
        "is -1."},
-      {"Poisson's ratio of one half",
+      {"Poisson's ratio past one half",
        [](auto& t) {
-         t.material().setPoissonsRatio(0.5);
+         t.material().setPoissonsRatio(0.6);
          t.material().compute();
        },
-       "The Poisson's ratio (PoissonsRatio) of material \"Concrete 28\" must be more than -1 and less than 0.5; it "
-       "is 0.5."},
+       "The Poisson's ratio (PoissonsRatio) of material \"Concrete 28\" must be more than -1 and at most 0.5; it "
+       "is 0.6."},
       {"negative unit weight",
        [](auto& t) {
          t.material().setUnitWeight(-150.0);
@@ -262,6 +255,9 @@ TEST_F(ModelValueChecksTest, ValuesThatTakeNoPartInTheAnalysisPass) {
   bridge_.bents[0]->setSkewAngle(unitConverter.toInternal(-90.0, "deg"));
   bridge_.bents[1]->setSkewType(Substructure::BEARING);
   bridge_.bents[1]->setSkewAngle(unitConverter.toInternal(400.0, "deg"));
+  // A strength at transfer above the final one: a concrete no cable stresses keeps the default.
+  concrete().setFprimeC(concrete().getFci() / 2.0);
+  concrete().compute();
   // Losses the cable does not apply, and a jacking force of zero, which a design may replace.
   cable().setApplyUserLoss(false);
   cable().setUserLosses(-1.0);
@@ -274,7 +270,7 @@ TEST_F(ModelValueChecksTest, ValuesThatTakeNoPartInTheAnalysisPass) {
   EXPECT_EQ(model().findValueProblem(), "");
   generalData().setRelativeHumidity(100.0);
   generalData().setShearInclination(0.0);
-  material().setPoissonsRatio(0.499);
+  material().setPoissonsRatio(0.5);
   material().compute();
   EXPECT_EQ(model().findValueProblem(), "");
 }
