@@ -81,18 +81,18 @@ class BatchValueTextTest : public ::testing::Test {
 
 TEST_F(BatchValueTextTest, OldWindowsSpellingsOfInfinityAndNanAreRefusedNamingKeyAndLine) {
   // Read as far as "1." each once passed for a one: a span of 1.00 ft, a strength of 1 psf.
-  expectRefused({{"Length", "1.#INF"},
-                 {"Length", "-1.#INF"},
-                 {"FprimeC", "1.#QNAN"},
-                 {"Fci", "-1.#IND"},
-                 {"EtaImportance", "1.#SNAN"},
-                 {"FrictionCoef", "1.#INF00"},
-                 {"Wobble", "-1.#IND00"}});
+  expectRefused({{"Length", "1.#INF", ""},
+                 {"Length", "-1.#INF", ""},
+                 {"FprimeC", "1.#QNAN", ""},
+                 {"Fci", "-1.#IND", ""},
+                 {"EtaImportance", "1.#SNAN", ""},
+                 {"FrictionCoef", "1.#INF00", ""},
+                 {"Wobble", "-1.#IND00", ""}});
 }
 
 TEST_F(BatchValueTextTest, ANumberPastTheRangeOfADoubleIsRefusedAsNotFinite) {
   // Once read as the largest double, it surfaced as a cable's path with 309-digit numbers.
-  expectRefused({{"Length", "1e999"}, {"Fci", "1e400"}, {"EtaDuctility", "-1e400"}});
+  expectRefused({{"Length", "1e999", ""}, {"Fci", "1e400", ""}, {"EtaDuctility", "-1e400", ""}});
 }
 
 TEST_F(BatchValueTextTest, RefusalsShowTheValueReadably) {
