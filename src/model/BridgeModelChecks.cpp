@@ -25,8 +25,8 @@
 #include "sections/BaseMaterial.h"
 #include "sections/BaseShape.h"
 #include "sections/ConcreteMaterial.h"
-#include "sections/PrestressMaterial.h"
 #include "sections/GirderShape.h"
+#include "sections/PrestressMaterial.h"
 #include "sections/SolidShapes.h"
 #include "sections/SteelMaterial.h"
 #include "units/UnitConverter.h"
@@ -347,7 +347,11 @@ std::string refusalValueText(double value, const char* quantity) {
   // Adding zero turns a negative zero into a plain one.
   value += 0.0;
   const std::string shown = unitConverter.formatValue(value, quantity, true, -1);
-  const double inUnit = unitConverter.fromInternal(value, quantity);
+  // Feet-inch and degree-minute-second texts round to an inch and a second; in significant
+  // digits the value is given in feet and degrees.
+  const std::string userSymbol = unitConverter.getUserUnitSymbol(quantity);
+  const std::string symbol = userSymbol == "ft-in" ? "ft" : userSymbol == "dms" ? "deg" : userSymbol;
+  const double inUnit = unitConverter.fromInternal(value, symbol != userSymbol ? symbol : std::string(quantity));
   // Near the end of the range a unit smaller than the internal one (in, mm, degrees) overflows.
   if (!std::isfinite(inUnit)) {
     const std::string quantityText = quantity;
@@ -356,9 +360,11 @@ std::string refusalValueText(double value, const char* quantity) {
                                                                            : "in internal units";
     return formatGeneral(value) + " " + internal;
   }
-  const double step = std::pow(10.0, -unitConverter.getDisplayPrecision(quantity));
+  const double step = userSymbol == "ft-in" ? 1.0 / 12.0
+                      : userSymbol == "dms" ? 1.0 / 3600.0
+                                            : std::pow(10.0, -unitConverter.getDisplayPrecision(quantity));
   const double rounded = std::round(inUnit / step) * step;
   if (value == 0.0 || (std::fabs(inUnit) < 1e9 && std::fabs(rounded - inUnit) <= 0.01 * std::fabs(inUnit)))
     return shown;
-  return formatGeneral(inUnit) + " " + unitConverter.getUserUnitSymbol(quantity);
+  return formatGeneral(inUnit) + " " + symbol;
 }

@@ -303,6 +303,12 @@ TEST_F(ModelValueChecksTest, AValueTheDisplayWouldHideIsShownInSignificantDigits
     SCOPED_TRACE(c.text);
     EXPECT_EQ(refusalValueText(c.value, c.quantity), c.text);
   }
+  // A feet-inch display rounds to an inch: what it would hide is given in feet.
+  unitConverter.maskUnit("major_length", "ft-in");
+  EXPECT_EQ(refusalValueText(1e-4, "major_length"), "0.0001 ft");
+  EXPECT_EQ(refusalValueText(1e308, "major_length"), "1e+308 ft");
+  EXPECT_EQ(refusalValueText(10.0, "major_length"), "10'-0\"");
+  unitConverter.unmaskUnit("major_length");
 }
 
 }  // namespace
