@@ -108,17 +108,21 @@ TEST_F(BatchValueTextTest, RefusalsShowTheValueReadably) {
 }
 
 TEST_F(BatchValueTextTest, ARefusedDesignSettingIsTheOneTheFailureNames) {
-  std::string text = example();
   const std::string settings = "<AppSettings Type='O' ClassName='AppSettings'>";
-  ASSERT_NE(text.find(settings), std::string::npos);
-  text.insert(text.find(settings) + settings.size(), "\r\n<PSDtolFpc Type='R'> -1 </PSDtolFpc>");
-  test_support::writeText(document_.path(), text);
-  const BatchOutput run = runBatchProgram(document_.path());
-  EXPECT_EQ(run.status, 1) << run.output;
-  EXPECT_THAT(run.output, HasSubstr("no P-jack was tried; the prestress design setting \"PSDtolFpc\" must be a "
-                                    "positive number."));
-  EXPECT_THAT(run.output, Not(HasSubstr("(PSDmaxPjack, PSDtolPjack)")));
-  EXPECT_FALSE(std::filesystem::exists(report()));
+  for (const char* key : {"PSDtolFpc", "PSDtolFci"}) {
+    SCOPED_TRACE(key);
+    std::string text = example();
+    ASSERT_NE(text.find(settings), std::string::npos);
+    text.insert(text.find(settings) + settings.size(),
+                "\r\n<" + std::string(key) + " Type='R'> -1 </" + std::string(key) + ">");
+    test_support::writeText(document_.path(), text);
+    const BatchOutput run = runBatchProgram(document_.path());
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_THAT(run.output, HasSubstr("no P-jack was tried; the prestress design setting \"" + std::string(key) +
+                                      "\" must be a positive number."));
+    EXPECT_THAT(run.output, Not(HasSubstr("(PSDmaxPjack, PSDtolPjack)")));
+    EXPECT_FALSE(std::filesystem::exists(report()));
+  }
 }
 
 }  // namespace
