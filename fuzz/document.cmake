@@ -5,7 +5,8 @@ if(ORVALE_BUILD_TESTS)
   set(hostile_documents
       deep-nesting.orv entity-bomb.orv external-entity.orv huge-size.orv huge-size-overflow.orv
       many-oversized-containers.orv reference-loop.orv reference-unknown.orv
-      reference-wrong-class.orv plain-huge-string.txt non-finite-real.orv duplicate-identifier.orv
+      reference-wrong-class.orv plain-huge-string.txt non-finite-real.orv legacy-non-finite-real.orv
+      overflowing-real.orv duplicate-identifier.orv
       duplicate-identifier-model.orv)
   list(TRANSFORM hostile_documents PREPEND "${CMAKE_CURRENT_SOURCE_DIR}/corpus/document/")
   add_executable(fuzz_document_refusals ${CMAKE_CURRENT_SOURCE_DIR}/DocumentReaderFuzz.cpp

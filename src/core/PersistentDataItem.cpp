@@ -156,29 +156,77 @@ std::optional<int> PersistentDataItem::parseInt(std::string_view text) {
   return value;
 }
 
-std::optional<double> PersistentDataItem::parseReal(std::string_view text) {
+namespace {
+
+enum class RealReading { kFinite, kNonFinite, kMalformed };
+
+// The significant digits of a decimal number text, without leading or trailing zeros ("0.0150e3"
+// gives "15").
+std::string significantDigits(std::string_view number) {
+  std::string digits;
+  for (char c : number) {
+    if (c == 'e' || c == 'E') break;
+    if (c < '0' || c > '9') continue;
+    if (digits.empty() && c == '0') continue;
+    digits.push_back(c);
+  }
+  while (!digits.empty() && digits.back() == '0') digits.pop_back();
+  return digits;
+}
+
+// Whether the text after a number is how older Windows C runtimes wrote an infinity or NaN
+// ("1.#INF", "-1.#IND", "1.#QNAN", "1.#SNAN"): read as far as "1." it would pass for a one.
+bool isLegacyNonFiniteTail(std::string_view tail) {
+  if (tail.empty() || tail[0] != '#') return false;
+  std::string word;
+  for (std::size_t i = 1; i < tail.size() && word.size() < 4; ++i) {
+    const char c = tail[i];
+    if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) break;
+    word.push_back(static_cast<char>(c >= 'a' ? c - 'a' + 'A' : c));
+  }
+  for (const char* name : {"INF", "IND", "QNAN", "SNAN", "NAN"})
+    if (word.starts_with(name)) return true;
+  return false;
+}
+
+RealReading readReal(std::string_view text, double& value) {
   text = dropPlus(skipSpace(text));
-  double value = 0;
+  value = 0;
   const auto result =
       std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
+  const std::string_view number(text.data(), static_cast<std::size_t>(result.ptr - text.data()));
+  const std::string_view tail = text.substr(number.size());
   if (result.ec == std::errc::result_out_of_range) {
-    // Fifteen digits can round the largest doubles past the range ("1.79769313486232e+308");
-    // such a text still stands for the nearest representable value.
     const bool negative = text[0] == '-';
-    const std::string_view number(text.data(), static_cast<std::size_t>(result.ptr - text.data()));
-    const double magnitude = decimalExponent(number) < 0 ? 0.0 : std::numeric_limits<double>::max();
-    return negative ? -magnitude : magnitude;
+    if (decimalExponent(number) < 0) {
+      value = negative ? -0.0 : 0.0;
+      return RealReading::kFinite;
+    }
+    // Fifteen digits can round the largest doubles past the range ("1.79769313486232e+308");
+    // such a text still stands for the largest value. Anything larger (1e400) stands for no
+    // double at all: it would read as the largest one and run through every result.
+    if (decimalExponent(number) == 308 && significantDigits(number) <= "179769313486232") {
+      value = negative ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
+      return isLegacyNonFiniteTail(tail) ? RealReading::kNonFinite : RealReading::kFinite;
+    }
+    return RealReading::kNonFinite;
   }
-  if (result.ec != std::errc() || !std::isfinite(value)) return std::nullopt;
+  if (result.ec != std::errc()) return RealReading::kMalformed;
+  if (!std::isfinite(value) || isLegacyNonFiniteTail(tail)) return RealReading::kNonFinite;
+  return RealReading::kFinite;
+}
+
+}  // namespace
+
+std::optional<double> PersistentDataItem::parseReal(std::string_view text) {
+  double value = 0;
+  if (readReal(text, value) != RealReading::kFinite) return std::nullopt;
   return value;
 }
 
 bool PersistentDataItem::isNonFiniteRealText(std::string_view text) {
-  text = dropPlus(skipSpace(text));
   double value = 0;
-  const auto result =
-      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
-  return result.ec == std::errc() && !std::isfinite(value);
+  return readReal(text, value) == RealReading::kNonFinite;
 }
 
 std::optional<bool> PersistentDataItem::parseBool(std::string_view text) {

@@ -72,11 +72,14 @@ class PersistentDataItem {
   static std::string identifierText(std::uint64_t identifier);
 
   // Readers of the value texts: leading white space is skipped and whatever follows the value is
-  // ignored; nothing when no value of the type starts the text. A real is finite: "inf" and "nan"
-  // give nothing (a text beyond the range of a double still gives the nearest finite value).
+  // ignored; nothing when no value of the type starts the text. A real is finite: "inf", "nan",
+  // the old Windows forms ("1.#INF", "-1.#IND") and a text beyond the range of a double ("1e400")
+  // give nothing; one below the smallest double gives zero, and the largest double written with
+  // fifteen digits ("1.79769313486232e+308") reads back as the largest double.
   static std::optional<int> parseInt(std::string_view text);
   static std::optional<double> parseReal(std::string_view text);
-  // Whether the text is one that names an infinity or NaN ("inf", "-Infinity", "nan(1)").
+  // Whether the text is one that names an infinity or NaN ("inf", "-Infinity", "nan(1)",
+  // "1.#QNAN") or a number beyond the range of a double ("1e400").
   static bool isNonFiniteRealText(std::string_view text);
   static std::optional<bool> parseBool(std::string_view text);
   static std::optional<char> parseChar(std::string_view text);

@@ -1,4 +1,5 @@
 // The section-shape pass of the card-image import: box-girder and section cards.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -47,6 +48,17 @@ std::string locationKey(const std::vector<std::string>& fields) {
   return intToString(cardInteger(fields[0])) + "@" + realToString(cardReal(fields[1]));
 }
 
+// Whether every value the box derives from its sizes, and keeps in a document, is a number.
+bool hasFiniteLayout(const GirderShape& box) {
+  const auto finite = [](double value) { return std::isfinite(value); };
+  const SectionProperties p = box.getSectionProperties(false);
+  const std::vector<double> thicks = box.getInteriorWebThicks();
+  const std::vector<double> dists = box.getInteriorWebDists();
+  return finite(box.getInteriorWebDistEqual()) && std::all_of(thicks.begin(), thicks.end(), finite) &&
+         std::all_of(dists.begin(), dists.end(), finite) && finite(p.Area) && finite(p.Ixx) && finite(p.Iyy) &&
+         finite(p.Torsion) && finite(p.CG2left) && finite(p.CG2right) && finite(p.CG2top) && finite(p.CG2bottom);
+}
+
 }  // namespace
 
 std::string HXWcreator::boxShapeKey(const Fields& fields) {
@@ -81,8 +93,20 @@ void HXWcreator::readSectionCards(const Lines& lines, Messages& messages) {
           webs = 0;
         }
         const double webThick = value(10);
-        box->setWidth(value(5));
-        box->setDepth(value(6));
+        const double width = value(5);
+        const double depth = value(6);
+        // A box of no width or depth has no cells to space its webs in (their spacing would be
+        // 0/0), and a document holding one could not be opened again.
+        if (!(width > 0.0) || !(depth > 0.0)) {
+          messages.push_back(hxw::cardMessage(
+              i, code,
+              "the box has no width or depth (width " + unitConverter.formatValue(width, "major_length") +
+                  ", depth " + unitConverter.formatValue(depth, "major_length") + ")",
+              "the card is skipped"));
+          return;
+        }
+        box->setWidth(width);
+        box->setDepth(depth);
         box->setSlabThick(0, value(7));
         box->setSlabThick(1, value(8));
         box->setNumberOfInteriorWebs(webs);
@@ -96,6 +120,12 @@ void HXWcreator::readSectionCards(const Lines& lines, Messages& messages) {
         box->setOverhang(0, value(17), value(19), value(18));
         box->setOverhang(1, value(20), value(22), value(21));
         box->compute();
+        if (!hasFiniteLayout(*box)) {
+          messages.push_back(hxw::cardMessage(
+              i, code, "the sizes of the box give no section (its webs or cells do not fit its depth and width)",
+              "the card is skipped"));
+          return;
+        }
         const int store = cardInteger(fields[24]);
         const std::string name =
             store != 0 ? "Box(Store) " + intToString(store) : "Box(MemLoc) " + locationText(fields);

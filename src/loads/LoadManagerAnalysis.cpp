@@ -20,6 +20,7 @@
 #include "model/Span.h"
 #include "model/Substructure.h"
 #include "sections/BridgeObject.h"
+#include "spec/Specification.h"
 
 namespace {
 
@@ -40,8 +41,15 @@ bool liesOnSpan(const BridgePoint& point) {
 }  // namespace
 
 std::string LoadManager::findValueProblem() const {
+  const auto shown = [](double value) {
+    return std::isfinite(value) ? realToString(value + 0.0) : std::string("not a finite number");
+  };
   // A modifier multiplies the factors of the strength combinations and divides those of the
-  // minimum ones: at zero or below, the factored results are infinite or of the wrong sign.
+  // minimum ones: at zero or below, the factored results are infinite or of the wrong sign. The
+  // design code asks at least 0.95 of each; well above the 1.05 it names for the least ductile,
+  // redundant or most important bridge, a value is a slip of the keyboard.
+  constexpr double kLeastModifier = 0.95;
+  constexpr double kMostModifier = 1.5;
   const struct {
     double value;
     const char* what;
@@ -49,12 +57,33 @@ std::string LoadManager::findValueProblem() const {
   } modifiers[] = {{etaDuctility_, "ductility", "EtaDuctility"},
                    {etaRedundancy_, "redundancy", "EtaRedundancy"},
                    {etaImportance_, "importance", "EtaImportance"}};
-  for (const auto& modifier : modifiers)
+  for (const auto& modifier : modifiers) {
+    const std::string name = std::string("The load modifier for ") + modifier.what + " (" + modifier.key + ")";
     if (!(modifier.value > 0.0) || !std::isfinite(modifier.value))
-      return std::string("The load modifier for ") + modifier.what + " (" + modifier.key +
-             ") must be positive; it is " +
-             (std::isfinite(modifier.value) ? realToString(modifier.value + 0.0) : std::string("not a finite number")) +
-             ".";
+      return name + " must be positive; it is " + shown(modifier.value) + ".";
+    // Under LFD the modifiers take no part: whatever they hold is only kept.
+    const Specification* specification = documentContext().specification();
+    if (specification != nullptr && specification->getSpecType() != Specification::kLRFD) continue;
+    if (modifier.value < kLeastModifier || modifier.value > kMostModifier)
+      return name + " must be between " + realToString(kLeastModifier) + " and " + realToString(kMostModifier) +
+             "; it is " + shown(modifier.value) + ".";
+  }
+  // The user's factors are 1 + IM; they act only in the user's mode. Doubling the static load
+  // is more than any design code asks.
+  if (impactApplication_ == 'U') {
+    const struct {
+      double value;
+      const char* what;
+      const char* key;
+    } factors[] = {{impactDesign_, "design", "ImpactDesign"},
+                   {impactPermit_, "permit", "ImpactPermit"},
+                   {impactFatigue_, "fatigue", "ImpactFatigue"}};
+    for (const auto& factor : factors)
+      if (!(factor.value >= 1.0 && factor.value <= 2.0))
+        return std::string("The dynamic load allowance factor for ") + factor.what + " vehicles (" + factor.key +
+               ") must be between 1.0 and 2.0 (an allowance of 0 to 100 percent); it is " + shown(factor.value) +
+               ".";
+  }
   return {};
 }
 

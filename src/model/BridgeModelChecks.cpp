@@ -4,22 +4,30 @@
 // beyond its span, a strength of zero) or surface as a failure of the finite-element model that
 // names none of the user's objects.
 
+#include "model/BridgeModelChecks.h"
+
 #include <cmath>
 #include <string>
 #include <vector>
 
+#include "core/GeneralFormat.h"
 #include "core/TextUtils.h"
 #include "model/BridgeConnectivity.h"
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
 #include "model/Column.h"
+#include "model/GeneralData.h"
+#include "model/ParabolicPath.h"
+#include "model/PrestressCable.h"
 #include "model/Span.h"
 #include "model/Substructure.h"
 #include "model/SpanHinge.h"
 #include "sections/BaseMaterial.h"
 #include "sections/BaseShape.h"
 #include "sections/ConcreteMaterial.h"
+#include "sections/GirderShape.h"
 #include "sections/PrestressMaterial.h"
+#include "sections/SolidShapes.h"
 #include "sections/SteelMaterial.h"
 #include "units/UnitConverter.h"
 
@@ -30,9 +38,13 @@ std::string quoted(const std::string& name) {
 }
 
 std::string valueText(double value, const char* quantity) {
+  return refusalValueText(value, quantity);
+}
+
+// A plain number (a ratio, a coefficient) as a refusal shows it.
+std::string numberText(double value) {
   if (!std::isfinite(value)) return "not a finite number";
-  // Adding zero turns a negative zero into a plain one.
-  return unitConverter.formatValue(value + 0.0, quantity, true, -1);
+  return formatGeneral(value + 0.0);
 }
 
 std::string lengthText(double value) {
@@ -56,11 +68,27 @@ std::string quarterTurn(double angle, const std::string& what, const char* key, 
          valueText(angle, "angle") + ".";
 }
 
+// "The <what> (<Key>) of <owner> must <rule>; it is <value>.", or empty when the value keeps the
+// rule. A value that is not finite never keeps it.
+std::string bounded(bool keeps, double value, const std::string& what, const char* key, const std::string& owner,
+                    const char* rule, const std::string& shown) {
+  if (keeps && std::isfinite(value)) return {};
+  return "The " + what + " (" + key + ") of " + owner + " must " + rule + "; it is " + shown + ".";
+}
+
+std::string notNegative(double value, const std::string& what, const char* key, const std::string& owner,
+                        const char* quantity) {
+  return bounded(value >= 0.0, value, what, key, owner, "not be negative", valueText(value, quantity));
+}
+
 std::string spanProblem(const Span& span) {
   const std::string owner = "span " + quoted(span.getName());
   const double length = span.getLength();
   if (!(length > 0.0) || !std::isfinite(length))
     return "The length (Length) of " + owner + " must be a positive length; it is " + lengthText(length) + ".";
+  if (length > kMaxSpanLength)
+    return "The length (Length) of " + owner + " must be at most " + lengthText(kMaxSpanLength) + "; it is " +
+           lengthText(length) + ".";
 
   const double begin = span.getRigidDimension(0);
   const double end = span.getRigidDimension(1);
@@ -108,7 +136,44 @@ std::string spanProblem(const Span& span) {
   return {};
 }
 
+// The sizes that make the outline of a shape; none for a shape given by its properties.
+std::vector<std::pair<const char*, double>> shapeSizes(const BaseShape& shape) {
+  if (const auto* circle = dynamic_cast<const CircleShape*>(&shape)) return {{"Diameter", circle->getDiameter()}};
+  if (const auto* s = dynamic_cast<const RectangleShape*>(&shape))
+    return {{"Width", s->getWidth()}, {"Depth", s->getDepth()}};
+  if (const auto* s = dynamic_cast<const OctagonShape*>(&shape))
+    return {{"Width", s->getWidth()}, {"Depth", s->getDepth()}};
+  if (const auto* s = dynamic_cast<const HexagonShape*>(&shape))
+    return {{"Width", s->getWidth()}, {"Depth", s->getDepth()}};
+  if (const auto* s = dynamic_cast<const OblongShape*>(&shape))
+    return {{"Width", s->getWidth()}, {"Depth", s->getDepth()}};
+  if (const auto* s = dynamic_cast<const GirderShape*>(&shape))
+    return {{"Width", s->getWidth()}, {"Depth", s->getDepth()}};
+  return {};
+}
+
 std::string shapeProblem(const BaseShape& shape) {
+  const std::string owner = "section " + quoted(shape.getName());
+  // A negative size still gives a positive area (a circle of diameter -1 ft is a 1 ft bar).
+  for (const auto& [key, size] : shapeSizes(shape))
+    if (std::string p = bounded(size > 0.0, size, toLowerCase(key), key, owner, "be positive",
+                                valueText(size, "minor_length"));
+        !p.empty())
+      return p;
+  // Sizes each finite can still make an area or inertia past the range of the numbers.
+  if (shape.isComputed()) {
+    const struct {
+      const char* what;
+      double value;
+      const char* quantity;
+    } properties[] = {{"area", shape.getSectionProperties(false).Area, "area"},
+                      {"moment of inertia Ixx", shape.getSectionProperties(false).Ixx, "inertia"},
+                      {"moment of inertia Iyy", shape.getSectionProperties(false).Iyy, "inertia"}};
+    for (const auto& property : properties)
+      if (!(property.value > 0.0) || !std::isfinite(property.value))
+        return "The " + std::string(property.what) + " of " + owner + " must be positive; it is " +
+               valueText(property.value, property.quantity) + ": check its sizes.";
+  }
   // The factors scale the section's properties: at zero or below the member has no stiffness.
   for (const char* name : {"A", "Ix", "Iy", "T"}) {
     const double value = shape.getFactor(name);
@@ -139,7 +204,87 @@ std::string materialProblem(const BaseMaterial& material) {
     if (std::string p = positive(steel->getFy(), "yield strength fy", "Fy", owner, "stress"); !p.empty())
       return p;
   }
-  return positive(material.getElasticModulus(), "elastic modulus", "ElasticModulus", owner, "stress");
+  if (std::string p = positive(material.getElasticModulus(), "elastic modulus", "ElasticModulus", owner, "stress");
+      !p.empty())
+    return p;
+  // A ratio of -1 or less gives a shear modulus of infinity or of the wrong sign; above 0.5 a
+  // material would swell under pressure (0.5 itself is the rubber of a bearing taken as keeping
+  // its volume).
+  const double poisson = material.getPoissonsRatio();
+  if (std::string p = bounded(poisson > -1.0 && poisson <= 0.5, poisson, "Poisson's ratio", "PoissonsRatio", owner,
+                              "be more than -1 and at most 0.5", numberText(poisson));
+      !p.empty())
+    return p;
+  if (material.getShearModulusByUser())
+    if (std::string p = positive(material.getShearModulus(), "shear modulus", "ShearModulus", owner, "stress");
+        !p.empty())
+      return p;
+  if (std::string p = notNegative(material.getUnitWeight(), "unit weight", "UnitWeight", owner, "unit_weight");
+      !p.empty())
+    return p;
+  return notNegative(material.getDensity(), "density", "Density", owner, "density");
+}
+
+std::string cableProblem(const PrestressCable& cable) {
+  const std::string owner = "prestress cable " + quoted(cable.getName());
+  // A designed force replaces the one given, which may be left at zero.
+  if (std::string p = notNegative(cable.getPjack(), "jacking force", "Pjack", owner, "force"); !p.empty()) return p;
+  if (std::string p = notNegative(cable.getAnchorSet(), "anchor set", "AnchorSet", owner, "minor_length"); !p.empty())
+    return p;
+  // The wedges cannot draw in more tendon than there is.
+  const std::vector<ParabolicPath> paths = cable.getCablePaths();
+  double length = 0.0;
+  bool measured = !paths.empty();
+  for (std::size_t i = 0; i < paths.size() && measured; ++i) {
+    if (paths[i].getSpan() == nullptr)
+      measured = false;
+    else
+      length += cable.getStretchEnd(static_cast<int>(i)) - cable.getStretchBegin(static_cast<int>(i));
+  }
+  if (measured && length > 0.0 && std::isfinite(length) && cable.getAnchorSet() >= length)
+    return "The anchor set (AnchorSet) of " + owner + " must be less than the length of the cable, " +
+           lengthText(length) + "; it is " + valueText(cable.getAnchorSet(), "minor_length") + ".";
+  const double friction = cable.getFrictionCoef();
+  if (std::string p = bounded(friction >= 0.0, friction, "friction coefficient", "FrictionCoef", owner,
+                              "not be negative", numberText(friction));
+      !p.empty())
+    return p;
+  if (std::string p = notNegative(cable.getWobble(), "wobble coefficient", "Wobble", owner, "per_length"); !p.empty())
+    return p;
+  const double tension = cable.getAllowTension();
+  if (std::string p = bounded(tension >= 0.0, tension, "allowable tension factor", "AllowTension", owner,
+                              "not be negative", numberText(tension));
+      !p.empty())
+    return p;
+  // Losses the user does not apply are kept only for the dialog.
+  if (cable.getApplyUserLoss())
+    if (std::string p = notNegative(cable.getUserLosses(), "user losses", "UserLosses", owner, "stress"); !p.empty())
+      return p;
+  return {};
+}
+
+std::string generalDataProblem(const GeneralData& data) {
+  const std::string owner = "the general data";
+  const double humidity = data.getRelativeHumidity();
+  if (std::string p = bounded(humidity >= 0.0 && humidity <= 100.0, humidity, "relative humidity",
+                              "RelativeHumidity", owner, "be between 0 and 100 percent",
+                              numberText(humidity) + " percent");
+      !p.empty())
+    return p;
+  if (std::string p = notNegative(data.getDuctDiameter(), "duct diameter", "DuctDiameter", owner, "minor_length");
+      !p.empty())
+    return p;
+  const double inclination = unitConverter.fromInternal(data.getShearInclination(), "deg");
+  if (std::string p = bounded(inclination >= 0.0 && inclination <= 90.0 + 1e-9, inclination,
+                              "inclination of the shear cracks", "ShearInclination", owner,
+                              "be between 0 and 90 degrees", valueText(data.getShearInclination(), "angle"));
+      !p.empty())
+    return p;
+  if (std::string p = notNegative(data.getMaxLongSpacing(), "maximum spacing of the longitudinal reinforcement",
+                                  "MaxLongSpacing", owner, "minor_length");
+      !p.empty())
+    return p;
+  return notNegative(data.getMinAggregate(), "aggregate size", "MinAggregate", owner, "minor_length");
 }
 
 }  // namespace
@@ -185,5 +330,41 @@ std::string BridgeModel::findValueProblem() const {
     if (material == nullptr || !input_->isMaterialUsed(material)) continue;
     if (std::string problem = materialProblem(*material); !problem.empty()) return problem;
   }
+
+  for (int i = 0; i < input_->getNumPrestressCables(); ++i) {
+    const PrestressCable* cable = input_->getPrestressCable(i);
+    if (cable == nullptr) continue;
+    if (std::string problem = cableProblem(*cable); !problem.empty()) return problem;
+  }
+
+  if (const GeneralData* data = input_->getGeneralData())
+    if (std::string problem = generalDataProblem(*data); !problem.empty()) return problem;
   return {};
+}
+
+std::string refusalValueText(double value, const char* quantity) {
+  if (!std::isfinite(value)) return "not a finite number";
+  // Adding zero turns a negative zero into a plain one.
+  value += 0.0;
+  const std::string shown = unitConverter.formatValue(value, quantity, true, -1);
+  // Feet-inch and degree-minute-second texts round to an inch and a second; in significant
+  // digits the value is given in feet and degrees.
+  const std::string userSymbol = unitConverter.getUserUnitSymbol(quantity);
+  const std::string symbol = userSymbol == "ft-in" ? "ft" : userSymbol == "dms" ? "deg" : userSymbol;
+  const double inUnit = unitConverter.fromInternal(value, symbol != userSymbol ? symbol : std::string(quantity));
+  // Near the end of the range a unit smaller than the internal one (in, mm, degrees) overflows.
+  if (!std::isfinite(inUnit)) {
+    const std::string quantityText = quantity;
+    const char* internal = quantityText.find("length") != std::string::npos ? "ft"
+                           : quantityText == "angle"                       ? "rad"
+                                                                           : "in internal units";
+    return formatGeneral(value) + " " + internal;
+  }
+  const double step = userSymbol == "ft-in" ? 1.0 / 12.0
+                      : userSymbol == "dms" ? 1.0 / 3600.0
+                                            : std::pow(10.0, -unitConverter.getDisplayPrecision(quantity));
+  const double rounded = std::round(inUnit / step) * step;
+  if (value == 0.0 || (std::fabs(inUnit) < 1e9 && std::fabs(rounded - inUnit) <= 0.01 * std::fabs(inUnit)))
+    return shown;
+  return formatGeneral(inUnit) + " " + symbol;
 }

@@ -37,6 +37,8 @@ class PSdesigner {
   virtual bool isDesignSuccessful() const;
   bool isFcDesignSuccessful() const;
   bool isFciDesignSuccessful() const;
+  // Empty when the settings can drive a design, else why not.
+  std::string checkSettings() const;
 
   std::vector<FramePrestressLoss*> getDesignItems() const { return items_; }
   // One value per item, filled only when the run succeeded.
@@ -72,8 +74,6 @@ class PSdesigner {
   };
   enum class Run { pjack, fc, fci };
 
-  // Empty when the settings can drive a design, else why not.
-  std::string checkSettings() const;
   void designPjack();
   void designFc();
   void designFci();

@@ -7,6 +7,7 @@
 #include "core/AppManager.h"
 #include "core/DocumentContext.h"
 #include "core/MessagePump.h"
+#include "core/TextUtils.h"
 #include "fe/FE_Analysis.h"
 #include "loads/LoadManager.h"
 #include "model/BridgeConnectivity.h"
@@ -63,9 +64,12 @@ std::string describePjackFailure(const PSdesigner& designer) {
     if (passed) continue;
     std::string line = "Design for P-jack failed for " + (frame ? frame->getName() : std::string("a frame"));
     if (deciding == nullptr) {
-      // The settings left no room for a single trial.
-      text += (text.empty() ? "" : "\r\n") + line +
-              ": no P-jack was tried; check the design settings (PSDmaxPjack, PSDtolPjack).";
+      // The settings left no room for a single trial: the refused one is named, whichever it is.
+      std::string refusal = designer.checkSettings();
+      refusal = refusal.substr(0, refusal.find("\r\n"));
+      if (!refusal.empty()) refusal[0] = toLowerCase(refusal[0]);
+      text += (text.empty() ? "" : "\r\n") + line + ": no P-jack was tried; " +
+              (refusal.empty() ? std::string("check the design settings (PSDmaxPjack, PSDtolPjack).") : refusal);
       continue;
     }
     tried = true;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/MessagePump.h"
+#include "model/BridgeModelChecks.h"
 #include "model/Stiffness.h"
 #include "units/UnitConverter.h"
 
@@ -17,7 +18,7 @@ std::string quoted(const std::string& name) {
 }
 
 std::string lengthText(double length) {
-  return unitConverter.formatValue(length, "major_length", true, -1);
+  return refusalValueText(length, "major_length");
 }
 
 void checkEvenNodes(int evenNodes, const std::string& what) {
@@ -53,12 +54,12 @@ void checkFrameInput(const FrameInput& input) {
     const std::string what = "span " + quoted(span.name);
     checkEvenNodes(span.evenNodes, what);
     if (!(span.length > 0.0) || !std::isfinite(span.length))
-      refuse("The length of " + what + " must be a positive length; it is " +
-             (std::isfinite(span.length) ? lengthText(span.length) : std::string("not a finite number")));
+      refuse("The length of " + what + " must be a positive length; it is " + lengthText(span.length));
     // The spans after it are placed from the start of the bridge: beyond this their nodes could
     // no longer be told apart, and the error would surface at a span that is not to blame.
     if (span.length > kMaxSpanLength)
-      refuse("The length of " + what + " is more than the " + lengthText(kMaxSpanLength) + " a span can be");
+      refuse("The length of " + what + " is more than the " + lengthText(kMaxSpanLength) + " a span can be; it is " +
+             lengthText(span.length));
     checkLists(span.materials.size(), span.materialDistances.size(), span.sectionShapes.size(),
                span.sectionDistances.size(), what);
     if (span.hingeSprings.size() != span.hingeDistances.size())

@@ -104,8 +104,6 @@ struct FrameInput {
 
 // Largest number of even node intervals of a span or column.
 inline constexpr int kMaxEvenNodes = 10000;
-// Longest span, in the internal length unit.
-inline constexpr double kMaxSpanLength = 1.0e6;
 
 // Refuses records the builder cannot model (raises MsgErrException naming the member).
 void checkFrameInput(const FrameInput& input);

@@ -12,6 +12,7 @@
 #include "fe/FE_Node.h"
 #include "fe/ME_Frame.h"
 #include "loads/BasicLoad.h"
+#include "model/BridgeModelChecks.h"
 #include "model/BridgePoint.h"
 #include "model/Span.h"
 #include "structural/FE_DriverInterface.h"
@@ -73,13 +74,15 @@ void SplineSpan::addUnitLoadCases(double step, std::vector<int>& caseNumbers,
                                   std::vector<double>& positions) {
   if (!(step > 0.0) || !std::isfinite(step))
     throw MsgErrException(UserMessage{
-        "The influence line step (\"InfluenceStep\") must be a positive number; it is " + realToString(step),
+        "The influence line step (\"InfluenceStep\") must be a positive length; it is " +
+            refusalValueText(step, "major_length"),
         true});
   if (!span_ || !analysis_ || !driver_) return;
   // Case numbers are ints: a step that would pass them is refused before any case is made.
   if (boundUnitLoadCases(step) + static_cast<double>(analysis_->getLoadCases().size()) >
       static_cast<double>(std::numeric_limits<int>::max()))
-    throw MsgErrException(UserMessage{"The influence line step (\"InfluenceStep\") " + realToString(step) +
+    throw MsgErrException(UserMessage{"The influence line step (\"InfluenceStep\") of " +
+                                          refusalValueText(step, "major_length") +
                                           " is too small for span " + span_->name +
                                           ": it would need more load cases than can be solved",
                                       true});

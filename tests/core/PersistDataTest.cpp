@@ -45,13 +45,16 @@ TEST(PersistDataItemTest, RealTextsUseFifteenDigitsAndThreeDigitExponents) {
     EXPECT_EQ(PersistentDataItem::realText(*back), c.text);
     EXPECT_FALSE(PersistentDataItem::isNonFiniteRealText(c.text)) << c.text;
   }
-  for (const char* text : {" +inf", "-Infinity", "NAN", "nan(1)", "infx"}) {
+  // Older Windows runtimes wrote "1.#INF" and the like; read as far as "1." they would pass for
+  // a one. A number past the range of a double stands for none.
+  for (const char* text : {" +inf", "-Infinity", "NAN", "nan(1)", "infx", "1.#INF", "-1.#INF", "1.#QNAN",
+                           "-1.#IND", "1.#SNAN", "1.#INF00", "-1.#IND000", "1.#qnan", "1e999", "-1e400",
+                           "1.8e308", "1.79769313486233e+308"}) {
     EXPECT_FALSE(PersistentDataItem::parseReal(text).has_value()) << text;
     EXPECT_TRUE(PersistentDataItem::isNonFiniteRealText(text)) << text;
   }
-  // Beyond the range is not infinite: it reads as the nearest finite value.
-  EXPECT_FALSE(PersistentDataItem::isNonFiniteRealText("1e999"));
-  EXPECT_FALSE(PersistentDataItem::isNonFiniteRealText("x1"));
+  for (const char* text : {"x1", "#INF", "1.#", "1.#ABC"})
+    EXPECT_FALSE(PersistentDataItem::isNonFiniteRealText(text)) << text;
 }
 
 TEST(PersistDataItemTest, OtherValueTexts) {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -414,26 +415,34 @@ TEST(PersistSemanticsTest, DanglingReferenceNamesTheAddressInUpperCaseHexadecima
   }
 }
 
-TEST(PersistSemanticsTest, RealTextsThatOverflowOrUnderflowTakeTheNearestValue) {
+TEST(PersistSemanticsTest, RealTextsThatUnderflowReadAsZeroAndThoseThatOverflowAsNoValue) {
   const std::string zeros(400, '0');
+  const double largest = std::numeric_limits<double>::max();
   const struct {
     std::string text;
-    double value;
+    std::optional<double> value;
   } cases[] = {
-      {"1e400", std::numeric_limits<double>::max()},
-      {"-1e400", -std::numeric_limits<double>::max()},
       {"1e-400", 0.0},
       {"-1e-400", -0.0},
       {"0." + zeros + "1", 0.0},
-      {"1" + zeros, std::numeric_limits<double>::max()},
-      {"1" + zeros + "e-5", std::numeric_limits<double>::max()},
       {"0." + zeros + "1e+5", 0.0},
-      {"0.000001" + zeros + "e400", std::numeric_limits<double>::max()},
+      // The largest double as fifteen digits write it rounds past the range; it still reads back.
+      {"1.79769313486232e+308", largest},
+      {"-1.79769313486232e+308", -largest},
+      {"1.797693134862320000e308", largest},
+      {"1e400", std::nullopt},
+      {"-1e400", std::nullopt},
+      {"1.79769313486233e+308", std::nullopt},
+      {"1" + zeros, std::nullopt},
+      {"1" + zeros + "e-5", std::nullopt},
+      {"0.000001" + zeros + "e400", std::nullopt},
   };
   for (const auto& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 24));
     const auto value = PersistentDataItem::parseReal(c.text);
-    ASSERT_TRUE(value.has_value()) << c.text.substr(0, 20);
-    EXPECT_EQ(*value, c.value) << c.text.substr(0, 20);
+    ASSERT_EQ(value.has_value(), c.value.has_value());
+    if (c.value) EXPECT_EQ(*value, *c.value);
+    EXPECT_EQ(PersistentDataItem::isNonFiniteRealText(c.text), !c.value.has_value());
   }
 }
 

@@ -503,6 +503,9 @@ TEST(PersistenceTest, ARealThatIsNotFiniteIsRefusedWithItsKeyAndLine) {
       {"      <R Type='F'> NaN </R>\r\n", "the value of R is not a finite number (NaN) at line 4"},
       {reals + "         <_2 Type='R'> nan </_2>\r\n      </Reals>\r\n",
        "the value of _2 is not a finite number (nan) at line 6"},
+      // What older Windows runtimes wrote for them, and a number past the range of a double.
+      {"      <R Type='R'> -1.#IND </R>\r\n", "the value of R is not a finite number (-1.#IND) at line 4"},
+      {"      <R Type='R'> -1e999 </R>\r\n", "the value of R is not a finite number (-1e999) at line 4"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.body);
@@ -514,9 +517,10 @@ TEST(PersistenceTest, ARealThatIsNotFiniteIsRefusedWithItsKeyAndLine) {
       EXPECT_STREQ(e.what(), c.message);
     }
   }
-  // A text beyond the range of a double is still read as the nearest finite value.
+  // The largest double as the documents write it, rounded to fifteen digits past the range.
   Reals loaded;
-  loadObject(document("   <Root Type='O'>\r\n      <R Type='R'> -1e999 </R>\r\n   </Root>\r\n"), loaded);
+  loadObject(document("   <Root Type='O'>\r\n      <R Type='R'> -1.79769313486232e+308 </R>\r\n   </Root>\r\n"),
+             loaded);
   EXPECT_EQ(loaded.single, -std::numeric_limits<double>::max());
 }
 

@@ -132,9 +132,9 @@ std::vector<std::string> shapeNames(const BridgeModelInput& input) {
 TEST(HXWmaterialShapeTest, ShapeNamesFollowTheCards) {
   ImportDocument document;
   const Lines messages = document.read({
-      card("200", {{9, " 3"}, {11, "0125"}}),
+      card("200", {{9, " 3"}, {11, "0125"}, {23, "0400"}, {27, "0600"}}),
       card("201", {{9, " 3"}, {11, "0125"}, {18, " 1"}}),
-      card("200", {{9, " 1"}, {74, " 5"}}),
+      card("200", {{9, " 1"}, {23, "0400"}, {27, "0600"}, {74, " 5"}}),
       card("201", {{9, " 1"}, {18, " 1"}, {62, " 5"}}),
       card("201", {{9, " 3"}, {18, " 2"}}),
       // Cards that refer to a stored section, or are marked "+", make nothing.
@@ -283,7 +283,7 @@ TEST(HXWmaterialShapeTest, RepeatedNamesAndDoubtfulValuesAreReported) {
       card("201", {{9, "31"}, {11, "0025"}, {18, " 1"}}),
       card("201", {{9, " 1"}, {18, " 1"}, {62, " 7"}}),
       card("201", {{9, " 2"}, {18, " 2"}, {62, " 7"}}),
-      card("200", {{9, " 4"}, {39, "-2"}}),
+      card("200", {{9, " 4"}, {23, "0400"}, {27, "0600"}, {39, "-2"}}),
       card("201", {{9, " 5"}, {18, "26"}, {40, "-0400"}}),
   });
   EXPECT_EQ(shapeNames(document.input()),
@@ -301,6 +301,40 @@ TEST(HXWmaterialShapeTest, RepeatedNamesAndDoubtfulValuesAreReported) {
                    "Line 5, card 200: the number of interior webs -2 is negative; the box has no "
                    "interior webs.",
                    "Line 6, card 201: the area is negative; the section takes dummy properties."}));
+}
+
+// A box of no width or depth, or one whose webs cannot fit it, has no section to give: spacing its
+// webs over no width gave 0/0, a document that saved "nan" and could not be opened again.
+TEST(HXWmaterialShapeTest, ABoxWithoutASectionIsSkippedNamingItsCard) {
+  const std::string good = card("200", {{9, " 9"}, {23, "0400"}, {27, "0600"}, {31, "0800"}, {35, "0600"}});
+  const struct {
+    const char* what;
+    std::string box;
+    const char* message;
+  } cases[] = {
+      {"no sizes at all", card("200", {{9, " 1"}, {39, " 3"}, {46, "120"}}),
+       "Line 1, card 200: the box has no width or depth (width 0.00 ft, depth 0.00 ft); the card is skipped."},
+      {"no width", card("200", {{9, " 1"}, {27, "0600"}, {39, " 3"}}),
+       "Line 1, card 200: the box has no width or depth (width 0.00 ft, depth 6.00 ft); the card is skipped."},
+      {"a negative depth", card("200", {{9, " 1"}, {23, "0400"}, {27, "-060"}}),
+       "Line 1, card 200: the box has no width or depth (width 40.00 ft, depth -0.60 ft); the card is skipped."},
+      // The overhang is as thick at the web as the box is deep: the sloping web has no height.
+      {"webs of no height", card("200", {{9, " 1"}, {23, "0400"}, {27, "0100"}, {39, " 3"}, {46, "120"},
+                                         {52, "120"}, {55, "046"}, {60, "12"}, {62, "046"}, {67, "12"}}),
+       "Line 1, card 200: the sizes of the box give no section (its webs or cells do not fit its depth and "
+       "width); the card is skipped."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ImportDocument document;
+    const Lines messages = document.read({c.box, good});
+    EXPECT_EQ(messages, Lines{c.message});
+    // The good card after it still makes its box.
+    ASSERT_EQ(document.input().getNumSectionShapes(), 1);
+    const auto* box = dynamic_cast<const GirderShape*>(document.input().getSectionShape(0));
+    ASSERT_NE(box, nullptr);
+    EXPECT_NEAR(box->getWidth(), 40.0, 1e-12);
+  }
 }
 
 }  // namespace

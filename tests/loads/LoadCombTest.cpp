@@ -83,6 +83,10 @@ TEST_F(LoadCombTest, ALoadModifierThatIsNotPositiveIsRefusedBeforeTheCombination
       {1.0, 1.0, 0.0, "The load modifier for importance (EtaImportance) must be positive; it is 0.0."},
       {-1.05, 1.0, 1.0, "The load modifier for ductility (EtaDuctility) must be positive; it is -1.05."},
       {1.0, -0.0, 1.0, "The load modifier for redundancy (EtaRedundancy) must be positive; it is 0.0."},
+      // The design code asks at least 0.95 of each; far above it a value is a slip.
+      {0.9, 1.0, 1.0, "The load modifier for ductility (EtaDuctility) must be between 0.95 and 1.5; it is 0.9."},
+      {1.0, 1.0, 1e308,
+       "The load modifier for importance (EtaImportance) must be between 0.95 and 1.5; it is 1.0e+308."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.message);
@@ -99,6 +103,39 @@ TEST_F(LoadCombTest, ALoadModifierThatIsNotPositiveIsRefusedBeforeTheCombination
   loads().setEtaFactors(0.95, 1.05, 1.1);
   EXPECT_EQ(loads().findValueProblem(), "");
   EXPECT_NO_THROW(build());
+  // Under LFD the modifiers take no part: only a value that could not be one at all is refused.
+  newDocument(SpecKind::Lfd);
+  loads().setEtaFactors(0.9, 2.0, 1.0);
+  EXPECT_EQ(loads().findValueProblem(), "");
+}
+
+TEST_F(LoadCombTest, TheUsersDynamicLoadAllowanceIsRefusedOutsideNoneToTheWholeLoad) {
+  const struct {
+    double design, permit, fatigue;
+    const char* message;
+  } cases[] = {
+      {0.9, 1.25, 1.15,
+       "The dynamic load allowance factor for design vehicles (ImpactDesign) must be between 1.0 and 2.0 (an "
+       "allowance of 0 to 100 percent); it is 0.9."},
+      {1.33, -1.0, 1.15,
+       "The dynamic load allowance factor for permit vehicles (ImpactPermit) must be between 1.0 and 2.0 (an "
+       "allowance of 0 to 100 percent); it is -1.0."},
+      {1.33, 1.25, 1e308,
+       "The dynamic load allowance factor for fatigue vehicles (ImpactFatigue) must be between 1.0 and 2.0 (an "
+       "allowance of 0 to 100 percent); it is 1.0e+308."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    loads().setImpactFactors(c.design, c.permit, c.fatigue);
+    loads().setImpactApplication('U');
+    EXPECT_EQ(loads().findValueProblem(), c.message);
+    // The factors are kept, not used, while the specification gives the allowance.
+    loads().setImpactApplication('P');
+    EXPECT_EQ(loads().findValueProblem(), "");
+  }
+  loads().setImpactFactors(1.0, 2.0, 1.15);
+  loads().setImpactApplication('U');
+  EXPECT_EQ(loads().findValueProblem(), "");
 }
 
 TEST_F(LoadCombTest, LfdFactorIsTheGroupsGamma) {

@@ -5,13 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "core/MessagePump.h"
 #include "model/BridgeBuilder.h"
+#include "model/BridgeModelChecks.h"
+#include "model/GeneralData.h"
+#include "model/ParabolicPath.h"
+#include "model/PrestressCable.h"
 #include "model/SpanHinge.h"
 #include "sections/BaseShape.h"
 #include "sections/ConcreteMaterial.h"
+#include "sections/SolidShapes.h"
 #include "support/ModelEnvironment.h"
 #include "units/UnitConverter.h"
 
@@ -30,6 +36,19 @@ class ModelValueChecksTest : public ModelTest {
   Span& span(int n) { return *bridge_.spans[n - 1]; }
   ConcreteMaterial& concrete() {
     return *dynamic_cast<ConcreteMaterial*>(model_->getModelInput()->getMaterial(0));
+  }
+  BaseMaterial& material() { return *model_->getModelInput()->getMaterial(0); }
+  CircleShape& pier() { return *dynamic_cast<CircleShape*>(model_->getModelInput()->getSectionShape(1)); }
+  RectangleShape& girder() { return *dynamic_cast<RectangleShape*>(model_->getModelInput()->getSectionShape(0)); }
+  GeneralData& generalData() { return *model_->getModelInput()->getGeneralData(); }
+  // A cable added to the bridge; whether its path fits plays no part in these checks.
+  PrestressCable& cable() {
+    if (model_->getModelInput()->getNumPrestressCables() == 0) {
+      auto made = std::make_unique<PrestressCable>();
+      made->setName("Tendon A");
+      model_->getModelInput()->insertPrestressCable(std::move(made), -1);
+    }
+    return *model_->getModelInput()->getPrestressCable(0);
   }
   void useHinges(Span& span, int count, double first, double second) {
     span.setNumHinges(count);
@@ -113,6 +132,86 @@ TEST_F(ModelValueChecksTest, EachValueOutsideItsMeaningIsNamedWithItsObjectAndFi
          t.span(1).getHinge(1)->setSkewAngle(unitConverter.toInternal(91.0, "deg"));
        },
        "The skew angle (SkewAngle) of Hinge 1 of span \"Span 1\" must be between -90 and 90 degrees; it is 91"},
+      {"span past the longest the nodes can tell apart", [](auto& t) { t.span(3).setLength(1e308); },
+       "The length (Length) of span \"Span 3\" must be at most 304800.000 m; it is 3.048e+307 m."},
+      {"circular column of negative diameter",
+       [](auto& t) {
+         t.pier().setDiameter(-1.0 * m);
+         t.pier().compute();
+       },
+       "The diameter (Diameter) of section \"Pier\" must be positive; it is -1000"},
+      {"girder of no width",
+       [](auto& t) {
+         t.girder().setWidth(0.0);
+         t.girder().compute();
+       },
+       "The width (Width) of section \"Girder\" must be positive; it is 0"},
+      {"girder too large for the numbers",
+       [](auto& t) {
+         t.girder().setWidth(1e200);
+         t.girder().setDepth(1e200);
+         t.girder().compute();
+       },
+       "The area of section \"Girder\" must be positive; it is not a finite number: check its sizes."},
+      {"Poisson's ratio of -1",
+       [](auto& t) {
+         t.material().setPoissonsRatio(-1.0);
+         t.material().compute();
+       },
+       "The Poisson's ratio (PoissonsRatio) of material \"Concrete 28\" must be more than -1 and at most 0.5; it "
+       "is -1."},
+      {"Poisson's ratio past one half",
+       [](auto& t) {
+         t.material().setPoissonsRatio(0.6);
+         t.material().compute();
+       },
+       "The Poisson's ratio (PoissonsRatio) of material \"Concrete 28\" must be more than -1 and at most 0.5; it "
+       "is 0.6."},
+      {"negative unit weight",
+       [](auto& t) {
+         t.material().setUnitWeight(-150.0);
+         t.material().compute();
+       },
+       "The unit weight (UnitWeight) of material \"Concrete 28\" must not be negative; it is -"},
+      {"negative jacking force", [](auto& t) { t.cable().setPjack(-1.0); },
+       "The jacking force (Pjack) of prestress cable \"Tendon A\" must not be negative; it is -0.00444822 kN."},
+      {"negative anchor set", [](auto& t) { t.cable().setAnchorSet(-0.01 * m); },
+       "The anchor set (AnchorSet) of prestress cable \"Tendon A\" must not be negative; it is -10"},
+      {"anchor set longer than the cable",
+       [](auto& t) {
+         ParabolicPath path;
+         path.setSpan(&t.span(1));
+         path.setSpanType(ParabolicPath::SINGLE);
+         t.cable().setCablePaths({path});
+         t.cable().setAnchorSet(1e308);
+       },
+       "The anchor set (AnchorSet) of prestress cable \"Tendon A\" must be less than the length of the cable, "
+       "30.000 m; it is 1e+308 ft."},
+      {"negative friction", [](auto& t) { t.cable().setFrictionCoef(-1.0); },
+       "The friction coefficient (FrictionCoef) of prestress cable \"Tendon A\" must not be negative; it is -1."},
+      {"negative wobble", [](auto& t) { t.cable().setWobble(-0.0002); },
+       "The wobble coefficient (Wobble) of prestress cable \"Tendon A\" must not be negative; it is -"},
+      {"negative allowable tension", [](auto& t) { t.cable().setAllowTension(-1.0); },
+       "The allowable tension factor (AllowTension) of prestress cable \"Tendon A\" must not be negative; it is "
+       "-1."},
+      {"negative user losses applied",
+       [](auto& t) {
+         t.cable().setApplyUserLoss(true);
+         t.cable().setUserLosses(-1.0);
+       },
+       "The user losses (UserLosses) of prestress cable \"Tendon A\" must not be negative; it is -4.78803e-05 MPa."},
+      {"humidity past saturation", [](auto& t) { t.generalData().setRelativeHumidity(101.0); },
+       "The relative humidity (RelativeHumidity) of the general data must be between 0 and 100 percent; it is 101 "
+       "percent."},
+      {"negative humidity", [](auto& t) { t.generalData().setRelativeHumidity(-1.0); },
+       "The relative humidity (RelativeHumidity) of the general data must be between 0 and 100 percent; it is -1 "
+       "percent."},
+      {"negative duct diameter", [](auto& t) { t.generalData().setDuctDiameter(-0.1 * m); },
+       "The duct diameter (DuctDiameter) of the general data must not be negative; it is -100"},
+      {"shear cracks past a right angle",
+       [](auto& t) { t.generalData().setShearInclination(unitConverter.toInternal(100.0, "deg")); },
+       "The inclination of the shear cracks (ShearInclination) of the general data must be between 0 and 90 degrees; "
+       "it is 100"},
       {"column of no height",
        [](auto& t) {
          Column& column = *t.bridge_.columns[2];
@@ -156,7 +255,60 @@ TEST_F(ModelValueChecksTest, ValuesThatTakeNoPartInTheAnalysisPass) {
   bridge_.bents[0]->setSkewAngle(unitConverter.toInternal(-90.0, "deg"));
   bridge_.bents[1]->setSkewType(Substructure::BEARING);
   bridge_.bents[1]->setSkewAngle(unitConverter.toInternal(400.0, "deg"));
+  // A strength at transfer above the final one: a concrete no cable stresses keeps the default.
+  concrete().setFprimeC(concrete().getFci() / 2.0);
+  concrete().compute();
+  // Losses the cable does not apply, and a jacking force of zero, which a design may replace.
+  cable().setApplyUserLoss(false);
+  cable().setUserLosses(-1.0);
+  cable().setPjack(0.0);
+  // The bounds themselves: a dry climate, a cable without friction, crack angles at either end.
+  generalData().setRelativeHumidity(0.0);
+  cable().setFrictionCoef(0.0);
+  cable().setWobble(0.0);
+  generalData().setShearInclination(unitConverter.toInternal(90.0, "deg"));
   EXPECT_EQ(model().findValueProblem(), "");
+  generalData().setRelativeHumidity(100.0);
+  generalData().setShearInclination(0.0);
+  material().setPoissonsRatio(0.5);
+  material().compute();
+  EXPECT_EQ(model().findValueProblem(), "");
+}
+
+TEST_F(ModelValueChecksTest, AValueTheDisplayWouldHideIsShownInSignificantDigits) {
+  // The user's units are SI here: lengths in m with three decimals, stresses in MPa with two.
+  constexpr double m = 1.0 / 0.3048;
+  const struct {
+    double value;
+    const char* quantity;
+    const char* text;
+  } cases[] = {
+      {0.0, "major_length", "0.000 m"},
+      {-0.0, "major_length", "0.000 m"},
+      {30.0 * m, "major_length", "30.000 m"},
+      {0.004 * m, "major_length", "0.004 m"},
+      {0.0004 * m, "major_length", "0.0004 m"},
+      {1e10 * m, "major_length", "1e+10 m"},
+      {1e308, "major_length", "3.048e+307 m"},
+      // In millimetres and degrees it would pass the range: the internal unit is named.
+      {1e308, "minor_length", "1e+308 ft"},
+      {-1e308, "angle", "-1e+308 rad"},
+      // One pound per square foot, which two decimals of MPa would show as "-0.00 MPa".
+      {-1.0, "stress", "-4.78803e-05 MPa"},
+      {576000.0, "stress", "27.58 MPa"},
+      {std::numeric_limits<double>::infinity(), "stress", "not a finite number"},
+      {std::numeric_limits<double>::quiet_NaN(), "major_length", "not a finite number"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(refusalValueText(c.value, c.quantity), c.text);
+  }
+  // A feet-inch display rounds to an inch: what it would hide is given in feet.
+  unitConverter.maskUnit("major_length", "ft-in");
+  EXPECT_EQ(refusalValueText(1e-4, "major_length"), "0.0001 ft");
+  EXPECT_EQ(refusalValueText(1e308, "major_length"), "1e+308 ft");
+  EXPECT_EQ(refusalValueText(10.0, "major_length"), "10'-0\"");
+  unitConverter.unmaskUnit("major_length");
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+// Longest span, in the internal length unit: beyond it the nodes of the spans after it could no
+// longer be told apart.
+inline constexpr double kMaxSpanLength = 1.0e6;
+
+// A value as a refusal shows it: in the user's unit of the quantity ("major_length", "stress")
+// with the display decimals, unless those would hide it (a stress of -1 psf is "-0.00 ksi", a
+// length of 1e308 ft three hundred digits long): then with six significant digits in that unit.
+// "not a finite number" for an infinity or NaN.
+std::string refusalValueText(double value, const char* quantity);
