@@ -144,33 +144,44 @@ TEST_F(SafeSaveTest, TheDocumentKeepsItsOwnerAndGroup) {
   EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
-TEST_F(SafeSaveTest, ALinkAtTheTemporaryNameIsNeverFollowed) {
+// What the user keeps at "<document>.saving" (the old temporary name) is theirs: a file, a
+// link or a folder there is neither removed, nor followed, nor in the save's way.
+TEST_F(SafeSaveTest, WhatLiesAtTheOldTemporaryNameIsLeftAloneAndNeverFollowed) {
   const std::string elsewhere = (dir_ / "elsewhere.txt").string();
   const std::string victim = (dir_ / "victim.txt").string();
   writeFile(victim, "victim");
-  for (const std::string& pointee : {elsewhere, victim}) {
-    SCOPED_TRACE(pointee);
-    writeFile(doc_, "previous");
-    fs::remove(temporary_);
-    fs::create_symlink(pointee, temporary_);
-    Sheet sheet;
-    EXPECT_EQ(save(sheet, doc_), "");
-    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(doc_))) << "the document is a plain file";
-    EXPECT_THAT(contents(doc_), ::testing::HasSubstr("sheet"));
-    EXPECT_FALSE(fs::exists(fs::symlink_status(temporary_)));
-    EXPECT_FALSE(fs::exists(elsewhere)) << "nothing was written where the link pointed";
-    EXPECT_EQ(contents(victim), "victim");
-  }
-  // A first save, with no document yet, is no different.
-  fs::remove(doc_);
-  fs::create_symlink(elsewhere, temporary_);
-  Sheet sheet;
-  EXPECT_EQ(save(sheet, doc_), "");
-  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(doc_)));
-  EXPECT_FALSE(fs::exists(elsewhere));
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    std::function<void()> check;
+  } cases[] = {
+      {"a link to a missing file", [&] { fs::create_symlink(elsewhere, temporary_); },
+       [&] { EXPECT_EQ(fs::read_symlink(temporary_), elsewhere); }},
+      {"a link to a file", [&] { fs::create_symlink(victim, temporary_); },
+       [&] { EXPECT_EQ(fs::read_symlink(temporary_), victim); }},
+      {"the user's own file", [&] { writeFile(temporary_, "mine"); }, [&] { EXPECT_EQ(contents(temporary_), "mine"); }},
+      {"a folder", [&] { fs::create_directories(temporary_ + "/inside"); },
+       [&] { EXPECT_TRUE(fs::is_directory(temporary_ + "/inside")); }},
+  };
+  for (const bool first : {false, true})
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (first ? ", a first save" : ""));
+      fs::remove_all(doc_);
+      if (!first) writeFile(doc_, "previous");
+      c.make();
+      Sheet sheet;
+      EXPECT_EQ(save(sheet, doc_), "");
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(doc_))) << "the document is a plain file";
+      EXPECT_THAT(contents(doc_), ::testing::HasSubstr("sheet"));
+      c.check();
+      EXPECT_FALSE(fs::exists(elsewhere)) << "nothing was written where the link pointed";
+      EXPECT_EQ(contents(victim), "victim");
+      EXPECT_THAT(names(), ::testing::ElementsAre("doc.orv", "doc.orv.saving", "victim.txt"));
+      fs::remove_all(temporary_);
+    }
 }
 
-TEST_F(SafeSaveTest, KilledSavesLeaveOneTemporaryFileThatTheNextSaveRemoves) {
+TEST_F(SafeSaveTest, KilledOrFailedSavesLeaveNoTemporaryFile) {
   writeFile(doc_, "previous");
   for (int kill = 0; kill < 3; ++kill) {
     const pid_t child = ::fork();
@@ -186,7 +197,8 @@ TEST_F(SafeSaveTest, KilledSavesLeaveOneTemporaryFileThatTheNextSaveRemoves) {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_THAT(names(), ::testing::ElementsAre("doc.orv", "doc.orv.saving"));
+    // The temporary file had no name (this file system has nameless files).
+    EXPECT_THAT(names(), ::testing::ElementsAre("doc.orv"));
     EXPECT_EQ(contents(doc_), "previous");
   }
   Sheet sheet;
@@ -194,12 +206,11 @@ TEST_F(SafeSaveTest, KilledSavesLeaveOneTemporaryFileThatTheNextSaveRemoves) {
   EXPECT_THAT(names(), ::testing::ElementsAre("doc.orv"));
   EXPECT_THAT(contents(doc_), ::testing::HasSubstr("sheet"));
 
-  // A leftover is also gone after a save that fails.
-  writeFile(temporary_, "leftover");
   Sheet failing;
   bytesBeforeFull = 10;
   EXPECT_NE(save(failing, doc_, fillingWrite), "");
   EXPECT_THAT(names(), ::testing::ElementsAre("doc.orv"));
+  EXPECT_THAT(contents(doc_), ::testing::HasSubstr("sheet"));
 }
 
 TEST_F(SafeSaveTest, AFullDiskNamesTheReasonAndKeepsTheDocument) {
@@ -274,15 +285,6 @@ TEST_F(SafeSaveTest, TheFileIsWrittenInBlocksNotPerItem) {
   ASSERT_GT(size, 20000u * 20);
   // One write per item would be 20000; blocks of tens of kilobytes need a few dozen.
   EXPECT_LE(systemWrites, static_cast<int>(size / 16384 + 2)) << size;
-}
-
-TEST_F(SafeSaveTest, AFolderAtTheTemporaryNameRefusesTheSave) {
-  writeFile(doc_, "previous");
-  fs::create_directories(temporary_ + "/inside");
-  Sheet sheet;
-  EXPECT_EQ(save(sheet, doc_), "can't create file");
-  EXPECT_EQ(contents(doc_), "previous");
-  EXPECT_TRUE(fs::is_directory(temporary_ + "/inside"));
 }
 
 }  // namespace
