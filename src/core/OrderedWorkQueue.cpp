@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/MessagePump.h"
+#include "core/SystemResources.h"
 
 namespace {
 
@@ -125,8 +126,8 @@ struct OrderedWorkQueue::State {
 };
 
 unsigned OrderedWorkQueue::defaultWorkerCount() {
-  const unsigned threads = std::thread::hardware_concurrency();
-  return threads > 1 ? threads : 0;
+  const int cores = usableCores();
+  return cores > 1 ? static_cast<unsigned>(cores) : 0;
 }
 
 OrderedWorkQueue::OrderedWorkQueue(unsigned workers) : state_(std::make_unique<State>()) {

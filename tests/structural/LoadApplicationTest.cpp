@@ -301,8 +301,9 @@ TEST_F(LoadApplicationTest, TheSizeBoundsWhatTheSolveKeepsAndCountsTheResultsAtE
   const double kept = static_cast<double>(fe.getResult().byteSize());
   EXPECT_GE(kept, results + solution);
   EXPECT_GE(size.totalBytes(), kept);
-  // An estimate, not a wild guess.
-  EXPECT_LE(size.totalBytes(), 4.0 * kept);
+  // An estimate, not a wild guess: the solve's own part. The later stages' part comes on top.
+  EXPECT_LE(size.totalBytes() - size.stageBytes - size.caseBytes, 4.0 * kept);
+  EXPECT_EQ(size.stageBytes, 82.0 * SplineModel::kBytesPerResultPoint);
 }
 
 TEST_F(LoadApplicationTest, TenThousandEvenResultPointsAreRefusedBeforeAnythingIsSolvedAndNothingChanges) {
