@@ -99,9 +99,12 @@ int SafeFileWriter::createTemporary() {
   const std::filesystem::path parent = std::filesystem::path(targetName_).parent_path();
   const std::string folder = parent.empty() ? std::string(".") : parent.string();
 #if defined(O_TMPFILE)
-  const int nameless = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
-  if (nameless >= 0) return nameless;
-  if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return -(errno != 0 ? errno : EACCES);
+  // The nameless file is given its name through /proc at the end; without /proc it gets one now.
+  if (namelessFiles_ && ::access("/proc/self/fd", X_OK) == 0) {
+    const int nameless = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (nameless >= 0) return nameless;
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return -(errno != 0 ? errno : EACCES);
+  }
 #endif
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     const std::string name = uniqueTemporaryName();

@@ -54,6 +54,9 @@ class SafeFileWriter {
 
   // The system call that writes the temporary file; a seam for tests of a full disk.
   void setWriteFunction(FileWriteBuffer::WriteFunction write) { buffer_.setWriteFunction(write); }
+  // false makes the temporary file a named one as on a file system without nameless files; a
+  // seam for tests.
+  void setNamelessFiles(bool allowed) { namelessFiles_ = allowed; }
 
  private:
   // Creates the temporary file; its descriptor, or minus the error number.
@@ -75,4 +78,5 @@ class SafeFileWriter {
   FileWriteBuffer buffer_;
   std::ostream out_{&buffer_};
   int fd_ = -1;
+  bool namelessFiles_ = true;
 };

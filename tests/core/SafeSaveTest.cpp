@@ -15,6 +15,7 @@
 #include "core/FilePersistence.h"
 #include "core/Persistence.h"
 #include "core/PersistenceException.h"
+#include "core/SafeFileWriter.h"
 #include "core/XMLFilePersistence.h"
 #include "support/TempFiles.h"
 
@@ -211,6 +212,33 @@ TEST_F(SafeSaveTest, KilledOrFailedSavesLeaveNoTemporaryFile) {
   EXPECT_NE(save(failing, doc_, fillingWrite), "");
   EXPECT_THAT(names(), ::testing::ElementsAre("doc.orv"));
   EXPECT_THAT(contents(doc_), ::testing::HasSubstr("sheet"));
+}
+
+// Without nameless files the temporary file takes a random name beside the target, made
+// exclusively: the user's own "<document>.saving" is kept, two writes of one target never share
+// a file, and an abandoned write removes its own file only.
+TEST_F(SafeSaveTest, WithoutNamelessFilesTheTemporaryNameIsRandomAndOnlyItsOwnFileIsRemoved) {
+  writeFile(doc_, "previous");
+  writeFile(temporary_, "mine");
+  SafeFileWriter first;
+  SafeFileWriter second;
+  first.setNamelessFiles(false);
+  second.setNamelessFiles(false);
+  ASSERT_EQ(first.open(doc_), 0);
+  ASSERT_EQ(second.open(doc_), 0);
+  first.stream() << "first";
+  second.stream() << "second";
+  const std::vector<std::string> during = names();
+  ASSERT_EQ(during.size(), 4u) << ::testing::PrintToString(during);
+  for (const std::string& name : during)
+    if (name != "doc.orv" && name != "doc.orv.saving")
+      EXPECT_THAT(name, ::testing::MatchesRegex("doc\\.orv\\.saving-[0-9a-f]{16}"));
+  second.abandon();
+  EXPECT_EQ(names().size(), 3u);
+  EXPECT_EQ(first.commit(), 0);
+  EXPECT_EQ(contents(doc_), "first");
+  EXPECT_EQ(contents(temporary_), "mine");
+  EXPECT_THAT(names(), ::testing::ElementsAre("doc.orv", "doc.orv.saving"));
 }
 
 TEST_F(SafeSaveTest, AFullDiskNamesTheReasonAndKeepsTheDocument) {
