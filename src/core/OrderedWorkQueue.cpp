@@ -7,6 +7,7 @@
 #include <exception>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -131,7 +132,13 @@ unsigned OrderedWorkQueue::defaultWorkerCount() {
 }
 
 OrderedWorkQueue::OrderedWorkQueue(unsigned workers) : state_(std::make_unique<State>()) {
-  for (unsigned i = 0; i < workers; ++i) state_->workers.emplace_back([state = state_.get()] { state->work(); });
+  state_->workers.reserve(workers);
+  try {
+    for (unsigned i = 0; i < workers; ++i) state_->workers.emplace_back([state = state_.get()] { state->work(); });
+  } catch (const std::system_error&) {
+    // A thread the system would not start (a limit on threads or address space): the queue
+    // works with those it has, or on the owning thread alone. Never left behind joinable.
+  }
 }
 
 OrderedWorkQueue::~OrderedWorkQueue() {

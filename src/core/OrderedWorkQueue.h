@@ -23,6 +23,7 @@ class OrderedWorkQueue {
   static unsigned defaultWorkerCount();
 
   // With no workers every job runs on the owning thread inside its finish(), reporting directly.
+  // Workers the system will not start are done without (getWorkerCount tells how many run).
   explicit OrderedWorkQueue(unsigned workers);
   // Jobs not started are dropped; running ones are told to cancel and waited for.
   ~OrderedWorkQueue();

@@ -142,8 +142,16 @@ MemoryCeiling readMemoryCeiling(const std::string& root) {
   const long pageSize = sysconf(_SC_PAGESIZE);
   if (pages > 0 && pageSize > 0) ceiling.physicalBytes = static_cast<double>(pages) * static_cast<double>(pageSize);
   struct rlimit limit {};
-  if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY)
-    ceiling.addressSpaceBytes = std::max(1.0, static_cast<double>(limit.rlim_cur) - addressSpaceInUse());
+  if (getrlimit(RLIMIT_AS, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+    // A thread's stack takes the stack limit of address space (8 MB where it is unlimited).
+    double stack = 8.0 * 1048576.0;
+    struct rlimit stackLimit {};
+    if (getrlimit(RLIMIT_STACK, &stackLimit) == 0 && stackLimit.rlim_cur != RLIM_INFINITY)
+      stack = static_cast<double>(stackLimit.rlim_cur);
+    const double threads = static_cast<double>(usableCores() + 1);
+    ceiling.addressSpaceBytes =
+        std::max(1.0, static_cast<double>(limit.rlim_cur) - addressSpaceInUse() - threads * stack);
+  }
 #endif
 #if defined(__linux__)
   ceiling.groupBytes = readGroupMemoryCeiling(root, &ceiling.groupFile);

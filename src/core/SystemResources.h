@@ -16,7 +16,8 @@ struct MemoryCeiling {
   double groupBytes = 0.0;         // the lowest ceiling of the process's memory group and its parents
   std::string groupFile;           // the file that ceiling was read from, under the root
   // The room the address-space limit (ulimit -v) leaves: the limit less the address space the
-  // process already takes (its libraries, thread stacks, reserved heaps), at least a byte.
+  // process already takes (its libraries, thread stacks, reserved heaps) and the stacks of the
+  // threads a run starts (one per usable core and one more), at least a byte.
   double addressSpaceBytes = 0.0;
 
   // The lowest of the ceilings set, 0 when none is known.

@@ -100,12 +100,14 @@ class SplineModel : public StructuralModel {
   };
   // Bytes the stages after the solve take, measured as the growth of the resident memory of batch
   // runs (the example with 10 to 1,240 even result points per span and influence steps of 2 to
-  // 0.01 ft, a generated bridge of 40 spans). Per unit load walking the bridge: 8.5 kB kept to
-  // the end and about 12 kB at the live loads' peak, counted as 14 kB. Per result point: 160 to
-  // 300 kB from the solve to the report (unfactored and factored loads, the prestress design,
-  // the checks, the report), counted as 320 kB.
+  // 0.01 ft, generated bridges of 40 and 100 spans). Per unit load walking the bridge: 8.5 kB
+  // kept to the end and about 12 kB at the live loads' peak, counted as 14 kB. Per result point
+  // from the solve to the report (unfactored and factored loads, the checks, the report): 160 to
+  // 175 kB without tendons, counted as 180 kB; with tendons (their losses, the prestress design,
+  // the stress checks, more load cases to factor) about 300 kB, counted as 140 kB more.
   static constexpr double kBytesPerUnitLoad = 14.0 * 1024.0;
-  static constexpr double kBytesPerResultPoint = 320.0 * 1024.0;
+  static constexpr double kBytesPerResultPoint = 180.0 * 1024.0;
+  static constexpr double kBytesPerPrestressedPoint = 140.0 * 1024.0;
   // Factor entries per 6 x 6 block entry of the stiffness matrix assumed by the estimate. The
   // sparse factors of bridge frames (two to twenty spans, up to 10,000 even nodes) held about 40 %
   // as many: most entries of a frame's blocks are zero.

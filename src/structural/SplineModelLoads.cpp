@@ -254,7 +254,8 @@ SplineModel::AnalysisSize SplineModel::estimateAnalysisSize(const LoadPlan& plan
   // unit load's own objects and the live searches' data per unit load, and per result point its
   // envelopes, factored loads, checks and report lines.
   size.caseBytes = kBytesPerUnitLoad * influenceCases;
-  size.stageBytes = kBytesPerResultPoint * size.resultPoints;
+  const bool tendons = plan.prestress && !plan.tendonSets.empty();
+  size.stageBytes = (kBytesPerResultPoint + (tendons ? kBytesPerPrestressedPoint : 0.0)) * size.resultPoints;
   return size;
 }
 

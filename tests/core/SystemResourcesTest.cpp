@@ -117,7 +117,8 @@ TEST(MemoryCeiling, TheAddressSpaceLimitAndTheMachineCount) {
   ASSERT_EQ(::setrlimit(RLIMIT_AS, &lowered), 0);
   const double read = readMemoryCeiling(root.path()).addressSpaceBytes;
   ::setrlimit(RLIMIT_AS, &before);
-  // The room left: the limit less what the process's address space already takes.
+  // The room left: the limit less what the process's address space already takes and the
+  // stacks of the threads a run starts.
   EXPECT_LT(read, static_cast<double>(limit));
   EXPECT_GT(read, static_cast<double>(limit) - 16.0 * 1024 * kMB);
 }

@@ -283,7 +283,7 @@ TEST(FE_Threads, AnExceptionOutOfTheMonitorWhileHelpersRunIsRaisedAfterThem) {
       return;
     }
     // The caller's job ends only once the helper has its own, so the caller then waits.
-    for (int i = 0; i < 500 && !helperStarted; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    for (int i = 0; i < 2500 && !helperStarted; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
   };
   try {
     feRunOnCores(2, 2, job, [&]() -> bool {

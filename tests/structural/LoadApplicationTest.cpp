@@ -220,10 +220,17 @@ TEST_F(LoadApplicationTest, TendonSetsAreAppliedLikeUserSetsOnlyWithPrestress) {
   without->applyLoads();
   EXPECT_EQ(without->getCaseKeys(), Ints{0});
   EXPECT_EQ(without->findTendonSetCase(0), -1);
+  const SplineModel::AnalysisSize plain = without->estimateAnalysisSize();
 
   setCables(true);
   auto model = build(true);
   model->applyLoads();
+  // The tendons' stages (losses, design, stress checks) add to what each result point keeps.
+  const SplineModel::AnalysisSize prestressed = model->estimateAnalysisSize();
+  ASSERT_GT(plain.resultPoints, 0.0);
+  EXPECT_EQ(plain.stageBytes, plain.resultPoints * SplineModel::kBytesPerResultPoint);
+  EXPECT_EQ(prestressed.stageBytes, prestressed.resultPoints * (SplineModel::kBytesPerResultPoint +
+                                                                SplineModel::kBytesPerPrestressedPoint));
   EXPECT_EQ(model->getCaseKeys(), (Ints{0, 8, 9}));
   EXPECT_EQ(model->getCaseNumbers(), (Ints{0, 1, 2}));
   EXPECT_EQ(model->getTendonSetCases(), (Ints{1, -1, -1, 2}));
