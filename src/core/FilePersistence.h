@@ -9,8 +9,8 @@
 #include "core/SafeFileWriter.h"
 
 // Storage on a file. A write replaces the document whole or not at all (see SafeFileWriter): a
-// failed, abandoned or interrupted save leaves the previous document as it was, and at most one
-// temporary file, "<document>.saving", which the next save of the document replaces.
+// failed, abandoned or interrupted save leaves the previous document as it was, and no
+// temporary file beside it where the file system has files without a name.
 class FilePersistence : public PersistentStorage {
  public:
   // A null parser or formatter stands for the library's plain text form.

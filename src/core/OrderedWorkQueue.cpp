@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/MessagePump.h"
+#include "core/SystemResources.h"
 
 namespace {
 
@@ -127,8 +128,8 @@ struct OrderedWorkQueue::State {
 };
 
 unsigned OrderedWorkQueue::defaultWorkerCount() {
-  const unsigned threads = std::thread::hardware_concurrency();
-  return threads > 1 ? threads : 0;
+  const int cores = usableCores();
+  return cores > 1 ? static_cast<unsigned>(cores) : 0;
 }
 
 OrderedWorkQueue::OrderedWorkQueue(unsigned workers) : state_(std::make_unique<State>()) {

@@ -11,15 +11,19 @@
 // rethrows what the job threw. So a run on workers shows the same steps and messages, in the
 // same order, as the same jobs run one after the other.
 //
-// Jobs must not reach the document (the result router, lazily built model data): whatever they
-// need is gathered on the owning thread before they are submitted. They may share data that no
-// one changes while they run.
+// Jobs reach the document (the result router, lazily built model data) only under one lock that
+// the owning thread also takes for its own requests while jobs run: the document's providers
+// answer one request at a time (the live-load jobs fetch a place's influence lines that way).
+// Anything else they need is gathered on the owning thread before they are submitted; they may
+// share data that no one changes while they run.
 class OrderedWorkQueue {
  public:
-  // The workers a machine of this size gets: one per hardware thread, none on a single one.
+  // The workers a machine of this size gets: one per core this process may use (usableCores),
+  // none on a single one.
   static unsigned defaultWorkerCount();
 
   // With no workers every job runs on the owning thread inside its finish(), reporting directly.
+  // Workers the system will not start are done without (getWorkerCount tells how many run).
   explicit OrderedWorkQueue(unsigned workers);
   // Jobs not started are dropped; running ones are told to cancel and waited for.
   ~OrderedWorkQueue();

@@ -5,7 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <mutex>
+#include <random>
+#include <string>
 #include <system_error>
 
 namespace {
@@ -70,13 +75,8 @@ int SafeFileWriter::open(const std::string& path, Links links) {
     }
   }
 
-  // One temporary name per target: the leftover of a write that was killed, or whatever else
-  // lies there (a link planted to redirect the write), is removed, never followed. Should
-  // something come back before the exclusive create, the create fails instead of using it.
-  temporaryName_ = targetName_ + ".saving";
-  (void)::unlink(temporaryName_.c_str());
-  const int fd = ::open(temporaryName_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-  if (fd < 0) return errno != 0 ? errno : EACCES;
+  const int fd = createTemporary();
+  if (fd < 0) return -fd;
   if (replacing) {
     // The file keeps who may read it: a private one stays private, a shared one shared. The
     // owner goes first, since a change of owner clears the set-id bits the mode restores.
@@ -89,6 +89,62 @@ int SafeFileWriter::open(const std::string& path, Links links) {
   buffer_.attach(fd);
   out_.clear();
   return 0;
+}
+
+int SafeFileWriter::createTemporary() {
+  // A file with no name in the target's folder: nothing the user keeps there is removed or
+  // written through, and a write that is killed leaves nothing behind. A file system without
+  // nameless files gets a name no one else has, made exclusively.
+  temporaryName_.clear();
+  const std::filesystem::path parent = std::filesystem::path(targetName_).parent_path();
+  const std::string folder = parent.empty() ? std::string(".") : parent.string();
+#if defined(O_TMPFILE)
+  // The nameless file is given its name through /proc at the end; without /proc it gets one now.
+  if (namelessFiles_ && ::access("/proc/self/fd", X_OK) == 0) {
+    const int nameless = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+    if (nameless >= 0) return nameless;
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return -(errno != 0 ? errno : EACCES);
+  }
+#endif
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    const std::string name = uniqueTemporaryName();
+    const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      temporaryName_ = name;
+      return fd;
+    }
+    if (errno != EEXIST) return -(errno != 0 ? errno : EACCES);
+  }
+  return -EEXIST;
+}
+
+std::string SafeFileWriter::uniqueTemporaryName() const {
+  static std::mutex lock;
+  static std::mt19937_64 random{std::random_device{}() ^ static_cast<std::uint64_t>(::getpid())};
+  std::uint64_t value = 0;
+  {
+    const std::lock_guard hold(lock);
+    value = random();
+  }
+  char suffix[17];
+  std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(value));
+  return targetName_ + ".saving-" + suffix;
+}
+
+int SafeFileWriter::nameTemporary() {
+  if (!temporaryName_.empty()) return 0;
+  // The nameless file gets a name of its own in the folder just before it replaces the target.
+  const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+  for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    const std::string name = uniqueTemporaryName();
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
+        ::linkat(fd_, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0) {
+      temporaryName_ = name;
+      return 0;
+    }
+    if (errno != EEXIST) return errno != 0 ? errno : EIO;
+  }
+  return EEXIST;
 }
 
 bool SafeFileWriter::temporaryIsOurs() const {
@@ -113,9 +169,9 @@ int SafeFileWriter::finishTemporary() {
 int SafeFileWriter::commit() {
   if (fd_ < 0) return EBADF;
   int failure = finishTemporary();
-  // Another write of the same target that started meanwhile took over the temporary name;
-  // renaming now would put its unfinished file in place of the target.
-  const bool ours = temporaryIsOurs();
+  if (failure == 0) failure = nameTemporary();
+  // The name is checked to be still the file written, should anything have replaced it since.
+  const bool ours = !temporaryName_.empty() && temporaryIsOurs();
   if (failure == 0 && !ours) failure = EEXIST;
   if (::close(fd_) != 0 && failure == 0) failure = errno;
   fd_ = -1;
@@ -132,7 +188,7 @@ void SafeFileWriter::abandon() {
   if (fd_ < 0) return;
   buffer_.detach();
   out_.clear();
-  if (temporaryIsOurs()) (void)::unlink(temporaryName_.c_str());
+  if (!temporaryName_.empty() && temporaryIsOurs()) (void)::unlink(temporaryName_.c_str());
   ::close(fd_);
   fd_ = -1;
 }

@@ -5,12 +5,14 @@
 
 #include "core/FileWriteBuffer.h"
 
-// Writes a file so that it is either replaced whole or not at all. The bytes go to
-// "<target>.saving" in the target's folder, created afresh (a file or link already there is
-// removed, never written through) with the target's mode, owner and group where the process may
-// set them. Only a complete write, flushed to the disk, takes the target's name, by renaming: a
-// failed, abandoned or interrupted write leaves the previous file as it was, and at most that one
-// temporary file, which the next write of the same target replaces.
+// Writes a file so that it is either replaced whole or not at all. The bytes go to a temporary
+// file in the target's folder, with the target's mode, owner and group where the process may set
+// them: a file without a name where the file system has them, otherwise one named
+// "<target>.saving-" and 16 random hexadecimal digits, created exclusively. Nothing already in
+// the folder is removed or written through (a user's own file of any name is safe). Only a
+// complete write, flushed to the disk, takes the target's name, by renaming: a failed or
+// abandoned write leaves the previous file as it was and no temporary file; a killed one leaves
+// nothing either, or (without nameless files) its own named temporary file.
 //
 // Failures are answered as the system's error numbers, so that each caller words its own message.
 class SafeFileWriter {
@@ -52,18 +54,29 @@ class SafeFileWriter {
 
   // The system call that writes the temporary file; a seam for tests of a full disk.
   void setWriteFunction(FileWriteBuffer::WriteFunction write) { buffer_.setWriteFunction(write); }
+  // false makes the temporary file a named one as on a file system without nameless files; a
+  // seam for tests.
+  void setNamelessFiles(bool allowed) { namelessFiles_ = allowed; }
 
  private:
+  // Creates the temporary file; its descriptor, or minus the error number.
+  int createTemporary();
+  // A "<target>.saving-" name with a random suffix.
+  std::string uniqueTemporaryName() const;
+  // Gives a nameless temporary file a unique name of its own; 0 or the error number.
+  int nameTemporary();
+  static constexpr int kNameAttempts = 16;
+
   // Closes the temporary file; returns the error number of the first failure, or 0.
   int finishTemporary();
-  // Whether the temporary name still names the file this writer created (another write of the
-  // same target may have replaced it).
+  // Whether the temporary name still names the file this writer created.
   bool temporaryIsOurs() const;
 
   // The file the open write replaces; fixed when the write opens.
   std::string targetName_;
-  std::string temporaryName_;
+  std::string temporaryName_;  // empty while the temporary file has no name
   FileWriteBuffer buffer_;
   std::ostream out_{&buffer_};
   int fd_ = -1;
+  bool namelessFiles_ = true;
 };

@@ -108,11 +108,7 @@ void PrestressCableEditor::buildFrameEntries() {
   model_.assignCablesToFrames();
   const BridgeConnectivity* links = model_.getConnectivity();
   for (const BridgeFrame* frame : model_.getFrames()) {
-    Span* begSpan = nullptr;
-    Span* endSpan = nullptr;
-    double begDist = 0.0, endDist = 0.0;
-    char begBrak = '0', endBrak = '0';
-    frame->getExtent(begSpan, begDist, begBrak, endSpan, endDist, endBrak);
+    const auto [begSpan, begDist, begBrak, endSpan, endDist, endBrak] = frame->getExtent();
     CableFrameEntry entry;
     for (Span* span = begSpan; span != nullptr;
          span = links != nullptr ? links->getSpanAhedOfSpan(span) : nullptr) {

@@ -20,6 +20,7 @@
 #include "fe/FE_DiscreteElem.h"
 #include "fe/FE_Element.h"
 #include "fe/FE_ElementResultant.h"
+#include "fe/FE_ResultScratch.h"
 #include "fe/FE_Error.h"
 #include "fe/FE_ForceRelease.h"
 #include "fe/FE_Material.h"
@@ -518,15 +519,25 @@ void FE_Analysis::analyze() {
       }
       constexpr std::chrono::milliseconds kAskInterval{20};
       bool asked = false;
+      // An exception out of the monitor (a window's event handler, an allocation) stops the work;
+      // it is passed on once the work has ended and its thread is joined.
+      std::exception_ptr monitorFailure;
       for (;;) {
         {
           std::unique_lock<std::mutex> hold(lock);
           if (finished.wait_for(hold, kAskInterval, [&done] { return done; })) break;
         }
+        if (stop) continue;
         asked = true;
-        if (!stop && !solveMonitor_()) stop = true;
+        try {
+          if (!solveMonitor_()) stop = true;
+        } catch (...) {
+          monitorFailure = std::current_exception();
+          stop = true;
+        }
       }
       worker.join();
+      if (monitorFailure) std::rethrow_exception(monitorFailure);
       if (failure) std::rethrow_exception(failure);
       // Asked at least once, as a run that ends within the first interval would not be; a stop
       // that came after the last block still leaves no results behind.
@@ -561,32 +572,124 @@ void FE_Analysis::printResults(std::ostream& os) const {
     explicit ClassicLocale(std::ostream& s) : os(s), previous(s.imbue(std::locale::classic())) {}
     ~ClassicLocale() { os.imbue(previous); }
   } classic(os);
-  // The rows not kept, worked out again for as long as the printout reads them.
-  FE_Matrix every;
+  if (result_.keepsEveryCase() || !solver_) {
+    os << "Results of Analysis" << '\n' << "-------------------------------------" << '\n' << '\n';
+    result_.printNodes(os, mesh_.getNodes());
+    result_.printMetaResults(os, mesh_.getMetaElements());
+    result_.printResultants(os);
+    return;
+  }
+  printSolvedAgain(os);
+}
+
+void FE_Analysis::printSolvedAgain(std::ostream& os) const {
+  // The rows not kept are worked out again a block of load cases at a time; what the printout
+  // reads of each block (a printed node's values, a member's end forces) goes to a scratch file,
+  // six values a row, a node's or a member's rows together. Memory holds one block of rows and
+  // one node's or member's values of every case, never every case's rows at once.
+  const int cases = result_.getNumLoadCases();
+  const int n = result_.getNumEquations();
+  struct Printed {
+    const FE_Node* node = nullptr;
+    const ME_Element* meta = nullptr;
+    int slot = 0;    // its first row of six in the scratch file
+    int slots = 0;   // its rows of six
+    int values = 0;  // its values of a load case
+    int cases = 0;   // the cases printed: a node's printout ends at the first case without a row
+  };
+  std::vector<Printed> printed;
+  int slots = 0;
+  for (const auto& node : mesh_.getNodes()) {
+    if (!node->getPrintFlag()) continue;
+    const int values = node->getTotalDOFs();
+    const int rows = std::max(1, (values + 5) / 6);
+    printed.push_back({node.get(), nullptr, slots, rows, values, cases});
+    slots += rows;
+  }
+  for (const auto& meta : mesh_.getMetaElements()) {
+    if (!meta->printsEndForces() || !meta->getFirstElement() || !meta->getLastElement()) continue;
+    printed.push_back({nullptr, meta.get(), slots, 2, 12, cases});
+    slots += 2;
+  }
+  const FE_ResultScratch scratch(slots, 0, cases);
   struct Loan {
     const FE_Result& result;
-    ~Loan() { result.lendEveryCase(nullptr); }
+    ~Loan() { result.lendCases(nullptr); }
   } loan{result_};
-  if (!result_.keepsEveryCase() && solver_) {
-    const int cases = result_.getNumLoadCases();
-    const int n = result_.getNumEquations();
-    every = FE_Matrix(cases, n);
-    for (int lc = 0; lc < cases;) {
+  const int blockCases = std::min(cases, static_cast<int>(FE_SuperLUSolver::kSolveBlock));
+  FE_Matrix block(blockCases, n);
+  std::vector<double> values;
+  std::vector<double> one(12, 0.0);
+  for (int first = 0; first < cases; first += blockCases) {
+    const int count = std::min(blockCases, cases - first);
+    result_.lendCases(nullptr);
+    for (int lc = first; lc < first + count;) {
       if (const double* row = result_.getSolution(lc)) {
-        std::copy(row, row + n, every[lc]);
+        std::copy(row, row + n, block[lc - first]);
         ++lc;
         continue;
       }
-      int count = 1;
-      while (lc + count < cases && !result_.getSolution(lc + count)) ++count;
-      if (!solver_->solveAgain(lc, count, every[lc]))
+      int run = 1;
+      while (lc + run < first + count && !result_.getSolution(lc + run)) ++run;
+      if (!solver_->solveAgain(lc, run, block[lc - first]))
         throw FE_Error("The solutions of load case " + std::to_string(lc) + " are no longer held");
-      lc += count;
+      lc += run;
     }
-    result_.lendEveryCase(&every);
+    result_.lendCases(&block, first);
+    for (Printed& p : printed) {
+      values.assign(static_cast<std::size_t>(p.slots) * 6 * static_cast<std::size_t>(count), 0.0);
+      for (int lc = first; lc < first + count; ++lc) {
+        if (p.node) {
+          if (lc >= p.cases) break;
+          if (!p.node->hasSolution(lc)) {
+            p.cases = lc;
+            break;
+          }
+          p.node->getNodalSolution(lc, p.values, one.data());
+        } else {
+          p.meta->endForcesOf(lc, one.data());
+        }
+        for (int k = 0; k < p.values; ++k)
+          values[(static_cast<std::size_t>(k / 6) * count + (lc - first)) * 6 + k % 6] = one[k];
+      }
+      for (int s = 0; s < p.slots; ++s)
+        scratch.write(p.slot + s, first, count, values.data() + static_cast<std::size_t>(s) * 6 * count);
+    }
   }
+  result_.lendCases(nullptr);
+
+  // One printed node's or member's values of every case, row by row.
+  auto gather = [&](const Printed& p) {
+    std::vector<double> rows(static_cast<std::size_t>(cases) * p.values);
+    std::vector<double> six(static_cast<std::size_t>(cases) * 6);
+    for (int s = 0; s < p.slots; ++s) {
+      scratch.read(p.slot + s, 0, cases, six.data());
+      for (int lc = 0; lc < cases; ++lc)
+        for (int k = 6 * s; k < std::min(p.values, 6 * s + 6); ++k)
+          rows[static_cast<std::size_t>(lc) * p.values + k] = six[static_cast<std::size_t>(lc) * 6 + k - 6 * s];
+    }
+    return rows;
+  };
   os << "Results of Analysis" << '\n' << "-------------------------------------" << '\n' << '\n';
-  result_.printNodes(os, mesh_.getNodes());
-  result_.printMetaResults(os, mesh_.getMetaElements());
+  std::size_t next = 0;
+  for (const auto& node : mesh_.getNodes()) {
+    if (!node->getPrintFlag()) continue;
+    const Printed& p = printed[next++];
+    const std::vector<double> rows = gather(p);
+    node->print(os, p.cases, [&](int lc) { return rows.data() + static_cast<std::size_t>(lc) * p.values; });
+  }
+  for (const auto& meta : mesh_.getMetaElements()) {
+    if (next < printed.size() && printed[next].meta == meta.get()) {
+      const Printed& p = printed[next++];
+      const std::vector<double> rows = gather(p);
+      FE_Matrix endForces(cases, 12);
+      for (int lc = 0; lc < cases; ++lc)
+        std::copy(rows.begin() + static_cast<std::ptrdiff_t>(lc) * 12,
+                  rows.begin() + static_cast<std::ptrdiff_t>(lc + 1) * 12, endForces[lc]);
+      meta->printEndForces(os, endForces);
+    } else {
+      meta->printResults(os);
+    }
+  }
   result_.printResultants(os);
 }

@@ -105,13 +105,15 @@ class FE_Analysis {
   // monitor stops raises FE_Cancelled and leaves no solution and no resultant values.
   void analyze();
   // "Results of Analysis": nodes, member end forces and requested resultants, streamed. The
-  // solutions not kept are worked out again for it, all at once.
+  // solutions not kept are worked out again for it a block of load cases at a time, what it
+  // prints of them kept in a scratch file meanwhile (FE_Error when that cannot be made).
   void printResults(std::ostream& os) const;
   // Bytes the analysis keeps after the run: the result (kept solutions and resultants) and what
   // the solver keeps.
   std::size_t keptBytes() const;
 
  private:
+  void printSolvedAgain(std::ostream& os) const;
   void validateMetas() const;
   void meshMetas();
   void meshFrame(ME_Frame* meta);

@@ -17,8 +17,7 @@ void FE_ForceRelease::print(std::ostream& os) const {
   os << "   Number of Elements in CR : " << metas_.size() << '\n' << "   Global Element IDs : ";
   for (const ME_Element* m : metas_) os << "  " << m->getName();
   os << '\n'
-     << "   Force Release Flags (REL = released; UNC = unchanged) for Nodal DOFs (assoc. magitude in "
-        "parantheses): "
+     << "   Force Release Flags (REL = released; UNC = unchanged) for Nodal DOFs (assoc. magitude in parantheses): "
      << '\n'
      << "   ";
   for (std::size_t k = 0; k < flags_.size(); ++k)

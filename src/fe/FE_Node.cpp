@@ -83,6 +83,10 @@ void FE_Node::getNodalSolution(int loadCase, int count, double* values) const {
 }
 
 void FE_Node::print(std::ostream& os) const {
+  print(os, getNumSolutions(), [this](int r) { return solutionRow(r); });
+}
+
+void FE_Node::print(std::ostream& os, int cases, const std::function<const double*(int)>& rowOf) const {
   os << " NODE : " << name_ << '\n'
      << "   globalNodeID_ = " << globalNodeID_ << '\n'
      << "   Total Nodal DOFs = " << totalDOFs_ << '\n'
@@ -91,9 +95,8 @@ void FE_Node::print(std::ostream& os) const {
   os << '\n' << "   First Global EqnID of Field: ";
   for (int eqn : firstEqnIDs_) os << "  " << eqn;
   os << '\n' << '\n';
-  const int cases = getNumSolutions();
   for (int r = 0; r < cases; ++r) {
-    const double* row = solutionRow(r);
+    const double* row = rowOf(r);
     if (!row) break;
     os << "   Nodal Solutions for Load Case: " << r << '\n'
        << "   ------------------------------------" << '\n';

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <vector>
@@ -64,6 +65,9 @@ class FE_Node {
   void getNodalSolution(int loadCase, int count, double* values) const;
 
   void print(std::ostream& os) const;
+  // The same printout of the given rows of load cases [0, cases): rowOf(r) answers the node's
+  // values of case r (getTotalDOFs of them), nullptr where the printout of the cases ends.
+  void print(std::ostream& os, int cases, const std::function<const double*(int)>& rowOf) const;
   void printSolutionMatrix(std::ostream& os) const;
 
  private:

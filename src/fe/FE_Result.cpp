@@ -8,6 +8,7 @@
 #include "fe/FE_Error.h"
 #include "fe/FE_FrameElem.h"
 #include "fe/FE_Node.h"
+#include "fe/FE_ResultScratch.h"
 #include "fe/FE_Threads.h"
 #include "fe/ME_Element.h"
 #include "fe/ME_Frame.h"
@@ -57,7 +58,10 @@ void FE_Result::setSolution(int loadCase, int count, const double* values) {
 
 const double* FE_Result::getSolution(int loadCase) const {
   if (loadCase < 0 || loadCase >= numCases_) return nullptr;
-  if (lent_) return loadCase < lent_->getRows() ? (*lent_)[loadCase] : nullptr;
+  if (lent_) {
+    const int row = loadCase - lentFirst_;
+    return row >= 0 && row < lent_->getRows() ? (*lent_)[row] : nullptr;
+  }
   if (rowOf_.empty()) return solutions_[loadCase];
   const int row = rowOf_[static_cast<std::size_t>(loadCase)];
   return row >= 0 ? solutions_[row] : nullptr;
@@ -208,6 +212,7 @@ void FE_Result::discardValues() {
   numCases_ = 0;
   numEquations_ = 0;
   lent_ = nullptr;
+  lentFirst_ = 0;
   groups_.clear();
   caseBodies_.clear();
   for (const auto& r : resultants_)

@@ -43,9 +43,13 @@ class FE_Result {
   bool keepsEveryCase() const { return rowOf_.empty(); }
   // The kept rows (every load case's when keepsEveryCase).
   const FE_Matrix& getSolutions() const { return solutions_; }
-  // While a reader needs every row (the printout), the caller lends a block of every load case
-  // (load cases x equations) that getSolution reads instead; nullptr ends the loan.
-  void lendEveryCase(const FE_Matrix* every) const { lent_ = every; }
+  // While a reader needs rows the store does not keep (the printout), the caller lends a block of
+  // the rows of load cases [first, first + rows) (load cases x equations) that getSolution reads
+  // instead, answering nullptr for the cases outside it; nullptr ends the loan.
+  void lendCases(const FE_Matrix* rows, int first = 0) const {
+    lent_ = rows;
+    lentFirst_ = rows ? first : 0;
+  }
 
   void distributeToNodes(const std::vector<std::unique_ptr<FE_Node>>& nodes);
   void computeElementResults(const std::vector<std::unique_ptr<FE_Element>>& elements,
@@ -105,4 +109,5 @@ class FE_Result {
   int numCases_ = 0;
   int numEquations_ = 0;
   mutable const FE_Matrix* lent_ = nullptr;
+  mutable int lentFirst_ = 0;
 };

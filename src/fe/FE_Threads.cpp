@@ -1,9 +1,5 @@
 #include "fe/FE_Threads.h"
 
-#if defined(__linux__)
-#include <sched.h>
-#endif
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -14,19 +10,11 @@
 #include <thread>
 #include <vector>
 
+#include "core/SystemResources.h"
 #include "fe/FE_Error.h"
 
-int feUsableCores() {
-#if defined(__linux__)
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  if (sched_getaffinity(0, sizeof(set), &set) == 0) return std::max(1, CPU_COUNT(&set));
-#endif
-  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
-}
-
 int feThreadsFor(int count, int threads) {
-  return std::max(1, std::min(count, threads > 0 ? threads : feUsableCores()));
+  return std::max(1, std::min(count, threads > 0 ? threads : usableCores()));
 }
 
 void feRunOnCores(int count, int threads, const std::function<void(int, int)>& job,
@@ -92,7 +80,13 @@ void feRunOnCores(int count, int threads, const std::function<void(int, int)>& j
       std::unique_lock<std::mutex> hold(lock);
       if (helperDone.wait_for(hold, kAskInterval, [&] { return helpersRunning == 0; })) break;
     }
-    ask();
+    // An exception out of the monitor stops the helpers like a job's own; it is raised once they
+    // are joined.
+    try {
+      ask();
+    } catch (...) {
+      fail(std::current_exception());
+    }
   }
   for (std::thread& helper : helpers) helper.join();
   if (!asked) ask();

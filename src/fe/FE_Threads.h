@@ -2,11 +2,8 @@
 
 #include <functional>
 
-// The cores this process may run on (a run pinned to some cores gets those).
-int feUsableCores();
-
 // Runs job(index, slot) for every index in [0, count) on up to `threads` threads (0: every
-// usable core), the calling thread among them; slot (below the thread count) tells a job which
+// usable core, see usableCores), the calling thread among them; slot (below the thread count) tells a job which
 // thread's scratch it may use. Only the calling thread asks the monitor: after each of its jobs,
 // every 20 ms while it waits for the other threads, and once at the end if never before. A false
 // answer stops handing out jobs and raises FE_Cancelled once every thread is done; the first

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "fe/FE_Element.h"
 #include "fe/FE_Material.h"
 #include "fe/FE_Node.h"
 
@@ -24,4 +25,17 @@ std::vector<FE_Matrix> ME_Element::resultantsAt(const std::vector<FE_Vector3D>& 
   results.reserve(points.size());
   for (const FE_Vector3D& p : points) results.push_back(resultantAt(p, loadCases));
   return results;
+}
+
+bool ME_Element::endForcesOf(int loadCase, double* twelve) const {
+  const FE_Element* first = getFirstElement();
+  const FE_Element* last = getLastElement();
+  if (!first || !last) return false;
+  const std::vector<double> a = first->getResultRow(loadCase);
+  const std::vector<double> b = last->getResultRow(loadCase);
+  for (int k = 0; k < 6; ++k) {
+    twelve[k] = a[static_cast<std::size_t>(k)];
+    twelve[6 + k] = b[static_cast<std::size_t>(6 + k)];
+  }
+  return true;
 }

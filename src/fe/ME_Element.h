@@ -28,6 +28,14 @@ class ME_Element {
   virtual void applyElementLoad(FE_ElementLoad* load, int loadCase) = 0;
   virtual FE_Matrix getEndForces() const = 0;
   virtual void printResults(std::ostream& os) const = 0;
+  // Members whose printResults are their end forces print them from a matrix given (load cases
+  // x 12, as getEndForces answers), so that a printout may gather them a block of load cases at
+  // a time; false and nothing for the others.
+  virtual bool printsEndForces() const { return false; }
+  virtual void printEndForces(std::ostream& /*os*/, const FE_Matrix& /*endForces*/) const {}
+  // One row of getEndForces: the first element's forces at its start and the last element's at
+  // its end; false (nothing written) without elements.
+  bool endForcesOf(int loadCase, double* twelve) const;
   virtual void print(std::ostream& os) const;
   // The resultant request's rows (load cases x 6) at a point in member coordinates; empty for
   // members without resultants.

@@ -180,11 +180,10 @@ void ME_Frame::print(std::ostream& os) const {
   os << "  }" << '\n' << '\n';
 }
 
-void ME_Frame::printResults(std::ostream& os) const {
+void ME_Frame::printEndForces(std::ostream& os, const FE_Matrix& e) const {
   static const char* labels[6] = {
       "       Fx = ", "       Fy = ", "       Fz = ", "       Mx = ", "       My = ", "       Mz = "};
   os << " Meta ID   = " << getName() << '\n';
-  const FE_Matrix e = getEndForces();
   for (int l = 0; l < e.getRows(); ++l) {
     os << " Load Case: " << l << '\n' << "   initial node : " << getFirstNode()->getName() << '\n';
     for (int k = 0; k < 6; ++k) os << labels[k] << e[l][k] << '\n';

@@ -16,7 +16,9 @@ class ME_Frame : public ME_Discrete {
   void addElement(FE_Element* element) override;
   void applyElementLoad(FE_ElementLoad* load, int loadCase) override;
   FE_Matrix getEndForces() const override;
-  void printResults(std::ostream& os) const override;
+  void printResults(std::ostream& os) const override { printEndForces(os, getEndForces()); }
+  bool printsEndForces() const override { return true; }
+  void printEndForces(std::ostream& os, const FE_Matrix& e) const override;
   void print(std::ostream& os) const override;
   FE_Matrix calcResultantAtX(const FE_Vector3D& point, const FE_LoadCases& loadCases) const override;
   FE_Matrix resultantAt(const FE_Vector3D& point, const FE_LoadCases& loadCases) const override {

@@ -48,11 +48,10 @@ void ME_Spring::print(std::ostream& os) const {
   os << "  }" << '\n' << '\n' << "   Spring Stiffness Matrix :" << '\n' << stiffness_ << '\n';
 }
 
-void ME_Spring::printResults(std::ostream& os) const {
+void ME_Spring::printEndForces(std::ostream& os, const FE_Matrix& e) const {
   static const char* labels[6] = {
       "       Fx = ", "       Fy = ", "       Fz = ", "       Mx = ", "       My = ", "       Mz = "};
   os << " Spring ID   = " << getName() << '\n';
-  const FE_Matrix e = getEndForces();
   for (int l = 0; l < e.getRows(); ++l) {
     os << " Load Case: " << l << '\n' << "   initial node : " << getFirstNode()->getName() << '\n';
     for (int k = 0; k < 6; ++k) os << labels[k] << e[l][k] << '\n';

@@ -12,7 +12,9 @@ class ME_Spring : public ME_Element {
   void addElement(FE_Element* element) override;
   void applyElementLoad(FE_ElementLoad*, int) override {}
   FE_Matrix getEndForces() const override;
-  void printResults(std::ostream& os) const override;
+  void printResults(std::ostream& os) const override { printEndForces(os, getEndForces()); }
+  bool printsEndForces() const override { return true; }
+  void printEndForces(std::ostream& os, const FE_Matrix& e) const override;
   void print(std::ostream& os) const override;
   FE_Matrix resultantAt(const FE_Vector3D&, const FE_LoadCases& loadCases) const override {
     return getSpringForces(loadCases);

@@ -85,16 +85,6 @@ void BridgeFrame::setExtent(Span* begSpan, double begDist, char begBrak, Span* e
   computeMaterial();
 }
 
-void BridgeFrame::getExtent(Span*& begSpan, double& begDist, char& begBrak, Span*& endSpan, double& endDist,
-                            char& endBrak) const {
-  begSpan = begSpan_;
-  begDist = begDist_;
-  begBrak = begBrak_;
-  endSpan = endSpan_;
-  endDist = endDist_;
-  endBrak = endBrak_;
-}
-
 std::vector<Span*> BridgeFrame::spansInFrame() const {
   std::vector<Span*> spans;
   const BridgeModel* model = documentContext().bridgeModel();

@@ -16,6 +16,18 @@ class Span;
 // the location, '+' just after it (the frame begins past a hinge), '-' just before it. The frame
 // keeps the concrete averaged over its length. The model derives frames from the spans; they are
 // not part of the document.
+// Where a frame begins and ends: the span, the distance along it, and the hinge bracket the end
+// lies at ('0' for none), at either end.
+struct FrameExtent {
+  Span* begSpan = nullptr;
+  double begDist = 0.0;
+  char begBrak = '0';
+  Span* endSpan = nullptr;
+  double endDist = 0.0;
+  char endBrak = '0';
+  bool operator==(const FrameExtent&) const = default;
+};
+
 class BridgeFrame : public BridgeObject {
  public:
   BridgeFrame();
@@ -29,8 +41,10 @@ class BridgeFrame : public BridgeObject {
 
   // Stores the extent and averages the materials over it.
   void setExtent(Span* begSpan, double begDist, char begBrak, Span* endSpan, double endDist, char endBrak);
-  void getExtent(Span*& begSpan, double& begDist, char& begBrak, Span*& endSpan, double& endDist,
-                 char& endBrak) const;
+  void setExtent(const FrameExtent& extent) {
+    setExtent(extent.begSpan, extent.begDist, extent.begBrak, extent.endSpan, extent.endDist, extent.endBrak);
+  }
+  FrameExtent getExtent() const { return {begSpan_, begDist_, begBrak_, endSpan_, endDist_, endBrak_}; }
   // The averaged concrete, owned by the frame; null before an extent is set.
   ConcreteMaterial* getMaterial() const { return material_.get(); }
 

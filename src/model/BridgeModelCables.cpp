@@ -20,13 +20,7 @@ namespace {
 
 // Whether the cable lies within the frame's extent, each hinge end on its own side.
 bool frameHolds(const BridgeFrame& frame, const PrestressCable& cable) {
-  Span* begSpan = nullptr;
-  Span* endSpan = nullptr;
-  double begDist = 0.0;
-  double endDist = 0.0;
-  char begBrak = '0';
-  char endBrak = '0';
-  frame.getExtent(begSpan, begDist, begBrak, endSpan, endDist, endBrak);
+  const auto [begSpan, begDist, begBrak, endSpan, endDist, endBrak] = frame.getExtent();
   return cable.isWithinExtent(begSpan, begDist, begBrak, endSpan, endDist, endBrak);
 }
 

@@ -95,15 +95,7 @@ void BridgeModel::buildFrames() {
   // Results of an analysis (the prestress losses, the designs, the report) hold on to the frames.
   // A rebuild that comes out the same, as every check of an unchanged model does, keeps them and
   // only averages their materials afresh.
-  const auto sameExtent = [](const BridgeFrame& a, const BridgeFrame& b) {
-    Span *aBeg = nullptr, *aEnd = nullptr, *bBeg = nullptr, *bEnd = nullptr;
-    double aBegDist = 0.0, aEndDist = 0.0, bBegDist = 0.0, bEndDist = 0.0;
-    char aBegBrak = '0', aEndBrak = '0', bBegBrak = '0', bEndBrak = '0';
-    a.getExtent(aBeg, aBegDist, aBegBrak, aEnd, aEndDist, aEndBrak);
-    b.getExtent(bBeg, bBegDist, bBegBrak, bEnd, bEndDist, bEndBrak);
-    return aBeg == bBeg && aBegDist == bBegDist && aBegBrak == bBegBrak && aEnd == bEnd &&
-           aEndDist == bEndDist && aEndBrak == bEndBrak;
-  };
+  const auto sameExtent = [](const BridgeFrame& a, const BridgeFrame& b) { return a.getExtent() == b.getExtent(); };
   bool same = built.size() == frames_.size();
   for (std::size_t i = 0; same && i < built.size(); ++i) same = sameExtent(*built[i], *frames_[i]);
   if (!same) {
@@ -111,12 +103,8 @@ void BridgeModel::buildFrames() {
     return;
   }
   for (std::size_t i = 0; i < built.size(); ++i) {
-    Span *begSpan = nullptr, *endSpan = nullptr;
-    double begDist = 0.0, endDist = 0.0;
-    char begBrak = '0', endBrak = '0';
-    built[i]->getExtent(begSpan, begDist, begBrak, endSpan, endDist, endBrak);
     frames_[i]->setName(built[i]->getName());
-    frames_[i]->setExtent(begSpan, begDist, begBrak, endSpan, endDist, endBrak);
+    frames_[i]->setExtent(built[i]->getExtent());
   }
 }
 

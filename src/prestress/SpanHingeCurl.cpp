@@ -68,13 +68,7 @@ void SpanHingeCurl::addPrestressRow(double hingeDistance) {
   std::vector<double> row(6, 0.0);
   bool found = false;
   for (BridgeFrame* frame : model->getFrames()) {
-    Span* begSpan = nullptr;
-    Span* endSpan = nullptr;
-    double begDist = 0.0;
-    double endDist = 0.0;
-    char begBrak = '0';
-    char endBrak = '0';
-    frame->getExtent(begSpan, begDist, begBrak, endSpan, endDist, endBrak);
+    const auto [begSpan, begDist, begBrak, endSpan, endDist, endBrak] = frame->getExtent();
     // A frame that ends at the hinge passes its forces to the side ahead; one that begins there
     // to the side behind. The far side is where they are read.
     int side = 0;

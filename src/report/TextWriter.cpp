@@ -1,6 +1,7 @@
 #include "report/TextWriter.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <system_error>
 
 #include "report/ReportBaseContainer.h"
@@ -71,6 +72,18 @@ std::string writeErrorText(const std::string& fileName, int error) {
   return text;
 }
 
+// The message of a file that cannot be opened, naming it; the system's reason follows (a folder
+// at the name, a read-only folder or file system, a missing folder).
+std::string openErrorText(const std::string& fileName, int error) {
+  std::string text = "Cannot Open the File " + fileName;
+  // The writer answers a device or a pipe at the name with EINVAL.
+  if (error == EINVAL)
+    text += "\r\nNot a regular file";
+  else if (error != 0)
+    text += "\r\n" + std::system_category().message(error);
+  return text;
+}
+
 std::size_t wholeCharacters(double width) {
   if (!(width > 0)) return 0;
   return static_cast<std::size_t>(std::min(width, kWidestExtent));
@@ -95,8 +108,8 @@ void TextWriter::open(const std::string& fileName) {
   if (writeFunction_ != nullptr) file->setWriteFunction(writeFunction_);
   // A report is written where its name is: a link someone put there is replaced, so that the
   // file it points to (the document itself, or anything else) is never overwritten.
-  if (file->open(fileName, SafeFileWriter::Links::replaced) != 0)
-    throw ReportException("Cannot Open the File " + fileName);
+  if (const int error = file->open(fileName, SafeFileWriter::Links::replaced); error != 0)
+    throw ReportException(openErrorText(fileName, error));
   file_ = std::move(file);
   fileName_ = fileName;
   out_ = &file_->stream();

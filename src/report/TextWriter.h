@@ -45,8 +45,8 @@ class TextWriter : public ReportWriter {
 
   // Starts the file that will replace whatever the name holds once close finds it complete.
   // Raises ReportException "The filename cannot start with a blank" (creating nothing) or
-  // "Cannot Open the File " + name (a folder, a device or a write-protected file there, a
-  // missing folder).
+  // "Cannot Open the File " + name and, on a line of its own, the system's reason (a folder, a
+  // device or a write-protected file there, a missing or read-only folder, a read-only file system).
   void open(const std::string& fileName);
   // Writes into the given stream instead of a file; the writer owns it until close.
   void attach(std::unique_ptr<std::ostream> stream);

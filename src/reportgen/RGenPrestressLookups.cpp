@@ -114,13 +114,7 @@ TendonPrestressLoss* RGenPrestress::findTendonLoss(const PrestressCable* cable) 
 }
 
 bool RGenPrestress::isSpanInFrame(const BridgeFrame& frame, const Span* span, const BridgeModel& model) {
-  Span* begSpan = nullptr;
-  Span* endSpan = nullptr;
-  double begDist = 0.0;
-  double endDist = 0.0;
-  char begBrak = '0';
-  char endBrak = '0';
-  frame.getExtent(begSpan, begDist, begBrak, endSpan, endDist, endBrak);
+  const auto [begSpan, begDist, begBrak, endSpan, endDist, endBrak] = frame.getExtent();
   const BridgeConnectivity* links = model.getConnectivity();
   if (links == nullptr) return false;
   // A broken span order never ends the walk by itself.

@@ -431,8 +431,7 @@ std::string SplineModel::describeCoincidentNodes() const {
     return std::nullopt;
   };
   const char* kOutOfRange =
-      ": its place lies beyond the range of the numbers; check the coordinates, stations, angles and "
-      "distances that place it";
+      ": its place lies beyond the range of the numbers; check the coordinates, stations, angles and distances that place it";
   for (const auto& span : spans_)
     if (const auto piece = pieceOfNoLength(*span))
       return "Span " + quoted(span->getSpan()->name) + " has a piece of no length at " + lengthText(piece->at) +

@@ -88,17 +88,34 @@ class SplineModel : public StructuralModel {
     double solutionBytes = 0.0;   // the kept rows and the unit loads' scratch blocks of the solve
     double resultantBytes = 0.0;  // six values per load case at every result point, in memory
     double scratchBytes = 0.0;    // the unit loads' resultants kept in a scratch file instead
+    bool scratchInMemory = false; // that file lies on a file system held in memory: it counts
     double lineCacheBytes = 0.0;  // the live loads' influence lines of the points searched at once
     double factorBytes = 0.0;     // the sparse factors of the stiffness matrix
-    double totalBytes() const { return solutionBytes + resultantBytes + lineCacheBytes + factorBytes; }
+    double caseBytes = 0.0;       // each load case's own objects and the live searches' per case
+    double stageBytes = 0.0;      // what the later stages keep per result point (see below)
+    double totalBytes() const {
+      return solutionBytes + resultantBytes + lineCacheBytes + factorBytes + caseBytes + stageBytes +
+             (scratchInMemory ? scratchBytes : 0.0);
+    }
   };
+  // Bytes the stages after the solve take, measured as the growth of the resident memory of batch
+  // runs (the example with 10 to 1,240 even result points per span and influence steps of 2 to
+  // 0.01 ft, generated bridges of 40 and 100 spans). Per unit load walking the bridge: 8.5 kB
+  // kept to the end and about 12 kB at the live loads' peak, counted as 14 kB. Per result point
+  // from the solve to the report (unfactored and factored loads, the checks, the report): 160 to
+  // 175 kB without tendons, counted as 180 kB; with tendons (their losses, the prestress design,
+  // the stress checks, more load cases to factor) about 300 kB, counted as 140 kB more.
+  static constexpr double kBytesPerUnitLoad = 14.0 * 1024.0;
+  static constexpr double kBytesPerResultPoint = 180.0 * 1024.0;
+  static constexpr double kBytesPerPrestressedPoint = 140.0 * 1024.0;
   // Factor entries per 6 x 6 block entry of the stiffness matrix assumed by the estimate. The
   // sparse factors of bridge frames (two to twenty spans, up to 10,000 even nodes) held about 40 %
   // as many: most entries of a frame's blocks are zero.
   static constexpr double kFactorFill = 1.0;
   // An analysis that would keep more than the limit is refused. The limit is this share of the
-  // machine's memory (a container's ceiling where lower), or the fallback where the memory
-  // cannot be read; an analysis the size of the memory would only end in swapping or a kill.
+  // lowest of the machine's memory, the ceiling of the process's memory group (or a parent's)
+  // and the room its address-space limit leaves (see readMemoryCeiling), or the fallback where
+  // none can be read; an analysis the size of the memory would only end in swapping or a kill.
   static constexpr double kMemoryShare = 0.5;
   static constexpr double kFallbackAnalysisBytes = 2147483648.0;
   // The unit loads' resultants of a large analysis go to a scratch file: at most this many times

@@ -1,12 +1,7 @@
 // The loads of the load model as FE load cases of the structural model.
 
-#if defined(__unix__) || defined(__APPLE__)
-#include <unistd.h>
-#endif
-
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -14,11 +9,13 @@
 #include "core/DocumentContext.h"
 #include "core/MessagePump.h"
 #include "core/OrderedWorkQueue.h"
+#include "core/SystemResources.h"
 #include "core/TextUtils.h"
 #include "fe/FE_Analysis.h"
 #include "fe/FE_ElementLoad.h"
 #include "fe/FE_ElementResultant.h"
 #include "fe/FE_LoadCase.h"
+#include "fe/FE_ResultScratch.h"
 #include "fe/FE_SuperLUSolver.h"
 #include "fe/FE_Threads.h"
 #include "fe/ME_Frame.h"
@@ -178,9 +175,7 @@ SplineModel::LoadPlan SplineModel::planLoads() const {
 
 void SplineModel::checkInfluenceStep(double step) const {
   if (!(std::isfinite(step) && step > 0.0))
-    refuse(
-        "The influence step (\"InfluenceStep\" of the analysis settings) must be a positive length; the "
-        "influence lines cannot be computed.");
+    refuse("The influence step (\"InfluenceStep\" of the analysis settings) must be a positive length; the influence lines cannot be computed.");
 }
 
 SplineModel::AnalysisSize SplineModel::estimateAnalysisSize() const {
@@ -217,13 +212,18 @@ SplineModel::AnalysisSize SplineModel::estimateAnalysisSize(const LoadPlan& plan
   // bridge; those are solved in blocks of scratch rows, one block per thread, and read at the
   // result points as each block is solved.
   const double scratchCases =
-      std::min(influenceCases, static_cast<double>(FE_SuperLUSolver::kSolveBlock) * feUsableCores());
+      std::min(influenceCases, static_cast<double>(FE_SuperLUSolver::kSolveBlock) * usableCores());
   size.solutionBytes = (size.cases - influenceCases + scratchCases) * size.equations * kDouble;
   size.resultantBytes = size.resultPoints * size.cases * 6.0 * kDouble;
-  // Above a size the unit loads' resultants are kept in a scratch file, not in memory.
+  // Above a size the unit loads' resultants are kept in a scratch file, not in memory. The count
+  // of unit loads is a bound: the solve may find fewer and keep them in memory, at most up to
+  // the size at which it would use the file, which is what memory is counted for then.
   if (plan.live && FE_Analysis::resultantsInScratch(size.resultPoints, influenceCases)) {
     size.scratchBytes = size.resultPoints * influenceCases * 6.0 * kDouble;
     size.resultantBytes -= size.scratchBytes;
+    size.resultantBytes += std::min(size.scratchBytes, static_cast<double>(FE_Analysis::kResultantMemoryBytes));
+    // A file on a file system held in memory (a TMPDIR on tmpfs) takes memory as the rows would.
+    size.scratchInMemory = isMemoryFileSystem(FE_ResultScratch::directory());
   }
   // The live loads keep a place's influence lines (a point's six lines and their positions) while
   // its vehicles are searched, and let them go when its searches end. With worker threads a place
@@ -250,33 +250,34 @@ SplineModel::AnalysisSize SplineModel::estimateAnalysisSize(const LoadPlan& plan
   // is a value and an index.
   const double stiffnessEntries = 36.0 * nodes + 72.0 * elements;
   size.factorBytes = kFactorFill * stiffnessEntries * (kDouble + sizeof(int));
+  // What the stages after the solve keep, by the measured figures the constants state: each
+  // unit load's own objects and the live searches' data per unit load, and per result point its
+  // envelopes, factored loads, checks and report lines.
+  size.caseBytes = kBytesPerUnitLoad * influenceCases;
+  const bool tendons = plan.prestress && !plan.tendonSets.empty();
+  size.stageBytes = (kBytesPerResultPoint + (tendons ? kBytesPerPrestressedPoint : 0.0)) * size.resultPoints;
   return size;
 }
 
 double SplineModel::machineAnalysisBytes() {
-  double physical = 0.0;
-#if defined(__unix__) || defined(__APPLE__)
-  const long pages = sysconf(_SC_PHYS_PAGES);
-  const long pageSize = sysconf(_SC_PAGESIZE);
-  if (pages > 0 && pageSize > 0) physical = static_cast<double>(pages) * static_cast<double>(pageSize);
-#endif
-#if defined(__linux__)
-  // A container's own ceiling counts where it is lower than the machine's memory.
-  if (std::FILE* file = std::fopen("/sys/fs/cgroup/memory.max", "r")) {
-    unsigned long long bytes = 0;
-    if (std::fscanf(file, "%llu", &bytes) == 1 && bytes > 0 &&
-        (physical <= 0.0 || static_cast<double>(bytes) < physical))
-      physical = static_cast<double>(bytes);
-    std::fclose(file);
-  }
-#endif
-  if (!(physical > 0.0)) return kFallbackAnalysisBytes;
-  return kMemoryShare * physical;
+  // The machine's memory, the process's memory group (and its parents) and its address-space
+  // limit, whichever is lowest.
+  const double ceiling = readMemoryCeiling().bytes();
+  if (!(ceiling > 0.0)) return kFallbackAnalysisBytes;
+  return kMemoryShare * ceiling;
 }
 
 double SplineModel::getAnalysisByteLimit() const {
   return analysisByteLimit_ > 0.0 ? analysisByteLimit_ : machineAnalysisBytes();
 }
+
+namespace {
+
+// What makes an analysis smaller, closing the refusals of one too large.
+const std::string kReduceHint =
+    "Reduce the even result points (\"EvenResults\") or the even nodes (\"EvenNodes\") of the spans and columns, or increase the influence step (\"InfluenceStep\" of the analysis settings).";
+
+}  // namespace
 
 void SplineModel::checkAnalysisSize(const LoadPlan& plan) const {
   const AnalysisSize size = estimateAnalysisSize(plan);
@@ -293,19 +294,17 @@ void SplineModel::checkAnalysisSize(const LoadPlan& plan) const {
       refuse("The analysis would keep " + megabytes(size.scratchBytes) + " of results at " +
              formatReal(size.resultPoints, 0) + " result points in a scratch file in " +
              FE_ResultScratch::directory() + ", more than the " + megabytes(allowed) +
-             " it allows there. Reduce the even result points (\"EvenResults\") or the even nodes (\"EvenNodes\") of "
-             "the spans and columns, or increase the influence step (\"InfluenceStep\" of the analysis "
-             "settings).");
+             " it allows there. " + kReduceHint);
   }
   if (total <= limit) return;
   refuse("The analysis would keep " + megabytes(total) + ", more than the " + megabytes(limit) +
-         " it allows: " + megabytes(size.resultantBytes + size.lineCacheBytes) + " for the results at " +
-         formatReal(size.resultPoints, 0) + " result points, " + megabytes(size.solutionBytes) +
-         " for the solution of about " + formatReal(size.cases, 0) + " load cases of " +
-         formatReal(size.equations, 0) + " equations and " + megabytes(size.factorBytes) +
-         " for the solver. Reduce the even result points (\"EvenResults\") or the even nodes "
-         "(\"EvenNodes\") of the spans and columns, or increase the influence step (\"InfluenceStep\" of the "
-         "analysis settings).");
+         " it allows: " +
+         megabytes(size.resultantBytes + size.lineCacheBytes + size.stageBytes +
+                   (size.scratchInMemory ? size.scratchBytes : 0.0)) +
+         " for the results at " + formatReal(size.resultPoints, 0) + " result points, " +
+         megabytes(size.solutionBytes + size.caseBytes) + " for the solution of about " + formatReal(size.cases, 0) +
+         " load cases of " + formatReal(size.equations, 0) + " equations and " + megabytes(size.factorBytes) +
+         " for the solver. " + kReduceHint);
 }
 
 void SplineModel::checkLoadSet(const BasicLoadSet& set, const std::string& name) const {

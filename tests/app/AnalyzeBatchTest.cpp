@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QWidget>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
@@ -290,7 +292,7 @@ TEST_F(BatchTest, AReportFileThatCannotBeWrittenIsLogged) {
   ASSERT_TRUE(doc()->runBatch({files[0]}));
   const std::vector<std::string>& log = doc()->getBatchLog();
   ASSERT_EQ(log.size(), 7u);
-  EXPECT_EQ(log[6], "Cannot Open the File " + reportOf(files[0]));
+  EXPECT_EQ(log[6], "Cannot Open the File " + reportOf(files[0]) + "\r\n" + std::strerror(EISDIR));
   EXPECT_EQ(doc()->getBatchReportCount(), 0);
 }
 

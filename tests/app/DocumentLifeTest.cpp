@@ -3,6 +3,8 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -83,22 +85,29 @@ TEST_F(DocumentLifeTest, ADocumentTheAfterLoadRepairRefusesIsReportedAtCheckPoin
   EXPECT_EQ(manager().getBridgeModel(), model);
 }
 
-// The running user may write anywhere, so the save is blocked by a folder where the new document
-// would be written before it replaces the old one.
+// The running user may write anywhere, so the save is blocked by leaving it no file descriptor
+// to create the new document with.
 TEST_F(DocumentLifeTest, AFailedSaveReportsTheWorkAroundAndChangesNothing) {
   saveAs(first.path());
   const std::string before = readText(first.path());
   doc().executeCommand(command("a"));
   const std::uint64_t mark = doc().getSavedMark();
-  const std::filesystem::path blocker = first.path() + ".saving";
-  std::filesystem::create_directory(blocker);
-  std::ofstream(blocker / "keep") << "x";
-  struct Remove {
-    std::filesystem::path path;
-    ~Remove() { std::filesystem::remove_all(path); }
-  } remove{blocker};
+  struct rlimit files {};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &files), 0);
+  const int lowestFree = ::dup(0);
+  ASSERT_GE(lowestFree, 0);
+  ::close(lowestFree);
+  struct Restore {
+    struct rlimit files;
+    ~Restore() { ::setrlimit(RLIMIT_NOFILE, &files); }
+  } restore{files};
+  struct rlimit none = files;
+  none.rlim_cur = static_cast<rlim_t>(lowestFree);
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
 
-  EXPECT_FALSE(doc().DoFileSave());
+  const bool saved = doc().DoFileSave();
+  ::setrlimit(RLIMIT_NOFILE, &files);
+  EXPECT_FALSE(saved);
   EXPECT_THAT(services.messages,
               ::testing::ElementsAre(std::string("Persistence Error: can't create file\r\n(check point 1)") +
                                      kWorkAround));

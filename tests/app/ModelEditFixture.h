@@ -79,13 +79,9 @@ class ModelEditTest : public ShellTest {
   std::vector<std::string> frameSpans() {
     std::vector<std::string> frames;
     for (BridgeFrame* frame : model().getFrames()) {
-      Span* begSpan = nullptr;
-      Span* endSpan = nullptr;
-      double begDist = 0.0;
-      double endDist = 0.0;
-      char begBrak = '0';
-      char endBrak = '0';
-      frame->getExtent(begSpan, begDist, begBrak, endSpan, endDist, endBrak);
+      const FrameExtent extent = frame->getExtent();
+      const Span* begSpan = extent.begSpan;
+      const Span* endSpan = extent.endSpan;
       frames.push_back((begSpan ? begSpan->getName() : "?") + ".." + (endSpan ? endSpan->getName() : "?"));
     }
     return frames;

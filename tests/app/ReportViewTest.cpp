@@ -6,6 +6,8 @@
 #include <QPrinter>
 #include <QScrollBar>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <map>
 
@@ -190,7 +192,7 @@ TEST_F(ReportViewTest, AReportFileThatCannotBeWrittenSaysWhy) {
   const std::string missing = test_support::tempPath("no-such-folder") + "/x.ovr";
   const struct {
     std::string path, message;
-  } cases[] = {{missing, "Cannot Open the File " + missing},
+  } cases[] = {{missing, "Cannot Open the File " + missing + "\r\n" + std::strerror(ENOENT)},
                {" blank.ovr", "The filename cannot start with a blank"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);

@@ -1,9 +1,13 @@
 // Jobs on worker threads report as if they had run one after the other on the owning thread.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -157,6 +161,32 @@ TEST(OrderedWorkQueueTest, ADestroyedQueueStopsItsRunningJobsAndDropsTheRest) {
   }
   EXPECT_EQ(started.load(), stopped.load());
   EXPECT_LT(started.load(), 20);
+}
+
+// A system that will not start the threads (here an address space too small for their stacks)
+// leaves a queue of fewer workers, or none, that still runs every job: never a thread left
+// joinable, which ends the program.
+TEST(OrderedWorkQueueTest, WorkersTheSystemWillNotStartAreDoneWithout) {
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    struct rlimit limit {};
+    limit.rlim_cur = limit.rlim_max = static_cast<rlim_t>(pages) * ::sysconf(_SC_PAGESIZE) + (4 << 20);
+    if (pages <= 0 || ::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(2);
+    int ran = 0;
+    {
+      OrderedWorkQueue queue(64);
+      if (queue.getWorkerCount() >= 64) ::_exit(3);
+      for (int i = 0; i < 3; ++i) queue.finish(queue.submit([&ran] { ++ran; }));
+    }
+    ::_exit(ran == 3 ? 0 : 4);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "core/FilePersistence.h"
 #include "core/Persistence.h"
 #include "core/PersistenceException.h"
+#include "core/SafeFileWriter.h"
 #include "core/XMLFilePersistence.h"
 #include "support/TempFiles.h"
 
@@ -144,33 +145,44 @@ TEST_F(SafeSaveTest, TheDocumentKeepsItsOwnerAndGroup) {
   EXPECT_EQ(st.st_mode & 07777, 0640u);
 }
 
-TEST_F(SafeSaveTest, ALinkAtTheTemporaryNameIsNeverFollowed) {
+// What the user keeps at "<document>.saving" (the old temporary name) is theirs: a file, a
+// link or a folder there is neither removed, nor followed, nor in the save's way.
+TEST_F(SafeSaveTest, WhatLiesAtTheOldTemporaryNameIsLeftAloneAndNeverFollowed) {
   const std::string elsewhere = (dir_ / "elsewhere.txt").string();
   const std::string victim = (dir_ / "victim.txt").string();
   writeFile(victim, "victim");
-  for (const std::string& pointee : {elsewhere, victim}) {
-    SCOPED_TRACE(pointee);
-    writeFile(doc_, "previous");
-    fs::remove(temporary_);
-    fs::create_symlink(pointee, temporary_);
-    Sheet sheet;
-    EXPECT_EQ(save(sheet, doc_), "");
-    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(doc_))) << "the document is a plain file";
-    EXPECT_THAT(contents(doc_), ::testing::HasSubstr("sheet"));
-    EXPECT_FALSE(fs::exists(fs::symlink_status(temporary_)));
-    EXPECT_FALSE(fs::exists(elsewhere)) << "nothing was written where the link pointed";
-    EXPECT_EQ(contents(victim), "victim");
-  }
-  // A first save, with no document yet, is no different.
-  fs::remove(doc_);
-  fs::create_symlink(elsewhere, temporary_);
-  Sheet sheet;
-  EXPECT_EQ(save(sheet, doc_), "");
-  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(doc_)));
-  EXPECT_FALSE(fs::exists(elsewhere));
+  const struct {
+    const char* what;
+    std::function<void()> make;
+    std::function<void()> check;
+  } cases[] = {
+      {"a link to a missing file", [&] { fs::create_symlink(elsewhere, temporary_); },
+       [&] { EXPECT_EQ(fs::read_symlink(temporary_), elsewhere); }},
+      {"a link to a file", [&] { fs::create_symlink(victim, temporary_); },
+       [&] { EXPECT_EQ(fs::read_symlink(temporary_), victim); }},
+      {"the user's own file", [&] { writeFile(temporary_, "mine"); }, [&] { EXPECT_EQ(contents(temporary_), "mine"); }},
+      {"a folder", [&] { fs::create_directories(temporary_ + "/inside"); },
+       [&] { EXPECT_TRUE(fs::is_directory(temporary_ + "/inside")); }},
+  };
+  for (const bool first : {false, true})
+    for (const auto& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (first ? ", a first save" : ""));
+      fs::remove_all(doc_);
+      if (!first) writeFile(doc_, "previous");
+      c.make();
+      Sheet sheet;
+      EXPECT_EQ(save(sheet, doc_), "");
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(doc_))) << "the document is a plain file";
+      EXPECT_THAT(contents(doc_), ::testing::HasSubstr("sheet"));
+      c.check();
+      EXPECT_FALSE(fs::exists(elsewhere)) << "nothing was written where the link pointed";
+      EXPECT_EQ(contents(victim), "victim");
+      EXPECT_THAT(names(), ::testing::ElementsAre("doc.orv", "doc.orv.saving", "victim.txt"));
+      fs::remove_all(temporary_);
+    }
 }
 
-TEST_F(SafeSaveTest, KilledSavesLeaveOneTemporaryFileThatTheNextSaveRemoves) {
+TEST_F(SafeSaveTest, KilledOrFailedSavesLeaveNoTemporaryFile) {
   writeFile(doc_, "previous");
   for (int kill = 0; kill < 3; ++kill) {
     const pid_t child = ::fork();
@@ -186,7 +198,8 @@ TEST_F(SafeSaveTest, KilledSavesLeaveOneTemporaryFileThatTheNextSaveRemoves) {
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_THAT(names(), ::testing::ElementsAre("doc.orv", "doc.orv.saving"));
+    // The temporary file had no name (this file system has nameless files).
+    EXPECT_THAT(names(), ::testing::ElementsAre("doc.orv"));
     EXPECT_EQ(contents(doc_), "previous");
   }
   Sheet sheet;
@@ -194,12 +207,38 @@ TEST_F(SafeSaveTest, KilledSavesLeaveOneTemporaryFileThatTheNextSaveRemoves) {
   EXPECT_THAT(names(), ::testing::ElementsAre("doc.orv"));
   EXPECT_THAT(contents(doc_), ::testing::HasSubstr("sheet"));
 
-  // A leftover is also gone after a save that fails.
-  writeFile(temporary_, "leftover");
   Sheet failing;
   bytesBeforeFull = 10;
   EXPECT_NE(save(failing, doc_, fillingWrite), "");
   EXPECT_THAT(names(), ::testing::ElementsAre("doc.orv"));
+  EXPECT_THAT(contents(doc_), ::testing::HasSubstr("sheet"));
+}
+
+// Without nameless files the temporary file takes a random name beside the target, made
+// exclusively: the user's own "<document>.saving" is kept, two writes of one target never share
+// a file, and an abandoned write removes its own file only.
+TEST_F(SafeSaveTest, WithoutNamelessFilesTheTemporaryNameIsRandomAndOnlyItsOwnFileIsRemoved) {
+  writeFile(doc_, "previous");
+  writeFile(temporary_, "mine");
+  SafeFileWriter first;
+  SafeFileWriter second;
+  first.setNamelessFiles(false);
+  second.setNamelessFiles(false);
+  ASSERT_EQ(first.open(doc_), 0);
+  ASSERT_EQ(second.open(doc_), 0);
+  first.stream() << "first";
+  second.stream() << "second";
+  const std::vector<std::string> during = names();
+  ASSERT_EQ(during.size(), 4u) << ::testing::PrintToString(during);
+  for (const std::string& name : during)
+    if (name != "doc.orv" && name != "doc.orv.saving")
+      EXPECT_THAT(name, ::testing::MatchesRegex("doc\\.orv\\.saving-[0-9a-f]{16}"));
+  second.abandon();
+  EXPECT_EQ(names().size(), 3u);
+  EXPECT_EQ(first.commit(), 0);
+  EXPECT_EQ(contents(doc_), "first");
+  EXPECT_EQ(contents(temporary_), "mine");
+  EXPECT_THAT(names(), ::testing::ElementsAre("doc.orv", "doc.orv.saving"));
 }
 
 TEST_F(SafeSaveTest, AFullDiskNamesTheReasonAndKeepsTheDocument) {
@@ -274,15 +313,6 @@ TEST_F(SafeSaveTest, TheFileIsWrittenInBlocksNotPerItem) {
   ASSERT_GT(size, 20000u * 20);
   // One write per item would be 20000; blocks of tens of kilobytes need a few dozen.
   EXPECT_LE(systemWrites, static_cast<int>(size / 16384 + 2)) << size;
-}
-
-TEST_F(SafeSaveTest, AFolderAtTheTemporaryNameRefusesTheSave) {
-  writeFile(doc_, "previous");
-  fs::create_directories(temporary_ + "/inside");
-  Sheet sheet;
-  EXPECT_EQ(save(sheet, doc_), "can't create file");
-  EXPECT_EQ(contents(doc_), "previous");
-  EXPECT_TRUE(fs::is_directory(temporary_ + "/inside"));
 }
 
 }  // namespace

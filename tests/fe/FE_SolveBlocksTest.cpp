@@ -2,12 +2,15 @@
 // cases at all points of an element at once, and a solve stopped between blocks.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <sstream>
 #include <string>
 #include <system_error>
@@ -21,7 +24,9 @@
 #include "fe/FE_Material.h"
 #include "fe/FE_NodalConstraint.h"
 #include "fe/FE_Node.h"
+#include "fe/FE_ResultScratch.h"
 #include "fe/FE_SuperLUSolver.h"
+#include "fe/FE_Threads.h"
 #include "fe/ME_Frame.h"
 
 namespace {
@@ -237,6 +242,59 @@ TEST(FE_SolveBlocks, TheMonitorIsAskedOnTheCallingThreadWhileTheWorkRunsAndCanSt
     }
     EXPECT_FALSE(otherThread);
   }
+}
+
+// An exception out of the monitor while the work runs on its own thread (a window's handler
+// failing, memory running out) stops the work and reaches the caller once the work has ended,
+// with no half-done results left: never std::terminate with the work's thread still running.
+TEST(FE_SolveBlocks, AnExceptionOutOfTheMonitorStopsTheWorkAndIsPassedOn) {
+  for (int threads : {1, 4}) {
+    SCOPED_TRACE(threads);
+    WalkingLoads w(3, threads, 1, true);
+    w.fe.setSectionCallback(slowSection);
+    int asked = 0;
+    w.fe.setSolveMonitor([&]() -> bool {
+      if (++asked == 2) throw std::runtime_error("the window's handler failed");
+      return true;
+    });
+    try {
+      w.fe.analyze();
+      ADD_FAILURE() << "analysed past the monitor's exception";
+    } catch (const std::runtime_error& e) {
+      EXPECT_STREQ(e.what(), "the window's handler failed");
+    }
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(w.fe.getResult().getNumLoadCases(), 0);
+    EXPECT_EQ(w.resultsAt(1, 2).getRows(), 0);
+  }
+}
+
+// The same for the jobs on several cores: the caller's monitor throws while it waits for a
+// helper's long job; the helper is joined and the exception raised, once.
+TEST(FE_Threads, AnExceptionOutOfTheMonitorWhileHelpersRunIsRaisedAfterThem) {
+  std::atomic<bool> helperStarted{false};
+  std::atomic<bool> helperEnded{false};
+  int asked = 0;
+  auto job = [&](int, int slot) {
+    if (slot != 0) {
+      helperStarted = true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(150));
+      helperEnded = true;
+      return;
+    }
+    // The caller's job ends only once the helper has its own, so the caller then waits.
+    for (int i = 0; i < 2500 && !helperStarted; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  };
+  try {
+    feRunOnCores(2, 2, job, [&]() -> bool {
+      if (++asked == 2) throw std::bad_alloc();
+      return true;
+    });
+    ADD_FAILURE() << "ran past the monitor's exception";
+  } catch (const std::bad_alloc&) {
+  }
+  EXPECT_TRUE(helperEnded);
+  EXPECT_EQ(asked, 2);
 }
 
 // The unit loads read at the resultants only: the same resultants and printout bit for bit as

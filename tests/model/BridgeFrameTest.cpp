@@ -25,13 +25,8 @@ struct Extent {
 };
 
 Extent extentOf(const BridgeFrame& frame) {
-  Span* b = nullptr;
-  Span* e = nullptr;
-  Extent x{};
-  frame.getExtent(b, x.begDist, x.begBrak, e, x.endDist, x.endBrak);
-  x.begSpan = b;
-  x.endSpan = e;
-  return x;
+  const FrameExtent x = frame.getExtent();
+  return {x.begSpan, x.begDist, x.begBrak, x.endSpan, x.endDist, x.endBrak};
 }
 
 void expectExtent(const BridgeFrame& frame, const Extent& expected) {

@@ -478,9 +478,10 @@ TEST(TextWriterFiles, BadFileNamesRaiseAndLeaveNoFile) {
   TextWriter writer;
   EXPECT_EQ(reportError([&] { writer.open(" report.txt"); }), "The filename cannot start with a blank");
   EXPECT_FALSE(std::filesystem::exists(" report.txt"));
-  EXPECT_EQ(reportError([&] { writer.open(missing); }), "Cannot Open the File " + missing);
+  EXPECT_EQ(reportError([&] { writer.open(missing); }),
+            "Cannot Open the File " + missing + "\r\n" + std::strerror(ENOENT));
   EXPECT_FALSE(std::filesystem::exists(folder));
-  EXPECT_EQ(reportError([&] { writer.open(""); }), "Cannot Open the File ");
+  EXPECT_EQ(reportError([&] { writer.open(""); }), std::string("Cannot Open the File \r\n") + std::strerror(ENOENT));
   // Nothing was opened, so nothing can be written.
   EXPECT_EQ(reportError([&] { ReportText("x", kBody).accept(writer); }), "Cannot write to the output file ");
   EXPECT_EQ(reportError([&] { writer.close(); }), "");
@@ -496,13 +497,44 @@ TEST(TextWriterFiles, AFolderOrAPipeAtTheNameIsRefusedAndKept) {
   const std::string& pipe = pipeName.path();
   fs::create_directory(folder);
   ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
-  for (const std::string& path : {folder, pipe}) {
+  const struct {
+    std::string path, reason;
+  } cases[] = {{folder, std::strerror(EISDIR)}, {pipe, "Not a regular file"}};
+  for (const auto& [path, reason] : cases) {
     TextWriter writer;
-    EXPECT_EQ(reportError([&] { writer.open(path); }), "Cannot Open the File " + path);
+    EXPECT_EQ(reportError([&] { writer.open(path); }), "Cannot Open the File " + path + "\r\n" + reason);
     EXPECT_FALSE(fs::exists(path + ".saving"));
   }
   EXPECT_TRUE(fs::is_directory(fs::symlink_status(folder)));
   EXPECT_TRUE(fs::is_fifo(fs::symlink_status(pipe)));
+}
+
+// "<report>.saving" may be the user's own file or folder: the report is written all the same and
+// leaves it as it was.
+TEST(TextWriterFiles, TheUsersOwnFileOrFolderAtTheOldTemporaryNameIsKept) {
+  namespace fs = std::filesystem;
+  for (const bool folder : {false, true}) {
+    SCOPED_TRACE(folder ? "a folder" : "a file");
+    const test_support::TempFile report("own.ovr");
+    const test_support::TempFile own("own.ovr.saving");
+    if (folder) {
+      fs::create_directory(own.path());
+      test_support::writeText(own.path() + "/inside", "kept\n");
+    } else {
+      test_support::writeText(own.path(), "the user's notes\n");
+    }
+    TextWriter writer;
+    writer.open(report.path());
+    ReportText("x", kBody).accept(writer);
+    writer.close();
+    EXPECT_TRUE(fs::is_regular_file(report.path()));
+    if (folder) {
+      EXPECT_EQ(test_support::readText(own.path() + "/inside"), "kept\n");
+      fs::remove_all(own.path());
+    } else {
+      EXPECT_EQ(test_support::readText(own.path()), "the user's notes\n");
+    }
+  }
 }
 
 ssize_t diskFull(int, const void*, std::size_t) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -10,10 +11,12 @@
 #include "LoadModelFixture.h"
 #include "core/MessagePump.h"
 #include "core/OrderedWorkQueue.h"
+#include "core/SystemResources.h"
 #include "core/TextUtils.h"
 #include "fe/FE_Analysis.h"
 #include "fe/FE_ElementResultant.h"
 #include "fe/FE_Result.h"
+#include "fe/FE_ResultScratch.h"
 
 namespace {
 
@@ -71,7 +74,13 @@ TEST_F(AnalysisSizeTest, TheSolutionCountsOnceTheLinesOfThePointsSearchedCountAn
   const unsigned workers = OrderedWorkQueue::defaultWorkerCount();
   const double held = workers == 0 ? 6.0 : std::min(6.0, static_cast<double>(workers));
   EXPECT_GE(size.lineCacheBytes, held * influence * 7.0 * 8.0);
-  EXPECT_EQ(size.totalBytes(), size.solutionBytes + size.resultantBytes + size.lineCacheBytes + size.factorBytes);
+  // The later stages: per unit load (a bound on the influence positions) and per result point.
+  EXPECT_GE(size.caseBytes, influence * SplineModel::kBytesPerUnitLoad);
+  EXPECT_LE(size.caseBytes, size.cases * SplineModel::kBytesPerUnitLoad);
+  EXPECT_EQ(size.stageBytes, 6.0 * SplineModel::kBytesPerResultPoint);
+  EXPECT_FALSE(size.scratchInMemory);
+  EXPECT_EQ(size.totalBytes(), size.solutionBytes + size.resultantBytes + size.lineCacheBytes + size.factorBytes +
+                                   size.caseBytes + size.stageBytes);
 
   // A little less and the same bridge is refused, naming the limit.
   auto refused = build();
@@ -204,8 +213,10 @@ TEST_F(AnalysisSizeTest, AStoppedSolveReturnsWithNothingSolvedAndNoResultsToRead
 }
 
 // Many points and unit loads: the unit loads' resultants are counted where they are kept, in the
-// scratch file, and only the other cases' in memory; a scratch file beyond what is allowed there
-// is refused before anything is solved, as memory is.
+// scratch file, and in memory the other cases' and, since the count of unit loads is a bound and
+// the solve may keep fewer in memory, at most what the solve keeps in memory before it takes the
+// file; a scratch file beyond what is allowed there is refused before anything is solved, as
+// memory is; a file on a file system held in memory counts as memory.
 TEST_F(AnalysisSizeTest, TheUnitLoadsResultantsOfALargeAnalysisCountInTheScratchFile) {
   setLiveLoad(true);
   manager_->getAppSettings()->setInfluenceStep(0.01);
@@ -220,11 +231,27 @@ TEST_F(AnalysisSizeTest, TheUnitLoadsResultantsOfALargeAnalysisCountInTheScratch
   const double unitLoads = large.scratchBytes / (large.resultPoints * kSix);
   EXPECT_GT(unitLoads, 10000.0);
   EXPECT_LT(unitLoads, large.cases);
-  EXPECT_DOUBLE_EQ(large.resultantBytes, large.resultPoints * (large.cases - unitLoads) * kSix);
-  EXPECT_EQ(large.totalBytes(), large.solutionBytes + large.resultantBytes + large.lineCacheBytes + large.factorBytes);
+  EXPECT_DOUBLE_EQ(large.resultantBytes, large.resultPoints * (large.cases - unitLoads) * kSix +
+                                             static_cast<double>(FE_Analysis::kResultantMemoryBytes));
+  EXPECT_EQ(large.totalBytes(), large.solutionBytes + large.resultantBytes + large.lineCacheBytes +
+                                    large.factorBytes + large.caseBytes + large.stageBytes);
 
-  // Memory enough, but a file more than four times it.
-  model->setAnalysisByteLimit(std::max(large.totalBytes(), large.scratchBytes / 5.0));
+  // A file in memory counts as memory.
+  if (isMemoryFileSystem("/dev/shm")) {
+    const char* before = std::getenv("TMPDIR");
+    const std::string kept = before ? before : "";
+    setenv("TMPDIR", "/dev/shm", 1);
+    const SplineModel::AnalysisSize inMemory = model->estimateAnalysisSize();
+    if (before)
+      setenv("TMPDIR", kept.c_str(), 1);
+    else
+      unsetenv("TMPDIR");
+    EXPECT_TRUE(inMemory.scratchInMemory);
+    EXPECT_DOUBLE_EQ(inMemory.totalBytes(), large.totalBytes() + large.scratchBytes);
+  }
+
+  // A file more than four times the memory allowed (the file is weighed first).
+  model->setAnalysisByteLimit(large.scratchBytes / 5.0);
   const std::string error = errorOf([&] { model->solve(); });
   EXPECT_NE(error.find("in a scratch file in " + FE_ResultScratch::directory()), std::string::npos) << error;
   EXPECT_NE(error.find("\"EvenResults\""), std::string::npos) << error;

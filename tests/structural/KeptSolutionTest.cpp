@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "LoadModelFixture.h"
+#include "core/SystemResources.h"
 #include "fe/FE_Analysis.h"
 #include "fe/FE_Node.h"
 #include "fe/FE_Result.h"
 #include "fe/FE_SuperLUSolver.h"
-#include "fe/FE_Threads.h"
 #include "model/Transport6DOF.h"
 #include "model/TransportDisplacement.h"
 #include "structural/SplineSpan.h"
@@ -39,7 +39,7 @@ TEST_F(KeptSolutionTest, TheUnitLoadsKeepNoRowsAtTheNodesAndTheGuardCountsWhatIs
 
   // The guard: the kept rows, one block of scratch rows per thread for the unit loads, the
   // resultants and the factors, at least what the analysis holds afterwards.
-  const double blocks = std::min<double>(influence, 1.0 * FE_SuperLUSolver::kSolveBlock * feUsableCores());
+  const double blocks = std::min<double>(influence, 1.0 * FE_SuperLUSolver::kSolveBlock * usableCores());
   EXPECT_EQ(size.solutionBytes, (size.cases - influence + blocks) * size.equations * 8.0);
   EXPECT_LE(static_cast<double>(fe.keptBytes()), size.solutionBytes + size.resultantBytes + size.factorBytes);
 

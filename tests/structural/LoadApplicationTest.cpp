@@ -220,10 +220,17 @@ TEST_F(LoadApplicationTest, TendonSetsAreAppliedLikeUserSetsOnlyWithPrestress) {
   without->applyLoads();
   EXPECT_EQ(without->getCaseKeys(), Ints{0});
   EXPECT_EQ(without->findTendonSetCase(0), -1);
+  const SplineModel::AnalysisSize plain = without->estimateAnalysisSize();
 
   setCables(true);
   auto model = build(true);
   model->applyLoads();
+  // The tendons' stages (losses, design, stress checks) add to what each result point keeps.
+  const SplineModel::AnalysisSize prestressed = model->estimateAnalysisSize();
+  ASSERT_GT(plain.resultPoints, 0.0);
+  EXPECT_EQ(plain.stageBytes, plain.resultPoints * SplineModel::kBytesPerResultPoint);
+  EXPECT_EQ(prestressed.stageBytes, prestressed.resultPoints * (SplineModel::kBytesPerResultPoint +
+                                                                SplineModel::kBytesPerPrestressedPoint));
   EXPECT_EQ(model->getCaseKeys(), (Ints{0, 8, 9}));
   EXPECT_EQ(model->getCaseNumbers(), (Ints{0, 1, 2}));
   EXPECT_EQ(model->getTendonSetCases(), (Ints{1, -1, -1, 2}));
@@ -301,8 +308,9 @@ TEST_F(LoadApplicationTest, TheSizeBoundsWhatTheSolveKeepsAndCountsTheResultsAtE
   const double kept = static_cast<double>(fe.getResult().byteSize());
   EXPECT_GE(kept, results + solution);
   EXPECT_GE(size.totalBytes(), kept);
-  // An estimate, not a wild guess.
-  EXPECT_LE(size.totalBytes(), 4.0 * kept);
+  // An estimate, not a wild guess: the solve's own part. The later stages' part comes on top.
+  EXPECT_LE(size.totalBytes() - size.stageBytes - size.caseBytes, 4.0 * kept);
+  EXPECT_EQ(size.stageBytes, 82.0 * SplineModel::kBytesPerResultPoint);
 }
 
 TEST_F(LoadApplicationTest, TenThousandEvenResultPointsAreRefusedBeforeAnythingIsSolvedAndNothingChanges) {
