@@ -184,8 +184,9 @@ TEST_F(GraphViewTest, LegendNamesEndInsideTheBorder) {
       const std::size_t dots = shown.find("...");
       ASSERT_NE(dots, std::string::npos) << shown;
       EXPECT_EQ(whole.rfind(shown.substr(0, dots), 0), 0u) << shown;
-      if (const std::size_t mark = whole.rfind("  ("); mark != std::string::npos)
+      if (const std::size_t mark = whole.rfind("  ("); mark != std::string::npos) {
         EXPECT_TRUE(shown.ends_with(whole.substr(mark))) << shown;
+      }
       text->setText(whole);
     }
     painter.end();

@@ -441,7 +441,9 @@ TEST(PersistSemanticsTest, RealTextsThatUnderflowReadAsZeroAndThoseThatOverflowA
     SCOPED_TRACE(c.text.substr(0, 24));
     const auto value = PersistentDataItem::parseReal(c.text);
     ASSERT_EQ(value.has_value(), c.value.has_value());
-    if (c.value) EXPECT_EQ(*value, *c.value);
+    if (c.value) {
+      EXPECT_EQ(*value, *c.value);
+    }
     EXPECT_EQ(PersistentDataItem::isNonFiniteRealText(c.text), !c.value.has_value());
   }
 }

@@ -230,9 +230,11 @@ TEST_F(SafeSaveTest, WithoutNamelessFilesTheTemporaryNameIsRandomAndOnlyItsOwnFi
   second.stream() << "second";
   const std::vector<std::string> during = names();
   ASSERT_EQ(during.size(), 4u) << ::testing::PrintToString(during);
-  for (const std::string& name : during)
-    if (name != "doc.orv" && name != "doc.orv.saving")
+  for (const std::string& name : during) {
+    if (name != "doc.orv" && name != "doc.orv.saving") {
       EXPECT_THAT(name, ::testing::MatchesRegex("doc\\.orv\\.saving-[0-9a-f]{16}"));
+    }
+  }
   second.abandon();
   EXPECT_EQ(names().size(), 3u);
   EXPECT_EQ(first.commit(), 0);

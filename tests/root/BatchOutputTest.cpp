@@ -247,8 +247,9 @@ TEST(BatchOutput, AFileSizeLimitIsAFailedWriteThatKeepsThePreviousReport) {
 }
 
 // Under a memory ceiling set as a container or a CI runner sets it, the run ends in order at every
-// height: the program's libraries cannot load (127), or it runs out of memory and says so under
-// the document's path (1), or it runs to its report (0); never killed by a signal or an abort.
+// height: the program's libraries cannot load (127), or it is refused or runs out of memory and
+// says so under the document's path (1), or it runs to its report (0); never killed by a signal or
+// an abort.
 TEST(BatchOutput, UnderAMemoryCeilingTheRunEndsWithItsMessageAndNeverAborts) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
   GTEST_SKIP() << "a sanitizer's shadow memory does not fit under an address-space limit";
@@ -269,8 +270,10 @@ TEST(BatchOutput, UnderAMemoryCeilingTheRunEndsWithItsMessageAndNeverAborts) {
       ++outOfMemory;
       EXPECT_TRUE(batch_output_test::contains(run.err, "Batch Mode Warnings and Errors:\n")) << run.err;
       EXPECT_TRUE(batch_output_test::contains(run.err, "\n" + folder.document() + "\n")) << run.err;
-      // Where the sparse solver's own allocation is the one refused, it says so in its words.
-      EXPECT_TRUE(batch_output_test::contains(run.err, "\nOut of memory: the run needed more memory than the system allows it") ||
+      // The memory guard refuses the run beforehand, or an allocation is refused during it (the
+      // sparse solver's own says so in its words).
+      EXPECT_TRUE(batch_output_test::contains(run.err, "\nThe analysis would keep ") ||
+                  batch_output_test::contains(run.err, "\nOut of memory: the run needed more memory than the system allows it") ||
                   batch_output_test::contains(run.err, "\nThe sparse solver ran out of memory"))
           << run.err;
     }

@@ -15,7 +15,7 @@
 #include "support/TempFiles.h"
 
 #ifdef ORVALE_PROGRAM
-namespace {
+namespace batch_value_text_test {
 
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -125,5 +125,5 @@ TEST_F(BatchValueTextTest, ARefusedDesignSettingIsTheOneTheFailureNames) {
   }
 }
 
-}  // namespace
+}  // namespace batch_value_text_test
 #endif
