@@ -165,24 +165,18 @@ bool ModelView::onUpdateCommand(CommandUpdate& update) {
 
 bool ModelView::print(QPrinter& printer) {
   if (viewport()->size().isEmpty()) return false;
-  QPainter painter;
-  if (!painter.begin(&printer)) return false;
   // Within the printer's margins.
-  printInto(painter, printed_page::printableArea(printer), printer.resolution());
-  return painter.end();
+  return printed_page::printPage(
+      printer, [this](QPainter& painter, const QRect& area, int dpi) { printInto(painter, area, dpi); });
 }
 
 void ModelView::printInto(QPainter& painter, const QRect& area, int dpi) {
   const QSize shown = viewport()->size();
   if (shown.isEmpty()) return;
-  std::string name;
-  if (const BridgeDoc* document = getDocument())
-    name = document->GetPathName().empty() ? document->GetTitle() : document->GetPathName();
-  const QRect body = printed_page::drawHeading(painter, area, dpi, name, windowTitle().toStdString());
+  const auto [body, fit] =
+      printed_page::drawViewHeading(painter, area, dpi, getDocument(), windowTitle().toStdString(), shown);
   // What the window shows, as large as the body allows: the printer's resolution is taken as the
   // one at which the window's width (or height) just fills it.
-  const double fit = std::min(static_cast<double>(body.width()) / shown.width(),
-                              static_cast<double>(body.height()) / shown.height());
   const int printDpi = std::max(1, static_cast<int>(std::floor(fit * getLogicalDpi())));
   painter.save();
   painter.translate(body.topLeft());

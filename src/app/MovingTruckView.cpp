@@ -125,24 +125,18 @@ bool MovingTruckView::onUpdateCommand(CommandUpdate& update) {
 
 bool MovingTruckView::print(QPrinter& printer) {
   if (viewport()->size().isEmpty()) return false;
-  QPainter painter;
-  if (!painter.begin(&printer)) return false;
   // Within the printer's margins.
-  printInto(painter, printed_page::printableArea(printer), printer.resolution());
-  return painter.end();
+  return printed_page::printPage(
+      printer, [this](QPainter& painter, const QRect& area, int dpi) { printInto(painter, area, dpi); });
 }
 
 void MovingTruckView::printInto(QPainter& painter, const QRect& area, int dpi) {
   const QSize shown = viewport()->size();
   if (shown.isEmpty()) return;
-  std::string name;
-  if (const BridgeDoc* document = getDocument())
-    name = document->GetPathName().empty() ? document->GetTitle() : document->GetPathName();
-  const QRect body = printed_page::drawHeading(painter, area, dpi, name, windowTitle().toStdString());
   // The window's pixels scaled to fill the body, drawn by the view's own drawing: lines and
   // texts, no picture of the window.
-  const double scale = std::min(static_cast<double>(body.width()) / shown.width(),
-                                static_cast<double>(body.height()) / shown.height());
+  const auto [body, scale] =
+      printed_page::drawViewHeading(painter, area, dpi, getDocument(), windowTitle().toStdString(), shown);
   painter.save();
   painter.translate(body.topLeft());
   painter.setClipRect(QRect(QPoint(0, 0), body.size()));

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/BridgeDoc.h"
 #include "ui/LogicalFont.h"
 
 namespace printed_page {
@@ -52,6 +53,25 @@ QRect drawHeading(QPainter& painter, const QRect& area, int dpi, const std::stri
   painter.restore();
   const int bodyTop = ruleY + kHeadingGap * dpi / 72;
   return QRect(area.left(), bodyTop, area.width(), std::max(0, area.bottom() + 1 - bodyTop));
+}
+
+bool printPage(QPrinter& printer, const std::function<void(QPainter&, const QRect&, int)>& draw) {
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  draw(painter, printableArea(printer), printer.resolution());
+  return painter.end();
+}
+
+ViewBody drawViewHeading(QPainter& painter, const QRect& area, int dpi, const BridgeDoc* document,
+                         const std::string& title, const QSize& shown) {
+  std::string name;
+  if (document) name = document->GetPathName().empty() ? document->GetTitle() : document->GetPathName();
+  ViewBody view;
+  view.body = drawHeading(painter, area, dpi, name, title);
+  if (!shown.isEmpty())
+    view.fit = std::min(static_cast<double>(view.body.width()) / shown.width(),
+                        static_cast<double>(view.body.height()) / shown.height());
+  return view;
 }
 
 }  // namespace printed_page

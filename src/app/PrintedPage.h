@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QRect>
+#include <functional>
 #include <string>
 
+class BridgeDoc;
 class QPainter;
 class QPrinter;
+class QSize;
 
 // The frame of a printed view: the printer's printable area, kept at least kMinimumMargin inches
 // from the paper's edges where the printer's own margins are narrower, with a heading line at its
@@ -25,5 +28,19 @@ QRect printableArea(const QPrinter& printer, int dpi = 0);
 // Draws the heading at the top of the area; the body below it.
 QRect drawHeading(QPainter& painter, const QRect& area, int dpi, const std::string& document,
                   const std::string& title);
+
+// One page on the printer: draw gets a painter begun on it, the printable area and the printer's
+// resolution. False when the printer cannot be painted on.
+bool printPage(QPrinter& printer, const std::function<void(QPainter&, const QRect&, int)>& draw);
+
+// The heading of a printed view, naming its document by path (by title while it has none), and
+// what is left for the view below it: the body, and the scale at which the size the window shows
+// just fills it.
+struct ViewBody {
+  QRect body;
+  double fit = 1.0;
+};
+ViewBody drawViewHeading(QPainter& painter, const QRect& area, int dpi, const BridgeDoc* document,
+                         const std::string& title, const QSize& shown);
 
 }  // namespace printed_page

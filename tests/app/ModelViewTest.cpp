@@ -210,28 +210,7 @@ TEST_F(ModelViewTest, TheButtonsStayAtTheirPlaceWhateverTheScrollAndZoom) {
 // heading that names the document, in lines and texts (no picture of the window) on paper.
 TEST_F(ModelViewTest, APrintoutKeepsTheMarginsAndNamesTheDocument) {
   ModelView& view = openModelView();
-  const PrintedSheet sheet = printOnSheet(view);
-  ASSERT_FALSE(sheet.ink.isEmpty());
-  EXPECT_TRUE(sheet.area.contains(sheet.ink)) << sheet.ink.left() << "," << sheet.ink.top();
-  const int margin = PrintedSheet::kDpi / 2;
-  EXPECT_GE(sheet.ink.left(), margin);
-  EXPECT_GE(sheet.ink.top(), margin);
-  EXPECT_LE(sheet.ink.right(), sheet.image.width() - margin);
-  EXPECT_LE(sheet.ink.bottom(), sheet.image.height() - margin);
-  // The heading's rule runs across the top of the area.
-  EXPECT_EQ(sheet.ink.left(), sheet.area.left());
-  EXPECT_EQ(sheet.ink.right(), sheet.area.right());
-  EXPECT_TRUE(
-      sheet.image.save(QString::fromStdString((screenshotDir() / "model_view_printed.png").string())));
-
-  test_support::TempFile pdf("model.pdf");
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QString::fromStdString(pdf.path()));
-  ASSERT_TRUE(view.print(printer));
-  const std::string bytes = test_support::readText(pdf.path());
-  EXPECT_EQ(bytes.find("/Subtype /Image"), std::string::npos);
-  EXPECT_LT(bytes.size(), 300000u);
+  expectPrintedWithinTheMargins(view, (screenshotDir() / "model_view_printed.png").string());
 }
 
 // Labels that would print over one another are thinned by the zoom: in a window too small for the

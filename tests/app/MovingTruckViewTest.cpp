@@ -393,27 +393,7 @@ TEST_F(MovingTruckViewTest, APrintoutKeepsTheMarginsAndIsDrawnNotPictured) {
   frame->resize(1100, 760);
   paint(view);
   ASSERT_FALSE(view.isShowingReanalyze());
-  const PrintedSheet sheet = printOnSheet(view);
-  ASSERT_FALSE(sheet.ink.isEmpty());
-  EXPECT_TRUE(sheet.area.contains(sheet.ink));
-  const int margin = PrintedSheet::kDpi / 2;
-  EXPECT_GE(sheet.ink.left(), margin);
-  EXPECT_GE(sheet.ink.top(), margin);
-  EXPECT_LE(sheet.ink.right(), sheet.image.width() - margin);
-  EXPECT_LE(sheet.ink.bottom(), sheet.image.height() - margin);
-  EXPECT_EQ(sheet.ink.left(), sheet.area.left());
-  EXPECT_EQ(sheet.ink.right(), sheet.area.right());
-  EXPECT_TRUE(
-      sheet.image.save(QString::fromStdString((screenshotDir() / "moving_truck_printed.png").string())));
-
-  test_support::TempFile pdf("truck.pdf");
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QString::fromStdString(pdf.path()));
-  ASSERT_TRUE(view.print(printer));
-  const std::string bytes = test_support::readText(pdf.path());
-  EXPECT_EQ(bytes.find("/Subtype /Image"), std::string::npos);
-  EXPECT_LT(bytes.size(), 300000u);
+  expectPrintedWithinTheMargins(view, (screenshotDir() / "moving_truck_printed.png").string());
   // File > Print Preview, by a click on its button, shows the view's own printout.
   EXPECT_TRUE(enabled(command_ids::filePrint));
   EXPECT_EQ(previewFromToolbar(*frame, (screenshotDir() / "moving_truck_print_preview.png").string()), 1);
