@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "root/BatchProgram.h"
+#include "support/ExampleEdits.h"
 #include "support/TempFiles.h"
 
 #ifdef ORVALE_PROGRAM
@@ -22,29 +23,8 @@ namespace {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-std::string example() {
-  return test_support::readText(std::string(ORVALE_SOURCE_DIR) + "/examples/example.orv");
-}
-
-// The line the text's first match of the part starts on, counted from 1.
-int lineOf(const std::string& text, const std::string& part) {
-  const std::size_t at = text.find(part);
-  return at == std::string::npos ? 0 : 1 + static_cast<int>(std::count(text.begin(), text.begin() + at, '\n'));
-}
-
-// The example with the value of the first element of the key replaced.
-std::string withValue(const std::string& text, const std::string& key, const std::string& value,
-                      int occurrence = 1) {
-  const std::string open = "<" + key + " Type='R'>";
-  std::size_t at = std::string::npos;
-  for (int n = 0; n < occurrence; ++n) at = text.find(open, at == std::string::npos ? 0 : at + 1);
-  if (at == std::string::npos) return text;
-  const std::size_t begin = at + open.size();
-  const std::size_t end = text.find("</" + key + ">", begin);
-  std::string result = text;
-  result.replace(begin, end - begin, " " + value + " ");
-  return result;
-}
+using test_support::lineOf;
+using test_support::withValue;
 
 // The occurrence of the element that holds the value.
 int occurrenceOf(const std::string& text, const std::string& key, const std::string& value) {
@@ -74,7 +54,7 @@ class BatchRefusalTest : public ::testing::Test {
 };
 
 TEST_F(BatchRefusalTest, ValuesOfNoMeaningAreRefusedNamingTheirFieldAndNoneReachesAReport) {
-  const std::string text = example();
+  const std::string text = test_support::exampleText();
   const std::string hinge = "16.4041994750656";
   const int hingeAt = occurrenceOf(text, "DistanceInSpan", hinge);
   ASSERT_GT(hingeAt, 0);
@@ -123,7 +103,7 @@ TEST_F(BatchRefusalTest, ValuesOfNoMeaningAreRefusedNamingTheirFieldAndNoneReach
 
 TEST_F(BatchRefusalTest, AMemberOfNoLengthIsNamedInTheBridgesTermsNotTheFiniteElementNumber) {
   // The alignment placed beyond the range of the numbers: a column's ends fall on one point.
-  const std::string spoilt = withValue(example(), "NScoord", "1e308");
+  const std::string spoilt = withValue(test_support::exampleText(), "NScoord", "1e308");
   const BatchOutput run = runOn(spoilt);
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_THAT(run.output, HasSubstr("Column \"Bent 2 Column 1\" has a piece of no length at 0.00 ft above its "
@@ -132,7 +112,7 @@ TEST_F(BatchRefusalTest, AMemberOfNoLengthIsNamedInTheBridgesTermsNotTheFiniteEl
 }
 
 TEST_F(BatchRefusalTest, AnIdentifierGivenTwiceRefusesTheDocumentNamingBothLines) {
-  const std::string text = example();
+  const std::string text = test_support::exampleText();
   // The second span takes the first one's identifier: every reference to either went to one.
   const std::string first = "ID='00000002' ClassName='Span'>";
   const std::string second = "ID='00000007' ClassName='Span'>";
@@ -149,7 +129,7 @@ TEST_F(BatchRefusalTest, AnIdentifierGivenTwiceRefusesTheDocumentNamingBothLines
 }
 
 TEST_F(BatchRefusalTest, AFailedJackingForceDesignSaysWhichFrameFailedAndWhy) {
-  std::string text = example();
+  std::string text = test_support::exampleText();
   // A design maximum of a hundredth of the force the example's frame needs: no trial can meet its
   // tension checks.
   const std::string settings = "<AppSettings Type='O' ClassName='AppSettings'>";

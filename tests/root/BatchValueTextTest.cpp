@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "root/BatchProgram.h"
+#include "support/ExampleEdits.h"
 #include "support/TempFiles.h"
 
 #ifdef ORVALE_PROGRAM
@@ -20,27 +21,8 @@ namespace batch_value_text_test {
 using ::testing::HasSubstr;
 using ::testing::Not;
 
-std::string example() {
-  return test_support::readText(std::string(ORVALE_SOURCE_DIR) + "/examples/example.orv");
-}
-
-// The line the text's first match of the part starts on, counted from 1.
-int lineOf(const std::string& text, const std::string& part) {
-  const std::size_t at = text.find(part);
-  return at == std::string::npos ? 0 : 1 + static_cast<int>(std::count(text.begin(), text.begin() + at, '\n'));
-}
-
-// The example with the value of the first element of the key replaced.
-std::string withValue(const std::string& text, const std::string& key, const std::string& value) {
-  const std::string open = "<" + key + " Type='R'>";
-  const std::size_t at = text.find(open);
-  if (at == std::string::npos) return text;
-  const std::size_t begin = at + open.size();
-  const std::size_t end = text.find("</" + key + ">", begin);
-  std::string result = text;
-  result.replace(begin, end - begin, " " + value + " ");
-  return result;
-}
+using test_support::lineOf;
+using test_support::withValue;
 
 class BatchValueTextTest : public ::testing::Test {
  protected:
@@ -57,7 +39,7 @@ class BatchValueTextTest : public ::testing::Test {
     std::string message;  // empty: the reader's refusal naming key, value and line
   };
   void expectRefused(const std::vector<Case>& cases) {
-    const std::string text = example();
+    const std::string text = test_support::exampleText();
     for (const Case& c : cases) {
       SCOPED_TRACE(c.key + " " + c.value);
       const std::string spoilt = withValue(text, c.key, c.value);
@@ -111,7 +93,7 @@ TEST_F(BatchValueTextTest, ARefusedDesignSettingIsTheOneTheFailureNames) {
   const std::string settings = "<AppSettings Type='O' ClassName='AppSettings'>";
   for (const char* key : {"PSDtolFpc", "PSDtolFci"}) {
     SCOPED_TRACE(key);
-    std::string text = example();
+    std::string text = test_support::exampleText();
     ASSERT_NE(text.find(settings), std::string::npos);
     text.insert(text.find(settings) + settings.size(),
                 "\r\n<" + std::string(key) + " Type='R'> -1 </" + std::string(key) + ">");
