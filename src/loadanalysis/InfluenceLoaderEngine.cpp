@@ -289,6 +289,7 @@ void InfluenceLoaderEngine::swapWeighting(Weighting& w) {
   std::swap(maxStep_, w.maxStep);
   std::swap(weightsMasked_, w.weightsMasked);
   std::swap(maskedHalfWidth_, w.maskedHalfWidth);
+  std::swap(range_, w.range);
 }
 
 namespace {
@@ -391,6 +392,7 @@ void InfluenceLoaderEngine::refreshWeightedOrdinates() {
   // One pass writes what the axles read, the node records (the weighted ordinates and the slopes
   // after them), and the zero stretches.
   const std::size_t n = selectedY().size();
+  range_.valid = false;
   nodes_.resize(n + 1);
   const double* X = selectedX().data();
   const double* Y = selectedY().data();
@@ -534,33 +536,6 @@ std::size_t InfluenceLoaderEngine::countBefore(double v) const {
   while (r > 0 && nodes[r].x >= v) --r;
   while (nodes[r + 1].x < v) ++r;
   return static_cast<std::size_t>(r) + 1;
-}
-
-double InfluenceLoaderEngine::variationWithin(double from, double to) const {
-  // The line read by an axle is piecewise linear, zero off the line, so its extremes over a
-  // stretch lie at the stretch's ends, at nodes within it, or off the line.
-  const std::vector<double>& X = selectedX();
-  const Node* nodes = nodes_.data();
-  const std::size_t n = X.size();
-  if (n == 0) return 0.0;
-  double low = std::numeric_limits<double>::infinity();
-  double high = -low;
-  const auto take = [&](double v) {
-    low = std::min(low, v);
-    high = std::max(high, v);
-  };
-  // On interval i, or at node i when the interval has no length.
-  const auto read = [&](std::size_t i, double x) {
-    return X[i + 1] > X[i] ? nodes[i].weighted + (x - X[i]) * nodes[i].slope : nodes[i].weighted;
-  };
-  if (from < X.front() || to > X.back()) take(0.0);
-  // k: the first node past from.
-  std::size_t k = countNotAfter(from);
-  if (k > 0 && k < n) take(read(k - 1, from));
-  for (; k < n && X[k] <= to; ++k) take(nodes[k].weighted);
-  if (k > 0 && k < n && to >= X.front()) take(read(k - 1, to));
-  if (from >= X.front() && from <= X.back() && k == n) take(nodes[n - 1].weighted);
-  return high - low;
 }
 
 void InfluenceLoaderEngine::maskNearInteriorSupports(const LongTruck& truck) {
@@ -1154,16 +1129,6 @@ int InfluenceLoaderEngine::refineAtPeakAs(const PlacementList& list, AxleGroup& 
   const bool golden = group.weights.size() > 1;
   if (golden) insertion = refineGoldenSection<Mode, Count>(list, group);
   return refineOnNodes<Mode, Count>(list, group, golden, insertion);
-}
-
-void InfluenceLoaderEngine::refineBracketAt(AxleGroup& group, const double (&leads)[3]) {
-  withReading(group.weights.size(), [&](auto reading) {
-    using R = decltype(reading);
-    bracket_.clear();
-    for (const double lead : leads) bracket_.append() = placeAs<R::mode, R::count>(group, lead);
-    const int insertion = refineGoldenSection<R::mode, R::count>(bracket_, group);
-    refineOnNodes<R::mode, R::count>(bracket_, group, true, insertion);
-  });
 }
 
 template <int Mode, int Count>

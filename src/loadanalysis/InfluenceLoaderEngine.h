@@ -189,8 +189,6 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // How many selected positions stand at or before v, and before v.
   std::size_t countNotAfter(double v) const;
   std::size_t countBefore(double v) const;
-  // How far what an axle reads can change while it stays within [from, to].
-  double variationWithin(double from, double to) const;
   void setFullWeights();
 
   // Reads the sets (1-based) that lead and follow in the direction of travel, reversing them
@@ -199,6 +197,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   static void readGroup(const LongTruck& truck, int set, bool reversed, AxleGroup& group);
   // Refuses a step or truck with which a walk would not end.
   void checkWalk(const LongTruck& truck, double step) const;
+  // Refuses a truck whose spacings are not finite; the length of its axles and spacings.
+  double checkTruck(const LongTruck& truck) const;
 
   void evaluateInto(const AxleGroup& group, double x, std::vector<int>& starts, TruckResponse& out) const;
   // What one axle at x reads: the weighted ordinate with the sign sought, else 0.0.
@@ -274,10 +274,6 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // stretch's ends; whether a better placement went into nodeBest_.
   template <int Mode, int Count>
   bool tryJumpsAndEnds(const PlacementList& list, AxleGroup& group);
-  // The golden-section search and the nodes of a bracket of three placements of group (the whole
-  // truck of refineCombinedPeaks), the bracket's placements made here at the three leads; the
-  // result in refined_.
-  void refineBracketAt(AxleGroup& group, const double (&leads)[3]);
   int insertionIndex(const PlacementList& list, double lead) const;
 
   // The coarse values of a walk along a whole line (mode 2), kept for a walk of the same set on
@@ -299,6 +295,85 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // A record to keep the values of this walk in, emptied, or nullptr where they cannot be kept.
   CoarseValues* coarseValuesToKeep(const AxleGroup& group, double step);
 
+  // ---- The exact extreme (InfluenceLoaderExact.cpp)
+  //
+  // What one axle set gives is piecewise linear in the position of its lead axle, with a break
+  // wherever some axle stands on a node of the selected line: its extreme is reached with an axle
+  // on a node. Each search below takes the candidates of a stretch of lead positions in order,
+  // and skips a stretch only where a bound on every placement in it (each axle's best read over
+  // where it can stand) cannot reach the best found: a skipped stretch never holds the answer.
+  // Values are compared as scores, the value for the greatest and its negative for the least.
+  //
+  // Reads follow the line exactly: an axle within the node tolerance of a node stands on it, and
+  // where the line jumps (two nodes at one position, or an end of the line, past which it reads
+  // nothing) the axle takes the side that favours the search.
+  struct RangeTable {
+    bool valid = false;
+    int levels = 0;
+    std::size_t n = 0;
+    // The greatest and the least read of the nodes (sign sought applied) over 2^level nodes from
+    // each node, level by level.
+    std::vector<double> high;
+    std::vector<double> low;
+    // The nodes of the greatest and the least read.
+    std::size_t highNode = 0;
+    std::size_t lowNode = 0;
+  };
+  // One axle set as the exact search reads it, for one sense.
+  struct ExactSet {
+    const AxleGroup* group = nullptr;
+    // Score weights: the axle weights times +1 (greatest) or -1 (least).
+    std::vector<double> scoreWeights;
+    // The lead positions at which the first axle reaches the line and the last leaves it, and a
+    // lead at which every axle stands off the line before it or after it.
+    double firstLead = 0.0;
+    double lastLead = 0.0;
+    double offBefore = 0.0;
+    double offAfter = 0.0;
+    // What rounding may add to a bound of this set.
+    double slack = 0.0;
+  };
+  // The best placement of a search: its score and where the lead axles stand.
+  struct ExactBest {
+    bool found = false;
+    double score = 0.0;
+    double lead = 0.0;
+    double rearLead = 0.0;
+  };
+  void buildRangeTable();
+  double readAt(double x, bool preferHigh, int& counted) const;
+  void prepareExactSet(const AxleGroup& group, ExactSet& set) const;
+  // The score of the set with its lead axle at x.
+  double scoreAt(const ExactSet& set, double x) const;
+  // A bound on the score of every placement with the lead axle within [from, to], and the
+  // number of node candidates of the lead within (from, to].
+  double scoreBound(const ExactSet& set, double from, double to, std::size_t* candidates) const;
+  // The first best placement of the set with its lead within [from, to] (both ends included)
+  // scoring at least floor; found false when none does.
+  ExactBest searchSet(const ExactSet& set, double from, double to, double floor);
+  // The best placement of the truck's sets (readGroups) in one direction, scoring more than
+  // floor (at least, when inclusive).
+  ExactBest searchTruck(double floor, bool inclusive);
+  ExactBest searchVariableSpacing(const ExactSet& front, const ExactSet& rear, double floor, bool inclusive);
+  ExactBest searchExclusiveSpans(const ExactSet& front, const ExactSet& rear, double floor, bool inclusive);
+  // The full record of a found placement of the truck's sets.
+  void recordExact(const ExactBest& best, TruckResponse& out);
+  void recordSet(const AxleGroup& group, double lead, TruckResponse& out) const;
+  // What rounding may add to a bound or a score.
+  double boundSlack(const AxleGroup& group) const;
+  RangeTable range_;
+  ExactSet exactFront_;
+  ExactSet exactRear_;
+  // The lead candidates of one stretch, and the stack of stretches still to search.
+  std::vector<double> leadCandidates_;
+  struct Stretch {
+    double from = 0.0;
+    double to = 0.0;
+  };
+  std::vector<Stretch> stretches_;
+  std::vector<Stretch> outerStretches_;
+  std::vector<double> outerCandidates_;
+
   // The whole truck in one direction: the front placements in frontPlacements_, their partners
   // (one per front placement) in partners_ when the truck has two sets.
   void runTruck(LongTruck& truck, bool forward, double step);
@@ -310,9 +385,6 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   template <int Mode, int Count>
   void advanceBothSetsAs(std::size_t& next, double x1, double x2, double xEnd, double dMin, double step);
   void placeExclusiveSpans();
-  // Refines every peak of the combined placements of a variable-spacing truck with both sets
-  // moving together at the pair's spacing; a better placement replaces best_.
-  void refineCombinedPeaks(LongTruck& truck, bool forward, double& bestValue);
   const Placement& partner(std::size_t i) const { return (*partners_[i].list)[partners_[i].index]; }
   const Placement& bestRear() const { return (*bestRear_.list)[bestRear_.index]; }
   // A rear placement evaluated outside the walks, kept for the partners that refer to it. Their
@@ -414,6 +486,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     double maxStep = 0.0;
     bool weightsMasked = false;
     double maskedHalfWidth = 0.0;
+    RangeTable range;
   };
   struct Selection {
     bool valid = false;
@@ -441,7 +514,6 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // Working state of one run, kept for its capacity.
   AxleGroup front_;
   AxleGroup rear_;
-  AxleGroup whole_;
   int numSets_ = 0;
   double minSpacing_ = 0.0;
   double maxSpacing_ = 0.0;
@@ -449,12 +521,6 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   bool exclusiveSpan_ = false;
   bool twoSets_ = false;
   PlacementList frontPlacements_;
-  // Every front placement's value with its partner's, as loadTruck scans them.
-  std::vector<double> combined_;
-  // The indices of the peaks among them, in order (peakCount_ of them), when every front
-  // placement has a partner.
-  std::vector<std::size_t> peaks_;
-  std::size_t peakCount_ = 0;
   PlacementList rearPlacements_;
   PlacementList mergedFront_;
   PlacementList trailing_;

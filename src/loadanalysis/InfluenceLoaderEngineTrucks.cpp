@@ -66,12 +66,7 @@ void InfluenceLoaderEngine::readGroups(const LongTruck& truck, bool forward) {
   exclusiveSpan_ = truck.isExclusiveSpan();
 }
 
-void InfluenceLoaderEngine::checkWalk(const LongTruck& truck, double step) const {
-  if (!(std::isfinite(step) && step > 0.0))
-    reportError(
-        "The truck step (\"TruckStep\" of the analysis settings) must be a positive length; the trucks "
-        "cannot be "
-        "moved along the influence lines.");
+double InfluenceLoaderEngine::checkTruck(const LongTruck& truck) const {
   double length = 0.0;
   bool finite = true;
   for (int n = 1; n <= truck.getNumAxleSets(); ++n) {
@@ -90,6 +85,16 @@ void InfluenceLoaderEngine::checkWalk(const LongTruck& truck, double step) const
     reportError(
         "Truck \"" + truck.getName() +
         "\": its axle spacings must be finite lengths; it cannot be moved along the influence lines.");
+  return length;
+}
+
+void InfluenceLoaderEngine::checkWalk(const LongTruck& truck, double step) const {
+  if (!(std::isfinite(step) && step > 0.0))
+    reportError(
+        "The truck step (\"TruckStep\" of the analysis settings) must be a positive length; the trucks "
+        "cannot be "
+        "moved along the influence lines.");
+  const double length = checkTruck(truck);
   const std::vector<double>& X = selectedX();
   if (X.empty()) return;
   const double extent = (X.back() - X.front()) + length;
@@ -161,113 +166,6 @@ std::vector<TruckResponse> InfluenceLoaderEngine::placeTruck(LongTruck& truck, b
     placements[i].forward = forward;
   }
   return placements;
-}
-
-TruckResponse InfluenceLoaderEngine::loadTruck(LongTruck& truck, double step) {
-  checkWalk(truck, step);
-  // Without any placement the default record is the answer.
-  best_ = TruckResponse();
-  double bestValue = 0.0;
-  const auto scan = [&](bool forward) {
-    // The refinement of the combined peaks reads the values summed here at the peaks found here.
-    const std::size_t n = frontPlacements_.size();
-    // Both lists only grow: the runs of one truck differ in length, and growing a list again
-    // would fill it first.
-    if (combined_.size() < n) combined_.resize(n);
-    double* combined = combined_.data();
-    std::size_t chosen = n;
-    const auto take = [&](std::size_t i, double value) {
-      combined[i] = value;
-      // The first forward placement is the best so far; any other only when strictly better,
-      // so among equal values the forward run and the earlier placement win.
-      if (!(forward && i == 0) && !isBetter(value, bestValue)) return;
-      chosen = i;
-      bestValue = value;
-    };
-    const std::size_t paired = std::min(n, partners_.size());
-    // The peaks of the combined values on the way, for their refinement: each index is written
-    // and kept only when it is one, without a branch.
-    if (peaks_.size() < n) peaks_.resize(n);
-    std::size_t* peaks = peaks_.data();
-    std::size_t found = 0;
-    for (std::size_t i = 0; i < paired; ++i) {
-      take(i, frontPlacements_[i].value + partner(i).value);
-      if (i >= 2) {
-        peaks[found] = i - 1;
-        found += isPeak(combined[i - 2], combined[i - 1], combined[i]);
-      }
-    }
-    peakCount_ = found;
-    for (std::size_t i = paired; i < n; ++i) take(i, frontPlacements_[i].value);
-    if (chosen == n) return;
-    combineInto(chosen, best_);
-    best_.truck = &truck;
-    best_.forward = forward;
-  };
-  runTruck(truck, true, step);
-  scan(true);
-  refineCombinedPeaks(truck, true, bestValue);
-  if (!truck.isSymmetric()) {
-    runTruck(truck, false, step);
-    scan(false);
-    refineCombinedPeaks(truck, false, bestValue);
-  }
-  return best_;
-}
-
-void InfluenceLoaderEngine::refineCombinedPeaks(LongTruck& truck, bool forward, double& bestValue) {
-  // The placements of a variable-spacing truck stand where one set or the other peaked, so the
-  // whole truck's peak between two of them would be missed by up to the step times the slope:
-  // over one percent for the long permit trucks at the default step. Sets on opposite sides of a
-  // support must not be moved together across it.
-  const std::size_t n = frontPlacements_.size();
-  if (!twoSets_ || exclusiveSpan_ || partners_.size() != n || n < 3) return;
-  double weights = 0.0;
-  for (double w : front_.weights) weights += std::fabs(w);
-  for (double w : rear_.weights) weights += std::fabs(w);
-  // Nothing below moves a placement, so the combined values are those the scan summed.
-  const double* combined = combined_.data();
-  for (std::size_t p = 0; p < peakCount_; ++p) {
-    const std::size_t i = peaks_[p];
-    const double b = combined[i];
-    // Within the bracket each axle stays between its places in the neighbouring placements, so
-    // the truck cannot gain more than what its axles read there varies. A peak that cannot reach
-    // past the best even so is left alone: most peaks are ripples far from the extreme.
-    const double from = lead(frontPlacements_[i - 1]);
-    const double to = lead(frontPlacements_[i + 1]);
-    // Rounding of the positions the whole truck is evaluated at.
-    const double rounding = 1e-12 * std::fabs(b) + 1e-9;
-    // First with the steepest slope and largest step of the whole line, which is quick.
-    const double coarse = weights * (maxSlope_ * (to - from) + maxStep_) + rounding;
-    if (!isBetter(extremeSense_ == 0 ? b + coarse : b - coarse, bestValue)) continue;
-    const double rearLead = lead(partner(i)) - lead(frontPlacements_[i]);
-    double reach = rounding;
-    const auto sweep = [&](const AxleGroup& group, double shift) {
-      for (std::size_t j = 0; j < group.weights.size(); ++j) {
-        const double offset = shift + group.offsets[j];
-        reach += std::fabs(group.weights[j]) * variationWithin(from + offset, to + offset);
-      }
-    };
-    sweep(front_, 0.0);
-    sweep(rear_, rearLead);
-    if (!isBetter(extremeSense_ == 0 ? b + reach : b - reach, bestValue)) continue;
-    // The whole truck as one set at this pair's spacing.
-    whole_.weights = front_.weights;
-    whole_.offsets = front_.offsets;
-    whole_.weights.insert(whole_.weights.end(), rear_.weights.begin(), rear_.weights.end());
-    for (double offset : rear_.offsets) whole_.offsets.push_back(rearLead + offset);
-    whole_.length = -*std::min_element(whole_.offsets.begin(), whole_.offsets.end());
-    whole_.searchStarts.assign(whole_.weights.size(), -1);
-    const double leads[3] = {lead(frontPlacements_[i - 1]), lead(frontPlacements_[i]), lead(frontPlacements_[i + 1])};
-    refineBracketAt(whole_, leads);
-    if (isBetter(refined_.value, bestValue)) {
-      materialize(whole_, refined_.lead, best_);
-      best_.value = refined_.value;
-      best_.truck = &truck;
-      best_.forward = forward;
-      bestValue = refined_.value;
-    }
-  }
 }
 
 // ---- Two axle sets
