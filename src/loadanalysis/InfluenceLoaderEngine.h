@@ -340,6 +340,28 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     double lead = 0.0;
     double rearLead = 0.0;
   };
+  // A lead position where some axle of a set stands on a node: the set's score there (the
+  // favourable side of every jump taken), just after it, and its rise per unit length after it.
+  struct Knot {
+    double lead = 0.0;
+    double point = 0.0;
+    double right = 0.0;
+    double slope = 0.0;
+  };
+  // The knots of the set with its lead within (from, to], in order: one sweep along the line that
+  // carries the score and its slope from one knot to the next.
+  void sweepSet(const ExactSet& set, double from, double to, std::vector<Knot>& knots);
+  // What rounding may take from the score of a knot, against the score read afresh.
+  double sweepTolerance(const ExactSet& set) const;
+  ExactBest searchSweptSet(const ExactSet& set);
+  std::vector<Knot> frontKnots_;
+  std::vector<Knot> rearKnots_;
+  std::vector<std::size_t> sweepNext_;
+  std::vector<long> sweepCurrent_;
+  std::vector<double> fronts_;
+  std::vector<double> totals_;
+  std::vector<double> windowMax_;
+  std::vector<std::size_t> window_;
   void buildRangeTable();
   double readAt(double x, bool preferHigh, int& counted) const;
   void prepareExactSet(const AxleGroup& group, ExactSet& set) const;

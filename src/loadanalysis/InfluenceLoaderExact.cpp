@@ -224,6 +224,115 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchSet(const ExactSet
   return best;
 }
 
+// ---- One axle set, swept
+
+double InfluenceLoaderEngine::sweepTolerance(const ExactSet& set) const {
+  // The sweep adds one rise per knot and is read afresh every few knots: its scores stay far
+  // within this of the scores read at the knots.
+  return 1e3 * set.slack;
+}
+
+void InfluenceLoaderEngine::sweepSet(const ExactSet& set, double from, double to, std::vector<Knot>& knots) {
+  knots.clear();
+  const AxleGroup& group = *set.group;
+  const std::size_t m = group.offsets.size();
+  const std::vector<double>& X = selectedX();
+  const std::size_t n = X.size();
+  if (m == 0 || n == 0) return;
+  const Node* nodes = nodes_.data();
+  const double* offsets = group.offsets.data();
+  const double* weights = set.scoreWeights.data();
+  const int mode = lineMode_;
+  const auto read = [mode](double v) { return hasSign(v, mode) ? v : 0.0; };
+  // Each axle's next node and the interval it stands in (-1 before the line; n - 1 past it).
+  sweepNext_.resize(m);
+  sweepCurrent_.resize(m);
+  std::size_t* next = sweepNext_.data();
+  long* current = sweepCurrent_.data();
+  const long last = static_cast<long>(n) - 1;
+  // The score just after x and its slope, read afresh from where the axles stand.
+  const auto readAfresh = [&](double x, double& value, double& slope) {
+    value = 0.0;
+    slope = 0.0;
+    for (std::size_t j = 0; j < m; ++j) {
+      const long i = current[j];
+      if (i < 0 || i >= last) continue;
+      const Node& node = nodes[i];
+      value += weights[j] * read(node.weighted + (x + offsets[j] - node.x) * node.slope);
+      slope += weights[j] * node.slope;
+    }
+  };
+  for (std::size_t j = 0; j < m; ++j) {
+    const std::size_t t = countNotAfter(from + offsets[j]);
+    next[j] = t;
+    current[j] = static_cast<long>(t) - 1;
+  }
+  double value = 0.0;
+  double slope = 0.0;
+  readAfresh(from, value, slope);
+  double x = from;
+  std::size_t sinceRead = 0;
+  constexpr std::size_t kReadAfresh = 64;
+  for (;;) {
+    double c = kInfinity;
+    for (std::size_t j = 0; j < m; ++j)
+      if (next[j] < n) c = std::min(c, X[next[j]] - offsets[j]);
+    if (!(c <= to)) break;
+    const double left = value + slope * (c - x);
+    double point = left;
+    double right = left;
+    double rise = 0.0;
+    // Every axle that reaches a node here (to the node tolerance) stands on it at this knot.
+    for (std::size_t j = 0; j < m; ++j) {
+      const std::size_t t0 = next[j];
+      if (t0 >= n || X[t0] - offsets[j] > c + kNodeTolerance) continue;
+      std::size_t t1 = t0;
+      while (t1 + 1 < n && X[t1 + 1] == X[t0]) ++t1;
+      const double w = weights[j];
+      const bool high = w >= 0.0;
+      const double before = t0 > 0 ? read(nodes[t0].weighted) : 0.0;
+      const double slopeBefore = t0 > 0 ? nodes[t0 - 1].slope : 0.0;
+      const double after = t1 < n - 1 ? read(nodes[t1].weighted) : 0.0;
+      const double slopeAfter = t1 < n - 1 ? nodes[t1].slope : 0.0;
+      double on = read(nodes[t0].weighted);
+      for (std::size_t t = t0 + 1; t <= t1; ++t) {
+        const double v = read(nodes[t].weighted);
+        on = high ? std::max(on, v) : std::min(on, v);
+      }
+      if (t0 == 0 || t1 == n - 1) on = high ? std::max(on, 0.0) : std::min(on, 0.0);
+      point += w * (on - before);
+      right += w * (after - before);
+      rise += w * (slopeAfter - slopeBefore);
+      next[j] = t1 + 1;
+      current[j] = static_cast<long>(t1);
+    }
+    x = c;
+    value = right;
+    slope += rise;
+    if (++sinceRead == kReadAfresh) {
+      readAfresh(x, value, slope);
+      sinceRead = 0;
+    }
+    knots.push_back({c, point, value, slope});
+  }
+}
+
+InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchSweptSet(const ExactSet& set) {
+  std::vector<Knot>& knots = frontKnots_;
+  sweepSet(set, set.offBefore, set.offAfter, knots);
+  ExactBest best;
+  if (knots.empty()) return best;
+  double most = -kInfinity;
+  for (const Knot& k : knots) most = std::max(most, k.point);
+  const double near = 2.0 * sweepTolerance(set);
+  for (const Knot& k : knots) {
+    if (k.point < most - near) continue;
+    const double score = scoreAt(set, k.lead);
+    if (!best.found || score > best.score) best = {true, score, k.lead, 0.0};
+  }
+  return best;
+}
+
 // ---- Whole trucks
 
 InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchTruck(double floor, bool inclusive) {
@@ -232,13 +341,11 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchTruck(double floor
   if (!range_.valid) buildRangeTable();
   prepareExactSet(front_, exactFront_);
   ExactBest best;
-  if (!twoSets_ || rear_.empty()) {
-    // A start that the extreme reaches: the set with each axle on the best node.
-    const std::vector<double>& X = selectedX();
-    const double peak = X[extremeSense_ == 0 ? range_.highNode : range_.lowNode];
-    double start = floor;
-    for (const double offset : front_.offsets) start = std::max(start, scoreAt(exactFront_, peak - offset));
-    best = searchSet(exactFront_, exactFront_.firstLead, exactFront_.lastLead, start);
+  if (lineMode_ < 0 || lineMode_ > 2) {
+    // A mode that counts no sign reads nothing anywhere.
+    best = {true, 0.0, exactFront_.firstLead, exactFront_.firstLead - front_.length - minSpacing_};
+  } else if (!twoSets_ || rear_.empty()) {
+    best = searchSweptSet(exactFront_);
     best.rearLead = 0.0;
   } else {
     prepareExactSet(rear_, exactRear_);
@@ -257,102 +364,145 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchVariableSpacing(co
   // window [x1 - dMax, x1 - dMin]: at an end of it or with an axle on a node. The extreme over x1
   // then stands with a front axle on a node, or with a rear axle on a node and the spacing at an
   // end of its range: between those the best total changes linearly or rises to either side.
+  // Both sets are swept once; the windows slide along the rear knots with their best kept.
   const double dMin = front_.length + minSpacing_;
   const bool unlimited = unlimitedSpacing_;
   const double dMax = unlimited ? kInfinity : front_.length + maxSpacing_;
-  const double slack = front.slack + rear.slack;
-  ExactBest best;
-  const auto beats = [&](double score) {
-    if (best.found) return score > best.score;
-    return inclusive ? score >= floor : score > floor;
+  std::vector<Knot>& F = frontKnots_;
+  std::vector<Knot>& R = rearKnots_;
+  sweepSet(front, front.offBefore, front.offAfter, F);
+  sweepSet(rear, rear.offBefore, rear.offAfter, R);
+  // The front leads to try, in order.
+  std::vector<double>& x1s = fronts_;
+  x1s.clear();
+  for (const Knot& k : F) x1s.push_back(k.lead);
+  for (const Knot& k : R) x1s.push_back(k.lead + dMin);
+  if (!unlimited)
+    for (const Knot& k : R) x1s.push_back(k.lead + dMax);
+  std::sort(x1s.begin(), x1s.end());
+  x1s.erase(std::unique(x1s.begin(), x1s.end()), x1s.end());
+  // The score of a swept set at x: a knot's within the node tolerance, else along the stretch
+  // after the knot before. Positions asked grow, so each lookup moves a cursor on.
+  const auto valueAt = [](const std::vector<Knot>& knots, double x, std::size_t& i) {
+    while (i < knots.size() && knots[i].lead < x - kNodeTolerance) ++i;
+    if (i < knots.size() && knots[i].lead <= x + kNodeTolerance) return knots[i].point;
+    if (i == 0) return 0.0;
+    const Knot& k = knots[i - 1];
+    return k.right + k.slope * (x - k.lead);
   };
-  const auto rearWindow = [&](double x1, double& a, double& b) {
-    b = x1 - dMin;
-    a = unlimited ? std::min(rear.offBefore, b) : x1 - dMax;
-  };
-  const auto tryFront = [&](double x1) {
-    const double f = scoreAt(front, x1);
-    double a = 0.0;
-    double b = 0.0;
-    rearWindow(x1, a, b);
-    const double bar = best.found ? best.score : floor;
-    if (f + scoreBound(rear, a, b, nullptr) + slack < bar) return;
-    const ExactBest r = searchSet(rear, a, b, bar - f - slack);
-    if (r.found && beats(f + r.score)) best = {true, f + r.score, x1, r.lead};
-  };
-  // Starts that the extreme reaches: an axle of either set on the best node, the other set at
-  // the least spacing.
-  const std::vector<double>& X = selectedX();
-  const double peak = X[extremeSense_ == 0 ? range_.highNode : range_.lowNode];
-  double start = inclusive ? floor : std::nextafter(floor, kInfinity);
-  for (const double offset : front.group->offsets) {
-    const double x1 = peak - offset;
-    start = std::max(start, scoreAt(front, x1) + scoreAt(rear, x1 - dMin));
+  std::vector<double>& totals = totals_;
+  std::vector<double>& rearBest = windowMax_;
+  totals.resize(x1s.size());
+  rearBest.resize(x1s.size());
+  std::vector<std::size_t>& window = window_;
+  window.clear();
+  std::size_t head = 0;
+  std::size_t added = 0;
+  std::size_t fi = 0;
+  std::size_t ai = 0;
+  std::size_t bi = 0;
+  double most = -kInfinity;
+  for (std::size_t c = 0; c < x1s.size(); ++c) {
+    const double x1 = x1s[c];
+    const double b = x1 - dMin;
+    const double a = x1 - dMax;
+    while (added < R.size() && R[added].lead <= b + kNodeTolerance) {
+      while (window.size() > head && R[window.back()].point <= R[added].point) window.pop_back();
+      window.push_back(added++);
+    }
+    if (!unlimited)
+      while (head < window.size() && R[window[head]].lead < a - kNodeTolerance) ++head;
+    double g = valueAt(R, b, bi);
+    // Unlimited, the rear set may trail off the line behind.
+    g = std::max(g, unlimited ? 0.0 : valueAt(R, a, ai));
+    if (head < window.size()) g = std::max(g, R[window[head]].point);
+    rearBest[c] = g;
+    totals[c] = valueAt(F, x1, fi) + g;
+    most = std::max(most, totals[c]);
   }
-  for (const double offset : rear.group->offsets) {
-    const double x2 = peak - offset;
-    start = std::max(start, scoreAt(front, x2 + dMin) + scoreAt(rear, x2));
-  }
-  floor = start;
-  inclusive = true;
-
-  const double from = std::min(front.firstLead, rear.firstLead + dMin) - 1.0;
-  const double to = std::max(front.lastLead, rear.lastLead + (unlimited ? dMin : dMax));
-  std::vector<Stretch>& stack = outerStretches_;
-  stack.clear();
-  stack.push_back({from, to});
-  std::vector<double>& leads = outerCandidates_;
-  while (!stack.empty()) {
-    const Stretch s = stack.back();
-    stack.pop_back();
-    std::size_t frontCount = 0;
-    std::size_t nearCount = 0;
-    std::size_t farCount = 0;
-    double bound = scoreBound(front, s.from, s.to, &frontCount) + slack;
-    const double nearFrom = s.from - dMin;
-    const double nearTo = s.to - dMin;
-    if (unlimited) {
-      bound += scoreBound(rear, std::min(rear.offBefore, nearFrom), nearTo, nullptr);
-      scoreBound(rear, nearFrom, nearTo, &nearCount);
-    } else {
-      bound += scoreBound(rear, s.from - dMax, nearTo, nullptr);
-      scoreBound(rear, nearFrom, nearTo, &nearCount);
-      scoreBound(rear, s.from - dMax, s.to - dMax, &farCount);
-    }
-    if (best.found ? bound <= best.score : bound < floor) continue;
-    const std::size_t count = frontCount + nearCount + farCount;
-    const double mid = s.from + 0.5 * (s.to - s.from);
-    if (count > kLeafCandidates && mid > s.from && mid < s.to) {
-      stack.push_back({mid, s.to});
-      stack.push_back({s.from, mid});
-      continue;
-    }
-    leads.clear();
-    for (const double offset : front.group->offsets) {
-      const std::size_t past = countNotAfter(s.to + offset);
-      for (std::size_t t = countNotAfter(s.from + offset); t < past; ++t) leads.push_back(X[t] - offset);
-    }
-    for (const double offset : rear.group->offsets) {
-      const std::size_t past = countNotAfter(nearTo + offset);
-      for (std::size_t t = countNotAfter(nearFrom + offset); t < past; ++t) leads.push_back(X[t] - offset + dMin);
-      if (unlimited) continue;
-      const std::size_t farPast = countNotAfter(s.to - dMax + offset);
-      for (std::size_t t = countNotAfter(s.from - dMax + offset); t < farPast; ++t)
-        leads.push_back(X[t] - offset + dMax);
-    }
-    std::sort(leads.begin(), leads.end());
-    double last = std::numeric_limits<double>::quiet_NaN();
-    for (const double lead : leads) {
-      if (lead == last) continue;
-      last = lead;
-      tryFront(lead);
-    }
-  }
+  // Unlimited, the front set may also have gone past the end of the line.
+  double aloneBest = 0.0;
   if (unlimited) {
-    // The front set gone past the end of the line, the rear set anywhere behind it.
-    const double bar = best.found ? best.score : floor;
-    const ExactBest r = searchSet(rear, rear.offBefore, rear.lastLead, bar - slack);
-    if (r.found && beats(r.score)) best = {true, r.score, std::max(front.offAfter, r.lead + dMin), r.lead};
+    for (const Knot& k : R) aloneBest = std::max(aloneBest, k.point);
+    most = std::max(most, aloneBest);
+  }
+  // Every placement whose swept score comes near the best is read afresh; the first of the best
+  // scores read so, by front lead and then by rear lead, is the answer.
+  const double near = 2.0 * (sweepTolerance(front) + sweepTolerance(rear));
+  ExactBest best;
+  const auto take = [&](double x1, double x2, double score) {
+    const bool better = best.found ? score > best.score : (inclusive ? score >= floor : score > floor);
+    if (better) best = {true, score, x1, x2};
+  };
+  // The best rear placement within [a, b] read afresh: the ends and the knots near the best.
+  const auto rearWithin = [&](double a, double b, double swept, bool fromOff, double& x2) {
+    double score = -kInfinity;
+    const auto consider = [&](double lead) {
+      const double s = scoreAt(rear, lead);
+      if (s > score) {
+        score = s;
+        x2 = lead;
+      }
+    };
+    if (fromOff) consider(rear.offBefore);
+    if (std::isfinite(a)) consider(a);
+    auto k = std::lower_bound(R.begin(), R.end(), a - kNodeTolerance,
+                              [](const Knot& knot, double v) { return knot.lead < v; });
+    for (; k != R.end() && k->lead <= b + kNodeTolerance; ++k)
+      if (k->point >= swept - near) consider(k->lead);
+    consider(b);
+    return score;
+  };
+  // Unlimited, the window reaches back to the start: the best rear placement read afresh so far,
+  // among the knots that came near the best swept so far (a knot left further behind cannot be
+  // the best of any later window), grows knot by knot.
+  std::size_t prefixKnot = 0;
+  double prefixSwept = 0.0;
+  double prefixScore = 0.0;
+  double prefixLead = 0.0;
+  const auto prefixUpTo = [&](double b) {
+    while (prefixKnot < R.size() && R[prefixKnot].lead <= b + kNodeTolerance) {
+      const Knot& k = R[prefixKnot++];
+      prefixSwept = std::max(prefixSwept, k.point);
+      if (k.point < prefixSwept - near) continue;
+      const double score = scoreAt(rear, k.lead);
+      if (score > prefixScore) {
+        prefixScore = score;
+        prefixLead = k.lead;
+      }
+    }
+  };
+  if (unlimited) {
+    // Off the line behind, the rear set reads nothing: the first of the rear placements.
+    prefixScore = scoreAt(rear, rear.offBefore);
+    prefixLead = rear.offBefore;
+  }
+  for (std::size_t c = 0; c < x1s.size(); ++c) {
+    if (totals[c] < most - near) continue;
+    const double x1 = x1s[c];
+    const double b = x1 - dMin;
+    double x2 = b;
+    double g = 0.0;
+    if (unlimited) {
+      prefixUpTo(b);
+      const double atEnd = scoreAt(rear, b);
+      const bool offBehind = b < rear.offBefore;
+      if (offBehind) {
+        g = atEnd;
+      } else if (atEnd > prefixScore) {
+        g = atEnd;
+      } else {
+        g = prefixScore;
+        x2 = prefixLead;
+      }
+    } else {
+      g = rearWithin(x1 - dMax, b, rearBest[c], false, x2);
+    }
+    take(x1, x2, scoreAt(front, x1) + g);
+  }
+  if (unlimited && aloneBest >= most - near) {
+    prefixUpTo(kInfinity);
+    take(std::max(front.offAfter, prefixLead + dMin), prefixLead, prefixScore);
   }
   return best;
 }
