@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -354,6 +355,10 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // What rounding may take from the score of a knot, against the score read afresh.
   double sweepTolerance(const ExactSet& set) const;
   ExactBest searchSweptSet(const ExactSet& set);
+  // The stretches of lead positions within (from, to] whose bound reaches floor, in order, into
+  // keptStretches_.
+  void collectStretches(const std::function<double(double, double, std::size_t&)>& bound, double from, double to,
+                        double floor);
   std::vector<Knot> frontKnots_;
   std::vector<Knot> rearKnots_;
   std::vector<std::size_t> sweepNext_;
@@ -377,6 +382,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // floor (at least, when inclusive).
   ExactBest searchTruck(double floor, bool inclusive);
   ExactBest searchVariableSpacing(const ExactSet& front, const ExactSet& rear, double floor, bool inclusive);
+  ExactBest searchBoundedSpacing(const ExactSet& front, const ExactSet& rear, double floor, bool inclusive);
   ExactBest searchExclusiveSpans(const ExactSet& front, const ExactSet& rear, double floor, bool inclusive);
   // The full record of a found placement of the truck's sets.
   void recordExact(const ExactBest& best, TruckResponse& out);
@@ -394,6 +400,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   };
   std::vector<Stretch> stretches_;
   std::vector<Stretch> outerStretches_;
+  std::vector<Stretch> keptStretches_;
   std::vector<double> outerCandidates_;
 
   // The whole truck in one direction: the front placements in frontPlacements_, their partners

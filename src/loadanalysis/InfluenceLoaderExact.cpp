@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "loadanalysis/InfluenceLoaderEngine.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr double kNodeTolerance = 1e-10;
 // A stretch with at most this many node candidates is searched placement by placement.
 constexpr std::size_t kLeafCandidates = 8;
+// A stretch with at most this many node candidates is swept whole.
+constexpr std::size_t kSweptCandidates = 128;
 // What rounding may add to a sum of axle reads, relative to the largest sum the set can make.
 constexpr double kRoundingShare = 1e-12;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -233,7 +236,6 @@ double InfluenceLoaderEngine::sweepTolerance(const ExactSet& set) const {
 }
 
 void InfluenceLoaderEngine::sweepSet(const ExactSet& set, double from, double to, std::vector<Knot>& knots) {
-  knots.clear();
   const AxleGroup& group = *set.group;
   const std::size_t m = group.offsets.size();
   const std::vector<double>& X = selectedX();
@@ -270,6 +272,8 @@ void InfluenceLoaderEngine::sweepSet(const ExactSet& set, double from, double to
   double value = 0.0;
   double slope = 0.0;
   readAfresh(from, value, slope);
+  // Where the sweep starts: no candidate (it belongs to the stretch before), only the score after.
+  knots.push_back({from, std::numeric_limits<double>::quiet_NaN(), value, slope});
   double x = from;
   std::size_t sinceRead = 0;
   constexpr std::size_t kReadAfresh = 64;
@@ -317,16 +321,52 @@ void InfluenceLoaderEngine::sweepSet(const ExactSet& set, double from, double to
   }
 }
 
+void InfluenceLoaderEngine::collectStretches(const std::function<double(double, double, std::size_t&)>& bound,
+                                             double from, double to, double floor) {
+  // Stretches of lead positions (from, to] in order; one whose bound cannot reach floor is left
+  // out, one of few candidates is kept whole.
+  std::vector<Stretch>& kept = keptStretches_;
+  kept.clear();
+  std::vector<Stretch>& stack = outerStretches_;
+  stack.clear();
+  stack.push_back({from, to});
+  while (!stack.empty()) {
+    const Stretch s = stack.back();
+    stack.pop_back();
+    std::size_t count = 0;
+    if (bound(s.from, s.to, count) < floor) continue;
+    const double mid = s.from + 0.5 * (s.to - s.from);
+    if (count > kSweptCandidates && mid > s.from && mid < s.to) {
+      stack.push_back({mid, s.to});
+      stack.push_back({s.from, mid});
+      continue;
+    }
+    if (!kept.empty() && kept.back().to == s.from)
+      kept.back().to = s.to;
+    else
+      kept.push_back(s);
+  }
+}
+
 InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchSweptSet(const ExactSet& set) {
+  // A start that the extreme reaches: the set with each axle on the best node.
+  const std::vector<double>& X = selectedX();
+  const double peak = X[extremeSense_ == 0 ? range_.highNode : range_.lowNode];
+  double start = -kInfinity;
+  for (const double offset : set.group->offsets) start = std::max(start, scoreAt(set, peak - offset));
+  collectStretches(
+      [&](double from, double to, std::size_t& count) { return scoreBound(set, from, to, &count) + set.slack; },
+      set.offBefore, set.offAfter, start);
   std::vector<Knot>& knots = frontKnots_;
-  sweepSet(set, set.offBefore, set.offAfter, knots);
+  knots.clear();
+  for (const Stretch& s : keptStretches_) sweepSet(set, s.from, s.to, knots);
   ExactBest best;
-  if (knots.empty()) return best;
   double most = -kInfinity;
-  for (const Knot& k : knots) most = std::max(most, k.point);
+  for (const Knot& k : knots)
+    if (!std::isnan(k.point)) most = std::max(most, k.point);
   const double near = 2.0 * sweepTolerance(set);
   for (const Knot& k : knots) {
-    if (k.point < most - near) continue;
+    if (std::isnan(k.point) || k.point < most - near) continue;
     const double score = scoreAt(set, k.lead);
     if (!best.found || score > best.score) best = {true, score, k.lead, 0.0};
   }
@@ -370,22 +410,30 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchVariableSpacing(co
   const double dMax = unlimited ? kInfinity : front_.length + maxSpacing_;
   std::vector<Knot>& F = frontKnots_;
   std::vector<Knot>& R = rearKnots_;
+  if (!unlimited) return searchBoundedSpacing(front, rear, floor, inclusive);
+  F.clear();
+  R.clear();
   sweepSet(front, front.offBefore, front.offAfter, F);
   sweepSet(rear, rear.offBefore, rear.offAfter, R);
   // The front leads to try, in order.
   std::vector<double>& x1s = fronts_;
   x1s.clear();
-  for (const Knot& k : F) x1s.push_back(k.lead);
-  for (const Knot& k : R) x1s.push_back(k.lead + dMin);
+  for (const Knot& k : F)
+    if (!std::isnan(k.point)) x1s.push_back(k.lead);
+  for (const Knot& k : R)
+    if (!std::isnan(k.point)) x1s.push_back(k.lead + dMin);
   if (!unlimited)
-    for (const Knot& k : R) x1s.push_back(k.lead + dMax);
+    for (const Knot& k : R)
+      if (!std::isnan(k.point)) x1s.push_back(k.lead + dMax);
   std::sort(x1s.begin(), x1s.end());
   x1s.erase(std::unique(x1s.begin(), x1s.end()), x1s.end());
   // The score of a swept set at x: a knot's within the node tolerance, else along the stretch
   // after the knot before. Positions asked grow, so each lookup moves a cursor on.
   const auto valueAt = [](const std::vector<Knot>& knots, double x, std::size_t& i) {
     while (i < knots.size() && knots[i].lead < x - kNodeTolerance) ++i;
-    if (i < knots.size() && knots[i].lead <= x + kNodeTolerance) return knots[i].point;
+    if (i < knots.size() && knots[i].lead <= x + kNodeTolerance && !std::isnan(knots[i].point))
+      return knots[i].point;
+    if (i < knots.size() && knots[i].lead <= x) ++i;
     if (i == 0) return 0.0;
     const Knot& k = knots[i - 1];
     return k.right + k.slope * (x - k.lead);
@@ -407,6 +455,10 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchVariableSpacing(co
     const double b = x1 - dMin;
     const double a = x1 - dMax;
     while (added < R.size() && R[added].lead <= b + kNodeTolerance) {
+      if (std::isnan(R[added].point)) {
+        ++added;
+        continue;
+      }
       while (window.size() > head && R[window.back()].point <= R[added].point) window.pop_back();
       window.push_back(added++);
     }
@@ -423,7 +475,8 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchVariableSpacing(co
   // Unlimited, the front set may also have gone past the end of the line.
   double aloneBest = 0.0;
   if (unlimited) {
-    for (const Knot& k : R) aloneBest = std::max(aloneBest, k.point);
+    for (const Knot& k : R)
+      if (!std::isnan(k.point)) aloneBest = std::max(aloneBest, k.point);
     most = std::max(most, aloneBest);
   }
   // Every placement whose swept score comes near the best is read afresh; the first of the best
@@ -449,7 +502,7 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchVariableSpacing(co
     auto k = std::lower_bound(R.begin(), R.end(), a - kNodeTolerance,
                               [](const Knot& knot, double v) { return knot.lead < v; });
     for (; k != R.end() && k->lead <= b + kNodeTolerance; ++k)
-      if (k->point >= swept - near) consider(k->lead);
+      if (!std::isnan(k->point) && k->point >= swept - near) consider(k->lead);
     consider(b);
     return score;
   };
@@ -463,6 +516,7 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchVariableSpacing(co
   const auto prefixUpTo = [&](double b) {
     while (prefixKnot < R.size() && R[prefixKnot].lead <= b + kNodeTolerance) {
       const Knot& k = R[prefixKnot++];
+      if (std::isnan(k.point)) continue;
       prefixSwept = std::max(prefixSwept, k.point);
       if (k.point < prefixSwept - near) continue;
       const double score = scoreAt(rear, k.lead);
@@ -503,6 +557,117 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchVariableSpacing(co
   if (unlimited && aloneBest >= most - near) {
     prefixUpTo(kInfinity);
     take(std::max(front.offAfter, prefixLead + dMin), prefixLead, prefixScore);
+  }
+  return best;
+}
+
+InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchBoundedSpacing(const ExactSet& front,
+                                                                             const ExactSet& rear, double floor,
+                                                                             bool inclusive) {
+  // As searchVariableSpacing, over the stretches of front leads whose bound (the front set's
+  // over the stretch, the rear set's over every window of it) reaches a placement found at the
+  // start: each axle of either set on the best node, the other set at the least spacing.
+  const double dMin = front_.length + minSpacing_;
+  const double dMax = front_.length + maxSpacing_;
+  const double slack = front.slack + rear.slack;
+  const std::vector<double>& X = selectedX();
+  const double peak = X[extremeSense_ == 0 ? range_.highNode : range_.lowNode];
+  double start = -kInfinity;
+  for (const double offset : front.group->offsets) {
+    const double x1 = peak - offset;
+    start = std::max(start, scoreAt(front, x1) + scoreAt(rear, x1 - dMin));
+  }
+  for (const double offset : rear.group->offsets) {
+    const double x2 = peak - offset;
+    start = std::max(start, scoreAt(front, x2 + dMin) + scoreAt(rear, x2));
+  }
+  const double from = std::min(front.offBefore, rear.offBefore + dMin);
+  const double to = std::max(front.offAfter, rear.offAfter + dMax);
+  collectStretches(
+      [&](double lo, double hi, std::size_t& count) {
+        std::size_t frontCount = 0;
+        std::size_t nearCount = 0;
+        std::size_t farCount = 0;
+        const double bound = scoreBound(front, lo, hi, &frontCount) + scoreBound(rear, lo - dMax, hi - dMin, nullptr);
+        scoreBound(rear, lo - dMin, hi - dMin, &nearCount);
+        scoreBound(rear, lo - dMax, hi - dMax, &farCount);
+        count = frontCount + nearCount + farCount;
+        return bound + slack;
+      },
+      from, to, start);
+  std::vector<Knot>& F = frontKnots_;
+  std::vector<Knot>& R = rearKnots_;
+  // Every front lead tried, with its swept total and the swept best of its window.
+  std::vector<double>& x1s = fronts_;
+  std::vector<double>& totals = totals_;
+  std::vector<double>& rearBest = windowMax_;
+  x1s.clear();
+  totals.clear();
+  rearBest.clear();
+  std::vector<double>& leads = outerCandidates_;
+  std::vector<std::size_t>& window = window_;
+  const auto valueAt = [](const std::vector<Knot>& knots, double x, std::size_t& i) {
+    while (i < knots.size() && knots[i].lead < x - kNodeTolerance) ++i;
+    if (i < knots.size() && knots[i].lead <= x + kNodeTolerance && !std::isnan(knots[i].point))
+      return knots[i].point;
+    if (i < knots.size() && knots[i].lead <= x) ++i;
+    if (i == 0) return 0.0;
+    const Knot& k = knots[i - 1];
+    return k.right + k.slope * (x - k.lead);
+  };
+  double most = -kInfinity;
+  for (const Stretch& s : keptStretches_) {
+    F.clear();
+    R.clear();
+    sweepSet(front, s.from, s.to, F);
+    sweepSet(rear, s.from - dMax - 2.0 * kNodeTolerance, s.to - dMin, R);
+    leads.clear();
+    for (const Knot& k : F)
+      if (!std::isnan(k.point)) leads.push_back(k.lead);
+    for (const Knot& k : R) {
+      if (std::isnan(k.point)) continue;
+      if (k.lead + dMin > s.from && k.lead + dMin <= s.to) leads.push_back(k.lead + dMin);
+      if (k.lead + dMax > s.from && k.lead + dMax <= s.to) leads.push_back(k.lead + dMax);
+    }
+    std::sort(leads.begin(), leads.end());
+    leads.erase(std::unique(leads.begin(), leads.end()), leads.end());
+    window.clear();
+    std::size_t head = 0;
+    std::size_t added = 0;
+    std::size_t fi = 0;
+    std::size_t ai = 0;
+    std::size_t bi = 0;
+    for (const double x1 : leads) {
+      const double b = x1 - dMin;
+      const double a = x1 - dMax;
+      while (added < R.size() && R[added].lead <= b + kNodeTolerance) {
+        if (std::isnan(R[added].point)) {
+          ++added;
+          continue;
+        }
+        while (window.size() > head && R[window.back()].point <= R[added].point) window.pop_back();
+        window.push_back(added++);
+      }
+      while (head < window.size() && R[window[head]].lead < a - kNodeTolerance) ++head;
+      double g = std::max(valueAt(R, b, bi), valueAt(R, a, ai));
+      if (head < window.size()) g = std::max(g, R[window[head]].point);
+      const double total = valueAt(F, x1, fi) + g;
+      x1s.push_back(x1);
+      totals.push_back(total);
+      rearBest.push_back(g);
+      most = std::max(most, total);
+    }
+  }
+  const double near = 2.0 * (sweepTolerance(front) + sweepTolerance(rear));
+  ExactBest best;
+  for (std::size_t c = 0; c < x1s.size(); ++c) {
+    if (totals[c] < most - near) continue;
+    const double x1 = x1s[c];
+    const ExactBest r = searchSet(rear, x1 - dMax, x1 - dMin, rearBest[c] - near);
+    if (!r.found) continue;
+    const double score = scoreAt(front, x1) + r.score;
+    const bool better = best.found ? score > best.score : (inclusive ? score >= floor : score > floor);
+    if (better) best = {true, score, x1, r.lead};
   }
   return best;
 }
