@@ -231,8 +231,11 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchSet(const ExactSet
 
 double InfluenceLoaderEngine::sweepTolerance(const ExactSet& set) const {
   // The sweep adds one rise per knot and is read afresh every few knots: its scores stay far
-  // within this of the scores read at the knots.
-  return 1e3 * set.slack;
+  // within this of the scores read at the knots. A knot stands for the placements within the node
+  // tolerance of it, whose reads differ by the slope over that distance.
+  double weights = 0.0;
+  for (double w : set.scoreWeights) weights += std::fabs(w);
+  return 1e3 * set.slack + 8.0 * weights * maxSlope_ * kNodeTolerance;
 }
 
 void InfluenceLoaderEngine::sweepSet(const ExactSet& set, double from, double to, std::vector<Knot>& knots) {
@@ -663,7 +666,9 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchBoundedSpacing(con
   for (std::size_t c = 0; c < x1s.size(); ++c) {
     if (totals[c] < most - near) continue;
     const double x1 = x1s[c];
-    const ExactBest r = searchSet(rear, x1 - dMax, x1 - dMin, rearBest[c] - near);
+    ExactBest r = searchSet(rear, x1 - dMax, x1 - dMin, rearBest[c] - near);
+    // The window's best read afresh, whatever the sweep made of it.
+    if (!r.found) r = searchSet(rear, x1 - dMax, x1 - dMin, -kInfinity);
     if (!r.found) continue;
     const double score = scoreAt(front, x1) + r.score;
     const bool better = best.found ? score > best.score : (inclusive ? score >= floor : score > floor);
