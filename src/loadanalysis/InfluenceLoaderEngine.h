@@ -355,10 +355,11 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // What rounding may take from the score of a knot, against the score read afresh.
   double sweepTolerance(const ExactSet& set) const;
   ExactBest searchSweptSet(const ExactSet& set);
-  // The stretches of lead positions within (from, to] whose bound reaches floor, in order, into
-  // keptStretches_.
-  void collectStretches(const std::function<double(double, double, std::size_t&)>& bound, double from, double to,
-                        double floor);
+  // Sweeps stretches of lead positions within (from, to], the highest bound first, leaving out
+  // those whose bound falls below bar; bar rises to what each sweep returns less near.
+  void searchStretches(const std::function<double(double, double, std::size_t&)>& bound,
+                       const std::function<double(double, double)>& sweep, double from, double to, double bar,
+                       double near);
   std::vector<Knot> frontKnots_;
   std::vector<Knot> rearKnots_;
   std::vector<std::size_t> sweepNext_;
@@ -400,7 +401,6 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   };
   std::vector<Stretch> stretches_;
   std::vector<Stretch> outerStretches_;
-  std::vector<Stretch> keptStretches_;
   std::vector<double> outerCandidates_;
 
   // The whole truck in one direction: the front placements in frontPlacements_, their partners

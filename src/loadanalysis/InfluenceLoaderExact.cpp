@@ -17,7 +17,7 @@ constexpr double kNodeTolerance = 1e-10;
 // A stretch with at most this many node candidates is searched placement by placement.
 constexpr std::size_t kLeafCandidates = 8;
 // A stretch with at most this many node candidates is swept whole.
-constexpr std::size_t kSweptCandidates = 128;
+constexpr std::size_t kSweptCandidates = 64;
 // What rounding may add to a sum of axle reads, relative to the largest sum the set can make.
 constexpr double kRoundingShare = 1e-12;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -324,30 +324,40 @@ void InfluenceLoaderEngine::sweepSet(const ExactSet& set, double from, double to
   }
 }
 
-void InfluenceLoaderEngine::collectStretches(const std::function<double(double, double, std::size_t&)>& bound,
-                                             double from, double to, double floor) {
-  // Stretches of lead positions (from, to] in order; one whose bound cannot reach floor is left
-  // out, one of few candidates is kept whole.
-  std::vector<Stretch>& kept = keptStretches_;
-  kept.clear();
-  std::vector<Stretch>& stack = outerStretches_;
-  stack.clear();
-  stack.push_back({from, to});
-  while (!stack.empty()) {
-    const Stretch s = stack.back();
-    stack.pop_back();
-    std::size_t count = 0;
-    if (bound(s.from, s.to, count) < floor) continue;
+void InfluenceLoaderEngine::searchStretches(const std::function<double(double, double, std::size_t&)>& bound,
+                                            const std::function<double(double, double)>& sweep, double from,
+                                            double to, double bar, double near) {
+  // Best first: the stretch of lead positions (from, to] with the highest bound is split, or
+  // swept when it holds few candidates. What a sweep finds, less what its scores may be off by,
+  // the extreme reaches: a stretch whose bound falls below that is never swept.
+  struct Open {
+    double bound;
+    std::size_t count;
+    double from;
+    double to;
+    bool operator<(const Open& other) const { return bound < other.bound; }
+  };
+  std::vector<Open> heap;
+  std::size_t count = 0;
+  const double top = bound(from, to, count);
+  if (top >= bar) heap.push_back({top, count, from, to});
+  while (!heap.empty()) {
+    std::pop_heap(heap.begin(), heap.end());
+    const Open s = heap.back();
+    heap.pop_back();
+    if (s.bound < bar) break;
     const double mid = s.from + 0.5 * (s.to - s.from);
-    if (count > kSweptCandidates && mid > s.from && mid < s.to) {
-      stack.push_back({mid, s.to});
-      stack.push_back({s.from, mid});
+    if (s.count > kSweptCandidates && mid > s.from && mid < s.to) {
+      for (const auto& [lo, hi] : {std::pair{s.from, mid}, std::pair{mid, s.to}}) {
+        std::size_t n = 0;
+        const double b = bound(lo, hi, n);
+        if (b < bar) continue;
+        heap.push_back({b, n, lo, hi});
+        std::push_heap(heap.begin(), heap.end());
+      }
       continue;
     }
-    if (!kept.empty() && kept.back().to == s.from)
-      kept.back().to = s.to;
-    else
-      kept.push_back(s);
+    bar = std::max(bar, sweep(s.from, s.to) - near);
   }
 }
 
@@ -357,17 +367,26 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchSweptSet(const Exa
   const double peak = X[extremeSense_ == 0 ? range_.highNode : range_.lowNode];
   double start = -kInfinity;
   for (const double offset : set.group->offsets) start = std::max(start, scoreAt(set, peak - offset));
-  collectStretches(
-      [&](double from, double to, std::size_t& count) { return scoreBound(set, from, to, &count) + set.slack; },
-      set.offBefore, set.offAfter, start);
   std::vector<Knot>& knots = frontKnots_;
   knots.clear();
-  for (const Stretch& s : keptStretches_) sweepSet(set, s.from, s.to, knots);
+  const double near = 2.0 * sweepTolerance(set);
+  searchStretches(
+      [&](double from, double to, std::size_t& count) { return scoreBound(set, from, to, &count) + set.slack; },
+      [&](double from, double to) {
+        const std::size_t first = knots.size();
+        sweepSet(set, from, to, knots);
+        double most = -kInfinity;
+        for (std::size_t i = first; i < knots.size(); ++i)
+          if (!std::isnan(knots[i].point)) most = std::max(most, knots[i].point);
+        return most;
+      },
+      set.offBefore, set.offAfter, start, near);
+  // The stretches were swept best first: the knots near the best are read afresh in order.
+  std::sort(knots.begin(), knots.end(), [](const Knot& a, const Knot& b) { return a.lead < b.lead; });
   ExactBest best;
   double most = -kInfinity;
   for (const Knot& k : knots)
     if (!std::isnan(k.point)) most = std::max(most, k.point);
-  const double near = 2.0 * sweepTolerance(set);
   for (const Knot& k : knots) {
     if (std::isnan(k.point) || k.point < most - near) continue;
     const double score = scoreAt(set, k.lead);
@@ -407,31 +426,39 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchVariableSpacing(co
   // window [x1 - dMax, x1 - dMin]: at an end of it or with an axle on a node. The extreme over x1
   // then stands with a front axle on a node, or with a rear axle on a node and the spacing at an
   // end of its range: between those the best total changes linearly or rises to either side.
-  // Both sets are swept once; the windows slide along the rear knots with their best kept.
+  if (!unlimitedSpacing_) return searchBoundedSpacing(front, rear, floor, inclusive);
+  // Unlimited, the window reaches back past the start of the line (the rear set off it reads
+  // nothing): the best rear placement for x1 is the best of the rear set up to x1 - dMin. The
+  // rear set is swept whole, the front set stretch by stretch where the bound reaches.
   const double dMin = front_.length + minSpacing_;
-  const bool unlimited = unlimitedSpacing_;
-  const double dMax = unlimited ? kInfinity : front_.length + maxSpacing_;
+  const double slack = front.slack + rear.slack;
+  const double near = 2.0 * (sweepTolerance(front) + sweepTolerance(rear));
   std::vector<Knot>& F = frontKnots_;
   std::vector<Knot>& R = rearKnots_;
-  if (!unlimited) return searchBoundedSpacing(front, rear, floor, inclusive);
-  F.clear();
   R.clear();
-  sweepSet(front, front.offBefore, front.offAfter, F);
   sweepSet(rear, rear.offBefore, rear.offAfter, R);
-  // The front leads to try, in order.
-  std::vector<double>& x1s = fronts_;
-  x1s.clear();
-  for (const Knot& k : F)
-    if (!std::isnan(k.point)) x1s.push_back(k.lead);
-  for (const Knot& k : R)
-    if (!std::isnan(k.point)) x1s.push_back(k.lead + dMin);
-  if (!unlimited)
-    for (const Knot& k : R)
-      if (!std::isnan(k.point)) x1s.push_back(k.lead + dMax);
-  std::sort(x1s.begin(), x1s.end());
-  x1s.erase(std::unique(x1s.begin(), x1s.end()), x1s.end());
-  // The score of a swept set at x: a knot's within the node tolerance, else along the stretch
-  // after the knot before. Positions asked grow, so each lookup moves a cursor on.
+  // The best swept rear score up to each knot, nothing (0.0) included.
+  std::vector<double>& prefix = windowMax_;
+  prefix.resize(R.size());
+  double running = 0.0;
+  for (std::size_t i = 0; i < R.size(); ++i) {
+    if (!std::isnan(R[i].point)) running = std::max(running, R[i].point);
+    prefix[i] = running;
+  }
+  const double aloneBest = running;
+  const auto knotsUpTo = [&](double y) {
+    return static_cast<std::size_t>(std::upper_bound(R.begin(), R.end(), y + kNodeTolerance,
+                                                     [](double v, const Knot& k) { return v < k.lead; }) -
+                                    R.begin());
+  };
+  // The best rear score over leads up to y: the knots up to it, and y itself.
+  const auto rearUpTo = [&](double y) {
+    const std::size_t k = knotsUpTo(y);
+    double best = k > 0 ? prefix[k - 1] : 0.0;
+    if (k > 0 && R[k - 1].lead >= y - kNodeTolerance && !std::isnan(R[k - 1].point)) return best;
+    if (k > 0) best = std::max(best, R[k - 1].right + R[k - 1].slope * (y - R[k - 1].lead));
+    return best;
+  };
   const auto valueAt = [](const std::vector<Knot>& knots, double x, std::size_t& i) {
     while (i < knots.size() && knots[i].lead < x - kNodeTolerance) ++i;
     if (i < knots.size() && knots[i].lead <= x + kNodeTolerance && !std::isnan(knots[i].point))
@@ -441,83 +468,76 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchVariableSpacing(co
     const Knot& k = knots[i - 1];
     return k.right + k.slope * (x - k.lead);
   };
+  // A start the extreme reaches: the front set gone past the end, the rear set at its best; and
+  // each front axle on the best node with the rear set at the least spacing.
+  const std::vector<double>& X = selectedX();
+  const double peak = X[extremeSense_ == 0 ? range_.highNode : range_.lowNode];
+  double start = aloneBest - near;
+  for (const double offset : front.group->offsets) {
+    const double x1 = peak - offset;
+    start = std::max(start, scoreAt(front, x1) + scoreAt(rear, x1 - dMin));
+  }
+  std::vector<double>& x1s = fronts_;
   std::vector<double>& totals = totals_;
-  std::vector<double>& rearBest = windowMax_;
-  totals.resize(x1s.size());
-  rearBest.resize(x1s.size());
-  std::vector<std::size_t>& window = window_;
-  window.clear();
-  std::size_t head = 0;
-  std::size_t added = 0;
-  std::size_t fi = 0;
-  std::size_t ai = 0;
-  std::size_t bi = 0;
-  double most = -kInfinity;
-  for (std::size_t c = 0; c < x1s.size(); ++c) {
-    const double x1 = x1s[c];
-    const double b = x1 - dMin;
-    const double a = x1 - dMax;
-    while (added < R.size() && R[added].lead <= b + kNodeTolerance) {
-      if (std::isnan(R[added].point)) {
-        ++added;
-        continue;
-      }
-      while (window.size() > head && R[window.back()].point <= R[added].point) window.pop_back();
-      window.push_back(added++);
+  x1s.clear();
+  totals.clear();
+  std::vector<double>& leads = outerCandidates_;
+  double most = aloneBest;
+  const auto sweepStretch = [&](double lo, double hi) {
+    double leafMost = -kInfinity;
+    F.clear();
+    sweepSet(front, lo, hi, F);
+    leads.clear();
+    for (const Knot& k : F)
+      if (!std::isnan(k.point)) leads.push_back(k.lead);
+    const std::size_t merged = leads.size();
+    for (std::size_t i = knotsUpTo(lo - dMin); i < R.size() && R[i].lead + dMin <= hi; ++i)
+      if (!std::isnan(R[i].point) && R[i].lead + dMin > lo) leads.push_back(R[i].lead + dMin);
+    std::inplace_merge(leads.begin(), leads.begin() + static_cast<std::ptrdiff_t>(merged), leads.end());
+    leads.erase(std::unique(leads.begin(), leads.end()), leads.end());
+    std::size_t fi = 0;
+    for (const double x1 : leads) {
+      const double total = valueAt(F, x1, fi) + rearUpTo(x1 - dMin);
+      x1s.push_back(x1);
+      totals.push_back(total);
+      most = std::max(most, total);
+      leafMost = std::max(leafMost, total);
     }
-    if (!unlimited)
-      while (head < window.size() && R[window[head]].lead < a - kNodeTolerance) ++head;
-    double g = valueAt(R, b, bi);
-    // Unlimited, the rear set may trail off the line behind.
-    g = std::max(g, unlimited ? 0.0 : valueAt(R, a, ai));
-    if (head < window.size()) g = std::max(g, R[window[head]].point);
-    rearBest[c] = g;
-    totals[c] = valueAt(F, x1, fi) + g;
-    most = std::max(most, totals[c]);
-  }
-  // Unlimited, the front set may also have gone past the end of the line.
-  double aloneBest = 0.0;
-  if (unlimited) {
-    for (const Knot& k : R)
-      if (!std::isnan(k.point)) aloneBest = std::max(aloneBest, k.point);
-    most = std::max(most, aloneBest);
-  }
-  // Every placement whose swept score comes near the best is read afresh; the first of the best
-  // scores read so, by front lead and then by rear lead, is the answer.
-  const double near = 2.0 * (sweepTolerance(front) + sweepTolerance(rear));
+    return leafMost;
+  };
+  const double from = std::min(front.offBefore, rear.offBefore + dMin);
+  const double to = std::max(front.offAfter, rear.offAfter + dMin);
+  searchStretches(
+      [&](double lo, double hi, std::size_t& count) {
+        std::size_t frontCount = 0;
+        const double frontBound = scoreBound(front, lo, hi, &frontCount);
+        // The rear set's best up to the first knot past the window reaches every rear read in it.
+        const std::size_t k = knotsUpTo(hi - dMin);
+        const double rearBound = prefix.empty() ? 0.0 : prefix[std::min(k, prefix.size() - 1)];
+        count = frontCount + (k - std::min(k, knotsUpTo(lo - dMin)));
+        return frontBound + rearBound + near + slack;
+      },
+      sweepStretch, from, to, start, near);
+  // The fronts near the best read afresh in order, with the best rear placement read afresh so
+  // far among the knots that came near the best swept so far (a knot left further behind cannot
+  // be the best of any later window).
+  std::vector<std::size_t>& order = window_;
+  order.clear();
+  for (std::size_t c = 0; c < x1s.size(); ++c)
+    if (totals[c] >= most - near) order.push_back(c);
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return x1s[a] < x1s[b]; });
   ExactBest best;
   const auto take = [&](double x1, double x2, double score) {
     const bool better = best.found ? score > best.score : (inclusive ? score >= floor : score > floor);
     if (better) best = {true, score, x1, x2};
   };
-  // The best rear placement within [a, b] read afresh: the ends and the knots near the best.
-  const auto rearWithin = [&](double a, double b, double swept, bool fromOff, double& x2) {
-    double score = -kInfinity;
-    const auto consider = [&](double lead) {
-      const double s = scoreAt(rear, lead);
-      if (s > score) {
-        score = s;
-        x2 = lead;
-      }
-    };
-    if (fromOff) consider(rear.offBefore);
-    if (std::isfinite(a)) consider(a);
-    auto k = std::lower_bound(R.begin(), R.end(), a - kNodeTolerance,
-                              [](const Knot& knot, double v) { return knot.lead < v; });
-    for (; k != R.end() && k->lead <= b + kNodeTolerance; ++k)
-      if (!std::isnan(k->point) && k->point >= swept - near) consider(k->lead);
-    consider(b);
-    return score;
-  };
-  // Unlimited, the window reaches back to the start: the best rear placement read afresh so far,
-  // among the knots that came near the best swept so far (a knot left further behind cannot be
-  // the best of any later window), grows knot by knot.
   std::size_t prefixKnot = 0;
   double prefixSwept = 0.0;
-  double prefixScore = 0.0;
-  double prefixLead = 0.0;
-  const auto prefixUpTo = [&](double b) {
-    while (prefixKnot < R.size() && R[prefixKnot].lead <= b + kNodeTolerance) {
+  // Off the line behind, the rear set reads nothing: the first of the rear placements.
+  double prefixScore = scoreAt(rear, rear.offBefore);
+  double prefixLead = rear.offBefore;
+  const auto prefixUpTo = [&](double y) {
+    while (prefixKnot < R.size() && R[prefixKnot].lead <= y + kNodeTolerance) {
       const Knot& k = R[prefixKnot++];
       if (std::isnan(k.point)) continue;
       prefixSwept = std::max(prefixSwept, k.point);
@@ -529,35 +549,23 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchVariableSpacing(co
       }
     }
   };
-  if (unlimited) {
-    // Off the line behind, the rear set reads nothing: the first of the rear placements.
-    prefixScore = scoreAt(rear, rear.offBefore);
-    prefixLead = rear.offBefore;
-  }
-  for (std::size_t c = 0; c < x1s.size(); ++c) {
-    if (totals[c] < most - near) continue;
+  for (const std::size_t c : order) {
     const double x1 = x1s[c];
     const double b = x1 - dMin;
     double x2 = b;
     double g = 0.0;
-    if (unlimited) {
-      prefixUpTo(b);
-      const double atEnd = scoreAt(rear, b);
-      const bool offBehind = b < rear.offBefore;
-      if (offBehind) {
-        g = atEnd;
-      } else if (atEnd > prefixScore) {
-        g = atEnd;
-      } else {
-        g = prefixScore;
-        x2 = prefixLead;
-      }
+    prefixUpTo(b);
+    const double atEnd = scoreAt(rear, b);
+    if (b < rear.offBefore || atEnd > prefixScore) {
+      g = atEnd;
     } else {
-      g = rearWithin(x1 - dMax, b, rearBest[c], false, x2);
+      g = prefixScore;
+      x2 = prefixLead;
     }
     take(x1, x2, scoreAt(front, x1) + g);
   }
-  if (unlimited && aloneBest >= most - near) {
+  if (aloneBest >= most - near) {
+    // The front set gone past the end of the line, the rear set anywhere behind it.
     prefixUpTo(kInfinity);
     take(std::max(front.offAfter, prefixLead + dMin), prefixLead, prefixScore);
   }
@@ -586,18 +594,6 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchBoundedSpacing(con
   }
   const double from = std::min(front.offBefore, rear.offBefore + dMin);
   const double to = std::max(front.offAfter, rear.offAfter + dMax);
-  collectStretches(
-      [&](double lo, double hi, std::size_t& count) {
-        std::size_t frontCount = 0;
-        std::size_t nearCount = 0;
-        std::size_t farCount = 0;
-        const double bound = scoreBound(front, lo, hi, &frontCount) + scoreBound(rear, lo - dMax, hi - dMin, nullptr);
-        scoreBound(rear, lo - dMin, hi - dMin, &nearCount);
-        scoreBound(rear, lo - dMax, hi - dMax, &farCount);
-        count = frontCount + nearCount + farCount;
-        return bound + slack;
-      },
-      from, to, start);
   std::vector<Knot>& F = frontKnots_;
   std::vector<Knot>& R = rearKnots_;
   // Every front lead tried, with its swept total and the swept best of its window.
@@ -619,20 +615,23 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchBoundedSpacing(con
     return k.right + k.slope * (x - k.lead);
   };
   double most = -kInfinity;
-  for (const Stretch& s : keptStretches_) {
+  const auto sweepStretch = [&](double sFrom, double sTo) {
+    const Stretch s{sFrom, sTo};
+    double leafMost = -kInfinity;
     F.clear();
     R.clear();
     sweepSet(front, s.from, s.to, F);
     sweepSet(rear, s.from - dMax - 2.0 * kNodeTolerance, s.to - dMin, R);
     leads.clear();
+    // Each list comes in order: they are merged.
     for (const Knot& k : F)
       if (!std::isnan(k.point)) leads.push_back(k.lead);
-    for (const Knot& k : R) {
-      if (std::isnan(k.point)) continue;
-      if (k.lead + dMin > s.from && k.lead + dMin <= s.to) leads.push_back(k.lead + dMin);
-      if (k.lead + dMax > s.from && k.lead + dMax <= s.to) leads.push_back(k.lead + dMax);
+    for (const double d : {dMin, dMax}) {
+      const std::size_t merged = leads.size();
+      for (const Knot& k : R)
+        if (!std::isnan(k.point) && k.lead + d > s.from && k.lead + d <= s.to) leads.push_back(k.lead + d);
+      std::inplace_merge(leads.begin(), leads.begin() + static_cast<std::ptrdiff_t>(merged), leads.end());
     }
-    std::sort(leads.begin(), leads.end());
     leads.erase(std::unique(leads.begin(), leads.end()), leads.end());
     window.clear();
     std::size_t head = 0;
@@ -659,12 +658,31 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchBoundedSpacing(con
       totals.push_back(total);
       rearBest.push_back(g);
       most = std::max(most, total);
+      leafMost = std::max(leafMost, total);
     }
-  }
+    return leafMost;
+  };
   const double near = 2.0 * (sweepTolerance(front) + sweepTolerance(rear));
+  searchStretches(
+      [&](double lo, double hi, std::size_t& count) {
+        std::size_t frontCount = 0;
+        std::size_t nearCount = 0;
+        std::size_t farCount = 0;
+        const double bound = scoreBound(front, lo, hi, &frontCount) + scoreBound(rear, lo - dMax, hi - dMin, nullptr);
+        scoreBound(rear, lo - dMin, hi - dMin, &nearCount);
+        scoreBound(rear, lo - dMax, hi - dMax, &farCount);
+        count = frontCount + nearCount + farCount;
+        return bound + slack;
+      },
+      sweepStretch, from, to, start, near);
+  // The stretches were swept best first: the fronts near the best are read afresh in order.
+  std::vector<std::size_t>& order = window_;
+  order.clear();
+  for (std::size_t c = 0; c < x1s.size(); ++c)
+    if (totals[c] >= most - near) order.push_back(c);
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return x1s[a] < x1s[b]; });
   ExactBest best;
-  for (std::size_t c = 0; c < x1s.size(); ++c) {
-    if (totals[c] < most - near) continue;
+  for (const std::size_t c : order) {
     const double x1 = x1s[c];
     ExactBest r = searchSet(rear, x1 - dMax, x1 - dMin, rearBest[c] - near);
     // The window's best read afresh, whatever the sweep made of it.
