@@ -309,16 +309,22 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // where the line jumps (two nodes at one position, or an end of the line, past which it reads
   // nothing) the axle takes the side that favours the search.
   struct RangeTable {
+    static constexpr std::size_t kBlock = 16;
     bool valid = false;
     int levels = 0;
     std::size_t n = 0;
-    // The greatest and the least read of the nodes (sign sought applied) over 2^level nodes from
-    // each node, level by level.
+    std::size_t blocks = 0;
+    // The read of each node (the sign sought applied).
+    std::vector<double> reads;
+    // The greatest and the least read over 2^level blocks of kBlock nodes from each block, level
+    // by level.
     std::vector<double> high;
     std::vector<double> low;
     // The nodes of the greatest and the least read.
     std::size_t highNode = 0;
     std::size_t lowNode = 0;
+    // The greatest and the least read of the nodes lo to hi.
+    void extremes(std::size_t lo, std::size_t hi, double& most, double& least) const;
   };
   // One axle set as the exact search reads it, for one sense.
   struct ExactSet {
@@ -355,6 +361,10 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // What rounding may take from the score of a knot, against the score read afresh.
   double sweepTolerance(const ExactSet& set) const;
   ExactBest searchSweptSet(const ExactSet& set);
+  // The best swept score of the set over leads within (from, to], to itself read afresh, and
+  // nothing when from is off the line before it.
+  double bestSweptWithin(const ExactSet& set, double from, double to);
+  std::vector<Knot> windowKnots_;
   // Sweeps stretches of lead positions within (from, to], the highest bound first, leaving out
   // those whose bound falls below bar; bar rises to what each sweep returns less near.
   void searchStretches(const std::function<double(double, double, std::size_t&)>& bound,

@@ -29,34 +29,76 @@ constexpr double kSideStep = 4.0 * kNodeTolerance;
 // ---- Reads
 
 void InfluenceLoaderEngine::buildRangeTable() {
+  // The reads of the nodes, their greatest and least per block of nodes, and over 2^level blocks
+  // from each block: a range of nodes is its whole blocks from the table and the nodes either
+  // side of them one by one.
   const std::size_t n = selectedX().size();
   RangeTable& t = range_;
   t.n = n;
-  t.levels = n == 0 ? 0 : static_cast<int>(std::bit_width(n));
-  t.high.resize(static_cast<std::size_t>(t.levels) * n);
-  t.low.resize(static_cast<std::size_t>(t.levels) * n);
+  t.reads.resize(n);
   t.highNode = 0;
   t.lowNode = 0;
   for (std::size_t i = 0; i < n; ++i) {
     const double w = nodes_[i].weighted;
     const double v = hasSign(w, lineMode_) ? w : 0.0;
-    t.high[i] = v;
-    t.low[i] = v;
-    if (v > t.high[t.highNode]) t.highNode = i;
-    if (v < t.low[t.lowNode]) t.lowNode = i;
+    t.reads[i] = v;
+    if (v > t.reads[t.highNode]) t.highNode = i;
+    if (v < t.reads[t.lowNode]) t.lowNode = i;
+  }
+  const std::size_t blocks = (n + RangeTable::kBlock - 1) / RangeTable::kBlock;
+  t.blocks = blocks;
+  t.levels = blocks == 0 ? 0 : static_cast<int>(std::bit_width(blocks));
+  t.high.resize(static_cast<std::size_t>(t.levels) * blocks);
+  t.low.resize(static_cast<std::size_t>(t.levels) * blocks);
+  for (std::size_t b = 0; b < blocks; ++b) {
+    const std::size_t first = b * RangeTable::kBlock;
+    const std::size_t past = std::min(n, first + RangeTable::kBlock);
+    double high = t.reads[first];
+    double low = high;
+    for (std::size_t i = first + 1; i < past; ++i) {
+      high = std::max(high, t.reads[i]);
+      low = std::min(low, t.reads[i]);
+    }
+    t.high[b] = high;
+    t.low[b] = low;
   }
   for (int k = 1; k < t.levels; ++k) {
     const std::size_t half = std::size_t{1} << (k - 1);
-    double* high = t.high.data() + static_cast<std::size_t>(k) * n;
-    double* low = t.low.data() + static_cast<std::size_t>(k) * n;
-    const double* highBelow = high - n;
-    const double* lowBelow = low - n;
-    for (std::size_t i = 0; i + (half << 1) <= n; ++i) {
+    double* high = t.high.data() + static_cast<std::size_t>(k) * blocks;
+    double* low = t.low.data() + static_cast<std::size_t>(k) * blocks;
+    const double* highBelow = high - blocks;
+    const double* lowBelow = low - blocks;
+    for (std::size_t i = 0; i + (half << 1) <= blocks; ++i) {
       high[i] = std::max(highBelow[i], highBelow[i + half]);
       low[i] = std::min(lowBelow[i], lowBelow[i + half]);
     }
   }
   t.valid = true;
+}
+
+void InfluenceLoaderEngine::RangeTable::extremes(std::size_t lo, std::size_t hi, double& most, double& least) const {
+  most = -std::numeric_limits<double>::infinity();
+  least = std::numeric_limits<double>::infinity();
+  const auto scan = [&](std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i <= to; ++i) {
+      most = std::max(most, reads[i]);
+      least = std::min(least, reads[i]);
+    }
+  };
+  const std::size_t firstBlock = (lo + kBlock - 1) / kBlock;
+  const std::size_t pastBlock = (hi + 1) / kBlock;
+  if (firstBlock >= pastBlock) {
+    scan(lo, hi);
+    return;
+  }
+  if (lo < firstBlock * kBlock) scan(lo, firstBlock * kBlock - 1);
+  if (pastBlock * kBlock <= hi) scan(pastBlock * kBlock, hi);
+  const int k = static_cast<int>(std::bit_width(pastBlock - firstBlock)) - 1;
+  const std::size_t span = std::size_t{1} << k;
+  const double* h = high.data() + static_cast<std::size_t>(k) * blocks;
+  const double* l = low.data() + static_cast<std::size_t>(k) * blocks;
+  most = std::max({most, h[firstBlock], h[pastBlock - span]});
+  least = std::min({least, l[firstBlock], l[pastBlock - span]});
 }
 
 double InfluenceLoaderEngine::readAt(double x, bool preferHigh, int& counted) const {
@@ -99,7 +141,7 @@ double InfluenceLoaderEngine::boundSlack(const AxleGroup& group) const {
   for (double w : group.weights) weights += std::fabs(w);
   double largest = 0.0;
   if (range_.n > 0)
-    largest = std::max(std::fabs(range_.high[range_.highNode]), std::fabs(range_.low[range_.lowNode]));
+    largest = std::max(std::fabs(range_.reads[range_.highNode]), std::fabs(range_.reads[range_.lowNode]));
   return kRoundingShare * weights * largest + std::numeric_limits<double>::denorm_min();
 }
 
@@ -153,12 +195,9 @@ double InfluenceLoaderEngine::scoreBound(const ExactSet& set, double from, doubl
     const std::size_t past = countNotAfter(b + kNodeTolerance);
     const std::size_t lo = first > 0 ? first - 1 : 0;
     const std::size_t hi = std::min(past, n - 1);
-    const int k = static_cast<int>(std::bit_width(hi - lo + 1)) - 1;
-    const std::size_t span = std::size_t{1} << k;
-    const double* high = t.high.data() + static_cast<std::size_t>(k) * n;
-    const double* low = t.low.data() + static_cast<std::size_t>(k) * n;
-    double most = std::max(high[lo], high[hi + 1 - span]);
-    double least = std::min(low[lo], low[hi + 1 - span]);
+    double most = 0.0;
+    double least = 0.0;
+    t.extremes(lo, hi, most, least);
     // Off an end of the line, or at it, the axle may read nothing.
     if (a <= X[0] + kNodeTolerance || b >= X[n - 1] - kNodeTolerance) {
       most = std::max(most, 0.0);
@@ -429,36 +468,14 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchVariableSpacing(co
   if (!unlimitedSpacing_) return searchBoundedSpacing(front, rear, floor, inclusive);
   // Unlimited, the window reaches back past the start of the line (the rear set off it reads
   // nothing): the best rear placement for x1 is the best of the rear set up to x1 - dMin. The
-  // rear set is swept whole, the front set stretch by stretch where the bound reaches.
+  // front set is swept stretch by stretch where the bound reaches, the rear set where a stretch
+  // needs it. Past the end of the line the front set reads nothing: that is one placement, the
+  // front set just off the line with the rear set at its best anywhere.
   const double dMin = front_.length + minSpacing_;
   const double slack = front.slack + rear.slack;
   const double near = 2.0 * (sweepTolerance(front) + sweepTolerance(rear));
   std::vector<Knot>& F = frontKnots_;
   std::vector<Knot>& R = rearKnots_;
-  R.clear();
-  sweepSet(rear, rear.offBefore, rear.offAfter, R);
-  // The best swept rear score up to each knot, nothing (0.0) included.
-  std::vector<double>& prefix = windowMax_;
-  prefix.resize(R.size());
-  double running = 0.0;
-  for (std::size_t i = 0; i < R.size(); ++i) {
-    if (!std::isnan(R[i].point)) running = std::max(running, R[i].point);
-    prefix[i] = running;
-  }
-  const double aloneBest = running;
-  const auto knotsUpTo = [&](double y) {
-    return static_cast<std::size_t>(std::upper_bound(R.begin(), R.end(), y + kNodeTolerance,
-                                                     [](double v, const Knot& k) { return v < k.lead; }) -
-                                    R.begin());
-  };
-  // The best rear score over leads up to y: the knots up to it, and y itself.
-  const auto rearUpTo = [&](double y) {
-    const std::size_t k = knotsUpTo(y);
-    double best = k > 0 ? prefix[k - 1] : 0.0;
-    if (k > 0 && R[k - 1].lead >= y - kNodeTolerance && !std::isnan(R[k - 1].point)) return best;
-    if (k > 0) best = std::max(best, R[k - 1].right + R[k - 1].slope * (y - R[k - 1].lead));
-    return best;
-  };
   const auto valueAt = [](const std::vector<Knot>& knots, double x, std::size_t& i) {
     while (i < knots.size() && knots[i].lead < x - kNodeTolerance) ++i;
     if (i < knots.size() && knots[i].lead <= x + kNodeTolerance && !std::isnan(knots[i].point))
@@ -468,8 +485,9 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchVariableSpacing(co
     const Knot& k = knots[i - 1];
     return k.right + k.slope * (x - k.lead);
   };
-  // A start the extreme reaches: the front set gone past the end, the rear set at its best; and
-  // each front axle on the best node with the rear set at the least spacing.
+  const double aloneBest = bestSweptWithin(rear, rear.offBefore, rear.offAfter);
+  // A start the extreme reaches: the front set gone, the rear set at its best; and each front
+  // axle on the best node with the rear set at the least spacing.
   const std::vector<double>& X = selectedX();
   const double peak = X[extremeSense_ == 0 ? range_.highNode : range_.lowNode];
   double start = aloneBest - near;
@@ -479,48 +497,61 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchVariableSpacing(co
   }
   std::vector<double>& x1s = fronts_;
   std::vector<double>& totals = totals_;
+  std::vector<double>& rearBest = windowMax_;
   x1s.clear();
   totals.clear();
+  rearBest.clear();
   std::vector<double>& leads = outerCandidates_;
   double most = aloneBest;
   const auto sweepStretch = [&](double lo, double hi) {
     double leafMost = -kInfinity;
+    // The rear set's best up to the stretch's first window.
+    double running = bestSweptWithin(rear, rear.offBefore, std::max(rear.offBefore, lo - dMin));
     F.clear();
+    R.clear();
     sweepSet(front, lo, hi, F);
+    sweepSet(rear, lo - dMin, hi - dMin, R);
     leads.clear();
     for (const Knot& k : F)
       if (!std::isnan(k.point)) leads.push_back(k.lead);
     const std::size_t merged = leads.size();
-    for (std::size_t i = knotsUpTo(lo - dMin); i < R.size() && R[i].lead + dMin <= hi; ++i)
-      if (!std::isnan(R[i].point) && R[i].lead + dMin > lo) leads.push_back(R[i].lead + dMin);
+    for (const Knot& k : R)
+      if (!std::isnan(k.point)) leads.push_back(k.lead + dMin);
     std::inplace_merge(leads.begin(), leads.begin() + static_cast<std::ptrdiff_t>(merged), leads.end());
     leads.erase(std::unique(leads.begin(), leads.end()), leads.end());
     std::size_t fi = 0;
+    std::size_t bi = 0;
+    std::size_t added = 0;
     for (const double x1 : leads) {
-      const double total = valueAt(F, x1, fi) + rearUpTo(x1 - dMin);
+      const double b = x1 - dMin;
+      while (added < R.size() && R[added].lead <= b + kNodeTolerance) {
+        if (!std::isnan(R[added].point)) running = std::max(running, R[added].point);
+        ++added;
+      }
+      const double g = std::max(running, valueAt(R, b, bi));
+      const double total = valueAt(F, x1, fi) + g;
       x1s.push_back(x1);
       totals.push_back(total);
+      rearBest.push_back(g);
       most = std::max(most, total);
       leafMost = std::max(leafMost, total);
     }
     return leafMost;
   };
   const double from = std::min(front.offBefore, rear.offBefore + dMin);
-  const double to = std::max(front.offAfter, rear.offAfter + dMin);
   searchStretches(
       [&](double lo, double hi, std::size_t& count) {
         std::size_t frontCount = 0;
-        const double frontBound = scoreBound(front, lo, hi, &frontCount);
-        // The rear set's best up to the first knot past the window reaches every rear read in it.
-        const std::size_t k = knotsUpTo(hi - dMin);
-        const double rearBound = prefix.empty() ? 0.0 : prefix[std::min(k, prefix.size() - 1)];
-        count = frontCount + (k - std::min(k, knotsUpTo(lo - dMin)));
-        return frontBound + rearBound + near + slack;
+        std::size_t rearCount = 0;
+        const double bound = scoreBound(front, lo, hi, &frontCount) +
+                             scoreBound(rear, std::min(rear.offBefore, hi - dMin), hi - dMin, nullptr);
+        scoreBound(rear, lo - dMin, hi - dMin, &rearCount);
+        count = frontCount + rearCount;
+        return bound + slack;
       },
-      sweepStretch, from, to, start, near);
-  // The fronts near the best read afresh in order, with the best rear placement read afresh so
-  // far among the knots that came near the best swept so far (a knot left further behind cannot
-  // be the best of any later window).
+      sweepStretch, from, front.offAfter, start, near);
+  // The fronts near the best read afresh in order, each with the best rear placement of its
+  // window read afresh.
   std::vector<std::size_t>& order = window_;
   order.clear();
   for (std::size_t c = 0; c < x1s.size(); ++c)
@@ -531,45 +562,45 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchVariableSpacing(co
     const bool better = best.found ? score > best.score : (inclusive ? score >= floor : score > floor);
     if (better) best = {true, score, x1, x2};
   };
-  std::size_t prefixKnot = 0;
-  double prefixSwept = 0.0;
-  // Off the line behind, the rear set reads nothing: the first of the rear placements.
-  double prefixScore = scoreAt(rear, rear.offBefore);
-  double prefixLead = rear.offBefore;
-  const auto prefixUpTo = [&](double y) {
-    while (prefixKnot < R.size() && R[prefixKnot].lead <= y + kNodeTolerance) {
-      const Knot& k = R[prefixKnot++];
-      if (std::isnan(k.point)) continue;
-      prefixSwept = std::max(prefixSwept, k.point);
-      if (k.point < prefixSwept - near) continue;
-      const double score = scoreAt(rear, k.lead);
-      if (score > prefixScore) {
-        prefixScore = score;
-        prefixLead = k.lead;
-      }
-    }
+  const auto rearUpTo = [&](double b, double swept) {
+    const double first = std::min(rear.offBefore, b);
+    ExactBest r = searchSet(rear, first, b, swept - near);
+    if (!r.found) r = searchSet(rear, first, b, -kInfinity);
+    return r;
   };
   for (const std::size_t c : order) {
     const double x1 = x1s[c];
-    const double b = x1 - dMin;
-    double x2 = b;
-    double g = 0.0;
-    prefixUpTo(b);
-    const double atEnd = scoreAt(rear, b);
-    if (b < rear.offBefore || atEnd > prefixScore) {
-      g = atEnd;
-    } else {
-      g = prefixScore;
-      x2 = prefixLead;
-    }
-    take(x1, x2, scoreAt(front, x1) + g);
+    const ExactBest r = rearUpTo(x1 - dMin, rearBest[c]);
+    if (r.found) take(x1, r.lead, scoreAt(front, x1) + r.score);
   }
   if (aloneBest >= most - near) {
-    // The front set gone past the end of the line, the rear set anywhere behind it.
-    prefixUpTo(kInfinity);
-    take(std::max(front.offAfter, prefixLead + dMin), prefixLead, prefixScore);
+    const ExactBest r = rearUpTo(rear.offAfter, aloneBest);
+    if (r.found) take(std::max(front.offAfter, r.lead + dMin), r.lead, r.score);
   }
   return best;
+}
+
+double InfluenceLoaderEngine::bestSweptWithin(const ExactSet& set, double from, double to) {
+  // The best swept score of the set with its lead within (from, to], to itself read afresh, and
+  // nothing (the set off the line before from) when from is off the line.
+  std::vector<Knot>& knots = windowKnots_;
+  double most = scoreAt(set, to);
+  if (from <= set.offBefore) most = std::max(most, scoreAt(set, from));
+  if (!(from < to)) return most;
+  const double near = 2.0 * sweepTolerance(set);
+  searchStretches(
+      [&](double lo, double hi, std::size_t& count) { return scoreBound(set, lo, hi, &count) + set.slack; },
+      [&](double lo, double hi) {
+        knots.clear();
+        sweepSet(set, lo, hi, knots);
+        double leaf = -kInfinity;
+        for (const Knot& k : knots)
+          if (!std::isnan(k.point)) leaf = std::max(leaf, k.point);
+        most = std::max(most, leaf);
+        return leaf;
+      },
+      from, to, most, near);
+  return most;
 }
 
 InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchBoundedSpacing(const ExactSet& front,
