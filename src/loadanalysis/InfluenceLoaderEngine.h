@@ -314,8 +314,13 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     int levels = 0;
     std::size_t n = 0;
     std::size_t blocks = 0;
-    // The read of each node (the sign sought applied).
+    // The read of each node (the sign sought applied), and the greatest and least read from the
+    // start of its block to it and from it to the end of its block.
     std::vector<double> reads;
+    std::vector<double> highBefore;
+    std::vector<double> lowBefore;
+    std::vector<double> highAfter;
+    std::vector<double> lowAfter;
     // The greatest and the least read over 2^level blocks of kBlock nodes from each block, level
     // by level.
     std::vector<double> high;
@@ -381,6 +386,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   void buildRangeTable();
   double readAt(double x, bool preferHigh, int& counted) const;
   void prepareExactSet(const AxleGroup& group, ExactSet& set) const;
+  // How many leads within (from, to] put an axle of the set on a node.
+  std::size_t candidatesWithin(const ExactSet& set, double from, double to) const;
   // The score of the set with its lead axle at x.
   double scoreAt(const ExactSet& set, double x) const;
   // A bound on the score of every placement with the lead axle within [from, to], and the

@@ -50,17 +50,31 @@ void InfluenceLoaderEngine::buildRangeTable() {
   t.levels = blocks == 0 ? 0 : static_cast<int>(std::bit_width(blocks));
   t.high.resize(static_cast<std::size_t>(t.levels) * blocks);
   t.low.resize(static_cast<std::size_t>(t.levels) * blocks);
+  t.highBefore.resize(n);
+  t.lowBefore.resize(n);
+  t.highAfter.resize(n);
+  t.lowAfter.resize(n);
   for (std::size_t b = 0; b < blocks; ++b) {
     const std::size_t first = b * RangeTable::kBlock;
     const std::size_t past = std::min(n, first + RangeTable::kBlock);
     double high = t.reads[first];
     double low = high;
-    for (std::size_t i = first + 1; i < past; ++i) {
+    for (std::size_t i = first; i < past; ++i) {
       high = std::max(high, t.reads[i]);
       low = std::min(low, t.reads[i]);
+      t.highBefore[i] = high;
+      t.lowBefore[i] = low;
     }
     t.high[b] = high;
     t.low[b] = low;
+    double after = t.reads[past - 1];
+    double afterLow = after;
+    for (std::size_t i = past; i-- > first;) {
+      after = std::max(after, t.reads[i]);
+      afterLow = std::min(afterLow, t.reads[i]);
+      t.highAfter[i] = after;
+      t.lowAfter[i] = afterLow;
+    }
   }
   for (int k = 1; k < t.levels; ++k) {
     const std::size_t half = std::size_t{1} << (k - 1);
@@ -77,28 +91,29 @@ void InfluenceLoaderEngine::buildRangeTable() {
 }
 
 void InfluenceLoaderEngine::RangeTable::extremes(std::size_t lo, std::size_t hi, double& most, double& least) const {
-  most = -std::numeric_limits<double>::infinity();
-  least = std::numeric_limits<double>::infinity();
-  const auto scan = [&](std::size_t from, std::size_t to) {
-    for (std::size_t i = from; i <= to; ++i) {
+  const std::size_t loBlock = lo / kBlock;
+  const std::size_t hiBlock = hi / kBlock;
+  if (loBlock == hiBlock) {
+    most = reads[lo];
+    least = reads[lo];
+    for (std::size_t i = lo + 1; i <= hi; ++i) {
       most = std::max(most, reads[i]);
       least = std::min(least, reads[i]);
     }
-  };
-  const std::size_t firstBlock = (lo + kBlock - 1) / kBlock;
-  const std::size_t pastBlock = (hi + 1) / kBlock;
-  if (firstBlock >= pastBlock) {
-    scan(lo, hi);
     return;
   }
-  if (lo < firstBlock * kBlock) scan(lo, firstBlock * kBlock - 1);
-  if (pastBlock * kBlock <= hi) scan(pastBlock * kBlock, hi);
-  const int k = static_cast<int>(std::bit_width(pastBlock - firstBlock)) - 1;
-  const std::size_t span = std::size_t{1} << k;
-  const double* h = high.data() + static_cast<std::size_t>(k) * blocks;
-  const double* l = low.data() + static_cast<std::size_t>(k) * blocks;
-  most = std::max({most, h[firstBlock], h[pastBlock - span]});
-  least = std::min({least, l[firstBlock], l[pastBlock - span]});
+  // From lo to the end of its block, from the start of hi's block to hi, and the blocks between.
+  most = std::max(highAfter[lo], highBefore[hi]);
+  least = std::min(lowAfter[lo], lowBefore[hi]);
+  if (hiBlock > loBlock + 1) {
+    const std::size_t first = loBlock + 1;
+    const int k = static_cast<int>(std::bit_width(hiBlock - first)) - 1;
+    const std::size_t span = std::size_t{1} << k;
+    const double* h = high.data() + static_cast<std::size_t>(k) * blocks;
+    const double* l = low.data() + static_cast<std::size_t>(k) * blocks;
+    most = std::max({most, h[first], h[hiBlock - span]});
+    least = std::min({least, l[first], l[hiBlock - span]});
+  }
 }
 
 double InfluenceLoaderEngine::readAt(double x, bool preferHigh, int& counted) const {
@@ -205,10 +220,17 @@ double InfluenceLoaderEngine::scoreBound(const ExactSet& set, double from, doubl
     }
     const double w = set.scoreWeights[j];
     bound += w >= 0.0 ? w * most : w * least;
-    if (candidates != nullptr) count += countNotAfter(b) - countNotAfter(a);
+    // The nodes within reach: the candidates, give or take the ones at the tolerance.
+    count += past - first;
   }
   if (candidates != nullptr) *candidates = count;
   return bound;
+}
+
+std::size_t InfluenceLoaderEngine::candidatesWithin(const ExactSet& set, double from, double to) const {
+  std::size_t count = 0;
+  for (const double offset : set.group->offsets) count += countNotAfter(to + offset) - countNotAfter(from + offset);
+  return count;
 }
 
 // ---- One axle set
@@ -542,11 +564,9 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchVariableSpacing(co
   searchStretches(
       [&](double lo, double hi, std::size_t& count) {
         std::size_t frontCount = 0;
-        std::size_t rearCount = 0;
         const double bound = scoreBound(front, lo, hi, &frontCount) +
                              scoreBound(rear, std::min(rear.offBefore, hi - dMin), hi - dMin, nullptr);
-        scoreBound(rear, lo - dMin, hi - dMin, &rearCount);
-        count = frontCount + rearCount;
+        count = frontCount + candidatesWithin(rear, lo - dMin, hi - dMin);
         return bound + slack;
       },
       sweepStretch, from, front.offAfter, start, near);
@@ -697,12 +717,8 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchBoundedSpacing(con
   searchStretches(
       [&](double lo, double hi, std::size_t& count) {
         std::size_t frontCount = 0;
-        std::size_t nearCount = 0;
-        std::size_t farCount = 0;
         const double bound = scoreBound(front, lo, hi, &frontCount) + scoreBound(rear, lo - dMax, hi - dMin, nullptr);
-        scoreBound(rear, lo - dMin, hi - dMin, &nearCount);
-        scoreBound(rear, lo - dMax, hi - dMax, &farCount);
-        count = frontCount + nearCount + farCount;
+        count = frontCount + candidatesWithin(rear, lo - dMin, hi - dMin) + candidatesWithin(rear, lo - dMax, hi - dMax);
         return bound + slack;
       },
       sweepStretch, from, to, start, near);
