@@ -17,7 +17,7 @@ constexpr double kNodeTolerance = 1e-10;
 // A stretch with at most this many node candidates is searched placement by placement.
 constexpr std::size_t kLeafCandidates = 8;
 // A stretch with at most this many node candidates is swept whole.
-constexpr std::size_t kSweptCandidates = 64;
+constexpr std::size_t kSweptCandidates = 160;
 // What rounding may add to a sum of axle reads, relative to the largest sum the set can make.
 constexpr double kRoundingShare = 1e-12;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
