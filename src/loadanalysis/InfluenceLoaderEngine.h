@@ -11,18 +11,20 @@
 
 // The moving-load engine over the influence lines of one result point.
 //
-// A search walks one axle set along the selected line by the truck step and refines every peak it
-// passes (a golden-section search on the lead-axle position, then each axle put on the nearby
-// nodes of the line, where a piecewise-linear response can peak). Trucks of two axle sets combine
-// the walks of both sets, with a variable spacing between them or with the sets kept on
-// opposite sides of a support. The extreme of a variable-spacing truck is refined once more with
-// both sets moving together, since its combined placements stand where one set or the other
-// peaked, not where the whole truck does.
+// loadTruck finds the extreme of a truck exactly (InfluenceLoaderExact.cpp): on a piecewise-linear
+// line the response of an axle set is reached with an axle on a node, so the search takes every
+// such placement into account, sweeping the score from one to the next, and leaves out only
+// stretches of the line whose bound cannot reach the best. Equal extremes: forward first, then
+// the smaller lead position. The truck step plays no part in it.
 //
-// Every live-load envelope runs through here, so the walk never allocates per placement and keeps
-// its working set small: a placement is its lead-axle position and its value, in lists that keep
-// their capacity from one walk to the next. What each axle reads is a function of its position
-// alone, so the per-axle figures of the few placements handed out are read again then.
+// placeTruck and placeAxleSet walk a truck along the line by the truck step, refining the peaks
+// they pass (InfluenceLoaderEngineWalk.cpp, InfluenceLoaderEngineTrucks.cpp): the placements the
+// moving-truck view shows one after another. The walk never allocates per placement: a placement
+// is its lead-axle position and its value, in lists that keep their capacity from one walk to the
+// next, and the per-axle figures of the few placements handed out are read again then.
+//
+// Selections, weights (the low-boy mask) and the read index: InfluenceLoaderEngine.cpp; lanes and
+// the companion responses on other components: InfluenceLoaderEngineLanes.cpp.
 class InfluenceLoaderEngine : public InfluenceLoader {
  public:
   // More coarse placements than this along one line mean a truck step far too small for the
@@ -186,7 +188,11 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // Rebuilds cellStarts_ from the selected positions.
   void buildReadIndex();
   // The last node at or before the start of x's cell (x within the selected positions).
-  int cellStartAt(double x) const;
+  [[gnu::always_inline]] int cellStartAt(double x) const {
+    const int last = static_cast<int>(cellStarts_.size()) - 1;
+    return cellStarts_[static_cast<std::size_t>(
+        std::clamp(static_cast<int>((x - cellOrigin_) * cellsPerLength_), 0, last))];
+  }
   // How many selected positions stand at or before v, and before v.
   std::size_t countNotAfter(double v) const;
   std::size_t countBefore(double v) const;

@@ -220,7 +220,7 @@ class Reference {
     for (auto& lead : leads) lead.second = score(s, lead.first);
     return leads;
   }
-  double offBefore(const Set& s) const { return line_.x.front() - 1.0; }
+  double offBefore(const Set& /*s*/) const { return line_.x.front() - 1.0; }
   double offAfter(const Set& s) const { return line_.x.back() + s.length + 1.0; }
 
   // The best score of the set with its lead within [a, b].
@@ -392,7 +392,9 @@ class BruteForceSearchTest : public LibraryTest {
         const double gap = found.axlePositions[0] - found.axlePositions[m1];
         const double front = -turned.getAxlePositions(1).back();
         EXPECT_GE(gap, front + turned.getMinSpacing(1) - 1e-9);
-        if (!turned.isMaxSpacingInfinite(1)) EXPECT_LE(gap, front + turned.getMaxSpacing(1) + 1e-9);
+        if (!turned.isMaxSpacingInfinite(1)) {
+          EXPECT_LE(gap, front + turned.getMaxSpacing(1) + 1e-9);
+        }
       }
     }
     // No placement off the nodes does better.
@@ -487,7 +489,9 @@ TEST_F(BruteForceSearchTest, ThePlacementsTheSteppedSearchMissedAreFound) {
     ASSERT_NE(t, nullptr);
     auto engine = loaderOn(row.line.line, row.line.supports, row.line.component);
     const double value = compare(*engine, row.line, *t, row.mode, row.sense, true);
-    if (!std::isnan(row.byHand)) EXPECT_NEAR(value / kKip, row.byHand, 1e-9);
+    if (!std::isnan(row.byHand)) {
+      EXPECT_NEAR(value / kKip, row.byHand, 1e-9);
+    }
     std::printf("[ exact    ] %s: %.4f\n", row.what, value / kKip);
   }
 }
