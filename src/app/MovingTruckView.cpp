@@ -14,6 +14,7 @@
 #include "core/MessagePump.h"
 #include "core/TextUtils.h"
 #include "graphics/PlotMath.h"
+#include "loadanalysis/InfluenceLoaderEngine.h"
 #include "loads/LoadAnalysisParts.h"
 #include "loads/LoadManager.h"
 #include "model/BridgeConnectivity.h"
@@ -264,6 +265,27 @@ void MovingTruckView::computeResponses() {
       responseMin_ = response.value;
       responseMinAt_ = at;
     }
+  }
+  // The walk shows placements one after another, a truck step apart; the largest and the least
+  // response are the truck's exact extremes in the direction driven, wherever the walk stands.
+  if (auto* exact = dynamic_cast<InfluenceLoaderEngine*>(engine)) {
+    const int mode = signFilter_ == '+' ? 0 : signFilter_ == '-' ? 1 : 2;
+    for (const int sense : {0, 1}) {
+      exact->selectLine(component_, mode, sense);
+      const TruckResponse found = exact->loadTruckOneWay(*truck_, directionFlag_ == 'F');
+      if (found.truck == nullptr) continue;
+      const double value = found.value * responseFactor_;
+      const double at = found.axlePositions.empty() ? 0.0 : found.axlePositions.front();
+      if (sense == 0 && value > responseMax_) {
+        responseMax_ = value;
+        responseMaxAt_ = at;
+      }
+      if (sense == 1 && value < responseMin_) {
+        responseMin_ = value;
+        responseMinAt_ = at;
+      }
+    }
+    exact->selectLine(component_, mode, desiredEffect_ == 'N' ? 1 : 0);
   }
   if (!influenceY_.empty()) {
     influenceMax_ = *std::max_element(influenceY_.begin(), influenceY_.end());

@@ -72,6 +72,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   std::vector<TruckResponse> placeAxleSet(LongTruck& truck, int axleSet, double step) override;
   std::vector<TruckResponse> placeTruck(LongTruck& truck, bool forward, double step) override;
   TruckResponse loadTruck(LongTruck& truck, double step) override;
+  // The extreme placement of the truck driven one way only (forward: as defined), found as
+  // loadTruck finds it; the default record when the truck has no placement.
+  TruckResponse loadTruckOneWay(LongTruck& truck, bool forward);
   TruckResponse loadTruckOnComponent(int component, LongTruck& truck, const TruckResponse& chosen) override;
   LaneResponse loadLane(LaneLoad& lane) override;
   LaneResponse loadLaneOnComponent(int component, LaneLoad& lane, const LaneResponse& chosen) override;

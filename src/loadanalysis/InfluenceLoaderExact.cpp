@@ -853,3 +853,18 @@ TruckResponse InfluenceLoaderEngine::loadTruck(LongTruck& truck, double /*step*/
   }
   return best_;
 }
+
+TruckResponse InfluenceLoaderEngine::loadTruckOneWay(LongTruck& truck, bool forward) {
+  checkTruck(truck);
+  TruckResponse found;
+  if (selectedX().empty()) return found;
+  maskNearInteriorSupports(truck);
+  if (!range_.valid) buildRangeTable();
+  readGroups(truck, forward);
+  const ExactBest best = searchTruck(-kInfinity, true);
+  if (!best.found) return found;
+  recordExact(best, found);
+  found.truck = &truck;
+  found.forward = forward;
+  return found;
+}
