@@ -15,6 +15,7 @@
 #include "core/TextUtils.h"
 #include "graphics/PlotMath.h"
 #include "loadanalysis/InfluenceLoaderEngine.h"
+#include "loadanalysis/LiveSearchInputs.h"
 #include "loads/LoadAnalysisParts.h"
 #include "loads/LoadManager.h"
 #include "model/BridgeConnectivity.h"
@@ -231,22 +232,7 @@ void MovingTruckView::computeResponses() {
                      desiredEffect_ == 'N' ? 1 : 0);
   influenceX_ = engine->getSelectedPositions();
   influenceY_ = engine->getSelectedOrdinates();
-  std::vector<double> supports{0.0};
-  if (const BridgeModel* model = app->getBridgeModel()) {
-    if (const BridgeConnectivity* connectivity = model->getConnectivity()) {
-      double end = 0.0;
-      std::vector<const Span*> seen;
-      for (const Span* span = connectivity->getFirstSpan(); span != nullptr;
-           span = connectivity->getSpanAhedOfSpan(span)) {
-        // A broken chain must not loop for ever.
-        if (std::find(seen.begin(), seen.end(), span) != seen.end()) break;
-        seen.push_back(span);
-        end += span->getLength();
-        supports.push_back(end);
-      }
-    }
-  }
-  engine->setSupportPositions(supports);
+  engine->setSupportPositions(live_search::supportStations(app->getBridgeModel()));
   responses_ = engine->placeTruck(*truck_, directionFlag_ == 'F', truckStep_);
   factorsY_ = engine->getSelectedWeights();
 
