@@ -379,6 +379,18 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // nothing when from is off the line before it.
   double bestSweptWithin(const ExactSet& set, double from, double to);
   std::vector<Knot> windowKnots_;
+  // A stretch still to search, with its bound and its number of candidates.
+  struct OpenStretch {
+    double bound;
+    std::size_t count;
+    double from;
+    double to;
+    bool operator<(const OpenStretch& other) const { return bound < other.bound; }
+  };
+  std::vector<OpenStretch> openStretches_;
+  // Merges the ascending runs values[0, first) and values[first, end) into one.
+  void mergeInPlace(std::vector<double>& values, std::size_t first);
+  std::vector<double> mergeBuffer_;
   // Sweeps stretches of lead positions within (from, to], the highest bound first, leaving out
   // those whose bound falls below bar; bar rises to what each sweep returns less near.
   void searchStretches(const std::function<double(double, double, std::size_t&)>& bound,

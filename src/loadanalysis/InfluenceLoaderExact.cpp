@@ -233,6 +233,15 @@ std::size_t InfluenceLoaderEngine::candidatesWithin(const ExactSet& set, double 
   return count;
 }
 
+void InfluenceLoaderEngine::mergeInPlace(std::vector<double>& values, std::size_t first) {
+  // Both runs ascend; the merge goes through a buffer kept for its capacity.
+  std::vector<double>& merged = mergeBuffer_;
+  merged.resize(values.size());
+  std::merge(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(first),
+             values.begin() + static_cast<std::ptrdiff_t>(first), values.end(), merged.begin());
+  values.swap(merged);
+}
+
 // ---- One axle set
 
 InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchSet(const ExactSet& set, double from, double to,
@@ -391,20 +400,23 @@ void InfluenceLoaderEngine::searchStretches(const std::function<double(double, d
   // Best first: the stretch of lead positions (from, to] with the highest bound is split, or
   // swept when it holds few candidates. What a sweep finds, less what its scores may be off by,
   // the extreme reaches: a stretch whose bound falls below that is never swept.
-  struct Open {
-    double bound;
-    std::size_t count;
-    double from;
-    double to;
-    bool operator<(const Open& other) const { return bound < other.bound; }
-  };
-  std::vector<Open> heap;
+  // Kept for its capacity; a sweep's own searches (bestSweptWithin) run while it is in use.
+  std::vector<OpenStretch> heap;
+  heap.swap(openStretches_);
+  heap.clear();
   std::size_t count = 0;
   const double top = bound(from, to, count);
   if (top >= bar) heap.push_back({top, count, from, to});
+  struct Restore {
+    std::vector<OpenStretch>& heap;
+    std::vector<OpenStretch>& kept;
+    ~Restore() {
+      if (heap.capacity() > kept.capacity()) heap.swap(kept);
+    }
+  } restore{heap, openStretches_};
   while (!heap.empty()) {
     std::pop_heap(heap.begin(), heap.end());
-    const Open s = heap.back();
+    const OpenStretch s = heap.back();
     heap.pop_back();
     if (s.bound < bar) break;
     const double mid = s.from + 0.5 * (s.to - s.from);
@@ -539,7 +551,7 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchVariableSpacing(co
     const std::size_t merged = leads.size();
     for (const Knot& k : R)
       if (!std::isnan(k.point)) leads.push_back(k.lead + dMin);
-    std::inplace_merge(leads.begin(), leads.begin() + static_cast<std::ptrdiff_t>(merged), leads.end());
+    mergeInPlace(leads, merged);
     leads.erase(std::unique(leads.begin(), leads.end()), leads.end());
     std::size_t fi = 0;
     std::size_t bi = 0;
@@ -681,7 +693,7 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchBoundedSpacing(con
       const std::size_t merged = leads.size();
       for (const Knot& k : R)
         if (!std::isnan(k.point) && k.lead + d > s.from && k.lead + d <= s.to) leads.push_back(k.lead + d);
-      std::inplace_merge(leads.begin(), leads.begin() + static_cast<std::ptrdiff_t>(merged), leads.end());
+      mergeInPlace(leads, merged);
     }
     leads.erase(std::unique(leads.begin(), leads.end()), leads.end());
     window.clear();
