@@ -41,8 +41,8 @@ bool allFinite(const std::vector<double>& values) {
 void InfluenceLoaderEngine::setSupportPositions(const std::vector<double>& positions) {
   // A mask of other supports must be made again.
   if (positions != supportPositions_) {
-    maskedHalfWidth_ = std::numeric_limits<double>::quiet_NaN();
-    otherWeighting_.maskedHalfWidth = std::numeric_limits<double>::quiet_NaN();
+    current_.reads.maskedHalfWidth = std::numeric_limits<double>::quiet_NaN();
+    current_.other.maskedHalfWidth = std::numeric_limits<double>::quiet_NaN();
     for (Selection& kept : selections_) {
       kept.reads.maskedHalfWidth = std::numeric_limits<double>::quiet_NaN();
       kept.other.maskedHalfWidth = std::numeric_limits<double>::quiet_NaN();
@@ -60,33 +60,37 @@ void InfluenceLoaderEngine::useStoredLines() {
 void InfluenceLoaderEngine::forgetSelections(bool keepCurrent) {
   // A whole line selected stands in lines that are about to change or go: the current selection
   // keeps a copy of it, or nothing.
-  if (selectionViewsLine_) {
+  if (current_.viewsLine) {
     if (keepCurrent) {
-      ownSelectedPositions_ = selectedX();
-      ownSelectedOrdinates_ = selectedY();
+      current_.positions = selectedX();
+      current_.ordinates = selectedY();
     } else {
-      ownSelectedPositions_.clear();
-      ownSelectedOrdinates_.clear();
+      current_.positions.clear();
+      current_.ordinates.clear();
     }
     viewSelection(false);
   }
-  currentValid_ = false;
-  otherWeighting_.valid = false;
+  current_.valid = false;
+  current_.other.valid = false;
   for (Selection& kept : selections_) kept.valid = false;
   for (CoarseValues& kept : coarseValues_) kept.valid = false;
 }
 
-void InfluenceLoaderEngine::clearInfluenceLines() { dropLines(true); }
+void InfluenceLoaderEngine::clearInfluenceLines() {
+  dropLines(true);
+}
 
-void InfluenceLoaderEngine::releaseInfluenceLines() { dropLines(false); }
+void InfluenceLoaderEngine::releaseInfluenceLines() {
+  dropLines(false);
+}
 
 void InfluenceLoaderEngine::dropLines(bool keepSelection) {
   forgetSelections(keepSelection);
   useStoredLines();
   storedPositions_.clear();
   for (std::vector<double>& line : storedOrdinates_) line.clear();
-  selectedWeights_.clear();
-  weightsMasked_ = false;
+  current_.reads.weights.clear();
+  current_.reads.weightsMasked = false;
 }
 
 void InfluenceLoaderEngine::checkLines(const std::vector<double>& positions,
@@ -146,7 +150,8 @@ void InfluenceLoaderEngine::addCheckedLines(const std::vector<double>& positions
   }
   if (positions.size() != this->positions().size())
     reportError("Influence lines: lines of " + std::to_string(positions.size()) +
-                    " positions cannot be added to lines of " + std::to_string(this->positions().size()) + ".",
+                    " positions cannot be added to lines of " + std::to_string(this->positions().size()) +
+                    ".",
                 true);
   forgetSelections();
   if (viewing_) {
@@ -177,8 +182,8 @@ void InfluenceLoaderEngine::selectLine(int component, int lineMode, int extremeS
   extremeSense_ = extremeSense;
   // A selection is what its component and mode make of the lines, with every weight 1.0; the
   // sense only orders the values.
-  if (currentValid_ && currentComponent_ == component && currentMode_ == lineMode) {
-    if (weightsMasked_) setFullWeights();
+  if (current_.valid && current_.component == component && current_.mode == lineMode) {
+    if (current_.reads.weightsMasked) setFullWeights();
     return;
   }
   Selection* found = nullptr;
@@ -191,38 +196,38 @@ void InfluenceLoaderEngine::selectLine(int component, int lineMode, int extremeS
   }
   // The current selection goes where the one taken up was kept, or into a spare place.
   Selection* into = found;
-  if (into == nullptr && currentValid_) {
+  if (into == nullptr && current_.valid) {
     // Six components in three modes, and a few that select nothing.
     constexpr std::size_t kMaxKept = 24;
     if (spare == nullptr && selections_.size() < kMaxKept) spare = &selections_.emplace_back();
     if (spare == nullptr) spare = &selections_.front();
     into = spare;
   }
-  const bool wasValid = currentValid_;
-  const int wasComponent = currentComponent_;
-  const int wasMode = currentMode_;
+  const bool wasValid = current_.valid;
+  const int wasComponent = current_.component;
+  const int wasMode = current_.mode;
   if (into != nullptr) {
     swapSelection(*into);
     into->valid = wasValid;
     into->component = wasComponent;
     into->mode = wasMode;
   }
-  currentValid_ = true;
-  currentComponent_ = component;
-  currentMode_ = lineMode;
-  viewSelection(selectionViewsLine_);
+  current_.valid = true;
+  current_.component = component;
+  current_.mode = lineMode;
+  viewSelection(current_.viewsLine);
   if (found != nullptr) {
-    if (weightsMasked_) setFullWeights();
+    if (current_.reads.weightsMasked) setFullWeights();
     return;
   }
   makeSelection(component, lineMode);
 }
 
 void InfluenceLoaderEngine::makeSelection(int component, int lineMode) {
-  ownSelectedPositions_.clear();
-  ownSelectedOrdinates_.clear();
+  current_.positions.clear();
+  current_.ordinates.clear();
   viewSelection(false);
-  laneSummed_ = false;
+  current_.laneSummed = false;
   if (component >= 0 && component < static_cast<int>(ordinates_.size())) {
     const std::vector<double>& line = ordinates(static_cast<std::size_t>(component));
     const bool any = std::any_of(line.begin(), line.end(), [](double y) { return std::fabs(y) > kZeroLine; });
@@ -230,46 +235,34 @@ void InfluenceLoaderEngine::makeSelection(int component, int lineMode) {
   }
   if (selectedX().empty() && selectedY().empty() && !positions().empty()) {
     viewSelection(false);
-    ownSelectedPositions_ = {0.0, positions().back()};
-    ownSelectedOrdinates_ = {0.0, 0.0};
+    current_.positions = {0.0, positions().back()};
+    current_.ordinates = {0.0, 0.0};
   }
   // What the selection held before was another's.
-  otherWeighting_.valid = false;
-  weightsMasked_ = false;
+  current_.other.valid = false;
+  current_.reads.weightsMasked = false;
   setFullWeights();
 }
 
 void InfluenceLoaderEngine::viewSelection(bool view) {
-  selectionViewsLine_ = view && currentComponent_ >= 0 && currentComponent_ < static_cast<int>(ordinates_.size());
-  selectedX_ = selectionViewsLine_ ? &positions() : &ownSelectedPositions_;
-  selectedY_ = selectionViewsLine_ ? &ordinates(static_cast<std::size_t>(currentComponent_)) : &ownSelectedOrdinates_;
+  current_.viewsLine =
+      view && current_.component >= 0 && current_.component < static_cast<int>(ordinates_.size());
+  selectedX_ = current_.viewsLine ? &positions() : &current_.positions;
+  selectedY_ =
+      current_.viewsLine ? &ordinates(static_cast<std::size_t>(current_.component)) : &current_.ordinates;
 }
 
 void InfluenceLoaderEngine::swapSelection(Selection& s) {
-  ownSelectedPositions_.swap(s.positions);
-  ownSelectedOrdinates_.swap(s.ordinates);
-  std::swap(selectionViewsLine_, s.viewsLine);
-  std::swap(laneSum_.area, s.laneSum.area);
-  laneSum_.regionStarts.swap(s.laneSum.regionStarts);
-  laneSum_.regionEnds.swap(s.laneSum.regionEnds);
-  std::swap(laneSummed_, s.laneSummed);
-  swapWeighting(s.reads);
-  std::swap(otherWeighting_, s.other);
+  // What each was made for stays where it is; the caller writes it.
+  std::swap(current_, s);
+  std::swap(current_.valid, s.valid);
+  std::swap(current_.component, s.component);
+  std::swap(current_.mode, s.mode);
 }
 
 void InfluenceLoaderEngine::swapWeighting(Weighting& w) {
-  selectedWeights_.swap(w.weights);
-  nodes_.swap(w.nodes);
-  cellStarts_.swap(w.cellStarts);
-  std::swap(cellOrigin_, w.cellOrigin);
-  std::swap(cellsPerLength_, w.cellsPerLength);
-  zeroRuns_.swap(w.zeroRuns);
-  jumpNodes_.swap(w.jumpNodes);
-  std::swap(maxSlope_, w.maxSlope);
-  std::swap(maxStep_, w.maxStep);
-  std::swap(weightsMasked_, w.weightsMasked);
-  std::swap(maskedHalfWidth_, w.maskedHalfWidth);
-  std::swap(range_, w.range);
+  std::swap(current_.reads, w);
+  std::swap(current_.reads.valid, w.valid);
 }
 
 namespace {
@@ -314,8 +307,8 @@ void InfluenceLoaderEngine::extractSignedLine(const std::vector<double>& ordinat
     viewSelection(true);
     return;
   }
-  std::vector<double>& X = ownSelectedPositions_;
-  std::vector<double>& Y = ownSelectedOrdinates_;
+  std::vector<double>& X = current_.positions;
+  std::vector<double>& Y = current_.ordinates;
   X.clear();
   Y.clear();
   if (lineMode == 0) extractSign<0>(ordinates, positions, X, Y);
@@ -356,15 +349,15 @@ void InfluenceLoaderEngine::LaneSum::sum(const double* x, const double* y, std::
 }
 
 void InfluenceLoaderEngine::setFullWeights() {
-  if (weightsMasked_ && currentValid_) {
+  if (current_.reads.weightsMasked && current_.valid) {
     // The whole line's reads made before the mask come back; else the mask is kept aside.
-    const bool made = otherWeighting_.valid && !otherWeighting_.weightsMasked;
-    swapWeighting(otherWeighting_);
-    otherWeighting_.valid = true;
+    const bool made = current_.other.valid && !current_.other.weightsMasked;
+    swapWeighting(current_.other);
+    current_.other.valid = true;
     if (made) return;
   }
-  selectedWeights_.assign(selectedX().size(), 1.0);
-  weightsMasked_ = false;
+  current_.reads.weights.assign(selectedX().size(), 1.0);
+  current_.reads.weightsMasked = false;
   refreshWeightedOrdinates();
 }
 
@@ -372,12 +365,12 @@ void InfluenceLoaderEngine::refreshWeightedOrdinates() {
   // One pass writes what the axles read, the node records (the weighted ordinates and the slopes
   // after them), and the zero stretches.
   const std::size_t n = selectedY().size();
-  range_.valid = false;
-  nodes_.resize(n + 1);
+  current_.reads.range.valid = false;
+  current_.reads.nodes.resize(n + 1);
   const double* X = selectedX().data();
   const double* Y = selectedY().data();
-  const double* weights = selectedWeights_.data();
-  Node* nodes = nodes_.data();
+  const double* weights = current_.reads.weights.data();
+  Node* nodes = current_.reads.nodes.data();
   double maxSlope = 0.0;
   double maxStep = 0.0;
   // For the jumps below: the largest read, and the steepest slope over intervals wider than a
@@ -387,11 +380,11 @@ void InfluenceLoaderEngine::refreshWeightedOrdinates() {
   double w = n == 0 ? 0.0 : Y[0] * weights[0];
   // The zero stretches on the way: zeroFrom is the first of the zero ordinates being passed (n:
   // none), and a stretch of two or more that has a length is kept.
-  zeroRuns_.clear();
+  current_.reads.zeroRuns.clear();
   std::size_t zeroFrom = n;
   const auto endZeros = [&](std::size_t past) {
     if (zeroFrom != n && past > zeroFrom + 1 && X[past - 1] > X[zeroFrom])
-      zeroRuns_.push_back({X[zeroFrom] + kNodeTolerance, X[past - 1] - kNodeTolerance});
+      current_.reads.zeroRuns.push_back({X[zeroFrom] + kNodeTolerance, X[past - 1] - kNodeTolerance});
     zeroFrom = n;
   };
   for (std::size_t i = 0; i < n; ++i) {
@@ -423,7 +416,7 @@ void InfluenceLoaderEngine::refreshWeightedOrdinates() {
   // The jumps: where two records at one point differ by more than the line could change over
   // their distance along its ordinary stretches, beyond the rounding of its size. The records
   // either side of every other result point stand as close but read alike.
-  jumpNodes_.clear();
+  current_.reads.jumpNodes.clear();
   const double continuous = 2.0 * ordinarySlope * kJumpWidth + kJumpRounding * largest;
   const double rounding = kJumpRounding * largest;
   // Jumps are few among many nodes: the tests are combined without short cuts (the records
@@ -434,15 +427,15 @@ void InfluenceLoaderEngine::refreshWeightedOrdinates() {
     const Node& previous = nodes[i > 0 ? i - 1 : 0];
     const bool after =
         (i + 1 < n) & (next.x - at.x <= kJumpWidth) & (std::fabs(next.weighted - at.weighted) > continuous);
-    const bool before =
-        (i > 0) & (at.x - previous.x <= kJumpWidth) & (std::fabs(at.weighted - previous.weighted) > continuous);
+    const bool before = (i > 0) & (at.x - previous.x <= kJumpWidth) &
+                        (std::fabs(at.weighted - previous.weighted) > continuous);
     // Off its ends the line reads zero.
     const bool end = ((i == 0) | (i + 1 == n)) & (std::fabs(at.weighted) > rounding);
-    if (after | before | end) jumpNodes_.push_back(i);
+    if (after | before | end) current_.reads.jumpNodes.push_back(i);
   }
-  maxSlope_ = maxSlope;
+  current_.reads.maxSlope = maxSlope;
   // Off its ends the line reads zero, so its end ordinates are steps too.
-  maxStep_ =
+  current_.reads.maxStep =
       n == 0 ? 0.0 : std::max({maxStep, std::fabs(nodes[0].weighted), std::fabs(nodes[n - 1].weighted)});
   buildReadIndex();
 }
@@ -452,25 +445,25 @@ void InfluenceLoaderEngine::buildReadIndex() {
   const std::size_t n = X.size();
   // The cells keep their records from one selection to the next: every one in use is written
   // below, and growing them by a few is cheaper than clearing and filling them with zeros first.
-  cellsPerLength_ = 0.0;
+  current_.reads.cellsPerLength = 0.0;
   if (n < 2 || !(X[n - 1] > X[0])) {
-    cellStarts_.clear();
+    current_.reads.cellStarts.clear();
     return;
   }
   // A few cells per node: the nodes crowd where the line has the sign sought and leave the rest.
   const std::size_t cells = 4 * n;
-  cellOrigin_ = X[0];
+  current_.reads.cellOrigin = X[0];
   const double width = (X[n - 1] - X[0]) / static_cast<double>(cells);
-  cellsPerLength_ = 1.0 / width;
-  if (!(width > 0.0 && std::isfinite(cellsPerLength_))) {
-    cellsPerLength_ = 0.0;
-    cellStarts_.clear();
+  current_.reads.cellsPerLength = 1.0 / width;
+  if (!(width > 0.0 && std::isfinite(current_.reads.cellsPerLength))) {
+    current_.reads.cellsPerLength = 0.0;
+    current_.reads.cellStarts.clear();
     return;
   }
   // A few cells of room past the end: see below.
   constexpr std::size_t kBurst = 4;
-  cellStarts_.resize(cells + 1 + kBurst);
-  int* starts = cellStarts_.data();
+  current_.reads.cellStarts.resize(cells + 1 + kBurst);
+  int* starts = current_.reads.cellStarts.data();
   // Where a cell starts need not agree with how a read finds its cell: the read walks on from
   // the node it is given, either way. So each node takes the cells up to about where the next
   // node stands, by the same rounded product the reads use. A node takes a few cells at most
@@ -478,23 +471,22 @@ void InfluenceLoaderEngine::buildReadIndex() {
   // node writes over what this one should not have taken.
   std::size_t c = 0;
   for (std::size_t r = 0; r + 1 < n && c <= cells; ++r) {
-    const double reach = (X[r + 1] - cellOrigin_) * cellsPerLength_;
+    const double reach = (X[r + 1] - current_.reads.cellOrigin) * current_.reads.cellsPerLength;
     const std::size_t end = std::min(cells + 1, static_cast<std::size_t>(std::max(reach, 0.0)) + 1);
     for (std::size_t k = 0; k < kBurst; ++k) starts[c + k] = static_cast<int>(r);
     for (std::size_t k = c + kBurst; k < end; ++k) starts[k] = static_cast<int>(r);
     c = std::max(c, end);
   }
   for (; c <= cells; ++c) starts[c] = static_cast<int>(n - 1);
-  cellStarts_.resize(cells + 1);
+  current_.reads.cellStarts.resize(cells + 1);
 }
-
 
 std::size_t InfluenceLoaderEngine::countNotAfter(double v) const {
   const std::vector<double>& X = selectedX();
   const std::size_t n = X.size();
-  if (cellStarts_.empty() || !(v >= X[0] && v < X[n - 1]))
+  if (current_.reads.cellStarts.empty() || !(v >= X[0] && v < X[n - 1]))
     return static_cast<std::size_t>(std::upper_bound(X.begin(), X.end(), v) - X.begin());
-  const Node* nodes = nodes_.data();
+  const Node* nodes = current_.reads.nodes.data();
   int r = cellStartAt(v);
   while (r > 0 && nodes[r].x > v) --r;
   while (nodes[r + 1].x <= v) ++r;
@@ -504,9 +496,9 @@ std::size_t InfluenceLoaderEngine::countNotAfter(double v) const {
 std::size_t InfluenceLoaderEngine::countBefore(double v) const {
   const std::vector<double>& X = selectedX();
   const std::size_t n = X.size();
-  if (cellStarts_.empty() || !(v > X[0] && v <= X[n - 1]))
+  if (current_.reads.cellStarts.empty() || !(v > X[0] && v <= X[n - 1]))
     return static_cast<std::size_t>(std::lower_bound(X.begin(), X.end(), v) - X.begin());
-  const Node* nodes = nodes_.data();
+  const Node* nodes = current_.reads.nodes.data();
   int r = cellStartAt(v);
   while (r > 0 && nodes[r].x >= v) --r;
   while (nodes[r + 1].x < v) ++r;
@@ -515,7 +507,7 @@ std::size_t InfluenceLoaderEngine::countBefore(double v) const {
 
 void InfluenceLoaderEngine::maskNearInteriorSupports(const LongTruck& truck) {
   if (truck.getName() != kLowBoyName) {
-    if (weightsMasked_) setFullWeights();
+    if (current_.reads.weightsMasked) setFullWeights();
     return;
   }
   // The half-width reaches from the support to the last axle of the first set when the second
@@ -524,19 +516,19 @@ void InfluenceLoaderEngine::maskNearInteriorSupports(const LongTruck& truck) {
   double halfWidth = truck.getNumAxleSets() >= 2 ? truck.getMinSpacing(1) : 0.0;
   if (truck.getNumAxles(1) >= 2) halfWidth += firstOffsets[firstOffsets.size() - 2] - firstOffsets.back();
   // The same mask over the same selection and supports is there already.
-  if (weightsMasked_ && halfWidth == maskedHalfWidth_) return;
-  if (currentValid_) {
+  if (current_.reads.weightsMasked && halfWidth == current_.reads.maskedHalfWidth) return;
+  if (current_.valid) {
     // The same mask made before comes back; else the whole line's reads are kept aside.
-    const bool made = otherWeighting_.valid && otherWeighting_.weightsMasked &&
-                      otherWeighting_.maskedHalfWidth == halfWidth;
-    if (made || !weightsMasked_) {
-      swapWeighting(otherWeighting_);
-      otherWeighting_.valid = true;
+    const bool made =
+        current_.other.valid && current_.other.weightsMasked && current_.other.maskedHalfWidth == halfWidth;
+    if (made || !current_.reads.weightsMasked) {
+      swapWeighting(current_.other);
+      current_.other.valid = true;
     }
     if (made) return;
   }
   const std::vector<double>& X = selectedX();
-  selectedWeights_.assign(X.size(), 0.0);
+  current_.reads.weights.assign(X.size(), 0.0);
   std::vector<double> interior;
   if (supportPositions_.size() > 2) {
     for (std::size_t i = 1; i + 1 < supportPositions_.size(); ++i)
@@ -551,13 +543,12 @@ void InfluenceLoaderEngine::maskNearInteriorSupports(const LongTruck& truck) {
     while (first < interior.size() && interior[first] < X[j] - halfWidth - margin) ++first;
     for (std::size_t i = first; i < interior.size() && interior[i] <= X[j] + halfWidth + margin; ++i) {
       if (std::fabs(X[j] - interior[i]) <= halfWidth) {
-        selectedWeights_[j] = 1.0;
+        current_.reads.weights[j] = 1.0;
         break;
       }
     }
   }
-  maskedHalfWidth_ = halfWidth;
-  weightsMasked_ = true;
+  current_.reads.maskedHalfWidth = halfWidth;
+  current_.reads.weightsMasked = true;
   refreshWeightedOrdinates();
 }
-

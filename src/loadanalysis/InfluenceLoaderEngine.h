@@ -51,7 +51,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // The lines where the caller keeps them, checked as addInfluenceLines checks them but not
   // copied: the caller keeps them unchanged until the lines are cleared. Lines added to them
   // later are summed into a copy.
-  void viewInfluenceLines(const std::vector<double>& positions, const std::vector<std::vector<double>>& lines);
+  void viewInfluenceLines(const std::vector<double>& positions,
+                          const std::vector<std::vector<double>>& lines);
   // Whether the engine searches exactly these lines, viewed where they stand.
   bool viewsLines(const std::vector<double>& positions, const std::vector<std::vector<double>>& lines) const {
     if (!viewing_ || positions_ != &positions || lines.size() != ordinates_.size()) return false;
@@ -62,7 +63,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   void selectLine(int component, int lineMode, int extremeSense) override;
   std::vector<double> getSelectedPositions() const override { return selectedX(); }
   std::vector<double> getSelectedOrdinates() const override { return selectedY(); }
-  std::vector<double> getSelectedWeights() const override { return selectedWeights_; }
+  std::vector<double> getSelectedWeights() const override { return current_.reads.weights; }
   // The selected ordinates where they stand.
   const std::vector<double>& selectedOrdinates() const { return selectedY(); }
 
@@ -123,7 +124,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     // A record to overwrite at the end (references to earlier records may move). Every
     // placement of every walk goes through here, so only the growth is out of line.
     [[gnu::always_inline]] Placement& append() {
-      if (size_ == records_.size()) [[unlikely]] grow();
+      if (size_ == records_.size()) [[unlikely]]
+        grow();
       return records_[size_++];
     }
     // A record to overwrite at index k; the records from k on move up by one.
@@ -188,13 +190,13 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   Location locatePosition(double x, int searchStart) const;
   int resolveCoincidentNodes(double x, int node) const;
   void refreshWeightedOrdinates();
-  // Rebuilds cellStarts_ from the selected positions.
+  // Rebuilds current_.reads.cellStarts from the selected positions.
   void buildReadIndex();
   // The last node at or before the start of x's cell (x within the selected positions).
   [[gnu::always_inline]] int cellStartAt(double x) const {
-    const int last = static_cast<int>(cellStarts_.size()) - 1;
-    return cellStarts_[static_cast<std::size_t>(
-        std::clamp(static_cast<int>((x - cellOrigin_) * cellsPerLength_), 0, last))];
+    const int last = static_cast<int>(current_.reads.cellStarts.size()) - 1;
+    return current_.reads.cellStarts[static_cast<std::size_t>(std::clamp(
+        static_cast<int>((x - current_.reads.cellOrigin) * current_.reads.cellsPerLength), 0, last))];
   }
   // How many selected positions stand at or before v, and before v.
   std::size_t countNotAfter(double v) const;
@@ -241,7 +243,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // placeOnNode for a single axle without offset on a node that stands alone: read straight from
   // the node's record.
   Placement readOnNode(AxleGroup& group, std::size_t g) const;
-  // place for a walk whose positions only grow; run is the walk's cursor into zeroRuns_, 0 at
+  // place for a walk whose positions only grow; run is the walk's cursor into the zero runs, 0 at
   // its start.
   Placement placeWalking(AxleGroup& group, double x, std::size_t& run) const;
   // The coarse walk of a set of two or more axles with its refinements, into list, for the line
@@ -270,8 +272,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   int refinePeakAs(const PlacementList& list, AxleGroup& group) {
     const std::size_t n = list.size();
     if (n < 3) return -1;
-    return isPeak(list[n - 3].value, list[n - 2].value, list[n - 1].value) ? refineAtPeakAs<Mode, Count>(list, group)
-                                                                            : -1;
+    return isPeak(list[n - 3].value, list[n - 2].value, list[n - 1].value)
+               ? refineAtPeakAs<Mode, Count>(list, group)
+               : -1;
   }
   int refineAtPeak(const PlacementList& list, AxleGroup& group);
   template <int Mode, int Count>
@@ -428,7 +431,6 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   void recordSet(const AxleGroup& group, double lead, TruckResponse& out) const;
   // What rounding may add to a bound or a score.
   double boundSlack(const AxleGroup& group) const;
-  RangeTable range_;
   ExactSet exactFront_;
   ExactSet exactRear_;
   // The lead candidates of one stretch, and the stack of stretches still to search.
@@ -471,22 +473,6 @@ class InfluenceLoaderEngine : public InfluenceLoader {
                                                           &storedOrdinates_[2], &storedOrdinates_[3],
                                                           &storedOrdinates_[4], &storedOrdinates_[5]};
   bool viewing_ = false;
-  std::vector<double> selectedWeights_;
-  // The selected line: the engine's own extraction, or, for the whole line of a component, that
-  // line where it stands (selectionViewsLine_), so that no line is copied to be searched whole.
-  std::vector<double> ownSelectedPositions_;
-  std::vector<double> ownSelectedOrdinates_;
-  bool selectionViewsLine_ = false;
-  const std::vector<double>* selectedX_ = &ownSelectedPositions_;
-  const std::vector<double>* selectedY_ = &ownSelectedOrdinates_;
-  const std::vector<double>& selectedX() const { return *selectedX_; }
-  const std::vector<double>& selectedY() const { return *selectedY_; }
-  // Points the selection at the current component's line (view) or at the engine's own.
-  void viewSelection(bool view);
-  // The lane's sums over the selected line, made at the first loadLane of a selection
-  // (laneSummed_).
-  LaneSum laneSum_;
-  bool laneSummed_ = false;
   // What an axle reads at a node and along the interval after it, side by side: every read of a
   // walk touches them all. weighted is the ordinate times the weight of the selected point, slope
   // the rise of it per unit length along the interval (0.0 on an interval of no length). One more
@@ -499,79 +485,79 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     double slope = 0.0;
     double nextX = 0.0;
   };
-  std::vector<Node> nodes_;
   // What an axle at x reads from nodes (n of them before the end record), before the sign
   // sought; its search start moves to the node found. False where nodes share x, so that the
   // search start picks among them (ordinateAt decides).
   bool readIndexed(const Node* nodes, int n, double x, int& searchStart, double& value) const;
-  // Equal cells over the selected positions: each holds the last node at or before its start, so
-  // an axle finds its interval in a step or two wherever it jumps to.
-  std::vector<int> cellStarts_;
-  double cellOrigin_ = 0.0;
-  double cellsPerLength_ = 0.0;
-  // Stretches between the first and the last of consecutive nodes whose weighted ordinates are
-  // zero, in order: the line reads exactly zero throughout each, so a set standing wholly inside
-  // one gives zero without reading the line. A line with the sign sought extracted has one
-  // between every pair of its sign changes. Each is kept narrowed by the node tolerance at both
-  // ends, as the test asks it.
+  // A stretch between the first and the last of consecutive nodes whose weighted ordinates are
+  // zero, kept narrowed by the node tolerance at both ends.
   struct ZeroRun {
     double from = 0.0;
     double to = 0.0;
   };
-  std::vector<ZeroRun> zeroRuns_;
-  // The nodes at either side of a jump of the weighted line (two records standing at the width
-  // of a point apart, or at one position, whose reads differ by more than their rounding) and
-  // the end nodes of a line that ends off zero, in order. A peak whose bracket holds one of them
-  // may have a second, better peak with some other axle on it, which the golden-section search
-  // settles away from.
-  std::vector<std::size_t> jumpNodes_;
-  // The steepest slope and the largest step (a jump, or an end) of the weighted line.
-  double maxSlope_ = 0.0;
-  double maxStep_ = 0.0;
-  bool weightsMasked_ = false;
-  // The half-width the mask was made with (NaN: none that still holds).
-  double maskedHalfWidth_ = 0.0;
-  // What the current selection was made for; the searches of one point select the same few
-  // lines again and again (a lane and a truck per entry, the same case for every vehicle), so
-  // the selections made for the lines are kept and taken up again rather than made anew.
-  bool currentValid_ = false;
-  int currentComponent_ = 0;
-  int currentMode_ = 0;
-  // The current selection's other weighting: the whole line while the low-boy mask is in use, or
-  // the mask while the whole line is, so that a search after a low boy and a low boy after
-  // another search find their reads made (the same from the same selection and supports).
+  // The reads of a selection under one weighting (every weight 1.0, or the low-boy mask).
   struct Weighting {
+    // For a weighting set aside: whether it holds reads made for its selection.
     bool valid = false;
+    // One weight per selected point.
     std::vector<double> weights;
     std::vector<Node> nodes;
+    // Equal cells over the selected positions: each holds the last node at or before its start,
+    // so an axle finds its interval in a step or two wherever it jumps to.
     std::vector<int> cellStarts;
     double cellOrigin = 0.0;
     double cellsPerLength = 0.0;
+    // The stretches of zero reads, in order: the line reads exactly zero throughout each, so a
+    // set standing wholly inside one gives zero without reading the line. A line with the sign
+    // sought extracted has one between every pair of its sign changes.
     std::vector<ZeroRun> zeroRuns;
+    // The nodes at either side of a jump of the weighted line (two records standing at the width
+    // of a point apart, or at one position, whose reads differ by more than their rounding) and
+    // the end nodes of a line that ends off zero, in order. A peak of the walk whose bracket holds
+    // one of them may have a second, better peak with some other axle on it.
     std::vector<std::size_t> jumpNodes;
+    // The steepest slope and the largest step (a jump, or an end) of the weighted line.
     double maxSlope = 0.0;
     double maxStep = 0.0;
     bool weightsMasked = false;
+    // The half-width the mask was made with (NaN: none that still holds).
     double maskedHalfWidth = 0.0;
+    // The exact search's table of node reads, made at its first search (valid false until then).
     RangeTable range;
   };
+  // A selection: what a component and line mode make of the lines. The searches of one point
+  // select the same few lines again and again (a lane and a truck per entry, the same case for
+  // every vehicle), so the selections made for the lines are kept and taken up again rather than
+  // made anew.
   struct Selection {
     bool valid = false;
     int component = 0;
     int mode = 0;
+    // The engine's own extraction of the selected line; for the whole line of a component the
+    // line where it stands instead (viewsLine), so that no line is copied to be searched whole.
     std::vector<double> positions;
     std::vector<double> ordinates;
     bool viewsLine = false;
+    // The lane's sums over the selected line, made at the first loadLane of the selection.
     LaneSum laneSum;
     bool laneSummed = false;
-    // Its weighting in use when it was set aside (valid unused), and the other one.
+    // The weighting in use, and the other one kept: the whole line while the low-boy mask is in
+    // use, or the mask while the whole line is, so that a search after a low boy and a low boy
+    // after another search find their reads made (the same from the same selection and supports).
     Weighting reads;
     Weighting other;
   };
-  // Exchanges the current selection with the one kept in s.
+  // The current selection, held once; the others kept are exchanged with it whole.
+  Selection current_;
+  const std::vector<double>* selectedX_ = &current_.positions;
+  const std::vector<double>* selectedY_ = &current_.ordinates;
+  const std::vector<double>& selectedX() const { return *selectedX_; }
+  const std::vector<double>& selectedY() const { return *selectedY_; }
+  // Points the selection at the current component's line (view) or at the engine's own.
+  void viewSelection(bool view);
+  // Exchanges the current selection with the one kept in s (all but what each was made for).
   void swapSelection(Selection& s);
-  Weighting otherWeighting_;
-  // Exchanges the current weighting with w.
+  // Exchanges the current weighting with w (all but w's validity).
   void swapWeighting(Weighting& w);
   std::vector<Selection> selections_;
   int lineMode_ = 0;

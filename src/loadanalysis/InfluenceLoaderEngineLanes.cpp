@@ -72,13 +72,13 @@ LaneResponse InfluenceLoaderEngine::loadLane(LaneLoad& lane) {
   const std::size_t n = X.size();
   if (n < 2 || (n == 2 && Y[0] == 0.0 && Y[1] == 0.0)) return response;
   // Once per selection.
-  if (!laneSummed_) {
-    laneSum_.sum(X.data(), Y.data(), n);
-    laneSummed_ = true;
+  if (!current_.laneSummed) {
+    current_.laneSum.sum(X.data(), Y.data(), n);
+    current_.laneSummed = true;
   }
-  response.regionStarts = laneSum_.regionStarts;
-  response.regionEnds = laneSum_.regionEnds;
-  response.value = lane.getLaneLoadValue() * laneSum_.area;
+  response.regionStarts = current_.laneSum.regionStarts;
+  response.regionEnds = current_.laneSum.regionEnds;
+  response.value = lane.getLaneLoadValue() * current_.laneSum.area;
   return response;
 }
 

@@ -354,4 +354,3 @@ void InfluenceLoaderEngine::placeExclusiveSpans() {
     P.push_back(bestRear_);
   }
 }
-

@@ -101,9 +101,9 @@ double InfluenceLoaderEngine::ordinateAt(double x, int& searchStart, int& counte
   if (location.index >= 0) {
     const std::size_t i = static_cast<std::size_t>(location.index);
     if (location.onNode) {
-      value = nodes_[i].weighted;
+      value = current_.reads.nodes[i].weighted;
     } else {
-      value = nodes_[i].weighted + (x - selectedX()[i]) * nodes_[i].slope;
+      value = current_.reads.nodes[i].weighted + (x - selectedX()[i]) * current_.reads.nodes[i].slope;
     }
   }
   counted = hasSign(value, lineMode_) ? 1 : 0;
@@ -156,9 +156,10 @@ double InfluenceLoaderEngine::ordinateAt(double x, int& searchStart, int& counte
 
 [[gnu::always_inline]] inline double InfluenceLoaderEngine::readAxle(double x, int& searchStart,
                                                                      int& counted) const {
-  if (cellStarts_.empty()) return ordinateAt(x, searchStart, counted);
+  if (current_.reads.cellStarts.empty()) return ordinateAt(x, searchStart, counted);
   double value = 0.0;
-  if (!readIndexed(nodes_.data(), static_cast<int>(nodes_.size()) - 1, x, searchStart, value))
+  if (!readIndexed(current_.reads.nodes.data(), static_cast<int>(current_.reads.nodes.size()) - 1, x,
+                   searchStart, value))
     return ordinateAt(x, searchStart, counted);
   counted = hasSign(value, lineMode_);
   return counted ? value : 0.0;
@@ -187,8 +188,8 @@ template <int Mode, int Count>
   const double* offsets = group.offsets.data();
   const double* weights = group.weights.data();
   int* axleStarts = group.searchStarts.data();
-  const Node* nodes = nodes_.data();
-  const int n = static_cast<int>(nodes_.size()) - 1;
+  const Node* nodes = current_.reads.nodes.data();
+  const int n = static_cast<int>(current_.reads.nodes.size()) - 1;
   // Summed in the order evaluateInto sums, so a record read again carries the same value.
   double value = 0.0;
   // Each axle of a pair has code of its own: the processor then learns how the lead axle's reads
@@ -212,7 +213,7 @@ template <int Mode, int Count>
 template <int Mode>
 InfluenceLoaderEngine::Placement InfluenceLoaderEngine::placeInMode(AxleGroup& group, double x) const {
   const std::size_t m = group.weights.size();
-  if (cellStarts_.empty()) {
+  if (current_.reads.cellStarts.empty()) {
     const double* offsets = group.offsets.data();
     const double* weights = group.weights.data();
     int* axleStarts = group.searchStarts.data();
@@ -255,7 +256,7 @@ decltype(auto) InfluenceLoaderEngine::withReading(std::size_t axles, Run&& run) 
     }
   };
   // As place chooses at every placement.
-  if (cellStarts_.empty()) return run(Reading<kAnyReading, 0>{});
+  if (current_.reads.cellStarts.empty()) return run(Reading<kAnyReading, 0>{});
   switch (lineMode_) {
     case 0:
       return counted(std::integral_constant<int, 0>{});
@@ -269,8 +270,8 @@ decltype(auto) InfluenceLoaderEngine::withReading(std::size_t axles, Run&& run) 
 }
 
 template <int Mode, int Count>
-[[gnu::always_inline]] inline InfluenceLoaderEngine::Placement InfluenceLoaderEngine::placeAs(AxleGroup& group,
-                                                                                              double x) const {
+[[gnu::always_inline]] inline InfluenceLoaderEngine::Placement InfluenceLoaderEngine::placeAs(
+    AxleGroup& group, double x) const {
   if constexpr (Mode == kAnyReading)
     return place(group, x);
   else
@@ -287,16 +288,17 @@ template <int Mode, int Count>
   // Rounding keeps the order of the axles, so these are the foremost and the rearmost of them.
   const double front = x + group.frontOffset;
   const double rear = x + group.rearOffset;
-  while (run < zeroRuns_.size() && !(front < zeroRuns_[run].to)) ++run;
+  while (run < current_.reads.zeroRuns.size() && !(front < current_.reads.zeroRuns[run].to)) ++run;
   // Inside a zero stretch by more than the tolerance at both ends every axle reads 0.0, so the
   // placement is the one place would make; the axles' search starts it leaves are only hints.
-  if (run < zeroRuns_.size() && rear > zeroRuns_[run].from) return {x + group.offsets[0], 0.0};
+  if (run < current_.reads.zeroRuns.size() && rear > current_.reads.zeroRuns[run].from)
+    return {x + group.offsets[0], 0.0};
   return placeAs<Mode, Count>(group, x);
 }
 
 [[gnu::always_inline]] inline InfluenceLoaderEngine::Placement InfluenceLoaderEngine::readOnNode(
     AxleGroup& group, std::size_t g) const {
-  const Node& node = nodes_[g];
+  const Node& node = current_.reads.nodes[g];
   const double read = node.weighted;
   const bool counted = hasSign(read, lineMode_);
   group.searchStarts[0] = static_cast<int>(g);
@@ -307,8 +309,8 @@ template <int Mode, int Count>
 InfluenceLoaderEngine::Placement InfluenceLoaderEngine::placeOnNode(AxleGroup& group, std::size_t g) const {
   const double x = selectedX()[g];
   // A node that shares its position with another reads the one the search start picks.
-  if (group.weights.size() != 1 || group.offsets[0] != 0.0 || cellStarts_.empty() ||
-      (g > 0 && nodes_[g - 1].x == x) || nodes_[g + 1].x == x)
+  if (group.weights.size() != 1 || group.offsets[0] != 0.0 || current_.reads.cellStarts.empty() ||
+      (g > 0 && current_.reads.nodes[g - 1].x == x) || current_.reads.nodes[g + 1].x == x)
     return place(group, x);
   return readOnNode(group, g);
 }
@@ -376,8 +378,8 @@ void InfluenceLoaderEngine::walkAxleSet(AxleGroup& group, double step, Placement
   if (n == 0 || group.empty()) return;
   if (group.weights.size() == 1) {
     // placeOnNode, with what holds for every node asked once.
-    const bool onNodes = group.offsets[0] == 0.0 && !cellStarts_.empty();
-    const Node* nodes = nodes_.data();
+    const bool onNodes = group.offsets[0] == 0.0 && !current_.reads.cellStarts.empty();
+    const Node* nodes = current_.reads.nodes.data();
     for (std::size_t g = 0; g < n; ++g) {
       if (g > 0) {
         const double d = X[g] - X[g - 1];
@@ -397,7 +399,7 @@ void InfluenceLoaderEngine::walkAxleSet(AxleGroup& group, double step, Placement
     }
     return;
   }
-  if (!cellStarts_.empty()) {
+  if (!current_.reads.cellStarts.empty()) {
     // Every placement of the walk reads the index in the same way: the read is made once for
     // the whole walk, not chosen at every placement.
     switch (lineMode_) {
@@ -452,8 +454,8 @@ void InfluenceLoaderEngine::walkCoarse(AxleGroup& group, double step, PlacementL
   const double frontOffset = group.frontOffset;
   const double rearOffset = group.rearOffset;
   const double leadOffset = group.offsets[0];
-  const ZeroRun* zeroRuns = zeroRuns_.data();
-  const std::size_t zeroCount = zeroRuns_.size();
+  const ZeroRun* zeroRuns = current_.reads.zeroRuns.data();
+  const std::size_t zeroCount = current_.reads.zeroRuns.size();
   std::size_t run = 0;
   // On a whole line the walk of the other sense may have read these placements already.
   const double* replayed = nullptr;
@@ -498,24 +500,24 @@ void InfluenceLoaderEngine::walkCoarse(AxleGroup& group, double step, PlacementL
 
 const InfluenceLoaderEngine::CoarseValues* InfluenceLoaderEngine::keptCoarseValues(const AxleGroup& group,
                                                                                    double step) const {
-  if (weightsMasked_) return nullptr;
+  if (current_.reads.weightsMasked) return nullptr;
   for (const CoarseValues& kept : coarseValues_)
-    if (kept.valid && kept.component == currentComponent_ && kept.step == step && kept.weights == group.weights &&
-        kept.offsets == group.offsets)
+    if (kept.valid && kept.component == current_.component && kept.step == step &&
+        kept.weights == group.weights && kept.offsets == group.offsets)
       return &kept;
   return nullptr;
 }
 
 InfluenceLoaderEngine::CoarseValues* InfluenceLoaderEngine::coarseValuesToKeep(const AxleGroup& group,
-                                                                             double step) {
+                                                                               double step) {
   // A read at a position two nodes share takes the one its search start picks (ordinateAt), so
   // the values could differ from walk to walk there. The trucks of one search and the two
   // directions of each: a few components' lines, each walked both ways.
   constexpr std::size_t kKept = 12;
-  if (weightsMasked_ || !currentValid_ || currentMode_ != 2) return nullptr;
+  if (current_.reads.weightsMasked || !current_.valid || current_.mode != 2) return nullptr;
   const std::size_t n = selectedX().size();
   for (std::size_t i = 0; i + 1 < n; ++i)
-    if (nodes_[i].x == nodes_[i + 1].x) return nullptr;
+    if (current_.reads.nodes[i].x == current_.reads.nodes[i + 1].x) return nullptr;
   CoarseValues* into = nullptr;
   for (CoarseValues& kept : coarseValues_)
     if (!kept.valid) {
@@ -525,7 +527,7 @@ InfluenceLoaderEngine::CoarseValues* InfluenceLoaderEngine::coarseValuesToKeep(c
   if (into == nullptr && coarseValues_.size() < kKept) into = &coarseValues_.emplace_back();
   if (into == nullptr) into = &coarseValues_[nextCoarseValues_++ % kKept];
   into->valid = false;
-  into->component = currentComponent_;
+  into->component = current_.component;
   into->step = step;
   into->weights = group.weights;
   into->offsets = group.offsets;
@@ -730,8 +732,9 @@ bool InfluenceLoaderEngine::tryJumpsAndEnds(const PlacementList& list, AxleGroup
     if (first >= last || first >= count) continue;
     tryLead(X[first] - offset);
     if (last - 1 != first) tryLead(X[last - 1] - offset);
-    const auto from = std::lower_bound(jumpNodes_.begin(), jumpNodes_.end(), first);
-    for (auto g = from; g != jumpNodes_.end() && *g < last; ++g) tryLead(X[*g] - offset);
+    const auto from =
+        std::lower_bound(current_.reads.jumpNodes.begin(), current_.reads.jumpNodes.end(), first);
+    for (auto g = from; g != current_.reads.jumpNodes.end() && *g < last; ++g) tryLead(X[*g] - offset);
   }
   return taken;
 }
@@ -748,8 +751,8 @@ void InfluenceLoaderEngine::advanceBothSets(std::size_t& next, double x1, double
 }
 
 template <int Mode, int Count>
-void InfluenceLoaderEngine::advanceBothSetsAs(std::size_t& next, double x1, double x2, double xEnd, double dMin,
-                                              double step) {
+void InfluenceLoaderEngine::advanceBothSetsAs(std::size_t& next, double x1, double x2, double xEnd,
+                                              double dMin, double step) {
   PlacementList& walked = frontPlacements_;
   PlacementList& F = mergedFront_;
   PlacementList& T = trailing_;

@@ -33,13 +33,13 @@ void InfluenceLoaderEngine::buildRangeTable() {
   // from each block: a range of nodes is its whole blocks from the table and the nodes either
   // side of them one by one.
   const std::size_t n = selectedX().size();
-  RangeTable& t = range_;
+  RangeTable& t = current_.reads.range;
   t.n = n;
   t.reads.resize(n);
   t.highNode = 0;
   t.lowNode = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    const double w = nodes_[i].weighted;
+    const double w = current_.reads.nodes[i].weighted;
     const double v = hasSign(w, lineMode_) ? w : 0.0;
     t.reads[i] = v;
     if (v > t.reads[t.highNode]) t.highNode = i;
@@ -90,7 +90,8 @@ void InfluenceLoaderEngine::buildRangeTable() {
   t.valid = true;
 }
 
-void InfluenceLoaderEngine::RangeTable::extremes(std::size_t lo, std::size_t hi, double& most, double& least) const {
+void InfluenceLoaderEngine::RangeTable::extremes(std::size_t lo, std::size_t hi, double& most,
+                                                 double& least) const {
   const std::size_t loBlock = lo / kBlock;
   const std::size_t hiBlock = hi / kBlock;
   if (loBlock == hiBlock) {
@@ -129,7 +130,7 @@ double InfluenceLoaderEngine::readAt(double x, bool preferHigh, int& counted) co
     double best = 0.0;
     std::size_t k = i;
     for (; k < n && X[k] <= x + kNodeTolerance; ++k) {
-      const double w = nodes_[k].weighted;
+      const double w = current_.reads.nodes[k].weighted;
       const bool sign = hasSign(w, lineMode_);
       const double v = sign ? w : 0.0;
       if (!have || (preferHigh ? v > best : v < best)) {
@@ -145,7 +146,7 @@ double InfluenceLoaderEngine::readAt(double x, bool preferHigh, int& counted) co
     return best;
   }
   // Inside the interval before node i (i is neither the first node nor past the last here).
-  const double v = nodes_[i - 1].weighted + (x - X[i - 1]) * nodes_[i - 1].slope;
+  const double v = current_.reads.nodes[i - 1].weighted + (x - X[i - 1]) * current_.reads.nodes[i - 1].slope;
   const bool sign = hasSign(v, lineMode_);
   counted = sign ? 1 : 0;
   return sign ? v : 0.0;
@@ -155,8 +156,9 @@ double InfluenceLoaderEngine::boundSlack(const AxleGroup& group) const {
   double weights = 0.0;
   for (double w : group.weights) weights += std::fabs(w);
   double largest = 0.0;
-  if (range_.n > 0)
-    largest = std::max(std::fabs(range_.reads[range_.highNode]), std::fabs(range_.reads[range_.lowNode]));
+  if (current_.reads.range.n > 0)
+    largest = std::max(std::fabs(current_.reads.range.reads[current_.reads.range.highNode]),
+                       std::fabs(current_.reads.range.reads[current_.reads.range.lowNode]));
   return kRoundingShare * weights * largest + std::numeric_limits<double>::denorm_min();
 }
 
@@ -195,7 +197,7 @@ double InfluenceLoaderEngine::scoreBound(const ExactSet& set, double from, doubl
   const AxleGroup& group = *set.group;
   const std::vector<double>& X = selectedX();
   const std::size_t n = X.size();
-  const RangeTable& t = range_;
+  const RangeTable& t = current_.reads.range;
   double bound = 0.0;
   std::size_t count = 0;
   for (std::size_t j = 0; j < group.offsets.size(); ++j) {
@@ -229,7 +231,8 @@ double InfluenceLoaderEngine::scoreBound(const ExactSet& set, double from, doubl
 
 std::size_t InfluenceLoaderEngine::candidatesWithin(const ExactSet& set, double from, double to) const {
   std::size_t count = 0;
-  for (const double offset : set.group->offsets) count += countNotAfter(to + offset) - countNotAfter(from + offset);
+  for (const double offset : set.group->offsets)
+    count += countNotAfter(to + offset) - countNotAfter(from + offset);
   return count;
 }
 
@@ -305,7 +308,7 @@ double InfluenceLoaderEngine::sweepTolerance(const ExactSet& set) const {
   // tolerance of it, whose reads differ by the slope over that distance.
   double weights = 0.0;
   for (double w : set.scoreWeights) weights += std::fabs(w);
-  return 1e3 * set.slack + 8.0 * weights * maxSlope_ * kNodeTolerance;
+  return 1e3 * set.slack + 8.0 * weights * current_.reads.maxSlope * kNodeTolerance;
 }
 
 void InfluenceLoaderEngine::sweepSet(const ExactSet& set, double from, double to, std::vector<Knot>& knots) {
@@ -314,7 +317,7 @@ void InfluenceLoaderEngine::sweepSet(const ExactSet& set, double from, double to
   const std::vector<double>& X = selectedX();
   const std::size_t n = X.size();
   if (m == 0 || n == 0) return;
-  const Node* nodes = nodes_.data();
+  const Node* nodes = current_.reads.nodes.data();
   const double* offsets = group.offsets.data();
   const double* weights = set.scoreWeights.data();
   const int mode = lineMode_;
@@ -437,23 +440,23 @@ void InfluenceLoaderEngine::searchStretches(const std::function<double(double, d
 InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchSweptSet(const ExactSet& set) {
   // A start that the extreme reaches: the set with each axle on the best node.
   const std::vector<double>& X = selectedX();
-  const double peak = X[extremeSense_ == 0 ? range_.highNode : range_.lowNode];
+  const double peak = X[extremeSense_ == 0 ? current_.reads.range.highNode : current_.reads.range.lowNode];
   double start = -kInfinity;
   for (const double offset : set.group->offsets) start = std::max(start, scoreAt(set, peak - offset));
   std::vector<Knot>& knots = frontKnots_;
   knots.clear();
   const double near = 2.0 * sweepTolerance(set);
-  searchStretches(
-      [&](double from, double to, std::size_t& count) { return scoreBound(set, from, to, &count) + set.slack; },
-      [&](double from, double to) {
-        const std::size_t first = knots.size();
-        sweepSet(set, from, to, knots);
-        double most = -kInfinity;
-        for (std::size_t i = first; i < knots.size(); ++i)
-          if (!std::isnan(knots[i].point)) most = std::max(most, knots[i].point);
-        return most;
-      },
-      set.offBefore, set.offAfter, start, near);
+  searchStretches([&](double from, double to,
+                      std::size_t& count) { return scoreBound(set, from, to, &count) + set.slack; },
+                  [&](double from, double to) {
+                    const std::size_t first = knots.size();
+                    sweepSet(set, from, to, knots);
+                    double most = -kInfinity;
+                    for (std::size_t i = first; i < knots.size(); ++i)
+                      if (!std::isnan(knots[i].point)) most = std::max(most, knots[i].point);
+                    return most;
+                  },
+                  set.offBefore, set.offAfter, start, near);
   // The stretches were swept best first: the knots near the best are read afresh in order.
   std::sort(knots.begin(), knots.end(), [](const Knot& a, const Knot& b) { return a.lead < b.lead; });
   ExactBest best;
@@ -473,7 +476,7 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchSweptSet(const Exa
 InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchTruck(double floor, bool inclusive) {
   ExactBest none;
   if (front_.empty() || selectedX().empty()) return none;
-  if (!range_.valid) buildRangeTable();
+  if (!current_.reads.range.valid) buildRangeTable();
   prepareExactSet(front_, exactFront_);
   ExactBest best;
   if (lineMode_ < 0 || lineMode_ > 2) {
@@ -492,8 +495,8 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchTruck(double floor
 }
 
 InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchVariableSpacing(const ExactSet& front,
-                                                                              const ExactSet& rear, double floor,
-                                                                              bool inclusive) {
+                                                                              const ExactSet& rear,
+                                                                              double floor, bool inclusive) {
   // The front set's lead at x1, the rear set's at x2 = x1 - D with D within [dMin, dMax] (the
   // spacing plus the front set's length). For each x1 the best rear placement stands in the
   // window [x1 - dMax, x1 - dMin]: at an end of it or with an axle on a node. The extreme over x1
@@ -523,7 +526,7 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchVariableSpacing(co
   // A start the extreme reaches: the front set gone, the rear set at its best; and each front
   // axle on the best node with the rear set at the least spacing.
   const std::vector<double>& X = selectedX();
-  const double peak = X[extremeSense_ == 0 ? range_.highNode : range_.lowNode];
+  const double peak = X[extremeSense_ == 0 ? current_.reads.range.highNode : current_.reads.range.lowNode];
   double start = aloneBest - near;
   for (const double offset : front.group->offsets) {
     const double x1 = peak - offset;
@@ -636,8 +639,8 @@ double InfluenceLoaderEngine::bestSweptWithin(const ExactSet& set, double from, 
 }
 
 InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchBoundedSpacing(const ExactSet& front,
-                                                                             const ExactSet& rear, double floor,
-                                                                             bool inclusive) {
+                                                                             const ExactSet& rear,
+                                                                             double floor, bool inclusive) {
   // As searchVariableSpacing, over the stretches of front leads whose bound (the front set's
   // over the stretch, the rear set's over every window of it) reaches a placement found at the
   // start: each axle of either set on the best node, the other set at the least spacing.
@@ -645,7 +648,7 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchBoundedSpacing(con
   const double dMax = front_.length + maxSpacing_;
   const double slack = front.slack + rear.slack;
   const std::vector<double>& X = selectedX();
-  const double peak = X[extremeSense_ == 0 ? range_.highNode : range_.lowNode];
+  const double peak = X[extremeSense_ == 0 ? current_.reads.range.highNode : current_.reads.range.lowNode];
   double start = -kInfinity;
   for (const double offset : front.group->offsets) {
     const double x1 = peak - offset;
@@ -729,8 +732,10 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchBoundedSpacing(con
   searchStretches(
       [&](double lo, double hi, std::size_t& count) {
         std::size_t frontCount = 0;
-        const double bound = scoreBound(front, lo, hi, &frontCount) + scoreBound(rear, lo - dMax, hi - dMin, nullptr);
-        count = frontCount + candidatesWithin(rear, lo - dMin, hi - dMin) + candidatesWithin(rear, lo - dMax, hi - dMax);
+        const double bound =
+            scoreBound(front, lo, hi, &frontCount) + scoreBound(rear, lo - dMax, hi - dMin, nullptr);
+        count = frontCount + candidatesWithin(rear, lo - dMin, hi - dMin) +
+                candidatesWithin(rear, lo - dMax, hi - dMax);
         return bound + slack;
       },
       sweepStretch, from, to, start, near);
@@ -755,8 +760,8 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchBoundedSpacing(con
 }
 
 InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchExclusiveSpans(const ExactSet& front,
-                                                                             const ExactSet& rear, double floor,
-                                                                             bool inclusive) {
+                                                                             const ExactSet& rear,
+                                                                             double floor, bool inclusive) {
   // The sets stand on either side of a support: the rear set's lead axle at or before it, the
   // front set's last axle at or past it. Before the first support the rear set may stand off the
   // line behind, past the last the front set off the line ahead.
@@ -835,7 +840,8 @@ void InfluenceLoaderEngine::recordExact(const ExactBest& best, TruckResponse& ou
                            rearRecord_.axleResponses.end());
   out.axlePositions.insert(out.axlePositions.end(), rearRecord_.axlePositions.begin(),
                            rearRecord_.axlePositions.end());
-  out.axleCounted.insert(out.axleCounted.end(), rearRecord_.axleCounted.begin(), rearRecord_.axleCounted.end());
+  out.axleCounted.insert(out.axleCounted.end(), rearRecord_.axleCounted.begin(),
+                         rearRecord_.axleCounted.end());
 }
 
 TruckResponse InfluenceLoaderEngine::loadTruck(LongTruck& truck, double /*step*/) {
@@ -845,7 +851,7 @@ TruckResponse InfluenceLoaderEngine::loadTruck(LongTruck& truck, double /*step*/
   if (selectedX().empty()) return best_;
   // The low boy sees its mask; any other truck the whole line.
   maskNearInteriorSupports(truck);
-  if (!range_.valid) buildRangeTable();
+  if (!current_.reads.range.valid) buildRangeTable();
   // Forward first; reversed only where strictly better. Within one direction the first of equal
   // placements by lead position stays.
   readGroups(truck, true);
@@ -871,7 +877,7 @@ TruckResponse InfluenceLoaderEngine::loadTruckOneWay(LongTruck& truck, bool forw
   TruckResponse found;
   if (selectedX().empty()) return found;
   maskNearInteriorSupports(truck);
-  if (!range_.valid) buildRangeTable();
+  if (!current_.reads.range.valid) buildRangeTable();
   readGroups(truck, forward);
   const ExactBest best = searchTruck(-kInfinity, true);
   if (!best.found) return found;

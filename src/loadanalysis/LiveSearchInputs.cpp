@@ -17,7 +17,8 @@ std::vector<double> supportStations(const BridgeModel* model) {
   if (links == nullptr) return stations;
   std::vector<const Span*> seen;
   double sum = 0.0;
-  for (const Span* span = links->getSpanAhedOfSpan(nullptr); span != nullptr; span = links->getSpanAhedOfSpan(span)) {
+  for (const Span* span = links->getSpanAhedOfSpan(nullptr); span != nullptr;
+       span = links->getSpanAhedOfSpan(span)) {
     // A broken chain must not loop for ever.
     if (std::find(seen.begin(), seen.end(), span) != seen.end()) break;
     seen.push_back(span);
@@ -27,7 +28,9 @@ std::vector<double> supportStations(const BridgeModel* model) {
   return stations;
 }
 
-double truckStep(const AppSettings* settings) { return settings != nullptr ? settings->getTruckStep() : 0.0; }
+double truckStep(const AppSettings* settings) {
+  return settings != nullptr ? settings->getTruckStep() : 0.0;
+}
 
 Selection selectionFor(char sign, bool truck, bool neglectAxles, Selection current) {
   Selection selection = current;
@@ -53,7 +56,8 @@ bool entryApplies(const LiveLoadVehicle& vehicle, int entry, int component, char
                   bool interiorReaction) {
   if (!vehicle.getLimitedApplication(entry)) return true;
   if (vehicle.getApplyToPosMom(entry) && sign == '+' && isMomentComponent(component)) return true;
-  if (vehicle.getApplyToNegMom(entry) && sign == '-' && isMomentComponent(component) && negativeMoment) return true;
+  if (vehicle.getApplyToNegMom(entry) && sign == '-' && isMomentComponent(component) && negativeMoment)
+    return true;
   if (vehicle.getApplyToShear(entry) && isForceComponent(component)) return true;
   return vehicle.getApplyToIntReac(entry) && interiorReaction;
 }

@@ -73,7 +73,8 @@ std::vector<double> supportMoments(const std::vector<double>& spans, double x) {
 
 // The moment (or the shear) at fraction f of span s of a continuous girder, for a unit load at x;
 // at the point itself the shear takes the side after it when after holds.
-double girderResponse(const std::vector<double>& spans, std::size_t s, double f, bool shear, double x, bool after) {
+double girderResponse(const std::vector<double>& spans, std::size_t s, double f, bool shear, double x,
+                      bool after) {
   double start = 0.0;
   for (std::size_t i = 0; i < s; ++i) start += spans[i];
   const double L = spans[s];
@@ -98,7 +99,8 @@ Line girderLine(const std::vector<double>& spans, std::size_t s, double f, bool 
   for (std::size_t i = 0; i < s; ++i) start += spans[i];
   const double c = start + f * spans[s];
   if (shear)
-    return sampleWithJump(length, c, [&](double x, bool after) { return girderResponse(spans, s, f, true, x, after); });
+    return sampleWithJump(length, c,
+                          [&](double x, bool after) { return girderResponse(spans, s, f, true, x, after); });
   return sample(length, [&](double x) { return girderResponse(spans, s, f, false, x, false); });
 }
 
@@ -138,7 +140,8 @@ struct Selected {
   }
 };
 
-Selected selectLine(const Line& line, int mode, const std::vector<double>& interior, double halfWidth, bool masked) {
+Selected selectLine(const Line& line, int mode, const std::vector<double>& interior, double halfWidth,
+                    bool masked) {
   Selected s;
   s.mode = mode;
   const std::vector<double>& p = line.x;
@@ -224,7 +227,8 @@ class Reference {
   double offAfter(const Set& s) const { return line_.x.back() + s.length + 1.0; }
 
   // The best score of the set with its lead within [a, b].
-  double bestWithin(const Set& s, const std::vector<std::pair<double, double>>& nodes, double a, double b) const {
+  double bestWithin(const Set& s, const std::vector<std::pair<double, double>>& nodes, double a,
+                    double b) const {
     double best = std::max(score(s, a), score(s, b));
     const auto first = std::lower_bound(nodes.begin(), nodes.end(), std::make_pair(a, -kInf));
     for (auto it = first; it != nodes.end() && it->first <= b; ++it) best = std::max(best, it->second);
@@ -270,8 +274,7 @@ class Reference {
       const double a = unlimited ? std::min(offBefore(rear), b) : x1 - dMax;
       best = std::max(best, score(front, x1) + bestWithin(rear, rearNodes, a, b));
     }
-    if (unlimited)
-      best = std::max(best, bestWithin(rear, rearNodes, offBefore(rear), offAfter(rear)));
+    if (unlimited) best = std::max(best, bestWithin(rear, rearNodes, offBefore(rear), offAfter(rear)));
     return best;
   }
 
@@ -288,8 +291,9 @@ class Reference {
     const Set rear = setOf(truck, 2);
     const double dMin = front.length + truck.getMinSpacing(1);
     const bool unlimited = truck.isMaxSpacingInfinite(1);
-    const double dMax = front.length + (unlimited ? truck.getMinSpacing(1) + (line_.x.back() - line_.x.front())
-                                                  : truck.getMaxSpacing(1));
+    const double dMax =
+        front.length +
+        (unlimited ? truck.getMinSpacing(1) + (line_.x.back() - line_.x.front()) : truck.getMaxSpacing(1));
     const double x1 = line_.x.back() + front.length + rear.length + dMax + 2.0;
     for (int k = 0; k <= 6; ++k) {
       const double d = dMin + (dMax - dMin) * k / 6.0;
@@ -331,15 +335,22 @@ struct NamedLine {
 std::vector<NamedLine> referenceLines() {
   const double L = kSpan;
   return {
-      {"simple span, moment at mid-span", sample(L, [L](double x) { return simpleMoment(L, L / 2.0, x); }), {0.0, L}},
-      {"simple span, shear at the first end", sample(L, [L](double x) { return 1.0 - x / L; }), {0.0, L}, kVY},
+      {"simple span, moment at mid-span",
+       sample(L, [L](double x) { return simpleMoment(L, L / 2.0, x); }),
+       {0.0, L}},
+      {"simple span, shear at the first end",
+       sample(L, [L](double x) { return 1.0 - x / L; }),
+       {0.0, L},
+       kVY},
       {"simple span, shear at 0.37 L",
        sampleWithJump(L, 37.013, [L](double x, bool after) { return simpleShear(L, 37.013, x, after); }),
        {0.0, L},
        kVY},
-      {"two spans, moment over the support", sample(2 * L, [L](double x) { return twoSpanSupportMoment(L, x); }),
+      {"two spans, moment over the support",
+       sample(2 * L, [L](double x) { return twoSpanSupportMoment(L, x); }),
        {0.0, L, 2 * L}},
-      {"two spans, moment at 0.4375 L", sample(2 * L, [L](double x) { return twoSpanMoment(L, 0.4375 * L, x); }),
+      {"two spans, moment at 0.4375 L",
+       sample(2 * L, [L](double x) { return twoSpanMoment(L, 0.4375 * L, x); }),
        {0.0, L, 2 * L}},
       {"80-100-80 ft girder, shear at 0.6 L of span 3", girderLine({80.0, 100.0, 80.0}, 2, 0.6, true),
        supportsOf({80.0, 100.0, 80.0}), kVY},
@@ -430,7 +441,8 @@ TEST_F(BruteForceSearchTest, EveryLibraryTruckReachesTheExactExtreme) {
 TEST_F(BruteForceSearchTest, TheLowBoySeesTheLineNearInteriorSupportsOnly) {
   LongTruck& lowBoy = truck(InfluenceLoaderEngine::kLowBoyName);
   const std::vector<NamedLine> lines = {
-      {"two spans, moment over the support", sample(200.0, [](double x) { return twoSpanSupportMoment(100.0, x); }),
+      {"two spans, moment over the support",
+       sample(200.0, [](double x) { return twoSpanSupportMoment(100.0, x); }),
        {0.0, 100.0, 200.0}},
       {"80-100-80 ft girder, moment at 0.6 L of span 2", girderLine({80.0, 100.0, 80.0}, 1, 0.6, false),
        supportsOf({80.0, 100.0, 80.0})},
@@ -463,25 +475,44 @@ TEST_F(BruteForceSearchTest, ThePlacementsTheSteppedSearchMissedAreFound) {
   const Row rows[] = {
       // The 16 kip axle on the jump of the 30 ft span's shear at 27 ft (0.1 after it); every other
       // axle stands where the positive part has nothing: 16 x 0.1.
-      {"Type 3-3, 30 ft span, V+ at 0.9 L", "Legal Truck - Type 3-3", false,
-       {"30 ft, shear at 0.9 L", sampleWithJump(30.0, 27.0, [](double x, bool after) {
-          return simpleShear(30.0, 27.0, x, after);
-        }), {0.0, 30.0}, kVY},
-       0, 0, 1.6},
+      {"Type 3-3, 30 ft span, V+ at 0.9 L",
+       "Legal Truck - Type 3-3",
+       false,
+       {"30 ft, shear at 0.9 L",
+        sampleWithJump(30.0, 27.0, [](double x, bool after) { return simpleShear(30.0, 27.0, x, after); }),
+        {0.0, 30.0},
+        kVY},
+       0,
+       0,
+       1.6},
       // Reversed (17, 17, 16 at 4 and 15 ft): the first 17 kip axle at 22 ft (0.6 (30 - 22) = 4.8),
       // the second on the peak at 18 ft (7.2), the 16 kip axle at 3 ft (0.4 x 3 = 1.2):
       // 17 x 4.8 + 17 x 7.2 + 16 x 1.2 = 223.2.
-      {"Type 3, 30 ft span, M+ at 0.6 L", "Legal Truck - Type 3", false,
-       {"30 ft, moment at 0.6 L", sample(30.0, [](double x) { return simpleMoment(30.0, 18.0, x); }), {0.0, 30.0}},
-       0, 0, 223.2},
-      {"Cooper E80, 80-100-80 ft girder, V+ at 0.6 L of span 3", "Cooper E80", false,
+      {"Type 3, 30 ft span, M+ at 0.6 L",
+       "Legal Truck - Type 3",
+       false,
+       {"30 ft, moment at 0.6 L",
+        sample(30.0, [](double x) { return simpleMoment(30.0, 18.0, x); }),
+        {0.0, 30.0}},
+       0,
+       0,
+       223.2},
+      {"Cooper E80, 80-100-80 ft girder, V+ at 0.6 L of span 3",
+       "Cooper E80",
+       false,
        {"80-100-80, shear at 0.6 L of span 3", girderLine({80.0, 100.0, 80.0}, 2, 0.6, true),
         supportsOf({80.0, 100.0, 80.0}), kVY},
-       0, 0, nan},
-      {"HL-93 Low Boy, 80-100-80 ft girder, M+ at 0.6 L of span 2", "HL-93 Low Boy", false,
+       0,
+       0,
+       nan},
+      {"HL-93 Low Boy, 80-100-80 ft girder, M+ at 0.6 L of span 2",
+       "HL-93 Low Boy",
+       false,
        {"80-100-80, moment at 0.6 L of span 2", girderLine({80.0, 100.0, 80.0}, 1, 0.6, false),
         supportsOf({80.0, 100.0, 80.0})},
-       0, 0, nan},
+       0,
+       0,
+       nan},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);

@@ -32,7 +32,8 @@ TEST(LiveSearchInputsTest, TheSignSoughtChoosesThePartOfTheLineAndAWholeTruckThe
       {'?', true, true, before},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(1, c.sign) + (c.truck ? " truck" : " lane") + (c.neglectAxles ? " neglecting" : ""));
+    SCOPED_TRACE(std::string(1, c.sign) + (c.truck ? " truck" : " lane") +
+                 (c.neglectAxles ? " neglecting" : ""));
     const Selection got = live_search::selectionFor(c.sign, c.truck, c.neglectAxles, before);
     EXPECT_EQ(got.lineMode(), c.expected.lineMode());
     EXPECT_EQ(got.extremeSense(), c.expected.extremeSense());
