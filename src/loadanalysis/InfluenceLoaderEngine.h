@@ -381,6 +381,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // The best swept score of the set over leads within (from, to], to itself read afresh, and
   // nothing when from is off the line before it.
   double bestSweptWithin(const ExactSet& set, double from, double to);
+  // The first best placement of the set with its lead within [from, to], read afresh where the
+  // window's sweep comes near its best.
+  ExactBest bestWithinWindow(const ExactSet& set, double from, double to);
   std::vector<Knot> windowKnots_;
   // A stretch still to search, with its bound and its number of candidates.
   struct OpenStretch {

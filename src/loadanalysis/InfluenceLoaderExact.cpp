@@ -615,6 +615,29 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchVariableSpacing(co
   return best;
 }
 
+InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::bestWithinWindow(const ExactSet& set, double from,
+                                                                         double to) {
+  // The window swept, and its ends and the knots near its best swept score read afresh: the
+  // first of the best read so.
+  std::vector<Knot>& knots = windowKnots_;
+  knots.clear();
+  sweepSet(set, from, to, knots);
+  ExactBest best;
+  const auto consider = [&](double lead) {
+    const double score = scoreAt(set, lead);
+    if (!best.found || score > best.score) best = {true, score, lead, 0.0};
+  };
+  double most = -kInfinity;
+  for (const Knot& k : knots)
+    if (!std::isnan(k.point)) most = std::max(most, k.point);
+  const double near = 2.0 * sweepTolerance(set);
+  consider(from);
+  for (const Knot& k : knots)
+    if (!std::isnan(k.point) && k.point >= most - near) consider(k.lead);
+  consider(to);
+  return best;
+}
+
 double InfluenceLoaderEngine::bestSweptWithin(const ExactSet& set, double from, double to) {
   // The best swept score of the set with its lead within (from, to], to itself read afresh, and
   // nothing (the set off the line before from) when from is off the line.
@@ -748,9 +771,7 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchBoundedSpacing(con
   ExactBest best;
   for (const std::size_t c : order) {
     const double x1 = x1s[c];
-    ExactBest r = searchSet(rear, x1 - dMax, x1 - dMin, rearBest[c] - near);
-    // The window's best read afresh, whatever the sweep made of it.
-    if (!r.found) r = searchSet(rear, x1 - dMax, x1 - dMin, -kInfinity);
+    const ExactBest r = bestWithinWindow(rear, x1 - dMax, x1 - dMin);
     if (!r.found) continue;
     const double score = scoreAt(front, x1) + r.score;
     const bool better = best.found ? score > best.score : (inclusive ? score >= floor : score > floor);
