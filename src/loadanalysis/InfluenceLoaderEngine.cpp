@@ -164,19 +164,6 @@ void InfluenceLoaderEngine::addCheckedLines(const std::vector<double>& positions
     for (std::size_t i = 0; i < positions.size(); ++i) storedOrdinates_[k][i] += lines[k][i];
 }
 
-bool InfluenceLoaderEngine::hasSign(double value, int lineMode) {
-  switch (lineMode) {
-    case 0:
-      return value > 0.0;
-    case 1:
-      return value < 0.0;
-    case 2:
-      return true;
-    default:
-      return false;
-  }
-}
-
 void InfluenceLoaderEngine::selectLine(int component, int lineMode, int extremeSense) {
   lineMode_ = lineMode;
   extremeSense_ = extremeSense;
@@ -479,30 +466,6 @@ void InfluenceLoaderEngine::buildReadIndex() {
   }
   for (; c <= cells; ++c) starts[c] = static_cast<int>(n - 1);
   current_.reads.cellStarts.resize(cells + 1);
-}
-
-std::size_t InfluenceLoaderEngine::countNotAfter(double v) const {
-  const std::vector<double>& X = selectedX();
-  const std::size_t n = X.size();
-  if (current_.reads.cellStarts.empty() || !(v >= X[0] && v < X[n - 1]))
-    return static_cast<std::size_t>(std::upper_bound(X.begin(), X.end(), v) - X.begin());
-  const Node* nodes = current_.reads.nodes.data();
-  int r = cellStartAt(v);
-  while (r > 0 && nodes[r].x > v) --r;
-  while (nodes[r + 1].x <= v) ++r;
-  return static_cast<std::size_t>(r) + 1;
-}
-
-std::size_t InfluenceLoaderEngine::countBefore(double v) const {
-  const std::vector<double>& X = selectedX();
-  const std::size_t n = X.size();
-  if (current_.reads.cellStarts.empty() || !(v > X[0] && v <= X[n - 1]))
-    return static_cast<std::size_t>(std::lower_bound(X.begin(), X.end(), v) - X.begin());
-  const Node* nodes = current_.reads.nodes.data();
-  int r = cellStartAt(v);
-  while (r > 0 && nodes[r].x >= v) --r;
-  while (nodes[r + 1].x < v) ++r;
-  return static_cast<std::size_t>(r) + 1;
 }
 
 void InfluenceLoaderEngine::maskNearInteriorSupports(const LongTruck& truck) {

@@ -85,7 +85,18 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   int getExtremeSense() const { return extremeSense_; }
   double getRefineStep() const { return refineStep_; }
   // Whether the value has the sign of the line mode (mode 2: always; unknown modes: never).
-  static bool hasSign(double value, int lineMode);
+  static bool hasSign(double value, int lineMode) {
+    switch (lineMode) {
+      case 0:
+        return value > 0.0;
+      case 1:
+        return value < 0.0;
+      case 2:
+        return true;
+      default:
+        return false;
+    }
+  }
   // The weighted ordinate of the selected line at x, 0.0 off the line or without the sign
   // sought; searchStart is the located index before and after (negative: from the start).
   double ordinateAt(double x, int& searchStart, int& counted) const;
@@ -199,8 +210,28 @@ class InfluenceLoaderEngine : public InfluenceLoader {
         static_cast<int>((x - current_.reads.cellOrigin) * current_.reads.cellsPerLength), 0, last))];
   }
   // How many selected positions stand at or before v, and before v.
-  std::size_t countNotAfter(double v) const;
-  std::size_t countBefore(double v) const;
+  std::size_t countNotAfter(double v) const {
+    const std::vector<double>& X = selectedX();
+    const std::size_t n = X.size();
+    if (current_.reads.cellStarts.empty() || !(v >= X[0] && v < X[n - 1]))
+      return static_cast<std::size_t>(std::upper_bound(X.begin(), X.end(), v) - X.begin());
+    const Node* nodes = current_.reads.nodes.data();
+    int r = cellStartAt(v);
+    while (r > 0 && nodes[r].x > v) --r;
+    while (nodes[r + 1].x <= v) ++r;
+    return static_cast<std::size_t>(r) + 1;
+  }
+  std::size_t countBefore(double v) const {
+    const std::vector<double>& X = selectedX();
+    const std::size_t n = X.size();
+    if (current_.reads.cellStarts.empty() || !(v > X[0] && v <= X[n - 1]))
+      return static_cast<std::size_t>(std::lower_bound(X.begin(), X.end(), v) - X.begin());
+    const Node* nodes = current_.reads.nodes.data();
+    int r = cellStartAt(v);
+    while (r > 0 && nodes[r].x >= v) --r;
+    while (nodes[r + 1].x < v) ++r;
+    return static_cast<std::size_t>(r) + 1;
+  }
   void setFullWeights();
 
   // Reads the sets (1-based) that lead and follow in the direction of travel, reversing them
