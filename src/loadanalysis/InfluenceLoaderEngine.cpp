@@ -360,10 +360,6 @@ void InfluenceLoaderEngine::refreshWeightedOrdinates() {
   Node* nodes = current_.reads.nodes.data();
   double maxSlope = 0.0;
   double maxStep = 0.0;
-  // For the jumps below: the largest read, and the steepest slope over intervals wider than a
-  // point of the structure.
-  double largest = 0.0;
-  double ordinarySlope = 0.0;
   double w = n == 0 ? 0.0 : Y[0] * weights[0];
   // The zero stretches on the way: zeroFrom is the first of the zero ordinates being passed (n:
   // none), and a stretch of two or more that has a length is kept.
@@ -392,14 +388,32 @@ void InfluenceLoaderEngine::refreshWeightedOrdinates() {
       } else {
         maxStep = std::max(maxStep, std::fabs(dy));
       }
-      if (dx > kJumpWidth) ordinarySlope = std::max(ordinarySlope, std::fabs(slope));
     }
-    largest = std::max(largest, std::fabs(w));
     nodes[i] = {X[i], w, slope, i + 1 < n ? X[i + 1] : std::numeric_limits<double>::infinity()};
     w = following;
   }
   endZeros(n);
   nodes[n] = {std::numeric_limits<double>::infinity(), 0.0, 0.0, std::numeric_limits<double>::infinity()};
+  current_.reads.jumpsMade = false;
+  current_.reads.maxSlope = maxSlope;
+  // Off its ends the line reads zero, so its end ordinates are steps too.
+  current_.reads.maxStep =
+      n == 0 ? 0.0 : std::max({maxStep, std::fabs(nodes[0].weighted), std::fabs(nodes[n - 1].weighted)});
+  buildReadIndex();
+}
+
+void InfluenceLoaderEngine::makeJumpNodes() {
+  // Only the walk's refinements ask for them: made at its first walk on these reads.
+  const std::size_t n = selectedX().size();
+  const Node* nodes = current_.reads.nodes.data();
+  // The largest read, and the steepest slope over intervals wider than a point of the structure.
+  double largest = 0.0;
+  double ordinarySlope = 0.0;
+  for (std::size_t i = 0; i < n; ++i) {
+    largest = std::max(largest, std::fabs(nodes[i].weighted));
+    if (i + 1 < n && nodes[i + 1].x - nodes[i].x > kJumpWidth)
+      ordinarySlope = std::max(ordinarySlope, std::fabs(nodes[i].slope));
+  }
   // The jumps: where two records at one point differ by more than the line could change over
   // their distance along its ordinary stretches, beyond the rounding of its size. The records
   // either side of every other result point stand as close but read alike.
@@ -420,11 +434,7 @@ void InfluenceLoaderEngine::refreshWeightedOrdinates() {
     const bool end = ((i == 0) | (i + 1 == n)) & (std::fabs(at.weighted) > rounding);
     if (after | before | end) current_.reads.jumpNodes.push_back(i);
   }
-  current_.reads.maxSlope = maxSlope;
-  // Off its ends the line reads zero, so its end ordinates are steps too.
-  current_.reads.maxStep =
-      n == 0 ? 0.0 : std::max({maxStep, std::fabs(nodes[0].weighted), std::fabs(nodes[n - 1].weighted)});
-  buildReadIndex();
+  current_.reads.jumpsMade = true;
 }
 
 void InfluenceLoaderEngine::buildReadIndex() {

@@ -201,7 +201,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   Location locatePosition(double x, int searchStart) const;
   int resolveCoincidentNodes(double x, int node) const;
   void refreshWeightedOrdinates();
-  // Rebuilds current_.reads.cellStarts from the selected positions.
+  // Finds the jump nodes of the current reads (jumpsMade).
+  void makeJumpNodes();
+  // Rebuilds the cells of the read index from the selected positions.
   void buildReadIndex();
   // The last node at or before the start of x's cell (x within the selected positions).
   [[gnu::always_inline]] int cellStartAt(double x) const {
@@ -550,6 +552,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     // the end nodes of a line that ends off zero, in order. A peak of the walk whose bracket holds
     // one of them may have a second, better peak with some other axle on it.
     std::vector<std::size_t> jumpNodes;
+    bool jumpsMade = false;
     // The steepest slope and the largest step (a jump, or an end) of the weighted line.
     double maxSlope = 0.0;
     double maxStep = 0.0;

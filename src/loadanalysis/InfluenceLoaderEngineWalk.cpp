@@ -372,6 +372,7 @@ TruckResponse InfluenceLoaderEngine::evaluateAxleSet(const std::vector<double>& 
 
 void InfluenceLoaderEngine::walkAxleSet(AxleGroup& group, double step, PlacementList& list) {
   list.clear();
+  if (!current_.reads.jumpsMade) makeJumpNodes();
   group.searchStarts.assign(group.weights.size(), -1);
   const std::vector<double>& X = selectedX();
   const std::size_t n = X.size();
