@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -432,9 +431,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   std::vector<double> mergeBuffer_;
   // Sweeps stretches of lead positions within (from, to], the highest bound first, leaving out
   // those whose bound falls below bar; bar rises to what each sweep returns less near.
-  void searchStretches(const std::function<double(double, double, std::size_t&)>& bound,
-                       const std::function<double(double, double)>& sweep, double from, double to, double bar,
-                       double near);
+  // bound(from, to, count) and sweep(from, to) return doubles.
+  template <class Bound, class Sweep>
+  void searchStretches(const Bound& bound, const Sweep& sweep, double from, double to, double bar, double near);
   std::vector<Knot> frontKnots_;
   std::vector<Knot> rearKnots_;
   std::vector<std::size_t> sweepNext_;

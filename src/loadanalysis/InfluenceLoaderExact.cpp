@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <functional>
 #include <limits>
 
 #include "loadanalysis/InfluenceLoaderEngine.h"
@@ -397,9 +396,9 @@ void InfluenceLoaderEngine::sweepSet(const ExactSet& set, double from, double to
   }
 }
 
-void InfluenceLoaderEngine::searchStretches(const std::function<double(double, double, std::size_t&)>& bound,
-                                            const std::function<double(double, double)>& sweep, double from,
-                                            double to, double bar, double near) {
+template <class Bound, class Sweep>
+void InfluenceLoaderEngine::searchStretches(const Bound& bound, const Sweep& sweep, double from, double to, double bar,
+                                            double near) {
   // Best first: the stretch of lead positions (from, to] with the highest bound is split, or
   // swept when it holds few candidates. What a sweep finds, less what its scores may be off by,
   // the extreme reaches: a stretch whose bound falls below that is never swept.
