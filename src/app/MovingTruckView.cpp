@@ -18,6 +18,8 @@
 #include "core/MessagePump.h"
 #include "core/TextUtils.h"
 #include "graphics/PlotMath.h"
+#include "loadanalysis/InfluenceLoaderEngine.h"
+#include "loadanalysis/LiveSearchInputs.h"
 #include "loads/LoadAnalysisParts.h"
 #include "loads/LoadManager.h"
 #include "model/BridgeConnectivity.h"
@@ -270,22 +272,7 @@ void MovingTruckView::computeResponses() {
                      desiredEffect_ == 'N' ? 1 : 0);
   influenceX_ = engine->getSelectedPositions();
   influenceY_ = engine->getSelectedOrdinates();
-  std::vector<double> supports{0.0};
-  if (const BridgeModel* model = app->getBridgeModel()) {
-    if (const BridgeConnectivity* connectivity = model->getConnectivity()) {
-      double end = 0.0;
-      std::vector<const Span*> seen;
-      for (const Span* span = connectivity->getFirstSpan(); span != nullptr;
-           span = connectivity->getSpanAhedOfSpan(span)) {
-        // A broken chain must not loop for ever.
-        if (std::find(seen.begin(), seen.end(), span) != seen.end()) break;
-        seen.push_back(span);
-        end += span->getLength();
-        supports.push_back(end);
-      }
-    }
-  }
-  engine->setSupportPositions(supports);
+  engine->setSupportPositions(live_search::supportStations(app->getBridgeModel()));
   responses_ = engine->placeTruck(*truck_, directionFlag_ == 'F', truckStep_);
   factorsY_ = engine->getSelectedWeights();
 
@@ -304,6 +291,27 @@ void MovingTruckView::computeResponses() {
       responseMin_ = response.value;
       responseMinAt_ = at;
     }
+  }
+  // The walk shows placements one after another, a truck step apart; the largest and the least
+  // response are the truck's exact extremes in the direction driven, wherever the walk stands.
+  if (auto* exact = dynamic_cast<InfluenceLoaderEngine*>(engine)) {
+    const int mode = signFilter_ == '+' ? 0 : signFilter_ == '-' ? 1 : 2;
+    for (const int sense : {0, 1}) {
+      exact->selectLine(component_, mode, sense);
+      const TruckResponse found = exact->loadTruckOneWay(*truck_, directionFlag_ == 'F');
+      if (found.truck == nullptr) continue;
+      const double value = found.value * responseFactor_;
+      const double at = found.axlePositions.empty() ? 0.0 : found.axlePositions.front();
+      if (sense == 0 && value > responseMax_) {
+        responseMax_ = value;
+        responseMaxAt_ = at;
+      }
+      if (sense == 1 && value < responseMin_) {
+        responseMin_ = value;
+        responseMinAt_ = at;
+      }
+    }
+    exact->selectLine(component_, mode, desiredEffect_ == 'N' ? 1 : 0);
   }
   if (!influenceY_.empty()) {
     influenceMax_ = *std::max_element(influenceY_.begin(), influenceY_.end());

@@ -10,18 +10,20 @@
 
 // The moving-load engine over the influence lines of one result point.
 //
-// A search walks one axle set along the selected line by the truck step and refines every peak it
-// passes (a golden-section search on the lead-axle position, then each axle put on the nearby
-// nodes of the line, where a piecewise-linear response can peak). Trucks of two axle sets combine
-// the walks of both sets, with a variable spacing between them or with the sets kept on
-// opposite sides of a support. The extreme of a variable-spacing truck is refined once more with
-// both sets moving together, since its combined placements stand where one set or the other
-// peaked, not where the whole truck does.
+// loadTruck finds the extreme of a truck exactly (InfluenceLoaderExact.cpp): on a piecewise-linear
+// line the response of an axle set is reached with an axle on a node, so the search takes every
+// such placement into account, sweeping the score from one to the next, and leaves out only
+// stretches of the line whose bound cannot reach the best. Equal extremes: forward first, then
+// the smaller lead position. The truck step plays no part in it.
 //
-// Every live-load envelope runs through here, so the walk never allocates per placement and keeps
-// its working set small: a placement is its lead-axle position and its value, in lists that keep
-// their capacity from one walk to the next. What each axle reads is a function of its position
-// alone, so the per-axle figures of the few placements handed out are read again then.
+// placeTruck and placeAxleSet walk a truck along the line by the truck step, refining the peaks
+// they pass (InfluenceLoaderEngineWalk.cpp, InfluenceLoaderEngineTrucks.cpp): the placements the
+// moving-truck view shows one after another. The walk never allocates per placement: a placement
+// is its lead-axle position and its value, in lists that keep their capacity from one walk to the
+// next, and the per-axle figures of the few placements handed out are read again then.
+//
+// Selections, weights (the low-boy mask) and the read index: InfluenceLoaderEngine.cpp; lanes and
+// the companion responses on other components: InfluenceLoaderEngineLanes.cpp.
 class InfluenceLoaderEngine : public InfluenceLoader {
  public:
   // More coarse placements than this along one line mean a truck step far too small for the
@@ -29,6 +31,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   static constexpr double kMaxCoarsePlacements = 1.0e6;
   // The only vehicle that sees the line near interior supports alone.
   static constexpr const char* kLowBoyName = "HL-93 Low Boy";
+  // A position this close to a node stands on it.
+  static constexpr double kNodeTolerance = 1e-10;
 
   InfluenceLoaderEngine() = default;
   // A copy is an empty engine: the lines and the selection belong to one user at a time.
@@ -48,7 +52,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // The lines where the caller keeps them, checked as addInfluenceLines checks them but not
   // copied: the caller keeps them unchanged until the lines are cleared. Lines added to them
   // later are summed into a copy.
-  void viewInfluenceLines(const std::vector<double>& positions, const std::vector<std::vector<double>>& lines);
+  void viewInfluenceLines(const std::vector<double>& positions,
+                          const std::vector<std::vector<double>>& lines);
   // Whether the engine searches exactly these lines, viewed where they stand.
   bool viewsLines(const std::vector<double>& positions, const std::vector<std::vector<double>>& lines) const {
     if (!viewing_ || positions_ != &positions || lines.size() != ordinates_.size()) return false;
@@ -59,7 +64,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   void selectLine(int component, int lineMode, int extremeSense) override;
   std::vector<double> getSelectedPositions() const override { return selectedX(); }
   std::vector<double> getSelectedOrdinates() const override { return selectedY(); }
-  std::vector<double> getSelectedWeights() const override { return selectedWeights_; }
+  std::vector<double> getSelectedWeights() const override { return current_.reads.weights; }
   // The selected ordinates where they stand.
   const std::vector<double>& selectedOrdinates() const { return selectedY(); }
 
@@ -69,6 +74,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   std::vector<TruckResponse> placeAxleSet(LongTruck& truck, int axleSet, double step) override;
   std::vector<TruckResponse> placeTruck(LongTruck& truck, bool forward, double step) override;
   TruckResponse loadTruck(LongTruck& truck, double step) override;
+  // The extreme placement of the truck driven one way only (forward: as defined), found as
+  // loadTruck finds it; the default record when the truck has no placement.
+  TruckResponse loadTruckOneWay(LongTruck& truck, bool forward);
   TruckResponse loadTruckOnComponent(int component, LongTruck& truck, const TruckResponse& chosen) override;
   LaneResponse loadLane(LaneLoad& lane) override;
   LaneResponse loadLaneOnComponent(int component, LaneLoad& lane, const LaneResponse& chosen) override;
@@ -78,7 +86,18 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   int getExtremeSense() const { return extremeSense_; }
   double getRefineStep() const { return refineStep_; }
   // Whether the value has the sign of the line mode (mode 2: always; unknown modes: never).
-  static bool hasSign(double value, int lineMode);
+  static bool hasSign(double value, int lineMode) {
+    switch (lineMode) {
+      case 0:
+        return value > 0.0;
+      case 1:
+        return value < 0.0;
+      case 2:
+        return true;
+      default:
+        return false;
+    }
+  }
   // The weighted ordinate of the selected line at x, 0.0 off the line or without the sign
   // sought; searchStart is the located index before and after (negative: from the start).
   double ordinateAt(double x, int& searchStart, int& counted) const;
@@ -117,7 +136,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     // A record to overwrite at the end (references to earlier records may move). Every
     // placement of every walk goes through here, so only the growth is out of line.
     [[gnu::always_inline]] Placement& append() {
-      if (size_ == records_.size()) [[unlikely]] grow();
+      if (size_ == records_.size()) [[unlikely]]
+        grow();
       return records_[size_++];
     }
     // A record to overwrite at index k; the records from k on move up by one.
@@ -182,15 +202,39 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   Location locatePosition(double x, int searchStart) const;
   int resolveCoincidentNodes(double x, int node) const;
   void refreshWeightedOrdinates();
-  // Rebuilds cellStarts_ from the selected positions.
+  // Finds the jump nodes of the current reads (jumpsMade).
+  void makeJumpNodes();
+  // Rebuilds the cells of the read index from the selected positions.
   void buildReadIndex();
   // The last node at or before the start of x's cell (x within the selected positions).
-  int cellStartAt(double x) const;
+  [[gnu::always_inline]] int cellStartAt(double x) const {
+    const int last = static_cast<int>(current_.reads.cellStarts.size()) - 1;
+    return current_.reads.cellStarts[static_cast<std::size_t>(std::clamp(
+        static_cast<int>((x - current_.reads.cellOrigin) * current_.reads.cellsPerLength), 0, last))];
+  }
   // How many selected positions stand at or before v, and before v.
-  std::size_t countNotAfter(double v) const;
-  std::size_t countBefore(double v) const;
-  // How far what an axle reads can change while it stays within [from, to].
-  double variationWithin(double from, double to) const;
+  std::size_t countNotAfter(double v) const {
+    const std::vector<double>& X = selectedX();
+    const std::size_t n = X.size();
+    if (current_.reads.cellStarts.empty() || !(v >= X[0] && v < X[n - 1]))
+      return static_cast<std::size_t>(std::upper_bound(X.begin(), X.end(), v) - X.begin());
+    const Node* nodes = current_.reads.nodes.data();
+    int r = cellStartAt(v);
+    while (r > 0 && nodes[r].x > v) --r;
+    while (nodes[r + 1].x <= v) ++r;
+    return static_cast<std::size_t>(r) + 1;
+  }
+  std::size_t countBefore(double v) const {
+    const std::vector<double>& X = selectedX();
+    const std::size_t n = X.size();
+    if (current_.reads.cellStarts.empty() || !(v > X[0] && v <= X[n - 1]))
+      return static_cast<std::size_t>(std::lower_bound(X.begin(), X.end(), v) - X.begin());
+    const Node* nodes = current_.reads.nodes.data();
+    int r = cellStartAt(v);
+    while (r > 0 && nodes[r].x >= v) --r;
+    while (nodes[r + 1].x < v) ++r;
+    return static_cast<std::size_t>(r) + 1;
+  }
   void setFullWeights();
 
   // Reads the sets (1-based) that lead and follow in the direction of travel, reversing them
@@ -199,6 +243,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   static void readGroup(const LongTruck& truck, int set, bool reversed, AxleGroup& group);
   // Refuses a step or truck with which a walk would not end.
   void checkWalk(const LongTruck& truck, double step) const;
+  // Refuses a truck whose spacings are not finite; the length of its axles and spacings.
+  double checkTruck(const LongTruck& truck) const;
 
   void evaluateInto(const AxleGroup& group, double x, std::vector<int>& starts, TruckResponse& out) const;
   // What one axle at x reads: the weighted ordinate with the sign sought, else 0.0.
@@ -231,7 +277,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // placeOnNode for a single axle without offset on a node that stands alone: read straight from
   // the node's record.
   Placement readOnNode(AxleGroup& group, std::size_t g) const;
-  // place for a walk whose positions only grow; run is the walk's cursor into zeroRuns_, 0 at
+  // place for a walk whose positions only grow; run is the walk's cursor into the zero runs, 0 at
   // its start.
   Placement placeWalking(AxleGroup& group, double x, std::size_t& run) const;
   // The coarse walk of a set of two or more axles with its refinements, into list, for the line
@@ -260,8 +306,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   int refinePeakAs(const PlacementList& list, AxleGroup& group) {
     const std::size_t n = list.size();
     if (n < 3) return -1;
-    return isPeak(list[n - 3].value, list[n - 2].value, list[n - 1].value) ? refineAtPeakAs<Mode, Count>(list, group)
-                                                                            : -1;
+    return isPeak(list[n - 3].value, list[n - 2].value, list[n - 1].value)
+               ? refineAtPeakAs<Mode, Count>(list, group)
+               : -1;
   }
   int refineAtPeak(const PlacementList& list, AxleGroup& group);
   template <int Mode, int Count>
@@ -274,10 +321,6 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // stretch's ends; whether a better placement went into nodeBest_.
   template <int Mode, int Count>
   bool tryJumpsAndEnds(const PlacementList& list, AxleGroup& group);
-  // The golden-section search and the nodes of a bracket of three placements of group (the whole
-  // truck of refineCombinedPeaks), the bracket's placements made here at the three leads; the
-  // result in refined_.
-  void refineBracketAt(AxleGroup& group, const double (&leads)[3]);
   int insertionIndex(const PlacementList& list, double lead) const;
 
   // The coarse values of a walk along a whole line (mode 2), kept for a walk of the same set on
@@ -299,6 +342,144 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // A record to keep the values of this walk in, emptied, or nullptr where they cannot be kept.
   CoarseValues* coarseValuesToKeep(const AxleGroup& group, double step);
 
+  // ---- The exact extreme (InfluenceLoaderExact.cpp)
+  //
+  // What one axle set gives is piecewise linear in the position of its lead axle, with a break
+  // wherever some axle stands on a node of the selected line: its extreme is reached with an axle
+  // on a node. Each search below takes the candidates of a stretch of lead positions in order,
+  // and skips a stretch only where a bound on every placement in it (each axle's best read over
+  // where it can stand) cannot reach the best found: a skipped stretch never holds the answer.
+  // Values are compared as scores, the value for the greatest and its negative for the least.
+  //
+  // Reads follow the line exactly: an axle within the node tolerance of a node stands on it, and
+  // where the line jumps (two nodes at one position, or an end of the line, past which it reads
+  // nothing) the axle takes the side that favours the search.
+  struct RangeTable {
+    static constexpr std::size_t kBlock = 16;
+    bool valid = false;
+    int levels = 0;
+    std::size_t n = 0;
+    std::size_t blocks = 0;
+    // The read of each node (the sign sought applied), and the greatest and least read from the
+    // start of its block to it and from it to the end of its block.
+    std::vector<double> reads;
+    std::vector<double> highBefore;
+    std::vector<double> lowBefore;
+    std::vector<double> highAfter;
+    std::vector<double> lowAfter;
+    // The greatest and the least read over 2^level blocks of kBlock nodes from each block, level
+    // by level.
+    std::vector<double> high;
+    std::vector<double> low;
+    // The nodes of the greatest and the least read.
+    std::size_t highNode = 0;
+    std::size_t lowNode = 0;
+    // The greatest and the least read of the nodes lo to hi.
+    void extremes(std::size_t lo, std::size_t hi, double& most, double& least) const;
+  };
+  // One axle set as the exact search reads it, for one sense.
+  struct ExactSet {
+    const AxleGroup* group = nullptr;
+    // Score weights: the axle weights times +1 (greatest) or -1 (least).
+    std::vector<double> scoreWeights;
+    // The lead positions at which the first axle reaches the line and the last leaves it, and a
+    // lead at which every axle stands off the line before it or after it.
+    double firstLead = 0.0;
+    double lastLead = 0.0;
+    double offBefore = 0.0;
+    double offAfter = 0.0;
+    // What rounding may add to a bound of this set.
+    double slack = 0.0;
+  };
+  // The best placement of a search: its score and where the lead axles stand.
+  struct ExactBest {
+    bool found = false;
+    double score = 0.0;
+    double lead = 0.0;
+    double rearLead = 0.0;
+  };
+  // A lead position where some axle of a set stands on a node: the set's score there (the
+  // favourable side of every jump taken), just after it, and its rise per unit length after it.
+  struct Knot {
+    double lead = 0.0;
+    double point = 0.0;
+    double right = 0.0;
+    double slope = 0.0;
+  };
+  // The knots of the set with its lead within (from, to], in order: one sweep along the line that
+  // carries the score and its slope from one knot to the next.
+  void sweepSet(const ExactSet& set, double from, double to, std::vector<Knot>& knots);
+  // What rounding may take from the score of a knot, against the score read afresh.
+  double sweepTolerance(const ExactSet& set) const;
+  ExactBest searchSweptSet(const ExactSet& set);
+  // The best swept score of the set over leads within (from, to], to itself read afresh, and
+  // nothing when from is off the line before it.
+  double bestSweptWithin(const ExactSet& set, double from, double to);
+  // The first best placement of the set with its lead within [from, to], read afresh where the
+  // window's sweep comes near its best.
+  ExactBest bestWithinWindow(const ExactSet& set, double from, double to);
+  std::vector<Knot> windowKnots_;
+  // A stretch still to search, with its bound and its number of candidates.
+  struct OpenStretch {
+    double bound;
+    std::size_t count;
+    double from;
+    double to;
+    bool operator<(const OpenStretch& other) const { return bound < other.bound; }
+  };
+  std::vector<OpenStretch> openStretches_;
+  // Merges the ascending runs values[0, first) and values[first, end) into one.
+  void mergeInPlace(std::vector<double>& values, std::size_t first);
+  std::vector<double> mergeBuffer_;
+  // Sweeps stretches of lead positions within (from, to], the highest bound first, leaving out
+  // those whose bound falls below bar; bar rises to what each sweep returns less near.
+  // bound(from, to, count) and sweep(from, to) return doubles.
+  template <class Bound, class Sweep>
+  void searchStretches(const Bound& bound, const Sweep& sweep, double from, double to, double bar, double near);
+  std::vector<Knot> frontKnots_;
+  std::vector<Knot> rearKnots_;
+  std::vector<std::size_t> sweepNext_;
+  std::vector<long> sweepCurrent_;
+  std::vector<double> fronts_;
+  std::vector<double> totals_;
+  std::vector<double> windowMax_;
+  std::vector<std::size_t> window_;
+  void buildRangeTable();
+  double readAt(double x, bool preferHigh, int& counted) const;
+  void prepareExactSet(const AxleGroup& group, ExactSet& set) const;
+  // How many leads within (from, to] put an axle of the set on a node.
+  std::size_t candidatesWithin(const ExactSet& set, double from, double to) const;
+  // The score of the set with its lead axle at x.
+  double scoreAt(const ExactSet& set, double x) const;
+  // A bound on the score of every placement with the lead axle within [from, to], and the
+  // number of node candidates of the lead within (from, to].
+  double scoreBound(const ExactSet& set, double from, double to, std::size_t* candidates) const;
+  // The first best placement of the set with its lead within [from, to] (both ends included)
+  // scoring at least floor; found false when none does.
+  ExactBest searchSet(const ExactSet& set, double from, double to, double floor);
+  // The best placement of the truck's sets (readGroups) in one direction, scoring more than
+  // floor (at least, when inclusive).
+  ExactBest searchTruck(double floor, bool inclusive);
+  ExactBest searchVariableSpacing(const ExactSet& front, const ExactSet& rear, double floor, bool inclusive);
+  ExactBest searchBoundedSpacing(const ExactSet& front, const ExactSet& rear, double floor, bool inclusive);
+  ExactBest searchExclusiveSpans(const ExactSet& front, const ExactSet& rear, double floor, bool inclusive);
+  // The full record of a found placement of the truck's sets.
+  void recordExact(const ExactBest& best, TruckResponse& out);
+  void recordSet(const AxleGroup& group, double lead, TruckResponse& out) const;
+  // What rounding may add to a bound or a score.
+  double boundSlack(const AxleGroup& group) const;
+  ExactSet exactFront_;
+  ExactSet exactRear_;
+  // The lead candidates of one stretch, and the stack of stretches still to search.
+  std::vector<double> leadCandidates_;
+  struct Stretch {
+    double from = 0.0;
+    double to = 0.0;
+  };
+  std::vector<Stretch> stretches_;
+  std::vector<Stretch> outerStretches_;
+  std::vector<double> outerCandidates_;
+
   // The whole truck in one direction: the front placements in frontPlacements_, their partners
   // (one per front placement) in partners_ when the truck has two sets.
   void runTruck(LongTruck& truck, bool forward, double step);
@@ -310,9 +491,6 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   template <int Mode, int Count>
   void advanceBothSetsAs(std::size_t& next, double x1, double x2, double xEnd, double dMin, double step);
   void placeExclusiveSpans();
-  // Refines every peak of the combined placements of a variable-spacing truck with both sets
-  // moving together at the pair's spacing; a better placement replaces best_.
-  void refineCombinedPeaks(LongTruck& truck, bool forward, double& bestValue);
   const Placement& partner(std::size_t i) const { return (*partners_[i].list)[partners_[i].index]; }
   const Placement& bestRear() const { return (*bestRear_.list)[bestRear_.index]; }
   // A rear placement evaluated outside the walks, kept for the partners that refer to it. Their
@@ -332,22 +510,6 @@ class InfluenceLoaderEngine : public InfluenceLoader {
                                                           &storedOrdinates_[2], &storedOrdinates_[3],
                                                           &storedOrdinates_[4], &storedOrdinates_[5]};
   bool viewing_ = false;
-  std::vector<double> selectedWeights_;
-  // The selected line: the engine's own extraction, or, for the whole line of a component, that
-  // line where it stands (selectionViewsLine_), so that no line is copied to be searched whole.
-  std::vector<double> ownSelectedPositions_;
-  std::vector<double> ownSelectedOrdinates_;
-  bool selectionViewsLine_ = false;
-  const std::vector<double>* selectedX_ = &ownSelectedPositions_;
-  const std::vector<double>* selectedY_ = &ownSelectedOrdinates_;
-  const std::vector<double>& selectedX() const { return *selectedX_; }
-  const std::vector<double>& selectedY() const { return *selectedY_; }
-  // Points the selection at the current component's line (view) or at the engine's own.
-  void viewSelection(bool view);
-  // The lane's sums over the selected line, made at the first loadLane of a selection
-  // (laneSummed_).
-  LaneSum laneSum_;
-  bool laneSummed_ = false;
   // What an axle reads at a node and along the interval after it, side by side: every read of a
   // walk touches them all. weighted is the ordinate times the weight of the selected point, slope
   // the rise of it per unit length along the interval (0.0 on an interval of no length). One more
@@ -360,78 +522,80 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     double slope = 0.0;
     double nextX = 0.0;
   };
-  std::vector<Node> nodes_;
   // What an axle at x reads from nodes (n of them before the end record), before the sign
   // sought; its search start moves to the node found. False where nodes share x, so that the
   // search start picks among them (ordinateAt decides).
   bool readIndexed(const Node* nodes, int n, double x, int& searchStart, double& value) const;
-  // Equal cells over the selected positions: each holds the last node at or before its start, so
-  // an axle finds its interval in a step or two wherever it jumps to.
-  std::vector<int> cellStarts_;
-  double cellOrigin_ = 0.0;
-  double cellsPerLength_ = 0.0;
-  // Stretches between the first and the last of consecutive nodes whose weighted ordinates are
-  // zero, in order: the line reads exactly zero throughout each, so a set standing wholly inside
-  // one gives zero without reading the line. A line with the sign sought extracted has one
-  // between every pair of its sign changes. Each is kept narrowed by the node tolerance at both
-  // ends, as the test asks it.
+  // A stretch between the first and the last of consecutive nodes whose weighted ordinates are
+  // zero, kept narrowed by the node tolerance at both ends.
   struct ZeroRun {
     double from = 0.0;
     double to = 0.0;
   };
-  std::vector<ZeroRun> zeroRuns_;
-  // The nodes at either side of a jump of the weighted line (two records standing at the width
-  // of a point apart, or at one position, whose reads differ by more than their rounding) and
-  // the end nodes of a line that ends off zero, in order. A peak whose bracket holds one of them
-  // may have a second, better peak with some other axle on it, which the golden-section search
-  // settles away from.
-  std::vector<std::size_t> jumpNodes_;
-  // The steepest slope and the largest step (a jump, or an end) of the weighted line.
-  double maxSlope_ = 0.0;
-  double maxStep_ = 0.0;
-  bool weightsMasked_ = false;
-  // The half-width the mask was made with (NaN: none that still holds).
-  double maskedHalfWidth_ = 0.0;
-  // What the current selection was made for; the searches of one point select the same few
-  // lines again and again (a lane and a truck per entry, the same case for every vehicle), so
-  // the selections made for the lines are kept and taken up again rather than made anew.
-  bool currentValid_ = false;
-  int currentComponent_ = 0;
-  int currentMode_ = 0;
-  // The current selection's other weighting: the whole line while the low-boy mask is in use, or
-  // the mask while the whole line is, so that a search after a low boy and a low boy after
-  // another search find their reads made (the same from the same selection and supports).
+  // The reads of a selection under one weighting (every weight 1.0, or the low-boy mask).
   struct Weighting {
+    // For a weighting set aside: whether it holds reads made for its selection.
     bool valid = false;
+    // One weight per selected point.
     std::vector<double> weights;
     std::vector<Node> nodes;
+    // Equal cells over the selected positions: each holds the last node at or before its start,
+    // so an axle finds its interval in a step or two wherever it jumps to.
     std::vector<int> cellStarts;
     double cellOrigin = 0.0;
     double cellsPerLength = 0.0;
+    // The stretches of zero reads, in order: the line reads exactly zero throughout each, so a
+    // set standing wholly inside one gives zero without reading the line. A line with the sign
+    // sought extracted has one between every pair of its sign changes.
     std::vector<ZeroRun> zeroRuns;
+    // The nodes at either side of a jump of the weighted line (two records standing at the width
+    // of a point apart, or at one position, whose reads differ by more than their rounding) and
+    // the end nodes of a line that ends off zero, in order. A peak of the walk whose bracket holds
+    // one of them may have a second, better peak with some other axle on it.
     std::vector<std::size_t> jumpNodes;
+    bool jumpsMade = false;
+    // The steepest slope and the largest step (a jump, or an end) of the weighted line.
     double maxSlope = 0.0;
     double maxStep = 0.0;
     bool weightsMasked = false;
+    // The half-width the mask was made with (NaN: none that still holds).
     double maskedHalfWidth = 0.0;
+    // The exact search's table of node reads, made at its first search (valid false until then).
+    RangeTable range;
   };
+  // A selection: what a component and line mode make of the lines. The searches of one point
+  // select the same few lines again and again (a lane and a truck per entry, the same case for
+  // every vehicle), so the selections made for the lines are kept and taken up again rather than
+  // made anew.
   struct Selection {
     bool valid = false;
     int component = 0;
     int mode = 0;
+    // The engine's own extraction of the selected line; for the whole line of a component the
+    // line where it stands instead (viewsLine), so that no line is copied to be searched whole.
     std::vector<double> positions;
     std::vector<double> ordinates;
     bool viewsLine = false;
+    // The lane's sums over the selected line, made at the first loadLane of the selection.
     LaneSum laneSum;
     bool laneSummed = false;
-    // Its weighting in use when it was set aside (valid unused), and the other one.
+    // The weighting in use, and the other one kept: the whole line while the low-boy mask is in
+    // use, or the mask while the whole line is, so that a search after a low boy and a low boy
+    // after another search find their reads made (the same from the same selection and supports).
     Weighting reads;
     Weighting other;
   };
-  // Exchanges the current selection with the one kept in s.
+  // The current selection, held once; the others kept are exchanged with it whole.
+  Selection current_;
+  const std::vector<double>* selectedX_ = &current_.positions;
+  const std::vector<double>* selectedY_ = &current_.ordinates;
+  const std::vector<double>& selectedX() const { return *selectedX_; }
+  const std::vector<double>& selectedY() const { return *selectedY_; }
+  // Points the selection at the current component's line (view) or at the engine's own.
+  void viewSelection(bool view);
+  // Exchanges the current selection with the one kept in s (all but what each was made for).
   void swapSelection(Selection& s);
-  Weighting otherWeighting_;
-  // Exchanges the current weighting with w.
+  // Exchanges the current weighting with w (all but w's validity).
   void swapWeighting(Weighting& w);
   std::vector<Selection> selections_;
   int lineMode_ = 0;
@@ -441,7 +605,6 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // Working state of one run, kept for its capacity.
   AxleGroup front_;
   AxleGroup rear_;
-  AxleGroup whole_;
   int numSets_ = 0;
   double minSpacing_ = 0.0;
   double maxSpacing_ = 0.0;
@@ -449,12 +612,6 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   bool exclusiveSpan_ = false;
   bool twoSets_ = false;
   PlacementList frontPlacements_;
-  // Every front placement's value with its partner's, as loadTruck scans them.
-  std::vector<double> combined_;
-  // The indices of the peaks among them, in order (peakCount_ of them), when every front
-  // placement has a partner.
-  std::vector<std::size_t> peaks_;
-  std::size_t peakCount_ = 0;
   PlacementList rearPlacements_;
   PlacementList mergedFront_;
   PlacementList trailing_;

@@ -1,4 +1,5 @@
-// Whole trucks, lanes and the companion responses of a found placement.
+// Reading a truck's axle sets, and the stepped walk of whole trucks in one direction: a variable
+// spacing or exclusive spans between the walks of the two sets.
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -66,12 +67,7 @@ void InfluenceLoaderEngine::readGroups(const LongTruck& truck, bool forward) {
   exclusiveSpan_ = truck.isExclusiveSpan();
 }
 
-void InfluenceLoaderEngine::checkWalk(const LongTruck& truck, double step) const {
-  if (!(std::isfinite(step) && step > 0.0))
-    reportError(
-        "The truck step (\"TruckStep\" of the analysis settings) must be a positive length; the trucks "
-        "cannot be "
-        "moved along the influence lines.");
+double InfluenceLoaderEngine::checkTruck(const LongTruck& truck) const {
   double length = 0.0;
   bool finite = true;
   for (int n = 1; n <= truck.getNumAxleSets(); ++n) {
@@ -90,6 +86,16 @@ void InfluenceLoaderEngine::checkWalk(const LongTruck& truck, double step) const
     reportError(
         "Truck \"" + truck.getName() +
         "\": its axle spacings must be finite lengths; it cannot be moved along the influence lines.");
+  return length;
+}
+
+void InfluenceLoaderEngine::checkWalk(const LongTruck& truck, double step) const {
+  if (!(std::isfinite(step) && step > 0.0))
+    reportError(
+        "The truck step (\"TruckStep\" of the analysis settings) must be a positive length; the trucks "
+        "cannot be "
+        "moved along the influence lines.");
+  const double length = checkTruck(truck);
   const std::vector<double>& X = selectedX();
   if (X.empty()) return;
   const double extent = (X.back() - X.front()) + length;
@@ -161,113 +167,6 @@ std::vector<TruckResponse> InfluenceLoaderEngine::placeTruck(LongTruck& truck, b
     placements[i].forward = forward;
   }
   return placements;
-}
-
-TruckResponse InfluenceLoaderEngine::loadTruck(LongTruck& truck, double step) {
-  checkWalk(truck, step);
-  // Without any placement the default record is the answer.
-  best_ = TruckResponse();
-  double bestValue = 0.0;
-  const auto scan = [&](bool forward) {
-    // The refinement of the combined peaks reads the values summed here at the peaks found here.
-    const std::size_t n = frontPlacements_.size();
-    // Both lists only grow: the runs of one truck differ in length, and growing a list again
-    // would fill it first.
-    if (combined_.size() < n) combined_.resize(n);
-    double* combined = combined_.data();
-    std::size_t chosen = n;
-    const auto take = [&](std::size_t i, double value) {
-      combined[i] = value;
-      // The first forward placement is the best so far; any other only when strictly better,
-      // so among equal values the forward run and the earlier placement win.
-      if (!(forward && i == 0) && !isBetter(value, bestValue)) return;
-      chosen = i;
-      bestValue = value;
-    };
-    const std::size_t paired = std::min(n, partners_.size());
-    // The peaks of the combined values on the way, for their refinement: each index is written
-    // and kept only when it is one, without a branch.
-    if (peaks_.size() < n) peaks_.resize(n);
-    std::size_t* peaks = peaks_.data();
-    std::size_t found = 0;
-    for (std::size_t i = 0; i < paired; ++i) {
-      take(i, frontPlacements_[i].value + partner(i).value);
-      if (i >= 2) {
-        peaks[found] = i - 1;
-        found += isPeak(combined[i - 2], combined[i - 1], combined[i]);
-      }
-    }
-    peakCount_ = found;
-    for (std::size_t i = paired; i < n; ++i) take(i, frontPlacements_[i].value);
-    if (chosen == n) return;
-    combineInto(chosen, best_);
-    best_.truck = &truck;
-    best_.forward = forward;
-  };
-  runTruck(truck, true, step);
-  scan(true);
-  refineCombinedPeaks(truck, true, bestValue);
-  if (!truck.isSymmetric()) {
-    runTruck(truck, false, step);
-    scan(false);
-    refineCombinedPeaks(truck, false, bestValue);
-  }
-  return best_;
-}
-
-void InfluenceLoaderEngine::refineCombinedPeaks(LongTruck& truck, bool forward, double& bestValue) {
-  // The placements of a variable-spacing truck stand where one set or the other peaked, so the
-  // whole truck's peak between two of them would be missed by up to the step times the slope:
-  // over one percent for the long permit trucks at the default step. Sets on opposite sides of a
-  // support must not be moved together across it.
-  const std::size_t n = frontPlacements_.size();
-  if (!twoSets_ || exclusiveSpan_ || partners_.size() != n || n < 3) return;
-  double weights = 0.0;
-  for (double w : front_.weights) weights += std::fabs(w);
-  for (double w : rear_.weights) weights += std::fabs(w);
-  // Nothing below moves a placement, so the combined values are those the scan summed.
-  const double* combined = combined_.data();
-  for (std::size_t p = 0; p < peakCount_; ++p) {
-    const std::size_t i = peaks_[p];
-    const double b = combined[i];
-    // Within the bracket each axle stays between its places in the neighbouring placements, so
-    // the truck cannot gain more than what its axles read there varies. A peak that cannot reach
-    // past the best even so is left alone: most peaks are ripples far from the extreme.
-    const double from = lead(frontPlacements_[i - 1]);
-    const double to = lead(frontPlacements_[i + 1]);
-    // Rounding of the positions the whole truck is evaluated at.
-    const double rounding = 1e-12 * std::fabs(b) + 1e-9;
-    // First with the steepest slope and largest step of the whole line, which is quick.
-    const double coarse = weights * (maxSlope_ * (to - from) + maxStep_) + rounding;
-    if (!isBetter(extremeSense_ == 0 ? b + coarse : b - coarse, bestValue)) continue;
-    const double rearLead = lead(partner(i)) - lead(frontPlacements_[i]);
-    double reach = rounding;
-    const auto sweep = [&](const AxleGroup& group, double shift) {
-      for (std::size_t j = 0; j < group.weights.size(); ++j) {
-        const double offset = shift + group.offsets[j];
-        reach += std::fabs(group.weights[j]) * variationWithin(from + offset, to + offset);
-      }
-    };
-    sweep(front_, 0.0);
-    sweep(rear_, rearLead);
-    if (!isBetter(extremeSense_ == 0 ? b + reach : b - reach, bestValue)) continue;
-    // The whole truck as one set at this pair's spacing.
-    whole_.weights = front_.weights;
-    whole_.offsets = front_.offsets;
-    whole_.weights.insert(whole_.weights.end(), rear_.weights.begin(), rear_.weights.end());
-    for (double offset : rear_.offsets) whole_.offsets.push_back(rearLead + offset);
-    whole_.length = -*std::min_element(whole_.offsets.begin(), whole_.offsets.end());
-    whole_.searchStarts.assign(whole_.weights.size(), -1);
-    const double leads[3] = {lead(frontPlacements_[i - 1]), lead(frontPlacements_[i]), lead(frontPlacements_[i + 1])};
-    refineBracketAt(whole_, leads);
-    if (isBetter(refined_.value, bestValue)) {
-      materialize(whole_, refined_.lead, best_);
-      best_.value = refined_.value;
-      best_.truck = &truck;
-      best_.forward = forward;
-      bestValue = refined_.value;
-    }
-  }
 }
 
 // ---- Two axle sets
@@ -454,111 +353,4 @@ void InfluenceLoaderEngine::placeExclusiveSpans() {
     F.append() = place(front_, x);
     P.push_back(bestRear_);
   }
-}
-
-// ---- Companion responses and lanes
-
-double InfluenceLoaderEngine::lineOrdinate(const std::vector<double>& line, double x, int& lower,
-                                           int& upper) const {
-  // The bracket findBracket gives with the neutral side on an ascending table: the interval that
-  // holds x, or the one ending at the last position equal to x.
-  const std::vector<double>& p = positions();
-  lower = upper = -1;
-  const std::size_t n = p.size();
-  if (n < 2) return 0.0;
-  const std::size_t u = static_cast<std::size_t>(std::upper_bound(p.begin(), p.end(), x) - p.begin());
-  if (u > 0 && p[u - 1] == x) {
-    const std::size_t e = u - 1;
-    lower = e == 0 ? 0 : static_cast<int>(e - 1);
-    upper = e == 0 ? 1 : static_cast<int>(e);
-  } else if (u > 0 && u < n) {
-    lower = static_cast<int>(u - 1);
-    upper = static_cast<int>(u);
-  } else {
-    return 0.0;
-  }
-  const double x1 = p[static_cast<std::size_t>(lower)];
-  const double x2 = p[static_cast<std::size_t>(upper)];
-  const double y1 = line[static_cast<std::size_t>(lower)];
-  const double y2 = line[static_cast<std::size_t>(upper)];
-  // At a jump both ends stand at x: the side the bracket chose.
-  if (x1 == x2) return y2;
-  return y1 + (x - x1) * (y2 - y1) / (x2 - x1);
-}
-
-TruckResponse InfluenceLoaderEngine::loadTruckOnComponent(int component, LongTruck& truck,
-                                                          const TruckResponse& chosen) {
-  TruckResponse response(chosen);
-  response.value = 0.0;
-  for (double& contribution : response.axleResponses) contribution = 0.0;
-  const std::vector<double>& p = positions();
-  if (component < 0 || component >= static_cast<int>(ordinates_.size()) || p.size() < 2) return response;
-  const std::vector<double>& line = ordinates(static_cast<std::size_t>(component));
-  if (line.size() != p.size()) return response;
-  // The axles of the first two sets as placed; further sets were never placed.
-  readGroups(truck, chosen.forward);
-  std::vector<double> all(front_.weights);
-  if (twoSets_) all.insert(all.end(), rear_.weights.begin(), rear_.weights.end());
-  const std::size_t axles = std::min(
-      {all.size(), chosen.axlePositions.size(), chosen.axleCounted.size(), response.axleResponses.size()});
-  for (std::size_t i = 0; i < axles; ++i) {
-    const double x = chosen.axlePositions[i];
-    if (!chosen.axleCounted[i] || x < p.front() || x > p.back()) continue;
-    int lower = -1;
-    int upper = -1;
-    const double contribution = lineOrdinate(line, x, lower, upper) * all[i];
-    response.axleResponses[i] = contribution;
-    response.value += contribution;
-  }
-  return response;
-}
-
-LaneResponse InfluenceLoaderEngine::loadLane(LaneLoad& lane) {
-  LaneResponse response;
-  response.lane = &lane;
-  const std::vector<double>& X = selectedX();
-  const std::vector<double>& Y = selectedY();
-  const std::size_t n = X.size();
-  if (n < 2 || (n == 2 && Y[0] == 0.0 && Y[1] == 0.0)) return response;
-  // Once per selection.
-  if (!laneSummed_) {
-    laneSum_.sum(X.data(), Y.data(), n);
-    laneSummed_ = true;
-  }
-  response.regionStarts = laneSum_.regionStarts;
-  response.regionEnds = laneSum_.regionEnds;
-  response.value = lane.getLaneLoadValue() * laneSum_.area;
-  return response;
-}
-
-LaneResponse InfluenceLoaderEngine::loadLaneOnComponent(int component, LaneLoad& lane,
-                                                        const LaneResponse& chosen) {
-  LaneResponse response(chosen);
-  response.value = 0.0;
-  if (component < 0 || component >= static_cast<int>(ordinates_.size())) return response;
-  const std::vector<double>& y = ordinates(static_cast<std::size_t>(component));
-  const std::vector<double>& p = positions();
-  if (y.size() != p.size() || p.size() < 2) return response;
-  const std::size_t regions = std::min(chosen.regionStarts.size(), chosen.regionEnds.size());
-  for (std::size_t k = 0; k < regions; ++k) {
-    const double a = chosen.regionStarts[k];
-    const double b = chosen.regionEnds[k];
-    int i1 = -1, i2 = -1, j1 = -1, j2 = -1;
-    const double ya = lineOrdinate(y, a, i1, i2);
-    const double yb = lineOrdinate(y, b, j1, j2);
-    // A region off this component's positions has nothing to load.
-    if (i1 < 0 || j1 < 0) continue;
-    double area = 0.0;
-    if (j1 <= i1) {
-      area = (ya + yb) * (b - a) / 2.0;
-    } else {
-      const std::size_t s = static_cast<std::size_t>(i2);
-      const std::size_t e = static_cast<std::size_t>(j1);
-      area = (p[s] - a) * (ya + y[s]) / 2.0;
-      for (std::size_t t = s + 1; t <= e; ++t) area += (p[t] - p[t - 1]) * (y[t] + y[t - 1]) / 2.0;
-      area += (b - p[e]) * (yb + y[e]) / 2.0;
-    }
-    response.value += lane.getLaneLoadValue() * area;
-  }
-  return response;
 }

@@ -26,10 +26,9 @@
 #include "spec/LiveLoadVehicle.h"
 #include "spec/LongTruck.h"
 #include "spec/Specification.h"
+#include "loadanalysis/LiveSearchInputs.h"
 
 namespace {
-
-constexpr int kWholeLine = 2;
 
 // The cache's own lines, or the lines fetched into holder: a point's six lines are large, and
 // the loader copies them anyway.
@@ -72,25 +71,6 @@ class LinesRelease {
   InfluenceLoader& loader_;
 };
 
-std::vector<double> supportPositions() {
-  std::vector<double> positions{0.0};
-  const BridgeModel* model = documentContext().bridgeModel();
-  const BridgeConnectivity* links = model != nullptr ? model->getConnectivity() : nullptr;
-  if (links == nullptr) return positions;
-  double sum = 0.0;
-  for (const Span* span = links->getSpanAhedOfSpan(nullptr); span != nullptr;
-       span = links->getSpanAhedOfSpan(span)) {
-    sum += span->getLength();
-    positions.push_back(sum);
-  }
-  return positions;
-}
-
-double truckStep() {
-  const AppSettings* settings = documentContext().settings();
-  return settings != nullptr ? settings->getTruckStep() : 0.0;
-}
-
 LiveLoadVehicle* vehicleOf(const LoadManager& loads, const LoadType* load) {
   if (load == nullptr) return nullptr;
   std::vector<LiveLoadVehicle*> vehicles;
@@ -101,25 +81,6 @@ LiveLoadVehicle* vehicleOf(const LoadManager& loads, const LoadType* load) {
                                                                  : nullptr;
 }
 
-bool isMomentComponent(int component) {
-  return component == LoadCase::kMY || component == LoadCase::kMZ || component == LoadCase::kTX;
-}
-
-bool isForceComponent(int component) {
-  return component == LoadCase::kVY || component == LoadCase::kVZ || component == LoadCase::kAX;
-}
-
-// Whether an envelope entry takes part in a case led by the component and sign.
-bool entryApplies(const LiveLoadVehicle& vehicle, int entry, int component, char sign, bool negativeMoment,
-                  bool interiorReaction) {
-  if (!vehicle.getLimitedApplication(entry)) return true;
-  if (vehicle.getApplyToPosMom(entry) && sign == '+' && isMomentComponent(component)) return true;
-  if (vehicle.getApplyToNegMom(entry) && sign == '-' && isMomentComponent(component) && negativeMoment)
-    return true;
-  if (vehicle.getApplyToShear(entry) && isForceComponent(component)) return true;
-  return vehicle.getApplyToIntReac(entry) && interiorReaction;
-}
-
 // The loader's line selection within one search: a line is selected again only when component,
 // mode or sense change, so an entry's lane and truck, and consecutive entries, share it.
 class LineSelection {
@@ -127,32 +88,22 @@ class LineSelection {
   explicit LineSelection(InfluenceLoader& loader) : loader_(loader) {}
 
   void forget() { component_ = -1; }
-  // Mode and sense for the sign sought; another sign keeps the current ones.
-  void takeSign(char sign) {
-    if (sign == '+') {
-      mode_ = 0;
-      sense_ = 0;
-    } else if (sign == '-') {
-      mode_ = 1;
-      sense_ = 1;
-    }
+  // The selection of an entry's lane (truck false) or truck for the sign sought.
+  void take(char sign, bool truck, bool neglectAxles) {
+    current_ = live_search::selectionFor(sign, truck, neglectAxles, current_);
   }
-  void wholeLine() { mode_ = kWholeLine; }
   void select(int component) {
-    if (component == component_ && mode_ == lastMode_ && sense_ == lastSense_) return;
-    loader_.selectLine(component, mode_, sense_);
+    if (component == component_ && current_ == last_) return;
+    loader_.selectLine(component, current_.lineMode(), current_.extremeSense());
     component_ = component;
-    lastMode_ = mode_;
-    lastSense_ = sense_;
+    last_ = current_;
   }
 
  private:
   InfluenceLoader& loader_;
-  int mode_ = kWholeLine;
-  int sense_ = 0;
+  live_search::Selection current_;
   int component_ = -1;
-  int lastMode_ = kWholeLine;
-  int lastSense_ = 0;
+  live_search::Selection last_;
 };
 
 // The least and greatest value any placement of the truck can give on the selected line: every
@@ -193,15 +144,14 @@ bool searchEntry(InfluenceLoader& loader, LineSelection& selection, const LiveLo
                  int component, char sign, double step, TruckResponse& truck, LaneResponse& lane,
                  const std::function<bool(const LaneResponse&, double, double)>& skipTruck = {}) {
   if (LaneLoad* laneLoad = vehicle.getLaneLoad(entry)) {
-    selection.takeSign(sign);
+    selection.take(sign, false, false);
     selection.select(component);
     lane = loader.loadLane(*laneLoad);
   }
   if (LongTruck* longTruck = vehicle.getLongTruck(entry)) {
-    selection.takeSign(sign);
     // Axles neglected where they would relieve the effect: the truck stands on the part of the
     // sign sought only. Otherwise it stands on the whole line, as the real vehicle would.
-    if (!vehicle.getNeglectAxles(entry)) selection.wholeLine();
+    selection.take(sign, true, vehicle.getNeglectAxles(entry));
     selection.select(component);
     double low = 0.0;
     double high = 0.0;
@@ -280,7 +230,7 @@ void UnfactLoadLive::prepareWith(const LiveInfluenceCache::Lines* lines) {
   progressText_.clear();
   progressSteps_ = 0;
   if (loads == nullptr || point == nullptr || loads->getInfluenceLoader() == nullptr) return;
-  plan_.step = truckStep();
+  plan_.step = live_search::truckStep(documentContext().settings());
   const std::vector<LoadCase*> cases = loads->getLoadCasesAtPoint(*point);
   plan_.vehicle = vehicleOf(*loads, getLoadType());
   for (const LoadCase* loadCase : cases) {
@@ -298,7 +248,7 @@ void UnfactLoadLive::prepareWith(const LiveInfluenceCache::Lines* lines) {
     plan_.interiorReaction = at.isAtInteriorSupport();
   }
 
-  plan_.supports = supportPositions();
+  plan_.supports = live_search::supportStations(documentContext().bridgeModel());
   plan_.lines = lines != nullptr ? lines : &linesOf(cache_, point, plan_.fetched);
   impactFactor_ = plan_.vehicle != nullptr ? loads->getImpactFactor(*plan_.vehicle, *point) : 1.0;
 
@@ -349,7 +299,7 @@ void UnfactLoadLive::runSearch(InfluenceLoader& loader, bool alone) {
     TruckResponse bestTruck, bestTruckBare;
     LaneResponse bestLane, bestLaneBare;
     for (int e = 0; e < vehicle->getNumEnvelopeVehicles(); ++e) {
-      if (!entryApplies(*vehicle, e, component, sign, negativeMoment, interiorReaction)) continue;
+      if (!live_search::entryApplies(*vehicle, e, component, sign, negativeMoment, interiorReaction)) continue;
       TruckResponse truck;
       LaneResponse lane;
       // Only the controlling entry is kept, with the allowance and without. Rounding is monotonic,
@@ -447,13 +397,13 @@ void UnfactReacLive::prepareWith(const EndLines* lines) {
   progressSteps_ = 0;
   const LoadManager* loads = documentContext().loadManager();
   if (loads == nullptr || loads->getInfluenceLoader() == nullptr) return;
-  plan_.step = truckStep();
+  plan_.step = live_search::truckStep(documentContext().settings());
   for (const LoadCase* loadCase : loads->getLoadCases(MemberKind::column)) {
     plan_.priorities.push_back(loadCase->getDOFpriority());
     plan_.signs.push_back(loadCase->getDOFmaximize());
   }
   plan_.vehicle = vehicleOf(*loads, getLoadType());
-  plan_.supports = supportPositions();
+  plan_.supports = live_search::supportStations(documentContext().bridgeModel());
   const std::string bentName = getSubstructure() != nullptr ? getSubstructure()->getName() : std::string();
   plan_.progress =
       "Computing Live Load  (" + abbreviateText(bentName, 20, "beg") + "  " + vehicleName(plan_.vehicle) + ")...";
@@ -515,7 +465,7 @@ void UnfactReacLive::runSearch(InfluenceLoader& loader, bool report) {
         std::vector<TruckResponse> trucks(priority.size());
         std::vector<LaneResponse> lanes(priority.size());
         // A bent without columns has no line to search: its entries keep the default records.
-        if (!points.empty() && entryApplies(*vehicle, e, component, sign, true, true)) {
+        if (!points.empty() && live_search::entryApplies(*vehicle, e, component, sign, true, true)) {
           searchEntry(loader, selection, *vehicle, e, component, sign, step, trucks[0], lanes[0]);
           const double total = trucks[0].value + lanes[0].value;
           if (controls(sign, total, best)) {

@@ -4,6 +4,7 @@
 #include "core/DocumentContext.h"
 #include "core/MessagePump.h"
 #include "core/TextUtils.h"
+#include "loadanalysis/LiveSearchInputs.h"
 #include "loadanalysis/UnfactoredLoad.h"
 #include "loads/LoadAnalysisParts.h"
 #include "loads/LoadCase.h"
@@ -199,14 +200,17 @@ double RGenQCon::computeMovingLoadExtreme(LongTruck* truck, LaneLoad* lane, Infl
                                           char sign, double truckStep, bool neglectAxles, bool& found) {
   found = false;
   double value = 0.0;
-  const int sense = sign == '-' ? 1 : 0;
+  // The entry's lane and truck selected as the analysis selects them.
+  live_search::Selection selection;
   if (lane != nullptr) {
-    loader.selectLine(component, sense, sense);
+    selection = live_search::selectionFor(sign, false, neglectAxles, selection);
+    loader.selectLine(component, selection.lineMode(), selection.extremeSense());
     value += loader.loadLane(*lane).value;
     found = true;
   }
   if (truck != nullptr) {
-    loader.selectLine(component, neglectAxles ? sense : 2, sense);
+    selection = live_search::selectionFor(sign, true, neglectAxles, selection);
+    loader.selectLine(component, selection.lineMode(), selection.extremeSense());
     value += loader.loadTruck(*truck, truckStep).value;
     found = true;
   }
@@ -233,14 +237,11 @@ void RGenQCon::writeEnvelopeEntryTable(ReportChapter& chapter, const LiveLoadVeh
 
   InfluenceLoader* loader = loads.getInfluenceLoader();
   const AppSettings* settings = documentContext().settings();
-  const double step = settings != nullptr ? settings->getTruckStep() : 0.0;
+  const double step = live_search::truckStep(settings);
   const std::vector<Span*> spans = spansInOrder();
-  std::vector<double> supports{0.0};
-  for (const Span* span : spans) supports.push_back(supports.back() + span->getLength());
-  if (loader != nullptr) loader->setSupportPositions(supports);
+  if (loader != nullptr) loader->setSupportPositions(live_search::supportStations(documentContext().bridgeModel()));
   const Specification* specification = documentContext().specification();
   const bool lrfd = specification != nullptr && specification->getSpecType() == Specification::kLRFD;
-  const bool limited = vehicle.getLimitedApplication(entry);
 
   for (Span* span : spans)
     for (BridgePoint* point : span->getBridgePoints()) {
@@ -258,16 +259,11 @@ void RGenQCon::writeEnvelopeEntryTable(ReportChapter& chapter, const LiveLoadVeh
         const Lines& lines = linesAt(*point);
         loader->clearInfluenceLines();
         loader->addInfluenceLines(lines.positions, lines.ordinates);
-        const bool reaction = vehicle.getApplyToIntReac(entry) && interiorSupport;
-        const bool applies[4] = {
-            !limited || vehicle.getApplyToShear(entry) || reaction,
-            !limited || vehicle.getApplyToShear(entry) || reaction,
-            !limited || (vehicle.getApplyToNegMom(entry) && negativeDeadMoment) || reaction,
-            !limited || vehicle.getApplyToPosMom(entry) || reaction,
-        };
         const std::pair<int, char> sought[4] = {{1, '-'}, {1, '+'}, {5, '-'}, {5, '+'}};
         for (int k = 0; k < 4; ++k) {
-          if (!applies[k]) continue;
+          if (!live_search::entryApplies(vehicle, entry, sought[k].first, sought[k].second, negativeDeadMoment,
+                                         interiorSupport))
+            continue;
           bool found = false;
           const double value = computeMovingLoadExtreme(truck, lane, *loader, sought[k].first, sought[k].second, step,
                                                         vehicle.getNeglectAxles(entry), found);

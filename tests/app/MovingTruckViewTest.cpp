@@ -14,6 +14,7 @@
 #include "app/DialogRegistry.h"
 #include "app/MovingTruckView.h"
 #include "core/TextUtils.h"
+#include "loadanalysis/InfluenceLoaderEngine.h"
 #include "loads/LoadAnalysisParts.h"
 #include "loads/LoadManager.h"
 #include "model/BridgeModel.h"
@@ -356,6 +357,46 @@ TEST_F(MovingTruckViewTest, OneAxleOfUnitWeightTracesTheInfluenceLine) {
     largest = std::max(largest, std::fabs(ordinate));
   }
   EXPECT_GT(largest, 1.0);
+}
+
+TEST_F(MovingTruckViewTest, TheValuesBoxHoldsTheExactExtremesWhateverTheStep) {
+  // The step only paces the walk shown: the largest and least responses are the truck's exact
+  // extremes in the direction driven, at least as large as any placement of the walk.
+  LongTruck* truck = manager().getSpecification()->getSpecTrucks().front();
+  MovingTruckView& view = openView();
+  const double factor = unitConverter.fromInternal(1.0, "moment");
+  double largest = 0.0;
+  double least = 0.0;
+  for (const double step : {0.5, 7.3, 40.0}) {
+    SCOPED_TRACE(step);
+    changeSettings(view, [&](DialogRegistry::MovingTruckSettings& settings) {
+      settings.truck = truck;
+      settings.component = 5;
+      settings.signFilter = 'A';
+      settings.direction = 'R';
+      settings.point = points()[3];
+      settings.truckStep = step / unitConverter.fromInternal(1.0, "major_length");
+    });
+    paint(view);
+    ASSERT_FALSE(view.getResponses().empty());
+    for (const TruckResponse& response : view.getResponses()) {
+      EXPECT_LE(response.value, view.getResponseMax() + 1e-9);
+      EXPECT_GE(response.value, view.getResponseMin() - 1e-9);
+    }
+    if (step == 0.5) {
+      largest = view.getResponseMax();
+      least = view.getResponseMin();
+      auto& engine = dynamic_cast<InfluenceLoaderEngine&>(*manager().getLoadManager()->getInfluenceLoader());
+      engine.selectLine(5, 2, 0);
+      const TruckResponse exact = engine.loadTruckOneWay(*truck, false);
+      EXPECT_DOUBLE_EQ(largest, exact.value * factor);
+      EXPECT_DOUBLE_EQ(view.getResponseMaxAt(), exact.axlePositions.front());
+      EXPECT_GT(largest, 0.0);
+      EXPECT_LT(least, 0.0);
+    }
+    EXPECT_DOUBLE_EQ(view.getResponseMax(), largest);
+    EXPECT_DOUBLE_EQ(view.getResponseMin(), least);
+  }
 }
 
 TEST_F(MovingTruckViewTest, AStepTheEngineRefusesLeavesTheLineWithoutResponses) {

@@ -1,6 +1,11 @@
-// Every library truck on moment and shear lines, both senses and all line modes, against an
-// exhaustive search: every lead position on a 0.05 ft grid and every spacing between the axle sets
-// on a 0.5 ft grid.
+// Every library truck against a brute-force reference on small lines: every axle on every node of
+// the selected line, every spacing between the axle sets that puts an axle on a node or stands at
+// an end of its range, and a fine walk of lead positions and spacings that must never find more.
+// The engine must reach the reference's extreme to 1e-9 of the scale of the values.
+//
+// The reference reads the line as the engine is meant to: linear between nodes, an axle within
+// 1e-10 of a node stands on it, and where the line jumps (two nodes at one position, or an end of
+// the line, past which it reads nothing) the axle takes the side that favours the search.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,247 +22,509 @@ namespace {
 
 using namespace loader_test;
 
-constexpr double kLeadGrid = 0.05;
-constexpr double kSpacingGrid = 0.5;
-constexpr int kGridPerSpacing = 10;  // kSpacingGrid / kLeadGrid
-// The engine may fall short of the exhaustive search by this fraction, never more.
-constexpr double kShortfall = 0.005;
-// The truck step on the lines with jumps. Every axle crossing a jump lifts the value by its
-// weight, so a long train reads a saw along the line, with a tooth per axle; a step shorter than
-// the shortest axle spacing sees every tooth.
-constexpr double kFineStep = 1.0;
+constexpr double kTolerance = 1e-10;
+constexpr double kInf = std::numeric_limits<double>::infinity();
 
-struct NamedLine {
-  const char* name;
-  Line line;
-  std::vector<double> supports;
-  // A line of straight pieces between jumps has its extremes with an axle on a node, which the
-  // engine places exactly, so the exhaustive search on the same line never finds more than
-  // rounding.
-  bool exact = false;
+// ---- Continuous girders of any spans, by the three-moment equations
+
+// Support moments of a continuous girder (spans in order) under a unit load at x.
+std::vector<double> supportMoments(const std::vector<double>& spans, double x) {
+  const std::size_t k = spans.size();
+  std::vector<double> m(k + 1, 0.0);
+  if (k < 2) return m;
+  // Equations for the interior supports 1..k-1 (tridiagonal), solved by elimination.
+  const std::size_t n = k - 1;
+  std::vector<double> a(n, 0.0), b(n, 0.0), c(n, 0.0), r(n, 0.0);
+  double start = 0.0;
+  std::size_t loaded = k;
+  double at = 0.0;
+  for (std::size_t s = 0; s < k; ++s) {
+    if (x >= start && x <= start + spans[s]) {
+      loaded = s;
+      at = x - start;
+      break;
+    }
+    start += spans[s];
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    const double left = spans[i];
+    const double right = spans[i + 1];
+    a[i] = left;
+    b[i] = 2.0 * (left + right);
+    c[i] = right;
+    // The span left of support i+1 loaded at 'at' from its far end (its left support); the span
+    // right of it loaded at its length less 'at' from its far end (its right support).
+    if (loaded == i) r[i] -= at * (left * left - at * at) / left;
+    if (loaded == i + 1) {
+      const double d = right - at;
+      r[i] -= d * (right * right - d * d) / right;
+    }
+  }
+  for (std::size_t i = 1; i < n; ++i) {
+    const double f = a[i] / b[i - 1];
+    b[i] -= f * c[i - 1];
+    r[i] -= f * r[i - 1];
+  }
+  std::vector<double> sol(n, 0.0);
+  for (std::size_t i = n; i-- > 0;) sol[i] = (r[i] - (i + 1 < n ? c[i] * sol[i + 1] : 0.0)) / b[i];
+  for (std::size_t i = 0; i < n; ++i) m[i + 1] = sol[i];
+  return m;
+}
+
+// The moment (or the shear) at fraction f of span s of a continuous girder, for a unit load at x;
+// at the point itself the shear takes the side after it when after holds.
+double girderResponse(const std::vector<double>& spans, std::size_t s, double f, bool shear, double x,
+                      bool after) {
+  double start = 0.0;
+  for (std::size_t i = 0; i < s; ++i) start += spans[i];
+  const double L = spans[s];
+  const double c = f * L;
+  const std::vector<double> m = supportMoments(spans, x);
+  const double local = x - start;
+  double simple = 0.0;
+  if (local >= 0.0 && local <= L) {
+    if (shear)
+      simple = local < c || (local == c && !after) ? -local / L : 1.0 - local / L;
+    else
+      simple = local <= c ? local * (L - c) / L : c * (L - local) / L;
+  }
+  if (shear) return simple + (m[s + 1] - m[s]) / L;
+  return simple + m[s] * (1.0 - f) + m[s + 1] * f;
+}
+
+Line girderLine(const std::vector<double>& spans, std::size_t s, double f, bool shear) {
+  double length = 0.0;
+  for (double L : spans) length += L;
+  double start = 0.0;
+  for (std::size_t i = 0; i < s; ++i) start += spans[i];
+  const double c = start + f * spans[s];
+  if (shear)
+    return sampleWithJump(length, c,
+                          [&](double x, bool after) { return girderResponse(spans, s, f, true, x, after); });
+  return sample(length, [&](double x) { return girderResponse(spans, s, f, false, x, false); });
+}
+
+std::vector<double> supportsOf(const std::vector<double>& spans) {
+  std::vector<double> supports{0.0};
+  for (double L : spans) supports.push_back(supports.back() + L);
+  return supports;
+}
+
+// ---- The reference
+
+// The selected line as the search sees it: the sign sought extracted, the weights applied.
+struct Selected {
+  std::vector<double> x;
+  std::vector<double> y;
+  int mode = 2;
+
+  static bool hasSign(double v, int mode) { return mode == 0 ? v > 0.0 : mode == 1 ? v < 0.0 : mode == 2; }
+
+  // What an axle at p reads, the favourable side of a jump or an end taken.
+  double read(double p, bool high) const {
+    const std::size_t n = x.size();
+    if (p < x.front() - kTolerance || p > x.back() + kTolerance) return 0.0;
+    bool on = false;
+    double best = 0.0;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (std::fabs(x[i] - p) > kTolerance) continue;
+      const double v = hasSign(y[i], mode) ? y[i] : 0.0;
+      if (!on || (high ? v > best : v < best)) best = v;
+      on = true;
+      if ((i == 0 || i == n - 1) && (high ? 0.0 > best : 0.0 < best)) best = 0.0;
+    }
+    if (on) return best;
+    const std::size_t i = static_cast<std::size_t>(std::upper_bound(x.begin(), x.end(), p) - x.begin());
+    const double v = y[i - 1] + (p - x[i - 1]) * (y[i] - y[i - 1]) / (x[i] - x[i - 1]);
+    return hasSign(v, mode) ? v : 0.0;
+  }
 };
 
-// The line clipped to the sign of the line mode, zero off its ends.
-class Clipped {
- public:
-  Clipped(const Line& line, int mode) : line_(line), mode_(mode) {}
-  double operator()(double x) const {
-    const std::vector<double>& X = line_.x;
-    if (x < X.front() || x > X.back()) return 0.0;
-    std::size_t i = static_cast<std::size_t>(std::upper_bound(X.begin(), X.end(), x) - X.begin());
-    i = std::clamp<std::size_t>(i, 1, X.size() - 1);
-    const double y = line_.y[i - 1] + (x - X[i - 1]) * (line_.y[i] - line_.y[i - 1]) / (X[i] - X[i - 1]);
-    if (mode_ == 0) return std::max(y, 0.0);
-    if (mode_ == 1) return std::min(y, 0.0);
-    return y;
+Selected selectLine(const Line& line, int mode, const std::vector<double>& interior, double halfWidth,
+                    bool masked) {
+  Selected s;
+  s.mode = mode;
+  const std::vector<double>& p = line.x;
+  const std::vector<double>& y = line.y;
+  bool any = false;
+  for (double v : y) any = any || std::fabs(v) > 1e-8;
+  if (any && mode == 2) {
+    s.x = p;
+    s.y = y;
+  } else if (any) {
+    const auto sign = [mode](double v) { return mode == 0 ? v > 0.0 : v < 0.0; };
+    if (sign(y[0])) {
+      s.x.push_back(p[0]);
+      s.y.push_back(y[0]);
+    } else if (y[0] != 0.0) {
+      s.x.push_back(p[0]);
+      s.y.push_back(0.0);
+    }
+    for (std::size_t i = 1; i < p.size(); ++i) {
+      if (sign(y[i]) != sign(y[i - 1])) {
+        s.x.push_back(p[i - 1] + (0.0 - y[i - 1]) * (p[i] - p[i - 1]) / (y[i] - y[i - 1]));
+        s.y.push_back(0.0);
+      }
+      if (sign(y[i])) {
+        s.x.push_back(p[i]);
+        s.y.push_back(y[i]);
+      }
+    }
+    if (s.x.size() < 2) s.x.clear(), s.y.clear();
   }
-  // The steepest slope of the line: how far a value can move when an axle moves.
-  double maxSlope() const {
-    double slope = 0.0;
-    for (std::size_t i = 1; i < line_.x.size(); ++i)
-      if (line_.x[i] > line_.x[i - 1])
-        slope = std::max(slope, std::fabs((line_.y[i] - line_.y[i - 1]) / (line_.x[i] - line_.x[i - 1])));
-    return slope;
+  if (s.x.empty()) {
+    s.x = {0.0, p.back()};
+    s.y = {0.0, 0.0};
   }
+  if (masked) {
+    for (std::size_t j = 0; j < s.x.size(); ++j) {
+      bool near = false;
+      for (double support : interior) near = near || std::fabs(s.x[j] - support) <= halfWidth;
+      if (!near) s.y[j] = 0.0;
+    }
+  }
+  return s;
+}
 
- private:
-  const Line& line_;
-  int mode_;
-};
-
-struct Group {
+struct Set {
   std::vector<double> weights;
   std::vector<double> offsets;
   double length = 0.0;
 };
 
-Group groupOf(const LongTruck& truck, int set) {
-  Group g;
-  g.weights = truck.getAxleWeights(set);
-  g.offsets = truck.getAxlePositions(set);
-  g.length = g.offsets.empty() ? 0.0 : -g.offsets.back();
-  return g;
+Set setOf(const LongTruck& truck, int n) {
+  Set s;
+  s.weights = truck.getAxleWeights(n);
+  s.offsets = truck.getAxlePositions(n);
+  s.length = s.offsets.empty() ? 0.0 : -s.offsets.back();
+  return s;
 }
 
-// The extreme response of the truck as it stands (one direction) for one sense.
-class Exhaustive {
+class Reference {
  public:
-  Exhaustive(const Clipped& line, const NamedLine& named, int sense)
-      : line_(line), named_(named), sense_(sense) {}
+  Reference(const Selected& line, int sense, const std::vector<double>& supports)
+      : line_(line), sign_(sense == 0 ? 1.0 : -1.0), supports_(supports) {}
 
-  double better(double a, double b) const { return sense_ == 0 ? std::max(a, b) : std::min(a, b); }
-  double worst() const {
-    return sense_ == 0 ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-  }
-
-  // Values of the group with its lead axle at grid index i (position x0 + i * grid), i from
-  // -offset to count - 1 - offset.
-  std::vector<double> walk(const Group& g, double x0, int first, int count) const {
-    std::vector<double> values(static_cast<std::size_t>(count));
-    for (int i = 0; i < count; ++i) {
-      const double x = x0 + (first + i) * kLeadGrid;
-      double v = 0.0;
-      for (std::size_t k = 0; k < g.weights.size(); ++k) v += g.weights[k] * line_(x + g.offsets[k]);
-      values[static_cast<std::size_t>(i)] = v;
+  // The score (the value, or its negative for the least) of the set with its lead at x.
+  double score(const Set& s, double x) const {
+    double v = 0.0;
+    for (std::size_t j = 0; j < s.weights.size(); ++j) {
+      const double w = sign_ * s.weights[j];
+      v += w * line_.read(x + s.offsets[j], w >= 0.0);
     }
-    return values;
+    return v;
+  }
+  // Every lead that puts an axle of the set on a node, in order, with its score.
+  std::vector<std::pair<double, double>> onNodes(const Set& s) const {
+    std::vector<std::pair<double, double>> leads;
+    for (double o : s.offsets)
+      for (double x : line_.x) leads.push_back({x - o, 0.0});
+    std::sort(leads.begin(), leads.end());
+    for (auto& lead : leads) lead.second = score(s, lead.first);
+    return leads;
+  }
+  double offBefore(const Set& /*s*/) const { return line_.x.front() - 1.0; }
+  double offAfter(const Set& s) const { return line_.x.back() + s.length + 1.0; }
+
+  // The best score of the set with its lead within [a, b].
+  double bestWithin(const Set& s, const std::vector<std::pair<double, double>>& nodes, double a,
+                    double b) const {
+    double best = std::max(score(s, a), score(s, b));
+    const auto first = std::lower_bound(nodes.begin(), nodes.end(), std::make_pair(a, -kInf));
+    for (auto it = first; it != nodes.end() && it->first <= b; ++it) best = std::max(best, it->second);
+    return best;
   }
 
-  double search(const LongTruck& truck) const {
-    const double x0 = named_.line.x.front();
-    const double xn = named_.line.x.back();
-    const Group front = groupOf(truck, 1);
+  double extreme(const LongTruck& truck) const {
+    const Set front = setOf(truck, 1);
+    const auto frontNodes = onNodes(front);
+    double best = -kInf;
     if (truck.getNumAxleSets() < 2) {
-      const int count = static_cast<int>(std::ceil((xn - x0 + front.length) / kLeadGrid)) + 1;
-      const std::vector<double> values = walk(front, x0, 0, count);
-      double best = worst();
-      for (double v : values) best = better(best, v);
+      for (const auto& lead : frontNodes) best = std::max(best, lead.second);
       return best;
     }
-    const Group rear = groupOf(truck, 2);
-    const double dMin = truck.getMinSpacing(1);
-    const bool unlimited = truck.isMaxSpacingInfinite(1);
-    const double dMax = unlimited ? (xn - x0) + dMin + rear.length : truck.getMaxSpacing(1);
-    // Lead positions of both sets on one grid from well before the line to past its end.
-    const int before = static_cast<int>(std::ceil((front.length + dMax + rear.length) / kLeadGrid)) + 20;
-    const int after =
-        static_cast<int>(std::ceil((xn - x0 + front.length + rear.length + dMax) / kLeadGrid)) + 20;
-    const int count = before + after;
-    const std::vector<double> F = walk(front, x0, -before, count);
-    const std::vector<double> R = walk(rear, x0, -before, count);
-    const auto at = [&](const std::vector<double>& v, int i) {
-      return i < 0 || i >= count ? 0.0 : v[static_cast<std::size_t>(i)];
-    };
-    double best = worst();
+    const Set rear = setOf(truck, 2);
+    const auto rearNodes = onNodes(rear);
     if (truck.isExclusiveSpan()) {
-      // The sets on opposite sides of a support: the rear lead axle before it, the front set's last
-      // axle at or past it; either set may stand off the line.
-      for (std::size_t k = 1; k < named_.supports.size(); ++k) {
-        const double s = named_.supports[k];
-        double rearBest = 0.0;
-        double frontBest = 0.0;
-        for (int i = 0; i < count; ++i) {
-          const double x = x0 + (i - before) * kLeadGrid;
-          if (x < s) rearBest = better(rearBest, R[static_cast<std::size_t>(i)]);
-          if (x - front.length >= s) frontBest = better(frontBest, F[static_cast<std::size_t>(i)]);
-        }
-        double frontAny = 0.0;
-        for (double v : F) frontAny = better(frontAny, v);
-        best = better(best, better(frontBest + rearBest, frontAny));
+      const double step = 4.0 * kTolerance;
+      double frontAll = 0.0;
+      double rearAll = 0.0;
+      for (const auto& lead : frontNodes) frontAll = std::max(frontAll, lead.second);
+      for (const auto& lead : rearNodes) rearAll = std::max(rearAll, lead.second);
+      best = std::max(frontAll, rearAll);
+      for (double s : supports_) {
+        const double f = bestWithin(front, frontNodes, s + front.length + step,
+                                    std::max(offAfter(front), s + front.length + step));
+        const double r = bestWithin(rear, rearNodes, std::min(offBefore(rear), s - step), s - step);
+        best = std::max(best, f + r);
       }
       return best;
     }
-    const int spacingSteps = static_cast<int>(std::floor((dMax - dMin) / kSpacingGrid + 1e-9));
-    const int lengthIndex = static_cast<int>(std::lround(front.length / kLeadGrid));
-    const int minIndex = static_cast<int>(std::lround(dMin / kLeadGrid));
-    const int maxIndex = static_cast<int>(std::lround(dMax / kLeadGrid));
-    // Fronts from the start of the line on (the engine's walk starts there).
-    for (int i = before; i < count; ++i) {
-      const double f = F[static_cast<std::size_t>(i)];
-      for (int k = 0; k <= spacingSteps; ++k)
-        best = better(best, f + at(R, i - lengthIndex - minIndex - k * kGridPerSpacing));
-      if (!unlimited) best = better(best, f + at(R, i - lengthIndex - maxIndex));
+    const double dMin = front.length + truck.getMinSpacing(1);
+    const bool unlimited = truck.isMaxSpacingInfinite(1);
+    const double dMax = unlimited ? kInf : front.length + truck.getMaxSpacing(1);
+    std::vector<double> fronts;
+    for (const auto& lead : frontNodes) fronts.push_back(lead.first);
+    for (const auto& lead : rearNodes) {
+      fronts.push_back(lead.first + dMin);
+      if (!unlimited) fronts.push_back(lead.first + dMax);
+    }
+    for (double x1 : fronts) {
+      const double b = x1 - dMin;
+      const double a = unlimited ? std::min(offBefore(rear), b) : x1 - dMax;
+      best = std::max(best, score(front, x1) + bestWithin(rear, rearNodes, a, b));
+    }
+    if (unlimited) best = std::max(best, bestWithin(rear, rearNodes, offBefore(rear), offAfter(rear)));
+    return best;
+  }
+
+  // The best of a fine walk: lead positions every grid, spacings at their ends and between.
+  double walk(const LongTruck& truck, double grid) const {
+    const Set front = setOf(truck, 1);
+    const double x0 = line_.x.front() - 2.0;
+    double best = -kInf;
+    if (truck.getNumAxleSets() < 2 || truck.isExclusiveSpan()) {
+      const double x1 = line_.x.back() + front.length + 2.0;
+      for (double x = x0; x <= x1; x += grid) best = std::max(best, score(front, x));
+      return best;
+    }
+    const Set rear = setOf(truck, 2);
+    const double dMin = front.length + truck.getMinSpacing(1);
+    const bool unlimited = truck.isMaxSpacingInfinite(1);
+    const double dMax =
+        front.length +
+        (unlimited ? truck.getMinSpacing(1) + (line_.x.back() - line_.x.front()) : truck.getMaxSpacing(1));
+    const double x1 = line_.x.back() + front.length + rear.length + dMax + 2.0;
+    for (int k = 0; k <= 6; ++k) {
+      const double d = dMin + (dMax - dMin) * k / 6.0;
+      for (double x = x0; x <= x1; x += grid) best = std::max(best, score(front, x) + score(rear, x - d));
     }
     return best;
   }
 
+  // The score of a found placement, read at its recorded axle positions.
+  double recorded(const LongTruck& truck, const TruckResponse& found) const {
+    LongTruck placed(truck);
+    if (!found.forward) placed.reverse();
+    std::vector<double> weights = placed.getAxleWeights(1);
+    if (placed.getNumAxleSets() >= 2) {
+      const std::vector<double> rear = placed.getAxleWeights(2);
+      weights.insert(weights.end(), rear.begin(), rear.end());
+    }
+    double v = 0.0;
+    for (std::size_t j = 0; j < std::min(weights.size(), found.axlePositions.size()); ++j) {
+      const double w = sign_ * weights[j];
+      v += w * line_.read(found.axlePositions[j], w >= 0.0);
+    }
+    return v;
+  }
+
  private:
-  const Clipped& line_;
-  const NamedLine& named_;
-  int sense_;
+  const Selected& line_;
+  double sign_;
+  std::vector<double> supports_;
 };
 
-class BruteForceSearchTest : public LibraryTest {};
-
-struct Worst {
-  double ratio = 0.0;
-  std::string where;
+struct NamedLine {
+  std::string name;
+  Line line;
+  std::vector<double> supports;
+  int component = kMZ;
 };
 
-TEST_F(BruteForceSearchTest, EveryLibraryTruckFindsTheExhaustiveExtreme) {
+std::vector<NamedLine> referenceLines() {
   const double L = kSpan;
-  const std::vector<NamedLine> lines = {
+  return {
       {"simple span, moment at mid-span",
        sample(L, [L](double x) { return simpleMoment(L, L / 2.0, x); }),
        {0.0, L}},
-      {"simple span, shear at the first end", sample(L, [L](double x) { return 1.0 - x / L; }), {0.0, L}},
+      {"simple span, shear at the first end",
+       sample(L, [L](double x) { return 1.0 - x / L; }),
+       {0.0, L},
+       kVY},
+      {"simple span, shear at 0.37 L",
+       sampleWithJump(L, 37.013, [L](double x, bool after) { return simpleShear(L, 37.013, x, after); }),
+       {0.0, L},
+       kVY},
       {"two spans, moment over the support",
        sample(2 * L, [L](double x) { return twoSpanSupportMoment(L, x); }),
        {0.0, L, 2 * L}},
       {"two spans, moment at 0.4375 L",
        sample(2 * L, [L](double x) { return twoSpanMoment(L, 0.4375 * L, x); }),
        {0.0, L, 2 * L}},
-      {"three spans, moment mid-way along the middle span",
-       sample(3 * L, [L](double x) { return threeSpanMidMoment(L, x); }),
-       {0.0, L, 2 * L, 3 * L}},
-      // The jumps stand off the exhaustive grid, which thus never reads their far side exactly.
-      {"simple span, shear at 0.37 L",
-       sampleWithJump(L, 37.013, [L](double x, bool after) { return simpleShear(L, 37.013, x, after); }),
-       {0.0, L},
-       true},
-      {"simple span, shear at 0.91 L",
-       sampleWithJump(L, 91.013, [L](double x, bool after) { return simpleShear(L, 91.013, x, after); }),
-       {0.0, L},
-       true},
-      // The support moment of two spans is a cubic: the line is a polyline through its samples.
-      {"two spans, shear at 0.9 L",
-       sampleWithJump(2 * L, 90.013,
-                      [L](double x, bool after) {
-                        return simpleShear(L, 90.013, x, after) + twoSpanSupportMoment(L, x) / L;
-                      }),
-       {0.0, L, 2 * L},
-       true},
+      {"80-100-80 ft girder, shear at 0.6 L of span 3", girderLine({80.0, 100.0, 80.0}, 2, 0.6, true),
+       supportsOf({80.0, 100.0, 80.0}), kVY},
   };
-  std::vector<std::pair<std::string, LongTruck*>> trucks;
-  for (LongTruck* t : lrfd().getSpecTrucks()) trucks.emplace_back("LRFD " + t->getName(), t);
-  for (LongTruck* t : lfd().getSpecTrucks()) trucks.emplace_back("LFD " + t->getName(), t);
-  ASSERT_FALSE(trucks.empty());
-  std::vector<Worst> gains;
+}
+
+class BruteForceSearchTest : public LibraryTest {
+ protected:
+  std::vector<std::pair<std::string, LongTruck*>> libraryTrucks() {
+    std::vector<std::pair<std::string, LongTruck*>> trucks;
+    for (LongTruck* t : lrfd().getSpecTrucks()) trucks.emplace_back("LRFD " + t->getName(), t);
+    for (LongTruck* t : lfd().getSpecTrucks()) trucks.emplace_back("LFD " + t->getName(), t);
+    return trucks;
+  }
+
+  // The engine's extreme of the truck on the line against the reference; returns the value.
+  double compare(InfluenceLoaderEngine& engine, const NamedLine& named, const LongTruck& truck, int mode,
+                 int sense, bool fineWalk) {
+    std::vector<double> interior(named.supports.begin() + 1, named.supports.end() - 1);
+    const bool masked = truck.getName() == InfluenceLoaderEngine::kLowBoyName;
+    double halfWidth = 0.0;
+    if (masked) {
+      const std::vector<double> offsets = truck.getAxlePositions(1);
+      halfWidth = truck.getMinSpacing(1) + offsets[offsets.size() - 2] - offsets.back();
+    }
+    const Selected selected = selectLine(named.line, mode, interior, halfWidth, masked);
+    const Reference reference(selected, sense, named.supports);
+    LongTruck reversed(truck);
+    reversed.reverse();
+    const double sign = sense == 0 ? 1.0 : -1.0;
+    const double expected = std::max(reference.extreme(truck), reference.extreme(reversed));
+    double weights = 0.0;
+    for (double w : truck.getAxleWeights(0)) weights += std::fabs(w);
+    double largest = 0.0;
+    for (double y : named.line.y) largest = std::max(largest, std::fabs(y));
+    const double scale = 1e-9 * weights * largest + 1e-9;
+
+    engine.selectLine(named.component, mode, sense);
+    LongTruck& placed = const_cast<LongTruck&>(truck);
+    const TruckResponse found = engine.loadTruck(placed, kDefaultStep);
+    EXPECT_NEAR(sign * found.value, expected, scale);
+    // The record is a placement that gives its value.
+    if (found.truck != nullptr) {
+      const double recorded = reference.recorded(truck, found);
+      EXPECT_NEAR(sign * found.value, recorded, scale);
+      if (truck.getNumAxleSets() >= 2 && !truck.isExclusiveSpan()) {
+        LongTruck turned(truck);
+        if (!found.forward) turned.reverse();
+        const std::size_t m1 = turned.getAxleWeights(1).size();
+        const double gap = found.axlePositions[0] - found.axlePositions[m1];
+        const double front = -turned.getAxlePositions(1).back();
+        EXPECT_GE(gap, front + turned.getMinSpacing(1) - 1e-9);
+        if (!turned.isMaxSpacingInfinite(1)) {
+          EXPECT_LE(gap, front + turned.getMaxSpacing(1) + 1e-9);
+        }
+      }
+    }
+    // No placement off the nodes does better.
+    if (fineWalk) {
+      const double walked = std::max(reference.walk(truck, 0.25), reference.walk(reversed, 0.25));
+      EXPECT_LE(walked, expected + scale);
+    }
+    return found.value;
+  }
+};
+
+TEST_F(BruteForceSearchTest, EveryLibraryTruckReachesTheExactExtreme) {
+  const auto trucks = libraryTrucks();
+  ASSERT_EQ(trucks.size(), 40u);
   int compared = 0;
-  for (const NamedLine& named : lines) {
-    auto engine = loaderOn(named.line, named.supports);
+  for (const NamedLine& named : referenceLines()) {
+    auto engine = loaderOn(named.line, named.supports, named.component);
     for (const auto& [truckName, truck] : trucks) {
-      // The low boy sees a masked line; its own tests cover it.
-      if (truck->getName() == InfluenceLoaderEngine::kLowBoyName) continue;
-      LongTruck reversed(*truck);
-      reversed.reverse();
-      double axleWeight = 0.0;
-      for (double w : truck->getAxleWeights(0)) axleWeight += w;
       for (int mode = 0; mode < 3; ++mode) {
-        const Clipped clipped(named.line, mode);
-        // Each axle stands at most half a grid step of lead and of spacing from a grid placement.
-        const double sampling = axleWeight * clipped.maxSlope() * (kLeadGrid + kSpacingGrid) / 2.0 + 1e-6;
         for (int sense = 0; sense < 2; ++sense) {
-          const std::string where = std::string(named.name) + " / " + truckName + " / mode " +
-                                    std::to_string(mode) + " sense " + std::to_string(sense);
-          SCOPED_TRACE(where);
-          const Exhaustive search(clipped, named, sense);
-          const double exhaustive = search.better(search.search(*truck), search.search(reversed));
-          engine->selectLine(kMZ, mode, sense);
-          const double found = engine->loadTruck(*truck, named.exact ? kFineStep : kDefaultStep).value;
-          // Sense 0 seeks the greatest value; turn sense 1 round so that more is better.
-          const double sign = sense == 0 ? 1.0 : -1.0;
-          const double gain = sign * (found - exhaustive);
-          EXPECT_LE(gain, sampling) << "found " << found << ", exhaustive " << exhaustive;
-          const double shortfall = named.exact ? 1e-9 * std::fabs(exhaustive) : kShortfall * std::fabs(exhaustive);
-          EXPECT_GE(gain, -shortfall - 1e-6) << "found " << found << ", exhaustive " << exhaustive;
+          SCOPED_TRACE(named.name + " / " + truckName + " / mode " + std::to_string(mode) + " sense " +
+                       std::to_string(sense));
+          // The fine walk once per truck and line: it checks the reference, not the engine.
+          compare(*engine, named, *truck, mode, sense, mode == 2 && sense == 0);
           ++compared;
-          if (std::fabs(exhaustive) > 1e-6) {
-            const double ratio = gain / std::fabs(exhaustive);
-            gains.push_back({ratio, where});
-          }
         }
       }
     }
   }
-  // The worst cases for the record: the largest shortfalls and the largest excess.
-  std::sort(gains.begin(), gains.end(), [](const Worst& a, const Worst& b) { return a.ratio < b.ratio; });
-  std::printf("[ worst    ] %d comparisons\n", compared);
-  for (std::size_t i = 0; i < std::min<std::size_t>(3, gains.size()); ++i)
-    std::printf("[ worst    ] short by %.4f %%: %s\n", -100.0 * gains[i].ratio, gains[i].where.c_str());
-  if (!gains.empty())
-    std::printf("[ worst    ] beyond by %.6f %%: %s\n", 100.0 * gains.back().ratio,
-                gains.back().where.c_str());
+  EXPECT_EQ(compared, 6 * 40 * 6);
+}
+
+TEST_F(BruteForceSearchTest, TheLowBoySeesTheLineNearInteriorSupportsOnly) {
+  LongTruck& lowBoy = truck(InfluenceLoaderEngine::kLowBoyName);
+  const std::vector<NamedLine> lines = {
+      {"two spans, moment over the support",
+       sample(200.0, [](double x) { return twoSpanSupportMoment(100.0, x); }),
+       {0.0, 100.0, 200.0}},
+      {"80-100-80 ft girder, moment at 0.6 L of span 2", girderLine({80.0, 100.0, 80.0}, 1, 0.6, false),
+       supportsOf({80.0, 100.0, 80.0})},
+      {"80-100-80 ft girder, moment at 0.3 L of span 3", girderLine({80.0, 100.0, 80.0}, 2, 0.3, false),
+       supportsOf({80.0, 100.0, 80.0})},
+  };
+  for (const NamedLine& named : lines) {
+    auto engine = loaderOn(named.line, named.supports, named.component);
+    for (int mode = 0; mode < 3; ++mode)
+      for (int sense = 0; sense < 2; ++sense) {
+        SCOPED_TRACE(named.name + " / mode " + std::to_string(mode) + " sense " + std::to_string(sense));
+        compare(*engine, named, lowBoy, mode, sense, true);
+      }
+  }
+}
+
+// The placements that the stepped search missed, each found exactly now.
+TEST_F(BruteForceSearchTest, ThePlacementsTheSteppedSearchMissedAreFound) {
+  struct Row {
+    const char* what;
+    const char* truck;
+    bool lfd;
+    NamedLine line;
+    int mode;
+    int sense;
+    // The value worked out by hand (kip or kip-ft), or NaN where only the reference has it.
+    double byHand;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const Row rows[] = {
+      // The 16 kip axle on the jump of the 30 ft span's shear at 27 ft (0.1 after it); every other
+      // axle stands where the positive part has nothing: 16 x 0.1.
+      {"Type 3-3, 30 ft span, V+ at 0.9 L",
+       "Legal Truck - Type 3-3",
+       false,
+       {"30 ft, shear at 0.9 L",
+        sampleWithJump(30.0, 27.0, [](double x, bool after) { return simpleShear(30.0, 27.0, x, after); }),
+        {0.0, 30.0},
+        kVY},
+       0,
+       0,
+       1.6},
+      // Reversed (17, 17, 16 at 4 and 15 ft): the first 17 kip axle at 22 ft (0.6 (30 - 22) = 4.8),
+      // the second on the peak at 18 ft (7.2), the 16 kip axle at 3 ft (0.4 x 3 = 1.2):
+      // 17 x 4.8 + 17 x 7.2 + 16 x 1.2 = 223.2.
+      {"Type 3, 30 ft span, M+ at 0.6 L",
+       "Legal Truck - Type 3",
+       false,
+       {"30 ft, moment at 0.6 L",
+        sample(30.0, [](double x) { return simpleMoment(30.0, 18.0, x); }),
+        {0.0, 30.0}},
+       0,
+       0,
+       223.2},
+      {"Cooper E80, 80-100-80 ft girder, V+ at 0.6 L of span 3",
+       "Cooper E80",
+       false,
+       {"80-100-80, shear at 0.6 L of span 3", girderLine({80.0, 100.0, 80.0}, 2, 0.6, true),
+        supportsOf({80.0, 100.0, 80.0}), kVY},
+       0,
+       0,
+       nan},
+      {"HL-93 Low Boy, 80-100-80 ft girder, M+ at 0.6 L of span 2",
+       "HL-93 Low Boy",
+       false,
+       {"80-100-80, moment at 0.6 L of span 2", girderLine({80.0, 100.0, 80.0}, 1, 0.6, false),
+        supportsOf({80.0, 100.0, 80.0})},
+       0,
+       0,
+       nan},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    LongTruck* t = row.lfd ? lfd().findTruck(row.truck) : lrfd().findTruck(row.truck);
+    ASSERT_NE(t, nullptr);
+    auto engine = loaderOn(row.line.line, row.line.supports, row.line.component);
+    const double value = compare(*engine, row.line, *t, row.mode, row.sense, true);
+    if (!std::isnan(row.byHand)) {
+      EXPECT_NEAR(value / kKip, row.byHand, 1e-9);
+    }
+    std::printf("[ exact    ] %s: %.4f\n", row.what, value / kKip);
+  }
 }
 
 }  // namespace

@@ -429,20 +429,22 @@ bool refused(const std::function<void()>& action, const std::string& word) {
   return false;
 }
 
-TEST(SelectedLineTest, AStepThatWouldNeverEndTheWalkIsRefusedNamingTheSetting) {
+TEST(SelectedLineTest, AStepThatWouldNeverEndTheWalkIsRefusedNamingTheSettingAndTheExtremeNeedsNone) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
   auto engine = loaderOn(sample(100.0, [](double x) { return simpleMoment(100.0, 50.0, x); }), {0.0, 100.0});
   engine->selectLine(kMZ, 0, 0);
   LongTruck pair = makeTruck("Pair", {10.0, 20.0}, {4.0});
+  // The extreme is searched exactly, without a walk: the step does not enter it.
+  const double extreme = engine->loadTruck(pair, kDefaultStep).value;
   for (double step : {0.0, -5.0, nan, inf, -inf, 1e-5}) {
     SCOPED_TRACE("step " + std::to_string(step));
-    EXPECT_TRUE(refused([&] { engine->loadTruck(pair, step); }, "\"TruckStep\""));
+    EXPECT_FALSE(refused([&] { EXPECT_EQ(engine->loadTruck(pair, step).value, extreme); }, "\"TruckStep\""));
     EXPECT_TRUE(refused([&] { engine->placeTruck(pair, false, step); }, "\"TruckStep\""));
     EXPECT_TRUE(refused([&] { engine->placeAxleSet(pair, 1, step); }, "\"TruckStep\""));
   }
   // A step that walks a little under the bound still works.
-  EXPECT_FALSE(refused([&] { engine->loadTruck(pair, 1e-3); }, "\"TruckStep\""));
+  EXPECT_FALSE(refused([&] { engine->placeTruck(pair, true, 1e-3); }, "\"TruckStep\""));
 }
 
 TEST(SelectedLineTest, ATruckWithoutFiniteSpacingsIsRefusedNamingIt) {

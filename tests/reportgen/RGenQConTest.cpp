@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,11 @@
 #include "core/ResultRouter.h"
 #include "core/TextUtils.h"
 #include "loads/LoadManager.h"
+#include "spec/LaneResponse.h"
+#include "spec/TruckResponse.h"
+#include "model/BridgePoint.h"
+#include "loads/LoadCase.h"
+#include "loadanalysis/UnfactoredLoad.h"
 #include "loads/LoadType.h"
 #include "model/BridgeConnectivity.h"
 #include "model/BridgeModel.h"
@@ -207,6 +213,57 @@ TEST(RGenQCon, UnderLfdEveryPointCountsAsAnInteriorSupport) {
   ASSERT_NE(reaction, nullptr);
   for (int row = 3; row <= reaction->getRows(); ++row)
     for (int column = 3; column <= 6; ++column) EXPECT_NE(reaction->getCell(row, column).text, "---NA---") << row;
+}
+
+TEST(RGenQCon, TheEntryTablesAgreeWithTheAnalysedEnvelopes) {
+  // The report searches each entry itself, the analysis keeps the controlling one: both build the
+  // search the same way, so at every point the best entry of the report (without the allowance)
+  // is the analysis' envelope without it.
+  const AnalysedBridge bridge(Bridge::twoSpans);
+  const auto chapter = bridge.chapter(80);
+  ASSERT_NE(chapter, nullptr);
+  const auto tables = tablesOf(*chapter);
+  const LoadManager& loads = *bridge.manager().getLoadManager();
+  const LoadType* load = nullptr;
+  for (const LoadType* active : loads.getActiveLoadTypes())
+    if (load == nullptr && active->getLoadTypeID() == LoadType::kLiveLoad) load = active;
+  ASSERT_NE(load, nullptr);
+  const LiveLoadVehicle& vehicle = *vehiclesOf(bridge.manager()).at(static_cast<std::size_t>(load->getLoadTypeIX()));
+  const int entries = vehicle.getNumEnvelopeVehicles();
+  ASSERT_GE(tables.size(), 3u + static_cast<std::size_t>(entries));
+  const std::pair<int, char> sought[4] = {{LoadCase::kVY, '-'}, {LoadCase::kVY, '+'}, {LoadCase::kMZ, '-'},
+                                          {LoadCase::kMZ, '+'}};
+  const BridgeConnectivity& links = *bridge.manager().getBridgeModel()->getConnectivity();
+  int row = 3;
+  int compared = 0;
+  for (Span* span = links.getSpanAhedOfSpan(nullptr); span != nullptr; span = links.getSpanAhedOfSpan(span))
+    for (BridgePoint* point : span->getBridgePoints()) {
+      if (point == nullptr) continue;
+      const auto* live = dynamic_cast<const UnfactLoadLive*>(loads.getUnfactoredLoad(*point, *load));
+      ASSERT_NE(live, nullptr);
+      for (int k = 0; k < 4; ++k) {
+        const LoadCase* loadCase = nullptr;
+        for (const LoadCase* c : loads.getLoadCasesAtPoint(*point))
+          if (c->getDOFpriority().at(0) == sought[k].first && c->getDOFmaximize().at(0) == sought[k].second)
+            loadCase = c;
+        if (loadCase == nullptr) continue;
+        std::vector<TruckResponse> trucks;
+        std::vector<LaneResponse> lanes;
+        live->getEnvelope(*loadCase, false, trucks, lanes);
+        const double analysed = trucks.at(0).value + lanes.at(0).value;
+        double best = 0.0;
+        for (int entry = 0; entry < entries; ++entry) {
+          const ReportTable& table = *tables[3 + static_cast<std::size_t>(entry)];
+          if (table.getCell(row, 3 + k).text == "---NA---") continue;
+          const double value = numberIn(table, row, 3 + k);
+          if (sought[k].second == '+' ? value > best : value < best) best = value;
+        }
+        EXPECT_NEAR(best, analysed, 0.006 + 1e-12 * std::fabs(analysed)) << "row " << row << ", column " << k;
+        ++compared;
+      }
+      ++row;
+    }
+  EXPECT_GT(compared, 40);
 }
 
 TEST(RGenQCon, WithNothingActiveOnlyTheHeadingAndTheThreeLinesRemain) {

@@ -1,0 +1,115 @@
+// Lanes on the selected line, and the responses of a found truck placement or lane loading on
+// the other force components of the point.
+#include <algorithm>
+#include <vector>
+
+#include "loadanalysis/InfluenceLoaderEngine.h"
+#include "spec/LaneLoad.h"
+#include "spec/LongTruck.h"
+
+// ---- Companion responses and lanes
+
+double InfluenceLoaderEngine::lineOrdinate(const std::vector<double>& line, double x, int& lower,
+                                           int& upper) const {
+  // The bracket findBracket gives with the neutral side on an ascending table: the interval that
+  // holds x, or the one ending at the last position equal to x.
+  const std::vector<double>& p = positions();
+  lower = upper = -1;
+  const std::size_t n = p.size();
+  if (n < 2) return 0.0;
+  const std::size_t u = static_cast<std::size_t>(std::upper_bound(p.begin(), p.end(), x) - p.begin());
+  if (u > 0 && p[u - 1] == x) {
+    const std::size_t e = u - 1;
+    lower = e == 0 ? 0 : static_cast<int>(e - 1);
+    upper = e == 0 ? 1 : static_cast<int>(e);
+  } else if (u > 0 && u < n) {
+    lower = static_cast<int>(u - 1);
+    upper = static_cast<int>(u);
+  } else {
+    return 0.0;
+  }
+  const double x1 = p[static_cast<std::size_t>(lower)];
+  const double x2 = p[static_cast<std::size_t>(upper)];
+  const double y1 = line[static_cast<std::size_t>(lower)];
+  const double y2 = line[static_cast<std::size_t>(upper)];
+  // At a jump both ends stand at x: the side the bracket chose.
+  if (x1 == x2) return y2;
+  return y1 + (x - x1) * (y2 - y1) / (x2 - x1);
+}
+
+TruckResponse InfluenceLoaderEngine::loadTruckOnComponent(int component, LongTruck& truck,
+                                                          const TruckResponse& chosen) {
+  TruckResponse response(chosen);
+  response.value = 0.0;
+  for (double& contribution : response.axleResponses) contribution = 0.0;
+  const std::vector<double>& p = positions();
+  if (component < 0 || component >= static_cast<int>(ordinates_.size()) || p.size() < 2) return response;
+  const std::vector<double>& line = ordinates(static_cast<std::size_t>(component));
+  if (line.size() != p.size()) return response;
+  // The axles of the first two sets as placed; further sets were never placed.
+  readGroups(truck, chosen.forward);
+  std::vector<double> all(front_.weights);
+  if (twoSets_) all.insert(all.end(), rear_.weights.begin(), rear_.weights.end());
+  const std::size_t axles = std::min(
+      {all.size(), chosen.axlePositions.size(), chosen.axleCounted.size(), response.axleResponses.size()});
+  for (std::size_t i = 0; i < axles; ++i) {
+    const double x = chosen.axlePositions[i];
+    if (!chosen.axleCounted[i] || x < p.front() || x > p.back()) continue;
+    int lower = -1;
+    int upper = -1;
+    const double contribution = lineOrdinate(line, x, lower, upper) * all[i];
+    response.axleResponses[i] = contribution;
+    response.value += contribution;
+  }
+  return response;
+}
+
+LaneResponse InfluenceLoaderEngine::loadLane(LaneLoad& lane) {
+  LaneResponse response;
+  response.lane = &lane;
+  const std::vector<double>& X = selectedX();
+  const std::vector<double>& Y = selectedY();
+  const std::size_t n = X.size();
+  if (n < 2 || (n == 2 && Y[0] == 0.0 && Y[1] == 0.0)) return response;
+  // Once per selection.
+  if (!current_.laneSummed) {
+    current_.laneSum.sum(X.data(), Y.data(), n);
+    current_.laneSummed = true;
+  }
+  response.regionStarts = current_.laneSum.regionStarts;
+  response.regionEnds = current_.laneSum.regionEnds;
+  response.value = lane.getLaneLoadValue() * current_.laneSum.area;
+  return response;
+}
+
+LaneResponse InfluenceLoaderEngine::loadLaneOnComponent(int component, LaneLoad& lane,
+                                                        const LaneResponse& chosen) {
+  LaneResponse response(chosen);
+  response.value = 0.0;
+  if (component < 0 || component >= static_cast<int>(ordinates_.size())) return response;
+  const std::vector<double>& y = ordinates(static_cast<std::size_t>(component));
+  const std::vector<double>& p = positions();
+  if (y.size() != p.size() || p.size() < 2) return response;
+  const std::size_t regions = std::min(chosen.regionStarts.size(), chosen.regionEnds.size());
+  for (std::size_t k = 0; k < regions; ++k) {
+    const double a = chosen.regionStarts[k];
+    const double b = chosen.regionEnds[k];
+    int i1 = -1, i2 = -1, j1 = -1, j2 = -1;
+    const double ya = lineOrdinate(y, a, i1, i2);
+    const double yb = lineOrdinate(y, b, j1, j2);
+    // A region off this component's positions has nothing to load.
+    if (i1 < 0 || j1 < 0) continue;
+    double area = 0.0;
+    if (j1 <= i1) {
+      area = (ya + yb) * (b - a) / 2.0;
+    } else {
+      const std::size_t s = static_cast<std::size_t>(i2);
+      const std::size_t e = static_cast<std::size_t>(j1);
+      area = (p[s] - a) * (ya + y[s]) / 2.0;
+      for (std::size_t t = s + 1; t <= e; ++t) area += (p[t] - p[t - 1]) * (y[t] + y[t - 1]) / 2.0;
+      area += (b - p[e]) * (yb + y[e]) / 2.0;
+    }
+    response.value += lane.getLaneLoadValue() * area;
+  }
+  return response;
+}
