@@ -19,7 +19,6 @@ set(ORVALE_UNITY_SKIP_orvale_core
   XMLPersistentDataParser.cpp  # kMaxDepth (PersistentDataParser.cpp)
 )
 set(ORVALE_UNITY_SKIP_orvale_dialogs
-  AlignmentHorzEditor.cpp  # exchangeOrder (AlignmentVertEditor.cpp)
   BoxGSolidShapeEditor.cpp  # kLengthKey (BentsEditor.cpp DlgPrestressCable.cpp GirderShapeEditor.cpp), overhangComplete (GirderShapeEditor.cpp)
   DlgAlignmentVert.cpp  # Editor (DlgAlignmentHorz.cpp)
   DlgLoadUser.cpp  # namesOf (DlgConnectMember.cpp)
@@ -46,7 +45,7 @@ set(ORVALE_UNITY_SKIP_orvale_formulas
 )
 set(ORVALE_UNITY_SKIP_orvale_graphs
   GGenUnfactLive.cpp  # kTitleNameLength (GGenFactResp.cpp)
-  ModelDrawing.cpp  # build (CoordinateDrawing.cpp GraphDrawing.cpp ReportDrawing.cpp), kArial (GraphDrawing.cpp)
+  ModelDrawing.cpp  # kArial (GraphDrawing.cpp)
 )
 set(ORVALE_UNITY_SKIP_orvale_loadanalysis
   UnfactoredLoad.cpp  # documentLoads (CombRespFactored.cpp)
@@ -60,11 +59,11 @@ set(ORVALE_UNITY_SKIP_orvale_prestress
   TendonPrestressLoss.cpp  # kAhead (SpanHingeCurl.cpp), kBehind (SpanHingeCurl.cpp)
 )
 set(ORVALE_UNITY_SKIP_orvale_reportgen
-  RGenInputSummaryShapes.cpp  # Cells (RGenInputSummaryAlignments.cpp RGenInputSummaryLiveLoads.cpp RGenInputSummaryLoads.cpp), Rows (RGenInputSummaryMaterials.cpp), kBlankRow (RGenInputSummary.cpp)
-  RGenPrestressDetails.cpp  # UnitColumn (RGenPrestressCableData.cpp RGenPrestressLosses.cpp), location (RGenPrestressCable.cpp), number (RGenPrestressLosses.cpp)
+  RGenInputSummaryShapes.cpp  # kBlankRow (RGenInputSummary.cpp)
+  RGenPrestressDetails.cpp  # location (RGenPrestressCable.cpp), number (RGenPrestressLosses.cpp)
   RGenQCon.cpp  # makeTable (RGenLLabutReac.cpp RGenUnfLiveLoadCtrl.cpp), spansInOrder (RGenSpecFlexure.cpp RGenSpecShear.cpp)
-  RGenSpecFlexure.cpp  # kArial (RGenInputSummary.cpp), locationOf (RGenFactCombLoads.cpp RGenSpecFlexureStrength.cpp), spansInOrder (RGenQCon.cpp RGenSpecShear.cpp)
-  RGenSpecFlexureStrength.cpp  # locationOf (RGenFactCombLoads.cpp RGenSpecFlexure.cpp)
+  RGenSpecFlexure.cpp  # kArial (RGenInputSummary.cpp), locationOf (RGenSpecFlexureStrength.cpp), spansInOrder (RGenQCon.cpp RGenSpecShear.cpp)
+  RGenSpecFlexureStrength.cpp  # locationOf (RGenSpecFlexure.cpp)
   RGenSpecShear.cpp  # addNoteLine (RGenCamber.cpp), spansInOrder (RGenQCon.cpp RGenSpecFlexure.cpp)
   RGenSpecShearDetails.cpp  # kMissing (RGenSpecShearCapacity.cpp)
   RGenUnfLiveLoadCtrl.cpp  # kColumnNote (RGenUnfLiveLoad.cpp), makeTable (RGenLLabutReac.cpp RGenQCon.cpp)
@@ -76,7 +75,7 @@ set(ORVALE_UNITY_SKIP_orvale_sheets
   DlpMemberDistance.cpp  # kKey (DlpControlLiveLoad.cpp DlpMemberLayout.cpp DlpSpanGeometry.cpp)
   DlpMemberLayout.cpp  # kKey (DlpControlLiveLoad.cpp DlpMemberDistance.cpp DlpSpanGeometry.cpp)
   DlpReinfRowSegment.cpp  # kLengthKey (DlgMovingSettings.cpp DlpBoxInterior.cpp DlpColumn.cpp)
-  DlpReinfStirrup.cpp  # getMaterial (DlpPScableProps.cpp), kAreaKey (DlpReinfFlexBar.cpp), kDistanceKey (DlpColumnOffset.cpp DlpReinfRowStart.cpp DlpSpanHinge.cpp)
+  DlpReinfStirrup.cpp  # kAreaKey (DlpReinfFlexBar.cpp), kDistanceKey (DlpColumnOffset.cpp DlpReinfRowStart.cpp DlpSpanHinge.cpp)
   DlpSpanGeometry.cpp  # geometryTemplate (DlpBentGeometry.cpp), kKey (DlpControlLiveLoad.cpp DlpMemberDistance.cpp DlpMemberLayout.cpp)
   DlpSpanHinge.cpp  # kAngleKey (DlpColumn.cpp SkewEntry.cpp), kDistanceKey (DlpColumnOffset.cpp DlpReinfRowStart.cpp DlpReinfStirrup.cpp)
   GraphAttributePage.cpp  # contains (DlpGraphLoads.cpp)
@@ -94,13 +93,12 @@ set(ORVALE_UNITY_SKIP_tests_app
   WindowMenuTest.cpp  # PlainView (MainFrmTest.cpp)
 )
 set(ORVALE_UNITY_SKIP_tests_checks
-  FlexureSectionTest.cpp  # inch (CrossSectionModelTest.cpp ShearCalculatorTest.cpp ShearCheckerTest.cpp), kTol (CrossSectionModelTest.cpp ShearCheckerTest.cpp ShearDesignInfoTest.cpp), layerAt (ShearCheckerTest.cpp)
+  FlexureSectionTest.cpp  # kTol (CrossSectionModelTest.cpp ShearCheckerTest.cpp ShearDesignInfoTest.cpp), layerAt (ShearCheckerTest.cpp)
   PSStressDriverEdgeTest.cpp  # BendingResponse (PSStressChecksTest.cpp)
-  ShearCalculatorTest.cpp  # in2 (RebarCatalogTest.cpp ShearCheckerTest.cpp ShearDesignInfoTest.cpp), inch (CrossSectionModelTest.cpp FlexureSectionTest.cpp ShearCheckerTest.cpp), ksi (CrossSectionModelTest.cpp RebarCatalogTest.cpp ShearCheckerTest.cpp)
-  ShearCheckerTest.cpp  # in2 (RebarCatalogTest.cpp ShearCalculatorTest.cpp ShearDesignInfoTest.cpp), inch (CrossSectionModelTest.cpp FlexureSectionTest.cpp ShearCalculatorTest.cpp), kTol (CrossSectionModelTest.cpp FlexureSectionTest.cpp ShearDesignInfoTest.cpp)
-  ShearDesignInfoTest.cpp  # MPa (CrossSectionModelTest.cpp RebarCatalogTest.cpp StrainCompatibilityTest.cpp), in2 (RebarCatalogTest.cpp ShearCalculatorTest.cpp ShearCheckerTest.cpp), inch (CrossSectionModelTest.cpp FlexureSectionTest.cpp ShearCalculatorTest.cpp)
-  SpecCheckDriverTest.cpp  # kInch (SpecCheckDriverRunTest.cpp), kKip (SpecCheckDriverRunTest.cpp)
-  StrainCompatibilityTest.cpp  # MPa (CrossSectionModelTest.cpp RebarCatalogTest.cpp ShearDesignInfoTest.cpp), nearRelative (FlexureCheckerTest.cpp); using namespace flexure_test
+  ShearCheckerTest.cpp  # kTol (CrossSectionModelTest.cpp FlexureSectionTest.cpp ShearDesignInfoTest.cpp), layerAt (FlexureSectionTest.cpp)
+  ShearDesignInfoTest.cpp  # kTol (CrossSectionModelTest.cpp FlexureSectionTest.cpp ShearCheckerTest.cpp)
+  SpecCheckDriverTest.cpp  # kInch (SpecCheckDriverRunTest.cpp)
+  StrainCompatibilityTest.cpp  # using namespace flexure_test
 )
 set(ORVALE_UNITY_SKIP_tests_core
   LargeDocumentTest.cpp  # using namespace persist_test
@@ -113,7 +111,7 @@ set(ORVALE_UNITY_SKIP_tests_dialogs
   AlignmentHorzTest.cpp  # Editor (AlignmentVertTest.cpp ColumnTypeTest.cpp PrestressCableTest.cpp), isChecked (DeadLoadTest.cpp LoadValuesTest.cpp StiffnessTest.cpp); using namespace dialogs_test
   BentsTest.cpp  # ScriptedMenu (ListDialogsTest.cpp), kTolerance (GirderShapeEditorTest.cpp); using namespace dialogs_test
   ColumnTypeTest.cpp  # Editor (AlignmentHorzTest.cpp AlignmentVertTest.cpp PrestressCableTest.cpp); using namespace dialogs_test
-  DeadLoadTest.cpp  # Dead (UntouchedOkTest.cpp), componentsOf (UserLoadSetTest.cpp), isChecked (AlignmentHorzTest.cpp LoadValuesTest.cpp StiffnessTest.cpp); using namespace dialogs_test
+  DeadLoadTest.cpp  # componentsOf (UserLoadSetTest.cpp), isChecked (AlignmentHorzTest.cpp LoadValuesTest.cpp StiffnessTest.cpp), kKip (UserLoadSetTest.cpp); using namespace dialogs_test
   PrestressCableTest.cpp  # Editor (AlignmentHorzTest.cpp AlignmentVertTest.cpp ColumnTypeTest.cpp), feet (LoadTruckTest.cpp); using namespace dialogs_test
   ReinfStirrupTest.cpp  # Page (LaneDistributionTest.cpp SupportTest.cpp); using namespace dialogs_test
   SpansTest.cpp  # RecordPages (GraphDetailsTest.cpp); using namespace dialogs_test
@@ -132,10 +130,11 @@ set(ORVALE_UNITY_SKIP_tests_geometry
   RegionTest.cpp  # expectNear (LineSegment2DTest.cpp), kTol (LineSegment2DTest.cpp PointTest.cpp)
 )
 set(ORVALE_UNITY_SKIP_tests_graphs
-  ComponentGraphTest.cpp  # AnalysedBridge (FactoredGraphsTest.cpp GGenInfluenceTest.cpp GGenPSpreFETest.cpp), Bridge (FactoredGraphsTest.cpp GGenInfluenceTest.cpp GGenPSpreFETest.cpp), LooseItem (FactoredGraphsTest.cpp GGenInfluenceTest.cpp GGenPSpreFETest.cpp)
+  ComponentGraphTest.cpp  # run (GGenPSpreFETest.cpp), valueAt (FactoredGraphsTest.cpp)
 )
 set(ORVALE_UNITY_SKIP_tests_loads
-  LaneLayoutTest.cpp  # BridgeDocument (LoadSetTest.cpp)
+  ActiveLoadsTest.cpp  # kTolerance (LaneCountTest.cpp)
+  LaneLayoutTest.cpp  # distribution (LaneCountTest.cpp), entry (LaneCountTest.cpp)
   LoadManagerAnalysisTest.cpp  # using namespace analysis_fakes
 )
 set(ORVALE_UNITY_SKIP_tests_model
@@ -161,21 +160,18 @@ set(ORVALE_UNITY_SKIP_tests_report
 set(ORVALE_UNITY_SKIP_tests_root
   FeExportTest.cpp  # ExampleFolder (BatchRunTest.cpp)
   LoadAnalysisStagesTest.cpp  # using namespace analysis_fakes
-  LoadFactorStorageTest.cpp  # dataPath (LoadManagerPersistTest.cpp), openDocument (LoadManagerPersistTest.cpp)
   LoadResultProviderTest.cpp  # using namespace analysis_fakes
 )
 set(ORVALE_UNITY_SKIP_tests_spec
-  LibraryUpgradeTest.cpp  # V (LongTruckTest.cpp ResponseTest.cpp SpecificationTest.cpp), expectValues (SpecificationTest.cpp), kFt (SpecificationTest.cpp)
+  LibraryUpgradeTest.cpp  # expectValues (SpecificationTest.cpp), kFt (SpecificationTest.cpp), kKip (SpecificationTest.cpp)
   LoadFactorTableTest.cpp  # useType (LoadFactorQueryTest.cpp)
 )
 set(ORVALE_UNITY_SKIP_tests_structural
   InfluenceLineClosedFormTest.cpp  # kStiff (SplineModelTest.cpp), kTolerance (FESolutionTest.cpp)
-  LoadApplicationTest.cpp  # Ints (FEResultServiceTest.cpp), errorOf (AnalysisSizeTest.cpp)
   SplineSpanLoadsTest.cpp  # distributedLoad (SplineColumnLoadsTest.cpp), expectNear (SplineColumnLoadsTest.cpp), kE (SplineColumnLoadsTest.cpp)
-  SplineSpanTest.cpp  # Kinds (SplineColumnTest.cpp), kTol (SplineColumnTest.cpp)
+  SplineSpanTest.cpp  # kTol (SplineColumnTest.cpp)
 )
 set(ORVALE_UNITY_SKIP_tests_ui
-  DialogTest.cpp  # RecordingBox (PropertySheetTest.cpp)
   ScreenshotTest.cpp  # countPixels (GraphScreenshotTest.cpp), screenshotDir (GraphScreenshotTest.cpp)
 )
 set(ORVALE_UNITY_SKIP_tests_units
