@@ -182,3 +182,9 @@ set(ORVALE_UNITY_SKIP_tests_units
 # Test programs whose files mostly stay out (most define their own fixture and helpers): batching
 # the rest saves little, so they compile file by file.
 set(ORVALE_UNITY_UNBATCHED test_exchange test_loadanalysis test_reportgen test_sections test_sheets)
+
+# Libraries with a class that holds a type of its file's anonymous namespace (OrderedWorkQueue.cpp's
+# job record), which GCC lets pass in the file it compiles but reports as -Wsubobject-linkage once
+# the file is part of a batch. Every other library keeps the warning; the batched test programs
+# are quieted in orvale_add_tests (their fixtures live in anonymous namespaces).
+set(ORVALE_UNITY_QUIET_SUBOBJECT_LINKAGE orvale_core)
