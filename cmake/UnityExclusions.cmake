@@ -133,9 +133,11 @@ set(ORVALE_UNITY_SKIP_tests_graphs
   ComponentGraphTest.cpp  # run (GGenPSpreFETest.cpp), valueAt (FactoredGraphsTest.cpp)
 )
 set(ORVALE_UNITY_SKIP_tests_loads
-  ActiveLoadsTest.cpp  # kTolerance (LaneCountTest.cpp)
+  ActiveLoadsTest.cpp  # kTolerance (LaneCountTest.cpp), the enumerators DEAD ... (LoadStageTest.cpp)
   LaneLayoutTest.cpp  # distribution (LaneCountTest.cpp), entry (LaneCountTest.cpp)
+  LoadCombTest.cpp  # the enumerators DEAD ..., SERVICE ... (LoadStageTest.cpp MemberKindQueryTest.cpp)
   LoadManagerAnalysisTest.cpp  # using namespace analysis_fakes
+  LoadTypeTest.cpp  # the enumerators DEAD ... (LoadStageTest.cpp)
 )
 set(ORVALE_UNITY_SKIP_tests_model
   AlignmentHorzTest.cpp  # bearing (SpanHingeTest.cpp SubstructureTest.cpp), kFoot (PrestressCableTest.cpp), kPi (BridgeCalculatorsTest.cpp SpanHingeTest.cpp)
