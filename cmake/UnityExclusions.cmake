@@ -174,6 +174,8 @@ set(ORVALE_UNITY_SKIP_tests_structural
   SplineSpanTest.cpp  # kTol (SplineColumnTest.cpp)
 )
 set(ORVALE_UNITY_SKIP_tests_ui
+  ClippedTextsTest.cpp  # kList (CheckListBoxTest.cpp DialogTest.cpp), kButton, kCheck (DialogTest.cpp)
+  DialogTest.cpp  # kList (CheckListBoxTest.cpp ClippedTextsTest.cpp), kButton, kCheck (ClippedTextsTest.cpp)
   ScreenshotTest.cpp  # countPixels (GraphScreenshotTest.cpp), screenshotDir (GraphScreenshotTest.cpp)
 )
 set(ORVALE_UNITY_SKIP_tests_units
