@@ -35,13 +35,17 @@ endfunction()
 
 # Build cost. Most of a window or test file's compile time goes into the Qt and GoogleTest headers
 # it includes, the same few hundred thousand lines for every file: those targets precompile the
-# headers once per target. Every library and test program also compiles its files in batches (a
-# unity build), which reads the project's own headers and instantiates the standard library's
-# templates once per batch instead of once per file. A file that shares a file-local name with
-# another file of its target stays out of the batches (UnityExclusions.cmake). Either can be
-# switched off, e.g. to find a missing include (a batch hides it).
+# headers once per target.
+#
+# A plain configure compiles every file on its own: the developer's build, where an edit rebuilds
+# one file, a missing include shows, and the compile database holds every file with its own flags.
+# The test command (scripts/test.sh, and so CI) and the main job configure with
+# -DORVALE_UNITY_BUILD=ON, which compiles the files of each library and test program in batches
+# (a unity build): the project's own headers are read and the standard library's templates
+# instantiated once per batch instead of once per file. A file that shares a file-local name with
+# another file of its target stays out of the batches (UnityExclusions.cmake says which name).
 option(ORVALE_PRECOMPILED_HEADERS "Precompile the Qt and GoogleTest headers of window and test targets" ON)
-option(ORVALE_UNITY_BUILD "Compile the files of each target in batches" ON)
+option(ORVALE_UNITY_BUILD "Compile the files of each target in batches (faster clean builds)" OFF)
 set(ORVALE_UNITY_BATCH_SIZE 8 CACHE STRING "Files per batch of a unity build")
 include(UnityExclusions)
 
@@ -49,15 +53,12 @@ include(UnityExclusions)
 # (within folder) compile on their own. Called from the directory that made the target, as the
 # property belongs to the source file there.
 function(orvale_unity_batches target folder)
-  if(NOT ORVALE_UNITY_BUILD)
+  if(NOT ORVALE_UNITY_BUILD OR target IN_LIST ORVALE_UNITY_UNBATCHED)
     return()
   endif()
   set_target_properties(${target} PROPERTIES
     UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${ORVALE_UNITY_BATCH_SIZE})
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    # A type of a file's anonymous namespace used by a class of that file (a fixture as the base
-    # of its tests, a job's record), which GCC lets pass in the file it compiles but reports once
-    # that file is included into a batch.
+  if(target IN_LIST ORVALE_UNITY_QUIET_SUBOBJECT_LINKAGE AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
   set(alone ${ARGN})
@@ -143,6 +144,12 @@ function(orvale_add_tests folder)
   endif()
   orvale_build_cheaply(${target} ${cheaply})
   orvale_unity_batches(${target} "${CMAKE_SOURCE_DIR}/tests/${folder}" ${ORVALE_UNITY_SKIP_tests_${folder}})
+  get_target_property(batched ${target} UNITY_BUILD)
+  if(batched AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # A test fixture in a file's anonymous namespace is the base of that file's test classes,
+    # which GCC lets pass in the file it compiles but reports once the file is part of a batch.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
   # The shared fixtures the folders' CMake list adds later build on their own in every program.
   file(GLOB support CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/tests/support/*.cpp")
   if(support)

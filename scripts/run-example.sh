@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# The main job: installs what is missing, builds the program (only it and the libraries it links,
-# not the test programs) and runs it in batch on a copy of the bundled example in the build folder,
-# so the checkout stays clean; then says where the report went. Given arguments, runs the program
-# with them instead.
+# The main job: installs what the program needs, configures without the test and benchmark
+# programs, builds the program (only it and the libraries it links, compiled in batches) and runs
+# it in batch on a copy of the bundled example in the build folder, so the checkout stays clean;
+# then says where the report went. Given arguments, runs the program with them instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
-ORVALE_BUILD_TARGETS=orvale scripts/build.sh
+scripts/setup.sh --program
+ORVALE_BUILD_TARGETS=orvale scripts/build.sh -DORVALE_BUILD_TESTS=OFF -DORVALE_BUILD_BENCH=OFF \
+  -DORVALE_UNITY_BUILD=ON
 build_dir="${ORVALE_BUILD_DIR:-build}"
 program="$build_dir/src/main/orvale"
 if [ $# -gt 0 ]; then

@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, only those that are missing.
+# Installs the Debian packages the build and the tests need, only those that are missing, with
+# apt-get (as root, or through sudo). With --program, only what the program itself needs: no
+# GoogleTest and no Google Benchmark.
 set -euo pipefail
 
 packages=(
   g++ cmake ninja-build ccache
-  libgtest-dev libgmock-dev
   libexpat1-dev libsuperlu-dev
-  libbenchmark-dev
   qt6-base-dev qt6-svg-dev
   fonts-liberation2 fonts-dejavu-core
 )
+if [ "${1:-}" != "--program" ]; then
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -14,11 +14,14 @@ targets=(fuzz_seed_runners)
 for f in "${folders[@]}"; do targets+=("test_$f"); done
 labels="^($(IFS='|'; echo "${folders[*]}")|fuzz)\$"
 
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)
 if [ ! -f "$build_dir/CMakeCache.txt" ]; then
+  # Compiled in batches for speed, like the test command's ordinary build.
   cmake -S . -B "$build_dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DORVALE_SANITIZE=ON -DORVALE_WITH_QT=OFF "$@"
+    -DORVALE_SANITIZE=ON -DORVALE_WITH_QT=OFF -DORVALE_UNITY_BUILD=ON "$@"
 fi
 cmake --build "$build_dir" --parallel "$(nproc)" --target "${targets[@]}"
 

@@ -6,7 +6,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
-scripts/build.sh
+# Every target, the test and benchmark programs with the program, compiled in batches for speed.
+scripts/build.sh -DORVALE_BUILD_TESTS=ON -DORVALE_BUILD_BENCH=ON -DORVALE_UNITY_BUILD=ON
 export QT_QPA_PLATFORM=offscreen
 
 scratch="$(mktemp -d)"

@@ -21,7 +21,16 @@
 
 namespace {
 
-using namespace document_menu;
+using document_menu::additionalDeadLoad, document_menu::bents, document_menu::columnTypes,
+    document_menu::creepShrinkageLoad, document_menu::crossSections, document_menu::deadLoad,
+    document_menu::dynamicLoadAllowance, document_menu::flexuralReinforcement,
+    document_menu::generalInformation, document_menu::graphDetails, document_menu::horizontalAlignment,
+    document_menu::internalSettings, document_menu::liveLoadLanes, document_menu::liveLoadTrucks,
+    document_menu::liveLoadVehicles, document_menu::loadControl, document_menu::loadFactors,
+    document_menu::materials, document_menu::numberOfLanes, document_menu::prestressCables,
+    document_menu::reportDetails, document_menu::shearReinforcement, document_menu::spans,
+    document_menu::stiffnessCoefficients, document_menu::supports, document_menu::temperatureLoad,
+    document_menu::userLoads, document_menu::verticalAlignment;
 
 constexpr int kBentType = 1;
 constexpr int kSupportType = 2;

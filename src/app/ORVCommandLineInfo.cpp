@@ -6,7 +6,7 @@ namespace {
 
 bool isSlashFlag(const std::string& token) {
   return token.size() == 2 && token[0] == '/' &&
-         (token[1] == 'c' || token[1] == 'C' || token[1] == 'r' || token[1] == 'R');
+         (token[1] == 'c' || token[1] == 'C' || token[1] == 'r' || token[1] == 'R' || token[1] == '?');
 }
 
 bool equalsIgnoringCase(const std::string& text, const char* word) {
@@ -15,14 +15,21 @@ bool equalsIgnoringCase(const std::string& text, const char* word) {
 
 }  // namespace
 
+bool ORVCommandLineInfo::isHelpFlag(const std::string& token) {
+  const std::string word = toLowerCase(token);
+  return word == "--help" || word == "-h" || word == "-?" || word == "/?";
+}
+
 void ORVCommandLineInfo::ParseParam(const std::string& param, bool isFlag, bool /*isLast*/) {
   if (isFlag) {
     if (equalsIgnoringCase(param, "c"))
       batch = true;
     else if (equalsIgnoringCase(param, "r"))
       rating = true;
-    else if (param == "-version")
+    else if (equalsIgnoringCase(param, "-version"))
       version = true;
+    else if (isHelpFlag("-" + param))
+      help = true;
     else
       unknownFlags.push_back("-" + param);
     return;

@@ -6,7 +6,9 @@
 #include "model/BridgeModelInput.h"
 #include "units/ArchiBearing.h"
 
-using namespace alignment_form;
+using alignment_form::bridgeLineDistances, alignment_form::firstFailure, alignment_form::lengthText,
+    alignment_form::newCurveStation, alignment_form::Preview, alignment_form::readBearing,
+    alignment_form::readStation, alignment_form::Series, alignment_form::zeroStationText;
 
 namespace {
 
@@ -39,7 +41,7 @@ double stationValue(const std::string& text) {
 }  // namespace
 
 AlignmentHorzEditor::AlignmentHorzEditor(const BridgeModelInput& input) {
-  totalSpanLength_ = walkSpans(input).total;
+  totalSpanLength_ = alignment_form::walkSpans(input).total;
 
   ArchiStation begin;
   begin.setStation(0.0, true);
@@ -116,9 +118,9 @@ std::string AlignmentHorzEditor::checkField(int controlId) const {
     case kReferenceStationId:
       return readStation(working.referenceStation, station);
     case kFirstCoordinateId:
-      return readLength(working.firstCoordinate, value);
+      return alignment_form::readLength(working.firstCoordinate, value);
     case kSecondCoordinateId:
-      return readLength(working.secondCoordinate, value);
+      return alignment_form::readLength(working.secondCoordinate, value);
     case kBeginStationId:
       if (std::string error = readStation(working.beginStation, station); !error.empty()) return error;
       if (station.getStationValue() < reference) return "Bridge begin station is less than reference station";
@@ -129,15 +131,15 @@ std::string AlignmentHorzEditor::checkField(int controlId) const {
         return "Curve begin station is less than reference station";
       return {};
     case kCurveRadiusId:
-      if (std::string error = readLength(curveRadius, value); !error.empty()) return error;
+      if (std::string error = alignment_form::readLength(curveRadius, value); !error.empty()) return error;
       if (value < 0.0) return "Curve radius is negative";
       return {};
     case kCurveBearingId:
       return readBearing(curveBearing);
     case kOffsetAId:
-      return readLength(working.offsetA, value);
+      return alignment_form::readLength(working.offsetA, value);
     case kOffsetBId:
-      return readLength(working.offsetB, value);
+      return alignment_form::readLength(working.offsetB, value);
     case kOffsetStationAId:
       if (std::string error = readStation(working.offsetStationA, station); !error.empty()) return error;
       if (working.offsetType == 2 && station.getStationValue() < reference)
@@ -176,16 +178,18 @@ std::string AlignmentHorzEditor::buildAlignment(const Fields& shown, AlignmentHo
   const char ns = shown.nsIndex < 0 ? base_.getNSdir() : nsCodeAt(shown.nsIndex);
   const char ew = shown.ewIndex < 0 ? base_.getEWdir() : ewCodeAt(shown.ewIndex);
   double first = 0.0, second = 0.0;
-  if (std::string error = readLength(shown.firstCoordinate, first); !error.empty()) return error;
-  if (std::string error = readLength(shown.secondCoordinate, second); !error.empty()) return error;
+  if (std::string error = alignment_form::readLength(shown.firstCoordinate, first); !error.empty())
+    return error;
+  if (std::string error = alignment_form::readLength(shown.secondCoordinate, second); !error.empty())
+    return error;
   if (shown.firstCoordinate == was.firstCoordinate && ns == base_.getNSdir())
     first = base_.getCoordinate(base_.getNSdir());
   if (shown.secondCoordinate == was.secondCoordinate && ew == base_.getEWdir())
     second = base_.getCoordinate(base_.getEWdir());
   const char offsetType = offsetTypeCode(shown.offsetType);
   double offsetA = 0.0, offsetB = 0.0;
-  if (std::string error = readLength(shown.offsetA, offsetA); !error.empty()) return error;
-  if (std::string error = readLength(shown.offsetB, offsetB); !error.empty()) return error;
+  if (std::string error = alignment_form::readLength(shown.offsetA, offsetA); !error.empty()) return error;
+  if (std::string error = alignment_form::readLength(shown.offsetB, offsetB); !error.empty()) return error;
   if (shown.offsetA == was.offsetA) offsetA = base_.getOffsetA();
   if (shown.offsetB == was.offsetB) offsetB = base_.getOffsetB();
   ArchiStation offsetStationA, offsetStationB;
@@ -225,7 +229,7 @@ std::string AlignmentHorzEditor::buildAlignment(const Fields& shown, AlignmentHo
     if (bc.getStationValue() < reference.getStationValue())
       return "Curve station is less than reference station";
     double radius = 0.0;
-    if (std::string error = readLength(curve.radius, radius); !error.empty()) return error;
+    if (std::string error = alignment_form::readLength(curve.radius, radius); !error.empty()) return error;
     if (sameCurves && curve.radius == was.curves[k].radius) radius = base_.getCurveRadius(stored);
     if (radius < 0.0) return "Curve radius is negative";
     ArchiBearing end;

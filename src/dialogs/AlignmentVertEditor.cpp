@@ -7,7 +7,9 @@
 #include "dialogs/CommandSink.h"
 #include "model/BridgeModelInput.h"
 
-using namespace alignment_form;
+using alignment_form::bridgeLineDistances, alignment_form::firstFailure, alignment_form::lengthText,
+    alignment_form::newCurveStation, alignment_form::Preview, alignment_form::readStation,
+    alignment_form::Series, alignment_form::zeroStationText;
 
 namespace {
 
@@ -22,7 +24,8 @@ std::optional<double> readSlope(const std::string& text) {
 
 }  // namespace
 
-AlignmentVertEditor::AlignmentVertEditor(const BridgeModelInput& input) : spans_(walkSpans(input)) {
+AlignmentVertEditor::AlignmentVertEditor(const BridgeModelInput& input)
+    : spans_(alignment_form::walkSpans(input)) {
   ArchiStation begin;
   begin.setStation(0.0, true);
   if (const ArchiStation* stored = input.getBridgeBeginStation()) begin = *stored;
@@ -55,7 +58,7 @@ std::string AlignmentVertEditor::checkField(int controlId) const {
     case kReferenceStationId:
       return readStation(working.referenceStation, station);
     case kElevationId:
-      return readLength(working.elevation, value);
+      return alignment_form::readLength(working.elevation, value);
     case kSlopeId:
       if (!trim(working.slope).empty() && !readSlope(working.slope)) return "Slope must be a valid number";
       return {};
@@ -70,7 +73,7 @@ std::string AlignmentVertEditor::checkField(int controlId) const {
         return "Curve begin station is less than reference station";
       return {};
     case kCurveLengthId:
-      if (std::string error = readLength(curveLength, value); !error.empty()) return error;
+      if (std::string error = alignment_form::readLength(curveLength, value); !error.empty()) return error;
       if (value < 0.0) return "Curve length is negative";
       return {};
     case kCurveSlopeId:
@@ -94,7 +97,8 @@ std::string AlignmentVertEditor::buildAlignment(const Fields& shown, AlignmentVe
   if (std::string error = readStation(shown.referenceStation, reference); !error.empty()) return error;
   if (shown.referenceStation == was.referenceStation) reference = base_.getReferenceStation();
   double elevation = 0.0;
-  if (std::string error = readLength(shown.elevation, elevation); !error.empty()) return error;
+  if (std::string error = alignment_form::readLength(shown.elevation, elevation); !error.empty())
+    return error;
   if (shown.elevation == was.elevation) elevation = base_.getRefElev();
   std::optional<double> slope = readSlope(shown.slope);
   if (!slope) return "Beginning slope must be a valid number";
@@ -122,7 +126,7 @@ std::string AlignmentVertEditor::buildAlignment(const Fields& shown, AlignmentVe
     if (bc.getStationValue() < reference.getStationValue())
       return "Curve station is less than reference station";
     double length = 0.0;
-    if (std::string error = readLength(curve.length, length); !error.empty()) return error;
+    if (std::string error = alignment_form::readLength(curve.length, length); !error.empty()) return error;
     if (sameCurves && curve.length == was.curves[k].length) length = base_.getCurveLength(stored);
     if (length < 0.0) return "Curve length is negative";
     std::optional<double> endSlope = readSlope(curve.endSlope);

@@ -14,14 +14,14 @@
 #include "fe/FE_Node.h"
 #include "fe/ME_Element.h"
 
-using namespace fe_input;
+using fe_input::comment, fe_input::field, fe_input::intField, fe_input::realField;
 
 namespace {
 
 // Two separators, then each name after two blanks: "        7".
 template <class Objects>
 std::string nameList(const Objects& objects) {
-  std::string line = std::string(kSeparator) + kSeparator;
+  std::string line = std::string(fe_input::kSeparator) + fe_input::kSeparator;
   for (const auto* object : objects) {
     line += "  ";
     if (object != nullptr) line += object->getName();
@@ -37,8 +37,8 @@ std::string countsLine(int type, std::size_t count) {
 }
 
 std::string vectorLine(const std::vector<double>& values) {
-  std::string line = kSeparator;
-  for (std::size_t i = 0; i < 3; ++i) realField(line, valueAt(values, i));
+  std::string line = fe_input::kSeparator;
+  for (std::size_t i = 0; i < 3; ++i) realField(line, fe_input::valueAt(values, i));
   return line;
 }
 
@@ -47,14 +47,16 @@ void addPrescribedField(std::vector<std::string>& lines, const FE_NodalConstrain
   lines.push_back(countsLine(FE_Constraint::kPrescribed, constraint.getNodes().size()));
   lines.push_back(nameList(constraint.getNodes()));
   const auto& fields = constraint.getFieldDOFs();
-  lines.push_back(std::string(kSeparator) + kSeparator + intToString(static_cast<long long>(fields.size())));
+  lines.push_back(std::string(fe_input::kSeparator) + fe_input::kSeparator +
+                  intToString(static_cast<long long>(fields.size())));
   for (const auto& record : fields) {
-    std::string line = std::string(kSeparator) + kSeparator + kSeparator + intToString(record->getFieldID());
+    std::string line = std::string(fe_input::kSeparator) + fe_input::kSeparator + fe_input::kSeparator +
+                       intToString(record->getFieldID());
     const std::vector<bool>& flags = record->flags();
     for (std::size_t i = 0; i < flags.size(); ++i) {
       field(line, flags[i] ? "1" : "0");
       line += "  ";
-      line += realToString(valueAt(record->values(), i));
+      line += realToString(fe_input::valueAt(record->values(), i));
     }
     lines.push_back(std::move(line));
   }
@@ -68,7 +70,7 @@ void addBoundarySpring(std::vector<std::string>& lines, const FE_BoundarySpring&
   lines.push_back(vectorLine(spring.getLocalYaxis()));
   const FE_Matrix k = spring.getSpringStiffness();
   for (int row = 0; row < 6; ++row) {
-    std::string line = kSeparator;
+    std::string line = fe_input::kSeparator;
     for (int col = 0; col < 6; ++col)
       realField(line, row < k.getRows() && col < k.getCols() ? k.at(row, col) : 0.0);
     lines.push_back(std::move(line));
@@ -80,11 +82,11 @@ void addForceRelease(std::vector<std::string>& lines, const FE_ForceRelease& rel
   lines.push_back(countsLine(FE_Constraint::kForceRelease, release.getMetaElements().size()));
   lines.push_back(nameList(release.getMetaElements()));
   // The engine driver reads frame members only, whose ends have twelve forces between them.
-  lines.push_back(std::string(kSeparator) + kSeparator + "12");
-  std::string flags = kSeparator;
+  lines.push_back(std::string(fe_input::kSeparator) + fe_input::kSeparator + "12");
+  std::string flags = fe_input::kSeparator;
   for (const bool released : release.getReleaseFlags()) field(flags, released ? "1" : "0");
   lines.push_back(std::move(flags));
-  std::string magnitudes = kSeparator;
+  std::string magnitudes = fe_input::kSeparator;
   for (const double magnitude : release.getReleaseMagnitudes()) realField(magnitudes, magnitude);
   lines.push_back(std::move(magnitudes));
 }

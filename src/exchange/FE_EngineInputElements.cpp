@@ -17,28 +17,28 @@
 #include "fe/ME_Frame.h"
 #include "fe/ME_Spring.h"
 
-using namespace fe_input;
+using fe_input::comment, fe_input::field, fe_input::intField, fe_input::realField;
 
 namespace {
 
 // "      3   4": one separator, then each node's identifier after another.
 std::string nodeLine(const ME_Element& member) {
-  std::string line = kSeparator;
+  std::string line = fe_input::kSeparator;
   for (const FE_Node* node : member.getNodes())
     field(line, node != nullptr ? node->getName() : std::string());
   return line;
 }
 
 std::string vectorLine(const std::vector<double>& values) {
-  std::string line = kSeparator;
-  for (std::size_t i = 0; i < 3; ++i) realField(line, valueAt(values, i));
+  std::string line = fe_input::kSeparator;
+  for (std::size_t i = 0; i < 3; ++i) realField(line, fe_input::valueAt(values, i));
   return line;
 }
 
 // Six rows of six; a matrix smaller than that (never set) is written with zeros.
 void addStiffness(std::vector<std::string>& lines, const FE_Matrix& k) {
   for (int row = 0; row < 6; ++row) {
-    std::string line = kSeparator;
+    std::string line = fe_input::kSeparator;
     for (int col = 0; col < 6; ++col)
       realField(line, row < k.getRows() && col < k.getCols() ? k.at(row, col) : 0.0);
     lines.push_back(std::move(line));
@@ -50,9 +50,10 @@ void addStiffness(std::vector<std::string>& lines, const FE_Matrix& k) {
 std::string sectionLine(const ME_Discrete& member) {
   std::string line;
   const FE_Material* material = member.getMaterial();
-  field(line, kSeparator + trimNumberZeros(material != nullptr ? material->getName() : std::string()));
-  field(line, kSeparator + intToString(member.getSectionCount()));
-  line += kSeparator;
+  field(line,
+        fe_input::kSeparator + trimNumberZeros(material != nullptr ? material->getName() : std::string()));
+  field(line, fe_input::kSeparator + intToString(member.getSectionCount()));
+  line += fe_input::kSeparator;
   const std::vector<const FE_CrossSection*>& sections = member.getCrossSections();
   const std::vector<double> positions = member.getSectionPositions();
   // The model keeps one location per section; a pair is written only where both are there.

@@ -13,12 +13,12 @@
 #include "fe/FE_Node.h"
 #include "fe/ME_Element.h"
 
-using namespace fe_input;
+using fe_input::comment, fe_input::field, fe_input::intField, fe_input::realField;
 
 namespace {
 
-const std::string kTwoSeparators = std::string(kSeparator) + kSeparator;
-const std::string kThreeSeparators = kTwoSeparators + kSeparator;
+const std::string kTwoSeparators = std::string(fe_input::kSeparator) + fe_input::kSeparator;
+const std::string kThreeSeparators = kTwoSeparators + fe_input::kSeparator;
 
 template <class Objects>
 std::string nameList(const Objects& objects) {
@@ -33,12 +33,12 @@ std::string nameList(const Objects& objects) {
 void addNodalLoad(std::vector<std::string>& lines, const FE_NodalConstraint& load) {
   lines.push_back(comment(41, "Nodal Load"));
   const auto& fields = load.getFieldDOFs();
-  lines.push_back(kTwoSeparators + intToString(static_cast<long long>(load.getNodes().size())) + kSeparator +
-                  intToString(static_cast<long long>(fields.size())));
+  lines.push_back(kTwoSeparators + intToString(static_cast<long long>(load.getNodes().size())) +
+                  fe_input::kSeparator + intToString(static_cast<long long>(fields.size())));
   lines.push_back(nameList(load.getNodes()));
   // A load has values only; the flags of its records mean nothing here.
   for (const auto& record : fields) {
-    std::string line = kThreeSeparators + intToString(record->getFieldID()) + kSeparator;
+    std::string line = kThreeSeparators + intToString(record->getFieldID()) + fe_input::kSeparator;
     for (const double value : record->values()) {
       line += "  ";
       line += realToString(value);
@@ -51,10 +51,10 @@ void addNodalLoad(std::vector<std::string>& lines, const FE_NodalConstraint& loa
 std::string pointLine(const FE_Vector3D& point, const std::vector<double>& values, std::size_t first,
                       std::size_t last) {
   std::string line = kThreeSeparators + realToString(point.getX()) + ' ' + realToString(point.getY()) + ' ' +
-                     realToString(point.getZ()) + kSeparator;
+                     realToString(point.getZ()) + fe_input::kSeparator;
   for (std::size_t i = first; i < last; ++i) {
     line += "  ";
-    line += realToString(valueAt(values, i));
+    line += realToString(fe_input::valueAt(values, i));
   }
   return line;
 }
@@ -76,8 +76,9 @@ void addElementLoad(std::vector<std::string>& lines, const FE_ElementLoad& load)
       lines.push_back(comment(28, ("Unknown Element Load (Type " + intToString(type) + ")").c_str()));
       return;
   }
-  lines.push_back(kTwoSeparators + intToString(type) + kSeparator + (load.getLocalFlag() ? "1" : "0") +
-                  kSeparator + intToString(static_cast<long long>(load.getElements().size())));
+  lines.push_back(kTwoSeparators + intToString(type) + fe_input::kSeparator +
+                  (load.getLocalFlag() ? "1" : "0") + fe_input::kSeparator +
+                  intToString(static_cast<long long>(load.getElements().size())));
   lines.push_back(nameList(load.getElements()));
   const std::vector<double>& values = load.getMagnitudes();
   if (type == FE_ElementLoad::kConcentrated) {
@@ -92,7 +93,7 @@ template <class Body>
 std::string bodyLine(const Body& body) {
   std::string line = kTwoSeparators + realToString(body.getMagnitude());
   const std::vector<double> direction = body.getDirection();
-  for (std::size_t i = 0; i < 3; ++i) realField(line, valueAt(direction, i));
+  for (std::size_t i = 0; i < 3; ++i) realField(line, fe_input::valueAt(direction, i));
   return line;
 }
 

@@ -40,7 +40,7 @@ double valueAt(const std::vector<double>& values, std::size_t index) {
 
 }  // namespace fe_input
 
-using namespace fe_input;
+using fe_input::comment, fe_input::field, fe_input::intField, fe_input::realField;
 
 namespace {
 
@@ -123,7 +123,7 @@ void FE_EngineInputWriter::writeMaterials() {
     field(id, material->getName());
     intField(id, type);
     add(std::move(id));
-    add(kSeparator + material->getTitle() + "Title");
+    add(fe_input::kSeparator + material->getTitle() + "Title");
     const FE_ElasticProperties* elastic = elasticProperties(material.get());
     if ((type == 0 || type == 1) && elastic != nullptr) {
       add(type == 0 ? "//     Linear Elastic Material" : "//     Linear Elastic thermal Material");

@@ -82,7 +82,7 @@ int terminalWidth() {
 }
 
 bool isHelp(const std::string& arg) {
-  return arg == "--help" || arg == "-h" || arg == "-?" || arg == "/?";
+  return ORVCommandLineInfo::isHelpFlag(arg);
 }
 
 int usageError(const std::string& problem) {

@@ -24,7 +24,7 @@
 #include "reportgen/RGenSpecFlexureCells.h"
 #include "spec/Specification.h"
 
-using namespace flexure_report;
+using flexure_report::cell, flexure_report::keyed, flexure_report::plain;
 
 namespace {
 
@@ -182,10 +182,10 @@ int RGenSpecFlexure::findControllingCheck(const std::vector<const StrengthCheck*
 }
 
 void RGenSpecFlexure::writeStrengthAnalysis(const Span& span, std::string flexureFace, bool& firstTable) {
-  const UnitColumn location = keyed("major_length");
-  const UnitColumn area = keyed("length2");
-  const UnitColumn phi = plain(1.0, 2);
-  const UnitColumn moment = keyed("moment");
+  const flexure_report::UnitColumn location = keyed("major_length");
+  const flexure_report::UnitColumn area = keyed("length2");
+  const flexure_report::UnitColumn phi = plain(1.0, 2);
+  const flexure_report::UnitColumn moment = keyed("moment");
   auto table =
       startTable(span, flexureFace, firstTable, "Strength Analysis", 9, 9.0,
                  {{"", "", "", "", "Strength", "Factored", "Bending", "", ""},

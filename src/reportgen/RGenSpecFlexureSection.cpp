@@ -10,7 +10,7 @@
 #include "reportgen/RGenSpecFlexure.h"
 #include "reportgen/RGenSpecFlexureCells.h"
 
-using namespace flexure_report;
+using flexure_report::cell, flexure_report::keyed, flexure_report::plain, flexure_report::yesNo;
 
 namespace {
 
@@ -37,9 +37,9 @@ std::string prestressType(int code) {
 }  // namespace
 
 void RGenSpecFlexure::writeSectionData(const Span& span, std::string flexureFace, bool& firstTable) {
-  const UnitColumn location = keyed("major_length");
-  const UnitColumn length = keyed("minor_length");
-  const UnitColumn inertia = keyed("inertia");
+  const flexure_report::UnitColumn location = keyed("major_length");
+  const flexure_report::UnitColumn length = keyed("minor_length");
+  const flexure_report::UnitColumn inertia = keyed("inertia");
   auto table = startTable(span, flexureFace, firstTable, "Concrete Section Data", 7, 11.0,
                           {{"", "Overall", "Flange", "Width", "Web", "Moment", "CG to"},
                            {"Location", "Depth", "Depth", "Compr Face", "Width", "Inertia", "Tens Face"},
@@ -55,8 +55,8 @@ void RGenSpecFlexure::writeSectionData(const Span& span, std::string flexureFace
 }
 
 void RGenSpecFlexure::writeMaterialProperties(const Span& span, std::string flexureFace, bool& firstTable) {
-  const UnitColumn location = keyed("major_length");
-  const UnitColumn stress = keyed("stress");
+  const flexure_report::UnitColumn location = keyed("major_length");
+  const flexure_report::UnitColumn stress = keyed("stress");
   auto table = startTable(
       span, flexureFace, firstTable, "Material Properties", 7, 11.0,
       {{"", "Concrete", "Concrete", "", "", "", ""},
@@ -73,10 +73,10 @@ void RGenSpecFlexure::writeMaterialProperties(const Span& span, std::string flex
 }
 
 void RGenSpecFlexure::writeReinforcementData(const Span& span, std::string flexureFace, bool& firstTable) {
-  const UnitColumn location = keyed("major_length");
-  const UnitColumn area = keyed("length2");
-  const UnitColumn length = keyed("minor_length");
-  const UnitColumn stress = keyed("stress");
+  const flexure_report::UnitColumn location = keyed("major_length");
+  const flexure_report::UnitColumn area = keyed("length2");
+  const flexure_report::UnitColumn length = keyed("minor_length");
+  const flexure_report::UnitColumn stress = keyed("stress");
   auto table = startTable(span, flexureFace, firstTable, "Reinforcement Data", 7, 11.0,
                           {{"", "Tension", "Tension", "Tension", "Compres", "Compres", "Compres"},
                            {"", "Steel", "Steel", "Yield", "Steel", "Steel", "Yield"},
@@ -94,10 +94,10 @@ void RGenSpecFlexure::writeReinforcementData(const Span& span, std::string flexu
 }
 
 void RGenSpecFlexure::writePrestressData(const Span& span, std::string flexureFace, bool& firstTable) {
-  const UnitColumn location = keyed("major_length");
-  const UnitColumn area = keyed("length2");
-  const UnitColumn length = keyed("minor_length");
-  const UnitColumn stress = keyed("stress");
+  const flexure_report::UnitColumn location = keyed("major_length");
+  const flexure_report::UnitColumn area = keyed("length2");
+  const flexure_report::UnitColumn length = keyed("minor_length");
+  const flexure_report::UnitColumn stress = keyed("stress");
   auto table = startTable(
       span, flexureFace, firstTable, "Prestress Data", 7, 11.0,
       {{"", "Prestress", "Area PS", "Depth to", "PS Yield", "PS Ultimate", "PS Elastic"},
@@ -113,9 +113,9 @@ void RGenSpecFlexure::writePrestressData(const Span& span, std::string flexureFa
 }
 
 void RGenSpecFlexure::writeReinforcingRatios(const Span& span, std::string flexureFace, bool& firstTable) {
-  const UnitColumn location = keyed("major_length");
-  const UnitColumn area = keyed("length2");
-  const UnitColumn ratio = plain(1.0, 6);
+  const flexure_report::UnitColumn location = keyed("major_length");
+  const flexure_report::UnitColumn area = keyed("length2");
+  const flexure_report::UnitColumn ratio = plain(1.0, 6);
   auto table = startTable(span, flexureFace, firstTable, "Reinforcing Ratios", 7, 11.0,
                           {{"Location", "Asf", "Asr", "Rho", "Rho", "Rho", "Rho"},
                            {location.symbol, area.symbol, area.symbol, "", "Prime", "PS", "Balance"}});

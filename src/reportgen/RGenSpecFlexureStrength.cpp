@@ -11,7 +11,7 @@
 #include "reportgen/RGenSpecFlexure.h"
 #include "reportgen/RGenSpecFlexureCells.h"
 
-using namespace flexure_report;
+using flexure_report::cell, flexure_report::keyed, flexure_report::plain;
 
 namespace {
 
@@ -22,13 +22,13 @@ std::string locationOf(const FlexureFaceResults& results) {
 }
 
 // Strains beyond 1 are no strains a section reaches; the cell says so instead of a large number.
-std::string strainCell(double strain, const UnitColumn& column) {
+std::string strainCell(double strain, const flexure_report::UnitColumn& column) {
   return std::fabs(strain) > 1.0 ? "> 1.0" : cell(strain, column);
 }
 
 // The layer forces of a solved section balance to within the solver's tolerance: a residual that
 // rounds to zero prints as zero, not as "-0.0".
-std::string sumCell(double value, const UnitColumn& column) {
+std::string sumCell(double value, const flexure_report::UnitColumn& column) {
   std::string text = cell(value, column);
   if (text.front() == '-' && text.find_first_not_of("-0.") == std::string::npos) text.erase(0, 1);
   return text;
@@ -50,12 +50,12 @@ std::string limitText(char code) {
 
 void RGenSpecFlexure::writeStrengthCalculations(const Span& span, std::string flexureFace, bool& firstTable) {
   const bool lfd = isLfd();
-  const UnitColumn location = keyed("major_length");
-  const UnitColumn beta = plain(1.0, 3);
-  const UnitColumn length = keyed("minor_length");
-  const UnitColumn percent = plain(100.0, 2);
-  const UnitColumn stress = keyed("stress");
-  const UnitColumn moment = keyed("moment");
+  const flexure_report::UnitColumn location = keyed("major_length");
+  const flexure_report::UnitColumn beta = plain(1.0, 3);
+  const flexure_report::UnitColumn length = keyed("minor_length");
+  const flexure_report::UnitColumn percent = plain(100.0, 2);
+  const flexure_report::UnitColumn stress = keyed("stress");
+  const flexure_report::UnitColumn moment = keyed("moment");
   auto table = startTable(
       span, flexureFace, firstTable, "Strength Calculations", 9, 11.0,
       {{"", "Section", "", "Neutral", "Stress", "PS strain", "PS stress", "Nominal", ""},
@@ -76,12 +76,12 @@ void RGenSpecFlexure::writeStrengthCalculations(const Span& span, std::string fl
 
 void RGenSpecFlexure::writeReinforcingLimits(const Span& span, std::string flexureFace, bool& firstTable) {
   const bool lfd = isLfd();
-  const UnitColumn location = keyed("major_length");
-  const UnitColumn length = keyed("minor_length");
-  const UnitColumn strain = plain(1.0, 4);
-  UnitColumn stress = keyed("stress");
+  const flexure_report::UnitColumn location = keyed("major_length");
+  const flexure_report::UnitColumn length = keyed("minor_length");
+  const flexure_report::UnitColumn strain = plain(1.0, 4);
+  flexure_report::UnitColumn stress = keyed("stress");
   stress.decimals = 3;
-  const UnitColumn moment = keyed("moment");
+  const flexure_report::UnitColumn moment = keyed("moment");
   auto table = startTable(
       span, flexureFace, firstTable, "Reinforcing Limits", 7, 11.0,
       {{"", "Extr. Tens", lfd ? "Reinf." : "Extr. Tens", "Max", "Modulus", "PS Comp", "Cracking"},
@@ -102,13 +102,13 @@ void RGenSpecFlexure::writeReinforcingLimits(const Span& span, std::string flexu
 }
 
 void RGenSpecFlexure::writeStressStrain(const Span& span, std::string flexureFace, bool& firstTable) {
-  const UnitColumn location = keyed("major_length");
-  const UnitColumn length = keyed("minor_length");
-  const UnitColumn strain = plain(1.0, 4);
-  const UnitColumn stress = keyed("stress");
-  const UnitColumn area = keyed("length2");
-  const UnitColumn force = keyed("force");
-  const UnitColumn moment = keyed("moment");
+  const flexure_report::UnitColumn location = keyed("major_length");
+  const flexure_report::UnitColumn length = keyed("minor_length");
+  const flexure_report::UnitColumn strain = plain(1.0, 4);
+  const flexure_report::UnitColumn stress = keyed("stress");
+  const flexure_report::UnitColumn area = keyed("length2");
+  const flexure_report::UnitColumn force = keyed("force");
+  const flexure_report::UnitColumn moment = keyed("moment");
   auto table =
       startTable(span, flexureFace, firstTable, "Stress-Strain Calculations", 9, 11.0,
                  {{"", "Neutral", "", "Depth", "Strain", "", "", "", "Unfactored"},

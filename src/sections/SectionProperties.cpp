@@ -2,9 +2,7 @@
 
 #include <cmath>
 
-namespace {
-const double kPi = 4.0 * std::atan(1.0);
-}
+#include "core/Constants.h"
 
 SectionProperties calcRectangleProperties(double b, double h, bool thinWall) {
   SectionProperties p;

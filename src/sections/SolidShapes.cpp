@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "core/Constants.h"
 #include "core/Math.h"
 #include "core/MessagePump.h"
 #include "core/Persistence.h"
@@ -10,8 +11,6 @@
 #include "sections/ModelDefaults.h"
 
 namespace {
-
-const double kPi = 4.0 * std::atan(1.0);
 
 // The partner of an interpolation as the class its name says; callers ask canInterpolateWith
 // first, so a mismatch is a programming error.

@@ -2,7 +2,7 @@
 
 #include "structural/FrameBuilding.h"
 
-using namespace frame_building;
+using frame_building::createLink, frame_building::createNode;
 
 void SplineBent::setAnalysis(FE_Analysis* analysis, FE_DriverInterface* driver) {
   analysis_ = analysis;

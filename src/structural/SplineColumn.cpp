@@ -9,7 +9,10 @@
 #include "structural/FE_DriverInterface.h"
 #include "structural/FrameBuilding.h"
 
-using namespace frame_building;
+using frame_building::addResultant, frame_building::assignMaterial, frame_building::assignSection,
+    frame_building::createFrame, frame_building::createLink, frame_building::createNode,
+    frame_building::evenPoints, frame_building::fillSectionAt, frame_building::insertStrictly,
+    frame_building::materialChanges, frame_building::reportZeroLength;
 
 void SplineColumn::setAnalysis(FE_Analysis* analysis, FE_DriverInterface* driver) {
   analysis_ = analysis;

@@ -12,7 +12,8 @@
 #include "structural/MemberLoads.h"
 #include "structural/SplineColumn.h"
 
-using namespace member_loads;
+using member_loads::checkLoad, member_loads::MemberResults, member_loads::provideMemberData,
+    member_loads::readLoad;
 
 void SplineColumn::checkLoad(const BasicLoad& load, const std::string& loadSetName, int loadNumber) const {
   member_loads::checkLoad(load, "column \"" + column_->name + "\"", loadSetName, loadNumber);

@@ -10,7 +10,10 @@
 #include "structural/FrameBuilding.h"
 #include "units/UnitConverter.h"
 
-using namespace frame_building;
+using frame_building::addResultant, frame_building::assignMaterial, frame_building::assignSection,
+    frame_building::createFrame, frame_building::createLink, frame_building::createNode,
+    frame_building::createSpring, frame_building::evenPoints, frame_building::fillSectionAt,
+    frame_building::insertStrictly, frame_building::materialChanges, frame_building::reportZeroLength;
 
 void SplineSpan::setAnalysis(FE_Analysis* analysis, FE_DriverInterface* driver) {
   analysis_ = analysis;

@@ -19,7 +19,9 @@
 #include "structural/MemberLoads.h"
 #include "structural/SplineSpan.h"
 
-using namespace member_loads;
+using member_loads::addElementLoad, member_loads::checkLoad, member_loads::globalToLocal,
+    member_loads::MemberLoad, member_loads::MemberResults, member_loads::provideMemberData,
+    member_loads::readLoad, member_loads::Six, member_loads::valueAt;
 
 namespace {
 

@@ -3,10 +3,11 @@
 #include <cmath>
 #include <cstring>
 
+#include "core/Constants.h"
+
 namespace {
 
 // The degree sign is UTF-8, two bytes; the other marks are single ASCII characters.
-constexpr const char* kDegreeSign = "\xC2\xB0";
 constexpr const char* kDegreeMarks[] = {kDegreeSign, "^", "d", "D", nullptr};
 constexpr const char* kMinuteMarks[] = {"'", "m", "M", nullptr};
 constexpr const char* kSecondMarks[] = {"\"", "s", "S", nullptr};

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "core/Constants.h"
 #include "core/TextUtils.h"
 #include "units/UnitCatalogue.h"
 #include "units/UnitValue.h"
@@ -63,7 +64,6 @@ const std::vector<std::pair<std::string, int>>& unitWordTable() {
   return words;
 }
 
-const std::string kDegreeSign = "°";
 constexpr int kBearingQuantity = 17;
 
 bool startsWithNumberCharacter(const std::string& word) {
@@ -120,9 +120,9 @@ std::string UnitConverter::parseUnit(const std::string& text, int& index, std::s
     return std::string();
   }
 
-  if (w == kDegreeSign + "f")
+  if (w == std::string(kDegreeSign) + "f")
     w = "of";
-  else if (w == kDegreeSign + "c")
+  else if (w == std::string(kDegreeSign) + "c")
     w = "oc";
 
   w = replaceAll(w, "²", "2");

@@ -53,6 +53,33 @@ TEST(ORVCommandLineInfo, FlagsAreCOrRAfterAHyphenOrExactlyAfterASlash) {
   }
 }
 
+TEST(ORVCommandLineInfo, FlagsMayBeWrittenInEitherCase) {
+  for (const char* token : {"--version", "--VERSION", "--Version"}) {
+    SCOPED_TRACE(token);
+    ORVCommandLineInfo info;
+    info.parse({token});
+    EXPECT_TRUE(info.version);
+    EXPECT_TRUE(info.unknownFlags.empty());
+  }
+  for (const char* token : {"--help", "--HELP", "-h", "-H", "-?", "/?"}) {
+    SCOPED_TRACE(token);
+    EXPECT_TRUE(ORVCommandLineInfo::isHelpFlag(token));
+    ORVCommandLineInfo info;
+    info.parse({token, "f.orv"});
+    EXPECT_TRUE(info.help);
+    EXPECT_EQ(info.fileName, "f.orv");
+    EXPECT_TRUE(info.unknownFlags.empty());
+  }
+  // A word that only begins like a flag is still unknown, and a path is never help.
+  for (const char* token : {"--helpme", "-hh", "--versions", "/h", "/help"})
+    EXPECT_FALSE(ORVCommandLineInfo::isHelpFlag(token)) << token;
+  ORVCommandLineInfo info;
+  info.parse({"--VERSIONS", "-HH"});
+  EXPECT_FALSE(info.version);
+  EXPECT_FALSE(info.help);
+  EXPECT_EQ(info.unknownFlags, (std::vector<std::string>{"--VERSIONS", "-HH"}));
+}
+
 TEST(ORVCommandLineInfo, TheFirstFileCountsAndTheRestAreKeptForTheProgramToRefuse) {
   ORVCommandLineInfo info;
   info.parse({"a.orv", "-x", "b.orv", "--frobnicate", "/x"});

@@ -363,12 +363,24 @@ TEST_F(WindowRunTest, AnalyzeTakesReturnOnItsWarningAndShowsTheReportFromItsFirs
 
 // The picture at the top of the README: the example analysed, its model and its report side by
 // side. ORVALE_UPDATE_GOLDEN=1 puts it into docs/images/ as well; look at it before committing.
+// A copy of the example is analysed, and the report is shown from its table of contents on, so
+// that no folder of the machine and no date (the title page's) is in the picture.
 TEST_F(WindowRunTest, TheReadmePictureShowsTheExamplesModelBesideItsReport) {
-  openExample();
+  // A folder of its own, so that the document keeps its name in the window titles.
+  const std::filesystem::path folder = test_support::tempPath("bridges");
+  struct RemoveFolder {
+    std::filesystem::path path;
+    ~RemoveFolder() { std::filesystem::remove_all(path); }
+  } removeFolder{folder};
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path copy = folder / "example.orv";
+  std::filesystem::copy_file(exampleDocument(), copy);
+  ASSERT_NE(frame->openFromWindow(copy.string()), nullptr);
   WindowDriver driver(*frame);
   analyze(driver);
   ASSERT_FALSE(driver.failed());
-  ASSERT_NE(frame->findOpenView(command_ids::viewReport), nullptr);
+  auto* report = dynamic_cast<ReportView*>(frame->findOpenView(command_ids::viewReport));
+  ASSERT_NE(report, nullptr);
   ShellView* model = frame->findOpenView(command_ids::viewModel);
   ASSERT_NE(model, nullptr);
   frame->resize(1280, 760);
@@ -376,6 +388,9 @@ TEST_F(WindowRunTest, TheReadmePictureShowsTheExamplesModelBesideItsReport) {
   frame->updateCommandUI();
   ASSERT_NE(frame->action(57652), nullptr);
   frame->action(57652)->trigger();
+  QCoreApplication::processEvents();
+  // Past the title block: the table of contents stands at the top.
+  report->scrollToPosition(0, 340);
   QCoreApplication::processEvents();
   const QImage picture = frame->grab().toImage();
   const auto shot = dialog_test::screenshotFolder() / "readme-main-window.png";
