@@ -166,6 +166,10 @@ function(orvale_add_tests folder)
     # test files themselves are linked with the sanitizers' runtime but not instrumented, which
     # more than halves their compile time.
     target_compile_options(${target} PRIVATE -fno-sanitize=all)
+    # So uninstrumented, a test file cannot see the sanitizers' own macros: this one tells it that
+    # the code under test runs with them (a test of address-space limits or of an allocation the
+    # sanitizer refuses itself steps aside).
+    target_compile_definitions(${target} PRIVATE ORVALE_SANITIZED=1)
   endif()
   set(env "")
   if(ARG_GUI)

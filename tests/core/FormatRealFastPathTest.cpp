@@ -13,7 +13,7 @@ namespace {
 
 // The sanitized build runs the core tests too, at a fraction of the speed: it checks a tenth of
 // the values, the ordinary build all of them.
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(ORVALE_SANITIZED) || defined(__SANITIZE_ADDRESS__)
 constexpr int kRandomValues = 100000;
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)

@@ -107,7 +107,11 @@ TEST(MemoryCeiling, TheAddressSpaceLimitAndTheMachineCount) {
   EXPECT_DOUBLE_EQ(ceiling.bytes(), 200 * kMB);
   EXPECT_EQ(MemoryCeiling{}.bytes(), 0.0);
 
-  // The process's own address-space limit.
+  // The process's own address-space limit: not under the sanitizers, whose shadow memory takes
+  // more address space than any limit set here.
+#if defined(ORVALE_SANITIZED)
+  GTEST_SKIP() << "the sanitizers' shadow memory does not fit under an address-space limit";
+#endif
   struct rlimit before {};
   ASSERT_EQ(::getrlimit(RLIMIT_AS, &before), 0);
   const rlim_t limit = static_cast<rlim_t>(64) << 30;

@@ -16,7 +16,7 @@ extern "C" void superlu_abort_and_exit(char*);
 namespace {
 
 TEST(FE_SuperLUAbort, ARefusedAllocationInsideTheLibraryIsOutOfMemory) {
-#if defined(__SANITIZE_ADDRESS__)
+#if defined(ORVALE_SANITIZED)
   GTEST_SKIP() << "the address sanitizer ends the process on an allocation of this size itself";
 #else
   // -1 elements is a request of nearly the whole address space, refused by every allocator.
