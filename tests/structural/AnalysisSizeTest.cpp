@@ -90,6 +90,10 @@ TEST_F(AnalysisSizeTest, TheSolutionCountsOnceTheLinesOfThePointsSearchedCountAn
   EXPECT_NE(error.find("more than the " + formatReal(limit / 1048576.0, 0) + " MB it allows"), std::string::npos)
       << error;
   EXPECT_TRUE(refused->getAnalysis().getLoadCases().empty());
+  // A limit under a megabyte is given in kilobytes, not as "0 MB".
+  auto tiny = build();
+  tiny->setAnalysisByteLimit(1000.0);
+  EXPECT_NE(errorOf([&] { tiny->solve(); }).find(", more than the 1 kB it allows: "), std::string::npos);
 }
 
 // The live searches let a point's lines go when its searches end: what is held at once is a point
