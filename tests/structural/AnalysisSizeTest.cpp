@@ -261,4 +261,8 @@ TEST_F(AnalysisSizeTest, TheUnitLoadsResultantsOfALargeAnalysisCountInTheScratch
   EXPECT_NE(error.find("\"EvenResults\""), std::string::npos) << error;
   EXPECT_NE(error.find(formatReal(large.resultPoints, 0) + " result points"), std::string::npos) << error;
   EXPECT_TRUE(model->getAnalysis().getLoadCases().empty());
+  // Under a megabyte the file's allowance is given in kilobytes, not as "0 MB".
+  model->setAnalysisByteLimit(1000.0);
+  const std::string tiny = errorOf([&] { model->solve(); });
+  EXPECT_NE(tiny.find(", more than the 4 kB it allows there. "), std::string::npos) << tiny;
 }
