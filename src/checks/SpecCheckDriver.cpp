@@ -486,7 +486,8 @@ void SpecCheckDriver::runSpecChecks() {
     try {
       for (BridgePoint* point : model->getBridgePoints(nullptr, 0)) {
         if (cancelRequested()) return;
-        advanceProgress("Performing Specification Checks  (" + point->getDescription(true, false, true, 30) +
+        // With its unit, as the factoring names its points: a bare station cannot be read back.
+        advanceProgress("Performing Specification Checks  (" + point->getDescription(true, true, true, 30) +
                         ")...");
         CombinedResponse* response = askResponse(point, 1, std::string());
         if (isSpan(point->getMember()) && response != nullptr) checkPoint(point, response);

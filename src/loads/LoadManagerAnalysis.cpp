@@ -1,20 +1,29 @@
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/DocumentContext.h"
+#include "core/GeneralFormat.h"
 #include "core/MessagePump.h"
 #include "core/OwnedPointers.h"
 #include "core/TextUtils.h"
+#include "loads/AddedDeadLoad.h"
+#include "loads/BasicLoadSet.h"
+#include "loads/DeadLoadSet.h"
 #include "loads/LoadAnalysisParts.h"
 #include "loads/LoadCombs.h"
 #include "loads/LoadManager.h"
 #include "loads/LoadStages.h"
 #include "loads/LoadType.h"
+#include "loads/UserLoadSet.h"
 #include "model/Bent.h"
 #include "model/BridgeConnectivity.h"
 #include "model/BridgeModel.h"
+#include "model/BridgeModelChecks.h"
+#include "model/BridgeModelInput.h"
 #include "model/BridgePoint.h"
 #include "model/Column.h"
 #include "model/Span.h"
@@ -36,6 +45,63 @@ std::vector<BridgePoint*> superstructurePoints() {
 
 bool liesOnSpan(const BridgePoint& point) {
   return dynamic_cast<const Span*>(point.getMember()) != nullptr;
+}
+
+// A span's length or a column's height; 0 for any other object.
+double memberLength(const BridgeObject* member) {
+  if (const auto* span = dynamic_cast<const Span*>(member)) return span->getLength();
+  if (const auto* column = dynamic_cast<const Column*>(member)) return column->getHeight();
+  return 0.0;
+}
+
+// The spans' lengths and the columns' heights together: no load distance, measured from the
+// start of the member it is placed on, reaches farther and still bears on the bridge. Unbounded
+// without a model.
+double bridgeExtent() {
+  const BridgeModel* model = openModel();
+  const BridgeModelInput* input = model != nullptr ? model->getModelInput() : nullptr;
+  if (input == nullptr) return std::numeric_limits<double>::max();
+  double extent = 0.0;
+  for (int i = 0; i < input->getNumSpans(); ++i)
+    if (const Span* span = input->getSpan(i)) extent += std::fabs(span->getLength());
+  for (int i = 0; i < input->getNumColumns(); ++i)
+    if (const Column* column = input->getColumn(i)) extent += std::fabs(column->getHeight());
+  // The model's own checks refuse lengths that are not finite before the loads are looked at.
+  return extent > 0.0 && std::isfinite(extent) ? extent : std::numeric_limits<double>::max();
+}
+
+// The refusal of the first load of the set whose begin or end distance lies farther from its
+// member's start than the bridge is long, or empty. A point load's end distance takes no part.
+std::string loadDistanceProblem(const BasicLoadSet& set, const std::string& name, double extent) {
+  for (int i = 0; i < set.getNumPlacedBasicLoads(); ++i) {
+    const BasicLoad load = set.getBasicLoad(i);
+    const bool ratio = load.getDistIsRatio();
+    // A ratio reaches farthest on the longest of the load's members.
+    double longest = 0.0;
+    if (ratio)
+      for (const BridgeObject* member : set.getBridgeObjects(i))
+        longest = std::max(longest, memberLength(member));
+    for (const int end : {BasicLoad::BEGIN, BasicLoad::END}) {
+      if (end == BasicLoad::END && load.getLoadType() != BasicLoad::DISTRIBUTED) continue;
+      const double distance = load.getDistance(end);
+      const double reach = ratio ? distance * longest : distance;
+      if (std::isfinite(distance) && std::isfinite(reach) && std::fabs(reach) <= extent) continue;
+      const std::string shown = !std::isfinite(distance) ? std::string("not a finite number")
+                                : ratio ? formatGeneral(distance + 0.0) + " times the length of its member"
+                                        : refusalValueText(distance, "major_length");
+      return std::string("The ") +
+             (end == BasicLoad::END ? "end distance (DistanceEnd)" : "begin distance (DistanceBeg)") +
+             " of load " + std::to_string(i + 1) + " of the load set \"" + name + "\" must lie within " +
+             refusalValueText(extent, "major_length") +
+             " of its member's start, the length of the bridge's spans and columns together; it is " + shown +
+             ".";
+    }
+  }
+  return {};
+}
+
+std::string loadSetName(const BasicLoadSet& set, const std::string& fallback) {
+  return set.getName().empty() ? fallback : set.getName();
 }
 
 }  // namespace
@@ -83,6 +149,25 @@ std::string LoadManager::findValueProblem() const {
         return std::string("The dynamic load allowance factor for ") + factor.what + " vehicles (" + factor.key +
                ") must be between 1.0 and 2.0 (an allowance of 0 to 100 percent); it is " + shown(factor.value) +
                ".";
+  }
+  // The loads the analysis applies: of the dead and added dead load sets while those loads are
+  // active, and of the active user load sets.
+  const double extent = bridgeExtent();
+  if (deadLoadSet_ && isLoadTypeActive(LoadType::kDeadLoad, -1))
+    if (std::string problem = loadDistanceProblem(*deadLoadSet_, loadSetName(*deadLoadSet_, "Dead Load"), extent);
+        !problem.empty())
+      return problem;
+  if (addedDeadLoad_ && isLoadTypeActive(LoadType::kAddedDeadLoad, -1))
+    if (std::string problem =
+            loadDistanceProblem(*addedDeadLoad_, loadSetName(*addedDeadLoad_, "Added Dead Load"), extent);
+        !problem.empty())
+      return problem;
+  for (std::size_t i = 0; i < userLoadSets_.size(); ++i) {
+    if (!userLoadSets_[i] || !isUserLoadSetActive(static_cast<int>(i))) continue;
+    if (std::string problem = loadDistanceProblem(
+            *userLoadSets_[i], loadSetName(*userLoadSets_[i], "User Load Set " + std::to_string(i + 1)), extent);
+        !problem.empty())
+      return problem;
   }
   return {};
 }

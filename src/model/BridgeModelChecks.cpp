@@ -22,6 +22,7 @@
 #include "model/Span.h"
 #include "model/Substructure.h"
 #include "model/SpanHinge.h"
+#include "model/Stiffness.h"
 #include "sections/BaseMaterial.h"
 #include "sections/BaseShape.h"
 #include "sections/ConcreteMaterial.h"
@@ -29,9 +30,42 @@
 #include "sections/PrestressMaterial.h"
 #include "sections/SolidShapes.h"
 #include "sections/SteelMaterial.h"
+#include "units/ArchiStation.h"
 #include "units/UnitConverter.h"
 
 namespace {
+
+// Upper bounds of values that have no physical one of their own. Each lies far beyond what any
+// bridge holds, so that no real input is refused, and far enough below the range of the numbers
+// that the analysis's products of them (strength times area, stiffness times stiffness in the
+// solver, coefficient times temperature times modulus) stay finite and the report prints them.
+//
+// Concrete strengths: ultra-high-performance concretes reach about 30 ksi.
+constexpr double kMostConcreteKsi = 100.0;
+// Steel strengths: prestressing strands reach about 300 ksi, carbon-fibre tendons about 400 ksi,
+// reinforcing bars 100 ksi.
+constexpr double kMostSteelKsi = 1000.0;
+// Unit weight of any material: osmium, the densest element, weighs 1.41 kip/ft3.
+constexpr double kMostUnitWeightKcf = 2.0;
+// Thermal expansion, either sign, per degree: concrete and steel take about 6e-6, bearing rubber
+// about 1e-4; some fibre tendons shrink slightly when warmed.
+constexpr double kMostTemperatureCoeff = 0.01;
+// Stations, either sign, in feet: the longest routes are a few thousand miles long (about 2e7 ft);
+// this is about seven times round the earth.
+constexpr double kMostStationFt = 1.0e9;
+// Spring terms, either sign, in pounds, feet and radians: the connections' own rigid springs are
+// 1e12 and 1e14; squared, as the solver multiplies them, this stays far inside the numbers.
+constexpr double kMostStiffness = 1.0e30;
+// Friction coefficient of a tendon in its duct: the design codes tabulate up to 0.3; steel on
+// steel stays below 1.
+constexpr double kMostFriction = 1.0;
+// Wobble coefficient per foot: the codes tabulate up to 0.002 per foot; at 0.01 a 100 ft tendon
+// would lose 63 % of its force to wobble alone.
+constexpr double kMostWobblePerFt = 0.01;
+// Allowable tension factor: at 1 the code's limit, which the concrete's modulus of rupture exceeds
+// by about a third; 100 allows some 75 times the tension the concrete can take, room enough for a
+// factor meant to switch the limit off.
+constexpr double kMostAllowTension = 100.0;
 
 std::string quoted(const std::string& name) {
   return "\"" + name + "\"";
@@ -71,7 +105,7 @@ std::string quarterTurn(double angle, const std::string& what, const char* key, 
 // "The <what> (<Key>) of <owner> must <rule>; it is <value>.", or empty when the value keeps the
 // rule. A value that is not finite never keeps it.
 std::string bounded(bool keeps, double value, const std::string& what, const char* key, const std::string& owner,
-                    const char* rule, const std::string& shown) {
+                    const std::string& rule, const std::string& shown) {
   if (keeps && std::isfinite(value)) return {};
   return "The " + what + " (" + key + ") of " + owner + " must " + rule + "; it is " + shown + ".";
 }
@@ -79,6 +113,22 @@ std::string bounded(bool keeps, double value, const std::string& what, const cha
 std::string notNegative(double value, const std::string& what, const char* key, const std::string& owner,
                         const char* quantity) {
   return bounded(value >= 0.0, value, what, key, owner, "not be negative", valueText(value, quantity));
+}
+
+// The value may not exceed the bound (in internal units), which the refusal shows in the unit of
+// the quantity.
+std::string atMost(double value, double bound, const std::string& what, const char* key,
+                   const std::string& owner, const char* quantity) {
+  return bounded(value <= bound, value, what, key, owner, "be at most " + valueText(bound, quantity),
+                 valueText(value, quantity));
+}
+
+// As atMost, for a value of either sign whose size is bounded.
+std::string withinBound(double value, double bound, const std::string& what, const char* key,
+                        const std::string& owner, const char* quantity) {
+  return bounded(std::fabs(value) <= bound, value, what, key, owner,
+                 "be between " + valueText(-bound, quantity) + " and " + valueText(bound, quantity),
+                 valueText(value, quantity));
 }
 
 std::string spanProblem(const Span& span) {
@@ -189,19 +239,25 @@ std::string materialProblem(const BaseMaterial& material) {
   // A material that has not been computed cannot answer; it is never one a loaded model uses.
   if (!material.isComputed()) return {};
   const std::string owner = "material " + quoted(material.getName());
+  // A strength, positive and at most the bound in ksi.
+  const auto strength = [&owner](double value, double mostKsi, const char* what, const char* key) {
+    if (std::string p = positive(value, what, key, owner, "stress"); !p.empty()) return p;
+    return atMost(value, unitConverter.toInternal(mostKsi, "ksi"), what, key, owner, "stress");
+  };
   if (const auto* concrete = dynamic_cast<const ConcreteMaterial*>(&material)) {
-    if (std::string p = positive(concrete->getFprimeC(), "strength f'c", "FprimeC", owner, "stress"); !p.empty())
+    if (std::string p = strength(concrete->getFprimeC(), kMostConcreteKsi, "strength f'c", "FprimeC");
+        !p.empty())
       return p;
-    if (std::string p = positive(concrete->getFci(), "strength at transfer f'ci", "Fci", owner, "stress");
+    if (std::string p = strength(concrete->getFci(), kMostConcreteKsi, "strength at transfer f'ci", "Fci");
         !p.empty())
       return p;
   } else if (const auto* tendon = dynamic_cast<const PrestressMaterial*>(&material)) {
-    if (std::string p = positive(tendon->getFpu(), "tensile strength fpu", "Fpu", owner, "stress"); !p.empty())
+    if (std::string p = strength(tendon->getFpu(), kMostSteelKsi, "tensile strength fpu", "Fpu"); !p.empty())
       return p;
-    if (std::string p = positive(tendon->getFpy(), "yield strength fpy", "Fpy", owner, "stress"); !p.empty())
+    if (std::string p = strength(tendon->getFpy(), kMostSteelKsi, "yield strength fpy", "Fpy"); !p.empty())
       return p;
   } else if (const auto* steel = dynamic_cast<const SteelMaterial*>(&material)) {
-    if (std::string p = positive(steel->getFy(), "yield strength fy", "Fy", owner, "stress"); !p.empty())
+    if (std::string p = strength(steel->getFy(), kMostSteelKsi, "yield strength fy", "Fy"); !p.empty())
       return p;
   }
   if (std::string p = positive(material.getElasticModulus(), "elastic modulus", "ElasticModulus", owner, "stress");
@@ -220,6 +276,20 @@ std::string materialProblem(const BaseMaterial& material) {
         !p.empty())
       return p;
   if (std::string p = notNegative(material.getUnitWeight(), "unit weight", "UnitWeight", owner, "unit_weight");
+      !p.empty())
+    return p;
+  // The density follows the unit weight: bounding one bounds both.
+  if (std::string p =
+          atMost(material.getUnitWeight(), unitConverter.toInternal(kMostUnitWeightKcf, "kip/ft3"),
+                 "unit weight", "UnitWeight", owner, "unit_weight");
+      !p.empty())
+    return p;
+  const double expansion = material.getTemperatureCoeff();
+  if (std::string p = bounded(std::fabs(expansion) <= kMostTemperatureCoeff, expansion,
+                              "coefficient of thermal expansion", "TemperatureCoeff", owner,
+                              "be between -" + numberText(kMostTemperatureCoeff) + " and " +
+                                  numberText(kMostTemperatureCoeff) + " per degree",
+                              numberText(expansion) + " per degree");
       !p.empty())
     return p;
   return notNegative(material.getDensity(), "density", "Density", owner, "density");
@@ -249,11 +319,26 @@ std::string cableProblem(const PrestressCable& cable) {
                               "not be negative", numberText(friction));
       !p.empty())
     return p;
-  if (std::string p = notNegative(cable.getWobble(), "wobble coefficient", "Wobble", owner, "per_length"); !p.empty())
+  if (std::string p = bounded(friction <= kMostFriction, friction, "friction coefficient", "FrictionCoef",
+                              owner, "be at most " + numberText(kMostFriction), numberText(friction));
+      !p.empty())
+    return p;
+  if (std::string p = notNegative(cable.getWobble(), "wobble coefficient", "Wobble", owner, "per_length");
+      !p.empty())
+    return p;
+  // Per foot, the internal length.
+  if (std::string p =
+          atMost(cable.getWobble(), kMostWobblePerFt, "wobble coefficient", "Wobble", owner, "per_length");
+      !p.empty())
     return p;
   const double tension = cable.getAllowTension();
   if (std::string p = bounded(tension >= 0.0, tension, "allowable tension factor", "AllowTension", owner,
                               "not be negative", numberText(tension));
+      !p.empty())
+    return p;
+  if (std::string p =
+          bounded(tension <= kMostAllowTension, tension, "allowable tension factor", "AllowTension", owner,
+                  "be at most " + numberText(kMostAllowTension), numberText(tension));
       !p.empty())
     return p;
   // Losses the user does not apply are kept only for the dialog.
@@ -261,6 +346,27 @@ std::string cableProblem(const PrestressCable& cable) {
     if (std::string p = notNegative(cable.getUserLosses(), "user losses", "UserLosses", owner, "stress"); !p.empty())
       return p;
   return {};
+}
+
+std::string stiffnessProblem(const Stiffness& stiffness) {
+  const std::string owner = "stiffness " + quoted(stiffness.getName());
+  for (const char* key : Stiffness::termKeys()) {
+    // "KF1F1": translation by translation, "KM1M1" rotation by rotation, the rest coupling.
+    const std::string name = key;
+    const char* quantity = name[1] == 'F' && name[3] == 'F'   ? "stiffness_translation"
+                           : name[1] == 'M' && name[3] == 'M' ? "stiffness_rotation"
+                                                              : "stiffness_coupling";
+    if (std::string p =
+            withinBound(stiffness.getTerm(key), kMostStiffness, "stiffness term", key, owner, quantity);
+        !p.empty())
+      return p;
+  }
+  return {};
+}
+
+std::string stationProblem(const ArchiStation& station, const char* what, const char* key,
+                           const std::string& owner) {
+  return withinBound(station.getStationValue(), kMostStationFt, what, key, owner, "major_length");
 }
 
 std::string generalDataProblem(const GeneralData& data) {
@@ -337,6 +443,54 @@ std::string BridgeModel::findValueProblem() const {
     if (std::string problem = cableProblem(*cable); !problem.empty()) return problem;
   }
 
+  for (int i = 0; i < input_->getNumStiffnesses(); ++i) {
+    // Every one, used or not: no stiffness a dialog makes comes near the bound, and the input
+    // summary prints them all.
+    const Stiffness* stiffness = input_->getStiffness(i);
+    if (stiffness == nullptr) continue;
+    if (std::string problem = stiffnessProblem(*stiffness); !problem.empty()) return problem;
+  }
+
+  if (const ArchiStation* begin = input_->getBridgeBeginStation())
+    if (std::string problem = stationProblem(*begin, "begin station", "BridgeBeginStation", "the bridge");
+        !problem.empty())
+      return problem;
+  if (const AlignmentHorz* horizontal = input_->getAlignmentHorz()) {
+    if (std::string problem = stationProblem(horizontal->getReferenceStation(), "reference station",
+                                             "ReferenceStation", "the horizontal alignment");
+        !problem.empty())
+      return problem;
+    for (int i = 0; i < horizontal->getNumCurves(); ++i)
+      if (std::string problem =
+              stationProblem(horizontal->getCurveBC(i), "begin station", "CurveBCs",
+                             "curve " + std::to_string(i + 1) + " of the horizontal alignment");
+          !problem.empty())
+        return problem;
+    // The offset stations take part only in an offset that varies between them.
+    if (horizontal->getOffsetType() == 'V') {
+      if (std::string problem = stationProblem(horizontal->getOffsetStationA(), "offset station A",
+                                               "OffsetStationA", "the horizontal alignment");
+          !problem.empty())
+        return problem;
+      if (std::string problem = stationProblem(horizontal->getOffsetStationB(), "offset station B",
+                                               "OffsetStationB", "the horizontal alignment");
+          !problem.empty())
+        return problem;
+    }
+  }
+  if (const AlignmentVert* vertical = input_->getAlignmentVert()) {
+    if (std::string problem = stationProblem(vertical->getReferenceStation(), "reference station",
+                                             "ReferenceStation", "the vertical alignment");
+        !problem.empty())
+      return problem;
+    for (int i = 0; i < vertical->getNumCurves(); ++i)
+      if (std::string problem =
+              stationProblem(vertical->getCurveBC(i), "begin station", "CurveBCs",
+                             "curve " + std::to_string(i + 1) + " of the vertical alignment");
+          !problem.empty())
+        return problem;
+  }
+
   if (const GeneralData* data = input_->getGeneralData())
     if (std::string problem = generalDataProblem(*data); !problem.empty()) return problem;
   return {};
@@ -351,13 +505,19 @@ std::string refusalValueText(double value, const char* quantity) {
   // digits the value is given in feet and degrees.
   const std::string userSymbol = unitConverter.getUserUnitSymbol(quantity);
   const std::string symbol = userSymbol == "ft-in" ? "ft" : userSymbol == "dms" ? "deg" : userSymbol;
-  const double inUnit = unitConverter.fromInternal(value, symbol != userSymbol ? symbol : std::string(quantity));
+  const std::string unit = symbol != userSymbol ? symbol : std::string(quantity);
+  double inUnit = unitConverter.fromInternal(value, unit);
+  // A conversion through a smaller unit (pounds per square foot to ksi through pascals) can
+  // overflow on the way where its result would not: the value is converted scaled down by a
+  // power of two, which the linear conversion keeps exact, and scaled back.
+  if (!std::isfinite(inUnit)) inUnit = std::ldexp(unitConverter.fromInternal(std::ldexp(value, -64), unit), 64);
   // Near the end of the range a unit smaller than the internal one (in, mm, degrees) overflows.
   if (!std::isfinite(inUnit)) {
     const std::string quantityText = quantity;
-    const char* internal = quantityText.find("length") != std::string::npos ? "ft"
-                           : quantityText == "angle"                       ? "rad"
-                                                                           : "in internal units";
+    const char* internal = quantityText == "per_length"                    ? "/ft"
+                           : quantityText.find("length") != std::string::npos ? "ft"
+                           : quantityText == "angle"                          ? "rad"
+                                                                              : "in internal units";
     return formatGeneral(value) + " " + internal;
   }
   const double step = userSymbol == "ft-in" ? 1.0 / 12.0

@@ -381,12 +381,17 @@ void PSdesigner::advance(const std::string& text) {
 }
 
 void PSdesigner::report(const std::string& message) const {
-  if (!documentContext().isBatchMode()) reportMessage(message, true);
+  // In batch mode too: the batch log is where its reader learns that a strength was not designed
+  // or came out larger than the input.
+  reportMessage(message, true);
 }
 
 void PSdesigner::reportDesignFailure() const {
   std::string message;
   if (!isDesignSuccessful()) {
+    // A batch run refuses the analysis with its own text, which names the frame, the check that
+    // still fails and this advice.
+    if (documentContext().isBatchMode()) return;
     message = kPjackFailure;
   } else {
     const bool fcFailed = !isFcDesignSuccessful();

@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__unix__) || defined(__APPLE__)
+#include <sys/resource.h>
+#endif
+
 #include "core/AppSettings.h"
 #include "core/DocumentContext.h"
 #include "core/MessagePump.h"
@@ -277,6 +281,27 @@ namespace {
 const std::string kReduceHint =
     "Reduce the even result points (\"EvenResults\") or the even nodes (\"EvenNodes\") of the spans and columns, or increase the influence step (\"InfluenceStep\" of the analysis settings).";
 
+// "the 12 MB it allows" (and `where`) as a refusal names the limit; under a megabyte, what left
+// so little: the address-space limit when its room is what holds (`ceilingHolds`), otherwise the
+// limit in kilobytes.
+std::string allowanceText(double limit, bool ceilingHolds, const std::string& where = {}) {
+  if (limit >= 1048576.0) return "the " + formatReal(limit / 1048576.0, 0) + " MB it allows" + where;
+  // Less than a megabyte is left when the process's own address-space limit is hardly more than
+  // the program already takes: "0 MB" would hide why, the limit itself says it.
+  if (ceilingHolds) {
+    const MemoryCeiling ceiling = readMemoryCeiling();
+#if defined(__unix__) || defined(__APPLE__)
+    struct rlimit addressSpace {};
+    if (ceiling.addressSpaceBytes > 0.0 && ceiling.addressSpaceBytes <= ceiling.bytes() &&
+        getrlimit(RLIMIT_AS, &addressSpace) == 0 && addressSpace.rlim_cur != RLIM_INFINITY)
+      return "the memory left under the process's address-space limit of " +
+             formatReal(static_cast<double>(addressSpace.rlim_cur) / 1048576.0, 0) +
+             " MB, which the program itself already takes with its libraries and threads";
+#endif
+  }
+  return "the " + formatReal(limit / 1024.0, 0) + " kB it allows" + where;
+}
+
 }  // namespace
 
 void SplineModel::checkAnalysisSize(const LoadPlan& plan) const {
@@ -289,16 +314,17 @@ void SplineModel::checkAnalysisSize(const LoadPlan& plan) const {
     // A file many times the memory allowed would be read back from the disk, point after point,
     // not from the page cache.
     const double free = FE_ResultScratch::freeBytes();
-    const double allowed = free >= 0.0 ? std::min(free, kScratchShare * limit) : kScratchShare * limit;
+    const bool diskHolds = free >= 0.0 && free < kScratchShare * limit;
+    const double allowed = diskHolds ? free : kScratchShare * limit;
     if (size.scratchBytes > allowed)
       refuse("The analysis would keep " + megabytes(size.scratchBytes) + " of results at " +
              formatReal(size.resultPoints, 0) + " result points in a scratch file in " +
-             FE_ResultScratch::directory() + ", more than the " + megabytes(allowed) +
-             " it allows there. " + kReduceHint);
+             FE_ResultScratch::directory() + ", more than " +
+             allowanceText(allowed, !diskHolds && !(analysisByteLimit_ > 0.0), " there") + ". " + kReduceHint);
   }
   if (total <= limit) return;
-  refuse("The analysis would keep " + megabytes(total) + ", more than the " + megabytes(limit) +
-         " it allows: " +
+  refuse("The analysis would keep " + megabytes(total) + ", more than " +
+         allowanceText(limit, !(analysisByteLimit_ > 0.0)) + ": " +
          megabytes(size.resultantBytes + size.lineCacheBytes + size.stageBytes +
                    (size.scratchInMemory ? size.scratchBytes : 0.0)) +
          " for the results at " + formatReal(size.resultPoints, 0) + " result points, " +

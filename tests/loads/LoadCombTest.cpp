@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <utility>
@@ -10,9 +11,13 @@
 #include "ActiveLoadFixture.h"
 #include "core/MessagePump.h"
 #include "core/PersistTestSupport.h"
+#include "loads/AddedDeadLoad.h"
+#include "loads/BasicLoad.h"
+#include "loads/DeadLoadSet.h"
 #include "loads/LoadComb.h"
 #include "loads/LoadCombs.h"
 #include "loads/LoadFactors.h"
+#include "model/BridgeBuilder.h"
 
 namespace {
 
@@ -136,6 +141,87 @@ TEST_F(LoadCombTest, TheUsersDynamicLoadAllowanceIsRefusedOutsideNoneToTheWholeL
   loads().setImpactFactors(1.0, 2.0, 1.15);
   loads().setImpactApplication('U');
   EXPECT_EQ(loads().findValueProblem(), "");
+}
+
+TEST_F(LoadCombTest, ALoadDistanceFartherThanTheBridgeIsLongIsRefusedBeforeTheCombinationsAreBuilt) {
+  // Spans of 100 and 150 ft: the bridge is 250 ft long.
+  BridgeModel& model = *manager_->getBridgeModel();
+  Span* first = bridge_test::addSpan(model, "Span 1", 100.0);
+  Span* second = bridge_test::addSpan(model, "Span 2", 150.0);
+  addUserLoadSets({"Barrier"});
+  ASSERT_TRUE(loads().isLoadTypeActive(LoadType::kDeadLoad, -1));
+  ASSERT_TRUE(loads().isLoadTypeActive(LoadType::kAddedDeadLoad, -1));
+  enum Set { kDead, kAdded, kUser };
+  const auto load = [](int type, double begin, double end, bool ratio) {
+    BasicLoad made;
+    made.setLoadType(type);
+    made.setDistance(BasicLoad::BEGIN, begin);
+    made.setDistance(BasicLoad::END, end);
+    made.setDistIsRatio(ratio);
+    return made;
+  };
+  const auto place = [&](Set set, const BasicLoad& made, Span* span) {
+    BasicLoadSet& target = set == kDead    ? static_cast<BasicLoadSet&>(*loads().getDeadLoadSet())
+                           : set == kAdded ? static_cast<BasicLoadSet&>(*loads().getAddedDeadLoad())
+                                           : *loads().getUserLoadSets().front();
+    target.insertPlacedBasicLoad({span}, made, -1);
+  };
+  const auto clear = [&]() {
+    loads().getDeadLoadSet()->clearPlacedBasicLoads();
+    loads().getAddedDeadLoad()->clearPlacedBasicLoads();
+    loads().getUserLoadSets().front()->clearPlacedBasicLoads();
+  };
+  const std::string within = " must lie within 250.00 ft of its member's start, the length of the bridge's spans and "
+                             "columns together; it is ";
+  const struct {
+    const char* name;
+    Set set;
+    BasicLoad load;
+    Span* span;
+    std::string message;
+  } cases[] = {
+      {"point load at 1e308", kDead, load(BasicLoad::POINT, 1e308, 0.0, false), first,
+       "The begin distance (DistanceBeg) of load 2 of the load set \"Dead Load\"" + within + "1e+308 ft."},
+      {"distributed load past the bridge", kAdded, load(BasicLoad::DISTRIBUTED, 0.0, 251.0, false), second,
+       "The end distance (DistanceEnd) of load 2 of the load set \"Added Dead Load\"" + within + "251.00 ft."},
+      {"ratio of 1e308", kUser, load(BasicLoad::DISTRIBUTED, 0.0, 1e308, true), second,
+       "The end distance (DistanceEnd) of load 2 of the load set \"Barrier\"" + within +
+           "1e+308 times the length of its member."},
+      {"ratio past the bridge on the shorter span", kUser, load(BasicLoad::POINT, 2.6, 0.0, true), first,
+       "The begin distance (DistanceBeg) of load 2 of the load set \"Barrier\"" + within +
+           "2.6 times the length of its member."},
+      {"no number", kDead, load(BasicLoad::DISTRIBUTED, std::nan(""), 10.0, false), first,
+       "The begin distance (DistanceBeg) of load 2 of the load set \"Dead Load\"" + within +
+           "not a finite number."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    clear();
+    // A load of the dialog's own before it, across the whole bridge from before the first span.
+    place(c.set, load(BasicLoad::DISTRIBUTED, -250.0, 250.0, false), first);
+    place(c.set, c.load, c.span);
+    EXPECT_EQ(loads().findValueProblem(), c.message);
+    loads().buildActiveLoadTypes();
+    try {
+      loads().buildLoadCombinations();
+      ADD_FAILURE() << "built";
+    } catch (const MsgErrException& error) {
+      EXPECT_EQ(error.getText(), c.message);
+    }
+  }
+
+  // What the analysis does not apply passes: a point load's end distance, the loads of an inactive
+  // set or load; and a ratio that reaches 240 ft on the longer span.
+  clear();
+  place(kDead, load(BasicLoad::POINT, 50.0, 1e308, false), first);
+  place(kUser, load(BasicLoad::POINT, 1.6, 0.0, true), second);
+  EXPECT_EQ(loads().findValueProblem(), "");
+  place(kUser, load(BasicLoad::POINT, 1e308, 0.0, false), first);
+  loads().setUserLoadSetActive(0, false);
+  place(kAdded, load(BasicLoad::POINT, -1e308, 0.0, false), first);
+  loads().setLoadTypeActive(LoadType::kAddedDeadLoad, false);
+  EXPECT_EQ(loads().findValueProblem(), "");
+  EXPECT_NO_THROW(build());
 }
 
 TEST_F(LoadCombTest, LfdFactorIsTheGroupsGamma) {

@@ -15,10 +15,13 @@
 #include "model/ParabolicPath.h"
 #include "model/PrestressCable.h"
 #include "model/SpanHinge.h"
+#include "model/Stiffness.h"
 #include "sections/BaseShape.h"
 #include "sections/ConcreteMaterial.h"
+#include "sections/PrestressMaterial.h"
 #include "sections/SolidShapes.h"
 #include "support/ModelEnvironment.h"
+#include "units/ArchiStation.h"
 #include "units/UnitConverter.h"
 
 namespace {
@@ -28,6 +31,7 @@ using ::testing::StartsWith;
 class ModelValueChecksTest : public ModelTest {
  public:
   void SetUp() override {
+    strand_ = nullptr;
     environment().manager().reset();
     model_ = environment().manager().getBridgeModel();
     bridge_ = bridge_test::buildThreeSpanBridge(*model_);
@@ -50,6 +54,20 @@ class ModelValueChecksTest : public ModelTest {
     }
     return *model_->getModelInput()->getPrestressCable(0);
   }
+  // The cable's strand, used by it; made on the first call.
+  PrestressMaterial& strand() {
+    if (strand_ == nullptr) {
+      auto made = std::make_unique<PrestressMaterial>();
+      made->setName("Strand");
+      strand_ = made.get();
+      model_->getModelInput()->insertMaterial(std::move(made), -1);
+      cable().setMaterial(strand_);
+    }
+    return *strand_;
+  }
+  // The bridge's bearing pad, the first stiffness of the model's list.
+  Stiffness& spring() { return *model_->getModelInput()->getStiffness(0); }
+  void setBeginStation(double value) { model_->getModelInput()->getBridgeBeginStation()->setStation(value, false); }
   void useHinges(Span& span, int count, double first, double second) {
     span.setNumHinges(count);
     span.getHinge(1)->setDistanceInSpan(first);
@@ -57,6 +75,7 @@ class ModelValueChecksTest : public ModelTest {
   }
 
   BridgeModel* model_ = nullptr;
+  PrestressMaterial* strand_ = nullptr;
   bridge_test::ThreeSpanBridge bridge_{};
 };
 
@@ -212,6 +231,80 @@ TEST_F(ModelValueChecksTest, EachValueOutsideItsMeaningIsNamedWithItsObjectAndFi
        [](auto& t) { t.generalData().setShearInclination(unitConverter.toInternal(100.0, "deg")); },
        "The inclination of the shear cracks (ShearInclination) of the general data must be between 0 and 90 degrees; "
        "it is 100"},
+      // Values with no physical bound of their own, far past any bridge: they would print as
+      // "inf" or three hundred digits, or overflow in the analysis's products.
+      {"strength at transfer of 1e308",
+       [](auto& t) {
+         t.concrete().setFci(1e308);
+         t.concrete().compute();
+       },
+       "The strength at transfer f'ci (Fci) of material \"Concrete 28\" must be at most 689.48 MPa; it is "
+       "4.78803e+303 MPa."},
+      {"concrete of 101 ksi",
+       [](auto& t) {
+         t.concrete().setFprimeC(unitConverter.toInternal(101.0, "ksi"));
+         t.concrete().compute();
+       },
+       "The strength f'c (FprimeC) of material \"Concrete 28\" must be at most 689.48 MPa; it is 696.37 MPa."},
+      {"strand of 1e308",
+       [](auto& t) {
+         t.strand().setFpu(1e308);
+         t.strand().compute();
+       },
+       "The tensile strength fpu (Fpu) of material \"Strand\" must be at most 6894.76 MPa; it is 4.78803e+303 MPa."},
+      {"strand yielding at 1e308",
+       [](auto& t) {
+         t.strand().setFpy(1e308);
+         t.strand().compute();
+       },
+       "The yield strength fpy (Fpy) of material \"Strand\" must be at most 6894.76 MPa; it is 4.78803e+303 MPa."},
+      {"strand of unit weight 1e308",
+       [](auto& t) {
+         t.strand().setUnitWeight(1e308);
+         t.strand().compute();
+       },
+       "The unit weight (UnitWeight) of material \"Strand\" must be at most "},
+      {"thermal expansion of 1e308",
+       [](auto& t) {
+         t.material().setTemperatureCoeff(1e308);
+         t.material().compute();
+       },
+       "The coefficient of thermal expansion (TemperatureCoeff) of material \"Concrete 28\" must be between -0.01 "
+       "and 0.01 per degree; it is 1e+308 per degree."},
+      {"thermal contraction past the bound",
+       [](auto& t) {
+         t.material().setTemperatureCoeff(-0.02);
+         t.material().compute();
+       },
+       "The coefficient of thermal expansion (TemperatureCoeff) of material \"Concrete 28\" must be between -0.01 "
+       "and 0.01 per degree; it is -0.02 per degree."},
+      {"friction of 1e308", [](auto& t) { t.cable().setFrictionCoef(1e308); },
+       "The friction coefficient (FrictionCoef) of prestress cable \"Tendon A\" must be at most 1; it is 1e+308."},
+      {"friction above one", [](auto& t) { t.cable().setFrictionCoef(1.5); },
+       "The friction coefficient (FrictionCoef) of prestress cable \"Tendon A\" must be at most 1; it is 1.5."},
+      {"wobble of 1e308", [](auto& t) { t.cable().setWobble(1e308); },
+       "The wobble coefficient (Wobble) of prestress cable \"Tendon A\" must be at most "},
+      {"allowable tension of 1e308", [](auto& t) { t.cable().setAllowTension(1e308); },
+       "The allowable tension factor (AllowTension) of prestress cable \"Tendon A\" must be at most 100; it is "
+       "1e+308."},
+      {"stiffness coupling term of 1e308", [](auto& t) { t.spring().setTerm("KF2M3", 1e308); },
+       "The stiffness term (KF2M3) of stiffness \"Bearing pad\" must be between -4.44822e+27 kN/rad and "
+       "4.44822e+27 kN/rad; it is 4.44822e+305 kN/rad."},
+      {"rotational stiffness past the bound below", [](auto& t) { t.spring().setTerm("KM1M1", -1e31); },
+       "The stiffness term (KM1M1) of stiffness \"Bearing pad\" must be between -1.35582e+27 kN·m/rad and "
+       "1.35582e+27 kN·m/rad; it is -1.35582e+28 kN·m/rad."},
+      {"begin station of 1e308", [](auto& t) { t.setBeginStation(1e308); },
+       "The begin station (BridgeBeginStation) of the bridge must be between -304800000.000 m and "
+       "304800000.000 m; it is 3.048e+307 m."},
+      {"vertical curve beyond the bound",
+       [](auto& t) {
+         AlignmentVert& vertical = *t.model().getModelInput()->getAlignmentVert();
+         ArchiStation station;
+         station.setStation(-2e9, false);
+         vertical.setCurveBC(vertical.addCurve(), station);
+       },
+       "The begin station (CurveBCs) of curve 1 of the vertical alignment must be between -304800000.000 m "
+       "and 304800000.000 m; it is -609600000.000 m."},
       {"column of no height",
        [](auto& t) {
          Column& column = *t.bridge_.columns[2];
@@ -273,6 +366,24 @@ TEST_F(ModelValueChecksTest, ValuesThatTakeNoPartInTheAnalysisPass) {
   material().setPoissonsRatio(0.5);
   material().compute();
   EXPECT_EQ(model().findValueProblem(), "");
+  // The upper bounds themselves, a tendon that shrinks when warmed, and the springs' rigid
+  // values (and more) in a user's stiffness.
+  concrete().setFprimeC(unitConverter.toInternal(100.0, "ksi"));
+  concrete().setFci(unitConverter.toInternal(100.0, "ksi"));
+  concrete().setTemperatureCoeff(-0.01);
+  concrete().compute();
+  strand().setFpu(unitConverter.toInternal(1000.0, "ksi"));
+  strand().setFpy(unitConverter.toInternal(1000.0, "ksi"));
+  strand().setUnitWeight(unitConverter.toInternal(2.0, "kip/ft3"));
+  strand().compute();
+  cable().setFrictionCoef(1.0);
+  cable().setWobble(0.01);
+  cable().setAllowTension(100.0);
+  spring().setTerm("KF1F1", 1e12);
+  spring().setTerm("KM3M3", 1e14);
+  spring().setTerm("KF1M2", -1e30);
+  setBeginStation(-1e9);
+  EXPECT_EQ(model().findValueProblem(), "");
 }
 
 TEST_F(ModelValueChecksTest, AValueTheDisplayWouldHideIsShownInSignificantDigits) {
@@ -293,6 +404,9 @@ TEST_F(ModelValueChecksTest, AValueTheDisplayWouldHideIsShownInSignificantDigits
       // In millimetres and degrees it would pass the range: the internal unit is named.
       {1e308, "minor_length", "1e+308 ft"},
       {-1e308, "angle", "-1e+308 rad"},
+      {1e308, "per_length", "1e+308 /ft"},
+      // Pounds per square foot reach MPa through pascals, past the range on the way only.
+      {1e308, "stress", "4.78803e+303 MPa"},
       // One pound per square foot, which two decimals of MPa would show as "-0.00 MPa".
       {-1.0, "stress", "-4.78803e-05 MPa"},
       {576000.0, "stress", "27.58 MPa"},

@@ -317,6 +317,13 @@ TEST_F(PSdesignerTest, AFrameThatNeverPassesStopsAfterTheFailIterationsWithTheFa
   EXPECT_TRUE(trials("fpc").empty());
   ASSERT_EQ(pump.messages.size(), 1u);
   EXPECT_EQ(pump.messages[0], kPjackFailure);
+
+  // A batch run refuses the analysis with its own text, which names the frame and gives this
+  // advice: the designer adds nothing to it.
+  pump.messages.clear();
+  environment().manager().setBatchMode();
+  EXPECT_FALSE(run().isDesignSuccessful());
+  EXPECT_TRUE(pump.messages.empty());
 }
 
 TEST_F(PSdesignerTest, ProgressShowsAtMostThirtyStepsFilledUpWithEmptyTexts) {
@@ -342,7 +349,7 @@ TEST_F(PSdesignerTest, ProgressShowsAtMostThirtyStepsFilledUpWithEmptyTexts) {
   for (const std::string& step : pump.steps) EXPECT_EQ(step.rfind("Designing P-jack  (", 0), 0u) << step;
 }
 
-TEST_F(PSdesignerTest, StrengthMessagesComeOnceAndNeverInBatchMode) {
+TEST_F(PSdesignerTest, StrengthMessagesComeOnceAndInBatchModeToo) {
   buildFrames({true, true});
   for (FramePrestressLoss* frame : losses_->getFrameLosses()) {
     frame->setFprimeC(9.0 * kKsi);
@@ -359,10 +366,11 @@ TEST_F(PSdesignerTest, StrengthMessagesComeOnceAndNeverInBatchMode) {
   for (FramePrestressLoss* frame : losses_->getFrameLosses())
     EXPECT_DOUBLE_EQ(frame->getFprimeC(), 9.0 * kKsi);
 
+  // The batch log gets them as the window does.
   pump.messages.clear();
   environment().manager().setBatchMode();
   run();
-  EXPECT_TRUE(pump.messages.empty());
+  EXPECT_EQ(pump.messages, std::vector<std::string>{"User supplied f'c is greater than the design maximum."});
 }
 
 TEST_F(PSdesignerTest, FailureMessagesNameTheRunsThatFailedAndTheStrengthsThatGrew) {

@@ -210,6 +210,30 @@ TEST(BatchOutput, TheSummaryReadsAsTheReportDoes) {
       << run.err;
 }
 
+// The prestress design's messages, which the window shows, reach the log under the document: an
+// f'c design maximum of 0.5 ksi, below the example's 4 ksi, that no trial can meet.
+TEST(BatchOutput, ThePrestressDesignsMessagesReachTheLogAsTheWindowShowsThem) {
+  const batch_output_test::ExampleFolder folder;
+  std::string text = test_support::readText(folder.document());
+  const std::string settings = "<AppSettings Type='O' ClassName='AppSettings'>";
+  ASSERT_NE(text.find(settings), std::string::npos);
+  text.insert(text.find(settings) + settings.size(), "\r\n<PSDmaxFpc Type='R'> 72000 </PSDmaxFpc>");
+  test_support::writeText(folder.document(), text);
+  const batch_output_test::Run run =
+      batch_output_test::runWithFiles(folder.document(), folder.file("out.txt"), folder.file("err.txt"));
+  // The design of f'c failing is no failure of the analysis: the report is written.
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(std::filesystem::is_regular_file(folder.report()));
+  EXPECT_TRUE(batch_output_test::contains(run.err, "\n" + folder.document() +
+                                                       "\n\nSuperstructure has non-BoxGirder section.\n"
+                                                       "# of lanes is 1 for non-BoxGirder bridge\n\n\n"
+                                                       "User supplied f'c is greater than the design maximum.\n"
+                                                       "Design for f'c failed.\n\n"
+                                                       "This situation might arise from the maximum design\n"
+                                                       "value being set too low.\n"))
+      << run.err;
+}
+
 TEST(BatchOutput, AReaderThatGoesEarlyIsAFailedWriteAndTheReportIsStillWritten) {
   const batch_output_test::ExampleFolder folder;
   const batch_output_test::Run run = batch_output_test::runIntoHead(folder.document(), folder.file("err.txt"));

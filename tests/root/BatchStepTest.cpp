@@ -174,20 +174,26 @@ TEST_F(BatchStepTest, TheProgressTextsNameEachPointInTheDocumentsLengthUnit) {
   test_support::writeText(metricPath, metric);
   const struct {
     std::string name, path;
-    std::regex station;
+    std::regex station, checked;
   } cases[] = {
       {"US", folder_.copy(batch_step_test::example(), "us.orv"),
-       std::regex(R"(^Factoring Loads  \(Span 2  \(0\.00 ft\)\)\.\.\.$)")},
-      {"SI", metricPath, std::regex(R"(^Factoring Loads  \(Span 2  \(0\.0+ m\)\)\.\.\.$)")},
+       std::regex(R"(^Factoring Loads  \(Span 2  \(0\.00 ft\)\)\.\.\.$)"),
+       std::regex(R"(^Performing Specification Checks  \(Span 1  \(49\.21 ft\)\)\.\.\.$)")},
+      {"SI", metricPath, std::regex(R"(^Factoring Loads  \(Span 2  \(0\.0+ m\)\)\.\.\.$)"),
+       std::regex(R"(^Performing Specification Checks  \(Span 1  \(15\.0+ m\)\)\.\.\.$)")},
   };
+  // A place given by its bare number, without a unit.
+  const std::regex bare(R"(\([0-9.]+\)\)\.\.\.$)");
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     pump_.steps.clear();
     BatchRun batch(*manager_);
     ASSERT_TRUE(batch.run({c.path}));
     EXPECT_EQ(batch.getReportCount(), 1);
-    EXPECT_TRUE(std::any_of(pump_.steps.begin(), pump_.steps.end(),
-                            [&](const std::string& step) { return std::regex_search(step, c.station); }));
+    for (const std::regex* wanted : {&c.station, &c.checked})
+      EXPECT_TRUE(std::any_of(pump_.steps.begin(), pump_.steps.end(),
+                              [&](const std::string& step) { return std::regex_search(step, *wanted); }));
+    for (const std::string& step : pump_.steps) EXPECT_FALSE(std::regex_search(step, bare)) << step;
   }
 }
 

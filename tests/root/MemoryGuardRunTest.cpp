@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -83,6 +84,19 @@ TEST(MemoryGuardRun, NearTheGuardsLimitUnderAnAddressSpaceCeilingTheRunIsRefused
   // what it takes follows from the figures.
   const double taken = 300.0 - 2.0 * allows;
   ASSERT_GT(taken, 0.0);
+
+  // A ceiling below what the program itself takes leaves the guard less than a megabyte: the
+  // refusal names the limit that left so little instead of "0 MB".
+  const double tight = std::floor(taken) - 1.0;
+  const CeilingRun starved = runUnder(tight * kMB, document.path());
+  EXPECT_EQ(starved.status, 1) << starved.output;
+  EXPECT_NE(starved.output.find("The analysis would keep " + std::to_string(static_cast<int>(keeps)) +
+                                " MB, more than the memory left under the process's address-space limit of " +
+                                std::to_string(static_cast<int>(tight)) +
+                                " MB, which the program itself already takes with its libraries and threads: "),
+            std::string::npos)
+      << starved.output;
+  EXPECT_EQ(starved.output.find(" 0 MB it allows"), std::string::npos) << starved.output;
 
   // Just below and just above the guard's limit (2 % either side, and the megabyte the refusal
   // rounds away): refused, or run to the end. Never a run that runs out of memory halfway.

@@ -90,6 +90,10 @@ TEST_F(AnalysisSizeTest, TheSolutionCountsOnceTheLinesOfThePointsSearchedCountAn
   EXPECT_NE(error.find("more than the " + formatReal(limit / 1048576.0, 0) + " MB it allows"), std::string::npos)
       << error;
   EXPECT_TRUE(refused->getAnalysis().getLoadCases().empty());
+  // A limit under a megabyte is given in kilobytes, not as "0 MB".
+  auto tiny = build();
+  tiny->setAnalysisByteLimit(1000.0);
+  EXPECT_NE(errorOf([&] { tiny->solve(); }).find(", more than the 1 kB it allows: "), std::string::npos);
 }
 
 // The live searches let a point's lines go when its searches end: what is held at once is a point
@@ -257,4 +261,8 @@ TEST_F(AnalysisSizeTest, TheUnitLoadsResultantsOfALargeAnalysisCountInTheScratch
   EXPECT_NE(error.find("\"EvenResults\""), std::string::npos) << error;
   EXPECT_NE(error.find(formatReal(large.resultPoints, 0) + " result points"), std::string::npos) << error;
   EXPECT_TRUE(model->getAnalysis().getLoadCases().empty());
+  // Under a megabyte the file's allowance is given in kilobytes, not as "0 MB".
+  model->setAnalysisByteLimit(1000.0);
+  const std::string tiny = errorOf([&] { model->solve(); });
+  EXPECT_NE(tiny.find(", more than the 4 kB it allows there. "), std::string::npos) << tiny;
 }
