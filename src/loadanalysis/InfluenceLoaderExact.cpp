@@ -25,6 +25,69 @@ constexpr double kSideStep = 4.0 * InfluenceLoaderEngine::kNodeTolerance;
 
 // ---- Reads
 
+namespace {
+
+// The reads of the nodes with the sign sought, block by block in one pass: each block's reads,
+// their greatest and least from its start and to its end, and its own greatest and least; the
+// nodes of the greatest and the least read over all (the first of equals).
+template <int Mode, class NodeRecord>
+void fillRangeBlocks(const NodeRecord* nodes, std::size_t n, std::size_t block,
+                     double* reads, double* highBefore, double* lowBefore, double* highAfter, double* lowAfter,
+                     double* blockHigh, double* blockLow, std::size_t& highNode, std::size_t& lowNode) {
+  const auto read = [](double w) {
+    if constexpr (Mode == 0) {
+      return w > 0.0 ? w : 0.0;
+    } else if constexpr (Mode == 1) {
+      return w < 0.0 ? w : 0.0;
+    } else if constexpr (Mode == 2) {
+      return w;
+    } else {
+      // A mode that counts no sign reads nothing.
+      (void)w;
+      return 0.0;
+    }
+  };
+  double highest = n > 0 ? read(nodes[0].weighted) : 0.0;
+  double lowest = highest;
+  std::size_t hn = 0;
+  std::size_t ln = 0;
+  for (std::size_t first = 0, b = 0; first < n; first += block, ++b) {
+    const std::size_t past = std::min(n, first + block);
+    double high = read(nodes[first].weighted);
+    double low = high;
+    for (std::size_t i = first; i < past; ++i) {
+      const double v = read(nodes[i].weighted);
+      reads[i] = v;
+      if (v > highest) {
+        highest = v;
+        hn = i;
+      }
+      if (v < lowest) {
+        lowest = v;
+        ln = i;
+      }
+      high = std::max(high, v);
+      low = std::min(low, v);
+      highBefore[i] = high;
+      lowBefore[i] = low;
+    }
+    blockHigh[b] = high;
+    blockLow[b] = low;
+    double after = reads[past - 1];
+    double afterLow = after;
+    for (std::size_t i = past; i-- > first;) {
+      after = std::max(after, reads[i]);
+      afterLow = std::min(afterLow, reads[i]);
+      highAfter[i] = after;
+      lowAfter[i] = afterLow;
+    }
+  }
+  highNode = hn;
+  lowNode = ln;
+}
+
+}  // namespace
+
 void InfluenceLoaderEngine::buildRangeTable() {
   // The reads of the nodes, their greatest and least per block of nodes, and over 2^level blocks
   // from each block: a range of nodes is its whole blocks from the table and the nodes either
@@ -35,13 +98,6 @@ void InfluenceLoaderEngine::buildRangeTable() {
   t.reads.resize(n);
   t.highNode = 0;
   t.lowNode = 0;
-  for (std::size_t i = 0; i < n; ++i) {
-    const double w = current_.reads.nodes[i].weighted;
-    const double v = hasSign(w, lineMode_) ? w : 0.0;
-    t.reads[i] = v;
-    if (v > t.reads[t.highNode]) t.highNode = i;
-    if (v < t.reads[t.lowNode]) t.lowNode = i;
-  }
   const std::size_t blocks = (n + RangeTable::kBlock - 1) / RangeTable::kBlock;
   t.blocks = blocks;
   t.levels = blocks == 0 ? 0 : static_cast<int>(std::bit_width(blocks));
@@ -51,27 +107,25 @@ void InfluenceLoaderEngine::buildRangeTable() {
   t.lowBefore.resize(n);
   t.highAfter.resize(n);
   t.lowAfter.resize(n);
-  for (std::size_t b = 0; b < blocks; ++b) {
-    const std::size_t first = b * RangeTable::kBlock;
-    const std::size_t past = std::min(n, first + RangeTable::kBlock);
-    double high = t.reads[first];
-    double low = high;
-    for (std::size_t i = first; i < past; ++i) {
-      high = std::max(high, t.reads[i]);
-      low = std::min(low, t.reads[i]);
-      t.highBefore[i] = high;
-      t.lowBefore[i] = low;
-    }
-    t.high[b] = high;
-    t.low[b] = low;
-    double after = t.reads[past - 1];
-    double afterLow = after;
-    for (std::size_t i = past; i-- > first;) {
-      after = std::max(after, t.reads[i]);
-      afterLow = std::min(afterLow, t.reads[i]);
-      t.highAfter[i] = after;
-      t.lowAfter[i] = afterLow;
-    }
+  const Node* nodes = current_.reads.nodes.data();
+  const auto fill = [&]<int Mode>() {
+    fillRangeBlocks<Mode>(nodes, n, RangeTable::kBlock, t.reads.data(), t.highBefore.data(), t.lowBefore.data(),
+                          t.highAfter.data(), t.lowAfter.data(), t.high.data(), t.low.data(), t.highNode,
+                          t.lowNode);
+  };
+  switch (lineMode_) {
+    case 0:
+      fill.template operator()<0>();
+      break;
+    case 1:
+      fill.template operator()<1>();
+      break;
+    case 2:
+      fill.template operator()<2>();
+      break;
+    default:
+      fill.template operator()<3>();
+      break;
   }
   for (int k = 1; k < t.levels; ++k) {
     const std::size_t half = std::size_t{1} << (k - 1);
