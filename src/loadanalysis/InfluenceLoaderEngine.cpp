@@ -69,6 +69,7 @@ void InfluenceLoaderEngine::forgetSelections(bool keepCurrent) {
     viewSelection(false);
   }
   current_.valid = false;
+  current_.ordinateRangeMade = false;
   current_.other.valid = false;
   for (Selection& kept : selections_) kept.valid = false;
   for (CoarseValues& kept : coarseValues_) kept.valid = false;
@@ -213,6 +214,7 @@ void InfluenceLoaderEngine::makeSelection(int component, int lineMode) {
   current_.ordinates.clear();
   viewSelection(false);
   current_.laneSummed = false;
+  current_.ordinateRangeMade = false;
   if (component >= 0 && component < static_cast<int>(ordinates_.size())) {
     const std::vector<double>& line = ordinates(static_cast<std::size_t>(component));
     const bool any = std::any_of(line.begin(), line.end(), [](double y) { return std::fabs(y) > kZeroLine; });

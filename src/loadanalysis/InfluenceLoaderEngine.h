@@ -67,6 +67,22 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   std::vector<double> getSelectedWeights() const override { return current_.reads.weights; }
   // The selected ordinates where they stand.
   const std::vector<double>& selectedOrdinates() const { return selectedY(); }
+  // The least and the greatest of the selected ordinates and 0.0, read once per selection.
+  void selectedOrdinateRange(double& least, double& greatest) const {
+    if (!current_.ordinateRangeMade) {
+      double low = 0.0;
+      double high = 0.0;
+      for (const double y : selectedY()) {
+        low = std::min(low, y);
+        high = std::max(high, y);
+      }
+      current_.leastOrdinate = low;
+      current_.greatestOrdinate = high;
+      current_.ordinateRangeMade = true;
+    }
+    least = current_.leastOrdinate;
+    greatest = current_.greatestOrdinate;
+  }
 
   // The placing operations refuse (reportError naming "TruckStep") a step that is not positive
   // and finite or that would walk more than kMaxCoarsePlacements times along the line, and a
@@ -579,6 +595,10 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     // The lane's sums over the selected line, made at the first loadLane of the selection.
     LaneSum laneSum;
     bool laneSummed = false;
+    // The least and the greatest ordinate of the selected line and 0.0, made at the first ask.
+    mutable bool ordinateRangeMade = false;
+    mutable double leastOrdinate = 0.0;
+    mutable double greatestOrdinate = 0.0;
     // The weighting in use, and the other one kept: the whole line while the low-boy mask is in
     // use, or the mask while the whole line is, so that a search after a low boy and a low boy
     // after another search find their reads made (the same from the same selection and supports).

@@ -128,7 +128,7 @@ bool truckValueRange(const InfluenceLoader& loader, const LongTruck& truck, doub
   };
   // The engine's ordinates where they stand; another loader hands out a copy.
   if (const auto* engine = dynamic_cast<const InfluenceLoaderEngine*>(&loader))
-    take(engine->selectedOrdinates());
+    engine->selectedOrdinateRange(least, greatest);
   else
     take(loader.getSelectedOrdinates());
   const double margin = 1e-9 * std::max(greatest, -least);
