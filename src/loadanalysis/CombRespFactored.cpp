@@ -9,6 +9,7 @@
 
 #include "core/DocumentContext.h"
 #include "loadanalysis/CombTypeResponse.h"
+#include "loadanalysis/FLgroupLL.h"
 #include "loadanalysis/FactoredResponse.h"
 #include "loads/LoadCase.h"
 #include "loads/LoadComb.h"
@@ -29,13 +30,14 @@ bool hasCables() {
 
 // The group of one combination at one stage: a computed response per load case of the point.
 std::unique_ptr<CombTypeResponse> makeGroup(const BridgePoint& point, const LoadComb& combination,
-                                            const std::vector<LoadCase*>& cases, const LoadStage& stage) {
+                                            const std::vector<LoadCase*>& cases, const LoadStage& stage,
+                                            PointLaneCounts& counts) {
   std::vector<std::unique_ptr<FactoredResponse>> responses;
   responses.reserve(cases.size());
   for (const LoadCase* loadCase : cases) {
     if (loadCase == nullptr) continue;
     auto response = std::make_unique<FactoredResponse>(point, combination, *loadCase, stage);
-    response->compute();
+    response->compute(&counts);
     responses.push_back(std::move(response));
   }
   return std::make_unique<CombTypeResponse>(combination, std::move(responses), stage);
@@ -137,19 +139,22 @@ void CombRespSpanFactored::compute() {
   const LoadStage* stages[3] = {loads->getLoadStage(LoadStage::kStage1),
                                 loads->getLoadStage(LoadStage::kFinalPSStage),
                                 loads->getLoadStage(LoadStage::kFinalStage)};
+  // The lane layout's answers at the point, shared by every group made here.
+  PointLaneCounts laneCounts;
+  laneCounts.point = &point;
   if (hasCables()) {
     for (int stage : {LoadStage::kStage1, LoadStage::kFinalPSStage}) {
       if (stages[stage] == nullptr) continue;
       for (const LoadComb* combination : combinations)
         if (combination->getLoadCombTypeID() == LoadComb::kService)
-          lists_[stage].push_back(makeGroup(point, *combination, cases, *stages[stage]));
+          lists_[stage].push_back(makeGroup(point, *combination, cases, *stages[stage], laneCounts));
     }
   }
   if (stages[LoadStage::kFinalStage] == nullptr) return;
   for (const LoadComb* combination : combinations) {
     const int list = listOf(combination, LoadStage::kFinalStage);
     if (list >= 0)
-      lists_[list].push_back(makeGroup(point, *combination, cases, *stages[LoadStage::kFinalStage]));
+      lists_[list].push_back(makeGroup(point, *combination, cases, *stages[LoadStage::kFinalStage], laneCounts));
   }
 }
 
@@ -263,15 +268,17 @@ void CombRespPjackFactored::compute() {
   const std::vector<LoadComb*> service = loads->getLoadCombsAtPoint(&point, LoadComb::kService);
   const std::vector<LoadComb*> fatigue = loads->getLoadCombsAtPoint(&point, LoadComb::kFatigue);
   const std::vector<LoadCase*> cases = loads->getLoadCasesAtPoint(point);
+  PointLaneCounts laneCounts;
+  laneCounts.point = &point;
   for (int stageId : {LoadStage::kStage1, LoadStage::kFinalPSStage}) {
     const LoadStage* stage = loads->getLoadStage(stageId);
     if (stage == nullptr) continue;
     for (const LoadComb* combination : service)
-      lists_[stageId].push_back(makeGroup(point, *combination, cases, *stage));
+      lists_[stageId].push_back(makeGroup(point, *combination, cases, *stage, laneCounts));
   }
   if (const LoadStage* stage = loads->getLoadStage(LoadStage::kFinalStage))
     for (const LoadComb* combination : fatigue)
-      lists_[kFatigueFinal].push_back(makeGroup(point, *combination, cases, *stage));
+      lists_[kFatigueFinal].push_back(makeGroup(point, *combination, cases, *stage, laneCounts));
 }
 
 void CombRespPjackFactored::recomputeLoadType(int loadTypeCode) {

@@ -46,8 +46,12 @@ std::vector<double> shareLanes(double lanes, std::size_t vehicles) {
 }
 
 FLgroupLL::FLgroupLL(const BridgePoint& point, const LoadComb& combination, const LoadCase& loadCase,
-                     std::vector<FactoredLoad*> liveLoads)
-    : point_(&point), combination_(&combination), loadCase_(&loadCase), liveLoads_(std::move(liveLoads)) {
+                     std::vector<FactoredLoad*> liveLoads, PointLaneCounts* counts)
+    : point_(&point),
+      combination_(&combination),
+      loadCase_(&loadCase),
+      liveLoads_(std::move(liveLoads)),
+      counts_(counts != nullptr && counts->point == &point ? counts : nullptr) {
   if (!liveLoads_.empty()) groupAndFactor();
 }
 
@@ -91,15 +95,21 @@ void FLgroupLL::groupAndFactor() {
   const std::vector<int> priority = loadCase_->getDOFpriority();
   const std::vector<char> signs = loadCase_->getDOFmaximize();
   const LaneLayout* layout = loads != nullptr ? loads->getLaneLayout() : nullptr;
-  // The layout interpolates along the bridge for every question: ask it once per force kind.
-  std::map<std::string, double> lanesOfKind;
+  // The layout interpolates along the bridge for every question: ask it once per force kind,
+  // and once per point where the point's groups share their answers.
+  PointLaneCounts own;
+  PointLaneCounts& known = counts_ != nullptr ? *counts_ : own;
   auto lanesFor = [&](int component, char sign) {
     if (layout == nullptr) return 1.0;
-    const std::string kind = layout->getForceApplication(*point_, component, sign);
-    const auto found = lanesOfKind.find(kind);
-    if (found != lanesOfKind.end()) return found->second;
-    const double lanes = layout->getNumberOfLanes(*point_, ordered.front().category, kind);
-    lanesOfKind.emplace(kind, lanes);
+    auto kind = known.kinds.find({component, sign});
+    if (kind == known.kinds.end())
+      kind = known.kinds.emplace(std::pair{component, sign}, layout->getForceApplication(*point_, component, sign))
+                 .first;
+    const std::pair<std::string, std::string> key{ordered.front().category, kind->second};
+    const auto found = known.lanes.find(key);
+    if (found != known.lanes.end()) return found->second;
+    const double lanes = layout->getNumberOfLanes(*point_, key.first, key.second);
+    known.lanes.emplace(key, lanes);
     return lanes;
   };
   auto signAt = [&](std::size_t i) { return i < signs.size() ? signs[i] : ' '; };

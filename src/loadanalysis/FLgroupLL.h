@@ -1,12 +1,24 @@
 #pragma once
 
+#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 class BridgePoint;
 class FactoredLoad;
 class LoadCase;
 class LoadComb;
+
+// What the lane layout answers at one result point, kept for the groups of every combination,
+// case and stage factored there: the layout interpolates along the bridge at every question.
+struct PointLaneCounts {
+  const BridgePoint* point = nullptr;
+  // The force application by component and sign, and the lanes by vehicle category and force
+  // application.
+  std::map<std::pair<int, char>, std::string> kinds;
+  std::map<std::pair<std::string, std::string>, double> lanes;
+};
 
 // The live loads of one factored response, factored together: the vehicles are ordered permit,
 // design, fatigue; the lanes loaded at the point are shared out among them, one lane each while
@@ -19,7 +31,7 @@ class FLgroupLL {
  public:
   // The loads must be live loads (FactLoadLive); any other is left out.
   FLgroupLL(const BridgePoint& point, const LoadComb& combination, const LoadCase& loadCase,
-            std::vector<FactoredLoad*> liveLoads);
+            std::vector<FactoredLoad*> liveLoads, PointLaneCounts* counts = nullptr);
   virtual ~FLgroupLL() = default;
   FLgroupLL(const FLgroupLL&) = delete;
   FLgroupLL& operator=(const FLgroupLL&) = delete;
@@ -40,6 +52,8 @@ class FLgroupLL {
   const LoadComb* combination_;
   const LoadCase* loadCase_;
   std::vector<FactoredLoad*> liveLoads_;
+  // The layout's answers at the point, shared with other groups there (none: asked afresh).
+  PointLaneCounts* counts_;
 
   std::vector<FactoredLoad*> ordered_;
   double lanes_ = 0.0;

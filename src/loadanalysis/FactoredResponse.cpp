@@ -75,7 +75,7 @@ bool FactoredResponse::inGroup(int group, int code) {
   }
 }
 
-void FactoredResponse::compute() {
+void FactoredResponse::compute(PointLaneCounts* counts) {
   std::vector<LoadType*> admitted = combination_->getLoadTypes();
   const std::vector<LoadType*> limits = stage_->getLoadTypeLimits();
   if (!limits.empty()) {
@@ -92,7 +92,7 @@ void FactoredResponse::compute() {
             createFactoredLoad(*point_, *combination_, *loadCase_, *stage_, *load))
       loads_.push_back(std::move(factored));
   }
-  factorLiveLoads();
+  factorLiveLoads(counts);
   for (const auto& load : loads_)
     if (load->getLoadType().getLoadTypeID() != LoadType::kLiveLoad) load->compute();
   sumTotal();
@@ -108,11 +108,11 @@ void FactoredResponse::recomputeLoadType(int code) {
   sumTotal();
 }
 
-void FactoredResponse::factorLiveLoads() {
+void FactoredResponse::factorLiveLoads(PointLaneCounts* counts) {
   std::vector<FactoredLoad*> live;
   for (const auto& load : loads_)
     if (load->getLoadType().getLoadTypeID() == LoadType::kLiveLoad) live.push_back(load.get());
-  if (!live.empty()) FLgroupLL group(*point_, *combination_, *loadCase_, std::move(live));
+  if (!live.empty()) FLgroupLL group(*point_, *combination_, *loadCase_, std::move(live), counts);
 }
 
 void FactoredResponse::sumTotal() {

@@ -8,6 +8,7 @@ class FactoredLoad;
 class LoadCase;
 class LoadComb;
 class LoadStage;
+struct PointLaneCounts;
 
 // The factored effect of one combination at one result point, for one load case and one stage:
 // one factored load per load of the combination that the stage admits, and their total, each a
@@ -30,8 +31,9 @@ class FactoredResponse {
   FactoredResponse(const FactoredResponse& other);
   FactoredResponse& operator=(const FactoredResponse& other);
 
-  // Makes the loads (in the stage's order where the stage limits them) and computes them.
-  void compute();
+  // Makes the loads (in the stage's order where the stage limits them) and computes them; the
+  // lane layout's answers at the point are shared through counts when given.
+  void compute(PointLaneCounts* counts = nullptr);
   // Factors the loads of that load-type code again (the live loads as a group) and the total.
   void recomputeLoadType(int loadTypeCode);
 
@@ -51,7 +53,7 @@ class FactoredResponse {
   static bool inGroup(int group, int loadTypeCode);
 
  private:
-  void factorLiveLoads();
+  void factorLiveLoads(PointLaneCounts* counts = nullptr);
   void sumTotal();
   void copyLoadsOf(const FactoredResponse& other);
 
