@@ -1,5 +1,6 @@
 #include "loadanalysis/CombRespFactored.h"
 
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <initializer_list>
@@ -71,41 +72,71 @@ std::vector<LoadStage*> stagesOf(std::initializer_list<int> ids) {
 // The group sums of the responses whose load cases drive a component to an extreme; a later case
 // of the same kind replaces an earlier one. A kind no case drives stays empty and reads as zeros.
 struct Extremes {
-  std::vector<double> minMoment;
-  std::vector<double> maxMoment;
-  std::vector<double> minShear;
-  std::vector<double> maxShear;
-  std::vector<double> minAxial;
-  std::vector<double> minTorsion;
-  std::vector<double> maxTorsion;
+  // Each points at the total of the response kept (the group of every load) or at its group sum
+  // made here; nullptr where no case drives that kind.
+  const std::vector<double>* minMoment = nullptr;
+  const std::vector<double>* maxMoment = nullptr;
+  const std::vector<double>* minShear = nullptr;
+  const std::vector<double>* maxShear = nullptr;
+  const std::vector<double>* minAxial = nullptr;
+  const std::vector<double>* minTorsion = nullptr;
+  const std::vector<double>* maxTorsion = nullptr;
+  // The group sums made for the kinds, by kind.
+  std::array<std::vector<double>, 7> sums;
 
   Extremes(const std::vector<FactoredResponse*>& responses, int group) {
     for (const FactoredResponse* response : responses) {
       const std::vector<int> priority = response->getLoadCase().getDOFpriority();
       const std::vector<char> signs = response->getLoadCase().getDOFmaximize();
       if (priority.empty() || signs.empty()) continue;
-      std::vector<double>* kept = slot(priority[0], signs[0]);
-      if (kept != nullptr) *kept = response->getGroupValues(group);
+      const int kind = slot(priority[0], signs[0]);
+      if (kind < 0) continue;
+      const std::vector<double>*& kept = kindAt(kind);
+      if (group == FactoredResponse::kAllLoads) {
+        kept = &response->getTotal();
+      } else {
+        sums[static_cast<std::size_t>(kind)] = response->getGroupValues(group);
+        kept = &sums[static_cast<std::size_t>(kind)];
+      }
     }
   }
-  std::vector<double>* slot(int component, char sign) {
+  // The kind of a component driven to an extreme of the sign, or -1 for none kept.
+  static int slot(int component, char sign) {
     const bool least = sign == '-';
-    if (sign != '-' && sign != '+') return nullptr;
+    if (sign != '-' && sign != '+') return -1;
     switch (component) {
       case LoadCase::kMZ:
-        return least ? &minMoment : &maxMoment;
+        return least ? 0 : 1;
       case LoadCase::kVY:
-        return least ? &minShear : &maxShear;
+        return least ? 2 : 3;
       case LoadCase::kAX:
-        return least ? &minAxial : nullptr;
+        return least ? 4 : -1;
       case LoadCase::kTX:
-        return least ? &minTorsion : &maxTorsion;
+        return least ? 5 : 6;
       default:
-        return nullptr;
+        return -1;
     }
   }
-  static double at(const std::vector<double>& values, std::size_t i) {
-    return i < values.size() ? values[i] : 0.0;
+  const std::vector<double>*& kindAt(int kind) {
+    switch (kind) {
+      case 0:
+        return minMoment;
+      case 1:
+        return maxMoment;
+      case 2:
+        return minShear;
+      case 3:
+        return maxShear;
+      case 4:
+        return minAxial;
+      case 5:
+        return minTorsion;
+      default:
+        return maxTorsion;
+    }
+  }
+  static double at(const std::vector<double>* values, std::size_t i) {
+    return values != nullptr && i < values->size() ? (*values)[i] : 0.0;
   }
   double governingTorsion() const {
     const double least = at(minTorsion, 0);
