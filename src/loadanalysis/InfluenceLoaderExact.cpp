@@ -365,9 +365,10 @@ double InfluenceLoaderEngine::sweepTolerance(const ExactSet& set) const {
 void InfluenceLoaderEngine::sweepSet(const ExactSet& set, double from, double to, std::vector<Knot>& knots) {
   const AxleGroup& group = *set.group;
   const std::size_t m = group.offsets.size();
-  const std::vector<double>& X = selectedX();
-  const std::size_t n = X.size();
+  const std::size_t n = selectedX().size();
   if (m == 0 || n == 0) return;
+  // Where the nodes stand, held apart from the lists the sweep writes.
+  const double* X = selectedX().data();
   const Node* nodes = current_.reads.nodes.data();
   const double* offsets = group.offsets.data();
   const double* weights = set.scoreWeights.data();
