@@ -456,6 +456,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   std::vector<Knot> rearKnots_;
   std::vector<std::size_t> sweepNext_;
   std::vector<long> sweepCurrent_;
+  std::vector<double> sweepLead_;
   std::vector<double> fronts_;
   std::vector<double> totals_;
   std::vector<double> windowMax_;

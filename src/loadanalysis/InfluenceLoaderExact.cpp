@@ -377,8 +377,12 @@ void InfluenceLoaderEngine::sweepSet(const ExactSet& set, double from, double to
   // Each axle's next node and the interval it stands in (-1 before the line; n - 1 past it).
   sweepNext_.resize(m);
   sweepCurrent_.resize(m);
+  sweepLead_.resize(m);
   std::size_t* next = sweepNext_.data();
   long* current = sweepCurrent_.data();
+  // The lead at which each axle reaches its next node (+infinity past the line's end).
+  double* reach = sweepLead_.data();
+  const auto reachOf = [&](std::size_t j) { return next[j] < n ? X[next[j]] - offsets[j] : kInfinity; };
   const long last = static_cast<long>(n) - 1;
   // The score just after x and its slope, read afresh from where the axles stand.
   const auto readAfresh = [&](double x, double& value, double& slope) {
@@ -396,6 +400,7 @@ void InfluenceLoaderEngine::sweepSet(const ExactSet& set, double from, double to
     const std::size_t t = countNotAfter(from + offsets[j]);
     next[j] = t;
     current[j] = static_cast<long>(t) - 1;
+    reach[j] = reachOf(j);
   }
   double value = 0.0;
   double slope = 0.0;
@@ -407,8 +412,7 @@ void InfluenceLoaderEngine::sweepSet(const ExactSet& set, double from, double to
   constexpr std::size_t kReadAfresh = 64;
   for (;;) {
     double c = kInfinity;
-    for (std::size_t j = 0; j < m; ++j)
-      if (next[j] < n) c = std::min(c, X[next[j]] - offsets[j]);
+    for (std::size_t j = 0; j < m; ++j) c = std::min(c, reach[j]);
     if (!(c <= to)) break;
     const double left = value + slope * (c - x);
     double point = left;
@@ -417,7 +421,7 @@ void InfluenceLoaderEngine::sweepSet(const ExactSet& set, double from, double to
     // Every axle that reaches a node here (to the node tolerance) stands on it at this knot.
     for (std::size_t j = 0; j < m; ++j) {
       const std::size_t t0 = next[j];
-      if (t0 >= n || X[t0] - offsets[j] > c + kNodeTolerance) continue;
+      if (reach[j] > c + kNodeTolerance) continue;
       std::size_t t1 = t0;
       while (t1 + 1 < n && X[t1 + 1] == X[t0]) ++t1;
       const double w = weights[j];
@@ -437,6 +441,7 @@ void InfluenceLoaderEngine::sweepSet(const ExactSet& set, double from, double to
       rise += w * (slopeAfter - slopeBefore);
       next[j] = t1 + 1;
       current[j] = static_cast<long>(t1);
+      reach[j] = reachOf(j);
     }
     x = c;
     value = right;
