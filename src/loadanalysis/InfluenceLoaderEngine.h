@@ -425,6 +425,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // The knots of the set with its lead within (from, to], in order: one sweep along the line that
   // carries the score and its slope from one knot to the next.
   void sweepSet(const ExactSet& set, double from, double to, std::vector<Knot>& knots);
+  // sweepSet for the line mode Mode.
+  template <int Mode>
+  void sweepSetAs(const ExactSet& set, double from, double to, std::vector<Knot>& knots);
   // What rounding may take from the score of a knot, against the score read afresh.
   double sweepTolerance(const ExactSet& set) const;
   ExactBest searchSweptSet(const ExactSet& set);

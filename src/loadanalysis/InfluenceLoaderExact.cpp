@@ -363,6 +363,21 @@ double InfluenceLoaderEngine::sweepTolerance(const ExactSet& set) const {
 }
 
 void InfluenceLoaderEngine::sweepSet(const ExactSet& set, double from, double to, std::vector<Knot>& knots) {
+  // The sign sought fixed, so that a read is plain code.
+  switch (lineMode_) {
+    case 0:
+      return sweepSetAs<0>(set, from, to, knots);
+    case 1:
+      return sweepSetAs<1>(set, from, to, knots);
+    case 2:
+      return sweepSetAs<2>(set, from, to, knots);
+    default:
+      return sweepSetAs<3>(set, from, to, knots);
+  }
+}
+
+template <int Mode>
+void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double to, std::vector<Knot>& knots) {
   const AxleGroup& group = *set.group;
   const std::size_t m = group.offsets.size();
   const std::size_t n = selectedX().size();
@@ -372,8 +387,7 @@ void InfluenceLoaderEngine::sweepSet(const ExactSet& set, double from, double to
   const Node* nodes = current_.reads.nodes.data();
   const double* offsets = group.offsets.data();
   const double* weights = set.scoreWeights.data();
-  const int mode = lineMode_;
-  const auto read = [mode](double v) { return hasSign(v, mode) ? v : 0.0; };
+  const auto read = [](double v) { return hasSign(v, Mode) ? v : 0.0; };
   // Each axle's next node and the interval it stands in (-1 before the line; n - 1 past it).
   sweepNext_.resize(m);
   sweepCurrent_.resize(m);
