@@ -155,6 +155,49 @@ TEST(FactoredLiveLoad, TheMomentBesideTheExtremeShearCarriesItsLiveLoadOnItsOwnL
   EXPECT_EQ(live.getLabel(), "* Eta,  1.500/2.000 lanes");
 }
 
+TEST(FactoredLiveLoad, ResponsesAtOnePointShareTheLayoutsAnswersByForceKindOnly) {
+  // Shear on 1.5 lanes, moments on 2.0: responses of both cases factored with one store of the
+  // layout's answers equal those factored alone, whichever comes first. A store made for another
+  // point is not read.
+  FactoringDocument doc(Specification::kLRFD, {vehicle(0)}, scriptMidSpanLines);
+  doc.setLanes({{{"V"}, 1.5}, {{"M+", "M-", "Mc"}, 2.0}});
+  analyseWithLoads(doc, 0.0, 0.0);
+  const LoadCase& shear = doc.spanCase(kVYplus);
+  const LoadCase& moment = doc.spanCase(kMZplus);
+  const auto alone = [&](const LoadCase& loadCase) {
+    FactoredResponse response(*doc.point(), doc.combination("STR-I"), loadCase, doc.stage(2));
+    response.compute();
+    return response.getTotal();
+  };
+  const std::vector<double> shearAlone = alone(shear);
+  const std::vector<double> momentAlone = alone(moment);
+  ASSERT_FALSE(shearAlone.empty());
+  ASSERT_FALSE(momentAlone.empty());
+  for (const bool shearFirst : {true, false}) {
+    SCOPED_TRACE(shearFirst ? "shear first" : "moment first");
+    PointLaneCounts counts;
+    counts.point = doc.point();
+    std::vector<double> shearShared;
+    std::vector<double> momentShared;
+    for (int k = 0; k < 2; ++k) {
+      const bool isShear = (k == 0) == shearFirst;
+      FactoredResponse response(*doc.point(), doc.combination("STR-I"), isShear ? shear : moment, doc.stage(2));
+      response.compute(&counts);
+      (isShear ? shearShared : momentShared) = response.getTotal();
+    }
+    EXPECT_EQ(shearShared, shearAlone);
+    EXPECT_EQ(momentShared, momentAlone);
+  }
+  PointLaneCounts elsewhere;
+  BridgePoint* other = nullptr;
+  elsewhere.point = other;
+  elsewhere.kinds[{LoadCase::kMZ, '+'}] = "M+";
+  elsewhere.lanes[{"DESIGN", "M+"}] = 7.0;
+  FactoredResponse response(*doc.point(), doc.combination("STR-I"), moment, doc.stage(2));
+  response.compute(&elsewhere);
+  EXPECT_EQ(response.getTotal(), momentAlone);
+}
+
 TEST(FactoredLiveLoad, VehiclesAreOrderedByCategoryAndEachKeepsItsOwnFactor) {
   // Listed design, permit, fatigue; served permit, design, fatigue on 2.5 lanes.
   FactoringDocument doc(Specification::kLRFD, {vehicle(0), vehicle(1), vehicle(2)}, scriptMidSpanLines);
