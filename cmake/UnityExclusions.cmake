@@ -113,9 +113,7 @@ set(ORVALE_UNITY_SKIP_tests_dialogs
   ColumnTypeTest.cpp  # Editor (AlignmentHorzTest.cpp AlignmentVertTest.cpp PrestressCableTest.cpp); using namespace dialogs_test
   DeadLoadTest.cpp  # componentsOf (UserLoadSetTest.cpp), isChecked (AlignmentHorzTest.cpp LoadValuesTest.cpp StiffnessTest.cpp), kKip (UserLoadSetTest.cpp); using namespace dialogs_test
   PrestressCableTest.cpp  # Editor (AlignmentHorzTest.cpp AlignmentVertTest.cpp ColumnTypeTest.cpp), feet (LoadTruckTest.cpp); using namespace dialogs_test
-  ProvisionalMaterialsTest.cpp  # clickOn (SpanEditUndoTest.cpp), pressKey (SheetKeysTest.cpp WindowRunTest.cpp)
   ReinfStirrupTest.cpp  # Page (LaneDistributionTest.cpp SupportTest.cpp); using namespace dialogs_test
-  SheetKeysTest.cpp  # pressKey (WindowRunTest.cpp)
   SpansTest.cpp  # RecordPages (GraphDetailsTest.cpp); using namespace dialogs_test
   StiffnessTest.cpp  # RecordingSink (ListDialogsTest.cpp), isChecked (AlignmentHorzTest.cpp DeadLoadTest.cpp LoadValuesTest.cpp), listLine (ListDialogsTest.cpp); using namespace dialogs_test
   SupportTest.cpp  # Page (LaneDistributionTest.cpp ReinfStirrupTest.cpp); using namespace dialogs_test

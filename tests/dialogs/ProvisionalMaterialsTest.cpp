@@ -5,13 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <string>
 #include <vector>
 
 #include "DialogFixture.h"
+#include "InputEvents.h"
 #include "app/DialogRegistry.h"
 #include "core/CommandHistory.h"
 #include "dialogs/DlgBent.h"
@@ -32,20 +31,6 @@
 namespace {
 
 using namespace dialogs_test;
-
-void clickOn(QWidget& button) {
-  const QPointF at(button.rect().center());
-  const QPointF global(button.mapToGlobal(button.rect().center()));
-  QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&button, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(&button, &release);
-}
-
-void pressKey(QWidget& target, int key) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-  QApplication::sendEvent(&target, &press);
-}
 
 class ProvisionalMaterialsTest : public DialogsTest {
  protected:
@@ -84,7 +69,7 @@ TEST_F(ProvisionalMaterialsTest, CancelLeavesTheDocumentAsItWasThoughTheDialogOf
     scriptModal(d.templateId, [&](Dialog& window) {
       offered = materialNames();
       window.show();
-      pressKey(window, Qt::Key_Escape);
+      input_events::typeKey(window, Qt::Key_Escape);
       EXPECT_FALSE(window.isVisible());
     });
     EXPECT_EQ(registry.open(d.command, 0, -1), DialogRegistry::kCancel);
@@ -109,10 +94,10 @@ TEST_F(ProvisionalMaterialsTest, ANewGroupStoredByOkBringsItsSteelAsTheUndoableS
       window.show();
       QWidget* add = window.GetDlgItem(DlgReinfRow::kNewGroupId);
       ASSERT_NE(add, nullptr);
-      clickOn(*add);
+      input_events::clickOn(*add);
       QWidget* ok = window.GetDlgItem(IDOK);
       ASSERT_NE(ok, nullptr);
-      clickOn(*ok);
+      input_events::clickOn(*ok);
     });
     EXPECT_EQ(registry.open(d.command, 0, -1), DialogRegistry::kOk);
     ASSERT_EQ(groups(d.command), groupsBefore + 1);
@@ -170,7 +155,7 @@ TEST_F(ProvisionalMaterialsTest, EveryModelDialogOffersWhatTheModelLacksAndEscTa
     scriptModal(d.templateId, [&](Dialog& window) {
       offered = materialNames();
       window.show();
-      pressKey(window, Qt::Key_Escape);
+      input_events::typeKey(window, Qt::Key_Escape);
     });
     EXPECT_EQ(registry.open(d.command, 0, -1), DialogRegistry::kCancel);
     EXPECT_EQ(offered, d.offered);

@@ -6,11 +6,11 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "DialogFixture.h"
+#include "InputEvents.h"
 #include "app/DialogRegistry.h"
 #include "dialogs/DlgBent.h"
 #include "dialogs/DlgGeneralInfo.h"
@@ -41,13 +41,6 @@ QWidget* fieldOfShownPage(QWidget& window) {
   return box;
 }
 
-void pressKey(QWidget& target, int key) {
-  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-  QApplication::sendEvent(&target, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
-  QApplication::sendEvent(&target, &release);
-}
-
 class SheetKeysTest : public DialogsTest {};
 
 TEST_F(SheetKeysTest, ReturnIsOkAndEscIsCancelFromAFieldOfEverySheetPage) {
@@ -76,7 +69,7 @@ TEST_F(SheetKeysTest, ReturnIsOkAndEscIsCancelFromAFieldOfEverySheetPage) {
         ASSERT_NE(field, nullptr);
         PropertyPage* page = pageOf(field);
         field->setFocus();
-        pressKey(*field, key);
+        input_events::typeKey(*field, key);
         // The key ended the dialog; the page it was pressed in is still there for the next time.
         ended = !window.isVisible();
         pageStayed = !page->isHidden();

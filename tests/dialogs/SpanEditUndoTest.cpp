@@ -5,15 +5,14 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <bit>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "DialogFixture.h"
+#include "InputEvents.h"
 #include "app/DialogRegistry.h"
 #include "dialogs/DlgSpan.h"
 #include "dialogs/RegisterDialogs.h"
@@ -26,23 +25,6 @@
 namespace {
 
 using namespace dialogs_test;
-
-void typeKey(QWidget& target, int key, const QString& text = QString(),
-             Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-  QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
-  QApplication::sendEvent(&target, &press);
-  QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
-  QApplication::sendEvent(&target, &release);
-}
-
-void clickOn(QWidget& button) {
-  const QPointF at(button.rect().center());
-  const QPointF global(button.mapToGlobal(button.rect().center()));
-  QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&button, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(&button, &release);
-}
 
 class SpanEditUndoTest : public DialogsTest {
  protected:
@@ -79,10 +61,10 @@ TEST_F(SpanEditUndoTest, ShorteningSpanTwoByKeysThenUndoLeavesTheModelAsRead) {
     QLineEdit* field = length->lineEdit();
     ASSERT_NE(field, nullptr);
     field->setFocus();
-    typeKey(*field, Qt::Key_A, "a", Qt::ControlModifier);
-    for (const char c : std::string("130")) typeKey(*field, Qt::Key_0 + (c - '0'), QString(QChar(c)));
+    input_events::typeKey(*field, Qt::Key_A, "a", Qt::ControlModifier);
+    for (const char c : std::string("130")) input_events::typeKey(*field, Qt::Key_0 + (c - '0'), QString(QChar(c)));
     EXPECT_EQ(field->text().toStdString(), "130");
-    clickOn(*window.GetDlgItem(IDOK));
+    input_events::clickOn(*window.GetDlgItem(IDOK));
   });
   ASSERT_EQ(registry.open(DlgSpan::kCommandId, 0, -1), DialogRegistry::kOk);
   ASSERT_EQ(input().getSpan(1)->getLength(), 130.0);

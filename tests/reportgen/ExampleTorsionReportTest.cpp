@@ -7,9 +7,10 @@
 
 #include <filesystem>
 #include <memory>
-#include <sstream>
 #include <string>
+#include <vector>
 
+#include "TorsionTableRows.h"
 #include "core/AppManager.h"
 #include "report/ReportBaseContainer.h"
 #include "report/ReportGenBase.h"
@@ -50,30 +51,19 @@ TEST(ExampleTorsionReport, NoRowFailsAndEachGivesTheSolidSectionsCrackingMoment)
   ASSERT_NE(generator, nullptr);
   const std::string text = report_fixtures::elementText(*generator->generate());
 
-  const std::size_t torsion = text.find("Full Width Torsion Check");
-  const std::size_t longitudinal = text.find("Full Width Longitudinal Check");
-  ASSERT_NE(torsion, std::string::npos);
-  ASSERT_NE(longitudinal, std::string::npos);
-  std::istringstream table(text.substr(torsion, longitudinal - torsion));
   // 0.126 sqrt(f'c) Acp²/pc of the rectangle, f'c 4 ksi: 0.252 x 24 800² / 787.4 kip-in. The
   // prestress raises it by sqrt(1 + fpc / 0.252), at most twice.
   const double rectangle = 0.252 * (314.96 * 78.74) * (314.96 * 78.74) / (2.0 * (314.96 + 78.74)) / 12.0;
-  int rows = 0;
-  for (std::string line; std::getline(table, line);) {
-    if (line.find(" STR-") == std::string::npos) continue;
-    SCOPED_TRACE(line);
-    ++rows;
-    EXPECT_EQ(line.find(" NG"), std::string::npos);
-    EXPECT_NE(line.find(" NA       Not Checked"), std::string::npos);
-    // Tcr follows the combination and its fibre mark, "STR-I (T)".
-    std::istringstream cells(line.substr(line.find(')', line.find(" STR-")) + 1));
-    double Tcr = 0.0;
-    cells >> Tcr;
-    EXPECT_GE(Tcr, rectangle);
-    EXPECT_LE(Tcr, 2.0 * rectangle);
+  const std::vector<torsion_table::Row> rows = torsion_table::rowsOf(text);
+  for (const torsion_table::Row& row : rows) {
+    SCOPED_TRACE(row.line);
+    EXPECT_EQ(row.line.find(" NG"), std::string::npos);
+    EXPECT_NE(row.line.find(" NA       Not Checked"), std::string::npos);
+    EXPECT_GE(row.crackingMoment, rectangle);
+    EXPECT_LE(row.crackingMoment, 2.0 * rectangle);
   }
   // Eleven points of span 1, eleven of span 2, thirteen of span 3.
-  EXPECT_EQ(rows, 35);
+  EXPECT_EQ(rows.size(), 35u);
   manager.reset();
   resetUserUnitsCfg();
   unitConverter.reset();

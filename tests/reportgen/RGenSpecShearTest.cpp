@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ShearReportFixture.h"
+#include "TorsionTableRows.h"
 #include "spec/Specification.h"
 #include "support/GoldenFile.h"
 #include "support/ReportFixtures.h"
@@ -500,25 +501,14 @@ TEST(RGenSpecShearGoldenTest, TwoSpanBridgeSummary) {
 
   // The bridge is loaded in its plane: no row of the torsion check may fail, or claim a torsion,
   // on the analysis' round-off; each has its girder's cracking moment and is not applicable.
-  const std::size_t torsion = text.find("Full Width Torsion Check");
-  const std::size_t longitudinal = text.find("Full Width Longitudinal Check");
-  ASSERT_NE(torsion, std::string::npos);
-  ASSERT_NE(longitudinal, std::string::npos);
-  std::istringstream table(text.substr(torsion, longitudinal - torsion));
-  int rows = 0;
-  for (std::string line; std::getline(table, line);) {
-    if (line.find(" STR-") == std::string::npos) continue;
-    SCOPED_TRACE(line);
-    ++rows;
-    EXPECT_EQ(line.find(" NG"), std::string::npos);
-    EXPECT_NE(line.find(" NA       Not Checked"), std::string::npos);
-    // Tcr follows the combination and its fibre mark, "STR-I (T)".
-    std::istringstream cells(line.substr(line.find(')', line.find(" STR-")) + 1));
-    double Tcr = 0.0;
-    cells >> Tcr;
-    EXPECT_GT(Tcr, 0.0);
+  const std::vector<torsion_table::Row> rows = torsion_table::rowsOf(text);
+  for (const torsion_table::Row& row : rows) {
+    SCOPED_TRACE(row.line);
+    EXPECT_EQ(row.line.find(" NG"), std::string::npos);
+    EXPECT_NE(row.line.find(" NA       Not Checked"), std::string::npos);
+    EXPECT_GT(row.crackingMoment, 0.0);
   }
-  EXPECT_GT(rows, 0);
+  EXPECT_FALSE(rows.empty());
 }
 
 }  // namespace
