@@ -422,6 +422,10 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     double right = 0.0;
     double slope = 0.0;
   };
+  // The swept score of knots at lead x: a knot's own score where x stands on it, else the straight
+  // line from the knot before; 0 before the first. i is where the reading of ascending leads has
+  // got to, moved on for the next.
+  static double knotValueAt(const std::vector<Knot>& knots, double x, std::size_t& i);
   // The knots of the set with its lead within (from, to], in order: one sweep along the line that
   // carries the score and its slope from one knot to the next.
   void sweepSet(const ExactSet& set, double from, double to, std::vector<Knot>& knots);

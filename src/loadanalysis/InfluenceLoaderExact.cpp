@@ -23,6 +23,16 @@ constexpr double kSideStep = 4.0 * InfluenceLoaderEngine::kNodeTolerance;
 
 }  // namespace
 
+double InfluenceLoaderEngine::knotValueAt(const std::vector<Knot>& knots, double x, std::size_t& i) {
+  while (i < knots.size() && knots[i].lead < x - kNodeTolerance) ++i;
+  if (i < knots.size() && knots[i].lead <= x + kNodeTolerance && !std::isnan(knots[i].point))
+    return knots[i].point;
+  if (i < knots.size() && knots[i].lead <= x) ++i;
+  if (i == 0) return 0.0;
+  const Knot& k = knots[i - 1];
+  return k.right + k.slope * (x - k.lead);
+}
+
 // ---- Reads
 
 namespace {
@@ -584,15 +594,6 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchVariableSpacing(co
   const double near = 2.0 * (sweepTolerance(front) + sweepTolerance(rear));
   std::vector<Knot>& F = frontKnots_;
   std::vector<Knot>& R = rearKnots_;
-  const auto valueAt = [](const std::vector<Knot>& knots, double x, std::size_t& i) {
-    while (i < knots.size() && knots[i].lead < x - kNodeTolerance) ++i;
-    if (i < knots.size() && knots[i].lead <= x + kNodeTolerance && !std::isnan(knots[i].point))
-      return knots[i].point;
-    if (i < knots.size() && knots[i].lead <= x) ++i;
-    if (i == 0) return 0.0;
-    const Knot& k = knots[i - 1];
-    return k.right + k.slope * (x - k.lead);
-  };
   const double aloneBest = bestSweptWithin(rear, rear.offBefore, rear.offAfter);
   // A start the extreme reaches: the front set gone, the rear set at its best; and each front
   // axle on the best node with the rear set at the least spacing.
@@ -636,8 +637,8 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchVariableSpacing(co
         if (!std::isnan(R[added].point)) running = std::max(running, R[added].point);
         ++added;
       }
-      const double g = std::max(running, valueAt(R, b, bi));
-      const double total = valueAt(F, x1, fi) + g;
+      const double g = std::max(running, knotValueAt(R, b, bi));
+      const double total = knotValueAt(F, x1, fi) + g;
       x1s.push_back(x1);
       totals.push_back(total);
       rearBest.push_back(g);
@@ -765,15 +766,6 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchBoundedSpacing(con
   rearBest.clear();
   std::vector<double>& leads = outerCandidates_;
   std::vector<std::size_t>& window = window_;
-  const auto valueAt = [](const std::vector<Knot>& knots, double x, std::size_t& i) {
-    while (i < knots.size() && knots[i].lead < x - kNodeTolerance) ++i;
-    if (i < knots.size() && knots[i].lead <= x + kNodeTolerance && !std::isnan(knots[i].point))
-      return knots[i].point;
-    if (i < knots.size() && knots[i].lead <= x) ++i;
-    if (i == 0) return 0.0;
-    const Knot& k = knots[i - 1];
-    return k.right + k.slope * (x - k.lead);
-  };
   double most = -kInfinity;
   const auto sweepStretch = [&](double sFrom, double sTo) {
     const Stretch s{sFrom, sTo};
@@ -811,9 +803,9 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchBoundedSpacing(con
         window.push_back(added++);
       }
       while (head < window.size() && R[window[head]].lead < a - kNodeTolerance) ++head;
-      double g = std::max(valueAt(R, b, bi), valueAt(R, a, ai));
+      double g = std::max(knotValueAt(R, b, bi), knotValueAt(R, a, ai));
       if (head < window.size()) g = std::max(g, R[window[head]].point);
-      const double total = valueAt(F, x1, fi) + g;
+      const double total = knotValueAt(F, x1, fi) + g;
       x1s.push_back(x1);
       totals.push_back(total);
       rearBest.push_back(g);
