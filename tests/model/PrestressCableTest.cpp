@@ -60,6 +60,17 @@ class PrestressCableTest : public ModelTest {
     p.setXRT(xrt);
     return p;
   }
+  // A pin hinge 20 into span 2, and the frames built again: two of them, meeting at the hinge.
+  void pinTwentyIntoSpanTwo() {
+    SpanHinge hinge;
+    hinge.setDistanceInSpan(20.0);
+    ConnectionHorz pin;
+    pin.setConnectionType(ConnectionHorz::PIN);
+    hinge.setConnection(pin);
+    spans_[1]->setHinge(1, hinge);
+    spans_[1]->setNumHinges(1);
+    model_->buildFrames();
+  }
   // A cable over spans first..last (1-based) with the usual span types.
   PrestressCable* addCable(const std::string& name, int first, int last, double xlt = 0.0, double xrt = 0.0) {
     auto cable = std::make_unique<PrestressCable>();
@@ -249,14 +260,7 @@ TEST_F(PrestressCableTest, DrawingHasTwentySegmentsPerPathAndOneLabel) {
 // A hinge 20 into span 2 makes two frames; a cable reaching over the hinge belongs to neither, so
 // no frame would carry it.
 TEST_F(PrestressCableTest, ACableAcrossAHingeFailsTheCheck) {
-  SpanHinge hinge;
-  hinge.setDistanceInSpan(20.0);
-  ConnectionHorz pin;
-  pin.setConnectionType(ConnectionHorz::PIN);
-  hinge.setConnection(pin);
-  spans_[1]->setHinge(1, hinge);
-  spans_[1]->setNumHinges(1);
-  model_->buildFrames();
+  pinTwentyIntoSpanTwo();
   ASSERT_EQ(model_->getNumFrames(), 2);
   // One parabola from 5 to its end: no inflection point to place.
   const auto oneParabola = [](PrestressCable& cable) {
@@ -279,14 +283,7 @@ TEST_F(PrestressCableTest, ACableAcrossAHingeFailsTheCheck) {
 // comes out a hair off the hinge, either way, still lies at the hinge: it stays in the frame on
 // its own side and out of the other one.
 TEST_F(PrestressCableTest, ACableEndingAHairPastAHingeStaysInItsFrame) {
-  SpanHinge hinge;
-  hinge.setDistanceInSpan(20.0);
-  ConnectionHorz pin;
-  pin.setConnectionType(ConnectionHorz::PIN);
-  hinge.setConnection(pin);
-  spans_[1]->setHinge(1, hinge);
-  spans_[1]->setNumHinges(1);
-  model_->buildFrames();
+  pinTwentyIntoSpanTwo();
   ASSERT_EQ(model_->getNumFrames(), 2);
   const BridgeFrame& before = *model_->getFrames()[0];
   const BridgeFrame& after = *model_->getFrames()[1];
