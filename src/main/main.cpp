@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -209,6 +210,20 @@ int runWindow(int argc, char** argv, const std::string& path, const std::string&
   return status;
 }
 
+// Whether Qt will find a screen to open the window on: without one it aborts the program with a
+// core dump, so the window program says so first. A platform the user names (offscreen, say) is
+// Qt's to judge; else Qt takes X11 where DISPLAY is set and Wayland where WAYLAND_DISPLAY is, or
+// where the session says it is one. A display named but out of reach is still Qt's to report.
+bool hasDisplay() {
+  const auto given = [](const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr && *value != '\0';
+  };
+  const char* session = std::getenv("XDG_SESSION_TYPE");
+  return given("QT_QPA_PLATFORM") || given("DISPLAY") || given("WAYLAND_DISPLAY") ||
+         (session != nullptr && std::string(session) == "wayland");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -245,6 +260,10 @@ int main(int argc, char** argv) {
     printVersion();
     writeLine(std::cerr, "Bridge Rating not implemented");
     return 2;
+  }
+  if (!hasDisplay()) {
+    writeLine(std::cerr, "no display; for a batch run use orvale -c FILE");
+    return 1;
   }
   return runWindow(argc, argv, commandLine.fileName, program);
 }

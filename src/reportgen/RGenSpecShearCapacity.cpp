@@ -1,5 +1,8 @@
 // The shear capacity and the stirrup limit tables: the first two tables of both layouts.
 
+#include <string>
+#include <vector>
+
 #include "checks/ShearCheckResults.h"
 #include "checks/ShearDesignInfo.h"
 #include "core/DocumentContext.h"
@@ -70,6 +73,7 @@ void RGenSpecShear::writeShearCapacity(Span& span, const std::string& filter, in
        {location.symbol, "", "", skew ? "" : perLength.symbol, perLength.symbol, width.symbol, force.symbol,
         force.symbol, force.symbol, "", ""}});
 
+  bool torsionMarked = false;
   for (const ShearResults& entry : results) {
     if (!entry.hasResults() || entry.getSectionCheck() == nullptr || !(lrfd || lfd)) continue;
     const ShearCheckResults& section = *entry.getSectionCheck();
@@ -88,7 +92,10 @@ void RGenSpecShear::writeShearCapacity(Span& span, const std::string& filter, in
       const std::size_t i = static_cast<std::size_t>(k);
       const ResultCheck& shear = lrfd ? rows.checks[i]->nominalShear : rows.checksLFD[i]->strength;
       std::string name = label(lrfd ? rows.checks[i]->name : rows.checksLFD[i]->name, rows, i, filter);
-      if (lrfd && kind == 0) appendTorsionMark(name, rows.checks[i]->torsionApplies);
+      if (lrfd && kind == 0 && rows.checks[i]->torsionApplies) {
+        appendTorsionMark(name, true);
+        torsionMarked = true;
+      }
       if (design != nullptr) getSkewSideMark(name, kind, *design);
 
       std::string column4 = kMissing;
@@ -116,9 +123,27 @@ void RGenSpecShear::writeShearCapacity(Span& span, const std::string& filter, in
 
   ReportParagraph notes;
   addFiberNote(notes);
-  addTorsionNote(notes, documentContext().specification(), kind);
+  if (torsionMarked) addTorsionNote(notes, documentContext().specification(), kind);
   addSkewSideNote(notes, kind);
   addFaceOfSupportNote(notes);
+  // The resistance carries a part that has no column of its own, and the designed stirrups are
+  // often the minimum rather than what the shear needs: without these a ratio or an area cannot
+  // be worked back from the row.
+  std::vector<std::string> readings;
+  if (lrfd)
+    readings.push_back(
+        "    Vr/Vu: Vr = Phi Vn, Vn = Vc + Vs + Vp (at most 0.25 f'c bv dv + Vp), where Vp, the vertical "
+        "component of the prestressing force, has no column: it adds where it acts against Vu and "
+        "takes off where it acts with it.");
+  readings.push_back(std::string("    Design Av: the stirrups designed where the input gives none, for the ") +
+                     (skew ? "girder" : "full width") +
+                     ": what the shear needs, and no less than the code minimum (Min. Av of the Max. and "
+                     "Min. Checks).");
+  for (const std::string& text : readings) {
+    ReportLine line;
+    line.add(ReportText(text, noteStyle));
+    notes.addLine(line);
+  }
   if (skew)
     for (const char* text :
          {"      See LRFD Drevania Amendment 4.6.2.2.3c and 4.6.2.2.6",

@@ -170,7 +170,7 @@ void RGenSpecShear::writeTorsionCheck(Span& span, const std::string& filter, boo
   auto table = makeSpanTable(
       span, 9, 11.0, {{2, 12.0}, {3, 15.0}, {9, 15.0}},
       {{"", "Load", "Cracking Mom.", "Exist", "Req'd", "Torsion", "Factored", "Ratio", "  Comment"},
-       {"Location", "Comb.", "Tcr", "At", "At", "Strength", "Torsion", "Vr/Vu", ""},
+       {"Location", "Comb.", "Tcr", "At", "At", "Strength", "Torsion", "Tr/Tu", ""},
        {location.symbol, "", moment.symbol, perLength.symbol, perLength.symbol, moment.symbol, moment.symbol,
         "", ""}});
   for (const ShearResults& entry : results) {

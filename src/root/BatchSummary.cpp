@@ -215,15 +215,19 @@ namespace {
 
 // ---- Factored summary: the combined responses where the envelopes were summarised.
 
-// The span's point nearest the bent, on the span that ends there (or else the one that starts there).
-BridgePoint* pointOverBent(const BridgeModel& model, const Substructure& bent) {
+// The span's point nearest the bent, on the span that ends there (or else the one that starts there),
+// and its name. A bent fixed to the superstructure takes moment, so the two spans' ends differ: the
+// name says which side the figures are of.
+BridgePoint* pointOverBent(const BridgeModel& model, const Substructure& bent, std::string& where) {
   const BridgeConnectivity* links = model.getConnectivity();
   if (const Span* back = links->getSpanBackOfSub(&bent)) {
     const std::vector<BridgePoint*> points = model.getBridgePoints(back, 1);
+    where = "at the end of " + back->getName() + " over " + bent.getName();
     if (!points.empty()) return points.back();
   }
   if (const Span* ahead = links->getSpanAhedOfSub(&bent)) {
     const std::vector<BridgePoint*> points = model.getBridgePoints(ahead, 1);
+    where = "at the start of " + ahead->getName() + " over " + bent.getName();
     if (!points.empty()) return points.front();
   }
   return nullptr;
@@ -274,8 +278,8 @@ std::vector<std::string> describeFactoredResults(const AppManager& manager) {
   if (middle != nullptr) places.emplace_back("at mid-span of " + span->getName(), middle);
   for (Substructure* sub = links->getSubAhedOfSub(nullptr); sub != nullptr; sub = links->getSubAhedOfSub(sub))
     if (dynamic_cast<Bent*>(sub) != nullptr)
-      if (BridgePoint* over = pointOverBent(*model, *sub))
-        places.emplace_back("over " + sub->getName(), over);
+      if (std::string where; BridgePoint* over = pointOverBent(*model, *sub, where))
+        places.emplace_back(where, over);
 
   const LoadStage* final = loads->getLoadStage(LoadStage::kFinalStage);
   for (const char* name : {"STR-I", "SER-I"}) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -176,6 +177,20 @@ class ShearCapacityTableTest : public ShearReportTest {};
 
 const Case kHandCase{"STRENGTH I", "V+", kip(100.0), kipIn(2400.0)};
 
+// The notes that say how a row's ratio and designed stirrups are made.
+const std::string kVpNote =
+    "    Vr/Vu: Vr = Phi Vn, Vn = Vc + Vs + Vp (at most 0.25 f'c bv dv + Vp), where Vp, the vertical component of "
+    "the prestressing force, has no column: it adds where it acts against Vu and takes off where it acts with it.";
+std::string designNote(const std::string& width) {
+  return "    Design Av: the stirrups designed where the input gives none, for the " + width +
+         ": what the shear needs, and no less than the code minimum (Min. Av of the Max. and Min. Checks).";
+}
+
+bool hasNote(const ReportTable& table, const std::string& note) {
+  const std::vector<std::string> notes = notesOf(table);
+  return std::find(notes.begin(), notes.end(), note) != notes.end();
+}
+
 TEST_F(ShearCapacityTableTest, LrfdHandCaseInUsUnits) {
   Span* span = addSpans(1)[0];
   Section& section = addSection(span, 50.0);
@@ -200,11 +215,13 @@ TEST_F(ShearCapacityTableTest, LrfdHandCaseInUsUnits) {
   ASSERT_EQ(body.size(), 1u);
   EXPECT_EQ(body[0], (std::vector<std::string>{"50.00", "STRENGTH I (T)", "0.90", "0.40", "0.00", "0.00",
                                                "60.9", "97.7", "100.0", "1.43 OK", body[0][10]}));
+  // No row carries the torsion mark, so no note explains it; the ratio's hidden term and the
+  // designed area are explained.
   EXPECT_EQ(
       notesOf(capacity),
       (std::vector<std::string>{"Note: (T) = Top fiber in compression, (B) = Bottom fiber in compression",
-                                "  (1)  Includes Torsion.",
-                                "    No adjustment is made for the shear check near the face of supports."}));
+                                "    No adjustment is made for the shear check near the face of supports.",
+                                kVpNote, designNote("full width")}));
 
   // Minimum Av = 0.0316 sqrt(f'c) bv / fy = 0.01264 in2/in = 0.152 in2/ft; 0.40 / 0.152 = 2.64.
   const ReportTable& limits = *groups[1].tables.at(0);
@@ -245,8 +262,11 @@ TEST_F(ShearCapacityTableTest, LfdHandCase) {
   EXPECT_EQ(body[0][7], "40.0");
   EXPECT_EQ(body[0][8], "50.0");
   EXPECT_EQ(body[0][10].substr(0, 2), "  ");
-  // No torsion under LFD: neither the mark nor its note.
-  EXPECT_EQ(notesOf(*groups[0].tables[0]).size(), 2u);
+  // No torsion under LFD: neither the mark nor its note; nor Vp, which LFD takes into Vcw.
+  EXPECT_EQ(notesOf(*groups[0].tables[0]),
+            (std::vector<std::string>{"Note: (T) = Top fiber in compression, (B) = Bottom fiber in compression",
+                                      "    No adjustment is made for the shear check near the face of supports.",
+                                      designNote("full width")}));
 
   // Spacing 12 in against d / 2 = 10 in; minimum Av = 50 bw s / fy = 0.12 in2 per 12 in.
   const Rows limits = bodyOf(*groups[1].tables.at(0));
@@ -322,6 +342,8 @@ TEST_F(ShearCapacityTableTest, AllListsEveryCombinationWithItsActionAndABlankRow
   EXPECT_EQ(body[1][1], "f- STR-I (B)");
   EXPECT_EQ(body[2], std::vector<std::string>(11, ""));
   EXPECT_EQ(body[3][0], "20.00");
+  // One marked row is enough for the mark's note.
+  EXPECT_TRUE(hasNote(*groups[0].tables.at(0), "  (1)  Includes Torsion."));
   EXPECT_EQ(bodyOf(*groups[1].tables.at(0)).size(), 4u);
 }
 
@@ -457,6 +479,7 @@ TEST_F(ShearCapacityTableTest, SkewSummaryWritesBothGirdersWithFactorsAndSides) 
                                 "Note: (T) = Top fiber in compression, (B) = Bottom fiber in compression",
                                 "    (LT)(RT)  Indicates side of bridge for skew design.",
                                 "    No adjustment is made for the shear check near the face of supports.",
+                                kVpNote, designNote("girder"),
                                 "      See LRFD Drevania Amendment 4.6.2.2.3c and 4.6.2.2.6",
                                 "     For T-Beam: Skew shear only works for equal girder web thickness",
                                 "     (LL/DL): DL factors apply to all the permanent loads.  LL factors "
@@ -464,9 +487,11 @@ TEST_F(ShearCapacityTableTest, SkewSummaryWritesBothGirdersWithFactorsAndSides) 
   EXPECT_EQ(notesOf(*groups.at(1).tables.at(0)).at(1),
             "    (LT)(RT)  Indicates side of bridge for skew design.");
 
-  // The full width of the same section marks its torsion.
+  // The full width of the same section marks its torsion, and says what the mark means.
   const auto full = chapterOf(0, 0, "Summary");
-  EXPECT_EQ(bodyOf(*groupsOf(*full).at(0).tables.at(0)).at(0)[1], "STR-I (T)(1)");
+  const ReportTable& fullWidth = *groupsOf(*full).at(0).tables.at(0);
+  EXPECT_EQ(bodyOf(fullWidth).at(0)[1], "STR-I (T)(1)");
+  EXPECT_TRUE(hasNote(fullWidth, "  (1)  Includes Torsion."));
 }
 
 TEST_F(ShearCapacityTableTest, SkewDetailsReportTheGeneratorsGirder) {

@@ -124,7 +124,7 @@ ProgramRun runProgram(const std::vector<std::string>& arguments, bool keepReport
   for (char** entry = environ; *entry != nullptr; ++entry) {
     const std::string_view variable(*entry);
     const bool display = variable.starts_with("DISPLAY=") || variable.starts_with("WAYLAND_DISPLAY=") ||
-                         variable.starts_with("QT_QPA_PLATFORM=");
+                         variable.starts_with("QT_QPA_PLATFORM=") || variable.starts_with("XDG_SESSION_TYPE=");
     if (!(withoutDisplay && display)) environment.push_back(*entry);
   }
   environment.push_back(nullptr);
@@ -363,12 +363,13 @@ TEST(BatchRun, TheFactoredMomentsAreTheFactoredSumsOfTheirUnfactoredParts) {
     const double rounding = 0.05 * (1.0 + 1.25 + 1.50 + 1.0 + 1.75 * lanes) + 0.0005 * 1.75 * live;
     EXPECT_NEAR(std::stod(factored[1]), row.expected, rounding);
     EXPECT_LE(std::stod(factored[2]), std::stod(factored[1]));
-    // Both bents have their extremes too.
-    for (const char* bent : {"Bent 2", "Bent 3"})
+    // Both bents have their extremes too, each on the side of the span that ends there: Bent 2 is
+    // fixed to the superstructure, so the two sides of it differ by the moment the bent takes.
+    for (const char* place : {"the end of Span 1 over Bent 2", "the end of Span 2 over Bent 3"})
       EXPECT_TRUE(
-          std::regex_search(run.out, std::regex(std::string("  ") + row.combination + " over " + bent +
+          std::regex_search(run.out, std::regex(std::string("  ") + row.combination + " at " + place +
                                                 ": MZ\\+ " + moment + ", MZ- " + moment + "\n")))
-          << bent;
+          << place;
   }
 }
 
@@ -625,6 +626,19 @@ TEST(BatchRun, TheCommandLineAnswersWithUsageAndItsStatus) {
       }
     }
   }
+}
+
+TEST(BatchRun, TheWindowProgramWithoutADisplaySaysSoAndEndsWithStatusOne) {
+  // Left to Qt, it would abort with a core dump (no status at all); a batch run needs no display.
+  for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {examplePath()}}) {
+    SCOPED_TRACE(arguments.empty() ? "no document" : "a document");
+    const ProgramRun run = runProgram(arguments, false, true);
+    EXPECT_EQ(run.status, 1) << run.out << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(run.err, "no display; for a batch run use orvale -c FILE\n");
+  }
+  const ProgramRun batch = runProgram({"-c", examplePath()}, false, true);
+  EXPECT_EQ(batch.status, 0) << batch.out << batch.err;
 }
 #endif
 
