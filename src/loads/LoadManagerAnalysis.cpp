@@ -127,8 +127,8 @@ std::string distanceProblem(const BasicLoad& load, const std::vector<BridgeObjec
     if (load.getDistIsRatio()) {
       if (distance >= 0.0 && distance <= 1.0) continue;
       return "The " + field + " of " + owner +
-             " is a ratio of its member's length and must be between 0 and 1; it is " + plainNumber(distance) +
-             ".";
+             " is a ratio of its member's length and must be between 0 and 1; it is " +
+             plainNumber(distance) + ".";
     }
     for (const BridgeObject* member : members) {
       const double length = memberLength(member);
@@ -157,7 +157,9 @@ std::string magnitudeProblem(const BasicLoad& load, const std::string& owner) {
       const double value = load.getMagnitude(end);
       carries = carries || value != 0.0;
       if (std::fabs(value) <= bound) continue;
-      return "The " + std::string(end == BasicLoad::END ? "end magnitude (MagnitudeEnd)" : "magnitude (MagnitudeBeg)") +
+      return "The " +
+             std::string(end == BasicLoad::END ? "end magnitude (MagnitudeEnd)"
+                                               : "magnitude (MagnitudeBeg)") +
              " of " + owner + " must be between " + refusalValueText(-bound, quantity) + " and " +
              refusalValueText(bound, quantity) + "; it is " + refusalValueText(value, quantity) + ".";
     }
@@ -223,12 +225,13 @@ std::string wearingProblem(const AddedDeadLoad& set) {
   const double width = set.getWearingWidth();
   const double mostLoad = unitConverter.toInternal(kMostWearingPsf, "psf");
   if (!(load >= 0.0 && load <= mostLoad))
-    return "The wearing surface load (WearingLoad)" + owner + " must be between " + pressureText(0.0) + " and " +
-           pressureText(mostLoad) + "; it is " + pressureText(load) + ".";
+    return "The wearing surface load (WearingLoad)" + owner + " must be between " + pressureText(0.0) +
+           " and " + pressureText(mostLoad) + "; it is " + pressureText(load) + ".";
   if (!(width >= 0.0 && width <= kMostWearingWidthFt))
     return "The wearing surface width (WearingWidth)" + owner + " must be between " +
-           refusalValueText(0.0, "major_length") + " and " + refusalValueText(kMostWearingWidthFt, "major_length") +
-           "; it is " + refusalValueText(width, "major_length") + ".";
+           refusalValueText(0.0, "major_length") + " and " +
+           refusalValueText(kMostWearingWidthFt, "major_length") + "; it is " +
+           refusalValueText(width, "major_length") + ".";
   return {};
 }
 

@@ -209,29 +209,52 @@ TEST_F(PlacedLoadValueTest, ADistanceOutsideAMemberOfTheLoadIsRefusedNamingLoadF
     std::vector<BridgeObject*> members;
     std::string message;
   } cases[] = {
-      {"ratio before its member", kDead, named(load(BasicLoad::POINT, -1.0, 0.0, true), "Diaphragm"), {second_},
+      {"ratio before its member",
+       kDead,
+       named(load(BasicLoad::POINT, -1.0, 0.0, true), "Diaphragm"),
+       {second_},
        "The begin distance (DistanceBeg) of load 2 \"Diaphragm\" of the load set \"Dead Load\" is a ratio of its "
        "member's length and must be between 0 and 1; it is -1."},
-      {"ratio past its member", kUser, load(BasicLoad::DISTRIBUTED, 0.0, 1.5, true), {first_},
+      {"ratio past its member",
+       kUser,
+       load(BasicLoad::DISTRIBUTED, 0.0, 1.5, true),
+       {first_},
        "The end distance (DistanceEnd) of load 2 of the load set \"Barrier\" is a ratio of its member's length and "
        "must be between 0 and 1; it is 1.5."},
-      {"ratio of 1e308", kUser, load(BasicLoad::DISTRIBUTED, 0.0, 1e308, true), {second_},
+      {"ratio of 1e308",
+       kUser,
+       load(BasicLoad::DISTRIBUTED, 0.0, 1e308, true),
+       {second_},
        "The end distance (DistanceEnd) of load 2 of the load set \"Barrier\" is a ratio of its member's length and "
        "must be between 0 and 1; it is 1e+308."},
       // On the longer span it would fit; the shorter one is named.
-      {"past the shorter of its spans", kAdded, load(BasicLoad::POINT, 120.0, 0.0, false), {second_, first_},
+      {"past the shorter of its spans",
+       kAdded,
+       load(BasicLoad::POINT, 120.0, 0.0, false),
+       {second_, first_},
        "The begin distance (DistanceBeg) of load 2 of the load set \"Added Dead Load\" must lie within span "
        "\"Span 1\", between 0.00 ft and 100.00 ft from its start; it is 120.00 ft."},
-      {"distributed load from before its span", kDead, load(BasicLoad::DISTRIBUTED, -10.0, 50.0, false), {second_},
+      {"distributed load from before its span",
+       kDead,
+       load(BasicLoad::DISTRIBUTED, -10.0, 50.0, false),
+       {second_},
        "The begin distance (DistanceBeg) of load 2 of the load set \"Dead Load\" must lie within span \"Span 2\", "
        "between 0.00 ft and 150.00 ft from its start; it is -10.00 ft."},
-      {"point load at 1e308", kDead, load(BasicLoad::POINT, 1e308, 0.0, false), {first_},
+      {"point load at 1e308",
+       kDead,
+       load(BasicLoad::POINT, 1e308, 0.0, false),
+       {first_},
        "The begin distance (DistanceBeg) of load 2 of the load set \"Dead Load\" must lie within span \"Span 1\", "
        "between 0.00 ft and 100.00 ft from its start; it is 1e+308 ft."},
-      {"force of 1e308", kDead, named(load(BasicLoad::POINT, 0.5, 0.0, true, 1e308), "Diaphragm"), {second_},
+      {"force of 1e308",
+       kDead,
+       named(load(BasicLoad::POINT, 0.5, 0.0, true, 1e308), "Diaphragm"),
+       {second_},
        "The magnitude (MagnitudeBeg) of load 2 \"Diaphragm\" of the load set \"Dead Load\" must be between "
        "-1e+09 kip and 1e+09 kip; it is 1e+305 kip."},
-      {"distributed force ending at -1e308", kAdded, [] {
+      {"distributed force ending at -1e308",
+       kAdded,
+       [] {
          BasicLoad made = load(BasicLoad::DISTRIBUTED, 0.0, 1.0, true);
          made.setMagnitude(BasicLoad::END, -1e308);
          return made;
@@ -239,13 +262,22 @@ TEST_F(PlacedLoadValueTest, ADistanceOutsideAMemberOfTheLoadIsRefusedNamingLoadF
        {first_},
        "The end magnitude (MagnitudeEnd) of load 2 of the load set \"Added Dead Load\" must be between "
        "-1e+09 kip/ft and 1e+09 kip/ft; it is -1e+305 kip/ft."},
-      {"settlement of 1000 ft", kUser, settlement, {first_},
+      {"settlement of 1000 ft",
+       kUser,
+       settlement,
+       {first_},
        "The magnitude (MagnitudeBeg) of load 2 of the load set \"Barrier\" must be between -1200.00 in and "
        "1200.00 in; it is 12000.00 in."},
       // The begin components are kept under the end's key.
-      {"moment component of 1e20", kUser, six, {first_},
+      {"moment component of 1e20",
+       kUser,
+       six,
+       {first_},
        "Component 5 of the begin magnitudes (MagEndArray) of load 2 of the load set \"Barrier\" must be between "},
-      {"distributed load of no length", kDead, load(BasicLoad::DISTRIBUTED, 50.0, 50.0, false), {second_},
+      {"distributed load of no length",
+       kDead,
+       load(BasicLoad::DISTRIBUTED, 50.0, 50.0, false),
+       {second_},
        "Load 2 of the load set \"Dead Load\" is a distributed load of no length, which carries nothing: its begin "
        "and end distances (DistanceBeg, DistanceEnd) are both 50.00 ft."},
   };
@@ -323,9 +355,10 @@ TEST_F(PlacedLoadValueTest, TheWearingSurfaceIsRefusedBelowNothingAndPastAnyDeck
   // In SI the pressure is shown in kPa, as the input summary prints it.
   newDocument(SpecKind::LrfdSI);
   loads().getAddedDeadLoad()->setWearingLoad(-1000.0);
-  EXPECT_EQ(loads().findValueProblem(),
-            "The wearing surface load (WearingLoad) of the added dead load must be between 0 kPa and 4788.03 kPa; it "
-            "is -47.8803 kPa.");
+  EXPECT_EQ(
+      loads().findValueProblem(),
+      "The wearing surface load (WearingLoad) of the added dead load must be between 0 kPa and 4788.03 kPa; it "
+      "is -47.8803 kPa.");
 }
 
 TEST_F(LoadCombTest, LfdFactorIsTheGroupsGamma) {

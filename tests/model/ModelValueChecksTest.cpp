@@ -126,8 +126,7 @@ TEST_F(ModelValueChecksTest, EachValueOutsideItsMeaningIsNamedWithItsObjectAndFi
        },
        "A section change distance of span \"Span 1\" lies outside the span: it is 35.000 m, the span is "
        "30.000 m long."},
-      {"property factor zero",
-       [](auto& t) { t.span(1).getSectionShapes().front()->setFactor("Iy", 0.0); },
+      {"property factor zero", [](auto& t) { t.span(1).getSectionShapes().front()->setFactor("Iy", 0.0); },
        "The property factor FactorIy of section \"Girder\" must be positive; it is 0."},
       {"strength at transfer zero",
        [](auto& t) {
@@ -490,7 +489,7 @@ TEST_F(ModelValueChecksTest, ValuesThatTakeNoPartInTheAnalysisPass) {
   EXPECT_EQ(model().findValueProblem(), "");
   // The lower bounds themselves: the shortest member, the weakest concrete and steel, the softest
   // concrete and tendon, a strand yielding at its tensile strength; a user's unit weight for Ec
-  // that the moduli, both the user's, do not read only when not given as the user's.
+  // that the moduli, both the user's, do not read.
   span(1).setLength(0.1);
   concrete().setFprimeC(unitConverter.toInternal(0.1, "ksi"));
   concrete().setFci(unitConverter.toInternal(0.1, "ksi"));
@@ -498,6 +497,7 @@ TEST_F(ModelValueChecksTest, ValuesThatTakeNoPartInTheAnalysisPass) {
   concrete().setElasticModulus(unitConverter.toInternal(1.0, "ksi"));
   concrete().setEciByUser(true);
   concrete().setEci(unitConverter.toInternal(200000.0, "ksi"));
+  concrete().setWcByUser(true);
   concrete().setUnitWeightEc(-1.0);
   concrete().compute();
   strand().setFpu(unitConverter.toInternal(10.0, "ksi"));
