@@ -176,6 +176,8 @@ constexpr double kMostJackingForceLb = 1.0e12;
 // The prestress design's steps and iterations: 4 and 8 by default, each a full prestress
 // analysis of the bridge; a thousand already run for hours.
 constexpr int kMostDesignIterations = 1000;
+// Influence step, in feet: the finest used on purpose are about a hundredth of a foot.
+constexpr double kLeastInfluenceStepFt = 0.001;
 
 // A value of the quantity in the bounds given in the unit: positive, then at least the least and
 // at most the most, each refusal naming the bound it breaks.
@@ -249,6 +251,14 @@ std::string settingsProblem(const AppSettings& settings, bool cables) {
     if (std::string p = withinBound(step.value, kMaxSpanLength, step.what, step.key, owner, "major_length");
         !p.empty())
       return p;
+  // Finer than this the influence lines would have more positions than any memory holds, and the
+  // analysis's refusal would count them in hundreds of digits. Steps that are not positive are the
+  // analysis's to refuse, where it uses them.
+  const double influence = settings.getInfluenceStep();
+  if (influence > 0.0 && influence < kLeastInfluenceStepFt)
+    return "The influence step (InfluenceStep) of " + owner + " must be at least " +
+           valueText(kLeastInfluenceStepFt, "major_length") + "; it is " + valueText(influence, "major_length") +
+           ".";
   // The cables' points are laid out at this step; without cables it takes no part.
   if (cables)
     if (std::string p = positive(settings.getCableDiscretizationStep(), "cable discretization step",

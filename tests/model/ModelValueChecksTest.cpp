@@ -391,6 +391,9 @@ TEST_F(ModelValueChecksTest, EachValueOutsideItsMeaningIsNamedWithItsObjectAndFi
       {"influence step of 1e308", [](auto& t) { t.settings().setInfluenceStep(1e308); },
        "The influence step (InfluenceStep) of the analysis settings must be between -304800.000 m and 304800.000 m; "
        "it is 3.048e+307 m."},
+      {"influence step of 1e-300", [](auto& t) { t.settings().setInfluenceStep(1e-300); },
+       "The influence step (InfluenceStep) of the analysis settings must be at least 0.0003048 m; it is "
+       "3.048e-301 m."},
       {"truck step of -1e308", [](auto& t) { t.settings().setTruckStep(-1e308); },
        "The truck step (TruckStep) of the analysis settings must be between -304800.000 m and 304800.000 m; it is "
        "-3.048e+307 m."},
