@@ -143,6 +143,16 @@ std::string distanceProblem(const BasicLoad& load, const std::vector<BridgeObjec
   return {};
 }
 
+// Whether the values the structural model reads are the same at the load's begin and end.
+bool sameAtBothEnds(const BasicLoad& load) {
+  if (load.getSingleDOF()) return load.getMagnitude(BasicLoad::BEGIN) == load.getMagnitude(BasicLoad::END);
+  BasicLoad::Components begin{};
+  BasicLoad::Components end{};
+  load.getMagnitudes(BasicLoad::BEGIN, begin);
+  load.getMagnitudes(BasicLoad::END, end);
+  return begin == end;
+}
+
 // The refusal of the first magnitude the structural model reads from the load that lies beyond
 // its bound, or of a distributed load of no length that would carry its values nowhere; empty
 // when there is none.
@@ -183,7 +193,8 @@ std::string magnitudeProblem(const BasicLoad& load, const std::string& owner) {
   }
   // Equal ends with values that differ are the structural model's to refuse; equal values over
   // no length would vanish.
-  if (distributed && carries && load.getDistance(BasicLoad::BEGIN) == load.getDistance(BasicLoad::END)) {
+  if (distributed && carries && load.getDistance(BasicLoad::BEGIN) == load.getDistance(BasicLoad::END) &&
+      sameAtBothEnds(load)) {
     const double at = load.getDistance(BasicLoad::BEGIN);
     return "L" + owner.substr(1) +
            " is a distributed load of no length, which carries nothing: its begin and end distances (DistanceBeg, "

@@ -306,6 +306,12 @@ TEST_F(PlacedLoadValueTest, WhatTheMembersHoldAndWhatTheAnalysisDoesNotApplyPass
   // A distributed load of no length that carries nothing.
   set(kUser).insertPlacedBasicLoad({first_}, load(BasicLoad::DISTRIBUTED, 10.0, 10.0, false, 0.0), -1);
   EXPECT_EQ(loads().findValueProblem(), "");
+  // One of no length whose two values differ is the structural model's to refuse, in its own words.
+  BasicLoad uneven = load(BasicLoad::DISTRIBUTED, 10.0, 10.0, false);
+  uneven.setMagnitude(BasicLoad::END, -2000.0);
+  set(kUser).insertPlacedBasicLoad({first_}, uneven, -1);
+  EXPECT_EQ(loads().findValueProblem(), "");
+  set(kUser).removePlacedBasicLoad(set(kUser).getNumPlacedBasicLoads() - 1);
   // The loads of an inactive set or load type are kept, not applied.
   set(kUser).insertPlacedBasicLoad({first_}, load(BasicLoad::POINT, -1.0, 0.0, true), -1);
   loads().setUserLoadSetActive(0, false);
