@@ -30,6 +30,7 @@
 #include "model/Substructure.h"
 #include "sections/BridgeObject.h"
 #include "spec/Specification.h"
+#include "units/UnitConverter.h"
 
 namespace {
 
@@ -47,58 +48,207 @@ bool liesOnSpan(const BridgePoint& point) {
   return dynamic_cast<const Span*>(point.getMember()) != nullptr;
 }
 
-// A span's length or a column's height; 0 for any other object.
+}  // namespace
+
+// The placed loads' values as the analysis applies them: each load is placed on every member of
+// its list separately, from that member's start, so a distance beyond either end of a member
+// would drop a point load without a word and cut a distributed one short.
+namespace load_value_checks {
+
+// Bounds of load magnitudes, either sign, in pounds and feet. Far beyond any load a bridge
+// carries (the heaviest structures built weigh about 2e10 lb in all), and far enough inside the
+// range of the numbers that the solver's products of them with the members' stiffnesses and the
+// report's sums stay finite.
+constexpr double kMostForceLb = 1.0e12;
+constexpr double kMostMomentLbFt = 1.0e15;
+// A settlement of a hundred feet, or a support turned a quarter turn, is no settlement.
+constexpr double kMostSettlementFt = 100.0;
+constexpr double kMostRotationRad = 1.5707963267948966;
+// The wearing surface: 35 psf is usual; 100,000 psf would be some 800 ft of soil fill. The widest
+// decks carry about 200 ft of roadway.
+constexpr double kMostWearingPsf = 1.0e5;
+constexpr double kMostWearingWidthFt = 1000.0;
+
+// A span's length or a column's height; 0 for any other object (a bent's cap, which is rigid and
+// takes no load of its own).
 double memberLength(const BridgeObject* member) {
   if (const auto* span = dynamic_cast<const Span*>(member)) return span->getLength();
   if (const auto* column = dynamic_cast<const Column*>(member)) return column->getHeight();
   return 0.0;
 }
 
-// The spans' lengths and the columns' heights together: no load distance, measured from the
-// start of the member it is placed on, reaches farther and still bears on the bridge. Unbounded
-// without a model.
-double bridgeExtent() {
-  const BridgeModel* model = openModel();
-  const BridgeModelInput* input = model != nullptr ? model->getModelInput() : nullptr;
-  if (input == nullptr) return std::numeric_limits<double>::max();
-  double extent = 0.0;
-  for (int i = 0; i < input->getNumSpans(); ++i)
-    if (const Span* span = input->getSpan(i)) extent += std::fabs(span->getLength());
-  for (int i = 0; i < input->getNumColumns(); ++i)
-    if (const Column* column = input->getColumn(i)) extent += std::fabs(column->getHeight());
-  // The model's own checks refuse lengths that are not finite before the loads are looked at.
-  return extent > 0.0 && std::isfinite(extent) ? extent : std::numeric_limits<double>::max();
+std::string memberText(const BridgeObject* member) {
+  const char* kind = dynamic_cast<const Column*>(member) != nullptr ? "column" : "span";
+  return std::string(kind) + " \"" + member->getName() + "\"";
 }
 
-// The refusal of the first load of the set whose begin or end distance lies farther from its
-// member's start than the bridge is long, or empty. A point load's end distance takes no part.
-std::string loadDistanceProblem(const BasicLoadSet& set, const std::string& name, double extent) {
-  for (int i = 0; i < set.getNumPlacedBasicLoads(); ++i) {
-    const BasicLoad load = set.getBasicLoad(i);
-    const bool ratio = load.getDistIsRatio();
-    // A ratio reaches farthest on the longest of the load's members.
-    double longest = 0.0;
-    if (ratio)
-      for (const BridgeObject* member : set.getBridgeObjects(i))
-        longest = std::max(longest, memberLength(member));
-    for (const int end : {BasicLoad::BEGIN, BasicLoad::END}) {
-      if (end == BasicLoad::END && load.getLoadType() != BasicLoad::DISTRIBUTED) continue;
-      const double distance = load.getDistance(end);
-      const double reach = ratio ? distance * longest : distance;
-      if (std::isfinite(distance) && std::isfinite(reach) && std::fabs(reach) <= extent) continue;
-      const std::string shown = !std::isfinite(distance) ? std::string("not a finite number")
-                                : ratio ? formatGeneral(distance + 0.0) + " times the length of its member"
-                                        : refusalValueText(distance, "major_length");
-      return std::string("The ") +
-             (end == BasicLoad::END ? "end distance (DistanceEnd)" : "begin distance (DistanceBeg)") +
-             " of load " + std::to_string(i + 1) + " of the load set \"" + name + "\" must lie within " +
-             refusalValueText(extent, "major_length") +
-             " of its member's start, the length of the bridge's spans and columns together; it is " + shown +
-             ".";
+std::string plainNumber(double value) {
+  return std::isfinite(value) ? formatGeneral(value + 0.0) : std::string("not a finite number");
+}
+
+// The quantity of a magnitude as the structural model reads it: the single component's of its
+// vector, or a force or moment of the six.
+const char* magnitudeQuantity(const BasicLoad& load, bool moment) {
+  const bool distributed = load.getLoadType() == BasicLoad::DISTRIBUTED;
+  if (load.getSingleDOF()) {
+    switch (load.getLoadVector()) {
+      case BasicLoad::MOMENT:
+        return distributed ? "linear_moment" : "moment";
+      case BasicLoad::DISPLACEMENT:
+        return "minor_length";
+      case BasicLoad::ROTATION:
+        return "angle";
+      default:
+        return distributed ? "linear_force" : "force";
+    }
+  }
+  if (moment) return distributed ? "linear_moment" : "moment";
+  return distributed ? "linear_force" : "force";
+}
+
+double magnitudeBound(const char* quantity) {
+  const std::string key = quantity;
+  if (key == "minor_length") return kMostSettlementFt;
+  if (key == "angle") return kMostRotationRad;
+  if (key.find("moment") != std::string::npos) return kMostMomentLbFt;
+  return kMostForceLb;
+}
+
+// The refusal of the first distance of the load that does not lie within each of its members,
+// or empty.
+std::string distanceProblem(const BasicLoad& load, const std::vector<BridgeObject*>& members,
+                            const std::string& owner) {
+  for (const int end : {BasicLoad::BEGIN, BasicLoad::END}) {
+    // A point load has one place: its end distance takes no part.
+    if (end == BasicLoad::END && load.getLoadType() != BasicLoad::DISTRIBUTED) continue;
+    const double distance = load.getDistance(end);
+    const std::string field =
+        end == BasicLoad::END ? "end distance (DistanceEnd)" : "begin distance (DistanceBeg)";
+    if (load.getDistIsRatio()) {
+      if (distance >= 0.0 && distance <= 1.0) continue;
+      return "The " + field + " of " + owner +
+             " is a ratio of its member's length and must be between 0 and 1; it is " +
+             plainNumber(distance) + ".";
+    }
+    for (const BridgeObject* member : members) {
+      const double length = memberLength(member);
+      // A member of no length of its own, or one the model's checks refuse, bounds nothing here.
+      if (!(length > 0.0) || !std::isfinite(length)) continue;
+      if (distance >= 0.0 && distance <= length) continue;
+      return "The " + field + " of " + owner + " must lie within " + memberText(member) + ", between " +
+             refusalValueText(0.0, "major_length") + " and " + refusalValueText(length, "major_length") +
+             " from its start; it is " + refusalValueText(distance, "major_length") + ".";
     }
   }
   return {};
 }
+
+// Whether the values the structural model reads are the same at the load's begin and end.
+bool sameAtBothEnds(const BasicLoad& load) {
+  if (load.getSingleDOF()) return load.getMagnitude(BasicLoad::BEGIN) == load.getMagnitude(BasicLoad::END);
+  BasicLoad::Components begin{};
+  BasicLoad::Components end{};
+  load.getMagnitudes(BasicLoad::BEGIN, begin);
+  load.getMagnitudes(BasicLoad::END, end);
+  return begin == end;
+}
+
+// The refusal of the first magnitude the structural model reads from the load that lies beyond
+// its bound, or of a distributed load of no length that would carry its values nowhere; empty
+// when there is none.
+std::string magnitudeProblem(const BasicLoad& load, const std::string& owner) {
+  const bool distributed = load.getLoadType() == BasicLoad::DISTRIBUTED;
+  bool carries = false;
+  if (load.getSingleDOF()) {
+    const char* quantity = magnitudeQuantity(load, false);
+    const double bound = magnitudeBound(quantity);
+    for (const int end : {BasicLoad::BEGIN, BasicLoad::END}) {
+      if (end == BasicLoad::END && !distributed) continue;
+      const double value = load.getMagnitude(end);
+      carries = carries || value != 0.0;
+      if (std::fabs(value) <= bound) continue;
+      return "The " +
+             std::string(end == BasicLoad::END ? "end magnitude (MagnitudeEnd)"
+                                               : "magnitude (MagnitudeBeg)") +
+             " of " + owner + " must be between " + refusalValueText(-bound, quantity) + " and " +
+             refusalValueText(bound, quantity) + "; it is " + refusalValueText(value, quantity) + ".";
+    }
+  } else {
+    for (const int end : {BasicLoad::BEGIN, BasicLoad::END}) {
+      if (end == BasicLoad::END && !distributed) continue;
+      BasicLoad::Components values{};
+      load.getMagnitudes(end, values);
+      for (std::size_t c = 0; c < values.size(); ++c) {
+        carries = carries || values[c] != 0.0;
+        const char* quantity = magnitudeQuantity(load, c >= 3);
+        const double bound = magnitudeBound(quantity);
+        if (std::fabs(values[c]) <= bound) continue;
+        // The begin components are kept under "MagEndArray" and the end ones under "MagBegArray".
+        return "Component " + std::to_string(c + 1) + " of the " + (end == BasicLoad::END ? "end" : "begin") +
+               " magnitudes (" + (end == BasicLoad::END ? "MagBegArray" : "MagEndArray") + ") of " + owner +
+               " must be between " + refusalValueText(-bound, quantity) + " and " +
+               refusalValueText(bound, quantity) + "; it is " + refusalValueText(values[c], quantity) + ".";
+      }
+    }
+  }
+  // Equal ends with values that differ are the structural model's to refuse; equal values over
+  // no length would vanish.
+  if (distributed && carries && load.getDistance(BasicLoad::BEGIN) == load.getDistance(BasicLoad::END) &&
+      sameAtBothEnds(load)) {
+    const double at = load.getDistance(BasicLoad::BEGIN);
+    return "L" + owner.substr(1) +
+           " is a distributed load of no length, which carries nothing: its begin and end distances (DistanceBeg, "
+           "DistanceEnd) are both " +
+           (load.getDistIsRatio() ? plainNumber(at) : refusalValueText(at, "major_length")) + ".";
+  }
+  return {};
+}
+
+// The refusal of the first load of the set whose distances or magnitudes the analysis cannot
+// apply as written, or empty.
+std::string placedLoadProblem(const BasicLoadSet& set, const std::string& name) {
+  for (int i = 0; i < set.getNumPlacedBasicLoads(); ++i) {
+    const BasicLoad load = set.getBasicLoad(i);
+    std::string owner = "load " + std::to_string(i + 1);
+    if (!load.getName().empty()) owner += " \"" + load.getName() + "\"";
+    owner += " of the load set \"" + name + "\"";
+    if (std::string problem = distanceProblem(load, set.getBridgeObjects(i), owner); !problem.empty())
+      return problem;
+    if (std::string problem = magnitudeProblem(load, owner); !problem.empty()) return problem;
+  }
+  return {};
+}
+
+// The wearing surface's weight per area in the document's pressure unit, as the input summary
+// prints it, with the digits that show it.
+std::string pressureText(double value) {
+  if (!std::isfinite(value)) return "not a finite number";
+  const bool si = documentContext().userUnitSystem() == 0;
+  // The conversion passes through pascals, past the range of the numbers for the largest values:
+  // it is made on the value scaled down by a power of two, which the linear conversion keeps exact.
+  const double shown = std::ldexp(unitConverter.fromInternal(std::ldexp(value, -64), si ? "kpa" : "psf"), 64);
+  return formatGeneral(shown + 0.0) + (si ? " kPa" : " psf");
+}
+
+std::string wearingProblem(const AddedDeadLoad& set) {
+  const std::string owner = " of the added dead load";
+  const double load = set.getWearingLoad();
+  const double width = set.getWearingWidth();
+  const double mostLoad = unitConverter.toInternal(kMostWearingPsf, "psf");
+  if (!(load >= 0.0 && load <= mostLoad))
+    return "The wearing surface load (WearingLoad)" + owner + " must be between " + pressureText(0.0) +
+           " and " + pressureText(mostLoad) + "; it is " + pressureText(load) + ".";
+  if (!(width >= 0.0 && width <= kMostWearingWidthFt))
+    return "The wearing surface width (WearingWidth)" + owner + " must be between " +
+           refusalValueText(0.0, "major_length") + " and " +
+           refusalValueText(kMostWearingWidthFt, "major_length") + "; it is " +
+           refusalValueText(width, "major_length") + ".";
+  return {};
+}
+
+}  // namespace load_value_checks
+
+namespace {
 
 std::string loadSetName(const BasicLoadSet& set, const std::string& fallback) {
   return set.getName().empty() ? fallback : set.getName();
@@ -151,21 +301,25 @@ std::string LoadManager::findValueProblem() const {
                ".";
   }
   // The loads the analysis applies: of the dead and added dead load sets while those loads are
-  // active, and of the active user load sets.
-  const double extent = bridgeExtent();
+  // active (with the wearing surface when it is applied), and of the active user load sets.
+  using load_value_checks::placedLoadProblem;
   if (deadLoadSet_ && isLoadTypeActive(LoadType::kDeadLoad, -1))
-    if (std::string problem = loadDistanceProblem(*deadLoadSet_, loadSetName(*deadLoadSet_, "Dead Load"), extent);
+    if (std::string problem = placedLoadProblem(*deadLoadSet_, loadSetName(*deadLoadSet_, "Dead Load"));
         !problem.empty())
       return problem;
-  if (addedDeadLoad_ && isLoadTypeActive(LoadType::kAddedDeadLoad, -1))
+  if (addedDeadLoad_ && isLoadTypeActive(LoadType::kAddedDeadLoad, -1)) {
+    if (addedDeadLoad_->getIncludeWearing())
+      if (std::string problem = load_value_checks::wearingProblem(*addedDeadLoad_); !problem.empty())
+        return problem;
     if (std::string problem =
-            loadDistanceProblem(*addedDeadLoad_, loadSetName(*addedDeadLoad_, "Added Dead Load"), extent);
+            placedLoadProblem(*addedDeadLoad_, loadSetName(*addedDeadLoad_, "Added Dead Load"));
         !problem.empty())
       return problem;
+  }
   for (std::size_t i = 0; i < userLoadSets_.size(); ++i) {
     if (!userLoadSets_[i] || !isUserLoadSetActive(static_cast<int>(i))) continue;
-    if (std::string problem = loadDistanceProblem(
-            *userLoadSets_[i], loadSetName(*userLoadSets_[i], "User Load Set " + std::to_string(i + 1)), extent);
+    if (std::string problem = placedLoadProblem(
+            *userLoadSets_[i], loadSetName(*userLoadSets_[i], "User Load Set " + std::to_string(i + 1)));
         !problem.empty())
       return problem;
   }

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "core/AppSettings.h"
+#include "core/DocumentContext.h"
 #include "core/GeneralFormat.h"
 #include "core/TextUtils.h"
 #include "model/BridgeConnectivity.h"
@@ -20,9 +22,9 @@
 #include "model/ParabolicPath.h"
 #include "model/PrestressCable.h"
 #include "model/Span.h"
-#include "model/Substructure.h"
 #include "model/SpanHinge.h"
 #include "model/Stiffness.h"
+#include "model/Substructure.h"
 #include "sections/BaseMaterial.h"
 #include "sections/BaseShape.h"
 #include "sections/ConcreteMaterial.h"
@@ -131,11 +133,187 @@ std::string withinBound(double value, double bound, const std::string& what, con
                  valueText(value, quantity));
 }
 
+}  // namespace
+
+// The bounds of what the materials, the members and the settings can be, and the checks that
+// keep them.
+namespace model_value_checks {
+
+// Shortest span or column, in feet: no member of a bridge is shorter than an inch, and the
+// finite-element model of one a thousandth of this, between members a hundred feet long, is too
+// ill-conditioned to solve.
+constexpr double kLeastMemberLength = 0.1;
+
+// Lower bounds of what the materials can be, each far below any made on purpose, so that a value
+// below one is a slip of the keyboard or an edit that lost its digits, never a material.
+//
+// Concrete strengths: lean fills are mixed to about 1 ksi, structural concrete from 2.5 ksi.
+constexpr double kLeastConcreteKsi = 0.1;
+// Modulus of rupture: about a tenth of the square root of f'c in ksi, 0.08 ksi at the least f'c.
+constexpr double kLeastRuptureKsi = 0.001;
+// Steel strengths: the mildest structural steels yield at about 25 ksi, fibre-polymer bars and
+// tendons break at 60 ksi and more.
+constexpr double kLeastSteelKsi = 10.0;
+// Moduli: diamond, the stiffest solid, has about 150,000 ksi.
+constexpr double kMostModulusKsi = 200000.0;
+// Concrete takes about 2,000 to 8,000 ksi, cellular concrete a few hundred; strengths and unit
+// weights within their bounds give at least 5 ksi by any of the design codes' formulas.
+constexpr double kLeastConcreteModulusKsi = 1.0;
+// Prestressing and reinforcing materials: steel about 29,000 ksi, glass- and aramid-fibre tendons
+// and bars about 6,000 ksi.
+constexpr double kLeastSteelModulusKsi = 1000.0;
+// Any other material and every shear modulus: bearing elastomers have shear moduli of about
+// 100 psi.
+constexpr double kLeastModulusKsi = 0.001;
+// Unit weight of concrete for its modulus: cellular concretes weigh from about 20 lb/ft3, the
+// heaviest shielding concretes about 380 lb/ft3. At most the bound the design codes' formulas
+// give moduli within kMostModulusKsi from any strength up to kMostConcreteKsi.
+constexpr double kLeastConcreteUnitWeightKcf = 0.01;
+constexpr double kMostConcreteUnitWeightKcf = 0.5;
+// Jacking force of a cable, which stands for all the tendons of its girders: the largest bridges
+// jack some tens of thousands of kips; a billion kips is no design.
+constexpr double kMostJackingForceLb = 1.0e12;
+// The prestress design's steps and iterations: 4 and 8 by default, each a full prestress
+// analysis of the bridge; a thousand already run for hours.
+constexpr int kMostDesignIterations = 1000;
+// Influence step, in feet: the finest used on purpose are about a hundredth of a foot.
+constexpr double kLeastInfluenceStepFt = 0.001;
+
+// A value of the quantity in the bounds given in the unit: positive, then at least the least and
+// at most the most, each refusal naming the bound it breaks.
+std::string withinRange(double value, double least, double most, const char* unit, const std::string& what,
+                        const char* key, const std::string& owner, const char* quantity) {
+  if (std::string p = positive(value, what, key, owner, quantity); !p.empty()) return p;
+  const double lower = unitConverter.toInternal(least, unit);
+  if (std::string p = bounded(value >= lower, value, what, key, owner,
+                              "be at least " + valueText(lower, quantity), valueText(value, quantity));
+      !p.empty())
+    return p;
+  return atMost(value, unitConverter.toInternal(most, unit), what, key, owner, quantity);
+}
+
+std::string concreteProblem(const ConcreteMaterial& concrete, const std::string& owner) {
+  const auto strength = [&owner](double value, const char* what, const char* key) {
+    return withinRange(value, kLeastConcreteKsi, kMostConcreteKsi, "ksi", what, key, owner, "stress");
+  };
+  if (std::string p = strength(concrete.getFprimeC(), "strength f'c", "FprimeC"); !p.empty()) return p;
+  if (std::string p = strength(concrete.getFci(), "strength at transfer f'ci", "Fci"); !p.empty()) return p;
+  // The weight the moduli are computed from, when the user gives it and a modulus is computed:
+  // either form may have been edited, and the design code reads the density in SI and the unit
+  // weight otherwise. (Documents before 1.2.2 took it from the material's own weight, which may
+  // be nothing where both moduli are the user's.)
+  if (concrete.getWcByUser() && !(concrete.getEcfByUser() && concrete.getEciByUser())) {
+    if (std::string p =
+            withinRange(concrete.getUnitWeightEc(), kLeastConcreteUnitWeightKcf, kMostConcreteUnitWeightKcf,
+                        "kip/ft3", "unit weight for Ec", "UnitWeightEc", owner, "unit_weight");
+        !p.empty())
+      return p;
+    const double least =
+        unitWeightToDensity(unitConverter.toInternal(kLeastConcreteUnitWeightKcf, "kip/ft3"));
+    const double most = unitWeightToDensity(unitConverter.toInternal(kMostConcreteUnitWeightKcf, "kip/ft3"));
+    const double density = concrete.getDensityEc();
+    if (std::string p = positive(density, "density for Ec", "DensityEc", owner, "density"); !p.empty())
+      return p;
+    if (std::string p =
+            bounded(density >= least && density <= most, density, "density for Ec", "DensityEc", owner,
+                    "be between " + valueText(least, "density") + " and " + valueText(most, "density"),
+                    valueText(density, "density"));
+        !p.empty())
+      return p;
+  }
+  if (std::string p = withinRange(concrete.getEci(), kLeastConcreteModulusKsi, kMostModulusKsi, "ksi",
+                                  "modulus at transfer Eci", "Eci", owner, "stress");
+      !p.empty())
+    return p;
+  // Without the user's value the checks compute the modulus of rupture from f'c.
+  if (concrete.getFrByUser())
+    if (std::string p = withinRange(concrete.getFr(), kLeastRuptureKsi, kMostConcreteKsi, "ksi",
+                                    "modulus of rupture", "Fr", owner, "stress");
+        !p.empty())
+      return p;
+  return {};
+}
+
+// The analysis settings a document keeps, which the input summary prints and the analysis reads.
+std::string settingsProblem(const AppSettings& settings, bool cables) {
+  const std::string owner = "the analysis settings";
+  // A step longer than the longest span the model takes is the same as one step per member:
+  // nothing longer has a meaning.
+  const struct {
+    const char* what;
+    const char* key;
+    double value;
+  } steps[] = {
+      {"cable discretization step", "CableDiscretizationStep", settings.getCableDiscretizationStep()},
+      {"influence step", "InfluenceStep", settings.getInfluenceStep()},
+      {"truck step", "TruckStep", settings.getTruckStep()}};
+  for (const auto& step : steps)
+    if (std::string p = withinBound(step.value, kMaxSpanLength, step.what, step.key, owner, "major_length");
+        !p.empty())
+      return p;
+  // Finer than this the influence lines would have more positions than any memory holds, and the
+  // analysis's refusal would count them in hundreds of digits. Steps that are not positive are the
+  // analysis's to refuse, where it uses them.
+  const double influence = settings.getInfluenceStep();
+  if (influence > 0.0 && influence < kLeastInfluenceStepFt)
+    return "The influence step (InfluenceStep) of " + owner + " must be at least " +
+           valueText(kLeastInfluenceStepFt, "major_length") + "; it is " + valueText(influence, "major_length") +
+           ".";
+  // The cables' points are laid out at this step; without cables it takes no part.
+  if (cables)
+    if (std::string p = positive(settings.getCableDiscretizationStep(), "cable discretization step",
+                                 "CableDiscretizationStep", owner, "major_length");
+        !p.empty())
+      return p;
+  // The design's own checks refuse values that are not positive when it runs.
+  const struct {
+    const char* what;
+    const char* key;
+    int value;
+  } counts[] = {
+      {"even P-jack steps of the prestress design", "PSDevenSteps", settings.getPSDIterations("even")},
+      {"fail iterations of the prestress design", "PSDfailIters", settings.getPSDIterations("fail")}};
+  for (const auto& count : counts)
+    if (count.value > kMostDesignIterations)
+      return "The " + std::string(count.what) + " (" + count.key + ") of " + owner + " must be at most " +
+             std::to_string(kMostDesignIterations) + "; it is " + std::to_string(count.value) + ".";
+  const double mostStress = unitConverter.toInternal(kMostConcreteKsi, "ksi");
+  const struct {
+    const char* what;
+    const char* key;
+    double value;
+    double most;
+    const char* quantity;
+  } designs[] = {
+      {"maximum P-jack of the prestress design", "PSDmaxPjack", settings.getPSDPjack("max"),
+       kMostJackingForceLb, "force"},
+      {"P-jack tolerance of the prestress design", "PSDtolPjack", settings.getPSDPjack("tol"),
+       kMostJackingForceLb, "force"},
+      {"maximum f'c of the prestress design", "PSDmaxFpc", settings.getPSDFpc("max"), mostStress, "stress"},
+      {"f'c tolerance of the prestress design", "PSDtolFpc", settings.getPSDFpc("tol"), mostStress, "stress"},
+      {"maximum f'ci of the prestress design", "PSDmaxFci", settings.getPSDFci("max"), mostStress, "stress"},
+      {"f'ci tolerance of the prestress design", "PSDtolFci", settings.getPSDFci("tol"), mostStress,
+       "stress"},
+  };
+  for (const auto& design : designs)
+    if (std::string p = atMost(design.value, design.most, design.what, design.key, owner, design.quantity);
+        !p.empty())
+      return p;
+  return {};
+}
+
+}  // namespace model_value_checks
+
+namespace {
+
 std::string spanProblem(const Span& span) {
   const std::string owner = "span " + quoted(span.getName());
   const double length = span.getLength();
   if (!(length > 0.0) || !std::isfinite(length))
     return "The length (Length) of " + owner + " must be a positive length; it is " + lengthText(length) + ".";
+  if (length < model_value_checks::kLeastMemberLength)
+    return "The length (Length) of " + owner + " must be at least " +
+           lengthText(model_value_checks::kLeastMemberLength) + "; it is " + lengthText(length) + ".";
   if (length > kMaxSpanLength)
     return "The length (Length) of " + owner + " must be at most " + lengthText(kMaxSpanLength) + "; it is " +
            lengthText(length) + ".";
@@ -239,28 +417,31 @@ std::string materialProblem(const BaseMaterial& material) {
   // A material that has not been computed cannot answer; it is never one a loaded model uses.
   if (!material.isComputed()) return {};
   const std::string owner = "material " + quoted(material.getName());
-  // A strength, positive and at most the bound in ksi.
-  const auto strength = [&owner](double value, double mostKsi, const char* what, const char* key) {
-    if (std::string p = positive(value, what, key, owner, "stress"); !p.empty()) return p;
-    return atMost(value, unitConverter.toInternal(mostKsi, "ksi"), what, key, owner, "stress");
+  // A steel strength, positive and within the bounds in ksi.
+  const auto strength = [&owner](double value, const char* what, const char* key) {
+    return model_value_checks::withinRange(value, model_value_checks::kLeastSteelKsi, kMostSteelKsi, "ksi",
+                                           what, key, owner, "stress");
   };
+  double leastModulus = model_value_checks::kLeastModulusKsi;
   if (const auto* concrete = dynamic_cast<const ConcreteMaterial*>(&material)) {
-    if (std::string p = strength(concrete->getFprimeC(), kMostConcreteKsi, "strength f'c", "FprimeC");
-        !p.empty())
-      return p;
-    if (std::string p = strength(concrete->getFci(), kMostConcreteKsi, "strength at transfer f'ci", "Fci");
-        !p.empty())
-      return p;
+    if (std::string p = model_value_checks::concreteProblem(*concrete, owner); !p.empty()) return p;
+    leastModulus = model_value_checks::kLeastConcreteModulusKsi;
   } else if (const auto* tendon = dynamic_cast<const PrestressMaterial*>(&material)) {
-    if (std::string p = strength(tendon->getFpu(), kMostSteelKsi, "tensile strength fpu", "Fpu"); !p.empty())
-      return p;
-    if (std::string p = strength(tendon->getFpy(), kMostSteelKsi, "yield strength fpy", "Fpy"); !p.empty())
-      return p;
+    if (std::string p = strength(tendon->getFpu(), "tensile strength fpu", "Fpu"); !p.empty()) return p;
+    if (std::string p = strength(tendon->getFpy(), "yield strength fpy", "Fpy"); !p.empty()) return p;
+    // The losses and the stress checks take fpy for the lesser of the two.
+    if (tendon->getFpy() > tendon->getFpu())
+      return "The yield strength fpy (Fpy) of " + owner +
+             " must be at most its tensile strength fpu (Fpu) of " + valueText(tendon->getFpu(), "stress") +
+             "; it is " + valueText(tendon->getFpy(), "stress") + ".";
+    leastModulus = model_value_checks::kLeastSteelModulusKsi;
   } else if (const auto* steel = dynamic_cast<const SteelMaterial*>(&material)) {
-    if (std::string p = strength(steel->getFy(), kMostSteelKsi, "yield strength fy", "Fy"); !p.empty())
-      return p;
+    if (std::string p = strength(steel->getFy(), "yield strength fy", "Fy"); !p.empty()) return p;
+    leastModulus = model_value_checks::kLeastSteelModulusKsi;
   }
-  if (std::string p = positive(material.getElasticModulus(), "elastic modulus", "ElasticModulus", owner, "stress");
+  if (std::string p = model_value_checks::withinRange(material.getElasticModulus(), leastModulus,
+                                                      model_value_checks::kMostModulusKsi, "ksi",
+                                                      "elastic modulus", "ElasticModulus", owner, "stress");
       !p.empty())
     return p;
   // A ratio of -1 or less gives a shear modulus of infinity or of the wrong sign; above 0.5 a
@@ -272,7 +453,9 @@ std::string materialProblem(const BaseMaterial& material) {
       !p.empty())
     return p;
   if (material.getShearModulusByUser())
-    if (std::string p = positive(material.getShearModulus(), "shear modulus", "ShearModulus", owner, "stress");
+    if (std::string p = model_value_checks::withinRange(
+            material.getShearModulus(), model_value_checks::kLeastModulusKsi,
+            model_value_checks::kMostModulusKsi, "ksi", "shear modulus", "ShearModulus", owner, "stress");
         !p.empty())
       return p;
   if (std::string p = notNegative(material.getUnitWeight(), "unit weight", "UnitWeight", owner, "unit_weight");
@@ -299,6 +482,10 @@ std::string cableProblem(const PrestressCable& cable) {
   const std::string owner = "prestress cable " + quoted(cable.getName());
   // A designed force replaces the one given, which may be left at zero.
   if (std::string p = notNegative(cable.getPjack(), "jacking force", "Pjack", owner, "force"); !p.empty()) return p;
+  if (std::string p = atMost(cable.getPjack(), model_value_checks::kMostJackingForceLb, "jacking force",
+                             "Pjack", owner, "force");
+      !p.empty())
+    return p;
   if (std::string p = notNegative(cable.getAnchorSet(), "anchor set", "AnchorSet", owner, "minor_length"); !p.empty())
     return p;
   // The wedges cannot draw in more tendon than there is.
@@ -423,6 +610,11 @@ std::string BridgeModel::findValueProblem() const {
       return "The height of column " + quoted(column->getName()) +
              " must be positive; its top (TopElevation) is " + lengthText(column->getTopElevation()) +
              " and its bottom (BotElevation) " + lengthText(column->getBotElevation()) + ".";
+    if (height < model_value_checks::kLeastMemberLength)
+      return "The height of column " + quoted(column->getName()) + " must be at least " +
+             lengthText(model_value_checks::kLeastMemberLength) + "; its top (TopElevation) is " +
+             lengthText(column->getTopElevation()) + " and its bottom (BotElevation) " +
+             lengthText(column->getBotElevation()) + ".";
   }
 
   for (int i = 0; i < input_->getNumSectionShapes(); ++i) {
@@ -493,6 +685,11 @@ std::string BridgeModel::findValueProblem() const {
 
   if (const GeneralData* data = input_->getGeneralData())
     if (std::string problem = generalDataProblem(*data); !problem.empty()) return problem;
+  if (const AppSettings* settings = documentContext().settings())
+    if (std::string problem =
+            model_value_checks::settingsProblem(*settings, input_->getNumPrestressCables() > 0);
+        !problem.empty())
+      return problem;
   return {};
 }
 

@@ -143,85 +143,228 @@ TEST_F(LoadCombTest, TheUsersDynamicLoadAllowanceIsRefusedOutsideNoneToTheWholeL
   EXPECT_EQ(loads().findValueProblem(), "");
 }
 
-TEST_F(LoadCombTest, ALoadDistanceFartherThanTheBridgeIsLongIsRefusedBeforeTheCombinationsAreBuilt) {
-  // Spans of 100 and 150 ft: the bridge is 250 ft long.
-  BridgeModel& model = *manager_->getBridgeModel();
-  Span* first = bridge_test::addSpan(model, "Span 1", 100.0);
-  Span* second = bridge_test::addSpan(model, "Span 2", 150.0);
-  addUserLoadSets({"Barrier"});
-  ASSERT_TRUE(loads().isLoadTypeActive(LoadType::kDeadLoad, -1));
-  ASSERT_TRUE(loads().isLoadTypeActive(LoadType::kAddedDeadLoad, -1));
+// Each placed load acts on every member of its list from that member's start: a distance outside
+// a member once dropped a point load without a word (the loads' reactions 30 kip short) and cut a
+// distributed one short; a magnitude past any load ended in a solver failure naming no load.
+class PlacedLoadValueTest : public LoadCombTest {
+ protected:
   enum Set { kDead, kAdded, kUser };
-  const auto load = [](int type, double begin, double end, bool ratio) {
+  void SetUp() override {
+    // Spans of 100 and 150 ft.
+    BridgeModel& model = *manager_->getBridgeModel();
+    first_ = bridge_test::addSpan(model, "Span 1", 100.0);
+    second_ = bridge_test::addSpan(model, "Span 2", 150.0);
+    addUserLoadSets({"Barrier"});
+    ASSERT_TRUE(loads().isLoadTypeActive(LoadType::kDeadLoad, -1));
+    ASSERT_TRUE(loads().isLoadTypeActive(LoadType::kAddedDeadLoad, -1));
+  }
+  static BasicLoad load(int type, double begin, double end, bool ratio, double magnitude = -1000.0) {
     BasicLoad made;
     made.setLoadType(type);
     made.setDistance(BasicLoad::BEGIN, begin);
     made.setDistance(BasicLoad::END, end);
     made.setDistIsRatio(ratio);
+    made.setMagnitude(BasicLoad::BEGIN, magnitude);
+    made.setMagnitude(BasicLoad::END, magnitude);
     return made;
-  };
-  const auto place = [&](Set set, const BasicLoad& made, Span* span) {
-    BasicLoadSet& target = set == kDead    ? static_cast<BasicLoadSet&>(*loads().getDeadLoadSet())
-                           : set == kAdded ? static_cast<BasicLoadSet&>(*loads().getAddedDeadLoad())
-                                           : *loads().getUserLoadSets().front();
-    target.insertPlacedBasicLoad({span}, made, -1);
-  };
-  const auto clear = [&]() {
-    loads().getDeadLoadSet()->clearPlacedBasicLoads();
-    loads().getAddedDeadLoad()->clearPlacedBasicLoads();
-    loads().getUserLoadSets().front()->clearPlacedBasicLoads();
-  };
-  const std::string within = " must lie within 250.00 ft of its member's start, the length of the bridge's spans and "
-                             "columns together; it is ";
-  const struct {
-    const char* name;
-    Set set;
-    BasicLoad load;
-    Span* span;
-    std::string message;
-  } cases[] = {
-      {"point load at 1e308", kDead, load(BasicLoad::POINT, 1e308, 0.0, false), first,
-       "The begin distance (DistanceBeg) of load 2 of the load set \"Dead Load\"" + within + "1e+308 ft."},
-      {"distributed load past the bridge", kAdded, load(BasicLoad::DISTRIBUTED, 0.0, 251.0, false), second,
-       "The end distance (DistanceEnd) of load 2 of the load set \"Added Dead Load\"" + within + "251.00 ft."},
-      {"ratio of 1e308", kUser, load(BasicLoad::DISTRIBUTED, 0.0, 1e308, true), second,
-       "The end distance (DistanceEnd) of load 2 of the load set \"Barrier\"" + within +
-           "1e+308 times the length of its member."},
-      {"ratio past the bridge on the shorter span", kUser, load(BasicLoad::POINT, 2.6, 0.0, true), first,
-       "The begin distance (DistanceBeg) of load 2 of the load set \"Barrier\"" + within +
-           "2.6 times the length of its member."},
-      {"no number", kDead, load(BasicLoad::DISTRIBUTED, std::nan(""), 10.0, false), first,
-       "The begin distance (DistanceBeg) of load 2 of the load set \"Dead Load\"" + within +
-           "not a finite number."},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    clear();
-    // A load of the dialog's own before it, across the whole bridge from before the first span.
-    place(c.set, load(BasicLoad::DISTRIBUTED, -250.0, 250.0, false), first);
-    place(c.set, c.load, c.span);
-    EXPECT_EQ(loads().findValueProblem(), c.message);
+  }
+  BasicLoadSet& set(Set which) {
+    return which == kDead    ? static_cast<BasicLoadSet&>(*loads().getDeadLoadSet())
+           : which == kAdded ? static_cast<BasicLoadSet&>(*loads().getAddedDeadLoad())
+                             : *loads().getUserLoadSets().front();
+  }
+  void clear() {
+    for (Set which : {kDead, kAdded, kUser}) set(which).clearPlacedBasicLoads();
+  }
+  // The refusal of findValueProblem is the one the building of the combinations reports.
+  void expectRefused(const std::string& message) {
+    EXPECT_EQ(loads().findValueProblem(), message);
     loads().buildActiveLoadTypes();
     try {
       loads().buildLoadCombinations();
       ADD_FAILURE() << "built";
     } catch (const MsgErrException& error) {
-      EXPECT_EQ(error.getText(), c.message);
+      EXPECT_EQ(error.getText(), message);
     }
   }
 
-  // What the analysis does not apply passes: a point load's end distance, the loads of an inactive
-  // set or load; and a ratio that reaches 240 ft on the longer span.
+  Span* first_ = nullptr;
+  Span* second_ = nullptr;
+};
+
+TEST_F(PlacedLoadValueTest, ADistanceOutsideAMemberOfTheLoadIsRefusedNamingLoadFieldMemberAndValue) {
+  const auto named = [](BasicLoad made, const char* name) {
+    made.setName(name);
+    return made;
+  };
+  BasicLoad settlement = load(BasicLoad::POINT, 0.0, 0.0, true, 1000.0);
+  settlement.setLoadVector(BasicLoad::DISPLACEMENT);
+  BasicLoad six = load(BasicLoad::POINT, 50.0, 0.0, false);
+  six.setSingleDOF(false);
+  six.setMagnitudes(BasicLoad::BEGIN, {0.0, -1000.0, 0.0, 0.0, 1e20, 0.0});
+  const struct {
+    const char* name;
+    Set set;
+    BasicLoad load;
+    std::vector<BridgeObject*> members;
+    std::string message;
+  } cases[] = {
+      {"ratio before its member",
+       kDead,
+       named(load(BasicLoad::POINT, -1.0, 0.0, true), "Diaphragm"),
+       {second_},
+       "The begin distance (DistanceBeg) of load 2 \"Diaphragm\" of the load set \"Dead Load\" is a ratio of its "
+       "member's length and must be between 0 and 1; it is -1."},
+      {"ratio past its member",
+       kUser,
+       load(BasicLoad::DISTRIBUTED, 0.0, 1.5, true),
+       {first_},
+       "The end distance (DistanceEnd) of load 2 of the load set \"Barrier\" is a ratio of its member's length and "
+       "must be between 0 and 1; it is 1.5."},
+      {"ratio of 1e308",
+       kUser,
+       load(BasicLoad::DISTRIBUTED, 0.0, 1e308, true),
+       {second_},
+       "The end distance (DistanceEnd) of load 2 of the load set \"Barrier\" is a ratio of its member's length and "
+       "must be between 0 and 1; it is 1e+308."},
+      // On the longer span it would fit; the shorter one is named.
+      {"past the shorter of its spans",
+       kAdded,
+       load(BasicLoad::POINT, 120.0, 0.0, false),
+       {second_, first_},
+       "The begin distance (DistanceBeg) of load 2 of the load set \"Added Dead Load\" must lie within span "
+       "\"Span 1\", between 0.00 ft and 100.00 ft from its start; it is 120.00 ft."},
+      {"distributed load from before its span",
+       kDead,
+       load(BasicLoad::DISTRIBUTED, -10.0, 50.0, false),
+       {second_},
+       "The begin distance (DistanceBeg) of load 2 of the load set \"Dead Load\" must lie within span \"Span 2\", "
+       "between 0.00 ft and 150.00 ft from its start; it is -10.00 ft."},
+      {"point load at 1e308",
+       kDead,
+       load(BasicLoad::POINT, 1e308, 0.0, false),
+       {first_},
+       "The begin distance (DistanceBeg) of load 2 of the load set \"Dead Load\" must lie within span \"Span 1\", "
+       "between 0.00 ft and 100.00 ft from its start; it is 1e+308 ft."},
+      {"force of 1e308",
+       kDead,
+       named(load(BasicLoad::POINT, 0.5, 0.0, true, 1e308), "Diaphragm"),
+       {second_},
+       "The magnitude (MagnitudeBeg) of load 2 \"Diaphragm\" of the load set \"Dead Load\" must be between "
+       "-1e+09 kip and 1e+09 kip; it is 1e+305 kip."},
+      {"distributed force ending at -1e308",
+       kAdded,
+       [] {
+         BasicLoad made = load(BasicLoad::DISTRIBUTED, 0.0, 1.0, true);
+         made.setMagnitude(BasicLoad::END, -1e308);
+         return made;
+       }(),
+       {first_},
+       "The end magnitude (MagnitudeEnd) of load 2 of the load set \"Added Dead Load\" must be between "
+       "-1e+09 kip/ft and 1e+09 kip/ft; it is -1e+305 kip/ft."},
+      {"settlement of 1000 ft",
+       kUser,
+       settlement,
+       {first_},
+       "The magnitude (MagnitudeBeg) of load 2 of the load set \"Barrier\" must be between -1200.00 in and "
+       "1200.00 in; it is 12000.00 in."},
+      // The begin components are kept under the end's key.
+      {"moment component of 1e20",
+       kUser,
+       six,
+       {first_},
+       "Component 5 of the begin magnitudes (MagEndArray) of load 2 of the load set \"Barrier\" must be between "},
+      {"distributed load of no length",
+       kDead,
+       load(BasicLoad::DISTRIBUTED, 50.0, 50.0, false),
+       {second_},
+       "Load 2 of the load set \"Dead Load\" is a distributed load of no length, which carries nothing: its begin "
+       "and end distances (DistanceBeg, DistanceEnd) are both 50.00 ft."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    clear();
+    // A load of the dialog's own before it, over the whole of the first span.
+    set(c.set).insertPlacedBasicLoad({first_}, load(BasicLoad::DISTRIBUTED, 0.0, 100.0, false), -1);
+    set(c.set).insertPlacedBasicLoad(c.members, c.load, -1);
+    const std::string problem = loads().findValueProblem();
+    EXPECT_EQ(problem.substr(0, std::string(c.message).size()), c.message) << problem;
+    if (problem.empty()) continue;
+    expectRefused(problem);
+  }
+}
+
+TEST_F(PlacedLoadValueTest, WhatTheMembersHoldAndWhatTheAnalysisDoesNotApplyPasses) {
   clear();
-  place(kDead, load(BasicLoad::POINT, 50.0, 1e308, false), first);
-  place(kUser, load(BasicLoad::POINT, 1.6, 0.0, true), second);
+  // The members' ends themselves, as ratios and as lengths; a point load's end distance, which
+  // takes no part; the bounds of the magnitudes; a distributed load given from its end.
+  set(kDead).insertPlacedBasicLoad({first_, second_}, load(BasicLoad::POINT, 100.0, 1e308, false), -1);
+  set(kDead).insertPlacedBasicLoad({first_, second_}, load(BasicLoad::POINT, 0.0, -5.0, false, 1e12), -1);
+  set(kAdded).insertPlacedBasicLoad({second_}, load(BasicLoad::DISTRIBUTED, 150.0, 0.0, false, -1e12), -1);
+  set(kUser).insertPlacedBasicLoad({first_, second_}, load(BasicLoad::DISTRIBUTED, 0.0, 1.0, true), -1);
+  set(kUser).insertPlacedBasicLoad({second_}, load(BasicLoad::POINT, 1.0, 0.0, true), -1);
+  // A distributed load of no length that carries nothing.
+  set(kUser).insertPlacedBasicLoad({first_}, load(BasicLoad::DISTRIBUTED, 10.0, 10.0, false, 0.0), -1);
   EXPECT_EQ(loads().findValueProblem(), "");
-  place(kUser, load(BasicLoad::POINT, 1e308, 0.0, false), first);
+  // One of no length whose two values differ is the structural model's to refuse, in its own words.
+  BasicLoad uneven = load(BasicLoad::DISTRIBUTED, 10.0, 10.0, false);
+  uneven.setMagnitude(BasicLoad::END, -2000.0);
+  set(kUser).insertPlacedBasicLoad({first_}, uneven, -1);
+  EXPECT_EQ(loads().findValueProblem(), "");
+  set(kUser).removePlacedBasicLoad(set(kUser).getNumPlacedBasicLoads() - 1);
+  // The loads of an inactive set or load type are kept, not applied.
+  set(kUser).insertPlacedBasicLoad({first_}, load(BasicLoad::POINT, -1.0, 0.0, true), -1);
   loads().setUserLoadSetActive(0, false);
-  place(kAdded, load(BasicLoad::POINT, -1e308, 0.0, false), first);
+  set(kAdded).insertPlacedBasicLoad({first_}, load(BasicLoad::POINT, 1e308, 0.0, false), -1);
+  loads().getAddedDeadLoad()->setWearingLoad(-1.0);
   loads().setLoadTypeActive(LoadType::kAddedDeadLoad, false);
   EXPECT_EQ(loads().findValueProblem(), "");
   EXPECT_NO_THROW(build());
+}
+
+TEST_F(PlacedLoadValueTest, TheWearingSurfaceIsRefusedBelowNothingAndPastAnyDeck) {
+  AddedDeadLoad& added = *loads().getAddedDeadLoad();
+  const struct {
+    double load, width;
+    const char* message;
+  } cases[] = {
+      // An uplift over the whole bridge.
+      {-1.0, 40.0,
+       "The wearing surface load (WearingLoad) of the added dead load must be between 0 psf and 100000 psf; it is "
+       "-1 psf."},
+      {1e308, 40.0,
+       "The wearing surface load (WearingLoad) of the added dead load must be between 0 psf and 100000 psf; it is "
+       "1e+308 psf."},
+      {35.0, -1.0,
+       "The wearing surface width (WearingWidth) of the added dead load must be between 0.00 ft and 1000.00 ft; it "
+       "is -1.00 ft."},
+      {35.0, 1e308,
+       "The wearing surface width (WearingWidth) of the added dead load must be between 0.00 ft and 1000.00 ft; it "
+       "is 1e+308 ft."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    added.setIncludeWearing(true);
+    added.setWearingLoad(c.load);
+    added.setWearingWidth(c.width);
+    expectRefused(c.message);
+    // Not applied, it is only kept.
+    added.setIncludeWearing(false);
+    EXPECT_EQ(loads().findValueProblem(), "");
+  }
+  added.setIncludeWearing(true);
+  for (const auto& [load, width] : {std::pair{0.0, 0.0}, std::pair{100000.0, 1000.0}}) {
+    added.setWearingLoad(load);
+    added.setWearingWidth(width);
+    EXPECT_EQ(loads().findValueProblem(), "");
+  }
+  // In SI the pressure is shown in kPa, as the input summary prints it.
+  newDocument(SpecKind::LrfdSI);
+  loads().getAddedDeadLoad()->setWearingLoad(-1000.0);
+  EXPECT_EQ(
+      loads().findValueProblem(),
+      "The wearing surface load (WearingLoad) of the added dead load must be between 0 kPa and 4788.03 kPa; it "
+      "is -47.8803 kPa.");
 }
 
 TEST_F(LoadCombTest, LfdFactorIsTheGroupsGamma) {

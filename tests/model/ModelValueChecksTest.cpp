@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 
+#include "core/AppSettings.h"
 #include "core/MessagePump.h"
 #include "model/BridgeBuilder.h"
 #include "model/BridgeModelChecks.h"
@@ -45,6 +46,7 @@ class ModelValueChecksTest : public ModelTest {
   CircleShape& pier() { return *dynamic_cast<CircleShape*>(model_->getModelInput()->getSectionShape(1)); }
   RectangleShape& girder() { return *dynamic_cast<RectangleShape*>(model_->getModelInput()->getSectionShape(0)); }
   GeneralData& generalData() { return *model_->getModelInput()->getGeneralData(); }
+  AppSettings& settings() { return *environment().manager().getAppSettings(); }
   // A cable added to the bridge; whether its path fits plays no part in these checks.
   PrestressCable& cable() {
     if (model_->getModelInput()->getNumPrestressCables() == 0) {
@@ -124,8 +126,7 @@ TEST_F(ModelValueChecksTest, EachValueOutsideItsMeaningIsNamedWithItsObjectAndFi
        },
        "A section change distance of span \"Span 1\" lies outside the span: it is 35.000 m, the span is "
        "30.000 m long."},
-      {"property factor zero",
-       [](auto& t) { t.span(1).getSectionShapes().front()->setFactor("Iy", 0.0); },
+      {"property factor zero", [](auto& t) { t.span(1).getSectionShapes().front()->setFactor("Iy", 0.0); },
        "The property factor FactorIy of section \"Girder\" must be positive; it is 0."},
       {"strength at transfer zero",
        [](auto& t) {
@@ -305,6 +306,111 @@ TEST_F(ModelValueChecksTest, EachValueOutsideItsMeaningIsNamedWithItsObjectAndFi
        },
        "The begin station (CurveBCs) of curve 1 of the vertical alignment must be between -304800000.000 m "
        "and 304800000.000 m; it is -609600000.000 m."},
+      // Values no material can have, each refused as the field written, not as what it gives.
+      {"span of 1e-300", [](auto& t) { t.span(1).setLength(1e-300); },
+       "The length (Length) of span \"Span 1\" must be at least 0.03048 m; it is 3.048e-301 m."},
+      {"concrete of no strength to speak of",
+       [](auto& t) {
+         t.concrete().setFprimeC(1e-300);
+         t.concrete().compute();
+       },
+       "The strength f'c (FprimeC) of material \"Concrete 28\" must be at least 0.69 MPa; it is "},
+      {"user's unit weight for Ec of -1",
+       [](auto& t) {
+         t.concrete().setWcByUser(true);
+         t.concrete().setUnitWeightEc(-1.0);
+         t.concrete().compute();
+       },
+       "The unit weight for Ec (UnitWeightEc) of material \"Concrete 28\" must be positive; it is "},
+      {"user's unit weight for Ec of twice steel's",
+       [](auto& t) {
+         t.concrete().setWcByUser(true);
+         t.concrete().setUnitWeightEc(980.0);
+         t.concrete().compute();
+       },
+       "The unit weight for Ec (UnitWeightEc) of material \"Concrete 28\" must be at most "},
+      {"user's Eci of 1e308",
+       [](auto& t) {
+         t.concrete().setEciByUser(true);
+         t.concrete().setEci(1e308);
+         t.concrete().compute();
+       },
+       "The modulus at transfer Eci (Eci) of material \"Concrete 28\" must be at most 1378951.46 MPa; it is "
+       "4.78803e+303 MPa."},
+      {"user's Ec of 1e-300",
+       [](auto& t) {
+         t.concrete().setEcfByUser(true);
+         t.concrete().setElasticModulus(1e-300);
+         t.concrete().compute();
+       },
+       "The elastic modulus (ElasticModulus) of material \"Concrete 28\" must be at least 6.89 MPa; it is "},
+      {"user's modulus of rupture of -1",
+       [](auto& t) {
+         t.concrete().setFrByUser(true);
+         t.concrete().setFr(-1.0);
+         t.concrete().compute();
+       },
+       "The modulus of rupture (Fr) of material \"Concrete 28\" must be positive; it is -4.78803e-05 MPa."},
+      {"user's shear modulus of 1e308",
+       [](auto& t) {
+         t.material().setShearModulusByUser(true);
+         t.material().setShearModulus(1e308);
+         t.material().compute();
+       },
+       "The shear modulus (ShearModulus) of material \"Concrete 28\" must be at most 1378951.46 MPa; it is "},
+      {"strand modulus of 1e-300",
+       [](auto& t) {
+         t.strand().setElasticModulus(1e-300);
+         t.strand().compute();
+       },
+       "The elastic modulus (ElasticModulus) of material \"Strand\" must be at least 6894.76 MPa; it is "},
+      {"strand yielding at 1e-300",
+       [](auto& t) {
+         t.strand().setFpy(1e-300);
+         t.strand().compute();
+       },
+       "The yield strength fpy (Fpy) of material \"Strand\" must be at least 68.95 MPa; it is "},
+      {"strand yielding above its tensile strength",
+       [](auto& t) {
+         t.strand().setFpu(unitConverter.toInternal(270.0, "ksi"));
+         t.strand().setFpy(unitConverter.toInternal(280.0, "ksi"));
+         t.strand().compute();
+       },
+       "The yield strength fpy (Fpy) of material \"Strand\" must be at most its tensile strength fpu (Fpu) of "
+       "1861.58 MPa; it is 1930.53 MPa."},
+      {"jacking force of 1e308", [](auto& t) { t.cable().setPjack(1e308); },
+       "The jacking force (Pjack) of prestress cable \"Tendon A\" must be at most "},
+      {"column shorter than an inch",
+       [](auto& t) {
+         Column& column = *t.bridge_.columns[2];
+         column.setDefineHeight("asLength");
+         column.setBotElevation(column.getTopElevation() - 1e-9);
+       },
+       "The height of column \"Column 3\" must be at least 0.03048 m; its top (TopElevation) is "},
+      // The analysis settings, which the input summary prints.
+      {"influence step of 1e308", [](auto& t) { t.settings().setInfluenceStep(1e308); },
+       "The influence step (InfluenceStep) of the analysis settings must be between -304800.000 m and 304800.000 m; "
+       "it is 3.048e+307 m."},
+      {"influence step of 1e-300", [](auto& t) { t.settings().setInfluenceStep(1e-300); },
+       "The influence step (InfluenceStep) of the analysis settings must be at least 0.0003048 m; it is "
+       "3.048e-301 m."},
+      {"truck step of -1e308", [](auto& t) { t.settings().setTruckStep(-1e308); },
+       "The truck step (TruckStep) of the analysis settings must be between -304800.000 m and 304800.000 m; it is "
+       "-3.048e+307 m."},
+      {"f'ci tolerance of 1e308", [](auto& t) { t.settings().setPSDFci("tol", 1e308); },
+       "The f'ci tolerance of the prestress design (PSDtolFci) of the analysis settings must be at most 689.48 MPa; "
+       "it is 4.78803e+303 MPa."},
+      {"even P-jack steps past the range of an int's sum",
+       [](auto& t) { t.settings().setPSDIterations("even", 2147483647); },
+       "The even P-jack steps of the prestress design (PSDevenSteps) of the analysis settings must be at most 1000; "
+       "it is 2147483647."},
+      {"cable discretization step of zero with a cable",
+       [](auto& t) {
+         t.cable();
+         t.settings().setCableDiscretizationStep(0.0);
+       },
+       "The cable discretization step (CableDiscretizationStep) of the analysis settings must be positive; it is "
+       "0.000 m."},
       {"column of no height",
        [](auto& t) {
          Column& column = *t.bridge_.columns[2];
@@ -383,6 +489,29 @@ TEST_F(ModelValueChecksTest, ValuesThatTakeNoPartInTheAnalysisPass) {
   spring().setTerm("KM3M3", 1e14);
   spring().setTerm("KF1M2", -1e30);
   setBeginStation(-1e9);
+  EXPECT_EQ(model().findValueProblem(), "");
+  // The lower bounds themselves: the shortest member, the weakest concrete and steel, the softest
+  // concrete and tendon, a strand yielding at its tensile strength; a user's unit weight for Ec
+  // that the moduli, both the user's, do not read.
+  span(1).setLength(0.1);
+  concrete().setFprimeC(unitConverter.toInternal(0.1, "ksi"));
+  concrete().setFci(unitConverter.toInternal(0.1, "ksi"));
+  concrete().setEcfByUser(true);
+  concrete().setElasticModulus(unitConverter.toInternal(1.0, "ksi"));
+  concrete().setEciByUser(true);
+  concrete().setEci(unitConverter.toInternal(200000.0, "ksi"));
+  concrete().setWcByUser(true);
+  concrete().setUnitWeightEc(-1.0);
+  concrete().compute();
+  strand().setFpu(unitConverter.toInternal(10.0, "ksi"));
+  strand().setFpy(unitConverter.toInternal(10.0, "ksi"));
+  strand().setElasticModulus(unitConverter.toInternal(1000.0, "ksi"));
+  strand().compute();
+  // Settings within their bounds; a truck step of zero, which the exchange formats write.
+  settings().setTruckStep(0.0);
+  settings().setInfluenceStep(kMaxSpanLength);
+  settings().setPSDIterations("even", 1000);
+  settings().setPSDFci("tol", unitConverter.toInternal(100.0, "ksi"));
   EXPECT_EQ(model().findValueProblem(), "");
 }
 

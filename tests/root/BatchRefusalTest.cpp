@@ -90,6 +90,94 @@ TEST_F(BatchRefusalTest, ValuesOfNoMeaningAreRefusedNamingTheirFieldAndNoneReach
                    "The length (Length) of span \"Span 1\" must be a positive length; it is 0"});
   cases.push_back({"column turned past a right angle", withValue(text, "Rotation", "1e308"),
                    "The rotation (Rotation) of column \"Column 1\" must be between -90 and 90 degrees"});
+  // The user's own values, each refused as the field written, before the solve: not as the
+  // modulus it gives, not as a structure found unstable, not as coincident finite-element nodes.
+  const auto byUser = [](std::string spoilt, const std::string& flag) {
+    const std::string from = "<" + flag + " Type='B'> false </" + flag + ">";
+    spoilt.replace(spoilt.find(from), from.size(), "<" + flag + " Type='B'> true </" + flag + ">");
+    return spoilt;
+  };
+  // The dead load "Diaphragm" is the first load with a begin distance, the strand the second
+  // material.
+  cases.push_back(
+      {"point load before its span as a ratio", withValue(text, "DistanceBeg", "-1"),
+       "The begin distance (DistanceBeg) of load 1 \"Diaphragm\" of the load set \"Dead Load\" is a "
+       "ratio of its member's length and must be between 0 and 1; it is -1."});
+  cases.push_back(
+      {"dead load of 1e308", withValue(text, "MagnitudeBeg", "1e308"),
+       "The magnitude (MagnitudeBeg) of load 1 \"Diaphragm\" of the load set \"Dead Load\" must be "
+       "between -1e+09 kip and 1e+09 kip; it is 1e+305 kip."});
+  cases.push_back({"uplift of a wearing surface", withValue(text, "WearingLoad", "-1"),
+                   "The wearing surface load (WearingLoad) of the added dead load must be between 0 psf and "
+                   "100000 psf; it is -1 psf."});
+  cases.push_back(
+      {"wearing surface of negative width", withValue(text, "WearingWidth", "-1"),
+       "The wearing surface width (WearingWidth) of the added dead load must be between 0.00 ft and "
+       "1000.00 ft; it is -1.00 ft."});
+  cases.push_back(
+      {"wearing surface of 1e308", withValue(text, "WearingLoad", "1e308"),
+       "(WearingLoad) of the added dead load must be between 0 psf and 100000 psf; it is 1e+308 psf."});
+  cases.push_back(
+      {"strand modulus 1e-300", withValue(text, "ElasticModulus", "1e-300", 2),
+       "The elastic modulus (ElasticModulus) of material \"Strand 270\" must be at least 1000.00 ksi; "
+       "it is 6.94444e-306 ksi."});
+  cases.push_back(
+      {"strand yielding at 1e-300", withValue(text, "Fpy", "1e-300"),
+       "The yield strength fpy (Fpy) of material \"Strand 270\" must be at least 10.00 ksi; it is "
+       "6.94444e-306 ksi."});
+  cases.push_back(
+      {"strand yielding above its tensile strength", withValue(text, "Fpy", "40000000"),
+       "The yield strength fpy (Fpy) of material \"Strand 270\" must be at most its tensile strength "
+       "fpu (Fpu) of 270.00 ksi; it is 277.78 ksi."});
+  cases.push_back(
+      {"user's Eci of 1e308", byUser(withValue(text, "Eci", "1e308"), "EciByUser"),
+       "The modulus at transfer Eci (Eci) of material \"Concrete 28\" must be at most 200000.00 ksi; "
+       "it is 6.94444e+302 ksi."});
+  cases.push_back(
+      {"user's Ec of 1e308", byUser(withValue(text, "ElasticModulus", "1e308"), "EcfByUser"),
+       "The elastic modulus (ElasticModulus) of material \"Concrete 28\" must be at most 200000.00 "
+       "ksi; it is 6.94444e+302 ksi."});
+  cases.push_back(
+      {"user's Ec of 1e-300", byUser(withValue(text, "ElasticModulus", "1e-300"), "EcfByUser"),
+       "The elastic modulus (ElasticModulus) of material \"Concrete 28\" must be at least 1.00 ksi; "
+       "it is 6.94444e-306 ksi."});
+  cases.push_back(
+      {"user's shear modulus of 1e308",
+       byUser(withValue(text, "ShearModulus", "1e308"), "ShearModulusByUser"),
+       "The shear modulus (ShearModulus) of material \"Concrete 28\" must be at most 200000.00 ksi; "
+       "it is 6.94444e+302 ksi."});
+  cases.push_back(
+      {"user's modulus of rupture of -1", byUser(withValue(text, "Fr", "-1"), "FrByUser"),
+       "The modulus of rupture (Fr) of material \"Concrete 28\" must be positive; it is -6.94444e-06 "
+       "ksi."});
+  cases.push_back(
+      {"user's unit weight for Ec of -1", byUser(withValue(text, "UnitWeightEc", "-1"), "WcByUser"),
+       "The unit weight for Ec (UnitWeightEc) of material \"Concrete 28\" must be positive; it is "});
+  cases.push_back({"span of 1e-300 ft", withValue(text, "Length", "1e-300"),
+                   "The length (Length) of span \"Span 1\" must be at least 0.10 ft; it is 1e-300 ft."});
+  // Settings the document keeps only where they differ from the defaults.
+  const std::string settings = "<AppSettings Type='O' ClassName='AppSettings'>";
+  const auto withSetting = [&](const std::string& key, const char* type, const std::string& value) {
+    std::string spoilt = text;
+    spoilt.insert(spoilt.find(settings) + settings.size(),
+                  "\r\n<" + key + " Type='" + type + "'> " + value + " </" + key + ">");
+    return spoilt;
+  };
+  cases.push_back(
+      {"f'ci tolerance of 1e308", withSetting("PSDtolFci", "R", "1e308"),
+       "The f'ci tolerance of the prestress design (PSDtolFci) of the analysis settings must be at most "
+       "100.00 ksi; it is 6.94444e+302 ksi."});
+  cases.push_back({"f'c tolerance of 1e308", withSetting("PSDtolFpc", "R", "1e308"),
+                   "(PSDtolFpc) of the analysis settings must be at most 100.00 ksi"});
+  for (const char* key : {"CableDiscretizationStep", "InfluenceStep", "TruckStep"})
+    cases.push_back({std::string(key) + " of 1e308", withSetting(key, "R", "1e308"),
+                     std::string("(") + key +
+                         ") of the analysis settings must be between -1000000.00 ft and 1000000.00 ft; it is "
+                         "1e+308 ft."});
+  cases.push_back(
+      {"even P-jack steps past any design", withSetting("PSDevenSteps", "I", "2147483647"),
+       "The even P-jack steps of the prestress design (PSDevenSteps) of the analysis settings must be at "
+       "most 1000; it is 2147483647."});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_NE(c.document, text);
@@ -98,6 +186,8 @@ TEST_F(BatchRefusalTest, ValuesOfNoMeaningAreRefusedNamingTheirFieldAndNoneReach
     EXPECT_THAT(run.output, HasSubstr(c.message));
     EXPECT_THAT(run.output, Not(HasSubstr("Analysis finished")));
     EXPECT_FALSE(std::filesystem::exists(report()));
+    // The refusal changes nothing of what was written.
+    EXPECT_EQ(test_support::readText(document_.path()), c.document);
   }
 }
 
