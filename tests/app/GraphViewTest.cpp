@@ -3,6 +3,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -13,6 +14,9 @@
 #include "geometry/Rectangle2D.h"
 #include "graphics/GraphicText.h"
 #include "graphs/GraphGenBase.h"
+#include "loads/LoadCase.h"
+#include "loads/LoadManager.h"
+#include "loads/MemberKind.h"
 #include "graphs/GraphManager.h"
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
@@ -229,14 +233,28 @@ TEST_F(GraphViewTest, AReanalysisKeepsTheChosenGraph) {
   graphItems(manager().getResultInfo(), items);
   ASSERT_FALSE(items.empty());
   BridgeModelInput& input = *manager().getBridgeModel()->getModelInput();
+  // A live load's details: one lane's responses, as the title says.
+  const auto details = std::find_if(items.begin(), items.end(), [](const ResultInfo* item) { return item->getId() == 36; });
+  ASSERT_NE(details, items.end());
+  std::rotate(items.begin(), details, details + 1);
   graphs.setSelectedItem(items.front());
-  graphs.setComponents({input.getSpan(0), input.getSpan(1)});
+  graphs.setComponents({input.getSpan(1)});
   graphs.setDofFlags({0, 0, 0, 0, 0, 1});
+  LoadCase* moment = nullptr;
+  for (LoadCase* candidate : manager().getLoadManager()->getLoadCases(MemberKind::span))
+    if (moment == nullptr && candidate->getPriorityText().rfind("MZ", 0) == 0) moment = candidate;
+  ASSERT_NE(moment, nullptr);
+  graphs.setLoadCase(moment);
+  graphs.setDofIndex(0);
+  graphs.setVehicleTypes("TLC");
   view->OnUpdate(0);
   const std::string title = graphs.getGenerator()->getTitle();
   ASSERT_FALSE(title.empty());
   ASSERT_TRUE(graphs.getGenerator()->isDataValid()) << title;
   const std::vector<std::string> before = shownTexts(*view);
+  EXPECT_TRUE(title.ends_with("  -  per lane")) << title;
+  const QImage picture = frame->grab().toImage();
+  EXPECT_TRUE(picture.save(QString::fromStdString((screenshotDir() / "graph_view_live_details.png").string())));
 
   services.answers = {MessageBoxService::answerYes};
   ASSERT_TRUE(frame->OnCommand(command_ids::analyze));
