@@ -70,6 +70,7 @@ void AlignmentCmd<A>::execute() {
     if (made) setModelAlignment(in, std::move(made));
   }
   closingStep();
+  elevations_.keepUnmoved(*getBridgeModel());
 }
 
 template <class A>

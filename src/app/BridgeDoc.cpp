@@ -149,6 +149,8 @@ bool BridgeDoc::DoSave(const std::string& path) {
   }
   if (!OnSaveDocument(target)) return false;
   SetPathName(target);
+  // Saves asked for by Analyze, New, Open or Close count as much as File > Save.
+  if (DocumentWindows* windows = app_.getDocumentWindows()) windows->documentSaved(*this);
   return true;
 }
 
@@ -356,7 +358,7 @@ void BridgeDoc::OnAnalyze() {
     LongRun run;
     reportStatus(kAnalyzing);
     manager_.resetStatus();
-    UpdateAllViews(nullptr, 0);
+    UpdateAllViews(nullptr, kAnalysisStartingHint);
     manager_.setName(pathName_);
     try {
       manager_.runAnalysis();

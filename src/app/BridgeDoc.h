@@ -72,6 +72,9 @@ class BridgeDoc {
   void RemoveView(DocumentView& view);
   // Every view but the sender gets OnUpdate with the hint.
   void UpdateAllViews(DocumentView* sender, std::int32_t hint);
+  // The hint of the update as an analysis starts: the results are being made again, and the
+  // choices made over the last ones (the graph shown) wait for the new ones.
+  static constexpr std::int32_t kAnalysisStartingHint = 0x40000000;
   // The first attached view of that command id, or null.
   DocumentView* findView(int viewCommandId) const;
 

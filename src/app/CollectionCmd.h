@@ -45,6 +45,7 @@ class CollectionCmd : public BridgeCmd {
       detachObject(false);
     }
     closingStep();
+    elevations_.keepUnmoved(model());
   }
 
   void undo() override {

@@ -70,7 +70,7 @@ constexpr std::array kCommands{
     CommandEntry{32791, M::both, "S&I user units", "Show values in SI units\nSI Units"},
     CommandEntry{32792, M::both, "&US user units", "Show values in US units\nUS Units"},
     // Bridge
-    CommandEntry{32882, M::document, "&General Information/Skew ..",
+    CommandEntry{32882, M::document, "&General Information and Skew...",
                  "Edit the general information and skew\nGeneral"},
     CommandEntry{32990, M::document, "&Horizontal Alignment...",
                  "Edit the horizontal alignment\nHorizontal Alignment"},

@@ -22,7 +22,10 @@ Span* ConnectCmd::spanAhead() const {
 
 void ConnectCmd::closingStep(bool undone) {
   getBridgeModel()->updateBentColumns();
-  if (undone) elevations_.restore(*getBridgeModel());
+  if (undone)
+    elevations_.restore(*getBridgeModel());
+  else
+    elevations_.keepUnmoved(*getBridgeModel());
   getBridgeModel()->buildFrames();
 }
 

@@ -5,9 +5,11 @@
 #include <QPrinter>
 #include <algorithm>
 
+#include "app/BridgeDoc.h"
 #include "app/CommandTable.h"
 #include "app/CommandUpdate.h"
 #include "geometry/Rectangle2D.h"
+#include "graphs/GraphGenBase.h"
 #include "graphics/DeviceCoordinateSystem.h"
 #include "graphics/GraphicText.h"
 #include "ui/DeviceContext.h"
@@ -50,8 +52,15 @@ int GraphView::getViewCommandId() const {
   return command_ids::viewGraph;
 }
 
-void GraphView::OnUpdate(std::int32_t) {
+void GraphView::OnUpdate(std::int32_t hint) {
+  drawing_.blank = hint == BridgeDoc::kAnalysisStartingHint;
   updateContent();
+}
+
+const std::vector<GraphicElement*>* GraphView::ViewDrawing::build() {
+  if (!blank) return GraphDrawing::build();
+  GraphGenBase none;
+  return buildFrom(&none);
 }
 
 void GraphView::invalidateView() {

@@ -80,6 +80,16 @@ class GraphView : public MFCGraphicView, public ShellView {
   void onDraw(DeviceContext& dc) override;
 
  private:
-  GraphDrawing drawing_;
+  // The chosen graph; blank while an analysis makes the results anew, and built then without
+  // asking the graph manager, which would take the results' absence for an input change and
+  // forget the choice.
+  class ViewDrawing : public GraphDrawing {
+   public:
+    using GraphDrawing::GraphDrawing;
+    const std::vector<GraphicElement*>* build() override;
+    bool blank = false;
+  };
+
+  ViewDrawing drawing_;
   Margins margins_;
 };

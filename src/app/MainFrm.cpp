@@ -22,6 +22,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProgressBar>
+#include <QScreen>
 #include <QSettings>
 #include <QStatusBar>
 #include <QStyle>
@@ -678,7 +679,6 @@ bool MainFrm::documentCommand(BridgeDoc& document, int commandId, CommandUpdate*
           document.OnFileSave();
         else
           document.OnFileSaveAs();
-        addRecentFile(document.GetPathName());
         updateFrameTitles();
       }
       return true;
@@ -1055,6 +1055,11 @@ void MainFrm::documentOpened(BridgeDoc& document) {
   syncSpecificationCombo(specCombo_);
 }
 
+void MainFrm::documentSaved(BridgeDoc& document) {
+  addRecentFile(document.GetPathName());
+  updateFrameTitles();
+}
+
 void MainFrm::documentClosing(BridgeDoc& document) {
   closingDocument_ = true;
   for (ChildFrm* child : childFrames()) {
@@ -1422,6 +1427,16 @@ void MainFrm::OnHelp() {
     helpWindow_->setWindowFlag(Qt::Window);
     helpWindow_->setWindowTitle("Orvale Help");
     helpWindow_->resize(640, 520);
+    // A window of its own is placed by the window system, which may put it in a corner of the
+    // screen: it opens over the middle of the main window instead, within the screen.
+    QRect placed(QPoint(0, 0), helpWindow_->size());
+    placed.moveCenter(frameGeometry().center());
+    if (const QScreen* shown = screen()) {
+      const QRect room = shown->availableGeometry();
+      placed.moveLeft(std::clamp(placed.left(), room.left(), std::max(room.left(), room.right() - placed.width())));
+      placed.moveTop(std::clamp(placed.top(), room.top(), std::max(room.top(), room.bottom() - placed.height())));
+    }
+    helpWindow_->move(placed.topLeft());
   }
   helpWindow_->setSource(QUrl::fromLocalFile(index));
   helpWindow_->show();

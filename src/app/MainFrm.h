@@ -135,6 +135,8 @@ class MainFrm : public QMainWindow, public DocumentWindows {
 
   // DocumentWindows
   void documentOpened(BridgeDoc& document) override;
+  // The saved document's path goes to the top of the recent files.
+  void documentSaved(BridgeDoc& document) override;
   void documentClosing(BridgeDoc& document) override;
   // From the child windows.
   bool childClosing(ChildFrm& child);

@@ -73,6 +73,27 @@ GraficalTruck::PixelRect pixelRectOf(const cvGrafView::Rect& rect) {
 
 }  // namespace
 
+namespace moving_truck_view {
+
+double ordinateAt(const std::vector<double>& x, const std::vector<double>& y, double at, bool least) {
+  const std::size_t n = std::min(x.size(), y.size());
+  if (n == 0 || !(at >= x.front() && at <= x[n - 1])) return 0.0;
+  // i: the last position at or before the axle.
+  const std::size_t i = static_cast<std::size_t>(std::upper_bound(x.begin(), x.begin() + static_cast<long>(n), at) -
+                                                 x.begin()) -
+                        1;
+  if (x[i] == at) {
+    // Where the line jumps, the axle reads the better of the ordinates standing there.
+    double best = y[i];
+    for (std::size_t k = i; k-- > 0 && x[k] == at;) best = least ? std::min(best, y[k]) : std::max(best, y[k]);
+    return best;
+  }
+  if (i + 1 >= n) return 0.0;
+  return y[i] + (y[i + 1] - y[i]) * (at - x[i]) / (x[i + 1] - x[i]);
+}
+
+}  // namespace moving_truck_view
+
 MovingTruckView::MovingTruckView(BridgeDoc& document, QWidget* parent)
     : cvGrafView(parent), ShellView(document) {
   setMouseTracking(true);
@@ -252,6 +273,8 @@ void MovingTruckView::computeResponses() {
   tracePositions_.clear();
   traceValues_.clear();
   factorsY_.clear();
+  lineX_.clear();
+  lineY_.clear();
   responseMax_ = responseMin_ = responseMaxAt_ = responseMinAt_ = 0.0;
   influenceMax_ = influenceMin_ = 0.0;
   InfluenceLoader* engine = loader();
@@ -275,6 +298,9 @@ void MovingTruckView::computeResponses() {
   engine->setSupportPositions(live_search::supportStations(app->getBridgeModel()));
   responses_ = engine->placeTruck(*truck_, directionFlag_ == 'F', truckStep_);
   factorsY_ = engine->getSelectedWeights();
+  lineX_ = influenceX_;
+  lineY_ = influenceY_;
+  for (std::size_t i = 0; i < lineY_.size() && i < factorsY_.size(); ++i) lineY_[i] *= factorsY_[i];
 
   for (std::size_t i = 0; i < influenceY_.size(); ++i)
     influenceY_[i] *= influenceFactor_ * (i < factorsY_.size() ? factorsY_[i] : 1.0);
@@ -366,42 +392,41 @@ void MovingTruckView::placeAtPosition(std::vector<double>& axles, std::vector<in
                                       std::size_t& traced) {
   currentResponse_ = 0.0;
   traced = 0;
-  if (responses_.empty() || truck_ == nullptr) {
-    if (truck_ != nullptr) {
-      LongTruck driven(*truck_);
-      if (directionFlag_ != 'F') driven.reverse();
-      axles = driven.getAxlePositionsWithGaps(position_, {});
-    }
+  if (truck_ == nullptr) {
     marks.assign(axles.size(), 1);
     return;
   }
-  std::size_t d = responses_.size() - 1;
-  for (std::size_t i = 0; i < responses_.size(); ++i) {
-    if (tracePositions_[i] > position_) {
-      d = i;
-      break;
-    }
-  }
-  traced = d + 1;
-  const TruckResponse& placement = responses_[d];
-  axles = placement.axlePositions;
-  marks = placement.axleCounted;
-  marks.resize(axles.size(), 1);
-  currentResponse_ = placement.value;
-  const double shift = position_ - tracePositions_[d];
-  std::size_t shifted = axles.size();
-  if (position_ > tracePositions_.back()) {
-    LongTruck driven(*truck_);
-    if (directionFlag_ != 'F') driven.reverse();
-    if (driven.getNumAxleSets() > 1 && driven.isMaxSpacingInfinite(1)) {
-      // The lead set drives on alone; the rear stays where the last placement left it.
+  LongTruck driven(*truck_);
+  if (directionFlag_ != 'F') driven.reverse();
+  if (responses_.empty()) {
+    axles = driven.getAxlePositionsWithGaps(position_, {});
+  } else {
+    // The walk's placements up to the truck are traced; the truck takes the shape (the spacing
+    // of its axle sets) of the last of them, or of the first when it stands before them all.
+    while (traced < tracePositions_.size() && tracePositions_[traced] <= position_) ++traced;
+    const std::size_t d = traced > 0 ? traced - 1 : 0;
+    axles = responses_[d].axlePositions;
+    const double shift = position_ - tracePositions_[d];
+    std::size_t shifted = axles.size();
+    // Past the walk the lead set of a truck with an unbounded spacing drives on alone; the rear
+    // stays where the last placement left it.
+    if (position_ > tracePositions_.back() && driven.getNumAxleSets() > 1 && driven.isMaxSpacingInfinite(1))
       shifted = std::min(axles.size(), static_cast<std::size_t>(driven.getNumAxles(1)));
-    } else {
-      currentResponse_ = 0.0;
-      if (signFilter_ != 'A') std::fill(marks.begin(), marks.end(), 0);
-    }
+    for (std::size_t i = 0; i < shifted; ++i) axles[i] += shift;
   }
-  for (std::size_t i = 0; i < shifted; ++i) axles[i] += shift;
+  // The value shown is the response of the truck as it is drawn: each axle's weight times the
+  // line's ordinate under it, where that ordinate has the sign sought.
+  const std::vector<double> weights = driven.getAxleWeights(0);
+  const int mode = signFilter_ == '+' ? 0 : signFilter_ == '-' ? 1 : 2;
+  marks.assign(axles.size(), 0);
+  double response = 0.0;
+  for (std::size_t i = 0; i < axles.size(); ++i) {
+    const double ordinate = moving_truck_view::ordinateAt(lineX_, lineY_, axles[i], desiredEffect_ == 'N');
+    const bool counted = mode == 2 || (mode == 0 ? ordinate > 0.0 : ordinate < 0.0);
+    marks[i] = counted ? 1 : 0;
+    if (counted && i < weights.size()) response += weights[i] * ordinate;
+  }
+  currentResponse_ = response * responseFactor_;
 }
 
 void MovingTruckView::drawPlots(DeviceContext& dc) {
@@ -420,6 +445,7 @@ void MovingTruckView::drawPlots(DeviceContext& dc) {
   std::vector<int> marks;
   std::size_t traced = 0;
   placeAtPosition(axles, marks, traced);
+  drawnAxles_ = axles;
   // The plots show lengths in the user's unit; the view keeps them internal.
   std::vector<double> shownAxles = axles;
   for (double& x : shownAxles) x *= lengthFactor_;
@@ -427,21 +453,30 @@ void MovingTruckView::drawPlots(DeviceContext& dc) {
   for (double& x : shownX) x *= lengthFactor_;
 
   const std::string truckName = truck_ != nullptr ? truck_->getName() : std::string();
-  auto setUpPlot = [&](int top, int height) {
-    clear();
-    setTitleLines(1);
-    setYTitleLines(1);
-    setXTitleLines(1);
-    setYLabelLines(1);
-    setXLabelLines(1);
-    setLegendShown(true);
-    addLegendEntry("Influence", 6, 1, 1, 3);
-    addLegendEntry("Inf (trace)", 10, 2, 1, 0);
-    addLegendEntry("Response", 2, 1, 1, 0);
-    addLegendEntry(truckName, hoverColour, 1, 1, 0);
-    setViewport(viewport()->width(), height, 0, top, 0, 0, getCharWidth(), getLineHeight());
-    computeFrameRect();
-    return computeLayout();
+  // A plot lays itself out with its titles, or, in a window too low for them to leave a plot of
+  // three lines (one of several tiled windows), as a compact plot without its title, x titles, x
+  // labels and legend.
+  auto setUpPlot = [&](int top, int height, bool& compact) {
+    const auto layOut = [&](bool small) {
+      clear();
+      setTitleLines(small ? 0 : 1);
+      setYTitleLines(1);
+      setXTitleLines(small ? 0 : 1);
+      setYLabelLines(1);
+      setXLabelLines(small ? 0 : 1);
+      setLegendShown(!small);
+      addLegendEntry("Influence", 6, 1, 1, 3);
+      addLegendEntry("Inf (trace)", 10, 2, 1, 0);
+      addLegendEntry("Response", 2, 1, 1, 0);
+      addLegendEntry(truckName, hoverColour, 1, 1, 0);
+      setViewport(viewport()->width(), height, 0, top, 0, 0, getCharWidth(), getLineHeight());
+      computeFrameRect();
+      return computeLayout();
+    };
+    compact = false;
+    if (layOut(false) && getPlotRect().bottom - getPlotRect().top >= 3 * getLineHeight()) return true;
+    compact = true;
+    return layOut(true);
   };
   auto addTruck = [this](const GraficalTruck& drawing) {
     if (drawing.isInvalid()) return;
@@ -463,7 +498,8 @@ void MovingTruckView::drawPlots(DeviceContext& dc) {
   xMin = std::min(xMin, position_ - truckLength_);
   positionMin_ = xMin;
   positionMax_ = xMax;
-  const bool upperFits = setUpPlot(0, middle - 2);
+  bool upperCompact = false;
+  const bool upperFits = setUpPlot(0, middle - 2, upperCompact);
   plotArea_ = pixelRectOf(getPlotRect());
   addCurve(shownX, influenceY_, "Influence", 6, 1, 1, 3, false);
   // Both plots: the x range, the y range [low, high] widened, and the truck mapped on the plot's
@@ -490,16 +526,19 @@ void MovingTruckView::drawPlots(DeviceContext& dc) {
   if (upperFits) {
     if (!dragging_) {
       drawGrid(kBlack);
-      drawTitle(upperTitle_, 1, kBlack);
-      drawXTitle("Influence", 1, kBlack);
+      if (!upperCompact) {
+        drawTitle(upperTitle_, 1, kBlack);
+        drawXTitle("Influence", 1, kBlack);
+        drawLegend(kBlack);
+      }
       drawYAxisLabels(1, kBlack);
-      drawLegend(kBlack);
     }
     drawCurves();
   }
 
   // Lower plot: the response traced so far.
-  const bool lowerFits = setUpPlot(middle + 2, viewport()->height() - middle - 2);
+  bool lowerCompact = false;
+  const bool lowerFits = setUpPlot(middle + 2, viewport()->height() - middle - 2, lowerCompact);
   const double influenceSpan = influenceMax_ - influenceMin_;
   const double responseSpan = responseMax_ - responseMin_;
   const double scale = influenceSpan > 0.0 && responseSpan > 0.0 ? responseSpan / influenceSpan : 1.0;
@@ -507,9 +546,14 @@ void MovingTruckView::drawPlots(DeviceContext& dc) {
   for (double& y : scaled) y *= scale;
   addCurve(shownX, scaled, "Inf (trace)", 10, 2, 1, 0, false);
   if (traced > 0) {
+    // The trace runs up to the truck and ends in the value shown.
     std::vector<double> traceX(tracePositions_.begin(), tracePositions_.begin() + static_cast<long>(traced));
+    std::vector<double> traceY(traceValues_.begin(), traceValues_.begin() + static_cast<long>(traced));
+    if (traceX.back() < position_) {
+      traceX.push_back(position_);
+      traceY.push_back(currentResponse_);
+    }
     for (double& x : traceX) x *= lengthFactor_;
-    const std::vector<double> traceY(traceValues_.begin(), traceValues_.begin() + static_cast<long>(traced));
     addCurve(traceX, traceY, "Response", 2, 1, 1, 0, false);
   }
   rangePlot(responseMin_, responseMax_, lowerFits, lowerTruck, pixelRectOf(getPlotRect()));
@@ -521,9 +565,11 @@ void MovingTruckView::drawPlots(DeviceContext& dc) {
     if (!dragging_) {
       drawGrid(kBlack);
       drawYTitle("Response (" + responseUnit_ + ")", 1, kBlack);
-      drawXTitle("Influence Locations (" + lengthUnit_ + ")", 1, kBlack);
       drawYAxisLabels(1, kBlack);
-      drawXAxisLabels(1, kBlack);
+      if (!lowerCompact) {
+        drawXTitle("Influence Locations (" + lengthUnit_ + ")", 1, kBlack);
+        drawXAxisLabels(1, kBlack);
+      }
     }
     drawCurves();
   }

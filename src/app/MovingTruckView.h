@@ -81,6 +81,9 @@ class MovingTruckView : public cvGrafView, public ShellView {
   GraficalTruck::PixelRect getTruckRectUpper() const { return truckRectUpper_; }
   GraficalTruck::PixelRect getTruckRectLower() const { return truckRectLower_; }
   const std::vector<BoxLine>& getBoxLines() const { return boxLines_; }
+  // The axles of the truck as the last paint drew it, front to back in internal lengths; the
+  // current response is theirs.
+  const std::vector<double>& getDrawnAxles() const { return drawnAxles_; }
   bool isShowingReanalyze() const { return showingReanalyze_; }
   bool isDragging() const { return dragging_; }
   bool isHover() const { return hover_; }
@@ -103,7 +106,8 @@ class MovingTruckView : public cvGrafView, public ShellView {
   void computeResponses();
   void drawPlots(DeviceContext& dc);
   void drawValuesBox(DeviceContext& dc);
-  // The truck's axles and marks for the current position, and the placements traced so far.
+  // The truck's axles and marks for the current position, the placements traced so far, and the
+  // current response: that of the truck so placed.
   void placeAtPosition(std::vector<double>& axles, std::vector<int>& marks, std::size_t& traced);
   void dragTo(int x);
   bool overTruck(int x, int y) const;
@@ -128,6 +132,10 @@ class MovingTruckView : public cvGrafView, public ShellView {
   std::vector<double> influenceX_, influenceY_;
   std::vector<double> tracePositions_, traceValues_;
   std::vector<double> factorsY_;
+  // The selected line as the engine reads it (weighted, in internal units), for the response of
+  // the truck where it is drawn.
+  std::vector<double> lineX_, lineY_;
+  std::vector<double> drawnAxles_;
   double influenceMax_ = 0.0;
   double influenceMin_ = 0.0;
   double responseMax_ = 0.0;

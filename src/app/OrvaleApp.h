@@ -16,6 +16,8 @@ class DocumentWindows {
   virtual ~DocumentWindows() = default;
   virtual void documentOpened(BridgeDoc& document) = 0;
   virtual void documentClosing(BridgeDoc& document) = 0;
+  // After the document was saved to its path, whatever asked for the save.
+  virtual void documentSaved(BridgeDoc&) {}
   // After an analysis: is the model view the active one, and show the report view.
   virtual bool isModelViewActive() const { return false; }
   virtual void showReportView() {}

@@ -29,7 +29,7 @@ std::vector<BaseDlgMaterial::Row> BaseDlgMaterial::commonRows(const std::string&
       {kHeavinessLabelId, "Unit Weight", kHeavinessId, ControlKind::dropDown},
       {-1, modulusLabel, kModulusId, ControlKind::dropDown, modulusCheckId, modulusCheckLabel},
       {-1, "Shear Modulus (G)", kShearId, ControlKind::dropDown, kUserShearId, "User Specified (G)"},
-      {-1, "Poissons Ratio", kPoissonId, ControlKind::edit},
+      {-1, "Poisson's Ratio", kPoissonId, ControlKind::edit},
       {kCoefficientLabelId, "Temperature Coeff", kCoefficientId, ControlKind::edit},
   };
 }
@@ -103,6 +103,6 @@ void BaseDlgMaterial::recomputeShearModulus() {
   if (!ready() || isChecked(kUserShearId)) return;
   // A value that cannot be computed leaves the field empty, and OK refuses it.
   setControlText(kShearId,
-                 MaterialEditor::liveShearModulus(controlText(kModulusId), controlText(kPoissonId)));
+                 editor_.shownShearModulus(controlText(kModulusId), controlText(kPoissonId)));
   updateControls();
 }

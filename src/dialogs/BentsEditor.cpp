@@ -433,7 +433,9 @@ bool BentsEditor::isColumnChanged() const {
 }
 
 bool BentsEditor::isBentChanged() const {
-  return isColumnChanged() || newBentFlag || trim(labelText) != bentBuffer.name ||
+  // A column's own edit is the column's command: an edit of the bent beside it would make one OK
+  // two undo steps, the second changing nothing.
+  return newBentFlag || trim(labelText) != bentBuffer.name ||
          substructureChanged(bentBuffer, sheet_.geometryPage.skew, sheet_.connectionPage);
 }
 

@@ -185,7 +185,7 @@ std::string MaterialEditor::exchangeShear() const {
 std::string MaterialEditor::exchangePoisson() const {
   // Trailing text is accepted here, as strtod reads it.
   const double ratio = readReal(boundTexts[kPoisson]);
-  return ratio > 0.0 && ratio <= 1.0 ? "OK" : "Poissons ratio must be between 0+ and 1";
+  return ratio > 0.0 && ratio <= 1.0 ? "OK" : "Poisson's ratio must be between 0+ and 1";
 }
 
 std::string MaterialEditor::exchangeCoefficient() const {
@@ -211,6 +211,15 @@ std::string MaterialEditor::liveShearModulus(const std::string& modulusText, con
   const Specification* spec = specification();
   if (spec == nullptr || !(modulus >= 0.0) || !(ratio > 0.0) || ratio > 1.0) return "";
   return unitConverter.formatValue(spec->calcShearModulus(modulus, ratio), kStress, true, -1);
+}
+
+std::string MaterialEditor::shownShearModulus(const std::string& modulusText, const std::string& poissonText) const {
+  const Specification* spec = specification();
+  if (spec == nullptr || modulusText != shownTexts[kModulus] || poissonText != shownTexts[kPoisson])
+    return liveShearModulus(modulusText, poissonText);
+  const double ratio = shownValues[kPoisson];
+  if (!(shownValues[kModulus] >= 0.0) || !(ratio > 0.0) || ratio > 1.0) return liveShearModulus(modulusText, poissonText);
+  return unitConverter.formatValue(spec->calcShearModulus(shownValues[kModulus], ratio), kStress, true, -1);
 }
 
 // ---- concrete

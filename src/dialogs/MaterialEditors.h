@@ -49,6 +49,10 @@ class MaterialEditor {
   // the text to show, or "" when it cannot be computed (a modulus that does not
   // convert, a ratio with text left over or outside (0, 1]).
   static std::string liveShearModulus(const std::string& modulusText, const std::string& poissonText);
+  // The same for this editor's fields: while both still show the material's own values, G comes
+  // from those values themselves, as the document and the report have it, not from the modulus
+  // rounded to its field (4291.19 ksi gives 1788.00 where 4291.185 gives 1787.99).
+  std::string shownShearModulus(const std::string& modulusText, const std::string& poissonText) const;
 
   // Whether the user's unit system is SI; the heaviness, the coefficient and
   // the labels follow it.

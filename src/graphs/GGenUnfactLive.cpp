@@ -84,10 +84,12 @@ void GGenUnfactLive::generate() {
 
   std::string subtitle = "Load Case:  " + loadCase.getPriorityText();
   if (priority.size() > 1) subtitle += "     DOF:  " + component.text;
+  // The responses are those of one lane: the report's figures are these times the lanes loaded.
   setTitles(item.getPathName(true) + "  -  " +
                 (selection_.components.size() == 1
                      ? abbreviateText(selection_.components.front()->getName(), kTitleNameLength, "end")
-                     : std::string("Spans")),
+                     : std::string("Spans")) +
+                "  -  per lane",
             subtitle);
   setAxisTitles("Location (" + xSymbol + ")", "Forces (" + ySymbol + ")");
   for (char letter : selection_.vehicleTypes)

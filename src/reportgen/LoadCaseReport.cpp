@@ -1,5 +1,7 @@
 #include "reportgen/LoadCaseReport.h"
 
+#include <cctype>
+
 #include "core/TextUtils.h"
 #include "loadanalysis/CreepFactor.h"
 #include "loads/LoadManager.h"
@@ -84,6 +86,12 @@ double creepScale(const BridgeModel& model, const LoadManager& loads) {
 
 UnitColumn userUnitColumn(const std::string& key, int decimals) {
   return symbolUnitColumn(unitConverter.getUserUnitSymbol(key), decimals);
+}
+
+std::string printedPowerSymbol(const std::string& symbol) {
+  if (symbol.size() < 2 || symbol.back() != '4' || !std::isalpha(static_cast<unsigned char>(symbol[symbol.size() - 2])))
+    return symbol;
+  return symbol.substr(0, symbol.size() - 1) + "⁴";
 }
 
 UnitColumn symbolUnitColumn(const std::string& symbol, int decimals) {

@@ -46,6 +46,9 @@ struct UnitColumn {
   int decimals = 0;
 };
 UnitColumn userUnitColumn(const std::string& key, int decimals = -1);
+// A length to the fourth power as the report writes areas and volumes, with the power raised:
+// "ft4" prints "ft⁴" beside "ft²". Any other symbol stays as it is.
+std::string printedPowerSymbol(const std::string& symbol);
 UnitColumn symbolUnitColumn(const std::string& symbol, int decimals = -1);
 
 // The value at index i of the list times factor and scale, or "---" where the list is shorter:

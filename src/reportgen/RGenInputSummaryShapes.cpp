@@ -11,6 +11,7 @@
 #include "report/ReportBaseContainer.h"
 #include "report/ReportTable.h"
 #include "report/ReportText.h"
+#include "reportgen/LoadCaseReport.h"
 #include "reportgen/RGenInputSummary.h"
 #include "sections/ArbitraryShape.h"
 #include "sections/BaseShape.h"
@@ -243,7 +244,8 @@ void RGenInputSummary::writeSectionProperties(const BaseShape& shape) {
   ReportTable table = makeTable(1, 8, 0, 1, 11.0);
   const UnitColumn length = UnitColumn::of("minor_length");
   const UnitColumn area = UnitColumn::of("area");
-  const UnitColumn inertia = UnitColumn::of("inertia");
+  UnitColumn inertia = UnitColumn::of("inertia");
+  inertia.symbol = load_case_report::printedPowerSymbol(inertia.symbol);
   setRightAlignedRow(table, 1,
                      {abbreviateText(shape.getName(), maxNameLength_, "end") + " properties", "", "", "",
                       "Gross", "Factor", "", "Cracked"});

@@ -39,7 +39,8 @@ std::string prestressType(int code) {
 void RGenSpecFlexure::writeSectionData(const Span& span, std::string flexureFace, bool& firstTable) {
   const flexure_report::UnitColumn location = keyed("major_length");
   const flexure_report::UnitColumn length = keyed("minor_length");
-  const flexure_report::UnitColumn inertia = keyed("inertia");
+  flexure_report::UnitColumn inertia = keyed("inertia");
+  inertia.symbol = load_case_report::printedPowerSymbol(inertia.symbol);
   auto table = startTable(span, flexureFace, firstTable, "Concrete Section Data", 7, 11.0,
                           {{"", "Overall", "Flange", "Width", "Web", "Moment", "CG to"},
                            {"Location", "Depth", "Depth", "Compr Face", "Width", "Inertia", "Tens Face"},

@@ -9,6 +9,7 @@
 #include "model/Span.h"
 #include "report/ReportTable.h"
 #include "report/ReportText.h"
+#include "reportgen/LoadCaseReport.h"
 #include "reportgen/RGenSpecShear.h"
 #include "spec/Specification.h"
 #include "units/UnitConverter.h"
@@ -53,7 +54,8 @@ void RGenSpecShear::writeSectionProperties(Span& span, int face, int kind, int g
   if (!anyShearResults(results)) return;
   const Unit location = unitOf("major_length");
   const Unit length = unitOf("minor_length");
-  const Unit inertia = unitOf("length4");
+  Unit inertia = unitOf("length4");
+  inertia.symbol = load_case_report::printedPowerSymbol(inertia.symbol);
   const Unit angle{"deg", unitConverter.fromInternal(1.0, "deg"), 1};
 
   writeGroupHeading({firstHeading(kind, girder, "Full Width Shear", "Skew Shear Design - "),

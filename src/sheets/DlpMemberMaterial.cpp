@@ -35,7 +35,7 @@ DialogTemplate materialTemplate() {
       controlAt(Self::IDC_WEIGHT, ControlKind::staticText, "Unknown Value", 221, 106, 58, 8),
       controlAt(-1, ControlKind::staticText, "Elastic Modulus", 169, 122, 50, 8),
       controlAt(Self::IDC_ELASTIC, ControlKind::staticText, "Unknown Value", 221, 122, 58, 8),
-      controlAt(-1, ControlKind::staticText, "Poissons Ratio", 169, 138, 50, 8),
+      controlAt(-1, ControlKind::staticText, "Poisson's Ratio", 169, 138, 50, 8),
       controlAt(Self::IDC_POISSON, ControlKind::staticText, "Unknown Value", 221, 138, 58, 8),
       controlAt(-1, ControlKind::staticText, "Shear Modulus", 169, 154, 50, 8),
       controlAt(Self::IDC_SHEAR, ControlKind::staticText, "Unknown Value", 221, 154, 58, 8),

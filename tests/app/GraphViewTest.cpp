@@ -3,6 +3,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -12,6 +13,10 @@
 #include "app/GraphView.h"
 #include "geometry/Rectangle2D.h"
 #include "graphics/GraphicText.h"
+#include "graphs/GraphGenBase.h"
+#include "loads/LoadCase.h"
+#include "loads/LoadManager.h"
+#include "loads/MemberKind.h"
 #include "graphs/GraphManager.h"
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
@@ -19,6 +24,7 @@
 #include "report/ResultInfo.h"
 #include "ui/DeviceContext.h"
 #include "ui/MFCScreenDevice.h"
+#include "ui/MessageBoxService.h"
 
 // The graph view: on screen once the analysis has started, and on paper at the largest size
 // that keeps its proportions inside the margins.
@@ -199,6 +205,67 @@ TEST_F(GraphViewTest, LegendNamesEndInsideTheBorder) {
   view->OnUpdate(0);
   const QImage picture = frame->grab().toImage();
   EXPECT_TRUE(picture.save(QString::fromStdString((screenshotDir() / "graph_view_legend.png").string())));
+}
+
+}  // namespace
+
+namespace {
+
+// The texts the view shows, in the order it holds them.
+std::vector<std::string> shownTexts(const GraphView& view) {
+  std::vector<std::string> texts;
+  for (GraphicElement* element : view.getDisplayList())
+    if (const auto* text = dynamic_cast<const GraphicText*>(element)) texts.push_back(text->getText());
+  return texts;
+}
+
+// Analyze again from the menu command: the graph chosen before is the graph drawn after, and the
+// view never shows the choice lost ("currently unknown") on the way.
+TEST_F(GraphViewTest, AReanalysisKeepsTheChosenGraph) {
+  openExample();
+  manager().runAnalysis();
+  ASSERT_TRUE(manager().stageReached("spec_check"));
+  ASSERT_TRUE(frame->OnCommand(command_ids::viewGraph));
+  auto* view = dynamic_cast<GraphView*>(frame->getActiveView());
+  ASSERT_NE(view, nullptr);
+  GraphManager& graphs = *manager().getGraphManager();
+  std::vector<ResultInfo*> items;
+  graphItems(manager().getResultInfo(), items);
+  ASSERT_FALSE(items.empty());
+  BridgeModelInput& input = *manager().getBridgeModel()->getModelInput();
+  // A live load's details: one lane's responses, as the title says.
+  const auto details = std::find_if(items.begin(), items.end(), [](const ResultInfo* item) { return item->getId() == 36; });
+  ASSERT_NE(details, items.end());
+  std::rotate(items.begin(), details, details + 1);
+  graphs.setSelectedItem(items.front());
+  graphs.setComponents({input.getSpan(1)});
+  graphs.setDofFlags({0, 0, 0, 0, 0, 1});
+  LoadCase* moment = nullptr;
+  for (LoadCase* candidate : manager().getLoadManager()->getLoadCases(MemberKind::span))
+    if (moment == nullptr && candidate->getPriorityText().rfind("MZ", 0) == 0) moment = candidate;
+  ASSERT_NE(moment, nullptr);
+  graphs.setLoadCase(moment);
+  graphs.setDofIndex(0);
+  graphs.setVehicleTypes("TLC");
+  view->OnUpdate(0);
+  const std::string title = graphs.getGenerator()->getTitle();
+  ASSERT_FALSE(title.empty());
+  ASSERT_TRUE(graphs.getGenerator()->isDataValid()) << title;
+  const std::vector<std::string> before = shownTexts(*view);
+  EXPECT_TRUE(title.ends_with("  -  per lane")) << title;
+  const QImage picture = frame->grab().toImage();
+  EXPECT_TRUE(picture.save(QString::fromStdString((screenshotDir() / "graph_view_live_details.png").string())));
+
+  services.answers = {MessageBoxService::answerYes};
+  ASSERT_TRUE(frame->OnCommand(command_ids::analyze));
+  ASSERT_EQ(services.questions.size(), 1u);
+  EXPECT_EQ(services.questions.front().rfind("The model has already been analyzed.", 0), 0u);
+  ASSERT_TRUE(manager().stageReached("spec_check"));
+  ASSERT_NE(graphs.getSelectedItem(), nullptr);
+  EXPECT_EQ(graphs.getSelectedItem()->getPathName(true), items.front()->getPathName(true));
+  EXPECT_EQ(graphs.getGenerator()->getTitle(), title);
+  EXPECT_TRUE(graphs.getGenerator()->isDataValid());
+  EXPECT_EQ(shownTexts(*view), before);
 }
 
 }  // namespace

@@ -1,15 +1,18 @@
 #include <QAction>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QScreen>
 #include <QTabBar>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QUrl>
 #include <QWidget>
+#include <filesystem>
 
 #include "WindowFixture.h"
 #include "app/ChildFrm.h"
@@ -364,9 +367,16 @@ TEST_F(WindowTest, HelpShowsItsPageOrSaysItIsMissing) {
   EXPECT_EQ(frame->helpWindow(), nullptr);
 
   frame->setHelpFolder(QString(ORVALE_SOURCE_DIR) + "/src/main/help");
+  // A main window off the screen's middle, with room around it for the help window.
+  const QRect room = frame->screen()->availableGeometry();
+  frame->setGeometry(room.left() + room.width() / 10, room.top() + room.height() / 20, room.width() * 4 / 5,
+                     room.height() * 9 / 10);
   ASSERT_TRUE(frame->OnCommand(command_ids::help));
   ASSERT_NE(frame->helpWindow(), nullptr);
   EXPECT_TRUE(frame->helpWindow()->isVisible());
+  // Over the middle of the main window, not in a corner of the screen.
+  const QPoint offset = frame->helpWindow()->frameGeometry().center() - frame->frameGeometry().center();
+  EXPECT_LE(offset.manhattanLength(), 4) << offset.x() << "," << offset.y();
   EXPECT_TRUE(frame->helpWindow()->source().toLocalFile().endsWith("/index.html"));
   EXPECT_TRUE(frame->helpWindow()->toPlainText().contains("File menu"));
   EXPECT_EQ(services.messages.size(), 1u);
@@ -397,6 +407,30 @@ TEST_F(WindowTest, OpeningARecentFileAsksTheSavePromptFirst) {
   services.answers = {MessageBoxService::answerNo};
   ASSERT_NE(frame->openRecentFile(0), nullptr);
   EXPECT_EQ(doc()->GetTitle(), "example.orv");
+}
+
+// A save the prompt of New or Close asks for (Open and Analyze save through the same prompt) puts
+// the file on the list as File > Save does.
+TEST_F(WindowTest, SavesAskedForByAnotherCommandEnterTheRecentFiles) {
+  const struct {
+    const char* name;
+    int command;
+  } cases[] = {{"new", command_ids::fileNew}, {"close", command_ids::fileClose}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    test_support::TempFile saved(std::string("prompted-") + c.name + ".orv");
+    ASSERT_TRUE(frame->OnCommand(command_ids::fileNew));
+    doc()->notifyModelChanged();
+    services.answers = {MessageBoxService::answerYes, MessageBoxService::answerCancel};
+    services.fileChoices = {{saved.path()}};
+    frame->OnCommand(c.command);
+    ASSERT_TRUE(std::filesystem::exists(saved.path()));
+    ASSERT_FALSE(frame->recentFiles().isEmpty());
+    EXPECT_EQ(frame->recentFiles().front(),
+              QFileInfo(QString::fromStdString(saved.path())).absoluteFilePath());
+    services.answers.clear();
+    services.fileChoices.clear();
+  }
 }
 
 TEST_F(WindowTest, ARecentFileThatNoLongerOpensLeavesTheList) {

@@ -2,6 +2,7 @@
 #include <QImage>
 #include <QMouseEvent>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <set>
 #include <utility>
@@ -37,7 +38,7 @@ class FakeLoader : public InfluenceLoader {
     selected = {component, lineMode, extremeSense};
   }
   std::vector<double> getSelectedPositions() const override { return {0.0, 50.0, 100.0}; }
-  std::vector<double> getSelectedOrdinates() const override { return {0.0, 1.0, 0.0}; }
+  std::vector<double> getSelectedOrdinates() const override { return ordinates; }
   std::vector<double> getSelectedWeights() const override { return {1.0, 1.0, 1.0}; }
   std::vector<TruckResponse> placeTruck(LongTruck& truck, bool forward, double) override {
     LongTruck driven(truck);
@@ -56,8 +57,25 @@ class FakeLoader : public InfluenceLoader {
   }
 
   std::vector<double> values{-1.0, 2.0, 5.0, 3.0, -4.0, -2.0};
+  std::vector<double> ordinates{0.0, 1.0, 0.0};
   std::vector<int> selected;
 };
+
+// The response of the view's drawn truck on the fake's line (internal units): each axle's weight
+// times the triangle's ordinate under it, where that ordinate has the sign the filter keeps.
+double drawnResponseOnTheFakeLine(const MovingTruckView& view, const FakeLoader& fake, char filter) {
+  const std::vector<double> weights = view.getTruck()->getAxleWeights(0);
+  const std::vector<double>& axles = view.getDrawnAxles();
+  double response = 0.0;
+  for (std::size_t i = 0; i < axles.size(); ++i) {
+    const double x = axles[i];
+    const double ordinate = x <= 0.0 || x >= 100.0 ? 0.0
+                            : x <= 50.0            ? fake.ordinates[1] * x / 50.0
+                                                   : fake.ordinates[1] * (100.0 - x) / 50.0;
+    if (filter == 'A' || (filter == '+' ? ordinate > 0.0 : ordinate < 0.0)) response += weights.at(i) * ordinate;
+  }
+  return response;
+}
 
 class MovingTruckViewTest : public WindowTest {
  protected:
@@ -182,8 +200,15 @@ TEST_F(MovingTruckViewTest, SettingsRoundTripAndTheValuesBox) {
     expected.insert(expected.end(), c.labels.begin(), c.labels.end());
     EXPECT_EQ(labelsOf(view), expected);
     EXPECT_TRUE(view.getUpperTitle().ends_with(c.titleEnd)) << view.getUpperTitle();
-    // The truck at 30 stands on the placement led from 40, whose value is -4.
-    EXPECT_DOUBLE_EQ(view.getCurrentResponse(), -4.0 * unitConverter.fromInternal(1.0, "moment"));
+    // The truck stands at 30, and the value is its response there, not that of a placement
+    // before or after it.
+    ASSERT_FALSE(view.getDrawnAxles().empty());
+    EXPECT_DOUBLE_EQ(view.getDrawnAxles().front(), 30.0);
+    const double response =
+        drawnResponseOnTheFakeLine(view, fake, c.filter) * unitConverter.fromInternal(1.0, "moment");
+    EXPECT_NEAR(view.getCurrentResponse(), response, 1e-9 * std::fabs(response));
+    // The fake's line is positive throughout: only the negative filter leaves nothing.
+    EXPECT_EQ(response > 0.0, c.filter != '-');
   }
 
   // Cancel changes nothing.
@@ -447,9 +472,10 @@ TEST_F(MovingTruckViewTest, AResponseThatRoundsToZeroReadsZeroWithoutASign) {
   MovingTruckView& view = openView();
   view.setInfluenceLoader(&fake);
   fake.values = {-1e-7, -2e-7, 1e-7, -1e-7};
+  fake.ordinates = {0.0, -1e-9, 0.0};
   changeSettings(view, [](DialogRegistry::MovingTruckSettings& settings) {
     settings.signFilter = 'A';
-    settings.position = 0.0;
+    settings.position = 50.0;
   });
   paint(view);
   ASSERT_LT(view.getCurrentResponse(), 0.0);
@@ -465,8 +491,11 @@ TEST_F(MovingTruckViewTest, AResponseThatRoundsToZeroReadsZeroWithoutASign) {
   EXPECT_TRUE(current);
 }
 
-// Tile, Cascade and the tabs again: the view is drawn in each window size it gets.
+// Tile, Cascade and the tabs again, with every view open: the view is drawn in each window size
+// it gets, its plots and truck too where the window is too low for their titles.
 TEST_F(MovingTruckViewTest, TheViewIsDrawnAfterTheWindowsAreArranged) {
+  ASSERT_TRUE(frame->OnCommand(command_ids::viewReport));
+  ASSERT_TRUE(frame->OnCommand(command_ids::viewGraph));
   MovingTruckView& view = openView();
   frame->resize(1100, 760);
   changeSettings(view, [&](DialogRegistry::MovingTruckSettings& settings) { settings.point = points()[3]; });
@@ -489,5 +518,7 @@ TEST_F(MovingTruckViewTest, TheViewIsDrawnAfterTheWindowsAreArranged) {
     EXPECT_FALSE(view.isShowingReanalyze());
     EXPECT_GT(drawn(name), 3u);
     EXPECT_FALSE(view.getBoxLines().empty());
+    EXPECT_FALSE(view.getTruckRectUpper().isEmpty()) << view.viewport()->height();
+    EXPECT_FALSE(view.getTruckRectLower().isEmpty()) << view.viewport()->height();
   }
 }

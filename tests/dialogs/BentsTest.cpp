@@ -399,8 +399,9 @@ TEST_F(BentsTest, TheScriptedSequenceReachesTheModelAndUndoesToTheStart) {
   });
   dialog.clickButton(DlgBent::kAttachId);
   dialog.clickButton(IDOK);
+  // The column's rotation is the column's own edit: no edit of its bent goes with it.
   EXPECT_EQ(sink.handed, (std::vector<std::string>{"New Bent 4", "Attach Bent", "New Column 1",
-                                                   "New Column 2", "New Column 3", "Bent 4", "Column 2",
+                                                   "New Column 2", "New Column 3", "Column 2",
                                                    "Detach Bent", "Attach Bent (last)"}));
   EXPECT_EQ(order(), "S Bent 4 Bent 2 S");
   EXPECT_EQ(bentsAndColumns(modelBents()), bentsAndColumns(editorBents(dialog.editor())));

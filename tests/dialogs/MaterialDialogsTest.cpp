@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "DialogFixture.h"
+#include "InputEvents.h"
 #include "ScriptSteps.h"
 #include "dialogs/DlgMaterialEditors.h"
 #include "sections/BaseMaterial.h"
@@ -217,8 +218,8 @@ TEST_F(MaterialDialogsTest, CommonValuesAreRefusedInOrderAtOk) {
       {BaseDlgMaterial::kModulusId, "0 ksi", "Elastic modulus must be positive"},
       {BaseDlgMaterial::kPoissonId, "0.25abc", "OK"},
       {BaseDlgMaterial::kPoissonId, "1", "OK"},
-      {BaseDlgMaterial::kPoissonId, "0", "Poissons ratio must be between 0+ and 1"},
-      {BaseDlgMaterial::kPoissonId, "1.5", "Poissons ratio must be between 0+ and 1"},
+      {BaseDlgMaterial::kPoissonId, "0", "Poisson's ratio must be between 0+ and 1"},
+      {BaseDlgMaterial::kPoissonId, "1.5", "Poisson's ratio must be between 0+ and 1"},
       {BaseDlgMaterial::kCoefficientId, "-0.1", "Temperature Coefficient must be >= 0 "},
       {BaseDlgMaterial::kCoefficientId, "0", "OK"},
   };
@@ -398,6 +399,50 @@ TEST_F(MaterialDialogsTest, ConcreteEditorPicture) {
   EXPECT_NEAR(stored.getFprimeC() / unitConverter.toInternal(1.0, "MPa"), 120.0, 1e-6);
   EXPECT_NEAR(stored.getDensityEc() / unitConverter.toInternal(1.0, "kg/m3"), 2481.5, 0.05);
   saveScreenshot(dialog, "material_concrete");
+}
+
+}  // namespace
+
+namespace {
+
+// Opened on a concrete, the dialog shows the shear modulus the document holds (and the report
+// prints), also when G is worked out again with E and Poisson's ratio untouched (the user's G
+// ticked and cleared by clicks): not one from E as its field rounds it. Here E = 4291.185 ksi gives
+// G = 1787.99 ksi, E as shown (4291.19 ksi) 1788.00 ksi.
+TEST_F(MaterialDialogsTest, GWorkedOutAgainFromUntouchedFieldsIsTheDocumentsG) {
+  useUnits(false);
+  ConcreteMaterial concrete;
+  concrete.setName("Concrete");
+  concrete.setFprimeC(unitConverter.toInternal(5.0, "ksi"));
+  concrete.setEcfByUser(true);
+  concrete.setElasticModulus(unitConverter.toInternal(4291.185, "ksi"));
+  concrete.setPoissonsRatio(0.2);
+  concrete.compute();
+  const std::string held = unitConverter.formatValue(concrete.getShearModulus(), "stress", true, -1);
+  ASSERT_NEAR(in(held, "stress", "ksi"), 1787.99, 1e-9);
+  DlgMaterialConcrete dialog;
+  dialog.showMaterial(concrete);
+  std::vector<std::string> shown;
+  scriptModal(DlgMaterialConcrete::kTemplateId, [&](Dialog& d) {
+    d.show();
+    shown.push_back(d.controlText(BaseDlgMaterial::kShearId));
+    QWidget* userG = d.GetDlgItem(BaseDlgMaterial::kUserShearId);
+    ASSERT_NE(userG, nullptr);
+    input_events::clickOn(*userG);
+    ASSERT_TRUE(checked(d, BaseDlgMaterial::kUserShearId));
+    input_events::clickOn(*userG);
+    ASSERT_FALSE(checked(d, BaseDlgMaterial::kUserShearId));
+    shown.push_back(d.controlText(BaseDlgMaterial::kShearId));
+    // A modulus typed anew is read as typed.
+    d.typeText(BaseDlgMaterial::kModulusId, "4291.2 ksi");
+    shown.push_back(d.controlText(BaseDlgMaterial::kShearId));
+    d.clickButton(IDCANCEL);
+  });
+  dialog.DoModal();
+  ASSERT_EQ(shown.size(), 3u);
+  EXPECT_EQ(shown[0], held);
+  EXPECT_EQ(shown[1], held);
+  EXPECT_NEAR(in(shown[2], "stress", "ksi"), 1788.00, 1e-9);
 }
 
 }  // namespace

@@ -399,7 +399,7 @@ TEST_F(ColumnGraphTest, SpansRunOnAlongTheBridgeAndAColumnStartsAtZero) {
   EXPECT_GT(along[input.getSpan(0)->getBridgePoints().size()].getX(), 99.9);
   // The column's points by their distance along it.
   EXPECT_NEAR(along[spanPoints].getX(), 0.0, 1e-4);
-  EXPECT_EQ(liveGraph.getTitle().substr(liveGraph.getTitle().size() - 10), "  -  Spans");
+  EXPECT_TRUE(liveGraph.getTitle().ends_with("  -  Spans  -  per lane")) << liveGraph.getTitle();
 }
 
 class LiveGraphTest : public FactoredGraphTest {
@@ -431,7 +431,8 @@ TEST_F(LiveGraphTest, LettersChooseCurvesInTheirOrder) {
   EXPECT_EQ(live_.getCurves()[0].style.getColor().getName(), "blue");
   EXPECT_EQ(live_.getCurves()[1].marker, 2);
   EXPECT_EQ(live_.getCurves()[1].style.getColor().getName(), "red");
-  EXPECT_EQ(live_.getTitle(), "Details - Unfactored Span Forces  -  Span 1");
+  // The figures are one lane's, and the title says so.
+  EXPECT_EQ(live_.getTitle(), "Details - Unfactored Span Forces  -  Span 1  -  per lane");
   const LoadCase& loadCase = *spanCase(manager(), LoadCase::kMZ, '+');
   const std::string dof = loadCase.getDOFpriority().size() > 1 ? "     DOF:  MZ+" : "";
   EXPECT_EQ(live_.getSubtitle(), "Load Case:  " + loadCase.getPriorityText() + dof);
@@ -450,7 +451,7 @@ TEST_F(LiveGraphTest, LettersChooseCurvesInTheirOrder) {
   named.setName(std::string(31, 'N'));
   runLive(liveSelection("T"));
   named.setName(saved);
-  EXPECT_EQ(live_.getTitle(), "Details - Unfactored Span Forces  -  " + std::string(27, 'N') + "...");
+  EXPECT_EQ(live_.getTitle(), "Details - Unfactored Span Forces  -  " + std::string(27, 'N') + "...  -  per lane");
 }
 
 // The HL-93 design truck at mid-span of 100 ft gives 1520 kip-ft, times the allowance 1.33; the

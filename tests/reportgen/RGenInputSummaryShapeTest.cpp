@@ -270,7 +270,9 @@ TEST_F(RGenInputSummaryShapeTest, PropertiesOfARectangleAndACircle) {
   circle.compute();
 
   const std::string area = " " + units.squareMeter.getSymbol();
-  const std::string inertia = " " + units.meter4.getSymbol();
+  // A fourth power prints raised, as the area's second power does.
+  const std::string inertia = " m⁴";
+  ASSERT_EQ(units.meter4.getSymbol(), "m4");
   const double b = 1.0, h = 2.0, d = 1.2;
   const std::string rectangleA = formatReal(b * h, 4) + area;
   const std::string rectangleIxx = formatReal(b * h * h * h / 12.0, 5) + inertia;

@@ -121,7 +121,7 @@ TEST_F(ShearSectionTablesTest, LrfdHandCaseSectionData) {
   ASSERT_NE(properties, nullptr);
   const ReportTable& table = *properties->tables.at(0);
   EXPECT_EQ(report_reading::rowOf(table, 4),
-            (std::vector<std::string>{"ft", "", "", "in", "in", "in", "deg", "in4"}));
+            (std::vector<std::string>{"ft", "", "", "in", "in", "in", "deg", "in⁴"}));
   EXPECT_EQ(bodyOf(table).at(0), (std::vector<std::string>{"50.00", "Box Girder", "Reinforced", "12.00",
                                                            "40.00", "44.00", "90.0", bodyOf(table)[0][7]}));
 

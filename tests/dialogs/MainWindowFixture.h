@@ -1,0 +1,74 @@
+#pragma once
+
+// The main window around one application, offscreen, with the real dialogs registered: its
+// settings in a folder of the test's own, the program's parts in place, and only the message
+// boxes and file dialogs scripted (ScriptedShellServices).
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QSettings>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/BridgeDoc.h"
+#include "app/DialogRegistry.h"
+#include "app/MainFrm.h"
+#include "app/OrvaleApp.h"
+#include "core/AppManager.h"
+#include "dialogs/RegisterDialogs.h"
+#include "root/RootParts.h"
+#include "support/ProgramGuard.h"
+#include "support/ScriptedShellServices.h"
+#include "support/TempFiles.h"
+#include "ui/Dialog.h"
+#include "ui/DialogTestSupport.h"
+#include "units/UnitsCfg.h"
+
+namespace main_window_test {
+
+inline std::string exampleFile() {
+  return std::string(ORVALE_SOURCE_DIR) + "/examples/example.orv";
+}
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::filesystem::create_directories(settingsDir_);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromStdString(settingsDir_));
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromStdString(settingsDir_));
+    fillProgramContext(program.context());
+    app = std::make_unique<OrvaleApp>();
+    registerDialogs(registry, *app);
+    previous_ = installDialogRegistry(&registry);
+    app->createAppManager();
+    frame = std::make_unique<MainFrm>(*app);
+    frame->resize(1100, 760);
+    frame->show();
+  }
+  void TearDown() override {
+    EXPECT_EQ(clearModalScripts(), 0) << "a scripted dialog never opened";
+    frame.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    app.reset();
+    installDialogRegistry(previous_);
+    resetUserUnitsCfg();
+    std::filesystem::remove_all(settingsDir_);
+  }
+
+  BridgeDoc* doc() { return app->getActiveDocument(); }
+  AppManager& manager() { return *app->getAppManager(); }
+
+  std::string settingsDir_ = test_support::tempPath("settings");
+  ScriptedShellServices services;
+  ScopedShellServices installed{services};
+  ProgramGuard program;
+  DialogRegistry registry;
+  DialogRegistry* previous_ = nullptr;
+  std::unique_ptr<OrvaleApp> app;
+  std::unique_ptr<MainFrm> frame;
+};
+
+}  // namespace main_window_test
