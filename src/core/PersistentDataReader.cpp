@@ -138,13 +138,34 @@ bool PersistentDataReader::readItem(PersistentDataItem& item, PersistentObject* 
 bool PersistentDataReader::readValue(const char* key, int kind, std::string& valueText) {
   PersistentDataItem item(kind, key);
   if (!readItem(item)) return false;
-  // A real of a document stands for a length, a force, a factor: an infinity or NaN in one has
-  // only ever come from a damaged or hand-edited file, and would run through every result.
-  if (kind == PersistentDataItem::kReal && PersistentDataItem::isNonFiniteRealText(item.getValue()))
-    throw PersistenceException("the value of " + std::string(key) + " is not a finite number (" +
-                               item.getValue() + ") " + atLine(lastLine_));
+  checkValueText(key, kind, item.getValue());
   valueText = item.getValue();
   return true;
+}
+
+void PersistentDataReader::checkValueText(const char* key, int kind, const std::string& text) const {
+  const auto refuse = [&](const char* what) {
+    throw PersistenceException("the value of " + std::string(key) + " " + what + " (" + text + ") " +
+                               atLine(lastLine_));
+  };
+  switch (kind) {
+    case PersistentDataItem::kReal:
+      // A real of a document stands for a length, a force, a factor: an infinity or NaN in one
+      // has only ever come from a damaged or hand-edited file, and would run through every result.
+      if (PersistentDataItem::isNonFiniteRealText(text)) refuse("is not a finite number");
+      // A decimal comma or a unit after the number: read up to it, the value would be another.
+      if (!PersistentDataItem::parseReal(text)) refuse("is not a number");
+      break;
+    case PersistentDataItem::kInt:
+      if (PersistentDataItem::isIntegerBeyondRange(text)) refuse("is not a whole number an integer can hold");
+      if (!PersistentDataItem::parseInt(text)) refuse("is not a number");
+      break;
+    case PersistentDataItem::kBool:
+      if (!PersistentDataItem::parseBool(text)) refuse("is neither true nor false");
+      break;
+    default:
+      break;
+  }
 }
 
 bool PersistentDataReader::beginBlock(const char* key, int& count) {

@@ -46,7 +46,8 @@ class PersistentDataReader {
   // start.
   bool readItem(PersistentDataItem& item, PersistentObject* object = nullptr);
   // The value text of a scalar or string item; false when the key is absent. Throws
-  // PersistenceException for a real that is not finite, naming the key and the line.
+  // PersistenceException, naming the key, the text and the line, for an int, real or bool whose
+  // text holds anything but one value of its kind, and for a real that is not finite.
   bool readValue(const char* key, int kind, std::string& valueText);
 
   // Opens a container block; false when absent or a null reference. Throws
@@ -81,6 +82,7 @@ class PersistentDataReader {
   void keepUntilResolved(std::unique_ptr<PersistentObject> object) { kept_.push_back(std::move(object)); }
 
  private:
+  void checkValueText(const char* key, int kind, const std::string& text) const;
   struct Identified {
     const PersistentDataItem* item = nullptr;
     PersistentObject* object = nullptr;  // the object this load read for the identifier

@@ -402,7 +402,7 @@ TEST(PersistenceTest, MissingReferenceKeyFailsTheLoad) {
   }
 }
 
-TEST(PersistenceTest, ScalarTextsConvertLikeStreamExtraction) {
+TEST(PersistenceTest, ScalarTextsMustHoldTheirValueAndNothingElse) {
   struct Values : PersistentObject {
     void persist(Persistence& p) override {
       p.transferInt("I", i);
@@ -416,7 +416,7 @@ TEST(PersistenceTest, ScalarTextsConvertLikeStreamExtraction) {
     char c = 0;
   } values;
   loadObject(
-      document("   <Root Type='O'>\r\n      <I Type='I'> 12abc </I>\r\n      <R Type='R'> +2.5e1x </R>\r\n"
+      document("   <Root Type='O'>\r\n      <I Type='I'> 12 </I>\r\n      <R Type='R'> +2.5e1 </R>\r\n"
                "      <B Type='B'> true </B>\r\n      <C Type='C'>  z </C>\r\n   </Root>\r\n"),
       values);
   EXPECT_EQ(values.i, 12);
@@ -428,10 +428,18 @@ TEST(PersistenceTest, ScalarTextsConvertLikeStreamExtraction) {
     const char* item;
     const char* message;
   } failures[] = {
-      {"<I Type='I'> abc </I>", "string conversion error for I (abc)"},
-      {"<I Type='I'> 99999999999 </I>", "string conversion error for I (99999999999)"},
-      {"<R Type='R'> x1 </R>", "string conversion error for R (x1)"},
-      {"<B Type='B'> 1 </B>", "string conversion error for B (1)"},
+      {"<I Type='I'> abc </I>", "the value of I is not a number (abc) at line 4"},
+      {"<I Type='I'> 12abc </I>", "the value of I is not a number (12abc) at line 4"},
+      {"<I Type='I'> 0x62 </I>", "the value of I is not a number (0x62) at line 4"},
+      {"<I Type='I'></I>", "the value of I is not a number () at line 4"},
+      {"<I Type='I'> 99999999999 </I>", "the value of I is not a whole number an integer can hold (99999999999) at line 4"},
+      {"<R Type='R'> x1 </R>", "the value of R is not a number (x1) at line 4"},
+      {"<R Type='R'> +2.5e1x </R>", "the value of R is not a number (+2.5e1x) at line 4"},
+      {"<R Type='R'> 98,42 </R>", "the value of R is not a number (98,42) at line 4"},
+      {"<R Type='R'> 1.#R </R>", "the value of R is not a number (1.#R) at line 4"},
+      {"<R Type='R'> 1.#INF </R>", "the value of R is not a finite number (1.#INF) at line 4"},
+      {"<B Type='B'> 1 </B>", "the value of B is neither true nor false (1) at line 4"},
+      {"<B Type='B'> truest </B>", "the value of B is neither true nor false (truest) at line 4"},
       {"<C Type='C'></C>", "string conversion error for C ()"},
   };
   for (const auto& failure : failures) {
