@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/EnumMapping.h"
 #include "core/Persistence.h"
@@ -16,6 +17,12 @@ std::string atLine(int line) {
 }
 
 }  // namespace
+
+std::string quotedList(const std::vector<std::string>& words) {
+  std::string list;
+  for (const std::string& word : words) list += (list.empty() ? "\"" : ", \"") + word + "\"";
+  return list;
+}
 
 PersistentDataReader::PersistentDataReader() = default;
 
@@ -143,11 +150,14 @@ bool PersistentDataReader::readValue(const char* key, int kind, std::string& val
   return true;
 }
 
+void PersistentDataReader::refuseValue(const char* key, const std::string& what, const std::string& text,
+                                       const std::string& tail) const {
+  throw PersistenceException("the value of " + std::string(key) + " " + what + " (" + text + ") " + atLine(lastLine_) +
+                             tail);
+}
+
 void PersistentDataReader::checkValueText(const char* key, int kind, const std::string& text) const {
-  const auto refuse = [&](const char* what) {
-    throw PersistenceException("the value of " + std::string(key) + " " + what + " (" + text + ") " +
-                               atLine(lastLine_));
-  };
+  const auto refuse = [&](const char* what) { refuseValue(key, what, text); };
   switch (kind) {
     case PersistentDataItem::kReal:
       // A real of a document stands for a length, a force, a factor: an infinity or NaN in one
@@ -242,7 +252,8 @@ bool PersistentDataReader::readEnum(const char* key, int& value, const EnumMappi
     std::string path = makePath(key);
     const std::size_t first = path.find_first_not_of('.');
     if (first != std::string::npos) path = path.substr(first, path.find_last_not_of('.') - first + 1);
-    throw PersistenceException("Enum mapping failure for " + path + " (\"" + shown + "\")");
+    throw PersistenceException("Enum mapping failure for " + path + " (\"" + shown + "\") " + atLine(lastLine_) +
+                               "; the words known are " + quotedList(mapping.getNames()));
   }
   value = *found;
   return true;

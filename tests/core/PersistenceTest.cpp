@@ -532,6 +532,43 @@ TEST(PersistenceTest, ARealThatIsNotFiniteIsRefusedWithItsKeyAndLine) {
   EXPECT_EQ(loaded.single, -std::numeric_limits<double>::max());
 }
 
+TEST(PersistenceTest, AWordIsOneTheProgramKnowsOrAnEarlierSpellingOfOne) {
+  struct Worded : PersistentObject {
+    void persist(Persistence& p) override {
+      p.transferWord("Density", density, {"Normal", "Sand-Lightweight"}, {{"Sand Lightweight", "Sand-Lightweight"}});
+    }
+    std::string density = "Normal";
+  };
+  const auto load = [](const std::string& text) {
+    Worded worded;
+    loadObject(document("   <Root Type='O'>\r\n      <Density Type='S'> " + text + " </Density>\r\n   </Root>\r\n"),
+               worded);
+    return worded.density;
+  };
+  EXPECT_EQ(load("\"Sand-Lightweight\""), "Sand-Lightweight");
+  EXPECT_EQ(load("\"Sand Lightweight\""), "Sand-Lightweight");
+  // The word the earlier spelling stands for is what the next save writes.
+  Worded spelt;
+  spelt.density = load("\"Sand Lightweight\"");
+  EXPECT_THAT(saveObject(spelt), HasSubstr("\"Sand-Lightweight\""));
+  // A missing key keeps the field as it is.
+  Worded kept;
+  loadObject(document("   <Root Type='O'>\r\n   </Root>\r\n"), kept);
+  EXPECT_EQ(kept.density, "Normal");
+  for (const std::string& text : {std::string("\"normal\""), std::string("\"\""), std::string("\" Normal\""),
+                                  "\"" + std::string(100, 'x') + "\""}) {
+    try {
+      load(text);
+      ADD_FAILURE() << text;
+    } catch (const PersistenceException& e) {
+      const std::string shown = text.size() > 66 ? "\"" + std::string(64, 'x') + "...\"" : text;
+      EXPECT_EQ(std::string(e.what()), "the value of Density is not a known word (" + shown +
+                                           ") at line 4; the words known are \"Normal\", \"Sand-Lightweight\", "
+                                           "\"Sand Lightweight\"");
+    }
+  }
+}
+
 TEST(PersistenceTest, EnumerationOutsideItsMappingFails) {
   Sample sample;
   sample.mode = static_cast<Mode>(5);
@@ -552,7 +589,8 @@ TEST(PersistenceTest, EnumerationOutsideItsMappingFails) {
                loaded);
     FAIL();
   } catch (const PersistenceException& e) {
-    EXPECT_STREQ(e.what(), "Enum mapping failure for Root.Mode (\"si\")");
+    // The names are compared exactly; the refusal tells where the text is and what it may be.
+    EXPECT_STREQ(e.what(), "Enum mapping failure for Root.Mode (\"si\") at line 4; the words known are \"SI\", \"US\"");
   }
   // A damaged document's text is shown only as far as it helps to find it.
   try {
@@ -561,8 +599,7 @@ TEST(PersistenceTest, EnumerationOutsideItsMappingFails) {
                loaded);
     FAIL();
   } catch (const PersistenceException& e) {
-    EXPECT_EQ(std::string(e.what()),
-              "Enum mapping failure for Root.Mode (\"" + std::string(64, 'x') + "...\")");
+    EXPECT_THAT(e.what(), StartsWith("Enum mapping failure for Root.Mode (\"" + std::string(64, 'x') + "...\") at line 4;"));
   }
 }
 
