@@ -5,7 +5,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -168,6 +170,34 @@ TEST_F(BatchReadingTest, SubstitutedTextsAreRefusedInFieldsOfEveryKind) {
   for (const char* key : {"EWdir", "OffsetType"})
     cases.push_back({key, 'C', "z", "is not a known word", "\"z\""});
   expectRefused(cases);
+}
+
+}  // namespace batch_reading_test
+#endif
+
+#ifdef ORVALE_PROGRAM
+namespace batch_reading_test {
+
+// A document whose name is as long as the file system takes: its report, of a name as long, is
+// written through a temporary name that borrows a shorter stem, and nothing else is left.
+TEST(BatchLongNameTest, TheReportOfADocumentWithTheLongestNameIsWritten) {
+  const std::filesystem::path folder = test_support::tempPath("long-names");
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  const long nameMax = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+  ASSERT_GT(nameMax, 4);
+  const std::string stem(static_cast<std::size_t>(nameMax) - 4, 'n');
+  const std::filesystem::path document = folder / (stem + ".orv");
+  test_support::writeText(document.string(), test_support::exampleText());
+  const BatchOutput run = runBatchProgram(document.string());
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_THAT(run.output, Not(HasSubstr("File name too long")));
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::sort(names.begin(), names.end());
+  EXPECT_THAT(names, ::testing::ElementsAre(stem + ".orv", stem + ".ovr"));
+  EXPECT_THAT(test_support::readText((folder / (stem + ".ovr")).string()), HasSubstr("ORVALE REPORT"));
+  std::filesystem::remove_all(folder);
 }
 
 }  // namespace batch_reading_test
