@@ -96,7 +96,7 @@ TEST_F(StiffnessTest, KindNamesKeepTheirComma) {
   }
 }
 
-TEST_F(StiffnessTest, UnreadableTermFailsWithTheConversionError) {
+TEST_F(StiffnessTest, UnreadableTermFailsNamingKeyTextAndLine) {
   Stiffness stiffness;
   std::string document = persist_test::saveObject(stiffness);
   const std::string item = "<KF3M2 Type='R'> 0 </KF3M2>";
