@@ -47,3 +47,10 @@ std::optional<int> EnumMapping::findValue(const std::string& name) const {
   if (it == nameToValue_.end()) return std::nullopt;
   return it->second;
 }
+
+std::vector<std::string> EnumMapping::getNames() const {
+  std::vector<std::string> names;
+  names.reserve(valueToName_.size());
+  for (const auto& entry : valueToName_) names.push_back(entry.second);
+  return names;
+}

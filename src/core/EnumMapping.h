@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 // Two-way table between enumeration values and their persisted names.
 class EnumMapping {
@@ -22,6 +23,8 @@ class EnumMapping {
   // empty when the table lacks it.
   const std::string* findName(int value) const;
   std::optional<int> findValue(const std::string& name) const;
+  // The persisted names, in the order of their values.
+  std::vector<std::string> getNames() const;
 
  private:
   std::map<std::string, int> nameToValue_;

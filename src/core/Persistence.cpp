@@ -1,5 +1,7 @@
 #include "core/Persistence.h"
 
+#include <vector>
+
 #include "core/PersistentStorage.h"
 
 Persistence::Persistence(std::string applicationName, PersistentStorage* storage,
@@ -132,6 +134,46 @@ void Persistence::transferString(const char* key, std::string& field, bool owned
     writer_.setOwned(owned);
     writer_.writeValue(PersistentDataItem::kString, key, field);
   }
+}
+
+void Persistence::transferWord(const char* key, std::string& field, std::initializer_list<const char*> words,
+                               std::initializer_list<WordSpelling> spellings) {
+  if (!loading_) {
+    transferString(key, field);
+    return;
+  }
+  std::string text;
+  if (!readScalar(key, PersistentDataItem::kString, text, false, nullptr)) return;
+  for (const char* word : words) {
+    if (text == word) {
+      field = std::move(text);
+      return;
+    }
+  }
+  for (const WordSpelling& spelling : spellings) {
+    if (text == spelling.written) {
+      field = spelling.word;
+      return;
+    }
+  }
+  std::vector<std::string> known(words.begin(), words.end());
+  for (const WordSpelling& spelling : spellings) known.emplace_back(spelling.written);
+  // A damaged document may hold any amount of text there.
+  constexpr std::size_t kShown = 64;
+  const std::string shown = text.size() > kShown ? text.substr(0, kShown) + "..." : text;
+  reader_.refuseValue(key, "is not a known word", "\"" + shown + "\"", "; the words known are " + quotedList(known));
+}
+
+void Persistence::transferLetter(const char* key, char& field, std::string_view letters) {
+  char letter = field;
+  transferChar(key, letter);
+  if (loading_ && letters.find(letter) == std::string_view::npos) {
+    std::vector<std::string> known;
+    for (const char c : letters) known.push_back(PersistentDataItem::charText(c));
+    reader_.refuseValue(key, "is not a known word", "\"" + PersistentDataItem::charText(letter) + "\"",
+                        "; the words known are " + quotedList(known));
+  }
+  field = letter;
 }
 
 void Persistence::transferObject(const char* key, PersistentObject& object, bool owned, Factory* factory) {

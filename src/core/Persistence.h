@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "core/EnumMapping.h"
@@ -71,9 +73,22 @@ class Persistence {
   void transferChar(const char* key, char& field, bool owned = false, Factory* factory = nullptr);
   void transferString(const char* key, std::string& field, bool owned = false, Factory* factory = nullptr);
 
+  // A text that must be one of a few words the program knows (a structure type, a density).
+  // Loading refuses any other text with "the value of <key> is not a known word ("<text>") at line
+  // <n>; the words known are ..."; `spellings` are further texts that earlier versions or reports
+  // wrote for a word, each read as the word it stands for.
+  struct WordSpelling {
+    const char* written;
+    const char* word;
+  };
+  void transferWord(const char* key, std::string& field, std::initializer_list<const char*> words,
+                    std::initializer_list<WordSpelling> spellings = {});
+  // The same for a character that stands for one of a few choices (a direction 'N' or 'S').
+  void transferLetter(const char* key, char& field, std::string_view letters);
+
   // An enumeration (or int) stored by its persisted name; a value or name outside the mapping
   // raises PersistenceException "Enum mapping failure for <key> (<value>)", with the item's path
-  // as key and the name quoted when loading.
+  // as key and the name quoted when loading, followed by its line and the names the mapping knows.
   template <class E>
   requires(std::is_enum_v<E> || std::is_integral_v<E>) void transferEnum(const char* key, E& field,
                                                                          const EnumMapping& mapping) {

@@ -74,6 +74,12 @@ long decimalExponent(std::string_view number) {
   return position + exponent;
 }
 
+// Whether nothing but white space follows a value: "98,42", "9.84e1ft" or "0x62" read up to the
+// first character that is no part of a number would pass for another number than the one meant.
+bool isBlankTail(std::string_view tail) {
+  return skipSpace(tail).empty();
+}
+
 }  // namespace
 
 PersistentDataItem::PersistentDataItem(int kind, std::string name, std::uint64_t address)
@@ -153,6 +159,7 @@ std::optional<int> PersistentDataItem::parseInt(std::string_view text) {
   int value = 0;
   const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
   if (result.ec != std::errc()) return std::nullopt;
+  if (!isBlankTail(text.substr(static_cast<std::size_t>(result.ptr - text.data())))) return std::nullopt;
   return value;
 }
 
@@ -207,12 +214,15 @@ RealReading readReal(std::string_view text, double& value) {
     // double at all: it would read as the largest one and run through every result.
     if (decimalExponent(number) == 308 && significantDigits(number) <= "179769313486232") {
       value = negative ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
-      return isLegacyNonFiniteTail(tail) ? RealReading::kNonFinite : RealReading::kFinite;
+      if (isLegacyNonFiniteTail(tail)) return RealReading::kNonFinite;
+      return isBlankTail(tail) ? RealReading::kFinite : RealReading::kMalformed;
     }
-    return RealReading::kNonFinite;
+    return isBlankTail(tail) || isLegacyNonFiniteTail(tail) ? RealReading::kNonFinite : RealReading::kMalformed;
   }
   if (result.ec != std::errc()) return RealReading::kMalformed;
-  if (!std::isfinite(value) || isLegacyNonFiniteTail(tail)) return RealReading::kNonFinite;
+  if (isLegacyNonFiniteTail(tail)) return RealReading::kNonFinite;
+  if (!isBlankTail(tail)) return RealReading::kMalformed;
+  if (!std::isfinite(value)) return RealReading::kNonFinite;
   return RealReading::kFinite;
 }
 
@@ -229,10 +239,27 @@ bool PersistentDataItem::isNonFiniteRealText(std::string_view text) {
   return readReal(text, value) == RealReading::kNonFinite;
 }
 
+bool PersistentDataItem::isIntegerBeyondRange(std::string_view text) {
+  text = dropPlus(skipSpace(text));
+  long long value = 0;
+  const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (result.ec == std::errc::result_out_of_range) {
+    // Digits only, past even a long long: find where they end.
+    std::size_t i = text[0] == '-' ? 1 : 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    return isBlankTail(text.substr(i));
+  }
+  if (result.ec != std::errc()) return false;
+  if (!isBlankTail(text.substr(static_cast<std::size_t>(result.ptr - text.data())))) return false;
+  return value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max();
+}
+
 std::optional<bool> PersistentDataItem::parseBool(std::string_view text) {
   text = skipSpace(text);
-  if (text.starts_with("true")) return true;
-  if (text.starts_with("false")) return false;
+  for (const bool value : {true, false}) {
+    const std::string_view word = value ? "true" : "false";
+    if (text.starts_with(word) && isBlankTail(text.substr(word.size()))) return value;
+  }
   return std::nullopt;
 }
 

@@ -71,8 +71,10 @@ class PersistentDataItem {
   // Eight uppercase hexadecimal digits.
   static std::string identifierText(std::uint64_t identifier);
 
-  // Readers of the value texts: leading white space is skipped and whatever follows the value is
-  // ignored; nothing when no value of the type starts the text. A real is finite: "inf", "nan",
+  // Readers of the value texts: white space around the value is skipped; nothing when the text
+  // holds anything else than one value of the type ("98,4", "9.84e1ft", "0x62", "trueish", an
+  // empty text), so that no document reads as a number other than the one written. A real is
+  // finite: "inf", "nan",
   // the old Windows forms ("1.#INF", "-1.#IND") and a text beyond the range of a double ("1e400")
   // give nothing; one below the smallest double gives zero, and the largest double written with
   // fifteen digits ("1.79769313486232e+308") reads back as the largest double.
@@ -81,6 +83,8 @@ class PersistentDataItem {
   // Whether the text is one that names an infinity or NaN ("inf", "-Infinity", "nan(1)",
   // "1.#QNAN") or a number beyond the range of a double ("1e400").
   static bool isNonFiniteRealText(std::string_view text);
+  // Whether the text is a whole number that an int cannot hold ("99999999999").
+  static bool isIntegerBeyondRange(std::string_view text);
   static std::optional<bool> parseBool(std::string_view text);
   static std::optional<char> parseChar(std::string_view text);
   // A hexadecimal identifier (optional 0x prefix), read the same way.

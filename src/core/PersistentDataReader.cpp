@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/EnumMapping.h"
 #include "core/Persistence.h"
@@ -16,6 +17,12 @@ std::string atLine(int line) {
 }
 
 }  // namespace
+
+std::string quotedList(const std::vector<std::string>& words) {
+  std::string list;
+  for (const std::string& word : words) list += (list.empty() ? "\"" : ", \"") + word + "\"";
+  return list;
+}
 
 PersistentDataReader::PersistentDataReader() = default;
 
@@ -138,13 +145,37 @@ bool PersistentDataReader::readItem(PersistentDataItem& item, PersistentObject* 
 bool PersistentDataReader::readValue(const char* key, int kind, std::string& valueText) {
   PersistentDataItem item(kind, key);
   if (!readItem(item)) return false;
-  // A real of a document stands for a length, a force, a factor: an infinity or NaN in one has
-  // only ever come from a damaged or hand-edited file, and would run through every result.
-  if (kind == PersistentDataItem::kReal && PersistentDataItem::isNonFiniteRealText(item.getValue()))
-    throw PersistenceException("the value of " + std::string(key) + " is not a finite number (" +
-                               item.getValue() + ") " + atLine(lastLine_));
+  checkValueText(key, kind, item.getValue());
   valueText = item.getValue();
   return true;
+}
+
+void PersistentDataReader::refuseValue(const char* key, const std::string& what, const std::string& text,
+                                       const std::string& tail) const {
+  throw PersistenceException("the value of " + std::string(key) + " " + what + " (" + text + ") " + atLine(lastLine_) +
+                             tail);
+}
+
+void PersistentDataReader::checkValueText(const char* key, int kind, const std::string& text) const {
+  const auto refuse = [&](const char* what) { refuseValue(key, what, text); };
+  switch (kind) {
+    case PersistentDataItem::kReal:
+      // A real of a document stands for a length, a force, a factor: an infinity or NaN in one
+      // has only ever come from a damaged or hand-edited file, and would run through every result.
+      if (PersistentDataItem::isNonFiniteRealText(text)) refuse("is not a finite number");
+      // A decimal comma or a unit after the number: read up to it, the value would be another.
+      if (!PersistentDataItem::parseReal(text)) refuse("is not a number");
+      break;
+    case PersistentDataItem::kInt:
+      if (PersistentDataItem::isIntegerBeyondRange(text)) refuse("is not a whole number an integer can hold");
+      if (!PersistentDataItem::parseInt(text)) refuse("is not a number");
+      break;
+    case PersistentDataItem::kBool:
+      if (!PersistentDataItem::parseBool(text)) refuse("is neither true nor false");
+      break;
+    default:
+      break;
+  }
 }
 
 bool PersistentDataReader::beginBlock(const char* key, int& count) {
@@ -221,7 +252,8 @@ bool PersistentDataReader::readEnum(const char* key, int& value, const EnumMappi
     std::string path = makePath(key);
     const std::size_t first = path.find_first_not_of('.');
     if (first != std::string::npos) path = path.substr(first, path.find_last_not_of('.') - first + 1);
-    throw PersistenceException("Enum mapping failure for " + path + " (\"" + shown + "\")");
+    throw PersistenceException("Enum mapping failure for " + path + " (\"" + shown + "\") " + atLine(lastLine_) +
+                               "; the words known are " + quotedList(mapping.getNames()));
   }
   value = *found;
   return true;

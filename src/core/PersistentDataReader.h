@@ -19,6 +19,9 @@ class Persistence;
 class PersistenceVersionTable;
 class PersistentStorage;
 
+// The words as a refusal lists them: "SI", "US".
+std::string quotedList(const std::vector<std::string>& words);
+
 // Looks items up by path while the objects of a load read themselves, follows references,
 // creates owned objects through factories and patches non-owned pointers once the whole
 // document is read.
@@ -46,8 +49,13 @@ class PersistentDataReader {
   // start.
   bool readItem(PersistentDataItem& item, PersistentObject* object = nullptr);
   // The value text of a scalar or string item; false when the key is absent. Throws
-  // PersistenceException for a real that is not finite, naming the key and the line.
+  // PersistenceException, naming the key, the text and the line, for an int, real or bool whose
+  // text holds anything but one value of its kind, and for a real that is not finite.
   bool readValue(const char* key, int kind, std::string& valueText);
+  // Throws PersistenceException "the value of <key> <what> (<text>) at line <n><tail>" for the item
+  // read last.
+  [[noreturn]] void refuseValue(const char* key, const std::string& what, const std::string& text,
+                                const std::string& tail = {}) const;
 
   // Opens a container block; false when absent or a null reference. Throws
   // PersistenceException for a count that no document of this size can hold.
@@ -81,6 +89,7 @@ class PersistentDataReader {
   void keepUntilResolved(std::unique_ptr<PersistentObject> object) { kept_.push_back(std::move(object)); }
 
  private:
+  void checkValueText(const char* key, int kind, const std::string& text) const;
   struct Identified {
     const PersistentDataItem* item = nullptr;
     PersistentObject* object = nullptr;  // the object this load read for the identifier

@@ -26,6 +26,21 @@ void syncFolderOf(const std::string& fileName) {
   ::close(fd);
 }
 
+// The target's path with its file name cut so that the name plus `added` bytes stays within the
+// longest name the folder's file system takes: a target whose own name is near that limit can
+// still be written. The cut falls between characters, never inside one of UTF-8's.
+std::string temporaryStemOf(const std::string& target, std::size_t added) {
+  const std::filesystem::path path(target);
+  const std::filesystem::path parent = path.parent_path();
+  const long limit = ::pathconf(parent.empty() ? "." : parent.c_str(), _PC_NAME_MAX);
+  const std::size_t nameMax = limit > 0 ? static_cast<std::size_t>(limit) : 255;
+  const std::string name = path.filename().string();
+  if (name.size() + added <= nameMax) return target;
+  std::size_t keep = nameMax > added ? nameMax - added : 0;
+  while (keep > 0 && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80) --keep;
+  return target.substr(0, target.size() - name.size()) + name.substr(0, keep);
+}
+
 }  // namespace
 
 SafeFileWriter::~SafeFileWriter() {
@@ -128,7 +143,8 @@ std::string SafeFileWriter::uniqueTemporaryName() const {
   }
   char suffix[17];
   std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(value));
-  return targetName_ + ".saving-" + suffix;
+  const std::string added = std::string(".saving-") + suffix;
+  return temporaryStemOf(targetName_, added.size()) + added;
 }
 
 int SafeFileWriter::nameTemporary() {

@@ -8,7 +8,8 @@
 // Writes a file so that it is either replaced whole or not at all. The bytes go to a temporary
 // file in the target's folder, with the target's mode, owner and group where the process may set
 // them: a file without a name where the file system has them, otherwise one named
-// "<target>.saving-" and 16 random hexadecimal digits, created exclusively. Nothing already in
+// "<target>.saving-" and 16 random hexadecimal digits (the target's name cut short where the whole
+// would pass the file system's longest name), created exclusively. Nothing already in
 // the folder is removed or written through (a user's own file of any name is safe). Only a
 // complete write, flushed to the disk, takes the target's name, by renaming: a failed or
 // abandoned write leaves the previous file as it was and no temporary file; a killed one leaves

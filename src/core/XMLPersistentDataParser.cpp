@@ -32,6 +32,18 @@ int leadingDecimal(std::string_view text) {
   return static_cast<int>(value);
 }
 
+// Whether nothing but a whole number, with white space around it, is in the text.
+bool isWholeNumberText(std::string_view text) {
+  std::size_t i = 0;
+  while (i < text.size() && isWhiteSpace(text[i])) ++i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  const std::size_t digits = i;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+  if (i == digits) return false;
+  while (i < text.size() && isWhiteSpace(text[i])) ++i;
+  return i == text.size();
+}
+
 }  // namespace
 
 void XMLPersistentDataParser::parse(std::istream& in, PersistentData& data) {
@@ -99,6 +111,10 @@ void XMLPersistentDataParser::startElement(const std::string& name, const Attrib
       const auto first = std::find_if_not(value.begin(), value.end(), isWhiteSpace);
       item.setValue(decodeXmlBytes(std::string(first, std::find_if(first, value.end(), isWhiteSpace))));
     } else if (attributeName == "Size") {
+      // Read up to a stray character, "3x" would pass for 3 and "x3" for an empty container.
+      if (!isWholeNumberText(value))
+        throw PersistenceException("the value of Size of " + name + " is not a number (" + value + ") at line " +
+                                   std::to_string(getCurrentLineNumber()));
       item.setCount(leadingDecimal(value));
     } else {
       throw PersistenceException("unrecognized data attribute: " + attributeName + " " + lineText());

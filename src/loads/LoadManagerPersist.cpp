@@ -60,7 +60,7 @@ void readFormerLaneSizing(Persistence& persistence, LaneLayout& layout) {
   char application = 'P';
   double supRoadWidth = 0.0, supLanes = 0.0, supLaneWidth = 0.0;
   double subRoadWidth = 0.0, subLanes = 0.0, subLaneWidth = 0.0;
-  persistence.transferChar("LaneSizeApplication", application);
+  persistence.transferLetter("LaneSizeApplication", application, "PU");
   persistence.transferReal("SupLiveRoadWidth", supRoadWidth);
   persistence.transferReal("SupNumberOfLanes", supLanes);
   persistence.transferReal("SupLaneWidth", supLaneWidth);
@@ -118,7 +118,8 @@ void LoadManager::persist(Persistence& persistence) {
   }
 
   persistence.transferOwnedPointer("LaneLayout", laneLayout_);
-  persistence.transferChar("ImpactApplication", impactApplication_);
+  // '0' is no allowance at all; another letter would silently mean the same.
+  persistence.transferLetter("ImpactApplication", impactApplication_, "PU0");
   persistence.transferReal("ImpactDesign", impactDesign_);
   persistence.transferReal("ImpactPermit", impactPermit_);
   persistence.transferReal("ImpactFatigue", impactFatigue_);

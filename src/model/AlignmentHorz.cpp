@@ -428,15 +428,15 @@ void AlignmentHorz::persist(Persistence& persistence) {
   BridgeObject::persist(persistence);
   persistence.transferObject("ReferenceBearing", referenceBearing_);
   persistence.transferObject("ReferenceStation", referenceStation_);
-  persistence.transferChar("NSdir", nsDir_);
+  persistence.transferLetter("NSdir", nsDir_, "NS");
   persistence.transferReal("NScoord", nsCoord_);
-  persistence.transferChar("EWdir", ewDir_);
+  persistence.transferLetter("EWdir", ewDir_, "EW");
   persistence.transferReal("EWcoord", ewCoord_);
   persistence.transferObjectVector("CurveBCs", curveBCs_);
   persistence.transferRealList("CurveRadii", curveRadii_);
   persistence.transferCharList("CurveRadiusDirs", curveRadiusDirs_);
   persistence.transferObjectVector("CurveBearings", curveBearings_);
-  persistence.transferChar("OffsetType", offsetType_);
+  persistence.transferLetter("OffsetType", offsetType_, "0CV");
   persistence.transferReal("OffsetA", offsetA_);
   persistence.transferReal("OffsetB", offsetB_);
   persistence.transferObject("OffsetStationA", offsetStationA_);

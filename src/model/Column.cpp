@@ -364,7 +364,7 @@ void Column::persist(Persistence& persistence) {
   persistence.transferReal("BentDistance", bentDistance_);
   persistence.transferReference("ColumnType", columnType_);
   persistence.transferBool("UseBentElev", useBentElev_);
-  persistence.transferString("DefineHeight", defineHeight_);
+  persistence.transferWord("DefineHeight", defineHeight_, {"asElevation", "asLength"});
   persistence.transferReal("TopElevation", topElevation_);
   persistence.transferReal("BotElevation", botElevation_);
   persistence.transferReal("Rotation", rotation_);

@@ -67,18 +67,26 @@ int GeneralData::getConcrDensCode() const {
 }
 
 void GeneralData::persist(Persistence& persistence) {
-  persistence.transferString("StructureType", structureType_);
-  persistence.transferString("SeismicZone", seismicZone_);
-  persistence.transferString("Corrosion", corrosion_);
+  // The computing code reads any text it does not know as the default (normal weight, moderate
+  // corrosion, a box girder): a document holding another is refused rather than analysed as one.
+  persistence.transferWord("StructureType", structureType_,
+                           {"Box Girder", "T Girder", "I Girder", "Rect Beam", "Solid Slab", "Single T", "Double T",
+                            "Hollow Core", "Voided Slab"});
+  persistence.transferWord("SeismicZone", seismicZone_,
+                           {"Seismic Zone 1", "Seismic Zone 2", "Seismic Zone 3", "Seismic Zone 4"});
+  persistence.transferWord("Corrosion", corrosion_, {"Moderate", "Severe"});
   persistence.transferReal("RelativeHumidity", relativeHumidity_);
-  persistence.transferString("TimeDepLevel", timeDepLevel_);
-  persistence.transferString("Bonding", bonding_);
-  persistence.transferString("DuctGrouting", ductGrouting_);
+  persistence.transferWord("TimeDepLevel", timeDepLevel_, {"Average", "Upper"});
+  persistence.transferWord("Bonding", bonding_, {"Bonded", "UnBonded"});
+  persistence.transferWord("DuctGrouting", ductGrouting_, {"Grouted", "UnGrouted"});
   persistence.transferReal("DuctDiameter", ductDiameter_);
-  persistence.transferString("PSsteelType", psSteelType_);
-  persistence.transferString("PSbridgeType", psBridgeType_);
+  persistence.transferWord("PSsteelType", psSteelType_, {"Strand", "Bar"});
+  persistence.transferWord("PSbridgeType", psBridgeType_, {"Prestress", "PartialPS", "Segmental"});
   persistence.transferReal("ShearInclination", shearInclination_);
   persistence.transferReal("MaxLongSpacing", maxLongSpacing_);
   persistence.transferReal("MinAggregate", minAggregate_);
-  persistence.transferString("ConcrDensType", concrDensType_);
+  // The shear report names the densities "Sand Lightweight" and "All Lightweight"; a document
+  // edited after it means those.
+  persistence.transferWord("ConcrDensType", concrDensType_, {"Normal", "Lightweight", "Sand-Lightweight"},
+                           {{"Sand Lightweight", "Sand-Lightweight"}, {"All Lightweight", "Lightweight"}});
 }

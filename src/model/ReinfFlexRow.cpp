@@ -65,7 +65,7 @@ void ReinfFlexRow::copyFrom(const ReinfFlex& base) {
 
 void ReinfFlexRow::persist(Persistence& persistence) {
   ReinfFlex::persist(persistence);
-  persistence.transferString("RowLocation", rowLocation_);
+  persistence.transferWord("RowLocation", rowLocation_, {"T", "B"});
   persistence.transferBool("ConformsToProfile", conformsToProfile_);
   persistence.transferReference("Span", span_);
   persistence.transferReference("Material", material_);

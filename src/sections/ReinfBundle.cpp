@@ -60,8 +60,9 @@ ReinfBundle& ReinfBundle::operator=(const ReinfBundle& other) {
 
 void ReinfBundle::persist(Persistence& persistence) {
   BridgeObject::persist(persistence);
-  persistence.transferString("BundleType", bundleType_);
-  persistence.transferString("BarType", barType_);
+  // Any other code would give a bundle of no bars, and a bar of no size: the steel would vanish.
+  persistence.transferWord("BundleType", bundleType_, {"1B", "2H", "2P", "2V", "2N", "3B"});
+  persistence.transferWord("BarType", barType_, {"B", "A", "D"});
   persistence.transferReal("BarArea", barArea_);
   persistence.transferInt("BarSize", barSize_);
   persistence.transferReal("NomDiam", nomDiam_);

@@ -5,7 +5,16 @@
 
 void LiveLoadVehicle::persist(Persistence& persistence) {
   AppObject::persist(persistence);
-  persistence.transferString("VehicleCategory", vehicleCategory_);
+  // Documents before 0.7.1 named the category after the vehicle; from then on it is one of the
+  // three, which documents before 1.0.0 abbreviated. Any other would load the vehicle with no
+  // allowance of its own and group it with none of the three.
+  if (persistence.isLoading() && Specification::isFileOlderThan("1.0.0") && !Specification::isFileOlderThan("0.7.1"))
+    persistence.transferWord("VehicleCategory", vehicleCategory_, {"DESIGN", "PERMIT", "FATIGUE"},
+                             {{"DES", "DESIGN"}, {"PER", "PERMIT"}, {"FAT", "FATIGUE"}});
+  else if (persistence.isLoading() && !Specification::isFileOlderThan("0.7.1"))
+    persistence.transferWord("VehicleCategory", vehicleCategory_, {"DESIGN", "PERMIT", "FATIGUE"});
+  else
+    persistence.transferString("VehicleCategory", vehicleCategory_);
   persistence.transferValueList("EnvelopeVehicles", envelopeVehicles_);
   if (!persistence.isLoading()) return;
   if (Specification::isFileOlderThan("0.7.1")) {

@@ -116,7 +116,9 @@ TEST_F(AppManagerDocumentTest, AnUnknownUnitSystemNameFailsTheLoad) {
     loadManager(*manager, path);
     FAIL() << "loaded an unknown unit system";
   } catch (const PersistenceException& error) {
-    EXPECT_STREQ(error.what(), "Enum mapping failure for AppManager.UserUnitSystem (\"Metric\")");
+    const std::string message = error.what();
+    EXPECT_EQ(message.substr(0, 69), "Enum mapping failure for AppManager.UserUnitSystem (\"Metric\") at line");
+    EXPECT_EQ(message.substr(message.find(';')), "; the words known are \"SI\", \"US\"");
   }
   EXPECT_EQ(manager->getUserUnitSystem(), 1);
 }

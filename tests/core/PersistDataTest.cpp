@@ -47,14 +47,40 @@ TEST(PersistDataItemTest, RealTextsUseFifteenDigitsAndThreeDigitExponents) {
   }
   // Older Windows runtimes wrote "1.#INF" and the like; read as far as "1." they would pass for
   // a one. A number past the range of a double stands for none.
-  for (const char* text : {" +inf", "-Infinity", "NAN", "nan(1)", "infx", "1.#INF", "-1.#INF", "1.#QNAN",
+  for (const char* text : {" +inf", "-Infinity", "NAN", "nan(1)", "1.#INF", "-1.#INF", "1.#QNAN",
                            "-1.#IND", "1.#SNAN", "1.#INF00", "-1.#IND000", "1.#qnan", "1e999", "-1e400",
                            "1.8e308", "1.79769313486233e+308"}) {
     EXPECT_FALSE(PersistentDataItem::parseReal(text).has_value()) << text;
     EXPECT_TRUE(PersistentDataItem::isNonFiniteRealText(text)) << text;
   }
-  for (const char* text : {"x1", "#INF", "1.#", "1.#ABC"})
+  for (const char* text : {"x1", "#INF", "1.#", "1.#ABC", "infx"})
     EXPECT_FALSE(PersistentDataItem::isNonFiniteRealText(text)) << text;
+}
+
+TEST(PersistDataItemTest, ANumberTextEndsWhereTheNumberEnds) {
+  // Read up to the first stray character, each of these once passed for another number.
+  for (const char* text : {"98,4251968503937", "9.84e1ft", "98.4abc", "1.#R", "1.#", "0x62", "", "   ", "1 2",
+                           "- 1", "1e", "infx", "1e400abc", "1.79769313486232e+308x"}) {
+    EXPECT_FALSE(PersistentDataItem::parseReal(text).has_value()) << '"' << text << '"';
+    EXPECT_FALSE(PersistentDataItem::isNonFiniteRealText(text)) << '"' << text << '"';
+  }
+  for (const char* text : {"98,4", "12abc", "0x62", "1.5", "1e3", "", "7 7", "true"})
+    EXPECT_FALSE(PersistentDataItem::parseInt(text).has_value()) << '"' << text << '"';
+  // White space around the number (the documents put a blank each side) is no part of it.
+  EXPECT_EQ(PersistentDataItem::parseReal(" \t98.4 \r\n"), 98.4);
+  EXPECT_EQ(PersistentDataItem::parseReal("+2.5e1 "), 25.0);
+  EXPECT_EQ(PersistentDataItem::parseInt("  -12 \t"), -12);
+  EXPECT_EQ(PersistentDataItem::parseInt("+7"), 7);
+  // A whole number an int cannot hold is told apart from text that is no number.
+  EXPECT_TRUE(PersistentDataItem::isIntegerBeyondRange(" 99999999999 "));
+  EXPECT_TRUE(PersistentDataItem::isIntegerBeyondRange("-2147483649"));
+  EXPECT_TRUE(PersistentDataItem::isIntegerBeyondRange(std::string(40, '9')));
+  for (const char* text : {"2147483647", "99999999999x", "abc", ""})
+    EXPECT_FALSE(PersistentDataItem::isIntegerBeyondRange(text)) << text;
+  // Bools are the two words, nothing after them.
+  EXPECT_EQ(PersistentDataItem::parseBool(" false "), false);
+  for (const char* text : {"trueish", "falsely", "true false", "1", ""})
+    EXPECT_FALSE(PersistentDataItem::parseBool(text).has_value()) << text;
 }
 
 TEST(PersistDataItemTest, OtherValueTexts) {

@@ -402,7 +402,7 @@ TEST(PersistenceTest, MissingReferenceKeyFailsTheLoad) {
   }
 }
 
-TEST(PersistenceTest, ScalarTextsConvertLikeStreamExtraction) {
+TEST(PersistenceTest, ScalarTextsMustHoldTheirValueAndNothingElse) {
   struct Values : PersistentObject {
     void persist(Persistence& p) override {
       p.transferInt("I", i);
@@ -416,7 +416,7 @@ TEST(PersistenceTest, ScalarTextsConvertLikeStreamExtraction) {
     char c = 0;
   } values;
   loadObject(
-      document("   <Root Type='O'>\r\n      <I Type='I'> 12abc </I>\r\n      <R Type='R'> +2.5e1x </R>\r\n"
+      document("   <Root Type='O'>\r\n      <I Type='I'> 12 </I>\r\n      <R Type='R'> +2.5e1 </R>\r\n"
                "      <B Type='B'> true </B>\r\n      <C Type='C'>  z </C>\r\n   </Root>\r\n"),
       values);
   EXPECT_EQ(values.i, 12);
@@ -428,10 +428,18 @@ TEST(PersistenceTest, ScalarTextsConvertLikeStreamExtraction) {
     const char* item;
     const char* message;
   } failures[] = {
-      {"<I Type='I'> abc </I>", "string conversion error for I (abc)"},
-      {"<I Type='I'> 99999999999 </I>", "string conversion error for I (99999999999)"},
-      {"<R Type='R'> x1 </R>", "string conversion error for R (x1)"},
-      {"<B Type='B'> 1 </B>", "string conversion error for B (1)"},
+      {"<I Type='I'> abc </I>", "the value of I is not a number (abc) at line 4"},
+      {"<I Type='I'> 12abc </I>", "the value of I is not a number (12abc) at line 4"},
+      {"<I Type='I'> 0x62 </I>", "the value of I is not a number (0x62) at line 4"},
+      {"<I Type='I'></I>", "the value of I is not a number () at line 4"},
+      {"<I Type='I'> 99999999999 </I>", "the value of I is not a whole number an integer can hold (99999999999) at line 4"},
+      {"<R Type='R'> x1 </R>", "the value of R is not a number (x1) at line 4"},
+      {"<R Type='R'> +2.5e1x </R>", "the value of R is not a number (+2.5e1x) at line 4"},
+      {"<R Type='R'> 98,42 </R>", "the value of R is not a number (98,42) at line 4"},
+      {"<R Type='R'> 1.#R </R>", "the value of R is not a number (1.#R) at line 4"},
+      {"<R Type='R'> 1.#INF </R>", "the value of R is not a finite number (1.#INF) at line 4"},
+      {"<B Type='B'> 1 </B>", "the value of B is neither true nor false (1) at line 4"},
+      {"<B Type='B'> truest </B>", "the value of B is neither true nor false (truest) at line 4"},
       {"<C Type='C'></C>", "string conversion error for C ()"},
   };
   for (const auto& failure : failures) {
@@ -524,6 +532,43 @@ TEST(PersistenceTest, ARealThatIsNotFiniteIsRefusedWithItsKeyAndLine) {
   EXPECT_EQ(loaded.single, -std::numeric_limits<double>::max());
 }
 
+TEST(PersistenceTest, AWordIsOneTheProgramKnowsOrAnEarlierSpellingOfOne) {
+  struct Worded : PersistentObject {
+    void persist(Persistence& p) override {
+      p.transferWord("Density", density, {"Normal", "Sand-Lightweight"}, {{"Sand Lightweight", "Sand-Lightweight"}});
+    }
+    std::string density = "Normal";
+  };
+  const auto load = [](const std::string& text) {
+    Worded worded;
+    loadObject(document("   <Root Type='O'>\r\n      <Density Type='S'> " + text + " </Density>\r\n   </Root>\r\n"),
+               worded);
+    return worded.density;
+  };
+  EXPECT_EQ(load("\"Sand-Lightweight\""), "Sand-Lightweight");
+  EXPECT_EQ(load("\"Sand Lightweight\""), "Sand-Lightweight");
+  // The word the earlier spelling stands for is what the next save writes.
+  Worded spelt;
+  spelt.density = load("\"Sand Lightweight\"");
+  EXPECT_THAT(saveObject(spelt), HasSubstr("\"Sand-Lightweight\""));
+  // A missing key keeps the field as it is.
+  Worded kept;
+  loadObject(document("   <Root Type='O'>\r\n   </Root>\r\n"), kept);
+  EXPECT_EQ(kept.density, "Normal");
+  for (const std::string& text : {std::string("\"normal\""), std::string("\"\""), std::string("\" Normal\""),
+                                  "\"" + std::string(100, 'x') + "\""}) {
+    try {
+      load(text);
+      ADD_FAILURE() << text;
+    } catch (const PersistenceException& e) {
+      const std::string shown = text.size() > 66 ? "\"" + std::string(64, 'x') + "...\"" : text;
+      EXPECT_EQ(std::string(e.what()), "the value of Density is not a known word (" + shown +
+                                           ") at line 4; the words known are \"Normal\", \"Sand-Lightweight\", "
+                                           "\"Sand Lightweight\"");
+    }
+  }
+}
+
 TEST(PersistenceTest, EnumerationOutsideItsMappingFails) {
   Sample sample;
   sample.mode = static_cast<Mode>(5);
@@ -544,7 +589,8 @@ TEST(PersistenceTest, EnumerationOutsideItsMappingFails) {
                loaded);
     FAIL();
   } catch (const PersistenceException& e) {
-    EXPECT_STREQ(e.what(), "Enum mapping failure for Root.Mode (\"si\")");
+    // The names are compared exactly; the refusal tells where the text is and what it may be.
+    EXPECT_STREQ(e.what(), "Enum mapping failure for Root.Mode (\"si\") at line 4; the words known are \"SI\", \"US\"");
   }
   // A damaged document's text is shown only as far as it helps to find it.
   try {
@@ -553,8 +599,7 @@ TEST(PersistenceTest, EnumerationOutsideItsMappingFails) {
                loaded);
     FAIL();
   } catch (const PersistenceException& e) {
-    EXPECT_EQ(std::string(e.what()),
-              "Enum mapping failure for Root.Mode (\"" + std::string(64, 'x') + "...\")");
+    EXPECT_THAT(e.what(), StartsWith("Enum mapping failure for Root.Mode (\"" + std::string(64, 'x') + "...\") at line 4;"));
   }
 }
 

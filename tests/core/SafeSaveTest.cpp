@@ -243,6 +243,46 @@ TEST_F(SafeSaveTest, WithoutNamelessFilesTheTemporaryNameIsRandomAndOnlyItsOwnFi
   EXPECT_THAT(names(), ::testing::ElementsAre("doc.orv", "doc.orv.saving"));
 }
 
+// A name as long as the file system takes (255 bytes) leaves no room for the temporary name's
+// suffix: the temporary name borrows a shorter stem, cut between characters, so the write still
+// goes through, with or without nameless files.
+TEST_F(SafeSaveTest, ADocumentWithTheLongestNameTheFileSystemTakesIsSaved) {
+  const long nameMax = ::pathconf(dir_.c_str(), _PC_NAME_MAX);
+  ASSERT_GT(nameMax, 24);
+  const std::size_t longest = static_cast<std::size_t>(nameMax);
+  std::string accented;  // two-byte characters, so that a cut by bytes alone would split one
+  while (accented.size() + 2 + 4 <= longest) accented += "\xC3\xA9";
+  for (const std::string& name : {std::string(longest - 4, 'd') + ".orv", "x" + accented + ".orv",
+                                  std::string(longest - 24 - 4, 'b') + ".orv"}) {
+    SCOPED_TRACE(name.size());
+    ASSERT_LE(name.size(), longest);
+    const std::string file = (dir_ / name).string();
+    Sheet sheet;
+    EXPECT_EQ(save(sheet, file), "");
+    EXPECT_THAT(contents(file), ::testing::HasSubstr("sheet"));
+    EXPECT_THAT(names(), ::testing::ElementsAre(name));
+    for (const bool nameless : {true, false}) {
+      SafeFileWriter writer;
+      writer.setNamelessFiles(nameless);
+      ASSERT_EQ(writer.open(file), 0);
+      writer.stream() << "again";
+      for (const std::string& found : names()) {
+        if (found == name) continue;
+        EXPECT_LE(found.size(), longest);
+        EXPECT_THAT(found, ::testing::MatchesRegex(".*\\.saving-[0-9a-f]{16}"));
+        // Whole characters only: the stem is the start of the name up to a character's end.
+        const std::string stem = found.substr(0, found.size() - 24);
+        EXPECT_EQ(name.compare(0, stem.size(), stem), 0);
+        EXPECT_NE(static_cast<unsigned char>(name[stem.size()]) & 0xC0, 0x80);
+      }
+      EXPECT_EQ(writer.commit(), 0);
+      EXPECT_EQ(contents(file), "again");
+      EXPECT_THAT(names(), ::testing::ElementsAre(name));
+    }
+    fs::remove(file);
+  }
+}
+
 TEST_F(SafeSaveTest, AFullDiskNamesTheReasonAndKeepsTheDocument) {
   struct Case {
     const char* what;

@@ -94,6 +94,13 @@ TEST(XmlDocumentTest, MalformedDocumentsAreRefusedWithTheirTexts) {
        "missing or invalid version attribute [Color] (line 2)"},
       {"unknown item attribute", document("<A Type='I' Color='red'> 1 </A>\r\n"),
        "unrecognized data attribute: Color (line 3)"},
+      // Read up to the stray character, the container would hold three, or none.
+      {"container size with a tail", document("<A Type='_' Size='3x'>\r\n</A>\r\n"),
+       "the value of Size of A is not a number (3x) at line 3"},
+      {"container size of no digits", document("<A Type='_' Size='x3'>\r\n</A>\r\n"),
+       "the value of Size of A is not a number (x3) at line 3"},
+      {"empty container size", document("<A Type='_' Size=''>\r\n</A>\r\n"),
+       "the value of Size of A is not a number () at line 3"},
       {"string without quotes", document("<A Type='S'> 5 </A>\r\n"), "bad string (line 3)"},
       {"string with one quote", document("<A> \"5 </A>\r\n"), "bad string (line 3)"},
       {"mismatched tag", document("<A Type='O'>\r\n<B Type='I'> 1 </A>\r\n"),

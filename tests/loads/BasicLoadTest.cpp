@@ -218,7 +218,8 @@ TEST(BasicLoadTest, NamesOutsideTheTablesFailTheLoadAndValuesOutsideThemTheSave)
       loadObject(saveObject(document), load);
       ADD_FAILURE() << "the document was read";
     } catch (const PersistenceException& e) {
-      EXPECT_EQ(std::string(e.what()), "Enum mapping failure for Root." + std::string(field) + " (\"W\")");
+      const std::string expected = "Enum mapping failure for Root." + std::string(field) + " (\"W\") at line ";
+      EXPECT_EQ(std::string(e.what()).substr(0, expected.size()), expected);
     }
   }
   BasicLoad load;

@@ -96,7 +96,7 @@ TEST_F(StiffnessTest, KindNamesKeepTheirComma) {
   }
 }
 
-TEST_F(StiffnessTest, UnreadableTermFailsWithTheConversionError) {
+TEST_F(StiffnessTest, UnreadableTermFailsNamingKeyTextAndLine) {
   Stiffness stiffness;
   std::string document = persist_test::saveObject(stiffness);
   const std::string item = "<KF3M2 Type='R'> 0 </KF3M2>";
@@ -108,7 +108,7 @@ TEST_F(StiffnessTest, UnreadableTermFailsWithTheConversionError) {
     persist_test::loadObject(document, loaded);
     FAIL() << "loaded";
   } catch (const PersistenceException& error) {
-    EXPECT_NE(std::string(error.what()).find("string conversion error for KF3M2"), std::string::npos)
+    EXPECT_NE(std::string(error.what()).find("the value of KF3M2 is not a number (stiff) at line"), std::string::npos)
         << error.what();
   }
 }

@@ -277,8 +277,8 @@ TEST_F(SpecificationTest, UnknownStoredTypeOrUnitIsRefused) {
     std::string from, to, message;
   };
   for (const auto& [from, to, message] : std::vector<Case>{
-           {"\"LRFD\"", "\"LRFR\"", "Enum mapping failure for Specification.SpecType (\"LRFR\")"},
-           {"\"US\"", "\"UK\"", "Enum mapping failure for Specification.SpecUnit (\"UK\")"}}) {
+           {"\"LRFD\"", "\"LRFR\"", "Enum mapping failure for Specification.SpecType (\"LRFR\") at line "},
+           {"\"US\"", "\"UK\"", "Enum mapping failure for Specification.SpecUnit (\"UK\") at line "}}) {
     SCOPED_TRACE(to);
     std::string bad = document;
     const std::size_t at = bad.find(from);
@@ -289,7 +289,7 @@ TEST_F(SpecificationTest, UnknownStoredTypeOrUnitIsRefused) {
       persist_test::loadObject(bad, loaded, "Specification");
       ADD_FAILURE() << "accepted " << bad;
     } catch (const PersistenceException& e) {
-      EXPECT_EQ(std::string(e.what()), message);
+      EXPECT_EQ(std::string(e.what()).substr(0, message.size()), message);
     }
   }
 }

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -6,6 +7,7 @@
 
 #include "core/AppManager.h"
 #include "core/MessagePump.h"
+#include "core/PersistenceException.h"
 #include "core/PersistTestSupport.h"
 #include "core/ProgramVersion.h"
 #include "spec/LaneLoad.h"
@@ -286,8 +288,12 @@ TEST_F(VehicleTest, CategoriesOfOlderDocuments) {
       {"0.9.0", "Mine", "FAT", "FATIGUE"},
       {"0.9.0", "Mine", "DES", "DESIGN"},
       {"0.9.0", "LFD Permit Vehicle", "PER", "PERMIT"},
-      {"0.9.0", "Mine", "Other", "Other"},
-      {"1.0.0", "Mine", "FAT", "FAT"},
+      {"1.0.0", "Mine", "PERMIT", "PERMIT"},
+      // Any other category would be grouped with none of the three: refused from 0.7.1 on, and
+      // the abbreviations from 1.0.0 on, which never wrote them.
+      {"0.9.0", "Mine", "Other", nullptr},
+      {"1.0.0", "Mine", "FAT", nullptr},
+      {"1.8.3", "Mine", "", nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.version) + " " + c.name + " " + c.stored);
@@ -298,6 +304,16 @@ TEST_F(VehicleTest, CategoriesOfOlderDocuments) {
     manager->getProgramVersion()->setFileVersion("");
     const std::string document = persist_test::saveObject(doc, "Loads");
     LoadDocument loaded;
+    if (c.expected == nullptr) {
+      try {
+        readAs(c.version, document, loaded);
+        ADD_FAILURE() << "read";
+      } catch (const PersistenceException& e) {
+        EXPECT_THAT(e.what(), ::testing::HasSubstr("the value of VehicleCategory is not a known word (\"" +
+                                                   std::string(c.stored) + "\")"));
+      }
+      continue;
+    }
     readAs(c.version, document, loaded);
     EXPECT_EQ(loaded.vehicles[0]->getVehicleCategory(), c.expected);
   }

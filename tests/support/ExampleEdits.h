@@ -18,11 +18,12 @@ inline int lineOf(const std::string& text, const std::string& part) {
   return at == std::string::npos ? 0 : 1 + static_cast<int>(std::count(text.begin(), text.begin() + at, '\n'));
 }
 
-// The text with the value of the key's element of that occurrence (counted from 1) replaced; the
-// text as it was when there is no such element.
-inline std::string withValue(const std::string& text, const std::string& key, const std::string& value,
-                             int occurrence = 1) {
-  const std::string open = "<" + key + " Type='R'>";
+// The text with the value of the key's element of that kind ('R' real, 'I' int, 'B' bool, 'S'
+// string, whose value carries its quotes) and occurrence (counted from 1) replaced; the text as it
+// was when there is no such element.
+inline std::string withItemValue(const std::string& text, const std::string& key, char kind,
+                                 const std::string& value, int occurrence = 1) {
+  const std::string open = "<" + key + " Type='" + kind + "'>";
   std::size_t at = std::string::npos;
   for (int n = 0; n < occurrence; ++n) at = text.find(open, at == std::string::npos ? 0 : at + 1);
   if (at == std::string::npos) return text;
@@ -31,6 +32,12 @@ inline std::string withValue(const std::string& text, const std::string& key, co
   std::string result = text;
   result.replace(begin, end - begin, " " + value + " ");
   return result;
+}
+
+// The same for a real.
+inline std::string withValue(const std::string& text, const std::string& key, const std::string& value,
+                             int occurrence = 1) {
+  return withItemValue(text, key, 'R', value, occurrence);
 }
 
 }  // namespace test_support
