@@ -16,11 +16,12 @@
 
 namespace {
 
-void addLine(ReportChapter& chapter, const std::string& text, const TextStyle& style) {
+void addLine(ReportChapter& chapter, const std::string& text, const TextStyle& style, bool wrap = false) {
   ReportText piece(text, style);
   piece.setAlignment(ReportText::centre);
   ReportLine line;
   line.add(piece);
+  line.setWrap(wrap);
   chapter.add(line);
 }
 
@@ -82,7 +83,9 @@ std::unique_ptr<ReportChapter> RGenReportTitle::generate() {
   }
 
   addBlank(*chapter, 2);
-  addNote(*chapter, document->getName());
+  // A document deep in folders has a path longer than the page is wide: it goes on as many lines
+  // as it needs.
+  addLine(*chapter, document->getName(), ReportGenBase::noteStyle, true);
 
   if (reached("spec_check")) {
     const Specification* specification = context.specification();

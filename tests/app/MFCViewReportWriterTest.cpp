@@ -348,7 +348,8 @@ ReportTable formTable() {
 
 // On paper a form keeps every label beside its own value: set as it is where it fits, a little
 // smaller where it nearly does, and in groups of whole pairs, one below the other, where it is
-// far too wide. The form is 169 units wide at 10 points, a blank (6) kept with every text.
+// far too wide. The form is 181 units wide at 10 points, a blank (6) kept with every text and two
+// more before the second pair's labels.
 TEST_F(WriterTest, AFormOnPaperKeepsEveryLabelBesideItsValue) {
   const ReportTable form = formTable();
   const struct {
@@ -356,7 +357,7 @@ TEST_F(WriterTest, AFormOnPaperKeepsEveryLabelBesideItsValue) {
     std::size_t lines;
     std::size_t textsOnALine;
     int points;
-  } cases[] = {{200, 3, 4, 10}, {140, 3, 4, 8}, {60, 6, 2, 6}};
+  } cases[] = {{200, 3, 4, 10}, {140, 3, 4, 7}, {60, 6, 2, 6}};
   for (const auto& c : cases) {
     SCOPED_TRACE("page " + std::to_string(c.page));
     writer.setPageWidth(c.page);
@@ -384,6 +385,43 @@ TEST_F(WriterTest, AFormOnPaperKeepsEveryLabelBesideItsValue) {
     }
     EXPECT_NEAR(writer.getY(), 1000 - size.height, kTolerance);
   }
+}
+
+// A value and the label of the next pair stand three blanks apart, however the value is aligned
+// and whatever ran on over the empty cells before the label; the first pair keeps its place.
+TEST_F(WriterTest, AFormsNextLabelStandsClearOfTheValueBeforeIt) {
+  writer.setPageWidth(400);
+  writer.setTablesFitWidth(true);
+  ReportTable form(3, 5, 0, 0, 1, 1, 4, 10, 10);
+  form.setGridLines(false);
+  const std::vector<std::vector<std::string>> rows = {{"Connection:", "Pin", "", "Skew Angle:", "0.00"},
+                                                      {"PJack:", "Design", "", "Anchor Set:", "0.37 in"},
+                                                      {"A note that runs on", "", "", "Datum:", "Bottom"}};
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 1; c <= 5; ++c) form.setCellText(r, c, rows[r - 1][c - 1]);
+  const int alignments[5] = {ReportText::left, ReportText::right, ReportText::left, ReportText::left,
+                             ReportText::right};
+  for (int c = 1; c <= 5; ++c) form.setColumnAlignment(c, alignments[c - 1]);
+  writer.setPosition(0, 1000, 0);
+  writer.visit(form);
+  const auto edges = [this](const std::string& name) {
+    for (const GraphicText* placed : textsOf(writer))
+      if (placed->getText() == name) {
+        const double width = FixedMetricsDevice::textWidth(name, 10);
+        const double x = placed->getPosition().getX();
+        const int alignment = placed->getHorizontalAlignment();
+        const double left = alignment == 1 ? x - width / 2 : alignment == 2 ? x - width : x;
+        return std::make_pair(left, left + width);
+      }
+    ADD_FAILURE() << name << " not set";
+    return std::make_pair(0.0, 0.0);
+  };
+  const double blank = FixedMetricsDevice::textWidth(" ", 10);
+  for (const auto& [value, label] : std::vector<std::pair<std::string, std::string>>{
+           {"Pin", "Skew Angle:"}, {"Design", "Anchor Set:"}, {"A note that runs on", "Datum:"}})
+    EXPECT_GE(edges(label).first - edges(value).second, 3 * blank - kTolerance) << value << " " << label;
+  // Half the frame line and half a blank in.
+  EXPECT_NEAR(edges("Connection:").first, 1.5 + blank / 2, kTolerance);
 }
 
 // Row names too wide to leave room for any other column beside them are never printed on their

@@ -173,11 +173,10 @@ TEST_F(ReportManagerTest, HeaderAndFooterTexts) {
     std::string path;
     std::string footer;
   };
+  // The footer holds the name whole: the page writer shortens it to the room it has.
   const std::string sixty = "/home/engineer/bridge/creek/crossing/2026/december/final.orv";
-  ASSERT_EQ(sixty.size(), 60u);
-  const std::string seventyFive = "/archive/old/" + sixty.substr(0, 2) + sixty;
-  ASSERT_EQ(seventyFive.size(), 75u);
-  for (const Case& c : {Case{sixty, sixty}, Case{seventyFive, seventyFive.substr(15)}}) {
+  const std::string longer = "/archive/old/" + sixty.substr(0, 2) + sixty + std::string(70, 'x') + ".orv";
+  for (const Case& c : {Case{sixty, sixty}, Case{longer, longer}}) {
     manager().setName(c.path);
     reports().generate();
     const auto footer = reports().getFooter()->getChildren();
@@ -221,10 +220,37 @@ TEST_F(ReportManagerTest, ElementTallerThanThePageOpeningAChapter) {
   reports().generate();
   FakeWriter writer;
   const auto& pages = reports().paginate(100 + kFixed, writer);
-  ASSERT_EQ(pages.size(), 4u);  // the title page, an empty page, the tall element, the rest
-  EXPECT_TRUE(heightsOn(pages[1]).empty());
-  EXPECT_EQ(heightsOn(pages[2]), (std::vector<int>{150}));
-  EXPECT_EQ(heightsOn(pages[3]), (std::vector<int>{5}));
+  // The title page, the tall element on a page of its own (never after an empty one), the rest.
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_EQ(heightsOn(pages[1]), (std::vector<int>{150}));
+  EXPECT_EQ(heightsOn(pages[2]), (std::vector<int>{5}));
+}
+
+// A name too long for the footer keeps its file name whole and the ends of its folders, cut at
+// separators, "..." between them; never more characters than asked.
+TEST(ElidedDocumentName, KeepsTheFileNameAndTheFoldersEnds) {
+  const std::string path = "/home/engineer/Documents/Bridges/2026/District 7/creek crossing/final design.orv";
+  const struct {
+    std::size_t characters;
+    std::string expected;
+  } cases[] = {
+      {200, path},
+      {path.size(), path},
+      {60, "/home/engineer/.../creek crossing/final design.orv"},
+      {40, "/home/.../final design.orv"},
+      {25, "/.../final design.orv"},
+      // The file name alone does not fit: its beginning and its end.
+      {16, "/home/e...gn.orv"},
+      {3, "..."},
+  };
+  for (const auto& c : cases) {
+    const std::string elided = elideDocumentName(path, c.characters);
+    EXPECT_EQ(elided, c.expected) << c.characters;
+    EXPECT_LE(elided.size(), c.characters);
+  }
+  // Characters, not bytes: a folder of two-byte letters is never cut inside one.
+  const std::string accented = "/r\u00e9seau/\u00e9t\u00e9/\u00e9t\u00e9/\u00e9t\u00e9/pont.orv";
+  EXPECT_EQ(elideDocumentName(accented, 27), "/r\u00e9seau/.../\u00e9t\u00e9/pont.orv");
 }
 
 TEST_F(ReportManagerTest, SplittableElements) {
