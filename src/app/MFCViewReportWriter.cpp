@@ -244,10 +244,13 @@ std::optional<MFCViewReportWriter::Cut> MFCViewReportWriter::cutToFit(const std:
     }
   }
   // The heads the word-by-word rule tries, longest first: the whole text, then the text before
-  // each blank from the last one back. The tail after a cut at a blank is the text after it.
+  // each blank from the last one back. The tail after a cut at a blank is the text after it. A
+  // path is cut after its separators instead, and keeps every character.
+  const bool path = rule == CutRule::afterSeparators;
   std::vector<std::size_t> ends{text.size()};
   for (std::size_t i = text.size(); i-- > 0;)
-    if (text[i] == ' ') ends.push_back(i);
+    if (path ? (text[i] == '/' || text[i] == '\\') && i + 1 < text.size() : text[i] == ' ')
+      ends.push_back(path ? i + 1 : i);
   // Only non-empty heads can fit.
   std::size_t count = ends.size();
   while (count > 0 && ends[count - 1] == 0) --count;
@@ -263,10 +266,11 @@ std::optional<MFCViewReportWriter::Cut> MFCViewReportWriter::cutToFit(const std:
   }
   if (low < count) {
     const std::size_t end = ends[low];
+    if (path) return Cut{text.substr(0, end), text.substr(end)};
     return Cut{text.substr(0, end), end < text.size() ? text.substr(end + 1) : std::string()};
   }
   // Nothing fits: a text that begins with a blank loses it, as the word-by-word rule drops it.
-  const bool leadingBlank = ends.size() > 1 && ends.back() == 0;
+  const bool leadingBlank = !path && ends.size() > 1 && ends.back() == 0;
   failureTail = leadingBlank ? text.substr(1) : text;
   return std::nullopt;
 }
@@ -351,8 +355,8 @@ std::vector<MFCViewReportWriter::WrappedLine> MFCViewReportWriter::wrapWith(
 }
 
 std::vector<MFCViewReportWriter::WrappedLine> MFCViewReportWriter::wrap(
-    const std::vector<ReportText>& pieces) {
-  return wrapWith(pieces, CutRule::binarySearch);
+    const std::vector<ReportText>& pieces, bool path) {
+  return wrapWith(pieces, path ? CutRule::afterSeparators : CutRule::binarySearch);
 }
 
 std::vector<MFCViewReportWriter::WrappedLine> MFCViewReportWriter::wrapPlainly(
@@ -421,7 +425,7 @@ void MFCViewReportWriter::visit(const ReportLineFeed& lineFeed) {
 void MFCViewReportWriter::visit(const ReportLine& line) {
   if (collect(line)) return;
   if (line.getWrap()) {
-    for (const WrappedLine& wrapped : wrap(line.getPieces())) placeLine(wrapped);
+    for (const WrappedLine& wrapped : wrap(line.getPieces(), line.isPath())) placeLine(wrapped);
     return;
   }
   advanceLine(line);
@@ -463,7 +467,7 @@ ReportSize MFCViewReportWriter::measure(const ReportLine& line) {
   if (!line.getWrap()) return lineSize(line.getPieces());
   if (usableWidth_ <= 0.0) return {};
   ReportSize size;
-  for (const WrappedLine& wrapped : wrap(line.getPieces())) {
+  for (const WrappedLine& wrapped : wrap(line.getPieces(), line.isPath())) {
     const ReportSize one = lineSize(wrapped);
     size.height += one.height;
     size.width = std::max(size.width, one.width);

@@ -129,7 +129,8 @@ class MFCViewReportWriter : public ViewReportWriter {
   // One line of wrapped pieces.
   using WrappedLine = std::vector<ReportText>;
   // The pieces wrapped into lines of the usable width, each piece keeping its style.
-  std::vector<WrappedLine> wrap(const std::vector<ReportText>& pieces);
+  // A path wraps after its folder separators instead of at blanks.
+  std::vector<WrappedLine> wrap(const std::vector<ReportText>& pieces, bool path = false);
   // The same wrapping by the plain rule, one word moved at a time; kept to check the fast one.
   std::vector<WrappedLine> wrapPlainly(const std::vector<ReportText>& pieces);
   // The size of a text in a style on the device.
@@ -168,7 +169,7 @@ class MFCViewReportWriter : public ViewReportWriter {
   struct Cut {
     std::string head, tail;
   };
-  enum class CutRule { binarySearch, wordByWord };
+  enum class CutRule { binarySearch, wordByWord, afterSeparators };
 
   std::vector<WrappedLine> wrapWith(const std::vector<ReportText>& pieces, CutRule rule);
   std::optional<Cut> cutToFit(const std::string& text, const TextStyle& style, double width, CutRule rule,

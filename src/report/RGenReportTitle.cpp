@@ -16,12 +16,13 @@
 
 namespace {
 
-void addLine(ReportChapter& chapter, const std::string& text, const TextStyle& style, bool wrap = false) {
+void addLine(ReportChapter& chapter, const std::string& text, const TextStyle& style, bool path = false) {
   ReportText piece(text, style);
   piece.setAlignment(ReportText::centre);
   ReportLine line;
   line.add(piece);
-  line.setWrap(wrap);
+  line.setWrap(path);
+  line.setPath(path);
   chapter.add(line);
 }
 
@@ -84,7 +85,7 @@ std::unique_ptr<ReportChapter> RGenReportTitle::generate() {
 
   addBlank(*chapter, 2);
   // A document deep in folders has a path longer than the page is wide: it goes on as many lines
-  // as it needs.
+  // as it needs, each ending with a folder.
   addLine(*chapter, document->getName(), ReportGenBase::noteStyle, true);
 
   if (reached("spec_check")) {

@@ -604,7 +604,7 @@ TEST_F(AnalysedReportTest, EveryPrintedLabelKeepsItsValue) {
   std::string faults;
   int faultCount = 0;
   const auto fault = [&](int n, const std::string& what) {
-    if (++faultCount <= 400) faults += "page " + std::to_string(n) + ": " + what + "\n";
+    if (++faultCount <= 40) faults += "page " + std::to_string(n) + ": " + what + "\n";
   };
   for (int n = 1; n <= pages; ++n) {
     if (n > 1) printer.newPage();
@@ -703,6 +703,70 @@ TEST_F(AnalysedReportTest, EveryPrintedLabelKeepsItsValue) {
   EXPECT_GT(labels, 100);
   EXPECT_GT(contentsEntries, 10);
   EXPECT_GT(groupedTables, 0);
+}
+
+// A document deep in folders, its path of 144 characters, opened and analysed through the window:
+// the title page gives the whole path on lines within the printable area, and every footer names
+// the file whole, the folders shortened in the middle, clear of the page number.
+TEST_F(ReportViewTest, ALongPathWrapsOnTheTitlePageAndIsShortenedInTheFooter) {
+  std::string folder = test_support::tempPath("deep");
+  for (int level = 1; folder.size() < 144 - 24; ++level)
+    folder += "/folder " + std::to_string(level) + " of the bridges";
+  std::filesystem::create_directories(folder);
+  const std::string path = folder + "/" + std::string(143 - folder.size() - 4, 'b') + ".orv";
+  ASSERT_EQ(path.size(), 144u);
+  std::filesystem::copy_file(exampleDocument(), path);
+  services.fileChoices.push_back({path});
+  ASSERT_TRUE(frame->OnCommand(57601));
+  ASSERT_TRUE(frame->OnCommand(command_ids::analyze));
+  ASSERT_TRUE(manager().stageReached("spec_check"));
+  auto* view = dynamic_cast<ReportView*>(frame->getActiveView());
+  ASSERT_NE(view, nullptr);
+
+  // Kept for a person to look at.
+  const std::string pdf = (screenshotDir() / "report_printed_long_path.pdf").string();
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(pdf));
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  QPainter painter;
+  ASSERT_TRUE(painter.begin(&printer));
+  const QRect page = printed_page::printableArea(printer, ReportView::kPrintLayoutDpi);
+  painter.translate(page.topLeft());
+  TextBoxRecorder dc(&painter, true);
+  const int pages =
+      view->beginPrinting(dc, ReportView::kPrintLayoutDpi, page.width(), page.height(), view->getLogicalDpi());
+  ASSERT_GT(pages, 100);
+  const QRect printable(0, 0, page.width(), page.height());
+  const std::string fileName = path.substr(folder.size() + 1);
+  for (int n = 1; n <= pages; ++n) {
+    SCOPED_TRACE("page " + std::to_string(n));
+    if (n > 1) printer.newPage();
+    dc.texts.clear();
+    view->printPage(dc, n);
+    const auto lines = placedLinesOfPage(dc.texts);
+    ASSERT_GE(lines.size(), 2u);
+    for (const auto& placed : dc.texts) EXPECT_TRUE(placed.text.empty() || printable.contains(placed.box)) << placed.text;
+    // The footer: the name, then the page number on the same line, a clear gap between them.
+    const auto& footer = lines.back();
+    ASSERT_EQ(footer.size(), 2u);
+    EXPECT_TRUE(footer[0].text.ends_with("/..." + folder.substr(folder.rfind('/')) + "/" + fileName) ||
+                footer[0].text.ends_with(".../" + fileName))
+        << footer[0].text;
+    EXPECT_EQ(footer[0].text.rfind(folder.substr(0, 5), 0), 0u) << footer[0].text;
+    EXPECT_GT(footer[1].box.left() - footer[0].box.right(), footer[1].box.height() / 2);
+    if (n != 1) continue;
+    // The path on lines of its own, one after another, each cut after a folder.
+    std::string joined;
+    for (const auto& line : lines)
+      if (line.size() == 1 && (joined.empty() ? path.rfind(line[0].text, 0) == 0 : true) &&
+          joined.size() < path.size() && path.compare(joined.size(), line[0].text.size(), line[0].text) == 0) {
+        EXPECT_TRUE(joined.empty() || joined.back() == '/') << joined;
+        joined += line[0].text;
+      }
+    EXPECT_EQ(joined, path);
+  }
+  painter.end();
 }
 
 // The preview's printer has the screen's resolution, the printer its own: both print the same
