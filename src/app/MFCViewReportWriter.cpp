@@ -379,8 +379,9 @@ ReportSize MFCViewReportWriter::lineSize(const WrappedLine& line) {
 void MFCViewReportWriter::place(const ReportText& text) {
   const ReportSize size = measureText(text.getText(), text.getStyle());
   // On paper a line of larger type after a blank line of smaller (a heading of several lines) goes
-  // down until it clears the text above it.
-  if (tablesFitWidth_ && x_ <= lineStartX_ && y_ + size.height > textFloor_) y_ = textFloor_ - size.height;
+  // down until it clears the text above it; a text set on the same line as the last stays there.
+  if (tablesFitWidth_ && x_ <= lineStartX_ && y_ < textFloor_ && y_ + size.height > textFloor_)
+    y_ = textFloor_ - size.height;
   const Point2D at = anchorPoint(Point2D(x_, y_), Point2D(usableWidth_, y_), text.getAlignment(), 2);
   addElement(makeText(text.getText(), at, text.getStyle(), text.getAlignment(), 2));
   x_ += size.width;
@@ -549,6 +550,8 @@ void MFCViewReportWriter::visit(const ReportPage& page) {
   if (page.getShowPageText()) footerBlock = std::trunc(footerBlock + measure(page.getPageText()).height);
   y_ = -usableHeight_ - topMargin_ + footerBlock;
   if (page.getFooter()) writeFooter(page);
+  // The page number stands where it stands on every page, whatever the footer's width.
+  x_ = lineStartX_;
   if (page.getShowPageText()) visit(page.getPageText());
 }
 
@@ -575,17 +578,19 @@ void MFCViewReportWriter::writeFooter(const ReportPage& page) {
       child->accept(*this);
       continue;
     }
-    // The most characters whose shortened name fits.
-    std::size_t low = 0;
-    std::size_t high = text->getText().size();
-    while (low < high) {
-      const std::size_t mid = (low + high + 1) / 2;
-      if (measureText(elideDocumentName(text->getText(), mid), text->getStyle()).width <= room)
-        low = mid;
-      else
-        high = mid - 1;
-    }
-    visit(withText(*text, elideDocumentName(text->getText(), low)));
+    // As many characters as fit at the name's mean width, then fewer until the shortened name
+    // fits (cuts at folders make its width no steady function of the count), then more while
+    // they still fit.
+    const std::string& name = text->getText();
+    const auto fits = [&](std::size_t characters) {
+      return measureText(elideDocumentName(name, characters), text->getStyle()).width <= room;
+    };
+    std::size_t count = static_cast<std::size_t>(
+        std::max(0.0, room / std::max(measure(*text).width, 1e-9) * static_cast<double>(name.size())));
+    count = std::min(count, name.size());
+    while (count > 0 && !fits(count)) --count;
+    while (count + 1 < name.size() && fits(count + 1)) ++count;
+    visit(withText(*text, elideDocumentName(name, count)));
   }
 }
 

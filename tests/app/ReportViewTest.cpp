@@ -749,7 +749,7 @@ TEST_F(ReportViewTest, ALongPathWrapsOnTheTitlePageAndIsShortenedInTheFooter) {
     for (const auto& placed : dc.texts) EXPECT_TRUE(placed.text.empty() || printable.contains(placed.box)) << placed.text;
     // The footer: the name, then the page number on the same line, a clear gap between them.
     const auto& footer = lines.back();
-    ASSERT_EQ(footer.size(), 2u);
+    ASSERT_EQ(footer.size(), 2u) << footer.front().text << " / " << lines[lines.size() - 2].front().text;
     EXPECT_TRUE(footer[0].text.ends_with("/..." + folder.substr(folder.rfind('/')) + "/" + fileName) ||
                 footer[0].text.ends_with(".../" + fileName))
         << footer[0].text;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/MessagePump.h"
 #include "report/ReportFixture.h"
+#include "report/ReportGenBase.h"
 #include "report/ReportLine.h"
 #include "report/ReportPage.h"
 #include "report/ReportTable.h"
@@ -283,6 +285,77 @@ TEST_F(ReportManagerTest, SplittableElements) {
     const auto& pages = manager.paginate(100 + kFixed, writer);
     ASSERT_EQ(pages.size(), c.pages.size() + 1) << c.what;
     for (std::size_t i = 0; i < c.pages.size(); ++i) EXPECT_EQ(heightsOn(pages[i + 1]), c.pages[i]) << c.what;
+  }
+}
+
+namespace {
+
+// What a page holds, as the fake writer measures it: a text's words, any other element's height.
+std::vector<std::string> contentsOf(const ReportPage& page) {
+  FakeWriter writer;
+  std::vector<std::string> contents;
+  for (const ReportElement* element : page.getChildren()) {
+    const std::string text = textOf(*element);
+    contents.push_back(!text.empty() ? text : std::to_string(static_cast<int>(element->measure(writer).height)));
+  }
+  return contents;
+}
+
+ReportText heading(const std::string& text) {
+  return ReportText(text, ReportGenBase::tableTitleStyle);
+}
+
+}  // namespace
+
+// A heading never ends a page: it goes on to the next with the first of what it heads. A page that
+// goes on with a section opens with the section's headings again (a block of headings whole, the
+// blank lines between them kept), the last "(continued)"; a page that opens with a heading of its
+// own repeats none.
+TEST_F(ReportManagerTest, HeadingsStayWithWhatTheyHeadAndOpenThePagesASectionGoesOnTo) {
+  using Elements = std::vector<std::function<void(ReportChapter&)>>;
+  const auto feed = [](int height) {
+    return [height](ReportChapter& chapter) { chapter.add(ReportLineFeed(height, defaultReportStyle())); };
+  };
+  const auto title = [](const std::string& text) {
+    return [text](ReportChapter& chapter) { chapter.add(heading(text)); };
+  };
+  const auto lines = [](int count, int minimum) {
+    return [count, minimum](ReportChapter& chapter) { chapter.add(paragraph(count, minimum)); };
+  };
+  const struct {
+    const char* what;
+    Elements elements;
+    std::vector<std::vector<std::string>> pages;
+  } cases[] = {
+      {"a heading over text that cannot begin below it goes on with it",
+       {feed(70), title("Loads"), feed(2), lines(6, 4)},
+       {{"70"}, {"Loads", "2", "60"}}},
+      {"a heading over text that begins below it stays",
+       {feed(30), title("Loads"), feed(2), lines(9, 2)},
+       {{"30", "Loads", "2", "60"}, {"Loads (continued)", "1", "30"}}},
+      {"a section cut by the page goes on under its heading",
+       {title("Loads"), feed(2), lines(25, 0)},
+       {{"Loads", "2", "90"}, {"Loads (continued)", "1", "90"}, {"Loads (continued)", "1", "70"}}},
+      {"a block of headings goes on whole",
+       {title("Live Load"), feed(1), title("Span 2"), feed(2), lines(12, 0)},
+       {{"Live Load", "1", "Span 2", "2", "90"}, {"Live Load", "1", "Span 2 (continued)", "1", "30"}}},
+      {"the next section's heading opens its own page",
+       {title("Loads"), feed(2), lines(9, 0), feed(5), title("Reactions"), feed(2), lines(6, 4)},
+       {{"Loads", "2", "90", "5"}, {"Reactions", "2", "60"}}},
+  };
+  for (const auto& c : cases) {
+    ReportManager manager;
+    factory().makers[1] = [&c] {
+      auto chapter = std::make_unique<ReportChapter>();
+      for (const auto& add : c.elements) add(*chapter);
+      return chapter;
+    };
+    if (root().getChildren().empty()) addItem("Loads", 1);
+    manager.generate();
+    FakeWriter writer;
+    const auto& pages = manager.paginate(100 + kFixed, writer);
+    ASSERT_EQ(pages.size(), c.pages.size() + 1) << c.what;
+    for (std::size_t i = 0; i < c.pages.size(); ++i) EXPECT_EQ(contentsOf(pages[i + 1]), c.pages[i]) << c.what;
   }
 }
 
