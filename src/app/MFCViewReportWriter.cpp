@@ -354,8 +354,8 @@ std::vector<MFCViewReportWriter::WrappedLine> MFCViewReportWriter::wrapWith(
   return lines;
 }
 
-std::vector<MFCViewReportWriter::WrappedLine> MFCViewReportWriter::wrap(
-    const std::vector<ReportText>& pieces, bool path) {
+std::vector<MFCViewReportWriter::WrappedLine> MFCViewReportWriter::wrap(const std::vector<ReportText>& pieces,
+                                                                        bool path) {
   return wrapWith(pieces, path ? CutRule::afterSeparators : CutRule::binarySearch);
 }
 
@@ -566,10 +566,11 @@ void MFCViewReportWriter::writeFooter(const ReportPage& page) {
   if (page.getShowPageText()) {
     const ReportText& number = page.getPageText();
     const double width = measure(number).width;
-    const double at = anchorPoint(Point2D(lineStartX_, 0), Point2D(usableWidth_, 0), number.getAlignment(), 2).getX();
-    const double left = number.getAlignment() == ReportText::centre ? at - width / 2
+    const double at =
+        anchorPoint(Point2D(lineStartX_, 0), Point2D(usableWidth_, 0), number.getAlignment(), 2).getX();
+    const double left = number.getAlignment() == ReportText::centre  ? at - width / 2
                         : number.getAlignment() == ReportText::right ? at - width
-                                                                      : usableWidth_;
+                                                                     : usableWidth_;
     room = left - lineStartX_ - 2.0 * measureText("  ", number.getStyle()).width;
   }
   for (const ReportElement* child : page.getFooter()->getChildren()) {
@@ -737,7 +738,8 @@ int rowNameColumns(const ReportTable& table) {
 
 // Whether a body row holds values (some text) but no name in column 1.
 bool unnamedValues(const ReportTable& table, int row) {
-  if (row <= table.getHeaderRows() || row > table.getRows() || !table.getCell(row, 1).text.empty()) return false;
+  if (row <= table.getHeaderRows() || row > table.getRows() || !table.getCell(row, 1).text.empty())
+    return false;
   for (int j = 2; j <= table.getColumns(); ++j)
     if (!table.getCell(row, j).text.empty()) return true;
   return false;
@@ -901,7 +903,8 @@ std::vector<MFCViewReportWriter::ColumnGroup> MFCViewReportWriter::columnGroups(
   std::vector<bool> starts(static_cast<std::size_t>(columns) + 2, true);
   int headerColumns = 0;
   if (view_report_tables::isForm(table)) {
-    for (int j = 2; j <= columns; ++j) starts[static_cast<std::size_t>(j)] = view_report_tables::holdsLabel(table, j);
+    for (int j = 2; j <= columns; ++j)
+      starts[static_cast<std::size_t>(j)] = view_report_tables::holdsLabel(table, j);
   } else {
     // The row names go with every group, all the columns that hold them: a table without header
     // columns has them in its first, and a check named by a location above it and its own type
@@ -1160,7 +1163,8 @@ ReportPieces MFCViewReportWriter::split(const ReportTable& table, double availab
   // Rows continued from the head under a name the head gave them carry it again: the row that
   // names them, or where that row also holds values, their first row, "(continued)".
   const int named = view_report_tables::unnamedRowNamer(table, count + 1);
-  const bool namingRow = named > headerRows && named <= count && view_report_tables::namesRowsBelow(table, named);
+  const bool namingRow =
+      named > headerRows && named <= count && view_report_tables::namesRowsBelow(table, named);
   if (namingRow) {
     if (named + 1 <= count) tail->deleteRows(named + 1, count);
     if (headerRows + 1 <= named - 1) tail->deleteRows(headerRows + 1, named - 1);

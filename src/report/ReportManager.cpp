@@ -143,8 +143,7 @@ std::string elideDocumentName(const std::string& name, std::size_t characters) {
   // The folders' beginning up to a separator, and their end from one, where one falls in its
   // half of the room; a tail without whole folders is the last separator alone.
   std::string head = firstCharacters(folder, (room + 1) / 2);
-  if (const std::size_t at = head.find_last_of("/\\"); at != std::string::npos)
-    head = head.substr(0, at + 1);
+  if (const std::size_t at = head.find_last_of("/\\"); at != std::string::npos) head = head.substr(0, at + 1);
   std::string tail = lastCharacters(folder, room / 2);
   const std::size_t at = tail.find_first_of("/\\");
   tail = at != std::string::npos && at + 1 < tail.size() ? tail.substr(at) : std::string(1, folder.back());
@@ -463,8 +462,8 @@ int ReportManager::paginateChapter(std::vector<ReportPage>& pages, const ReportC
       if (!fresh && next < elements.size()) {
         const ReportElement& headed = *elements[next];
         const int left = room - block;
-        const bool begins = height(headed) <= left ||
-                            (left > 0 && headed.isSplittable() && !headed.splitForPage(writer, left, false).empty());
+        const bool begins = height(headed) <= left || (left > 0 && headed.isSplittable() &&
+                                                       !headed.splitForPage(writer, left, false).empty());
         if (!begins) nextPage(false, nullptr, false);
       }
     } else if (isBlank(element)) {
@@ -484,6 +483,11 @@ int ReportManager::paginateChapter(std::vector<ReportPage>& pages, const ReportC
       add(std::move(piece), h);
     } else if (!element.isSplittable()) {
       if (!fresh) nextPage(!beginsWithHeading(elements, index), piece.get(), false);
+      // What fits a page only without the headings repeated above it goes without them.
+      if (fresh && h > room && h <= available) {
+        current = std::make_unique<ReportPage>();
+        room = available;
+      }
       add(std::move(piece), h);
     }
     while (piece != nullptr) {
@@ -499,6 +503,12 @@ int ReportManager::paginateChapter(std::vector<ReportPage>& pages, const ReportC
         if (!fresh) {
           // Whole on the next page.
           nextPage(!beginsWithHeading(elements, index), piece.get(), false);
+          continue;
+        }
+        // What fits a page only without the headings repeated above it goes without them.
+        if (room < available && pieceHeight <= available) {
+          current = std::make_unique<ReportPage>();
+          room = available;
           continue;
         }
         // Taller than a page and not to be cut: it stands alone.

@@ -671,7 +671,8 @@ TEST_F(WriterTest, OnPaperTheFootersNameMakesRoomForThePageNumber) {
     }
     EXPECT_TRUE(name.ends_with("/.../creek crossing/final.orv") || name.ends_with(".../final.orv")) << name;
     EXPECT_EQ(name.rfind("/home/", 0), 0u) << name;
-    const double numberLeft = texts[1]->getPosition().getX() - FixedMetricsDevice::textWidth("Page 12 of 119", 10) / 2;
+    const double numberLeft =
+        texts[1]->getPosition().getX() - FixedMetricsDevice::textWidth("Page 12 of 119", 10) / 2;
     const double nameRight = texts[0]->getPosition().getX() + FixedMetricsDevice::textWidth(name, 10);
     EXPECT_LE(nameRight, numberLeft - 2 * FixedMetricsDevice::textWidth(" ", 10) + kTolerance);
     // Shortened no more than it must: it takes most of its room.
@@ -705,8 +706,12 @@ TEST_F(WriterTest, OnPaperLongTextsWrapAndPathsBreakAfterTheirFolders) {
     bool path;
     std::vector<std::string> lines;
   } cases[] = {
-      {"/home/my bridges/creek crossing/final.orv", true, {"/home/my bridges/", "creek crossing/", "final.orv"}},
-      {"/home/my bridges/creek crossing/final.orv", false, {"/home/my", "bridges/creek", "crossing/final.orv"}},
+      {"/home/my bridges/creek crossing/final.orv",
+       true,
+       {"/home/my bridges/", "creek crossing/", "final.orv"}},
+      {"/home/my bridges/creek crossing/final.orv",
+       false,
+       {"/home/my", "bridges/creek", "crossing/final.orv"}},
       {std::string(30, 'x'), false, {std::string(20, 'x'), std::string(10, 'x')}},
   };
   for (const auto& c : cases) {
@@ -790,7 +795,8 @@ TEST_F(WriterTest, RowsGoingOnToTheNextPageCarryTheirName) {
     const auto& head = dynamic_cast<const ReportTable&>(*pieces[0]);
     const auto& tail = dynamic_cast<const ReportTable&>(*pieces[1]);
     const int last = head.getRows();
-    EXPECT_FALSE(!head.getCell(last, 1).text.empty() && head.getCell(last, 2).text.empty()) << head.getCell(last, 1).text;
+    EXPECT_FALSE(!head.getCell(last, 1).text.empty() && head.getCell(last, 2).text.empty())
+        << head.getCell(last, 1).text;
     const std::string& name = tail.getCell(2, 1).text;
     const std::string& first = t.getCell(last + 1, 1).text;
     if (first.empty()) {
@@ -805,7 +811,8 @@ TEST_F(WriterTest, RowsGoingOnToTheNextPageCarryTheirName) {
     std::vector<std::vector<std::string>> values;
     for (const ReportTable* piece : {&head, &tail})
       for (int r = 2; r <= piece->getRows(); ++r)
-        if (!piece->getCell(r, 2).text.empty()) values.push_back({piece->getCell(r, 2).text, piece->getCell(r, 3).text});
+        if (!piece->getCell(r, 2).text.empty())
+          values.push_back({piece->getCell(r, 2).text, piece->getCell(r, 3).text});
     std::vector<std::vector<std::string>> expected;
     for (int r = 2; r <= t.getRows(); ++r)
       if (!t.getCell(r, 2).text.empty()) expected.push_back({t.getCell(r, 2).text, t.getCell(r, 3).text});

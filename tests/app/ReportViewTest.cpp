@@ -450,7 +450,8 @@ namespace {
 
 // Texts drawn on one printed page, in lines from the top (texts whose middles lie within half a
 // text's height of the line's first), each line from the left, with their boxes.
-std::vector<std::vector<TextBoxRecorder::Placed>> placedLinesOfPage(std::vector<TextBoxRecorder::Placed> texts) {
+std::vector<std::vector<TextBoxRecorder::Placed>> placedLinesOfPage(
+    std::vector<TextBoxRecorder::Placed> texts) {
   std::erase_if(texts, [](const TextBoxRecorder::Placed& placed) { return placed.text.empty(); });
   std::stable_sort(texts.begin(), texts.end(),
                    [](const auto& a, const auto& b) { return a.box.center().y() < b.box.center().y(); });
@@ -523,7 +524,8 @@ void collectSource(const ReportElement& element, std::vector<const ReportTable*>
     for (const ReportText& piece : line->getPieces())
       if (isHeadingStyle(piece.getStyle())) headings.insert(piece.getText());
   } else if (const auto* container = dynamic_cast<const ReportBaseContainer*>(&element)) {
-    for (const ReportElement* child : container->getChildren()) collectSource(*child, tables, texts, headings);
+    for (const ReportElement* child : container->getChildren())
+      collectSource(*child, tables, texts, headings);
   }
 }
 
@@ -630,7 +632,8 @@ TEST_F(AnalysedReportTest, EveryPrintedLabelKeepsItsValue) {
     // A label stands a clear gap, half a line high, after the text before it on its line.
     for (const auto& line : placedLinesOfPage(dc.texts))
       for (std::size_t i = 1; i < line.size(); ++i)
-        if (isLabelText(line[i].text) && line[i].box.left() - line[i - 1].box.right() < line[i].box.height() / 2)
+        if (isLabelText(line[i].text) &&
+            line[i].box.left() - line[i - 1].box.right() < line[i].box.height() / 2)
           fault(n, "\"" + line[i - 1].text + "\" stands against \"" + line[i].text + "\"");
     std::map<std::string, int> printedCount;
     for (const auto& placed : dc.texts) ++printedCount[placed.text];
@@ -648,7 +651,8 @@ TEST_F(AnalysedReportTest, EveryPrintedLabelKeepsItsValue) {
                            [&text](const ReportText& piece) { return piece.getText() == text; });
       });
       if (isFooter) continue;
-      if (std::all_of(line->begin(), line->end(), [&headings](const std::string& t) { return headings.count(t) > 0; }))
+      if (std::all_of(line->begin(), line->end(),
+                      [&headings](const std::string& t) { return headings.count(t) > 0; }))
         fault(n, "ends with the heading \"" + line->front() + "\"");
       break;
     }
@@ -734,8 +738,8 @@ TEST_F(ReportViewTest, ALongPathWrapsOnTheTitlePageAndIsShortenedInTheFooter) {
   const QRect page = printed_page::printableArea(printer, ReportView::kPrintLayoutDpi);
   painter.translate(page.topLeft());
   TextBoxRecorder dc(&painter, true);
-  const int pages =
-      view->beginPrinting(dc, ReportView::kPrintLayoutDpi, page.width(), page.height(), view->getLogicalDpi());
+  const int pages = view->beginPrinting(dc, ReportView::kPrintLayoutDpi, page.width(), page.height(),
+                                        view->getLogicalDpi());
   ASSERT_GT(pages, 100);
   const QRect printable(0, 0, page.width(), page.height());
   const std::string fileName = path.substr(folder.size() + 1);
@@ -746,7 +750,8 @@ TEST_F(ReportViewTest, ALongPathWrapsOnTheTitlePageAndIsShortenedInTheFooter) {
     view->printPage(dc, n);
     const auto lines = placedLinesOfPage(dc.texts);
     ASSERT_GE(lines.size(), 2u);
-    for (const auto& placed : dc.texts) EXPECT_TRUE(placed.text.empty() || printable.contains(placed.box)) << placed.text;
+    for (const auto& placed : dc.texts)
+      EXPECT_TRUE(placed.text.empty() || printable.contains(placed.box)) << placed.text;
     // The footer: the name, then the page number on the same line, a clear gap between them.
     const auto& footer = lines.back();
     ASSERT_EQ(footer.size(), 2u) << footer.front().text << " / " << lines[lines.size() - 2].front().text;
@@ -759,8 +764,8 @@ TEST_F(ReportViewTest, ALongPathWrapsOnTheTitlePageAndIsShortenedInTheFooter) {
     // The path on lines of its own, one after another, each cut after a folder.
     std::string joined;
     for (const auto& line : lines)
-      if (line.size() == 1 && (joined.empty() ? path.rfind(line[0].text, 0) == 0 : true) &&
-          joined.size() < path.size() && path.compare(joined.size(), line[0].text.size(), line[0].text) == 0) {
+      if (line.size() == 1 && joined.size() < path.size() &&
+          path.compare(joined.size(), line[0].text.size(), line[0].text) == 0) {
         EXPECT_TRUE(joined.empty() || joined.back() == '/') << joined;
         joined += line[0].text;
       }

@@ -22,8 +22,8 @@ constexpr const char* kNoReport = "A report has not been selected or is unavaila
 constexpr int kLineHeight = 10;
 
 // Heights the elements carry: a blank-line run is as high as its count, a paragraph 10 per
-// piece, a table 2 per row, everything else nothing. A paragraph is cut after whole pieces, more than its minimum
-// on each side unless forced.
+// piece, a table 2 per row, everything else nothing. A paragraph is cut after whole pieces, more than its
+// minimum on each side unless forced.
 class FakeWriter : public ReportWriter {
  public:
   void reset() override {}
@@ -44,7 +44,9 @@ class FakeWriter : public ReportWriter {
     return {static_cast<double>(paragraph.getPieces().size() * kLineHeight), 0.0};
   }
   ReportSize measure(const ReportText&) override { return {}; }
-  ReportSize measure(const ReportLineFeed& feed) override { return {static_cast<double>(feed.getCount()), 0.0}; }
+  ReportSize measure(const ReportLineFeed& feed) override {
+    return {static_cast<double>(feed.getCount()), 0.0};
+  }
   ReportSize measure(const ReportTable& table) override { return {2.0 * table.getRows(), 0.0}; }
   ReportSize measure(const ReportLine&) override { return {}; }
   ReportSize measure(const ReportPage& page) override { return page.measureChildren(*this); }
@@ -69,7 +71,8 @@ class FakeWriter : public ReportWriter {
   double getPageHeight() const override { return 0.0; }
 
  private:
-  static std::unique_ptr<ReportElement> paragraphOf(const std::vector<ReportText>& pieces, int first, int last) {
+  static std::unique_ptr<ReportElement> paragraphOf(const std::vector<ReportText>& pieces, int first,
+                                                    int last) {
     auto paragraph = std::make_unique<ReportParagraph>();
     paragraph->setMinimumLines(0);
     for (int i = first; i < last; ++i) {
@@ -296,7 +299,8 @@ std::vector<std::string> contentsOf(const ReportPage& page) {
   std::vector<std::string> contents;
   for (const ReportElement* element : page.getChildren()) {
     const std::string text = textOf(*element);
-    contents.push_back(!text.empty() ? text : std::to_string(static_cast<int>(element->measure(writer).height)));
+    contents.push_back(!text.empty() ? text
+                                     : std::to_string(static_cast<int>(element->measure(writer).height)));
   }
   return contents;
 }
@@ -339,6 +343,10 @@ TEST_F(ReportManagerTest, HeadingsStayWithWhatTheyHeadAndOpenThePagesASectionGoe
       {"a block of headings goes on whole",
        {title("Live Load"), feed(1), title("Span 2"), feed(2), lines(12, 0)},
        {{"Live Load", "1", "Span 2", "2", "90"}, {"Live Load", "1", "Span 2 (continued)", "1", "30"}}},
+      {"what fits a page only without the headings above it goes without them",
+       {title("Loads"), feed(2), lines(9, 0),
+        [](ReportChapter& chapter) { chapter.add(ReportTable(50, 2, 0, 1, 8, 1, 4, 9, 9)); }},
+       {{"Loads", "2", "90"}, {"100"}}},
       {"the next section's heading opens its own page",
        {title("Loads"), feed(2), lines(9, 0), feed(5), title("Reactions"), feed(2), lines(6, 4)},
        {{"Loads", "2", "90", "5"}, {"Reactions", "2", "60"}}},
@@ -355,7 +363,8 @@ TEST_F(ReportManagerTest, HeadingsStayWithWhatTheyHeadAndOpenThePagesASectionGoe
     FakeWriter writer;
     const auto& pages = manager.paginate(100 + kFixed, writer);
     ASSERT_EQ(pages.size(), c.pages.size() + 1) << c.what;
-    for (std::size_t i = 0; i < c.pages.size(); ++i) EXPECT_EQ(contentsOf(pages[i + 1]), c.pages[i]) << c.what;
+    for (std::size_t i = 0; i < c.pages.size(); ++i)
+      EXPECT_EQ(contentsOf(pages[i + 1]), c.pages[i]) << c.what;
   }
 }
 
