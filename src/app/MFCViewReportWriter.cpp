@@ -1,7 +1,9 @@
 #include "app/MFCViewReportWriter.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <limits>
 
 #include "geometry/BoundingBox2D.h"
 #include "geometry/Rectangle2D.h"
@@ -13,6 +15,7 @@
 #include "report/ReportBaseContainer.h"
 #include "report/ReportGraphic.h"
 #include "report/ReportLine.h"
+#include "report/ReportManager.h"
 #include "report/ReportPage.h"
 #include "report/ReportTable.h"
 
@@ -58,6 +61,7 @@ MFCViewReportWriter::~MFCViewReportWriter() = default;
 
 void MFCViewReportWriter::reset() {
   clearElements();
+  textFloor_ = std::numeric_limits<double>::infinity();
   x_ = 0.0;
   y_ = kScreenStartY;
   lineHeight_ = 0.0;
@@ -66,6 +70,7 @@ void MFCViewReportWriter::reset() {
 
 void MFCViewReportWriter::resetForPrinting() {
   clearElements();
+  textFloor_ = std::numeric_limits<double>::infinity();
   x_ = 0.0;
   y_ = -topMargin_;
   lineHeight_ = 0.0;
@@ -141,6 +146,7 @@ void MFCViewReportWriter::setDevice(ScreenDevice* device) {
 }
 
 void MFCViewReportWriter::setPosition(double x, double y, double lineHeight) {
+  textFloor_ = std::numeric_limits<double>::infinity();
   x_ = x;
   y_ = y;
   lineHeight_ = lineHeight;
@@ -238,10 +244,13 @@ std::optional<MFCViewReportWriter::Cut> MFCViewReportWriter::cutToFit(const std:
     }
   }
   // The heads the word-by-word rule tries, longest first: the whole text, then the text before
-  // each blank from the last one back. The tail after a cut at a blank is the text after it.
+  // each blank from the last one back. The tail after a cut at a blank is the text after it. A
+  // path is cut after its separators instead, and keeps every character.
+  const bool path = rule == CutRule::afterSeparators;
   std::vector<std::size_t> ends{text.size()};
   for (std::size_t i = text.size(); i-- > 0;)
-    if (text[i] == ' ') ends.push_back(i);
+    if (path ? (text[i] == '/' || text[i] == '\\') && i + 1 < text.size() : text[i] == ' ')
+      ends.push_back(path ? i + 1 : i);
   // Only non-empty heads can fit.
   std::size_t count = ends.size();
   while (count > 0 && ends[count - 1] == 0) --count;
@@ -257,12 +266,35 @@ std::optional<MFCViewReportWriter::Cut> MFCViewReportWriter::cutToFit(const std:
   }
   if (low < count) {
     const std::size_t end = ends[low];
+    if (path) return Cut{text.substr(0, end), text.substr(end)};
     return Cut{text.substr(0, end), end < text.size() ? text.substr(end + 1) : std::string()};
   }
   // Nothing fits: a text that begins with a blank loses it, as the word-by-word rule drops it.
-  const bool leadingBlank = ends.size() > 1 && ends.back() == 0;
+  const bool leadingBlank = !path && ends.size() > 1 && ends.back() == 0;
   failureTail = leadingBlank ? text.substr(1) : text;
   return std::nullopt;
+}
+
+std::size_t MFCViewReportWriter::longestFittingHead(const std::string& text, const TextStyle& style,
+                                                    double width) {
+  // Character boundaries, never inside a UTF-8 sequence.
+  std::vector<std::size_t> ends;
+  for (std::size_t i = 1; i <= text.size(); ++i)
+    if (i == text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ends.push_back(i);
+  std::size_t low = 0;
+  std::size_t high = ends.size();
+  // The number of leading characters that fit: widths only grow with characters.
+  while (low < high) {
+    const std::size_t mid = (low + high + 1) / 2;
+    if (measureText(text.substr(0, ends[mid - 1]), style).width <= width)
+      low = mid;
+    else
+      high = mid - 1;
+  }
+  if (low == 0) return ends.empty() ? 0 : ends.front();
+  const std::size_t end = ends[low - 1];
+  const std::size_t separator = text.find_last_of("/\\", end - 1);
+  return separator != std::string::npos && separator + 1 < end && separator > 0 ? separator + 1 : end;
 }
 
 std::vector<MFCViewReportWriter::WrappedLine> MFCViewReportWriter::wrapWith(
@@ -303,7 +335,17 @@ std::vector<MFCViewReportWriter::WrappedLine> MFCViewReportWriter::wrapWith(
         current = withText(current, failureTail);
         continue;
       }
-      // Wider than a whole line and no word end fits: it stands alone and overflows.
+      // Wider than a whole line and no word end fits. On paper it is cut where it fits, after a
+      // folder of a path where one does; elsewhere it stands alone and overflows.
+      if (tablesFitWidth_) {
+        const std::size_t end = longestFittingHead(failureTail, current.getStyle(), usableWidth_);
+        if (end > 0 && end < failureTail.size()) {
+          lines.emplace_back(WrappedLine{withText(current, failureTail.substr(0, end))});
+          remaining = usableWidth_;
+          current = withText(current, failureTail.substr(end));
+          continue;
+        }
+      }
       lines.emplace_back(WrappedLine{current});
       remaining = usableWidth_;
       break;
@@ -312,9 +354,9 @@ std::vector<MFCViewReportWriter::WrappedLine> MFCViewReportWriter::wrapWith(
   return lines;
 }
 
-std::vector<MFCViewReportWriter::WrappedLine> MFCViewReportWriter::wrap(
-    const std::vector<ReportText>& pieces) {
-  return wrapWith(pieces, CutRule::binarySearch);
+std::vector<MFCViewReportWriter::WrappedLine> MFCViewReportWriter::wrap(const std::vector<ReportText>& pieces,
+                                                                        bool path) {
+  return wrapWith(pieces, path ? CutRule::afterSeparators : CutRule::binarySearch);
 }
 
 std::vector<MFCViewReportWriter::WrappedLine> MFCViewReportWriter::wrapPlainly(
@@ -335,11 +377,21 @@ ReportSize MFCViewReportWriter::lineSize(const WrappedLine& line) {
 // Texts and lines -----------------------------------------------------------------------------
 
 void MFCViewReportWriter::place(const ReportText& text) {
+  const ReportSize size = measureText(text.getText(), text.getStyle());
+  // On paper a line of larger type after a blank line of smaller (a heading of several lines) goes
+  // down until it clears the text above it; a text set on the same line as the last stays there.
+  if (tablesFitWidth_ && x_ <= lineStartX_ && y_ < textFloor_ && y_ + size.height > textFloor_)
+    y_ = textFloor_ - size.height;
   const Point2D at = anchorPoint(Point2D(x_, y_), Point2D(usableWidth_, y_), text.getAlignment(), 2);
   addElement(makeText(text.getText(), at, text.getStyle(), text.getAlignment(), 2));
-  const ReportSize size = measureText(text.getText(), text.getStyle());
   x_ += size.width;
+  textFloor_ = std::min(textFloor_, y_);
   raiseLineHeight(size.height, false);
+}
+
+bool MFCViewReportWriter::wrapsOnPaper(const ReportText& text) {
+  return tablesFitWidth_ && usableWidth_ > 0.0 &&
+         measureText(text.getText(), text.getStyle()).width > usableWidth_;
 }
 
 void MFCViewReportWriter::placeLine(const WrappedLine& line) {
@@ -350,7 +402,19 @@ void MFCViewReportWriter::placeLine(const WrappedLine& line) {
 
 void MFCViewReportWriter::visit(const ReportText& text) {
   if (collect(text)) return;
-  place(text);
+  if (!wrapsOnPaper(text)) {
+    place(text);
+    return;
+  }
+  // The first line where the text stands, as a text always does, the others below it.
+  const std::vector<WrappedLine> lines = wrap({text});
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i > 0) {
+      y_ -= lineSize(lines[i]).height;
+      x_ = lineStartX_;
+    }
+    for (const ReportText& piece : lines[i]) place(piece);
+  }
 }
 
 void MFCViewReportWriter::visit(const ReportLineFeed& lineFeed) {
@@ -362,7 +426,7 @@ void MFCViewReportWriter::visit(const ReportLineFeed& lineFeed) {
 void MFCViewReportWriter::visit(const ReportLine& line) {
   if (collect(line)) return;
   if (line.getWrap()) {
-    for (const WrappedLine& wrapped : wrap(line.getPieces())) placeLine(wrapped);
+    for (const WrappedLine& wrapped : wrap(line.getPieces(), line.isPath())) placeLine(wrapped);
     return;
   }
   advanceLine(line);
@@ -384,7 +448,14 @@ void MFCViewReportWriter::visit(const ReportParagraph& paragraph) {
 }
 
 ReportSize MFCViewReportWriter::measure(const ReportText& text) {
-  return measureText(text.getText(), text.getStyle());
+  if (!wrapsOnPaper(text)) return measureText(text.getText(), text.getStyle());
+  ReportSize size;
+  for (const WrappedLine& line : wrap({text})) {
+    const ReportSize one = lineSize(line);
+    size.height += one.height;
+    size.width = std::max(size.width, one.width);
+  }
+  return size;
 }
 
 ReportSize MFCViewReportWriter::measure(const ReportLineFeed& lineFeed) {
@@ -397,7 +468,7 @@ ReportSize MFCViewReportWriter::measure(const ReportLine& line) {
   if (!line.getWrap()) return lineSize(line.getPieces());
   if (usableWidth_ <= 0.0) return {};
   ReportSize size;
-  for (const WrappedLine& wrapped : wrap(line.getPieces())) {
+  for (const WrappedLine& wrapped : wrap(line.getPieces(), line.isPath())) {
     const ReportSize one = lineSize(wrapped);
     size.height += one.height;
     size.width = std::max(size.width, one.width);
@@ -478,8 +549,50 @@ void MFCViewReportWriter::visit(const ReportPage& page) {
   if (page.getFooter()) footerBlock = std::trunc(footerBlock + page.getFooter()->measure(*this).height);
   if (page.getShowPageText()) footerBlock = std::trunc(footerBlock + measure(page.getPageText()).height);
   y_ = -usableHeight_ - topMargin_ + footerBlock;
-  if (page.getFooter()) page.getFooter()->accept(*this);
+  if (page.getFooter()) writeFooter(page);
+  // The page number stands where it stands on every page, whatever the footer's width.
+  x_ = lineStartX_;
   if (page.getShowPageText()) visit(page.getPageText());
+}
+
+void MFCViewReportWriter::writeFooter(const ReportPage& page) {
+  if (!tablesFitWidth_) {
+    page.getFooter()->accept(*this);
+    return;
+  }
+  // On paper the document's name ends a blank's width or two before the page number, shortened
+  // in its middle where it is longer.
+  double room = usableWidth_;
+  if (page.getShowPageText()) {
+    const ReportText& number = page.getPageText();
+    const double width = measure(number).width;
+    const double at =
+        anchorPoint(Point2D(lineStartX_, 0), Point2D(usableWidth_, 0), number.getAlignment(), 2).getX();
+    const double left = number.getAlignment() == ReportText::centre  ? at - width / 2
+                        : number.getAlignment() == ReportText::right ? at - width
+                                                                     : usableWidth_;
+    room = left - lineStartX_ - 2.0 * measureText("  ", number.getStyle()).width;
+  }
+  for (const ReportElement* child : page.getFooter()->getChildren()) {
+    const auto* text = dynamic_cast<const ReportText*>(child);
+    if (text == nullptr || measure(*text).width <= room) {
+      child->accept(*this);
+      continue;
+    }
+    // As many characters as fit at the name's mean width, then fewer until the shortened name
+    // fits (cuts at folders make its width no steady function of the count), then more while
+    // they still fit.
+    const std::string& name = text->getText();
+    const auto fits = [&](std::size_t characters) {
+      return measureText(elideDocumentName(name, characters), text->getStyle()).width <= room;
+    };
+    std::size_t count = static_cast<std::size_t>(
+        std::max(0.0, room / std::max(measure(*text).width, 1e-9) * static_cast<double>(name.size())));
+    count = std::min(count, name.size());
+    while (count > 0 && !fits(count)) --count;
+    while (count + 1 < name.size() && fits(count + 1)) ++count;
+    visit(withText(*text, elideDocumentName(name, count)));
+  }
 }
 
 ReportSize MFCViewReportWriter::measure(const ReportPage& page) {
@@ -570,10 +683,80 @@ bool isForm(const ReportTable& table) {
   return false;
 }
 
+// Whether a cell of the column holds a label, from the row given on (the first body row where
+// none is given).
+bool holdsLabel(const ReportTable& table, int column, int firstRow = 0) {
+  for (int i = firstRow > 0 ? firstRow : table.getHeaderRows() + 1; i <= table.getRows(); ++i)
+    if (isLabel(table.getCell(i, column).text)) return true;
+  return false;
+}
+
 bool aloneInRow(const ReportTable& table, int row, int column) {
   for (int j = 1; j <= table.getColumns(); ++j)
     if (j != column && !table.getCell(row, j).text.empty()) return false;
   return true;
+}
+
+// A number, where a text starts with one (a sign or a point before its first digit aside): a value,
+// never the name of a row. "2:" (a numbered axle) counts as one too.
+bool startsWithNumber(const std::string& text) {
+  const std::size_t start = text.find_first_not_of(' ');
+  if (start == std::string::npos) return false;
+  const auto digit = [&text](std::size_t at) {
+    return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at])) != 0;
+  };
+  const char c = text[start];
+  return digit(start) || ((c == '-' || c == '+' || c == '.') && digit(start + 1));
+}
+
+// The columns that name a table's rows, from the first: its header columns (the first where it
+// declares none), and after them each column that holds the only name of some row: a text, not a
+// number, in a row with values after it and nothing in the columns before it (the checks listed
+// under a location named once above them). A column holding a number names no rows, nor do the
+// columns after it.
+int rowNameColumns(const ReportTable& table) {
+  const int columns = table.getColumns();
+  int naming = std::clamp(std::max(table.getHeaderColumns(), 1), 0, columns);
+  const int firstBody = table.getHeaderRows() + 1;
+  for (int j = naming + 1; j < columns; ++j) {
+    bool names = false;
+    for (int i = firstBody; i <= table.getRows(); ++i) {
+      const std::string& text = table.getCell(i, j).text;
+      if (text.empty()) continue;
+      if (startsWithNumber(text)) return naming;
+      bool unnamed = true;
+      for (int k = 1; k < j && unnamed; ++k) unnamed = table.getCell(i, k).text.empty();
+      bool values = false;
+      for (int k = j + 1; k <= columns && !values; ++k) values = !table.getCell(i, k).text.empty();
+      names = names || (unnamed && values);
+    }
+    if (!names) break;
+    naming = j;
+  }
+  return naming;
+}
+
+// Whether a body row holds values (some text) but no name in column 1.
+bool unnamedValues(const ReportTable& table, int row) {
+  if (row <= table.getHeaderRows() || row > table.getRows() || !table.getCell(row, 1).text.empty())
+    return false;
+  for (int j = 2; j <= table.getColumns(); ++j)
+    if (!table.getCell(row, j).text.empty()) return true;
+  return false;
+}
+
+// A row of a name alone in column 1 over rows of values without one.
+bool namesRowsBelow(const ReportTable& table, int row) {
+  return !table.getCell(row, 1).text.empty() && aloneInRow(table, row, 1) && unnamedValues(table, row + 1);
+}
+
+// For a row of values without a name, the body row above it whose column 1 names it; 0 for
+// any other row.
+int unnamedRowNamer(const ReportTable& table, int row) {
+  if (!unnamedValues(table, row)) return 0;
+  for (int i = row - 1; i > table.getHeaderRows(); --i)
+    if (!table.getCell(i, 1).text.empty()) return i;
+  return 0;
 }
 
 // A text may run on over the empty cells after it where no grid line crosses it, or where it is
@@ -610,6 +793,7 @@ MFCViewReportWriter::TableGeometry MFCViewReportWriter::tableGeometry(const Repo
   g.columnWidth.assign(static_cast<std::size_t>(columns) + 1, 0.0);
   g.rowContent.assign(static_cast<std::size_t>(rows) + 1, 0.0);
   g.rowHeight.assign(static_cast<std::size_t>(rows) + 1, 0.0);
+  g.lead.assign(static_cast<std::size_t>(columns) + 1, 0.0);
   std::vector<bool> used(static_cast<std::size_t>(columns) + 1, !tablesFitWidth_);
   if (tablesFitWidth_)
     for (int i = 1; i <= rows; ++i)
@@ -651,6 +835,13 @@ MFCViewReportWriter::TableGeometry MFCViewReportWriter::tableGeometry(const Repo
         room += g.columnLines[static_cast<std::size_t>(m)] + g.columnContent[static_cast<std::size_t>(m)];
       if (text.width > room) g.columnContent[static_cast<std::size_t>(text.column)] += text.width - room;
     }
+    // With the blank kept around every text, two more before a column of labels: a value and the
+    // next label a blank apart read as one phrase ("Pin Skew Angle:").
+    for (int j = 2; j <= columns; ++j)
+      if (holdsLabel(table, j, 1)) {
+        g.lead[static_cast<std::size_t>(j)] = 2.0 * g.padding;
+        g.columnContent[static_cast<std::size_t>(j)] += 2.0 * g.padding;
+      }
   }
   for (int j = 1; j <= columns; ++j) {
     const auto at = static_cast<std::size_t>(j);
@@ -682,6 +873,7 @@ MFCViewReportWriter::ColumnGroup MFCViewReportWriter::makeGroup(const ReportTabl
     group.lines = g.columnLines;
     group.content = g.columnContent;
     group.width = g.columnWidth;
+    group.lead = g.lead;
     group.total = g.width;
     return group;
   }
@@ -691,8 +883,11 @@ MFCViewReportWriter::ColumnGroup MFCViewReportWriter::makeGroup(const ReportTabl
     group.lines[line] = 3;
   group.content.assign(count + 1, 0.0);
   group.width.assign(count + 1, 0.0);
+  group.lead.assign(count + 1, 0.0);
   for (std::size_t k = 1; k <= count; ++k) {
-    group.content[k] = g.columnContent[static_cast<std::size_t>(group.columns[k - 1])];
+    const auto column = static_cast<std::size_t>(group.columns[k - 1]);
+    group.lead[k] = k > 1 ? g.lead[column] : 0.0;
+    group.content[k] = g.columnContent[column] - g.lead[column] + group.lead[k];
     group.width[k] = group.content[k] + group.lines[k] / 2.0 + group.lines[k + 1] / 2.0;
     group.total += group.width[k];
   }
@@ -708,15 +903,13 @@ std::vector<MFCViewReportWriter::ColumnGroup> MFCViewReportWriter::columnGroups(
   std::vector<bool> starts(static_cast<std::size_t>(columns) + 2, true);
   int headerColumns = 0;
   if (view_report_tables::isForm(table)) {
-    for (int j = 2; j <= columns; ++j) {
-      bool label = false;
-      for (int i = table.getHeaderRows() + 1; i <= table.getRows() && !label; ++i)
-        label = view_report_tables::isLabel(table.getCell(i, j).text);
-      starts[static_cast<std::size_t>(j)] = label;
-    }
+    for (int j = 2; j <= columns; ++j)
+      starts[static_cast<std::size_t>(j)] = view_report_tables::holdsLabel(table, j);
   } else {
-    // The row names go with every group; a table without header columns has them in its first.
-    headerColumns = std::clamp(std::max(table.getHeaderColumns(), 1), 0, columns);
+    // The row names go with every group, all the columns that hold them: a table without header
+    // columns has them in its first, and a check named by a location above it and its own type
+    // in the next has them in both.
+    headerColumns = view_report_tables::rowNameColumns(table);
   }
   std::vector<int> header;
   for (int j = 1; j <= headerColumns; ++j) header.push_back(j);
@@ -791,6 +984,12 @@ MFCViewReportWriter::TableLayout MFCViewReportWriter::tableLayout(const ReportTa
   }
 }
 
+std::vector<std::vector<int>> MFCViewReportWriter::columnGroupsOf(const ReportTable& table) {
+  std::vector<std::vector<int>> columns;
+  for (const ColumnGroup& group : tableLayout(table).groups) columns.push_back(group.columns);
+  return columns;
+}
+
 void MFCViewReportWriter::feedTableLine() {
   y_ -= linesHeight(1, kTableFeedTypeface, kTableFeedPointSize);
   x_ = lineStartX_;
@@ -862,11 +1061,12 @@ void MFCViewReportWriter::visit(const ReportTable& table) {
         const ReportCell& cell = table.getCell(i, column);
         const CellFormat& format = formatOf(table, cell);
         const TextStyle style = scaledStyle(format.style, g.fontScale);
-        const double cellLeft = rights[k2] - group.content[k2] + g.padding / 2.0;
+        const double lead = group.lead[k2];
+        const double cellLeft = rights[k2] - group.content[k2] + lead + g.padding / 2.0;
         double right = rights[k2] - g.padding / 2.0;
         // A text wider than its cell runs on over the empty cells after it that stand beside it.
         if (tablesFitWidth_ && !cell.text.empty() &&
-            cellTextWidth(cell.text, style) + g.padding > group.content[k2]) {
+            cellTextWidth(cell.text, style) + g.padding > group.content[k2] - lead) {
           const int last = spillEnd(table, i, column);
           for (std::size_t m = k2 + 1;
                m <= group.columns.size() && group.columns[m - 1] == group.columns[m - 2] + 1 &&
@@ -947,16 +1147,32 @@ ReportPieces MFCViewReportWriter::split(const ReportTable& table, double availab
       if (fitting >= count) break;
       count = fitting;
     }
+  const int headerRows = table.getHeaderRows();
+  // A row naming the rows below it stays with them: the head never ends with it.
+  if (count < rows)
+    while (count > headerRows + 1 && view_report_tables::namesRowsBelow(table, count)) --count;
   const int minimum = table.getMinimumSplitRows();
   ReportPieces pieces;
-  if (!force && !(count - table.getHeaderRows() >= minimum && rows - count >= minimum)) return pieces;
+  if (!force && !(count - headerRows >= minimum && rows - count >= minimum)) return pieces;
   if (count >= rows) {
     pieces.push_back(table.clone());
     return pieces;
   }
   auto head = headOf(count);
   auto tail = std::make_unique<ReportTable>(table);
-  if (table.getHeaderRows() + 1 <= count) tail->deleteRows(table.getHeaderRows() + 1, count);
+  // Rows continued from the head under a name the head gave them carry it again: the row that
+  // names them, or where that row also holds values, their first row, "(continued)".
+  const int named = view_report_tables::unnamedRowNamer(table, count + 1);
+  const bool namingRow =
+      named > headerRows && named <= count && view_report_tables::namesRowsBelow(table, named);
+  if (namingRow) {
+    if (named + 1 <= count) tail->deleteRows(named + 1, count);
+    if (headerRows + 1 <= named - 1) tail->deleteRows(headerRows + 1, named - 1);
+  } else if (headerRows + 1 <= count) {
+    tail->deleteRows(headerRows + 1, count);
+  }
+  if (named > headerRows && named <= count)
+    tail->setCellText(headerRows + 1, 1, table.getCell(named, 1).text + " (continued)");
   pieces.push_back(std::move(head));
   pieces.push_back(std::move(tail));
   return pieces;

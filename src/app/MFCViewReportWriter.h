@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -13,6 +14,7 @@
 
 class GraphicElement;
 class ReportElement;
+class ReportTable;
 class ScreenDevice;
 
 // Lays a report out as graphic elements (texts and lines in world coordinates, y growing upward)
@@ -86,10 +88,17 @@ class MFCViewReportWriter : public ViewReportWriter {
   // - a wider table is set in groups of columns, one below the other: a form (label and value
   //   pairs side by side, a label being a text ending in a colon) in groups of whole pairs,
   //   any other table with its header columns again in every group (column 1 when it declares
-  //   none), so each value stays beside its row's name; groups still too wide are set smaller.
+  //   none, and the next columns where they name rows the first leaves unnamed), so each value
+  //   stays beside its row's name; groups still too wide are set smaller;
+  // - in a form, a label after another pair stands three blanks from that pair's value.
+  // A text wider than the usable width wraps like a paragraph, a word wider than the line (a path)
+  // cut after a folder where one fits; a line of large type never runs into the text above it.
   // Off by default: the screen scrolls instead.
   void setTablesFitWidth(bool fit) { tablesFitWidth_ = fit; }
   bool getTablesFitWidth() const { return tablesFitWidth_; }
+  // The columns of each group the table is set in, as visit sets it (one group holding every column
+  // where it is set whole).
+  std::vector<std::vector<int>> columnGroupsOf(const ReportTable& table);
   // Not owned; without one everything measures 0.
   void setDevice(ScreenDevice* device);
   ScreenDevice* getDevice() const { return device_; }
@@ -120,7 +129,8 @@ class MFCViewReportWriter : public ViewReportWriter {
   // One line of wrapped pieces.
   using WrappedLine = std::vector<ReportText>;
   // The pieces wrapped into lines of the usable width, each piece keeping its style.
-  std::vector<WrappedLine> wrap(const std::vector<ReportText>& pieces);
+  // A path wraps after its folder separators instead of at blanks.
+  std::vector<WrappedLine> wrap(const std::vector<ReportText>& pieces, bool path = false);
   // The same wrapping by the plain rule, one word moved at a time; kept to check the fast one.
   std::vector<WrappedLine> wrapPlainly(const std::vector<ReportText>& pieces);
   // The size of a text in a style on the device.
@@ -137,6 +147,9 @@ class MFCViewReportWriter : public ViewReportWriter {
     // On paper, room kept free in each column around its texts: a blank, half on either side,
     // so that a value never runs into the next column's label.
     double padding = 0.0;
+    // On paper, room kept free left of the texts of a form's column of labels (indexed from 1),
+    // so that a pair's value and the next pair's label are read apart.
+    std::vector<double> lead;
   };
   // The columns of one group as laid out: their numbers (the repeated header columns first), the
   // grid lines around them, indexed from 1 like the table's, and their widths.
@@ -144,6 +157,8 @@ class MFCViewReportWriter : public ViewReportWriter {
     std::vector<int> columns;
     std::vector<int> lines;
     std::vector<double> content, width;
+    // The lead of each column (see TableGeometry::lead); none where a group begins.
+    std::vector<double> lead;
     double total = 0.0;
   };
   // How a table is set: its geometry and its groups of columns.
@@ -154,7 +169,7 @@ class MFCViewReportWriter : public ViewReportWriter {
   struct Cut {
     std::string head, tail;
   };
-  enum class CutRule { binarySearch, wordByWord };
+  enum class CutRule { binarySearch, wordByWord, afterSeparators };
 
   std::vector<WrappedLine> wrapWith(const std::vector<ReportText>& pieces, CutRule rule);
   std::optional<Cut> cutToFit(const std::string& text, const TextStyle& style, double width, CutRule rule,
@@ -166,9 +181,16 @@ class MFCViewReportWriter : public ViewReportWriter {
   double linesHeight(double count, int typeface, int pointSize);
   double cellTextWidth(const std::string& text, const TextStyle& style);
   void place(const ReportText& text);
+  // A text wider than the usable width, on paper: it wraps like a paragraph.
+  bool wrapsOnPaper(const ReportText& text);
+  // The bytes of the longest head of the text that fits the width, cut after the last folder
+  // separator in it where it has one: at least one character.
+  std::size_t longestFittingHead(const std::string& text, const TextStyle& style, double width);
   void placeLine(const WrappedLine& line);
   ReportSize lineSize(const WrappedLine& line);
   void feedTableLine();
+  // The page's footer; on paper a name too long for the room beside the page number shortened.
+  void writeFooter(const ReportPage& page);
   TableGeometry tableGeometry(const ReportTable& table, double fontScale = 1.0);
   TableLayout tableLayout(const ReportTable& table);
   // The groups of columns of a table too wide for the page, at the geometry's sizes.
@@ -195,6 +217,8 @@ class MFCViewReportWriter : public ViewReportWriter {
   ScreenDevice* device_ = nullptr;
   double scale_ = 1.0;
   double lineStartX_ = 0.0;
+  // The bottom of the lowest text placed on the page so far (paper only).
+  double textFloor_ = std::numeric_limits<double>::infinity();
   double topMargin_ = 0.0, leftMargin_ = 0.0, rightMargin_ = 0.0, bottomMargin_ = 0.0;
   double usableWidth_ = 0.0, usableHeight_ = 0.0;
   // Kept per device: heights of "WWWW" and widths of character runs, by style.

@@ -16,11 +16,13 @@
 
 namespace {
 
-void addLine(ReportChapter& chapter, const std::string& text, const TextStyle& style) {
+void addLine(ReportChapter& chapter, const std::string& text, const TextStyle& style, bool path = false) {
   ReportText piece(text, style);
   piece.setAlignment(ReportText::centre);
   ReportLine line;
   line.add(piece);
+  line.setWrap(path);
+  line.setPath(path);
   chapter.add(line);
 }
 
@@ -82,7 +84,9 @@ std::unique_ptr<ReportChapter> RGenReportTitle::generate() {
   }
 
   addBlank(*chapter, 2);
-  addNote(*chapter, document->getName());
+  // A document deep in folders has a path longer than the page is wide: it goes on as many lines
+  // as it needs, each ending with a folder.
+  addLine(*chapter, document->getName(), ReportGenBase::noteStyle, true);
 
   if (reached("spec_check")) {
     const Specification* specification = context.specification();

@@ -16,6 +16,9 @@ class ReportLine : public ReportElement {
   const std::vector<ReportText>& getPieces() const { return pieces_; }
   void setWrap(bool wrap) { wrap_ = wrap; }
   bool getWrap() const { return wrap_; }
+  // A path: on paper it wraps after its folder separators, never at its blanks.
+  void setPath(bool path) { path_ = path; }
+  bool isPath() const { return path_; }
 
   void accept(ReportWriter& writer) const override;
   ReportSize measure(ReportWriter& writer) const override;
@@ -24,6 +27,7 @@ class ReportLine : public ReportElement {
  private:
   std::vector<ReportText> pieces_;
   bool wrap_ = false;
+  bool path_ = false;
 };
 
 // A flow of text pieces written with word wrap. It keeps no line boundaries: the pieces of all

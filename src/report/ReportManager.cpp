@@ -1,6 +1,8 @@
 #include "report/ReportManager.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <string_view>
 
 #include "core/AppManager.h"
 #include "core/DocumentContext.h"
@@ -18,6 +20,7 @@
 #include "report/ReportGenBase.h"
 #include "report/ReportGeneratorFactory.h"
 #include "report/ReportLine.h"
+#include "report/ReportTable.h"
 #include "report/ReportText.h"
 #include "report/ReportWriter.h"
 #include "report/ResultInfo.h"
@@ -26,7 +29,6 @@
 namespace {
 
 constexpr const char* kNoReport = "A report has not been selected or is unavailable";
-constexpr std::size_t kFooterPathLength = 60;
 
 std::tm localNow() {
   const std::time_t now = std::time(nullptr);
@@ -77,6 +79,76 @@ int envelopeEntryCount(const LoadManager& loads) {
 }
 
 }  // namespace
+
+namespace document_names {
+
+bool isContinuation(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+std::size_t characterCount(const std::string& text) {
+  std::size_t count = 0;
+  for (const char c : text)
+    if (!isContinuation(c)) ++count;
+  return count;
+}
+
+// The first `count` characters of the text.
+std::string firstCharacters(const std::string& text, std::size_t count) {
+  std::size_t seen = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (isContinuation(text[i])) continue;
+    if (seen == count) return text.substr(0, i);
+    ++seen;
+  }
+  return text;
+}
+
+// The last `count` characters of the text.
+std::string lastCharacters(const std::string& text, std::size_t count) {
+  const std::size_t total = characterCount(text);
+  if (count >= total) return text;
+  std::size_t skip = total - count;
+  std::size_t i = 0;
+  for (; i < text.size(); ++i) {
+    if (isContinuation(text[i])) continue;
+    if (skip == 0) break;
+    --skip;
+  }
+  return text.substr(i);
+}
+
+bool isSeparator(char c) {
+  return c == '/' || c == '\\';
+}
+
+}  // namespace document_names
+
+std::string elideDocumentName(const std::string& name, std::size_t characters) {
+  using namespace document_names;
+  const std::string ellipsis = "...";
+  if (characterCount(name) <= characters) return name;
+  if (characters <= ellipsis.size()) return firstCharacters(ellipsis, characters);
+  std::size_t cut = name.size();
+  while (cut > 0 && !isSeparator(name[cut - 1])) --cut;
+  const std::string folder = name.substr(0, cut);
+  const std::string file = name.substr(cut);
+  const std::size_t fileLength = characterCount(file);
+  if (folder.empty() || fileLength + ellipsis.size() + 2 > characters) {
+    // The file name alone is too long: its beginning and its end.
+    const std::size_t room = characters - ellipsis.size();
+    return firstCharacters(name, (room + 1) / 2) + ellipsis + lastCharacters(name, room / 2);
+  }
+  const std::size_t room = characters - fileLength - ellipsis.size();
+  // The folders' beginning up to a separator, and their end from one, where one falls in its
+  // half of the room; a tail without whole folders is the last separator alone.
+  std::string head = firstCharacters(folder, (room + 1) / 2);
+  if (const std::size_t at = head.find_last_of("/\\"); at != std::string::npos) head = head.substr(0, at + 1);
+  std::string tail = lastCharacters(folder, room / 2);
+  const std::size_t at = tail.find_first_of("/\\");
+  tail = at != std::string::npos && at + 1 < tail.size() ? tail.substr(at) : std::string(1, folder.back());
+  return head + ellipsis + tail + file;
+}
 
 ReportManager::ReportManager() : clock_(localNow) {}
 
@@ -215,8 +287,8 @@ void ReportManager::buildHeader() {
 
 void ReportManager::buildFooter() {
   const AppManager* document = documentContext().document();
-  std::string path = document != nullptr ? document->getName() : std::string();
-  if (path.size() > kFooterPathLength) path = path.substr(path.size() - kFooterPathLength);
+  // Whole: the page writer shortens it to the room its page leaves (see elideDocumentName).
+  const std::string path = document != nullptr ? document->getName() : std::string();
   footer_->add(ReportLineFeed(2, defaultReportStyle()));
   footer_->add(ReportText(path, defaultReportStyle()));
 }
@@ -243,82 +315,226 @@ const std::vector<ReportPage>& ReportManager::paginate(int pageHeight, ReportWri
     if (chapter == nullptr) continue;
     page += previous;
     chapterStartPages_.push_back(page);
-    previous = paginateChapter(pages_, *chapter, writer, available);
+    // The first chapter is the title page (with the contents): nothing there goes on a section.
+    previous = paginateChapter(pages_, *chapter, writer, available, chapterStartPages_.size() > 1);
     total += previous;
   }
   finishPages(pages_, writer, total, pageHeight);
   return pages_;
 }
 
+namespace report_pages {
+
+bool isHeadingStyle(const TextStyle& style) {
+  return style.getWeight() >= ReportGenBase::tableTitleStyle.getWeight() &&
+         style.getPointSize() >= ReportGenBase::tableTitleStyle.getPointSize();
+}
+
+// A heading: a text of its own, or a line of texts, in a bold style at least as large as a
+// table's title.
+bool isHeading(const ReportElement& element) {
+  if (const auto* text = dynamic_cast<const ReportText*>(&element))
+    return !text->getText().empty() && isHeadingStyle(text->getStyle());
+  if (const auto* line = dynamic_cast<const ReportLine*>(&element)) {
+    const std::vector<ReportText>& pieces = line->getPieces();
+    return !pieces.empty() && std::all_of(pieces.begin(), pieces.end(), [](const ReportText& piece) {
+      return isHeadingStyle(piece.getStyle());
+    });
+  }
+  return false;
+}
+
+bool isBlank(const ReportElement& element) {
+  return dynamic_cast<const ReportLineFeed*>(&element) != nullptr;
+}
+
+// Whether the elements from the index, blank lines aside, begin with a heading.
+bool beginsWithHeading(const std::vector<ReportElement*>& elements, std::size_t index) {
+  while (index < elements.size() && isBlank(*elements[index])) ++index;
+  return index < elements.size() && isHeading(*elements[index]);
+}
+
+constexpr std::string_view kContinued = " (continued)";
+
+// A table's title where it has one that says something.
+const ReportText* titleOf(const ReportTable& table) {
+  const auto* title = dynamic_cast<const ReportText*>(table.getTitle());
+  return title != nullptr && title->getText().find_first_not_of(' ') != std::string::npos ? title : nullptr;
+}
+
+// The heading again, "(continued)" after it.
+std::unique_ptr<ReportElement> continued(const ReportElement& heading) {
+  std::unique_ptr<ReportElement> copy = heading.clone();
+  if (auto* text = dynamic_cast<ReportText*>(copy.get())) {
+    text->setText(text->getText() + std::string(kContinued));
+  } else if (const auto* line = dynamic_cast<const ReportLine*>(copy.get())) {
+    ReportLine named;
+    std::vector<ReportText> pieces = line->getPieces();
+    pieces.back().setText(pieces.back().getText() + std::string(kContinued));
+    for (const ReportText& piece : pieces) named.add(piece);
+    named.setWrap(line->getWrap());
+    return named.clone();
+  }
+  return copy;
+}
+
+}  // namespace report_pages
+
+// Pages are filled element by element, a splittable element cut where the page ends. Two rules
+// keep the pages readable: a heading never ends a page (it goes on to the next when the first
+// of what it heads does not start below it), and, where repeatHeadings is set, a page that goes
+// on with a section opens with the section's headings again, the last with "(continued)".
 int ReportManager::paginateChapter(std::vector<ReportPage>& pages, const ReportChapter& chapter,
-                                   ReportWriter& writer, int available) {
+                                   ReportWriter& writer, int available, bool repeatHeadings) {
+  using namespace report_pages;
   const std::size_t before = pages.size();
-  std::unique_ptr<ReportPage> current;
-  const auto open = [&current] {
-    if (current == nullptr) current = std::make_unique<ReportPage>();
-  };
-  const auto close = [&current, &pages] {
-    if (current == nullptr) return;
-    pages.push_back(*current);
-    current.reset();
-  };
+  const std::vector<ReportElement*> elements = chapter.getChildren();
+  auto current = std::make_unique<ReportPage>();
+  int room = available;
+  // Nothing on the page yet but the headings it repeats.
+  bool fresh = true;
+  // The latest headings, with the blank lines between them.
+  std::vector<const ReportElement*> headings;
+  bool inHeadings = false;
+  std::vector<const ReportElement*> blanksAfterHeading;
   const auto height = [&writer](const ReportElement& element) {
     return static_cast<int>(element.measure(writer).height);
   };
+  const auto add = [&](std::unique_ptr<ReportElement> element, int h) {
+    current->add(std::move(element));
+    room -= h;
+    fresh = false;
+  };
+  // The title of the latest table of the section that has one.
+  const ReportText* tableTitle = nullptr;
+  int tableTitleAlignment = ReportText::centre;
+  // A new page. Where it goes on with a section (with upcoming, the rest of a table cut when tail
+  // is set), the section's headings open it, and the title of its latest table where what comes
+  // is no table of its own title; the last of them, or the title of a table going on, says
+  // "(continued)".
+  const auto nextPage = [&](bool continuesSection, ReportElement* upcoming, bool tail) {
+    pages.push_back(*current);
+    current = std::make_unique<ReportPage>();
+    room = available;
+    fresh = true;
+    if (!continuesSection || !repeatHeadings) return;
+    auto* table = dynamic_cast<ReportTable*>(upcoming);
+    const ReportText* ownTitle = table != nullptr ? titleOf(*table) : nullptr;
+    std::vector<std::unique_ptr<ReportElement>> repeated;
+    for (const ReportElement* heading : headings) repeated.push_back(heading->clone());
+    if (tableTitle != nullptr && ownTitle == nullptr) {
+      if (!repeated.empty()) repeated.push_back(std::make_unique<ReportLineFeed>(1, defaultReportStyle()));
+      repeated.push_back(tableTitle->clone());
+      static_cast<ReportText&>(*repeated.back()).setAlignment(tableTitleAlignment);
+    }
+    if (ownTitle != nullptr && tail) {
+      ReportText title = *ownTitle;
+      if (!title.getText().ends_with(kContinued)) title.setText(title.getText() + std::string(kContinued));
+      table->setTitle(title);
+    } else if (!repeated.empty()) {
+      repeated.back() = continued(*repeated.back());
+    }
+    if (repeated.empty()) return;
+    repeated.push_back(std::make_unique<ReportLineFeed>(1, defaultReportStyle()));
+    for (std::unique_ptr<ReportElement>& element : repeated) {
+      room -= height(*element);
+      current->add(std::move(element));
+    }
+  };
 
-  open();
-  int room = available;
-  for (const ReportElement* element : chapter.getChildren()) {
-    int h = height(*element);
+  for (std::size_t index = 0; index < elements.size(); ++index) {
+    const ReportElement& element = *elements[index];
+    if (isHeading(element)) {
+      if (!inHeadings) {
+        headings.clear();
+        tableTitle = nullptr;
+      }
+      headings.insert(headings.end(), blanksAfterHeading.begin(), blanksAfterHeading.end());
+      blanksAfterHeading.clear();
+      headings.push_back(&element);
+      inHeadings = true;
+      // The headings go on to the next page with what they head where that does not begin on
+      // this one.
+      std::size_t next = index;
+      int block = 0;
+      while (next < elements.size() && (isHeading(*elements[next]) || isBlank(*elements[next])))
+        block += height(*elements[next++]);
+      if (!fresh && next < elements.size()) {
+        const ReportElement& headed = *elements[next];
+        const int left = room - block;
+        const bool begins = height(headed) <= left || (left > 0 && headed.isSplittable() &&
+                                                       !headed.splitForPage(writer, left, false).empty());
+        if (!begins) nextPage(false, nullptr, false);
+      }
+    } else if (isBlank(element)) {
+      if (inHeadings) blanksAfterHeading.push_back(&element);
+    } else {
+      inHeadings = false;
+      blanksAfterHeading.clear();
+    }
+    // The table's title, when this table must go on to the next page, is that of the table and
+    // not of the one before it.
+    const auto* table = dynamic_cast<const ReportTable*>(&element);
+    const ReportText* titleHere = table != nullptr ? titleOf(*table) : nullptr;
+
+    std::unique_ptr<ReportElement> piece = element.clone();
+    const int h = height(element);
     if (h <= room) {
-      room -= h;
-      open();
-      current->add(*element);
-      continue;
-    }
-    if (!element->isSplittable()) {
-      close();
-      open();
-      room = available;
-      current->add(*element);
-      room -= h;
-      continue;
-    }
-    bool first = room < available;
-    std::unique_ptr<ReportElement> piece = element->clone();
-    while (piece != nullptr) {
-      const bool force = room == available && h > available;
-      ReportPieces pieces = piece->splitForPage(writer, room, force);
-      if (pieces.empty()) {
-        if (first) {
-          close();
-          room = available;
-        } else {
-          open();
-          current->add(std::move(piece));
-          close();
-          room = available;
-        }
-      } else {
-        piece.reset();
-        open();
-        current->add(std::move(pieces.front()));
-        close();
+      add(std::move(piece), h);
+    } else if (!element.isSplittable()) {
+      if (!fresh) nextPage(!beginsWithHeading(elements, index), piece.get(), false);
+      // What fits a page only without the headings repeated above it goes without them.
+      if (fresh && h > room && h <= available) {
+        current = std::make_unique<ReportPage>();
         room = available;
-        if (pieces.size() > 1) piece = std::move(pieces[1]);
       }
-      if (piece != nullptr) {
-        h = height(*piece);
-        first = false;
-        if (h <= room) {
-          open();
-          room -= h;
-          current->add(std::move(piece));
+      add(std::move(piece), h);
+    }
+    while (piece != nullptr) {
+      const int pieceHeight = height(*piece);
+      if (pieceHeight <= room) {
+        add(std::move(piece), pieceHeight);
+        break;
+      }
+      ReportPieces pieces = piece->splitForPage(writer, room, fresh);
+      // A cut that leaves the rest as tall as the whole is no cut.
+      if (pieces.size() > 1 && height(*pieces[1]) >= pieceHeight) pieces.clear();
+      if (pieces.empty()) {
+        if (!fresh) {
+          // Whole on the next page.
+          nextPage(!beginsWithHeading(elements, index), piece.get(), false);
+          continue;
         }
+        // What fits a page only without the headings repeated above it goes without them.
+        if (room < available && pieceHeight <= available) {
+          current = std::make_unique<ReportPage>();
+          room = available;
+          continue;
+        }
+        // Taller than a page and not to be cut: it stands alone.
+        add(std::move(piece), pieceHeight);
+        nextPage(index + 1 < elements.size() && !beginsWithHeading(elements, index + 1),
+                 index + 1 < elements.size() ? elements[index + 1] : nullptr, false);
+        break;
       }
+      const int headHeight = height(*pieces.front());
+      add(std::move(pieces.front()), headHeight);
+      piece = pieces.size() > 1 ? std::move(pieces[1]) : nullptr;
+      if (piece != nullptr) {
+        if (titleHere != nullptr) {
+          tableTitle = titleHere;
+          tableTitleAlignment = table->getTitleAlignment();
+        }
+        nextPage(true, piece.get(), true);
+      }
+    }
+    if (titleHere != nullptr) {
+      tableTitle = titleHere;
+      tableTitleAlignment = table->getTitleAlignment();
     }
   }
-  close();
+  // Every chapter has a page; a page left with nothing after a last element that filled one is none.
+  if (current->getChildCount() > 0 || pages.size() == before) pages.push_back(*current);
   return static_cast<int>(pages.size() - before);
 }
 
@@ -328,7 +544,7 @@ void ReportManager::finishPages(std::vector<ReportPage>& pages, ReportWriter& wr
     contents_->setPageNumbers(chapterStartPages_);
     std::unique_ptr<ReportChapter> chapter = contents_->generate();
     contentsPages_.clear();
-    paginateChapter(contentsPages_, *chapter, writer, available);
+    paginateChapter(contentsPages_, *chapter, writer, available, false);
     const std::size_t replaced = std::min(contentsPages_.size(), pages.size());
     pages.erase(pages.begin(), pages.begin() + static_cast<std::ptrdiff_t>(replaced));
     pages.insert(pages.begin(), contentsPages_.begin(), contentsPages_.end());

@@ -17,6 +17,12 @@ class ReportHeaderFooter;
 class ReportWriter;
 class ResultInfo;
 
+// A document's name (a path) in at most that many characters: whole where it fits, else its file
+// name whole with as many of the folders' first and last characters as fit around "..." in the
+// middle, cut at folder separators where one falls in what fits; a file name too long on its own
+// keeps its beginning and its end.
+std::string elideDocumentName(const std::string& name, std::size_t characters);
+
 // Builds, paginates and writes reports: one chapter per selected item of the result catalogue,
 // opened by the title page or the table of contents, and, for printing, numbered pages sharing
 // one header and one footer.
@@ -64,9 +70,10 @@ class ReportManager {
   int countProgressSteps() const;
   void buildHeader();
   void buildFooter();
-  // The number of pages the chapter took.
+  // The number of pages the chapter took. A heading never ends a page; with repeatHeadings, a page
+  // that goes on with a section opens with its headings again, the last "(continued)".
   int paginateChapter(std::vector<ReportPage>& pages, const ReportChapter& chapter, ReportWriter& writer,
-                      int available);
+                      int available, bool repeatHeadings = true);
   void finishPages(std::vector<ReportPage>& pages, ReportWriter& writer, int total, int pageHeight);
 
  private:

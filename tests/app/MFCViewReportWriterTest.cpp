@@ -348,7 +348,8 @@ ReportTable formTable() {
 
 // On paper a form keeps every label beside its own value: set as it is where it fits, a little
 // smaller where it nearly does, and in groups of whole pairs, one below the other, where it is
-// far too wide. The form is 169 units wide at 10 points, a blank (6) kept with every text.
+// far too wide. The form is 181 units wide at 10 points, a blank (6) kept with every text and two
+// more before the second pair's labels.
 TEST_F(WriterTest, AFormOnPaperKeepsEveryLabelBesideItsValue) {
   const ReportTable form = formTable();
   const struct {
@@ -356,7 +357,7 @@ TEST_F(WriterTest, AFormOnPaperKeepsEveryLabelBesideItsValue) {
     std::size_t lines;
     std::size_t textsOnALine;
     int points;
-  } cases[] = {{200, 3, 4, 10}, {140, 3, 4, 8}, {60, 6, 2, 6}};
+  } cases[] = {{200, 3, 4, 10}, {140, 3, 4, 7}, {60, 6, 2, 6}};
   for (const auto& c : cases) {
     SCOPED_TRACE("page " + std::to_string(c.page));
     writer.setPageWidth(c.page);
@@ -384,6 +385,43 @@ TEST_F(WriterTest, AFormOnPaperKeepsEveryLabelBesideItsValue) {
     }
     EXPECT_NEAR(writer.getY(), 1000 - size.height, kTolerance);
   }
+}
+
+// A value and the label of the next pair stand three blanks apart, however the value is aligned
+// and whatever ran on over the empty cells before the label; the first pair keeps its place.
+TEST_F(WriterTest, AFormsNextLabelStandsClearOfTheValueBeforeIt) {
+  writer.setPageWidth(400);
+  writer.setTablesFitWidth(true);
+  ReportTable form(3, 5, 0, 0, 1, 1, 4, 10, 10);
+  form.setGridLines(false);
+  const std::vector<std::vector<std::string>> rows = {{"Connection:", "Pin", "", "Skew Angle:", "0.00"},
+                                                      {"PJack:", "Design", "", "Anchor Set:", "0.37 in"},
+                                                      {"A note that runs on", "", "", "Datum:", "Bottom"}};
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 1; c <= 5; ++c) form.setCellText(r, c, rows[r - 1][c - 1]);
+  const int alignments[5] = {ReportText::left, ReportText::right, ReportText::left, ReportText::left,
+                             ReportText::right};
+  for (int c = 1; c <= 5; ++c) form.setColumnAlignment(c, alignments[c - 1]);
+  writer.setPosition(0, 1000, 0);
+  writer.visit(form);
+  const auto edges = [this](const std::string& name) {
+    for (const GraphicText* placed : textsOf(writer))
+      if (placed->getText() == name) {
+        const double width = FixedMetricsDevice::textWidth(name, 10);
+        const double x = placed->getPosition().getX();
+        const int alignment = placed->getHorizontalAlignment();
+        const double left = alignment == 1 ? x - width / 2 : alignment == 2 ? x - width : x;
+        return std::make_pair(left, left + width);
+      }
+    ADD_FAILURE() << name << " not set";
+    return std::make_pair(0.0, 0.0);
+  };
+  const double blank = FixedMetricsDevice::textWidth(" ", 10);
+  for (const auto& [value, label] : std::vector<std::pair<std::string, std::string>>{
+           {"Pin", "Skew Angle:"}, {"Design", "Anchor Set:"}, {"A note that runs on", "Datum:"}})
+    EXPECT_GE(edges(label).first - edges(value).second, 3 * blank - kTolerance) << value << " " << label;
+  // Half the frame line and half a blank in.
+  EXPECT_NEAR(edges("Connection:").first, 1.5 + blank / 2, kTolerance);
 }
 
 // Row names too wide to leave room for any other column beside them are never printed on their
@@ -604,6 +642,189 @@ TEST_F(WriterTest, FooterAndPageTextEndAtTheBottomMargin) {
   EXPECT_EQ(texts[2]->getText(), "Page 1");
   EXPECT_NEAR(texts[2]->getPosition().getY(), -900 + 20, kTolerance);
   EXPECT_NEAR(writer.getY(), -900 + 20 - 20 + 20, 20 + kTolerance);
+}
+
+// On paper the document's name in the footer ends two blanks before the page number, shortened in
+// its middle with its file name whole; off paper it stands as it is.
+TEST_F(WriterTest, OnPaperTheFootersNameMakesRoomForThePageNumber) {
+  const std::string path = "/home/engineer/bridges/2026/district seven/creek crossing/final.orv";
+  ReportPage page;
+  ReportHeaderFooter footer;
+  footer.add(text(path));
+  page.setFooter(&footer);
+  page.setShowPageText(true);
+  page.getPageText().setText("Page 12 of 119");
+  page.getPageText().setAlignment(ReportText::centre);
+  for (const bool paper : {false, true}) {
+    SCOPED_TRACE(paper ? "paper" : "screen");
+    writer.setTablesFitWidth(paper);
+    writer.setPageWidth(600);
+    writer.setPageHeight(1000);
+    writer.resetForPrinting();
+    writer.visit(page);
+    const auto texts = textsOf(writer);
+    ASSERT_EQ(texts.size(), 2u);
+    const std::string& name = texts[0]->getText();
+    if (!paper) {
+      EXPECT_EQ(name, path);
+      continue;
+    }
+    EXPECT_TRUE(name.ends_with("/.../creek crossing/final.orv") || name.ends_with(".../final.orv")) << name;
+    EXPECT_EQ(name.rfind("/home/", 0), 0u) << name;
+    const double numberLeft =
+        texts[1]->getPosition().getX() - FixedMetricsDevice::textWidth("Page 12 of 119", 10) / 2;
+    const double nameRight = texts[0]->getPosition().getX() + FixedMetricsDevice::textWidth(name, 10);
+    EXPECT_LE(nameRight, numberLeft - 2 * FixedMetricsDevice::textWidth(" ", 10) + kTolerance);
+    // Shortened no more than it must: it takes most of its room.
+    EXPECT_GT(nameRight, 0.5 * (numberLeft - 2 * FixedMetricsDevice::textWidth(" ", 10))) << name;
+  }
+}
+
+// On paper a text wider than the line wraps like a paragraph, measured as it is set; a path breaks
+// after its folders and keeps every character; a word wider than a line is cut where it fits.
+TEST_F(WriterTest, OnPaperLongTextsWrapAndPathsBreakAfterTheirFolders) {
+  writer.setTablesFitWidth(true);
+  const ReportText note = text("Immediate results include the wobble, friction and anchor losses.");
+  writer.setPosition(0, 1000, 0);
+  const ReportSize size = writer.measure(note);
+  writer.visit(note);
+  auto texts = textsOf(writer);
+  ASSERT_EQ(texts.size(), 4u);
+  std::string joined;
+  for (const GraphicText* placed : texts) {
+    EXPECT_LE(FixedMetricsDevice::textWidth(placed->getText(), 10), 120.0) << placed->getText();
+    joined += (joined.empty() ? "" : " ") + placed->getText();
+  }
+  EXPECT_EQ(joined, note.getText());
+  EXPECT_NEAR(size.height, 4 * 20, kTolerance);
+  // The first line stands where a text stands, the others below it.
+  EXPECT_NEAR(texts.front()->getPosition().getY(), 1000, kTolerance);
+  EXPECT_NEAR(writer.getY(), 1000 - 3 * 20, kTolerance);
+
+  const struct {
+    std::string text;
+    bool path;
+    std::vector<std::string> lines;
+  } cases[] = {
+      {"/home/my bridges/creek crossing/final.orv",
+       true,
+       {"/home/my bridges/", "creek crossing/", "final.orv"}},
+      {"/home/my bridges/creek crossing/final.orv",
+       false,
+       {"/home/my", "bridges/creek", "crossing/final.orv"}},
+      {std::string(30, 'x'), false, {std::string(20, 'x'), std::string(10, 'x')}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    ReportLine line;
+    line.add(text(c.text));
+    line.setWrap(true);
+    line.setPath(c.path);
+    writer.clearElements();
+    writer.visit(line);
+    std::vector<std::string> printed;
+    for (const GraphicText* placed : textsOf(writer)) printed.push_back(placed->getText());
+    EXPECT_EQ(printed, c.lines);
+    EXPECT_NEAR(writer.measure(line).height, 20.0 * c.lines.size(), kTolerance);
+  }
+}
+
+// On paper a line of larger type after a blank line of smaller never runs into the text above it.
+TEST_F(WriterTest, OnPaperHeadingLinesStandClearOfEachOther) {
+  for (const bool paper : {false, true}) {
+    SCOPED_TRACE(paper ? "paper" : "screen");
+    writer.setTablesFitWidth(paper);
+    writer.reset();
+    writer.setPosition(0, 1000, 0);
+    writer.visit(text("Shear", ReportText::left, 14));
+    writer.visit(ReportLineFeed(1, style(9)));
+    writer.visit(text("Controlling", ReportText::left, 14));
+    const auto texts = textsOf(writer);
+    ASSERT_EQ(texts.size(), 2u);
+    // Texts stand on their bottoms; a 14-point line is 28 high, a 9-point line 18.
+    const double second = texts[1]->getPosition().getY();
+    if (paper)
+      EXPECT_NEAR(second, 1000 - 28, kTolerance);
+    else
+      EXPECT_NEAR(second, 1000 - 18, kTolerance);
+  }
+}
+
+namespace {
+
+// A table of checks under locations named once above them, as the prestress checks are, and of
+// axles under the truck named on the first: a header row, then per name its rows.
+ReportTable namedRows() {
+  ReportTable t(1, 3, 0, 1, 8, 1, 4, 10, 10);
+  t.setGridLines(false);
+  t.setRow({"Location", "Check", "Stress"}, 1);
+  for (int location = 1; location <= 3; ++location) {
+    t.addRow({"", ""});
+    t.setCellText(t.getRows(), 1, "Span " + std::to_string(location));
+    for (const char* check : {"Initial Comp", "Initial Tens", "Final Comp", "Final Tens"})
+      t.addRow({"", check, std::to_string(location) + ".5"});
+  }
+  for (int axle = 1; axle <= 6; ++axle) {
+    const int row = t.addRow({"", std::to_string(axle) + ":", "54.0"});
+    if (axle == 1) t.setCellText(row, 1, "Cooper E80");
+  }
+  return t;
+}
+
+std::vector<std::string> rowOf(const ReportTable& t, int row) {
+  std::vector<std::string> cells;
+  for (int c = 1; c <= t.getColumns(); ++c) cells.push_back(t.getCell(row, c).text);
+  return cells;
+}
+
+}  // namespace
+
+// Cut at any height, the head never ends with a name over rows it leaves behind, and the rest
+// opens with the name of the rows it goes on with, "(continued)": the name's own row again, or the
+// name set in the first row where the name stood beside values. Every row is printed once.
+TEST_F(WriterTest, RowsGoingOnToTheNextPageCarryTheirName) {
+  writer.setTablesFitWidth(true);
+  writer.setPageWidth(400);
+  const ReportTable t = namedRows();
+  int cuts = 0;
+  for (double available = 60; available < 20.0 * t.getRows(); available += 10) {
+    SCOPED_TRACE(available);
+    const ReportPieces pieces = writer.split(t, available, false);
+    if (pieces.size() != 2) continue;
+    ++cuts;
+    const auto& head = dynamic_cast<const ReportTable&>(*pieces[0]);
+    const auto& tail = dynamic_cast<const ReportTable&>(*pieces[1]);
+    const int last = head.getRows();
+    EXPECT_FALSE(!head.getCell(last, 1).text.empty() && head.getCell(last, 2).text.empty())
+        << head.getCell(last, 1).text;
+    const std::string& name = tail.getCell(2, 1).text;
+    const std::string& first = t.getCell(last + 1, 1).text;
+    if (first.empty()) {
+      // The name of the rows above the cut, again.
+      std::string above;
+      for (int r = last; r > 1 && above.empty(); --r) above = t.getCell(r, 1).text;
+      EXPECT_EQ(name, above + " (continued)");
+    } else {
+      EXPECT_EQ(name, first);
+    }
+    // The rows of values in head and tail are the table's, each once, in order.
+    std::vector<std::vector<std::string>> values;
+    for (const ReportTable* piece : {&head, &tail})
+      for (int r = 2; r <= piece->getRows(); ++r)
+        if (!piece->getCell(r, 2).text.empty())
+          values.push_back({piece->getCell(r, 2).text, piece->getCell(r, 3).text});
+    std::vector<std::vector<std::string>> expected;
+    for (int r = 2; r <= t.getRows(); ++r)
+      if (!t.getCell(r, 2).text.empty()) expected.push_back({t.getCell(r, 2).text, t.getCell(r, 3).text});
+    EXPECT_EQ(values, expected);
+  }
+  EXPECT_GT(cuts, 5);
+  // A cut among the axles names the truck in the first row that goes on.
+  const ReportPieces axles = writer.split(t, 20.0 * 18 + 10, false);
+  ASSERT_EQ(axles.size(), 2u);
+  const auto& tail = dynamic_cast<const ReportTable&>(*axles[1]);
+  EXPECT_EQ(rowOf(tail, 2)[0], "Cooper E80 (continued)");
+  EXPECT_EQ(rowOf(tail, 2)[1].back(), ':');
 }
 
 TEST_F(WriterTest, WithoutADeviceEverythingMeasuresNothing) {

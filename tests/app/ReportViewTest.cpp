@@ -6,10 +6,12 @@
 #include <QPrinter>
 #include <QScrollBar>
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "PrintPreviewDriver.h"
 #include "WindowFixture.h"
@@ -28,6 +30,7 @@
 #include "report/ReportTable.h"
 #include "report/ReportText.h"
 #include "ui/DeviceContext.h"
+#include "ui/MFCScreenDevice.h"
 
 // The report view: runs of ten leaf elements laid out again only when another run comes into
 // the window, the report saved as text, printed and previewed page by page.
@@ -446,8 +449,9 @@ TEST_F(AnalysedReportTest, ScreenshotOfAPrintedPageWithAWideTable) {
 namespace {
 
 // Texts drawn on one printed page, in lines from the top (texts whose middles lie within half a
-// text's height of the line's first), each line from the left.
-std::vector<std::vector<std::string>> linesOfPage(std::vector<TextBoxRecorder::Placed> texts) {
+// text's height of the line's first), each line from the left, with their boxes.
+std::vector<std::vector<TextBoxRecorder::Placed>> placedLinesOfPage(
+    std::vector<TextBoxRecorder::Placed> texts) {
   std::erase_if(texts, [](const TextBoxRecorder::Placed& placed) { return placed.text.empty(); });
   std::stable_sort(texts.begin(), texts.end(),
                    [](const auto& a, const auto& b) { return a.box.center().y() < b.box.center().y(); });
@@ -458,14 +462,29 @@ std::vector<std::vector<std::string>> linesOfPage(std::vector<TextBoxRecorder::P
       clusters.emplace_back();
     clusters.back().push_back(placed);
   }
-  std::vector<std::vector<std::string>> lines;
-  for (auto& cluster : clusters) {
+  for (auto& cluster : clusters)
     std::stable_sort(cluster.begin(), cluster.end(),
                      [](const auto& a, const auto& b) { return a.box.left() < b.box.left(); });
+  return clusters;
+}
+
+// The same lines, their texts only.
+std::vector<std::vector<std::string>> linesOfPage(const std::vector<TextBoxRecorder::Placed>& texts) {
+  std::vector<std::vector<std::string>> lines;
+  for (const auto& cluster : placedLinesOfPage(texts)) {
     lines.emplace_back();
     for (const auto& placed : cluster) lines.back().push_back(placed.text);
   }
   return lines;
+}
+
+// The texts a page prints below its body: its footer's and its number.
+std::vector<ReportText> footerTexts(const ReportPage& page) {
+  std::vector<ReportText> texts{page.getPageText()};
+  if (const ReportHeaderFooter* footer = page.getFooter())
+    for (const ReportElement* child : footer->getChildren())
+      if (const auto* text = dynamic_cast<const ReportText*>(child)) texts.push_back(*text);
+  return texts;
 }
 
 bool besideOnALine(const std::vector<std::vector<std::string>>& lines, const std::string& left,
@@ -481,33 +500,88 @@ bool isLabelText(const std::string& text) {
   return end != std::string::npos && text[end] == ':';
 }
 
-// The tables of a printed page and every text its elements hold, counted.
+// A heading: a text of its own in a bold style of 11 points or more.
+bool isHeadingStyle(const TextStyle& style) {
+  return style.getWeight() >= 6 && style.getPointSize() >= 11;
+}
+
+// The tables of a printed page, every text its elements hold, counted, and the texts of its
+// headings (table titles among them).
 void collectSource(const ReportElement& element, std::vector<const ReportTable*>& tables,
-                   std::map<std::string, int>& texts) {
+                   std::map<std::string, int>& texts, std::set<std::string>& headings) {
   if (const auto* table = dynamic_cast<const ReportTable*>(&element)) {
     tables.push_back(table);
     for (int r = 1; r <= table->getRows(); ++r)
       for (int c = 1; c <= table->getColumns(); ++c) ++texts[table->getCell(r, c).text];
-    if (const auto* title = dynamic_cast<const ReportText*>(table->getTitle())) ++texts[title->getText()];
+    if (const auto* title = dynamic_cast<const ReportText*>(table->getTitle())) {
+      ++texts[title->getText()];
+      headings.insert(title->getText());
+    }
   } else if (const auto* text = dynamic_cast<const ReportText*>(&element)) {
     ++texts[text->getText()];
+    if (isHeadingStyle(text->getStyle())) headings.insert(text->getText());
+  } else if (const auto* line = dynamic_cast<const ReportLine*>(&element)) {
+    for (const ReportText& piece : line->getPieces())
+      if (isHeadingStyle(piece.getStyle())) headings.insert(piece.getText());
   } else if (const auto* container = dynamic_cast<const ReportBaseContainer*>(&element)) {
-    for (const ReportElement* child : container->getChildren()) collectSource(*child, tables, texts);
+    for (const ReportElement* child : container->getChildren())
+      collectSource(*child, tables, texts, headings);
   }
+}
+
+bool isNumber(const std::string& text) {
+  const std::size_t start = text.find_first_not_of(' ');
+  if (start == std::string::npos) return false;
+  const char c = text[start];
+  return std::isdigit(static_cast<unsigned char>(c)) ||
+         ((c == '-' || c == '+' || c == '.') && start + 1 < text.size() &&
+          std::isdigit(static_cast<unsigned char>(text[start + 1])));
+}
+
+// The columns that name a table's rows: its header columns (the first where it declares none) and
+// each column after them that names a row left unnamed before it (the checks of a location named
+// once above them, by their type), up to the first column that holds a number. A form's pairs name
+// themselves: none.
+std::vector<int> rowNamingColumns(const ReportTable& table) {
+  const int firstBody = table.getHeaderRows() + 1;
+  bool labels = false;
+  for (int r = firstBody; r <= table.getRows(); ++r)
+    for (int c = 2; c <= table.getColumns(); ++c) labels = labels || isLabelText(table.getCell(r, c).text);
+  if (table.getHeaderColumns() == 0 && labels) return {};
+  std::vector<int> naming;
+  for (int c = 1; c <= std::max(table.getHeaderColumns(), 1); ++c) naming.push_back(c);
+  for (int c = naming.back() + 1; c <= table.getColumns(); ++c) {
+    bool names = false;
+    for (int r = firstBody; r <= table.getRows(); ++r) {
+      const auto cell = [&table, r](int column) { return table.getCell(r, column).text; };
+      if (isNumber(cell(c))) return naming;
+      bool before = false;
+      bool after = false;
+      for (int k = 1; k < c; ++k) before = before || !cell(k).empty();
+      for (int k = c + 1; k <= table.getColumns(); ++k) after = after || !cell(k).empty();
+      names = names || (!cell(c).empty() && !before && after);
+    }
+    if (!names) break;
+    naming.push_back(c);
+  }
+  return naming;
 }
 
 }  // namespace
 
-// The example's whole report as the printer gets it: no text over another, every label of every
-// table stands on its line with its own value right after it, a row of one text is printed no more often than
-// the page holds that text (unless it names rows of values below it), and each title of the contents stands
-// on one line with its page.
+// The example's whole report as the printer gets it: no text over another, no line into the next and
+// none past the printable area, every label of every table stands on its line with its own value right
+// after it and a clear gap after the text before it, a row of one text is printed no more often than the
+// page holds that text (unless it names rows of values below it), every group of columns of a table too
+// wide for the page holds all the columns that name its rows, no page ends with a heading, and each title
+// of the contents stands on one line with its page.
 TEST_F(AnalysedReportTest, EveryPrintedLabelKeepsItsValue) {
   ReportView& view = openReportView();
-  test_support::TempFile pdf("labels.pdf");
+  // Kept for a person to look at, page by page.
+  const std::string pdf = (screenshotDir() / "report_printed_example.pdf").string();
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(QString::fromStdString(pdf.path()));
+  printer.setOutputFileName(QString::fromStdString(pdf));
   printer.setPageSize(QPageSize(QPageSize::A4));
   ASSERT_EQ(printer.resolution(), ReportView::kPrintLayoutDpi);
   QPainter painter;
@@ -521,8 +595,11 @@ TEST_F(AnalysedReportTest, EveryPrintedLabelKeepsItsValue) {
   ASSERT_GT(pages, 100);
   const std::vector<ReportPage>& printed = manager().getReportManager()->getPages();
   ASSERT_EQ(printed.size(), static_cast<std::size_t>(pages));
+  MFCViewReportWriter& print = view.getPrintWriter();
+  const QRect printable(0, 0, page.width(), page.height());
   int labels = 0;
   int contentsEntries = 0;
+  int groupedTables = 0;
   // The contents' entries, and every text each page prints.
   std::vector<std::pair<std::string, int>> entries;
   std::vector<std::map<std::string, int>> printedPages;
@@ -536,21 +613,64 @@ TEST_F(AnalysedReportTest, EveryPrintedLabelKeepsItsValue) {
     dc.texts.clear();
     view.printPage(dc, n);
     const auto lines = linesOfPage(dc.texts);
-    // No text is printed over another (a table running into the footer, say).
-    for (std::size_t i = 0; i < dc.texts.size(); ++i)
+    // No text is printed over another (a table running into the footer, say), nor a line into the
+    // line above it, nor anything past the printable area.
+    for (std::size_t i = 0; i < dc.texts.size(); ++i) {
+      if (dc.texts[i].text.empty()) continue;
+      if (!printable.contains(dc.texts[i].box))
+        fault(n, "\"" + dc.texts[i].text + "\" runs past the printable area");
       for (std::size_t j = i + 1; j < dc.texts.size(); ++j) {
         const QRect both = dc.texts[i].box & dc.texts[j].box;
         const int lower = std::min(dc.texts[i].box.height(), dc.texts[j].box.height());
-        if (!dc.texts[i].text.empty() && !dc.texts[j].text.empty() && both.width() > lower / 4 &&
-            both.height() > lower / 4)
+        if (dc.texts[j].text.empty() || both.isEmpty()) continue;
+        if (both.width() > lower / 4 && both.height() > lower / 4)
           fault(n, "\"" + dc.texts[i].text + "\" over \"" + dc.texts[j].text + "\"");
+        else if (both.height() > lower / 10 && dc.texts[i].box.center().y() != dc.texts[j].box.center().y())
+          fault(n, "the line of \"" + dc.texts[i].text + "\" runs into that of \"" + dc.texts[j].text + "\"");
       }
+    }
+    // A label stands a clear gap, half a line high, after the text before it on its line.
+    for (const auto& line : placedLinesOfPage(dc.texts))
+      for (std::size_t i = 1; i < line.size(); ++i)
+        if (isLabelText(line[i].text) &&
+            line[i].box.left() - line[i - 1].box.right() < line[i].box.height() / 2)
+          fault(n, "\"" + line[i - 1].text + "\" stands against \"" + line[i].text + "\"");
     std::map<std::string, int> printedCount;
     for (const auto& placed : dc.texts) ++printedCount[placed.text];
     printedPages.push_back(printedCount);
     std::vector<const ReportTable*> tables;
     std::map<std::string, int> source;
-    collectSource(printed[static_cast<std::size_t>(n - 1)], tables, source);
+    std::set<std::string> headings;
+    collectSource(printed[static_cast<std::size_t>(n - 1)], tables, source, headings);
+    // The last line above the footer (a blank line, the document's name and the page number) is
+    // no heading.
+    const std::vector<ReportText> footer = footerTexts(printed[static_cast<std::size_t>(n - 1)]);
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) {
+      const bool isFooter = std::all_of(line->begin(), line->end(), [&footer](const std::string& text) {
+        return std::any_of(footer.begin(), footer.end(),
+                           [&text](const ReportText& piece) { return piece.getText() == text; });
+      });
+      if (isFooter) continue;
+      if (std::all_of(line->begin(), line->end(),
+                      [&headings](const std::string& t) { return headings.count(t) > 0; }))
+        fault(n, "ends with the heading \"" + line->front() + "\"");
+      break;
+    }
+    // Groups of columns as the printer sets them, measured with its fonts.
+    auto* fonts = dynamic_cast<MFCScreenDevice*>(print.getDevice());
+    ASSERT_NE(fonts, nullptr);
+    fonts->attach(&dc);
+    for (const ReportTable* table : tables) {
+      const std::vector<std::vector<int>> groups = print.columnGroupsOf(*table);
+      if (groups.size() < 2) continue;
+      ++groupedTables;
+      for (const int naming : rowNamingColumns(*table))
+        for (const std::vector<int>& group : groups)
+          if (std::find(group.begin(), group.end(), naming) == group.end())
+            fault(n, "a group of columns without column " + std::to_string(naming) + " (\"" +
+                         table->getCell(std::min(table->getHeaderRows(), 2), naming).text + "\")");
+    }
+    fonts->attach(nullptr);
     for (const ReportTable* table : tables) {
       // A row of one text that heads rows of values (rows with nothing in column 1) names them
       // in every group of columns; any other is printed once.
@@ -586,6 +706,72 @@ TEST_F(AnalysedReportTest, EveryPrintedLabelKeepsItsValue) {
   // The checks met the forms and the contents.
   EXPECT_GT(labels, 100);
   EXPECT_GT(contentsEntries, 10);
+  EXPECT_GT(groupedTables, 0);
+}
+
+// A document deep in folders, its path of 144 characters, opened and analysed through the window:
+// the title page gives the whole path on lines within the printable area, and every footer names
+// the file whole, the folders shortened in the middle, clear of the page number.
+TEST_F(ReportViewTest, ALongPathWrapsOnTheTitlePageAndIsShortenedInTheFooter) {
+  std::string folder = test_support::tempPath("deep");
+  for (int level = 1; folder.size() < 144 - 24; ++level)
+    folder += "/folder " + std::to_string(level) + " of the bridges";
+  std::filesystem::create_directories(folder);
+  const std::string path = folder + "/" + std::string(143 - folder.size() - 4, 'b') + ".orv";
+  ASSERT_EQ(path.size(), 144u);
+  std::filesystem::copy_file(exampleDocument(), path);
+  services.fileChoices.push_back({path});
+  ASSERT_TRUE(frame->OnCommand(57601));
+  ASSERT_TRUE(frame->OnCommand(command_ids::analyze));
+  ASSERT_TRUE(manager().stageReached("spec_check"));
+  auto* view = dynamic_cast<ReportView*>(frame->getActiveView());
+  ASSERT_NE(view, nullptr);
+
+  // Kept for a person to look at.
+  const std::string pdf = (screenshotDir() / "report_printed_long_path.pdf").string();
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(QString::fromStdString(pdf));
+  printer.setPageSize(QPageSize(QPageSize::A4));
+  QPainter painter;
+  ASSERT_TRUE(painter.begin(&printer));
+  const QRect page = printed_page::printableArea(printer, ReportView::kPrintLayoutDpi);
+  painter.translate(page.topLeft());
+  TextBoxRecorder dc(&painter, true);
+  const int pages = view->beginPrinting(dc, ReportView::kPrintLayoutDpi, page.width(), page.height(),
+                                        view->getLogicalDpi());
+  ASSERT_GT(pages, 100);
+  const QRect printable(0, 0, page.width(), page.height());
+  const std::string fileName = path.substr(folder.size() + 1);
+  for (int n = 1; n <= pages; ++n) {
+    SCOPED_TRACE("page " + std::to_string(n));
+    if (n > 1) printer.newPage();
+    dc.texts.clear();
+    view->printPage(dc, n);
+    const auto lines = placedLinesOfPage(dc.texts);
+    ASSERT_GE(lines.size(), 2u);
+    for (const auto& placed : dc.texts)
+      EXPECT_TRUE(placed.text.empty() || printable.contains(placed.box)) << placed.text;
+    // The footer: the name, then the page number on the same line, a clear gap between them.
+    const auto& footer = lines.back();
+    ASSERT_EQ(footer.size(), 2u) << footer.front().text << " / " << lines[lines.size() - 2].front().text;
+    EXPECT_TRUE(footer[0].text.ends_with("/..." + folder.substr(folder.rfind('/')) + "/" + fileName) ||
+                footer[0].text.ends_with(".../" + fileName))
+        << footer[0].text;
+    EXPECT_EQ(footer[0].text.rfind(folder.substr(0, 5), 0), 0u) << footer[0].text;
+    EXPECT_GT(footer[1].box.left() - footer[0].box.right(), footer[1].box.height() / 2);
+    if (n != 1) continue;
+    // The path on lines of its own, one after another, each cut after a folder.
+    std::string joined;
+    for (const auto& line : lines)
+      if (line.size() == 1 && joined.size() < path.size() &&
+          path.compare(joined.size(), line[0].text.size(), line[0].text) == 0) {
+        EXPECT_TRUE(joined.empty() || joined.back() == '/') << joined;
+        joined += line[0].text;
+      }
+    EXPECT_EQ(joined, path);
+  }
+  painter.end();
 }
 
 // The preview's printer has the screen's resolution, the printer its own: both print the same

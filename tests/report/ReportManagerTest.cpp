@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "core/MessagePump.h"
 #include "report/ReportFixture.h"
+#include "report/ReportGenBase.h"
 #include "report/ReportLine.h"
 #include "report/ReportPage.h"
 #include "report/ReportTable.h"
@@ -20,8 +22,8 @@ constexpr const char* kNoReport = "A report has not been selected or is unavaila
 constexpr int kLineHeight = 10;
 
 // Heights the elements carry: a blank-line run is as high as its count, a paragraph 10 per
-// piece, a table 2 per row, everything else nothing. A paragraph is cut after whole pieces, more than its minimum
-// on each side unless forced.
+// piece, a table 2 per row, everything else nothing. A paragraph is cut after whole pieces, more than its
+// minimum on each side unless forced.
 class FakeWriter : public ReportWriter {
  public:
   void reset() override {}
@@ -42,7 +44,9 @@ class FakeWriter : public ReportWriter {
     return {static_cast<double>(paragraph.getPieces().size() * kLineHeight), 0.0};
   }
   ReportSize measure(const ReportText&) override { return {}; }
-  ReportSize measure(const ReportLineFeed& feed) override { return {static_cast<double>(feed.getCount()), 0.0}; }
+  ReportSize measure(const ReportLineFeed& feed) override {
+    return {static_cast<double>(feed.getCount()), 0.0};
+  }
   ReportSize measure(const ReportTable& table) override { return {2.0 * table.getRows(), 0.0}; }
   ReportSize measure(const ReportLine&) override { return {}; }
   ReportSize measure(const ReportPage& page) override { return page.measureChildren(*this); }
@@ -67,7 +71,8 @@ class FakeWriter : public ReportWriter {
   double getPageHeight() const override { return 0.0; }
 
  private:
-  static std::unique_ptr<ReportElement> paragraphOf(const std::vector<ReportText>& pieces, int first, int last) {
+  static std::unique_ptr<ReportElement> paragraphOf(const std::vector<ReportText>& pieces, int first,
+                                                    int last) {
     auto paragraph = std::make_unique<ReportParagraph>();
     paragraph->setMinimumLines(0);
     for (int i = first; i < last; ++i) {
@@ -173,11 +178,10 @@ TEST_F(ReportManagerTest, HeaderAndFooterTexts) {
     std::string path;
     std::string footer;
   };
+  // The footer holds the name whole: the page writer shortens it to the room it has.
   const std::string sixty = "/home/engineer/bridge/creek/crossing/2026/december/final.orv";
-  ASSERT_EQ(sixty.size(), 60u);
-  const std::string seventyFive = "/archive/old/" + sixty.substr(0, 2) + sixty;
-  ASSERT_EQ(seventyFive.size(), 75u);
-  for (const Case& c : {Case{sixty, sixty}, Case{seventyFive, seventyFive.substr(15)}}) {
+  const std::string longer = "/archive/old/" + sixty.substr(0, 2) + sixty + std::string(70, 'x') + ".orv";
+  for (const Case& c : {Case{sixty, sixty}, Case{longer, longer}}) {
     manager().setName(c.path);
     reports().generate();
     const auto footer = reports().getFooter()->getChildren();
@@ -221,10 +225,37 @@ TEST_F(ReportManagerTest, ElementTallerThanThePageOpeningAChapter) {
   reports().generate();
   FakeWriter writer;
   const auto& pages = reports().paginate(100 + kFixed, writer);
-  ASSERT_EQ(pages.size(), 4u);  // the title page, an empty page, the tall element, the rest
-  EXPECT_TRUE(heightsOn(pages[1]).empty());
-  EXPECT_EQ(heightsOn(pages[2]), (std::vector<int>{150}));
-  EXPECT_EQ(heightsOn(pages[3]), (std::vector<int>{5}));
+  // The title page, the tall element on a page of its own (never after an empty one), the rest.
+  ASSERT_EQ(pages.size(), 3u);
+  EXPECT_EQ(heightsOn(pages[1]), (std::vector<int>{150}));
+  EXPECT_EQ(heightsOn(pages[2]), (std::vector<int>{5}));
+}
+
+// A name too long for the footer keeps its file name whole and the ends of its folders, cut at
+// separators, "..." between them; never more characters than asked.
+TEST(ElidedDocumentName, KeepsTheFileNameAndTheFoldersEnds) {
+  const std::string path = "/home/engineer/Documents/Bridges/2026/District 7/creek crossing/final design.orv";
+  const struct {
+    std::size_t characters;
+    std::string expected;
+  } cases[] = {
+      {200, path},
+      {path.size(), path},
+      {60, "/home/engineer/.../creek crossing/final design.orv"},
+      {40, "/home/.../final design.orv"},
+      {25, "/.../final design.orv"},
+      // The file name alone does not fit: its beginning and its end.
+      {16, "/home/e...gn.orv"},
+      {3, "..."},
+  };
+  for (const auto& c : cases) {
+    const std::string elided = elideDocumentName(path, c.characters);
+    EXPECT_EQ(elided, c.expected) << c.characters;
+    EXPECT_LE(elided.size(), c.characters);
+  }
+  // Characters, not bytes: a folder of two-byte letters is never cut inside one.
+  const std::string accented = "/r\u00e9seau/\u00e9t\u00e9/\u00e9t\u00e9/\u00e9t\u00e9/pont.orv";
+  EXPECT_EQ(elideDocumentName(accented, 27), "/r\u00e9seau/.../\u00e9t\u00e9/pont.orv");
 }
 
 TEST_F(ReportManagerTest, SplittableElements) {
@@ -257,6 +288,83 @@ TEST_F(ReportManagerTest, SplittableElements) {
     const auto& pages = manager.paginate(100 + kFixed, writer);
     ASSERT_EQ(pages.size(), c.pages.size() + 1) << c.what;
     for (std::size_t i = 0; i < c.pages.size(); ++i) EXPECT_EQ(heightsOn(pages[i + 1]), c.pages[i]) << c.what;
+  }
+}
+
+namespace {
+
+// What a page holds, as the fake writer measures it: a text's words, any other element's height.
+std::vector<std::string> contentsOf(const ReportPage& page) {
+  FakeWriter writer;
+  std::vector<std::string> contents;
+  for (const ReportElement* element : page.getChildren()) {
+    const std::string text = textOf(*element);
+    contents.push_back(!text.empty() ? text
+                                     : std::to_string(static_cast<int>(element->measure(writer).height)));
+  }
+  return contents;
+}
+
+ReportText heading(const std::string& text) {
+  return ReportText(text, ReportGenBase::tableTitleStyle);
+}
+
+}  // namespace
+
+// A heading never ends a page: it goes on to the next with the first of what it heads. A page that
+// goes on with a section opens with the section's headings again (a block of headings whole, the
+// blank lines between them kept), the last "(continued)"; a page that opens with a heading of its
+// own repeats none.
+TEST_F(ReportManagerTest, HeadingsStayWithWhatTheyHeadAndOpenThePagesASectionGoesOnTo) {
+  using Elements = std::vector<std::function<void(ReportChapter&)>>;
+  const auto feed = [](int height) {
+    return [height](ReportChapter& chapter) { chapter.add(ReportLineFeed(height, defaultReportStyle())); };
+  };
+  const auto title = [](const std::string& text) {
+    return [text](ReportChapter& chapter) { chapter.add(heading(text)); };
+  };
+  const auto lines = [](int count, int minimum) {
+    return [count, minimum](ReportChapter& chapter) { chapter.add(paragraph(count, minimum)); };
+  };
+  const struct {
+    const char* what;
+    Elements elements;
+    std::vector<std::vector<std::string>> pages;
+  } cases[] = {
+      {"a heading over text that cannot begin below it goes on with it",
+       {feed(70), title("Loads"), feed(2), lines(6, 4)},
+       {{"70"}, {"Loads", "2", "60"}}},
+      {"a heading over text that begins below it stays",
+       {feed(30), title("Loads"), feed(2), lines(9, 2)},
+       {{"30", "Loads", "2", "60"}, {"Loads (continued)", "1", "30"}}},
+      {"a section cut by the page goes on under its heading",
+       {title("Loads"), feed(2), lines(25, 0)},
+       {{"Loads", "2", "90"}, {"Loads (continued)", "1", "90"}, {"Loads (continued)", "1", "70"}}},
+      {"a block of headings goes on whole",
+       {title("Live Load"), feed(1), title("Span 2"), feed(2), lines(12, 0)},
+       {{"Live Load", "1", "Span 2", "2", "90"}, {"Live Load", "1", "Span 2 (continued)", "1", "30"}}},
+      {"what fits a page only without the headings above it goes without them",
+       {title("Loads"), feed(2), lines(9, 0),
+        [](ReportChapter& chapter) { chapter.add(ReportTable(50, 2, 0, 1, 8, 1, 4, 9, 9)); }},
+       {{"Loads", "2", "90"}, {"100"}}},
+      {"the next section's heading opens its own page",
+       {title("Loads"), feed(2), lines(9, 0), feed(5), title("Reactions"), feed(2), lines(6, 4)},
+       {{"Loads", "2", "90", "5"}, {"Reactions", "2", "60"}}},
+  };
+  for (const auto& c : cases) {
+    ReportManager manager;
+    factory().makers[1] = [&c] {
+      auto chapter = std::make_unique<ReportChapter>();
+      for (const auto& add : c.elements) add(*chapter);
+      return chapter;
+    };
+    if (root().getChildren().empty()) addItem("Loads", 1);
+    manager.generate();
+    FakeWriter writer;
+    const auto& pages = manager.paginate(100 + kFixed, writer);
+    ASSERT_EQ(pages.size(), c.pages.size() + 1) << c.what;
+    for (std::size_t i = 0; i < c.pages.size(); ++i)
+      EXPECT_EQ(contentsOf(pages[i + 1]), c.pages[i]) << c.what;
   }
 }
 
