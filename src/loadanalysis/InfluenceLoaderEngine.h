@@ -375,13 +375,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     int levels = 0;
     std::size_t n = 0;
     std::size_t blocks = 0;
-    // The read of each node (the sign sought applied), and the greatest and least read from the
-    // start of its block to it and from it to the end of its block.
+    // The read of each node (the sign sought applied).
     std::vector<double> reads;
-    std::vector<double> highBefore;
-    std::vector<double> lowBefore;
-    std::vector<double> highAfter;
-    std::vector<double> lowAfter;
     // The greatest and the least read over 2^level blocks of kBlock nodes from each block, level
     // by level.
     std::vector<double> high;
@@ -391,6 +386,18 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     std::size_t lowNode = 0;
     // The greatest and the least read of the nodes lo to hi.
     void extremes(std::size_t lo, std::size_t hi, double& most, double& least) const;
+    // The steepest rise and fall of the read along the interval after each node (none within a
+    // station), the greatest and least over blocks of kBlock intervals, and over 2^level blocks.
+    std::vector<double> slopeHigh;
+    std::vector<double> slopeLow;
+    std::vector<double> slopeBlockHigh;
+    std::vector<double> slopeBlockLow;
+    // The rises and the falls of the read at the stations up to each node, summed (the step onto
+    // the line at its start counted at the first node, the step off it at its end after the last).
+    std::vector<double> risesBefore;
+    std::vector<double> fallsBefore;
+    // The steepest rise and fall over the intervals after nodes lo to hi.
+    void slopes(std::size_t lo, std::size_t hi, double& most, double& least) const;
   };
   // One axle set as the exact search reads it, for one sense.
   struct ExactSet {
@@ -488,6 +495,10 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // A bound on the score of every placement with the lead axle within [from, to], and the
   // number of node candidates of the lead within (from, to].
   double scoreBound(const ExactSet& set, double from, double to, std::size_t* candidates) const;
+  // A bound on the score of the set with its lead at from + t, t within [0, to - from], that is
+  // linear in t: start + rise * t. The axles move together, so the rise of one cancels the fall
+  // of another where the line rises under one and falls under the other.
+  void linearBound(const ExactSet& set, double from, double to, double& start, double& rise) const;
   // The first best placement of the set with its lead within [lo, hi] scoring at least floor;
   // at lo only arriving from after it when loAfterOnly, at hi only from before it when
   // hiBeforeOnly. Found false when none does.

@@ -15,6 +15,8 @@ namespace loader_exact {
 
 // A stretch with at most this many node candidates is swept whole.
 constexpr std::size_t kSweptCandidates = 160;
+// A stretch with at most this many candidates is bounded linearly too.
+constexpr std::size_t kLinearCandidates = 8 * kSweptCandidates;
 // What rounding may add to a sum of axle reads, relative to the largest sum the set can make.
 constexpr double kRoundingShare = 1e-12;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -70,13 +72,12 @@ using loader_exact::kTolerance;
 
 namespace loader_exact {
 
-// The reads of the nodes with the sign sought, block by block in one pass: each block's reads,
-// their greatest and least from its start and to its end, and its own greatest and least; the
+// The reads of the nodes with the sign sought, block by block in one pass: each block's reads
+// and its greatest and least; the
 // nodes of the greatest and the least read over all (the first of equals).
 template <int Mode, class NodeRecord>
 void fillRangeBlocks(const NodeRecord* nodes, std::size_t n, std::size_t block,
-                     double* reads, double* highBefore, double* lowBefore, double* highAfter, double* lowAfter,
-                     double* blockHigh, double* blockLow, std::size_t& highNode, std::size_t& lowNode) {
+                     double* reads, double* blockHigh, double* blockLow, std::size_t& highNode, std::size_t& lowNode) {
   const auto read = [](double w) {
     if constexpr (Mode == 0) {
       return w > 0.0 ? w : 0.0;
@@ -111,19 +112,9 @@ void fillRangeBlocks(const NodeRecord* nodes, std::size_t n, std::size_t block,
       }
       high = std::max(high, v);
       low = std::min(low, v);
-      highBefore[i] = high;
-      lowBefore[i] = low;
     }
     blockHigh[b] = high;
     blockLow[b] = low;
-    double after = reads[past - 1];
-    double afterLow = after;
-    for (std::size_t i = past; i-- > first;) {
-      after = std::max(after, reads[i]);
-      afterLow = std::min(afterLow, reads[i]);
-      highAfter[i] = after;
-      lowAfter[i] = afterLow;
-    }
   }
   highNode = hn;
   lowNode = ln;
@@ -146,14 +137,9 @@ void InfluenceLoaderEngine::buildRangeTable() {
   t.levels = blocks == 0 ? 0 : static_cast<int>(std::bit_width(blocks));
   t.high.resize(static_cast<std::size_t>(t.levels) * blocks);
   t.low.resize(static_cast<std::size_t>(t.levels) * blocks);
-  t.highBefore.resize(n);
-  t.lowBefore.resize(n);
-  t.highAfter.resize(n);
-  t.lowAfter.resize(n);
   const Node* nodes = current_.reads.nodes.data();
   const auto fill = [&]<int Mode>() {
-    loader_exact::fillRangeBlocks<Mode>(nodes, n, RangeTable::kBlock, t.reads.data(), t.highBefore.data(), t.lowBefore.data(),
-                          t.highAfter.data(), t.lowAfter.data(), t.high.data(), t.low.data(), t.highNode,
+    loader_exact::fillRangeBlocks<Mode>(nodes, n, RangeTable::kBlock, t.reads.data(), t.high.data(), t.low.data(), t.highNode,
                           t.lowNode);
   };
   switch (lineMode_) {
@@ -181,7 +167,90 @@ void InfluenceLoaderEngine::buildRangeTable() {
       low[i] = std::min(lowBelow[i], lowBelow[i + half]);
     }
   }
+  // The slopes of the read between stations, and the steps at the stations, for the linear
+  // bounds.
+  const double* X = selectedX().data();
+  const int mode = lineMode_;
+  const auto signedAt = [&](std::size_t i) {
+    const double w = nodes[i].weighted;
+    return hasSign(w, mode) ? w : 0.0;
+  };
+  t.slopeHigh.assign(n, -kInfinity);
+  t.slopeLow.assign(n, kInfinity);
+  t.risesBefore.assign(n + 1, 0.0);
+  t.fallsBefore.assign(n + 1, 0.0);
+  for (std::size_t i = 0; i < n; ++i) {
+    double step = 0.0;
+    if (i == 0) {
+      step = signedAt(0);
+    } else if (X[i] - X[i - 1] <= kTolerance) {
+      step = signedAt(i) - signedAt(i - 1);
+    }
+    t.risesBefore[i + 1] = t.risesBefore[i] + std::max(step, 0.0);
+    t.fallsBefore[i + 1] = t.fallsBefore[i] + std::max(-step, 0.0);
+    if (i + 1 < n && X[i + 1] - X[i] > kTolerance) {
+      const double w0 = nodes[i].weighted;
+      const double w1 = nodes[i + 1].weighted;
+      const double slope = (w1 - w0) / (X[i + 1] - X[i]);
+      if (signedAt(i) == w0 && signedAt(i + 1) == w1) {
+        t.slopeHigh[i] = slope;
+        t.slopeLow[i] = slope;
+      } else {
+        // The sign sought ends inside the interval: the read follows the line or stays at 0.
+        t.slopeHigh[i] = std::max(slope, 0.0);
+        t.slopeLow[i] = std::min(slope, 0.0);
+      }
+    }
+  }
+  t.slopeBlockHigh.assign(static_cast<std::size_t>(t.levels) * blocks, -kInfinity);
+  t.slopeBlockLow.assign(static_cast<std::size_t>(t.levels) * blocks, kInfinity);
+  for (std::size_t i = 0; i < n; ++i) {
+    double& high = t.slopeBlockHigh[i / RangeTable::kBlock];
+    double& low = t.slopeBlockLow[i / RangeTable::kBlock];
+    high = std::max(high, t.slopeHigh[i]);
+    low = std::min(low, t.slopeLow[i]);
+  }
+  for (int k = 1; k < t.levels; ++k) {
+    const std::size_t half = std::size_t{1} << (k - 1);
+    double* high = t.slopeBlockHigh.data() + static_cast<std::size_t>(k) * blocks;
+    double* low = t.slopeBlockLow.data() + static_cast<std::size_t>(k) * blocks;
+    const double* highBelow = high - blocks;
+    const double* lowBelow = low - blocks;
+    for (std::size_t i = 0; i + (half << 1) <= blocks; ++i) {
+      high[i] = std::max(highBelow[i], highBelow[i + half]);
+      low[i] = std::min(lowBelow[i], lowBelow[i + half]);
+    }
+  }
   t.valid = true;
+}
+
+void InfluenceLoaderEngine::RangeTable::slopes(std::size_t lo, std::size_t hi, double& most, double& least) const {
+  most = -kInfinity;
+  least = kInfinity;
+  const std::size_t loBlock = lo / kBlock;
+  const std::size_t hiBlock = hi / kBlock;
+  if (hiBlock <= loBlock + 1) {
+    for (std::size_t i = lo; i <= hi; ++i) {
+      most = std::max(most, slopeHigh[i]);
+      least = std::min(least, slopeLow[i]);
+    }
+    return;
+  }
+  for (std::size_t i = lo; i < (loBlock + 1) * kBlock; ++i) {
+    most = std::max(most, slopeHigh[i]);
+    least = std::min(least, slopeLow[i]);
+  }
+  for (std::size_t i = hiBlock * kBlock; i <= hi; ++i) {
+    most = std::max(most, slopeHigh[i]);
+    least = std::min(least, slopeLow[i]);
+  }
+  const std::size_t first = loBlock + 1;
+  const int k = static_cast<int>(std::bit_width(hiBlock - first)) - 1;
+  const std::size_t span = std::size_t{1} << k;
+  const double* h = slopeBlockHigh.data() + static_cast<std::size_t>(k) * blocks;
+  const double* l = slopeBlockLow.data() + static_cast<std::size_t>(k) * blocks;
+  most = std::max({most, h[first], h[hiBlock - span]});
+  least = std::min({least, l[first], l[hiBlock - span]});
 }
 
 void InfluenceLoaderEngine::RangeTable::extremes(std::size_t lo, std::size_t hi, double& most,
@@ -198,8 +267,16 @@ void InfluenceLoaderEngine::RangeTable::extremes(std::size_t lo, std::size_t hi,
     return;
   }
   // From lo to the end of its block, from the start of hi's block to hi, and the blocks between.
-  most = std::max(highAfter[lo], highBefore[hi]);
-  least = std::min(lowAfter[lo], lowBefore[hi]);
+  most = reads[lo];
+  least = reads[lo];
+  for (std::size_t i = lo + 1; i < (loBlock + 1) * kBlock; ++i) {
+    most = std::max(most, reads[i]);
+    least = std::min(least, reads[i]);
+  }
+  for (std::size_t i = hiBlock * kBlock; i <= hi; ++i) {
+    most = std::max(most, reads[i]);
+    least = std::min(least, reads[i]);
+  }
   if (hiBlock > loBlock + 1) {
     const std::size_t first = loBlock + 1;
     const int k = static_cast<int>(std::bit_width(hiBlock - first)) - 1;
@@ -304,6 +381,64 @@ double InfluenceLoaderEngine::scoreBound(const ExactSet& set, double from, doubl
   }
   if (candidates != nullptr) *candidates = count;
   return bound;
+}
+
+void InfluenceLoaderEngine::linearBound(const ExactSet& set, double from, double to, double& start,
+                                        double& rise) const {
+  // Each axle reads at most what it reads at its first position, plus its steepest rise times
+  // the way it moves on, plus every step up on the way (and the least for a weight that counts
+  // against the score). Positions within the tolerance of a station read the station: they may
+  // stand that far ahead of where the slope would put them.
+  const AxleGroup& group = *set.group;
+  const std::vector<double>& X = selectedX();
+  const std::size_t n = X.size();
+  const RangeTable& t = current_.reads.range;
+  start = 0.0;
+  rise = 0.0;
+  if (n == 0) return;
+  for (std::size_t j = 0; j < group.offsets.size(); ++j) {
+    const double a = from + group.offsets[j];
+    const double b = to + group.offsets[j];
+    if (b < X[0] - kTolerance || a > X[n - 1] + kTolerance) continue;
+    int counted = 0;
+    const double before = readSide(a, false, counted);
+    const double after = readSide(a, true, counted);
+    const std::size_t first = countBefore(a - kTolerance);
+    const std::size_t past = countNotAfter(b + kTolerance);
+    double most = 0.0;
+    double least = 0.0;
+    if (first < past || first == 0 || past >= n) {
+      const std::size_t lo = first > 0 ? first - 1 : 0;
+      const std::size_t hi = std::min(past, n - 1);
+      t.slopes(lo, hi, most, least);
+    } else {
+      t.slopes(first - 1, first - 1, most, least);
+    }
+    // Off the line the read is flat.
+    if (a < X[0] + kTolerance || b > X[n - 1] - kTolerance) {
+      most = std::max(most, 0.0);
+      least = std::min(least, 0.0);
+    }
+    double rises = t.risesBefore[past] - t.risesBefore[first];
+    double falls = t.fallsBefore[past] - t.fallsBefore[first];
+    if (b >= X[n - 1] - kTolerance) {
+      const double last = current_.reads.nodes[n - 1].weighted;
+      const double signedLast = hasSign(last, lineMode_) ? last : 0.0;
+      rises += std::max(-signedLast, 0.0);
+      falls += std::max(signedLast, 0.0);
+    }
+    if (!(most >= -kInfinity) || most == -kInfinity) most = 0.0;
+    if (least == kInfinity) least = 0.0;
+    const double w = set.scoreWeights[j];
+    const double margin = 2.0 * kTolerance * std::max(std::fabs(most), std::fabs(least));
+    if (w >= 0.0) {
+      start += w * (std::max(before, after) + rises + margin);
+      rise += w * most;
+    } else {
+      start += w * (std::min(before, after) - falls - margin);
+      rise += w * least;
+    }
+  }
 }
 
 std::size_t InfluenceLoaderEngine::candidatesWithin(const ExactSet& set, double from, double to) const {
@@ -454,7 +589,16 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchSingle(const Exact
   };
   searchStretches(
       singleHeap_,
-      [&](double a, double b, std::size_t& count) { return scoreBound(set, a, b, &count) + set.slack; },
+      [&](double a, double b, std::size_t& count) {
+        const double bound = scoreBound(set, a, b, &count) + set.slack;
+        // The linear bound only where the plain one does not settle the stretch, and near the
+        // leaves, where the stretch is narrow enough for it to tell.
+        if (!mayImprove(best, bound, a, floor) || count > loader_exact::kLinearCandidates) return bound;
+        double start = 0.0;
+        double rise = 0.0;
+        linearBound(set, a, b, start, rise);
+        return std::min(bound, start + std::max(0.0, rise * (b - a)) + set.slack);
+      },
       [&](double a, double b) {
         knots.clear();
         sweepSet(set, a, b, knots);
@@ -649,10 +793,24 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchBoundedSpacing(con
       pairHeap_,
       [&](double lo, double hi, std::size_t& count) {
         std::size_t frontCount = 0;
-        const double bound =
-            scoreBound(front, lo, hi, &frontCount) + scoreBound(rear, lo - dMax, hi - dMin, nullptr);
+        double bound = scoreBound(front, lo, hi, &frontCount) + scoreBound(rear, lo - dMax, hi - dMin, nullptr);
         count = frontCount + candidatesWithin(rear, lo - dMin, hi - dMin) +
                 (fixed ? 0 : candidatesWithin(rear, lo - dMax, hi - dMax));
+        // Each set's linear bound, at the corners of the stretch's band: the total is at most
+        // linear in both leads there.
+        if (!mayImprove(best, bound + slack, lo, floor) || count > loader_exact::kLinearCandidates)
+          return bound + slack;
+        double frontStart = 0.0;
+        double frontRise = 0.0;
+        double rearStart = 0.0;
+        double rearRise = 0.0;
+        linearBound(front, lo, hi, frontStart, frontRise);
+        linearBound(rear, lo - dMax, hi - dMin, rearStart, rearRise);
+        const double w = hi - lo;
+        const double band = dMax - dMin;
+        const double corners = std::max({rearRise * band, frontRise * w + rearRise * (w + band), 0.0,
+                                         frontRise * w + rearRise * w});
+        bound = std::min(bound, frontStart + rearStart + corners);
         return bound + slack;
       },
       sweepStretch, from, to, floor, best, 0.0);
