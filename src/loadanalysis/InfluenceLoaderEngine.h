@@ -366,9 +366,10 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // where it can stand) cannot reach the best found: a skipped stretch never holds the answer.
   // Values are compared as scores, the value for the greatest and its negative for the least.
   //
-  // Reads follow the line exactly: an axle within the node tolerance of a node stands on it, and
-  // where the line jumps (two nodes at one position, or an end of the line, past which it reads
-  // nothing) the axle takes the side that favours the search.
+  // Reads follow the line exactly: records within the node tolerance of each other make one
+  // station, an axle within the tolerance of a station stands on it, and where the line jumps
+  // there (or at an end of the line, past which it reads nothing) every axle of a set reads the
+  // side the set arrives from: a value that placements reach or come as near to as one likes.
   struct RangeTable {
     static constexpr std::size_t kBlock = 16;
     bool valid = false;
