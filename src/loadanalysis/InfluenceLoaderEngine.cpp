@@ -189,15 +189,8 @@ void InfluenceLoaderEngine::selectLine(int component, int lineMode, int extremeS
     if (spare == nullptr) spare = &selections_.front();
     into = spare;
   }
-  const bool wasValid = current_.valid;
-  const int wasComponent = current_.component;
-  const int wasMode = current_.mode;
-  if (into != nullptr) {
-    swapSelection(*into);
-    into->valid = wasValid;
-    into->component = wasComponent;
-    into->mode = wasMode;
-  }
+  // Whole: the place kept then holds the current selection with what it was made for.
+  if (into != nullptr) std::swap(current_, *into);
   current_.valid = true;
   current_.component = component;
   current_.mode = lineMode;
@@ -237,14 +230,6 @@ void InfluenceLoaderEngine::viewSelection(bool view) {
   selectedX_ = current_.viewsLine ? &positions() : &current_.positions;
   selectedY_ =
       current_.viewsLine ? &ordinates(static_cast<std::size_t>(current_.component)) : &current_.ordinates;
-}
-
-void InfluenceLoaderEngine::swapSelection(Selection& s) {
-  // What each was made for stays where it is; the caller writes it.
-  std::swap(current_, s);
-  std::swap(current_.valid, s.valid);
-  std::swap(current_.component, s.component);
-  std::swap(current_.mode, s.mode);
 }
 
 void InfluenceLoaderEngine::swapWeighting(Weighting& w) {

@@ -100,7 +100,6 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // ---- The pieces of the search, open to the moving-truck view and to tests.
   int getLineMode() const { return lineMode_; }
   int getExtremeSense() const { return extremeSense_; }
-  double getRefineStep() const { return refineStep_; }
   // Whether the value has the sign of the line mode (mode 2: always; unknown modes: never).
   static bool hasSign(double value, int lineMode) {
     switch (lineMode) {
@@ -367,22 +366,18 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // where it can stand) cannot reach the best found: a skipped stretch never holds the answer.
   // Values are compared as scores, the value for the greatest and its negative for the least.
   //
-  // Reads follow the line exactly: an axle within the node tolerance of a node stands on it, and
-  // where the line jumps (two nodes at one position, or an end of the line, past which it reads
-  // nothing) the axle takes the side that favours the search.
+  // Reads follow the line exactly: records within the node tolerance of each other make one
+  // station, an axle within the tolerance of a station stands on it, and where the line jumps
+  // there (or at an end of the line, past which it reads nothing) every axle of a set reads the
+  // side the set arrives from: a value that placements reach or come as near to as one likes.
   struct RangeTable {
     static constexpr std::size_t kBlock = 16;
     bool valid = false;
     int levels = 0;
     std::size_t n = 0;
     std::size_t blocks = 0;
-    // The read of each node (the sign sought applied), and the greatest and least read from the
-    // start of its block to it and from it to the end of its block.
+    // The read of each node (the sign sought applied).
     std::vector<double> reads;
-    std::vector<double> highBefore;
-    std::vector<double> lowBefore;
-    std::vector<double> highAfter;
-    std::vector<double> lowAfter;
     // The greatest and the least read over 2^level blocks of kBlock nodes from each block, level
     // by level.
     std::vector<double> high;
@@ -392,6 +387,18 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     std::size_t lowNode = 0;
     // The greatest and the least read of the nodes lo to hi.
     void extremes(std::size_t lo, std::size_t hi, double& most, double& least) const;
+    // The steepest rise and fall of the read along the interval after each node (none within a
+    // station), the greatest and least over blocks of kBlock intervals, and over 2^level blocks.
+    std::vector<double> slopeHigh;
+    std::vector<double> slopeLow;
+    std::vector<double> slopeBlockHigh;
+    std::vector<double> slopeBlockLow;
+    // The rises and the falls of the read at the stations up to each node, summed (the step onto
+    // the line at its start counted at the first node, the step off it at its end after the last).
+    std::vector<double> risesBefore;
+    std::vector<double> fallsBefore;
+    // The steepest rise and fall over the intervals after nodes lo to hi.
+    void slopes(std::size_t lo, std::size_t hi, double& most, double& least) const;
   };
   // One axle set as the exact search reads it, for one sense.
   struct ExactSet {
@@ -407,41 +414,39 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     // What rounding may add to a bound of this set.
     double slack = 0.0;
   };
-  // The best placement of a search: its score and where the lead axles stand.
+  // The best placement of a search: its score, where the lead axles stand, and from which side
+  // each set arrives there (a set on a jump reads the side it comes from, every axle the same).
   struct ExactBest {
     bool found = false;
     double score = 0.0;
     double lead = 0.0;
     double rearLead = 0.0;
+    bool frontAfter = false;
+    bool rearAfter = false;
   };
-  // A lead position where some axle of a set stands on a node: the set's score there (the
-  // favourable side of every jump taken), just after it, and its rise per unit length after it.
+  // A lead position of a set: where some axle stands on a station of the line (the records
+  // within the node tolerance of each other), or an end of a swept stretch. The set's score read
+  // afresh there with every axle arriving from before the lead, and from after it; the score is
+  // linear from one knot to the next.
   struct Knot {
     double lead = 0.0;
-    double point = 0.0;
-    double right = 0.0;
-    double slope = 0.0;
+    double before = 0.0;
+    double after = 0.0;
   };
-  // The swept score of knots at lead x: a knot's own score where x stands on it, else the straight
-  // line from the knot before; 0 before the first. i is where the reading of ascending leads has
-  // got to, moved on for the next.
-  static double knotValueAt(const std::vector<Knot>& knots, double x, std::size_t& i);
-  // The knots of the set with its lead within (from, to], in order: one sweep along the line that
-  // carries the score and its slope from one knot to the next.
+  // Where one axle of a swept set stands: on or past the station of nodes first..last (first -1:
+  // before the line), next the first node of the station after it.
+  struct AxleCursor {
+    long first = -1;
+    long last = -1;
+    long next = 0;
+  };
+  // The knots of the set with its lead within [from, to], in order: the ends and every lead that
+  // puts an axle on a station, those within the node tolerance of each other taken as one.
   void sweepSet(const ExactSet& set, double from, double to, std::vector<Knot>& knots);
-  // sweepSet for the line mode Mode.
   template <int Mode>
   void sweepSetAs(const ExactSet& set, double from, double to, std::vector<Knot>& knots);
-  // What rounding may take from the score of a knot, against the score read afresh.
-  double sweepTolerance(const ExactSet& set) const;
-  ExactBest searchSweptSet(const ExactSet& set);
-  // The best swept score of the set over leads within (from, to], to itself read afresh, and
-  // nothing when from is off the line before it.
-  double bestSweptWithin(const ExactSet& set, double from, double to);
-  // The first best placement of the set with its lead within [from, to], read afresh where the
-  // window's sweep comes near its best.
-  ExactBest bestWithinWindow(const ExactSet& set, double from, double to);
-  std::vector<Knot> windowKnots_;
+  std::vector<AxleCursor> sweepCursors_;
+  std::vector<double> sweepLead_;
   // A stretch still to search, with its bound and its number of candidates.
   struct OpenStretch {
     double bound;
@@ -450,59 +455,69 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     double to;
     bool operator<(const OpenStretch& other) const { return bound < other.bound; }
   };
-  std::vector<OpenStretch> openStretches_;
+  // Whether a placement scoring score at these leads comes before best: the higher score, then
+  // the smaller lead, then the smaller rear lead; the first needs at least floor.
+  static bool improves(const ExactBest& best, double score, double lead, double rearLead, double floor) {
+    if (!best.found) return score >= floor;
+    if (score != best.score) return score > best.score;
+    return lead < best.lead || (lead == best.lead && rearLead < best.rearLead);
+  }
+  // Whether a stretch of leads from lo on whose scores stay within bound may hold a placement that
+  // comes before best.
+  static bool mayImprove(const ExactBest& best, double bound, double lo, double floor) {
+    if (bound < floor) return false;
+    return !best.found || bound > best.score || (bound == best.score && lo < best.lead);
+  }
+  // Sweeps stretches of lead positions within [from, to], the highest bound first, leaving out
+  // those that cannot hold a placement before best (which sweep(from, to) updates). A stretch is
+  // split while it has many candidates and is wider than minWidth and the node tolerance.
+  template <class Bound, class Sweep>
+  void searchStretches(std::vector<OpenStretch>& heap, const Bound& bound, const Sweep& sweep, double from,
+                       double to, double floor, const ExactBest& best, double minWidth);
+  std::vector<OpenStretch> singleHeap_;
+  std::vector<OpenStretch> pairHeap_;
   // Merges the ascending runs values[0, first) and values[first, end) into one.
   void mergeInPlace(std::vector<double>& values, std::size_t first);
   std::vector<double> mergeBuffer_;
-  // Sweeps stretches of lead positions within (from, to], the highest bound first, leaving out
-  // those whose bound falls below bar; bar rises to what each sweep returns less near.
-  // bound(from, to, count) and sweep(from, to) return doubles.
-  template <class Bound, class Sweep>
-  void searchStretches(const Bound& bound, const Sweep& sweep, double from, double to, double bar, double near);
+  std::vector<Knot> singleKnots_;
   std::vector<Knot> frontKnots_;
   std::vector<Knot> rearKnots_;
-  std::vector<std::size_t> sweepNext_;
-  std::vector<long> sweepCurrent_;
-  std::vector<double> sweepLead_;
-  std::vector<double> fronts_;
-  std::vector<double> totals_;
-  std::vector<double> windowMax_;
+  std::vector<double> pairLeads_;
+  std::vector<Knot> farKnots_;
   std::vector<std::size_t> window_;
+  std::vector<std::size_t> queue_;
   void buildRangeTable();
-  double readAt(double x, bool preferHigh, int& counted) const;
+  // What one axle at x reads arriving from before x or from after it: on a station the node on
+  // that side (nothing past an end of the line), else the line between the stations.
+  double readSide(double x, bool after, int& counted) const;
   void prepareExactSet(const AxleGroup& group, ExactSet& set) const;
   // How many leads within (from, to] put an axle of the set on a node.
   std::size_t candidatesWithin(const ExactSet& set, double from, double to) const;
-  // The score of the set with its lead axle at x.
-  double scoreAt(const ExactSet& set, double x) const;
   // A bound on the score of every placement with the lead axle within [from, to], and the
   // number of node candidates of the lead within (from, to].
   double scoreBound(const ExactSet& set, double from, double to, std::size_t* candidates) const;
-  // The first best placement of the set with its lead within [from, to] (both ends included)
-  // scoring at least floor; found false when none does.
-  ExactBest searchSet(const ExactSet& set, double from, double to, double floor);
+  // A bound on the score of the set with its lead at from + t, t within [0, to - from], that is
+  // linear in t: start + rise * t. The axles move together, so the rise of one cancels the fall
+  // of another where the line rises under one and falls under the other.
+  void linearBound(const ExactSet& set, double from, double to, double& start, double& rise) const;
+  // The first best placement of the set with its lead within [lo, hi] scoring at least floor;
+  // at lo only arriving from after it when loAfterOnly, at hi only from before it when
+  // hiBeforeOnly. Found false when none does.
+  ExactBest searchSingle(const ExactSet& set, double lo, double hi, bool loAfterOnly, bool hiBeforeOnly,
+                         double floor);
   // The best placement of the truck's sets (readGroups) in one direction, scoring more than
   // floor (at least, when inclusive).
   ExactBest searchTruck(double floor, bool inclusive);
-  ExactBest searchVariableSpacing(const ExactSet& front, const ExactSet& rear, double floor, bool inclusive);
-  ExactBest searchBoundedSpacing(const ExactSet& front, const ExactSet& rear, double floor, bool inclusive);
-  ExactBest searchExclusiveSpans(const ExactSet& front, const ExactSet& rear, double floor, bool inclusive);
+  ExactBest searchBoundedSpacing(const ExactSet& front, const ExactSet& rear, double floor);
+  ExactBest searchUnlimitedSpacing(const ExactSet& front, const ExactSet& rear, double floor);
+  ExactBest searchExclusiveSpans(const ExactSet& front, const ExactSet& rear, double floor);
   // The full record of a found placement of the truck's sets.
   void recordExact(const ExactBest& best, TruckResponse& out);
-  void recordSet(const AxleGroup& group, double lead, TruckResponse& out) const;
+  void recordSet(const AxleGroup& group, double lead, bool after, TruckResponse& out) const;
   // What rounding may add to a bound or a score.
   double boundSlack(const AxleGroup& group) const;
   ExactSet exactFront_;
   ExactSet exactRear_;
-  // The lead candidates of one stretch, and the stack of stretches still to search.
-  std::vector<double> leadCandidates_;
-  struct Stretch {
-    double from = 0.0;
-    double to = 0.0;
-  };
-  std::vector<Stretch> stretches_;
-  std::vector<Stretch> outerStretches_;
-  std::vector<double> outerCandidates_;
 
   // The whole truck in one direction: the front placements in frontPlacements_, their partners
   // (one per front placement) in partners_ when the truck has two sets.
@@ -621,8 +636,6 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   const std::vector<double>& selectedY() const { return *selectedY_; }
   // Points the selection at the current component's line (view) or at the engine's own.
   void viewSelection(bool view);
-  // Exchanges the current selection with the one kept in s (all but what each was made for).
-  void swapSelection(Selection& s);
   // Exchanges the current weighting with w (all but w's validity).
   void swapWeighting(Weighting& w);
   std::vector<Selection> selections_;

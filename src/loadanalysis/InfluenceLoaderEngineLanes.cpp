@@ -92,8 +92,15 @@ LaneResponse InfluenceLoaderEngine::loadLaneOnComponent(int component, LaneLoad&
   if (y.size() != p.size() || p.size() < 2) return response;
   const std::size_t regions = std::min(chosen.regionStarts.size(), chosen.regionEnds.size());
   for (std::size_t k = 0; k < regions; ++k) {
-    const double a = chosen.regionStarts[k];
-    const double b = chosen.regionEnds[k];
+    // A region end within rounding of an end of the line (a crossing interpolated there) stands
+    // on it.
+    const auto onLine = [&](double x) {
+      if (x < p.front() && x >= p.front() - kNodeTolerance) return p.front();
+      if (x > p.back() && x <= p.back() + kNodeTolerance) return p.back();
+      return x;
+    };
+    const double a = onLine(chosen.regionStarts[k]);
+    const double b = onLine(chosen.regionEnds[k]);
     int i1 = -1, i2 = -1, j1 = -1, j2 = -1;
     const double ya = lineOrdinate(y, a, i1, i2);
     const double yb = lineOrdinate(y, b, j1, j2);

@@ -1,6 +1,8 @@
-// The exact extreme of a truck on the selected line: every placement that can be the extreme is
-// one with an axle on a node, and a stretch of placements is passed over only where a bound shows
-// it cannot hold a better one.
+// The exact extreme of a truck on the selected line. What an axle set gives is piecewise linear in
+// the position of its lead axle, with a break wherever some axle stands on a node: its extreme is
+// reached, or approached from one side, with an axle on a node. The search reads the set afresh at
+// every such lead (each axle keeps its place on the line from one to the next), and passes over a
+// stretch of leads only where a bound shows that it cannot hold a better placement.
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -9,41 +11,73 @@
 #include "loadanalysis/InfluenceLoaderEngine.h"
 #include "spec/LongTruck.h"
 
-namespace {
+namespace loader_exact {
 
-// A stretch with at most this many node candidates is searched placement by placement.
-constexpr std::size_t kLeafCandidates = 8;
 // A stretch with at most this many node candidates is swept whole.
 constexpr std::size_t kSweptCandidates = 160;
+// A stretch with at most this many candidates is bounded linearly too.
+constexpr std::size_t kLinearCandidates = 8 * kSweptCandidates;
 // What rounding may add to a sum of axle reads, relative to the largest sum the set can make.
 constexpr double kRoundingShare = 1e-12;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-// Beside a position by more than the node tolerance: an axle there reads one side of a jump.
-constexpr double kSideStep = 4.0 * InfluenceLoaderEngine::kNodeTolerance;
+constexpr double kTolerance = InfluenceLoaderEngine::kNodeTolerance;
+// No stretch narrower than this is split: within it the sweep takes every knot in turn.
+constexpr double kNarrowest = 64.0 * kTolerance;
 
-}  // namespace
-
-double InfluenceLoaderEngine::knotValueAt(const std::vector<Knot>& knots, double x, std::size_t& i) {
-  while (i < knots.size() && knots[i].lead < x - kNodeTolerance) ++i;
-  if (i < knots.size() && knots[i].lead <= x + kNodeTolerance && !std::isnan(knots[i].point))
-    return knots[i].point;
-  if (i < knots.size() && knots[i].lead <= x) ++i;
-  if (i == 0) return 0.0;
-  const Knot& k = knots[i - 1];
-  return k.right + k.slope * (x - k.lead);
+// A read with the sign sought: the part of the line the mode counts.
+template <int Mode>
+[[gnu::always_inline]] inline double signedRead(double v) {
+  if constexpr (Mode == 0) {
+    return v > 0.0 ? v : 0.0;
+  } else if constexpr (Mode == 1) {
+    return v < 0.0 ? v : 0.0;
+  } else if constexpr (Mode == 2) {
+    return v;
+  } else {
+    // A mode that counts no sign reads nothing.
+    (void)v;
+    return 0.0;
+  }
 }
+
+// The score of swept knots at lead x from both sides: a knot's own where x stands within the
+// tolerance of it, else the straight line between the knots either side. i is where the reading
+// of ascending leads has got to. The knots cover x.
+template <class KnotRecord>
+inline void knotValueAt(const std::vector<KnotRecord>& knots, double x, std::size_t& i,
+                        double& before, double& after) {
+  const std::size_t n = knots.size();
+  while (i < n && knots[i].lead < x - kTolerance) ++i;
+  if (i < n && knots[i].lead <= x + kTolerance) {
+    before = knots[i].before;
+    after = knots[i].after;
+    return;
+  }
+  if (i == 0 || i == n) {
+    before = after = i == 0 ? knots.front().before : knots.back().after;
+    return;
+  }
+  const auto& a = knots[i - 1];
+  const auto& b = knots[i];
+  const double t = (x - a.lead) / (b.lead - a.lead);
+  before = after = a.after + (b.before - a.after) * t;
+}
+
+}  // namespace loader_exact
+
+using loader_exact::kInfinity;
+using loader_exact::kTolerance;
 
 // ---- Reads
 
-namespace {
+namespace loader_exact {
 
-// The reads of the nodes with the sign sought, block by block in one pass: each block's reads,
-// their greatest and least from its start and to its end, and its own greatest and least; the
+// The reads of the nodes with the sign sought, block by block in one pass: each block's reads
+// and its greatest and least; the
 // nodes of the greatest and the least read over all (the first of equals).
 template <int Mode, class NodeRecord>
 void fillRangeBlocks(const NodeRecord* nodes, std::size_t n, std::size_t block,
-                     double* reads, double* highBefore, double* lowBefore, double* highAfter, double* lowAfter,
-                     double* blockHigh, double* blockLow, std::size_t& highNode, std::size_t& lowNode) {
+                     double* reads, double* blockHigh, double* blockLow, std::size_t& highNode, std::size_t& lowNode) {
   const auto read = [](double w) {
     if constexpr (Mode == 0) {
       return w > 0.0 ? w : 0.0;
@@ -78,25 +112,15 @@ void fillRangeBlocks(const NodeRecord* nodes, std::size_t n, std::size_t block,
       }
       high = std::max(high, v);
       low = std::min(low, v);
-      highBefore[i] = high;
-      lowBefore[i] = low;
     }
     blockHigh[b] = high;
     blockLow[b] = low;
-    double after = reads[past - 1];
-    double afterLow = after;
-    for (std::size_t i = past; i-- > first;) {
-      after = std::max(after, reads[i]);
-      afterLow = std::min(afterLow, reads[i]);
-      highAfter[i] = after;
-      lowAfter[i] = afterLow;
-    }
   }
   highNode = hn;
   lowNode = ln;
 }
 
-}  // namespace
+}  // namespace loader_exact
 
 void InfluenceLoaderEngine::buildRangeTable() {
   // The reads of the nodes, their greatest and least per block of nodes, and over 2^level blocks
@@ -113,14 +137,9 @@ void InfluenceLoaderEngine::buildRangeTable() {
   t.levels = blocks == 0 ? 0 : static_cast<int>(std::bit_width(blocks));
   t.high.resize(static_cast<std::size_t>(t.levels) * blocks);
   t.low.resize(static_cast<std::size_t>(t.levels) * blocks);
-  t.highBefore.resize(n);
-  t.lowBefore.resize(n);
-  t.highAfter.resize(n);
-  t.lowAfter.resize(n);
   const Node* nodes = current_.reads.nodes.data();
   const auto fill = [&]<int Mode>() {
-    fillRangeBlocks<Mode>(nodes, n, RangeTable::kBlock, t.reads.data(), t.highBefore.data(), t.lowBefore.data(),
-                          t.highAfter.data(), t.lowAfter.data(), t.high.data(), t.low.data(), t.highNode,
+    loader_exact::fillRangeBlocks<Mode>(nodes, n, RangeTable::kBlock, t.reads.data(), t.high.data(), t.low.data(), t.highNode,
                           t.lowNode);
   };
   switch (lineMode_) {
@@ -148,7 +167,90 @@ void InfluenceLoaderEngine::buildRangeTable() {
       low[i] = std::min(lowBelow[i], lowBelow[i + half]);
     }
   }
+  // The slopes of the read between stations, and the steps at the stations, for the linear
+  // bounds.
+  const double* X = selectedX().data();
+  const int mode = lineMode_;
+  const auto signedAt = [&](std::size_t i) {
+    const double w = nodes[i].weighted;
+    return hasSign(w, mode) ? w : 0.0;
+  };
+  t.slopeHigh.assign(n, -kInfinity);
+  t.slopeLow.assign(n, kInfinity);
+  t.risesBefore.assign(n + 1, 0.0);
+  t.fallsBefore.assign(n + 1, 0.0);
+  for (std::size_t i = 0; i < n; ++i) {
+    double step = 0.0;
+    if (i == 0) {
+      step = signedAt(0);
+    } else if (X[i] - X[i - 1] <= kTolerance) {
+      step = signedAt(i) - signedAt(i - 1);
+    }
+    t.risesBefore[i + 1] = t.risesBefore[i] + std::max(step, 0.0);
+    t.fallsBefore[i + 1] = t.fallsBefore[i] + std::max(-step, 0.0);
+    if (i + 1 < n && X[i + 1] - X[i] > kTolerance) {
+      const double w0 = nodes[i].weighted;
+      const double w1 = nodes[i + 1].weighted;
+      const double slope = (w1 - w0) / (X[i + 1] - X[i]);
+      if (signedAt(i) == w0 && signedAt(i + 1) == w1) {
+        t.slopeHigh[i] = slope;
+        t.slopeLow[i] = slope;
+      } else {
+        // The sign sought ends inside the interval: the read follows the line or stays at 0.
+        t.slopeHigh[i] = std::max(slope, 0.0);
+        t.slopeLow[i] = std::min(slope, 0.0);
+      }
+    }
+  }
+  t.slopeBlockHigh.assign(static_cast<std::size_t>(t.levels) * blocks, -kInfinity);
+  t.slopeBlockLow.assign(static_cast<std::size_t>(t.levels) * blocks, kInfinity);
+  for (std::size_t i = 0; i < n; ++i) {
+    double& high = t.slopeBlockHigh[i / RangeTable::kBlock];
+    double& low = t.slopeBlockLow[i / RangeTable::kBlock];
+    high = std::max(high, t.slopeHigh[i]);
+    low = std::min(low, t.slopeLow[i]);
+  }
+  for (int k = 1; k < t.levels; ++k) {
+    const std::size_t half = std::size_t{1} << (k - 1);
+    double* high = t.slopeBlockHigh.data() + static_cast<std::size_t>(k) * blocks;
+    double* low = t.slopeBlockLow.data() + static_cast<std::size_t>(k) * blocks;
+    const double* highBelow = high - blocks;
+    const double* lowBelow = low - blocks;
+    for (std::size_t i = 0; i + (half << 1) <= blocks; ++i) {
+      high[i] = std::max(highBelow[i], highBelow[i + half]);
+      low[i] = std::min(lowBelow[i], lowBelow[i + half]);
+    }
+  }
   t.valid = true;
+}
+
+void InfluenceLoaderEngine::RangeTable::slopes(std::size_t lo, std::size_t hi, double& most, double& least) const {
+  most = -kInfinity;
+  least = kInfinity;
+  const std::size_t loBlock = lo / kBlock;
+  const std::size_t hiBlock = hi / kBlock;
+  if (hiBlock <= loBlock + 1) {
+    for (std::size_t i = lo; i <= hi; ++i) {
+      most = std::max(most, slopeHigh[i]);
+      least = std::min(least, slopeLow[i]);
+    }
+    return;
+  }
+  for (std::size_t i = lo; i < (loBlock + 1) * kBlock; ++i) {
+    most = std::max(most, slopeHigh[i]);
+    least = std::min(least, slopeLow[i]);
+  }
+  for (std::size_t i = hiBlock * kBlock; i <= hi; ++i) {
+    most = std::max(most, slopeHigh[i]);
+    least = std::min(least, slopeLow[i]);
+  }
+  const std::size_t first = loBlock + 1;
+  const int k = static_cast<int>(std::bit_width(hiBlock - first)) - 1;
+  const std::size_t span = std::size_t{1} << k;
+  const double* h = slopeBlockHigh.data() + static_cast<std::size_t>(k) * blocks;
+  const double* l = slopeBlockLow.data() + static_cast<std::size_t>(k) * blocks;
+  most = std::max({most, h[first], h[hiBlock - span]});
+  least = std::min({least, l[first], l[hiBlock - span]});
 }
 
 void InfluenceLoaderEngine::RangeTable::extremes(std::size_t lo, std::size_t hi, double& most,
@@ -165,8 +267,16 @@ void InfluenceLoaderEngine::RangeTable::extremes(std::size_t lo, std::size_t hi,
     return;
   }
   // From lo to the end of its block, from the start of hi's block to hi, and the blocks between.
-  most = std::max(highAfter[lo], highBefore[hi]);
-  least = std::min(lowAfter[lo], lowBefore[hi]);
+  most = reads[lo];
+  least = reads[lo];
+  for (std::size_t i = lo + 1; i < (loBlock + 1) * kBlock; ++i) {
+    most = std::max(most, reads[i]);
+    least = std::min(least, reads[i]);
+  }
+  for (std::size_t i = hiBlock * kBlock; i <= hi; ++i) {
+    most = std::max(most, reads[i]);
+    least = std::min(least, reads[i]);
+  }
   if (hiBlock > loBlock + 1) {
     const std::size_t first = loBlock + 1;
     const int k = static_cast<int>(std::bit_width(hiBlock - first)) - 1;
@@ -178,41 +288,34 @@ void InfluenceLoaderEngine::RangeTable::extremes(std::size_t lo, std::size_t hi,
   }
 }
 
-double InfluenceLoaderEngine::readAt(double x, bool preferHigh, int& counted) const {
-  const std::vector<double>& X = selectedX();
-  const std::size_t n = X.size();
-  counted = 0;
-  if (n == 0 || x < X[0] - kNodeTolerance || x > X[n - 1] + kNodeTolerance) return 0.0;
-  const std::size_t i = countBefore(x - kNodeTolerance);
-  if (i < n && X[i] <= x + kNodeTolerance) {
-    // On one node, or on several at one position: the side that favours the search. Past an end
-    // of the line it reads nothing, so at an end that is a side too.
-    bool have = false;
-    double best = 0.0;
-    std::size_t k = i;
-    for (; k < n && X[k] <= x + kNodeTolerance; ++k) {
-      const double w = current_.reads.nodes[k].weighted;
-      const bool sign = hasSign(w, lineMode_);
-      const double v = sign ? w : 0.0;
-      if (!have || (preferHigh ? v > best : v < best)) {
-        best = v;
-        counted = sign ? 1 : 0;
-        have = true;
-      }
-    }
-    if ((i == 0 || k == n) && (preferHigh ? 0.0 > best : 0.0 < best)) {
-      best = 0.0;
-      counted = 0;
-    }
-    return best;
-  }
-  // Inside the interval before node i (i is neither the first node nor past the last here).
-  const double v = current_.reads.nodes[i - 1].weighted + (x - X[i - 1]) * current_.reads.nodes[i - 1].slope;
-  const bool sign = hasSign(v, lineMode_);
-  counted = sign ? 1 : 0;
-  return sign ? v : 0.0;
-}
 
+double InfluenceLoaderEngine::readSide(double x, bool after, int& counted) const {
+  const std::vector<double>& X = selectedX();
+  const long n = static_cast<long>(X.size());
+  counted = 0;
+  if (n == 0) return 0.0;
+  const long at = static_cast<long>(countNotAfter(x + kTolerance)) - 1;
+  if (at < 0) return 0.0;
+  // The station of records within the tolerance of each other that holds the last node at or
+  // before x.
+  long first = at;
+  while (first > 0 && X[first] - X[first - 1] <= kTolerance) --first;
+  long last = at;
+  while (last + 1 < n && X[last + 1] - X[last] <= kTolerance) ++last;
+  const Node* nodes = current_.reads.nodes.data();
+  double v = 0.0;
+  if (x <= X[last] + kTolerance) {
+    // On the station: the side the axle comes from; past an end of the line it reads nothing.
+    if (after ? last == n - 1 : first == 0) return 0.0;
+    v = nodes[after ? last : first].weighted;
+  } else {
+    if (last == n - 1) return 0.0;
+    v = nodes[last].weighted + (x - nodes[last].x) * nodes[last].slope;
+  }
+  if (!hasSign(v, lineMode_)) return 0.0;
+  counted = 1;
+  return v;
+}
 double InfluenceLoaderEngine::boundSlack(const AxleGroup& group) const {
   double weights = 0.0;
   for (double w : group.weights) weights += std::fabs(w);
@@ -220,7 +323,7 @@ double InfluenceLoaderEngine::boundSlack(const AxleGroup& group) const {
   if (current_.reads.range.n > 0)
     largest = std::max(std::fabs(current_.reads.range.reads[current_.reads.range.highNode]),
                        std::fabs(current_.reads.range.reads[current_.reads.range.lowNode]));
-  return kRoundingShare * weights * largest + std::numeric_limits<double>::denorm_min();
+  return loader_exact::kRoundingShare * weights * largest + std::numeric_limits<double>::denorm_min();
 }
 
 void InfluenceLoaderEngine::prepareExactSet(const AxleGroup& group, ExactSet& set) const {
@@ -242,16 +345,6 @@ void InfluenceLoaderEngine::prepareExactSet(const AxleGroup& group, ExactSet& se
   set.slack = boundSlack(group);
 }
 
-double InfluenceLoaderEngine::scoreAt(const ExactSet& set, double x) const {
-  const AxleGroup& group = *set.group;
-  double score = 0.0;
-  for (std::size_t j = 0; j < group.offsets.size(); ++j) {
-    const double w = set.scoreWeights[j];
-    int counted = 0;
-    score += w * readAt(x + group.offsets[j], w >= 0.0, counted);
-  }
-  return score;
-}
 
 double InfluenceLoaderEngine::scoreBound(const ExactSet& set, double from, double to,
                                          std::size_t* candidates) const {
@@ -290,6 +383,64 @@ double InfluenceLoaderEngine::scoreBound(const ExactSet& set, double from, doubl
   return bound;
 }
 
+void InfluenceLoaderEngine::linearBound(const ExactSet& set, double from, double to, double& start,
+                                        double& rise) const {
+  // Each axle reads at most what it reads at its first position, plus its steepest rise times
+  // the way it moves on, plus every step up on the way (and the least for a weight that counts
+  // against the score). Positions within the tolerance of a station read the station: they may
+  // stand that far ahead of where the slope would put them.
+  const AxleGroup& group = *set.group;
+  const std::vector<double>& X = selectedX();
+  const std::size_t n = X.size();
+  const RangeTable& t = current_.reads.range;
+  start = 0.0;
+  rise = 0.0;
+  if (n == 0) return;
+  for (std::size_t j = 0; j < group.offsets.size(); ++j) {
+    const double a = from + group.offsets[j];
+    const double b = to + group.offsets[j];
+    if (b < X[0] - kTolerance || a > X[n - 1] + kTolerance) continue;
+    int counted = 0;
+    const double before = readSide(a, false, counted);
+    const double after = readSide(a, true, counted);
+    const std::size_t first = countBefore(a - kTolerance);
+    const std::size_t past = countNotAfter(b + kTolerance);
+    double most = 0.0;
+    double least = 0.0;
+    if (first < past || first == 0 || past >= n) {
+      const std::size_t lo = first > 0 ? first - 1 : 0;
+      const std::size_t hi = std::min(past, n - 1);
+      t.slopes(lo, hi, most, least);
+    } else {
+      t.slopes(first - 1, first - 1, most, least);
+    }
+    // Off the line the read is flat.
+    if (a < X[0] + kTolerance || b > X[n - 1] - kTolerance) {
+      most = std::max(most, 0.0);
+      least = std::min(least, 0.0);
+    }
+    double rises = t.risesBefore[past] - t.risesBefore[first];
+    double falls = t.fallsBefore[past] - t.fallsBefore[first];
+    if (b >= X[n - 1] - kTolerance) {
+      const double last = current_.reads.nodes[n - 1].weighted;
+      const double signedLast = hasSign(last, lineMode_) ? last : 0.0;
+      rises += std::max(-signedLast, 0.0);
+      falls += std::max(signedLast, 0.0);
+    }
+    if (!(most >= -kInfinity) || most == -kInfinity) most = 0.0;
+    if (least == kInfinity) least = 0.0;
+    const double w = set.scoreWeights[j];
+    const double margin = 2.0 * kTolerance * std::max(std::fabs(most), std::fabs(least));
+    if (w >= 0.0) {
+      start += w * (std::max(before, after) + rises + margin);
+      rise += w * most;
+    } else {
+      start += w * (std::min(before, after) - falls - margin);
+      rise += w * least;
+    }
+  }
+}
+
 std::size_t InfluenceLoaderEngine::candidatesWithin(const ExactSet& set, double from, double to) const {
   std::size_t count = 0;
   for (const double offset : set.group->offsets)
@@ -306,71 +457,8 @@ void InfluenceLoaderEngine::mergeInPlace(std::vector<double>& values, std::size_
   values.swap(merged);
 }
 
-// ---- One axle set
-
-InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchSet(const ExactSet& set, double from, double to,
-                                                                  double floor) {
-  ExactBest best;
-  const AxleGroup& group = *set.group;
-  const std::vector<double>& X = selectedX();
-  if (group.offsets.empty() || X.empty() || !(from <= to)) return best;
-  // Candidates come in order of their lead positions: the first of equal scores stays.
-  const auto consider = [&](double lead) {
-    const double score = scoreAt(set, lead);
-    if (best.found ? score > best.score : score >= floor) {
-      best.found = true;
-      best.score = score;
-      best.lead = lead;
-    }
-  };
-  consider(from);
-  // Stretches of lead positions (from, to], searched from the first: the stack holds the later
-  // halves under the earlier ones.
-  std::vector<Stretch>& stack = stretches_;
-  const std::size_t base = stack.size();
-  stack.push_back({from, to});
-  std::vector<double>& leads = leadCandidates_;
-  while (stack.size() > base) {
-    const Stretch s = stack.back();
-    stack.pop_back();
-    std::size_t count = 0;
-    const double bound = scoreBound(set, s.from, s.to, &count) + set.slack;
-    if (best.found ? bound <= best.score : bound < floor) continue;
-    const double mid = s.from + 0.5 * (s.to - s.from);
-    if (count > kLeafCandidates && mid > s.from && mid < s.to) {
-      stack.push_back({mid, s.to});
-      stack.push_back({s.from, mid});
-      continue;
-    }
-    // Every lead that puts an axle on a node within the stretch.
-    const std::size_t start = leads.size();
-    for (const double offset : group.offsets) {
-      const std::size_t past = countNotAfter(s.to + offset);
-      for (std::size_t t = countNotAfter(s.from + offset); t < past; ++t) leads.push_back(X[t] - offset);
-    }
-    if (s.to == to) leads.push_back(to);
-    std::sort(leads.begin() + static_cast<std::ptrdiff_t>(start), leads.end());
-    double last = std::numeric_limits<double>::quiet_NaN();
-    for (std::size_t i = start; i < leads.size(); ++i) {
-      if (leads[i] == last) continue;
-      last = leads[i];
-      consider(last);
-    }
-    leads.resize(start);
-  }
-  return best;
-}
 
 // ---- One axle set, swept
-
-double InfluenceLoaderEngine::sweepTolerance(const ExactSet& set) const {
-  // The sweep adds one rise per knot and is read afresh every few knots: its scores stay far
-  // within this of the scores read at the knots. A knot stands for the placements within the node
-  // tolerance of it, whose reads differ by the slope over that distance.
-  double weights = 0.0;
-  for (double w : set.scoreWeights) weights += std::fabs(w);
-  return 1e3 * set.slack + 8.0 * weights * current_.reads.maxSlope * kNodeTolerance;
-}
 
 void InfluenceLoaderEngine::sweepSet(const ExactSet& set, double from, double to, std::vector<Knot>& knots) {
   // The sign sought fixed, so that a read is plain code.
@@ -390,165 +478,136 @@ template <int Mode>
 void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double to, std::vector<Knot>& knots) {
   const AxleGroup& group = *set.group;
   const std::size_t m = group.offsets.size();
-  const std::size_t n = selectedX().size();
+  const long n = static_cast<long>(selectedX().size());
   if (m == 0 || n == 0) return;
-  // Where the nodes stand, held apart from the lists the sweep writes.
   const double* X = selectedX().data();
   const Node* nodes = current_.reads.nodes.data();
   const double* offsets = group.offsets.data();
   const double* weights = set.scoreWeights.data();
-  const auto read = [](double v) { return hasSign(v, Mode) ? v : 0.0; };
-  // Each axle's next node and the interval it stands in (-1 before the line; n - 1 past it).
-  sweepNext_.resize(m);
-  sweepCurrent_.resize(m);
+  sweepCursors_.resize(m);
   sweepLead_.resize(m);
-  std::size_t* next = sweepNext_.data();
-  long* current = sweepCurrent_.data();
-  // The lead at which each axle reaches its next node (+infinity past the line's end).
+  AxleCursor* cursors = sweepCursors_.data();
+  // The lead at which each axle reaches the station after its own (+infinity past the line).
   double* reach = sweepLead_.data();
-  const auto reachOf = [&](std::size_t j) { return next[j] < n ? X[next[j]] - offsets[j] : kInfinity; };
-  const long last = static_cast<long>(n) - 1;
-  // The score just after x and its slope, read afresh from where the axles stand.
-  const auto readAfresh = [&](double x, double& value, double& slope) {
-    value = 0.0;
-    slope = 0.0;
-    for (std::size_t j = 0; j < m; ++j) {
-      const long i = current[j];
-      if (i < 0 || i >= last) continue;
-      const Node& node = nodes[i];
-      value += weights[j] * read(node.weighted + (x + offsets[j] - node.x) * node.slope);
-      slope += weights[j] * node.slope;
-    }
+  const auto stationEnd = [&](long t) {
+    while (t + 1 < n && X[t + 1] - X[t] <= kTolerance) ++t;
+    return t;
   };
   for (std::size_t j = 0; j < m; ++j) {
-    const std::size_t t = countNotAfter(from + offsets[j]);
-    next[j] = t;
-    current[j] = static_cast<long>(t) - 1;
-    reach[j] = reachOf(j);
+    AxleCursor& c = cursors[j];
+    const long at = static_cast<long>(countNotAfter(from + offsets[j] + kTolerance)) - 1;
+    if (at < 0) {
+      c = {-1, -1, 0};
+    } else {
+      long first = at;
+      while (first > 0 && X[first] - X[first - 1] <= kTolerance) --first;
+      c.first = first;
+      c.last = stationEnd(at);
+      c.next = c.last + 1;
+    }
+    reach[j] = c.next < n ? X[c.next] - offsets[j] : kInfinity;
   }
-  double value = 0.0;
-  double slope = 0.0;
-  readAfresh(from, value, slope);
-  // Where the sweep starts: no candidate (it belongs to the stretch before), only the score after.
-  knots.push_back({from, std::numeric_limits<double>::quiet_NaN(), value, slope});
-  double x = from;
-  std::size_t sinceRead = 0;
-  constexpr std::size_t kReadAfresh = 64;
+  // The score at lead x from both sides, every axle moved on to the last station it reaches
+  // within the tolerance: on it, it reads the node on the side it comes from.
+  const auto evaluate = [&](double x) {
+    double before = 0.0;
+    double after = 0.0;
+    for (std::size_t j = 0; j < m; ++j) {
+      AxleCursor& c = cursors[j];
+      while (reach[j] <= x + kTolerance) {
+        c.first = c.next;
+        c.last = stationEnd(c.next);
+        c.next = c.last + 1;
+        reach[j] = c.next < n ? X[c.next] - offsets[j] : kInfinity;
+      }
+      if (c.first < 0) continue;
+      const double w = weights[j];
+      if (x <= X[c.last] - offsets[j] + kTolerance) {
+        if (c.first > 0) before += w * loader_exact::signedRead<Mode>(nodes[c.first].weighted);
+        if (c.last < n - 1) after += w * loader_exact::signedRead<Mode>(nodes[c.last].weighted);
+      } else if (c.last < n - 1) {
+        const Node& node = nodes[c.last];
+        const double v = w * loader_exact::signedRead<Mode>(node.weighted + (x + offsets[j] - node.x) * node.slope);
+        before += v;
+        after += v;
+      }
+    }
+    return Knot{x, before, after};
+  };
+  knots.push_back(evaluate(from));
+  double last = from;
   for (;;) {
     double c = kInfinity;
     for (std::size_t j = 0; j < m; ++j) c = std::min(c, reach[j]);
     if (!(c <= to)) break;
-    const double left = value + slope * (c - x);
-    double point = left;
-    double right = left;
-    double rise = 0.0;
-    // Every axle that reaches a node here (to the node tolerance) stands on it at this knot.
-    for (std::size_t j = 0; j < m; ++j) {
-      const std::size_t t0 = next[j];
-      if (reach[j] > c + kNodeTolerance) continue;
-      std::size_t t1 = t0;
-      while (t1 + 1 < n && X[t1 + 1] == X[t0]) ++t1;
-      const double w = weights[j];
-      const bool high = w >= 0.0;
-      const double before = t0 > 0 ? read(nodes[t0].weighted) : 0.0;
-      const double slopeBefore = t0 > 0 ? nodes[t0 - 1].slope : 0.0;
-      const double after = t1 < n - 1 ? read(nodes[t1].weighted) : 0.0;
-      const double slopeAfter = t1 < n - 1 ? nodes[t1].slope : 0.0;
-      double on = read(nodes[t0].weighted);
-      for (std::size_t t = t0 + 1; t <= t1; ++t) {
-        const double v = read(nodes[t].weighted);
-        on = high ? std::max(on, v) : std::min(on, v);
-      }
-      if (t0 == 0 || t1 == n - 1) on = high ? std::max(on, 0.0) : std::min(on, 0.0);
-      point += w * (on - before);
-      right += w * (after - before);
-      rise += w * (slopeAfter - slopeBefore);
-      next[j] = t1 + 1;
-      current[j] = static_cast<long>(t1);
-      reach[j] = reachOf(j);
-    }
-    x = c;
-    value = right;
-    slope += rise;
-    if (++sinceRead == kReadAfresh) {
-      readAfresh(x, value, slope);
-      sinceRead = 0;
-    }
-    knots.push_back({c, point, value, slope});
+    knots.push_back(evaluate(c));
+    last = c;
   }
+  if (to > last + kTolerance) knots.push_back(evaluate(to));
 }
 
 template <class Bound, class Sweep>
-void InfluenceLoaderEngine::searchStretches(const Bound& bound, const Sweep& sweep, double from, double to, double bar,
-                                            double near) {
-  // Best first: the stretch of lead positions (from, to] with the highest bound is split, or
-  // swept when it holds few candidates. What a sweep finds, less what its scores may be off by,
-  // the extreme reaches: a stretch whose bound falls below that is never swept.
-  // Kept for its capacity; a sweep's own searches (bestSweptWithin) run while it is in use.
-  std::vector<OpenStretch> heap;
-  heap.swap(openStretches_);
+void InfluenceLoaderEngine::searchStretches(std::vector<OpenStretch>& heap, const Bound& bound, const Sweep& sweep,
+                                            double from, double to, double floor, const ExactBest& best,
+                                            double minWidth) {
+  // Best first: the stretch of leads with the highest bound is split, or swept when it holds few
+  // candidates or is narrow. A stretch whose bound cannot reach what the sweeps found is never
+  // swept.
   heap.clear();
+  const double narrowest = std::max(minWidth, loader_exact::kNarrowest);
   std::size_t count = 0;
   const double top = bound(from, to, count);
-  if (top >= bar) heap.push_back({top, count, from, to});
-  struct Restore {
-    std::vector<OpenStretch>& heap;
-    std::vector<OpenStretch>& kept;
-    ~Restore() {
-      if (heap.capacity() > kept.capacity()) heap.swap(kept);
-    }
-  } restore{heap, openStretches_};
+  if (mayImprove(best, top, from, floor)) heap.push_back({top, count, from, to});
   while (!heap.empty()) {
     std::pop_heap(heap.begin(), heap.end());
     const OpenStretch s = heap.back();
     heap.pop_back();
-    if (s.bound < bar) break;
+    if (!mayImprove(best, s.bound, s.from, floor)) continue;
     const double mid = s.from + 0.5 * (s.to - s.from);
-    if (s.count > kSweptCandidates && mid > s.from && mid < s.to) {
+    if (s.count > loader_exact::kSweptCandidates && s.to - s.from > narrowest && mid > s.from && mid < s.to) {
       for (const auto& [lo, hi] : {std::pair{s.from, mid}, std::pair{mid, s.to}}) {
-        std::size_t n = 0;
-        const double b = bound(lo, hi, n);
-        if (b < bar) continue;
-        heap.push_back({b, n, lo, hi});
+        std::size_t k = 0;
+        const double b = bound(lo, hi, k);
+        if (!mayImprove(best, b, lo, floor)) continue;
+        heap.push_back({b, k, lo, hi});
         std::push_heap(heap.begin(), heap.end());
       }
       continue;
     }
-    bar = std::max(bar, sweep(s.from, s.to) - near);
+    sweep(s.from, s.to);
   }
 }
 
-InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchSweptSet(const ExactSet& set) {
-  // A start that the extreme reaches: the set with each axle on the best node.
-  const std::vector<double>& X = selectedX();
-  const double peak = X[extremeSense_ == 0 ? current_.reads.range.highNode : current_.reads.range.lowNode];
-  double start = -kInfinity;
-  for (const double offset : set.group->offsets) start = std::max(start, scoreAt(set, peak - offset));
-  std::vector<Knot>& knots = frontKnots_;
-  knots.clear();
-  const double near = 2.0 * sweepTolerance(set);
-  searchStretches([&](double from, double to,
-                      std::size_t& count) { return scoreBound(set, from, to, &count) + set.slack; },
-                  [&](double from, double to) {
-                    const std::size_t first = knots.size();
-                    sweepSet(set, from, to, knots);
-                    double most = -kInfinity;
-                    for (std::size_t i = first; i < knots.size(); ++i)
-                      if (!std::isnan(knots[i].point)) most = std::max(most, knots[i].point);
-                    return most;
-                  },
-                  set.offBefore, set.offAfter, start, near);
-  // The stretches were swept best first: the knots near the best are read afresh in order.
-  std::sort(knots.begin(), knots.end(), [](const Knot& a, const Knot& b) { return a.lead < b.lead; });
+InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchSingle(const ExactSet& set, double lo, double hi,
+                                                                     bool loAfterOnly, bool hiBeforeOnly,
+                                                                     double floor) {
   ExactBest best;
-  double most = -kInfinity;
-  for (const Knot& k : knots)
-    if (!std::isnan(k.point)) most = std::max(most, k.point);
-  for (const Knot& k : knots) {
-    if (std::isnan(k.point) || k.point < most - near) continue;
-    const double score = scoreAt(set, k.lead);
-    if (!best.found || score > best.score) best = {true, score, k.lead, 0.0};
-  }
+  if (set.group->offsets.empty() || selectedX().empty() || !(lo <= hi)) return best;
+  std::vector<Knot>& knots = singleKnots_;
+  const auto consider = [&](double score, double lead, bool after) {
+    if (improves(best, score, lead, 0.0, floor)) best = {true, score, lead, 0.0, after, false};
+  };
+  searchStretches(
+      singleHeap_,
+      [&](double a, double b, std::size_t& count) {
+        const double bound = scoreBound(set, a, b, &count) + set.slack;
+        // The linear bound only where the plain one does not settle the stretch, and near the
+        // leaves, where the stretch is narrow enough for it to tell.
+        if (!mayImprove(best, bound, a, floor) || count > loader_exact::kLinearCandidates) return bound;
+        double start = 0.0;
+        double rise = 0.0;
+        linearBound(set, a, b, start, rise);
+        return std::min(bound, start + std::max(0.0, rise * (b - a)) + set.slack);
+      },
+      [&](double a, double b) {
+        knots.clear();
+        sweepSet(set, a, b, knots);
+        for (const Knot& k : knots) {
+          if (!(loAfterOnly && k.lead == lo)) consider(k.before, k.lead, false);
+          if (!(hiBeforeOnly && k.lead == hi)) consider(k.after, k.lead, true);
+        }
+      },
+      lo, hi, floor, best, 0.0);
   return best;
 }
 
@@ -562,293 +621,315 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchTruck(double floor
   ExactBest best;
   if (lineMode_ < 0 || lineMode_ > 2) {
     // A mode that counts no sign reads nothing anywhere.
-    best = {true, 0.0, exactFront_.firstLead, exactFront_.firstLead - front_.length - minSpacing_};
+    best = {true, 0.0, exactFront_.firstLead, exactFront_.firstLead - front_.length - minSpacing_, false, false};
   } else if (!twoSets_ || rear_.empty()) {
-    best = searchSweptSet(exactFront_);
-    best.rearLead = 0.0;
+    best = searchSingle(exactFront_, exactFront_.offBefore, exactFront_.offAfter, false, false, floor);
   } else {
     prepareExactSet(rear_, exactRear_);
-    best = exclusiveSpan_ ? searchExclusiveSpans(exactFront_, exactRear_, floor, inclusive)
-                          : searchVariableSpacing(exactFront_, exactRear_, floor, inclusive);
+    if (exclusiveSpan_)
+      best = searchExclusiveSpans(exactFront_, exactRear_, floor);
+    else if (unlimitedSpacing_)
+      best = searchUnlimitedSpacing(exactFront_, exactRear_, floor);
+    else
+      best = searchBoundedSpacing(exactFront_, exactRear_, floor);
   }
   if (!best.found || (inclusive ? best.score < floor : best.score <= floor)) return none;
   return best;
 }
 
-InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchVariableSpacing(const ExactSet& front,
-                                                                              const ExactSet& rear,
-                                                                              double floor, bool inclusive) {
-  // The front set's lead at x1, the rear set's at x2 = x1 - D with D within [dMin, dMax] (the
-  // spacing plus the front set's length). For each x1 the best rear placement stands in the
-  // window [x1 - dMax, x1 - dMin]: at an end of it or with an axle on a node. The extreme over x1
-  // then stands with a front axle on a node, or with a rear axle on a node and the spacing at an
-  // end of its range: between those the best total changes linearly or rises to either side.
-  if (!unlimitedSpacing_) return searchBoundedSpacing(front, rear, floor, inclusive);
-  // Unlimited, the window reaches back past the start of the line (the rear set off it reads
-  // nothing): the best rear placement for x1 is the best of the rear set up to x1 - dMin. The
-  // front set is swept stretch by stretch where the bound reaches, the rear set where a stretch
-  // needs it. Past the end of the line the front set reads nothing: that is one placement, the
-  // front set just off the line with the rear set at its best anywhere.
-  const double dMin = front_.length + minSpacing_;
-  const double slack = front.slack + rear.slack;
-  const double near = 2.0 * (sweepTolerance(front) + sweepTolerance(rear));
-  std::vector<Knot>& F = frontKnots_;
-  std::vector<Knot>& R = rearKnots_;
-  const double aloneBest = bestSweptWithin(rear, rear.offBefore, rear.offAfter);
-  // A start the extreme reaches: the front set gone, the rear set at its best; and each front
-  // axle on the best node with the rear set at the least spacing.
-  const std::vector<double>& X = selectedX();
-  const double peak = X[extremeSense_ == 0 ? current_.reads.range.highNode : current_.reads.range.lowNode];
-  double start = aloneBest - near;
-  for (const double offset : front.group->offsets) {
-    const double x1 = peak - offset;
-    start = std::max(start, scoreAt(front, x1) + scoreAt(rear, x1 - dMin));
-  }
-  std::vector<double>& x1s = fronts_;
-  std::vector<double>& totals = totals_;
-  std::vector<double>& rearBest = windowMax_;
-  x1s.clear();
-  totals.clear();
-  rearBest.clear();
-  std::vector<double>& leads = outerCandidates_;
-  double most = aloneBest;
-  const auto sweepStretch = [&](double lo, double hi) {
-    double leafMost = -kInfinity;
-    // The rear set's best up to the stretch's first window.
-    double running = bestSweptWithin(rear, rear.offBefore, std::max(rear.offBefore, lo - dMin));
-    F.clear();
-    R.clear();
-    sweepSet(front, lo, hi, F);
-    sweepSet(rear, lo - dMin, hi - dMin, R);
-    leads.clear();
-    for (const Knot& k : F)
-      if (!std::isnan(k.point)) leads.push_back(k.lead);
-    const std::size_t merged = leads.size();
-    for (const Knot& k : R)
-      if (!std::isnan(k.point)) leads.push_back(k.lead + dMin);
-    mergeInPlace(leads, merged);
-    leads.erase(std::unique(leads.begin(), leads.end()), leads.end());
-    std::size_t fi = 0;
-    std::size_t bi = 0;
-    std::size_t added = 0;
-    for (const double x1 : leads) {
-      const double b = x1 - dMin;
-      while (added < R.size() && R[added].lead <= b + kNodeTolerance) {
-        if (!std::isnan(R[added].point)) running = std::max(running, R[added].point);
-        ++added;
-      }
-      const double g = std::max(running, knotValueAt(R, b, bi));
-      const double total = knotValueAt(F, x1, fi) + g;
-      x1s.push_back(x1);
-      totals.push_back(total);
-      rearBest.push_back(g);
-      most = std::max(most, total);
-      leafMost = std::max(leafMost, total);
-    }
-    return leafMost;
-  };
-  const double from = std::min(front.offBefore, rear.offBefore + dMin);
-  searchStretches(
-      [&](double lo, double hi, std::size_t& count) {
-        std::size_t frontCount = 0;
-        const double bound = scoreBound(front, lo, hi, &frontCount) +
-                             scoreBound(rear, std::min(rear.offBefore, hi - dMin), hi - dMin, nullptr);
-        count = frontCount + candidatesWithin(rear, lo - dMin, hi - dMin);
-        return bound + slack;
-      },
-      sweepStretch, from, front.offAfter, start, near);
-  // The fronts near the best read afresh in order, each with the best rear placement of its
-  // window read afresh.
-  std::vector<std::size_t>& order = window_;
-  order.clear();
-  for (std::size_t c = 0; c < x1s.size(); ++c)
-    if (totals[c] >= most - near) order.push_back(c);
-  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return x1s[a] < x1s[b]; });
-  ExactBest best;
-  const auto take = [&](double x1, double x2, double score) {
-    const bool better = best.found ? score > best.score : (inclusive ? score >= floor : score > floor);
-    if (better) best = {true, score, x1, x2};
-  };
-  const auto rearUpTo = [&](double b, double swept) {
-    const double first = std::min(rear.offBefore, b);
-    ExactBest r = searchSet(rear, first, b, swept - near);
-    if (!r.found) r = searchSet(rear, first, b, -kInfinity);
-    return r;
-  };
-  for (const std::size_t c : order) {
-    const double x1 = x1s[c];
-    const ExactBest r = rearUpTo(x1 - dMin, rearBest[c]);
-    if (r.found) take(x1, r.lead, scoreAt(front, x1) + r.score);
-  }
-  if (aloneBest >= most - near) {
-    const ExactBest r = rearUpTo(rear.offAfter, aloneBest);
-    if (r.found) take(std::max(front.offAfter, r.lead + dMin), r.lead, r.score);
-  }
-  return best;
-}
-
-InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::bestWithinWindow(const ExactSet& set, double from,
-                                                                         double to) {
-  // The window swept, and its ends and the knots near its best swept score read afresh: the
-  // first of the best read so.
-  std::vector<Knot>& knots = windowKnots_;
-  knots.clear();
-  sweepSet(set, from, to, knots);
-  ExactBest best;
-  const auto consider = [&](double lead) {
-    const double score = scoreAt(set, lead);
-    if (!best.found || score > best.score) best = {true, score, lead, 0.0};
-  };
-  double most = -kInfinity;
-  for (const Knot& k : knots)
-    if (!std::isnan(k.point)) most = std::max(most, k.point);
-  const double near = 2.0 * sweepTolerance(set);
-  consider(from);
-  for (const Knot& k : knots)
-    if (!std::isnan(k.point) && k.point >= most - near) consider(k.lead);
-  consider(to);
-  return best;
-}
-
-double InfluenceLoaderEngine::bestSweptWithin(const ExactSet& set, double from, double to) {
-  // The best swept score of the set with its lead within (from, to], to itself read afresh, and
-  // nothing (the set off the line before from) when from is off the line.
-  std::vector<Knot>& knots = windowKnots_;
-  double most = scoreAt(set, to);
-  if (from <= set.offBefore) most = std::max(most, scoreAt(set, from));
-  if (!(from < to)) return most;
-  const double near = 2.0 * sweepTolerance(set);
-  searchStretches(
-      [&](double lo, double hi, std::size_t& count) { return scoreBound(set, lo, hi, &count) + set.slack; },
-      [&](double lo, double hi) {
-        knots.clear();
-        sweepSet(set, lo, hi, knots);
-        double leaf = -kInfinity;
-        for (const Knot& k : knots)
-          if (!std::isnan(k.point)) leaf = std::max(leaf, k.point);
-        most = std::max(most, leaf);
-        return leaf;
-      },
-      from, to, most, near);
-  return most;
-}
-
 InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchBoundedSpacing(const ExactSet& front,
                                                                              const ExactSet& rear,
-                                                                             double floor, bool inclusive) {
-  // As searchVariableSpacing, over the stretches of front leads whose bound (the front set's
-  // over the stretch, the rear set's over every window of it) reaches a placement found at the
-  // start: each axle of either set on the best node, the other set at the least spacing.
+                                                                             double floor) {
+  // The front set's lead at x1, the rear set's at x2 = x1 - D with D within [dMin, dMax] (the
+  // spacing plus the front set's length). The total is linear on each cell that the knots of
+  // either set and the band's edges cut, so its extreme stands at a vertex: a front knot with the
+  // rear set at its best in the window [x1 - dMax, x1 - dMin] (a knot inside it or an end), or a
+  // rear knot at an end of the window. As x1 rises the window only moves on, so the best knot
+  // inside it is kept in a queue of knots of falling scores.
   const double dMin = front_.length + minSpacing_;
-  const double dMax = front_.length + maxSpacing_;
+  const double dMax = std::max(dMin, front_.length + maxSpacing_);
+  const bool fixed = !(dMax > dMin);
   const double slack = front.slack + rear.slack;
-  const std::vector<double>& X = selectedX();
-  const double peak = X[extremeSense_ == 0 ? current_.reads.range.highNode : current_.reads.range.lowNode];
-  double start = -kInfinity;
-  for (const double offset : front.group->offsets) {
-    const double x1 = peak - offset;
-    start = std::max(start, scoreAt(front, x1) + scoreAt(rear, x1 - dMin));
-  }
-  for (const double offset : rear.group->offsets) {
-    const double x2 = peak - offset;
-    start = std::max(start, scoreAt(front, x2 + dMin) + scoreAt(rear, x2));
-  }
   const double from = std::min(front.offBefore, rear.offBefore + dMin);
   const double to = std::max(front.offAfter, rear.offAfter + dMax);
   std::vector<Knot>& F = frontKnots_;
   std::vector<Knot>& R = rearKnots_;
-  // Every front lead tried, with its swept total and the swept best of its window.
-  std::vector<double>& x1s = fronts_;
-  std::vector<double>& totals = totals_;
-  std::vector<double>& rearBest = windowMax_;
-  x1s.clear();
-  totals.clear();
-  rearBest.clear();
-  std::vector<double>& leads = outerCandidates_;
-  std::vector<std::size_t>& window = window_;
-  double most = -kInfinity;
-  const auto sweepStretch = [&](double sFrom, double sTo) {
-    const Stretch s{sFrom, sTo};
-    double leafMost = -kInfinity;
-    F.clear();
-    R.clear();
-    sweepSet(front, s.from, s.to, F);
-    sweepSet(rear, s.from - dMax - 2.0 * kNodeTolerance, s.to - dMin, R);
+  std::vector<double>& leads = pairLeads_;
+  std::vector<std::size_t>& queue = queue_;
+  ExactBest best;
+  const auto consider = [&](double score, double x1, double x2, bool frontAfter, bool rearAfter) {
+    if (improves(best, score, x1, x2, floor)) best = {true, score, x1, x2, frontAfter, rearAfter};
+  };
+  const auto best2 = [](const Knot& k) { return std::max(k.before, k.after); };
+  std::vector<Knot>& far = farKnots_;
+  std::vector<std::size_t>& farBest = window_;
+  // A stretch narrower than the window: the windows of all its front leads share a middle, whose
+  // best is one search of the rear set (left out where it cannot lift a total to the best); only
+  // the knots at the window's two ends, which leave it and enter it as x1 rises, are swept.
+  const auto sweepNarrow = [&](double lo, double hi) {
+    far.clear();
+    sweepSet(rear, lo - dMax - 2.0 * kTolerance, hi - dMax + 4.0 * kTolerance, far);
+    sweepSet(rear, lo - dMin - 4.0 * kTolerance, hi - dMin + 2.0 * kTolerance, R);
+    const double frontBound = scoreBound(front, lo, hi, nullptr) + slack;
+    const ExactBest middle = searchSingle(rear, hi - dMax + 4.0 * kTolerance, lo - dMin - 4.0 * kTolerance,
+                                          false, false, (best.found ? best.score : floor) - frontBound);
+    // The best far knot from each on, the first of equals.
+    farBest.resize(far.size());
+    for (std::size_t i = far.size(); i-- > 0;)
+      farBest[i] = i + 1 < far.size() && best2(far[farBest[i + 1]]) > best2(far[i]) ? farBest[i + 1] : i;
     leads.clear();
-    // Each list comes in order: they are merged.
-    for (const Knot& k : F)
-      if (!std::isnan(k.point)) leads.push_back(k.lead);
-    for (const double d : {dMin, dMax}) {
+    for (const Knot& k : F) leads.push_back(k.lead);
+    for (int end = 0; end < 2; ++end) {
+      const std::vector<Knot>& from = end == 0 ? R : far;
+      const double d = end == 0 ? dMin : dMax;
       const std::size_t merged = leads.size();
-      for (const Knot& k : R)
-        if (!std::isnan(k.point) && k.lead + d > s.from && k.lead + d <= s.to) leads.push_back(k.lead + d);
+      for (const Knot& k : from)
+        if (k.lead + d >= lo && k.lead + d <= hi) leads.push_back(k.lead + d);
       mergeInPlace(leads, merged);
     }
     leads.erase(std::unique(leads.begin(), leads.end()), leads.end());
-    window.clear();
+    std::size_t fi = 0;
+    std::size_t ei = 0;
+    std::size_t si = 0;
+    std::size_t fp = 0;
+    std::size_t added = 0;
+    bool nearFound = false;
+    std::size_t nearBest = 0;
+    for (const double x1 : leads) {
+      double fb = 0.0;
+      double fa = 0.0;
+      loader_exact::knotValueAt(F, x1, fi, fb, fa);
+      const double e = x1 - dMin;
+      const double s = x1 - dMax;
+      double eb = 0.0;
+      double ea = 0.0;
+      loader_exact::knotValueAt(R, e, ei, eb, ea);
+      double sb = 0.0;
+      double sa = 0.0;
+      loader_exact::knotValueAt(far, s, si, sb, sa);
+      while (fp < far.size() && far[fp].lead <= s + kTolerance) ++fp;
+      for (; added < R.size() && R[added].lead < e - kTolerance; ++added)
+        if (!nearFound || best2(R[added]) > best2(R[nearBest])) {
+          nearFound = true;
+          nearBest = added;
+        }
+      const double f = std::max(fb, fa);
+      consider(fb + std::max(sb, sa), x1, s, false, sa > sb);
+      consider(fa + sa, x1, s, true, true);
+      if (fp < far.size()) {
+        const Knot& k = far[farBest[fp]];
+        consider(f + best2(k), x1, k.lead, fa > fb, k.after > k.before);
+      }
+      if (middle.found) consider(f + middle.score, x1, middle.lead, fa > fb, middle.frontAfter);
+      if (nearFound) {
+        const Knot& k = R[nearBest];
+        consider(f + best2(k), x1, k.lead, fa > fb, k.after > k.before);
+      }
+      consider(fb + eb, x1, e, false, false);
+      consider(fa + std::max(eb, ea), x1, e, true, ea > eb);
+    }
+  };
+  const auto sweepStretch = [&](double lo, double hi) {
+    F.clear();
+    R.clear();
+    sweepSet(front, lo, hi, F);
+    if (!fixed && hi - lo < (dMax - dMin) - 16.0 * kTolerance) return sweepNarrow(lo, hi);
+    sweepSet(rear, lo - dMax - 2.0 * kTolerance, hi - dMin + 2.0 * kTolerance, R);
+    // The front leads of the vertices, in order.
+    leads.clear();
+    for (const Knot& k : F) leads.push_back(k.lead);
+    for (int end = 0; end < (fixed ? 1 : 2); ++end) {
+      const double d = end == 0 ? dMin : dMax;
+      const std::size_t merged = leads.size();
+      for (const Knot& k : R)
+        if (k.lead + d >= lo && k.lead + d <= hi) leads.push_back(k.lead + d);
+      mergeInPlace(leads, merged);
+    }
+    leads.erase(std::unique(leads.begin(), leads.end()), leads.end());
+    queue.clear();
     std::size_t head = 0;
     std::size_t added = 0;
     std::size_t fi = 0;
-    std::size_t ai = 0;
-    std::size_t bi = 0;
+    std::size_t ei = 0;
+    std::size_t si = 0;
     for (const double x1 : leads) {
-      const double b = x1 - dMin;
-      const double a = x1 - dMax;
-      while (added < R.size() && R[added].lead <= b + kNodeTolerance) {
-        if (std::isnan(R[added].point)) {
-          ++added;
-          continue;
-        }
-        while (window.size() > head && R[window.back()].point <= R[added].point) window.pop_back();
-        window.push_back(added++);
+      double fb = 0.0;
+      double fa = 0.0;
+      loader_exact::knotValueAt(F, x1, fi, fb, fa);
+      const double e = x1 - dMin;
+      const double s = x1 - dMax;
+      double eb = 0.0;
+      double ea = 0.0;
+      loader_exact::knotValueAt(R, e, ei, eb, ea);
+      if (fixed) {
+        // One spacing: the sets move together, every axle arriving from the same side.
+        consider(fb + eb, x1, e, false, false);
+        consider(fa + ea, x1, e, true, true);
+        continue;
       }
-      while (head < window.size() && R[window[head]].lead < a - kNodeTolerance) ++head;
-      double g = std::max(knotValueAt(R, b, bi), knotValueAt(R, a, ai));
-      if (head < window.size()) g = std::max(g, R[window[head]].point);
-      const double total = knotValueAt(F, x1, fi) + g;
-      x1s.push_back(x1);
-      totals.push_back(total);
-      rearBest.push_back(g);
-      most = std::max(most, total);
-      leafMost = std::max(leafMost, total);
+      while (added < R.size() && R[added].lead < e - kTolerance) {
+        const double v = best2(R[added]);
+        while (queue.size() > head && best2(R[queue.back()]) < v) queue.pop_back();
+        queue.push_back(added++);
+      }
+      while (head < queue.size() && R[queue[head]].lead <= s + kTolerance) ++head;
+      double sb = 0.0;
+      double sa = 0.0;
+      loader_exact::knotValueAt(R, s, si, sb, sa);
+      // At the window's far end the rear set may arrive from after it only with the front set
+      // arriving from after too, or from before it (the spacing shrinks from its greatest); at the
+      // near end the other way round. Inside, either set from either side.
+      consider(fb + std::max(sb, sa), x1, s, false, sa > sb);
+      consider(fa + sa, x1, s, true, true);
+      if (head < queue.size()) {
+        const Knot& k = R[queue[head]];
+        consider(std::max(fb, fa) + best2(k), x1, k.lead, fa > fb, k.after > k.before);
+      }
+      consider(fb + eb, x1, e, false, false);
+      consider(fa + std::max(eb, ea), x1, e, true, ea > eb);
     }
-    return leafMost;
   };
-  const double near = 2.0 * (sweepTolerance(front) + sweepTolerance(rear));
   searchStretches(
+      pairHeap_,
       [&](double lo, double hi, std::size_t& count) {
         std::size_t frontCount = 0;
-        const double bound =
-            scoreBound(front, lo, hi, &frontCount) + scoreBound(rear, lo - dMax, hi - dMin, nullptr);
+        double bound = scoreBound(front, lo, hi, &frontCount) + scoreBound(rear, lo - dMax, hi - dMin, nullptr);
         count = frontCount + candidatesWithin(rear, lo - dMin, hi - dMin) +
-                candidatesWithin(rear, lo - dMax, hi - dMax);
+                (fixed ? 0 : candidatesWithin(rear, lo - dMax, hi - dMax));
+        // Each set's linear bound, at the corners of the stretch's band: the total is at most
+        // linear in both leads there.
+        if (!mayImprove(best, bound + slack, lo, floor) || count > loader_exact::kLinearCandidates)
+          return bound + slack;
+        double frontStart = 0.0;
+        double frontRise = 0.0;
+        double rearStart = 0.0;
+        double rearRise = 0.0;
+        linearBound(front, lo, hi, frontStart, frontRise);
+        linearBound(rear, lo - dMax, hi - dMin, rearStart, rearRise);
+        const double w = hi - lo;
+        const double band = dMax - dMin;
+        const double corners = std::max({rearRise * band, frontRise * w + rearRise * (w + band), 0.0,
+                                         frontRise * w + rearRise * w});
+        bound = std::min(bound, frontStart + rearStart + corners);
         return bound + slack;
       },
-      sweepStretch, from, to, start, near);
-  // The stretches were swept best first: the fronts near the best are read afresh in order.
-  std::vector<std::size_t>& order = window_;
-  order.clear();
-  for (std::size_t c = 0; c < x1s.size(); ++c)
-    if (totals[c] >= most - near) order.push_back(c);
-  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return x1s[a] < x1s[b]; });
+      sweepStretch, from, to, floor, best, 0.0);
+  return best;
+}
+
+InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchUnlimitedSpacing(const ExactSet& front,
+                                                                               const ExactSet& rear,
+                                                                               double floor) {
+  // The rear set anywhere at least dMin behind the front set, off the line behind it too. The
+  // best rear placement up to x1 - dMin reaches the rear set's own best at some lead b: past
+  // b + dMin the answer is that best and the front set's best placement beyond. Before it the
+  // front leads are taken in order, stretch by stretch, carrying the rear set's best behind.
+  const double dMin = front_.length + minSpacing_;
+  const double slack = front.slack + rear.slack;
   ExactBest best;
-  for (const std::size_t c : order) {
-    const double x1 = x1s[c];
-    const ExactBest r = bestWithinWindow(rear, x1 - dMax, x1 - dMin);
-    if (!r.found) continue;
-    const double score = scoreAt(front, x1) + r.score;
-    const bool better = best.found ? score > best.score : (inclusive ? score >= floor : score > floor);
-    if (better) best = {true, score, x1, r.lead};
+  const ExactBest rearBest = searchSingle(rear, rear.offBefore, rear.offAfter, false, false, -kInfinity);
+  if (!rearBest.found) return best;
+  const auto consider = [&](double score, double x1, double x2, bool frontAfter, bool rearAfter) {
+    if (improves(best, score, x1, x2, floor)) best = {true, score, x1, x2, frontAfter, rearAfter};
+  };
+  // Past the rear set's best: the front set arrives there from after it (from before, the rear
+  // set would stand closer than the least spacing where it arrives from after its lead).
+  const double beyond = rearBest.lead + dMin;
+  {
+    const ExactBest f = searchSingle(front, beyond, std::max(front.offAfter, beyond), true, false,
+                                     floor - rearBest.score - slack);
+    if (f.found) consider(f.score + rearBest.score, f.lead, rearBest.lead, f.frontAfter, rearBest.frontAfter);
+  }
+  // Before it: the rear set's best over the leads up to covered, carried along.
+  const double from = std::min(front.offBefore, rear.offBefore + dMin);
+  if (!(from < beyond)) return best;
+  ExactBest behind{true, 0.0, from - dMin - 2.0 * kTolerance, 0.0, false, false};
+  double covered = behind.lead;
+  const auto carry = [&](const ExactBest& r) {
+    if (r.found && r.score > behind.score) behind = r;
+  };
+  std::vector<Knot>& F = frontKnots_;
+  std::vector<Knot>& R = rearKnots_;
+  std::vector<double>& leads = pairLeads_;
+  const auto sweepStretch = [&](double lo, double hi) {
+    F.clear();
+    R.clear();
+    sweepSet(front, lo, hi, F);
+    sweepSet(rear, covered, hi - dMin + 2.0 * kTolerance, R);
+    leads.clear();
+    for (const Knot& k : F) leads.push_back(k.lead);
+    const std::size_t merged = leads.size();
+    for (const Knot& k : R)
+      if (k.lead + dMin >= lo && k.lead + dMin <= hi) leads.push_back(k.lead + dMin);
+    mergeInPlace(leads, merged);
+    leads.erase(std::unique(leads.begin(), leads.end()), leads.end());
+    std::size_t added = 0;
+    std::size_t fi = 0;
+    std::size_t ei = 0;
+    for (const double x1 : leads) {
+      double fb = 0.0;
+      double fa = 0.0;
+      loader_exact::knotValueAt(F, x1, fi, fb, fa);
+      const double e = x1 - dMin;
+      for (; added < R.size() && R[added].lead < e - kTolerance; ++added) {
+        const Knot& k = R[added];
+        carry({true, std::max(k.before, k.after), k.lead, 0.0, k.after > k.before, false});
+      }
+      double eb = 0.0;
+      double ea = 0.0;
+      loader_exact::knotValueAt(R, e, ei, eb, ea);
+      consider(std::max(fb, fa) + behind.score, x1, behind.lead, fa > fb, behind.frontAfter);
+      consider(fb + eb, x1, e, false, false);
+      consider(fa + std::max(eb, ea), x1, e, true, ea > eb);
+    }
+    for (; added < R.size() && R[added].lead <= hi - dMin - 2.0 * kTolerance; ++added) {
+      const Knot& k = R[added];
+      carry({true, std::max(k.before, k.after), k.lead, 0.0, k.after > k.before, false});
+    }
+    covered = hi - dMin - 2.0 * kTolerance;
+  };
+  // In order of the front leads, so that the rear set's best behind is carried from one stretch
+  // to the next: a stretch passed over still carries it, searched where its bound reaches it.
+  struct Pending {
+    double lo;
+    double hi;
+  };
+  std::vector<Pending> stack{{from, beyond}};
+  while (!stack.empty()) {
+    const Pending p = stack.back();
+    stack.pop_back();
+    std::size_t count = 0;
+    const double rearUpTo =
+        std::max(behind.score, scoreBound(rear, covered, std::max(covered, p.hi - dMin), nullptr));
+    const double bound = scoreBound(front, p.lo, p.hi, &count) + rearUpTo + slack;
+    const double mid = p.lo + 0.5 * (p.hi - p.lo);
+    if (!mayImprove(best, bound, p.lo, floor)) {
+      const double upTo = p.hi - dMin - 2.0 * kTolerance;
+      if (upTo > covered) {
+        carry(searchSingle(rear, covered, upTo, false, false, behind.score));
+        covered = upTo;
+      }
+      continue;
+    }
+    count += candidatesWithin(rear, p.lo - dMin, p.hi - dMin);
+    if (count > loader_exact::kSweptCandidates && p.hi - p.lo > loader_exact::kNarrowest && mid > p.lo &&
+        mid < p.hi) {
+      stack.push_back({mid, p.hi});
+      stack.push_back({p.lo, mid});
+      continue;
+    }
+    sweepStretch(p.lo, p.hi);
   }
   return best;
 }
 
 InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchExclusiveSpans(const ExactSet& front,
                                                                              const ExactSet& rear,
-                                                                             double floor, bool inclusive) {
-  // The sets stand on either side of a support: the rear set's lead axle at or before it, the
-  // front set's last axle at or past it. Before the first support the rear set may stand off the
-  // line behind, past the last the front set off the line ahead.
+                                                                             double floor) {
+  // The sets stand on either side of a support: the rear set's lead axle at or before it (arriving
+  // there from before), the front set's last axle at or past it (from after). Before the first
+  // support the rear set stands off the line behind the front set, past the last the front set
+  // off the line ahead of the rear set.
   std::vector<double> supports;
   supports.push_back(-kInfinity);
   for (double s : supportPositions_)
@@ -856,43 +937,41 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchExclusiveSpans(con
   std::sort(supports.begin() + 1, supports.end());
   supports.push_back(kInfinity);
   const double length = front_.length;
+  const double gap = length + std::max(0.0, minSpacing_);
   const double slack = front.slack + rear.slack;
   ExactBest best;
   for (const double s : supports) {
-    double frontFrom = front.offBefore;
-    double frontTo = front.offAfter;
-    // At a support the sets stand just either side of it: where the line jumps there, the rear
-    // set's lead axle reads the side before it and the front set's last axle the side after.
-    if (s == kInfinity) {
-      frontFrom = front.offAfter;
-    } else if (s != -kInfinity) {
-      frontFrom = s + length + kSideStep;
-      frontTo = std::max(frontTo, frontFrom);
-    }
-    double rearFrom = rear.offBefore;
-    double rearTo = rear.offBefore;
-    if (s == kInfinity) {
-      rearTo = rear.offAfter;
-    } else if (s != -kInfinity) {
-      rearTo = s - kSideStep;
-      rearFrom = std::min(rearFrom, rearTo);
-    }
     const double bar = best.found ? best.score : floor;
+    if (s == -kInfinity) {
+      const ExactBest f = searchSingle(front, front.offBefore, front.offAfter, false, false, bar - slack);
+      if (f.found && improves(best, f.score, f.lead, std::min(rear.offBefore, f.lead - gap), floor))
+        best = {true, f.score, f.lead, std::min(rear.offBefore, f.lead - gap), f.frontAfter, false};
+      continue;
+    }
+    if (s == kInfinity) {
+      const ExactBest r = searchSingle(rear, rear.offBefore, rear.offAfter, false, false, bar - slack);
+      const double lead = r.found ? std::max(front.offAfter, r.lead + gap) : 0.0;
+      if (r.found && improves(best, r.score, lead, r.lead, floor))
+        best = {true, r.score, lead, r.lead, false, r.frontAfter};
+      continue;
+    }
+    const double frontFrom = s + length;
+    const double frontTo = std::max(front.offAfter, frontFrom);
+    const double rearTo = s;
+    const double rearFrom = std::min(rear.offBefore, rearTo);
     const double rearBound = scoreBound(rear, rearFrom, rearTo, nullptr);
     if (scoreBound(front, frontFrom, frontTo, nullptr) + rearBound + slack < bar) continue;
-    const ExactBest f = searchSet(front, frontFrom, frontTo, bar - rearBound - slack);
+    const ExactBest f = searchSingle(front, frontFrom, frontTo, true, false, bar - rearBound - slack);
     if (!f.found) continue;
-    const ExactBest r = searchSet(rear, rearFrom, rearTo, bar - f.score - slack);
+    const ExactBest r = searchSingle(rear, rearFrom, rearTo, false, true, bar - f.score - slack);
     if (!r.found) continue;
-    const double total = f.score + r.score;
-    const bool better = best.found ? total > best.score : (inclusive ? total >= floor : total > floor);
-    if (better) best = {true, total, f.lead, r.lead};
+    if (improves(best, f.score + r.score, f.lead, r.lead, floor))
+      best = {true, f.score + r.score, f.lead, r.lead, f.frontAfter, r.frontAfter};
   }
   return best;
 }
 
-void InfluenceLoaderEngine::recordSet(const AxleGroup& group, double lead, TruckResponse& out) const {
-  const double sign = extremeSense_ == 0 ? 1.0 : -1.0;
+void InfluenceLoaderEngine::recordSet(const AxleGroup& group, double lead, bool after, TruckResponse& out) const {
   const std::size_t m = group.weights.size();
   out.truck = nullptr;
   out.forward = true;
@@ -903,10 +982,9 @@ void InfluenceLoaderEngine::recordSet(const AxleGroup& group, double lead, Truck
   out.axleCounted.resize(m);
   double value = 0.0;
   for (std::size_t j = 0; j < m; ++j) {
-    const double w = group.weights[j];
     const double position = lead + group.offsets[j];
     int counted = 0;
-    const double contribution = w * readAt(position, sign * w >= 0.0, counted);
+    const double contribution = group.weights[j] * readSide(position, after, counted);
     out.axleResponses[j] = contribution;
     out.axlePositions[j] = position;
     out.axleCounted[j] = counted;
@@ -916,9 +994,9 @@ void InfluenceLoaderEngine::recordSet(const AxleGroup& group, double lead, Truck
 }
 
 void InfluenceLoaderEngine::recordExact(const ExactBest& best, TruckResponse& out) {
-  recordSet(front_, best.lead, out);
+  recordSet(front_, best.lead, best.frontAfter, out);
   if (!twoSets_ || rear_.empty()) return;
-  recordSet(rear_, best.rearLead, rearRecord_);
+  recordSet(rear_, best.rearLead, best.rearAfter, rearRecord_);
   out.value += rearRecord_.value;
   out.axleResponses.insert(out.axleResponses.end(), rearRecord_.axleResponses.begin(),
                            rearRecord_.axleResponses.end());

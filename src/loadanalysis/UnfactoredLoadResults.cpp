@@ -64,22 +64,6 @@ bool recomputeFirstBlock(int loadTypeCode, std::size_t blockSize,
   return false;
 }
 
-// Documents store the truck step unchecked; a step that is not a positive length would make
-// every placement meaningless, so the analysis stops before the first one.
-void checkTruckStep(const std::vector<LoadType*>& loads) {
-  bool live = false;
-  for (const LoadType* load : loads)
-    live = live || (load != nullptr && load->getLoadTypeID() == LoadType::kLiveLoad);
-  if (!live) return;
-  const AppSettings* settings = documentContext().settings();
-  const double step = settings != nullptr ? settings->getTruckStep() : 0.0;
-  if (!(std::isfinite(step) && step > 0.0))
-    throw MsgErrException(UserMessage{
-        "The truck step (\"TruckStep\" of the analysis settings) must be a positive length; the live loads "
-        "cannot be placed.",
-        true});
-}
-
 struct LinesDropper {
   explicit LinesDropper(LiveInfluenceCache& cache) : cache_(cache) { cache_.clear(); }
   ~LinesDropper() { cache_.clear(); }
@@ -280,7 +264,6 @@ void UnfactoredLoadResults::compute() {
   const BridgeModel* model = documentContext().bridgeModel();
   const std::vector<LoadType*> loads = activeLoads(documentContext().loadManager());
   const std::vector<BridgePoint*> points = resultPoints(model);
-  checkTruckStep(loads);
   // The lines belong to this model's solution; a later analysis, a cancelled or failed one too,
   // asks again.
   const LinesDropper dropLines(influenceLines_);
@@ -364,10 +347,6 @@ void UnfactoredLoadResults::makeReactions(const std::vector<LoadType*>& loads) {
 }
 
 void UnfactoredLoadResults::recomputeLoadType(int loadTypeCode) {
-  if (loadTypeCode == LoadType::kLiveLoad) {
-    const std::vector<LoadType*> loads = activeLoads(documentContext().loadManager());
-    checkTruckStep(loads);
-  }
   const LinesDropper dropLines(influenceLines_);
   recomputeFirstBlock(loadTypeCode, static_cast<std::size_t>(pointCount_), memberResults_);
   recomputeFirstBlock(loadTypeCode, static_cast<std::size_t>(bentCount_), reactionResults_);

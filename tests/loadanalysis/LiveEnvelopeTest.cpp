@@ -396,17 +396,12 @@ TEST_F(LiveEnvelopeTest, LinesOfAPointAreFetchedOnceForAllItsVehiclesAndTheStepI
     steps += step.rfind("Computing Live Load  (", 0) == 0 ? 1 : 0;
   EXPECT_EQ(steps, static_cast<int>(2 * cases * bridge_.spanPoints.size()));
 
-  // Documents store the truck step unchecked: a step that is no positive length stops the
-  // analysis before any placement, naming the setting.
+  // Documents store the truck step unchecked: the analysis places trucks exactly and never uses
+  // it, so a step that is no positive length stops nothing.
   for (double step : {0.0, -1.0, std::nan(""), std::numeric_limits<double>::infinity()}) {
     SCOPED_TRACE(step);
     doc_->document().getAppSettings()->setTruckStep(step);
-    try {
-      doc_->computeResults();
-      ADD_FAILURE() << "no error";
-    } catch (const MsgErrException& error) {
-      EXPECT_NE(error.getText().find("\"TruckStep\""), std::string::npos) << error.getText();
-    }
+    EXPECT_NO_THROW(doc_->computeResults());
   }
 }
 

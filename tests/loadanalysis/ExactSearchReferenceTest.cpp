@@ -1,0 +1,426 @@
+// The exact search against an enumeration of its own on irregular lines: positions off whole feet,
+// records within 1e-11 ft of each other and of a jump, zeros beside jumps, three records at one
+// position, ordinates of both signs; trucks with 0 ft spacings, spacing ranges off the node grid,
+// three axle sets, exclusive spans and an unlimited spacing; each direction on its own.
+//
+// The reference reads the selected line as a truck meets it: records within 1e-10 ft of each other
+// stand as one station, and a set on a station reads the side it arrives from, every axle of the
+// set the same side (before the first record and past the last the line reads nothing). Two sets
+// may arrive from different sides where the spacing between them allows it. It tries every lead
+// that puts an axle on a record, both sides, against every rear placement of the spacing range
+// that puts a rear axle on a record or stands at an end of the range.
+//
+// Every search runs under a watchdog: a search that does not end fails the run instead of
+// stalling it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <future>
+#include <limits>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "LoaderTestSupport.h"
+#include "spec/LaneLoad.h"
+
+namespace exact_search_test {
+
+using namespace loader_test;
+
+constexpr double kTol = 1e-10;
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// Runs work, failing the whole run when it does not end within a generous time: a hung search
+// cannot be stopped, so the process ends with the reason.
+void withinTime(const std::string& what, const std::function<void()>& work) {
+  std::promise<void> done;
+  std::future<void> finished = done.get_future();
+  std::thread runner([&] {
+    work();
+    done.set_value();
+  });
+  if (finished.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+    std::fprintf(stderr, "The search did not end: %s\n", what.c_str());
+    std::fflush(stderr);
+    std::_Exit(EXIT_FAILURE);
+  }
+  runner.join();
+}
+
+// ---- The reference
+
+struct Reader {
+  std::vector<double> x;
+  std::vector<double> y;
+  int mode = 2;
+  // The stations: first and last record of each.
+  std::vector<std::pair<std::size_t, std::size_t>> stations;
+
+  Reader(std::vector<double> xs, std::vector<double> ys, int m) : x(std::move(xs)), y(std::move(ys)), mode(m) {
+    for (std::size_t s = 0; s < x.size();) {
+      std::size_t e = s;
+      while (e + 1 < x.size() && x[e + 1] - x[e] <= kTol) ++e;
+      stations.push_back({s, e});
+      s = e + 1;
+    }
+  }
+  double part(double v) const { return mode == 0 ? std::max(v, 0.0) : mode == 1 ? std::min(v, 0.0) : v; }
+  double read(double p, bool after) const {
+    for (const auto& [s, e] : stations)
+      if (p >= x[s] - kTol && p <= x[e] + kTol) {
+        if (after) return e + 1 == x.size() ? 0.0 : part(y[e]);
+        return s == 0 ? 0.0 : part(y[s]);
+      }
+    for (std::size_t k = 0; k < stations.size(); ++k) {
+      const std::size_t e = stations[k].second;
+      if (k + 1 < stations.size() && p > x[e] && p < x[stations[k + 1].first]) {
+        const std::size_t n = stations[k + 1].first;
+        return part(y[e] + (p - x[e]) * (y[n] - y[e]) / (x[n] - x[e]));
+      }
+    }
+    return 0.0;
+  }
+};
+
+struct RefSet {
+  std::vector<double> weights;
+  std::vector<double> offsets;
+  double length = 0.0;
+};
+
+RefSet setOf(const LongTruck& truck, int n) {
+  RefSet s;
+  s.weights = truck.getAxleWeights(n);
+  s.offsets = truck.getAxlePositions(n);
+  s.length = s.offsets.empty() ? 0.0 : -s.offsets.back();
+  return s;
+}
+
+class Reference {
+ public:
+  Reference(const Reader& line, int sense, std::vector<double> supports)
+      : line_(line), sign_(sense == 0 ? 1.0 : -1.0), supports_(std::move(supports)) {}
+
+  double score(const RefSet& s, double lead, bool after) const {
+    double v = 0.0;
+    for (std::size_t j = 0; j < s.weights.size(); ++j) v += sign_ * s.weights[j] * line_.read(lead + s.offsets[j], after);
+    return v;
+  }
+  std::vector<double> leads(const RefSet& s) const {
+    std::vector<double> out;
+    for (double o : s.offsets)
+      for (double x : line_.x) out.push_back(x - o);
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  double best(const RefSet& s, double lo, double hi, bool loAfterOnly, bool hiBeforeOnly) const {
+    double most = -kInf;
+    std::vector<double> cands = leads(s);
+    cands.push_back(lo);
+    cands.push_back(hi);
+    for (double x : cands) {
+      if (x < lo - kTol || x > hi + kTol) continue;
+      const bool atLo = std::fabs(x - lo) <= 2 * kTol;
+      const bool atHi = std::fabs(x - hi) <= 2 * kTol;
+      if (!(loAfterOnly && atLo)) most = std::max(most, score(s, x, false));
+      if (!(hiBeforeOnly && atHi)) most = std::max(most, score(s, x, true));
+    }
+    return most;
+  }
+
+  // The extreme score of the truck as oriented (sets 1 and 2).
+  double extreme(const LongTruck& truck) const {
+    const RefSet front = setOf(truck, 1);
+    const double x0 = line_.x.front();
+    const double x9 = line_.x.back();
+    if (truck.getNumAxleSets() < 2) return std::max(0.0, best(front, x0 - 1.0, x9 + front.length + 1.0, false, false));
+    const RefSet rear = setOf(truck, 2);
+    const double far = x9 + front.length + rear.length + 1.0;
+    if (truck.isExclusiveSpan()) {
+      double most = std::max(best(front, x0 - 1e3, far, false, false), best(rear, x0 - 1e3, far, false, false));
+      most = std::max(most, 0.0);
+      for (double s : supports_)
+        most = std::max(most, best(front, s + front.length, std::max(far, s + front.length), true, false) +
+                                  best(rear, std::min(x0 - 1e3, s), s, false, true));
+      return most;
+    }
+    const double dMin = front.length + truck.getMinSpacing(1);
+    const bool unlimited = truck.isMaxSpacingInfinite(1);
+    const double dMax = unlimited ? kInf : front.length + truck.getMaxSpacing(1);
+    const bool fixed = !unlimited && !(dMax > dMin);
+    const std::vector<double> fl = leads(front);
+    const std::vector<double> rl = leads(rear);
+    std::vector<double> x1s = fl;
+    for (double b : rl) {
+      x1s.push_back(b + dMin);
+      if (!unlimited) x1s.push_back(b + dMax);
+    }
+    double most = 0.0;
+    for (double x1 : x1s) {
+      std::vector<double> x2s{x1 - dMin};
+      if (!unlimited) x2s.push_back(x1 - dMax);
+      for (double b : rl)
+        if (b <= x1 - dMin + 2 * kTol && (unlimited || b >= x1 - dMax - 2 * kTol)) x2s.push_back(b);
+      for (double x2 : x2s) {
+        const double d = x1 - x2;
+        const bool atMin = std::fabs(d - dMin) <= 4 * kTol;
+        const bool atMax = !unlimited && std::fabs(d - dMax) <= 4 * kTol;
+        for (int sf = 0; sf < 2; ++sf)
+          for (int sg = 0; sg < 2; ++sg) {
+            if (fixed ? sf != sg : (atMin && sf == 0 && sg == 1) || (atMax && sf == 1 && sg == 0)) continue;
+            most = std::max(most, score(front, x1, sf == 1) + score(rear, x2, sg == 1));
+          }
+      }
+    }
+    // The front set gone ahead, the rear set at its best.
+    if (unlimited) most = std::max(most, best(rear, x0 - 1e3, far, false, false));
+    return most;
+  }
+
+  // Whether the recorded placement gives its value read from some side of each set.
+  bool readsAsRecorded(const LongTruck& oriented, const TruckResponse& found, double scale) const {
+    const std::size_t m1 = oriented.getAxleWeights(1).size();
+    std::vector<double> weights = oriented.getAxleWeights(1);
+    if (oriented.getNumAxleSets() >= 2) {
+      const std::vector<double> w2 = oriented.getAxleWeights(2);
+      weights.insert(weights.end(), w2.begin(), w2.end());
+    }
+    if (found.axlePositions.size() != weights.size()) return false;
+    for (int sf = 0; sf < 2; ++sf)
+      for (int sg = 0; sg < 2; ++sg) {
+        double v = 0.0;
+        for (std::size_t j = 0; j < weights.size(); ++j)
+          v += weights[j] * line_.read(found.axlePositions[j], (j < m1 ? sf : sg) == 1);
+        if (std::fabs(v - found.value) <= scale) return true;
+      }
+    return false;
+  }
+
+ private:
+  const Reader& line_;
+  double sign_;
+  std::vector<double> supports_;
+};
+
+// ---- Lines and trucks
+
+// A random line: positions off whole feet, ordinates of both signs, and the given oddities.
+struct Oddities {
+  bool jumps = true;
+  bool nearRecords = true;
+  bool threeAtOne = true;
+  bool zeroBesideJump = true;
+};
+
+Line randomLine(unsigned seed, const Oddities& odd) {
+  std::mt19937 random(seed);
+  std::uniform_real_distribution<double> step(0.3, 3.7);
+  std::uniform_real_distribution<double> ordinate(-1.0, 1.0);
+  std::uniform_real_distribution<double> unit(0.0, 1.0);
+  Line line;
+  double x = 0.37 * unit(random);
+  const double length = 40.0 + 40.0 * unit(random);
+  while (x < length) {
+    const double u = unit(random);
+    const double y = ordinate(random);
+    line.x.push_back(x);
+    line.y.push_back(y);
+    if (odd.jumps && u < 0.1) {
+      line.x.push_back(x);
+      line.y.push_back(ordinate(random));
+    } else if (odd.nearRecords && u < 0.18) {
+      // A record within 1e-11 ft, and a jump beside it.
+      line.x.push_back(x + 0.7e-11);
+      line.y.push_back(ordinate(random));
+    } else if (odd.threeAtOne && u < 0.23) {
+      line.x.insert(line.x.end(), {x, x});
+      line.y.insert(line.y.end(), {ordinate(random), ordinate(random)});
+    } else if (odd.zeroBesideJump && u < 0.3) {
+      line.x.push_back(x);
+      line.y.push_back(0.0);
+    }
+    x += step(random);
+  }
+  return line;
+}
+
+LongTruck truckOf(const std::string& name, std::vector<std::vector<double>> weights,
+                  std::vector<std::vector<double>> spacings, std::vector<std::pair<double, double>> ranges,
+                  bool exclusive = false) {
+  LongTruck truck = makeTruck(name, weights[0], spacings[0]);
+  for (std::size_t k = 1; k < weights.size(); ++k)
+    addSet(truck, weights[k], spacings[k], ranges[k - 1].first, ranges[k - 1].second);
+  truck.setExclusiveSpan(exclusive);
+  return truck;
+}
+
+std::vector<LongTruck> oddTrucks() {
+  const double unbounded = LongTruck::kUnboundedSpacing;
+  return {
+      truckOf("three at 0 ft and one", {{10.0, 10.0, 10.0, 5.0}}, {{0.0, 0.0, 4.3}}, {}),
+      truckOf("two sets, range off the grid", {{8.0, 32.0}, {32.0}}, {{14.3}, {}}, {{13.7, 29.9}}),
+      truckOf("three sets", {{10.0, 10.0}, {15.0}, {12.0, 12.0}}, {{4.2}, {}, {0.0}}, {{3.3, 9.1}, {0.0, 4.4}}),
+      truckOf("exclusive spans", {{20.0, 20.0}, {25.0, 5.0}}, {{6.5}, {2.1}}, {{0.0, 0.0}}, true),
+      truckOf("unlimited", {{12.0, 12.0}, {18.0, 18.0}}, {{4.0}, {4.0}}, {{11.5, unbounded}}),
+      truckOf("fixed spacing", {{20.0}, {20.0, 7.0}}, {{}, {3.0}}, {{11.0, 11.0}}),
+      truckOf("zero range", {{9.0, 9.0}, {9.0, 9.0, 9.0}}, {{0.0}, {0.0, 0.0}}, {{0.0, 6.6}}),
+  };
+}
+
+// ---- The comparison
+
+class ExactSearchReferenceTest : public LibraryTest {
+ protected:
+  // The engine's extreme of the truck driven one way against the reference.
+  void compareOneWay(InfluenceLoaderEngine& engine, const std::vector<double>& supports, const LongTruck& truck,
+                     bool forward, int mode, int sense) {
+    LongTruck oriented(truck);
+    if (!forward) oriented.reverse();
+    const Reader line(engine.getSelectedPositions(), engine.getSelectedOrdinates(), mode);
+    const Reference reference(line, sense, supports);
+    const double expected = reference.extreme(oriented);
+    double weights = 0.0;
+    for (double w : truck.getAxleWeights(0)) weights += std::fabs(w);
+    double largest = 0.0;
+    for (double y : line.y) largest = std::max(largest, std::fabs(y));
+    const double scale = 1e-9 * weights * largest + 1e-9;
+    TruckResponse found;
+    LongTruck& placed = const_cast<LongTruck&>(truck);
+    withinTime(truck.getName(), [&] { found = engine.loadTruckOneWay(placed, forward); });
+    const double sign = sense == 0 ? 1.0 : -1.0;
+    EXPECT_NEAR(sign * found.value, expected, scale);
+    if (found.truck == nullptr) return;
+    EXPECT_TRUE(reference.readsAsRecorded(oriented, found, scale)) << "value " << found.value << [&] {
+      std::string t;
+      for (std::size_t j = 0; j < found.axlePositions.size(); ++j)
+        t += " (" + std::to_string(found.axlePositions[j]) + ", " + std::to_string(found.axleResponses[j]) + ")";
+      for (double w : oriented.getAxleWeights(0)) t += " w" + std::to_string(w);
+      return t;
+    }();
+    if (oriented.getNumAxleSets() < 2) return;
+    const std::size_t m1 = oriented.getAxleWeights(1).size();
+    const double frontLast = found.axlePositions[m1 - 1];
+    const double rearLead = found.axlePositions[m1];
+    if (oriented.isExclusiveSpan()) {
+      // The rear set behind the front set, whichever stands off the line.
+      EXPECT_LE(rearLead, frontLast + 1e-9);
+      return;
+    }
+    const double gap = found.axlePositions[0] - rearLead;
+    const double length = -oriented.getAxlePositions(1).back();
+    EXPECT_GE(gap, length + oriented.getMinSpacing(1) - 1e-9);
+    if (!oriented.isMaxSpacingInfinite(1)) {
+      EXPECT_LE(gap, length + oriented.getMaxSpacing(1) + 1e-9);
+    }
+  }
+};
+
+TEST_F(ExactSearchReferenceTest, OddTrucksOnIrregularLinesReachTheEnumeratedExtremeEachWay) {
+  const std::vector<LongTruck> trucks = oddTrucks();
+  for (unsigned seed = 1; seed <= 6; ++seed) {
+    const Line line = randomLine(seed, Oddities{});
+    const std::vector<double> supports{line.x.front(), 0.5 * (line.x.front() + line.x.back()), line.x.back()};
+    auto engine = loaderOn(line, supports);
+    for (const LongTruck& truck : trucks)
+      for (int mode = 0; mode < 3; ++mode)
+        for (int sense = 0; sense < 2; ++sense)
+          for (bool forward : {true, false}) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + " / " + truck.getName() + " / mode " +
+                         std::to_string(mode) + " sense " + std::to_string(sense) +
+                         (forward ? " forward" : " reversed"));
+            engine->selectLine(kMZ, mode, sense);
+            compareOneWay(*engine, supports, truck, forward, mode, sense);
+          }
+  }
+}
+
+// Lines that once gave wrong answers or no answer, each with the truck that met them.
+TEST_F(ExactSearchReferenceTest, NamedLinesGiveTheValueOfARealPlacement) {
+  const double unbounded = LongTruck::kUnboundedSpacing;
+  const LongTruck designTruck = truckOf("design truck", {{8.0, 32.0}, {32.0}}, {{14.0}, {}}, {{14.0, 30.0}});
+  const LongTruck twoAxles = makeTruck("two 30 kip axles", {30.0, 30.0}, {11.0});
+  const LongTruck zeroSpacings = truckOf("three at 0 ft and one", {{10.0, 10.0, 10.0}, {10.0}}, {{0.0, 0.0}, {}},
+                                         {{0.0, unbounded}});
+  const LongTruck zeroSpacingsExclusive =
+      truckOf("three at 0 ft and one, exclusive spans", {{10.0, 10.0, 10.0}, {10.0}}, {{0.0, 0.0}, {}},
+              {{0.0, 0.0}}, true);
+  const LongTruck wholeFeet = makeTruck("three axles at whole feet", {8.0, 32.0, 32.0}, {14.0, 14.0});
+  Line early;
+  for (int k = 0; k <= 60; ++k) {
+    early.x.push_back(k == 0 ? 0.0 : k - 0.99e-10);
+    early.y.push_back(k <= 30 ? k / 60.0 : (60 - k) / 60.0);
+  }
+  struct Row {
+    const char* what;
+    Line line;
+    const LongTruck* truck;
+    int mode;
+    int sense;
+    // The value worked out by hand (kip or kip-ft), or NaN where only the reference has it.
+    double byHand;
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const Row rows[] = {
+      // R1: the zero at the near side of the jump at 31.93 ft must not hide the far side. Forward,
+      // front lead 45.93 ft, rear lead 1.93 ft (spacing 30 ft), arriving from after the jump:
+      // 8 x -0.68773 + 32 x -1.073 + 32 x -0.81553.
+      {"R1: a peak next to a jump", {{0.0, 31.93, 31.93, 70.92}, {-0.868, 0.0, -1.073, 0.0}}, &designTruck, 1, 1,
+       -65.935},
+      // R3: both axles on jumps 11 ft apart read the same side: from after, -0.1 and -1 (30 x
+      // -1.1); from before, -1 and nothing off the start.
+      {"R3: no value without a placement", {{0.0, 11.0, 11.0, 60.0}, {-1.0, -1.0, -0.1, 1.0}}, &twoAxles, 1, 1,
+       -33.0},
+      {"a search without end: three records at 0.01 ft, unlimited spacing",
+       {{0.0, 0.01, 0.01, 0.01, 30.0, 60.0}, {0.2, 0.5, 1.0, 0.3, 0.8, 0.0}}, &zeroSpacings, 2, 0, nan},
+      {"a search without end: three records at 0 ft, exclusive spans",
+       {{0.0, 0.0, 0.0, 30.0, 60.0}, {0.5, 1.0, 0.3, 0.8, 0.0}}, &zeroSpacingsExclusive, 2, 0, nan},
+      // Records 0.99e-10 ft before each foot mark: axles at whole feet stand on them.
+      {"records just before each foot mark", early, &wholeFeet, 2, 0, nan},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const std::vector<double> supports{row.line.x.front(), 0.5 * (row.line.x.front() + row.line.x.back()),
+                                       row.line.x.back()};
+    auto engine = loaderOn(row.line, supports);
+    for (bool forward : {true, false}) {
+      engine->selectLine(kMZ, row.mode, row.sense);
+      compareOneWay(*engine, supports, *row.truck, forward, row.mode, row.sense);
+    }
+    engine->selectLine(kMZ, row.mode, row.sense);
+    TruckResponse found;
+    withinTime(row.what, [&] { found = engine->loadTruck(const_cast<LongTruck&>(*row.truck), kDefaultStep); });
+    if (!std::isnan(row.byHand)) {
+      EXPECT_NEAR(found.value / kKip, row.byHand, 1e-3);
+    }
+  }
+}
+
+// R2: a lane region that ends where the line ends, its end interpolated a rounding past it, still
+// loads the companion line.
+TEST_F(ExactSearchReferenceTest, ALaneRegionEndingOnTheLinesEndLoadsTheCompanion) {
+  const std::vector<double> x{9.0, 908.76247687553689};
+  std::vector<std::vector<double>> lines(6, std::vector<double>(2, 0.0));
+  lines[kMZ] = {0.37393733187609901, 0.0};
+  lines[kVY] = {0.099622258667590627, 0.0};
+  InfluenceLoaderEngine engine;
+  engine.setSupportPositions({x.front(), x.back()});
+  engine.addInfluenceLines(x, lines);
+  engine.selectLine(kMZ, 0, 0);
+  LaneLoad lane;
+  lane.setLaneLoadValue(0.64 * kKip);
+  const LaneResponse chosen = engine.loadLane(lane);
+  ASSERT_EQ(chosen.regionStarts.size(), 1u);
+  const LaneResponse companion = engine.loadLaneOnComponent(kVY, lane, chosen);
+  // 0.64 x 0.0996 x 899.76 / 2.
+  EXPECT_NEAR(companion.value / kKip, 0.64 * 0.099622258667590627 * (x[1] - x[0]) / 2.0, 1e-9);
+  EXPECT_NEAR(companion.value / kKip, 28.684, 1e-3);
+}
+
+}  // namespace exact_search_test
