@@ -83,8 +83,8 @@ std::string trimNumberZeros(const std::string& text);
 // A number text that shows nothing but zeros ("-0.00", "-0", "-0.000E+000", "  -0.00 ft")
 // without its minus sign: a reader takes a sign for a direction, and a value that prints as
 // zero has none. Blanks in front keep the text's width (the sign becomes a blank); every other
-// text ("-0.01", "-0.0e-5" aside, "-inf", words) comes back as it is. Every number text the
-// program shows or prints goes through this rule.
+// text ("-0.01", "-1E-9", "-inf", words) comes back as it is. formatReal, formatGeneral and
+// the unit conversions apply it, so every number the program shows or prints follows it.
 std::string withoutZeroSign(std::string text);
 
 // Fixed number of decimals, rounded half away from zero on the exact value of the double
