@@ -507,6 +507,38 @@ std::string trimNumberZeros(const std::string& text) {
   return result;
 }
 
+std::string withoutZeroSign(std::string text) {
+  const std::size_t sign = text.find_first_not_of(' ');
+  if (sign == std::string::npos || text[sign] != '-') return text;
+  std::size_t end = sign + 1;
+  int zeros = 0;
+  int points = 0;
+  for (; end < text.size(); ++end) {
+    if (text[end] == '0')
+      ++zeros;
+    else if (text[end] == '.')
+      ++points;
+    else
+      break;
+  }
+  // Any other digit makes the value nonzero, and "-." or "-0.0.0" is no number at all.
+  if (zeros == 0 || points > 1 || (end < text.size() && isDigit(text[end]))) return text;
+  if (end < text.size() && (text[end] == 'e' || text[end] == 'E')) {
+    std::size_t digits = end + 1;
+    if (digits < text.size() && (text[digits] == '+' || text[digits] == '-')) ++digits;
+    end = digits;
+    while (end < text.size() && isDigit(text[end])) ++end;
+    if (end == digits) return text;
+  }
+  // The number must end here: "-0x1" or "-0'-6\"" are other texts.
+  if (end < text.size() && text[end] != ' ') return text;
+  if (sign > 0)
+    text[sign] = ' ';
+  else
+    text.erase(0, 1);
+  return text;
+}
+
 std::string formatRealExact(double value, int decimals, bool scientific) {
   if (!std::isfinite(value)) return nonFiniteText(value);
   // Past 1100 places every double has only zeros left to show.
@@ -540,7 +572,7 @@ std::string formatRealExact(double value, int decimals, bool scientific) {
     if (exponent >= 0) text += '+';
     text += intToString(exponent);
   }
-  return text;
+  return value < 0 ? withoutZeroSign(std::move(text)) : text;
 }
 
 std::string formatReal(double value, int decimals, bool scientific) {
@@ -554,7 +586,10 @@ std::string formatReal(double value, int decimals, bool scientific) {
   const double magnitude = std::fabs(value);
   char* end = fastFixedText(magnitude, decimals, first, last);
   if (end == nullptr) return formatRealExact(value, decimals, scientific);
-  if (!scientific) return std::string(buffer.data(), end);
+  if (!scientific) {
+    std::string text(buffer.data(), end);
+    return value < 0 ? withoutZeroSign(std::move(text)) : text;
+  }
 
   int exponent = 0;
   if (!fastExponent(std::string_view(first, static_cast<std::size_t>(end - first)), magnitude, exponent))
@@ -564,6 +599,7 @@ std::string formatReal(double value, int decimals, bool scientific) {
   *end++ = 'E';
   if (exponent >= 0) *end++ = '+';
   end = std::to_chars(end, last, exponent).ptr;
+  // A nonzero mantissa never shows only zeros, and -0.0 took no sign above.
   return std::string(buffer.data(), end);
 }
 

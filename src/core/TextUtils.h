@@ -80,9 +80,16 @@ std::string realToString(double value);
 // "12.500" gives "12.5", "7.000" gives "7.0", "007.50" gives "7.5"; a text without '.' stays.
 std::string trimNumberZeros(const std::string& text);
 
+// A number text that shows nothing but zeros ("-0.00", "-0", "-0.000E+000", "  -0.00 ft")
+// without its minus sign: a reader takes a sign for a direction, and a value that prints as
+// zero has none. Blanks in front keep the text's width (the sign becomes a blank); every other
+// text ("-0.01", "-1E-9", "-inf", words) comes back as it is. formatReal, formatGeneral and
+// the unit conversions apply it, so every number the program shows or prints follows it.
+std::string withoutZeroSign(std::string text);
+
 // Fixed number of decimals, rounded half away from zero on the exact value of the double
-// ("12.35", "-0.00", "8"); scientific adds an exponent taken from the rounded value
-// ("1.23E+4", "1.235E-4").
+// ("12.35", "-0.01", "8"); scientific adds an exponent taken from the rounded value
+// ("1.23E+4", "1.235E-4"). A value that rounds to zero has no sign ("0.00" for -0.004).
 std::string formatReal(double value, int decimals, bool scientific = false);
 // The same texts, always worked out on the full decimal expansion of the double: the reference
 // that formatReal's quicker route is checked against.

@@ -30,12 +30,8 @@ ArchitecturalConversion::ArchitecturalConversion() : RealConversion(2, std::ios_
 std::string ArchitecturalConversion::toText(double feet) {
   if (!std::isfinite(feet)) return RealConversion::toText(feet);
 
-  std::string text;
-  double x = feet;
-  if (x < 0) {
-    text += '-';
-    x = -x;
-  }
+  const bool negative = feet < 0;
+  const double x = std::fabs(feet);
   const int p = getPrecision() > 30 ? 30 : getPrecision();
   std::int64_t denominator = std::int64_t{1} << p;
   // Half the finest step rounds to the nearest fraction instead of cutting.
@@ -52,6 +48,8 @@ std::string ArchitecturalConversion::toText(double feet) {
     }
   }
 
+  // Less than half the finest fraction prints as 0'-0", which has no direction.
+  std::string text = negative && (wholeFeet != 0.0 || wholeInches != 0 || numerator != 0) ? "-" : "";
   text += wholeNumberText(wholeFeet);
   text += "'-";
   text += std::to_string(wholeInches);

@@ -27,11 +27,15 @@ std::string BearingConversion::toText(double angle) {
     b = a - 270.0;
     first = 'S';
   }
-  const char last = b >= 0 ? 'E' : 'W';
+  const std::string deflection = DMSAngleConversion::toText(std::fabs(b));
+  // A deflection that prints as zero has no side: it takes the letter of an exact zero, so that
+  // due north reads the same from either side.
+  const bool zero = deflection.find_first_of("123456789") == std::string::npos;
+  const char last = b >= 0 || zero ? 'E' : 'W';
 
   std::string text(1, first);
   text += ' ';
-  text += DMSAngleConversion::toText(std::fabs(b));
+  text += deflection;
   text += ' ';
   text += last;
   return text;

@@ -36,8 +36,11 @@ std::string DMSAngleConversion::toText(double degrees) {
     }
   }
 
+  // An angle that rounds to 0°0'0.00" has no direction.
+  const bool zero = wholeDegrees == 0.0 && wholeMinutes == 0 &&
+                    secondsText.find_first_not_of("0.") == std::string::npos;
   std::string text;
-  if (negative) text += '-';
+  if (negative && !zero) text += '-';
   text += wholeNumberText(wholeDegrees);
   text += kDegreeSign;
   text += std::to_string(wholeMinutes);

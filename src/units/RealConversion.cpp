@@ -27,7 +27,7 @@ std::string RealConversion::toText(double value) {
   stream_.clear();
   stream_.str(std::string());
   stream_ << value;
-  return insertGroupSeparators(stream_.str(), separator_);
+  return insertGroupSeparators(withoutZeroSign(stream_.str()), separator_);
 }
 
 std::string RealConversion::removeBlanks(const std::string& text) const {

@@ -8,7 +8,7 @@
 #include "units/NumericConversion.h"
 
 // The plain decimal form: fixed decimals, optional digit grouping, and a strict reading that
-// names the first offending character.
+// names the first offending character. A value that prints as zero prints without a sign.
 class RealConversion : public NumericConversion<double> {
  public:
   explicit RealConversion(int precision = 2, std::ios_base::fmtflags flags = std::ios_base::fixed,

@@ -22,6 +22,7 @@ TEST(GeneralFormat, WritesSixSignificantDigitsWithoutTrailingZeros) {
       {0.0001, "0.0001"},
       {2.0 / 3.0, "0.666667"},
       {-1e-12, "-1e-12"},
+      {-0.0, "0"},
       {1e100, "1e+100"},
   };
   for (const auto& c : cases) EXPECT_EQ(formatGeneral(c.value), c.text) << c.text;

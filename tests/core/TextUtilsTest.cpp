@@ -164,7 +164,6 @@ TEST(TextUtilsNumberFormat, FormatReal) {
       {12.346, 2, false, "12.35"},
       {0.05, 3, false, "0.050"},
       {0.0004, 3, false, "0.000"},
-      {-0.0004, 2, false, "-0.00"},
       {7.6, 0, false, "8"},
       {2.5, 0, false, "3"},
       {-0.125, 2, false, "-0.13"},
@@ -177,7 +176,6 @@ TEST(TextUtilsNumberFormat, FormatReal) {
       {0.375, 2, false, "0.38"},
       {-2.5, 0, false, "-3"},
       {0.4, 0, false, "0"},
-      {-0.4, 0, false, "-0"},
       {0, 2, false, "0.00"},
       {0, 2, true, "0.00E+0"},
       {999.96, 1, false, "1000.0"},
@@ -188,6 +186,72 @@ TEST(TextUtilsNumberFormat, FormatReal) {
   for (const auto& c : cases)
     EXPECT_EQ(formatReal(c.value, c.decimals, c.scientific), c.text)
         << c.value << ", " << c.decimals << (c.scientific ? ", scientific" : "");
+}
+
+// A sign is read as a direction: a value that prints as zero prints without one, and only then.
+TEST(TextUtilsNumberFormat, AValueThatPrintsAsZeroHasNoSign) {
+  const struct {
+    double value;
+    int decimals;
+    bool scientific;
+    const char* text;
+  } cases[] = {
+      {-0.0, 2, false, "0.00"},
+      {-0.0, 0, false, "0"},
+      {-0.0, 3, true, "0.000E+0"},
+      {-0.004, 2, false, "0.00"},
+      {-0.0049999, 2, false, "0.00"},
+      {-0.4, 0, false, "0"},
+      {-1e-300, 6, false, "0.000000"},
+      {-5e-324, 30, false, "0.000000000000000000000000000000"},
+      // Past the quick route's decimals the exact expansion gives the text, by the same rule.
+      {-1e-40, 35, false, "0.00000000000000000000000000000000000"},
+      // Rounding away from zero reaches the first digit: the value is no zero and keeps its sign.
+      {-0.005, 2, false, "-0.01"},
+      {-0.5, 0, false, "-1"},
+      {-0.0004, 3, true, "-4.000E-4"},
+      {-1e-300, 1, true, "-1.0E-300"},
+      {-0.001, 3, false, "-0.001"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.text));
+    EXPECT_EQ(formatReal(c.value, c.decimals, c.scientific), c.text);
+    EXPECT_EQ(formatRealExact(c.value, c.decimals, c.scientific), c.text);
+  }
+}
+
+// The rule for texts made by other means (streams, printf forms): the sign of an all-zero number
+// goes, a blank takes its place where blanks pad the text, and nothing else changes.
+TEST(TextUtilsNumberFormat, WithoutZeroSignTouchesOnlyZeros) {
+  const struct {
+    const char* text;
+    const char* expected;
+  } cases[] = {
+      {"-0.00", "0.00"},
+      {"-0", "0"},
+      {"-0.", "0."},
+      {"-0.000E+000", "0.000E+000"},
+      {"-0.000e-05", "0.000e-05"},
+      {"   -0.00", "    0.00"},
+      {"-0.00 ft", "0.00 ft"},
+      {"  -0.00 kip", "   0.00 kip"},
+      {"0.00", "0.00"},
+      {"-0.01", "-0.01"},
+      {"-0.001", "-0.001"},
+      {"-10.00", "-10.00"},
+      {"-1E-9", "-1E-9"},
+      {"-0.0E", "-0.0E"},
+      {"-0x0", "-0x0"},
+      {"-0'-0\"", "-0'-0\""},
+      {"-inf", "-inf"},
+      {"-nan", "-nan"},
+      {"-", "-"},
+      {"--0", "--0"},
+      {"-0.0.0", "-0.0.0"},
+      {"Span -0.00", "Span -0.00"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(withoutZeroSign(c.text), c.expected) << '"' << c.text << '"';
 }
 
 TEST(TextUtilsNumberFormat, NonFiniteValuesGetAWord) {

@@ -25,7 +25,7 @@ TEST(CavorelNumbers, FormatNumberKeepsFourDecimalsFromOneThousandthOn) {
     const char* text;
   } cases[] = {{1.5, "1.5000"},         {29000.0, "29000.0000"}, {-2.5, "-2.5000"}, {0.0, "0.0000000"},
                {-0.0, "0.0000000"},     {0.0005, "0.0005000"},   {0.001, "0.0010"}, {-0.001, "-0.0010"},
-               {-0.0005, "-0.0005000"}, {0.0000060, "0.0000060"}};
+               {-0.0005, "-0.0005000"}, {0.0000060, "0.0000060"}, {-4e-8, "0.0000000"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.value);
     EXPECT_EQ(CavorelCreator::formatNumber(c.value), c.text);

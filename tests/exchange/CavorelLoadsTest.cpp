@@ -163,10 +163,8 @@ TEST_F(CavorelLoadsTest, BoxCapBlockGirderLinesAndDeadLoadRows) {
             "N/A      ,      ,"));
   EXPECT_TRUE(
       holds(lines, "     DL_SDC1,       SDC,   4  , N/A ,  21.9067  , -25.6961  , -4.4829  , 58.6491, TOP,"));
+  // Forces that print as zero carry no sign, which the other program would read as a direction.
   EXPECT_TRUE(
-      holds(lines,
-            "     DL_SDC1,       SDC,   4  , N/A ,  0.0000000  , -0.0000000  , -0.0000000  , 0.0000000, "
-            "BOT,") ||
       holds(lines,
             "     DL_SDC1,       SDC,   4  , N/A ,  0.0000000  , 0.0000000  , 0.0000000  , 0.0000000, BOT,"));
 }

@@ -143,7 +143,7 @@ TEST(SAP2000FrameTables, RealsHaveTenDecimalsWithTrailingZerosCut) {
       {2.5, "2.5"},
       {3.0, "3.0"},
       {1234.56789, "1234.56789"},
-      {-1e-11, "-0.0"},
+      {-1e-11, "0.0"},  // prints as zero: no sign, which a reader would take for a direction
       {4e-11, "0.0"},
       {0.00466214252573509, "0.0046621425"},
       {-1.19404462824, "-1.1940446282"},

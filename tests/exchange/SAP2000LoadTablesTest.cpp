@@ -150,7 +150,8 @@ TEST(SAP2000LoadTables, DistributedComponents) {
     const char* components;          // the row's end, or "" for no row
   } cases[] = {
       {"a triangle from zero", {0.0, 0.0, 0.0, 0.0, -2000.0, 0.0}, "    Dir=Z  FOverLA=0.0 FOverLB=-2.0"},
-      {"a tiny start", {0.0, -1e-8, 0.0, 0.0, -1e-8, 0.0}, "    Dir=Z  FOverLA=-0.0 FOverLB=-0.0"},
+      // Prints as zero at both ends whatever its sign: no load, as for a tiny positive one.
+      {"a tiny negative load", {0.0, -1e-8, 0.0, 0.0, -1e-8, 0.0}, ""},
       {"all three",
        {1000.0, -2000.0, 3000.0, 1000.0, 0.0, 0.0},
        "    Dir=Y  FOverLA=1.0 FOverLB=1.0 Dir=Z  FOverLA=-2.0 FOverLB=0.0 Dir=X  FOverLA=3.0 FOverLB=0.0"},

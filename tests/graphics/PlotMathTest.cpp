@@ -38,7 +38,7 @@ TEST(PlotMath, FormatsTickValues) {
       {0.25, 1, "0.25"},   {200, 1, "200.0"},
       {-2.5, 1, "-2.5"},   {3, 0, "3"},
       {0.125, 1, "0.13"},  // halves away from zero
-      {-0.004, 1, "-0.0"}, {1234567.891, 2, "1234567.89"},
+      {-0.004, 1, "0.0"}, {1234567.891, 2, "1234567.89"},
   };
   for (const auto& c : cases) EXPECT_EQ(formatNumber("%10.2f", c.value, c.decimals), c.text) << c.value;
 }

@@ -78,8 +78,8 @@ TEST(RGenLLabutReac, ACaseOfVYAloneIsListedUnderShearAndUnderSingleComponents) {
                                        "assoc MZ", "assoc TX", "", "# Lanes", "VY"}));
   EXPECT_EQ(rowOf(*tables[1], 2), (Row{"", "", "kip", "kip·ft", "kip·ft", "", "", "kip", "kip·ft", "kip·ft", "",
                                        "", "kip"}));
-  EXPECT_EQ(rowOf(*tables[1], 3), (Row{"First Abutment", "1.000", "97.28", "0.00", "-0.00", "", "1.000", "-0.00",
-                                       "0.00", "-0.00", "", "1.000", "0.00"}));
+  EXPECT_EQ(rowOf(*tables[1], 3), (Row{"First Abutment", "1.000", "97.28", "0.00", "0.00", "", "1.000", "0.00",
+                                       "0.00", "0.00", "", "1.000", "0.00"}));
   EXPECT_EQ(rowOf(*tables[2], 1), (Row{"Abutment", "# Lanes", "TX+", "", "# Lanes", "AX-", "", "# Lanes", "TX-",
                                        "", "# Lanes", "VY"}));
   EXPECT_EQ(rowOf(*tables[2], 2), (Row{"", "", "kip·ft", "", "", "kip", "", "", "kip·ft", "", "", "kip"}));

@@ -13,6 +13,7 @@
 #include "LoadChapterTestSupport.h"
 #include "core/DocumentContext.h"
 #include "core/ResultRouter.h"
+#include "core/TextUtils.h"
 #include "loads/LoadManager.h"
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
@@ -37,9 +38,9 @@ std::string notesOf(const ReportTable& table) {
   return text;
 }
 
-// The cell as the other sign would print it.
+// The cell as the other sign would print it; a zero has no sign either way.
 std::string negated(const std::string& cell) {
-  return cell.rfind('-', 0) == 0 ? cell.substr(1) : "-" + cell;
+  return withoutZeroSign(cell.rfind('-', 0) == 0 ? cell.substr(1) : "-" + cell);
 }
 
 TEST(RGen6DOFforce, AddedDeadLoadOnTheSimpleSpanGivesTheStaticMomentAndShears) {

@@ -249,13 +249,13 @@ TEST(RGenLLabutReac, TheDetailedEndShearSplitsIntoTruckAndLane) {
   ASSERT_NE(chapter, nullptr);
   const ReportTable* table = caseTable(*chapter, "VY+");
   ASSERT_NE(table, nullptr);
-  EXPECT_EQ(rowOf(*table, 3), (Row{"First Abutment", "97.28", "0.00", "-0.00", "",
+  EXPECT_EQ(rowOf(*table, 3), (Row{"First Abutment", "97.28", "0.00", "0.00", "",
                                    "HL-93 Design Truck  +  HL-93 Design Lane"}));
   EXPECT_EQ(rowOf(*table, 5), Row(6, ""));
   EXPECT_EQ(table->getCell(6, 1).text, "Detailed Truck and Lane Information");
   EXPECT_EQ(rowOf(*table, 7).at(1), "65.28");
   EXPECT_EQ(rowOf(*table, 7).at(5), "HL-93 Design Truck, Forward, 1st axle at 28.00, Variable spacing 14.00");
-  EXPECT_EQ(rowOf(*table, 8), (Row{"", "32.00", "0.00", "-0.00", "", "HL-93 Design Lane"}));
+  EXPECT_EQ(rowOf(*table, 8), (Row{"", "32.00", "0.00", "0.00", "", "HL-93 Design Lane"}));
   // Cases nothing loads at the abutments.
   const ReportTable* axial = caseTable(*chapter, "AX-");
   ASSERT_NE(axial, nullptr);

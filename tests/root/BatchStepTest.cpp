@@ -225,6 +225,39 @@ TEST_F(BatchStepTest, TheSummarysCamberFollowsTheReportsEquationWithoutCables) {
   EXPECT_EQ(spans, 3);
 }
 
+// A sign reads as a direction: the example's hinge carries no axial force, torsion or lateral
+// moment, and its curl rows printed those zeros as "-0.00". No value of the summary that prints as
+// zero has a sign.
+TEST_F(BatchStepTest, TheSummarysZerosHaveNoSign) {
+  loadDocument(*manager_, batch_step_test::example());
+  manager_->runAnalysis();
+  ASSERT_TRUE(manager_->stageReached("spec_check"));
+  const std::vector<std::string> lines = describeBatchResults(*manager_);
+  const auto header = std::find(lines.begin(), lines.end(), "Hinge curl (AX, VY, VZ, TX, MY, MZ):");
+  ASSERT_NE(header, lines.end());
+  ASSERT_TRUE(header + 1 != lines.end() && header[1].starts_with("  Span 3 (dead-load moment up to "));
+  const std::regex value(R"((-?[0-9]+\.[0-9]+) kip(·ft)?)");
+  int rows = 0;
+  int zeros = 0;
+  for (auto line = header + 2; line != lines.end() && line->starts_with("    "); ++line) {
+    SCOPED_TRACE(*line);
+    ++rows;
+    int values = 0;
+    for (std::sregex_iterator it(line->begin(), line->end(), value), end; it != end; ++it) {
+      ++values;
+      const std::string number = (*it)[1];
+      if (std::stod(number) != 0.0) continue;
+      ++zeros;
+      EXPECT_EQ(number.front(), '0');
+    }
+    EXPECT_EQ(values, 6);
+  }
+  EXPECT_EQ(rows, 3);  // dead load, added dead load, prestress
+  EXPECT_GT(zeros, 0);
+  const std::regex signedZero(R"((^|[^0-9.])-0(\.0*)?([^0-9.]|$))");
+  for (const std::string& line : lines) EXPECT_FALSE(std::regex_search(line, signedZero)) << line;
+}
+
 TEST_F(BatchStepTest, AnEmptyListRunsNothing) {
   BatchRun batch(*manager_);
   EXPECT_FALSE(batch.run({}));

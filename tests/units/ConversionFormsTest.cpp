@@ -7,6 +7,7 @@
 #include "units/ArchitecturalConversion.h"
 #include "units/BearingConversion.h"
 #include "units/DMSAngleConversion.h"
+#include "units/RealConversion.h"
 
 namespace {
 
@@ -116,6 +117,46 @@ TEST(ConversionFeetInchTest, WrittenTextReadsBackWithinHalfTheFinestStep) {
       EXPECT_NEAR(conversion.fromText(text), feet, halfStep + 1e-12) << text;
     }
   }
+}
+
+// ---- the sign of a value that prints as zero ----
+
+// A reader takes a sign for a direction: every form writes a value that rounds to zero without
+// one, and keeps the sign of a value that shows any digit.
+TEST(ConversionZeroSignTest, EveryFormWritesAZeroWithoutSign) {
+  RealConversion fixed(2, std::ios_base::fixed, ',');
+  RealConversion scientific(3, std::ios_base::scientific);
+  RealConversion general(6, std::ios_base::fmtflags{});
+  ArchitecturalConversion feetInch;
+  feetInch.setPrecision(4);
+  DMSAngleConversion dms;
+  BearingConversion bearing;
+  struct Case {
+    NumericConversion<double>* conversion;
+    double value;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {&fixed, -0.0, "0.00"},
+      {&fixed, -0.004, "0.00"},
+      {&fixed, -0.005001, "-0.01"},
+      {&fixed, -1234.0, "-1,234.00"},
+      {&scientific, -0.0, "0.000e+00"},
+      {&scientific, -1e-9, "-1.000e-09"},
+      {&general, -0.0, "0"},
+      {&general, -1e-9, "-1e-09"},
+      // Half a sixteenth of an inch is 1/384 ft.
+      {&feetInch, -0.0, "0'-0\""},
+      {&feetInch, -1.0 / 400, "0'-0\""},
+      {&feetInch, -1.0 / 190, "-0'-0 1/16\""},
+      {&dms, -0.0, "0" + kDeg + "0'0.00\""},
+      {&dms, -1e-7, "0" + kDeg + "0'0.00\""},
+      {&dms, -0.01, "-0" + kDeg + "0'36.00\""},
+      {&bearing, 90.0 + 1e-9, "N 0" + kDeg + "0'0.00\" E"},
+      {&bearing, 270.0 - 1e-9, "S 0" + kDeg + "0'0.00\" E"},
+      {&bearing, 90.0 + 0.01, "N 0" + kDeg + "0'36.00\" W"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.conversion->toText(c.value), c.expected) << c.value;
 }
 
 // ---- degrees, minutes and seconds ----

@@ -198,6 +198,32 @@ TEST_F(ConverterSemanticsTest, PlainNumbersFollowTheChosenTextFormUnits) {
   EXPECT_FALSE(conv.hasError());
 }
 
+// Reports, summaries and fields all write values this way: one that rounds to zero at the
+// decimals asked for has no sign before it or its unit.
+TEST_F(ConverterSemanticsTest, AValueThatRoundsToZeroIsWrittenWithoutSign) {
+  struct Case {
+    double value;
+    const char* quantity;
+    int decimals;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {-4.0, "force", 2, "0.00 kip"},        // -0.004 kip
+      {-5.001, "force", 2, "-0.01 kip"},     // rounds away from zero: a direction
+      {-0.0, "moment", -1, "0.0 kip·ft"},
+      {-49.0, "moment", 1, "0.0 kip·ft"},
+      {-0.001, "major_length", 2, "0.00 ft"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(conv.formatValue(c.value, c.quantity, true, c.decimals), c.expected) << c.value << " " << c.quantity;
+  const UnitCatalogue& catalogue = unitCatalogue();
+  us_.setUnit(0, &catalogue.architectural);
+  us_.setUnit(16, &catalogue.degreeMinuteSecond);
+  EXPECT_EQ(conv.formatValue(-0.0001, "major_length", true, -1), "0'-0\"");
+  EXPECT_EQ(conv.formatValue(-1e-9, "angle", true, 2), "0°0'0.00\"");
+  EXPECT_FALSE(conv.hasError());
+}
+
 TEST_F(ConverterSemanticsTest, FormatValueWritesEachQuantityInTheUserUnit) {
   EXPECT_EQ(conv.formatValue(kDegree * 45.0, "angle", true, -1), "45.0000 °");
   EXPECT_EQ(conv.formatValue(kDegree * 60.0, "bearing", true, -1), "N 30°0'0.00\" E");
