@@ -345,9 +345,9 @@ void BridgeDoc::OnAnalyze() {
     return;
   }
   std::string question;
-  if (manager_.stageReached("spec_check"))
+  if (manager_.stageReached(AnalysisStage::specCheck))
     question = "The model has already been analyzed.\r\n\r\nDo you want to re-analyze the model?";
-  else if (manager_.stageReached("started"))
+  else if (manager_.stageReached(AnalysisStage::started))
     question = "An analysis has already been attempted.\r\n\r\nDo you want to re-analyze the model?";
   if (!question.empty() && askYesNoCancel(question) != MessageBoxService::answerYes) return;
 

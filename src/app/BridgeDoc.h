@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/DialogRegistry.h"
+#include "core/AnalysisStage.h"
 #include "root/BatchRun.h"
 
 class AppManager;
@@ -132,7 +133,7 @@ class BridgeDoc {
   std::string chooseFileName(const std::string& defaultName, const std::string& mode,
                              const std::string& kind);
   // Whether the analysis reached the stage; says why not.
-  bool requireStage(const std::string& stage);
+  bool requireStage(AnalysisStage stage);
   // Each answers whether the file was written; a refusal or a failure of the writer has been shown
   // and leaves the chosen file as it was.
   bool OnFileExportCavorel();

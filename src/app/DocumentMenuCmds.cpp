@@ -134,7 +134,7 @@ void BridgeDoc::OnUpdateMemberCommands(CommandUpdate& update) const {
 }
 
 void BridgeDoc::OnUpdateGraphDetails(CommandUpdate& update) const {
-  update.enable(dialogRegistry().isRegistered(update.id) && manager_.stageReached("started"));
+  update.enable(dialogRegistry().isRegistered(update.id) && manager_.stageReached(AnalysisStage::started));
 }
 
 // First objects --------------------------------------------------------------------------------

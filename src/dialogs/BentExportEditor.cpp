@@ -28,10 +28,10 @@ BentExportEditor::BentExportEditor(AppManager& manager, std::string programName)
       capShapes_.push_back(shape);
   }
   capWidth = unitConverter.parseValue(manager.getUserUnitSystem() == 0 ? "2.3 m" : "7.5 ft", "");
-  if (!manager.stageReached("unfactor"))
+  if (!manager.stageReached(AnalysisStage::unfactor))
     warningText_ = "Warning:  Unfactored results have not been generated.  The " + programName +
                    " file will not contain load information.";
-  else if (!manager.stageReached("pjack") && model.hasPrestressCables())
+  else if (!manager.stageReached(AnalysisStage::pjack) && model.hasPrestressCables())
     warningText_ = "Warning:  Prestress results have not been generated.  The " + programName +
                    " file will be missing some load information.";
   if (!bents_.empty()) selectedBent_ = bents_.front();

@@ -68,7 +68,7 @@ std::vector<std::string> describeUnfactoredResults(const AppManager& manager) {
   std::vector<std::string> lines;
   const BridgeModel* model = manager.getBridgeModel();
   const LoadManager* loads = manager.getLoadManager();
-  if (model == nullptr || loads == nullptr || !manager.stageReached("unfactor")) return lines;
+  if (model == nullptr || loads == nullptr || !manager.stageReached(AnalysisStage::unfactor)) return lines;
   lines.push_back("Unfactored results: " + std::to_string(loads->getActiveLoadTypes().size()) +
                   " active loads at " + std::to_string(model->getNumBridgePoints(nullptr, 1)) +
                   " result points of the spans and columns");
@@ -148,7 +148,7 @@ std::vector<std::string> describeLiveLoadResults(const AppManager& manager) {
   std::vector<std::string> lines;
   const BridgeModel* model = manager.getBridgeModel();
   const LoadManager* loads = manager.getLoadManager();
-  if (model == nullptr || loads == nullptr || !manager.stageReached("unfactor")) return lines;
+  if (model == nullptr || loads == nullptr || !manager.stageReached(AnalysisStage::unfactor)) return lines;
   const UnfactoredLoads* results = loads->getUnfactoredLoads();
   if (results == nullptr) return lines;
   const BridgeConnectivity* links = model->getConnectivity();
@@ -265,7 +265,7 @@ std::vector<std::string> describeFactoredResults(const AppManager& manager) {
   std::vector<std::string> lines;
   const BridgeModel* model = manager.getBridgeModel();
   const LoadManager* loads = manager.getLoadManager();
-  if (model == nullptr || loads == nullptr || !manager.stageReached("factor")) return lines;
+  if (model == nullptr || loads == nullptr || !manager.stageReached(AnalysisStage::factor)) return lines;
   const BridgeConnectivity* links = model->getConnectivity();
   const Span* span = links->getSpanAhedOfSpan(nullptr);
   if (span != nullptr && links->getSpanAhedOfSpan(span) != nullptr) span = links->getSpanAhedOfSpan(span);
@@ -450,7 +450,7 @@ constexpr const char* kLongitudinal = "Full Width Longitudinal Check";
 std::vector<std::string> describeCheckResults(const AppManager& manager) {
   std::vector<std::string> lines;
   const BridgeModel* model = manager.getBridgeModel();
-  if (model == nullptr || !manager.stageReached("spec_check")) return lines;
+  if (model == nullptr || !manager.stageReached(AnalysisStage::specCheck)) return lines;
 
   TransportBeamSpecCheck request;
   request.setProvider(ProviderKind::codeChecks);

@@ -26,7 +26,7 @@ MovingSettingsEditor::MovingSettingsEditor(const AppManager& manager)
     specType_ = specification->getSpecType();
   }
   if (const LoadManager* loads = manager.getLoadManager()) userTrucks = loads->getUserTrucks();
-  pointsReady_ = manager.stageReached("unfactor");
+  pointsReady_ = manager.stageReached(AnalysisStage::unfactor);
 }
 
 void MovingSettingsEditor::setResultPoint(const BridgePoint* point) {

@@ -242,7 +242,7 @@ TEST_F(ReportViewTest, AnUpdateShowsTheReportOfTheDocumentAsItIsNow) {
   EXPECT_EQ(view.getDrawings().front(), &view.getReportDrawing());
   const std::size_t before = view.getScreenPages().size();
   manager().runAnalysis();
-  ASSERT_TRUE(manager().stageReached("spec_check"));
+  ASSERT_TRUE(manager().stageReached(AnalysisStage::specCheck));
   doc()->UpdateAllViews(nullptr, 0);
   // The results' chapters joined the report.
   EXPECT_GT(view.getScreenPages().size(), before);
@@ -257,7 +257,7 @@ class AnalysedReportTest : public ReportViewTest {
     ReportViewTest::SetUp();
     openExample();
     manager().runAnalysis();
-    ASSERT_TRUE(manager().stageReached("spec_check"));
+    ASSERT_TRUE(manager().stageReached(AnalysisStage::specCheck));
   }
 };
 

@@ -53,7 +53,7 @@ class UndoRestoresModelTest : public ShellTest {
   // left out.
   std::string analysedReport() {
     manager().runAnalysis();
-    EXPECT_TRUE(manager().stageReached("spec_check"));
+    EXPECT_TRUE(manager().stageReached(AnalysisStage::specCheck));
     test_support::TempFile report("undone.ovr");
     EXPECT_EQ(BridgeDoc::writeReportFile(manager(), report.path()), "");
     std::istringstream lines(test_support::readText(report.path()));
