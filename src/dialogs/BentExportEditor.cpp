@@ -15,8 +15,7 @@
 BentExportEditor::BentExportEditor(AppManager& manager, std::string programName) {
   const BridgeModel& model = *manager.getBridgeModel();
   const BridgeConnectivity& connectivity = *model.getConnectivity();
-  for (Substructure* sub = connectivity.getSubAhedOfSub(nullptr); sub != nullptr;
-       sub = connectivity.getSubAhedOfSub(sub))
+  for (Substructure* sub : connectivity.substructuresInOrder())
     if (sub->getSubstructureType() == 1)
       if (auto* bent = dynamic_cast<Bent*>(sub)) bents_.push_back(bent);
   const BridgeModelInput& input = *model.getModelInput();

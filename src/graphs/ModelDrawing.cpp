@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -149,14 +148,9 @@ std::vector<BridgeObject*> ModelDrawing::members() const {
   std::vector<BridgeObject*> members;
   const BridgeModel* model = documentContext().bridgeModel();
   const BridgeConnectivity& connectivity = *model->getConnectivity();
-  // A chain that came back on itself would never end: each object is taken once.
-  std::set<const void*> seen;
-  for (Span* span = connectivity.getSpanAhedOfSpan(nullptr); span != nullptr && seen.insert(span).second;
-       span = connectivity.getSpanAhedOfSpan(span))
-    members.push_back(span);
+  for (Span* span : connectivity.spansInOrder()) members.push_back(span);
   std::vector<Bent*> bents;
-  for (Substructure* sub = connectivity.getSubAhedOfSub(nullptr); sub != nullptr && seen.insert(sub).second;
-       sub = connectivity.getSubAhedOfSub(sub)) {
+  for (Substructure* sub : connectivity.substructuresInOrder()) {
     const int type = sub->getSubstructureType();
     if (type != 1 && type != 2) continue;
     members.push_back(sub);

@@ -21,6 +21,7 @@
 #include "report/ReportBaseContainer.h"
 #include "report/ReportTable.h"
 #include "report/ReportText.h"
+#include "reportgen/LoadCaseReport.h"
 #include "reportgen/RGenSpecFlexureCells.h"
 #include "spec/Specification.h"
 
@@ -30,16 +31,6 @@ namespace {
 
 constexpr int kArial = 4;
 constexpr int kLfd = 1;
-
-std::vector<Span*> spansInOrder() {
-  std::vector<Span*> spans;
-  const BridgeModel* model = documentContext().bridgeModel();
-  const BridgeConnectivity* links = model != nullptr ? model->getConnectivity() : nullptr;
-  if (links == nullptr) return spans;
-  for (Span* span = links->getSpanAhedOfSpan(nullptr); span != nullptr; span = links->getSpanAhedOfSpan(span))
-    spans.push_back(span);
-  return spans;
-}
 
 std::map<const BridgeObject*, std::vector<RGenSpecFlexure::Section>> bySpan(
     const std::vector<FlexureFaceResults*>& list) {
@@ -75,7 +66,7 @@ std::unique_ptr<ReportChapter> RGenSpecFlexure::generate() {
   reportStatus("Writing Flexure Spec Check Data...");
   auto chapter = startChapter(ReportText::centre);
   chapter_ = chapter.get();
-  const std::vector<Span*> spans = spansInOrder();
+  const std::vector<Span*> spans = load_case_report::documentSpans();
   using Pass = void (RGenSpecFlexure::*)(const Span&, std::string, bool&);
   std::vector<Pass> passes;
   if (mode_ == "Summary") {

@@ -38,16 +38,6 @@ constexpr const char* kNoSkewDesign =
     "No skew shear design: no span of a box or T girder section has a skewed support.";
 constexpr const char* kNoShearChecks = "No shear checks: no span point has shear check results.";
 
-std::vector<Span*> spansInOrder() {
-  std::vector<Span*> spans;
-  const BridgeModel* model = documentContext().bridgeModel();
-  const BridgeConnectivity* links = model != nullptr ? model->getConnectivity() : nullptr;
-  if (links == nullptr) return spans;
-  for (Span* span = links->getSpanAhedOfSpan(nullptr); span != nullptr; span = links->getSpanAhedOfSpan(span))
-    spans.push_back(span);
-  return spans;
-}
-
 void addNoteLine(ReportParagraph& notes, const std::string& text, const TextStyle& style) {
   ReportLine line;
   line.add(ReportText(text, style));
@@ -133,7 +123,7 @@ std::unique_ptr<ReportChapter> RGenSpecShear::generate() {
   reportStatus("Writing Shear Spec Check Data...");
   std::unique_ptr<ReportChapter> chapter = startChapter(ReportText::centre);
   chapter_ = chapter.get();
-  const std::vector<Span*> spans = spansInOrder();
+  const std::vector<Span*> spans = load_case_report::documentSpans();
   const bool lrfd = specType() == Specification::kLRFD;
   const bool lfd = specType() == Specification::kLFD;
 

@@ -80,13 +80,13 @@ void RGenUnfLiveLoadCtrl::writeVehicle(ReportChapter& chapter, const LoadType& l
   const BridgeConnectivity* links = model != nullptr ? model->getConnectivity() : nullptr;
   if (vehicle == nullptr || links == nullptr) return;
   if (memberKind == MemberKind::span) {
-    for (Span* span = links->getSpanAhedOfSpan(nullptr); span != nullptr; span = links->getSpanAhedOfSpan(span)) {
+    for (Span* span : links->spansInOrder()) {
       addSectionHeading(chapter, live_load_report::spanSectionTitle(vehicle->getName(), span->getName()));
       writeSpanTables(chapter, load, *vehicle, model->getBridgePoints(span, 1), true);
     }
     return;
   }
-  for (Substructure* sub = links->getSubAhedOfSub(nullptr); sub != nullptr; sub = links->getSubAhedOfSub(sub)) {
+  for (Substructure* sub : links->substructuresInOrder()) {
     const auto* bent = dynamic_cast<const Bent*>(sub);
     if (sub->getSubstructureType() != 1 || bent == nullptr) continue;
     for (Column* column : bent->getColumns()) {

@@ -77,8 +77,7 @@ std::vector<std::string> describeUnfactoredResults(const AppManager& manager) {
   if (!loads->isLoadTypeActive(LoadType::kDeadLoad, -1)) return lines;
   std::string bents;
   const BridgeConnectivity* links = model->getConnectivity();
-  for (Substructure* sub = links->getSubAhedOfSub(nullptr); sub != nullptr;
-       sub = links->getSubAhedOfSub(sub)) {
+  for (Substructure* sub : links->substructuresInOrder()) {
     auto* bent = dynamic_cast<Bent*>(sub);
     if (bent == nullptr) continue;
     TransportReac request;
@@ -187,8 +186,7 @@ std::vector<std::string> describeLiveLoadResults(const AppManager& manager) {
     const LoadCase* compression = caseSeeking(columnCases, LoadCase::kAX, '-');
     const LoadCase* tension = caseSeeking(columnCases, LoadCase::kAX, '+');
     std::string bents;
-    for (Substructure* sub = links->getSubAhedOfSub(nullptr); sub != nullptr;
-         sub = links->getSubAhedOfSub(sub)) {
+    for (Substructure* sub : links->substructuresInOrder()) {
       auto* bent = dynamic_cast<Bent*>(sub);
       if (bent == nullptr || compression == nullptr || tension == nullptr) continue;
       const auto* live = dynamic_cast<const UnfactReacLive*>(results->findReacResult(bent, load));
@@ -272,7 +270,7 @@ std::vector<std::string> describeFactoredResults(const AppManager& manager) {
   std::vector<std::pair<std::string, BridgePoint*>> places;
   BridgePoint* middle = span != nullptr ? midSpanPoint(*model, *span) : nullptr;
   if (middle != nullptr) places.emplace_back("at mid-span of " + span->getName(), middle);
-  for (Substructure* sub = links->getSubAhedOfSub(nullptr); sub != nullptr; sub = links->getSubAhedOfSub(sub))
+  for (Substructure* sub : links->substructuresInOrder())
     if (dynamic_cast<Bent*>(sub) != nullptr)
       if (BridgePoint* over = pointOverBent(*model, *sub))
         places.emplace_back("over " + sub->getName(), over);
@@ -468,7 +466,7 @@ std::vector<std::string> describeCheckResults(const AppManager& manager) {
     return spans.back().second;
   };
   const BridgeConnectivity* links = model->getConnectivity();
-  for (const Span* span = links->getFirstSpan(); span != nullptr; span = links->getSpanAhedOfSpan(span))
+  for (const Span* span : links->spansInOrder())
     summaryOf(span);
 
   CheckFailures failures;

@@ -153,16 +153,10 @@ GraphMemberPage::GraphMemberPage(DialogTemplate pageTemplate, const BridgeModel*
     : GraphAttributePage(std::move(pageTemplate)), columns_(columns), linkable_(linkable) {
   const BridgeConnectivity* links = model != nullptr ? model->getConnectivity() : nullptr;
   if (links == nullptr) return;
-  for (Span* span = links->getSpanAhedOfSpan(nullptr); span != nullptr && !contains(members, span);
-       span = links->getSpanAhedOfSpan(span))
-    members.push_back(span);
+  for (Span* span : links->spansInOrder()) members.push_back(span);
   numberOfSpans = static_cast<int>(members.size());
   if (!columns_) return;
-  std::vector<const Substructure*> seen;
-  for (Substructure* sub = links->getSubAhedOfSub(nullptr);
-       sub != nullptr && std::find(seen.begin(), seen.end(), sub) == seen.end();
-       sub = links->getSubAhedOfSub(sub)) {
-    seen.push_back(sub);
+  for (Substructure* sub : links->substructuresInOrder()) {
     if (sub->getSubstructureType() != 1) continue;
     for (Column* column : static_cast<Bent*>(sub)->getColumns()) members.push_back(column);
   }
