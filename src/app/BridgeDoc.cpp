@@ -379,19 +379,6 @@ void BridgeDoc::OnAnalyze() {
     windows->showReportView();
 }
 
-std::string BridgeDoc::reportPathOf(const std::string& documentPath) {
-  return BatchRun::reportPathOf(documentPath);
-}
-
-std::string BridgeDoc::reportReplacesDocument(const std::string& documentPath, const std::string& reportPath) {
-  return BatchRun::reportReplacesDocument(documentPath, reportPath);
-}
-
-std::string BridgeDoc::writeReportFile(AppManager& manager, const std::string& reportPath,
-                                       const std::string& documentPath) {
-  return BatchRun::writeReportFile(manager, reportPath, documentPath);
-}
-
 namespace {
 
 // The window's part of each document of a batch: its title names the file under analysis. The

@@ -116,17 +116,6 @@ class BridgeDoc {
   const std::vector<std::string>& getBatchLog() const { return batchLog_; }
   // Report files the last batch wrote.
   int getBatchReportCount() const { return batchReports_; }
-  // The report file of a document: its path without the extension, then ".ovr".
-  static std::string reportPathOf(const std::string& documentPath);
-  // Why the report may not be written at its path: the message when the path names the document
-  // itself (by device and inode, through any link); else empty.
-  static std::string reportReplacesDocument(const std::string& documentPath, const std::string& reportPath);
-  // Writes the manager's report, generated first when there is none, with paragraphs wrapped at
-  // 90 characters; the error text, or empty when the file was written. A path that names the
-  // document is refused (reportReplacesDocument); anything else there is replaced only by a
-  // complete report.
-  static std::string writeReportFile(AppManager& manager, const std::string& reportPath,
-                                     const std::string& documentPath = {});
 
   // Exports and import. The file dialog of the kind ("Save" opens a save dialog, anything else an
   // open dialog); the path chosen, or empty for Cancel.

@@ -254,7 +254,7 @@ class BatchTest : public AnalyzeTest {
     std::filesystem::remove_all(folder_);
     AnalyzeTest::TearDown();
   }
-  std::string reportOf(const std::string& file) { return BridgeDoc::reportPathOf(file); }
+  std::string reportOf(const std::string& file) { return BatchRun::reportPathOf(file); }
   std::vector<std::string> logHead(const std::string& file) {
     return {"", "", "", std::string(66, '-'), file, ""};
   }

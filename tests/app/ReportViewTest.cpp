@@ -313,7 +313,7 @@ TEST_F(AnalysedReportTest, TheSavedReportIsTheOneShownAndTheBatchWouldWrite) {
   // Written as shown: not generated again, so the clock of the title page is the same.
   EXPECT_EQ(reports.getDoc(), shown);
   test_support::TempFile batch("batch.ovr");
-  ASSERT_EQ(BridgeDoc::writeReportFile(manager(), batch.path()), "");
+  ASSERT_EQ(BatchRun::writeReportFile(manager(), batch.path()), "");
   const std::string text = test_support::readText(saved.path());
   EXPECT_GT(text.size(), 10000u);
   EXPECT_EQ(text, test_support::readText(batch.path()));
