@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kTitleNameLength = 30;
+constexpr int kLiveTitleNameLength = 30;
 
 struct Curve {
   const char* legend;
@@ -86,7 +86,7 @@ void GGenUnfactLive::generate() {
   if (priority.size() > 1) subtitle += "     DOF:  " + component.text;
   setTitles(item.getPathName(true) + "  -  " +
                 (selection_.components.size() == 1
-                     ? abbreviateText(selection_.components.front()->getName(), kTitleNameLength, "end")
+                     ? abbreviateText(selection_.components.front()->getName(), kLiveTitleNameLength, "end")
                      : std::string("Spans")),
             subtitle);
   setAxisTitles("Location (" + xSymbol + ")", "Forces (" + ySymbol + ")");

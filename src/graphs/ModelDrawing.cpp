@@ -33,12 +33,12 @@
 
 namespace {
 
-constexpr int kArial = 4;
+constexpr int kModelArial = 4;
 constexpr int kLabelWeight = 3;
 constexpr std::size_t kLabelLength = 30;
 
 std::unique_ptr<GraphicText> makeLabel(const std::string& text, const Point2D& at, int pointSize) {
-  auto label = std::make_unique<GraphicText>(text, at, 10, kArial, kLabelWeight, 0, 0);
+  auto label = std::make_unique<GraphicText>(text, at, 10, kModelArial, kLabelWeight, 0, 0);
   label->setPointSize(pointSize);
   label->setHorizontalAlignment(1);
   return label;
@@ -136,7 +136,7 @@ void ModelDrawing::drawUndefinedModel() {
   auto group = std::make_unique<GraphicGroup>(true);
   group->setFlags(0);
   group->setAnchor(1);
-  auto text = std::make_unique<GraphicText>("Model has not been defined", Point2D(350.0, 150.0), 10, kArial,
+  auto text = std::make_unique<GraphicText>("Model has not been defined", Point2D(350.0, 150.0), 10, kModelArial,
                                             kLabelWeight, 0, 0);
   text->setPointSize(16);
   text->setHorizontalAlignment(1);

@@ -29,7 +29,7 @@ using flexure_report::cell, flexure_report::keyed, flexure_report::plain;
 
 namespace {
 
-constexpr int kArial = 4;
+constexpr int kFlexureArial = 4;
 constexpr int kLfd = 1;
 
 std::map<const BridgeObject*, std::vector<RGenSpecFlexure::Section>> bySpan(
@@ -138,7 +138,7 @@ std::unique_ptr<ReportTable> RGenSpecFlexure::startTable(
   } else {
     addBlankLines(*chapter_, 1);
   }
-  auto table = std::make_unique<ReportTable>(headers, columns, 1, headers, columnWidth, 1.25, kArial, 9, 9);
+  auto table = std::make_unique<ReportTable>(headers, columns, 1, headers, columnWidth, 1.25, kFlexureArial, 9, 9);
   table->setHeaderStyle(tableHeaderStyle);
   table->setBodyStyle(tableBodyStyle);
   table->setGridLines(false);

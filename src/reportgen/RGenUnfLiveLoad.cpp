@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr const char* kColumnNote = "These column forces should not be used for substructure analysis and design";
 constexpr const char* kNoResponse = "No Vehicle Response";
 
 }  // namespace
@@ -180,7 +179,7 @@ void RGenUnfLiveLoad::writeDetailTable(ReportChapter& chapter, const LoadType& l
 
   if (first != nullptr && dynamic_cast<const Column*>(first->getMember()) != nullptr) {
     ReportLine line;
-    line.add(ReportText(kColumnNote, noteStyle));
+    line.add(ReportText(live_load_report::kColumnNote, noteStyle));
     ReportParagraph notes;
     notes.addLine(line);
     table->setNotes(notes);

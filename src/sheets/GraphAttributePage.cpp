@@ -11,7 +11,7 @@
 
 namespace {
 
-bool contains(const std::vector<BridgeObject*>& items, const BridgeObject* item) {
+bool containsMember(const std::vector<BridgeObject*>& items, const BridgeObject* item) {
   return std::find(items.begin(), items.end(), item) != items.end();
 }
 
@@ -220,7 +220,7 @@ void GraphMemberPage::fillMembers(int first, int last, const std::string& emptyT
   for (int i = first; i < last; ++i) {
     BridgeObject* member = members[static_cast<std::size_t>(i)];
     const bool checked = single ? chosenMembers.size() == 1 && chosenMembers.front() == member
-                                : contains(chosenMembers, member);
+                                : containsMember(chosenMembers, member);
     addItem(IDC_COMPONENTS, member->getName(), checked);
   }
 }

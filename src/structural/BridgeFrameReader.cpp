@@ -20,9 +20,7 @@
 
 namespace {
 
-[[noreturn]] void refuse(const std::string& text) {
-  throw MsgErrException(UserMessage{text, true});
-}
+using frame_input::refuse;
 
 // A spring connection without a stiffness for one of its springs adds no stiffness there.
 FrameSpring makeSpring(const Stiffness* stiffness, const Point3D& axis1, const Point3D& axis2) {
