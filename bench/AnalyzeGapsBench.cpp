@@ -117,7 +117,7 @@ void measure(const std::string& name, const std::function<void()>& load) {
     for (const auto& [stage, worst] : meter.worst()) longest = std::max(longest, worst.seconds);
     std::printf("  events at %s: analysis %.2f s, %d steps (%d counted), stage %s; longest gap %.3f s\n",
                 stepsPump ? "cancel queries and progress steps" : "cancel queries only", seconds, meter.steps(),
-                bench::manager().countAnalysisSteps(), bench::manager().getStage().c_str(), longest);
+                bench::manager().countAnalysisSteps(), std::string(analysisStageText(bench::manager().getStage())).c_str(), longest);
     for (const auto& [stage, worst] : meter.worst())
       std::printf("    %-45s %7.3f s%s%s\n", stage.c_str(), worst.seconds, worst.began != stage ? "  from " : "",
                   worst.began != stage ? worst.began.c_str() : "");
@@ -152,7 +152,7 @@ void measureCancel(const std::string& name, const std::function<void()>& load) {
     if (meter.pressedAt() == Clock::time_point{}) continue;
     std::printf("    %-45s %7.3f s, stage reached %s\n", stage.c_str(),
                 std::chrono::duration<double>(returned - meter.pressedAt()).count(),
-                bench::manager().getStage().c_str());
+                std::string(analysisStageText(bench::manager().getStage())).c_str());
   }
 }
 

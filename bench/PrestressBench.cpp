@@ -174,7 +174,7 @@ Timings timeBridge(int spans) {
   structure.buildModel(StructuralSources{&model, loads, m.getAppSettings()});
   structure.solve();
   t.solve = Micro(Clock::now() - solveStart).count();
-  m.setStage("fe");
+  m.setStage(AnalysisStage::fe);
 
   const std::vector<BridgePoint*> points = model.getBridgePoints(nullptr, 1);
   int tendons = 0;
@@ -227,7 +227,7 @@ ManagerTimings timeManager(int spans) {
   structure.buildModel(StructuralSources{&model, loads, m.getAppSettings()});
   structure.solve();
   t.solve = Micro(Clock::now() - start).count();
-  m.setStage("fe");
+  m.setStage(AnalysisStage::fe);
 
   start = Clock::now();
   losses.computeLossesWithFE();
@@ -319,11 +319,11 @@ DesignTimings timeDesign(int spans) {
   structure.buildModel(StructuralSources{&model, loads, m.getAppSettings()});
   structure.solve();
   t.solve = Micro(Clock::now() - start).count();
-  m.setStage("fe");
+  m.setStage(AnalysisStage::fe);
   checks.prepareChecks();
   losses.computeLossesWithFE();
   loads->computeUnfactoredLoads();
-  m.setStage("unfactor");
+  m.setStage(AnalysisStage::unfactor);
 
   SolveWatch watch;
   context.set<MessagePump>(&watch);

@@ -87,7 +87,7 @@ bool analyse(int spans) {
   layout.finish = framesOfTen;
   bench::buildBridge(spans, layout);
   bench::manager().runAnalysis();
-  current = bench::manager().stageReached("prestress") ? spans : 0;
+  current = bench::manager().stageReached(AnalysisStage::prestress) ? spans : 0;
   return current == spans;
 }
 

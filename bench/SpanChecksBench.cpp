@@ -96,7 +96,7 @@ Figures measure(int spans, int rounds) {
   Figures figures;
   figures.spans = spans;
   const BridgeModel& model = analysedBridge(spans);
-  figures.analysed = manager().stageReached("spec_check");
+  figures.analysed = manager().stageReached(AnalysisStage::specCheck);
   for (int round = 0; round < rounds; ++round) {
     // A structural model of its own, built and solved as the analysis built and solved the
     // document's (the frames and tendon load sets stay those of the analysis).

@@ -6,86 +6,11 @@
 # stays in the batches. A new file-local name that clashes shows as a redefinition or an ambiguous
 # name in the batched build only: rename it, move it into a header, or add the file here with its
 # name.
-set(ORVALE_UNITY_SKIP_orvale_app
-  OrvaleApp.cpp  # kDocumentFilter (BridgeDoc.cpp)
-  ShellServices.cpp  # installed (DialogRegistry.cpp)
-  UnitFieldList.cpp  # equalsIgnoringCase (ORVCommandLineInfo.cpp)
-)
-set(ORVALE_UNITY_SKIP_orvale_checks
-  ShearChecker.cpp  # isOnSpan (FlexDesignInfo.cpp)
-)
-set(ORVALE_UNITY_SKIP_orvale_core
-  XMLPersistentDataFormatter.cpp  # indent (PersistentDataFormatter.cpp), kLineEnd (PersistentDataFormatter.cpp)
-  XMLPersistentDataParser.cpp  # kMaxDepth (PersistentDataParser.cpp)
-)
-set(ORVALE_UNITY_SKIP_orvale_dialogs
-  BoxGSolidShapeEditor.cpp  # kLengthKey (BentsEditor.cpp DlgPrestressCable.cpp GirderShapeEditor.cpp), overhangComplete (GirderShapeEditor.cpp)
-  DlgAlignmentVert.cpp  # Editor (DlgAlignmentHorz.cpp)
-  DlgLoadUser.cpp  # namesOf (DlgConnectMember.cpp)
-  DlgPrestressCable.cpp  # kLengthKey (BentsEditor.cpp BoxGSolidShapeEditor.cpp GirderShapeEditor.cpp)
-  GirderShapeEditor.cpp  # kLengthKey (BentsEditor.cpp BoxGSolidShapeEditor.cpp DlgPrestressCable.cpp), overhangComplete (BoxGSolidShapeEditor.cpp)
-  PlacedLoadEditor.cpp  # kLengthKey (BentsEditor.cpp BoxGSolidShapeEditor.cpp DlgPrestressCable.cpp)
-  PrestressCableEditor.cpp  # kMajor (ColumnTypeEditor.cpp), kMinor (ColumnTypeEditor.cpp)
-  ReinfRowEditor.cpp  # kAreaKey (ReinfStirrupEditor.cpp), kLengthKey (BentsEditor.cpp BoxGSolidShapeEditor.cpp DlgPrestressCable.cpp)
-  ReinfStirrupEditor.cpp  # kAreaKey (ReinfRowEditor.cpp), kLengthKey (BentsEditor.cpp BoxGSolidShapeEditor.cpp DlgPrestressCable.cpp)
-  ResponseSpectrumEditor.cpp  # leadingNumber (LoadTemperatureEditor.cpp), positionOf (LoadVehicleEditor.cpp)
-  SolidShapeEditors.cpp  # kLength (LoadTruckEditor.cpp)
-)
 set(ORVALE_UNITY_SKIP_orvale_exchange
-  FE_EngineInputConstraints.cpp  # nameList (FE_EngineInputLoads.cpp), vectorLine (FE_EngineInputElements.cpp)
   HXWcreatorStructure.cpp  # kDefaultModulus (HXWcreatorMaterials.cpp), kDefaultUnitWeight (HXWcreatorMaterials.cpp), kLeastModulus (HXWcreatorMaterials.cpp)
-  SAP2000TableLoads.cpp  # kSeparator (SAP2000TableLinks.cpp SAP2000TableWriter.cpp)
-  SAP2000TableWriter.cpp  # kSeparator (SAP2000TableLinks.cpp SAP2000TableLoads.cpp)
 )
 set(ORVALE_UNITY_SKIP_orvale_fe
   FE_SuperLUSolver.cpp  # keeps the SuperLU headers to itself; kPivotRoundoff (FE_BandSolver.cpp)
-)
-set(ORVALE_UNITY_SKIP_orvale_formulas
-  PrestressSpecLFD.cpp  # root (ConcreteSpecLRFD.cpp)
-)
-set(ORVALE_UNITY_SKIP_orvale_graphs
-  GGenUnfactLive.cpp  # kTitleNameLength (GGenFactResp.cpp)
-  ModelDrawing.cpp  # kArial (GraphDrawing.cpp)
-)
-set(ORVALE_UNITY_SKIP_orvale_loadanalysis
-  UnfactoredLoad.cpp  # documentLoads (CombRespFactored.cpp)
-)
-set(ORVALE_UNITY_SKIP_orvale_model
-  AlignmentVert.cpp  # chordCount (AlignmentHorz.cpp)
-  KeffCalculator.cpp  # layout (Column.cpp)
-  Span.cpp  # checkCount (ColumnType.cpp), checkParallel (ColumnType.cpp)
-)
-set(ORVALE_UNITY_SKIP_orvale_prestress
-  TendonPrestressLoss.cpp  # kAhead (SpanHingeCurl.cpp), kBehind (SpanHingeCurl.cpp)
-)
-set(ORVALE_UNITY_SKIP_orvale_reportgen
-  RGenInputSummaryShapes.cpp  # kBlankRow (RGenInputSummary.cpp)
-  RGenPrestressDetails.cpp  # location (RGenPrestressCable.cpp), number (RGenPrestressLosses.cpp)
-  RGenQCon.cpp  # makeTable (RGenLLabutReac.cpp RGenUnfLiveLoadCtrl.cpp), spansInOrder (RGenSpecFlexure.cpp RGenSpecShear.cpp)
-  RGenSpecFlexure.cpp  # kArial (RGenInputSummary.cpp), locationOf (RGenSpecFlexureStrength.cpp), spansInOrder (RGenQCon.cpp RGenSpecShear.cpp)
-  RGenSpecFlexureStrength.cpp  # locationOf (RGenSpecFlexure.cpp)
-  RGenSpecShear.cpp  # addNoteLine (RGenCamber.cpp), spansInOrder (RGenQCon.cpp RGenSpecFlexure.cpp)
-  RGenSpecShearDetails.cpp  # kMissing (RGenSpecShearCapacity.cpp)
-  RGenUnfLiveLoadCtrl.cpp  # kColumnNote (RGenUnfLiveLoad.cpp), makeTable (RGenLLabutReac.cpp RGenQCon.cpp)
-)
-set(ORVALE_UNITY_SKIP_orvale_sheets
-  DlpBoxInterior.cpp  # kLengthKey (DlgMovingSettings.cpp DlpColumn.cpp DlpReinfRowSegment.cpp)
-  DlpColumn.cpp  # kAngleKey (DlpSpanHinge.cpp SkewEntry.cpp), kLengthKey (DlgMovingSettings.cpp DlpBoxInterior.cpp DlpReinfRowSegment.cpp)
-  DlpColumnOffset.cpp  # kDistanceKey (DlpReinfRowStart.cpp DlpReinfStirrup.cpp DlpSpanHinge.cpp), kOffsetKey (DlpPSparabolic.cpp)
-  DlpMemberDistance.cpp  # kKey (DlpControlLiveLoad.cpp DlpMemberLayout.cpp DlpSpanGeometry.cpp)
-  DlpMemberLayout.cpp  # kKey (DlpControlLiveLoad.cpp DlpMemberDistance.cpp DlpSpanGeometry.cpp)
-  DlpReinfRowSegment.cpp  # kLengthKey (DlgMovingSettings.cpp DlpBoxInterior.cpp DlpColumn.cpp)
-  DlpReinfStirrup.cpp  # kAreaKey (DlpReinfFlexBar.cpp), kDistanceKey (DlpColumnOffset.cpp DlpReinfRowStart.cpp DlpSpanHinge.cpp)
-  DlpSpanGeometry.cpp  # geometryTemplate (DlpBentGeometry.cpp), kKey (DlpControlLiveLoad.cpp DlpMemberDistance.cpp DlpMemberLayout.cpp)
-  DlpSpanHinge.cpp  # kAngleKey (DlpColumn.cpp SkewEntry.cpp), kDistanceKey (DlpColumnOffset.cpp DlpReinfRowStart.cpp DlpReinfStirrup.cpp)
-  GraphAttributePage.cpp  # contains (DlpGraphLoads.cpp)
-  MovingSettingsEditor.cpp  # kLengthKey (DlgMovingSettings.cpp DlpBoxInterior.cpp DlpColumn.cpp)
-  SectionPage.cpp  # kLengthKey (DlgMovingSettings.cpp DlpBoxInterior.cpp DlpColumn.cpp)
-)
-set(ORVALE_UNITY_SKIP_orvale_structural
-  FrameInput.cpp  # lengthText (SplineModel.cpp), quoted (SplineModel.cpp), refuse (BridgeFrameReader.cpp SplineModel.cpp SplineModelLoads.cpp)
-  SplineModel.cpp  # lengthText (FrameInput.cpp), quoted (FrameInput.cpp), refuse (BridgeFrameReader.cpp FrameInput.cpp SplineModelLoads.cpp)
-  SplineModelLoads.cpp  # refuse (BridgeFrameReader.cpp FrameInput.cpp SplineModel.cpp)
 )
 set(ORVALE_UNITY_SKIP_tests_app
   DocumentMenuTest.cpp  # CountingView (AnalyzeBatchTest.cpp); using namespace document_menu

@@ -18,10 +18,14 @@ export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$PWD}"
 export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 generator=()
 command -v ninja >/dev/null && generator=(-G Ninja)
+# Compiled file by file, unlike the ordinary build's batches: each file must compile alone, with
+# its own includes, as an editor's code index reads it; a folder configured for batches before is
+# switched over.
 if [ ! -f "$build_dir/CMakeCache.txt" ]; then
-  # Compiled in batches for speed, like the test command's ordinary build.
   cmake -S . -B "$build_dir" "${generator[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DORVALE_SANITIZE=ON -DORVALE_WITH_QT=OFF -DORVALE_UNITY_BUILD=ON "$@"
+    -DORVALE_SANITIZE=ON -DORVALE_WITH_QT=OFF -DORVALE_UNITY_BUILD=OFF "$@"
+elif grep -q '^ORVALE_UNITY_BUILD:BOOL=ON' "$build_dir/CMakeCache.txt"; then
+  cmake -S . -B "$build_dir" -DORVALE_UNITY_BUILD=OFF "$@"
 fi
 cmake --build "$build_dir" --parallel "$(nproc)" --target "${targets[@]}"
 

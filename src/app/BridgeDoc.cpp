@@ -347,9 +347,9 @@ void BridgeDoc::OnAnalyze() {
     return;
   }
   std::string question;
-  if (manager_.stageReached("spec_check"))
+  if (manager_.stageReached(AnalysisStage::specCheck))
     question = "The model has already been analyzed.\r\n\r\nDo you want to re-analyze the model?";
-  else if (manager_.stageReached("started"))
+  else if (manager_.stageReached(AnalysisStage::started))
     question = "An analysis has already been attempted.\r\n\r\nDo you want to re-analyze the model?";
   if (!question.empty() && askYesNoCancel(question) != MessageBoxService::answerYes) return;
 
@@ -379,19 +379,6 @@ void BridgeDoc::OnAnalyze() {
   UpdateAllViews(nullptr, 0);
   if (DocumentWindows* windows = app_.getDocumentWindows(); windows && windows->isModelViewActive())
     windows->showReportView();
-}
-
-std::string BridgeDoc::reportPathOf(const std::string& documentPath) {
-  return BatchRun::reportPathOf(documentPath);
-}
-
-std::string BridgeDoc::reportReplacesDocument(const std::string& documentPath, const std::string& reportPath) {
-  return BatchRun::reportReplacesDocument(documentPath, reportPath);
-}
-
-std::string BridgeDoc::writeReportFile(AppManager& manager, const std::string& reportPath,
-                                       const std::string& documentPath) {
-  return BatchRun::writeReportFile(manager, reportPath, documentPath);
 }
 
 namespace {

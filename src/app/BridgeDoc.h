@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/DialogRegistry.h"
+#include "core/AnalysisStage.h"
 #include "root/BatchRun.h"
 
 class AppManager;
@@ -118,24 +119,13 @@ class BridgeDoc {
   const std::vector<std::string>& getBatchLog() const { return batchLog_; }
   // Report files the last batch wrote.
   int getBatchReportCount() const { return batchReports_; }
-  // The report file of a document: its path without the extension, then ".ovr".
-  static std::string reportPathOf(const std::string& documentPath);
-  // Why the report may not be written at its path: the message when the path names the document
-  // itself (by device and inode, through any link); else empty.
-  static std::string reportReplacesDocument(const std::string& documentPath, const std::string& reportPath);
-  // Writes the manager's report, generated first when there is none, with paragraphs wrapped at
-  // 90 characters; the error text, or empty when the file was written. A path that names the
-  // document is refused (reportReplacesDocument); anything else there is replaced only by a
-  // complete report.
-  static std::string writeReportFile(AppManager& manager, const std::string& reportPath,
-                                     const std::string& documentPath = {});
 
   // Exports and import. The file dialog of the kind ("Save" opens a save dialog, anything else an
   // open dialog); the path chosen, or empty for Cancel.
   std::string chooseFileName(const std::string& defaultName, const std::string& mode,
                              const std::string& kind);
   // Whether the analysis reached the stage; says why not.
-  bool requireStage(const std::string& stage);
+  bool requireStage(AnalysisStage stage);
   // Each answers whether the file was written; a refusal or a failure of the writer has been shown
   // and leaves the chosen file as it was.
   bool OnFileExportCavorel();

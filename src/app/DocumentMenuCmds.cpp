@@ -45,16 +45,12 @@ BridgeConnectivity* connectivity(const AppManager& manager) {
   return model ? model->getConnectivity() : nullptr;
 }
 
-// The first substructure in bridge order that the test accepts, or null. The walk is bounded by
-// the number of substructures, so a broken chain cannot hold the command forever.
+// The first substructure in bridge order that the test accepts, or null.
 template <class Accept>
 const Substructure* firstSubstructure(const AppManager& manager, Accept accept) {
-  const BridgeModelInput* input = modelInput(manager);
   const BridgeConnectivity* links = connectivity(manager);
-  if (input == nullptr || links == nullptr) return nullptr;
-  const int limit = input->getNumBents() + input->getNumBridgeSupports() + input->getNumDefaultSupports() + 1;
-  const Substructure* sub = links->getSubAhedOfSub(nullptr);
-  for (int step = 0; sub != nullptr && step < limit; ++step, sub = links->getSubAhedOfSub(sub))
+  if (links == nullptr) return nullptr;
+  for (const Substructure* sub : links->substructuresInOrder())
     if (accept(*sub)) return sub;
   return nullptr;
 }
@@ -134,7 +130,7 @@ void BridgeDoc::OnUpdateMemberCommands(CommandUpdate& update) const {
 }
 
 void BridgeDoc::OnUpdateGraphDetails(CommandUpdate& update) const {
-  update.enable(dialogRegistry().isRegistered(update.id) && manager_.stageReached("started"));
+  update.enable(dialogRegistry().isRegistered(update.id) && manager_.stageReached(AnalysisStage::started));
 }
 
 // First objects --------------------------------------------------------------------------------

@@ -191,7 +191,7 @@ std::string BridgeDoc::chooseFileName(const std::string& defaultName, const std:
   return chosen.empty() ? std::string() : chosen.front();
 }
 
-bool BridgeDoc::requireStage(const std::string& stage) {
+bool BridgeDoc::requireStage(AnalysisStage stage) {
   if (manager_.stageReached(stage)) return true;
   showMessage(kNotAnalyzed);
   return false;
@@ -238,7 +238,7 @@ bool BridgeDoc::OnFileExportQuorvin() {
 }
 
 bool BridgeDoc::OnFileExportSAP() {
-  if (!checkModel() || !requireStage("fe")) return false;
+  if (!checkModel() || !requireStage(AnalysisStage::fe)) return false;
   const std::string path = chooseFileName(exportFileName(pathName_, "ovSAPinput", ".b2k"), "Save", "SAP");
   if (path.empty()) return false;
   // The export dialog is never shown: its initial values are the options.
@@ -248,7 +248,7 @@ bool BridgeDoc::OnFileExportSAP() {
 }
 
 bool BridgeDoc::saveFEFile(bool withResults) {
-  if (!checkModel() || !requireStage("fe")) return false;
+  if (!checkModel() || !requireStage(AnalysisStage::fe)) return false;
   const std::string path =
       withResults ? chooseFileName(exportFileName(pathName_, "ovResults", "_FE.out"), "Save", "Output")
                   : chooseFileName(exportFileName(pathName_, "ovFEinput", ".ofe"), "Save", "FE");

@@ -926,9 +926,9 @@ void MainFrm::OnViewCommandUpdate(CommandUpdate& update) const {
     return;
   }
   if (update.id == command_ids::viewGraph)
-    update.enable(manager->stageReached("started"));
+    update.enable(manager->stageReached(AnalysisStage::started));
   else if (update.id == command_ids::viewMovingTruck)
-    update.enable(manager->stageReached("unfactor"));
+    update.enable(manager->stageReached(AnalysisStage::unfactor));
   else
     update.enable(true);
 }

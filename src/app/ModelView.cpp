@@ -353,7 +353,7 @@ void ModelView::OnModelViewSettings() {
   DialogRegistry::ModelViewSettings settings;
   readSwitches(settings.switches, settings.feSwitches);
   const BridgeDoc* document = getDocument();
-  settings.feAvailable = document != nullptr && document->getAppManager().stageReached("fe");
+  settings.feAvailable = document != nullptr && document->getAppManager().stageReached(AnalysisStage::fe);
   settings.horizontalAngle = horizontalAngle_;
   settings.verticalAngle = verticalAngle_;
   settings.angleStep = angleStep_;

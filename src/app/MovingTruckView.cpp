@@ -357,7 +357,7 @@ void MovingTruckView::onDraw(DeviceContext& dc) {
   setScrollBarsShown(false, false);
 
   const AppManager* app = manager();
-  const bool analysed = app != nullptr && app->stageReached("unfactor");
+  const bool analysed = app != nullptr && app->stageReached(AnalysisStage::unfactor);
   bool recompute = !analysed || !resultsValid_;
   if (findPoint()) recompute = true;
   findTruck();

@@ -18,7 +18,7 @@
 namespace {
 
 constexpr const char* kVersionHistoryName = "VersionHistoryOrvale.txt";
-constexpr const char* kDocumentFilter = "Orvale Files (*.orv)|*.orv|All Files (*.*)|*.*||";
+constexpr const char* kOpenFilter = "Orvale Files (*.orv)|*.orv|All Files (*.*)|*.*||";
 
 // Takes the messages of a trial reading and shows none.
 class QuietPump : public MessagePump {
@@ -130,7 +130,7 @@ BridgeDoc* OrvaleApp::OpenDocumentFile(const std::string& path, bool* refused) {
 void OrvaleApp::OnFileOpen() {
   FileDialogService::Request request;
   request.defaultExtension = "orv";
-  request.filter = kDocumentFilter;
+  request.filter = kOpenFilter;
   const std::vector<std::string> chosen = shellServices().fileDialog().chooseFiles(request);
   if (!chosen.empty()) OpenDocumentFile(chosen.front());
 }

@@ -23,6 +23,7 @@
 #include "report/ReportManager.h"
 #include "report/ReportPage.h"
 #include "report/TextWriter.h"
+#include "root/BatchRun.h"
 #include "ui/DeviceContext.h"
 #include "ui/FileDialogService.h"
 
@@ -263,7 +264,7 @@ void ReportView::OnSaveReport() {
   if (chosen.empty() || chosen.front().empty()) return;
   const BridgeDoc* document = getDocument();
   const std::string refusal =
-      BridgeDoc::reportReplacesDocument(document ? document->GetPathName() : "", chosen.front());
+      BatchRun::reportReplacesDocument(document ? document->GetPathName() : "", chosen.front());
   if (!refusal.empty()) {
     showMessage(refusal);
     return;

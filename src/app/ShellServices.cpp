@@ -4,7 +4,7 @@
 
 namespace {
 
-ShellServices* installed = nullptr;
+ShellServices* installedShell = nullptr;
 int waitCursorDepth = 0;
 
 ShellServices& consoleServices() {
@@ -15,12 +15,12 @@ ShellServices& consoleServices() {
 }  // namespace
 
 ShellServices& shellServices() {
-  return installed ? *installed : consoleServices();
+  return installedShell ? *installedShell : consoleServices();
 }
 
 ShellServices* installShellServices(ShellServices* services) {
-  ShellServices* previous = installed;
-  installed = services;
+  ShellServices* previous = installedShell;
+  installedShell = services;
   return previous;
 }
 

@@ -29,14 +29,14 @@ int structureTypeOf(const std::string& text) {
   return -1;
 }
 
-bool isOnSpan(const BridgePoint* point) {
+bool pointIsOnSpan(const BridgePoint* point) {
   return point != nullptr && dynamic_cast<const Span*>(point->getMember()) != nullptr;
 }
 
 // The vertical component of the primary prestress force at the point, in the member's axes.
 double verticalPrestress(BridgePoint* point) {
   const BridgeModel* model = documentContext().bridgeModel();
-  if (model == nullptr || !model->hasPrestressCables() || !isOnSpan(point)) return 0.0;
+  if (model == nullptr || !model->hasPrestressCables() || !pointIsOnSpan(point)) return 0.0;
   BridgeFrame* frame = ShearChecker::findPrestressFrame(point);
   if (frame == nullptr) return 0.0;
   TransportPrestress request;
@@ -132,7 +132,7 @@ void ShearChecker::setInputs(BridgePoint* point, const FlexureSection& topSectio
     common.crackSpacingLimit = general->getMaxLongSpacing();
   }
   common.phiFlexure = phiFlexure;
-  if (design != nullptr && isOnSpan(point)) {
+  if (design != nullptr && pointIsOnSpan(point)) {
     common.stirrupSpacing = design->getStirrupSpacing();
     common.webWidth = design->getWebWidth();
     common.stirrupArea = design->getStirrupArea();

@@ -1,8 +1,6 @@
 #include "core/AppManager.h"
 
-#include <array>
 #include <stdexcept>
-#include <string_view>
 
 #include "core/AppAnalysis.h"
 #include "core/AppSettings.h"
@@ -22,16 +20,6 @@ AppParts* chooseParts(AppParts* parts) {
 const EnumMapping& userUnitSystemNames() {
   static const EnumMapping mapping({{0, "SI"}, {1, "US"}});
   return mapping;
-}
-
-// The order in which an analysis passes its stages; "pending" is deliberately not in it.
-constexpr std::array<std::string_view, 7> kStageOrder{"started", "fe",        "unfactor",  "pjack",
-                                                      "factor",  "prestress", "spec_check"};
-
-int stageIndex(std::string_view stage) {
-  for (std::size_t i = 0; i < kStageOrder.size(); ++i)
-    if (kStageOrder[i] == stage) return static_cast<int>(i);
-  return -1;
 }
 
 }  // namespace
@@ -114,7 +102,7 @@ void AppManager::clear() {
   graphManager_.reset();
   reportManager_.reset();
   commandHistory_.reset();
-  stage_ = "pending";
+  stage_ = AnalysisStage::pending;
 }
 
 void AppManager::afterLoad() {
@@ -155,17 +143,17 @@ void AppManager::applySpecificationChange() {
 }
 
 void AppManager::resetStatus() {
-  setStage("pending");
+  setStage(AnalysisStage::pending);
 }
 
-void AppManager::setStage(std::string stage) {
-  stage_ = std::move(stage);
+void AppManager::setStage(AnalysisStage stage) {
+  stage_ = stage;
   routeStructuralResults();
 }
 
 void AppManager::routeStructuralResults() {
   // Finite-element results count from the stage "fe" on, and only while they do.
-  if (splineModel_ && stageReached("fe"))
+  if (splineModel_ && stageReached(AnalysisStage::fe))
     parts_->lifeCycle().registerAnswers(context_.results(), *splineModel_);
   else
     context_.results().withdraw(ProviderKind::structuralModel);
@@ -240,8 +228,8 @@ int AppManager::countAnalysisSteps() {
   return analysis().countAnalysisSteps(*this);
 }
 
-bool AppManager::stageReached(std::string stage) const {
-  return stageIndex(stage) <= stageIndex(stage_);
+bool AppManager::stageReached(AnalysisStage stage) const {
+  return stageAtOrBefore(stage, stage_);
 }
 
 void AppManager::writeFEInputAndResults(const std::string& path) {

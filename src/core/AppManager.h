@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "core/AnalysisStage.h"
 #include "core/AppObject.h"
 #include "core/AppParts.h"
 #include "core/DocumentContext.h"
@@ -79,9 +80,9 @@ class AppManager : public AppObject {
   // Analysis: forwarded to the AppAnalysis; each throws std::logic_error when there is none.
   void runAnalysis();
   int countAnalysisSteps();
-  std::string getStage() const { return stage_; }
-  // A text outside the stage order (including "pending") always counts as reached.
-  bool stageReached(std::string stage) const;
+  AnalysisStage getStage() const { return stage_; }
+  // `pending` always counts as reached.
+  bool stageReached(AnalysisStage stage) const;
 
   // Files of the structural model; they need a completed finite-element solution and report an
   // error through reportError otherwise.
@@ -94,8 +95,8 @@ class AppManager : public AppObject {
 
   // For the analysis: the stage it has passed, and the objects that live for one analysis,
   // made through the parts and owned here. The structural model's answers are registered once
-  // the stage "fe" is reached and withdrawn when the stage falls back before it.
-  void setStage(std::string stage);
+  // the stage `fe` is reached and withdrawn when the stage falls back before it.
+  void setStage(AnalysisStage stage);
   void deleteAnalysisObjects();
   PrestressLossManager& makePrestressLossManager();
   PSdesigner& makePSdesigner();
@@ -139,7 +140,7 @@ class AppManager : public AppObject {
   Owned<Specification> specification_;
   Owned<BridgeModel> bridgeModel_;
   Owned<LoadManager> loadManager_;
-  std::string stage_ = "pending";
+  AnalysisStage stage_ = AnalysisStage::pending;
   Owned<SplineModel> splineModel_;
   Owned<PrestressLossManager> lossManager_;
   Owned<PSdesigner> designer_;

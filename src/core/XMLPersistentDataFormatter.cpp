@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr const char* kLineEnd = "\r\n";
+constexpr const char* kXmlLineEnd = "\r\n";
 
-std::string indent(std::size_t depth) {
+std::string xmlIndent(std::size_t depth) {
   return std::string(depth * 3, ' ');
 }
 
@@ -34,10 +34,10 @@ void XMLPersistentDataFormatter::format(const PersistentData& data, std::ostream
   const PersistentDataHeader& header = data.getHeader();
   std::vector<std::string> open;
 
-  out << "<?xml version='1.0' standalone='yes'?>" << kLineEnd;
+  out << "<?xml version='1.0' standalone='yes'?>" << kXmlLineEnd;
   out << '<' << checkedName(header.applicationName) << ' ' << header.appVersion.name << "='"
       << PersistentDataItem::intText(header.appVersion.value) << "' " << header.libVersion.name << "='"
-      << PersistentDataItem::intText(header.libVersion.value) << "'>" << kLineEnd;
+      << PersistentDataItem::intText(header.libVersion.value) << "'>" << kXmlLineEnd;
   open.push_back(header.applicationName);
 
   for (const PersistentDataItem& item : data.getItems()) {
@@ -46,37 +46,37 @@ void XMLPersistentDataFormatter::format(const PersistentData& data, std::ostream
       if (open.size() < 2) throw PersistenceException("malformed data (premature terminated block)");
       const std::string name = open.back();
       open.pop_back();
-      out << indent(open.size()) << "</" << name << '>' << kLineEnd;
+      out << xmlIndent(open.size()) << "</" << name << '>' << kXmlLineEnd;
       continue;
     }
     const std::string& name = checkedName(item.getName());
     std::string attributes = attribute("Type", std::string(1, static_cast<char>(item.getKind())));
     if (item.getAddress() != 0)
       attributes += attribute("ID", PersistentDataItem::identifierText(item.getAddress()));
-    const std::string lead = indent(open.size());
+    const std::string lead = xmlIndent(open.size());
     if (item.isObject()) {
       if (!item.getValue().empty()) attributes += attribute("ClassName", item.getValue());
-      out << lead << '<' << name << attributes << '>' << kLineEnd;
+      out << lead << '<' << name << attributes << '>' << kXmlLineEnd;
       open.push_back(name);
     } else if (item.isBlockStart()) {
       attributes += attribute("Size", PersistentDataItem::intText(item.getCount()));
-      out << lead << '<' << name << attributes << '>' << kLineEnd;
+      out << lead << '<' << name << attributes << '>' << kXmlLineEnd;
       open.push_back(name);
     } else if (item.isString()) {
       if (item.getValue().empty() && item.getAddress() == 0)
-        out << lead << '<' << name << "/>" << kLineEnd;
+        out << lead << '<' << name << "/>" << kXmlLineEnd;
       else
         out << lead << '<' << name << attributes << "> \"" << escapeXmlText(item.getValue()) << "\" </"
-            << name << '>' << kLineEnd;
+            << name << '>' << kXmlLineEnd;
     } else {
       out << lead << '<' << name << attributes << "> " << escapeXmlText(item.getValue()) << " </" << name
-          << '>' << kLineEnd;
+          << '>' << kXmlLineEnd;
     }
   }
   while (!open.empty()) {
     const std::string name = open.back();
     open.pop_back();
-    out << indent(open.size()) << "</" << name << '>' << kLineEnd;
+    out << xmlIndent(open.size()) << "</" << name << '>' << kXmlLineEnd;
   }
   out.flush();
   if (!out) throw PersistenceException("problems formatting data");

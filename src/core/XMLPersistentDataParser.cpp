@@ -15,7 +15,7 @@
 namespace {
 
 // Deeper than any model nests; it bounds the reader's path texts on hostile input.
-constexpr std::size_t kMaxDepth = 100;
+constexpr std::size_t kMaxXmlDepth = 100;
 
 // Leading white space skipped, reading stops at the first character that is no digit; no
 // number gives 0 and a number too large for an int the nearest int.
@@ -96,7 +96,7 @@ void XMLPersistentDataParser::startElement(const std::string& name, const Attrib
     rootSeen_ = true;
     return;
   }
-  if (items_.size() >= kMaxDepth) throw PersistenceException("document nested too deeply " + lineText());
+  if (items_.size() >= kMaxXmlDepth) throw PersistenceException("document nested too deeply " + lineText());
 
   PersistentDataItem item(PersistentDataItem::kString, name);
   item.setLine(getCurrentLineNumber());

@@ -66,13 +66,10 @@ SpanChain walkSpans(const BridgeModelInput& input) {
   SpanChain chain;
   const BridgeConnectivity* connectivity = input.getConnectivity();
   if (connectivity == nullptr) return chain;
-  for (const Span* span = connectivity->getSpanAhedOfSpan(nullptr); span != nullptr;
-       span = connectivity->getSpanAhedOfSpan(span)) {
+  for (const Span* span : connectivity->spansInOrder()) {
     chain.names.push_back(span->getName());
     chain.lengths.push_back(span->getLength());
     chain.total += span->getLength();
-    // A damaged chain that closes on itself would never end.
-    if (chain.names.size() > static_cast<std::size_t>(input.getNumSpans())) break;
   }
   return chain;
 }

@@ -15,8 +15,7 @@
 BentExportEditor::BentExportEditor(AppManager& manager, std::string programName) {
   const BridgeModel& model = *manager.getBridgeModel();
   const BridgeConnectivity& connectivity = *model.getConnectivity();
-  for (Substructure* sub = connectivity.getSubAhedOfSub(nullptr); sub != nullptr;
-       sub = connectivity.getSubAhedOfSub(sub))
+  for (Substructure* sub : connectivity.substructuresInOrder())
     if (sub->getSubstructureType() == 1)
       if (auto* bent = dynamic_cast<Bent*>(sub)) bents_.push_back(bent);
   const BridgeModelInput& input = *model.getModelInput();
@@ -28,10 +27,10 @@ BentExportEditor::BentExportEditor(AppManager& manager, std::string programName)
       capShapes_.push_back(shape);
   }
   capWidth = unitConverter.parseValue(manager.getUserUnitSystem() == 0 ? "2.3 m" : "7.5 ft", "");
-  if (!manager.stageReached("unfactor"))
+  if (!manager.stageReached(AnalysisStage::unfactor))
     warningText_ = "Warning:  Unfactored results have not been generated.  The " + programName +
                    " file will not contain load information.";
-  else if (!manager.stageReached("pjack") && model.hasPrestressCables())
+  else if (!manager.stageReached(AnalysisStage::pjack) && model.hasPrestressCables())
     warningText_ = "Warning:  Prestress results have not been generated.  The " + programName +
                    " file will be missing some load information.";
   if (!bents_.empty()) selectedBent_ = bents_.front();

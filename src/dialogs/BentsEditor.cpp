@@ -63,8 +63,7 @@ BentsEditor::BentsEditor(BridgeModel& model, CommandSink& sink, int userUnitSyst
     const Substructure* first = links.getFirstSubstructure();
     if (first != nullptr && first->getSubstructureType() == 1) standAloneBent_ = input.getBentIndex(first);
   } else {
-    for (Substructure* sub = links.getSubAhedOfSub(nullptr); sub != nullptr;
-         sub = links.getSubAhedOfSub(sub)) {
+    for (Substructure* sub : links.substructuresInOrder()) {
       const Span* back = links.getSpanBackOfSub(sub);
       const Span* ahead = links.getSpanAhedOfSub(sub);
       Place place;

@@ -4,14 +4,14 @@
 #include "sheets/DlpBoxOverhang.h"
 #include "sheets/DlpBoxSolid.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
-constexpr const char* kLengthKey = "minor_length";
 
 // One side's overhang is absent (all 0) or has a positive width and inside
 // thickness.
-bool overhangComplete(double width, double inside, double outside) {
+bool boxOverhangComplete(double width, double inside, double outside) {
   return !(width > 0.0 || inside > 0.0 || outside > 0.0) || (width > 0.0 && inside > 0.0 && outside >= 0.0);
 }
 
@@ -60,10 +60,10 @@ std::string BoxGSolidShapeEditor::buildShape(BaseShape& target) const {
   if (LW + LS + RW + RS > W) return "Overhang and slant dimensions exceed box width";
   if (LI >= D) return "Left Overhang Inside Thickness exceeds box depth";
   if (LI < LO) return "Left Overhang Outside Thickness exceeds Inside Thickness";
-  if (!overhangComplete(LW, LI, LO)) return "Left overhang dimensions must 0 or positive";
+  if (!boxOverhangComplete(LW, LI, LO)) return "Left overhang dimensions must 0 or positive";
   if (RI >= D) return "Right Overhang Inside Thickness exceeds box depth";
   if (RI < RO) return "Right Overhang Outside Thickness exceeds Inside Thickness";
-  if (!overhangComplete(RW, RI, RO)) return "Right overhang dimensions must 0 or positive";
+  if (!boxOverhangComplete(RW, RI, RO)) return "Right overhang dimensions must 0 or positive";
   shape->setName(liveReads.name);
   shape->setWidth(W);
   shape->setDepth(D);
@@ -93,7 +93,7 @@ void BoxGSolidShapeEditor::showShape(const BaseShape& target) {
   shownTexts.name = s.getName();
   shownValues = values;
   for (std::size_t i = 0; i < values.size(); ++i)
-    shownTexts.values[i] = unitConverter.formatValue(values[i], kLengthKey, true);
+    shownTexts.values[i] = unitConverter.formatValue(values[i], kMinorLengthKey, true);
   boundTexts = shownTexts;
   loadedFactors = readShapeFactors(s);
   crackedFactors = loadedFactors;

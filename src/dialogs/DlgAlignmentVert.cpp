@@ -8,22 +8,22 @@
 #include "model/BridgeModel.h"
 #include "ui/DeviceContext.h"
 
-using Editor = AlignmentVertEditor;
+using VertEditor = AlignmentVertEditor;
 
 DlgAlignmentVert::DlgAlignmentVert(AppManager& manager, CommandSink& sink, QWidget* parent)
     : AlignmentDlg(dialogTemplate(), *manager.getBridgeModel()->getModelInput(), sink, "No vertical curves",
                    parent) {
-  for (int id : {Editor::kReferenceStationId, Editor::kElevationId, Editor::kBeginStationId})
+  for (int id : {VertEditor::kReferenceStationId, VertEditor::kElevationId, VertEditor::kBeginStationId})
     bind(id, Notification::CBN_EDITCHANGE, [this] { drawPreview(); });
-  bind(Editor::kSlopeId, Notification::EN_CHANGE, [this] { drawPreview(); });
-  bind(Editor::kScaleId, Notification::BN_CLICKED, [this] { drawPreview(); });
-  bindUnitDropDowns({Editor::kElevationId, Editor::kCurveLengthId});
-  bindStationDropDowns({Editor::kReferenceStationId, Editor::kBeginStationId, Editor::kCurveStationId});
-  for (int id : {Editor::kCurveStationId, Editor::kCurveLengthId}) {
+  bind(VertEditor::kSlopeId, Notification::EN_CHANGE, [this] { drawPreview(); });
+  bind(VertEditor::kScaleId, Notification::BN_CLICKED, [this] { drawPreview(); });
+  bindUnitDropDowns({VertEditor::kElevationId, VertEditor::kCurveLengthId});
+  bindStationDropDowns({VertEditor::kReferenceStationId, VertEditor::kBeginStationId, VertEditor::kCurveStationId});
+  for (int id : {VertEditor::kCurveStationId, VertEditor::kCurveLengthId}) {
     bind(id, Notification::CBN_EDITCHANGE, [this, id] { OnCurveEdit(id); });
     bind(id, Notification::CBN_SELCHANGE, [this, id] { OnCurveSelect(id); });
   }
-  bind(Editor::kCurveSlopeId, Notification::EN_CHANGE, [this] { OnCurveEdit(Editor::kCurveSlopeId); });
+  bind(VertEditor::kCurveSlopeId, Notification::EN_CHANGE, [this] { OnCurveEdit(VertEditor::kCurveSlopeId); });
 }
 
 DlgAlignmentVert::~DlgAlignmentVert() = default;
@@ -38,30 +38,30 @@ DialogTemplate DlgAlignmentVert::dialogTemplate() {
   list.tabStops = {40, 100};
   dialog.controls = {
       controlAt(-1, ControlKind::staticText, "Beginning Station", 7, 9, 70, 8),
-      controlAt(Editor::kReferenceStationId, ControlKind::dropDown, "", 80, 7, 113, 80),
+      controlAt(VertEditor::kReferenceStationId, ControlKind::dropDown, "", 80, 7, 113, 80),
       controlAt(-1, ControlKind::staticText, "Beginning Elevation", 7, 25, 70, 8),
-      controlAt(Editor::kElevationId, ControlKind::dropDown, "", 80, 23, 113, 80),
+      controlAt(VertEditor::kElevationId, ControlKind::dropDown, "", 80, 23, 113, 80),
       controlAt(-1, ControlKind::staticText, "Beginning Slope", 7, 41, 70, 8),
-      controlAt(Editor::kSlopeId, ControlKind::edit, "", 80, 39, 60, 12),
+      controlAt(VertEditor::kSlopeId, ControlKind::edit, "", 80, 39, 60, 12),
       controlAt(-1, ControlKind::staticText, "%", 144, 41, 10, 8),
       controlAt(-1, ControlKind::staticText, "Begin Span Station", 7, 57, 70, 8),
-      controlAt(Editor::kBeginStationId, ControlKind::dropDown, "", 80, 55, 113, 80),
+      controlAt(VertEditor::kBeginStationId, ControlKind::dropDown, "", 80, 55, 113, 80),
       controlAt(-1, ControlKind::groupBox, "Vertical Curves", 7, 72, 193, 142),
       list,
       controlAt(kNewId, ControlKind::pushButton, "New", 14, 144, 40, 14),
       controlAt(kCopyId, ControlKind::pushButton, "Copy", 58, 144, 40, 14),
       controlAt(kDeleteId, ControlKind::pushButton, "Delete", 102, 144, 40, 14),
       controlAt(-1, ControlKind::staticText, "Begin Curve Station (BC)", 14, 164, 92, 8),
-      controlAt(Editor::kCurveStationId, ControlKind::dropDown, "", 110, 162, 83, 80),
+      controlAt(VertEditor::kCurveStationId, ControlKind::dropDown, "", 110, 162, 83, 80),
       controlAt(-1, ControlKind::staticText, "Curve Length", 14, 180, 92, 8),
-      controlAt(Editor::kCurveLengthId, ControlKind::dropDown, "", 110, 178, 83, 80),
+      controlAt(VertEditor::kCurveLengthId, ControlKind::dropDown, "", 110, 178, 83, 80),
       controlAt(-1, ControlKind::staticText, "End Curve Slope", 14, 196, 92, 8),
-      controlAt(Editor::kCurveSlopeId, ControlKind::edit, "", 110, 194, 60, 12),
+      controlAt(VertEditor::kCurveSlopeId, ControlKind::edit, "", 110, 194, 60, 12),
       controlAt(-1, ControlKind::staticText, "%", 174, 196, 10, 8),
       controlAt(kElevationsId, ControlKind::staticText, "Current Elevations\r\n\r\nSpan 1, begin\t100.98 ft",
                 7, 218, 193, 66),
       controlAt(kPreviewId, ControlKind::groupBox, "", 207, 7, 178, 258),
-      controlAt(Editor::kScaleId, ControlKind::checkBox, "Show Curve To Scale", 207, 272, 84, 10),
+      controlAt(VertEditor::kScaleId, ControlKind::checkBox, "Show Curve To Scale", 207, 272, 84, 10),
       controlAt(IDOK, ControlKind::defaultPushButton, "OK", 293, 269, 44, 14),
       controlAt(IDCANCEL, ControlKind::pushButton, "Cancel", 341, 269, 44, 14),
   };
@@ -79,44 +79,44 @@ bool DlgAlignmentVert::OnInitDialog() {
 
 void DlgAlignmentVert::DoDataExchange(DataExchange& exchange) {
   BaseDlg::DoDataExchange(exchange);
-  Editor::Fields& w = editor_.working;
+  VertEditor::Fields& w = editor_.working;
   const auto check = [&](int id) {
     if (std::string error = editor_.checkField(id); !error.empty()) failValidation(exchange, error);
   };
-  exchange.text(Editor::kReferenceStationId, w.referenceStation);
-  check(Editor::kReferenceStationId);
-  exchange.text(Editor::kElevationId, w.elevation);
-  check(Editor::kElevationId);
-  exchange.text(Editor::kSlopeId, w.slope);
-  check(Editor::kSlopeId);
-  exchange.text(Editor::kBeginStationId, w.beginStation);
-  check(Editor::kBeginStationId);
-  exchange.text(Editor::kCurveStationId, editor_.curveBC);
-  check(Editor::kCurveStationId);
-  exchange.text(Editor::kCurveLengthId, editor_.curveLength);
-  check(Editor::kCurveLengthId);
-  exchange.text(Editor::kCurveSlopeId, editor_.curveSlope);
-  check(Editor::kCurveSlopeId);
-  exchange.check(Editor::kScaleId, editor_.scale);
+  exchange.text(VertEditor::kReferenceStationId, w.referenceStation);
+  check(VertEditor::kReferenceStationId);
+  exchange.text(VertEditor::kElevationId, w.elevation);
+  check(VertEditor::kElevationId);
+  exchange.text(VertEditor::kSlopeId, w.slope);
+  check(VertEditor::kSlopeId);
+  exchange.text(VertEditor::kBeginStationId, w.beginStation);
+  check(VertEditor::kBeginStationId);
+  exchange.text(VertEditor::kCurveStationId, editor_.curveBC);
+  check(VertEditor::kCurveStationId);
+  exchange.text(VertEditor::kCurveLengthId, editor_.curveLength);
+  check(VertEditor::kCurveLengthId);
+  exchange.text(VertEditor::kCurveSlopeId, editor_.curveSlope);
+  check(VertEditor::kCurveSlopeId);
+  exchange.check(VertEditor::kScaleId, editor_.scale);
 }
 
 AlignmentVertEditor::Fields DlgAlignmentVert::shownFields() const {
-  Editor::Fields shown;
-  shown.referenceStation = controlText(Editor::kReferenceStationId);
-  shown.elevation = controlText(Editor::kElevationId);
-  shown.slope = controlText(Editor::kSlopeId);
-  shown.beginStation = controlText(Editor::kBeginStationId);
+  VertEditor::Fields shown;
+  shown.referenceStation = controlText(VertEditor::kReferenceStationId);
+  shown.elevation = controlText(VertEditor::kElevationId);
+  shown.slope = controlText(VertEditor::kSlopeId);
+  shown.beginStation = controlText(VertEditor::kBeginStationId);
   shown.curves = editor_.working.curves;
   return shown;
 }
 
 bool DlgAlignmentVert::isScaleChecked() const {
-  const auto* box = qobject_cast<const QAbstractButton*>(GetDlgItem(Editor::kScaleId));
+  const auto* box = qobject_cast<const QAbstractButton*>(GetDlgItem(VertEditor::kScaleId));
   return box != nullptr && box->isChecked();
 }
 
 void DlgAlignmentVert::updateControls() {
-  enableCurveControls({Editor::kCurveStationId, Editor::kCurveLengthId, Editor::kCurveSlopeId});
+  enableCurveControls({VertEditor::kCurveStationId, VertEditor::kCurveLengthId, VertEditor::kCurveSlopeId});
 }
 
 void DlgAlignmentVert::drawPreview() {
@@ -132,15 +132,15 @@ void DlgAlignmentVert::OnPaint(QPainter& painter) {
 }
 
 void DlgAlignmentVert::showCurveFields() {
-  setControlText(Editor::kCurveStationId, editor_.curveBC);
-  setControlText(Editor::kCurveLengthId, editor_.curveLength);
-  setControlText(Editor::kCurveSlopeId, editor_.curveSlope);
+  setControlText(VertEditor::kCurveStationId, editor_.curveBC);
+  setControlText(VertEditor::kCurveLengthId, editor_.curveLength);
+  setControlText(VertEditor::kCurveSlopeId, editor_.curveSlope);
 }
 
 void DlgAlignmentVert::storeCurveText(int id, const std::string& text) {
-  if (id == Editor::kCurveStationId) editor_.editCurveStation(text);
-  if (id == Editor::kCurveLengthId) editor_.editCurveLength(text);
-  if (id == Editor::kCurveSlopeId) editor_.editCurveSlope(text);
+  if (id == VertEditor::kCurveStationId) editor_.editCurveStation(text);
+  if (id == VertEditor::kCurveLengthId) editor_.editCurveLength(text);
+  if (id == VertEditor::kCurveSlopeId) editor_.editCurveSlope(text);
 }
 
 void DlgAlignmentVert::OnCurveEdit(int id) {

@@ -19,7 +19,7 @@ void fillList(Dialog& dialog, int id, const std::vector<std::string>& texts) {
   dialog.setCurSel(id, 0);
 }
 
-std::vector<std::string> namesOf(const std::vector<int>& codes, std::string (*name)(int)) {
+std::vector<std::string> codeNamesOf(const std::vector<int>& codes, std::string (*name)(int)) {
   std::vector<std::string> names;
   for (int code : codes) names.push_back(name(code));
   return names;
@@ -117,12 +117,12 @@ bool DlgLoadUser::OnInitDialog() {
 }
 
 void DlgLoadUser::fillCombos() {
-  fillList(*this, kTypeId, namesOf(PlacedLoadEditor::loadTypeCodes(), &PlacedLoadEditor::loadTypeName));
+  fillList(*this, kTypeId, codeNamesOf(PlacedLoadEditor::loadTypeCodes(), &PlacedLoadEditor::loadTypeName));
   fillList(*this, kVectorId,
-           namesOf(UserLoadSetEditor::loadVectorCodes(), &UserLoadSetEditor::loadVectorName));
+           codeNamesOf(UserLoadSetEditor::loadVectorCodes(), &UserLoadSetEditor::loadVectorName));
   fillList(*this, kDirectionId,
-           namesOf(UserLoadSetEditor::directionCodes(), &UserLoadSetEditor::directionName));
-  fillList(*this, kSystemId, namesOf(UserLoadSetEditor::systemCodes(), &UserLoadSetEditor::systemName));
+           codeNamesOf(UserLoadSetEditor::directionCodes(), &UserLoadSetEditor::directionName));
+  fillList(*this, kSystemId, codeNamesOf(UserLoadSetEditor::systemCodes(), &UserLoadSetEditor::systemName));
 }
 
 void DlgLoadUser::fillSetList() {

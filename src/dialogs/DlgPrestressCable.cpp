@@ -17,10 +17,10 @@
 #include "ui/PreviewFrame.h"
 #include "ui/cvGrafView.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
-constexpr const char* kLengthKey = "major_length";
 
 void dataRange(const std::vector<PrestressCableEditor::Curve>& curves, bool xAxis, double& low,
                double& high) {
@@ -62,7 +62,7 @@ DlgPrestressCable::DlgPrestressCable(BridgeModel& model, CommandSink& sink, QWid
   bind(kEndDistanceId, Notification::CBN_EDITCHANGE, [this] { onEndDistanceEdited(); });
   for (int id : {kStartDistanceId, kEndDistanceId})
     bind(id, Notification::CBN_DROPDOWN,
-         [this, id] { fillUnitCombo(qobject_cast<QComboBox*>(GetDlgItem(id)), kLengthKey); });
+         [this, id] { fillUnitCombo(qobject_cast<QComboBox*>(GetDlgItem(id)), kMajorLengthKey); });
   bind(kNameId, Notification::EN_CHANGE, [this] { onNameChanged(); });
   bind(kAllSpansId, Notification::BN_CLICKED, [this] { drawPreview(); });
 }
@@ -145,7 +145,7 @@ void DlgPrestressCable::DoDataExchange(DataExchange& exchange) {
         std::tuple{kEndDistanceId, &working.endText, "End distance is negative"}}) {
     exchange.text(id, *text);
     if (!exchange.isSaving()) continue;
-    const double value = unitConverter.parseValue(*text, kLengthKey);
+    const double value = unitConverter.parseValue(*text, kMajorLengthKey);
     if (unitConverter.hasError()) failValidation(exchange, unitConverter.getError());
     if (value < 0.0) failValidation(exchange, message);
   }

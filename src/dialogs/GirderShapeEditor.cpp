@@ -12,17 +12,17 @@
 #include "sheets/DlpBoxOverall.h"
 #include "sheets/DlpBoxOverhang.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
-constexpr const char* kLengthKey = "minor_length";
 
 std::string formatLength(double value) {
-  return unitConverter.formatValue(value, kLengthKey, true);
+  return unitConverter.formatValue(value, kMinorLengthKey, true);
 }
 
 double parseLength(const std::string& text) {
-  return unitConverter.parseValue(text, kLengthKey);
+  return unitConverter.parseValue(text, kMinorLengthKey);
 }
 
 std::string numbered(const char* format, int a) {

@@ -12,10 +12,10 @@
 #include "model/Span.h"
 #include "sheets/ValueFields.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
-constexpr const char* kLengthKey = "major_length";
 
 // A stored magnitude as the dialog shows it: acting downward is positive, and a zero never shows
 // with a sign.
@@ -24,7 +24,7 @@ double shownMagnitude(double stored) {
 }
 
 std::string distanceText(double distance, bool ratio) {
-  return ratio ? formatReal(distance, 4) : unitConverter.formatValue(distance, kLengthKey);
+  return ratio ? formatReal(distance, 4) : unitConverter.formatValue(distance, kMajorLengthKey);
 }
 
 }  // namespace
@@ -152,7 +152,7 @@ bool PlacedLoadEditor::showLoad(const BasicLoadSet& set, std::string* specialCod
 }
 
 double PlacedLoadEditor::readDistance(const std::string& text) const {
-  if (!distIsRatio) return unitConverter.parseValue(text, kLengthKey);
+  if (!distIsRatio) return unitConverter.parseValue(text, kMajorLengthKey);
   std::size_t consumed = 0;
   return readLeadingNumber(text, false, consumed);
 }
@@ -234,7 +234,7 @@ std::string PlacedLoadEditor::checkDistance(const std::string& text,
     if (!ratio) return "Invalid number";
     value = *ratio;
     if (value > 1.0) return "Load location ratio must be between 0 and 1";
-  } else if (std::string error; !readValueText(text, kLengthKey, value, error)) {
+  } else if (std::string error; !readValueText(text, kMajorLengthKey, value, error)) {
     return error;
   }
   return value < 0.0 ? negativeMessage : "OK";

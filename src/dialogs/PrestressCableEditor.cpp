@@ -19,18 +19,17 @@
 #include "sheets/PageFields.h"
 #include "sheets/ValueFields.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
-constexpr const char* kMajor = "major_length";
-constexpr const char* kMinor = "minor_length";
 constexpr int kPathPoints = 80;
 
 std::string major(double value) {
-  return unitConverter.formatValue(value, kMajor);
+  return unitConverter.formatValue(value, kMajorLengthKey);
 }
 std::string minor(double value) {
-  return unitConverter.formatValue(value, kMinor);
+  return unitConverter.formatValue(value, kMinorLengthKey);
 }
 
 // The converter's reading of a text; its error text when it does not read.
@@ -183,11 +182,11 @@ void PrestressCableEditor::loadCable(int position, bool fromList, int pathSelect
   for (const ParabolicPath& path : paths) {
     loaded.paths.push_back(workingPathOf(path));
     const WorkingPath& shown = loaded.paths.back();
-    rememberShown(kMajor, shown.xltText, path.getXLT());
-    rememberShown(kMajor, shown.xrtText, path.getXRT());
-    rememberShown(kMinor, shown.yltText, path.getYLT());
-    rememberShown(kMinor, shown.ylpText, path.getYLP());
-    rememberShown(kMinor, shown.yrtText, path.getYRT());
+    rememberShown(kMajorLengthKey, shown.xltText, path.getXLT());
+    rememberShown(kMajorLengthKey, shown.xrtText, path.getXRT());
+    rememberShown(kMinorLengthKey, shown.yltText, path.getYLT());
+    rememberShown(kMinorLengthKey, shown.ylpText, path.getYLP());
+    rememberShown(kMinorLengthKey, shown.yrtText, path.getYRT());
   }
   if (!paths.empty()) {
     loaded.frame = findFrame(spansOf(source), paths.front().getXLT(), paths.back().getXRT());
@@ -201,7 +200,7 @@ void PrestressCableEditor::loadCable(int position, bool fromList, int pathSelect
   loadedCablePage.material = source.getMaterial();
   loadedCablePage.pjackText = unitConverter.formatValue(source.getPjack(), "force");
   loadedCablePage.designForPjack = source.getDesignForPjack();
-  loadedCablePage.anchorSetText = unitConverter.formatValue(source.getAnchorSet(), kMinor);
+  loadedCablePage.anchorSetText = unitConverter.formatValue(source.getAnchorSet(), kMinorLengthKey);
   loadedCablePage.frictionCoef = source.getFrictionCoef();
   loadedCablePage.wobbleText = unitConverter.formatValue(source.getWobble(), "per_length");
   loadedCablePage.stressingEnd = source.getStressingEnd();
@@ -413,11 +412,11 @@ std::string PrestressCableEditor::collectPath(int index, ParabolicPath& target) 
   const WorkingPath& path = working.paths.at(static_cast<std::size_t>(index));
   const double length = path.span != nullptr ? path.span->getLength() : 0.0;
   std::string error;
-  const double xlt = readLength(path.xltText, kMajor, error);
-  const double xrt = readLength(path.xrtText, kMajor, error);
-  const double ylt = readLength(path.yltText, kMinor, error);
-  const double ylp = readLength(path.ylpText, kMinor, error);
-  const double yrt = readLength(path.yrtText, kMinor, error);
+  const double xlt = readLength(path.xltText, kMajorLengthKey, error);
+  const double xrt = readLength(path.xrtText, kMajorLengthKey, error);
+  const double ylt = readLength(path.yltText, kMinorLengthKey, error);
+  const double ylp = readLength(path.ylpText, kMinorLengthKey, error);
+  const double yrt = readLength(path.yrtText, kMinorLengthKey, error);
   if (!error.empty()) return error;
   ParabolicPathValues values;
   values.length = length;
@@ -464,7 +463,7 @@ std::string PrestressCableEditor::collectCable(const Fields& fields, const ReadB
   for (const auto& [text, message] : {std::pair{fields.start, "Start distance is negative"},
                                       std::pair{fields.end, "End distance is negative"}}) {
     std::string error;
-    const double value = parse(text, kMajor, error);
+    const double value = parse(text, kMajorLengthKey, error);
     if (!error.empty()) return error;
     if (value < 0.0) return message;
   }

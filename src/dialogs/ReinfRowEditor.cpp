@@ -4,12 +4,11 @@
 #include "model/ReinforcementPath.h"
 #include "sections/ReinfBundle.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
-constexpr const char* kLengthKey = "major_length";
 constexpr const char* kSectionKey = "minor_length";
-constexpr const char* kAreaKey = "length2";
 constexpr const char* kStartSuffix = " - Start of Rebar Group";
 
 }  // namespace
@@ -47,7 +46,7 @@ void ReinfRowEditor::loadGroup() {
   values.numBundles = row.getNumBundles();
   for (int i = 0; i < row.getNumSegments(); ++i) {
     values.layouts.push_back(row.getLayoutType(i));
-    values.lengths.push_back(unitConverter.formatValue(row.getLength(i), kLengthKey));
+    values.lengths.push_back(unitConverter.formatValue(row.getLength(i), kMajorLengthKey));
     values.covers.push_back(unitConverter.formatValue(row.getCover(i), kSectionKey));
     values.spacings.push_back(unitConverter.formatValue(row.getSpacing(i), kSectionKey));
     values.widths.push_back(unitConverter.formatValue(row.getWidth(i), kSectionKey));
@@ -206,7 +205,7 @@ std::string ReinfRowEditor::collectGroup(ReinfFlexRow& result) const {
     const auto k = static_cast<std::size_t>(i);
     const std::string suffix = i == 0 ? std::string(kStartSuffix) : " - Segment " + intToString(i);
     ReinfEntryValues& entry = values[k];
-    const std::string problem = parseEntryTexts({{working_.lengths[k], kLengthKey, &entry.length},
+    const std::string problem = parseEntryTexts({{working_.lengths[k], kMajorLengthKey, &entry.length},
                                                  {working_.covers[k], kSectionKey, &entry.cover},
                                                  {working_.spacings[k], kSectionKey, &entry.spacing},
                                                  {working_.widths[k], kSectionKey, &entry.width},
@@ -329,7 +328,7 @@ void ReinfRowEditor::appendSegmentValues() {
   if (row == nullptr) return;
   const int i = currentSegment;
   working_.layouts.push_back(row->getLayoutType(i));
-  working_.lengths.push_back(unitConverter.formatValue(row->getLength(i), kLengthKey));
+  working_.lengths.push_back(unitConverter.formatValue(row->getLength(i), kMajorLengthKey));
   working_.covers.push_back(unitConverter.formatValue(row->getCover(i), kSectionKey));
   working_.spacings.push_back(unitConverter.formatValue(row->getSpacing(i), kSectionKey));
   working_.widths.push_back(unitConverter.formatValue(row->getWidth(i), kSectionKey));

@@ -3,12 +3,11 @@
 #include "dialogs/ReinfTexts.h"
 #include "sections/ReinfBundle.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
-constexpr const char* kLengthKey = "major_length";
 constexpr const char* kSpacingKey = "minor_length";
-constexpr const char* kAreaKey = "length2";
 
 template <class T>
 void eraseAt(std::vector<T>& list, int entry) {
@@ -40,7 +39,7 @@ void ReinfStirrupEditor::loadGroup() {
     values.barSizes.push_back(size > 0 ? size : page().getBarSizeAt(2));
     values.barAreas.push_back(unitConverter.formatValue(bundle.getBarArea(), kAreaKey));
     values.legs.push_back(group.getNumVertLegs(i));
-    values.lengths.push_back(unitConverter.formatValue(group.getLength(i), kLengthKey));
+    values.lengths.push_back(unitConverter.formatValue(group.getLength(i), kMajorLengthKey));
     values.spacings.push_back(unitConverter.formatValue(group.getSpacing(i), kSpacingKey));
   }
   loaded_ = values;
@@ -117,7 +116,7 @@ std::string ReinfStirrupEditor::collectGroup(ReinfShearStirrup& result) const {
     const auto k = static_cast<std::size_t>(i);
     const std::string suffix =
         i == 0 ? std::string(" - Start of Stirrup Group") : " - Segment " + intToString(i);
-    const std::string problem = parseEntryTexts({{working_.lengths[k], kLengthKey, &values[k].length},
+    const std::string problem = parseEntryTexts({{working_.lengths[k], kMajorLengthKey, &values[k].length},
                                                  {working_.barAreas[k], kAreaKey, &areas[k]},
                                                  {working_.spacings[k], kSpacingKey, &values[k].spacing}});
     if (!problem.empty()) return problem + suffix;
@@ -197,7 +196,7 @@ void ReinfStirrupEditor::appendSegmentValues() {
   working_.barSizes.push_back(bundle.getBarSize());
   working_.barAreas.push_back(unitConverter.formatValue(bundle.getBarArea(), kAreaKey));
   working_.legs.push_back(group->getNumVertLegs(i));
-  working_.lengths.push_back(unitConverter.formatValue(group->getLength(i), kLengthKey));
+  working_.lengths.push_back(unitConverter.formatValue(group->getLength(i), kMajorLengthKey));
   working_.spacings.push_back(unitConverter.formatValue(group->getSpacing(i), kSpacingKey));
 }
 

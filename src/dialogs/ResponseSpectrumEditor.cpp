@@ -9,12 +9,12 @@
 
 namespace {
 
-int positionOf(const std::vector<std::string>& list, const std::string& text, int fallback) {
+int indexInList(const std::vector<std::string>& list, const std::string& text, int fallback) {
   const auto found = std::find(list.begin(), list.end(), text);
   return found == list.end() ? fallback : static_cast<int>(found - list.begin());
 }
 
-double leadingNumber(const std::string& word) {
+double spectrumNumber(const std::string& word) {
   std::size_t consumed = 0;
   return readLeadingNumber(word, false, consumed);
 }
@@ -26,9 +26,9 @@ ResponseSpectrumEditor::ResponseSpectrumEditor() {
   include = defaults.getResponseSpectrum() ? 1 : 0;
   kind = defaults.getUseFile() ? 1 : 0;
   fileName = defaults.getSpectrumFile();
-  soil = positionOf(soils(), defaults.getSoilType(), 0);
-  magnitude = positionOf(magnitudes(), defaults.getMagnitude(), 0);
-  acceleration = positionOf(accelerations(), defaults.getAcceleration(), 1);
+  soil = indexInList(soils(), defaults.getSoilType(), 0);
+  magnitude = indexInList(magnitudes(), defaults.getMagnitude(), 0);
+  acceleration = indexInList(accelerations(), defaults.getAcceleration(), 1);
   modalCombination = defaults.getModalCombination() == "SRSS" ? 1 : 0;
   scaleFactor = defaults.getScaleFactor();
   periods = defaults.getPeriods();
@@ -76,8 +76,8 @@ bool ResponseSpectrumEditor::readSpectrumFile(const std::string& path, std::vect
     if (!line.empty() && line.back() == '\r') line.pop_back();
     std::replace(line.begin(), line.end(), '\t', ' ');
     const std::vector<std::string> words = splitWords(line, 2);
-    periods.push_back(leadingNumber(words[0]));
-    values.push_back(leadingNumber(words[1]));
+    periods.push_back(spectrumNumber(words[0]));
+    values.push_back(spectrumNumber(words[1]));
   }
   return true;
 }

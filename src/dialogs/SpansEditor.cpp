@@ -66,11 +66,8 @@ SpansEditor::SpansEditor(const BridgeModelInput& input, SpanPages& pages, Comman
   if (const BridgeConnectivity* links = input.getConnectivity()) {
     first_ = input.getSpanIndex(links->getFirstSpan());
     int previous = -1;
-    int steps = 0;
-    for (Span* span = links->getSpanAhedOfSpan(nullptr); span != nullptr && steps < spanCount();
-         span = links->getSpanAhedOfSpan(span), ++steps) {
+    for (Span* span : links->spansInOrder()) {
       const int index = input.getSpanIndex(span);
-      // A broken order must not hang the dialog: the walk ends after as many steps as spans.
       if (index < 0) break;
       if (previous >= 0) {
         ahead_[static_cast<std::size_t>(previous)] = index;

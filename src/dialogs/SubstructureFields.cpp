@@ -109,11 +109,7 @@ double profileGradeAt(const Span* back, const Span* ahead) {
 }
 
 std::vector<Span*> spansInBridgeOrder(const BridgeModel& model) {
-  std::vector<Span*> spans;
-  const BridgeConnectivity& links = *model.getConnectivity();
-  for (Span* span = links.getFirstSpan(); span != nullptr; span = links.getSpanAhedOfSpan(span))
-    spans.push_back(span);
-  return spans;
+  return model.spansInOrder();
 }
 
 int modelSpanIndex(const BridgeModel& model, int position) {

@@ -23,8 +23,7 @@ SupportEditor::SupportEditor(BridgeModel& model, CommandSink& sink)
     supports_.push_back(std::make_unique<BridgeSupport>(*input.getBridgeSupport(i)));
   const BridgeConnectivity& links = *model.getConnectivity();
   if (!links.hasStandAloneSub())
-    for (Substructure* sub = links.getSubAhedOfSub(nullptr); sub != nullptr;
-         sub = links.getSubAhedOfSub(sub)) {
+    for (Substructure* sub : links.substructuresInOrder()) {
       const Span* back = links.getSpanBackOfSub(sub);
       const Span* ahead = links.getSpanAhedOfSub(sub);
       placeSpansBack_.push_back(back != nullptr ? input.getSpanIndex(back) : -1);

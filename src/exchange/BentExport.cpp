@@ -41,7 +41,7 @@ BridgeModelInput& modelInput() {
   return *model->getModelInput();
 }
 
-bool stageReached(const char* stage) {
+bool stageReached(AnalysisStage stage) {
   const AppManager* document = documentContext().document();
   return document == nullptr || document->stageReached(stage);
 }

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/AnalysisStage.h"
+
 class BaseMaterial;
 class BaseShape;
 class Bent;
@@ -34,7 +36,7 @@ namespace bent_export {
 BridgeModelInput& modelInput();
 
 // Whether the open document has reached the analysis stage; true without a document.
-bool stageReached(const char* stage);
+bool stageReached(AnalysisStage stage);
 
 // The checks every bent file makes of its setup, named after the program ("Cavorel", "Quorvin").
 void checkSetup(const std::string& program, const Bent* bent, const BaseShape* capShape, double capWidth);

@@ -497,14 +497,14 @@ UnfactReacLive* CavorelCreator::requestLiveReactions(std::size_t vehicle) {
 }
 
 void CavorelCreator::writeLoadCaseRows() {
-  if (!stageReached("unfactor")) return;
+  if (!stageReached(AnalysisStage::unfactor)) return;
   const LoadManager* loads = documentContext().loadManager();
   if (loads == nullptr) return;
   const bool dead = loads->isLoadTypeActive(LoadType::kDeadLoad, -1);
   const bool added = loads->isLoadTypeActive(LoadType::kAddedDeadLoad, -1);
   const bool live = loads->isLoadTypeActive(LoadType::kLiveLoad, -1) &&
                     !(live_.vehicles.empty() && live_.userTrucks.empty() && live_.userLanes.empty());
-  const bool prestress = loads->isLoadTypeActive(LoadType::kPrestress, -1) && stageReached("pjack");
+  const bool prestress = loads->isLoadTypeActive(LoadType::kPrestress, -1) && stageReached(AnalysisStage::pjack);
   const bool temperature = loads->isLoadTypeActive(LoadType::kTemperature, -1);
   const bool creep = loads->isLoadTypeActive(LoadType::kCreep, -1);
   if (!dead && !added && !live && !prestress) return;
@@ -631,7 +631,7 @@ void CavorelCreator::writeLiveLoadCases() {
             " ,         " + marks[3] + " ,         " + marks[4] + "      ]");
   }
   addLine("//" + std::string(79, '-'));
-  if (!live_.vehicles.empty() && stageReached("unfactor")) {
+  if (!live_.vehicles.empty() && stageReached(AnalysisStage::unfactor)) {
     const std::vector<bent_export::ColumnCase> cases =
         bent_export::columnCases(documentContext().loadManager());
     for (const std::size_t end : {std::size_t{1}, std::size_t{0}}) {

@@ -20,7 +20,7 @@ namespace {
 
 // Two separators, then each name after two blanks: "        7".
 template <class Objects>
-std::string nameList(const Objects& objects) {
+std::string constraintNames(const Objects& objects) {
   std::string line = std::string(fe_input::kSeparator) + fe_input::kSeparator;
   for (const auto* object : objects) {
     line += "  ";
@@ -36,7 +36,7 @@ std::string countsLine(int type, std::size_t count) {
   return line;
 }
 
-std::string vectorLine(const std::vector<double>& values) {
+std::string constraintVectorLine(const std::vector<double>& values) {
   std::string line = fe_input::kSeparator;
   for (std::size_t i = 0; i < 3; ++i) realField(line, fe_input::valueAt(values, i));
   return line;
@@ -45,7 +45,7 @@ std::string vectorLine(const std::vector<double>& values) {
 void addPrescribedField(std::vector<std::string>& lines, const FE_NodalConstraint& constraint) {
   lines.push_back(comment(41, "Prescribed Field"));
   lines.push_back(countsLine(FE_Constraint::kPrescribed, constraint.getNodes().size()));
-  lines.push_back(nameList(constraint.getNodes()));
+  lines.push_back(constraintNames(constraint.getNodes()));
   const auto& fields = constraint.getFieldDOFs();
   lines.push_back(std::string(fe_input::kSeparator) + fe_input::kSeparator +
                   intToString(static_cast<long long>(fields.size())));
@@ -65,9 +65,9 @@ void addPrescribedField(std::vector<std::string>& lines, const FE_NodalConstrain
 void addBoundarySpring(std::vector<std::string>& lines, const FE_BoundarySpring& spring) {
   lines.push_back(comment(41, "Boundary Spring"));
   lines.push_back(countsLine(FE_Constraint::kBoundarySpring, spring.getNodes().size()));
-  lines.push_back(nameList(spring.getNodes()));
-  lines.push_back(vectorLine(spring.getLocalXaxis()));
-  lines.push_back(vectorLine(spring.getLocalYaxis()));
+  lines.push_back(constraintNames(spring.getNodes()));
+  lines.push_back(constraintVectorLine(spring.getLocalXaxis()));
+  lines.push_back(constraintVectorLine(spring.getLocalYaxis()));
   const FE_Matrix k = spring.getSpringStiffness();
   for (int row = 0; row < 6; ++row) {
     std::string line = fe_input::kSeparator;
@@ -80,7 +80,7 @@ void addBoundarySpring(std::vector<std::string>& lines, const FE_BoundarySpring&
 void addForceRelease(std::vector<std::string>& lines, const FE_ForceRelease& release) {
   lines.push_back(comment(41, "Force Release"));
   lines.push_back(countsLine(FE_Constraint::kForceRelease, release.getMetaElements().size()));
-  lines.push_back(nameList(release.getMetaElements()));
+  lines.push_back(constraintNames(release.getMetaElements()));
   // The engine driver reads frame members only, whose ends have twelve forces between them.
   lines.push_back(std::string(fe_input::kSeparator) + fe_input::kSeparator + "12");
   std::string flags = fe_input::kSeparator;

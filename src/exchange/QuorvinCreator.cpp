@@ -711,14 +711,14 @@ void QuorvinCreator::writePierLinkage() {
 // ---- Loads.
 
 void QuorvinCreator::writePierLoads() {
-  if (!stageReached("unfactor")) return;
+  if (!stageReached(AnalysisStage::unfactor)) return;
   const LoadManager* loads = documentContext().loadManager();
   if (loads == nullptr) return;
   const bool dead = loads->isLoadTypeActive(LoadType::kDeadLoad, -1);
   const bool added = loads->isLoadTypeActive(LoadType::kAddedDeadLoad, -1);
   const bool live = loads->isLoadTypeActive(LoadType::kLiveLoad, -1) &&
                     !(live_.vehicles.empty() && live_.userTrucks.empty() && live_.userLanes.empty());
-  const bool prestress = loads->isLoadTypeActive(LoadType::kPrestress, -1) && stageReached("pjack");
+  const bool prestress = loads->isLoadTypeActive(LoadType::kPrestress, -1) && stageReached(AnalysisStage::pjack);
   if (!dead && !added && !live && !prestress) return;
   xml_.openBlock("PierLoads");
   if (dead) writeLoadReactions("DeadLoad");

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr const char* kSeparator = "   ";
 
 // The link's axes: local 1 along the spring's local X (toward the first special joint), local 3
 // along its local Y (toward the second, "LocalPlane=13"), local 2 completing the set, which is

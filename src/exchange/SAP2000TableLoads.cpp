@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr const char* kSeparator = "   ";
 
 // A load case with a body force is the self weight, which the structural program computes
 // itself from its multiplier.

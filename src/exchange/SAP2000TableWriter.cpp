@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr const char* kSeparator = "   ";
 
 double valueAt(const std::vector<double>& values, std::size_t index) {
   return index < values.size() ? values[index] : 0.0;

@@ -42,6 +42,8 @@ class SAP2000TableWriter {
   static std::vector<std::vector<long long>> bodyGroups(std::vector<std::vector<long long>> links);
 
  private:
+  // What stands between the fields of a row.
+  static constexpr const char* kSeparator = "   ";
   void writeProgramControl();
   void writeMaterials();
   void writeJoints();

@@ -5,7 +5,7 @@
 
 namespace {
 
-double root(double x) {
+double lfdRoot(double x) {
   return std::sqrt(std::max(x, 0.0));
 }
 
@@ -196,7 +196,7 @@ double PrestressSpecLFD::calcMaxMomentFlanged(double beta1, double fc, double b,
 }
 
 double PrestressSpecLFD::getInitialTensionLimit(double fci, int stressCase) const {
-  const double r = root(stress(fci));
+  const double r = lfdRoot(stress(fci));
   if (stressCase == 0) return toStress(-7.5 * r);
   if (stressCase == 1) return toStress(std::max(-3.0 * r, -200.0));
   return 0.0;
@@ -204,7 +204,7 @@ double PrestressSpecLFD::getInitialTensionLimit(double fci, int stressCase) cons
 
 double PrestressSpecLFD::getServiceTensionLimit(double fc, bool unbonded, int exposure) const {
   if (unbonded || (exposure != 0 && exposure != 1)) return 0.0;
-  return toStress((exposure == 1 ? -6.0 : -3.0) * root(stress(fc)));
+  return toStress((exposure == 1 ? -6.0 : -3.0) * lfdRoot(stress(fc)));
 }
 
 double PrestressSpecLFD::calcRootFc(int concreteType, double fc, double fct, bool fctGiven, char& error,

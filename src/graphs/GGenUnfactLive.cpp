@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kTitleNameLength = 30;
+constexpr int kLiveTitleNameLength = 30;
 
 struct Curve {
   const char* legend;
@@ -87,7 +87,7 @@ void GGenUnfactLive::generate() {
   // The responses are those of one lane: the report's figures are these times the lanes loaded.
   setTitles(item.getPathName(true) + "  -  " +
                 (selection_.components.size() == 1
-                     ? abbreviateText(selection_.components.front()->getName(), kTitleNameLength, "end")
+                     ? abbreviateText(selection_.components.front()->getName(), kLiveTitleNameLength, "end")
                      : std::string("Spans")) +
                 "  -  per lane",
             subtitle);

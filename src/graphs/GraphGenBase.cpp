@@ -17,7 +17,7 @@ bool isOneOf(int id, std::initializer_list<int> ids) {
 }
 
 // Without an open document nothing has been analysed.
-bool stageReached(const char* stage) {
+bool stageReached(AnalysisStage stage) {
   const AppManager* document = documentContext().document();
   return document != nullptr && document->stageReached(stage);
 }
@@ -33,7 +33,7 @@ int GraphGenBase::itemId() const {
 void GraphGenBase::generate() {
   clearGraph();
   const int id = itemId();
-  if (!stageReached("started")) {
+  if (!stageReached(AnalysisStage::started)) {
     setTitles("Graphs are unavailable due to an input change",
               selection_.selectedItem != nullptr
                   ? "Analyze the model, then open the Graph Details to reselect the graph"
@@ -42,13 +42,13 @@ void GraphGenBase::generate() {
   } else if (selection_.selectedItem == nullptr) {
     setTitles("The type of desired graph is currently unknown",
               "Open the Graph Details dialog to select the graph");
-  } else if (isOneOf(id, {3, 10, 17, 24, 44, 53, 4, 11, 18, 25, 45, 54, 31}) && !stageReached("fe")) {
+  } else if (isOneOf(id, {3, 10, 17, 24, 44, 53, 4, 11, 18, 25, 45, 54, 31}) && !stageReached(AnalysisStage::fe)) {
     setTitles("The desired data has not been generated", "Run an analysis to generate FE solution data");
   } else if (isOneOf(id, {43, 42, 5, 6, 12, 13, 19, 20, 26, 27, 46, 55, 56, 36, 37}) &&
-             !stageReached("unfactor")) {
+             !stageReached(AnalysisStage::unfactor)) {
     setTitles("The type of desired data has not been generated",
               "Run an analysis to generate unfactored force data");
-  } else if (isOneOf(id, {60, 63, 64}) && !stageReached("factor")) {
+  } else if (isOneOf(id, {60, 63, 64}) && !stageReached(AnalysisStage::factor)) {
     setTitles("The type of desired data has not been generated",
               "Run an analysis to generate factored force data");
   } else if (isOneOf(id, {36, 37}) && (selection_.vehicleTypes.empty() || selection_.loadCase == nullptr)) {

@@ -306,7 +306,7 @@ void GraphManager::revalidateAfterInputChange() {
 
 GraphGenBase* GraphManager::runGraph() {
   const AppManager* document = documentContext().document();
-  if (document == nullptr || !document->stageReached("started")) revalidateAfterInputChange();
+  if (document == nullptr || !document->stageReached(AnalysisStage::started)) revalidateAfterInputChange();
   const GraphSelection& selection = current();
   std::unique_ptr<GraphGenBase> made = createGenerator(selection.selectedItem, generator_.get());
   // The new one first, then the old one goes.

@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <set>
 #include <string>
 #include <unordered_map>
 
@@ -34,12 +33,12 @@
 
 namespace {
 
-constexpr int kArial = 4;
+constexpr int kModelArial = 4;
 constexpr int kLabelWeight = 3;
 constexpr std::size_t kLabelLength = 30;
 
 std::unique_ptr<GraphicText> makeLabel(const std::string& text, const Point2D& at, int pointSize) {
-  auto label = std::make_unique<GraphicText>(text, at, 10, kArial, kLabelWeight, 0, 0);
+  auto label = std::make_unique<GraphicText>(text, at, 10, kModelArial, kLabelWeight, 0, 0);
   label->setPointSize(pointSize);
   label->setHorizontalAlignment(1);
   return label;
@@ -137,7 +136,7 @@ void ModelDrawing::drawUndefinedModel() {
   auto group = std::make_unique<GraphicGroup>(true);
   group->setFlags(0);
   group->setAnchor(1);
-  auto text = std::make_unique<GraphicText>("Model has not been defined", Point2D(350.0, 150.0), 10, kArial,
+  auto text = std::make_unique<GraphicText>("Model has not been defined", Point2D(350.0, 150.0), 10, kModelArial,
                                             kLabelWeight, 0, 0);
   text->setPointSize(16);
   text->setHorizontalAlignment(1);
@@ -149,14 +148,9 @@ std::vector<BridgeObject*> ModelDrawing::members() const {
   std::vector<BridgeObject*> members;
   const BridgeModel* model = documentContext().bridgeModel();
   const BridgeConnectivity& connectivity = *model->getConnectivity();
-  // A chain that came back on itself would never end: each object is taken once.
-  std::set<const void*> seen;
-  for (Span* span = connectivity.getSpanAhedOfSpan(nullptr); span != nullptr && seen.insert(span).second;
-       span = connectivity.getSpanAhedOfSpan(span))
-    members.push_back(span);
+  for (Span* span : connectivity.spansInOrder()) members.push_back(span);
   std::vector<Bent*> bents;
-  for (Substructure* sub = connectivity.getSubAhedOfSub(nullptr); sub != nullptr && seen.insert(sub).second;
-       sub = connectivity.getSubAhedOfSub(sub)) {
+  for (Substructure* sub : connectivity.substructuresInOrder()) {
     const int type = sub->getSubstructureType();
     if (type != 1 && type != 2) continue;
     members.push_back(sub);

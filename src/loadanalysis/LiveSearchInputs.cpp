@@ -15,13 +15,8 @@ std::vector<double> supportStations(const BridgeModel* model) {
   std::vector<double> stations{0.0};
   const BridgeConnectivity* links = model != nullptr ? model->getConnectivity() : nullptr;
   if (links == nullptr) return stations;
-  std::vector<const Span*> seen;
   double sum = 0.0;
-  for (const Span* span = links->getSpanAhedOfSpan(nullptr); span != nullptr;
-       span = links->getSpanAhedOfSpan(span)) {
-    // A broken chain must not loop for ever.
-    if (std::find(seen.begin(), seen.end(), span) != seen.end()) break;
-    seen.push_back(span);
+  for (const Span* span : links->spansInOrder()) {
     sum += span->getLength();
     stations.push_back(sum);
   }

@@ -42,7 +42,7 @@ std::vector<double> scaled(const std::vector<double>& values, double factor) {
   return result;
 }
 
-const LoadManager& documentLoads() {
+const LoadManager& openDocumentLoads() {
   const LoadManager* loads = documentContext().loadManager();
   // Results are made for the active loads of a load manager, so one without it is a fault.
   if (loads == nullptr) reportError("Unfactored load results without a load manager", true);
@@ -69,7 +69,7 @@ void UnfactLoadUser::compute() {
 
 void UnfactLoadTemperature::compute() {
   solvedValues_ = askStructuralModel(getPoint(), RequestLoad::temperature, getLoadType());
-  const LoadManager& loads = documentLoads();
+  const LoadManager& loads = openDocumentLoads();
   firstValues_ = scaled(solvedValues_, loads.getTemperatureLoad());
   secondValues_ = scaled(solvedValues_, loads.getTemperatureLoad2());
 }
@@ -77,7 +77,7 @@ void UnfactLoadTemperature::compute() {
 void UnfactLoadCreep::compute() {
   values_ = askStructuralModel(getPoint(), RequestLoad::creep, getLoadType());
   const BridgeModel* model = documentContext().bridgeModel();
-  const double strain = documentLoads().getCreepLoad();
+  const double strain = openDocumentLoads().getCreepLoad();
   const double coefficient = creepExpansionCoefficient(model != nullptr ? model->getModelInput() : nullptr);
   for (double& value : values_) value = value * strain / coefficient;
 }

@@ -44,7 +44,7 @@ std::vector<Bent*> bentsOf(const BridgeModel* model) {
   std::vector<Bent*> bents;
   const BridgeConnectivity* links = model != nullptr ? model->getConnectivity() : nullptr;
   if (links == nullptr) return bents;
-  for (Substructure* sub = links->getSubAhedOfSub(nullptr); sub != nullptr; sub = links->getSubAhedOfSub(sub))
+  for (Substructure* sub : links->substructuresInOrder())
     if (auto* bent = dynamic_cast<Bent*>(sub)) bents.push_back(bent);
   return bents;
 }

@@ -103,12 +103,6 @@ const BridgeConnectivity* connectivity() {
   return model != nullptr ? model->getConnectivity() : nullptr;
 }
 
-// A walk over the substructures takes at most one step more than there are spans.
-int substructureSteps() {
-  const BridgeModel* model = documentContext().bridgeModel();
-  return model != nullptr ? model->getModelInput()->getNumSpans() + 2 : 0;
-}
-
 bool serves(const std::vector<std::string>& group, const std::string& value) {
   return group.empty() || std::find(group.begin(), group.end(), "all") != group.end() ||
          std::find(group.begin(), group.end(), value) != group.end();
@@ -146,9 +140,7 @@ double columnPointLanes(const BridgePoint& point, const std::vector<LaneLayInfo>
   const Substructure* bent = column != nullptr ? column->getBent() : nullptr;
   const BridgeConnectivity* links = connectivity();
   if (bent == nullptr || links == nullptr) return lanes;
-  int steps = substructureSteps();
-  for (const Substructure* sub = links->getFirstSubstructure(); sub != nullptr && steps-- > 0;
-       sub = links->getSubAhedOfSub(sub)) {
+  for (const Substructure* sub : links->substructuresInOrder()) {
     const auto named = std::find_if(entries.begin(), entries.end(),
                                     [sub](const LaneLayInfo& e) { return e.bridgeObject == sub; });
     if (named != entries.end()) lanes = named->numLanes;

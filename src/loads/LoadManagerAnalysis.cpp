@@ -430,8 +430,7 @@ void LoadManager::computeCamberAndHingeCurl() {
     cambers_.push_back(std::move(camber));
   };
 
-  for (Span* span = links->getSpanAhedOfSpan(nullptr); span != nullptr;
-       span = links->getSpanAhedOfSpan(span)) {
+  for (Span* span : links->spansInOrder()) {
     addCamber(span);
     if (span->getNumHinges() == 0) continue;
     std::unique_ptr<HingeCurl> curl = factory.createHingeCurl(span);
@@ -439,8 +438,7 @@ void LoadManager::computeCamberAndHingeCurl() {
     curl->compute();
     hingeCurls_.push_back(std::move(curl));
   }
-  for (Substructure* sub = links->getSubAhedOfSub(nullptr); sub != nullptr;
-       sub = links->getSubAhedOfSub(sub)) {
+  for (Substructure* sub : links->substructuresInOrder()) {
     if (sub->getSubstructureType() != 1) continue;
     auto* bent = dynamic_cast<Bent*>(sub);
     if (bent == nullptr) continue;

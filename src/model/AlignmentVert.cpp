@@ -8,7 +8,7 @@
 
 namespace {
 
-int chordCount(double curveLength, int maximum) {
+int verticalChordCount(double curveLength, int maximum) {
   const double half = curveLength / 2.0;
   if (!(half >= 1.0)) return 0;
   if (!(half < maximum)) return maximum;
@@ -201,7 +201,7 @@ void AlignmentVert::getPlotPoints(double length, std::vector<double>& stations,
     appendNew(begin, beginElevation);
     const double curveLength = curveLengths_[i];
     if (curveLength > 0.0) {
-      const int chords = chordCount(curveLength, kMaxPlotChords);
+      const int chords = verticalChordCount(curveLength, kMaxPlotChords);
       const double slopeBehind = incomingSlope(i);
       const double rate = (curveEndSlopes_[i] - slopeBehind) / curveLength;
       for (int j = 1; j < chords; ++j) {

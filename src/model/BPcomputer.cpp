@@ -324,9 +324,7 @@ bool BPcomputer::isBetween(const BridgePoint* a, const BridgePoint* b) const {
   if (!mine || !asSpan(a->getMember()) || !asSpan(b->getMember()) || !links) return false;
   const BridgePoint* first = nullptr;
   const BridgePoint* second = nullptr;
-  int steps = spanSteps();
-  for (const Span* span = links->getSpanAhedOfSpan(nullptr); span && steps-- > 0;
-       span = links->getSpanAhedOfSpan(span)) {
+  for (const Span* span : links->spansInOrder()) {
     const BridgePoint* here = a->getMember() == span ? a : (b->getMember() == span ? b : nullptr);
     const bool firstHere = !first && here;
     if (firstHere) {

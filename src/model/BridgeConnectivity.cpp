@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_set>
 
 #include "core/Persistence.h"
 #include "core/PersistenceException.h"
@@ -227,6 +228,23 @@ Substructure* BridgeConnectivity::getSubAhedOfSub(const Substructure* sub) const
   if (!sub) return getFirstSubstructure();
   const Span* ahead = getSpanAhedOfSub(sub);
   return ahead ? getSubAhedOfSpan(ahead) : nullptr;
+}
+
+std::vector<Span*> BridgeConnectivity::spansInOrder() const {
+  std::vector<Span*> spans;
+  std::unordered_set<const Span*> seen;
+  for (Span* span = getFirstSpan(); span != nullptr && seen.insert(span).second; span = getSpanAhedOfSpan(span))
+    spans.push_back(span);
+  return spans;
+}
+
+std::vector<Substructure*> BridgeConnectivity::substructuresInOrder() const {
+  std::vector<Substructure*> subs;
+  std::unordered_set<const Substructure*> seen;
+  for (Substructure* sub = getFirstSubstructure(); sub != nullptr && seen.insert(sub).second;
+       sub = getSubAhedOfSub(sub))
+    subs.push_back(sub);
+  return subs;
 }
 
 BridgeSupport* BridgeConnectivity::makeDefaultSupport() {

@@ -51,6 +51,11 @@ class BridgeConnectivity {
   // From null: the first substructure.
   Substructure* getSubAhedOfSub(const Substructure* sub) const;
   bool hasStandAloneSub() const { return standAloneSub_ != nullptr; }
+  // The attached spans from the first to the last, and the substructures from the first to the
+  // last (the stand-alone one alone). A chain that comes round to itself, as damaged links can,
+  // ends before the first object met a second time, so every walk ends.
+  std::vector<Span*> spansInOrder() const;
+  std::vector<Substructure*> substructuresInOrder() const;
 
   void connectSpan(Span* span, Span* back, Span* ahead);
   void disconnectSpan(Span* span);

@@ -179,10 +179,16 @@ double BridgeModel::getShortestSpanLength() const {
   return shortest;
 }
 
+std::vector<Span*> BridgeModel::spansInOrder() const {
+  return connectivity_ ? connectivity_->spansInOrder() : std::vector<Span*>{};
+}
+
+std::vector<Substructure*> BridgeModel::substructuresInOrder() const {
+  return connectivity_ ? connectivity_->substructuresInOrder() : std::vector<Substructure*>{};
+}
+
 void BridgeModel::updateBentColumns() {
-  int steps = input_->getNumBents() + input_->getNumBridgeSupports() + input_->getNumDefaultSupports() + 1;
-  for (Substructure* sub = connectivity_->getSubAhedOfSub(nullptr); sub && steps-- > 0;
-       sub = connectivity_->getSubAhedOfSub(sub))
+  for (Substructure* sub : connectivity_->substructuresInOrder())
     if (sub->getSubstructureType() == 1) static_cast<Bent*>(sub)->updateColumnElevations();
 }
 

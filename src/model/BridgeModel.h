@@ -48,6 +48,9 @@ class BridgeModel : public BridgeObject, public BridgeGeometry {
 
   BridgeModelInput* getModelInput() const { return input_.get(); }
   BridgeConnectivity* getConnectivity() const { return connectivity_.get(); }
+  // The connectivity's orders (BridgeConnectivity::spansInOrder); empty without a connectivity.
+  std::vector<Span*> spansInOrder() const;
+  std::vector<Substructure*> substructuresInOrder() const;
   // The span order that the reinforcement walks when this is the open document's model (the
   // application root puts it in the document's context).
   ModelSpanOrder* getSpanOrder() const { return spanOrder_.get(); }

@@ -57,12 +57,7 @@ std::vector<PrestressCable*> BridgeModel::getCablesWithin(Span* begSpan, double 
 }
 
 bool BridgeModel::areCablePathsValid(std::string* problem) const {
-  std::vector<const Span*> attached;
-  for (const Span* span = connectivity_->getFirstSpan(); span;
-       span = connectivity_->getSpanAhedOfSpan(span)) {
-    if (std::find(attached.begin(), attached.end(), span) != attached.end()) break;
-    attached.push_back(span);
-  }
+  const std::vector<Span*> attached = connectivity_->spansInOrder();
   auto refuse = [problem](const PrestressCable& cable, int path, const std::string& what) {
     if (problem) {
       *problem = "Cable \"" + cable.getName() + "\"";
@@ -112,11 +107,7 @@ bool BridgeModel::areCablePathsValid(std::string* problem) const {
 void BridgeModel::computeEffectiveLengthFactors() {
   KeffCalculator calculator;
   calculator.setConnectivity(connectivity_.get());
-  std::vector<const Substructure*> seen;
-  for (Substructure* sub = connectivity_->getSubAhedOfSub(nullptr); sub;
-       sub = connectivity_->getSubAhedOfSub(sub)) {
-    if (std::find(seen.begin(), seen.end(), sub) != seen.end()) break;
-    seen.push_back(sub);
+  for (Substructure* sub : connectivity_->substructuresInOrder()) {
     if (sub->getSubstructureType() != 1) continue;
     auto* bent = static_cast<Bent*>(sub);
     calculator.setBent(bent);

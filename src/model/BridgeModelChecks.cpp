@@ -584,13 +584,10 @@ std::string generalDataProblem(const GeneralData& data) {
 
 std::string BridgeModel::findValueProblem() const {
   const BridgeConnectivity& links = *connectivity_;
-  int steps = input_->getNumSpans();
-  for (const Span* span = links.getSpanAhedOfSpan(nullptr); span && steps-- > 0;
-       span = links.getSpanAhedOfSpan(span))
+  for (const Span* span : links.spansInOrder())
     if (std::string problem = spanProblem(*span); !problem.empty()) return problem;
 
-  int subs = input_->getNumBents() + input_->getNumBridgeSupports() + input_->getNumDefaultSupports() + 1;
-  for (const Substructure* sub = links.getSubAhedOfSub(nullptr); sub && subs-- > 0; sub = links.getSubAhedOfSub(sub))
+  for (const Substructure* sub : links.substructuresInOrder())
     if (sub->getSkewType() == Substructure::SKEW)
       if (std::string problem = quarterTurn(sub->getSkewAngle(), "skew angle", "SkewAngle",
                                             (sub->getSubstructureType() == 1 ? "bent " : "support ") +

@@ -20,23 +20,14 @@
 
 namespace {
 
-// Walks over the links never take more steps than there are objects, whatever the links say.
 template <class F>
 void forEachSpan(const BridgeModel& model, F&& visit) {
-  const BridgeConnectivity& links = *model.getConnectivity();
-  int steps = model.getModelInput()->getNumSpans();
-  for (Span* span = links.getSpanAhedOfSpan(nullptr); span && steps-- > 0;
-       span = links.getSpanAhedOfSpan(span))
-    visit(span);
+  for (Span* span : model.spansInOrder()) visit(span);
 }
 
 template <class F>
 void forEachBent(const BridgeModel& model, F&& visit) {
-  const BridgeConnectivity& links = *model.getConnectivity();
-  const BridgeModelInput& input = *model.getModelInput();
-  int steps = input.getNumBents() + input.getNumBridgeSupports() + input.getNumDefaultSupports() + 1;
-  for (Substructure* sub = links.getSubAhedOfSub(nullptr); sub && steps-- > 0;
-       sub = links.getSubAhedOfSub(sub))
+  for (Substructure* sub : model.substructuresInOrder())
     if (sub->getSubstructureType() == 1) visit(static_cast<Bent*>(sub));
 }
 

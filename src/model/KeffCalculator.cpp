@@ -55,7 +55,7 @@ struct Layout {
   std::vector<double> moduli;
 };
 
-Layout layout(const std::string& what, const std::vector<BaseShape*>& shapes,
+Layout columnLayout(const std::string& what, const std::vector<BaseShape*>& shapes,
               std::vector<double> sectionDistances, const std::vector<BaseMaterial*>& materials,
               std::vector<double> materialDistances, double length) {
   if (shapes.size() < 2 || sectionDistances.size() != shapes.size() || materials.size() < 2 ||
@@ -84,7 +84,7 @@ Layout layout(const std::string& what, const std::vector<BaseShape*>& shapes,
 double KeffCalculator::columnFlexuralStiffness(const Column& column) {
   const double height = column.getHeight();
   if (!(height > 0.0)) reportError("Column \"" + column.getName() + "\" has no height");
-  const Layout laid = layout("Column \"" + column.getName() + "\"", column.getSectionShapes(true),
+  const Layout laid = columnLayout("Column \"" + column.getName() + "\"", column.getSectionShapes(true),
                              column.getSectionDistances(true), column.getMaterials(true),
                              column.getMaterialDistances(true), height);
   std::vector<double> stations{0.0, height};
@@ -102,7 +102,7 @@ double KeffCalculator::columnFlexuralStiffness(const Column& column) {
 double KeffCalculator::girderStiffness(const Span& span, bool atSpanEnd) {
   const double length = span.getLength();
   const Layout laid =
-      layout("Span \"" + span.getName() + "\"", span.getSectionShapes(), span.getSectionDistances(),
+      columnLayout("Span \"" + span.getName() + "\"", span.getSectionShapes(), span.getSectionDistances(),
              span.getMaterials(), span.getMaterialDistances(), length);
   const std::vector<double> hinges = span.getHingeDistances();
   const bool hinged = span.getNumHinges() > 0 && !hinges.empty();

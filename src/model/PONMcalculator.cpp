@@ -78,13 +78,7 @@ void PONMcalculator::compute() {
   if (!links_ && !model) return;
   const BridgeConnectivity& links = links_ ? *links_ : *model->getConnectivity();
 
-  std::vector<Span*> order;
-  for (Span* span = links.getFirstSpan(); span; span = links.getSpanAhedOfSpan(span)) {
-    bool seen = false;
-    for (const Span* earlier : order) seen = seen || earlier == span;
-    if (seen) break;  // broken links: never walk for ever
-    order.push_back(span);
-  }
+  const std::vector<Span*> order = links.spansInOrder();
   if (order.empty()) return;
 
   // The boundaries of the parts: the bridge begin, each expansion hinge, the bridge end.

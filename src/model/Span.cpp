@@ -138,14 +138,14 @@ double Span::getBridgeDistance(double distance) const {
 
 namespace {
 
-void checkCount(const char* key, int value, int lowest, int highest) {
+void checkSpanCount(const char* key, int value, int lowest, int highest) {
   if (value < lowest || value > highest)
     throw PersistenceException("\"" + std::string(key) + "\" is " + std::to_string(value) + ", outside " +
                                std::to_string(lowest) + " to " + std::to_string(highest));
 }
 
 template <class L>
-void checkParallel(const char* key, const std::vector<double>& distances, const char* listKey,
+void checkSpanParallel(const char* key, const std::vector<double>& distances, const char* listKey,
                    const L& list) {
   if (distances.size() != list.size())
     throw PersistenceException("\"" + std::string(key) + "\" holds " + std::to_string(distances.size()) +
@@ -180,9 +180,9 @@ void Span::persist(Persistence& persistence) {
   persistence.transferRealList("MaterialDistances", materialDistances_);
   if (!persistence.isLoading()) return;
 
-  checkCount("NumHinges", numHinges_, 0, 2);
-  checkCount("EvenNodes", evenNodes_, 0, kMaxEvenDivisions);
-  checkCount("EvenResults", evenResults_, 0, kMaxEvenDivisions);
-  checkParallel("SectionDistances", sectionDistances_, "SectionShapes", sectionShapes_);
-  checkParallel("MaterialDistances", materialDistances_, "Materials", materials_);
+  checkSpanCount("NumHinges", numHinges_, 0, 2);
+  checkSpanCount("EvenNodes", evenNodes_, 0, kMaxEvenDivisions);
+  checkSpanCount("EvenResults", evenResults_, 0, kMaxEvenDivisions);
+  checkSpanParallel("SectionDistances", sectionDistances_, "SectionShapes", sectionShapes_);
+  checkSpanParallel("MaterialDistances", materialDistances_, "Materials", materials_);
 }

@@ -92,8 +92,8 @@ void reverse(TendonPrestressLoss::StressDiagram& diagram) {
 }
 
 // The sides of a span point at a discontinuity (a hinge): the one behind it and the one ahead.
-constexpr int kBehind = 1;
-constexpr int kAhead = 2;
+constexpr int kSideBehind = 1;
+constexpr int kSideAhead = 2;
 
 // Where the load of a path point acts. The FE model hands a point load at a station two elements
 // share (the two sides of a hinge) to the element before it, and reads a result on either side
@@ -102,7 +102,7 @@ constexpr int kAhead = 2;
 // which that element takes at its start.
 double loadDistance(const BridgePoint& point) {
   const double d = point.getDistance();
-  return point.getSide() == kAhead ? std::nextafter(d, std::numeric_limits<double>::infinity()) : d;
+  return point.getSide() == kSideAhead ? std::nextafter(d, std::numeric_limits<double>::infinity()) : d;
 }
 
 // Where an anchor's load acts. It must lie on the member, clear of its end, where the FE model
@@ -115,8 +115,8 @@ double loadDistance(const BridgePoint& point) {
 // hinge would carry them. There the load lies at its element's very end, a hair nearer the hinge
 // than that side's result point, whose section so carries the tendon as it does at a support.
 double anchorDistance(const BridgePoint& point, bool begin) {
-  if (begin && point.getSide() == kAhead) return loadDistance(point);
-  if (!begin && point.getSide() == kBehind) return point.getDistance();
+  if (begin && point.getSide() == kSideAhead) return loadDistance(point);
+  if (!begin && point.getSide() == kSideBehind) return point.getDistance();
   const double d = point.getDistance();
   const auto* span = dynamic_cast<const Span*>(point.getMember());
   const double length = span ? span->getLength() : d;

@@ -64,7 +64,7 @@ std::unique_ptr<ReportChapter> RGenReportTitle::generate() {
   const DocumentContext& context = documentContext();
   const AppManager* document = context.document();
   // Without a document nothing has been analysed.
-  const auto reached = [document](const char* stage) {
+  const auto reached = [document](AnalysisStage stage) {
     return document != nullptr && document->stageReached(stage);
   };
   const ProgramVersion* version = context.programVersion();
@@ -77,7 +77,7 @@ std::unique_ptr<ReportChapter> RGenReportTitle::generate() {
   addBlank(*chapter, 1);
   addNote(*chapter, date_ + "    " + time_);
 
-  if (!reached("started")) {
+  if (!reached(AnalysisStage::started)) {
     addRule(*chapter);
     addNote(*chapter, "This problem has not been analyzed, perhaps because of an input change.");
     return chapter;
@@ -88,7 +88,7 @@ std::unique_ptr<ReportChapter> RGenReportTitle::generate() {
   // as it needs, each ending with a folder.
   addLine(*chapter, document->getName(), ReportGenBase::noteStyle, true);
 
-  if (reached("spec_check")) {
+  if (reached(AnalysisStage::specCheck)) {
     const Specification* specification = context.specification();
     const SpecificationTitles lines =
         specificationTitles(specification != nullptr ? specification->getSpecType() : -1);

@@ -58,7 +58,7 @@ int spanPointCount(const BridgeModel& model) {
   const BridgeConnectivity* links = model.getConnectivity();
   if (links == nullptr) return 0;
   int count = 0;
-  for (const Span* span = links->getFirstSpan(); span != nullptr; span = links->getSpanAhedOfSpan(span)) {
+  for (const Span* span : links->spansInOrder()) {
     count += static_cast<int>(span->getBridgePoints().size());
   }
   return count;

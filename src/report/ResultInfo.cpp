@@ -74,10 +74,10 @@ TreeConditions gatherConditions(const BridgeModel& model, const LoadManager& loa
   TreeConditions found;
   const BridgeConnectivity& links = *model.getConnectivity();
   found.spans = links.getFirstSpan() != nullptr;
-  for (Substructure* sub = links.getSubAhedOfSub(nullptr); sub != nullptr && !found.columns;
-       sub = links.getSubAhedOfSub(sub)) {
+  for (Substructure* sub : links.substructuresInOrder()) {
     const auto* bent = sub->getSubstructureType() == 1 ? dynamic_cast<const Bent*>(sub) : nullptr;
     found.columns = bent != nullptr && !bent->getColumns().empty();
+    if (found.columns) break;
   }
   for (const Substructure* end : {links.getFirstSubstructure(), links.getLastSubstructure()})
     if (end != nullptr && end->getSubstructureType() != 1) found.abutments = true;

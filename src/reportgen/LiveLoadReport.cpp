@@ -6,6 +6,8 @@
 #include "loads/LoadManager.h"
 #include "loads/LoadType.h"
 #include "model/BridgePoint.h"
+#include "report/ReportGenBase.h"
+#include "report/ReportTable.h"
 #include "reportgen/FactoredReport.h"
 #include "spec/LaneLoad.h"
 #include "spec/LiveLoadVehicle.h"
@@ -13,6 +15,14 @@
 #include "units/UnitConverter.h"
 
 namespace live_load_report {
+
+std::unique_ptr<ReportTable> makeTable(int columns) {
+  auto table = std::make_unique<ReportTable>(2, columns, 1, 2, 11.0, 1.25, 4, 9, 9);
+  table->setHeaderStyle(ReportGenBase::tableHeaderStyle);
+  table->setBodyStyle(ReportGenBase::tableBodyStyle);
+  table->setGridLines(false);
+  return table;
+}
 
 namespace {
 

@@ -4,6 +4,7 @@
 // the envelope of a point and load case, the dynamic load allowance line, and the text that
 // says where a truck stood.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,16 @@ class LiveLoadVehicle;
 class LoadCase;
 class LoadManager;
 class LoadType;
+class ReportTable;
 
 namespace live_load_report {
+
+// The note under every table of live-load column forces.
+inline constexpr const char* kColumnNote =
+    "These column forces should not be used for substructure analysis and design";
+
+// An empty table of the live-load chapters' layout: two header rows, the columns given.
+std::unique_ptr<ReportTable> makeTable(int columns);
 
 // The active live loads in list order; with vehicleIndex >= 0 only that vehicle's.
 std::vector<LoadType*> activeLiveLoads(const LoadManager& loads, int vehicleIndex = -1);

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "core/DocumentContext.h"
 #include "core/TextUtils.h"
 #include "loadanalysis/CreepFactor.h"
 #include "loads/LoadManager.h"
@@ -50,17 +51,20 @@ bool requestHasKey(LoadBranch branch) {
   return branch == LoadBranch::dead || branch == LoadBranch::prestress || branch == LoadBranch::userLoad;
 }
 
+std::vector<Span*> documentSpans() {
+  const BridgeModel* model = documentContext().bridgeModel();
+  return model != nullptr ? model->spansInOrder() : std::vector<Span*>{};
+}
+
 std::vector<BridgeObject*> reportedMembers(const BridgeModel& model, bool spans, bool columns) {
   std::vector<BridgeObject*> members;
   const BridgeConnectivity* links = model.getConnectivity();
   if (links == nullptr) return members;
   if (spans)
-    for (Span* span = links->getSpanAhedOfSpan(nullptr); span != nullptr;
-         span = links->getSpanAhedOfSpan(span))
+    for (Span* span : links->spansInOrder())
       members.push_back(span);
   if (columns)
-    for (Substructure* sub = links->getSubAhedOfSub(nullptr); sub != nullptr;
-         sub = links->getSubAhedOfSub(sub)) {
+    for (Substructure* sub : links->substructuresInOrder()) {
       if (sub->getSubstructureType() != 1) continue;
       const auto* bent = dynamic_cast<const Bent*>(sub);
       if (bent == nullptr) continue;

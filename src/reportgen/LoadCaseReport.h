@@ -11,6 +11,7 @@
 class BridgeModel;
 class BridgeObject;
 class LoadManager;
+class Span;
 
 namespace load_case_report {
 
@@ -25,6 +26,9 @@ LoadBranch branchOf(int itemId);
 // request names a load key, which is then (item parameter, -1).
 int requestLoadType(LoadBranch branch);
 bool requestHasKey(LoadBranch branch);
+
+// The open document's spans in bridge order; none without a model.
+std::vector<Span*> documentSpans();
 
 // The spans in bridge order, when asked, then the columns of every bent, bent by bent, each bent's
 // in its own order. Supports other than bents have no columns to report.

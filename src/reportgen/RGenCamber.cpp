@@ -53,7 +53,7 @@ std::unique_ptr<ReportChapter> RGenCamber::generate() {
 
   const BridgeConnectivity* links = model != nullptr ? model->getConnectivity() : nullptr;
   if (links == nullptr || !(dead || addedDead || prestress)) return chapter;
-  for (Span* span = links->getSpanAhedOfSpan(nullptr); span != nullptr; span = links->getSpanAhedOfSpan(span))
+  for (Span* span : links->spansInOrder())
     writeCamberTable(*chapter, *span);
   return chapter;
 }

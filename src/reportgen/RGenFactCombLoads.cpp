@@ -53,7 +53,7 @@ void RGenFactCombLoads::writeCombinationStage(ReportChapter& chapter, MemberKind
   const BridgeModel* model = documentContext().bridgeModel();
   const BridgeConnectivity* links = model != nullptr ? model->getConnectivity() : nullptr;
   if (links == nullptr) return;
-  for (Span* span = links->getSpanAhedOfSpan(nullptr); span != nullptr; span = links->getSpanAhedOfSpan(span))
+  for (Span* span : links->spansInOrder())
     writeSpanTables(chapter, *span, combination, stage);
 }
 

@@ -35,7 +35,7 @@ std::unique_ptr<ReportChapter> RGenFactoredLoads::generate() {
   const BridgeModel* model = documentContext().bridgeModel();
   const BridgeConnectivity* links = model != nullptr ? model->getConnectivity() : nullptr;
   if (links == nullptr) return chapter;
-  for (Span* span = links->getSpanAhedOfSpan(nullptr); span != nullptr; span = links->getSpanAhedOfSpan(span))
+  for (Span* span : links->spansInOrder())
     writeSpan(*chapter, *span);
   return chapter;
 }

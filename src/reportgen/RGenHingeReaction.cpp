@@ -47,7 +47,7 @@ std::unique_ptr<ReportChapter> RGenHingeReaction::generate() {
   const BridgeModel* model = documentContext().bridgeModel();
   const BridgeConnectivity* links = model != nullptr ? model->getConnectivity() : nullptr;
   if (links == nullptr || !(flags.dead || flags.addedDead || flags.prestress)) return chapter;
-  for (Span* span = links->getSpanAhedOfSpan(nullptr); span != nullptr; span = links->getSpanAhedOfSpan(span))
+  for (Span* span : links->spansInOrder())
     if (span->getNumHinges() != 0) writeHingeTable(*chapter, *span);
   return chapter;
 }

@@ -25,7 +25,7 @@ namespace {
 using Cells = std::vector<std::string>;
 using Rows = std::vector<Cells>;
 
-const Cells kBlankRow(5, "");
+const Cells kBlankShapeRow(5, "");
 
 std::string webSpacingText(int type) {
   switch (type) {
@@ -144,18 +144,18 @@ void RGenInputSummary::writeBoxGirderShape(const BoxGirderShape& shape) {
        "Top Slab Thickness:", length.withSymbol(shape.getSlabThick(0))},
       {"Overall Depth:", length.withSymbol(shape.getDepth()), "",
        "Bottom Slab Thickness:", length.withSymbol(shape.getSlabThick(1))},
-      kBlankRow,
+      kBlankShapeRow,
   };
   addOverhangRows(shape, length, rows);
   rows.push_back(slantRow(shape, length));
   rows.push_back({"Left Exterior Web Thickness:", length.withSymbol(shape.getExteriorWebThick(0)), "",
                   "Right Exterior Web Thickness:", length.withSymbol(shape.getExteriorWebThick(1))});
-  rows.push_back(kBlankRow);
+  rows.push_back(kBlankShapeRow);
   rows.push_back({"Top Fillet Width:", length.withSymbol(shape.getFilletWidth(0)), "",
                   "Top Fillet Depth:", length.withSymbol(shape.getFilletDepth(0))});
   rows.push_back({"Bottom Fillet Width:", length.withSymbol(shape.getFilletWidth(1)), "",
                   "Bottom Fillet Depth:", length.withSymbol(shape.getFilletDepth(1))});
-  rows.push_back(kBlankRow);
+  rows.push_back(kBlankShapeRow);
   addInteriorWebRows(shape, length, "Web", "Number of Interior Webs:", rows);
   addShapeTable(shape, "Box Girder", 5, rows, true);
 }
@@ -166,15 +166,15 @@ void RGenInputSummary::writeTGirderShape(const TGirderShape& shape) {
       {"Overall Width:", length.withSymbol(shape.getWidth()), "",
        "Top Slab Thickness:", length.withSymbol(shape.getSlabThick(0))},
       {"Overall Depth:", length.withSymbol(shape.getDepth()), "", "", ""},
-      kBlankRow,
+      kBlankShapeRow,
   };
   addOverhangRows(shape, length, rows);
   rows.push_back({"Left Exterior Girder Thickness:", length.withSymbol(shape.getExteriorWebThick(0)), "",
                   "Right Exterior Girder Thickness:", length.withSymbol(shape.getExteriorWebThick(1))});
-  rows.push_back(kBlankRow);
+  rows.push_back(kBlankShapeRow);
   rows.push_back({"Top Fillet Width:", length.withSymbol(shape.getFilletWidth(0)), "",
                   "Top Fillet Depth:", length.withSymbol(shape.getFilletDepth(0))});
-  rows.push_back(kBlankRow);
+  rows.push_back(kBlankShapeRow);
   addInteriorWebRows(shape, length, "Girder", "Number of Interior Girders:", rows);
   addShapeTable(shape, "T Girder", 5, rows, true);
 }
@@ -184,11 +184,11 @@ void RGenInputSummary::writeBoxGSolidShape(const BoxGSolidShape& shape) {
   Rows rows{
       {"Overall Width:", length.withSymbol(shape.getWidth()), "", "", ""},
       {"Overall Depth:", length.withSymbol(shape.getDepth()), "", "", ""},
-      kBlankRow,
+      kBlankShapeRow,
   };
   addOverhangRows(shape, length, rows);
   rows.push_back(slantRow(shape, length));
-  rows.push_back(kBlankRow);
+  rows.push_back(kBlankShapeRow);
   addShapeTable(shape, "Solid Box Girder", 5, rows, true);
 }
 

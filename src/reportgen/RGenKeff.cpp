@@ -37,8 +37,7 @@ void RGenKeff::writeKFactorTable(ReportChapter& chapter) const {
   const BridgeConnectivity* links = model != nullptr ? model->getConnectivity() : nullptr;
   bool rowsWritten = false;
   if (links != nullptr) {
-    for (Substructure* sub = links->getSubAhedOfSub(nullptr); sub != nullptr;
-         sub = links->getSubAhedOfSub(sub)) {
+    for (Substructure* sub : links->substructuresInOrder()) {
       if (sub->getSubstructureType() != 1) continue;
       const auto* bent = dynamic_cast<const Bent*>(sub);
       if (bent == nullptr) continue;

@@ -27,14 +27,6 @@ namespace {
 constexpr const char* kTitle = "No Dynamic Load Allowance  -  Single Lane";
 constexpr int kControllingColumns = 11;
 
-std::unique_ptr<ReportTable> makeTable(int columns) {
-  auto table = std::make_unique<ReportTable>(2, columns, 1, 2, 11.0, 1.25, 4, 9, 9);
-  table->setHeaderStyle(ReportGenBase::tableHeaderStyle);
-  table->setBodyStyle(ReportGenBase::tableBodyStyle);
-  table->setGridLines(false);
-  return table;
-}
-
 bool inGroup(const LoadCase& loadCase, int group) {
   const std::vector<int> priority = loadCase.getDOFpriority();
   switch (group) {
@@ -111,7 +103,7 @@ void RGenLLabutReac::writeControllingTables(ReportChapter& chapter, const LoadTy
       }
     // Room for every case of the group; a spacer after the last case needs none.
     const int columns = std::max(kControllingColumns, needed - 1);
-    auto table = makeTable(columns);
+    auto table = live_load_report::makeTable(columns);
     if (group == 0) {
       table->setTitle(ReportText(kTitle, tableTitleStyle));
       table->setTitleAlignment(ReportText::centre);
@@ -161,7 +153,7 @@ void RGenLLabutReac::writeLoadCaseTable(ReportChapter& chapter, const LoadType& 
   const std::vector<factored_report::CaseColumn> components = factored_report::caseColumns(loadCase, 2);
   const std::size_t n = components.size();
   const int columns = static_cast<int>(n) + 3;
-  auto table = makeTable(columns);
+  auto table = live_load_report::makeTable(columns);
   table->setTitle(ReportText(kTitle, tableTitleStyle));
   table->setTitleAlignment(ReportText::centre);
   std::vector<std::string> labels{"Abutment"};

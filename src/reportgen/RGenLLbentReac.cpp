@@ -40,7 +40,7 @@ std::unique_ptr<ReportChapter> RGenLLbentReac::generate() {
   if (loads == nullptr || links == nullptr || item == nullptr) return chapter;
   const bool detailed = item->getId() == 38;
   const std::vector<LoadType*> live = live_load_report::activeLiveLoads(*loads, detailed ? item->getParameter() : -1);
-  for (Substructure* sub = links->getSubAhedOfSub(nullptr); sub != nullptr; sub = links->getSubAhedOfSub(sub)) {
+  for (Substructure* sub : links->substructuresInOrder()) {
     if (sub->getSubstructureType() != 1) continue;
     for (const LoadType* load : live) {
       const LiveLoadVehicle* vehicle = live_load_report::vehicleOf(*loads, *load);

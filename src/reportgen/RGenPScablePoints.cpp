@@ -46,9 +46,7 @@ void RGenPScablePoints::writeCableSpans(BridgeFrame& frame, PrestressCable& cabl
   const BridgeConnectivity* links = model != nullptr ? model->getConnectivity() : nullptr;
   if (links == nullptr || chapter_ == nullptr) return;
   TransportPrestress request;
-  int guard = 0;
-  for (Span* span = links->getSpanAhedOfSpan(nullptr); span != nullptr && guard < 5000;
-       span = links->getSpanAhedOfSpan(span), ++guard) {
+  for (Span* span : links->spansInOrder()) {
     request.setProvider(ProviderKind::prestressLosses);
     request.setRequest(&cable, span, dataKind(), 1);
     documentContext().results().ask(request);

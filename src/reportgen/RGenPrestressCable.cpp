@@ -48,9 +48,7 @@ void RGenPrestress::forEachCableSpan(BridgeFrame* frame, PrestressCable* cable, 
   TransportPrestress request;
   request.setProvider(ProviderKind::prestressLosses);
   std::vector<BridgePoint*> points;
-  int guard = 0;
-  for (Span* span = links->getSpanAhedOfSpan(nullptr); span != nullptr && guard < 5000;
-       span = links->getSpanAhedOfSpan(span), ++guard) {
+  for (Span* span : links->spansInOrder()) {
     if (!isSpanInFrame(*frame, span, *model) || !getCablePointsInSpan(*span, *cable, points)) continue;
     request.setRequestAtPoints(cable, span, points, dataKind, 1);
     documentContext().results().ask(request);

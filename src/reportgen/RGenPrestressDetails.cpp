@@ -62,11 +62,11 @@ class SpanColumn {
   std::string previous_;
 };
 
-std::string location(const BridgePoint* point) {
+std::string pointLocation(const BridgePoint* point) {
   return point != nullptr ? point->getDescription(true, false, false, 0) : std::string();
 }
 
-std::string number(double internal, const UnitColumn& unit) {
+std::string unitNumber(double internal, const UnitColumn& unit) {
   return formatReal(internal * unit.factor, unit.decimals);
 }
 
@@ -74,7 +74,7 @@ std::string number(double internal, const UnitColumn& unit) {
 std::string unitLossNote(const PrestressCable& cable) {
   const TendonPrestressLoss* tendon = RGenPrestress::findTendonLoss(&cable);
   const UnitColumn stress = load_case_report::userUnitColumn("stress");
-  return " (unit loss =  " + number(tendon != nullptr ? tendon->getUnitLoss() : 0.0, stress) + " " +
+  return " (unit loss =  " + unitNumber(tendon != nullptr ? tendon->getUnitLoss() : 0.0, stress) + " " +
          stress.symbol + " )";
 }
 
@@ -107,16 +107,16 @@ void RGenPrestress::writeCableGeometry(BridgeFrame* frame, PrestressCable* cable
     const TendonPointRecord& record = points[static_cast<std::size_t>(k)];
     cumulativeLength += record.tributaryLength;
     cumulativeAngle += record.deviationAngle;
-    cells[0] = location(record.point);
-    cells[1] = number(record.position.getX(), length);
-    cells[2] = number(record.position.getY(), length);
-    cells[3] = number(record.position.getZ(), length);
-    cells[4] = number(record.backStress, stress);
-    cells[5] = number(record.forwardStress, stress);
-    cells[6] = number(record.tributaryLength, length);
-    cells[7] = number(cumulativeLength, length);
-    cells[8] = number(record.deviationAngle, angle);
-    cells[9] = number(cumulativeAngle, angle);
+    cells[0] = pointLocation(record.point);
+    cells[1] = unitNumber(record.position.getX(), length);
+    cells[2] = unitNumber(record.position.getY(), length);
+    cells[3] = unitNumber(record.position.getZ(), length);
+    cells[4] = unitNumber(record.backStress, stress);
+    cells[5] = unitNumber(record.forwardStress, stress);
+    cells[6] = unitNumber(record.tributaryLength, length);
+    cells[7] = unitNumber(cumulativeLength, length);
+    cells[8] = unitNumber(record.deviationAngle, angle);
+    cells[9] = unitNumber(cumulativeAngle, angle);
     table->setBodyRow(k + 1, cells);
     table->setRowAlignment(k + 4, ReportText::right);
     table->setCellText(k + 4, 1, spans.next(record.point));
@@ -145,13 +145,13 @@ void RGenPrestress::writePathTangentVectors(BridgeFrame* frame, PrestressCable* 
   std::vector<std::string> cells(7);
   for (int k = 0; k < n; ++k) {
     const TendonPointRecord& record = points[static_cast<std::size_t>(k)];
-    cells[0] = location(record.point);
-    cells[1] = number(record.backDirection.getX(), length);
-    cells[2] = number(record.backDirection.getY(), length);
-    cells[3] = number(record.backDirection.getZ(), length);
-    cells[4] = number(record.forwardDirection.getX(), length);
-    cells[5] = number(record.forwardDirection.getY(), length);
-    cells[6] = number(record.forwardDirection.getZ(), length);
+    cells[0] = pointLocation(record.point);
+    cells[1] = unitNumber(record.backDirection.getX(), length);
+    cells[2] = unitNumber(record.backDirection.getY(), length);
+    cells[3] = unitNumber(record.backDirection.getZ(), length);
+    cells[4] = unitNumber(record.forwardDirection.getX(), length);
+    cells[5] = unitNumber(record.forwardDirection.getY(), length);
+    cells[6] = unitNumber(record.forwardDirection.getZ(), length);
     table->setBodyRow(k + 1, cells);
     table->setRowAlignment(k + 4, ReportText::right);
     table->setCellText(k + 4, 1, spans.next(record.point));
@@ -176,11 +176,11 @@ void RGenPrestress::writeSectionForceCoefficients(BridgeFrame* frame, PrestressC
   std::vector<std::string> cells(5);
   for (int k = 0; k < n; ++k) {
     const TendonPointRecord& record = points[static_cast<std::size_t>(k)];
-    cells[0] = location(record.point);
-    cells[1] = number(record.immediateBackRatio, coefficient);
-    cells[2] = number(record.reducedBackRatio, coefficient);
-    cells[3] = number(record.immediateForwardRatio, coefficient);
-    cells[4] = number(record.reducedForwardRatio, coefficient);
+    cells[0] = pointLocation(record.point);
+    cells[1] = unitNumber(record.immediateBackRatio, coefficient);
+    cells[2] = unitNumber(record.reducedBackRatio, coefficient);
+    cells[3] = unitNumber(record.immediateForwardRatio, coefficient);
+    cells[4] = unitNumber(record.reducedForwardRatio, coefficient);
     table->setBodyRow(k + 1, cells);
     table->setRowAlignment(k + 4, ReportText::right);
     table->setCellText(k + 4, 1, spans.next(record.point));
@@ -210,10 +210,10 @@ void RGenPrestress::writeFEInputData(BridgeFrame* frame, PrestressCable* cable,
   std::vector<std::string> cells(7);
   auto write = [&](int bodyRow, const TendonPointRecord& record, bool anchor) {
     const SixValues& values = immediate ? record.immediateLoad : record.reducedLoad;
-    cells[0] = location(record.point);
+    cells[0] = pointLocation(record.point);
     for (int k = 0; k < 6; ++k)
       cells[static_cast<std::size_t>(k + 1)] =
-          number(values[static_cast<std::size_t>(k)], k < 3 ? force : moment);
+          unitNumber(values[static_cast<std::size_t>(k)], k < 3 ? force : moment);
     table->setBodyRow(bodyRow, cells);
     table->setRowAlignment(bodyRow + 2, ReportText::right);
     table->setCellText(bodyRow + 2, 1, anchor ? spans.first(record.point) : spans.next(record.point));
@@ -251,7 +251,7 @@ void RGenPrestress::writeAnchorSetCalculations(BridgeFrame* frame, PrestressCabl
   std::size_t steps = 0;
   for (std::size_t list = 0; list < 4; ++list) steps = std::max(steps, series[list].size());
   auto cell = [](const std::vector<double>& values, std::size_t i, const UnitColumn& unit) {
-    return i < values.size() ? number(values[i], unit) : std::string("N/A");
+    return i < values.size() ? unitNumber(values[i], unit) : std::string("N/A");
   };
   table->reserveRows(3 + static_cast<int>(steps));
   for (std::size_t i = 0; i < steps; ++i)

@@ -39,14 +39,9 @@ std::vector<Member> membersInOrder(bool columns) {
   const BridgeModel* model = documentContext().bridgeModel();
   const BridgeConnectivity* links = model != nullptr ? model->getConnectivity() : nullptr;
   if (links == nullptr) return members;
-  int guard = 0;
-  for (Span* span = links->getSpanAhedOfSpan(nullptr); span != nullptr && guard < 5000;
-       span = links->getSpanAhedOfSpan(span), ++guard)
-    members.push_back({span, nullptr});
+  for (Span* span : links->spansInOrder()) members.push_back({span, nullptr});
   if (!columns) return members;
-  guard = 0;
-  for (Substructure* sub = links->getSubAhedOfSub(nullptr); sub != nullptr && guard < 5000;
-       sub = links->getSubAhedOfSub(sub), ++guard) {
+  for (Substructure* sub : links->substructuresInOrder()) {
     if (sub->getSubstructureType() != 1) continue;
     const Bent* bent = static_cast<const Bent*>(sub);
     for (Column* column : bent->getColumns())

@@ -43,16 +43,6 @@ FixedUnits fixedUnits() {
           load_case_report::symbolUnitColumn(si ? "N·m" : "lb·ft")};
 }
 
-std::vector<Span*> spansInOrder() {
-  std::vector<Span*> spans;
-  const BridgeModel* model = documentContext().bridgeModel();
-  const BridgeConnectivity* links = model != nullptr ? model->getConnectivity() : nullptr;
-  if (links == nullptr) return spans;
-  for (Span* span = links->getSpanAhedOfSpan(nullptr); span != nullptr; span = links->getSpanAhedOfSpan(span))
-    spans.push_back(span);
-  return spans;
-}
-
 std::unique_ptr<ReportTable> makeTable(const std::string& title, const std::vector<std::string>& labels,
                                        const std::vector<std::string>& units) {
   auto table = std::make_unique<ReportTable>(2, static_cast<int>(labels.size()), 2, 2, 11.0, 1.25, 4, 9, 9);
@@ -106,7 +96,7 @@ void RGenQCon::writeDeadLoadTable(ReportChapter& chapter, const std::string& kin
   const std::string title = kind == "DL" ? "Dead Load" : kind == "ADL" ? "Additional Dead Load" : "Unknown Request";
   auto table = makeTable(title, {"Span", "Location", "Shear", "Moment"},
                          {"", units.location.symbol, units.shear.symbol, units.moment.symbol});
-  for (Span* span : spansInOrder()) {
+  for (Span* span : load_case_report::documentSpans()) {
     Transport6DOF request;
     request.setProvider(ProviderKind::structuralModel);
     request.setMember(span, 1);
@@ -167,7 +157,7 @@ void RGenQCon::writeLiveLoadTables(ReportChapter& chapter, const LiveLoadVehicle
     for (int k = 0; k < 4; ++k)
       if (priority[0] == sought[k].first && signs[0] == sought[k].second) cases[k] = loadCase;
   }
-  for (Span* span : spansInOrder())
+  for (Span* span : load_case_report::documentSpans())
     for (BridgePoint* point : span->getBridgePoints()) {
       if (point == nullptr) continue;
       const UnfactoredLoad* result = loads.getUnfactoredLoad(*point, load);
@@ -238,7 +228,7 @@ void RGenQCon::writeEnvelopeEntryTable(ReportChapter& chapter, const LiveLoadVeh
   InfluenceLoader* loader = loads.getInfluenceLoader();
   const AppSettings* settings = documentContext().settings();
   const double step = live_search::truckStep(settings);
-  const std::vector<Span*> spans = spansInOrder();
+  const std::vector<Span*> spans = load_case_report::documentSpans();
   if (loader != nullptr) loader->setSupportPositions(live_search::supportStations(documentContext().bridgeModel()));
   const Specification* specification = documentContext().specification();
   const bool lrfd = specification != nullptr && specification->getSpecType() == Specification::kLRFD;

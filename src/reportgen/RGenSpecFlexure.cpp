@@ -21,6 +21,7 @@
 #include "report/ReportBaseContainer.h"
 #include "report/ReportTable.h"
 #include "report/ReportText.h"
+#include "reportgen/LoadCaseReport.h"
 #include "reportgen/RGenSpecFlexureCells.h"
 #include "spec/Specification.h"
 
@@ -28,18 +29,8 @@ using flexure_report::cell, flexure_report::keyed, flexure_report::plain;
 
 namespace {
 
-constexpr int kArial = 4;
+constexpr int kFlexureArial = 4;
 constexpr int kLfd = 1;
-
-std::vector<Span*> spansInOrder() {
-  std::vector<Span*> spans;
-  const BridgeModel* model = documentContext().bridgeModel();
-  const BridgeConnectivity* links = model != nullptr ? model->getConnectivity() : nullptr;
-  if (links == nullptr) return spans;
-  for (Span* span = links->getSpanAhedOfSpan(nullptr); span != nullptr; span = links->getSpanAhedOfSpan(span))
-    spans.push_back(span);
-  return spans;
-}
 
 std::map<const BridgeObject*, std::vector<RGenSpecFlexure::Section>> bySpan(
     const std::vector<FlexureFaceResults*>& list) {
@@ -75,7 +66,7 @@ std::unique_ptr<ReportChapter> RGenSpecFlexure::generate() {
   reportStatus("Writing Flexure Spec Check Data...");
   auto chapter = startChapter(ReportText::centre);
   chapter_ = chapter.get();
-  const std::vector<Span*> spans = spansInOrder();
+  const std::vector<Span*> spans = load_case_report::documentSpans();
   using Pass = void (RGenSpecFlexure::*)(const Span&, std::string, bool&);
   std::vector<Pass> passes;
   if (mode_ == "Summary") {
@@ -147,7 +138,7 @@ std::unique_ptr<ReportTable> RGenSpecFlexure::startTable(
   } else {
     addBlankLines(*chapter_, 1);
   }
-  auto table = std::make_unique<ReportTable>(headers, columns, 1, headers, columnWidth, 1.25, kArial, 9, 9);
+  auto table = std::make_unique<ReportTable>(headers, columns, 1, headers, columnWidth, 1.25, kFlexureArial, 9, 9);
   table->setHeaderStyle(tableHeaderStyle);
   table->setBodyStyle(tableBodyStyle);
   table->setGridLines(false);

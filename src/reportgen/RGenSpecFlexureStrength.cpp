@@ -17,7 +17,7 @@ namespace {
 
 constexpr int kBold = 6;
 
-std::string locationOf(const FlexureFaceResults& results) {
+std::string strengthLocationOf(const FlexureFaceResults& results) {
   return results.getPoint()->getDescription(true, false, false, -1);
 }
 
@@ -68,7 +68,7 @@ void RGenSpecFlexure::writeStrengthCalculations(const Span& span, std::string fl
         {behaviourText(capacity.blockShape), cell(capacity.beta1, beta), cell(capacity.c, length),
          cell(capacity.a, length), cell(capacity.tendonStrain, percent),
          cell(lfd ? capacity.fsuStar : capacity.fps, stress), cell(capacity.Mn, moment), ""});
-    table->setCellText(row, 1, locationOf(*section.results));
+    table->setCellText(row, 1, strengthLocationOf(*section.results));
     table->setRowAlignment(row, ReportText::right);
   }
   finishTable(std::move(table));
@@ -95,7 +95,7 @@ void RGenSpecFlexure::writeReinforcingLimits(const Span& span, std::string flexu
     const int row =
         table->addRow({cell(capacity.dt, length), third, limitText(capacity.limitCode),
                        cell(capacity.fr, stress), cell(capacity.fcpe, stress), cell(capacity.Mcr, moment)});
-    table->setCellText(row, 1, locationOf(*section.results));
+    table->setCellText(row, 1, strengthLocationOf(*section.results));
     table->setRowAlignment(row, ReportText::right);
   }
   finishTable(std::move(table));
@@ -118,7 +118,7 @@ void RGenSpecFlexure::writeStressStrain(const Span& span, std::string flexureFac
   for (const Section& section : sectionsOf(span, flexureFace, "flex_dat")) {
     const FlexureFaceResults& results = *section.results;
     const FlexureCapacity& capacity = results.getCapacity();
-    const std::string place = locationOf(results);
+    const std::string place = strengthLocationOf(results);
     if (capacity.layers.empty()) {
       const int row = table->addRow({"Not", "Applicable"});
       table->setCellText(row, 1, place);

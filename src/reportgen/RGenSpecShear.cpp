@@ -38,17 +38,7 @@ constexpr const char* kNoSkewDesign =
     "No skew shear design: no span of a box or T girder section has a skewed support.";
 constexpr const char* kNoShearChecks = "No shear checks: no span point has shear check results.";
 
-std::vector<Span*> spansInOrder() {
-  std::vector<Span*> spans;
-  const BridgeModel* model = documentContext().bridgeModel();
-  const BridgeConnectivity* links = model != nullptr ? model->getConnectivity() : nullptr;
-  if (links == nullptr) return spans;
-  for (Span* span = links->getSpanAhedOfSpan(nullptr); span != nullptr; span = links->getSpanAhedOfSpan(span))
-    spans.push_back(span);
-  return spans;
-}
-
-void addNoteLine(ReportParagraph& notes, const std::string& text, const TextStyle& style) {
+void addShearNoteLine(ReportParagraph& notes, const std::string& text, const TextStyle& style) {
   ReportLine line;
   line.add(ReportText(text, style));
   notes.addLine(line);
@@ -133,7 +123,7 @@ std::unique_ptr<ReportChapter> RGenSpecShear::generate() {
   reportStatus("Writing Shear Spec Check Data...");
   std::unique_ptr<ReportChapter> chapter = startChapter(ReportText::centre);
   chapter_ = chapter.get();
-  const std::vector<Span*> spans = spansInOrder();
+  const std::vector<Span*> spans = load_case_report::documentSpans();
   const bool lrfd = specType() == Specification::kLRFD;
   const bool lfd = specType() == Specification::kLFD;
 
@@ -355,20 +345,20 @@ void RGenSpecShear::fillCombinationForces(BridgePoint* point, const std::string&
 }
 
 void RGenSpecShear::addFiberNote(ReportParagraph& notes) {
-  addNoteLine(notes, "Note: (T) = Top fiber in compression, (B) = Bottom fiber in compression", noteStyle);
+  addShearNoteLine(notes, "Note: (T) = Top fiber in compression, (B) = Bottom fiber in compression", noteStyle);
 }
 
 void RGenSpecShear::addTorsionNote(ReportParagraph& notes, const Specification* specification, int kind) {
   if (specification != nullptr && specification->getSpecType() == Specification::kLRFD && kind == 0)
-    addNoteLine(notes, "  (1)  Includes Torsion.", noteStyle);
+    addShearNoteLine(notes, "  (1)  Includes Torsion.", noteStyle);
 }
 
 void RGenSpecShear::addSkewSideNote(ReportParagraph& notes, int kind) {
-  if (kind == 1) addNoteLine(notes, "    (LT)(RT)  Indicates side of bridge for skew design.", noteStyle);
+  if (kind == 1) addShearNoteLine(notes, "    (LT)(RT)  Indicates side of bridge for skew design.", noteStyle);
 }
 
 void RGenSpecShear::addFaceOfSupportNote(ReportParagraph& notes) {
-  addNoteLine(notes, "    No adjustment is made for the shear check near the face of supports.", noteStyle);
+  addShearNoteLine(notes, "    No adjustment is made for the shear check near the face of supports.", noteStyle);
 }
 
 // ----- the common layout of a span table --------------------------------------------------------

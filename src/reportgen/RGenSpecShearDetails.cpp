@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr const char* kMissing = "---";
+constexpr const char* kMissingDetail = "---";
 
 // At/s = |Tu| / (2 phi Ao fy cot(theta)): the transverse torsion steel the combination needs,
 // with Ao the user's shear flow area or else 0.85 Aoh. False where the quotient has no value.
@@ -112,7 +112,7 @@ void RGenSpecShear::writeDetailShearCapacity(Span& span, const std::string& filt
         ShearForces combination;
         combination.comb = check.name;
         forces.fill(rows.actions[i], combination);
-        demand = combination.found ? force.format(combination.Vu) : kMissing;
+        demand = combination.found ? force.format(combination.Vu) : kMissingDetail;
       }
       addSectionRow(*table, entry,
                     {label(check.name, rows, i, filter), force.format(check.VnSteel),
@@ -179,7 +179,7 @@ void RGenSpecShear::writeTorsionCheck(Span& span, const std::string& filter, boo
     const ShearDesignInfo* design = entry.getDesignInfo();
     const std::string existing = design != nullptr && design->getStirrupSpacing() > 0.0
                                      ? perLength.format(design->getBarArea() / design->getStirrupSpacing())
-                                     : kMissing;
+                                     : kMissingDetail;
     RowSelection rows;
     selectRows(section, filter, Deciding::torsion, rows);
     if (rows.count == 0) {
@@ -191,7 +191,7 @@ void RGenSpecShear::writeTorsionCheck(Span& span, const std::string& filter, boo
       const std::size_t i = static_cast<std::size_t>(k);
       const ShearCheckLRFD& check = *rows.checks[i];
       const ResultCheck& torsion = check.nominalTorsion;
-      std::string required = kMissing;
+      std::string required = kMissingDetail;
       if (torsion.isOK() || torsion.isNG()) {
         ShearForces combination;
         combination.comb = check.name;
@@ -207,7 +207,7 @@ void RGenSpecShear::writeTorsionCheck(Span& span, const std::string& filter, boo
         comment = comment.empty() ? "Tcr: " + check.TcrError : comment + " (Tcr: " + check.TcrError + ")";
       addSectionRow(
           *table, entry,
-          {label(check.name, rows, i, filter), check.TcrError.empty() ? moment.format(check.Tcr) : kMissing,
+          {label(check.name, rows, i, filter), check.TcrError.empty() ? moment.format(check.Tcr) : kMissingDetail,
            existing, required, moment.format(torsion.getValue()), moment.format(torsion.getLimit()),
            formatRatio(torsion, 2, true), "  " + comment});
     }
@@ -289,9 +289,9 @@ void RGenSpecShear::writeDetailLongitudinalCheck(Span& span, const std::string& 
       // The checks compute no nominal axial resistance.
       addSectionRow(*table, entry,
                     {label(check.name, rows, i, filter), face.seismic ? "true" : "false",
-                     factor.format(check.phiC), factor.format(check.phiF), kMissing, moment.format(face.Mn),
-                     combination.found ? force.format(combination.Nu) : kMissing,
-                     combination.found ? moment.format(combination.Mu) : kMissing, factor.format(face.ppr)});
+                     factor.format(check.phiC), factor.format(check.phiF), kMissingDetail, moment.format(face.Mn),
+                     combination.found ? force.format(combination.Nu) : kMissingDetail,
+                     combination.found ? moment.format(combination.Mu) : kMissingDetail, factor.format(face.ppr)});
     }
     if (rows.count > 1) addBlankRow(*table);
   }

@@ -25,7 +25,6 @@
 
 namespace {
 
-constexpr const char* kColumnNote = "These column forces should not be used for substructure analysis and design";
 constexpr const char* kNoResponse = "No Vehicle Response";
 
 }  // namespace
@@ -55,8 +54,7 @@ void RGenUnfLiveLoad::writeVehicle(ReportChapter& chapter, const LoadType& load,
   for (const LoadCase* loadCase : loads->getLoadCases(memberKind)) {
     if (loadCase == nullptr) continue;
     if (memberKind == MemberKind::span) {
-      for (Span* span = links->getSpanAhedOfSpan(nullptr); span != nullptr;
-           span = links->getSpanAhedOfSpan(span)) {
+      for (Span* span : links->spansInOrder()) {
         addSectionHeading(chapter, live_load_report::spanSectionTitle(vehicle->getName(), span->getName()));
         const std::vector<BridgePoint*> points = model->getBridgePoints(span, 1);
         writeDetailTable(chapter, load, *loadCase, *vehicle, points, false);
@@ -64,7 +62,7 @@ void RGenUnfLiveLoad::writeVehicle(ReportChapter& chapter, const LoadType& load,
       }
       continue;
     }
-    for (Substructure* sub = links->getSubAhedOfSub(nullptr); sub != nullptr; sub = links->getSubAhedOfSub(sub)) {
+    for (Substructure* sub : links->substructuresInOrder()) {
       const auto* bent = dynamic_cast<const Bent*>(sub);
       if (sub->getSubstructureType() != 1 || bent == nullptr) continue;
       for (Column* column : bent->getColumns()) {
@@ -181,7 +179,7 @@ void RGenUnfLiveLoad::writeDetailTable(ReportChapter& chapter, const LoadType& l
 
   if (first != nullptr && dynamic_cast<const Column*>(first->getMember()) != nullptr) {
     ReportLine line;
-    line.add(ReportText(kColumnNote, noteStyle));
+    line.add(ReportText(live_load_report::kColumnNote, noteStyle));
     ReportParagraph notes;
     notes.addLine(line);
     table->setNotes(notes);

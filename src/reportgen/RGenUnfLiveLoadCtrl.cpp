@@ -25,21 +25,12 @@
 
 namespace {
 
-constexpr const char* kColumnNote = "These column forces should not be used for substructure analysis and design";
 constexpr int kSpanColumns = 16;
 constexpr int kColumnColumns = 7;
 
-std::unique_ptr<ReportTable> makeTable(int columns) {
-  auto table = std::make_unique<ReportTable>(2, columns, 1, 2, 11.0, 1.25, 4, 9, 9);
-  table->setHeaderStyle(ReportGenBase::tableHeaderStyle);
-  table->setBodyStyle(ReportGenBase::tableBodyStyle);
-  table->setGridLines(false);
-  return table;
-}
-
 void addColumnNote(ReportTable& table) {
   ReportLine line;
-  line.add(ReportText(kColumnNote, ReportGenBase::noteStyle));
+  line.add(ReportText(live_load_report::kColumnNote, ReportGenBase::noteStyle));
   ReportParagraph notes;
   notes.addLine(line);
   table.setNotes(notes);
@@ -80,13 +71,13 @@ void RGenUnfLiveLoadCtrl::writeVehicle(ReportChapter& chapter, const LoadType& l
   const BridgeConnectivity* links = model != nullptr ? model->getConnectivity() : nullptr;
   if (vehicle == nullptr || links == nullptr) return;
   if (memberKind == MemberKind::span) {
-    for (Span* span = links->getSpanAhedOfSpan(nullptr); span != nullptr; span = links->getSpanAhedOfSpan(span)) {
+    for (Span* span : links->spansInOrder()) {
       addSectionHeading(chapter, live_load_report::spanSectionTitle(vehicle->getName(), span->getName()));
       writeSpanTables(chapter, load, *vehicle, model->getBridgePoints(span, 1), true);
     }
     return;
   }
-  for (Substructure* sub = links->getSubAhedOfSub(nullptr); sub != nullptr; sub = links->getSubAhedOfSub(sub)) {
+  for (Substructure* sub : links->substructuresInOrder()) {
     const auto* bent = dynamic_cast<const Bent*>(sub);
     if (sub->getSubstructureType() != 1 || bent == nullptr) continue;
     for (Column* column : bent->getColumns()) {
@@ -126,7 +117,7 @@ void RGenUnfLiveLoadCtrl::writeSpanTables(ReportChapter& chapter, const LoadType
       }
     // The table widens to what its cases need rather than lose a component.
     const int columns = std::max(kSpanColumns, needed);
-    auto table = makeTable(columns);
+    auto table = live_load_report::makeTable(columns);
     if (k == 0) {
       std::string line = points.empty() ? std::string()
                                         : live_load_report::allowanceLine(loads, vehicle, *points.front(), withAllowance);
@@ -214,7 +205,7 @@ void RGenUnfLiveLoadCtrl::writeColumnTables(ReportChapter& chapter, const LoadTy
     if (loadCase == nullptr) continue;
     const std::vector<factored_report::CaseColumn> components = factored_report::caseColumns(*loadCase, 2);
     const int columns = std::max(kColumnColumns, 2 + static_cast<int>(components.size()));
-    auto table = makeTable(columns);
+    auto table = live_load_report::makeTable(columns);
     std::vector<std::string> labels(static_cast<std::size_t>(columns));
     std::vector<std::string> units(static_cast<std::size_t>(columns));
     labels[0] = "Location";

@@ -36,55 +36,55 @@
 
 namespace {
 
-ReportGeneratorRow row(std::vector<int> ids, std::string generator, std::string stage, std::string mode = {},
+ReportGeneratorRow row(std::vector<int> ids, std::string generator, AnalysisStage stage, std::string mode = {},
                        int kind = -1, int girder = -1) {
   return ReportGeneratorRow{std::move(ids),
                             ReportGeneratorArgs{std::move(generator), kind, girder, std::move(mode)},
-                            std::move(stage)};
+                            stage};
 }
 
 }  // namespace
 
 const std::vector<ReportGeneratorRow>& ReportGeneratorTable::rows() {
   static const std::vector<ReportGeneratorRow> table{
-      row({0}, "RGenContents", ""),
-      row({1}, "RGenInputSummary", ""),
-      row({3, 10, 17, 24, 44, 53}, "RGen6DOFdisp", "fe"),
-      row({4, 11, 18, 25, 45, 54}, "RGen6DOFforce", "fe"),
-      row({5, 12, 19, 26, 55}, "RGen6DOFforce", "unfactor"),
-      row({6, 13, 20, 27, 56}, "RGen6DOFforce", "unfactor"),
-      row({7, 14, 21, 28, 57}, "RGen6DOFbentReac", "unfactor"),
-      row({8, 15, 22, 29, 58}, "RGen6DOFabutReac", "unfactor"),
-      row({31}, "RGenInfluence", "unfactor"),
-      row({32, 33}, "RGenUnfLiveLoadCtrl", "unfactor"),
-      row({34, 38}, "RGenLLbentReac", "unfactor"),
-      row({35, 39}, "RGenLLabutReac", "unfactor"),
-      row({36, 37}, "RGenUnfLiveLoad", "unfactor"),
-      row({41}, "RGenPrestress", "prestress", "Summary"),
-      row({42}, "RGenPSeccentric", "fe"),
-      row({43}, "RGenPSforceCoef", "fe"),
-      row({46}, "RGenUnderConstruction", "pjack"),
-      row({47}, "RGen6DOFbentReac", "pjack"),
-      row({48}, "RGen6DOFabutReac", "pjack"),
-      row({49}, "RGenPSstress", "prestress"),
-      row({50}, "RGenPrestress", "prestress", "Details"),
-      row({51}, "RGenPShistory", "pjack"),
-      row({60}, "RGenCamber", "factor"),
+      row({0}, "RGenContents", AnalysisStage::pending),
+      row({1}, "RGenInputSummary", AnalysisStage::pending),
+      row({3, 10, 17, 24, 44, 53}, "RGen6DOFdisp", AnalysisStage::fe),
+      row({4, 11, 18, 25, 45, 54}, "RGen6DOFforce", AnalysisStage::fe),
+      row({5, 12, 19, 26, 55}, "RGen6DOFforce", AnalysisStage::unfactor),
+      row({6, 13, 20, 27, 56}, "RGen6DOFforce", AnalysisStage::unfactor),
+      row({7, 14, 21, 28, 57}, "RGen6DOFbentReac", AnalysisStage::unfactor),
+      row({8, 15, 22, 29, 58}, "RGen6DOFabutReac", AnalysisStage::unfactor),
+      row({31}, "RGenInfluence", AnalysisStage::unfactor),
+      row({32, 33}, "RGenUnfLiveLoadCtrl", AnalysisStage::unfactor),
+      row({34, 38}, "RGenLLbentReac", AnalysisStage::unfactor),
+      row({35, 39}, "RGenLLabutReac", AnalysisStage::unfactor),
+      row({36, 37}, "RGenUnfLiveLoad", AnalysisStage::unfactor),
+      row({41}, "RGenPrestress", AnalysisStage::prestress, "Summary"),
+      row({42}, "RGenPSeccentric", AnalysisStage::fe),
+      row({43}, "RGenPSforceCoef", AnalysisStage::fe),
+      row({46}, "RGenUnderConstruction", AnalysisStage::pjack),
+      row({47}, "RGen6DOFbentReac", AnalysisStage::pjack),
+      row({48}, "RGen6DOFabutReac", AnalysisStage::pjack),
+      row({49}, "RGenPSstress", AnalysisStage::prestress),
+      row({50}, "RGenPrestress", AnalysisStage::prestress, "Details"),
+      row({51}, "RGenPShistory", AnalysisStage::pjack),
+      row({60}, "RGenCamber", AnalysisStage::factor),
       // Hinge curl is computed just before factoring and survives from the previous analysis, so
       // a run stopped earlier would report the old hinge forces.
-      row({61}, "RGenHingeReaction", "factor"),
-      row({63}, "RGenFactoredLoads", "factor"),
-      row({64}, "RGenFactCombLoads", "factor"),
-      row({66}, "RGenKeff", "fe"),
-      row({67}, "RGenPntNoMove", "fe"),
-      row({69}, "RGenSpecFlexure", "spec_check", "Summary"),
-      row({70}, "RGenSpecShear", "spec_check", "Summary", 0, 0),
-      row({72}, "RGenSpecShear", "spec_check", "Summary", 1, 0),
-      row({75}, "RGenSpecFlexure", "spec_check", "Details"),
-      row({76}, "RGenSpecShear", "spec_check", "Details", 0, 0),
-      row({77}, "RGenSpecShear", "spec_check", "Details", 1, 0),
-      row({78}, "RGenSpecShear", "spec_check", "Details", 1, 1),
-      row({80}, "RGenQCon", "spec_check"),
+      row({61}, "RGenHingeReaction", AnalysisStage::factor),
+      row({63}, "RGenFactoredLoads", AnalysisStage::factor),
+      row({64}, "RGenFactCombLoads", AnalysisStage::factor),
+      row({66}, "RGenKeff", AnalysisStage::fe),
+      row({67}, "RGenPntNoMove", AnalysisStage::fe),
+      row({69}, "RGenSpecFlexure", AnalysisStage::specCheck, "Summary"),
+      row({70}, "RGenSpecShear", AnalysisStage::specCheck, "Summary", 0, 0),
+      row({72}, "RGenSpecShear", AnalysisStage::specCheck, "Summary", 1, 0),
+      row({75}, "RGenSpecFlexure", AnalysisStage::specCheck, "Details"),
+      row({76}, "RGenSpecShear", AnalysisStage::specCheck, "Details", 0, 0),
+      row({77}, "RGenSpecShear", AnalysisStage::specCheck, "Details", 1, 0),
+      row({78}, "RGenSpecShear", AnalysisStage::specCheck, "Details", 1, 1),
+      row({80}, "RGenQCon", AnalysisStage::specCheck),
   };
   return table;
 }
@@ -111,7 +111,7 @@ bool isTreeLeaf(const ResultInfo& item) {
 bool ReportGeneratorTable::isAvailable(const ResultInfo& item) {
   const ReportGeneratorRow* entry = findRow(item.getId());
   if (entry == nullptr || !isTreeLeaf(item)) return false;
-  if (entry->stage.empty()) return true;
+  if (entry->stage == AnalysisStage::pending) return true;
   // Without an open document there is no analysis.
   const AppManager* document = documentContext().document();
   return document != nullptr && document->stageReached(entry->stage);

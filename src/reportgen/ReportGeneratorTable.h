@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/AnalysisStage.h"
 #include "report/ReportGeneratorFactory.h"
 
 class DocumentContext;
@@ -23,11 +24,11 @@ struct ReportGeneratorArgs {
 };
 
 // Item ids that share a generator, the arguments and the analysis stage that must have been
-// reached before their data exist; an empty stage needs none.
+// reached before their data exist; `pending` needs none.
 struct ReportGeneratorRow {
   std::vector<int> ids;
   ReportGeneratorArgs args;
-  std::string stage;
+  AnalysisStage stage = AnalysisStage::pending;
 };
 
 // The report generator factory of the program: which generator reports on which catalogue item,

@@ -96,14 +96,14 @@ constexpr const char* kNotAnalyzed =
     "analyze button.";
 
 SplineModel& solvedStructure(AppManager& manager) {
-  if (manager.getSplineModel() == nullptr || !manager.stageReached("fe")) reportError(kNotAnalyzed, false);
+  if (manager.getSplineModel() == nullptr || !manager.stageReached(AnalysisStage::fe)) reportError(kNotAnalyzed, false);
   return *manager.getSplineModel();
 }
 
 }  // namespace
 
 void AnalysisDriver::runAnalysis(AppManager& manager) {
-  manager.setStage("pending");
+  manager.setStage(AnalysisStage::pending);
   manager.deleteAnalysisObjects();
   BridgeModel* model = manager.getBridgeModel();
   LoadManager* loads = manager.getLoadManager();
@@ -126,7 +126,7 @@ void AnalysisDriver::runAnalysis(AppManager& manager) {
     return;
   }
 
-  manager.setStage("started");
+  manager.setStage(AnalysisStage::started);
   loads->buildLoadCombinations();
   loads->buildLoadStages();
   if (losses) losses->computeInitialLosses();
@@ -148,19 +148,19 @@ void AnalysisDriver::runAnalysis(AppManager& manager) {
   structure.solve();
   if (stopHere()) return;
 
-  manager.setStage("fe");
+  manager.setStage(AnalysisStage::fe);
   checks.prepareChecks();
   if (losses) losses->computeLossesWithFE();
   loads->computeUnfactoredLoads();
   if (stopHere()) return;
 
-  manager.setStage("unfactor");
+  manager.setStage(AnalysisStage::unfactor);
   if (PSdesigner* designer = manager.getPSdesigner()) {
     designer->design();
     // The designer polls the cancel test once per trial.
     if (vanished() || manager.getPSdesigner() != designer) return;
     if (!designer->isDesignSuccessful()) {
-      manager.setStage("pjack");
+      manager.setStage(AnalysisStage::pjack);
       if (const std::string failure = describePjackFailure(*designer); !failure.empty())
         reportMessage(failure, true);
       return;
@@ -168,23 +168,23 @@ void AnalysisDriver::runAnalysis(AppManager& manager) {
     if (stopHere()) return;
   }
 
-  manager.setStage("pjack");
+  manager.setStage(AnalysisStage::pjack);
   loads->factorLoads();
   if (stopHere()) return;
 
   loads->computeCamberAndHingeCurl();
-  manager.setStage("factor");
+  manager.setStage(AnalysisStage::factor);
   if (losses) {
     checks.runPSStressChecks(std::string());
     checks.runLossStressChecks();
   }
 
-  manager.setStage("prestress");
+  manager.setStage(AnalysisStage::prestress);
   checks.runSpecChecks();
   if (stopHere()) return;
 
   progress.finish();
-  manager.setStage("spec_check");
+  manager.setStage(AnalysisStage::specCheck);
 }
 
 int AnalysisDriver::countAnalysisSteps(AppManager& manager) {
@@ -221,7 +221,7 @@ std::string nothingToAnalyse(const AppManager& manager) {
 }
 
 bool analysisWasPerformed(const AppManager& manager) {
-  return manager.getStage() != "pending" && manager.stageReached("fe") && manager.getSplineModel() != nullptr;
+  return manager.getStage() != AnalysisStage::pending && manager.stageReached(AnalysisStage::fe) && manager.getSplineModel() != nullptr;
 }
 
 std::vector<std::string> describeAnalysisProducts(const AppManager& manager) {
@@ -233,15 +233,15 @@ std::vector<std::string> describeAnalysisProducts(const AppManager& manager) {
   const FE_Analysis& solution = manager.getSplineModel()->getAnalysis();
   lines.push_back("  FE model solved: " + std::to_string(solution.getLoadCases().size()) + " load cases of " +
                   std::to_string(solution.getNumEquations()) + " equations");
-  if (manager.stageReached("factor")) {
+  if (manager.stageReached(AnalysisStage::factor)) {
     const BridgeModel* model = manager.getBridgeModel();
     const int points = model ? model->getNumBridgePoints(nullptr, 0) : 0;
     lines.push_back("  load-side steps run at " + std::to_string(points) +
                     " result points (unfactored loads, factoring, camber and hinge curl)");
-  } else if (manager.getStage() == "pjack") {
+  } else if (manager.getStage() == AnalysisStage::pjack) {
     lines.push_back("  the prestress design failed, so the loads were not factored");
   }
-  if (manager.stageReached("spec_check"))
+  if (manager.stageReached(AnalysisStage::specCheck))
     lines.push_back(
         "  code checks run at every result point of the spans (flexure, shear and, with "
         "prestress, the concrete and tendon stresses)");

@@ -121,7 +121,7 @@ void runDocument(AppManager& manager, const std::string& file, BatchRun::Observe
     if (message != error) outcome.problems.push_back(std::move(message));
   if (!error.empty()) outcome.problems.push_back(error);
   if (!outcome.canceled && error.empty()) tell.analysisEnded(file);
-  if (!outcome.canceled && manager.stageReached("spec_check")) {
+  if (!outcome.canceled && manager.stageReached(AnalysisStage::specCheck)) {
     const std::string reportPath = BatchRun::reportPathOf(file);
     reportStatus(kCreatingReports);
     tell.reportStarting(reportPath);

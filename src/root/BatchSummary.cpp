@@ -68,7 +68,7 @@ std::vector<std::string> describeUnfactoredResults(const AppManager& manager) {
   std::vector<std::string> lines;
   const BridgeModel* model = manager.getBridgeModel();
   const LoadManager* loads = manager.getLoadManager();
-  if (model == nullptr || loads == nullptr || !manager.stageReached("unfactor")) return lines;
+  if (model == nullptr || loads == nullptr || !manager.stageReached(AnalysisStage::unfactor)) return lines;
   lines.push_back("Unfactored results: " + std::to_string(loads->getActiveLoadTypes().size()) +
                   " active loads at " + std::to_string(model->getNumBridgePoints(nullptr, 1)) +
                   " result points of the spans and columns");
@@ -77,8 +77,7 @@ std::vector<std::string> describeUnfactoredResults(const AppManager& manager) {
   if (!loads->isLoadTypeActive(LoadType::kDeadLoad, -1)) return lines;
   std::string bents;
   const BridgeConnectivity* links = model->getConnectivity();
-  for (Substructure* sub = links->getSubAhedOfSub(nullptr); sub != nullptr;
-       sub = links->getSubAhedOfSub(sub)) {
+  for (Substructure* sub : links->substructuresInOrder()) {
     auto* bent = dynamic_cast<Bent*>(sub);
     if (bent == nullptr) continue;
     TransportReac request;
@@ -148,7 +147,7 @@ std::vector<std::string> describeLiveLoadResults(const AppManager& manager) {
   std::vector<std::string> lines;
   const BridgeModel* model = manager.getBridgeModel();
   const LoadManager* loads = manager.getLoadManager();
-  if (model == nullptr || loads == nullptr || !manager.stageReached("unfactor")) return lines;
+  if (model == nullptr || loads == nullptr || !manager.stageReached(AnalysisStage::unfactor)) return lines;
   const UnfactoredLoads* results = loads->getUnfactoredLoads();
   if (results == nullptr) return lines;
   const BridgeConnectivity* links = model->getConnectivity();
@@ -187,8 +186,7 @@ std::vector<std::string> describeLiveLoadResults(const AppManager& manager) {
     const LoadCase* compression = caseSeeking(columnCases, LoadCase::kAX, '-');
     const LoadCase* tension = caseSeeking(columnCases, LoadCase::kAX, '+');
     std::string bents;
-    for (Substructure* sub = links->getSubAhedOfSub(nullptr); sub != nullptr;
-         sub = links->getSubAhedOfSub(sub)) {
+    for (Substructure* sub : links->substructuresInOrder()) {
       auto* bent = dynamic_cast<Bent*>(sub);
       if (bent == nullptr || compression == nullptr || tension == nullptr) continue;
       const auto* live = dynamic_cast<const UnfactReacLive*>(results->findReacResult(bent, load));
@@ -269,14 +267,14 @@ std::vector<std::string> describeFactoredResults(const AppManager& manager) {
   std::vector<std::string> lines;
   const BridgeModel* model = manager.getBridgeModel();
   const LoadManager* loads = manager.getLoadManager();
-  if (model == nullptr || loads == nullptr || !manager.stageReached("factor")) return lines;
+  if (model == nullptr || loads == nullptr || !manager.stageReached(AnalysisStage::factor)) return lines;
   const BridgeConnectivity* links = model->getConnectivity();
   const Span* span = links->getSpanAhedOfSpan(nullptr);
   if (span != nullptr && links->getSpanAhedOfSpan(span) != nullptr) span = links->getSpanAhedOfSpan(span);
   std::vector<std::pair<std::string, BridgePoint*>> places;
   BridgePoint* middle = span != nullptr ? midSpanPoint(*model, *span) : nullptr;
   if (middle != nullptr) places.emplace_back("at mid-span of " + span->getName(), middle);
-  for (Substructure* sub = links->getSubAhedOfSub(nullptr); sub != nullptr; sub = links->getSubAhedOfSub(sub))
+  for (Substructure* sub : links->substructuresInOrder())
     if (dynamic_cast<Bent*>(sub) != nullptr)
       if (std::string where; BridgePoint* over = pointOverBent(*model, *sub, where))
         places.emplace_back(where, over);
@@ -454,7 +452,7 @@ constexpr const char* kLongitudinal = "Full Width Longitudinal Check";
 std::vector<std::string> describeCheckResults(const AppManager& manager) {
   std::vector<std::string> lines;
   const BridgeModel* model = manager.getBridgeModel();
-  if (model == nullptr || !manager.stageReached("spec_check")) return lines;
+  if (model == nullptr || !manager.stageReached(AnalysisStage::specCheck)) return lines;
 
   TransportBeamSpecCheck request;
   request.setProvider(ProviderKind::codeChecks);
@@ -472,7 +470,7 @@ std::vector<std::string> describeCheckResults(const AppManager& manager) {
     return spans.back().second;
   };
   const BridgeConnectivity* links = model->getConnectivity();
-  for (const Span* span = links->getFirstSpan(); span != nullptr; span = links->getSpanAhedOfSpan(span))
+  for (const Span* span : links->spansInOrder())
     summaryOf(span);
 
   CheckFailures failures;

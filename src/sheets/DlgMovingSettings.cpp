@@ -1,10 +1,10 @@
 #include "sheets/DlgMovingSettings.h"
 
 #include "app/UnitFieldList.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
-constexpr const char* kLengthKey = "major_length";
 
 ControlTemplate firstOfGroup(ControlTemplate control) {
   control.groupStart = true;
@@ -21,7 +21,7 @@ DlgMovingSettings::DlgMovingSettings(const AppManager& manager, QWidget* parent)
     bind(id, Notification::BN_CLICKED, [this] { OnContribution(); });
   for (int id : {IDC_LOCATION, IDC_STEP})
     bind(id, Notification::CBN_DROPDOWN, [this, id] {
-      const UnitFieldList list = unitFieldList(controlText(id), kLengthKey);
+      const UnitFieldList list = unitFieldList(controlText(id), kMajorLengthKey);
       resetContent(id);
       for (const std::string& entry : list.entries) addString(id, entry);
       setCurSel(id, list.selected);

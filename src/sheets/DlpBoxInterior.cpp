@@ -4,10 +4,10 @@
 
 #include "sheets/ValueFields.h"
 #include "ui/DlgInformation.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
-constexpr const char* kLengthKey = "minor_length";
 
 DialogTemplate interiorTemplate(int id) {
   using Self = DlpBoxInterior;
@@ -191,7 +191,7 @@ std::vector<double> DlpBoxInterior::readWebTexts(const std::vector<std::string>&
       error = message;
       break;
     }
-    if (!readValueText(texts[static_cast<std::size_t>(i)], kLengthKey, value, error)) break;
+    if (!readValueText(texts[static_cast<std::size_t>(i)], kMinorLengthKey, value, error)) break;
     if (!(value > 0.0)) {
       error = message;
       break;

@@ -1,11 +1,10 @@
 #include "sheets/DlpColumnOffset.h"
 
 #include "sheets/ValueFields.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
-constexpr const char* kDistanceKey = "major_length";
-constexpr const char* kOffsetKey = "minor_length";
 
 DialogTemplate offsetTemplate() {
   using Self = DlpColumnOffset;
@@ -60,11 +59,11 @@ std::vector<double> readColumn(const std::vector<std::string>& texts, const char
 
 DlpColumnOffset::DlpColumnOffset()
     : BaseDlp(offsetTemplate()),
-      distanceText(zeroValueText(kDistanceKey)),
-      yOffsetText(zeroValueText(kOffsetKey)),
-      zOffsetText(zeroValueText(kOffsetKey)) {
+      distanceText(zeroValueText(kMajorLengthKey)),
+      yOffsetText(zeroValueText(kMinorLengthKey)),
+      zOffsetText(zeroValueText(kMinorLengthKey)) {
   for (int id : {IDC_DISTANCE, IDC_Y_OFFSET, IDC_Z_OFFSET}) {
-    const char* key = id == IDC_DISTANCE ? kDistanceKey : kOffsetKey;
+    const char* key = id == IDC_DISTANCE ? kMajorLengthKey : kMinorLengthKey;
     bind(id, Notification::CBN_DROPDOWN, [this, id, key] { fillUnitField(*this, id, key); });
     bind(id, Notification::CBN_EDITCHANGE, [this, id] { onTyped(id); });
     bind(id, Notification::CBN_SELCHANGE, [this, id] { onPicked(id); });
@@ -121,22 +120,22 @@ void DlpColumnOffset::disableControls() {
 }
 
 std::vector<double> DlpColumnOffset::getDistances(std::string& error) const {
-  return readColumn(distanceTexts, kDistanceKey, true, error);
+  return readColumn(distanceTexts, kMajorLengthKey, true, error);
 }
 
 std::vector<double> DlpColumnOffset::getYOffsets(std::string& error) const {
-  return readColumn(yOffsetTexts, kOffsetKey, false, error);
+  return readColumn(yOffsetTexts, kMinorLengthKey, false, error);
 }
 
 std::vector<double> DlpColumnOffset::getZOffsets(std::string& error) const {
-  return readColumn(zOffsetTexts, kOffsetKey, false, error);
+  return readColumn(zOffsetTexts, kMinorLengthKey, false, error);
 }
 
 void DlpColumnOffset::resortOffset(int edited) {
   const int n = rowCount();
   if (edited < 0 || edited >= n) return;
   std::vector<double> values;
-  for (const std::string& text : distanceTexts) values.push_back(valueOfText(text, kDistanceKey));
+  for (const std::string& text : distanceTexts) values.push_back(valueOfText(text, kMajorLengthKey));
   int c = n;
   for (int k = 0; k < n; ++k)
     if (values[static_cast<std::size_t>(k)] > values[static_cast<std::size_t>(edited)]) {
@@ -161,14 +160,14 @@ void DlpColumnOffset::DoDataExchange(PageExchange& exchange) {
   double value = 0.0;
   std::string error;
   exchange.text(IDC_DISTANCE, distanceText);
-  if (!readValueText(distanceText, kDistanceKey, value, error))
+  if (!readValueText(distanceText, kMajorLengthKey, value, error))
     failValidation(exchange, error);
   else if (value < 0.0)
     failValidation(exchange, "Offset distance is negative");
   exchange.text(IDC_Y_OFFSET, yOffsetText);
-  if (!readValueText(yOffsetText, kOffsetKey, value, error)) failValidation(exchange, error);
+  if (!readValueText(yOffsetText, kMinorLengthKey, value, error)) failValidation(exchange, error);
   exchange.text(IDC_Z_OFFSET, zOffsetText);
-  if (!readValueText(zOffsetText, kOffsetKey, value, error)) failValidation(exchange, error);
+  if (!readValueText(zOffsetText, kMinorLengthKey, value, error)) failValidation(exchange, error);
 }
 
 bool DlpColumnOffset::OnSetActive() {
@@ -224,9 +223,9 @@ void DlpColumnOffset::onAdd() {
       texts->insert(texts->begin() + s, (*texts)[static_cast<std::size_t>(s)]);
     selectedRow = s;
   } else {
-    distanceTexts.insert(distanceTexts.begin(), zeroValueText(kDistanceKey));
-    yOffsetTexts.insert(yOffsetTexts.begin(), zeroValueText(kOffsetKey));
-    zOffsetTexts.insert(zOffsetTexts.begin(), zeroValueText(kOffsetKey));
+    distanceTexts.insert(distanceTexts.begin(), zeroValueText(kMajorLengthKey));
+    yOffsetTexts.insert(yOffsetTexts.begin(), zeroValueText(kMinorLengthKey));
+    zOffsetTexts.insert(zOffsetTexts.begin(), zeroValueText(kMinorLengthKey));
     selectedRow = 0;
   }
   refresh();

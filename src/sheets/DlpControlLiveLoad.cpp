@@ -4,10 +4,10 @@
 #include "sheets/PositiveFields.h"
 #include "sheets/ValueFields.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
-constexpr const char* kKey = "major_length";
 
 DialogTemplate liveLoadTemplate() {
   using Self = DlpControlLiveLoad;
@@ -34,19 +34,19 @@ DialogTemplate liveLoadTemplate() {
 
 DlpControlLiveLoad::DlpControlLiveLoad(const AppSettings* settings)
     : BaseDlp(liveLoadTemplate()),
-      influenceStepText(zeroValueText(kKey)),
-      truckStepText(zeroValueText(kKey)),
+      influenceStepText(zeroValueText(kMajorLengthKey)),
+      truckStepText(zeroValueText(kMajorLengthKey)),
       settings_(settings) {
   for (int id : {IDC_INFLUENCE_STEP, IDC_TRUCK_STEP})
-    bind(id, Notification::CBN_DROPDOWN, [this, id] { fillUnitField(*this, id, kKey); });
+    bind(id, Notification::CBN_DROPDOWN, [this, id] { fillUnitField(*this, id, kMajorLengthKey); });
   bind(IDC_RESET, Notification::BN_CLICKED, [this] { OnReset(); });
 }
 
 DlpControlLiveLoad::~DlpControlLiveLoad() = default;
 
 void DlpControlLiveLoad::DoDataExchange(PageExchange& exchange) {
-  exchangePositiveValue(exchange, IDC_INFLUENCE_STEP, influenceStepText, kKey, "Step size must be positive");
-  exchangePositiveValue(exchange, IDC_TRUCK_STEP, truckStepText, kKey, "Step size must be positive");
+  exchangePositiveValue(exchange, IDC_INFLUENCE_STEP, influenceStepText, kMajorLengthKey, "Step size must be positive");
+  exchangePositiveValue(exchange, IDC_TRUCK_STEP, truckStepText, kMajorLengthKey, "Step size must be positive");
 }
 
 bool DlpControlLiveLoad::OnSetActive() {
@@ -68,15 +68,15 @@ void DlpControlLiveLoad::OnReset() {
   if (settings_ == nullptr) return;
   double influence = 0.0, truck = 0.0;
   settings_->getDefaultSteps(influence, truck);
-  influenceStepText = unitConverter.formatValue(influence, kKey);
-  truckStepText = unitConverter.formatValue(truck, kKey);
+  influenceStepText = unitConverter.formatValue(influence, kMajorLengthKey);
+  truckStepText = unitConverter.formatValue(truck, kMajorLengthKey);
   showValues();
 }
 
 double DlpControlLiveLoad::readInfluenceStep(std::string& error) const {
-  return readPositiveValue(*this, IDC_INFLUENCE_STEP, kKey, "Influence step size must be positive", error);
+  return readPositiveValue(*this, IDC_INFLUENCE_STEP, kMajorLengthKey, "Influence step size must be positive", error);
 }
 
 double DlpControlLiveLoad::readTruckStep(std::string& error) const {
-  return readPositiveValue(*this, IDC_TRUCK_STEP, kKey, "Truck step size must be positive", error);
+  return readPositiveValue(*this, IDC_TRUCK_STEP, kMajorLengthKey, "Truck step size must be positive", error);
 }

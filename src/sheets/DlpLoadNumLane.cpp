@@ -115,16 +115,9 @@ void DlpLoadNumLane::setKind(const std::string& kind) {
   const BridgeConnectivity* links = model_ != nullptr ? model_->getConnectivity() : nullptr;
   if (links == nullptr) return;
   if (isSuper()) {
-    for (Span* span = links->getFirstSpan(); span != nullptr; span = links->getSpanAhedOfSpan(span)) {
-      if (std::find(bridgeObjects.begin(), bridgeObjects.end(), span) != bridgeObjects.end()) break;
-      bridgeObjects.push_back(span);
-    }
+    for (Span* span : links->spansInOrder()) bridgeObjects.push_back(span);
   } else {
-    for (Substructure* sub = links->getFirstSubstructure(); sub != nullptr;
-         sub = links->getSubAhedOfSub(sub)) {
-      if (std::find(bridgeObjects.begin(), bridgeObjects.end(), sub) != bridgeObjects.end()) break;
-      bridgeObjects.push_back(sub);
-    }
+    for (Substructure* sub : links->substructuresInOrder()) bridgeObjects.push_back(sub);
   }
 }
 

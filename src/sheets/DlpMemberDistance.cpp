@@ -2,10 +2,10 @@
 
 #include "core/TextUtils.h"
 #include "sheets/ValueFields.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
-constexpr const char* kKey = "major_length";
 
 DialogTemplate distanceTemplate(int templateId) {
   const bool nodes = templateId == 234;
@@ -55,9 +55,9 @@ DialogTemplate distanceTemplate(int templateId) {
 }  // namespace
 
 DlpMemberDistance::DlpMemberDistance(int templateId)
-    : BaseDlp(distanceTemplate(templateId)), distanceText(zeroValueText(kKey)) {
+    : BaseDlp(distanceTemplate(templateId)), distanceText(zeroValueText(kMajorLengthKey)) {
   bind(IDC_EVEN_COUNT, Notification::EN_CHANGE, [this] { onEvenCountChanged(); });
-  bind(IDC_DISTANCE, Notification::CBN_DROPDOWN, [this] { fillUnitField(*this, IDC_DISTANCE, kKey); });
+  bind(IDC_DISTANCE, Notification::CBN_DROPDOWN, [this] { fillUnitField(*this, IDC_DISTANCE, kMajorLengthKey); });
   bind(IDC_DISTANCE, Notification::CBN_EDITCHANGE, [this] { onDistanceTyped(); });
   bind(IDC_DISTANCE, Notification::CBN_SELCHANGE, [this] { onUnitPicked(); });
   bind(IDC_DISTANCE_LIST, Notification::LBN_SELCHANGE, [this] { onListSelection(); });
@@ -116,7 +116,7 @@ std::vector<double> DlpMemberDistance::getUserDistances(std::string& error) cons
   std::vector<double> values;
   for (const std::string& text : userDistanceTexts) {
     double value = 0.0;
-    if (!readValueText(text, kKey, value, error)) return values;
+    if (!readValueText(text, kMajorLengthKey, value, error)) return values;
     if (value < 0.0) {
       error = "User distance is negative";
       return values;
@@ -135,7 +135,7 @@ void DlpMemberDistance::reorderDistance(int edited) {
   const int count = static_cast<int>(userDistanceTexts.size());
   if (edited < 0 || edited >= count) return;
   std::vector<double> values;
-  for (const std::string& text : userDistanceTexts) values.push_back(valueOfText(text, kKey));
+  for (const std::string& text : userDistanceTexts) values.push_back(valueOfText(text, kMajorLengthKey));
   int s = count;
   for (int i = 0; i < count; ++i)
     if (values[static_cast<std::size_t>(i)] > values[static_cast<std::size_t>(edited)]) {
@@ -160,7 +160,7 @@ void DlpMemberDistance::DoDataExchange(PageExchange& exchange) {
   exchange.text(IDC_DISTANCE, distanceText);
   double value = 0.0;
   std::string error;
-  if (!readValueText(distanceText, kKey, value, error))
+  if (!readValueText(distanceText, kMajorLengthKey, value, error))
     failValidation(exchange, error);
   else if (value < 0.0)
     failValidation(exchange, "User distance is negative");
@@ -218,7 +218,7 @@ void DlpMemberDistance::onAdd() {
     userDistanceTexts.insert(userDistanceTexts.begin() + selection, copy);
     selectedEntry = selection;
   } else {
-    userDistanceTexts.insert(userDistanceTexts.begin(), zeroValueText(kKey));
+    userDistanceTexts.insert(userDistanceTexts.begin(), zeroValueText(kMajorLengthKey));
     selectedEntry = 0;
   }
   refresh();

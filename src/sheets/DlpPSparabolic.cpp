@@ -6,10 +6,10 @@
 #include "model/ParabolicPath.h"
 #include "sheets/PageFields.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
-constexpr const char* kOffsetKey = "minor_length";
 constexpr const char* kPercentMessage = "Percentage must be between 0 and 100";
 constexpr const char* kOffsetMessage = "Vertical distance to cable is negative";
 
@@ -77,11 +77,11 @@ DlpPSparabolic::DlpPSparabolic() : NotifyingPage(parabolicTemplate()), pathTypeC
   llt = defaults.getLLT();
   llp = defaults.getLLP();
   lrt = defaults.getLRT();
-  yltText = unitConverter.formatValue(defaults.getYLT(), kOffsetKey);
-  ylpText = unitConverter.formatValue(defaults.getYLP(), kOffsetKey);
-  yrtText = unitConverter.formatValue(defaults.getYRT(), kOffsetKey);
+  yltText = unitConverter.formatValue(defaults.getYLT(), kMinorLengthKey);
+  ylpText = unitConverter.formatValue(defaults.getYLP(), kMinorLengthKey);
+  yrtText = unitConverter.formatValue(defaults.getYRT(), kMinorLengthKey);
   for (int id : {IDC_YLT, IDC_YLP, IDC_YRT})
-    bindValueField(*this, id, kOffsetKey, [this] { notifyEdited(); });
+    bindValueField(*this, id, kMinorLengthKey, [this] { notifyEdited(); });
   for (int id : {IDC_LLT, IDC_LLP, IDC_LRT}) bind(id, Notification::EN_CHANGE, [this] { notifyEdited(); });
   bind(IDC_PATH_TYPE, Notification::CBN_SELCHANGE, [this] { onPathTypeChanged(); });
 }
@@ -91,9 +91,9 @@ DlpPSparabolic::~DlpPSparabolic() = default;
 void DlpPSparabolic::DoDataExchange(PageExchange& exchange) {
   const Quiet quiet(*this);
   exchange.comboIndex(IDC_PATH_TYPE, pathTypeIndex);
-  exchangeValueField(exchange, IDC_YLT, yltText, kOffsetKey, ValueRange::notNegative, kOffsetMessage);
-  exchangeValueField(exchange, IDC_YLP, ylpText, kOffsetKey, ValueRange::notNegative, kOffsetMessage);
-  exchangeValueField(exchange, IDC_YRT, yrtText, kOffsetKey, ValueRange::notNegative, kOffsetMessage);
+  exchangeValueField(exchange, IDC_YLT, yltText, kMinorLengthKey, ValueRange::notNegative, kOffsetMessage);
+  exchangeValueField(exchange, IDC_YLP, ylpText, kMinorLengthKey, ValueRange::notNegative, kOffsetMessage);
+  exchangeValueField(exchange, IDC_YRT, yrtText, kMinorLengthKey, ValueRange::notNegative, kOffsetMessage);
   exchangePercent(exchange, IDC_LLT, llt);
   exchangePercent(exchange, IDC_LLP, llp);
   exchangePercent(exchange, IDC_LRT, lrt);

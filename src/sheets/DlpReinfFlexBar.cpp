@@ -4,10 +4,10 @@
 #include "sections/ReinfBundle.h"
 #include "sections/SteelMaterial.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
-constexpr const char* kAreaKey = "length2";
 constexpr const char* kAreaMessage = "Bar area must be positive";
 
 DialogTemplate barTemplate() {

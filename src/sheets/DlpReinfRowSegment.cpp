@@ -4,10 +4,10 @@
 #include "model/ReinfFlexRow.h"
 #include "sheets/PageFields.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
-constexpr const char* kLengthKey = "major_length";
 
 DialogTemplate segmentTemplate() {
   using Self = DlpReinfRowSegment;
@@ -43,9 +43,9 @@ DlpReinfRowSegment::DlpReinfRowSegment() : ReinfRowPage(segmentTemplate()) {
   const ReinfFlexRow defaults;
   numberOfBundles = defaults.getNumBundles();
   layout = layoutIndex(defaults.getLayoutType(1));
-  lengthText = unitConverter.formatValue(defaults.getLength(1), kLengthKey);
+  lengthText = unitConverter.formatValue(defaults.getLength(1), kMajorLengthKey);
   takeDefaults(1);
-  bindValueField(*this, IDC_LENGTH, kLengthKey, [this] { notifyEdited(); });
+  bindValueField(*this, IDC_LENGTH, kMajorLengthKey, [this] { notifyEdited(); });
   for (int id : {IDC_BY_SPACING, IDC_BY_WIDTH})
     bind(id, Notification::BN_CLICKED, [this] { onLayoutChoice(); });
 }
@@ -55,7 +55,7 @@ DlpReinfRowSegment::~DlpReinfRowSegment() = default;
 void DlpReinfRowSegment::DoDataExchange(PageExchange& exchange) {
   const Quiet quiet(*this);
   exchange.radio({IDC_BY_SPACING, IDC_BY_WIDTH}, layout);
-  exchangeValueField(exchange, IDC_LENGTH, lengthText, kLengthKey, ValueRange::positive,
+  exchangeValueField(exchange, IDC_LENGTH, lengthText, kMajorLengthKey, ValueRange::positive,
                      "Segment length must be positive");
   exchangeSection(exchange);
 }

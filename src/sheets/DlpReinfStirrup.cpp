@@ -8,11 +8,10 @@
 #include "sections/SteelMaterial.h"
 #include "sheets/ValueFields.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
-constexpr const char* kDistanceKey = "major_length";
-constexpr const char* kAreaKey = "length2";
 constexpr const char* kSpacingKey = "minor_length";
 
 DialogTemplate stirrupTemplate() {
@@ -55,18 +54,18 @@ DlpReinfStirrup::DlpReinfStirrup(const BridgeModelInput* model)
       spans(spansInOrder(model)) {
   const ReinfShearStirrup defaults;
   const ReinfBundle& bundle = *defaults.getBundle(1);
-  startDistanceText = unitConverter.formatValue(defaults.getLength(0), kDistanceKey);
+  startDistanceText = unitConverter.formatValue(defaults.getLength(0), kMajorLengthKey);
   barChoiceIndex = toBarChoiceIndex(bundle.getBarType());
   barSizeIndex = findBarSizeIndex(bundle.getBarSize());
   barAreaText = unitConverter.formatValue(bundle.getBarArea(), kAreaKey);
   numLegs = defaults.getNumVertLegs(1);
-  lengthText = unitConverter.formatValue(defaults.getLength(1), kDistanceKey);
+  lengthText = unitConverter.formatValue(defaults.getLength(1), kMajorLengthKey);
   spacingText = unitConverter.formatValue(defaults.getSpacing(1), kSpacingKey);
 
   const auto edited = [this] { notifyEdited(); };
-  bindValueField(*this, IDC_START_DISTANCE, kDistanceKey, edited);
+  bindValueField(*this, IDC_START_DISTANCE, kMajorLengthKey, edited);
   bindValueField(*this, IDC_BAR_AREA, kAreaKey, edited);
-  bindValueField(*this, IDC_LENGTH, kDistanceKey, edited);
+  bindValueField(*this, IDC_LENGTH, kMajorLengthKey, edited);
   bindValueField(*this, IDC_SPACING, kSpacingKey, edited);
   bind(IDC_START_SPAN, Notification::CBN_SELCHANGE, edited);
   bind(IDC_BAR_SIZE, Notification::CBN_SELCHANGE, edited);
@@ -80,7 +79,7 @@ DlpReinfStirrup::~DlpReinfStirrup() = default;
 void DlpReinfStirrup::DoDataExchange(PageExchange& exchange) {
   const Quiet quiet(*this);
   exchange.comboIndex(IDC_START_SPAN, startSpanIndex);
-  exchangeValueField(exchange, IDC_START_DISTANCE, startDistanceText, kDistanceKey, ValueRange::any, "");
+  exchangeValueField(exchange, IDC_START_DISTANCE, startDistanceText, kMajorLengthKey, ValueRange::any, "");
   exchange.comboIndex(IDC_MATERIAL, materialIndex);
   exchange.radio({IDC_BAR_SIZE_CHOICE, IDC_BAR_AREA_CHOICE}, barChoiceIndex);
   exchange.comboIndex(IDC_BAR_SIZE, barSizeIndex);
@@ -88,7 +87,7 @@ void DlpReinfStirrup::DoDataExchange(PageExchange& exchange) {
                      "Bar area must be positive");
   exchange.integer(IDC_LEGS, numLegs);
   if (numLegs < 1) failValidation(exchange, "Number of shear legs must be positive");
-  exchangeValueField(exchange, IDC_LENGTH, lengthText, kDistanceKey, ValueRange::positive,
+  exchangeValueField(exchange, IDC_LENGTH, lengthText, kMajorLengthKey, ValueRange::positive,
                      "Segment length must be positive");
   exchangeValueField(exchange, IDC_SPACING, spacingText, kSpacingKey, ValueRange::positive,
                      "Spacing must be positive");

@@ -3,12 +3,12 @@
 #include "app/ShellServices.h"
 #include "sheets/ValueFields.h"
 #include "ui/DlgInformation.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
-constexpr const char* kKey = "minor_length";
 
-DialogTemplate geometryTemplate() {
+DialogTemplate spanGeometryTemplate() {
   using Self = DlpSpanGeometry;
   DialogTemplate page;
   page.id = 223;
@@ -36,11 +36,11 @@ void showDimensionsHelp() {
 }  // namespace
 
 DlpSpanGeometry::DlpSpanGeometry()
-    : BaseDlp(geometryTemplate()),
-      beginDimensionText(zeroValueText(kKey)),
-      endDimensionText(zeroValueText(kKey)) {
+    : BaseDlp(spanGeometryTemplate()),
+      beginDimensionText(zeroValueText(kMinorLengthKey)),
+      endDimensionText(zeroValueText(kMinorLengthKey)) {
   for (int id : {IDC_BEGIN, IDC_END})
-    bind(id, Notification::CBN_DROPDOWN, [this, id] { fillUnitField(*this, id, kKey); });
+    bind(id, Notification::CBN_DROPDOWN, [this, id] { fillUnitField(*this, id, kMinorLengthKey); });
   bind(IDC_MORE_INFO, Notification::BN_CLICKED, [] { showDimensionsHelp(); });
 }
 
@@ -52,7 +52,7 @@ void DlpSpanGeometry::DoDataExchange(PageExchange& exchange) {
     if (!exchange.isSaving()) continue;
     double value = 0.0;
     std::string error;
-    if (!readValueText(*text, kKey, value, error)) failValidation(exchange, error);
+    if (!readValueText(*text, kMinorLengthKey, value, error)) failValidation(exchange, error);
     if (value < 0.0) failValidation(exchange, "Effective dimension is negative");
   }
   exchange.check(IDC_RIGID_LINK, rigidLink);
@@ -81,7 +81,7 @@ void DlpSpanGeometry::disableControls() {
 double DlpSpanGeometry::readDimension(int id, const std::string& negativeMessage, std::string& error) const {
   error.clear();
   double value = 0.0;
-  if (!readValueText(getText(id), kKey, value, error)) return value;
+  if (!readValueText(getText(id), kMinorLengthKey, value, error)) return value;
   if (value < 0.0) error = negativeMessage;
   return value;
 }

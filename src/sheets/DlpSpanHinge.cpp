@@ -10,11 +10,10 @@
 #include "ui/MessageBoxService.h"
 #include "units/ArchiBearing.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
-constexpr const char* kDistanceKey = "major_length";
-constexpr const char* kAngleKey = "angle";
 
 DialogTemplate hingeTemplate() {
   using Self = DlpSpanHinge;
@@ -91,7 +90,7 @@ std::string skewAngleError(const std::string& text, double& value) {
 
 std::string hingeDistanceError(const std::string& text, double& value) {
   std::string error;
-  if (!readValueText(text, kDistanceKey, value, error)) return error;
+  if (!readValueText(text, kMajorLengthKey, value, error)) return error;
   return value < 0.0 ? "Distance to hinge is negative" : "";
 }
 
@@ -106,7 +105,7 @@ std::string springsMissingMessage() {
 DlpSpanHinge::DlpSpanHinge(const BridgeModelInput* model)
     : BaseDlp(hingeTemplate()), connectionTypes(kOfferedTypes), model_(model) {
   for (HingeFields& hinge : hinges) {
-    hinge.distanceText = zeroValueText(kDistanceKey);
+    hinge.distanceText = zeroValueText(kMajorLengthKey);
     hinge.angleText = zeroValueText(kAngleKey);
   }
   if (model_ != nullptr)
@@ -121,7 +120,7 @@ DlpSpanHinge::DlpSpanHinge(const BridgeModelInput* model)
     for (int radio : {id.angleRadio, id.bearingRadio})
       bind(radio, Notification::BN_CLICKED, [this] { updateControls(); });
     bind(id.distance, Notification::CBN_DROPDOWN,
-         [this, field = id.distance] { fillUnitField(*this, field, kDistanceKey); });
+         [this, field = id.distance] { fillUnitField(*this, field, kMajorLengthKey); });
     bind(id.angle, Notification::CBN_DROPDOWN,
          [this, field = id.angle] { fillUnitField(*this, field, kAngleKey); });
     bind(id.type, Notification::CBN_SELCHANGE, [this, hinge] { onTypeChosen(hinge); });

@@ -11,7 +11,7 @@
 
 namespace {
 
-bool contains(const std::vector<BridgeObject*>& items, const BridgeObject* item) {
+bool containsMember(const std::vector<BridgeObject*>& items, const BridgeObject* item) {
   return std::find(items.begin(), items.end(), item) != items.end();
 }
 
@@ -153,16 +153,10 @@ GraphMemberPage::GraphMemberPage(DialogTemplate pageTemplate, const BridgeModel*
     : GraphAttributePage(std::move(pageTemplate)), columns_(columns), linkable_(linkable) {
   const BridgeConnectivity* links = model != nullptr ? model->getConnectivity() : nullptr;
   if (links == nullptr) return;
-  for (Span* span = links->getSpanAhedOfSpan(nullptr); span != nullptr && !contains(members, span);
-       span = links->getSpanAhedOfSpan(span))
-    members.push_back(span);
+  for (Span* span : links->spansInOrder()) members.push_back(span);
   numberOfSpans = static_cast<int>(members.size());
   if (!columns_) return;
-  std::vector<const Substructure*> seen;
-  for (Substructure* sub = links->getSubAhedOfSub(nullptr);
-       sub != nullptr && std::find(seen.begin(), seen.end(), sub) == seen.end();
-       sub = links->getSubAhedOfSub(sub)) {
-    seen.push_back(sub);
+  for (Substructure* sub : links->substructuresInOrder()) {
     if (sub->getSubstructureType() != 1) continue;
     for (Column* column : static_cast<Bent*>(sub)->getColumns()) members.push_back(column);
   }
@@ -226,7 +220,7 @@ void GraphMemberPage::fillMembers(int first, int last, const std::string& emptyT
   for (int i = first; i < last; ++i) {
     BridgeObject* member = members[static_cast<std::size_t>(i)];
     const bool checked = single ? chosenMembers.size() == 1 && chosenMembers.front() == member
-                                : contains(chosenMembers, member);
+                                : containsMember(chosenMembers, member);
     addItem(IDC_COMPONENTS, member->getName(), checked);
   }
 }

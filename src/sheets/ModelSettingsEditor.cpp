@@ -26,7 +26,7 @@ bool isModelSwitch(int id) {
 
 ModelSettingsEditor::ModelSettingsEditor(const AppManager& manager) {
   for (int id : switchIds()) switches[id] = 0;
-  feReached_ = manager.stageReached("fe");
+  feReached_ = manager.stageReached(AnalysisStage::fe);
   if (const BridgeModel* model = manager.getBridgeModel()) {
     hasCables_ = model->hasPrestressCables();
     if (const BridgeModelInput* input = model->getModelInput()) {

@@ -11,22 +11,22 @@
 #include "spec/LongTruck.h"
 #include "spec/Specification.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
-constexpr const char* kLengthKey = "major_length";
 
 }  // namespace
 
 MovingSettingsEditor::MovingSettingsEditor(const AppManager& manager)
-    : locationText(zeroValueText(kLengthKey)), stepText(zeroValueText(kLengthKey)) {
+    : locationText(zeroValueText(kMajorLengthKey)), stepText(zeroValueText(kMajorLengthKey)) {
   if (const BridgeModel* model = manager.getBridgeModel()) points = model->getBridgePoints(nullptr, 1);
   if (const Specification* specification = manager.getSpecification()) {
     specTrucks = specification->getSpecTrucks();
     specType_ = specification->getSpecType();
   }
   if (const LoadManager* loads = manager.getLoadManager()) userTrucks = loads->getUserTrucks();
-  pointsReady_ = manager.stageReached("unfactor");
+  pointsReady_ = manager.stageReached(AnalysisStage::unfactor);
 }
 
 void MovingSettingsEditor::setResultPoint(const BridgePoint* point) {
@@ -59,19 +59,19 @@ LongTruck* MovingSettingsEditor::getTruck() const {
 }
 
 void MovingSettingsEditor::setTruckLocation(double length) {
-  locationText = unitConverter.formatValue(length, kLengthKey);
+  locationText = unitConverter.formatValue(length, kMajorLengthKey);
 }
 
 double MovingSettingsEditor::getTruckLocation() const {
-  return valueOfText(locationText, kLengthKey);
+  return valueOfText(locationText, kMajorLengthKey);
 }
 
 void MovingSettingsEditor::setTruckStep(double length) {
-  stepText = unitConverter.formatValue(length, kLengthKey);
+  stepText = unitConverter.formatValue(length, kMajorLengthKey);
 }
 
 double MovingSettingsEditor::getTruckStep() const {
-  return valueOfText(stepText, kLengthKey);
+  return valueOfText(stepText, kMajorLengthKey);
 }
 
 void MovingSettingsEditor::setDirection(char value) {
@@ -122,12 +122,12 @@ void MovingSettingsEditor::chooseContribution(int index) {
 std::string MovingSettingsEditor::checkLocation(const std::string& text) {
   double value = 0.0;
   std::string error;
-  return readValueText(text, kLengthKey, value, error) ? "OK" : error;
+  return readValueText(text, kMajorLengthKey, value, error) ? "OK" : error;
 }
 
 std::string MovingSettingsEditor::checkStep(const std::string& text) {
   double value = 0.0;
   std::string error;
-  if (!readValueText(text, kLengthKey, value, error)) return error;
+  if (!readValueText(text, kMajorLengthKey, value, error)) return error;
   return value > 0.0 ? "OK" : "Truck step must be positive";
 }

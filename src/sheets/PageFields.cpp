@@ -70,14 +70,9 @@ std::vector<const BaseMaterial*> materialsWhere(const BridgeModelInput* model,
 }
 
 std::vector<const Span*> spansInOrder(const BridgeModelInput* model) {
-  std::vector<const Span*> spans;
-  if (model == nullptr || model->getConnectivity() == nullptr) return spans;
-  const BridgeConnectivity& links = *model->getConnectivity();
-  // A broken chain must not loop for ever: no span is listed twice.
-  for (const Span* span = links.getSpanAhedOfSpan(nullptr); span != nullptr && indexIn(spans, span) < 0;
-       span = links.getSpanAhedOfSpan(span))
-    spans.push_back(span);
-  return spans;
+  if (model == nullptr || model->getConnectivity() == nullptr) return {};
+  const std::vector<Span*> order = model->getConnectivity()->spansInOrder();
+  return std::vector<const Span*>(order.begin(), order.end());
 }
 
 std::vector<int> userBarSizes() {

@@ -2,10 +2,10 @@
 
 #include "sheets/SectionPageOwner.h"
 #include "sheets/ValueFields.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
-constexpr const char* kLengthKey = "minor_length";
 
 // Blanks, tabs and line ends: a name typed or pasted with any of them around it is the same name.
 std::string trimSpace(const std::string& text) {
@@ -92,7 +92,7 @@ bool SectionPage::readLength(int id, const std::string& text, double& value, std
     value = shown->second.value;
     return true;
   }
-  return readValueText(text, kLengthKey, value, error);
+  return readValueText(text, kMinorLengthKey, value, error);
 }
 
 double SectionPage::readField(const Field& field, std::string& error) const {
@@ -133,7 +133,7 @@ std::string SectionPage::readTrimmedText(int id, const std::string& emptyMessage
 }
 
 void SectionPage::bindValueField(int id) {
-  bind(id, Notification::CBN_DROPDOWN, [this, id] { fillUnitField(*this, id, kLengthKey); });
+  bind(id, Notification::CBN_DROPDOWN, [this, id] { fillUnitField(*this, id, kMinorLengthKey); });
   bind(id, Notification::CBN_EDITCHANGE, [this, id] { onTyped(id); });
   bind(id, Notification::CBN_SELCHANGE, [this, id] { onPicked(id); });
 }

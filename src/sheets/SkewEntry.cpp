@@ -4,10 +4,10 @@
 #include "ui/BaseDlp.h"
 #include "units/ArchiBearing.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
-constexpr const char* kAngleKey = "angle";
 constexpr const char* kSkewRangeMessage = "Skew angle must be between -90 and 90 degrees";
 
 }  // namespace

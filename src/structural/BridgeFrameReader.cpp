@@ -20,9 +20,7 @@
 
 namespace {
 
-[[noreturn]] void refuse(const std::string& text) {
-  throw MsgErrException(UserMessage{text, true});
-}
+using frame_input::refuse;
 
 // A spring connection without a stiffness for one of its springs adds no stiffness there.
 FrameSpring makeSpring(const Stiffness* stiffness, const Point3D& axis1, const Point3D& axis2) {
@@ -76,9 +74,7 @@ FrameInput readBridgeFrame(const BridgeModel& model) {
   }
 
   std::map<const Span*, int> spanIndex;
-  for (const Span* span = connectivity->getSpanAhedOfSpan(nullptr); span;
-       span = connectivity->getSpanAhedOfSpan(span)) {
-    if (spanIndex.count(span)) break;  // a damaged chain must not loop
+  for (const Span* span : connectivity->spansInOrder()) {
     const int index = static_cast<int>(frame.spans.size());
     spanIndex[span] = index;
     SpanInput record;
@@ -111,11 +107,7 @@ FrameInput readBridgeFrame(const BridgeModel& model) {
   }
 
   int count = 0;
-  std::map<const Substructure*, bool> seen;
-  for (const Substructure* sub = connectivity->getSubAhedOfSub(nullptr); sub;
-       sub = connectivity->getSubAhedOfSub(sub)) {
-    if (seen[sub]) break;
-    seen[sub] = true;
+  for (const Substructure* sub : connectivity->substructuresInOrder()) {
     SubstructureInput record;
     record.member = sub;
     record.type = sub->getSubstructureType() == 1 ? SubstructureInput::BENT : SubstructureInput::SUPPORT;

@@ -7,7 +7,7 @@
 #include "model/Stiffness.h"
 #include "units/UnitConverter.h"
 
-namespace {
+namespace frame_input {
 
 [[noreturn]] void refuse(const std::string& text) {
   throw MsgErrException(UserMessage{text, true});
@@ -16,6 +16,13 @@ namespace {
 std::string quoted(const std::string& name) {
   return "\"" + name + "\"";
 }
+
+}  // namespace frame_input
+
+namespace {
+
+using frame_input::quoted;
+using frame_input::refuse;
 
 std::string lengthText(double length) {
   return refusalValueText(length, "major_length");

@@ -10,6 +10,16 @@
 class BaseShape;
 class Stiffness;
 
+namespace frame_input {
+
+// Throws MsgErrException with the text, shown to the user: the structural model refuses its
+// input.
+[[noreturn]] void refuse(const std::string& text);
+// The name in double quotes, as the refusals quote names.
+std::string quoted(const std::string& name);
+
+}  // namespace frame_input
+
 // What the structural model reads of the bridge, one plain record per member. The bridge model
 // is read completely into these records before any FE object is created, so an input error
 // (raised by the bridge model or by the check of the records) leaves no half-built model.

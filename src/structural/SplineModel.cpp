@@ -25,15 +25,10 @@
 
 namespace {
 
-[[noreturn]] void refuse(const std::string& text) {
-  throw MsgErrException(UserMessage{text, true});
-}
+using frame_input::quoted;
+using frame_input::refuse;
 
-std::string quoted(const std::string& name) {
-  return "\"" + name + "\"";
-}
-
-std::string lengthText(double length) {
+std::string shownLength(double length) {
   return unitConverter.formatValue(length, "major_length", true, -1);
 }
 
@@ -382,10 +377,10 @@ std::string SplineModel::describeNode(const FE_Node* node) const {
   };
   for (const auto& span : spans_)
     if (const auto station = alongMember(span->getNodes(), span->getNodeStations(), *span))
-      return "span " + quoted(span->getSpan()->name) + ", " + lengthText(*station) + " from its start";
+      return "span " + quoted(span->getSpan()->name) + ", " + shownLength(*station) + " from its start";
   for (const auto& column : columns_)
     if (const auto distance = alongMember(column->getNodes(), column->getNodeDistances(), *column))
-      return "column " + quoted(column->getColumn()->name) + ", " + lengthText(*distance) + " above its bottom";
+      return "column " + quoted(column->getColumn()->name) + ", " + shownLength(*distance) + " above its bottom";
   for (const auto& bent : bents_) {
     const SubstructureInput& record = *bent->getBent();
     const std::string name = "bent " + quoted(record.name);
@@ -434,14 +429,14 @@ std::string SplineModel::describeCoincidentNodes() const {
       ": its place lies beyond the range of the numbers; check the coordinates, stations, angles and distances that place it";
   for (const auto& span : spans_)
     if (const auto piece = pieceOfNoLength(*span))
-      return "Span " + quoted(span->getSpan()->name) + " has a piece of no length at " + lengthText(piece->at) +
+      return "Span " + quoted(span->getSpan()->name) + " has a piece of no length at " + shownLength(piece->at) +
              " from its start" +
              (piece->outOfRange ? kOutOfRange
                                 : ": two of its hinges, rigid zone ends or node distances fall on one point");
   for (const auto& column : columns_)
     if (const auto piece = pieceOfNoLength(*column))
       return "Column " + quoted(column->getColumn()->name) + " has a piece of no length at " +
-             lengthText(piece->at) + " above its bottom" +
+             shownLength(piece->at) + " above its bottom" +
              (piece->outOfRange ? kOutOfRange : ": check its height and node distances");
   return std::string();
 }

@@ -44,9 +44,7 @@
 
 namespace {
 
-[[noreturn]] void refuse(const std::string& text) {
-  throw MsgErrException(UserMessage{text, true});
-}
+using frame_input::refuse;
 
 // A downward force per unit length over the whole length of a member, in global axes.
 BasicLoad uniformDownwardLoad(double magnitude) {

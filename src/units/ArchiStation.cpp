@@ -10,6 +10,7 @@
 #include "units/RealConversion.h"
 #include "units/UnitCatalogue.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 #include "units/UnitsCfg.h"
 
 const char* const ArchiStation::kFormMessage = "Invalid station.  Form is   xx + xx.x   or   xxx.x";
@@ -17,7 +18,6 @@ const char* const ArchiStation::kPositiveMessage = "Invalid station.  Station mu
 
 namespace {
 
-const char* const kLengthKey = "major_length";
 
 // The value of a word that is wholly a number of the kind; nothing for any other word, and for
 // a number too large for a double, which no station can be.
@@ -105,7 +105,7 @@ void ArchiStation::setText(const std::string& text) {
   }
   if (!errorString_.empty()) return;
 
-  const double value = unitConverter.parseValue(valueText, kLengthKey);
+  const double value = unitConverter.parseValue(valueText, kMajorLengthKey);
   errorString_ = unitConverter.getError();
   if (!errorString_.empty()) return;
   // The unit word may itself be a feet-inch text with a sign of its own ("514 -'/\""): the
@@ -128,9 +128,9 @@ std::string ArchiStation::getText(bool withUnit) const {
   // The feet-inch form has blanks and no number to split off ("1234'-6 1/2\""); under it a
   // station is written in feet, which is how its plain numbers read back.
   const bool feetInch =
-      unitConverter.getUserUnitSymbol(kLengthKey) == unitCatalogue().architectural.getSymbol();
+      unitConverter.getUserUnitSymbol(kMajorLengthKey) == unitCatalogue().architectural.getSymbol();
   const std::vector<std::string> words =
-      splitWords(unitConverter.formatValue(stationValue_, feetInch ? "ft" : kLengthKey, true, -1), 2);
+      splitWords(unitConverter.formatValue(stationValue_, feetInch ? "ft" : kMajorLengthKey, true, -1), 2);
   const std::string& number = words[0];
   const std::string& symbol = words[1];
 

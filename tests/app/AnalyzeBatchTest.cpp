@@ -33,7 +33,7 @@ class FakeAnalysis : public AppAnalysis {
     if (run)
       run(manager);
     else
-      manager.setStage("spec_check");
+      manager.setStage(AnalysisStage::specCheck);
   }
   int countAnalysisSteps(AppManager&) override { return 1; }
   void writeFEInputAndResults(AppManager&, const std::string&) override {}
@@ -149,25 +149,25 @@ TEST_F(AnalyzeTest, ASecondRunAsksByStage) {
   const std::string attempted =
       "An analysis has already been attempted.\r\n\r\nDo you want to re-analyze the model?";
   const struct {
-    const char* stage;
+    AnalysisStage stage;
     std::string question;
     int answer;
     int runs;
   } cases[] = {
-      {"spec_check", analysed, MessageBoxService::answerNo, 0},
-      {"spec_check", analysed, MessageBoxService::answerCancel, 0},
-      {"spec_check", analysed, MessageBoxService::answerYes, 1},
-      {"started", attempted, MessageBoxService::answerNo, 0},
-      {"fe", attempted, MessageBoxService::answerYes, 1},
-      {"pending", "", 0, 1},
+      {AnalysisStage::specCheck, analysed, MessageBoxService::answerNo, 0},
+      {AnalysisStage::specCheck, analysed, MessageBoxService::answerCancel, 0},
+      {AnalysisStage::specCheck, analysed, MessageBoxService::answerYes, 1},
+      {AnalysisStage::started, attempted, MessageBoxService::answerNo, 0},
+      {AnalysisStage::fe, attempted, MessageBoxService::answerYes, 1},
+      {AnalysisStage::pending, "", 0, 1},
   };
   openExample();
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.stage) + " " + std::to_string(c.answer));
+    SCOPED_TRACE(std::string(analysisStageText(c.stage)) + " " + std::to_string(c.answer));
     manager().setStage(c.stage);
     services.questions.clear();
     analysis.runs = 0;
-    analysis.run = [](AppManager& m) { m.setStage("started"); };
+    analysis.run = [](AppManager& m) { m.setStage(AnalysisStage::started); };
     if (!c.question.empty()) services.answers = {c.answer};
     frame->OnCommand(command_ids::analyze);
     EXPECT_EQ(analysis.runs, c.runs);
@@ -183,7 +183,7 @@ TEST_F(AnalyzeTest, ACancelledRunSaysSoAndLeavesTheViews) {
   ASSERT_TRUE(frame->OnCommand(command_ids::viewReport));
   const int updatesBefore = report->updates;
   analysis.run = [this](AppManager& m) {
-    m.setStage("started");
+    m.setStage(AnalysisStage::started);
     pressEsc(frame.get());
     // The driver asks between its stages.
     std::this_thread::sleep_for(MFCMessagePump::kPumpInterval);
@@ -219,7 +219,7 @@ TEST_F(AnalyzeTest, ErrorsOfTheRunAreShownOnce) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    manager().setStage("pending");
+    manager().setStage(AnalysisStage::pending);
     services.messages.clear();
     analysis.run = c.run;
     frame->OnCommand(command_ids::analyze);
@@ -254,7 +254,7 @@ class BatchTest : public AnalyzeTest {
     std::filesystem::remove_all(folder_);
     AnalyzeTest::TearDown();
   }
-  std::string reportOf(const std::string& file) { return BridgeDoc::reportPathOf(file); }
+  std::string reportOf(const std::string& file) { return BatchRun::reportPathOf(file); }
   std::vector<std::string> logHead(const std::string& file) {
     return {"", "", "", std::string(66, '-'), file, ""};
   }
@@ -378,7 +378,7 @@ TEST_F(BatchTest, ADocumentNamedAsItsReportIsKept) {
 
 TEST_F(BatchTest, EscDuringTheSecondFileEndsTheBatchWithTheLogSoFar) {
   analysis.run = [this](AppManager& m) {
-    m.setStage("spec_check");
+    m.setStage(AnalysisStage::specCheck);
     if (analysis.runs == 2) {
       pressEsc(frame.get());
       std::this_thread::sleep_for(MFCMessagePump::kPumpInterval);

@@ -108,7 +108,7 @@ TEST_F(AnalyzeWindowTest, TheWindowProcessesEventsThroughoutTheAnalysisOfTheExam
     ASSERT_TRUE(frame->OnCommand(command_ids::analyze));
     const double seconds = std::chrono::duration<double>(Clock::now() - began).count();
     services.answers.clear();
-    ASSERT_TRUE(manager().stageReached("spec_check"));
+    ASSERT_TRUE(manager().stageReached(AnalysisStage::specCheck));
     std::printf("analysis %.3f s; longest time without events %.3f s, ending at \"%s\"\n", seconds,
                 gaps.longest(), gaps.longestAt().c_str());
     longest = std::min(longest, gaps.longest());
@@ -157,7 +157,7 @@ TEST_F(AnalyzeWindowTest, TheWindowProcessesEventsThroughoutTheAnalysisOfTheExam
     if (!pressedAtStage) continue;
     EXPECT_LT(quickest, kBound);
     // Esc at the last point may come after the last question: then the run has completed.
-    if (manager().stageReached("spec_check")) {
+    if (manager().stageReached(AnalysisStage::specCheck)) {
       EXPECT_EQ(
           std::count(services.messages.begin(), services.messages.end(), "The analysis has been canceled"),
           0);
@@ -166,7 +166,7 @@ TEST_F(AnalyzeWindowTest, TheWindowProcessesEventsThroughoutTheAnalysisOfTheExam
     // After the warnings the run collected.
     ASSERT_FALSE(services.messages.empty());
     EXPECT_EQ(services.messages.back(), "The analysis has been canceled");
-    EXPECT_FALSE(manager().stageReached("spec_check"));
+    EXPECT_FALSE(manager().stageReached(AnalysisStage::specCheck));
     EXPECT_FALSE(doc()->IsModified());
     EXPECT_EQ(manager().getCommandHistory()->getCount(), edits);
     EXPECT_EQ(manager().getCommandHistory()->getDepth(), depth);

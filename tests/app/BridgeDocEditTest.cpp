@@ -25,12 +25,12 @@ class BridgeDocEditTest : public ShellTest {};
 TEST_F(BridgeDocEditTest, ABatchOfCommandsMakesResultsVoidAtOnceAndUpdatesTheViewsOnceWithTheLastMask) {
   RecordingView view(32933, services);
   doc().AddView(view);
-  manager().setStage("fe");
+  manager().setStage(AnalysisStage::fe);
   const int cataloguesBefore = parts.catalogues;
 
   doc().executeCommand(command("first", 1), false, true);
-  EXPECT_EQ(manager().getStage(), "pending");
-  manager().setStage("fe");  // the next command must make the results void again
+  EXPECT_EQ(manager().getStage(), AnalysisStage::pending);
+  manager().setStage(AnalysisStage::fe);  // the next command must make the results void again
   doc().executeCommand(command("second", 2), false, true);
   doc().executeCommand(command("third", 64), true, true);
 
@@ -63,11 +63,11 @@ TEST_F(BridgeDocEditTest, UndoingAndRedoingSeveralCommandsUpdatesOnceWithTheirMa
   doc().executeCommand(command("c", 16));
   RecordingView view(32933, services);
   doc().AddView(view);
-  manager().setStage("fe");
+  manager().setStage(AnalysisStage::fe);
 
   doc().undoCommands(3);
   EXPECT_THAT(view.hints, ElementsAre(21));
-  EXPECT_EQ(manager().getStage(), "pending");
+  EXPECT_EQ(manager().getStage(), AnalysisStage::pending);
   doc().redoCommands(2);
   EXPECT_THAT(view.hints, ElementsAre(21, 5));
   // Zero or less: everything there is.
@@ -127,10 +127,10 @@ TEST_F(BridgeDocEditTest, TheModifiedMarkFollowsTheHistoryAndKeepsDirectEditsUnt
 TEST_F(BridgeDocEditTest, ADirectEditMakesResultsVoidRebuildsTheCatalogueAndUpdatesWithHintZero) {
   RecordingView view(32934, services);
   doc().AddView(view);
-  manager().setStage("unfactor");
+  manager().setStage(AnalysisStage::unfactor);
   const int cataloguesBefore = parts.catalogues;
   doc().notifyModelChanged();
-  EXPECT_EQ(manager().getStage(), "pending");
+  EXPECT_EQ(manager().getStage(), AnalysisStage::pending);
   EXPECT_EQ(parts.catalogues - cataloguesBefore, 1);
   EXPECT_THAT(view.hints, ElementsAre(0));
   EXPECT_TRUE(doc().IsModified());

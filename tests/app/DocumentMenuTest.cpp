@@ -245,7 +245,7 @@ TEST_F(DocumentMenuTest, CommandsAreOnOnlyWhenTheirDialogIsThere) {
 TEST_F(DocumentMenuTest, GraphDetailsWaitForTheAnalysisToStart) {
   newDocument();
   EXPECT_FALSE(enabled(graphDetails));
-  manager().setStage("started");
+  manager().setStage(AnalysisStage::started);
   EXPECT_TRUE(enabled(graphDetails));
 }
 
@@ -255,7 +255,7 @@ TEST_F(DocumentMenuTest, DetailsRefreshTheirViewOnOkEvenWhenNothingChangedAndNot
     int command;
     int view;
   } cases[] = {{reportDetails, kReportView}, {graphDetails, 32951}};
-  manager().setStage("started");
+  manager().setStage(AnalysisStage::started);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.command);
     CountingView view(c.view);

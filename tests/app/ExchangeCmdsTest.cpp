@@ -315,9 +315,9 @@ TEST_F(ExportTest, EveryExportOfAnUndefinedModelShowsWhyAndStops) {
 
 TEST_F(ExportTest, StructuralExportsNeedTheFiniteElementResults) {
   // Analysed, then edited: the stage is back at "pending".
-  manager().setStage("fe");
+  manager().setStage(AnalysisStage::fe);
   run(std::make_unique<MaterialCmd>(nullptr, std::make_unique<SteelMaterial>(), 1));
-  ASSERT_FALSE(manager().stageReached("fe"));
+  ASSERT_FALSE(manager().stageReached(AnalysisStage::fe));
   EXPECT_FALSE(doc().OnFileExportSAP());
   EXPECT_FALSE(doc().OnFileSaveFEResults());
   EXPECT_FALSE(doc().OnFileSaveFEInput());
@@ -327,7 +327,7 @@ TEST_F(ExportTest, StructuralExportsNeedTheFiniteElementResults) {
 }
 
 TEST_F(ExportTest, StructuralExportsProposeTheirNamesAndWrite) {
-  manager().setStage("fe");
+  manager().setStage(AnalysisStage::fe);
   doc().SetPathName("/bridges/v2.1/br12.orv");
   struct Row {
     bool (BridgeDoc::*command)();

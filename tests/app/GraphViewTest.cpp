@@ -72,7 +72,7 @@ class GraphViewTest : public WindowTest {
   GraphView& openGraphView() {
     openExample();
     EXPECT_FALSE(enabled(command_ids::viewGraph));
-    manager().setStage("started");
+    manager().setStage(AnalysisStage::started);
     EXPECT_TRUE(enabled(command_ids::viewGraph));
     EXPECT_TRUE(frame->OnCommand(command_ids::viewGraph));
     auto* view = dynamic_cast<GraphView*>(frame->getActiveView());
@@ -139,7 +139,7 @@ void graphItems(ResultInfo* item, std::vector<ResultInfo*>& items) {
 TEST_F(GraphViewTest, LegendNamesEndInsideTheBorder) {
   openExample();
   manager().runAnalysis();
-  ASSERT_TRUE(manager().stageReached("spec_check"));
+  ASSERT_TRUE(manager().stageReached(AnalysisStage::specCheck));
   ASSERT_TRUE(frame->OnCommand(command_ids::viewGraph));
   auto* view = dynamic_cast<GraphView*>(frame->getActiveView());
   ASSERT_NE(view, nullptr);

@@ -129,12 +129,12 @@ TEST_F(WindowTest, ViewCommandsFollowTheStage) {
 
   ASSERT_TRUE(frame->OnCommand(command_ids::fileNew));
   struct Case {
-    const char* stage;
+    AnalysisStage stage;
     bool graph;
     bool truck;
-  } cases[] = {{"pending", false, false}, {"started", true, false}, {"unfactor", true, true}};
+  } cases[] = {{AnalysisStage::pending, false, false}, {AnalysisStage::started, true, false}, {AnalysisStage::unfactor, true, true}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.stage);
+    SCOPED_TRACE(std::string(analysisStageText(c.stage)));
     manager().setStage(c.stage);
     EXPECT_TRUE(enabled(command_ids::viewModel));
     EXPECT_TRUE(enabled(command_ids::viewReport));
@@ -146,7 +146,7 @@ TEST_F(WindowTest, ViewCommandsFollowTheStage) {
 TEST_F(WindowTest, AViewCommandWithoutItsClassStaysDisabled) {
   ASSERT_TRUE(frame->OnCommand(command_ids::fileNew));
   frame->unregisterViewClass(command_ids::viewMovingTruck);
-  manager().setStage("unfactor");
+  manager().setStage(AnalysisStage::unfactor);
   EXPECT_FALSE(enabled(command_ids::viewMovingTruck));
   frame->OnCommand(command_ids::viewMovingTruck);
   EXPECT_EQ(frame->mdiArea()->subWindowList().size(), 1);

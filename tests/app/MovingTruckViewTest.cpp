@@ -84,7 +84,7 @@ class MovingTruckViewTest : public WindowTest {
     previous_ = installDialogRegistry(&registry);
     openExample();
     manager().runAnalysis();
-    ASSERT_TRUE(manager().stageReached("unfactor"));
+    ASSERT_TRUE(manager().stageReached(AnalysisStage::unfactor));
   }
   void TearDown() override {
     installDialogRegistry(previous_);
@@ -335,7 +335,7 @@ TEST_F(MovingTruckViewTest, ReanalysisMessageBeforeTheUnfactoredStage) {
   MovingTruckView& view = openView();
   paint(view);
   EXPECT_FALSE(view.isShowingReanalyze());
-  manager().setStage("started");
+  manager().setStage(AnalysisStage::started);
   EXPECT_FALSE(enabled(command_ids::viewMovingTruck));
   paint(view);
   EXPECT_TRUE(view.isShowingReanalyze());

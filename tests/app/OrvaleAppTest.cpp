@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/ConsoleServices.h"
-#include "app/ORVCommandLineInfo.h"
+#include "root/ORVCommandLineInfo.h"
 #include "app/OrvaleApp.h"
 #include "core/ProgramVersion.h"
 #include "support/TempFiles.h"

@@ -245,7 +245,7 @@ TEST_F(ReportViewTest, AnUpdateShowsTheReportOfTheDocumentAsItIsNow) {
   EXPECT_EQ(view.getDrawings().front(), &view.getReportDrawing());
   const std::size_t before = view.getScreenPages().size();
   manager().runAnalysis();
-  ASSERT_TRUE(manager().stageReached("spec_check"));
+  ASSERT_TRUE(manager().stageReached(AnalysisStage::specCheck));
   doc()->UpdateAllViews(nullptr, 0);
   // The results' chapters joined the report.
   EXPECT_GT(view.getScreenPages().size(), before);
@@ -260,7 +260,7 @@ class AnalysedReportTest : public ReportViewTest {
     ReportViewTest::SetUp();
     openExample();
     manager().runAnalysis();
-    ASSERT_TRUE(manager().stageReached("spec_check"));
+    ASSERT_TRUE(manager().stageReached(AnalysisStage::specCheck));
   }
 };
 
@@ -316,7 +316,7 @@ TEST_F(AnalysedReportTest, TheSavedReportIsTheOneShownAndTheBatchWouldWrite) {
   // Written as shown: not generated again, so the clock of the title page is the same.
   EXPECT_EQ(reports.getDoc(), shown);
   test_support::TempFile batch("batch.ovr");
-  ASSERT_EQ(BridgeDoc::writeReportFile(manager(), batch.path()), "");
+  ASSERT_EQ(BatchRun::writeReportFile(manager(), batch.path()), "");
   const std::string text = test_support::readText(saved.path());
   EXPECT_GT(text.size(), 10000u);
   EXPECT_EQ(text, test_support::readText(batch.path()));

@@ -62,7 +62,7 @@ class TestCmd : public BridgeCmd {
   std::string getDescription() const override { return name_; }
   void execute() override {
     log_.events.push_back("execute " + name_);
-    log_.stages.push_back(getAppManager()->getStage());
+    log_.stages.push_back(std::string(analysisStageText(getAppManager()->getStage())));
     // The document hands over the model before the first execute.
     if (getBridgeModel() == nullptr) ADD_FAILURE() << name_ << " executed without the model";
   }

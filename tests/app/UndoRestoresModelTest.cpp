@@ -53,9 +53,9 @@ class UndoRestoresModelTest : public ShellTest {
   // left out.
   std::string analysedReport() {
     manager().runAnalysis();
-    EXPECT_TRUE(manager().stageReached("spec_check"));
+    EXPECT_TRUE(manager().stageReached(AnalysisStage::specCheck));
     test_support::TempFile report("undone.ovr");
-    EXPECT_EQ(BridgeDoc::writeReportFile(manager(), report.path()), "");
+    EXPECT_EQ(BatchRun::writeReportFile(manager(), report.path()), "");
     std::istringstream lines(test_support::readText(report.path()));
     const std::regex clock(R"(^\s*\d\d/\d\d/\d\d\s+\d\d:\d\d:\d\d\s*$)");
     std::string kept;

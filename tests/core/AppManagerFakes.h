@@ -235,7 +235,7 @@ class FakeAnalysis : public AppAnalysis {
     if (withLosses && withDesigner) manager.makePSdesigner();
     manager.makeSplineModel();
     manager.makeSpecCheckDriver();
-    manager.setStage("spec_check");
+    manager.setStage(AnalysisStage::specCheck);
   }
   int countAnalysisSteps(AppManager&) override { return calls.push_back("countAnalysisSteps"), 42; }
   void writeFEInputAndResults(AppManager&, const std::string& path) override {

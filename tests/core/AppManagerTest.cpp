@@ -39,7 +39,7 @@ class AppManagerTest : public ::testing::Test {
 
   void analyseWithEveryObject() {
     manager->runAnalysis();
-    ASSERT_EQ(manager->getStage(), "spec_check");
+    ASSERT_EQ(manager->getStage(), AnalysisStage::specCheck);
   }
 };
 
@@ -49,7 +49,7 @@ TEST_F(AppManagerTest, ConstructionRegistersFirstThenMakesUnitsAndSpecification)
   EXPECT_EQ(parts.calls, (Calls{"create UnitsCfg#1", "create Specification#1"}));
   EXPECT_EQ(parts.lastPreset, 1);
   EXPECT_EQ(manager->getUserUnitSystem(), 1);
-  EXPECT_EQ(manager->getStage(), "pending");
+  EXPECT_EQ(manager->getStage(), AnalysisStage::pending);
   EXPECT_EQ(manager->getClassName(), "AppManager");
   EXPECT_EQ(manager->getName(), "");
   EXPECT_FALSE(manager->isBatchMode());
@@ -100,7 +100,7 @@ TEST_F(AppManagerTest, ResetMakesTheDocumentPartsThenBuildsTheCatalogueAndSetsDe
                                       "0.25 ksi", "8.0  ksi", "0.25 ksi"}));
   EXPECT_EQ(manager->getAppSettings()->getCableDiscretizationStep(), 0.5);
   EXPECT_EQ(manager->getAppSettings()->getPSDIterations("even"), 4);
-  EXPECT_EQ(manager->getStage(), "pending");
+  EXPECT_EQ(manager->getStage(), AnalysisStage::pending);
 }
 
 TEST_F(AppManagerTest, ASecondResetReplacesTheDocumentAndKeepsWhatOutlivesIt) {
@@ -125,7 +125,7 @@ TEST_F(AppManagerTest, ASecondResetReplacesTheDocumentAndKeepsWhatOutlivesIt) {
                    "create ReportManager#2", "create GraphManager#2", "build ResultInfo#2"}));
   EXPECT_EQ(parts.parsedTexts, (Calls{"0.15 m", "0.6 m", "1.5 m", "180000.0 kN", "45.0 kN", "56.0  MPa",
                                       "1.75 MPa", "56.0  MPa", "1.75 MPa"}));
-  EXPECT_EQ(manager->getStage(), "pending");
+  EXPECT_EQ(manager->getStage(), AnalysisStage::pending);
   EXPECT_EQ(manager->getUserUnitSystem(), 0);
   EXPECT_EQ(manager->getUnitsCfg(), units);
   EXPECT_EQ(manager->getSpecification(), specification);
@@ -142,7 +142,7 @@ TEST_F(AppManagerTest, ClearLeavesOnlyVersionSettingsUnitsAndSpecification) {
   manager->clear();
 
   EXPECT_EQ(sorted(parts.liveParts()), (Calls{"Specification#1", "UnitsCfg#1"}));
-  EXPECT_EQ(manager->getStage(), "pending");
+  EXPECT_EQ(manager->getStage(), AnalysisStage::pending);
   EXPECT_EQ(manager->getCommandHistory(), nullptr);
   EXPECT_EQ(manager->getBridgeModel(), nullptr);
   EXPECT_EQ(manager->getLoadManager(), nullptr);
@@ -189,12 +189,12 @@ TEST_F(AppManagerTest, UnitChoicesAndUnitSystemChangeSeparately) {
 TEST_F(AppManagerTest, ApplyingASpecificationChangeRebuildsTheCatalogueOnlyOnceApplied) {
   manager->reset();
   manager->runAnalysis();
-  ASSERT_EQ(manager->getStage(), "spec_check");
+  ASSERT_EQ(manager->getStage(), AnalysisStage::specCheck);
 
   parts.clearCalls();
   parts.changeApplied = false;
   manager->applySpecificationChange();
-  EXPECT_EQ(manager->getStage(), "pending");
+  EXPECT_EQ(manager->getStage(), AnalysisStage::pending);
   EXPECT_EQ(parts.calls,
             (Calls{"applySpecificationChange BridgeModel#1", "applySpecificationChange LoadManager#1",
                    "isChangeApplied Specification#1"}));
@@ -270,7 +270,7 @@ TEST_F(AppManagerTest, AnalysisOperationsForwardToTheAnalysis) {
   EXPECT_EQ(analysis.calls, (Calls{"runAnalysis", "countAnalysisSteps", "writeFEInput in.fe",
                                    "writeFEInputAndResults out.fe", "exportSAP model.s2k SAPinput#1",
                                    "writeFEInput doc.ofe", "writeFEInputAndResults doc_FE.out"}));
-  EXPECT_EQ(manager->getStage(), "spec_check");
+  EXPECT_EQ(manager->getStage(), AnalysisStage::specCheck);
 }
 
 TEST(AppManagerAnalysis, TheProgramsAnalysisServesAManagerBuiltWithoutOne) {
@@ -282,7 +282,7 @@ TEST(AppManagerAnalysis, TheProgramsAnalysisServesAManagerBuiltWithoutOne) {
     // Document operations need no analysis; the analysis operations refuse without one.
     EXPECT_THROW(manager.runAnalysis(), std::logic_error);
     EXPECT_THROW(manager.countAnalysisSteps(), std::logic_error);
-    EXPECT_EQ(manager.getStage(), "pending");
+    EXPECT_EQ(manager.getStage(), AnalysisStage::pending);
 
     FakeAnalysis analysis;
     {

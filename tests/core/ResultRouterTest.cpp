@@ -146,16 +146,16 @@ TEST_F(DocumentRoutingTest, PartsAnswerWhileTheyExistAndTheStructureFromStageFe)
   EXPECT_EQ(answers(), (Answers{"BridgeModel#1", "LoadManager#1", ""}));
 
   manager->makeSplineModel();
-  manager->setStage("started");
+  manager->setStage(AnalysisStage::started);
   EXPECT_EQ(answers(), (Answers{"BridgeModel#1", "LoadManager#1", ""}));
-  manager->setStage("fe");
+  manager->setStage(AnalysisStage::fe);
   EXPECT_EQ(answerOf(ProviderKind::structuralModel), "SplineModel#1");
-  manager->setStage("spec_check");
+  manager->setStage(AnalysisStage::specCheck);
   EXPECT_EQ(answerOf(ProviderKind::structuralModel), "SplineModel#1");
   // Results that no longer count are withdrawn, and come back with the next analysis' stage.
   manager->resetStatus();
   EXPECT_EQ(answerOf(ProviderKind::structuralModel), "");
-  manager->setStage("factor");
+  manager->setStage(AnalysisStage::factor);
   EXPECT_EQ(answerOf(ProviderKind::structuralModel), "SplineModel#1");
 
   // A new structural model replaces the old one's answers at once.

@@ -67,9 +67,9 @@ TEST_F(BentExportTest, TheExampleOffersItsBentsAndCapSectionsWithTheUnfactoredWa
 TEST_F(BentExportTest, TheWarningNamesTheResultsThatAreMissing) {
   openExample();
   ASSERT_TRUE(manager().getBridgeModel()->hasPrestressCables());
-  manager().setStage("unfactor");
+  manager().setStage(AnalysisStage::unfactor);
   EXPECT_EQ(DlgCavorel(manager()).editor().warningText(), kCavorelPrestress);
-  manager().setStage("pjack");
+  manager().setStage(AnalysisStage::pjack);
   EXPECT_EQ(DlgCavorel(manager()).editor().warningText(), "");
   manager().resetStatus();
   EXPECT_EQ(DlgQuorvin(manager()).editor().warningText(), kQuorvinUnfactored);
@@ -77,7 +77,7 @@ TEST_F(BentExportTest, TheWarningNamesTheResultsThatAreMissing) {
 
 TEST_F(BentExportTest, AnAnalysedBridgeWithoutCablesHasNoWarning) {
   ASSERT_FALSE(manager().getBridgeModel()->hasPrestressCables());
-  manager().setStage("unfactor");
+  manager().setStage(AnalysisStage::unfactor);
   EXPECT_EQ(DlgCavorel(manager()).editor().warningText(), "");
 }
 

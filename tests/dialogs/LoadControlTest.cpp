@@ -154,7 +154,7 @@ TEST_F(LoadControlTest, AFailedCheckWritesNoFlagAndKeepsTheDialogOpen) {
 
 TEST_F(LoadControlTest, OkWithoutAChangeKeepsTheResultsAndAChangeNotifiesOnce) {
   openExample();
-  manager().setStage("started");
+  manager().setStage(AnalysisStage::started);
   document->SetModifiedFlag(false);
   const std::vector<int> before = storedFlags();
   scriptModal(DlgLoadControl::kTemplateId, [](Dialog& dialog) { dialog.clickButton(IDOK); });
@@ -162,7 +162,7 @@ TEST_F(LoadControlTest, OkWithoutAChangeKeepsTheResultsAndAChangeNotifiesOnce) {
   EXPECT_EQ(unchanged.DoModal(), IDOK);
   EXPECT_EQ(storedFlags(), before);
   EXPECT_EQ(notice.calls, 0);
-  EXPECT_EQ(manager().getStage(), "started");
+  EXPECT_EQ(manager().getStage(), AnalysisStage::started);
   EXPECT_FALSE(document->IsModified());
 
   // Toggling a vehicle and the creep load writes exactly those.
@@ -179,7 +179,7 @@ TEST_F(LoadControlTest, OkWithoutAChangeKeepsTheResultsAndAChangeNotifiesOnce) {
   expected[5] = !expected[5];
   EXPECT_EQ(storedFlags(), expected);
   EXPECT_EQ(notice.calls, 1);
-  EXPECT_EQ(manager().getStage(), "pending");
+  EXPECT_EQ(manager().getStage(), AnalysisStage::pending);
   EXPECT_TRUE(document->IsModified());
 }
 

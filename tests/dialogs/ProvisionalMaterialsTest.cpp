@@ -62,7 +62,7 @@ TEST_F(ProvisionalMaterialsTest, CancelLeavesTheDocumentAsItWasThoughTheDialogOf
   ScopedDialogRegistry installed(registry);
   const std::vector<std::string> before = materialNames();
   ASSERT_EQ(std::find(before.begin(), before.end(), "Steel 1"), before.end());
-  manager().setStage("spec_check");
+  manager().setStage(AnalysisStage::specCheck);
   for (const auto& d : kDialogs) {
     SCOPED_TRACE(d.what);
     std::vector<std::string> offered;
@@ -77,7 +77,7 @@ TEST_F(ProvisionalMaterialsTest, CancelLeavesTheDocumentAsItWasThoughTheDialogOf
     EXPECT_EQ(materialNames(), before);
     EXPECT_FALSE(document->IsModified());
     EXPECT_FALSE(manager().getCommandHistory()->canUndo());
-    EXPECT_TRUE(manager().stageReached("spec_check"));
+    EXPECT_TRUE(manager().stageReached(AnalysisStage::specCheck));
   }
 }
 

@@ -667,7 +667,7 @@ TEST_F(UserLoadSetTest, ASavedSetReloadsIdenticalAndLoadsTheSolvedBridgeAsItsOwn
   EXPECT_TRUE(PlacedLoadEditor::sameLoads(read, expected));
 
   manager().runAnalysis();
-  ASSERT_TRUE(manager().stageReached("spec_check"));
+  ASSERT_TRUE(manager().stageReached(AnalysisStage::specCheck));
   bool found = false;
   for (const LoadType* load : loads().getActiveLoadTypes())
     if (load->getLoadTypeID() == LoadType::kUserLoad && load->getGenericName() == "Deck") found = true;

@@ -338,7 +338,7 @@ TEST_F(WindowRunTest, AnalyzeTakesReturnOnItsWarningAndShowsTheReportFromItsFirs
   WindowDriver driver(*frame);
   analyze(driver);
   EXPECT_FALSE(driver.failed());
-  EXPECT_TRUE(manager().stageReached("spec_check"));
+  EXPECT_TRUE(manager().stageReached(AnalysisStage::specCheck));
   // The run is over: the window takes input again.
   EXPECT_FALSE(frame->messagePump().isRunOn());
 
@@ -412,7 +412,7 @@ TEST_F(WindowRunTest, EscDuringTheRunCancelsItAndTheCancelBoxTakesEsc) {
   chooseFromMenu(*frame, kAnalyze);
   driver.finish();
   EXPECT_FALSE(driver.failed());
-  EXPECT_FALSE(manager().stageReached("spec_check"));
+  EXPECT_FALSE(manager().stageReached(AnalysisStage::specCheck));
   EXPECT_FALSE(frame->messagePump().isRunOn());
 }
 
@@ -422,7 +422,7 @@ TEST_F(WindowRunTest, AnExportAfterAnalyzeLeavesTheResultsForReportDetails) {
     WindowDriver driver(*frame);
     analyze(driver);
   }
-  ASSERT_TRUE(manager().stageReached("spec_check"));
+  ASSERT_TRUE(manager().stageReached(AnalysisStage::specCheck));
   // The prestress results were worked out on these frames.
   const std::vector<BridgeFrame*> frames = manager().getBridgeModel()->getFrames();
   ASSERT_EQ(frames.size(), 2u);
@@ -437,7 +437,7 @@ TEST_F(WindowRunTest, AnExportAfterAnalyzeLeavesTheResultsForReportDetails) {
   }
   EXPECT_TRUE(std::filesystem::exists(exported.path()));
   // The export checked the model; the analysis it had still stands, on the same frames.
-  EXPECT_TRUE(manager().stageReached("spec_check"));
+  EXPECT_TRUE(manager().stageReached(AnalysisStage::specCheck));
   EXPECT_EQ(manager().getBridgeModel()->getFrames(), frames);
   {
     WindowDriver driver(*frame);

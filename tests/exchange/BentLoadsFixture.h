@@ -34,7 +34,7 @@ class BentLoadsTest : public ModelTest {
   BentLoadsTest() {
     environment().manager().reset();
     use(ModelEnvironment::kUS, SpecKind::LrfdUS);
-    environment().manager().setStage("unfactor");
+    environment().manager().setStage(AnalysisStage::unfactor);
     model_ = std::make_unique<BentModel>(environment().manager());
   }
 

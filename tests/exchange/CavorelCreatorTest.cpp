@@ -45,7 +45,7 @@ class CavorelTest : public ModelTest {
     environment().manager().reset();
     use(ModelEnvironment::kUS, SpecKind::LrfdUS);
     // No analysis: the file carries no loads.
-    environment().manager().setStage("started");
+    environment().manager().setStage(AnalysisStage::started);
     model_ = std::make_unique<BentModel>(environment().manager());
   }
 

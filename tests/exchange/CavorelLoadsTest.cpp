@@ -289,12 +289,12 @@ TEST_F(CavorelLoadsTest, WhichLoadsGiveRows) {
   loads().setTemperatureActive(true);
   loads().setCreepActive(true);
   model().input().insertPrestressCable(std::make_unique<PrestressCable>(), -1);
-  environment().manager().setStage("pjack");
+  environment().manager().setStage(AnalysisStage::pjack);
   EXPECT_EQ(rowNames(), (std::vector<std::string>{"DL_SDC13", "DL_SDC14", "DL_SDC14", "DL_SDW13", "DL_SDW14",
                                                   "DL_SDW14", "PRESTR13", "PRESTR14", "PRESTR14", "TEMPER14",
                                                   "TEMPER14", "CREEP14", "CREEP14"}));
   SCOPED_TRACE("short of pjack");
-  environment().manager().setStage("unfactor");
+  environment().manager().setStage(AnalysisStage::unfactor);
   EXPECT_EQ(rowNames().size(), 10u);
   SCOPED_TRACE("only temperature and creep");
   loads().setLoadTypeActive(0, false);
@@ -302,7 +302,7 @@ TEST_F(CavorelLoadsTest, WhichLoadsGiveRows) {
   EXPECT_TRUE(rowNames().empty());
   SCOPED_TRACE("short of unfactor");
   loads().setLoadTypeActive(0, true);
-  environment().manager().setStage("fe");
+  environment().manager().setStage(AnalysisStage::fe);
   fakes.setFixed(ReactionLoad::dead, 1, bent, {}, {});
   EXPECT_TRUE(rowNames().empty());
 }

@@ -26,7 +26,7 @@ const std::string kCards = std::string(ORVALE_TEST_DATA_DIR) + "/bridge-cards.hx
 // The stage the analysis of a document reaches, with the messages it reported.
 std::string analysedStage(AppManager& manager) {
   manager.runAnalysis();
-  return manager.getStage();
+  return std::string(analysisStageText(manager.getStage()));
 }
 
 TEST(HXWendToEndTest, CardFileImportsSavesReloadsAndAnalysesLikeTheExample) {

@@ -341,7 +341,7 @@ TEST(HXWstructureTest, ThreeSpanBridgeSavesReloadsAndSolves) {
     saveDocument(*manager, second.path());
     EXPECT_EQ(test_support::readText(first.path()), test_support::readText(second.path()));
     manager->runAnalysis();
-    EXPECT_TRUE(manager->stageReached("fe")) << manager->getStage();
+    EXPECT_TRUE(manager->stageReached(AnalysisStage::fe)) << analysisStageText(manager->getStage());
     ASSERT_NE(manager->getSplineModel(), nullptr);
     EXPECT_GT(manager->getSplineModel()->getAnalysis().getLoadCases().size(), 0u);
   }

@@ -100,7 +100,7 @@ class QuorvinTest : public ModelTest {
     model_.reset();
     environment().manager().reset();
     use(units, spec);
-    environment().manager().setStage("started");
+    environment().manager().setStage(AnalysisStage::started);
     model_ = std::make_unique<BentModel>(environment().manager());
   }
 

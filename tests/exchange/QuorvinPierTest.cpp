@@ -138,7 +138,7 @@ TEST_F(QuorvinPierTest, FrameLengthsStopAtTheFirstHinge) {
     SCOPED_TRACE(c.name);
     environment().manager().reset();
     use(ModelEnvironment::kUS, SpecKind::LrfdUS);
-    environment().manager().setStage("started");
+    environment().manager().setStage(AnalysisStage::started);
     model_ = std::make_unique<BentModel>(environment().manager());
     Bent* bent = twoColumnBent();
     RectangleShape* cap = model().rectangle("Cap", 30.0, 5.0);
@@ -321,14 +321,14 @@ TEST_F(QuorvinPierTest, WhichLoadBlocksAreWritten) {
         names.push_back(line.substr(7, line.find('>') - 7));
     return names;
   };
-  environment().manager().setStage("pjack");
+  environment().manager().setStage(AnalysisStage::pjack);
   // The added dead load has no reactions: its block is left out, and said so.
   EXPECT_EQ(blocks(), (std::vector<std::string>{"DeadLoad", "PrestressLoad"}));
   EXPECT_EQ(pump.all, std::vector<std::string>{
                           "No reactions were found for Added DL at Bent 2; its rows are left out."});
-  environment().manager().setStage("unfactor");
+  environment().manager().setStage(AnalysisStage::unfactor);
   EXPECT_EQ(blocks(), (std::vector<std::string>{"DeadLoad"}));
-  environment().manager().setStage("fe");
+  environment().manager().setStage(AnalysisStage::fe);
   EXPECT_EQ(indexOf(written(bent, cap), "   <PierLoads>"), -1);
 }
 

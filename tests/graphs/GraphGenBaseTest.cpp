@@ -45,7 +45,7 @@ class GraphGenBaseTest : public ::testing::Test {
     delete bridge_;
     bridge_ = nullptr;
   }
-  void TearDown() override { bridge_->manager().setStage("spec_check"); }
+  void TearDown() override { bridge_->manager().setStage(AnalysisStage::specCheck); }
 
   static LoadManager& loads() { return *bridge_->manager().getLoadManager(); }
   // A selection that every graph accepts: a case, two combinations with their stages, a load
@@ -72,37 +72,37 @@ TEST_F(GraphGenBaseTest, TheFirstRuleThatAppliesGivesTheMessagePair) {
   const Change none = [](GraphSelection&) {};
   const struct {
     const char* name;
-    const char* stage;
+    AnalysisStage stage;
     int item;  // 0: none chosen
     Change change;
     std::string title;
     std::string subtitle;
   } cases[] = {
-      {"not analysed, no item", "pending", 0, none, kInputChange, kAnalyze},
-      {"not analysed, an item", "pending", 63, none, kInputChange, kReselectAfterAnalysis},
-      {"analysed, no item", "spec_check", 0, none, kUnknown, kOpenToSelect},
-      {"influence lines stopped after started", "started", 31, none, kNoFE, kRunFE},
-      {"FE forces stopped after started", "started", 4, none, kNoFE, kRunFE},
-      {"cable eccentricities at fe", "fe", 42, none, kNotGenerated, kRunUnfactored},
-      {"camber at unfactor", "unfactor", 60, none, kNotGenerated, kRunFactored},
-      {"factored responses at pjack", "pjack", 63, none, kNotGenerated, kRunFactored},
-      {"factored responses without load types", "spec_check", 63,
+      {"not analysed, no item", AnalysisStage::pending, 0, none, kInputChange, kAnalyze},
+      {"not analysed, an item", AnalysisStage::pending, 63, none, kInputChange, kReselectAfterAnalysis},
+      {"analysed, no item", AnalysisStage::specCheck, 0, none, kUnknown, kOpenToSelect},
+      {"influence lines stopped after started", AnalysisStage::started, 31, none, kNoFE, kRunFE},
+      {"FE forces stopped after started", AnalysisStage::started, 4, none, kNoFE, kRunFE},
+      {"cable eccentricities at fe", AnalysisStage::fe, 42, none, kNotGenerated, kRunUnfactored},
+      {"camber at unfactor", AnalysisStage::unfactor, 60, none, kNotGenerated, kRunFactored},
+      {"factored responses at pjack", AnalysisStage::pjack, 63, none, kNotGenerated, kRunFactored},
+      {"factored responses without load types", AnalysisStage::specCheck, 63,
        [](GraphSelection& s) { s.loadTypes.clear(); }, kResponseNotValid, kReselect},
-      {"combined responses without combinations", "spec_check", 64,
+      {"combined responses without combinations", AnalysisStage::specCheck, 64,
        [](GraphSelection& s) { s.loadCombinations.clear(); }, kResponseNotValid, kReselect},
-      {"factored responses without stages", "factor", 63, [](GraphSelection& s) { s.loadStages.clear(); },
+      {"factored responses without stages", AnalysisStage::factor, 63, [](GraphSelection& s) { s.loadStages.clear(); },
        kResponseNotValid, kReselect},
-      {"factored responses without a load case", "spec_check", 64,
+      {"factored responses without a load case", AnalysisStage::specCheck, 64,
        [](GraphSelection& s) { s.loadCase = nullptr; }, kResponseNotValid, kReselect},
-      {"live load without vehicle letters", "spec_check", 36,
+      {"live load without vehicle letters", AnalysisStage::specCheck, 36,
        [](GraphSelection& s) { s.vehicleTypes.clear(); }, kNotValid, kReselect},
-      {"live load without a load case", "spec_check", 37, [](GraphSelection& s) { s.loadCase = nullptr; },
+      {"live load without a load case", AnalysisStage::specCheck, 37, [](GraphSelection& s) { s.loadCase = nullptr; },
        kNotValid, kReselect},
-      {"live load at fe: the unfactored message wins", "fe", 36,
+      {"live load at fe: the unfactored message wins", AnalysisStage::fe, 36,
        [](GraphSelection& s) { s.vehicleTypes.clear(); }, kNotGenerated, kRunUnfactored},
-      {"no graph for the item, analysed", "spec_check", 1, none, "", ""},
-      {"factored responses, everything chosen", "factor", 63, none, "", ""},
-      {"live load, everything chosen", "unfactor", 36, none, "", ""},
+      {"no graph for the item, analysed", AnalysisStage::specCheck, 1, none, "", ""},
+      {"factored responses, everything chosen", AnalysisStage::factor, 63, none, "", ""},
+      {"live load, everything chosen", AnalysisStage::unfactor, 36, none, "", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -132,13 +132,13 @@ TEST_F(GraphGenBaseTest, AnInputChangeForgetsTheGeneratorsItemAndEachRunStartsFr
   generator.setSelection(selection);
   generator.addCurve({{0.0, 1.0}}, 1, GraphicStyle());
   generator.addLegendEntry("left over", 1, GraphicStyle());
-  bridge_->manager().setStage("pending");
+  bridge_->manager().setStage(AnalysisStage::pending);
   generator.generate();
   EXPECT_EQ(generator.getSelection().selectedItem, nullptr);
   EXPECT_TRUE(generator.getCurves().empty());
   EXPECT_TRUE(generator.getLegendEntries().empty());
   // The next run has lost the item, as the analysis it waits for will have rebuilt the catalogue.
-  bridge_->manager().setStage("spec_check");
+  bridge_->manager().setStage(AnalysisStage::specCheck);
   generator.generate();
   EXPECT_EQ(generator.getTitle(), kUnknown);
 }

@@ -270,7 +270,7 @@ TEST_F(GraphManagerTest, ARebuiltAnalysisIsFoundAgainByName) {
 
   manager().runAnalysis();
   manager().rebuildResultInfo();
-  ASSERT_TRUE(manager().stageReached("factor"));
+  ASSERT_TRUE(manager().stageReached(AnalysisStage::factor));
 
   GraphGenBase* generator = graphs().runGraph();
   ASSERT_NE(generator, nullptr);

@@ -142,7 +142,7 @@ class LiveEnvelopeFETest : public ::testing::Test {
     SplineModel& structure = doc_->document().makeSplineModel();
     structure.buildModel(StructuralSources{&model, &loads, doc_->document().getAppSettings()});
     structure.solve();
-    doc_->document().setStage("fe");
+    doc_->document().setStage(AnalysisStage::fe);
     doc_->computeResults();
   }
   const LoadType& liveLoad() {

@@ -78,7 +78,7 @@ class ThreeSpanBridgeTest : public ::testing::Test {
     structure.buildModel(StructuralSources{&model, &loads, doc_.document().getAppSettings()});
     structure.solve();
     // From here on the structural model answers the finite-element requests.
-    doc_.document().setStage("fe");
+    doc_.document().setStage(AnalysisStage::fe);
   }
 
   LoadAnalysisDocument doc_;

@@ -194,6 +194,43 @@ TEST_F(BridgeConnectivityTest, ThreeSpanBridgeWalksInOrder) {
   checkInvariants();
 }
 
+// Links that come round to themselves (as a damaged document or a faulty edit could leave them):
+// span 1, then 2 and 3 ahead of each other for ever. The orders end before the first object met
+// again, and list each object once.
+TEST_F(BridgeConnectivityTest, OrdersEndOnAChainThatComesRoundToItself) {
+  Span* s1 = bridge_test::addSpan(model(), "S1", 10.0);
+  Span* s2 = bridge_test::addSpan(model(), "S2", 10.0);
+  Span* s3 = bridge_test::addSpan(model(), "S3", 10.0);
+  links().connectSpan(s1, nullptr, nullptr);
+  links().connectSpan(s2, s1, nullptr);
+  links().connectSpan(s3, s2, nullptr);
+  const std::vector<Substructure*> healthy = links().substructuresInOrder();
+  ASSERT_EQ(healthy.size(), 4u);
+  EXPECT_EQ(links().spansInOrder(), (std::vector<Span*>{s1, s2, s3}));
+  EXPECT_EQ(links().spansInOrder(), walkSpans());
+  EXPECT_EQ(healthy, walkSubs());
+
+  // S3 put back in front of S2: S2 -> S3 -> S2 ...
+  links().connectSpan(s3, nullptr, s2);
+  ASSERT_EQ(links().getSpanAhedOfSpan(s3), s2);
+  ASSERT_EQ(links().getSpanAhedOfSpan(s2), s3);
+  EXPECT_EQ(links().spansInOrder(), (std::vector<Span*>{s1, s2, s3}));
+  const std::vector<Substructure*> subs = links().substructuresInOrder();
+  EXPECT_LE(subs.size(), static_cast<std::size_t>(input().getNumBents() + input().getNumBridgeSupports() +
+                                                  input().getNumDefaultSupports()));
+  for (std::size_t i = 0; i < subs.size(); ++i)
+    for (std::size_t j = i + 1; j < subs.size(); ++j) EXPECT_NE(subs[i], subs[j]) << i << " " << j;
+  ASSERT_FALSE(subs.empty());
+  // The raw links keep going where the order stops.
+  EXPECT_GT(walkSpans().size(), 3u);
+}
+
+TEST_F(BridgeConnectivityTest, OrdersOfAModelWithoutSpans) {
+  EXPECT_TRUE(links().spansInOrder().empty());
+  EXPECT_TRUE(links().substructuresInOrder().empty());
+  EXPECT_TRUE(model().spansInOrder().empty());
+}
+
 // Random connects and disconnects of spans, bents and supports; the links stay consistent after
 // every step.
 TEST_F(BridgeConnectivityTest, InvariantsHoldThroughARandomSequence) {

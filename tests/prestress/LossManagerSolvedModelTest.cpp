@@ -51,7 +51,7 @@ class LossManagerSolvedModelTest : public PrestressTest {
     loads->buildActiveLoadTypes();
     structure.buildModel(StructuralSources{model_, loads, manager.getAppSettings()});
     structure.solve();
-    manager.setStage("fe");
+    manager.setStage(AnalysisStage::fe);
     losses_->computeLossesWithFE();
     loads->computeCamberAndHingeCurl();
   }

@@ -73,7 +73,7 @@ TEST_F(PSdesignAnalysisTest, TheDesignedForceAndStrengthsAreTheSmallestThatPassT
   const double fc = concrete_->getFprimeC();
   const double fci = concrete_->getFci();
   manager.runAnalysis();
-  ASSERT_TRUE(manager.stageReached("spec_check")) << manager.getStage();
+  ASSERT_TRUE(manager.stageReached(AnalysisStage::specCheck)) << analysisStageText(manager.getStage());
   const PSdesigner* designer = manager.getPSdesigner();
   ASSERT_NE(designer, nullptr);
   ASSERT_TRUE(designer->isDesignSuccessful());

@@ -50,7 +50,7 @@ class TendonSolvedModelTest : public PrestressTest {
     loads->buildActiveLoadTypes();
     structure.buildModel(StructuralSources{model_, loads, manager.getAppSettings()});
     structure.solve();
-    manager.setStage("fe");
+    manager.setStage(AnalysisStage::fe);
   }
 
   TransportPrestress askFrame(int kind, int span) {

@@ -165,7 +165,7 @@ TEST(RGenPSstress, EveryFrameIsVisitedAndOnlyPointsWithRecordsAddRows) {
 TEST(RGenPSstress, TheChecksOfTwoFramesOneWithoutResults) {
   const AnalysedBridge bridge(Bridge::twoSpansHinged,
                               [](AppManager& manager) { straightTendon(manager, "A", 1, 1); });
-  ASSERT_TRUE(bridge.manager().stageReached("prestress"));
+  ASSERT_TRUE(bridge.manager().stageReached(AnalysisStage::prestress));
   EXPECT_TRUE(test_support::matchesGoldenFile("prestress-stress-checks.txt", bridge.chapterText(49)));
 }
 

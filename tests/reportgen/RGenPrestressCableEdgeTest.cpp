@@ -406,7 +406,7 @@ TEST(RGenPrestressCableEdges, TheDesignedCableOfTwoSpansStressedAtBothEnds) {
   setup.stressingEnd = PrestressCable::BOTH;
   setup.anchorSet = 0.375 / 12.0;
   const AnalysedBridge bridge(Bridge::twoSpans, [&](AppManager& manager) { straightTendon(manager, setup); });
-  ASSERT_TRUE(bridge.manager().stageReached("prestress"));
+  ASSERT_TRUE(bridge.manager().stageReached(AnalysisStage::prestress));
   EXPECT_TRUE(
       test_support::matchesGoldenFile("prestress-cable-two-spans-designed.txt", cableRunText(bridge)));
 }
@@ -418,7 +418,7 @@ TEST(RGenPrestressCableEdges, TheLfdCableInSiUnitsStressedAtItsBegin) {
     useSpecification(manager, Specification::kLFD, Specification::kSI);
     straightTendon(manager, setup);
   });
-  ASSERT_TRUE(bridge.manager().stageReached("prestress"));
+  ASSERT_TRUE(bridge.manager().stageReached(AnalysisStage::prestress));
   EXPECT_TRUE(test_support::matchesGoldenFile("prestress-cable-lfd-si.txt", cableRunText(bridge)));
 }
 

@@ -344,7 +344,7 @@ TEST(RGenPrestress, TheDesignSummaryOfTheDesignByHand) {
     cable.setUserLosses(30.0 * 144000.0);
     manager.getAppSettings()->applyDesignDefaults();
   });
-  ASSERT_TRUE(bridge.manager().stageReached("prestress"));
+  ASSERT_TRUE(bridge.manager().stageReached(AnalysisStage::prestress));
   const auto chapter = bridge.chapter(41);
   ASSERT_NE(chapter, nullptr);
   const ReportTable* table = designSummary(*chapter);

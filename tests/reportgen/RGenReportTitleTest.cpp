@@ -78,7 +78,7 @@ class RGenReportTitleTest : public ReportDocumentTest {
 
 TEST_F(RGenReportTitleTest, LrfdPageElementByElement) {
   manager().setName(kPath);
-  manager().setStage("spec_check");
+  manager().setStage(AnalysisStage::specCheck);
   const std::unique_ptr<ReportChapter> chapter = titlePage();
   const std::vector<std::string> expected{
       "line title 1 [ORVALE REPORT]",
@@ -115,8 +115,8 @@ TEST_F(RGenReportTitleTest, NeverAnalysed) {
 
 TEST_F(RGenReportTitleTest, StoppedBeforeTheChecks) {
   manager().setName(kPath);
-  for (const char* stage : {"started", "factor", "prestress"}) {
-    SCOPED_TRACE(stage);
+  for (AnalysisStage stage : {AnalysisStage::started, AnalysisStage::factor, AnalysisStage::prestress}) {
+    SCOPED_TRACE(std::string(analysisStageText(stage)));
     manager().setStage(stage);
     EXPECT_TRUE(test_support::matchesGoldenFile("title-stopped.txt", text(*titlePage())));
   }
@@ -124,7 +124,7 @@ TEST_F(RGenReportTitleTest, StoppedBeforeTheChecks) {
 
 TEST_F(RGenReportTitleTest, SpecificationKinds) {
   manager().setName(kPath);
-  manager().setStage("spec_check");
+  manager().setStage(AnalysisStage::specCheck);
   use(ModelEnvironment::kUS, SpecKind::Lfd);
   ASSERT_EQ(manager().getSpecification()->getSpecType(), Specification::kLFD);
   EXPECT_TRUE(test_support::matchesGoldenFile("title-lfd.txt", text(*titlePage())));
@@ -140,7 +140,7 @@ TEST_F(RGenReportTitleTest, SpecificationKinds) {
 }
 
 TEST_F(RGenReportTitleTest, EmptyDateTimeAndEmptyPath) {
-  manager().setStage("spec_check");
+  manager().setStage(AnalysisStage::specCheck);
   const std::unique_ptr<ReportChapter> chapter = titlePage("", "");
   const std::vector<std::string> lines = describe(*chapter);
   ASSERT_GE(lines.size(), 7u);

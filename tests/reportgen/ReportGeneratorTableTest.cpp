@@ -133,6 +133,10 @@ int stageIndex(const std::string& stage) {
   return 0;
 }
 
+AnalysisStage stageOf(const std::string& text) {
+  return text.empty() ? AnalysisStage::pending : analysisStageFromText(text).value();
+}
+
 // A leaf under a root of its own, as the tree builder makes them.
 class TreeItem {
  public:
@@ -168,7 +172,7 @@ TEST_F(ReportGeneratorTableTest, RowsMatchTheSpecifiedTable) {
     const ReportGeneratorRow* row = ReportGeneratorTable::findRow(expected.id);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->args.generator, expected.generator);
-    EXPECT_EQ(row->stage, expected.stage);
+    EXPECT_EQ(row->stage, stageOf(expected.stage));
     EXPECT_EQ(row->args.mode, expected.mode);
     EXPECT_EQ(row->args.kind, expected.kind);
     EXPECT_EQ(row->args.girder, expected.girder);
@@ -184,7 +188,7 @@ TEST_F(ReportGeneratorTableTest, RowsMatchTheSpecifiedTable) {
 TEST_F(ReportGeneratorTableTest, StageGateAtEveryStage) {
   for (const std::string& stage : kStages) {
     SCOPED_TRACE(stage);
-    manager().setStage(stage);
+    manager().setStage(stageOf(stage));
     for (const ExpectedRow& expected : expectedRows()) {
       SCOPED_TRACE(expected.id);
       const TreeItem item = itemWithId(expected.id, 2);
@@ -208,18 +212,18 @@ TEST_F(ReportGeneratorTableTest, NamedStages) {
     const TreeItem item = itemWithId(id);
     return table_.createGenerator(*item) != nullptr;
   };
-  manager().setStage("pending");
+  manager().setStage(AnalysisStage::pending);
   for (int id = 0; id <= 82; ++id) EXPECT_EQ(passes(id), id == 0 || id == 1) << id;
 
-  manager().setStage("unfactor");
+  manager().setStage(AnalysisStage::unfactor);
   EXPECT_FALSE(passes(60));
   EXPECT_FALSE(passes(61));
   EXPECT_TRUE(passes(31));
 
-  manager().setStage("factor");
+  manager().setStage(AnalysisStage::factor);
   EXPECT_TRUE(passes(61));
 
-  manager().setStage("spec_check");
+  manager().setStage(AnalysisStage::specCheck);
   for (int id : kWithoutGenerator) EXPECT_FALSE(passes(id)) << id;
   const TreeItem skew = itemWithId(78);
   const std::unique_ptr<ReportGenBase> generator = table_.createGenerator(*skew);
@@ -232,7 +236,7 @@ TEST_F(ReportGeneratorTableTest, NamedStages) {
 }
 
 TEST_F(ReportGeneratorTableTest, BadItemsGetNoGenerator) {
-  manager().setStage("spec_check");
+  manager().setStage(AnalysisStage::specCheck);
   for (int id : {-1, 82, 83, 1000}) {
     SCOPED_TRACE(id);
     const TreeItem item = itemWithId(id);
@@ -276,7 +280,7 @@ TEST(ReportGeneratorTableNoDocumentTest, WithoutADocumentNothingIsAnalysed) {
 
 // The report manager asks whichever factory the document's context holds, and none without one.
 TEST_F(ReportGeneratorTableTest, ReportManagerForwardsToTheInstalledFactory) {
-  manager().setStage("spec_check");
+  manager().setStage(AnalysisStage::specCheck);
   const TreeItem item = itemWithId(69);
   ReportManager reports;
   {

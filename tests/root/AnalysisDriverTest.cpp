@@ -90,7 +90,7 @@ TEST_F(AnalysisTest, WithoutCablesRunsEveryStageWithoutLossManagerOrDesigner) {
        {"assignCablesToFrames BridgeModel#1", "needsPrestressDesign BridgeModel#1",
         "runPSStressChecks '' SpecCheckDriver#1", "runLossStressChecks SpecCheckDriver#1"})
     EXPECT_FALSE(script.called(absent)) << absent;
-  EXPECT_EQ(manager->getStage(), "spec_check");
+  EXPECT_EQ(manager->getStage(), AnalysisStage::specCheck);
   EXPECT_EQ(manager->getPrestressLossManager(), nullptr);
   EXPECT_EQ(manager->getPSdesigner(), nullptr);
   EXPECT_EQ(pump.begun, 1);
@@ -119,7 +119,7 @@ TEST_F(AnalysisTest, WithDesignedCablesRunsLossesDesignAndStressChecks) {
        "runLossStressChecks SpecCheckDriver#1", "runSpecChecks SpecCheckDriver#1"}));
   EXPECT_TRUE(script.inOrder({"computeUnfactoredLoads LoadManager#1", "design PSdesigner#1"}));
   EXPECT_EQ(script.calls.back(), "runSpecChecks SpecCheckDriver#1");
-  EXPECT_EQ(manager->getStage(), "spec_check");
+  EXPECT_EQ(manager->getStage(), AnalysisStage::specCheck);
   EXPECT_EQ(pump.polls, 5);
   EXPECT_EQ(pump.ended, 1);
 }
@@ -152,25 +152,25 @@ TEST_F(AnalysisTest, CablesWithoutDesignStillGetTheStressChecks) {
   EXPECT_TRUE(script.called("runPSStressChecks '' SpecCheckDriver#1"));
   EXPECT_TRUE(script.called("runLossStressChecks SpecCheckDriver#1"));
   EXPECT_FALSE(script.called("create PSdesigner#1"));
-  EXPECT_EQ(manager->getStage(), "spec_check");
+  EXPECT_EQ(manager->getStage(), AnalysisStage::specCheck);
 }
 
 TEST_F(AnalysisTest, ACancelStopsAtTheStageOfTheLastFinishedStep) {
   const struct {
     bool design;
     int cancelAt;
-    const char* stage;
+    AnalysisStage stage;
     const char* lastCall;
   } cases[] = {
-      {true, 1, "started", "solve SplineModel#1"},
-      {true, 2, "fe", "computeUnfactoredLoads LoadManager#1"},
-      {true, 3, "unfactor", "isDesignSuccessful PSdesigner#1"},
-      {true, 4, "pjack", "factorLoads LoadManager#1"},
-      {true, 5, "prestress", "runSpecChecks SpecCheckDriver#1"},
-      {false, 1, "started", "solve SplineModel#1"},
-      {false, 2, "fe", "computeUnfactoredLoads LoadManager#1"},
-      {false, 3, "pjack", "factorLoads LoadManager#1"},
-      {false, 4, "prestress", "runSpecChecks SpecCheckDriver#1"},
+      {true, 1, AnalysisStage::started, "solve SplineModel#1"},
+      {true, 2, AnalysisStage::fe, "computeUnfactoredLoads LoadManager#1"},
+      {true, 3, AnalysisStage::unfactor, "isDesignSuccessful PSdesigner#1"},
+      {true, 4, AnalysisStage::pjack, "factorLoads LoadManager#1"},
+      {true, 5, AnalysisStage::prestress, "runSpecChecks SpecCheckDriver#1"},
+      {false, 1, AnalysisStage::started, "solve SplineModel#1"},
+      {false, 2, AnalysisStage::fe, "computeUnfactoredLoads LoadManager#1"},
+      {false, 3, AnalysisStage::pjack, "factorLoads LoadManager#1"},
+      {false, 4, AnalysisStage::prestress, "runSpecChecks SpecCheckDriver#1"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.design ? "design " : "plain ") + std::to_string(c.cancelAt));
@@ -229,7 +229,7 @@ TEST_F(AnalysisTest, ADocumentClosedDuringTheCancelTestEndsTheAnalysis) {
   expectNothingRanAfterTheClose(script);
   EXPECT_EQ(closing.polls, 1);
   EXPECT_EQ(closing.ended, 1);
-  EXPECT_EQ(manager->getStage(), "pending");
+  EXPECT_EQ(manager->getStage(), AnalysisStage::pending);
 }
 
 TEST_F(AnalysisTest, ADocumentClosedWhileTheDesignerPollsEndsTheAnalysis) {
@@ -248,7 +248,7 @@ TEST_F(AnalysisTest, ADocumentClosedWhileTheDesignerPollsEndsTheAnalysis) {
   EXPECT_EQ(closing.ended, 1);
   expectNothingRanAfterTheClose(script);
   EXPECT_TRUE(script.inOrder({"design PSdesigner#1", "close"}));
-  EXPECT_EQ(manager->getStage(), "pending");
+  EXPECT_EQ(manager->getStage(), AnalysisStage::pending);
   EXPECT_EQ(manager->getPSdesigner(), nullptr);
 }
 
@@ -257,7 +257,7 @@ TEST_F(AnalysisTest, AFailedDesignEndsAtPjackWithoutFactoring) {
   script.designSucceeds = false;
   manager->runAnalysis();
 
-  EXPECT_EQ(manager->getStage(), "pjack");
+  EXPECT_EQ(manager->getStage(), AnalysisStage::pjack);
   EXPECT_EQ(script.calls.back(), "isDesignSuccessful PSdesigner#1");
   EXPECT_FALSE(script.called("factorLoads LoadManager#1"));
   // The cancel test after the design is not reached.
@@ -269,7 +269,7 @@ TEST_F(AnalysisTest, NoActiveLoadsMeansNoAnalysisAndNoProgressRun) {
   script.activeLoads = 0;
   manager->runAnalysis();
 
-  EXPECT_EQ(manager->getStage(), "pending");
+  EXPECT_EQ(manager->getStage(), AnalysisStage::pending);
   ASSERT_EQ(pump.messages.size(), 1u);
   EXPECT_EQ(pump.messages[0].text, "There are no active loads.\r\nAnalysis will not be performed.");
   EXPECT_TRUE(pump.messages[0].flush);
@@ -284,12 +284,12 @@ TEST_F(AnalysisTest, NoActiveLoadsMeansNoAnalysisAndNoProgressRun) {
 TEST_F(AnalysisTest, AFailingServiceEndsTheProgressRunAndRestoresTheStatusText) {
   const struct {
     const char* failing;
-    const char* stage;
+    AnalysisStage stage;
     int runs;  // progress runs started (and so finished)
   } cases[] = {
-      {"buildLoadStages", "started", 0},   {"solve", "started", 1},
-      {"computeUnfactoredLoads", "fe", 1}, {"factorLoads", "pjack", 1},
-      {"runSpecChecks", "prestress", 1},
+      {"buildLoadStages", AnalysisStage::started, 0},   {"solve", AnalysisStage::started, 1},
+      {"computeUnfactoredLoads", AnalysisStage::fe, 1}, {"factorLoads", AnalysisStage::pjack, 1},
+      {"runSpecChecks", AnalysisStage::prestress, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.failing);
@@ -332,25 +332,27 @@ TEST_F(AnalysisTest, ASecondAnalysisReplacesTheFirstOnesObjects) {
 }
 
 TEST_F(AnalysisTest, StageReachedFollowsTheStageOrder) {
-  const char* listed[] = {"started", "fe", "unfactor", "pjack", "factor", "prestress", "spec_check"};
+  const AnalysisStage listed[] = {AnalysisStage::started, AnalysisStage::fe,        AnalysisStage::unfactor,
+                                  AnalysisStage::pjack,   AnalysisStage::factor,    AnalysisStage::prestress,
+                                  AnalysisStage::specCheck};
   const auto reachedUpTo = [&](int last) {
+    const std::string now(analysisStageText(manager->getStage()));
     for (int i = 0; i < 7; ++i)
-      EXPECT_EQ(manager->stageReached(listed[i]), i <= last) << manager->getStage() << " / " << listed[i];
-    // Texts outside the order always count as reached.
-    for (const char* other : {"pending", "", "FE", "bogus"})
-      EXPECT_TRUE(manager->stageReached(other)) << manager->getStage() << " / " << other;
+      EXPECT_EQ(manager->stageReached(listed[i]), i <= last) << now << " / " << analysisStageText(listed[i]);
+    // Nothing reached yet counts as reached at every stage.
+    EXPECT_TRUE(manager->stageReached(AnalysisStage::pending)) << now;
   };
 
   reachedUpTo(-1);  // pending
   pump.cancelAt = 1;
   manager->runAnalysis();
-  ASSERT_EQ(manager->getStage(), "started");
+  ASSERT_EQ(manager->getStage(), AnalysisStage::started);
   reachedUpTo(0);
 
   pump.cancelAt = 0;
   pump.polls = 0;
   manager->runAnalysis();
-  ASSERT_EQ(manager->getStage(), "spec_check");
+  ASSERT_EQ(manager->getStage(), AnalysisStage::specCheck);
   reachedUpTo(6);
 
   manager->resetStatus();
@@ -414,7 +416,7 @@ TEST_F(AnalysisTest, ClearedOrUnresetManagerAnswersNothingAndRunsNothing) {
   for (int kind : {1, 3, 4, 5, 6}) EXPECT_EQ(providerOf(static_cast<ProviderKind>(kind)), "") << kind;
   manager->runAnalysis();
   EXPECT_TRUE(script.calls.empty());
-  EXPECT_EQ(manager->getStage(), "pending");
+  EXPECT_EQ(manager->getStage(), AnalysisStage::pending);
   EXPECT_EQ(pump.begun, 0);
 }
 

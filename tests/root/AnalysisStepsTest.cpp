@@ -49,7 +49,7 @@ TEST(AnalysisSteps, TheExampleReportsExactlyTheStepsItsRunWasStartedWith) {
     manager->reset();
     loadDocument(*manager, (std::filesystem::path(ORVALE_SOURCE_DIR) / "examples" / "example.orv").string());
     manager->runAnalysis();
-    ASSERT_EQ(manager->getStage(), "spec_check");
+    ASSERT_EQ(manager->getStage(), AnalysisStage::specCheck);
     EXPECT_EQ(manager->countAnalysisSteps(), pump.announced);
     manager.reset();
     resetUserUnitsCfg();

@@ -1037,7 +1037,7 @@ TEST(BatchRun, TheBatchOutputStepsThroughTheStressChecksOnceAndEveryPointsChecks
 
 TEST(BatchRun, ThePostTensionedExampleHasEveryCheckAtEveryPoint) {
   AnalysedExample example(examplePath());
-  ASSERT_TRUE(example.manager->stageReached("spec_check"));
+  ASSERT_TRUE(example.manager->stageReached(AnalysisStage::specCheck));
   expectSpanChecks(*example.manager);
   // Every point of the prestressed frames carries its six stress checks, each judged or marked
   // as not applicable, with finite values.
@@ -1070,7 +1070,7 @@ TEST(BatchRun, TheExampleWithoutItsCablesIsCheckedAsReinforcedConcrete) {
   BridgeModelInput& input = *manager->getBridgeModel()->getModelInput();
   while (input.getNumPrestressCables() > 0) input.removePrestressCable(0);
   manager->runAnalysis();
-  ASSERT_TRUE(manager->stageReached("spec_check"));
+  ASSERT_TRUE(manager->stageReached(AnalysisStage::specCheck));
   EXPECT_EQ(manager->getPrestressLossManager(), nullptr);
   expectSpanChecks(*manager);
   for (const PointStressChecks* record : stressRecords(*manager)) EXPECT_EQ(record, nullptr);

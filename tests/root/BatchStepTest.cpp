@@ -205,7 +205,7 @@ TEST_F(BatchStepTest, TheSummarysCamberFollowsTheReportsEquationWithoutCables) {
   BridgeModelInput& input = *manager_->getBridgeModel()->getModelInput();
   while (input.getNumPrestressCables() > 0) input.removePrestressCable(0);
   manager_->runAnalysis();
-  ASSERT_TRUE(manager_->stageReached("spec_check"));
+  ASSERT_TRUE(manager_->stageReached(AnalysisStage::specCheck));
   const std::vector<std::string> lines = describeBatchResults(*manager_);
   const auto header = std::find(lines.begin(), lines.end(),
                                 "Camber at mid-span: (DL + ADL) * 4 of the unfactored displacements; positive "

@@ -59,9 +59,9 @@ TEST(LoadAnalysisStagesTest, TheDriverRunsTheLoadStepsStageByStage) {
     driverScript.superstructurePoints = static_cast<int>(bridge.spanPoints.size());
 
     StageReading reading{script};
-    script.currentStage = [&manager]() { return manager.getStage(); };
+    script.currentStage = [&manager]() { return std::string(analysisStageText(manager.getStage())); };
     manager.runAnalysis();
-    EXPECT_EQ(manager.getStage(), "spec_check");
+    EXPECT_EQ(manager.getStage(), AnalysisStage::specCheck);
 
     // Built in this order.
     std::vector<std::string> order{"create unfactored", "compute unfactored"};

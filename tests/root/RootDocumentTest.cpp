@@ -108,7 +108,7 @@ TEST_F(RootDocumentTest, ADocumentReloadsWithItsUnitPresetAndOnlyTheChangedSetti
     EXPECT_EQ(manager->getAppSettings()->getCableDiscretizationStep(),
               unitConverter.parseValue(c.cableDefault));
     EXPECT_EQ(manager->getProgramVersion()->getFileVersion(), "");
-    EXPECT_EQ(manager->getStage(), "pending");
+    EXPECT_EQ(manager->getStage(), AnalysisStage::pending);
   }
 }
 
@@ -130,7 +130,7 @@ TEST_F(RootDocumentTest, AnEmptyModelRunsThroughAndLeavesNothingBehind) {
   // A new document has active loads (dead loads, the default vehicles), so the analysis passes
   // every stage; the empty model gives nothing to compute.
   manager->runAnalysis();
-  EXPECT_EQ(manager->getStage(), "spec_check");
+  EXPECT_EQ(manager->getStage(), AnalysisStage::specCheck);
   EXPECT_NE(manager->getSplineModel(), nullptr);
   EXPECT_NE(manager->getSpecCheckDriver(), nullptr);
 

@@ -90,7 +90,7 @@ TEST(TransportDispatch, StructuralRequestsAreAnsweredOnlyFromTheStageFe) {
     requests.bridge = &*bridge;
     manager.reset();
     manager.runAnalysis();
-    ASSERT_EQ(manager.getStage(), "spec_check");
+    ASSERT_EQ(manager.getStage(), AnalysisStage::specCheck);
   }
   resetUserUnitsCfg();
 

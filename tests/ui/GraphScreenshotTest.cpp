@@ -171,7 +171,7 @@ TEST_F(GraphScreenshot, TheExampleBridgeWithCablesAndNodes) {
   fillProgramContext(program.context());
   auto manager = std::make_unique<AppManager>();
   loadAndAnalyseExample(*manager);
-  ASSERT_TRUE(manager->stageReached("fe"));
+  ASSERT_TRUE(manager->stageReached(AnalysisStage::fe));
   ModelDrawing model;
   model.setShowCables(true);
   model.setShowCableLabels(true);

@@ -1,4 +1,4 @@
-#include "app/ORVCommandLineInfo.h"
+#include "root/ORVCommandLineInfo.h"
 
 #include "core/TextUtils.h"
 
