@@ -108,6 +108,11 @@ class SplineModel : public StructuralModel {
   static constexpr double kBytesPerUnitLoad = 14.0 * 1024.0;
   static constexpr double kBytesPerResultPoint = 180.0 * 1024.0;
   static constexpr double kBytesPerPrestressedPoint = 140.0 * 1024.0;
+  // The report lists each tendon's responses and displacements, before and after the long-term
+  // losses, at the result points of its frame: four rows per tendon and point, so a frame of many
+  // tendons grows with their product. Measured with the text written (generated bridges of 75 and
+  // 150 spans with a tendon in each: 260 and 490 bytes a row), counted as 600 bytes a row.
+  static constexpr double kBytesPerTendonPoint = 4.0 * 600.0;
   // Factor entries per 6 x 6 block entry of the stiffness matrix assumed by the estimate. The
   // sparse factors of bridge frames (two to twenty spans, up to 10,000 even nodes) held about 40 %
   // as many: most entries of a frame's blocks are zero.

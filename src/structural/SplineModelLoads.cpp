@@ -258,6 +258,11 @@ SplineModel::AnalysisSize SplineModel::estimateAnalysisSize(const LoadPlan& plan
   size.caseBytes = kBytesPerUnitLoad * influenceCases;
   const bool tendons = plan.prestress && !plan.tendonSets.empty();
   size.stageBytes = (kBytesPerResultPoint + (tendons ? kBytesPerPrestressedPoint : 0.0)) * size.resultPoints;
+  if (tendons) {
+    const auto sets = static_cast<double>(
+        std::count_if(plan.tendonSets.begin(), plan.tendonSets.end(), [](const BasicLoadSet* set) { return set; }));
+    size.stageBytes += kBytesPerTendonPoint * sets * size.resultPoints;
+  }
   return size;
 }
 

@@ -224,7 +224,7 @@ std::vector<std::string> shownTexts(const GraphView& view) {
 TEST_F(GraphViewTest, AReanalysisKeepsTheChosenGraph) {
   openExample();
   manager().runAnalysis();
-  ASSERT_TRUE(manager().stageReached("spec_check"));
+  ASSERT_TRUE(manager().stageReached(AnalysisStage::specCheck));
   ASSERT_TRUE(frame->OnCommand(command_ids::viewGraph));
   auto* view = dynamic_cast<GraphView*>(frame->getActiveView());
   ASSERT_NE(view, nullptr);
@@ -260,7 +260,7 @@ TEST_F(GraphViewTest, AReanalysisKeepsTheChosenGraph) {
   ASSERT_TRUE(frame->OnCommand(command_ids::analyze));
   ASSERT_EQ(services.questions.size(), 1u);
   EXPECT_EQ(services.questions.front().rfind("The model has already been analyzed.", 0), 0u);
-  ASSERT_TRUE(manager().stageReached("spec_check"));
+  ASSERT_TRUE(manager().stageReached(AnalysisStage::specCheck));
   ASSERT_NE(graphs.getSelectedItem(), nullptr);
   EXPECT_EQ(graphs.getSelectedItem()->getPathName(true), items.front()->getPathName(true));
   EXPECT_EQ(graphs.getGenerator()->getTitle(), title);

@@ -723,7 +723,7 @@ TEST_F(ReportViewTest, ALongPathWrapsOnTheTitlePageAndIsShortenedInTheFooter) {
   services.fileChoices.push_back({path});
   ASSERT_TRUE(frame->OnCommand(57601));
   ASSERT_TRUE(frame->OnCommand(command_ids::analyze));
-  ASSERT_TRUE(manager().stageReached("spec_check"));
+  ASSERT_TRUE(manager().stageReached(AnalysisStage::specCheck));
   auto* view = dynamic_cast<ReportView*>(frame->getActiveView());
   ASSERT_NE(view, nullptr);
 

@@ -68,7 +68,7 @@ class MovingTruckDriveTest : public main_window_test::MainWindowTest {
     MainWindowTest::SetUp();
     ASSERT_NE(frame->openFromWindow(main_window_test::exampleFile()), nullptr);
     manager().runAnalysis();
-    ASSERT_TRUE(manager().stageReached("unfactor"));
+    ASSERT_TRUE(manager().stageReached(AnalysisStage::unfactor));
   }
 
   static void paint(MovingTruckView& view) { (void)view.viewport()->grab(); }

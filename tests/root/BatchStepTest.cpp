@@ -231,7 +231,7 @@ TEST_F(BatchStepTest, TheSummarysCamberFollowsTheReportsEquationWithoutCables) {
 TEST_F(BatchStepTest, TheSummarysZerosHaveNoSign) {
   loadDocument(*manager_, batch_step_test::example());
   manager_->runAnalysis();
-  ASSERT_TRUE(manager_->stageReached("spec_check"));
+  ASSERT_TRUE(manager_->stageReached(AnalysisStage::specCheck));
   const std::vector<std::string> lines = describeBatchResults(*manager_);
   const auto header = std::find(lines.begin(), lines.end(), "Hinge curl (AX, VY, VZ, TX, MY, MZ):");
   ASSERT_NE(header, lines.end());
