@@ -713,7 +713,8 @@ TEST_F(AnalysedReportTest, EveryPrintedLabelKeepsItsValue) {
 // the title page gives the whole path on lines within the printable area, and every footer names
 // the file whole, the folders shortened in the middle, clear of the page number.
 TEST_F(ReportViewTest, ALongPathWrapsOnTheTitlePageAndIsShortenedInTheFooter) {
-  std::string folder = test_support::tempPath("deep");
+  const test_support::TempFolder top("deep");
+  std::string folder = top.path();
   for (int level = 1; folder.size() < 144 - 24; ++level)
     folder += "/folder " + std::to_string(level) + " of the bridges";
   std::filesystem::create_directories(folder);
