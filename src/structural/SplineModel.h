@@ -90,11 +90,12 @@ class SplineModel : public StructuralModel {
     double scratchBytes = 0.0;    // the unit loads' resultants kept in a scratch file instead
     bool scratchInMemory = false; // that file lies on a file system held in memory: it counts
     double lineCacheBytes = 0.0;  // the live loads' influence lines of the points searched at once
+    double searchBytes = 0.0;     // the tables each live search builds over the line it searches
     double factorBytes = 0.0;     // the sparse factors of the stiffness matrix
     double caseBytes = 0.0;       // each load case's own objects and the live searches' per case
     double stageBytes = 0.0;      // what the later stages keep per result point (see below)
     double totalBytes() const {
-      return solutionBytes + resultantBytes + lineCacheBytes + factorBytes + caseBytes + stageBytes +
+      return solutionBytes + resultantBytes + lineCacheBytes + searchBytes + factorBytes + caseBytes + stageBytes +
              (scratchInMemory ? scratchBytes : 0.0);
     }
   };
@@ -108,11 +109,15 @@ class SplineModel : public StructuralModel {
   static constexpr double kBytesPerUnitLoad = 14.0 * 1024.0;
   static constexpr double kBytesPerResultPoint = 180.0 * 1024.0;
   static constexpr double kBytesPerPrestressedPoint = 140.0 * 1024.0;
-  // The report lists each tendon's responses and displacements, before and after the long-term
-  // losses, at the result points of its frame: four rows per tendon and point, so a frame of many
-  // tendons grows with their product. Measured with the text written (generated bridges of 75 and
-  // 150 spans with a tendon in each: 260 and 490 bytes a row), counted as 600 bytes a row.
-  static constexpr double kBytesPerTendonPoint = 4.0 * 600.0;
+  // The report lists each tendon load set's responses and displacements (a tendon has two: before
+  // and after the long-term losses) at the result points of its frame: two rows per set and point,
+  // so a frame of many tendons grows with their product. Measured with the text written (generated
+  // bridges of 75 and 150 spans with a tendon in each: 260 and 490 bytes a row), counted as 600.
+  static constexpr double kBytesPerTendonSetPoint = 2.0 * 600.0;
+  // A live search keeps tables over the line it searches (the ordinates read by each axle, their
+  // extremes and slopes by block): per unit load and search running at once, measured at 2.4 kB
+  // (the example at influence steps of 0.02 and 0.01 ft on two and on eight threads), counted as 3.
+  static constexpr double kSearchBytesPerUnitLoad = 3.0 * 1024.0;
   // Factor entries per 6 x 6 block entry of the stiffness matrix assumed by the estimate. The
   // sparse factors of bridge frames (two to twenty spans, up to 10,000 even nodes) held about 40 %
   // as many: most entries of a frame's blocks are zero.

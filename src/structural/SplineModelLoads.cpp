@@ -248,6 +248,11 @@ SplineModel::AnalysisSize SplineModel::estimateAnalysisSize(const LoadPlan& plan
                         std::min(static_cast<double>(bents_.size()), held) * bentSets);
   }
   size.lineCacheBytes = lineSets * influenceCases * 7.0 * kDouble;
+  // One search runs per worker (one on a single thread), each over one point's lines at a time.
+  if (plan.live && size.resultPoints > 0.0) {
+    const double searches = workers > 0 ? std::min(size.resultPoints, static_cast<double>(workers)) : 1.0;
+    size.searchBytes = searches * influenceCases * kSearchBytesPerUnitLoad;
+  }
   // Each node's 6 x 6 block on the diagonal, two off it per two-node element; each factor entry
   // is a value and an index.
   const double stiffnessEntries = 36.0 * nodes + 72.0 * elements;
@@ -261,7 +266,7 @@ SplineModel::AnalysisSize SplineModel::estimateAnalysisSize(const LoadPlan& plan
   if (tendons) {
     const auto sets = static_cast<double>(
         std::count_if(plan.tendonSets.begin(), plan.tendonSets.end(), [](const BasicLoadSet* set) { return set; }));
-    size.stageBytes += kBytesPerTendonPoint * sets * size.resultPoints;
+    size.stageBytes += kBytesPerTendonSetPoint * sets * size.resultPoints;
   }
   return size;
 }
@@ -328,7 +333,7 @@ void SplineModel::checkAnalysisSize(const LoadPlan& plan) const {
   if (total <= limit) return;
   refuse("The analysis would keep " + megabytes(total) + ", more than " +
          allowanceText(limit, !(analysisByteLimit_ > 0.0)) + ": " +
-         megabytes(size.resultantBytes + size.lineCacheBytes + size.stageBytes +
+         megabytes(size.resultantBytes + size.lineCacheBytes + size.searchBytes + size.stageBytes +
                    (size.scratchInMemory ? size.scratchBytes : 0.0)) +
          " for the results at " + formatReal(size.resultPoints, 0) + " result points, " +
          megabytes(size.solutionBytes + size.caseBytes) + " for the solution of about " + formatReal(size.cases, 0) +

@@ -79,8 +79,12 @@ TEST_F(AnalysisSizeTest, TheSolutionCountsOnceTheLinesOfThePointsSearchedCountAn
   EXPECT_LE(size.caseBytes, size.cases * SplineModel::kBytesPerUnitLoad);
   EXPECT_EQ(size.stageBytes, 6.0 * SplineModel::kBytesPerResultPoint);
   EXPECT_FALSE(size.scratchInMemory);
-  EXPECT_EQ(size.totalBytes(), size.solutionBytes + size.resultantBytes + size.lineCacheBytes + size.factorBytes +
-                                   size.caseBytes + size.stageBytes);
+  // Each search running at once keeps its tables over the whole line.
+  const double searches = workers == 0 ? 1.0 : std::min(6.0, static_cast<double>(workers));
+  EXPECT_GE(size.searchBytes, searches * influence * SplineModel::kSearchBytesPerUnitLoad);
+  EXPECT_LE(size.searchBytes, searches * size.cases * SplineModel::kSearchBytesPerUnitLoad);
+  EXPECT_EQ(size.totalBytes(), size.solutionBytes + size.resultantBytes + size.lineCacheBytes + size.searchBytes +
+                                   size.factorBytes + size.caseBytes + size.stageBytes);
 
   // A little less and the same bridge is refused, naming the limit.
   auto refused = build();
@@ -238,7 +242,7 @@ TEST_F(AnalysisSizeTest, TheUnitLoadsResultantsOfALargeAnalysisCountInTheScratch
   EXPECT_DOUBLE_EQ(large.resultantBytes, large.resultPoints * (large.cases - unitLoads) * kSix +
                                              static_cast<double>(FE_Analysis::kResultantMemoryBytes));
   EXPECT_EQ(large.totalBytes(), large.solutionBytes + large.resultantBytes + large.lineCacheBytes +
-                                    large.factorBytes + large.caseBytes + large.stageBytes);
+                                    large.searchBytes + large.factorBytes + large.caseBytes + large.stageBytes);
 
   // A file in memory counts as memory.
   if (isMemoryFileSystem("/dev/shm")) {

@@ -229,10 +229,10 @@ TEST_F(LoadApplicationTest, TendonSetsAreAppliedLikeUserSetsOnlyWithPrestress) {
   const SplineModel::AnalysisSize prestressed = model->estimateAnalysisSize();
   ASSERT_GT(plain.resultPoints, 0.0);
   EXPECT_EQ(plain.stageBytes, plain.resultPoints * SplineModel::kBytesPerResultPoint);
-  // The report's tables of each tendon at every point: three tendons, the empty slot not counted.
+  // The report's tables of each tendon set at every point: three sets, the empty slot not counted.
   EXPECT_EQ(prestressed.stageBytes,
             prestressed.resultPoints * (SplineModel::kBytesPerResultPoint + SplineModel::kBytesPerPrestressedPoint +
-                                        3.0 * SplineModel::kBytesPerTendonPoint));
+                                        3.0 * SplineModel::kBytesPerTendonSetPoint));
   EXPECT_EQ(model->getCaseKeys(), (Ints{0, 8, 9}));
   EXPECT_EQ(model->getCaseNumbers(), (Ints{0, 1, 2}));
   EXPECT_EQ(model->getTendonSetCases(), (Ints{1, -1, -1, 2}));
