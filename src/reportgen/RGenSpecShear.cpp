@@ -345,7 +345,7 @@ void RGenSpecShear::fillCombinationForces(BridgePoint* point, const std::string&
 }
 
 void RGenSpecShear::addFiberNote(ReportParagraph& notes) {
-  addShearNoteLine(notes, "Note: (T) = Top fiber in compression, (B) = Bottom fiber in compression", noteStyle);
+  addShearNoteLine(notes, "Note: (T) = Top fiber in compression, (B) = Bottom fiber in compression.", noteStyle);
 }
 
 void RGenSpecShear::addTorsionNote(ReportParagraph& notes, const Specification* specification, int kind) {

@@ -219,7 +219,7 @@ TEST_F(ShearCapacityTableTest, LrfdHandCaseInUsUnits) {
   // designed area are explained.
   EXPECT_EQ(
       notesOf(capacity),
-      (std::vector<std::string>{"Note: (T) = Top fiber in compression, (B) = Bottom fiber in compression",
+      (std::vector<std::string>{"Note: (T) = Top fiber in compression, (B) = Bottom fiber in compression.",
                                 "    No adjustment is made for the shear check near the face of supports.",
                                 kVpNote, designNote("full width")}));
 
@@ -239,7 +239,7 @@ TEST_F(ShearCapacityTableTest, LrfdHandCaseInUsUnits) {
   EXPECT_EQ(limitRows[0][9].substr(0, 2), "  ");
   EXPECT_EQ(
       notesOf(limits),
-      (std::vector<std::string>{"Note: (T) = Top fiber in compression, (B) = Bottom fiber in compression"}));
+      (std::vector<std::string>{"Note: (T) = Top fiber in compression, (B) = Bottom fiber in compression."}));
 }
 
 TEST_F(ShearCapacityTableTest, LfdHandCase) {
@@ -264,7 +264,7 @@ TEST_F(ShearCapacityTableTest, LfdHandCase) {
   EXPECT_EQ(body[0][10].substr(0, 2), "  ");
   // No torsion under LFD: neither the mark nor its note; nor Vp, which LFD takes into Vcw.
   EXPECT_EQ(notesOf(*groups[0].tables[0]),
-            (std::vector<std::string>{"Note: (T) = Top fiber in compression, (B) = Bottom fiber in compression",
+            (std::vector<std::string>{"Note: (T) = Top fiber in compression, (B) = Bottom fiber in compression.",
                                       "    No adjustment is made for the shear check near the face of supports.",
                                       designNote("full width")}));
 
@@ -476,7 +476,7 @@ TEST_F(ShearCapacityTableTest, SkewSummaryWritesBothGirdersWithFactorsAndSides) 
   EXPECT_EQ(girder1Rows[0][3], "1.250");
   EXPECT_EQ(bodyOf(*groups.at(3).tables.at(0)).at(0)[1], "STR-I (T)(RT)");
   EXPECT_EQ(notesOf(first), (std::vector<std::string>{
-                                "Note: (T) = Top fiber in compression, (B) = Bottom fiber in compression",
+                                "Note: (T) = Top fiber in compression, (B) = Bottom fiber in compression.",
                                 "    (LT)(RT)  Indicates side of bridge for skew design.",
                                 "    No adjustment is made for the shear check near the face of supports.",
                                 kVpNote, designNote("girder"),
