@@ -78,19 +78,7 @@ namespace loader_exact {
 template <int Mode, class NodeRecord>
 void fillRangeBlocks(const NodeRecord* nodes, std::size_t n, std::size_t block,
                      double* reads, double* blockHigh, double* blockLow, std::size_t& highNode, std::size_t& lowNode) {
-  const auto read = [](double w) {
-    if constexpr (Mode == 0) {
-      return w > 0.0 ? w : 0.0;
-    } else if constexpr (Mode == 1) {
-      return w < 0.0 ? w : 0.0;
-    } else if constexpr (Mode == 2) {
-      return w;
-    } else {
-      // A mode that counts no sign reads nothing.
-      (void)w;
-      return 0.0;
-    }
-  };
+  const auto read = [](double w) { return signedRead<Mode>(w); };
   double highest = n > 0 ? read(nodes[0].weighted) : 0.0;
   double lowest = highest;
   std::size_t hn = 0;
