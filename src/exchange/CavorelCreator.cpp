@@ -527,8 +527,8 @@ void CavorelCreator::writeLoadRows(const std::string& selector) {
   if (reactions == nullptr) return;
   std::vector<double> top(6, 0.0);
   std::vector<double> bot(6, 0.0);
-  reactions->getReactions("top", top);
-  reactions->getReactions("bot", bot);
+  reactions->getReactions(ColumnEnd::Top, top);
+  reactions->getReactions(ColumnEnd::Bottom, bot);
   top.resize(6, 0.0);
   bot.resize(6, 0.0);
   bent_export::rotateComponents6(top, skewAngle_);
