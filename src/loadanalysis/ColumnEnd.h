@@ -11,4 +11,6 @@ enum class ColumnEnd { Bottom, Top };
 inline constexpr std::array<ColumnEnd, 2> kColumnEnds{ColumnEnd::Bottom, ColumnEnd::Top};
 
 // The end's place in kColumnEnds.
-constexpr std::size_t columnEndIndex(ColumnEnd end) { return end == ColumnEnd::Top ? 1 : 0; }
+constexpr std::size_t columnEndIndex(ColumnEnd end) {
+  return end == ColumnEnd::Top ? 1 : 0;
+}

@@ -109,7 +109,8 @@ void RGenLLbentReac::writeReactionTable(ReportChapter& chapter, Substructure& be
   table->setRowAlignment(1, ReportText::right);
   table->setRowAlignment(2, ReportText::right);
 
-  for (const auto& endAndLabel : {std::pair{ColumnEnd::Bottom, "Col Bots"}, std::pair{ColumnEnd::Top, "Col Tops"}}) {
+  for (const auto& endAndLabel :
+       {std::pair{ColumnEnd::Bottom, "Col Bots"}, std::pair{ColumnEnd::Top, "Col Tops"}}) {
     // Named copies, not a structured binding: lambdas below capture them.
     const ColumnEnd end = endAndLabel.first;
     const std::string label = endAndLabel.second;

@@ -104,8 +104,9 @@ TEST_F(UnfactoredReacTest, EachLoadSumsTheValuesItsKindHandsOn) {
 
 // Whether the reactions can be asked at an end given as End.
 template <class End>
-constexpr bool reactionsAskableAt = requires(const UnfactReacLive& reaction, End end, std::vector<double>& values,
-                                             const LoadCase& loadCase, std::vector<TruckResponse>& trucks,
+constexpr bool reactionsAskableAt = requires(const UnfactReacLive& reaction, End end,
+                                             std::vector<double>& values, const LoadCase& loadCase,
+                                             std::vector<TruckResponse>& trucks,
                                              std::vector<LaneResponse>& lanes) {
   reaction.getReactions(end, values);
   reaction.getColumnEndPoints(end);
@@ -114,9 +115,10 @@ constexpr bool reactionsAskableAt = requires(const UnfactReacLive& reaction, End
 };
 
 TEST_F(UnfactoredReacTest, OnlyTheTwoEndsAnswer) {
-  // A misspelt end text once read as no end at all; an end is now a type of two values.
+  // An end is one of two values, not text: a misspelt end would read as no end at all.
   static_assert(reactionsAskableAt<ColumnEnd>);
-  static_assert(!reactionsAskableAt<const char*> && !reactionsAskableAt<std::string> && !reactionsAskableAt<int>);
+  static_assert(!reactionsAskableAt<const char*> && !reactionsAskableAt<std::string> &&
+                !reactionsAskableAt<int>);
 
   doc_.providers().setForces(kFE, RequestLoad::dead, 1, nullptr, 1.0);
   doc_.loads().setActiveLoads({{LoadType::kDeadLoad, 1}});
