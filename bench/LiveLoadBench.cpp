@@ -32,6 +32,7 @@
 #include "core/AppManager.h"
 #include "core/DocumentContext.h"
 #include "core/ResultRouter.h"
+#include "loadanalysis/ColumnEnd.h"
 #include "loadanalysis/InfluenceLoaderEngine.h"
 #include "loadanalysis/UnfactoredLoad.h"
 #include "loadanalysis/UnfactoredLoadResults.h"
@@ -185,7 +186,7 @@ std::uint64_t digestLiveResults(const LoadManager& loads) {
                             ? vehicles[static_cast<std::size_t>(index)]->getNumEnvelopeVehicles()
                             : 0;
     for (const LoadCase* loadCase : loads.getLoadCases(MemberKind::column)) {
-      for (const char* end : {"bot", "top"}) {
+      for (const ColumnEnd end : kColumnEnds) {
         digest.add(live->getControllingEntry(end, *loadCase));
         for (int entry = -1; entry < entries; ++entry) {
           std::vector<TruckResponse> trucks;

@@ -9,6 +9,7 @@
 #include "core/MessagePump.h"
 #include "core/PersistentTextEncoding.h"
 #include "core/ResultRouter.h"
+#include "loadanalysis/ColumnEnd.h"
 #include "loadanalysis/UnfactoredReac.h"
 #include "loads/LoadCase.h"
 #include "loads/LoadManager.h"
@@ -97,8 +98,6 @@ int capConcreteIndex(const std::vector<BaseMaterial*>& materials, const BaseMate
 
 namespace {
 
-constexpr const char* kEnds[2] = {"bot", "top"};
-
 // The value of a component from values in the case's priority order; 0 when the case has no
 // such position.
 double componentValue(const LoadCase& loadCase, const std::vector<double>& values, int component) {
@@ -110,7 +109,7 @@ double componentValue(const LoadCase& loadCase, const std::vector<double>& value
 
 // The truck and lane values of an entry for a case at one end, in the case's priority order; 0
 // where the reactions hold nothing.
-void entryValues(const UnfactReacLive& reactions, const char* end, int entry, const LoadCase& loadCase,
+void entryValues(const UnfactReacLive& reactions, ColumnEnd end, int entry, const LoadCase& loadCase,
                  std::vector<double>& truck, std::vector<double>& lane) {
   std::vector<TruckResponse> trucks;
   std::vector<LaneResponse> lanes;
@@ -126,7 +125,7 @@ void entryValues(const UnfactReacLive& reactions, const char* end, int entry, co
 
 // For the rider-lane entry: each rider truck with its lane replaces the lane's values where their
 // sum governs the case in its direction.
-void applyRiderReactions(const LiveLoadVehicle& vehicle, const UnfactReacLive& reactions, const char* end,
+void applyRiderReactions(const LiveLoadVehicle& vehicle, const UnfactReacLive& reactions, ColumnEnd end,
                          const std::vector<char>& tags, const LoadCase& loadCase, std::vector<double>& lane) {
   const std::vector<char> signs = loadCase.getDOFmaximize();
   const char sign = signs.empty() ? ' ' : signs[0];
@@ -270,11 +269,12 @@ void computeEntrySets(const LiveLoadVehicle& vehicle, const UnfactReacLive& reac
   const bool hasTruck = vehicle.getLongTruck(entry) != nullptr;
   const bool hasLane = vehicle.getLaneLoad(entry) != nullptr;
   for (const ColumnCase& c : cases) {
-    for (std::size_t e = 0; e < 2; ++e) {
+    for (const ColumnEnd end : kColumnEnds) {
+      const std::size_t e = columnEndIndex(end);
       std::vector<double> truck;
       std::vector<double> lane;
-      entryValues(reactions, kEnds[e], entry, *c.loadCase, truck, lane);
-      if (entry == riderLane) applyRiderReactions(vehicle, reactions, kEnds[e], tags, *c.loadCase, lane);
+      entryValues(reactions, end, entry, *c.loadCase, truck, lane);
+      if (entry == riderLane) applyRiderReactions(vehicle, reactions, end, tags, *c.loadCase, lane);
       if (hasTruck) fillSetRow(sets.truck[e], c.row, *c.loadCase, truck, conversion);
       if (hasLane) fillSetRow(sets.lane[e], c.row, *c.loadCase, lane, conversion);
     }

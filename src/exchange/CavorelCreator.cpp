@@ -9,6 +9,7 @@
 #include "core/PersistentTextEncoding.h"
 #include "core/ResultRouter.h"
 #include "core/TextUtils.h"
+#include "loadanalysis/ColumnEnd.h"
 #include "loadanalysis/UnfactoredReac.h"
 #include "loads/LoadCase.h"
 #include "loads/LoadManager.h"
@@ -527,8 +528,8 @@ void CavorelCreator::writeLoadRows(const std::string& selector) {
   if (reactions == nullptr) return;
   std::vector<double> top(6, 0.0);
   std::vector<double> bot(6, 0.0);
-  reactions->getReactions("top", top);
-  reactions->getReactions("bot", bot);
+  reactions->getReactions(ColumnEnd::Top, top);
+  reactions->getReactions(ColumnEnd::Bottom, bot);
   top.resize(6, 0.0);
   bot.resize(6, 0.0);
   bent_export::rotateComponents6(top, skewAngle_);
@@ -634,8 +635,8 @@ void CavorelCreator::writeLiveLoadCases() {
   if (!live_.vehicles.empty() && stageReached(AnalysisStage::unfactor)) {
     const std::vector<bent_export::ColumnCase> cases =
         bent_export::columnCases(documentContext().loadManager());
-    for (const std::size_t end : {std::size_t{1}, std::size_t{0}}) {
-      addLine(end == 1 ? "   TOP" : "   BOT");
+    for (const ColumnEnd end : {ColumnEnd::Top, ColumnEnd::Bottom}) {
+      addLine(end == ColumnEnd::Top ? "   TOP" : "   BOT");
       for (std::size_t p = 0; p < live_.vehicles.size(); ++p) {
         const LiveLoadVehicle& vehicle = *live_.vehicles[p];
         const UnfactReacLive* reactions = requestLiveReactions(p);
@@ -651,11 +652,11 @@ void CavorelCreator::writeLiveLoadCases() {
           if (!kind.empty()) addLine(kind);
           if (!bent_export::truckName(vehicle, entry).empty()) {
             addLine("              TRUCK_REACTION");
-            writeReactionRows(sets.truck[end]);
+            writeReactionRows(sets.truck[columnEndIndex(end)]);
           }
           if (!bent_export::laneName(vehicle, entry).empty()) {
             addLine("              LANE_REACTION");
-            writeReactionRows(sets.lane[end]);
+            writeReactionRows(sets.lane[columnEndIndex(end)]);
           }
         }
       }

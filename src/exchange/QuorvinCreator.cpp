@@ -748,8 +748,8 @@ void QuorvinCreator::writeLoadReactions(const std::string& load) {
   if (reactions == nullptr) return;
   std::vector<double> top(6, 0.0);
   std::vector<double> bottom(6, 0.0);
-  reactions->getReactions("top", top);
-  reactions->getReactions("bot", bottom);
+  reactions->getReactions(ColumnEnd::Top, top);
+  reactions->getReactions(ColumnEnd::Bottom, bottom);
   top.resize(6, 0.0);
   bottom.resize(6, 0.0);
   bent_export::rotateComponents6(top, skewAngle_);

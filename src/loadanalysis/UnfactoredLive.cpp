@@ -8,6 +8,7 @@
 #include "core/DocumentContext.h"
 #include "core/MessagePump.h"
 #include "core/TextUtils.h"
+#include "loadanalysis/ColumnEnd.h"
 #include "loadanalysis/InfluenceLoaderEngine.h"
 #include "loadanalysis/LiveInfluenceCache.h"
 #include "loadanalysis/UnfactoredLoad.h"
@@ -380,9 +381,9 @@ void UnfactReacLive::prepare(const EndLines& lines) { prepareWith(&lines); }
 
 UnfactReacLive::EndLines UnfactReacLive::fetchColumnEndLines() const {
   EndLines lines;
-  const char* const ends[] = {"bot", "top"};
-  for (std::size_t end = 0; end < lines.size(); ++end)
-    for (BridgePoint* point : getColumnEndPoints(ends[end])) lines[end].push_back(LiveInfluenceCache::fetch(point));
+  for (const ColumnEnd end : kColumnEnds)
+    for (BridgePoint* point : getColumnEndPoints(end))
+      lines[columnEndIndex(end)].push_back(LiveInfluenceCache::fetch(point));
   return lines;
 }
 
@@ -412,12 +413,12 @@ void UnfactReacLive::prepareWith(const EndLines* lines) {
     plan_.fetched = fetchColumnEndLines();
     lines = &plan_.fetched;
   }
-  const char* const ends[] = {"bot", "top"};
-  for (std::size_t end = 0; end < 2; ++end) {
+  for (const ColumnEnd end : kColumnEnds) {
+    const std::size_t e = columnEndIndex(end);
     if (lines != nullptr) {
-      for (const LiveInfluenceCache::Lines& held : (*lines)[end]) plan_.lines[end].push_back(&held);
+      for (const LiveInfluenceCache::Lines& held : (*lines)[e]) plan_.lines[e].push_back(&held);
     } else {
-      for (BridgePoint* point : getColumnEndPoints(ends[end])) plan_.lines[end].push_back(&cache_->linesAt(point));
+      for (BridgePoint* point : getColumnEndPoints(end)) plan_.lines[e].push_back(&cache_->linesAt(point));
     }
   }
   progressText_ = plan_.progress;
@@ -439,8 +440,8 @@ void UnfactReacLive::runSearch(InfluenceLoader& loader, bool report) {
   loader.setSupportPositions(plan_.supports);
   const LinesRelease releaseAtEnd(loader);
 
-  for (int endIndex = 0; endIndex < 2; ++endIndex) {
-    const std::vector<const LiveInfluenceCache::Lines*>& points = plan_.lines[endIndex];
+  for (const ColumnEnd end : kColumnEnds) {
+    const std::vector<const LiveInfluenceCache::Lines*>& points = plan_.lines[columnEndIndex(end)];
     releaseLines(loader);
     for (const LiveInfluenceCache::Lines* lines : points) addLines(loader, *lines);
 
@@ -487,7 +488,7 @@ void UnfactReacLive::runSearch(InfluenceLoader& loader, bool report) {
     for (std::size_t e = 0; e < entries.size(); ++e)
       for (std::size_t c = 0; c < caseCount; ++c)
         lists[e].push_back(static_cast<std::uint32_t>(responses_.add(entries[e].trucks[c], entries[e].lanes[c])));
-    if (endIndex == 0) {
+    if (end == ColumnEnd::Bottom) {
       bottomLists_ = std::move(lists);
       bottomControlling_ = std::move(controlling);
     } else {
@@ -500,7 +501,7 @@ void UnfactReacLive::runSearch(InfluenceLoader& loader, bool report) {
   responses_.seal();
 }
 
-void UnfactReacLive::getColumnReactions(const std::string& end, int entry, const LoadCase& loadCase,
+void UnfactReacLive::getColumnReactions(ColumnEnd end, int entry, const LoadCase& loadCase,
                                         std::vector<TruckResponse>& trucks,
                                         std::vector<LaneResponse>& lanes) const {
   const LoadManager* loads = documentContext().loadManager();
@@ -514,24 +515,18 @@ void UnfactReacLive::getColumnReactions(const std::string& end, int entry, const
     lanes.assign(components, LaneResponse());
     return;
   }
-  const std::vector<std::vector<std::uint32_t>>* lists = nullptr;
-  if (end == "bot")
-    lists = &bottomLists_;
-  else if (end == "top")
-    lists = &topLists_;
-  if (lists == nullptr || entry >= static_cast<int>(lists->size())) return;
+  const std::vector<std::vector<std::uint32_t>>* lists = end == ColumnEnd::Top ? &topLists_ : &bottomLists_;
+  if (entry >= static_cast<int>(lists->size())) return;
   const std::vector<std::uint32_t>& at = (*lists)[static_cast<std::size_t>(entry)];
   if (c >= static_cast<int>(at.size())) return;
   responses_.read(at[static_cast<std::size_t>(c)], trucks, lanes);
 }
 
-int UnfactReacLive::getControllingEntry(const std::string& end, const LoadCase& loadCase) const {
+int UnfactReacLive::getControllingEntry(ColumnEnd end, const LoadCase& loadCase) const {
   const LoadManager* loads = documentContext().loadManager();
   if (loads == nullptr) return -1;
   const int c = positionOf(loads->getLoadCases(MemberKind::column), loadCase);
-  const std::vector<int>* controlling = end == "bot"   ? &bottomControlling_
-                                        : end == "top" ? &topControlling_
-                                                       : nullptr;
-  if (controlling == nullptr || c < 0 || c >= static_cast<int>(controlling->size())) return -1;
+  const std::vector<int>* controlling = end == ColumnEnd::Top ? &topControlling_ : &bottomControlling_;
+  if (c < 0 || c >= static_cast<int>(controlling->size())) return -1;
   return (*controlling)[static_cast<std::size_t>(c)];
 }

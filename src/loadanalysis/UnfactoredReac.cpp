@@ -14,7 +14,7 @@ int UnfactoredReac::getLoadTypeID() const {
   return load_ != nullptr ? load_->getLoadTypeID() : LoadType::kNoLoad;
 }
 
-std::vector<BridgePoint*> UnfactoredReac::getColumnEndPoints(const std::string& end) const {
+std::vector<BridgePoint*> UnfactoredReac::getColumnEndPoints(ColumnEnd end) const {
   std::vector<BridgePoint*> ends;
   const BridgeModel* model = documentContext().bridgeModel();
   if (bent_ == nullptr || model == nullptr) return ends;
@@ -22,17 +22,17 @@ std::vector<BridgePoint*> UnfactoredReac::getColumnEndPoints(const std::string& 
     if (column == nullptr) continue;
     const std::vector<BridgePoint*> points = model->getBridgePoints(column, 1);
     if (points.empty()) continue;
-    ends.push_back(end == "top" ? points.back() : points.front());
+    ends.push_back(end == ColumnEnd::Top ? points.back() : points.front());
   }
   return ends;
 }
 
 void UnfactReacSummed::compute() {
-  bottom_ = sumAt("bot");
-  top_ = sumAt("top");
+  bottom_ = sumAt(ColumnEnd::Bottom);
+  top_ = sumAt(ColumnEnd::Top);
 }
 
-std::vector<double> UnfactReacSummed::sumAt(const std::string& end) const {
+std::vector<double> UnfactReacSummed::sumAt(ColumnEnd end) const {
   std::vector<double> sum(6, 0.0);
   const LoadManager* loads = documentContext().loadManager();
   if (loads == nullptr || getLoadType() == nullptr) return sum;
@@ -48,11 +48,8 @@ std::vector<double> UnfactReacSummed::sumAt(const std::string& end) const {
   return sum;
 }
 
-void UnfactReacSummed::getReactions(std::string end, std::vector<double>& reactions) const {
-  if (end == "bot")
-    reactions = bottom_;
-  else if (end == "top")
-    reactions = top_;
+void UnfactReacSummed::getReactions(ColumnEnd end, std::vector<double>& reactions) const {
+  reactions = end == ColumnEnd::Top ? top_ : bottom_;
 }
 
 void UnfactReacSummed::readMemberValues(const UnfactoredLoad& result, std::vector<double>& values) const {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "loadanalysis/ColumnEnd.h"
 #include "loadanalysis/LiveInfluenceCache.h"
 #include "loadanalysis/LiveResponseStore.h"
 #include "spec/LaneResponse.h"
@@ -28,9 +29,9 @@ class UnfactoredReac {
   UnfactoredReac& operator=(const UnfactoredReac&) = default;
 
   virtual void compute() {}
-  // end "bot" or "top": replaces the caller's vector by the six sums at that end. Any other end,
-  // and a reaction that holds nothing, leave the vector as it was.
-  virtual void getReactions(std::string end, std::vector<double>& reactions) const {
+  // Replaces the caller's vector by the six sums at that end; a reaction that holds nothing leaves
+  // the vector as it was.
+  virtual void getReactions(ColumnEnd end, std::vector<double>& reactions) const {
     (void)end;
     (void)reactions;
   }
@@ -38,9 +39,9 @@ class UnfactoredReac {
   Bent* getSubstructure() const { return bent_; }
   LoadType* getLoadType() const { return load_; }
   int getLoadTypeID() const;
-  // One point per column in the bent's column order: its first result point for "bot" (and any
-  // text but "top"), its last for "top". A column without points gives none.
-  std::vector<BridgePoint*> getColumnEndPoints(const std::string& end) const;
+  // One point per column in the bent's column order: its first result point for the bottom, its
+  // last for the top. A column without points gives none.
+  std::vector<BridgePoint*> getColumnEndPoints(ColumnEnd end) const;
 
  protected:
   UnfactoredReac(Bent* bent, LoadType* load) : bent_(bent), load_(load) {}
@@ -55,7 +56,7 @@ class UnfactoredReac {
 class UnfactReacSummed : public UnfactoredReac {
  public:
   void compute() override;
-  void getReactions(std::string end, std::vector<double>& reactions) const override;
+  void getReactions(ColumnEnd end, std::vector<double>& reactions) const override;
 
  protected:
   using UnfactoredReac::UnfactoredReac;
@@ -63,7 +64,7 @@ class UnfactReacSummed : public UnfactoredReac {
   virtual void readMemberValues(const UnfactoredLoad& result, std::vector<double>& values) const;
 
  private:
-  std::vector<double> sumAt(const std::string& end) const;
+  std::vector<double> sumAt(ColumnEnd end) const;
 
   std::vector<double> bottom_;
   std::vector<double> top_;
@@ -145,13 +146,13 @@ class UnfactReacLive : public UnfactoredReac {
   void dropPlan() { plan_ = SearchPlan(); }
   // The structural model's lines of the bent's column ends; asks the document's providers.
   EndLines fetchColumnEndLines() const;
-  // end "bot" or "top". A negative entry asks for the controlling entry; with none, one default
-  // truck and lane record per component of the case. Another end text, a load case that is not a
-  // column case and an entry the vehicle has not leave the outputs as they were.
-  virtual void getColumnReactions(const std::string& end, int entry, const LoadCase& loadCase,
+  // A negative entry asks for the controlling entry; with none, one default truck and lane record
+  // per component of the case. A load case that is not a column case and an entry the vehicle has
+  // not leave the outputs as they were.
+  virtual void getColumnReactions(ColumnEnd end, int entry, const LoadCase& loadCase,
                                   std::vector<TruckResponse>& trucks, std::vector<LaneResponse>& lanes) const;
-  // -1 for another end text, a load case that is not a column case, or a case no entry controls.
-  int getControllingEntry(const std::string& end, const LoadCase& loadCase) const;
+  // -1 for a load case that is not a column case, or a case no entry controls.
+  int getControllingEntry(ColumnEnd end, const LoadCase& loadCase) const;
   void setInfluenceCache(LiveInfluenceCache* cache) { cache_ = cache; }
 
  private:

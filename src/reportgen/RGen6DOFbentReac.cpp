@@ -83,8 +83,8 @@ RGen6DOFbentReac::EndSums RGen6DOFbentReac::storedReactions(Bent& bent) const {
   EndSums sums;
   // The stored reactions are printed as they are: creep's already carry the creep factor.
   if (const UnfactoredReac* reactions = request.getReactions()) {
-    reactions->getReactions("bot", sums.bottoms);
-    reactions->getReactions("top", sums.tops);
+    reactions->getReactions(ColumnEnd::Bottom, sums.bottoms);
+    reactions->getReactions(ColumnEnd::Top, sums.tops);
   }
   return sums;
 }

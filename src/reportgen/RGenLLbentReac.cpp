@@ -109,11 +109,12 @@ void RGenLLbentReac::writeReactionTable(ReportChapter& chapter, Substructure& be
   table->setRowAlignment(1, ReportText::right);
   table->setRowAlignment(2, ReportText::right);
 
-  for (const auto& endAndLabel : {std::pair{"bot", "Col Bots"}, std::pair{"top", "Col Tops"}}) {
+  for (const auto& endAndLabel :
+       {std::pair{ColumnEnd::Bottom, "Col Bots"}, std::pair{ColumnEnd::Top, "Col Tops"}}) {
     // Named copies, not a structured binding: lambdas below capture them.
-    const char* const end = endAndLabel.first;
+    const ColumnEnd end = endAndLabel.first;
     const std::string label = endAndLabel.second;
-    if (std::string(end) == "top") table->addRow(std::vector<std::string>(static_cast<std::size_t>(columns)));
+    if (end == ColumnEnd::Top) table->addRow(std::vector<std::string>(static_cast<std::size_t>(columns)));
     for (const LoadCase* loadCase : cases) {
       if (loadCase == nullptr) continue;
       const std::vector<int> priority = loadCase->getDOFpriority();

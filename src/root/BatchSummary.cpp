@@ -86,7 +86,7 @@ std::vector<std::string> describeUnfactoredResults(const AppManager& manager) {
     request.setLoad(ReactionLoad::dead, LoadType::kFinalDeadLoad);
     documentContext().results().ask(request);
     std::vector<double> bottom;
-    if (request.getReactions() != nullptr) request.getReactions()->getReactions("bot", bottom);
+    if (request.getReactions() != nullptr) request.getReactions()->getReactions(ColumnEnd::Bottom, bottom);
     bents += (bents.empty() ? " " : ", ") + bent->getName() + " " +
              (bottom.empty() ? std::string("none") : forceText(bottom[0]));
   }
@@ -193,11 +193,11 @@ std::vector<std::string> describeLiveLoadResults(const AppManager& manager) {
       if (live == nullptr) continue;
       std::vector<TruckResponse> trucks;
       std::vector<LaneResponse> lanes;
-      live->getColumnReactions("bot", -1, *compression, trucks, lanes);
+      live->getColumnReactions(ColumnEnd::Bottom, -1, *compression, trucks, lanes);
       const double least = envelopeTotal(trucks, lanes);
       trucks.clear();
       lanes.clear();
-      live->getColumnReactions("bot", -1, *tension, trucks, lanes);
+      live->getColumnReactions(ColumnEnd::Bottom, -1, *tension, trucks, lanes);
       bents += (bents.empty() ? " " : ", ") + bent->getName() + " " + forceText(least) + " to " +
                forceText(envelopeTotal(trucks, lanes));
     }

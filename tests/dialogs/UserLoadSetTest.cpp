@@ -681,7 +681,7 @@ TEST_F(UserLoadSetTest, ASavedSetReloadsIdenticalAndLoadsTheSolvedBridgeAsItsOwn
   ASSERT_TRUE(documentContext().results().ask(request));
   ASSERT_NE(request.getReactions(), nullptr);
   std::vector<double> bottom;
-  request.getReactions()->getReactions("bot", bottom);
+  request.getReactions()->getReactions(ColumnEnd::Bottom, bottom);
   ASSERT_EQ(bottom.size(), 6u);
   EXPECT_LT(bottom[0], -100.0 * kKip);
   EXPECT_GT(bottom[0], -400.0 * kKip);

@@ -126,7 +126,7 @@ TEST(CavorelAnalysed, ExampleFirstBent) {
   documentContext().results().ask(request);
   ASSERT_NE(request.getReactions(), nullptr);
   std::vector<double> bottom;
-  request.getReactions()->getReactions("bot", bottom);
+  request.getReactions()->getReactions(ColumnEnd::Bottom, bottom);
   ASSERT_EQ(bottom.size(), 6u);
   double columnWeight = 0.0;
   for (const Column* column : bent->getColumns())
@@ -243,7 +243,7 @@ TEST(QuorvinAnalysed, ExampleFirstBent) {
   documentContext().results().ask(request);
   ASSERT_NE(request.getReactions(), nullptr);
   std::vector<double> bottom;
-  request.getReactions()->getReactions("bot", bottom);
+  request.getReactions()->getReactions(ColumnEnd::Bottom, bottom);
   ASSERT_EQ(bottom.size(), 6u);
   double columnWeight = 0.0;
   for (const Column* column : bent->getColumns())

@@ -111,8 +111,8 @@ TEST_F(CavorelLoadsTest, BoxCapFileMatchesItsGolden) {
   TableLiveReactions& live = fakes.setLive(index[0], bent);
   const std::vector<const LoadCase*> cases = columnCases();
   for (std::size_t k = 0; k < cases.size(); ++k)
-    for (const char* end : {"bot", "top"}) {
-      const double e = std::string(end) == "top" ? 0.5 : 0.0;
+    for (const ColumnEnd end : kColumnEnds) {
+      const double e = end == ColumnEnd::Top ? 0.5 : 0.0;
       const double c = static_cast<double>(k);
       live.set(end, 0, cases[k],
                EntryValues{kips({-60.0 - c - e, 4.0 + c, 5.0 + e, 2.0, 3.0}),
@@ -324,7 +324,7 @@ TEST_F(CavorelLoadsTest, LiveRowsTurnIntoTheBentsAxes) {
     FakeReactionProvider fakes;
     TableLiveReactions& live = fakes.setLive(index[0], bent);
     const LoadCase* axPlus = columnCases()[0];  // AX '-': priority AX, MY, MZ, VY, VZ
-    live.set("top", 0, axPlus, EntryValues{kips({-50.0, 4.0, 5.0, 2.0, 3.0}), {}});
+    live.set(ColumnEnd::Top, 0, axPlus, EntryValues{kips({-50.0, 4.0, 5.0, 2.0, 3.0}), {}});
     const Lines rows = inside(written(bent, cap), "   TOP", "   BOT");
     ASSERT_EQ(rows.size(), 11u) << shown(rows);
     EXPECT_EQ(rows[0], "              TRUCK_REACTION");
@@ -353,8 +353,8 @@ TEST_F(CavorelLoadsTest, RidersReplaceTheLaneWhenTheyGovern) {
     const LoadCase* axMinus = columnCases()[1];  // AX '+'
     for (int v = 0; v < 2; ++v) {
       TableLiveReactions& live = fakes.setLive(index[static_cast<std::size_t>(v)], bent);
-      live.set("top", 0, axMinus, EntryValues{kips({c.rider, 0, 0, 0, 0}), kips({0, 0, 0, 0, 0})});
-      live.set("top", 1, axMinus, EntryValues{{}, kips({30.0, 0, 0, 0, 0})});
+      live.set(ColumnEnd::Top, 0, axMinus, EntryValues{kips({c.rider, 0, 0, 0, 0}), kips({0, 0, 0, 0, 0})});
+      live.set(ColumnEnd::Top, 1, axMinus, EntryValues{{}, kips({30.0, 0, 0, 0, 0})});
     }
     const Lines rows = inside(written(bent, cap), "   TOP", "   BOT");
     // The rider entry is not written; the lane entry is, once per vehicle; the other truck too.
@@ -400,12 +400,12 @@ TEST_F(CavorelLoadsTest, OneLaneRows) {
                    vehicle("Second Design", "DESIGN", {{truck("T3"), lane("L4")}})});
   FakeReactionProvider fakes;
   const LoadCase* axPlus = columnCases()[0];
-  fakes.setLive(index[0], bent).set("bot", 0, axPlus, EntryValues{kips({-90.0, 0, 0, 0, 0}), {}});
+  fakes.setLive(index[0], bent).set(ColumnEnd::Bottom, 0, axPlus, EntryValues{kips({-90.0, 0, 0, 0, 0}), {}});
   TableLiveReactions& design = fakes.setLive(index[1], bent);
-  design.set("bot", 0, axPlus, EntryValues{kips({-60.0, 0, 0, 0, 0}), kips({-20.0, 0, 0, 0, 0})});
-  design.set("bot", 1, axPlus, EntryValues{kips({-50.0, 0, 0, 0, 0}), kips({-20.0, 0, 0, 0, 0})});
-  fakes.setLive(index[2], bent).set("bot", 0, axPlus, EntryValues{{}, kips({-70.0, 0, 0, 0, 0})});
-  fakes.setLive(index[3], bent).set("bot", 0, axPlus, EntryValues{kips({-99.0, 0, 0, 0, 0}), {}});
+  design.set(ColumnEnd::Bottom, 0, axPlus, EntryValues{kips({-60.0, 0, 0, 0, 0}), kips({-20.0, 0, 0, 0, 0})});
+  design.set(ColumnEnd::Bottom, 1, axPlus, EntryValues{kips({-50.0, 0, 0, 0, 0}), kips({-20.0, 0, 0, 0, 0})});
+  fakes.setLive(index[2], bent).set(ColumnEnd::Bottom, 0, axPlus, EntryValues{{}, kips({-70.0, 0, 0, 0, 0})});
+  fakes.setLive(index[3], bent).set(ColumnEnd::Bottom, 0, axPlus, EntryValues{kips({-99.0, 0, 0, 0, 0}), {}});
   const std::string tail = " ,    N/A      ,    N/A      ,    N/A      ,    N/A      ,      ,";
   const Lines lines = written(bent, cap);
   const Lines expected = {"    //DV P15 Long Deck , PERM , 0  ,  -90.0000" + tail,

@@ -407,11 +407,12 @@ TEST_F(QuorvinPierTest, LiveLoadReactionRows) {
   const std::vector<const LoadCase*> cases = columnCases();
   const LoadCase* vyPlus = cases[7];  // VY '+': priority VY, AX, MY, MZ, VZ
   ASSERT_EQ(vyPlus->getDOFpriority()[0], LoadCase::kVY);
-  fakes.setLive(index[0], bent).set("bot", 0, vyPlus, EntryValues{kips({-7.0, -50.0, 4.0, 5.0, 3.0}), {}});
+  fakes.setLive(index[0], bent)
+      .set(ColumnEnd::Bottom, 0, vyPlus, EntryValues{kips({-7.0, -50.0, 4.0, 5.0, 3.0}), {}});
   TableLiveReactions& lfd = fakes.setLive(index[1], bent);
   const LoadCase* axMinus = cases[1];  // AX '+'
-  lfd.set("top", 0, axMinus, EntryValues{kips({35.0, 0, 0, 0, 0}), kips({0, 0, 0, 0, 0})});
-  lfd.set("top", 1, axMinus, EntryValues{{}, kips({30.0, 0, 0, 0, 0})});
+  lfd.set(ColumnEnd::Top, 0, axMinus, EntryValues{kips({35.0, 0, 0, 0, 0}), kips({0, 0, 0, 0, 0})});
+  lfd.set(ColumnEnd::Top, 1, axMinus, EntryValues{{}, kips({30.0, 0, 0, 0, 0})});
   const Lines lines = written(bent, cap);
   const Lines reactions = elementLines(lines, "      <LiveLoadReacLSAs>2");
 

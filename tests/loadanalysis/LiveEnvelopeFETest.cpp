@@ -338,12 +338,12 @@ TEST_F(LiveEnvelopeFETest, TheBentOfTwoContinuousSpansCarriesTheKnifeEdgeReactio
     SCOPED_TRACE(entry.index);
     std::vector<TruckResponse> trucks;
     std::vector<LaneResponse> lanes;
-    bent->getColumnReactions("bot", entry.index, compression, trucks, lanes);
+    bent->getColumnReactions(ColumnEnd::Bottom, entry.index, compression, trucks, lanes);
     ASSERT_FALSE(lanes.empty());
     EXPECT_NEAR(std::fabs(lanes[0].value), entry.lane * kKip, kContinuous * entry.lane * kKip);
   }
   EXPECT_NEAR(1.25 * 0.64 * L, 80.0, 1e-12);
-  const int controlling = bent->getControllingEntry("bot", compression);
+  const int controlling = bent->getControllingEntry(ColumnEnd::Bottom, compression);
   EXPECT_GE(controlling, 0);
   EXPECT_LT(controlling, vehicle.getNumEnvelopeVehicles());
 }
@@ -376,7 +376,7 @@ TEST_F(LiveEnvelopeFETest, SearchingOnWorkersChangesNoEnvelopeAndNoProgressStep)
     auto* bent = dynamic_cast<UnfactReacLive*>(results.findReacResult(frame_.bent, &liveLoad()));
     if (bent == nullptr) throw std::runtime_error("no live reaction");
     for (LoadCase* loadCase : doc_->loads().getLoadCases(MemberKind::column)) {
-      for (const char* end : {"bot", "top"}) {
+      for (const ColumnEnd end : kColumnEnds) {
         figures.push_back(bent->getControllingEntry(end, *loadCase));
         for (int entry = 0; entry < doc_->vehicle(0).getNumEnvelopeVehicles(); ++entry) {
           std::vector<TruckResponse> trucks;
@@ -446,7 +446,7 @@ TEST_F(LiveEnvelopeFETest, BentsSearchedBentByBentOnWorkersChangeNoReactionAndNo
       ++reactions;
       const int entries = vehicles[static_cast<std::size_t>(live->getLoadType()->getLoadTypeIX())]->getNumEnvelopeVehicles();
       for (LoadCase* loadCase : loads.getLoadCases(MemberKind::column)) {
-        for (const char* end : {"bot", "top"}) {
+        for (const ColumnEnd end : kColumnEnds) {
           figures.push_back(live->getControllingEntry(end, *loadCase));
           for (int entry = -1; entry < entries; ++entry) {
             std::vector<TruckResponse> trucks;

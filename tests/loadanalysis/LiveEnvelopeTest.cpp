@@ -426,18 +426,20 @@ TEST_F(LiveEnvelopeTest, BentEntriesAreAllKeptAndTheControllingOneNamed) {
   doc_->computeResults();
   const UnfactReacLive& live = liveAt(bridge_.bents[0]);
   const LoadCase& compression = columnCase(kColumnAXminus);
-  EXPECT_EQ(live.getControllingEntry("bot", compression), 3);
-  EXPECT_EQ(live.getControllingEntry("top", compression), 3);
+  EXPECT_EQ(live.getControllingEntry(ColumnEnd::Bottom, compression), 3);
+  EXPECT_EQ(live.getControllingEntry(ColumnEnd::Top, compression), 3);
 
+  constexpr ColumnEnd bot = ColumnEnd::Bottom;
+  constexpr ColumnEnd top = ColumnEnd::Top;
   struct Row {
-    const char* end;
+    ColumnEnd end;
     int entry;
     double total;  // kip, first component; no allowance on reactions
   };
-  const Row rows[] = {{"bot", 0, -30.0},   {"bot", 1, -40.0}, {"bot", 2, 0.0},   {"bot", 3, -200.0},
-                      {"bot", -1, -200.0}, {"top", 0, -15.0}, {"top", 1, -20.0}, {"top", 3, -100.0}};
+  const Row rows[] = {{bot, 0, -30.0},   {bot, 1, -40.0}, {bot, 2, 0.0},   {bot, 3, -200.0},
+                      {bot, -1, -200.0}, {top, 0, -15.0}, {top, 1, -20.0}, {top, 3, -100.0}};
   for (const Row& row : rows) {
-    SCOPED_TRACE(std::string(row.end) + " entry " + std::to_string(row.entry));
+    SCOPED_TRACE(std::string(row.end == top ? "top" : "bottom") + " entry " + std::to_string(row.entry));
     std::vector<TruckResponse> trucks;
     std::vector<LaneResponse> lanes;
     live.getColumnReactions(row.end, row.entry, compression, trucks, lanes);
@@ -453,28 +455,27 @@ TEST_F(LiveEnvelopeTest, BentEntriesAreAllKeptAndTheControllingOneNamed) {
   // Tension: every response has the wrong sign, so nothing controls and the controlling entry
   // reads as default records, one per component.
   const LoadCase& tension = columnCase(kColumnAXplus);
-  EXPECT_EQ(live.getControllingEntry("bot", tension), -1);
+  EXPECT_EQ(live.getControllingEntry(bot, tension), -1);
   std::vector<TruckResponse> trucks;
   std::vector<LaneResponse> lanes;
-  live.getColumnReactions("bot", -1, tension, trucks, lanes);
+  live.getColumnReactions(bot, -1, tension, trucks, lanes);
   ASSERT_EQ(trucks.size(), 5u);
   EXPECT_EQ(trucks[0].truck, nullptr);
   EXPECT_EQ(lanes[0].value, 0.0);
 
-  // Another end, an entry the vehicle has not, or a case that is no column case: nothing read.
-  EXPECT_EQ(live.getControllingEntry("middle", compression), -1);
-  EXPECT_EQ(live.getControllingEntry("bot", spanCase(kMZplus)), -1);
+  // An entry the vehicle has not, or a case that is no column case: nothing read.
+  EXPECT_EQ(live.getControllingEntry(bot, spanCase(kMZplus)), -1);
   std::vector<TruckResponse> kept(2);
   std::vector<LaneResponse> keptLanes(3);
-  live.getColumnReactions("middle", 0, compression, kept, keptLanes);
-  live.getColumnReactions("bot", 4, compression, kept, keptLanes);
-  live.getColumnReactions("bot", 0, spanCase(kMZplus), kept, keptLanes);
+  live.getColumnReactions(top, 4, compression, kept, keptLanes);
+  live.getColumnReactions(bot, 4, compression, kept, keptLanes);
+  live.getColumnReactions(bot, 0, spanCase(kMZplus), kept, keptLanes);
   EXPECT_EQ(kept.size(), 2u);
   EXPECT_EQ(keptLanes.size(), 3u);
 
   // A copy keeps the results.
   const UnfactReacLive copy(live);
-  EXPECT_EQ(copy.getControllingEntry("bot", compression), 3);
+  EXPECT_EQ(copy.getControllingEntry(bot, compression), 3);
 }
 
 TEST_F(LiveEnvelopeTest, ABentWithoutColumnsHasDefaultRecordsAndNoControllingEntry) {
@@ -483,8 +484,8 @@ TEST_F(LiveEnvelopeTest, ABentWithoutColumnsHasDefaultRecordsAndNoControllingEnt
   vehicle().addEnvelopeVehicle(&threeAxles_, false, &lane_, false, false, false, false, false, false);
   doc_->computeResults();
   const UnfactReacLive& live = liveAt(bridge_.bents[0]);
-  for (const char* end : {"bot", "top"}) {
-    SCOPED_TRACE(end);
+  for (const ColumnEnd end : kColumnEnds) {
+    SCOPED_TRACE(end == ColumnEnd::Top ? "top" : "bottom");
     EXPECT_EQ(live.getControllingEntry(end, columnCase(kColumnAXminus)), -1);
     std::vector<TruckResponse> trucks;
     std::vector<LaneResponse> lanes;

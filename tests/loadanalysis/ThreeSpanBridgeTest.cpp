@@ -122,8 +122,8 @@ TEST_F(ThreeSpanBridgeTest, EveryPointHoldsTheForcesOfItsCaseAndTheSupportsCarry
     SCOPED_TRACE(bent->getName());
     std::vector<double> bottom;
     std::vector<double> top;
-    results.findReacResult(bent, &load)->getReactions("bot", bottom);
-    results.findReacResult(bent, &load)->getReactions("top", top);
+    results.findReacResult(bent, &load)->getReactions(ColumnEnd::Bottom, bottom);
+    results.findReacResult(bent, &load)->getReactions(ColumnEnd::Top, top);
     ASSERT_EQ(bottom.size(), 6u);
     // A report finds the same reactions through the load manager.
     TransportReac request;

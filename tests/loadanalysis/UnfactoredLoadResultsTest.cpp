@@ -164,7 +164,7 @@ TEST_F(UnfactoredLoadResultsTest, RecomputingALoadTypeAsksAgainForItsFirstLoadOn
   UnfactoredLoadResults& results = doc_.computeResults();
   const LoadType& prestress = doc_.loads().load(1);
   std::vector<double> bottom;
-  results.findReacResult(bridge.bents[0], &prestress)->getReactions("bot", bottom);
+  results.findReacResult(bridge.bents[0], &prestress)->getReactions(ColumnEnd::Bottom, bottom);
   EXPECT_EQ(bottom[0], 2.0);
 
   struct Case {
@@ -185,7 +185,7 @@ TEST_F(UnfactoredLoadResultsTest, RecomputingALoadTypeAsksAgainForItsFirstLoadOn
   providers.setForces(ProviderKind::prestressLosses, RequestLoad::secondaryPrestress, ResultProviders::kNoKey,
                       nullptr, 4.0);
   doc_.loads().recomputeUnfactoredPrestress();
-  results.findReacResult(bridge.bents[0], &prestress)->getReactions("bot", bottom);
+  results.findReacResult(bridge.bents[0], &prestress)->getReactions(ColumnEnd::Bottom, bottom);
   EXPECT_EQ(bottom[0], 8.0);
   EXPECT_EQ(doc_.pump().stepsOf(kLoadsStep), 3);
 }

@@ -28,7 +28,7 @@ class UnfactoredReacTest : public ::testing::Test {
   Bent* bent() { return bridge_.bents[0]; }
 
   // The computed reactions of the i-th active load at the bent, at the end.
-  std::vector<double> reactions(std::size_t load, const std::string& end) {
+  std::vector<double> reactions(std::size_t load, ColumnEnd end) {
     const UnfactoredReac* reaction = doc_.results().findReacResult(bent(), &doc_.loads().load(load));
     EXPECT_NE(reaction, nullptr);
     std::vector<double> values;
@@ -53,8 +53,8 @@ TEST_F(UnfactoredReacTest, EachEndSumsTheColumnsResultsAtThatEnd) {
 
   doc_.computeResults();
 
-  EXPECT_EQ(reactions(0, "bot"), std::vector<double>({-220.0, 11.0, 22.0, 33.0, 44.0, 55.0}));
-  EXPECT_EQ(reactions(0, "top"), std::vector<double>({-150.0, 0.0, 0.0, 0.0, 0.0, 0.75}));
+  EXPECT_EQ(reactions(0, ColumnEnd::Bottom), std::vector<double>({-220.0, 11.0, 22.0, 33.0, 44.0, 55.0}));
+  EXPECT_EQ(reactions(0, ColumnEnd::Top), std::vector<double>({-150.0, 0.0, 0.0, 0.0, 0.0, 0.75}));
 }
 
 TEST_F(UnfactoredReacTest, EachLoadSumsTheValuesItsKindHandsOn) {
@@ -93,28 +93,39 @@ TEST_F(UnfactoredReacTest, EachLoadSumsTheValuesItsKindHandsOn) {
   };
   for (std::size_t i = 0; i < std::size(cases); ++i) {
     SCOPED_TRACE(cases[i].name);
-    const std::vector<double> bottom = reactions(i, "bot");
+    const std::vector<double> bottom = reactions(i, ColumnEnd::Bottom);
     ASSERT_EQ(bottom.size(), 6u);
     EXPECT_DOUBLE_EQ(bottom[0], cases[i].bottomAxial);
-    EXPECT_EQ(reactions(i, "top"), std::vector<double>(6, 0.0));
+    EXPECT_EQ(reactions(i, ColumnEnd::Top), std::vector<double>(6, 0.0));
   }
   // A vehicle's reactions hold nothing yet.
-  EXPECT_TRUE(reactions(5, "bot").empty());
+  EXPECT_TRUE(reactions(5, ColumnEnd::Bottom).empty());
 }
 
-TEST_F(UnfactoredReacTest, OnlyTheTwoEndNamesAnswer) {
+// Whether the reactions can be asked at an end given as End.
+template <class End>
+constexpr bool reactionsAskableAt = requires(const UnfactReacLive& reaction, End end,
+                                             std::vector<double>& values, const LoadCase& loadCase,
+                                             std::vector<TruckResponse>& trucks,
+                                             std::vector<LaneResponse>& lanes) {
+  reaction.getReactions(end, values);
+  reaction.getColumnEndPoints(end);
+  reaction.getColumnReactions(end, 0, loadCase, trucks, lanes);
+  reaction.getControllingEntry(end, loadCase);
+};
+
+TEST_F(UnfactoredReacTest, OnlyTheTwoEndsAnswer) {
+  // An end is one of two values, not text: a misspelt end would read as no end at all.
+  static_assert(reactionsAskableAt<ColumnEnd>);
+  static_assert(!reactionsAskableAt<const char*> && !reactionsAskableAt<std::string> &&
+                !reactionsAskableAt<int>);
+
   doc_.providers().setForces(kFE, RequestLoad::dead, 1, nullptr, 1.0);
   doc_.loads().setActiveLoads({{LoadType::kDeadLoad, 1}});
   doc_.computeResults();
   const UnfactoredReac& reaction = *doc_.results().findReacResult(bent(), &doc_.loads().load(0));
-  for (const char* end : {"Top", "BOT", "bottom", ""}) {
-    SCOPED_TRACE(end);
-    std::vector<double> values{7.0};
-    reaction.getReactions(end, values);
-    EXPECT_EQ(values, std::vector<double>({7.0}));
-  }
   std::vector<double> values{7.0};
-  reaction.getReactions("bot", values);
+  reaction.getReactions(ColumnEnd::Bottom, values);
   EXPECT_EQ(values, std::vector<double>({2.0, 0.0, 0.0, 0.0, 0.0, 0.0}));
 }
 
@@ -125,11 +136,10 @@ TEST_F(UnfactoredReacTest, ColumnEndsAreTheFirstAndLastPointsOfEachColumnInTheBe
   const std::unique_ptr<UnfactoredReac> reaction = createUnfactoredReac(bridge.bents[0], &dead);
   const auto& points = bridge.columnPoints;
 
-  EXPECT_EQ(reaction->getColumnEndPoints("bot"),
+  EXPECT_EQ(reaction->getColumnEndPoints(ColumnEnd::Bottom),
             std::vector<BridgePoint*>({points[0][0], points[1][0], points[2][0]}));
-  EXPECT_EQ(reaction->getColumnEndPoints("top"),
+  EXPECT_EQ(reaction->getColumnEndPoints(ColumnEnd::Top),
             std::vector<BridgePoint*>({points[0][3], points[1][3], points[2][3]}));
-  EXPECT_EQ(reaction->getColumnEndPoints("middle"), reaction->getColumnEndPoints("bot"));
 }
 
 TEST_F(UnfactoredReacTest, MissingOrEmptyMemberResultsAddZeros) {
@@ -143,7 +153,7 @@ TEST_F(UnfactoredReacTest, MissingOrEmptyMemberResultsAddZeros) {
   const std::unique_ptr<UnfactoredReac> stray = createUnfactoredReac(bent(), &other);
   stray->compute();
   std::vector<double> values;
-  stray->getReactions("bot", values);
+  stray->getReactions(ColumnEnd::Bottom, values);
   EXPECT_EQ(values, zeros);
 
   // Prestress whose secondary phase was never computed.
@@ -154,7 +164,7 @@ TEST_F(UnfactoredReacTest, MissingOrEmptyMemberResultsAddZeros) {
   LoadType& prestress = doc_.loads().load(0);
   const std::unique_ptr<UnfactoredReac> uncomputed = createUnfactoredReac(bent(), &prestress);
   uncomputed->compute();
-  uncomputed->getReactions("top", values);
+  uncomputed->getReactions(ColumnEnd::Top, values);
   EXPECT_EQ(values, zeros);
 
   // A bent without columns.
@@ -163,7 +173,7 @@ TEST_F(UnfactoredReacTest, MissingOrEmptyMemberResultsAddZeros) {
   const std::unique_ptr<UnfactoredReac> bare = createUnfactoredReac(bent(), &prestress);
   bare->compute();
   values.clear();
-  bare->getReactions("bot", values);
+  bare->getReactions(ColumnEnd::Bottom, values);
   EXPECT_EQ(values, zeros);
 }
 

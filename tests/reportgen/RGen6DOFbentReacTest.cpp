@@ -66,7 +66,7 @@ TEST(RGen6DOFbentReac, TheBentOfTheTwoSpansCarriesTheContinuousBeamsMiddleReacti
   ASSERT_TRUE(bridge.manager().context().results().ask(request));
   ASSERT_NE(request.getReactions(), nullptr);
   std::vector<double> tops;
-  request.getReactions()->getReactions("top", tops);
+  request.getReactions()->getReactions(ColumnEnd::Top, tops);
   ASSERT_EQ(tops.size(), 6u);
   BridgeModelInput& input = *bridge.manager().getBridgeModel()->getModelInput();
   const double first = endShear(bridge, input.getSpan(0)->getBridgePoints().front());

@@ -16,6 +16,7 @@
 #include "core/DataTransport.h"
 #include "core/DocumentContext.h"
 #include "core/ResultRouter.h"
+#include "loadanalysis/ColumnEnd.h"
 #include "loadanalysis/UnfactoredReac.h"
 #include "model/TransportReac.h"
 
@@ -25,9 +26,8 @@ class FixedReactions : public UnfactoredReac {
  public:
   FixedReactions(Bent* bent, std::vector<double> bottom, std::vector<double> top)
       : UnfactoredReac(bent, nullptr), bottom_(std::move(bottom)), top_(std::move(top)) {}
-  void getReactions(std::string end, std::vector<double>& reactions) const override {
-    if (end == "bot") reactions = bottom_;
-    if (end == "top") reactions = top_;
+  void getReactions(ColumnEnd end, std::vector<double>& reactions) const override {
+    reactions = end == ColumnEnd::Top ? top_ : bottom_;
   }
 
  private:
@@ -45,16 +45,16 @@ class TableLiveReactions : public UnfactReacLive {
  public:
   explicit TableLiveReactions(Bent* bent) : UnfactReacLive(bent, nullptr) {}
 
-  void set(const std::string& end, int entry, const LoadCase* loadCase, EntryValues values) {
+  void set(ColumnEnd end, int entry, const LoadCase* loadCase, EntryValues values) {
     table_[std::tuple{end, entry, loadCase}] = std::move(values);
   }
   // Every case and both ends of the entry.
   void setAll(int entry, const std::vector<const LoadCase*>& cases, const EntryValues& values) {
     for (const LoadCase* c : cases)
-      for (const char* end : {"bot", "top"}) set(end, entry, c, values);
+      for (const ColumnEnd end : kColumnEnds) set(end, entry, c, values);
   }
 
-  void getColumnReactions(const std::string& end, int entry, const LoadCase& loadCase,
+  void getColumnReactions(ColumnEnd end, int entry, const LoadCase& loadCase,
                           std::vector<TruckResponse>& trucks,
                           std::vector<LaneResponse>& lanes) const override {
     const auto found = table_.find(std::tuple{end, entry, &loadCase});
@@ -66,7 +66,7 @@ class TableLiveReactions : public UnfactReacLive {
   }
 
  private:
-  std::map<std::tuple<std::string, int, const LoadCase*>, EntryValues> table_;
+  std::map<std::tuple<ColumnEnd, int, const LoadCase*>, EntryValues> table_;
 };
 
 // Answers reaction requests (request kind and index, as TransportReac numbers them) with the
