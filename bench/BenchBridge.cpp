@@ -195,7 +195,6 @@ HL93 designLoads() {
   loads.truck = spec.findTruck("HL-93 Design Truck");
   loads.tandem = spec.findTruck("HL-93 Design Tandem");
   loads.lane = spec.findLane("HL-93 Design Lane");
-  loads.step = manager().getAppSettings()->getTruckStep();
   return loads;
 }
 

@@ -80,12 +80,11 @@ std::vector<BridgePoint*> spanPoints(const BridgeModel& model);
 // The support positions along the bridge, which the loader needs to place the lane.
 void placeSupports(InfluenceLoader& loader, const BridgeModel& model);
 
-// The document's HL-93 design truck, tandem and lane, and the step the trucks move by.
+// The document's HL-93 design truck, tandem and lane.
 struct HL93 {
   LongTruck* truck = nullptr;
   LongTruck* tandem = nullptr;
   LaneLoad* lane = nullptr;
-  double step = 0.0;
 };
 HL93 designLoads();
 

@@ -34,6 +34,7 @@
 #include "core/ResultRouter.h"
 #include "loadanalysis/ColumnEnd.h"
 #include "loadanalysis/InfluenceLoaderEngine.h"
+#include "loadanalysis/LiveSearchInputs.h"
 #include "loadanalysis/UnfactoredLoad.h"
 #include "loadanalysis/UnfactoredLoadResults.h"
 #include "loadanalysis/UnfactoredReac.h"
@@ -127,10 +128,11 @@ EngineRun runEngine(BridgeModel& model, const SplineModel& structure) {
     else
       loader.addInfluenceLines(lines.positions, lines.ordinates);
     for (int component : {kMZ, kVY}) {
-      for (int sign : {0, 1}) {
-        loader.selectLine(component, sign, sign);
-        const TruckResponse truck = loader.loadTruck(*hl93.truck, hl93.step);
-        const TruckResponse tandem = loader.loadTruck(*hl93.tandem, hl93.step);
+      for (char sign : {'+', '-'}) {
+        const live_search::Selection selection = live_search::selectionFor(sign, false, false, {});
+        loader.selectLine(component, selection.mode, selection.sense);
+        const TruckResponse truck = loader.loadTruck(*hl93.truck);
+        const TruckResponse tandem = loader.loadTruck(*hl93.tandem);
         const LaneResponse lane = loader.loadLane(*hl93.lane);
         run.checksum += truck.value + tandem.value + lane.value;
         digest.add(truck);

@@ -288,11 +288,11 @@ void MovingTruckView::computeResponses() {
 
   engine->clearInfluenceLines();
   engine->addInfluenceLines(request.getPositions(), request.getInfluenceLines());
-  engine->selectLine(component_,
-                     signFilter_ == '+'   ? 0
-                     : signFilter_ == '-' ? 1
-                                          : 2,
-                     desiredEffect_ == 'N' ? 1 : 0);
+  // Unlike an envelope search, the view seeks either sense on the part its sign filter keeps.
+  const live_search::LineMode mode = live_search::lineModeFor(signFilter_);
+  const live_search::Sense sought =
+      desiredEffect_ == 'N' ? live_search::Sense::least : live_search::Sense::greatest;
+  engine->selectLine(component_, mode, sought);
   influenceX_ = engine->getSelectedPositions();
   influenceY_ = engine->getSelectedOrdinates();
   engine->setSupportPositions(live_search::supportStations(app->getBridgeModel()));
@@ -321,23 +321,22 @@ void MovingTruckView::computeResponses() {
   // The walk shows placements one after another, a truck step apart; the largest and the least
   // response are the truck's exact extremes in the direction driven, wherever the walk stands.
   if (auto* exact = dynamic_cast<InfluenceLoaderEngine*>(engine)) {
-    const int mode = signFilter_ == '+' ? 0 : signFilter_ == '-' ? 1 : 2;
-    for (const int sense : {0, 1}) {
+    for (const live_search::Sense sense : {live_search::Sense::greatest, live_search::Sense::least}) {
       exact->selectLine(component_, mode, sense);
       const TruckResponse found = exact->loadTruckOneWay(*truck_, directionFlag_ == 'F');
       if (found.truck == nullptr) continue;
       const double value = found.value * responseFactor_;
       const double at = found.axlePositions.empty() ? 0.0 : found.axlePositions.front();
-      if (sense == 0 && value > responseMax_) {
+      if (sense == live_search::Sense::greatest && value > responseMax_) {
         responseMax_ = value;
         responseMaxAt_ = at;
       }
-      if (sense == 1 && value < responseMin_) {
+      if (sense == live_search::Sense::least && value < responseMin_) {
         responseMin_ = value;
         responseMinAt_ = at;
       }
     }
-    exact->selectLine(component_, mode, desiredEffect_ == 'N' ? 1 : 0);
+    exact->selectLine(component_, mode, sought);
   }
   if (!influenceY_.empty()) {
     influenceMax_ = *std::max_element(influenceY_.begin(), influenceY_.end());
@@ -417,12 +416,12 @@ void MovingTruckView::placeAtPosition(std::vector<double>& axles, std::vector<in
   // The value shown is the response of the truck as it is drawn: each axle's weight times the
   // line's ordinate under it, where that ordinate has the sign sought.
   const std::vector<double> weights = driven.getAxleWeights(0);
-  const int mode = signFilter_ == '+' ? 0 : signFilter_ == '-' ? 1 : 2;
+  const live_search::LineMode mode = live_search::lineModeFor(signFilter_);
   marks.assign(axles.size(), 0);
   double response = 0.0;
   for (std::size_t i = 0; i < axles.size(); ++i) {
     const double ordinate = moving_truck_view::ordinateAt(lineX_, lineY_, axles[i], desiredEffect_ == 'N');
-    const bool counted = mode == 2 || (mode == 0 ? ordinate > 0.0 : ordinate < 0.0);
+    const bool counted = InfluenceLoaderEngine::hasSign(ordinate, mode);
     marks[i] = counted ? 1 : 0;
     if (counted && i < weights.size()) response += weights[i] * ordinate;
   }

@@ -163,7 +163,9 @@ void InfluenceLoaderEngine::addCheckedLines(const std::vector<double>& positions
     for (std::size_t i = 0; i < positions.size(); ++i) storedOrdinates_[k][i] += lines[k][i];
 }
 
-void InfluenceLoaderEngine::selectLine(int component, int lineMode, int extremeSense) {
+void InfluenceLoaderEngine::selectLine(int component, live_search::LineMode mode, live_search::Sense sense) {
+  const int lineMode = static_cast<int>(mode);
+  const int extremeSense = static_cast<int>(sense);
   lineMode_ = lineMode;
   extremeSense_ = extremeSense;
   // A selection is what its component and mode make of the lines, with every weight 1.0; the

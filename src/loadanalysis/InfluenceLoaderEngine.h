@@ -61,7 +61,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
       if (ordinates_[k] != &lines[k]) return false;
     return true;
   }
-  void selectLine(int component, int lineMode, int extremeSense) override;
+  void selectLine(int component, live_search::LineMode lineMode, live_search::Sense extremeSense) override;
   std::vector<double> getSelectedPositions() const override { return selectedX(); }
   std::vector<double> getSelectedOrdinates() const override { return selectedY(); }
   std::vector<double> getSelectedWeights() const override { return current_.reads.weights; }
@@ -84,12 +84,12 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     greatest = current_.greatestOrdinate;
   }
 
-  // The placing operations refuse (reportError naming "TruckStep") a step that is not positive
-  // and finite or that would walk more than kMaxCoarsePlacements times along the line, and a
-  // truck whose spacings are not finite, before any placement.
+  // The walks refuse (reportError naming "TruckStep") a step that is not positive and finite or
+  // that would walk more than kMaxCoarsePlacements times along the line; they and the searches
+  // refuse a truck whose spacings are not finite, before any placement.
   std::vector<TruckResponse> placeAxleSet(LongTruck& truck, int axleSet, double step) override;
   std::vector<TruckResponse> placeTruck(LongTruck& truck, bool forward, double step) override;
-  TruckResponse loadTruck(LongTruck& truck, double step) override;
+  TruckResponse loadTruck(LongTruck& truck) override;
   // The extreme placement of the truck driven one way only (forward: as defined), found as
   // loadTruck finds it; the default record when the truck has no placement.
   TruckResponse loadTruckOneWay(LongTruck& truck, bool forward);
@@ -98,9 +98,13 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   LaneResponse loadLaneOnComponent(int component, LaneLoad& lane, const LaneResponse& chosen) override;
 
   // ---- The pieces of the search, open to the moving-truck view and to tests.
-  int getLineMode() const { return lineMode_; }
-  int getExtremeSense() const { return extremeSense_; }
-  // Whether the value has the sign of the line mode (mode 2: always; unknown modes: never).
+  live_search::LineMode getLineMode() const { return static_cast<live_search::LineMode>(lineMode_); }
+  live_search::Sense getExtremeSense() const { return static_cast<live_search::Sense>(extremeSense_); }
+  // Whether the value has the sign of the line mode (the whole line: always).
+  static bool hasSign(double value, live_search::LineMode lineMode) {
+    return hasSign(value, static_cast<int>(lineMode));
+  }
+  // The same for a line mode held as its number (unknown modes: never).
   static bool hasSign(double value, int lineMode) {
     switch (lineMode) {
       case 0:

@@ -994,7 +994,7 @@ void InfluenceLoaderEngine::recordExact(const ExactBest& best, TruckResponse& ou
                          rearRecord_.axleCounted.end());
 }
 
-TruckResponse InfluenceLoaderEngine::loadTruck(LongTruck& truck, double /*step*/) {
+TruckResponse InfluenceLoaderEngine::loadTruck(LongTruck& truck) {
   checkTruck(truck);
   // Without any placement the default record is the answer.
   best_ = TruckResponse();

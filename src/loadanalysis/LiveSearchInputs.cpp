@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "core/AppSettings.h"
 #include "loads/LoadCase.h"
+#include "model/BPcomputer.h"
 #include "model/BridgeConnectivity.h"
 #include "model/BridgeModel.h"
 #include "model/Span.h"
 #include "spec/LiveLoadVehicle.h"
+#include "spec/Specification.h"
 
 namespace live_search {
 
@@ -23,14 +24,16 @@ std::vector<double> supportStations(const BridgeModel* model) {
   return stations;
 }
 
-double truckStep(const AppSettings* settings) {
-  return settings != nullptr ? settings->getTruckStep() : 0.0;
+LineMode lineModeFor(char sign) {
+  if (sign == '+') return LineMode::positivePart;
+  if (sign == '-') return LineMode::negativePart;
+  return LineMode::wholeLine;
 }
 
 Selection selectionFor(char sign, bool truck, bool neglectAxles, Selection current) {
   Selection selection = current;
-  if (sign == '+') selection = {LineMode::positivePart, Sense::greatest};
-  if (sign == '-') selection = {LineMode::negativePart, Sense::least};
+  if (sign == '+') selection = {lineModeFor(sign), Sense::greatest};
+  if (sign == '-') selection = {lineModeFor(sign), Sense::least};
   if (truck && !neglectAxles) selection.mode = LineMode::wholeLine;
   return selection;
 }
@@ -47,14 +50,19 @@ bool isForceComponent(int component) {
 
 }  // namespace
 
-bool entryApplies(const LiveLoadVehicle& vehicle, int entry, int component, char sign, bool negativeMoment,
-                  bool interiorReaction) {
+PointFlags pointFlags(const BridgePoint& point, const Specification* specification) {
+  if (specification == nullptr || specification->getSpecType() != Specification::kLRFD) return {};
+  const BPcomputer at(&point);
+  return {at.isDeadLoadMomentNegative(), at.isAtInteriorSupport()};
+}
+
+bool entryApplies(const LiveLoadVehicle& vehicle, int entry, int component, char sign, PointFlags point) {
   if (!vehicle.getLimitedApplication(entry)) return true;
   if (vehicle.getApplyToPosMom(entry) && sign == '+' && isMomentComponent(component)) return true;
-  if (vehicle.getApplyToNegMom(entry) && sign == '-' && isMomentComponent(component) && negativeMoment)
+  if (vehicle.getApplyToNegMom(entry) && sign == '-' && isMomentComponent(component) && point.negativeMoment)
     return true;
   if (vehicle.getApplyToShear(entry) && isForceComponent(component)) return true;
-  return vehicle.getApplyToIntReac(entry) && interiorReaction;
+  return vehicle.getApplyToIntReac(entry) && point.interiorSupport;
 }
 
 }  // namespace live_search

@@ -2,25 +2,22 @@
 
 #include <vector>
 
-class AppSettings;
+#include "loads/LiveSearchModes.h"
+
 class BridgeModel;
+class BridgePoint;
 class LiveLoadVehicle;
+class Specification;
 
 // What every moving-load search is given, made one way for the live-load analysis, the
-// comparison-style report and the moving-truck view: the support stations, the truck step, the
-// part of the line and the sense searched, and which envelope entries take part.
+// comparison-style report and the moving-truck view: the support stations, the part of the line
+// and the sense searched, and which envelope entries take part.
 namespace live_search {
 
-// The part of the selected line a search uses (the loader's line mode).
-enum class LineMode : int { positivePart = 0, negativePart = 1, wholeLine = 2 };
-// Whether a search seeks the greatest or the least value (the loader's extreme sense).
-enum class Sense : int { greatest = 0, least = 1 };
-
+// The part of the line and the sense one search selects.
 struct Selection {
   LineMode mode = LineMode::wholeLine;
   Sense sense = Sense::greatest;
-  int lineMode() const { return static_cast<int>(mode); }
-  int extremeSense() const { return static_cast<int>(sense); }
   bool operator==(const Selection&) const = default;
 };
 
@@ -28,9 +25,9 @@ struct Selection {
 // in span order. A span chain that comes back to a span it passed ends there.
 std::vector<double> supportStations(const BridgeModel* model);
 
-// The truck step of the settings ("TruckStep"), 0.0 without settings. It paces the moving-truck
-// view's walk; the extreme of a truck is found without it.
-double truckStep(const AppSettings* settings);
+// The part of the line a sign filter keeps: '+' the positive part, '-' the negative part, any
+// other sign the whole line.
+LineMode lineModeFor(char sign);
 
 // The selection of an envelope entry's lane (truck false) or truck for the sign sought: '+' the
 // greatest on the positive part, '-' the least on the negative part, any other sign keeps the
@@ -38,11 +35,22 @@ double truckStep(const AppSettings* settings);
 // vehicle would.
 Selection selectionFor(char sign, bool truck, bool neglectAxles, Selection current);
 
+// What a result point is for the envelope entries whose application is limited: whether its
+// dead-load moment is negative and whether it stands over an interior support. A column end's
+// reactions are searched with both set.
+struct PointFlags {
+  bool negativeMoment = true;
+  bool interiorSupport = true;
+};
+
+// The flags of a point: read from the point under LRFD, both set under any other specification
+// or without one.
+PointFlags pointFlags(const BridgePoint& point, const Specification* specification);
+
 // Whether an envelope entry takes part in a case led by the component and sign: always, unless
 // its application is limited; then when one of its flags allows it (positive moment: '+' on a
-// moment or torsion; negative moment: '-' on one of those where the dead-load moment is negative;
-// shear: a force component; interior reactions: at an interior support).
-bool entryApplies(const LiveLoadVehicle& vehicle, int entry, int component, char sign, bool negativeMoment,
-                  bool interiorReaction);
+// moment or torsion; negative moment: '-' on one of those at a point whose dead-load moment is
+// negative; shear: a force component; interior reactions: at an interior support).
+bool entryApplies(const LiveLoadVehicle& vehicle, int entry, int component, char sign, PointFlags point);
 
 }  // namespace live_search

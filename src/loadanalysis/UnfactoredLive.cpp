@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "core/AppSettings.h"
 #include "core/DocumentContext.h"
 #include "core/MessagePump.h"
 #include "core/TextUtils.h"
@@ -17,7 +16,6 @@
 #include "loads/LoadCase.h"
 #include "loads/LoadManager.h"
 #include "loads/LoadType.h"
-#include "model/BPcomputer.h"
 #include "model/Bent.h"
 #include "model/BridgeConnectivity.h"
 #include "model/BridgeModel.h"
@@ -26,7 +24,6 @@
 #include "model/TransportInfluence.h"
 #include "spec/LiveLoadVehicle.h"
 #include "spec/LongTruck.h"
-#include "spec/Specification.h"
 #include "loadanalysis/LiveSearchInputs.h"
 
 namespace {
@@ -95,7 +92,7 @@ class LineSelection {
   }
   void select(int component) {
     if (component == component_ && current_ == last_) return;
-    loader_.selectLine(component, current_.lineMode(), current_.extremeSense());
+    loader_.selectLine(component, current_.mode, current_.sense);
     component_ = component;
     last_ = current_;
   }
@@ -142,7 +139,7 @@ bool truckValueRange(const InfluenceLoader& loader, const LongTruck& truck, doub
 // placement, with the entry's lane found first, cannot control (skipTruck answers true for its
 // value range) is not searched; false then, and the records are incomplete.
 bool searchEntry(InfluenceLoader& loader, LineSelection& selection, const LiveLoadVehicle& vehicle, int entry,
-                 int component, char sign, double step, TruckResponse& truck, LaneResponse& lane,
+                 int component, char sign, TruckResponse& truck, LaneResponse& lane,
                  const std::function<bool(const LaneResponse&, double, double)>& skipTruck = {}) {
   if (LaneLoad* laneLoad = vehicle.getLaneLoad(entry)) {
     selection.take(sign, false, false);
@@ -157,7 +154,7 @@ bool searchEntry(InfluenceLoader& loader, LineSelection& selection, const LiveLo
     double low = 0.0;
     double high = 0.0;
     if (skipTruck && truckValueRange(loader, *longTruck, low, high) && skipTruck(lane, low, high)) return false;
-    truck = loader.loadTruck(*longTruck, step);
+    truck = loader.loadTruck(*longTruck);
   }
   return true;
 }
@@ -231,23 +228,13 @@ void UnfactLoadLive::prepareWith(const LiveInfluenceCache::Lines* lines) {
   progressText_.clear();
   progressSteps_ = 0;
   if (loads == nullptr || point == nullptr || loads->getInfluenceLoader() == nullptr) return;
-  plan_.step = live_search::truckStep(documentContext().settings());
   const std::vector<LoadCase*> cases = loads->getLoadCasesAtPoint(*point);
   plan_.vehicle = vehicleOf(*loads, getLoadType());
   for (const LoadCase* loadCase : cases) {
     plan_.priorities.push_back(loadCase->getDOFpriority());
     plan_.signs.push_back(loadCase->getDOFmaximize());
   }
-
-  const Specification* specification = documentContext().specification();
-  const int specType = specification != nullptr ? specification->getSpecType() : -1;
-  plan_.negativeMoment = specType == Specification::kLFD;
-  plan_.interiorReaction = specType == Specification::kLFD;
-  if (specType == Specification::kLRFD) {
-    const BPcomputer at(point);
-    plan_.negativeMoment = at.isDeadLoadMomentNegative();
-    plan_.interiorReaction = at.isAtInteriorSupport();
-  }
+  plan_.pointFlags = live_search::pointFlags(*point, documentContext().specification());
 
   plan_.supports = live_search::supportStations(documentContext().bridgeModel());
   plan_.lines = lines != nullptr ? lines : &linesOf(cache_, point, plan_.fetched);
@@ -270,9 +257,7 @@ void UnfactLoadLive::runSearch(InfluenceLoader& loader, bool alone) {
   if (!plan_.ready) return;
   const PlanDropperOf<SearchPlan> dropPlan(plan_);
   const LiveLoadVehicle* vehicle = plan_.vehicle;
-  const double step = plan_.step;
-  const bool negativeMoment = plan_.negativeMoment;
-  const bool interiorReaction = plan_.interiorReaction;
+  const live_search::PointFlags pointFlags = plan_.pointFlags;
   loader.setSupportPositions(plan_.supports);
   auto* engine = dynamic_cast<InfluenceLoaderEngine*>(&loader);
   const LiveInfluenceCache::Lines& lines = *plan_.lines;
@@ -300,7 +285,7 @@ void UnfactLoadLive::runSearch(InfluenceLoader& loader, bool alone) {
     TruckResponse bestTruck, bestTruckBare;
     LaneResponse bestLane, bestLaneBare;
     for (int e = 0; e < vehicle->getNumEnvelopeVehicles(); ++e) {
-      if (!live_search::entryApplies(*vehicle, e, component, sign, negativeMoment, interiorReaction)) continue;
+      if (!live_search::entryApplies(*vehicle, e, component, sign, pointFlags)) continue;
       TruckResponse truck;
       LaneResponse lane;
       // Only the controlling entry is kept, with the allowance and without. Rounding is monotonic,
@@ -313,7 +298,7 @@ void UnfactLoadLive::runSearch(InfluenceLoader& loader, bool alone) {
         return !controls(sign, factoredEnd + factoredLane, bestTruck.value + bestLane.value) &&
                !controls(sign, end + found.value, bestTruckBare.value + bestLaneBare.value);
       };
-      if (!searchEntry(loader, selection, *vehicle, e, component, sign, step, truck, lane, cannotControl)) continue;
+      if (!searchEntry(loader, selection, *vehicle, e, component, sign, truck, lane, cannotControl)) continue;
       TruckResponse factoredTruck = truck;
       LaneResponse factoredLane = lane;
       if (vehicle->getImpactOnTruck(e)) factoredTruck.applyFactor(impactFactor_);
@@ -398,7 +383,6 @@ void UnfactReacLive::prepareWith(const EndLines* lines) {
   progressSteps_ = 0;
   const LoadManager* loads = documentContext().loadManager();
   if (loads == nullptr || loads->getInfluenceLoader() == nullptr) return;
-  plan_.step = live_search::truckStep(documentContext().settings());
   for (const LoadCase* loadCase : loads->getLoadCases(MemberKind::column)) {
     plan_.priorities.push_back(loadCase->getDOFpriority());
     plan_.signs.push_back(loadCase->getDOFmaximize());
@@ -434,7 +418,6 @@ void UnfactReacLive::runSearch(InfluenceLoader& loader, bool report) {
   if (!plan_.ready) return;
   const PlanDropperOf<SearchPlan> dropPlan(plan_);
   const LiveLoadVehicle* vehicle = plan_.vehicle;
-  const double step = plan_.step;
   const std::size_t caseCount = plan_.priorities.size();
   const int entryCount = vehicle != nullptr ? vehicle->getNumEnvelopeVehicles() : 0;
   loader.setSupportPositions(plan_.supports);
@@ -466,8 +449,9 @@ void UnfactReacLive::runSearch(InfluenceLoader& loader, bool report) {
         std::vector<TruckResponse> trucks(priority.size());
         std::vector<LaneResponse> lanes(priority.size());
         // A bent without columns has no line to search: its entries keep the default records.
-        if (!points.empty() && live_search::entryApplies(*vehicle, e, component, sign, true, true)) {
-          searchEntry(loader, selection, *vehicle, e, component, sign, step, trucks[0], lanes[0]);
+        if (!points.empty() &&
+            live_search::entryApplies(*vehicle, e, component, sign, live_search::PointFlags{})) {
+          searchEntry(loader, selection, *vehicle, e, component, sign, trucks[0], lanes[0]);
           const double total = trucks[0].value + lanes[0].value;
           if (controls(sign, total, best)) {
             controlling[c] = e;

@@ -8,6 +8,7 @@
 
 #include "loadanalysis/LiveInfluenceCache.h"
 #include "loadanalysis/LiveResponseStore.h"
+#include "loadanalysis/LiveSearchInputs.h"
 #include "spec/LaneResponse.h"
 #include "spec/TruckResponse.h"
 
@@ -187,9 +188,7 @@ class UnfactLoadLive : public UnfactoredLoad {
     const LiveLoadVehicle* vehicle = nullptr;
     std::vector<std::vector<int>> priorities;
     std::vector<std::vector<char>> signs;
-    bool negativeMoment = false;
-    bool interiorReaction = false;
-    double step = 0.0;
+    live_search::PointFlags pointFlags;
     std::vector<double> supports;
     // The cache's lines, or fetched ones held here when there is no cache.
     const LiveInfluenceCache::Lines* lines = nullptr;

@@ -175,7 +175,6 @@ class UnfactReacLive : public UnfactoredReac {
     const LiveLoadVehicle* vehicle = nullptr;
     std::vector<std::vector<int>> priorities;
     std::vector<std::vector<char>> signs;
-    double step = 0.0;
     std::vector<double> supports;
     // Per end, bottom then top: the lines of the end's column points, from the cache, the caller
     // or held here.

@@ -11,7 +11,7 @@ void InfluenceLoader::setSupportPositions(const std::vector<double>&) {}
 void InfluenceLoader::clearInfluenceLines() {}
 void InfluenceLoader::addInfluenceLines(const std::vector<double>&, const std::vector<std::vector<double>>&) {
 }
-void InfluenceLoader::selectLine(int, int, int) {}
+void InfluenceLoader::selectLine(int, live_search::LineMode, live_search::Sense) {}
 std::vector<double> InfluenceLoader::getSelectedPositions() const {
   return {};
 }
@@ -27,7 +27,7 @@ std::vector<TruckResponse> InfluenceLoader::placeAxleSet(LongTruck&, int, double
 std::vector<TruckResponse> InfluenceLoader::placeTruck(LongTruck&, bool, double) {
   return {};
 }
-TruckResponse InfluenceLoader::loadTruck(LongTruck&, double) {
+TruckResponse InfluenceLoader::loadTruck(LongTruck&) {
   return {};
 }
 TruckResponse InfluenceLoader::loadTruckOnComponent(int, LongTruck&, const TruckResponse& chosen) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "loads/LiveSearchModes.h"
 #include "spec/LaneResponse.h"
 #include "spec/TruckResponse.h"
 
@@ -41,9 +42,9 @@ class InfluenceLoader {
   // positions.
   virtual void addInfluenceLines(const std::vector<double>& positions,
                                  const std::vector<std::vector<double>>& lines);
-  // The line the following placements work on: component 0 to 5; line mode 0 its positive
-  // part, 1 its negative part, 2 the whole line; extreme sense 0 maximise, 1 minimise.
-  virtual void selectLine(int component, int lineMode, int extremeSense);
+  // The line the following placements work on: component 0 to 5, the part of its line they use
+  // and whether they seek its greatest or its least value.
+  virtual void selectLine(int component, live_search::LineMode lineMode, live_search::Sense extremeSense);
   virtual std::vector<double> getSelectedPositions() const;
   virtual std::vector<double> getSelectedOrdinates() const;
   virtual std::vector<double> getSelectedWeights() const;
@@ -52,8 +53,9 @@ class InfluenceLoader {
   virtual std::vector<TruckResponse> placeAxleSet(LongTruck& truck, int axleSet, double step);
   // Every placement of the whole truck in one direction, by lead-axle position.
   virtual std::vector<TruckResponse> placeTruck(LongTruck& truck, bool forward, double step);
-  // The extreme placement of the truck in either direction.
-  virtual TruckResponse loadTruck(LongTruck& truck, double step);
+  // The extreme placement of the truck in either direction, wherever its lead axle stands: no
+  // step paces it.
+  virtual TruckResponse loadTruck(LongTruck& truck);
   // The chosen placement's axles on another component's whole line.
   virtual TruckResponse loadTruckOnComponent(int component, LongTruck& truck, const TruckResponse& chosen);
   // The lane over the part of the selected line that has the sign sought.

@@ -1,6 +1,5 @@
 #include "reportgen/RGenQCon.h"
 
-#include "core/AppSettings.h"
 #include "core/DocumentContext.h"
 #include "core/MessagePump.h"
 #include "core/TextUtils.h"
@@ -10,7 +9,6 @@
 #include "loads/LoadCase.h"
 #include "loads/LoadManager.h"
 #include "loads/LoadType.h"
-#include "model/BPcomputer.h"
 #include "model/BridgeConnectivity.h"
 #include "model/BridgeModel.h"
 #include "model/BridgePoint.h"
@@ -186,22 +184,22 @@ const RGenQCon::Lines& RGenQCon::linesAt(BridgePoint& point) {
   return lines_[&point] = Lines{request.getPositions(), request.getInfluenceLines()};
 }
 
-double RGenQCon::computeMovingLoadExtreme(LongTruck* truck, LaneLoad* lane, InfluenceLoader& loader, int component,
-                                          char sign, double truckStep, bool neglectAxles, bool& found) {
+double RGenQCon::computeMovingLoadExtreme(LongTruck* truck, LaneLoad* lane, InfluenceLoader& loader,
+                                          int component, char sign, bool neglectAxles, bool& found) {
   found = false;
   double value = 0.0;
   // The entry's lane and truck selected as the analysis selects them.
   live_search::Selection selection;
   if (lane != nullptr) {
     selection = live_search::selectionFor(sign, false, neglectAxles, selection);
-    loader.selectLine(component, selection.lineMode(), selection.extremeSense());
+    loader.selectLine(component, selection.mode, selection.sense);
     value += loader.loadLane(*lane).value;
     found = true;
   }
   if (truck != nullptr) {
     selection = live_search::selectionFor(sign, true, neglectAxles, selection);
-    loader.selectLine(component, selection.lineMode(), selection.extremeSense());
-    value += loader.loadTruck(*truck, truckStep).value;
+    loader.selectLine(component, selection.mode, selection.sense);
+    value += loader.loadTruck(*truck).value;
     found = true;
   }
   return value;
@@ -226,24 +224,15 @@ void RGenQCon::writeEnvelopeEntryTable(ReportChapter& chapter, const LiveLoadVeh
                           units.moment.symbol});
 
   InfluenceLoader* loader = loads.getInfluenceLoader();
-  const AppSettings* settings = documentContext().settings();
-  const double step = live_search::truckStep(settings);
   const std::vector<Span*> spans = load_case_report::documentSpans();
   if (loader != nullptr) loader->setSupportPositions(live_search::supportStations(documentContext().bridgeModel()));
   const Specification* specification = documentContext().specification();
-  const bool lrfd = specification != nullptr && specification->getSpecType() == Specification::kLRFD;
 
   for (Span* span : spans)
     for (BridgePoint* point : span->getBridgePoints()) {
       if (point == nullptr) continue;
       advanceProgress("Writing QConBridge style report...");
-      bool negativeDeadMoment = true;
-      bool interiorSupport = true;
-      if (lrfd) {
-        const BPcomputer computer(point);
-        negativeDeadMoment = computer.isDeadLoadMomentNegative();
-        interiorSupport = computer.isAtInteriorSupport();
-      }
+      const live_search::PointFlags flags = live_search::pointFlags(*point, specification);
       std::vector<std::string> cells(4, kNotAvailable);
       if (loader != nullptr) {
         const Lines& lines = linesAt(*point);
@@ -251,12 +240,10 @@ void RGenQCon::writeEnvelopeEntryTable(ReportChapter& chapter, const LiveLoadVeh
         loader->addInfluenceLines(lines.positions, lines.ordinates);
         const std::pair<int, char> sought[4] = {{1, '-'}, {1, '+'}, {5, '-'}, {5, '+'}};
         for (int k = 0; k < 4; ++k) {
-          if (!live_search::entryApplies(vehicle, entry, sought[k].first, sought[k].second, negativeDeadMoment,
-                                         interiorSupport))
-            continue;
+          if (!live_search::entryApplies(vehicle, entry, sought[k].first, sought[k].second, flags)) continue;
           bool found = false;
-          const double value = computeMovingLoadExtreme(truck, lane, *loader, sought[k].first, sought[k].second, step,
-                                                        vehicle.getNeglectAxles(entry), found);
+          const double value = computeMovingLoadExtreme(
+              truck, lane, *loader, sought[k].first, sought[k].second, vehicle.getNeglectAxles(entry), found);
           const load_case_report::UnitColumn& unit = k < 2 ? units.shear : units.moment;
           if (found) cells[static_cast<std::size_t>(k)] = formatReal(value * unit.factor, unit.decimals);
         }

@@ -36,8 +36,8 @@ class RGenQCon : public ReportGenBase {
   static double getControllingValue(const LoadCase& loadCase, const UnfactoredLoad* result, bool& found);
   // The lane and the truck placed for the extreme of the loader's lines (component 1 or 5, sign
   // '+' or '-'); found is false without either.
-  static double computeMovingLoadExtreme(LongTruck* truck, LaneLoad* lane, InfluenceLoader& loader, int component,
-                                         char sign, double truckStep, bool neglectAxles, bool& found);
+  static double computeMovingLoadExtreme(LongTruck* truck, LaneLoad* lane, InfluenceLoader& loader,
+                                         int component, char sign, bool neglectAxles, bool& found);
 
  private:
   struct Lines {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <set>
 #include <utility>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "app/MovingTruckView.h"
 #include "core/TextUtils.h"
 #include "loadanalysis/InfluenceLoaderEngine.h"
+#include "loads/LiveSearchModes.h"
 #include "loads/LoadAnalysisParts.h"
 #include "loads/LoadManager.h"
 #include "model/BridgeModel.h"
@@ -30,11 +32,26 @@
 
 namespace {
 
+using live_search::LineMode;
+using live_search::Sense;
+
+// What the view selected last: component, line mode and sense.
+struct Selected {
+  int component = -1;
+  LineMode mode = LineMode::wholeLine;
+  Sense sense = Sense::greatest;
+  bool operator==(const Selected&) const = default;
+  friend void PrintTo(const Selected& s, std::ostream* out) {
+    *out << "{component " << s.component << ", mode " << static_cast<int>(s.mode) << ", sense "
+         << static_cast<int>(s.sense) << "}";
+  }
+};
+
 // A scripted engine: a triangular line over 0..100 and one placement every 10 length units with
 // the values given.
 class FakeLoader : public InfluenceLoader {
  public:
-  void selectLine(int component, int lineMode, int extremeSense) override {
+  void selectLine(int component, LineMode lineMode, Sense extremeSense) override {
     selected = {component, lineMode, extremeSense};
   }
   std::vector<double> getSelectedPositions() const override { return {0.0, 50.0, 100.0}; }
@@ -58,7 +75,7 @@ class FakeLoader : public InfluenceLoader {
 
   std::vector<double> values{-1.0, 2.0, 5.0, 3.0, -4.0, -2.0};
   std::vector<double> ordinates{0.0, 1.0, 0.0};
-  std::vector<int> selected;
+  Selected selected;
 };
 
 // The response of the view's drawn truck on the fake's line (internal units): each axle's weight
@@ -154,7 +171,7 @@ TEST_F(MovingTruckViewTest, ExtremesStartAtZero) {
   // The first standard truck at the first point, shear Y of both signs, maximised.
   EXPECT_EQ(view.getTruck(), manager().getSpecification()->getSpecTrucks().front());
   EXPECT_EQ(view.getPoint(), points().front());
-  EXPECT_EQ(fake.selected, (std::vector<int>{1, 2, 0}));
+  EXPECT_EQ(fake.selected, (Selected{1, LineMode::wholeLine, Sense::greatest}));
 }
 
 TEST_F(MovingTruckViewTest, SettingsRoundTripAndTheValuesBox) {
@@ -165,15 +182,23 @@ TEST_F(MovingTruckViewTest, SettingsRoundTripAndTheValuesBox) {
     char filter;
     char effect;
     std::vector<std::string> labels;
-    std::vector<int> selection;
+    Selected selection;
     const char* titleEnd;
   } cases[] = {
-      {'+', 'X', {"Max:", "at:", "Current:", "at:"}, {4, 0, 0}, "  -  Moment Y  -  (+) values only"},
-      {'-', 'N', {"Min:", "at:", "Current:", "at:"}, {4, 1, 1}, "  -  Moment Y  -  (-) values only"},
+      {'+',
+       'X',
+       {"Max:", "at:", "Current:", "at:"},
+       {4, LineMode::positivePart, Sense::greatest},
+       "  -  Moment Y  -  (+) values only"},
+      {'-',
+       'N',
+       {"Min:", "at:", "Current:", "at:"},
+       {4, LineMode::negativePart, Sense::least},
+       "  -  Moment Y  -  (-) values only"},
       {'A',
        'N',
        {"Max:", "at:", "Min:", "at:", "Current:", "at:"},
-       {4, 2, 1},
+       {4, LineMode::wholeLine, Sense::least},
        "  -  Moment Y  -  (+) and (-) values"},
   };
   const std::vector<BridgePoint*> all = points();
@@ -412,7 +437,7 @@ TEST_F(MovingTruckViewTest, TheValuesBoxHoldsTheExactExtremesWhateverTheStep) {
       largest = view.getResponseMax();
       least = view.getResponseMin();
       auto& engine = dynamic_cast<InfluenceLoaderEngine&>(*manager().getLoadManager()->getInfluenceLoader());
-      engine.selectLine(5, 2, 0);
+      engine.selectLine(5, LineMode::wholeLine, Sense::greatest);
       const TruckResponse exact = engine.loadTruckOneWay(*truck, false);
       EXPECT_DOUBLE_EQ(largest, exact.value * factor);
       EXPECT_DOUBLE_EQ(view.getResponseMaxAt(), exact.axlePositions.front());

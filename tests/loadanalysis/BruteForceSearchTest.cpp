@@ -388,9 +388,9 @@ class BruteForceSearchTest : public LibraryTest {
     for (double y : named.line.y) largest = std::max(largest, std::fabs(y));
     const double scale = 1e-9 * weights * largest + 1e-9;
 
-    engine.selectLine(named.component, mode, sense);
+    engine.selectLine(named.component, lineModeOf(mode), senseOf(sense));
     LongTruck& placed = const_cast<LongTruck&>(truck);
-    const TruckResponse found = engine.loadTruck(placed, kDefaultStep);
+    const TruckResponse found = engine.loadTruck(placed);
     EXPECT_NEAR(sign * found.value, expected, scale);
     // The record is a placement that gives its value.
     if (found.truck != nullptr) {

@@ -28,7 +28,7 @@ class ClosedFormLoadingTest : public LibraryTest {
  protected:
   double load(InfluenceLoaderEngine& engine, const Case& c) {
     if (c.lane) return engine.loadLane(lane(c.vehicle)).value / kKip;
-    return engine.loadTruck(truck(c.vehicle), kDefaultStep).value / kKip;
+    return engine.loadTruck(truck(c.vehicle)).value / kKip;
   }
 };
 
@@ -50,13 +50,13 @@ TEST_F(ClosedFormLoadingTest, SimpleSpanMomentAndShearAreExact) {
       {"design lane", "HL-93 Design Lane", true, 32.0},
   };
   auto onMoment = loaderOn(moment, {0.0, L}, kMZ);
-  onMoment->selectLine(kMZ, 0, 0);
+  onMoment->selectLine(kMZ, LineMode::positivePart, Sense::greatest);
   for (const Case& c : momentCases) {
     SCOPED_TRACE(std::string("moment: ") + c.what);
     expectClose(load(*onMoment, c), c.expected, 1e-9);
   }
   auto onShear = loaderOn(shear, {0.0, L}, kVY);
-  onShear->selectLine(kVY, 0, 0);
+  onShear->selectLine(kVY, LineMode::positivePart, Sense::greatest);
   for (const Case& c : shearCases) {
     SCOPED_TRACE(std::string("shear: ") + c.what);
     expectClose(load(*onShear, c), c.expected, 1e-9);
@@ -92,10 +92,10 @@ TEST_F(ClosedFormLoadingTest, ShearAtEveryTenthOfASimpleSpanPutsTheBestAxleOnThe
         negative -= v.weights[i] * std::max(0.0, a - v.distances[i]) / L;
       }
       SCOPED_TRACE(std::string(v.name) + " at " + std::to_string(tenth) + "/10 L");
-      engine->selectLine(kVY, 0, 0);
-      EXPECT_NEAR(engine->loadTruck(truck(v.name), kDefaultStep).value / kKip, positive, 1e-9 * std::fabs(positive));
-      engine->selectLine(kVY, 1, 1);
-      EXPECT_NEAR(engine->loadTruck(truck(v.name), kDefaultStep).value / kKip, negative, 1e-9 * std::fabs(negative));
+      engine->selectLine(kVY, LineMode::positivePart, Sense::greatest);
+      EXPECT_NEAR(engine->loadTruck(truck(v.name)).value / kKip, positive, 1e-9 * std::fabs(positive));
+      engine->selectLine(kVY, LineMode::negativePart, Sense::least);
+      EXPECT_NEAR(engine->loadTruck(truck(v.name)).value / kKip, negative, 1e-9 * std::fabs(negative));
     }
   }
 }
@@ -103,9 +103,9 @@ TEST_F(ClosedFormLoadingTest, ShearAtEveryTenthOfASimpleSpanPutsTheBestAxleOnThe
 TEST_F(ClosedFormLoadingTest, DesignTruckTakesTheShortestRearSpacingAndRecordsItsAxles) {
   const double L = kSpan;
   auto engine = loaderOn(sample(L, [L](double x) { return simpleMoment(L, L / 2.0, x); }), {0.0, L});
-  engine->selectLine(kMZ, 0, 0);
+  engine->selectLine(kMZ, LineMode::positivePart, Sense::greatest);
   LongTruck& design = truck("HL-93 Design Truck");
-  const TruckResponse best = engine->loadTruck(design, kDefaultStep);
+  const TruckResponse best = engine->loadTruck(design);
   ASSERT_EQ(best.axlePositions.size(), 3u);
   EXPECT_EQ(best.truck, &design);
   // The heavy axles 14 ft apart, the middle one on the peak.
@@ -130,7 +130,7 @@ TEST_F(ClosedFormLoadingTest, TwoContinuousSpansMatchTheInfluenceLineIntegrals) 
   {
     SCOPED_TRACE("lane on both spans, moment over the middle support");
     auto engine = loaderOn(support, {0.0, L, 2.0 * L});
-    engine->selectLine(kMZ, 1, 1);
+    engine->selectLine(kMZ, LineMode::negativePart, Sense::least);
     const LaneResponse r = engine->loadLane(lane("HL-93 Design Lane"));
     expectClose(r.value / kKip, -w * L * L / 8.0, 5e-4);
     // The line touches zero over the support, where the selected line holds a zero point twice.
@@ -143,7 +143,7 @@ TEST_F(ClosedFormLoadingTest, TwoContinuousSpansMatchTheInfluenceLineIntegrals) 
   {
     SCOPED_TRACE("lane on the first span only, positive moment at 0.4375 L");
     auto engine = loaderOn(positive, {0.0, L, 2.0 * L});
-    engine->selectLine(kMZ, 0, 0);
+    engine->selectLine(kMZ, LineMode::positivePart, Sense::greatest);
     const LaneResponse r = engine->loadLane(lane("HL-93 Design Lane"));
     expectClose(r.value / kKip, 49.0 / 512.0 * w * L * L, 5e-4);
     ASSERT_EQ(r.regionStarts.size(), 1u);
@@ -152,8 +152,8 @@ TEST_F(ClosedFormLoadingTest, TwoContinuousSpansMatchTheInfluenceLineIntegrals) 
   {
     SCOPED_TRACE("negative-moment rider, one 18 kip axle in each span");
     auto engine = loaderOn(support, {0.0, L, 2.0 * L});
-    engine->selectLine(kMZ, 1, 1);
-    const TruckResponse r = engine->loadTruck(truck("HS 20-44 Moment Rider (-)"), kDefaultStep);
+    engine->selectLine(kMZ, LineMode::negativePart, Sense::least);
+    const TruckResponse r = engine->loadTruck(truck("HS 20-44 Moment Rider (-)"));
     expectClose(r.value / kKip, -2.0 * 18.0 * L / (6.0 * std::sqrt(3.0)), 5e-4);
     ASSERT_EQ(r.axlePositions.size(), 2u);
     // One axle in each span.

@@ -335,7 +335,7 @@ TEST_F(ExactSearchReferenceTest, OddTrucksOnIrregularLinesReachTheEnumeratedExtr
             SCOPED_TRACE("seed " + std::to_string(seed) + " / " + truck.getName() + " / mode " +
                          std::to_string(mode) + " sense " + std::to_string(sense) +
                          (forward ? " forward" : " reversed"));
-            engine->selectLine(kMZ, mode, sense);
+            engine->selectLine(kMZ, lineModeOf(mode), senseOf(sense));
             compareOneWay(*engine, supports, truck, forward, mode, sense);
           }
   }
@@ -390,12 +390,12 @@ TEST_F(ExactSearchReferenceTest, NamedLinesGiveTheValueOfARealPlacement) {
                                        row.line.x.back()};
     auto engine = loaderOn(row.line, supports);
     for (bool forward : {true, false}) {
-      engine->selectLine(kMZ, row.mode, row.sense);
+      engine->selectLine(kMZ, lineModeOf(row.mode), senseOf(row.sense));
       compareOneWay(*engine, supports, *row.truck, forward, row.mode, row.sense);
     }
-    engine->selectLine(kMZ, row.mode, row.sense);
+    engine->selectLine(kMZ, lineModeOf(row.mode), senseOf(row.sense));
     TruckResponse found;
-    withinTime(row.what, [&] { found = engine->loadTruck(const_cast<LongTruck&>(*row.truck), kDefaultStep); });
+    withinTime(row.what, [&] { found = engine->loadTruck(const_cast<LongTruck&>(*row.truck)); });
     if (!std::isnan(row.byHand)) {
       EXPECT_NEAR(found.value / kKip, row.byHand, 1e-3);
     }
@@ -412,7 +412,7 @@ TEST_F(ExactSearchReferenceTest, ALaneRegionEndingOnTheLinesEndLoadsTheCompanion
   InfluenceLoaderEngine engine;
   engine.setSupportPositions({x.front(), x.back()});
   engine.addInfluenceLines(x, lines);
-  engine.selectLine(kMZ, 0, 0);
+  engine.selectLine(kMZ, LineMode::positivePart, Sense::greatest);
   LaneLoad lane;
   lane.setLaneLoadValue(0.64 * kKip);
   const LaneResponse chosen = engine.loadLane(lane);

@@ -25,6 +25,8 @@
 
 namespace {
 
+using live_search::LineMode;
+using live_search::Sense;
 using live_test::LiveLoadDocument;
 using loader_test::kKip;
 
@@ -285,7 +287,8 @@ TEST_F(LiveEnvelopeFETest, TwoContinuousSpansAgreeWithTheKnifeEdgeBeam) {
     const loader_test::Line momentLine =
         loader_test::sample(2.0 * L, [&](double x) { return loader_test::twoSpanMoment(L, c, x); });
     auto engine = loader_test::loaderOn(momentLine, supports, component);
-    const int mode = loadCase == kMZplus ? 0 : 1;
+    const LineMode part = loadCase == kMZplus ? LineMode::positivePart : LineMode::negativePart;
+    const Sense sense = loadCase == kMZplus ? Sense::greatest : Sense::least;
     double best = 0.0;
     for (int e = 0; e < vehicle.getNumEnvelopeVehicles(); ++e) {
       const bool limited = vehicle.getLimitedApplication(e);
@@ -293,12 +296,12 @@ TEST_F(LiveEnvelopeFETest, TwoContinuousSpansAgreeWithTheKnifeEdgeBeam) {
       if (limited && loadCase == kMZplus) continue;
       double value = 0.0;
       if (LaneLoad* lane = vehicle.getLaneLoad(e)) {
-        engine->selectLine(component, mode, mode);
+        engine->selectLine(component, part, sense);
         value += engine->loadLane(*lane).value;
       }
       if (LongTruck* truck = vehicle.getLongTruck(e)) {
-        engine->selectLine(component, vehicle.getNeglectAxles(e) ? mode : 2, mode);
-        value += engine->loadTruck(*truck, doc_->document().getAppSettings()->getTruckStep()).value;
+        engine->selectLine(component, vehicle.getNeglectAxles(e) ? part : LineMode::wholeLine, sense);
+        value += engine->loadTruck(*truck).value;
       }
       if (loadCase == kMZplus ? value > best : value < best) best = value;
     }

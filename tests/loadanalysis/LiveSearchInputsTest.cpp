@@ -1,14 +1,20 @@
-// What every moving-load search is given: the selection of an entry's lane and truck, and the
-// support stations without a model.
+// What every moving-load search is given: the selection of an entry's lane and truck, the part of
+// the line a sign filter keeps, the flags of a result point, and the support stations without a
+// model.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "loadanalysis/LiveSearchInputs.h"
+#include "model/BridgePoint.h"
+#include "spec/Specification.h"
+#include "units/UnitTestFixture.h"
 
 namespace {
 
 using live_search::LineMode;
+using live_search::PointFlags;
 using live_search::Selection;
 using live_search::Sense;
 
@@ -34,18 +40,61 @@ TEST(LiveSearchInputsTest, TheSignSoughtChoosesThePartOfTheLineAndAWholeTruckThe
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(1, c.sign) + (c.truck ? " truck" : " lane") +
                  (c.neglectAxles ? " neglecting" : ""));
-    const Selection got = live_search::selectionFor(c.sign, c.truck, c.neglectAxles, before);
-    EXPECT_EQ(got.lineMode(), c.expected.lineMode());
-    EXPECT_EQ(got.extremeSense(), c.expected.extremeSense());
+    EXPECT_TRUE(live_search::selectionFor(c.sign, c.truck, c.neglectAxles, before) == c.expected);
   }
-  // The loader's codes.
-  EXPECT_EQ((Selection{LineMode::negativePart, Sense::least}.lineMode()), 1);
-  EXPECT_EQ((Selection{LineMode::wholeLine, Sense::least}.extremeSense()), 1);
+  // The engine counts the modes and senses in this order.
+  EXPECT_EQ(static_cast<int>(LineMode::negativePart), 1);
+  EXPECT_EQ(static_cast<int>(LineMode::wholeLine), 2);
+  EXPECT_EQ(static_cast<int>(Sense::least), 1);
+}
+
+// The moving-truck view's filter keeps the part of its sign whatever the sense it seeks; any
+// filter but '+' and '-' (the view's 'A' for both signs) the whole line.
+TEST(LiveSearchInputsTest, ASignFilterKeepsThePartOfItsSign) {
+  const struct {
+    char filter;
+    LineMode expected;
+  } cases[] = {{'+', LineMode::positivePart},
+               {'-', LineMode::negativePart},
+               {'A', LineMode::wholeLine},
+               {'?', LineMode::wholeLine}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(1, c.filter));
+    EXPECT_TRUE(live_search::lineModeFor(c.filter) == c.expected);
+  }
+}
+
+class LiveSearchPointFlagsTest : public UserUnitsTest {};
+
+// Only LRFD reads the flags from the point; without a specification, as under LFD, every limited
+// entry that the component and sign allow takes part.
+TEST_F(LiveSearchPointFlagsTest, OnlyLRFDReadsThePointsFlagsFromThePoint) {
+  BridgePoint nowhere;
+  nowhere.setDistance(4.0);
+  Specification lrfd;
+  Specification lfd;
+  lfd.markChangePending(true);
+  lfd.applyChange(Specification::kLFD, Specification::kUS);
+  lfd.resetChange();
+  const struct {
+    const char* what;
+    const Specification* specification;
+    bool negativeMoment;
+    bool interiorSupport;
+  } cases[] = {{"no specification", nullptr, true, true},
+               {"LFD", &lfd, true, true},
+               // A point on no member is over no support and has no dead-load moment.
+               {"LRFD", &lrfd, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PointFlags flags = live_search::pointFlags(nowhere, c.specification);
+    EXPECT_EQ(flags.negativeMoment, c.negativeMoment);
+    EXPECT_EQ(flags.interiorSupport, c.interiorSupport);
+  }
 }
 
 TEST(LiveSearchInputsTest, WithoutAModelTheOnlyStationIsTheStart) {
   EXPECT_EQ(live_search::supportStations(nullptr), (std::vector<double>{0.0}));
-  EXPECT_EQ(live_search::truckStep(nullptr), 0.0);
 }
 
 }  // namespace

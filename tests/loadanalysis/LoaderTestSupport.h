@@ -12,11 +12,24 @@
 #include <vector>
 
 #include "loadanalysis/InfluenceLoaderEngine.h"
+#include "loads/LiveSearchModes.h"
 #include "spec/LongTruck.h"
 #include "spec/Specification.h"
 #include "units/UnitTestFixture.h"
 
 namespace loader_test {
+
+using live_search::LineMode;
+using live_search::Sense;
+
+// The line mode and the sense the engine numbers so, for the reference models and the tables that
+// count through them.
+inline LineMode lineModeOf(int mode) {
+  return static_cast<LineMode>(mode);
+}
+inline Sense senseOf(int sense) {
+  return static_cast<Sense>(sense);
+}
 
 constexpr int kMZ = 5;
 constexpr int kVY = 1;

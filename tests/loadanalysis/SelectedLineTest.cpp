@@ -50,7 +50,7 @@ TEST(SelectedLineTest, EachLineModeKeepsItsSignWithTheZeroCrossings) {
   auto engine = loaderOn(kRegions, {0.0, 40.0});
   for (const Case& c : cases) {
     SCOPED_TRACE("line mode " + std::to_string(c.mode));
-    engine->selectLine(kMZ, c.mode, 0);
+    engine->selectLine(kMZ, lineModeOf(c.mode), Sense::greatest);
     expectValues(engine->getSelectedPositions(), c.x);
     expectValues(engine->getSelectedOrdinates(), c.y);
     expectValues(engine->getSelectedWeights(), Values(c.x.size(), 1.0));
@@ -59,7 +59,7 @@ TEST(SelectedLineTest, EachLineModeKeepsItsSignWithTheZeroCrossings) {
 
 TEST(SelectedLineTest, AnAxleBetweenTwoRegionsReadsNothingAndIsNotCounted) {
   auto engine = loaderOn(kRegions, {0.0, 40.0});
-  engine->selectLine(kMZ, 0, 0);
+  engine->selectLine(kMZ, LineMode::positivePart, Sense::greatest);
   struct Case {
     double x;
     double value;
@@ -83,14 +83,14 @@ TEST(SelectedLineTest, ALineOfNothingSelectsTheZeroLineOverTheWholeLength) {
   lane.setLaneLoadValue(640.0);
   for (int mode : {0, 1, 2}) {
     SCOPED_TRACE("line mode " + std::to_string(mode));
-    engine->selectLine(kMZ, mode, 0);
+    engine->selectLine(kMZ, lineModeOf(mode), Sense::greatest);
     // From 0.0, not from the first position.
     expectValues(engine->getSelectedPositions(), {0.0, 50.0});
     expectValues(engine->getSelectedOrdinates(), {0.0, 0.0});
     expectValues(engine->getSelectedWeights(), {1.0, 1.0});
     for (const TruckResponse& placement : engine->placeTruck(truck, true, kDefaultStep))
       EXPECT_EQ(placement.value, 0.0);
-    EXPECT_EQ(engine->loadTruck(truck, kDefaultStep).value, 0.0);
+    EXPECT_EQ(engine->loadTruck(truck).value, 0.0);
     const LaneResponse loaded = engine->loadLane(lane);
     EXPECT_EQ(loaded.value, 0.0);
     EXPECT_TRUE(loaded.regionStarts.empty());
@@ -98,7 +98,7 @@ TEST(SelectedLineTest, ALineOfNothingSelectsTheZeroLineOverTheWholeLength) {
   // A sign the line lacks gives the zero line too.
   const Line positive{{0.0, 10.0, 20.0}, {0.0, 3.0, 0.0}};
   auto onPositive = loaderOn(positive, {0.0, 20.0});
-  onPositive->selectLine(kMZ, 1, 1);
+  onPositive->selectLine(kMZ, LineMode::negativePart, Sense::least);
   expectValues(onPositive->getSelectedPositions(), {0.0, 20.0});
   expectValues(onPositive->getSelectedOrdinates(), {0.0, 0.0});
 }
@@ -106,11 +106,11 @@ TEST(SelectedLineTest, ALineOfNothingSelectsTheZeroLineOverTheWholeLength) {
 TEST(SelectedLineTest, WithoutLinesNothingIsSelectedAndEveryLoadIsZero) {
   InfluenceLoaderEngine engine;
   engine.setSupportPositions({0.0, 100.0});
-  engine.selectLine(kMZ, 0, 0);
+  engine.selectLine(kMZ, LineMode::positivePart, Sense::greatest);
   EXPECT_TRUE(engine.getSelectedPositions().empty());
   LongTruck truck = makeTruck("Pair", {10.0, 20.0}, {4.0});
   EXPECT_TRUE(engine.placeTruck(truck, true, kDefaultStep).empty());
-  const TruckResponse best = engine.loadTruck(truck, kDefaultStep);
+  const TruckResponse best = engine.loadTruck(truck);
   EXPECT_EQ(best.value, 0.0);
   EXPECT_EQ(best.truck, nullptr);
   LaneLoad lane;
@@ -123,14 +123,14 @@ TEST(SelectedLineTest, LinesOfSeveralPointsAddUpAndClearingKeepsTheSelection) {
   const Line second{{0.0, 10.0, 20.0}, {0.0, 2.0, -1.0}};
   auto engine = loaderOn(first, {0.0, 20.0});
   engine->addInfluenceLines(second.x, sixLines(second, kMZ));
-  engine->selectLine(kMZ, 2, 0);
+  engine->selectLine(kMZ, LineMode::wholeLine, Sense::greatest);
   expectValues(engine->getSelectedOrdinates(), {0.0, 3.0, -1.0});
   engine->clearInfluenceLines();
   expectValues(engine->getSelectedPositions(), {0.0, 10.0, 20.0});
   EXPECT_TRUE(engine->getSelectedWeights().empty());
   // New lines after clearing stand on their own.
   engine->addInfluenceLines(second.x, sixLines(second, kMZ));
-  engine->selectLine(kMZ, 2, 0);
+  engine->selectLine(kMZ, LineMode::wholeLine, Sense::greatest);
   expectValues(engine->getSelectedOrdinates(), second.y);
 }
 
@@ -139,19 +139,19 @@ TEST(SelectedLineTest, AWholeViewedLineIsSearchedWhereItStandsAndReleasedWithout
   InfluenceLoaderEngine viewing;
   viewing.setSupportPositions({0.0, 40.0});
   viewing.viewInfluenceLines(kRegions.x, lines);
-  viewing.selectLine(kMZ, 2, 0);
+  viewing.selectLine(kMZ, LineMode::wholeLine, Sense::greatest);
   EXPECT_EQ(viewing.selectedOrdinates().data(), lines[kMZ].data());
   // Taken up again after another selection, it still reads the caller's line.
-  viewing.selectLine(kMZ, 0, 0);
-  viewing.selectLine(kMZ, 2, 1);
+  viewing.selectLine(kMZ, LineMode::positivePart, Sense::greatest);
+  viewing.selectLine(kMZ, LineMode::wholeLine, Sense::least);
   EXPECT_EQ(viewing.selectedOrdinates().data(), lines[kMZ].data());
 
   // The same search on the engine's own copy of the lines, to the last bit.
   auto owning = loaderOn(kRegions, {0.0, 40.0});
-  owning->selectLine(kMZ, 2, 1);
+  owning->selectLine(kMZ, LineMode::wholeLine, Sense::least);
   LongTruck truck = makeTruck("pair", {8.0, 32.0}, {14.0});
-  const TruckResponse viewed = viewing.loadTruck(truck, 1.0);
-  const TruckResponse owned = owning->loadTruck(truck, 1.0);
+  const TruckResponse viewed = viewing.loadTruck(truck);
+  const TruckResponse owned = owning->loadTruck(truck);
   EXPECT_EQ(viewed.value, owned.value);
   EXPECT_EQ(viewed.axlePositions, owned.axlePositions);
   EXPECT_LT(viewed.value, 0.0);
@@ -164,7 +164,7 @@ TEST(SelectedLineTest, AWholeViewedLineIsSearchedWhereItStandsAndReleasedWithout
 
   // Releasing lets the selection go with the lines.
   viewing.viewInfluenceLines(kRegions.x, lines);
-  viewing.selectLine(kMZ, 2, 0);
+  viewing.selectLine(kMZ, LineMode::wholeLine, Sense::greatest);
   viewing.releaseInfluenceLines();
   EXPECT_TRUE(viewing.getSelectedPositions().empty());
   EXPECT_TRUE(viewing.getSelectedOrdinates().empty());
@@ -180,7 +180,7 @@ TEST(SelectedLineTest, AnAxleOnAJumpTakesTheSideTheSearchWants) {
   } cases[] = {{0, 0.5}, {1, -0.5}};
   for (const Case& c : cases) {
     SCOPED_TRACE("sense " + std::to_string(c.sense));
-    engine->selectLine(kVY, 2, c.sense);
+    engine->selectLine(kVY, LineMode::wholeLine, senseOf(c.sense));
     for (int start : {-1, 0, 1, 2, 3}) {
       int from = start;
       int counted = 0;
@@ -192,7 +192,7 @@ TEST(SelectedLineTest, AnAxleOnAJumpTakesTheSideTheSearchWants) {
 TEST(SelectedLineTest, PositionsWithinTheToleranceOfAnEndReadTheEndOrdinate) {
   const Line line{{0.0, 10.0, 20.0}, {3.0, 5.0, 7.0}};
   auto engine = loaderOn(line, {0.0, 20.0});
-  engine->selectLine(kMZ, 2, 0);
+  engine->selectLine(kMZ, LineMode::wholeLine, Sense::greatest);
   struct Case {
     double x;
     double expected;
@@ -220,7 +220,7 @@ TEST(SelectedLineTest, AnAxleMovedAnyNumberOfNodesOnOrBackReadsTheLineThere) {
     }
   }
   auto engine = loaderOn(line, {0.0, line.x.back()});
-  engine->selectLine(kMZ, 2, 0);
+  engine->selectLine(kMZ, LineMode::wholeLine, Sense::greatest);
   // The line between nodes i and i + 1, worked out afresh.
   const auto expected = [&](double x) {
     std::size_t i = 0;
@@ -291,16 +291,16 @@ TEST(SelectedLineTest, BothSensesOfAWholeLineAnswerAsEachAloneWhateverWasSearche
       auto both = engineOn(*line);
       for (LongTruck* truck : {&three, &two}) {
         SCOPED_TRACE(truck->getName());
-        both->selectLine(kMZ, 2, first);
-        const TruckResponse firstFound = both->loadTruck(*truck, 2.0);
-        both->selectLine(kVY, 2, 0);
-        both->loadTruck(*truck, 2.0);
-        both->selectLine(kMZ, 2, second);
-        const TruckResponse secondFound = both->loadTruck(*truck, 2.0);
+        both->selectLine(kMZ, LineMode::wholeLine, senseOf(first));
+        const TruckResponse firstFound = both->loadTruck(*truck);
+        both->selectLine(kVY, LineMode::wholeLine, Sense::greatest);
+        both->loadTruck(*truck);
+        both->selectLine(kMZ, LineMode::wholeLine, senseOf(second));
+        const TruckResponse secondFound = both->loadTruck(*truck);
         for (const auto& [sense, found] : {std::pair{first, &firstFound}, std::pair{second, &secondFound}}) {
           auto alone = engineOn(*line);
-          alone->selectLine(kMZ, 2, sense);
-          expectSameResponse(*found, alone->loadTruck(*truck, 2.0));
+          alone->selectLine(kMZ, LineMode::wholeLine, senseOf(sense));
+          expectSameResponse(*found, alone->loadTruck(*truck));
         }
         EXPECT_GT(std::max(firstFound.value, secondFound.value), 0.0);
         EXPECT_LT(std::min(firstFound.value, secondFound.value), 0.0);
@@ -319,7 +319,7 @@ TEST(SelectedLineTest, OneAxleWalksTheNodesAndEvenlyAcrossWideGaps) {
   // Gaps of 2.5 and 1.5 steps: two points a third apart, then one in the middle.
   const Line line{{0.0, 12.5, 20.0}, {1.0, 2.0, 1.0}};
   auto engine = loaderOn(line, {0.0, 20.0});
-  engine->selectLine(kMZ, 0, 0);
+  engine->selectLine(kMZ, LineMode::positivePart, Sense::greatest);
   LongTruck single = makeTruck("Single", {10.0}, {});
   const std::vector<TruckResponse> placements = engine->placeAxleSet(single, 1, kDefaultStep);
   expectValues(leads(placements), {0.0, 12.5 / 3.0, 25.0 / 3.0, 12.5, 16.25, 20.0});
@@ -352,7 +352,7 @@ TEST(SelectedLineTest, WalkedValuesAreTheirAxlesReadAgainToTheLastBit) {
       for (bool forward : {true, false}) {
         SCOPED_TRACE(truck->getName() + " mode " + std::to_string(mode) +
                      (forward ? " forward" : " reversed"));
-        engine->selectLine(kMZ, mode, mode == 1 ? 1 : 0);
+        engine->selectLine(kMZ, lineModeOf(mode), mode == 1 ? Sense::least : Sense::greatest);
         const std::vector<TruckResponse> placements = engine->placeTruck(*truck, forward, 3.0);
         ASSERT_GT(placements.size(), 10u);
         for (const TruckResponse& p : placements) {
@@ -372,7 +372,7 @@ TEST(SelectedLineTest, SeveralAxlesWalkToTheirLastAxleOnTheEndAndRefineOnlyPeaks
     // peak: refined, it puts both axles on the line, front on its end (10 x 3 + 10 x 2).
     SCOPED_TRACE("two coarse placements: the last is refined against the nothing past it");
     auto engine = loaderOn(Line{{0.0, 2.0}, {1.0, 3.0}}, {0.0, 2.0});
-    engine->selectLine(kMZ, 0, 0);
+    engine->selectLine(kMZ, LineMode::positivePart, Sense::greatest);
     const std::vector<TruckResponse> placements = engine->placeAxleSet(pair, 1, kDefaultStep);
     expectValues(leads(placements), {0.0, 2.0, 3.0});
     EXPECT_DOUBLE_EQ(placements[1].value, 50.0 * kKip);
@@ -381,7 +381,7 @@ TEST(SelectedLineTest, SeveralAxlesWalkToTheirLastAxleOnTheEndAndRefineOnlyPeaks
     SCOPED_TRACE("a plateau is no peak");
     // Rising onto the level line and leaving it are peaks; the level stretch between is not.
     auto engine = loaderOn(Line{{0.0, 100.0}, {1.0, 1.0}}, {0.0, 100.0});
-    engine->selectLine(kMZ, 0, 0);
+    engine->selectLine(kMZ, LineMode::positivePart, Sense::greatest);
     Values level;
     for (double x : leads(engine->placeAxleSet(pair, 1, 10.0)))
       if (x >= 20.0 && x <= 90.0) level.push_back(x);
@@ -391,7 +391,7 @@ TEST(SelectedLineTest, SeveralAxlesWalkToTheirLastAxleOnTheEndAndRefineOnlyPeaks
     SCOPED_TRACE("a peak between coarse placements is found and kept in order");
     const Line peak = sample(100.0, [](double x) { return simpleMoment(100.0, 33.0, x); });
     auto engine = loaderOn(peak, {0.0, 100.0});
-    engine->selectLine(kMZ, 0, 0);
+    engine->selectLine(kMZ, LineMode::positivePart, Sense::greatest);
     const std::vector<TruckResponse> placements = engine->placeAxleSet(pair, 1, kDefaultStep);
     const Values walk = leads(placements);
     EXPECT_EQ(walk.back(), 101.0);
@@ -407,10 +407,10 @@ TEST(SelectedLineTest, SeveralAxlesWalkToTheirLastAxleOnTheEndAndRefineOnlyPeaks
 TEST(SelectedLineTest, TiesKeepTheForwardRunAndTheEarlierPlacement) {
   // On a level line every placement with both axles on it is equally good.
   auto engine = loaderOn(Line{{0.0, 100.0}, {1.0, 1.0}}, {0.0, 100.0});
-  engine->selectLine(kMZ, 0, 0);
+  engine->selectLine(kMZ, LineMode::positivePart, Sense::greatest);
   LongTruck uneven = makeTruck("Uneven", {10.0, 20.0}, {4.0});
   ASSERT_FALSE(uneven.isSymmetric());
-  const TruckResponse best = engine->loadTruck(uneven, kDefaultStep);
+  const TruckResponse best = engine->loadTruck(uneven);
   EXPECT_EQ(best.value, 30000.0);
   EXPECT_TRUE(best.forward);
   EXPECT_GE(best.axlePositions[0], 4.0);
@@ -429,17 +429,14 @@ bool refused(const std::function<void()>& action, const std::string& word) {
   return false;
 }
 
-TEST(SelectedLineTest, AStepThatWouldNeverEndTheWalkIsRefusedNamingTheSettingAndTheExtremeNeedsNone) {
+TEST(SelectedLineTest, AStepThatWouldNeverEndTheWalkIsRefusedNamingTheSetting) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();
   auto engine = loaderOn(sample(100.0, [](double x) { return simpleMoment(100.0, 50.0, x); }), {0.0, 100.0});
-  engine->selectLine(kMZ, 0, 0);
+  engine->selectLine(kMZ, LineMode::positivePart, Sense::greatest);
   LongTruck pair = makeTruck("Pair", {10.0, 20.0}, {4.0});
-  // The extreme is searched exactly, without a walk: the step does not enter it.
-  const double extreme = engine->loadTruck(pair, kDefaultStep).value;
   for (double step : {0.0, -5.0, nan, inf, -inf, 1e-5}) {
     SCOPED_TRACE("step " + std::to_string(step));
-    EXPECT_FALSE(refused([&] { EXPECT_EQ(engine->loadTruck(pair, step).value, extreme); }, "\"TruckStep\""));
     EXPECT_TRUE(refused([&] { engine->placeTruck(pair, false, step); }, "\"TruckStep\""));
     EXPECT_TRUE(refused([&] { engine->placeAxleSet(pair, 1, step); }, "\"TruckStep\""));
   }
@@ -449,12 +446,12 @@ TEST(SelectedLineTest, AStepThatWouldNeverEndTheWalkIsRefusedNamingTheSettingAnd
 
 TEST(SelectedLineTest, ATruckWithoutFiniteSpacingsIsRefusedNamingIt) {
   auto engine = loaderOn(sample(100.0, [](double x) { return simpleMoment(100.0, 50.0, x); }), {0.0, 100.0});
-  engine->selectLine(kMZ, 0, 0);
+  engine->selectLine(kMZ, LineMode::positivePart, Sense::greatest);
   LongTruck endless = makeTruck("Endless", {10.0}, {});
   addSet(endless, {10.0}, {}, 5.0, std::numeric_limits<double>::infinity());
-  EXPECT_TRUE(refused([&] { engine->loadTruck(endless, kDefaultStep); }, "\"Endless\""));
+  EXPECT_TRUE(refused([&] { engine->loadTruck(endless); }, "\"Endless\""));
   LongTruck broken = makeTruck("Broken", {10.0, 10.0}, {std::numeric_limits<double>::quiet_NaN()});
-  EXPECT_TRUE(refused([&] { engine->loadTruck(broken, kDefaultStep); }, "\"Broken\""));
+  EXPECT_TRUE(refused([&] { engine->loadTruck(broken); }, "\"Broken\""));
 }
 
 TEST(SelectedLineTest, MalformedLinesAreRefusedAndTheHeldLinesStay) {
@@ -489,7 +486,7 @@ TEST(SelectedLineTest, MalformedLinesAreRefusedAndTheHeldLinesStay) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_TRUE(refused([&] { engine->addInfluenceLines(c.positions, c.lines); }, "Influence lines"));
-    engine->selectLine(kMZ, 2, 0);
+    engine->selectLine(kMZ, LineMode::wholeLine, Sense::greatest);
     expectValues(engine->getSelectedPositions(), good.x);
     expectValues(engine->getSelectedOrdinates(), good.y);
   }
@@ -502,11 +499,11 @@ TEST(SelectedLineTest, TheBaseLoaderAnswersLikeAnEngineWithoutLines) {
   InfluenceLoader inert;
   inert.setSupportPositions({0.0, 100.0});
   inert.addInfluenceLines({0.0, 100.0}, std::vector<std::vector<double>>(6, Values(2, 1.0)));
-  inert.selectLine(kMZ, 2, 0);
+  inert.selectLine(kMZ, LineMode::wholeLine, Sense::greatest);
   EXPECT_TRUE(inert.getSelectedPositions().empty());
   LongTruck pair = makeTruck("Pair", {10.0, 20.0}, {4.0});
   EXPECT_TRUE(inert.placeTruck(pair, true, kDefaultStep).empty());
-  EXPECT_EQ(inert.loadTruck(pair, kDefaultStep).value, 0.0);
+  EXPECT_EQ(inert.loadTruck(pair).value, 0.0);
   TruckResponse chosen;
   chosen.value = 5.0;
   chosen.axleResponses = {2.0, 3.0};

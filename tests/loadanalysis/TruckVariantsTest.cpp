@@ -34,8 +34,8 @@ TEST(TruckVariantsTest, AnUnsymmetricTruckRunsBothWaysAndKeepsTheBetterDirection
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto engine = loaderOn(c.line, {0.0, L}, kVY);
-    engine->selectLine(kVY, 0, 0);
-    const TruckResponse best = engine->loadTruck(truck, kDefaultStep);
+    engine->selectLine(kVY, LineMode::positivePart, Sense::greatest);
+    const TruckResponse best = engine->loadTruck(truck);
     EXPECT_NEAR(best.value, 32000.0 + 8000.0 * (1.0 - 14.0 / L), 1e-6);
     EXPECT_EQ(best.forward, c.forward);
     EXPECT_EQ(best.truck, &truck);
@@ -44,14 +44,14 @@ TEST(TruckVariantsTest, AnUnsymmetricTruckRunsBothWaysAndKeepsTheBetterDirection
 
 TEST(TruckVariantsTest, OnlyTheFirstTwoSetsOfATruckArePlaced) {
   auto engine = loaderOn(momentAt(50.0), {0.0, L});
-  engine->selectLine(kMZ, 0, 0);
+  engine->selectLine(kMZ, LineMode::positivePart, Sense::greatest);
   LongTruck two = makeTruck("Two sets", {10.0}, {});
   addSet(two, {20.0}, {}, 10.0, 20.0);
   LongTruck three(two);
   addSet(three, {30.0}, {}, 5.0, 5.0);
   three.setName("Three sets");
-  const TruckResponse first = engine->loadTruck(two, kDefaultStep);
-  const TruckResponse second = engine->loadTruck(three, kDefaultStep);
+  const TruckResponse first = engine->loadTruck(two);
+  const TruckResponse second = engine->loadTruck(three);
   EXPECT_EQ(second.axlePositions.size(), 2u);
   // Reversed, the three-set truck leads with its third set: compare the forward runs.
   const std::vector<TruckResponse> runTwo = engine->placeTruck(two, true, kDefaultStep);
@@ -72,7 +72,7 @@ class LowBoyTest : public LibraryTest {};
 
 TEST(TruckVariantsTest, AReversedTruckOfThreeSetsLeadsWithItsLastSetAndWeighsOnlyTwo) {
   auto engine = loaderOn(momentAt(50.0), {0.0, L});
-  engine->selectLine(kMZ, 0, 0);
+  engine->selectLine(kMZ, LineMode::positivePart, Sense::greatest);
   LongTruck three = makeTruck("Three sets", {10.0}, {});
   addSet(three, {20.0}, {}, 10.0, 20.0);
   addSet(three, {30.0}, {}, 5.0, 5.0);
@@ -102,8 +102,8 @@ TEST_F(LowBoyTest, TheLowBoySeesOnlyTheLineNearInteriorSupports) {
   {
     SCOPED_TRACE("one span: no interior support");
     auto engine = loaderOn(momentAt(50.0), {0.0, L});
-    engine->selectLine(kMZ, 0, 0);
-    EXPECT_EQ(engine->loadTruck(lowBoy, kDefaultStep).value, 0.0);
+    engine->selectLine(kMZ, LineMode::positivePart, Sense::greatest);
+    EXPECT_EQ(engine->loadTruck(lowBoy).value, 0.0);
     for (const TruckResponse& placement : engine->placeTruck(lowBoy, true, kDefaultStep))
       EXPECT_EQ(placement.value, 0.0);
     const Values weights = engine->getSelectedWeights();
@@ -113,8 +113,8 @@ TEST_F(LowBoyTest, TheLowBoySeesOnlyTheLineNearInteriorSupports) {
     SCOPED_TRACE("two spans: nodes within 26 + 4 ft of the middle support");
     const Line support = sample(2.0 * L, [](double x) { return twoSpanSupportMoment(L, x); });
     auto engine = loaderOn(support, {0.0, L, 2.0 * L});
-    engine->selectLine(kMZ, 1, 1);
-    const double alone = engine->loadTruck(design, kDefaultStep).value;
+    engine->selectLine(kMZ, LineMode::negativePart, Sense::least);
+    const double alone = engine->loadTruck(design).value;
     engine->placeTruck(lowBoy, true, kDefaultStep);
     const Values x = engine->getSelectedPositions();
     const Values w = engine->getSelectedWeights();
@@ -122,7 +122,7 @@ TEST_F(LowBoyTest, TheLowBoySeesOnlyTheLineNearInteriorSupports) {
     for (std::size_t j = 0; j < x.size(); ++j)
       EXPECT_EQ(w[j], std::fabs(x[j] - L) <= 30.0 ? 1.0 : 0.0) << "x = " << x[j];
     // Four 25 kip axles: tandems either side of the support, 26 ft apart at the least.
-    const TruckResponse masked = engine->loadTruck(lowBoy, kDefaultStep);
+    const TruckResponse masked = engine->loadTruck(lowBoy);
     EXPECT_LT(masked.value, 0.0);
     // Past the last weighted node the ordinate falls to nothing at the next one.
     for (std::size_t i = 0; i < masked.axlePositions.size(); ++i) {
@@ -131,7 +131,7 @@ TEST_F(LowBoyTest, TheLowBoySeesOnlyTheLineNearInteriorSupports) {
       }
     }
     // The mask shows in the view after the low boy, and a later truck sees the whole line.
-    EXPECT_EQ(engine->loadTruck(design, kDefaultStep).value, alone);
+    EXPECT_EQ(engine->loadTruck(design).value, alone);
     const Values after = engine->getSelectedWeights();
     EXPECT_TRUE(std::all_of(after.begin(), after.end(), [](double v) { return v == 1.0; }));
   }
@@ -151,7 +151,7 @@ TEST(TruckVariantsTest, ALowBoyWithoutItsSecondSetOrSecondAxleMasksWithTheTermsI
     SCOPED_TRACE(c.what);
     const Line support = sample(2.0 * L, [](double x) { return twoSpanSupportMoment(L, x); });
     auto engine = loaderOn(support, {0.0, L, 2.0 * L});
-    engine->selectLine(kMZ, 2, 1);
+    engine->selectLine(kMZ, LineMode::wholeLine, Sense::least);
     engine->placeTruck(*c.truck, true, kDefaultStep);
     const Values x = engine->getSelectedPositions();
     const Values w = engine->getSelectedWeights();
@@ -179,7 +179,7 @@ double bestPair(const Line& line, double dMin, double dMax, int sense) {
 TEST(TruckVariantsTest, TheSpacingWindowBoundsTheRearSet) {
   const Line support = sample(2.0 * L, [](double x) { return twoSpanSupportMoment(L, x); });
   auto engine = loaderOn(support, {0.0, L, 2.0 * L});
-  engine->selectLine(kMZ, 1, 1);
+  engine->selectLine(kMZ, LineMode::negativePart, Sense::least);
   struct Case {
     const char* what;
     double dMin;
@@ -195,7 +195,7 @@ TEST(TruckVariantsTest, TheSpacingWindowBoundsTheRearSet) {
     SCOPED_TRACE(c.what);
     LongTruck truck = makeTruck(c.what, {10.0}, {});
     addSet(truck, {10.0}, {}, c.dMin, c.dMax);
-    const TruckResponse best = engine->loadTruck(truck, kDefaultStep);
+    const TruckResponse best = engine->loadTruck(truck);
     const double expected = bestPair(support, c.dMin, c.exhaustiveMax, 1);
     EXPECT_NEAR(best.value, expected, std::fabs(expected) * 1e-9);
     ASSERT_EQ(best.axlePositions.size(), 2u);
@@ -210,7 +210,7 @@ TEST(TruckVariantsTest, TheRearSetIsPlacedAtTheMaximumSpacingBeforeItFallsOutOfR
   // peak at 20 and the front one 15 ft ahead comes only from the spacing search.
   const Line line{{0.0, 20.0, 100.0}, {0.0, 16.0, 0.0}};
   auto engine = loaderOn(line, {0.0, 100.0});
-  engine->selectLine(kMZ, 0, 0);
+  engine->selectLine(kMZ, LineMode::positivePart, Sense::greatest);
   LongTruck truck = makeTruck("Window", {10.0}, {});
   addSet(truck, {10.0}, {}, 5.0, 15.0);
   const std::vector<TruckResponse> run = engine->placeTruck(truck, true, kDefaultStep);
@@ -230,7 +230,7 @@ TEST(TruckVariantsTest, TheRearSetIsPlacedAtTheMaximumSpacingBeforeItFallsOutOfR
 TEST(TruckVariantsTest, AnExclusiveSpanTruckOnOneSpanPairsWithTheOtherSetOffTheBridge) {
   const Line line = momentAt(40.0);
   auto engine = loaderOn(line, {0.0, L});
-  engine->selectLine(kMZ, 0, 0);
+  engine->selectLine(kMZ, LineMode::positivePart, Sense::greatest);
   LongTruck rider = makeTruck("Rider", {18.0}, {});
   addSet(rider, {18.0}, {}, 0.0, LongTruck::kUnboundedSpacing);
   rider.setExclusiveSpan(true);
@@ -246,7 +246,7 @@ TEST(TruckVariantsTest, AnExclusiveSpanTruckOnOneSpanPairsWithTheOtherSetOffTheB
   EXPECT_EQ(last.axlePositions[0], L + 1.0);
   EXPECT_EQ(last.axlePositions[1], 40.0);
   EXPECT_NEAR(last.value, 18000.0 * 24.0, 1e-6);
-  EXPECT_NEAR(engine->loadTruck(rider, kDefaultStep).value, 18000.0 * 24.0, 1e-6);
+  EXPECT_NEAR(engine->loadTruck(rider).value, 18000.0 * 24.0, 1e-6);
 }
 
 TEST(TruckVariantsTest, ALaneLoadsEachRegionOfTheSignSought) {
@@ -268,7 +268,7 @@ TEST(TruckVariantsTest, ALaneLoadsEachRegionOfTheSignSought) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE("line mode " + std::to_string(c.mode));
-    engine->selectLine(kMZ, c.mode, c.mode == 1 ? 1 : 0);
+    engine->selectLine(kMZ, lineModeOf(c.mode), c.mode == 1 ? Sense::least : Sense::greatest);
     const LaneResponse r = engine->loadLane(lane);
     EXPECT_EQ(r.lane, &lane);
     EXPECT_NEAR(r.value, 640.0 * c.area, 1e-9);
@@ -297,11 +297,11 @@ TEST(TruckVariantsTest, ALaneOnALineOfOneSignLoadsAlikeUnderEitherModeAndForgets
   engine.addInfluenceLines(positive.x, lines);
   LaneLoad lane;
   lane.setLaneLoadValue(640.0);
-  engine.selectLine(kMZ, 2, 0);
+  engine.selectLine(kMZ, LineMode::wholeLine, Sense::greatest);
   const LaneResponse whole = engine.loadLane(lane);
-  engine.selectLine(kVY, 0, 0);
+  engine.selectLine(kVY, LineMode::positivePart, Sense::greatest);
   engine.loadLane(lane);
-  engine.selectLine(kMZ, 0, 0);
+  engine.selectLine(kMZ, LineMode::positivePart, Sense::greatest);
   const LaneResponse signed_ = engine.loadLane(lane);
   EXPECT_EQ(signed_.value, whole.value);
   EXPECT_EQ(signed_.regionStarts, whole.regionStarts);
@@ -322,7 +322,7 @@ TEST(TruckVariantsTest, CompanionResponsesReadTheFoundPlacementOnAnotherLine) {
   InfluenceLoaderEngine engine;
   engine.setSupportPositions({0.0, L});
   engine.addInfluenceLines(moment.x, lines);
-  engine.selectLine(kMZ, 0, 0);
+  engine.selectLine(kMZ, LineMode::positivePart, Sense::greatest);
   LaneLoad lane;
   lane.setLaneLoadValue(640.0);
   {
@@ -427,15 +427,15 @@ TEST_F(LowBoyTest, ViewedLinesAndKeptSelectionsAnswerAsFreshOnes) {
     InfluenceLoaderEngine fresh;
     fresh.setSupportPositions(supports);
     fresh.addInfluenceLines(positions, lines);
-    fresh.selectLine(s.component, s.mode, s.sense);
-    viewing.selectLine(s.component, s.mode, s.sense);
+    fresh.selectLine(s.component, lineModeOf(s.mode), senseOf(s.sense));
+    viewing.selectLine(s.component, lineModeOf(s.mode), senseOf(s.sense));
     EXPECT_EQ(viewing.getSelectedWeights(), fresh.getSelectedWeights());
-    expectSameResponse(viewing.loadTruck(truck(s.truck), kDefaultStep), fresh.loadTruck(truck(s.truck), kDefaultStep));
+    expectSameResponse(viewing.loadTruck(truck(s.truck)), fresh.loadTruck(truck(s.truck)));
     EXPECT_EQ(viewing.loadLane(lane("HL-93 Design Lane")).value, fresh.loadLane(lane("HL-93 Design Lane")).value);
   }
   // Other supports make another mask, though the low boy's was kept aside for the selection.
-  viewing.selectLine(kMZ, 1, 1);
-  viewing.loadTruck(truck("HL-93 Design Truck"), kDefaultStep);
+  viewing.selectLine(kMZ, LineMode::negativePart, Sense::least);
+  viewing.loadTruck(truck("HL-93 Design Truck"));
   const std::vector<double> moved{0.0, 0.75 * L, 2.0 * L};
   viewing.setSupportPositions(moved);
   for (const char* name : {InfluenceLoaderEngine::kLowBoyName, "HL-93 Design Truck"}) {
@@ -443,9 +443,9 @@ TEST_F(LowBoyTest, ViewedLinesAndKeptSelectionsAnswerAsFreshOnes) {
     InfluenceLoaderEngine fresh;
     fresh.setSupportPositions(moved);
     fresh.addInfluenceLines(positions, lines);
-    fresh.selectLine(kMZ, 1, 1);
-    viewing.selectLine(kMZ, 1, 1);
-    expectSameResponse(viewing.loadTruck(truck(name), kDefaultStep), fresh.loadTruck(truck(name), kDefaultStep));
+    fresh.selectLine(kMZ, LineMode::negativePart, Sense::least);
+    viewing.selectLine(kMZ, LineMode::negativePart, Sense::least);
+    expectSameResponse(viewing.loadTruck(truck(name)), fresh.loadTruck(truck(name)));
     EXPECT_EQ(viewing.getSelectedWeights(), fresh.getSelectedWeights());
   }
   // Added lines sum into a copy; the viewed ones stay as they were.
@@ -453,7 +453,7 @@ TEST_F(LowBoyTest, ViewedLinesAndKeptSelectionsAnswerAsFreshOnes) {
   viewing.addInfluenceLines(positions, lines);
   EXPECT_FALSE(viewing.viewsLines(positions, lines));
   EXPECT_EQ(lines, before);
-  viewing.selectLine(kMZ, 2, 0);
+  viewing.selectLine(kMZ, LineMode::wholeLine, Sense::greatest);
   const std::vector<double> doubled = viewing.getSelectedOrdinates();
   ASSERT_EQ(doubled.size(), lines[kMZ].size());
   for (std::size_t i = 0; i < doubled.size(); ++i) EXPECT_EQ(doubled[i], 2.0 * lines[kMZ][i]);
