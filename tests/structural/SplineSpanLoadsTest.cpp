@@ -21,7 +21,7 @@
 using loads_test::PointSource;
 using loads_test::TwoSpanBridge;
 
-namespace {
+namespace spline_span_loads_test {
 
 constexpr double kRel = 1.0e-6;
 constexpr double kNudge = 1.0e-6;  // the unit-load end offset and the rigid-zone node nudge
@@ -666,4 +666,4 @@ TEST(SplineSpanUserLoads, DistributedLoadOfNoLengthAddsNothingOrIsRefused) {
       bridge.span(0).checkLoad(pointLoad(BasicLoad::GLOBAL, BasicLoad::FORCE, BasicLoad::Y, 1, 3), "s"));
 }
 
-}  // namespace
+}  // namespace spline_span_loads_test
