@@ -14,10 +14,13 @@ set(ORVALE_UNITY_SKIP_orvale_exchange
 set(ORVALE_UNITY_SKIP_orvale_fe
   FE_SuperLUSolver.cpp  # keeps the SuperLU headers to itself; kPivotRoundoff (FE_BandSolver.cpp)
 )
+set(ORVALE_UNITY_SKIP_tests_loadanalysis
+  TruckVariantsTest.cpp  # expectSameResponse (SelectedLineTest.cpp)
+)
 
-# Test programs whose files mostly stay out (most define their own fixture and helpers): batching
-# the rest saves little, so they compile file by file.
-set(ORVALE_UNITY_UNBATCHED test_exchange test_loadanalysis)
+# Targets compiled file by file whatever the option says (none at present): a program whose files
+# would mostly stay out of the batches.
+set(ORVALE_UNITY_UNBATCHED)
 
 # Libraries with a class that holds a type of its file's anonymous namespace (OrderedWorkQueue.cpp's
 # job record), which GCC lets pass in the file it compiles but reports as -Wsubobject-linkage once
