@@ -18,6 +18,7 @@
 #include "model/TransportTmatrix.h"
 #include "structural/SplineSpan.h"
 
+using loads_test::expectNear;
 using loads_test::PointSource;
 using loads_test::TwoSpanBridge;
 
@@ -70,11 +71,6 @@ BasicLoad distributedLoad(int system, int direction, double begin, double end, d
   load.setMagnitude(BasicLoad::BEGIN, valueBegin);
   load.setMagnitude(BasicLoad::END, valueEnd);
   return load;
-}
-
-void expectNear(const std::vector<double>& actual, const std::vector<double>& expected, double tol) {
-  ASSERT_EQ(actual.size(), expected.size());
-  for (std::size_t i = 0; i < actual.size(); ++i) EXPECT_NEAR(actual[i], expected[i], tol) << "entry " << i;
 }
 
 // ---------------------------------------------------------------------------------------------
