@@ -19,7 +19,7 @@
 // The document menu's model and load dialogs, the double click on a drawn object and its context
 // menu, against a registry that records what each dialog would have been opened on.
 
-namespace {
+namespace document_menu_test {
 
 using namespace document_menu;
 
@@ -396,4 +396,4 @@ TEST_F(DocumentMenuTest, CutCopyAndPasteOnlySayWhatTheyWouldDo) {
   EXPECT_TRUE(recorder->openings.empty());
 }
 
-}  // namespace
+}  // namespace document_menu_test

@@ -19,7 +19,7 @@
 #include "sections/PrestressMaterial.h"
 #include "sections/SteelMaterial.h"
 
-namespace {
+namespace model_edit_saved_bytes_test {
 
 template <class T>
 std::unique_ptr<T> copyOf(const T& object) {
@@ -320,4 +320,4 @@ TEST_F(ModelEditSavedBytesTest, ExecuteThenUndoSavesWhatWasThereAndRedoSavesWhat
   }
 }
 
-}  // namespace
+}  // namespace model_edit_saved_bytes_test

@@ -715,8 +715,12 @@ TEST_F(AnalysedReportTest, EveryPrintedLabelKeepsItsValue) {
 TEST_F(ReportViewTest, ALongPathWrapsOnTheTitlePageAndIsShortenedInTheFooter) {
   const test_support::TempFolder top("deep");
   std::string folder = top.path();
-  for (int level = 1; folder.size() < 144 - 24; ++level)
-    folder += "/folder " + std::to_string(level) + " of the bridges";
+  for (int level = 1; folder.size() < 144 - 24; ++level) {
+    // The last folder is cut short where a whole one would leave the file no name, which depends on
+    // the length of the temporary folder.
+    const std::string next = "/folder " + std::to_string(level) + " of the bridges";
+    folder += next.substr(0, std::min(next.size(), 138 - folder.size()));
+  }
   std::filesystem::create_directories(folder);
   const std::string path = folder + "/" + std::string(143 - folder.size() - 4, 'b') + ".orv";
   ASSERT_EQ(path.size(), 144u);

@@ -21,7 +21,7 @@
 #include "model/Span.h"
 #include "support/TempFiles.h"
 
-namespace {
+namespace undo_restores_model_test {
 
 std::string exampleDocument() {
   return std::string(ORVALE_SOURCE_DIR) + "/examples/example.orv";
@@ -151,4 +151,4 @@ TEST_F(UndoRestoresModelTest, AnEditAndItsUndoAnalyseAsTheFreshDocument) {
   EXPECT_TRUE(undone == fresh) << "the report after the edit and its undo differs from the fresh one";
 }
 
-}  // namespace
+}  // namespace undo_restores_model_test

@@ -30,7 +30,7 @@
 // tabs' close buttons, the toolbars without a document, the title's unsaved mark, printing from
 // every view, the toolbar drawings and the splash's room for its text.
 
-namespace {
+namespace window_menu_test {
 
 // Press and release, as the window system delivers them.
 void click(QWidget* widget, QPoint at) {
@@ -513,4 +513,4 @@ TEST_F(WindowMenuTest, TheSplashPictureLeavesItsLowerTwoThirdsPlainForTheText) {
       ASSERT_EQ(picture.pixel(x, y), picture.pixel(0, y)) << x << ", " << y;
 }
 
-}  // namespace
+}  // namespace window_menu_test

@@ -16,7 +16,7 @@
 #include "sections/PrestressMaterial.h"
 #include "sections/SteelMaterial.h"
 
-namespace {
+namespace flexure_section_test {
 
 using check_test::inch;
 using ::testing::HasSubstr;
@@ -378,4 +378,4 @@ TEST_F(FlexureSectionTest, CopiesAndClearKeepWhatTheyShould) {
   EXPECT_FALSE(kept.isPartiallyPrestressed());
 }
 
-}  // namespace
+}  // namespace flexure_section_test

@@ -20,7 +20,7 @@
 #include "prestress/PrestressLossManager.h"
 
 namespace prestress_test {
-namespace {
+namespace ps_stress_driver_edge_test {
 
 // Every service combination gives M+ = M, M- = -M/2 and the axial force P.
 class BendingResponse : public CombRespSpan {
@@ -191,5 +191,5 @@ TEST_F(PSStressDriverEdgeTest, APointListedTwiceHandsOutItsFirstRecord) {
               1e-9 * moment_);
 }
 
-}  // namespace
+}  // namespace ps_stress_driver_edge_test
 }  // namespace prestress_test

@@ -22,7 +22,7 @@
 #include "model/TransportShearCheck.h"
 #include "sections/PrestressMaterial.h"
 
-namespace {
+namespace shear_checker_test {
 
 using check_test::in2;
 using check_test::inch;
@@ -354,4 +354,4 @@ TEST_F(ShearCheckerTest, SkewResultsHandOutPresentGirdersOnly) {
   EXPECT_EQ(transport.getShearResults(1, 1, nullptr).size(), 1u);
 }
 
-}  // namespace
+}  // namespace shear_checker_test

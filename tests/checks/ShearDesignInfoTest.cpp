@@ -12,7 +12,7 @@
 #include "sections/GirderShape.h"
 #include "sections/SectionProperties.h"
 
-namespace {
+namespace shear_design_info_test {
 
 using check_test::in2;
 using check_test::inch;
@@ -315,4 +315,4 @@ TEST_F(ShearDesignTrialTest, CopiesCarryTheHistories) {
   EXPECT_EQ(ShearDesignInfo().getGirderFactor1(), 1.0);
 }
 
-}  // namespace
+}  // namespace shear_design_info_test

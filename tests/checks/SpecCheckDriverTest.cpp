@@ -26,7 +26,7 @@
 #include "sections/GirderShape.h"
 #include "support/ProgramGuard.h"
 
-namespace {
+namespace spec_check_driver_test {
 
 constexpr double kInch = 1.0 / 12.0;     // internal length unit: the foot
 constexpr double kKip = 1000.0;          // internal force unit: the pound
@@ -523,4 +523,4 @@ TEST_F(SpanRunTest, TheEarlierOfTwoEquallyLargeMomentsGovernsTheShearInputs) {
   EXPECT_NEAR(input.Vi / kKip, 30.0, 1e-9);
 }
 
-}  // namespace
+}  // namespace spec_check_driver_test

@@ -11,7 +11,7 @@
 #include "checks/StrainCompatibility.h"
 #include "sections/GirderShape.h"
 
-namespace {
+namespace strain_compatibility_test {
 
 using namespace flexure_test;
 using check_test::MPa;
@@ -304,4 +304,4 @@ TEST_F(StrainCompatibilityTest, PrestressedRectangleAgreesWithTheFormulaWithinTh
   EXPECT_EQ(solver.getExtremeSteelDepth(), inch(40.0));
 }
 
-}  // namespace
+}  // namespace strain_compatibility_test

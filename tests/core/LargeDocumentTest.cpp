@@ -9,10 +9,11 @@
 #include "core/PersistenceException.h"
 #include "core/XMLFilePersistence.h"
 
-using namespace persist_test;
 namespace fs = std::filesystem;
 
-namespace {
+namespace large_document_test {
+
+using namespace persist_test;
 
 // Keys of the length the program uses, nested as a model nests its lists: the paths of the
 // items together outgrow the text of the document.
@@ -100,4 +101,4 @@ TEST(LargeDocumentTest, TheGuardGrowsWithTheDocument) {
   EXPECT_EQ(PersistentData::maxTotalPathLength(static_cast<std::size_t>(-1)), static_cast<std::size_t>(-1));
 }
 
-}  // namespace
+}  // namespace large_document_test

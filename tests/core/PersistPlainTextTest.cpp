@@ -13,6 +13,8 @@
 #include "core/PersistentDataFormatter.h"
 #include "core/PersistentDataParser.h"
 
+namespace persist_plain_text_test {
+
 using namespace persist_test;
 using ::testing::HasSubstr;
 
@@ -230,3 +232,5 @@ TEST(PersistPlainTextTest, ReadErrorIsReported) {
     EXPECT_STREQ(e.what(), "problems parsing data - problems reading data source");
   }
 }
+
+}  // namespace persist_plain_text_test

@@ -17,6 +17,8 @@
 #include "core/PersistenceException.h"
 #include "core/PersistentDataItem.h"
 
+namespace persist_semantics_test {
+
 using namespace persist_test;
 using ::testing::ElementsAre;
 
@@ -494,3 +496,5 @@ TEST(PersistSemanticsTest, ObjectsLetGoDuringALoadLiveUntilTheirPostLoadHasRun) 
   }
   lifeEvents().clear();
 }
+
+}  // namespace persist_semantics_test

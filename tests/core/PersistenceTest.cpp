@@ -18,6 +18,8 @@
 #include "core/Persistence.h"
 #include "core/PersistenceException.h"
 
+namespace persistence_test {
+
 using namespace persist_test;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
@@ -919,3 +921,5 @@ TEST(PersistenceTest, AppObjectPersistsItsNameAndClassName) {
   } bare;
   EXPECT_THAT(saveObject(bare), HasSubstr("   <Root Type='O'>\r\n   </Root>"));
 }
+
+}  // namespace persistence_test

@@ -15,6 +15,8 @@
 #include "core/XMLFilePersistence.h"
 #include "support/TempFiles.h"
 
+namespace storage_test {
+
 namespace fs = std::filesystem;
 using namespace persist_test;
 
@@ -260,3 +262,5 @@ TEST_F(StorageTest, PlainTextStorageIsTheDefault) {
   persistence.close();
   EXPECT_EQ(loaded.getName(), "two words");
 }
+
+}  // namespace storage_test

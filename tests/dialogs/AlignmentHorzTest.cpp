@@ -21,7 +21,7 @@
 #include "units/ArchiBearing.h"
 #include "units/UnitConverter.h"
 
-namespace {
+namespace alignment_horz_test {
 
 using namespace dialogs_test;
 using Editor = AlignmentHorzEditor;
@@ -560,4 +560,4 @@ TEST_F(AlignmentHorzTest, ScreenshotWithOneCurve) {
   });
 }
 
-}  // namespace
+}  // namespace alignment_horz_test

@@ -22,7 +22,7 @@
 #include "ui/BaseDlp.h"
 #include "units/UnitConverter.h"
 
-namespace {
+namespace bents_test {
 
 using namespace dialogs_test;
 using Col = DlpColumn;
@@ -445,4 +445,4 @@ TEST_F(BentsTest, Screenshot) {
   saveScreenshot(dialog, "bents-dialog");
 }
 
-}  // namespace
+}  // namespace bents_test

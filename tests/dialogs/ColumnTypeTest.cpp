@@ -22,7 +22,7 @@
 #include "sections/SteelMaterial.h"
 #include "units/UnitConverter.h"
 
-namespace {
+namespace column_type_test {
 
 using namespace dialogs_test;
 using Editor = ColumnTypeEditor;
@@ -460,4 +460,4 @@ TEST_F(ColumnTypeTest, ScreenshotOfTheExampleBridgeOnCrossSections) {
   });
 }
 
-}  // namespace
+}  // namespace column_type_test

@@ -23,7 +23,7 @@
 #include "units/UnitConverter.h"
 #include "units/UnitsCfg.h"
 
-namespace {
+namespace dead_load_test {
 
 using namespace dialogs_test;
 using Dead = DlgDeadLoadBase;
@@ -440,4 +440,4 @@ TEST_F(AddedDeadLoadTest, AStoredLoadLosesItsSpecialCode) {
   EXPECT_EQ(added().getBridgeObjects(1).size(), 2u);
 }
 
-}  // namespace
+}  // namespace dead_load_test

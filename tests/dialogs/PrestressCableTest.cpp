@@ -20,7 +20,7 @@
 #include "sections/PrestressMaterial.h"
 #include "units/UnitConverter.h"
 
-namespace {
+namespace prestress_cable_test {
 
 using namespace dialogs_test;
 using Editor = PrestressCableEditor;
@@ -711,4 +711,4 @@ TEST_F(PrestressCableTest, AnotherFrameStartsAtItsFirstSpanKeepingTheSpanCount) 
   EXPECT_DOUBLE_EQ(paths[0].getXLT(), 75.0);
 }
 
-}  // namespace
+}  // namespace prestress_cable_test

@@ -12,7 +12,7 @@
 #include "dialogs/RegisterDialogs.h"
 #include "sections/ReinfBundle.h"
 
-namespace {
+namespace reinf_stirrup_test {
 
 using namespace dialogs_test;
 using Page = DlpReinfStirrup;
@@ -151,4 +151,4 @@ TEST_F(ReinfStirrupTest, TheMenuOpensTheDialogOnTheGroupAsked) {
   EXPECT_TRUE(sink.handed.empty());
 }
 
-}  // namespace
+}  // namespace reinf_stirrup_test

@@ -32,7 +32,7 @@
 #include "ui/PageView.h"
 #include "units/UnitConverter.h"
 
-namespace {
+namespace spans_test {
 
 using namespace dialogs_test;
 
@@ -569,4 +569,4 @@ TEST_F(SpansTest, CancelDropsTheQueue) {
   EXPECT_EQ(input().getSpan(0)->getName(), "Renamed");
 }
 
-}  // namespace
+}  // namespace spans_test

@@ -26,7 +26,7 @@
 #include "model/Stiffness.h"
 #include "units/UnitConverter.h"
 
-namespace {
+namespace stiffness_test {
 
 using namespace dialogs_test;
 
@@ -638,4 +638,4 @@ TEST_F(StiffnessTest, MenuCommandOpensTheDialogOnTheDocument) {
   EXPECT_TRUE(document->IsModified());
 }
 
-}  // namespace
+}  // namespace stiffness_test

@@ -23,7 +23,7 @@
 #include "model/SpanGeometry.h"
 #include "units/UnitConverter.h"
 
-namespace {
+namespace support_test {
 
 using namespace dialogs_test;
 using Page = BaseDlpConnection;
@@ -344,4 +344,4 @@ TEST_F(SupportTest, Screenshot) {
   saveScreenshot(dialog, "supports-dialog");
 }
 
-}  // namespace
+}  // namespace support_test

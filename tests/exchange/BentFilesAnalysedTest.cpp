@@ -29,7 +29,7 @@
 #include "units/UnitConverter.h"
 #include "units/UnitsCfg.h"
 
-namespace {
+namespace bent_files_analysed_test {
 
 using namespace bent_test;
 
@@ -258,4 +258,4 @@ TEST(QuorvinAnalysed, ExampleFirstBent) {
   exchange_test::expectNumericGolden("example-bent.qvn", lines, 1e-9);
 }
 
-}  // namespace
+}  // namespace bent_files_analysed_test

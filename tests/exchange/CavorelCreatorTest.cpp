@@ -15,7 +15,7 @@
 #include "support/ModelEnvironment.h"
 #include "support/TempFiles.h"
 
-namespace {
+namespace cavorel_creator_test {
 
 using namespace bent_test;
 
@@ -378,4 +378,4 @@ TEST_F(CavorelTest, BentSkewIsWrittenNotTheDialogs) {
   EXPECT_EQ(first, again);
 }
 
-}  // namespace
+}  // namespace cavorel_creator_test

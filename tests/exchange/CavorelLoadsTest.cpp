@@ -25,7 +25,7 @@
 #include "support/ModelEnvironment.h"
 #include "support/ReactionFakes.h"
 
-namespace {
+namespace cavorel_loads_test {
 
 using namespace bent_test;
 using reaction_fakes::EntryValues;
@@ -473,4 +473,4 @@ TEST_F(CavorelLoadsTest, CollectedLiveLoadData) {
   EXPECT_TRUE(none.userLanes.empty());
 }
 
-}  // namespace
+}  // namespace cavorel_loads_test

@@ -23,7 +23,7 @@
 #include "fe/ME_Frame.h"
 #include "fe/ME_Spring.h"
 
-namespace {
+namespace fe_engine_input_test {
 
 // The table-file tests' model parts and line helpers; this file's beam sections are its own.
 using sap_test::concrete;
@@ -522,4 +522,4 @@ TEST(FE_EngineInput, AWholeModelMatchesItsGoldenFile) {
   exchange_test::expectGoldenFile("fe-input/whole-model.txt", exchange_test::joinedLines(engineInput(fe, 2)));
 }
 
-}  // namespace
+}  // namespace fe_engine_input_test

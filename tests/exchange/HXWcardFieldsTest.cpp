@@ -9,7 +9,7 @@
 #include "units/UnitConverter.h"
 #include "units/UnitsCfg.h"
 
-namespace {
+namespace hxw_card_fields_test {
 
 // Internal units are pounds and feet: 1 ksi is 1000 lb over (1/12 ft)^2.
 constexpr double kKsi = 1000.0 * 144.0;
@@ -182,4 +182,4 @@ TEST(HXWcardFieldsTest, CardCodeNeedsEightyColumns) {
   EXPECT_EQ(HXWcreator::getCardCode(right), " 10");
 }
 
-}  // namespace
+}  // namespace hxw_card_fields_test

@@ -9,7 +9,7 @@
 #include "spec/Specification.h"
 #include "support/TempFiles.h"
 
-namespace {
+namespace hxw_import_test {
 
 using hxw_test::card;
 using hxw_test::ImportDocument;
@@ -169,4 +169,4 @@ TEST(HXWimportTest, HostileLinesAreReadWithoutFailure) {
   EXPECT_NO_THROW(document.read(lines));
 }
 
-}  // namespace
+}  // namespace hxw_import_test

@@ -17,7 +17,7 @@
 #include "spec/LiveLoadVehicle.h"
 #include "spec/LongTruck.h"
 
-namespace {
+namespace hxw_loads_test {
 
 using hxw_test::card;
 using hxw_test::ImportDocument;
@@ -383,4 +383,4 @@ TEST(HXWloadsTest, KnownSlopeCodes) {
   }
 }
 
-}  // namespace
+}  // namespace hxw_loads_test

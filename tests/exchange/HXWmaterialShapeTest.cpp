@@ -11,7 +11,7 @@
 #include "sections/PrestressMaterial.h"
 #include "sections/SolidShapes.h"
 
-namespace {
+namespace hxw_material_shape_test {
 
 using hxw_test::card;
 using hxw_test::ImportDocument;
@@ -337,4 +337,4 @@ TEST(HXWmaterialShapeTest, ABoxWithoutASectionIsSkippedNamingItsCard) {
   }
 }
 
-}  // namespace
+}  // namespace hxw_material_shape_test

@@ -20,7 +20,7 @@
 #include "structural/SplineModel.h"
 #include "support/TempFiles.h"
 
-namespace {
+namespace hxw_structure_test {
 
 using hxw_test::card;
 using hxw_test::ImportDocument;
@@ -348,4 +348,4 @@ TEST(HXWstructureTest, ThreeSpanBridgeSavesReloadsAndSolves) {
   resetUserUnitsCfg();
 }
 
-}  // namespace
+}  // namespace hxw_structure_test

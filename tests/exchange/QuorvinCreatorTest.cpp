@@ -23,7 +23,7 @@
 #include "support/ModelEnvironment.h"
 #include "support/TempFiles.h"
 
-namespace {
+namespace quorvin_creator_test {
 
 using namespace bent_test;
 
@@ -431,4 +431,4 @@ TEST_F(QuorvinTest, ModelWithoutMaterialsOrShapes) {
   EXPECT_TRUE(holds(lines, "      <Columns>0"));
 }
 
-}  // namespace
+}  // namespace quorvin_creator_test

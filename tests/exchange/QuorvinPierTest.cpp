@@ -25,7 +25,7 @@
 #include "support/ModelEnvironment.h"
 #include "support/ReactionFakes.h"
 
-namespace {
+namespace quorvin_pier_test {
 
 using namespace bent_test;
 using reaction_fakes::EntryValues;
@@ -440,4 +440,4 @@ TEST_F(QuorvinPierTest, LiveLoadReactionRows) {
   EXPECT_EQ(listItems(top, "                        <Axial>")[1], "-35.0");
 }
 
-}  // namespace
+}  // namespace quorvin_pier_test

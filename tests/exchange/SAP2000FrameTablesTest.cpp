@@ -13,7 +13,7 @@
 #include "exchange/SAP2000TestSupport.h"
 #include "exchange/SAPinput.h"
 
-namespace {
+namespace sap_frame_tables_test {
 
 using namespace sap_test;
 
@@ -304,4 +304,4 @@ TEST(SAP2000FrameTables, TheDriverWritesTheSameLinesWhateverTheExportOptions) {
   EXPECT_EQ(unattached.writeSAP2000Tables(off, {}), tables(FE_Analysis()));
 }
 
-}  // namespace
+}  // namespace sap_frame_tables_test

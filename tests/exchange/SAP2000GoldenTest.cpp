@@ -13,7 +13,7 @@
 #include "fe/FE_Matrix.h"
 #include "fe/FE_NodalConstraint.h"
 
-namespace {
+namespace sap_golden_test {
 
 using namespace sap_test;
 
@@ -70,4 +70,4 @@ TEST(SAP2000Golden, ASmallBridge) {
                                   exchange_test::joinedLines(SAP2000TableWriter(fe, {"1", "2"}).write()));
 }
 
-}  // namespace
+}  // namespace sap_golden_test

@@ -19,7 +19,7 @@
 #include "fe/FE_Matrix.h"
 #include "fe/FE_NodalConstraint.h"
 
-namespace {
+namespace sap_link_tables_test {
 
 using namespace sap_test;
 using Groups = std::vector<std::vector<long long>>;
@@ -305,4 +305,4 @@ TEST(SAP2000LinkTables, BodyGroupsMergeLinksThatShareJoints) {
   }
 }
 
-}  // namespace
+}  // namespace sap_link_tables_test

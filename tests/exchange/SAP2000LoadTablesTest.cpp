@@ -12,7 +12,7 @@
 #include "fe/FE_ElementLoad.h"
 #include "fe/FE_LoadCase.h"
 
-namespace {
+namespace sap_load_tables_test {
 
 using namespace sap_test;
 
@@ -251,4 +251,4 @@ TEST(SAP2000LoadTables, OtherLoadTypesGiveNoRow) {
   EXPECT_TRUE(rowsOf(lines, "FRAME LOADS - POINT").empty());
 }
 
-}  // namespace
+}  // namespace sap_load_tables_test

@@ -17,7 +17,7 @@
 #include "fe/FE_Matrix.h"
 #include "fe/FE_NodalConstraint.h"
 
-namespace {
+namespace sap_round_trip_test {
 
 using namespace sap_test;
 
@@ -375,4 +375,4 @@ TEST(SAP2000RoundTrip, TheFileRebuildsTheSameFrame) {
   }
 }
 
-}  // namespace
+}  // namespace sap_round_trip_test

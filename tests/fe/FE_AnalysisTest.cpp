@@ -19,7 +19,7 @@
 #include "fe/ME_Frame.h"
 #include "fe/ME_Spring.h"
 
-namespace {
+namespace fe_analysis_test {
 
 constexpr double kTol = 1e-9;
 constexpr double kEI = 1000.0;  // E = 1000, Izz = 1
@@ -532,4 +532,4 @@ TEST(FE_Analysis, LinkPrintout) {
   EXPECT_EQ(es.str(), " globalElemID_   = 7 is a Link Element, therefore there are no element results\n\n");
 }
 
-}  // namespace
+}  // namespace fe_analysis_test

@@ -13,7 +13,7 @@
 #include "fe/FE_PenElem.h"
 #include "fe/FE_SpringElem.h"
 
-namespace {
+namespace fe_frame_elem_test {
 
 constexpr double kTol = 1e-12;
 
@@ -267,4 +267,4 @@ TEST(FE_SpringElem, AxesAndForces) {
   EXPECT_THROW(spring.computeTransformation(t), FE_Error);
 }
 
-}  // namespace
+}  // namespace fe_frame_elem_test

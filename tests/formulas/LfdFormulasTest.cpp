@@ -7,7 +7,7 @@
 #include "formulas/ConcreteSpecLFD.h"
 #include "formulas/PrestressSpecLFD.h"
 
-namespace {
+namespace lfd_formulas_test {
 
 using namespace formula_test;
 
@@ -368,4 +368,4 @@ TEST(PrestressSpecLFDTest, PrestressedFlexure) {
       0.2368 * 5000.0 * 12.0 * 1600.0 + 0.85 * 5000.0 * 36.0 * 4.0 * 38.0, 1e-3);
 }
 
-}  // namespace
+}  // namespace lfd_formulas_test

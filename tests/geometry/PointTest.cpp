@@ -11,7 +11,7 @@
 #include "geometry/Point2D.h"
 #include "geometry/Point3D.h"
 
-namespace {
+namespace point_test {
 
 constexpr double kTol = 1e-12;
 
@@ -237,4 +237,4 @@ TEST(Point3D, DistancesMidpointAndBox) {
   EXPECT_EQ(sum, Point3D(4, 7, 12));
 }
 
-}  // namespace
+}  // namespace point_test

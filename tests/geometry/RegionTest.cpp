@@ -11,7 +11,7 @@
 #include "geometry/Polygon2D.h"
 #include "geometry/Rectangle2D.h"
 
-namespace {
+namespace region_test {
 
 constexpr double kTol = 1e-9;
 
@@ -416,4 +416,4 @@ TEST(RegionProperties, RotateAxesAndNegate) {
   EXPECT_EQ(properties.polarMoment, -12.5);
 }
 
-}  // namespace
+}  // namespace region_test

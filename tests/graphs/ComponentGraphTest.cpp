@@ -26,7 +26,7 @@
 #include "sections/SteelMaterial.h"
 #include "support/GraphDataDump.h"
 
-namespace {
+namespace component_graph_test {
 
 using graph_test::AnalysedBridge;
 using graph_test::Bridge;
@@ -276,9 +276,9 @@ TEST(ComponentGraphPrestressTest, ThePrestressItemsPlotTheCablesOwnForces) {
   EXPECT_FALSE(graph.getCurves().at(0).points.empty());
 }
 
-}  // namespace
+}  // namespace component_graph_test
 
-namespace {
+namespace component_graph_test {
 
 TEST(ComponentGraphMembersTest, SpansRunOnAndAColumnStartsAtZero) {
   AnalysedBridge bridge(Bridge::twoSpans);
@@ -297,4 +297,4 @@ TEST(ComponentGraphMembersTest, SpansRunOnAndAColumnStartsAtZero) {
   for (std::size_t i = spans + 1; i < points.size(); ++i) EXPECT_LE(points[i].getX(), 10.0 + 1e-4);
 }
 
-}  // namespace
+}  // namespace component_graph_test

@@ -19,7 +19,7 @@
 #include "model/Transport6DOF.h"
 #include "spec/Specification.h"
 
-namespace {
+namespace combined_response_test {
 
 using factoring_test::FactoringDocument;
 
@@ -317,4 +317,4 @@ TEST(CombTypeResponse, FindsByCaseAndCopiesDeep) {
   EXPECT_EQ(&theirs[1]->getLoadCase(), &doc.spanCase(5));
 }
 
-}  // namespace
+}  // namespace combined_response_test

@@ -21,7 +21,7 @@
 #include "spec/LiveLoadVehicle.h"
 #include "spec/Specification.h"
 
-namespace {
+namespace factored_live_load_test {
 
 using factoring_test::FactoringDocument;
 using factoring_test::kKip;
@@ -272,4 +272,4 @@ TEST(FactoredLiveLoad, LfdGroupIMultipliesGammaAndBetaByTheEnvelopeAndTheLanes) 
   EXPECT_EQ(live.getLabel(), "2.000 lanes");
 }
 
-}  // namespace
+}  // namespace factored_live_load_test

@@ -16,7 +16,7 @@
 #include "model/Transport6DOF.h"
 #include "spec/Specification.h"
 
-namespace {
+namespace factored_load_test {
 
 using factoring_test::FactoringDocument;
 
@@ -314,4 +314,4 @@ TEST(FactoredLoad, OnlyTheSevenLoadTypesHaveAFactoredKind) {
   }
 }
 
-}  // namespace
+}  // namespace factored_load_test

@@ -22,7 +22,7 @@
 #include "spec/LaneLoad.h"
 #include "spec/LongTruck.h"
 
-namespace {
+namespace live_envelope_test {
 
 using live_test::LiveLoadDocument;
 using loader_test::kKip;
@@ -496,4 +496,4 @@ TEST_F(LiveEnvelopeTest, ABentWithoutColumnsHasDefaultRecordsAndNoControllingEnt
   }
 }
 
-}  // namespace
+}  // namespace live_envelope_test

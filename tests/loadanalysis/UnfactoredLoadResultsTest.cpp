@@ -10,7 +10,7 @@
 #include "loadanalysis/UnfactoredReac.h"
 #include "support/LoadAnalysisHarness.h"
 
-namespace {
+namespace unfactored_load_results_test {
 
 using load_harness::LoadAnalysisDocument;
 using load_harness::ResultProviders;
@@ -292,4 +292,4 @@ TEST(UnfactoredLoadSteps, TheCountIsWhatTheComputationReports) {
   }
 }
 
-}  // namespace
+}  // namespace unfactored_load_results_test

@@ -13,7 +13,7 @@
 #include "sections/SteelMaterial.h"
 #include "support/LoadAnalysisHarness.h"
 
-namespace {
+namespace unfactored_load_test {
 
 using load_harness::AskedForces;
 using load_harness::LoadAnalysisDocument;
@@ -250,4 +250,4 @@ TEST_F(UnfactoredLoadTest, ALiveLoadHasNoGenericValues) {
   EXPECT_EQ(values, std::vector<double>({1.0, 2.0}));
 }
 
-}  // namespace
+}  // namespace unfactored_load_test

@@ -14,7 +14,7 @@
 #include "spec/LiveLoadVehicle.h"
 #include "units/UnitConverter.h"
 
-namespace {
+namespace active_loads_test {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -173,4 +173,4 @@ TEST_F(ActiveLoadTest, AnotherModeGivesNoImpact) {
   }
 }
 
-}  // namespace
+}  // namespace active_loads_test

@@ -13,7 +13,7 @@
 #include "model/BridgeBuilder.h"
 #include "support/ModelEnvironment.h"
 
-namespace {
+namespace lane_layout_test {
 
 using load_test::BridgeDocument;
 using persist_test::loadObject;
@@ -224,4 +224,4 @@ TEST_F(LaneLayoutTest, AnEntryWithoutItsReferenceFailsTheLoad) {
   EXPECT_THROW(loadObject(saveObject(stored), info), PersistentItemNotFoundException);
 }
 
-}  // namespace
+}  // namespace lane_layout_test

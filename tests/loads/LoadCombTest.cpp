@@ -19,7 +19,7 @@
 #include "loads/LoadFactors.h"
 #include "model/BridgeBuilder.h"
 
-namespace {
+namespace load_comb_test {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -548,4 +548,4 @@ TEST_F(LoadCombTest, StoresItsLoadsAsReferences) {
   EXPECT_EQ(keysOf(read), (Keys{{DEAD, 1}, {ADDED, -1}, {LIVE, 0}}));
 }
 
-}  // namespace
+}  // namespace load_comb_test

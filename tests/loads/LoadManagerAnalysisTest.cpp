@@ -13,7 +13,7 @@
 #include "loads/LoadStages.h"
 #include "support/ProgramGuard.h"
 
-namespace {
+namespace load_manager_analysis_test {
 
 using ::testing::Contains;
 using ::testing::ElementsAre;
@@ -230,4 +230,4 @@ TEST_F(LoadAnalysisStepsTest, RebuildingTheActiveLoadsDropsEverythingBuiltOnThem
   EXPECT_EQ(loads().getCambers().size(), 4u);
 }
 
-}  // namespace
+}  // namespace load_manager_analysis_test

@@ -10,7 +10,7 @@
 #include "loads/LoadType.h"
 #include "spec/LiveLoadVehicle.h"
 
-namespace {
+namespace load_type_test {
 
 using ::testing::HasSubstr;
 
@@ -183,4 +183,4 @@ TEST_F(LoadTypeTest, CodesWithoutAStoredNameAreRefused) {
   EXPECT_THROW(persist_test::loadObject(text, loaded), PersistenceException);
 }
 
-}  // namespace
+}  // namespace load_type_test

@@ -9,7 +9,7 @@
 #include "model/AlignmentHorz.h"
 #include "support/ModelEnvironment.h"
 
-namespace {
+namespace alignment_horz_test {
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kFoot = 1.0;  // the internal length unit
@@ -477,4 +477,4 @@ TEST_F(AlignmentHorzTest, CurveListsOfDifferentLengthsFailTheLoad) {
   }
 }
 
-}  // namespace
+}  // namespace alignment_horz_test

@@ -11,7 +11,7 @@
 #include "sections/ConcreteMaterial.h"
 #include "support/ModelEnvironment.h"
 
-namespace {
+namespace bridge_frame_test {
 
 constexpr double kTolerance = 1e-9;
 
@@ -234,4 +234,4 @@ TEST_F(BridgeFrameTest, CopiesOwnTheirMaterial) {
   EXPECT_EQ(second.getMaterial(), nullptr);
 }
 
-}  // namespace
+}  // namespace bridge_frame_test

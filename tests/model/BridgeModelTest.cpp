@@ -18,7 +18,7 @@
 #include "support/ModelEnvironment.h"
 #include "units/UnitConverter.h"
 
-namespace {
+namespace bridge_model_test {
 
 constexpr double kMetre = 1.0 / 0.3048;
 constexpr double kTolerance = 1e-9;
@@ -331,9 +331,9 @@ TEST_F(BridgeModelTest, BrokenDocumentsAreRefusedNamingTheKey) {
   }
 }
 
-}  // namespace
+}  // namespace bridge_model_test
 
-namespace {
+namespace bridge_model_test {
 
 TEST_F(BridgeModelTest, ColumnPointsStepAtOffsetsAndDrawWithinTheSection) {
   const bridge_test::ThreeSpanBridge bridge = bridge_test::buildThreeSpanBridge(model());
@@ -382,9 +382,9 @@ TEST_F(BridgeModelTest, ColumnPointsStepAtOffsetsAndDrawWithinTheSection) {
   }
 }
 
-}  // namespace
+}  // namespace bridge_model_test
 
-namespace {
+namespace bridge_model_test {
 
 // A straight alignment on bearing N 45 E: every bearing and point follows it through the model.
 TEST_F(BridgeModelTest, TurnedAlignmentReachesHingesBentsAndPoints) {
@@ -409,9 +409,9 @@ TEST_F(BridgeModelTest, TurnedAlignmentReachesHingesBentsAndPoints) {
   EXPECT_NEAR(column.getZ() - bent.getZ(), 3.0 * kMetre / std::sqrt(2.0), 1e-6);
 }
 
-}  // namespace
+}  // namespace bridge_model_test
 
-namespace {
+namespace bridge_model_test {
 
 TEST_F(BridgeModelTest, RemovingABentTakesItsLinksAlong) {
   const bridge_test::ThreeSpanBridge bridge = bridge_test::buildThreeSpanBridge(model());
@@ -427,4 +427,4 @@ TEST_F(BridgeModelTest, RemovingABentTakesItsLinksAlong) {
   EXPECT_EQ(removed->getNumColumns(), 2);
 }
 
-}  // namespace
+}  // namespace bridge_model_test

@@ -12,7 +12,7 @@
 #include "sections/SolidShapes.h"
 #include "support/ModelEnvironment.h"
 
-namespace {
+namespace column_test {
 
 constexpr double kTolerance = 1e-9;
 constexpr double kMetre = 1.0 / 0.3048;
@@ -191,4 +191,4 @@ TEST_F(ColumnTest, ColumnTypeDocumentKeepsTheCommaOfTop) {
   EXPECT_NE(dynamic_cast<ColumnType*>(made.get()), nullptr);
 }
 
-}  // namespace
+}  // namespace column_test

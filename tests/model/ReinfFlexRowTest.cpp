@@ -15,7 +15,7 @@
 #include "sections/SteelMaterial.h"
 #include "support/ModelEnvironment.h"
 
-namespace {
+namespace reinf_flex_row_test {
 
 // Internal lengths are feet.
 constexpr double kM = 1.0 / 0.3048;
@@ -396,4 +396,4 @@ TEST_F(ReinfFlexRowTest, FactoryKnowsOnlyTheRow) {
   }
 }
 
-}  // namespace
+}  // namespace reinf_flex_row_test

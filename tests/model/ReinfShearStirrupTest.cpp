@@ -17,7 +17,7 @@
 #include "sections/SteelMaterial.h"
 #include "support/ModelEnvironment.h"
 
-namespace {
+namespace reinf_shear_stirrup_test {
 
 // Internal lengths are feet.
 constexpr double kM = 1.0 / 0.3048;
@@ -346,4 +346,4 @@ TEST_F(ReinfShearStirrupTest, FactoryKnowsOnlyTheGroup) {
   }
 }
 
-}  // namespace
+}  // namespace reinf_shear_stirrup_test

@@ -16,7 +16,7 @@
 #include "sections/SteelMaterial.h"
 #include "support/ModelEnvironment.h"
 
-namespace {
+namespace reinforcement_provider_test {
 
 constexpr double kM = 1.0 / 0.3048;
 constexpr double kMm = kM / 1000.0;
@@ -222,9 +222,9 @@ TEST_F(ReinforcementProviderTest, LineRequestsOnlyForReinforcement) {
   EXPECT_EQ(sideCharacter(7), '0');
 }
 
-}  // namespace
+}  // namespace reinforcement_provider_test
 
-namespace {
+namespace reinforcement_provider_test {
 
 class ReinforcementDrawingTest : public ModelTest {};
 
@@ -288,4 +288,4 @@ TEST_F(ReinforcementDrawingTest, StirrupsStandAtTheirPlaces) {
   EXPECT_EQ(line.getLabelText(), "Stirrups");
 }
 
-}  // namespace
+}  // namespace reinforcement_provider_test

@@ -19,7 +19,7 @@
 #include "sections/ModelRevision.h"
 #include "support/ModelEnvironment.h"
 
-namespace {
+namespace reinforcement_stretch_cache_test {
 
 constexpr double kM = 1.0 / 0.3048;  // internal feet
 constexpr double kAlongTolerance = 1e-9;
@@ -296,4 +296,4 @@ TEST_F(ReinforcementStretchCacheModelTest, UnitSwitchDropsTheKeptStretchesAndKee
   EXPECT_TRUE(group_->containsPoint(bridge_.spans[1], 10 * kM, '0'));
 }
 
-}  // namespace
+}  // namespace reinforcement_stretch_cache_test

@@ -13,7 +13,7 @@
 #include "support/ModelEnvironment.h"
 #include "units/UnitConverter.h"
 
-namespace {
+namespace result_points_test {
 
 constexpr double kTolerance = 1e-9;
 
@@ -334,4 +334,4 @@ TEST_F(PrepareForAnalysisTest, NonBoxWarningOnceAndTheSameInBatchMode) {
   EXPECT_GT(model().getNumBridgePoints(nullptr, 1), 0);
 }
 
-}  // namespace
+}  // namespace result_points_test

@@ -12,7 +12,7 @@
 #include "model/SpanHingeFactory.h"
 #include "support/ModelEnvironment.h"
 
-namespace {
+namespace span_hinge_test {
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -216,4 +216,4 @@ TEST_F(SpanHingeTest, SaveLoadSaveKeepsTheBytesInBothUnitSystems) {
   }
 }
 
-}  // namespace
+}  // namespace span_hinge_test

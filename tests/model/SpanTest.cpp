@@ -15,7 +15,7 @@
 #include "sections/SolidShapes.h"
 #include "support/ModelEnvironment.h"
 
-namespace {
+namespace span_test {
 
 // Internal length unit: the foot.
 constexpr double kMetre = 1.0 / 0.3048;
@@ -309,9 +309,9 @@ TEST_F(SpanTest, ImplausibleCountsFailTheLoad) {
   EXPECT_EQ(loaded.span.getEvenResults(), 10000);
 }
 
-}  // namespace
+}  // namespace span_test
 
-namespace {
+namespace span_test {
 
 // Replaces the whole element of the key by a null reference.
 std::string nulled(std::string text, const std::string& key) {
@@ -343,4 +343,4 @@ TEST_F(SpanTest, HingesStoredAsNullStillLeaveTheSpanBothHinges) {
   }
 }
 
-}  // namespace
+}  // namespace span_test

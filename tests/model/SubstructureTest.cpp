@@ -12,7 +12,7 @@
 #include "support/ModelEnvironment.h"
 #include "units/UnitConverter.h"
 
-namespace {
+namespace substructure_test {
 
 constexpr double kTolerance = 1e-9;
 // Internal angles: converted through the degree so the tests do not assume the internal unit.
@@ -261,4 +261,4 @@ TEST_F(SubstructureTest, BentCapLineAndColumnLinesOnlyForCentreLines) {
   }
 }
 
-}  // namespace
+}  // namespace substructure_test

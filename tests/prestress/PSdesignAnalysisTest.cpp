@@ -19,7 +19,7 @@
 #include "prestress/PrestressLossManager.h"
 
 namespace prestress_test {
-namespace {
+namespace ps_design_analysis_test {
 
 constexpr double kKip = 1000.0;
 constexpr double kWidth = 6.0;
@@ -132,5 +132,5 @@ TEST_F(PSdesignAnalysisTest, TheDesignedForceAndStrengthsAreTheSmallestThatPassT
   EXPECT_NEAR(last->getLocation()->getDistance(), kLength / 2.0, 1e-9);
 }
 
-}  // namespace
+}  // namespace ps_design_analysis_test
 }  // namespace prestress_test

@@ -16,6 +16,8 @@
 #include "report/TextWriter.h"
 #include "support/GoldenFile.h"
 
+namespace report_manager_test {
+
 namespace {
 
 constexpr const char* kNoReport = "A report has not been selected or is unavailable";
@@ -458,3 +460,5 @@ TEST_F(ReportManagerTest, ProgressAnnouncesTheStepsGeneratorsTake) {
     for (ResultInfo* item : group.getChildren()) item->setReportSelected(false);
   }
 }
+
+}  // namespace report_manager_test

@@ -27,7 +27,7 @@
 #include "support/LoadAnalysisHarness.h"
 #include "support/ReportFixtures.h"
 
-namespace {
+namespace live_load_report_edge_test {
 
 using report_fixtures::AnalysedBridge;
 using report_fixtures::Bridge;
@@ -182,4 +182,4 @@ TEST(RGenInfluence, ShortPointListsStepBeforeTheFourthAndEighthTables) {
   }
 }
 
-}  // namespace
+}  // namespace live_load_report_edge_test

@@ -20,7 +20,7 @@
 #include "support/GoldenFile.h"
 #include "support/ReportFixtures.h"
 
-namespace {
+namespace rgen6dof_abut_reac_test {
 
 using namespace load_chapter_test;
 
@@ -194,4 +194,4 @@ TEST_F(RGen6DOFabutReacEndsTest, OnlyTheEndsThatAreNotBentsAreAbutments) {
   }
 }
 
-}  // namespace
+}  // namespace rgen6dof_abut_reac_test

@@ -21,7 +21,7 @@
 #include "support/GoldenFile.h"
 #include "support/ReportFixtures.h"
 
-namespace {
+namespace rgen6dof_bent_reac_test {
 
 using namespace load_chapter_test;
 
@@ -234,4 +234,4 @@ TEST_F(RGen6DOFbentReacLayoutTest, ABridgeWithoutBentsGetsTheHeaderRowsAloneUnde
   for (const ReportTable* pass : passes) EXPECT_EQ(pass->getRows(), 2);
 }
 
-}  // namespace
+}  // namespace rgen6dof_bent_reac_test

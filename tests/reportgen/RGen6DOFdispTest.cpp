@@ -27,7 +27,7 @@
 #include "support/GoldenFile.h"
 #include "support/ReportFixtures.h"
 
-namespace {
+namespace rgen6dof_disp_test {
 
 using namespace load_chapter_test;
 
@@ -312,4 +312,4 @@ TEST_F(LoadCaseReportTest, DeadLoadStatesAreAskedByTheirKeyAndShortAnswersPrintD
   }
 }
 
-}  // namespace
+}  // namespace rgen6dof_disp_test

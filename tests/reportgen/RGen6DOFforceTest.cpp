@@ -23,7 +23,7 @@
 #include "support/GoldenFile.h"
 #include "support/ReportFixtures.h"
 
-namespace {
+namespace rgen6dof_force_test {
 
 using namespace load_chapter_test;
 
@@ -198,4 +198,4 @@ TEST(RGen6DOFforce, ATendonsForcesAreTheLossManagersInPoundsWithFourDecimals) {
   }
 }
 
-}  // namespace
+}  // namespace rgen6dof_force_test

@@ -17,7 +17,7 @@
 #include "support/GoldenFile.h"
 #include "support/ReportFixtures.h"
 
-namespace {
+namespace rgen_camber_test {
 
 using namespace load_chapter_test;
 using Row = std::vector<std::string>;
@@ -129,4 +129,4 @@ TEST(RGenCamber, AShortAnswerPrintsDashesInTheCellsItLacks) {
   EXPECT_EQ(rowOf(*tables[0], 5), (Row{"50.00 (0.50L)", "0.00", "0.008", "---", "---"}));
 }
 
-}  // namespace
+}  // namespace rgen_camber_test

@@ -32,7 +32,7 @@
 #include "support/ReportFixtures.h"
 #include "units/UnitConverter.h"
 
-namespace {
+namespace rgen_factored_loads_test {
 
 using report_fixtures::AnalysedBridge;
 using report_fixtures::Bridge;
@@ -382,4 +382,4 @@ TEST(FactoredReportLayout, GroupsTakeTheirColumnsAndWidenRatherThanDropACase) {
   EXPECT_EQ(factored_report::caseGroup(column), -1);
 }
 
-}  // namespace
+}  // namespace rgen_factored_loads_test

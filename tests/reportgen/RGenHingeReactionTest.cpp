@@ -17,7 +17,7 @@
 #include "support/GoldenFile.h"
 #include "support/ReportFixtures.h"
 
-namespace {
+namespace rgen_hinge_reaction_test {
 
 using namespace load_chapter_test;
 using Row = std::vector<std::string>;
@@ -119,4 +119,4 @@ TEST(RGenHingeReaction, TheNoteNamesTheInactiveLoads) {
     EXPECT_EQ(load_case_report::inactiveLoadNote(c.dead, c.addedDead), c.note) << c.dead << c.addedDead;
 }
 
-}  // namespace
+}  // namespace rgen_hinge_reaction_test

@@ -18,7 +18,7 @@
 #include "support/ReportFixtures.h"
 #include "units/UnitConverter.h"
 
-namespace {
+namespace rgen_influence_test {
 
 using report_fixtures::AnalysedBridge;
 using report_fixtures::Bridge;
@@ -163,4 +163,4 @@ TEST(RGenInfluence, ProgressStepsBeforeEveryFourthPointsTable) {
   EXPECT_EQ(log, expected);
 }
 
-}  // namespace
+}  // namespace rgen_influence_test

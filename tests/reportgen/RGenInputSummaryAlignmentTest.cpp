@@ -9,7 +9,7 @@
 #include "reportgen/InputSummaryFixture.h"
 #include "support/ReportDump.h"
 
-namespace {
+namespace rgen_input_summary_alignment_test {
 
 using Row = std::vector<std::string>;
 
@@ -154,4 +154,4 @@ TEST_F(RGenInputSummaryAlignmentTest, AnUncomputedAlignmentRaisesAfterItsReferen
   EXPECT_THROW(generate(), MsgErrException);
 }
 
-}  // namespace
+}  // namespace rgen_input_summary_alignment_test

@@ -12,7 +12,7 @@
 #include "spec/Specification.h"
 #include "support/ReportDump.h"
 
-namespace {
+namespace rgen_input_summary_control_test {
 
 using Row = std::vector<std::string>;
 using Rows = std::vector<Row>;
@@ -280,4 +280,4 @@ TEST_F(RGenInputSummaryControlTest, TheFactoryMakesTheGeneratorForItemOne) {
   EXPECT_EQ(summary.getChapter(), nullptr);
 }
 
-}  // namespace
+}  // namespace rgen_input_summary_control_test

@@ -13,7 +13,7 @@
 #include "support/GoldenFile.h"
 #include "support/ReportDump.h"
 
-namespace {
+namespace rgen_input_summary_golden_test {
 
 constexpr double kPageWidth = 90.0;
 
@@ -161,4 +161,4 @@ TEST_F(InputSummaryTest, TheBundledExampleOpensWithItsControlInformationAndAlign
             (std::vector<std::string>{"Bridge Name:", "Example bridge", ""}));
 }
 
-}  // namespace
+}  // namespace rgen_input_summary_golden_test

@@ -20,7 +20,7 @@
 #include "spec/Specification.h"
 #include "support/ReportDump.h"
 
-namespace {
+namespace rgen_input_summary_load_test {
 
 using Row = std::vector<std::string>;
 using Rows = std::vector<Row>;
@@ -494,4 +494,4 @@ TEST_F(RGenInputSummaryLoadTest, WithoutUserSetsNoUserTables) {
   EXPECT_EQ(tables.back()->getCell(3, 8).text, "Application");
 }
 
-}  // namespace
+}  // namespace rgen_input_summary_load_test

@@ -20,7 +20,7 @@
 #include "units/UnitCatalogue.h"
 #include "units/UnitsCfg.h"
 
-namespace {
+namespace rgen_input_summary_material_test {
 
 using Row = std::vector<std::string>;
 using Rows = std::vector<Row>;
@@ -341,4 +341,4 @@ TEST_F(RGenInputSummaryMaterialTest, CouplingPrecisionOfItsOwn) {
   EXPECT_EQ(table.getCell(6, 5).text, "3.75 " + unitConverter.getUserUnitSymbol("stiffness_rotation"));
 }
 
-}  // namespace
+}  // namespace rgen_input_summary_material_test

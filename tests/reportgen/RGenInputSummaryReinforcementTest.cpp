@@ -16,7 +16,7 @@
 #include "sections/SteelMaterial.h"
 #include "support/ReportDump.h"
 
-namespace {
+namespace rgen_input_summary_reinforcement_test {
 
 using Row = std::vector<std::string>;
 using Rows = std::vector<Row>;
@@ -280,4 +280,4 @@ TEST_F(RGenInputSummaryReinforcementTest, StirrupsBySizeAndGroupsWithoutSegments
   EXPECT_EQ(test_support::reportDumpChildren(*chapter_).find("Start only"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace rgen_input_summary_reinforcement_test

@@ -18,7 +18,7 @@
 #include "units/UnitCatalogue.h"
 #include "units/UnitsCfg.h"
 
-namespace {
+namespace rgen_input_summary_shape_test {
 
 using Row = std::vector<std::string>;
 using Rows = std::vector<Row>;
@@ -330,4 +330,4 @@ TEST_F(RGenInputSummaryShapeTest, AShapeNotComputedRaisesAfterItsDimensionTable)
   EXPECT_NE(pump.all.back().find("Base shape data is not computed"), std::string::npos);
 }
 
-}  // namespace
+}  // namespace rgen_input_summary_shape_test

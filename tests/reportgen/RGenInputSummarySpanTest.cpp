@@ -16,7 +16,7 @@
 #include "sections/SolidShapes.h"
 #include "support/ReportDump.h"
 
-namespace {
+namespace rgen_input_summary_span_test {
 
 using Row = std::vector<std::string>;
 using Rows = std::vector<Row>;
@@ -305,4 +305,4 @@ TEST_F(RGenInputSummarySpanTest, ColumnTypeDatumTopOrUnknownWithoutOffsets) {
   }
 }
 
-}  // namespace
+}  // namespace rgen_input_summary_span_test

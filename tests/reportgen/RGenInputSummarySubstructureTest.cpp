@@ -11,7 +11,7 @@
 #include "reportgen/InputSummaryFixture.h"
 #include "reportgen/InputSummarySection.h"
 
-namespace {
+namespace rgen_input_summary_substructure_test {
 
 using Row = std::vector<std::string>;
 using Rows = std::vector<Row>;
@@ -311,4 +311,4 @@ TEST_F(RGenInputSummarySubstructureTest, SupportRowsAndAlignments) {
             (Row{"", "Connection to Span(s):", "Continuous Spans", "Connection Type:   ", "", ""}));
 }
 
-}  // namespace
+}  // namespace rgen_input_summary_substructure_test

@@ -15,7 +15,7 @@
 #include "support/GoldenFile.h"
 #include "support/ReportFixtures.h"
 
-namespace {
+namespace rgen_keff_test {
 
 using report_reading::rowOf;
 using report_reading::tablesOf;
@@ -118,4 +118,4 @@ TEST(RGenKeffAnalysed, TheTwoSpanBridgeReportsTheFactorsOfItsBothColumns) {
   EXPECT_TRUE(test_support::matchesGoldenFile("keff-two-span.txt", report_fixtures::elementText(*chapter)));
 }
 
-}  // namespace
+}  // namespace rgen_keff_test

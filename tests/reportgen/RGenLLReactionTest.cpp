@@ -31,7 +31,7 @@
 #include "support/ReportFixtures.h"
 #include "units/UnitConverter.h"
 
-namespace {
+namespace rgen_ll_reaction_test {
 
 using report_fixtures::AnalysedBridge;
 using report_fixtures::Bridge;
@@ -295,4 +295,4 @@ TEST(RGenLLabutReac, PlacementsFollowTheUsersLengthUnit) {
                                         ", Variable spacing " + formatReal(14.0 * 0.3048, decimals));
 }
 
-}  // namespace
+}  // namespace rgen_ll_reaction_test

@@ -46,7 +46,7 @@
 #include "support/GoldenFile.h"
 #include "support/ReportFixtures.h"
 
-namespace {
+namespace rgen_ps_reports_test {
 
 using report_fixtures::AnalysedBridge;
 using report_fixtures::Bridge;
@@ -505,4 +505,4 @@ TEST(RGenPrestressResponse, TheResponseTablesOfATwoFrameBridge) {
                                               report_fixtures::elementText(*summary.generate())));
 }
 
-}  // namespace
+}  // namespace rgen_ps_reports_test

@@ -36,7 +36,7 @@
 #include "support/ReportFixtures.h"
 #include "units/UnitsCfg.h"
 
-namespace {
+namespace rgen_prestress_cable_edge_test {
 
 using report_fixtures::AnalysedBridge;
 using report_fixtures::Bridge;
@@ -422,4 +422,4 @@ TEST(RGenPrestressCableEdges, TheLfdCableInSiUnitsStressedAtItsBegin) {
   EXPECT_TRUE(test_support::matchesGoldenFile("prestress-cable-lfd-si.txt", cableRunText(bridge)));
 }
 
-}  // namespace
+}  // namespace rgen_prestress_cable_edge_test

@@ -22,7 +22,7 @@
 #include "sections/PrestressMaterial.h"
 #include "support/ReportFixtures.h"
 
-namespace {
+namespace rgen_prestress_cable_test {
 
 using report_fixtures::AnalysedBridge;
 using report_fixtures::Bridge;
@@ -199,4 +199,4 @@ TEST_F(RGenPrestressCable, TheInputAndCalculatedPropertiesOfTheTendon) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), note), texts.end()) << note;
 }
 
-}  // namespace
+}  // namespace rgen_prestress_cable_test

@@ -37,7 +37,7 @@
 #include "support/ReportFixtures.h"
 #include "units/UnitsCfg.h"
 
-namespace {
+namespace rgen_prestress_details_test {
 
 using report_fixtures::AnalysedBridge;
 using report_fixtures::Bridge;
@@ -410,4 +410,4 @@ TEST(RGenPrestressLosses, EveryFrameListsTheBridgesPointsAndMissingOnesReadZero)
   EXPECT_EQ(rowOf(*losses, losses->getRows())[2].rfind("fcir = ", 0), 0u);
 }
 
-}  // namespace
+}  // namespace rgen_prestress_details_test

@@ -33,7 +33,7 @@
 #include "support/ReportFixtures.h"
 #include "units/UnitsCfg.h"
 
-namespace {
+namespace rgen_prestress_test {
 
 using report_fixtures::AnalysedBridge;
 using report_fixtures::Bridge;
@@ -466,4 +466,4 @@ TEST(RGenPrestress, LookupsFromTheModelToTheLossObjects) {
   for (const BridgePoint* point : points) EXPECT_GE(point->getDistance(), 30.0);
 }
 
-}  // namespace
+}  // namespace rgen_prestress_test

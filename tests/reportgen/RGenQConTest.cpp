@@ -31,7 +31,7 @@
 #include "support/ReportFixtures.h"
 #include "units/UnitConverter.h"
 
-namespace {
+namespace rgen_qcon_test {
 
 using report_fixtures::AnalysedBridge;
 using report_fixtures::Bridge;
@@ -280,4 +280,4 @@ TEST(RGenQCon, WithNothingActiveOnlyTheHeadingAndTheThreeLinesRemain) {
   EXPECT_EQ(textsOf(*chapter).size(), 4u);
 }
 
-}  // namespace
+}  // namespace rgen_qcon_test

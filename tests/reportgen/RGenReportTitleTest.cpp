@@ -15,6 +15,8 @@
 #include "spec/Specification.h"
 #include "support/GoldenFile.h"
 
+namespace rgen_report_title_test {
+
 namespace {
 
 constexpr double kPageWidth = 80.0;
@@ -148,3 +150,5 @@ TEST_F(RGenReportTitleTest, EmptyDateTimeAndEmptyPath) {
   EXPECT_EQ(lines[6], "line note 1 []");
   EXPECT_TRUE(test_support::matchesGoldenFile("title-empty-date.txt", text(*chapter)));
 }
+
+}  // namespace rgen_report_title_test

@@ -25,7 +25,7 @@
 #include "support/GoldenFile.h"
 #include "support/ReportFixtures.h"
 
-namespace {
+namespace rgen_spec_flexure_test {
 
 using namespace flexure_test;
 using report_reading::HandMadeItem;
@@ -175,9 +175,9 @@ class RGenSpecFlexureTest : public FlexureTest {
   int requests_ = 0;
 };
 
-}  // namespace
+}  // namespace rgen_spec_flexure_test
 
-namespace {
+namespace rgen_spec_flexure_test {
 
 // ----- Summary ------------------------------------------------------------------------------------
 
@@ -645,4 +645,4 @@ TEST(RGenSpecFlexureAnalysed, TwoSpanBridgeSummary) {
   EXPECT_TRUE(test_support::matchesGoldenFile("flexure-summary-two-span.txt", bridge.chapterText(69)));
 }
 
-}  // namespace
+}  // namespace rgen_spec_flexure_test

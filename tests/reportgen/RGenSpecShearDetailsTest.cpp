@@ -6,7 +6,7 @@
 
 #include "ShearReportFixture.h"
 
-namespace {
+namespace rgen_spec_shear_details_test {
 
 using namespace shear_report_test;
 using Rows = std::vector<std::vector<std::string>>;
@@ -501,4 +501,4 @@ TEST_F(ShearDetailTablesTest, LfdHasNoLrfdTablesAndListsEveryCombinationOfPrestr
   EXPECT_EQ(rows[0][5], "50.0");
 }
 
-}  // namespace
+}  // namespace rgen_spec_shear_details_test

@@ -21,7 +21,7 @@
 #include "spec/Specification.h"
 #include "support/ReportFixtures.h"
 
-namespace {
+namespace rgen_spec_shear_section_test {
 
 using namespace shear_report_test;
 using Rows = std::vector<std::vector<std::string>>;
@@ -481,4 +481,4 @@ TEST(RGenSpecShearPrestressTest, LfdPrestressSectionOutputOfTheAnalysedBridge) {
   EXPECT_FALSE(groupsOf(*lrfdChapter).empty());
 }
 
-}  // namespace
+}  // namespace rgen_spec_shear_section_test

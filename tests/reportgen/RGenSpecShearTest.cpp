@@ -11,7 +11,7 @@
 #include "support/GoldenFile.h"
 #include "support/ReportFixtures.h"
 
-namespace {
+namespace rgen_spec_shear_test {
 
 using namespace shear_report_test;
 using Rows = std::vector<std::vector<std::string>>;
@@ -536,4 +536,4 @@ TEST(RGenSpecShearGoldenTest, TwoSpanBridgeSummary) {
   EXPECT_FALSE(rows.empty());
 }
 
-}  // namespace
+}  // namespace rgen_spec_shear_test

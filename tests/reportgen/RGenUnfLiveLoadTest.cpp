@@ -34,7 +34,7 @@
 #include "support/LoadAnalysisHarness.h"
 #include "support/ReportFixtures.h"
 
-namespace {
+namespace rgen_unf_live_load_test {
 
 using report_fixtures::AnalysedBridge;
 using report_fixtures::Bridge;
@@ -416,4 +416,4 @@ TEST(RGenUnfLiveLoad, ProgressStepsOncePerItemAsAnnounced) {
   }
 }
 
-}  // namespace
+}  // namespace rgen_unf_live_load_test

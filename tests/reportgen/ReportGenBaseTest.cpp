@@ -8,6 +8,8 @@
 #include "report/ReportText.h"
 #include "report/ResultInfo.h"
 
+namespace report_gen_base_test {
+
 namespace {
 
 // A generator that leaves the class name and the title to the base.
@@ -92,3 +94,5 @@ TEST(ReportGenBaseTest, NameTitleAndChapterOpening) {
   EXPECT_EQ(heading->getStyle(), ReportGenBase::tableTitleStyle);
   EXPECT_EQ(heading->getAlignment(), ReportText::centre);
 }
+
+}  // namespace report_gen_base_test

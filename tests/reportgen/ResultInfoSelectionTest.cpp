@@ -5,6 +5,8 @@
 
 #include "reportgen/ReportDocumentFixture.h"
 
+namespace result_info_selection_test {
+
 namespace {
 
 using ResultInfoSelectionTest = ReportDocumentTest;
@@ -123,3 +125,5 @@ TEST(ResultInfoCopySelectionTest, MatchesOnTheWholeIdentity) {
   EXPECT_TRUE(reportOnly.isReportSelected());
   EXPECT_TRUE(graphOnly.isGraphSelected());
 }
+
+}  // namespace result_info_selection_test

@@ -628,6 +628,7 @@ TEST(BatchRun, TheCommandLineAnswersWithUsageAndItsStatus) {
   }
 }
 
+#if ORVALE_PROGRAM_HAS_WINDOWS
 TEST(BatchRun, TheWindowProgramWithoutADisplaySaysSoAndEndsWithStatusOne) {
   // Left to Qt, it would abort with a core dump (no status at all); a batch run needs no display.
   for (const std::vector<std::string>& arguments : {std::vector<std::string>{}, {examplePath()}}) {
@@ -640,6 +641,7 @@ TEST(BatchRun, TheWindowProgramWithoutADisplaySaysSoAndEndsWithStatusOne) {
   const ProgramRun batch = runProgram({"-c", examplePath()}, false, true);
   EXPECT_EQ(batch.status, 0) << batch.out << batch.err;
 }
+#endif
 #endif
 
 #ifdef ORVALE_PROGRAM

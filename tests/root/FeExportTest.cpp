@@ -26,7 +26,7 @@
 #include "units/UnitsCfg.h"
 
 #ifdef ORVALE_PROGRAM
-namespace {
+namespace fe_export_test {
 
 // A copy of the example in a folder of this test, removed with whatever the test wrote there.
 class ExampleFolder {
@@ -147,5 +147,5 @@ TEST(FeExport, TheSolvedExampleGivesTheCountsOfItsFEModel) {
   EXPECT_EQ(withResults.find("\n", head.size()), withResults.find("\r\n", head.size()) + 1);
 }
 
-}  // namespace
+}  // namespace fe_export_test
 #endif

@@ -14,7 +14,7 @@
 #include "support/ProgramGuard.h"
 #include "units/UnitsCfg.h"
 
-namespace {
+namespace load_analysis_stages_test {
 
 using ::testing::IsEmpty;
 using namespace analysis_fakes;
@@ -103,4 +103,4 @@ TEST(LoadAnalysisStagesTest, TheDriverRunsTheLoadStepsStageByStage) {
   }
 }
 
-}  // namespace
+}  // namespace load_analysis_stages_test

@@ -17,7 +17,7 @@
 #include "model/TransportReac.h"
 #include "model/TransportResponse.h"
 
-namespace {
+namespace load_result_provider_test {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -272,4 +272,4 @@ TEST_F(LoadResultProviderTest, RequestsBeforeAnyAnalysisOrOfOtherClassesComeBack
   for (int c = 0; c < 6; ++c) EXPECT_THAT(other.getComponent(c), ElementsAre(0.0, 0.0, 0.0));
 }
 
-}  // namespace
+}  // namespace load_result_provider_test

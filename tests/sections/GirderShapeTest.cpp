@@ -15,32 +15,11 @@
 #include "sections/GirderShape.h"
 #include "sections/SolidShapes.h"
 #include "support/ModelEnvironment.h"
+#include "support/SectionTestSupport.h"
 
-namespace {
+namespace girder_shape_test {
 
-constexpr double kFoot = 0.3048;  // internal length unit in metres
-
-double m(double feet) {
-  return feet * kFoot;
-}
-double m2(double squareFeet) {
-  return squareFeet * kFoot * kFoot;
-}
-double m4(double feet4) {
-  return feet4 * std::pow(kFoot, 4);
-}
-double ft(double metres) {
-  return metres / kFoot;
-}
-
-std::string errorOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const MsgErrException& error) {
-    return error.getText();
-  }
-  return "no error";
-}
+using namespace section_test;
 
 // Area, centroid and second moments of the outer loop less the cell loops, by the geometry
 // library's polygon properties.
@@ -457,4 +436,4 @@ TEST_F(GirderShapeTest, BadDocumentsAreRefusedByKey) {
   }
 }
 
-}  // namespace
+}  // namespace girder_shape_test

@@ -12,11 +12,13 @@
 #include "sections/PrestressMaterial.h"
 #include "sections/SteelMaterial.h"
 #include "support/ModelEnvironment.h"
+#include "support/SectionTestSupport.h"
 
-namespace {
+namespace material_test {
+
+using namespace section_test;
 
 // Internal units are feet, pounds force and seconds.
-constexpr double kFoot = 0.3048;                 // m
 constexpr double kPoundForce = 4.4482216152605;  // N
 constexpr double kSlug = kPoundForce / kFoot;    // kg
 const double kMPa = 1.0e6 * kFoot * kFoot / kPoundForce;
@@ -24,15 +26,6 @@ constexpr double kKsi = 144000.0;
 const double kKgPerM3 = kFoot * kFoot * kFoot / kSlug;
 constexpr double kKipPerFt3 = 1000.0;  // lbf/ft3
 constexpr double kGravity = 32.17404855643044;
-
-std::string errorOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const MsgErrException& error) {
-    return error.getText();
-  }
-  return "no error";
-}
 
 class MaterialTest : public ModelTest {};
 
@@ -251,4 +244,4 @@ TEST_F(MaterialTest, EveryMaterialRoundTripsInBothSystems) {
   }
 }
 
-}  // namespace
+}  // namespace material_test

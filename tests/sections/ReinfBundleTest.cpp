@@ -10,8 +10,11 @@
 #include "sections/ReinfBundle.h"
 #include "sections/ReinfBundleFactory.h"
 #include "support/ModelEnvironment.h"
+#include "support/SectionTestSupport.h"
 
-namespace {
+namespace reinf_bundle_test {
+
+using namespace section_test;
 
 // Internal lengths are feet.
 constexpr double kInch = 1.0 / 12.0;     // ft
@@ -21,15 +24,6 @@ constexpr double kSqMm = kMm * kMm;      // ft2
 const double kPi = 4.0 * std::atan(1.0);
 const double kCos30 = std::sqrt(3.0) / 2.0;
 constexpr double kTol = 1e-12;
-
-std::string errorOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const MsgErrException& error) {
-    return error.getText();
-  }
-  return "no error";
-}
 
 class ReinfBundleTest : public ModelTest {};
 
@@ -330,4 +324,4 @@ TEST_F(ReinfBundleTest, FactoryMakesADefaultBundleForAnyName) {
   }
 }
 
-}  // namespace
+}  // namespace reinf_bundle_test

@@ -9,7 +9,7 @@
 #include "sections/SolidShapes.h"
 #include "support/ModelEnvironment.h"
 
-namespace {
+namespace section_primitives_test {
 
 constexpr double kTol = 1e-12;
 const double kPi = std::acos(-1.0);
@@ -224,4 +224,4 @@ TEST_F(BaseShapeTest, ShapeInterpolatedWithItselfIsACopy) {
   EXPECT_TRUE(same->isComputed());
 }
 
-}  // namespace
+}  // namespace section_primitives_test

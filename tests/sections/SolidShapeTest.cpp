@@ -10,24 +10,13 @@
 #include "sections/BoxGSolidShape.h"
 #include "sections/SolidShapes.h"
 #include "support/ModelEnvironment.h"
+#include "support/SectionTestSupport.h"
 
-namespace {
+namespace solid_shape_test {
 
-constexpr double kFoot = 0.3048;  // internal length unit in metres
+using namespace section_test;
+
 const double kPi = std::acos(-1.0);
-
-double m(double feet) {
-  return feet * kFoot;
-}
-double m2(double squareFeet) {
-  return squareFeet * kFoot * kFoot;
-}
-double m4(double feet4) {
-  return feet4 * std::pow(kFoot, 4);
-}
-double ft(double metres) {
-  return metres / kFoot;
-}
 
 class SolidShapeTest : public ModelTest {};
 
@@ -331,4 +320,4 @@ TEST_F(SolidShapeTest, SolidBoxGirderNoticeAndGeometry) {
   expectStableRoundTrip(first);
 }
 
-}  // namespace
+}  // namespace solid_shape_test

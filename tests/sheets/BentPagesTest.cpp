@@ -20,7 +20,7 @@
 #include "units/ArchiBearing.h"
 #include "units/UnitConverter.h"
 
-namespace {
+namespace bent_pages_test {
 
 using page_test::RecordingBox;
 using Col = DlpColumn;
@@ -379,4 +379,4 @@ TEST_F(BentPagesTest, TheBentSheetHoldsItsThreePagesAndOpensOnColumns) {
   EXPECT_TRUE(sheet.connectionPage.isCreated());
 }
 
-}  // namespace
+}  // namespace bent_pages_test

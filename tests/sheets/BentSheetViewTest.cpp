@@ -22,7 +22,7 @@
 #include "ui/DialogTestSupport.h"
 #include "ui/PageView.h"
 
-namespace {
+namespace bent_sheet_view_test {
 
 class BentSheetViewTest : public ModelTest {
  protected:
@@ -146,4 +146,4 @@ TEST_F(BentSheetViewTest, Screenshots) {
   EXPECT_TRUE(picture.save(QString::fromStdString((folder / "support-page.png").string())));
 }
 
-}  // namespace
+}  // namespace bent_sheet_view_test

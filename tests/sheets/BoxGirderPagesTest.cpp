@@ -13,7 +13,7 @@
 #include "sheets/SectionPageTestSupport.h"
 #include "units/UnitConverter.h"
 
-namespace {
+namespace box_girder_pages_test {
 
 using page_test::RecordingBox;
 using page_test::RecordingOwner;
@@ -512,4 +512,4 @@ TEST(BoxGirderPages, TheOwnerHearsOneRefreshPerTypedChangeAndOfEveryNameChange) 
   EXPECT_EQ(owner.refreshes, expected);
 }
 
-}  // namespace
+}  // namespace box_girder_pages_test

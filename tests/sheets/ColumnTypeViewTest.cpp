@@ -26,7 +26,7 @@
 #include "ui/PageView.h"
 #include "ui/cvGrafView.h"
 
-namespace {
+namespace column_type_view_test {
 
 class ColumnTypeViewTest : public ModelTest {};
 
@@ -174,4 +174,4 @@ TEST_F(ColumnTypeViewTest, Screenshots) {
   }
 }
 
-}  // namespace
+}  // namespace column_type_view_test

@@ -17,7 +17,7 @@
 #include "ui/Dialog.h"
 #include "ui/DlgInformation.h"
 
-namespace {
+namespace connection_pages_test {
 
 using page_test::RecordingBox;
 using Page = BaseDlpConnection;
@@ -263,4 +263,4 @@ TEST_F(ConnectionPageTest, MoreInfoShowsTheConnectionsTopic) {
   EXPECT_EQ(heading, "Information About Connections");
 }
 
-}  // namespace
+}  // namespace connection_pages_test

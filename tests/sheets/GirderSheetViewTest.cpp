@@ -19,7 +19,7 @@
 #include "ui/DialogTestSupport.h"
 #include "ui/PageView.h"
 
-namespace {
+namespace girder_sheet_view_test {
 
 DialogTemplate hostTemplate(const std::string& caption) {
   DialogTemplate dialog;
@@ -117,4 +117,4 @@ TEST(GirderSheetView, Screenshots) {
   tee.savePictures({{0, "t-girder-overall.png"}});
 }
 
-}  // namespace
+}  // namespace girder_sheet_view_test

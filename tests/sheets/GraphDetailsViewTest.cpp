@@ -21,7 +21,7 @@
 #include "ui/PageView.h"
 #include "ui/PropertySheet.h"
 
-namespace {
+namespace graph_details_view_test {
 
 using Page = GraphAttributePage;
 
@@ -96,4 +96,4 @@ TEST_F(GraphDetailsViewTest, OnePageAtATimeWithItsChecksAndPictures) {
   EXPECT_TRUE(empty->isPlaceholder(0));
 }
 
-}  // namespace
+}  // namespace graph_details_view_test

@@ -18,7 +18,7 @@
 #include "sheets/DlsGraphDetails.h"
 #include "support/ModelEnvironment.h"
 
-namespace {
+namespace graph_pages_test {
 
 using Page = GraphAttributePage;
 
@@ -211,9 +211,9 @@ TEST_F(GraphPagesTest, AnotherPageAndBackKeepsThePagesChoices) {
   EXPECT_TRUE(page.isAttached());
 }
 
-}  // namespace
+}  // namespace graph_pages_test
 
-namespace {
+namespace graph_pages_test {
 
 // The load-response pages.
 class GraphLoadPagesTest : public GraphPagesTest {
@@ -356,4 +356,4 @@ TEST_F(GraphLoadPagesTest, NoCombinationsBuiltLeavesTheListsEmptyAndTheChoiceNon
   EXPECT_FALSE(page.isEnabled(Page::IDC_DOFS));
 }
 
-}  // namespace
+}  // namespace graph_pages_test

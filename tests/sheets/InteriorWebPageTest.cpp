@@ -15,7 +15,7 @@
 #include "ui/Dialog.h"
 #include "ui/DlgInformation.h"
 
-namespace {
+namespace interior_web_page_test {
 
 using page_test::RecordingBox;
 using page_test::RecordingOwner;
@@ -445,4 +445,4 @@ TEST(TGirderSheet, NoWebsMayStandWithAnyDistribution) {
   }
 }
 
-}  // namespace
+}  // namespace interior_web_page_test

@@ -17,7 +17,7 @@
 #include "ui/CheckListBox.h"
 #include "units/UnitConverter.h"
 
-namespace {
+namespace lane_sheet_test {
 
 using page_test::RecordingBox;
 using Page = DlpLoadNumLane;
@@ -321,4 +321,4 @@ TEST_F(LaneSheetTest, Screenshots) {
   page_test::savePagePictures(owner, sheet, {{0, "lane-distribution-page.png"}});
 }
 
-}  // namespace
+}  // namespace lane_sheet_test

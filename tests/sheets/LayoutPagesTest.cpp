@@ -20,7 +20,7 @@
 #include "sheets/ValueFields.h"
 #include "support/ModelEnvironment.h"
 
-namespace {
+namespace layout_pages_test {
 
 using page_test::RecordingBox;
 using Material = DlpMemberMaterial;
@@ -732,4 +732,4 @@ TEST_F(LayoutTest, ColumnTypeSheetFivePagesInTabOrderAndTheDatumSwitch) {
                                       "Top\t\tRound"}));
 }
 
-}  // namespace
+}  // namespace layout_pages_test

@@ -11,7 +11,7 @@
 #include "sheets/ValueFields.h"
 #include "units/UnitConverter.h"
 
-namespace {
+namespace member_distance_test {
 
 using page_test::RecordingBox;
 using Page = DlpMemberDistance;
@@ -282,4 +282,4 @@ TEST(MemberDistance, DisablingLeavesNothingToUse) {
   EXPECT_EQ(page.userDistanceTexts.size(), 1u);
 }
 
-}  // namespace
+}  // namespace member_distance_test

@@ -12,7 +12,7 @@
 #include "sheets/ValueFields.h"
 #include "support/ModelEnvironment.h"
 
-namespace {
+namespace reinf_row_sheet_test {
 
 using page_test::CountingOwner;
 using page_test::RecordingBox;
@@ -218,4 +218,4 @@ TEST_F(ReinfRowSheetTest, WithoutSpansOrSteelTheListsSaySo) {
   EXPECT_EQ(error, "No spans have been defined yet");
 }
 
-}  // namespace
+}  // namespace reinf_row_sheet_test

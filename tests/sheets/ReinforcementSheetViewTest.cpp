@@ -23,7 +23,7 @@
 #include "ui/DialogTestSupport.h"
 #include "ui/PageView.h"
 
-namespace {
+namespace reinforcement_sheet_view_test {
 
 class ReinforcementSheetViewTest : public ModelTest {};
 
@@ -135,4 +135,4 @@ TEST_F(ReinforcementSheetViewTest, Screenshots) {
   }
 }
 
-}  // namespace
+}  // namespace reinforcement_sheet_view_test

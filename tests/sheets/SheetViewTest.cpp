@@ -19,7 +19,7 @@
 #include "ui/DialogTestSupport.h"
 #include "ui/PageView.h"
 
-namespace {
+namespace sheet_view_test {
 
 using Page = DlpMemberDistance;
 
@@ -171,4 +171,4 @@ TEST(SheetView, Screenshots) {
   }
 }
 
-}  // namespace
+}  // namespace sheet_view_test

@@ -25,7 +25,7 @@
 #include "ui/PageView.h"
 #include "units/UnitConverter.h"
 
-namespace {
+namespace span_sheet_test {
 
 using page_test::RecordingBox;
 using Hinge = DlpSpanHinge;
@@ -485,4 +485,4 @@ TEST_F(SpanSheetTest, Screenshots) {
   }
 }
 
-}  // namespace
+}  // namespace span_sheet_test

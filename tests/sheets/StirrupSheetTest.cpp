@@ -11,7 +11,7 @@
 #include "sheets/ReinforcementModel.h"
 #include "support/ModelEnvironment.h"
 
-namespace {
+namespace stirrup_sheet_test {
 
 using page_test::CountingOwner;
 using page_test::RecordingBox;
@@ -160,4 +160,4 @@ TEST_F(StirrupSheetTest, WithoutSpansOrSteelTheListsSaySo) {
   EXPECT_EQ(page.getMaterial(), nullptr);
 }
 
-}  // namespace
+}  // namespace stirrup_sheet_test

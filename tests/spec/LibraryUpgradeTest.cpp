@@ -20,7 +20,7 @@
 // Documents written before 0.7.8 carried the specification's trucks and lanes themselves; their
 // vehicles refer to those stored objects, which reading makes the library's.
 
-namespace {
+namespace library_upgrade_test {
 
 using V = std::vector<double>;
 
@@ -260,4 +260,4 @@ TEST_F(LibraryUpgradeTest, AdoptionReplacesInPlaceAndAppendsTheRest) {
   EXPECT_EQ(countTrucks(*spec, "HL-93 Design Tandem"), 1);
 }
 
-}  // namespace
+}  // namespace library_upgrade_test

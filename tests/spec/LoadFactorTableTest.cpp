@@ -14,7 +14,7 @@
 
 #include "spec/Specification.h"
 
-namespace {
+namespace load_factor_table_test {
 
 // Values are exact decimal literals on both sides; EXPECT_DOUBLE_EQ allows 4 ulp.
 constexpr double X = -9.9;  // "look in the pair or coefficient table"
@@ -365,4 +365,4 @@ TEST(LoadFactorTableTest, LfdValuesAreNonNegativeAndPrestressInvertsGamma) {
   }
 }
 
-}  // namespace
+}  // namespace load_factor_table_test

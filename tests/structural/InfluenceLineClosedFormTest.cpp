@@ -26,6 +26,8 @@
 // unit-load position is checked, and the shear line must jump by exactly 1 between the two unit
 // loads that bracket each section.
 
+namespace influence_line_closed_form_test {
+
 namespace {
 
 constexpr double kTolerance = 1.0e-6;  // of the ordinate's scale: 1 for shear, L / 4 for moment
@@ -278,3 +280,5 @@ TEST_F(InfluenceLineClosedFormTest, ShearAndMomentLinesAtEveryResultPointAreTheC
     }
   }
 }
+
+}  // namespace influence_line_closed_form_test

@@ -4,6 +4,8 @@
 // the result points name, a point source for the transport records, and a two-span continuous
 // girder on pinned supports.
 
+#include <gtest/gtest.h>
+
 #include <map>
 #include <memory>
 #include <vector>
@@ -112,5 +114,11 @@ struct TwoSpanBridge {
     return points.getBridgePoints(i == 0 ? &first : &second, 1)[static_cast<std::size_t>(k)];
   }
 };
+
+// Entry by entry within tol, and as many entries.
+inline void expectNear(const std::vector<double>& actual, const std::vector<double>& expected, double tol) {
+  ASSERT_EQ(actual.size(), expected.size());
+  for (std::size_t i = 0; i < actual.size(); ++i) EXPECT_NEAR(actual[i], expected[i], tol) << "entry " << i;
+}
 
 }  // namespace loads_test

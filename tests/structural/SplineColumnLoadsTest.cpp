@@ -17,6 +17,7 @@
 #include "model/TransportTmatrix.h"
 #include "structural/SplineColumn.h"
 
+using loads_test::expectNear;
 using loads_test::PointSource;
 
 namespace {
@@ -84,11 +85,6 @@ BasicLoad distributedLoad(int vector, int direction, double begin, double end, d
   load.setMagnitude(BasicLoad::BEGIN, valueBegin);
   load.setMagnitude(BasicLoad::END, valueEnd);
   return load;
-}
-
-void expectNear(const std::vector<double>& actual, const std::vector<double>& expected, double tol) {
-  ASSERT_EQ(actual.size(), expected.size());
-  for (std::size_t i = 0; i < actual.size(); ++i) EXPECT_NEAR(actual[i], expected[i], tol) << "entry " << i;
 }
 
 // ---------------------------------------------------------------------------------------------

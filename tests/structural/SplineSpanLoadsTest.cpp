@@ -18,10 +18,11 @@
 #include "model/TransportTmatrix.h"
 #include "structural/SplineSpan.h"
 
+using loads_test::expectNear;
 using loads_test::PointSource;
 using loads_test::TwoSpanBridge;
 
-namespace {
+namespace spline_span_loads_test {
 
 constexpr double kRel = 1.0e-6;
 constexpr double kNudge = 1.0e-6;  // the unit-load end offset and the rigid-zone node nudge
@@ -70,11 +71,6 @@ BasicLoad distributedLoad(int system, int direction, double begin, double end, d
   load.setMagnitude(BasicLoad::BEGIN, valueBegin);
   load.setMagnitude(BasicLoad::END, valueEnd);
   return load;
-}
-
-void expectNear(const std::vector<double>& actual, const std::vector<double>& expected, double tol) {
-  ASSERT_EQ(actual.size(), expected.size());
-  for (std::size_t i = 0; i < actual.size(); ++i) EXPECT_NEAR(actual[i], expected[i], tol) << "entry " << i;
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -666,4 +662,4 @@ TEST(SplineSpanUserLoads, DistributedLoadOfNoLengthAddsNothingOrIsRefused) {
       bridge.span(0).checkLoad(pointLoad(BasicLoad::GLOBAL, BasicLoad::FORCE, BasicLoad::Y, 1, 3), "s"));
 }
 
-}  // namespace
+}  // namespace spline_span_loads_test

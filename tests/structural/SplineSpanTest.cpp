@@ -13,7 +13,7 @@
 #include "fe/ME_Spring.h"
 #include "structural/SplineSpan.h"
 
-namespace {
+namespace spline_span_test {
 
 using Kinds = std::vector<int>;
 using Stations = std::vector<double>;
@@ -265,4 +265,4 @@ TEST_F(SplineSpanBuild, ResultPointsBecomeResultantRequestsAtTrueLength) {
   EXPECT_EQ(s.getResultants()[1]->getMeta(), s.getFrameElements()[0]);
 }
 
-}  // namespace
+}  // namespace spline_span_test

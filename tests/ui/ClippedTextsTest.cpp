@@ -18,7 +18,7 @@
 #include "ui/DialogTemplate.h"
 #include "ui/FieldDisplay.h"
 
-namespace {
+namespace clipped_texts_test {
 
 constexpr int kLabel = 1001, kButton = 1002, kCheck = 1003, kList = 1004, kEdit = 1005, kGroup = 1006;
 
@@ -150,4 +150,4 @@ TEST(FieldDisplay, AFieldHandsBackWhatTheProgramPutThereUntilTheUserTypes) {
   EXPECT_EQ(dialog.controlText(kButton), "4611000.00 in4");
 }
 
-}  // namespace
+}  // namespace clipped_texts_test

@@ -27,7 +27,7 @@
 #include "ui/LogicalFont.h"
 #include "ui/MessageBoxService.h"
 
-namespace {
+namespace ui_dialog_test {
 
 using dialog_test::RecordingBox;
 
@@ -556,4 +556,4 @@ TEST(DlgInformation, Screenshot) {
   EXPECT_TRUE(picture.save(QString::fromStdString((folder / "information-topic-1.png").string())));
 }
 
-}  // namespace
+}  // namespace ui_dialog_test

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "DialogTestSupport.h"
 #include "ViewTestSupport.h"
 #include "graphics/Color.h"
 #include "graphics/GraphicPoint.h"
@@ -39,22 +40,6 @@
 
 namespace {
 
-std::filesystem::path screenshotDir() {
-  const char* dir = std::getenv("ORVALE_SCREENSHOT_DIR");
-  std::filesystem::path path =
-      dir ? std::filesystem::path(dir) : std::filesystem::current_path() / "screenshots";
-  std::filesystem::create_directories(path);
-  return path;
-}
-
-int countPixels(const QImage& image, QRgb colour) {
-  int n = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF) ? 1 : 0;
-  return n;
-}
-
 // A generator whose data the test writes.
 class FixedGraph : public GraphGenBase {
  public:
@@ -82,7 +67,7 @@ QImage render(Drawing& drawing, const std::string& file) {
   view.updateContent();
   QImage image(view.viewport()->size(), QImage::Format_RGB32);
   view.viewport()->render(&image);
-  EXPECT_TRUE(image.save(QString::fromStdString((screenshotDir() / file).string())));
+  EXPECT_TRUE(image.save(QString::fromStdString((dialog_test::screenshotFolder() / file).string())));
   return image;
 }
 
@@ -189,7 +174,7 @@ TEST_F(GraphScreenshot, TheExampleBridgeWithCablesAndNodes) {
     view.updateContent();
     QImage image(view.viewport()->size(), QImage::Format_RGB32);
     view.viewport()->render(&image);
-    EXPECT_TRUE(image.save(QString::fromStdString((screenshotDir() / "model_view.png").string())));
+    EXPECT_TRUE(image.save(QString::fromStdString((dialog_test::screenshotFolder() / "model_view.png").string())));
     EXPECT_GT(countPixels(image, qRgb(0, 0, 0)), 200);     // members and labels
     EXPECT_GT(countPixels(image, qRgb(0, 127, 0)), 100);   // outlines and nodes
     EXPECT_GT(countPixels(image, qRgb(255, 0, 255)), 20);  // the first cable in magenta

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "DialogTestSupport.h"
 #include "RecordingDeviceContext.h"
 #include "ViewTestSupport.h"
 #include "graphics/Color.h"
@@ -20,26 +21,6 @@
 // Renders a small drawing in a graphic view and a plot, saves them as PNG files for a person to
 // look at (under the build tree, or ORVALE_SCREENSHOT_DIR), and checks that the pictures hold
 // what was drawn.
-
-namespace {
-
-std::filesystem::path screenshotDir() {
-  const char* dir = std::getenv("ORVALE_SCREENSHOT_DIR");
-  std::filesystem::path path =
-      dir ? std::filesystem::path(dir) : std::filesystem::current_path() / "screenshots";
-  std::filesystem::create_directories(path);
-  return path;
-}
-
-int countPixels(const QImage& image, QRgb colour) {
-  int n = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF) ? 1 : 0;
-  return n;
-}
-
-}  // namespace
 
 TEST(Screenshot, GraphicViewDrawing) {
   Color::setScale(255.0f);
@@ -95,7 +76,7 @@ TEST(Screenshot, GraphicViewDrawing) {
   selected->setSelected(true);
   QImage image(view.viewport()->size(), QImage::Format_RGB32);
   view.viewport()->render(&image);
-  ASSERT_TRUE(image.save(QString::fromStdString((screenshotDir() / "graphic_view.png").string())));
+  ASSERT_TRUE(image.save(QString::fromStdString((dialog_test::screenshotFolder() / "graphic_view.png").string())));
 
   EXPECT_GT(countPixels(image, qRgb(0, 0, 127)), 200);  // the deck in navy
   EXPECT_GT(countPixels(image, qRgb(255, 0, 0)), 10);   // the filled bearing
@@ -149,7 +130,7 @@ TEST(Screenshot, Plot) {
   plot.drawCurves();
   plot.drawTextAt("midspan", 60, 300, 5);
   painter.end();
-  ASSERT_TRUE(image.save(QString::fromStdString((screenshotDir() / "plot.png").string())));
+  ASSERT_TRUE(image.save(QString::fromStdString((dialog_test::screenshotFolder() / "plot.png").string())));
 
   EXPECT_GT(countPixels(image, qRgb(0, 0, 255)), 150);  // the moment curve
   EXPECT_GT(countPixels(image, qRgb(255, 0, 0)), 100);  // the shear curve, cut at the range

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <QStyle>
 #include <memory>
@@ -71,4 +72,13 @@ inline void sendMouse(MFCGraphicView& view, QEvent::Type type, QPoint at, Qt::Mo
 inline void click(MFCGraphicView& view, QPoint at, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
   sendMouse(view, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton, modifiers);
   sendMouse(view, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton, modifiers);
+}
+
+// How many pixels of the picture have the colour (its alpha aside).
+inline int countPixels(const QImage& image, QRgb colour) {
+  int n = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      n += (image.pixel(x, y) & 0xFFFFFF) == (colour & 0xFFFFFF) ? 1 : 0;
+  return n;
 }

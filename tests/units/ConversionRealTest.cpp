@@ -6,7 +6,7 @@
 
 #include "units/RealConversion.h"
 
-namespace {
+namespace conversion_real_test {
 
 // What a failing read says, or "" when it succeeds.
 std::string readError(RealConversion& conversion, const std::string& text) {
@@ -127,4 +127,4 @@ TEST(ConversionRealTest, TextsDoNotFollowTheGlobalLocale) {
   EXPECT_EQ(error, "");
 }
 
-}  // namespace
+}  // namespace conversion_real_test

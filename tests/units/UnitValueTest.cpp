@@ -9,7 +9,7 @@
 #include "units/UnitTestFixture.h"
 #include "units/UnitValue.h"
 
-namespace {
+namespace unit_value_test {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
@@ -178,4 +178,4 @@ TEST(UnitCallbacksTest, EachKindConvertsWithItsInternalUnit) {
   EXPECT_DOUBLE_EQ(stiffnessCouplingToInternal(c.kipPerRadian, 1.0), 1000.0);
 }
 
-}  // namespace
+}  // namespace unit_value_test
