@@ -72,23 +72,50 @@ using loader_exact::kTolerance;
 
 namespace loader_exact {
 
-// The reads of the nodes with the sign sought, block by block in one pass: each block's reads
-// and its greatest and least; the
-// nodes of the greatest and the least read over all (the first of equals).
-template <int Mode, class NodeRecord>
-void fillRangeBlocks(const NodeRecord* nodes, std::size_t n, std::size_t block,
-                     double* reads, double* blockHigh, double* blockLow, std::size_t& highNode, std::size_t& lowNode) {
-  const auto read = [](double w) { return signedRead<Mode>(w); };
-  double highest = n > 0 ? read(nodes[0].weighted) : 0.0;
+// The greatest and the least of each entry's pair from the level below, over 2^level blocks.
+inline void fillLevels(double* high, double* low, std::size_t blocks, int levels) {
+  for (int k = 1; k < levels; ++k) {
+    const std::size_t half = std::size_t{1} << (k - 1);
+    double* up = high + static_cast<std::size_t>(k) * blocks;
+    double* down = low + static_cast<std::size_t>(k) * blocks;
+    const double* upBelow = up - blocks;
+    const double* downBelow = down - blocks;
+    for (std::size_t i = 0; i + (half << 1) <= blocks; ++i) {
+      up[i] = std::max(upBelow[i], upBelow[i + half]);
+      down[i] = std::min(downBelow[i], downBelow[i + half]);
+    }
+  }
+}
+
+// Everything the table holds per node, in one pass over the nodes block by block: each node's
+// read with the sign sought, the slopes of the read along the interval after it, the steps at
+// the stations summed, and the greatest and the least of the reads and slopes of each block; the
+// nodes of the greatest and the least read over all (the first of equals). Entries of the upper
+// levels that no range reaches are left as they are.
+template <int Mode, class NodeRecord, class Table>
+void fillRangeTable(const NodeRecord* nodes, const double* X, std::size_t n, Table& t) {
+  constexpr std::size_t kBlock = Table::kBlock;
+  double* reads = t.reads.data();
+  double* slopeHigh = t.slopeHigh.data();
+  double* slopeLow = t.slopeLow.data();
+  double* rises = t.risesBefore.data();
+  double* falls = t.fallsBefore.data();
+  rises[0] = 0.0;
+  falls[0] = 0.0;
+  double highest = n > 0 ? signedRead<Mode>(nodes[0].weighted) : 0.0;
   double lowest = highest;
   std::size_t hn = 0;
   std::size_t ln = 0;
-  for (std::size_t first = 0, b = 0; first < n; first += block, ++b) {
-    const std::size_t past = std::min(n, first + block);
-    double high = read(nodes[first].weighted);
+  double previous = 0.0;
+  for (std::size_t first = 0, b = 0; first < n; first += kBlock, ++b) {
+    const std::size_t past = std::min(n, first + kBlock);
+    double high = signedRead<Mode>(nodes[first].weighted);
     double low = high;
+    double slopeMost = -kInfinity;
+    double slopeLeast = kInfinity;
     for (std::size_t i = first; i < past; ++i) {
-      const double v = read(nodes[i].weighted);
+      const double w = nodes[i].weighted;
+      const double v = signedRead<Mode>(w);
       reads[i] = v;
       if (v > highest) {
         highest = v;
@@ -100,12 +127,42 @@ void fillRangeBlocks(const NodeRecord* nodes, std::size_t n, std::size_t block,
       }
       high = std::max(high, v);
       low = std::min(low, v);
+      // The step onto the line at its start, and the steps within stations.
+      double step = 0.0;
+      if (i == 0) {
+        step = v;
+      } else if (X[i] - X[i - 1] <= kTolerance) {
+        step = v - previous;
+      }
+      rises[i + 1] = rises[i] + std::max(step, 0.0);
+      falls[i + 1] = falls[i] + std::max(-step, 0.0);
+      double up = -kInfinity;
+      double down = kInfinity;
+      if (i + 1 < n && X[i + 1] - X[i] > kTolerance) {
+        const double w1 = nodes[i + 1].weighted;
+        const double slope = (w1 - w) / (X[i + 1] - X[i]);
+        if (v == w && signedRead<Mode>(w1) == w1) {
+          up = slope;
+          down = slope;
+        } else {
+          // The sign sought ends inside the interval: the read follows the line or stays at 0.
+          up = std::max(slope, 0.0);
+          down = std::min(slope, 0.0);
+        }
+      }
+      slopeHigh[i] = up;
+      slopeLow[i] = down;
+      slopeMost = std::max(slopeMost, up);
+      slopeLeast = std::min(slopeLeast, down);
+      previous = v;
     }
-    blockHigh[b] = high;
-    blockLow[b] = low;
+    t.high[b] = high;
+    t.low[b] = low;
+    t.slopeBlockHigh[b] = slopeMost;
+    t.slopeBlockLow[b] = slopeLeast;
   }
-  highNode = hn;
-  lowNode = ln;
+  t.highNode = hn;
+  t.lowNode = ln;
 }
 
 }  // namespace loader_exact
@@ -113,102 +170,45 @@ void fillRangeBlocks(const NodeRecord* nodes, std::size_t n, std::size_t block,
 void InfluenceLoaderEngine::buildRangeTable() {
   // The reads of the nodes, their greatest and least per block of nodes, and over 2^level blocks
   // from each block: a range of nodes is its whole blocks from the table and the nodes either
-  // side of them one by one.
+  // side of them one by one. The same for the slopes of the read between stations; and the steps
+  // at the stations summed, for the linear bounds. The vectors keep their capacity from one
+  // selection to the next: every entry read is written here.
   const std::size_t n = selectedX().size();
   RangeTable& t = current_.reads.range;
   t.n = n;
-  t.reads.resize(n);
   t.highNode = 0;
   t.lowNode = 0;
   const std::size_t blocks = (n + RangeTable::kBlock - 1) / RangeTable::kBlock;
   t.blocks = blocks;
   t.levels = blocks == 0 ? 0 : static_cast<int>(std::bit_width(blocks));
-  t.high.resize(static_cast<std::size_t>(t.levels) * blocks);
-  t.low.resize(static_cast<std::size_t>(t.levels) * blocks);
+  const std::size_t entries = static_cast<std::size_t>(t.levels) * blocks;
+  t.reads.resize(n);
+  t.slopeHigh.resize(n);
+  t.slopeLow.resize(n);
+  t.risesBefore.resize(n + 1);
+  t.fallsBefore.resize(n + 1);
+  t.high.resize(entries);
+  t.low.resize(entries);
+  t.slopeBlockHigh.resize(entries);
+  t.slopeBlockLow.resize(entries);
   const Node* nodes = current_.reads.nodes.data();
-  const auto fill = [&]<int Mode>() {
-    loader_exact::fillRangeBlocks<Mode>(nodes, n, RangeTable::kBlock, t.reads.data(), t.high.data(), t.low.data(), t.highNode,
-                          t.lowNode);
-  };
+  const double* X = selectedX().data();
   switch (lineMode_) {
     case 0:
-      fill.template operator()<0>();
+      loader_exact::fillRangeTable<0>(nodes, X, n, t);
       break;
     case 1:
-      fill.template operator()<1>();
+      loader_exact::fillRangeTable<1>(nodes, X, n, t);
       break;
     case 2:
-      fill.template operator()<2>();
+      loader_exact::fillRangeTable<2>(nodes, X, n, t);
       break;
     default:
-      fill.template operator()<3>();
+      loader_exact::fillRangeTable<3>(nodes, X, n, t);
       break;
   }
-  for (int k = 1; k < t.levels; ++k) {
-    const std::size_t half = std::size_t{1} << (k - 1);
-    double* high = t.high.data() + static_cast<std::size_t>(k) * blocks;
-    double* low = t.low.data() + static_cast<std::size_t>(k) * blocks;
-    const double* highBelow = high - blocks;
-    const double* lowBelow = low - blocks;
-    for (std::size_t i = 0; i + (half << 1) <= blocks; ++i) {
-      high[i] = std::max(highBelow[i], highBelow[i + half]);
-      low[i] = std::min(lowBelow[i], lowBelow[i + half]);
-    }
-  }
-  // The slopes of the read between stations, and the steps at the stations, for the linear
-  // bounds.
-  const double* X = selectedX().data();
-  const int mode = lineMode_;
-  const auto signedAt = [&](std::size_t i) {
-    const double w = nodes[i].weighted;
-    return hasSign(w, mode) ? w : 0.0;
-  };
-  t.slopeHigh.assign(n, -kInfinity);
-  t.slopeLow.assign(n, kInfinity);
-  t.risesBefore.assign(n + 1, 0.0);
-  t.fallsBefore.assign(n + 1, 0.0);
-  for (std::size_t i = 0; i < n; ++i) {
-    double step = 0.0;
-    if (i == 0) {
-      step = signedAt(0);
-    } else if (X[i] - X[i - 1] <= kTolerance) {
-      step = signedAt(i) - signedAt(i - 1);
-    }
-    t.risesBefore[i + 1] = t.risesBefore[i] + std::max(step, 0.0);
-    t.fallsBefore[i + 1] = t.fallsBefore[i] + std::max(-step, 0.0);
-    if (i + 1 < n && X[i + 1] - X[i] > kTolerance) {
-      const double w0 = nodes[i].weighted;
-      const double w1 = nodes[i + 1].weighted;
-      const double slope = (w1 - w0) / (X[i + 1] - X[i]);
-      if (signedAt(i) == w0 && signedAt(i + 1) == w1) {
-        t.slopeHigh[i] = slope;
-        t.slopeLow[i] = slope;
-      } else {
-        // The sign sought ends inside the interval: the read follows the line or stays at 0.
-        t.slopeHigh[i] = std::max(slope, 0.0);
-        t.slopeLow[i] = std::min(slope, 0.0);
-      }
-    }
-  }
-  t.slopeBlockHigh.assign(static_cast<std::size_t>(t.levels) * blocks, -kInfinity);
-  t.slopeBlockLow.assign(static_cast<std::size_t>(t.levels) * blocks, kInfinity);
-  for (std::size_t i = 0; i < n; ++i) {
-    double& high = t.slopeBlockHigh[i / RangeTable::kBlock];
-    double& low = t.slopeBlockLow[i / RangeTable::kBlock];
-    high = std::max(high, t.slopeHigh[i]);
-    low = std::min(low, t.slopeLow[i]);
-  }
-  for (int k = 1; k < t.levels; ++k) {
-    const std::size_t half = std::size_t{1} << (k - 1);
-    double* high = t.slopeBlockHigh.data() + static_cast<std::size_t>(k) * blocks;
-    double* low = t.slopeBlockLow.data() + static_cast<std::size_t>(k) * blocks;
-    const double* highBelow = high - blocks;
-    const double* lowBelow = low - blocks;
-    for (std::size_t i = 0; i + (half << 1) <= blocks; ++i) {
-      high[i] = std::max(highBelow[i], highBelow[i + half]);
-      low[i] = std::min(lowBelow[i], lowBelow[i + half]);
-    }
-  }
+  loader_exact::fillLevels(t.high.data(), t.low.data(), blocks, t.levels);
+  loader_exact::fillLevels(t.slopeBlockHigh.data(), t.slopeBlockLow.data(), blocks, t.levels);
   t.valid = true;
 }
 
