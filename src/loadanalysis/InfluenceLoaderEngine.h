@@ -370,35 +370,43 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // station, an axle within the tolerance of a station stands on it, and where the line jumps
   // there (or at an end of the line, past which it reads nothing) every axle of a set reads the
   // side the set arrives from: a value that placements reach or come as near to as one likes.
+  // The table holds the greatest and the least of the raw weighted reads over blocks of nodes:
+  // the reads with the sign sought follow from them (the sign part of a read never falls as the
+  // read rises), so nothing is kept node by node but the few steps at stations; what a range
+  // needs of the nodes either side of its whole blocks is read from the nodes themselves.
   struct RangeTable {
     static constexpr std::size_t kBlock = 16;
     bool valid = false;
+    // The line mode the table was made for: the sign sought.
+    int mode = 0;
     int levels = 0;
     std::size_t n = 0;
     std::size_t blocks = 0;
-    // The read of each node (the sign sought applied).
-    std::vector<double> reads;
-    // The greatest and the least read over 2^level blocks of kBlock nodes from each block, level
-    // by level.
+    // The greatest and the least raw read over 2^level blocks of kBlock nodes from each block,
+    // level by level.
     std::vector<double> high;
     std::vector<double> low;
-    // The nodes of the greatest and the least read.
-    std::size_t highNode = 0;
-    std::size_t lowNode = 0;
-    // The greatest and the least read of the nodes lo to hi.
-    void extremes(std::size_t lo, std::size_t hi, double& most, double& least) const;
-    // The steepest rise and fall of the read along the interval after each node (none within a
-    // station), the greatest and least over blocks of kBlock intervals, and over 2^level blocks.
-    std::vector<double> slopeHigh;
-    std::vector<double> slopeLow;
+    // The greatest and the least raw read over all the nodes.
+    double highest = 0.0;
+    double lowest = 0.0;
+    // The steepest rise and fall of the read with the sign sought along the intervals after the
+    // nodes of each block (none within a station), and over 2^level blocks.
     std::vector<double> slopeBlockHigh;
     std::vector<double> slopeBlockLow;
-    // The rises and the falls of the read at the stations up to each node, summed (the step onto
-    // the line at its start counted at the first node, the step off it at its end after the last).
-    std::vector<double> risesBefore;
-    std::vector<double> fallsBefore;
-    // The steepest rise and fall over the intervals after nodes lo to hi.
-    void slopes(std::size_t lo, std::size_t hi, double& most, double& least) const;
+    // The nodes at which the read steps (the first node, which steps onto the line, and the
+    // later records of stations), with the rises and the falls summed up to and with each.
+    std::vector<std::size_t> stepNodes;
+    std::vector<double> risesThrough;
+    std::vector<double> fallsThrough;
+    // The greatest and the least read with the sign sought of nodes lo to hi.
+    template <class NodeRecord>
+    void extremes(const NodeRecord* nodes, std::size_t lo, std::size_t hi, double& most, double& least) const;
+    // The steepest rise and fall of the read over the intervals after nodes lo to hi.
+    template <class NodeRecord>
+    void slopes(const NodeRecord* nodes, std::size_t lo, std::size_t hi, double& most, double& least) const;
+    // The rises and the falls of the read at the nodes before node k, summed (the step off the
+    // line at its end not counted).
+    void stepsBefore(std::size_t k, double& rises, double& falls) const;
   };
   // One axle set as the exact search reads it, for one sense.
   struct ExactSet {
