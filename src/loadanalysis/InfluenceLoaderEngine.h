@@ -421,6 +421,14 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     double offAfter = 0.0;
     // What rounding may add to a bound of this set.
     double slack = 0.0;
+    // The nodes within reach of each axle (the first at or after its first position, and the
+    // count at or before its last) over the leads the set was last bounded over, kept for the
+    // linear bound of the same leads.
+    mutable bool reachKept = false;
+    mutable double reachFrom = 0.0;
+    mutable double reachTo = 0.0;
+    mutable std::vector<std::size_t> reachFirst;
+    mutable std::vector<std::size_t> reachPast;
   };
   // The best placement of a search: its score, where the lead axles stand, and from which side
   // each set arrives there (a set on a jump reads the side it comes from, every axle the same).
@@ -498,6 +506,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // What one axle at x reads arriving from before x or from after it: on a station the node on
   // that side (nothing past an end of the line), else the line between the stations.
   double readSide(double x, bool after, int& counted) const;
+  // readSide from both sides at once, without the count.
+  void readSides(double x, double& before, double& after) const;
   void prepareExactSet(const AxleGroup& group, ExactSet& set) const;
   // How many leads within (from, to] put an axle of the set on a node.
   std::size_t candidatesWithin(const ExactSet& set, double from, double to) const;

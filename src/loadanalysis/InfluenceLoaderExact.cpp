@@ -338,6 +338,29 @@ double InfluenceLoaderEngine::readSide(double x, bool after, int& counted) const
   counted = 1;
   return v;
 }
+void InfluenceLoaderEngine::readSides(double x, double& before, double& after) const {
+  const std::vector<double>& X = selectedX();
+  const long n = static_cast<long>(X.size());
+  before = 0.0;
+  after = 0.0;
+  if (n == 0) return;
+  const long at = static_cast<long>(countNotAfter(x + kTolerance)) - 1;
+  if (at < 0) return;
+  long first = at;
+  while (first > 0 && X[first] - X[first - 1] <= kTolerance) --first;
+  long last = at;
+  while (last + 1 < n && X[last + 1] - X[last] <= kTolerance) ++last;
+  const Node* nodes = current_.reads.nodes.data();
+  const auto withSign = [&](double v) { return hasSign(v, lineMode_) ? v : 0.0; };
+  if (x <= X[last] + kTolerance) {
+    if (first != 0) before = withSign(nodes[first].weighted);
+    if (last != n - 1) after = withSign(nodes[last].weighted);
+  } else if (last != n - 1) {
+    before = withSign(nodes[last].weighted + (x - nodes[last].x) * nodes[last].slope);
+    after = before;
+  }
+}
+
 double InfluenceLoaderEngine::boundSlack(const AxleGroup& group) const {
   double weights = 0.0;
   for (double w : group.weights) weights += std::fabs(w);
@@ -366,6 +389,7 @@ void InfluenceLoaderEngine::prepareExactSet(const AxleGroup& group, ExactSet& se
   set.offBefore = set.firstLead - 1.0;
   set.offAfter = set.lastLead + 1.0;
   set.slack = boundSlack(group);
+  set.reachKept = false;
 }
 
 
@@ -377,6 +401,9 @@ double InfluenceLoaderEngine::scoreBound(const ExactSet& set, double from, doubl
   const RangeTable& t = current_.reads.range;
   double bound = 0.0;
   std::size_t count = 0;
+  set.reachKept = false;
+  set.reachFirst.resize(group.offsets.size());
+  set.reachPast.resize(group.offsets.size());
   for (std::size_t j = 0; j < group.offsets.size(); ++j) {
     const double offset = group.offsets[j];
     const double a = from + offset;
@@ -387,6 +414,8 @@ double InfluenceLoaderEngine::scoreBound(const ExactSet& set, double from, doubl
     // between theirs.
     const std::size_t first = countBefore(a - kNodeTolerance);
     const std::size_t past = countNotAfter(b + kNodeTolerance);
+    set.reachFirst[j] = first;
+    set.reachPast[j] = past;
     const std::size_t lo = first > 0 ? first - 1 : 0;
     const std::size_t hi = std::min(past, n - 1);
     double most = 0.0;
@@ -402,6 +431,9 @@ double InfluenceLoaderEngine::scoreBound(const ExactSet& set, double from, doubl
     // The nodes within reach: the candidates, give or take the ones at the tolerance.
     count += past - first;
   }
+  set.reachKept = true;
+  set.reachFrom = from;
+  set.reachTo = to;
   if (candidates != nullptr) *candidates = count;
   return bound;
 }
@@ -419,15 +451,17 @@ void InfluenceLoaderEngine::linearBound(const ExactSet& set, double from, double
   start = 0.0;
   rise = 0.0;
   if (n == 0) return;
+  // The nodes within reach as the plain bound of the same leads found them.
+  const bool kept = set.reachKept && set.reachFrom == from && set.reachTo == to;
   for (std::size_t j = 0; j < group.offsets.size(); ++j) {
     const double a = from + group.offsets[j];
     const double b = to + group.offsets[j];
     if (b < X[0] - kTolerance || a > X[n - 1] + kTolerance) continue;
-    int counted = 0;
-    const double before = readSide(a, false, counted);
-    const double after = readSide(a, true, counted);
-    const std::size_t first = countBefore(a - kTolerance);
-    const std::size_t past = countNotAfter(b + kTolerance);
+    double before = 0.0;
+    double after = 0.0;
+    readSides(a, before, after);
+    const std::size_t first = kept ? set.reachFirst[j] : countBefore(a - kTolerance);
+    const std::size_t past = kept ? set.reachPast[j] : countNotAfter(b + kTolerance);
     double most = 0.0;
     double least = 0.0;
     if (first < past || first == 0 || past >= n) {
