@@ -164,6 +164,7 @@ void InfluenceLoaderEngine::addCheckedLines(const std::vector<double>& positions
 }
 
 void InfluenceLoaderEngine::selectLine(int component, int lineMode, int extremeSense) {
+  indexSource_ = IndexSource::build;
   lineMode_ = lineMode;
   extremeSense_ = extremeSense;
   // A selection is what its component and mode make of the lines, with every weight 1.0; the
@@ -327,6 +328,8 @@ void InfluenceLoaderEngine::setFullWeights() {
     swapWeighting(current_.other);
     current_.other.valid = true;
     if (made) return;
+    // The mask's reads, now the other weighting, were made for this selection.
+    indexSource_ = IndexSource::other;
   }
   current_.reads.weights.assign(selectedX().size(), 1.0);
   current_.reads.weightsMasked = false;
@@ -384,6 +387,17 @@ void InfluenceLoaderEngine::refreshWeightedOrdinates() {
   // Off its ends the line reads zero, so its end ordinates are steps too.
   current_.reads.maxStep =
       n == 0 ? 0.0 : std::max({maxStep, std::fabs(nodes[0].weighted), std::fabs(nodes[n - 1].weighted)});
+  // The cells depend on the selected positions alone: another weighting of the same selection
+  // has them made.
+  const IndexSource source = indexSource_;
+  indexSource_ = IndexSource::build;
+  if (source == IndexSource::own) return;
+  if (source == IndexSource::other) {
+    current_.reads.cellStarts = current_.other.cellStarts;
+    current_.reads.cellOrigin = current_.other.cellOrigin;
+    current_.reads.cellsPerLength = current_.other.cellsPerLength;
+    return;
+  }
   buildReadIndex();
 }
 
@@ -479,11 +493,17 @@ void InfluenceLoaderEngine::maskNearInteriorSupports(const LongTruck& truck) {
     // The same mask made before comes back; else the whole line's reads are kept aside.
     const bool made =
         current_.other.valid && current_.other.weightsMasked && current_.other.maskedHalfWidth == halfWidth;
+    // The reads in use were made for this selection: their cells serve the mask too.
+    indexSource_ = IndexSource::own;
     if (made || !current_.reads.weightsMasked) {
       swapWeighting(current_.other);
       current_.other.valid = true;
+      indexSource_ = IndexSource::other;
     }
-    if (made) return;
+    if (made) {
+      indexSource_ = IndexSource::build;
+      return;
+    }
   }
   const std::vector<double>& X = selectedX();
   current_.reads.weights.assign(X.size(), 0.0);

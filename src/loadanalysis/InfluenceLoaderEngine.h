@@ -656,6 +656,11 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   void viewSelection(bool view);
   // Exchanges the current weighting with w (all but w's validity).
   void swapWeighting(Weighting& w);
+  // Where the next refreshWeightedOrdinates takes the cells of the read index from: made afresh,
+  // kept from the weighting in use, or copied from the other weighting, when either was made for
+  // the current selection.
+  enum class IndexSource { build, own, other };
+  IndexSource indexSource_ = IndexSource::build;
   std::vector<Selection> selections_;
   int lineMode_ = 0;
   int extremeSense_ = 0;
