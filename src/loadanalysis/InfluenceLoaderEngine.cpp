@@ -71,6 +71,8 @@ void InfluenceLoaderEngine::forgetSelections(bool keepCurrent) {
   current_.valid = false;
   current_.ordinateRangeMade = false;
   current_.other.valid = false;
+  companionTruck_.valid = false;
+  companionLane_.valid = false;
   for (Selection& kept : selections_) kept.valid = false;
   for (CoarseValues& kept : coarseValues_) kept.valid = false;
 }

@@ -555,6 +555,30 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   PartnerRef evaluateExtraRear(double x);
   void combineInto(std::size_t i, TruckResponse& out);
 
+  // The last response on another component, kept for the same placement or loading asked again
+  // on the same lines (the search asks for the case's extreme with the allowance and without,
+  // mostly the same): what it was computed from, and what it gave.
+  struct CompanionTruck {
+    bool valid = false;
+    int component = 0;
+    std::vector<double> weights;
+    std::vector<double> positions;
+    std::vector<int> counted;
+    std::size_t responses = 0;
+    std::vector<double> axleResponses;
+    double value = 0.0;
+  };
+  struct CompanionLane {
+    bool valid = false;
+    int component = 0;
+    double load = 0.0;
+    std::vector<double> regionStarts;
+    std::vector<double> regionEnds;
+    double value = 0.0;
+  };
+  CompanionTruck companionTruck_;
+  CompanionLane companionLane_;
+  std::vector<double> companionWeights_;
   // Interpolated ordinate of a whole component line at x, findBracket's neutral side on jumps.
   double lineOrdinate(const std::vector<double>& line, double x, int& lower, int& upper) const;
 
