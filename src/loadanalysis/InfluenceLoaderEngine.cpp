@@ -252,9 +252,17 @@ void extractSign(const std::vector<double>& ordinates, const std::vector<double>
   if (n == 0) return;
   const double* p = positions.data();
   const double* y = ordinates.data();
+  // Each position at most once and a crossing before it: written in place, then cut to what was
+  // written (the vectors keep their capacity from one selection to the next).
+  X.resize(2 * n);
+  Y.resize(2 * n);
+  double* toX = X.data();
+  double* toY = Y.data();
+  std::size_t count = 0;
   const auto push = [&](double at, double value) {
-    X.push_back(at);
-    Y.push_back(value);
+    toX[count] = at;
+    toY[count] = value;
+    ++count;
   };
   bool before = hasSign(y[0]);
   if (before) {
@@ -271,6 +279,8 @@ void extractSign(const std::vector<double>& ordinates, const std::vector<double>
     if (now) push(p[i], y[i]);
     before = now;
   }
+  X.resize(count);
+  Y.resize(count);
 }
 
 }  // namespace

@@ -386,6 +386,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     // level by level.
     std::vector<double> high;
     std::vector<double> low;
+    // Whether every node reads the same with the sign sought as raw (so does every line the
+    // engine selects for the modes that count a sign): the slopes are then the line's own.
+    bool signKept = false;
     // The greatest and the least raw read over all the nodes.
     double highest = 0.0;
     double lowest = 0.0;

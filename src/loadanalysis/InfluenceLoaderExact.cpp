@@ -134,6 +134,7 @@ void fillRangeTable(const NodeRecord* nodes, std::size_t n, Table& t) {
   t.fallsThrough.clear();
   double highest = n > 0 ? nodes[0].weighted : 0.0;
   double lowest = highest;
+  bool signKept = true;
   double rises = 0.0;
   double falls = 0.0;
   for (std::size_t first = 0, b = 0; first < n; first += kBlock, ++b) {
@@ -146,6 +147,7 @@ void fillRangeTable(const NodeRecord* nodes, std::size_t n, Table& t) {
       const double w = nodes[i].weighted;
       high = std::max(high, w);
       low = std::min(low, w);
+      signKept &= signedRead<Mode>(w) == w;
       // The step onto the line at its start, and the steps within stations.
       if (i == 0 || nodes[i].x - nodes[i - 1].x <= kTolerance) [[unlikely]] {
         const double step = i == 0 ? signedRead<Mode>(w) : signedRead<Mode>(w) - signedRead<Mode>(nodes[i - 1].weighted);
@@ -170,6 +172,7 @@ void fillRangeTable(const NodeRecord* nodes, std::size_t n, Table& t) {
   }
   t.highest = highest;
   t.lowest = lowest;
+  t.signKept = signKept;
 }
 
 }  // namespace loader_exact
@@ -223,6 +226,17 @@ void tableSlopes(const Table& t, const NodeRecord* nodes, std::size_t lo, std::s
   most = -kInfinity;
   least = kInfinity;
   const auto take = [&](std::size_t from, std::size_t past) {
+    if (t.signKept) {
+      // The read's slope is the line's own along every interval outside the stations.
+      past = std::min(past, t.n > 0 ? t.n - 1 : 0);
+      for (std::size_t i = from; i < past; ++i) {
+        if (nodes[i].nextX - nodes[i].x > kTolerance) {
+          most = std::max(most, nodes[i].slope);
+          least = std::min(least, nodes[i].slope);
+        }
+      }
+      return;
+    }
     for (std::size_t i = from; i < past; ++i) {
       double up = 0.0;
       double down = 0.0;
