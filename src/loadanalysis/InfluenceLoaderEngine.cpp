@@ -246,18 +246,21 @@ namespace {
 // dropped and a zero put where the line crosses.
 template <int Mode>
 void extractSign(const std::vector<double>& ordinates, const std::vector<double>& positions,
-                 std::vector<double>& X, std::vector<double>& Y) {
+                 std::vector<double>& X, std::vector<double>& Y, std::vector<double>& scratchX,
+                 std::vector<double>& scratchY) {
   const auto hasSign = [](double v) { return Mode == 0 ? v > 0.0 : v < 0.0; };
   const std::size_t n = positions.size();
   if (n == 0) return;
   const double* p = positions.data();
   const double* y = ordinates.data();
-  // Each position at most once and a crossing before it: written in place, then cut to what was
-  // written (the vectors keep their capacity from one selection to the next).
-  X.resize(2 * n);
-  Y.resize(2 * n);
-  double* toX = X.data();
-  double* toY = Y.data();
+  // Each position at most once and a crossing before it: written into room that only grows, then
+  // copied (the vectors keep their capacity from one selection to the next).
+  if (scratchX.size() < 2 * n) {
+    scratchX.resize(2 * n);
+    scratchY.resize(2 * n);
+  }
+  double* toX = scratchX.data();
+  double* toY = scratchY.data();
   std::size_t count = 0;
   const auto push = [&](double at, double value) {
     toX[count] = at;
@@ -279,8 +282,8 @@ void extractSign(const std::vector<double>& ordinates, const std::vector<double>
     if (now) push(p[i], y[i]);
     before = now;
   }
-  X.resize(count);
-  Y.resize(count);
+  X.assign(toX, toX + count);
+  Y.assign(toY, toY + count);
 }
 
 }  // namespace
@@ -296,8 +299,8 @@ void InfluenceLoaderEngine::extractSignedLine(const std::vector<double>& ordinat
   std::vector<double>& Y = current_.ordinates;
   X.clear();
   Y.clear();
-  if (lineMode == 0) extractSign<0>(ordinates, positions, X, Y);
-  if (lineMode == 1) extractSign<1>(ordinates, positions, X, Y);
+  if (lineMode == 0) extractSign<0>(ordinates, positions, X, Y, signedScratchX_, signedScratchY_);
+  if (lineMode == 1) extractSign<1>(ordinates, positions, X, Y, signedScratchX_, signedScratchY_);
   if (X.size() < 2) {
     X.clear();
     Y.clear();

@@ -201,6 +201,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
 
   void extractSignedLine(const std::vector<double>& ordinates, const std::vector<double>& positions,
                          int lineMode);
+  // Room for a signed line as it is extracted, kept at its largest.
+  std::vector<double> signedScratchX_;
+  std::vector<double> signedScratchY_;
   // Refuses lines that cannot be searched (see addInfluenceLines).
   void checkLines(const std::vector<double>& positions, const std::vector<std::vector<double>>& lines) const;
   void addCheckedLines(const std::vector<double>& positions, const std::vector<std::vector<double>>& lines,
