@@ -71,6 +71,8 @@ void InfluenceLoaderEngine::forgetSelections(bool keepCurrent) {
   current_.valid = false;
   current_.ordinateRangeMade = false;
   current_.other.valid = false;
+  companionTruck_.valid = false;
+  companionLane_.valid = false;
   for (Selection& kept : selections_) kept.valid = false;
   for (CoarseValues& kept : coarseValues_) kept.valid = false;
 }
@@ -166,6 +168,7 @@ void InfluenceLoaderEngine::addCheckedLines(const std::vector<double>& positions
 void InfluenceLoaderEngine::selectLine(int component, live_search::LineMode mode, live_search::Sense sense) {
   const int lineMode = static_cast<int>(mode);
   const int extremeSense = static_cast<int>(sense);
+  indexSource_ = IndexSource::build;
   lineMode_ = lineMode;
   extremeSense_ = extremeSense;
   // A selection is what its component and mode make of the lines, with every weight 1.0; the
@@ -245,15 +248,26 @@ namespace {
 // dropped and a zero put where the line crosses.
 template <int Mode>
 void extractSign(const std::vector<double>& ordinates, const std::vector<double>& positions,
-                 std::vector<double>& X, std::vector<double>& Y) {
+                 std::vector<double>& X, std::vector<double>& Y, std::vector<double>& scratchX,
+                 std::vector<double>& scratchY) {
   const auto hasSign = [](double v) { return Mode == 0 ? v > 0.0 : v < 0.0; };
   const std::size_t n = positions.size();
   if (n == 0) return;
   const double* p = positions.data();
   const double* y = ordinates.data();
+  // Each position at most once and a crossing before it: written into room that only grows, then
+  // copied (the vectors keep their capacity from one selection to the next).
+  if (scratchX.size() < 2 * n) {
+    scratchX.resize(2 * n);
+    scratchY.resize(2 * n);
+  }
+  double* toX = scratchX.data();
+  double* toY = scratchY.data();
+  std::size_t count = 0;
   const auto push = [&](double at, double value) {
-    X.push_back(at);
-    Y.push_back(value);
+    toX[count] = at;
+    toY[count] = value;
+    ++count;
   };
   bool before = hasSign(y[0]);
   if (before) {
@@ -270,6 +284,8 @@ void extractSign(const std::vector<double>& ordinates, const std::vector<double>
     if (now) push(p[i], y[i]);
     before = now;
   }
+  X.assign(toX, toX + count);
+  Y.assign(toY, toY + count);
 }
 
 }  // namespace
@@ -285,8 +301,8 @@ void InfluenceLoaderEngine::extractSignedLine(const std::vector<double>& ordinat
   std::vector<double>& Y = current_.ordinates;
   X.clear();
   Y.clear();
-  if (lineMode == 0) extractSign<0>(ordinates, positions, X, Y);
-  if (lineMode == 1) extractSign<1>(ordinates, positions, X, Y);
+  if (lineMode == 0) extractSign<0>(ordinates, positions, X, Y, signedScratchX_, signedScratchY_);
+  if (lineMode == 1) extractSign<1>(ordinates, positions, X, Y, signedScratchX_, signedScratchY_);
   if (X.size() < 2) {
     X.clear();
     Y.clear();
@@ -329,6 +345,8 @@ void InfluenceLoaderEngine::setFullWeights() {
     swapWeighting(current_.other);
     current_.other.valid = true;
     if (made) return;
+    // The mask's reads, now the other weighting, were made for this selection.
+    indexSource_ = IndexSource::other;
   }
   current_.reads.weights.assign(selectedX().size(), 1.0);
   current_.reads.weightsMasked = false;
@@ -386,6 +404,17 @@ void InfluenceLoaderEngine::refreshWeightedOrdinates() {
   // Off its ends the line reads zero, so its end ordinates are steps too.
   current_.reads.maxStep =
       n == 0 ? 0.0 : std::max({maxStep, std::fabs(nodes[0].weighted), std::fabs(nodes[n - 1].weighted)});
+  // The cells depend on the selected positions alone: another weighting of the same selection
+  // has them made.
+  const IndexSource source = indexSource_;
+  indexSource_ = IndexSource::build;
+  if (source == IndexSource::own) return;
+  if (source == IndexSource::other) {
+    current_.reads.cellStarts = current_.other.cellStarts;
+    current_.reads.cellOrigin = current_.other.cellOrigin;
+    current_.reads.cellsPerLength = current_.other.cellsPerLength;
+    return;
+  }
   buildReadIndex();
 }
 
@@ -481,11 +510,17 @@ void InfluenceLoaderEngine::maskNearInteriorSupports(const LongTruck& truck) {
     // The same mask made before comes back; else the whole line's reads are kept aside.
     const bool made =
         current_.other.valid && current_.other.weightsMasked && current_.other.maskedHalfWidth == halfWidth;
+    // The reads in use were made for this selection: their cells serve the mask too.
+    indexSource_ = IndexSource::own;
     if (made || !current_.reads.weightsMasked) {
       swapWeighting(current_.other);
       current_.other.valid = true;
+      indexSource_ = IndexSource::other;
     }
-    if (made) return;
+    if (made) {
+      indexSource_ = IndexSource::build;
+      return;
+    }
   }
   const std::vector<double>& X = selectedX();
   current_.reads.weights.assign(X.size(), 0.0);

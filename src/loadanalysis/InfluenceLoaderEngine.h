@@ -205,6 +205,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
 
   void extractSignedLine(const std::vector<double>& ordinates, const std::vector<double>& positions,
                          int lineMode);
+  // Room for a signed line as it is extracted, kept at its largest.
+  std::vector<double> signedScratchX_;
+  std::vector<double> signedScratchY_;
   // Refuses lines that cannot be searched (see addInfluenceLines).
   void checkLines(const std::vector<double>& positions, const std::vector<std::vector<double>>& lines) const;
   void addCheckedLines(const std::vector<double>& positions, const std::vector<std::vector<double>>& lines,
@@ -374,35 +377,46 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // station, an axle within the tolerance of a station stands on it, and where the line jumps
   // there (or at an end of the line, past which it reads nothing) every axle of a set reads the
   // side the set arrives from: a value that placements reach or come as near to as one likes.
+  // The table holds the greatest and the least of the raw weighted reads over blocks of nodes:
+  // the reads with the sign sought follow from them (the sign part of a read never falls as the
+  // read rises), so nothing is kept node by node but the few steps at stations; what a range
+  // needs of the nodes either side of its whole blocks is read from the nodes themselves.
   struct RangeTable {
     static constexpr std::size_t kBlock = 16;
     bool valid = false;
+    // The line mode the table was made for: the sign sought.
+    int mode = 0;
     int levels = 0;
     std::size_t n = 0;
     std::size_t blocks = 0;
-    // The read of each node (the sign sought applied).
-    std::vector<double> reads;
-    // The greatest and the least read over 2^level blocks of kBlock nodes from each block, level
-    // by level.
+    // The greatest and the least raw read over 2^level blocks of kBlock nodes from each block,
+    // level by level.
     std::vector<double> high;
     std::vector<double> low;
-    // The nodes of the greatest and the least read.
-    std::size_t highNode = 0;
-    std::size_t lowNode = 0;
-    // The greatest and the least read of the nodes lo to hi.
-    void extremes(std::size_t lo, std::size_t hi, double& most, double& least) const;
-    // The steepest rise and fall of the read along the interval after each node (none within a
-    // station), the greatest and least over blocks of kBlock intervals, and over 2^level blocks.
-    std::vector<double> slopeHigh;
-    std::vector<double> slopeLow;
+    // Whether every node reads the same with the sign sought as raw (so does every line the
+    // engine selects for the modes that count a sign): the slopes are then the line's own.
+    bool signKept = false;
+    // The greatest and the least raw read over all the nodes.
+    double highest = 0.0;
+    double lowest = 0.0;
+    // The steepest rise and fall of the read with the sign sought along the intervals after the
+    // nodes of each block (none within a station), and over 2^level blocks.
     std::vector<double> slopeBlockHigh;
     std::vector<double> slopeBlockLow;
-    // The rises and the falls of the read at the stations up to each node, summed (the step onto
-    // the line at its start counted at the first node, the step off it at its end after the last).
-    std::vector<double> risesBefore;
-    std::vector<double> fallsBefore;
-    // The steepest rise and fall over the intervals after nodes lo to hi.
-    void slopes(std::size_t lo, std::size_t hi, double& most, double& least) const;
+    // The nodes at which the read steps (the first node, which steps onto the line, and the
+    // later records of stations), with the rises and the falls summed up to and with each.
+    std::vector<std::size_t> stepNodes;
+    std::vector<double> risesThrough;
+    std::vector<double> fallsThrough;
+    // The greatest and the least read with the sign sought of nodes lo to hi.
+    template <class NodeRecord>
+    void extremes(const NodeRecord* nodes, std::size_t lo, std::size_t hi, double& most, double& least) const;
+    // The steepest rise and fall of the read over the intervals after nodes lo to hi.
+    template <class NodeRecord>
+    void slopes(const NodeRecord* nodes, std::size_t lo, std::size_t hi, double& most, double& least) const;
+    // The rises and the falls of the read at the nodes before node k, summed (the step off the
+    // line at its end not counted).
+    void stepsBefore(std::size_t k, double& rises, double& falls) const;
   };
   // One axle set as the exact search reads it, for one sense.
   struct ExactSet {
@@ -417,6 +431,14 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     double offAfter = 0.0;
     // What rounding may add to a bound of this set.
     double slack = 0.0;
+    // The nodes within reach of each axle (the first at or after its first position, and the
+    // count at or before its last) over the leads the set was last bounded over, kept for the
+    // linear bound of the same leads.
+    mutable bool reachKept = false;
+    mutable double reachFrom = 0.0;
+    mutable double reachTo = 0.0;
+    mutable std::vector<std::size_t> reachFirst;
+    mutable std::vector<std::size_t> reachPast;
   };
   // The best placement of a search: its score, where the lead axles stand, and from which side
   // each set arrives there (a set on a jump reads the side it comes from, every axle the same).
@@ -494,6 +516,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // What one axle at x reads arriving from before x or from after it: on a station the node on
   // that side (nothing past an end of the line), else the line between the stations.
   double readSide(double x, bool after, int& counted) const;
+  // readSide from both sides at once, without the count.
+  void readSides(double x, double& before, double& after) const;
   void prepareExactSet(const AxleGroup& group, ExactSet& set) const;
   // How many leads within (from, to] put an axle of the set on a node.
   std::size_t candidatesWithin(const ExactSet& set, double from, double to) const;
@@ -541,6 +565,30 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   PartnerRef evaluateExtraRear(double x);
   void combineInto(std::size_t i, TruckResponse& out);
 
+  // The last response on another component, kept for the same placement or loading asked again
+  // on the same lines (the search asks for the case's extreme with the allowance and without,
+  // mostly the same): what it was computed from, and what it gave.
+  struct CompanionTruck {
+    bool valid = false;
+    int component = 0;
+    std::vector<double> weights;
+    std::vector<double> positions;
+    std::vector<int> counted;
+    std::size_t responses = 0;
+    std::vector<double> axleResponses;
+    double value = 0.0;
+  };
+  struct CompanionLane {
+    bool valid = false;
+    int component = 0;
+    double load = 0.0;
+    std::vector<double> regionStarts;
+    std::vector<double> regionEnds;
+    double value = 0.0;
+  };
+  CompanionTruck companionTruck_;
+  CompanionLane companionLane_;
+  std::vector<double> companionWeights_;
   // Interpolated ordinate of a whole component line at x, findBracket's neutral side on jumps.
   double lineOrdinate(const std::vector<double>& line, double x, int& lower, int& upper) const;
 
@@ -642,6 +690,11 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   void viewSelection(bool view);
   // Exchanges the current weighting with w (all but w's validity).
   void swapWeighting(Weighting& w);
+  // Where the next refreshWeightedOrdinates takes the cells of the read index from: made afresh,
+  // kept from the weighting in use, or copied from the other weighting, when either was made for
+  // the current selection.
+  enum class IndexSource { build, own, other };
+  IndexSource indexSource_ = IndexSource::build;
   std::vector<Selection> selections_;
   int lineMode_ = 0;
   int extremeSense_ = 0;

@@ -1,6 +1,9 @@
 // Lanes on the selected line, and the responses of a found truck placement or lane loading on
 // the other force components of the point.
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "loadanalysis/InfluenceLoaderEngine.h"
@@ -8,6 +11,20 @@
 #include "spec/LongTruck.h"
 
 // ---- Companion responses and lanes
+
+namespace loader_companions {
+
+// Whether two lists hold the same figures bit for bit: a zero of the other sign, read again, could
+// round to another zero.
+bool sameBits(const std::vector<double>& a, const std::vector<double>& b) {
+  return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
+}
+
+bool sameBits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+}  // namespace loader_companions
 
 double InfluenceLoaderEngine::lineOrdinate(const std::vector<double>& line, double x, int& lower,
                                            int& upper) const {
@@ -48,8 +65,17 @@ TruckResponse InfluenceLoaderEngine::loadTruckOnComponent(int component, LongTru
   if (line.size() != p.size()) return response;
   // The axles of the first two sets as placed; further sets were never placed.
   readGroups(truck, chosen.forward);
-  std::vector<double> all(front_.weights);
+  std::vector<double>& all = companionWeights_;
+  all = front_.weights;
   if (twoSets_) all.insert(all.end(), rear_.weights.begin(), rear_.weights.end());
+  CompanionTruck& kept = companionTruck_;
+  if (kept.valid && kept.component == component && kept.responses == response.axleResponses.size() &&
+      loader_companions::sameBits(kept.weights, all) &&
+      loader_companions::sameBits(kept.positions, chosen.axlePositions) && kept.counted == chosen.axleCounted) {
+    response.axleResponses = kept.axleResponses;
+    response.value = kept.value;
+    return response;
+  }
   const std::size_t axles = std::min(
       {all.size(), chosen.axlePositions.size(), chosen.axleCounted.size(), response.axleResponses.size()});
   for (std::size_t i = 0; i < axles; ++i) {
@@ -61,6 +87,14 @@ TruckResponse InfluenceLoaderEngine::loadTruckOnComponent(int component, LongTru
     response.axleResponses[i] = contribution;
     response.value += contribution;
   }
+  kept.valid = true;
+  kept.component = component;
+  kept.weights = all;
+  kept.positions = chosen.axlePositions;
+  kept.counted = chosen.axleCounted;
+  kept.responses = response.axleResponses.size();
+  kept.axleResponses = response.axleResponses;
+  kept.value = response.value;
   return response;
 }
 
@@ -90,6 +124,13 @@ LaneResponse InfluenceLoaderEngine::loadLaneOnComponent(int component, LaneLoad&
   const std::vector<double>& y = ordinates(static_cast<std::size_t>(component));
   const std::vector<double>& p = positions();
   if (y.size() != p.size() || p.size() < 2) return response;
+  CompanionLane& kept = companionLane_;
+  if (kept.valid && kept.component == component && loader_companions::sameBits(kept.load, lane.getLaneLoadValue()) &&
+      loader_companions::sameBits(kept.regionStarts, chosen.regionStarts) &&
+      loader_companions::sameBits(kept.regionEnds, chosen.regionEnds)) {
+    response.value = kept.value;
+    return response;
+  }
   const std::size_t regions = std::min(chosen.regionStarts.size(), chosen.regionEnds.size());
   for (std::size_t k = 0; k < regions; ++k) {
     // A region end within rounding of an end of the line (a crossing interpolated there) stands
@@ -118,5 +159,11 @@ LaneResponse InfluenceLoaderEngine::loadLaneOnComponent(int component, LaneLoad&
     }
     response.value += lane.getLaneLoadValue() * area;
   }
+  kept.valid = true;
+  kept.component = component;
+  kept.load = lane.getLaneLoadValue();
+  kept.regionStarts = chosen.regionStarts;
+  kept.regionEnds = chosen.regionEnds;
+  kept.value = response.value;
   return response;
 }

@@ -72,210 +72,258 @@ using loader_exact::kTolerance;
 
 namespace loader_exact {
 
-// The reads of the nodes with the sign sought, block by block in one pass: each block's reads
-// and its greatest and least; the
-// nodes of the greatest and the least read over all (the first of equals).
-template <int Mode, class NodeRecord>
-void fillRangeBlocks(const NodeRecord* nodes, std::size_t n, std::size_t block,
-                     double* reads, double* blockHigh, double* blockLow, std::size_t& highNode, std::size_t& lowNode) {
-  const auto read = [](double w) { return signedRead<Mode>(w); };
-  double highest = n > 0 ? read(nodes[0].weighted) : 0.0;
-  double lowest = highest;
-  std::size_t hn = 0;
-  std::size_t ln = 0;
-  for (std::size_t first = 0, b = 0; first < n; first += block, ++b) {
-    const std::size_t past = std::min(n, first + block);
-    double high = read(nodes[first].weighted);
-    double low = high;
-    for (std::size_t i = first; i < past; ++i) {
-      const double v = read(nodes[i].weighted);
-      reads[i] = v;
-      if (v > highest) {
-        highest = v;
-        hn = i;
-      }
-      if (v < lowest) {
-        lowest = v;
-        ln = i;
-      }
-      high = std::max(high, v);
-      low = std::min(low, v);
-    }
-    blockHigh[b] = high;
-    blockLow[b] = low;
+// signedRead for a mode known only when the line is read.
+inline double signedReadIn(int mode, double v) {
+  switch (mode) {
+    case 0:
+      return signedRead<0>(v);
+    case 1:
+      return signedRead<1>(v);
+    case 2:
+      return signedRead<2>(v);
+    default:
+      return signedRead<3>(v);
   }
-  highNode = hn;
-  lowNode = ln;
+}
+
+// The steepest rise (up) and fall (down) of the read with the sign sought along the interval
+// after node i of n: none (up -infinity, down +infinity) within a station or past the last node.
+template <int Mode, class NodeRecord>
+[[gnu::always_inline]] inline void intervalSlopes(const NodeRecord* nodes, std::size_t i, std::size_t n,
+                                                  double& up, double& down) {
+  up = -kInfinity;
+  down = kInfinity;
+  if (i + 1 < n && nodes[i].nextX - nodes[i].x > kTolerance) {
+    const double w = nodes[i].weighted;
+    const double w1 = nodes[i + 1].weighted;
+    const double slope = nodes[i].slope;
+    if (signedRead<Mode>(w) == w && signedRead<Mode>(w1) == w1) {
+      up = slope;
+      down = slope;
+    } else {
+      // The sign sought ends inside the interval: the read follows the line or stays at 0.
+      up = std::max(slope, 0.0);
+      down = std::min(slope, 0.0);
+    }
+  }
+}
+
+// The greatest and the least of each entry's pair from the level below, over 2^level blocks.
+inline void fillLevels(double* high, double* low, std::size_t blocks, int levels) {
+  for (int k = 1; k < levels; ++k) {
+    const std::size_t half = std::size_t{1} << (k - 1);
+    double* up = high + static_cast<std::size_t>(k) * blocks;
+    double* down = low + static_cast<std::size_t>(k) * blocks;
+    const double* upBelow = up - blocks;
+    const double* downBelow = down - blocks;
+    for (std::size_t i = 0; i + (half << 1) <= blocks; ++i) {
+      up[i] = std::max(upBelow[i], upBelow[i + half]);
+      down[i] = std::min(downBelow[i], downBelow[i + half]);
+    }
+  }
+}
+
+// The first level of the table in one pass over the nodes, block by block: the greatest and the
+// least raw read and slope of the read with the sign sought of each block, and the steps at the
+// stations. Entries of the upper levels that no range reaches are left as they are.
+template <int Mode, class NodeRecord, class Table>
+void fillRangeTable(const NodeRecord* nodes, std::size_t n, Table& t) {
+  constexpr std::size_t kBlock = Table::kBlock;
+  t.stepNodes.clear();
+  t.risesThrough.clear();
+  t.fallsThrough.clear();
+  double highest = n > 0 ? nodes[0].weighted : 0.0;
+  double lowest = highest;
+  bool signKept = true;
+  double rises = 0.0;
+  double falls = 0.0;
+  for (std::size_t first = 0, b = 0; first < n; first += kBlock, ++b) {
+    const std::size_t past = std::min(n, first + kBlock);
+    double high = nodes[first].weighted;
+    double low = high;
+    double slopeMost = -kInfinity;
+    double slopeLeast = kInfinity;
+    for (std::size_t i = first; i < past; ++i) {
+      const double w = nodes[i].weighted;
+      high = std::max(high, w);
+      low = std::min(low, w);
+      signKept &= signedRead<Mode>(w) == w;
+      // The step onto the line at its start, and the steps within stations.
+      if (i == 0 || nodes[i].x - nodes[i - 1].x <= kTolerance) [[unlikely]] {
+        const double step = i == 0 ? signedRead<Mode>(w) : signedRead<Mode>(w) - signedRead<Mode>(nodes[i - 1].weighted);
+        rises += std::max(step, 0.0);
+        falls += std::max(-step, 0.0);
+        t.stepNodes.push_back(i);
+        t.risesThrough.push_back(rises);
+        t.fallsThrough.push_back(falls);
+      }
+      double up = 0.0;
+      double down = 0.0;
+      intervalSlopes<Mode>(nodes, i, n, up, down);
+      slopeMost = std::max(slopeMost, up);
+      slopeLeast = std::min(slopeLeast, down);
+    }
+    highest = std::max(highest, high);
+    lowest = std::min(lowest, low);
+    t.high[b] = high;
+    t.low[b] = low;
+    t.slopeBlockHigh[b] = slopeMost;
+    t.slopeBlockLow[b] = slopeLeast;
+  }
+  t.highest = highest;
+  t.lowest = lowest;
+  t.signKept = signKept;
 }
 
 }  // namespace loader_exact
 
 void InfluenceLoaderEngine::buildRangeTable() {
-  // The reads of the nodes, their greatest and least per block of nodes, and over 2^level blocks
-  // from each block: a range of nodes is its whole blocks from the table and the nodes either
-  // side of them one by one.
+  // The greatest and the least raw read per block of nodes, and over 2^level blocks from each
+  // block: a range of nodes is its whole blocks from the table and the nodes either side of them
+  // one by one. The same for the slopes of the read between stations; and the steps at the
+  // stations summed, for the linear bounds. The vectors keep their capacity from one selection
+  // to the next: every entry read is written here.
   const std::size_t n = selectedX().size();
   RangeTable& t = current_.reads.range;
   t.n = n;
-  t.reads.resize(n);
-  t.highNode = 0;
-  t.lowNode = 0;
+  t.mode = lineMode_;
   const std::size_t blocks = (n + RangeTable::kBlock - 1) / RangeTable::kBlock;
   t.blocks = blocks;
   t.levels = blocks == 0 ? 0 : static_cast<int>(std::bit_width(blocks));
-  t.high.resize(static_cast<std::size_t>(t.levels) * blocks);
-  t.low.resize(static_cast<std::size_t>(t.levels) * blocks);
+  const std::size_t entries = static_cast<std::size_t>(t.levels) * blocks;
+  t.high.resize(entries);
+  t.low.resize(entries);
+  t.slopeBlockHigh.resize(entries);
+  t.slopeBlockLow.resize(entries);
   const Node* nodes = current_.reads.nodes.data();
-  const auto fill = [&]<int Mode>() {
-    loader_exact::fillRangeBlocks<Mode>(nodes, n, RangeTable::kBlock, t.reads.data(), t.high.data(), t.low.data(), t.highNode,
-                          t.lowNode);
-  };
   switch (lineMode_) {
     case 0:
-      fill.template operator()<0>();
+      loader_exact::fillRangeTable<0>(nodes, n, t);
       break;
     case 1:
-      fill.template operator()<1>();
+      loader_exact::fillRangeTable<1>(nodes, n, t);
       break;
     case 2:
-      fill.template operator()<2>();
+      loader_exact::fillRangeTable<2>(nodes, n, t);
       break;
     default:
-      fill.template operator()<3>();
+      loader_exact::fillRangeTable<3>(nodes, n, t);
       break;
   }
-  for (int k = 1; k < t.levels; ++k) {
-    const std::size_t half = std::size_t{1} << (k - 1);
-    double* high = t.high.data() + static_cast<std::size_t>(k) * blocks;
-    double* low = t.low.data() + static_cast<std::size_t>(k) * blocks;
-    const double* highBelow = high - blocks;
-    const double* lowBelow = low - blocks;
-    for (std::size_t i = 0; i + (half << 1) <= blocks; ++i) {
-      high[i] = std::max(highBelow[i], highBelow[i + half]);
-      low[i] = std::min(lowBelow[i], lowBelow[i + half]);
-    }
-  }
-  // The slopes of the read between stations, and the steps at the stations, for the linear
-  // bounds.
-  const double* X = selectedX().data();
-  const int mode = lineMode_;
-  const auto signedAt = [&](std::size_t i) {
-    const double w = nodes[i].weighted;
-    return hasSign(w, mode) ? w : 0.0;
-  };
-  t.slopeHigh.assign(n, -kInfinity);
-  t.slopeLow.assign(n, kInfinity);
-  t.risesBefore.assign(n + 1, 0.0);
-  t.fallsBefore.assign(n + 1, 0.0);
-  for (std::size_t i = 0; i < n; ++i) {
-    double step = 0.0;
-    if (i == 0) {
-      step = signedAt(0);
-    } else if (X[i] - X[i - 1] <= kTolerance) {
-      step = signedAt(i) - signedAt(i - 1);
-    }
-    t.risesBefore[i + 1] = t.risesBefore[i] + std::max(step, 0.0);
-    t.fallsBefore[i + 1] = t.fallsBefore[i] + std::max(-step, 0.0);
-    if (i + 1 < n && X[i + 1] - X[i] > kTolerance) {
-      const double w0 = nodes[i].weighted;
-      const double w1 = nodes[i + 1].weighted;
-      const double slope = (w1 - w0) / (X[i + 1] - X[i]);
-      if (signedAt(i) == w0 && signedAt(i + 1) == w1) {
-        t.slopeHigh[i] = slope;
-        t.slopeLow[i] = slope;
-      } else {
-        // The sign sought ends inside the interval: the read follows the line or stays at 0.
-        t.slopeHigh[i] = std::max(slope, 0.0);
-        t.slopeLow[i] = std::min(slope, 0.0);
-      }
-    }
-  }
-  t.slopeBlockHigh.assign(static_cast<std::size_t>(t.levels) * blocks, -kInfinity);
-  t.slopeBlockLow.assign(static_cast<std::size_t>(t.levels) * blocks, kInfinity);
-  for (std::size_t i = 0; i < n; ++i) {
-    double& high = t.slopeBlockHigh[i / RangeTable::kBlock];
-    double& low = t.slopeBlockLow[i / RangeTable::kBlock];
-    high = std::max(high, t.slopeHigh[i]);
-    low = std::min(low, t.slopeLow[i]);
-  }
-  for (int k = 1; k < t.levels; ++k) {
-    const std::size_t half = std::size_t{1} << (k - 1);
-    double* high = t.slopeBlockHigh.data() + static_cast<std::size_t>(k) * blocks;
-    double* low = t.slopeBlockLow.data() + static_cast<std::size_t>(k) * blocks;
-    const double* highBelow = high - blocks;
-    const double* lowBelow = low - blocks;
-    for (std::size_t i = 0; i + (half << 1) <= blocks; ++i) {
-      high[i] = std::max(highBelow[i], highBelow[i + half]);
-      low[i] = std::min(lowBelow[i], lowBelow[i + half]);
-    }
-  }
+  loader_exact::fillLevels(t.high.data(), t.low.data(), blocks, t.levels);
+  loader_exact::fillLevels(t.slopeBlockHigh.data(), t.slopeBlockLow.data(), blocks, t.levels);
   t.valid = true;
 }
 
-void InfluenceLoaderEngine::RangeTable::slopes(std::size_t lo, std::size_t hi, double& most, double& least) const {
+namespace loader_exact {
+
+// RangeTable::slopes for the sign sought fixed: the intervals either side of the whole blocks
+// read one by one, the blocks from the table.
+template <int Mode, class NodeRecord, class Table>
+void tableSlopes(const Table& t, const NodeRecord* nodes, std::size_t lo, std::size_t hi, double& most,
+                 double& least) {
+  constexpr std::size_t kBlock = Table::kBlock;
   most = -kInfinity;
   least = kInfinity;
+  const auto take = [&](std::size_t from, std::size_t past) {
+    if (t.signKept) {
+      // The read's slope is the line's own along every interval outside the stations.
+      past = std::min(past, t.n > 0 ? t.n - 1 : 0);
+      for (std::size_t i = from; i < past; ++i) {
+        if (nodes[i].nextX - nodes[i].x > kTolerance) {
+          most = std::max(most, nodes[i].slope);
+          least = std::min(least, nodes[i].slope);
+        }
+      }
+      return;
+    }
+    for (std::size_t i = from; i < past; ++i) {
+      double up = 0.0;
+      double down = 0.0;
+      intervalSlopes<Mode>(nodes, i, t.n, up, down);
+      most = std::max(most, up);
+      least = std::min(least, down);
+    }
+  };
   const std::size_t loBlock = lo / kBlock;
   const std::size_t hiBlock = hi / kBlock;
   if (hiBlock <= loBlock + 1) {
-    for (std::size_t i = lo; i <= hi; ++i) {
-      most = std::max(most, slopeHigh[i]);
-      least = std::min(least, slopeLow[i]);
-    }
+    take(lo, hi + 1);
     return;
   }
-  for (std::size_t i = lo; i < (loBlock + 1) * kBlock; ++i) {
-    most = std::max(most, slopeHigh[i]);
-    least = std::min(least, slopeLow[i]);
-  }
-  for (std::size_t i = hiBlock * kBlock; i <= hi; ++i) {
-    most = std::max(most, slopeHigh[i]);
-    least = std::min(least, slopeLow[i]);
-  }
+  take(lo, (loBlock + 1) * kBlock);
+  take(hiBlock * kBlock, hi + 1);
   const std::size_t first = loBlock + 1;
   const int k = static_cast<int>(std::bit_width(hiBlock - first)) - 1;
   const std::size_t span = std::size_t{1} << k;
-  const double* h = slopeBlockHigh.data() + static_cast<std::size_t>(k) * blocks;
-  const double* l = slopeBlockLow.data() + static_cast<std::size_t>(k) * blocks;
+  const double* h = t.slopeBlockHigh.data() + static_cast<std::size_t>(k) * t.blocks;
+  const double* l = t.slopeBlockLow.data() + static_cast<std::size_t>(k) * t.blocks;
   most = std::max({most, h[first], h[hiBlock - span]});
   least = std::min({least, l[first], l[hiBlock - span]});
 }
 
-void InfluenceLoaderEngine::RangeTable::extremes(std::size_t lo, std::size_t hi, double& most,
-                                                 double& least) const {
-  const std::size_t loBlock = lo / kBlock;
-  const std::size_t hiBlock = hi / kBlock;
-  if (loBlock == hiBlock) {
-    most = reads[lo];
-    least = reads[lo];
-    for (std::size_t i = lo + 1; i <= hi; ++i) {
-      most = std::max(most, reads[i]);
-      least = std::min(least, reads[i]);
-    }
-    return;
-  }
-  // From lo to the end of its block, from the start of hi's block to hi, and the blocks between.
-  most = reads[lo];
-  least = reads[lo];
-  for (std::size_t i = lo + 1; i < (loBlock + 1) * kBlock; ++i) {
-    most = std::max(most, reads[i]);
-    least = std::min(least, reads[i]);
-  }
-  for (std::size_t i = hiBlock * kBlock; i <= hi; ++i) {
-    most = std::max(most, reads[i]);
-    least = std::min(least, reads[i]);
-  }
-  if (hiBlock > loBlock + 1) {
-    const std::size_t first = loBlock + 1;
-    const int k = static_cast<int>(std::bit_width(hiBlock - first)) - 1;
-    const std::size_t span = std::size_t{1} << k;
-    const double* h = high.data() + static_cast<std::size_t>(k) * blocks;
-    const double* l = low.data() + static_cast<std::size_t>(k) * blocks;
-    most = std::max({most, h[first], h[hiBlock - span]});
-    least = std::min({least, l[first], l[hiBlock - span]});
+}  // namespace loader_exact
+
+template <class NodeRecord>
+void InfluenceLoaderEngine::RangeTable::slopes(const NodeRecord* nodes, std::size_t lo, std::size_t hi, double& most,
+                                               double& least) const {
+  switch (mode) {
+    case 0:
+      return loader_exact::tableSlopes<0>(*this, nodes, lo, hi, most, least);
+    case 1:
+      return loader_exact::tableSlopes<1>(*this, nodes, lo, hi, most, least);
+    case 2:
+      return loader_exact::tableSlopes<2>(*this, nodes, lo, hi, most, least);
+    default:
+      return loader_exact::tableSlopes<3>(*this, nodes, lo, hi, most, least);
   }
 }
 
+template <class NodeRecord>
+void InfluenceLoaderEngine::RangeTable::extremes(const NodeRecord* nodes, std::size_t lo, std::size_t hi,
+                                                 double& most, double& least) const {
+  // Over the raw reads; the sign sought taken of the two found.
+  const std::size_t loBlock = lo / kBlock;
+  const std::size_t hiBlock = hi / kBlock;
+  most = nodes[lo].weighted;
+  least = most;
+  const std::size_t firstEnd = loBlock == hiBlock ? hi + 1 : (loBlock + 1) * kBlock;
+  for (std::size_t i = lo + 1; i < firstEnd; ++i) {
+    most = std::max(most, nodes[i].weighted);
+    least = std::min(least, nodes[i].weighted);
+  }
+  if (loBlock != hiBlock) {
+    // From the start of hi's block to hi, and the blocks between.
+    for (std::size_t i = hiBlock * kBlock; i <= hi; ++i) {
+      most = std::max(most, nodes[i].weighted);
+      least = std::min(least, nodes[i].weighted);
+    }
+    if (hiBlock > loBlock + 1) {
+      const std::size_t first = loBlock + 1;
+      const int k = static_cast<int>(std::bit_width(hiBlock - first)) - 1;
+      const std::size_t span = std::size_t{1} << k;
+      const double* h = high.data() + static_cast<std::size_t>(k) * blocks;
+      const double* l = low.data() + static_cast<std::size_t>(k) * blocks;
+      most = std::max({most, h[first], h[hiBlock - span]});
+      least = std::min({least, l[first], l[hiBlock - span]});
+    }
+  }
+  most = loader_exact::signedReadIn(mode, most);
+  least = loader_exact::signedReadIn(mode, least);
+}
+
+void InfluenceLoaderEngine::RangeTable::stepsBefore(std::size_t k, double& rises, double& falls) const {
+  // The last step node before k; the steps are few (the first node and the stations).
+  const auto at = std::lower_bound(stepNodes.begin(), stepNodes.end(), k);
+  if (at == stepNodes.begin()) {
+    rises = 0.0;
+    falls = 0.0;
+    return;
+  }
+  const std::size_t j = static_cast<std::size_t>(at - stepNodes.begin()) - 1;
+  rises = risesThrough[j];
+  falls = fallsThrough[j];
+}
 
 double InfluenceLoaderEngine::readSide(double x, bool after, int& counted) const {
   const std::vector<double>& X = selectedX();
@@ -304,13 +352,37 @@ double InfluenceLoaderEngine::readSide(double x, bool after, int& counted) const
   counted = 1;
   return v;
 }
+void InfluenceLoaderEngine::readSides(double x, double& before, double& after) const {
+  const std::vector<double>& X = selectedX();
+  const long n = static_cast<long>(X.size());
+  before = 0.0;
+  after = 0.0;
+  if (n == 0) return;
+  const long at = static_cast<long>(countNotAfter(x + kTolerance)) - 1;
+  if (at < 0) return;
+  long first = at;
+  while (first > 0 && X[first] - X[first - 1] <= kTolerance) --first;
+  long last = at;
+  while (last + 1 < n && X[last + 1] - X[last] <= kTolerance) ++last;
+  const Node* nodes = current_.reads.nodes.data();
+  const auto withSign = [&](double v) { return hasSign(v, lineMode_) ? v : 0.0; };
+  if (x <= X[last] + kTolerance) {
+    if (first != 0) before = withSign(nodes[first].weighted);
+    if (last != n - 1) after = withSign(nodes[last].weighted);
+  } else if (last != n - 1) {
+    before = withSign(nodes[last].weighted + (x - nodes[last].x) * nodes[last].slope);
+    after = before;
+  }
+}
+
 double InfluenceLoaderEngine::boundSlack(const AxleGroup& group) const {
   double weights = 0.0;
   for (double w : group.weights) weights += std::fabs(w);
   double largest = 0.0;
-  if (current_.reads.range.n > 0)
-    largest = std::max(std::fabs(current_.reads.range.reads[current_.reads.range.highNode]),
-                       std::fabs(current_.reads.range.reads[current_.reads.range.lowNode]));
+  const RangeTable& t = current_.reads.range;
+  if (t.n > 0)
+    largest = std::max(std::fabs(loader_exact::signedReadIn(t.mode, t.highest)),
+                       std::fabs(loader_exact::signedReadIn(t.mode, t.lowest)));
   return loader_exact::kRoundingShare * weights * largest + std::numeric_limits<double>::denorm_min();
 }
 
@@ -331,6 +403,7 @@ void InfluenceLoaderEngine::prepareExactSet(const AxleGroup& group, ExactSet& se
   set.offBefore = set.firstLead - 1.0;
   set.offAfter = set.lastLead + 1.0;
   set.slack = boundSlack(group);
+  set.reachKept = false;
 }
 
 
@@ -342,6 +415,9 @@ double InfluenceLoaderEngine::scoreBound(const ExactSet& set, double from, doubl
   const RangeTable& t = current_.reads.range;
   double bound = 0.0;
   std::size_t count = 0;
+  set.reachKept = false;
+  set.reachFirst.resize(group.offsets.size());
+  set.reachPast.resize(group.offsets.size());
   for (std::size_t j = 0; j < group.offsets.size(); ++j) {
     const double offset = group.offsets[j];
     const double a = from + offset;
@@ -352,11 +428,13 @@ double InfluenceLoaderEngine::scoreBound(const ExactSet& set, double from, doubl
     // between theirs.
     const std::size_t first = countBefore(a - kNodeTolerance);
     const std::size_t past = countNotAfter(b + kNodeTolerance);
+    set.reachFirst[j] = first;
+    set.reachPast[j] = past;
     const std::size_t lo = first > 0 ? first - 1 : 0;
     const std::size_t hi = std::min(past, n - 1);
     double most = 0.0;
     double least = 0.0;
-    t.extremes(lo, hi, most, least);
+    t.extremes(current_.reads.nodes.data(), lo, hi, most, least);
     // Off an end of the line, or at it, the axle may read nothing.
     if (a <= X[0] + kNodeTolerance || b >= X[n - 1] - kNodeTolerance) {
       most = std::max(most, 0.0);
@@ -367,6 +445,9 @@ double InfluenceLoaderEngine::scoreBound(const ExactSet& set, double from, doubl
     // The nodes within reach: the candidates, give or take the ones at the tolerance.
     count += past - first;
   }
+  set.reachKept = true;
+  set.reachFrom = from;
+  set.reachTo = to;
   if (candidates != nullptr) *candidates = count;
   return bound;
 }
@@ -384,31 +465,39 @@ void InfluenceLoaderEngine::linearBound(const ExactSet& set, double from, double
   start = 0.0;
   rise = 0.0;
   if (n == 0) return;
+  // The nodes within reach as the plain bound of the same leads found them.
+  const bool kept = set.reachKept && set.reachFrom == from && set.reachTo == to;
   for (std::size_t j = 0; j < group.offsets.size(); ++j) {
     const double a = from + group.offsets[j];
     const double b = to + group.offsets[j];
     if (b < X[0] - kTolerance || a > X[n - 1] + kTolerance) continue;
-    int counted = 0;
-    const double before = readSide(a, false, counted);
-    const double after = readSide(a, true, counted);
-    const std::size_t first = countBefore(a - kTolerance);
-    const std::size_t past = countNotAfter(b + kTolerance);
+    double before = 0.0;
+    double after = 0.0;
+    readSides(a, before, after);
+    const std::size_t first = kept ? set.reachFirst[j] : countBefore(a - kTolerance);
+    const std::size_t past = kept ? set.reachPast[j] : countNotAfter(b + kTolerance);
     double most = 0.0;
     double least = 0.0;
     if (first < past || first == 0 || past >= n) {
       const std::size_t lo = first > 0 ? first - 1 : 0;
       const std::size_t hi = std::min(past, n - 1);
-      t.slopes(lo, hi, most, least);
+      t.slopes(current_.reads.nodes.data(), lo, hi, most, least);
     } else {
-      t.slopes(first - 1, first - 1, most, least);
+      t.slopes(current_.reads.nodes.data(), first - 1, first - 1, most, least);
     }
     // Off the line the read is flat.
     if (a < X[0] + kTolerance || b > X[n - 1] - kTolerance) {
       most = std::max(most, 0.0);
       least = std::min(least, 0.0);
     }
-    double rises = t.risesBefore[past] - t.risesBefore[first];
-    double falls = t.fallsBefore[past] - t.fallsBefore[first];
+    double risesToPast = 0.0;
+    double fallsToPast = 0.0;
+    double risesToFirst = 0.0;
+    double fallsToFirst = 0.0;
+    t.stepsBefore(past, risesToPast, fallsToPast);
+    t.stepsBefore(first, risesToFirst, fallsToFirst);
+    double rises = risesToPast - risesToFirst;
+    double falls = fallsToPast - fallsToFirst;
     if (b >= X[n - 1] - kTolerance) {
       const double last = current_.reads.nodes[n - 1].weighted;
       const double signedLast = hasSign(last, lineMode_) ? last : 0.0;

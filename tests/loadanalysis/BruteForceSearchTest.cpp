@@ -527,4 +527,49 @@ TEST_F(BruteForceSearchTest, ThePlacementsTheSteppedSearchMissedAreFound) {
   }
 }
 
+// The searches of one point share what they make of its lines: the tables of a selection serve
+// every sense and truck, and a mask's reads take the cells of the read index from the weighting
+// in use. Whatever the engine searched before, each answer is the one a fresh engine gives.
+TEST_F(BruteForceSearchTest, AnEngineAnswersAsAFreshOneWhateverItSearchedBefore) {
+  const LongTruck& lowBoy = truck(InfluenceLoaderEngine::kLowBoyName);
+  // The low boy with its sets 10 ft further apart: another mask over the same selection.
+  LongTruck wider(lowBoy);
+  wider.clear();
+  for (int k = 1; k <= lowBoy.getNumAxleSets(); ++k) {
+    const bool first = k == 1;
+    const double low = first ? 0.0 : lowBoy.getMinSpacing(k - 1) + 10.0;
+    const double high = first || lowBoy.isMaxSpacingInfinite(k - 1) ? LongTruck::kUnboundedSpacing
+                                                                     : lowBoy.getMaxSpacing(k - 1) + 10.0;
+    wider.addAxleSet(*lowBoy.getAxleSet(k), low, high);
+  }
+  const std::vector<const LongTruck*> order = {&lowBoy, &wider, &truck("HL-93 Design Truck"), &lowBoy, &wider,
+                                               &lowBoy};
+  const std::vector<double> spans = {80.0, 100.0, 80.0};
+  const std::vector<NamedLine> lines = {
+      {"shear at 0.6 L of span 3", girderLine(spans, 2, 0.6, true), supportsOf(spans), kVY},
+      {"moment at 0.3 L of span 2", girderLine(spans, 1, 0.3, false), supportsOf(spans)},
+  };
+  for (const NamedLine& named : lines) {
+    auto shared = loaderOn(named.line, named.supports, named.component);
+    for (int mode : {2, 0, 1, 2}) {
+      for (int sense = 0; sense < 2; ++sense) {
+        for (std::size_t t = 0; t < order.size(); ++t) {
+          SCOPED_TRACE(named.name + " / mode " + std::to_string(mode) + " sense " + std::to_string(sense) +
+                       " / truck " + std::to_string(t));
+          LongTruck& placed = const_cast<LongTruck&>(*order[t]);
+          auto fresh = loaderOn(named.line, named.supports, named.component);
+          fresh->selectLine(named.component, lineModeOf(mode), senseOf(sense));
+          const TruckResponse expected = fresh->loadTruck(placed);
+          shared->selectLine(named.component, lineModeOf(mode), senseOf(sense));
+          const TruckResponse found = shared->loadTruck(placed);
+          EXPECT_EQ(found.value, expected.value);
+          EXPECT_EQ(found.forward, expected.forward);
+          EXPECT_EQ(found.axlePositions, expected.axlePositions);
+          EXPECT_EQ(found.axleResponses, expected.axleResponses);
+        }
+      }
+    }
+  }
+}
+
 }  // namespace

@@ -170,6 +170,45 @@ TEST(SelectedLineTest, AWholeViewedLineIsSearchedWhereItStandsAndReleasedWithout
   EXPECT_TRUE(viewing.getSelectedOrdinates().empty());
 }
 
+// The responses on the other components are kept for the same placement asked again (the
+// case's extreme with the allowance and without): asked on new lines, or with another lane load,
+// they are read afresh.
+TEST(SelectedLineTest, AResponseOnAnotherComponentAskedAgainReadsTheLinesHeldThen) {
+  std::vector<std::vector<double>> lines = sixLines(kRegions, kMZ);
+  lines[kVY] = {1.0, 2.0, 3.0, 4.0, 5.0};
+  InfluenceLoaderEngine engine;
+  engine.setSupportPositions({0.0, 40.0});
+  engine.viewInfluenceLines(kRegions.x, lines);
+  engine.selectLine(kMZ, LineMode::positivePart, Sense::greatest);
+  LongTruck truck = makeTruck("pair", {8.0, 32.0}, {14.0});
+  LaneLoad lane;
+  lane.setLaneLoadValue(640.0);
+  const TruckResponse placed = engine.loadTruck(truck);
+  const LaneResponse loaded = engine.loadLane(lane);
+  ASSERT_EQ(placed.axlePositions.size(), 2u);
+  ASSERT_FALSE(loaded.regionStarts.empty());
+  const TruckResponse truckFirst = engine.loadTruckOnComponent(kVY, truck, placed);
+  const LaneResponse laneFirst = engine.loadLaneOnComponent(kVY, lane, loaded);
+  EXPECT_EQ(engine.loadTruckOnComponent(kVY, truck, placed).value, truckFirst.value);
+  EXPECT_EQ(engine.loadLaneOnComponent(kVY, lane, loaded).value, laneFirst.value);
+
+  // Another lane load over the same regions.
+  lane.setLaneLoadValue(1280.0);
+  EXPECT_EQ(engine.loadLaneOnComponent(kVY, lane, loaded).value, 2.0 * laneFirst.value);
+  lane.setLaneLoadValue(640.0);
+
+  // The same placement and loading on lines of twice the ordinates.
+  engine.releaseInfluenceLines();
+  std::vector<std::vector<double>> doubled = lines;
+  for (double& y : doubled[kVY]) y *= 2.0;
+  engine.viewInfluenceLines(kRegions.x, doubled);
+  const TruckResponse truckAgain = engine.loadTruckOnComponent(kVY, truck, placed);
+  EXPECT_EQ(truckAgain.value, 2.0 * truckFirst.value);
+  for (std::size_t i = 0; i < truckAgain.axleResponses.size(); ++i)
+    EXPECT_EQ(truckAgain.axleResponses[i], 2.0 * truckFirst.axleResponses[i]) << "axle " << i;
+  EXPECT_EQ(engine.loadLaneOnComponent(kVY, lane, loaded).value, 2.0 * laneFirst.value);
+}
+
 TEST(SelectedLineTest, AnAxleOnAJumpTakesTheSideTheSearchWants) {
   // Shear at mid-span: +1/2 just before, -1/2 just after.
   const Line jump{{0.0, 10.0, 10.0, 20.0}, {0.0, 0.5, -0.5, 0.0}};
