@@ -14,9 +14,6 @@ set(ORVALE_UNITY_SKIP_orvale_exchange
 set(ORVALE_UNITY_SKIP_orvale_fe
   FE_SuperLUSolver.cpp  # keeps the SuperLU headers to itself; kPivotRoundoff (FE_BandSolver.cpp)
 )
-set(ORVALE_UNITY_SKIP_tests_loadanalysis
-  TruckVariantsTest.cpp  # expectSameResponse (SelectedLineTest.cpp)
-)
 
 # Targets compiled file by file whatever the option says (none at present): a program whose files
 # would mostly stay out of the batches.

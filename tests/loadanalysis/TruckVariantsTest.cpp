@@ -9,7 +9,7 @@
 #include "LoaderTestSupport.h"
 #include "spec/LaneLoad.h"
 
-namespace {
+namespace truck_variants_test {
 
 using namespace loader_test;
 using Values = std::vector<double>;
@@ -376,10 +376,6 @@ TEST(TruckVariantsTest, ACompanionOnAJumpTakesTheLastOfTheEqualPositions) {
   EXPECT_EQ(engine->loadTruckOnComponent(kVY, one, chosen).value, -5000.0);
 }
 
-}  // namespace
-
-namespace {
-
 // The same responses, to the last bit.
 void expectSameResponse(const TruckResponse& a, const TruckResponse& b) {
   EXPECT_EQ(a.value, b.value);
@@ -387,8 +383,6 @@ void expectSameResponse(const TruckResponse& a, const TruckResponse& b) {
   EXPECT_EQ(a.axleResponses, b.axleResponses);
   EXPECT_EQ(a.forward, b.forward);
 }
-
-}  // namespace
 
 // An engine that views a point's lines and takes up the selections it made before answers as one
 // that copies the lines and selects every line afresh, the low boy's mask included; lines added
@@ -458,3 +452,5 @@ TEST_F(LowBoyTest, ViewedLinesAndKeptSelectionsAnswerAsFreshOnes) {
   ASSERT_EQ(doubled.size(), lines[kMZ].size());
   for (std::size_t i = 0; i < doubled.size(); ++i) EXPECT_EQ(doubled[i], 2.0 * lines[kMZ][i]);
 }
+
+}  // namespace truck_variants_test
