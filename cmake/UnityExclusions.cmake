@@ -8,9 +8,6 @@
 # helpers, and the using-directives it needs, in a namespace named after the file (as the test
 # files do: StorageTest.cpp's in storage_test); list a file here, with its name, only where
 # neither can be done.
-set(ORVALE_UNITY_SKIP_orvale_exchange
-  HXWcreatorStructure.cpp  # kDefaultModulus (HXWcreatorMaterials.cpp), kDefaultUnitWeight (HXWcreatorMaterials.cpp), kLeastModulus (HXWcreatorMaterials.cpp)
-)
 set(ORVALE_UNITY_SKIP_orvale_fe
   FE_SuperLUSolver.cpp  # keeps the SuperLU headers to itself; kPivotRoundoff (FE_BandSolver.cpp)
 )

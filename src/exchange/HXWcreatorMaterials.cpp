@@ -15,11 +15,6 @@
 
 namespace {
 
-constexpr double kDefaultModulus = 518400000.0;  // 3600 ksi in lb/ft2
-constexpr double kDefaultUnitWeight = 150.0;     // lb/ft3
-// A box-girder card below this modulus names no material of its own.
-constexpr double kLeastModulus = 0.01;
-
 double orDefault(double value, double fallback) {
   return value == 0.0 ? fallback : value;
 }
@@ -46,8 +41,8 @@ void HXWcreator::readMaterialCards(const Lines& lines, Messages& messages) {
     if (code == "100") {
       hxw::guardCard(i, code, messages, [&] {
         splitMemberCard(line, fields);
-        const double e = orDefault(hxw::fieldValue(fields[8]), kDefaultModulus);
-        const double w = orDefault(hxw::fieldValue(fields[10]), kDefaultUnitWeight);
+        const double e = orDefault(hxw::fieldValue(fields[8]), hxw::kDefaultModulus);
+        const double w = orDefault(hxw::fieldValue(fields[10]), hxw::kDefaultUnitWeight);
         candidate = concrete(e, w);
         base = "Mat";
       });
@@ -56,8 +51,8 @@ void HXWcreator::readMaterialCards(const Lines& lines, Messages& messages) {
         // The modulus the structure pass reads from the same card, so it finds this material.
         splitSectionCard(line, fields);
         auto material = std::make_unique<BaseMaterial>();
-        material->setElasticModulus(orDefault(hxw::fieldValue(fields[11]), kDefaultModulus));
-        material->setUnitWeight(kDefaultUnitWeight);
+        material->setElasticModulus(orDefault(hxw::fieldValue(fields[11]), hxw::kDefaultModulus));
+        material->setUnitWeight(hxw::kDefaultUnitWeight);
         material->compute();
         candidate = std::move(material);
         base = "MatSection";
@@ -66,8 +61,8 @@ void HXWcreator::readMaterialCards(const Lines& lines, Messages& messages) {
       hxw::guardCard(i, code, messages, [&] {
         splitBoxGirderCard(line, fields);
         const double e = hxw::fieldValue(fields[23]);
-        if (e < kLeastModulus) return;
-        candidate = concrete(e, kDefaultUnitWeight);
+        if (e < hxw::kLeastModulus) return;
+        candidate = concrete(e, hxw::kDefaultUnitWeight);
         base = "MatSection";
       });
     } else if (code == "600") {

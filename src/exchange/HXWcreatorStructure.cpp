@@ -24,15 +24,11 @@
 
 namespace {
 
-constexpr double kDefaultModulus = 518400000.0;  // 3600 ksi in lb/ft2
-constexpr double kDefaultUnitWeight = 150.0;     // lb/ft3
-constexpr double kLeastModulus = 0.01;
-
 std::string feet(double value) {
   return realToString(value) + " ft";
 }
 
-std::string ksi(double modulus) {
+std::string modulusText(double modulus) {
   return realToString(modulus / 144000.0) + " ksi";
 }
 
@@ -122,12 +118,12 @@ void HXWcreator::readStructureCards(const Lines& lines, Messages& messages) {
       member.endCode = fields[4];
       double e = hxw::fieldValue(fields[8]);
       double w = hxw::fieldValue(fields[10]);
-      if (e == 0.0) e = kDefaultModulus;
-      if (w == 0.0) w = kDefaultUnitWeight;
+      if (e == 0.0) e = hxw::kDefaultModulus;
+      if (w == 0.0) w = hxw::kDefaultUnitWeight;
       member.material = findMatchingMaterial(e, w);
       if (member.material == nullptr) {
         messages.push_back(hxw::cardMessage(
-            i, "100", "no material of " + ksi(e) + " and " + realToString(w) + " lb/ft3 was made",
+            i, "100", "no material of " + modulusText(e) + " and " + realToString(w) + " lb/ft3 was made",
             "the member is skipped"));
         return;
       }
@@ -186,12 +182,12 @@ void HXWcreator::applyBoxCard(Member& member, const Fields& fields, int lineInde
     if (d != member.length) member.insertSection(d, shape);
   }
   d = std::min(d, member.length);
-  if (e >= kLeastModulus) {
-    BaseMaterial* material = findMatchingMaterial(e, kDefaultUnitWeight);
+  if (e >= hxw::kLeastModulus) {
+    BaseMaterial* material = findMatchingMaterial(e, hxw::kDefaultUnitWeight);
     if (material == nullptr) {
       material = member.material;
       messages.push_back(
-          hxw::cardMessage(lineIndex, "200", "no material of " + ksi(e) + " was made",
+          hxw::cardMessage(lineIndex, "200", "no material of " + modulusText(e) + " was made",
                            "the member's own material \"" + material->getName() + "\" is used"));
       member.insertMaterial(d, material->getElasticModulus(), material);
     } else {
@@ -224,12 +220,12 @@ void HXWcreator::applySectionCard(Member& member, const Fields& fields, int line
   } else {
     member.insertSection(d, shape);
   }
-  if (e >= kLeastModulus && cardInteger(fields[2]) == 0) {
-    BaseMaterial* material = findMatchingMaterial(e, kDefaultUnitWeight);
+  if (e >= hxw::kLeastModulus && cardInteger(fields[2]) == 0) {
+    BaseMaterial* material = findMatchingMaterial(e, hxw::kDefaultUnitWeight);
     if (material == nullptr) {
       material = member.material;
       messages.push_back(
-          hxw::cardMessage(lineIndex, "201", "no material of " + ksi(e) + " was made",
+          hxw::cardMessage(lineIndex, "201", "no material of " + modulusText(e) + " was made",
                            "the member's own material \"" + material->getName() + "\" is used"));
       member.insertMaterial(d, material->getElasticModulus(), material);
     } else {

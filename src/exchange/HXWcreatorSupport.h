@@ -16,6 +16,13 @@ namespace hxw {
 
 inline constexpr int kFieldCount = 30;
 
+// A member's concrete where a card gives no modulus or unit weight: 3600 ksi (in lb/ft2) and
+// 150 lb/ft3.
+inline constexpr double kDefaultModulus = 518400000.0;
+inline constexpr double kDefaultUnitWeight = 150.0;
+// A card below this modulus names no material of its own.
+inline constexpr double kLeastModulus = 0.01;
+
 // The value as the document keeps it: a document holds its numbers to 15 significant digits, and
 // what a shape or material derives from its inputs must be the same before saving and after
 // reading back ("8 in" is 0.666... ft, which a document cannot hold exactly).
