@@ -877,12 +877,13 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchBoundedSpacing(con
       [&](double lo, double hi, std::size_t& count) {
         std::size_t frontCount = 0;
         double bound = scoreBound(front, lo, hi, &frontCount) + scoreBound(rear, lo - dMax, hi - dMin, nullptr);
+        // A stretch the plain bound leaves out is never split nor swept: its count is not read.
+        if (!mayImprove(best, bound + slack, lo, floor)) return bound + slack;
         count = frontCount + candidatesWithin(rear, lo - dMin, hi - dMin) +
                 (fixed ? 0 : candidatesWithin(rear, lo - dMax, hi - dMax));
         // Each set's linear bound, at the corners of the stretch's band: the total is at most
         // linear in both leads there.
-        if (!mayImprove(best, bound + slack, lo, floor) || count > loader_exact::kLinearCandidates)
-          return bound + slack;
+        if (count > loader_exact::kLinearCandidates) return bound + slack;
         double frontStart = 0.0;
         double frontRise = 0.0;
         double rearStart = 0.0;
