@@ -220,11 +220,12 @@ namespace loader_exact {
 // RangeTable::slopes for the sign sought fixed: the intervals either side of the whole blocks
 // read one by one, the blocks from the table.
 template <int Mode, class NodeRecord, class Table>
-void tableSlopes(const Table& t, const NodeRecord* nodes, std::size_t lo, std::size_t hi, double& most,
-                 double& least) {
+void tableSlopes(const Table& t, const NodeRecord* nodes, std::size_t lo, std::size_t hi, double& mostOut,
+                 double& leastOut) {
   constexpr std::size_t kBlock = Table::kBlock;
-  most = -kInfinity;
-  least = kInfinity;
+  // Kept in locals while the nodes are read, written through the references once.
+  double most = -kInfinity;
+  double least = kInfinity;
   const auto take = [&](std::size_t from, std::size_t past) {
     if (t.signKept) {
       // The read's slope is the line's own along every interval outside the stations.
@@ -249,6 +250,8 @@ void tableSlopes(const Table& t, const NodeRecord* nodes, std::size_t lo, std::s
   const std::size_t hiBlock = hi / kBlock;
   if (hiBlock <= loBlock + 1) {
     take(lo, hi + 1);
+    mostOut = most;
+    leastOut = least;
     return;
   }
   take(lo, (loBlock + 1) * kBlock);
@@ -260,6 +263,8 @@ void tableSlopes(const Table& t, const NodeRecord* nodes, std::size_t lo, std::s
   const double* l = t.slopeBlockLow.data() + static_cast<std::size_t>(k) * t.blocks;
   most = std::max({most, h[first], h[hiBlock - span]});
   least = std::min({least, l[first], l[hiBlock - span]});
+  mostOut = most;
+  leastOut = least;
 }
 
 }  // namespace loader_exact
@@ -282,21 +287,22 @@ void InfluenceLoaderEngine::RangeTable::slopes(const NodeRecord* nodes, std::siz
 template <class NodeRecord>
 void InfluenceLoaderEngine::RangeTable::extremes(const NodeRecord* nodes, std::size_t lo, std::size_t hi,
                                                  double& most, double& least) const {
-  // Over the raw reads; the sign sought taken of the two found.
+  // Over the raw reads; the sign sought taken of the two found. Kept in locals while the nodes
+  // are read: through the references every step would store and load them again.
   const std::size_t loBlock = lo / kBlock;
   const std::size_t hiBlock = hi / kBlock;
-  most = nodes[lo].weighted;
-  least = most;
+  double up = nodes[lo].weighted;
+  double down = up;
   const std::size_t firstEnd = loBlock == hiBlock ? hi + 1 : (loBlock + 1) * kBlock;
   for (std::size_t i = lo + 1; i < firstEnd; ++i) {
-    most = std::max(most, nodes[i].weighted);
-    least = std::min(least, nodes[i].weighted);
+    up = std::max(up, nodes[i].weighted);
+    down = std::min(down, nodes[i].weighted);
   }
   if (loBlock != hiBlock) {
     // From the start of hi's block to hi, and the blocks between.
     for (std::size_t i = hiBlock * kBlock; i <= hi; ++i) {
-      most = std::max(most, nodes[i].weighted);
-      least = std::min(least, nodes[i].weighted);
+      up = std::max(up, nodes[i].weighted);
+      down = std::min(down, nodes[i].weighted);
     }
     if (hiBlock > loBlock + 1) {
       const std::size_t first = loBlock + 1;
@@ -304,12 +310,12 @@ void InfluenceLoaderEngine::RangeTable::extremes(const NodeRecord* nodes, std::s
       const std::size_t span = std::size_t{1} << k;
       const double* h = high.data() + static_cast<std::size_t>(k) * blocks;
       const double* l = low.data() + static_cast<std::size_t>(k) * blocks;
-      most = std::max({most, h[first], h[hiBlock - span]});
-      least = std::min({least, l[first], l[hiBlock - span]});
+      up = std::max({up, h[first], h[hiBlock - span]});
+      down = std::min({down, l[first], l[hiBlock - span]});
     }
   }
-  most = loader_exact::signedReadIn(mode, most);
-  least = loader_exact::signedReadIn(mode, least);
+  most = loader_exact::signedReadIn(mode, up);
+  least = loader_exact::signedReadIn(mode, down);
 }
 
 void InfluenceLoaderEngine::RangeTable::stepsBefore(std::size_t k, double& rises, double& falls) const {
@@ -871,12 +877,13 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchBoundedSpacing(con
       [&](double lo, double hi, std::size_t& count) {
         std::size_t frontCount = 0;
         double bound = scoreBound(front, lo, hi, &frontCount) + scoreBound(rear, lo - dMax, hi - dMin, nullptr);
+        // A stretch the plain bound leaves out is never split nor swept: its count is not read.
+        if (!mayImprove(best, bound + slack, lo, floor)) return bound + slack;
         count = frontCount + candidatesWithin(rear, lo - dMin, hi - dMin) +
                 (fixed ? 0 : candidatesWithin(rear, lo - dMax, hi - dMax));
         // Each set's linear bound, at the corners of the stretch's band: the total is at most
         // linear in both leads there.
-        if (!mayImprove(best, bound + slack, lo, floor) || count > loader_exact::kLinearCandidates)
-          return bound + slack;
+        if (count > loader_exact::kLinearCandidates) return bound + slack;
         double frontStart = 0.0;
         double frontRise = 0.0;
         double rearStart = 0.0;
