@@ -1,5 +1,6 @@
 #include "core/AppManager.h"
 
+#include <cctype>
 #include <stdexcept>
 
 #include "core/AppAnalysis.h"
@@ -173,6 +174,11 @@ void AppManager::persist(Persistence& persistence) {
 
   std::string version = loading ? std::string() : programVersion_->getVersion();
   persistence.transferString("OrvaleVersion", version);
+  // The version decides which upgrades a document goes through; a text that is no version would
+  // be taken for the oldest and refused later for what those upgrades miss, naming something else.
+  if (loading && !version.empty() && !std::isdigit(static_cast<unsigned char>(version.front())))
+    throw PersistenceException("OrvaleVersion (" + version + ") is not a program version such as " +
+                               programVersion_->getVersion());
   // Documents without a version predate versioning: every upgrade step applies to them.
   if (loading) programVersion_->setFileVersion(version.empty() ? "0.0.0" : version);
   std::string versionDate = programVersion_->getVersionDate();

@@ -155,6 +155,16 @@ TEST_F(BatchRefusalTest, ValuesOfNoMeaningAreRefusedNamingTheirFieldAndNoneReach
        "The unit weight for Ec (UnitWeightEc) of material \"Concrete 28\" must be positive; it is "});
   cases.push_back({"span of 1e-300 ft", withValue(text, "Length", "1e-300"),
                    "The length (Length) of span \"Span 1\" must be at least 0.10 ft; it is 1e-300 ft."});
+  {
+    // A version that is no version would be read as the oldest, through upgrades the document
+    // never needed.
+    std::string spoilt = text;
+    const std::string version = "<OrvaleVersion Type='S'> \"1.8.3\" </OrvaleVersion>";
+    ASSERT_NE(spoilt.find(version), std::string::npos);
+    spoilt.replace(spoilt.find(version), version.size(), "<OrvaleVersion Type='S'> \"zzz\" </OrvaleVersion>");
+    cases.push_back({"version zzz", spoilt,
+                     "Persistence Error: OrvaleVersion (zzz) is not a program version such as 1.8.3"});
+  }
   // Settings the document keeps only where they differ from the defaults.
   const std::string settings = "<AppSettings Type='O' ClassName='AppSettings'>";
   const auto withSetting = [&](const std::string& key, const char* type, const std::string& value) {
