@@ -444,6 +444,14 @@ int ReportManager::paginateChapter(std::vector<ReportPage>& pages, const ReportC
 
   for (std::size_t index = 0; index < elements.size(); ++index) {
     const ReportElement& element = *elements[index];
+    // A table carrying its section's title opens a section: what was headed before ends here,
+    // unless headings stand right above the table.
+    const auto* table = dynamic_cast<const ReportTable*>(&element);
+    if (table != nullptr && table->titleHeadsSection() && !inHeadings) {
+      headings.clear();
+      blanksAfterHeading.clear();
+      tableTitle = nullptr;
+    }
     if (isHeading(element)) {
       if (!inHeadings) {
         headings.clear();
@@ -474,7 +482,6 @@ int ReportManager::paginateChapter(std::vector<ReportPage>& pages, const ReportC
     }
     // The table's title, when this table must go on to the next page, is that of the table and
     // not of the one before it.
-    const auto* table = dynamic_cast<const ReportTable*>(&element);
     const ReportText* titleHere = table != nullptr ? titleOf(*table) : nullptr;
 
     std::unique_ptr<ReportElement> piece = element.clone();

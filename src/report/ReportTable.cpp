@@ -61,6 +61,7 @@ ReportTable& ReportTable::operator=(const ReportTable& other) {
   rowHeights_ = other.rowHeights_;
   gridLines_ = other.gridLines_;
   titleAlignment_ = other.titleAlignment_;
+  titleHeadsSection_ = other.titleHeadsSection_;
   minimumSplitRows_ = other.minimumSplitRows_;
   title_ = other.title_ ? other.title_->clone() : nullptr;
   notes_ = other.notes_ ? other.notes_->clone() : nullptr;

@@ -67,6 +67,11 @@ class ReportTable : public ReportElement {
   void setGridLines(bool gridLines) { gridLines_ = gridLines; }
   void setTitleAlignment(int alignment) { titleAlignment_ = alignment; }
   void setTitle(const ReportElement& title);
+  // Whether the title is the heading of a section of its own (the table carries it instead of a
+  // heading above it): the headings before the table head it no more, on the pages it goes on to
+  // included.
+  void setTitleHeadsSection(bool heads) { titleHeadsSection_ = heads; }
+  bool titleHeadsSection() const { return titleHeadsSection_; }
   void setNotes(const ReportElement& notes);
   void clearNotes();
 
@@ -165,6 +170,7 @@ class ReportTable : public ReportElement {
   bool gridLines_ = true;
   std::unique_ptr<ReportElement> title_;
   int titleAlignment_ = 1;
+  bool titleHeadsSection_ = false;
   std::unique_ptr<ReportElement> notes_;
   int minimumSplitRows_ = 4;
 };

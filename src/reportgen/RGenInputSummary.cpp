@@ -155,6 +155,12 @@ void RGenInputSummary::addLineFeed(int count) {
   chapter_->add(ReportLineFeed(count, lineFeedStyle()));
 }
 
+void RGenInputSummary::addTitledTable(ReportTable& table, const std::string& title) {
+  table.setTitle(makeSectionTitle(title));
+  table.setTitleAlignment(ReportText::centre);
+  table.setTitleHeadsSection(true);
+}
+
 void RGenInputSummary::addSectionTitle(const std::string& text) {
   addLineFeed(4);
   chapter_->add(makeSectionTitle(text));

@@ -175,6 +175,8 @@ class RGenInputSummary : public ReportGenBase {
   static ReportTable makeStatusTable(int columns, double columnWidth, const std::string& title,
                                      const std::vector<std::string>& statusRow);
   void addStatusTable(const ReportTable& table);
+  // Gives the table its section's title: the table carries it instead of a heading above, and
+  // the pages it goes on to repeat it alone, not the section before.
   static void addTitledTable(ReportTable& table, const std::string& title);
 
   ReportChapter* chapter_ = nullptr;

@@ -64,8 +64,7 @@ void RGenInputSummary::writeAlignmentHorz() {
   ReportTable reference = makeTable(3, 10, 0, 3, 11.5);
   reference.setColumnWidth(5, 13.0);
   reference.setColumnWidth(6, 10.5);
-  reference.setTitle(makeSectionTitle("Horizontal Alignment"));
-  reference.setTitleAlignment(ReportText::centre);
+  addTitledTable(reference, "Horizontal Alignment");
 
   const UnitColumn length = UnitColumn::of("major_length");
   ColumnUnits columns(10);
@@ -134,8 +133,7 @@ void RGenInputSummary::writeAlignmentVert() {
   if (alignment == nullptr) return;
 
   ReportTable table = makeTable(3, 8, 0, 3, 13.0);
-  table.setTitle(makeSectionTitle("Vertical Alignment"));
-  table.setTitleAlignment(ReportText::centre);
+  addTitledTable(table, "Vertical Alignment");
 
   const UnitColumn length = UnitColumn::of("major_length");
   ColumnUnits columns(8);

@@ -66,11 +66,6 @@ std::string applicationText(const LiveLoadVehicle& vehicle, int entry) {
 
 }  // namespace
 
-void RGenInputSummary::addTitledTable(ReportTable& table, const std::string& title) {
-  table.setTitle(makeSectionTitle(title));
-  table.setTitleAlignment(ReportText::centre);
-}
-
 void RGenInputSummary::writeLiveLoadLanes() {
   AppManager* manager = document();
   if (manager == nullptr) return;

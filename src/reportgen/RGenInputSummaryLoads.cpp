@@ -123,8 +123,7 @@ void RGenInputSummary::writeCreepShrinkageLoad() {
 ReportTable RGenInputSummary::makeStatusTable(int columns, double columnWidth, const std::string& title,
                                               const std::vector<std::string>& statusRow) {
   ReportTable table = makeTable(1, columns, 0, 1, columnWidth);
-  table.setTitle(makeSectionTitle(title));
-  table.setTitleAlignment(ReportText::centre);
+  addTitledTable(table, title);
   table.setRow(statusRow, 1);
   table.setRowAlignment(1, ReportText::left);
   return table;
@@ -252,8 +251,7 @@ void RGenInputSummary::writePlacedLoads(const BasicLoadSet& set, std::string tit
   const int headerRows = user ? 3 : 2;
   ReportTable table = makeTable(headerRows, 9, 0, headerRows, 11.0);
   if (user) {
-    table.setTitle(makeSectionTitle(title));
-    table.setTitleAlignment(ReportText::centre);
+    addTitledTable(table, title);
   }
   const UnitColumn length = UnitColumn::of("major_length");
   int row = 1;

@@ -80,8 +80,7 @@ void RGenInputSummary::writeFlexureGroup(const ReinfFlexRow& group, std::string 
   groupTable.setColumnWidth(7, 10.0);
   groupTable.setColumnWidth(8, 20.0);
   if (!title.empty()) {
-    groupTable.setTitle(makeSectionTitle(title));
-    groupTable.setTitleAlignment(ReportText::centre);
+    addTitledTable(groupTable, title);
   }
   const UnitColumn major = UnitColumn::of("major_length");
   setRightAlignedRow(groupTable, 1,
@@ -144,8 +143,7 @@ void RGenInputSummary::writeShearReinforcement() {
   table.setColumnWidth(2, 17.0);
   table.setColumnWidth(8, 8.0);
   table.setColumnWidth(9, 17.0);
-  table.setTitle(makeSectionTitle("Shear Reinforcement Data"));
-  table.setTitleAlignment(ReportText::centre);
+  addTitledTable(table, "Shear Reinforcement Data");
   const UnitColumn major = UnitColumn::of("major_length");
   const UnitColumn area = UnitColumn::of("length2");
   const UnitColumn minor = UnitColumn::of("minor_length");

@@ -370,6 +370,56 @@ TEST_F(ReportManagerTest, HeadingsStayWithWhatTheyHeadAndOpenThePagesASectionGoe
   }
 }
 
+// A table that carries its section's title opens a section: the page it moves to opens with it, not
+// with the heading of the section before it "(continued)". A table titled within a section keeps
+// that section's heading above it.
+TEST_F(ReportManagerTest, ATableCarryingItsSectionTitleIsNotHeadedByTheSectionBefore) {
+  const auto titled = [](const std::string& title, int rows, bool headsSection) {
+    ReportTable table(rows, 2, 0, 1, 8, 1, 4, 9, 9);
+    table.setTitle(heading(title));
+    table.setTitleHeadsSection(headsSection);
+    return table;
+  };
+  // A page's texts, a table as its title.
+  const auto shown = [](const ReportPage& page) {
+    std::vector<std::string> texts;
+    for (const ReportElement* element : page.getChildren()) {
+      if (const auto* table = dynamic_cast<const ReportTable*>(element))
+        texts.push_back("table " + textOf(*table->getTitle()));
+      else if (!textOf(*element).empty())
+        texts.push_back(textOf(*element));
+    }
+    return texts;
+  };
+  const struct {
+    const char* what;
+    int before;  // lines of text ahead of the table
+    int rows;
+    bool headsSection;
+    std::vector<std::vector<std::string>> pages;
+  } cases[] = {
+      {"a section's table", 9, 20, true, {{"Supports"}, {"table Dead Load"}}},
+      {"a table titled within the section", 9, 20, false, {{"Supports"}, {"Supports (continued)", "table Span 2"}}},
+  };
+  for (const auto& c : cases) {
+    ReportManager manager;
+    factory().makers[1] = [&] {
+      auto chapter = std::make_unique<ReportChapter>();
+      chapter->add(heading("Supports"));
+      chapter->add(ReportLineFeed(2, defaultReportStyle()));
+      chapter->add(paragraph(c.before, 0));
+      chapter->add(titled(c.headsSection ? "Dead Load" : "Span 2", c.rows, c.headsSection));
+      return chapter;
+    };
+    if (root().getChildren().empty()) addItem("Loads", 1);
+    manager.generate();
+    FakeWriter writer;
+    const auto& pages = manager.paginate(100 + kFixed, writer);
+    ASSERT_EQ(pages.size(), c.pages.size() + 1) << c.what;
+    for (std::size_t i = 0; i < c.pages.size(); ++i) EXPECT_EQ(shown(pages[i + 1]), c.pages[i]) << c.what;
+  }
+}
+
 TEST_F(ReportManagerTest, TextWriterPutsEveryChapterOnOnePage) {
   addItem("Table of Contents", 0);
   addItem("Long", 1);
