@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "loads/LoadAnalysisParts.h"
+
+class SteppedTruckWalk;
 
 // The moving-load engine over the influence lines of one result point.
 //
@@ -17,24 +20,24 @@
 // the smaller lead position. The truck step plays no part in it.
 //
 // placeTruck and placeAxleSet walk a truck along the line by the truck step, refining the peaks
-// they pass (InfluenceLoaderEngineWalk.cpp, InfluenceLoaderEngineTrucks.cpp): the placements the
-// moving-truck view shows one after another. The walk never allocates per placement: a placement
-// is its lead-axle position and its value, in lists that keep their capacity from one walk to the
-// next, and the per-axle figures of the few placements handed out are read again then.
+// they pass: the placements the moving-truck view shows one after another. The walk is a class of
+// its own (SteppedTruckWalk.h), made at the first walk, that reads the selection and the truck's
+// axle groups as the engine holds them; the engine's overrides make the reads it needs first.
 //
-// Selections, weights (the low-boy mask) and the read index: InfluenceLoaderEngine.cpp; lanes and
-// the companion responses on other components: InfluenceLoaderEngineLanes.cpp.
+// Selections, weights (the low-boy mask) and the read index: InfluenceLoaderEngine.cpp; the reads
+// of the selected line at a point: InfluenceLoaderEngineReads.cpp (the per-axle read inline in
+// InfluenceLoaderEngineReads.h); reading a truck's axle sets and handing over to the walk:
+// InfluenceLoaderEngineTrucks.cpp; lanes and the companion responses on other components:
+// InfluenceLoaderEngineLanes.cpp.
 class InfluenceLoaderEngine : public InfluenceLoader {
  public:
-  // More coarse placements than this along one line mean a truck step far too small for the
-  // line, or a line or truck that is not finite: the search would never end.
-  static constexpr double kMaxCoarsePlacements = 1.0e6;
   // The only vehicle that sees the line near interior supports alone.
   static constexpr const char* kLowBoyName = "HL-93 Low Boy";
   // A position this close to a node stands on it.
   static constexpr double kNodeTolerance = 1e-10;
 
-  InfluenceLoaderEngine() = default;
+  InfluenceLoaderEngine();
+  ~InfluenceLoaderEngine() override;
   // A copy is an empty engine: the lines and the selection belong to one user at a time.
   InfluenceLoaderEngine(const InfluenceLoaderEngine&) : InfluenceLoaderEngine() {}
   InfluenceLoaderEngine& operator=(const InfluenceLoaderEngine&) = delete;
@@ -85,8 +88,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   }
 
   // The walks refuse (reportError naming "TruckStep") a step that is not positive and finite or
-  // that would walk more than kMaxCoarsePlacements times along the line; they and the searches
-  // refuse a truck whose spacings are not finite, before any placement.
+  // that would walk more than SteppedTruckWalk::kMaxCoarsePlacements times along the line; they
+  // and the searches refuse a truck whose spacings are not finite, before any placement.
   std::vector<TruckResponse> placeAxleSet(LongTruck& truck, int axleSet, double step) override;
   std::vector<TruckResponse> placeTruck(LongTruck& truck, bool forward, double step) override;
   TruckResponse loadTruck(LongTruck& truck) override;
@@ -127,6 +130,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   void maskNearInteriorSupports(const LongTruck& truck);
 
  private:
+  friend class SteppedTruckWalk;
+
   // The area under a selected line and the stretches a lane load covers, summed pair by pair of
   // selected points; a pair of zero ordinates ends a stretch.
   struct LaneSum {
@@ -135,37 +140,6 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     std::vector<double> regionEnds;
     // Sums the n points of a selected line afresh.
     void sum(const double* x, const double* y, std::size_t n);
-  };
-
-  // One placement of an axle set: where its lead axle stands and what the set gives there.
-  struct Placement {
-    double lead = 0.0;
-    double value = 0.0;
-  };
-
-  // A list of placements over a pool of records: clearing keeps the records for the next walk.
-  class PlacementList {
-   public:
-    void clear() { size_ = 0; }
-    std::size_t size() const { return size_; }
-    bool empty() const { return size_ == 0; }
-    Placement& operator[](std::size_t i) { return records_[i]; }
-    const Placement& operator[](std::size_t i) const { return records_[i]; }
-    Placement& back() { return records_[size_ - 1]; }
-    // A record to overwrite at the end (references to earlier records may move). Every
-    // placement of every walk goes through here, so only the growth is out of line.
-    [[gnu::always_inline]] Placement& append() {
-      if (size_ == records_.size()) [[unlikely]]
-        grow();
-      return records_[size_++];
-    }
-    // A record to overwrite at index k; the records from k on move up by one.
-    Placement& insert(std::size_t k);
-
-   private:
-    [[gnu::noinline]] void grow() { records_.resize(records_.size() < 64 ? 64 : 2 * records_.size()); }
-    std::vector<Placement> records_;
-    std::size_t size_ = 0;
   };
 
   // One axle set of the truck as placed: weights front to back, offsets 0.0 then negative.
@@ -180,13 +154,6 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     bool empty() const { return weights.empty(); }
   };
 
-  // The rear placement a front placement is combined with: a record of one of the lists, which
-  // stay in place while the references are used.
-  struct PartnerRef {
-    const PlacementList* list = nullptr;
-    std::size_t index = 0;
-  };
-
   // What a located position is: a node, an interval or off the line.
   struct Location {
     int index = -1;  // node or interval start; -1 off the line
@@ -195,13 +162,6 @@ class InfluenceLoaderEngine : public InfluenceLoader {
 
   // Whether a is strictly better than b for the extreme sense.
   bool isBetter(double a, double b) const { return extremeSense_ == 0 ? a > b : a < b; }
-  // Whether b, between a and c, is a peak for the extreme sense: at least as good as the better
-  // neighbour and better than the worse one.
-  bool isPeak(double a, double b, double c) const {
-    const double high = std::max(a, c);
-    const double low = std::min(a, c);
-    return extremeSense_ == 0 ? (b >= high) & (b > low) : (b <= low) & (b < high);
-  }
 
   void extractSignedLine(const std::vector<double>& ordinates, const std::vector<double>& positions,
                          int lineMode);
@@ -263,92 +223,17 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // for a reversed run as LongTruck::reverse would, with the spacing range between them.
   void readGroups(const LongTruck& truck, bool forward);
   static void readGroup(const LongTruck& truck, int set, bool reversed, AxleGroup& group);
-  // Refuses a step or truck with which a walk would not end.
-  void checkWalk(const LongTruck& truck, double step) const;
   // Refuses a truck whose spacings are not finite; the length of its axles and spacings.
   double checkTruck(const LongTruck& truck) const;
 
   void evaluateInto(const AxleGroup& group, double x, std::vector<int>& starts, TruckResponse& out) const;
   // What one axle at x reads: the weighted ordinate with the sign sought, else 0.0.
   double readAxle(double x, int& searchStart, int& counted) const;
-  // The set with its lead axle at x, its value only.
-  Placement place(AxleGroup& group, double x) const;
-  template <int Mode>
-  Placement placeInMode(AxleGroup& group, double x) const;
-  // placeInMode over the read index, for sets of Count axles (0: any number).
-  template <int Mode, int Count>
-  Placement placeIndexed(AxleGroup& group, double x) const;
-  // The reads of a walk or a refinement, fixed for every placement it makes: the line mode and
-  // the set's axle count (0: any number) over the read index. kAnyReading leaves the choice to
-  // place at every placement: lines without the index, modes without a sign.
-  static constexpr int kAnyReading = 99;
-  template <int Mode, int Count>
-  struct Reading {
-    static constexpr int mode = Mode;
-    static constexpr int count = Count;
-  };
-  // run(Reading) for the selected line and a set of this many axles.
-  template <class Run>
-  decltype(auto) withReading(std::size_t axles, Run&& run) const;
-  template <int Mode, int Count>
-  Placement placeAs(AxleGroup& group, double x) const;
-  template <int Mode, int Count>
-  Placement placeWalkingAs(AxleGroup& group, double x, std::size_t& run) const;
-  // place for a single axle on node g of the selected line.
-  Placement placeOnNode(AxleGroup& group, std::size_t g) const;
-  // placeOnNode for a single axle without offset on a node that stands alone: read straight from
-  // the node's record.
-  Placement readOnNode(AxleGroup& group, std::size_t g) const;
-  // place for a walk whose positions only grow; run is the walk's cursor into the zero runs, 0 at
-  // its start.
-  Placement placeWalking(AxleGroup& group, double x, std::size_t& run) const;
-  // The coarse walk of a set of two or more axles with its refinements, into list, for the line
-  // mode and sets of Count axles over the read index (0: any number).
-  template <int Mode, int Count>
-  void walkCoarse(AxleGroup& group, double step, PlacementList& list);
-  template <int Mode>
-  void walkCoarseInMode(AxleGroup& group, double step, PlacementList& list);
-  // The full record of a placement of the set, for handing out.
-  void materialize(const AxleGroup& group, double lead, TruckResponse& out);
-  // The coarse walk of one set with its refinements, into list.
-  void walkAxleSet(AxleGroup& group, double step, PlacementList& list);
-  // Refines the first and the last placement of a finished walk as peaks against the nothing a
-  // step beyond them.
-  void refineWalkEnds(AxleGroup& group, double step, PlacementList& list);
-  // Refines a peak at the last-but-one placement of list; the insertion index or -1, the refined
-  // placement in refined_.
-  int refinePeak(const PlacementList& list, AxleGroup& group) {
-    // Every placement of every walk asks this, so the test stays inline and the refinement not.
-    const std::size_t n = list.size();
-    if (n < 3) return -1;
-    return isPeak(list[n - 3].value, list[n - 2].value, list[n - 1].value) ? refineAtPeak(list, group) : -1;
-  }
-  // refinePeak for a walk whose reads are fixed.
-  template <int Mode, int Count>
-  int refinePeakAs(const PlacementList& list, AxleGroup& group) {
-    const std::size_t n = list.size();
-    if (n < 3) return -1;
-    return isPeak(list[n - 3].value, list[n - 2].value, list[n - 1].value)
-               ? refineAtPeakAs<Mode, Count>(list, group)
-               : -1;
-  }
-  int refineAtPeak(const PlacementList& list, AxleGroup& group);
-  template <int Mode, int Count>
-  int refineAtPeakAs(const PlacementList& list, AxleGroup& group);
-  template <int Mode, int Count>
-  int refineGoldenSection(const PlacementList& list, AxleGroup& group);
-  template <int Mode, int Count>
-  int refineOnNodes(const PlacementList& list, AxleGroup& group, bool haveGolden, int insertion);
-  // Each axle on the jump nodes within its stretch of the bracket and on the nodes next to the
-  // stretch's ends; whether a better placement went into nodeBest_.
-  template <int Mode, int Count>
-  bool tryJumpsAndEnds(const PlacementList& list, AxleGroup& group);
-  int insertionIndex(const PlacementList& list, double lead) const;
-
   // The coarse values of a walk along a whole line (mode 2), kept for a walk of the same set on
   // the same line in the other sense: the values are the same function of the lead's position
   // in both, only the peaks refined differ. Kept only where no two nodes share a position, so
-  // that no read depends on where its search started.
+  // that no read depends on where its search started. The walk fills them; they go with the
+  // lines, which drop them.
   struct CoarseValues {
     bool valid = false;
     int component = 0;
@@ -358,11 +243,6 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     std::vector<double> values;
   };
   std::vector<CoarseValues> coarseValues_;
-  std::size_t nextCoarseValues_ = 0;
-  // The values kept for the set and step on the selected whole line, or nullptr.
-  const CoarseValues* keptCoarseValues(const AxleGroup& group, double step) const;
-  // A record to keep the values of this walk in, emptied, or nullptr where they cannot be kept.
-  CoarseValues* coarseValuesToKeep(const AxleGroup& group, double step);
 
   // ---- The exact extreme (InfluenceLoaderExact.cpp)
   //
@@ -547,24 +427,6 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   ExactSet exactFront_;
   ExactSet exactRear_;
 
-  // The whole truck in one direction: the front placements in frontPlacements_, their partners
-  // (one per front placement) in partners_ when the truck has two sets.
-  void runTruck(LongTruck& truck, bool forward, double step);
-  void placeVariableSpacing(double step);
-  // The advance of placeVariableSpacing: the front placements of frontPlacements_ from next on
-  // into mergedFront_ with the rear set trailing each at dMin into trailing_, then both sets on
-  // by the step until the front set stands past xEnd. x1 and x2 stand where the last pair stands.
-  void advanceBothSets(std::size_t& next, double x1, double x2, double xEnd, double dMin, double step);
-  template <int Mode, int Count>
-  void advanceBothSetsAs(std::size_t& next, double x1, double x2, double xEnd, double dMin, double step);
-  void placeExclusiveSpans();
-  const Placement& partner(std::size_t i) const { return (*partners_[i].list)[partners_[i].index]; }
-  const Placement& bestRear() const { return (*bestRear_.list)[bestRear_.index]; }
-  // A rear placement evaluated outside the walks, kept for the partners that refer to it. Their
-  // positions mostly grow within a run, so they skip the zero stretches as a walk does.
-  PartnerRef evaluateExtraRear(double x);
-  void combineInto(std::size_t i, TruckResponse& out);
-
   // The last response on another component, kept for the same placement or loading asked again
   // on the same lines (the search asks for the case's extreme with the allowance and without,
   // mostly the same): what it was computed from, and what it gave.
@@ -698,7 +560,6 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   std::vector<Selection> selections_;
   int lineMode_ = 0;
   int extremeSense_ = 0;
-  double refineStep_ = 0.0;
 
   // Working state of one run, kept for its capacity.
   AxleGroup front_;
@@ -709,36 +570,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   bool unlimitedSpacing_ = false;
   bool exclusiveSpan_ = false;
   bool twoSets_ = false;
-  PlacementList frontPlacements_;
-  PlacementList rearPlacements_;
-  PlacementList mergedFront_;
-  PlacementList trailing_;
-  std::vector<PartnerRef> partners_;
-  PartnerRef bestRear_;
-  // The spacing search's window of rear placements, by index.
-  std::vector<std::size_t> windowBest_;
-  PlacementList extraRear_;
-  std::size_t extraRun_ = 0;
-  PlacementList bracket_;
-  Placement refined_;
-  Placement probe1_;
-  Placement probe2_;
-  Placement candidate_;
-  Placement nodeBest_;
   TruckResponse best_;
   TruckResponse rearRecord_;
-  std::vector<int> materializeStarts_;
-  // The leads the set was placed at by the nodes of one refinement. Axles of equal spacings over
-  // evenly spaced nodes put the set at the same lead again and again, and a placement read once
-  // there cannot beat the refinement's best a second time. Only the first few are looked up:
-  // reading a placement again is never wrong, only slower.
-  static constexpr std::size_t kTriedLeads = 32;
-  std::vector<double> triedLeads_;
-  // Whether the refinement has not placed the set at lead yet; notes it.
-  bool firstTry(double lead) {
-    const auto end = triedLeads_.end();
-    if (std::find(triedLeads_.begin(), end, lead) != end) return false;
-    if (triedLeads_.size() < kTriedLeads) triedLeads_.push_back(lead);
-    return true;
-  }
+  // The stepped walk over this engine's selection, made at the first walk.
+  std::unique_ptr<SteppedTruckWalk> walk_;
+  SteppedTruckWalk& steppedWalk();
 };

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -451,6 +452,105 @@ TEST_F(LowBoyTest, ViewedLinesAndKeptSelectionsAnswerAsFreshOnes) {
   const std::vector<double> doubled = viewing.getSelectedOrdinates();
   ASSERT_EQ(doubled.size(), lines[kMZ].size());
   for (std::size_t i = 0; i < doubled.size(); ++i) EXPECT_EQ(doubled[i], 2.0 * lines[kMZ][i]);
+}
+
+// The stepped walk is kept with its engine from one walk to the next (its lists, the coarse
+// values of whole lines it replays for the other sense): every walk, whatever the engine walked
+// before, on whichever lines, must hand out what an engine walking only that gives, to the last
+// bit. So must a copy of a walked engine, which walks its own lines.
+TEST_F(LowBoyTest, WalksAfterOtherWalksAndOtherLinesAnswerAsAFreshEnginesWalk) {
+  // A point's moment and shear lines every foot, the shear's drop between two of them: no two
+  // records share a position, so the walks of a whole line keep their coarse values.
+  const Line shear = sample(2.0 * L, [](double x) {
+    return simpleShear(L, 90.013, x, x > 90.013) + twoSpanSupportMoment(L, x) / L;
+  });
+  const std::vector<double> positions = shear.x;
+  std::vector<std::vector<double>> lines = sixLines(shear, kVY);
+  for (std::size_t i = 0; i < positions.size(); ++i)
+    lines[kMZ][i] = twoSpanMoment(L, 0.4375 * L, positions[i]);
+  // Other lines over the same positions: the moment at another point, the shear turned over.
+  std::vector<std::vector<double>> other = lines;
+  for (std::size_t i = 0; i < positions.size(); ++i) {
+    other[kMZ][i] = twoSpanMoment(L, 0.7 * L, positions[i]);
+    other[kVY][i] = -lines[kVY][i];
+  }
+  const std::vector<double> supports{0.0, L, 2.0 * L};
+  LongTruck rider = makeTruck("Rider", {18.0, 18.0}, {6.0});
+  addSet(rider, {24.0}, {}, 0.0, LongTruck::kUnboundedSpacing);
+  rider.setExclusiveSpan(true);
+  LongTruck far = makeTruck("Far", {12.0}, {});
+  addSet(far, {20.0, 20.0}, {4.0}, 10.0, LongTruck::kUnboundedSpacing);
+  const auto named = [&](const std::string& name) -> LongTruck& {
+    if (name == rider.getName()) return rider;
+    if (name == far.getName()) return far;
+    return truck(name);
+  };
+  struct Walk {
+    bool otherLines;
+    int component, mode, sense;
+    const char* truck;
+    bool forward;
+  };
+  const Walk walks[] = {
+      // A whole line both ways and in both senses, another line between: the second sense may
+      // replay the coarse values of the first.
+      {false, kMZ, 2, 0, "HL-93 Design Truck", true},
+      {false, kVY, 0, 0, "HL-93 Design Tandem", false},
+      {false, kMZ, 2, 1, "HL-93 Design Truck", true},
+      {false, kMZ, 2, 1, "HL-93 Design Truck", false},
+      // The low boy's mask, then a truck that sees the whole line again.
+      {false, kMZ, 1, 1, InfluenceLoaderEngine::kLowBoyName, true},
+      {false, kMZ, 1, 1, "HL-93 Design Truck", false},
+      {false, kVY, 1, 1, "Rider", true},
+      {false, kMZ, 0, 0, "Far", false},
+      // Other lines for the same components: nothing of the walks on the first may be replayed.
+      {true, kMZ, 2, 0, "HL-93 Design Truck", true},
+      {true, kMZ, 2, 1, "HL-93 Design Truck", true},
+      {true, kVY, 2, 0, "Rider", false},
+      {true, kMZ, 1, 1, InfluenceLoaderEngine::kLowBoyName, false},
+  };
+  const auto fresh = [&](const Walk& w) {
+    InfluenceLoaderEngine alone;
+    alone.setSupportPositions(supports);
+    alone.addInfluenceLines(positions, w.otherLines ? other : lines);
+    alone.selectLine(w.component, lineModeOf(w.mode), senseOf(w.sense));
+    return alone.placeTruck(named(w.truck), w.forward, kDefaultStep);
+  };
+  const auto expectSameWalk = [](const std::vector<TruckResponse>& walked,
+                                 const std::vector<TruckResponse>& alone) {
+    ASSERT_EQ(walked.size(), alone.size());
+    ASSERT_GT(walked.size(), 2u);
+    for (std::size_t i = 0; i < walked.size(); ++i) {
+      SCOPED_TRACE("placement " + std::to_string(i));
+      expectSameResponse(walked[i], alone[i]);
+    }
+  };
+  InfluenceLoaderEngine engine;
+  engine.setSupportPositions(supports);
+  bool onOther = false;
+  engine.addInfluenceLines(positions, lines);
+  for (const Walk& w : walks) {
+    SCOPED_TRACE(std::string(w.truck) + (w.forward ? " forward" : " reversed") + " component " +
+                 std::to_string(w.component) + " mode " + std::to_string(w.mode) + " sense " +
+                 std::to_string(w.sense) + (w.otherLines ? " on the other lines" : ""));
+    if (w.otherLines != onOther) {
+      engine.clearInfluenceLines();
+      engine.addInfluenceLines(positions, w.otherLines ? other : lines);
+      onOther = w.otherLines;
+    }
+    engine.selectLine(w.component, lineModeOf(w.mode), senseOf(w.sense));
+    expectSameWalk(engine.placeTruck(named(w.truck), w.forward, kDefaultStep), fresh(w));
+  }
+  // A copy of the walked engine is an empty engine with a walk of its own.
+  InfluenceLoaderEngine copy(engine);
+  copy.setSupportPositions(supports);
+  copy.addInfluenceLines(positions, lines);
+  const Walk first = walks[0];
+  copy.selectLine(first.component, lineModeOf(first.mode), senseOf(first.sense));
+  expectSameWalk(copy.placeTruck(named(first.truck), first.forward, kDefaultStep), fresh(first));
+  const Walk last = walks[std::size(walks) - 1];
+  engine.selectLine(last.component, lineModeOf(last.mode), senseOf(last.sense));
+  expectSameWalk(engine.placeTruck(named(last.truck), last.forward, kDefaultStep), fresh(last));
 }
 
 }  // namespace truck_variants_test

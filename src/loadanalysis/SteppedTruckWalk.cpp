@@ -1,13 +1,15 @@
 // The stepped walk of an axle set along the selected line, with its peak refinements: the
-// placements the moving-truck view shows one after another, paced by the truck step. The extreme
-// of a truck is found exactly elsewhere (InfluenceLoaderExact.cpp).
+// placements the moving-truck view shows one after another, paced by the truck step.
+#include "loadanalysis/SteppedTruckWalk.h"
+
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <cstddef>
 #include <type_traits>
-#include <utility>
+#include <vector>
 
 #include "loadanalysis/InfluenceLoaderEngine.h"
+#include "loadanalysis/InfluenceLoaderEngineReads.h"
 
 namespace {
 
@@ -18,16 +20,12 @@ constexpr double kGoldenC = 1.0 - kGoldenR;
 // would shrink the bracket towards underflow first. The width falls by kGoldenR per step, so this
 // many steps take any bracket far below every meaningful length.
 constexpr int kMaxGoldenSteps = 200;
-// Searches from a start index walk this far before they bisect.
-constexpr int kLocalSearch = 8;
-// Reads of the index walk on or back from the interval read last by up to this many nodes.
-constexpr int kNearbyScan = 8;
 
 }  // namespace
 
 // ---- Placement lists
 
-InfluenceLoaderEngine::Placement& InfluenceLoaderEngine::PlacementList::insert(std::size_t k) {
+SteppedTruckWalk::Placement& SteppedTruckWalk::PlacementList::insert(std::size_t k) {
   append();
   std::copy_backward(records_.begin() + static_cast<std::ptrdiff_t>(k),
                      records_.begin() + static_cast<std::ptrdiff_t>(size_ - 1),
@@ -35,136 +33,8 @@ InfluenceLoaderEngine::Placement& InfluenceLoaderEngine::PlacementList::insert(s
   return records_[k];
 }
 
-// ---- Ordinates along the selected line
-
-InfluenceLoaderEngine::Location InfluenceLoaderEngine::locatePosition(double x, int searchStart) const {
-  const std::vector<double>& X = selectedX();
-  const int n = static_cast<int>(X.size());
-  if (n == 0) return {};
-  if (x < X[0] || x > X[static_cast<std::size_t>(n - 1)]) {
-    if (X[0] - kNodeTolerance < x && x < X[0] + kNodeTolerance) return {0, true};
-    const double last = X[static_cast<std::size_t>(n - 1)];
-    if (last - kNodeTolerance < x && x < last + kNodeTolerance) return {n - 1, true};
-    return {};
-  }
-  // r becomes the last index with X[r] <= x: a short walk from the start, which is usually at or
-  // next to it, then bisection.
-  const int start = std::clamp(searchStart, 0, n - 1);
-  int r = start;
-  const auto at = [&X](int i) { return X[static_cast<std::size_t>(i)]; };
-  if (at(r) <= x) {
-    int steps = 0;
-    while (r + 1 < n && at(r + 1) <= x) {
-      if (++steps > kLocalSearch) {
-        r = static_cast<int>(std::upper_bound(X.begin() + r, X.end(), x) - X.begin()) - 1;
-        break;
-      }
-      ++r;
-    }
-  } else {
-    int steps = 0;
-    while (at(r) > x) {
-      if (++steps > kLocalSearch) {
-        r = static_cast<int>(std::upper_bound(X.begin(), X.begin() + r, x) - X.begin()) - 1;
-        break;
-      }
-      --r;
-    }
-  }
-  if (at(r) == x) {
-    // The scan from the start meets the first of equal positions at or after the start, else
-    // the first of them from the beginning.
-    int first = r;
-    while (first > 0 && at(first - 1) == x) --first;
-    const int hit = (start >= first && start <= r) ? start : first;
-    return {resolveCoincidentNodes(x, hit), true};
-  }
-  return {r, x < at(r) + kNodeTolerance};
-}
-
-int InfluenceLoaderEngine::resolveCoincidentNodes(double x, int node) const {
-  const std::vector<double>& X = selectedX();
-  const std::vector<double>& Y = selectedY();
-  const std::size_t r = static_cast<std::size_t>(node);
-  int index = node;
-  if (r > 0 && X[r - 1] == x && isBetter(Y[r - 1], Y[r])) index = node - 1;
-  if (r + 1 < X.size() && X[r + 1] == x && isBetter(Y[r + 1], Y[r])) index = node + 1;
-  return index;
-}
-
-double InfluenceLoaderEngine::ordinateAt(double x, int& searchStart, int& counted) const {
-  const Location location = locatePosition(x, searchStart);
-  searchStart = location.index;
-  double value = 0.0;
-  if (location.index >= 0) {
-    const std::size_t i = static_cast<std::size_t>(location.index);
-    if (location.onNode) {
-      value = current_.reads.nodes[i].weighted;
-    } else {
-      value = current_.reads.nodes[i].weighted + (x - selectedX()[i]) * current_.reads.nodes[i].slope;
-    }
-  }
-  counted = hasSign(value, lineMode_) ? 1 : 0;
-  return counted ? value : 0.0;
-}
-
-[[gnu::always_inline]] inline bool InfluenceLoaderEngine::readIndexed(const Node* nodes, int n, double x,
-                                                                      int& searchStart, double& value) const {
-  // Decides as locatePosition does. r becomes the last node at or before x. A walk mostly reads
-  // an axle in the interval it read last, so that is tried first: within it, before the last
-  // node, x is on the line.
-  value = 0.0;
-  int r = searchStart;
-  const bool known = static_cast<unsigned>(r) < static_cast<unsigned>(n);
-  if (known && nodes[r].x <= x && x < nodes[r].nextX && r + 1 < n) {
-    // The interval read last.
-  } else if (known && nodes[r].x <= x && x < nodes[std::min(r + kNearbyScan, n - 1)].x) {
-    // A few intervals on, before the last node: a walk moves by a step of a few nodes.
-    while (nodes[r].nextX <= x) ++r;
-  } else if (x < nodes[0].x || x > nodes[n - 1].x) {
-    if (nodes[0].x - kNodeTolerance < x && x < nodes[0].x + kNodeTolerance) {
-      searchStart = 0;
-      value = nodes[0].weighted;
-    } else if (nodes[n - 1].x - kNodeTolerance < x && x < nodes[n - 1].x + kNodeTolerance) {
-      searchStart = n - 1;
-      value = nodes[n - 1].weighted;
-    } else {
-      searchStart = -1;
-    }
-    return true;
-  } else if (known && x < nodes[r].x && nodes[std::max(r - kNearbyScan, 0)].x <= x) {
-    // A few intervals back: a search that narrows on a peak moves either way.
-    while (nodes[r].x > x) --r;
-  } else {
-    // The cell is found by a rounded product, and its start may stand a node past x.
-    r = cellStartAt(x);
-    while (r > 0 && nodes[r].x > x) --r;
-    while (nodes[r].nextX <= x) ++r;
-  }
-  const Node& at = nodes[r];
-  if (at.x == x) {
-    if (r > 0 && nodes[r - 1].x == x) return false;
-    value = at.weighted;
-  } else {
-    value = x < at.x + kNodeTolerance ? at.weighted : at.weighted + (x - at.x) * at.slope;
-  }
-  searchStart = r;
-  return true;
-}
-
-[[gnu::always_inline]] inline double InfluenceLoaderEngine::readAxle(double x, int& searchStart,
-                                                                     int& counted) const {
-  if (current_.reads.cellStarts.empty()) return ordinateAt(x, searchStart, counted);
-  double value = 0.0;
-  if (!readIndexed(current_.reads.nodes.data(), static_cast<int>(current_.reads.nodes.size()) - 1, x,
-                   searchStart, value))
-    return ordinateAt(x, searchStart, counted);
-  counted = hasSign(value, lineMode_);
-  return counted ? value : 0.0;
-}
-
-InfluenceLoaderEngine::Placement InfluenceLoaderEngine::place(AxleGroup& group, double x) const {
-  switch (lineMode_) {
+SteppedTruckWalk::Placement SteppedTruckWalk::place(AxleGroup& group, double x) const {
+  switch (lineMode()) {
     case 0:
       return placeInMode<0>(group, x);
     case 1:
@@ -177,8 +47,8 @@ InfluenceLoaderEngine::Placement InfluenceLoaderEngine::place(AxleGroup& group, 
 }
 
 template <int Mode, int Count>
-[[gnu::always_inline]] inline InfluenceLoaderEngine::Placement InfluenceLoaderEngine::placeIndexed(
-    AxleGroup& group, double x) const {
+[[gnu::always_inline]] inline SteppedTruckWalk::Placement SteppedTruckWalk::placeIndexed(AxleGroup& group,
+                                                                                         double x) const {
   // readAxle for every axle, with what it looks up held here: this is the innermost loop of every
   // search, and a read that falls back to ordinateAt would otherwise make every axle load it all
   // again. The usual sets of one to four axles get loops of their own length.
@@ -186,8 +56,8 @@ template <int Mode, int Count>
   const double* offsets = group.offsets.data();
   const double* weights = group.weights.data();
   int* axleStarts = group.searchStarts.data();
-  const Node* nodes = current_.reads.nodes.data();
-  const int n = static_cast<int>(current_.reads.nodes.size()) - 1;
+  const Node* nodes = reads().nodes.data();
+  const int n = static_cast<int>(reads().nodes.size()) - 1;
   // Summed in the order evaluateInto sums, so a record read again carries the same value.
   double value = 0.0;
   // Each axle of a pair has code of its own: the processor then learns how the lead axle's reads
@@ -196,9 +66,9 @@ template <int Mode, int Count>
   for (std::size_t i = 0; i < m; ++i) {
     const double at = x + offsets[i];
     double read = 0.0;
-    if (!readIndexed(nodes, n, at, axleStarts[i], read)) {
+    if (!line_.readIndexed(nodes, n, at, axleStarts[i], read)) {
       int counted = 0;
-      value += ordinateAt(at, axleStarts[i], counted) * weights[i];
+      value += line_.ordinateAt(at, axleStarts[i], counted) * weights[i];
       continue;
     }
     const bool counted = Mode == 2 || (Mode == 0 && read > 0.0) || (Mode == 1 && read < 0.0);
@@ -209,16 +79,16 @@ template <int Mode, int Count>
 }
 
 template <int Mode>
-InfluenceLoaderEngine::Placement InfluenceLoaderEngine::placeInMode(AxleGroup& group, double x) const {
+SteppedTruckWalk::Placement SteppedTruckWalk::placeInMode(AxleGroup& group, double x) const {
   const std::size_t m = group.weights.size();
-  if (current_.reads.cellStarts.empty()) {
+  if (reads().cellStarts.empty()) {
     const double* offsets = group.offsets.data();
     const double* weights = group.weights.data();
     int* axleStarts = group.searchStarts.data();
     double value = 0.0;
     for (std::size_t i = 0; i < m; ++i) {
       int counted = 0;
-      value += readAxle(x + offsets[i], axleStarts[i], counted) * weights[i];
+      value += line_.readAxle(x + offsets[i], axleStarts[i], counted) * weights[i];
     }
     return {m == 0 ? 0.0 : x + offsets[0], value};
   }
@@ -237,7 +107,7 @@ InfluenceLoaderEngine::Placement InfluenceLoaderEngine::placeInMode(AxleGroup& g
 }
 
 template <class Run>
-decltype(auto) InfluenceLoaderEngine::withReading(std::size_t axles, Run&& run) const {
+decltype(auto) SteppedTruckWalk::withReading(std::size_t axles, Run&& run) const {
   const auto counted = [&](auto mode) -> decltype(auto) {
     constexpr int Mode = decltype(mode)::value;
     switch (axles) {
@@ -254,8 +124,8 @@ decltype(auto) InfluenceLoaderEngine::withReading(std::size_t axles, Run&& run) 
     }
   };
   // As place chooses at every placement.
-  if (current_.reads.cellStarts.empty()) return run(Reading<kAnyReading, 0>{});
-  switch (lineMode_) {
+  if (reads().cellStarts.empty()) return run(Reading<kAnyReading, 0>{});
+  switch (lineMode()) {
     case 0:
       return counted(std::integral_constant<int, 0>{});
     case 1:
@@ -268,8 +138,8 @@ decltype(auto) InfluenceLoaderEngine::withReading(std::size_t axles, Run&& run) 
 }
 
 template <int Mode, int Count>
-[[gnu::always_inline]] inline InfluenceLoaderEngine::Placement InfluenceLoaderEngine::placeAs(
-    AxleGroup& group, double x) const {
+[[gnu::always_inline]] inline SteppedTruckWalk::Placement SteppedTruckWalk::placeAs(AxleGroup& group,
+                                                                                    double x) const {
   if constexpr (Mode == kAnyReading)
     return place(group, x);
   else
@@ -277,7 +147,7 @@ template <int Mode, int Count>
 }
 
 template <int Mode, int Count>
-[[gnu::always_inline]] inline InfluenceLoaderEngine::Placement InfluenceLoaderEngine::placeWalkingAs(
+[[gnu::always_inline]] inline SteppedTruckWalk::Placement SteppedTruckWalk::placeWalkingAs(
     AxleGroup& group, double x, std::size_t& run) const {
   // placeWalking with the reads fixed.
   if constexpr (Count == 0) {
@@ -286,99 +156,54 @@ template <int Mode, int Count>
   // Rounding keeps the order of the axles, so these are the foremost and the rearmost of them.
   const double front = x + group.frontOffset;
   const double rear = x + group.rearOffset;
-  while (run < current_.reads.zeroRuns.size() && !(front < current_.reads.zeroRuns[run].to)) ++run;
+  while (run < reads().zeroRuns.size() && !(front < reads().zeroRuns[run].to)) ++run;
   // Inside a zero stretch by more than the tolerance at both ends every axle reads 0.0, so the
   // placement is the one place would make; the axles' search starts it leaves are only hints.
-  if (run < current_.reads.zeroRuns.size() && rear > current_.reads.zeroRuns[run].from)
-    return {x + group.offsets[0], 0.0};
+  if (run < reads().zeroRuns.size() && rear > reads().zeroRuns[run].from) return {x + group.offsets[0], 0.0};
   return placeAs<Mode, Count>(group, x);
 }
 
-[[gnu::always_inline]] inline InfluenceLoaderEngine::Placement InfluenceLoaderEngine::readOnNode(
-    AxleGroup& group, std::size_t g) const {
-  const Node& node = current_.reads.nodes[g];
+[[gnu::always_inline]] inline SteppedTruckWalk::Placement SteppedTruckWalk::readOnNode(AxleGroup& group,
+                                                                                       std::size_t g) const {
+  const Node& node = reads().nodes[g];
   const double read = node.weighted;
-  const bool counted = hasSign(read, lineMode_);
+  const bool counted = InfluenceLoaderEngine::hasSign(read, lineMode());
   group.searchStarts[0] = static_cast<int>(g);
   const double value = 0.0 + (counted ? read : 0.0) * group.weights[0];
   return {node.x + group.offsets[0], value};
 }
 
-InfluenceLoaderEngine::Placement InfluenceLoaderEngine::placeOnNode(AxleGroup& group, std::size_t g) const {
+SteppedTruckWalk::Placement SteppedTruckWalk::placeOnNode(AxleGroup& group, std::size_t g) const {
   const double x = selectedX()[g];
   // A node that shares its position with another reads the one the search start picks.
-  if (group.weights.size() != 1 || group.offsets[0] != 0.0 || current_.reads.cellStarts.empty() ||
-      (g > 0 && current_.reads.nodes[g - 1].x == x) || current_.reads.nodes[g + 1].x == x)
+  if (group.weights.size() != 1 || group.offsets[0] != 0.0 || reads().cellStarts.empty() ||
+      (g > 0 && reads().nodes[g - 1].x == x) || reads().nodes[g + 1].x == x)
     return place(group, x);
   return readOnNode(group, g);
 }
 
-InfluenceLoaderEngine::Placement InfluenceLoaderEngine::placeWalking(AxleGroup& group, double x,
-                                                                     std::size_t& run) const {
+SteppedTruckWalk::Placement SteppedTruckWalk::placeWalking(AxleGroup& group, double x,
+                                                           std::size_t& run) const {
   return placeWalkingAs<kAnyReading, 0>(group, x, run);
 }
 
-void InfluenceLoaderEngine::materialize(const AxleGroup& group, double lead, TruckResponse& out) {
+void SteppedTruckWalk::materialize(const AxleGroup& group, double lead, TruckResponse& out) {
   materializeStarts_.assign(group.weights.size(), -1);
-  evaluateInto(group, lead, materializeStarts_, out);
-}
-
-void InfluenceLoaderEngine::evaluateInto(const AxleGroup& group, double x, std::vector<int>& starts,
-                                         TruckResponse& out) const {
-  const std::size_t m = group.weights.size();
-  out.truck = nullptr;
-  out.forward = true;
-  out.factored = false;
-  out.factor = 1.0;
-  if (out.axleResponses.size() != m) {
-    out.axleResponses.resize(m);
-    out.axlePositions.resize(m);
-    out.axleCounted.resize(m);
-  }
-  double* responses = out.axleResponses.data();
-  double* positions = out.axlePositions.data();
-  int* countedFlags = out.axleCounted.data();
-  const double* offsets = group.offsets.data();
-  const double* weights = group.weights.data();
-  int* axleStarts = starts.data();
-  double value = 0.0;
-  for (std::size_t i = 0; i < m; ++i) {
-    const double position = x + offsets[i];
-    int counted = 0;
-    const double contribution = readAxle(position, axleStarts[i], counted) * weights[i];
-    responses[i] = contribution;
-    positions[i] = position;
-    countedFlags[i] = counted;
-    value += contribution;
-  }
-  out.value = value;
-}
-
-TruckResponse InfluenceLoaderEngine::evaluateAxleSet(const std::vector<double>& weights,
-                                                     const std::vector<double>& offsets, double x,
-                                                     std::vector<int>& searchStarts) const {
-  AxleGroup group;
-  group.weights = weights;
-  group.offsets = offsets;
-  searchStarts.resize(weights.size(), -1);
-  TruckResponse response;
-  evaluateInto(group, x, searchStarts, response);
-  return response;
+  line_.evaluateInto(group, lead, materializeStarts_, out);
 }
 
 // ---- The walk of one axle set
 
-void InfluenceLoaderEngine::walkAxleSet(AxleGroup& group, double step, PlacementList& list) {
+void SteppedTruckWalk::walkAxleSet(AxleGroup& group, double step, PlacementList& list) {
   list.clear();
-  if (!current_.reads.jumpsMade) makeJumpNodes();
   group.searchStarts.assign(group.weights.size(), -1);
   const std::vector<double>& X = selectedX();
   const std::size_t n = X.size();
   if (n == 0 || group.empty()) return;
   if (group.weights.size() == 1) {
     // placeOnNode, with what holds for every node asked once.
-    const bool onNodes = group.offsets[0] == 0.0 && !current_.reads.cellStarts.empty();
-    const Node* nodes = current_.reads.nodes.data();
+    const bool onNodes = group.offsets[0] == 0.0 && !reads().cellStarts.empty();
+    const Node* nodes = reads().nodes.data();
     for (std::size_t g = 0; g < n; ++g) {
       if (g > 0) {
         const double d = X[g] - X[g - 1];
@@ -398,10 +223,10 @@ void InfluenceLoaderEngine::walkAxleSet(AxleGroup& group, double step, Placement
     }
     return;
   }
-  if (!current_.reads.cellStarts.empty()) {
+  if (!reads().cellStarts.empty()) {
     // Every placement of the walk reads the index in the same way: the read is made once for
     // the whole walk, not chosen at every placement.
-    switch (lineMode_) {
+    switch (lineMode()) {
       case 0:
         walkCoarseInMode<0>(group, step, list);
         break;
@@ -432,7 +257,7 @@ void InfluenceLoaderEngine::walkAxleSet(AxleGroup& group, double step, Placement
 }
 
 template <int Mode>
-void InfluenceLoaderEngine::walkCoarseInMode(AxleGroup& group, double step, PlacementList& list) {
+void SteppedTruckWalk::walkCoarseInMode(AxleGroup& group, double step, PlacementList& list) {
   switch (group.weights.size()) {
     case 2:
       return walkCoarse<Mode, 2>(group, step, list);
@@ -446,15 +271,15 @@ void InfluenceLoaderEngine::walkCoarseInMode(AxleGroup& group, double step, Plac
 }
 
 template <int Mode, int Count>
-void InfluenceLoaderEngine::walkCoarse(AxleGroup& group, double step, PlacementList& list) {
+void SteppedTruckWalk::walkCoarse(AxleGroup& group, double step, PlacementList& list) {
   // placeWalking with the set's reads made here, over the read index.
   const std::vector<double>& X = selectedX();
   const double end = X.back() + group.length;
   const double frontOffset = group.frontOffset;
   const double rearOffset = group.rearOffset;
   const double leadOffset = group.offsets[0];
-  const ZeroRun* zeroRuns = current_.reads.zeroRuns.data();
-  const std::size_t zeroCount = current_.reads.zeroRuns.size();
+  const ZeroRun* zeroRuns = reads().zeroRuns.data();
+  const std::size_t zeroCount = reads().zeroRuns.size();
   std::size_t run = 0;
   // On a whole line the walk of the other sense may have read these placements already.
   const double* replayed = nullptr;
@@ -497,36 +322,35 @@ void InfluenceLoaderEngine::walkCoarse(AxleGroup& group, double step, PlacementL
   if (keep != nullptr) keep->valid = true;
 }
 
-const InfluenceLoaderEngine::CoarseValues* InfluenceLoaderEngine::keptCoarseValues(const AxleGroup& group,
-                                                                                   double step) const {
-  if (current_.reads.weightsMasked) return nullptr;
-  for (const CoarseValues& kept : coarseValues_)
-    if (kept.valid && kept.component == current_.component && kept.step == step &&
+const SteppedTruckWalk::CoarseValues* SteppedTruckWalk::keptCoarseValues(const AxleGroup& group,
+                                                                         double step) const {
+  if (reads().weightsMasked) return nullptr;
+  for (const CoarseValues& kept : keptValues_)
+    if (kept.valid && kept.component == line_.current_.component && kept.step == step &&
         kept.weights == group.weights && kept.offsets == group.offsets)
       return &kept;
   return nullptr;
 }
 
-InfluenceLoaderEngine::CoarseValues* InfluenceLoaderEngine::coarseValuesToKeep(const AxleGroup& group,
-                                                                               double step) {
+SteppedTruckWalk::CoarseValues* SteppedTruckWalk::coarseValuesToKeep(const AxleGroup& group, double step) {
   // A read at a position two nodes share takes the one its search start picks (ordinateAt), so
   // the values could differ from walk to walk there. The trucks of one search and the two
   // directions of each: a few components' lines, each walked both ways.
   constexpr std::size_t kKept = 12;
-  if (current_.reads.weightsMasked || !current_.valid || current_.mode != 2) return nullptr;
+  if (reads().weightsMasked || !line_.current_.valid || line_.current_.mode != 2) return nullptr;
   const std::size_t n = selectedX().size();
   for (std::size_t i = 0; i + 1 < n; ++i)
-    if (current_.reads.nodes[i].x == current_.reads.nodes[i + 1].x) return nullptr;
+    if (reads().nodes[i].x == reads().nodes[i + 1].x) return nullptr;
   CoarseValues* into = nullptr;
-  for (CoarseValues& kept : coarseValues_)
+  for (CoarseValues& kept : keptValues_)
     if (!kept.valid) {
       into = &kept;
       break;
     }
-  if (into == nullptr && coarseValues_.size() < kKept) into = &coarseValues_.emplace_back();
-  if (into == nullptr) into = &coarseValues_[nextCoarseValues_++ % kKept];
+  if (into == nullptr && keptValues_.size() < kKept) into = &keptValues_.emplace_back();
+  if (into == nullptr) into = &keptValues_[nextCoarseValues_++ % kKept];
   into->valid = false;
-  into->component = current_.component;
+  into->component = line_.current_.component;
   into->step = step;
   into->weights = group.weights;
   into->offsets = group.offsets;
@@ -534,7 +358,7 @@ InfluenceLoaderEngine::CoarseValues* InfluenceLoaderEngine::coarseValuesToKeep(c
   return into;
 }
 
-void InfluenceLoaderEngine::refineWalkEnds(AxleGroup& group, double step, PlacementList& list) {
+void SteppedTruckWalk::refineWalkEnds(AxleGroup& group, double step, PlacementList& list) {
   // A step before the first placement and after the last every axle stands off the line and the
   // set reads nothing, so either end placement is a peak when it beats zero and its neighbour: on
   // a shear line the lead axle on the jump where the selected line starts, or the last axle on
@@ -557,7 +381,7 @@ void InfluenceLoaderEngine::refineWalkEnds(AxleGroup& group, double step, Placem
   }
 }
 
-int InfluenceLoaderEngine::insertionIndex(const PlacementList& list, double lead) const {
+int SteppedTruckWalk::insertionIndex(const PlacementList& list, double lead) const {
   const std::size_t n = list.size();
   const double ax = list[n - 3].lead;
   const double bx = list[n - 2].lead;
@@ -567,7 +391,7 @@ int InfluenceLoaderEngine::insertionIndex(const PlacementList& list, double lead
   return -1;
 }
 
-int InfluenceLoaderEngine::refineAtPeak(const PlacementList& list, AxleGroup& group) {
+int SteppedTruckWalk::refineAtPeak(const PlacementList& list, AxleGroup& group) {
   return withReading(group.weights.size(), [&](auto reading) {
     using R = decltype(reading);
     return refineAtPeakAs<R::mode, R::count>(list, group);
@@ -575,7 +399,7 @@ int InfluenceLoaderEngine::refineAtPeak(const PlacementList& list, AxleGroup& gr
 }
 
 template <int Mode, int Count>
-int InfluenceLoaderEngine::refineAtPeakAs(const PlacementList& list, AxleGroup& group) {
+int SteppedTruckWalk::refineAtPeakAs(const PlacementList& list, AxleGroup& group) {
   refined_ = Placement();
   int insertion = -1;
   const bool golden = group.weights.size() > 1;
@@ -584,7 +408,7 @@ int InfluenceLoaderEngine::refineAtPeakAs(const PlacementList& list, AxleGroup& 
 }
 
 template <int Mode, int Count>
-int InfluenceLoaderEngine::refineGoldenSection(const PlacementList& list, AxleGroup& group) {
+int SteppedTruckWalk::refineGoldenSection(const PlacementList& list, AxleGroup& group) {
   const std::size_t n = list.size();
   const double ax = list[n - 3].lead;
   const double bx = list[n - 2].lead;
@@ -632,8 +456,8 @@ int InfluenceLoaderEngine::refineGoldenSection(const PlacementList& list, AxleGr
 }
 
 template <int Mode, int Count>
-int InfluenceLoaderEngine::refineOnNodes(const PlacementList& list, AxleGroup& group, bool haveGolden,
-                                         int insertion) {
+int SteppedTruckWalk::refineOnNodes(const PlacementList& list, AxleGroup& group, bool haveGolden,
+                                    int insertion) {
   const std::vector<double>& X = selectedX();
   const std::size_t n = list.size();
   const std::size_t m = group.weights.size();
@@ -644,7 +468,8 @@ int InfluenceLoaderEngine::refineOnNodes(const PlacementList& list, AxleGroup& g
     for (std::size_t j = 0; j < m; ++j) {
       const double lo = list[n - 3].lead + group.offsets[j];
       const double hi = list[n - 1].lead + group.offsets[j];
-      for (auto t = X.begin() + static_cast<std::ptrdiff_t>(countBefore(lo)); t != X.end() && *t <= hi; ++t) {
+      for (auto t = X.begin() + static_cast<std::ptrdiff_t>(line_.countBefore(lo)); t != X.end() && *t <= hi;
+           ++t) {
         const double at = *t - group.offsets[j];
         // A placement of the bracket standing there is that evaluation already.
         const Placement* known = nullptr;
@@ -677,7 +502,7 @@ int InfluenceLoaderEngine::refineOnNodes(const PlacementList& list, AxleGroup& g
       const double hi = list[n - 1].lead + group.offsets[j];
       // Bisection finds the first node that can be near; the exact tests decide.
       const double margin = 1e-9 * (1.0 + std::fabs(q) + s);
-      for (auto t = X.begin() + static_cast<std::ptrdiff_t>(countBefore(std::max(lo, q - s - margin)));
+      for (auto t = X.begin() + static_cast<std::ptrdiff_t>(line_.countBefore(std::max(lo, q - s - margin)));
            t != X.end() && *t <= hi && *t <= q + s + margin; ++t) {
         if (*t < lo || std::fabs(*t - q) > s || *t == q) continue;
         const double at = lead + (*t - q);
@@ -698,7 +523,7 @@ int InfluenceLoaderEngine::refineOnNodes(const PlacementList& list, AxleGroup& g
 }
 
 template <int Mode, int Count>
-bool InfluenceLoaderEngine::tryJumpsAndEnds(const PlacementList& list, AxleGroup& group) {
+bool SteppedTruckWalk::tryJumpsAndEnds(const PlacementList& list, AxleGroup& group) {
   // One bracket may hold two peaks: one axle on a jump, and another on it further on. The
   // golden-section search settles on one of them and the nodes near its result only reach the
   // jump with the axles standing near it, so every axle is put on every jump it passes within the
@@ -725,23 +550,22 @@ bool InfluenceLoaderEngine::tryJumpsAndEnds(const PlacementList& list, AxleGroup
     const double offset = group.offsets[j];
     const double lo = ax + offset;
     const double hi = cx + offset;
-    const std::size_t first = countNotAfter(lo);
-    const std::size_t last = countBefore(hi);
+    const std::size_t first = line_.countNotAfter(lo);
+    const std::size_t last = line_.countBefore(hi);
     // No node strictly inside the axle's stretch.
     if (first >= last || first >= count) continue;
     tryLead(X[first] - offset);
     if (last - 1 != first) tryLead(X[last - 1] - offset);
-    const auto from =
-        std::lower_bound(current_.reads.jumpNodes.begin(), current_.reads.jumpNodes.end(), first);
-    for (auto g = from; g != current_.reads.jumpNodes.end() && *g < last; ++g) tryLead(X[*g] - offset);
+    const auto from = std::lower_bound(reads().jumpNodes.begin(), reads().jumpNodes.end(), first);
+    for (auto g = from; g != reads().jumpNodes.end() && *g < last; ++g) tryLead(X[*g] - offset);
   }
   return taken;
 }
 
 // ---- Both sets of a variable-spacing truck on the move
 
-void InfluenceLoaderEngine::advanceBothSets(std::size_t& next, double x1, double x2, double xEnd, double dMin,
-                                            double step) {
+void SteppedTruckWalk::advanceBothSets(std::size_t& next, double x1, double x2, double xEnd, double dMin,
+                                       double step) {
   // The rear set is placed at every step, so its reads are fixed for the whole advance.
   withReading(rear_.weights.size(), [&](auto reading) {
     using R = decltype(reading);
@@ -750,8 +574,8 @@ void InfluenceLoaderEngine::advanceBothSets(std::size_t& next, double x1, double
 }
 
 template <int Mode, int Count>
-void InfluenceLoaderEngine::advanceBothSetsAs(std::size_t& next, double x1, double x2, double xEnd,
-                                              double dMin, double step) {
+void SteppedTruckWalk::advanceBothSetsAs(std::size_t& next, double x1, double x2, double xEnd, double dMin,
+                                         double step) {
   PlacementList& walked = frontPlacements_;
   PlacementList& F = mergedFront_;
   PlacementList& T = trailing_;
