@@ -10,6 +10,7 @@
 
 #include "core/Math.h"
 #include "core/MessagePump.h"
+#include "loadanalysis/SteppedTruckWalk.h"
 #include "spec/LongTruck.h"
 
 namespace {
@@ -74,7 +75,7 @@ void InfluenceLoaderEngine::forgetSelections(bool keepCurrent) {
   companionTruck_.valid = false;
   companionLane_.valid = false;
   for (Selection& kept : selections_) kept.valid = false;
-  for (CoarseValues& kept : coarseValues_) kept.valid = false;
+  if (walk_) walk_->forgetLines();
 }
 
 void InfluenceLoaderEngine::clearInfluenceLines() {

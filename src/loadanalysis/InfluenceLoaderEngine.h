@@ -229,20 +229,6 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   void evaluateInto(const AxleGroup& group, double x, std::vector<int>& starts, TruckResponse& out) const;
   // What one axle at x reads: the weighted ordinate with the sign sought, else 0.0.
   double readAxle(double x, int& searchStart, int& counted) const;
-  // The coarse values of a walk along a whole line (mode 2), kept for a walk of the same set on
-  // the same line in the other sense: the values are the same function of the lead's position
-  // in both, only the peaks refined differ. Kept only where no two nodes share a position, so
-  // that no read depends on where its search started. The walk fills them; they go with the
-  // lines, which drop them.
-  struct CoarseValues {
-    bool valid = false;
-    int component = 0;
-    double step = 0.0;
-    std::vector<double> weights;
-    std::vector<double> offsets;
-    std::vector<double> values;
-  };
-  std::vector<CoarseValues> coarseValues_;
 
   // ---- The exact extreme (InfluenceLoaderExact.cpp)
   //

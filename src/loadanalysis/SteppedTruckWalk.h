@@ -30,11 +30,8 @@ class SteppedTruckWalk {
   // line, or a line or truck that is not finite: the walk would never end.
   static constexpr double kMaxCoarsePlacements = 1.0e6;
 
-  // A walk along engine's selection. The coarse values of walks along a whole line are kept in
-  // keptValues, which the engine empties when its lines change.
-  SteppedTruckWalk(const InfluenceLoaderEngine& engine,
-                   std::vector<InfluenceLoaderEngine::CoarseValues>& keptValues)
-      : line_(engine), keptValues_(keptValues) {}
+  // A walk along engine's selection.
+  explicit SteppedTruckWalk(const InfluenceLoaderEngine& engine) : line_(engine) {}
   SteppedTruckWalk(const SteppedTruckWalk&) = delete;
   SteppedTruckWalk& operator=(const SteppedTruckWalk&) = delete;
 
@@ -48,10 +45,25 @@ class SteppedTruckWalk {
   // The placements of the whole truck driven one way. The engine has set the truck's weights,
   // read its groups for that direction (readGroups) and made the jump nodes of its reads.
   std::vector<TruckResponse> placeTruck(LongTruck& truck, bool forward, double step);
+  // The engine's lines change or go: nothing of the walks on them may be replayed.
+  void forgetLines() {
+    for (CoarseValues& kept : keptValues_) kept.valid = false;
+  }
 
  private:
+  // The coarse values of a walk along a whole line (mode 2), kept for a walk of the same set on
+  // the same line in the other sense: the values are the same function of the lead's position
+  // in both, only the peaks refined differ. Kept only where no two nodes share a position, so
+  // that no read depends on where its search started; forgotten when the lines change.
+  struct CoarseValues {
+    bool valid = false;
+    int component = 0;
+    double step = 0.0;
+    std::vector<double> weights;
+    std::vector<double> offsets;
+    std::vector<double> values;
+  };
   using AxleGroup = InfluenceLoaderEngine::AxleGroup;
-  using CoarseValues = InfluenceLoaderEngine::CoarseValues;
   using Node = InfluenceLoaderEngine::Node;
   using Weighting = InfluenceLoaderEngine::Weighting;
   using ZeroRun = InfluenceLoaderEngine::ZeroRun;
@@ -210,14 +222,17 @@ class SteppedTruckWalk {
   void combineInto(std::size_t i, TruckResponse& out);
 
   const InfluenceLoaderEngine& line_;
-  std::vector<CoarseValues>& keptValues_;
+  std::vector<CoarseValues> keptValues_;
   std::size_t nextCoarseValues_ = 0;
 
   // Working state of one run, kept for its capacity: the sets as the engine read them (the
   // search starts of their axles are the walk's), their placements and the refinement's records.
   AxleGroup front_;
   AxleGroup rear_;
-  double refineStep_ = 0.0;
+  // The least width around a peak that the refinements try the nodes in; it widens to the
+  // brackets the golden-section searches end on.
+  static constexpr double kFirstRefineStep = 0.1;
+  double refineStep_ = kFirstRefineStep;
   PlacementList frontPlacements_;
   PlacementList rearPlacements_;
   PlacementList mergedFront_;

@@ -41,6 +41,8 @@ void SteppedTruckWalk::checkWalk(const LongTruck& truck, double step) const {
 // ---- Whole trucks
 
 std::vector<TruckResponse> SteppedTruckWalk::placeAxleSet(const LongTruck& truck, int axleSet, double step) {
+  // The refinements start as a whole truck's walk starts, whatever walked before.
+  refineStep_ = kFirstRefineStep;
   InfluenceLoaderEngine::readGroup(truck, axleSet, false, front_);
   walkAxleSet(front_, step, frontPlacements_);
   std::vector<TruckResponse> placements(frontPlacements_.size());
@@ -50,7 +52,7 @@ std::vector<TruckResponse> SteppedTruckWalk::placeAxleSet(const LongTruck& truck
 }
 
 void SteppedTruckWalk::runTruck(double step) {
-  refineStep_ = 0.1;
+  refineStep_ = kFirstRefineStep;
   front_ = line_.front_;
   rear_ = line_.rear_;
   walkAxleSet(front_, step, frontPlacements_);

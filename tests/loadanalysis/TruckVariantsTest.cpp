@@ -551,6 +551,18 @@ TEST_F(LowBoyTest, WalksAfterOtherWalksAndOtherLinesAnswerAsAFreshEnginesWalk) {
   const Walk last = walks[std::size(walks) - 1];
   engine.selectLine(last.component, lineModeOf(last.mode), senseOf(last.sense));
   expectSameWalk(engine.placeTruck(named(last.truck), last.forward, kDefaultStep), fresh(last));
+  // The walk of one axle set after all these walks, as an engine that walks only it: its peaks
+  // refined from the same start, not from where the walks before left their refinements.
+  for (const int set : {1, 2}) {
+    SCOPED_TRACE("axle set " + std::to_string(set));
+    engine.selectLine(kMZ, lineModeOf(2), senseOf(0));
+    InfluenceLoaderEngine alone;
+    alone.setSupportPositions(supports);
+    alone.addInfluenceLines(positions, other);
+    alone.selectLine(kMZ, lineModeOf(2), senseOf(0));
+    LongTruck& design = truck("HL-93 Design Truck");
+    expectSameWalk(engine.placeAxleSet(design, set, kDefaultStep), alone.placeAxleSet(design, set, kDefaultStep));
+  }
 }
 
 }  // namespace truck_variants_test
