@@ -137,7 +137,21 @@ class RecordingProgress : public MessagePump {
   ProgramGuard guard_;
 };
 
-using ReportManagerTest = ReportTest;
+class ReportManagerTest : public ReportTest {
+ protected:
+  // The chapter the maker makes, laid out by a manager of its own on pages 100 high as the fake
+  // writer measures them: its pages, the title page left out.
+  std::vector<ReportPage> pagesOfChapter(FakeGenerator::Maker maker) {
+    ReportManager manager;
+    factory().makers[1] = std::move(maker);
+    if (root().getChildren().empty()) addItem("Loads", 1);
+    manager.generate();
+    FakeWriter writer;
+    const std::vector<ReportPage>& pages = manager.paginate(100 + kFixed, writer);
+    if (pages.empty()) return {};
+    return {pages.begin() + 1, pages.end()};
+  }
+};
 
 }  // namespace
 
@@ -275,21 +289,16 @@ TEST_F(ReportManagerTest, SplittableElements) {
       {"taller than a page, cut at every page", 0, 25, 0, {{100}, {100}, {50}}},
   };
   for (const Case& c : cases) {
-    ReportManager manager;
     const ReportParagraph text = paragraph(c.lines, c.minimum);
     const int before = c.before;
-    factory().makers[1] = [&text, before] {
+    const std::vector<ReportPage> pages = pagesOfChapter([&text, before] {
       auto chapter = std::make_unique<ReportChapter>();
       if (before > 0) chapter->add(ReportLineFeed(before, defaultReportStyle()));
       chapter->add(text);
       return chapter;
-    };
-    if (root().getChildren().empty()) addItem("Text", 1);
-    manager.generate();
-    FakeWriter writer;
-    const auto& pages = manager.paginate(100 + kFixed, writer);
-    ASSERT_EQ(pages.size(), c.pages.size() + 1) << c.what;
-    for (std::size_t i = 0; i < c.pages.size(); ++i) EXPECT_EQ(heightsOn(pages[i + 1]), c.pages[i]) << c.what;
+    });
+    ASSERT_EQ(pages.size(), c.pages.size()) << c.what;
+    for (std::size_t i = 0; i < c.pages.size(); ++i) EXPECT_EQ(heightsOn(pages[i]), c.pages[i]) << c.what;
   }
 }
 
@@ -354,19 +363,13 @@ TEST_F(ReportManagerTest, HeadingsStayWithWhatTheyHeadAndOpenThePagesASectionGoe
        {{"Loads", "2", "90", "5"}, {"Reactions", "2", "60"}}},
   };
   for (const auto& c : cases) {
-    ReportManager manager;
-    factory().makers[1] = [&c] {
+    const std::vector<ReportPage> pages = pagesOfChapter([&c] {
       auto chapter = std::make_unique<ReportChapter>();
       for (const auto& add : c.elements) add(*chapter);
       return chapter;
-    };
-    if (root().getChildren().empty()) addItem("Loads", 1);
-    manager.generate();
-    FakeWriter writer;
-    const auto& pages = manager.paginate(100 + kFixed, writer);
-    ASSERT_EQ(pages.size(), c.pages.size() + 1) << c.what;
-    for (std::size_t i = 0; i < c.pages.size(); ++i)
-      EXPECT_EQ(contentsOf(pages[i + 1]), c.pages[i]) << c.what;
+    });
+    ASSERT_EQ(pages.size(), c.pages.size()) << c.what;
+    for (std::size_t i = 0; i < c.pages.size(); ++i) EXPECT_EQ(contentsOf(pages[i]), c.pages[i]) << c.what;
   }
 }
 
@@ -402,21 +405,16 @@ TEST_F(ReportManagerTest, ATableCarryingItsSectionTitleIsNotHeadedByTheSectionBe
       {"a table titled within the section", 9, 20, false, {{"Supports"}, {"Supports (continued)", "table Span 2"}}},
   };
   for (const auto& c : cases) {
-    ReportManager manager;
-    factory().makers[1] = [&] {
+    const std::vector<ReportPage> pages = pagesOfChapter([&] {
       auto chapter = std::make_unique<ReportChapter>();
       chapter->add(heading("Supports"));
       chapter->add(ReportLineFeed(2, defaultReportStyle()));
       chapter->add(paragraph(c.before, 0));
       chapter->add(titled(c.headsSection ? "Dead Load" : "Span 2", c.rows, c.headsSection));
       return chapter;
-    };
-    if (root().getChildren().empty()) addItem("Loads", 1);
-    manager.generate();
-    FakeWriter writer;
-    const auto& pages = manager.paginate(100 + kFixed, writer);
-    ASSERT_EQ(pages.size(), c.pages.size() + 1) << c.what;
-    for (std::size_t i = 0; i < c.pages.size(); ++i) EXPECT_EQ(shown(pages[i + 1]), c.pages[i]) << c.what;
+    });
+    ASSERT_EQ(pages.size(), c.pages.size()) << c.what;
+    for (std::size_t i = 0; i < c.pages.size(); ++i) EXPECT_EQ(shown(pages[i]), c.pages[i]) << c.what;
   }
 }
 
