@@ -140,7 +140,7 @@ void FE_Result::computeResultantRows(const FE_LoadCases& loadCases, int first, i
   const int end = first + count;
   // The cases before the scratch's, in memory at their own rows.
   if (first < std::min(end, heldFirst)) fill(first, std::min(end, heldFirst) - first, inMemory, 0);
-  // The scratch's, worked out into rows of this call's own and written a point at a time.
+  // The scratch's, worked out into rows of this call's own and written together.
   const int a = std::max(first, heldFirst);
   const int b = std::min(end, heldEnd);
   if (scratch_ && a < b) {
@@ -152,8 +152,10 @@ void FE_Result::computeResultantRows(const FE_LoadCases& loadCases, int first, i
       for (FE_Matrix& m : staged[g]) targets[g].push_back(&m);
     }
     fill(a, b - a, targets, a);
+    std::vector<FE_ResultScratch::PointRows> written;
     for (std::size_t g = 0; g < groups_.size(); ++g)
-      for (std::size_t k = 0; k < staged[g].size(); ++k) scratch_->write(groups_[g].slots[k], a, b - a, staged[g][k].data());
+      for (std::size_t k = 0; k < staged[g].size(); ++k) written.push_back({groups_[g].slots[k], staged[g][k].data()});
+    scratch_->write(a, b - a, written);
   }
   // The cases after them, in memory below the rows the scratch holds.
   const int after = std::max(first, heldEnd);

@@ -1,7 +1,11 @@
 // Many load cases solved in blocks over several threads, resultants taken for a block of
 // cases at all points of an element at once, and a solve stopped between blocks.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -485,5 +489,114 @@ TEST(FE_ResultScratch, KeepsEachPointsRowsApartAndRefusesRowsOutsideIt) {
   EXPECT_THROW(scratch.read(3, 5, 1, rows.data()), FE_Error);
   EXPECT_THROW(scratch.read(0, 4, 1, rows.data()), FE_Error);
   EXPECT_THROW(scratch.write(0, 8, 2, rows.data()), FE_Error);
+  // A batch with one point outside the file writes none of its points, nor does one whose
+  // cases run past the file's.
+  const std::vector<double> other(6 * 2, -1.0);
+  for (const std::vector<FE_ResultScratch::PointRows>& batch :
+       {std::vector<FE_ResultScratch::PointRows>{{0, other.data()}, {2, other.data()}, {3, other.data()}},
+        std::vector<FE_ResultScratch::PointRows>{{0, other.data()}, {-1, other.data()}}}) {
+    EXPECT_THROW(scratch.write(6, 2, batch), FE_Error);
+  }
+  EXPECT_THROW(scratch.write(8, 2, std::vector<FE_ResultScratch::PointRows>{{0, other.data()}}), FE_Error);
+  for (const int p : {0, 2}) {
+    scratch.read(p, 5, 3, rows.data());
+    for (int r = 0; r < 3; ++r)
+      for (int c = 0; c < 6; ++c) EXPECT_EQ(rows[6 * r + c], 100.0 * p + 10.0 * (5 + r) + c + 0.25);
+  }
+  EXPECT_TRUE(dir.empty());
+}
+
+// Blocks of cases written from several threads at once, each block's rows of every point by
+// one thread, some a batch of all points, some point by point: each point's rows of every case
+// read back exactly, in one read, also from several threads. More points than files, so a
+// file holds several points' rows; blocks of uneven length, the last one short.
+TEST(FE_ResultScratch, RowsWrittenFromSeveralThreadsReadBackExactly) {
+  OwnTempDir dir;
+  constexpr int kPoints = FE_ResultScratch::kMaxFiles * 2 + 5;
+  constexpr int kFirst = 3;
+  constexpr int kCases = 203;
+  constexpr int kBlock = 16;
+  constexpr int kThreads = 6;
+  auto value = [](int point, int lc, int c) { return 1000.0 * point + lc + c / 8.0; };
+  FE_ResultScratch scratch(kPoints, kFirst, kCases);
+  std::atomic<int> nextBlock{0};
+  std::atomic<bool> failed{false};
+  auto writer = [&] {
+    try {
+      for (int b = nextBlock++; b * kBlock < kCases; b = nextBlock++) {
+        const int from = kFirst + b * kBlock;
+        const int cases = std::min(kBlock, kCases - b * kBlock);
+        std::vector<std::vector<double>> rows(kPoints, std::vector<double>(6 * cases));
+        for (int p = 0; p < kPoints; ++p)
+          for (int r = 0; r < cases; ++r)
+            for (int c = 0; c < 6; ++c) rows[p][6 * r + c] = value(p, from + r, c);
+        if (b % 3 == 2) {
+          for (int p = kPoints - 1; p >= 0; --p) scratch.write(p, from, cases, rows[p].data());
+        } else {
+          std::vector<FE_ResultScratch::PointRows> batch;
+          for (int p = 0; p < kPoints; ++p) batch.push_back({p, rows[p].data()});
+          scratch.write(from, cases, batch);
+        }
+      }
+    } catch (const FE_Error&) {
+      failed = true;
+    }
+  };
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t) threads.emplace_back(writer);
+  for (std::thread& t : threads) t.join();
+  ASSERT_FALSE(failed);
+  std::atomic<int> nextPoint{0};
+  std::atomic<int> wrong{0};
+  auto reader = [&] {
+    std::vector<double> all(6 * kCases);
+    for (int p = nextPoint++; p < kPoints; p = nextPoint++) {
+      scratch.read(p, kFirst, kCases, all.data());
+      for (int lc = kFirst; lc < kFirst + kCases; ++lc)
+        for (int c = 0; c < 6; ++c)
+          if (all[6 * (lc - kFirst) + c] != value(p, lc, c)) ++wrong;
+    }
+  };
+  threads.clear();
+  for (int t = 0; t < kThreads; ++t) threads.emplace_back(reader);
+  for (std::thread& t : threads) t.join();
+  EXPECT_EQ(wrong, 0);
+  // A range across two blocks of the last point.
+  std::vector<double> some(6 * 5);
+  scratch.read(kPoints - 1, kFirst + kBlock - 2, 5, some.data());
+  for (int r = 0; r < 5; ++r) EXPECT_EQ(some[6 * r + 5], value(kPoints - 1, kFirst + kBlock - 2 + r, 5));
+  EXPECT_TRUE(dir.empty());
+}
+
+// Files that cannot all be opened: the same message as when none can, and the ones opened
+// before are closed again.
+TEST(FE_ResultScratch, AFileThatCannotBeOpenedClosesTheOnesOpenedBefore) {
+  OwnTempDir dir;
+  auto openFiles = [] {
+    return std::distance(std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator{});
+  };
+  const int lowest = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(lowest, 0);
+  ::close(lowest);
+  const auto before = openFiles();
+  rlimit limit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+  // Room for three more files at most.
+  rlimit tight = limit;
+  tight.rlim_cur = static_cast<rlim_t>(lowest) + 3;
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &tight), 0);
+  std::string error;
+  try {
+    FE_ResultScratch scratch(FE_ResultScratch::kMaxFiles, 0, 10);
+  } catch (const FE_Error& e) {
+    error = e.what();
+  }
+  ::setrlimit(RLIMIT_NOFILE, &limit);
+  EXPECT_EQ(error, "The results at the result points could not be kept in their scratch file in " + dir.path +
+                       ": " + std::strerror(EMFILE));
+  EXPECT_EQ(openFiles(), before);
+  const int again = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  EXPECT_EQ(again, lowest);
+  if (again >= 0) ::close(again);
   EXPECT_TRUE(dir.empty());
 }
