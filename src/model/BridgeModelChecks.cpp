@@ -68,6 +68,15 @@ constexpr double kMostWobblePerFt = 0.01;
 // by about a third; 100 allows some 75 times the tension the concrete can take, room enough for a
 // factor meant to switch the limit off.
 constexpr double kMostAllowTension = 100.0;
+// Section property factors: below 1 for cracked members, up to some thousands for members meant
+// to be rigid; the stiffnesses they scale stay far inside the numbers the solver can tell apart.
+constexpr double kMostPropertyFactor = 1.0e6;
+// Elevations, either sign, in feet: the highest bridges stand a few thousand feet up, the deepest
+// valleys lie some hundreds below the sea.
+constexpr double kMostElevationFt = 1.0e6;
+// A tendon's depth below the top of its span, either sign, in feet: the deepest girders are some
+// tens of feet deep.
+constexpr double kMostCableDepthFt = 1000.0;
 
 std::string quoted(const std::string& name) {
   return "\"" + name + "\"";
@@ -409,6 +418,9 @@ std::string shapeProblem(const BaseShape& shape) {
       return "The property factor Factor" + std::string(name) + " of section " + quoted(shape.getName()) +
              " must be positive; it is " + (std::isfinite(value) ? realToString(value + 0.0) : "not a finite number") +
              ".";
+    if (value > kMostPropertyFactor)
+      return "The property factor Factor" + std::string(name) + " of section " + quoted(shape.getName()) +
+             " must be at most " + numberText(kMostPropertyFactor) + "; it is " + numberText(value) + ".";
   }
   return {};
 }
@@ -528,6 +540,24 @@ std::string cableProblem(const PrestressCable& cable) {
                   "be at most " + numberText(kMostAllowTension), numberText(tension));
       !p.empty())
     return p;
+  // The depths of each path below the top of its span.
+  const std::vector<ParabolicPath> cablePaths = cable.getCablePaths();
+  for (std::size_t i = 0; i < cablePaths.size(); ++i) {
+    const ParabolicPath& path = cablePaths[i];
+    const std::string pathOwner = "path " + std::to_string(i + 1) + " of " + owner;
+    const struct {
+      const char* what;
+      const char* key;
+      double value;
+    } depths[] = {{"left vertical offset", "YLT", path.getYLT()},
+                  {"low point offset", "YLP", path.getYLP()},
+                  {"right vertical offset", "YRT", path.getYRT()}};
+    for (const auto& depth : depths)
+      if (std::string p = withinBound(depth.value, kMostCableDepthFt, depth.what, depth.key, pathOwner,
+                                      "major_length");
+          !p.empty())
+        return p;
+  }
   // Losses the user does not apply are kept only for the dialog.
   if (cable.getApplyUserLoss())
     if (std::string p = notNegative(cable.getUserLosses(), "user losses", "UserLosses", owner, "stress"); !p.empty())
@@ -670,6 +700,10 @@ std::string BridgeModel::findValueProblem() const {
   if (const AlignmentVert* vertical = input_->getAlignmentVert()) {
     if (std::string problem = stationProblem(vertical->getReferenceStation(), "reference station",
                                              "ReferenceStation", "the vertical alignment");
+        !problem.empty())
+      return problem;
+    if (std::string problem = withinBound(vertical->getRefElev(), kMostElevationFt, "reference elevation",
+                                          "RefElev", "the vertical alignment", "major_length");
         !problem.empty())
       return problem;
     for (int i = 0; i < vertical->getNumCurves(); ++i)

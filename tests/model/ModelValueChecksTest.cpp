@@ -306,6 +306,22 @@ TEST_F(ModelValueChecksTest, EachValueOutsideItsMeaningIsNamedWithItsObjectAndFi
        },
        "The begin station (CurveBCs) of curve 1 of the vertical alignment must be between -304800000.000 m "
        "and 304800000.000 m; it is -609600000.000 m."},
+      {"reference elevation of 1e308",
+       [](auto& t) { t.model().getModelInput()->getAlignmentVert()->setRefElev(1e308); },
+       "The reference elevation (RefElev) of the vertical alignment must be between -304800.000 m and "
+       "304800.000 m; it is 3.048e+307 m."},
+      {"property factor past any stiffening",
+       [](auto& t) { t.span(1).getSectionShapes().front()->setFactor("A", 1e308); },
+       "The property factor FactorA of section \"Girder\" must be at most 1e+06; it is 1e+308."},
+      {"tendon a mile below its span",
+       [](auto& t) {
+         ParabolicPath path;
+         path.setSpan(&t.span(2));
+         path.setYLP(5280.0);
+         t.cable().setCablePaths({ParabolicPath(), path});
+       },
+       "The low point offset (YLP) of path 2 of prestress cable \"Tendon A\" must be between -304.800 m and "
+       "304.800 m; it is 1609.344 m."},
       // Values no material can have, each refused as the field written, not as what it gives.
       {"span of 1e-300", [](auto& t) { t.span(1).setLength(1e-300); },
        "The length (Length) of span \"Span 1\" must be at least 0.03048 m; it is 3.048e-301 m."},
