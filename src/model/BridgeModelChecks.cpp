@@ -74,6 +74,9 @@ constexpr double kMostPropertyFactor = 1.0e6;
 // Elevations, either sign, in feet: the highest bridges stand a few thousand feet up, the deepest
 // valleys lie some hundreds below the sea.
 constexpr double kMostElevationFt = 1.0e6;
+// A column's distance along its bent line, either sign, in feet: the widest decks are some
+// hundreds of feet wide.
+constexpr double kMostBentDistanceFt = 1.0e6;
 // A tendon's depth below the top of its span, either sign, in feet: the deepest girders are some
 // tens of feet deep.
 constexpr double kMostCableDepthFt = 1000.0;
@@ -630,6 +633,10 @@ std::string BridgeModel::findValueProblem() const {
     if (column == nullptr) continue;
     if (std::string problem =
             quarterTurn(column->getRotation(), "rotation", "Rotation", "column " + quoted(column->getName()));
+        !problem.empty())
+      return problem;
+    if (std::string problem = withinBound(column->getBentDistance(), kMostBentDistanceFt, "distance along the bent",
+                                          "BentDistance", "column " + quoted(column->getName()), "major_length");
         !problem.empty())
       return problem;
     const double height = column->getHeight();

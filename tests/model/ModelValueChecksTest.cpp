@@ -310,6 +310,9 @@ TEST_F(ModelValueChecksTest, EachValueOutsideItsMeaningIsNamedWithItsObjectAndFi
        [](auto& t) { t.model().getModelInput()->getAlignmentVert()->setRefElev(1e308); },
        "The reference elevation (RefElev) of the vertical alignment must be between -304800.000 m and "
        "304800.000 m; it is 3.048e+307 m."},
+      {"column farther along its bent than any deck is wide", [](auto& t) { t.bridge_.columns[0]->setBentDistance(-1e308); },
+       "The distance along the bent (BentDistance) of column \"Column 1\" must be between -304800.000 m and "
+       "304800.000 m; it is -3.048e+307 m."},
       {"property factor past any stiffening",
        [](auto& t) { t.span(1).getSectionShapes().front()->setFactor("A", 1e308); },
        "The property factor FactorA of section \"Girder\" must be at most 1e+06; it is 1e+308."},
