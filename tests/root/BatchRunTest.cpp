@@ -945,11 +945,21 @@ TEST(BatchRun, ARunKilledWhileCreatingReportsLeavesAWholeReport) {
                                std::chrono::milliseconds(c.milliseconds));
     const std::string left = test_support::readText(folder.report());
     EXPECT_TRUE(left == previous || withoutClock(left) == whole) << left.size() << " bytes left";
-    // Besides the document and its report, at most the unfinished file of the killed run.
+    // Besides the document and its report, at most the file of the killed run: a report written
+    // whole takes a name of its own ("example.ovr.saving-" and a random suffix) just before it
+    // replaces the old one, and a kill between the two leaves it there.
+    int unfinished = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder.folder())) {
       const std::string name = entry.path().filename().string();
-      EXPECT_TRUE(name == "example.orv" || name == "example.ovr" || name == "example.ovr.saving") << name;
+      if (name.starts_with("example.ovr.saving")) {
+        ++unfinished;
+        EXPECT_EQ(withoutClock(test_support::readText(entry.path().string())), whole) << name;
+        std::filesystem::remove(entry.path());
+        continue;
+      }
+      EXPECT_TRUE(name == "example.orv" || name == "example.ovr") << name;
     }
+    EXPECT_LE(unfinished, 1);
   }
 }
 
