@@ -7,6 +7,7 @@
 #include "core/ResultRouter.h"
 #include "core/TextUtils.h"
 #include "formulas/PointStressChecks.h"
+#include "formulas/ResultCheck.h"
 #include "model/BridgeFrame.h"
 #include "model/BridgeModel.h"
 #include "model/BridgePoint.h"
@@ -36,6 +37,17 @@ std::string statusText(int status) {
 }  // namespace
 
 RGenPSstress::RGenPSstress(ResultInfo* item) : ReportGenBase(item) {}
+
+int RGenPSstress::rowDecimals(const ResultCheck& check, double factor, int decimals) {
+  constexpr int kMostExtraDecimals = 4;
+  if (!check.isNG()) return decimals;
+  const double value = check.getValue() * factor;
+  const double limit = check.getLimit() * factor;
+  if (formatReal(value, decimals) != formatReal(limit, decimals)) return decimals;
+  for (int more = decimals + 1; more <= decimals + kMostExtraDecimals; ++more)
+    if (formatReal(value, more) != formatReal(limit, more)) return more;
+  return decimals;
+}
 
 RGenPSstress::~RGenPSstress() = default;
 
@@ -97,10 +109,11 @@ void RGenPSstress::writeFrameStressChecks(const BridgeFrame& frame) {
     table->setRowAlignment(heading, ReportText::left);
     for (std::size_t k = 0; k < checks.size(); ++k) {
       const ResultCheck& check = checks[k];
+      const int decimals = rowDecimals(check, stress.factor, stress.decimals);
       const int row = table->addRow(
-          {check.getName(), formatReal(check.getValue() * stress.factor, stress.decimals),
-           formatReal(check.getLimit() * stress.factor, stress.decimals),
-           formatReal(check.getDifference() * stress.factor, stress.decimals), statusText(check.getStatus()),
+          {check.getName(), formatReal(check.getValue() * stress.factor, decimals),
+           formatReal(check.getLimit() * stress.factor, decimals),
+           formatReal(check.getDifference() * stress.factor, decimals), statusText(check.getStatus()),
            k < labels.size() ? labels[k] : std::string(), check.getRemark()});
       table->setRowAlignment(row, ReportText::right);
     }

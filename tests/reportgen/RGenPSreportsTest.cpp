@@ -195,6 +195,32 @@ Texts stages(const ReportTable& table) {
   return out;
 }
 
+// A failing check whose stress and limit would print alike gets the decimals that tell them apart;
+// every other row keeps the column's.
+TEST(RGenPSstress, AFailingRowThatWouldPrintItsStressAsItsLimitShowsMoreDecimals) {
+  const auto checked = [](double stress, double limit) {
+    ResultCheck check("Final Tens");
+    check.checkStress(stress, limit);
+    return check;
+  };
+  const struct {
+    const char* what;
+    double stress;
+    double limit;
+    int decimals;
+  } cases[] = {
+      {"a tension of 0.002 where none is allowed", -0.002, 0.0, 3},
+      {"a tension of 0.00004", -0.00004, 0.0, 5},
+      {"a failure the column shows", -0.10, 0.0, 2},
+      {"a passing check that prints as its limit", 0.001, 0.0, 2},
+      {"a failure below every decimal tried", -1e-10, 0.0, 2},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(RGenPSstress::rowDecimals(checked(c.stress, c.limit), 1.0, 2), c.decimals) << c.what;
+  // In the units the report prints: 0.002 ksi of tension is 0.0138 MPa.
+  EXPECT_EQ(RGenPSstress::rowDecimals(checked(-0.002, 0.0), 6.894757, 2), 2);
+}
+
 TEST(RGenPShistory, ACompleteAndAFailedDesign) {
   const struct {
     const char* name;
