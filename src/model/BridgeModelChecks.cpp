@@ -544,9 +544,8 @@ std::string cableProblem(const PrestressCable& cable) {
       !p.empty())
     return p;
   // The depths of each path below the top of its span.
-  const std::vector<ParabolicPath> cablePaths = cable.getCablePaths();
-  for (std::size_t i = 0; i < cablePaths.size(); ++i) {
-    const ParabolicPath& path = cablePaths[i];
+  for (std::size_t i = 0; i < paths.size(); ++i) {
+    const ParabolicPath& path = paths[i];
     const std::string pathOwner = "path " + std::to_string(i + 1) + " of " + owner;
     const struct {
       const char* what;
