@@ -180,6 +180,14 @@ TEST(ErrorMessage, EveryExceptionBecomesTheUsersMessage) {
        std::make_exception_ptr(DocumentFileException("can't close file", DocumentCheckPoint::close, true)),
        "Persistence Error: can't close file\r\n(check point 5)\r\n"
        "As a work-around, try saving the file under a different name."},
+      // No other name can help a document that names an object it no longer holds.
+      {"document save with a lost reference",
+       std::make_exception_ptr(DocumentFileException(
+           "the object that BridgeObjects of PlacedBasicLoad \"Barriers\" in AddedDeadLoad refers to is no longer "
+           "in the document; nothing was written",
+           DocumentCheckPoint::close, true)),
+       "Persistence Error: the object that BridgeObjects of PlacedBasicLoad \"Barriers\" in AddedDeadLoad refers "
+       "to is no longer in the document; nothing was written\r\n(check point 5)"},
       {"reported", std::make_exception_ptr(MsgErrException(UserMessage{"Bad span length", true})),
        "Bad span length"},
       {"standard", std::make_exception_ptr(std::runtime_error("service failed")), "service failed"},
