@@ -13,9 +13,9 @@
 
 namespace persistent_data_writer {
 
-// The item's value of the string child of that key directly inside the block that starts at the
-// position, or empty.
-std::string childText(const std::vector<PersistentDataItem>& items, std::size_t start, const char* key) {
+// The string child of that key directly inside the block that starts at the position, or null.
+const PersistentDataItem* childString(const std::vector<PersistentDataItem>& items, std::size_t start,
+                                      const char* key) {
   int depth = 0;
   for (std::size_t i = start + 1; i < items.size(); ++i) {
     const PersistentDataItem& item = items[i];
@@ -23,25 +23,38 @@ std::string childText(const std::vector<PersistentDataItem>& items, std::size_t 
       if (depth-- == 0) break;
       continue;
     }
-    if (depth == 0 && item.isString() && item.getName() == key) return item.getValue();
+    if (depth == 0 && item.getName() == key && (item.isString() || !item.isBlockStart())) return &item;
     if (item.isBlockStart()) ++depth;
   }
-  return {};
+  return nullptr;
 }
 
-// An object block as a refusal names it: its class, with its name, or for an object without one
-// (a placed load is a list and a load) the name of the first object inside it that has one.
-std::string objectText(const std::vector<PersistentDataItem>& items, std::size_t start) {
-  const std::string className = items[start].getValue().empty() ? items[start].getName() : items[start].getValue();
-  std::string name = childText(items, start, "Name");
+// An object block as a refusal names it: its class, with its name; an object that keeps no name
+// of its own (a placed load is a member list and a load) takes the name of the first object
+// directly inside it.
+std::string objectText(const std::vector<PersistentDataItem>& items, std::size_t start, const PersistentDataItem* around) {
+  // An element of a list keeps no class of its own: it is named by its list and position
+  // ("PlacedBasicLoads[1]").
+  std::string className = items[start].getValue();
+  if (className.empty()) {
+    const std::string& key = items[start].getName();
+    className = around != nullptr && !around->isObject() && key.size() > 1 && key[0] == '_'
+                    ? around->getName() + "[" + key.substr(1) + "]"
+                    : key;
+  }
+  const PersistentDataItem* own = childString(items, start, "Name");
+  std::string name = own != nullptr ? own->getValue() : std::string();
   int depth = 0;
-  for (std::size_t i = start + 1; name.empty() && i < items.size(); ++i) {
+  for (std::size_t i = start + 1; own == nullptr && i < items.size(); ++i) {
     const PersistentDataItem& item = items[i];
     if (item.isBlockEnd()) {
       if (depth-- == 0) break;
       continue;
     }
-    if (item.isObject()) name = childText(items, i, "Name");
+    if (depth == 0 && item.isObject()) {
+      if (const PersistentDataItem* inner = childString(items, i, "Name")) name = inner->getValue();
+      break;
+    }
     if (item.isBlockStart()) ++depth;
   }
   return name.empty() ? className : className + " \"" + name + "\"";
@@ -59,7 +72,7 @@ std::string lostReferenceText(const std::vector<PersistentDataItem>& items, std:
   if (!open.empty() && !items[open.back()].isObject()) field = items[open.back()].getName();
   std::vector<std::string> owners;
   for (std::size_t k = open.size(); k-- > 0 && owners.size() < 2;)
-    if (items[open[k]].isObject()) owners.push_back(objectText(items, open[k]));
+    if (items[open[k]].isObject()) owners.push_back(objectText(items, open[k], k > 0 ? &items[open[k - 1]] : nullptr));
   std::string text = "the object that " + field;
   if (!owners.empty()) text += " of " + owners[0];
   if (owners.size() > 1) text += " in " + owners[1];

@@ -53,7 +53,7 @@ class PersistentDataWriter {
   // hands the data to the storage. Before anything is written, a reference whose target the
   // document does not store (an object deleted while something still names it) throws a
   // PersistenceException naming the first such field in document order and the objects around
-  // it, with kLostReferenceWords: "the object that BridgeObjects of PlacedBasicLoad "Barriers"
+  // it, with kLostReferenceWords: "the object that BridgeObjects of PlacedBasicLoads[1] "Barriers"
   // in AddedDeadLoad "Added Dead Load" refers to is no longer in the document; nothing was
   // written".
   void finish(PersistentStorage& storage);

@@ -48,6 +48,10 @@ double distanceOnMember(double distance, double length) {
   return distance > length && distance <= length + kShownLengthSlackFt ? length : distance;
 }
 
+double ratioOnMember(double ratio) {
+  return ratio > 1.0 && ratio <= 1.0 + kShownRatioSlack ? 1.0 : ratio;
+}
+
 std::string reachProblem(const BasicLoad& load, const std::vector<BridgeObject*>& members, const std::string& owner) {
   bool standsSomewhere = false;
   for (const BridgeObject* member : members) standsSomewhere = standsSomewhere || carriesLoads(member);
@@ -64,7 +68,7 @@ std::string reachProblem(const BasicLoad& load, const std::vector<BridgeObject*>
     const std::string field =
         end == BasicLoad::END ? "end distance (DistanceEnd)" : "begin distance (DistanceBeg)";
     if (load.getDistIsRatio()) {
-      if (distance >= 0.0 && distance <= 1.0) continue;
+      if (distance >= 0.0 && ratioOnMember(distance) <= 1.0) continue;
       return "The " + field + " of " + owner +
              " is a ratio of its member's length and must be between 0 and 1; it is " + ratioText(distance) + ".";
     }

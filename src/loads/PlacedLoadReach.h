@@ -23,12 +23,18 @@ namespace placed_load_reach {
 // whatever units it is shown in.
 constexpr double kShownLengthSlackFt = 0.005;
 
+// The same for a distance given as a ratio of the member's length, which the dialogs show with
+// four decimals.
+constexpr double kShownRatioSlack = 0.00005;
+
 // A span's length or a column's height; 0 for anything else (a bent's cap takes no load).
 double memberLength(const BridgeObject* member);
 // Whether the object is a span or a column: the members a load stands on.
 bool carriesLoads(const BridgeObject* member);
 // The distance as the member takes it: one past its end by no more than the slack is its end.
 double distanceOnMember(double distance, double length);
+// A ratio as the member takes it: one past 1 by no more than the ratio's slack is 1.
+double ratioOnMember(double ratio);
 
 // A placed load as a refusal names it: "load 2 "Diaphragm" of the load set "Dead Load"" for the
 // load at position 1 (0-based) of the set; without a name the load is only numbered.

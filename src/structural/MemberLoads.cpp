@@ -90,8 +90,8 @@ MemberLoad readLoad(const BasicLoad& load, double memberLength) {
     }
   }
   if (load.getDistIsRatio()) {
-    out.begin *= memberLength;
-    out.end *= memberLength;
+    out.begin = placed_load_reach::ratioOnMember(out.begin) * memberLength;
+    out.end = placed_load_reach::ratioOnMember(out.end) * memberLength;
   }
   // The member's length as shown, typed back, lies past its end by the rounding: it is the end.
   out.begin = placed_load_reach::distanceOnMember(out.begin, memberLength);

@@ -128,6 +128,11 @@ TEST_F(BatchLoadRefusalTest, LoadsOnNothingAndVehiclesOfNoMeaningAreRefusedNamin
        "ft; it is 1e+308 ft."},
       {"negative spacing", withUserVehicles(text, "8000", "-14", "640"),
        "The spacing after axle 1 (AxleSpacings) of the user truck \"Dump\" must not be negative; it is -14.00 ft."},
+      // A value and its bound that would print alike print the decimals that tell them apart.
+      {"f'c just under its least",
+       replaced(text, "<FprimeC Type='R'> 576000 </FprimeC>", "<FprimeC Type='R'> 14399.99 </FprimeC>"),
+       "The strength f'c (FprimeC) of material \"Concrete 28\" must be at least 0.1000000 ksi; it is 0.0999999 "
+       "ksi."},
       {"negative lane", withUserVehicles(text, "8000", "14", "-640"),
        "The load (LaneLoadValue) of the user lane \"Lane 640\" must not be negative; it is -0.64 kip/ft."},
   };
