@@ -38,14 +38,21 @@ std::vector<NumberedSet> numberedSets(const LoadManager& loads) {
 
 std::string findLoadStandingOnlyOn(const LoadManager& loads, const BridgeObject* member) {
   if (member == nullptr) return {};
+  return findLoadStandingOnlyOn(loads, std::vector<const BridgeObject*>{member});
+}
+
+std::string findLoadStandingOnlyOn(const LoadManager& loads, const std::vector<const BridgeObject*>& members) {
+  const auto doomed = [&members](const BridgeObject* object) {
+    return object != nullptr && std::find(members.begin(), members.end(), object) != members.end();
+  };
   for (const auto& [set, name] : numberedSets(loads)) {
     if (set == nullptr) continue;
     for (int i = 0; i < set->getNumPlacedBasicLoads(); ++i) {
-      const std::vector<BridgeObject*> members = set->getBridgeObjects(i);
-      if (std::find(members.begin(), members.end(), member) == members.end()) continue;
-      // Once it is gone, does the load still stand on a span or a column?
-      const bool othersCarry = std::any_of(members.begin(), members.end(), [member](const BridgeObject* other) {
-        return other != member && placed_load_reach::carriesLoads(other);
+      const std::vector<BridgeObject*> list = set->getBridgeObjects(i);
+      if (std::none_of(list.begin(), list.end(), doomed)) continue;
+      // Once they are gone, does the load still stand on a span or a column?
+      const bool othersCarry = std::any_of(list.begin(), list.end(), [&doomed](const BridgeObject* other) {
+        return !doomed(other) && placed_load_reach::carriesLoads(other);
       });
       if (!othersCarry) return placed_load_reach::loadOwnerText(i, set->getBasicLoad(i).getName(), name);
     }

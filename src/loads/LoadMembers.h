@@ -25,6 +25,9 @@ namespace load_members {
 // ("load 1 "Barriers" of the load set "Added Dead Load""), or empty: a delete of the member
 // would leave that load on nothing.
 std::string findLoadStandingOnlyOn(const LoadManager& loads, const BridgeObject* member);
+// The same for members deleted together (the columns of a bent): the first load that stands on
+// no span or column outside them.
+std::string findLoadStandingOnlyOn(const LoadManager& loads, const std::vector<const BridgeObject*>& members);
 // Takes the object out of every placed load's member list; answers where it stood.
 std::vector<LoadMemberPlace> removeLoadMember(LoadManager& loads, const BridgeObject* member);
 // Puts the object back where it stood, in every load whose list is still as the removal left it
