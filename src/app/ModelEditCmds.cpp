@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "core/DocumentContext.h"
 #include "model/BridgeFrame.h"
 #include "model/ReinfFlexFactory.h"
 #include "model/ReinfShearFactory.h"
@@ -24,6 +25,25 @@ std::unique_ptr<T> makeByClassName(const T& copy) {
     return std::unique_ptr<T>(object);
   }
   throw std::invalid_argument("No object of the class \"" + copy.getClassName() + "\" can be made");
+}
+
+// The placed loads of the model's document; null when the current document is another one (a
+// command is only ever run on the open document's model).
+LoadManager* loadsOf(const BridgeModel& model) {
+  const DocumentContext& context = documentContext();
+  return context.bridgeModel() == &model ? context.loadManager() : nullptr;
+}
+
+// A member leaving the model leaves the placed loads too: a load still naming it could not be
+// saved. Where it stood is kept, so the member comes back there with it.
+void leaveLoads(const BridgeModel& model, const BridgeObject& member, std::vector<LoadMemberPlace>& places) {
+  LoadManager* loads = loadsOf(model);
+  places = loads != nullptr ? load_members::removeLoadMember(*loads, &member) : std::vector<LoadMemberPlace>();
+}
+
+void rejoinLoads(const BridgeModel& model, BridgeObject& member, std::vector<LoadMemberPlace>& places) {
+  if (LoadManager* loads = loadsOf(model)) load_members::restoreLoadMember(*loads, &member, places);
+  places.clear();
 }
 
 }  // namespace
@@ -117,6 +137,14 @@ void SpanCmd::assign(Span& target, const Span& values) const {
   target = values;
 }
 
+void SpanCmd::afterInsert(Span& span, bool /*created*/) {
+  rejoinLoads(model(), span, loadPlaces_);
+}
+
+void SpanCmd::afterRemove(Span& span, bool /*created*/) {
+  leaveLoads(model(), span, loadPlaces_);
+}
+
 void SpanCmd::closingStep() {
   model().updateBentColumns();
 }
@@ -145,10 +173,12 @@ void ColumnCmd::beforeStep() {
 
 void ColumnCmd::afterInsert(Column& column, bool /*created*/) {
   bent_->addColumn(&column, -1);
+  rejoinLoads(model(), column, loadPlaces_);
 }
 
 void ColumnCmd::afterRemove(Column& column, bool /*created*/) {
   bent_->removeColumn(&column);
+  leaveLoads(model(), column, loadPlaces_);
 }
 
 void ColumnCmd::closingStep() {

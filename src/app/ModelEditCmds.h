@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/CollectionCmd.h"
+#include "loads/LoadMembers.h"
 
 class Bent;
 
@@ -66,7 +67,13 @@ class SpanCmd : public CollectionCmd<Span> {
   int indexOf(const BridgeModelInput& input, const Span* object) const override;
   std::unique_ptr<Span> makeObject(const Span& copy) const override;
   void assign(Span& target, const Span& values) const override;
+  void afterInsert(Span& span, bool created) override;
+  void afterRemove(Span& span, bool created) override;
   void closingStep() override;
+
+ private:
+  // Where the span stood in the placed loads when it went out of the model; it goes back there.
+  std::vector<LoadMemberPlace> loadPlaces_;
 };
 
 // A column of the model-wide list and of its bent's list at once; the position is the one in the
@@ -91,6 +98,8 @@ class ColumnCmd : public CollectionCmd<Column> {
 
  private:
   int bentIndex_;
+  // Where the column stood in the placed loads when it went out of the model.
+  std::vector<LoadMemberPlace> loadPlaces_;
   // The bent of the step under way; the model owns it.
   Bent* bent_ = nullptr;
 };

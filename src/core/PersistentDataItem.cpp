@@ -285,5 +285,7 @@ std::optional<std::uint64_t> PersistentDataItem::parseIdentifier(std::string_vie
   std::uint64_t value = 0;
   const auto result = std::from_chars(text.data(), text.data() + text.size(), value, 16);
   if (result.ec != std::errc()) return std::nullopt;
+  // "0000000Z" names no object: read up to the "Z" it would name none, silently.
+  if (!skipSpace(text.substr(static_cast<std::size_t>(result.ptr - text.data()))).empty()) return std::nullopt;
   return value;
 }

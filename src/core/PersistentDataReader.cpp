@@ -95,7 +95,7 @@ const PersistentDataItem* PersistentDataReader::findItem(const std::string& key)
     const auto identifier = PersistentDataItem::parseIdentifier(item->getValue());
     if (!identifier)
       throw PersistenceException("string conversion error for " + item->getName() + " (" + item->getValue() +
-                                 ")");
+                                 ") " + atLine(item->getLine()));
     if (*identifier == 0) break;
     const auto target = identifiers_.find(*identifier);
     if (target == identifiers_.end())

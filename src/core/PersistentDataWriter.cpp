@@ -1,7 +1,8 @@
 #include "core/PersistentDataWriter.h"
 
-#include <charconv>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/EnumMapping.h"
 #include "core/Persistence.h"
@@ -10,18 +11,75 @@
 #include "core/PersistentObject.h"
 #include "core/PersistentStorage.h"
 
-namespace {
+namespace persistent_data_writer {
 
-std::string upperHex(std::uintptr_t value) {
-  char buffer[24];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, 16);
-  std::string text(buffer, result.ptr);
-  for (char& c : text)
-    if (c >= 'a' && c <= 'f') c = static_cast<char>(c - 'a' + 'A');
-  return text;
+// The string child of that key directly inside the block that starts at the position, or null.
+const PersistentDataItem* childString(const std::vector<PersistentDataItem>& items, std::size_t start,
+                                      const char* key) {
+  int depth = 0;
+  for (std::size_t i = start + 1; i < items.size(); ++i) {
+    const PersistentDataItem& item = items[i];
+    if (item.isBlockEnd()) {
+      if (depth-- == 0) break;
+      continue;
+    }
+    if (depth == 0 && item.getName() == key && (item.isString() || !item.isBlockStart())) return &item;
+    if (item.isBlockStart()) ++depth;
+  }
+  return nullptr;
 }
 
-}  // namespace
+// An object block as a refusal names it: its class, with its name; an object that keeps no name
+// of its own (a placed load is a member list and a load) takes the name of the first object
+// directly inside it.
+std::string objectText(const std::vector<PersistentDataItem>& items, std::size_t start, const PersistentDataItem* around) {
+  // An element of a list keeps no class of its own: it is named by its list and position
+  // ("PlacedBasicLoads[1]").
+  std::string className = items[start].getValue();
+  if (className.empty()) {
+    const std::string& key = items[start].getName();
+    className = around != nullptr && !around->isObject() && key.size() > 1 && key[0] == '_'
+                    ? around->getName() + "[" + key.substr(1) + "]"
+                    : key;
+  }
+  const PersistentDataItem* own = childString(items, start, "Name");
+  std::string name = own != nullptr ? own->getValue() : std::string();
+  int depth = 0;
+  for (std::size_t i = start + 1; own == nullptr && i < items.size(); ++i) {
+    const PersistentDataItem& item = items[i];
+    if (item.isBlockEnd()) {
+      if (depth-- == 0) break;
+      continue;
+    }
+    if (depth == 0 && item.isObject()) {
+      if (const PersistentDataItem* inner = childString(items, i, "Name")) name = inner->getValue();
+      break;
+    }
+    if (item.isBlockStart()) ++depth;
+  }
+  return name.empty() ? className : className + " \"" + name + "\"";
+}
+
+// Where the reference at the position sits: its field (the list that holds it, or its own key)
+// and the two objects nearest around it.
+std::string lostReferenceText(const std::vector<PersistentDataItem>& items, std::size_t at) {
+  std::vector<std::size_t> open;
+  for (std::size_t i = 0; i < at; ++i) {
+    if (items[i].isBlockStart()) open.push_back(i);
+    if (items[i].isBlockEnd() && !open.empty()) open.pop_back();
+  }
+  std::string field = items[at].getName();
+  if (!open.empty() && !items[open.back()].isObject()) field = items[open.back()].getName();
+  std::vector<std::string> owners;
+  for (std::size_t k = open.size(); k-- > 0 && owners.size() < 2;)
+    if (items[open[k]].isObject()) owners.push_back(objectText(items, open[k], k > 0 ? &items[open[k - 1]] : nullptr));
+  std::string text = "the object that " + field;
+  if (!owners.empty()) text += " of " + owners[0];
+  if (owners.size() > 1) text += " in " + owners[1];
+  return text + " refers to " + PersistentDataWriter::kLostReferenceWords + "; nothing was written";
+}
+
+}  // namespace persistent_data_writer
 
 PersistentDataWriter::PersistentDataWriter() : data_(std::make_unique<PersistentData>()) {}
 
@@ -126,11 +184,14 @@ void PersistentDataWriter::finish(PersistentStorage& storage) {
     ~ClearOnExit() { writer.clear(); }
   } clearOnExit{*this};
 
-  // The map runs in ascending address order: the lowest dangling address is the one named.
-  for (const auto& [object, entry] : entries_) {
-    if (entry.state == kReferencedOnly)
-      throw PersistenceException("attempt to store reference to non-persistent data at " +
-                                 upperHex(reinterpret_cast<std::uintptr_t>(object)));
+  // The first such reference in document order is named, never an address: the same document
+  // always gives the same words.
+  const std::vector<PersistentDataItem>& items = data_->getItems();
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const std::uint64_t id = items[i].getAddress();
+    if (!items[i].isReference() || id == 0) continue;
+    if (entries_.at(objectsById_[id - 1]).state == kReferencedOnly)
+      throw PersistenceException(persistent_data_writer::lostReferenceText(items, i));
   }
 
   // Identifiers run 1, 2, ... in the order the referenced objects first appear in the document,

@@ -50,10 +50,17 @@ class PersistentDataWriter {
   void writeEnum(const char* key, int value, const EnumMapping& mapping);
 
   // Checks every reference, numbers the referenced objects in document order and only then
-  // hands the data to the storage. Throws PersistenceException "attempt to store reference to
-  // non-persistent data at %X" before anything is written when a reference has no stored
-  // target.
+  // hands the data to the storage. Before anything is written, a reference whose target the
+  // document does not store (an object deleted while something still names it) throws a
+  // PersistenceException naming the first such field in document order and the objects around
+  // it, with kLostReferenceWords: "the object that BridgeObjects of PlacedBasicLoads[1] "Barriers"
+  // in AddedDeadLoad "Added Dead Load" refers to is no longer in the document; nothing was
+  // written".
   void finish(PersistentStorage& storage);
+
+  // The words of that refusal by which a caller tells it from a failure of the file itself: no
+  // other file name can help it.
+  static constexpr const char* kLostReferenceWords = "is no longer in the document";
 
   const PersistentData& getData() const { return *data_; }
 

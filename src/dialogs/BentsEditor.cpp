@@ -4,8 +4,10 @@
 
 #include "app/ConnectCmds.h"
 #include "app/ModelEditCmds.h"
+#include "core/DocumentContext.h"
 #include "core/TextUtils.h"
 #include "dialogs/CommandSink.h"
+#include "loads/LoadMembers.h"
 #include "model/Bent.h"
 #include "model/BridgeConnectivity.h"
 #include "model/BridgeModel.h"
@@ -42,8 +44,10 @@ std::vector<std::string> columnNames(const Bent& bent) {
 BentsEditor::BentsEditor(BridgeModel& model, CommandSink& sink, int userUnitSystem)
     : model_(model), sink_(sink), sheet_(model.getModelInput()), userUnitSystem_(userUnitSystem) {
   const BridgeModelInput& input = *model.getModelInput();
-  for (int i = 0; i < input.getNumColumns(); ++i)
+  for (int i = 0; i < input.getNumColumns(); ++i) {
     columns_.push_back(std::make_unique<Column>(*input.getColumn(i)));
+    originals_.emplace_back(columns_.back().get(), input.getColumn(i));
+  }
   sheet_.columnPage.owner = this;
   for (int i = 0; i < input.getNumBents(); ++i) {
     const Bent& original = *input.getBent(i);
@@ -623,11 +627,30 @@ void BentsEditor::copyBent() {
   appendBent(std::move(made));
 }
 
+std::string BentsEditor::loadOnlyOnColumns(const std::vector<Column*>& doomed) const {
+  const LoadManager* loads = documentContext().loadManager();
+  if (loads == nullptr) return {};
+  std::vector<const BridgeObject*> models;
+  for (const Column* column : doomed)
+    for (const auto& [working, original] : originals_)
+      if (working == column) models.push_back(original);
+  const std::string load = load_members::findLoadStandingOnlyOn(*loads, models);
+  if (load.empty()) return {};
+  return std::string(doomed.size() == 1 ? "This column is the only member" : "These columns are the only members") +
+         " of " + load + ".  Put that load on another span or column, or delete it, in its load dialog before " +
+         "deleting " + (doomed.size() == 1 ? "the column." : "them.");
+}
+
 void BentsEditor::deleteBent() {
   const int index = getBentOfRow(currentBentRow);
   // A bent standing somewhere stays: its place would lose its occupant.
   if (index < 0 || isBentPlaced(index)) return;
   Bent& doomed = *bents_[static_cast<std::size_t>(index)];
+  // A load standing on its columns alone would stand on nothing.
+  if (const std::string refusal = loadOnlyOnColumns(doomed.getColumns()); !refusal.empty()) {
+    dialogMessageBox().showMessage(refusal);
+    return;
+  }
   for (Column* column : doomed.getColumns()) {
     const int columnIndex = findColumn(column);
     queue_.push_back(
@@ -717,6 +740,10 @@ void BentsEditor::deleteColumn() {
   Bent* bent = currentBent();
   Column* column = shownColumn();
   if (bent == nullptr || column == nullptr || bent->getNumColumns() < 2) return;
+  if (const std::string refusal = loadOnlyOnColumns({column}); !refusal.empty()) {
+    dialogMessageBox().showMessage(refusal);
+    return;
+  }
   const int columnIndex = findColumn(column);
   waiting_.push_back(std::make_unique<ColumnCmd>(std::make_unique<Column>(*column), nullptr,
                                                  getBentOfRow(currentBentRow), columnIndex));

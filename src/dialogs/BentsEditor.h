@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogs/SubstructureFields.h"
@@ -173,6 +174,10 @@ class BentsEditor : public ColumnPageOwner {
   int userUnitSystem_;
   std::vector<std::unique_ptr<Bent>> bents_;
   std::vector<std::unique_ptr<Column>> columns_;
+  // The model's column each working copy stands for (none for a column made in the dialog).
+  std::vector<std::pair<const Column*, const Column*>> originals_;
+  // A refusal of deleting the columns, naming a load that stands on them alone; empty when none.
+  std::string loadOnlyOnColumns(const std::vector<Column*>& doomed) const;
   std::vector<Place> places_;
   int standAloneBent_ = -1;
   std::vector<int> rowMap_;

@@ -6,6 +6,8 @@
 #include "core/AppManager.h"
 #include "core/TextUtils.h"
 #include "dialogs/PlacedLoadControls.h"
+#include "dialogs/PlacedLoadEditor.h"
+#include "loads/BasicLoadSet.h"
 #include "ui/MessageBoxService.h"
 
 namespace {
@@ -298,6 +300,14 @@ void DlgDeadLoadBase::onMoreInfo() {
 
 void DlgDeadLoadBase::OnOK() {
   if (!validateAndStore()) return;
+  // The analysis would refuse a load on no member or off one: the dialog says so while it is open.
+  const bool dead = editor_.kind() == DeadLoadEditor::Kind::dead;
+  const BasicLoadSet& set = editor_.workingSet();
+  const std::string setName = !set.getName().empty() ? set.getName() : dead ? "Dead Load" : "Added Dead Load";
+  if (const std::string problem = PlacedLoadEditor::placedLoadsProblem(set, setName); !problem.empty()) {
+    showMessage(problem);
+    return;
+  }
   if (const std::string problem = editor_.emptyActiveCaseMessage(); !problem.empty()) {
     showMessage(problem);
     return;

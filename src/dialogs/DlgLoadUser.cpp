@@ -5,6 +5,7 @@
 #include "app/UnitCombo.h"
 #include "core/TextUtils.h"
 #include "dialogs/PlacedLoadControls.h"
+#include "dialogs/PlacedLoadEditor.h"
 #include "loads/BasicLoad.h"
 #include "loads/UserLoadSet.h"
 #include "ui/MessageBoxService.h"
@@ -416,6 +417,15 @@ void DlgLoadUser::onDeleteLoad() {
 
 void DlgLoadUser::OnOK() {
   if (!commitFields()) return;
+  // The analysis would refuse a load on no member or off one: the dialog says so while it is open.
+  for (int i = 0; i < editor_.setCount(); ++i) {
+    const UserLoadSet& set = editor_.set(i);
+    const std::string setName = !set.getName().empty() ? set.getName() : "User Load Set " + std::to_string(i + 1);
+    if (const std::string problem = PlacedLoadEditor::placedLoadsProblem(set, setName); !problem.empty()) {
+      dialogMessageBox().showMessage(problem, MessageBoxService::Buttons::ok);
+      return;
+    }
+  }
   editor_.commit();
   EndDialog(IDOK);
 }

@@ -6,6 +6,7 @@
 #include "core/TextUtils.h"
 #include "loads/BasicLoad.h"
 #include "loads/BasicLoadSet.h"
+#include "loads/PlacedLoadReach.h"
 #include "model/Bent.h"
 #include "model/BridgeModelInput.h"
 #include "model/Column.h"
@@ -202,6 +203,16 @@ void PlacedLoadEditor::storeLoad(BasicLoadSet& set, const std::vector<int>& chec
   load.setDistIsRatio(distIsRatio);
   load.setSpecialCode(specialCode);
   set.replacePlacedBasicLoad(objects, load, currentIndex);
+}
+
+std::string PlacedLoadEditor::placedLoadsProblem(const BasicLoadSet& set, const std::string& setName) {
+  for (int i = 0; i < set.getNumPlacedBasicLoads(); ++i) {
+    const BasicLoad load = set.getBasicLoad(i);
+    const std::string owner = placed_load_reach::loadOwnerText(i, load.getName(), setName);
+    if (std::string problem = placed_load_reach::reachProblem(load, set.getBridgeObjects(i), owner); !problem.empty())
+      return problem;
+  }
+  return {};
 }
 
 std::string PlacedLoadEditor::checkName() {

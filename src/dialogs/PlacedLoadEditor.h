@@ -63,6 +63,9 @@ class PlacedLoadEditor {
   std::string checkDistance(const std::string& text, const std::string& negativeMessage) const;
   // Only for a distributed load: the end beyond the start.
   std::string checkEndAfterStart() const;
+  // The refusal of the first load of the set that stands on no span or column, or that a distance
+  // places off a member of its list, by the rule the analysis applies; empty when there is none.
+  static std::string placedLoadsProblem(const BasicLoadSet& set, const std::string& setName);
 
   // A new load named "Load n" on the first component, appended and made current; false with
   // nothing done without components.

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "app/BridgeCmdGroup.h"
 #include "app/ConnectCmds.h"
 #include "app/ModelEditCmds.h"
+#include "core/DocumentContext.h"
 #include "core/TextUtils.h"
+#include "loads/LoadMembers.h"
 #include "dialogs/CommandSink.h"
 #include "model/BridgeConnectivity.h"
 #include "model/BridgeModelInput.h"
@@ -48,6 +51,11 @@ std::string missingForNewSpan(bool haveShape, bool haveMaterial) {
   return message;
 }
 
+std::string spanCarriesLoadMessage(const std::string& load) {
+  return "This span is the only member of " + load +
+         ".  Put that load on another span or column, or delete it, in its load dialog before deleting the span.";
+}
+
 std::string spanUsedMessage() {
   return std::string("This span is used as a reference point for flexure,\r\n") +
          "shear, or prestress reinforcement.  Either change the\r\n" +
@@ -60,6 +68,7 @@ SpansEditor::SpansEditor(const BridgeModelInput& input, SpanPages& pages, Comman
   for (int i = 0; i < input.getNumSpans(); ++i) {
     spans_.push_back(std::make_unique<Span>(*input.getSpan(i)));
     used_.push_back(input.isSpanUsed(input.getSpan(i)) ? 1 : 0);
+    originals_.push_back(input.getSpan(i));
     behind_.push_back(-1);
     ahead_.push_back(-1);
   }
@@ -316,6 +325,7 @@ void SpansEditor::appendNew(std::unique_ptr<Span> added) {
   const int last = order.empty() ? -1 : order.back();
   spans_.push_back(std::move(added));
   used_.push_back(0);
+  originals_.push_back(nullptr);
   behind_.push_back(-1);
   ahead_.push_back(-1);
   linkSpan(spanCount() - 1, last, -1);
@@ -359,9 +369,19 @@ bool SpansEditor::deleteSpan() {
     warn(spanUsedMessage());
     return false;
   }
+  // A load standing on this span alone would stand on nothing.
+  if (const LoadManager* loads = documentContext().loadManager()) {
+    const std::string load =
+        load_members::findLoadStandingOnlyOn(*loads, originals_[static_cast<std::size_t>(index)]);
+    if (!load.empty()) {
+      warn(spanCarriesLoadMessage(load));
+      return false;
+    }
+  }
   queue(std::make_unique<SpanCmd>(std::make_unique<Span>(span(index)), nullptr, index));
   spans_.erase(spans_.begin() + index);
   used_.erase(used_.begin() + index);
+  originals_.erase(originals_.begin() + index);
   behind_.erase(behind_.begin() + index);
   ahead_.erase(ahead_.begin() + index);
   for (std::vector<int>* links : {&behind_, &ahead_})
@@ -426,8 +446,18 @@ bool SpansEditor::ok() {
 void SpansEditor::executeCommands() {
   std::vector<std::unique_ptr<BridgeCmd>> queued = std::move(pending_);
   pending_.clear();
-  for (std::size_t i = 0; i < queued.size(); ++i)
-    sink_.executeCommand(std::move(queued[i]), i + 1 == queued.size(), true);
+  if (queued.empty()) return;
+  if (queued.size() == 1) {
+    sink_.executeCommand(std::move(queued.front()), true, true);
+    return;
+  }
+  std::string description = queued.front()->getDescription();
+  for (const auto& command : queued)
+    if (dynamic_cast<const ConnectCmd*>(command.get()) == nullptr) {
+      description = command->getDescription();
+      break;
+    }
+  sink_.executeCommand(std::make_unique<BridgeCmdGroup>(std::move(queued), description), true, true);
 }
 
 bool SpansEditor::canCopy() const {

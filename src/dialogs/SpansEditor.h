@@ -98,7 +98,8 @@ class SpansEditor {
   bool attachOrDetach(const AttachPicker& picker);
   bool apply();
   bool ok();
-  // Hands the queue over in order; the last command ends the batch.
+  // Hands the queue over as one command, one step of the history whatever it holds, named after
+  // its first edit of a span (its first command when it only connects).
   void executeCommands();
   int pendingCount() const { return static_cast<int>(pending_.size()); }
   const BridgeCmd& pending(int i) const { return *pending_.at(static_cast<std::size_t>(i)); }
@@ -130,6 +131,8 @@ class SpansEditor {
   CommandSink& sink_;
   std::vector<std::unique_ptr<Span>> spans_;
   std::vector<int> used_;
+  // The model's span each working copy stands for; null for a span made in the dialog.
+  std::vector<const Span*> originals_;
   std::vector<int> behind_;
   std::vector<int> ahead_;
   int first_ = -1;
@@ -147,3 +150,6 @@ class SpansEditor {
 std::string missingForNewSpan(bool haveShape, bool haveMaterial);
 // The refusal to delete or detach a span that reinforcement refers to.
 std::string spanUsedMessage();
+// The refusal to delete a span that is the only member of a placed load, named as
+// LoadManager::findLoadStandingOnlyOn names it.
+std::string spanCarriesLoadMessage(const std::string& load);

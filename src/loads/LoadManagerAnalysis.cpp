@@ -18,7 +18,9 @@
 #include "loads/LoadManager.h"
 #include "loads/LoadStages.h"
 #include "loads/LoadType.h"
+#include "loads/PlacedLoadReach.h"
 #include "loads/UserLoadSet.h"
+#include "loads/UserVehicleChecks.h"
 #include "model/Bent.h"
 #include "model/BridgeConnectivity.h"
 #include "model/BridgeModel.h"
@@ -51,8 +53,7 @@ bool liesOnSpan(const BridgePoint& point) {
 }  // namespace
 
 // The placed loads' values as the analysis applies them: each load is placed on every member of
-// its list separately, from that member's start, so a distance beyond either end of a member
-// would drop a point load without a word and cut a distributed one short.
+// its list separately, from that member's start (where it lands is the reach's rule).
 namespace load_value_checks {
 
 // Bounds of load magnitudes, either sign, in pounds and feet. Far beyond any load a bridge
@@ -68,19 +69,6 @@ constexpr double kMostRotationRad = 1.5707963267948966;
 // decks carry about 200 ft of roadway.
 constexpr double kMostWearingPsf = 1.0e5;
 constexpr double kMostWearingWidthFt = 1000.0;
-
-// A span's length or a column's height; 0 for any other object (a bent's cap, which is rigid and
-// takes no load of its own).
-double memberLength(const BridgeObject* member) {
-  if (const auto* span = dynamic_cast<const Span*>(member)) return span->getLength();
-  if (const auto* column = dynamic_cast<const Column*>(member)) return column->getHeight();
-  return 0.0;
-}
-
-std::string memberText(const BridgeObject* member) {
-  const char* kind = dynamic_cast<const Column*>(member) != nullptr ? "column" : "span";
-  return std::string(kind) + " \"" + member->getName() + "\"";
-}
 
 std::string plainNumber(double value) {
   return std::isfinite(value) ? formatGeneral(value + 0.0) : std::string("not a finite number");
@@ -112,35 +100,6 @@ double magnitudeBound(const char* quantity) {
   if (key == "angle") return kMostRotationRad;
   if (key.find("moment") != std::string::npos) return kMostMomentLbFt;
   return kMostForceLb;
-}
-
-// The refusal of the first distance of the load that does not lie within each of its members,
-// or empty.
-std::string distanceProblem(const BasicLoad& load, const std::vector<BridgeObject*>& members,
-                            const std::string& owner) {
-  for (const int end : {BasicLoad::BEGIN, BasicLoad::END}) {
-    // A point load has one place: its end distance takes no part.
-    if (end == BasicLoad::END && load.getLoadType() != BasicLoad::DISTRIBUTED) continue;
-    const double distance = load.getDistance(end);
-    const std::string field =
-        end == BasicLoad::END ? "end distance (DistanceEnd)" : "begin distance (DistanceBeg)";
-    if (load.getDistIsRatio()) {
-      if (distance >= 0.0 && distance <= 1.0) continue;
-      return "The " + field + " of " + owner +
-             " is a ratio of its member's length and must be between 0 and 1; it is " +
-             plainNumber(distance) + ".";
-    }
-    for (const BridgeObject* member : members) {
-      const double length = memberLength(member);
-      // A member of no length of its own, or one the model's checks refuse, bounds nothing here.
-      if (!(length > 0.0) || !std::isfinite(length)) continue;
-      if (distance >= 0.0 && distance <= length) continue;
-      return "The " + field + " of " + owner + " must lie within " + memberText(member) + ", between " +
-             refusalValueText(0.0, "major_length") + " and " + refusalValueText(length, "major_length") +
-             " from its start; it is " + refusalValueText(distance, "major_length") + ".";
-    }
-  }
-  return {};
 }
 
 // Whether the values the structural model reads are the same at the load's begin and end.
@@ -209,10 +168,9 @@ std::string magnitudeProblem(const BasicLoad& load, const std::string& owner) {
 std::string placedLoadProblem(const BasicLoadSet& set, const std::string& name) {
   for (int i = 0; i < set.getNumPlacedBasicLoads(); ++i) {
     const BasicLoad load = set.getBasicLoad(i);
-    std::string owner = "load " + std::to_string(i + 1);
-    if (!load.getName().empty()) owner += " \"" + load.getName() + "\"";
-    owner += " of the load set \"" + name + "\"";
-    if (std::string problem = distanceProblem(load, set.getBridgeObjects(i), owner); !problem.empty())
+    const std::string owner = placed_load_reach::loadOwnerText(i, load.getName(), name);
+    if (std::string problem = placed_load_reach::reachProblem(load, set.getBridgeObjects(i), owner);
+        !problem.empty())
       return problem;
     if (std::string problem = magnitudeProblem(load, owner); !problem.empty()) return problem;
   }
@@ -323,7 +281,7 @@ std::string LoadManager::findValueProblem() const {
         !problem.empty())
       return problem;
   }
-  return {};
+  return user_vehicle_checks::vehicleProblem(getUserTrucks(), getUserLanes());
 }
 
 void LoadManager::buildLoadCombinations() {

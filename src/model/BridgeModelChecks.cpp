@@ -133,8 +133,8 @@ std::string notNegative(double value, const std::string& what, const char* key, 
 // the quantity.
 std::string atMost(double value, double bound, const std::string& what, const char* key,
                    const std::string& owner, const char* quantity) {
-  return bounded(value <= bound, value, what, key, owner, "be at most " + valueText(bound, quantity),
-                 valueText(value, quantity));
+  const auto [shown, limit] = refusalValueTexts(value, bound, quantity);
+  return bounded(value <= bound, value, what, key, owner, "be at most " + limit, shown);
 }
 
 // As atMost, for a value of either sign whose size is bounded.
@@ -197,9 +197,8 @@ std::string withinRange(double value, double least, double most, const char* uni
                         const char* key, const std::string& owner, const char* quantity) {
   if (std::string p = positive(value, what, key, owner, quantity); !p.empty()) return p;
   const double lower = unitConverter.toInternal(least, unit);
-  if (std::string p = bounded(value >= lower, value, what, key, owner,
-                              "be at least " + valueText(lower, quantity), valueText(value, quantity));
-      !p.empty())
+  const auto [shown, limit] = refusalValueTexts(value, lower, quantity);
+  if (std::string p = bounded(value >= lower, value, what, key, owner, "be at least " + limit, shown); !p.empty())
     return p;
   return atMost(value, unitConverter.toInternal(most, unit), what, key, owner, quantity);
 }
@@ -761,4 +760,19 @@ std::string refusalValueText(double value, const char* quantity) {
   if (value == 0.0 || (std::fabs(inUnit) < 1e9 && std::fabs(rounded - inUnit) <= 0.01 * std::fabs(inUnit)))
     return shown;
   return formatGeneral(inUnit) + " " + symbol;
+}
+
+std::pair<std::string, std::string> refusalValueTexts(double value, double bound, const char* quantity) {
+  std::pair<std::string, std::string> texts{refusalValueText(value, quantity), refusalValueText(bound, quantity)};
+  if (texts.first != texts.second || !(value != bound) || !std::isfinite(value) || !std::isfinite(bound))
+    return texts;
+  // Feet-inch and degree-minute-second texts cannot grow decimals: feet and degrees can.
+  const std::string userSymbol = unitConverter.getUserUnitSymbol(quantity);
+  const std::string unit = userSymbol == "ft-in" ? "ft" : userSymbol == "dms" ? "deg" : std::string(quantity);
+  for (int decimals = unitConverter.getDisplayPrecision(unit) + 1; decimals <= 17; ++decimals) {
+    texts = {unitConverter.formatValue(value + 0.0, unit, true, decimals),
+             unitConverter.formatValue(bound + 0.0, unit, true, decimals)};
+    if (texts.first != texts.second) break;
+  }
+  return texts;
 }

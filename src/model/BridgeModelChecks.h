@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 // Longest span, in the internal length unit: beyond it the nodes of the spans after it could no
 // longer be told apart.
@@ -11,3 +12,7 @@ inline constexpr double kMaxSpanLength = 1.0e6;
 // length of 1e308 ft three hundred digits long): then with six significant digits in that unit.
 // "not a finite number" for an infinity or NaN.
 std::string refusalValueText(double value, const char* quantity);
+// The texts of a refused value and of the bound it breaks, as refusalValueText gives them; where
+// those would print alike ("at least 0.10 ksi; it is 0.10 ksi"), both with as many more decimals
+// as tell them apart.
+std::pair<std::string, std::string> refusalValueTexts(double value, double bound, const char* quantity);

@@ -2,6 +2,7 @@
 
 #include "core/MessagePump.h"
 #include "core/PersistenceException.h"
+#include "core/PersistentDataWriter.h"
 #include "root/DocumentFile.h"
 
 namespace {
@@ -39,6 +40,9 @@ std::string userMessageOf(std::exception_ptr error) {
 
 std::string documentErrorMessage(const std::string& text, int checkPoint, bool saving) {
   std::string message = "Persistence Error: " + text + "\r\n(check point " + std::to_string(checkPoint) + ")";
-  if (saving) message += "\r\nAs a work-around, try saving the file under a different name.";
+  // Another name helps where the file could not be made or written, never where the document
+  // itself holds what cannot be stored.
+  if (saving && text.find(PersistentDataWriter::kLostReferenceWords) == std::string::npos)
+    message += "\r\nAs a work-around, try saving the file under a different name.";
   return message;
 }

@@ -13,5 +13,6 @@ std::string userMessageOf(std::exception_ptr error = std::current_exception());
 
 // The one wording of a failed document load or save, word for word:
 // "Persistence Error: " + text + "\r\n(check point N)", and after a failed save
-// "\r\nAs a work-around, try saving the file under a different name.".
+// "\r\nAs a work-around, try saving the file under a different name.", except where the
+// document holds a reference to an object no longer in it, which no other name can help.
 std::string documentErrorMessage(const std::string& text, int checkPoint, bool saving);

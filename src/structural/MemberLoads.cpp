@@ -15,6 +15,7 @@
 #include "fe/FE_Node.h"
 #include "fe/ME_Frame.h"
 #include "loads/BasicLoad.h"
+#include "loads/PlacedLoadReach.h"
 #include "model/BridgePoint.h"
 #include "model/Transport6DOF.h"
 #include "model/TransportDisplacement.h"
@@ -89,9 +90,12 @@ MemberLoad readLoad(const BasicLoad& load, double memberLength) {
     }
   }
   if (load.getDistIsRatio()) {
-    out.begin *= memberLength;
-    out.end *= memberLength;
+    out.begin = placed_load_reach::ratioOnMember(out.begin) * memberLength;
+    out.end = placed_load_reach::ratioOnMember(out.end) * memberLength;
   }
+  // The member's length as shown, typed back, lies past its end by the rounding: it is the end.
+  out.begin = placed_load_reach::distanceOnMember(out.begin, memberLength);
+  out.end = placed_load_reach::distanceOnMember(out.end, memberLength);
   if (out.begin > out.end) {
     std::swap(out.begin, out.end);
     std::swap(out.beginValues, out.endValues);

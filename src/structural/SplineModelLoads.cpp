@@ -292,8 +292,8 @@ const std::string kReduceHint =
 // "the 12 MB it allows" (and `where`) as a refusal names the limit; under a megabyte, what left
 // so little: the address-space limit when its room is what holds (`ceilingHolds`), otherwise the
 // limit in kilobytes.
-std::string allowanceText(double limit, bool ceilingHolds, const std::string& where = {}) {
-  if (limit >= 1048576.0) return "the " + formatReal(limit / 1048576.0, 0) + " MB it allows" + where;
+std::string allowanceText(double limit, bool ceilingHolds, const std::string& where = {}, int decimals = 0) {
+  if (limit >= 1048576.0) return "the " + formatReal(limit / 1048576.0, decimals) + " MB it allows" + where;
   // Less than a megabyte is left when the process's own address-space limit is hardly more than
   // the program already takes: "0 MB" would hide why, the limit itself says it.
   if (ceilingHolds) {
@@ -316,7 +316,15 @@ void SplineModel::checkAnalysisSize(const LoadPlan& plan) const {
   const AnalysisSize size = estimateAnalysisSize(plan);
   const double total = size.totalBytes();
   const double limit = getAnalysisByteLimit();
-  auto megabytes = [](double bytes) { return formatReal(bytes / 1048576.0, 0) + " MB"; };
+  auto megabytes = [](double bytes, int decimals = 0) { return formatReal(bytes / 1048576.0, decimals) + " MB"; };
+  // An amount just over the allowance would print as the allowance itself ("25 MB, more than the
+  // 25 MB it allows"): both get the decimals that tell them apart.
+  auto decimalsApart = [](double bytes, double allowed) {
+    int decimals = 0;
+    while (decimals < 6 && formatReal(bytes / 1048576.0, decimals) == formatReal(allowed / 1048576.0, decimals))
+      ++decimals;
+    return decimals;
+  };
   if (size.scratchBytes > 0.0) {
     // The scratch file takes its whole size at once; a disk it would fill is refused as memory is.
     // A file many times the memory allowed would be read back from the disk, point after point,
@@ -324,15 +332,17 @@ void SplineModel::checkAnalysisSize(const LoadPlan& plan) const {
     const double free = FE_ResultScratch::freeBytes();
     const bool diskHolds = free >= 0.0 && free < kScratchShare * limit;
     const double allowed = diskHolds ? free : kScratchShare * limit;
+    const int apart = decimalsApart(size.scratchBytes, allowed);
     if (size.scratchBytes > allowed)
-      refuse("The analysis would keep " + megabytes(size.scratchBytes) + " of results at " +
+      refuse("The analysis would keep " + megabytes(size.scratchBytes, apart) + " of results at " +
              formatReal(size.resultPoints, 0) + " result points in a scratch file in " +
              FE_ResultScratch::directory() + ", more than " +
-             allowanceText(allowed, !diskHolds && !(analysisByteLimit_ > 0.0), " there") + ". " + kReduceHint);
+             allowanceText(allowed, !diskHolds && !(analysisByteLimit_ > 0.0), " there", apart) + ". " + kReduceHint);
   }
   if (total <= limit) return;
-  refuse("The analysis would keep " + megabytes(total) + ", more than " +
-         allowanceText(limit, !(analysisByteLimit_ > 0.0)) + ": " +
+  const int apart = decimalsApart(total, limit);
+  refuse("The analysis would keep " + megabytes(total, apart) + ", more than " +
+         allowanceText(limit, !(analysisByteLimit_ > 0.0), {}, apart) + ": " +
          megabytes(size.resultantBytes + size.lineCacheBytes + size.searchBytes + size.stageBytes +
                    (size.scratchInMemory ? size.scratchBytes : 0.0)) +
          " for the results at " + formatReal(size.resultPoints, 0) + " result points, " +

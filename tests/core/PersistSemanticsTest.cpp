@@ -394,26 +394,28 @@ TEST(PersistSemanticsTest, ContainersOfTenOrMoreElementsLoadBack) {
   EXPECT_EQ(loaded.reals[11], 11.5);
 }
 
-TEST(PersistSemanticsTest, DanglingReferenceNamesTheAddressInUpperCaseHexadecimal) {
+TEST(PersistSemanticsTest, DanglingReferenceNamesItsFieldAndObjectNeverAnAddress) {
   struct Holder : PersistentObject {
     void persist(Persistence& p) override {
       p.transferObject("Stored", stored);
       p.transferPointerVector("Picks", picks);
     }
+    std::string getClassName() const override { return "Holder"; }
     Part stored;
     std::vector<Part*> picks;
   } holder;
-  // The first address in ascending order that was referenced but never stored is named.
+  // Two objects never stored, the second in memory the first in the document: the words are the
+  // same wherever the objects happen to lie.
   Part strangers[2];
   holder.picks = {&holder.stored, &strangers[1], nullptr, &strangers[0]};
-  std::ostringstream expected;
-  expected << "attempt to store reference to non-persistent data at " << std::hex << std::uppercase
-           << reinterpret_cast<std::uintptr_t>(&strangers[0]);
+  std::ostringstream address;
+  address << std::hex << std::uppercase << reinterpret_cast<std::uintptr_t>(&strangers[0]);
   try {
     saveObject(holder);
     FAIL();
   } catch (const PersistenceException& e) {
-    EXPECT_EQ(e.what(), expected.str());
+    EXPECT_STREQ(e.what(), "the object that Picks of Holder refers to is no longer in the document; nothing was written");
+    EXPECT_EQ(std::string(e.what()).find(address.str()), std::string::npos);
   }
 }
 

@@ -372,7 +372,8 @@ TEST(PersistenceTest, DanglingReferenceFailsTheSaveBeforeAnythingIsWritten) {
     persistence.close();
     FAIL() << "a reference to an object never stored must fail the save";
   } catch (const PersistenceException& e) {
-    EXPECT_THAT(e.what(), StartsWith("attempt to store reference to non-persistent data at "));
+    EXPECT_STREQ(e.what(),
+                 "the object that Partner of Sample refers to is no longer in the document; nothing was written");
   }
   EXPECT_EQ(storage.document(), "previous document");
   EXPECT_EQ(storage.discards(), 1);
@@ -718,7 +719,10 @@ TEST(PersistenceTest, HostileReferencesAndSizesAreRefused) {
       {"unknown target", "<Single Type='@'> 0000ABCD </Single>\r\n",
        "reference to non-persistent data at\n.Root.Single."},
       {"bad identifier", "<Single Type='@'> xyz </Single>\r\n",
-       "string conversion error for .Root.Single. (xyz)"},
+       "string conversion error for .Root.Single. (xyz) at line 4"},
+      // Read up to its first letter that is no hexadecimal digit, it named no object at all.
+      {"identifier with a letter after its digits", "<Single Type='@'> 0000000Z </Single>\r\n",
+       "string conversion error for .Root.Single. (0000000Z) at line 4"},
   };
   for (const auto& c : cases) {
     Containers loaded;

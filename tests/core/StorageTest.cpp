@@ -150,7 +150,7 @@ TEST_F(StorageTest, FailedSaveLeavesThePreviousDocument) {
   Named dangling;
   dangling.link = &stranger;
   EXPECT_THAT(messageOf([&] { save(dangling, file); }),
-              ::testing::StartsWith("attempt to store reference to non-persistent data at "));
+              ::testing::StartsWith("the object that Link of Named refers to is no longer in the document"));
   EXPECT_EQ(contents(file), "previous");
   EXPECT_EQ(fileCount(), 1u);
 

@@ -17,6 +17,9 @@
 #include "dialogs/DlgColumnsInBent.h"
 #include "dialogs/DlgConnectMember.h"
 #include "dialogs/RegisterDialogs.h"
+#include "loads/BasicLoad.h"
+#include "loads/DeadLoadSet.h"
+#include "loads/LoadManager.h"
 #include "model/BridgeBuilder.h"
 #include "model/SpanGeometry.h"
 #include "ui/BaseDlp.h"
@@ -443,6 +446,44 @@ TEST_F(BentsTest, Screenshot) {
   dialog.setInitialSelection(0, 0);
   dialog.OnInitDialog();
   saveScreenshot(dialog, "bents-dialog");
+}
+
+}  // namespace bents_test
+
+namespace bents_test {
+
+// A load on one column alone: its delete, and its bent's, are refused naming the load. A load on
+// the column and a span: the column leaves the load's list with its delete, and the undo puts it
+// back where it was.
+TEST_F(BentsTest, AColumnCarryingALoadAloneStaysAndOneSharingItLeavesTheLoadsList) {
+  Column* column = bridge.columns[0];
+  ASSERT_EQ(column->getBent(), bridge.bents[0]);
+  DeadLoadSet& dead = *loads().getDeadLoadSet();
+  BasicLoad wind;
+  wind.setName("Wind");
+  dead.insertPlacedBasicLoad({column}, wind, -1);
+  const std::string refusal =
+      "This column is the only member of load 1 \"Wind\" of the load set \"Dead Load\".  Put that load on another "
+      "span or column, or delete it, in its load dialog before deleting the column.";
+  {
+    BentsEditor editor(model(), sink, 0);
+    open(editor, 0, 0);
+    editor.deleteColumn();
+    EXPECT_EQ(box.texts, std::vector<std::string>{refusal});
+    EXPECT_TRUE(editor.waitingDescriptions().empty());
+    EXPECT_EQ(editor.columnCount(), 5);
+  }
+  dead.replacePlacedBasicLoad({column, bridge.spans[0]}, wind, 0);
+  BentsEditor editor(model(), sink, 0);
+  open(editor, 0, 0);
+  editor.deleteColumn();
+  ASSERT_TRUE(editor.commitBent());
+  editor.executeCommands();
+  EXPECT_EQ(box.texts.size(), 1u);
+  ASSERT_EQ(sink.handed.size(), 1u);
+  EXPECT_EQ(dead.getBridgeObjects(0), std::vector<BridgeObject*>{bridge.spans[0]});
+  document->undoCommands(1);
+  EXPECT_EQ(dead.getBridgeObjects(0), (std::vector<BridgeObject*>{column, bridge.spans[0]}));
 }
 
 }  // namespace bents_test

@@ -235,7 +235,9 @@ TEST_F(DeadLoadTest, AConcentratedLoadTypedInKipIsStoredDownwardInPoundsAndShown
   EXPECT_EQ(notice.calls, 1) << "OK without a change writes nothing";
 }
 
-TEST_F(DeadLoadTest, AnInvalidLoadStaysSelectedAndAnUncheckedLoadLiesOnNothing) {
+// A load left on no member would leave the bridge at Analyze without a word: OK refuses it,
+// naming the load, and keeps the dialog open until it is placed again.
+TEST_F(DeadLoadTest, AnInvalidLoadStaysSelectedAndOkRefusesALoadOnNothing) {
   storeNamed({"Load 1", "Load 2"});
   EXPECT_EQ(runDead([this](Dialog& dialog) {
               dialog.typeText(Dead::kStartMagnitudeId, "-1");
@@ -248,9 +250,17 @@ TEST_F(DeadLoadTest, AnInvalidLoadStaysSelectedAndAnUncheckedLoadLiesOnNothing) 
               dialog.chooseEntry(Dead::kLoadListId, 1);
               EXPECT_EQ(dialog.controlText(Dead::kNameId), "Load 2");
               dialog.clickButton(IDOK);
+              ASSERT_EQ(box.texts.size(), 2u);
+              EXPECT_EQ(box.texts.back(),
+                        "Load 1 \"Load 1\" of the load set \"Dead Load\" stands on no span or column: its member list "
+                        "(BridgeObjects) is empty. Tick the spans or columns that carry it.");
+              dialog.chooseEntry(Dead::kLoadListId, 0);
+              componentsOf(dialog).clickCheck(0);
+              dialog.clickButton(IDOK);
             }),
             IDOK);
-  EXPECT_TRUE(stored().getBridgeObjects(0).empty());
+  EXPECT_EQ(box.texts.size(), 2u);
+  EXPECT_EQ(stored().getBridgeObjects(0).size(), 1u);
   EXPECT_EQ(stored().getBridgeObjects(1).size(), 1u);
 }
 

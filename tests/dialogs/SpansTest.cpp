@@ -182,9 +182,9 @@ TEST_F(SpansTest, NewTwiceCommitsTheFirstBeforeAppendingTheSecond) {
   EXPECT_EQ(editor.labelText, "Span 2");
   EXPECT_EQ(names(editor), (std::vector<std::string>{"Span 1", "Span 2"}));
   EXPECT_TRUE(editor.ok());
-  EXPECT_EQ(sink.descriptions,
-            (std::vector<std::string>{"New Span 1", "Attach Span", "New Span 2", "Attach Span"}));
-  EXPECT_EQ(sink.lastFlags, (std::vector<bool>{false, false, false, true}));
+  // One OK is one step of the history, named after its first edit of a span.
+  EXPECT_EQ(sink.descriptions, (std::vector<std::string>{"New Span 1"}));
+  EXPECT_EQ(sink.lastFlags, (std::vector<bool>{true}));
   EXPECT_EQ(modelChain(), (std::vector<std::string>{"Span 1", "Span 2"}));
 }
 
@@ -546,7 +546,7 @@ TEST_F(SpansTest, TheDialogDrivenByIdHandsTheQueueOver) {
   dialog.setInitialSpan(1);
   EXPECT_EQ(dialog.DoModal(), IDOK);
   EXPECT_EQ(sink.descriptions,
-            (std::vector<std::string>{"Main span", "Span 1", "New Span 2", "Attach Span"}));
+            (std::vector<std::string>{"Main span"}));
   EXPECT_EQ(input().getSpan(1)->getName(), "Main span");
   EXPECT_NEAR(input().getSpan(1)->getLength(), length("130 ft"), 1e-9);
   EXPECT_NEAR(input().getSpan(0)->getLength(), length("90 ft"), 1e-9);

@@ -17,6 +17,7 @@
 #include "loads/LoadComb.h"
 #include "loads/LoadCombs.h"
 #include "loads/LoadFactors.h"
+#include "model/Bent.h"
 #include "model/BridgeBuilder.h"
 
 namespace load_comb_test {
@@ -290,6 +291,70 @@ TEST_F(PlacedLoadValueTest, ADistanceOutsideAMemberOfTheLoadIsRefusedNamingLoadF
     const std::string problem = loads().findValueProblem();
     EXPECT_EQ(problem.substr(0, std::string(c.message).size()), c.message) << problem;
     if (problem.empty()) continue;
+    expectRefused(problem);
+  }
+}
+
+// A span of 30 m, which the dialogs show as 98.43 ft: the length typed back as shown lies past the
+// span's end by less than the rounding of the text, and is its end. The ends of a load are taken
+// one member at a time, so a distributed load longer than one of its spans is cut at that span's
+// end; only a load that would land nowhere on a member it names is refused.
+TEST_F(PlacedLoadValueTest, TheLengthAsShownIsTheMembersEndAndALoadIsCutAtTheEndOfEachMember) {
+  constexpr double kThirtyMetresFt = 30.0 / 0.3048;  // 98.4251968503937 ft
+  Span* metric = bridge_test::addSpan(*manager_->getBridgeModel(), "Span 3", kThirtyMetresFt);
+  Bent bent;
+  bent.setName("Bent 2");
+  const struct {
+    const char* name;
+    BasicLoad load;
+    std::vector<BridgeObject*> members;
+    std::string message;  // empty: accepted
+  } cases[] = {
+      {"point load at the length as shown", load(BasicLoad::POINT, 98.43, 0.0, false), {metric}, ""},
+      {"point load within the rounding of the shown length", load(BasicLoad::POINT, 98.4301, 0.0, false), {metric},
+       ""},
+      {"distributed load to the shown length", load(BasicLoad::DISTRIBUTED, 0.0, 98.43, false), {metric}, ""},
+      // 0 to 131.23 ft on spans of 98.43 and 150 ft: all of the first, most of the second.
+      {"distributed load longer than one of its spans", load(BasicLoad::DISTRIBUTED, 0.0, 131.23, false),
+       {metric, second_}, ""},
+      {"distributed load given from its far end", load(BasicLoad::DISTRIBUTED, 131.23, 10.0, false), {metric},
+       ""},
+      // Past the end by more than the rounding: both would show as 98.43 ft, so more decimals tell.
+      {"point load past the shown length", load(BasicLoad::POINT, 98.431, 0.0, false), {metric},
+       "The begin distance (DistanceBeg) of load 2 of the load set \"Dead Load\" must lie within span \"Span 3\", "
+       "between 0.00 ft and 98.425 ft from its start; it is 98.431 ft."},
+      {"distributed load from the end of a span", load(BasicLoad::DISTRIBUTED, 98.43, 131.23, false),
+       {second_, metric},
+       "The begin distance (DistanceBeg) of load 2 of the load set \"Dead Load\" must lie before the end of span "
+       "\"Span 3\" at 98.425 ft, or the load covers nothing of it; it is 98.430 ft."},
+      {"distributed load beyond a span", load(BasicLoad::DISTRIBUTED, 120.0, 140.0, false), {second_, metric},
+       "The begin distance (DistanceBeg) of load 2 of the load set \"Dead Load\" must lie before the end of span "
+       "\"Span 3\" at 98.43 ft, or the load covers nothing of it; it is 120.00 ft."},
+      {"distributed load ending before its span", load(BasicLoad::DISTRIBUTED, 10.0, -5.0, false), {metric},
+       "The end distance (DistanceEnd) of load 2 of the load set \"Dead Load\" must lie within span \"Span 3\", "
+       "between 0.00 ft and 98.43 ft from its start; it is -5.00 ft."},
+      // Loads the analysis would pass over without a word.
+      {"no member", load(BasicLoad::POINT, 0.5, 0.0, true), {},
+       "Load 2 of the load set \"Dead Load\" stands on no span or column: its member list (BridgeObjects) is "
+       "empty."},
+      {"a member read as no object", load(BasicLoad::POINT, 0.5, 0.0, true), {nullptr},
+       "Load 2 of the load set \"Dead Load\" stands on no span or column: its member list (BridgeObjects) names "
+       "none."},
+      {"a bent's cap", load(BasicLoad::POINT, 0.5, 0.0, true), {&bent},
+       "Load 2 of the load set \"Dead Load\" stands on no span or column: its member list (BridgeObjects) names "
+       "none."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    clear();
+    set(kDead).insertPlacedBasicLoad({first_}, load(BasicLoad::DISTRIBUTED, 0.0, 100.0, false), -1);
+    set(kDead).insertPlacedBasicLoad(c.members, c.load, -1);
+    const std::string problem = loads().findValueProblem();
+    if (c.message.empty()) {
+      EXPECT_EQ(problem, "");
+      continue;
+    }
+    EXPECT_EQ(problem.substr(0, c.message.size()), c.message) << problem;
     expectRefused(problem);
   }
 }

@@ -291,7 +291,7 @@ std::string templateClass(std::string text, const std::string& name) {
 // The first entry of a reference list pointed at the object stored under the other key.
 std::string pointFirstEntryAt(std::string text, const std::string& listKey, const std::string& targetKey) {
   const auto target = text.find("<" + targetKey + " Type='O' ID='");
-  const std::string id = text.substr(target + targetKey.size() + 19, 8);
+  const std::string id = text.substr(target + targetKey.size() + 15, 8);
   const auto list = text.find("<" + listKey + " ");
   const auto entry = text.find("Type='@'> ", list) + 10;
   text.replace(entry, 8, id);

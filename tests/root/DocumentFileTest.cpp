@@ -12,6 +12,10 @@
 #include "core/MessagePump.h"
 #include "core/PersistenceException.h"
 #include "core/ProgramVersion.h"
+#include "loads/AddedDeadLoad.h"
+#include "loads/BasicLoad.h"
+#include "loads/LoadManager.h"
+#include "model/Span.h"
 #include "root/DocumentFile.h"
 #include "root/ErrorMessage.h"
 #include "root/RootParts.h"
@@ -164,6 +168,28 @@ TEST_F(DocumentFileTest, TheBatchProgramReadsADocumentThatWasSaved) {
 }
 #endif
 
+// A load naming a span the model no longer holds (a delete that left it in the load): the save
+// writes nothing and names the field and the load, never a memory address, and offers no other
+// file name, which could not help.
+TEST_F(DocumentFileTest, ASaveMeetingALostReferenceNamesTheLoadAndKeepsThePreviousFile) {
+  saveDocument(*manager, path);
+  const std::string before = readText(path);
+  Span gone;
+  gone.setName("Span 2");
+  BasicLoad barriers;
+  barriers.setName("Barriers");
+  manager->getLoadManager()->getAddedDeadLoad()->insertPlacedBasicLoad({&gone}, barriers, -1);
+  try {
+    saveDocument(*manager, path);
+    FAIL() << "saved";
+  } catch (const DocumentFileException&) {
+    EXPECT_EQ(userMessageOf(),
+              "Persistence Error: the object that BridgeObjects of PlacedBasicLoads[1] \"Barriers\" in AddedDeadLoad "
+              "refers to is no longer in the document; nothing was written\r\n(check point 5)");
+  }
+  EXPECT_EQ(readText(path), before);
+}
+
 TEST(ErrorMessage, EveryExceptionBecomesTheUsersMessage) {
   struct Case {
     const char* what;
@@ -180,6 +206,14 @@ TEST(ErrorMessage, EveryExceptionBecomesTheUsersMessage) {
        std::make_exception_ptr(DocumentFileException("can't close file", DocumentCheckPoint::close, true)),
        "Persistence Error: can't close file\r\n(check point 5)\r\n"
        "As a work-around, try saving the file under a different name."},
+      // No other name can help a document that names an object it no longer holds.
+      {"document save with a lost reference",
+       std::make_exception_ptr(DocumentFileException(
+           "the object that BridgeObjects of PlacedBasicLoads[1] \"Barriers\" in AddedDeadLoad refers to is no longer "
+           "in the document; nothing was written",
+           DocumentCheckPoint::close, true)),
+       "Persistence Error: the object that BridgeObjects of PlacedBasicLoads[1] \"Barriers\" in AddedDeadLoad refers "
+       "to is no longer in the document; nothing was written\r\n(check point 5)"},
       {"reported", std::make_exception_ptr(MsgErrException(UserMessage{"Bad span length", true})),
        "Bad span length"},
       {"standard", std::make_exception_ptr(std::runtime_error("service failed")), "service failed"},

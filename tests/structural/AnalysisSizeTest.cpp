@@ -91,7 +91,12 @@ TEST_F(AnalysisSizeTest, TheSolutionCountsOnceTheLinesOfThePointsSearchedCountAn
   const double limit = 0.99 * size.totalBytes();
   refused->setAnalysisByteLimit(limit);
   const std::string error = errorOf([&] { refused->solve(); });
-  EXPECT_NE(error.find("more than the " + formatReal(limit / 1048576.0, 0) + " MB it allows"), std::string::npos)
+  // The total is 1 % over the limit: both print with the decimals that tell them apart.
+  int decimals = 0;
+  while (formatReal(size.totalBytes() / 1048576.0, decimals) == formatReal(limit / 1048576.0, decimals)) ++decimals;
+  EXPECT_NE(error.find("would keep " + formatReal(size.totalBytes() / 1048576.0, decimals) + " MB, more than the " +
+                       formatReal(limit / 1048576.0, decimals) + " MB it allows"),
+            std::string::npos)
       << error;
   EXPECT_TRUE(refused->getAnalysis().getLoadCases().empty());
   // A limit under a megabyte is given in kilobytes, not as "0 MB".

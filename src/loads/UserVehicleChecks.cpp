@@ -1,0 +1,93 @@
+#include "loads/UserVehicleChecks.h"
+
+#include <cmath>
+
+#include "model/BridgeModelChecks.h"
+#include "spec/AxleSet.h"
+#include "spec/LaneLoad.h"
+#include "spec/LongTruck.h"
+
+namespace user_vehicle_checks {
+
+namespace {
+
+// The bounds of the placed loads: a billion kips, and a million feet (the longest bridge the
+// model takes).
+constexpr double kMostAxleWeightLb = 1.0e12;
+constexpr double kMostSpacingFt = 1.0e6;
+constexpr double kMostLaneLoadLbPerFt = 1.0e12;
+
+std::string quoted(const std::string& name) {
+  return "\"" + name + "\"";
+}
+
+// The refusal of a value outside [0, most] in the quantity's user unit, or empty.
+std::string outside(double value, double most, const std::string& what, const char* quantity) {
+  if (value >= 0.0 && value <= most) return {};
+  if (value < 0.0 && std::isfinite(value))
+    return "The " + what + " must not be negative; it is " + refusalValueText(value, quantity) + ".";
+  const auto [shown, bound] = refusalValueTexts(value, most, quantity);
+  return "The " + what + " must be between " + refusalValueText(0.0, quantity) + " and " + bound + "; it is " +
+         shown + ".";
+}
+
+std::string truckProblem(const LongTruck& truck) {
+  const std::string owner = " of the user truck " + quoted(truck.getName());
+  const int groups = truck.getNumAxleSets();
+  for (int g = 1; g <= groups; ++g) {
+    const AxleSet* set = truck.getAxleSet(g);
+    if (set == nullptr) continue;
+    const std::string group = groups > 1 ? " of axle group " + std::to_string(g) : std::string();
+    const std::vector<double> weights = set->getAxleWeights();
+    for (std::size_t i = 0; i < weights.size(); ++i)
+      if (std::string p = outside(weights[i], kMostAxleWeightLb,
+                                  "weight of axle " + std::to_string(i + 1) + " (AxleWeights)" + group + owner, "force");
+          !p.empty())
+        return p;
+    const std::vector<double> spacings = set->getAxleSpacings();
+    for (std::size_t i = 0; i < spacings.size(); ++i)
+      if (std::string p = outside(spacings[i], kMostSpacingFt,
+                                  "spacing after axle " + std::to_string(i + 1) + " (AxleSpacings)" + group + owner,
+                                  "major_length");
+          !p.empty())
+        return p;
+  }
+  // Range k lies between groups k and k + 1.
+  for (int k = 1; k < groups; ++k) {
+    const std::string between =
+        " between axle groups " + std::to_string(k) + " and " + std::to_string(k + 1) + owner;
+    const double least = truck.getMinSpacing(k);
+    if (std::string p = outside(least, kMostSpacingFt, "least variable spacing (MinSpacings)" + between, "major_length");
+        !p.empty())
+      return p;
+    if (truck.isMaxSpacingInfinite(k)) continue;
+    const double most = truck.getMaxSpacing(k);
+    if (std::string p = outside(most, kMostSpacingFt, "largest variable spacing (MaxSpacings)" + between, "major_length");
+        !p.empty())
+      return p;
+    if (most < least) {
+      const auto [shown, bound] = refusalValueTexts(most, least, "major_length");
+      return "The largest variable spacing (MaxSpacings)" + between + " must not be less than the least (" + bound +
+             "); it is " + shown + ".";
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string vehicleProblem(const std::vector<LongTruck*>& trucks, const std::vector<LaneLoad*>& lanes) {
+  for (const LongTruck* truck : trucks)
+    if (truck != nullptr)
+      if (std::string problem = truckProblem(*truck); !problem.empty()) return problem;
+  for (const LaneLoad* lane : lanes)
+    if (lane != nullptr)
+      if (std::string problem = outside(lane->getLaneLoadValue(), kMostLaneLoadLbPerFt,
+                                        "load (LaneLoadValue) of the user lane " + quoted(lane->getName()),
+                                        "linear_force");
+          !problem.empty())
+        return problem;
+  return {};
+}
+
+}  // namespace user_vehicle_checks

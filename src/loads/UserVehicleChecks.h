@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class LaneLoad;
+class LongTruck;
+
+// The user's trucks and lanes as a document holds them, checked before an analysis moves them:
+// what the truck and lane editors refuse (a negative weight, spacing or lane load, a largest
+// spacing under the least) and what no vehicle can mean (above a billion kips an axle, a million
+// feet a spacing or a lane's load per foot), which would run through the envelopes as infinities.
+namespace user_vehicle_checks {
+
+// The refusal of the first value out of bounds, naming the vehicle and the field; or empty.
+std::string vehicleProblem(const std::vector<LongTruck*>& trucks, const std::vector<LaneLoad*>& lanes);
+
+}  // namespace user_vehicle_checks
