@@ -14,6 +14,7 @@
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
 #include "model/PrestressCable.h"
+#include "model/Span.h"
 #include "model/Substructure.h"
 #include "spec/LiveLoadVehicle.h"
 
@@ -57,6 +58,7 @@ struct TreeConditions {
   bool spans = false;
   bool columns = false;
   bool abutments = false;
+  bool hinges = false;
   bool active[7] = {};
   bool anyLoad = false;
   bool pjackDesign = false;
@@ -81,6 +83,7 @@ TreeConditions gatherConditions(const BridgeModel& model, const LoadManager& loa
   }
   for (const Substructure* end : {links.getFirstSubstructure(), links.getLastSubstructure()})
     if (end != nullptr && end->getSubstructureType() != 1) found.abutments = true;
+  for (const Span* span : links.spansInOrder()) found.hinges = found.hinges || span->getNumHinges() != 0;
 
   for (int code = 0; code < 7; ++code) {
     found.active[code] = loads.isLoadTypeActive(code, -1);
@@ -238,7 +241,8 @@ class TreeBuilder {
   void combinationsAndChecks() {
     ResultInfo& combinations = add(root_, 59, "Load Combinations", -1, true, false);
     add(combinations, 60, "Camber", -1, true, true);
-    add(combinations, 61, "Unfactored Hinge Reactions", -1, true, true);
+    // A bridge without hinges would get the chapter's title alone, on a page of its own.
+    if (found_.hinges) add(combinations, 61, "Unfactored Hinge Reactions", -1, true, true);
     add(combinations, 63, "Individual Factored Loads", -1, true, false);
     add(combinations, 64, "Factored and Combined Loads", -1, true, false);
 
