@@ -24,6 +24,7 @@
 #include "report/ReportText.h"
 #include "report/ReportWriter.h"
 #include "report/ResultInfo.h"
+#include "report/ResultItemId.h"
 #include "spec/LiveLoadVehicle.h"
 
 namespace {
@@ -250,22 +251,22 @@ int ReportManager::countProgressSteps() const {
     const ResultInfo* item = generator->getItem();
     if (item == nullptr) continue;
     switch (item->getId()) {
-      case 31:
+      case result_item::kInfluenceLines:
         if (model != nullptr) steps += model->getNumBridgePoints(nullptr, 1) / 4;
         break;
-      case 36:
-      case 37:
+      case result_item::kLiveLoadSpanForceDetails:
+      case result_item::kLiveLoadColumnForceDetails:
         // One leaf is one vehicle's report and advances the bar once.
         steps += 1;
         break;
-      case 63:
+      case result_item::kIndividualFactoredLoads:
         if (model != nullptr) steps += model->getNumBridgePoints(nullptr, 0);
         break;
-      case 64:
+      case result_item::kFactoredCombinedLoads:
         if (loads != nullptr)
           steps += static_cast<int>(loads->getLoadCombs(MemberKind::span, LoadComb::kAllTypes).size());
         break;
-      case 80:
+      case result_item::kComparisonSummary:
         if (model != nullptr && loads != nullptr) {
           const int entries = envelopeEntryCount(*loads);
           if (entries > 0) steps += entries * spanPointCount(*model);
