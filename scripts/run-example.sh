@@ -4,13 +4,16 @@
 # it in batch on a copy of the bundled example in the build folder, so the checkout stays clean;
 # then says where the report went. Given arguments, runs the program with them instead.
 set -euo pipefail
+# The arguments' relative paths are the caller's: the program runs from where it was called.
+caller="$PWD"
 cd "$(dirname "$0")/.."
 scripts/setup.sh --program
 ORVALE_BUILD_TARGETS=orvale scripts/build.sh -DORVALE_BUILD_TESTS=OFF -DORVALE_BUILD_BENCH=OFF \
   -DORVALE_UNITY_BUILD=ON
 build_dir="${ORVALE_BUILD_DIR:-build}"
-program="$build_dir/src/main/orvale"
+program="$(cd "$build_dir" && pwd)/src/main/orvale"
 if [ $# -gt 0 ]; then
+  cd "$caller"
   exec "$program" "$@"
 fi
 work="$build_dir/example-run"

@@ -45,6 +45,9 @@ std::unique_ptr<GraphicText> makeText(const std::string& text, const Point2D& at
   return element;
 }
 
+// The least point size a document's name is set in on a page's footer.
+constexpr int kSmallestFooterPoints = 7;
+
 ReportText withText(const ReportText& piece, std::string text) {
   ReportText copy = piece;
   copy.setText(std::move(text));
@@ -579,19 +582,29 @@ void MFCViewReportWriter::writeFooter(const ReportPage& page) {
       child->accept(*this);
       continue;
     }
+    // The folders give way before the file name, which tells two documents of one folder apart;
+    // a file name wider than the room on its own is set smaller, down to a size still read on
+    // paper, before it is cut.
+    const std::string& name = text->getText();
+    const std::size_t separator = name.find_last_of("/\\");
+    const std::string file = separator == std::string::npos ? name : name.substr(separator + 1);
+    ReportText shown = *text;
+    TextStyle style = text->getStyle();
+    while (style.getPointSize() > kSmallestFooterPoints && measureText(file, style).width > room)
+      style.setPointSize(style.getPointSize() - 1);
+    shown.setStyle(style);
     // As many characters as fit at the name's mean width, then fewer until the shortened name
     // fits (cuts at folders make its width no steady function of the count), then more while
     // they still fit.
-    const std::string& name = text->getText();
     const auto fits = [&](std::size_t characters) {
-      return measureText(elideDocumentName(name, characters), text->getStyle()).width <= room;
+      return measureText(elideDocumentName(name, characters), style).width <= room;
     };
     std::size_t count = static_cast<std::size_t>(
-        std::max(0.0, room / std::max(measure(*text).width, 1e-9) * static_cast<double>(name.size())));
+        std::max(0.0, room / std::max(measure(shown).width, 1e-9) * static_cast<double>(name.size())));
     count = std::min(count, name.size());
     while (count > 0 && !fits(count)) --count;
     while (count + 1 < name.size() && fits(count + 1)) ++count;
-    visit(withText(*text, elideDocumentName(name, count)));
+    visit(withText(shown, elideDocumentName(name, count)));
   }
 }
 

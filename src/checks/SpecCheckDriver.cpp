@@ -383,7 +383,7 @@ void SpecCheckDriver::runStressChecks(const std::string& responseName, bool lrfd
         check.checkStress(stress, limit);
       }
       if (row == 1 && stress < 0.0 && !unbonded)
-        check.setRemark(lrfd ? "Check As to resist tension (5.9.4.1.2)"
+        check.setRemark(lrfd ? "Check As to resist tension (5.9.2.3.1b)"
                              : "Check As to resist tension (9.15.2)");
       record->addCheck(check, description);
     }

@@ -106,15 +106,21 @@ int runWindow(int, char**, const std::string&, const std::string&) {
 // Whether Qt will find a screen to open the window on: without one it aborts the program with a
 // core dump, so the window program says so first. A platform the user names (offscreen, say) is
 // Qt's to judge; else Qt takes X11 where DISPLAY is set and Wayland where WAYLAND_DISPLAY is, or
-// where the session says it is one. A display named but out of reach is still Qt's to report.
+// where the session says it is one and the compositor's default socket is there (a session type
+// left over in an environment without a compositor, as over ssh or in a container, is none). A
+// display named but out of reach is still Qt's to report.
 bool hasDisplay() {
   const auto given = [](const char* name) {
     const char* value = std::getenv(name);
     return value != nullptr && *value != '\0';
   };
+  if (given("QT_QPA_PLATFORM") || given("DISPLAY") || given("WAYLAND_DISPLAY")) return true;
   const char* session = std::getenv("XDG_SESSION_TYPE");
-  return given("QT_QPA_PLATFORM") || given("DISPLAY") || given("WAYLAND_DISPLAY") ||
-         (session != nullptr && std::string(session) == "wayland");
+  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+  if (session == nullptr || std::string(session) != "wayland" || runtime == nullptr || *runtime == '\0')
+    return false;
+  std::error_code failed;
+  return std::filesystem::is_socket(std::filesystem::path(runtime) / "wayland-0", failed);
 }
 #endif
 
@@ -131,7 +137,10 @@ int main(int argc, char** argv) {
   }
   ORVCommandLineInfo commandLine;
   commandLine.parse(args);
+  // Status 0 says the asked work was done: a version asked for beside a document or another flag
+  // (`-c FILE --version`) would end with 0 and no report, so it is refused as a mistake.
   if (commandLine.version) {
+    if (args.size() != 1) return usageError("--version takes no document and no other option");
     printVersion();
     return 0;
   }

@@ -24,6 +24,7 @@
 #include "report/ReportText.h"
 #include "report/ReportWriter.h"
 #include "report/ResultInfo.h"
+#include "report/ResultItemId.h"
 #include "spec/LiveLoadVehicle.h"
 
 namespace {
@@ -134,11 +135,16 @@ std::string elideDocumentName(const std::string& name, std::size_t characters) {
   const std::string folder = name.substr(0, cut);
   const std::string file = name.substr(cut);
   const std::size_t fileLength = characterCount(file);
-  if (folder.empty() || fileLength + ellipsis.size() + 2 > characters) {
-    // The file name alone is too long: its beginning and its end.
+  // The file name tells documents apart (two designs of one bridge in one folder differ there
+  // alone): the folders give way first, whole, and only a file name longer than the room on its
+  // own is cut, keeping its beginning and its end.
+  if (fileLength > characters) {
     const std::size_t room = characters - ellipsis.size();
-    return firstCharacters(name, (room + 1) / 2) + ellipsis + lastCharacters(name, room / 2);
+    return firstCharacters(file, (room + 1) / 2) + ellipsis + lastCharacters(file, room / 2);
   }
+  if (folder.empty() || fileLength + ellipsis.size() > characters) return file;
+  if (fileLength + ellipsis.size() + 2 > characters)
+    return ellipsis + (fileLength + ellipsis.size() + 1 == characters ? std::string(1, folder.back()) : "") + file;
   const std::size_t room = characters - fileLength - ellipsis.size();
   // The folders' beginning up to a separator, and their end from one, where one falls in its
   // half of the room; a tail without whole folders is the last separator alone.
@@ -245,22 +251,22 @@ int ReportManager::countProgressSteps() const {
     const ResultInfo* item = generator->getItem();
     if (item == nullptr) continue;
     switch (item->getId()) {
-      case 31:
+      case result_item::kInfluenceLines:
         if (model != nullptr) steps += model->getNumBridgePoints(nullptr, 1) / 4;
         break;
-      case 36:
-      case 37:
+      case result_item::kLiveLoadSpanForceDetails:
+      case result_item::kLiveLoadColumnForceDetails:
         // One leaf is one vehicle's report and advances the bar once.
         steps += 1;
         break;
-      case 63:
+      case result_item::kIndividualFactoredLoads:
         if (model != nullptr) steps += model->getNumBridgePoints(nullptr, 0);
         break;
-      case 64:
+      case result_item::kFactoredCombinedLoads:
         if (loads != nullptr)
           steps += static_cast<int>(loads->getLoadCombs(MemberKind::span, LoadComb::kAllTypes).size());
         break;
-      case 80:
+      case result_item::kComparisonSummary:
         if (model != nullptr && loads != nullptr) {
           const int entries = envelopeEntryCount(*loads);
           if (entries > 0) steps += entries * spanPointCount(*model);
@@ -348,10 +354,16 @@ bool isBlank(const ReportElement& element) {
   return dynamic_cast<const ReportLineFeed*>(&element) != nullptr;
 }
 
+// The first element from the index that is no blank line; null where none is left.
+const ReportElement* firstNonBlank(const std::vector<ReportElement*>& elements, std::size_t index) {
+  while (index < elements.size() && isBlank(*elements[index])) ++index;
+  return index < elements.size() ? elements[index] : nullptr;
+}
+
 // Whether the elements from the index, blank lines aside, begin with a heading.
 bool beginsWithHeading(const std::vector<ReportElement*>& elements, std::size_t index) {
-  while (index < elements.size() && isBlank(*elements[index])) ++index;
-  return index < elements.size() && isHeading(*elements[index]);
+  const ReportElement* first = firstNonBlank(elements, index);
+  return first != nullptr && isHeading(*first);
 }
 
 constexpr std::string_view kContinued = " (continued)";
@@ -408,10 +420,13 @@ int ReportManager::paginateChapter(std::vector<ReportPage>& pages, const ReportC
   // The title of the latest table of the section that has one.
   const ReportText* tableTitle = nullptr;
   int tableTitleAlignment = ReportText::centre;
+  // The element being laid out.
+  std::size_t position = 0;
   // A new page. Where it goes on with a section (with upcoming, the rest of a table cut when tail
   // is set), the section's headings open it, and the title of its latest table where what comes
-  // is no table of its own title; the last of them, or the title of a table going on, says
-  // "(continued)".
+  // are rows of that table (a table without a title of its own); the last of them, or the title
+  // of a table going on, says "(continued)". A table that ended on the page before is not
+  // continued by the next table of its own title, nor by the text after it.
   const auto nextPage = [&](bool continuesSection, ReportElement* upcoming, bool tail) {
     pages.push_back(*current);
     current = std::make_unique<ReportPage>();
@@ -420,9 +435,14 @@ int ReportManager::paginateChapter(std::vector<ReportPage>& pages, const ReportC
     if (!continuesSection || !repeatHeadings) return;
     auto* table = dynamic_cast<ReportTable*>(upcoming);
     const ReportText* ownTitle = table != nullptr ? titleOf(*table) : nullptr;
+    // Blank lines moved to the new page stand for what follows them.
+    const ReportElement* coming =
+        upcoming != nullptr && isBlank(*upcoming) ? firstNonBlank(elements, position + 1) : upcoming;
+    const auto* comingTable = dynamic_cast<const ReportTable*>(coming);
+    const bool rowsOfLatest = comingTable != nullptr && titleOf(*comingTable) == nullptr;
     std::vector<std::unique_ptr<ReportElement>> repeated;
     for (const ReportElement* heading : headings) repeated.push_back(heading->clone());
-    if (tableTitle != nullptr && ownTitle == nullptr) {
+    if (tableTitle != nullptr && rowsOfLatest) {
       if (!repeated.empty()) repeated.push_back(std::make_unique<ReportLineFeed>(1, defaultReportStyle()));
       repeated.push_back(tableTitle->clone());
       static_cast<ReportText&>(*repeated.back()).setAlignment(tableTitleAlignment);
@@ -443,6 +463,7 @@ int ReportManager::paginateChapter(std::vector<ReportPage>& pages, const ReportC
   };
 
   for (std::size_t index = 0; index < elements.size(); ++index) {
+    position = index;
     const ReportElement& element = *elements[index];
     // A table carrying its section's title opens a section: what was headed before ends here,
     // unless headings stand right above the table.

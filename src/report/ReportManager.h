@@ -19,8 +19,9 @@ class ResultInfo;
 
 // A document's name (a path) in at most that many characters: whole where it fits, else its file
 // name whole with as many of the folders' first and last characters as fit around "..." in the
-// middle, cut at folder separators where one falls in what fits; a file name too long on its own
-// keeps its beginning and its end.
+// middle, cut at folder separators where one falls in what fits (".../" or "..." alone before the
+// file name where no folder's character fits, the file name alone where not even that does); only
+// a file name too long on its own is cut, keeping its beginning and its end.
 std::string elideDocumentName(const std::string& name, std::size_t characters);
 
 // Builds, paginates and writes reports: one chapter per selected item of the result catalogue,

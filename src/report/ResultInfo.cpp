@@ -14,7 +14,9 @@
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
 #include "model/PrestressCable.h"
+#include "model/Span.h"
 #include "model/Substructure.h"
+#include "report/ResultItemId.h"
 #include "spec/LiveLoadVehicle.h"
 
 ResultInfo::~ResultInfo() = default;
@@ -57,6 +59,7 @@ struct TreeConditions {
   bool spans = false;
   bool columns = false;
   bool abutments = false;
+  bool hinges = false;
   bool active[7] = {};
   bool anyLoad = false;
   bool pjackDesign = false;
@@ -81,6 +84,7 @@ TreeConditions gatherConditions(const BridgeModel& model, const LoadManager& loa
   }
   for (const Substructure* end : {links.getFirstSubstructure(), links.getLastSubstructure()})
     if (end != nullptr && end->getSubstructureType() != 1) found.abutments = true;
+  for (const Span* span : links.spansInOrder()) found.hinges = found.hinges || span->getNumHinges() != 0;
 
   for (int code = 0; code < 7; ++code) {
     found.active[code] = loads.isLoadTypeActive(code, -1);
@@ -115,12 +119,13 @@ class TreeBuilder {
   TreeBuilder(ResultInfo& root, const TreeConditions& found) : root_(root), found_(found) {}
 
   void build() {
-    add(root_, 0, "Table of Contents", -1, false, true);
-    add(root_, 1, "Input Summary", -1, false, true);
+    using namespace result_item;
+    add(root_, kTableOfContents, "Table of Contents", -1, false, true);
+    add(root_, kInputSummary, "Input Summary", -1, false, true);
     if (found_.active[LoadType::kDeadLoad]) deadLoad();
-    if (found_.active[LoadType::kAddedDeadLoad]) plainLoad(9, "Additional Dead Load");
-    if (found_.active[LoadType::kTemperature]) plainLoad(16, "Temperature Load");
-    if (found_.active[LoadType::kCreep]) plainLoad(23, "Creep and Shrinkage Load");
+    if (found_.active[LoadType::kAddedDeadLoad]) plainLoad(kAddedDeadLoad, "Additional Dead Load");
+    if (found_.active[LoadType::kTemperature]) plainLoad(kTemperatureLoad, "Temperature Load");
+    if (found_.active[LoadType::kCreep]) plainLoad(kCreepLoad, "Creep and Shrinkage Load");
     if (found_.active[LoadType::kLiveLoad]) liveLoad();
     if (found_.active[LoadType::kPrestress]) prestress();
     if (found_.active[LoadType::kUserLoad]) userLoads();
@@ -129,8 +134,10 @@ class TreeBuilder {
 
  private:
   using Instances = std::vector<std::pair<std::string, int>>;
+  using Id = result_item::Id;
 
-  ResultInfo& add(ResultInfo& parent, int id, const std::string& name, int parameter, bool graph,
+  // Items are named, never numbered here: a number typed wrong would be another item.
+  ResultInfo& add(ResultInfo& parent, Id id, const std::string& name, int parameter, bool graph,
                   bool selected) {
     auto node = std::make_unique<ResultInfo>();
     node->init(name, true, graph, &parent, id, parameter);
@@ -140,13 +147,13 @@ class TreeBuilder {
     return made;
   }
 
-  void perInstance(ResultInfo& parent, int id, const Instances& instances, bool graph, bool selected) {
+  void perInstance(ResultInfo& parent, Id id, const Instances& instances, bool graph, bool selected) {
     for (const auto& [name, index] : instances) add(parent, id, name, index, graph, selected);
   }
 
   // With prestress the dead load has an initial and a final state, each its own item; without,
   // the node stands for the final state.
-  void deadLoadItem(ResultInfo& group, int id, const std::string& name, bool graph, bool selected) {
+  void deadLoadItem(ResultInfo& group, Id id, const std::string& name, bool graph, bool selected) {
     const bool prestress = found_.active[LoadType::kPrestress];
     ResultInfo& node = add(group, id, name, prestress ? -1 : 1, graph, selected && !prestress);
     if (!prestress) return;
@@ -155,107 +162,133 @@ class TreeBuilder {
   }
 
   void deadLoad() {
-    ResultInfo& group = add(root_, 2, "Dead Load", -1, true, false);
-    deadLoadItem(group, 3, "FE Displacements", true, false);
-    deadLoadItem(group, 4, "FE Forces", true, false);
-    if (found_.spans) deadLoadItem(group, 5, "Unfactored Span Forces", true, true);
-    if (found_.columns) deadLoadItem(group, 7, "Unfactored Bent Reactions", false, true);
-    if (found_.abutments) deadLoadItem(group, 8, "Unfactored Abutment Reactions", false, true);
-    if (found_.columns) deadLoadItem(group, 6, "Unfactored Column Forces", true, true);
+    using namespace result_item;
+    ResultInfo& group = add(root_, kDeadLoad, "Dead Load", -1, true, false);
+    deadLoadItem(group, kDeadLoadFeDisplacements, "FE Displacements", true, false);
+    deadLoadItem(group, kDeadLoadFeForces, "FE Forces", true, false);
+    if (found_.spans) deadLoadItem(group, kDeadLoadSpanForces, "Unfactored Span Forces", true, true);
+    if (found_.columns) deadLoadItem(group, kDeadLoadBentReactions, "Unfactored Bent Reactions", false, true);
+    if (found_.abutments)
+      deadLoadItem(group, kDeadLoadAbutmentReactions, "Unfactored Abutment Reactions", false, true);
+    if (found_.columns) deadLoadItem(group, kDeadLoadColumnForces, "Unfactored Column Forces", true, true);
   }
 
   // Added dead load, temperature and creep share one layout; their ids follow the group's.
-  void plainLoad(int groupId, const std::string& name) {
+  void plainLoad(Id groupId, const std::string& name) {
+    using namespace result_item;
     ResultInfo& group = add(root_, groupId, name, -1, true, false);
-    add(group, groupId + 1, "FE Displacements", -1, true, false);
-    add(group, groupId + 2, "FE Forces", -1, true, false);
-    if (found_.spans) add(group, groupId + 3, "Unfactored Span Forces", -1, true, true);
-    if (found_.columns) add(group, groupId + 5, "Unfactored Bent Reactions", -1, false, true);
-    if (found_.abutments) add(group, groupId + 6, "Unfactored Abutment Reactions", -1, false, true);
-    if (found_.columns) add(group, groupId + 4, "Unfactored Column Forces", -1, true, true);
+    add(group, plainLoadItem(groupId, kFeDisplacements), "FE Displacements", -1, true, false);
+    add(group, plainLoadItem(groupId, kFeForces), "FE Forces", -1, true, false);
+    if (found_.spans)
+      add(group, plainLoadItem(groupId, kSpanForces), "Unfactored Span Forces", -1, true, true);
+    if (found_.columns)
+      add(group, plainLoadItem(groupId, kBentReactions), "Unfactored Bent Reactions", -1, false, true);
+    if (found_.abutments)
+      add(group, plainLoadItem(groupId, kAbutmentReactions), "Unfactored Abutment Reactions", -1, false,
+          true);
+    if (found_.columns)
+      add(group, plainLoadItem(groupId, kColumnForces), "Unfactored Column Forces", -1, true, true);
   }
 
   void liveLoad() {
-    ResultInfo& group = add(root_, 30, "Live Load", -1, true, false);
-    add(group, 31, "Influence Lines", -1, true, false);
-    if (found_.spans) add(group, 32, "Controlling Unfactored Span Forces", -1, false, true);
-    if (found_.columns) add(group, 34, "Controlling Unfactored Bent Reactions", -1, false, true);
-    if (found_.abutments) add(group, 35, "Controlling Unfactored Abutment Reactions", -1, false, true);
-    if (found_.spans)
-      perInstance(add(group, 36, "Details - Unfactored Span Forces", -1, true, false), 36, found_.vehicles,
-                  true, false);
+    using namespace result_item;
+    ResultInfo& group = add(root_, kLiveLoad, "Live Load", -1, true, false);
+    add(group, kInfluenceLines, "Influence Lines", -1, true, false);
+    if (found_.spans) add(group, kLiveLoadSpanForces, "Controlling Unfactored Span Forces", -1, false, true);
     if (found_.columns)
-      perInstance(add(group, 38, "Details - Unfactored Bent Reactions", -1, false, false), 38,
-                  found_.vehicles, false, false);
+      add(group, kLiveLoadBentReactions, "Controlling Unfactored Bent Reactions", -1, false, true);
     if (found_.abutments)
-      perInstance(add(group, 39, "Details - Unfactored Abutment Reactions", -1, false, false), 39,
-                  found_.vehicles, false, false);
+      add(group, kLiveLoadAbutmentReactions, "Controlling Unfactored Abutment Reactions", -1, false, true);
+    if (found_.spans)
+      perInstance(add(group, kLiveLoadSpanForceDetails, "Details - Unfactored Span Forces", -1, true, false),
+                  kLiveLoadSpanForceDetails, found_.vehicles, true, false);
     if (found_.columns)
-      perInstance(add(group, 37, "Details - Unfactored Column Forces", -1, true, false), 37, found_.vehicles,
-                  true, false);
+      perInstance(
+          add(group, kLiveLoadBentReactionDetails, "Details - Unfactored Bent Reactions", -1, false, false),
+          kLiveLoadBentReactionDetails, found_.vehicles, false, false);
+    if (found_.abutments)
+      perInstance(add(group, kLiveLoadAbutmentReactionDetails, "Details - Unfactored Abutment Reactions", -1,
+                      false, false),
+                  kLiveLoadAbutmentReactionDetails, found_.vehicles, false, false);
+    if (found_.columns)
+      perInstance(
+          add(group, kLiveLoadColumnForceDetails, "Details - Unfactored Column Forces", -1, true, false),
+          kLiveLoadColumnForceDetails, found_.vehicles, true, false);
   }
 
   void prestress() {
-    ResultInfo& group = add(root_, 40, "Prestress", -1, true, false);
-    add(group, 41, "Summary", -1, false, true);
-    for (int id : {44, 45}) {
-      ResultInfo& node = add(group, id, id == 44 ? "FE Displacements" : "FE Forces", -1, true, false);
+    using namespace result_item;
+    ResultInfo& group = add(root_, kPrestress, "Prestress", -1, true, false);
+    add(group, kPrestressSummary, "Summary", -1, false, true);
+    for (Id id : {kPrestressFeDisplacements, kPrestressFeForces}) {
+      ResultInfo& node =
+          add(group, id, id == kPrestressFeDisplacements ? "FE Displacements" : "FE Forces", -1, true, false);
       for (std::size_t k = 0; k < found_.cables.size(); ++k) {
         const int cable = static_cast<int>(k);
         add(node, id, found_.cables[k] + " - Before Losses", 2 * cable, true, false);
         add(node, id, found_.cables[k] + " - After Losses", 2 * cable + 1, true, false);
       }
     }
-    ResultInfo& forces = add(group, 46, "Unfactored Forces", -1, true, false);
+    ResultInfo& forces = add(group, kPrestressForces, "Unfactored Forces", -1, true, false);
     for (std::size_t k = 0; k < found_.cables.size(); ++k) {
       const int cable = static_cast<int>(k);
-      add(forces, 46, found_.cables[k] + " - Before Losses", 3 * cable, true, false);
-      add(forces, 46, found_.cables[k] + " - After Losses", 3 * cable + 1, true, false);
-      add(forces, 46, found_.cables[k] + " - Secondary Effects", 3 * cable + 2, false, false);
+      add(forces, kPrestressForces, found_.cables[k] + " - Before Losses", 3 * cable, true, false);
+      add(forces, kPrestressForces, found_.cables[k] + " - After Losses", 3 * cable + 1, true, false);
+      add(forces, kPrestressForces, found_.cables[k] + " - Secondary Effects", 3 * cable + 2, false, false);
     }
-    if (found_.columns) add(group, 47, "Unfactored Bent Reactions", -1, false, true);
-    if (found_.abutments) add(group, 48, "Unfactored Abutment Reactions", -1, false, true);
-    add(group, 49, "Stress Checks", -1, false, true);
-    add(group, 50, "Details", -1, false, false);
-    if (found_.pjackDesign) add(group, 51, "Design History", -1, false, false);
+    if (found_.columns) add(group, kPrestressBentReactions, "Unfactored Bent Reactions", -1, false, true);
+    if (found_.abutments)
+      add(group, kPrestressAbutmentReactions, "Unfactored Abutment Reactions", -1, false, true);
+    add(group, kPrestressStressChecks, "Stress Checks", -1, false, true);
+    add(group, kPrestressDetails, "Details", -1, false, false);
+    if (found_.pjackDesign) add(group, kPrestressDesignHistory, "Design History", -1, false, false);
   }
 
   void userLoads() {
+    using namespace result_item;
     const Instances& sets = found_.userLoadSets;
-    ResultInfo& group = add(root_, 52, "User Loads", -1, true, false);
-    perInstance(add(group, 53, "FE Displacements", -1, true, false), 53, sets, true, false);
-    perInstance(add(group, 54, "FE Forces", -1, true, false), 54, sets, true, false);
+    ResultInfo& group = add(root_, kUserLoads, "User Loads", -1, true, false);
+    perInstance(add(group, kUserLoadFeDisplacements, "FE Displacements", -1, true, false),
+                kUserLoadFeDisplacements, sets, true, false);
+    perInstance(add(group, kUserLoadFeForces, "FE Forces", -1, true, false), kUserLoadFeForces, sets, true,
+                false);
     if (found_.spans)
-      perInstance(add(group, 55, "Unfactored Span Forces", -1, true, false), 55, sets, true, true);
+      perInstance(add(group, kUserLoadSpanForces, "Unfactored Span Forces", -1, true, false),
+                  kUserLoadSpanForces, sets, true, true);
     if (found_.columns)
-      perInstance(add(group, 57, "Unfactored Bent Reactions", -1, false, false), 57, sets, false, true);
+      perInstance(add(group, kUserLoadBentReactions, "Unfactored Bent Reactions", -1, false, false),
+                  kUserLoadBentReactions, sets, false, true);
     if (found_.abutments)
-      perInstance(add(group, 58, "Unfactored Abutment Reactions", -1, false, false), 58, sets, false, true);
+      perInstance(add(group, kUserLoadAbutmentReactions, "Unfactored Abutment Reactions", -1, false, false),
+                  kUserLoadAbutmentReactions, sets, false, true);
     if (found_.columns)
-      perInstance(add(group, 56, "Unfactored Column Forces", -1, true, false), 56, sets, true, true);
+      perInstance(add(group, kUserLoadColumnForces, "Unfactored Column Forces", -1, true, false),
+                  kUserLoadColumnForces, sets, true, true);
   }
 
   void combinationsAndChecks() {
-    ResultInfo& combinations = add(root_, 59, "Load Combinations", -1, true, false);
-    add(combinations, 60, "Camber", -1, true, true);
-    add(combinations, 61, "Unfactored Hinge Reactions", -1, true, true);
-    add(combinations, 63, "Individual Factored Loads", -1, true, false);
-    add(combinations, 64, "Factored and Combined Loads", -1, true, false);
+    using namespace result_item;
+    ResultInfo& combinations = add(root_, kLoadCombinations, "Load Combinations", -1, true, false);
+    add(combinations, kCamber, "Camber", -1, true, true);
+    // A bridge without hinges would get the chapter's title alone, on a page of its own.
+    if (found_.hinges) add(combinations, kHingeReactions, "Unfactored Hinge Reactions", -1, true, true);
+    add(combinations, kIndividualFactoredLoads, "Individual Factored Loads", -1, true, false);
+    add(combinations, kFactoredCombinedLoads, "Factored and Combined Loads", -1, true, false);
 
-    ResultInfo& checks = add(root_, 65, "Specification Checks", -1, false, false);
-    if (found_.columns) add(checks, 66, "Effective Length Factors", -1, false, true);
-    if (found_.spans) add(checks, 67, "Point of No Movement", -1, false, true);
-    add(checks, 69, "Flexure Analysis", -1, false, true);
-    add(checks, 70, "Shear Analysis", -1, false, true);
-    add(checks, 72, "Skew Shear Design", -1, false, true);
-    ResultInfo& details = add(checks, 74, "Details", -1, false, false);
-    add(details, 75, "Flexure", -1, false, false);
-    add(details, 76, "Shear", -1, false, false);
-    add(details, 77, "Skew Shear - Obtuse Exterior Girder", -1, false, false);
-    add(details, 78, "Skew Shear - Obtuse First Interior Girder", -1, false, false);
+    ResultInfo& checks = add(root_, kSpecificationChecks, "Specification Checks", -1, false, false);
+    if (found_.columns) add(checks, kEffectiveLengthFactors, "Effective Length Factors", -1, false, true);
+    if (found_.spans) add(checks, kPointOfNoMovement, "Point of No Movement", -1, false, true);
+    add(checks, kFlexureAnalysis, "Flexure Analysis", -1, false, true);
+    add(checks, kShearAnalysis, "Shear Analysis", -1, false, true);
+    add(checks, kSkewShearDesign, "Skew Shear Design", -1, false, true);
+    ResultInfo& details = add(checks, kCheckDetails, "Details", -1, false, false);
+    add(details, kFlexureDetails, "Flexure", -1, false, false);
+    add(details, kShearDetails, "Shear", -1, false, false);
+    add(details, kSkewShearExteriorDetails, "Skew Shear - Obtuse Exterior Girder", -1, false, false);
+    add(details, kSkewShearInteriorDetails, "Skew Shear - Obtuse First Interior Girder", -1, false, false);
 
-    ResultInfo& special = add(root_, 79, "Special Results", -1, false, false);
-    add(special, 80, "QConBridge Style Report", -1, false, false);
+    ResultInfo& special = add(root_, kSpecialResults, "Special Results", -1, false, false);
+    add(special, kComparisonSummary, "QConBridge Style Report", -1, false, false);
   }
 
   ResultInfo& root_;

@@ -13,17 +13,25 @@
 #include "model/Span.h"
 #include "model/Substructure.h"
 #include "model/Transport6DOF.h"
+#include "report/ResultItemId.h"
 #include "units/UnitConverter.h"
 
 namespace load_case_report {
 
 LoadBranch branchOf(int itemId) {
-  if (itemId >= 3 && itemId <= 8) return LoadBranch::dead;
-  if (itemId >= 10 && itemId <= 15) return LoadBranch::addedDead;
-  if (itemId >= 17 && itemId <= 22) return LoadBranch::temperature;
-  if (itemId >= 24 && itemId <= 29) return LoadBranch::creep;
-  if (itemId >= 44 && itemId <= 48) return LoadBranch::prestress;
-  if (itemId >= 53 && itemId <= 58) return LoadBranch::userLoad;
+  using namespace result_item;
+  // The dead and user loads lay out their items as the plain loads do.
+  const auto under = [itemId](Id group) {
+    return itemId >= plainLoadItem(group, kFeDisplacements) &&
+           itemId <= plainLoadItem(group, kAbutmentReactions);
+  };
+  if (under(kDeadLoad)) return LoadBranch::dead;
+  if (under(kAddedDeadLoad)) return LoadBranch::addedDead;
+  if (under(kTemperatureLoad)) return LoadBranch::temperature;
+  if (under(kCreepLoad)) return LoadBranch::creep;
+  if (itemId >= kPrestressFeDisplacements && itemId <= kPrestressAbutmentReactions)
+    return LoadBranch::prestress;
+  if (under(kUserLoads)) return LoadBranch::userLoad;
   return LoadBranch::none;
 }
 

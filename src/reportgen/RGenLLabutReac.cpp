@@ -16,6 +16,7 @@
 #include "report/ReportTable.h"
 #include "report/ReportText.h"
 #include "report/ResultInfo.h"
+#include "report/ResultItemId.h"
 #include "reportgen/FactoredReport.h"
 #include "reportgen/LiveLoadReport.h"
 #include "spec/LaneLoad.h"
@@ -50,7 +51,7 @@ std::unique_ptr<ReportChapter> RGenLLabutReac::generate() {
   const BridgeConnectivity* links = model != nullptr ? model->getConnectivity() : nullptr;
   const ResultInfo* item = getItem();
   if (loads == nullptr || links == nullptr || item == nullptr) return chapter;
-  const bool detailed = item->getId() == 39;
+  const bool detailed = item->getId() == result_item::kLiveLoadAbutmentReactionDetails;
   const std::vector<LoadCase*> cases = loads->getLoadCases(MemberKind::span);
 
   std::vector<BridgePoint*> points;

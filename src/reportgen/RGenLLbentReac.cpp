@@ -17,6 +17,7 @@
 #include "report/ReportTable.h"
 #include "report/ReportText.h"
 #include "report/ResultInfo.h"
+#include "report/ResultItemId.h"
 #include "reportgen/FactoredReport.h"
 #include "reportgen/LiveLoadReport.h"
 #include "spec/LaneLoad.h"
@@ -38,7 +39,7 @@ std::unique_ptr<ReportChapter> RGenLLbentReac::generate() {
   const BridgeConnectivity* links = model != nullptr ? model->getConnectivity() : nullptr;
   const ResultInfo* item = getItem();
   if (loads == nullptr || links == nullptr || item == nullptr) return chapter;
-  const bool detailed = item->getId() == 38;
+  const bool detailed = item->getId() == result_item::kLiveLoadBentReactionDetails;
   const std::vector<LoadType*> live = live_load_report::activeLiveLoads(*loads, detailed ? item->getParameter() : -1);
   for (Substructure* sub : links->substructuresInOrder()) {
     if (sub->getSubstructureType() != 1) continue;

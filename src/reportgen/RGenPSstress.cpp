@@ -62,7 +62,7 @@ std::unique_ptr<ReportChapter> RGenPSstress::generate() {
                             "     Final Comp 5.9.2.3.2a",
                             "           (Permanent) : DL, ADL, PS",
                             "           (ALL LOADS) : DL,ADL,PS,LL,TU",
-                            "     Final Tens 5.9.4.2.2",
+                            "     Final Tens 5.9.2.3.2b",
                             "           (ALL LOADS) : DL,ADL,PS,LL,TU",
                             "           (DL+ADL+PS) : DL,ADL,PS"};
   for (int line = 0; line < 11; ++line) {

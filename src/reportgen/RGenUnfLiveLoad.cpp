@@ -17,6 +17,7 @@
 #include "report/ReportTable.h"
 #include "report/ReportText.h"
 #include "report/ResultInfo.h"
+#include "report/ResultItemId.h"
 #include "reportgen/FactoredReport.h"
 #include "reportgen/LiveLoadReport.h"
 #include "spec/LaneLoad.h"
@@ -39,7 +40,7 @@ std::unique_ptr<ReportChapter> RGenUnfLiveLoad::generate() {
   if (loads == nullptr || (id != 36 && id != 37)) return chapter;
   for (const LoadType* load : live_load_report::activeLiveLoads(*loads, item->getParameter())) {
     advanceProgress("Writing Unfactored Live Load Data...");
-    writeVehicle(*chapter, *load, id == 36 ? MemberKind::span : MemberKind::column);
+    writeVehicle(*chapter, *load, id == result_item::kLiveLoadSpanForceDetails ? MemberKind::span : MemberKind::column);
   }
   return chapter;
 }

@@ -19,6 +19,7 @@
 #include "report/ReportTable.h"
 #include "report/ReportText.h"
 #include "report/ResultInfo.h"
+#include "report/ResultItemId.h"
 #include "reportgen/FactoredReport.h"
 #include "reportgen/LiveLoadReport.h"
 #include "spec/LiveLoadVehicle.h"
@@ -59,7 +60,7 @@ std::unique_ptr<ReportChapter> RGenUnfLiveLoadCtrl::generate() {
   const int id = getItem() != nullptr ? getItem()->getId() : -1;
   if (loads == nullptr || (id != 32 && id != 33)) return chapter;
   for (const LoadType* load : live_load_report::activeLiveLoads(*loads))
-    writeVehicle(*chapter, *load, id == 32 ? MemberKind::span : MemberKind::column);
+    writeVehicle(*chapter, *load, id == result_item::kLiveLoadSpanForces ? MemberKind::span : MemberKind::column);
   return chapter;
 }
 

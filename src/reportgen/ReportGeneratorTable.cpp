@@ -1,6 +1,7 @@
 #include "reportgen/ReportGeneratorTable.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 #include "core/AppManager.h"
@@ -8,6 +9,7 @@
 #include "report/RGenContents.h"
 #include "report/ReportGenBase.h"
 #include "report/ResultInfo.h"
+#include "report/ResultItemId.h"
 #include "reportgen/RGen6DOFabutReac.h"
 #include "reportgen/RGen6DOFbentReac.h"
 #include "reportgen/RGen6DOFdisp.h"
@@ -36,55 +38,76 @@
 
 namespace {
 
-ReportGeneratorRow row(std::vector<int> ids, std::string generator, AnalysisStage stage, std::string mode = {},
-                       int kind = -1, int girder = -1) {
-  return ReportGeneratorRow{std::move(ids),
-                            ReportGeneratorArgs{std::move(generator), kind, girder, std::move(mode)},
-                            stage};
+// Items by name (a number typed wrong would be another item's report).
+ReportGeneratorRow row(std::initializer_list<result_item::Id> items, std::string generator,
+                       AnalysisStage stage, std::string mode = {}, int kind = -1, int girder = -1) {
+  return ReportGeneratorRow{std::vector<int>(items.begin(), items.end()),
+                            ReportGeneratorArgs{std::move(generator), kind, girder, std::move(mode)}, stage};
 }
 
 }  // namespace
 
 const std::vector<ReportGeneratorRow>& ReportGeneratorTable::rows() {
+  using namespace result_item;
   static const std::vector<ReportGeneratorRow> table{
-      row({0}, "RGenContents", AnalysisStage::pending),
-      row({1}, "RGenInputSummary", AnalysisStage::pending),
-      row({3, 10, 17, 24, 44, 53}, "RGen6DOFdisp", AnalysisStage::fe),
-      row({4, 11, 18, 25, 45, 54}, "RGen6DOFforce", AnalysisStage::fe),
-      row({5, 12, 19, 26, 55}, "RGen6DOFforce", AnalysisStage::unfactor),
-      row({6, 13, 20, 27, 56}, "RGen6DOFforce", AnalysisStage::unfactor),
-      row({7, 14, 21, 28, 57}, "RGen6DOFbentReac", AnalysisStage::unfactor),
-      row({8, 15, 22, 29, 58}, "RGen6DOFabutReac", AnalysisStage::unfactor),
-      row({31}, "RGenInfluence", AnalysisStage::unfactor),
-      row({32, 33}, "RGenUnfLiveLoadCtrl", AnalysisStage::unfactor),
-      row({34, 38}, "RGenLLbentReac", AnalysisStage::unfactor),
-      row({35, 39}, "RGenLLabutReac", AnalysisStage::unfactor),
-      row({36, 37}, "RGenUnfLiveLoad", AnalysisStage::unfactor),
-      row({41}, "RGenPrestress", AnalysisStage::prestress, "Summary"),
-      row({42}, "RGenPSeccentric", AnalysisStage::fe),
-      row({43}, "RGenPSforceCoef", AnalysisStage::fe),
-      row({46}, "RGenUnderConstruction", AnalysisStage::pjack),
-      row({47}, "RGen6DOFbentReac", AnalysisStage::pjack),
-      row({48}, "RGen6DOFabutReac", AnalysisStage::pjack),
-      row({49}, "RGenPSstress", AnalysisStage::prestress),
-      row({50}, "RGenPrestress", AnalysisStage::prestress, "Details"),
-      row({51}, "RGenPShistory", AnalysisStage::pjack),
-      row({60}, "RGenCamber", AnalysisStage::factor),
+      row({kTableOfContents}, "RGenContents", AnalysisStage::pending),
+      row({kInputSummary}, "RGenInputSummary", AnalysisStage::pending),
+      row({kDeadLoadFeDisplacements, plainLoadItem(kAddedDeadLoad, kFeDisplacements),
+           plainLoadItem(kTemperatureLoad, kFeDisplacements), plainLoadItem(kCreepLoad, kFeDisplacements),
+           kPrestressFeDisplacements, kUserLoadFeDisplacements},
+          "RGen6DOFdisp", AnalysisStage::fe),
+      row({kDeadLoadFeForces, plainLoadItem(kAddedDeadLoad, kFeForces),
+           plainLoadItem(kTemperatureLoad, kFeForces), plainLoadItem(kCreepLoad, kFeForces),
+           kPrestressFeForces, kUserLoadFeForces},
+          "RGen6DOFforce", AnalysisStage::fe),
+      row({kDeadLoadSpanForces, plainLoadItem(kAddedDeadLoad, kSpanForces),
+           plainLoadItem(kTemperatureLoad, kSpanForces), plainLoadItem(kCreepLoad, kSpanForces),
+           kUserLoadSpanForces},
+          "RGen6DOFforce", AnalysisStage::unfactor),
+      row({kDeadLoadColumnForces, plainLoadItem(kAddedDeadLoad, kColumnForces),
+           plainLoadItem(kTemperatureLoad, kColumnForces), plainLoadItem(kCreepLoad, kColumnForces),
+           kUserLoadColumnForces},
+          "RGen6DOFforce", AnalysisStage::unfactor),
+      row({kDeadLoadBentReactions, plainLoadItem(kAddedDeadLoad, kBentReactions),
+           plainLoadItem(kTemperatureLoad, kBentReactions), plainLoadItem(kCreepLoad, kBentReactions),
+           kUserLoadBentReactions},
+          "RGen6DOFbentReac", AnalysisStage::unfactor),
+      row({kDeadLoadAbutmentReactions, plainLoadItem(kAddedDeadLoad, kAbutmentReactions),
+           plainLoadItem(kTemperatureLoad, kAbutmentReactions), plainLoadItem(kCreepLoad, kAbutmentReactions),
+           kUserLoadAbutmentReactions},
+          "RGen6DOFabutReac", AnalysisStage::unfactor),
+      row({kInfluenceLines}, "RGenInfluence", AnalysisStage::unfactor),
+      row({kLiveLoadSpanForces, kLiveLoadColumnForces}, "RGenUnfLiveLoadCtrl", AnalysisStage::unfactor),
+      row({kLiveLoadBentReactions, kLiveLoadBentReactionDetails}, "RGenLLbentReac", AnalysisStage::unfactor),
+      row({kLiveLoadAbutmentReactions, kLiveLoadAbutmentReactionDetails}, "RGenLLabutReac",
+          AnalysisStage::unfactor),
+      row({kLiveLoadSpanForceDetails, kLiveLoadColumnForceDetails}, "RGenUnfLiveLoad",
+          AnalysisStage::unfactor),
+      row({kPrestressSummary}, "RGenPrestress", AnalysisStage::prestress, "Summary"),
+      row({kPrestressEccentricities}, "RGenPSeccentric", AnalysisStage::fe),
+      row({kPrestressForceCoefficients}, "RGenPSforceCoef", AnalysisStage::fe),
+      row({kPrestressForces}, "RGenUnderConstruction", AnalysisStage::pjack),
+      row({kPrestressBentReactions}, "RGen6DOFbentReac", AnalysisStage::pjack),
+      row({kPrestressAbutmentReactions}, "RGen6DOFabutReac", AnalysisStage::pjack),
+      row({kPrestressStressChecks}, "RGenPSstress", AnalysisStage::prestress),
+      row({kPrestressDetails}, "RGenPrestress", AnalysisStage::prestress, "Details"),
+      row({kPrestressDesignHistory}, "RGenPShistory", AnalysisStage::pjack),
+      row({kCamber}, "RGenCamber", AnalysisStage::factor),
       // Hinge curl is computed just before factoring and survives from the previous analysis, so
       // a run stopped earlier would report the old hinge forces.
-      row({61}, "RGenHingeReaction", AnalysisStage::factor),
-      row({63}, "RGenFactoredLoads", AnalysisStage::factor),
-      row({64}, "RGenFactCombLoads", AnalysisStage::factor),
-      row({66}, "RGenKeff", AnalysisStage::fe),
-      row({67}, "RGenPntNoMove", AnalysisStage::fe),
-      row({69}, "RGenSpecFlexure", AnalysisStage::specCheck, "Summary"),
-      row({70}, "RGenSpecShear", AnalysisStage::specCheck, "Summary", 0, 0),
-      row({72}, "RGenSpecShear", AnalysisStage::specCheck, "Summary", 1, 0),
-      row({75}, "RGenSpecFlexure", AnalysisStage::specCheck, "Details"),
-      row({76}, "RGenSpecShear", AnalysisStage::specCheck, "Details", 0, 0),
-      row({77}, "RGenSpecShear", AnalysisStage::specCheck, "Details", 1, 0),
-      row({78}, "RGenSpecShear", AnalysisStage::specCheck, "Details", 1, 1),
-      row({80}, "RGenQCon", AnalysisStage::specCheck),
+      row({kHingeReactions}, "RGenHingeReaction", AnalysisStage::factor),
+      row({kIndividualFactoredLoads}, "RGenFactoredLoads", AnalysisStage::factor),
+      row({kFactoredCombinedLoads}, "RGenFactCombLoads", AnalysisStage::factor),
+      row({kEffectiveLengthFactors}, "RGenKeff", AnalysisStage::fe),
+      row({kPointOfNoMovement}, "RGenPntNoMove", AnalysisStage::fe),
+      row({kFlexureAnalysis}, "RGenSpecFlexure", AnalysisStage::specCheck, "Summary"),
+      row({kShearAnalysis}, "RGenSpecShear", AnalysisStage::specCheck, "Summary", 0, 0),
+      row({kSkewShearDesign}, "RGenSpecShear", AnalysisStage::specCheck, "Summary", 1, 0),
+      row({kFlexureDetails}, "RGenSpecFlexure", AnalysisStage::specCheck, "Details"),
+      row({kShearDetails}, "RGenSpecShear", AnalysisStage::specCheck, "Details", 0, 0),
+      row({kSkewShearExteriorDetails}, "RGenSpecShear", AnalysisStage::specCheck, "Details", 1, 0),
+      row({kSkewShearInteriorDetails}, "RGenSpecShear", AnalysisStage::specCheck, "Details", 1, 1),
+      row({kComparisonSummary}, "RGenQCon", AnalysisStage::specCheck),
   };
   return table;
 }

@@ -680,6 +680,63 @@ TEST_F(WriterTest, OnPaperTheFootersNameMakesRoomForThePageNumber) {
   }
 }
 
+// Two designs of one bridge differ in their file names alone: the footer keeps the file name whole,
+// giving up the folders first ("..." before the name) and then setting the name smaller (not below
+// 7 points); only a name too wide even then is cut in its middle.
+TEST_F(WriterTest, OnPaperTheFootersFileNameIsNeverCutWhileASmallerTypeHoldsIt) {
+  const std::string folders = "/home/engineer/projects/2026/district seven/structures/";
+  const std::string alternative = "project Creek Crossing Alt B frame model rev 3.orv";
+  const struct {
+    const char* what;
+    std::string file;
+    bool whole;
+  } cases[] = {
+      // 50 characters of 6 (300 wide at 10 points) are more than the room left of the page number.
+      {"a long file name", alternative, true},
+      {"a short one", "rev 3.orv", true},
+      // 70 characters are too wide even at 7 points: cut, at 7 points.
+      {"one too long for any size", std::string(66, 'x') + ".orv", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    ReportPage page;
+    ReportHeaderFooter footer;
+    footer.add(text(folders + c.file));
+    page.setFooter(&footer);
+    page.setShowPageText(true);
+    page.getPageText().setText("Page 12 of 119");
+    page.getPageText().setAlignment(ReportText::centre);
+    writer.setTablesFitWidth(true);
+    writer.setPageWidth(600);
+    writer.setPageHeight(1000);
+    writer.resetForPrinting();
+    writer.visit(page);
+    const auto texts = textsOf(writer);
+    ASSERT_EQ(texts.size(), 2u);
+    const std::string& name = texts[0]->getText();
+    const int points = texts[0]->getTextStyle().getPointSize();
+    const double numberLeft =
+        texts[1]->getPosition().getX() - FixedMetricsDevice::textWidth("Page 12 of 119", 10) / 2;
+    // The name ends two double blanks before the number.
+    const double room = numberLeft - 2 * FixedMetricsDevice::textWidth("  ", 10) - texts[0]->getPosition().getX();
+    // The largest size from 10 points down to 7 at which the file name alone fits.
+    int expected = 10;
+    while (expected > 7 && FixedMetricsDevice::textWidth(c.file, expected) > room) --expected;
+    EXPECT_EQ(points, expected) << name;
+    EXPECT_EQ(name.ends_with(c.file), c.whole) << name;
+    if (c.whole) {
+      EXPECT_TRUE(name == c.file || name.ends_with("/" + c.file) || name == "..." + c.file) << name;
+    }
+    EXPECT_LE(FixedMetricsDevice::textWidth(name, points), room + kTolerance) << name;
+    // The long name is set smaller than the footer's 10 points; the short one is not.
+    if (c.file == alternative) {
+      EXPECT_LT(points, 10);
+    } else if (c.file == "rev 3.orv") {
+      EXPECT_EQ(points, 10);
+    }
+  }
+}
+
 // On paper a text wider than the line wraps like a paragraph, measured as it is set; a path breaks
 // after its folders and keeps every character; a word wider than a line is cut where it fits.
 TEST_F(WriterTest, OnPaperLongTextsWrapAndPathsBreakAfterTheirFolders) {

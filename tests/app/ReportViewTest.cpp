@@ -495,6 +495,13 @@ bool besideOnALine(const std::vector<std::vector<std::string>>& lines, const std
   return false;
 }
 
+// A footer's text that names the document: its path, the folders perhaps shortened, the file name
+// whole.
+bool footerNamesDocument(const std::string& text, const std::string& path) {
+  const std::string file = path.substr(path.find_last_of('/') + 1);
+  return text == file || text.ends_with("/" + file) || text.ends_with("..." + file);
+}
+
 bool isLabelText(const std::string& text) {
   const std::size_t end = text.find_last_not_of(' ');
   return end != std::string::npos && text[end] == ':';
@@ -603,6 +610,9 @@ TEST_F(AnalysedReportTest, EveryPrintedLabelKeepsItsValue) {
   // The contents' entries, and every text each page prints.
   std::vector<std::pair<std::string, int>> entries;
   std::vector<std::map<std::string, int>> printedPages;
+  // The titles of the tables printed so far, and of the last one.
+  std::set<std::string> tableTitles;
+  std::string lastTableTitle;
   std::string faults;
   int faultCount = 0;
   const auto fault = [&](int n, const std::string& what) {
@@ -656,6 +666,66 @@ TEST_F(AnalysedReportTest, EveryPrintedLabelKeepsItsValue) {
         fault(n, "ends with the heading \"" + line->front() + "\"");
       break;
     }
+    // The document's name as the footer holds it, before the page shortens it.
+    const std::string documentPath = footer.size() > 1 ? footer[1].getText() : std::string();
+    // Nor does a page hold headings alone (a chapter with nothing to report, say): the lines between
+    // the header and the footer hold more.
+    std::vector<std::string> pageFrame;
+    for (const ReportText& piece : footer) pageFrame.push_back(piece.getText());
+    if (const ReportHeaderFooter* header = printed[static_cast<std::size_t>(n - 1)].getHeader())
+      for (const ReportElement* child : header->getChildren()) {
+        if (const auto* text = dynamic_cast<const ReportText*>(child)) pageFrame.push_back(text->getText());
+        if (const auto* line = dynamic_cast<const ReportLine*>(child))
+          for (const ReportText& piece : line->getPieces()) pageFrame.push_back(piece.getText());
+      }
+    bool onlyHeadings = true;
+    for (const auto& line : lines)
+      for (const std::string& text : line)
+        if (headings.count(text) == 0 && std::find(pageFrame.begin(), pageFrame.end(), text) == pageFrame.end() &&
+            !footerNamesDocument(text, documentPath))
+          onlyHeadings = false;
+    if (onlyHeadings) fault(n, "holds headings alone");
+    // The footer names the document's file whole, whatever it leaves out of the folders.
+    if (lines.empty() || !footerNamesDocument(lines.back().front(), documentPath))
+      fault(n, "the footer \"" + (lines.empty() ? std::string() : lines.back().front()) +
+                   "\" does not end with the file name of " + documentPath);
+    // "(continued)" stands only over rows of the table it names: the rest of the table the page
+    // before ended with, or a table without a title of its own right after the repeated title.
+    const std::vector<ReportElement*> body = printed[static_cast<std::size_t>(n - 1)].getChildren();
+    for (std::size_t i = 0; i < body.size(); ++i) {
+      std::string title;
+      bool ownTitle = false;
+      if (const auto* table = dynamic_cast<const ReportTable*>(body[i])) {
+        if (const auto* text = dynamic_cast<const ReportText*>(table->getTitle())) title = text->getText();
+        ownTitle = true;
+      } else if (const auto* text = dynamic_cast<const ReportText*>(body[i])) {
+        title = text->getText();
+      }
+      if (!title.ends_with(" (continued)")) continue;
+      const std::string base = title.substr(0, title.size() - 12);
+      if (ownTitle) {
+        if (base != lastTableTitle) fault(n, "\"" + title + "\" after the table \"" + lastTableTitle + "\"");
+        continue;
+      }
+      if (!tableTitles.contains(base)) continue;  // a heading of a section, which goes on
+      std::size_t next = i + 1;
+      while (next < body.size() && (dynamic_cast<const ReportLineFeed*>(body[next]) != nullptr ||
+                                    (dynamic_cast<const ReportText*>(body[next]) != nullptr &&
+                                     headings.count(static_cast<const ReportText*>(body[next])->getText()) > 0)))
+        ++next;
+      const auto* rows = next < body.size() ? dynamic_cast<const ReportTable*>(body[next]) : nullptr;
+      const auto* rowsTitle = rows != nullptr ? dynamic_cast<const ReportText*>(rows->getTitle()) : nullptr;
+      if (rows == nullptr || (rowsTitle != nullptr && rowsTitle->getText().find_first_not_of(' ') != std::string::npos))
+        fault(n, "\"" + title + "\" over what is not the rest of that table");
+    }
+    for (const ReportTable* table : tables)
+      if (const auto* text = dynamic_cast<const ReportText*>(table->getTitle())) {
+        std::string title = text->getText();
+        if (title.ends_with(" (continued)")) title.resize(title.size() - 12);
+        if (title.find_first_not_of(' ') == std::string::npos) continue;
+        tableTitles.insert(title);
+        lastTableTitle = title;
+      }
     // Groups of columns as the printer sets them, measured with its fonts.
     auto* fonts = dynamic_cast<MFCScreenDevice*>(print.getDevice());
     ASSERT_NE(fonts, nullptr);

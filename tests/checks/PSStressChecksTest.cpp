@@ -135,7 +135,7 @@ TEST_F(PSStressChecksTest, EveryPointOfTheFrameGetsTheSixChecksNamedByCombinatio
     EXPECT_EQ(checks[i].isOK(), passes);
   }
   // Tension at transfer with bonded tendons asks for bars to carry it.
-  EXPECT_EQ(checks[1].getRemark(), "Check As to resist tension (5.9.4.1.2)");
+  EXPECT_EQ(checks[1].getRemark(), "Check As to resist tension (5.9.2.3.1b)");
   // The designer's calls replace the results and leave the bridge's own call's count alone.
   driver.runPSStressChecks("respPjack");
   EXPECT_EQ(driver.getPSStressResults().size(), model_->getBridgePoints(nullptr, 0).size());

@@ -260,8 +260,14 @@ TEST(ElidedDocumentName, KeepsTheFileNameAndTheFoldersEnds) {
       {60, "/home/engineer/.../creek crossing/final design.orv"},
       {40, "/home/.../final design.orv"},
       {25, "/.../final design.orv"},
-      // The file name alone does not fit: its beginning and its end.
-      {16, "/home/e...gn.orv"},
+      // The folders give way whole before a character of the file name does.
+      {21, "/.../final design.orv"},
+      {20, ".../final design.orv"},
+      {19, "...final design.orv"},
+      {18, "final design.orv"},
+      {16, "final design.orv"},
+      // The file name alone does not fit: its own beginning and end.
+      {13, "final...n.orv"},
       {3, "..."},
   };
   for (const auto& c : cases) {
@@ -411,6 +417,52 @@ TEST_F(ReportManagerTest, ATableCarryingItsSectionTitleIsNotHeadedByTheSectionBe
       chapter->add(ReportLineFeed(2, defaultReportStyle()));
       chapter->add(paragraph(c.before, 0));
       chapter->add(titled(c.headsSection ? "Dead Load" : "Span 2", c.rows, c.headsSection));
+      return chapter;
+    });
+    ASSERT_EQ(pages.size(), c.pages.size()) << c.what;
+    for (std::size_t i = 0; i < c.pages.size(); ++i) EXPECT_EQ(shown(pages[i]), c.pages[i]) << c.what;
+  }
+}
+
+// A table's title goes on to the next page "(continued)" only over rows of that table: a table
+// without a title of its own that follows it. A table that ended on the page before is not
+// continued by the next table of its own title, even where the blank lines before that table
+// are what the page could not hold.
+TEST_F(ReportManagerTest, ATableIsContinuedOnlyWhereItsRowsGoOn) {
+  const auto table = [](const std::string& title, int rows) {
+    ReportTable made(rows, 2, 0, 1, 8, 1, 4, 9, 9);
+    if (!title.empty()) made.setTitle(heading(title));
+    return made;
+  };
+  const auto shown = [](const ReportPage& page) {
+    std::vector<std::string> texts;
+    for (const ReportElement* element : page.getChildren()) {
+      if (const auto* placed = dynamic_cast<const ReportTable*>(element))
+        texts.push_back("table " + (placed->getTitle() != nullptr ? textOf(*placed->getTitle()) : std::string()));
+      else if (!textOf(*element).empty())
+        texts.push_back(textOf(*element));
+    }
+    return texts;
+  };
+  const struct {
+    const char* what;
+    int firstRows;  // rows of the first table, 2 high each, on pages 100 high
+    int blanks;     // blank lines between the tables
+    std::string second;
+    std::vector<std::vector<std::string>> pages;
+  } cases[] = {
+      {"the blank lines before the next table do not fit", 49, 3, "Column 2",
+       {{"table Column 1"}, {"table Column 2"}}},
+      {"the next table does not fit", 45, 2, "Column 2", {{"table Column 1"}, {"table Column 2"}}},
+      {"rows without a title of their own go on with the table", 49, 3, "",
+       {{"table Column 1"}, {"Column 1 (continued)", "table "}}},
+  };
+  for (const auto& c : cases) {
+    const std::vector<ReportPage> pages = pagesOfChapter([&] {
+      auto chapter = std::make_unique<ReportChapter>();
+      chapter->add(table("Column 1", c.firstRows));
+      chapter->add(ReportLineFeed(c.blanks, defaultReportStyle()));
+      chapter->add(table(c.second, 10));
       return chapter;
     });
     ASSERT_EQ(pages.size(), c.pages.size()) << c.what;

@@ -133,7 +133,7 @@ TEST(RGenPSstress, EveryFrameIsVisitedAndOnlyPointsWithRecordsAddRows) {
                      "     Final Comp 5.9.2.3.2a",
                      "           (Permanent) : DL, ADL, PS",
                      "           (ALL LOADS) : DL,ADL,PS,LL,TU",
-                     "     Final Tens 5.9.4.2.2",
+                     "     Final Tens 5.9.2.3.2b",
                      "           (ALL LOADS) : DL,ADL,PS,LL,TU",
                      "           (DL+ADL+PS) : DL,ADL,PS"};
   ASSERT_GE(texts.size(), 12u);

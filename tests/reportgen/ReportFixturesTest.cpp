@@ -41,9 +41,24 @@ TEST(ReportFixtures, TheDefaultReportOfAnAnalysedBridgeHoldsTheAnalysisChapters)
         "Specification Checks - Effective Length Factors", "Specification Checks - Point of No Movement",
         "Dead Load - Unfactored Bent Reactions", "Dead Load - Unfactored Abutment Reactions",
         "Additional Dead Load - Unfactored Bent Reactions",
-        "Additional Dead Load - Unfactored Abutment Reactions", "Load Combinations - Camber",
-        "Load Combinations - Unfactored Hinge Reactions"})
+        "Additional Dead Load - Unfactored Abutment Reactions", "Load Combinations - Camber"})
     EXPECT_NE(std::find(titles.begin(), titles.end(), title), titles.end()) << title;
+}
+
+// A bridge without hinges has no hinge reactions to report: its report leaves the chapter out
+// rather than print its title alone on a page; with a hinge the chapter is there by default.
+TEST(ReportFixtures, OnlyABridgeWithAHingeReportsHingeReactions) {
+  const std::string title = "Load Combinations - Unfactored Hinge Reactions";
+  for (const auto& [bridge, hinged] : {std::pair{Bridge::twoSpans, false}, std::pair{Bridge::twoSpansHinged, true}}) {
+    SCOPED_TRACE(hinged ? "hinged" : "without hinges");
+    const report_fixtures::AnalysedBridge analysed(bridge);
+    ReportManager& reports = *analysed.manager().getReportManager();
+    reports.generate();
+    std::vector<std::string> titles;
+    for (const auto& generator : reports.getGenerators()) titles.push_back(generator->getTitle());
+    EXPECT_EQ(std::find(titles.begin(), titles.end(), title) != titles.end(), hinged);
+    EXPECT_FALSE(titles.empty());
+  }
 }
 
 }  // namespace

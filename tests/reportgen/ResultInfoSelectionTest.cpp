@@ -69,7 +69,8 @@ TEST_F(ResultInfoSelectionTest, RebuildAfterAddingAVehicleKeepsTheUsersChoices) 
   }
   ASSERT_NE(findNode(fresh, 36, crane), nullptr);
   // Items that stayed keep their defaults.
-  EXPECT_TRUE(findNode(fresh, 61)->isReportSelected());
+  ASSERT_NE(findNode(fresh, 67), nullptr);
+  EXPECT_TRUE(findNode(fresh, 67)->isReportSelected());
 }
 
 TEST_F(ResultInfoSelectionTest, ALeafThatChangedIdentityStartsWithItsDefault) {

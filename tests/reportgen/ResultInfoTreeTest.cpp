@@ -54,6 +54,7 @@ TEST_F(ResultInfoTreeTest, WholeTreeFollowsTheTableRowByRow) {
   switchOffLoads();
   std::vector<Span*> spans = addSpans(2);
   addBent(spans[0], spans[1], true);
+  spans[1]->setNumHinges(1);
   loads().setLoadTypeActive(0, true);
   loads().setLoadTypeActive(1, true);
   loads().setTemperatureActive(true);
@@ -183,6 +184,26 @@ TEST_F(ResultInfoTreeTest, WholeTreeFollowsTheTableRowByRow) {
   EXPECT_EQ(listing(*root), expected);
   root->buildTree();
   EXPECT_EQ(listing(*root), expected) << "a second build replaces the tree";
+}
+
+// The hinge reactions are an item only where a span has a hinge: without one the chapter would
+// print its title alone.
+TEST_F(ResultInfoTreeTest, TheHingeReactionsAreAnItemOnlyWhereASpanHasAHinge) {
+  switchOffLoads();
+  std::vector<Span*> spans = addSpans(2);
+  loads().setLoadTypeActive(0, true);
+  for (const int hinges : {0, 1, 2}) {
+    SCOPED_TRACE(hinges);
+    spans[1]->setNumHinges(hinges);
+    const std::unique_ptr<ResultInfo> root = buildTree();
+    const ResultInfo* combinations = nullptr;
+    for (const ResultInfo* child : root->getChildren())
+      if (child->getId() == 59) combinations = child;
+    ASSERT_NE(combinations, nullptr);
+    std::vector<int> ids;
+    for (const ResultInfo* child : combinations->getChildren()) ids.push_back(child->getId());
+    EXPECT_EQ(ids, hinges == 0 ? std::vector<int>({60, 63, 64}) : std::vector<int>({60, 61, 63, 64}));
+  }
 }
 
 TEST_F(ResultInfoTreeTest, WithoutActiveLoadsOnlyContentsAndInputSummary) {

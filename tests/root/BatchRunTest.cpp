@@ -586,6 +586,9 @@ TEST(BatchRun, TheCommandLineAnswersWithUsageAndItsStatus) {
       {{"-h"}, 0, usage, ""},
       {{"/?"}, 0, usage, ""},
       {{"--version"}, 0, "Orvale " + ProgramVersion().getVersion(), ""},
+      // Beside a batch run the version would end with 0 and no report: a usage error.
+      {{"-c", examplePath(), "--version"}, 2, "", "--version takes no document and no other option"},
+      {{"--version", "-r"}, 2, "", "--version takes no document and no other option"},
       {{"--frobnicate"}, 2, "", "unknown option '--frobnicate'"},
       {{"-x", examplePath()}, 2, "", "unknown option '-x'"},
       // Without a flag the program opens its window; an absolute path is a document, never a flag.

@@ -1,0 +1,98 @@
+#pragma once
+
+// The items of the result catalogue by name. The tree of View > Report Details and Graph Details
+// (ResultInfo), the generator table and the generators that tell items apart name an item by
+// these, so that a misspelt item fails to compile instead of giving a chapter that never comes.
+// The numbers are the items' identities (the graphs still match them by number): never renumber.
+//
+// Added dead, temperature, creep and user loads lay out their items alike, each its group's id
+// plus the same offset (see PlainLoadItem); the dead load and the prestress keep their own order.
+namespace result_item {
+
+enum Id : int {
+  kTableOfContents = 0,
+  kInputSummary = 1,
+
+  kDeadLoad = 2,
+  kDeadLoadFeDisplacements = 3,
+  kDeadLoadFeForces = 4,
+  kDeadLoadSpanForces = 5,
+  kDeadLoadColumnForces = 6,
+  kDeadLoadBentReactions = 7,
+  kDeadLoadAbutmentReactions = 8,
+
+  // Their items: the group's id plus a PlainLoadItem (10 to 15, 17 to 22, 24 to 29).
+  kAddedDeadLoad = 9,
+  kTemperatureLoad = 16,
+  kCreepLoad = 23,
+
+  kLiveLoad = 30,
+  kInfluenceLines = 31,
+  kLiveLoadSpanForces = 32,
+  kLiveLoadColumnForces = 33,
+  kLiveLoadBentReactions = 34,
+  kLiveLoadAbutmentReactions = 35,
+  kLiveLoadSpanForceDetails = 36,
+  kLiveLoadColumnForceDetails = 37,
+  kLiveLoadBentReactionDetails = 38,
+  kLiveLoadAbutmentReactionDetails = 39,
+
+  kPrestress = 40,
+  kPrestressSummary = 41,
+  kPrestressEccentricities = 42,
+  kPrestressForceCoefficients = 43,
+  kPrestressFeDisplacements = 44,
+  kPrestressFeForces = 45,
+  kPrestressForces = 46,
+  kPrestressBentReactions = 47,
+  kPrestressAbutmentReactions = 48,
+  kPrestressStressChecks = 49,
+  kPrestressDetails = 50,
+  kPrestressDesignHistory = 51,
+
+  kUserLoads = 52,
+  kUserLoadFeDisplacements = 53,
+  kUserLoadFeForces = 54,
+  kUserLoadSpanForces = 55,
+  kUserLoadColumnForces = 56,
+  kUserLoadBentReactions = 57,
+  kUserLoadAbutmentReactions = 58,
+
+  kLoadCombinations = 59,
+  kCamber = 60,
+  kHingeReactions = 61,
+  kIndividualFactoredLoads = 63,
+  kFactoredCombinedLoads = 64,
+
+  kSpecificationChecks = 65,
+  kEffectiveLengthFactors = 66,
+  kPointOfNoMovement = 67,
+  kFlexureAnalysis = 69,
+  kShearAnalysis = 70,
+  kSkewShearDesign = 72,
+  kCheckDetails = 74,
+  kFlexureDetails = 75,
+  kShearDetails = 76,
+  kSkewShearExteriorDetails = 77,
+  kSkewShearInteriorDetails = 78,
+
+  kSpecialResults = 79,
+  kComparisonSummary = 80,
+};
+
+// The offsets of a plain load's items from its group's id (added dead, temperature, creep).
+enum PlainLoadItem : int {
+  kFeDisplacements = 1,
+  kFeForces = 2,
+  kSpanForces = 3,
+  kColumnForces = 4,
+  kBentReactions = 5,
+  kAbutmentReactions = 6,
+};
+
+// The item of a plain load's group at that place.
+constexpr Id plainLoadItem(Id group, PlainLoadItem offset) {
+  return static_cast<Id>(static_cast<int>(group) + static_cast<int>(offset));
+}
+
+}  // namespace result_item
