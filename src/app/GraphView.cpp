@@ -12,9 +12,9 @@
 #include "app/CommandUpdate.h"
 #include "app/PrintedPage.h"
 #include "geometry/Rectangle2D.h"
-#include "graphs/GraphGenBase.h"
 #include "graphics/DeviceCoordinateSystem.h"
 #include "graphics/GraphicText.h"
+#include "graphs/GraphGenBase.h"
 #include "ui/DeviceContext.h"
 
 GraphView::PageLayout GraphView::computePageLayout(int pageWidth, int pageHeight, int dpiX, int dpiY,
@@ -81,9 +81,8 @@ bool GraphView::onUpdateCommand(CommandUpdate& update) {
 }
 
 int GraphView::print(QPrinter& printer) {
-  return printed_page::printPage(printer, [this](QPainter& painter, const QRect& area, int dpi) {
-           printInto(painter, area, dpi);
-         })
+  return printed_page::printPage(printer, [this](QPainter& painter, const QRect& area,
+                                                 int dpi) { printInto(painter, area, dpi); })
              ? 1
              : 0;
 }
@@ -155,7 +154,8 @@ GraphView::TitleShift GraphView::keepTitlesApart(DeviceContext& dc) {
   if (!(subtitleTop < titleBottom) || !(yScale > 0.0)) return {};
   TitleShift shift{subtitle, subtitle->getOffset()};
   const double down = (titleBottom - subtitleTop) / yScale;
-  subtitle->setOffset(Point2D(shift.offset.getX(), shift.offset.getY() + (subtitle->isWorld() ? -down : down)));
+  subtitle->setOffset(
+      Point2D(shift.offset.getX(), shift.offset.getY() + (subtitle->isWorld() ? -down : down)));
   return shift;
 }
 

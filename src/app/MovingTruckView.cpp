@@ -233,7 +233,8 @@ void MovingTruckView::findTruck() {
 
 bool MovingTruckView::chooseUnits() {
   const std::string lengthUnit = lengthUnit_, influenceUnit = influenceUnit_, responseUnit = responseUnit_;
-  const double lengthFactor = lengthFactor_, influenceFactor = influenceFactor_, responseFactor = responseFactor_;
+  const double lengthFactor = lengthFactor_, influenceFactor = influenceFactor_,
+               responseFactor = responseFactor_;
   if (component_ >= 3 && component_ <= 5) {
     const AppManager* app = manager();
     influenceUnit_ = app != nullptr && app->getUserUnitSystem() == 0 ? "m" : "ft";
@@ -249,7 +250,8 @@ bool MovingTruckView::chooseUnits() {
   lengthUnit_ = unitConverter.getUserUnitSymbol("major_length");
   lengthFactor_ = unitConverter.fromInternal(1.0, "major_length");
   return lengthUnit != lengthUnit_ || influenceUnit != influenceUnit_ || responseUnit != responseUnit_ ||
-         lengthFactor != lengthFactor_ || influenceFactor != influenceFactor_ || responseFactor != responseFactor_;
+         lengthFactor != lengthFactor_ || influenceFactor != influenceFactor_ ||
+         responseFactor != responseFactor_;
 }
 
 void MovingTruckView::OnMovingTruckSettings() {

@@ -1,5 +1,7 @@
 #include "app/ProvisionalMaterials.h"
 
+#include <utility>
+
 #include "app/BridgeDoc.h"
 #include "app/JoinedCmd.h"
 #include "app/ModelEditCmds.h"
@@ -7,8 +9,6 @@
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
 #include "sections/BaseMaterial.h"
-
-#include <utility>
 
 namespace {
 

@@ -129,7 +129,8 @@ void DlgMaterialConcrete::recomputeUnitWeightEc() {
 void DlgMaterialConcrete::recomputeElasticModulus() {
   if (!ready() || isChecked(kUserEcId)) return;
   const std::string fc = controlText(kFcId);
-  LiveValue ec = ConcreteMaterialEditor::liveModulus(fc, controlText(kWcId), isChecked(kUserWcId) ? nullptr : &fc);
+  LiveValue ec =
+      ConcreteMaterialEditor::liveModulus(fc, controlText(kWcId), isChecked(kUserWcId) ? nullptr : &fc);
   // The modulus formula's silence must not wipe the capping of a computed wc out of sight: the
   // label keeps it until the modulus has a warning of its own.
   if (ec.warning && ec.warning->empty() && !isChecked(kUserWcId)) ec.warning = wcWarning_;

@@ -15,10 +15,10 @@
 #include "geometry/Rectangle2D.h"
 #include "graphics/GraphicText.h"
 #include "graphs/GraphGenBase.h"
+#include "graphs/GraphManager.h"
 #include "loads/LoadCase.h"
 #include "loads/LoadManager.h"
 #include "loads/MemberKind.h"
-#include "graphs/GraphManager.h"
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
 #include "model/Span.h"
@@ -313,8 +313,9 @@ TEST_F(GraphViewTest, TheTwoTitleLinesStayApartInASmallWindow) {
     // Moved only for the paint: the drawing keeps its own place for the next one.
     if (shift.text != nullptr) shift.text->setOffset(shift.offset);
     painter.end();
-    if (size.width() < 300)
+    if (size.width() < 300) {
       EXPECT_TRUE(shown.save(QString::fromStdString((screenshotDir() / "graph_view_small.png").string())));
+    }
   }
 }
 

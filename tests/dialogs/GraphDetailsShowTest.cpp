@@ -45,7 +45,9 @@ TEST_F(MainWindowTest, GraphDetailsOkShowsTheGraph) {
   ASSERT_EQ(frame->findOpenView(command_ids::viewGraph), nullptr);
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
-    if (round == 1) ASSERT_TRUE(frame->OnCommand(command_ids::viewModel));
+    if (round == 1) {
+      ASSERT_TRUE(frame->OnCommand(command_ids::viewModel));
+    }
     scriptModal(DlgGraphDetails::kTemplateId, [](Dialog& dialog) {
       dialog.show();
       input_events::clickOn(*dialog.GetDlgItem(IDOK));

@@ -451,7 +451,8 @@ TEST_F(MaterialDialogsTest, GWorkedOutAgainFromUntouchedFieldsIsTheDocumentsG) {
 TEST_F(MaterialDialogsTest, GShownWhileTypingFcIsTheStoredMaterialsG) {
   useUnits(false);
   int roundedWouldDiffer = 0;
-  for (const char* fc : {"4 ksi", "4.5 ksi", "5 ksi", "5.5 ksi", "6 ksi", "6.5 ksi", "7 ksi", "8 ksi", "9.3 ksi"}) {
+  for (const char* fc :
+       {"4 ksi", "4.5 ksi", "5 ksi", "5.5 ksi", "6 ksi", "6.5 ksi", "7 ksi", "8 ksi", "9.3 ksi"}) {
     SCOPED_TRACE(fc);
     ConcreteMaterial concrete;
     concrete.setName("Concrete");

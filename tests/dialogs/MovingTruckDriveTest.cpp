@@ -116,7 +116,8 @@ class MovingTruckDriveTest : public main_window_test::MainWindowTest {
       const int design = trucks->findText("HL-93 Design Truck", Qt::MatchContains);
       ASSERT_GE(design, 0);
       window.chooseEntry(DlgMovingSettings::IDC_TRUCK, design);
-      for (const int id : {static_cast<int>(DlgMovingSettings::IDC_MOMENT_Z), direction, static_cast<int>(DlgMovingSettings::IDC_ALL)})
+      for (const int id : {static_cast<int>(DlgMovingSettings::IDC_MOMENT_Z), direction,
+                           static_cast<int>(DlgMovingSettings::IDC_ALL)})
         input_events::clickOn(*window.GetDlgItem(id));
       typeInto(window, DlgMovingSettings::IDC_LOCATION, location);
       typeInto(window, DlgMovingSettings::IDC_STEP, step);
@@ -219,7 +220,8 @@ TEST_F(MovingTruckDriveTest, OkOnUntouchedSettingsLeavesTheTruckWhereItStands) {
   ASSERT_FALSE(view->getResponses().empty());
   // The step, shown as "7.30 ft", is the one typed as well.
   ASSERT_GE(view->getResponses().size(), 2u);
-  const double walked = view->getResponses()[1].axlePositions.front() - view->getResponses()[0].axlePositions.front();
+  const double walked =
+      view->getResponses()[1].axlePositions.front() - view->getResponses()[0].axlePositions.front();
   EXPECT_NEAR(std::fmod(walked, step) < 1e-6 ? 0.0 : std::fabs(std::fmod(walked, step) - step), 0.0, 1e-6);
 }
 
@@ -251,7 +253,8 @@ TEST_F(MovingTruckDriveTest, TheViewFollowsAChangeOfUnitsAtOnce) {
   ASSERT_GE(box.size(), 2u);
   EXPECT_EQ(trim(box.back().value), "51.591");
   const QImage picture = view->viewport()->grab().toImage();
-  EXPECT_TRUE(picture.save(QString::fromStdString((dialog_test::screenshotFolder() / "moving_truck_si.png").string())));
+  EXPECT_TRUE(picture.save(
+      QString::fromStdString((dialog_test::screenshotFolder() / "moving_truck_si.png").string())));
 }
 
 // Where moment Z cannot arise (the hinge in span 3, the roller at the start of span 1) the line
@@ -279,9 +282,8 @@ TEST_F(MovingTruckDriveTest, TheSolversNoiseIsNoInfluenceLine) {
     ASSERT_FALSE(view->isShowingReanalyze());
     const std::vector<double>& line = view->getInfluenceY();
     ASSERT_FALSE(line.empty());
-    const double largest = std::fabs(*std::max_element(line.begin(), line.end(), [](double a, double b) {
-      return std::fabs(a) < std::fabs(b);
-    }));
+    const double largest = std::fabs(*std::max_element(
+        line.begin(), line.end(), [](double a, double b) { return std::fabs(a) < std::fabs(b); }));
     if (c.zero) {
       EXPECT_EQ(largest, 0.0);
       EXPECT_EQ(view->getResponseMax(), 0.0);
@@ -299,7 +301,8 @@ TEST_F(MovingTruckDriveTest, TheSolversNoiseIsNoInfluenceLine) {
     }
     const QImage picture = view->viewport()->grab().toImage();
     if (c.span == 2) {
-      EXPECT_TRUE(picture.save(QString::fromStdString((dialog_test::screenshotFolder() / "moving_truck_hinge.png").string())));
+      EXPECT_TRUE(picture.save(
+          QString::fromStdString((dialog_test::screenshotFolder() / "moving_truck_hinge.png").string())));
     }
   }
 }

@@ -69,7 +69,8 @@ class PrintedTypeTest : public main_window_test::MainWindowTest {
     const printed_type::PrintedText least = printed_type::smallest(texts);
     EXPECT_GE(least.points, kLeastPoints) << "\"" << least.text << "\"";
     bool named = false;
-    for (const printed_type::PrintedText& text : texts) named |= text.text.find("example.orv") != std::string::npos;
+    for (const printed_type::PrintedText& text : texts)
+      named |= text.text.find("example.orv") != std::string::npos;
     EXPECT_TRUE(named);
 
     QImage sheet(827, 1169, QImage::Format_RGB32);

@@ -77,7 +77,8 @@ TEST_F(ReinforcementUndoTest, NewAndOkOnANewDocumentIsOneUndoStep) {
     const char* step;
   } dialogs[] = {
       {"flexural reinforcement", DlgReinfRow::kCommandId, DlgReinfRow::kTemplateId, "New Group "},
-      {"shear reinforcement", DlgReinfStirrup::kCommandId, DlgReinfStirrup::kTemplateId, "New Stirrup Group "},
+      {"shear reinforcement", DlgReinfStirrup::kCommandId, DlgReinfStirrup::kTemplateId,
+       "New Stirrup Group "},
   };
   for (const auto& d : dialogs) {
     SCOPED_TRACE(d.what);
@@ -113,7 +114,8 @@ TEST_F(ReinforcementUndoTest, NewAndOkOnANewDocumentIsOneUndoStep) {
     ASSERT_TRUE(manager().getCommandHistory()->canRedo());
     doc()->redoCommands(1);
     EXPECT_GT(materialNames().size(), before.size());
-    EXPECT_EQ(input().getNumReinforcementFlexure() + input().getNumReinforcementShear(), flexural + shear + 1);
+    EXPECT_EQ(input().getNumReinforcementFlexure() + input().getNumReinforcementShear(),
+              flexural + shear + 1);
     // Closed without saving, for the next dialog's new document.
     services.answers.push_back(MessageBoxService::answerNo);
     ASSERT_TRUE(frame->OnCommand(command_ids::fileClose));

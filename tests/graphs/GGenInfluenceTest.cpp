@@ -100,7 +100,8 @@ TEST_F(InfluenceGraphTest, EachCurveHoldsTheShearRunThenTheMomentRun) {
     EXPECT_EQ(plotted[i].getY(), drawn(shear[i], shearNoise));
     EXPECT_EQ(plotted[positions.size() + i].getX(), positions[i]);
     EXPECT_EQ(plotted[positions.size() + i].getY(), drawn(moment[i], momentNoise));
-    zeroed += (shear[i] != 0.0 && plotted[i].getY() == 0.0) + (moment[i] != 0.0 && plotted[positions.size() + i].getY() == 0.0);
+    zeroed += (shear[i] != 0.0 && plotted[i].getY() == 0.0) +
+              (moment[i] != 0.0 && plotted[positions.size() + i].getY() == 0.0);
   }
   // The real lines are kept: most ordinates are far above their noise.
   EXPECT_LT(zeroed, static_cast<int>(positions.size()));

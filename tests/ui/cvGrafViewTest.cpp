@@ -270,7 +270,8 @@ TEST(cvGrafView, AWideMultiplierStaysWholeInTheFrame) {
       for (const auto& t : f.texts()) all += "[" + t + "]";
       return all;
     }();
-    ASSERT_EQ(multiplier->align & DeviceContext::AlignRight, static_cast<unsigned>(DeviceContext::AlignRight));
+    ASSERT_EQ(multiplier->align & DeviceContext::AlignRight,
+              static_cast<unsigned>(DeviceContext::AlignRight));
     EXPECT_GE(multiplier->at.x() - f.dc.textExtent(label).width(), f.view.getFrameRect().left);
   }
 }
