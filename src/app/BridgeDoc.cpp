@@ -381,6 +381,21 @@ void BridgeDoc::OnAnalyze() {
     windows->showReportView();
 }
 
+namespace batch_window {
+
+// Whether the log says the file could not be read: its entry (a rule, the file, a blank line)
+// opens with the reader's error.
+bool lastFileUnread(const std::vector<std::string>& log, const std::string& file) {
+  if (file.empty()) return false;
+  for (std::size_t i = log.size(); i-- > 0;) {
+    if (log[i] != file || i == 0 || log[i - 1] != std::string(66, '-')) continue;
+    return i + 2 < log.size() && log[i + 2].rfind("Persistence Error", 0) == 0;
+  }
+  return false;
+}
+
+}  // namespace batch_window
+
 namespace {
 
 // The window's part of each document of a batch: its title names the file under analysis. The
@@ -418,6 +433,9 @@ bool BridgeDoc::runBatch(std::vector<std::string> files, BatchObserver* observer
   batch.run(std::move(files), &window);
   batchLog_ = batch.getLog();
   batchReports_ = batch.getReportCount();
+  // The title named each file as it was read; a last file that could not be read left nothing of
+  // itself in the document, which must not go on under its name (nor be saved over it).
+  if (batch_window::lastFileUnread(batchLog_, pathName_)) SetPathName({});
   if (!batchLog_.empty()) shellServices().showInformation(BatchRun::kHeading, batch.getLogText());
   return true;
 }

@@ -6,6 +6,7 @@
 #include "app/DialogRegistry.h"
 #include "app/DocumentMenu.h"
 #include "app/MFCPopupMenu.h"
+#include "app/OrvaleApp.h"
 #include "core/AppManager.h"
 #include "model/Bent.h"
 #include "model/BridgeConnectivity.h"
@@ -257,7 +258,11 @@ void BridgeDoc::OnReportDetails() {
 }
 
 void BridgeDoc::OnGraphDetails() {
-  if (dialogRegistry().open(graphDetails) == DialogRegistry::kOk) refreshView(command_ids::viewGraph);
+  if (dialogRegistry().open(graphDetails) != DialogRegistry::kOk) return;
+  // The graph chosen is what the user wants to see: its window comes to the front (opened when
+  // there is none) with the new graph.
+  if (DocumentWindows* windows = app_.getDocumentWindows()) windows->showGraphView();
+  refreshView(command_ids::viewGraph);
 }
 
 // Opening on one object ------------------------------------------------------------------------

@@ -4,14 +4,17 @@
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include "app/BridgeDoc.h"
 #include "app/CommandTable.h"
 #include "app/CommandUpdate.h"
+#include "app/PrintedPage.h"
 #include "geometry/Rectangle2D.h"
-#include "graphs/GraphGenBase.h"
 #include "graphics/DeviceCoordinateSystem.h"
 #include "graphics/GraphicText.h"
+#include "graphs/GraphGenBase.h"
 #include "ui/DeviceContext.h"
 
 GraphView::PageLayout GraphView::computePageLayout(int pageWidth, int pageHeight, int dpiX, int dpiY,
@@ -78,13 +81,20 @@ bool GraphView::onUpdateCommand(CommandUpdate& update) {
 }
 
 int GraphView::print(QPrinter& printer) {
-  QPainter painter;
-  if (!painter.begin(&printer)) return 0;
-  const int dpi = printer.resolution();
-  const QRect page = printer.pageLayout().paintRectPixels(dpi);
-  paintPage(painter, page.width(), page.height(), dpi);
-  painter.end();
-  return 1;
+  return printed_page::printPage(printer, [this](QPainter& painter, const QRect& area,
+                                                 int dpi) { printInto(painter, area, dpi); })
+             ? 1
+             : 0;
+}
+
+void GraphView::printInto(QPainter& painter, const QRect& area, int dpi) {
+  // A graph on paper says whose it is, as the other printed views do.
+  const printed_page::ViewBody view =
+      printed_page::drawViewHeading(painter, area, dpi, getDocument(), windowTitle().toStdString(), QSize());
+  painter.save();
+  painter.translate(view.body.topLeft());
+  paintPage(painter, view.body.width(), view.body.height(), dpi);
+  painter.restore();
 }
 
 void GraphView::paintPage(QPainter& painter, int pageWidth, int pageHeight, int dpi) {
@@ -102,7 +112,9 @@ void GraphView::paintPage(QPainter& painter, int pageWidth, int pageHeight, int 
   system.setWorldOrigin(Point2D(0.0, 0.0));
   system.setDeviceOrigin(Point2D(layout.originX, layout.originY));
   const std::vector<std::pair<GraphicText*, std::string>> shortened = fitLegendNames(dc);
+  const TitleShift shift = keepTitlesApart(dc);
   MFCGraphicView::onDraw(dc);
+  if (shift.text != nullptr) shift.text->setOffset(shift.offset);
   for (const auto& [text, whole] : shortened) text->setText(whole);
   system = screen;
   painter.restore();
@@ -110,8 +122,41 @@ void GraphView::paintPage(QPainter& painter, int pageWidth, int pageHeight, int 
 
 void GraphView::onDraw(DeviceContext& dc) {
   const std::vector<std::pair<GraphicText*, std::string>> shortened = fitLegendNames(dc);
+  const TitleShift shift = keepTitlesApart(dc);
   MFCGraphicView::onDraw(dc);
+  if (shift.text != nullptr) shift.text->setOffset(shift.offset);
   for (const auto& [text, whole] : shortened) text->setText(whole);
+}
+
+GraphView::TitleShift GraphView::keepTitlesApart(DeviceContext& dc) {
+  GraphicText* title = drawing_.getTitleText();
+  GraphicText* subtitle = drawing_.getSubtitleText();
+  if (title == nullptr || subtitle == nullptr || title->getText().empty() || subtitle->getText().empty())
+    return {};
+  MFCScreenDevice& device = getDevice();
+  device.attach(&dc);
+  const auto deviceYs = [&device](const GraphicText& text) {
+    const Rectangle2D box = device.getTextBox(text);
+    double top = 1e300, bottom = -1e300;
+    for (unsigned corner = 0; corner < 4; ++corner) {
+      const double y = device.toDevice(box.getVertex(corner), text.isWorld(), text.getAnchor()).getY();
+      top = std::min(top, y);
+      bottom = std::max(bottom, y);
+    }
+    return std::pair(top, bottom);
+  };
+  const double titleBottom = deviceYs(*title).second;
+  const double subtitleTop = deviceYs(*subtitle).first;
+  device.attach(nullptr);
+  const double yScale = std::fabs(getCoordinateSystem().getYScale());
+  // The lines are a fixed part of the drawing apart while their type keeps its size: in a small
+  // window (Window > Tile) the second line would be written over the first.
+  if (!(subtitleTop < titleBottom) || !(yScale > 0.0)) return {};
+  TitleShift shift{subtitle, subtitle->getOffset()};
+  const double down = (titleBottom - subtitleTop) / yScale;
+  subtitle->setOffset(
+      Point2D(shift.offset.getX(), shift.offset.getY() + (subtitle->isWorld() ? -down : down)));
+  return shift;
 }
 
 std::vector<std::pair<GraphicText*, std::string>> GraphView::fitLegendNames(DeviceContext& dc) {

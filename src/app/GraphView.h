@@ -10,6 +10,7 @@
 
 class GraphicText;
 class QPainter;
+class QRect;
 class QPrinter;
 
 // The result graph chosen in the graph details, on screen and on paper. On paper the graph keeps
@@ -62,9 +63,11 @@ class GraphView : public MFCGraphicView, public ShellView {
   bool onCommand(int commandId) override;
   bool onUpdateCommand(CommandUpdate& update) override;
 
-  // The graph on one page of the printer; the number of pages printed (0 when the printer could
-  // not be opened).
+  // The graph on one page of the printer under a heading that names the document; the number of
+  // pages printed (0 when the printer could not be opened).
   int print(QPrinter& printer);
+  // The same into an area of a painter's device of dpi pixels to the inch.
+  void printInto(QPainter& painter, const QRect& area, int dpi);
   // The page onto a painter whose units are device pixels at dpi; page size in those pixels.
   void paintPage(QPainter& painter, int pageWidth, int pageHeight, int dpi);
   int printToPdfFile(const std::string& path);
@@ -75,6 +78,13 @@ class GraphView : public MFCGraphicView, public ShellView {
   // Legend names too long for the legend end in "..." at the drawing's border for one paint;
   // gives back the names shortened with their whole texts, to be put back after the paint.
   std::vector<std::pair<GraphicText*, std::string>> fitLegendNames(DeviceContext& dc);
+  // The second title line moved below the first for one paint where they would overlap; the
+  // line and its offset to put back (no line when nothing moved).
+  struct TitleShift {
+    GraphicText* text = nullptr;
+    Point2D offset;
+  };
+  TitleShift keepTitlesApart(DeviceContext& dc);
 
  protected:
   void onDraw(DeviceContext& dc) override;

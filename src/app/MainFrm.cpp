@@ -47,6 +47,7 @@
 #include "app/MFCMessagePump.h"
 #include "app/ModelView.h"
 #include "app/MovingTruckView.h"
+#include "app/PrintedPage.h"
 #include "app/ReportView.h"
 #include "app/ShellServices.h"
 #include "app/ShellView.h"
@@ -967,6 +968,10 @@ void MainFrm::showReportView() {
   activateOrOpenView(command_ids::viewReport);
 }
 
+void MainFrm::showGraphView() {
+  activateOrOpenView(command_ids::viewGraph);
+}
+
 ShellView* MainFrm::findOpenView(int commandId) const {
   BridgeDoc* document = getActiveBridgeDoc();
   if (document == nullptr || !hasViewClass(commandId)) return nullptr;
@@ -1256,8 +1261,11 @@ void MainFrm::printActiveViewAsShown(bool preview) {
     return;
   }
   QPrinter printer(QPrinter::HighResolution);
+  printed_page::recallPrinterChoices(printer);
   QPrintDialog dialog(&printer, this);
-  if (dialog.exec() == QDialog::Accepted) printWidgetPage(*widget, printer);
+  if (dialog.exec() != QDialog::Accepted) return;
+  printed_page::keepPrinterChoices(printer);
+  printWidgetPage(*widget, printer);
 }
 
 // Units and specification -------------------------------------------------------------------

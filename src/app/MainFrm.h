@@ -121,6 +121,7 @@ class MainFrm : public QMainWindow, public DocumentWindows {
   void unregisterViewClass(int commandId) { viewTable_.erase(commandId); }
   void activateOrOpenView(int commandId);
   void showReportView() override;
+  void showGraphView() override;
   bool isModelViewActive() const override;
   ShellView* findOpenView(int commandId) const;
   BridgeDoc* getActiveBridgeDoc() const;

@@ -17,10 +17,12 @@
 #include "app/PrintedPage.h"
 #include "core/AppManager.h"
 #include "geometry/Rectangle2D.h"
+#include "graphics/DeviceCoordinateSystem.h"
 #include "graphics/GraphicGroup.h"
 #include "graphics/GraphicText.h"
 #include "graphs/CoordinateDrawing.h"
 #include "graphs/ModelDrawing.h"
+#include "ui/DeviceContext.h"
 
 namespace {
 
@@ -175,14 +177,31 @@ void ModelView::printInto(QPainter& painter, const QRect& area, int dpi) {
   if (shown.isEmpty()) return;
   const auto [body, fit] =
       printed_page::drawViewHeading(painter, area, dpi, getDocument(), windowTitle().toStdString(), shown);
-  // What the window shows, as large as the body allows: the printer's resolution is taken as the
-  // one at which the window's width (or height) just fills it.
-  const int printDpi = std::max(1, static_cast<int>(std::floor(fit * getLogicalDpi())));
+  // What the window shows, as large as the body allows, with its labels at the size they have on
+  // the screen: the drawing is enlarged (or reduced) on paper, the type is not, so that a label
+  // reads on paper as it does in the window whatever the window's size.
+  const int screen = getLogicalDpi();
+  const double physical = static_cast<double>(dpi) / screen;
+  const double enlarge = fit / physical;
+  DeviceCoordinateSystem& system = getCoordinateSystem();
+  const DeviceCoordinateSystem shownSystem = system;
+  system.setScales(shownSystem.getXScale() * enlarge, shownSystem.getYScale() * enlarge);
+  const Point2D origin = shownSystem.getDeviceOrigin();
+  system.setDeviceOrigin(Point2D(origin.getX() * enlarge, origin.getY() * enlarge));
+  const QPoint scroll = getScrollPosition();
   painter.save();
   painter.translate(body.topLeft());
   painter.setClipRect(QRect(QPoint(0, 0), body.size()));
-  printPage(painter, printDpi, printDpi);
+  painter.scale(physical, physical);
+  painter.translate(-scroll.x() * enlarge, -scroll.y() * enlarge);
+  {
+    DeviceContext dc(&painter, true);
+    // Fonts are made in logical units, which are screen pixels here.
+    dc.setResolution(screen, screen);
+    onDraw(dc);
+  }
   painter.restore();
+  system = shownSystem;
 }
 
 // Buttons --------------------------------------------------------------------------------------

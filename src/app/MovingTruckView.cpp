@@ -4,7 +4,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
-#include <QScrollBar>
 #include <algorithm>
 
 #include "app/BridgeDoc.h"
@@ -18,6 +17,7 @@
 #include "core/MessagePump.h"
 #include "core/TextUtils.h"
 #include "graphics/PlotMath.h"
+#include "graphs/InfluenceNoise.h"
 #include "loadanalysis/InfluenceLoaderEngine.h"
 #include "loadanalysis/LiveSearchInputs.h"
 #include "loads/LoadAnalysisParts.h"
@@ -156,15 +156,24 @@ bool MovingTruckView::print(QPrinter& printer) {
 void MovingTruckView::printInto(QPainter& painter, const QRect& area, int dpi) {
   const QSize shown = viewport()->size();
   if (shown.isEmpty()) return;
-  // The window's pixels scaled to fill the body, drawn by the view's own drawing: lines and
-  // texts, no picture of the window.
-  const auto [body, scale] =
+  const auto [body, fit] =
       printed_page::drawViewHeading(painter, area, dpi, getDocument(), windowTitle().toStdString(), shown);
+  (void)fit;
+  // Laid out again for the paper, its type as large as on the screen: the plots take the body's
+  // width at the screen's own scale (a window wider than the paper, scaled down to it, would
+  // print its ticks, legend and box in three-point type), in the window's proportions.
+  const int screen = logicalDpiY() > 0 ? logicalDpiY() : 96;
+  const double physical = static_cast<double>(dpi) / screen;
+  const int width = static_cast<int>(body.width() / physical);
+  const int room = static_cast<int>(body.height() / physical);
+  const int proportional = static_cast<int>(static_cast<double>(width) * shown.height() / shown.width());
+  const int height = std::min(room, std::max(proportional, width * 3 / 5));
+  if (width <= 0 || height <= 0) return;
+  printSize_ = QSize(width, height);
   painter.save();
   painter.translate(body.topLeft());
   painter.setClipRect(QRect(QPoint(0, 0), body.size()));
-  painter.scale(scale, scale);
-  painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+  painter.scale(physical, physical);
   {
     DeviceContext dc(&painter, true);
     // Fonts are made in the window's pixels.
@@ -175,6 +184,13 @@ void MovingTruckView::printInto(QPainter& painter, const QRect& area, int dpi) {
     attachDC(nullptr);
   }
   painter.restore();
+  printSize_ = QSize();
+  // The truck's boxes and the plot area are the window's again at its next paint.
+  viewport()->update();
+}
+
+QSize MovingTruckView::drawSize() const {
+  return printSize_.isEmpty() ? viewport()->size() : printSize_;
 }
 
 AppManager* MovingTruckView::manager() const {
@@ -215,7 +231,10 @@ void MovingTruckView::findTruck() {
   resultsValid_ = false;
 }
 
-void MovingTruckView::chooseUnits() {
+bool MovingTruckView::chooseUnits() {
+  const std::string lengthUnit = lengthUnit_, influenceUnit = influenceUnit_, responseUnit = responseUnit_;
+  const double lengthFactor = lengthFactor_, influenceFactor = influenceFactor_,
+               responseFactor = responseFactor_;
   if (component_ >= 3 && component_ <= 5) {
     const AppManager* app = manager();
     influenceUnit_ = app != nullptr && app->getUserUnitSystem() == 0 ? "m" : "ft";
@@ -230,6 +249,9 @@ void MovingTruckView::chooseUnits() {
   }
   lengthUnit_ = unitConverter.getUserUnitSymbol("major_length");
   lengthFactor_ = unitConverter.fromInternal(1.0, "major_length");
+  return lengthUnit != lengthUnit_ || influenceUnit != influenceUnit_ || responseUnit != responseUnit_ ||
+         lengthFactor != lengthFactor_ || influenceFactor != influenceFactor_ ||
+         responseFactor != responseFactor_;
 }
 
 void MovingTruckView::OnMovingTruckSettings() {
@@ -286,8 +308,13 @@ void MovingTruckView::computeResponses() {
   request.setPoint(point_);
   app->context().results().ask(request);
 
+  // The round-off of the solve is no response: a moment at a hinge draws no line and a truck on
+  // it no maximum.
+  std::vector<double> positions = request.getPositions();
+  std::vector<std::vector<double>> lines = request.getInfluenceLines();
+  influence_noise::clearNoise(lines, positions);
   engine->clearInfluenceLines();
-  engine->addInfluenceLines(request.getPositions(), request.getInfluenceLines());
+  engine->addInfluenceLines(positions, lines);
   // Unlike an envelope search, the view seeks either sense on the part its sign filter keeps.
   const live_search::LineMode mode = live_search::lineModeFor(signFilter_);
   const live_search::Sense sought =
@@ -345,7 +372,7 @@ void MovingTruckView::computeResponses() {
 }
 
 void MovingTruckView::onDraw(DeviceContext& dc) {
-  setViewport(viewport()->width(), viewport()->height(), 0, 0, 0, 0, getCharWidth(), getLineHeight());
+  setViewport(drawSize().width(), drawSize().height(), 0, 0, 0, 0, getCharWidth(), getLineHeight());
   clear();
   setGridShown(false);
   setLegendLabelLength(12);
@@ -358,6 +385,9 @@ void MovingTruckView::onDraw(DeviceContext& dc) {
   const AppManager* app = manager();
   const bool analysed = app != nullptr && app->stageReached(AnalysisStage::unfactor);
   bool recompute = !analysed || !resultsValid_;
+  // The user's units may have changed since the last paint (View > SI, the Units toolbar): the
+  // values are held in the units they were computed in, so a change computes them again.
+  if (chooseUnits()) recompute = true;
   if (findPoint()) recompute = true;
   findTruck();
   if (!resultsValid_) recompute = true;
@@ -468,7 +498,7 @@ void MovingTruckView::drawPlots(DeviceContext& dc) {
       addLegendEntry("Inf (trace)", 10, 2, 1, 0);
       addLegendEntry("Response", 2, 1, 1, 0);
       addLegendEntry(truckName, hoverColour, 1, 1, 0);
-      setViewport(viewport()->width(), height, 0, top, 0, 0, getCharWidth(), getLineHeight());
+      setViewport(drawSize().width(), height, 0, top, 0, 0, getCharWidth(), getLineHeight());
       computeFrameRect();
       return computeLayout();
     };
@@ -486,7 +516,7 @@ void MovingTruckView::drawPlots(DeviceContext& dc) {
     for (std::size_t c = 0; c < x.size(); ++c) addCurve(x[c], y[c], styles.at(c), false);
   };
 
-  const int middle = viewport()->height() / 2;
+  const int middle = drawSize().height() / 2;
 
   // Upper plot: the influence line with the truck on it.
   double xMin = influenceX_.empty() ? 0.0 : *std::min_element(influenceX_.begin(), influenceX_.end());
@@ -537,7 +567,7 @@ void MovingTruckView::drawPlots(DeviceContext& dc) {
 
   // Lower plot: the response traced so far.
   bool lowerCompact = false;
-  const bool lowerFits = setUpPlot(middle + 2, viewport()->height() - middle - 2, lowerCompact);
+  const bool lowerFits = setUpPlot(middle + 2, drawSize().height() - middle - 2, lowerCompact);
   const double influenceSpan = influenceMax_ - influenceMin_;
   const double responseSpan = responseMax_ - responseMin_;
   const double scale = influenceSpan > 0.0 && responseSpan > 0.0 ? responseSpan / influenceSpan : 1.0;

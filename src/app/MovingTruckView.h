@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <string>
 #include <vector>
 
@@ -99,10 +100,13 @@ class MovingTruckView : public cvGrafView, public ShellView {
  private:
   AppManager* manager() const;
   InfluenceLoader* loader() const;
+  // The size the plots are laid out in: the window's, or the paper's while printing.
+  QSize drawSize() const;
   // Point and truck again from the current lists; true when the point changed.
   bool findPoint();
   void findTruck();
-  void chooseUnits();
+  // The units of the plots and the box from the user's; true when they changed.
+  bool chooseUnits();
   void computeResponses();
   void drawPlots(DeviceContext& dc);
   void drawValuesBox(DeviceContext& dc);
@@ -158,4 +162,5 @@ class MovingTruckView : public cvGrafView, public ShellView {
   std::string upperTitle_;
   std::vector<BoxLine> boxLines_;
   bool showingReanalyze_ = false;
+  QSize printSize_;
 };

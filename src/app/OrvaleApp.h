@@ -21,6 +21,8 @@ class DocumentWindows {
   // After an analysis: is the model view the active one, and show the report view.
   virtual bool isModelViewActive() const { return false; }
   virtual void showReportView() {}
+  // After Graph Details: the graph the user has just chosen, in its window.
+  virtual void showGraphView() {}
   // The unit drop-downs show these units.
   virtual void syncUnitCombos(const UnitsCfg&) {}
 };

@@ -74,4 +74,25 @@ ViewBody drawViewHeading(QPainter& painter, const QRect& area, int dpi, const Br
   return view;
 }
 
+namespace {
+
+QString& keptOutputFile() {
+  static QString file;
+  return file;
+}
+
+}  // namespace
+
+void recallPrinterChoices(QPrinter& printer) {
+  if (!keptOutputFile().isEmpty()) printer.setOutputFileName(keptOutputFile());
+}
+
+void keepPrinterChoices(const QPrinter& printer) {
+  if (!printer.outputFileName().isEmpty()) keptOutputFile() = printer.outputFileName();
+}
+
+void forgetPrinterChoices() {
+  keptOutputFile().clear();
+}
+
 }  // namespace printed_page

@@ -43,4 +43,12 @@ struct ViewBody {
 ViewBody drawViewHeading(QPainter& painter, const QRect& area, int dpi, const BridgeDoc* document,
                          const std::string& title, const QSize& shown);
 
+// What the user chose in the print dialog that the next print starts from, for the life of the
+// program: the file printed to ("Print to File"), so that printing again goes to the same folder
+// rather than back to the home folder.
+void recallPrinterChoices(QPrinter& printer);
+void keepPrinterChoices(const QPrinter& printer);
+// Forgets them (tests).
+void forgetPrinterChoices();
+
 }  // namespace printed_page

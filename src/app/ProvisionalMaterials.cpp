@@ -1,6 +1,9 @@
 #include "app/ProvisionalMaterials.h"
 
+#include <utility>
+
 #include "app/BridgeDoc.h"
+#include "app/JoinedCmd.h"
 #include "app/ModelEditCmds.h"
 #include "core/AppManager.h"
 #include "model/BridgeModel.h"
@@ -38,18 +41,22 @@ ProvisionalMaterials::~ProvisionalMaterials() {
     if (const int index = input->getMaterialIndex(*at); index >= 0) (void)input->removeMaterial(index);
 }
 
-void ProvisionalMaterials::enter() {
+std::unique_ptr<BridgeCmd> ProvisionalMaterials::joinWith(std::unique_ptr<BridgeCmd> command) {
   BridgeModelInput* input = modelInputOf(document_);
   const std::vector<BaseMaterial*> held = std::exchange(held_, {});
-  if (input == nullptr) return;
+  if (input == nullptr || held.empty()) return command;
+  std::vector<std::unique_ptr<BridgeCmd>> parts;
   for (BaseMaterial* material : held) {
     const int index = input->getMaterialIndex(material);
     if (index < 0) continue;
     std::unique_ptr<BaseMaterial> object = input->removeMaterial(index);
     std::unique_ptr<BaseMaterial> copy(object->clone());
-    auto command = std::make_unique<MaterialCmd>(nullptr, std::move(copy), index);
+    auto creation = std::make_unique<MaterialCmd>(nullptr, std::move(copy), index);
     // The execute puts back this very object, the one the dialog lists.
-    command->adoptObject(std::move(object));
-    document_.executeCommand(std::move(command), false, true);
+    creation->adoptObject(std::move(object));
+    parts.push_back(std::move(creation));
   }
+  if (parts.empty()) return command;
+  parts.push_back(std::move(command));
+  return std::make_unique<JoinedCmd>(std::move(parts));
 }

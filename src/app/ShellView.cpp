@@ -7,6 +7,7 @@
 
 #include "app/BridgeDoc.h"
 #include "app/CommandTable.h"
+#include "app/PrintedPage.h"
 
 ShellView::ShellView(BridgeDoc& document) : document_(&document) {
   document.AddView(*this);
@@ -30,8 +31,11 @@ bool ShellView::runPrintCommand(int commandId, const std::function<void(QPrinter
   switch (commandId) {
     case command_ids::filePrint: {
       QPrinter printer(QPrinter::HighResolution);
+      printed_page::recallPrinterChoices(printer);
       QPrintDialog dialog(&printer, widget());
-      if (dialog.exec() == QDialog::Accepted) print(printer);
+      if (dialog.exec() != QDialog::Accepted) return true;
+      printed_page::keepPrinterChoices(printer);
+      print(printer);
       return true;
     }
     case command_ids::filePrintPreview: {

@@ -102,7 +102,9 @@ void BaseDlgMaterial::updateControls() {
 void BaseDlgMaterial::recomputeShearModulus() {
   if (!ready() || isChecked(kUserShearId)) return;
   // A value that cannot be computed leaves the field empty, and OK refuses it.
-  setControlText(kShearId,
-                 editor_.shownShearModulus(controlText(kModulusId), controlText(kPoissonId)));
+  const std::string modulus = controlText(kModulusId);
+  const std::optional<double> computed =
+      computedModulus_ && modulus == computedModulusText_ ? computedModulus_ : std::nullopt;
+  setControlText(kShearId, editor_.shownShearModulus(modulus, controlText(kPoissonId), computed));
   updateControls();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogs/MaterialEditors.h"
@@ -69,6 +71,12 @@ class BaseDlgMaterial : public BaseDlg {
   // False while the dialog fills its controls: the live computations wait for
   // the values shown.
   bool ready() const { return ready_; }
+  // The modulus the dialog computed and shows with this text; G follows the value while the
+  // field still shows the text.
+  void setComputedModulus(std::string text, std::optional<double> value) {
+    computedModulusText_ = std::move(text);
+    computedModulus_ = value;
+  }
   static void failUnlessOk(DataExchange& exchange, const std::string& answer) {
     if (answer != "OK") failValidation(exchange, answer);
   }
@@ -76,4 +84,6 @@ class BaseDlgMaterial : public BaseDlg {
  private:
   MaterialEditor& editor_;
   bool ready_ = false;
+  std::string computedModulusText_;
+  std::optional<double> computedModulus_;
 };

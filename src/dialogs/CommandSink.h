@@ -15,7 +15,7 @@ class CommandSink {
 };
 
 // The sink of the open document. Default materials made for the dialog (when given) enter the
-// document just before the first command it records.
+// document with the first command it records, in that command's undo step.
 class DocumentCommandSink : public CommandSink {
  public:
   explicit DocumentCommandSink(BridgeDoc& document, ProvisionalMaterials* provisional = nullptr)

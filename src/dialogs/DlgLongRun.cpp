@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 
 DlgLongRun::DlgLongRun(QWidget* parent) : Dialog(dialogTemplate(), parent) {
   // A notice without buttons: no close box either, so only its owner ends it.
@@ -39,11 +40,17 @@ bool DlgLongRun::OnInitDialog() {
     timer_->start();
     timerId_ = kTimerId;
   }
-  // Over the middle of the window it belongs to, else of the screen.
+  // Centred across the window it belongs to (else the screen), in its upper part: the messages
+  // an analysis may show come in the middle, and the notice that tells how to stop it stays in
+  // sight above them.
+  const auto place = [this](const QRect& over) {
+    const int top = over.top() + std::max(0, over.height() / 6 - height() / 2);
+    move(over.center().x() - width() / 2, top);
+  };
   if (const QWidget* owner = parentWidget(); owner != nullptr && owner->isVisible())
-    move(owner->mapToGlobal(owner->rect().center()) - QPoint(width() / 2, height() / 2));
+    place(QRect(owner->mapToGlobal(QPoint(0, 0)), owner->size()));
   else if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    place(screen->availableGeometry());
   return true;
 }
 

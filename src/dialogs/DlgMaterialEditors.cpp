@@ -128,11 +128,14 @@ void DlgMaterialConcrete::recomputeUnitWeightEc() {
 
 void DlgMaterialConcrete::recomputeElasticModulus() {
   if (!ready() || isChecked(kUserEcId)) return;
-  LiveValue ec = ConcreteMaterialEditor::liveModulus(controlText(kFcId), controlText(kWcId));
+  const std::string fc = controlText(kFcId);
+  LiveValue ec =
+      ConcreteMaterialEditor::liveModulus(fc, controlText(kWcId), isChecked(kUserWcId) ? nullptr : &fc);
   // The modulus formula's silence must not wipe the capping of a computed wc out of sight: the
   // label keeps it until the modulus has a warning of its own.
   if (ec.warning && ec.warning->empty() && !isChecked(kUserWcId)) ec.warning = wcWarning_;
   showLive(kModulusId, ec, true);
+  setComputedModulus(ec.text, ec.value);
   recomputeShearModulus();
   updateControls();
 }

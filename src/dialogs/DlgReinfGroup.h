@@ -262,6 +262,9 @@ class DlgReinfGroup : public BaseDlg, public PageEditOwner {
   }
 
   void paintPreview(QPainter& painter, const PreviewLayout& layout, int charWidth, int lineHeight) {
+    // Without a group the pages hold a placeholder's defaults: drawn, it would show bars that are
+    // not in the bridge.
+    if (editor_.groupCount() == 0) return;
     typename Editor::GroupType scratch;
     if (editor_.collectGroup(scratch) != "OK") return;
     const std::string view = viewCode();

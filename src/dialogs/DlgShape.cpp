@@ -54,7 +54,7 @@ std::vector<PopupMenuService::Item> DlgShape::shapeMenu(const ListEditor& list) 
       {32999, "&T Girder..."},
       {32984, "&I girder..."},
       {32930, "&Rectangle..."},
-      {32986, "&Triangle..."},
+      {32986, "Tria&ngle..."},
       {32931, "&Circle..."},
       {32978, "Ob&long..."},
       {32972, "&Octagon..."},

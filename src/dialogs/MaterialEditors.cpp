@@ -213,8 +213,21 @@ std::string MaterialEditor::liveShearModulus(const std::string& modulusText, con
   return unitConverter.formatValue(spec->calcShearModulus(modulus, ratio), kStress, true, -1);
 }
 
-std::string MaterialEditor::shownShearModulus(const std::string& modulusText, const std::string& poissonText) const {
+std::string MaterialEditor::shownShearModulus(const std::string& modulusText, const std::string& poissonText,
+                                              std::optional<double> computedModulus) const {
   const Specification* spec = specification();
+  if (spec != nullptr && computedModulus && modulusText != shownTexts[kModulus]) {
+    std::size_t consumed = 0;
+    double ratio = readLeadingNumber(poissonText, false, consumed);
+    if (poissonText == shownTexts[kPoisson])
+      ratio = shownValues[kPoisson];
+    else if (consumed != poissonText.size())
+      return "";
+    else
+      ratio = readReal(formatReal(ratio, 4));
+    if (!(*computedModulus >= 0.0) || !(ratio > 0.0) || ratio > 1.0) return "";
+    return unitConverter.formatValue(spec->calcShearModulus(*computedModulus, ratio), kStress, true, -1);
+  }
   if (spec == nullptr || modulusText != shownTexts[kModulus] || poissonText != shownTexts[kPoisson])
     return liveShearModulus(modulusText, poissonText);
   const double ratio = shownValues[kPoisson];
@@ -317,19 +330,28 @@ LiveValue ConcreteMaterialEditor::liveUnitWeightEc(const std::string& fcText) {
   return result;
 }
 
-LiveValue ConcreteMaterialEditor::liveModulus(const std::string& strengthText, const std::string& wcText) {
+LiveValue ConcreteMaterialEditor::liveModulus(const std::string& strengthText, const std::string& wcText,
+                                              const std::string* wcFromFcText) {
   LiveValue result;
   double strength = unitConverter.parseValue(strengthText, kStress);
   if (unitConverter.hasError()) return result;
-  const Heaviness wc = readHeaviness(wcText, true);
+  Heaviness wc = readHeaviness(wcText, true);
   if (!wc.valid) return result;
   strength = roundShown(strength, kStress);
   const Specification* spec = specification();
   if (spec == nullptr || !(strength >= 0.0) || !(wc.density >= 0.0) || !(wc.unitWeight >= 0.0)) return result;
   std::string message;
+  if (wcFromFcText != nullptr) {
+    const double fc = unitConverter.parseValue(*wcFromFcText, kStress);
+    if (!unitConverter.hasError() && roundShown(fc, kStress) > 0.0) {
+      std::string ignored;
+      spec->calcConcreteDensity(roundShown(fc, kStress), wc.density, wc.unitWeight, ignored);
+    }
+  }
   const double modulus = spec->calcConcreteModulus(wc.density, wc.unitWeight, strength, message);
   result.warning = warningText(message);
   result.text = unitConverter.formatValue(modulus, kStress, true, -1);
+  result.value = modulus;
   return result;
 }
 

@@ -52,7 +52,10 @@ class MaterialEditor {
   // The same for this editor's fields: while both still show the material's own values, G comes
   // from those values themselves, as the document and the report have it, not from the modulus
   // rounded to its field (4291.19 ksi gives 1788.00 where 4291.185 gives 1787.99).
-  std::string shownShearModulus(const std::string& modulusText, const std::string& poissonText) const;
+  // A modulus the dialog has just computed (typing f'c) is given with its exact value: while its
+  // field still shows that computation, G comes from the value, as the stored material will have it.
+  std::string shownShearModulus(const std::string& modulusText, const std::string& poissonText,
+                                std::optional<double> computedModulus = std::nullopt) const;
 
   // Whether the user's unit system is SI; the heaviness, the coefficient and
   // the labels follow it.
@@ -82,6 +85,8 @@ class MaterialEditor {
 struct LiveValue {
   std::string text;
   std::optional<std::string> warning;
+  // The value the text shows, unrounded (internal units), when there is one.
+  std::optional<double> value;
 };
 
 class ConcreteMaterialEditor : public MaterialEditor {
@@ -100,7 +105,10 @@ class ConcreteMaterialEditor : public MaterialEditor {
 
   // The formulas of the document's specification on the fields' texts.
   static LiveValue liveUnitWeightEc(const std::string& fcText);
-  static LiveValue liveModulus(const std::string& strengthText, const std::string& wcText);
+  // With wcFromFcText, wc is computed from that f'c as the stored material computes it, not read
+  // from its rounded text.
+  static LiveValue liveModulus(const std::string& strengthText, const std::string& wcText,
+                               const std::string* wcFromFcText = nullptr);
   static LiveValue liveRupture(const std::string& fcText);
 
   std::array<std::string, kConcreteTextCount> shownConcrete;

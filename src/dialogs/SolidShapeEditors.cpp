@@ -62,6 +62,10 @@ std::string SolidShapeEditor::buildShape(BaseShape& shape) const {
   for (std::size_t i = 1; i <= count; ++i) {
     values.push_back(unitConverter.parseValue(liveTexts[i], kMinorLengthKey));
     if (unitConverter.hasError()) return unitConverter.getError();
+    // The properties shown while typing are those the shape will have: a dimension still showing
+    // its loaded text counts with its stored value, not the rounded text.
+    if (i < shownTexts.size() && i <= shownValues.size() && liveTexts[i] == shownTexts[i])
+      values.back() = shownValues[i - 1];
   }
   long points = 0;
   if (hasPoints()) {

@@ -5,6 +5,7 @@
 
 #include "core/AppManager.h"
 #include "core/DocumentContext.h"
+#include "graphs/InfluenceNoise.h"
 #include "model/BridgePoint.h"
 #include "model/TransportInfluence.h"
 #include "report/ResultInfo.h"
@@ -59,7 +60,8 @@ void GGenInfluence::generate() {
     for (std::size_t k = 0; k < 6; ++k) {
       if (!flagged(k)) continue;
       const double factor = k < 3 ? 1.0 : momentFactor;
-      const std::vector<double> line = request.getInfluenceLine(static_cast<int>(k));
+      std::vector<double> line = request.getInfluenceLine(static_cast<int>(k));
+      influence_noise::clearNoise(line, static_cast<int>(k), positions);
       const std::size_t count = std::min(positions.size(), line.size());
       for (std::size_t i = 0; i < count; ++i) points.emplace_back(xFactor * positions[i], factor * line[i]);
     }

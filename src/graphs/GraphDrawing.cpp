@@ -65,6 +65,7 @@ GraphicElement& GraphDrawing::add(std::unique_ptr<GraphicElement> element) {
 }
 
 void GraphDrawing::clear() {
+  titleText_ = subtitleText_ = nullptr;
   elements_.clear();
   owned_.clear();
   curves_.clear();
@@ -214,8 +215,8 @@ void GraphDrawing::drawTitles() {
   const Point2D top = Point2D(x0, y0).midpoint(legendCorner_);
   const Point2D line1(top.getX(), top.getY() - 0.05 * margin_);
   const Point2D line2(line1.getX(), line1.getY() - 0.25 * margin_);
-  add(makeText(title_, line1, titleStyle_, 1, 0));
-  add(makeText(subtitle_, line2, titleStyle_, 1, 0));
+  titleText_ = static_cast<GraphicText*>(&add(makeText(title_, line1, titleStyle_, 1, 0)));
+  subtitleText_ = static_cast<GraphicText*>(&add(makeText(subtitle_, line2, titleStyle_, 1, 0)));
   const Point2D yMiddle = plotOrigin_.midpoint(plotTop_);
   auto yTitle = makeText(yAxisTitle_, Point2D(x0 + 0.05 * margin_, yMiddle.getY()), axisTitleStyle_, 1, 0);
   yTitle->setAngle(90.0);

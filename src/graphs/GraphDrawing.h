@@ -10,6 +10,7 @@
 #include "graphics/TextStyle.h"
 #include "graphs/GraphGenBase.h"
 
+class GraphicText;
 class GraphicElement;
 
 // The drawing of the graph view: runs the chosen graph through the document's graph manager on
@@ -50,6 +51,10 @@ class GraphDrawing : public Drawing {
   const std::vector<std::string>& getYLabels() const { return yLabels_; }
   // The data values at the plot's lower-left corner.
   const Point2D& getValueOrigin() const { return valueOrigin_; }
+  // The two title lines of the last build (null before one). A view keeps them apart where the
+  // drawing is shown so small that its text, which keeps its size, is taller than their spacing.
+  GraphicText* getTitleText() const { return titleText_; }
+  GraphicText* getSubtitleText() const { return subtitleText_; }
 
  private:
   struct Range {
@@ -103,4 +108,6 @@ class GraphDrawing : public Drawing {
 
   std::vector<std::unique_ptr<GraphicElement>> owned_;
   std::vector<GraphicElement*> elements_;
+  GraphicText* titleText_ = nullptr;
+  GraphicText* subtitleText_ = nullptr;
 };

@@ -60,18 +60,20 @@ LongTruck* MovingSettingsEditor::getTruck() const {
 
 void MovingSettingsEditor::setTruckLocation(double length) {
   locationText = unitConverter.formatValue(length, kMajorLengthKey);
+  shownLocation_ = {locationText, length};
 }
 
 double MovingSettingsEditor::getTruckLocation() const {
-  return valueOfText(locationText, kMajorLengthKey);
+  return keptValue(locationText, shownLocation_.text, shownLocation_.value, kMajorLengthKey);
 }
 
 void MovingSettingsEditor::setTruckStep(double length) {
   stepText = unitConverter.formatValue(length, kMajorLengthKey);
+  shownStep_ = {stepText, length};
 }
 
 double MovingSettingsEditor::getTruckStep() const {
-  return valueOfText(stepText, kMajorLengthKey);
+  return keptValue(stepText, shownStep_.text, shownStep_.value, kMajorLengthKey);
 }
 
 void MovingSettingsEditor::setDirection(char value) {

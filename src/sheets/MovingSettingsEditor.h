@@ -67,6 +67,14 @@ class MovingSettingsEditor {
  private:
   const std::vector<LongTruck*>& sourceTrucks() const { return truckSource == 1 ? userTrucks : specTrucks; }
 
+  // The location and step as handed in, with the texts they were shown with: a field left alone
+  // gives back the value, not its rounded text (169.262 ft shown as 169.26 ft stays 169.262).
+  struct Shown {
+    std::string text;
+    double value = 0.0;
+  };
+  Shown shownLocation_;
+  Shown shownStep_;
   int specType_ = 0;
   bool pointsReady_ = false;
 };

@@ -404,7 +404,14 @@ void cvGrafView::drawTickValues(bool xAxis, int color) {
     } else {
       at = xAxis ? (plotRect_.left + plotRect_.right) / 2 : (plotRect_.top + plotRect_.bottom) / 2;
     }
-    write(at, label);
+    if (xAxis) {
+      write(at, label);
+    } else {
+      // A multiplier wider than the label column ("(x 1.0e-10)") moves right until it starts in
+      // the frame: cut at the window's edge it would read as another factor.
+      const int width = dc.textExtent(label).width();
+      dc.textOut(std::max(plotRect_.left - w, frameRect_.left + width), at - l / 2, label);
+    }
   }
 }
 

@@ -286,6 +286,23 @@ TEST_F(BatchTest, ReportsBesideEachDocumentAndTheFailuresInTheLog) {
   EXPECT_EQ(doc()->GetPathName(), files[2]);
 }
 
+// A last file that cannot be read leaves nothing of itself in the document: the document does not
+// go on under its name (the title named it while the log showed, and a Save would have written the
+// empty model over it).
+TEST_F(BatchTest, ALastFileThatCannotBeReadDoesNotNameTheDocument) {
+  ASSERT_TRUE(frame->OnCommand(command_ids::fileNew));
+  ASSERT_TRUE(doc()->runBatch({files[0], files[1]}));
+  EXPECT_EQ(analysis.runs, 1);
+  ASSERT_EQ(doc()->getBatchLog().size(), 7u);
+  EXPECT_EQ(doc()->GetPathName(), "");
+  EXPECT_EQ(doc()->GetTitle().find("b.v2"), std::string::npos);
+  const std::string cut = test_support::readText(files[1]);
+  // Read and analysed last, a good file keeps its name.
+  ASSERT_TRUE(doc()->runBatch({files[1], files[2]}));
+  EXPECT_EQ(doc()->GetPathName(), files[2]);
+  EXPECT_EQ(test_support::readText(files[1]), cut);
+}
+
 TEST_F(BatchTest, AReportFileThatCannotBeWrittenIsLogged) {
   std::filesystem::create_directories(reportOf(files[0]));  // a folder where the file would go
   ASSERT_TRUE(frame->OnCommand(command_ids::fileNew));

@@ -1,4 +1,5 @@
 #include <QImage>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPageSize>
 #include <QPainter>
@@ -14,10 +15,10 @@
 #include "geometry/Rectangle2D.h"
 #include "graphics/GraphicText.h"
 #include "graphs/GraphGenBase.h"
+#include "graphs/GraphManager.h"
 #include "loads/LoadCase.h"
 #include "loads/LoadManager.h"
 #include "loads/MemberKind.h"
-#include "graphs/GraphManager.h"
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
 #include "model/Span.h"
@@ -266,6 +267,56 @@ TEST_F(GraphViewTest, AReanalysisKeepsTheChosenGraph) {
   EXPECT_EQ(graphs.getGenerator()->getTitle(), title);
   EXPECT_TRUE(graphs.getGenerator()->isDataValid());
   EXPECT_EQ(shownTexts(*view), before);
+}
+
+}  // namespace
+
+namespace {
+
+// Window > Tile with several windows leaves the graph a small window: its type keeps its size
+// while the drawing shrinks, and the second title line (the notice to open Graph Details) must
+// still stand below the first, not over it.
+TEST_F(GraphViewTest, TheTwoTitleLinesStayApartInASmallWindow) {
+  GraphView* view = &openGraphView();
+  for (const QSize size : {QSize(900, 600), QSize(260, 170)}) {
+    SCOPED_TRACE(size.width());
+    QMdiSubWindow* child = frame->mdiArea()->activeSubWindow();
+    ASSERT_NE(child, nullptr);
+    child->showNormal();
+    child->resize(size);
+    QCoreApplication::processEvents();
+    view->OnUpdate(0);
+    const QImage shown = view->viewport()->grab().toImage();
+    const GraphicText* title = view->getGraphDrawing().getTitleText();
+    const GraphicText* subtitle = view->getGraphDrawing().getSubtitleText();
+    ASSERT_NE(title, nullptr);
+    ASSERT_NE(subtitle, nullptr);
+    ASSERT_FALSE(subtitle->getText().empty());
+    QImage picture(view->viewport()->size(), QImage::Format_RGB32);
+    QPainter painter(&picture);
+    DeviceContext dc(&painter);
+    const GraphView::TitleShift shift = view->keepTitlesApart(dc);
+    MFCScreenDevice& device = view->getDevice();
+    device.attach(&dc);
+    const auto ys = [&device](const GraphicText& text) {
+      const Rectangle2D box = device.getTextBox(text);
+      double top = 1e300, bottom = -1e300;
+      for (unsigned corner = 0; corner < 4; ++corner) {
+        const double y = device.toDevice(box.getVertex(corner), text.isWorld(), text.getAnchor()).getY();
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+      return std::pair(top, bottom);
+    };
+    EXPECT_GE(ys(*subtitle).first, ys(*title).second - 0.5);
+    device.attach(nullptr);
+    // Moved only for the paint: the drawing keeps its own place for the next one.
+    if (shift.text != nullptr) shift.text->setOffset(shift.offset);
+    painter.end();
+    if (size.width() < 300) {
+      EXPECT_TRUE(shown.save(QString::fromStdString((screenshotDir() / "graph_view_small.png").string())));
+    }
+  }
 }
 
 }  // namespace

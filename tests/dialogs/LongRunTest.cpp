@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <cstdlib>
 
 #include "DialogFixture.h"
 #include "app/DialogRegistry.h"
@@ -109,8 +110,9 @@ TEST(LongRun, TheShellShowsTheRegisteredNoticeForTheRunAndRemovesItAfter) {
 }
 
 // The notice belongs to the main window, so a stacking window manager keeps it above that window
-// instead of under it, and it stands over the window's middle.
-TEST(LongRun, TheNoticeBelongsToTheMainWindowAndStandsOverIt) {
+// instead of under it, and it stands centred across the window's upper part, where the warnings an
+// analysis shows in the window's middle leave it in sight.
+TEST(LongRun, TheNoticeBelongsToTheMainWindowAndStandsAboveItsMiddle) {
   OrvaleApp app;
   DialogRegistry registry;
   registerDialogs(registry, app);
@@ -125,7 +127,11 @@ TEST(LongRun, TheNoticeBelongsToTheMainWindowAndStandsOverIt) {
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0]->parentWidget(), &main);
     EXPECT_TRUE(shown[0]->isWindow());
-    EXPECT_LE((shown[0]->geometry().center() - main.geometry().center()).manhattanLength(), 4);
+    EXPECT_LE(std::abs(shown[0]->geometry().center().x() - main.geometry().center().x()), 4);
+    // Above a warning box of 160 pixels centred on the window, which would hide it.
+    const QRect warning(main.geometry().center() - QPoint(200, 80), QSize(400, 160));
+    EXPECT_FALSE(shown[0]->geometry().intersects(warning)) << shown[0]->geometry().y();
+    EXPECT_GE(shown[0]->geometry().top(), main.geometry().top());
     services.showProgressNotice(false);
     EXPECT_TRUE(visibleNotices().empty());
   }

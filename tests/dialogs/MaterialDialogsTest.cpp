@@ -445,4 +445,39 @@ TEST_F(MaterialDialogsTest, GWorkedOutAgainFromUntouchedFieldsIsTheDocumentsG) {
   EXPECT_NEAR(in(shown[2], "stress", "ksi"), 1788.00, 1e-9);
 }
 
+// f'c typed with every box clear: the G the dialog shows as the keys go in is the G the stored
+// material has (and the list and the report print), worked out from E itself, not from E as its
+// field rounds it (4291.19 ksi shown for 4291.185 gives 1788.00 where the material has 1787.99).
+TEST_F(MaterialDialogsTest, GShownWhileTypingFcIsTheStoredMaterialsG) {
+  useUnits(false);
+  int roundedWouldDiffer = 0;
+  for (const char* fc :
+       {"4 ksi", "4.5 ksi", "5 ksi", "5.5 ksi", "6 ksi", "6.5 ksi", "7 ksi", "8 ksi", "9.3 ksi"}) {
+    SCOPED_TRACE(fc);
+    ConcreteMaterial concrete;
+    concrete.setName("Concrete");
+    concrete.setPoissonsRatio(0.2);
+    concrete.compute();
+    DlgMaterialConcrete dialog;
+    dialog.showMaterial(concrete);
+    std::string liveG, liveE;
+    scriptModal(DlgMaterialConcrete::kTemplateId, [&](Dialog& d) {
+      d.show();
+      d.typeText(DlgMaterialConcrete::kFcId, fc);
+      liveE = d.controlText(BaseDlgMaterial::kModulusId);
+      liveG = d.controlText(BaseDlgMaterial::kShearId);
+      input_events::clickOn(*d.GetDlgItem(IDOK));
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    ConcreteMaterial stored;
+    stored.setPoissonsRatio(0.2);
+    dialog.storeMaterial(stored);
+    stored.compute();
+    EXPECT_EQ(liveG, unitConverter.formatValue(stored.getShearModulus(), "stress", true, -1)) << liveE;
+    if (MaterialEditor::liveShearModulus(liveE, "0.2000") != liveG) ++roundedWouldDiffer;
+  }
+  // The cases hold at least one where E's rounded text gives another G.
+  EXPECT_GT(roundedWouldDiffer, 0);
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -90,10 +91,22 @@ class MovingTruckDriveTest : public main_window_test::MainWindowTest {
     return -1;
   }
 
+  // The first point of the span (by its place in the model) at the distance in feet.
+  int pointAt(int spanIndex, double feet) {
+    const BridgeModel& model = *manager().getBridgeModel();
+    const Span* span = model.getModelInput()->getSpan(spanIndex);
+    const std::vector<BridgePoint*> points = model.getBridgePoints(nullptr, 1);
+    for (std::size_t i = 0; i < points.size(); ++i)
+      if (points[i]->getMember() == span && std::fabs(points[i]->getDistance() - feet) < 0.01)
+        return static_cast<int>(i);
+    return -1;
+  }
+
   // Span 2 at 65.62 ft, moment Z of both signs, the HL-93 design truck forward; the location and
   // the step typed.
-  void settle(MovingTruckView& view, const std::string& location, const std::string& step) {
-    const int point = pointIndex();
+  void settle(MovingTruckView& view, const std::string& location, const std::string& step, int point = -1,
+              int direction = DlgMovingSettings::IDC_FORWARD) {
+    if (point < 0) point = pointIndex();
     ASSERT_GE(point, 0);
     scriptModal(DlgMovingSettings::kTemplateId, [&](Dialog& window) {
       window.show();
@@ -103,7 +116,8 @@ class MovingTruckDriveTest : public main_window_test::MainWindowTest {
       const int design = trucks->findText("HL-93 Design Truck", Qt::MatchContains);
       ASSERT_GE(design, 0);
       window.chooseEntry(DlgMovingSettings::IDC_TRUCK, design);
-      for (const int id : {DlgMovingSettings::IDC_MOMENT_Z, DlgMovingSettings::IDC_FORWARD, DlgMovingSettings::IDC_ALL})
+      for (const int id : {static_cast<int>(DlgMovingSettings::IDC_MOMENT_Z), direction,
+                           static_cast<int>(DlgMovingSettings::IDC_ALL)})
         input_events::clickOn(*window.GetDlgItem(id));
       typeInto(window, DlgMovingSettings::IDC_LOCATION, location);
       typeInto(window, DlgMovingSettings::IDC_STEP, step);
@@ -178,6 +192,119 @@ TEST_F(MovingTruckDriveTest, TheCurrentValueIsTheResponseOfTheTruckAsDrawnWhatev
   }
   const QImage picture = view->viewport()->grab().toImage();
   EXPECT_TRUE(picture.save(QString::fromStdString((dialog_test::screenshotFolder() / "moving_truck_dragged.png").string())));
+}
+
+// Reopened and left alone, the settings give back the location as it was typed, not as the field
+// rounds it ("169.26 ft"): OK moves nothing and the value stays.
+TEST_F(MovingTruckDriveTest, OkOnUntouchedSettingsLeavesTheTruckWhereItStands) {
+  ASSERT_TRUE(frame->OnCommand(command_ids::viewMovingTruck));
+  auto* view = dynamic_cast<MovingTruckView*>(frame->getActiveView());
+  ASSERT_NE(view, nullptr);
+  settle(*view, "169.262", "7.3");
+  ASSERT_EQ(view->getPosition(), 169.262);
+  const double current = view->getCurrentResponse();
+  const double step = 7.3;
+  std::string shown;
+  scriptModal(DlgMovingSettings::kTemplateId, [&](Dialog& window) {
+    window.show();
+    auto* location = window.findChild<QComboBox*>(QString::number(DlgMovingSettings::IDC_LOCATION));
+    ASSERT_NE(location, nullptr);
+    shown = location->currentText().toStdString();
+    input_events::clickOn(*window.GetDlgItem(IDOK));
+  });
+  mouse(*view, QEvent::MouseButtonDblClick, QPoint(5, 5));
+  paint(*view);
+  EXPECT_EQ(shown, "169.26 ft");
+  EXPECT_EQ(view->getPosition(), 169.262);
+  EXPECT_EQ(view->getCurrentResponse(), current);
+  ASSERT_FALSE(view->getResponses().empty());
+  // The step, shown as "7.30 ft", is the one typed as well.
+  ASSERT_GE(view->getResponses().size(), 2u);
+  const double walked =
+      view->getResponses()[1].axlePositions.front() - view->getResponses()[0].axlePositions.front();
+  EXPECT_NEAR(std::fmod(walked, step) < 1e-6 ? 0.0 : std::fabs(std::fmod(walked, step) - step), 0.0, 1e-6);
+}
+
+// View > SI user units and a new analysis: the open view shows SI at its next paint (moment in kN-m, lengths
+// in m), with the same responses converted, before any settings are applied again.
+TEST_F(MovingTruckDriveTest, TheViewFollowsAChangeOfUnitsAtOnce) {
+  ASSERT_TRUE(frame->OnCommand(command_ids::viewMovingTruck));
+  auto* view = dynamic_cast<MovingTruckView*>(frame->getActiveView());
+  ASSERT_NE(view, nullptr);
+  settle(*view, "169.262", "7.3");
+  const double maxUS = view->getResponseMax();
+  ASSERT_GT(maxUS, 0.0);
+  const std::string usMoment = unitConverter.getUserUnitSymbol("moment");
+  ASSERT_EQ(view->getBoxLines().front().label, "Response " + usMoment);
+  ASSERT_TRUE(frame->OnCommand(32791));  // View > SI user units
+  // Analysed again (the window's Analyze would first save the example over its source).
+  manager().runAnalysis();
+  ASSERT_TRUE(manager().stageReached(AnalysisStage::unfactor));
+  paint(*view);
+  // 1 kip-ft = 1.3558179483314004 kN-m (4.4482216152605 kN x 0.3048 m).
+  constexpr double kKipFtInKNm = 4.4482216152605 * 0.3048;
+  EXPECT_EQ(view->getResponseUnit(), unitConverter.getUserUnitSymbol("moment"));
+  EXPECT_NE(view->getResponseUnit(), usMoment);
+  EXPECT_EQ(view->getBoxLines().front().label, "Response " + view->getResponseUnit());
+  EXPECT_EQ(view->getInfluenceUnit(), "m");
+  EXPECT_NEAR(view->getResponseMax(), maxUS * kKipFtInKNm, 1e-6 * maxUS * kKipFtInKNm);
+  // The box's "at" lines are metres: the truck's place, 169.262 ft, is 51.591 m.
+  const std::vector<MovingTruckView::BoxLine>& box = view->getBoxLines();
+  ASSERT_GE(box.size(), 2u);
+  EXPECT_EQ(trim(box.back().value), "51.591");
+  const QImage picture = view->viewport()->grab().toImage();
+  EXPECT_TRUE(picture.save(
+      QString::fromStdString((dialog_test::screenshotFolder() / "moving_truck_si.png").string())));
+}
+
+// Where moment Z cannot arise (the hinge in span 3, the roller at the start of span 1) the line
+// the solve gives is its round-off: it is drawn as zero, and a truck on it gives 0, not 0.001. A
+// point in the middle of span 2 keeps its whole line.
+TEST_F(MovingTruckDriveTest, TheSolversNoiseIsNoInfluenceLine) {
+  ASSERT_TRUE(frame->OnCommand(command_ids::viewMovingTruck));
+  auto* view = dynamic_cast<MovingTruckView*>(frame->getActiveView());
+  ASSERT_NE(view, nullptr);
+  const struct {
+    const char* what;
+    int span;
+    double feet;
+    bool zero;
+  } cases[] = {
+      {"hinge, span 3 at 16.40 ft", 2, 16.40, true},
+      {"roller, span 1 at 0.00 ft", 0, 0.0, true},
+      {"span 2 at 65.62 ft", 1, 65.62, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const int point = pointAt(c.span, c.feet);
+    ASSERT_GE(point, 0);
+    settle(*view, "100", "7.3", point);
+    ASSERT_FALSE(view->isShowingReanalyze());
+    const std::vector<double>& line = view->getInfluenceY();
+    ASSERT_FALSE(line.empty());
+    const double largest = std::fabs(*std::max_element(
+        line.begin(), line.end(), [](double a, double b) { return std::fabs(a) < std::fabs(b); }));
+    if (c.zero) {
+      EXPECT_EQ(largest, 0.0);
+      EXPECT_EQ(view->getResponseMax(), 0.0);
+      EXPECT_EQ(view->getResponseMin(), 0.0);
+      EXPECT_EQ(view->getCurrentResponse(), 0.0);
+      for (const MovingTruckView::BoxLine& row : view->getBoxLines()) {
+        if (row.label == "Max:" || row.label == "Min:" || row.label == "Current:") {
+          EXPECT_EQ(trim(row.value), "0.000") << row.label;
+        }
+      }
+    } else {
+      // A moment line of a span about 130 ft long reaches feet, not millionths.
+      EXPECT_GT(largest, 1.0);
+      EXPECT_GT(view->getResponseMax(), 100.0);
+    }
+    const QImage picture = view->viewport()->grab().toImage();
+    if (c.span == 2) {
+      EXPECT_TRUE(picture.save(
+          QString::fromStdString((dialog_test::screenshotFolder() / "moving_truck_hinge.png").string())));
+    }
+  }
 }
 
 }  // namespace

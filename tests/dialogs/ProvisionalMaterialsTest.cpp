@@ -50,9 +50,10 @@ const struct {
   const char* what;
   int command;
   int templateId;
+  const char* step;
 } kDialogs[] = {
-    {"flexural reinforcement", DlgReinfRow::kCommandId, DlgReinfRow::kTemplateId},
-    {"shear reinforcement", DlgReinfStirrup::kCommandId, DlgReinfStirrup::kTemplateId},
+    {"flexural reinforcement", DlgReinfRow::kCommandId, DlgReinfRow::kTemplateId, "New "},
+    {"shear reinforcement", DlgReinfStirrup::kCommandId, DlgReinfStirrup::kTemplateId, "New "},
 };
 
 TEST_F(ProvisionalMaterialsTest, CancelLeavesTheDocumentAsItWasThoughTheDialogOfferedASteel) {
@@ -81,7 +82,7 @@ TEST_F(ProvisionalMaterialsTest, CancelLeavesTheDocumentAsItWasThoughTheDialogOf
   }
 }
 
-TEST_F(ProvisionalMaterialsTest, ANewGroupStoredByOkBringsItsSteelAsTheUndoableStepBeforeIt) {
+TEST_F(ProvisionalMaterialsTest, ANewGroupStoredByOkBringsItsSteelInTheSameUndoStep) {
   for (const auto& d : kDialogs) {
     SCOPED_TRACE(d.what);
     openExample();
@@ -105,13 +106,21 @@ TEST_F(ProvisionalMaterialsTest, ANewGroupStoredByOkBringsItsSteelAsTheUndoableS
     ASSERT_EQ(after.size(), before.size() + 1);
     EXPECT_EQ(after.back(), "Steel 1");
     EXPECT_TRUE(document->IsModified());
-    // The steel is the first step, under the group: undoing everything leaves the model as it was.
+    // The steel comes in the group's own step: one undo leaves the model as it was.
     const std::list<Command*> steps = manager().getCommandHistory()->undoList();
-    ASSERT_FALSE(steps.empty());
-    EXPECT_EQ(steps.back()->getDescription(), "New Steel 1");
-    document->undoCommands(static_cast<int>(steps.size()));
+    ASSERT_EQ(steps.size(), 1u);
+    // Named after the group, the edit asked for ("New Group 5" on the example), not the steel.
+    EXPECT_EQ(steps.front()->getDescription().rfind(d.step, 0), 0u) << steps.front()->getDescription();
+    EXPECT_EQ(steps.front()->getDescription().find("Steel"), std::string::npos);
+    document->undoCommands(1);
     EXPECT_EQ(materialNames(), before);
     EXPECT_EQ(groups(d.command), groupsBefore);
+    EXPECT_FALSE(document->IsModified());
+    // Redone, the one step brings the steel and the group again, the group on the steel.
+    document->redoCommands(1);
+    ASSERT_EQ(groups(d.command), groupsBefore + 1);
+    EXPECT_EQ(materialNames(), after);
+    document->undoCommands(1);
     EXPECT_FALSE(document->IsModified());
     clearModalScripts();
   }

@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <string>
 #include <vector>
 
+#include "InputEvents.h"
 #include "ReinfFixture.h"
 #include "dialogs/DlgReinfRow.h"
 #include "dialogs/DlgReinfStirrup.h"
@@ -263,6 +265,27 @@ TEST_F(StirrupPreviewTest, TheSectionShowsTheStirrupsThenTheMember) {
   const std::vector<PreviewCurveLook> looks = stirrupCurveLooks(curves);
   EXPECT_EQ(looks.front().colour, 3);
   EXPECT_EQ(looks.back().colour, 1);
+}
+
+// Without a group there is nothing to preview: the placeholder the pages hold draws no bars. A
+// click on New brings a group, and its bars.
+TEST_F(ReinfPreviewTest, WithoutAGroupThePreviewIsEmpty) {
+  DlgReinfRow dialog(manager(), sink);
+  dialog.OnInitDialog();
+  dialog.show();
+  const auto inked = [&dialog] {
+    const QImage picture = dialog.preview().grab().toImage();
+    const QRgb background = picture.pixel(picture.width() / 2, 2);
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) count += picture.pixel(x, y) != background;
+    return count;
+  };
+  const int empty = inked();
+  input_events::clickOn(*dialog.GetDlgItem(DlgReinfRow::kNewGroupId));
+  const int drawn = inked();
+  EXPECT_GT(drawn, 200);
+  EXPECT_LT(empty * 10, drawn) << empty;
 }
 
 class ReinfPreviewPictures : public ReinfPreviewTest {};

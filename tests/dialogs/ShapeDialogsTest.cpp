@@ -218,6 +218,41 @@ TEST_F(ShapeDialogsTest, OnlyAChangedTextCountsAsAModification) {
   }
 }
 
+// A rectangle of 8 m by 2 m shown in US units (its sides rounded to the inch's hundredths): the
+// properties the dialog shows are those of the shape itself, as the list and the report give them
+// (Ixx 617.93 ft4, not 617.92 from the rounded sides), until a side is typed anew.
+TEST_F(ShapeDialogsTest, PropertiesOfUntouchedSidesAreTheShapesOwn) {
+  manager().setUserUnitSystem(1);
+  manager().setUnitsCfg(*app->getUSUnits());
+  RectangleShape shape;
+  shape.setName("Wide");
+  shape.setWidth(8.0 / kFoot);
+  shape.setDepth(2.0 / kFoot);
+  shape.compute();
+  const SectionProperties own = shape.getSectionProperties(false);
+  DlgShapeRectangle dialog;
+  dialog.showShape(shape);
+  std::vector<std::string> shown, retyped;
+  scriptModal(DlgShapeRectangle::kTemplateId, [&](Dialog& d) {
+    d.show();
+    for (int id : {1114, 1115, 1116, 1117}) shown.push_back(d.controlText(id));
+    // The width typed as it is shown: now the text counts, rounded.
+    const std::string width = d.controlText(1122);
+    d.typeText(1122, width + " ");
+    for (int id : {1114, 1115, 1116, 1117}) retyped.push_back(d.controlText(id));
+    d.clickButton(IDCANCEL);
+  });
+  dialog.DoModal();
+  ASSERT_EQ(shown.size(), 4u);
+  EXPECT_EQ(shown[0], unitConverter.formatValue(own.Area, "area", true, -1));
+  EXPECT_EQ(shown[1], unitConverter.formatValue(own.Ixx, "inertia", true, -1));
+  EXPECT_EQ(shown[2], unitConverter.formatValue(own.Iyy, "inertia", true, -1));
+  EXPECT_EQ(shown[3], unitConverter.formatValue(own.Torsion, "inertia", true, -1));
+  // Closed form, b d^3 / 12 with b = 8 m, d = 2 m: 5.3333 m4 = 617.93 ft4.
+  EXPECT_NEAR(own.Ixx * std::pow(kFoot, 4), 8.0 * 8.0 / 12.0, 1e-9);
+  EXPECT_NE(retyped, shown);
+}
+
 TEST_F(ShapeDialogsTest, CrackedFactorsFollowTheTypingAndRefuseZeroAtOk) {
   const std::string inertia = unitConverter.getUserUnitSymbol("inertia");
   DlgCrackedFactors dialog;

@@ -89,12 +89,22 @@ TEST_F(InfluenceGraphTest, EachCurveHoldsTheShearRunThenTheMomentRun) {
   ASSERT_FALSE(positions.empty());
   const std::vector<Point2D>& plotted = graph_.getCurves().at(0).points;
   ASSERT_EQ(plotted.size(), 2 * positions.size());
+  // The solve's round-off is drawn as zero: below a millionth of the unit load for the shear, of
+  // the line's length (in feet) for the moment.
+  const double shearNoise = 1e-6;
+  const double momentNoise = 1e-6 * (positions.back() - positions.front());
+  const auto drawn = [](double value, double noise) { return std::fabs(value) < noise ? 0.0 : value; };
+  int zeroed = 0;
   for (std::size_t i = 0; i < positions.size(); ++i) {
     EXPECT_EQ(plotted[i].getX(), positions[i]);
-    EXPECT_EQ(plotted[i].getY(), shear[i]);
+    EXPECT_EQ(plotted[i].getY(), drawn(shear[i], shearNoise));
     EXPECT_EQ(plotted[positions.size() + i].getX(), positions[i]);
-    EXPECT_EQ(plotted[positions.size() + i].getY(), moment[i]);
+    EXPECT_EQ(plotted[positions.size() + i].getY(), drawn(moment[i], momentNoise));
+    zeroed += (shear[i] != 0.0 && plotted[i].getY() == 0.0) +
+              (moment[i] != 0.0 && plotted[positions.size() + i].getY() == 0.0);
   }
+  // The real lines are kept: most ordinates are far above their noise.
+  EXPECT_LT(zeroed, static_cast<int>(positions.size()));
 }
 
 TEST_F(InfluenceGraphTest, FourteenPointsStartTheColoursAndTheMarkersAgain) {

@@ -254,6 +254,28 @@ TEST(cvGrafView, SmallValuesGetAMultiplier) {
   for (const auto& t : g.texts()) EXPECT_EQ(t.find("x 1.0"), std::string::npos) << t;
 }
 
+// A multiplier wider than the label column is written whole inside the frame, not cut at the
+// window's left edge (where "(x 1.0e-10)" read "1.0e-10)").
+TEST(cvGrafView, AWideMultiplierStaysWholeInTheFrame) {
+  for (const double low : {-2e-8, -0.05}) {
+    SCOPED_TRACE(low);
+    PlotFixture f;
+    f.view.setYLabelLines(1);
+    f.fixedPlot(0, 1, low, 0);
+    f.view.drawYAxisLabels(1, 0);
+    const std::string label = low > -1e-6 ? "(x 1.0e-10)" : "(x 1.0e-4)";
+    const auto* multiplier = f.dc.findText(label);
+    ASSERT_NE(multiplier, nullptr) << [&] {
+      std::string all;
+      for (const auto& t : f.texts()) all += "[" + t + "]";
+      return all;
+    }();
+    ASSERT_EQ(multiplier->align & DeviceContext::AlignRight,
+              static_cast<unsigned>(DeviceContext::AlignRight));
+    EXPECT_GE(multiplier->at.x() - f.dc.textExtent(label).width(), f.view.getFrameRect().left);
+  }
+}
+
 TEST(cvGrafView, CurveLeavingAndReenteringIsCutAtTheBorder) {
   PlotFixture f;
   f.view.addCurve({10, 50, 150, 50}, {2, 2, 8, 8}, "c", 2, 1, 1, 0, false);
