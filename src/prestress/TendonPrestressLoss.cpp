@@ -135,6 +135,11 @@ constexpr double kSideStep = 1e-4;
 // The least turn that counts as a kink: a smooth join turns by the path's curvature times a
 // few kSideStep, some hundred-thousandths of this at the tightest drape.
 constexpr double kKinkAngle = 1e-4;
+// Where within a record's stretch its stress drops at once (a kink): nowhere in particular, at
+// its first end, at its last.
+constexpr int kNoStep = 0;
+constexpr int kStepAtStart = 1;
+constexpr int kStepAtEnd = 2;
 
 [[noreturn]] void anchorError() {
   reportError(kAnchorError, true);
@@ -423,7 +428,8 @@ TendonPrestressLoss::StressDiagram TendonPrestressLoss::computeFrictionDiagram(
 
 double TendonPrestressLoss::computeAnchorSetArea(const std::vector<double>& frictionFar,
                                                  const std::vector<double>& drops,
-                                                 const std::vector<double>& lengths, double jackStress,
+                                                 const std::vector<double>& lengths,
+                                                 const std::vector<int>& steps, double jackStress,
                                                  double anchorStress, double& seatingLength) const {
   // Both lines are straight between points, so the gap between them is too.
   double area = 0.0;
@@ -433,7 +439,17 @@ double TendonPrestressLoss::computeAnchorSetArea(const std::vector<double>& fric
   for (std::size_t i = 0; i < frictionFar.size(); ++i) {
     seating += drops[i];
     const double gap = frictionFar[i] - seating;
-    if (gap > 0.0) {
+    if (steps[i] != kNoStep) {
+      // The gap keeps its value up to the kink and takes its new one there.
+      const double before = steps[i] == kStepAtEnd ? lengths[i] : 0.0;
+      area += gapBefore * before;
+      if (!(gap > 0.0)) {
+        seatingLength += before;
+        break;
+      }
+      area += gap * (lengths[i] - before);
+      seatingLength += lengths[i];
+    } else if (gap > 0.0) {
       area += 0.5 * (gapBefore + gap) * lengths[i];
       seatingLength += lengths[i];
     } else if (gap == 0.0) {
@@ -464,9 +480,15 @@ void TendonPrestressLoss::computeAnchorSet(StressDiagram& diagram,
   StressDiagram work = diagram;
   std::vector<double> lengths(n);
   for (std::size_t i = 0; i < n; ++i) lengths[i] = pointRecords_[i].tributaryLength;
+  // The record past a kink takes the kink's friction, which happens where its stretch begins:
+  // from the stressed end onwards, that is the first or the last end of its stretch.
+  std::vector<int> steps(n, kNoStep);
+  for (std::size_t i = 0; i < n; ++i)
+    if (pointRecords_[i].kinkSide == kKinkBehind) steps[i] = end == PrestressCable::END ? kStepAtEnd : kStepAtStart;
   if (end == PrestressCable::END) {
     reverse(work);
     std::reverse(lengths.begin(), lengths.end());
+    std::reverse(steps.begin(), steps.end());
   }
   std::vector<double> drops(n);
   std::vector<double> far(n);
@@ -483,7 +505,7 @@ void TendonPrestressLoss::computeAnchorSet(StressDiagram& diagram,
   double hi = jack;
   double seatingLength = 0.0;
   for (int passes = 1;; ++passes) {
-    const double area = computeAnchorSetArea(far, drops, lengths, jack, sigma, seatingLength);
+    const double area = computeAnchorSetArea(far, drops, lengths, steps, jack, sigma, seatingLength);
     if (std::fabs(area - target) <= tolerance || passes > kMaxAnchorPasses) break;
     if (target > area) {
       if (sigma != lo) {

@@ -160,8 +160,8 @@ class TendonPrestressLoss {
   void computeAnchorSet(StressDiagram& diagram, const std::vector<double>& drops, int end,
                         double& anchorLength);
   double computeAnchorSetArea(const std::vector<double>& frictionFar, const std::vector<double>& drops,
-                              const std::vector<double>& lengths, double jackStress, double anchorStress,
-                              double& seatingLength) const;
+                              const std::vector<double>& lengths, const std::vector<int>& steps,
+                              double jackStress, double anchorStress, double& seatingLength) const;
   void applyAnchorSet(int end, double seatingLength, double anchorStress, const std::vector<double>& drops,
                       StressDiagram& diagram) const;
   void applyDiagram(const StressDiagram& diagram);
