@@ -194,7 +194,7 @@ void FramePrestressLoss::computeTendonLevelStresses() {
       const double w = weights[i];
       weightSum += w;
       centroidY += w * records[i].position.getY();
-      stress += w * 0.5 * (records[i].backStress + records[i].forwardStress);
+      stress += w * TendonPrestressLoss::sectionStress(records[i]);
       const PrestressMaterial* steel = crossing[i]->getMaterial();
       fpu += w * (steel ? steel->getFpu() : 0.0);
     }

@@ -125,6 +125,22 @@ double anchorDistance(const BridgePoint& point, bool begin) {
   return room < kAnchorInset ? d - kAnchorInset : d + 0.5 * std::min(kAnchorInset, room);
 }
 
+// Two records of one kink: the result points either side of a support lie 2e-5 ft apart, the
+// path's own points elsewhere a good fraction of a foot.
+constexpr double kKinkGap = 1e-3;
+// The step over which the path's direction on one side of a kink is taken: short enough that a
+// smooth join's turn over it stays far below kKinkAngle, long enough that the round-off of the
+// coordinates does not show.
+constexpr double kSideStep = 1e-4;
+// The least turn that counts as a kink: a smooth join turns by the path's curvature times a
+// few kSideStep, some hundred-thousandths of this at the tightest drape.
+constexpr double kKinkAngle = 1e-4;
+// Where within a record's stretch its stress drops at once (a kink): nowhere in particular, at
+// its first end, at its last.
+constexpr int kNoStep = 0;
+constexpr int kStepAtStart = 1;
+constexpr int kStepAtEnd = 2;
+
 [[noreturn]] void anchorError() {
   reportError(kAnchorError, true);
 }
@@ -133,6 +149,15 @@ double anchorDistance(const BridgePoint& point, bool begin) {
 
 bool nearlyEqual(double a, double b, double tolerance) {
   return std::fabs(a - b) <= tolerance;
+}
+
+double TendonPrestressLoss::sectionRatio(const TendonPointRecord& record) {
+  return record.kinkSide != kNoKink ? record.immediateForwardRatio
+                                    : 0.5 * (record.immediateBackRatio + record.immediateForwardRatio);
+}
+
+double TendonPrestressLoss::sectionStress(const TendonPointRecord& record) {
+  return record.kinkSide != kNoKink ? record.forwardStress : 0.5 * (record.backStress + record.forwardStress);
 }
 
 TendonPointRecord::TendonPointRecord(const TendonPointRecord& other)
@@ -151,7 +176,9 @@ TendonPointRecord::TendonPointRecord(const TendonPointRecord& other)
       immediateBackRatio(other.immediateBackRatio),
       immediateForwardRatio(other.immediateForwardRatio),
       reducedBackRatio(other.reducedBackRatio),
-      reducedForwardRatio(other.reducedForwardRatio) {}
+      reducedForwardRatio(other.reducedForwardRatio),
+      kinkSide(other.kinkSide),
+      sideDirection(other.sideDirection) {}
 
 TendonPointRecord& TendonPointRecord::operator=(const TendonPointRecord& other) {
   if (this != &other) {
@@ -267,7 +294,49 @@ void TendonPrestressLoss::computePointLoad(const TendonPointRecord& record, cons
   load = forceAndMoment(force, moment);
 }
 
+CartesianCoord3D<double> TendonPrestressLoss::pathDirectionAt(std::size_t index, bool ahead) const {
+  const TendonPointRecord& record = pointRecords_[index];
+  if (ahead ? index + 1 >= pointRecords_.size() : index == 0) return Vector3();
+  const BridgePoint& point = *record.point;
+  const BridgePoint& neighbour = *pointRecords_[ahead ? index + 1 : index - 1].point;
+  // Only the record's own stretch tells its direction: the step stays on its member, short of
+  // the neighbouring record.
+  if (neighbour.getMember() != point.getMember()) return Vector3();
+  const double gap = neighbour.getDistance() - point.getDistance();
+  const double step = std::copysign(std::min(kSideStep, 0.5 * std::fabs(gap)), gap);
+  if (step == 0.0) return Vector3();
+  BridgePoint there(point);
+  there.setDistance(point.getDistance() + step);
+  const Point3D beside = cable_->getLocation(there);
+  return ahead ? difference(beside, record.position) : difference(record.position, beside);
+}
+
+void TendonPrestressLoss::findKinks() {
+  for (TendonPointRecord& record : pointRecords_) {
+    record.kinkSide = kNoKink;
+    record.sideDirection = Vector3();
+  }
+  for (std::size_t i = 0; i + 1 < pointRecords_.size(); ++i) {
+    TendonPointRecord& before = pointRecords_[i];
+    TendonPointRecord& after = pointRecords_[i + 1];
+    // Only where one member's stretch meets the next one's, at one place but for the gap
+    // between their result points, can the path turn at a point.
+    if (before.point->getMember() == after.point->getMember()) continue;
+    if (coincide(before.position, after.position) || before.position.distanceTo(after.position) > kKinkGap)
+      continue;
+    const Vector3 arriving = pathDirectionAt(i, false);
+    const Vector3 leaving = pathDirectionAt(i + 1, true);
+    if (arriving.getLength() == 0.0 || leaving.getLength() == 0.0) continue;
+    if (!(angleBetween(arriving, leaving) > kKinkAngle)) continue;
+    before.kinkSide = kKinkAhead;
+    before.sideDirection = arriving;
+    after.kinkSide = kKinkBehind;
+    after.sideDirection = leaving;
+  }
+}
+
 void TendonPrestressLoss::computePathGeometry() {
+  findKinks();
   const std::size_t n = pointRecords_.size();
   cumulativeLengths_.assign(n, 0.0);
   double previousForward = 0.0;
@@ -285,9 +354,14 @@ void TendonPrestressLoss::computePathGeometry() {
     const double db = b.distanceTo(p);
     const bool backOpen = !first && !coincide(pointRecords_[i - 1].position, p);
     const bool forwardOpen = !last && !coincide(p, pointRecords_[i + 1].position);
+    // Across a kink the tendon runs on straight from the record before it, as past a record at
+    // the same place, and turns at the record after it: the whole turn lies between the two
+    // records' sections, so each section carries its own side's tendon, not a chord across.
+    const bool turnsBehind = backOpen && record.kinkSide != kKinkBehind;
+    const bool turnsAhead = forwardOpen && record.kinkSide != kKinkAhead;
 
     Vector3 forward;
-    if (forwardOpen) {
+    if (turnsAhead) {
       forward = difference(b, p);
     } else if (!first) {
       forward = incoming;  // straight on past the end, or past a record at the same place
@@ -302,7 +376,7 @@ void TendonPrestressLoss::computePathGeometry() {
     }
     if (first)
       incoming = forward;
-    else if (backOpen)
+    else if (turnsBehind)
       incoming = difference(p, c);
 
     record.backDirection = incoming * -1.0;
@@ -315,7 +389,7 @@ void TendonPrestressLoss::computePathGeometry() {
     previousForward = db;
     // Where the tendon goes straight on by construction the angle is nil, not the round-off of
     // an arc cosine near 1.
-    record.deviationAngle = first || !forwardOpen ? 0.0 : angleBetween(incoming, forward);
+    record.deviationAngle = first || !turnsAhead ? 0.0 : angleBetween(incoming, forward);
     incoming = forward;
   }
 }
@@ -354,7 +428,8 @@ TendonPrestressLoss::StressDiagram TendonPrestressLoss::computeFrictionDiagram(
 
 double TendonPrestressLoss::computeAnchorSetArea(const std::vector<double>& frictionFar,
                                                  const std::vector<double>& drops,
-                                                 const std::vector<double>& lengths, double jackStress,
+                                                 const std::vector<double>& lengths,
+                                                 const std::vector<int>& steps, double jackStress,
                                                  double anchorStress, double& seatingLength) const {
   // Both lines are straight between points, so the gap between them is too.
   double area = 0.0;
@@ -364,7 +439,17 @@ double TendonPrestressLoss::computeAnchorSetArea(const std::vector<double>& fric
   for (std::size_t i = 0; i < frictionFar.size(); ++i) {
     seating += drops[i];
     const double gap = frictionFar[i] - seating;
-    if (gap > 0.0) {
+    if (steps[i] != kNoStep) {
+      // The gap keeps its value up to the kink and takes its new one there.
+      const double before = steps[i] == kStepAtEnd ? lengths[i] : 0.0;
+      area += gapBefore * before;
+      if (!(gap > 0.0)) {
+        seatingLength += before;
+        break;
+      }
+      area += gap * (lengths[i] - before);
+      seatingLength += lengths[i];
+    } else if (gap > 0.0) {
       area += 0.5 * (gapBefore + gap) * lengths[i];
       seatingLength += lengths[i];
     } else if (gap == 0.0) {
@@ -395,9 +480,15 @@ void TendonPrestressLoss::computeAnchorSet(StressDiagram& diagram,
   StressDiagram work = diagram;
   std::vector<double> lengths(n);
   for (std::size_t i = 0; i < n; ++i) lengths[i] = pointRecords_[i].tributaryLength;
+  // The record past a kink takes the kink's friction, which happens where its stretch begins:
+  // from the stressed end onwards, that is the first or the last end of its stretch.
+  std::vector<int> steps(n, kNoStep);
+  for (std::size_t i = 0; i < n; ++i)
+    if (pointRecords_[i].kinkSide == kKinkBehind) steps[i] = end == PrestressCable::END ? kStepAtEnd : kStepAtStart;
   if (end == PrestressCable::END) {
     reverse(work);
     std::reverse(lengths.begin(), lengths.end());
+    std::reverse(steps.begin(), steps.end());
   }
   std::vector<double> drops(n);
   std::vector<double> far(n);
@@ -414,7 +505,7 @@ void TendonPrestressLoss::computeAnchorSet(StressDiagram& diagram,
   double hi = jack;
   double seatingLength = 0.0;
   for (int passes = 1;; ++passes) {
-    const double area = computeAnchorSetArea(far, drops, lengths, jack, sigma, seatingLength);
+    const double area = computeAnchorSetArea(far, drops, lengths, steps, jack, sigma, seatingLength);
     if (std::fabs(area - target) <= tolerance || passes > kMaxAnchorPasses) break;
     if (target > area) {
       if (sigma != lo) {
@@ -617,7 +708,7 @@ void TendonPrestressLoss::setUpAnchorChecks() {
       check->setRemark(immediate);
   }
 
-  serviceStressCheck_.setName("Stess at Service");
+  serviceStressCheck_.setName("Stress at Service");
   serviceStressCheck_.setLimit(specFormulas_->getServiceStressLimit(fpy, kind));
   serviceStressCheck_.setRemark("Was not checked");
 }
@@ -715,8 +806,7 @@ void TendonPrestressLoss::checkServiceStress() {
     const SectionProperties section = at.getSectionProperties();
     const double sectionY = at.getLocation().getY();
     const double tendonY = record.position.getY();
-    const double steelStress =
-        (record.backStress + record.forwardStress) / 2.0 - immediateLoss_ - longTermLoss_;
+    const double steelStress = sectionStress(record) - immediateLoss_ - longTermLoss_;
     for (const LoadComb* combination : combinations) {
       double minMoment = 0.0, maxMoment = 0.0, minShear = 0.0, maxShear = 0.0, axial = 0.0;
       response->getNamedCombination(combination, 1, "ALL_LOADS", minMoment, maxMoment, minShear, maxShear,
@@ -846,9 +936,14 @@ void TendonPrestressLoss::primaryForce(const TendonPointRecord& record, const Br
   const double r = jackingStress_ != 0.0 ? (immediateLoss_ + longTermLoss_) / jackingStress_ : 0.0;
   const double backForce = (record.immediateBackRatio - r) * pjack_;
   const double forwardForce = (record.immediateForwardRatio - r) * pjack_;
-  Vector3 force = (record.backDirection.getUnitVector() * backForce -
-                   record.forwardDirection.getUnitVector() * forwardForce) /
-                  2.0;
+  // A section beside a kink takes its own side's tendon; a mean of the two sides there would
+  // describe neither the tendon it cuts nor the finite-element solution, which puts the turn
+  // between the two sections.
+  Vector3 force = record.kinkSide != kNoKink
+                      ? record.sideDirection.getUnitVector() * -forwardForce
+                      : (record.backDirection.getUnitVector() * backForce -
+                         record.forwardDirection.getUnitVector() * forwardForce) /
+                            2.0;
   force.setY(-force.getY());
   const BPcomputer at(&point);
   Vector3 moment = cross(difference(record.position, at.getLocation()), force);
@@ -885,7 +980,7 @@ void TendonPrestressLoss::provideData(TransportPrestress& request) {
               values[2] = record.position.getZ() - centroid.getZ();
             }
           } else if (kind == 2) {
-            values[0] = 0.5 * (record.immediateBackRatio + record.immediateForwardRatio);
+            values[0] = sectionRatio(record);
           } else {
             primaryForce(record, *point, kind == 12, values);
           }

@@ -53,6 +53,11 @@ struct TendonPointRecord {
   double immediateForwardRatio = 0.0;
   double reducedBackRatio = 0.0;
   double reducedForwardRatio = 0.0;
+  // Where two stretches of the path meet at an angle (over a support), the record on either side
+  // of the kink: its section sees the tendon of its own side only, running along sideDirection
+  // (the path's direction there, pointing ahead) at the stress past the record.
+  int kinkSide = 0;
+  CartesianCoord3D<double> sideDirection;
 };
 
 bool nearlyEqual(double a, double b, double tolerance);
@@ -69,6 +74,11 @@ bool nearlyEqual(double a, double b, double tolerance);
 class TendonPrestressLoss {
  public:
   using StressDiagram = std::vector<StressPair>;
+  // TendonPointRecord::kinkSide: the record ends the stretch the path kinks after, or begins
+  // the stretch it kinks before.
+  static constexpr int kNoKink = 0;
+  static constexpr int kKinkAhead = 1;
+  static constexpr int kKinkBehind = 2;
 
   TendonPrestressLoss(BridgeFrame* frame, PrestressCable* cable, FramePrestressLoss* owner,
                       ConcreteSpecification* formulas, int immediateId, int reducedId);
@@ -88,6 +98,12 @@ class TendonPrestressLoss {
   void checkAnchorZones();
   void checkServiceStress();
   void provideData(TransportPrestress& request);
+
+  // The stress ratio (stress / fpj) and the stress at a record's own section: the mean of the two
+  // sides of a point; beside a kink the side past the record, the stress the finite-element
+  // solution carries in that section (the one reaching the kink, or the one leaving it).
+  static double sectionRatio(const TendonPointRecord& record);
+  static double sectionStress(const TendonPointRecord& record);
 
   bool findPointRecord(const BridgePoint& point, TendonPointRecord& record) const;
   bool findRecordAtDistance(double distance, TendonPointRecord& record) const;
@@ -137,13 +153,15 @@ class TendonPrestressLoss {
   using PointResults = std::map<PointKey, SixValues>;
 
   void computePathGeometry();
+  void findKinks();
+  CartesianCoord3D<double> pathDirectionAt(std::size_t index, bool ahead) const;
   void computeFrictionAndAnchorSet();
   StressDiagram computeFrictionDiagram(int end, std::vector<double>& drops) const;
   void computeAnchorSet(StressDiagram& diagram, const std::vector<double>& drops, int end,
                         double& anchorLength);
   double computeAnchorSetArea(const std::vector<double>& frictionFar, const std::vector<double>& drops,
-                              const std::vector<double>& lengths, double jackStress, double anchorStress,
-                              double& seatingLength) const;
+                              const std::vector<double>& lengths, const std::vector<int>& steps,
+                              double jackStress, double anchorStress, double& seatingLength) const;
   void applyAnchorSet(int end, double seatingLength, double anchorStress, const std::vector<double>& drops,
                       StressDiagram& diagram) const;
   void applyDiagram(const StressDiagram& diagram);

@@ -168,7 +168,7 @@ TEST_F(TendonAnswersTest, SteelAreaMakesTheGoverningAnchorCheckReadItsLimit) {
                                           "Begin Tendon At End of Anch Length",
                                           "End of Tendon At Anchor",
                                           "End Tendon At End of Anch Length",
-                                          "Stess at Service"};
+                                          "Stress at Service"};
   for (const Row& row : rows) {
     SCOPED_TRACE(row.end);
     start(SpecKind::LrfdUS);
@@ -207,7 +207,7 @@ TEST_F(TendonAnswersTest, SteelAreaMakesTheGoverningAnchorCheckReadItsLimit) {
     }
     // The smallest area that keeps every anchor stress within its limit: one check sits on it.
     EXPECT_NEAR(largest, 1.0, 1e-12);
-    EXPECT_EQ(checks.back().getName(), "Stess at Service");
+    EXPECT_EQ(checks.back().getName(), "Stress at Service");
     EXPECT_EQ(checks.back().getRemark(), "Was not checked");
     // Max jacking reads Pjack over the area.
     EXPECT_NEAR(checks[0].getValue(), 1.5e6 / t.getSteelArea(), 1e-6);

@@ -109,7 +109,7 @@ TEST_F(TendonServiceStressTest, TheLargestStressAddsTheConcreteStressAtTheTendon
   ASSERT_GT(tension, 0.0);
   const double expected = jacked - t.getImmediateLoss() - 20.0 * kKsi + n * tension;
   const ResultCheck check = t.getChecks().back();
-  EXPECT_EQ(check.getName(), "Stess at Service");
+  EXPECT_EQ(check.getName(), "Stress at Service");
   EXPECT_NEAR(check.getValue() / kKsi, expected / kKsi, 1e-6);
   EXPECT_EQ(check.getRemark(), middle->getDescription(true, false, true, 30) + " at SER-I");
   EXPECT_NEAR(check.getLimit(), formulas_->getServiceStressLimit(steel_->getFpy(), steel_->getRelaxType()),
