@@ -221,7 +221,9 @@ void InfluenceLoaderEngine::makeSelection(int component, int lineMode) {
   }
   if (selectedX().empty() && selectedY().empty() && !positions().empty()) {
     viewSelection(false);
-    current_.positions = {0.0, positions().back()};
+    // From 0.0, or from the first position where the line lies wholly before 0.0: the zero line
+    // ascends like every other.
+    current_.positions = {std::min(0.0, positions().front()), positions().back()};
     current_.ordinates = {0.0, 0.0};
   }
   // What the selection held before was another's.

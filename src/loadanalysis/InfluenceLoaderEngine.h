@@ -33,7 +33,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
  public:
   // The only vehicle that sees the line near interior supports alone.
   static constexpr const char* kLowBoyName = "HL-93 Low Boy";
-  // A position this close to a node stands on it.
+  // For the stepped walk and the point reads: a position this close to a node stands on it. The
+  // exact search decides its stations from the rounding of the coordinates instead.
   static constexpr double kNodeTolerance = 1e-10;
 
   InfluenceLoaderEngine();
@@ -239,8 +240,11 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // where it can stand) cannot reach the best found: a skipped stretch never holds the answer.
   // Values are compared as scores, the value for the greatest and its negative for the least.
   //
-  // Reads follow the line exactly: records within the node tolerance of each other make one
-  // station, an axle within the tolerance of a station stands on it, and where the line jumps
+  // Reads follow the line exactly: records that only the rounding of their coordinates tells apart
+  // make one station (decided once per selection, setStationTolerances), an axle stands on a
+  // station from the lead at which it reaches the station's first record to the lead at which it
+  // leaves its last, each within the lead tolerance, every comparison made in lead positions as
+  // the sweep makes it, and where the line jumps
   // there (or at an end of the line, past which it reads nothing) every axle of a set reads the
   // side the set arrives from: a value that placements reach or come as near to as one likes.
   // The table holds the greatest and the least of the raw weighted reads over blocks of nodes:
@@ -252,6 +256,10 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     bool valid = false;
     // The line mode the table was made for: the sign sought.
     int mode = 0;
+    // Records at most gap apart make one station; a lead within tol of where an axle reaches a
+    // station stands on it (setStationTolerances).
+    double gap = 0.0;
+    double tol = 0.0;
     int levels = 0;
     std::size_t n = 0;
     std::size_t blocks = 0;
@@ -316,8 +324,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     bool frontAfter = false;
     bool rearAfter = false;
   };
-  // A lead position of a set: where some axle stands on a station of the line (the records
-  // within the node tolerance of each other), or an end of a swept stretch. The set's score read
+  // A lead position of a set: where some axle reaches a station of the line, or an end of a swept
+  // stretch. The set's score read
   // afresh there with every axle arriving from before the lead, and from after it; the score is
   // linear from one knot to the next.
   struct Knot {
@@ -333,7 +341,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     long next = 0;
   };
   // The knots of the set with its lead within [from, to], in order: the ends and every lead that
-  // puts an axle on a station, those within the node tolerance of each other taken as one.
+  // puts an axle on a station, those within the lead tolerance of each other taken as one.
   void sweepSet(const ExactSet& set, double from, double to, std::vector<Knot>& knots);
   template <int Mode>
   void sweepSetAs(const ExactSet& set, double from, double to, std::vector<Knot>& knots);
@@ -362,7 +370,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   }
   // Sweeps stretches of lead positions within [from, to], the highest bound first, leaving out
   // those that cannot hold a placement before best (which sweep(from, to) updates). A stretch is
-  // split while it has many candidates and is wider than minWidth and the node tolerance.
+  // split while it has many candidates and is wider than minWidth and a few lead tolerances.
   template <class Bound, class Sweep>
   void searchStretches(std::vector<OpenStretch>& heap, const Bound& bound, const Sweep& sweep, double from,
                        double to, double floor, const ExactBest& best, double minWidth);
@@ -379,11 +387,40 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   std::vector<std::size_t> window_;
   std::vector<std::size_t> queue_;
   void buildRangeTable();
-  // What one axle at x reads arriving from before x or from after it: on a station the node on
-  // that side (nothing past an end of the line), else the line between the stations.
-  double readSide(double x, bool after, int& counted) const;
+  void setStationTolerances(RangeTable& t) const;
+  // The first and the last record of the station that holds node i.
+  long stationFirst(long i) const {
+    const double* X = selectedX().data();
+    const double gap = current_.reads.range.gap;
+    while (i > 0 && X[i] - X[i - 1] <= gap) --i;
+    return i;
+  }
+  long stationLast(long i) const {
+    const double* X = selectedX().data();
+    const long n = static_cast<long>(selectedX().size());
+    const double gap = current_.reads.range.gap;
+    while (i + 1 < n && X[i + 1] - X[i] <= gap) ++i;
+    return i;
+  }
+  // The last node an axle at offset from the lead has reached with the lead at lead (-1: none),
+  // compared in lead positions as the sweep compares them.
+  long lastReached(double lead, double offset) const;
+  // What an axle at offset reads with the lead at lead, arriving from before it and from after it,
+  // before the sign sought, and whether it reads the line from each side: on a station the node
+  // on that side (nothing past an end of the line), else the line between the stations.
+  struct SideReads {
+    double before = 0.0;
+    double after = 0.0;
+    bool onBefore = false;
+    bool onAfter = false;
+  };
+  void rawSides(double lead, double offset, SideReads& reads) const;
+  // One side of rawSides with the sign sought, counted where the axle reads the line with it.
+  double readSide(double lead, double offset, bool after, int& counted) const;
   // readSide from both sides at once, without the count.
-  void readSides(double x, double& before, double& after) const;
+  void readSides(double lead, double offset, double& before, double& after) const;
+  // The last lead of the rear set of an exclusive-span truck at the support.
+  double rearLimitAt(const ExactSet& rear, double support) const;
   void prepareExactSet(const AxleGroup& group, ExactSet& set) const;
   // How many leads within (from, to] put an axle of the set on a node.
   std::size_t candidatesWithin(const ExactSet& set, double from, double to) const;
