@@ -17,6 +17,10 @@ namespace {
 
 // Below this every ordinate of a line counts as zero: the line selects nothing.
 constexpr double kZeroLine = 1e-8;
+// A sign part whose largest ordinate is below this fraction of the whole line's largest is the
+// rounding of the solution, not a response: it selects nothing. Searched, its bounds would sit
+// at the size of the noise it is made of, and hardly any stretch could be left out.
+constexpr double kNoisePart = 1e-9;
 // Two records at most this far apart stand at one point of the structure: the unit loads either
 // side of a result point stand a millionth of a foot from it, the load positions of a span a
 // sizeable fraction of a foot apart.
@@ -216,7 +220,15 @@ void InfluenceLoaderEngine::makeSelection(int component, int lineMode) {
   current_.ordinateRangeMade = false;
   if (component >= 0 && component < static_cast<int>(ordinates_.size())) {
     const std::vector<double>& line = ordinates(static_cast<std::size_t>(component));
-    const bool any = std::any_of(line.begin(), line.end(), [](double y) { return std::fabs(y) > kZeroLine; });
+    double highest = 0.0;
+    double lowest = 0.0;
+    for (const double y : line) {
+      highest = std::max(highest, y);
+      lowest = std::min(lowest, y);
+    }
+    const double largest = std::max(highest, -lowest);
+    const double part = lineMode == 0 ? highest : lineMode == 1 ? -lowest : largest;
+    const bool any = largest > kZeroLine && part >= kNoisePart * largest;
     if (any && line.size() == positions().size()) extractSignedLine(line, positions(), lineMode);
   }
   if (selectedX().empty() && selectedY().empty() && !positions().empty()) {

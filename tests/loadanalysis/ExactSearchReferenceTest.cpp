@@ -438,6 +438,53 @@ TEST_F(ExactSearchReferenceTest, NamedLinesGiveTheValueOfARealPlacement) {
   }
 }
 
+// A sign part made of rounding noise (ordinates a trillionth of the line's largest) selects nothing:
+// its extreme is zero, within the noise of what the enumeration finds on it, and a long line of
+// such noise is answered at once. The other part is searched as ever.
+TEST_F(ExactSearchReferenceTest, ASignPartOfRoundingNoiseSelectsNothing) {
+  const LongTruck designTruck = truckOf("design truck", {{8.0, 32.0}, {32.0}}, {{14.0}, {}}, {{14.0, 30.0}});
+  const LongTruck oneAxle = makeTruck("one 50 kip axle", {50.0}, {});
+  const auto noisy = [](double length, double spacing) {
+    Line line = sample(length, [length](double x) { return std::sin(3.14159265358979 * x / length); }, spacing);
+    // Every third ordinate off by a little less than nothing, as the solution leaves them.
+    for (std::size_t i = 0; i < line.y.size(); i += 3) line.y[i] = i % 2 == 0 ? -1e-12 : line.y[i] - 1.3e-12;
+    return line;
+  };
+  for (const LongTruck* truck : {&oneAxle, &designTruck}) {
+    SCOPED_TRACE(truck->getName());
+    const Line line = noisy(80.0, 0.7);
+    const std::vector<double> supports{line.x.front(), 40.0, line.x.back()};
+    auto engine = loaderOn(line, supports);
+    double weights = 0.0;
+    for (double w : truck->getAxleWeights(0)) weights += std::fabs(w);
+    for (bool forward : {true, false}) {
+      // The negative part: nothing selected, and what the enumeration finds on it is noise.
+      engine->selectLine(kMZ, LineMode::negativePart, Sense::least);
+      EXPECT_EQ(engine->getSelectedOrdinates(), std::vector<double>(2, 0.0));
+      EXPECT_EQ(engine->getSelectedPositions(), (std::vector<double>{line.x.front(), line.x.back()}));
+      TruckResponse found;
+      withinTime(truck->getName(), [&] { found = engine->loadTruckOneWay(const_cast<LongTruck&>(*truck), forward); });
+      EXPECT_EQ(found.value, 0.0);
+      LongTruck oriented(*truck);
+      if (!forward) oriented.reverse();
+      const Reader rawPart(line.x, line.y, 1);
+      const double enumerated = -Reference(rawPart, 1, supports).extreme(oriented);
+      EXPECT_LT(enumerated, 0.0);
+      EXPECT_NEAR(found.value, enumerated, 1e-9 * weights);
+      // The positive part against the enumeration.
+      engine->selectLine(kMZ, LineMode::positivePart, Sense::greatest);
+      compareOneWay(*engine, supports, *truck, forward, 0, 0);
+    }
+  }
+  // 200,000 records: the noise part answered at once.
+  const Line longLine = noisy(2000.0, 0.01);
+  auto engine = loaderOn(longLine, {longLine.x.front(), longLine.x.back()});
+  engine->selectLine(kMZ, LineMode::negativePart, Sense::least);
+  TruckResponse found;
+  withinTime("a long line of noise", [&] { found = engine->loadTruck(const_cast<LongTruck&>(designTruck)); });
+  EXPECT_EQ(found.value, 0.0);
+}
+
 // R2: a lane region that ends where the line ends, its end interpolated a rounding past it, still
 // loads the companion line.
 TEST_F(ExactSearchReferenceTest, ALaneRegionEndingOnTheLinesEndLoadsTheCompanion) {
