@@ -170,12 +170,10 @@ void InfluenceLoaderEngine::addCheckedLines(const std::vector<double>& positions
     for (std::size_t i = 0; i < positions.size(); ++i) storedOrdinates_[k][i] += lines[k][i];
 }
 
-void InfluenceLoaderEngine::selectLine(int component, live_search::LineMode mode, live_search::Sense sense) {
-  const int lineMode = static_cast<int>(mode);
-  const int extremeSense = static_cast<int>(sense);
+void InfluenceLoaderEngine::selectLine(int component, live_search::LineMode lineMode, live_search::Sense sense) {
   indexSource_ = IndexSource::build;
   lineMode_ = lineMode;
-  extremeSense_ = extremeSense;
+  extremeSense_ = sense;
   // A selection is what its component and mode make of the lines, with every weight 1.0; the
   // sense only orders the values.
   if (current_.valid && current_.component == component && current_.mode == lineMode) {
@@ -212,7 +210,7 @@ void InfluenceLoaderEngine::selectLine(int component, live_search::LineMode mode
   makeSelection(component, lineMode);
 }
 
-void InfluenceLoaderEngine::makeSelection(int component, int lineMode) {
+void InfluenceLoaderEngine::makeSelection(int component, live_search::LineMode lineMode) {
   current_.positions.clear();
   current_.ordinates.clear();
   viewSelection(false);
@@ -227,7 +225,9 @@ void InfluenceLoaderEngine::makeSelection(int component, int lineMode) {
       lowest = std::min(lowest, y);
     }
     const double largest = std::max(highest, -lowest);
-    const double part = lineMode == 0 ? highest : lineMode == 1 ? -lowest : largest;
+    const double part = lineMode == live_search::LineMode::positivePart   ? highest
+                        : lineMode == live_search::LineMode::negativePart ? -lowest
+                                                                          : largest;
     const bool any = largest > kZeroLine && part >= kNoisePart * largest;
     if (any && line.size() == positions().size()) extractSignedLine(line, positions(), lineMode);
   }
@@ -306,9 +306,10 @@ void extractSign(const std::vector<double>& ordinates, const std::vector<double>
 }  // namespace
 
 void InfluenceLoaderEngine::extractSignedLine(const std::vector<double>& ordinates,
-                                              const std::vector<double>& positions, int lineMode) {
+                                              const std::vector<double>& positions,
+                                              live_search::LineMode lineMode) {
   // The whole line is the component's own, searched where it stands.
-  if (lineMode == 2) {
+  if (lineMode == live_search::LineMode::wholeLine) {
     viewSelection(true);
     return;
   }
@@ -316,8 +317,10 @@ void InfluenceLoaderEngine::extractSignedLine(const std::vector<double>& ordinat
   std::vector<double>& Y = current_.ordinates;
   X.clear();
   Y.clear();
-  if (lineMode == 0) extractSign<0>(ordinates, positions, X, Y, signedScratchX_, signedScratchY_);
-  if (lineMode == 1) extractSign<1>(ordinates, positions, X, Y, signedScratchX_, signedScratchY_);
+  if (lineMode == live_search::LineMode::positivePart)
+    extractSign<0>(ordinates, positions, X, Y, signedScratchX_, signedScratchY_);
+  if (lineMode == live_search::LineMode::negativePart)
+    extractSign<1>(ordinates, positions, X, Y, signedScratchX_, signedScratchY_);
   if (X.size() < 2) {
     X.clear();
     Y.clear();

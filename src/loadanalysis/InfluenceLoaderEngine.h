@@ -48,7 +48,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   void clearInfluenceLines() override;
   // Clears the lines and the selection with them, copying nothing: for lines that go with the
   // search that viewed them.
-  void releaseInfluenceLines();
+  void releaseInfluenceLines() override;
   // Refuses (reportError) lines that do not hold one finite ordinate per position, positions that
   // descend or are not finite, and lines added later over positions of another count.
   void addInfluenceLines(const std::vector<double>& positions,
@@ -57,9 +57,10 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // copied: the caller keeps them unchanged until the lines are cleared. Lines added to them
   // later are summed into a copy.
   void viewInfluenceLines(const std::vector<double>& positions,
-                          const std::vector<std::vector<double>>& lines);
+                          const std::vector<std::vector<double>>& lines) override;
   // Whether the engine searches exactly these lines, viewed where they stand.
-  bool viewsLines(const std::vector<double>& positions, const std::vector<std::vector<double>>& lines) const {
+  bool viewsLines(const std::vector<double>& positions,
+                  const std::vector<std::vector<double>>& lines) const override {
     if (!viewing_ || positions_ != &positions || lines.size() != ordinates_.size()) return false;
     for (std::size_t k = 0; k < lines.size(); ++k)
       if (ordinates_[k] != &lines[k]) return false;
@@ -72,7 +73,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // The selected ordinates where they stand.
   const std::vector<double>& selectedOrdinates() const { return selectedY(); }
   // The least and the greatest of the selected ordinates and 0.0, read once per selection.
-  void selectedOrdinateRange(double& least, double& greatest) const {
+  void selectedOrdinateRange(double& least, double& greatest) const override {
     if (!current_.ordinateRangeMade) {
       double low = 0.0;
       double high = 0.0;
@@ -96,14 +97,14 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   TruckResponse loadTruck(LongTruck& truck) override;
   // The extreme placement of the truck driven one way only (forward: as defined), found as
   // loadTruck finds it; the default record when the truck has no placement.
-  TruckResponse loadTruckOneWay(LongTruck& truck, bool forward);
+  TruckResponse loadTruckOneWay(LongTruck& truck, bool forward) override;
   TruckResponse loadTruckOnComponent(int component, LongTruck& truck, const TruckResponse& chosen) override;
   LaneResponse loadLane(LaneLoad& lane) override;
   LaneResponse loadLaneOnComponent(int component, LaneLoad& lane, const LaneResponse& chosen) override;
 
   // ---- The pieces of the search, open to the moving-truck view and to tests.
-  live_search::LineMode getLineMode() const { return static_cast<live_search::LineMode>(lineMode_); }
-  live_search::Sense getExtremeSense() const { return static_cast<live_search::Sense>(extremeSense_); }
+  live_search::LineMode getLineMode() const { return lineMode_; }
+  live_search::Sense getExtremeSense() const { return extremeSense_; }
   // Whether the value has the sign of the line mode (the whole line: always).
   static bool hasSign(double value, live_search::LineMode lineMode) {
     return hasSign(value, static_cast<int>(lineMode));
@@ -131,7 +132,6 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   void maskNearInteriorSupports(const LongTruck& truck);
 
  private:
-  friend class SteppedTruckWalk;
 
   // The area under a selected line and the stretches a lane load covers, summed pair by pair of
   // selected points; a pair of zero ordinates ends a stretch.
@@ -162,10 +162,10 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   };
 
   // Whether a is strictly better than b for the extreme sense.
-  bool isBetter(double a, double b) const { return extremeSense_ == 0 ? a > b : a < b; }
+  bool isBetter(double a, double b) const { return extremeSense_ == live_search::Sense::greatest ? a > b : a < b; }
 
   void extractSignedLine(const std::vector<double>& ordinates, const std::vector<double>& positions,
-                         int lineMode);
+                         live_search::LineMode lineMode);
   // Room for a signed line as it is extracted, kept at its largest.
   std::vector<double> signedScratchX_;
   std::vector<double> signedScratchY_;
@@ -178,7 +178,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   const std::vector<double>& positions() const { return *positions_; }
   const std::vector<double>& ordinates(std::size_t component) const { return *ordinates_[component]; }
   // Makes the selection of the component and mode afresh into the current one.
-  void makeSelection(int component, int lineMode);
+  void makeSelection(int component, live_search::LineMode lineMode);
   // Drops every selection kept for the lines; the current one stays to be read when kept.
   void forgetSelections(bool keepCurrent = true);
   void dropLines(bool keepSelection);
@@ -255,7 +255,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     static constexpr std::size_t kBlock = 16;
     bool valid = false;
     // The line mode the table was made for: the sign sought.
-    int mode = 0;
+    live_search::LineMode mode = live_search::LineMode::positivePart;
     // Records at most gap apart make one station; a lead within tol of where an axle reaches a
     // station stands on it (setStationTolerances).
     double gap = 0.0;
@@ -546,7 +546,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   struct Selection {
     bool valid = false;
     int component = 0;
-    int mode = 0;
+    live_search::LineMode mode = live_search::LineMode::positivePart;
     // The engine's own extraction of the selected line; for the whole line of a component the
     // line where it stands instead (viewsLine), so that no line is copied to be searched whole.
     std::vector<double> positions;
@@ -581,8 +581,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   enum class IndexSource { build, own, other };
   IndexSource indexSource_ = IndexSource::build;
   std::vector<Selection> selections_;
-  int lineMode_ = 0;
-  int extremeSense_ = 0;
+  live_search::LineMode lineMode_ = live_search::LineMode::positivePart;
+  live_search::Sense extremeSense_ = live_search::Sense::greatest;
 
   // Working state of one run, kept for its capacity.
   AxleGroup front_;
@@ -598,4 +598,59 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // The stepped walk over this engine's selection, made at the first walk.
   std::unique_ptr<SteppedTruckWalk> walk_;
   SteppedTruckWalk& steppedWalk();
+
+ public:
+  // What the stepped walk reads of the engine, and nothing it could change: the selection as it
+  // stands with its reads, and the truck's axle groups and spacings as the engine read them.
+  class WalkView {
+   public:
+    using AxleGroup = InfluenceLoaderEngine::AxleGroup;
+    using Node = InfluenceLoaderEngine::Node;
+    using Weighting = InfluenceLoaderEngine::Weighting;
+    using ZeroRun = InfluenceLoaderEngine::ZeroRun;
+
+    explicit WalkView(const InfluenceLoaderEngine& engine) : engine_(engine) {}
+
+    // The selection: whether one is made, its component and line mode, and the sense sought.
+    bool selectionValid() const { return engine_.current_.valid; }
+    int selectionComponent() const { return engine_.current_.component; }
+    live_search::LineMode selectionMode() const { return engine_.current_.mode; }
+    live_search::LineMode lineMode() const { return engine_.getLineMode(); }
+    live_search::Sense extremeSense() const { return engine_.getExtremeSense(); }
+    bool isBetter(double a, double b) const { return engine_.isBetter(a, b); }
+    const std::vector<double>& selectedX() const { return engine_.selectedX(); }
+    const Weighting& reads() const { return engine_.current_.reads; }
+    // The reads of the selected line (InfluenceLoaderEngineReads.h).
+    [[gnu::always_inline]] bool readIndexed(const Node* nodes, int n, double x, int& searchStart,
+                                            double& value) const {
+      return engine_.readIndexed(nodes, n, x, searchStart, value);
+    }
+    [[gnu::always_inline]] double readAxle(double x, int& searchStart, int& counted) const {
+      return engine_.readAxle(x, searchStart, counted);
+    }
+    double ordinateAt(double x, int& searchStart, int& counted) const {
+      return engine_.ordinateAt(x, searchStart, counted);
+    }
+    void evaluateInto(const AxleGroup& group, double x, std::vector<int>& starts, TruckResponse& out) const {
+      engine_.evaluateInto(group, x, starts, out);
+    }
+    std::size_t countNotAfter(double v) const { return engine_.countNotAfter(v); }
+    std::size_t countBefore(double v) const { return engine_.countBefore(v); }
+    // The truck as the engine read it (readGroups), and one set of it read alike.
+    double checkTruck(const LongTruck& truck) const { return engine_.checkTruck(truck); }
+    static void readGroup(const LongTruck& truck, int set, bool reversed, AxleGroup& group) {
+      InfluenceLoaderEngine::readGroup(truck, set, reversed, group);
+    }
+    const AxleGroup& frontGroup() const { return engine_.front_; }
+    const AxleGroup& rearGroup() const { return engine_.rear_; }
+    bool twoSets() const { return engine_.twoSets_; }
+    bool exclusiveSpan() const { return engine_.exclusiveSpan_; }
+    bool unlimitedSpacing() const { return engine_.unlimitedSpacing_; }
+    double minSpacing() const { return engine_.minSpacing_; }
+    double maxSpacing() const { return engine_.maxSpacing_; }
+    const std::vector<double>& supportPositions() const { return engine_.supportPositions_; }
+
+   private:
+    const InfluenceLoaderEngine& engine_;
+  };
 };

@@ -75,13 +75,13 @@ using loader_exact::kInfinity;
 namespace loader_exact {
 
 // signedRead for a mode known only when the line is read.
-inline double signedReadIn(int mode, double v) {
+inline double signedReadIn(live_search::LineMode mode, double v) {
   switch (mode) {
-    case 0:
+    case live_search::LineMode::positivePart:
       return signedRead<0>(v);
-    case 1:
+    case live_search::LineMode::negativePart:
       return signedRead<1>(v);
-    case 2:
+    case live_search::LineMode::wholeLine:
       return signedRead<2>(v);
     default:
       return signedRead<3>(v);
@@ -226,13 +226,13 @@ void InfluenceLoaderEngine::buildRangeTable() {
   t.slopeBlockLow.resize(entries);
   const Node* nodes = current_.reads.nodes.data();
   switch (lineMode_) {
-    case 0:
+    case live_search::LineMode::positivePart:
       loader_exact::fillRangeTable<0>(nodes, n, t);
       break;
-    case 1:
+    case live_search::LineMode::negativePart:
       loader_exact::fillRangeTable<1>(nodes, n, t);
       break;
-    case 2:
+    case live_search::LineMode::wholeLine:
       loader_exact::fillRangeTable<2>(nodes, n, t);
       break;
     default:
@@ -302,11 +302,11 @@ template <class NodeRecord>
 void InfluenceLoaderEngine::RangeTable::slopes(const NodeRecord* nodes, std::size_t lo, std::size_t hi, double& most,
                                                double& least) const {
   switch (mode) {
-    case 0:
+    case live_search::LineMode::positivePart:
       return loader_exact::tableSlopes<0>(*this, nodes, lo, hi, most, least);
-    case 1:
+    case live_search::LineMode::negativePart:
       return loader_exact::tableSlopes<1>(*this, nodes, lo, hi, most, least);
-    case 2:
+    case live_search::LineMode::wholeLine:
       return loader_exact::tableSlopes<2>(*this, nodes, lo, hi, most, least);
     default:
       return loader_exact::tableSlopes<3>(*this, nodes, lo, hi, most, least);
@@ -425,7 +425,7 @@ double InfluenceLoaderEngine::boundSlack(const AxleGroup& group) const {
 }
 
 void InfluenceLoaderEngine::prepareExactSet(const AxleGroup& group, ExactSet& set) const {
-  const double sign = extremeSense_ == 0 ? 1.0 : -1.0;
+  const double sign = extremeSense_ == live_search::Sense::greatest ? 1.0 : -1.0;
   set.group = &group;
   set.scoreWeights.resize(group.weights.size());
   for (std::size_t j = 0; j < group.weights.size(); ++j) set.scoreWeights[j] = sign * group.weights[j];
@@ -589,11 +589,11 @@ void InfluenceLoaderEngine::mergeInPlace(std::vector<double>& values, std::size_
 void InfluenceLoaderEngine::sweepSet(const ExactSet& set, double from, double to, std::vector<Knot>& knots) {
   // The sign sought fixed, so that a read is plain code.
   switch (lineMode_) {
-    case 0:
+    case live_search::LineMode::positivePart:
       return sweepSetAs<0>(set, from, to, knots);
-    case 1:
+    case live_search::LineMode::negativePart:
       return sweepSetAs<1>(set, from, to, knots);
-    case 2:
+    case live_search::LineMode::wholeLine:
       return sweepSetAs<2>(set, from, to, knots);
     default:
       return sweepSetAs<3>(set, from, to, knots);
@@ -740,7 +740,8 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchTruck(double floor
   if (!current_.reads.range.valid) buildRangeTable();
   prepareExactSet(front_, exactFront_);
   ExactBest best;
-  if (lineMode_ < 0 || lineMode_ > 2) {
+  if (lineMode_ != live_search::LineMode::positivePart && lineMode_ != live_search::LineMode::negativePart &&
+      lineMode_ != live_search::LineMode::wholeLine) {
     // A mode that counts no sign reads nothing anywhere.
     best = {true, 0.0, exactFront_.firstLead, exactFront_.firstLead - front_.length - minSpacing_, false, false};
   } else if (!twoSets_ || rear_.empty()) {
