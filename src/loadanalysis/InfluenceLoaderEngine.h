@@ -440,6 +440,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // floor (at least, when inclusive).
   ExactBest searchTruck(double floor, bool inclusive);
   ExactBest searchBoundedSpacing(const ExactSet& front, const ExactSet& rear, double floor);
+  // The steps of searchBoundedSpacing: bounds, the sweeps of wide and narrow stretches, and the
+  // vertices they take in turn (InfluenceLoaderExact.cpp).
+  struct BoundedSpacing;
   ExactBest searchUnlimitedSpacing(const ExactSet& front, const ExactSet& rear, double floor);
   ExactBest searchExclusiveSpans(const ExactSet& front, const ExactSet& rear, double floor);
   // The full record of a found placement of the truck's sets.

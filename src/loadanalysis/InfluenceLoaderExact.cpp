@@ -759,58 +759,109 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchTruck(double floor
   return best;
 }
 
-InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchBoundedSpacing(const ExactSet& front,
-                                                                             const ExactSet& rear,
-                                                                             double floor) {
-  // The front set's lead at x1, the rear set's at x2 = x1 - D with D within [dMin, dMax] (the
-  // spacing plus the front set's length). The total is linear on each cell that the knots of
-  // either set and the band's edges cut, so its extreme stands at a vertex: a front knot with the
-  // rear set at its best in the window [x1 - dMax, x1 - dMin] (a knot inside it or an end), or a
-  // rear knot at an end of the window. As x1 rises the window only moves on, so the best knot
-  // inside it is kept in a queue of knots of falling scores.
-  const double tol = current_.reads.range.tol;
-  const double dMin = front_.length + minSpacing_;
-  const double dMax = std::max(dMin, front_.length + maxSpacing_);
-  const bool fixed = !(dMax > dMin);
-  const double slack = front.slack + rear.slack;
-  const double from = std::min(front.offBefore, rear.offBefore + dMin);
-  const double to = std::max(front.offAfter, rear.offAfter + dMax);
-  std::vector<Knot>& F = frontKnots_;
-  std::vector<Knot>& R = rearKnots_;
-  std::vector<double>& leads = pairLeads_;
-  std::vector<std::size_t>& queue = queue_;
+// The search of a truck whose rear set follows the front set within a range of spacings. The front
+// set's lead at x1, the rear set's at x2 = x1 - D with D within [dMin, dMax] (the spacing plus the
+// front set's length). The total is linear on each cell that the knots of either set and the band's
+// edges cut, so its extreme stands at a vertex: a front knot with the rear set at its best in the
+// window [x1 - dMax, x1 - dMin] (a knot inside it or an end), or a rear knot at an end of the
+// window. Stretches of front leads are bounded (bound), and those that may hold a better placement
+// swept: a wide one with the window's best kept in a queue as x1 rises (sweepWide), a narrow one
+// with the middle its windows share searched once (sweepNarrow).
+struct InfluenceLoaderEngine::BoundedSpacing {
+  InfluenceLoaderEngine& engine;
+  const ExactSet& front;
+  const ExactSet& rear;
+  const double floor;
+  const double tol;
+  const double dMin;
+  const double dMax;
+  const bool fixed;
+  const double slack;
+  // The knots of the stretch being swept: the front set's, the rear set's at the window's near end
+  // (or all of the window, for a wide stretch) and at its far end.
+  std::vector<Knot>& F;
+  std::vector<Knot>& R;
+  std::vector<Knot>& far;
   ExactBest best;
-  const auto consider = [&](double score, double x1, double x2, bool frontAfter, bool rearAfter) {
+
+  BoundedSpacing(InfluenceLoaderEngine& e, const ExactSet& frontSet, const ExactSet& rearSet, double least)
+      : engine(e),
+        front(frontSet),
+        rear(rearSet),
+        floor(least),
+        tol(e.current_.reads.range.tol),
+        dMin(e.front_.length + e.minSpacing_),
+        dMax(std::max(dMin, e.front_.length + e.maxSpacing_)),
+        fixed(!(dMax > dMin)),
+        slack(frontSet.slack + rearSet.slack),
+        F(e.frontKnots_),
+        R(e.rearKnots_),
+        far(e.farKnots_) {}
+
+  static double bestSide(const Knot& k) { return std::max(k.before, k.after); }
+
+  void consider(double score, double x1, double x2, bool frontAfter, bool rearAfter) {
     if (improves(best, score, x1, x2, floor)) best = {true, score, x1, x2, frontAfter, rearAfter};
-  };
-  const auto best2 = [](const Knot& k) { return std::max(k.before, k.after); };
-  std::vector<Knot>& far = farKnots_;
-  std::vector<std::size_t>& farBest = window_;
-  // A stretch narrower than the window: the windows of all its front leads share a middle, whose
-  // best is one search of the rear set (left out where it cannot lift a total to the best); only
-  // the knots at the window's two ends, which leave it and enter it as x1 rises, are swept.
-  const auto sweepNarrow = [&](double lo, double hi) {
-    far.clear();
-    sweepSet(rear, lo - dMax - 2.0 * tol, hi - dMax + 4.0 * tol, far);
-    sweepSet(rear, lo - dMin - 4.0 * tol, hi - dMin + 2.0 * tol, R);
-    const double frontBound = scoreBound(front, lo, hi, nullptr) + slack;
-    const ExactBest middle = searchSingle(rear, hi - dMax + 4.0 * tol, lo - dMin - 4.0 * tol,
-                                          false, false, (best.found ? best.score : floor) - frontBound);
-    // The best far knot from each on, the first of equals.
-    farBest.resize(far.size());
-    for (std::size_t i = far.size(); i-- > 0;)
-      farBest[i] = i + 1 < far.size() && best2(far[farBest[i + 1]]) > best2(far[i]) ? farBest[i + 1] : i;
+  }
+
+  // The front leads of the vertices within [lo, hi], in order and once each: the front knots, and
+  // the rear knots of atMin moved on by dMin and of atMax (where given) by dMax.
+  std::vector<double>& vertexLeads(double lo, double hi, const std::vector<Knot>& atMin,
+                                   const std::vector<Knot>* atMax) {
+    std::vector<double>& leads = engine.pairLeads_;
     leads.clear();
     for (const Knot& k : F) leads.push_back(k.lead);
-    for (int end = 0; end < 2; ++end) {
-      const std::vector<Knot>& from = end == 0 ? R : far;
+    for (int end = 0; end < (atMax != nullptr ? 2 : 1); ++end) {
+      const std::vector<Knot>& from = end == 0 ? atMin : *atMax;
       const double d = end == 0 ? dMin : dMax;
       const std::size_t merged = leads.size();
       for (const Knot& k : from)
         if (k.lead + d >= lo && k.lead + d <= hi) leads.push_back(k.lead + d);
-      mergeInPlace(leads, merged);
+      engine.mergeInPlace(leads, merged);
     }
     leads.erase(std::unique(leads.begin(), leads.end()), leads.end());
+    return leads;
+  }
+
+  // A bound on every placement with the front lead within [lo, hi], and the stretch's candidates.
+  double bound(double lo, double hi, std::size_t& count) const {
+    std::size_t frontCount = 0;
+    double plain = engine.scoreBound(front, lo, hi, &frontCount) + engine.scoreBound(rear, lo - dMax, hi - dMin, nullptr);
+    // A stretch the plain bound leaves out is never split nor swept: its count is not read.
+    if (!mayImprove(best, plain + slack, lo, floor)) return plain + slack;
+    count = frontCount + engine.candidatesWithin(rear, lo - dMin, hi - dMin) +
+            (fixed ? 0 : engine.candidatesWithin(rear, lo - dMax, hi - dMax));
+    // Each set's linear bound, at the corners of the stretch's band: the total is at most linear
+    // in both leads there.
+    if (count > loader_exact::kLinearCandidates) return plain + slack;
+    double frontStart = 0.0;
+    double frontRise = 0.0;
+    double rearStart = 0.0;
+    double rearRise = 0.0;
+    engine.linearBound(front, lo, hi, frontStart, frontRise);
+    engine.linearBound(rear, lo - dMax, hi - dMin, rearStart, rearRise);
+    const double w = hi - lo;
+    const double band = dMax - dMin;
+    const double corners =
+        std::max({rearRise * band, frontRise * w + rearRise * (w + band), 0.0, frontRise * w + rearRise * w});
+    return std::min(plain, frontStart + rearStart + corners) + slack;
+  }
+
+  // A stretch narrower than the window: the windows of all its front leads share a middle, whose
+  // best is one search of the rear set (left out where it cannot lift a total to the best); only
+  // the knots at the window's two ends, which leave it and enter it as x1 rises, are swept.
+  void sweepNarrow(double lo, double hi) {
+    far.clear();
+    engine.sweepSet(rear, lo - dMax - 2.0 * tol, hi - dMax + 4.0 * tol, far);
+    engine.sweepSet(rear, lo - dMin - 4.0 * tol, hi - dMin + 2.0 * tol, R);
+    const double frontBound = engine.scoreBound(front, lo, hi, nullptr) + slack;
+    const ExactBest middle = engine.searchSingle(rear, hi - dMax + 4.0 * tol, lo - dMin - 4.0 * tol, false, false,
+                                                 (best.found ? best.score : floor) - frontBound);
+    // The best far knot from each on, the first of equals.
+    std::vector<std::size_t>& farBest = engine.window_;
+    farBest.resize(far.size());
+    for (std::size_t i = far.size(); i-- > 0;)
+      farBest[i] = i + 1 < far.size() && bestSide(far[farBest[i + 1]]) > bestSide(far[i]) ? farBest[i + 1] : i;
     std::size_t fi = 0;
     std::size_t ei = 0;
     std::size_t si = 0;
@@ -818,7 +869,7 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchBoundedSpacing(con
     std::size_t added = 0;
     bool nearFound = false;
     std::size_t nearBest = 0;
-    for (const double x1 : leads) {
+    for (const double x1 : vertexLeads(lo, hi, R, &far)) {
       double fb = 0.0;
       double fa = 0.0;
       loader_exact::knotValueAt(F, x1, tol, fi, fb, fa);
@@ -832,7 +883,7 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchBoundedSpacing(con
       loader_exact::knotValueAt(far, s, tol, si, sb, sa);
       while (fp < far.size() && far[fp].lead <= s + tol) ++fp;
       for (; added < R.size() && R[added].lead < e - tol; ++added)
-        if (!nearFound || best2(R[added]) > best2(R[nearBest])) {
+        if (!nearFound || bestSide(R[added]) > bestSide(R[nearBest])) {
           nearFound = true;
           nearBest = added;
         }
@@ -841,41 +892,30 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchBoundedSpacing(con
       consider(fa + sa, x1, s, true, true);
       if (fp < far.size()) {
         const Knot& k = far[farBest[fp]];
-        consider(f + best2(k), x1, k.lead, fa > fb, k.after > k.before);
+        consider(f + bestSide(k), x1, k.lead, fa > fb, k.after > k.before);
       }
       if (middle.found) consider(f + middle.score, x1, middle.lead, fa > fb, middle.frontAfter);
       if (nearFound) {
         const Knot& k = R[nearBest];
-        consider(f + best2(k), x1, k.lead, fa > fb, k.after > k.before);
+        consider(f + bestSide(k), x1, k.lead, fa > fb, k.after > k.before);
       }
       consider(fb + eb, x1, e, false, false);
       consider(fa + std::max(eb, ea), x1, e, true, ea > eb);
     }
-  };
-  const auto sweepStretch = [&](double lo, double hi) {
-    F.clear();
-    R.clear();
-    sweepSet(front, lo, hi, F);
-    if (!fixed && hi - lo < (dMax - dMin) - 16.0 * tol) return sweepNarrow(lo, hi);
-    sweepSet(rear, lo - dMax - 2.0 * tol, hi - dMin + 2.0 * tol, R);
-    // The front leads of the vertices, in order.
-    leads.clear();
-    for (const Knot& k : F) leads.push_back(k.lead);
-    for (int end = 0; end < (fixed ? 1 : 2); ++end) {
-      const double d = end == 0 ? dMin : dMax;
-      const std::size_t merged = leads.size();
-      for (const Knot& k : R)
-        if (k.lead + d >= lo && k.lead + d <= hi) leads.push_back(k.lead + d);
-      mergeInPlace(leads, merged);
-    }
-    leads.erase(std::unique(leads.begin(), leads.end()), leads.end());
+  }
+
+  // A stretch as wide as the window or wider: the rear set swept over every window of it, the
+  // best knot inside the window kept in a queue of knots of falling scores as x1 rises.
+  void sweepWide(double lo, double hi) {
+    engine.sweepSet(rear, lo - dMax - 2.0 * tol, hi - dMin + 2.0 * tol, R);
+    std::vector<std::size_t>& queue = engine.queue_;
     queue.clear();
     std::size_t head = 0;
     std::size_t added = 0;
     std::size_t fi = 0;
     std::size_t ei = 0;
     std::size_t si = 0;
-    for (const double x1 : leads) {
+    for (const double x1 : vertexLeads(lo, hi, R, fixed ? nullptr : &R)) {
       double fb = 0.0;
       double fa = 0.0;
       loader_exact::knotValueAt(F, x1, tol, fi, fb, fa);
@@ -891,8 +931,8 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchBoundedSpacing(con
         continue;
       }
       while (added < R.size() && R[added].lead < e - tol) {
-        const double v = best2(R[added]);
-        while (queue.size() > head && best2(R[queue.back()]) < v) queue.pop_back();
+        const double v = bestSide(R[added]);
+        while (queue.size() > head && bestSide(R[queue.back()]) < v) queue.pop_back();
         queue.push_back(added++);
       }
       while (head < queue.size() && R[queue[head]].lead <= s + tol) ++head;
@@ -906,39 +946,35 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchBoundedSpacing(con
       consider(fa + sa, x1, s, true, true);
       if (head < queue.size()) {
         const Knot& k = R[queue[head]];
-        consider(std::max(fb, fa) + best2(k), x1, k.lead, fa > fb, k.after > k.before);
+        consider(std::max(fb, fa) + bestSide(k), x1, k.lead, fa > fb, k.after > k.before);
       }
       consider(fb + eb, x1, e, false, false);
       consider(fa + std::max(eb, ea), x1, e, true, ea > eb);
     }
-  };
-  searchStretches(
-      pairHeap_,
-      [&](double lo, double hi, std::size_t& count) {
-        std::size_t frontCount = 0;
-        double bound = scoreBound(front, lo, hi, &frontCount) + scoreBound(rear, lo - dMax, hi - dMin, nullptr);
-        // A stretch the plain bound leaves out is never split nor swept: its count is not read.
-        if (!mayImprove(best, bound + slack, lo, floor)) return bound + slack;
-        count = frontCount + candidatesWithin(rear, lo - dMin, hi - dMin) +
-                (fixed ? 0 : candidatesWithin(rear, lo - dMax, hi - dMax));
-        // Each set's linear bound, at the corners of the stretch's band: the total is at most
-        // linear in both leads there.
-        if (count > loader_exact::kLinearCandidates) return bound + slack;
-        double frontStart = 0.0;
-        double frontRise = 0.0;
-        double rearStart = 0.0;
-        double rearRise = 0.0;
-        linearBound(front, lo, hi, frontStart, frontRise);
-        linearBound(rear, lo - dMax, hi - dMin, rearStart, rearRise);
-        const double w = hi - lo;
-        const double band = dMax - dMin;
-        const double corners = std::max({rearRise * band, frontRise * w + rearRise * (w + band), 0.0,
-                                         frontRise * w + rearRise * w});
-        bound = std::min(bound, frontStart + rearStart + corners);
-        return bound + slack;
-      },
-      sweepStretch, from, to, floor, best, 0.0);
-  return best;
+  }
+
+  void sweep(double lo, double hi) {
+    F.clear();
+    R.clear();
+    engine.sweepSet(front, lo, hi, F);
+    if (!fixed && hi - lo < (dMax - dMin) - 16.0 * tol) return sweepNarrow(lo, hi);
+    sweepWide(lo, hi);
+  }
+
+  ExactBest run() {
+    const double from = std::min(front.offBefore, rear.offBefore + dMin);
+    const double to = std::max(front.offAfter, rear.offAfter + dMax);
+    engine.searchStretches(
+        engine.pairHeap_, [this](double lo, double hi, std::size_t& count) { return bound(lo, hi, count); },
+        [this](double lo, double hi) { sweep(lo, hi); }, from, to, floor, best, 0.0);
+    return best;
+  }
+};
+
+InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchBoundedSpacing(const ExactSet& front,
+                                                                             const ExactSet& rear,
+                                                                             double floor) {
+  return BoundedSpacing(*this, front, rear, floor).run();
 }
 
 InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchUnlimitedSpacing(const ExactSet& front,
