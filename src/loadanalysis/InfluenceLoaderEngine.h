@@ -384,6 +384,11 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   std::vector<Knot> rearKnots_;
   std::vector<double> pairLeads_;
   std::vector<Knot> farKnots_;
+  // The rear set's knots over all its leads, the best side of each, and the first best of each
+  // block of them: the middles the windows of narrow stretches share read their best from these.
+  std::vector<Knot> allRearKnots_;
+  std::vector<double> allRearBest_;
+  std::vector<std::size_t> allRearBlockBest_;
   std::vector<std::size_t> window_;
   std::vector<std::size_t> queue_;
   void buildRangeTable();

@@ -783,6 +783,9 @@ struct InfluenceLoaderEngine::BoundedSpacing {
   std::vector<Knot>& R;
   std::vector<Knot>& far;
   ExactBest best;
+  // Whether the rear set's knots over all its leads are made (middleBest).
+  bool allRearMade = false;
+  static constexpr std::size_t kMiddleBlock = 64;
 
   BoundedSpacing(InfluenceLoaderEngine& e, const ExactSet& frontSet, const ExactSet& rearSet, double least)
       : engine(e),
@@ -847,16 +850,59 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     return std::min(plain, frontStart + rearStart + corners) + slack;
   }
 
+  // The rear set's best knot with its lead within [lo, hi], the first of equals: the knots of one
+  // sweep over all the rear set's leads, made at the first ask, read block by block. The values
+  // between two knots lie between theirs, and the window's ends are the near and far sweeps' own
+  // knots, so the knots within it hold its best.
+  ExactBest middleBest(double lo, double hi) {
+    std::vector<Knot>& all = engine.allRearKnots_;
+    std::vector<double>& values = engine.allRearBest_;
+    std::vector<std::size_t>& blockBest = engine.allRearBlockBest_;
+    if (!allRearMade) {
+      all.clear();
+      engine.sweepSet(rear, rear.offBefore, rear.offAfter, all);
+      values.resize(all.size());
+      for (std::size_t i = 0; i < all.size(); ++i) values[i] = bestSide(all[i]);
+      blockBest.resize((all.size() + kMiddleBlock - 1) / kMiddleBlock);
+      for (std::size_t b = 0; b < blockBest.size(); ++b) {
+        const std::size_t start = b * kMiddleBlock;
+        const std::size_t end = std::min(all.size(), start + kMiddleBlock);
+        std::size_t top = start;
+        for (std::size_t i = start + 1; i < end; ++i)
+          if (values[i] > values[top]) top = i;
+        blockBest[b] = top;
+      }
+      allRearMade = true;
+    }
+    const auto byLead = [](const Knot& k, double x) { return k.lead < x; };
+    const std::size_t first = static_cast<std::size_t>(std::lower_bound(all.begin(), all.end(), lo, byLead) - all.begin());
+    const std::size_t past = static_cast<std::size_t>(
+        std::upper_bound(all.begin() + static_cast<std::ptrdiff_t>(first), all.end(), hi,
+                         [](double x, const Knot& k) { return x < k.lead; }) -
+        all.begin());
+    ExactBest middle;
+    if (first >= past) return middle;
+    std::size_t top = first;
+    std::size_t i = first + 1;
+    // Knot by knot to the first whole block, block by block, then knot by knot to the end.
+    for (; i < past && i % kMiddleBlock != 0; ++i)
+      if (values[i] > values[top]) top = i;
+    for (; i + kMiddleBlock <= past; i += kMiddleBlock)
+      if (values[blockBest[i / kMiddleBlock]] > values[top]) top = blockBest[i / kMiddleBlock];
+    for (; i < past; ++i)
+      if (values[i] > values[top]) top = i;
+    const Knot& k = all[top];
+    return {true, values[top], k.lead, 0.0, k.after > k.before, false};
+  }
+
   // A stretch narrower than the window: the windows of all its front leads share a middle, whose
-  // best is one search of the rear set (left out where it cannot lift a total to the best); only
-  // the knots at the window's two ends, which leave it and enter it as x1 rises, are swept.
+  // best is read from the rear set's knots over all its leads; only the knots at the window's two
+  // ends, which leave it and enter it as x1 rises, are swept.
   void sweepNarrow(double lo, double hi) {
     far.clear();
     engine.sweepSet(rear, lo - dMax - 2.0 * tol, hi - dMax + 4.0 * tol, far);
     engine.sweepSet(rear, lo - dMin - 4.0 * tol, hi - dMin + 2.0 * tol, R);
-    const double frontBound = engine.scoreBound(front, lo, hi, nullptr) + slack;
-    const ExactBest middle = engine.searchSingle(rear, hi - dMax + 4.0 * tol, lo - dMin - 4.0 * tol, false, false,
-                                                 (best.found ? best.score : floor) - frontBound);
+    const ExactBest middle = middleBest(hi - dMax + 4.0 * tol, lo - dMin - 4.0 * tol);
     // The best far knot from each on, the first of equals.
     std::vector<std::size_t>& farBest = engine.window_;
     farBest.resize(far.size());

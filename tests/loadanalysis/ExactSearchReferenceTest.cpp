@@ -79,17 +79,20 @@ struct Reader {
   }
   double part(double v) const { return mode == 0 ? std::max(v, 0.0) : mode == 1 ? std::min(v, 0.0) : v; }
   double read(double p, bool after) const {
-    for (const auto& [s, e] : stations)
-      if (p >= x[s] - tol && p <= x[e] + tol) {
-        if (after) return e + 1 == x.size() ? 0.0 : part(y[e]);
-        return s == 0 ? 0.0 : part(y[s]);
-      }
-    for (std::size_t k = 0; k < stations.size(); ++k) {
-      const std::size_t e = stations[k].second;
-      if (k + 1 < stations.size() && p > x[e] && p < x[stations[k + 1].first]) {
-        const std::size_t n = stations[k + 1].first;
-        return part(y[e] + (p - x[e]) * (y[n] - y[e]) / (x[n] - x[e]));
-      }
+    // The last station that starts at or before p (give or take the tolerance), and the next.
+    const auto next = std::upper_bound(stations.begin(), stations.end(), p, [this](double v, const auto& st) {
+      return v < x[st.first] - tol;
+    });
+    if (next == stations.begin()) return 0.0;
+    const std::size_t k = static_cast<std::size_t>(next - stations.begin()) - 1;
+    const auto& [s, e] = stations[k];
+    if (p <= x[e] + tol) {
+      if (after) return e + 1 == x.size() ? 0.0 : part(y[e]);
+      return s == 0 ? 0.0 : part(y[s]);
+    }
+    if (k + 1 < stations.size()) {
+      const std::size_t n = stations[k + 1].first;
+      return part(y[e] + (p - x[e]) * (y[n] - y[e]) / (x[n] - x[e]));
     }
     return 0.0;
   }
@@ -435,6 +438,34 @@ TEST_F(ExactSearchReferenceTest, NamedLinesGiveTheValueOfARealPlacement) {
     if (!std::isnan(row.byHand)) {
       EXPECT_NEAR(found.value / kKip, row.byHand, 1e-3);
     }
+  }
+}
+
+// Lines of many records, so that the rear set's window holds a few hundred knots: the middle that
+// the windows of a narrow stretch of front leads share is read from the rear set's knots over the
+// whole line, block by block, and must stay within the window.
+TEST_F(ExactSearchReferenceTest, WindowsOfManyKnotsReachTheEnumeratedExtreme) {
+  const LongTruck designTruck = truckOf("design truck", {{8.0, 32.0}, {32.0}}, {{14.0}, {}}, {{14.0, 30.0}});
+  const LongTruck twoPairs = truckOf("two pairs, 10 to 40 ft", {{12.0, 12.0}, {18.0, 18.0}}, {{4.0}, {4.0}}, {{10.0, 40.0}});
+  const LongTruck wideRange = truckOf("two axles, 5 to 60 ft", {{20.0}, {20.0}}, {{}, {}}, {{5.0, 60.0}});
+  for (unsigned seed = 0; seed <= 2; ++seed) {
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> bump(-0.05, 0.05);
+    // Two waves of different lengths and a little roughness, sampled every 0.1 ft over 90 ft; and
+    // one sharp peak, which both axle sets would stand on if the spacing let them.
+    Line line = sample(90.0, [](double x) { return std::sin(x / 7.0) + 0.6 * std::sin(x / 2.3 + 1.0); }, 0.1);
+    if (seed == 0) line = sample(90.0, [](double x) { return std::max(0.0, 1.0 - std::fabs(x - 45.0) / 20.0); }, 0.1);
+    for (double& y : line.y) y += seed == 0 ? 0.0 : bump(random);
+    const std::vector<double> supports{line.x.front(), 45.0, line.x.back()};
+    auto engine = loaderOn(line, supports);
+    for (const LongTruck* truck : {&designTruck, &twoPairs, &wideRange})
+      for (int mode = 0; mode < 3; ++mode)
+        for (int sense = 0; sense < 2; ++sense) {
+          SCOPED_TRACE("seed " + std::to_string(seed) + " / " + truck->getName() + " / mode " + std::to_string(mode) +
+                       " sense " + std::to_string(sense));
+          engine->selectLine(kMZ, lineModeOf(mode), senseOf(sense));
+          compareOneWay(*engine, supports, *truck, true, mode, sense);
+        }
   }
 }
 
