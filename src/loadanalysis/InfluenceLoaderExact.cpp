@@ -783,8 +783,10 @@ struct InfluenceLoaderEngine::BoundedSpacing {
   std::vector<Knot>& R;
   std::vector<Knot>& far;
   ExactBest best;
-  // Whether the rear set's knots over all its leads are made (middleBest).
+  // Whether the rear set's knots over all its leads are made (middleBest), and the candidates of
+  // the middles searched one by one before.
   bool allRearMade = false;
+  std::size_t middleCandidates = 0;
   static constexpr std::size_t kMiddleBlock = 64;
 
   BoundedSpacing(InfluenceLoaderEngine& e, const ExactSet& frontSet, const ExactSet& rearSet, double least)
@@ -895,14 +897,30 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     return {true, values[top], k.lead, 0.0, k.after > k.before, false};
   }
 
+  // The rear set's best with its lead within [lo, hi], the middle of the windows of the narrow
+  // stretch [from, to]: searched on its own (left out where it cannot lift a total to the best)
+  // while the middles asked for hold fewer candidates than the whole line, then read from the
+  // rear set's knots over all its leads. A search whose stretches stay near one place of a long
+  // line never sweeps all of it; one that asks for many middles sweeps it once.
+  ExactBest middleOf(double from, double to, double lo, double hi) {
+    if (!allRearMade) {
+      middleCandidates += engine.candidatesWithin(rear, lo, hi);
+      if (middleCandidates <= engine.selectedX().size() * rear.group->offsets.size()) {
+        const double frontBound = engine.scoreBound(front, from, to, nullptr) + slack;
+        return engine.searchSingle(rear, lo, hi, false, false, (best.found ? best.score : floor) - frontBound);
+      }
+    }
+    return middleBest(lo, hi);
+  }
+
   // A stretch narrower than the window: the windows of all its front leads share a middle, whose
-  // best is read from the rear set's knots over all its leads; only the knots at the window's two
-  // ends, which leave it and enter it as x1 rises, are swept.
+  // best is found once (middleOf); only the knots at the window's two ends, which leave it and
+  // enter it as x1 rises, are swept.
   void sweepNarrow(double lo, double hi) {
     far.clear();
     engine.sweepSet(rear, lo - dMax - 2.0 * tol, hi - dMax + 4.0 * tol, far);
     engine.sweepSet(rear, lo - dMin - 4.0 * tol, hi - dMin + 2.0 * tol, R);
-    const ExactBest middle = middleBest(hi - dMax + 4.0 * tol, lo - dMin - 4.0 * tol);
+    const ExactBest middle = middleOf(lo, hi, hi - dMax + 4.0 * tol, lo - dMin - 4.0 * tol);
     // The best far knot from each on, the first of equals.
     std::vector<std::size_t>& farBest = engine.window_;
     farBest.resize(far.size());
