@@ -228,6 +228,11 @@ struct Figures {
   double feSeconds = 0.0;
   EngineRun engine;
   LiveStageRun live;
+  // The first round of each, as a batch run meets them: the solve gets quicker round by round
+  // (the allocator and the caches warm up), so the best rounds set the stage against a solve that
+  // no single run of the program sees.
+  double firstFeSeconds = 0.0;
+  double firstLiveSeconds = 0.0;
   double livePerPointAndPosition() const {
     return live.seconds / (live.points * static_cast<double>(live.positions));
   }
@@ -247,12 +252,14 @@ Figures measure(int spans, int rounds) {
     // The old model goes before the document it was built from.
     solved.structure.reset();
     solved = solveBest(spans, 1);
+    if (round == 0) figures.firstFeSeconds = solved.feSeconds;
     if (round == 0 || solved.feSeconds < figures.feSeconds) figures.feSeconds = solved.feSeconds;
     const EngineRun run = runEngine(*solved.model, *solved.structure);
     if (round == 0 || run.engineSeconds < figures.engine.engineSeconds) figures.engine = run;
   }
   for (int round = 0; round < rounds; ++round) {
     const LiveStageRun run = runLiveStage(*solved.model, *solved.structure);
+    if (round == 0) figures.firstLiveSeconds = run.seconds;
     if (round == 0 || run.seconds < figures.live.seconds) figures.live = run;
   }
   return figures;
@@ -408,6 +415,9 @@ int main(int argc, char** argv) {
       "40 spans: live-load stage / solve %.2f (at most 1.5); per point and position, 40 / 20 spans %.2f (at "
       "most 1.3)\n",
       liveShare, liveGrowth);
+  for (const Figures* f : {&twenty, &forty})
+    std::printf("%d spans: live-load stage / solve, first round %.2f (at 40 spans at most 1.0): %.3f s / %.3f s\n",
+                f->spans, f->firstLiveSeconds / f->firstFeSeconds, f->firstLiveSeconds, f->firstFeSeconds);
   const bool factoring = reportFactoring();
   return share <= 0.5 && growth <= 1.3 && liveShare <= 1.5 && liveGrowth <= 1.3 && factoring ? 0 : 1;
 }

@@ -347,24 +347,23 @@ void MovingTruckView::computeResponses() {
   }
   // The walk shows placements one after another, a truck step apart; the largest and the least
   // response are the truck's exact extremes in the direction driven, wherever the walk stands.
-  if (auto* exact = dynamic_cast<InfluenceLoaderEngine*>(engine)) {
-    for (const live_search::Sense sense : {live_search::Sense::greatest, live_search::Sense::least}) {
-      exact->selectLine(component_, mode, sense);
-      const TruckResponse found = exact->loadTruckOneWay(*truck_, directionFlag_ == 'F');
-      if (found.truck == nullptr) continue;
-      const double value = found.value * responseFactor_;
-      const double at = found.axlePositions.empty() ? 0.0 : found.axlePositions.front();
-      if (sense == live_search::Sense::greatest && value > responseMax_) {
-        responseMax_ = value;
-        responseMaxAt_ = at;
-      }
-      if (sense == live_search::Sense::least && value < responseMin_) {
-        responseMin_ = value;
-        responseMinAt_ = at;
-      }
+  // A loader without the exact search finds no placement: the walk's extremes stand.
+  for (const live_search::Sense sense : {live_search::Sense::greatest, live_search::Sense::least}) {
+    engine->selectLine(component_, mode, sense);
+    const TruckResponse found = engine->loadTruckOneWay(*truck_, directionFlag_ == 'F');
+    if (found.truck == nullptr) continue;
+    const double value = found.value * responseFactor_;
+    const double at = found.axlePositions.empty() ? 0.0 : found.axlePositions.front();
+    if (sense == live_search::Sense::greatest && value > responseMax_) {
+      responseMax_ = value;
+      responseMaxAt_ = at;
     }
-    exact->selectLine(component_, mode, sought);
+    if (sense == live_search::Sense::least && value < responseMin_) {
+      responseMin_ = value;
+      responseMinAt_ = at;
+    }
   }
+  engine->selectLine(component_, mode, sought);
   if (!influenceY_.empty()) {
     influenceMax_ = *std::max_element(influenceY_.begin(), influenceY_.end());
     influenceMin_ = *std::min_element(influenceY_.begin(), influenceY_.end());

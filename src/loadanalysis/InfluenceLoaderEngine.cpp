@@ -17,6 +17,10 @@ namespace {
 
 // Below this every ordinate of a line counts as zero: the line selects nothing.
 constexpr double kZeroLine = 1e-8;
+// A sign part whose largest ordinate is below this fraction of the whole line's largest is the
+// rounding of the solution, not a response: it selects nothing. Searched, its bounds would sit
+// at the size of the noise it is made of, and hardly any stretch could be left out.
+constexpr double kNoisePart = 1e-9;
 // Two records at most this far apart stand at one point of the structure: the unit loads either
 // side of a result point stand a millionth of a foot from it, the load positions of a span a
 // sizeable fraction of a foot apart.
@@ -166,12 +170,10 @@ void InfluenceLoaderEngine::addCheckedLines(const std::vector<double>& positions
     for (std::size_t i = 0; i < positions.size(); ++i) storedOrdinates_[k][i] += lines[k][i];
 }
 
-void InfluenceLoaderEngine::selectLine(int component, live_search::LineMode mode, live_search::Sense sense) {
-  const int lineMode = static_cast<int>(mode);
-  const int extremeSense = static_cast<int>(sense);
+void InfluenceLoaderEngine::selectLine(int component, live_search::LineMode lineMode, live_search::Sense sense) {
   indexSource_ = IndexSource::build;
   lineMode_ = lineMode;
-  extremeSense_ = extremeSense;
+  extremeSense_ = sense;
   // A selection is what its component and mode make of the lines, with every weight 1.0; the
   // sense only orders the values.
   if (current_.valid && current_.component == component && current_.mode == lineMode) {
@@ -208,7 +210,7 @@ void InfluenceLoaderEngine::selectLine(int component, live_search::LineMode mode
   makeSelection(component, lineMode);
 }
 
-void InfluenceLoaderEngine::makeSelection(int component, int lineMode) {
+void InfluenceLoaderEngine::makeSelection(int component, live_search::LineMode lineMode) {
   current_.positions.clear();
   current_.ordinates.clear();
   viewSelection(false);
@@ -216,12 +218,24 @@ void InfluenceLoaderEngine::makeSelection(int component, int lineMode) {
   current_.ordinateRangeMade = false;
   if (component >= 0 && component < static_cast<int>(ordinates_.size())) {
     const std::vector<double>& line = ordinates(static_cast<std::size_t>(component));
-    const bool any = std::any_of(line.begin(), line.end(), [](double y) { return std::fabs(y) > kZeroLine; });
+    double highest = 0.0;
+    double lowest = 0.0;
+    for (const double y : line) {
+      highest = std::max(highest, y);
+      lowest = std::min(lowest, y);
+    }
+    const double largest = std::max(highest, -lowest);
+    const double part = lineMode == live_search::LineMode::positivePart   ? highest
+                        : lineMode == live_search::LineMode::negativePart ? -lowest
+                                                                          : largest;
+    const bool any = largest > kZeroLine && part >= kNoisePart * largest;
     if (any && line.size() == positions().size()) extractSignedLine(line, positions(), lineMode);
   }
   if (selectedX().empty() && selectedY().empty() && !positions().empty()) {
     viewSelection(false);
-    current_.positions = {0.0, positions().back()};
+    // From 0.0, or from the first position where the line lies wholly before 0.0: the zero line
+    // ascends like every other.
+    current_.positions = {std::min(0.0, positions().front()), positions().back()};
     current_.ordinates = {0.0, 0.0};
   }
   // What the selection held before was another's.
@@ -292,9 +306,10 @@ void extractSign(const std::vector<double>& ordinates, const std::vector<double>
 }  // namespace
 
 void InfluenceLoaderEngine::extractSignedLine(const std::vector<double>& ordinates,
-                                              const std::vector<double>& positions, int lineMode) {
+                                              const std::vector<double>& positions,
+                                              live_search::LineMode lineMode) {
   // The whole line is the component's own, searched where it stands.
-  if (lineMode == 2) {
+  if (lineMode == live_search::LineMode::wholeLine) {
     viewSelection(true);
     return;
   }
@@ -302,8 +317,10 @@ void InfluenceLoaderEngine::extractSignedLine(const std::vector<double>& ordinat
   std::vector<double>& Y = current_.ordinates;
   X.clear();
   Y.clear();
-  if (lineMode == 0) extractSign<0>(ordinates, positions, X, Y, signedScratchX_, signedScratchY_);
-  if (lineMode == 1) extractSign<1>(ordinates, positions, X, Y, signedScratchX_, signedScratchY_);
+  if (lineMode == live_search::LineMode::positivePart)
+    extractSign<0>(ordinates, positions, X, Y, signedScratchX_, signedScratchY_);
+  if (lineMode == live_search::LineMode::negativePart)
+    extractSign<1>(ordinates, positions, X, Y, signedScratchX_, signedScratchY_);
   if (X.size() < 2) {
     X.clear();
     Y.clear();

@@ -33,7 +33,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
  public:
   // The only vehicle that sees the line near interior supports alone.
   static constexpr const char* kLowBoyName = "HL-93 Low Boy";
-  // A position this close to a node stands on it.
+  // For the stepped walk and the point reads: a position this close to a node stands on it. The
+  // exact search decides its stations from the rounding of the coordinates instead.
   static constexpr double kNodeTolerance = 1e-10;
 
   InfluenceLoaderEngine();
@@ -47,7 +48,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   void clearInfluenceLines() override;
   // Clears the lines and the selection with them, copying nothing: for lines that go with the
   // search that viewed them.
-  void releaseInfluenceLines();
+  void releaseInfluenceLines() override;
   // Refuses (reportError) lines that do not hold one finite ordinate per position, positions that
   // descend or are not finite, and lines added later over positions of another count.
   void addInfluenceLines(const std::vector<double>& positions,
@@ -56,9 +57,10 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // copied: the caller keeps them unchanged until the lines are cleared. Lines added to them
   // later are summed into a copy.
   void viewInfluenceLines(const std::vector<double>& positions,
-                          const std::vector<std::vector<double>>& lines);
+                          const std::vector<std::vector<double>>& lines) override;
   // Whether the engine searches exactly these lines, viewed where they stand.
-  bool viewsLines(const std::vector<double>& positions, const std::vector<std::vector<double>>& lines) const {
+  bool viewsLines(const std::vector<double>& positions,
+                  const std::vector<std::vector<double>>& lines) const override {
     if (!viewing_ || positions_ != &positions || lines.size() != ordinates_.size()) return false;
     for (std::size_t k = 0; k < lines.size(); ++k)
       if (ordinates_[k] != &lines[k]) return false;
@@ -71,7 +73,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // The selected ordinates where they stand.
   const std::vector<double>& selectedOrdinates() const { return selectedY(); }
   // The least and the greatest of the selected ordinates and 0.0, read once per selection.
-  void selectedOrdinateRange(double& least, double& greatest) const {
+  void selectedOrdinateRange(double& least, double& greatest) const override {
     if (!current_.ordinateRangeMade) {
       double low = 0.0;
       double high = 0.0;
@@ -95,14 +97,14 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   TruckResponse loadTruck(LongTruck& truck) override;
   // The extreme placement of the truck driven one way only (forward: as defined), found as
   // loadTruck finds it; the default record when the truck has no placement.
-  TruckResponse loadTruckOneWay(LongTruck& truck, bool forward);
+  TruckResponse loadTruckOneWay(LongTruck& truck, bool forward) override;
   TruckResponse loadTruckOnComponent(int component, LongTruck& truck, const TruckResponse& chosen) override;
   LaneResponse loadLane(LaneLoad& lane) override;
   LaneResponse loadLaneOnComponent(int component, LaneLoad& lane, const LaneResponse& chosen) override;
 
   // ---- The pieces of the search, open to the moving-truck view and to tests.
-  live_search::LineMode getLineMode() const { return static_cast<live_search::LineMode>(lineMode_); }
-  live_search::Sense getExtremeSense() const { return static_cast<live_search::Sense>(extremeSense_); }
+  live_search::LineMode getLineMode() const { return lineMode_; }
+  live_search::Sense getExtremeSense() const { return extremeSense_; }
   // Whether the value has the sign of the line mode (the whole line: always).
   static bool hasSign(double value, live_search::LineMode lineMode) {
     return hasSign(value, static_cast<int>(lineMode));
@@ -130,7 +132,6 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   void maskNearInteriorSupports(const LongTruck& truck);
 
  private:
-  friend class SteppedTruckWalk;
 
   // The area under a selected line and the stretches a lane load covers, summed pair by pair of
   // selected points; a pair of zero ordinates ends a stretch.
@@ -161,10 +162,10 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   };
 
   // Whether a is strictly better than b for the extreme sense.
-  bool isBetter(double a, double b) const { return extremeSense_ == 0 ? a > b : a < b; }
+  bool isBetter(double a, double b) const { return extremeSense_ == live_search::Sense::greatest ? a > b : a < b; }
 
   void extractSignedLine(const std::vector<double>& ordinates, const std::vector<double>& positions,
-                         int lineMode);
+                         live_search::LineMode lineMode);
   // Room for a signed line as it is extracted, kept at its largest.
   std::vector<double> signedScratchX_;
   std::vector<double> signedScratchY_;
@@ -177,7 +178,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   const std::vector<double>& positions() const { return *positions_; }
   const std::vector<double>& ordinates(std::size_t component) const { return *ordinates_[component]; }
   // Makes the selection of the component and mode afresh into the current one.
-  void makeSelection(int component, int lineMode);
+  void makeSelection(int component, live_search::LineMode lineMode);
   // Drops every selection kept for the lines; the current one stays to be read when kept.
   void forgetSelections(bool keepCurrent = true);
   void dropLines(bool keepSelection);
@@ -239,8 +240,11 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // where it can stand) cannot reach the best found: a skipped stretch never holds the answer.
   // Values are compared as scores, the value for the greatest and its negative for the least.
   //
-  // Reads follow the line exactly: records within the node tolerance of each other make one
-  // station, an axle within the tolerance of a station stands on it, and where the line jumps
+  // Reads follow the line exactly: records that only the rounding of their coordinates tells apart
+  // make one station (decided once per selection, setStationTolerances), an axle stands on a
+  // station from the lead at which it reaches the station's first record to the lead at which it
+  // leaves its last, each within the lead tolerance, every comparison made in lead positions as
+  // the sweep makes it, and where the line jumps
   // there (or at an end of the line, past which it reads nothing) every axle of a set reads the
   // side the set arrives from: a value that placements reach or come as near to as one likes.
   // The table holds the greatest and the least of the raw weighted reads over blocks of nodes:
@@ -251,7 +255,11 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     static constexpr std::size_t kBlock = 16;
     bool valid = false;
     // The line mode the table was made for: the sign sought.
-    int mode = 0;
+    live_search::LineMode mode = live_search::LineMode::positivePart;
+    // Records at most gap apart make one station; a lead within tol of where an axle reaches a
+    // station stands on it (setStationTolerances).
+    double gap = 0.0;
+    double tol = 0.0;
     int levels = 0;
     std::size_t n = 0;
     std::size_t blocks = 0;
@@ -316,8 +324,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     bool frontAfter = false;
     bool rearAfter = false;
   };
-  // A lead position of a set: where some axle stands on a station of the line (the records
-  // within the node tolerance of each other), or an end of a swept stretch. The set's score read
+  // A lead position of a set: where some axle reaches a station of the line, or an end of a swept
+  // stretch. The set's score read
   // afresh there with every axle arriving from before the lead, and from after it; the score is
   // linear from one knot to the next.
   struct Knot {
@@ -333,7 +341,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     long next = 0;
   };
   // The knots of the set with its lead within [from, to], in order: the ends and every lead that
-  // puts an axle on a station, those within the node tolerance of each other taken as one.
+  // puts an axle on a station, those within the lead tolerance of each other taken as one.
   void sweepSet(const ExactSet& set, double from, double to, std::vector<Knot>& knots);
   template <int Mode>
   void sweepSetAs(const ExactSet& set, double from, double to, std::vector<Knot>& knots);
@@ -362,7 +370,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   }
   // Sweeps stretches of lead positions within [from, to], the highest bound first, leaving out
   // those that cannot hold a placement before best (which sweep(from, to) updates). A stretch is
-  // split while it has many candidates and is wider than minWidth and the node tolerance.
+  // split while it has many candidates and is wider than minWidth and a few lead tolerances.
   template <class Bound, class Sweep>
   void searchStretches(std::vector<OpenStretch>& heap, const Bound& bound, const Sweep& sweep, double from,
                        double to, double floor, const ExactBest& best, double minWidth);
@@ -376,14 +384,48 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   std::vector<Knot> rearKnots_;
   std::vector<double> pairLeads_;
   std::vector<Knot> farKnots_;
+  // The rear set's knots over all its leads, the best side of each, and the first best of each
+  // block of them: the middles the windows of narrow stretches share read their best from these.
+  std::vector<Knot> allRearKnots_;
+  std::vector<double> allRearBest_;
+  std::vector<std::size_t> allRearBlockBest_;
   std::vector<std::size_t> window_;
   std::vector<std::size_t> queue_;
   void buildRangeTable();
-  // What one axle at x reads arriving from before x or from after it: on a station the node on
-  // that side (nothing past an end of the line), else the line between the stations.
-  double readSide(double x, bool after, int& counted) const;
+  void setStationTolerances(RangeTable& t) const;
+  // The first and the last record of the station that holds node i.
+  long stationFirst(long i) const {
+    const double* X = selectedX().data();
+    const double gap = current_.reads.range.gap;
+    while (i > 0 && X[i] - X[i - 1] <= gap) --i;
+    return i;
+  }
+  long stationLast(long i) const {
+    const double* X = selectedX().data();
+    const long n = static_cast<long>(selectedX().size());
+    const double gap = current_.reads.range.gap;
+    while (i + 1 < n && X[i + 1] - X[i] <= gap) ++i;
+    return i;
+  }
+  // The last node an axle at offset from the lead has reached with the lead at lead (-1: none),
+  // compared in lead positions as the sweep compares them.
+  long lastReached(double lead, double offset) const;
+  // What an axle at offset reads with the lead at lead, arriving from before it and from after it,
+  // before the sign sought, and whether it reads the line from each side: on a station the node
+  // on that side (nothing past an end of the line), else the line between the stations.
+  struct SideReads {
+    double before = 0.0;
+    double after = 0.0;
+    bool onBefore = false;
+    bool onAfter = false;
+  };
+  void rawSides(double lead, double offset, SideReads& reads) const;
+  // One side of rawSides with the sign sought, counted where the axle reads the line with it.
+  double readSide(double lead, double offset, bool after, int& counted) const;
   // readSide from both sides at once, without the count.
-  void readSides(double x, double& before, double& after) const;
+  void readSides(double lead, double offset, double& before, double& after) const;
+  // The last lead of the rear set of an exclusive-span truck at the support.
+  double rearLimitAt(const ExactSet& rear, double support) const;
   void prepareExactSet(const AxleGroup& group, ExactSet& set) const;
   // How many leads within (from, to] put an axle of the set on a node.
   std::size_t candidatesWithin(const ExactSet& set, double from, double to) const;
@@ -403,6 +445,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // floor (at least, when inclusive).
   ExactBest searchTruck(double floor, bool inclusive);
   ExactBest searchBoundedSpacing(const ExactSet& front, const ExactSet& rear, double floor);
+  // The steps of searchBoundedSpacing: bounds, the sweeps of wide and narrow stretches, and the
+  // vertices they take in turn (InfluenceLoaderExact.cpp).
+  struct BoundedSpacing;
   ExactBest searchUnlimitedSpacing(const ExactSet& front, const ExactSet& rear, double floor);
   ExactBest searchExclusiveSpans(const ExactSet& front, const ExactSet& rear, double floor);
   // The full record of a found placement of the truck's sets.
@@ -509,7 +554,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   struct Selection {
     bool valid = false;
     int component = 0;
-    int mode = 0;
+    live_search::LineMode mode = live_search::LineMode::positivePart;
     // The engine's own extraction of the selected line; for the whole line of a component the
     // line where it stands instead (viewsLine), so that no line is copied to be searched whole.
     std::vector<double> positions;
@@ -544,8 +589,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   enum class IndexSource { build, own, other };
   IndexSource indexSource_ = IndexSource::build;
   std::vector<Selection> selections_;
-  int lineMode_ = 0;
-  int extremeSense_ = 0;
+  live_search::LineMode lineMode_ = live_search::LineMode::positivePart;
+  live_search::Sense extremeSense_ = live_search::Sense::greatest;
 
   // Working state of one run, kept for its capacity.
   AxleGroup front_;
@@ -561,4 +606,59 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // The stepped walk over this engine's selection, made at the first walk.
   std::unique_ptr<SteppedTruckWalk> walk_;
   SteppedTruckWalk& steppedWalk();
+
+ public:
+  // What the stepped walk reads of the engine, and nothing it could change: the selection as it
+  // stands with its reads, and the truck's axle groups and spacings as the engine read them.
+  class WalkView {
+   public:
+    using AxleGroup = InfluenceLoaderEngine::AxleGroup;
+    using Node = InfluenceLoaderEngine::Node;
+    using Weighting = InfluenceLoaderEngine::Weighting;
+    using ZeroRun = InfluenceLoaderEngine::ZeroRun;
+
+    explicit WalkView(const InfluenceLoaderEngine& engine) : engine_(engine) {}
+
+    // The selection: whether one is made, its component and line mode, and the sense sought.
+    bool selectionValid() const { return engine_.current_.valid; }
+    int selectionComponent() const { return engine_.current_.component; }
+    live_search::LineMode selectionMode() const { return engine_.current_.mode; }
+    live_search::LineMode lineMode() const { return engine_.getLineMode(); }
+    live_search::Sense extremeSense() const { return engine_.getExtremeSense(); }
+    bool isBetter(double a, double b) const { return engine_.isBetter(a, b); }
+    const std::vector<double>& selectedX() const { return engine_.selectedX(); }
+    const Weighting& reads() const { return engine_.current_.reads; }
+    // The reads of the selected line (InfluenceLoaderEngineReads.h).
+    [[gnu::always_inline]] bool readIndexed(const Node* nodes, int n, double x, int& searchStart,
+                                            double& value) const {
+      return engine_.readIndexed(nodes, n, x, searchStart, value);
+    }
+    [[gnu::always_inline]] double readAxle(double x, int& searchStart, int& counted) const {
+      return engine_.readAxle(x, searchStart, counted);
+    }
+    double ordinateAt(double x, int& searchStart, int& counted) const {
+      return engine_.ordinateAt(x, searchStart, counted);
+    }
+    void evaluateInto(const AxleGroup& group, double x, std::vector<int>& starts, TruckResponse& out) const {
+      engine_.evaluateInto(group, x, starts, out);
+    }
+    std::size_t countNotAfter(double v) const { return engine_.countNotAfter(v); }
+    std::size_t countBefore(double v) const { return engine_.countBefore(v); }
+    // The truck as the engine read it (readGroups), and one set of it read alike.
+    double checkTruck(const LongTruck& truck) const { return engine_.checkTruck(truck); }
+    static void readGroup(const LongTruck& truck, int set, bool reversed, AxleGroup& group) {
+      InfluenceLoaderEngine::readGroup(truck, set, reversed, group);
+    }
+    const AxleGroup& frontGroup() const { return engine_.front_; }
+    const AxleGroup& rearGroup() const { return engine_.rear_; }
+    bool twoSets() const { return engine_.twoSets_; }
+    bool exclusiveSpan() const { return engine_.exclusiveSpan_; }
+    bool unlimitedSpacing() const { return engine_.unlimitedSpacing_; }
+    double minSpacing() const { return engine_.minSpacing_; }
+    double maxSpacing() const { return engine_.maxSpacing_; }
+    const std::vector<double>& supportPositions() const { return engine_.supportPositions_; }
+
+   private:
+    const InfluenceLoaderEngine& engine_;
+  };
 };

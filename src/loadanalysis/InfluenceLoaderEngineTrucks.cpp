@@ -87,7 +87,7 @@ double InfluenceLoaderEngine::checkTruck(const LongTruck& truck) const {
 // ---- The stepped walk
 
 SteppedTruckWalk& InfluenceLoaderEngine::steppedWalk() {
-  if (!walk_) walk_ = std::make_unique<SteppedTruckWalk>(*this);
+  if (!walk_) walk_ = std::make_unique<SteppedTruckWalk>(WalkView(*this));
   return *walk_;
 }
 

@@ -20,9 +20,12 @@ constexpr std::size_t kLinearCandidates = 8 * kSweptCandidates;
 // What rounding may add to a sum of axle reads, relative to the largest sum the set can make.
 constexpr double kRoundingShare = 1e-12;
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
-constexpr double kTolerance = InfluenceLoaderEngine::kNodeTolerance;
-// No stretch narrower than this is split: within it the sweep takes every knot in turn.
-constexpr double kNarrowest = 64.0 * kTolerance;
+// No stretch narrower than this many lead tolerances is split: within it the sweep takes every
+// knot in turn.
+constexpr double kNarrowestTolerances = 64.0;
+// Records closer than this many times the rounding of the line's largest coordinate make one
+// station.
+constexpr double kStationRoundings = 8.0;
 
 // A read with the sign sought: the part of the line the mode counts.
 template <int Mode>
@@ -44,11 +47,11 @@ template <int Mode>
 // tolerance of it, else the straight line between the knots either side. i is where the reading
 // of ascending leads has got to. The knots cover x.
 template <class KnotRecord>
-inline void knotValueAt(const std::vector<KnotRecord>& knots, double x, std::size_t& i,
+inline void knotValueAt(const std::vector<KnotRecord>& knots, double x, double tol, std::size_t& i,
                         double& before, double& after) {
   const std::size_t n = knots.size();
-  while (i < n && knots[i].lead < x - kTolerance) ++i;
-  if (i < n && knots[i].lead <= x + kTolerance) {
+  while (i < n && knots[i].lead < x - tol) ++i;
+  if (i < n && knots[i].lead <= x + tol) {
     before = knots[i].before;
     after = knots[i].after;
     return;
@@ -66,20 +69,19 @@ inline void knotValueAt(const std::vector<KnotRecord>& knots, double x, std::siz
 }  // namespace loader_exact
 
 using loader_exact::kInfinity;
-using loader_exact::kTolerance;
 
 // ---- Reads
 
 namespace loader_exact {
 
 // signedRead for a mode known only when the line is read.
-inline double signedReadIn(int mode, double v) {
+inline double signedReadIn(live_search::LineMode mode, double v) {
   switch (mode) {
-    case 0:
+    case live_search::LineMode::positivePart:
       return signedRead<0>(v);
-    case 1:
+    case live_search::LineMode::negativePart:
       return signedRead<1>(v);
-    case 2:
+    case live_search::LineMode::wholeLine:
       return signedRead<2>(v);
     default:
       return signedRead<3>(v);
@@ -90,10 +92,10 @@ inline double signedReadIn(int mode, double v) {
 // after node i of n: none (up -infinity, down +infinity) within a station or past the last node.
 template <int Mode, class NodeRecord>
 [[gnu::always_inline]] inline void intervalSlopes(const NodeRecord* nodes, std::size_t i, std::size_t n,
-                                                  double& up, double& down) {
+                                                  double gap, double& up, double& down) {
   up = -kInfinity;
   down = kInfinity;
-  if (i + 1 < n && nodes[i].nextX - nodes[i].x > kTolerance) {
+  if (i + 1 < n && nodes[i].nextX - nodes[i].x > gap) {
     const double w = nodes[i].weighted;
     const double w1 = nodes[i + 1].weighted;
     const double slope = nodes[i].slope;
@@ -149,7 +151,7 @@ void fillRangeTable(const NodeRecord* nodes, std::size_t n, Table& t) {
       low = std::min(low, w);
       signKept &= signedRead<Mode>(w) == w;
       // The step onto the line at its start, and the steps within stations.
-      if (i == 0 || nodes[i].x - nodes[i - 1].x <= kTolerance) [[unlikely]] {
+      if (i == 0 || nodes[i].x - nodes[i - 1].x <= t.gap) [[unlikely]] {
         const double step = i == 0 ? signedRead<Mode>(w) : signedRead<Mode>(w) - signedRead<Mode>(nodes[i - 1].weighted);
         rises += std::max(step, 0.0);
         falls += std::max(-step, 0.0);
@@ -159,7 +161,7 @@ void fillRangeTable(const NodeRecord* nodes, std::size_t n, Table& t) {
       }
       double up = 0.0;
       double down = 0.0;
-      intervalSlopes<Mode>(nodes, i, n, up, down);
+      intervalSlopes<Mode>(nodes, i, n, t.gap, up, down);
       slopeMost = std::max(slopeMost, up);
       slopeLeast = std::min(slopeLeast, down);
     }
@@ -177,6 +179,32 @@ void fillRangeTable(const NodeRecord* nodes, std::size_t n, Table& t) {
 
 }  // namespace loader_exact
 
+void InfluenceLoaderEngine::setStationTolerances(RangeTable& t) const {
+  // Records stand at one station when only the rounding of their coordinates tells them apart:
+  // a few units in the last place of the largest coordinate, however far from the origin the
+  // line lies. A lead within a quarter of that of where an axle reaches a station stands on it:
+  // more than the lead's own rounding, and less than half the way to any other station, so no
+  // lead stands on two.
+  const std::vector<double>& X = selectedX();
+  const double scale = X.empty() ? 0.0 : std::max(std::fabs(X.front()), std::fabs(X.back()));
+  t.gap = loader_exact::kStationRoundings * std::numeric_limits<double>::epsilon() * scale;
+  t.tol = 0.25 * t.gap;
+}
+
+double InfluenceLoaderEngine::rearLimitAt(const ExactSet& rear, double support) const {
+  // A station at the support whose last record lies past it stands on both sides: the rear set's
+  // lead may reach it only arriving from before, at its first record.
+  const std::vector<double>& X = selectedX();
+  const double offset = rear.group->offsets.empty() ? 0.0 : rear.group->offsets.front();
+  const long at = lastReached(support, offset);
+  if (at < 0) return support;
+  const long first = stationFirst(at);
+  const long last = stationLast(at);
+  if (X[last] - offset > support && X[first] - offset <= support + current_.reads.range.tol)
+    return std::min(support, X[first] - offset);
+  return support;
+}
+
 void InfluenceLoaderEngine::buildRangeTable() {
   // The greatest and the least raw read per block of nodes, and over 2^level blocks from each
   // block: a range of nodes is its whole blocks from the table and the nodes either side of them
@@ -187,6 +215,7 @@ void InfluenceLoaderEngine::buildRangeTable() {
   RangeTable& t = current_.reads.range;
   t.n = n;
   t.mode = lineMode_;
+  setStationTolerances(t);
   const std::size_t blocks = (n + RangeTable::kBlock - 1) / RangeTable::kBlock;
   t.blocks = blocks;
   t.levels = blocks == 0 ? 0 : static_cast<int>(std::bit_width(blocks));
@@ -197,13 +226,13 @@ void InfluenceLoaderEngine::buildRangeTable() {
   t.slopeBlockLow.resize(entries);
   const Node* nodes = current_.reads.nodes.data();
   switch (lineMode_) {
-    case 0:
+    case live_search::LineMode::positivePart:
       loader_exact::fillRangeTable<0>(nodes, n, t);
       break;
-    case 1:
+    case live_search::LineMode::negativePart:
       loader_exact::fillRangeTable<1>(nodes, n, t);
       break;
-    case 2:
+    case live_search::LineMode::wholeLine:
       loader_exact::fillRangeTable<2>(nodes, n, t);
       break;
     default:
@@ -231,7 +260,7 @@ void tableSlopes(const Table& t, const NodeRecord* nodes, std::size_t lo, std::s
       // The read's slope is the line's own along every interval outside the stations.
       past = std::min(past, t.n > 0 ? t.n - 1 : 0);
       for (std::size_t i = from; i < past; ++i) {
-        if (nodes[i].nextX - nodes[i].x > kTolerance) {
+        if (nodes[i].nextX - nodes[i].x > t.gap) {
           most = std::max(most, nodes[i].slope);
           least = std::min(least, nodes[i].slope);
         }
@@ -241,7 +270,7 @@ void tableSlopes(const Table& t, const NodeRecord* nodes, std::size_t lo, std::s
     for (std::size_t i = from; i < past; ++i) {
       double up = 0.0;
       double down = 0.0;
-      intervalSlopes<Mode>(nodes, i, t.n, up, down);
+      intervalSlopes<Mode>(nodes, i, t.n, t.gap, up, down);
       most = std::max(most, up);
       least = std::min(least, down);
     }
@@ -273,11 +302,11 @@ template <class NodeRecord>
 void InfluenceLoaderEngine::RangeTable::slopes(const NodeRecord* nodes, std::size_t lo, std::size_t hi, double& most,
                                                double& least) const {
   switch (mode) {
-    case 0:
+    case live_search::LineMode::positivePart:
       return loader_exact::tableSlopes<0>(*this, nodes, lo, hi, most, least);
-    case 1:
+    case live_search::LineMode::negativePart:
       return loader_exact::tableSlopes<1>(*this, nodes, lo, hi, most, least);
-    case 2:
+    case live_search::LineMode::wholeLine:
       return loader_exact::tableSlopes<2>(*this, nodes, lo, hi, most, least);
     default:
       return loader_exact::tableSlopes<3>(*this, nodes, lo, hi, most, least);
@@ -331,54 +360,57 @@ void InfluenceLoaderEngine::RangeTable::stepsBefore(std::size_t k, double& rises
   falls = fallsThrough[j];
 }
 
-double InfluenceLoaderEngine::readSide(double x, bool after, int& counted) const {
+long InfluenceLoaderEngine::lastReached(double lead, double offset) const {
+  // Decided in lead positions, as the sweep's cursors decide it: the position the index finds
+  // only starts the look, so that a lead within rounding of a station never reads another.
   const std::vector<double>& X = selectedX();
   const long n = static_cast<long>(X.size());
-  counted = 0;
-  if (n == 0) return 0.0;
-  const long at = static_cast<long>(countNotAfter(x + kTolerance)) - 1;
-  if (at < 0) return 0.0;
-  // The station of records within the tolerance of each other that holds the last node at or
-  // before x.
-  long first = at;
-  while (first > 0 && X[first] - X[first - 1] <= kTolerance) --first;
-  long last = at;
-  while (last + 1 < n && X[last + 1] - X[last] <= kTolerance) ++last;
+  const double tol = current_.reads.range.tol;
+  long at = static_cast<long>(countNotAfter(lead + offset + 2.0 * tol)) - 1;
+  while (at >= 0 && X[at] - offset > lead + tol) --at;
+  while (at + 1 < n && X[at + 1] - offset <= lead + tol) ++at;
+  return at;
+}
+
+void InfluenceLoaderEngine::rawSides(double lead, double offset, SideReads& reads) const {
+  const std::vector<double>& X = selectedX();
+  const long n = static_cast<long>(X.size());
+  reads = SideReads();
+  if (n == 0) return;
+  const long at = lastReached(lead, offset);
+  if (at < 0) return;
+  const long first = stationFirst(at);
+  const long last = stationLast(at);
   const Node* nodes = current_.reads.nodes.data();
-  double v = 0.0;
-  if (x <= X[last] + kTolerance) {
+  if (lead <= X[last] - offset + current_.reads.range.tol) {
     // On the station: the side the axle comes from; past an end of the line it reads nothing.
-    if (after ? last == n - 1 : first == 0) return 0.0;
-    v = nodes[after ? last : first].weighted;
-  } else {
-    if (last == n - 1) return 0.0;
-    v = nodes[last].weighted + (x - nodes[last].x) * nodes[last].slope;
+    if (first != 0) reads = {nodes[first].weighted, reads.after, true, false};
+    if (last != n - 1) {
+      reads.after = nodes[last].weighted;
+      reads.onAfter = true;
+    }
+    return;
   }
-  if (!hasSign(v, lineMode_)) return 0.0;
+  if (last == n - 1) return;
+  const double v = nodes[last].weighted + (lead + offset - nodes[last].x) * nodes[last].slope;
+  reads = {v, v, true, true};
+}
+
+double InfluenceLoaderEngine::readSide(double lead, double offset, bool after, int& counted) const {
+  SideReads reads;
+  rawSides(lead, offset, reads);
+  const double v = after ? reads.after : reads.before;
+  counted = 0;
+  if (!(after ? reads.onAfter : reads.onBefore) || !hasSign(v, lineMode_)) return 0.0;
   counted = 1;
   return v;
 }
-void InfluenceLoaderEngine::readSides(double x, double& before, double& after) const {
-  const std::vector<double>& X = selectedX();
-  const long n = static_cast<long>(X.size());
-  before = 0.0;
-  after = 0.0;
-  if (n == 0) return;
-  const long at = static_cast<long>(countNotAfter(x + kTolerance)) - 1;
-  if (at < 0) return;
-  long first = at;
-  while (first > 0 && X[first] - X[first - 1] <= kTolerance) --first;
-  long last = at;
-  while (last + 1 < n && X[last + 1] - X[last] <= kTolerance) ++last;
-  const Node* nodes = current_.reads.nodes.data();
-  const auto withSign = [&](double v) { return hasSign(v, lineMode_) ? v : 0.0; };
-  if (x <= X[last] + kTolerance) {
-    if (first != 0) before = withSign(nodes[first].weighted);
-    if (last != n - 1) after = withSign(nodes[last].weighted);
-  } else if (last != n - 1) {
-    before = withSign(nodes[last].weighted + (x - nodes[last].x) * nodes[last].slope);
-    after = before;
-  }
+
+void InfluenceLoaderEngine::readSides(double lead, double offset, double& before, double& after) const {
+  SideReads reads;
+  rawSides(lead, offset, reads);
+  before = hasSign(reads.before, lineMode_) ? reads.before : 0.0;
+  after = hasSign(reads.after, lineMode_) ? reads.after : 0.0;
 }
 
 double InfluenceLoaderEngine::boundSlack(const AxleGroup& group) const {
@@ -393,7 +425,7 @@ double InfluenceLoaderEngine::boundSlack(const AxleGroup& group) const {
 }
 
 void InfluenceLoaderEngine::prepareExactSet(const AxleGroup& group, ExactSet& set) const {
-  const double sign = extremeSense_ == 0 ? 1.0 : -1.0;
+  const double sign = extremeSense_ == live_search::Sense::greatest ? 1.0 : -1.0;
   set.group = &group;
   set.scoreWeights.resize(group.weights.size());
   for (std::size_t j = 0; j < group.weights.size(); ++j) set.scoreWeights[j] = sign * group.weights[j];
@@ -419,6 +451,7 @@ double InfluenceLoaderEngine::scoreBound(const ExactSet& set, double from, doubl
   const std::vector<double>& X = selectedX();
   const std::size_t n = X.size();
   const RangeTable& t = current_.reads.range;
+  const double gap = t.gap;
   double bound = 0.0;
   std::size_t count = 0;
   set.reachKept = false;
@@ -429,11 +462,14 @@ double InfluenceLoaderEngine::scoreBound(const ExactSet& set, double from, doubl
     const double a = from + offset;
     const double b = to + offset;
     // Wholly off the line the axle reads nothing.
-    if (n == 0 || b < X[0] - kNodeTolerance || a > X[n - 1] + kNodeTolerance) continue;
+    if (n == 0 || b < X[0] - gap || a > X[n - 1] + gap) continue;
     // The nodes within reach, and the one either side of them: a read between two nodes lies
     // between theirs.
-    const std::size_t first = countBefore(a - kNodeTolerance);
-    const std::size_t past = countNotAfter(b + kNodeTolerance);
+    // Whole stations: an axle on one reads its first or its last record.
+    std::size_t first = countBefore(a - gap);
+    std::size_t past = countNotAfter(b + gap);
+    while (first > 0 && first < n && X[first] - X[first - 1] <= gap) --first;
+    while (past > 0 && past < n && X[past] - X[past - 1] <= gap) ++past;
     set.reachFirst[j] = first;
     set.reachPast[j] = past;
     const std::size_t lo = first > 0 ? first - 1 : 0;
@@ -442,7 +478,7 @@ double InfluenceLoaderEngine::scoreBound(const ExactSet& set, double from, doubl
     double least = 0.0;
     t.extremes(current_.reads.nodes.data(), lo, hi, most, least);
     // Off an end of the line, or at it, the axle may read nothing.
-    if (a <= X[0] + kNodeTolerance || b >= X[n - 1] - kNodeTolerance) {
+    if (a <= X[0] + gap || b >= X[n - 1] - gap) {
       most = std::max(most, 0.0);
       least = std::min(least, 0.0);
     }
@@ -468,6 +504,7 @@ void InfluenceLoaderEngine::linearBound(const ExactSet& set, double from, double
   const std::vector<double>& X = selectedX();
   const std::size_t n = X.size();
   const RangeTable& t = current_.reads.range;
+  const double gap = t.gap;
   start = 0.0;
   rise = 0.0;
   if (n == 0) return;
@@ -476,12 +513,18 @@ void InfluenceLoaderEngine::linearBound(const ExactSet& set, double from, double
   for (std::size_t j = 0; j < group.offsets.size(); ++j) {
     const double a = from + group.offsets[j];
     const double b = to + group.offsets[j];
-    if (b < X[0] - kTolerance || a > X[n - 1] + kTolerance) continue;
+    if (b < X[0] - gap || a > X[n - 1] + gap) continue;
     double before = 0.0;
     double after = 0.0;
-    readSides(a, before, after);
-    const std::size_t first = kept ? set.reachFirst[j] : countBefore(a - kTolerance);
-    const std::size_t past = kept ? set.reachPast[j] : countNotAfter(b + kTolerance);
+    readSides(from, group.offsets[j], before, after);
+    std::size_t first = set.reachFirst[j];
+    std::size_t past = set.reachPast[j];
+    if (!kept) {
+      first = countBefore(a - gap);
+      past = countNotAfter(b + gap);
+      while (first > 0 && first < n && X[first] - X[first - 1] <= gap) --first;
+      while (past > 0 && past < n && X[past] - X[past - 1] <= gap) ++past;
+    }
     double most = 0.0;
     double least = 0.0;
     if (first < past || first == 0 || past >= n) {
@@ -492,7 +535,7 @@ void InfluenceLoaderEngine::linearBound(const ExactSet& set, double from, double
       t.slopes(current_.reads.nodes.data(), first - 1, first - 1, most, least);
     }
     // Off the line the read is flat.
-    if (a < X[0] + kTolerance || b > X[n - 1] - kTolerance) {
+    if (a < X[0] + gap || b > X[n - 1] - gap) {
       most = std::max(most, 0.0);
       least = std::min(least, 0.0);
     }
@@ -504,7 +547,7 @@ void InfluenceLoaderEngine::linearBound(const ExactSet& set, double from, double
     t.stepsBefore(first, risesToFirst, fallsToFirst);
     double rises = risesToPast - risesToFirst;
     double falls = fallsToPast - fallsToFirst;
-    if (b >= X[n - 1] - kTolerance) {
+    if (b >= X[n - 1] - gap) {
       const double last = current_.reads.nodes[n - 1].weighted;
       const double signedLast = hasSign(last, lineMode_) ? last : 0.0;
       rises += std::max(-signedLast, 0.0);
@@ -513,7 +556,7 @@ void InfluenceLoaderEngine::linearBound(const ExactSet& set, double from, double
     if (!(most >= -kInfinity) || most == -kInfinity) most = 0.0;
     if (least == kInfinity) least = 0.0;
     const double w = set.scoreWeights[j];
-    const double margin = 2.0 * kTolerance * std::max(std::fabs(most), std::fabs(least));
+    const double margin = 2.0 * gap * std::max(std::fabs(most), std::fabs(least));
     if (w >= 0.0) {
       start += w * (std::max(before, after) + rises + margin);
       rise += w * most;
@@ -546,11 +589,11 @@ void InfluenceLoaderEngine::mergeInPlace(std::vector<double>& values, std::size_
 void InfluenceLoaderEngine::sweepSet(const ExactSet& set, double from, double to, std::vector<Knot>& knots) {
   // The sign sought fixed, so that a read is plain code.
   switch (lineMode_) {
-    case 0:
+    case live_search::LineMode::positivePart:
       return sweepSetAs<0>(set, from, to, knots);
-    case 1:
+    case live_search::LineMode::negativePart:
       return sweepSetAs<1>(set, from, to, knots);
-    case 2:
+    case live_search::LineMode::wholeLine:
       return sweepSetAs<2>(set, from, to, knots);
     default:
       return sweepSetAs<3>(set, from, to, knots);
@@ -572,20 +615,15 @@ void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double 
   AxleCursor* cursors = sweepCursors_.data();
   // The lead at which each axle reaches the station after its own (+infinity past the line).
   double* reach = sweepLead_.data();
-  const auto stationEnd = [&](long t) {
-    while (t + 1 < n && X[t + 1] - X[t] <= kTolerance) ++t;
-    return t;
-  };
+  const double tol = current_.reads.range.tol;
   for (std::size_t j = 0; j < m; ++j) {
     AxleCursor& c = cursors[j];
-    const long at = static_cast<long>(countNotAfter(from + offsets[j] + kTolerance)) - 1;
+    const long at = lastReached(from, offsets[j]);
     if (at < 0) {
       c = {-1, -1, 0};
     } else {
-      long first = at;
-      while (first > 0 && X[first] - X[first - 1] <= kTolerance) --first;
-      c.first = first;
-      c.last = stationEnd(at);
+      c.first = stationFirst(at);
+      c.last = stationLast(at);
       c.next = c.last + 1;
     }
     reach[j] = c.next < n ? X[c.next] - offsets[j] : kInfinity;
@@ -597,15 +635,15 @@ void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double 
     double after = 0.0;
     for (std::size_t j = 0; j < m; ++j) {
       AxleCursor& c = cursors[j];
-      while (reach[j] <= x + kTolerance) {
+      while (reach[j] <= x + tol) {
         c.first = c.next;
-        c.last = stationEnd(c.next);
+        c.last = stationLast(c.next);
         c.next = c.last + 1;
         reach[j] = c.next < n ? X[c.next] - offsets[j] : kInfinity;
       }
       if (c.first < 0) continue;
       const double w = weights[j];
-      if (x <= X[c.last] - offsets[j] + kTolerance) {
+      if (x <= X[c.last] - offsets[j] + tol) {
         if (c.first > 0) before += w * loader_exact::signedRead<Mode>(nodes[c.first].weighted);
         if (c.last < n - 1) after += w * loader_exact::signedRead<Mode>(nodes[c.last].weighted);
       } else if (c.last < n - 1) {
@@ -626,7 +664,7 @@ void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double 
     knots.push_back(evaluate(c));
     last = c;
   }
-  if (to > last + kTolerance) knots.push_back(evaluate(to));
+  if (to > last + tol) knots.push_back(evaluate(to));
 }
 
 template <class Bound, class Sweep>
@@ -637,7 +675,7 @@ void InfluenceLoaderEngine::searchStretches(std::vector<OpenStretch>& heap, cons
   // candidates or is narrow. A stretch whose bound cannot reach what the sweeps found is never
   // swept.
   heap.clear();
-  const double narrowest = std::max(minWidth, loader_exact::kNarrowest);
+  const double narrowest = std::max(minWidth, loader_exact::kNarrowestTolerances * current_.reads.range.tol);
   std::size_t count = 0;
   const double top = bound(from, to, count);
   if (mayImprove(best, top, from, floor)) heap.push_back({top, count, from, to});
@@ -702,7 +740,8 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchTruck(double floor
   if (!current_.reads.range.valid) buildRangeTable();
   prepareExactSet(front_, exactFront_);
   ExactBest best;
-  if (lineMode_ < 0 || lineMode_ > 2) {
+  if (lineMode_ != live_search::LineMode::positivePart && lineMode_ != live_search::LineMode::negativePart &&
+      lineMode_ != live_search::LineMode::wholeLine) {
     // A mode that counts no sign reads nothing anywhere.
     best = {true, 0.0, exactFront_.firstLead, exactFront_.firstLead - front_.length - minSpacing_, false, false};
   } else if (!twoSets_ || rear_.empty()) {
@@ -720,57 +759,173 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchTruck(double floor
   return best;
 }
 
-InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchBoundedSpacing(const ExactSet& front,
-                                                                             const ExactSet& rear,
-                                                                             double floor) {
-  // The front set's lead at x1, the rear set's at x2 = x1 - D with D within [dMin, dMax] (the
-  // spacing plus the front set's length). The total is linear on each cell that the knots of
-  // either set and the band's edges cut, so its extreme stands at a vertex: a front knot with the
-  // rear set at its best in the window [x1 - dMax, x1 - dMin] (a knot inside it or an end), or a
-  // rear knot at an end of the window. As x1 rises the window only moves on, so the best knot
-  // inside it is kept in a queue of knots of falling scores.
-  const double dMin = front_.length + minSpacing_;
-  const double dMax = std::max(dMin, front_.length + maxSpacing_);
-  const bool fixed = !(dMax > dMin);
-  const double slack = front.slack + rear.slack;
-  const double from = std::min(front.offBefore, rear.offBefore + dMin);
-  const double to = std::max(front.offAfter, rear.offAfter + dMax);
-  std::vector<Knot>& F = frontKnots_;
-  std::vector<Knot>& R = rearKnots_;
-  std::vector<double>& leads = pairLeads_;
-  std::vector<std::size_t>& queue = queue_;
+// The search of a truck whose rear set follows the front set within a range of spacings. The front
+// set's lead at x1, the rear set's at x2 = x1 - D with D within [dMin, dMax] (the spacing plus the
+// front set's length). The total is linear on each cell that the knots of either set and the band's
+// edges cut, so its extreme stands at a vertex: a front knot with the rear set at its best in the
+// window [x1 - dMax, x1 - dMin] (a knot inside it or an end), or a rear knot at an end of the
+// window. Stretches of front leads are bounded (bound), and those that may hold a better placement
+// swept: a wide one with the window's best kept in a queue as x1 rises (sweepWide), a narrow one
+// with the middle its windows share searched once (sweepNarrow).
+struct InfluenceLoaderEngine::BoundedSpacing {
+  InfluenceLoaderEngine& engine;
+  const ExactSet& front;
+  const ExactSet& rear;
+  const double floor;
+  const double tol;
+  const double dMin;
+  const double dMax;
+  const bool fixed;
+  const double slack;
+  // The knots of the stretch being swept: the front set's, the rear set's at the window's near end
+  // (or all of the window, for a wide stretch) and at its far end.
+  std::vector<Knot>& F;
+  std::vector<Knot>& R;
+  std::vector<Knot>& far;
   ExactBest best;
-  const auto consider = [&](double score, double x1, double x2, bool frontAfter, bool rearAfter) {
+  // Whether the rear set's knots over all its leads are made (middleBest), and the candidates of
+  // the middles searched one by one before.
+  bool allRearMade = false;
+  std::size_t middleCandidates = 0;
+  static constexpr std::size_t kMiddleBlock = 64;
+
+  BoundedSpacing(InfluenceLoaderEngine& e, const ExactSet& frontSet, const ExactSet& rearSet, double least)
+      : engine(e),
+        front(frontSet),
+        rear(rearSet),
+        floor(least),
+        tol(e.current_.reads.range.tol),
+        dMin(e.front_.length + e.minSpacing_),
+        dMax(std::max(dMin, e.front_.length + e.maxSpacing_)),
+        fixed(!(dMax > dMin)),
+        slack(frontSet.slack + rearSet.slack),
+        F(e.frontKnots_),
+        R(e.rearKnots_),
+        far(e.farKnots_) {}
+
+  static double bestSide(const Knot& k) { return std::max(k.before, k.after); }
+
+  void consider(double score, double x1, double x2, bool frontAfter, bool rearAfter) {
     if (improves(best, score, x1, x2, floor)) best = {true, score, x1, x2, frontAfter, rearAfter};
-  };
-  const auto best2 = [](const Knot& k) { return std::max(k.before, k.after); };
-  std::vector<Knot>& far = farKnots_;
-  std::vector<std::size_t>& farBest = window_;
-  // A stretch narrower than the window: the windows of all its front leads share a middle, whose
-  // best is one search of the rear set (left out where it cannot lift a total to the best); only
-  // the knots at the window's two ends, which leave it and enter it as x1 rises, are swept.
-  const auto sweepNarrow = [&](double lo, double hi) {
-    far.clear();
-    sweepSet(rear, lo - dMax - 2.0 * kTolerance, hi - dMax + 4.0 * kTolerance, far);
-    sweepSet(rear, lo - dMin - 4.0 * kTolerance, hi - dMin + 2.0 * kTolerance, R);
-    const double frontBound = scoreBound(front, lo, hi, nullptr) + slack;
-    const ExactBest middle = searchSingle(rear, hi - dMax + 4.0 * kTolerance, lo - dMin - 4.0 * kTolerance,
-                                          false, false, (best.found ? best.score : floor) - frontBound);
-    // The best far knot from each on, the first of equals.
-    farBest.resize(far.size());
-    for (std::size_t i = far.size(); i-- > 0;)
-      farBest[i] = i + 1 < far.size() && best2(far[farBest[i + 1]]) > best2(far[i]) ? farBest[i + 1] : i;
+  }
+
+  // The front leads of the vertices within [lo, hi], in order and once each: the front knots, and
+  // the rear knots of atMin moved on by dMin and of atMax (where given) by dMax.
+  std::vector<double>& vertexLeads(double lo, double hi, const std::vector<Knot>& atMin,
+                                   const std::vector<Knot>* atMax) {
+    std::vector<double>& leads = engine.pairLeads_;
     leads.clear();
     for (const Knot& k : F) leads.push_back(k.lead);
-    for (int end = 0; end < 2; ++end) {
-      const std::vector<Knot>& from = end == 0 ? R : far;
+    for (int end = 0; end < (atMax != nullptr ? 2 : 1); ++end) {
+      const std::vector<Knot>& from = end == 0 ? atMin : *atMax;
       const double d = end == 0 ? dMin : dMax;
       const std::size_t merged = leads.size();
       for (const Knot& k : from)
         if (k.lead + d >= lo && k.lead + d <= hi) leads.push_back(k.lead + d);
-      mergeInPlace(leads, merged);
+      engine.mergeInPlace(leads, merged);
     }
     leads.erase(std::unique(leads.begin(), leads.end()), leads.end());
+    return leads;
+  }
+
+  // A bound on every placement with the front lead within [lo, hi], and the stretch's candidates.
+  double bound(double lo, double hi, std::size_t& count) const {
+    std::size_t frontCount = 0;
+    double plain = engine.scoreBound(front, lo, hi, &frontCount) + engine.scoreBound(rear, lo - dMax, hi - dMin, nullptr);
+    // A stretch the plain bound leaves out is never split nor swept: its count is not read.
+    if (!mayImprove(best, plain + slack, lo, floor)) return plain + slack;
+    count = frontCount + engine.candidatesWithin(rear, lo - dMin, hi - dMin) +
+            (fixed ? 0 : engine.candidatesWithin(rear, lo - dMax, hi - dMax));
+    // Each set's linear bound, at the corners of the stretch's band: the total is at most linear
+    // in both leads there.
+    if (count > loader_exact::kLinearCandidates) return plain + slack;
+    double frontStart = 0.0;
+    double frontRise = 0.0;
+    double rearStart = 0.0;
+    double rearRise = 0.0;
+    engine.linearBound(front, lo, hi, frontStart, frontRise);
+    engine.linearBound(rear, lo - dMax, hi - dMin, rearStart, rearRise);
+    const double w = hi - lo;
+    const double band = dMax - dMin;
+    const double corners =
+        std::max({rearRise * band, frontRise * w + rearRise * (w + band), 0.0, frontRise * w + rearRise * w});
+    return std::min(plain, frontStart + rearStart + corners) + slack;
+  }
+
+  // The rear set's best knot with its lead within [lo, hi], the first of equals: the knots of one
+  // sweep over all the rear set's leads, made at the first ask, read block by block. The values
+  // between two knots lie between theirs, and the window's ends are the near and far sweeps' own
+  // knots, so the knots within it hold its best.
+  ExactBest middleBest(double lo, double hi) {
+    std::vector<Knot>& all = engine.allRearKnots_;
+    std::vector<double>& values = engine.allRearBest_;
+    std::vector<std::size_t>& blockBest = engine.allRearBlockBest_;
+    if (!allRearMade) {
+      all.clear();
+      engine.sweepSet(rear, rear.offBefore, rear.offAfter, all);
+      values.resize(all.size());
+      for (std::size_t i = 0; i < all.size(); ++i) values[i] = bestSide(all[i]);
+      blockBest.resize((all.size() + kMiddleBlock - 1) / kMiddleBlock);
+      for (std::size_t b = 0; b < blockBest.size(); ++b) {
+        const std::size_t start = b * kMiddleBlock;
+        const std::size_t end = std::min(all.size(), start + kMiddleBlock);
+        std::size_t top = start;
+        for (std::size_t i = start + 1; i < end; ++i)
+          if (values[i] > values[top]) top = i;
+        blockBest[b] = top;
+      }
+      allRearMade = true;
+    }
+    const auto byLead = [](const Knot& k, double x) { return k.lead < x; };
+    const std::size_t first = static_cast<std::size_t>(std::lower_bound(all.begin(), all.end(), lo, byLead) - all.begin());
+    const std::size_t past = static_cast<std::size_t>(
+        std::upper_bound(all.begin() + static_cast<std::ptrdiff_t>(first), all.end(), hi,
+                         [](double x, const Knot& k) { return x < k.lead; }) -
+        all.begin());
+    ExactBest middle;
+    if (first >= past) return middle;
+    std::size_t top = first;
+    std::size_t i = first + 1;
+    // Knot by knot to the first whole block, block by block, then knot by knot to the end.
+    for (; i < past && i % kMiddleBlock != 0; ++i)
+      if (values[i] > values[top]) top = i;
+    for (; i + kMiddleBlock <= past; i += kMiddleBlock)
+      if (values[blockBest[i / kMiddleBlock]] > values[top]) top = blockBest[i / kMiddleBlock];
+    for (; i < past; ++i)
+      if (values[i] > values[top]) top = i;
+    const Knot& k = all[top];
+    return {true, values[top], k.lead, 0.0, k.after > k.before, false};
+  }
+
+  // The rear set's best with its lead within [lo, hi], the middle of the windows of the narrow
+  // stretch [from, to]: searched on its own (left out where it cannot lift a total to the best)
+  // while the middles asked for hold fewer candidates than the whole line, then read from the
+  // rear set's knots over all its leads. A search whose stretches stay near one place of a long
+  // line never sweeps all of it; one that asks for many middles sweeps it once.
+  ExactBest middleOf(double from, double to, double lo, double hi) {
+    if (!allRearMade) {
+      middleCandidates += engine.candidatesWithin(rear, lo, hi);
+      if (middleCandidates <= engine.selectedX().size() * rear.group->offsets.size()) {
+        const double frontBound = engine.scoreBound(front, from, to, nullptr) + slack;
+        return engine.searchSingle(rear, lo, hi, false, false, (best.found ? best.score : floor) - frontBound);
+      }
+    }
+    return middleBest(lo, hi);
+  }
+
+  // A stretch narrower than the window: the windows of all its front leads share a middle, whose
+  // best is found once (middleOf); only the knots at the window's two ends, which leave it and
+  // enter it as x1 rises, are swept.
+  void sweepNarrow(double lo, double hi) {
+    far.clear();
+    engine.sweepSet(rear, lo - dMax - 2.0 * tol, hi - dMax + 4.0 * tol, far);
+    engine.sweepSet(rear, lo - dMin - 4.0 * tol, hi - dMin + 2.0 * tol, R);
+    const ExactBest middle = middleOf(lo, hi, hi - dMax + 4.0 * tol, lo - dMin - 4.0 * tol);
+    // The best far knot from each on, the first of equals.
+    std::vector<std::size_t>& farBest = engine.window_;
+    farBest.resize(far.size());
+    for (std::size_t i = far.size(); i-- > 0;)
+      farBest[i] = i + 1 < far.size() && bestSide(far[farBest[i + 1]]) > bestSide(far[i]) ? farBest[i + 1] : i;
     std::size_t fi = 0;
     std::size_t ei = 0;
     std::size_t si = 0;
@@ -778,21 +933,21 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchBoundedSpacing(con
     std::size_t added = 0;
     bool nearFound = false;
     std::size_t nearBest = 0;
-    for (const double x1 : leads) {
+    for (const double x1 : vertexLeads(lo, hi, R, &far)) {
       double fb = 0.0;
       double fa = 0.0;
-      loader_exact::knotValueAt(F, x1, fi, fb, fa);
+      loader_exact::knotValueAt(F, x1, tol, fi, fb, fa);
       const double e = x1 - dMin;
       const double s = x1 - dMax;
       double eb = 0.0;
       double ea = 0.0;
-      loader_exact::knotValueAt(R, e, ei, eb, ea);
+      loader_exact::knotValueAt(R, e, tol, ei, eb, ea);
       double sb = 0.0;
       double sa = 0.0;
-      loader_exact::knotValueAt(far, s, si, sb, sa);
-      while (fp < far.size() && far[fp].lead <= s + kTolerance) ++fp;
-      for (; added < R.size() && R[added].lead < e - kTolerance; ++added)
-        if (!nearFound || best2(R[added]) > best2(R[nearBest])) {
+      loader_exact::knotValueAt(far, s, tol, si, sb, sa);
+      while (fp < far.size() && far[fp].lead <= s + tol) ++fp;
+      for (; added < R.size() && R[added].lead < e - tol; ++added)
+        if (!nearFound || bestSide(R[added]) > bestSide(R[nearBest])) {
           nearFound = true;
           nearBest = added;
         }
@@ -801,64 +956,53 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchBoundedSpacing(con
       consider(fa + sa, x1, s, true, true);
       if (fp < far.size()) {
         const Knot& k = far[farBest[fp]];
-        consider(f + best2(k), x1, k.lead, fa > fb, k.after > k.before);
+        consider(f + bestSide(k), x1, k.lead, fa > fb, k.after > k.before);
       }
       if (middle.found) consider(f + middle.score, x1, middle.lead, fa > fb, middle.frontAfter);
       if (nearFound) {
         const Knot& k = R[nearBest];
-        consider(f + best2(k), x1, k.lead, fa > fb, k.after > k.before);
+        consider(f + bestSide(k), x1, k.lead, fa > fb, k.after > k.before);
       }
       consider(fb + eb, x1, e, false, false);
       consider(fa + std::max(eb, ea), x1, e, true, ea > eb);
     }
-  };
-  const auto sweepStretch = [&](double lo, double hi) {
-    F.clear();
-    R.clear();
-    sweepSet(front, lo, hi, F);
-    if (!fixed && hi - lo < (dMax - dMin) - 16.0 * kTolerance) return sweepNarrow(lo, hi);
-    sweepSet(rear, lo - dMax - 2.0 * kTolerance, hi - dMin + 2.0 * kTolerance, R);
-    // The front leads of the vertices, in order.
-    leads.clear();
-    for (const Knot& k : F) leads.push_back(k.lead);
-    for (int end = 0; end < (fixed ? 1 : 2); ++end) {
-      const double d = end == 0 ? dMin : dMax;
-      const std::size_t merged = leads.size();
-      for (const Knot& k : R)
-        if (k.lead + d >= lo && k.lead + d <= hi) leads.push_back(k.lead + d);
-      mergeInPlace(leads, merged);
-    }
-    leads.erase(std::unique(leads.begin(), leads.end()), leads.end());
+  }
+
+  // A stretch as wide as the window or wider: the rear set swept over every window of it, the
+  // best knot inside the window kept in a queue of knots of falling scores as x1 rises.
+  void sweepWide(double lo, double hi) {
+    engine.sweepSet(rear, lo - dMax - 2.0 * tol, hi - dMin + 2.0 * tol, R);
+    std::vector<std::size_t>& queue = engine.queue_;
     queue.clear();
     std::size_t head = 0;
     std::size_t added = 0;
     std::size_t fi = 0;
     std::size_t ei = 0;
     std::size_t si = 0;
-    for (const double x1 : leads) {
+    for (const double x1 : vertexLeads(lo, hi, R, fixed ? nullptr : &R)) {
       double fb = 0.0;
       double fa = 0.0;
-      loader_exact::knotValueAt(F, x1, fi, fb, fa);
+      loader_exact::knotValueAt(F, x1, tol, fi, fb, fa);
       const double e = x1 - dMin;
       const double s = x1 - dMax;
       double eb = 0.0;
       double ea = 0.0;
-      loader_exact::knotValueAt(R, e, ei, eb, ea);
+      loader_exact::knotValueAt(R, e, tol, ei, eb, ea);
       if (fixed) {
         // One spacing: the sets move together, every axle arriving from the same side.
         consider(fb + eb, x1, e, false, false);
         consider(fa + ea, x1, e, true, true);
         continue;
       }
-      while (added < R.size() && R[added].lead < e - kTolerance) {
-        const double v = best2(R[added]);
-        while (queue.size() > head && best2(R[queue.back()]) < v) queue.pop_back();
+      while (added < R.size() && R[added].lead < e - tol) {
+        const double v = bestSide(R[added]);
+        while (queue.size() > head && bestSide(R[queue.back()]) < v) queue.pop_back();
         queue.push_back(added++);
       }
-      while (head < queue.size() && R[queue[head]].lead <= s + kTolerance) ++head;
+      while (head < queue.size() && R[queue[head]].lead <= s + tol) ++head;
       double sb = 0.0;
       double sa = 0.0;
-      loader_exact::knotValueAt(R, s, si, sb, sa);
+      loader_exact::knotValueAt(R, s, tol, si, sb, sa);
       // At the window's far end the rear set may arrive from after it only with the front set
       // arriving from after too, or from before it (the spacing shrinks from its greatest); at the
       // near end the other way round. Inside, either set from either side.
@@ -866,39 +1010,35 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchBoundedSpacing(con
       consider(fa + sa, x1, s, true, true);
       if (head < queue.size()) {
         const Knot& k = R[queue[head]];
-        consider(std::max(fb, fa) + best2(k), x1, k.lead, fa > fb, k.after > k.before);
+        consider(std::max(fb, fa) + bestSide(k), x1, k.lead, fa > fb, k.after > k.before);
       }
       consider(fb + eb, x1, e, false, false);
       consider(fa + std::max(eb, ea), x1, e, true, ea > eb);
     }
-  };
-  searchStretches(
-      pairHeap_,
-      [&](double lo, double hi, std::size_t& count) {
-        std::size_t frontCount = 0;
-        double bound = scoreBound(front, lo, hi, &frontCount) + scoreBound(rear, lo - dMax, hi - dMin, nullptr);
-        // A stretch the plain bound leaves out is never split nor swept: its count is not read.
-        if (!mayImprove(best, bound + slack, lo, floor)) return bound + slack;
-        count = frontCount + candidatesWithin(rear, lo - dMin, hi - dMin) +
-                (fixed ? 0 : candidatesWithin(rear, lo - dMax, hi - dMax));
-        // Each set's linear bound, at the corners of the stretch's band: the total is at most
-        // linear in both leads there.
-        if (count > loader_exact::kLinearCandidates) return bound + slack;
-        double frontStart = 0.0;
-        double frontRise = 0.0;
-        double rearStart = 0.0;
-        double rearRise = 0.0;
-        linearBound(front, lo, hi, frontStart, frontRise);
-        linearBound(rear, lo - dMax, hi - dMin, rearStart, rearRise);
-        const double w = hi - lo;
-        const double band = dMax - dMin;
-        const double corners = std::max({rearRise * band, frontRise * w + rearRise * (w + band), 0.0,
-                                         frontRise * w + rearRise * w});
-        bound = std::min(bound, frontStart + rearStart + corners);
-        return bound + slack;
-      },
-      sweepStretch, from, to, floor, best, 0.0);
-  return best;
+  }
+
+  void sweep(double lo, double hi) {
+    F.clear();
+    R.clear();
+    engine.sweepSet(front, lo, hi, F);
+    if (!fixed && hi - lo < (dMax - dMin) - 16.0 * tol) return sweepNarrow(lo, hi);
+    sweepWide(lo, hi);
+  }
+
+  ExactBest run() {
+    const double from = std::min(front.offBefore, rear.offBefore + dMin);
+    const double to = std::max(front.offAfter, rear.offAfter + dMax);
+    engine.searchStretches(
+        engine.pairHeap_, [this](double lo, double hi, std::size_t& count) { return bound(lo, hi, count); },
+        [this](double lo, double hi) { sweep(lo, hi); }, from, to, floor, best, 0.0);
+    return best;
+  }
+};
+
+InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchBoundedSpacing(const ExactSet& front,
+                                                                             const ExactSet& rear,
+                                                                             double floor) {
+  return BoundedSpacing(*this, front, rear, floor).run();
 }
 
 InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchUnlimitedSpacing(const ExactSet& front,
@@ -908,6 +1048,7 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchUnlimitedSpacing(c
   // best rear placement up to x1 - dMin reaches the rear set's own best at some lead b: past
   // b + dMin the answer is that best and the front set's best placement beyond. Before it the
   // front leads are taken in order, stretch by stretch, carrying the rear set's best behind.
+  const double tol = current_.reads.range.tol;
   const double dMin = front_.length + minSpacing_;
   const double slack = front.slack + rear.slack;
   ExactBest best;
@@ -927,7 +1068,7 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchUnlimitedSpacing(c
   // Before it: the rear set's best over the leads up to covered, carried along.
   const double from = std::min(front.offBefore, rear.offBefore + dMin);
   if (!(from < beyond)) return best;
-  ExactBest behind{true, 0.0, from - dMin - 2.0 * kTolerance, 0.0, false, false};
+  ExactBest behind{true, 0.0, from - dMin - 2.0 * tol, 0.0, false, false};
   double covered = behind.lead;
   const auto carry = [&](const ExactBest& r) {
     if (r.found && r.score > behind.score) behind = r;
@@ -939,7 +1080,7 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchUnlimitedSpacing(c
     F.clear();
     R.clear();
     sweepSet(front, lo, hi, F);
-    sweepSet(rear, covered, hi - dMin + 2.0 * kTolerance, R);
+    sweepSet(rear, covered, hi - dMin + 2.0 * tol, R);
     leads.clear();
     for (const Knot& k : F) leads.push_back(k.lead);
     const std::size_t merged = leads.size();
@@ -953,24 +1094,24 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchUnlimitedSpacing(c
     for (const double x1 : leads) {
       double fb = 0.0;
       double fa = 0.0;
-      loader_exact::knotValueAt(F, x1, fi, fb, fa);
+      loader_exact::knotValueAt(F, x1, tol, fi, fb, fa);
       const double e = x1 - dMin;
-      for (; added < R.size() && R[added].lead < e - kTolerance; ++added) {
+      for (; added < R.size() && R[added].lead < e - tol; ++added) {
         const Knot& k = R[added];
         carry({true, std::max(k.before, k.after), k.lead, 0.0, k.after > k.before, false});
       }
       double eb = 0.0;
       double ea = 0.0;
-      loader_exact::knotValueAt(R, e, ei, eb, ea);
+      loader_exact::knotValueAt(R, e, tol, ei, eb, ea);
       consider(std::max(fb, fa) + behind.score, x1, behind.lead, fa > fb, behind.frontAfter);
       consider(fb + eb, x1, e, false, false);
       consider(fa + std::max(eb, ea), x1, e, true, ea > eb);
     }
-    for (; added < R.size() && R[added].lead <= hi - dMin - 2.0 * kTolerance; ++added) {
+    for (; added < R.size() && R[added].lead <= hi - dMin - 2.0 * tol; ++added) {
       const Knot& k = R[added];
       carry({true, std::max(k.before, k.after), k.lead, 0.0, k.after > k.before, false});
     }
-    covered = hi - dMin - 2.0 * kTolerance;
+    covered = hi - dMin - 2.0 * tol;
   };
   // In order of the front leads, so that the rear set's best behind is carried from one stretch
   // to the next: a stretch passed over still carries it, searched where its bound reaches it.
@@ -988,7 +1129,7 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchUnlimitedSpacing(c
     const double bound = scoreBound(front, p.lo, p.hi, &count) + rearUpTo + slack;
     const double mid = p.lo + 0.5 * (p.hi - p.lo);
     if (!mayImprove(best, bound, p.lo, floor)) {
-      const double upTo = p.hi - dMin - 2.0 * kTolerance;
+      const double upTo = p.hi - dMin - 2.0 * tol;
       if (upTo > covered) {
         carry(searchSingle(rear, covered, upTo, false, false, behind.score));
         covered = upTo;
@@ -996,7 +1137,7 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchUnlimitedSpacing(c
       continue;
     }
     count += candidatesWithin(rear, p.lo - dMin, p.hi - dMin);
-    if (count > loader_exact::kSweptCandidates && p.hi - p.lo > loader_exact::kNarrowest && mid > p.lo &&
+    if (count > loader_exact::kSweptCandidates && p.hi - p.lo > loader_exact::kNarrowestTolerances * tol && mid > p.lo &&
         mid < p.hi) {
       stack.push_back({mid, p.hi});
       stack.push_back({p.lo, mid});
@@ -1041,7 +1182,7 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchExclusiveSpans(con
     }
     const double frontFrom = s + length;
     const double frontTo = std::max(front.offAfter, frontFrom);
-    const double rearTo = s;
+    const double rearTo = rearLimitAt(rear, s);
     const double rearFrom = std::min(rear.offBefore, rearTo);
     const double rearBound = scoreBound(rear, rearFrom, rearTo, nullptr);
     if (scoreBound(front, frontFrom, frontTo, nullptr) + rearBound + slack < bar) continue;
@@ -1068,7 +1209,7 @@ void InfluenceLoaderEngine::recordSet(const AxleGroup& group, double lead, bool 
   for (std::size_t j = 0; j < m; ++j) {
     const double position = lead + group.offsets[j];
     int counted = 0;
-    const double contribution = group.weights[j] * readSide(position, after, counted);
+    const double contribution = group.weights[j] * readSide(lead, group.offsets[j], after, counted);
     out.axleResponses[j] = contribution;
     out.axlePositions[j] = position;
     out.axleCounted[j] = counted;

@@ -326,7 +326,7 @@ const SteppedTruckWalk::CoarseValues* SteppedTruckWalk::keptCoarseValues(const A
                                                                          double step) const {
   if (reads().weightsMasked) return nullptr;
   for (const CoarseValues& kept : keptValues_)
-    if (kept.valid && kept.component == line_.current_.component && kept.step == step &&
+    if (kept.valid && kept.component == line_.selectionComponent() && kept.step == step &&
         kept.weights == group.weights && kept.offsets == group.offsets)
       return &kept;
   return nullptr;
@@ -337,7 +337,8 @@ SteppedTruckWalk::CoarseValues* SteppedTruckWalk::coarseValuesToKeep(const AxleG
   // the values could differ from walk to walk there. The trucks of one search and the two
   // directions of each: a few components' lines, each walked both ways.
   constexpr std::size_t kKept = 12;
-  if (reads().weightsMasked || !line_.current_.valid || line_.current_.mode != 2) return nullptr;
+  if (reads().weightsMasked || !line_.selectionValid() || line_.selectionMode() != live_search::LineMode::wholeLine)
+    return nullptr;
   const std::size_t n = selectedX().size();
   for (std::size_t i = 0; i + 1 < n; ++i)
     if (reads().nodes[i].x == reads().nodes[i + 1].x) return nullptr;
@@ -350,7 +351,7 @@ SteppedTruckWalk::CoarseValues* SteppedTruckWalk::coarseValuesToKeep(const AxleG
   if (into == nullptr && keptValues_.size() < kKept) into = &keptValues_.emplace_back();
   if (into == nullptr) into = &keptValues_[nextCoarseValues_++ % kKept];
   into->valid = false;
-  into->component = line_.current_.component;
+  into->component = line_.selectionComponent();
   into->step = step;
   into->weights = group.weights;
   into->offsets = group.offsets;

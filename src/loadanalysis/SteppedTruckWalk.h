@@ -30,8 +30,8 @@ class SteppedTruckWalk {
   // line, or a line or truck that is not finite: the walk would never end.
   static constexpr double kMaxCoarsePlacements = 1.0e6;
 
-  // A walk along engine's selection.
-  explicit SteppedTruckWalk(const InfluenceLoaderEngine& engine) : line_(engine) {}
+  // A walk along the selection of the engine viewed.
+  explicit SteppedTruckWalk(InfluenceLoaderEngine::WalkView line) : line_(line) {}
   SteppedTruckWalk(const SteppedTruckWalk&) = delete;
   SteppedTruckWalk& operator=(const SteppedTruckWalk&) = delete;
 
@@ -63,10 +63,10 @@ class SteppedTruckWalk {
     std::vector<double> offsets;
     std::vector<double> values;
   };
-  using AxleGroup = InfluenceLoaderEngine::AxleGroup;
-  using Node = InfluenceLoaderEngine::Node;
-  using Weighting = InfluenceLoaderEngine::Weighting;
-  using ZeroRun = InfluenceLoaderEngine::ZeroRun;
+  using AxleGroup = InfluenceLoaderEngine::WalkView::AxleGroup;
+  using Node = InfluenceLoaderEngine::WalkView::Node;
+  using Weighting = InfluenceLoaderEngine::WalkView::Weighting;
+  using ZeroRun = InfluenceLoaderEngine::WalkView::ZeroRun;
 
   // One placement of an axle set: where its lead axle stands and what the set gives there.
   struct Placement {
@@ -107,9 +107,9 @@ class SteppedTruckWalk {
   };
 
   // ---- What the walk reads of the engine's selection.
-  const Weighting& reads() const { return line_.current_.reads; }
+  const Weighting& reads() const { return line_.reads(); }
   const std::vector<double>& selectedX() const { return line_.selectedX(); }
-  int lineMode() const { return line_.lineMode_; }
+  int lineMode() const { return static_cast<int>(line_.lineMode()); }
   // Whether a is strictly better than b for the extreme sense.
   bool isBetter(double a, double b) const { return line_.isBetter(a, b); }
   // Whether b, between a and c, is a peak for the extreme sense: at least as good as the better
@@ -117,7 +117,7 @@ class SteppedTruckWalk {
   bool isPeak(double a, double b, double c) const {
     const double high = std::max(a, c);
     const double low = std::min(a, c);
-    return line_.extremeSense_ == 0 ? (b >= high) & (b > low) : (b <= low) & (b < high);
+    return line_.extremeSense() == live_search::Sense::greatest ? (b >= high) & (b > low) : (b <= low) & (b < high);
   }
 
   // ---- Placing a set
@@ -221,7 +221,7 @@ class SteppedTruckWalk {
   PartnerRef evaluateExtraRear(double x);
   void combineInto(std::size_t i, TruckResponse& out);
 
-  const InfluenceLoaderEngine& line_;
+  const InfluenceLoaderEngine::WalkView line_;
   std::vector<CoarseValues> keptValues_;
   std::size_t nextCoarseValues_ = 0;
 

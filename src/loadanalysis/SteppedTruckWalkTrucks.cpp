@@ -43,7 +43,7 @@ void SteppedTruckWalk::checkWalk(const LongTruck& truck, double step) const {
 std::vector<TruckResponse> SteppedTruckWalk::placeAxleSet(const LongTruck& truck, int axleSet, double step) {
   // The refinements start as a whole truck's walk starts, whatever walked before.
   refineStep_ = kFirstRefineStep;
-  InfluenceLoaderEngine::readGroup(truck, axleSet, false, front_);
+  InfluenceLoaderEngine::WalkView::readGroup(truck, axleSet, false, front_);
   walkAxleSet(front_, step, frontPlacements_);
   std::vector<TruckResponse> placements(frontPlacements_.size());
   for (std::size_t i = 0; i < placements.size(); ++i)
@@ -53,14 +53,14 @@ std::vector<TruckResponse> SteppedTruckWalk::placeAxleSet(const LongTruck& truck
 
 void SteppedTruckWalk::runTruck(double step) {
   refineStep_ = kFirstRefineStep;
-  front_ = line_.front_;
-  rear_ = line_.rear_;
+  front_ = line_.frontGroup();
+  rear_ = line_.rearGroup();
   walkAxleSet(front_, step, frontPlacements_);
   partners_.clear();
   extraRear_.clear();
   extraRun_ = 0;
-  if (!line_.twoSets_) return;
-  if (line_.exclusiveSpan_) {
+  if (!line_.twoSets()) return;
+  if (line_.exclusiveSpan()) {
     walkAxleSet(rear_, step, rearPlacements_);
     placeExclusiveSpans();
   } else {
@@ -116,8 +116,8 @@ void SteppedTruckWalk::placeVariableSpacing(double step) {
   std::size_t next = 0;
   const auto take = [&](PlacementList& from, PlacementList& to) { to.append() = from[next++]; };
   const double x0 = X.front();
-  const double dMin = front_.length + line_.minSpacing_;
-  const double dMax = front_.length + line_.maxSpacing_;
+  const double dMin = front_.length + line_.minSpacing();
+  const double dMax = front_.length + line_.maxSpacing();
 
   // Entry: the rear set trails every front placement at the minimum spacing until it reaches
   // the line.
@@ -143,7 +143,7 @@ void SteppedTruckWalk::placeVariableSpacing(double step) {
   // Advance: the rear set at the minimum spacing behind every front placement, then both sets on
   // by the step until the rear set has left the line at the largest spacing.
   const double xEnd = X.back() + front_.length + rear_.length +
-                      (line_.unlimitedSpacing_ ? line_.minSpacing_ : line_.maxSpacing_);
+                      (line_.unlimitedSpacing() ? line_.minSpacing() : line_.maxSpacing());
   const double x1 = lead(F.back());
   advanceBothSets(next, x1, x1 - dMin, xEnd, dMin, step);
   while (next < walked.size()) take(walked, F);
@@ -183,7 +183,7 @@ void SteppedTruckWalk::placeVariableSpacing(double step) {
   std::vector<std::size_t>& window = windowBest_;
   window.clear();
   std::size_t windowHead = 0;
-  const bool sliding = inOrder && !line_.unlimitedSpacing_;
+  const bool sliding = inOrder && !line_.unlimitedSpacing();
   while (next < F.size() && c + 1 < T.size()) {
     ++c;
     const double value = T[c].value;
@@ -191,7 +191,7 @@ void SteppedTruckWalk::placeVariableSpacing(double step) {
       while (window.size() > windowHead && !isBetter(T[window.back()].value, value)) window.pop_back();
       window.push_back(c);
     }
-    if (line_.unlimitedSpacing_) {
+    if (line_.unlimitedSpacing()) {
       // The rear set may trail at any spacing from the minimum up, so the best so far is admissible.
       if (isBetter(value, bestValue)) choose({&T, c});
       A.push_back(best);
@@ -248,7 +248,7 @@ void SteppedTruckWalk::placeExclusiveSpans() {
   std::vector<PartnerRef>& P = partners_;
   rear_.searchStarts.assign(rear_.weights.size(), -1);
   const std::vector<double>& X = selectedX();
-  const std::vector<double>& S = line_.supportPositions_;
+  const std::vector<double>& S = line_.supportPositions();
   if (F.empty() || X.empty()) return;
   const double L1 = front_.length;
   std::size_t k = static_cast<std::size_t>(std::upper_bound(S.begin(), S.end(), X.front()) - S.begin());

@@ -8,7 +8,6 @@
 #include "core/MessagePump.h"
 #include "core/TextUtils.h"
 #include "loadanalysis/ColumnEnd.h"
-#include "loadanalysis/InfluenceLoaderEngine.h"
 #include "loadanalysis/LiveInfluenceCache.h"
 #include "loadanalysis/UnfactoredLoad.h"
 #include "loadanalysis/UnfactoredReac.h"
@@ -41,19 +40,13 @@ void addLines(InfluenceLoader& loader, const LiveInfluenceCache::Lines& lines) {
   // A point the structural model gave no lines for adds nothing: the loader's answers stay 0.0.
   if (lines.positions.empty()) return;
   // The engine searches the lines where they stand; the search clears them before it ends.
-  if (auto* engine = dynamic_cast<InfluenceLoaderEngine*>(&loader))
-    engine->viewInfluenceLines(lines.positions, lines.lines);
-  else
-    loader.addInfluenceLines(lines.positions, lines.lines);
+  loader.viewInfluenceLines(lines.positions, lines.lines);
 }
 
 // The loader's lines cleared, and what the engine selected from them with them: nothing is
 // kept of lines that go with the search.
 void releaseLines(InfluenceLoader& loader) {
-  if (auto* engine = dynamic_cast<InfluenceLoaderEngine*>(&loader))
-    engine->releaseInfluenceLines();
-  else
-    loader.clearInfluenceLines();
+  loader.releaseInfluenceLines();
 }
 
 // Clears the loader's lines when a search ends, however it ends: the engine may be looking at
@@ -118,17 +111,8 @@ bool truckValueRange(const InfluenceLoader& loader, const LongTruck& truck, doub
   }
   double least = 0.0;
   double greatest = 0.0;
-  const auto take = [&](const std::vector<double>& ordinates) {
-    for (double y : ordinates) {
-      least = std::min(least, y);
-      greatest = std::max(greatest, y);
-    }
-  };
-  // The engine's ordinates where they stand; another loader hands out a copy.
-  if (const auto* engine = dynamic_cast<const InfluenceLoaderEngine*>(&loader))
-    engine->selectedOrdinateRange(least, greatest);
-  else
-    take(loader.getSelectedOrdinates());
+  // The engine reads its ordinates where they stand.
+  loader.selectedOrdinateRange(least, greatest);
   const double margin = 1e-9 * std::max(greatest, -least);
   high = weights * (greatest + margin) * (1.0 + 1e-9);
   low = weights * (least - margin) * (1.0 + 1e-9);
@@ -259,11 +243,10 @@ void UnfactLoadLive::runSearch(InfluenceLoader& loader, bool alone) {
   const LiveLoadVehicle* vehicle = plan_.vehicle;
   const live_search::PointFlags pointFlags = plan_.pointFlags;
   loader.setSupportPositions(plan_.supports);
-  auto* engine = dynamic_cast<InfluenceLoaderEngine*>(&loader);
   const LiveInfluenceCache::Lines& lines = *plan_.lines;
   // The searches of a point after the first find the point's lines in the engine already, with
   // the selections made from them.
-  if (alone || engine == nullptr || lines.positions.empty() || !engine->viewsLines(lines.positions, lines.lines)) {
+  if (alone || lines.positions.empty() || !loader.viewsLines(lines.positions, lines.lines)) {
     releaseLines(loader);
     addLines(loader, lines);
   }

@@ -15,7 +15,6 @@
 #include "core/MessagePump.h"
 #include "core/OrderedWorkQueue.h"
 #include "loads/LoadAnalysisParts.h"
-#include "loadanalysis/InfluenceLoaderEngine.h"
 #include "loadanalysis/UnfactoredLoad.h"
 #include "loadanalysis/UnfactoredReac.h"
 #include "loads/LoadManager.h"
@@ -218,12 +217,7 @@ class LivePlaceSearches {
       // The lines go with the place, however its searches end.
       struct Release {
         InfluenceLoader& loader;
-        ~Release() {
-          if (auto* engine = dynamic_cast<InfluenceLoaderEngine*>(&loader))
-            engine->releaseInfluenceLines();
-          else
-            loader.clearInfluenceLines();
-        }
+        ~Release() { loader.releaseInfluenceLines(); }
       } const release{loader};
       for (std::size_t i : results) {
         if (failures_[i]) continue;

@@ -11,7 +11,25 @@ void InfluenceLoader::setSupportPositions(const std::vector<double>&) {}
 void InfluenceLoader::clearInfluenceLines() {}
 void InfluenceLoader::addInfluenceLines(const std::vector<double>&, const std::vector<std::vector<double>>&) {
 }
+void InfluenceLoader::viewInfluenceLines(const std::vector<double>& positions,
+                                         const std::vector<std::vector<double>>& lines) {
+  addInfluenceLines(positions, lines);
+}
+bool InfluenceLoader::viewsLines(const std::vector<double>&, const std::vector<std::vector<double>>&) const {
+  return false;
+}
+void InfluenceLoader::releaseInfluenceLines() {
+  clearInfluenceLines();
+}
 void InfluenceLoader::selectLine(int, live_search::LineMode, live_search::Sense) {}
+void InfluenceLoader::selectedOrdinateRange(double& least, double& greatest) const {
+  least = 0.0;
+  greatest = 0.0;
+  for (const double y : getSelectedOrdinates()) {
+    least = y < least ? y : least;
+    greatest = y > greatest ? y : greatest;
+  }
+}
 std::vector<double> InfluenceLoader::getSelectedPositions() const {
   return {};
 }
@@ -28,6 +46,9 @@ std::vector<TruckResponse> InfluenceLoader::placeTruck(LongTruck&, bool, double)
   return {};
 }
 TruckResponse InfluenceLoader::loadTruck(LongTruck&) {
+  return {};
+}
+TruckResponse InfluenceLoader::loadTruckOneWay(LongTruck&, bool) {
   return {};
 }
 TruckResponse InfluenceLoader::loadTruckOnComponent(int, LongTruck&, const TruckResponse& chosen) {

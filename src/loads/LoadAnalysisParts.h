@@ -42,12 +42,22 @@ class InfluenceLoader {
   // positions.
   virtual void addInfluenceLines(const std::vector<double>& positions,
                                  const std::vector<std::vector<double>>& lines);
+  // The lines where the caller keeps them, unchanged until they are released; a loader that
+  // cannot search them there adds a copy.
+  virtual void viewInfluenceLines(const std::vector<double>& positions,
+                                  const std::vector<std::vector<double>>& lines);
+  // Whether the loader searches exactly these lines where they stand.
+  virtual bool viewsLines(const std::vector<double>& positions, const std::vector<std::vector<double>>& lines) const;
+  // Clears the lines and whatever was selected from them.
+  virtual void releaseInfluenceLines();
   // The line the following placements work on: component 0 to 5, the part of its line they use
   // and whether they seek its greatest or its least value.
   virtual void selectLine(int component, live_search::LineMode lineMode, live_search::Sense extremeSense);
   virtual std::vector<double> getSelectedPositions() const;
   virtual std::vector<double> getSelectedOrdinates() const;
   virtual std::vector<double> getSelectedWeights() const;
+  // The least and the greatest of the selected ordinates and 0.0.
+  virtual void selectedOrdinateRange(double& least, double& greatest) const;
 
   // Every placement of one axle set (1-based) of the truck, by lead-axle position.
   virtual std::vector<TruckResponse> placeAxleSet(LongTruck& truck, int axleSet, double step);
@@ -56,6 +66,9 @@ class InfluenceLoader {
   // The extreme placement of the truck in either direction, wherever its lead axle stands: no
   // step paces it.
   virtual TruckResponse loadTruck(LongTruck& truck);
+  // The same driven one way only (forward: as defined); the default record when the truck has no
+  // placement.
+  virtual TruckResponse loadTruckOneWay(LongTruck& truck, bool forward);
   // The chosen placement's axles on another component's whole line.
   virtual TruckResponse loadTruckOnComponent(int component, LongTruck& truck, const TruckResponse& chosen);
   // The lane over the part of the selected line that has the sign sought.

@@ -3,8 +3,9 @@
 // position, ordinates of both signs; trucks with 0 ft spacings, spacing ranges off the node grid,
 // three axle sets, exclusive spans and an unlimited spacing; each direction on its own.
 //
-// The reference reads the selected line as a truck meets it: records within 1e-10 ft of each other
-// stand as one station, and a set on a station reads the side it arrives from, every axle of the
+// The reference reads the selected line as a truck meets it: records that only the rounding of their
+// coordinates tells apart (within 8 units of rounding of the line's largest coordinate) stand as
+// one station, and a set on a station reads the side it arrives from, every axle of the
 // set the same side (before the first record and past the last the line reads nothing). Two sets
 // may arrive from different sides where the spacing between them allows it. It tries every lead
 // that puts an axle on a record, both sides, against every rear placement of the spacing range
@@ -34,7 +35,6 @@ namespace exact_search_test {
 
 using namespace loader_test;
 
-constexpr double kTol = 1e-10;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // Runs work, failing the whole run when it does not end within a generous time: a hung search
@@ -62,30 +62,45 @@ struct Reader {
   int mode = 2;
   // The stations: first and last record of each.
   std::vector<std::pair<std::size_t, std::size_t>> stations;
+  // Records this close make one station; a position this close to a station stands on it.
+  double gap = 0.0;
+  double tol = 0.0;
 
   Reader(std::vector<double> xs, std::vector<double> ys, int m) : x(std::move(xs)), y(std::move(ys)), mode(m) {
+    const double scale = x.empty() ? 0.0 : std::max(std::fabs(x.front()), std::fabs(x.back()));
+    gap = 8.0 * std::numeric_limits<double>::epsilon() * scale;
+    tol = 0.25 * gap;
     for (std::size_t s = 0; s < x.size();) {
       std::size_t e = s;
-      while (e + 1 < x.size() && x[e + 1] - x[e] <= kTol) ++e;
+      while (e + 1 < x.size() && x[e + 1] - x[e] <= gap) ++e;
       stations.push_back({s, e});
       s = e + 1;
     }
   }
   double part(double v) const { return mode == 0 ? std::max(v, 0.0) : mode == 1 ? std::min(v, 0.0) : v; }
   double read(double p, bool after) const {
-    for (const auto& [s, e] : stations)
-      if (p >= x[s] - kTol && p <= x[e] + kTol) {
-        if (after) return e + 1 == x.size() ? 0.0 : part(y[e]);
-        return s == 0 ? 0.0 : part(y[s]);
-      }
-    for (std::size_t k = 0; k < stations.size(); ++k) {
-      const std::size_t e = stations[k].second;
-      if (k + 1 < stations.size() && p > x[e] && p < x[stations[k + 1].first]) {
-        const std::size_t n = stations[k + 1].first;
-        return part(y[e] + (p - x[e]) * (y[n] - y[e]) / (x[n] - x[e]));
-      }
+    // The last station that starts at or before p (give or take the tolerance), and the next.
+    const auto next = std::upper_bound(stations.begin(), stations.end(), p, [this](double v, const auto& st) {
+      return v < x[st.first] - tol;
+    });
+    if (next == stations.begin()) return 0.0;
+    const std::size_t k = static_cast<std::size_t>(next - stations.begin()) - 1;
+    const auto& [s, e] = stations[k];
+    if (p <= x[e] + tol) {
+      if (after) return e + 1 == x.size() ? 0.0 : part(y[e]);
+      return s == 0 ? 0.0 : part(y[s]);
+    }
+    if (k + 1 < stations.size()) {
+      const std::size_t n = stations[k + 1].first;
+      return part(y[e] + (p - x[e]) * (y[n] - y[e]) / (x[n] - x[e]));
     }
     return 0.0;
+  }
+  // Whether a position stands on a station whose last record lies past limit.
+  bool onStationPast(double p, double limit) const {
+    for (const auto& [s, e] : stations)
+      if (p >= x[s] - tol && p <= x[e] + tol) return x[e] > limit;
+    return false;
   }
 };
 
@@ -125,10 +140,12 @@ class Reference {
     std::vector<double> cands = leads(s);
     cands.push_back(lo);
     cands.push_back(hi);
+    const double tol = line_.tol;
     for (double x : cands) {
-      if (x < lo - kTol || x > hi + kTol) continue;
-      const bool atLo = std::fabs(x - lo) <= 2 * kTol;
-      const bool atHi = std::fabs(x - hi) <= 2 * kTol;
+      if (x < lo - tol || x > hi + tol) continue;
+      const bool atLo = std::fabs(x - lo) <= 2 * tol;
+      // A set kept at or before hi never arrives from after a station that reaches past it.
+      const bool atHi = std::fabs(x - hi) <= 2 * tol || (hiBeforeOnly && line_.onStationPast(x, hi));
       if (!(loAfterOnly && atLo)) most = std::max(most, score(s, x, false));
       if (!(hiBeforeOnly && atHi)) most = std::max(most, score(s, x, true));
     }
@@ -167,11 +184,11 @@ class Reference {
       std::vector<double> x2s{x1 - dMin};
       if (!unlimited) x2s.push_back(x1 - dMax);
       for (double b : rl)
-        if (b <= x1 - dMin + 2 * kTol && (unlimited || b >= x1 - dMax - 2 * kTol)) x2s.push_back(b);
+        if (b <= x1 - dMin + 2 * line_.tol && (unlimited || b >= x1 - dMax - 2 * line_.tol)) x2s.push_back(b);
       for (double x2 : x2s) {
         const double d = x1 - x2;
-        const bool atMin = std::fabs(d - dMin) <= 4 * kTol;
-        const bool atMax = !unlimited && std::fabs(d - dMax) <= 4 * kTol;
+        const bool atMin = std::fabs(d - dMin) <= 4 * line_.tol;
+        const bool atMax = !unlimited && std::fabs(d - dMax) <= 4 * line_.tol;
         for (int sf = 0; sf < 2; ++sf)
           for (int sg = 0; sg < 2; ++sg) {
             if (fixed ? sf != sg : (atMin && sf == 0 && sg == 1) || (atMax && sf == 1 && sg == 0)) continue;
@@ -352,6 +369,14 @@ TEST_F(ExactSearchReferenceTest, NamedLinesGiveTheValueOfARealPlacement) {
       truckOf("three at 0 ft and one, exclusive spans", {{10.0, 10.0, 10.0}, {10.0}}, {{0.0, 0.0}, {}},
               {{0.0, 0.0}}, true);
   const LongTruck wholeFeet = makeTruck("three axles at whole feet", {8.0, 32.0, 32.0}, {14.0, 14.0});
+  const LongTruck oneAxle = makeTruck("one 50 kip axle", {50.0}, {});
+  const LongTruck twoSingles = truckOf("two 10 kip axles, exclusive spans", {{10.0}, {10.0}}, {{}, {}}, {{0.0, 0.0}}, true);
+  // Records 7 units of rounding apart at 76,175 ft: 76,175 + 1e-10 rounds onto the second.
+  const double far = 76175.0;
+  const double farNext = far + 1e-10;
+  // A station straddling the support at 30 ft (the middle of the line), one rounding either side.
+  const double belowSupport = std::nextafter(30.0, 0.0);
+  const double aboveSupport = std::nextafter(30.0, 60.0);
   Line early;
   for (int k = 0; k <= 60; ++k) {
     early.x.push_back(k == 0 ? 0.0 : k - 0.99e-10);
@@ -383,6 +408,20 @@ TEST_F(ExactSearchReferenceTest, NamedLinesGiveTheValueOfARealPlacement) {
        {{0.0, 0.0, 0.0, 30.0, 60.0}, {0.5, 1.0, 0.3, 0.8, 0.0}}, &zeroSpacingsExclusive, 2, 0, nan},
       // Records 0.99e-10 ft before each foot mark: axles at whole feet stand on them.
       {"records just before each foot mark", early, &wholeFeet, 2, 0, nan},
+      // The record between two others 5e-11 ft either side is read: the axle on it gives 50 x 1.0.
+      {"records 5e-11 ft apart",
+       {{0.0, 10.0, 10.0 + 5e-11, 10.0 + 1e-10, 20.0}, {0.0, 0.2, 1.0, 0.2, 0.0}}, &oneAxle, 2, 0, 50.0},
+      {"records 5e-11 ft apart, design truck",
+       {{0.0, 10.0, 10.0 + 5e-11, 10.0 + 1e-10, 60.0}, {0.0, 0.2, 1.0, 0.2, 0.0}}, &designTruck, 2, 0, nan},
+      // The station at 76,175 ft read from before: 50 x 1.0 with the axle on it.
+      {"a station at 76,175 ft", {{76100.0, far, farNext, 76250.0}, {0.0, 1.0, 0.3, 0.0}}, &oneAxle, 2, 0, 50.0},
+      {"a station at 76,175 ft, design truck", {{76100.0, far, farNext, 76250.0}, {0.0, 1.0, 0.3, 0.0}},
+       &designTruck, 2, 0, nan},
+      // The rear axle stays at or before the support, where the line reads 0.5 at best (at 10 ft);
+      // the front axle reads 1.0 past it: 10 x 0.5 + 10 x 1.0.
+      {"a station straddling an exclusive-span support",
+       {{0.0, 10.0, belowSupport, aboveSupport, 50.0, 60.0}, {0.0, 0.5, 0.2, 1.0, 0.5, 0.0}}, &twoSingles, 2, 0,
+       15.0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
@@ -400,6 +439,81 @@ TEST_F(ExactSearchReferenceTest, NamedLinesGiveTheValueOfARealPlacement) {
       EXPECT_NEAR(found.value / kKip, row.byHand, 1e-3);
     }
   }
+}
+
+// Lines of many records, so that the rear set's window holds a few hundred knots: the middle that
+// the windows of a narrow stretch of front leads share is read from the rear set's knots over the
+// whole line, block by block, and must stay within the window.
+TEST_F(ExactSearchReferenceTest, WindowsOfManyKnotsReachTheEnumeratedExtreme) {
+  const LongTruck designTruck = truckOf("design truck", {{8.0, 32.0}, {32.0}}, {{14.0}, {}}, {{14.0, 30.0}});
+  const LongTruck twoPairs = truckOf("two pairs, 10 to 40 ft", {{12.0, 12.0}, {18.0, 18.0}}, {{4.0}, {4.0}}, {{10.0, 40.0}});
+  const LongTruck wideRange = truckOf("two axles, 5 to 60 ft", {{20.0}, {20.0}}, {{}, {}}, {{5.0, 60.0}});
+  for (unsigned seed = 0; seed <= 2; ++seed) {
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> bump(-0.05, 0.05);
+    // Two waves of different lengths and a little roughness, sampled every 0.1 ft over 90 ft; and
+    // one sharp peak, which both axle sets would stand on if the spacing let them.
+    Line line = sample(90.0, [](double x) { return std::sin(x / 7.0) + 0.6 * std::sin(x / 2.3 + 1.0); }, 0.1);
+    if (seed == 0) line = sample(90.0, [](double x) { return std::max(0.0, 1.0 - std::fabs(x - 45.0) / 20.0); }, 0.1);
+    for (double& y : line.y) y += seed == 0 ? 0.0 : bump(random);
+    const std::vector<double> supports{line.x.front(), 45.0, line.x.back()};
+    auto engine = loaderOn(line, supports);
+    for (const LongTruck* truck : {&designTruck, &twoPairs, &wideRange})
+      for (int mode = 0; mode < 3; ++mode)
+        for (int sense = 0; sense < 2; ++sense) {
+          SCOPED_TRACE("seed " + std::to_string(seed) + " / " + truck->getName() + " / mode " + std::to_string(mode) +
+                       " sense " + std::to_string(sense));
+          engine->selectLine(kMZ, lineModeOf(mode), senseOf(sense));
+          compareOneWay(*engine, supports, *truck, true, mode, sense);
+        }
+  }
+}
+
+// A sign part made of rounding noise (ordinates a trillionth of the line's largest) selects nothing:
+// its extreme is zero, within the noise of what the enumeration finds on it, and a long line of
+// such noise is answered at once. The other part is searched as ever.
+TEST_F(ExactSearchReferenceTest, ASignPartOfRoundingNoiseSelectsNothing) {
+  const LongTruck designTruck = truckOf("design truck", {{8.0, 32.0}, {32.0}}, {{14.0}, {}}, {{14.0, 30.0}});
+  const LongTruck oneAxle = makeTruck("one 50 kip axle", {50.0}, {});
+  const auto noisy = [](double length, double spacing) {
+    Line line = sample(length, [length](double x) { return std::sin(3.14159265358979 * x / length); }, spacing);
+    // Every third ordinate off by a little less than nothing, as the solution leaves them.
+    for (std::size_t i = 0; i < line.y.size(); i += 3) line.y[i] = i % 2 == 0 ? -1e-12 : line.y[i] - 1.3e-12;
+    return line;
+  };
+  for (const LongTruck* truck : {&oneAxle, &designTruck}) {
+    SCOPED_TRACE(truck->getName());
+    const Line line = noisy(80.0, 0.7);
+    const std::vector<double> supports{line.x.front(), 40.0, line.x.back()};
+    auto engine = loaderOn(line, supports);
+    double weights = 0.0;
+    for (double w : truck->getAxleWeights(0)) weights += std::fabs(w);
+    for (bool forward : {true, false}) {
+      // The negative part: nothing selected, and what the enumeration finds on it is noise.
+      engine->selectLine(kMZ, LineMode::negativePart, Sense::least);
+      EXPECT_EQ(engine->getSelectedOrdinates(), std::vector<double>(2, 0.0));
+      EXPECT_EQ(engine->getSelectedPositions(), (std::vector<double>{line.x.front(), line.x.back()}));
+      TruckResponse found;
+      withinTime(truck->getName(), [&] { found = engine->loadTruckOneWay(const_cast<LongTruck&>(*truck), forward); });
+      EXPECT_EQ(found.value, 0.0);
+      LongTruck oriented(*truck);
+      if (!forward) oriented.reverse();
+      const Reader rawPart(line.x, line.y, 1);
+      const double enumerated = -Reference(rawPart, 1, supports).extreme(oriented);
+      EXPECT_LT(enumerated, 0.0);
+      EXPECT_NEAR(found.value, enumerated, 1e-9 * weights);
+      // The positive part against the enumeration.
+      engine->selectLine(kMZ, LineMode::positivePart, Sense::greatest);
+      compareOneWay(*engine, supports, *truck, forward, 0, 0);
+    }
+  }
+  // 200,000 records: the noise part answered at once.
+  const Line longLine = noisy(2000.0, 0.01);
+  auto engine = loaderOn(longLine, {longLine.x.front(), longLine.x.back()});
+  engine->selectLine(kMZ, LineMode::negativePart, Sense::least);
+  TruckResponse found;
+  withinTime("a long line of noise", [&] { found = engine->loadTruck(const_cast<LongTruck&>(designTruck)); });
+  EXPECT_EQ(found.value, 0.0);
 }
 
 // R2: a lane region that ends where the line ends, its end interpolated a rounding past it, still

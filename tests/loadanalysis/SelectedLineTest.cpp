@@ -101,6 +101,15 @@ TEST(SelectedLineTest, ALineOfNothingSelectsTheZeroLineOverTheWholeLength) {
   onPositive->selectLine(kMZ, LineMode::negativePart, Sense::least);
   expectValues(onPositive->getSelectedPositions(), {0.0, 20.0});
   expectValues(onPositive->getSelectedOrdinates(), {0.0, 0.0});
+  // A line wholly before 0.0: the zero line from its first position, ascending, and every load on
+  // it zero.
+  const Line before{{-80.0, -50.0, -20.0}, {0.0, 2.0, 0.0}};
+  auto onBefore = loaderOn(before, {-80.0, -20.0});
+  onBefore->selectLine(kMZ, LineMode::negativePart, Sense::least);
+  expectValues(onBefore->getSelectedPositions(), {-80.0, -20.0});
+  expectValues(onBefore->getSelectedOrdinates(), {0.0, 0.0});
+  EXPECT_EQ(onBefore->loadTruck(truck).value, 0.0);
+  EXPECT_EQ(onBefore->loadLane(lane).value, 0.0);
 }
 
 TEST(SelectedLineTest, WithoutLinesNothingIsSelectedAndEveryLoadIsZero) {
