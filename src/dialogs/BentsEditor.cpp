@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/BridgeCmdGroup.h"
 #include "app/ConnectCmds.h"
 #include "app/ModelEditCmds.h"
 #include "core/DocumentContext.h"
@@ -40,6 +41,21 @@ std::vector<std::string> columnNames(const Bent& bent) {
 }
 
 }  // namespace
+
+namespace bents_editor {
+
+// The name of one OK's step in the history: the bent's own edit where there is one (a detach
+// then a delete is "Delete Bent 3", a new bent and its columns "New Bent 4"), else the first
+// edit that is not an attach or detach, else the first.
+std::string stepDescription(const std::vector<std::unique_ptr<BridgeCmd>>& commands) {
+  for (const auto& command : commands)
+    if (dynamic_cast<const BentCmd*>(command.get()) != nullptr) return command->getDescription();
+  for (const auto& command : commands)
+    if (dynamic_cast<const ConnectCmd*>(command.get()) == nullptr) return command->getDescription();
+  return commands.front()->getDescription();
+}
+
+}  // namespace bents_editor
 
 BentsEditor::BentsEditor(BridgeModel& model, CommandSink& sink, int userUnitSystem)
     : model_(model), sink_(sink), sheet_(model.getModelInput()), userUnitSystem_(userUnitSystem) {
@@ -753,7 +769,17 @@ void BentsEditor::deleteColumn() {
 }
 
 void BentsEditor::executeCommands() {
-  handOver(queue_, sink_);
+  std::vector<std::unique_ptr<BridgeCmd>> queued = std::move(queue_);
+  queue_.clear();
+  if (queued.empty()) return;
+  if (queued.size() == 1) {
+    sink_.executeCommand(std::move(queued.front()), true, true);
+    return;
+  }
+  // One OK is one step of the history: a detach and a delete undone one at a time would leave
+  // the bent back but standing nowhere, its place taken by a generated support.
+  std::string description = bents_editor::stepDescription(queued);
+  sink_.executeCommand(std::make_unique<BridgeCmdGroup>(std::move(queued), std::move(description)), true, true);
 }
 
 std::vector<std::string> BentsEditor::queuedDescriptions() const {

@@ -146,7 +146,8 @@ class BentsEditor : public ColumnPageOwner {
   void removeBentFromPlace(int bentIndex);
   int placeOfBent(int bentIndex) const;
 
-  // Apply and OK: the main queue in order, the last one closing the batch.
+  // Apply and OK: the main queue in order, handed over as one step of the history (a lone
+  // command as itself).
   void executeCommands();
   std::vector<std::string> queuedDescriptions() const;
   std::vector<std::string> waitingDescriptions() const;

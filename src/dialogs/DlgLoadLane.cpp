@@ -160,6 +160,10 @@ void DlgLoadLane::onDeleteLane() {
 
 void DlgLoadLane::OnOK() {
   if (!validateAndStore()) return;
+  if (const std::string problem = editor_.checkLanes(); problem != "OK") {
+    dialogMessageBox().showMessage(problem, MessageBoxService::Buttons::ok);
+    return;
+  }
   editor_.commit();
   EndDialog(IDOK);
 }

@@ -252,6 +252,10 @@ void DlgLoadTruck::storeFromControls() {
 
 void DlgLoadTruck::OnOK() {
   if (!commitFields()) return;
+  if (const std::string problem = editor_.checkTrucks(); problem != "OK") {
+    dialogMessageBox().showMessage(problem, MessageBoxService::Buttons::ok);
+    return;
+  }
   editor_.commit();
   EndDialog(IDOK);
 }

@@ -7,11 +7,26 @@
 #include "dialogs/ModelChangeNotice.h"
 #include "dialogs/PlacedLoadEditor.h"
 #include "loads/LoadManager.h"
+#include "loads/UserVehicleChecks.h"
+#include "model/BridgeModelChecks.h"
 #include "sheets/ValueFields.h"
 #include "spec/LaneLoad.h"
 #include "spec/LiveLoadVehicle.h"
 #include "spec/Specification.h"
 #include "units/UnitConverter.h"
+
+namespace load_lane_editor {
+
+using user_vehicle_checks::kMostLaneLoadLbPerFt;
+
+// A load typed as the bound itself can come out of the unit conversion a rounding error above it
+// (a billion kips per foot is not exactly 1e12 lb/ft by way of the newton): that load is the bound.
+double atMost(double value) {
+  return value > kMostLaneLoadLbPerFt && value <= kMostLaneLoadLbPerFt * (1.0 + 1.0e-12) ? kMostLaneLoadLbPerFt
+                                                                                          : value;
+}
+
+}  // namespace load_lane_editor
 
 LoadLaneEditor::LoadLaneEditor(AppManager& manager, ModelChangeNotice& notice)
     : loads_(*manager.getLoadManager()), notice_(notice) {
@@ -62,8 +77,8 @@ void LoadLaneEditor::storeSelectedLane() {
   LaneLoad& lane = *working_[static_cast<std::size_t>(currentIndex)];
   lane.setName(laneName);
   const double stored = lane.getLaneLoadValue();
-  lane.setLaneLoadValue(
-      keptValue(laneLoad, unitConverter.formatValue(stored, kLoadKey, true, -1), stored, kLoadKey));
+  lane.setLaneLoadValue(load_lane_editor::atMost(
+      keptValue(laneLoad, unitConverter.formatValue(stored, kLoadKey, true, -1), stored, kLoadKey)));
 }
 
 bool LoadLaneEditor::renameCurrent(const std::string& typed) {
@@ -78,7 +93,21 @@ std::string LoadLaneEditor::checkName() {
 }
 
 std::string LoadLaneEditor::checkLaneLoad() const {
-  return PlacedLoadEditor::checkNotNegative(laneLoad, kLoadKey, "Lane weight is negative");
+  if (std::string answer = PlacedLoadEditor::checkNotNegative(laneLoad, kLoadKey, "Lane weight is negative");
+      answer != "OK")
+    return answer;
+  // The bound the analysis holds user lanes to; the text read as checkNotNegative read it.
+  const double value = load_lane_editor::atMost(unitConverter.parseValue(laneLoad, kLoadKey));
+  if (value <= load_lane_editor::kMostLaneLoadLbPerFt) return "OK";
+  const auto [shown, bound] = refusalValueTexts(value, load_lane_editor::kMostLaneLoadLbPerFt, kLoadKey);
+  return "Lane load must be at most " + bound + "; it is " + shown + ".";
+}
+
+std::string LoadLaneEditor::checkLanes() const {
+  // Nothing is written then: an untouched OK passes whatever the document holds.
+  if (!isModified()) return "OK";
+  const std::string problem = user_vehicle_checks::vehicleProblem({}, workingView_);
+  return problem.empty() ? "OK" : problem;
 }
 
 void LoadLaneEditor::appendUserLane(std::unique_ptr<LaneLoad> lane) {

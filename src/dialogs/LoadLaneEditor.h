@@ -48,7 +48,11 @@ class LoadLaneEditor {
 
   // "OK" or the message; the name is trimmed.
   std::string checkName();
+  // A load below zero or above the bound the analysis holds user lanes to is refused.
   std::string checkLaneLoad() const;
+  // At OK, once the fields passed: every user lane as the analysis checks it (a lane read with a
+  // load out of bounds is refused too, naming it), when anything is to be written.
+  std::string checkLanes() const;
 
   // New and Copy add a user lane (origin -1) and show it in the user list.
   void newLane();

@@ -6,6 +6,8 @@
 #include "core/TextUtils.h"
 #include "dialogs/ModelChangeNotice.h"
 #include "loads/LoadManager.h"
+#include "loads/UserVehicleChecks.h"
+#include "model/BridgeModelChecks.h"
 #include "spec/LiveLoadVehicle.h"
 #include "spec/LongTruck.h"
 #include "spec/Specification.h"
@@ -24,15 +26,40 @@ double parsedOrZero(const std::string& text, const char* key) {
   return unitConverter.hasError() ? 0.0 : value;
 }
 
-// "OK", the converter's text, or the given message for a negative value.
-std::string checkValue(const std::string& text, const char* key, const char* negative) {
-  const double value = unitConverter.parseValue(text, key);
+}  // namespace
+
+namespace load_truck_editor {
+
+using user_vehicle_checks::kMostAxleWeightLb;
+using user_vehicle_checks::kMostSpacingFt;
+
+// A value typed as the bound itself can come out of the unit conversion a rounding error above
+// it (a billion kips is not exactly 1e12 lb by way of the newton): that value is the bound.
+double atMost(double value, double most) {
+  return value > most && value <= most * (1.0 + 1.0e-12) ? most : value;
+}
+
+// The refusal of a value past the bound the analysis holds user trucks to (or of no number at all),
+// naming the field; empty up to it. Where the value and the bound would print alike, both get the
+// decimals that tell them apart.
+std::string aboveBound(double value, double most, const char* key, const std::string& field) {
+  if (value <= most) return {};
+  const auto [shown, bound] = refusalValueTexts(value, most, key);
+  return field + " must be at most " + bound + "; it is " + shown + ".";
+}
+
+// "OK", the converter's text, the given message for a negative value, or the refusal of one past
+// the bound.
+std::string checkValue(const std::string& text, const char* key, const char* negative, double most,
+                       const std::string& field) {
+  const double value = atMost(unitConverter.parseValue(text, key), most);
   if (unitConverter.hasError()) return unitConverter.getError();
   if (value < 0.0) return negative;
+  if (std::string refusal = aboveBound(value, most, key, field); !refusal.empty()) return refusal;
   return "OK";
 }
 
-}  // namespace
+}  // namespace load_truck_editor
 
 LoadTruckEditor::LoadTruckEditor(AppManager& manager, ModelChangeNotice& notice)
     : loads_(manager.getLoadManager()), notice_(notice) {
@@ -163,9 +190,13 @@ void LoadTruckEditor::storeFields() {
     const std::size_t axle = static_cast<std::size_t>(selectedAxle);
     variesFlags[axle] = varies == 1 ? 1 : 0;
     infiniteFlags[axle] = infinity == 1 ? 1 : 0;
-    if (weightText != shownWeightText_) weights[axle] = parsedOrZero(weightText, kForce);
-    if (spacingText != shownSpacingText_) spacings[axle] = parsedOrZero(spacingText, kLength);
-    if (maxSpacingText != shownMaxSpacingText_) maxSpacings[axle] = parsedOrZero(maxSpacingText, kLength);
+    using load_truck_editor::atMost;
+    if (weightText != shownWeightText_)
+      weights[axle] = atMost(parsedOrZero(weightText, kForce), load_truck_editor::kMostAxleWeightLb);
+    if (spacingText != shownSpacingText_)
+      spacings[axle] = atMost(parsedOrZero(spacingText, kLength), load_truck_editor::kMostSpacingFt);
+    if (maxSpacingText != shownMaxSpacingText_)
+      maxSpacings[axle] = atMost(parsedOrZero(maxSpacingText, kLength), load_truck_editor::kMostSpacingFt);
   }
   rebuildTruck();
 }
@@ -177,13 +208,24 @@ void LoadTruckEditor::rebuildTruck() {
   problem.clear();
   const std::size_t n = weights.size();
   if (n == 0) problem = "Truck must have at least one axle";
+  using load_truck_editor::aboveBound;
   for (std::size_t i = 0; i < n; ++i) {
     if (weights[i] < 0.0) problem = "Axle weight is negative";
+    if (std::string p = aboveBound(weights[i], load_truck_editor::kMostAxleWeightLb, kForce, "Axle weight");
+        !p.empty())
+      problem = p;
     if (i + 1 == n) continue;
+    if (std::string p = aboveBound(spacings[i], load_truck_editor::kMostSpacingFt, kLength, "Axle spacing");
+        !p.empty())
+      problem = p;
     if (variesFlags[i] != 0) {
       if (spacings[i] < 0.0) problem = "Variable axle spacing is negative";
-      if (infiniteFlags[i] == 0 && maxSpacings[i] < spacings[i])
-        problem = "Max spacing is less than min spacing";
+      if (infiniteFlags[i] == 0) {
+        if (std::string p = aboveBound(maxSpacings[i], load_truck_editor::kMostSpacingFt, kLength, "Max spacing");
+            !p.empty())
+          problem = p;
+        if (maxSpacings[i] < spacings[i]) problem = "Max spacing is less than min spacing";
+      }
     } else if (spacings[i] < 0.0) {
       problem = "Axle spacing is negative";
     }
@@ -326,21 +368,39 @@ std::string LoadTruckEditor::checkAxleCount() const {
 }
 
 std::string LoadTruckEditor::checkWeight() const {
-  return checkValue(weightText, kForce, "Axle weight is negative");
+  return load_truck_editor::checkValue(weightText, kForce, "Axle weight is negative",
+                                       load_truck_editor::kMostAxleWeightLb, "Axle weight");
 }
 
 std::string LoadTruckEditor::checkSpacing() const {
-  return checkValue(spacingText, kLength, "Axle spacing is negative");
+  return load_truck_editor::checkValue(spacingText, kLength, "Axle spacing is negative",
+                                       load_truck_editor::kMostSpacingFt, "Axle spacing");
 }
 
 std::string LoadTruckEditor::checkMaxSpacing() const {
-  const double maximum = unitConverter.parseValue(maxSpacingText, kLength);
+  const double maximum =
+      load_truck_editor::atMost(unitConverter.parseValue(maxSpacingText, kLength), load_truck_editor::kMostSpacingFt);
   if (unitConverter.hasError()) return unitConverter.getError();
   if (varies != 1) return "OK";
   if (maximum < 0.0) return "Variable axle spacing is negative";
   // The minimum parsed already; the order of the checks puts its own message first.
   if (maximum < unitConverter.parseValue(spacingText, kLength)) return "Max spacing is less than min spacing";
+  // An unbounded range leaves the maximum unused.
+  if (infinity != 1)
+    if (std::string refusal = load_truck_editor::aboveBound(maximum, load_truck_editor::kMostSpacingFt, kLength,
+                                                            "Max spacing");
+        !refusal.empty())
+      return refusal;
   return "OK";
+}
+
+std::string LoadTruckEditor::checkTrucks() const {
+  // Nothing is written then: an untouched OK passes whatever the document holds.
+  if (!isModified()) return "OK";
+  std::vector<LongTruck*> trucks;
+  for (const auto& truck : working_) trucks.push_back(truck.get());
+  const std::string problem = user_vehicle_checks::vehicleProblem(trucks, {});
+  return problem.empty() ? "OK" : problem;
 }
 
 std::string LoadTruckEditor::checkFields() const {

@@ -62,13 +62,17 @@ class LoadTruckEditor {
   // Empty when the truck went; else the message why it stays.
   std::string deleteTruck();
 
-  // The checks of the fields at OK or a change of selection, in order: "OK" or the message.
+  // The checks of the fields at OK or a change of selection, in order: "OK" or the message. A
+  // weight or spacing is refused below zero and above the bounds the analysis holds user trucks to.
   std::string checkName() const;
   std::string checkAxleCount() const;
   std::string checkWeight() const;
   std::string checkSpacing() const;
   std::string checkMaxSpacing() const;
   std::string checkFields() const;
+  // At OK, once the fields passed: every user truck as the analysis checks it (a truck read with
+  // a weight or spacing out of bounds is refused too, naming it), when anything is to be written.
+  std::string checkTrucks() const;
 
   bool isModified() const;
   // Hands the working trucks to the load manager and tells the document, when anything changed.

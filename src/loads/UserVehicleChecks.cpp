@@ -11,12 +11,6 @@ namespace user_vehicle_checks {
 
 namespace {
 
-// The bounds of the placed loads: a billion kips, and a million feet (the longest bridge the
-// model takes).
-constexpr double kMostAxleWeightLb = 1.0e12;
-constexpr double kMostSpacingFt = 1.0e6;
-constexpr double kMostLaneLoadLbPerFt = 1.0e12;
-
 std::string quoted(const std::string& name) {
   return "\"" + name + "\"";
 }

@@ -12,6 +12,12 @@ class LongTruck;
 // feet a spacing or a lane's load per foot), which would run through the envelopes as infinities.
 namespace user_vehicle_checks {
 
+// The most an axle may weigh (lb), a spacing measure (ft) and a lane load per foot (lb/ft): the
+// bounds of the placed loads. The truck and lane editors refuse at OK what these refuse.
+inline constexpr double kMostAxleWeightLb = 1.0e12;
+inline constexpr double kMostSpacingFt = 1.0e6;
+inline constexpr double kMostLaneLoadLbPerFt = 1.0e12;
+
 // The refusal of the first value out of bounds, naming the vehicle and the field; or empty.
 std::string vehicleProblem(const std::vector<LongTruck*>& trucks, const std::vector<LaneLoad*>& lanes);
 

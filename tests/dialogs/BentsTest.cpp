@@ -6,13 +6,16 @@
 
 #include <QListWidget>
 #include <cmath>
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "CommandRecorder.h"
 #include "DialogFixture.h"
+#include "app/BridgeCmdGroup.h"
 #include "app/DialogRegistry.h"
+#include "core/CommandHistory.h"
 #include "dialogs/DlgBent.h"
 #include "dialogs/DlgColumnsInBent.h"
 #include "dialogs/DlgConnectMember.h"
@@ -402,15 +405,22 @@ TEST_F(BentsTest, TheScriptedSequenceReachesTheModelAndUndoesToTheStart) {
   });
   dialog.clickButton(DlgBent::kAttachId);
   dialog.clickButton(IDOK);
+  // The whole OK is one step, named by the new bent, its edits run in the order they were made.
   // The column's rotation is the column's own edit: no edit of its bent goes with it.
-  EXPECT_EQ(sink.handed, (std::vector<std::string>{"New Bent 4", "Attach Bent", "New Column 1",
-                                                   "New Column 2", "New Column 3", "Column 2",
-                                                   "Detach Bent", "Attach Bent (last)"}));
+  EXPECT_EQ(sink.handed, std::vector<std::string>{"New Bent 4 (last)"});
+  const std::list<Command*> step = manager().getCommandHistory()->undoList(1);
+  ASSERT_EQ(step.size(), 1u);
+  const auto* group = dynamic_cast<const BridgeCmdGroup*>(step.front());
+  ASSERT_NE(group, nullptr);
+  std::vector<std::string> edits;
+  for (const auto& command : group->commands()) edits.push_back(command->getDescription());
+  EXPECT_EQ(edits, (std::vector<std::string>{"New Bent 4", "Attach Bent", "New Column 1", "New Column 2",
+                                             "New Column 3", "Column 2", "Detach Bent", "Attach Bent"}));
   EXPECT_EQ(order(), "S Bent 4 Bent 2 S");
   EXPECT_EQ(bentsAndColumns(modelBents()), bentsAndColumns(editorBents(dialog.editor())));
   EXPECT_NEAR(unitConverter.fromInternal(input().getBent(3)->getColumns()[1]->getRotation(), "deg"), 5.0,
               1e-9);
-  document->undoCommands(static_cast<int>(sink.handed.size()));
+  document->undoCommands(1);
   EXPECT_EQ(order(), orderBefore);
   EXPECT_EQ(savedBytes(), before);
 }
