@@ -1,9 +1,10 @@
 #include "app/ProvisionalMaterials.h"
 
+#include <string>
 #include <utility>
 
 #include "app/BridgeDoc.h"
-#include "app/JoinedCmd.h"
+#include "app/BridgeCmdGroup.h"
 #include "app/ModelEditCmds.h"
 #include "core/AppManager.h"
 #include "model/BridgeModel.h"
@@ -57,6 +58,8 @@ std::unique_ptr<BridgeCmd> ProvisionalMaterials::joinWith(std::unique_ptr<Bridge
     parts.push_back(std::move(creation));
   }
   if (parts.empty()) return command;
-  parts.push_back(std::move(command));
-  return std::make_unique<JoinedCmd>(std::move(parts));
+  // The step is named after the edit the user asked for, not the materials it brought.
+  std::string description = (command != nullptr ? command : parts.back())->getDescription();
+  if (command != nullptr) parts.push_back(std::move(command));
+  return std::make_unique<BridgeCmdGroup>(std::move(parts), std::move(description));
 }

@@ -1,4 +1,4 @@
-// Several edits recorded as one: done in order, undone in reverse, named after the last; a part
+// Several edits recorded as one: done in order, undone in reverse, under the group's name; a part
 // that fails undoes the parts done before it, so the history never keeps half an edit.
 
 #include <gtest/gtest.h>
@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/JoinedCmd.h"
+#include "app/BridgeCmdGroup.h"
 #include "core/CommandHistory.h"
 
-namespace joined_cmd_test {
+namespace bridge_cmd_group_test {
 
 class Recorded : public BridgeCmd {
  public:
@@ -30,24 +30,24 @@ class Recorded : public BridgeCmd {
   bool fails_;
 };
 
-std::unique_ptr<JoinedCmd> joined(std::vector<std::string>& log, bool lastFails = false) {
+std::unique_ptr<BridgeCmdGroup> joined(std::vector<std::string>& log, bool lastFails = false) {
   std::vector<std::unique_ptr<BridgeCmd>> parts;
   parts.push_back(std::make_unique<Recorded>("New Concrete 1", log, 1));
   parts.push_back(std::make_unique<Recorded>("New Steel 1", log, 2));
   parts.push_back(std::make_unique<Recorded>("New Group 1", log, 16, lastFails));
-  return std::make_unique<JoinedCmd>(std::move(parts));
+  return std::make_unique<BridgeCmdGroup>(std::move(parts), "New Group 1");
 }
 
-}  // namespace joined_cmd_test
+}  // namespace bridge_cmd_group_test
 
 namespace {
 
-using joined_cmd_test::joined;
+using bridge_cmd_group_test::joined;
 
-TEST(JoinedCmd, OneStepInOrderUndoneInReverse) {
+TEST(BridgeCmdGroup, OneStepInOrderUndoneInReverse) {
   std::vector<std::string> log;
   CommandHistory history;
-  std::unique_ptr<JoinedCmd> command = joined(log);
+  std::unique_ptr<BridgeCmdGroup> command = joined(log);
   EXPECT_EQ(command->getDescription(), "New Group 1");
   EXPECT_EQ(command->getUpdateMask(), 1 | 2 | 16);
   (void)history.addAndExecute(std::move(command));
@@ -60,7 +60,7 @@ TEST(JoinedCmd, OneStepInOrderUndoneInReverse) {
                                            "do New Concrete 1", "do New Steel 1", "do New Group 1"}));
 }
 
-TEST(JoinedCmd, APartThatFailsTakesBackThePartsBeforeIt) {
+TEST(BridgeCmdGroup, APartThatFailsTakesBackThePartsBeforeIt) {
   std::vector<std::string> log;
   CommandHistory history;
   EXPECT_THROW((void)history.addAndExecute(joined(log, true)), std::runtime_error);
