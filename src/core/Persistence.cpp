@@ -165,15 +165,39 @@ void Persistence::transferWord(const char* key, std::string& field, std::initial
 }
 
 void Persistence::transferLetter(const char* key, char& field, std::string_view letters) {
-  char letter = field;
-  transferChar(key, letter);
-  if (loading_ && letters.find(letter) == std::string_view::npos) {
-    std::vector<std::string> known;
-    for (const char c : letters) known.push_back(PersistentDataItem::charText(c));
-    reader_.refuseValue(key, "is not a known word", "\"" + PersistentDataItem::charText(letter) + "\"",
-                        "; the words known are " + quotedList(known));
+  if (!loading_) {
+    transferChar(key, field);
+    return;
   }
-  field = letter;
+  std::string text;
+  if (!readScalar(key, PersistentDataItem::kString, text, false, nullptr)) return;
+  // One letter, blanks around it allowed: read up to its first character, "South" would be 'S'
+  // and "0.5" would be '0', each another choice than the one written.
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  const std::size_t last = text.find_last_not_of(" \t\r\n");
+  if (first != std::string::npos && first == last && letters.find(text[first]) != std::string_view::npos) {
+    field = text[first];
+    return;
+  }
+  std::vector<std::string> known;
+  for (const char c : letters) known.push_back(PersistentDataItem::charText(c));
+  constexpr std::size_t kShown = 64;
+  const std::string shown = text.size() > kShown ? text.substr(0, kShown) + "..." : text;
+  reader_.refuseValue(key, "is not a known word", "\"" + shown + "\"",
+                      "; the words known are " + quotedList(known));
+}
+
+int Persistence::lastLine() const {
+  return loading_ ? reader_.getLastLine() : 0;
+}
+
+bool Persistence::holdsKey(const char* key) const {
+  return loading_ && reader_.findItem(key) != nullptr;
+}
+
+void Persistence::refuseValue(const char* key, const std::string& what, const std::string& text,
+                              const std::string& tail) const {
+  reader_.refuseValue(key, what, text, tail);
 }
 
 void Persistence::transferObject(const char* key, PersistentObject& object, bool owned, Factory* factory) {
@@ -192,10 +216,16 @@ void Persistence::transferRealArray(const char* key, double* values, int length)
   if (loading_) {
     reader_.setPointerMode(false, nullptr);
     if (!reader_.beginBlock(key, count)) return;
-    // The stored elements are named after the stored count, which may have more digits than
-    // the array's length ("_01" against "_1").
-    const int n = std::min(count, length);
-    for (int i = 1; i <= n; ++i) transferReal(indexedName(i, count).c_str(), values[i - 1]);
+    // Entries past the array's length would never be read, and the next save would drop them.
+    if (count > length) {
+      reader_.endBlock(key);
+      throw PersistenceException(
+          "the container " + std::string(key) + " " +
+          (reader_.getLastLine() > 0 ? "at line " + std::to_string(reader_.getLastLine())
+                                     : std::string("at an unknown line")) +
+          " holds " + std::to_string(count) + " entries but takes at most " + std::to_string(length));
+    }
+    for (int i = 1; i <= count; ++i) transferReal(indexedName(i, count).c_str(), values[i - 1]);
     reader_.endBlock(key);
   } else {
     writer_.setOwned(false);

@@ -1,8 +1,12 @@
 #include "units/ArchiBearing.h"
 
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "core/Persistence.h"
+#include "core/PersistenceException.h"
+#include "core/PersistentDataItem.h"
 #include "core/TextUtils.h"
 #include "units/RealConversion.h"
 
@@ -69,7 +73,20 @@ void ArchiBearing::setBearing(const std::string& text) {
 }
 
 void ArchiBearing::persist(Persistence& persistence) {
+  const bool both =
+      persistence.isLoading() && persistence.holdsKey("Bearing") && persistence.holdsKey("Azimuth");
   persistence.transferString("Bearing", bearing_);
+  const int bearingLine = persistence.lastLine();
   persistence.transferReal("Azimuth", azimuth_);
   persistence.transferString("ErrorString", errorString_);
+  if (!both) return;
+  // The analysis turns by the azimuth, the reports print the text: an edit of one alone would
+  // analyse one bearing and print another.
+  ArchiBearing parsed;
+  parsed.setBearing(bearing_);
+  if (std::fabs(parsed.azimuth_ - azimuth_) > 1e-9)
+    throw PersistenceException("the Bearing (\"" + bearing_ + "\") at line " + std::to_string(bearingLine) +
+                               " and the Azimuth (" + PersistentDataItem::realText(azimuth_) +
+                               ") after it disagree: that bearing is an azimuth of " +
+                               PersistentDataItem::realText(parsed.azimuth_));
 }

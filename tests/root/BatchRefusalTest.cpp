@@ -201,13 +201,14 @@ TEST_F(BatchRefusalTest, ValuesOfNoMeaningAreRefusedNamingTheirFieldAndNoneReach
   }
 }
 
-TEST_F(BatchRefusalTest, AMemberOfNoLengthIsNamedInTheBridgesTermsNotTheFiniteElementNumber) {
-  // The alignment placed beyond the range of the numbers: a column's ends fall on one point.
+TEST_F(BatchRefusalTest, AnAlignmentPlacedBeyondTheRangeOfTheNumbersIsRefusedNamingItsCoordinate) {
+  // Analysed, its columns' ends would fall on one point, a piece of no length.
   const std::string spoilt = withValue(test_support::exampleText(), "NScoord", "1e308");
   const BatchOutput run = runOn(spoilt);
   EXPECT_EQ(run.status, 1) << run.output;
-  EXPECT_THAT(run.output, HasSubstr("Column \"Bent 2 Column 1\" has a piece of no length at 0.00 ft above its "
-                                    "bottom: its place lies beyond the range of the numbers"));
+  EXPECT_THAT(run.output,
+              HasSubstr("The north-south coordinate (NScoord) of the horizontal alignment must be "
+                        "between "));
   EXPECT_FALSE(std::filesystem::exists(report()));
 }
 
