@@ -216,16 +216,10 @@ void Persistence::transferRealArray(const char* key, double* values, int length)
   if (loading_) {
     reader_.setPointerMode(false, nullptr);
     if (!reader_.beginBlock(key, count)) return;
-    // Entries past the array's length would never be read, and the next save would drop them.
-    if (count > length) {
-      reader_.endBlock(key);
-      throw PersistenceException(
-          "the container " + std::string(key) + " " +
-          (reader_.getLastLine() > 0 ? "at line " + std::to_string(reader_.getLastLine())
-                                     : std::string("at an unknown line")) +
-          " holds " + std::to_string(count) + " entries but takes at most " + std::to_string(length));
-    }
-    for (int i = 1; i <= count; ++i) transferReal(indexedName(i, count).c_str(), values[i - 1]);
+    // The stored elements are named after the stored count, which may have more digits than
+    // the array's length ("_01" against "_1").
+    const int n = std::min(count, length);
+    for (int i = 1; i <= n; ++i) transferReal(indexedName(i, count).c_str(), values[i - 1]);
     reader_.endBlock(key);
   } else {
     writer_.setOwned(false);

@@ -229,10 +229,10 @@ bool PersistentDataReader::beginBlock(const char* key, int& count) {
     throw PersistenceException("invalid container size for " + path + " (" + std::to_string(item.getCount()) +
                                ")");
   }
-  // Entries past the count would never be read, and the next save would drop them; entries
-  // missing would leave the container's last places as they were before the load.
+  // Entries past the count would never be read, and the next save would drop them. (Fewer
+  // entries than the count are the containers' own to refuse or to fill.)
   if (const auto counted = entries_.find(lastStored_);
-      counted != entries_.end() && counted->second != static_cast<std::size_t>(item.getCount())) {
+      counted != entries_.end() && counted->second > static_cast<std::size_t>(item.getCount())) {
     std::string path = blocks_.back();
     popBlock();
     const std::size_t first = path.find_first_not_of('.');

@@ -60,8 +60,8 @@ class PersistentDataReader {
                                 const std::string& tail = {}) const;
 
   // Opens a container block; false when absent or a null reference. Throws
-  // PersistenceException for a count that no document of this size can hold, and for one that
-  // differs from the entries the block holds.
+  // PersistenceException for a count that no document of this size can hold, and for one below
+  // the entries the block holds.
   bool beginBlock(const char* key, int& count);
   void endBlock(const char* key);
   void pushBlock(const std::string& key);

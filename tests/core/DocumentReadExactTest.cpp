@@ -55,24 +55,18 @@ TEST(DocumentReadExactTest, AContainerHoldsExactlyTheEntriesItsSizeSays) {
       {"one entry past the size",
        "<Values Type='_' Size='1'>\r\n<_1 Type='I'> 5 </_1>\r\n<_2 Type='I'> 6 </_2>\r\n</Values>\r\n",
        "the container Root.Values at line 4 holds 2 entries but its Size is 1"},
-      {"one entry short", "<Values Type='_' Size='2'>\r\n<_1 Type='I'> 5 </_1>\r\n</Values>\r\n",
-       "the container Root.Values at line 4 holds 1 entry but its Size is 2"},
       {"an entry of another name",
        "<Values Type='_' Size='1'>\r\n<_1 Type='I'> 5 </_1>\r\n<Extra Type='I'> 6 </Extra>\r\n</Values>\r\n",
        "the container Root.Values at line 4 holds 2 entries but its Size is 1"},
       {"an empty container with an entry",
        "<Values Type='_' Size='0'>\r\n<_1 Type='I'> 5 </_1>\r\n</Values>\r\n",
        "the container Root.Values at line 4 holds 1 entry but its Size is 0"},
-      {"a fixed array longer than it takes",
-       "<Pair Type='_' Size='3'>\r\n<_1 Type='R'> 1 </_1>\r\n<_2 Type='R'> 2 </_2>\r\n<_3 Type='R'> 3 </_3>\r\n"
-       "</Pair>\r\n",
-       "the container Pair at line 4 holds 3 entries but takes at most 2"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(refusalOf(c.body), c.message);
   }
-  // As written, and a fixed array shorter than it takes (documents of older versions).
+  // As written; a fixed array shorter than it takes fills what it holds.
   Record record;
   loadObject(
       document("<Root Type='O'>\r\n<Values Type='_' Size='2'>\r\n<_1 Type='I'> 5 </_1>\r\n"

@@ -150,8 +150,15 @@ TEST_F(BatchRefusalTest, ValuesOfNoMeaningAreRefusedNamingTheirFieldAndNoneReach
       {"user's modulus of rupture of -1", byUser(withValue(text, "Fr", "-1"), "FrByUser"),
        "The modulus of rupture (Fr) of material \"Concrete 28\" must be positive; it is -6.94444e-06 "
        "ksi."});
+  // The unit weight alone, without the density that would have to agree with it.
+  const auto withoutDensityEc = [](std::string spoilt) {
+    const std::size_t at = spoilt.find("<DensityEc Type='R'>");
+    spoilt.erase(at, spoilt.find('\n', at) + 1 - at);
+    return spoilt;
+  };
   cases.push_back(
-      {"user's unit weight for Ec of -1", byUser(withValue(text, "UnitWeightEc", "-1"), "WcByUser"),
+      {"user's unit weight for Ec of -1",
+       byUser(withoutDensityEc(withValue(text, "UnitWeightEc", "-1")), "WcByUser"),
        "The unit weight for Ec (UnitWeightEc) of material \"Concrete 28\" must be positive; it is "});
   cases.push_back({"span of 1e-300 ft", withValue(text, "Length", "1e-300"),
                    "The length (Length) of span \"Span 1\" must be at least 0.10 ft; it is 1e-300 ft."});

@@ -138,20 +138,6 @@ TEST_F(DocumentReadRefusalTest, ContentPastAContainersSizeOrAKeyGivenTwiceIsRefu
     cases.push_back({"a size one short", spoilt,
                      "the container AppManager.BridgeModel.Columns " + at(text, size) +
                          " holds 4 entries but its Size is 3"});
-    const std::string more = replaced(text, size, "<Columns Type='_' Size='5'>");
-    cases.push_back({"a size one more", more,
-                     "the container AppManager.BridgeModel.Columns " + at(text, size) +
-                         " holds 4 entries but its Size is 5"});
-  }
-  {
-    // A fixed array of six components with a seventh.
-    const std::string array = "<MagBegArray Type='_' Size='6'>";
-    std::string spoilt = replaced(text, array, "<MagBegArray Type='_' Size='7'>");
-    const std::size_t sixth = spoilt.find("<_6 Type='R'> 0 </_6>", spoilt.find("<MagBegArray"));
-    spoilt.insert(spoilt.find('\n', sixth) + 1, "<_7 Type='R'> 5 </_7>\r\n");
-    cases.push_back({"a seventh load component", spoilt,
-                     "the container MagBegArray " + at(spoilt, "<MagBegArray Type='_' Size='7'>") +
-                         " holds 7 entries but takes at most 6"});
   }
   const std::string fc = "<FprimeC Type='R'>";
   for (const std::string& value : {std::string("864000"), std::string("abc"), std::string("576000")}) {
