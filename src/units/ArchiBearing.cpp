@@ -1,5 +1,6 @@
 #include "units/ArchiBearing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -84,7 +85,14 @@ void ArchiBearing::persist(Persistence& persistence) {
   // analyse one bearing and print another.
   ArchiBearing parsed;
   parsed.setBearing(bearing_);
-  if (std::fabs(parsed.azimuth_ - azimuth_) > 1e-9)
+  // Agreement within half a unit of the text's last digit of seconds (whole seconds where it
+  // gives none): the text shows no more than that.
+  const std::vector<std::string> words = splitWords(bearing_);
+  const std::string seconds = words.size() == 5 ? words[3] : std::string();
+  const std::size_t point = seconds.find('.');
+  const int decimals = point == std::string::npos ? 0 : static_cast<int>(seconds.size() - point - 1);
+  const double tolerance = 0.5 * std::pow(10.0, -std::min(decimals, 12)) / 3600.0 + 1e-9;
+  if (!(std::fabs(parsed.azimuth_ - azimuth_) <= tolerance))
     throw PersistenceException("the Bearing (\"" + bearing_ + "\") at line " + std::to_string(bearingLine) +
                                " and the Azimuth (" + PersistentDataItem::realText(azimuth_) +
                                ") after it disagree: that bearing is an azimuth of " +

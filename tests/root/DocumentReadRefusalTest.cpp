@@ -212,6 +212,15 @@ TEST_F(DocumentReadRefusalTest, TwoStoredFormsOfOneValueMustAgree) {
                        " of material \"Concrete 28\" disagree"});
   expectRefused(cases);
 
+  // An azimuth the text's whole seconds cannot tell from it agrees with the text; half a second
+  // off a text given to tenths does not.
+  EXPECT_EQ(reportOf(withValue(text, "Azimuth", "90.00001")), reportOf(text));
+  const std::string tenths = replaced(text, bearing, "<Bearing Type='S'> \"N 89 59 59.5 E\" </Bearing>");
+  expectRefused(
+      {{"azimuth half a second off a text in tenths", tenths,
+        "the Bearing (\"N 89 59 59.5 E\") " + at(text, bearing) +
+            " and the Azimuth (90) after it disagree: that bearing is an azimuth of 89.9998611111111"}});
+
   // Both forms edited together are read: a concrete of 140 lb/ft3 weighs less than the example's.
   const double unitWeight = 140.0;
   const std::string lighter = withValue(withValue(text, "UnitWeight", "140"), "Density",
@@ -317,6 +326,8 @@ TEST_F(DocumentReadRefusalTest, ASaveInSIUnitsAndBackChangesNothing) {
     manager->setUserUnitSystem(0);
     saveDocument(*manager, si.path());
   }
+  // In SI units the US defaults are values of the user's own, written to fifteen digits.
+  EXPECT_THAT(test_support::readText(si.path()), HasSubstr("<PSDmaxFpc Type='R'>"));
   {
     auto manager = std::make_unique<AppManager>();
     loadDocument(*manager, si.path());
