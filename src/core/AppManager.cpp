@@ -169,16 +169,42 @@ void AppManager::rebuildResultInfo() {
   resultInfo_ = std::move(fresh);
 }
 
+namespace app_manager_persist {
+
+// A version as the program writes it: three whole numbers joined by dots ("1.8.3").
+bool isVersionText(const std::string& text) {
+  int parts = 1;
+  std::size_t digits = 0;
+  for (const char c : text) {
+    if (c == '.') {
+      if (digits == 0) return false;
+      ++parts;
+      digits = 0;
+    } else if (std::isdigit(static_cast<unsigned char>(c)) && digits < 9) {
+      ++digits;
+    } else {
+      return false;
+    }
+  }
+  return parts == 3 && digits > 0;
+}
+
+}  // namespace app_manager_persist
+
 void AppManager::persist(Persistence& persistence) {
   const bool loading = persistence.isLoading();
 
   std::string version = loading ? std::string() : programVersion_->getVersion();
+  const bool versioned = !loading || persistence.holdsKey("OrvaleVersion");
   persistence.transferString("OrvaleVersion", version);
   // The version decides which upgrades a document goes through; a text that is no version would
-  // be taken for the oldest and refused later for what those upgrades miss, naming something else.
-  if (loading && !version.empty() && !std::isdigit(static_cast<unsigned char>(version.front())))
-    throw PersistenceException("OrvaleVersion (" + version + ") is not a program version such as " +
-                               programVersion_->getVersion());
+  // be read as another ("1zzz" as 1.1.1, "1.2" as 1.2.2, an empty one as the oldest) and the
+  // document taken through upgrades it never needed, or refused later naming something else.
+  if (loading && versioned && !app_manager_persist::isVersionText(version))
+    throw PersistenceException("OrvaleVersion (" +
+                               (version.size() > 64 ? version.substr(0, 64) + "..." : version) +
+                               ") is not a program version such as " + programVersion_->getVersion() +
+                               ", at line " + std::to_string(persistence.lastLine()));
   // Documents without a version predate versioning: every upgrade step applies to them.
   if (loading) programVersion_->setFileVersion(version.empty() ? "0.0.0" : version);
   std::string versionDate = programVersion_->getVersionDate();

@@ -1,6 +1,7 @@
 #include "core/AppSettings.h"
 
 #include "core/Persistence.h"
+#include "core/PersistentDataItem.h"
 
 // Default value texts, converted each time a default is needed; the f'c and f'ci maxima carry
 // two blanks between number and unit.
@@ -136,6 +137,7 @@ void AppSettings::persist(Persistence& persistence) {
     persistence.transferReal("PSDtolFpc", psdTolFpc_);
     persistence.transferReal("PSDmaxFci", psdMaxFci_);
     persistence.transferReal("PSDtolFci", psdTolFci_);
+    snapToDefaults();
     return;
   }
 
@@ -172,4 +174,33 @@ void AppSettings::persist(Persistence& persistence) {
   real("PSDtolFpc", psdTolFpc_, tolFpc);
   real("PSDmaxFci", psdMaxFci_, maxFci);
   real("PSDtolFci", psdTolFci_, tolFci);
+}
+
+void AppSettings::snapToDefaults() {
+  if (!parser_) return;
+  // A default of one unit system that a save in the other kept, written to fifteen digits, reads
+  // back a rounding away from the default and would count as the user's own value from then on:
+  // the report would list it and every later save write it. A value that writes as a default
+  // does is that default.
+  for (int system : {0, 1}) {
+    const DefaultTexts* texts = defaultsOf(system);
+    const struct {
+      double& field;
+      const char* text;
+    } reals[] = {{cableDiscretizationStep_, texts->cableStep},
+                 {influenceStep_, texts->influenceStep},
+                 {truckStep_, texts->truckStep},
+                 {psdMaxPjack_, texts->maxPjack},
+                 {psdTolPjack_, texts->tolPjack},
+                 {psdMaxFpc_, texts->maxFpc},
+                 {psdTolFpc_, texts->tolFpc},
+                 {psdMaxFci_, texts->maxFci},
+                 {psdTolFci_, texts->tolFci}};
+    for (const auto& real : reals) {
+      const double value = parseDefault(real.text);
+      if (real.field != value &&
+          PersistentDataItem::realText(real.field) == PersistentDataItem::realText(value))
+        real.field = value;
+    }
+  }
 }

@@ -63,6 +63,8 @@ class AppSettings : public AppObject {
   // Index of the defaults of the current unit system, or -1 when it has none.
   int defaultsIndex() const;
   double parseDefault(const char* text) const { return parser_(text); }
+  // Takes a value read that writes as the default of either unit system for that default.
+  void snapToDefaults();
 
   UnitSystemSource unitSystem_;
   DefaultParser parser_;

@@ -165,15 +165,39 @@ void Persistence::transferWord(const char* key, std::string& field, std::initial
 }
 
 void Persistence::transferLetter(const char* key, char& field, std::string_view letters) {
-  char letter = field;
-  transferChar(key, letter);
-  if (loading_ && letters.find(letter) == std::string_view::npos) {
-    std::vector<std::string> known;
-    for (const char c : letters) known.push_back(PersistentDataItem::charText(c));
-    reader_.refuseValue(key, "is not a known word", "\"" + PersistentDataItem::charText(letter) + "\"",
-                        "; the words known are " + quotedList(known));
+  if (!loading_) {
+    transferChar(key, field);
+    return;
   }
-  field = letter;
+  std::string text;
+  if (!readScalar(key, PersistentDataItem::kString, text, false, nullptr)) return;
+  // One letter, blanks around it allowed: read up to its first character, "South" would be 'S'
+  // and "0.5" would be '0', each another choice than the one written.
+  const std::size_t first = text.find_first_not_of(" \t\r\n");
+  const std::size_t last = text.find_last_not_of(" \t\r\n");
+  if (first != std::string::npos && first == last && letters.find(text[first]) != std::string_view::npos) {
+    field = text[first];
+    return;
+  }
+  std::vector<std::string> known;
+  for (const char c : letters) known.push_back(PersistentDataItem::charText(c));
+  constexpr std::size_t kShown = 64;
+  const std::string shown = text.size() > kShown ? text.substr(0, kShown) + "..." : text;
+  reader_.refuseValue(key, "is not a known word", "\"" + shown + "\"",
+                      "; the words known are " + quotedList(known));
+}
+
+int Persistence::lastLine() const {
+  return loading_ ? reader_.getLastLine() : 0;
+}
+
+bool Persistence::holdsKey(const char* key) const {
+  return loading_ && reader_.findItem(key) != nullptr;
+}
+
+void Persistence::refuseValue(const char* key, const std::string& what, const std::string& text,
+                              const std::string& tail) const {
+  reader_.refuseValue(key, what, text, tail);
 }
 
 void Persistence::transferObject(const char* key, PersistentObject& object, bool owned, Factory* factory) {

@@ -83,8 +83,17 @@ class Persistence {
   };
   void transferWord(const char* key, std::string& field, std::initializer_list<const char*> words,
                     std::initializer_list<WordSpelling> spellings = {});
-  // The same for a character that stands for one of a few choices (a direction 'N' or 'S').
+  // The same for a character that stands for one of a few choices (a direction 'N' or 'S'): the
+  // text must be exactly one of the letters, blanks around it allowed.
   void transferLetter(const char* key, char& field, std::string_view letters);
+
+  // While loading: the line of the item read last (0 when none was), and whether the document
+  // holds the key in the block being read.
+  int lastLine() const;
+  bool holdsKey(const char* key) const;
+  // Refuses the item read last: "the value of <key> <what> (<text>) at line <n><tail>".
+  [[noreturn]] void refuseValue(const char* key, const std::string& what, const std::string& text,
+                                const std::string& tail = {}) const;
 
   // An enumeration (or int) stored by its persisted name; a value or name outside the mapping
   // raises PersistenceException "Enum mapping failure for <key> (<value>)", with the item's path

@@ -278,6 +278,20 @@ std::optional<char> PersistentDataItem::parseChar(std::string_view text) {
   return text[0];
 }
 
+bool PersistentDataItem::isSingleCharText(std::string_view text) {
+  text = skipSpace(text);
+  if (text.empty()) return false;
+  std::size_t used = 1;
+  if (text.size() >= 4 && text[0] == '\\' && text[1] == 'x' && isHexDigit(text[2]) && isHexDigit(text[3])) {
+    used = 4;
+  } else if (static_cast<unsigned char>(text[0]) >= 0x80) {
+    char32_t codePoint = 0;
+    const int length = decodeUtf8(text, codePoint);
+    if (length > 0 && unicodeToWindows1252(codePoint)) used = static_cast<std::size_t>(length);
+  }
+  return isBlankTail(text.substr(used));
+}
+
 std::optional<std::uint64_t> PersistentDataItem::parseIdentifier(std::string_view text) {
   text = skipSpace(text);
   if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X') && isHexDigit(text[2]))

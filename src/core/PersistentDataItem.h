@@ -87,6 +87,8 @@ class PersistentDataItem {
   static bool isIntegerBeyondRange(std::string_view text);
   static std::optional<bool> parseBool(std::string_view text);
   static std::optional<char> parseChar(std::string_view text);
+  // Whether the text, blanks around it aside, is the one character parseChar reads.
+  static bool isSingleCharText(std::string_view text);
   // A hexadecimal identifier (optional 0x prefix), read the same way.
   static std::optional<std::uint64_t> parseIdentifier(std::string_view text);
 

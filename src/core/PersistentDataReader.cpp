@@ -38,6 +38,8 @@ void PersistentDataReader::clear() {
   loadedObjects_.clear();
   kept_.clear();
   containerElements_ = 0;
+  entries_.clear();
+  lastStored_ = nullptr;
   data_.reset();
 }
 
@@ -56,8 +58,35 @@ void PersistentDataReader::load(Persistence& context, PersistentStorage& storage
   // The index points into the loaded items (which no longer move) rather than copying them: a
   // document of millions of items would otherwise be held twice.
   index_.reserve(data_->size());
-  for (const auto& item : data_->getItems())
-    if (!item.isBlockEnd()) index_.emplace(item.getName(), &item);
+  // The blocks open at each item, each with the entries counted in it so far.
+  std::vector<std::pair<const PersistentDataItem*, std::size_t>> open;
+  for (const auto& item : data_->getItems()) {
+    if (item.isBlockEnd()) {
+      if (open.empty()) continue;
+      if (open.back().first->getKind() != PersistentDataItem::kObject)
+        entries_.emplace(open.back().first, open.back().second);
+      open.pop_back();
+      continue;
+    }
+    if (!open.empty()) ++open.back().second;
+    const auto [entry, added] = index_.emplace(item.getName(), &item);
+    // Only one of the two would ever be read, and nothing tells which the writer meant: the other
+    // would be dropped without a word, and by the next save.
+    if (!added) {
+      const std::string& path = item.getName();
+      const std::size_t first = path.find_first_not_of('.');
+      const std::size_t last = path.find_last_not_of('.');
+      std::string shown = first == std::string::npos ? path : path.substr(first, last - first + 1);
+      // A damaged document may nest names of any length.
+      constexpr std::size_t kShown = 160;
+      if (shown.size() > kShown) shown = "..." + shown.substr(shown.size() - kShown);
+      throw PersistenceException("the key " + shown + " is given twice, " + atLine(entry->second->getLine()) +
+                                 " and " + atLine(item.getLine()));
+    }
+    if (item.isBlockStart()) open.emplace_back(&item, 0);
+  }
+  for (const auto& [block, entries] : open)
+    if (block->getKind() != PersistentDataItem::kObject) entries_.emplace(block, entries);
   for (const auto& item : data_->getItems()) {
     if (item.getAddress() == 0 || item.isBlockEnd()) continue;
     const auto [entry, added] = identifiers_.emplace(item.getAddress(), Identified{&item, nullptr});
@@ -134,6 +163,7 @@ bool PersistentDataReader::readItem(PersistentDataItem& item, PersistentObject* 
       identified->second.object = object;
   }
   lastLine_ = stored->getLine();
+  lastStored_ = stored;
   item.setCount(stored->getCount());
   item.setValue(stored->getValue());
   if (stored->isReference()) return false;
@@ -173,6 +203,11 @@ void PersistentDataReader::checkValueText(const char* key, int kind, const std::
     case PersistentDataItem::kBool:
       if (!PersistentDataItem::parseBool(text)) refuse("is neither true nor false");
       break;
+    case PersistentDataItem::kChar:
+      // Read up to its first character, "South" or "0.5" would be another letter.
+      if (PersistentDataItem::parseChar(text) && !PersistentDataItem::isSingleCharText(text))
+        refuse("is not one character");
+      break;
     default:
       break;
   }
@@ -193,6 +228,19 @@ bool PersistentDataReader::beginBlock(const char* key, int& count) {
     popBlock();
     throw PersistenceException("invalid container size for " + path + " (" + std::to_string(item.getCount()) +
                                ")");
+  }
+  // Entries past the count would never be read, and the next save would drop them. (Fewer
+  // entries than the count are the containers' own to refuse or to fill.)
+  if (const auto counted = entries_.find(lastStored_);
+      counted != entries_.end() && counted->second > static_cast<std::size_t>(item.getCount())) {
+    std::string path = blocks_.back();
+    popBlock();
+    const std::size_t first = path.find_first_not_of('.');
+    if (first != std::string::npos) path = path.substr(first, path.find_last_not_of('.') - first + 1);
+    throw PersistenceException("the container " + path + " " + atLine(lastLine_) + " holds " +
+                               std::to_string(counted->second) +
+                               (counted->second == 1 ? " entry" : " entries") + " but its Size is " +
+                               std::to_string(item.getCount()));
   }
   count = item.getCount();
   containerElements_ += static_cast<std::size_t>(count);

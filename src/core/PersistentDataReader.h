@@ -35,6 +35,8 @@ class PersistentDataReader {
   // Reads the whole document from the storage and indexes it.
   void load(Persistence& context, PersistentStorage& storage, const PersistenceVersionTable* table);
   int getFileDataVersion() const { return fileDataVersion_; }
+  // The line of the item read last; 0 when none was.
+  int getLastLine() const { return lastLine_; }
 
   void setPointerMode(bool owned, PersistentObject::Factory* factory);
   bool isOwned() const { return owned_; }
@@ -58,7 +60,8 @@ class PersistentDataReader {
                                 const std::string& tail = {}) const;
 
   // Opens a container block; false when absent or a null reference. Throws
-  // PersistenceException for a count that no document of this size can hold.
+  // PersistenceException for a count that no document of this size can hold, and for one below
+  // the entries the block holds.
   bool beginBlock(const char* key, int& count);
   void endBlock(const char* key);
   void pushBlock(const std::string& key);
@@ -110,7 +113,7 @@ class PersistentDataReader {
   PersistentObject::Factory* factory_ = nullptr;
   bool owned_ = false;
   std::unique_ptr<PersistentData> data_;
-  // Path to item (the first of equal paths), over the names of data_'s items.
+  // Path to item, over the names of data_'s items; a path given twice refuses the document.
   std::unordered_map<std::string_view, const PersistentDataItem*> index_;
   std::map<std::uint64_t, Identified> identifiers_;
   // Reference item to the item its chain of references ends at.
@@ -124,4 +127,8 @@ class PersistentDataReader {
   std::vector<std::unique_ptr<PersistentObject>> kept_;
   // Elements that containers of this load have been sized for so far.
   std::size_t containerElements_ = 0;
+  // The entries each container block of the document holds.
+  std::unordered_map<const PersistentDataItem*, std::size_t> entries_;
+  // The stored item readItem found last.
+  const PersistentDataItem* lastStored_ = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "core/MessagePump.h"
 #include "core/Persistence.h"
 #include "core/PersistenceException.h"
+#include "core/PersistentDataItem.h"
 
 namespace {
 
@@ -453,5 +454,21 @@ void AlignmentHorz::persist(Persistence& persistence) {
   check("CurveRadii", curveRadii_.size());
   check("CurveRadiusDirs", curveRadiusDirs_.size());
   check("CurveBearings", curveBearings_.size());
+  // The alignment turns by these bearings; a text that is no bearing would be analysed as due north.
+  const auto bearingOf = [](const char* key, const ArchiBearing& bearing) {
+    ArchiBearing parsed;
+    parsed.setBearing(bearing.getBearing());
+    if (!parsed.isValid())
+      throw PersistenceException("the Bearing of " + std::string(key) + " (\"" + bearing.getBearing() +
+                                 "\") is not a bearing: " + parsed.getErrorString());
+  };
+  bearingOf("ReferenceBearing", referenceBearing_);
+  for (const ArchiBearing& bearing : curveBearings_) bearingOf("CurveBearings", bearing);
+  // Any letter but 'R' would turn the curve left.
+  for (const char direction : curveRadiusDirs_)
+    if (direction != 'L' && direction != 'R')
+      throw PersistenceException("the value of CurveRadiusDirs is not a known word (\"" +
+                                 PersistentDataItem::charText(direction) +
+                                 "\"); the words known are \"L\", \"R\"");
   compute();
 }

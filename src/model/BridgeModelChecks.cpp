@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/AppSettings.h"
@@ -80,6 +81,19 @@ constexpr double kMostBentDistanceFt = 1.0e6;
 // A tendon's depth below the top of its span, either sign, in feet: the deepest girders are some
 // tens of feet deep.
 constexpr double kMostCableDepthFt = 1000.0;
+// The least section property factor: a member scaled below this is as good as missing, and its
+// stiffness among full members leaves the structure unstable to the solver.
+constexpr double kLeastPropertyFactor = 1.0e-6;
+// Coordinates of the alignment's reference point, either sign, in feet: as far as the stations.
+constexpr double kMostCoordinateFt = 1.0e9;
+// Grades of the vertical alignment, either sign, as rise over run: the steepest roads climb about
+// a third; ten is a cliff.
+constexpr double kMostGrade = 10.0;
+// General data sizes, in feet: post-tensioning ducts are a few inches wide, the longitudinal
+// bars of a web some inches to a few feet apart, aggregates at most some inches.
+constexpr double kMostDuctDiameterFt = 10.0;
+constexpr double kMostBarSpacingFt = 100.0;
+constexpr double kMostAggregateFt = 1.0;
 
 std::string quoted(const std::string& name) {
   return "\"" + name + "\"";
@@ -310,6 +324,13 @@ std::string settingsProblem(const AppSettings& settings, bool cables) {
     if (std::string p = atMost(design.value, design.most, design.what, design.key, owner, design.quantity);
         !p.empty())
       return p;
+  // A maximum strength below any concrete leaves the design nothing to try; one not positive is
+  // the design's own to refuse when it runs.
+  const double leastStress = unitConverter.toInternal(kLeastConcreteKsi, "ksi");
+  for (const auto& design : {designs[2], designs[4]})
+    if (design.value > 0.0 && design.value < leastStress)
+      return "The " + std::string(design.what) + " (" + design.key + ") of " + owner + " must be at least " +
+             valueText(leastStress, "stress") + "; it is " + valueText(design.value, "stress") + ".";
   return {};
 }
 
@@ -359,6 +380,13 @@ std::string spanProblem(const Span& span) {
     if (!(distance >= 0.0 && distance <= length))
       return name + " lies outside the span: its distance (DistanceInSpan) is " + lengthText(distance) +
              ", the span is " + lengthText(length) + " long.";
+    // The hinge splits the span into two members, neither of which may be shorter than any member.
+    if (distance < model_value_checks::kLeastMemberLength ||
+        distance > length - model_value_checks::kLeastMemberLength)
+      return name + " lies too near an end of the span: its distance (DistanceInSpan) is " +
+             lengthText(distance) + ", and it must lie at least " +
+             lengthText(model_value_checks::kLeastMemberLength) + " from either end of the span, which is " +
+             lengthText(length) + " long.";
     if (distance < begin || distance > length - end)
       return name + " lies in a rigid zone: its distance (DistanceInSpan) is " + lengthText(distance) +
              ", the flexible part of the span runs from " + lengthText(begin) + " to " + lengthText(length - end) +
@@ -420,6 +448,9 @@ std::string shapeProblem(const BaseShape& shape) {
       return "The property factor Factor" + std::string(name) + " of section " + quoted(shape.getName()) +
              " must be positive; it is " + (std::isfinite(value) ? realToString(value + 0.0) : "not a finite number") +
              ".";
+    if (value < kLeastPropertyFactor)
+      return "The property factor Factor" + std::string(name) + " of section " + quoted(shape.getName()) +
+             " must be at least " + numberText(kLeastPropertyFactor) + "; it is " + numberText(value) + ".";
     if (value > kMostPropertyFactor)
       return "The property factor Factor" + std::string(name) + " of section " + quoted(shape.getName()) +
              " must be at most " + numberText(kMostPropertyFactor) + "; it is " + numberText(value) + ".";
@@ -578,6 +609,11 @@ std::string stiffnessProblem(const Stiffness& stiffness) {
             withinBound(stiffness.getTerm(key), kMostStiffness, "stiffness term", key, owner, quantity);
         !p.empty())
       return p;
+    // A spring on its own direction that pushes the way it is moved makes the structure unstable.
+    if (name[1] == name[3] && name[2] == name[4])
+      if (std::string p = notNegative(stiffness.getTerm(key), "stiffness term", key, owner, quantity);
+          !p.empty())
+        return p;
   }
   return {};
 }
@@ -598,6 +634,10 @@ std::string generalDataProblem(const GeneralData& data) {
   if (std::string p = notNegative(data.getDuctDiameter(), "duct diameter", "DuctDiameter", owner, "minor_length");
       !p.empty())
     return p;
+  if (std::string p = atMost(data.getDuctDiameter(), kMostDuctDiameterFt, "duct diameter", "DuctDiameter",
+                             owner, "minor_length");
+      !p.empty())
+    return p;
   const double inclination = unitConverter.fromInternal(data.getShearInclination(), "deg");
   if (std::string p = bounded(inclination >= 0.0 && inclination <= 90.0 + 1e-9, inclination,
                               "inclination of the shear cracks", "ShearInclination", owner,
@@ -608,7 +648,17 @@ std::string generalDataProblem(const GeneralData& data) {
                                   "MaxLongSpacing", owner, "minor_length");
       !p.empty())
     return p;
-  return notNegative(data.getMinAggregate(), "aggregate size", "MinAggregate", owner, "minor_length");
+  if (std::string p = atMost(data.getMaxLongSpacing(), kMostBarSpacingFt,
+                             "maximum spacing of the longitudinal reinforcement", "MaxLongSpacing", owner,
+                             "minor_length");
+      !p.empty())
+    return p;
+  if (std::string p =
+          notNegative(data.getMinAggregate(), "aggregate size", "MinAggregate", owner, "minor_length");
+      !p.empty())
+    return p;
+  return atMost(data.getMinAggregate(), kMostAggregateFt, "aggregate size", "MinAggregate", owner,
+                "minor_length");
 }
 
 }  // namespace
@@ -637,6 +687,14 @@ std::string BridgeModel::findValueProblem() const {
                                           "BentDistance", "column " + quoted(column->getName()), "major_length");
         !problem.empty())
       return problem;
+    for (const auto& [what, key, elevation] :
+         {std::tuple<const char*, const char*, double>{"top elevation", "TopElevation",
+                                                       column->getTopElevation()},
+          {"bottom elevation", "BotElevation", column->getBotElevation()}})
+      if (std::string problem = withinBound(elevation, kMostElevationFt, what, key,
+                                            "column " + quoted(column->getName()), "major_length");
+          !problem.empty())
+        return problem;
     const double height = column->getHeight();
     if (!(height > 0.0) || !std::isfinite(height))
       return "The height of column " + quoted(column->getName()) +
@@ -684,6 +742,13 @@ std::string BridgeModel::findValueProblem() const {
                                              "ReferenceStation", "the horizontal alignment");
         !problem.empty())
       return problem;
+    for (const auto& [what, key, letter] : {std::tuple<const char*, const char*, char>{
+                                                "north-south coordinate", "NScoord", horizontal->getNSdir()},
+                                            {"east-west coordinate", "EWcoord", horizontal->getEWdir()}})
+      if (std::string problem = withinBound(horizontal->getCoordinate(letter), kMostCoordinateFt, what, key,
+                                            "the horizontal alignment", "major_length");
+          !problem.empty())
+        return problem;
     for (int i = 0; i < horizontal->getNumCurves(); ++i)
       if (std::string problem =
               stationProblem(horizontal->getCurveBC(i), "begin station", "CurveBCs",
@@ -711,10 +776,27 @@ std::string BridgeModel::findValueProblem() const {
                                           "RefElev", "the vertical alignment", "major_length");
         !problem.empty())
       return problem;
+    const auto grade = [](double slope, const char* what, const char* key, const std::string& owner) {
+      const double percent = 100.0 * slope;
+      return bounded(std::fabs(slope) <= kMostGrade, slope, what, key, owner,
+                     "be between -" + numberText(100.0 * kMostGrade) + " and " +
+                         numberText(100.0 * kMostGrade) + " percent",
+                     std::isfinite(percent) ? numberText(percent) + " percent"
+                                            : numberText(slope) + " as rise over run");
+    };
+    if (std::string problem =
+            grade(vertical->getRefSlope(), "reference grade", "RefSlope", "the vertical alignment");
+        !problem.empty())
+      return problem;
     for (int i = 0; i < vertical->getNumCurves(); ++i)
       if (std::string problem =
               stationProblem(vertical->getCurveBC(i), "begin station", "CurveBCs",
                              "curve " + std::to_string(i + 1) + " of the vertical alignment");
+          !problem.empty())
+        return problem;
+    for (int i = 0; i < vertical->getNumCurves(); ++i)
+      if (std::string problem = grade(vertical->getCurveEndSlope(i), "end grade", "CurveEndSlopes",
+                                      "curve " + std::to_string(i + 1) + " of the vertical alignment");
           !problem.empty())
         return problem;
   }

@@ -138,10 +138,11 @@ double Span::getBridgeDistance(double distance) const {
 
 namespace {
 
-void checkSpanCount(const char* key, int value, int lowest, int highest) {
+// Refuses the count read last when it lies outside its range, naming its line.
+void checkSpanCount(Persistence& persistence, const char* key, int value, int lowest, int highest) {
   if (value < lowest || value > highest)
-    throw PersistenceException("\"" + std::string(key) + "\" is " + std::to_string(value) + ", outside " +
-                               std::to_string(lowest) + " to " + std::to_string(highest));
+    persistence.refuseValue(key, "is outside " + std::to_string(lowest) + " to " + std::to_string(highest),
+                            std::to_string(value));
 }
 
 template <class L>
@@ -161,6 +162,7 @@ void Span::persist(Persistence& persistence) {
   persistence.transferReal("RigidDimensionEnd", rigidDimensionEnd_);
   persistence.transferBool("RigidModelAsLink", rigidModelAsLink_);
   persistence.transferInt("NumHinges", numHinges_);
+  if (persistence.isLoading()) checkSpanCount(persistence, "NumHinges", numHinges_, 0, 2);
   {
     SpanHingeFactory factory;
     persistence.transferOwnedPointer("Hinge1", hinge1_, &factory);
@@ -171,8 +173,10 @@ void Span::persist(Persistence& persistence) {
   if (!hinge2_) hinge2_ = std::make_unique<SpanHinge>();
   attachHinges();
   persistence.transferInt("EvenNodes", evenNodes_);
+  if (persistence.isLoading()) checkSpanCount(persistence, "EvenNodes", evenNodes_, 0, kMaxEvenDivisions);
   persistence.transferRealList("UserNodeDistances", userNodeDistances_);
   persistence.transferInt("EvenResults", evenResults_);
+  if (persistence.isLoading()) checkSpanCount(persistence, "EvenResults", evenResults_, 0, kMaxEvenDivisions);
   persistence.transferRealList("UserResultDistances", userResultDistances_);
   persistence.transferReferenceList("SectionShapes", sectionShapes_);
   persistence.transferRealList("SectionDistances", sectionDistances_);
@@ -180,9 +184,6 @@ void Span::persist(Persistence& persistence) {
   persistence.transferRealList("MaterialDistances", materialDistances_);
   if (!persistence.isLoading()) return;
 
-  checkSpanCount("NumHinges", numHinges_, 0, 2);
-  checkSpanCount("EvenNodes", evenNodes_, 0, kMaxEvenDivisions);
-  checkSpanCount("EvenResults", evenResults_, 0, kMaxEvenDivisions);
   checkSpanParallel("SectionDistances", sectionDistances_, "SectionShapes", sectionShapes_);
   checkSpanParallel("MaterialDistances", materialDistances_, "Materials", materials_);
 }

@@ -1,10 +1,15 @@
 #include "sections/BaseMaterial.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
 #include <typeinfo>
 
 #include "core/DocumentContext.h"
 #include "core/MessagePump.h"
 #include "core/Persistence.h"
+#include "core/PersistenceException.h"
+#include "core/PersistentDataItem.h"
 #include "core/TextUtils.h"
 #include "sections/ModelDefaults.h"
 #include "sections/SpecificationServices.h"
@@ -53,8 +58,7 @@ void BaseMaterial::compute() {
 
 void BaseMaterial::persist(Persistence& persistence) {
   BridgeObject::persist(persistence);
-  persistence.transferReal("Density", density_);
-  persistence.transferReal("UnitWeight", unitWeight_);
+  transferWeight(persistence, "Density", density_, "UnitWeight", unitWeight_);
   persistence.transferReal("PoissonsRatio", poissonsRatio_);
   persistence.transferReal("ElasticModulus", elasticModulus_);
   persistence.transferBool("ShearModulusByUser", shearModulusByUser_);
@@ -62,6 +66,43 @@ void BaseMaterial::persist(Persistence& persistence) {
   persistence.transferReal("TemperatureCoeff", temperatureCoeff_);
   // The kinds of material finish their own load once their own keys are read.
   if (typeid(*this) == typeid(BaseMaterial)) finishLoad(persistence);
+}
+
+void BaseMaterial::transferWeight(Persistence& persistence, const char* densityKey, double& density,
+                                  const char* weightKey, double& unitWeight) {
+  if (!persistence.isLoading()) {
+    persistence.transferReal(densityKey, density);
+    persistence.transferReal(weightKey, unitWeight);
+    return;
+  }
+  const bool hasDensity = persistence.holdsKey(densityKey);
+  const bool hasWeight = persistence.holdsKey(weightKey);
+  persistence.transferReal(densityKey, density);
+  const int densityLine = persistence.lastLine();
+  persistence.transferReal(weightKey, unitWeight);
+  const int weightLine = persistence.lastLine();
+  // One form alone stands for both.
+  if (hasDensity != hasWeight) {
+    if (hasDensity)
+      unitWeight = densityToUnitWeight(density);
+    else
+      density = unitWeightToDensity(unitWeight);
+    return;
+  }
+  if (!hasDensity) return;
+  // The two forms of one value: the input summary prints one, the analysis and the design code
+  // read either. Each is written to fifteen digits, so two forms of one value agree far closer
+  // than this, and an edit of either form shows.
+  const double fromDensity = densityToUnitWeight(density);
+  if (std::isfinite(fromDensity) &&
+      std::fabs(unitWeight - fromDensity) <= 1e-12 * std::max(std::fabs(unitWeight), std::fabs(fromDensity)))
+    return;
+  throw PersistenceException(
+      "the " + std::string(densityKey) + " (" + PersistentDataItem::realText(density) + ") at line " +
+      std::to_string(densityLine) + " and the " + weightKey + " (" +
+      PersistentDataItem::realText(unitWeight) + ") at line " + std::to_string(weightLine) +
+      " of material \"" + getName() + "\" disagree: they are two forms of one value, and" +
+      " that density is a unit weight of " + PersistentDataItem::realText(fromDensity));
 }
 
 void BaseMaterial::finishLoad(Persistence& persistence) {

@@ -49,6 +49,10 @@ class BaseMaterial : public BridgeObject {
  protected:
   // Loading ends with invalidate and compute, for the class whose own keys come last.
   void finishLoad(Persistence& persistence);
+  // A density and the unit weight stored beside it, two forms of one value: a load refuses them
+  // where they disagree and takes one alone for both.
+  void transferWeight(Persistence& persistence, const char* densityKey, double& density,
+                      const char* weightKey, double& unitWeight);
 
   double density_ = 0.0;
   double unitWeight_ = 0.0;

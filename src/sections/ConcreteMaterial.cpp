@@ -71,8 +71,7 @@ void ConcreteMaterial::persist(Persistence& persistence) {
   persistence.transferReal("FprimeC", fprimeC_);
   persistence.transferReal("Fci", fci_);
   persistence.transferReal("Eci", eci_);
-  persistence.transferReal("DensityEc", densityEc_);
-  persistence.transferReal("UnitWeightEc", unitWeightEc_);
+  transferWeight(persistence, "DensityEc", densityEc_, "UnitWeightEc", unitWeightEc_);
   persistence.transferBool("WcByUser", wcByUser_);
   persistence.transferBool("EcfByUser", ecfByUser_);
   persistence.transferBool("EciByUser", eciByUser_);

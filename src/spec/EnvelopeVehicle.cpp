@@ -14,7 +14,12 @@ void EnvelopeVehicle::persist(Persistence& persistence) {
     persistence.transferReference("LaneLoad", lane_);
   } else {
     persistence.transferString("SpecTruck", specTruck_);
+    if (loading && specTruck_.empty() && persistence.holdsKey("SpecTruck") &&
+        !persistence.holdsKey("LongTruck"))
+      persistence.refuseValue("SpecTruck", "names no truck, and no LongTruck follows", "\"\"");
     persistence.transferString("SpecLane", specLane_);
+    if (loading && specLane_.empty() && persistence.holdsKey("SpecLane") && !persistence.holdsKey("LaneLoad"))
+      persistence.refuseValue("SpecLane", "names no lane load, and no LaneLoad follows", "\"\"");
     if (specTruck_.empty()) {
       persistence.transferReference("LongTruck", truck_);
     } else if (loading) {

@@ -1,8 +1,13 @@
 #include "units/ArchiBearing.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
 #include <vector>
 
 #include "core/Persistence.h"
+#include "core/PersistenceException.h"
+#include "core/PersistentDataItem.h"
 #include "core/TextUtils.h"
 #include "units/RealConversion.h"
 
@@ -69,7 +74,27 @@ void ArchiBearing::setBearing(const std::string& text) {
 }
 
 void ArchiBearing::persist(Persistence& persistence) {
+  const bool both =
+      persistence.isLoading() && persistence.holdsKey("Bearing") && persistence.holdsKey("Azimuth");
   persistence.transferString("Bearing", bearing_);
+  const int bearingLine = persistence.lastLine();
   persistence.transferReal("Azimuth", azimuth_);
   persistence.transferString("ErrorString", errorString_);
+  if (!both) return;
+  // The analysis turns by the azimuth, the reports print the text: an edit of one alone would
+  // analyse one bearing and print another.
+  ArchiBearing parsed;
+  parsed.setBearing(bearing_);
+  // Agreement within half a unit of the text's last digit of seconds (whole seconds where it
+  // gives none): the text shows no more than that.
+  const std::vector<std::string> words = splitWords(bearing_);
+  const std::string seconds = words.size() == 5 ? words[3] : std::string();
+  const std::size_t point = seconds.find('.');
+  const int decimals = point == std::string::npos ? 0 : static_cast<int>(seconds.size() - point - 1);
+  const double tolerance = 0.5 * std::pow(10.0, -std::min(decimals, 12)) / 3600.0 + 1e-9;
+  if (!(std::fabs(parsed.azimuth_ - azimuth_) <= tolerance))
+    throw PersistenceException("the Bearing (\"" + bearing_ + "\") at line " + std::to_string(bearingLine) +
+                               " and the Azimuth (" + PersistentDataItem::realText(azimuth_) +
+                               ") after it disagree: that bearing is an azimuth of " +
+                               PersistentDataItem::realText(parsed.azimuth_));
 }

@@ -76,7 +76,7 @@ std::string pathBomb(int leaves) {
   const std::string name(1300, 'n');
   std::string body;
   for (int i = 0; i < 3; ++i) body += "<" + name + " Type='O'>";
-  for (int i = 0; i < leaves; ++i) body += "<x/>";
+  for (int i = 0; i < leaves; ++i) body += "<x" + std::to_string(i) + "/>";
   for (int i = 0; i < 3; ++i) body += "</" + name + ">";
   return document(body);
 }

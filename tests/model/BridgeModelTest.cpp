@@ -298,6 +298,16 @@ std::string pointFirstEntryAt(std::string text, const std::string& listKey, cons
   return text;
 }
 
+// The list of three stored under the key with its last entry taken out and its size lowered.
+std::string shortenedList(std::string text, const std::string& listKey) {
+  const std::string start = "<" + listKey + " Type='_' Size='3'>";
+  const auto list = text.find(start);
+  text.replace(list, start.size(), "<" + listKey + " Type='_' Size='2'>");
+  const auto third = text.rfind('\n', text.find("<_3 ", list)) + 1;
+  text.erase(third, text.find('\n', third) + 1 - third);
+  return text;
+}
+
 TEST_F(BridgeModelTest, BrokenDocumentsAreRefusedNamingTheKey) {
   environment().setFileVersion("1.8.3");
   bridge_test::buildThreeSpanBridge(model());
@@ -315,9 +325,7 @@ TEST_F(BridgeModelTest, BrokenDocumentsAreRefusedNamingTheKey) {
       {"span end on the template support", pointFirstEntryAt(good, "SubBackOfSpan", "TheDefaultSupport"),
        "SubBackOfSpan"},
       {"span ahead of itself", pointFirstEntryAt(good, "SpanAhedOfSpan", "_1"), "SpanAhedOfSpan"},
-      {"short span links",
-       replaced(good, "<SpanBackOfSpan Type='_' Size='3'>", "<SpanBackOfSpan Type='_' Size='2'>"),
-       "SpanBackOfSpan"},
+      {"short span links", shortenedList(good, "SpanBackOfSpan"), "SpanBackOfSpan"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);

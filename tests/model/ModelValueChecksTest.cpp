@@ -310,7 +310,8 @@ TEST_F(ModelValueChecksTest, EachValueOutsideItsMeaningIsNamedWithItsObjectAndFi
        [](auto& t) { t.model().getModelInput()->getAlignmentVert()->setRefElev(1e308); },
        "The reference elevation (RefElev) of the vertical alignment must be between -304800.000 m and "
        "304800.000 m; it is 3.048e+307 m."},
-      {"column farther along its bent than any deck is wide", [](auto& t) { t.bridge_.columns[0]->setBentDistance(-1e308); },
+      {"column farther along its bent than any deck is wide",
+       [](auto& t) { t.bridge_.columns[0]->setBentDistance(-1e308); },
        "The distance along the bent (BentDistance) of column \"Column 1\" must be between -304800.000 m and "
        "304800.000 m; it is -3.048e+307 m."},
       {"property factor past any stiffening",
@@ -430,6 +431,28 @@ TEST_F(ModelValueChecksTest, EachValueOutsideItsMeaningIsNamedWithItsObjectAndFi
        },
        "The cable discretization step (CableDiscretizationStep) of the analysis settings must be positive; it is "
        "0.000 m."},
+      // Values that would analyse into an unstable structure or numbers past any meaning.
+      {"hinge a hair from its span's start", [](auto& t) { t.useHinges(t.span(1), 1, 1e-6, 0.0); },
+       "Hinge 1 of span \"Span 1\" lies too near an end of the span: its distance (DistanceInSpan) is "},
+      {"property factor of 1e-300",
+       [](auto& t) { t.span(1).getSectionShapes().front()->setFactor("Iy", 1e-300); },
+       "The property factor FactorIy of section \"Girder\" must be at least 1e-06; it is 1e-300."},
+      {"spring pushing the way it is moved", [](auto& t) { t.spring().setTerm("KF1F1", -1.0); },
+       "The stiffness term (KF1F1) of stiffness \"Bearing pad\" must not be negative; it is "},
+      {"alignment placed 1e308 ft east",
+       [](auto& t) { t.model().getModelInput()->getAlignmentHorz()->setCoordinate('E', 1e308); },
+       "The east-west coordinate (EWcoord) of the horizontal alignment must be between -304800000.000 m and "
+       "304800000.000 m; it is "},
+      {"grade of 1e308", [](auto& t) { t.model().getModelInput()->getAlignmentVert()->setRefSlope(1e308); },
+       "The reference grade (RefSlope) of the vertical alignment must be between -1000 and 1000 percent; it is "
+       "1e+308 as rise over run."},
+      {"column top at 1e308 ft", [](auto& t) { t.bridge_.columns[0]->setTopElevation(1e308); },
+       "The top elevation (TopElevation) of column \"Column 1\" must be between -304800.000 m and 304800.000 m; "
+       "it is "},
+      {"duct of 1e308 ft", [](auto& t) { t.generalData().setDuctDiameter(1e308); },
+       "The duct diameter (DuctDiameter) of the general data must be at most "},
+      {"maximum f'c of the design of 1e-300", [](auto& t) { t.settings().setPSDFpc("max", 1e-300); },
+       "The maximum f'c of the prestress design (PSDmaxFpc) of the analysis settings must be at least "},
       {"column of no height",
        [](auto& t) {
          Column& column = *t.bridge_.columns[2];

@@ -150,8 +150,15 @@ TEST_F(BatchRefusalTest, ValuesOfNoMeaningAreRefusedNamingTheirFieldAndNoneReach
       {"user's modulus of rupture of -1", byUser(withValue(text, "Fr", "-1"), "FrByUser"),
        "The modulus of rupture (Fr) of material \"Concrete 28\" must be positive; it is -6.94444e-06 "
        "ksi."});
+  // The unit weight alone, without the density that would have to agree with it.
+  const auto withoutDensityEc = [](std::string spoilt) {
+    const std::size_t at = spoilt.find("<DensityEc Type='R'>");
+    spoilt.erase(at, spoilt.find('\n', at) + 1 - at);
+    return spoilt;
+  };
   cases.push_back(
-      {"user's unit weight for Ec of -1", byUser(withValue(text, "UnitWeightEc", "-1"), "WcByUser"),
+      {"user's unit weight for Ec of -1",
+       byUser(withoutDensityEc(withValue(text, "UnitWeightEc", "-1")), "WcByUser"),
        "The unit weight for Ec (UnitWeightEc) of material \"Concrete 28\" must be positive; it is "});
   cases.push_back({"span of 1e-300 ft", withValue(text, "Length", "1e-300"),
                    "The length (Length) of span \"Span 1\" must be at least 0.10 ft; it is 1e-300 ft."});
@@ -201,13 +208,14 @@ TEST_F(BatchRefusalTest, ValuesOfNoMeaningAreRefusedNamingTheirFieldAndNoneReach
   }
 }
 
-TEST_F(BatchRefusalTest, AMemberOfNoLengthIsNamedInTheBridgesTermsNotTheFiniteElementNumber) {
-  // The alignment placed beyond the range of the numbers: a column's ends fall on one point.
+TEST_F(BatchRefusalTest, AnAlignmentPlacedBeyondTheRangeOfTheNumbersIsRefusedNamingItsCoordinate) {
+  // Analysed, its columns' ends would fall on one point, a piece of no length.
   const std::string spoilt = withValue(test_support::exampleText(), "NScoord", "1e308");
   const BatchOutput run = runOn(spoilt);
   EXPECT_EQ(run.status, 1) << run.output;
-  EXPECT_THAT(run.output, HasSubstr("Column \"Bent 2 Column 1\" has a piece of no length at 0.00 ft above its "
-                                    "bottom: its place lies beyond the range of the numbers"));
+  EXPECT_THAT(run.output,
+              HasSubstr("The north-south coordinate (NScoord) of the horizontal alignment must be "
+                        "between "));
   EXPECT_FALSE(std::filesystem::exists(report()));
 }
 
