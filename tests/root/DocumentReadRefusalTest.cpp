@@ -213,8 +213,17 @@ TEST_F(DocumentReadRefusalTest, TwoStoredFormsOfOneValueMustAgree) {
   expectRefused(cases);
 
   // An azimuth the text's whole seconds cannot tell from it agrees with the text; half a second
-  // off a text given to tenths does not.
-  EXPECT_EQ(reportOf(withValue(text, "Azimuth", "90.00001")), reportOf(text));
+  // off a text given to tenths does not. The bridge then turns by 0.036 seconds: its input reads
+  // as before, while a controlling combination that ties with another to the last bits may change
+  // its label, so only the input summary is compared.
+  const auto inputSummary = [](const std::string& report) {
+    const std::string next = "\r\nDead Load - Unfactored Span Forces";
+    const std::size_t contents = report.find(next);
+    return report.substr(0, report.find(next, contents + next.size()));
+  };
+  const std::string turned = inputSummary(reportOf(withValue(text, "Azimuth", "90.00001")));
+  EXPECT_NE(turned.find("N 90 00 00 E"), std::string::npos);
+  EXPECT_EQ(turned, inputSummary(reportOf(text)));
   const std::string tenths = replaced(text, bearing, "<Bearing Type='S'> \"N 89 59 59.5 E\" </Bearing>");
   expectRefused(
       {{"azimuth half a second off a text in tenths", tenths,
