@@ -493,6 +493,44 @@ TEST(SelectedLineTest, AWholeTruckIsPacedByTheStepInBothDirections) {
   }
 }
 
+TEST(SelectedLineTest, WholeLinesShareTheirReadIndexOnlyWhileTheLinesStand) {
+  // Every whole line of one set of lines stands on the same positions and reads through one
+  // index; lines on other positions must not read through it. Each answer is a fresh engine's.
+  const auto linesOn = [](double length, double spacing, double shift) {
+    const Line base = sample(length, [&](double x) { return simpleMoment(length, 0.4 * length + shift, x); }, spacing);
+    std::vector<std::vector<double>> lines(6, std::vector<double>(base.x.size(), 0.0));
+    lines[kMZ] = base.y;
+    for (std::size_t i = 0; i < base.x.size(); ++i) lines[kVY][i] = base.x[i] < 0.3 * length ? -0.3 : 0.7;
+    return std::make_pair(base.x, lines);
+  };
+  LongTruck truck = makeTruck("Three", {8.0, 32.0, 32.0}, {14.0, 14.0});
+  const auto sets = {linesOn(100.0, 1.0, 0.0), linesOn(37.0, 0.35, 3.0), linesOn(160.0, 2.5, -7.0)};
+  InfluenceLoaderEngine shared;
+  shared.setSupportPositions({0.0, 160.0});
+  for (const auto& [x, lines] : sets) {
+    shared.clearInfluenceLines();
+    shared.addInfluenceLines(x, lines);
+    InfluenceLoaderEngine fresh;
+    fresh.setSupportPositions({0.0, 160.0});
+    fresh.addInfluenceLines(x, lines);
+    for (int component : {kMZ, kVY, kMZ}) {
+      for (const Sense sense : {Sense::greatest, Sense::least}) {
+        SCOPED_TRACE("lines over " + std::to_string(x.back()) + " ft, component " + std::to_string(component));
+        shared.selectLine(component, LineMode::wholeLine, sense);
+        fresh.selectLine(component, LineMode::wholeLine, sense);
+        const TruckResponse found = shared.loadTruck(truck);
+        const TruckResponse expected = fresh.loadTruck(truck);
+        EXPECT_EQ(found.value, expected.value);
+        EXPECT_EQ(found.axlePositions, expected.axlePositions);
+        int start = -1;
+        int counted = 0;
+        const double at = 0.37 * x.back();
+        EXPECT_EQ(shared.ordinateAt(at, start, counted), fresh.ordinateAt(at, start = -1, counted));
+      }
+    }
+  }
+}
+
 TEST(SelectedLineTest, TiesKeepTheForwardRunAndTheEarlierPlacement) {
   // On a level line every placement with both axles on it is equally good.
   auto engine = loaderOn(Line{{0.0, 100.0}, {1.0, 1.0}}, {0.0, 100.0});
