@@ -458,7 +458,8 @@ TEST(SelectedLineTest, AWholeTruckIsPacedByTheStepInBothDirections) {
   // truck: its extremes come near the exact search's in either direction, never beyond them.
   const double L = 60.0;
   const double node = 0.6 / 0.3048;
-  const Line line = sample(3.0 * L, [L](double x) { return threeSpanMidMoment(L, x); }, node);
+  const Line line = sample(
+      3.0 * L, [L](double x) { return threeSpanMidMoment(L, x); }, node);
   auto engine = loaderOn(line, {0.0, L, 2.0 * L, line.x.back()});
   LongTruck truck = makeTruck("Tractor", {8.0, 32.0}, {14.0});
   addSet(truck, {32.0}, {}, 14.0, 30.0);
@@ -497,7 +498,8 @@ TEST(SelectedLineTest, WholeLinesShareTheirReadIndexOnlyWhileTheLinesStand) {
   // Every whole line of one set of lines stands on the same positions and reads through one
   // index; lines on other positions must not read through it. Each answer is a fresh engine's.
   const auto linesOn = [](double length, double spacing, double shift) {
-    const Line base = sample(length, [&](double x) { return simpleMoment(length, 0.4 * length + shift, x); }, spacing);
+    const Line base = sample(
+        length, [&](double x) { return simpleMoment(length, 0.4 * length + shift, x); }, spacing);
     std::vector<std::vector<double>> lines(6, std::vector<double>(base.x.size(), 0.0));
     lines[kMZ] = base.y;
     for (std::size_t i = 0; i < base.x.size(); ++i) lines[kVY][i] = base.x[i] < 0.3 * length ? -0.3 : 0.7;
@@ -515,17 +517,20 @@ TEST(SelectedLineTest, WholeLinesShareTheirReadIndexOnlyWhileTheLinesStand) {
     fresh.addInfluenceLines(x, lines);
     for (int component : {kMZ, kVY, kMZ}) {
       for (const Sense sense : {Sense::greatest, Sense::least}) {
-        SCOPED_TRACE("lines over " + std::to_string(x.back()) + " ft, component " + std::to_string(component));
+        SCOPED_TRACE("lines over " + std::to_string(x.back()) + " ft, component " +
+                     std::to_string(component));
         shared.selectLine(component, LineMode::wholeLine, sense);
         fresh.selectLine(component, LineMode::wholeLine, sense);
         const TruckResponse found = shared.loadTruck(truck);
         const TruckResponse expected = fresh.loadTruck(truck);
         EXPECT_EQ(found.value, expected.value);
         EXPECT_EQ(found.axlePositions, expected.axlePositions);
-        int start = -1;
-        int counted = 0;
         const double at = 0.37 * x.back();
-        EXPECT_EQ(shared.ordinateAt(at, start, counted), fresh.ordinateAt(at, start = -1, counted));
+        int sharedStart = -1;
+        int freshStart = -1;
+        int counted = 0;
+        const double read = shared.ordinateAt(at, sharedStart, counted);
+        EXPECT_EQ(read, fresh.ordinateAt(at, freshStart, counted));
       }
     }
   }
