@@ -76,6 +76,7 @@ void InfluenceLoaderEngine::forgetSelections(bool keepCurrent) {
   current_.valid = false;
   current_.ordinateRangeMade = false;
   current_.other.valid = false;
+  lineCells_.valid = false;
   companionTruck_.valid = false;
   companionLane_.valid = false;
   for (Selection& kept : selections_) kept.valid = false;
@@ -433,7 +434,19 @@ void InfluenceLoaderEngine::refreshWeightedOrdinates() {
     current_.reads.cellsPerLength = current_.other.cellsPerLength;
     return;
   }
+  if (current_.viewsLine && lineCells_.valid) {
+    current_.reads.cellStarts.assign(lineCells_.starts.begin(), lineCells_.starts.end());
+    current_.reads.cellOrigin = lineCells_.origin;
+    current_.reads.cellsPerLength = lineCells_.perLength;
+    return;
+  }
   buildReadIndex();
+  if (current_.viewsLine) {
+    lineCells_.starts.assign(current_.reads.cellStarts.begin(), current_.reads.cellStarts.end());
+    lineCells_.origin = current_.reads.cellOrigin;
+    lineCells_.perLength = current_.reads.cellsPerLength;
+    lineCells_.valid = true;
+  }
 }
 
 void InfluenceLoaderEngine::makeJumpNodes() {

@@ -588,6 +588,15 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // the current selection.
   enum class IndexSource { build, own, other };
   IndexSource indexSource_ = IndexSource::build;
+  // The read index of the lines' own positions: every selection of a whole line stands on them,
+  // so the index is made at the first and copied for the others, until the lines change.
+  struct LineCells {
+    bool valid = false;
+    std::vector<int> starts;
+    double origin = 0.0;
+    double perLength = 0.0;
+  };
+  LineCells lineCells_;
   std::vector<Selection> selections_;
   live_search::LineMode lineMode_ = live_search::LineMode::positivePart;
   live_search::Sense extremeSense_ = live_search::Sense::greatest;

@@ -194,15 +194,15 @@ void SteppedTruckWalk::materialize(const AxleGroup& group, double lead, TruckRes
 
 // ---- The walk of one axle set
 
-void SteppedTruckWalk::walkAxleSet(AxleGroup& group, double step, PlacementList& list) {
+void SteppedTruckWalk::walkAxleSet(AxleGroup& group, double step, PlacementList& list, bool onNodes) {
   list.clear();
   group.searchStarts.assign(group.weights.size(), -1);
   const std::vector<double>& X = selectedX();
   const std::size_t n = X.size();
   if (n == 0 || group.empty()) return;
-  if (group.weights.size() == 1) {
+  if (onNodes && group.weights.size() == 1) {
     // placeOnNode, with what holds for every node asked once.
-    const bool onNodes = group.offsets[0] == 0.0 && !reads().cellStarts.empty();
+    const bool readNodes = group.offsets[0] == 0.0 && !reads().cellStarts.empty();
     const Node* nodes = reads().nodes.data();
     for (std::size_t g = 0; g < n; ++g) {
       if (g > 0) {
@@ -219,7 +219,7 @@ void SteppedTruckWalk::walkAxleSet(AxleGroup& group, double step, PlacementList&
       }
       const double x = X[g];
       const bool shared = (g > 0 && nodes[g - 1].x == x) || nodes[g + 1].x == x;
-      list.append() = onNodes && !shared ? readOnNode(group, g) : place(group, x);
+      list.append() = readNodes && !shared ? readOnNode(group, g) : place(group, x);
     }
     return;
   }
@@ -259,6 +259,8 @@ void SteppedTruckWalk::walkAxleSet(AxleGroup& group, double step, PlacementList&
 template <int Mode>
 void SteppedTruckWalk::walkCoarseInMode(AxleGroup& group, double step, PlacementList& list) {
   switch (group.weights.size()) {
+    case 1:
+      return walkCoarse<Mode, 1>(group, step, list);
     case 2:
       return walkCoarse<Mode, 2>(group, step, list);
     case 3:

@@ -156,14 +156,17 @@ class SteppedTruckWalk {
   void materialize(const AxleGroup& group, double lead, TruckResponse& out);
 
   // ---- The walk of one set
-  // The coarse walk of a set of two or more axles with its refinements, into list, for the line
+  // The coarse walk of a set with its refinements, into list, for the line
   // mode and sets of Count axles over the read index (0: any number).
   template <int Mode, int Count>
   void walkCoarse(AxleGroup& group, double step, PlacementList& list);
   template <int Mode>
   void walkCoarseInMode(AxleGroup& group, double step, PlacementList& list);
-  // The coarse walk of one set with its refinements, into list.
-  void walkAxleSet(AxleGroup& group, double step, PlacementList& list);
+  // The coarse walk of one set with its refinements, into list. A single axle walks the nodes
+  // where onNodes asks (and evenly across gaps wider than the step): it then traces the line
+  // itself. The lead set of a whole truck walks by the step in either direction, whatever its
+  // axles, so that its trace is paced as the user set it.
+  void walkAxleSet(AxleGroup& group, double step, PlacementList& list, bool onNodes);
   // Refines the first and the last placement of a finished walk as peaks against the nothing a
   // step beyond them.
   void refineWalkEnds(AxleGroup& group, double step, PlacementList& list);

@@ -44,7 +44,7 @@ std::vector<TruckResponse> SteppedTruckWalk::placeAxleSet(const LongTruck& truck
   // The refinements start as a whole truck's walk starts, whatever walked before.
   refineStep_ = kFirstRefineStep;
   InfluenceLoaderEngine::WalkView::readGroup(truck, axleSet, false, front_);
-  walkAxleSet(front_, step, frontPlacements_);
+  walkAxleSet(front_, step, frontPlacements_, true);
   std::vector<TruckResponse> placements(frontPlacements_.size());
   for (std::size_t i = 0; i < placements.size(); ++i)
     materialize(front_, frontPlacements_[i].lead, placements[i]);
@@ -55,13 +55,16 @@ void SteppedTruckWalk::runTruck(double step) {
   refineStep_ = kFirstRefineStep;
   front_ = line_.frontGroup();
   rear_ = line_.rearGroup();
-  walkAxleSet(front_, step, frontPlacements_);
+  // Driven backwards a truck often leads with a single axle: the trace it makes is paced by the
+  // step all the same.
+  walkAxleSet(front_, step, frontPlacements_, false);
   partners_.clear();
   extraRear_.clear();
   extraRun_ = 0;
   if (!line_.twoSets()) return;
   if (line_.exclusiveSpan()) {
-    walkAxleSet(rear_, step, rearPlacements_);
+    // The rear set only offers its best before each support: a single axle's is on a node.
+    walkAxleSet(rear_, step, rearPlacements_, true);
     placeExclusiveSpans();
   } else {
     placeVariableSpacing(step);

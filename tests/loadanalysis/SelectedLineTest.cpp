@@ -452,6 +452,90 @@ TEST(SelectedLineTest, SeveralAxlesWalkToTheirLastAxleOnTheEndAndRefineOnlyPeaks
   }
 }
 
+TEST(SelectedLineTest, AWholeTruckIsPacedByTheStepInBothDirections) {
+  // Driven backwards this truck leads with its single axle: its trace must still stand a step
+  // apart, not on the line's nodes (0.6 m here, far closer than the step). The walk only shows the
+  // truck: its extremes come near the exact search's in either direction, never beyond them.
+  const double L = 60.0;
+  const double node = 0.6 / 0.3048;
+  const Line line = sample(
+      3.0 * L, [L](double x) { return threeSpanMidMoment(L, x); }, node);
+  auto engine = loaderOn(line, {0.0, L, 2.0 * L, line.x.back()});
+  LongTruck truck = makeTruck("Tractor", {8.0, 32.0}, {14.0});
+  addSet(truck, {32.0}, {}, 14.0, 30.0);
+  const double step = 7.3;
+  for (const Sense sense : {Sense::greatest, Sense::least}) {
+    for (bool forward : {true, false}) {
+      SCOPED_TRACE(std::string(sense == Sense::greatest ? "greatest" : "least") +
+                   (forward ? " forward" : " reversed"));
+      engine->selectLine(kMZ, LineMode::wholeLine, sense);
+      const std::vector<TruckResponse> placements = engine->placeTruck(truck, forward, step);
+      const Values walk = leads(placements);
+      ASSERT_GT(walk.size(), 30u);
+      EXPECT_TRUE(std::is_sorted(walk.begin(), walk.end()));
+      // About 240 ft of travel; only the refined peaks split a step in two.
+      EXPECT_LT(walk.size(), 50u);
+      std::size_t paced = 0;
+      for (std::size_t i = 1; i < walk.size(); ++i) {
+        EXPECT_LE(walk[i] - walk[i - 1], step + 1e-9) << "lead " << walk[i];
+        if (std::fabs(walk[i] - walk[i - 1] - step) < 1e-9) ++paced;
+      }
+      EXPECT_GE(paced, (walk.size() - 1) * 3 / 5);
+      double best = sense == Sense::greatest ? -1e300 : 1e300;
+      for (const TruckResponse& p : placements)
+        best = sense == Sense::greatest ? std::max(best, p.value) : std::min(best, p.value);
+      const double exact = engine->loadTruckOneWay(truck, forward).value;
+      EXPECT_NEAR(best, exact, std::fabs(exact) * 0.01);
+      if (sense == Sense::greatest)
+        EXPECT_LE(best, exact * (1.0 + 1e-12));
+      else
+        EXPECT_GE(best, exact * (1.0 + 1e-12));
+    }
+  }
+}
+
+TEST(SelectedLineTest, WholeLinesShareTheirReadIndexOnlyWhileTheLinesStand) {
+  // Every whole line of one set of lines stands on the same positions and reads through one
+  // index; lines on other positions must not read through it. Each answer is a fresh engine's.
+  const auto linesOn = [](double length, double spacing, double shift) {
+    const Line base = sample(
+        length, [&](double x) { return simpleMoment(length, 0.4 * length + shift, x); }, spacing);
+    std::vector<std::vector<double>> lines(6, std::vector<double>(base.x.size(), 0.0));
+    lines[kMZ] = base.y;
+    for (std::size_t i = 0; i < base.x.size(); ++i) lines[kVY][i] = base.x[i] < 0.3 * length ? -0.3 : 0.7;
+    return std::make_pair(base.x, lines);
+  };
+  LongTruck truck = makeTruck("Three", {8.0, 32.0, 32.0}, {14.0, 14.0});
+  const auto sets = {linesOn(100.0, 1.0, 0.0), linesOn(37.0, 0.35, 3.0), linesOn(160.0, 2.5, -7.0)};
+  InfluenceLoaderEngine shared;
+  shared.setSupportPositions({0.0, 160.0});
+  for (const auto& [x, lines] : sets) {
+    shared.clearInfluenceLines();
+    shared.addInfluenceLines(x, lines);
+    InfluenceLoaderEngine fresh;
+    fresh.setSupportPositions({0.0, 160.0});
+    fresh.addInfluenceLines(x, lines);
+    for (int component : {kMZ, kVY, kMZ}) {
+      for (const Sense sense : {Sense::greatest, Sense::least}) {
+        SCOPED_TRACE("lines over " + std::to_string(x.back()) + " ft, component " +
+                     std::to_string(component));
+        shared.selectLine(component, LineMode::wholeLine, sense);
+        fresh.selectLine(component, LineMode::wholeLine, sense);
+        const TruckResponse found = shared.loadTruck(truck);
+        const TruckResponse expected = fresh.loadTruck(truck);
+        EXPECT_EQ(found.value, expected.value);
+        EXPECT_EQ(found.axlePositions, expected.axlePositions);
+        const double at = 0.37 * x.back();
+        int sharedStart = -1;
+        int freshStart = -1;
+        int counted = 0;
+        const double read = shared.ordinateAt(at, sharedStart, counted);
+        EXPECT_EQ(read, fresh.ordinateAt(at, freshStart, counted));
+      }
+    }
+  }
+}
+
 TEST(SelectedLineTest, TiesKeepTheForwardRunAndTheEarlierPlacement) {
   // On a level line every placement with both axles on it is equally good.
   auto engine = loaderOn(Line{{0.0, 100.0}, {1.0, 1.0}}, {0.0, 100.0});

@@ -236,9 +236,10 @@ TEST(TruckVariantsTest, AnExclusiveSpanTruckOnOneSpanPairsWithTheOtherSetOffTheB
   addSet(rider, {18.0}, {}, 0.0, LongTruck::kUnboundedSpacing);
   rider.setExclusiveSpan(true);
   const std::vector<TruckResponse> run = engine->placeTruck(rider, true, kDefaultStep);
-  ASSERT_EQ(run.size(), line.x.size() + 1);
+  // The front set walks the span a step at a time (its peak at 40 ft is one of the steps).
+  ASSERT_EQ(run.size(), static_cast<std::size_t>(L / kDefaultStep) + 2);
   for (std::size_t i = 0; i + 1 < run.size(); ++i) {
-    EXPECT_EQ(run[i].axlePositions[0], line.x[i]);
+    EXPECT_EQ(run[i].axlePositions[0], static_cast<double>(i) * kDefaultStep);
     EXPECT_EQ(run[i].axlePositions[1], -1.0);
     EXPECT_EQ(run[i].axleResponses[1], 0.0);
   }
