@@ -24,7 +24,7 @@ namespace {
 
 using namespace dialogs_test;
 
-class GraphView : public DocumentView {
+class StubGraphView : public DocumentView {
  public:
   int getViewCommandId() const override { return DlgGraphDetails::kGraphViewId; }
   void OnUpdate(std::int32_t) override { ++updates; }
@@ -55,7 +55,7 @@ TEST_F(DialogsTest, GraphDetailsChoosesOnTheSheetAndStoresOnlyOnOk) {
   DialogRegistry registry;
   registerDialogs(registry, *app);
   ScopedDialogRegistry installed(registry);
-  GraphView view;
+  StubGraphView view;
   document->AddView(view);
   GraphManager& graphs = *manager().getGraphManager();
   const ResultInfo* before = graphs.getSelectedItem();
