@@ -215,9 +215,11 @@ void Persistence::transferRealArray(const char* key, double* values, int length)
   int count = 0;
   if (loading_) {
     reader_.setPointerMode(false, nullptr);
-    if (!reader_.beginBlock(key, count)) return;
-    // The stored elements are named after the stored count, which may have more digits than
-    // the array's length ("_01" against "_1").
+    // Elements past the length would never be read, and the next save would drop them; a
+    // shorter array fills what it holds (documents of older versions).
+    if (!reader_.beginBlock(key, count, length)) return;
+    // The stored elements are named after the stored count, which may claim more than it holds
+    // and then have more digits than the length ("_01" against "_1").
     const int n = std::min(count, length);
     for (int i = 1; i <= n; ++i) transferReal(indexedName(i, count).c_str(), values[i - 1]);
     reader_.endBlock(key);

@@ -213,7 +213,7 @@ void PersistentDataReader::checkValueText(const char* key, int kind, const std::
   }
 }
 
-bool PersistentDataReader::beginBlock(const char* key, int& count) {
+bool PersistentDataReader::beginBlock(const char* key, int& count, int capacity) {
   PersistentDataItem item(PersistentDataItem::kBlock, key);
   if (!readItem(item)) return false;
   // Every element takes at least one item, so a larger count can only come from a damaged or
@@ -229,19 +229,24 @@ bool PersistentDataReader::beginBlock(const char* key, int& count) {
     throw PersistenceException("invalid container size for " + path + " (" + std::to_string(item.getCount()) +
                                ")");
   }
-  // Entries past the count would never be read, and the next save would drop them. (Fewer
-  // entries than the count are the containers' own to refuse or to fill.)
-  if (const auto counted = entries_.find(lastStored_);
-      counted != entries_.end() && counted->second > static_cast<std::size_t>(item.getCount())) {
+  const auto refuse = [this](const std::string& what) {
     std::string path = blocks_.back();
     popBlock();
     const std::size_t first = path.find_first_not_of('.');
     if (first != std::string::npos) path = path.substr(first, path.find_last_not_of('.') - first + 1);
-    throw PersistenceException("the container " + path + " " + atLine(lastLine_) + " holds " +
-                               std::to_string(counted->second) +
-                               (counted->second == 1 ? " entry" : " entries") + " but its Size is " +
-                               std::to_string(item.getCount()));
-  }
+    throw PersistenceException("the container " + path + " " + atLine(lastLine_) + " " + what);
+  };
+  const auto counted = entries_.find(lastStored_);
+  const std::size_t held =
+      counted != entries_.end() ? counted->second : static_cast<std::size_t>(item.getCount());
+  const auto entries = [held] { return std::to_string(held) + (held == 1 ? " entry" : " entries"); };
+  // Entries past the count would never be read, and the next save would drop them. (Fewer
+  // entries than the count are the containers' own to refuse or to fill.)
+  if (held > static_cast<std::size_t>(item.getCount()))
+    refuse("holds " + entries() + " but its Size is " + std::to_string(item.getCount()));
+  // Nor would entries past what a fixed container takes.
+  if (capacity >= 0 && held > static_cast<std::size_t>(capacity))
+    refuse("holds " + entries() + " but takes at most " + std::to_string(capacity));
   count = item.getCount();
   containerElements_ += static_cast<std::size_t>(count);
   return true;

@@ -60,9 +60,9 @@ class PersistentDataReader {
                                 const std::string& tail = {}) const;
 
   // Opens a container block; false when absent or a null reference. Throws
-  // PersistenceException for a count that no document of this size can hold, and for one below
-  // the entries the block holds.
-  bool beginBlock(const char* key, int& count);
+  // PersistenceException for a count that no document of this size can hold, for one below
+  // the entries the block holds, and (capacity not negative) for more entries than capacity.
+  bool beginBlock(const char* key, int& count, int capacity = -1);
   void endBlock(const char* key);
   void pushBlock(const std::string& key);
   void popBlock();

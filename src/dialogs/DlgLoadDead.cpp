@@ -178,8 +178,10 @@ void DlgDeadLoadBase::DoDataExchange(DataExchange& exchange) {
   if (!exchange.isSaving()) return;
   exchange.text(kStartMagnitudeId, loads.startMagnitude);
   check(loads.checkMagnitude(loads.startMagnitude));
+  check(loads.checkMagnitudeBound(loads.startMagnitude, false));
   exchange.text(kEndMagnitudeId, loads.endMagnitude);
   check(loads.checkMagnitude(loads.endMagnitude));
+  check(loads.checkMagnitudeBound(loads.endMagnitude, true));
   exchange.text(kStartDistanceId, loads.startDistance);
   check(loads.checkDistance(loads.startDistance, "Load distance is negative"));
   exchange.text(kEndDistanceId, loads.endDistance);

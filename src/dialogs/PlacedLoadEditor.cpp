@@ -1,12 +1,15 @@
 #include "dialogs/PlacedLoadEditor.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "core/TextUtils.h"
 #include "loads/BasicLoad.h"
 #include "loads/BasicLoadSet.h"
+#include "loads/PlacedLoadBounds.h"
 #include "loads/PlacedLoadReach.h"
+#include "model/BridgeModelChecks.h"
 #include "model/Bent.h"
 #include "model/BridgeModelInput.h"
 #include "model/Column.h"
@@ -29,6 +32,18 @@ std::string distanceText(double distance, bool ratio) {
 }
 
 }  // namespace
+
+namespace placed_load_editor {
+
+// A magnitude typed as the bound itself can come out of the unit conversion a rounding error past
+// it (a billion kips is not exactly 1e12 lb by way of the newton): that value is the bound.
+double withinBound(double value, const std::string& quantity) {
+  const double most = placed_load_bounds::magnitudeBound(quantity);
+  const double size = std::fabs(value);
+  return size > most && size <= most * (1.0 + 1.0e-12) ? std::copysign(most, value) : value;
+}
+
+}  // namespace placed_load_editor
 
 PlacedLoadEditor::PlacedLoadEditor(const BridgeModelInput* input, Codes codes) : codes_(codes) {
   if (input != nullptr) {
@@ -175,8 +190,11 @@ void PlacedLoadEditor::storeLoad(BasicLoadSet& set, const std::vector<int>& chec
   load.setLoadVector(asChosen ? loadVector : BasicLoad::FORCE);
   load.setLoadDirection(asChosen ? loadDirection : BasicLoad::Y);
   load.setLoadSystem(asChosen ? loadSystem : BasicLoad::GLOBAL);
-  load.setMagnitude(BasicLoad::BEGIN, 0.0 + sign * unitConverter.parseValue(startMagnitude, magnitudeKey()));
-  load.setMagnitude(BasicLoad::END, 0.0 + sign * unitConverter.parseValue(endMagnitude, magnitudeKey()));
+  const auto typed = [this](const std::string& text) {
+    return placed_load_editor::withinBound(unitConverter.parseValue(text, magnitudeKey()), magnitudeKey());
+  };
+  load.setMagnitude(BasicLoad::BEGIN, 0.0 + sign * typed(startMagnitude));
+  load.setMagnitude(BasicLoad::END, 0.0 + sign * typed(endMagnitude));
   load.setDistance(BasicLoad::BEGIN, readDistance(startDistance));
   load.setDistance(BasicLoad::END, readDistance(endDistance));
   if (currentIndex >= 0 && currentIndex < set.getNumPlacedBasicLoads()) {
@@ -235,6 +253,28 @@ std::string PlacedLoadEditor::checkMagnitude(const std::string& text) const {
     return readValueText(text, magnitudeKey(), value, error) ? "OK" : error;
   }
   return checkNotNegative(text, magnitudeKey(), "Magnitude is negative");
+}
+
+std::string PlacedLoadEditor::checkMagnitudeBound(const std::string& text, bool end) const {
+  const bool distributed = loadTypeCode() == BasicLoad::DISTRIBUTED;
+  if (end && !distributed) return "OK";
+  const std::string key = magnitudeKey();
+  double value = 0.0;
+  std::string error;
+  if (!readValueText(text, key, value, error)) return "OK";
+  value = placed_load_editor::withinBound(value, key);
+  // Dead loads are stored negated: the bound holds either sign.
+  const double bound = placed_load_bounds::magnitudeBound(key);
+  if (std::fabs(value) <= bound) return "OK";
+  const std::string field = !distributed ? "Load Magnitude" : end ? "End Magnitude" : "Start Magnitude";
+  const bool negative = value < 0.0;
+  const auto [valueText, boundText] = refusalValueTexts(value, negative ? -bound : bound, key.c_str());
+  if (codes_ == Codes::downwardForce)
+    return field + " must be at most " + boundText + "; it is " + valueText + ".";
+  // The other end of the range with the decimals of the end the value passes.
+  const std::string otherText = refusalValueTexts(-value, negative ? bound : -bound, key.c_str()).second;
+  return field + " must be between " + (negative ? boundText : otherText) + " and " +
+         (negative ? otherText : boundText) + "; it is " + valueText + ".";
 }
 
 std::string PlacedLoadEditor::checkDistance(const std::string& text,

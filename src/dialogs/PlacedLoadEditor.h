@@ -59,6 +59,10 @@ class PlacedLoadEditor {
   // The exchange's checks: "OK" or the message. checkName trims the name it accepts.
   std::string checkName();
   std::string checkMagnitude(const std::string& text) const;
+  // A magnitude beyond the bound the analysis applies to it, named by its field's caption ("Load
+  // Magnitude", "Start Magnitude", "End Magnitude"); a point load's end magnitude, which the
+  // analysis never reads, is not refused. A text that does not read is checkMagnitude's to refuse.
+  std::string checkMagnitudeBound(const std::string& text, bool end) const;
   // negativeMessage: "Load distance is negative" or "Ending load distance is negative".
   std::string checkDistance(const std::string& text, const std::string& negativeMessage) const;
   // Only for a distributed load: the end beyond the start.

@@ -132,6 +132,8 @@ UserLoadSetEditor::Problem UserLoadSetEditor::checkFields() {
   } steps[] = {
       {Field::startMagnitude, placed_.checkMagnitude(placed_.startMagnitude)},
       {Field::endMagnitude, placed_.checkMagnitude(placed_.endMagnitude)},
+      {Field::startMagnitude, placed_.checkMagnitudeBound(placed_.startMagnitude, false)},
+      {Field::endMagnitude, placed_.checkMagnitudeBound(placed_.endMagnitude, true)},
       {Field::startDistance, placed_.checkDistance(placed_.startDistance, "Load distance is negative")},
       {Field::endDistance, placed_.checkDistance(placed_.endDistance, "Ending load distance is negative")},
       {Field::endDistance, placed_.checkEndAfterStart()},

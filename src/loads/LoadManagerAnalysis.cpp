@@ -18,6 +18,7 @@
 #include "loads/LoadManager.h"
 #include "loads/LoadStages.h"
 #include "loads/LoadType.h"
+#include "loads/PlacedLoadBounds.h"
 #include "loads/PlacedLoadReach.h"
 #include "loads/UserLoadSet.h"
 #include "loads/UserVehicleChecks.h"
@@ -56,15 +57,6 @@ bool liesOnSpan(const BridgePoint& point) {
 // its list separately, from that member's start (where it lands is the reach's rule).
 namespace load_value_checks {
 
-// Bounds of load magnitudes, either sign, in pounds and feet. Far beyond any load a bridge
-// carries (the heaviest structures built weigh about 2e10 lb in all), and far enough inside the
-// range of the numbers that the solver's products of them with the members' stiffnesses and the
-// report's sums stay finite.
-constexpr double kMostForceLb = 1.0e12;
-constexpr double kMostMomentLbFt = 1.0e15;
-// A settlement of a hundred feet, or a support turned a quarter turn, is no settlement.
-constexpr double kMostSettlementFt = 100.0;
-constexpr double kMostRotationRad = 1.5707963267948966;
 // The wearing surface: 35 psf is usual; 100,000 psf would be some 800 ft of soil fill. The widest
 // decks carry about 200 ft of roadway.
 constexpr double kMostWearingPsf = 1.0e5;
@@ -95,11 +87,7 @@ const char* magnitudeQuantity(const BasicLoad& load, bool moment) {
 }
 
 double magnitudeBound(const char* quantity) {
-  const std::string key = quantity;
-  if (key == "minor_length") return kMostSettlementFt;
-  if (key == "angle") return kMostRotationRad;
-  if (key.find("moment") != std::string::npos) return kMostMomentLbFt;
-  return kMostForceLb;
+  return placed_load_bounds::magnitudeBound(quantity);
 }
 
 // Whether the values the structural model reads are the same at the load's begin and end.

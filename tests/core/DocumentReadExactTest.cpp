@@ -61,6 +61,10 @@ TEST(DocumentReadExactTest, AContainerHoldsExactlyTheEntriesItsSizeSays) {
       {"an empty container with an entry",
        "<Values Type='_' Size='0'>\r\n<_1 Type='I'> 5 </_1>\r\n</Values>\r\n",
        "the container Root.Values at line 4 holds 1 entry but its Size is 0"},
+      {"a fixed array longer than it takes",
+       "<Pair Type='_' Size='3'>\r\n<_1 Type='R'> 1 </_1>\r\n<_2 Type='R'> 2 </_2>\r\n<_3 Type='R'> 3 </_3>\r\n"
+       "</Pair>\r\n",
+       "the container Root.Pair at line 4 holds 3 entries but takes at most 2"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -76,6 +80,13 @@ TEST(DocumentReadExactTest, AContainerHoldsExactlyTheEntriesItsSizeSays) {
   EXPECT_EQ(record.values, (std::vector<int>{5, 6}));
   EXPECT_EQ(record.pair[0], 7.0);
   EXPECT_EQ(record.pair[1], 0.0);
+  // A Size past what a fixed array takes drops nothing while the entries fit.
+  Record claimed;
+  loadObject(document("<Root Type='O'>\r\n<Pair Type='_' Size='3'>\r\n<_1 Type='R'> 7 </_1>\r\n"
+                      "<_2 Type='R'> 8 </_2>\r\n</Pair>\r\n</Root>\r\n"),
+             claimed);
+  EXPECT_EQ(claimed.pair[0], 7.0);
+  EXPECT_EQ(claimed.pair[1], 8.0);
 }
 
 TEST(DocumentReadExactTest, AKeyGivenTwiceInItsBlockIsRefusedWithBothLines) {

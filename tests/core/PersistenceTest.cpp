@@ -699,9 +699,13 @@ TEST(PersistenceTest, FixedRealArrayReadsAtMostItsLength) {
   };
   loadObject(block(4), array);
   EXPECT_THAT(array.values, ::testing::ElementsAre(1, 2, 3, 4, -1, -1));
-  // A stored count with more digits than the length still gives its first elements.
-  loadObject(block(12), array);
-  EXPECT_THAT(array.values, ::testing::ElementsAre(1, 2, 3, 4, 5, 6));
+  // Elements past the length would never be read, and the next save would drop them.
+  try {
+    loadObject(block(12), array);
+    ADD_FAILURE() << "loaded";
+  } catch (const PersistenceException& e) {
+    EXPECT_STREQ(e.what(), "the container Root.A at line 4 holds 12 entries but takes at most 6");
+  }
 }
 
 TEST(PersistenceTest, HostileReferencesAndSizesAreRefused) {

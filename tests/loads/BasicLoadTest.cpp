@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -162,7 +163,7 @@ TEST(BasicLoadTest, EndComponentsAreStoredUnderMagBegArrayAndBeginComponentsUnde
   }
 }
 
-TEST(BasicLoadTest, StoredArraysShorterOrLongerThanSixFillWhatTheyHold) {
+TEST(BasicLoadTest, StoredArraysShorterThanSixFillWhatTheyHold) {
   StoredLoad document;
   document.name = "settlement";
   document.loadType = "DISTRIBUTED";
@@ -171,7 +172,7 @@ TEST(BasicLoadTest, StoredArraysShorterOrLongerThanSixFillWhatTheyHold) {
   document.loadSystem = "GLOBAL";
   document.specialCode = "initialDL";
   document.magEndArray = {1.0, 2.0, 3.0};
-  document.magBegArray = {11.0, 12.0, 13.0, 14.0, 15.0, 16.0, 17.0, 18.0};
+  document.magBegArray = {11.0, 12.0, 13.0, 14.0, 15.0, 16.0};
   BasicLoad load;
   load.setMagnitudes(BasicLoad::BEGIN, BasicLoad::Components{9, 9, 9, 9, 9, 9});
   loadObject(saveObject(document), load);
@@ -185,6 +186,36 @@ TEST(BasicLoadTest, StoredArraysShorterOrLongerThanSixFillWhatTheyHold) {
   EXPECT_EQ(load.getSpecialCode(), "initialDL");
   EXPECT_EQ(load.getLoadType(), BasicLoad::DISTRIBUTED);
   EXPECT_EQ(load.getLoadDirection(), BasicLoad::Y);
+}
+
+// Components past the sixth would never be read, and the next save would drop them: the
+// document is refused naming the array and its line.
+TEST(BasicLoadTest, StoredArraysLongerThanSixAreRefused) {
+  for (const bool begin : {false, true}) {
+    SCOPED_TRACE(begin ? "MagBegArray" : "MagEndArray");
+    StoredLoad document;
+    document.loadType = "POINT";
+    document.loadVector = "FORCE";
+    document.loadDirection = "Y";
+    document.loadSystem = "GLOBAL";
+    document.magBegArray = {11.0, 12.0, 13.0, 14.0, 15.0, 16.0};
+    document.magEndArray = {1.0, 2.0, 3.0, 4.0, 5.0, 6.0};
+    (begin ? document.magBegArray : document.magEndArray).push_back(17.0);
+    const std::string text = saveObject(document);
+    const std::string key = begin ? "MagBegArray" : "MagEndArray";
+    const std::size_t at = text.find("<" + key);
+    ASSERT_NE(at, std::string::npos);
+    const long line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+    BasicLoad load;
+    try {
+      loadObject(text, load);
+      ADD_FAILURE() << "loaded";
+    } catch (const PersistenceException& e) {
+      EXPECT_THAT(e.what(), ::testing::EndsWith("." + key + " at line " + std::to_string(line) +
+                                                " holds 7 entries but takes at most 6"));
+      EXPECT_THAT(e.what(), ::testing::StartsWith("the container "));
+    }
+  }
 }
 
 TEST(BasicLoadTest, MissingKeysLeaveTheDefaults) {

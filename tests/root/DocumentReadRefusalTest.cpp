@@ -139,6 +139,20 @@ TEST_F(DocumentReadRefusalTest, ContentPastAContainersSizeOrAKeyGivenTwiceIsRefu
                      "the container AppManager.BridgeModel.Columns " + at(text, size) +
                          " holds 4 entries but its Size is 3"});
   }
+  {
+    // A seventh component of the first dead load, its array's Size raised to match: never read,
+    // and dropped by the next save.
+    const std::string array = "<MagBegArray Type='_' Size='6'>";
+    std::string spoilt = replaced(text, array, "<MagBegArray Type='_' Size='7'>");
+    const std::size_t sixth = spoilt.find("<_6 Type='R'>", spoilt.find("<MagBegArray"));
+    ASSERT_NE(sixth, std::string::npos);
+    const std::size_t lineStart = spoilt.rfind('\n', sixth) + 1;
+    spoilt.insert(spoilt.find('\n', sixth) + 1,
+                  spoilt.substr(lineStart, sixth - lineStart) + "<_7 Type='R'> 5 </_7>\r\n");
+    cases.push_back({"a seventh load component", spoilt,
+                     "the container AppManager.LoadManager.DeadLoadSet.PlacedBasicLoads._1.BasicLoad.MagBegArray " +
+                         at(text, array) + " holds 7 entries but takes at most 6"});
+  }
   const std::string fc = "<FprimeC Type='R'>";
   for (const std::string& value : {std::string("864000"), std::string("abc"), std::string("576000")}) {
     const std::string spoilt = withKeyTwice(text, "FprimeC", 'R', value);
