@@ -4,6 +4,7 @@
 #include <string>
 
 #include "units/UnitCatalogue.h"
+#include "units/UnitKeys.h"
 #include "units/UnitTestFixture.h"
 #include "units/UnitsCfg.h"
 
@@ -34,7 +35,7 @@ TEST(UnitsCfgTest, PresetsHoldTheUnitsOfEachQuantity) {
       {"Moment", "kN·m", "kip·ft"},
       {"Linear Moment", "kN·m/m", "kip·ft/ft"},
       {"Angle", "°", "°"},
-      {"Bearing", "bearing", "bearing"},
+      {"Bearing", unit_key::kBearing, unit_key::kBearing},
       {"Temperature", "°C", "°F"},
       {"Per Length", "/m", "/ft"},
       {"Stiffness Translation", "kN/m", "kip/ft"},
