@@ -1,6 +1,5 @@
 #pragma once
 
-#include "units/UnitKeys.h"
 #include "units/UnitOfMeasure.h"
 
 // The fixed set of units the program knows. Every entry keeps its address for the whole run:
@@ -69,7 +68,7 @@ class UnitCatalogue {
   const AngleUnit quadrant{"quadrant", "quad", 90.0};
   const AngleUnit revolution{"revolution", "rev", 360.0};
   const AngleUnit degreeMinuteSecond{"degree minute second", "DMS", 1.0};
-  const AngleUnit surveyorsBearing{"surveyors bearing", unit_key::kBearing, 1.0};
+  const AngleUnit surveyorsBearing{"surveyors bearing", "bearing", 1.0};
 
   // "architectural" converts like the foot and stands for the feet-inch text form.
   const LengthUnit meter{"meter", "m", 1.0};

@@ -100,7 +100,7 @@ TEST_F(AlignmentHorzTest, EveryExchangeCheckReportsItsTextOnItsControl) {
     std::string message;
     int failedId;
   } cases[] = {
-      {unit_key::kBearing, [](Editor& e) { e.working.bearing = "N 95 E"; }, bearingError("N 95 E"),
+      {"bearing", [](Editor& e) { e.working.bearing = "N 95 E"; }, bearingError("N 95 E"),
        Editor::kBearingId},
       {"reference station", [](Editor& e) { e.working.referenceStation = "abc"; }, stationError("abc"),
        Editor::kReferenceStationId},

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "units/UnitCatalogue.h"
-#include "units/UnitKeys.h"
 
 namespace {
 
@@ -57,7 +56,7 @@ std::vector<CatalogueRow> catalogueRows() {
       {&c.quadrant, "Angle", "quadrant", "quad", 90.0, 0.0},
       {&c.revolution, "Angle", "revolution", "rev", 360.0, 0.0},
       {&c.degreeMinuteSecond, "Angle", "degree minute second", "DMS", 1.0, 0.0},
-      {&c.surveyorsBearing, "Angle", "surveyors bearing", unit_key::kBearing, 1.0, 0.0},
+      {&c.surveyorsBearing, "Angle", "surveyors bearing", "bearing", 1.0, 0.0},
       {&c.meter, "Length", "meter", "m", 1.0, 0.0},
       {&c.millimeter, "Length", "millimeter", "mm", 0.001, 0.0},
       {&c.centimeter, "Length", "centimeter", "cm", 0.01, 0.0},

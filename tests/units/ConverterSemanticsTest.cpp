@@ -174,7 +174,7 @@ TEST_F(ConverterSemanticsTest, AUnitWithoutANumberIsRefused) {
     const char* text;
     const char* key;
   };
-  const Case cases[] = {{"kip", unit_key::kForce}, {"ft 12", unit_key::kMajorLength}, {"kip", ""}, {unit_key::kForce, ""}};
+  const Case cases[] = {{"kip", unit_key::kForce}, {"ft 12", unit_key::kMajorLength}, {"kip", ""}, {"force", ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " | " + c.key);
     EXPECT_EQ(conv.parseValue(c.text, c.key), 0.0);
@@ -390,7 +390,7 @@ TEST(QuantityListsTest, SelectableUnitsOfEveryQuantity) {
       {"N·m", "kN·m", "lb·ft", "lb·in", "kip·ft", "kip·in"},
       {"kN·m/m", "kip·ft/ft", "lb·ft/ft"},
       {"rad", "°", "DMS"},
-      {unit_key::kBearing},
+      {"bearing"},
       {"°C", "°F"},
       {"/m", "/mm", "/ft", "/in"},
       {"kN/m", "kip/ft"},

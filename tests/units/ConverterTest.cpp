@@ -45,7 +45,7 @@ TEST_F(ConverterTest, ParseUnitFindsQuantityAndSymbol) {
       {"°F", 18, "°F", ""},
       {"°c", 18, "°c", ""},
       {"oF", 18, "oF", ""},
-      {unit_key::kForce, 11, "", ""},
+      {"force", 11, "", ""},
       {"FORCE", 11, "", ""},
       {"12.5", -1, "", ""},
       {"12.5ft", -1, "", "Unit not recognized:  12.5ft"},
@@ -55,7 +55,7 @@ TEST_F(ConverterTest, ParseUnitFindsQuantityAndSymbol) {
       {"m²", 2, "m²", ""},
       {"kip/ft", 12, "kip/ft", ""},  // the linear force, never the stiffness translation
       {"kip/ft3", 10, "kip/ft3", ""},
-      {unit_key::kBearing, 17, "", ""},  // the key wins over the unit word
+      {"bearing", 17, "", ""},  // the key wins over the unit word
       {"/in", 19, "/in", ""},
   };
   for (const UnitCase& uc : cases) {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "units/UnitCatalogue.h"
-#include "units/UnitKeys.h"
 #include "units/UnitTestFixture.h"
 #include "units/UnitsCfg.h"
 
@@ -35,7 +34,7 @@ TEST(UnitsCfgTest, PresetsHoldTheUnitsOfEachQuantity) {
       {"Moment", "kN·m", "kip·ft"},
       {"Linear Moment", "kN·m/m", "kip·ft/ft"},
       {"Angle", "°", "°"},
-      {"Bearing", unit_key::kBearing, unit_key::kBearing},
+      {"Bearing", "bearing", "bearing"},
       {"Temperature", "°C", "°F"},
       {"Per Length", "/m", "/ft"},
       {"Stiffness Translation", "kN/m", "kip/ft"},
