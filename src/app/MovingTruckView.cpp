@@ -31,6 +31,7 @@
 #include "spec/Specification.h"
 #include "ui/DeviceContext.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -100,10 +101,10 @@ MovingTruckView::MovingTruckView(BridgeDoc& document, QWidget* parent)
   viewport()->setMouseTracking(true);
   if (const AppSettings* settings = document.getAppManager().getAppSettings())
     truckStep_ = settings->getTruckStep();
-  lengthUnit_ = unitConverter.getUserUnitSymbol("major_length");
-  lengthFactor_ = unitConverter.fromInternal(1.0, "major_length");
-  responseUnit_ = unitConverter.getUserUnitSymbol("force");
-  responseFactor_ = unitConverter.fromInternal(1.0, "force");
+  lengthUnit_ = unitConverter.getUserUnitSymbol(unit_key::kMajorLength);
+  lengthFactor_ = unitConverter.fromInternal(1.0, unit_key::kMajorLength);
+  responseUnit_ = unitConverter.getUserUnitSymbol(unit_key::kForce);
+  responseFactor_ = unitConverter.fromInternal(1.0, unit_key::kForce);
 }
 
 MovingTruckView::~MovingTruckView() = default;
@@ -239,16 +240,16 @@ bool MovingTruckView::chooseUnits() {
     const AppManager* app = manager();
     influenceUnit_ = app != nullptr && app->getUserUnitSystem() == 0 ? "m" : "ft";
     influenceFactor_ = unitConverter.fromInternal(1.0, influenceUnit_);
-    responseUnit_ = unitConverter.getUserUnitSymbol("moment");
-    responseFactor_ = unitConverter.fromInternal(1.0, "moment");
+    responseUnit_ = unitConverter.getUserUnitSymbol(unit_key::kMoment);
+    responseFactor_ = unitConverter.fromInternal(1.0, unit_key::kMoment);
   } else {
     influenceUnit_.clear();
     influenceFactor_ = 1.0;
-    responseUnit_ = unitConverter.getUserUnitSymbol("force");
-    responseFactor_ = unitConverter.fromInternal(1.0, "force");
+    responseUnit_ = unitConverter.getUserUnitSymbol(unit_key::kForce);
+    responseFactor_ = unitConverter.fromInternal(1.0, unit_key::kForce);
   }
-  lengthUnit_ = unitConverter.getUserUnitSymbol("major_length");
-  lengthFactor_ = unitConverter.fromInternal(1.0, "major_length");
+  lengthUnit_ = unitConverter.getUserUnitSymbol(unit_key::kMajorLength);
+  lengthFactor_ = unitConverter.fromInternal(1.0, unit_key::kMajorLength);
   return lengthUnit != lengthUnit_ || influenceUnit != influenceUnit_ || responseUnit != responseUnit_ ||
          lengthFactor != lengthFactor_ || influenceFactor != influenceFactor_ ||
          responseFactor != responseFactor_;

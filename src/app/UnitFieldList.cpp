@@ -8,6 +8,7 @@
 #include "core/TextUtils.h"
 #include "units/ArchiStation.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 #include "units/UnitOfMeasure.h"
 #include "units/UnitsCfg.h"
 
@@ -85,7 +86,7 @@ double leadingNumberOf(const std::string& text) {
 }
 
 UnitFieldList unitFieldList(const std::string& typed, const std::string& key) {
-  if (key == "heaviness") return heavinessFieldList(typed);
+  if (key == unit_key::kHeaviness) return heavinessFieldList(typed);
   std::string text = startText(typed);
   double value = 0.0;
   if (const std::optional<double> read = parsed(text, key)) {
@@ -104,13 +105,13 @@ UnitFieldList stationFieldList(const std::string& typed) {
   station.setText(text);
   // The typed text stays for the user to correct; the list shows station 0.
   if (!station.isValid()) station.setStation(0.0, station.getPlusSign());
-  return finish(std::move(text), {{station.getStationValue(), unitsOf("major_length")}});
+  return finish(std::move(text), {{station.getStationValue(), unitsOf(unit_key::kMajorLength)}});
 }
 
 UnitFieldList heavinessFieldList(const std::string& typed) {
   std::string text = startText(typed);
-  std::optional<double> density = parsed(text, "density");
-  std::optional<double> unitWeight = parsed(text, "unit_weight");
+  std::optional<double> density = parsed(text, unit_key::kDensity);
+  std::optional<double> unitWeight = parsed(text, unit_key::kUnitWeight);
   const bool si = documentContext().userUnitSystem() == 0;
   if (density && !unitWeight) {
     unitWeight = densityToUnitWeight(*density);
@@ -123,12 +124,13 @@ UnitFieldList heavinessFieldList(const std::string& typed) {
     if (si) {
       density = value;
       unitWeight = densityToUnitWeight(value);
-      text = unitConverter.formatValue(value, "density", false, -1);
+      text = unitConverter.formatValue(value, unit_key::kDensity, false, -1);
     } else {
       unitWeight = value;
       density = unitWeightToDensity(value);
-      text = unitConverter.formatValue(value, "unit_weight", false, -1);
+      text = unitConverter.formatValue(value, unit_key::kUnitWeight, false, -1);
     }
   }
-  return finish(std::move(text), {{*density, unitsOf("density")}, {*unitWeight, unitsOf("unit_weight")}});
+  return finish(std::move(text),
+                {{*density, unitsOf(unit_key::kDensity)}, {*unitWeight, unitsOf(unit_key::kUnitWeight)}});
 }

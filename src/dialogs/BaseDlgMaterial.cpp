@@ -3,6 +3,7 @@
 #include <QComboBox>
 
 #include "app/UnitCombo.h"
+#include "units/UnitKeys.h"
 
 BaseDlgMaterial::BaseDlgMaterial(DialogTemplate dialogTemplate, MaterialEditor& editor, QWidget* parent)
     : BaseDlg(std::move(dialogTemplate), parent), editor_(editor) {
@@ -17,7 +18,7 @@ BaseDlgMaterial::BaseDlgMaterial(DialogTemplate dialogTemplate, MaterialEditor& 
        [this] { fillHeavinessCombo(qobject_cast<QComboBox*>(GetDlgItem(kHeavinessId))); });
   for (int id : {kModulusId, kShearId})
     bind(id, Notification::CBN_DROPDOWN,
-         [this, id] { fillUnitCombo(qobject_cast<QComboBox*>(GetDlgItem(id)), "stress"); });
+         [this, id] { fillUnitCombo(qobject_cast<QComboBox*>(GetDlgItem(id)), unit_key::kStress); });
 }
 
 BaseDlgMaterial::~BaseDlgMaterial() = default;

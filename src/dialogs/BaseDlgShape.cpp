@@ -11,6 +11,7 @@
 #include "ui/MessageBoxService.h"
 #include "ui/PreviewFrame.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -204,7 +205,7 @@ void BaseDlgShape::paintOutline(QPainter& painter, const PreviewLayout& layout, 
   getOutline(x, y);
   if (x.empty()) return;
   // Drawn in the user's length unit, so the tick values read as the fields do.
-  const double unit = unitConverter.toInternal(1.0, "minor_length");
+  const double unit = unitConverter.toInternal(1.0, unit_key::kMinorLength);
   if (unit > 0.0) {
     for (auto& loop : x)
       for (double& value : loop) value /= unit;

@@ -21,10 +21,11 @@
 #include "sections/BaseShape.h"
 #include "ui/MessageBoxService.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
-constexpr const char* kLengthKey = "major_length";
+constexpr const char* kLengthKey = unit_key::kMajorLength;
 // The underside where no place gives one, in internal length units.
 constexpr double kDefaultUnderside = 100.0;
 
@@ -269,7 +270,7 @@ void BentsEditor::showColumn(bool fromList) {
   columnBuffer.name = shown->getName();
   columnBuffer.typeIndex = std::max(0, page.findColumnTypeIndex(shown->getColumnType()));
   columnBuffer.distanceText = unitConverter.formatValue(shown->getBentDistance(), kLengthKey, true);
-  columnBuffer.rotationText = unitConverter.formatValue(shown->getRotation(), "angle", true);
+  columnBuffer.rotationText = unitConverter.formatValue(shown->getRotation(), unit_key::kAngle, true);
   columnBuffer.useBentElevation = DlpColumn::toCheckState(shown->getUseBentElev());
   columnBuffer.heightIndex = DlpColumn::toHeightIndex(shown->getDefineHeight());
   columnBuffer.topText = unitConverter.formatValue(shown->getTopElevation(), kLengthKey, true);

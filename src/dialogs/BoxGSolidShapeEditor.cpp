@@ -93,7 +93,7 @@ void BoxGSolidShapeEditor::showShape(const BaseShape& target) {
   shownTexts.name = s.getName();
   shownValues = values;
   for (std::size_t i = 0; i < values.size(); ++i)
-    shownTexts.values[i] = unitConverter.formatValue(values[i], kMinorLengthKey, true);
+    shownTexts.values[i] = unitConverter.formatValue(values[i], unit_key::kMinorLength, true);
   boundTexts = shownTexts;
   loadedFactors = readShapeFactors(s);
   crackedFactors = loadedFactors;

@@ -14,11 +14,12 @@
 #include "sections/GirderShape.h"
 #include "sections/SteelMaterial.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
-constexpr const char* kMajor = "major_length";
-constexpr const char* kMinor = "minor_length";
+constexpr const char* kMajor = unit_key::kMajorLength;
+constexpr const char* kMinor = unit_key::kMinorLength;
 
 std::vector<std::string> formatted(const std::vector<double>& values, const char* key) {
   std::vector<std::string> texts;

@@ -9,6 +9,7 @@
 #include "sheets/ValueFields.h"
 #include "spec/Specification.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ void DeadLoadEditor::showSelectedLoad() {
   } else {
     wearingCheck = added_.getIncludeWearing() ? 1 : 0;
     wearingText = unitConverter.formatValue(added_.getWearingLoad(), wearingUnit());
-    deckWidthText = unitConverter.formatValue(added_.getWearingWidth(), "major_length");
+    deckWidthText = unitConverter.formatValue(added_.getWearingWidth(), unit_key::kMajorLength);
   }
   std::string specialCode;
   if (placed_.showLoad(workingSet(), &specialCode) && kind_ == Kind::dead)
@@ -76,19 +77,19 @@ void DeadLoadEditor::storeSelectedLoad(const std::vector<int>& checks) {
     const double wearing = added_.getWearingLoad();
     const double width = added_.getWearingWidth();
     added_.setWearingLoad(
-        keptValue(wearingText, unitConverter.formatValue(wearing, wearingUnit()), wearing, "stress"));
+        keptValue(wearingText, unitConverter.formatValue(wearing, wearingUnit()), wearing, unit_key::kStress));
     added_.setWearingWidth(
-        keptValue(deckWidthText, unitConverter.formatValue(width, "major_length"), width, "major_length"));
+        keptValue(deckWidthText, unitConverter.formatValue(width, unit_key::kMajorLength), width, unit_key::kMajorLength));
   }
   placed_.storeLoad(workingSet(), checks, specialCode);
 }
 
 std::string DeadLoadEditor::checkWearingLoad() const {
-  return PlacedLoadEditor::checkNotNegative(wearingText, "stress", "Wearing surface load is negative");
+  return PlacedLoadEditor::checkNotNegative(wearingText, unit_key::kStress, "Wearing surface load is negative");
 }
 
 std::string DeadLoadEditor::checkDeckWidth() const {
-  return PlacedLoadEditor::checkNotNegative(deckWidthText, "major_length", "Bridge width is negative");
+  return PlacedLoadEditor::checkNotNegative(deckWidthText, unit_key::kMajorLength, "Bridge width is negative");
 }
 
 std::string DeadLoadEditor::emptyActiveCaseMessage() const {

@@ -8,11 +8,12 @@
 #include "sections/BaseShape.h"
 #include "ui/MessageBoxService.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 DlgBentExport::DlgBentExport(AppManager& manager, std::string programName, QWidget* parent)
     : BaseDlg(dialogTemplate(), parent), editor_(manager, std::move(programName)) {
   bind(kCapWidthId, Notification::CBN_DROPDOWN,
-       [this] { fillUnitCombo(qobject_cast<QComboBox*>(GetDlgItem(kCapWidthId)), "major_length"); });
+       [this] { fillUnitCombo(qobject_cast<QComboBox*>(GetDlgItem(kCapWidthId)), unit_key::kMajorLength); });
 }
 
 DlgBentExport::~DlgBentExport() = default;
@@ -43,7 +44,7 @@ DialogTemplate DlgBentExport::dialogTemplate() {
 bool DlgBentExport::OnInitDialog() {
   if (!BaseDlg::OnInitDialog()) return false;
   if (QWidget* skew = GetDlgItem(kSkewId)) skew->hide();
-  setControlText(kCapWidthId, unitConverter.formatValue(editor_.capWidth, "major_length"));
+  setControlText(kCapWidthId, unitConverter.formatValue(editor_.capWidth, unit_key::kMajorLength));
   setControlText(kWarningId, editor_.warningText());
   if (auto* box = qobject_cast<QAbstractButton*>(GetDlgItem(kRemoveWeightId)))
     box->setChecked(editor_.removeCapWeight);
@@ -69,7 +70,7 @@ void DlgBentExport::OnOK() {
   const int bent = getCurSel(kBentId);
   const int shape = getCurSel(kCapShapeId);
   // A width that does not read counts as 0; the check below names it.
-  editor_.capWidth = unitConverter.parseValue(controlText(kCapWidthId), "major_length");
+  editor_.capWidth = unitConverter.parseValue(controlText(kCapWidthId), unit_key::kMajorLength);
   if (unitConverter.hasError()) editor_.capWidth = 0.0;
   const auto* box = qobject_cast<QAbstractButton*>(GetDlgItem(kRemoveWeightId));
   editor_.removeCapWeight = box != nullptr && box->isChecked();

@@ -7,11 +7,13 @@
 #include "core/TextUtils.h"
 #include "dialogs/ShapeEditor.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
 // The torsion constant is shown as a moment of inertia, like the two moments.
-constexpr std::array<const char*, 4> kRowKeys = {"area", "inertia", "inertia", "inertia"};
+constexpr std::array<const char*, 4> kRowKeys = {unit_key::kArea, unit_key::kInertia, unit_key::kInertia,
+                                                 unit_key::kInertia};
 
 int factorIndex(const std::string& name) {
   const auto& keys = shapeFactorKeys();

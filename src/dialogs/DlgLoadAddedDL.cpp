@@ -1,13 +1,16 @@
 #include "dialogs/DlgLoadAddedDL.h"
 
 #include "core/AppManager.h"
+#include "units/UnitKeys.h"
 
 DlgLoadAddedDL::DlgLoadAddedDL(AppManager& manager, ModelChangeNotice& notice, QWidget* parent)
     : DlgDeadLoadBase(dialogTemplate(), manager, notice, DeadLoadEditor::Kind::added, parent),
-      stressMask_("stress", manager.getUserUnitSystem() == 0 ? "kPa" : "psf") {
+      stressMask_(unit_key::kStress, manager.getUserUnitSystem() == 0 ? "kPa" : "psf") {
   bind(kWearingId, Notification::BN_CLICKED, [this] { updateControls(); });
-  bind(kWearingLoadId, Notification::CBN_DROPDOWN, [this] { fillUnitField(kWearingLoadId, "stress"); });
-  bind(kDeckWidthId, Notification::CBN_DROPDOWN, [this] { fillUnitField(kDeckWidthId, "major_length"); });
+  bind(kWearingLoadId, Notification::CBN_DROPDOWN,
+       [this] { fillUnitField(kWearingLoadId, unit_key::kStress); });
+  bind(kDeckWidthId, Notification::CBN_DROPDOWN,
+       [this] { fillUnitField(kDeckWidthId, unit_key::kMajorLength); });
 }
 
 DlgLoadAddedDL::~DlgLoadAddedDL() = default;

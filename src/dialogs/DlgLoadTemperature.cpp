@@ -4,10 +4,11 @@
 
 #include "core/AppManager.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 DlgLoadTemperature::DlgLoadTemperature(AppManager& manager, ModelChangeNotice& notice, QWidget* parent)
     : BaseDlg(dialogTemplate(), parent),
-      editor_(*manager.getLoadManager(), notice, unitConverter.getUserUnitSymbol("temperature")) {
+      editor_(*manager.getLoadManager(), notice, unitConverter.getUserUnitSymbol(unit_key::kTemperature)) {
   bind(kActiveId, Notification::BN_CLICKED, [this] { updateControls(); });
 }
 

@@ -14,6 +14,7 @@
 #include "ui/MessageBoxService.h"
 #include "ui/PreviewFrame.h"
 #include "ui/SpinButton.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -21,9 +22,9 @@ struct ValueField {
   int id;
   const char* key;
 };
-constexpr ValueField kValueFields[] = {{DlgLoadTruck::IDC_WEIGHT, "force"},
-                                       {DlgLoadTruck::IDC_SPACING, "major_length"},
-                                       {DlgLoadTruck::IDC_MAX_SPACING, "major_length"}};
+constexpr ValueField kValueFields[] = {{DlgLoadTruck::IDC_WEIGHT, unit_key::kForce},
+                                       {DlgLoadTruck::IDC_SPACING, unit_key::kMajorLength},
+                                       {DlgLoadTruck::IDC_MAX_SPACING, unit_key::kMajorLength}};
 
 // Fails the exchange unless the editor's check answered "OK".
 void failUnlessOk(DataExchange& exchange, const std::string& answer) {

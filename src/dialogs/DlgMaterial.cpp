@@ -10,6 +10,7 @@
 #include "sections/BaseMaterial.h"
 #include "sections/MaterialFactory.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -53,10 +54,10 @@ DlgMaterial::DlgMaterial(const BridgeModelInput& input, CommandSink& sink,
   bind(kListId, Notification::LBN_SELCHANGE, [this] { OnSelChangeList(); });
   bind(kListId, Notification::LBN_DBLCLK, [this] { OnEdit(); });
   bind(kHeavinessId, Notification::CBN_DROPDOWN,
-       [this] { fillUnitCombo(qobject_cast<QComboBox*>(GetDlgItem(kHeavinessId)), "heaviness"); });
+       [this] { fillUnitCombo(qobject_cast<QComboBox*>(GetDlgItem(kHeavinessId)), unit_key::kHeaviness); });
   for (int id : {kModulusId, kShearId})
     bind(id, Notification::CBN_DROPDOWN,
-         [this, id] { fillUnitCombo(qobject_cast<QComboBox*>(GetDlgItem(id)), "stress"); });
+         [this, id] { fillUnitCombo(qobject_cast<QComboBox*>(GetDlgItem(id)), unit_key::kStress); });
   bind(kNewId, Notification::BN_CLICKED, [this] { OnNew(); });
   bind(kCopyId, Notification::BN_CLICKED, [this] { OnCopy(); });
   bind(kEditId, Notification::BN_CLICKED, [this] { OnEdit(); });
@@ -149,10 +150,10 @@ void DlgMaterial::showProperties() {
     const std::unique_ptr<BaseMaterial> material(list_.object(index).clone());
     material->compute();
     heaviness = MaterialEditor::isSI()
-                    ? unitConverter.formatValue(material->getDensity(), "density", true, -1)
-                    : unitConverter.formatValue(material->getUnitWeight(), "unit_weight", true, -1);
-    modulus = unitConverter.formatValue(material->getElasticModulus(), "stress", true, -1);
-    shear = unitConverter.formatValue(material->getShearModulus(), "stress", true, -1);
+                    ? unitConverter.formatValue(material->getDensity(), unit_key::kDensity, true, -1)
+                    : unitConverter.formatValue(material->getUnitWeight(), unit_key::kUnitWeight, true, -1);
+    modulus = unitConverter.formatValue(material->getElasticModulus(), unit_key::kStress, true, -1);
+    shear = unitConverter.formatValue(material->getShearModulus(), unit_key::kStress, true, -1);
     poisson = formatReal(material->getPoissonsRatio(), 4);
     coefficient = MaterialEditor::coefficientText(material->getTemperatureCoeff());
   }

@@ -4,6 +4,7 @@
 #include <QComboBox>
 
 #include "app/UnitCombo.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ DlgMaterialConcrete::DlgMaterialConcrete(QWidget* parent)
   });
   for (int id : {kFcId, kFciId, kEciId, kFrId})
     bind(id, Notification::CBN_DROPDOWN,
-         [this, id] { fillUnitCombo(qobject_cast<QComboBox*>(GetDlgItem(id)), "stress"); });
+         [this, id] { fillUnitCombo(qobject_cast<QComboBox*>(GetDlgItem(id)), unit_key::kStress); });
   bind(kWcId, Notification::CBN_DROPDOWN,
        [this] { fillHeavinessCombo(qobject_cast<QComboBox*>(GetDlgItem(kWcId))); });
 }
@@ -158,7 +159,7 @@ void DlgMaterialConcrete::recomputeRupture() {
 
 DlgMaterialSteel::DlgMaterialSteel(QWidget* parent) : BaseDlgMaterial(dialogTemplate(), editor_, parent) {
   bind(kFyId, Notification::CBN_DROPDOWN,
-       [this] { fillUnitCombo(qobject_cast<QComboBox*>(GetDlgItem(kFyId)), "stress"); });
+       [this] { fillUnitCombo(qobject_cast<QComboBox*>(GetDlgItem(kFyId)), unit_key::kStress); });
 }
 
 DlgMaterialSteel::~DlgMaterialSteel() = default;
@@ -181,7 +182,7 @@ DlgMaterialPrestress::DlgMaterialPrestress(QWidget* parent)
     : BaseDlgMaterial(dialogTemplate(), editor_, parent) {
   for (int id : {kFpuId, kFpyId})
     bind(id, Notification::CBN_DROPDOWN,
-         [this, id] { fillUnitCombo(qobject_cast<QComboBox*>(GetDlgItem(id)), "stress"); });
+         [this, id] { fillUnitCombo(qobject_cast<QComboBox*>(GetDlgItem(id)), unit_key::kStress); });
 }
 
 DlgMaterialPrestress::~DlgMaterialPrestress() = default;

@@ -62,7 +62,7 @@ DlgPrestressCable::DlgPrestressCable(BridgeModel& model, CommandSink& sink, QWid
   bind(kEndDistanceId, Notification::CBN_EDITCHANGE, [this] { onEndDistanceEdited(); });
   for (int id : {kStartDistanceId, kEndDistanceId})
     bind(id, Notification::CBN_DROPDOWN,
-         [this, id] { fillUnitCombo(qobject_cast<QComboBox*>(GetDlgItem(id)), kMajorLengthKey); });
+         [this, id] { fillUnitCombo(qobject_cast<QComboBox*>(GetDlgItem(id)), unit_key::kMajorLength); });
   bind(kNameId, Notification::EN_CHANGE, [this] { onNameChanged(); });
   bind(kAllSpansId, Notification::BN_CLICKED, [this] { drawPreview(); });
 }
@@ -145,7 +145,7 @@ void DlgPrestressCable::DoDataExchange(DataExchange& exchange) {
         std::tuple{kEndDistanceId, &working.endText, "End distance is negative"}}) {
     exchange.text(id, *text);
     if (!exchange.isSaving()) continue;
-    const double value = unitConverter.parseValue(*text, kMajorLengthKey);
+    const double value = unitConverter.parseValue(*text, unit_key::kMajorLength);
     if (unitConverter.hasError()) failValidation(exchange, unitConverter.getError());
     if (value < 0.0) failValidation(exchange, message);
   }

@@ -3,6 +3,7 @@
 #include <QComboBox>
 
 #include "app/UnitCombo.h"
+#include "units/UnitKeys.h"
 
 DlgShapeSolid::DlgShapeSolid(DialogTemplate dialogTemplate, std::unique_ptr<SolidShapeEditor> editor,
                              QWidget* parent)
@@ -11,7 +12,7 @@ DlgShapeSolid::DlgShapeSolid(DialogTemplate dialogTemplate, std::unique_ptr<Soli
   for (int id : editor_->dimensionIds()) {
     bind(id, Notification::CBN_EDITCHANGE, [this] { refresh(); });
     bind(id, Notification::CBN_DROPDOWN,
-         [this, id] { fillUnitCombo(qobject_cast<QComboBox*>(GetDlgItem(id)), "minor_length"); });
+         [this, id] { fillUnitCombo(qobject_cast<QComboBox*>(GetDlgItem(id)), unit_key::kMinorLength); });
   }
   if (editor_->hasPoints()) bind(kPointsId, Notification::EN_CHANGE, [this] { refresh(); });
 }

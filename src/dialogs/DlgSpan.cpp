@@ -7,6 +7,7 @@
 #include "model/BridgeModel.h"
 #include "sheets/ShapePreviewView.h"
 #include "ui/PageView.h"
+#include "units/UnitKeys.h"
 
 DlgSpan::DlgSpan(AppManager& manager, CommandSink& sink, QWidget* parent)
     : BaseDlg(dialogTemplate(), parent),
@@ -126,7 +127,7 @@ void DlgSpan::onLabelChange() {
 }
 
 void DlgSpan::onLengthDropDown() {
-  const UnitFieldList list = unitFieldList(controlText(IDC_LENGTH), "major_length");
+  const UnitFieldList list = unitFieldList(controlText(IDC_LENGTH), unit_key::kMajorLength);
   const std::string typed = controlText(IDC_LENGTH);
   resetContent(IDC_LENGTH);
   for (const std::string& entry : list.entries) addString(IDC_LENGTH, entry);

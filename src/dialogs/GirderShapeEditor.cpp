@@ -18,11 +18,11 @@ namespace {
 
 
 std::string formatLength(double value) {
-  return unitConverter.formatValue(value, kMinorLengthKey, true);
+  return unitConverter.formatValue(value, unit_key::kMinorLength, true);
 }
 
 double parseLength(const std::string& text) {
-  return unitConverter.parseValue(text, kMinorLengthKey);
+  return unitConverter.parseValue(text, unit_key::kMinorLength);
 }
 
 std::string numbered(const char* format, int a) {
@@ -321,9 +321,9 @@ std::string GirderShapeEditor::cellAreasText(std::string& error) const {
   std::string text;
   for (std::size_t k = 0; k < areas.size(); ++k)
     text +=
-        "Cell " + std::to_string(k + 1) + ":  " + unitConverter.formatValue(areas[k], "area", true) + "\r\n";
+        "Cell " + std::to_string(k + 1) + ":  " + unitConverter.formatValue(areas[k], unit_key::kArea, true) + "\r\n";
   const double total = std::accumulate(areas.begin(), areas.end(), 0.0);
-  return text + "\r\nTotal Area:  " + unitConverter.formatValue(total, "area", true);
+  return text + "\r\nTotal Area:  " + unitConverter.formatValue(total, unit_key::kArea, true);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "report/ResultInfo.h"
+#include "report/ResultItemId.h"
 #include "ui/CheckTreeRules.h"
 
 namespace {
@@ -13,32 +14,43 @@ bool isIn(int id, std::initializer_list<int> ids) {
 
 // The rows of the kinds: the six-component graphs of every load, by filter.
 bool isSpanForces(int id) {
-  return isIn(id, {5, 12, 19, 26, 55});
+  return isIn(id, {result_item::kDeadLoadSpanForces, result_item::kAddedDeadLoadSpanForces,
+                   result_item::kTemperatureLoadSpanForces, result_item::kCreepLoadSpanForces,
+                   result_item::kUserLoadSpanForces});
 }
 
 bool isColumnForces(int id) {
-  return isIn(id, {6, 13, 20, 27, 56});
+  return isIn(id, {result_item::kDeadLoadColumnForces, result_item::kAddedDeadLoadColumnForces,
+                   result_item::kTemperatureLoadColumnForces, result_item::kCreepLoadColumnForces,
+                   result_item::kUserLoadColumnForces});
 }
 
 bool isAllComponents(int id) {
-  return isIn(id, {3, 10, 17, 24, 44, 53, 4, 11, 18, 25, 45, 54, 46, 60, 61});
+  return isIn(id, {result_item::kDeadLoadFeDisplacements, result_item::kAddedDeadLoadFeDisplacements,
+                   result_item::kTemperatureLoadFeDisplacements, result_item::kCreepLoadFeDisplacements,
+                   result_item::kPrestressFeDisplacements, result_item::kUserLoadFeDisplacements,
+                   result_item::kDeadLoadFeForces, result_item::kAddedDeadLoadFeForces,
+                   result_item::kTemperatureLoadFeForces, result_item::kCreepLoadFeForces,
+                   result_item::kPrestressFeForces, result_item::kUserLoadFeForces,
+                   result_item::kPrestressForces, result_item::kCamber, result_item::kHingeReactions});
 }
 
 }  // namespace
 
 int GraphDetailsEditor::pageOf(int id) {
   if (isAllComponents(id) || isSpanForces(id) || isColumnForces(id)) return 1;
-  if (id == 36 || id == 37) return 2;
-  if (id == 64) return 3;
-  if (id == 63) return 4;
-  if (id == 31) return 5;
+  if (id == result_item::kLiveLoadSpanForceDetails || id == result_item::kLiveLoadColumnForceDetails)
+    return 2;
+  if (id == result_item::kFactoredCombinedLoads) return 3;
+  if (id == result_item::kIndividualFactoredLoads) return 4;
+  if (id == result_item::kInfluenceLines) return 5;
   return -1;
 }
 
 MemberKind GraphDetailsEditor::filterOf(int id) {
   if (isAllComponents(id)) return MemberKind::any;
-  if (isSpanForces(id) || id == 36) return MemberKind::span;
-  if (isColumnForces(id) || id == 37) return MemberKind::column;
+  if (isSpanForces(id) || id == result_item::kLiveLoadSpanForceDetails) return MemberKind::span;
+  if (isColumnForces(id) || id == result_item::kLiveLoadColumnForceDetails) return MemberKind::column;
   return MemberKind::any;
 }
 
@@ -163,20 +175,23 @@ std::string GraphDetailsEditor::check() const {
   const int id = current_->getId();
   const int page = pageOf(id);
   if (page == 1 && shared_.components.empty()) message = "A bridge component must be selected";
-  if (id == 31 && shared_.points.empty()) message = "A bridge point must be selected";
-  if (id == 36 || id == 37 || id == 63 || id == 64) {
-    if (id == 36 || id == 37) {
+  if (id == result_item::kInfluenceLines && shared_.points.empty())
+    message = "A bridge point must be selected";
+  if (id == result_item::kLiveLoadSpanForceDetails || id == result_item::kLiveLoadColumnForceDetails ||
+      id == result_item::kIndividualFactoredLoads || id == result_item::kFactoredCombinedLoads) {
+    if (id == result_item::kLiveLoadSpanForceDetails || id == result_item::kLiveLoadColumnForceDetails) {
       if (shared_.vehicleTypes.empty()) message = "A vehicle type must be selected";
     } else if (shared_.loadTypes.empty()) {
       message = "A load type must be selected";
     }
     if (shared_.dofIndex < 0) message = "A response degree of freedom must be selected";
     if (shared_.loadCase == nullptr) message = "A load case must be selected";
-    if ((id == 63 || id == 64) && shared_.loadCombinations.empty())
+    if ((id == result_item::kIndividualFactoredLoads || id == result_item::kFactoredCombinedLoads) &&
+        shared_.loadCombinations.empty())
       message = "A load combination must be selected";
     if (shared_.components.empty()) message = "A bridge component must be selected";
   }
-  if ((page == 1 || id == 31) &&
+  if ((page == 1 || id == result_item::kInfluenceLines) &&
       std::none_of(shared_.dofFlags.begin(), shared_.dofFlags.end(), [](int flag) { return flag != 0; }))
     message = "A degree of freedom must be selected";
   return message;

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "units/UnitKeys.h"
+
 class AppManager;
 class LaneLoad;
 class LoadManager;
@@ -16,7 +18,7 @@ class ModelChangeNotice;
 // written before OK, and then only when the user lanes differ.
 class LoadLaneEditor {
  public:
-  static constexpr const char* kLoadKey = "linear_force";
+  static constexpr const char* kLoadKey = unit_key::kLinearForce;
   static constexpr const char* kNoLanes = "No lanes yet";
 
   LoadLaneEditor(AppManager& manager, ModelChangeNotice& notice);

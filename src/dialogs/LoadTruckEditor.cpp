@@ -12,11 +12,12 @@
 #include "spec/LongTruck.h"
 #include "spec/Specification.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
-constexpr const char* kForce = "force";
-constexpr const char* kLength = "major_length";
+constexpr const char* kForce = unit_key::kForce;
+constexpr const char* kLength = unit_key::kMajorLength;
 constexpr double kDefaultWeight = 10000.0;  // 10 kip
 constexpr double kDefaultSpacing = 10.0;    // 10 ft
 

@@ -9,10 +9,11 @@
 #include "sheets/ValueFields.h"
 #include "spec/Specification.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
-constexpr const char* kStress = "stress";
+constexpr const char* kStress = unit_key::kStress;
 
 // The coefficient is held per internal (Fahrenheit) degree; SI shows it per
 // Celsius degree. The factor follows the unit system, not the chosen
@@ -45,13 +46,13 @@ struct Heaviness {
 
 Heaviness readHeaviness(const std::string& text, bool round) {
   Heaviness result;
-  double density = unitConverter.parseValue(text, "density");
+  double density = unitConverter.parseValue(text, unit_key::kDensity);
   const bool densityRead = !unitConverter.hasError();
-  double unitWeight = unitConverter.parseValue(text, "unit_weight");
+  double unitWeight = unitConverter.parseValue(text, unit_key::kUnitWeight);
   const bool unitWeightRead = !unitConverter.hasError();
   if (round) {
-    if (densityRead) density = MaterialEditor::roundShown(density, "density");
-    if (unitWeightRead) unitWeight = MaterialEditor::roundShown(unitWeight, "unit_weight");
+    if (densityRead) density = MaterialEditor::roundShown(density, unit_key::kDensity);
+    if (unitWeightRead) unitWeight = MaterialEditor::roundShown(unitWeight, unit_key::kUnitWeight);
   }
   if (densityRead && unitWeightRead) {
     result.isDensity = MaterialEditor::isSI();
@@ -90,7 +91,7 @@ bool MaterialEditor::isSI() {
 
 std::string MaterialEditor::coefficientText(double perInternalDegree) {
   return formatReal(perInternalDegree / coefficientScale(), 8) + " /" +
-         unitConverter.getUserUnitSymbol("temperature");
+         unitConverter.getUserUnitSymbol(unit_key::kTemperature);
 }
 
 double MaterialEditor::coefficientValue(const std::string& text) {
@@ -115,7 +116,7 @@ void MaterialEditor::showMaterial(const BaseMaterial& source) {
   shownValues[kCoefficient] = material->getTemperatureCoeff();
   shownValues[kPoisson] = material->getPoissonsRatio();
   shownTexts[kHeaviness] =
-      unitConverter.formatValue(shownValues[kHeaviness], isSI() ? "density" : "unit_weight", true, -1);
+      unitConverter.formatValue(shownValues[kHeaviness], isSI() ? unit_key::kDensity : unit_key::kUnitWeight, true, -1);
   shownTexts[kModulus] = unitConverter.formatValue(shownValues[kModulus], kStress, true, -1);
   shownTexts[kShear] = unitConverter.formatValue(shownValues[kShear], kStress, true, -1);
   shownTexts[kCoefficient] = coefficientText(shownValues[kCoefficient]);
@@ -171,7 +172,7 @@ std::string MaterialEditor::exchangeName() {
 }
 
 std::string MaterialEditor::exchangeHeaviness() const {
-  return checkPositive(boundTexts[kHeaviness], "heaviness", "Density or Unit Weight must be positive");
+  return checkPositive(boundTexts[kHeaviness], unit_key::kHeaviness, "Density or Unit Weight must be positive");
 }
 
 std::string MaterialEditor::exchangeModulus() const {
@@ -245,7 +246,7 @@ void ConcreteMaterialEditor::showMaterial(const BaseMaterial& source) {
                          isSI() ? concrete.getDensityEc() : concrete.getUnitWeightEc(), concrete.getEci(),
                          concrete.getFr()};
   shownConcrete[kWc] =
-      unitConverter.formatValue(shownConcreteValues[kWc], isSI() ? "density" : "unit_weight", true, -1);
+      unitConverter.formatValue(shownConcreteValues[kWc], isSI() ? unit_key::kDensity : unit_key::kUnitWeight, true, -1);
   for (const ConcreteText text : {kFc, kFci, kEci, kFr})
     shownConcrete[text] = unitConverter.formatValue(shownConcreteValues[text], kStress, true, -1);
   shownFlags = {concrete.getWcByUser() ? 1 : 0, concrete.getEcfByUser() ? 1 : 0,
@@ -299,7 +300,7 @@ std::string ConcreteMaterialEditor::exchangeConcrete(int text) const {
     case kFci:
       return checkPositive(value, kStress, "Initial concrete strength (fci) must be positive");
     case kWc:
-      return checkPositive(value, "heaviness", "Density / Weight (for Ec, Eci) must be positive");
+      return checkPositive(value, unit_key::kHeaviness, "Density / Weight (for Ec, Eci) must be positive");
     case kEci:
       return checkPositive(value, kStress, "Initial concrete modulus (Eci) must be positive");
     default:
@@ -325,8 +326,8 @@ LiveValue ConcreteMaterialEditor::liveUnitWeightEc(const std::string& fcText) {
   std::string message;
   spec->calcConcreteDensity(fc, density, unitWeight, message);
   result.warning = warningText(message);
-  result.text = isSI() ? unitConverter.formatValue(density, "density", true, -1)
-                       : unitConverter.formatValue(unitWeight, "unit_weight", true, -1);
+  result.text = isSI() ? unitConverter.formatValue(density, unit_key::kDensity, true, -1)
+                       : unitConverter.formatValue(unitWeight, unit_key::kUnitWeight, true, -1);
   return result;
 }
 

@@ -10,6 +10,7 @@
 #include "ui/CheckListBox.h"
 #include "ui/DlgInformation.h"
 #include "ui/MessageBoxService.h"
+#include "units/UnitKeys.h"
 
 namespace placed_load_controls {
 
@@ -54,7 +55,7 @@ void fillDistanceDropdown(Dialog& dialog, int id, bool ratio) {
   auto* combo = qobject_cast<QComboBox*>(dialog.GetDlgItem(id));
   if (combo == nullptr) return;
   if (!ratio) {
-    fillUnitCombo(combo, "major_length");
+    fillUnitCombo(combo, unit_key::kMajorLength);
     return;
   }
   const QString entry =

@@ -28,7 +28,7 @@ double shownMagnitude(double stored) {
 }
 
 std::string distanceText(double distance, bool ratio) {
-  return ratio ? formatReal(distance, 4) : unitConverter.formatValue(distance, kMajorLengthKey);
+  return ratio ? formatReal(distance, 4) : unitConverter.formatValue(distance, unit_key::kMajorLength);
 }
 
 }  // namespace
@@ -125,13 +125,13 @@ std::string PlacedLoadEditor::magnitudeKey(int typeCode, int vectorCode) {
   const bool distributed = typeCode == BasicLoad::DISTRIBUTED;
   switch (vectorCode) {
     case BasicLoad::MOMENT:
-      return distributed ? "linear_moment" : "moment";
+      return distributed ? unit_key::kLinearMoment : unit_key::kMoment;
     case BasicLoad::DISPLACEMENT:
-      return "minor_length";
+      return unit_key::kMinorLength;
     case BasicLoad::ROTATION:
-      return "angle";
+      return unit_key::kAngle;
     default:
-      return distributed ? "linear_force" : "force";
+      return distributed ? unit_key::kLinearForce : unit_key::kForce;
   }
 }
 
@@ -168,7 +168,7 @@ bool PlacedLoadEditor::showLoad(const BasicLoadSet& set, std::string* specialCod
 }
 
 double PlacedLoadEditor::readDistance(const std::string& text) const {
-  if (!distIsRatio) return unitConverter.parseValue(text, kMajorLengthKey);
+  if (!distIsRatio) return unitConverter.parseValue(text, unit_key::kMajorLength);
   std::size_t consumed = 0;
   return readLeadingNumber(text, false, consumed);
 }
@@ -285,7 +285,7 @@ std::string PlacedLoadEditor::checkDistance(const std::string& text,
     if (!ratio) return "Invalid number";
     value = *ratio;
     if (value > 1.0) return "Load location ratio must be between 0 and 1";
-  } else if (std::string error; !readValueText(text, kMajorLengthKey, value, error)) {
+  } else if (std::string error; !readValueText(text, unit_key::kMajorLength, value, error)) {
     return error;
   }
   return value < 0.0 ? negativeMessage : "OK";

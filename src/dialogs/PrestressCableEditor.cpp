@@ -26,10 +26,10 @@ namespace {
 constexpr int kPathPoints = 80;
 
 std::string major(double value) {
-  return unitConverter.formatValue(value, kMajorLengthKey);
+  return unitConverter.formatValue(value, unit_key::kMajorLength);
 }
 std::string minor(double value) {
-  return unitConverter.formatValue(value, kMinorLengthKey);
+  return unitConverter.formatValue(value, unit_key::kMinorLength);
 }
 
 // The converter's reading of a text; its error text when it does not read.
@@ -125,7 +125,7 @@ void PrestressCableEditor::buildFrameEntries() {
     const PrestressCable& source = cables.empty() ? defaults : *cables.front();
     entry.allowTension = source.getAllowTension();
     entry.applyUserLoss = source.getApplyUserLoss();
-    entry.userLossText = unitConverter.formatValue(source.getUserLosses(), "stress");
+    entry.userLossText = unitConverter.formatValue(source.getUserLosses(), unit_key::kStress);
     frames_.push_back(std::move(entry));
   }
 }
@@ -182,11 +182,11 @@ void PrestressCableEditor::loadCable(int position, bool fromList, int pathSelect
   for (const ParabolicPath& path : paths) {
     loaded.paths.push_back(workingPathOf(path));
     const WorkingPath& shown = loaded.paths.back();
-    rememberShown(kMajorLengthKey, shown.xltText, path.getXLT());
-    rememberShown(kMajorLengthKey, shown.xrtText, path.getXRT());
-    rememberShown(kMinorLengthKey, shown.yltText, path.getYLT());
-    rememberShown(kMinorLengthKey, shown.ylpText, path.getYLP());
-    rememberShown(kMinorLengthKey, shown.yrtText, path.getYRT());
+    rememberShown(unit_key::kMajorLength, shown.xltText, path.getXLT());
+    rememberShown(unit_key::kMajorLength, shown.xrtText, path.getXRT());
+    rememberShown(unit_key::kMinorLength, shown.yltText, path.getYLT());
+    rememberShown(unit_key::kMinorLength, shown.ylpText, path.getYLP());
+    rememberShown(unit_key::kMinorLength, shown.yrtText, path.getYRT());
   }
   if (!paths.empty()) {
     loaded.frame = findFrame(spansOf(source), paths.front().getXLT(), paths.back().getXRT());
@@ -198,11 +198,11 @@ void PrestressCableEditor::loadCable(int position, bool fromList, int pathSelect
     loaded.endText = major(paths.back().getXRT());
   }
   loadedCablePage.material = source.getMaterial();
-  loadedCablePage.pjackText = unitConverter.formatValue(source.getPjack(), "force");
+  loadedCablePage.pjackText = unitConverter.formatValue(source.getPjack(), unit_key::kForce);
   loadedCablePage.designForPjack = source.getDesignForPjack();
-  loadedCablePage.anchorSetText = unitConverter.formatValue(source.getAnchorSet(), kMinorLengthKey);
+  loadedCablePage.anchorSetText = unitConverter.formatValue(source.getAnchorSet(), unit_key::kMinorLength);
   loadedCablePage.frictionCoef = source.getFrictionCoef();
-  loadedCablePage.wobbleText = unitConverter.formatValue(source.getWobble(), "per_length");
+  loadedCablePage.wobbleText = unitConverter.formatValue(source.getWobble(), unit_key::kPerLength);
   loadedCablePage.stressingEnd = source.getStressingEnd();
 
   working = loaded;
@@ -224,7 +224,7 @@ PrestressCableEditor::FramePage PrestressCableEditor::frameValues(bool fromFrame
   const PrestressCable defaults;
   values.allowTension = defaults.getAllowTension();
   values.applyUserLoss = defaults.getApplyUserLoss();
-  values.userLossText = unitConverter.formatValue(defaults.getUserLosses(), "stress");
+  values.userLossText = unitConverter.formatValue(defaults.getUserLosses(), unit_key::kStress);
   return values;
 }
 
@@ -412,11 +412,11 @@ std::string PrestressCableEditor::collectPath(int index, ParabolicPath& target) 
   const WorkingPath& path = working.paths.at(static_cast<std::size_t>(index));
   const double length = path.span != nullptr ? path.span->getLength() : 0.0;
   std::string error;
-  const double xlt = readLength(path.xltText, kMajorLengthKey, error);
-  const double xrt = readLength(path.xrtText, kMajorLengthKey, error);
-  const double ylt = readLength(path.yltText, kMinorLengthKey, error);
-  const double ylp = readLength(path.ylpText, kMinorLengthKey, error);
-  const double yrt = readLength(path.yrtText, kMinorLengthKey, error);
+  const double xlt = readLength(path.xltText, unit_key::kMajorLength, error);
+  const double xrt = readLength(path.xrtText, unit_key::kMajorLength, error);
+  const double ylt = readLength(path.yltText, unit_key::kMinorLength, error);
+  const double ylp = readLength(path.ylpText, unit_key::kMinorLength, error);
+  const double yrt = readLength(path.yrtText, unit_key::kMinorLength, error);
   if (!error.empty()) return error;
   ParabolicPathValues values;
   values.length = length;
@@ -463,7 +463,7 @@ std::string PrestressCableEditor::collectCable(const Fields& fields, const ReadB
   for (const auto& [text, message] : {std::pair{fields.start, "Start distance is negative"},
                                       std::pair{fields.end, "End distance is negative"}}) {
     std::string error;
-    const double value = parse(text, kMajorLengthKey, error);
+    const double value = parse(text, unit_key::kMajorLength, error);
     if (!error.empty()) return error;
     if (value < 0.0) return message;
   }

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr const char* kSectionKey = "minor_length";
+constexpr const char* kSectionKey = unit_key::kMinorLength;
 constexpr const char* kStartSuffix = " - Start of Rebar Group";
 
 }  // namespace
@@ -38,7 +38,7 @@ void ReinfRowEditor::loadGroup() {
   values.barType = bundle.getBarType();
   values.barSize = bundle.getBarSize();
   if (values.barSize < 1) values.barSize = barPage().barSizeAt(5);
-  values.barAreaText = unitConverter.formatValue(bundle.getBarArea(), kAreaKey);
+  values.barAreaText = unitConverter.formatValue(bundle.getBarArea(), unit_key::kLength2);
   values.rowLocation = row.getRowLocation();
   values.startSpan = row.getSpan();
   values.material = row.getMaterial();
@@ -46,7 +46,7 @@ void ReinfRowEditor::loadGroup() {
   values.numBundles = row.getNumBundles();
   for (int i = 0; i < row.getNumSegments(); ++i) {
     values.layouts.push_back(row.getLayoutType(i));
-    values.lengths.push_back(unitConverter.formatValue(row.getLength(i), kMajorLengthKey));
+    values.lengths.push_back(unitConverter.formatValue(row.getLength(i), unit_key::kMajorLength));
     values.covers.push_back(unitConverter.formatValue(row.getCover(i), kSectionKey));
     values.spacings.push_back(unitConverter.formatValue(row.getSpacing(i), kSectionKey));
     values.widths.push_back(unitConverter.formatValue(row.getWidth(i), kSectionKey));
@@ -205,7 +205,7 @@ std::string ReinfRowEditor::collectGroup(ReinfFlexRow& result) const {
     const auto k = static_cast<std::size_t>(i);
     const std::string suffix = i == 0 ? std::string(kStartSuffix) : " - Segment " + intToString(i);
     ReinfEntryValues& entry = values[k];
-    const std::string problem = parseEntryTexts({{working_.lengths[k], kMajorLengthKey, &entry.length},
+    const std::string problem = parseEntryTexts({{working_.lengths[k], unit_key::kMajorLength, &entry.length},
                                                  {working_.covers[k], kSectionKey, &entry.cover},
                                                  {working_.spacings[k], kSectionKey, &entry.spacing},
                                                  {working_.widths[k], kSectionKey, &entry.width},
@@ -328,7 +328,7 @@ void ReinfRowEditor::appendSegmentValues() {
   if (row == nullptr) return;
   const int i = currentSegment;
   working_.layouts.push_back(row->getLayoutType(i));
-  working_.lengths.push_back(unitConverter.formatValue(row->getLength(i), kMajorLengthKey));
+  working_.lengths.push_back(unitConverter.formatValue(row->getLength(i), unit_key::kMajorLength));
   working_.covers.push_back(unitConverter.formatValue(row->getCover(i), kSectionKey));
   working_.spacings.push_back(unitConverter.formatValue(row->getSpacing(i), kSectionKey));
   working_.widths.push_back(unitConverter.formatValue(row->getWidth(i), kSectionKey));

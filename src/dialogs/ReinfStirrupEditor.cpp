@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char* kSpacingKey = "minor_length";
+constexpr const char* kSpacingKey = unit_key::kMinorLength;
 
 template <class T>
 void eraseAt(std::vector<T>& list, int entry) {
@@ -37,9 +37,9 @@ void ReinfStirrupEditor::loadGroup() {
     values.barTypes.push_back(bundle.getBarType());
     const int size = bundle.getBarSize();
     values.barSizes.push_back(size > 0 ? size : page().getBarSizeAt(2));
-    values.barAreas.push_back(unitConverter.formatValue(bundle.getBarArea(), kAreaKey));
+    values.barAreas.push_back(unitConverter.formatValue(bundle.getBarArea(), unit_key::kLength2));
     values.legs.push_back(group.getNumVertLegs(i));
-    values.lengths.push_back(unitConverter.formatValue(group.getLength(i), kMajorLengthKey));
+    values.lengths.push_back(unitConverter.formatValue(group.getLength(i), unit_key::kMajorLength));
     values.spacings.push_back(unitConverter.formatValue(group.getSpacing(i), kSpacingKey));
   }
   loaded_ = values;
@@ -116,9 +116,10 @@ std::string ReinfStirrupEditor::collectGroup(ReinfShearStirrup& result) const {
     const auto k = static_cast<std::size_t>(i);
     const std::string suffix =
         i == 0 ? std::string(" - Start of Stirrup Group") : " - Segment " + intToString(i);
-    const std::string problem = parseEntryTexts({{working_.lengths[k], kMajorLengthKey, &values[k].length},
-                                                 {working_.barAreas[k], kAreaKey, &areas[k]},
-                                                 {working_.spacings[k], kSpacingKey, &values[k].spacing}});
+    const std::string problem =
+        parseEntryTexts({{working_.lengths[k], unit_key::kMajorLength, &values[k].length},
+                         {working_.barAreas[k], unit_key::kLength2, &areas[k]},
+                         {working_.spacings[k], kSpacingKey, &values[k].spacing}});
     if (!problem.empty()) return problem + suffix;
     if (i == 0) continue;
     const std::string& barType = working_.barTypes[k];
@@ -194,9 +195,9 @@ void ReinfStirrupEditor::appendSegmentValues() {
   working_.materials.push_back(group->getMaterial(i));
   working_.barTypes.push_back(bundle.getBarType());
   working_.barSizes.push_back(bundle.getBarSize());
-  working_.barAreas.push_back(unitConverter.formatValue(bundle.getBarArea(), kAreaKey));
+  working_.barAreas.push_back(unitConverter.formatValue(bundle.getBarArea(), unit_key::kLength2));
   working_.legs.push_back(group->getNumVertLegs(i));
-  working_.lengths.push_back(unitConverter.formatValue(group->getLength(i), kMajorLengthKey));
+  working_.lengths.push_back(unitConverter.formatValue(group->getLength(i), unit_key::kMajorLength));
   working_.spacings.push_back(unitConverter.formatValue(group->getSpacing(i), kSpacingKey));
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/TextUtils.h"
 #include "sections/BaseShape.h"
+#include "units/UnitKeys.h"
 
 const std::array<const char*, 4>& shapeFactorKeys() {
   static const std::array<const char*, 4> keys = {"A", "Ix", "Iy", "T"};
@@ -10,14 +11,14 @@ const std::array<const char*, 4>& shapeFactorKeys() {
 
 const std::array<ShapePropertyField, 8>& shapePropertyFields() {
   static const std::array<ShapePropertyField, 8> fields = {{
-      {1114, "Area", "area"},
-      {1115, "Ixx", "inertia"},
-      {1116, "Iyy", "inertia"},
-      {1117, "Torsion", "inertia"},
-      {1118, "cg (left)", "minor_length"},
-      {1119, "cg (right)", "minor_length"},
-      {1120, "cg (top)", "minor_length"},
-      {1121, "cg (bottom)", "minor_length"},
+      {1114, "Area", unit_key::kArea},
+      {1115, "Ixx", unit_key::kInertia},
+      {1116, "Iyy", unit_key::kInertia},
+      {1117, "Torsion", unit_key::kInertia},
+      {1118, "cg (left)", unit_key::kMinorLength},
+      {1119, "cg (right)", unit_key::kMinorLength},
+      {1120, "cg (top)", unit_key::kMinorLength},
+      {1121, "cg (bottom)", unit_key::kMinorLength},
   }};
   return fields;
 }

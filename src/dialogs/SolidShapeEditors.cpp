@@ -29,7 +29,7 @@ int clampToInt(long value) {
 void SolidShapeEditor::showShape(const BaseShape& shape) {
   shownTexts = {shape.getName()};
   shownValues = readDimensions(shape);
-  for (double value : shownValues) shownTexts.push_back(unitConverter.formatValue(value, kMinorLengthKey, true, -1));
+  for (double value : shownValues) shownTexts.push_back(unitConverter.formatValue(value, unit_key::kMinorLength, true, -1));
   shownPoints = readPoints(shape);
   loadedFactors = readShapeFactors(shape);
   boundTexts = shownTexts;
@@ -43,8 +43,8 @@ void SolidShapeEditor::storeShape(BaseShape& shape) const {
   std::vector<double> values;
   for (std::size_t i = 1; i < boundTexts.size(); ++i)
     values.push_back(i < shownTexts.size() && i <= shownValues.size()
-                         ? keptValue(boundTexts[i], shownTexts[i], shownValues[i - 1], kMinorLengthKey)
-                         : unitConverter.parseValue(boundTexts[i], kMinorLengthKey));
+                         ? keptValue(boundTexts[i], shownTexts[i], shownValues[i - 1], unit_key::kMinorLength)
+                         : unitConverter.parseValue(boundTexts[i], unit_key::kMinorLength));
   shape.setName(trim(boundTexts.empty() ? std::string() : boundTexts[0]));
   writeValues(shape, values, boundPoints);
   applyShapeFactors(crackedFactors, shape);
@@ -60,7 +60,7 @@ std::string SolidShapeEditor::buildShape(BaseShape& shape) const {
   if (liveTexts.size() != count + 1) return "Shape data is not loaded";
   std::vector<double> values;
   for (std::size_t i = 1; i <= count; ++i) {
-    values.push_back(unitConverter.parseValue(liveTexts[i], kMinorLengthKey));
+    values.push_back(unitConverter.parseValue(liveTexts[i], unit_key::kMinorLength));
     if (unitConverter.hasError()) return unitConverter.getError();
     // The properties shown while typing are those the shape will have: a dimension still showing
     // its loaded text counts with its stored value, not the rounded text.
@@ -88,7 +88,7 @@ std::string SolidShapeEditor::exchangeName() {
 }
 
 std::string SolidShapeEditor::exchangeDimension(int index) {
-  const double value = unitConverter.parseValue(boundTexts.at(static_cast<std::size_t>(index) + 1), kMinorLengthKey);
+  const double value = unitConverter.parseValue(boundTexts.at(static_cast<std::size_t>(index) + 1), unit_key::kMinorLength);
   if (unitConverter.hasError()) return unitConverter.getError();
   exchanged_.resize(static_cast<std::size_t>(index));
   exchanged_.push_back(value);

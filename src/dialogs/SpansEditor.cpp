@@ -20,6 +20,7 @@
 #include "sheets/ValueFields.h"
 #include "ui/MessageBoxService.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ constexpr int kLabelId = 1101;
 constexpr int kLengthId = 1156;
 
 bool readLength(const std::string& text, double& value, std::string& error) {
-  return readValueText(text, "major_length", value, error);
+  return readValueText(text, unit_key::kMajorLength, value, error);
 }
 
 bool outside(double value, double low, double high) {
@@ -175,7 +176,7 @@ void SpansEditor::showSpan(int position) {
     shown = &fallback;
   }
   labelText = shown->getName();
-  lengthText = unitConverter.formatValue(shown->getLength(), "major_length");
+  lengthText = unitConverter.formatValue(shown->getLength(), unit_key::kMajorLength);
   pages_.show(spanValuesOf(*shown));
   pages_.enable(!spans_.empty());
   shownName_ = labelText;

@@ -9,13 +9,14 @@
 #include "model/Stiffness.h"
 #include "sheets/ValueFields.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
 constexpr int kNameId = 1101;
-constexpr const char* kTranslation = "stiffness_translation";
-constexpr const char* kRotation = "stiffness_rotation";
-constexpr const char* kCoupling = "stiffness_coupling";
+constexpr const char* kTranslation = unit_key::kStiffnessTranslation;
+constexpr const char* kRotation = unit_key::kStiffnessRotation;
+constexpr const char* kCoupling = unit_key::kStiffnessCoupling;
 
 // The terms each type keeps; all others are stored as 0.
 bool keptByType(const StiffnessEditor::Term& term, int type) {

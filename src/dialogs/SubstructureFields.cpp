@@ -12,6 +12,7 @@
 #include "sheets/SkewEntry.h"
 #include "units/ArchiBearing.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ void showSubstructure(const Substructure& substructure, ShownSubstructure& shown
   shown.skewType = substructure.getSkewType();
   shown.skewAngle = substructure.getSkewAngle();
   shown.bearing = substructure.getSkewBearing();
-  shown.skewAngleText = unitConverter.formatValue(shown.skewAngle, "angle", true);
+  shown.skewAngleText = unitConverter.formatValue(shown.skewAngle, unit_key::kAngle, true);
   shown.bearingText = shown.bearing.getBearing();
   shown.jointed = substructure.isJointed();
   shown.backType = back.getConnectionType();

@@ -12,6 +12,7 @@
 #include "model/BridgeSupport.h"
 #include "ui/MessageBoxService.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 SupportEditor::SupportEditor(BridgeModel& model, CommandSink& sink)
     : model_(model), sink_(sink), sheet_(model.getModelInput()) {
@@ -40,7 +41,7 @@ SupportEditor::SupportEditor(BridgeModel& model, CommandSink& sink)
   BridgeSupport unknown;
   unknown.setName("Unknown");
   shown.name = unknown.getName();
-  shown.skewAngleText = unitConverter.formatValue(unknown.getSkewAngle(), "angle", true);
+  shown.skewAngleText = unitConverter.formatValue(unknown.getSkewAngle(), unit_key::kAngle, true);
   shown.bearingText = unknown.getSkewBearing().getBearing();
 }
 
@@ -143,7 +144,7 @@ SupportEditor::Buttons SupportEditor::updateControls() {
       buttons.attach = true;
       buttons.note = "Profile grade elevation at this support is " +
                      unitConverter.formatValue(placeElevations_[static_cast<std::size_t>(lastPlaceOf(index))],
-                                               "major_length", true);
+                                               unit_key::kMajorLength, true);
     } else if (selection != 0) {
       buttons.remove = true;
       buttons.attach = true;

@@ -13,6 +13,7 @@
 #include "sections/GirderShape.h"
 #include "sections/SolidShapes.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -100,8 +101,8 @@ void HXWcreator::readSectionCards(const Lines& lines, Messages& messages) {
         if (!(width > 0.0) || !(depth > 0.0)) {
           messages.push_back(hxw::cardMessage(
               i, code,
-              "the box has no width or depth (width " + unitConverter.formatValue(width, "major_length") +
-                  ", depth " + unitConverter.formatValue(depth, "major_length") + ")",
+              "the box has no width or depth (width " + unitConverter.formatValue(width, unit_key::kMajorLength) +
+                  ", depth " + unitConverter.formatValue(depth, unit_key::kMajorLength) + ")",
               "the card is skipped"));
           return;
         }

@@ -36,6 +36,7 @@
 #include "spec/LongTruck.h"
 #include "spec/Specification.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -68,9 +69,9 @@ std::string shapeTypeName(const BaseShape& shape) {
 }  // namespace
 
 QuorvinCreator::QuorvinCreator() {
-  lengthFactor_ = userFactor("major_length");
-  angleFactor_ = userFactor("angle");
-  forceFactor_ = userFactor("force");
+  lengthFactor_ = userFactor(unit_key::kMajorLength);
+  angleFactor_ = userFactor(unit_key::kAngle);
+  forceFactor_ = userFactor(unit_key::kForce);
   momentFactor_ = forceFactor_ * lengthFactor_;
 }
 
@@ -231,11 +232,11 @@ void QuorvinCreator::writeProgramInfo() {
   xml_.closeBlock();
 
   xml_.openBlock("UnitInfo");
-  xml_.writeLeaf("UnitLength", unitName(unitConverter.getUserUnitSymbol("major_length")));
-  xml_.writeLeaf("UnitForce", unitName(unitConverter.getUserUnitSymbol("force")));
-  xml_.writeLeaf("UnitAngle", unitName(unitConverter.getUserUnitSymbol("angle")));
+  xml_.writeLeaf("UnitLength", unitName(unitConverter.getUserUnitSymbol(unit_key::kMajorLength)));
+  xml_.writeLeaf("UnitForce", unitName(unitConverter.getUserUnitSymbol(unit_key::kForce)));
+  xml_.writeLeaf("UnitAngle", unitName(unitConverter.getUserUnitSymbol(unit_key::kAngle)));
   xml_.writeLeaf("UnitTime", "sec");
-  xml_.writeLeaf("UnitTemp", unitName(unitConverter.getUserUnitSymbol("temperature")));
+  xml_.writeLeaf("UnitTemp", unitName(unitConverter.getUserUnitSymbol(unit_key::kTemperature)));
   xml_.closeBlock();
 
   const GeneralData* general = input.getGeneralData();

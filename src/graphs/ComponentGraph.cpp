@@ -19,8 +19,10 @@
 #include "model/TransportDisplacement.h"
 #include "model/TransportPrestress.h"
 #include "report/ResultInfo.h"
+#include "report/ResultItemId.h"
 #include "sections/BridgeObject.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -61,9 +63,10 @@ void ComponentGraph::generate() {
   const int id = item.getId();
   const bool moving = displacements();
 
-  std::string firstSymbol = unitConverter.getUserUnitSymbol(moving ? "minor_length" : "force");
-  std::string secondSymbol = unitConverter.getUserUnitSymbol(moving ? "angle" : "moment");
-  if (!moving && id == 45) {
+  std::string firstSymbol =
+      unitConverter.getUserUnitSymbol(moving ? unit_key::kMinorLength : unit_key::kForce);
+  std::string secondSymbol = unitConverter.getUserUnitSymbol(moving ? unit_key::kAngle : unit_key::kMoment);
+  if (!moving && id == result_item::kPrestressFeForces) {
     // The tendon's forces per its jacking force are shown in the base units of the system.
     const bool us = documentContext().userUnitSystem() == 1;
     firstSymbol = us ? "lb" : "N";
@@ -71,8 +74,8 @@ void ComponentGraph::generate() {
   }
   const double firstFactor = unitConverter.fromInternal(1.0, firstSymbol);
   const double secondFactor = unitConverter.fromInternal(1.0, secondSymbol);
-  const std::string xSymbol = unitConverter.getUserUnitSymbol("major_length");
-  const double xFactor = unitConverter.fromInternal(1.0, "major_length");
+  const std::string xSymbol = unitConverter.getUserUnitSymbol(unit_key::kMajorLength);
+  const double xFactor = unitConverter.fromInternal(1.0, unit_key::kMajorLength);
   std::array<double, 6> factors{firstFactor,  firstFactor,  firstFactor,
                                 secondFactor, secondFactor, secondFactor};
 
@@ -150,28 +153,28 @@ void ComponentGraph::addCable(BridgeObject& member, int dataKind, int cable, boo
 
 ComponentGraph::Load GGen6DOF::loadOf(int id) const {
   switch (id) {
-    case 4:
-    case 5:
-    case 6:
+    case result_item::kDeadLoadFeForces:
+    case result_item::kDeadLoadSpanForces:
+    case result_item::kDeadLoadColumnForces:
       return {RequestLoad::dead, true, false};
-    case 11:
-    case 12:
-    case 13:
+    case result_item::kAddedDeadLoadFeForces:
+    case result_item::kAddedDeadLoadSpanForces:
+    case result_item::kAddedDeadLoadColumnForces:
       return {RequestLoad::addedDead, false, false};
-    case 18:
-    case 19:
-    case 20:
+    case result_item::kTemperatureLoadFeForces:
+    case result_item::kTemperatureLoadSpanForces:
+    case result_item::kTemperatureLoadColumnForces:
       return {RequestLoad::temperature, false, false};
-    case 25:
-    case 26:
-    case 27:
+    case result_item::kCreepLoadFeForces:
+    case result_item::kCreepLoadSpanForces:
+    case result_item::kCreepLoadColumnForces:
       return {RequestLoad::creep, false, false};
-    case 54:
-    case 55:
-    case 56:
+    case result_item::kUserLoadFeForces:
+    case result_item::kUserLoadSpanForces:
+    case result_item::kUserLoadColumnForces:
       return {RequestLoad::userSet, true, false};
-    case 45:
-    case 46:
+    case result_item::kPrestressFeForces:
+    case result_item::kPrestressForces:
       return {RequestLoad::tendon, true, false};
     default:
       return {};
@@ -191,7 +194,7 @@ void GGen6DOF::addMember(BridgeObject& member, const Load& load, double scale,
     if (parameter < 0) return;
     // The parameter names a cable and a loss state, not a finite-element load set: the loss
     // manager answers for that cable at its jacking force.
-    if (item.getId() == 45) {
+    if (item.getId() == result_item::kPrestressFeForces) {
       addCable(member, parameter % 2 == 0 ? kForceBefore : kForceAfter, parameter / 2, false, factors,
                xFactor, curves);
     } else if (parameter % 3 != 2) {
@@ -221,19 +224,19 @@ void GGen6DOF::addMember(BridgeObject& member, const Load& load, double scale,
 
 ComponentGraph::Load GGenDisplacement::loadOf(int id) const {
   switch (id) {
-    case 3:
+    case result_item::kDeadLoadFeDisplacements:
       return {RequestLoad::dead, true, false};
-    case 10:
+    case result_item::kAddedDeadLoadFeDisplacements:
       return {RequestLoad::addedDead, false, false};
-    case 17:
+    case result_item::kTemperatureLoadFeDisplacements:
       return {RequestLoad::temperature, false, false};
-    case 24:
+    case result_item::kCreepLoadFeDisplacements:
       return {RequestLoad::creep, false, false};
-    case 53:
+    case result_item::kUserLoadFeDisplacements:
       return {RequestLoad::userSet, true, false};
-    case 44:
+    case result_item::kPrestressFeDisplacements:
       return {RequestLoad::tendon, true, false};
-    case 60:
+    case result_item::kCamber:
       return {DisplacementLoad::camber, false, true};
     default:
       return {};

@@ -6,6 +6,7 @@
 
 #include "geometry/Point2D.h"
 #include "graphs/GraphGenBase.h"
+#include "report/ResultItemId.h"
 
 class BridgeObject;
 
@@ -53,7 +54,10 @@ class GGen6DOF : public ComponentGraph {
  protected:
   bool displacements() const override { return false; }
   Load loadOf(int id) const override;
-  bool hasTemperatureDrop(int id) const override { return id == 18 || id == 19 || id == 20; }
+  bool hasTemperatureDrop(int id) const override {
+    return id == result_item::kTemperatureLoadFeForces || id == result_item::kTemperatureLoadSpanForces ||
+           id == result_item::kTemperatureLoadColumnForces;
+  }
   const char* legendOf(int component) const override;
   void addMember(BridgeObject& member, const Load& load, double scale, const std::array<double, 6>& factors,
                  double xFactor, Curves& curves) const override;
@@ -67,7 +71,9 @@ class GGenDisplacement : public ComponentGraph {
  protected:
   bool displacements() const override { return true; }
   Load loadOf(int id) const override;
-  bool hasTemperatureDrop(int id) const override { return id == 17; }
+  bool hasTemperatureDrop(int id) const override {
+    return id == result_item::kTemperatureLoadFeDisplacements;
+  }
   const char* legendOf(int component) const override;
   void addMember(BridgeObject& member, const Load& load, double scale, const std::array<double, 6>& factors,
                  double xFactor, Curves& curves) const override;

@@ -25,6 +25,7 @@
 #include "report/ResultInfo.h"
 #include "sections/BridgeObject.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -69,9 +70,9 @@ void GGenFactResp::generate() {
   }
   const ResponseComponent component = responseComponent(loadCase, position);
   const std::string ySymbol = unitConverter.getUserUnitSymbol(component.quantity);
-  const std::string xSymbol = unitConverter.getUserUnitSymbol("major_length");
+  const std::string xSymbol = unitConverter.getUserUnitSymbol(unit_key::kMajorLength);
   const double yFactor = unitConverter.fromInternal(1.0, component.quantity);
-  const double xFactor = unitConverter.fromInternal(1.0, "major_length");
+  const double xFactor = unitConverter.fromInternal(1.0, unit_key::kMajorLength);
 
   const std::vector<LoadComb*>& combinations = selection_.loadCombinations;
   const std::vector<LoadStage*>& stages = selection_.loadStages;

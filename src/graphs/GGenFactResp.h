@@ -3,6 +3,7 @@
 #include <string>
 
 #include "graphs/GraphGenBase.h"
+#include "report/ResultItemId.h"
 
 class GraphicStyle;
 
@@ -11,8 +12,8 @@ class GraphicStyle;
 // request.
 class GGenFactResp : public GraphGenBase {
  public:
-  static constexpr int kIndividual = 63;
-  static constexpr int kCombined = 64;
+  static constexpr int kIndividual = result_item::kIndividualFactoredLoads;
+  static constexpr int kCombined = result_item::kFactoredCombinedLoads;
 
   void generate() override;
   std::string getClassName() const override { return "GGenFactResp"; }

@@ -10,6 +10,7 @@
 #include "model/TransportInfluence.h"
 #include "report/ResultInfo.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ const char* const kComponentNames[6] = {"Axial", "Shear Y", "Shear Z", "Torsion"
 void GGenInfluence::generate() {
   GraphGenBase::generate();
   if (!isDataValid()) return;
-  const std::string xSymbol = unitConverter.getUserUnitSymbol("major_length");
-  const double xFactor = unitConverter.fromInternal(1.0, "major_length");
+  const std::string xSymbol = unitConverter.getUserUnitSymbol(unit_key::kMajorLength);
+  const double xFactor = unitConverter.fromInternal(1.0, unit_key::kMajorLength);
   // A moment ordinate is a length: feet or metres by the unit system, whatever the user's length
   // unit.
   const double momentFactor =

@@ -15,6 +15,7 @@
 #include "model/TransportPrestress.h"
 #include "report/ResultInfo.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -37,8 +38,8 @@ void GGenPSpreFE::generate() {
   }
   PrestressCable* cable = input->getPrestressCable(cableIndex);
 
-  const std::string lengthSymbol = unitConverter.getUserUnitSymbol("major_length");
-  const double xFactor = unitConverter.fromInternal(1.0, "major_length");
+  const std::string lengthSymbol = unitConverter.getUserUnitSymbol(unit_key::kMajorLength);
+  const double xFactor = unitConverter.fromInternal(1.0, unit_key::kMajorLength);
   const bool eccentricities = item.getId() == kEccentricities;
   const int dataKind = eccentricities ? 1 : 2;
   // Kind 1 answers X, Y, Z in components 0 to 2: the vertical eccentricity is component 1.

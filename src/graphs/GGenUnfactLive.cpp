@@ -19,6 +19,7 @@
 #include "spec/LaneResponse.h"
 #include "spec/TruckResponse.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -78,9 +79,9 @@ void GGenUnfactLive::generate() {
   const ResponseComponent component = responseComponent(loadCase, position);
 
   const std::string ySymbol = unitConverter.getUserUnitSymbol(component.quantity);
-  const std::string xSymbol = unitConverter.getUserUnitSymbol("major_length");
+  const std::string xSymbol = unitConverter.getUserUnitSymbol(unit_key::kMajorLength);
   const double yFactor = unitConverter.fromInternal(1.0, component.quantity);
-  const double xFactor = unitConverter.fromInternal(1.0, "major_length");
+  const double xFactor = unitConverter.fromInternal(1.0, unit_key::kMajorLength);
 
   std::string subtitle = "Load Case:  " + loadCase.getPriorityText();
   if (priority.size() > 1) subtitle += "     DOF:  " + component.text;

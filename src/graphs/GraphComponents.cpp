@@ -6,13 +6,14 @@
 #include "model/BridgePoint.h"
 #include "model/Column.h"
 #include "model/Span.h"
+#include "units/UnitKeys.h"
 
 ResponseComponent responseComponent(int code, char sign) {
   static const char* const texts[6] = {"AX", "VY", "VZ", "TX", "MY", "MZ"};
   ResponseComponent component;
   if (code < 0 || code > 5) return component;
   component.text = texts[code];
-  component.quantity = code < 3 ? "force" : "moment";
+  component.quantity = (code < 3 ? unit_key::kForce : unit_key::kMoment).text();
   if (sign != ' ') component.text += sign;
   return component;
 }

@@ -9,6 +9,7 @@
 #include "graphics/LineType.h"
 #include "graphics/LineWeight.h"
 #include "report/ResultInfo.h"
+#include "report/ResultItemId.h"
 
 namespace {
 
@@ -42,20 +43,39 @@ void GraphGenBase::generate() {
   } else if (selection_.selectedItem == nullptr) {
     setTitles("The type of desired graph is currently unknown",
               "Open the Graph Details dialog to select the graph");
-  } else if (isOneOf(id, {3, 10, 17, 24, 44, 53, 4, 11, 18, 25, 45, 54, 31}) && !stageReached(AnalysisStage::fe)) {
+  } else if (isOneOf(id, {result_item::kDeadLoadFeDisplacements, result_item::kAddedDeadLoadFeDisplacements,
+                          result_item::kTemperatureLoadFeDisplacements,
+                          result_item::kCreepLoadFeDisplacements, result_item::kPrestressFeDisplacements,
+                          result_item::kUserLoadFeDisplacements, result_item::kDeadLoadFeForces,
+                          result_item::kAddedDeadLoadFeForces, result_item::kTemperatureLoadFeForces,
+                          result_item::kCreepLoadFeForces, result_item::kPrestressFeForces,
+                          result_item::kUserLoadFeForces, result_item::kInfluenceLines}) &&
+             !stageReached(AnalysisStage::fe)) {
     setTitles("The desired data has not been generated", "Run an analysis to generate FE solution data");
-  } else if (isOneOf(id, {43, 42, 5, 6, 12, 13, 19, 20, 26, 27, 46, 55, 56, 36, 37}) &&
+  } else if (isOneOf(id, {result_item::kPrestressForceCoefficients, result_item::kPrestressEccentricities,
+                          result_item::kDeadLoadSpanForces, result_item::kDeadLoadColumnForces,
+                          result_item::kAddedDeadLoadSpanForces, result_item::kAddedDeadLoadColumnForces,
+                          result_item::kTemperatureLoadSpanForces, result_item::kTemperatureLoadColumnForces,
+                          result_item::kCreepLoadSpanForces, result_item::kCreepLoadColumnForces,
+                          result_item::kPrestressForces, result_item::kUserLoadSpanForces,
+                          result_item::kUserLoadColumnForces, result_item::kLiveLoadSpanForceDetails,
+                          result_item::kLiveLoadColumnForceDetails}) &&
              !stageReached(AnalysisStage::unfactor)) {
     setTitles("The type of desired data has not been generated",
               "Run an analysis to generate unfactored force data");
-  } else if (isOneOf(id, {60, 63, 64}) && !stageReached(AnalysisStage::factor)) {
+  } else if (isOneOf(id, {result_item::kCamber, result_item::kIndividualFactoredLoads,
+                          result_item::kFactoredCombinedLoads}) &&
+             !stageReached(AnalysisStage::factor)) {
     setTitles("The type of desired data has not been generated",
               "Run an analysis to generate factored force data");
-  } else if (isOneOf(id, {36, 37}) && (selection_.vehicleTypes.empty() || selection_.loadCase == nullptr)) {
+  } else if (isOneOf(id,
+                     {result_item::kLiveLoadSpanForceDetails, result_item::kLiveLoadColumnForceDetails}) &&
+             (selection_.vehicleTypes.empty() || selection_.loadCase == nullptr)) {
     setTitles("Currently selected data is not valid",
               "Open the Graph Details dialog to reselect desired data");
-  } else if (isOneOf(id, {63, 64}) && (selection_.loadCombinations.empty() || selection_.loadStages.empty() ||
-                                       selection_.loadTypes.empty() || selection_.loadCase == nullptr)) {
+  } else if (isOneOf(id, {result_item::kIndividualFactoredLoads, result_item::kFactoredCombinedLoads}) &&
+             (selection_.loadCombinations.empty() || selection_.loadStages.empty() ||
+              selection_.loadTypes.empty() || selection_.loadCase == nullptr)) {
     setTitles("Currently selected response data is no longer valid",
               "Open the Graph Details dialog to reselect desired data");
   }

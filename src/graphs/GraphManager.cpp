@@ -28,6 +28,7 @@
 #include "model/Column.h"
 #include "model/Span.h"
 #include "report/ResultInfo.h"
+#include "report/ResultItemId.h"
 
 namespace {
 
@@ -325,42 +326,42 @@ std::unique_ptr<GraphGenBase> GraphManager::createGenerator(const ResultInfo* it
     return std::make_unique<Generator>();
   };
   switch (id) {
-    case 3:
-    case 10:
-    case 17:
-    case 24:
-    case 44:
-    case 53:
-    case 60:
+    case result_item::kDeadLoadFeDisplacements:
+    case result_item::kAddedDeadLoadFeDisplacements:
+    case result_item::kTemperatureLoadFeDisplacements:
+    case result_item::kCreepLoadFeDisplacements:
+    case result_item::kPrestressFeDisplacements:
+    case result_item::kUserLoadFeDisplacements:
+    case result_item::kCamber:
       return make.operator()<GGenDisplacement>();
-    case 4:
-    case 11:
-    case 18:
-    case 25:
-    case 45:
-    case 54:
-    case 5:
-    case 6:
-    case 12:
-    case 13:
-    case 19:
-    case 20:
-    case 26:
-    case 27:
-    case 46:
-    case 55:
-    case 56:
+    case result_item::kDeadLoadFeForces:
+    case result_item::kAddedDeadLoadFeForces:
+    case result_item::kTemperatureLoadFeForces:
+    case result_item::kCreepLoadFeForces:
+    case result_item::kPrestressFeForces:
+    case result_item::kUserLoadFeForces:
+    case result_item::kDeadLoadSpanForces:
+    case result_item::kDeadLoadColumnForces:
+    case result_item::kAddedDeadLoadSpanForces:
+    case result_item::kAddedDeadLoadColumnForces:
+    case result_item::kTemperatureLoadSpanForces:
+    case result_item::kTemperatureLoadColumnForces:
+    case result_item::kCreepLoadSpanForces:
+    case result_item::kCreepLoadColumnForces:
+    case result_item::kPrestressForces:
+    case result_item::kUserLoadSpanForces:
+    case result_item::kUserLoadColumnForces:
       return make.operator()<GGen6DOF>();
-    case 31:
+    case result_item::kInfluenceLines:
       return make.operator()<GGenInfluence>();
-    case 36:
-    case 37:
+    case result_item::kLiveLoadSpanForceDetails:
+    case result_item::kLiveLoadColumnForceDetails:
       return make.operator()<GGenUnfactLive>();
-    case 42:
-    case 43:
+    case result_item::kPrestressEccentricities:
+    case result_item::kPrestressForceCoefficients:
       return make.operator()<GGenPSpreFE>();
-    case 63:
-    case 64:
+    case result_item::kIndividualFactoredLoads:
+    case result_item::kFactoredCombinedLoads:
       return make.operator()<GGenFactResp>();
     default:
       return make.operator()<GraphGenBase>();

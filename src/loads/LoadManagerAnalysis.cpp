@@ -34,6 +34,7 @@
 #include "sections/BridgeObject.h"
 #include "spec/Specification.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -73,17 +74,17 @@ const char* magnitudeQuantity(const BasicLoad& load, bool moment) {
   if (load.getSingleDOF()) {
     switch (load.getLoadVector()) {
       case BasicLoad::MOMENT:
-        return distributed ? "linear_moment" : "moment";
+        return distributed ? unit_key::kLinearMoment : unit_key::kMoment;
       case BasicLoad::DISPLACEMENT:
-        return "minor_length";
+        return unit_key::kMinorLength;
       case BasicLoad::ROTATION:
-        return "angle";
+        return unit_key::kAngle;
       default:
-        return distributed ? "linear_force" : "force";
+        return distributed ? unit_key::kLinearForce : unit_key::kForce;
     }
   }
-  if (moment) return distributed ? "linear_moment" : "moment";
-  return distributed ? "linear_force" : "force";
+  if (moment) return distributed ? unit_key::kLinearMoment : unit_key::kMoment;
+  return distributed ? unit_key::kLinearForce : unit_key::kForce;
 }
 
 double magnitudeBound(const char* quantity) {
@@ -146,7 +147,7 @@ std::string magnitudeProblem(const BasicLoad& load, const std::string& owner) {
     return "L" + owner.substr(1) +
            " is a distributed load of no length, which carries nothing: its begin and end distances (DistanceBeg, "
            "DistanceEnd) are both " +
-           (load.getDistIsRatio() ? plainNumber(at) : refusalValueText(at, "major_length")) + ".";
+           (load.getDistIsRatio() ? plainNumber(at) : refusalValueText(at, unit_key::kMajorLength)) + ".";
   }
   return {};
 }
@@ -186,9 +187,9 @@ std::string wearingProblem(const AddedDeadLoad& set) {
            " and " + pressureText(mostLoad) + "; it is " + pressureText(load) + ".";
   if (!(width >= 0.0 && width <= kMostWearingWidthFt))
     return "The wearing surface width (WearingWidth)" + owner + " must be between " +
-           refusalValueText(0.0, "major_length") + " and " +
-           refusalValueText(kMostWearingWidthFt, "major_length") + "; it is " +
-           refusalValueText(width, "major_length") + ".";
+           refusalValueText(0.0, unit_key::kMajorLength) + " and " +
+           refusalValueText(kMostWearingWidthFt, unit_key::kMajorLength) + "; it is " +
+           refusalValueText(width, unit_key::kMajorLength) + ".";
   return {};
 }
 

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "units/UnitKeys.h"
+
 // Bounds of a placed load's magnitudes, either sign, in pounds and feet, as the analysis applies
 // them and the load dialogs refuse them. Far beyond any load a bridge carries (the heaviest
 // structures built weigh about 2e10 lb in all), and far enough inside the range of the numbers
@@ -17,9 +19,9 @@ inline constexpr double kMostRotationRad = 1.5707963267948966;
 
 // The bound of a magnitude of the quantity ("force", "linear_moment", "minor_length", "angle"...).
 inline double magnitudeBound(const std::string& quantity) {
-  if (quantity == "minor_length") return kMostSettlementFt;
-  if (quantity == "angle") return kMostRotationRad;
-  if (quantity.find("moment") != std::string::npos) return kMostMomentLbFt;
+  if (unit_key::kMinorLength == quantity) return kMostSettlementFt;
+  if (unit_key::kAngle == quantity) return kMostRotationRad;
+  if (quantity.find(unit_key::kMoment.text()) != std::string::npos) return kMostMomentLbFt;
   return kMostForceLb;
 }
 

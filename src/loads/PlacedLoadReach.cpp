@@ -8,6 +8,7 @@
 #include "model/Column.h"
 #include "model/Span.h"
 #include "sections/BridgeObject.h"
+#include "units/UnitKeys.h"
 
 namespace placed_load_reach {
 
@@ -23,7 +24,7 @@ std::string ratioText(double value) {
 }
 
 std::string lengthText(double value) {
-  return refusalValueText(value, "major_length");
+  return refusalValueText(value, unit_key::kMajorLength);
 }
 
 }  // namespace
@@ -88,12 +89,12 @@ std::string reachProblem(const BasicLoad& load, const std::vector<BridgeObject*>
         const double other = load.getDistance(end == BasicLoad::END ? BasicLoad::BEGIN : BasicLoad::END);
         const bool nearer = distance < other || (distance == other && end == BasicLoad::BEGIN);
         if (!nearer || on < length) continue;
-        const auto [shown, bound] = refusalValueTexts(distance, length, "major_length");
+        const auto [shown, bound] = refusalValueTexts(distance, length, unit_key::kMajorLength);
         return "The " + field + " of " + owner + " must lie before the end of " + memberText(member) + " at " +
                bound + ", or the load covers nothing of it; it is " + shown + ".";
       }
       if (on > length) {
-        const auto [shown, bound] = refusalValueTexts(distance, length, "major_length");
+        const auto [shown, bound] = refusalValueTexts(distance, length, unit_key::kMajorLength);
         return "The " + field + " of " + owner + " must lie within " + memberText(member) + ", between " +
                lengthText(0.0) + " and " + bound + " from its start; it is " + shown + ".";
       }

@@ -6,6 +6,7 @@
 #include "spec/AxleSet.h"
 #include "spec/LaneLoad.h"
 #include "spec/LongTruck.h"
+#include "units/UnitKeys.h"
 
 namespace user_vehicle_checks {
 
@@ -35,14 +36,14 @@ std::string truckProblem(const LongTruck& truck) {
     const std::vector<double> weights = set->getAxleWeights();
     for (std::size_t i = 0; i < weights.size(); ++i)
       if (std::string p = outside(weights[i], kMostAxleWeightLb,
-                                  "weight of axle " + std::to_string(i + 1) + " (AxleWeights)" + group + owner, "force");
+                                  "weight of axle " + std::to_string(i + 1) + " (AxleWeights)" + group + owner, unit_key::kForce);
           !p.empty())
         return p;
     const std::vector<double> spacings = set->getAxleSpacings();
     for (std::size_t i = 0; i < spacings.size(); ++i)
       if (std::string p = outside(spacings[i], kMostSpacingFt,
                                   "spacing after axle " + std::to_string(i + 1) + " (AxleSpacings)" + group + owner,
-                                  "major_length");
+                                  unit_key::kMajorLength);
           !p.empty())
         return p;
   }
@@ -51,16 +52,16 @@ std::string truckProblem(const LongTruck& truck) {
     const std::string between =
         " between axle groups " + std::to_string(k) + " and " + std::to_string(k + 1) + owner;
     const double least = truck.getMinSpacing(k);
-    if (std::string p = outside(least, kMostSpacingFt, "least variable spacing (MinSpacings)" + between, "major_length");
+    if (std::string p = outside(least, kMostSpacingFt, "least variable spacing (MinSpacings)" + between, unit_key::kMajorLength);
         !p.empty())
       return p;
     if (truck.isMaxSpacingInfinite(k)) continue;
     const double most = truck.getMaxSpacing(k);
-    if (std::string p = outside(most, kMostSpacingFt, "largest variable spacing (MaxSpacings)" + between, "major_length");
+    if (std::string p = outside(most, kMostSpacingFt, "largest variable spacing (MaxSpacings)" + between, unit_key::kMajorLength);
         !p.empty())
       return p;
     if (most < least) {
-      const auto [shown, bound] = refusalValueTexts(most, least, "major_length");
+      const auto [shown, bound] = refusalValueTexts(most, least, unit_key::kMajorLength);
       return "The largest variable spacing (MaxSpacings)" + between + " must not be less than the least (" + bound +
              "); it is " + shown + ".";
     }
@@ -78,7 +79,7 @@ std::string vehicleProblem(const std::vector<LongTruck*>& trucks, const std::vec
     if (lane != nullptr)
       if (std::string problem = outside(lane->getLaneLoadValue(), kMostLaneLoadLbPerFt,
                                         "load (LaneLoadValue) of the user lane " + quoted(lane->getName()),
-                                        "linear_force");
+                                        unit_key::kLinearForce);
           !problem.empty())
         return problem;
   return {};

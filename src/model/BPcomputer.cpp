@@ -24,6 +24,7 @@
 #include "sections/BaseShape.h"
 #include "sections/ModelRevision.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ char BPcomputer::getSideChar(const BridgePoint* point) {
 
 std::string BPcomputer::describe() const {
   const std::string name = member_ ? member_->getName() : std::string("a point without member");
-  return name + " at " + unitConverter.formatValue(distance_, "major_length", true, -1);
+  return name + " at " + unitConverter.formatValue(distance_, unit_key::kMajorLength, true, -1);
 }
 
 Point3D BPcomputer::getLocation() const {

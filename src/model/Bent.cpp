@@ -56,10 +56,10 @@ Point3D Bent::getPointAt(double distance, double fraction) const {
   return pointAlongLine(Point3D(), *this, distance, fraction);
 }
 
-Point3D Bent::getColumnEndPoint(const Column* column, int end, double fraction) const {
+Point3D Bent::getColumnEndPoint(const Column* column, ColumnPoint where, double fraction) const {
   Point3D point = getPointAt(column->getBentDistance(), fraction);
-  if (end == 0) point.setY(column->getTopElevation());
-  if (end == 1) point.setY(column->getBotElevation());
+  if (where == ColumnPoint::top) point.setY(column->getTopElevation());
+  if (where == ColumnPoint::bottom) point.setY(column->getBotElevation());
   return point;
 }
 
@@ -98,7 +98,7 @@ void Bent::fillTransportLine(TransportLine& request) const {
   const Point3D right = getPointAt(std::max(0.0, columns_.back()->getBentDistance()), 1.0);
   request.addSegment(left, right);
   for (const Column* column : columns_)
-    request.addSegment(getColumnEndPoint(column, 0, 1.0), getPointAt(column->getBentDistance(), 1.0));
+    request.addSegment(getColumnEndPoint(column, ColumnPoint::top, 1.0), getPointAt(column->getBentDistance(), 1.0));
   request.setLabel(getName(), left.midpoint(right));
 }
 

@@ -51,8 +51,10 @@ class Bent : public Substructure {
   // The point at a distance along the line (fraction 1.0) or along the line square to the
   // alignment, the distance projected onto it (fraction 0.0).
   Point3D getPointAt(double distance, double fraction) const;
-  // End 0 the column top, end 1 its bottom; any other end the point on the line.
-  Point3D getColumnEndPoint(const Column* column, int end, double fraction) const;
+  // A column's top or bottom, or the point on the line at the column. Named: the load tables
+  // keep a column's ends bottom first (ColumnEnd), the other way round from a bare 0 = top.
+  enum class ColumnPoint { top, bottom, onLine };
+  Point3D getColumnEndPoint(const Column* column, ColumnPoint where, double fraction) const;
   // The underside of the superstructure at the bent: the lower of the spans' bottoms meeting here.
   double getSoffitElevation() const;
   void updateColumnElevations();

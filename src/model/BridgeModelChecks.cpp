@@ -35,6 +35,7 @@
 #include "sections/SteelMaterial.h"
 #include "units/ArchiStation.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -110,7 +111,7 @@ std::string numberText(double value) {
 }
 
 std::string lengthText(double value) {
-  return valueText(value, "major_length");
+  return valueText(value, unit_key::kMajorLength);
 }
 
 // "The <what> (<Key>) of <owner> must be positive; it is <value>", or empty when it is.
@@ -127,7 +128,7 @@ std::string quarterTurn(double angle, const std::string& what, const char* key, 
   const double degrees = unitConverter.fromInternal(angle, "deg");
   if (std::fabs(degrees) <= 90.0 + 1e-9) return {};
   return "The " + what + " (" + key + ") of " + owner + " must be between -90 and 90 degrees; it is " +
-         valueText(angle, "angle") + ".";
+         valueText(angle, unit_key::kAngle) + ".";
 }
 
 // "The <what> (<Key>) of <owner> must <rule>; it is <value>.", or empty when the value keeps the
@@ -219,7 +220,7 @@ std::string withinRange(double value, double least, double most, const char* uni
 
 std::string concreteProblem(const ConcreteMaterial& concrete, const std::string& owner) {
   const auto strength = [&owner](double value, const char* what, const char* key) {
-    return withinRange(value, kLeastConcreteKsi, kMostConcreteKsi, "ksi", what, key, owner, "stress");
+    return withinRange(value, kLeastConcreteKsi, kMostConcreteKsi, "ksi", what, key, owner, unit_key::kStress);
   };
   if (std::string p = strength(concrete.getFprimeC(), "strength f'c", "FprimeC"); !p.empty()) return p;
   if (std::string p = strength(concrete.getFci(), "strength at transfer f'ci", "Fci"); !p.empty()) return p;
@@ -230,30 +231,30 @@ std::string concreteProblem(const ConcreteMaterial& concrete, const std::string&
   if (concrete.getWcByUser() && !(concrete.getEcfByUser() && concrete.getEciByUser())) {
     if (std::string p =
             withinRange(concrete.getUnitWeightEc(), kLeastConcreteUnitWeightKcf, kMostConcreteUnitWeightKcf,
-                        "kip/ft3", "unit weight for Ec", "UnitWeightEc", owner, "unit_weight");
+                        "kip/ft3", "unit weight for Ec", "UnitWeightEc", owner, unit_key::kUnitWeight);
         !p.empty())
       return p;
     const double least =
         unitWeightToDensity(unitConverter.toInternal(kLeastConcreteUnitWeightKcf, "kip/ft3"));
     const double most = unitWeightToDensity(unitConverter.toInternal(kMostConcreteUnitWeightKcf, "kip/ft3"));
     const double density = concrete.getDensityEc();
-    if (std::string p = positive(density, "density for Ec", "DensityEc", owner, "density"); !p.empty())
+    if (std::string p = positive(density, "density for Ec", "DensityEc", owner, unit_key::kDensity); !p.empty())
       return p;
     if (std::string p =
             bounded(density >= least && density <= most, density, "density for Ec", "DensityEc", owner,
-                    "be between " + valueText(least, "density") + " and " + valueText(most, "density"),
-                    valueText(density, "density"));
+                    "be between " + valueText(least, unit_key::kDensity) + " and " + valueText(most, unit_key::kDensity),
+                    valueText(density, unit_key::kDensity));
         !p.empty())
       return p;
   }
   if (std::string p = withinRange(concrete.getEci(), kLeastConcreteModulusKsi, kMostModulusKsi, "ksi",
-                                  "modulus at transfer Eci", "Eci", owner, "stress");
+                                  "modulus at transfer Eci", "Eci", owner, unit_key::kStress);
       !p.empty())
     return p;
   // Without the user's value the checks compute the modulus of rupture from f'c.
   if (concrete.getFrByUser())
     if (std::string p = withinRange(concrete.getFr(), kLeastRuptureKsi, kMostConcreteKsi, "ksi",
-                                    "modulus of rupture", "Fr", owner, "stress");
+                                    "modulus of rupture", "Fr", owner, unit_key::kStress);
         !p.empty())
       return p;
   return {};
@@ -273,7 +274,7 @@ std::string settingsProblem(const AppSettings& settings, bool cables) {
       {"influence step", "InfluenceStep", settings.getInfluenceStep()},
       {"truck step", "TruckStep", settings.getTruckStep()}};
   for (const auto& step : steps)
-    if (std::string p = withinBound(step.value, kMaxSpanLength, step.what, step.key, owner, "major_length");
+    if (std::string p = withinBound(step.value, kMaxSpanLength, step.what, step.key, owner, unit_key::kMajorLength);
         !p.empty())
       return p;
   // Finer than this the influence lines would have more positions than any memory holds, and the
@@ -282,12 +283,12 @@ std::string settingsProblem(const AppSettings& settings, bool cables) {
   const double influence = settings.getInfluenceStep();
   if (influence > 0.0 && influence < kLeastInfluenceStepFt)
     return "The influence step (InfluenceStep) of " + owner + " must be at least " +
-           valueText(kLeastInfluenceStepFt, "major_length") + "; it is " + valueText(influence, "major_length") +
+           valueText(kLeastInfluenceStepFt, unit_key::kMajorLength) + "; it is " + valueText(influence, unit_key::kMajorLength) +
            ".";
   // The cables' points are laid out at this step; without cables it takes no part.
   if (cables)
     if (std::string p = positive(settings.getCableDiscretizationStep(), "cable discretization step",
-                                 "CableDiscretizationStep", owner, "major_length");
+                                 "CableDiscretizationStep", owner, unit_key::kMajorLength);
         !p.empty())
       return p;
   // The design's own checks refuse values that are not positive when it runs.
@@ -311,14 +312,14 @@ std::string settingsProblem(const AppSettings& settings, bool cables) {
     const char* quantity;
   } designs[] = {
       {"maximum P-jack of the prestress design", "PSDmaxPjack", settings.getPSDPjack("max"),
-       kMostJackingForceLb, "force"},
+       kMostJackingForceLb, unit_key::kForce},
       {"P-jack tolerance of the prestress design", "PSDtolPjack", settings.getPSDPjack("tol"),
-       kMostJackingForceLb, "force"},
-      {"maximum f'c of the prestress design", "PSDmaxFpc", settings.getPSDFpc("max"), mostStress, "stress"},
-      {"f'c tolerance of the prestress design", "PSDtolFpc", settings.getPSDFpc("tol"), mostStress, "stress"},
-      {"maximum f'ci of the prestress design", "PSDmaxFci", settings.getPSDFci("max"), mostStress, "stress"},
+       kMostJackingForceLb, unit_key::kForce},
+      {"maximum f'c of the prestress design", "PSDmaxFpc", settings.getPSDFpc("max"), mostStress, unit_key::kStress},
+      {"f'c tolerance of the prestress design", "PSDtolFpc", settings.getPSDFpc("tol"), mostStress, unit_key::kStress},
+      {"maximum f'ci of the prestress design", "PSDmaxFci", settings.getPSDFci("max"), mostStress, unit_key::kStress},
       {"f'ci tolerance of the prestress design", "PSDtolFci", settings.getPSDFci("tol"), mostStress,
-       "stress"},
+       unit_key::kStress},
   };
   for (const auto& design : designs)
     if (std::string p = atMost(design.value, design.most, design.what, design.key, owner, design.quantity);
@@ -330,7 +331,7 @@ std::string settingsProblem(const AppSettings& settings, bool cables) {
   for (const auto& design : {designs[2], designs[4]})
     if (design.value > 0.0 && design.value < leastStress)
       return "The " + std::string(design.what) + " (" + design.key + ") of " + owner + " must be at least " +
-             valueText(leastStress, "stress") + "; it is " + valueText(design.value, "stress") + ".";
+             valueText(leastStress, unit_key::kStress) + "; it is " + valueText(design.value, unit_key::kStress) + ".";
   return {};
 }
 
@@ -424,7 +425,7 @@ std::string shapeProblem(const BaseShape& shape) {
   // A negative size still gives a positive area (a circle of diameter -1 ft is a 1 ft bar).
   for (const auto& [key, size] : shapeSizes(shape))
     if (std::string p = bounded(size > 0.0, size, toLowerCase(key), key, owner, "be positive",
-                                valueText(size, "minor_length"));
+                                valueText(size, unit_key::kMinorLength));
         !p.empty())
       return p;
   // Sizes each finite can still make an area or inertia past the range of the numbers.
@@ -433,9 +434,9 @@ std::string shapeProblem(const BaseShape& shape) {
       const char* what;
       double value;
       const char* quantity;
-    } properties[] = {{"area", shape.getSectionProperties(false).Area, "area"},
-                      {"moment of inertia Ixx", shape.getSectionProperties(false).Ixx, "inertia"},
-                      {"moment of inertia Iyy", shape.getSectionProperties(false).Iyy, "inertia"}};
+    } properties[] = {{"area", shape.getSectionProperties(false).Area, unit_key::kArea},
+                      {"moment of inertia Ixx", shape.getSectionProperties(false).Ixx, unit_key::kInertia},
+                      {"moment of inertia Iyy", shape.getSectionProperties(false).Iyy, unit_key::kInertia}};
     for (const auto& property : properties)
       if (!(property.value > 0.0) || !std::isfinite(property.value))
         return "The " + std::string(property.what) + " of " + owner + " must be positive; it is " +
@@ -465,7 +466,7 @@ std::string materialProblem(const BaseMaterial& material) {
   // A steel strength, positive and within the bounds in ksi.
   const auto strength = [&owner](double value, const char* what, const char* key) {
     return model_value_checks::withinRange(value, model_value_checks::kLeastSteelKsi, kMostSteelKsi, "ksi",
-                                           what, key, owner, "stress");
+                                           what, key, owner, unit_key::kStress);
   };
   double leastModulus = model_value_checks::kLeastModulusKsi;
   if (const auto* concrete = dynamic_cast<const ConcreteMaterial*>(&material)) {
@@ -477,8 +478,8 @@ std::string materialProblem(const BaseMaterial& material) {
     // The losses and the stress checks take fpy for the lesser of the two.
     if (tendon->getFpy() > tendon->getFpu())
       return "The yield strength fpy (Fpy) of " + owner +
-             " must be at most its tensile strength fpu (Fpu) of " + valueText(tendon->getFpu(), "stress") +
-             "; it is " + valueText(tendon->getFpy(), "stress") + ".";
+             " must be at most its tensile strength fpu (Fpu) of " + valueText(tendon->getFpu(), unit_key::kStress) +
+             "; it is " + valueText(tendon->getFpy(), unit_key::kStress) + ".";
     leastModulus = model_value_checks::kLeastSteelModulusKsi;
   } else if (const auto* steel = dynamic_cast<const SteelMaterial*>(&material)) {
     if (std::string p = strength(steel->getFy(), "yield strength fy", "Fy"); !p.empty()) return p;
@@ -486,7 +487,7 @@ std::string materialProblem(const BaseMaterial& material) {
   }
   if (std::string p = model_value_checks::withinRange(material.getElasticModulus(), leastModulus,
                                                       model_value_checks::kMostModulusKsi, "ksi",
-                                                      "elastic modulus", "ElasticModulus", owner, "stress");
+                                                      "elastic modulus", "ElasticModulus", owner, unit_key::kStress);
       !p.empty())
     return p;
   // A ratio of -1 or less gives a shear modulus of infinity or of the wrong sign; above 0.5 a
@@ -500,16 +501,16 @@ std::string materialProblem(const BaseMaterial& material) {
   if (material.getShearModulusByUser())
     if (std::string p = model_value_checks::withinRange(
             material.getShearModulus(), model_value_checks::kLeastModulusKsi,
-            model_value_checks::kMostModulusKsi, "ksi", "shear modulus", "ShearModulus", owner, "stress");
+            model_value_checks::kMostModulusKsi, "ksi", "shear modulus", "ShearModulus", owner, unit_key::kStress);
         !p.empty())
       return p;
-  if (std::string p = notNegative(material.getUnitWeight(), "unit weight", "UnitWeight", owner, "unit_weight");
+  if (std::string p = notNegative(material.getUnitWeight(), "unit weight", "UnitWeight", owner, unit_key::kUnitWeight);
       !p.empty())
     return p;
   // The density follows the unit weight: bounding one bounds both.
   if (std::string p =
           atMost(material.getUnitWeight(), unitConverter.toInternal(kMostUnitWeightKcf, "kip/ft3"),
-                 "unit weight", "UnitWeight", owner, "unit_weight");
+                 "unit weight", "UnitWeight", owner, unit_key::kUnitWeight);
       !p.empty())
     return p;
   const double expansion = material.getTemperatureCoeff();
@@ -520,18 +521,18 @@ std::string materialProblem(const BaseMaterial& material) {
                               numberText(expansion) + " per degree");
       !p.empty())
     return p;
-  return notNegative(material.getDensity(), "density", "Density", owner, "density");
+  return notNegative(material.getDensity(), unit_key::kDensity, "Density", owner, unit_key::kDensity);
 }
 
 std::string cableProblem(const PrestressCable& cable) {
   const std::string owner = "prestress cable " + quoted(cable.getName());
   // A designed force replaces the one given, which may be left at zero.
-  if (std::string p = notNegative(cable.getPjack(), "jacking force", "Pjack", owner, "force"); !p.empty()) return p;
+  if (std::string p = notNegative(cable.getPjack(), "jacking force", "Pjack", owner, unit_key::kForce); !p.empty()) return p;
   if (std::string p = atMost(cable.getPjack(), model_value_checks::kMostJackingForceLb, "jacking force",
-                             "Pjack", owner, "force");
+                             "Pjack", owner, unit_key::kForce);
       !p.empty())
     return p;
-  if (std::string p = notNegative(cable.getAnchorSet(), "anchor set", "AnchorSet", owner, "minor_length"); !p.empty())
+  if (std::string p = notNegative(cable.getAnchorSet(), "anchor set", "AnchorSet", owner, unit_key::kMinorLength); !p.empty())
     return p;
   // The wedges cannot draw in more tendon than there is.
   const std::vector<ParabolicPath> paths = cable.getCablePaths();
@@ -545,7 +546,7 @@ std::string cableProblem(const PrestressCable& cable) {
   }
   if (measured && length > 0.0 && std::isfinite(length) && cable.getAnchorSet() >= length)
     return "The anchor set (AnchorSet) of " + owner + " must be less than the length of the cable, " +
-           lengthText(length) + "; it is " + valueText(cable.getAnchorSet(), "minor_length") + ".";
+           lengthText(length) + "; it is " + valueText(cable.getAnchorSet(), unit_key::kMinorLength) + ".";
   const double friction = cable.getFrictionCoef();
   if (std::string p = bounded(friction >= 0.0, friction, "friction coefficient", "FrictionCoef", owner,
                               "not be negative", numberText(friction));
@@ -555,12 +556,12 @@ std::string cableProblem(const PrestressCable& cable) {
                               owner, "be at most " + numberText(kMostFriction), numberText(friction));
       !p.empty())
     return p;
-  if (std::string p = notNegative(cable.getWobble(), "wobble coefficient", "Wobble", owner, "per_length");
+  if (std::string p = notNegative(cable.getWobble(), "wobble coefficient", "Wobble", owner, unit_key::kPerLength);
       !p.empty())
     return p;
   // Per foot, the internal length.
   if (std::string p =
-          atMost(cable.getWobble(), kMostWobblePerFt, "wobble coefficient", "Wobble", owner, "per_length");
+          atMost(cable.getWobble(), kMostWobblePerFt, "wobble coefficient", "Wobble", owner, unit_key::kPerLength);
       !p.empty())
     return p;
   const double tension = cable.getAllowTension();
@@ -586,13 +587,13 @@ std::string cableProblem(const PrestressCable& cable) {
                   {"right vertical offset", "YRT", path.getYRT()}};
     for (const auto& depth : depths)
       if (std::string p = withinBound(depth.value, kMostCableDepthFt, depth.what, depth.key, pathOwner,
-                                      "major_length");
+                                      unit_key::kMajorLength);
           !p.empty())
         return p;
   }
   // Losses the user does not apply are kept only for the dialog.
   if (cable.getApplyUserLoss())
-    if (std::string p = notNegative(cable.getUserLosses(), "user losses", "UserLosses", owner, "stress"); !p.empty())
+    if (std::string p = notNegative(cable.getUserLosses(), "user losses", "UserLosses", owner, unit_key::kStress); !p.empty())
       return p;
   return {};
 }
@@ -602,9 +603,9 @@ std::string stiffnessProblem(const Stiffness& stiffness) {
   for (const char* key : Stiffness::termKeys()) {
     // "KF1F1": translation by translation, "KM1M1" rotation by rotation, the rest coupling.
     const std::string name = key;
-    const char* quantity = name[1] == 'F' && name[3] == 'F'   ? "stiffness_translation"
-                           : name[1] == 'M' && name[3] == 'M' ? "stiffness_rotation"
-                                                              : "stiffness_coupling";
+    const char* quantity = name[1] == 'F' && name[3] == 'F'   ? unit_key::kStiffnessTranslation
+                           : name[1] == 'M' && name[3] == 'M' ? unit_key::kStiffnessRotation
+                                                              : unit_key::kStiffnessCoupling;
     if (std::string p =
             withinBound(stiffness.getTerm(key), kMostStiffness, "stiffness term", key, owner, quantity);
         !p.empty())
@@ -620,7 +621,7 @@ std::string stiffnessProblem(const Stiffness& stiffness) {
 
 std::string stationProblem(const ArchiStation& station, const char* what, const char* key,
                            const std::string& owner) {
-  return withinBound(station.getStationValue(), kMostStationFt, what, key, owner, "major_length");
+  return withinBound(station.getStationValue(), kMostStationFt, what, key, owner, unit_key::kMajorLength);
 }
 
 std::string generalDataProblem(const GeneralData& data) {
@@ -631,34 +632,34 @@ std::string generalDataProblem(const GeneralData& data) {
                               numberText(humidity) + " percent");
       !p.empty())
     return p;
-  if (std::string p = notNegative(data.getDuctDiameter(), "duct diameter", "DuctDiameter", owner, "minor_length");
+  if (std::string p = notNegative(data.getDuctDiameter(), "duct diameter", "DuctDiameter", owner, unit_key::kMinorLength);
       !p.empty())
     return p;
   if (std::string p = atMost(data.getDuctDiameter(), kMostDuctDiameterFt, "duct diameter", "DuctDiameter",
-                             owner, "minor_length");
+                             owner, unit_key::kMinorLength);
       !p.empty())
     return p;
   const double inclination = unitConverter.fromInternal(data.getShearInclination(), "deg");
   if (std::string p = bounded(inclination >= 0.0 && inclination <= 90.0 + 1e-9, inclination,
                               "inclination of the shear cracks", "ShearInclination", owner,
-                              "be between 0 and 90 degrees", valueText(data.getShearInclination(), "angle"));
+                              "be between 0 and 90 degrees", valueText(data.getShearInclination(), unit_key::kAngle));
       !p.empty())
     return p;
   if (std::string p = notNegative(data.getMaxLongSpacing(), "maximum spacing of the longitudinal reinforcement",
-                                  "MaxLongSpacing", owner, "minor_length");
+                                  "MaxLongSpacing", owner, unit_key::kMinorLength);
       !p.empty())
     return p;
   if (std::string p = atMost(data.getMaxLongSpacing(), kMostBarSpacingFt,
                              "maximum spacing of the longitudinal reinforcement", "MaxLongSpacing", owner,
-                             "minor_length");
+                             unit_key::kMinorLength);
       !p.empty())
     return p;
   if (std::string p =
-          notNegative(data.getMinAggregate(), "aggregate size", "MinAggregate", owner, "minor_length");
+          notNegative(data.getMinAggregate(), "aggregate size", "MinAggregate", owner, unit_key::kMinorLength);
       !p.empty())
     return p;
   return atMost(data.getMinAggregate(), kMostAggregateFt, "aggregate size", "MinAggregate", owner,
-                "minor_length");
+                unit_key::kMinorLength);
 }
 
 }  // namespace
@@ -684,7 +685,7 @@ std::string BridgeModel::findValueProblem() const {
         !problem.empty())
       return problem;
     if (std::string problem = withinBound(column->getBentDistance(), kMostBentDistanceFt, "distance along the bent",
-                                          "BentDistance", "column " + quoted(column->getName()), "major_length");
+                                          "BentDistance", "column " + quoted(column->getName()), unit_key::kMajorLength);
         !problem.empty())
       return problem;
     for (const auto& [what, key, elevation] :
@@ -692,7 +693,7 @@ std::string BridgeModel::findValueProblem() const {
                                                        column->getTopElevation()},
           {"bottom elevation", "BotElevation", column->getBotElevation()}})
       if (std::string problem = withinBound(elevation, kMostElevationFt, what, key,
-                                            "column " + quoted(column->getName()), "major_length");
+                                            "column " + quoted(column->getName()), unit_key::kMajorLength);
           !problem.empty())
         return problem;
     const double height = column->getHeight();
@@ -746,7 +747,7 @@ std::string BridgeModel::findValueProblem() const {
                                                 "north-south coordinate", "NScoord", horizontal->getNSdir()},
                                             {"east-west coordinate", "EWcoord", horizontal->getEWdir()}})
       if (std::string problem = withinBound(horizontal->getCoordinate(letter), kMostCoordinateFt, what, key,
-                                            "the horizontal alignment", "major_length");
+                                            "the horizontal alignment", unit_key::kMajorLength);
           !problem.empty())
         return problem;
     for (int i = 0; i < horizontal->getNumCurves(); ++i)
@@ -773,7 +774,7 @@ std::string BridgeModel::findValueProblem() const {
         !problem.empty())
       return problem;
     if (std::string problem = withinBound(vertical->getRefElev(), kMostElevationFt, "reference elevation",
-                                          "RefElev", "the vertical alignment", "major_length");
+                                          "RefElev", "the vertical alignment", unit_key::kMajorLength);
         !problem.empty())
       return problem;
     const auto grade = [](double slope, const char* what, const char* key, const std::string& owner) {
@@ -829,9 +830,9 @@ std::string refusalValueText(double value, const char* quantity) {
   // Near the end of the range a unit smaller than the internal one (in, mm, degrees) overflows.
   if (!std::isfinite(inUnit)) {
     const std::string quantityText = quantity;
-    const char* internal = quantityText == "per_length"                    ? "/ft"
+    const char* internal = quantityText == unit_key::kPerLength                    ? "/ft"
                            : quantityText.find("length") != std::string::npos ? "ft"
-                           : quantityText == "angle"                          ? "rad"
+                           : quantityText == unit_key::kAngle                          ? "rad"
                                                                               : "in internal units";
     return formatGeneral(value) + " " + internal;
   }

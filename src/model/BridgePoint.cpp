@@ -5,6 +5,7 @@
 #include "model/Column.h"
 #include "model/Span.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ const char* sideText(const BridgeObject* member, int side, bool shortSide) {
 
 std::string BridgePoint::getDescription(bool shortSide, bool withUnit, bool withName, int width) const {
   std::string bracket = withName ? "  (" : "";
-  bracket += unitConverter.formatValue(distance_, "major_length", withUnit, -1);
+  bracket += unitConverter.formatValue(distance_, unit_key::kMajorLength, withUnit, -1);
   bracket += sideText(member_, side_, shortSide);
   if (withName) bracket += ")";
   if (!withName || !member_) return bracket;

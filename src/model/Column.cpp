@@ -208,7 +208,7 @@ int Column::getEvenResults() const {
 
 Point3D Column::getPointAt(double distance, char side, double fraction) const {
   if (!bent_) return Point3D(0.0, botElevation_ + distance, 0.0);
-  Point3D p = bent_->getColumnEndPoint(this, 1, fraction);
+  Point3D p = bent_->getColumnEndPoint(this, Bent::ColumnPoint::bottom, fraction);
   double sumY = 0.0;
   double sumZ = 0.0;
   for (const Point3D& offset : getOffsets(true)) {

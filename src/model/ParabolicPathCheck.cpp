@@ -3,10 +3,11 @@
 #include "model/ParabolicPath.h"
 #include "model/Span.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
-constexpr const char* kMajor = "major_length";
+constexpr const char* kMajor = unit_key::kMajorLength;
 
 std::string major(double value) {
   return unitConverter.formatValue(value, kMajor);

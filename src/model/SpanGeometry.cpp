@@ -13,6 +13,7 @@
 #include "sections/ModelRevision.h"
 #include "sections/SectionProperties.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 void findBracket(const std::vector<double>& values, double x, int& lower, int& upper, char side) {
   lower = -1;
@@ -71,7 +72,7 @@ SectionProperties propertiesAt(const Span& span, double x) {
   std::vector<double> distances = span.getSectionDistances();
   if (shapes.size() < 2 || distances.size() != shapes.size())
     reportError(span.getName() + " has no sections at " +
-                unitConverter.formatValue(x, "major_length", true, -1) +
+                unitConverter.formatValue(x, unit_key::kMajorLength, true, -1) +
                 ": a span needs two sections before its centroid or bottom can be found");
   distances.front() = 0.0;
   distances.back() = span.getLength();

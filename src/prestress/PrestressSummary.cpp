@@ -18,11 +18,12 @@
 #include "prestress/SpanHingeCurl.h"
 #include "prestress/TendonPrestressLoss.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
 std::string stress(double value) {
-  return unitConverter.formatValue(value, "stress", true, 2);
+  return unitConverter.formatValue(value, unit_key::kStress, true, 2);
 }
 
 // The largest dead-load moment about the vertical axis along the span, the scale hinge moments
@@ -63,8 +64,9 @@ std::vector<std::string> describePrestressResults(const AppManager& manager) {
     };
     lines.push_back("Prestress design, " + std::to_string(designer->getTrialCount()) + " trials:");
     for (std::size_t k = 0; k < items.size(); ++k)
-      lines.push_back("  " + items[k]->getName() + ": P-jack " + value(pjack, k, "force", 1) + ", f'c " +
-                      value(fc, k, "stress", 2) + ", f'ci " + value(fci, k, "stress", 2));
+      lines.push_back("  " + items[k]->getName() + ": P-jack " + value(pjack, k, unit_key::kForce, 1) +
+                      ", f'c " + value(fc, k, unit_key::kStress, 2) + ", f'ci " +
+                      value(fci, k, unit_key::kStress, 2));
   }
   const LoadManager* loads = manager.getLoadManager();
   if (loads == nullptr) return lines;
@@ -79,7 +81,7 @@ std::vector<std::string> describePrestressResults(const AppManager& manager) {
     const std::vector<double> vertical = camber->getTableRow(1);
     if (span == nullptr || vertical.size() < 20) continue;
     auto at = [&](std::size_t column, int decimals) {
-      return unitConverter.formatValue(-vertical[column], "major_length", true, decimals);
+      return unitConverter.formatValue(-vertical[column], unit_key::kMajorLength, true, decimals);
     };
     cambers.push_back("  " + span->getName() + ": " + at(2, 2) + " (DL " + at(7, 3) + ", ADL " + at(12, 3) +
                       ", PS " + at(17, 3) + ")");
@@ -97,15 +99,15 @@ std::vector<std::string> describePrestressResults(const AppManager& manager) {
     auto* span = dynamic_cast<Span*>(curl->getSpan());
     if (span == nullptr) continue;
     lines.push_back("  " + span->getName() + " (dead-load moment up to " +
-                    unitConverter.formatValue(deadLoadMoment(span), "moment", true, 2) + "):");
+                    unitConverter.formatValue(deadLoadMoment(span), unit_key::kMoment, true, 2) + "):");
     const auto* rows = dynamic_cast<const SpanHingeCurl*>(curl);
     for (int i = 0; i < curl->getRowCount(); ++i) {
       const std::vector<double> row = curl->getRow(i);
       if (row.size() < 6) continue;
       std::string text = "    " + (rows ? rows->getRowLoad(i) : "row " + std::to_string(i + 1)) + ":";
       for (std::size_t k = 0; k < 6; ++k)
-        text +=
-            (k == 0 ? " " : ", ") + unitConverter.formatValue(row[k], k < 3 ? "force" : "moment", true, 2);
+        text += (k == 0 ? " " : ", ") +
+                unitConverter.formatValue(row[k], k < 3 ? unit_key::kForce : unit_key::kMoment, true, 2);
       lines.push_back(text);
     }
   }

@@ -3,7 +3,7 @@
 // The items of the result catalogue by name. The tree of View > Report Details and Graph Details
 // (ResultInfo), the generator table and the generators that tell items apart name an item by
 // these, so that a misspelt item fails to compile instead of giving a chapter that never comes.
-// The numbers are the items' identities (the graphs still match them by number): never renumber.
+// The numbers are the items' identities (stored graph selections keep them): never renumber.
 //
 // Added dead, temperature, creep and user loads lay out their items alike, each its group's id
 // plus the same offset (see PlainLoadItem); the dead load and the prestress keep their own order.
@@ -94,5 +94,25 @@ enum PlainLoadItem : int {
 constexpr Id plainLoadItem(Id group, PlainLoadItem offset) {
   return static_cast<Id>(static_cast<int>(group) + static_cast<int>(offset));
 }
+
+// A plain load's items by name.
+inline constexpr Id kAddedDeadLoadFeDisplacements = plainLoadItem(kAddedDeadLoad, kFeDisplacements);
+inline constexpr Id kAddedDeadLoadFeForces = plainLoadItem(kAddedDeadLoad, kFeForces);
+inline constexpr Id kAddedDeadLoadSpanForces = plainLoadItem(kAddedDeadLoad, kSpanForces);
+inline constexpr Id kAddedDeadLoadColumnForces = plainLoadItem(kAddedDeadLoad, kColumnForces);
+inline constexpr Id kAddedDeadLoadBentReactions = plainLoadItem(kAddedDeadLoad, kBentReactions);
+inline constexpr Id kAddedDeadLoadAbutmentReactions = plainLoadItem(kAddedDeadLoad, kAbutmentReactions);
+inline constexpr Id kTemperatureLoadFeDisplacements = plainLoadItem(kTemperatureLoad, kFeDisplacements);
+inline constexpr Id kTemperatureLoadFeForces = plainLoadItem(kTemperatureLoad, kFeForces);
+inline constexpr Id kTemperatureLoadSpanForces = plainLoadItem(kTemperatureLoad, kSpanForces);
+inline constexpr Id kTemperatureLoadColumnForces = plainLoadItem(kTemperatureLoad, kColumnForces);
+inline constexpr Id kTemperatureLoadBentReactions = plainLoadItem(kTemperatureLoad, kBentReactions);
+inline constexpr Id kTemperatureLoadAbutmentReactions = plainLoadItem(kTemperatureLoad, kAbutmentReactions);
+inline constexpr Id kCreepLoadFeDisplacements = plainLoadItem(kCreepLoad, kFeDisplacements);
+inline constexpr Id kCreepLoadFeForces = plainLoadItem(kCreepLoad, kFeForces);
+inline constexpr Id kCreepLoadSpanForces = plainLoadItem(kCreepLoad, kSpanForces);
+inline constexpr Id kCreepLoadColumnForces = plainLoadItem(kCreepLoad, kColumnForces);
+inline constexpr Id kCreepLoadBentReactions = plainLoadItem(kCreepLoad, kBentReactions);
+inline constexpr Id kCreepLoadAbutmentReactions = plainLoadItem(kCreepLoad, kAbutmentReactions);
 
 }  // namespace result_item

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "loads/LoadCase.h"
+#include "units/UnitKeys.h"
 
 namespace factored_report {
 
@@ -13,8 +14,8 @@ std::string componentLabel(int component) {
 
 std::vector<CaseColumn> caseColumns(const LoadCase& loadCase, int decimals) {
   // The user's units are looked up once per table, not once per cell.
-  return caseColumns(loadCase, load_case_report::userUnitColumn("force", decimals),
-                     load_case_report::userUnitColumn("moment", decimals));
+  return caseColumns(loadCase, load_case_report::userUnitColumn(unit_key::kForce, decimals),
+                     load_case_report::userUnitColumn(unit_key::kMoment, decimals));
 }
 
 std::vector<CaseColumn> caseColumns(const LoadCase& loadCase, const load_case_report::UnitColumn& force,

@@ -13,6 +13,7 @@
 #include "spec/LiveLoadVehicle.h"
 #include "spec/LongTruck.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace live_load_report {
 
@@ -103,7 +104,7 @@ std::string truckPlacement(const TruckResponse& response, int nameWidth) {
   if (nameWidth >= 0)
     text = abbreviateText(truck != nullptr ? truck->getName() : std::string(), nameWidth, "end") + ", ";
   text += response.forward ? "Forward" : "Reverse";
-  const std::string unit = unitConverter.getUserUnitSymbol("major_length");
+  const std::string unit = unitConverter.getUserUnitSymbol(unit_key::kMajorLength);
   const double factor = unitConverter.fromInternal(1.0, unit);
   const int decimals = unitConverter.getDisplayPrecision(unit);
   const std::vector<double>& axles = response.axlePositions;

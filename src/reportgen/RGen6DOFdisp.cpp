@@ -14,6 +14,7 @@
 #include "report/ResultInfo.h"
 #include "reportgen/LoadCaseReport.h"
 #include "reportgen/PrestressCaseRequest.h"
+#include "units/UnitKeys.h"
 
 using load_case_report::LoadBranch;
 
@@ -66,9 +67,9 @@ void RGen6DOFdisp::writeMemberTable(ReportChapter& chapter, BridgeObject& member
   table->setGridLines(false);
 
   using load_case_report::UnitColumn;
-  const UnitColumn location = load_case_report::userUnitColumn("major_length");
-  const UnitColumn translation = load_case_report::userUnitColumn("minor_length", 3);
-  const UnitColumn rotation = load_case_report::userUnitColumn("angle", 3);
+  const UnitColumn location = load_case_report::userUnitColumn(unit_key::kMajorLength);
+  const UnitColumn translation = load_case_report::userUnitColumn(unit_key::kMinorLength, 3);
+  const UnitColumn rotation = load_case_report::userUnitColumn(unit_key::kAngle, 3);
   const UnitColumn units[6] = {translation, translation, translation, rotation, rotation, rotation};
 
   table->setTitle(ReportText(load_case_report::memberTitle(member, getReportWidth()), tableTitleStyle));

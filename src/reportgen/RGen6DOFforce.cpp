@@ -16,6 +16,7 @@
 #include "report/ResultInfo.h"
 #include "reportgen/LoadCaseReport.h"
 #include "reportgen/PrestressCaseRequest.h"
+#include "units/UnitKeys.h"
 
 using load_case_report::LoadBranch;
 
@@ -93,7 +94,7 @@ void RGen6DOFforce::writeMemberTable(ReportChapter& chapter, BridgeObject& membe
   const bool prestress = branch == LoadBranch::prestress;
 
   using load_case_report::UnitColumn;
-  const UnitColumn location = load_case_report::userUnitColumn("major_length");
+  const UnitColumn location = load_case_report::userUnitColumn(unit_key::kMajorLength);
   UnitColumn force;
   UnitColumn moment;
   if (prestress) {
@@ -105,8 +106,8 @@ void RGen6DOFforce::writeMemberTable(ReportChapter& chapter, BridgeObject& membe
     // The heading writes the product with a middle dot; the converter knows the unit by its hyphen.
     moment.symbol = si ? "N·m" : "lb·ft";
   } else {
-    force = load_case_report::userUnitColumn("force");
-    moment = load_case_report::userUnitColumn("moment");
+    force = load_case_report::userUnitColumn(unit_key::kForce);
+    moment = load_case_report::userUnitColumn(unit_key::kMoment);
   }
   const UnitColumn units[6] = {force, force, force, moment, moment, moment};
 

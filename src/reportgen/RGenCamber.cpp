@@ -15,6 +15,7 @@
 #include "reportgen/InactiveLoadNote.h"
 #include "reportgen/LoadCaseReport.h"
 #include "sections/BaseShape.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ void RGenCamber::writeCamberTable(ReportChapter& chapter, Span& span) const {
   table->setTitle(ReportText(abbreviateText(span.getName(), getReportWidth(), "mid"), tableTitleStyle));
   table->setTitleAlignment(ReportText::left);
 
-  const load_case_report::UnitColumn location = load_case_report::userUnitColumn("major_length");
+  const load_case_report::UnitColumn location = load_case_report::userUnitColumn(unit_key::kMajorLength);
   load_case_report::UnitColumn camber = location;
   camber.decimals = 2;
   load_case_report::UnitColumn displacement = location;

@@ -23,6 +23,7 @@
 #include "report/ReportTable.h"
 #include "report/ReportText.h"
 #include "reportgen/FactoredReport.h"
+#include "units/UnitKeys.h"
 
 
 RGenFactCombLoads::RGenFactCombLoads(ResultInfo* item) : ReportGenBase(item) {
@@ -67,7 +68,7 @@ void RGenFactCombLoads::writeSpanTables(ReportChapter& chapter, Span& span, cons
   request.setMember(&span, 1);
   documentContext().results().ask(request);
   const std::vector<CombinedResponse*> responses = request.getResponses();
-  const load_case_report::UnitColumn location = load_case_report::userUnitColumn("major_length");
+  const load_case_report::UnitColumn location = load_case_report::userUnitColumn(unit_key::kMajorLength);
 
   const std::vector<factored_report::GroupLayout>& layouts = layoutsOf(cases);
   for (int group = 0; group <= 2; ++group) {

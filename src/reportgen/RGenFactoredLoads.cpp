@@ -22,16 +22,17 @@
 #include "report/ReportTable.h"
 #include "report/ReportText.h"
 #include "reportgen/FactoredReport.h"
+#include "units/UnitKeys.h"
 
 RGenFactoredLoads::RGenFactoredLoads(ResultInfo* item)
     : ReportGenBase(item),
-      force_(load_case_report::userUnitColumn("force")),
-      moment_(load_case_report::userUnitColumn("moment")) {}
+      force_(load_case_report::userUnitColumn(unit_key::kForce)),
+      moment_(load_case_report::userUnitColumn(unit_key::kMoment)) {}
 
 std::unique_ptr<ReportChapter> RGenFactoredLoads::generate() {
   auto chapter = startChapter(ReportText::centre);
-  force_ = load_case_report::userUnitColumn("force");
-  moment_ = load_case_report::userUnitColumn("moment");
+  force_ = load_case_report::userUnitColumn(unit_key::kForce);
+  moment_ = load_case_report::userUnitColumn(unit_key::kMoment);
   const BridgeModel* model = documentContext().bridgeModel();
   const BridgeConnectivity* links = model != nullptr ? model->getConnectivity() : nullptr;
   if (links == nullptr) return chapter;

@@ -14,6 +14,7 @@
 #include "report/ReportText.h"
 #include "reportgen/InactiveLoadNote.h"
 #include "reportgen/LoadCaseReport.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ void RGenHingeReaction::writeHingeTable(ReportChapter& chapter, Span& span) cons
   table->setTitle(ReportText(abbreviateText(span.getName(), getReportWidth(), "mid"), tableTitleStyle));
   table->setTitleAlignment(ReportText::left);
 
-  const load_case_report::UnitColumn force = load_case_report::userUnitColumn("force", 1);
+  const load_case_report::UnitColumn force = load_case_report::userUnitColumn(unit_key::kForce, 1);
   const bool two = hinges > 1;
   table->setRow({"Loads", "Hinge 1", two ? "Hinge 2" : " "}, 1);
   table->setRow({" ", "     VY", two ? "     VY" : " "}, 2);

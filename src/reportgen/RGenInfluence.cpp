@@ -12,6 +12,7 @@
 #include "report/ReportTable.h"
 #include "report/ReportText.h"
 #include "reportgen/LoadCaseReport.h"
+#include "units/UnitKeys.h"
 
 RGenInfluence::RGenInfluence(ResultInfo* item) : ReportGenBase(item) {}
 
@@ -39,7 +40,7 @@ void RGenInfluence::writePointTable(ReportChapter& chapter, BridgePoint& point) 
   table->setTitle(ReportText(point.getDescription(false, true, true, 30), tableTitleStyle));
   table->setTitleAlignment(ReportText::centre);
 
-  const load_case_report::UnitColumn location = load_case_report::userUnitColumn("major_length");
+  const load_case_report::UnitColumn location = load_case_report::userUnitColumn(unit_key::kMajorLength);
   // A moment per unit force is a length, shown in the unit system's base length whatever the
   // user's length unit.
   load_case_report::UnitColumn moment =

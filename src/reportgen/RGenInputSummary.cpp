@@ -18,6 +18,7 @@
 #include "report/ReportText.h"
 #include "spec/Specification.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -268,17 +269,18 @@ void RGenInputSummary::writeControlInfo() {
   const auto integer = [&changed](const char* label, int value, int defaultValue) {
     if (value != defaultValue) changed.push_back(Row{"", label, intToString(value)});
   };
-  real("Influence Step Size:", settings.getInfluenceStep(), influenceStep, "major_length");
-  real("Truck Step Size:", settings.getTruckStep(), truckStep, "major_length");
-  real("Cable Discretization Size:", settings.getCableDiscretizationStep(), cableStep, "major_length");
+  real("Influence Step Size:", settings.getInfluenceStep(), influenceStep, unit_key::kMajorLength);
+  real("Truck Step Size:", settings.getTruckStep(), truckStep, unit_key::kMajorLength);
+  real("Cable Discretization Size:", settings.getCableDiscretizationStep(), cableStep,
+       unit_key::kMajorLength);
   integer("Even Pjack steps:", settings.getPSDIterations("even"), evenSteps);
   integer("Fail Iterations:", settings.getPSDIterations("fail"), failIterations);
-  real("Maximum P-jack:", settings.getPSDPjack("max"), maxPjack, "force");
-  real("Tolerance P-jack:", settings.getPSDPjack("tol"), tolPjack, "force");
-  real("Maximum f'c:", settings.getPSDFpc("max"), maxFpc, "stress");
-  real("Tolerance f'c:", settings.getPSDFpc("tol"), tolFpc, "stress");
-  real("Maximum f'ci:", settings.getPSDFci("max"), maxFci, "stress");
-  real("Tolerance f'ci:", settings.getPSDFci("tol"), tolFci, "stress");
+  real("Maximum P-jack:", settings.getPSDPjack("max"), maxPjack, unit_key::kForce);
+  real("Tolerance P-jack:", settings.getPSDPjack("tol"), tolPjack, unit_key::kForce);
+  real("Maximum f'c:", settings.getPSDFpc("max"), maxFpc, unit_key::kStress);
+  real("Tolerance f'c:", settings.getPSDFpc("tol"), tolFpc, unit_key::kStress);
+  real("Maximum f'ci:", settings.getPSDFci("max"), maxFci, unit_key::kStress);
+  real("Tolerance f'ci:", settings.getPSDFci("tol"), tolFci, unit_key::kStress);
   if (!changed.empty()) {
     table.addRow(kBlankRow);
     table.addRow(kBlankRow);

@@ -15,6 +15,7 @@
 #include "reportgen/RGenInputSummary.h"
 #include "units/ArchiBearing.h"
 #include "units/ArchiStation.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ void RGenInputSummary::writeAlignmentHorz() {
   reference.setColumnWidth(6, 10.5);
   addTitledTable(reference, "Horizontal Alignment");
 
-  const UnitColumn length = UnitColumn::of("major_length");
+  const UnitColumn length = UnitColumn::of(unit_key::kMajorLength);
   ColumnUnits columns(10);
   for (const int column : {2, 5, 8, 10}) columns.label(column, length.symbol);
   for (const int column : {3, 4, 7, 9}) columns.numbers(column, length);
@@ -135,7 +136,7 @@ void RGenInputSummary::writeAlignmentVert() {
   ReportTable table = makeTable(3, 8, 0, 3, 13.0);
   addTitledTable(table, "Vertical Alignment");
 
-  const UnitColumn length = UnitColumn::of("major_length");
+  const UnitColumn length = UnitColumn::of(unit_key::kMajorLength);
   ColumnUnits columns(8);
   for (const int column : {1, 4, 6}) columns.label(column, length.symbol);
   for (const int column : {2, 7}) columns.numbers(column, length);

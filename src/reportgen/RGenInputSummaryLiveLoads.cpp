@@ -19,6 +19,7 @@
 #include "spec/LongTruck.h"
 #include "spec/Specification.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ void RGenInputSummary::writeLiveLoadLanes() {
   table.setColumnWidth(2, 25.0);
   table.setColumnWidth(3, 15.0);
   addTitledTable(table, "Number of Live Load Lanes");
-  const UnitColumn length = UnitColumn::of("major_length");
+  const UnitColumn length = UnitColumn::of(unit_key::kMajorLength);
   setRightAlignedRow(table, 1,
                      {"Member Type", "Vehicle Types", "Force Effects", "Component", "Distance", "# Lanes"});
 
@@ -138,15 +139,17 @@ void RGenInputSummary::getTruckAxleTexts(const LongTruck& truck, std::vector<std
     const bool lastSet = s == sets;
     for (std::size_t a = 0; a < setWeights.size(); ++a) {
       numbers.push_back(intToString(++axle) + ":");
-      weights.push_back(unitConverter.formatValue(setWeights[a], "force", true, -1));
+      weights.push_back(unitConverter.formatValue(setWeights[a], unit_key::kForce, true, -1));
       if (a + 1 < setWeights.size()) {
         const double spacing = a + 1 < positions.size() ? positions[a] - positions[a + 1] : 0.0;
-        spacings.push_back(unitConverter.formatValue(spacing, "major_length", true, -1));
+        spacings.push_back(unitConverter.formatValue(spacing, unit_key::kMajorLength, true, -1));
       } else if (!lastSet) {
-        std::string range = unitConverter.formatValue(truck.getMinSpacing(s), "major_length", true, -1);
+        std::string range =
+            unitConverter.formatValue(truck.getMinSpacing(s), unit_key::kMajorLength, true, -1);
         range += truck.isMaxSpacingInfinite(s)
                      ? " to Infinity"
-                     : " to " + unitConverter.formatValue(truck.getMaxSpacing(s), "major_length", true, -1);
+                     : " to " + unitConverter.formatValue(truck.getMaxSpacing(s), unit_key::kMajorLength,
+                                                          true, -1);
         spacings.push_back(range);
       } else {
         spacings.push_back("");
@@ -195,7 +198,7 @@ void RGenInputSummary::writeLanes() {
   table.setColumnWidth(1, 25.0);
   table.setColumnWidth(4, 13.0);
   addTitledTable(table, "Live Load Lane Definitions");
-  const UnitColumn linearForce = UnitColumn::of("linear_force");
+  const UnitColumn linearForce = UnitColumn::of(unit_key::kLinearForce);
   setRightAlignedRow(table, 1, {"Lane Name", "Spec/User", "", "Lane Load"});
 
   const Specification* specification = manager->getSpecification();

@@ -21,6 +21,7 @@
 #include "reportgen/RGenInputSummary.h"
 #include "sections/BridgeObject.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ constexpr int kCreepCode = 6;
 // 7.2 °C), as the temperature dialog shows them; the stored rise and fall are differences from
 // the median, so each reading is the median plus its difference before the conversion.
 double shownTemperature(double internal) {
-  return unitConverter.fromInternal(internal, "temperature");
+  return unitConverter.fromInternal(internal, unit_key::kTemperature);
 }
 
 // The type text and the quantity of the magnitudes; an empty key for a vector outside the list.
@@ -50,18 +51,18 @@ LoadKind loadKind(int type, int vector) {
   const bool distributed = type == BasicLoad::DISTRIBUTED;
   switch (vector) {
     case BasicLoad::FORCE:
-      if (point) return {"Concentrated Force", "force"};
-      if (distributed) return {"Distributed Force", "linear_force"};
-      return {"?", "force"};
+      if (point) return {"Concentrated Force", unit_key::kForce};
+      if (distributed) return {"Distributed Force", unit_key::kLinearForce};
+      return {"?", unit_key::kForce};
     case BasicLoad::MOMENT:
-      if (point) return {"Concentrated Moment", "moment"};
-      if (distributed) return {"Distributed Moment", "linear_moment"};
-      return {"?", "moment"};
+      if (point) return {"Concentrated Moment", unit_key::kMoment};
+      if (distributed) return {"Distributed Moment", unit_key::kLinearMoment};
+      return {"?", unit_key::kMoment};
     // A distributed settlement has no name of its own; its magnitudes read as the point one's.
     case BasicLoad::DISPLACEMENT:
-      return {point ? "Settlement(Dis)" : "?", "minor_length"};
+      return {point ? "Settlement(Dis)" : "?", unit_key::kMinorLength};
     case BasicLoad::ROTATION:
-      return {point ? "Settlement(Rot)" : "?", "angle"};
+      return {point ? "Settlement(Rot)" : "?", unit_key::kAngle};
     default:
       return {"?", ""};
   }
@@ -156,7 +157,7 @@ void RGenInputSummary::writeAddedDeadLoadStatus(const AddedDeadLoad& set, std::s
                                         unitConverter.getDisplayPrecision(pressure), false) +
                              " " + pressure;
     addRightAlignedRow(table, {"Wearing Surface:", load, "", "Deck Width:",
-                               UnitColumn::of("major_length").withSymbol(set.getWearingWidth())});
+                               UnitColumn::of(unit_key::kMajorLength).withSymbol(set.getWearingWidth())});
   }
   table.setColumnAlignment(1, ReportText::left);
   table.setColumnAlignment(4, ReportText::left);
@@ -171,7 +172,7 @@ void RGenInputSummary::writeTemperatureStatus(std::string title, bool active) {
       {active ? "Temperature load is active" : "Temperature load is not active", "", "", "", "", "", "", ""});
   if (active) {
     const LoadManager& loads = *manager->getLoadManager();
-    const std::string symbol = " " + unitConverter.getUserUnitSymbol("temperature");
+    const std::string symbol = " " + unitConverter.getUserUnitSymbol(unit_key::kTemperature);
     const double median = shownTemperature(loads.getTemperatureLoad1());
     const double upper = shownTemperature(loads.getTemperatureLoad1() + loads.getTemperatureLoad());
     const double lower = shownTemperature(loads.getTemperatureLoad1() + loads.getTemperatureLoad2());
@@ -253,7 +254,7 @@ void RGenInputSummary::writePlacedLoads(const BasicLoadSet& set, std::string tit
   if (user) {
     addTitledTable(table, title);
   }
-  const UnitColumn length = UnitColumn::of("major_length");
+  const UnitColumn length = UnitColumn::of(unit_key::kMajorLength);
   int row = 1;
   if (user) {
     table.setRow(

@@ -18,6 +18,7 @@
 #include "sections/PrestressMaterial.h"
 #include "sections/SteelMaterial.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ bool isSi(const AppManager& manager) {
 struct Weight {
   Weight(const AppManager& manager, int minimumUnitWeightDecimals)
       : si(isSi(manager)),
-        unit(RGenInputSummary::UnitColumn::of(si ? "density" : "unit_weight")),
+        unit(RGenInputSummary::UnitColumn::of(si ? unit_key::kDensity : unit_key::kUnitWeight)),
         label(si ? "Density:" : "Unit Weight:") {
     if (!si) unit.decimals = std::max(unit.decimals, minimumUnitWeightDecimals);
   }
@@ -59,7 +60,7 @@ std::string ratioText(double ratio) {
 Rows steelRows(const AppManager& manager, const BaseMaterial& material, const Cells& ultimate,
                const std::string& modulusLabel, const std::string& yieldLabel, double yield) {
   const Weight weight(manager, 0);
-  const RGenInputSummary::UnitColumn stress = RGenInputSummary::UnitColumn::of("stress");
+  const RGenInputSummary::UnitColumn stress = RGenInputSummary::UnitColumn::of(unit_key::kStress);
   return {{weight.label, weight.of(material), "", "Poisson's Ratio:", ratioText(material.getPoissonsRatio())},
           {ultimate.at(0), ultimate.at(1), "", modulusLabel, stress.withSymbol(material.getElasticModulus())},
           {yieldLabel, stress.withSymbol(yield), material.getShearModulusByUser() ? kUserMarkBefore : "",
@@ -129,7 +130,7 @@ void RGenInputSummary::writeConcreteMaterial(const ConcreteMaterial& material) {
   const AppManager* manager = document();
   if (manager == nullptr) return;
   const Weight weight(*manager, 3);
-  const UnitColumn stress = UnitColumn::of("stress");
+  const UnitColumn stress = UnitColumn::of(unit_key::kStress);
   const auto mark = [](bool byUser) { return std::string(byUser ? kUserMark : ""); };
 
   // Every value is read before anything is added: a material that is not computed adds nothing.
@@ -146,7 +147,7 @@ void RGenInputSummary::writeConcreteMaterial(const ConcreteMaterial& material) {
   // Coefficients are held per degree Fahrenheit; a Celsius degree is 9/5 of one.
   const double coefficient = material.getTemperatureCoeff() / (weight.si ? 5.0 / 9.0 : 1.0);
   const std::string coefficientText =
-      formatReal(coefficient, 8, false) + " /" + unitConverter.getUserUnitSymbol("temperature");
+      formatReal(coefficient, 8, false) + " /" + unitConverter.getUserUnitSymbol(unit_key::kTemperature);
 
   Rows rows{
       {weight.label, weightText, "", "Poisson's Ratio:", ratio, ""},
@@ -164,7 +165,7 @@ void RGenInputSummary::writeConcreteMaterial(const ConcreteMaterial& material) {
 void RGenInputSummary::writePrestressMaterial(const PrestressMaterial& material) {
   const AppManager* manager = document();
   if (manager == nullptr) return;
-  const UnitColumn stress = UnitColumn::of("stress");
+  const UnitColumn stress = UnitColumn::of(unit_key::kStress);
   addMaterialTable(
       material, "Prestress Steel",
       steelRows(*manager, material, {"Ultimate Strength (fpu):", stress.withSymbol(material.getFpu())},
@@ -183,7 +184,7 @@ void RGenInputSummary::writeArbitraryMaterial(const BaseMaterial& material) {
   const AppManager* manager = document();
   if (manager == nullptr) return;
   const Weight weight(*manager, 0);
-  const UnitColumn stress = UnitColumn::of("stress");
+  const UnitColumn stress = UnitColumn::of(unit_key::kStress);
   const Cells first{weight.label, weight.of(material), "",
                     "Elastic Modulus:", stress.withSymbol(material.getElasticModulus())};
   const Cells second{"Poisson's Ratio:", ratioText(material.getPoissonsRatio()),
@@ -200,9 +201,9 @@ void RGenInputSummary::writeStiffnesses() {
   if (count < 1) return;
 
   addSectionTitle("Stiffness Information");
-  const UnitColumn translation = UnitColumn::of("stiffness_translation");
-  const UnitColumn rotation = UnitColumn::of("stiffness_rotation");
-  const UnitColumn coupling = UnitColumn::of("stiffness_coupling");
+  const UnitColumn translation = UnitColumn::of(unit_key::kStiffnessTranslation);
+  const UnitColumn rotation = UnitColumn::of(unit_key::kStiffnessRotation);
+  const UnitColumn coupling = UnitColumn::of(unit_key::kStiffnessCoupling);
   static const char* const kDirections[] = {"F1", "F2", "F3", "M1", "M2", "M3"};
 
   for (int i = 0; i < count; ++i) {

@@ -17,6 +17,7 @@
 #include "reportgen/RGenInputSummary.h"
 #include "sections/ReinfBundle.h"
 #include "sections/SteelMaterial.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ void RGenInputSummary::writeFlexureGroup(const ReinfFlexRow& group, std::string 
   if (!title.empty()) {
     addTitledTable(groupTable, title);
   }
-  const UnitColumn major = UnitColumn::of("major_length");
+  const UnitColumn major = UnitColumn::of(unit_key::kMajorLength);
   setRightAlignedRow(groupTable, 1,
                      {"", "", "Dist. Into", "Bundle", "Bar", "Steel", "Bar", "Cover Conforms"});
   setRightAlignedRow(groupTable, 2,
@@ -102,8 +103,8 @@ void RGenInputSummary::writeFlexureGroup(const ReinfFlexRow& group, std::string 
   chapter_->add(groupTable);
 
   ReportTable segments = makeTable(4, 9, 0, 4, 11.0);
-  const UnitColumn minor = UnitColumn::of("minor_length");
-  const UnitColumn area = UnitColumn::of("length2");
+  const UnitColumn minor = UnitColumn::of(unit_key::kMinorLength);
+  const UnitColumn area = UnitColumn::of(unit_key::kLength2);
   segments.setRow(Cells{"Segments for the " + groupName + " group", "", "", "", "", "", "", "", ""}, 1);
   segments.setRowAlignment(1, ReportText::left);
   setRightAlignedRow(segments, 2,
@@ -144,9 +145,9 @@ void RGenInputSummary::writeShearReinforcement() {
   table.setColumnWidth(8, 8.0);
   table.setColumnWidth(9, 17.0);
   addTitledTable(table, "Shear Reinforcement Data");
-  const UnitColumn major = UnitColumn::of("major_length");
-  const UnitColumn area = UnitColumn::of("length2");
-  const UnitColumn minor = UnitColumn::of("minor_length");
+  const UnitColumn major = UnitColumn::of(unit_key::kMajorLength);
+  const UnitColumn area = UnitColumn::of(unit_key::kLength2);
+  const UnitColumn minor = UnitColumn::of(unit_key::kMinorLength);
   setRightAlignedRow(table, 1, {"", "Group Data", "", "", "", "", "Segment Data", "", ""});
   setRightAlignedRow(table, 2, {"", "", "Dist. Into", "Seg.", "Bar", "Bar", "Bar", "", "Steel"});
   setRightAlignedRow(

@@ -19,6 +19,7 @@
 #include "sections/GirderShape.h"
 #include "sections/SectionProperties.h"
 #include "sections/SolidShapes.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ void RGenInputSummary::addShapeTable(const BaseShape& shape, const std::string& 
 }
 
 void RGenInputSummary::writeBoxGirderShape(const BoxGirderShape& shape) {
-  const UnitColumn length = UnitColumn::of("minor_length");
+  const UnitColumn length = UnitColumn::of(unit_key::kMinorLength);
   Rows rows{
       {"Overall Width:", length.withSymbol(shape.getWidth()), "",
        "Top Slab Thickness:", length.withSymbol(shape.getSlabThick(0))},
@@ -161,7 +162,7 @@ void RGenInputSummary::writeBoxGirderShape(const BoxGirderShape& shape) {
 }
 
 void RGenInputSummary::writeTGirderShape(const TGirderShape& shape) {
-  const UnitColumn length = UnitColumn::of("minor_length");
+  const UnitColumn length = UnitColumn::of(unit_key::kMinorLength);
   Rows rows{
       {"Overall Width:", length.withSymbol(shape.getWidth()), "",
        "Top Slab Thickness:", length.withSymbol(shape.getSlabThick(0))},
@@ -180,7 +181,7 @@ void RGenInputSummary::writeTGirderShape(const TGirderShape& shape) {
 }
 
 void RGenInputSummary::writeBoxGSolidShape(const BoxGSolidShape& shape) {
-  const UnitColumn length = UnitColumn::of("minor_length");
+  const UnitColumn length = UnitColumn::of(unit_key::kMinorLength);
   Rows rows{
       {"Overall Width:", length.withSymbol(shape.getWidth()), "", "", ""},
       {"Overall Depth:", length.withSymbol(shape.getDepth()), "", "", ""},
@@ -193,7 +194,7 @@ void RGenInputSummary::writeBoxGSolidShape(const BoxGSolidShape& shape) {
 }
 
 void RGenInputSummary::writeRectangleShape(const RectangleShape& shape) {
-  const UnitColumn length = UnitColumn::of("minor_length");
+  const UnitColumn length = UnitColumn::of(unit_key::kMinorLength);
   addShapeTable(
       shape, "Rectangle", 5,
       {{"Width:", length.withSymbol(shape.getWidth()), "", "Depth:", length.withSymbol(shape.getDepth())}},
@@ -201,13 +202,13 @@ void RGenInputSummary::writeRectangleShape(const RectangleShape& shape) {
 }
 
 void RGenInputSummary::writeCircleShape(const CircleShape& shape) {
-  const UnitColumn length = UnitColumn::of("minor_length");
+  const UnitColumn length = UnitColumn::of(unit_key::kMinorLength);
   addShapeTable(shape, "Circle", 5, {{"", "", "", "Diameter:", length.withSymbol(shape.getDiameter())}},
                 false);
 }
 
 void RGenInputSummary::writeOblongShape(const OblongShape& shape) {
-  const UnitColumn length = UnitColumn::of("minor_length");
+  const UnitColumn length = UnitColumn::of(unit_key::kMinorLength);
   addShapeTable(
       shape, "Oblong", 5,
       {{"Width:", length.withSymbol(shape.getWidth()), "", "Depth:", length.withSymbol(shape.getDepth())}},
@@ -215,7 +216,7 @@ void RGenInputSummary::writeOblongShape(const OblongShape& shape) {
 }
 
 void RGenInputSummary::writeOctagonShape(const OctagonShape& shape) {
-  const UnitColumn length = UnitColumn::of("minor_length");
+  const UnitColumn length = UnitColumn::of(unit_key::kMinorLength);
   addShapeTable(shape, "Octagon", 5,
                 {{"Width:", length.withSymbol(shape.getWidth()), "",
                   "Fillet Width:", length.withSymbol(shape.getFilletWidth())},
@@ -225,7 +226,7 @@ void RGenInputSummary::writeOctagonShape(const OctagonShape& shape) {
 }
 
 void RGenInputSummary::writeHexagonShape(const HexagonShape& shape) {
-  const UnitColumn length = UnitColumn::of("minor_length");
+  const UnitColumn length = UnitColumn::of(unit_key::kMinorLength);
   addShapeTable(
       shape, "Hexagon", 8,
       {{"Width:", length.withSymbol(shape.getWidth()), "", "Depth:", length.withSymbol(shape.getDepth()), "",
@@ -242,9 +243,9 @@ void RGenInputSummary::writeArbitraryShape(const BaseShape& shape) {
 void RGenInputSummary::writeSectionProperties(const BaseShape& shape) {
   if (chapter_ == nullptr) return;
   ReportTable table = makeTable(1, 8, 0, 1, 11.0);
-  const UnitColumn length = UnitColumn::of("minor_length");
-  const UnitColumn area = UnitColumn::of("area");
-  UnitColumn inertia = UnitColumn::of("inertia");
+  const UnitColumn length = UnitColumn::of(unit_key::kMinorLength);
+  const UnitColumn area = UnitColumn::of(unit_key::kArea);
+  UnitColumn inertia = UnitColumn::of(unit_key::kInertia);
   inertia.symbol = load_case_report::printedPowerSymbol(inertia.symbol);
   setRightAlignedRow(table, 1,
                      {abbreviateText(shape.getName(), maxNameLength_, "end") + " properties", "", "", "",

@@ -24,6 +24,7 @@
 #include "sections/BaseMaterial.h"
 #include "sections/BaseShape.h"
 #include "units/ArchiBearing.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -49,8 +50,8 @@ void RGenInputSummary::writeSpans() {
   if (count < 1) return;
 
   addSectionTitle("Span Information");
-  const UnitColumn length = UnitColumn::of("major_length");
-  const UnitColumn angle = UnitColumn::of("angle");
+  const UnitColumn length = UnitColumn::of(unit_key::kMajorLength);
+  const UnitColumn angle = UnitColumn::of(unit_key::kAngle);
 
   for (int i = 0; i < count; ++i) {
     const Span* span = input.getSpan(i);
@@ -118,8 +119,8 @@ void RGenInputSummary::writeColumnTypes() {
   if (count < 1) return;
 
   addSectionTitle("Column Type Information");
-  const UnitColumn major = UnitColumn::of("major_length");
-  const UnitColumn minor = UnitColumn::of("minor_length");
+  const UnitColumn major = UnitColumn::of(unit_key::kMajorLength);
+  const UnitColumn minor = UnitColumn::of(unit_key::kMinorLength);
 
   for (int i = 0; i < count; ++i) {
     const ColumnType* type = input.getColumnType(i);
@@ -173,7 +174,7 @@ void RGenInputSummary::writeDistanceList(const std::string& label, const std::ve
   if (n == 0) return;
 
   ReportTable table = makeTable(1, 9, 0, 1, 11.0);
-  const UnitColumn length = UnitColumn::of("major_length");
+  const UnitColumn length = UnitColumn::of(unit_key::kMajorLength);
   table.setRow(Cells{"Num", "Distance", "", label, "", "Num", "Distance", "", label}, 1);
   table.setRowAlignment(1, ReportText::left);
 
@@ -212,7 +213,7 @@ void RGenInputSummary::writePlacement(const std::string& label, int evenCount,
                                       const std::vector<double>& userDistances) {
   if (chapter_ == nullptr) return;
   ReportTable table = makeTable(1, 3, 0, 1, 11.0);
-  const UnitColumn length = UnitColumn::of("major_length");
+  const UnitColumn length = UnitColumn::of(unit_key::kMajorLength);
   table.setRow(Cells{"Placement of " + label, "", ""}, 1);
   table.setRowAlignment(1, ReportText::left);
   table.setRowAlignment(table.addRow(Cells{"Evenly spaced:", "", intToString(evenCount)}), ReportText::left);

@@ -22,6 +22,7 @@
 #include "report/ReportText.h"
 #include "reportgen/RGenInputSummary.h"
 #include "units/ArchiBearing.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -67,8 +68,8 @@ void RGenInputSummary::writeBents() {
   if (count < 1) return;
 
   addSectionTitle("Bent Information");
-  const UnitColumn length = UnitColumn::of("major_length");
-  const UnitColumn angle = UnitColumn::of("angle");
+  const UnitColumn length = UnitColumn::of(unit_key::kMajorLength);
+  const UnitColumn angle = UnitColumn::of(unit_key::kAngle);
 
   for (int i = 0; i < count; ++i) {
     const Bent* bent = input.getBent(i);
@@ -150,7 +151,7 @@ void RGenInputSummary::writeSupports() {
   if (count < 1) return;
 
   addSectionTitle("Support Information");
-  const UnitColumn angle = UnitColumn::of("angle");
+  const UnitColumn angle = UnitColumn::of(unit_key::kAngle);
   const int tangentNameLength = maxNameLength_ - 16;
   const int skewNameLength = maxNameLength_ - 10;
 

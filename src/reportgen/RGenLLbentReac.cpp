@@ -23,6 +23,7 @@
 #include "spec/LaneLoad.h"
 #include "spec/LiveLoadVehicle.h"
 #include "spec/LongTruck.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -97,8 +98,8 @@ void RGenLLbentReac::writeReactionTable(ReportChapter& chapter, Substructure& be
   table->setGridLines(false);
   table->setTitle(ReportText("No Dynamic Load Allowance  -  Single Lane", tableTitleStyle));
   table->setTitleAlignment(ReportText::centre);
-  const load_case_report::UnitColumn force = load_case_report::userUnitColumn("force", 2);
-  const load_case_report::UnitColumn moment = load_case_report::userUnitColumn("moment", 2);
+  const load_case_report::UnitColumn force = load_case_report::userUnitColumn(unit_key::kForce, 2);
+  const load_case_report::UnitColumn moment = load_case_report::userUnitColumn(unit_key::kMoment, 2);
   std::vector<std::string> labels{"Location", "Primary", "T / L", "AX", "VY", "VZ", "MY", "MZ"};
   std::vector<std::string> units{"", "DOF", "", force.symbol, force.symbol, force.symbol, moment.symbol, moment.symbol};
   if (detailed) {

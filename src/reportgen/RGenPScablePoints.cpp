@@ -22,6 +22,7 @@
 #include "reportgen/RGenPSeccentric.h"
 #include "reportgen/RGenPSforceCoef.h"
 #include "reportgen/RGenPrestress.h"
+#include "units/UnitKeys.h"
 
 RGenPScablePoints::RGenPScablePoints(ResultInfo* item) : ReportGenBase(item) {}
 
@@ -86,7 +87,7 @@ void addPointRows(ReportTable& table, const TransportPrestress& request, int com
 
 void RGenPSeccentric::writeEccentricityTable(const std::string& title, const TransportPrestress& request) {
   if (chapter() == nullptr) return;
-  const load_case_report::UnitColumn length = load_case_report::userUnitColumn("major_length");
+  const load_case_report::UnitColumn length = load_case_report::userUnitColumn(unit_key::kMajorLength);
   auto table = spanTable(title, 4, 45);
   table->setRow({"Location", "X", "Y", "Z"}, 1);
   table->setRow({length.symbol, length.symbol, length.symbol, length.symbol}, 2);
@@ -101,7 +102,7 @@ void RGenPSforceCoef::writeForceCoefTable(const std::string& title, const Transp
   if (chapter() == nullptr) return;
   auto table = spanTable(title, 2, 20);
   table->setRow({"Location", "Coefficient"}, 1);
-  table->setRow({load_case_report::userUnitColumn("major_length").symbol, ""}, 2);
+  table->setRow({load_case_report::userUnitColumn(unit_key::kMajorLength).symbol, ""}, 2);
   table->setRowAlignment(1, ReportText::right);
   table->setRowAlignment(2, ReportText::right);
   // Four decimals whatever the unit settings: the coefficient has no unit.

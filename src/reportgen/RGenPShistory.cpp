@@ -14,6 +14,7 @@
 #include "report/ReportText.h"
 #include "reportgen/LoadCaseReport.h"
 #include "reportgen/RGenPrestress.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -46,8 +47,8 @@ void RGenPShistory::writeDesignHistory() {
   if (history.empty()) return;
 
   using load_case_report::UnitColumn;
-  const UnitColumn force = load_case_report::userUnitColumn("force");
-  const UnitColumn stress = load_case_report::userUnitColumn("stress");
+  const UnitColumn force = load_case_report::userUnitColumn(unit_key::kForce);
+  const UnitColumn stress = load_case_report::userUnitColumn(unit_key::kStress);
   auto table = RGenPrestress::newTable(2, 11, 0, 2, 11.0);
   const double widths[11] = {11.0, 5.0, 9.0, 8.0, 8.0, 9.0, 3.0, 7.0, 17.0, 14.0, 20.0};
   for (int column = 1; column <= 11; ++column) table->setColumnWidth(column, widths[column - 1]);

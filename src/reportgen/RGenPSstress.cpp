@@ -17,6 +17,7 @@
 #include "report/ReportText.h"
 #include "reportgen/LoadCaseReport.h"
 #include "reportgen/RGenPrestress.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -78,8 +79,8 @@ std::unique_ptr<ReportChapter> RGenPSstress::generate() {
 void RGenPSstress::writeFrameStressChecks(const BridgeFrame& frame) {
   if (chapter_ == nullptr) return;
   using load_case_report::UnitColumn;
-  const UnitColumn length = load_case_report::userUnitColumn("major_length");
-  const UnitColumn stress = load_case_report::userUnitColumn("stress");
+  const UnitColumn length = load_case_report::userUnitColumn(unit_key::kMajorLength);
+  const UnitColumn stress = load_case_report::userUnitColumn(unit_key::kStress);
   auto table = RGenPrestress::newTable(3, 8, 1, 3, 11.0);
   table->setColumnWidth(7, 13.0);
   table->setTitle(ReportText(abbreviateText(frame.getName(), getReportWidth(), "end"), tableTitleStyle));

@@ -10,6 +10,7 @@
 #include "report/ReportTable.h"
 #include "report/ReportText.h"
 #include "reportgen/LoadCaseReport.h"
+#include "units/UnitKeys.h"
 
 RGenPntNoMove::RGenPntNoMove(ResultInfo* item) : ReportGenBase(item) {
   setReportWidth(70);
@@ -28,7 +29,7 @@ void RGenPntNoMove::writePointTable(ReportChapter& chapter) const {
   table->setGridLines(false);
   table->setColumnWidth(1, 50.0);
 
-  const load_case_report::UnitColumn length = load_case_report::userUnitColumn("major_length");
+  const load_case_report::UnitColumn length = load_case_report::userUnitColumn(unit_key::kMajorLength);
   table->setRow({"Location", "Distance"}, 1);
   table->setRow({"", length.symbol}, 2);
 

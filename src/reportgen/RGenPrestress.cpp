@@ -14,6 +14,7 @@
 #include "report/ReportText.h"
 #include "reportgen/LoadCaseReport.h"
 #include "spec/Specification.h"
+#include "units/UnitKeys.h"
 
 RGenPrestress::RGenPrestress(ResultInfo* item) : ReportGenBase(item) {}
 
@@ -51,8 +52,8 @@ bool RGenPrestress::appendDesignSummary(ReportChapter& chapter) {
   auto table = RGenPrestress::newTable(2, 4, 0, 2, 11.0);
   table->setColumnWidth(1, 20.0);
   using load_case_report::UnitColumn;
-  const UnitColumn force = load_case_report::userUnitColumn("force");
-  const UnitColumn stress = load_case_report::userUnitColumn("stress");
+  const UnitColumn force = load_case_report::userUnitColumn(unit_key::kForce);
+  const UnitColumn stress = load_case_report::userUnitColumn(unit_key::kStress);
   table->setTitle(ReportText("Prestress Design Summary", tableTitleStyle));
   table->setTitleAlignment(ReportText::centre);
   table->setRow({"Frame", "P-jack", "f'c", "f'ci"}, 1);

@@ -21,6 +21,7 @@
 #include "report/ReportText.h"
 #include "reportgen/LoadCaseReport.h"
 #include "reportgen/RGenPrestress.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ void RGenPrestress::writeCablePathRows(const std::string& title, const Transport
   if (!hasChapter()) return;
   auto table = pointTable(4, title);
   // Four decimals whatever the unit's display precision: offsets are read to the millimetre.
-  const load_case_report::UnitColumn length = load_case_report::userUnitColumn("major_length", 4);
+  const load_case_report::UnitColumn length = load_case_report::userUnitColumn(unit_key::kMajorLength, 4);
   table->setRow({"Location", "X", "Y", "Z"}, 1);
   table->setRow({length.symbol, length.symbol, length.symbol, length.symbol}, 2);
   table->setRowAlignment(1, ReportText::right);
@@ -98,7 +99,7 @@ void RGenPrestress::writeForceCoefficientRows(const std::string& title, const Tr
   if (!hasChapter()) return;
   auto table = pointTable(2, title);
   table->setRow({"Location", "FC"}, 1);
-  table->setRow({load_case_report::userUnitColumn("major_length").symbol, ""}, 2);
+  table->setRow({load_case_report::userUnitColumn(unit_key::kMajorLength).symbol, ""}, 2);
   table->setRowAlignment(1, ReportText::right);
   table->setRowAlignment(2, ReportText::right);
   const std::vector<BridgePoint*> points = request.getPoints();
@@ -125,7 +126,7 @@ void RGenPrestress::writeTendonStressCheck(BridgeFrame* frame, PrestressCable* c
                                  abbreviateText(cable->getName(), 40, "end") + " in " + frame->getName(),
                              tableTitleStyle));
   table->setTitleAlignment(tableTitleAlignment);
-  const load_case_report::UnitColumn stress = load_case_report::userUnitColumn("stress");
+  const load_case_report::UnitColumn stress = load_case_report::userUnitColumn(unit_key::kStress);
   table->setRow({"Spec Name", "Stress", "Stress Limit", "Ratio", "Status", "", "Comment"}, 1);
   table->setRow({"", stress.symbol, stress.symbol, "", "", "", ""}, 2);
   table->setRowAlignment(1, ReportText::right);

@@ -23,6 +23,7 @@
 #include "reportgen/RGenPrestress.h"
 #include "sections/ConcreteMaterial.h"
 #include "sections/PrestressMaterial.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -61,10 +62,10 @@ std::string cableTitle(const std::string& what, const PrestressCable& cable, con
 void RGenPrestress::writePrestressNotes(BridgeFrame* frame, PrestressCable* cable, const Specification*) {
   const TendonPrestressLoss* tendon = findTendonLoss(cable);
   if (frame == nullptr || tendon == nullptr || !hasChapter()) return;
-  const UnitColumn major = load_case_report::userUnitColumn("major_length");
-  const UnitColumn minor = load_case_report::userUnitColumn("minor_length");
-  const UnitColumn stress = load_case_report::userUnitColumn("stress");
-  const UnitColumn force = load_case_report::userUnitColumn("force");
+  const UnitColumn major = load_case_report::userUnitColumn(unit_key::kMajorLength);
+  const UnitColumn minor = load_case_report::userUnitColumn(unit_key::kMinorLength);
+  const UnitColumn stress = load_case_report::userUnitColumn(unit_key::kStress);
+  const UnitColumn force = load_case_report::userUnitColumn(unit_key::kForce);
 
   auto table = newTable(5, 6, 0, 0, 12.0);
   table->setColumnWidth(3, 20.0);
@@ -168,10 +169,10 @@ void RGenPrestress::writePrestressNotes(BridgeFrame* frame, PrestressCable* cabl
 
 void RGenPrestress::writeInputCableProperties(BridgeFrame* frame, PrestressCable* cable) {
   if (frame == nullptr || cable == nullptr || findTendonLoss(cable) == nullptr || !hasChapter()) return;
-  const UnitColumn major = load_case_report::userUnitColumn("major_length");
-  const UnitColumn minor = load_case_report::userUnitColumn("minor_length");
-  const UnitColumn stress = load_case_report::userUnitColumn("stress");
-  const UnitColumn force = load_case_report::userUnitColumn("force");
+  const UnitColumn major = load_case_report::userUnitColumn(unit_key::kMajorLength);
+  const UnitColumn minor = load_case_report::userUnitColumn(unit_key::kMinorLength);
+  const UnitColumn stress = load_case_report::userUnitColumn(unit_key::kStress);
+  const UnitColumn force = load_case_report::userUnitColumn(unit_key::kForce);
   addBlankLines(chapter(), 2);
 
   auto offsets = newTable(5, 8, 1, 5, 12.0);
@@ -268,10 +269,10 @@ void RGenPrestress::writeInputCableProperties(BridgeFrame* frame, PrestressCable
 void RGenPrestress::writeCalculatedCableProperties(BridgeFrame* frame, PrestressCable* cable) {
   const TendonPrestressLoss* tendon = findTendonLoss(cable);
   if (frame == nullptr || tendon == nullptr || !hasChapter()) return;
-  const UnitColumn major = load_case_report::userUnitColumn("major_length");
-  const UnitColumn stress = load_case_report::userUnitColumn("stress");
-  const UnitColumn force = load_case_report::userUnitColumn("force");
-  const UnitColumn area = load_case_report::userUnitColumn("length2");
+  const UnitColumn major = load_case_report::userUnitColumn(unit_key::kMajorLength);
+  const UnitColumn stress = load_case_report::userUnitColumn(unit_key::kStress);
+  const UnitColumn force = load_case_report::userUnitColumn(unit_key::kForce);
+  const UnitColumn area = load_case_report::userUnitColumn(unit_key::kLength2);
   auto table = newTable(12, 5, 0, 1, 15.0);
   table->setColumnWidth(4, 25.0);
   table->setRow({cableTitle("Calculated Cable Properties", *cable, *frame), "", "", "", ""}, 1);

@@ -20,6 +20,7 @@
 #include "report/ReportText.h"
 #include "reportgen/LoadCaseReport.h"
 #include "reportgen/RGenPrestress.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ std::string unitNumber(double internal, const UnitColumn& unit) {
 // " (unit loss =  20.00 ksi )": the stress step the unit-loss load set takes off the cable.
 std::string unitLossNote(const PrestressCable& cable) {
   const TendonPrestressLoss* tendon = RGenPrestress::findTendonLoss(&cable);
-  const UnitColumn stress = load_case_report::userUnitColumn("stress");
+  const UnitColumn stress = load_case_report::userUnitColumn(unit_key::kStress);
   return " (unit loss =  " + unitNumber(tendon != nullptr ? tendon->getUnitLoss() : 0.0, stress) + " " +
          stress.symbol + " )";
 }
@@ -87,9 +88,9 @@ void RGenPrestress::writeCableGeometry(BridgeFrame* frame, PrestressCable* cable
   auto table =
       sectionTable(n + 4, 11, 3, 11.0, "Immediate PS Section Properties Before FE for ", *frame, *cable);
   for (int column : {6, 7, 8, 10}) table->setColumnWidth(column, 9.5);
-  const UnitColumn length = load_case_report::userUnitColumn("major_length");
-  const UnitColumn stress = load_case_report::userUnitColumn("stress");
-  const UnitColumn angle = load_case_report::userUnitColumn("angle");
+  const UnitColumn length = load_case_report::userUnitColumn(unit_key::kMajorLength);
+  const UnitColumn stress = load_case_report::userUnitColumn(unit_key::kStress);
+  const UnitColumn angle = load_case_report::userUnitColumn(unit_key::kAngle);
   table->setRow({"", "", "", "   Cable Point", "", "", "Cable Stress", "CABLE", "CUMM", "ANGLE.", "CUMM."},
                 1);
   table->setRow({"Span", "Location", "X", "Y", "Z", "BEGIN", "END", "LENGTH", "LENGTH", "CHANGE", "ANGLE"},
@@ -132,7 +133,7 @@ void RGenPrestress::writePathTangentVectors(BridgeFrame* frame, PrestressCable* 
   auto table =
       sectionTable(n + 3, 8, 3, 11.0, "Path Tangent Vectors for Cable Sections for ", *frame, *cable);
   // Direction cosines are shown like lengths, to six decimals whatever the user's precision.
-  const UnitColumn length = load_case_report::userUnitColumn("major_length", 6);
+  const UnitColumn length = load_case_report::userUnitColumn(unit_key::kMajorLength, 6);
   table->setRow({"", "", "", "Beginning Cable Vector", "", "", "Ending Cable Vector", ""}, 1);
   table->setRow({"Span", "Location", "X", "Y", "Z", "X", "Y", "Z"}, 2);
   table->setRow({"", length.symbol, length.symbol, length.symbol, length.symbol, length.symbol, length.symbol,
@@ -166,7 +167,7 @@ void RGenPrestress::writeSectionForceCoefficients(BridgeFrame* frame, PrestressC
   const int n = static_cast<int>(points.size());
   auto table = sectionTable(n + 3, 6, 3, 12.0, "Section Force Coefficients for ", *frame, *cable,
                             unitLossNote(*cable));
-  const UnitColumn length = load_case_report::userUnitColumn("major_length");
+  const UnitColumn length = load_case_report::userUnitColumn(unit_key::kMajorLength);
   const UnitColumn coefficient{"", 1.0, 7};
   table->setRow({"", "", "", "Beginning of Section", "", "End of Section"}, 1);
   table->setRow({"Span", "Location", "Immediate", "Unit Loss", "Immediate", "Unit Loss"}, 2);
@@ -198,7 +199,7 @@ void RGenPrestress::writeFEInputData(BridgeFrame* frame, PrestressCable* cable,
   auto table = sectionTable(n + 4, 8, 2, 13.0,
                             immediate ? "Immediate FE Input Data for " : "Unit Loss FE Input Data for ",
                             *frame, *cable, immediate ? std::string() : unitLossNote(*cable));
-  const UnitColumn length = load_case_report::userUnitColumn("major_length");
+  const UnitColumn length = load_case_report::userUnitColumn(unit_key::kMajorLength);
   // The forces are per unit jacking force; the moments carry the lever arm's length.
   const UnitColumn force{"", 1.0, 7};
   const UnitColumn moment{length.symbol, length.factor, 7};
@@ -237,8 +238,8 @@ void RGenPrestress::writeAnchorSetCalculations(BridgeFrame* frame, PrestressCabl
                                  abbreviateText(cable->getName(), 30, "end"),
                              tableTitleStyle));
   table->setTitleAlignment(tableTitleAlignment);
-  const UnitColumn length = load_case_report::userUnitColumn("major_length", 3);
-  const UnitColumn stress = load_case_report::userUnitColumn("stress");
+  const UnitColumn length = load_case_report::userUnitColumn(unit_key::kMajorLength, 3);
+  const UnitColumn stress = load_case_report::userUnitColumn(unit_key::kStress);
   table->setRow({"Cable Step Index", "Cable Length", "First", " Jacking", "Second", " Jacking"}, 1);
   table->setRow({"", "", "Before Anchor", "After Anchor", "Before Anchor", "After Anchor"}, 2);
   table->setRow({"", length.symbol, stress.symbol, stress.symbol, stress.symbol, stress.symbol}, 3);

@@ -22,6 +22,7 @@
 #include "report/ReportText.h"
 #include "reportgen/LoadCaseReport.h"
 #include "reportgen/RGenPrestress.h"
+#include "units/UnitKeys.h"
 
 void RGenPrestress::writeResponseTable(const std::string& title, const std::vector<BridgePoint*>& points,
                                        const std::vector<double>& c0, const std::vector<double>& c1,
@@ -32,9 +33,9 @@ void RGenPrestress::writeResponseTable(const std::string& title, const std::vect
   table->setTitle(ReportText(title, tableTitleStyle));
   table->setTitleAlignment(tableTitleAlignment);
   using load_case_report::UnitColumn;
-  const UnitColumn length = load_case_report::userUnitColumn("major_length");
-  const UnitColumn force = load_case_report::userUnitColumn("force");
-  const UnitColumn moment = load_case_report::userUnitColumn("moment");
+  const UnitColumn length = load_case_report::userUnitColumn(unit_key::kMajorLength);
+  const UnitColumn force = load_case_report::userUnitColumn(unit_key::kForce);
+  const UnitColumn moment = load_case_report::userUnitColumn(unit_key::kMoment);
   const UnitColumn* units[6] = {&force, &force, &force, &moment, &moment, &moment};
   table->setRow({"Location", "AX", "VY", "VZ", "TX", "MY", "MZ"}, 1);
   table->setRow(

@@ -17,6 +17,7 @@
 #include "reportgen/LoadCaseReport.h"
 #include "reportgen/RGenPrestress.h"
 #include "spec/Specification.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -54,8 +55,8 @@ std::string number(double internal, const UnitColumn& unit) {
 void RGenPrestress::writeTimeDependentLosses(BridgeFrame* frame) {
   const FramePrestressLoss* losses = findFrameLoss(frame);
   if (frame == nullptr || losses == nullptr || !hasChapter()) return;
-  const UnitColumn length = load_case_report::userUnitColumn("major_length");
-  const UnitColumn stress = load_case_report::userUnitColumn("stress");
+  const UnitColumn length = load_case_report::userUnitColumn(unit_key::kMajorLength);
+  const UnitColumn stress = load_case_report::userUnitColumn(unit_key::kStress);
   auto table = lossTable(8, "Time Dependent Losses (All Paths in " + frame->getName() + ")");
   table->setColumnWidth(4, 17.0);
   table->setRow(
@@ -94,8 +95,8 @@ void RGenPrestress::writeTimeDependentLossDetail(BridgeFrame* frame, const Speci
   const BridgeModel* model = documentContext().bridgeModel();
   if (frame == nullptr || losses == nullptr || model == nullptr || !hasChapter()) return;
   const bool lfd = specification != nullptr && specification->getSpecType() == Specification::kLFD;
-  const UnitColumn length = load_case_report::userUnitColumn("major_length");
-  const UnitColumn stress = load_case_report::userUnitColumn("stress");
+  const UnitColumn length = load_case_report::userUnitColumn(unit_key::kMajorLength);
+  const UnitColumn stress = load_case_report::userUnitColumn(unit_key::kStress);
   auto table = lossTable(lfd ? 5 : 3, "Time Dependent Loss Detail values for Frame " + frame->getName());
   if (lfd) {
     table->setRow({"Span", "Location", "fcir", "fcdg", "FR"}, 1);

@@ -23,6 +23,7 @@
 #include "report/ReportText.h"
 #include "reportgen/LoadCaseReport.h"
 #include "reportgen/RGenPrestress.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -176,11 +177,13 @@ void RGenPrestress::writePSDisplacements(BridgeFrame* frame, PrestressCable* cab
 void RGenPrestress::writeDisplacementRows(const std::string& title, const TransportPrestress& request) {
   if (!hasChapter()) return;
   using load_case_report::UnitColumn;
-  const UnitColumn units[7] = {
-      load_case_report::userUnitColumn("major_length"), load_case_report::userUnitColumn("minor_length"),
-      load_case_report::userUnitColumn("minor_length"), load_case_report::userUnitColumn("minor_length"),
-      load_case_report::userUnitColumn("angle"),        load_case_report::userUnitColumn("angle"),
-      load_case_report::userUnitColumn("angle")};
+  const UnitColumn units[7] = {load_case_report::userUnitColumn(unit_key::kMajorLength),
+                               load_case_report::userUnitColumn(unit_key::kMinorLength),
+                               load_case_report::userUnitColumn(unit_key::kMinorLength),
+                               load_case_report::userUnitColumn(unit_key::kMinorLength),
+                               load_case_report::userUnitColumn(unit_key::kAngle),
+                               load_case_report::userUnitColumn(unit_key::kAngle),
+                               load_case_report::userUnitColumn(unit_key::kAngle)};
   auto table = RGenPrestress::newTable(2, 7, 1, 2, 11.0);
   table->setTitle(ReportText(title, tableTitleStyle));
   table->setTitleAlignment(tableTitleAlignment);

@@ -24,6 +24,7 @@
 #include "spec/LiveLoadVehicle.h"
 #include "spec/LongTruck.h"
 #include "spec/Specification.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ struct FixedUnits {
 
 FixedUnits fixedUnits() {
   const bool si = documentContext().userUnitSystem() == 0;
-  return {load_case_report::userUnitColumn("major_length"), load_case_report::symbolUnitColumn(si ? "N" : "lb"),
+  return {load_case_report::userUnitColumn(unit_key::kMajorLength), load_case_report::symbolUnitColumn(si ? "N" : "lb"),
           load_case_report::symbolUnitColumn(si ? "N·m" : "lb·ft")};
 }
 

@@ -24,6 +24,7 @@
 #include "reportgen/LoadCaseReport.h"
 #include "reportgen/RGenSpecFlexureCells.h"
 #include "spec/Specification.h"
+#include "units/UnitKeys.h"
 
 using flexure_report::cell, flexure_report::keyed, flexure_report::plain;
 
@@ -173,10 +174,10 @@ int RGenSpecFlexure::findControllingCheck(const std::vector<const StrengthCheck*
 }
 
 void RGenSpecFlexure::writeStrengthAnalysis(const Span& span, std::string flexureFace, bool& firstTable) {
-  const flexure_report::UnitColumn location = keyed("major_length");
-  const flexure_report::UnitColumn area = keyed("length2");
+  const flexure_report::UnitColumn location = keyed(unit_key::kMajorLength);
+  const flexure_report::UnitColumn area = keyed(unit_key::kLength2);
   const flexure_report::UnitColumn phi = plain(1.0, 2);
-  const flexure_report::UnitColumn moment = keyed("moment");
+  const flexure_report::UnitColumn moment = keyed(unit_key::kMoment);
   auto table =
       startTable(span, flexureFace, firstTable, "Strength Analysis", 9, 9.0,
                  {{"", "", "", "", "Strength", "Factored", "Bending", "", ""},

@@ -9,6 +9,7 @@
 #include "report/ReportText.h"
 #include "reportgen/RGenSpecFlexure.h"
 #include "reportgen/RGenSpecFlexureCells.h"
+#include "units/UnitKeys.h"
 
 using flexure_report::cell, flexure_report::keyed, flexure_report::plain, flexure_report::yesNo;
 
@@ -37,9 +38,9 @@ std::string prestressType(int code) {
 }  // namespace
 
 void RGenSpecFlexure::writeSectionData(const Span& span, std::string flexureFace, bool& firstTable) {
-  const flexure_report::UnitColumn location = keyed("major_length");
-  const flexure_report::UnitColumn length = keyed("minor_length");
-  flexure_report::UnitColumn inertia = keyed("inertia");
+  const flexure_report::UnitColumn location = keyed(unit_key::kMajorLength);
+  const flexure_report::UnitColumn length = keyed(unit_key::kMinorLength);
+  flexure_report::UnitColumn inertia = keyed(unit_key::kInertia);
   inertia.symbol = load_case_report::printedPowerSymbol(inertia.symbol);
   auto table = startTable(span, flexureFace, firstTable, "Concrete Section Data", 7, 11.0,
                           {{"", "Overall", "Flange", "Width", "Web", "Moment", "CG to"},
@@ -56,8 +57,8 @@ void RGenSpecFlexure::writeSectionData(const Span& span, std::string flexureFace
 }
 
 void RGenSpecFlexure::writeMaterialProperties(const Span& span, std::string flexureFace, bool& firstTable) {
-  const flexure_report::UnitColumn location = keyed("major_length");
-  const flexure_report::UnitColumn stress = keyed("stress");
+  const flexure_report::UnitColumn location = keyed(unit_key::kMajorLength);
+  const flexure_report::UnitColumn stress = keyed(unit_key::kStress);
   auto table = startTable(
       span, flexureFace, firstTable, "Material Properties", 7, 11.0,
       {{"", "Concrete", "Concrete", "", "", "", ""},
@@ -74,10 +75,10 @@ void RGenSpecFlexure::writeMaterialProperties(const Span& span, std::string flex
 }
 
 void RGenSpecFlexure::writeReinforcementData(const Span& span, std::string flexureFace, bool& firstTable) {
-  const flexure_report::UnitColumn location = keyed("major_length");
-  const flexure_report::UnitColumn area = keyed("length2");
-  const flexure_report::UnitColumn length = keyed("minor_length");
-  const flexure_report::UnitColumn stress = keyed("stress");
+  const flexure_report::UnitColumn location = keyed(unit_key::kMajorLength);
+  const flexure_report::UnitColumn area = keyed(unit_key::kLength2);
+  const flexure_report::UnitColumn length = keyed(unit_key::kMinorLength);
+  const flexure_report::UnitColumn stress = keyed(unit_key::kStress);
   auto table = startTable(span, flexureFace, firstTable, "Reinforcement Data", 7, 11.0,
                           {{"", "Tension", "Tension", "Tension", "Compres", "Compres", "Compres"},
                            {"", "Steel", "Steel", "Yield", "Steel", "Steel", "Yield"},
@@ -95,10 +96,10 @@ void RGenSpecFlexure::writeReinforcementData(const Span& span, std::string flexu
 }
 
 void RGenSpecFlexure::writePrestressData(const Span& span, std::string flexureFace, bool& firstTable) {
-  const flexure_report::UnitColumn location = keyed("major_length");
-  const flexure_report::UnitColumn area = keyed("length2");
-  const flexure_report::UnitColumn length = keyed("minor_length");
-  const flexure_report::UnitColumn stress = keyed("stress");
+  const flexure_report::UnitColumn location = keyed(unit_key::kMajorLength);
+  const flexure_report::UnitColumn area = keyed(unit_key::kLength2);
+  const flexure_report::UnitColumn length = keyed(unit_key::kMinorLength);
+  const flexure_report::UnitColumn stress = keyed(unit_key::kStress);
   auto table = startTable(
       span, flexureFace, firstTable, "Prestress Data", 7, 11.0,
       {{"", "Prestress", "Area PS", "Depth to", "PS Yield", "PS Ultimate", "PS Elastic"},
@@ -114,8 +115,8 @@ void RGenSpecFlexure::writePrestressData(const Span& span, std::string flexureFa
 }
 
 void RGenSpecFlexure::writeReinforcingRatios(const Span& span, std::string flexureFace, bool& firstTable) {
-  const flexure_report::UnitColumn location = keyed("major_length");
-  const flexure_report::UnitColumn area = keyed("length2");
+  const flexure_report::UnitColumn location = keyed(unit_key::kMajorLength);
+  const flexure_report::UnitColumn area = keyed(unit_key::kLength2);
   const flexure_report::UnitColumn ratio = plain(1.0, 6);
   auto table = startTable(span, flexureFace, firstTable, "Reinforcing Ratios", 7, 11.0,
                           {{"Location", "Asf", "Asr", "Rho", "Rho", "Rho", "Rho"},

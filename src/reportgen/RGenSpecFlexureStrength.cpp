@@ -10,6 +10,7 @@
 #include "report/ReportText.h"
 #include "reportgen/RGenSpecFlexure.h"
 #include "reportgen/RGenSpecFlexureCells.h"
+#include "units/UnitKeys.h"
 
 using flexure_report::cell, flexure_report::keyed, flexure_report::plain;
 
@@ -50,12 +51,12 @@ std::string limitText(char code) {
 
 void RGenSpecFlexure::writeStrengthCalculations(const Span& span, std::string flexureFace, bool& firstTable) {
   const bool lfd = isLfd();
-  const flexure_report::UnitColumn location = keyed("major_length");
+  const flexure_report::UnitColumn location = keyed(unit_key::kMajorLength);
   const flexure_report::UnitColumn beta = plain(1.0, 3);
-  const flexure_report::UnitColumn length = keyed("minor_length");
+  const flexure_report::UnitColumn length = keyed(unit_key::kMinorLength);
   const flexure_report::UnitColumn percent = plain(100.0, 2);
-  const flexure_report::UnitColumn stress = keyed("stress");
-  const flexure_report::UnitColumn moment = keyed("moment");
+  const flexure_report::UnitColumn stress = keyed(unit_key::kStress);
+  const flexure_report::UnitColumn moment = keyed(unit_key::kMoment);
   auto table = startTable(
       span, flexureFace, firstTable, "Strength Calculations", 9, 11.0,
       {{"", "Section", "", "Neutral", "Stress", "PS strain", "PS stress", "Nominal", ""},
@@ -76,12 +77,12 @@ void RGenSpecFlexure::writeStrengthCalculations(const Span& span, std::string fl
 
 void RGenSpecFlexure::writeReinforcingLimits(const Span& span, std::string flexureFace, bool& firstTable) {
   const bool lfd = isLfd();
-  const flexure_report::UnitColumn location = keyed("major_length");
-  const flexure_report::UnitColumn length = keyed("minor_length");
+  const flexure_report::UnitColumn location = keyed(unit_key::kMajorLength);
+  const flexure_report::UnitColumn length = keyed(unit_key::kMinorLength);
   const flexure_report::UnitColumn strain = plain(1.0, 4);
-  flexure_report::UnitColumn stress = keyed("stress");
+  flexure_report::UnitColumn stress = keyed(unit_key::kStress);
   stress.decimals = 3;
-  const flexure_report::UnitColumn moment = keyed("moment");
+  const flexure_report::UnitColumn moment = keyed(unit_key::kMoment);
   auto table = startTable(
       span, flexureFace, firstTable, "Reinforcing Limits", 7, 11.0,
       {{"", "Extr. Tens", lfd ? "Reinf." : "Extr. Tens", "Max", "Modulus", "PS Comp", "Cracking"},
@@ -102,13 +103,13 @@ void RGenSpecFlexure::writeReinforcingLimits(const Span& span, std::string flexu
 }
 
 void RGenSpecFlexure::writeStressStrain(const Span& span, std::string flexureFace, bool& firstTable) {
-  const flexure_report::UnitColumn location = keyed("major_length");
-  const flexure_report::UnitColumn length = keyed("minor_length");
+  const flexure_report::UnitColumn location = keyed(unit_key::kMajorLength);
+  const flexure_report::UnitColumn length = keyed(unit_key::kMinorLength);
   const flexure_report::UnitColumn strain = plain(1.0, 4);
-  const flexure_report::UnitColumn stress = keyed("stress");
-  const flexure_report::UnitColumn area = keyed("length2");
-  const flexure_report::UnitColumn force = keyed("force");
-  const flexure_report::UnitColumn moment = keyed("moment");
+  const flexure_report::UnitColumn stress = keyed(unit_key::kStress);
+  const flexure_report::UnitColumn area = keyed(unit_key::kLength2);
+  const flexure_report::UnitColumn force = keyed(unit_key::kForce);
+  const flexure_report::UnitColumn moment = keyed(unit_key::kMoment);
   auto table =
       startTable(span, flexureFace, firstTable, "Stress-Strain Calculations", 9, 11.0,
                  {{"", "Neutral", "", "Depth", "Strain", "", "", "", "Unfactored"},

@@ -24,6 +24,7 @@
 #include "reportgen/LoadCaseReport.h"
 #include "spec/Specification.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -379,8 +380,8 @@ RGenSpecShear::Unit RGenSpecShear::unitOf(const std::string& key, int decimals) 
 }
 
 RGenSpecShear::Unit RGenSpecShear::areaPerLength() {
-  const Unit area = unitOf("length2");
-  const Unit length = unitOf("major_length");
+  const Unit area = unitOf(unit_key::kLength2);
+  const Unit length = unitOf(unit_key::kMajorLength);
   return Unit{area.symbol + "/" + length.symbol, area.factor / length.factor, area.decimals};
 }
 

@@ -14,6 +14,7 @@
 #include "report/ReportText.h"
 #include "reportgen/RGenSpecShear.h"
 #include "spec/Specification.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -53,12 +54,12 @@ void RGenSpecShear::writeShearCapacity(Span& span, const std::string& filter, in
   const bool lrfd = type == Specification::kLRFD;
   const bool lfd = type == Specification::kLFD;
 
-  const Unit location = unitOf("major_length");
+  const Unit location = unitOf(unit_key::kMajorLength);
   const Unit factor = plain(2);
   const Unit perLength = areaPerLength();
   const Unit skewFactor = plain(3);
-  const Unit width = unitOf("minor_length");
-  const Unit force = unitOf("force");
+  const Unit width = unitOf(unit_key::kMinorLength);
+  const Unit force = unitOf(unit_key::kForce);
 
   writeGroupHeading(
       {firstHeading(kind, girder, "Full Width Shear Capacity", "Skew Design - "), filterNote(filter)},
@@ -166,8 +167,8 @@ void RGenSpecShear::writeMaxMinChecks(Span& span, const std::string& filter, int
   const bool lrfd = type == Specification::kLRFD;
   const bool lfd = type == Specification::kLFD;
 
-  const Unit location = unitOf("major_length");
-  const Unit spacing = unitOf("minor_length");
+  const Unit location = unitOf(unit_key::kMajorLength);
+  const Unit spacing = unitOf(unit_key::kMinorLength);
   const Unit perLength = areaPerLength();
 
   writeGroupHeading({firstHeading(kind, girder, "Full Width Shear", "Skew Design - "), "Max. and Min. Checks",

@@ -13,6 +13,7 @@
 #include "report/ReportText.h"
 #include "reportgen/RGenSpecShear.h"
 #include "spec/Specification.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -37,13 +38,13 @@ void RGenSpecShear::writeThetaBeta(Span& span, const std::string& filter, int ki
   if (specType() != Specification::kLRFD) return;
   const std::vector<ShearResults> results = requestResults(span, kind, girder);
   if (!anyShearResults(results)) return;
-  const Unit location = unitOf("major_length");
-  const Unit stress = unitOf("stress");
+  const Unit location = unitOf(unit_key::kMajorLength);
+  const Unit stress = unitOf(unit_key::kStress);
   // The crack spacings are lengths like any other: the stored one is in internal units.
-  const Unit spacing = unitOf("minor_length");
+  const Unit spacing = unitOf(unit_key::kMinorLength);
   const Unit ratio = plain(3);
   const Unit strain = plain(7);
-  const Unit angle = unitOf("angle");
+  const Unit angle = unitOf(unit_key::kAngle);
 
   writeGroupHeading({firstHeading(kind, girder, "Full Width Shear", "Skew Shear Design - "),
                      "Detail Theta Beta", filterNote(filter)},
@@ -81,8 +82,8 @@ void RGenSpecShear::writeDetailShearCapacity(Span& span, const std::string& filt
   if (specType() != Specification::kLRFD) return;
   const std::vector<ShearResults> results = requestResults(span, kind, girder);
   if (!anyShearResults(results)) return;
-  const Unit location = unitOf("major_length");
-  const Unit force = unitOf("force");
+  const Unit location = unitOf(unit_key::kMajorLength);
+  const Unit force = unitOf(unit_key::kForce);
   // The girders' shares of the demand are not the load manager's: a skew table leaves them out.
   const bool skew = kind == 1;
 
@@ -126,9 +127,9 @@ void RGenSpecShear::writeDetailShearCapacity(Span& span, const std::string& filt
 void RGenSpecShear::writeDetailShearCapacityLFD(Span& span, int kind, int girder, bool& firstTable) {
   const std::vector<ShearResults> results = requestResults(span, kind, girder);
   if (!anyShearResults(results)) return;
-  const Unit location = unitOf("major_length");
-  const Unit force = unitOf("force");
-  const Unit moment = unitOf("moment");
+  const Unit location = unitOf(unit_key::kMajorLength);
+  const Unit force = unitOf(unit_key::kForce);
+  const Unit moment = unitOf(unit_key::kMoment);
   const std::string filter = "All";
 
   writeGroupHeading({firstHeading(kind, girder, "Full Width Shear", "Skew Shear Design - "),
@@ -162,8 +163,8 @@ void RGenSpecShear::writeTorsionCheck(Span& span, const std::string& filter, boo
   if (specType() != Specification::kLRFD) return;
   const std::vector<ShearResults> results = requestResults(span, 0, 0);
   if (!anyShearResults(results)) return;
-  const Unit location = unitOf("major_length");
-  const Unit moment = unitOf("moment");
+  const Unit location = unitOf(unit_key::kMajorLength);
+  const Unit moment = unitOf(unit_key::kMoment);
   const Unit perLength = areaPerLength();
 
   writeGroupHeading({"Full Width Torsion Check", filterNote(filter)}, firstTable);
@@ -221,8 +222,8 @@ void RGenSpecShear::writeLongitudinalCheck(Span& span, const std::string& filter
   if (specType() != Specification::kLRFD) return;
   const std::vector<ShearResults> results = requestResults(span, 0, 0);
   if (!anyShearResults(results)) return;
-  const Unit location = unitOf("major_length");
-  const Unit force = unitOf("force");
+  const Unit location = unitOf(unit_key::kMajorLength);
+  const Unit force = unitOf(unit_key::kForce);
 
   writeGroupHeading({"Full Width Longitudinal Check", filterNote(filter)}, firstTable);
   auto table = makeSpanTable(
@@ -257,9 +258,9 @@ void RGenSpecShear::writeDetailLongitudinalCheck(Span& span, const std::string& 
   if (specType() != Specification::kLRFD) return;
   const std::vector<ShearResults> results = requestResults(span, 0, 0);
   if (!anyShearResults(results)) return;
-  const Unit location = unitOf("major_length");
-  const Unit force = unitOf("force");
-  const Unit moment = unitOf("moment");
+  const Unit location = unitOf(unit_key::kMajorLength);
+  const Unit force = unitOf(unit_key::kForce);
+  const Unit moment = unitOf(unit_key::kMoment);
   const Unit factor = plain(2);
 
   writeGroupHeading({"Full Width Detail Longitudinal Check", filterNote(filter)}, firstTable);

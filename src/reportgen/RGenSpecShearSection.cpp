@@ -13,6 +13,7 @@
 #include "reportgen/RGenSpecShear.h"
 #include "spec/Specification.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -52,9 +53,9 @@ std::string RGenSpecShear::groutingName(int code) {
 void RGenSpecShear::writeSectionProperties(Span& span, int face, int kind, int girder, bool& firstTable) {
   const std::vector<ShearResults> results = requestResults(span, kind, girder);
   if (!anyShearResults(results)) return;
-  const Unit location = unitOf("major_length");
-  const Unit length = unitOf("minor_length");
-  Unit inertia = unitOf("length4");
+  const Unit location = unitOf(unit_key::kMajorLength);
+  const Unit length = unitOf(unit_key::kMinorLength);
+  Unit inertia = unitOf(unit_key::kLength4);
   inertia.symbol = load_case_report::printedPowerSymbol(inertia.symbol);
   const Unit angle{"deg", unitConverter.fromInternal(1.0, "deg"), 1};
 
@@ -82,9 +83,9 @@ void RGenSpecShear::writeSectionProperties(Span& span, int face, int kind, int g
 void RGenSpecShear::writeConcreteProperties(Span& span, int kind, int girder, bool& firstTable) {
   const std::vector<ShearResults> results = requestResults(span, kind, girder);
   if (!anyShearResults(results)) return;
-  const Unit location = unitOf("major_length");
-  const Unit stress = unitOf("stress");
-  const Unit length = unitOf("minor_length");
+  const Unit location = unitOf(unit_key::kMajorLength);
+  const Unit stress = unitOf(unit_key::kStress);
+  const Unit length = unitOf(unit_key::kMinorLength);
 
   writeGroupHeading(
       {firstHeading(kind, girder, "Full Width Shear", "Skew Shear Design - "), "Concrete Properties"},
@@ -106,10 +107,10 @@ void RGenSpecShear::writeReinforcementProperties(Span& span, int face, int kind,
                                                  bool& firstTable) {
   const std::vector<ShearResults> results = requestResults(span, kind, girder);
   if (!anyShearResults(results)) return;
-  const Unit location = unitOf("major_length");
-  const Unit stress = unitOf("stress");
-  const Unit area = unitOf("length2");
-  const Unit length = unitOf("minor_length");
+  const Unit location = unitOf(unit_key::kMajorLength);
+  const Unit stress = unitOf(unit_key::kStress);
+  const Unit area = unitOf(unit_key::kLength2);
+  const Unit length = unitOf(unit_key::kMinorLength);
 
   writeGroupHeading({firstHeading(kind, girder, "Full Width Shear", "Skew Shear Design - "),
                      "Reinforced Properties", getFaceNote(face)},
@@ -130,10 +131,10 @@ void RGenSpecShear::writeReinforcementProperties(Span& span, int face, int kind,
 void RGenSpecShear::writePrestressProperties(Span& span, int face, int kind, int girder, bool& firstTable) {
   const std::vector<ShearResults> results = requestResults(span, kind, girder);
   if (!anyShearResults(results)) return;
-  const Unit location = unitOf("major_length");
-  const Unit stress = unitOf("stress");
-  const Unit length = unitOf("minor_length");
-  const Unit force = unitOf("force");
+  const Unit location = unitOf(unit_key::kMajorLength);
+  const Unit stress = unitOf(unit_key::kStress);
+  const Unit length = unitOf(unit_key::kMinorLength);
+  const Unit force = unitOf(unit_key::kForce);
 
   writeGroupHeading({firstHeading(kind, girder, "Full Width Shear", "Skew Shear Design - "),
                      "Prestress Properties", getFaceNote(face)},
@@ -160,12 +161,12 @@ void RGenSpecShear::writeSectionOutput(Span& span, int face, int kind, int girde
   const std::vector<ShearResults> results = requestResults(span, kind, girder);
   if (!anyShearResults(results)) return;
   const int type = specType();
-  const Unit location = unitOf("major_length");
-  const Unit stress = unitOf("stress");
+  const Unit location = unitOf(unit_key::kMajorLength);
+  const Unit stress = unitOf(unit_key::kStress);
   // A square root of a stress converts with the square root of the stress factor.
   const Unit root{stress.symbol + "^0.5", std::sqrt(stress.factor), stress.decimals};
-  const Unit length = unitOf("minor_length");
-  const Unit area = unitOf("length2");
+  const Unit length = unitOf(unit_key::kMinorLength);
+  const Unit area = unitOf(unit_key::kLength2);
 
   writeGroupHeading({firstHeading(kind, girder, "Full Width Shear", "Skew Shear Design - "), "Section Output",
                      getFaceNote(face)},
@@ -200,9 +201,9 @@ void RGenSpecShear::writeSectionOutput(Span& span, int face, int kind, int girde
 void RGenSpecShear::writeTorsionProperties(Span& span, int face, int kind, int girder, bool& firstTable) {
   const std::vector<ShearResults> results = requestResults(span, kind, girder);
   if (!anyShearResults(results)) return;
-  const Unit location = unitOf("major_length");
-  const Unit area = unitOf("length2");
-  const Unit length = unitOf("minor_length");
+  const Unit location = unitOf(unit_key::kMajorLength);
+  const Unit area = unitOf(unit_key::kLength2);
+  const Unit length = unitOf(unit_key::kMinorLength);
 
   writeGroupHeading({firstHeading(kind, girder, "Full Width Shear", "Skew Shear Design - "),
                      "Cross-Section Properties", getFaceNote(face)},
@@ -226,10 +227,10 @@ void RGenSpecShear::writePrestressSectionOutput(Span& span, int face, int kind, 
                                                 bool& firstTable) {
   const std::vector<ShearResults> results = requestResults(span, kind, girder);
   if (!anyShearResults(results)) return;
-  const Unit location = unitOf("major_length");
-  const Unit force = unitOf("force");
-  const Unit stress = unitOf("stress");
-  const Unit moment = unitOf("moment");
+  const Unit location = unitOf(unit_key::kMajorLength);
+  const Unit force = unitOf(unit_key::kForce);
+  const Unit stress = unitOf(unit_key::kStress);
+  const Unit moment = unitOf(unit_key::kMoment);
 
   writeGroupHeading({firstHeading(kind, girder, "Full Width Shear", "Skew Shear Design - "),
                      "Prestress Section Output", getFaceNote(face)},

@@ -23,6 +23,7 @@
 #include "spec/LaneLoad.h"
 #include "spec/LiveLoadVehicle.h"
 #include "spec/LongTruck.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -93,7 +94,7 @@ void RGenUnfLiveLoad::writeDetailTable(ReportChapter& chapter, const LoadType& l
                              tableTitleStyle));
   table->setTitleAlignment(ReportText::centre);
 
-  const load_case_report::UnitColumn location = load_case_report::userUnitColumn("major_length");
+  const load_case_report::UnitColumn location = load_case_report::userUnitColumn(unit_key::kMajorLength);
   std::vector<std::string> labels{"Location"};
   std::vector<std::string> units{location.symbol};
   for (const factored_report::CaseColumn& component : components) {

@@ -23,6 +23,7 @@
 #include "reportgen/FactoredReport.h"
 #include "reportgen/LiveLoadReport.h"
 #include "spec/LiveLoadVehicle.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -103,9 +104,9 @@ void RGenUnfLiveLoadCtrl::writeSpanTables(ReportChapter& chapter, const LoadType
     return layout != nullptr ? layout->getForceApplication(point, component, sign) : std::string("all");
   };
   const std::vector<LoadCase*> cases = loads.getLoadCases(MemberKind::span);
-  const load_case_report::UnitColumn location = load_case_report::userUnitColumn("major_length");
-  const load_case_report::UnitColumn force = load_case_report::userUnitColumn("force", 2);
-  const load_case_report::UnitColumn moment = load_case_report::userUnitColumn("moment", 2);
+  const load_case_report::UnitColumn location = load_case_report::userUnitColumn(unit_key::kMajorLength);
+  const load_case_report::UnitColumn force = load_case_report::userUnitColumn(unit_key::kForce, 2);
+  const load_case_report::UnitColumn moment = load_case_report::userUnitColumn(unit_key::kMoment, 2);
   const auto lanesCell = [](double lanes) { return formatReal(lanes, 3); };
 
   for (int k = 0; k <= 2; ++k) {
@@ -200,7 +201,7 @@ void RGenUnfLiveLoadCtrl::writeColumnTables(ReportChapter& chapter, const LoadTy
                            ? layout->getNumberOfLanes(*points.front(), vehicle.getVehicleCategory(), "all")
                            : 0.0;
   const std::string title = "No Dynamic Load Allowance           # lanes = " + formatReal(lanes, 3);
-  const load_case_report::UnitColumn location = load_case_report::userUnitColumn("major_length");
+  const load_case_report::UnitColumn location = load_case_report::userUnitColumn(unit_key::kMajorLength);
   bool first = true;
   for (const LoadCase* loadCase : loads.getLoadCases(MemberKind::column)) {
     if (loadCase == nullptr) continue;

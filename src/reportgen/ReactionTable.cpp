@@ -3,6 +3,7 @@
 #include "report/ReportGenBase.h"
 #include "report/ReportTable.h"
 #include "report/ReportText.h"
+#include "units/UnitKeys.h"
 
 namespace load_case_report {
 
@@ -15,8 +16,8 @@ ReactionTable startReactionTable(const std::vector<std::string>& labelHeadings) 
   table.setBodyStyle(ReportGenBase::tableBodyStyle);
   table.setGridLines(false);
 
-  const UnitColumn force = userUnitColumn("force");
-  const UnitColumn moment = userUnitColumn("moment");
+  const UnitColumn force = userUnitColumn(unit_key::kForce);
+  const UnitColumn moment = userUnitColumn(unit_key::kMoment);
   made.units = {force, force, force, moment, moment, moment};
   std::vector<std::string> names = labelHeadings;
   std::vector<std::string> symbols(labelHeadings.size(), "");

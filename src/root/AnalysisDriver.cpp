@@ -19,6 +19,7 @@
 #include "prestress/PrestressLossManager.h"
 #include "structural/SplineModel.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -73,14 +74,14 @@ std::string describePjackFailure(const PSdesigner& designer) {
       continue;
     }
     tried = true;
-    line += ": at the largest P-jack tried, " + unitConverter.formatValue(deciding->getPjack(), "force") +
+    line += ": at the largest P-jack tried, " + unitConverter.formatValue(deciding->getPjack(), unit_key::kForce) +
             ", the stress check \"" + deciding->getStressCheck() + "\"";
     if (!deciding->getLoadCase().empty()) line += " (" + deciding->getLoadCase() + ")";
     if (const BridgePoint* point = deciding->getLocation())
       line += " still fails at " + point->getDescription(false, true, true, 0);
     else
       line += " still fails";
-    line += ", by " + unitConverter.formatValue(deciding->getStressDifference(), "stress") + ".";
+    line += ", by " + unitConverter.formatValue(deciding->getStressDifference(), unit_key::kStress) + ".";
     text += (text.empty() ? "" : "\r\n") + line;
   }
   // The window shows the designer's own advice; a batch run does not.

@@ -39,12 +39,13 @@
 #include "root/AnalysisDriver.h"
 #include "spec/LiveLoadVehicle.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
 // Forces and moments with the decimals the report gives them.
 std::string forceText(double value) {
-  return unitConverter.formatValue(value, "force", true);
+  return unitConverter.formatValue(value, unit_key::kForce, true);
 }
 
 // The dead load's forces at one end point of a span, as the structural model answers them.
@@ -111,7 +112,7 @@ namespace {
 // ---- Live-load summary: what the envelopes give where an engineer checks them first.
 
 std::string momentText(double value) {
-  return unitConverter.formatValue(value, "moment", true);
+  return unitConverter.formatValue(value, unit_key::kMoment, true);
 }
 
 // Truck and lane together, as the envelope pairs them.
@@ -178,7 +179,7 @@ std::vector<std::string> describeLiveLoadResults(const AppManager& manager) {
         lanes.clear();
         live->getEnvelope(*negative, true, trucks, lanes);
         lines.push_back("  Live load " + name + ", moment at mid-span of " + span->getName() + " (" +
-                        unitConverter.formatValue(span->getLength(), "major_length", true, 1) + "): MZ+ " +
+                        unitConverter.formatValue(span->getLength(), unit_key::kMajorLength, true, 1) + "): MZ+ " +
                         momentText(greatest) + ", MZ- " + momentText(envelopeTotal(trucks, lanes)));
       }
     }
@@ -366,18 +367,18 @@ struct SpanSummary {
 
 std::string ratioText(double ratio, const BridgePoint* point) {
   if (ratio < 0.0 || point == nullptr) return "not checked";
-  return formatReal(ratio, 2) + " at " + unitConverter.formatValue(point->getDistance(), "major_length", true);
+  return formatReal(ratio, 2) + " at " + unitConverter.formatValue(point->getDistance(), unit_key::kMajorLength, true);
 }
 
 // Bar areas as the report gives them (in², mm²).
 std::string areaText(double value) {
-  return unitConverter.formatValue(value, "length2", true);
+  return unitConverter.formatValue(value, unit_key::kLength2, true);
 }
 
 // Stirrups as area per length, as the report gives them (in²/ft, mm²/m).
 std::string areaPerLengthText(double value) {
-  const std::string area = unitConverter.getUserUnitSymbol("length2");
-  const std::string length = unitConverter.getUserUnitSymbol("major_length");
+  const std::string area = unitConverter.getUserUnitSymbol(unit_key::kLength2);
+  const std::string length = unitConverter.getUserUnitSymbol(unit_key::kMajorLength);
   const double factor = unitConverter.fromInternal(1.0, area) / unitConverter.fromInternal(1.0, length);
   return formatReal(value * factor, unitConverter.getDisplayPrecision(area)) + " " + area + "/" + length;
 }

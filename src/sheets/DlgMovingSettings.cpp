@@ -21,7 +21,7 @@ DlgMovingSettings::DlgMovingSettings(const AppManager& manager, QWidget* parent)
     bind(id, Notification::BN_CLICKED, [this] { OnContribution(); });
   for (int id : {IDC_LOCATION, IDC_STEP})
     bind(id, Notification::CBN_DROPDOWN, [this, id] {
-      const UnitFieldList list = unitFieldList(controlText(id), kMajorLengthKey);
+      const UnitFieldList list = unitFieldList(controlText(id), unit_key::kMajorLength);
       resetContent(id);
       for (const std::string& entry : list.entries) addString(id, entry);
       setCurSel(id, list.selected);

@@ -191,7 +191,7 @@ std::vector<double> DlpBoxInterior::readWebTexts(const std::vector<std::string>&
       error = message;
       break;
     }
-    if (!readValueText(texts[static_cast<std::size_t>(i)], kMinorLengthKey, value, error)) break;
+    if (!readValueText(texts[static_cast<std::size_t>(i)], unit_key::kMinorLength, value, error)) break;
     if (!(value > 0.0)) {
       error = message;
       break;

@@ -16,7 +16,7 @@ namespace {
 constexpr const char* kConnectionTexts[] = {"Fix", "2-Way Pin", "1-Way Pin", "Free", "Roller", "Spring"};
 
 std::string formatLength(double value) {
-  return unitConverter.formatValue(value, kMajorLengthKey, true);
+  return unitConverter.formatValue(value, unit_key::kMajorLength, true);
 }
 
 DialogTemplate columnTemplate() {
@@ -67,8 +67,8 @@ constexpr const char* kLengthMessage = "Column length must be positive";
 
 DlpColumn::DlpColumn(const BridgeModelInput* model)
     : BaseDlp(columnTemplate()),
-      distanceText(zeroValueText(kMajorLengthKey)),
-      rotationText(zeroValueText(kAngleKey)),
+      distanceText(zeroValueText(unit_key::kMajorLength)),
+      rotationText(zeroValueText(unit_key::kAngle)),
       topElevationText(formatLength(100.0)),
       bottomElevationText(formatLength(70.0)),
       lengthText(formatLength(30.0)),
@@ -82,8 +82,8 @@ DlpColumn::DlpColumn(const BridgeModelInput* model)
   bind(IDC_LABEL, Notification::EN_CHANGE, tellOwner);
   bind(IDC_DISTANCE, Notification::CBN_EDITCHANGE, tellOwner);
   for (int id : {IDC_DISTANCE, IDC_TOP_ELEVATION, IDC_BOTTOM_ELEVATION, IDC_LENGTH})
-    bind(id, Notification::CBN_DROPDOWN, [this, id] { fillUnitField(*this, id, kMajorLengthKey); });
-  bind(IDC_ROTATION, Notification::CBN_DROPDOWN, [this] { fillUnitField(*this, IDC_ROTATION, kAngleKey); });
+    bind(id, Notification::CBN_DROPDOWN, [this, id] { fillUnitField(*this, id, unit_key::kMajorLength); });
+  bind(IDC_ROTATION, Notification::CBN_DROPDOWN, [this] { fillUnitField(*this, IDC_ROTATION, unit_key::kAngle); });
   bind(IDC_TOP_ELEVATION, Notification::CBN_EDITCHANGE, [this] { onHeightTyped("T"); });
   bind(IDC_BOTTOM_ELEVATION, Notification::CBN_EDITCHANGE, [this] { onHeightTyped("B"); });
   bind(IDC_LENGTH, Notification::CBN_EDITCHANGE, [this] { onHeightTyped("L"); });
@@ -105,7 +105,7 @@ void DlpColumn::DoDataExchange(PageExchange& exchange) {
     if (label == used) failValidation(exchange, "This name has already been used");
   exchange.comboIndex(IDC_COLUMN_TYPE, columnTypeIndex);
   exchange.text(IDC_DISTANCE, distanceText);
-  if (!readValueText(distanceText, kMajorLengthKey, value, error)) failValidation(exchange, error);
+  if (!readValueText(distanceText, unit_key::kMajorLength, value, error)) failValidation(exchange, error);
   exchange.text(IDC_ROTATION, rotationText);
   if (!readAngleWithin90(rotationText, kRotationExchangeMessage, value, error))
     failValidation(exchange, error);
@@ -113,13 +113,13 @@ void DlpColumn::DoDataExchange(PageExchange& exchange) {
   exchange.radio({IDC_DEFINE_BOTTOM, IDC_DEFINE_LENGTH}, heightDefinitionIndex);
   double top = 0.0, bottom = 0.0;
   exchange.text(IDC_TOP_ELEVATION, topElevationText);
-  if (!readValueText(topElevationText, kMajorLengthKey, top, error)) failValidation(exchange, error);
+  if (!readValueText(topElevationText, unit_key::kMajorLength, top, error)) failValidation(exchange, error);
   exchange.text(IDC_BOTTOM_ELEVATION, bottomElevationText);
-  if (!readValueText(bottomElevationText, kMajorLengthKey, bottom, error)) failValidation(exchange, error);
+  if (!readValueText(bottomElevationText, unit_key::kMajorLength, bottom, error)) failValidation(exchange, error);
   if (topAtBentState != 1 && !(bottom < top))
     failValidation(exchange, "Top elevation must be greater than bottom");
   exchange.text(IDC_LENGTH, lengthText);
-  if (!readValueText(lengthText, kMajorLengthKey, value, error))
+  if (!readValueText(lengthText, unit_key::kMajorLength, value, error))
     failValidation(exchange, error);
   else if (!(value > 0.0))
     failValidation(exchange, kLengthMessage);
@@ -211,9 +211,9 @@ void DlpColumn::updateElevations(const std::string& edited) {
   const std::string topText = getText(IDC_TOP_ELEVATION);
   const std::string bottomText = getText(IDC_BOTTOM_ELEVATION);
   const std::string lengthRead = getText(IDC_LENGTH);
-  const double top = valueOfText(topText, kMajorLengthKey);
-  double bottom = valueOfText(bottomText, kMajorLengthKey);
-  double length = valueOfText(lengthRead, kMajorLengthKey);
+  const double top = valueOfText(topText, unit_key::kMajorLength);
+  double bottom = valueOfText(bottomText, unit_key::kMajorLength);
+  double length = valueOfText(lengthRead, unit_key::kMajorLength);
   const bool byLength = getCheck(IDC_DEFINE_LENGTH) != 0;
   const bool byBottom = getCheck(IDC_DEFINE_BOTTOM) != 0;
   if (byLength)
@@ -323,7 +323,7 @@ ColumnType* DlpColumn::getColumnType(std::string& error) const {
 double DlpColumn::getDistance(std::string& error) const {
   error.clear();
   double value = 0.0;
-  readValueText(getText(IDC_DISTANCE), kMajorLengthKey, value, error);
+  readValueText(getText(IDC_DISTANCE), unit_key::kMajorLength, value, error);
   return value;
 }
 
@@ -352,21 +352,21 @@ std::string DlpColumn::getHeightDefinition(std::string& error) const {
 double DlpColumn::getTopElevation(std::string& error) const {
   error.clear();
   double value = 0.0;
-  readValueText(getText(IDC_TOP_ELEVATION), kMajorLengthKey, value, error);
+  readValueText(getText(IDC_TOP_ELEVATION), unit_key::kMajorLength, value, error);
   return value;
 }
 
 double DlpColumn::getBottomElevation(std::string& error) const {
   error.clear();
   double value = 0.0;
-  readValueText(getText(IDC_BOTTOM_ELEVATION), kMajorLengthKey, value, error);
+  readValueText(getText(IDC_BOTTOM_ELEVATION), unit_key::kMajorLength, value, error);
   return value;
 }
 
 double DlpColumn::getLength(std::string& error) const {
   error.clear();
   double value = 0.0;
-  if (readValueText(getText(IDC_LENGTH), kMajorLengthKey, value, error) && !(value > 0.0)) error = kLengthMessage;
+  if (readValueText(getText(IDC_LENGTH), unit_key::kMajorLength, value, error) && !(value > 0.0)) error = kLengthMessage;
   return value;
 }
 

@@ -59,11 +59,11 @@ std::vector<double> readColumn(const std::vector<std::string>& texts, const char
 
 DlpColumnOffset::DlpColumnOffset()
     : BaseDlp(offsetTemplate()),
-      distanceText(zeroValueText(kMajorLengthKey)),
-      yOffsetText(zeroValueText(kMinorLengthKey)),
-      zOffsetText(zeroValueText(kMinorLengthKey)) {
+      distanceText(zeroValueText(unit_key::kMajorLength)),
+      yOffsetText(zeroValueText(unit_key::kMinorLength)),
+      zOffsetText(zeroValueText(unit_key::kMinorLength)) {
   for (int id : {IDC_DISTANCE, IDC_Y_OFFSET, IDC_Z_OFFSET}) {
-    const char* key = id == IDC_DISTANCE ? kMajorLengthKey : kMinorLengthKey;
+    const char* key = id == IDC_DISTANCE ? unit_key::kMajorLength : unit_key::kMinorLength;
     bind(id, Notification::CBN_DROPDOWN, [this, id, key] { fillUnitField(*this, id, key); });
     bind(id, Notification::CBN_EDITCHANGE, [this, id] { onTyped(id); });
     bind(id, Notification::CBN_SELCHANGE, [this, id] { onPicked(id); });
@@ -120,22 +120,22 @@ void DlpColumnOffset::disableControls() {
 }
 
 std::vector<double> DlpColumnOffset::getDistances(std::string& error) const {
-  return readColumn(distanceTexts, kMajorLengthKey, true, error);
+  return readColumn(distanceTexts, unit_key::kMajorLength, true, error);
 }
 
 std::vector<double> DlpColumnOffset::getYOffsets(std::string& error) const {
-  return readColumn(yOffsetTexts, kMinorLengthKey, false, error);
+  return readColumn(yOffsetTexts, unit_key::kMinorLength, false, error);
 }
 
 std::vector<double> DlpColumnOffset::getZOffsets(std::string& error) const {
-  return readColumn(zOffsetTexts, kMinorLengthKey, false, error);
+  return readColumn(zOffsetTexts, unit_key::kMinorLength, false, error);
 }
 
 void DlpColumnOffset::resortOffset(int edited) {
   const int n = rowCount();
   if (edited < 0 || edited >= n) return;
   std::vector<double> values;
-  for (const std::string& text : distanceTexts) values.push_back(valueOfText(text, kMajorLengthKey));
+  for (const std::string& text : distanceTexts) values.push_back(valueOfText(text, unit_key::kMajorLength));
   int c = n;
   for (int k = 0; k < n; ++k)
     if (values[static_cast<std::size_t>(k)] > values[static_cast<std::size_t>(edited)]) {
@@ -160,14 +160,14 @@ void DlpColumnOffset::DoDataExchange(PageExchange& exchange) {
   double value = 0.0;
   std::string error;
   exchange.text(IDC_DISTANCE, distanceText);
-  if (!readValueText(distanceText, kMajorLengthKey, value, error))
+  if (!readValueText(distanceText, unit_key::kMajorLength, value, error))
     failValidation(exchange, error);
   else if (value < 0.0)
     failValidation(exchange, "Offset distance is negative");
   exchange.text(IDC_Y_OFFSET, yOffsetText);
-  if (!readValueText(yOffsetText, kMinorLengthKey, value, error)) failValidation(exchange, error);
+  if (!readValueText(yOffsetText, unit_key::kMinorLength, value, error)) failValidation(exchange, error);
   exchange.text(IDC_Z_OFFSET, zOffsetText);
-  if (!readValueText(zOffsetText, kMinorLengthKey, value, error)) failValidation(exchange, error);
+  if (!readValueText(zOffsetText, unit_key::kMinorLength, value, error)) failValidation(exchange, error);
 }
 
 bool DlpColumnOffset::OnSetActive() {
@@ -223,9 +223,9 @@ void DlpColumnOffset::onAdd() {
       texts->insert(texts->begin() + s, (*texts)[static_cast<std::size_t>(s)]);
     selectedRow = s;
   } else {
-    distanceTexts.insert(distanceTexts.begin(), zeroValueText(kMajorLengthKey));
-    yOffsetTexts.insert(yOffsetTexts.begin(), zeroValueText(kMinorLengthKey));
-    zOffsetTexts.insert(zOffsetTexts.begin(), zeroValueText(kMinorLengthKey));
+    distanceTexts.insert(distanceTexts.begin(), zeroValueText(unit_key::kMajorLength));
+    yOffsetTexts.insert(yOffsetTexts.begin(), zeroValueText(unit_key::kMinorLength));
+    zOffsetTexts.insert(zOffsetTexts.begin(), zeroValueText(unit_key::kMinorLength));
     selectedRow = 0;
   }
   refresh();

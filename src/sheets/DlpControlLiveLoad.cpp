@@ -34,19 +34,19 @@ DialogTemplate liveLoadTemplate() {
 
 DlpControlLiveLoad::DlpControlLiveLoad(const AppSettings* settings)
     : BaseDlp(liveLoadTemplate()),
-      influenceStepText(zeroValueText(kMajorLengthKey)),
-      truckStepText(zeroValueText(kMajorLengthKey)),
+      influenceStepText(zeroValueText(unit_key::kMajorLength)),
+      truckStepText(zeroValueText(unit_key::kMajorLength)),
       settings_(settings) {
   for (int id : {IDC_INFLUENCE_STEP, IDC_TRUCK_STEP})
-    bind(id, Notification::CBN_DROPDOWN, [this, id] { fillUnitField(*this, id, kMajorLengthKey); });
+    bind(id, Notification::CBN_DROPDOWN, [this, id] { fillUnitField(*this, id, unit_key::kMajorLength); });
   bind(IDC_RESET, Notification::BN_CLICKED, [this] { OnReset(); });
 }
 
 DlpControlLiveLoad::~DlpControlLiveLoad() = default;
 
 void DlpControlLiveLoad::DoDataExchange(PageExchange& exchange) {
-  exchangePositiveValue(exchange, IDC_INFLUENCE_STEP, influenceStepText, kMajorLengthKey, "Step size must be positive");
-  exchangePositiveValue(exchange, IDC_TRUCK_STEP, truckStepText, kMajorLengthKey, "Step size must be positive");
+  exchangePositiveValue(exchange, IDC_INFLUENCE_STEP, influenceStepText, unit_key::kMajorLength, "Step size must be positive");
+  exchangePositiveValue(exchange, IDC_TRUCK_STEP, truckStepText, unit_key::kMajorLength, "Step size must be positive");
 }
 
 bool DlpControlLiveLoad::OnSetActive() {
@@ -68,15 +68,15 @@ void DlpControlLiveLoad::OnReset() {
   if (settings_ == nullptr) return;
   double influence = 0.0, truck = 0.0;
   settings_->getDefaultSteps(influence, truck);
-  influenceStepText = unitConverter.formatValue(influence, kMajorLengthKey);
-  truckStepText = unitConverter.formatValue(truck, kMajorLengthKey);
+  influenceStepText = unitConverter.formatValue(influence, unit_key::kMajorLength);
+  truckStepText = unitConverter.formatValue(truck, unit_key::kMajorLength);
   showValues();
 }
 
 double DlpControlLiveLoad::readInfluenceStep(std::string& error) const {
-  return readPositiveValue(*this, IDC_INFLUENCE_STEP, kMajorLengthKey, "Influence step size must be positive", error);
+  return readPositiveValue(*this, IDC_INFLUENCE_STEP, unit_key::kMajorLength, "Influence step size must be positive", error);
 }
 
 double DlpControlLiveLoad::readTruckStep(std::string& error) const {
-  return readPositiveValue(*this, IDC_TRUCK_STEP, kMajorLengthKey, "Truck step size must be positive", error);
+  return readPositiveValue(*this, IDC_TRUCK_STEP, unit_key::kMajorLength, "Truck step size must be positive", error);
 }

@@ -5,12 +5,13 @@
 #include "sheets/PositiveFields.h"
 #include "sheets/ValueFields.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
-constexpr const char* kLength = "major_length";
-constexpr const char* kForce = "force";
-constexpr const char* kStress = "stress";
+constexpr const char* kLength = unit_key::kMajorLength;
+constexpr const char* kForce = unit_key::kForce;
+constexpr const char* kStress = unit_key::kStress;
 
 DialogTemplate prestressTemplate() {
   using Self = DlpControlPrestress;

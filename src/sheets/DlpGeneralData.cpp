@@ -10,6 +10,7 @@
 #include "sheets/ValueFields.h"
 #include "ui/MessageBoxService.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -62,9 +63,9 @@ DlpGeneralData::DlpGeneralData(BridgeModelInput* model) : BaseDlp(bridgeDataTemp
   choices[ductGrouting] = {"Grouted", "UnGrouted"};
   choices[concreteDensity] = {"Normal", "Lightweight", "Sand-Lightweight"};
   for (int id : {IDC_DUCT_DIAMETER, IDC_AGGREGATE, IDC_SPACING})
-    bind(id, Notification::CBN_DROPDOWN, [this, id] { fillUnitField(*this, id, "minor_length"); });
+    bind(id, Notification::CBN_DROPDOWN, [this, id] { fillUnitField(*this, id, unit_key::kMinorLength); });
   bind(IDC_INCLINATION, Notification::CBN_DROPDOWN,
-       [this] { fillUnitField(*this, IDC_INCLINATION, "angle"); });
+       [this] { fillUnitField(*this, IDC_INCLINATION, unit_key::kAngle); });
 }
 
 DlpGeneralData::~DlpGeneralData() = default;
@@ -103,10 +104,10 @@ void DlpGeneralData::showValues() {
     shown_[id] = {text, value};
   };
   show(IDC_HUMIDITY, formatReal(relativeHumidity, 1), relativeHumidity);
-  show(IDC_DUCT_DIAMETER, unitConverter.formatValue(ductDiameter, "minor_length"), ductDiameter);
-  show(IDC_INCLINATION, unitConverter.formatValue(shearInclination, "angle"), shearInclination);
-  show(IDC_SPACING, unitConverter.formatValue(maxLongSpacing, "minor_length"), maxLongSpacing);
-  show(IDC_AGGREGATE, unitConverter.formatValue(aggregateSize, "minor_length"), aggregateSize);
+  show(IDC_DUCT_DIAMETER, unitConverter.formatValue(ductDiameter, unit_key::kMinorLength), ductDiameter);
+  show(IDC_INCLINATION, unitConverter.formatValue(shearInclination, unit_key::kAngle), shearInclination);
+  show(IDC_SPACING, unitConverter.formatValue(maxLongSpacing, unit_key::kMinorLength), maxLongSpacing);
+  show(IDC_AGGREGATE, unitConverter.formatValue(aggregateSize, unit_key::kMinorLength), aggregateSize);
   for (std::size_t i = 0; i < choices.size(); ++i) setCurSel(kChoiceIds[i], choiceIndex[i]);
 }
 
@@ -137,11 +138,14 @@ bool DlpGeneralData::readValues() {
     int id;
     const char* message;
   } lengths[] = {
-      {diameterText, "minor_length", ductDiameter, IDC_DUCT_DIAMETER, "Duct diameter must be positive"},
-      {inclinationText, "angle", shearInclination, IDC_INCLINATION,
+      {diameterText, unit_key::kMinorLength, ductDiameter, IDC_DUCT_DIAMETER,
+       "Duct diameter must be positive"},
+      {inclinationText, unit_key::kAngle, shearInclination, IDC_INCLINATION,
        "Inclination must be between 0 and 90 degrees"},
-      {spacingText, "minor_length", maxLongSpacing, IDC_SPACING, "Longitudinal spacing must be positive"},
-      {aggregateText, "minor_length", aggregateSize, IDC_AGGREGATE, "Aggregate size must be positive"},
+      {spacingText, unit_key::kMinorLength, maxLongSpacing, IDC_SPACING,
+       "Longitudinal spacing must be positive"},
+      {aggregateText, unit_key::kMinorLength, aggregateSize, IDC_AGGREGATE,
+       "Aggregate size must be positive"},
   };
   for (const auto& field : lengths) {
     if (!readValueText(field.text, field.key, field.value, error)) return reportError(error, field.id);

@@ -8,6 +8,7 @@
 #include "sheets/ValueFields.h"
 #include "ui/MessageBoxService.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -37,7 +38,8 @@ DialogTemplate skewTemplate() {
 DlpGeneralDataMisc::DlpGeneralDataMisc(BridgeModelInput* model) : BaseDlp(skewTemplate()), model_(model) {
   // The shear skew factor is not offered; its values still travel through the page.
   for (int id : {IDC_SKEW_ANGLE, IDC_SKEW_LABEL, IDC_SKEW_FACTOR, IDC_SKEW_NOTE}) show(id, false);
-  bind(IDC_SKEW_ANGLE, Notification::CBN_DROPDOWN, [this] { fillUnitField(*this, IDC_SKEW_ANGLE, "angle"); });
+  bind(IDC_SKEW_ANGLE, Notification::CBN_DROPDOWN,
+       [this] { fillUnitField(*this, IDC_SKEW_ANGLE, unit_key::kAngle); });
   bind(IDC_SKEW_FACTOR, Notification::BN_CLICKED,
        [this] { enable(IDC_SKEW_ANGLE, getCheck(IDC_SKEW_FACTOR) == 1); });
 }
@@ -50,7 +52,7 @@ void DlpGeneralDataMisc::loadFromModel() {
     skewFactor = misc->getSpecSkew();
     physicalSkew = misc->getSpecStraight();
   }
-  skewAngleText = unitConverter.formatValue(skewAngle, "angle");
+  skewAngleText = unitConverter.formatValue(skewAngle, unit_key::kAngle);
   loadedAngleText_ = skewAngleText;
 }
 
@@ -72,7 +74,7 @@ void DlpGeneralDataMisc::DoDataExchange(PageExchange& exchange) {
   if (!exchange.isSaving()) return;
   double value = 0.0;
   std::string error;
-  if (!readValueText(skewAngleText, "angle", value, error)) failValidation(exchange, error);
+  if (!readValueText(skewAngleText, unit_key::kAngle, value, error)) failValidation(exchange, error);
   unitConverter.fromInternal(value, "deg");
   if (unitConverter.hasError()) failValidation(exchange, unitConverter.getError());
 }
@@ -87,14 +89,14 @@ bool DlpGeneralDataMisc::readValues() {
   const std::string text = getText(IDC_SKEW_ANGLE);
   std::string error;
   double value = 0.0;
-  if (!readValueText(text, "angle", value, error)) return reportError(error, IDC_SKEW_ANGLE);
+  if (!readValueText(text, unit_key::kAngle, value, error)) return reportError(error, IDC_SKEW_ANGLE);
   const double degrees = unitConverter.fromInternal(value, "deg");
   if (degrees < -90.0 || degrees > 90.0)
     return reportError("Skew Angle must be between -90 and 90", IDC_SKEW_ANGLE);
   // An angle left as shown keeps its stored value; the shown text is rounded.
   if (text != loadedAngleText_) {
     skewAngle = value;
-    skewAngleText = unitConverter.formatValue(value, "angle");
+    skewAngleText = unitConverter.formatValue(value, unit_key::kAngle);
   } else {
     skewAngleText = text;
   }

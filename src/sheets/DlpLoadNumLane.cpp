@@ -12,6 +12,7 @@
 #include "sheets/ValueFields.h"
 #include "ui/MessageBoxService.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ DlpLoadNumLane::DlpLoadNumLane(const BridgeModelInput* model) : BaseDlp(laneTemp
   bind(IDC_DELETE_ENTRY, Notification::BN_CLICKED, [this] { onDeleteEntry(); });
   bind(IDC_OBJECT, Notification::CBN_SELCHANGE, [this] { onObjectChosen(); });
   bind(IDC_DISTANCE, Notification::CBN_DROPDOWN,
-       [this] { fillUnitField(*this, IDC_DISTANCE, "major_length"); });
+       [this] { fillUnitField(*this, IDC_DISTANCE, unit_key::kMajorLength); });
   bind(IDC_DISTANCE, Notification::CBN_EDITCHANGE, [this] { onDistanceTyped(); });
   bind(IDC_DISTANCE, Notification::CBN_SELCHANGE, [this] { onDistanceTyped(); });
   bind(IDC_LANES, Notification::EN_CHANGE, [this] { onLanesTyped(); });
@@ -183,7 +184,7 @@ void DlpLoadNumLane::fillLayoutList() {
     std::string line = "Bridge Begin";
     if (i > 0) {
       line = objectText(entry.bridgeObject);
-      if (isSuper()) line += " @ " + unitConverter.formatValue(entry.distance, "major_length");
+      if (isSuper()) line += " @ " + unitConverter.formatValue(entry.distance, unit_key::kMajorLength);
     }
     addString(IDC_LAYOUT, line + "\t" + formatReal(entry.numLanes, 4) + " lanes");
   }
@@ -236,7 +237,7 @@ void DlpLoadNumLane::showLayout() {
     setCurSel(IDC_OBJECT,
               found == bridgeObjects.end() ? -1 : static_cast<int>(found - bridgeObjects.begin()));
     setText(IDC_DISTANCE,
-            isSuper() ? unitConverter.formatValue(entry.distance, "major_length") : "Not Applic");
+            isSuper() ? unitConverter.formatValue(entry.distance, unit_key::kMajorLength) : "Not Applic");
     setText(IDC_LANES, realToString(entry.numLanes));
   } else {
     setCurSel(IDC_OBJECT, 0);
@@ -278,7 +279,7 @@ bool DlpLoadNumLane::validateLayout() {
     if (isSuper()) {
       double distance = 0.0;
       std::string error;
-      if (!readValueText(getText(IDC_DISTANCE), "major_length", distance, error))
+      if (!readValueText(getText(IDC_DISTANCE), unit_key::kMajorLength, distance, error))
         return reportError(error, IDC_DISTANCE);
       if (distance < 0.0) return reportError("Distance in span is negative", IDC_DISTANCE);
       const auto* span = dynamic_cast<const Span*>(entry.bridgeObject);
@@ -435,7 +436,7 @@ void DlpLoadNumLane::onObjectChosen() {
 void DlpLoadNumLane::onDistanceTyped() {
   if (!validLayoutSelection() || selectedLayout == 0) return;
   selected()->entries[static_cast<std::size_t>(selectedLayout)].distance =
-      valueOfText(getText(IDC_DISTANCE), "major_length");
+      valueOfText(getText(IDC_DISTANCE), unit_key::kMajorLength);
   sortLayout();
   fillLayoutList();
 }

@@ -55,9 +55,9 @@ DialogTemplate distanceTemplate(int templateId) {
 }  // namespace
 
 DlpMemberDistance::DlpMemberDistance(int templateId)
-    : BaseDlp(distanceTemplate(templateId)), distanceText(zeroValueText(kMajorLengthKey)) {
+    : BaseDlp(distanceTemplate(templateId)), distanceText(zeroValueText(unit_key::kMajorLength)) {
   bind(IDC_EVEN_COUNT, Notification::EN_CHANGE, [this] { onEvenCountChanged(); });
-  bind(IDC_DISTANCE, Notification::CBN_DROPDOWN, [this] { fillUnitField(*this, IDC_DISTANCE, kMajorLengthKey); });
+  bind(IDC_DISTANCE, Notification::CBN_DROPDOWN, [this] { fillUnitField(*this, IDC_DISTANCE, unit_key::kMajorLength); });
   bind(IDC_DISTANCE, Notification::CBN_EDITCHANGE, [this] { onDistanceTyped(); });
   bind(IDC_DISTANCE, Notification::CBN_SELCHANGE, [this] { onUnitPicked(); });
   bind(IDC_DISTANCE_LIST, Notification::LBN_SELCHANGE, [this] { onListSelection(); });
@@ -116,7 +116,7 @@ std::vector<double> DlpMemberDistance::getUserDistances(std::string& error) cons
   std::vector<double> values;
   for (const std::string& text : userDistanceTexts) {
     double value = 0.0;
-    if (!readValueText(text, kMajorLengthKey, value, error)) return values;
+    if (!readValueText(text, unit_key::kMajorLength, value, error)) return values;
     if (value < 0.0) {
       error = "User distance is negative";
       return values;
@@ -135,7 +135,7 @@ void DlpMemberDistance::reorderDistance(int edited) {
   const int count = static_cast<int>(userDistanceTexts.size());
   if (edited < 0 || edited >= count) return;
   std::vector<double> values;
-  for (const std::string& text : userDistanceTexts) values.push_back(valueOfText(text, kMajorLengthKey));
+  for (const std::string& text : userDistanceTexts) values.push_back(valueOfText(text, unit_key::kMajorLength));
   int s = count;
   for (int i = 0; i < count; ++i)
     if (values[static_cast<std::size_t>(i)] > values[static_cast<std::size_t>(edited)]) {
@@ -160,7 +160,7 @@ void DlpMemberDistance::DoDataExchange(PageExchange& exchange) {
   exchange.text(IDC_DISTANCE, distanceText);
   double value = 0.0;
   std::string error;
-  if (!readValueText(distanceText, kMajorLengthKey, value, error))
+  if (!readValueText(distanceText, unit_key::kMajorLength, value, error))
     failValidation(exchange, error);
   else if (value < 0.0)
     failValidation(exchange, "User distance is negative");
@@ -218,7 +218,7 @@ void DlpMemberDistance::onAdd() {
     userDistanceTexts.insert(userDistanceTexts.begin() + selection, copy);
     selectedEntry = selection;
   } else {
-    userDistanceTexts.insert(userDistanceTexts.begin(), zeroValueText(kMajorLengthKey));
+    userDistanceTexts.insert(userDistanceTexts.begin(), zeroValueText(unit_key::kMajorLength));
     selectedEntry = 0;
   }
   refresh();

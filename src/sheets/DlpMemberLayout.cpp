@@ -39,9 +39,9 @@ std::string layoutSideLabelWord(int orientation, int side) {
 
 template <class Object>
 DlpMemberLayout<Object>::DlpMemberLayout(DialogTemplate pageTemplate)
-    : BaseDlp(std::move(pageTemplate)), distanceText(zeroValueText(kMajorLengthKey)) {
+    : BaseDlp(std::move(pageTemplate)), distanceText(zeroValueText(unit_key::kMajorLength)) {
   bind(IDC_LAYOUT_LIST, Notification::LBN_SELCHANGE, [this] { onListSelection(); });
-  bind(IDC_DISTANCE, Notification::CBN_DROPDOWN, [this] { fillUnitField(*this, IDC_DISTANCE, kMajorLengthKey); });
+  bind(IDC_DISTANCE, Notification::CBN_DROPDOWN, [this] { fillUnitField(*this, IDC_DISTANCE, unit_key::kMajorLength); });
   bind(IDC_DISTANCE, Notification::CBN_EDITCHANGE, [this] { onDistanceTyped(); });
   bind(IDC_DISTANCE, Notification::CBN_SELCHANGE, [this] { onUnitPicked(); });
   bind(IDC_ADD, Notification::BN_CLICKED, [this] { onAdd(); });
@@ -148,7 +148,7 @@ void DlpMemberLayout<Object>::reorderStep(int edited) {
   const int g1 = side == -1 ? edited + 1 : edited;
   std::vector<double> values(static_cast<std::size_t>(count()), -1.0);
   for (int i = 1; i < count() - 1; ++i)
-    values[static_cast<std::size_t>(i)] = valueOfText(layoutDistanceTexts[static_cast<std::size_t>(i)], kMajorLengthKey);
+    values[static_cast<std::size_t>(i)] = valueOfText(layoutDistanceTexts[static_cast<std::size_t>(i)], unit_key::kMajorLength);
   int q = count() - 1;
   for (int i = 1; i < count() - 1; ++i)
     if (layoutSides[static_cast<std::size_t>(i)] != 1 &&
@@ -189,7 +189,7 @@ void DlpMemberLayout<Object>::insertStep() {
   const int a = insertionPoint();
   if (a < 0) return;
   const auto at = static_cast<std::size_t>(a);
-  const std::string text = a == 0 ? zeroValueText(kMajorLengthKey) : layoutDistanceTexts[at];
+  const std::string text = a == 0 ? zeroValueText(unit_key::kMajorLength) : layoutDistanceTexts[at];
   const Object* before = layoutObjects[at];
   const Object* after = a + 1 < count() ? layoutObjects[at + 1] : before;
   layoutObjects.insert(layoutObjects.begin() + a + 1, {before, after});
@@ -204,7 +204,7 @@ void DlpMemberLayout<Object>::insertPoint() {
   const int a = insertionPoint();
   if (a < 0) return;
   const auto at = static_cast<std::size_t>(a);
-  const std::string text = a == 0 ? zeroValueText(kMajorLengthKey) : layoutDistanceTexts[at];
+  const std::string text = a == 0 ? zeroValueText(unit_key::kMajorLength) : layoutDistanceTexts[at];
   layoutObjects.insert(layoutObjects.begin() + a + 1, layoutObjects[at]);
   layoutDistanceTexts.insert(layoutDistanceTexts.begin() + a + 1, text);
   layoutSides.insert(layoutSides.begin() + a + 1, 0);
@@ -229,7 +229,7 @@ void DlpMemberLayout<Object>::DoDataExchange(PageExchange& exchange) {
   if (!isInner(shown)) return;
   double value = 0.0;
   std::string error;
-  if (!readValueText(distanceText, kMajorLengthKey, value, error))
+  if (!readValueText(distanceText, unit_key::kMajorLength, value, error))
     failValidation(exchange, error);
   else if (value < 0.0)
     failValidation(exchange, negativeMessage());
@@ -243,7 +243,7 @@ std::vector<double> DlpMemberLayout<Object>::getLayoutDistances(std::string& err
   values.push_back(-1.0);
   for (int i = 1; i < count() - 1; ++i) {
     double value = 0.0;
-    if (!readValueText(layoutDistanceTexts[static_cast<std::size_t>(i)], kMajorLengthKey, value, error)) return values;
+    if (!readValueText(layoutDistanceTexts[static_cast<std::size_t>(i)], unit_key::kMajorLength, value, error)) return values;
     if (value < 0.0) {
       error = negativeMessage();
       return values;

@@ -9,6 +9,7 @@
 #include "sections/ConcreteMaterial.h"
 #include "sections/SteelMaterial.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -111,14 +112,14 @@ void DlpMemberMaterial::showMaterialProperties() {
   const bool si = manager != nullptr && manager->getUserUnitSystem() == 0;
   if (si) {
     setText(IDC_WEIGHT_LABEL, "Density");
-    setText(IDC_WEIGHT, unitConverter.formatValue(material->getDensity(), "density"));
+    setText(IDC_WEIGHT, unitConverter.formatValue(material->getDensity(), unit_key::kDensity));
   } else {
     setText(IDC_WEIGHT_LABEL, "Unit Weight");
-    setText(IDC_WEIGHT, unitConverter.formatValue(material->getUnitWeight(), "unit_weight"));
+    setText(IDC_WEIGHT, unitConverter.formatValue(material->getUnitWeight(), unit_key::kUnitWeight));
   }
-  setText(IDC_ELASTIC, unitConverter.formatValue(material->getElasticModulus(), "stress"));
+  setText(IDC_ELASTIC, unitConverter.formatValue(material->getElasticModulus(), unit_key::kStress));
   setText(IDC_POISSON, formatReal(material->getPoissonsRatio(), 4));
-  setText(IDC_SHEAR, unitConverter.formatValue(material->getShearModulus(), "stress"));
+  setText(IDC_SHEAR, unitConverter.formatValue(material->getShearModulus(), unit_key::kStress));
   setText(IDC_PROPERTIES, fitTextToWidth(material->getName(), 0, IDC_PROPERTIES));
 }
 

@@ -5,6 +5,7 @@
 #include "model/BridgeModelInput.h"
 #include "sections/BaseShape.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -104,14 +105,14 @@ void DlpMemberShape::showShapeProperties() {
     for (int id = IDC_AREA; id <= IDC_CG_BOTTOM; ++id) setText(id, "Unknown Value");
     return;
   }
-  setText(IDC_AREA, unitConverter.formatValue(properties.Area, "area"));
-  setText(IDC_IXX, unitConverter.formatValue(properties.Ixx, "inertia"));
-  setText(IDC_IYY, unitConverter.formatValue(properties.Iyy, "inertia"));
-  setText(IDC_TORSION, unitConverter.formatValue(properties.Torsion, "inertia"));
-  setText(IDC_CG_LEFT, unitConverter.formatValue(properties.CG2left, "minor_length"));
-  setText(IDC_CG_RIGHT, unitConverter.formatValue(properties.CG2right, "minor_length"));
-  setText(IDC_CG_TOP, unitConverter.formatValue(properties.CG2top, "minor_length"));
-  setText(IDC_CG_BOTTOM, unitConverter.formatValue(properties.CG2bottom, "minor_length"));
+  setText(IDC_AREA, unitConverter.formatValue(properties.Area, unit_key::kArea));
+  setText(IDC_IXX, unitConverter.formatValue(properties.Ixx, unit_key::kInertia));
+  setText(IDC_IYY, unitConverter.formatValue(properties.Iyy, unit_key::kInertia));
+  setText(IDC_TORSION, unitConverter.formatValue(properties.Torsion, unit_key::kInertia));
+  setText(IDC_CG_LEFT, unitConverter.formatValue(properties.CG2left, unit_key::kMinorLength));
+  setText(IDC_CG_RIGHT, unitConverter.formatValue(properties.CG2right, unit_key::kMinorLength));
+  setText(IDC_CG_TOP, unitConverter.formatValue(properties.CG2top, unit_key::kMinorLength));
+  setText(IDC_CG_BOTTOM, unitConverter.formatValue(properties.CG2bottom, unit_key::kMinorLength));
 }
 
 void DlpMemberShape::drawShapePreview() {

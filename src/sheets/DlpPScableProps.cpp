@@ -4,12 +4,13 @@
 #include "sections/BaseMaterial.h"
 #include "sections/PrestressMaterial.h"
 #include "sheets/ValueFields.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
-constexpr const char* kForceKey = "force";
-constexpr const char* kAnchorKey = "minor_length";
-constexpr const char* kWobbleKey = "per_length";
+constexpr const char* kForceKey = unit_key::kForce;
+constexpr const char* kAnchorKey = unit_key::kMinorLength;
+constexpr const char* kWobbleKey = unit_key::kPerLength;
 
 DialogTemplate cableTemplate() {
   using Self = DlpPScableProps;

@@ -3,10 +3,11 @@
 #include "core/TextUtils.h"
 #include "sheets/PageFields.h"
 #include "sheets/ValueFields.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
-constexpr const char* kStressKey = "stress";
+constexpr const char* kStressKey = unit_key::kStress;
 
 DialogTemplate frameTemplate() {
   using Self = DlpPSframeProps;

@@ -77,11 +77,11 @@ DlpPSparabolic::DlpPSparabolic() : NotifyingPage(parabolicTemplate()), pathTypeC
   llt = defaults.getLLT();
   llp = defaults.getLLP();
   lrt = defaults.getLRT();
-  yltText = unitConverter.formatValue(defaults.getYLT(), kMinorLengthKey);
-  ylpText = unitConverter.formatValue(defaults.getYLP(), kMinorLengthKey);
-  yrtText = unitConverter.formatValue(defaults.getYRT(), kMinorLengthKey);
+  yltText = unitConverter.formatValue(defaults.getYLT(), unit_key::kMinorLength);
+  ylpText = unitConverter.formatValue(defaults.getYLP(), unit_key::kMinorLength);
+  yrtText = unitConverter.formatValue(defaults.getYRT(), unit_key::kMinorLength);
   for (int id : {IDC_YLT, IDC_YLP, IDC_YRT})
-    bindValueField(*this, id, kMinorLengthKey, [this] { notifyEdited(); });
+    bindValueField(*this, id, unit_key::kMinorLength, [this] { notifyEdited(); });
   for (int id : {IDC_LLT, IDC_LLP, IDC_LRT}) bind(id, Notification::EN_CHANGE, [this] { notifyEdited(); });
   bind(IDC_PATH_TYPE, Notification::CBN_SELCHANGE, [this] { onPathTypeChanged(); });
 }
@@ -91,9 +91,12 @@ DlpPSparabolic::~DlpPSparabolic() = default;
 void DlpPSparabolic::DoDataExchange(PageExchange& exchange) {
   const Quiet quiet(*this);
   exchange.comboIndex(IDC_PATH_TYPE, pathTypeIndex);
-  exchangeValueField(exchange, IDC_YLT, yltText, kMinorLengthKey, ValueRange::notNegative, kOffsetMessage);
-  exchangeValueField(exchange, IDC_YLP, ylpText, kMinorLengthKey, ValueRange::notNegative, kOffsetMessage);
-  exchangeValueField(exchange, IDC_YRT, yrtText, kMinorLengthKey, ValueRange::notNegative, kOffsetMessage);
+  exchangeValueField(exchange, IDC_YLT, yltText, unit_key::kMinorLength, ValueRange::notNegative,
+                     kOffsetMessage);
+  exchangeValueField(exchange, IDC_YLP, ylpText, unit_key::kMinorLength, ValueRange::notNegative,
+                     kOffsetMessage);
+  exchangeValueField(exchange, IDC_YRT, yrtText, unit_key::kMinorLength, ValueRange::notNegative,
+                     kOffsetMessage);
   exchangePercent(exchange, IDC_LLT, llt);
   exchangePercent(exchange, IDC_LLP, llp);
   exchangePercent(exchange, IDC_LRT, lrt);

@@ -41,11 +41,11 @@ DlpReinfFlexBar::DlpReinfFlexBar(const BridgeModelInput* model)
   bundleTypeSelection = bundleTypeIndex(defaults.getBundleType());
   barTypeSelection = barTypeIndex(defaults.getBarType());
   barSizeSelection = barSizeIndex(defaults.getBarSize());
-  barAreaText = unitConverter.formatValue(defaults.getBarArea(), kAreaKey);
+  barAreaText = unitConverter.formatValue(defaults.getBarArea(), unit_key::kLength2);
   loadedBundleType_ = defaults.getBundleType();
 
   const auto edited = [this] { notifyEdited(); };
-  bindValueField(*this, IDC_BAR_AREA, kAreaKey, edited);
+  bindValueField(*this, IDC_BAR_AREA, unit_key::kLength2, edited);
   bind(IDC_BUNDLE_TYPE, Notification::CBN_SELCHANGE, edited);
   bind(IDC_BAR_SIZE, Notification::CBN_SELCHANGE, edited);
   bind(IDC_BAR_SIZE_CHOICE, Notification::BN_CLICKED, [this] { onBarChoice(); });
@@ -59,7 +59,8 @@ void DlpReinfFlexBar::DoDataExchange(PageExchange& exchange) {
   exchange.comboIndex(IDC_BUNDLE_TYPE, bundleTypeSelection);
   exchange.radio({IDC_BAR_SIZE_CHOICE, IDC_BAR_AREA_CHOICE}, barTypeSelection);
   exchange.comboIndex(IDC_BAR_SIZE, barSizeSelection);
-  exchangeValueField(exchange, IDC_BAR_AREA, barAreaText, kAreaKey, ValueRange::positive, kAreaMessage);
+  exchangeValueField(exchange, IDC_BAR_AREA, barAreaText, unit_key::kLength2, ValueRange::positive,
+                     kAreaMessage);
   exchange.comboIndex(IDC_MATERIAL, materialSelection);
 }
 
@@ -126,7 +127,7 @@ int DlpReinfFlexBar::readBarSize(std::string& error) const {
 }
 
 double DlpReinfFlexBar::readBarArea(std::string& error) const {
-  return readValueField(getText(IDC_BAR_AREA), kAreaKey, ValueRange::positive, kAreaMessage, error);
+  return readValueField(getText(IDC_BAR_AREA), unit_key::kLength2, ValueRange::positive, kAreaMessage, error);
 }
 
 const BaseMaterial* DlpReinfFlexBar::readMaterial(std::string& error) const {

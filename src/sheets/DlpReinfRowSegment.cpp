@@ -43,9 +43,9 @@ DlpReinfRowSegment::DlpReinfRowSegment() : ReinfRowPage(segmentTemplate()) {
   const ReinfFlexRow defaults;
   numberOfBundles = defaults.getNumBundles();
   layout = layoutIndex(defaults.getLayoutType(1));
-  lengthText = unitConverter.formatValue(defaults.getLength(1), kMajorLengthKey);
+  lengthText = unitConverter.formatValue(defaults.getLength(1), unit_key::kMajorLength);
   takeDefaults(1);
-  bindValueField(*this, IDC_LENGTH, kMajorLengthKey, [this] { notifyEdited(); });
+  bindValueField(*this, IDC_LENGTH, unit_key::kMajorLength, [this] { notifyEdited(); });
   for (int id : {IDC_BY_SPACING, IDC_BY_WIDTH})
     bind(id, Notification::BN_CLICKED, [this] { onLayoutChoice(); });
 }
@@ -55,7 +55,7 @@ DlpReinfRowSegment::~DlpReinfRowSegment() = default;
 void DlpReinfRowSegment::DoDataExchange(PageExchange& exchange) {
   const Quiet quiet(*this);
   exchange.radio({IDC_BY_SPACING, IDC_BY_WIDTH}, layout);
-  exchangeValueField(exchange, IDC_LENGTH, lengthText, kMajorLengthKey, ValueRange::positive,
+  exchangeValueField(exchange, IDC_LENGTH, lengthText, unit_key::kMajorLength, ValueRange::positive,
                      "Segment length must be positive");
   exchangeSection(exchange);
 }

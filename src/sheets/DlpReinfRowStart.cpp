@@ -55,11 +55,11 @@ DlpReinfRowStart::DlpReinfRowStart(const BridgeModelInput* model)
   conforms = conformsIndex(defaults.getConformsToProfile());
   numberOfBundles = defaults.getNumBundles();
   layout = layoutIndex(defaults.getLayoutType(0));
-  distanceText = unitConverter.formatValue(defaults.getLength(0), kMajorLengthKey);
+  distanceText = unitConverter.formatValue(defaults.getLength(0), unit_key::kMajorLength);
   takeDefaults(0);
 
   const auto edited = [this] { notifyEdited(); };
-  bindValueField(*this, IDC_LENGTH, kMajorLengthKey, edited);
+  bindValueField(*this, IDC_LENGTH, unit_key::kMajorLength, edited);
   bind(IDC_START_SPAN, Notification::CBN_SELCHANGE, edited);
   for (int id : {IDC_TOP, IDC_BOTTOM, IDC_CONFORMS}) bind(id, Notification::BN_CLICKED, edited);
   bind(IDC_NUMBER, Notification::EN_CHANGE, edited);
@@ -77,7 +77,7 @@ void DlpReinfRowStart::DoDataExchange(PageExchange& exchange) {
   exchange.radio({IDC_BY_NUMBER, IDC_BY_SPACING}, layout);
   exchange.integer(IDC_NUMBER, numberOfBundles);
   if (numberOfBundles < 1) failValidation(exchange, "Number of bundles must be positive");
-  exchangeValueField(exchange, IDC_LENGTH, distanceText, kMajorLengthKey, ValueRange::any, "");
+  exchangeValueField(exchange, IDC_LENGTH, distanceText, unit_key::kMajorLength, ValueRange::any, "");
   exchangeSection(exchange);
 }
 

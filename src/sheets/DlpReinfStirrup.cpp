@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr const char* kSpacingKey = "minor_length";
+constexpr const char* kSpacingKey = unit_key::kMinorLength;
 
 DialogTemplate stirrupTemplate() {
   using Self = DlpReinfStirrup;
@@ -54,18 +54,18 @@ DlpReinfStirrup::DlpReinfStirrup(const BridgeModelInput* model)
       spans(spansInOrder(model)) {
   const ReinfShearStirrup defaults;
   const ReinfBundle& bundle = *defaults.getBundle(1);
-  startDistanceText = unitConverter.formatValue(defaults.getLength(0), kMajorLengthKey);
+  startDistanceText = unitConverter.formatValue(defaults.getLength(0), unit_key::kMajorLength);
   barChoiceIndex = toBarChoiceIndex(bundle.getBarType());
   barSizeIndex = findBarSizeIndex(bundle.getBarSize());
-  barAreaText = unitConverter.formatValue(bundle.getBarArea(), kAreaKey);
+  barAreaText = unitConverter.formatValue(bundle.getBarArea(), unit_key::kLength2);
   numLegs = defaults.getNumVertLegs(1);
-  lengthText = unitConverter.formatValue(defaults.getLength(1), kMajorLengthKey);
+  lengthText = unitConverter.formatValue(defaults.getLength(1), unit_key::kMajorLength);
   spacingText = unitConverter.formatValue(defaults.getSpacing(1), kSpacingKey);
 
   const auto edited = [this] { notifyEdited(); };
-  bindValueField(*this, IDC_START_DISTANCE, kMajorLengthKey, edited);
-  bindValueField(*this, IDC_BAR_AREA, kAreaKey, edited);
-  bindValueField(*this, IDC_LENGTH, kMajorLengthKey, edited);
+  bindValueField(*this, IDC_START_DISTANCE, unit_key::kMajorLength, edited);
+  bindValueField(*this, IDC_BAR_AREA, unit_key::kLength2, edited);
+  bindValueField(*this, IDC_LENGTH, unit_key::kMajorLength, edited);
   bindValueField(*this, IDC_SPACING, kSpacingKey, edited);
   bind(IDC_START_SPAN, Notification::CBN_SELCHANGE, edited);
   bind(IDC_BAR_SIZE, Notification::CBN_SELCHANGE, edited);
@@ -79,15 +79,16 @@ DlpReinfStirrup::~DlpReinfStirrup() = default;
 void DlpReinfStirrup::DoDataExchange(PageExchange& exchange) {
   const Quiet quiet(*this);
   exchange.comboIndex(IDC_START_SPAN, startSpanIndex);
-  exchangeValueField(exchange, IDC_START_DISTANCE, startDistanceText, kMajorLengthKey, ValueRange::any, "");
+  exchangeValueField(exchange, IDC_START_DISTANCE, startDistanceText, unit_key::kMajorLength, ValueRange::any,
+                     "");
   exchange.comboIndex(IDC_MATERIAL, materialIndex);
   exchange.radio({IDC_BAR_SIZE_CHOICE, IDC_BAR_AREA_CHOICE}, barChoiceIndex);
   exchange.comboIndex(IDC_BAR_SIZE, barSizeIndex);
-  exchangeValueField(exchange, IDC_BAR_AREA, barAreaText, kAreaKey, ValueRange::positive,
+  exchangeValueField(exchange, IDC_BAR_AREA, barAreaText, unit_key::kLength2, ValueRange::positive,
                      "Bar area must be positive");
   exchange.integer(IDC_LEGS, numLegs);
   if (numLegs < 1) failValidation(exchange, "Number of shear legs must be positive");
-  exchangeValueField(exchange, IDC_LENGTH, lengthText, kMajorLengthKey, ValueRange::positive,
+  exchangeValueField(exchange, IDC_LENGTH, lengthText, unit_key::kMajorLength, ValueRange::positive,
                      "Segment length must be positive");
   exchangeValueField(exchange, IDC_SPACING, spacingText, kSpacingKey, ValueRange::positive,
                      "Spacing must be positive");

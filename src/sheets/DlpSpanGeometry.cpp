@@ -37,10 +37,10 @@ void showDimensionsHelp() {
 
 DlpSpanGeometry::DlpSpanGeometry()
     : BaseDlp(spanGeometryTemplate()),
-      beginDimensionText(zeroValueText(kMinorLengthKey)),
-      endDimensionText(zeroValueText(kMinorLengthKey)) {
+      beginDimensionText(zeroValueText(unit_key::kMinorLength)),
+      endDimensionText(zeroValueText(unit_key::kMinorLength)) {
   for (int id : {IDC_BEGIN, IDC_END})
-    bind(id, Notification::CBN_DROPDOWN, [this, id] { fillUnitField(*this, id, kMinorLengthKey); });
+    bind(id, Notification::CBN_DROPDOWN, [this, id] { fillUnitField(*this, id, unit_key::kMinorLength); });
   bind(IDC_MORE_INFO, Notification::BN_CLICKED, [] { showDimensionsHelp(); });
 }
 
@@ -52,7 +52,7 @@ void DlpSpanGeometry::DoDataExchange(PageExchange& exchange) {
     if (!exchange.isSaving()) continue;
     double value = 0.0;
     std::string error;
-    if (!readValueText(*text, kMinorLengthKey, value, error)) failValidation(exchange, error);
+    if (!readValueText(*text, unit_key::kMinorLength, value, error)) failValidation(exchange, error);
     if (value < 0.0) failValidation(exchange, "Effective dimension is negative");
   }
   exchange.check(IDC_RIGID_LINK, rigidLink);
@@ -81,7 +81,7 @@ void DlpSpanGeometry::disableControls() {
 double DlpSpanGeometry::readDimension(int id, const std::string& negativeMessage, std::string& error) const {
   error.clear();
   double value = 0.0;
-  if (!readValueText(getText(id), kMinorLengthKey, value, error)) return value;
+  if (!readValueText(getText(id), unit_key::kMinorLength, value, error)) return value;
   if (value < 0.0) error = negativeMessage;
   return value;
 }

@@ -81,7 +81,7 @@ const std::vector<int> kOfferedWithSlider = {ConnectionHorz::FIX,    ConnectionH
 // The error of a skew angle text, empty when it reads within -90 to 90 degrees.
 std::string skewAngleError(const std::string& text, double& value) {
   std::string error;
-  if (!readValueText(text, kAngleKey, value, error)) return error;
+  if (!readValueText(text, unit_key::kAngle, value, error)) return error;
   const double degrees = unitConverter.fromInternal(value, "deg");
   if (unitConverter.hasError()) return unitConverter.getError();
   if (degrees < -90.0 || degrees > 90.0) return "Skew angle must be between -90 and 90 degrees";
@@ -90,7 +90,7 @@ std::string skewAngleError(const std::string& text, double& value) {
 
 std::string hingeDistanceError(const std::string& text, double& value) {
   std::string error;
-  if (!readValueText(text, kMajorLengthKey, value, error)) return error;
+  if (!readValueText(text, unit_key::kMajorLength, value, error)) return error;
   return value < 0.0 ? "Distance to hinge is negative" : "";
 }
 
@@ -105,8 +105,8 @@ std::string springsMissingMessage() {
 DlpSpanHinge::DlpSpanHinge(const BridgeModelInput* model)
     : BaseDlp(hingeTemplate()), connectionTypes(kOfferedTypes), model_(model) {
   for (HingeFields& hinge : hinges) {
-    hinge.distanceText = zeroValueText(kMajorLengthKey);
-    hinge.angleText = zeroValueText(kAngleKey);
+    hinge.distanceText = zeroValueText(unit_key::kMajorLength);
+    hinge.angleText = zeroValueText(unit_key::kAngle);
   }
   if (model_ != nullptr)
     for (int i = 0; i < model_->getNumStiffnesses(); ++i) {
@@ -120,9 +120,9 @@ DlpSpanHinge::DlpSpanHinge(const BridgeModelInput* model)
     for (int radio : {id.angleRadio, id.bearingRadio})
       bind(radio, Notification::BN_CLICKED, [this] { updateControls(); });
     bind(id.distance, Notification::CBN_DROPDOWN,
-         [this, field = id.distance] { fillUnitField(*this, field, kMajorLengthKey); });
+         [this, field = id.distance] { fillUnitField(*this, field, unit_key::kMajorLength); });
     bind(id.angle, Notification::CBN_DROPDOWN,
-         [this, field = id.angle] { fillUnitField(*this, field, kAngleKey); });
+         [this, field = id.angle] { fillUnitField(*this, field, unit_key::kAngle); });
     bind(id.type, Notification::CBN_SELCHANGE, [this, hinge] { onTypeChosen(hinge); });
   }
 }

@@ -2,6 +2,7 @@
 
 #include "core/AppSettings.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 DlsControl::DlsControl(const AppSettings* settings)
     : PageSheet("Control"), liveLoadPage(settings), prestressPage(settings) {
@@ -12,18 +13,19 @@ DlsControl::DlsControl(const AppSettings* settings)
 DlsControl::~DlsControl() = default;
 
 void DlsControl::loadSettings(const AppSettings& settings) {
-  liveLoadPage.influenceStepText = unitConverter.formatValue(settings.getInfluenceStep(), "major_length");
-  liveLoadPage.truckStepText = unitConverter.formatValue(settings.getTruckStep(), "major_length");
+  liveLoadPage.influenceStepText =
+      unitConverter.formatValue(settings.getInfluenceStep(), unit_key::kMajorLength);
+  liveLoadPage.truckStepText = unitConverter.formatValue(settings.getTruckStep(), unit_key::kMajorLength);
   DlpControlPrestress& p = prestressPage;
-  p.cableStepText = unitConverter.formatValue(settings.getCableDiscretizationStep(), "major_length");
+  p.cableStepText = unitConverter.formatValue(settings.getCableDiscretizationStep(), unit_key::kMajorLength);
   p.evenSteps = settings.getPSDIterations("even");
   p.failIterations = settings.getPSDIterations("fail");
-  p.maxPjackText = unitConverter.formatValue(settings.getPSDPjack("max"), "force");
-  p.tolPjackText = unitConverter.formatValue(settings.getPSDPjack("tol"), "force");
-  p.maxFpcText = unitConverter.formatValue(settings.getPSDFpc("max"), "stress");
-  p.tolFpcText = unitConverter.formatValue(settings.getPSDFpc("tol"), "stress");
-  p.maxFciText = unitConverter.formatValue(settings.getPSDFci("max"), "stress");
-  p.tolFciText = unitConverter.formatValue(settings.getPSDFci("tol"), "stress");
+  p.maxPjackText = unitConverter.formatValue(settings.getPSDPjack("max"), unit_key::kForce);
+  p.tolPjackText = unitConverter.formatValue(settings.getPSDPjack("tol"), unit_key::kForce);
+  p.maxFpcText = unitConverter.formatValue(settings.getPSDFpc("max"), unit_key::kStress);
+  p.tolFpcText = unitConverter.formatValue(settings.getPSDFpc("tol"), unit_key::kStress);
+  p.maxFciText = unitConverter.formatValue(settings.getPSDFci("max"), unit_key::kStress);
+  p.tolFciText = unitConverter.formatValue(settings.getPSDFci("tol"), unit_key::kStress);
 }
 
 std::string DlsControl::readValues(ControlValues& values) const {

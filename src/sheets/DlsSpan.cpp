@@ -6,6 +6,7 @@
 
 #include "model/ConnectionHorz.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ std::vector<std::string> layoutTexts(const std::vector<double>& distances) {
     else if (i + 1 == distances.size())
       texts.push_back("End");
     else
-      texts.push_back(unitConverter.formatValue(distances[i], "major_length"));
+      texts.push_back(unitConverter.formatValue(distances[i], unit_key::kMajorLength));
   }
   return texts;
 }
@@ -35,7 +36,7 @@ void loadDistances(DlpMemberDistance& page, int evenCount, const std::vector<dou
   page.evenCount = evenCount;
   page.userDistanceTexts.clear();
   for (double distance : distances)
-    page.userDistanceTexts.push_back(unitConverter.formatValue(distance, "major_length"));
+    page.userDistanceTexts.push_back(unitConverter.formatValue(distance, unit_key::kMajorLength));
 }
 
 }  // namespace
@@ -57,8 +58,8 @@ DlsSpan::~DlsSpan() = default;
 void DlsSpan::showSpan(const SpanValues& values) {
   loadLayout(shapePage, values.shapes, values.sectionDistances);
   loadLayout(materialPage, values.materials, values.materialDistances);
-  geometryPage.beginDimensionText = unitConverter.formatValue(values.rigidBegin, "minor_length");
-  geometryPage.endDimensionText = unitConverter.formatValue(values.rigidEnd, "minor_length");
+  geometryPage.beginDimensionText = unitConverter.formatValue(values.rigidBegin, unit_key::kMinorLength);
+  geometryPage.endDimensionText = unitConverter.formatValue(values.rigidEnd, unit_key::kMinorLength);
   geometryPage.rigidLink = values.rigidLink ? 1 : 0;
   loadDistances(resultPage, values.evenResults, values.userResults);
   loadDistances(nodePage, values.evenNodes, values.userNodes);
@@ -72,9 +73,9 @@ void DlsSpan::showSpan(const SpanValues& values) {
     const SpanHingeValues& in = values.hinges[i];
     DlpSpanHinge::HingeFields& fields = hingePage.hinges[i];
     const int which = static_cast<int>(i) + 1;
-    fields.distanceText = unitConverter.formatValue(in.distance, "major_length");
+    fields.distanceText = unitConverter.formatValue(in.distance, unit_key::kMajorLength);
     fields.skewChoice = DlpSpanHinge::skewTypeToChoice(which, in.skewType);
-    fields.angleText = unitConverter.formatValue(in.skewAngle, "angle");
+    fields.angleText = unitConverter.formatValue(in.skewAngle, unit_key::kAngle);
     fields.bearingText = in.bearing.getBearing();
     fields.connectionIndex = hingePage.connectionTypeIndex(in.connectionType);
     // Springs that are not sets of the model (a keyword connection's own) show the lists' first

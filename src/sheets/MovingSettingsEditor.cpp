@@ -19,7 +19,7 @@ namespace {
 }  // namespace
 
 MovingSettingsEditor::MovingSettingsEditor(const AppManager& manager)
-    : locationText(zeroValueText(kMajorLengthKey)), stepText(zeroValueText(kMajorLengthKey)) {
+    : locationText(zeroValueText(unit_key::kMajorLength)), stepText(zeroValueText(unit_key::kMajorLength)) {
   if (const BridgeModel* model = manager.getBridgeModel()) points = model->getBridgePoints(nullptr, 1);
   if (const Specification* specification = manager.getSpecification()) {
     specTrucks = specification->getSpecTrucks();
@@ -59,21 +59,21 @@ LongTruck* MovingSettingsEditor::getTruck() const {
 }
 
 void MovingSettingsEditor::setTruckLocation(double length) {
-  locationText = unitConverter.formatValue(length, kMajorLengthKey);
+  locationText = unitConverter.formatValue(length, unit_key::kMajorLength);
   shownLocation_ = {locationText, length};
 }
 
 double MovingSettingsEditor::getTruckLocation() const {
-  return keptValue(locationText, shownLocation_.text, shownLocation_.value, kMajorLengthKey);
+  return keptValue(locationText, shownLocation_.text, shownLocation_.value, unit_key::kMajorLength);
 }
 
 void MovingSettingsEditor::setTruckStep(double length) {
-  stepText = unitConverter.formatValue(length, kMajorLengthKey);
+  stepText = unitConverter.formatValue(length, unit_key::kMajorLength);
   shownStep_ = {stepText, length};
 }
 
 double MovingSettingsEditor::getTruckStep() const {
-  return keptValue(stepText, shownStep_.text, shownStep_.value, kMajorLengthKey);
+  return keptValue(stepText, shownStep_.text, shownStep_.value, unit_key::kMajorLength);
 }
 
 void MovingSettingsEditor::setDirection(char value) {
@@ -124,12 +124,12 @@ void MovingSettingsEditor::chooseContribution(int index) {
 std::string MovingSettingsEditor::checkLocation(const std::string& text) {
   double value = 0.0;
   std::string error;
-  return readValueText(text, kMajorLengthKey, value, error) ? "OK" : error;
+  return readValueText(text, unit_key::kMajorLength, value, error) ? "OK" : error;
 }
 
 std::string MovingSettingsEditor::checkStep(const std::string& text) {
   double value = 0.0;
   std::string error;
-  if (!readValueText(text, kMajorLengthKey, value, error)) return error;
+  if (!readValueText(text, unit_key::kMajorLength, value, error)) return error;
   return value > 0.0 ? "OK" : "Truck step must be positive";
 }

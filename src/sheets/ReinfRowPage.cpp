@@ -3,10 +3,11 @@
 #include "model/ReinfFlexRow.h"
 #include "sheets/PageFields.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
-constexpr const char* kSectionKey = "minor_length";
+constexpr const char* kSectionKey = unit_key::kMinorLength;
 
 }  // namespace
 

@@ -92,7 +92,7 @@ bool SectionPage::readLength(int id, const std::string& text, double& value, std
     value = shown->second.value;
     return true;
   }
-  return readValueText(text, kMinorLengthKey, value, error);
+  return readValueText(text, unit_key::kMinorLength, value, error);
 }
 
 double SectionPage::readField(const Field& field, std::string& error) const {
@@ -133,7 +133,7 @@ std::string SectionPage::readTrimmedText(int id, const std::string& emptyMessage
 }
 
 void SectionPage::bindValueField(int id) {
-  bind(id, Notification::CBN_DROPDOWN, [this, id] { fillUnitField(*this, id, kMinorLengthKey); });
+  bind(id, Notification::CBN_DROPDOWN, [this, id] { fillUnitField(*this, id, unit_key::kMinorLength); });
   bind(id, Notification::CBN_EDITCHANGE, [this, id] { onTyped(id); });
   bind(id, Notification::CBN_SELCHANGE, [this, id] { onPicked(id); });
 }

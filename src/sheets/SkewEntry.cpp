@@ -14,7 +14,7 @@ constexpr const char* kSkewRangeMessage = "Skew angle must be between -90 and 90
 
 bool readAngleWithin90(const std::string& text, const std::string& rangeMessage, double& value,
                        std::string& error) {
-  if (!readValueText(text, kAngleKey, value, error)) return false;
+  if (!readValueText(text, unit_key::kAngle, value, error)) return false;
   const double degrees = unitConverter.fromInternal(value, "deg");
   if (unitConverter.hasError()) {
     error = unitConverter.getError();
@@ -27,9 +27,9 @@ bool readAngleWithin90(const std::string& text, const std::string& rangeMessage,
   return true;
 }
 
-SkewEntry::SkewEntry(BaseDlp& page) : skewAngleText(zeroValueText(kAngleKey)), page_(page) {
+SkewEntry::SkewEntry(BaseDlp& page) : skewAngleText(zeroValueText(unit_key::kAngle)), page_(page) {
   page_.bind(IDC_SKEW_ANGLE, Notification::CBN_DROPDOWN,
-             [this] { fillUnitField(page_, IDC_SKEW_ANGLE, kAngleKey); });
+             [this] { fillUnitField(page_, IDC_SKEW_ANGLE, unit_key::kAngle); });
 }
 
 std::vector<ControlTemplate> SkewEntry::controls(int x, int y) {

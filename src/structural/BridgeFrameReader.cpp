@@ -145,7 +145,7 @@ FrameInput readBridgeFrame(const BridgeModel& model) {
         // The base spring's axes are the column's own, answered by its base: X up, Y horizontal.
         col.baseSpring =
             makeSpring(base.getSpring(), base.getDirection('X', straight), base.getDirection('Y', straight));
-        col.topPoint = bent->getColumnEndPoint(column, 0, straight);
+        col.topPoint = bent->getColumnEndPoint(column, Bent::ColumnPoint::top, straight);
         col.bentLinePoint = bent->getPointAt(column->getBentDistance(), straight);
         record.columns.push_back(std::move(col));
       }

@@ -6,6 +6,7 @@
 #include "model/BridgeModelChecks.h"
 #include "model/Stiffness.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace frame_input {
 
@@ -25,7 +26,7 @@ using frame_input::quoted;
 using frame_input::refuse;
 
 std::string lengthText(double length) {
-  return refusalValueText(length, "major_length");
+  return refusalValueText(length, unit_key::kMajorLength);
 }
 
 void checkEvenNodes(int evenNodes, const std::string& what) {

@@ -22,6 +22,7 @@
 #include "structural/SplineSpan.h"
 #include "structural/SplineSupport.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ using frame_input::quoted;
 using frame_input::refuse;
 
 std::string shownLength(double length) {
-  return unitConverter.formatValue(length, "major_length", true, -1);
+  return unitConverter.formatValue(length, unit_key::kMajorLength, true, -1);
 }
 
 double distanceBetween(const FE_Node* a, const FE_Node* b) {

@@ -9,6 +9,7 @@
 #include "structural/FE_DriverInterface.h"
 #include "structural/FrameBuilding.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 using frame_building::addResultant, frame_building::assignMaterial, frame_building::assignSection,
     frame_building::createFrame, frame_building::createLink, frame_building::createNode,
@@ -105,7 +106,7 @@ void SplineSpan::plan() {
     if (isFramePair(i) && points_[i - 1] == points_[i])
       throw MsgErrException(
           UserMessage{"Span \"" + span_->name + "\" would get a beam element of zero length at " +
-                          unitConverter.formatValue(layout_.stations[i], "major_length", true, -1) +
+                          unitConverter.formatValue(layout_.stations[i], unit_key::kMajorLength, true, -1) +
                           " from its start: check its length and nodes",
                       true});
   planned_ = true;

@@ -18,6 +18,7 @@
 #include "structural/FE_DriverInterface.h"
 #include "structural/MemberLoads.h"
 #include "structural/SplineSpan.h"
+#include "units/UnitKeys.h"
 
 using member_loads::addElementLoad, member_loads::checkLoad, member_loads::globalToLocal,
     member_loads::MemberLoad, member_loads::MemberResults, member_loads::provideMemberData,
@@ -77,14 +78,14 @@ void SplineSpan::addUnitLoadCases(double step, std::vector<int>& caseNumbers,
   if (!(step > 0.0) || !std::isfinite(step))
     throw MsgErrException(UserMessage{
         "The influence line step (\"InfluenceStep\") must be a positive length; it is " +
-            refusalValueText(step, "major_length"),
+            refusalValueText(step, unit_key::kMajorLength),
         true});
   if (!span_ || !analysis_ || !driver_) return;
   // Case numbers are ints: a step that would pass them is refused before any case is made.
   if (boundUnitLoadCases(step) + static_cast<double>(analysis_->getLoadCases().size()) >
       static_cast<double>(std::numeric_limits<int>::max()))
     throw MsgErrException(UserMessage{"The influence line step (\"InfluenceStep\") of " +
-                                          refusalValueText(step, "major_length") +
+                                          refusalValueText(step, unit_key::kMajorLength) +
                                           " is too small for span " + span_->name +
                                           ": it would need more load cases than can be solved",
                                       true});

@@ -105,7 +105,7 @@ void ArchiStation::setText(const std::string& text) {
   }
   if (!errorString_.empty()) return;
 
-  const double value = unitConverter.parseValue(valueText, kMajorLengthKey);
+  const double value = unitConverter.parseValue(valueText, unit_key::kMajorLength);
   errorString_ = unitConverter.getError();
   if (!errorString_.empty()) return;
   // The unit word may itself be a feet-inch text with a sign of its own ("514 -'/\""): the
@@ -128,9 +128,9 @@ std::string ArchiStation::getText(bool withUnit) const {
   // The feet-inch form has blanks and no number to split off ("1234'-6 1/2\""); under it a
   // station is written in feet, which is how its plain numbers read back.
   const bool feetInch =
-      unitConverter.getUserUnitSymbol(kMajorLengthKey) == unitCatalogue().architectural.getSymbol();
+      unitConverter.getUserUnitSymbol(unit_key::kMajorLength) == unitCatalogue().architectural.getSymbol();
   const std::vector<std::string> words =
-      splitWords(unitConverter.formatValue(stationValue_, feetInch ? "ft" : kMajorLengthKey, true, -1), 2);
+      splitWords(unitConverter.formatValue(stationValue_, feetInch ? "ft" : unit_key::kMajorLength, true, -1), 2);
   const std::string& number = words[0];
   const std::string& symbol = words[1];
 

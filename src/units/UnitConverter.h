@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "units/UnitKeys.h"
+
 // The entry point through which value texts become internal numbers and internal numbers become
 // value texts and unit factors. A unit is named either by a quantity key ("force",
 // "major_length": the user's unit of that quantity) or by a unit symbol ("kN", "kip-ft",
@@ -44,6 +46,18 @@ class UnitConverter {
   void maskUnit(const std::string& key, const std::string& symbol);
   void unmaskUnit(const std::string& key);
 
+  // The same by a key of the user's unit configuration.
+  static int getUnitType(UnitKey key) { return getUnitType(key.text()); }
+  std::string getUserUnitSymbol(UnitKey key) const { return getUserUnitSymbol(key.text()); }
+  double toInternal(double x, UnitKey key) { return toInternal(x, key.text()); }
+  double parseValue(const std::string& text, UnitKey key) { return parseValue(text, key.text()); }
+  double fromInternal(double x, UnitKey key) { return fromInternal(x, key.text()); }
+  std::string formatValue(double x, UnitKey key, bool withSymbol = true, int decimals = -1) {
+    return formatValue(x, key.text(), withSymbol, decimals);
+  }
+  int getDisplayPrecision(UnitKey key) const { return getDisplayPrecision(key.text()); }
+  void maskUnit(UnitKey key, const std::string& symbol) { maskUnit(key.text(), symbol); }
+  void unmaskUnit(UnitKey key) { unmaskUnit(key.text()); }
   bool hasError() const { return error_.has_value() && !error_->empty(); }
   std::string getError() const { return error_.value_or(std::string()); }
 

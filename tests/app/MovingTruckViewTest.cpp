@@ -26,6 +26,7 @@
 #include "spec/LongTruck.h"
 #include "spec/Specification.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 // The moving-truck view on the analysed example: the settings it hands out and takes back, the
 // values box, dragging the truck, and the responses of the real moving-load engine.
@@ -150,7 +151,7 @@ TEST_F(MovingTruckViewTest, ExtremesStartAtZero) {
   MovingTruckView& view = openView();
   EXPECT_EQ(view.windowTitle(), "Moving Truck");
   view.setInfluenceLoader(&fake);
-  const double factor = unitConverter.fromInternal(1.0, "force");
+  const double factor = unitConverter.fromInternal(1.0, unit_key::kForce);
   const struct {
     std::vector<double> values;
     double max, maxAt, min, minAt;
@@ -230,7 +231,7 @@ TEST_F(MovingTruckViewTest, SettingsRoundTripAndTheValuesBox) {
     ASSERT_FALSE(view.getDrawnAxles().empty());
     EXPECT_DOUBLE_EQ(view.getDrawnAxles().front(), 30.0);
     const double response =
-        drawnResponseOnTheFakeLine(view, fake, c.filter) * unitConverter.fromInternal(1.0, "moment");
+        drawnResponseOnTheFakeLine(view, fake, c.filter) * unitConverter.fromInternal(1.0, unit_key::kMoment);
     EXPECT_NEAR(view.getCurrentResponse(), response, 1e-9 * std::fabs(response));
     // The fake's line is positive throughout: only the negative filter leaves nothing.
     EXPECT_EQ(response > 0.0, c.filter != '-');
@@ -254,10 +255,10 @@ TEST_F(MovingTruckViewTest, UnitsFollowTheComponent) {
     std::string influenceUnit;
     std::string responseUnit;
   } cases[] = {
-      {1, "", unitConverter.getUserUnitSymbol("force")},
-      {5, feet, unitConverter.getUserUnitSymbol("moment")},
-      {3, feet, unitConverter.getUserUnitSymbol("moment")},
-      {0, "", unitConverter.getUserUnitSymbol("force")},
+      {1, "", unitConverter.getUserUnitSymbol(unit_key::kForce)},
+      {5, feet, unitConverter.getUserUnitSymbol(unit_key::kMoment)},
+      {3, feet, unitConverter.getUserUnitSymbol(unit_key::kMoment)},
+      {0, "", unitConverter.getUserUnitSymbol(unit_key::kForce)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.component);
@@ -268,7 +269,7 @@ TEST_F(MovingTruckViewTest, UnitsFollowTheComponent) {
     EXPECT_EQ(view.getResponseUnit(), c.responseUnit);
     EXPECT_EQ(view.getBoxLines().front().label, "Response " + c.responseUnit);
   }
-  EXPECT_NE(unitConverter.getUserUnitSymbol("force"), unitConverter.getUserUnitSymbol("moment"));
+  EXPECT_NE(unitConverter.getUserUnitSymbol(unit_key::kForce), unitConverter.getUserUnitSymbol(unit_key::kMoment));
 }
 
 TEST_F(MovingTruckViewTest, DraggingStopsAtEitherEnd) {
@@ -389,7 +390,7 @@ TEST_F(MovingTruckViewTest, OneAxleOfUnitWeightTracesTheInfluenceLine) {
   const std::vector<double> x = engine.getSelectedPositions();
   const std::vector<double> y = engine.getSelectedOrdinates();
   ASSERT_GT(x.size(), 2u);
-  const double factor = unitConverter.fromInternal(1.0, "moment");
+  const double factor = unitConverter.fromInternal(1.0, unit_key::kMoment);
   const std::vector<TruckResponse>& responses = view.getResponses();
   ASSERT_GT(responses.size(), 10u);
   double largest = 0.0;
@@ -414,7 +415,7 @@ TEST_F(MovingTruckViewTest, TheValuesBoxHoldsTheExactExtremesWhateverTheStep) {
   // extremes in the direction driven, at least as large as any placement of the walk.
   LongTruck* truck = manager().getSpecification()->getSpecTrucks().front();
   MovingTruckView& view = openView();
-  const double factor = unitConverter.fromInternal(1.0, "moment");
+  const double factor = unitConverter.fromInternal(1.0, unit_key::kMoment);
   double largest = 0.0;
   double least = 0.0;
   for (const double step : {0.5, 7.3, 40.0}) {
@@ -425,7 +426,7 @@ TEST_F(MovingTruckViewTest, TheValuesBoxHoldsTheExactExtremesWhateverTheStep) {
       settings.signFilter = 'A';
       settings.direction = 'R';
       settings.point = points()[3];
-      settings.truckStep = step / unitConverter.fromInternal(1.0, "major_length");
+      settings.truckStep = step / unitConverter.fromInternal(1.0, unit_key::kMajorLength);
     });
     paint(view);
     ASSERT_FALSE(view.getResponses().empty());

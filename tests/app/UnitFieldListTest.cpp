@@ -13,6 +13,7 @@
 #include "ShellFixture.h"
 #include "app/UnitCombo.h"
 #include "app/UnitFieldList.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ class UnitFieldListTest : public ShellTest {
 };
 
 TEST_F(UnitFieldListTest, AnEmptyFieldIsZeroInEveryUnitAndTheZeroItselfIsAddedAndSelected) {
-  const UnitFieldList list = unitFieldList("", "minor_length");
+  const UnitFieldList list = unitFieldList("", unit_key::kMinorLength);
   EXPECT_EQ(list.text, "0");
   ASSERT_EQ(list.entries.size(), 6u);
   EXPECT_EQ(list.entries.back(), "0");
@@ -69,10 +70,10 @@ TEST_F(UnitFieldListTest, AValueIsOfferedInEveryUnitOfItsQuantity) {
     std::map<std::string, double> reference;
   } cases[] = {
       // Without a symbol in the user's unit (US: inches for minor lengths, feet for major ones).
-      {"12", "minor_length", lengthInUnits(12 * kInchInMetres)},
-      {"1 ft", "minor_length", lengthInUnits(kFootInMetres)},
-      {"2.5 m", "major_length", lengthInUnits(2.5)},
-      {"2 kip", "force", {{"N", 2000 * kPoundInKilograms * kGravity}, {"lb", 2000.0}, {"kip", 2.0}}},
+      {"12", unit_key::kMinorLength, lengthInUnits(12 * kInchInMetres)},
+      {"1 ft", unit_key::kMinorLength, lengthInUnits(kFootInMetres)},
+      {"2.5 m", unit_key::kMajorLength, lengthInUnits(2.5)},
+      {"2 kip", unit_key::kForce, {{"N", 2000 * kPoundInKilograms * kGravity}, {"lb", 2000.0}, {"kip", 2.0}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -87,7 +88,7 @@ TEST_F(UnitFieldListTest, AValueIsOfferedInEveryUnitOfItsQuantity) {
 }
 
 TEST_F(UnitFieldListTest, ATextThatReadsLikeAnEntrySelectsItAndAddsNothing) {
-  const UnitFieldList list = unitFieldList("12.00 IN", "minor_length");
+  const UnitFieldList list = unitFieldList("12.00 IN", unit_key::kMinorLength);
   EXPECT_EQ(list.entries.size(), 5u);
   ASSERT_GE(list.selected, 0);
   EXPECT_EQ(list.entries[list.selected], "12.00 in");
@@ -96,10 +97,10 @@ TEST_F(UnitFieldListTest, ATextThatReadsLikeAnEntrySelectsItAndAddsNothing) {
 
 TEST_F(UnitFieldListTest, AnUnreadableTextFallsBackToItsLeadingNumberAsAnInternalValue) {
   // Internal lengths are feet: 12.5 ft shown in the user's inches, without symbol.
-  const UnitFieldList kips = unitFieldList("12.5kip", "minor_length");
+  const UnitFieldList kips = unitFieldList("12.5kip", unit_key::kMinorLength);
   EXPECT_EQ(kips.text, "150.00");
   EXPECT_EQ(checkEntries(kips, lengthInUnits(12.5 * kFootInMetres)), 4);
-  const UnitFieldList letters = unitFieldList("abc", "major_length");
+  const UnitFieldList letters = unitFieldList("abc", unit_key::kMajorLength);
   EXPECT_EQ(checkEntries(letters, lengthInUnits(0.0)), 4);
   EXPECT_EQ(letters.entries.back(), letters.text);
 }
@@ -155,7 +156,7 @@ TEST_F(UnitFieldListTest, TheDensityFieldReadsAPlainNumberByTheUnitSystemAndASym
                                   {"kip/ft³", c.density / poundPerCubicFoot / 1000.0}}),
               4);
     // The key "heaviness" of the general field is this field.
-    EXPECT_EQ(unitFieldList(c.typed, "heaviness").entries, list.entries);
+    EXPECT_EQ(unitFieldList(c.typed, unit_key::kHeaviness).entries, list.entries);
   }
 }
 
@@ -179,7 +180,7 @@ TEST_F(UnitFieldListTest, TheComboHoldsTheListWithTheMatchSelectedAndNoHandlerHe
   int changes = 0;
   QObject::connect(&combo, &QComboBox::currentIndexChanged, [&changes] { ++changes; });
   QObject::connect(&combo, &QComboBox::editTextChanged, [&changes] { ++changes; });
-  fillUnitCombo(&combo, "minor_length");
+  fillUnitCombo(&combo, unit_key::kMinorLength);
   ASSERT_EQ(combo.count(), 5);
   EXPECT_EQ(combo.currentText().toStdString(), "1.00 ft");
   EXPECT_EQ(combo.itemText(combo.currentIndex()).toStdString(), "1.00 ft");

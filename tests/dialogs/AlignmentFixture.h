@@ -21,6 +21,7 @@
 #include "ui/DeviceContext.h"
 #include "units/ArchiStation.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace dialogs_test {
 
@@ -98,7 +99,7 @@ class AlignmentTest : public DialogsTest {
 
 // A length in metres as the user's unit shows it.
 inline std::string metres(double value) {
-  return unitConverter.formatValue(value * kMetre, "major_length", true, -1);
+  return unitConverter.formatValue(value * kMetre, unit_key::kMajorLength, true, -1);
 }
 
 inline double stationOf(const std::string& text) {

@@ -20,6 +20,7 @@
 #include "ui/LogicalFont.h"
 #include "units/ArchiBearing.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace alignment_horz_test {
 
@@ -43,7 +44,7 @@ std::string bearingError(const std::string& text) {
   return bearing.getErrorString();
 }
 std::string lengthError(const std::string& text) {
-  unitConverter.parseValue(text, "major_length");
+  unitConverter.parseValue(text, unit_key::kMajorLength);
   return unitConverter.getError();
 }
 
@@ -234,7 +235,8 @@ TEST_F(AlignmentHorzTest, NewOnAnEmptyListStartsJustAfterTheReferenceStation) {
     ASSERT_EQ(error, "");
     ASSERT_EQ(editor.curveCount(), 1);
     EXPECT_NEAR(stationOf(editor.working.curves[0].bc), c.expected, 1e-9);
-    EXPECT_EQ(editor.working.curves[0].radius, unitConverter.formatValue(500.0, "major_length", true, -1));
+    EXPECT_EQ(editor.working.curves[0].radius,
+              unitConverter.formatValue(500.0, unit_key::kMajorLength, true, -1));
     EXPECT_EQ(editor.working.curves[0].direction, 'L');
     EXPECT_EQ(editor.working.curves[0].bearing, "N 90 00 00 E");
     EXPECT_EQ(editor.currentIndex, 0);

@@ -14,6 +14,7 @@
 #include "dialogs/DlgAlignmentVert.h"
 #include "dialogs/RegisterDialogs.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ class AlignmentVertTest : public AlignmentTest {
 TEST_F(AlignmentVertTest, EveryExchangeCheckReportsItsTextOnItsControl) {
   oneCurve();
   const std::string badLength = [] {
-    unitConverter.parseValue("tall", "major_length");
+    unitConverter.parseValue("tall", unit_key::kMajorLength);
     return unitConverter.getError();
   }();
   const struct {

@@ -13,6 +13,7 @@
 #include "sections/BaseShape.h"
 #include "sections/SolidShapes.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ TEST_F(BentExportTest, TheCapWidthStartsInTheDocumentsUnitSystemAndMustBePositiv
     box.texts.clear();
     scriptModal(DlgBentExport::kTemplateId, [&](Dialog& dialog) {
       EXPECT_EQ(dialog.controlText(DlgBentExport::kCapWidthId),
-                unitConverter.formatValue(unitConverter.parseValue("2.3 m"), "major_length"));
+                unitConverter.formatValue(unitConverter.parseValue("2.3 m"), unit_key::kMajorLength));
       dialog.typeText(DlgBentExport::kCapWidthId, c.typed);
       dialog.clickButton(IDOK);
       if (c.message) dialog.clickButton(IDCANCEL);

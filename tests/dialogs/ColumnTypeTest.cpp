@@ -21,6 +21,7 @@
 #include "sections/SolidShapes.h"
 #include "sections/SteelMaterial.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace column_type_test {
 
@@ -106,7 +107,7 @@ TEST_F(ColumnTypeTest, StepFlagsMarkBothHalvesOfAStep) {
 }
 
 TEST_F(ColumnTypeTest, DistanceTextsNameTheEndsByTheDatum) {
-  const std::string ten = unitConverter.formatValue(10.0, "major_length", true, -1);
+  const std::string ten = unitConverter.formatValue(10.0, unit_key::kMajorLength, true, -1);
   const struct {
     int datum;
     std::vector<std::string> texts;
@@ -237,7 +238,7 @@ TEST_F(ColumnTypeTest, ARetypedDistanceIsAChangeAndAnUntouchedTypeIsNot) {
   DlsColumnType sheet(&input());
   Editor editor(input(), sink);
   Editor::PageValues pages = editor.loadColumnType(0);
-  ASSERT_EQ(pages.sections.texts[1], unitConverter.formatValue(10.0, "major_length", true, -1));
+  ASSERT_EQ(pages.sections.texts[1], unitConverter.formatValue(10.0, unit_key::kMajorLength, true, -1));
   EXPECT_FALSE(editor.isColumnTypeModified(pages));
   EXPECT_EQ(editor.commitColumnType(1, pages, readBackOf(sheet, pages)), "OK");
   EXPECT_EQ(editor.pendingCount(), 0);

@@ -22,6 +22,7 @@
 #include "units/UnitCatalogue.h"
 #include "units/UnitConverter.h"
 #include "units/UnitsCfg.h"
+#include "units/UnitKeys.h"
 
 namespace dead_load_test {
 
@@ -184,7 +185,7 @@ TEST_F(DeadLoadTest, ChangingTheTypeKeepsTheInternalNumber) {
     SCOPED_TRACE(c.force);
     if (c.si) useSi();
     PlacedLoadEditor editor(manager().getBridgeModel()->getModelInput());
-    editor.startMagnitude = unitConverter.formatValue(unitConverter.parseValue(c.force, "force"), "force");
+    editor.startMagnitude = unitConverter.formatValue(unitConverter.parseValue(c.force, unit_key::kForce), unit_key::kForce);
     editor.endMagnitude = editor.startMagnitude;
     const std::string first = editor.startMagnitude;
     EXPECT_FALSE(editor.changeLoadType(0));
@@ -371,7 +372,7 @@ TEST_F(AddedDeadLoadTest, TheWearingSurfaceShowsInPsfOrKpaWhileTheDialogLives) {
             }),
             IDOK);
   EXPECT_DOUBLE_EQ(added().getWearingLoad(), 25.0);
-  EXPECT_EQ(unitConverter.getUserUnitSymbol("stress"), "ksi");
+  EXPECT_EQ(unitConverter.getUserUnitSymbol(unit_key::kStress), "ksi");
 
   useSi();
   setUserStressUnit(unitCatalogue().megapascal);
@@ -380,7 +381,7 @@ TEST_F(AddedDeadLoadTest, TheWearingSurfaceShowsInPsfOrKpaWhileTheDialogLives) {
               dialog.clickButton(IDCANCEL);
             }),
             IDCANCEL);
-  EXPECT_EQ(unitConverter.getUserUnitSymbol("stress"), "MPa");
+  EXPECT_EQ(unitConverter.getUserUnitSymbol(unit_key::kStress), "MPa");
 }
 
 TEST_F(AddedDeadLoadTest, TheWidthIsCheckedEvenWithTheWearingSurfaceOff) {

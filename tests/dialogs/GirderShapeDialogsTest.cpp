@@ -19,6 +19,7 @@
 #include "ui/DlgInformation.h"
 #include "ui/PageView.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -213,7 +214,8 @@ TEST_F(GirderShapeDialogsTest, UntouchedFieldsKeepEveryStoredDecimal) {
 // than the rounded width: checking the texts would refuse the untouched shape on OK.
 TEST_F(GirderShapeDialogsTest, AnUntouchedSolidBoxChecksOnItsStoredValues) {
   const auto shown = [](double value) {
-    return unitConverter.parseValue(unitConverter.formatValue(value, "minor_length", true), "minor_length");
+    return unitConverter.parseValue(unitConverter.formatValue(value, unit_key::kMinorLength, true),
+                                    unit_key::kMinorLength);
   };
   // The first side, in steps finer than the displayed decimals, whose texts show the fault.
   double side = 3.0;

@@ -16,6 +16,7 @@
 #include "sheets/DlsBoxGSolid.h"
 #include "sheets/DlsTGirder.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -296,7 +297,7 @@ TEST(GirderShapeEditor, CellAreasOfAOneCellBox) {
   const std::string text = editor.cellAreasText(error);
   EXPECT_EQ(error, "");
   // (12 - 1 - 1) x (6 - 1 - 1) = 40 ft2.
-  const std::string area = unitConverter.formatValue(40.0, "area", true);
+  const std::string area = unitConverter.formatValue(40.0, unit_key::kArea, true);
   EXPECT_EQ(text, "Cell 1:  " + area + "\r\n\r\nTotal Area:  " + area);
   EXPECT_EQ(boxGirderKind().cellAreasCaption, "Box Girder Cell Areas");
   editor.liveReads.dimensions[kGirderTopSlab].value = 5.0;
@@ -331,7 +332,7 @@ TEST(GirderShapeEditor, ShownUnchangedIsNotModifiedAndTheHiddenValuesSurviveTheS
   editor.showShape(original);
   EXPECT_FALSE(editor.isModified());
   EXPECT_EQ(editor.shownTexts.dimensions[kGirderBottomSlab],
-            unitConverter.formatValue(0.0, "minor_length", true));
+            unitConverter.formatValue(0.0, unit_key::kMinorLength, true));
   TGirderShape stored;
   editor.storeShape(stored);
   EXPECT_EQ(stored.getName(), "T 1");
@@ -356,7 +357,7 @@ TEST(GirderShapeEditor, TheStoreKeepsTheValuesOfUntouchedWebs) {
   original.setInteriorWebDists({3.0003456789, 5.0004567891});
   GirderShapeEditor editor(boxGirderKind());
   editor.showShape(original);
-  editor.boundTexts.webDists[1] = unitConverter.formatValue(5.5, "minor_length", true);
+  editor.boundTexts.webDists[1] = unitConverter.formatValue(5.5, unit_key::kMinorLength, true);
   BoxGirderShape stored;
   editor.storeShape(stored);
   EXPECT_EQ(stored.getInteriorWebThicks(), original.getInteriorWebThicks());

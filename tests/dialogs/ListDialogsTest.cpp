@@ -32,6 +32,7 @@
 #include "sections/SteelMaterial.h"
 #include "ui/BaseDlp.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -387,13 +388,14 @@ TEST_F(ListDialogsTest, MaterialPropertiesFollowTheUnitSystem) {
     manager().setUnitsCfg(si ? *app->getSIUnits() : *app->getUSUnits());
     DlgMaterial dialog(input(), sink, materials);
     dialog.setSelection(0);
-    const std::string symbol = unitConverter.getUserUnitSymbol("temperature");
+    const std::string symbol = unitConverter.getUserUnitSymbol(unit_key::kTemperature);
     scriptModal(DlgMaterial::kTemplateId, [&](Dialog& d) {
       EXPECT_EQ(d.controlText(DlgMaterial::kHeavinessLabelId), si ? "Density" : "Unit Weight");
       EXPECT_EQ(d.controlText(DlgMaterial::kCoefficientId), (si ? "0.00001080 /" : "0.00000600 /") + symbol);
       EXPECT_EQ(d.controlText(DlgMaterial::kPoissonId), "0.2000");
       EXPECT_EQ(d.controlText(DlgMaterial::kPropertiesId), "Properties for Deck");
-      const double shown = unitConverter.parseValue(d.controlText(DlgMaterial::kHeavinessId), "heaviness");
+      const double shown =
+          unitConverter.parseValue(d.controlText(DlgMaterial::kHeavinessId), unit_key::kHeaviness);
       if (si)
         EXPECT_NEAR(shown / unitConverter.toInternal(1.0, "kg/m3"), 2400.0, 0.05);
       else

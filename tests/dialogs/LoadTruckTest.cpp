@@ -13,17 +13,18 @@
 #include "ui/PreviewFrame.h"
 #include "ui/SpinButton.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
 using namespace dialogs_test;
 
 std::string kip(double pounds) {
-  return unitConverter.formatValue(pounds, "force");
+  return unitConverter.formatValue(pounds, unit_key::kForce);
 }
 
 std::string feet(double length) {
-  return unitConverter.formatValue(length, "major_length");
+  return unitConverter.formatValue(length, unit_key::kMajorLength);
 }
 
 LongTruck makeTruck(const std::string& name, const std::vector<double>& weights,

@@ -22,6 +22,7 @@
 #include "sections/SteelMaterial.h"
 #include "spec/Specification.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -90,16 +91,17 @@ TEST_F(MaterialDialogsTest, ConcreteFollowsTheCodesFormulas) {
     dialog.showMaterial(concrete);
     scriptModal(DlgMaterialConcrete::kTemplateId, [&](Dialog& d) {
       d.typeText(DlgMaterialConcrete::kFcId, c.fc);
-      EXPECT_NEAR(in(d.controlText(DlgMaterialConcrete::kWcId), "heaviness", c.wcUnit), c.wc, 1e-3 * c.wc);
+      EXPECT_NEAR(in(d.controlText(DlgMaterialConcrete::kWcId), unit_key::kHeaviness, c.wcUnit), c.wc,
+                  1e-3 * c.wc);
       EXPECT_EQ(d.controlText(DlgMaterialConcrete::kWarningId), c.warning);
       if (c.ec > 0) {
-        EXPECT_NEAR(in(d.controlText(BaseDlgMaterial::kModulusId), "stress", c.stressUnit), c.ec,
+        EXPECT_NEAR(in(d.controlText(BaseDlgMaterial::kModulusId), unit_key::kStress, c.stressUnit), c.ec,
                     1e-3 * c.ec);
         // Within the shown decimals: ksi has two.
-        EXPECT_NEAR(in(d.controlText(DlgMaterialConcrete::kFrId), "stress", c.stressUnit), c.fr,
+        EXPECT_NEAR(in(d.controlText(DlgMaterialConcrete::kFrId), unit_key::kStress, c.stressUnit), c.fr,
                     std::max(2e-3 * c.fr, 0.006));
         // G follows the new Ec: E / (2 (1 + 0.2)).
-        EXPECT_NEAR(in(d.controlText(BaseDlgMaterial::kShearId), "stress", c.stressUnit), c.ec / 2.4,
+        EXPECT_NEAR(in(d.controlText(BaseDlgMaterial::kShearId), unit_key::kStress, c.stressUnit), c.ec / 2.4,
                     2e-3 * c.ec / 2.4);
       }
       d.clickButton(IDCANCEL);
@@ -147,7 +149,7 @@ TEST_F(MaterialDialogsTest, EachConcreteFieldRecomputesOnlyWhatDependsOnIt) {
     d.typeText(wc, "0.120 kip/ft3");
     const std::string eciLight = d.controlText(eci);
     d.clickButton(DlgMaterialConcrete::kUserWcId);
-    EXPECT_NEAR(in(d.controlText(wc), "heaviness", "kip/ft3"), 0.155, 1e-6);
+    EXPECT_NEAR(in(d.controlText(wc), unit_key::kHeaviness, "kip/ft3"), 0.155, 1e-6);
     EXPECT_NE(d.controlText(eci), eciLight);
     d.clickButton(IDCANCEL);
   });
@@ -175,7 +177,7 @@ TEST_F(MaterialDialogsTest, ShearModulusFollowsEveryKeystrokeUnlessGiven) {
     if (c.shear == 0) {
       EXPECT_EQ(shear, "");
     } else {
-      EXPECT_NEAR(in(shear, "stress", "ksi"), c.shear, 0.006);
+      EXPECT_NEAR(in(shear, unit_key::kStress, "ksi"), c.shear, 0.006);
     }
   }
   DlgMaterialArbitrary dialog;
@@ -187,13 +189,13 @@ TEST_F(MaterialDialogsTest, ShearModulusFollowsEveryKeystrokeUnlessGiven) {
     EXPECT_FALSE(d.GetDlgItem(BaseDlgMaterial::kShearId)->isEnabled());
     d.typeText(BaseDlgMaterial::kModulusId, "3986.5 ksi");
     d.typeText(BaseDlgMaterial::kPoissonId, "0.2");
-    EXPECT_NEAR(in(d.controlText(BaseDlgMaterial::kShearId), "stress", "ksi"), 1661.04, 0.006);
+    EXPECT_NEAR(in(d.controlText(BaseDlgMaterial::kShearId), unit_key::kStress, "ksi"), 1661.04, 0.006);
     d.clickButton(BaseDlgMaterial::kUserShearId);
     d.typeText(BaseDlgMaterial::kShearId, "1500 ksi");
     d.typeText(BaseDlgMaterial::kPoissonId, "0.3");
     EXPECT_EQ(d.controlText(BaseDlgMaterial::kShearId), "1500 ksi") << "a given G stays";
     d.clickButton(BaseDlgMaterial::kUserShearId);
-    EXPECT_NEAR(in(d.controlText(BaseDlgMaterial::kShearId), "stress", "ksi"), 3986.5 / 2.6, 0.006);
+    EXPECT_NEAR(in(d.controlText(BaseDlgMaterial::kShearId), unit_key::kStress, "ksi"), 3986.5 / 2.6, 0.006);
     d.clickButton(IDCANCEL);
   });
   dialog.DoModal();
@@ -202,7 +204,7 @@ TEST_F(MaterialDialogsTest, ShearModulusFollowsEveryKeystrokeUnlessGiven) {
 // The exchange's checks in order, on the arbitrary editor's common values.
 TEST_F(MaterialDialogsTest, CommonValuesAreRefusedInOrderAtOk) {
   useUnits(false);
-  unitConverter.parseValue("30 ft", "stress");
+  unitConverter.parseValue("30 ft", unit_key::kStress);
   const std::string lengthAsModulus = unitConverter.getError();
   ASSERT_FALSE(lengthAsModulus.empty());
   struct Case {
@@ -247,7 +249,7 @@ TEST_F(MaterialDialogsTest, CoefficientIsShownAndReadPerDegreeOfTheUnitSystem) {
   for (bool si : {false, true}) {
     SCOPED_TRACE(si ? "SI" : "US");
     useUnits(si);
-    const std::string symbol = unitConverter.getUserUnitSymbol("temperature");
+    const std::string symbol = unitConverter.getUserUnitSymbol(unit_key::kTemperature);
     EXPECT_EQ(MaterialEditor::coefficientText(6.0e-6), (si ? "0.00001080 /" : "0.00000600 /") + symbol);
   }
   DlgMaterialArbitrary dialog;
@@ -274,7 +276,7 @@ TEST_F(MaterialDialogsTest, HeavinessIsADensityOrAUnitWeightByItsText) {
     double density;  // kg/m³
   };
   useUnits(false);
-  const double usUnitWeight = unitConverter.parseValue("150", "unit_weight");
+  const double usUnitWeight = unitConverter.parseValue("150", unit_key::kUnitWeight);
   const std::vector<Case> cases = {
       {false, "2400 kg/m3", 2400.0},
       {true, "2400", 2400.0},
@@ -314,10 +316,10 @@ TEST_F(MaterialDialogsTest, CommonValuesKeepTheShownPrecisionStrengthsAsTyped) {
   editor.boundFy = "60.123456 ksi";
   EXPECT_TRUE(editor.isModified());
   editor.storeMaterial(steel);
-  EXPECT_DOUBLE_EQ(steel.getFy(), unitConverter.parseValue("60.123456 ksi", "stress"));
+  EXPECT_DOUBLE_EQ(steel.getFy(), unitConverter.parseValue("60.123456 ksi", unit_key::kStress));
   const double modulus = steel.getElasticModulus();
-  EXPECT_NE(modulus, unitConverter.parseValue("29000.123456 ksi", "stress"));
-  EXPECT_EQ(modulus, MaterialEditor::roundShown(modulus, "stress"));
+  EXPECT_NE(modulus, unitConverter.parseValue("29000.123456 ksi", unit_key::kStress));
+  EXPECT_EQ(modulus, MaterialEditor::roundShown(modulus, unit_key::kStress));
   // Retyping the ratio in another form is a change.
   SteelMaterialEditor again;
   again.showMaterial(steel);
@@ -418,8 +420,8 @@ TEST_F(MaterialDialogsTest, GWorkedOutAgainFromUntouchedFieldsIsTheDocumentsG) {
   concrete.setElasticModulus(unitConverter.toInternal(4291.185, "ksi"));
   concrete.setPoissonsRatio(0.2);
   concrete.compute();
-  const std::string held = unitConverter.formatValue(concrete.getShearModulus(), "stress", true, -1);
-  ASSERT_NEAR(in(held, "stress", "ksi"), 1787.99, 1e-9);
+  const std::string held = unitConverter.formatValue(concrete.getShearModulus(), unit_key::kStress, true, -1);
+  ASSERT_NEAR(in(held, unit_key::kStress, "ksi"), 1787.99, 1e-9);
   DlgMaterialConcrete dialog;
   dialog.showMaterial(concrete);
   std::vector<std::string> shown;
@@ -442,7 +444,7 @@ TEST_F(MaterialDialogsTest, GWorkedOutAgainFromUntouchedFieldsIsTheDocumentsG) {
   ASSERT_EQ(shown.size(), 3u);
   EXPECT_EQ(shown[0], held);
   EXPECT_EQ(shown[1], held);
-  EXPECT_NEAR(in(shown[2], "stress", "ksi"), 1788.00, 1e-9);
+  EXPECT_NEAR(in(shown[2], unit_key::kStress, "ksi"), 1788.00, 1e-9);
 }
 
 // f'c typed with every box clear: the G the dialog shows as the keys go in is the G the stored
@@ -473,7 +475,8 @@ TEST_F(MaterialDialogsTest, GShownWhileTypingFcIsTheStoredMaterialsG) {
     stored.setPoissonsRatio(0.2);
     dialog.storeMaterial(stored);
     stored.compute();
-    EXPECT_EQ(liveG, unitConverter.formatValue(stored.getShearModulus(), "stress", true, -1)) << liveE;
+    EXPECT_EQ(liveG, unitConverter.formatValue(stored.getShearModulus(), unit_key::kStress, true, -1))
+        << liveE;
     if (MaterialEditor::liveShearModulus(liveE, "0.2000") != liveG) ++roundedWouldDiffer;
   }
   // The cases hold at least one where E's rounded text gives another G.

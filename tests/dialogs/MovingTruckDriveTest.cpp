@@ -30,6 +30,7 @@
 #include "sheets/DlgMovingSettings.h"
 #include "spec/LongTruck.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace moving_truck_drive_test {
 
@@ -141,7 +142,7 @@ class MovingTruckDriveTest : public main_window_test::MainWindowTest {
     const InfluenceLoader& engine = *manager().getLoadManager()->getInfluenceLoader();
     double response = 0.0;
     for (std::size_t i = 0; i < axles.size(); ++i) response += weights[i] * ordinateUnder(engine, axles[i]);
-    response *= unitConverter.fromInternal(1.0, "moment");
+    response *= unitConverter.fromInternal(1.0, unit_key::kMoment);
     EXPECT_NEAR(view.getCurrentResponse(), response, 1e-9 * std::max(1.0, std::fabs(response)));
     bool shown = false;
     for (const MovingTruckView::BoxLine& line : view.getBoxLines())
@@ -234,7 +235,7 @@ TEST_F(MovingTruckDriveTest, TheViewFollowsAChangeOfUnitsAtOnce) {
   settle(*view, "169.262", "7.3");
   const double maxUS = view->getResponseMax();
   ASSERT_GT(maxUS, 0.0);
-  const std::string usMoment = unitConverter.getUserUnitSymbol("moment");
+  const std::string usMoment = unitConverter.getUserUnitSymbol(unit_key::kMoment);
   ASSERT_EQ(view->getBoxLines().front().label, "Response " + usMoment);
   ASSERT_TRUE(frame->OnCommand(32791));  // View > SI user units
   // Analysed again (the window's Analyze would first save the example over its source).
@@ -243,7 +244,7 @@ TEST_F(MovingTruckDriveTest, TheViewFollowsAChangeOfUnitsAtOnce) {
   paint(*view);
   // 1 kip-ft = 1.3558179483314004 kN-m (4.4482216152605 kN x 0.3048 m).
   constexpr double kKipFtInKNm = 4.4482216152605 * 0.3048;
-  EXPECT_EQ(view->getResponseUnit(), unitConverter.getUserUnitSymbol("moment"));
+  EXPECT_EQ(view->getResponseUnit(), unitConverter.getUserUnitSymbol(unit_key::kMoment));
   EXPECT_NE(view->getResponseUnit(), usMoment);
   EXPECT_EQ(view->getBoxLines().front().label, "Response " + view->getResponseUnit());
   EXPECT_EQ(view->getInfluenceUnit(), "m");

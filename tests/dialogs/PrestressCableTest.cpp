@@ -19,6 +19,7 @@
 #include "model/SpanHinge.h"
 #include "sections/PrestressMaterial.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace prestress_cable_test {
 
@@ -31,7 +32,7 @@ DlgPrestressCable& cableDialog(Dialog& dialog) {
 }
 
 std::string feet(double value) {
-  return unitConverter.formatValue(value, "major_length");
+  return unitConverter.formatValue(value, unit_key::kMajorLength);
 }
 
 // A working path whose every value tells where it came from.
@@ -240,7 +241,9 @@ class RebuildTest : public PrestressCableTest {
 
   std::vector<Span*> s;
   std::unique_ptr<Editor> editor;
-  static std::string lowDefault() { return unitConverter.formatValue(Path().getYLP(), "minor_length"); }
+  static std::string lowDefault() {
+    return unitConverter.formatValue(Path().getYLP(), unit_key::kMinorLength);
+  }
 };
 
 TEST_F(RebuildTest, ExtendingAtTheEndMovesTheEndProfileToTheAddedSpan) {

@@ -12,6 +12,7 @@
 #include "dialogs/DlgReinfRow.h"
 #include "dialogs/RegisterDialogs.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ using Start = DlpReinfRowStart;
 using Segment = DlpReinfRowSegment;
 
 std::string length(double feet) {
-  return unitConverter.formatValue(feet, "major_length");
+  return unitConverter.formatValue(feet, unit_key::kMajorLength);
 }
 
 using ReinfRowTest = ReinfBridgeTest;

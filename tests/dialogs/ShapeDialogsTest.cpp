@@ -22,6 +22,7 @@
 #include "sections/ArbitraryShape.h"
 #include "sections/SolidShapes.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ TEST_F(ShapeDialogsTest, SolidEditorsCheckLiveAndAtOk) {
       {rectangle, {{1101, "   "}}, "OK", "Rectangle must have a name"},
   };
   // A text the converter refuses is reported in its own words by both checks.
-  unitConverter.parseValue("2 kip", "minor_length");
+  unitConverter.parseValue("2 kip", unit_key::kMinorLength);
   const std::string converter = unitConverter.getError();
   ASSERT_FALSE(converter.empty());
   for (Case c : cases) {
@@ -244,17 +245,17 @@ TEST_F(ShapeDialogsTest, PropertiesOfUntouchedSidesAreTheShapesOwn) {
   });
   dialog.DoModal();
   ASSERT_EQ(shown.size(), 4u);
-  EXPECT_EQ(shown[0], unitConverter.formatValue(own.Area, "area", true, -1));
-  EXPECT_EQ(shown[1], unitConverter.formatValue(own.Ixx, "inertia", true, -1));
-  EXPECT_EQ(shown[2], unitConverter.formatValue(own.Iyy, "inertia", true, -1));
-  EXPECT_EQ(shown[3], unitConverter.formatValue(own.Torsion, "inertia", true, -1));
+  EXPECT_EQ(shown[0], unitConverter.formatValue(own.Area, unit_key::kArea, true, -1));
+  EXPECT_EQ(shown[1], unitConverter.formatValue(own.Ixx, unit_key::kInertia, true, -1));
+  EXPECT_EQ(shown[2], unitConverter.formatValue(own.Iyy, unit_key::kInertia, true, -1));
+  EXPECT_EQ(shown[3], unitConverter.formatValue(own.Torsion, unit_key::kInertia, true, -1));
   // Closed form, b d^3 / 12 with b = 8 m, d = 2 m: 5.3333 m4 = 617.93 ft4.
   EXPECT_NEAR(own.Ixx * std::pow(kFoot, 4), 8.0 * 8.0 / 12.0, 1e-9);
   EXPECT_NE(retyped, shown);
 }
 
 TEST_F(ShapeDialogsTest, CrackedFactorsFollowTheTypingAndRefuseZeroAtOk) {
-  const std::string inertia = unitConverter.getUserUnitSymbol("inertia");
+  const std::string inertia = unitConverter.getUserUnitSymbol(unit_key::kInertia);
   DlgCrackedFactors dialog;
   SectionProperties gross;
   gross.Area = 3.0;
@@ -268,10 +269,10 @@ TEST_F(ShapeDialogsTest, CrackedFactorsFollowTheTypingAndRefuseZeroAtOk) {
       EXPECT_EQ(d.controlText(DlgCrackedFactors::kGrossIds[r]),
                 d.controlText(DlgCrackedFactors::kCrackedIds[r]));
     d.typeText(1447, "0.5");
-    EXPECT_EQ(d.controlText(1123), unitConverter.formatValue(2.0, "inertia", true, -1));
+    EXPECT_EQ(d.controlText(1123), unitConverter.formatValue(2.0, unit_key::kInertia, true, -1));
     EXPECT_NE(d.controlText(1125).find(inertia), std::string::npos) << "torsion in the inertia unit";
     d.typeText(1446, "0");
-    EXPECT_EQ(d.controlText(1122), unitConverter.formatValue(0.0, "area", true, -1));
+    EXPECT_EQ(d.controlText(1122), unitConverter.formatValue(0.0, unit_key::kArea, true, -1));
     confirmOrCancel(d, box);
   });
   EXPECT_EQ(dialog.DoModal(), IDCANCEL);
@@ -295,8 +296,8 @@ TEST_F(ShapeDialogsTest, CrackedSwitchAndFactorsReachEveryEditor) {
     d.clickButton(BaseDlgShape::kCrackedSectionId);
     EXPECT_EQ(d.controlText(BaseDlgShape::kPropertiesId), "(Cracked) Column");
     EXPECT_EQ(d.controlText(BaseDlgShape::kCrackedMarkerId), "Section is cracked");
-    EXPECT_EQ(d.controlText(1115), unitConverter.formatValue(gross.Ixx * 0.5, "inertia", true, -1));
-    EXPECT_EQ(d.controlText(1114), unitConverter.formatValue(gross.Area, "area", true, -1));
+    EXPECT_EQ(d.controlText(1115), unitConverter.formatValue(gross.Ixx * 0.5, unit_key::kInertia, true, -1));
+    EXPECT_EQ(d.controlText(1114), unitConverter.formatValue(gross.Area, unit_key::kArea, true, -1));
     d.clickButton(IDOK);
   });
   scriptModal(DlgCrackedFactors::kTemplateId, [](Dialog& d) {
@@ -493,12 +494,12 @@ TEST_F(ArbitraryShapeTest, CrackedDisplayNeverEntersTheGrossInput) {
   DlgShapeArbitrary dialog;
   dialog.showShape(shape);
   scriptModal(DlgShapeArbitrary::kTemplateId, [&](Dialog& d) {
-    EXPECT_EQ(d.controlText(1114), unitConverter.formatValue(12.5, "area", true, -1));
+    EXPECT_EQ(d.controlText(1114), unitConverter.formatValue(12.5, unit_key::kArea, true, -1));
     EXPECT_EQ(d.controlText(BaseDlgShape::kCrackedMarkerId), "Section is cracked");
     EXPECT_EQ(d.controlText(BaseDlgShape::kPropertiesId), "(Cracked) Pile Group");
     // The factors dialog returning refreshes the properties: the input stays gross.
     d.clickButton(BaseDlgShape::kCrackedSectionId);
-    EXPECT_EQ(d.controlText(1115), unitConverter.formatValue(40.0, "inertia", true, -1));
+    EXPECT_EQ(d.controlText(1115), unitConverter.formatValue(40.0, unit_key::kInertia, true, -1));
     d.clickButton(IDOK);
   });
   scriptModal(DlgCrackedFactors::kTemplateId, [](Dialog& d) { d.clickButton(IDOK); });

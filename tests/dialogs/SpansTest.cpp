@@ -31,6 +31,7 @@
 #include "sections/SteelMaterial.h"
 #include "ui/PageView.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace spans_test {
 
@@ -110,7 +111,7 @@ class Recorder : public CommandSink {
 class SpansTest : public DialogsTest {
  protected:
   BridgeModelInput& input() { return *manager().getBridgeModel()->getModelInput(); }
-  double length(const std::string& text) { return unitConverter.parseValue(text, "major_length"); }
+  double length(const std::string& text) { return unitConverter.parseValue(text, unit_key::kMajorLength); }
   // A shape and a concrete, so that spans can be made.
   void addShapeAndMaterial() {
     auto shape = std::make_unique<RectangleShape>();

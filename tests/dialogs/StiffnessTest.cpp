@@ -25,6 +25,7 @@
 #include "model/BridgeSupport.h"
 #include "model/Stiffness.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace stiffness_test {
 
@@ -193,7 +194,7 @@ TEST_F(StiffnessTest, NameChecksComeFirstAndAFailedCommitQueuesNothing) {
 
 TEST_F(StiffnessTest, CellChecksRunInGridOrderOverEveryCellWhateverTheType) {
   const std::string unreadable = [] {
-    unitConverter.parseValue("abc", "stiffness_translation");
+    unitConverter.parseValue("abc", unit_key::kStiffnessTranslation);
     return unitConverter.getError();
   }();
   ASSERT_FALSE(unreadable.empty());
@@ -288,9 +289,9 @@ TEST_F(StiffnessTest, TypeRadioMapping) {
 // 1 kN/m = 0.0685218 kip/ft, 1 kN-m/rad = 0.737562 kip-ft/rad, 1 kN/rad = 0.224809 kip/rad.
 TEST_F(StiffnessTest, SetTypedInSIReadsBackInUS) {
   addSet("Pier");
-  const std::map<std::string, double> factor = {{"stiffness_translation", 0.0685218},
-                                                {"stiffness_rotation", 0.737562},
-                                                {"stiffness_coupling", 0.224809}};
+  const std::map<std::string, double> factor = {{unit_key::kStiffnessTranslation, 0.0685218},
+                                                {unit_key::kStiffnessRotation, 0.737562},
+                                                {unit_key::kStiffnessCoupling, 0.224809}};
   std::vector<double> typed;
   {
     StiffnessEditor editor(input(), sink);
@@ -533,7 +534,7 @@ TEST_F(StiffnessTest, AnUnreadableCellKeepsTheSelectionOnItsSet) {
   addSet("A");
   addSet("B");
   const std::string unreadable = [] {
-    unitConverter.parseValue("abc", "stiffness_translation");
+    unitConverter.parseValue("abc", unit_key::kStiffnessTranslation);
     return unitConverter.getError();
   }();
   scriptModal(DlgStiffness::kTemplateId, [&](Dialog& dialog) {

@@ -22,6 +22,7 @@
 #include "model/BridgeSupport.h"
 #include "model/SpanGeometry.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace support_test {
 
@@ -206,7 +207,7 @@ TEST_F(SupportTest, TheNoteGivesTheProfileGradeAtTheSupportsPlace) {
   EXPECT_FALSE(buttons.remove);
   const double elevation = spanElevationAtEnd(*bridge.spans[2], 1, "top");
   EXPECT_EQ(buttons.note, "Profile grade elevation at this support is " +
-                              unitConverter.formatValue(elevation, "major_length", true));
+                              unitConverter.formatValue(elevation, unit_key::kMajorLength, true));
   ASSERT_TRUE(select(editor, 0));
   const SupportEditor::Buttons defaults = editor.updateControls();
   EXPECT_EQ(defaults.note, "");

@@ -30,6 +30,7 @@
 #include "support/TempFiles.h"
 #include "ui/CheckListBox.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -259,16 +260,16 @@ TEST_F(UserLoadSetTest, ASettlementIsAConcentratedGlobalLoadAtAnEndOfItsMember) 
   EXPECT_EQ(load.loadDirection, BasicLoad::Z);
   EXPECT_EQ(load.loadSystem, BasicLoad::GLOBAL);
   EXPECT_TRUE(load.distIsRatio);
-  EXPECT_EQ(load.magnitudeKey(), "angle");
+  EXPECT_EQ(load.magnitudeKey(), unit_key::kAngle);
   ASSERT_TRUE(editor.changeLoadVector(2));
   EXPECT_EQ(load.loadDirection, BasicLoad::Y);
-  EXPECT_EQ(load.magnitudeKey(), "minor_length");
+  EXPECT_EQ(load.magnitudeKey(), unit_key::kMinorLength);
   // As the dialog does: the choice is stored at once and shown again, the force's texts read as
   // lengths (none) now.
   const std::vector<int> checks = load.componentChecks;
   editor.storeFields(checks);
   editor.showLoadSet();
-  EXPECT_EQ(load.startMagnitude, unitConverter.formatValue(0.0, "minor_length"));
+  EXPECT_EQ(load.startMagnitude, unitConverter.formatValue(0.0, unit_key::kMinorLength));
   EXPECT_EQ(editor.set(0).getBasicLoad(0).getLoadVector(), BasicLoad::DISPLACEMENT);
 
   const struct {
@@ -298,18 +299,18 @@ TEST_F(UserLoadSetTest, SwitchingForceAndMomentKeepsTheInternalNumber) {
   load.loadTypeIndex = 1;
   load.startMagnitude = "2 kip/ft";
   load.endMagnitude = "-3 kip/ft";
-  const double start = unitConverter.parseValue(load.startMagnitude, "linear_force");
+  const double start = unitConverter.parseValue(load.startMagnitude, unit_key::kLinearForce);
   ASSERT_TRUE(editor.changeLoadVector(1));
   EXPECT_EQ(load.startMagnitude, "2.00 kip·ft/ft");
   EXPECT_EQ(load.endMagnitude, "-3.00 kip·ft/ft");
-  EXPECT_DOUBLE_EQ(unitConverter.parseValue(load.startMagnitude, "linear_moment"), start);
+  EXPECT_DOUBLE_EQ(unitConverter.parseValue(load.startMagnitude, unit_key::kLinearMoment), start);
   ASSERT_TRUE(editor.changeLoadVector(0));
-  EXPECT_EQ(load.startMagnitude, unitConverter.formatValue(start, "linear_force"));
-  EXPECT_EQ(load.endMagnitude, unitConverter.formatValue(-3.0 * kKip, "linear_force"));
+  EXPECT_EQ(load.startMagnitude, unitConverter.formatValue(start, unit_key::kLinearForce));
+  EXPECT_EQ(load.endMagnitude, unitConverter.formatValue(-3.0 * kKip, unit_key::kLinearForce));
   // And a concentrated moment made distributed keeps its number per length.
   ASSERT_TRUE(editor.changeLoadVector(1));
   ASSERT_TRUE(editor.changeLoadType(0));
-  EXPECT_DOUBLE_EQ(unitConverter.parseValue(load.startMagnitude, "moment"), start);
+  EXPECT_DOUBLE_EQ(unitConverter.parseValue(load.startMagnitude, unit_key::kMoment), start);
 
   // The dialog stores the switch at once and shows what it stored.
   EXPECT_EQ(run([](Dialog& dialog) {
@@ -629,7 +630,8 @@ TEST_F(UserLoadSetTest, ASettlementLoadPicture) {
   EXPECT_EQ(load.getLoadVector(), BasicLoad::DISPLACEMENT);
   EXPECT_TRUE(load.getDistIsRatio());
   EXPECT_DOUBLE_EQ(load.getDistance(BasicLoad::BEGIN), 1.0);
-  EXPECT_DOUBLE_EQ(load.getMagnitude(BasicLoad::BEGIN), unitConverter.parseValue("-0.5 in", "minor_length"));
+  EXPECT_DOUBLE_EQ(load.getMagnitude(BasicLoad::BEGIN),
+                   unitConverter.parseValue("-0.5 in", unit_key::kMinorLength));
   EXPECT_EQ(set.getBridgeObjects(1), (std::vector<BridgeObject*>{input().getColumn(0)}));
 }
 

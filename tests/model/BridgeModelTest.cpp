@@ -204,7 +204,7 @@ TEST_F(BridgeModelTest, GeometryAlongTheBridge) {
   EXPECT_NEAR(bridge.bents[0]->getSoffitElevation(), top - 2.0 * kMetre, 1e-6);
   EXPECT_NEAR(spanElevation(*bridge.spans[1], 5.0, "top"), top, 1e-6);
   // Columns at -3 m and 3 m lie north and south of the reference point, tops under the soffit.
-  const Point3D first = bridge.bents[0]->getColumnEndPoint(bridge.columns[0], 0, 1.0);
+  const Point3D first = bridge.bents[0]->getColumnEndPoint(bridge.columns[0], Bent::ColumnPoint::top, 1.0);
   EXPECT_NEAR(first.getZ(), -3.0 * kMetre, 1e-6);
   EXPECT_NEAR(first.getY(), top - 2.0 * kMetre, 1e-6);
   const Point3D dir = spanDirection(*bridge.spans[0], "N", 3.0);
@@ -346,7 +346,7 @@ namespace bridge_model_test {
 TEST_F(BridgeModelTest, ColumnPointsStepAtOffsetsAndDrawWithinTheSection) {
   const bridge_test::ThreeSpanBridge bridge = bridge_test::buildThreeSpanBridge(model());
   Column& column = *bridge.columns[1];
-  const Point3D base = bridge.bents[0]->getColumnEndPoint(&column, 1, 1.0);
+  const Point3D base = bridge.bents[0]->getColumnEndPoint(&column, Bent::ColumnPoint::bottom, 1.0);
   // Y of a square bent under an eastward alignment points west.
   const Point3D y = column.getAxis('Y', 1.0);
   EXPECT_NEAR(y.getX(), -1.0, kTolerance);

@@ -24,6 +24,7 @@
 #include "support/ModelEnvironment.h"
 #include "units/ArchiStation.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -565,35 +566,35 @@ TEST_F(ModelValueChecksTest, AValueTheDisplayWouldHideIsShownInSignificantDigits
     const char* quantity;
     const char* text;
   } cases[] = {
-      {0.0, "major_length", "0.000 m"},
-      {-0.0, "major_length", "0.000 m"},
-      {30.0 * m, "major_length", "30.000 m"},
-      {0.004 * m, "major_length", "0.004 m"},
-      {0.0004 * m, "major_length", "0.0004 m"},
-      {1e10 * m, "major_length", "1e+10 m"},
-      {1e308, "major_length", "3.048e+307 m"},
+      {0.0, unit_key::kMajorLength, "0.000 m"},
+      {-0.0, unit_key::kMajorLength, "0.000 m"},
+      {30.0 * m, unit_key::kMajorLength, "30.000 m"},
+      {0.004 * m, unit_key::kMajorLength, "0.004 m"},
+      {0.0004 * m, unit_key::kMajorLength, "0.0004 m"},
+      {1e10 * m, unit_key::kMajorLength, "1e+10 m"},
+      {1e308, unit_key::kMajorLength, "3.048e+307 m"},
       // In millimetres and degrees it would pass the range: the internal unit is named.
-      {1e308, "minor_length", "1e+308 ft"},
-      {-1e308, "angle", "-1e+308 rad"},
-      {1e308, "per_length", "1e+308 /ft"},
+      {1e308, unit_key::kMinorLength, "1e+308 ft"},
+      {-1e308, unit_key::kAngle, "-1e+308 rad"},
+      {1e308, unit_key::kPerLength, "1e+308 /ft"},
       // Pounds per square foot reach MPa through pascals, past the range on the way only.
-      {1e308, "stress", "4.78803e+303 MPa"},
+      {1e308, unit_key::kStress, "4.78803e+303 MPa"},
       // One pound per square foot, which two decimals of MPa would show as "-0.00 MPa".
-      {-1.0, "stress", "-4.78803e-05 MPa"},
-      {576000.0, "stress", "27.58 MPa"},
-      {std::numeric_limits<double>::infinity(), "stress", "not a finite number"},
-      {std::numeric_limits<double>::quiet_NaN(), "major_length", "not a finite number"},
+      {-1.0, unit_key::kStress, "-4.78803e-05 MPa"},
+      {576000.0, unit_key::kStress, "27.58 MPa"},
+      {std::numeric_limits<double>::infinity(), unit_key::kStress, "not a finite number"},
+      {std::numeric_limits<double>::quiet_NaN(), unit_key::kMajorLength, "not a finite number"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(refusalValueText(c.value, c.quantity), c.text);
   }
   // A feet-inch display rounds to an inch: what it would hide is given in feet.
-  unitConverter.maskUnit("major_length", "ft-in");
-  EXPECT_EQ(refusalValueText(1e-4, "major_length"), "0.0001 ft");
-  EXPECT_EQ(refusalValueText(1e308, "major_length"), "1e+308 ft");
-  EXPECT_EQ(refusalValueText(10.0, "major_length"), "10'-0\"");
-  unitConverter.unmaskUnit("major_length");
+  unitConverter.maskUnit(unit_key::kMajorLength, "ft-in");
+  EXPECT_EQ(refusalValueText(1e-4, unit_key::kMajorLength), "0.0001 ft");
+  EXPECT_EQ(refusalValueText(1e308, unit_key::kMajorLength), "1e+308 ft");
+  EXPECT_EQ(refusalValueText(10.0, unit_key::kMajorLength), "10'-0\"");
+  unitConverter.unmaskUnit(unit_key::kMajorLength);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "model/TransportLine.h"
 #include "support/ModelEnvironment.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace result_points_test {
 
@@ -167,8 +168,8 @@ TEST_F(ResultPointsTest, DescriptionTexts) {
   Column column;
   column.setName("Left column of the bent");
   column.setBent(&bent);
-  const std::string d = unitConverter.formatValue(12.5, "major_length", false, -1);
-  const std::string du = unitConverter.formatValue(12.5, "major_length", true, -1);
+  const std::string d = unitConverter.formatValue(12.5, unit_key::kMajorLength, false, -1);
+  const std::string du = unitConverter.formatValue(12.5, unit_key::kMajorLength, true, -1);
   struct Row {
     BridgeObject* member;
     int side;
@@ -202,7 +203,7 @@ TEST_F(ResultPointsTest, DescriptionTexts) {
   BridgePoint loose;
   loose.setSide(2);
   EXPECT_EQ(loose.getDescription(true, false, true, 20),
-            "  (" + unitConverter.formatValue(0.0, "major_length", false, -1) + ")");
+            "  (" + unitConverter.formatValue(0.0, unit_key::kMajorLength, false, -1) + ")");
 }
 
 TEST_F(ResultPointsTest, CentroidLineOfALongSpanHasTenSegments) {

@@ -31,6 +31,7 @@
 #include "support/LoadAnalysisHarness.h"
 #include "support/ReportFixtures.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace rgen_factored_loads_test {
 
@@ -112,11 +113,11 @@ TEST(RGenFactoredLoads, StrengthOneAtMidspanFactorsEachLoadAsTheCodeSays) {
 
 TEST(RGenFactoredLoads, ValuesCarryTheUsersDecimalsOfEachColumn) {
   const AnalysedBridge bridge(Bridge::oneSpan);
-  unitConverter.maskUnit("force", "lb");
-  unitConverter.maskUnit("moment", "kip·in");
+  unitConverter.maskUnit(unit_key::kForce, "lb");
+  unitConverter.maskUnit(unit_key::kMoment, "kip·in");
   const auto chapter = bridge.chapter(63);
-  unitConverter.unmaskUnit("force");
-  unitConverter.unmaskUnit("moment");
+  unitConverter.unmaskUnit(unit_key::kForce);
+  unitConverter.unmaskUnit(unit_key::kMoment);
   ASSERT_NE(chapter, nullptr);
   const ReportTable* table = findTable(*chapter, "SER-I, Final Stage", kMidspanMoment);
   ASSERT_NE(table, nullptr);

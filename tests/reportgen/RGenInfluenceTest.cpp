@@ -17,6 +17,7 @@
 #include "support/LoadAnalysisHarness.h"
 #include "support/ReportFixtures.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace rgen_influence_test {
 
@@ -75,9 +76,9 @@ TEST(RGenInfluence, TheMidspanLinesOfASimpleSpan) {
 TEST(RGenInfluence, MomentOrdinatesAreInTheSystemsLengthAndStepsInTheUsers) {
   {
     const AnalysedBridge bridge(Bridge::oneSpan);
-    unitConverter.maskUnit("major_length", "in");
+    unitConverter.maskUnit(unit_key::kMajorLength, "in");
     const auto chapter = bridge.chapter(31);
-    unitConverter.unmaskUnit("major_length");
+    unitConverter.unmaskUnit(unit_key::kMajorLength);
     const ReportTable* table = tablesOf(*chapter).at(5);
     EXPECT_EQ(table->getCell(2, 1).text, "in");
     const int mid = rowLabelled(*table, formatReal(600.0, unitConverter.getDisplayPrecision("in")));

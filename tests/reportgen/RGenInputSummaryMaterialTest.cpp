@@ -18,6 +18,7 @@
 #include "support/GoldenFile.h"
 #include "support/ReportDump.h"
 #include "units/UnitCatalogue.h"
+#include "units/UnitKeys.h"
 #include "units/UnitsCfg.h"
 
 namespace rgen_input_summary_material_test {
@@ -280,16 +281,16 @@ TEST_F(RGenInputSummaryMaterialTest, StiffnessTablesByType) {
     const std::string& key = keys[i];
     const bool rowForce = key[1] == 'F';
     const bool columnForce = key[3] == 'F';
-    const char* unit = rowForce && columnForce     ? "stiffness_translation"
-                       : !rowForce && !columnForce ? "stiffness_rotation"
-                                                   : "stiffness_coupling";
+    const char* unit = rowForce && columnForce     ? unit_key::kStiffnessTranslation
+                       : !rowForce && !columnForce ? unit_key::kStiffnessRotation
+                                                   : unit_key::kStiffnessCoupling;
     full.setTerm(key, unitConverter.toInternal(static_cast<double>(i + 1), unit));
   }
   Stiffness& translation = addStiffness("Pad", Stiffness::TRANSLATION);
-  translation.setTerm("KF1F1", internal(100.0, "stiffness_translation"));
-  translation.setTerm("KF3F3", internal(300.0, "stiffness_translation"));
+  translation.setTerm("KF1F1", internal(100.0, unit_key::kStiffnessTranslation));
+  translation.setTerm("KF3F3", internal(300.0, unit_key::kStiffnessTranslation));
   Stiffness& rotation = addStiffness("Footing", Stiffness::ROTATION);
-  rotation.setTerm("KM2M2", internal(50.0, "stiffness_rotation"));
+  rotation.setTerm("KM2M2", internal(50.0, unit_key::kStiffnessRotation));
   Stiffness& odd = addStiffness("Odd", 5);
 
   const std::vector<const ReportTable*> tables = sectionTables("Stiffness Information");
@@ -301,9 +302,9 @@ TEST_F(RGenInputSummaryMaterialTest, StiffnessTablesByType) {
   EXPECT_EQ(test_support::rowTexts(table, 1), (Row{"Bearing data", "", "Type:", "Full 6x6", "", "", ""}));
   EXPECT_EQ(test_support::rowTexts(table, 2), (Row{"", "F1", "F2", "F3", "M1", "M2", "M3"}));
   EXPECT_EQ(column(table, 1), (Row{"Bearing data", "", "F1", "F2", "F3", "M1", "M2", "M3"}));
-  const std::string translationSymbol = unitConverter.getUserUnitSymbol("stiffness_translation");
-  const std::string couplingSymbol = unitConverter.getUserUnitSymbol("stiffness_coupling");
-  const std::string rotationSymbol = unitConverter.getUserUnitSymbol("stiffness_rotation");
+  const std::string translationSymbol = unitConverter.getUserUnitSymbol(unit_key::kStiffnessTranslation);
+  const std::string couplingSymbol = unitConverter.getUserUnitSymbol(unit_key::kStiffnessCoupling);
+  const std::string rotationSymbol = unitConverter.getUserUnitSymbol(unit_key::kStiffnessRotation);
   // Row F2 holds KF2F2 (term 7) to KF2M3 (term 11), KF2M1 under M1.
   EXPECT_EQ(test_support::rowTexts(table, 4),
             (Row{"F2", "", "7.00 " + translationSymbol, "8.00 " + translationSymbol, "9.00 " + couplingSymbol,
@@ -331,14 +332,16 @@ TEST_F(RGenInputSummaryMaterialTest, StiffnessTablesByType) {
 TEST_F(RGenInputSummaryMaterialTest, CouplingPrecisionOfItsOwn) {
   setUnitPrecision(&unitCatalogue().kilonewtonPerRadian, 0);
   Stiffness& full = addStiffness("Bearing", Stiffness::FULL6X6);
-  full.setTerm("KF1F1", internal(1.5, "stiffness_translation"));
-  full.setTerm("KF1M1", internal(2.25, "stiffness_coupling"));
-  full.setTerm("KM1M1", internal(3.75, "stiffness_rotation"));
+  full.setTerm("KF1F1", internal(1.5, unit_key::kStiffnessTranslation));
+  full.setTerm("KF1M1", internal(2.25, unit_key::kStiffnessCoupling));
+  full.setTerm("KM1M1", internal(3.75, unit_key::kStiffnessRotation));
   const ReportTable& table = *sectionTables("Stiffness Information").at(0);
-  const std::string coupling = unitConverter.getUserUnitSymbol("stiffness_coupling");
-  EXPECT_EQ(table.getCell(3, 2).text, "1.50 " + unitConverter.getUserUnitSymbol("stiffness_translation"));
+  const std::string coupling = unitConverter.getUserUnitSymbol(unit_key::kStiffnessCoupling);
+  EXPECT_EQ(table.getCell(3, 2).text,
+            "1.50 " + unitConverter.getUserUnitSymbol(unit_key::kStiffnessTranslation));
   EXPECT_EQ(table.getCell(3, 5).text, "2 " + coupling);
-  EXPECT_EQ(table.getCell(6, 5).text, "3.75 " + unitConverter.getUserUnitSymbol("stiffness_rotation"));
+  EXPECT_EQ(table.getCell(6, 5).text,
+            "3.75 " + unitConverter.getUserUnitSymbol(unit_key::kStiffnessRotation));
 }
 
 }  // namespace rgen_input_summary_material_test

@@ -20,6 +20,7 @@
 #include "sections/SteelMaterial.h"
 #include "support/GoldenFile.h"
 #include "support/ReportDump.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ class RGenInputSummaryModelGoldenTest : public InputSummaryTest {
     ReinfBundle result;
     result.setBundleType(arrangement);
     result.setBarType(barType);
-    result.setBarArea(internal(areaMm2, "length2"));
+    result.setBarArea(internal(areaMm2, unit_key::kLength2));
     return result;
   }
 
@@ -136,21 +137,21 @@ class RGenInputSummaryModelGoldenTest : public InputSummaryTest {
 
     Stiffness& translation = add<Stiffness>("Abutment springs", &BridgeModelInput::insertStiffness);
     translation.setStiffnessType(Stiffness::TRANSLATION);
-    translation.setTerm("KF1F1", internal(150000.0, "stiffness_translation"));
-    translation.setTerm("KF2F2", internal(250000.0, "stiffness_translation"));
-    translation.setTerm("KF3F3", internal(350000.0, "stiffness_translation"));
+    translation.setTerm("KF1F1", internal(150000.0, unit_key::kStiffnessTranslation));
+    translation.setTerm("KF2F2", internal(250000.0, unit_key::kStiffnessTranslation));
+    translation.setTerm("KF3F3", internal(350000.0, unit_key::kStiffnessTranslation));
     Stiffness& rotation = add<Stiffness>("Footing rotation", &BridgeModelInput::insertStiffness);
     rotation.setStiffnessType(Stiffness::ROTATION);
-    rotation.setTerm("KM1M1", internal(1000000.0, "stiffness_rotation"));
-    rotation.setTerm("KM3M3", internal(2500000.0, "stiffness_rotation"));
+    rotation.setTerm("KM1M1", internal(1000000.0, unit_key::kStiffnessRotation));
+    rotation.setTerm("KM3M3", internal(2500000.0, unit_key::kStiffnessRotation));
     Stiffness& full = add<Stiffness>("Bearing 6x6", &BridgeModelInput::insertStiffness);
     full.setStiffnessType(Stiffness::FULL6X6);
-    full.setTerm("KF1F1", internal(5000.0, "stiffness_translation"));
-    full.setTerm("KF2F3", internal(-125.5, "stiffness_translation"));
-    full.setTerm("KF1M2", internal(40.0, "stiffness_coupling"));
-    full.setTerm("KF3M3", internal(-12.25, "stiffness_coupling"));
-    full.setTerm("KM1M1", internal(8000.0, "stiffness_rotation"));
-    full.setTerm("KM2M3", internal(60.0, "stiffness_rotation"));
+    full.setTerm("KF1F1", internal(5000.0, unit_key::kStiffnessTranslation));
+    full.setTerm("KF2F3", internal(-125.5, unit_key::kStiffnessTranslation));
+    full.setTerm("KF1M2", internal(40.0, unit_key::kStiffnessCoupling));
+    full.setTerm("KF3M3", internal(-12.25, unit_key::kStiffnessCoupling));
+    full.setTerm("KM1M1", internal(8000.0, unit_key::kStiffnessRotation));
+    full.setTerm("KM2M3", internal(60.0, unit_key::kStiffnessRotation));
 
     Span* span1 = bridge_test::addSpan(model(), "Span 1", m(30.0));
     Span* span2 = bridge_test::addSpan(model(), "Span 2 over the creek", m(40.0));

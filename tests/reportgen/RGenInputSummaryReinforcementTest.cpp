@@ -15,6 +15,7 @@
 #include "sections/ReinfBundle.h"
 #include "sections/SteelMaterial.h"
 #include "support/ReportDump.h"
+#include "units/UnitKeys.h"
 
 namespace rgen_input_summary_reinforcement_test {
 
@@ -36,7 +37,7 @@ class RGenInputSummaryReinforcementTest : public InputSummaryTest {
     ReinfBundle bundle;
     bundle.setBundleType(arrangement);
     bundle.setBarType("A");
-    bundle.setBarArea(internal(areaMm2, "length2"));
+    bundle.setBarArea(internal(areaMm2, unit_key::kLength2));
     return bundle;
   }
 

@@ -30,6 +30,7 @@
 #include "support/GoldenFile.h"
 #include "support/ReportFixtures.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace rgen_ll_reaction_test {
 
@@ -285,9 +286,9 @@ TEST(RGenLLabutReac, AVehicleOfTrucksAloneHasOnePass) {
 
 TEST(RGenLLabutReac, PlacementsFollowTheUsersLengthUnit) {
   const AnalysedBridge bridge(Bridge::oneSpan);
-  unitConverter.maskUnit("major_length", "m");
+  unitConverter.maskUnit(unit_key::kMajorLength, "m");
   const auto chapter = bridge.chapter(39, 0);
-  unitConverter.unmaskUnit("major_length");
+  unitConverter.unmaskUnit(unit_key::kMajorLength);
   const ReportTable* table = caseTable(*chapter, "VY+");
   ASSERT_NE(table, nullptr);
   const int decimals = unitConverter.getDisplayPrecision("m");

@@ -30,6 +30,7 @@
 #include "support/LoadAnalysisHarness.h"
 #include "support/ReportFixtures.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace rgen_qcon_test {
 
@@ -70,11 +71,11 @@ const ReportTable* titled(const ReportChapter& chapter, const std::string& title
 
 TEST(RGenQCon, TheOneSpanBridgeInPoundsAndPoundFeet) {
   const AnalysedBridge bridge(Bridge::oneSpan);
-  unitConverter.maskUnit("force", "kN");
-  unitConverter.maskUnit("moment", "kip·in");
+  unitConverter.maskUnit(unit_key::kForce, "kN");
+  unitConverter.maskUnit(unit_key::kMoment, "kip·in");
   const auto chapter = bridge.chapter(80);
-  unitConverter.unmaskUnit("force");
-  unitConverter.unmaskUnit("moment");
+  unitConverter.unmaskUnit(unit_key::kForce);
+  unitConverter.unmaskUnit(unit_key::kMoment);
   ASSERT_NE(chapter, nullptr);
   EXPECT_EQ(textsOf(*chapter),
             (Row{"Special Results - QConBridge Style Report",
@@ -113,9 +114,9 @@ TEST(RGenQCon, TheOneSpanBridgeInPoundsAndPoundFeet) {
 
 TEST(RGenQCon, AnSiBridgePrintsNewtonsWhateverTheUsersUnits) {
   const AnalysedBridge bridge(Bridge::oneSpan, [](AppManager& manager) { manager.setUserUnitSystem(0); });
-  unitConverter.maskUnit("force", "kip");
+  unitConverter.maskUnit(unit_key::kForce, "kip");
   const auto chapter = bridge.chapter(80);
-  unitConverter.unmaskUnit("force");
+  unitConverter.unmaskUnit(unit_key::kForce);
   ASSERT_NE(chapter, nullptr);
   const ReportTable* added = titled(*chapter, "Additional Dead Load");
   ASSERT_NE(added, nullptr);

@@ -14,6 +14,7 @@
 #include "support/TempFiles.h"
 #include "units/UnitCatalogue.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 #include "units/UnitsCfg.h"
 
 namespace {
@@ -116,11 +117,11 @@ TEST_F(RootDocumentTest, TheConverterAlwaysFollowsTheUserUnits) {
   EXPECT_EQ(getUserUnitsCfg(), manager->getUnitsCfg());
   newDocument(0);
   EXPECT_EQ(getUserUnitsCfg(), manager->getUnitsCfg());
-  EXPECT_EQ(unitConverter.getUserUnitSymbol("major_length"), "m");
+  EXPECT_EQ(unitConverter.getUserUnitSymbol(unit_key::kMajorLength), "m");
   manager.reset();
   // The converter falls back on its own configuration rather than one that is gone.
   EXPECT_NE(getUserUnitsCfg(), nullptr);
-  EXPECT_EQ(unitConverter.getUserUnitSymbol("major_length"), "m");
+  EXPECT_EQ(unitConverter.getUserUnitSymbol(unit_key::kMajorLength), "m");
 }
 
 TEST_F(RootDocumentTest, AnEmptyModelRunsThroughAndLeavesNothingBehind) {

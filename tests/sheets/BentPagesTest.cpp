@@ -19,6 +19,7 @@
 #include "support/ModelEnvironment.h"
 #include "units/ArchiBearing.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace bent_pages_test {
 
@@ -58,7 +59,7 @@ class CountingOwner : public ColumnPageOwner {
 };
 
 double feet(const std::string& text) {
-  return unitConverter.parseValue(text, "major_length");
+  return unitConverter.parseValue(text, unit_key::kMajorLength);
 }
 
 // Every skew check runs on both pages that carry the skew: the bent's Geometry page and the
@@ -95,7 +96,7 @@ TEST_F(BentPagesTest, TheSkewAngleIsCheckedInDegreesWhicheverUnitItIsTypedIn) {
       }
       EXPECT_EQ(error, c.error);
       // The typed value comes back in every case, in the internal unit.
-      EXPECT_NEAR(angle, unitConverter.parseValue(c.text, "angle"), kTolerance);
+      EXPECT_NEAR(angle, unitConverter.parseValue(c.text, unit_key::kAngle), kTolerance);
       RecordingBox box;
       EXPECT_EQ(page.OnKillActive(), c.error.empty());
       EXPECT_EQ(box.texts, c.error.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.error});

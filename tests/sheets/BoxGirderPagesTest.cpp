@@ -12,6 +12,7 @@
 #include "sheets/PageTestSupport.h"
 #include "sheets/SectionPageTestSupport.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace box_girder_pages_test {
 
@@ -42,7 +43,7 @@ std::string leave(BaseDlp& page) {
 }
 
 std::string converterError(const std::string& text) {
-  unitConverter.parseValue(text, "minor_length");
+  unitConverter.parseValue(text, unit_key::kMinorLength);
   return unitConverter.getError();
 }
 
@@ -122,10 +123,10 @@ TEST(BoxGirderPages, OverallReadsTheCurrentTextsInTheMinorLengthUnit) {
   EXPECT_EQ(error, "");
   // A bare number is in the user's unit of "minor_length", never in feet of "major_length".
   page.typeText(DlpBoxOverall::IDC_WIDTH, "24");
-  const double expected = unitConverter.parseValue("24", "minor_length");
+  const double expected = unitConverter.parseValue("24", unit_key::kMinorLength);
   EXPECT_NEAR(page.readWidth(error), expected, kTolerance);
-  EXPECT_NE(expected, unitConverter.parseValue("24", "major_length"));
-  page.typeText(DlpBoxOverall::IDC_WIDTH, unitConverter.formatValue(3.5, "minor_length", true));
+  EXPECT_NE(expected, unitConverter.parseValue("24", unit_key::kMajorLength));
+  page.typeText(DlpBoxOverall::IDC_WIDTH, unitConverter.formatValue(3.5, unit_key::kMinorLength, true));
   EXPECT_NEAR(page.readWidth(error), 3.5, 1e-3);
   EXPECT_NEAR(page.readTopSlabThick(error), 8 * kInch, kTolerance);
   // The read takes the control, not the member, and the member is untouched until leaving.
@@ -148,12 +149,12 @@ TEST(BoxGirderPages, OverallReadsTheCurrentTextsInTheMinorLengthUnit) {
 // text: a slab thinner than the displayed decimals is positive, so the page lets it go.
 TEST(BoxGirderPages, AFieldShowingItsFirstTextReadsAsTheStoredValue) {
   const double thin = 1e-7;
-  const std::string thinText = unitConverter.formatValue(thin, "minor_length", true);
-  ASSERT_EQ(unitConverter.parseValue(thinText, "minor_length"), 0.0);
+  const std::string thinText = unitConverter.formatValue(thin, unit_key::kMinorLength, true);
+  ASSERT_EQ(unitConverter.parseValue(thinText, unit_key::kMinorLength), 0.0);
   const double width = 40.0012345678;
   DlpBoxOverall page;
   fillOverall(page);
-  page.widthText = unitConverter.formatValue(width, "minor_length", true);
+  page.widthText = unitConverter.formatValue(width, unit_key::kMinorLength, true);
   page.topSlabText = thinText;
   page.keepShownValue(DlpBoxOverall::IDC_WIDTH, page.widthText, width);
   page.keepShownValue(DlpBoxOverall::IDC_TOP_SLAB, thinText, thin);

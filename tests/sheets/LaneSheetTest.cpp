@@ -16,6 +16,7 @@
 #include "support/ModelEnvironment.h"
 #include "ui/CheckListBox.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace lane_sheet_test {
 
@@ -38,7 +39,7 @@ class LaneSheetTest : public ModelTest {
   const BridgeModelInput& input() const { return *model->getModelInput(); }
   std::vector<std::string> lines(const Page& page, int id) const { return page.control(id).entries; }
   std::string length(const Span* span) const {
-    return unitConverter.formatValue(span->getLength(), "major_length");
+    return unitConverter.formatValue(span->getLength(), unit_key::kMajorLength);
   }
   // A distribution with entries on the spans named, at the distances given (internal units).
   static LaneDistrib layout(const std::vector<std::pair<Span*, double>>& entries) {
@@ -135,7 +136,7 @@ TEST_F(LaneSheetTest, ADistanceMayReachTheSpanEndButNotPassIt) {
   ASSERT_EQ(page.selectedLayout, 1);
   EXPECT_EQ(page.distributions[0].entries[1].bridgeObject, spans[0]);
   EXPECT_EQ(lines(page, Page::IDC_LAYOUT)[1],
-            "Span 1 @ " + unitConverter.formatValue(0.0, "major_length") + "\t1.0000 lanes");
+            "Span 1 @ " + unitConverter.formatValue(0.0, unit_key::kMajorLength) + "\t1.0000 lanes");
   page.typeText(Page::IDC_DISTANCE, length(spans[0]));
   EXPECT_TRUE(page.validateLayout());
   page.typeText(Page::IDC_DISTANCE, "100.5 ft");

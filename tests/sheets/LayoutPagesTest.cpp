@@ -19,6 +19,7 @@
 #include "sheets/PageTestSupport.h"
 #include "sheets/ValueFields.h"
 #include "support/ModelEnvironment.h"
+#include "units/UnitKeys.h"
 
 namespace layout_pages_test {
 
@@ -86,7 +87,7 @@ std::vector<std::string> names(const std::vector<const BaseMaterial*>& objects) 
 }
 
 std::string zero() {
-  return zeroValueText("major_length");
+  return zeroValueText(unit_key::kMajorLength);
 }
 
 TEST_F(LayoutTest, MaterialLayoutOnlyConcreteSteelAndArbitraryMaterialsAreOffered) {
@@ -594,14 +595,14 @@ TEST_F(LayoutTest, ColumnOffsetsEditsKeepTheRowsOrdered) {
     std::vector<std::string> yOffsets;
     int selectedAfter;
   };
-  const std::string z = zeroValueText("major_length");
+  const std::string z = zeroValueText(unit_key::kMajorLength);
   const Case cases[] = {
       {"Add without a selection",
        {},
        0,
        [](DlpColumnOffset& p) { p.click(DlpColumnOffset::IDC_ADD); },
        {z},
-       {zeroValueText("minor_length")},
+       {zeroValueText(unit_key::kMinorLength)},
        0},
       {"Add on row 2",
        {"1 ft", "2 ft", "3 ft"},

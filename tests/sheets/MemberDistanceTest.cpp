@@ -10,6 +10,7 @@
 #include "sheets/PageTestSupport.h"
 #include "sheets/ValueFields.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace member_distance_test {
 
@@ -44,7 +45,7 @@ TEST(MemberDistance, TheTemplatesDifferInTheirWordsOnly) {
   EXPECT_EQ(nodes.control(Page::IDC_DISTANCE_LIST).kind, ControlKind::listBox);
   double zero = -1.0;
   std::string error;
-  ASSERT_TRUE(readValueText(results.distanceText, "major_length", zero, error));
+  ASSERT_TRUE(readValueText(results.distanceText, unit_key::kMajorLength, zero, error));
   EXPECT_EQ(zero, 0.0);
 }
 
@@ -65,7 +66,7 @@ TEST(MemberDistance, AnEmptyListShowsItsPlaceholderAndAddInsertsTheZeroDistance)
 
   page.click(Page::IDC_ADD);
   ASSERT_EQ(page.userDistanceTexts.size(), 1u);
-  EXPECT_EQ(valueOfText(page.userDistanceTexts[0], "major_length"), 0.0);
+  EXPECT_EQ(valueOfText(page.userDistanceTexts[0], unit_key::kMajorLength), 0.0);
   EXPECT_EQ(page.getCurSel(Page::IDC_DISTANCE_LIST), 0);
   EXPECT_EQ(page.getText(Page::IDC_DISTANCE), page.userDistanceTexts[0]);
   EXPECT_TRUE(page.isEnabled(Page::IDC_DISTANCE));
@@ -115,7 +116,7 @@ TEST(MemberDistance, AUnitPickChangesTheTextButNotTheOrder) {
   EXPECT_EQ(page.userDistanceTexts[0], offered[static_cast<std::size_t>(metres)]);
   EXPECT_EQ(page.userDistanceTexts[1], "20 ft");
   // 7.62 m shown with two decimals: within half a centimetre of 25 ft.
-  EXPECT_NEAR(valueOfText(page.userDistanceTexts[0], "major_length"), 25 * kFoot, 0.005 / 0.3048);
+  EXPECT_NEAR(valueOfText(page.userDistanceTexts[0], unit_key::kMajorLength), 25 * kFoot, 0.005 / 0.3048);
   EXPECT_EQ(page.getCurSel(Page::IDC_DISTANCE_LIST), 0);
 }
 
@@ -172,7 +173,7 @@ TEST(MemberDistance, TheUserDistancesAsTheDialogReadsThem) {
   page.userDistanceTexts = {"10 ft", "12 kip"};
   std::string error;
   EXPECT_EQ(page.getUserDistances(error).size(), 1u);
-  unitConverter.parseValue("12 kip", "major_length");
+  unitConverter.parseValue("12 kip", unit_key::kMajorLength);
   EXPECT_EQ(error, unitConverter.getError());
   EXPECT_FALSE(error.empty());
 }

@@ -11,6 +11,7 @@
 #include "sheets/ReinforcementModel.h"
 #include "support/ModelEnvironment.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -194,7 +195,7 @@ TEST_F(PrestressCableSheetTest, CableAndFramePagesTestTheirFieldsOnLeaving) {
       {true, Cable::IDC_FRICTION, "low", "Please enter a number."},
       {true, Cable::IDC_PJACK, "-5 kN", "P jack is negative"},
       {true, Cable::IDC_ANCHOR_SET, "-1 mm", "Anchor set is negative"},
-      {true, Cable::IDC_WOBBLE, unitConverter.formatValue(-0.001, "per_length"),
+      {true, Cable::IDC_WOBBLE, unitConverter.formatValue(-0.001, unit_key::kPerLength),
        "Wobble coefficient is negative"},
       {false, Frame::IDC_ALLOW_TENSION, "0.0", ""},
       {false, Frame::IDC_ALLOW_TENSION, "-1", "Allowable tension ratio is negative"},
@@ -225,7 +226,7 @@ TEST_F(PrestressCableSheetTest, ReadsGiveTheDialogTheirValuesOrTheirOwnTexts) {
   cable.getPjack(error);
   EXPECT_EQ(error, "Pjack is negative");
   cable.setText(Cable::IDC_PJACK, "1000 kN");
-  EXPECT_EQ(cable.getPjack(error), unitConverter.parseValue("1000 kN", "force"));
+  EXPECT_EQ(cable.getPjack(error), unitConverter.parseValue("1000 kN", unit_key::kForce));
   EXPECT_EQ(error, "");
   cable.setText(Cable::IDC_FRICTION, "0.25 and more");
   EXPECT_EQ(cable.getFrictionCoef(error), 0.25);

@@ -11,6 +11,7 @@
 #include "sheets/ReinforcementModel.h"
 #include "sheets/ValueFields.h"
 #include "support/ModelEnvironment.h"
+#include "units/UnitKeys.h"
 
 namespace reinf_row_sheet_test {
 
@@ -113,7 +114,7 @@ TEST_F(ReinfRowSheetTest, DerivedValuesGoWhereTheLayoutDoesNotTakeThemFromTheUse
   start.updateDerived(7, spacing);
   double shown = 0.0;
   std::string error;
-  ASSERT_TRUE(readValueText(start.getText(Start::IDC_SPACING), "minor_length", shown, error));
+  ASSERT_TRUE(readValueText(start.getText(Start::IDC_SPACING), unit_key::kMinorLength, shown, error));
   EXPECT_NEAR(shown, spacing, 1e-6 * kFoot);
   EXPECT_NE(start.getText(Start::IDC_SPACING).find("mm"), std::string::npos);
   EXPECT_EQ(start.spacingText, start.getText(Start::IDC_SPACING));
@@ -127,11 +128,11 @@ TEST_F(ReinfRowSheetTest, DerivedValuesGoWhereTheLayoutDoesNotTakeThemFromTheUse
   segment.showValues();
   segment.updateDerived(7, spacing, 900.0 * kMillimetre);
   EXPECT_EQ(segment.getText(Segment::IDC_NUMBER_LABEL), "Number of Bars:  7");
-  ASSERT_TRUE(readValueText(segment.getText(Segment::IDC_WIDTH), "minor_length", shown, error));
+  ASSERT_TRUE(readValueText(segment.getText(Segment::IDC_WIDTH), unit_key::kMinorLength, shown, error));
   EXPECT_NEAR(shown, 900.0 * kMillimetre, 1e-6);
   segment.click(Segment::IDC_BY_WIDTH);
   segment.updateDerived(7, spacing, 900.0 * kMillimetre);
-  ASSERT_TRUE(readValueText(segment.getText(Segment::IDC_SPACING), "minor_length", shown, error));
+  ASSERT_TRUE(readValueText(segment.getText(Segment::IDC_SPACING), unit_key::kMinorLength, shown, error));
   EXPECT_NEAR(shown, spacing, 1e-6);
   // The dialog writing derived values hears nothing back.
   EXPECT_EQ(owner.edits, 1);  // the click only

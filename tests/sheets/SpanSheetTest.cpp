@@ -24,6 +24,7 @@
 #include "ui/DialogTestSupport.h"
 #include "ui/PageView.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace span_sheet_test {
 
@@ -86,24 +87,25 @@ SpanValues twoHingeSpan(const SpanModel& model) {
   const BaseShape* a = model.input.getSectionShape(0);
   const BaseShape* b = model.input.getSectionShape(1);
   values.shapes = {a, a, b, b};
-  values.sectionDistances = {-1.0, value("40 ft", "major_length"), value("40 ft", "major_length"), -1.0};
+  values.sectionDistances = {-1.0, value("40 ft", unit_key::kMajorLength),
+                             value("40 ft", unit_key::kMajorLength), -1.0};
   values.materials = {model.input.getMaterial(1), model.input.getMaterial(1)};
   values.materialDistances = {-1.0, -1.0};
-  values.rigidBegin = value("1.50 ft", "minor_length");
-  values.rigidEnd = value("2.25 ft", "minor_length");
+  values.rigidBegin = value("1.50 ft", unit_key::kMinorLength);
+  values.rigidEnd = value("2.25 ft", unit_key::kMinorLength);
   values.rigidLink = false;
   values.evenResults = 8;
-  values.userResults = {value("12.5 ft", "major_length"), value("55 ft", "major_length")};
+  values.userResults = {value("12.5 ft", unit_key::kMajorLength), value("55 ft", unit_key::kMajorLength)};
   values.evenNodes = 6;
-  values.userNodes = {value("33 ft", "major_length")};
+  values.userNodes = {value("33 ft", unit_key::kMajorLength)};
   values.numHinges = 2;
   SpanHingeValues& first = values.hinges[0];
-  first.distance = value("20 ft", "major_length");
+  first.distance = value("20 ft", unit_key::kMajorLength);
   first.skewType = 0;
-  first.skewAngle = value("30 deg", "angle");
+  first.skewAngle = value("30 deg", unit_key::kAngle);
   first.connectionType = ConnectionHorz::FIX;
   SpanHingeValues& second = values.hinges[1];
-  second.distance = value("70 ft", "major_length");
+  second.distance = value("70 ft", unit_key::kMajorLength);
   second.skewType = 1;
   second.bearing.setBearing("N 45 00 00 E");
   second.connectionType = ConnectionHorz::SPRING;
@@ -121,28 +123,28 @@ void expectSameSpan(const SpanValues& expected, const SpanValues& actual) {
   EXPECT_EQ(expected.shapes, actual.shapes);
   ASSERT_EQ(expected.sectionDistances.size(), actual.sectionDistances.size());
   for (std::size_t i = 0; i < expected.sectionDistances.size(); ++i)
-    expectShownEqual(expected.sectionDistances[i], actual.sectionDistances[i], "major_length");
+    expectShownEqual(expected.sectionDistances[i], actual.sectionDistances[i], unit_key::kMajorLength);
   EXPECT_EQ(expected.materials, actual.materials);
   EXPECT_EQ(expected.materialDistances, actual.materialDistances);
-  expectShownEqual(expected.rigidBegin, actual.rigidBegin, "minor_length");
-  expectShownEqual(expected.rigidEnd, actual.rigidEnd, "minor_length");
+  expectShownEqual(expected.rigidBegin, actual.rigidBegin, unit_key::kMinorLength);
+  expectShownEqual(expected.rigidEnd, actual.rigidEnd, unit_key::kMinorLength);
   EXPECT_EQ(expected.rigidLink, actual.rigidLink);
   EXPECT_EQ(expected.evenResults, actual.evenResults);
   EXPECT_EQ(expected.evenNodes, actual.evenNodes);
   ASSERT_EQ(expected.userResults.size(), actual.userResults.size());
   for (std::size_t i = 0; i < expected.userResults.size(); ++i)
-    expectShownEqual(expected.userResults[i], actual.userResults[i], "major_length");
+    expectShownEqual(expected.userResults[i], actual.userResults[i], unit_key::kMajorLength);
   ASSERT_EQ(expected.userNodes.size(), actual.userNodes.size());
   for (std::size_t i = 0; i < expected.userNodes.size(); ++i)
-    expectShownEqual(expected.userNodes[i], actual.userNodes[i], "major_length");
+    expectShownEqual(expected.userNodes[i], actual.userNodes[i], unit_key::kMajorLength);
   EXPECT_EQ(expected.numHinges, actual.numHinges);
   for (std::size_t i = 0; i < 2; ++i) {
     SCOPED_TRACE("hinge " + std::to_string(i + 1));
     const SpanHingeValues& e = expected.hinges[i];
     const SpanHingeValues& a = actual.hinges[i];
-    expectShownEqual(e.distance, a.distance, "major_length");
+    expectShownEqual(e.distance, a.distance, unit_key::kMajorLength);
     EXPECT_EQ(e.skewType, a.skewType);
-    expectShownEqual(e.skewAngle, a.skewAngle, "angle");
+    expectShownEqual(e.skewAngle, a.skewAngle, unit_key::kAngle);
     EXPECT_EQ(e.bearing.getBearing(), a.bearing.getBearing());
     EXPECT_NEAR(e.bearing.getAzimuth(), a.bearing.getAzimuth(), 1e-12);
     EXPECT_EQ(e.connectionType, a.connectionType);
@@ -401,7 +403,7 @@ TEST_F(SpanSheetTest, EffectiveDimensionChecks) {
   EXPECT_EQ(box.texts.back(), error);
   page.setText(Geometry::IDC_END, "6 in");
   EXPECT_TRUE(page.OnKillActive());
-  EXPECT_DOUBLE_EQ(page.getRigidDimensionEnd(error), value("0.5 ft", "minor_length"));
+  EXPECT_DOUBLE_EQ(page.getRigidDimensionEnd(error), value("0.5 ft", unit_key::kMinorLength));
   EXPECT_EQ(error, "");
   EXPECT_TRUE(page.getRigidModelAsLink(error));
 }

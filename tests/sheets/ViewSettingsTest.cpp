@@ -20,6 +20,7 @@
 #include "ui/ClippedTexts.h"
 #include "ui/DialogTestSupport.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -117,7 +118,8 @@ TEST_F(ViewSettingsTest, LocationAndStepTexts) {
     EXPECT_EQ(dialog.UpdateData(true), c.ok);
     if (c.ok) {
       EXPECT_TRUE(box.texts.empty());
-      EXPECT_EQ(dialog.editor().getTruckLocation(), unitConverter.parseValue(c.location, "major_length"));
+      EXPECT_EQ(dialog.editor().getTruckLocation(),
+                unitConverter.parseValue(c.location, unit_key::kMajorLength));
     } else {
       ASSERT_EQ(box.texts.size(), 1u);
       if (c.message != "?") {
@@ -149,7 +151,7 @@ TEST_F(ViewSettingsTest, TheSettersAndGettersKeepTheirCodes) {
   EXPECT_EQ(editor.truckIndex, 0);
   EXPECT_EQ(editor.getTruck(), nullptr);
   editor.setTruckStep(12.5);
-  EXPECT_DOUBLE_EQ(editor.getTruckStep(), unitConverter.parseValue(editor.stepText, "major_length"));
+  EXPECT_DOUBLE_EQ(editor.getTruckStep(), unitConverter.parseValue(editor.stepText, unit_key::kMajorLength));
   use(ModelEnvironment::kUS, SpecKind::Lfd);
   EXPECT_EQ(MovingSettingsEditor(manager()).specificationCaption(), "Spec - LFD");
 }

@@ -23,6 +23,7 @@
 #include "structural/SplineSpan.h"
 #include "structural/SplineSupport.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -333,7 +334,7 @@ TEST(SplineModelSolve, FixtureBridgeBuildsOneConnectedModelAndAUnitLoadSolves) {
 }
 
 std::string lengthText(double length) {
-  return unitConverter.formatValue(length, "major_length", true, -1);
+  return unitConverter.formatValue(length, unit_key::kMajorLength, true, -1);
 }
 
 // The text the solve of an unstable model raises, or "" when it solves.

@@ -6,6 +6,7 @@
 
 #include "units/UnitCatalogue.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 #include "units/UnitTestFixture.h"
 #include "units/UnitsCfg.h"
 
@@ -19,29 +20,29 @@ class ConverterRoundTripTest : public UserUnitsTest {
   UnitConverter& conv = unitConverter;
 };
 
-const char* const kKeys[UnitsCfg::kQuantityCount] = {"major_length",
-                                                     "minor_length",
-                                                     "area",
-                                                     "volume",
-                                                     "inertia",
-                                                     "length2",
-                                                     "length3",
-                                                     "length4",
-                                                     "heaviness",
-                                                     "density",
-                                                     "unit_weight",
-                                                     "force",
-                                                     "linear_force",
-                                                     "stress",
-                                                     "moment",
-                                                     "linear_moment",
-                                                     "angle",
-                                                     "bearing",
-                                                     "temperature",
-                                                     "per_length",
-                                                     "stiffness_translation",
-                                                     "stiffness_rotation",
-                                                     "stiffness_coupling"};
+const char* const kKeys[UnitsCfg::kQuantityCount] = {unit_key::kMajorLength,
+                                                     unit_key::kMinorLength,
+                                                     unit_key::kArea,
+                                                     unit_key::kVolume,
+                                                     unit_key::kInertia,
+                                                     unit_key::kLength2,
+                                                     unit_key::kLength3,
+                                                     unit_key::kLength4,
+                                                     unit_key::kHeaviness,
+                                                     unit_key::kDensity,
+                                                     unit_key::kUnitWeight,
+                                                     unit_key::kForce,
+                                                     unit_key::kLinearForce,
+                                                     unit_key::kStress,
+                                                     unit_key::kMoment,
+                                                     unit_key::kLinearMoment,
+                                                     unit_key::kAngle,
+                                                     unit_key::kBearing,
+                                                     unit_key::kTemperature,
+                                                     unit_key::kPerLength,
+                                                     unit_key::kStiffnessTranslation,
+                                                     unit_key::kStiffnessRotation,
+                                                     unit_key::kStiffnessCoupling};
 
 // Internal values of either sign, with fractions that no display step hits exactly.
 constexpr double kValues[] = {0.0, 0.4375, -2.718281828, 37.1249, 1234.5678, -0.0123};
@@ -97,7 +98,7 @@ TEST_F(ConverterRoundTripTest, FeetInchTextsWithFractionsRead) {
       {"  5'-6 1/2\"  ", 5.0 + 6.5 / 12.0},
       {"5'-6\"", 5.5},
   };
-  for (const char* key : {"major_length", "minor_length", "ft-in"}) {
+  for (const char* key : {unit_key::kMajorLength.text(), unit_key::kMinorLength.text(), "ft-in"}) {
     for (const FeetInchCase& fc : cases) {
       SCOPED_TRACE(std::string(fc.text) + " | " + key);
       EXPECT_NEAR(conv.parseValue(fc.text, key), fc.feet, 1e-15);
@@ -134,12 +135,12 @@ TEST_F(ConverterRoundTripTest, QuadrantBearingsReadUnderTheBearingKey) {
   };
   for (const BearingCase& bc : cases) {
     SCOPED_TRACE(bc.text);
-    EXPECT_NEAR(conv.parseValue(bc.text, "bearing"), bc.degrees * std::numbers::pi / 180.0, 1e-15);
+    EXPECT_NEAR(conv.parseValue(bc.text, unit_key::kBearing), bc.degrees * std::numbers::pi / 180.0, 1e-15);
     EXPECT_EQ(conv.getError(), bc.error);
   }
   // Under other keys the letters keep their meaning as unit words.
-  EXPECT_NEAR(conv.parseValue("10 N", "force"), 10.0 / 4.4482216152605, 1e-12);
-  EXPECT_EQ(conv.parseValue("N 45 W", "angle"), 0.0);
+  EXPECT_NEAR(conv.parseValue("10 N", unit_key::kForce), 10.0 / 4.4482216152605, 1e-12);
+  EXPECT_EQ(conv.parseValue("N 45 W", unit_key::kAngle), 0.0);
   EXPECT_EQ(conv.getError(), "Unit types don't match:  N 45 W and angle");
 }
 
@@ -153,17 +154,17 @@ TEST_F(ConverterRoundTripTest, TextsOutsideTheFeetInchFormParseAsBefore) {
   const RefusedCase cases[] = {
       // The feet-inch reader itself refuses a decimal point; a word after the inch mark is no
       // part of the form.
-      {"5'-6.5 1/2\"", "major_length", "Invalid character [.]"},
-      {"5'-6 1/2\" x", "major_length", "Unit not recognized:  5'-6 1/2\" x"},
+      {"5'-6.5 1/2\"", unit_key::kMajorLength, "Invalid character [.]"},
+      {"5'-6 1/2\" x", unit_key::kMajorLength, "Unit not recognized:  5'-6 1/2\" x"},
       // The fraction must be there with both marks for the words to form one feet-inch text.
-      {"5' 6\"", "major_length", "Unit not recognized:  5' 6\""},
-      {"6 1/2\"", "major_length", "Unit not recognized:  6 1/2\""},
+      {"5' 6\"", unit_key::kMajorLength, "Unit not recognized:  5' 6\""},
+      {"6 1/2\"", unit_key::kMajorLength, "Unit not recognized:  6 1/2\""},
       // A unit word still decides the unit; the later words are ignored as before.
-      {"12 ft 1/2\"", "major_length", ""},
+      {"12 ft 1/2\"", unit_key::kMajorLength, ""},
       // The degree sign belongs to the angle forms.
-      {"45° 30' 1/2\"", "major_length", "Unit types don't match:  45° 30' 1/2\" and major_length"},
+      {"45° 30' 1/2\"", unit_key::kMajorLength, "Unit types don't match:  45° 30' 1/2\" and major_length"},
       // A feet-inch text under a key of another quantity.
-      {"5'-6 1/2\"", "force", "Unit types don't match:  5'-6 1/2\" and force"},
+      {"5'-6 1/2\"", unit_key::kForce, "Unit types don't match:  5'-6 1/2\" and force"},
       {"5'-6 1/2\"", "ft", "Units don't match:  ft-in and ft"},
   };
   for (const RefusedCase& rc : cases) {
@@ -171,7 +172,7 @@ TEST_F(ConverterRoundTripTest, TextsOutsideTheFeetInchFormParseAsBefore) {
     conv.parseValue(rc.text, rc.key);
     EXPECT_EQ(conv.getError(), rc.error);
   }
-  EXPECT_EQ(conv.parseValue("12 ft 1/2\"", "major_length"), 12.0);
+  EXPECT_EQ(conv.parseValue("12 ft 1/2\"", unit_key::kMajorLength), 12.0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "units/UnitTestFixture.h"
 #include "units/UnitValue.h"
 #include "units/UnitsCfg.h"
+#include "units/UnitKeys.h"
 
 namespace {
 
@@ -115,10 +116,10 @@ TEST_F(ConverterSemanticsTest, EveryUnitWordReachesAUnitOfItsQuantity) {
 TEST_F(ConverterSemanticsTest, TemperatureOffsetsApplyInBothDirections) {
   useSI();
   EXPECT_DOUBLE_EQ(conv.toInternal(0.0, "°C"), 32.0);
-  EXPECT_DOUBLE_EQ(conv.parseValue("-40", "temperature"), -40.0);
-  EXPECT_DOUBLE_EQ(conv.parseValue("100 °f", "temperature"), 100.0);
-  EXPECT_DOUBLE_EQ(conv.fromInternal(32.0, "temperature"), 0.0);
-  EXPECT_EQ(conv.formatValue(50.0, "temperature", true, -1), "10.00 °C");
+  EXPECT_DOUBLE_EQ(conv.parseValue("-40", unit_key::kTemperature), -40.0);
+  EXPECT_DOUBLE_EQ(conv.parseValue("100 °f", unit_key::kTemperature), 100.0);
+  EXPECT_DOUBLE_EQ(conv.fromInternal(32.0, unit_key::kTemperature), 0.0);
+  EXPECT_EQ(conv.formatValue(50.0, unit_key::kTemperature, true, -1), "10.00 °C");
   EXPECT_FALSE(conv.hasError());
 }
 
@@ -131,7 +132,7 @@ TEST_F(ConverterSemanticsTest, ParseValueComparesUnitsAndQuantities) {
     const char* error;
   };
   const Case cases[] = {
-      {"10 KIP", "force", 10000.0, ""},
+      {"10 KIP", unit_key::kForce, 10000.0, ""},
       {"10 KIP", "kip", 0.0, "Units don't match:  KIP and kip"},
       {"10 kip", "kip", 10000.0, ""},
       {"10", "kN-m", 7375.621492772654, ""},
@@ -139,26 +140,26 @@ TEST_F(ConverterSemanticsTest, ParseValueComparesUnitsAndQuantities) {
       {"10 m", "kip", 0.0, "Unit types don't match:  10 m and kip"},
       {"5'-6\"", "ft", 0.0, "Units don't match:  ft-in and ft"},
       {"5'-6\"", "ft-in", 5.5, ""},
-      {"45°30'00\"", "major_length", 0.0, "Unit types don't match:  45°30'00\" and major_length"},
+      {"45°30'00\"", unit_key::kMajorLength, 0.0, "Unit types don't match:  45°30'00\" and major_length"},
       {"1.2 rad", "dms", 0.0, "Units don't match:  rad and dms"},
-      {"144 in2", "length2", 1.0, ""},
-      {"1728 in3", "length3", 1.0, ""},
-      {"20736 in4", "length4", 1.0, ""},
-      {"3 kip/ft", "stiffness_translation", 3000.0, ""},
-      {"2 kip-ft/rad", "stiffness_rotation", 2000.0, ""},
-      {"2 kip/rad", "stiffness_coupling", 2000.0, ""},
-      {"3 kip/ft", "force", 0.0, "Unit types don't match:  3 kip/ft and force"},
-      {"1 ft", "per_length", 0.0, "Unit types don't match:  1 ft and per_length"},
-      {"1 kN/m", "linear_moment", 0.0, "Unit types don't match:  1 kN/m and linear_moment"},
-      {"1 ft2", "inertia", 0.0, "Unit types don't match:  1 ft2 and inertia"},
-      {"10 furlong", "force", 0.0, "Unit not recognized:  10 furlong"},
+      {"144 in2", unit_key::kLength2, 1.0, ""},
+      {"1728 in3", unit_key::kLength3, 1.0, ""},
+      {"20736 in4", unit_key::kLength4, 1.0, ""},
+      {"3 kip/ft", unit_key::kStiffnessTranslation, 3000.0, ""},
+      {"2 kip-ft/rad", unit_key::kStiffnessRotation, 2000.0, ""},
+      {"2 kip/rad", unit_key::kStiffnessCoupling, 2000.0, ""},
+      {"3 kip/ft", unit_key::kForce, 0.0, "Unit types don't match:  3 kip/ft and force"},
+      {"1 ft", unit_key::kPerLength, 0.0, "Unit types don't match:  1 ft and per_length"},
+      {"1 kN/m", unit_key::kLinearMoment, 0.0, "Unit types don't match:  1 kN/m and linear_moment"},
+      {"1 ft2", unit_key::kInertia, 0.0, "Unit types don't match:  1 ft2 and inertia"},
+      {"10 furlong", unit_key::kForce, 0.0, "Unit not recognized:  10 furlong"},
       {"10", "furlong", 0.0, "Unit not recognized:  furlong"},
       {"10", "  ", 0.0, "Unit information does not exist:    "},
       // A failed read of the text form gives 0.0, not the number read so far.
-      {"5'-6.5\"", "major_length", 0.0, "Invalid character [.]"},
+      {"5'-6.5\"", unit_key::kMajorLength, 0.0, "Invalid character [.]"},
       // Further numbers and words after the unit are ignored.
-      {"10 20", "force", 10000.0, ""},
-      {"10 kip per pier", "force", 10000.0, ""},
+      {"10 20", unit_key::kForce, 10000.0, ""},
+      {"10 kip per pier", unit_key::kForce, 10000.0, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " | " + c.key);
@@ -173,14 +174,14 @@ TEST_F(ConverterSemanticsTest, AUnitWithoutANumberIsRefused) {
     const char* text;
     const char* key;
   };
-  const Case cases[] = {{"kip", "force"}, {"ft 12", "major_length"}, {"kip", ""}, {"force", ""}};
+  const Case cases[] = {{"kip", unit_key::kForce}, {"ft 12", unit_key::kMajorLength}, {"kip", ""}, {"force", ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.text) + " | " + c.key);
     EXPECT_EQ(conv.parseValue(c.text, c.key), 0.0);
     EXPECT_EQ(conv.getError(), "Missing value");
   }
   // No words at all stays an empty field: 0.0 without error.
-  EXPECT_EQ(conv.parseValue("  ", "force"), 0.0);
+  EXPECT_EQ(conv.parseValue("  ", unit_key::kForce), 0.0);
   EXPECT_FALSE(conv.hasError());
 }
 
@@ -189,12 +190,12 @@ TEST_F(ConverterSemanticsTest, PlainNumbersFollowTheChosenTextFormUnits) {
   const UnitCatalogue& c = unitCatalogue();
   us_.setUnit(0, &c.architectural);
   us_.setUnit(16, &c.degreeMinuteSecond);
-  EXPECT_EQ(conv.parseValue("5.5", "major_length"), 5.5);
-  EXPECT_EQ(conv.parseValue("5'-6\"", "major_length"), 5.5);
-  EXPECT_EQ(conv.formatValue(5.5, "major_length", true, -1), "5'-6\"");
-  EXPECT_NEAR(conv.parseValue("45.5", "angle"), 45.5 * kDegree, 1e-15);
-  EXPECT_NEAR(conv.parseValue("45°30'", "angle"), 45.5 * kDegree, 1e-15);
-  EXPECT_EQ(conv.formatValue(45.5 * kDegree, "angle", true, 0), "45°30'0\"");
+  EXPECT_EQ(conv.parseValue("5.5", unit_key::kMajorLength), 5.5);
+  EXPECT_EQ(conv.parseValue("5'-6\"", unit_key::kMajorLength), 5.5);
+  EXPECT_EQ(conv.formatValue(5.5, unit_key::kMajorLength, true, -1), "5'-6\"");
+  EXPECT_NEAR(conv.parseValue("45.5", unit_key::kAngle), 45.5 * kDegree, 1e-15);
+  EXPECT_NEAR(conv.parseValue("45°30'", unit_key::kAngle), 45.5 * kDegree, 1e-15);
+  EXPECT_EQ(conv.formatValue(45.5 * kDegree, unit_key::kAngle, true, 0), "45°30'0\"");
   EXPECT_FALSE(conv.hasError());
 }
 
@@ -208,35 +209,35 @@ TEST_F(ConverterSemanticsTest, AValueThatRoundsToZeroIsWrittenWithoutSign) {
     const char* expected;
   };
   const Case cases[] = {
-      {-4.0, "force", 2, "0.00 kip"},        // -0.004 kip
-      {-5.001, "force", 2, "-0.01 kip"},     // rounds away from zero: a direction
-      {-0.0, "moment", -1, "0.0 kip·ft"},
-      {-49.0, "moment", 1, "0.0 kip·ft"},
-      {-0.001, "major_length", 2, "0.00 ft"},
+      {-4.0, unit_key::kForce, 2, "0.00 kip"},        // -0.004 kip
+      {-5.001, unit_key::kForce, 2, "-0.01 kip"},     // rounds away from zero: a direction
+      {-0.0, unit_key::kMoment, -1, "0.0 kip·ft"},
+      {-49.0, unit_key::kMoment, 1, "0.0 kip·ft"},
+      {-0.001, unit_key::kMajorLength, 2, "0.00 ft"},
   };
   for (const Case& c : cases)
     EXPECT_EQ(conv.formatValue(c.value, c.quantity, true, c.decimals), c.expected) << c.value << " " << c.quantity;
   const UnitCatalogue& catalogue = unitCatalogue();
   us_.setUnit(0, &catalogue.architectural);
   us_.setUnit(16, &catalogue.degreeMinuteSecond);
-  EXPECT_EQ(conv.formatValue(-0.0001, "major_length", true, -1), "0'-0\"");
-  EXPECT_EQ(conv.formatValue(-1e-9, "angle", true, 2), "0°0'0.00\"");
+  EXPECT_EQ(conv.formatValue(-0.0001, unit_key::kMajorLength, true, -1), "0'-0\"");
+  EXPECT_EQ(conv.formatValue(-1e-9, unit_key::kAngle, true, 2), "0°0'0.00\"");
   EXPECT_FALSE(conv.hasError());
 }
 
 TEST_F(ConverterSemanticsTest, FormatValueWritesEachQuantityInTheUserUnit) {
-  EXPECT_EQ(conv.formatValue(kDegree * 45.0, "angle", true, -1), "45.0000 °");
-  EXPECT_EQ(conv.formatValue(kDegree * 60.0, "bearing", true, -1), "N 30°0'0.00\" E");
-  EXPECT_EQ(conv.formatValue(10000.0, "force", true, 0), "10 kip");
-  EXPECT_EQ(conv.formatValue(2000.0, "moment", true, -1), "2.0 kip·ft");
-  EXPECT_EQ(conv.formatValue(1.0, "per_length", true, -1), "1.000000 /ft");
-  EXPECT_EQ(conv.formatValue(150.0, "heaviness", true, -1), "0.1500 kip/ft³");
+  EXPECT_EQ(conv.formatValue(kDegree * 45.0, unit_key::kAngle, true, -1), "45.0000 °");
+  EXPECT_EQ(conv.formatValue(kDegree * 60.0, unit_key::kBearing, true, -1), "N 30°0'0.00\" E");
+  EXPECT_EQ(conv.formatValue(10000.0, unit_key::kForce, true, 0), "10 kip");
+  EXPECT_EQ(conv.formatValue(2000.0, unit_key::kMoment, true, -1), "2.0 kip·ft");
+  EXPECT_EQ(conv.formatValue(1.0, unit_key::kPerLength, true, -1), "1.000000 /ft");
+  EXPECT_EQ(conv.formatValue(150.0, unit_key::kHeaviness, true, -1), "0.1500 kip/ft³");
   EXPECT_EQ(conv.formatValue(1.0, "kN-m", true, -1), "0.00 kN·m");
   EXPECT_EQ(conv.formatValue(1.0, "kN-m", true, 4), "0.0014 kN·m");
   useSI();
-  EXPECT_EQ(conv.formatValue(4.656768796751315, "heaviness", true, -1), "2400.00 kg/m³");
-  EXPECT_EQ(conv.formatValue(1.0, "minor_length", false, 1), "304.8");
-  EXPECT_EQ(conv.formatValue(1000.0, "stress", true, -1), "0.05 MPa");
+  EXPECT_EQ(conv.formatValue(4.656768796751315, unit_key::kHeaviness, true, -1), "2400.00 kg/m³");
+  EXPECT_EQ(conv.formatValue(1.0, unit_key::kMinorLength, false, 1), "304.8");
+  EXPECT_EQ(conv.formatValue(1000.0, unit_key::kStress, true, -1), "0.05 MPa");
   EXPECT_EQ(conv.formatValue(1000.0, "kPa", true, -1), "47.880 kPa");
   EXPECT_FALSE(conv.hasError());
 }
@@ -246,14 +247,14 @@ TEST_F(ConverterSemanticsTest, FormattingFollowsThePrecisionTable) {
   setDigitGroupSeparator(',');
   setDefaultPrecision(3);
   EXPECT_EQ(conv.formatValue(1234567.0, "lb", true, -1), "1,234,567.000 lb");
-  EXPECT_EQ(conv.formatValue(-123456.0, "force", true, -1), "-123.5 kip");
+  EXPECT_EQ(conv.formatValue(-123456.0, unit_key::kForce, true, -1), "-123.5 kip");
   UnitValue grouped(13, 0.0);
   EXPECT_EQ(grouped.parseText("1,234 psi"), "");
   EXPECT_DOUBLE_EQ(grouped.getValue(), 1234.0 * 144.0);
   setDigitGroupSeparator(0);
   EXPECT_EQ(conv.formatValue(1234567.0, "lb", true, 1), "1234567.0 lb");
   setUnitPrecision(&unitCatalogue().kip, 0);
-  EXPECT_EQ(conv.formatValue(10000.0, "force", true, -1), "10 kip");
+  EXPECT_EQ(conv.formatValue(10000.0, unit_key::kForce, true, -1), "10 kip");
   EXPECT_FALSE(conv.hasError());
 }
 
@@ -275,7 +276,7 @@ TEST_F(ConverterSemanticsTest, DisplayPrecisionOfTypedUnits) {
   const Case cases[] = {{"m", 3},       {"35.0 m", 3}, {"mm", 0},   {"kip-ft", 1}, {"kip·ft", 1}, {"kN-m", 2},
                         {"kPa", 3},     {"psi", 0},    {"rad", 4},  {"deg", 4},    {"45 °", 4},   {"dms", 2},
                         {"kip/ft3", 4}, {"/m", 6},     {"/mm", 6},  {"/in", 6},    {"m2", 2},     {"°F", 2},
-                        {"12.5", 2},    {"", 2},       {"angle", 2}};
+                        {"12.5", 2},    {"", 2},       {unit_key::kAngle, 2}};
   conv.parseValue("10", "furlong");
   const std::string before = conv.getError();
   for (const Case& c : cases) {
@@ -287,23 +288,23 @@ TEST_F(ConverterSemanticsTest, DisplayPrecisionOfTypedUnits) {
 }
 
 TEST_F(ConverterSemanticsTest, EachConversionClearsTheErrorAndMasksOnlySetIt) {
-  conv.parseValue("10 kN", "major_length");
+  conv.parseValue("10 kN", unit_key::kMajorLength);
   ASSERT_TRUE(conv.hasError());
   // A successful mask does not clear an earlier error; only the four conversions do.
   conv.maskUnit("STRESS", "psf");
   EXPECT_TRUE(conv.hasError());
-  EXPECT_EQ(conv.getUserUnitSymbol("stress"), "psf");
-  EXPECT_EQ(conv.getUserUnitSymbol("force"), "kip");
-  EXPECT_EQ(conv.formatValue(1.0, "stress", true, -1), "1.00 psf");
+  EXPECT_EQ(conv.getUserUnitSymbol(unit_key::kStress), "psf");
+  EXPECT_EQ(conv.getUserUnitSymbol(unit_key::kForce), "kip");
+  EXPECT_EQ(conv.formatValue(1.0, unit_key::kStress, true, -1), "1.00 psf");
   EXPECT_FALSE(conv.hasError());
 
-  conv.maskUnit("force", "kN");
-  conv.maskUnit("stress", "kPa");
-  conv.unmaskUnit("force");
-  EXPECT_EQ(conv.getUserUnitSymbol("stress"), "kPa");
-  EXPECT_EQ(conv.getUserUnitSymbol("force"), "kip");
-  conv.unmaskUnit("stress");
-  EXPECT_EQ(conv.getUserUnitSymbol("stress"), "psf");
+  conv.maskUnit(unit_key::kForce, "kN");
+  conv.maskUnit(unit_key::kStress, "kPa");
+  conv.unmaskUnit(unit_key::kForce);
+  EXPECT_EQ(conv.getUserUnitSymbol(unit_key::kStress), "kPa");
+  EXPECT_EQ(conv.getUserUnitSymbol(unit_key::kForce), "kip");
+  conv.unmaskUnit(unit_key::kStress);
+  EXPECT_EQ(conv.getUserUnitSymbol(unit_key::kStress), "psf");
 
   const auto failThenSucceed = [&](auto&& succeed) {
     conv.toInternal(1.0, "xyz");
@@ -312,9 +313,9 @@ TEST_F(ConverterSemanticsTest, EachConversionClearsTheErrorAndMasksOnlySetIt) {
     EXPECT_FALSE(conv.hasError());
   };
   failThenSucceed([&] { conv.toInternal(1.0, "kip"); });
-  failThenSucceed([&] { conv.parseValue("1", "force"); });
-  failThenSucceed([&] { conv.fromInternal(1.0, "force"); });
-  failThenSucceed([&] { conv.formatValue(1.0, "force"); });
+  failThenSucceed([&] { conv.parseValue("1", unit_key::kForce); });
+  failThenSucceed([&] { conv.fromInternal(1.0, unit_key::kForce); });
+  failThenSucceed([&] { conv.formatValue(1.0, unit_key::kForce); });
 }
 
 struct ParseCase {

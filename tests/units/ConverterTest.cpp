@@ -5,6 +5,7 @@
 
 #include "units/UnitCatalogue.h"
 #include "units/UnitConverter.h"
+#include "units/UnitKeys.h"
 #include "units/UnitTestFixture.h"
 
 namespace {
@@ -91,27 +92,27 @@ struct ValueCase {
 TEST_F(ConverterTest, ParseValueWithTheUSPreset) {
   const ValueCase cases[] = {
       {"35.0 m", "", 114.82939632545933, ""},
-      {"10", "force", 10000.0, ""},
-      {"", "force", 0.0, ""},
+      {"10", unit_key::kForce, 10000.0, ""},
+      {"", unit_key::kForce, 0.0, ""},
       {"", "", 0.0, "Unit information does not exist:  "},
-      {"12 in", "major_length", 1.0, ""},
+      {"12 in", unit_key::kMajorLength, 1.0, ""},
       {"10 m", "ft", 0.0, "Units don't match:  m and ft"},
-      {"10 kN", "major_length", 0.0, "Unit types don't match:  10 kN and major_length"},
-      {"12.5ft", "major_length", 0.0, "Unit not recognized:  12.5ft"},
-      {"12.5 ft", "major_length", 12.5, ""},
-      {"5'-6\"", "major_length", 5.5, ""},
-      {"5'-6\"", "minor_length", 5.5, ""},
-      {"45°30'00\"", "angle", 0.7941248096574199, ""},
-      {"45 deg", "angle", 0.7853981633974483, ""},
-      {"1.2 rad", "angle", 1.2, ""},
+      {"10 kN", unit_key::kMajorLength, 0.0, "Unit types don't match:  10 kN and major_length"},
+      {"12.5ft", unit_key::kMajorLength, 0.0, "Unit not recognized:  12.5ft"},
+      {"12.5 ft", unit_key::kMajorLength, 12.5, ""},
+      {"5'-6\"", unit_key::kMajorLength, 5.5, ""},
+      {"5'-6\"", unit_key::kMinorLength, 5.5, ""},
+      {"45°30'00\"", unit_key::kAngle, 0.7941248096574199, ""},
+      {"45 deg", unit_key::kAngle, 0.7853981633974483, ""},
+      {"1.2 rad", unit_key::kAngle, 1.2, ""},
       {"3 furlong", "", 0.0, "Unit not recognized:  3 furlong"},
-      {"2 ksi", "stress", 288000.0, ""},
-      {"100 °C", "temperature", 212.0, ""},
-      {"5 in2", "length2", 5.0 / 144.0, ""},
-      {"0.15 kip/ft3", "heaviness", 150.0, ""},
-      {"150 lb/ft3", "density", 0.0, "Invalid units string lb/ft3"},
-      {"32 oF", "temperature", 0.0, "Invalid units string oF"},
-      {"10 kN/m", "stiffness_translation", 685.2176585679175, ""},
+      {"2 ksi", unit_key::kStress, 288000.0, ""},
+      {"100 °C", unit_key::kTemperature, 212.0, ""},
+      {"5 in2", unit_key::kLength2, 5.0 / 144.0, ""},
+      {"0.15 kip/ft3", unit_key::kHeaviness, 150.0, ""},
+      {"150 lb/ft3", unit_key::kDensity, 0.0, "Invalid units string lb/ft3"},
+      {"32 oF", unit_key::kTemperature, 0.0, "Invalid units string oF"},
+      {"10 kN/m", unit_key::kStiffnessTranslation, 685.2176585679175, ""},
       {"12.5", "", 12.5, ""},  // no unit anywhere: taken as internal
       {"10 kip", "", 10000.0, ""},
   };
@@ -125,8 +126,8 @@ TEST_F(ConverterTest, ParseValueWithTheUSPreset) {
 
 TEST_F(ConverterTest, ParseValueFollowsTheUserPreset) {
   useSI();
-  EXPECT_EQ(conv.parseValue("10", "force"), 2248.089430997105);
-  EXPECT_EQ(conv.parseValue("3", "major_length"), 9.842519685039372);
+  EXPECT_EQ(conv.parseValue("10", unit_key::kForce), 2248.089430997105);
+  EXPECT_EQ(conv.parseValue("3", unit_key::kMajorLength), 9.842519685039372);
   EXPECT_FALSE(conv.hasError());
 }
 
@@ -134,17 +135,21 @@ TEST_F(ConverterTest, AnUnknownUnitWordIsRefusedWithItsMessage) {
   // The fault: a word the unit table knows but the quantity lacks used to come back as infinity.
   EXPECT_EQ(conv.fromInternal(1.0, "oF"), 0.0);
   EXPECT_EQ(conv.getError(), "Invalid units string oF");
-  conv.maskUnit("stress", "furlong");
-  EXPECT_EQ(conv.fromInternal(1.0, "stress"), 0.0);
+  conv.maskUnit(unit_key::kStress, "furlong");
+  EXPECT_EQ(conv.fromInternal(1.0, unit_key::kStress), 0.0);
   EXPECT_EQ(conv.getError(), "Invalid units string furlong");
 }
 
 TEST_F(ConverterTest, AttachedDegreeSignReadsAsDegrees) {
   const ValueCase cases[] = {
-      {"45°", "angle", 0.7853981633974483, ""},        {"45°30'", "angle", 0.7941248096574199, ""},
-      {"-45°30'", "angle", -0.7941248096574199, ""},   {"45°", "", 0.7853981633974483, ""},
-      {"45°", "dms", 0.7853981633974483, ""},          {"45 °", "angle", 0.7853981633974483, ""},
-      {"45°x", "angle", 0.0, "Invalid character [x]"}, {"45°", "rad", 0.0, "Units don't match:  dms and rad"},
+      {"45°", unit_key::kAngle, 0.7853981633974483, ""},
+      {"45°30'", unit_key::kAngle, 0.7941248096574199, ""},
+      {"-45°30'", unit_key::kAngle, -0.7941248096574199, ""},
+      {"45°", "", 0.7853981633974483, ""},
+      {"45°", "dms", 0.7853981633974483, ""},
+      {"45 °", unit_key::kAngle, 0.7853981633974483, ""},
+      {"45°x", unit_key::kAngle, 0.0, "Invalid character [x]"},
+      {"45°", "rad", 0.0, "Units don't match:  dms and rad"},
   };
   for (const ValueCase& vc : cases) {
     SCOPED_TRACE(std::string(vc.text) + " | " + vc.key);
@@ -155,15 +160,15 @@ TEST_F(ConverterTest, AttachedDegreeSignReadsAsDegrees) {
 
 TEST_F(ConverterTest, HeavinessOfTheOtherKindKeepsTheDisplayKind) {
   useSI();  // heaviness shown in kg/m³: the value is a density
-  const double fromUnitWeight = conv.parseValue("23.53596 kN/m3", "heaviness");
+  const double fromUnitWeight = conv.parseValue("23.53596 kN/m3", unit_key::kHeaviness);
   EXPECT_FALSE(conv.hasError());
-  EXPECT_NEAR(conv.fromInternal(fromUnitWeight, "heaviness"), 2400.0, 1e-9);
-  EXPECT_NEAR(fromUnitWeight, conv.parseValue("2400", "heaviness"), 1e-12);
+  EXPECT_NEAR(conv.fromInternal(fromUnitWeight, unit_key::kHeaviness), 2400.0, 1e-9);
+  EXPECT_NEAR(fromUnitWeight, conv.parseValue("2400", unit_key::kHeaviness), 1e-12);
   useUS();  // heaviness shown in kip/ft³: the value is a unit weight
-  const double fromDensity = conv.parseValue("2400 kg/m3", "heaviness");
+  const double fromDensity = conv.parseValue("2400 kg/m3", unit_key::kHeaviness);
   // 2400 kg/m³ weighs 23.53596 kN/m³.
-  EXPECT_NEAR(conv.fromInternal(fromDensity, "heaviness"), 0.149827105382747, 1e-14);
-  EXPECT_NEAR(fromDensity, conv.parseValue("23.53596 kN/m3", "heaviness"), 1e-12);
+  EXPECT_NEAR(conv.fromInternal(fromDensity, unit_key::kHeaviness), 0.149827105382747, 1e-14);
+  EXPECT_NEAR(fromDensity, conv.parseValue("23.53596 kN/m3", unit_key::kHeaviness), 1e-12);
 }
 
 TEST_F(ConverterTest, FeetInchKeyTakesAPlainNumberInFeet) {
@@ -174,11 +179,11 @@ TEST_F(ConverterTest, FeetInchKeyTakesAPlainNumberInFeet) {
 }
 
 TEST_F(ConverterTest, NumbersThatDoNotFitAreRefused) {
-  EXPECT_EQ(conv.parseValue("1e400", "force"), 0.0);
+  EXPECT_EQ(conv.parseValue("1e400", unit_key::kForce), 0.0);
   EXPECT_EQ(conv.getError(), "Invalid numeric data");
-  EXPECT_EQ(conv.parseValue("1e308 kip", "force"), 0.0);
+  EXPECT_EQ(conv.parseValue("1e308 kip", unit_key::kForce), 0.0);
   EXPECT_EQ(conv.getError(), "Invalid numeric data");
-  EXPECT_EQ(conv.parseValue("inf", "force"), 0.0);
+  EXPECT_EQ(conv.parseValue("inf", unit_key::kForce), 0.0);
   EXPECT_TRUE(conv.hasError());
 }
 
@@ -200,10 +205,10 @@ TEST_F(ConverterTest, LongTextsParseInLinearTime) {
 
 TEST_F(ConverterTest, ToAndFromInternal) {
   EXPECT_EQ(conv.fromInternal(1.0, "kN"), 0.004448221615260499);
-  EXPECT_EQ(conv.fromInternal(10000.0, "force"), 10.0);
+  EXPECT_EQ(conv.fromInternal(10000.0, unit_key::kForce), 10.0);
   EXPECT_EQ(conv.fromInternal(212.0, "°C"), 100.0);
   EXPECT_EQ(conv.toInternal(1.0, "kip"), 1000.0);
-  EXPECT_EQ(conv.toInternal(10.0, "force"), 10000.0);
+  EXPECT_EQ(conv.toInternal(10.0, unit_key::kForce), 10000.0);
   EXPECT_FALSE(conv.hasError());
   EXPECT_EQ(conv.toInternal(1.0, "xyz"), 0.0);
   EXPECT_EQ(conv.getError(), "Unit not recognized:  xyz");
@@ -215,11 +220,11 @@ TEST_F(ConverterTest, ToAndFromInternal) {
 }
 
 TEST_F(ConverterTest, FormatValue) {
-  EXPECT_EQ(conv.formatValue(10000.0, "force", true, -1), "10.0 kip");
-  EXPECT_EQ(conv.formatValue(10000.0, "force", true, 3), "10.000 kip");
-  EXPECT_EQ(conv.formatValue(10000.0, "force", false, -1), "10.0");
+  EXPECT_EQ(conv.formatValue(10000.0, unit_key::kForce, true, -1), "10.0 kip");
+  EXPECT_EQ(conv.formatValue(10000.0, unit_key::kForce, true, 3), "10.000 kip");
+  EXPECT_EQ(conv.formatValue(10000.0, unit_key::kForce, false, -1), "10.0");
   EXPECT_EQ(conv.formatValue(10000.0, "kN", true, -1), "44.48 kN");
-  EXPECT_EQ(conv.formatValue(5.5, "major_length", true, -1), "5.50 ft");
+  EXPECT_EQ(conv.formatValue(5.5, unit_key::kMajorLength, true, -1), "5.50 ft");
   EXPECT_EQ(conv.formatValue(5.5, "ft-in", true, -1), "5'-6\"");
   EXPECT_EQ(conv.formatValue(5.0 + 6.5 / 12.0, "ft-in", true, 4), "5'-6 1/2\"");
   EXPECT_EQ(conv.formatValue(0.7853981633974483, "dms", true, 0), "45°0'0\"");
@@ -229,33 +234,33 @@ TEST_F(ConverterTest, FormatValue) {
   EXPECT_EQ(conv.formatValue(1.0, "xyz", true, -1), "0.0");
   EXPECT_EQ(conv.getError(), "Unit not recognized:  xyz");
   useSI();
-  EXPECT_EQ(conv.formatValue(10.0, "major_length", true, -1), "3.048 m");
-  EXPECT_EQ(conv.formatValue(1.0, "minor_length", true, -1), "305 mm");
+  EXPECT_EQ(conv.formatValue(10.0, unit_key::kMajorLength, true, -1), "3.048 m");
+  EXPECT_EQ(conv.formatValue(1.0, unit_key::kMinorLength, true, -1), "305 mm");
 }
 
 TEST_F(ConverterTest, DisplayPrecisionOfUnitTexts) {
   EXPECT_EQ(conv.getDisplayPrecision("kip"), 1);
   EXPECT_EQ(conv.getDisplayPrecision("ft-in"), 3);
-  EXPECT_EQ(conv.getDisplayPrecision("force"), 2);
+  EXPECT_EQ(conv.getDisplayPrecision(unit_key::kForce), 2);
   EXPECT_EQ(conv.getDisplayPrecision("psi"), 0);
   EXPECT_EQ(conv.getDisplayPrecision("xyz"), 2);
   EXPECT_FALSE(conv.hasError());
 }
 
 TEST_F(ConverterTest, MasksStandInForTheUserUnitNewestFirst) {
-  EXPECT_EQ(conv.getUserUnitSymbol("stress"), "ksi");
-  conv.maskUnit("stress", "psf");
-  EXPECT_EQ(conv.getUserUnitSymbol("stress"), "psf");
-  EXPECT_EQ(conv.formatValue(100.0, "stress", true, -1), "100.00 psf");
-  conv.maskUnit("stress", "kPa");
-  EXPECT_EQ(conv.getUserUnitSymbol("stress"), "kPa");
-  EXPECT_EQ(conv.parseValue("1", "stress"), 1000.0 / 47.88025898033585);
-  conv.unmaskUnit("stress");
-  EXPECT_EQ(conv.getUserUnitSymbol("stress"), "psf");
-  conv.unmaskUnit("stress");
+  EXPECT_EQ(conv.getUserUnitSymbol(unit_key::kStress), "ksi");
+  conv.maskUnit(unit_key::kStress, "psf");
+  EXPECT_EQ(conv.getUserUnitSymbol(unit_key::kStress), "psf");
+  EXPECT_EQ(conv.formatValue(100.0, unit_key::kStress, true, -1), "100.00 psf");
+  conv.maskUnit(unit_key::kStress, "kPa");
+  EXPECT_EQ(conv.getUserUnitSymbol(unit_key::kStress), "kPa");
+  EXPECT_EQ(conv.parseValue("1", unit_key::kStress), 1000.0 / 47.88025898033585);
+  conv.unmaskUnit(unit_key::kStress);
+  EXPECT_EQ(conv.getUserUnitSymbol(unit_key::kStress), "psf");
+  conv.unmaskUnit(unit_key::kStress);
   EXPECT_FALSE(conv.hasError());
-  EXPECT_EQ(conv.getUserUnitSymbol("stress"), "ksi");
-  conv.unmaskUnit("stress");
+  EXPECT_EQ(conv.getUserUnitSymbol(unit_key::kStress), "ksi");
+  conv.unmaskUnit(unit_key::kStress);
   EXPECT_EQ(conv.getError(), "Unable to find unit type to unmask");
   conv.maskUnit("furlong", "psf");
   EXPECT_EQ(conv.getError(), "Unknown unit type while masking");
