@@ -15,19 +15,6 @@
 #include "spec/Specification.h"
 #include "units/UnitConverter.h"
 
-namespace load_lane_editor {
-
-using user_vehicle_checks::kMostLaneLoadLbPerFt;
-
-// A load typed as the bound itself can come out of the unit conversion a rounding error above it
-// (a billion kips per foot is not exactly 1e12 lb/ft by way of the newton): that load is the bound.
-double atMost(double value) {
-  return value > kMostLaneLoadLbPerFt && value <= kMostLaneLoadLbPerFt * (1.0 + 1.0e-12) ? kMostLaneLoadLbPerFt
-                                                                                          : value;
-}
-
-}  // namespace load_lane_editor
-
 LoadLaneEditor::LoadLaneEditor(AppManager& manager, ModelChangeNotice& notice)
     : loads_(*manager.getLoadManager()), notice_(notice) {
   if (const Specification* specification = manager.getSpecification()) {
@@ -77,8 +64,9 @@ void LoadLaneEditor::storeSelectedLane() {
   LaneLoad& lane = *working_[static_cast<std::size_t>(currentIndex)];
   lane.setName(laneName);
   const double stored = lane.getLaneLoadValue();
-  lane.setLaneLoadValue(load_lane_editor::atMost(
-      keptValue(laneLoad, unitConverter.formatValue(stored, kLoadKey, true, -1), stored, kLoadKey)));
+  lane.setLaneLoadValue(snappedToBound(
+      keptValue(laneLoad, unitConverter.formatValue(stored, kLoadKey, true, -1), stored, kLoadKey),
+      user_vehicle_checks::kMostLaneLoadLbPerFt));
 }
 
 bool LoadLaneEditor::renameCurrent(const std::string& typed) {
@@ -97,9 +85,10 @@ std::string LoadLaneEditor::checkLaneLoad() const {
       answer != "OK")
     return answer;
   // The bound the analysis holds user lanes to; the text read as checkNotNegative read it.
-  const double value = load_lane_editor::atMost(unitConverter.parseValue(laneLoad, kLoadKey));
-  if (value <= load_lane_editor::kMostLaneLoadLbPerFt) return "OK";
-  const auto [shown, bound] = refusalValueTexts(value, load_lane_editor::kMostLaneLoadLbPerFt, kLoadKey);
+  const double value =
+      snappedToBound(unitConverter.parseValue(laneLoad, kLoadKey), user_vehicle_checks::kMostLaneLoadLbPerFt);
+  if (value <= user_vehicle_checks::kMostLaneLoadLbPerFt) return "OK";
+  const auto [shown, bound] = refusalValueTexts(value, user_vehicle_checks::kMostLaneLoadLbPerFt, kLoadKey);
   return "Lane load must be at most " + bound + "; it is " + shown + ".";
 }
 

@@ -34,12 +34,6 @@ namespace load_truck_editor {
 using user_vehicle_checks::kMostAxleWeightLb;
 using user_vehicle_checks::kMostSpacingFt;
 
-// A value typed as the bound itself can come out of the unit conversion a rounding error above
-// it (a billion kips is not exactly 1e12 lb by way of the newton): that value is the bound.
-double atMost(double value, double most) {
-  return value > most && value <= most * (1.0 + 1.0e-12) ? most : value;
-}
-
 // The refusal of a value past the bound the analysis holds user trucks to (or of no number at all),
 // naming the field; empty up to it. Where the value and the bound would print alike, both get the
 // decimals that tell them apart.
@@ -53,7 +47,7 @@ std::string aboveBound(double value, double most, const char* key, const std::st
 // the bound.
 std::string checkValue(const std::string& text, const char* key, const char* negative, double most,
                        const std::string& field) {
-  const double value = atMost(unitConverter.parseValue(text, key), most);
+  const double value = snappedToBound(unitConverter.parseValue(text, key), most);
   if (unitConverter.hasError()) return unitConverter.getError();
   if (value < 0.0) return negative;
   if (std::string refusal = aboveBound(value, most, key, field); !refusal.empty()) return refusal;
@@ -191,13 +185,12 @@ void LoadTruckEditor::storeFields() {
     const std::size_t axle = static_cast<std::size_t>(selectedAxle);
     variesFlags[axle] = varies == 1 ? 1 : 0;
     infiniteFlags[axle] = infinity == 1 ? 1 : 0;
-    using load_truck_editor::atMost;
     if (weightText != shownWeightText_)
-      weights[axle] = atMost(parsedOrZero(weightText, kForce), load_truck_editor::kMostAxleWeightLb);
+      weights[axle] = snappedToBound(parsedOrZero(weightText, kForce), load_truck_editor::kMostAxleWeightLb);
     if (spacingText != shownSpacingText_)
-      spacings[axle] = atMost(parsedOrZero(spacingText, kLength), load_truck_editor::kMostSpacingFt);
+      spacings[axle] = snappedToBound(parsedOrZero(spacingText, kLength), load_truck_editor::kMostSpacingFt);
     if (maxSpacingText != shownMaxSpacingText_)
-      maxSpacings[axle] = atMost(parsedOrZero(maxSpacingText, kLength), load_truck_editor::kMostSpacingFt);
+      maxSpacings[axle] = snappedToBound(parsedOrZero(maxSpacingText, kLength), load_truck_editor::kMostSpacingFt);
   }
   rebuildTruck();
 }
@@ -380,7 +373,7 @@ std::string LoadTruckEditor::checkSpacing() const {
 
 std::string LoadTruckEditor::checkMaxSpacing() const {
   const double maximum =
-      load_truck_editor::atMost(unitConverter.parseValue(maxSpacingText, kLength), load_truck_editor::kMostSpacingFt);
+      snappedToBound(unitConverter.parseValue(maxSpacingText, kLength), load_truck_editor::kMostSpacingFt);
   if (unitConverter.hasError()) return unitConverter.getError();
   if (varies != 1) return "OK";
   if (maximum < 0.0) return "Variable axle spacing is negative";

@@ -33,18 +33,6 @@ std::string distanceText(double distance, bool ratio) {
 
 }  // namespace
 
-namespace placed_load_editor {
-
-// A magnitude typed as the bound itself can come out of the unit conversion a rounding error past
-// it (a billion kips is not exactly 1e12 lb by way of the newton): that value is the bound.
-double withinBound(double value, const std::string& quantity) {
-  const double most = placed_load_bounds::magnitudeBound(quantity);
-  const double size = std::fabs(value);
-  return size > most && size <= most * (1.0 + 1.0e-12) ? std::copysign(most, value) : value;
-}
-
-}  // namespace placed_load_editor
-
 PlacedLoadEditor::PlacedLoadEditor(const BridgeModelInput* input, Codes codes) : codes_(codes) {
   if (input != nullptr) {
     for (int i = 0; i < input->getNumSpans(); ++i) components_.push_back(input->getSpan(i));
@@ -191,7 +179,7 @@ void PlacedLoadEditor::storeLoad(BasicLoadSet& set, const std::vector<int>& chec
   load.setLoadDirection(asChosen ? loadDirection : BasicLoad::Y);
   load.setLoadSystem(asChosen ? loadSystem : BasicLoad::GLOBAL);
   const auto typed = [this](const std::string& text) {
-    return placed_load_editor::withinBound(unitConverter.parseValue(text, magnitudeKey()), magnitudeKey());
+    return snappedToBound(unitConverter.parseValue(text, magnitudeKey()), placed_load_bounds::magnitudeBound(magnitudeKey()));
   };
   load.setMagnitude(BasicLoad::BEGIN, 0.0 + sign * typed(startMagnitude));
   load.setMagnitude(BasicLoad::END, 0.0 + sign * typed(endMagnitude));
@@ -262,7 +250,7 @@ std::string PlacedLoadEditor::checkMagnitudeBound(const std::string& text, bool 
   double value = 0.0;
   std::string error;
   if (!readValueText(text, key, value, error)) return "OK";
-  value = placed_load_editor::withinBound(value, key);
+  value = snappedToBound(value, placed_load_bounds::magnitudeBound(key));
   // Dead loads are stored negated: the bound holds either sign.
   const double bound = placed_load_bounds::magnitudeBound(key);
   if (std::fabs(value) <= bound) return "OK";

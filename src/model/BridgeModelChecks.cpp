@@ -845,6 +845,11 @@ std::string refusalValueText(double value, const char* quantity) {
   return formatGeneral(inUnit) + " " + symbol;
 }
 
+double snappedToBound(double value, double bound) {
+  const double size = std::fabs(value);
+  return size > bound && size <= bound * (1.0 + 1.0e-12) ? std::copysign(bound, value) : value;
+}
+
 std::pair<std::string, std::string> refusalValueTexts(double value, double bound, const char* quantity) {
   std::pair<std::string, std::string> texts{refusalValueText(value, quantity), refusalValueText(bound, quantity)};
   if (texts.first != texts.second || !(value != bound) || !std::isfinite(value) || !std::isfinite(bound))

@@ -16,3 +16,7 @@ std::string refusalValueText(double value, const char* quantity);
 // those would print alike ("at least 0.10 ksi; it is 0.10 ksi"), both with as many more decimals
 // as tell them apart.
 std::pair<std::string, std::string> refusalValueTexts(double value, double bound, const char* quantity);
+// A value typed as a bound itself can come out of the unit conversion a rounding error past it (a
+// billion kips is not exactly 1e12 lb by way of the newton): within a relative 1e-12 past the bound,
+// either sign, the value is the bound; any other value is itself.
+double snappedToBound(double value, double bound);
