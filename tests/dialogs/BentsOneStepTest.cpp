@@ -33,17 +33,6 @@
 
 namespace bents_one_step_test {
 
-// A left click on the row of the list, where the window system would deliver it.
-void clickRow(QListWidget& list, int row) {
-  QWidget& view = *list.viewport();
-  const QPointF at(list.visualItemRect(list.item(row)).center());
-  const QPointF global(view.mapToGlobal(at.toPoint()));
-  QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&view, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(&view, &release);
-}
-
 // Answers the "New >>" menu with the given command.
 class AnsweringMenu : public PopupMenuService {
  public:
@@ -157,7 +146,7 @@ TEST_F(BentsOneStepTest, DetachAndDeleteOfALoadedBentAreOneStepThatOneCtrlZTakes
 
   okInBents([](Dialog& window) {
     auto& list = *static_cast<QListWidget*>(window.GetDlgItem(DlgBent::kBentListId));
-    clickRow(list, 0);
+    input_events::clickRow(list, 0);
     ASSERT_EQ(window.controlText(DlgBent::kNameId), "Bent 2");
     ASSERT_EQ(window.controlText(DlgBent::kAttachId), "Detach");
     input_events::clickOn(*window.GetDlgItem(DlgBent::kAttachId));

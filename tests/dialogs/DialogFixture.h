@@ -19,6 +19,7 @@
 #include "app/OrvaleApp.h"
 #include "core/AppManager.h"
 #include "core/MessagePump.h"
+#include "InputEvents.h"
 #include "dialogs/ModelChangeNotice.h"
 #include "loads/LoadManager.h"
 #include "root/RootParts.h"
@@ -126,6 +127,19 @@ class DialogsTest : public ::testing::Test {
 
   AppManager& manager() { return *app->getAppManager(); }
   LoadManager& loads() { return *manager().getLoadManager(); }
+
+  // The dialog run by the script, then OK by a click, and Cancel by a click when OK was refused.
+  template <class Dlg, class Script>
+  int runToOk(int templateId, Script script) {
+    scriptModal(templateId, [&](Dialog& window) {
+      window.show();
+      script(window);
+      input_events::clickOn(*window.GetDlgItem(IDOK));
+      if (window.isVisible()) input_events::clickOn(*window.GetDlgItem(IDCANCEL));
+    });
+    Dlg dialog(manager(), notice);
+    return dialog.DoModal();
+  }
 
   RootParts parts;
   RecordingPump pump;

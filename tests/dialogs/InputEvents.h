@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QListWidget>
 #include <QString>
 #include <QWidget>
 
@@ -28,6 +29,17 @@ inline void clickOn(QWidget& button) {
   QApplication::sendEvent(&button, &press);
   QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(&button, &release);
+}
+
+// A left click on the row of the list, where the window system would deliver it.
+inline void clickRow(QListWidget& list, int row) {
+  QWidget& view = *list.viewport();
+  const QPointF at(list.visualItemRect(list.item(row)).center());
+  const QPointF global(view.mapToGlobal(at.toPoint()));
+  QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(&view, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(&view, &release);
 }
 
 }  // namespace input_events

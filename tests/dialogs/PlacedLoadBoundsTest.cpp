@@ -93,18 +93,6 @@ class PlacedLoadBoundsTest : public DialogsTest {
     loads().setUserLoadSetActive(0, true);
     document->SetModifiedFlag(false);
   }
-  // The dialog run by the script, then OK by a click, and Cancel by a click when OK was refused.
-  template <class Dlg, class Script>
-  int runToOk(int templateId, Script script) {
-    scriptModal(templateId, [&](Dialog& window) {
-      window.show();
-      script(window);
-      input_events::clickOn(*window.GetDlgItem(IDOK));
-      if (window.isVisible()) input_events::clickOn(*window.GetDlgItem(IDCANCEL));
-    });
-    Dlg dialog(manager(), notice);
-    return dialog.DoModal();
-  }
   // The value typed, in the internal unit of the field's quantity.
   static double internal(const std::string& typed, const char* quantity) {
     return unitConverter.parseValue(typed, quantity);

@@ -50,17 +50,6 @@ class PlainPages : public SpanPages {
   SpanValues shown_;
 };
 
-// A left click on the row of the list, where the window system would deliver it.
-void clickRow(QListWidget& list, int row) {
-  QWidget& view = *list.viewport();
-  const QPointF at(list.visualItemRect(list.item(row)).center());
-  const QPointF global(view.mapToGlobal(at.toPoint()));
-  QMouseEvent press(QEvent::MouseButtonPress, at, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&view, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(&view, &release);
-}
-
 class SpanDeleteLoadTest : public DialogsTest {
  protected:
   BridgeModelInput& input() { return *manager().getBridgeModel()->getModelInput(); }
@@ -107,7 +96,7 @@ class SpanDeleteLoadTest : public DialogsTest {
     scriptModal(DlgSpan::kTemplateId, [&](Dialog& window) {
       window.show();
       auto& list = *static_cast<QListWidget*>(window.GetDlgItem(DlgSpan::IDC_LIST));
-      clickRow(list, 1);
+      input_events::clickRow(list, 1);
       ASSERT_EQ(window.controlText(DlgSpan::IDC_LABEL), "Span 2");
       input_events::clickOn(*window.GetDlgItem(DlgSpan::IDC_ATTACH));
       ASSERT_EQ(window.controlText(DlgSpan::IDC_LABEL), "Span 2");

@@ -63,18 +63,6 @@ class VehicleBoundsTest : public DialogsTest {
     loads().setUserLanes(pointers, std::vector<int>(pointers.size(), -1));
     document->SetModifiedFlag(false);
   }
-  // The dialog run by the script; OK by a click, then Cancel by a click when OK was refused.
-  template <class Dlg, class Script>
-  int runToOk(int templateId, Script script) {
-    scriptModal(templateId, [&](Dialog& window) {
-      window.show();
-      script(window);
-      input_events::clickOn(*window.GetDlgItem(IDOK));
-      if (window.isVisible()) input_events::clickOn(*window.GetDlgItem(IDCANCEL));
-    });
-    Dlg dialog(manager(), notice);
-    return dialog.DoModal();
-  }
 };
 
 // Typed into the first axle of "Three" (with "varies to" ticked for the maximum): what the dialog
