@@ -192,14 +192,16 @@ void InfluenceLoaderEngine::selectLine(int component, live_search::LineMode line
   // The current selection goes where the one taken up was kept, or into a spare place.
   Selection* into = found;
   if (into == nullptr && current_.valid) {
-    // Six components in three modes, and a few that select nothing.
-    constexpr std::size_t kMaxKept = 24;
-    if (spare == nullptr && selections_.size() < kMaxKept) spare = &selections_.emplace_back();
-    if (spare == nullptr) spare = &selections_.front();
+    if (spare == nullptr && selections_.size() < kKeptSelections) spare = &selections_.emplace_back();
+    // Full: the one used longest ago goes.
+    if (spare == nullptr)
+      spare = &*std::min_element(selections_.begin(), selections_.end(),
+                                 [](const Selection& a, const Selection& b) { return a.lastUse < b.lastUse; });
     into = spare;
   }
   // Whole: the place kept then holds the current selection with what it was made for.
   if (into != nullptr) std::swap(current_, *into);
+  current_.lastUse = ++selectionUses_;
   current_.valid = true;
   current_.component = component;
   current_.mode = lineMode;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -547,12 +548,14 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     // The exact search's table of node reads, made at its first search (valid false until then).
     RangeTable range;
   };
-  // A selection: what a component and line mode make of the lines. The searches of one point
-  // select the same few lines again and again (a lane and a truck per entry, the same case for
-  // every vehicle), so the selections made for the lines are kept and taken up again rather than
-  // made anew.
+  // A selection: what a component and line mode make of the lines. The searches of one load case
+  // at a point select the same few lines again and again (a lane and a truck per entry, each on
+  // the component's sign part or whole line), so the last selections made for the lines are kept
+  // and taken up again rather than made anew.
   struct Selection {
     bool valid = false;
+    // When it was last selected (selectionUses_): a full store gives up the one used longest ago.
+    std::uint64_t lastUse = 0;
     int component = 0;
     live_search::LineMode mode = live_search::LineMode::positivePart;
     // The engine's own extraction of the selected line; for the whole line of a component the
@@ -597,7 +600,14 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     double perLength = 0.0;
   };
   LineCells lineCells_;
+  // The selections kept besides the current one: with it, the sign parts and the whole line of
+  // one component, all that the cases on a component ask for. Keeping every line of a point for
+  // the next vehicle saves little of the time and holds each worker's tables for every line of
+  // the point, tens of megabytes at a fine influence step (the example at 0.01 ft peaks at
+  // 665 MB on eight workers keeping 24 of them, at 355 MB keeping 2).
+  static constexpr std::size_t kKeptSelections = 2;
   std::vector<Selection> selections_;
+  std::uint64_t selectionUses_ = 0;
   live_search::LineMode lineMode_ = live_search::LineMode::positivePart;
   live_search::Sense extremeSense_ = live_search::Sense::greatest;
 

@@ -237,11 +237,13 @@ void UnfactLoadLive::search(InfluenceLoader& loader) { runSearch(loader, true); 
 
 void UnfactLoadLive::searchAtPoint(InfluenceLoader& loader) { runSearch(loader, false); }
 
-void UnfactLoadLive::runSearch(InfluenceLoader& loader, bool alone) {
-  if (!plan_.ready) return;
-  const PlanDropperOf<SearchPlan> dropPlan(plan_);
-  const LiveLoadVehicle* vehicle = plan_.vehicle;
-  const live_search::PointFlags pointFlags = plan_.pointFlags;
+// The line selection a vehicle's search carries from one load case to the next.
+class UnfactLoadLive::CaseSelection : public LineSelection {
+ public:
+  using LineSelection::LineSelection;
+};
+
+void UnfactLoadLive::beginSearch(InfluenceLoader& loader, bool alone) {
   loader.setSupportPositions(plan_.supports);
   const LiveInfluenceCache::Lines& lines = *plan_.lines;
   // The searches of a point after the first find the point's lines in the engine already, with
@@ -250,76 +252,131 @@ void UnfactLoadLive::runSearch(InfluenceLoader& loader, bool alone) {
     releaseLines(loader);
     addLines(loader, lines);
   }
+}
+
+void UnfactLoadLive::runSearch(InfluenceLoader& loader, bool alone) {
+  if (!plan_.ready) return;
+  const PlanDropperOf<SearchPlan> dropPlan(plan_);
+  beginSearch(loader, alone);
   std::optional<LinesRelease> releaseAtEnd;
   if (alone) releaseAtEnd.emplace(loader);
   if (cancelRequested()) return;
 
-  LineSelection selection(loader);
+  CaseSelection selection(loader);
   for (std::size_t c = 0; c < plan_.priorities.size(); ++c) {
     if (alone) advanceProgress(plan_.progress);
-    selection.forget();
-    const std::vector<int>& priority = plan_.priorities[c];
-    const std::vector<char>& signs = plan_.signs[c];
-    // A case that names no component, or no sign for it, has nothing to seek.
-    if (vehicle == nullptr || priority.empty() || signs.empty()) continue;
-    const int component = priority[0];
-    const char sign = signs[0];
-
-    TruckResponse bestTruck, bestTruckBare;
-    LaneResponse bestLane, bestLaneBare;
-    for (int e = 0; e < vehicle->getNumEnvelopeVehicles(); ++e) {
-      if (!live_search::entryApplies(*vehicle, e, component, sign, pointFlags)) continue;
-      TruckResponse truck;
-      LaneResponse lane;
-      // Only the controlling entry is kept, with the allowance and without. Rounding is monotonic,
-      // so the totals of the range's end, formed as the entry's would be, bound the entry's totals.
-      const auto cannotControl = [&](const LaneResponse& found, double low, double high) {
-        if (!(impactFactor_ >= 0.0 && std::isfinite(impactFactor_)) || (sign != '+' && sign != '-')) return false;
-        const double end = sign == '+' ? high : low;
-        const double factoredEnd = vehicle->getImpactOnTruck(e) ? end * impactFactor_ : end;
-        const double factoredLane = vehicle->getImpactOnLane(e) ? found.value * impactFactor_ : found.value;
-        return !controls(sign, factoredEnd + factoredLane, bestTruck.value + bestLane.value) &&
-               !controls(sign, end + found.value, bestTruckBare.value + bestLaneBare.value);
-      };
-      if (!searchEntry(loader, selection, *vehicle, e, component, sign, truck, lane, cannotControl)) continue;
-      TruckResponse factoredTruck = truck;
-      LaneResponse factoredLane = lane;
-      if (vehicle->getImpactOnTruck(e)) factoredTruck.applyFactor(impactFactor_);
-      if (vehicle->getImpactOnLane(e)) factoredLane.applyFactor(impactFactor_);
-      if (controls(sign, factoredTruck.value + factoredLane.value, bestTruck.value + bestLane.value)) {
-        bestTruck = factoredTruck;
-        bestLane = factoredLane;
-      }
-      if (controls(sign, truck.value + lane.value, bestTruckBare.value + bestLaneBare.value)) {
-        bestTruckBare = truck;
-        bestLaneBare = lane;
-      }
-    }
-
-    std::vector<TruckResponse> trucks(priority.size());
-    std::vector<LaneResponse> lanes(priority.size());
-    std::vector<TruckResponse> trucksBare(priority.size());
-    std::vector<LaneResponse> lanesBare(priority.size());
-    trucks[0] = bestTruck;
-    lanes[0] = bestLane;
-    trucksBare[0] = bestTruckBare;
-    lanesBare[0] = bestLaneBare;
-    for (std::size_t p = 1; p < priority.size(); ++p) {
-      const int other = priority[p];
-      if (bestTruck.truck != nullptr)
-        trucks[p] = loader.loadTruckOnComponent(other, *bestTruck.truck, bestTruck);
-      if (bestLane.lane != nullptr) lanes[p] = loader.loadLaneOnComponent(other, *bestLane.lane, bestLane);
-      if (bestTruck.factored) trucks[p].applyFactor(impactFactor_);
-      if (bestLane.factored) lanes[p].applyFactor(impactFactor_);
-      if (bestTruckBare.truck != nullptr)
-        trucksBare[p] = loader.loadTruckOnComponent(other, *bestTruckBare.truck, bestTruckBare);
-      if (bestLaneBare.lane != nullptr)
-        lanesBare[p] = loader.loadLaneOnComponent(other, *bestLaneBare.lane, bestLaneBare);
-    }
-    caseLists_[c] = {static_cast<std::uint32_t>(envelopes_.add(trucks, lanes)),
-                     static_cast<std::uint32_t>(envelopes_.add(trucksBare, lanesBare))};
+    searchCase(loader, selection, c);
   }
   envelopes_.seal();
+}
+
+void UnfactLoadLive::searchAtPointTogether(const std::vector<UnfactLoadLive*>& searches, InfluenceLoader& loader,
+                                           std::vector<std::exception_ptr>& failures) {
+  failures.resize(searches.size());
+  std::vector<std::optional<CaseSelection>> selections(searches.size());
+  std::size_t cases = 0;
+  for (std::size_t v = 0; v < searches.size(); ++v) {
+    UnfactLoadLive& live = *searches[v];
+    if (failures[v] || !live.plan_.ready) continue;
+    try {
+      live.beginSearch(loader, false);
+      selections[v].emplace(loader);
+      cases = std::max(cases, live.plan_.priorities.size());
+    } catch (...) {
+      failures[v] = std::current_exception();
+      live.dropPlan();
+    }
+  }
+  for (std::size_t c = 0; c < cases; ++c) {
+    // A plan left behind would point at lines about to go.
+    if (cancelRequested()) {
+      for (UnfactLoadLive* live : searches) live->dropPlan();
+      return;
+    }
+    for (std::size_t v = 0; v < searches.size(); ++v) {
+      UnfactLoadLive& live = *searches[v];
+      if (failures[v] || !selections[v] || c >= live.plan_.priorities.size()) continue;
+      try {
+        // The supports are the model's, the same for every vehicle: set again, they cost nothing.
+        loader.setSupportPositions(live.plan_.supports);
+        live.searchCase(loader, *selections[v], c);
+      } catch (...) {
+        failures[v] = std::current_exception();
+        live.dropPlan();
+      }
+    }
+  }
+  for (std::size_t v = 0; v < searches.size(); ++v) {
+    if (failures[v] || !selections[v]) continue;
+    searches[v]->envelopes_.seal();
+    searches[v]->dropPlan();
+  }
+}
+
+void UnfactLoadLive::searchCase(InfluenceLoader& loader, CaseSelection& selection, std::size_t c) {
+  const LiveLoadVehicle* vehicle = plan_.vehicle;
+  const live_search::PointFlags pointFlags = plan_.pointFlags;
+  selection.forget();
+  const std::vector<int>& priority = plan_.priorities[c];
+  const std::vector<char>& signs = plan_.signs[c];
+  // A case that names no component, or no sign for it, has nothing to seek.
+  if (vehicle == nullptr || priority.empty() || signs.empty()) return;
+  const int component = priority[0];
+  const char sign = signs[0];
+
+  TruckResponse bestTruck, bestTruckBare;
+  LaneResponse bestLane, bestLaneBare;
+  for (int e = 0; e < vehicle->getNumEnvelopeVehicles(); ++e) {
+    if (!live_search::entryApplies(*vehicle, e, component, sign, pointFlags)) continue;
+    TruckResponse truck;
+    LaneResponse lane;
+    // Only the controlling entry is kept, with the allowance and without. Rounding is monotonic,
+    // so the totals of the range's end, formed as the entry's would be, bound the entry's totals.
+    const auto cannotControl = [&](const LaneResponse& found, double low, double high) {
+      if (!(impactFactor_ >= 0.0 && std::isfinite(impactFactor_)) || (sign != '+' && sign != '-')) return false;
+      const double end = sign == '+' ? high : low;
+      const double factoredEnd = vehicle->getImpactOnTruck(e) ? end * impactFactor_ : end;
+      const double factoredLane = vehicle->getImpactOnLane(e) ? found.value * impactFactor_ : found.value;
+      return !controls(sign, factoredEnd + factoredLane, bestTruck.value + bestLane.value) &&
+             !controls(sign, end + found.value, bestTruckBare.value + bestLaneBare.value);
+    };
+    if (!searchEntry(loader, selection, *vehicle, e, component, sign, truck, lane, cannotControl)) continue;
+    TruckResponse factoredTruck = truck;
+    LaneResponse factoredLane = lane;
+    if (vehicle->getImpactOnTruck(e)) factoredTruck.applyFactor(impactFactor_);
+    if (vehicle->getImpactOnLane(e)) factoredLane.applyFactor(impactFactor_);
+    if (controls(sign, factoredTruck.value + factoredLane.value, bestTruck.value + bestLane.value)) {
+      bestTruck = factoredTruck;
+      bestLane = factoredLane;
+    }
+    if (controls(sign, truck.value + lane.value, bestTruckBare.value + bestLaneBare.value)) {
+      bestTruckBare = truck;
+      bestLaneBare = lane;
+    }
+  }
+
+  std::vector<TruckResponse> trucks(priority.size());
+  std::vector<LaneResponse> lanes(priority.size());
+  std::vector<TruckResponse> trucksBare(priority.size());
+  std::vector<LaneResponse> lanesBare(priority.size());
+  trucks[0] = bestTruck;
+  lanes[0] = bestLane;
+  trucksBare[0] = bestTruckBare;
+  lanesBare[0] = bestLaneBare;
+  for (std::size_t p = 1; p < priority.size(); ++p) {
+    const int other = priority[p];
+    if (bestTruck.truck != nullptr)
+      trucks[p] = loader.loadTruckOnComponent(other, *bestTruck.truck, bestTruck);
+    if (bestLane.lane != nullptr) lanes[p] = loader.loadLaneOnComponent(other, *bestLane.lane, bestLane);
+    if (bestTruck.factored) trucks[p].applyFactor(impactFactor_);
+    if (bestLane.factored) lanes[p].applyFactor(impactFactor_);
+    if (bestTruckBare.truck != nullptr)
+      trucksBare[p] = loader.loadTruckOnComponent(other, *bestTruckBare.truck, bestTruckBare);
+    if (bestLaneBare.lane != nullptr)
+      lanesBare[p] = loader.loadLaneOnComponent(other, *bestLaneBare.lane, bestLaneBare);
+  }
+  caseLists_[c] = {static_cast<std::uint32_t>(envelopes_.add(trucks, lanes)),
+                   static_cast<std::uint32_t>(envelopes_.add(trucksBare, lanesBare))};
 }
 
 void UnfactLoadLive::getEnvelope(const LoadCase& loadCase, bool withImpact,

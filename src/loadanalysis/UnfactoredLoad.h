@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
@@ -153,6 +154,12 @@ class UnfactLoadLive : public UnfactoredLoad {
   // them) from one to the next, and the caller clears its lines after the last. No progress is
   // reported: progressSteps() says what the search would have reported.
   void searchAtPoint(InfluenceLoader& loader);
+  // searchAtPoint() for several vehicles at one point, load case by load case: the lines a case
+  // selects are selected once for every vehicle, not once each. Each search answers as
+  // searchAtPoint() would; what one throws goes into failures (at its index, sized to match), and
+  // it takes no part in the later cases. A cancelled run drops every plan.
+  static void searchAtPointTogether(const std::vector<UnfactLoadLive*>& searches, InfluenceLoader& loader,
+                                    std::vector<std::exception_ptr>& failures);
   // What search() reports, one step per load case at the point, known once prepared.
   const std::string& progressText() const { return progressText_; }
   std::size_t progressSteps() const { return progressSteps_; }
@@ -181,6 +188,12 @@ class UnfactLoadLive : public UnfactoredLoad {
 
   void prepareWith(const LiveInfluenceCache::Lines* lines);
   void runSearch(InfluenceLoader& loader, bool alone);
+  // The steps of a search: the loader given the supports and the point's lines, one load case
+  // searched with the selection state the vehicle carries from case to case (UnfactoredLive.cpp),
+  // and the envelopes sealed.
+  class CaseSelection;
+  void beginSearch(InfluenceLoader& loader, bool alone);
+  void searchCase(InfluenceLoader& loader, CaseSelection& selection, std::size_t c);
 
   // What prepare() gathered; search() reads only this.
   struct SearchPlan {

@@ -128,7 +128,11 @@ struct PointSearches {
   using Lines = LiveInfluenceCache::Lines;
   static const void* placeOf(const Live& live) { return live.getPoint(); }
   static Lines fetch(const Live& live) { return LiveInfluenceCache::fetch(live.getPoint()); }
-  static void search(Live& live, InfluenceLoader& loader) { live.searchAtPoint(loader); }
+  // The vehicles case by case, so that a case's lines are selected once for all of them.
+  static void searchAll(const std::vector<Live*>& lives, InfluenceLoader& loader,
+                        std::vector<std::exception_ptr>& failures) {
+    UnfactLoadLive::searchAtPointTogether(lives, loader, failures);
+  }
 };
 
 // The live reactions at a bent share the lines of its column ends.
@@ -138,7 +142,22 @@ struct BentSearches {
   using Lines = UnfactReacLive::EndLines;
   static const void* placeOf(const Live& live) { return live.getSubstructure(); }
   static Lines fetch(const Live& live) { return live.fetchColumnEndLines(); }
-  static void search(Live& live, InfluenceLoader& loader) { live.searchQuietly(loader); }
+  static void searchAll(const std::vector<Live*>& lives, InfluenceLoader& loader,
+                        std::vector<std::exception_ptr>& failures) {
+    for (std::size_t i = 0; i < lives.size(); ++i) {
+      if (failures[i]) continue;
+      // A plan left behind would point at the lines about to go.
+      if (cancelRequested()) {
+        lives[i]->dropPlan();
+        continue;
+      }
+      try {
+        lives[i]->searchQuietly(loader);
+      } catch (...) {
+        failures[i] = std::current_exception();
+      }
+    }
+  }
 };
 
 // The live results of a list searched on worker threads place by place (a point, or a bent): one
@@ -219,19 +238,14 @@ class LivePlaceSearches {
         InfluenceLoader& loader;
         ~Release() { loader.releaseInfluenceLines(); }
       } const release{loader};
+      std::vector<Live*> lives;
+      std::vector<std::exception_ptr> failures;
       for (std::size_t i : results) {
-        if (failures_[i]) continue;
-        // A plan left behind would point at the lines about to go.
-        if (cancelRequested()) {
-          live_[i]->dropPlan();
-          continue;
-        }
-        try {
-          Place::search(*live_[i], loader);
-        } catch (...) {
-          failures_[i] = std::current_exception();
-        }
+        lives.push_back(live_[i]);
+        failures.push_back(failures_[i]);
       }
+      Place::searchAll(lives, loader, failures);
+      for (std::size_t k = 0; k < results.size(); ++k) failures_[results[k]] = failures[k];
     });
   }
 

@@ -351,28 +351,37 @@ TEST_F(LiveEnvelopeFETest, TheBentOfTwoContinuousSpansCarriesTheKnifeEdgeReactio
   EXPECT_LT(controlling, vehicle.getNumEnvelopeVehicles());
 }
 
-// The searches run on worker threads; the envelopes, down to the last bit, and the progress the
-// window shows must be those of searching every point here, one after the other.
+// The searches run on worker threads, a point's vehicles case by case together; the envelopes of
+// both vehicles, down to the last bit, and the progress the window shows must be those of
+// searching every point and vehicle here, one after the other.
 TEST_F(LiveEnvelopeFETest, SearchingOnWorkersChangesNoEnvelopeAndNoProgressStep) {
-  solve(Specification::kLRFD, 2, 100.0, true);
+  solve(Specification::kLRFD, 2, 100.0, true, 0, 1);
   auto& results = dynamic_cast<UnfactoredLoadResults&>(*doc_->loads().getUnfactoredLoads());
+  std::vector<const LoadType*> liveLoads;
+  for (LoadType* load : doc_->loads().getActiveLoadTypes())
+    if (load->getLoadTypeID() == LoadType::kLiveLoad) liveLoads.push_back(load);
+  ASSERT_EQ(liveLoads.size(), 2u);
   const auto snapshot = [&](unsigned workers, std::vector<std::string>& steps) {
     results.setWorkerCount(workers);
     doc_->pump().steps.clear();
     results.compute();
     steps = doc_->pump().steps;
     std::vector<double> figures;
-    for (BridgePoint* point : doc_->model().getBridgePoints(nullptr, 1)) {
-      for (LoadCase* loadCase : doc_->loads().getLoadCasesAtPoint(*point)) {
-        for (bool withImpact : {true, false}) {
-          std::vector<TruckResponse> trucks;
-          std::vector<LaneResponse> lanes;
-          liveAt(point).getEnvelope(*loadCase, withImpact, trucks, lanes);
-          for (const TruckResponse& truck : trucks) {
-            figures.push_back(truck.value);
-            figures.insert(figures.end(), truck.axlePositions.begin(), truck.axlePositions.end());
+    for (const LoadType* load : liveLoads) {
+      for (BridgePoint* point : doc_->model().getBridgePoints(nullptr, 1)) {
+        auto* live = dynamic_cast<UnfactLoadLive*>(results.findLoadResult(point, load));
+        if (live == nullptr) throw std::runtime_error("no live result");
+        for (LoadCase* loadCase : doc_->loads().getLoadCasesAtPoint(*point)) {
+          for (bool withImpact : {true, false}) {
+            std::vector<TruckResponse> trucks;
+            std::vector<LaneResponse> lanes;
+            live->getEnvelope(*loadCase, withImpact, trucks, lanes);
+            for (const TruckResponse& truck : trucks) {
+              figures.push_back(truck.value);
+              figures.insert(figures.end(), truck.axlePositions.begin(), truck.axlePositions.end());
+            }
+            for (const LaneResponse& lane : lanes) figures.push_back(lane.value);
           }
-          for (const LaneResponse& lane : lanes) figures.push_back(lane.value);
         }
       }
     }

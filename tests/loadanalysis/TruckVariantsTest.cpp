@@ -455,6 +455,49 @@ TEST_F(LowBoyTest, ViewedLinesAndKeptSelectionsAnswerAsFreshOnes) {
   for (std::size_t i = 0; i < doubled.size(); ++i) EXPECT_EQ(doubled[i], 2.0 * lines[kMZ][i]);
 }
 
+// A point's every line selected in turn, far more of them than the engine keeps, each selected
+// again after others pushed it out: every answer is the one a fresh engine gives, to the bit.
+TEST_F(LowBoyTest, SelectionsPushedOutAndTakenUpAgainAnswerAsFreshOnes) {
+  const double L = 100.0;
+  const Line shear = sampleWithJump(2.0 * L, 90.013, [L](double x, bool after) {
+    return simpleShear(L, 90.013, x, after) + twoSpanSupportMoment(L, x) / L;
+  });
+  const std::vector<double>& positions = shear.x;
+  // Six different lines: moments at several points, the shear, and their mixtures.
+  std::vector<std::vector<double>> lines(6, std::vector<double>(positions.size(), 0.0));
+  for (std::size_t i = 0; i < positions.size(); ++i) {
+    const double x = positions[i];
+    for (int c = 0; c < 6; ++c)
+      lines[static_cast<std::size_t>(c)][i] =
+          twoSpanMoment(L, (0.15 + 0.3 * c) * L, x) + (c % 2 == 0 ? 10.0 : -7.0) * shear.y[i];
+  }
+  const std::vector<double> supports{0.0, L, 2.0 * L};
+  InfluenceLoaderEngine kept;
+  kept.setSupportPositions(supports);
+  kept.viewInfluenceLines(positions, lines);
+  const char* trucks[] = {"HL-93 Design Truck", InfluenceLoaderEngine::kLowBoyName, "HL-93 Design Tandem"};
+  // Every component and mode twice over, in an order that comes back to each after a few others.
+  for (int step = 0; step < 2 * 18; ++step) {
+    const int pick = (step * 7) % 18;
+    const int component = pick / 3;
+    const int mode = pick % 3;
+    const int sense = mode == 1 ? 1 : step % 2;
+    const char* name = trucks[step % 3];
+    SCOPED_TRACE(std::string(name) + " step " + std::to_string(step) + " component " + std::to_string(component) +
+                 " mode " + std::to_string(mode));
+    InfluenceLoaderEngine fresh;
+    fresh.setSupportPositions(supports);
+    fresh.addInfluenceLines(positions, lines);
+    fresh.selectLine(component, lineModeOf(mode), senseOf(sense));
+    kept.selectLine(component, lineModeOf(mode), senseOf(sense));
+    EXPECT_EQ(kept.getSelectedPositions(), fresh.getSelectedPositions());
+    EXPECT_EQ(kept.getSelectedOrdinates(), fresh.getSelectedOrdinates());
+    expectSameResponse(kept.loadTruck(truck(name)), fresh.loadTruck(truck(name)));
+    EXPECT_EQ(kept.getSelectedWeights(), fresh.getSelectedWeights());
+    EXPECT_EQ(kept.loadLane(lane("HL-93 Design Lane")).value, fresh.loadLane(lane("HL-93 Design Lane")).value);
+  }
+}
+
 // The stepped walk is kept with its engine from one walk to the next (its lists, the coarse
 // values of whole lines it replays for the other sense): every walk, whatever the engine walked
 // before, on whichever lines, must hand out what an engine walking only that gives, to the last

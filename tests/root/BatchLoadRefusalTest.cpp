@@ -141,7 +141,9 @@ TEST_F(BatchLoadRefusalTest, LoadsOnNothingAndVehiclesOfNoMeaningAreRefusedNamin
     ASSERT_NE(c.document, text);
     const BatchOutput run = runOn(c.document);
     EXPECT_EQ(run.status, 1) << run.output;
-    if (!c.message.empty()) EXPECT_THAT(run.output, HasSubstr(c.message));
+    if (!c.message.empty()) {
+      EXPECT_THAT(run.output, HasSubstr(c.message));
+    }
     EXPECT_THAT(run.output, Not(HasSubstr("Analysis finished")));
     EXPECT_FALSE(std::filesystem::exists(report()));
     EXPECT_EQ(test_support::readText(document_.path()), c.document);
