@@ -385,11 +385,26 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   std::vector<Knot> rearKnots_;
   std::vector<double> pairLeads_;
   std::vector<Knot> farKnots_;
-  // The rear set's knots over all its leads, the best side of each, and the first best of each
-  // block of them: the middles the windows of narrow stretches share read their best from these.
-  std::vector<Knot> allRearKnots_;
-  std::vector<double> allRearBest_;
-  std::vector<std::size_t> allRearBlockBest_;
+  // The knots of one set over all its leads, the best side of each, the first best of each block
+  // of them, and the greatest over runs of 2^level blocks: the best of the set over any stretch
+  // of leads, read in a few steps. The middles the windows of narrow stretches share read their
+  // best from the rear set's, and the bounds of a search that sweeps much of the line its part.
+  struct WholeKnots {
+    static constexpr std::size_t kBlock = 64;
+    std::vector<Knot> knots;
+    std::vector<double> best;
+    std::vector<std::size_t> blockBest;
+    std::vector<double> runHigh;
+    std::size_t blocks = 0;
+    int levels = 0;
+    // Takes the knots swept into `knots` and makes the rest from them.
+    void index();
+    // The greatest best side over the knots from the last at or before from to the first at or
+    // after to: the score of the set with its lead anywhere within [from, to] is at most that,
+    // but for rounding. 0.0 without knots (the set reads nothing).
+    double highest(double from, double to) const;
+  };
+  WholeKnots wholeRear_;
   std::vector<std::size_t> window_;
   std::vector<std::size_t> queue_;
   void buildRangeTable();

@@ -759,6 +759,60 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchTruck(double floor
   return best;
 }
 
+void InfluenceLoaderEngine::WholeKnots::index() {
+  const std::size_t n = knots.size();
+  best.resize(n);
+  for (std::size_t i = 0; i < n; ++i) best[i] = std::max(knots[i].before, knots[i].after);
+  blocks = (n + kBlock - 1) / kBlock;
+  blockBest.resize(blocks);
+  for (std::size_t b = 0; b < blocks; ++b) {
+    const std::size_t start = b * kBlock;
+    const std::size_t end = std::min(n, start + kBlock);
+    std::size_t top = start;
+    for (std::size_t i = start + 1; i < end; ++i)
+      if (best[i] > best[top]) top = i;
+    blockBest[b] = top;
+  }
+  levels = blocks == 0 ? 0 : static_cast<int>(std::bit_width(blocks));
+  runHigh.resize(static_cast<std::size_t>(levels) * blocks);
+  for (std::size_t b = 0; b < blocks; ++b) runHigh[b] = best[blockBest[b]];
+  for (int k = 1; k < levels; ++k) {
+    const std::size_t half = std::size_t{1} << (k - 1);
+    double* up = runHigh.data() + static_cast<std::size_t>(k) * blocks;
+    const double* below = up - blocks;
+    for (std::size_t b = 0; b + (half << 1) <= blocks; ++b) up[b] = std::max(below[b], below[b + half]);
+  }
+}
+
+double InfluenceLoaderEngine::WholeKnots::highest(double from, double to) const {
+  const std::size_t n = knots.size();
+  if (n == 0) return 0.0;
+  // The score between two knots lies between theirs: the knots either side of the stretch count.
+  std::size_t lo = static_cast<std::size_t>(
+      std::lower_bound(knots.begin(), knots.end(), from, [](const Knot& k, double x) { return k.lead < x; }) -
+      knots.begin());
+  if (lo > 0) --lo;
+  lo = std::min(lo, n - 1);
+  std::size_t hi = static_cast<std::size_t>(
+      std::upper_bound(knots.begin(), knots.end(), to, [](double x, const Knot& k) { return x < k.lead; }) -
+      knots.begin());
+  hi = std::max(lo, std::min(hi, n - 1));
+  const std::size_t loBlock = lo / kBlock;
+  const std::size_t hiBlock = hi / kBlock;
+  double most = best[lo];
+  if (hiBlock <= loBlock + 1) {
+    for (std::size_t i = lo + 1; i <= hi; ++i) most = std::max(most, best[i]);
+    return most;
+  }
+  for (std::size_t i = lo + 1; i < (loBlock + 1) * kBlock; ++i) most = std::max(most, best[i]);
+  for (std::size_t i = hiBlock * kBlock; i <= hi; ++i) most = std::max(most, best[i]);
+  const std::size_t first = loBlock + 1;
+  const int k = static_cast<int>(std::bit_width(hiBlock - first)) - 1;
+  const std::size_t span = std::size_t{1} << k;
+  const double* h = runHigh.data() + static_cast<std::size_t>(k) * blocks;
+  return std::max({most, h[first], h[hiBlock - span]});
+}
+
 // The search of a truck whose rear set follows the front set within a range of spacings. The front
 // set's lead at x1, the rear set's at x2 = x1 - D with D within [dMin, dMax] (the spacing plus the
 // front set's length). The total is linear on each cell that the knots of either set and the band's
@@ -787,7 +841,15 @@ struct InfluenceLoaderEngine::BoundedSpacing {
   // the middles searched one by one before.
   bool allRearMade = false;
   std::size_t middleCandidates = 0;
-  static constexpr std::size_t kMiddleBlock = 64;
+  // The knots the sweeps have made so far. The rear set's part of a stretch's bound is each rear
+  // axle's best read over the whole window: where the window is wide, every axle finds the
+  // line's peak in it, far above what the set reaches with its axles spaced out, and the search
+  // sweeps stretch after stretch to find no better. Once the sweeps have made a share of what
+  // one sweep of the rear set over the whole line makes, the rear set is swept whole and its own
+  // best over the window's leads bounds it (rearWhole).
+  std::size_t sweptKnots = 0;
+  double rearWholeSlack = 0.0;
+  static constexpr std::size_t kWholeShare = 4;
 
   BoundedSpacing(InfluenceLoaderEngine& e, const ExactSet& frontSet, const ExactSet& rearSet, double least)
       : engine(e),
@@ -831,7 +893,9 @@ struct InfluenceLoaderEngine::BoundedSpacing {
   // A bound on every placement with the front lead within [lo, hi], and the stretch's candidates.
   double bound(double lo, double hi, std::size_t& count) const {
     std::size_t frontCount = 0;
-    double plain = engine.scoreBound(front, lo, hi, &frontCount) + engine.scoreBound(rear, lo - dMax, hi - dMin, nullptr);
+    double rearPart = engine.scoreBound(rear, lo - dMax, hi - dMin, nullptr);
+    if (allRearMade) rearPart = std::min(rearPart, rearWhole(lo - dMax, hi - dMin));
+    const double plain = engine.scoreBound(front, lo, hi, &frontCount) + rearPart;
     // A stretch the plain bound leaves out is never split nor swept: its count is not read.
     if (!mayImprove(best, plain + slack, lo, floor)) return plain + slack;
     count = frontCount + engine.candidatesWithin(rear, lo - dMin, hi - dMin) +
@@ -857,25 +921,11 @@ struct InfluenceLoaderEngine::BoundedSpacing {
   // between two knots lie between theirs, and the window's ends are the near and far sweeps' own
   // knots, so the knots within it hold its best.
   ExactBest middleBest(double lo, double hi) {
-    std::vector<Knot>& all = engine.allRearKnots_;
-    std::vector<double>& values = engine.allRearBest_;
-    std::vector<std::size_t>& blockBest = engine.allRearBlockBest_;
-    if (!allRearMade) {
-      all.clear();
-      engine.sweepSet(rear, rear.offBefore, rear.offAfter, all);
-      values.resize(all.size());
-      for (std::size_t i = 0; i < all.size(); ++i) values[i] = bestSide(all[i]);
-      blockBest.resize((all.size() + kMiddleBlock - 1) / kMiddleBlock);
-      for (std::size_t b = 0; b < blockBest.size(); ++b) {
-        const std::size_t start = b * kMiddleBlock;
-        const std::size_t end = std::min(all.size(), start + kMiddleBlock);
-        std::size_t top = start;
-        for (std::size_t i = start + 1; i < end; ++i)
-          if (values[i] > values[top]) top = i;
-        blockBest[b] = top;
-      }
-      allRearMade = true;
-    }
+    makeWholeRear();
+    const std::vector<Knot>& all = engine.wholeRear_.knots;
+    const std::vector<double>& values = engine.wholeRear_.best;
+    const std::vector<std::size_t>& blockBest = engine.wholeRear_.blockBest;
+    constexpr std::size_t kMiddleBlock = WholeKnots::kBlock;
     const auto byLead = [](const Knot& k, double x) { return k.lead < x; };
     const std::size_t first = static_cast<std::size_t>(std::lower_bound(all.begin(), all.end(), lo, byLead) - all.begin());
     const std::size_t past = static_cast<std::size_t>(
@@ -895,6 +945,38 @@ struct InfluenceLoaderEngine::BoundedSpacing {
       if (values[i] > values[top]) top = i;
     const Knot& k = all[top];
     return {true, values[top], k.lead, 0.0, k.after > k.before, false};
+  }
+
+  // The rear set's knots over all its leads, made once per search.
+  void makeWholeRear() {
+    if (allRearMade) return;
+    WholeKnots& whole = engine.wholeRear_;
+    whole.knots.clear();
+    engine.sweepSet(rear, rear.offBefore, rear.offAfter, whole.knots);
+    whole.index();
+    // A sweep that starts between two knots reads an axle that has just reached a station on the
+    // station for a few lead tolerances, where the line between the knots has moved on: what it
+    // reads there may stand above that line by the steepest slope over that way.
+    double weights = 0.0;
+    for (const double w : rear.scoreWeights) weights += std::fabs(w);
+    rearWholeSlack = 16.0 * tol * engine.current_.reads.maxSlope * weights;
+    allRearMade = true;
+  }
+
+  // A bound on the rear set's score with its lead within [lo, hi] (a few lead tolerances wider,
+  // as the sweeps read): its best over the knots there, and what a sweep starting between them
+  // may read above them. The bound's slack covers the rounding of the sums.
+  double rearWhole(double lo, double hi) const {
+    const double margin = 8.0 * tol;
+    return engine.wholeRear_.highest(lo - margin, hi + margin) + rearWholeSlack;
+  }
+
+  // Counts the knots a sweep made, and sweeps the rear set whole once the sweeps have made a share
+  // of what that makes.
+  void countSwept(std::size_t knots) {
+    sweptKnots += knots;
+    if (allRearMade) return;
+    if (sweptKnots * kWholeShare > engine.selectedX().size() * rear.group->offsets.size()) makeWholeRear();
   }
 
   // The rear set's best with its lead within [lo, hi], the middle of the windows of the narrow
@@ -1018,11 +1100,21 @@ struct InfluenceLoaderEngine::BoundedSpacing {
   }
 
   void sweep(double lo, double hi) {
+    // A stretch bounded before the rear set was swept whole may be settled now.
+    if (allRearMade) {
+      std::size_t count = 0;
+      if (!mayImprove(best, bound(lo, hi, count), lo, floor)) return;
+    }
     F.clear();
     R.clear();
     engine.sweepSet(front, lo, hi, F);
-    if (!fixed && hi - lo < (dMax - dMin) - 16.0 * tol) return sweepNarrow(lo, hi);
+    if (!fixed && hi - lo < (dMax - dMin) - 16.0 * tol) {
+      sweepNarrow(lo, hi);
+      countSwept(F.size() + R.size() + far.size());
+      return;
+    }
     sweepWide(lo, hi);
+    countSwept(F.size() + R.size());
   }
 
   ExactBest run() {
