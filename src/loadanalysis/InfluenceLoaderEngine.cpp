@@ -76,7 +76,25 @@ void InfluenceLoaderEngine::forgetSelections(bool keepCurrent) {
   current_.valid = false;
   current_.ordinateRangeMade = false;
   current_.other.valid = false;
+  // The lines' cells are made again for the next lines: the current reads keep a copy of them
+  // with the selection, no other weighting reads them on.
+  const auto letGoOfLineCells = [this](Weighting& w, bool keep) {
+    if (!readsLineCells(w)) return;
+    if (keep) {
+      w.ownCells.assign(w.cellStarts.begin(), w.cellStarts.end());
+      w.cellStarts = w.ownCells;
+    } else {
+      w.cellStarts = {};
+    }
+  };
+  letGoOfLineCells(current_.reads, keepCurrent);
+  letGoOfLineCells(current_.other, false);
+  for (Selection& kept : selections_) {
+    letGoOfLineCells(kept.reads, false);
+    letGoOfLineCells(kept.other, false);
+  }
   lineCells_.valid = false;
+  for (LineExtremes& extremes : lineExtremes_) extremes.valid = false;
   companionTruck_.valid = false;
   companionLane_.valid = false;
   for (Selection& kept : selections_) kept.valid = false;
@@ -97,6 +115,7 @@ void InfluenceLoaderEngine::dropLines(bool keepSelection) {
   storedPositions_.clear();
   for (std::vector<double>& line : storedOrdinates_) line.clear();
   current_.reads.weights.clear();
+  current_.reads.unitWeights = 0;
   current_.reads.weightsMasked = false;
 }
 
@@ -221,18 +240,24 @@ void InfluenceLoaderEngine::makeSelection(int component, live_search::LineMode l
   current_.ordinateRangeMade = false;
   if (component >= 0 && component < static_cast<int>(ordinates_.size())) {
     const std::vector<double>& line = ordinates(static_cast<std::size_t>(component));
-    double highest = 0.0;
-    double lowest = 0.0;
-    for (const double y : line) {
-      highest = std::max(highest, y);
-      lowest = std::min(lowest, y);
-    }
+    const LineExtremes& extremes = lineExtremes(static_cast<std::size_t>(component));
+    const double highest = extremes.highest;
+    const double lowest = extremes.lowest;
     const double largest = std::max(highest, -lowest);
     const double part = lineMode == live_search::LineMode::positivePart   ? highest
                         : lineMode == live_search::LineMode::negativePart ? -lowest
                                                                           : largest;
     const bool any = largest > kZeroLine && part >= kNoisePart * largest;
-    if (any && line.size() == positions().size()) extractSignedLine(line, positions(), lineMode);
+    if (any && line.size() == positions().size()) {
+      extractSignedLine(line, positions(), lineMode);
+      // The selected ordinates are the line's own of the sign sought, and zeros: their range is
+      // the line's, cut at 0.0 for a sign part.
+      if (!selectedY().empty()) {
+        current_.leastOrdinate = lineMode == live_search::LineMode::positivePart ? 0.0 : lowest;
+        current_.greatestOrdinate = lineMode == live_search::LineMode::negativePart ? 0.0 : highest;
+        current_.ordinateRangeMade = true;
+      }
+    }
   }
   if (selectedX().empty() && selectedY().empty() && !positions().empty()) {
     viewSelection(false);
@@ -245,6 +270,22 @@ void InfluenceLoaderEngine::makeSelection(int component, live_search::LineMode l
   current_.other.valid = false;
   current_.reads.weightsMasked = false;
   setFullWeights();
+}
+
+const InfluenceLoaderEngine::LineExtremes& InfluenceLoaderEngine::lineExtremes(std::size_t component) {
+  LineExtremes& extremes = lineExtremes_[component];
+  if (!extremes.valid) {
+    double highest = 0.0;
+    double lowest = 0.0;
+    for (const double y : ordinates(component)) {
+      highest = std::max(highest, y);
+      lowest = std::min(lowest, y);
+    }
+    extremes.highest = highest;
+    extremes.lowest = lowest;
+    extremes.valid = true;
+  }
+  return extremes;
 }
 
 void InfluenceLoaderEngine::viewSelection(bool view) {
@@ -369,31 +410,28 @@ void InfluenceLoaderEngine::setFullWeights() {
     // The mask's reads, now the other weighting, were made for this selection.
     indexSource_ = IndexSource::other;
   }
-  current_.reads.weights.assign(selectedX().size(), 1.0);
+  current_.reads.unitWeights = selectedX().size();
   current_.reads.weightsMasked = false;
   refreshWeightedOrdinates();
 }
 
-void InfluenceLoaderEngine::refreshWeightedOrdinates() {
-  // One pass writes what the axles read, the node records (the weighted ordinates and the slopes
-  // after them), and the zero stretches.
-  const std::size_t n = selectedY().size();
-  current_.reads.range.valid = false;
-  current_.reads.nodes.resize(n + 1);
-  const double* X = selectedX().data();
-  const double* Y = selectedY().data();
-  const double* weights = current_.reads.weights.data();
-  Node* nodes = current_.reads.nodes.data();
-  double maxSlope = 0.0;
-  double maxStep = 0.0;
-  double w = n == 0 ? 0.0 : Y[0] * weights[0];
+namespace loader_selection {
+
+// The node records of a selected line and its zero stretches, with the steepest slope and the
+// largest step between records (see refreshWeightedOrdinates). Unweighted, every weight is 1.0,
+// which changes no ordinate: the weights are not read.
+template <bool Weighted, class NodeRecord, class Run>
+void writeNodes(const double* X, const double* Y, const double* weights, std::size_t n, NodeRecord* nodes,
+                std::vector<Run>& zeroRuns, double tolerance, double& maxSlope, double& maxStep) {
+  const auto weighted = [&](std::size_t i) { return Weighted ? Y[i] * weights[i] : Y[i]; };
+  double w = n == 0 ? 0.0 : weighted(0);
   // The zero stretches on the way: zeroFrom is the first of the zero ordinates being passed (n:
   // none), and a stretch of two or more that has a length is kept.
-  current_.reads.zeroRuns.clear();
+  zeroRuns.clear();
   std::size_t zeroFrom = n;
   const auto endZeros = [&](std::size_t past) {
     if (zeroFrom != n && past > zeroFrom + 1 && X[past - 1] > X[zeroFrom])
-      current_.reads.zeroRuns.push_back({X[zeroFrom] + kNodeTolerance, X[past - 1] - kNodeTolerance});
+      zeroRuns.push_back({X[zeroFrom] + tolerance, X[past - 1] - tolerance});
     zeroFrom = n;
   };
   for (std::size_t i = 0; i < n; ++i) {
@@ -405,7 +443,7 @@ void InfluenceLoaderEngine::refreshWeightedOrdinates() {
     double slope = 0.0;
     double following = 0.0;
     if (i + 1 < n) {
-      following = Y[i + 1] * weights[i + 1];
+      following = weighted(i + 1);
       const double dx = X[i + 1] - X[i];
       const double dy = following - w;
       if (dx > 0.0) {
@@ -419,36 +457,67 @@ void InfluenceLoaderEngine::refreshWeightedOrdinates() {
     w = following;
   }
   endZeros(n);
+}
+
+}  // namespace loader_selection
+
+void InfluenceLoaderEngine::refreshWeightedOrdinates() {
+  // One pass writes what the axles read, the node records (the weighted ordinates and the slopes
+  // after them), and the zero stretches.
+  const std::size_t n = selectedY().size();
+  current_.reads.range.valid = false;
+  current_.reads.nodes.resize(n + 1);
+  const double* X = selectedX().data();
+  const double* Y = selectedY().data();
+  Node* nodes = current_.reads.nodes.data();
+  double maxSlope = 0.0;
+  double maxStep = 0.0;
+  if (current_.reads.weightsMasked)
+    loader_selection::writeNodes<true>(X, Y, current_.reads.weights.data(), n, nodes, current_.reads.zeroRuns,
+                                       kNodeTolerance, maxSlope, maxStep);
+  else
+    loader_selection::writeNodes<false>(X, Y, nullptr, n, nodes, current_.reads.zeroRuns, kNodeTolerance,
+                                        maxSlope, maxStep);
   nodes[n] = {std::numeric_limits<double>::infinity(), 0.0, 0.0, std::numeric_limits<double>::infinity()};
   current_.reads.jumpsMade = false;
   current_.reads.maxSlope = maxSlope;
   // Off its ends the line reads zero, so its end ordinates are steps too.
   current_.reads.maxStep =
       n == 0 ? 0.0 : std::max({maxStep, std::fabs(nodes[0].weighted), std::fabs(nodes[n - 1].weighted)});
+  makeReadIndex();
+}
+
+void InfluenceLoaderEngine::makeReadIndex() {
   // The cells depend on the selected positions alone: another weighting of the same selection
   // has them made.
   const IndexSource source = indexSource_;
   indexSource_ = IndexSource::build;
+  Weighting& reads = current_.reads;
   if (source == IndexSource::own) return;
   if (source == IndexSource::other) {
-    current_.reads.cellStarts = current_.other.cellStarts;
-    current_.reads.cellOrigin = current_.other.cellOrigin;
-    current_.reads.cellsPerLength = current_.other.cellsPerLength;
+    const Weighting& other = current_.other;
+    if (readsLineCells(other)) {
+      reads.cellStarts = other.cellStarts;
+    } else {
+      reads.ownCells.assign(other.cellStarts.begin(), other.cellStarts.end());
+      reads.cellStarts = reads.ownCells;
+    }
+    reads.cellOrigin = other.cellOrigin;
+    reads.cellsPerLength = other.cellsPerLength;
     return;
   }
-  if (current_.viewsLine && lineCells_.valid) {
-    current_.reads.cellStarts.assign(lineCells_.starts.begin(), lineCells_.starts.end());
-    current_.reads.cellOrigin = lineCells_.origin;
-    current_.reads.cellsPerLength = lineCells_.perLength;
-    return;
-  }
-  buildReadIndex();
   if (current_.viewsLine) {
-    lineCells_.starts.assign(current_.reads.cellStarts.begin(), current_.reads.cellStarts.end());
-    lineCells_.origin = current_.reads.cellOrigin;
-    lineCells_.perLength = current_.reads.cellsPerLength;
-    lineCells_.valid = true;
+    if (!lineCells_.valid) {
+      buildReadIndex(lineCells_.starts, lineCells_.origin, lineCells_.perLength);
+      lineCells_.valid = true;
+    }
+    reads.cellStarts = lineCells_.starts;
+    reads.cellOrigin = lineCells_.origin;
+    reads.cellsPerLength = lineCells_.perLength;
+    return;
   }
+  buildReadIndex(reads.ownCells, reads.cellOrigin, reads.cellsPerLength);
+  reads.cellStarts = reads.ownCells;
 }
 
 void InfluenceLoaderEngine::makeJumpNodes() {
@@ -486,30 +555,31 @@ void InfluenceLoaderEngine::makeJumpNodes() {
   current_.reads.jumpsMade = true;
 }
 
-void InfluenceLoaderEngine::buildReadIndex() {
+void InfluenceLoaderEngine::buildReadIndex(std::vector<int>& cellStarts, double& cellOrigin,
+                                           double& cellsPerLength) const {
   const std::vector<double>& X = selectedX();
   const std::size_t n = X.size();
   // The cells keep their records from one selection to the next: every one in use is written
   // below, and growing them by a few is cheaper than clearing and filling them with zeros first.
-  current_.reads.cellsPerLength = 0.0;
+  cellsPerLength = 0.0;
   if (n < 2 || !(X[n - 1] > X[0])) {
-    current_.reads.cellStarts.clear();
+    cellStarts.clear();
     return;
   }
   // A few cells per node: the nodes crowd where the line has the sign sought and leave the rest.
   const std::size_t cells = 4 * n;
-  current_.reads.cellOrigin = X[0];
+  cellOrigin = X[0];
   const double width = (X[n - 1] - X[0]) / static_cast<double>(cells);
-  current_.reads.cellsPerLength = 1.0 / width;
-  if (!(width > 0.0 && std::isfinite(current_.reads.cellsPerLength))) {
-    current_.reads.cellsPerLength = 0.0;
-    current_.reads.cellStarts.clear();
+  cellsPerLength = 1.0 / width;
+  if (!(width > 0.0 && std::isfinite(cellsPerLength))) {
+    cellsPerLength = 0.0;
+    cellStarts.clear();
     return;
   }
   // A few cells of room past the end: see below.
   constexpr std::size_t kBurst = 4;
-  current_.reads.cellStarts.resize(cells + 1 + kBurst);
-  int* starts = current_.reads.cellStarts.data();
+  cellStarts.resize(cells + 1 + kBurst);
+  int* starts = cellStarts.data();
   // Where a cell starts need not agree with how a read finds its cell: the read walks on from
   // the node it is given, either way. So each node takes the cells up to about where the next
   // node stands, by the same rounded product the reads use. A node takes a few cells at most
@@ -517,14 +587,14 @@ void InfluenceLoaderEngine::buildReadIndex() {
   // node writes over what this one should not have taken.
   std::size_t c = 0;
   for (std::size_t r = 0; r + 1 < n && c <= cells; ++r) {
-    const double reach = (X[r + 1] - current_.reads.cellOrigin) * current_.reads.cellsPerLength;
+    const double reach = (X[r + 1] - cellOrigin) * cellsPerLength;
     const std::size_t end = std::min(cells + 1, static_cast<std::size_t>(std::max(reach, 0.0)) + 1);
     for (std::size_t k = 0; k < kBurst; ++k) starts[c + k] = static_cast<int>(r);
     for (std::size_t k = c + kBurst; k < end; ++k) starts[k] = static_cast<int>(r);
     c = std::max(c, end);
   }
   for (; c <= cells; ++c) starts[c] = static_cast<int>(n - 1);
-  current_.reads.cellStarts.resize(cells + 1);
+  cellStarts.resize(cells + 1);
 }
 
 void InfluenceLoaderEngine::maskNearInteriorSupports(const LongTruck& truck) {
