@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <utility>
@@ -77,21 +79,20 @@ void InfluenceLoaderEngine::forgetSelections(bool keepCurrent) {
   current_.ordinateRangeMade = false;
   current_.other.valid = false;
   // The lines' cells are made again for the next lines: the current reads keep a copy of them
-  // with the selection, no other weighting reads them on.
-  const auto letGoOfLineCells = [this](Weighting& w, bool keep) {
-    if (!readsLineCells(w)) return;
-    if (keep) {
-      w.ownCells.assign(w.cellStarts.begin(), w.cellStarts.end());
-      w.cellStarts = w.ownCells;
+  // with the selection, no other weighting reads them on (none is valid now, and each has its
+  // cells pointed again before it is read).
+  if (readsLineCells(current_.reads)) {
+    if (keepCurrent) {
+      current_.cells.assign(current_.reads.cellStarts.begin(), current_.reads.cellStarts.end());
+      current_.reads.cellStarts = current_.cells;
     } else {
-      w.cellStarts = {};
+      current_.reads.cellStarts = {};
     }
-  };
-  letGoOfLineCells(current_.reads, keepCurrent);
-  letGoOfLineCells(current_.other, false);
+  }
+  current_.other.cellStarts = {};
   for (Selection& kept : selections_) {
-    letGoOfLineCells(kept.reads, false);
-    letGoOfLineCells(kept.other, false);
+    kept.reads.cellStarts = {};
+    kept.other.cellStarts = {};
   }
   lineCells_.valid = false;
   for (LineExtremes& extremes : lineExtremes_) extremes.valid = false;
@@ -233,11 +234,10 @@ void InfluenceLoaderEngine::selectLine(int component, live_search::LineMode line
 }
 
 void InfluenceLoaderEngine::makeSelection(int component, live_search::LineMode lineMode) {
-  current_.positions.clear();
-  current_.ordinates.clear();
   viewSelection(false);
   current_.laneSummed = false;
   current_.ordinateRangeMade = false;
+  bool selected = false;
   if (component >= 0 && component < static_cast<int>(ordinates_.size())) {
     const std::vector<double>& line = ordinates(static_cast<std::size_t>(component));
     const LineExtremes& extremes = lineExtremes(static_cast<std::size_t>(component));
@@ -248,19 +248,23 @@ void InfluenceLoaderEngine::makeSelection(int component, live_search::LineMode l
                         : lineMode == live_search::LineMode::negativePart ? -lowest
                                                                           : largest;
     const bool any = largest > kZeroLine && part >= kNoisePart * largest;
-    if (any && line.size() == positions().size()) {
-      extractSignedLine(line, positions(), lineMode);
+    const std::size_t records = lineMode == live_search::LineMode::positivePart ? extremes.positiveRecords
+                                                                                : extremes.negativeRecords;
+    selected = any && line.size() == positions().size() && extractSignedLine(line, positions(), lineMode, records);
+    if (selected) {
       // The selected ordinates are the line's own of the sign sought, and zeros: their range is
       // the line's, cut at 0.0 for a sign part.
-      if (!selectedY().empty()) {
-        current_.leastOrdinate = lineMode == live_search::LineMode::positivePart ? 0.0 : lowest;
-        current_.greatestOrdinate = lineMode == live_search::LineMode::negativePart ? 0.0 : highest;
-        current_.ordinateRangeMade = true;
-      }
+      current_.leastOrdinate = lineMode == live_search::LineMode::positivePart ? 0.0 : lowest;
+      current_.greatestOrdinate = lineMode == live_search::LineMode::negativePart ? 0.0 : highest;
+      current_.ordinateRangeMade = true;
     }
   }
-  if (selectedX().empty() && selectedY().empty() && !positions().empty()) {
-    viewSelection(false);
+  // A whole line viewed leaves the engine's own extraction as it was, unread: the next extraction
+  // into it grows it only by what it lacks.
+  if (!selected && positions().empty()) {
+    current_.positions.clear();
+    current_.ordinates.clear();
+  } else if (!selected) {
     // From 0.0, or from the first position where the line lies wholly before 0.0: the zero line
     // ascends like every other.
     current_.positions = {std::min(0.0, positions().front()), positions().back()};
@@ -272,19 +276,71 @@ void InfluenceLoaderEngine::makeSelection(int component, live_search::LineMode l
   setFullWeights();
 }
 
+namespace loader_selection {
+
+// Two lanes of doubles, and the masks (0 or -1 per lane) their comparisons give.
+using Pair = double __attribute__((vector_size(16)));
+using PairMask = decltype(Pair{} < Pair{});
+
+Pair loadPair(const double* from) {
+  Pair pair;
+  std::memcpy(&pair, from, sizeof pair);
+  return pair;
+}
+
+}  // namespace loader_selection
+
 const InfluenceLoaderEngine::LineExtremes& InfluenceLoaderEngine::lineExtremes(std::size_t component) {
+  using loader_selection::Pair;
+  using loader_selection::PairMask;
   LineExtremes& extremes = lineExtremes_[component];
-  if (!extremes.valid) {
-    double highest = 0.0;
-    double lowest = 0.0;
-    for (const double y : ordinates(component)) {
-      highest = std::max(highest, y);
-      lowest = std::min(lowest, y);
-    }
-    extremes.highest = highest;
-    extremes.lowest = lowest;
-    extremes.valid = true;
+  if (extremes.valid) return extremes;
+  const std::vector<double>& line = ordinates(component);
+  const double* y = line.data();
+  const std::size_t n = line.size();
+  // Two lanes at a time. The greatest and the least are the same values taken in any order (the
+  // lines are finite; a zero of either sign never passes the 0.0 they start from), and each part
+  // holds a record per ordinate of its sign and one per crossing into or out of it (see
+  // extractSign), and one for a first ordinate of the other sign.
+  const Pair zero{0.0, 0.0};
+  Pair high = zero;
+  Pair low = zero;
+  PairMask positive{0, 0};
+  PairMask negative{0, 0};
+  std::size_t i = 1;
+  for (; i + 2 <= n; i += 2) {
+    const Pair v = loader_selection::loadPair(y + i);
+    const Pair before = loader_selection::loadPair(y + i - 1);
+    high = high < v ? v : high;
+    low = v < low ? v : low;
+    const PairMask above = v > zero;
+    const PairMask below = v < zero;
+    positive -= above;
+    positive -= above ^ (before > zero);
+    negative -= below;
+    negative -= below ^ (before < zero);
   }
+  double highest = std::max(high[0], high[1]);
+  double lowest = std::min(low[0], low[1]);
+  std::size_t positiveRecords = static_cast<std::size_t>(positive[0] + positive[1]);
+  std::size_t negativeRecords = static_cast<std::size_t>(negative[0] + negative[1]);
+  for (; i < n; ++i) {
+    highest = std::max(highest, y[i]);
+    lowest = std::min(lowest, y[i]);
+    positiveRecords += static_cast<std::size_t>(y[i] > 0.0) + static_cast<std::size_t>((y[i] > 0.0) != (y[i - 1] > 0.0));
+    negativeRecords += static_cast<std::size_t>(y[i] < 0.0) + static_cast<std::size_t>((y[i] < 0.0) != (y[i - 1] < 0.0));
+  }
+  if (n > 0) {
+    highest = std::max(highest, y[0]);
+    lowest = std::min(lowest, y[0]);
+    positiveRecords += static_cast<std::size_t>(y[0] != 0.0);
+    negativeRecords += static_cast<std::size_t>(y[0] != 0.0);
+  }
+  extremes.highest = highest;
+  extremes.lowest = lowest;
+  extremes.positiveRecords = positiveRecords;
+  extremes.negativeRecords = negativeRecords;
+  extremes.valid = true;
   return extremes;
 }
 
@@ -306,27 +362,31 @@ namespace {
 // The line with only the sign sought (Mode 0 positive, 1 negative): ordinates of the other sign
 // dropped and a zero put where the line crosses.
 template <int Mode>
-void extractSign(const std::vector<double>& ordinates, const std::vector<double>& positions,
-                 std::vector<double>& X, std::vector<double>& Y, std::vector<double>& scratchX,
-                 std::vector<double>& scratchY) {
+void extractSign(const std::vector<double>& ordinates, const std::vector<double>& positions, std::size_t count,
+                 std::vector<double>& X, std::vector<double>& Y) {
   const auto hasSign = [](double v) { return Mode == 0 ? v > 0.0 : v < 0.0; };
   const std::size_t n = positions.size();
-  if (n == 0) return;
+  if (n == 0) {
+    X.clear();
+    Y.clear();
+    return;
+  }
   const double* p = positions.data();
   const double* y = ordinates.data();
-  // Each position at most once and a crossing before it: written into room that only grows, then
-  // copied (the vectors keep their capacity from one selection to the next).
-  if (scratchX.size() < 2 * n) {
-    scratchX.resize(2 * n);
-    scratchY.resize(2 * n);
-  }
-  double* toX = scratchX.data();
-  double* toY = scratchY.data();
-  std::size_t count = 0;
-  const auto push = [&](double at, double value) {
-    toX[count] = at;
-    toY[count] = value;
-    ++count;
+  // Each position at most once and a crossing before it, count of them in all (lineExtremes):
+  // written where they stay (the vectors keep their capacity from one selection to the next, and
+  // grow only by what they lack).
+  X.resize(count);
+  Y.resize(count);
+  double* toX = X.data();
+  double* toY = Y.data();
+  std::size_t at = 0;
+  // Never past the records counted, should the line not be the one counted.
+  const auto push = [&](double position, double value) {
+    if (at == count) return;
+    toX[at] = position;
+    toY[at] = value;
+    ++at;
   };
   bool before = hasSign(y[0]);
   if (before) {
@@ -343,32 +403,25 @@ void extractSign(const std::vector<double>& ordinates, const std::vector<double>
     if (now) push(p[i], y[i]);
     before = now;
   }
-  X.assign(toX, toX + count);
-  Y.assign(toY, toY + count);
+  X.resize(at);
+  Y.resize(at);
 }
 
 }  // namespace
 
-void InfluenceLoaderEngine::extractSignedLine(const std::vector<double>& ordinates,
-                                              const std::vector<double>& positions,
-                                              live_search::LineMode lineMode) {
+bool InfluenceLoaderEngine::extractSignedLine(const std::vector<double>& ordinates,
+                                              const std::vector<double>& positions, live_search::LineMode lineMode,
+                                              std::size_t records) {
   // The whole line is the component's own, searched where it stands.
   if (lineMode == live_search::LineMode::wholeLine) {
     viewSelection(true);
-    return;
+    return current_.viewsLine && !selectedY().empty();
   }
   std::vector<double>& X = current_.positions;
   std::vector<double>& Y = current_.ordinates;
-  X.clear();
-  Y.clear();
-  if (lineMode == live_search::LineMode::positivePart)
-    extractSign<0>(ordinates, positions, X, Y, signedScratchX_, signedScratchY_);
-  if (lineMode == live_search::LineMode::negativePart)
-    extractSign<1>(ordinates, positions, X, Y, signedScratchX_, signedScratchY_);
-  if (X.size() < 2) {
-    X.clear();
-    Y.clear();
-  }
+  if (lineMode == live_search::LineMode::positivePart) extractSign<0>(ordinates, positions, records, X, Y);
+  if (lineMode == live_search::LineMode::negativePart) extractSign<1>(ordinates, positions, records, X, Y);
+  return X.size() >= 2;
 }
 
 void InfluenceLoaderEngine::LaneSum::sum(const double* x, const double* y, std::size_t n) {
@@ -495,15 +548,10 @@ void InfluenceLoaderEngine::makeReadIndex() {
   Weighting& reads = current_.reads;
   if (source == IndexSource::own) return;
   if (source == IndexSource::other) {
-    const Weighting& other = current_.other;
-    if (readsLineCells(other)) {
-      reads.cellStarts = other.cellStarts;
-    } else {
-      reads.ownCells.assign(other.cellStarts.begin(), other.cellStarts.end());
-      reads.cellStarts = reads.ownCells;
-    }
-    reads.cellOrigin = other.cellOrigin;
-    reads.cellsPerLength = other.cellsPerLength;
+    // The selection's cells or the lines', read by both weightings.
+    reads.cellStarts = current_.other.cellStarts;
+    reads.cellOrigin = current_.other.cellOrigin;
+    reads.cellsPerLength = current_.other.cellsPerLength;
     return;
   }
   if (current_.viewsLine) {
@@ -516,8 +564,10 @@ void InfluenceLoaderEngine::makeReadIndex() {
     reads.cellsPerLength = lineCells_.perLength;
     return;
   }
-  buildReadIndex(reads.ownCells, reads.cellOrigin, reads.cellsPerLength);
-  reads.cellStarts = reads.ownCells;
+  // The other weighting, made for what the selection was before, lets go of the cells too.
+  current_.other.cellStarts = {};
+  buildReadIndex(current_.cells, reads.cellOrigin, reads.cellsPerLength);
+  reads.cellStarts = current_.cells;
 }
 
 void InfluenceLoaderEngine::makeJumpNodes() {
@@ -588,7 +638,10 @@ void InfluenceLoaderEngine::buildReadIndex(std::vector<int>& cellStarts, double&
   std::size_t c = 0;
   for (std::size_t r = 0; r + 1 < n && c <= cells; ++r) {
     const double reach = (X[r + 1] - cellOrigin) * cellsPerLength;
-    const std::size_t end = std::min(cells + 1, static_cast<std::size_t>(std::max(reach, 0.0)) + 1);
+    // Within [0, cells] and a little past it: converted as a signed count, which needs no test
+    // of the top bit as an unsigned conversion does.
+    const std::size_t end =
+        std::min(cells + 1, static_cast<std::size_t>(static_cast<std::int64_t>(std::max(reach, 0.0))) + 1);
     for (std::size_t k = 0; k < kBurst; ++k) starts[c + k] = static_cast<int>(r);
     for (std::size_t k = c + kBurst; k < end; ++k) starts[k] = static_cast<int>(r);
     c = std::max(c, end);

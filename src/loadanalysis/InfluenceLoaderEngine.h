@@ -170,11 +170,10 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // Whether a is strictly better than b for the extreme sense.
   bool isBetter(double a, double b) const { return extremeSense_ == live_search::Sense::greatest ? a > b : a < b; }
 
-  void extractSignedLine(const std::vector<double>& ordinates, const std::vector<double>& positions,
-                         live_search::LineMode lineMode);
-  // Room for a signed line as it is extracted, kept at its largest.
-  std::vector<double> signedScratchX_;
-  std::vector<double> signedScratchY_;
+  // Extracts the line of the mode, of the records counted for it (LineExtremes), into the current
+  // selection, or views the whole line; false when it selects nothing.
+  bool extractSignedLine(const std::vector<double>& ordinates, const std::vector<double>& positions,
+                         live_search::LineMode lineMode, std::size_t records);
   // Refuses lines that cannot be searched (see addInfluenceLines).
   void checkLines(const std::vector<double>& positions, const std::vector<std::vector<double>>& lines) const;
   void addCheckedLines(const std::vector<double>& positions, const std::vector<std::vector<double>>& lines,
@@ -507,10 +506,13 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // line and holds where the next node stands, so a read that stays in its interval touches one
   // record in one line.
   struct alignas(32) Node {
-    double x = 0.0;
-    double weighted = 0.0;
-    double slope = 0.0;
-    double nextX = 0.0;
+    // Left unset when the records grow: each is written where the reads are made.
+    Node() {}
+    Node(double atX, double read, double rise, double next) : x(atX), weighted(read), slope(rise), nextX(next) {}
+    double x;
+    double weighted;
+    double slope;
+    double nextX;
   };
   // What an axle at x reads from nodes (n of them before the end record), before the sign
   // sought; its search start moves to the node found. False where nodes share x, so that the
@@ -538,13 +540,13 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     std::size_t unitWeights = 0;
     std::vector<Node> nodes;
     // Equal cells over the selected positions: each holds the last node at or before its start,
-    // so an axle finds its interval in a step or two wherever it jumps to. They are the
-    // weighting's own (ownCells), or for a whole line the lines' (lineCells_) where they stand:
-    // every whole line of the lines stands on the same positions. Nothing else: ownCells go
-    // with the weighting when weightings or selections are exchanged (a vector's buffer moves
-    // with it), and forgetSelections lets go of the lines' before they can change.
+    // so an axle finds its interval in a step or two wherever it jumps to. They depend on the
+    // positions alone, so they are the selection's (Selection::cells), which both its weightings
+    // read, or for a whole line the lines' (lineCells_) where they stand: every whole line of the
+    // lines stands on the same positions. Nothing else: a selection's cells go with it when
+    // selections are exchanged (a vector's buffer moves with it), and forgetSelections lets go of
+    // the lines' before they can change.
     std::span<const int> cellStarts;
-    std::vector<int> ownCells;
     double cellOrigin = 0.0;
     double cellsPerLength = 0.0;
     // The stretches of zero reads, in order: the line reads exactly zero throughout each, so a
@@ -593,6 +595,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     // after another search find their reads made (the same from the same selection and supports).
     Weighting reads;
     Weighting other;
+    // The cells of the read index over the engine's own extraction, read by both weightings.
+    std::vector<int> cells;
   };
   // The kept selections are moved, never copied, when their store grows: a copy would leave its
   // cells read where the original's stood.
@@ -629,11 +633,14 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     return !w.cellStarts.empty() && w.cellStarts.data() == lineCells_.starts.data();
   }
   // The highest and the lowest ordinate of each line and 0.0, found once per set of lines: what a
-  // selection's noise test and the range of its ordinates are made from.
+  // selection's noise test and the range of its ordinates are made from; and how many records
+  // the line's positive and negative parts hold, so that they are extracted where they stay.
   struct LineExtremes {
     bool valid = false;
     double highest = 0.0;
     double lowest = 0.0;
+    std::size_t positiveRecords = 0;
+    std::size_t negativeRecords = 0;
   };
   std::array<LineExtremes, 6> lineExtremes_;
   const LineExtremes& lineExtremes(std::size_t component);
