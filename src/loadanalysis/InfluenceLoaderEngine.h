@@ -612,10 +612,11 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // Exchanges the current weighting with w (all but w's validity).
   void swapWeighting(Weighting& w);
   // Where the next refreshWeightedOrdinates takes the cells of the read index from: made afresh,
-  // kept from the weighting in use, or copied from the other weighting, when either was made for
-  // the current selection.
+  // kept by the weighting in use, or read where the other weighting reads them, when either was
+  // made for the current selection.
   enum class IndexSource { build, own, other };
-  // Makes the read index of the current weighting anew, or takes it from the lines' cells.
+  // Points the current weighting at its cells as indexSource_ says, made anew (or for a whole
+  // line, the lines' cells, made at the first).
   void makeReadIndex();
   IndexSource indexSource_ = IndexSource::build;
   // The read index of the lines' own positions: every selection of a whole line stands on them,
