@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <utility>
@@ -76,7 +78,24 @@ void InfluenceLoaderEngine::forgetSelections(bool keepCurrent) {
   current_.valid = false;
   current_.ordinateRangeMade = false;
   current_.other.valid = false;
+  // The lines' cells are made again for the next lines: the current reads keep a copy of them
+  // with the selection, no other weighting reads them on (none is valid now, and each has its
+  // cells pointed again before it is read).
+  if (readsLineCells(current_.reads)) {
+    if (keepCurrent) {
+      current_.cells.assign(current_.reads.cellStarts.begin(), current_.reads.cellStarts.end());
+      current_.reads.cellStarts = current_.cells;
+    } else {
+      current_.reads.cellStarts = {};
+    }
+  }
+  current_.other.cellStarts = {};
+  for (Selection& kept : selections_) {
+    kept.reads.cellStarts = {};
+    kept.other.cellStarts = {};
+  }
   lineCells_.valid = false;
+  for (LineExtremes& extremes : lineExtremes_) extremes.valid = false;
   companionTruck_.valid = false;
   companionLane_.valid = false;
   for (Selection& kept : selections_) kept.valid = false;
@@ -97,6 +116,7 @@ void InfluenceLoaderEngine::dropLines(bool keepSelection) {
   storedPositions_.clear();
   for (std::vector<double>& line : storedOrdinates_) line.clear();
   current_.reads.weights.clear();
+  current_.reads.unitWeights = 0;
   current_.reads.weightsMasked = false;
 }
 
@@ -214,28 +234,37 @@ void InfluenceLoaderEngine::selectLine(int component, live_search::LineMode line
 }
 
 void InfluenceLoaderEngine::makeSelection(int component, live_search::LineMode lineMode) {
-  current_.positions.clear();
-  current_.ordinates.clear();
   viewSelection(false);
   current_.laneSummed = false;
   current_.ordinateRangeMade = false;
+  bool selected = false;
   if (component >= 0 && component < static_cast<int>(ordinates_.size())) {
     const std::vector<double>& line = ordinates(static_cast<std::size_t>(component));
-    double highest = 0.0;
-    double lowest = 0.0;
-    for (const double y : line) {
-      highest = std::max(highest, y);
-      lowest = std::min(lowest, y);
-    }
+    const LineExtremes& extremes = lineExtremes(static_cast<std::size_t>(component));
+    const double highest = extremes.highest;
+    const double lowest = extremes.lowest;
     const double largest = std::max(highest, -lowest);
     const double part = lineMode == live_search::LineMode::positivePart   ? highest
                         : lineMode == live_search::LineMode::negativePart ? -lowest
                                                                           : largest;
     const bool any = largest > kZeroLine && part >= kNoisePart * largest;
-    if (any && line.size() == positions().size()) extractSignedLine(line, positions(), lineMode);
+    const std::size_t records = lineMode == live_search::LineMode::positivePart ? extremes.positiveRecords
+                                                                                : extremes.negativeRecords;
+    selected = any && line.size() == positions().size() && extractSignedLine(line, positions(), lineMode, records);
+    if (selected) {
+      // The selected ordinates are the line's own of the sign sought, and zeros: their range is
+      // the line's, cut at 0.0 for a sign part.
+      current_.leastOrdinate = lineMode == live_search::LineMode::positivePart ? 0.0 : lowest;
+      current_.greatestOrdinate = lineMode == live_search::LineMode::negativePart ? 0.0 : highest;
+      current_.ordinateRangeMade = true;
+    }
   }
-  if (selectedX().empty() && selectedY().empty() && !positions().empty()) {
-    viewSelection(false);
+  // A whole line viewed leaves the engine's own extraction as it was, unread: the next extraction
+  // into it grows it only by what it lacks.
+  if (!selected && positions().empty()) {
+    current_.positions.clear();
+    current_.ordinates.clear();
+  } else if (!selected) {
     // From 0.0, or from the first position where the line lies wholly before 0.0: the zero line
     // ascends like every other.
     current_.positions = {std::min(0.0, positions().front()), positions().back()};
@@ -245,6 +274,74 @@ void InfluenceLoaderEngine::makeSelection(int component, live_search::LineMode l
   current_.other.valid = false;
   current_.reads.weightsMasked = false;
   setFullWeights();
+}
+
+namespace loader_selection {
+
+// Two lanes of doubles, and the masks (0 or -1 per lane) their comparisons give.
+using Pair = double __attribute__((vector_size(16)));
+using PairMask = decltype(Pair{} < Pair{});
+
+Pair loadPair(const double* from) {
+  Pair pair;
+  std::memcpy(&pair, from, sizeof pair);
+  return pair;
+}
+
+}  // namespace loader_selection
+
+const InfluenceLoaderEngine::LineExtremes& InfluenceLoaderEngine::lineExtremes(std::size_t component) {
+  using loader_selection::Pair;
+  using loader_selection::PairMask;
+  LineExtremes& extremes = lineExtremes_[component];
+  if (extremes.valid) return extremes;
+  const std::vector<double>& line = ordinates(component);
+  const double* y = line.data();
+  const std::size_t n = line.size();
+  // Two lanes at a time. The greatest and the least are the same values taken in any order (the
+  // lines are finite; a zero of either sign never passes the 0.0 they start from), and each part
+  // holds a record per ordinate of its sign and one per crossing into or out of it (see
+  // extractSign), and one for a first ordinate of the other sign.
+  const Pair zero{0.0, 0.0};
+  Pair high = zero;
+  Pair low = zero;
+  PairMask positive{0, 0};
+  PairMask negative{0, 0};
+  std::size_t i = 1;
+  for (; i + 2 <= n; i += 2) {
+    const Pair v = loader_selection::loadPair(y + i);
+    const Pair before = loader_selection::loadPair(y + i - 1);
+    high = high < v ? v : high;
+    low = v < low ? v : low;
+    const PairMask above = v > zero;
+    const PairMask below = v < zero;
+    positive -= above;
+    positive -= above ^ (before > zero);
+    negative -= below;
+    negative -= below ^ (before < zero);
+  }
+  double highest = std::max(high[0], high[1]);
+  double lowest = std::min(low[0], low[1]);
+  std::size_t positiveRecords = static_cast<std::size_t>(positive[0] + positive[1]);
+  std::size_t negativeRecords = static_cast<std::size_t>(negative[0] + negative[1]);
+  for (; i < n; ++i) {
+    highest = std::max(highest, y[i]);
+    lowest = std::min(lowest, y[i]);
+    positiveRecords += static_cast<std::size_t>(y[i] > 0.0) + static_cast<std::size_t>((y[i] > 0.0) != (y[i - 1] > 0.0));
+    negativeRecords += static_cast<std::size_t>(y[i] < 0.0) + static_cast<std::size_t>((y[i] < 0.0) != (y[i - 1] < 0.0));
+  }
+  if (n > 0) {
+    highest = std::max(highest, y[0]);
+    lowest = std::min(lowest, y[0]);
+    positiveRecords += static_cast<std::size_t>(y[0] != 0.0);
+    negativeRecords += static_cast<std::size_t>(y[0] != 0.0);
+  }
+  extremes.highest = highest;
+  extremes.lowest = lowest;
+  extremes.positiveRecords = positiveRecords;
+  extremes.negativeRecords = negativeRecords;
+  extremes.valid = true;
+  return extremes;
 }
 
 void InfluenceLoaderEngine::viewSelection(bool view) {
@@ -265,27 +362,31 @@ namespace {
 // The line with only the sign sought (Mode 0 positive, 1 negative): ordinates of the other sign
 // dropped and a zero put where the line crosses.
 template <int Mode>
-void extractSign(const std::vector<double>& ordinates, const std::vector<double>& positions,
-                 std::vector<double>& X, std::vector<double>& Y, std::vector<double>& scratchX,
-                 std::vector<double>& scratchY) {
+void extractSign(const std::vector<double>& ordinates, const std::vector<double>& positions, std::size_t count,
+                 std::vector<double>& X, std::vector<double>& Y) {
   const auto hasSign = [](double v) { return Mode == 0 ? v > 0.0 : v < 0.0; };
   const std::size_t n = positions.size();
-  if (n == 0) return;
+  if (n == 0) {
+    X.clear();
+    Y.clear();
+    return;
+  }
   const double* p = positions.data();
   const double* y = ordinates.data();
-  // Each position at most once and a crossing before it: written into room that only grows, then
-  // copied (the vectors keep their capacity from one selection to the next).
-  if (scratchX.size() < 2 * n) {
-    scratchX.resize(2 * n);
-    scratchY.resize(2 * n);
-  }
-  double* toX = scratchX.data();
-  double* toY = scratchY.data();
-  std::size_t count = 0;
-  const auto push = [&](double at, double value) {
-    toX[count] = at;
-    toY[count] = value;
-    ++count;
+  // Each position at most once and a crossing before it, count of them in all (lineExtremes):
+  // written where they stay (the vectors keep their capacity from one selection to the next, and
+  // grow only by what they lack).
+  X.resize(count);
+  Y.resize(count);
+  double* toX = X.data();
+  double* toY = Y.data();
+  std::size_t at = 0;
+  // Never past the records counted, should the line not be the one counted.
+  const auto push = [&](double position, double value) {
+    if (at == count) return;
+    toX[at] = position;
+    toY[at] = value;
+    ++at;
   };
   bool before = hasSign(y[0]);
   if (before) {
@@ -302,32 +403,25 @@ void extractSign(const std::vector<double>& ordinates, const std::vector<double>
     if (now) push(p[i], y[i]);
     before = now;
   }
-  X.assign(toX, toX + count);
-  Y.assign(toY, toY + count);
+  X.resize(at);
+  Y.resize(at);
 }
 
 }  // namespace
 
-void InfluenceLoaderEngine::extractSignedLine(const std::vector<double>& ordinates,
-                                              const std::vector<double>& positions,
-                                              live_search::LineMode lineMode) {
+bool InfluenceLoaderEngine::extractSignedLine(const std::vector<double>& ordinates,
+                                              const std::vector<double>& positions, live_search::LineMode lineMode,
+                                              std::size_t records) {
   // The whole line is the component's own, searched where it stands.
   if (lineMode == live_search::LineMode::wholeLine) {
     viewSelection(true);
-    return;
+    return current_.viewsLine && !selectedY().empty();
   }
   std::vector<double>& X = current_.positions;
   std::vector<double>& Y = current_.ordinates;
-  X.clear();
-  Y.clear();
-  if (lineMode == live_search::LineMode::positivePart)
-    extractSign<0>(ordinates, positions, X, Y, signedScratchX_, signedScratchY_);
-  if (lineMode == live_search::LineMode::negativePart)
-    extractSign<1>(ordinates, positions, X, Y, signedScratchX_, signedScratchY_);
-  if (X.size() < 2) {
-    X.clear();
-    Y.clear();
-  }
+  if (lineMode == live_search::LineMode::positivePart) extractSign<0>(ordinates, positions, records, X, Y);
+  if (lineMode == live_search::LineMode::negativePart) extractSign<1>(ordinates, positions, records, X, Y);
+  return X.size() >= 2;
 }
 
 void InfluenceLoaderEngine::LaneSum::sum(const double* x, const double* y, std::size_t n) {
@@ -369,31 +463,28 @@ void InfluenceLoaderEngine::setFullWeights() {
     // The mask's reads, now the other weighting, were made for this selection.
     indexSource_ = IndexSource::other;
   }
-  current_.reads.weights.assign(selectedX().size(), 1.0);
+  current_.reads.unitWeights = selectedX().size();
   current_.reads.weightsMasked = false;
   refreshWeightedOrdinates();
 }
 
-void InfluenceLoaderEngine::refreshWeightedOrdinates() {
-  // One pass writes what the axles read, the node records (the weighted ordinates and the slopes
-  // after them), and the zero stretches.
-  const std::size_t n = selectedY().size();
-  current_.reads.range.valid = false;
-  current_.reads.nodes.resize(n + 1);
-  const double* X = selectedX().data();
-  const double* Y = selectedY().data();
-  const double* weights = current_.reads.weights.data();
-  Node* nodes = current_.reads.nodes.data();
-  double maxSlope = 0.0;
-  double maxStep = 0.0;
-  double w = n == 0 ? 0.0 : Y[0] * weights[0];
+namespace loader_selection {
+
+// The node records of a selected line and its zero stretches, with the steepest slope and the
+// largest step between records (see refreshWeightedOrdinates). Unweighted, every weight is 1.0,
+// which changes no ordinate: the weights are not read.
+template <bool Weighted, class NodeRecord, class Run>
+void writeNodes(const double* X, const double* Y, const double* weights, std::size_t n, NodeRecord* nodes,
+                std::vector<Run>& zeroRuns, double tolerance, double& maxSlope, double& maxStep) {
+  const auto weighted = [&](std::size_t i) { return Weighted ? Y[i] * weights[i] : Y[i]; };
+  double w = n == 0 ? 0.0 : weighted(0);
   // The zero stretches on the way: zeroFrom is the first of the zero ordinates being passed (n:
   // none), and a stretch of two or more that has a length is kept.
-  current_.reads.zeroRuns.clear();
+  zeroRuns.clear();
   std::size_t zeroFrom = n;
   const auto endZeros = [&](std::size_t past) {
     if (zeroFrom != n && past > zeroFrom + 1 && X[past - 1] > X[zeroFrom])
-      current_.reads.zeroRuns.push_back({X[zeroFrom] + kNodeTolerance, X[past - 1] - kNodeTolerance});
+      zeroRuns.push_back({X[zeroFrom] + tolerance, X[past - 1] - tolerance});
     zeroFrom = n;
   };
   for (std::size_t i = 0; i < n; ++i) {
@@ -405,7 +496,7 @@ void InfluenceLoaderEngine::refreshWeightedOrdinates() {
     double slope = 0.0;
     double following = 0.0;
     if (i + 1 < n) {
-      following = Y[i + 1] * weights[i + 1];
+      following = weighted(i + 1);
       const double dx = X[i + 1] - X[i];
       const double dy = following - w;
       if (dx > 0.0) {
@@ -419,36 +510,64 @@ void InfluenceLoaderEngine::refreshWeightedOrdinates() {
     w = following;
   }
   endZeros(n);
+}
+
+}  // namespace loader_selection
+
+void InfluenceLoaderEngine::refreshWeightedOrdinates() {
+  // One pass writes what the axles read, the node records (the weighted ordinates and the slopes
+  // after them), and the zero stretches.
+  const std::size_t n = selectedY().size();
+  current_.reads.range.valid = false;
+  current_.reads.nodes.resize(n + 1);
+  const double* X = selectedX().data();
+  const double* Y = selectedY().data();
+  Node* nodes = current_.reads.nodes.data();
+  double maxSlope = 0.0;
+  double maxStep = 0.0;
+  if (current_.reads.weightsMasked)
+    loader_selection::writeNodes<true>(X, Y, current_.reads.weights.data(), n, nodes, current_.reads.zeroRuns,
+                                       kNodeTolerance, maxSlope, maxStep);
+  else
+    loader_selection::writeNodes<false>(X, Y, nullptr, n, nodes, current_.reads.zeroRuns, kNodeTolerance,
+                                        maxSlope, maxStep);
   nodes[n] = {std::numeric_limits<double>::infinity(), 0.0, 0.0, std::numeric_limits<double>::infinity()};
   current_.reads.jumpsMade = false;
   current_.reads.maxSlope = maxSlope;
   // Off its ends the line reads zero, so its end ordinates are steps too.
   current_.reads.maxStep =
       n == 0 ? 0.0 : std::max({maxStep, std::fabs(nodes[0].weighted), std::fabs(nodes[n - 1].weighted)});
+  makeReadIndex();
+}
+
+void InfluenceLoaderEngine::makeReadIndex() {
   // The cells depend on the selected positions alone: another weighting of the same selection
   // has them made.
   const IndexSource source = indexSource_;
   indexSource_ = IndexSource::build;
+  Weighting& reads = current_.reads;
   if (source == IndexSource::own) return;
   if (source == IndexSource::other) {
-    current_.reads.cellStarts = current_.other.cellStarts;
-    current_.reads.cellOrigin = current_.other.cellOrigin;
-    current_.reads.cellsPerLength = current_.other.cellsPerLength;
+    // The selection's cells or the lines', read by both weightings.
+    reads.cellStarts = current_.other.cellStarts;
+    reads.cellOrigin = current_.other.cellOrigin;
+    reads.cellsPerLength = current_.other.cellsPerLength;
     return;
   }
-  if (current_.viewsLine && lineCells_.valid) {
-    current_.reads.cellStarts.assign(lineCells_.starts.begin(), lineCells_.starts.end());
-    current_.reads.cellOrigin = lineCells_.origin;
-    current_.reads.cellsPerLength = lineCells_.perLength;
-    return;
-  }
-  buildReadIndex();
   if (current_.viewsLine) {
-    lineCells_.starts.assign(current_.reads.cellStarts.begin(), current_.reads.cellStarts.end());
-    lineCells_.origin = current_.reads.cellOrigin;
-    lineCells_.perLength = current_.reads.cellsPerLength;
-    lineCells_.valid = true;
+    if (!lineCells_.valid) {
+      buildReadIndex(lineCells_.starts, lineCells_.origin, lineCells_.perLength);
+      lineCells_.valid = true;
+    }
+    reads.cellStarts = lineCells_.starts;
+    reads.cellOrigin = lineCells_.origin;
+    reads.cellsPerLength = lineCells_.perLength;
+    return;
   }
+  // The other weighting, made for what the selection was before, lets go of the cells too.
+  current_.other.cellStarts = {};
+  buildReadIndex(current_.cells, reads.cellOrigin, reads.cellsPerLength);
+  reads.cellStarts = current_.cells;
 }
 
 void InfluenceLoaderEngine::makeJumpNodes() {
@@ -486,30 +605,31 @@ void InfluenceLoaderEngine::makeJumpNodes() {
   current_.reads.jumpsMade = true;
 }
 
-void InfluenceLoaderEngine::buildReadIndex() {
+void InfluenceLoaderEngine::buildReadIndex(std::vector<int>& cellStarts, double& cellOrigin,
+                                           double& cellsPerLength) const {
   const std::vector<double>& X = selectedX();
   const std::size_t n = X.size();
   // The cells keep their records from one selection to the next: every one in use is written
   // below, and growing them by a few is cheaper than clearing and filling them with zeros first.
-  current_.reads.cellsPerLength = 0.0;
+  cellsPerLength = 0.0;
   if (n < 2 || !(X[n - 1] > X[0])) {
-    current_.reads.cellStarts.clear();
+    cellStarts.clear();
     return;
   }
   // A few cells per node: the nodes crowd where the line has the sign sought and leave the rest.
   const std::size_t cells = 4 * n;
-  current_.reads.cellOrigin = X[0];
+  cellOrigin = X[0];
   const double width = (X[n - 1] - X[0]) / static_cast<double>(cells);
-  current_.reads.cellsPerLength = 1.0 / width;
-  if (!(width > 0.0 && std::isfinite(current_.reads.cellsPerLength))) {
-    current_.reads.cellsPerLength = 0.0;
-    current_.reads.cellStarts.clear();
+  cellsPerLength = 1.0 / width;
+  if (!(width > 0.0 && std::isfinite(cellsPerLength))) {
+    cellsPerLength = 0.0;
+    cellStarts.clear();
     return;
   }
   // A few cells of room past the end: see below.
   constexpr std::size_t kBurst = 4;
-  current_.reads.cellStarts.resize(cells + 1 + kBurst);
-  int* starts = current_.reads.cellStarts.data();
+  cellStarts.resize(cells + 1 + kBurst);
+  int* starts = cellStarts.data();
   // Where a cell starts need not agree with how a read finds its cell: the read walks on from
   // the node it is given, either way. So each node takes the cells up to about where the next
   // node stands, by the same rounded product the reads use. A node takes a few cells at most
@@ -517,14 +637,17 @@ void InfluenceLoaderEngine::buildReadIndex() {
   // node writes over what this one should not have taken.
   std::size_t c = 0;
   for (std::size_t r = 0; r + 1 < n && c <= cells; ++r) {
-    const double reach = (X[r + 1] - current_.reads.cellOrigin) * current_.reads.cellsPerLength;
-    const std::size_t end = std::min(cells + 1, static_cast<std::size_t>(std::max(reach, 0.0)) + 1);
+    const double reach = (X[r + 1] - cellOrigin) * cellsPerLength;
+    // Within [0, cells] and a little past it: converted as a signed count, which needs no test
+    // of the top bit as an unsigned conversion does.
+    const std::size_t end =
+        std::min(cells + 1, static_cast<std::size_t>(static_cast<std::int64_t>(std::max(reach, 0.0))) + 1);
     for (std::size_t k = 0; k < kBurst; ++k) starts[c + k] = static_cast<int>(r);
     for (std::size_t k = c + kBurst; k < end; ++k) starts[k] = static_cast<int>(r);
     c = std::max(c, end);
   }
   for (; c <= cells; ++c) starts[c] = static_cast<int>(n - 1);
-  current_.reads.cellStarts.resize(cells + 1);
+  cellStarts.resize(cells + 1);
 }
 
 void InfluenceLoaderEngine::maskNearInteriorSupports(const LongTruck& truck) {

@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "loads/LoadAnalysisParts.h"
@@ -70,7 +72,10 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   void selectLine(int component, live_search::LineMode lineMode, live_search::Sense extremeSense) override;
   std::vector<double> getSelectedPositions() const override { return selectedX(); }
   std::vector<double> getSelectedOrdinates() const override { return selectedY(); }
-  std::vector<double> getSelectedWeights() const override { return current_.reads.weights; }
+  std::vector<double> getSelectedWeights() const override {
+    return current_.reads.weightsMasked ? current_.reads.weights
+                                        : std::vector<double>(current_.reads.unitWeights, 1.0);
+  }
   // The selected ordinates where they stand.
   const std::vector<double>& selectedOrdinates() const { return selectedY(); }
   // The least and the greatest of the selected ordinates and 0.0, read once per selection.
@@ -165,11 +170,10 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // Whether a is strictly better than b for the extreme sense.
   bool isBetter(double a, double b) const { return extremeSense_ == live_search::Sense::greatest ? a > b : a < b; }
 
-  void extractSignedLine(const std::vector<double>& ordinates, const std::vector<double>& positions,
-                         live_search::LineMode lineMode);
-  // Room for a signed line as it is extracted, kept at its largest.
-  std::vector<double> signedScratchX_;
-  std::vector<double> signedScratchY_;
+  // Extracts the line of the mode, of the records counted for it (LineExtremes), into the current
+  // selection, or views the whole line; false when it selects nothing.
+  bool extractSignedLine(const std::vector<double>& ordinates, const std::vector<double>& positions,
+                         live_search::LineMode lineMode, std::size_t records);
   // Refuses lines that cannot be searched (see addInfluenceLines).
   void checkLines(const std::vector<double>& positions, const std::vector<std::vector<double>>& lines) const;
   void addCheckedLines(const std::vector<double>& positions, const std::vector<std::vector<double>>& lines,
@@ -188,8 +192,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   void refreshWeightedOrdinates();
   // Finds the jump nodes of the current reads (jumpsMade).
   void makeJumpNodes();
-  // Rebuilds the cells of the read index from the selected positions.
-  void buildReadIndex();
+  // Builds the cells of a read index over the selected positions into cells.
+  void buildReadIndex(std::vector<int>& cells, double& origin, double& perLength) const;
   // The last node at or before the start of x's cell (x within the selected positions).
   [[gnu::always_inline]] int cellStartAt(double x) const {
     const int last = static_cast<int>(current_.reads.cellStarts.size()) - 1;
@@ -517,10 +521,13 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // line and holds where the next node stands, so a read that stays in its interval touches one
   // record in one line.
   struct alignas(32) Node {
-    double x = 0.0;
-    double weighted = 0.0;
-    double slope = 0.0;
-    double nextX = 0.0;
+    // Left unset when the records grow: each is written where the reads are made.
+    Node() {}
+    Node(double atX, double read, double rise, double next) : x(atX), weighted(read), slope(rise), nextX(next) {}
+    double x;
+    double weighted;
+    double slope;
+    double nextX;
   };
   // What an axle at x reads from nodes (n of them before the end record), before the sign
   // sought; its search start moves to the node found. False where nodes share x, so that the
@@ -534,14 +541,27 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   };
   // The reads of a selection under one weighting (every weight 1.0, or the low-boy mask).
   struct Weighting {
+    Weighting() = default;
+    Weighting(Weighting&&) = default;
+    Weighting& operator=(Weighting&&) = default;
+    // A copy would read the original's cells.
+    Weighting(const Weighting&) = delete;
+    Weighting& operator=(const Weighting&) = delete;
     // For a weighting set aside: whether it holds reads made for its selection.
     bool valid = false;
-    // One weight per selected point.
+    // One weight per selected point under the mask; every other weighting weighs each of its
+    // unitWeights points 1.0, which changes no ordinate, and is read without them.
     std::vector<double> weights;
+    std::size_t unitWeights = 0;
     std::vector<Node> nodes;
     // Equal cells over the selected positions: each holds the last node at or before its start,
-    // so an axle finds its interval in a step or two wherever it jumps to.
-    std::vector<int> cellStarts;
+    // so an axle finds its interval in a step or two wherever it jumps to. They depend on the
+    // positions alone, so they are the selection's (Selection::cells), which both its weightings
+    // read, or for a whole line the lines' (lineCells_) where they stand: every whole line of the
+    // lines stands on the same positions. Nothing else: a selection's cells go with it when
+    // selections are exchanged (a vector's buffer moves with it), and forgetSelections lets go of
+    // the lines' before they can change.
+    std::span<const int> cellStarts;
     double cellOrigin = 0.0;
     double cellsPerLength = 0.0;
     // The stretches of zero reads, in order: the line reads exactly zero throughout each, so a
@@ -590,7 +610,12 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     // after another search find their reads made (the same from the same selection and supports).
     Weighting reads;
     Weighting other;
+    // The cells of the read index over the engine's own extraction, read by both weightings.
+    std::vector<int> cells;
   };
+  // The kept selections are moved, never copied, when their store grows: a copy would leave its
+  // cells read where the original's stood.
+  static_assert(std::is_nothrow_move_constructible_v<Selection>);
   // The current selection, held once; the others kept are exchanged with it whole.
   Selection current_;
   const std::vector<double>* selectedX_ = &current_.positions;
@@ -602,12 +627,16 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // Exchanges the current weighting with w (all but w's validity).
   void swapWeighting(Weighting& w);
   // Where the next refreshWeightedOrdinates takes the cells of the read index from: made afresh,
-  // kept from the weighting in use, or copied from the other weighting, when either was made for
-  // the current selection.
+  // kept by the weighting in use, or read where the other weighting reads them, when either was
+  // made for the current selection.
   enum class IndexSource { build, own, other };
+  // Points the current weighting at its cells as indexSource_ says, made anew (or for a whole
+  // line, the lines' cells, made at the first).
+  void makeReadIndex();
   IndexSource indexSource_ = IndexSource::build;
   // The read index of the lines' own positions: every selection of a whole line stands on them,
-  // so the index is made at the first and copied for the others, until the lines change.
+  // so the index is made at the first and read where it stands by the others, until the lines
+  // change.
   struct LineCells {
     bool valid = false;
     std::vector<int> starts;
@@ -615,6 +644,22 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     double perLength = 0.0;
   };
   LineCells lineCells_;
+  // Whether the weighting reads the lines' cells.
+  bool readsLineCells(const Weighting& w) const {
+    return !w.cellStarts.empty() && w.cellStarts.data() == lineCells_.starts.data();
+  }
+  // The highest and the lowest ordinate of each line and 0.0, found once per set of lines: what a
+  // selection's noise test and the range of its ordinates are made from; and how many records
+  // the line's positive and negative parts hold, so that they are extracted where they stay.
+  struct LineExtremes {
+    bool valid = false;
+    double highest = 0.0;
+    double lowest = 0.0;
+    std::size_t positiveRecords = 0;
+    std::size_t negativeRecords = 0;
+  };
+  std::array<LineExtremes, 6> lineExtremes_;
+  const LineExtremes& lineExtremes(std::size_t component);
   // The selections kept besides the current one: with it, the sign parts and the whole line of
   // one component, all that the cases on a component ask for. Keeping every line of a point for
   // the next vehicle saves little of the time and holds each worker's tables for every line of
