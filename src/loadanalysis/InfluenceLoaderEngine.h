@@ -339,11 +339,24 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     double after = 0.0;
   };
   // Where one axle of a swept set stands: on or past the station of nodes first..last (first -1:
-  // before the line), next the first node of the station after it.
+  // before the line), next the first node of the station after it; and what the sweep reads of
+  // it until it moves on, so that a knot touches only the axles' own records.
   struct AxleCursor {
     long first = -1;
     long last = -1;
     long next = 0;
+    // The lead at which it reaches the next station (+infinity past the line), and the last lead
+    // at which it still stands on its own (+infinity before the line).
+    double reach = 0.0;
+    double stay = 0.0;
+    // Its weighted reads on the station from each side, and past it the node the line runs from
+    // (between: whether it runs on).
+    double onBefore = 0.0;
+    double onAfter = 0.0;
+    double x = 0.0;
+    double weighted = 0.0;
+    double slope = 0.0;
+    bool between = false;
   };
   // The knots of the set with its lead within [from, to], in order: the ends and every lead that
   // puts an axle on a station, those within the lead tolerance of each other taken as one.
@@ -351,7 +364,6 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   template <int Mode>
   void sweepSetAs(const ExactSet& set, double from, double to, std::vector<Knot>& knots);
   std::vector<AxleCursor> sweepCursors_;
-  std::vector<double> sweepLead_;
   // A stretch still to search, with its bound and its number of candidates.
   struct OpenStretch {
     double bound;

@@ -606,61 +606,93 @@ void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double 
   const std::size_t m = group.offsets.size();
   const long n = static_cast<long>(selectedX().size());
   if (m == 0 || n == 0) return;
-  const double* X = selectedX().data();
+  // The records stand where the selected positions do and hold where the next one stands: the
+  // sweep reads nothing else of the line.
   const Node* nodes = current_.reads.nodes.data();
   const double* offsets = group.offsets.data();
   const double* weights = set.scoreWeights.data();
   sweepCursors_.resize(m);
-  sweepLead_.resize(m);
   AxleCursor* cursors = sweepCursors_.data();
-  // The lead at which each axle reaches the station after its own (+infinity past the line).
-  double* reach = sweepLead_.data();
+  const double gap = current_.reads.range.gap;
   const double tol = current_.reads.range.tol;
+  // What axle j reads from where its cursor stands until it moves on: before the line nothing,
+  // on its station (up to stay) the node on the side it comes from, past it the line from the
+  // station's last node, past the line's end nothing.
+  const auto settle = [&](AxleCursor& c, std::size_t j) {
+    const double offset = offsets[j];
+    c.reach = c.next < n ? nodes[c.next].x - offset : kInfinity;
+    if (c.first < 0) {
+      c.stay = kInfinity;
+      c.onBefore = 0.0;
+      c.onAfter = 0.0;
+      c.between = false;
+      return;
+    }
+    const double w = weights[j];
+    const Node& node = nodes[c.last];
+    c.stay = node.x - offset + tol;
+    c.onBefore = c.first > 0 ? w * loader_exact::signedRead<Mode>(nodes[c.first].weighted) : 0.0;
+    c.between = c.last < n - 1;
+    c.onAfter = c.between ? w * loader_exact::signedRead<Mode>(node.weighted) : 0.0;
+    c.x = node.x;
+    c.weighted = node.weighted;
+    c.slope = node.slope;
+  };
   for (std::size_t j = 0; j < m; ++j) {
     AxleCursor& c = cursors[j];
     const long at = lastReached(from, offsets[j]);
     if (at < 0) {
-      c = {-1, -1, 0};
+      c.first = -1;
+      c.last = -1;
+      c.next = 0;
     } else {
       c.first = stationFirst(at);
       c.last = stationLast(at);
       c.next = c.last + 1;
     }
-    reach[j] = c.next < n ? X[c.next] - offsets[j] : kInfinity;
+    settle(c, j);
   }
+  // The lead at which the next axle reaches a station: the least reach after a knot, found as
+  // the knot is read.
+  double soonest = kInfinity;
   // The score at lead x from both sides, every axle moved on to the last station it reaches
-  // within the tolerance: on it, it reads the node on the side it comes from.
+  // within the tolerance: on it, it reads the node on the side it comes from. An axle that
+  // reads nothing adds 0.0, which leaves the sums as they are (they start at +0.0 and so are
+  // never -0.0).
   const auto evaluate = [&](double x) {
     double before = 0.0;
     double after = 0.0;
+    double next = kInfinity;
     for (std::size_t j = 0; j < m; ++j) {
       AxleCursor& c = cursors[j];
-      while (reach[j] <= x + tol) {
-        c.first = c.next;
-        c.last = stationLast(c.next);
-        c.next = c.last + 1;
-        reach[j] = c.next < n ? X[c.next] - offsets[j] : kInfinity;
+      if (c.reach <= x + tol) {
+        do {
+          c.first = c.next;
+          long last = c.next;
+          while (last + 1 < n && nodes[last].nextX - nodes[last].x <= gap) ++last;
+          c.last = last;
+          c.next = last + 1;
+          c.reach = c.next < n ? nodes[c.next].x - offsets[j] : kInfinity;
+        } while (c.reach <= x + tol);
+        settle(c, j);
       }
-      if (c.first < 0) continue;
-      const double w = weights[j];
-      if (x <= X[c.last] - offsets[j] + tol) {
-        if (c.first > 0) before += w * loader_exact::signedRead<Mode>(nodes[c.first].weighted);
-        if (c.last < n - 1) after += w * loader_exact::signedRead<Mode>(nodes[c.last].weighted);
-      } else if (c.last < n - 1) {
-        const Node& node = nodes[c.last];
-        const double v = w * loader_exact::signedRead<Mode>(node.weighted + (x + offsets[j] - node.x) * node.slope);
+      next = std::min(next, c.reach);
+      if (x <= c.stay) {
+        before += c.onBefore;
+        after += c.onAfter;
+      } else if (c.between) {
+        const double v = weights[j] * loader_exact::signedRead<Mode>(c.weighted + (x + offsets[j] - c.x) * c.slope);
         before += v;
         after += v;
       }
     }
+    soonest = next;
     return Knot{x, before, after};
   };
   knots.push_back(evaluate(from));
   double last = from;
-  for (;;) {
-    double c = kInfinity;
-    for (std::size_t j = 0; j < m; ++j) c = std::min(c, reach[j]);
-    if (!(c <= to)) break;
+  while (soonest <= to) {
+    const double c = soonest;
     knots.push_back(evaluate(c));
     last = c;
   }
