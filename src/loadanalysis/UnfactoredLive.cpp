@@ -72,6 +72,11 @@ LiveLoadVehicle* vehicleOf(const LoadManager& loads, const LoadType* load) {
                                                                  : nullptr;
 }
 
+}  // namespace
+
+// Named, not anonymous: the nested CaseSelection of the result class derives from it.
+namespace live_cases {
+
 // The loader's line selection within one search: a line is selected again only when component,
 // mode or sense change, so an entry's lane and truck, and consecutive entries, share it.
 class LineSelection {
@@ -96,6 +101,12 @@ class LineSelection {
   int component_ = -1;
   live_search::Selection last_;
 };
+
+}  // namespace live_cases
+
+namespace {
+
+using live_cases::LineSelection;
 
 // The least and greatest value any placement of the truck can give on the selected line: every
 // axle reads at most the greatest and at least the least ordinate (0.0 where it reads nothing),
@@ -238,9 +249,9 @@ void UnfactLoadLive::search(InfluenceLoader& loader) { runSearch(loader, true); 
 void UnfactLoadLive::searchAtPoint(InfluenceLoader& loader) { runSearch(loader, false); }
 
 // The line selection a vehicle's search carries from one load case to the next.
-class UnfactLoadLive::CaseSelection : public LineSelection {
+class UnfactLoadLive::CaseSelection : public live_cases::LineSelection {
  public:
-  using LineSelection::LineSelection;
+  using live_cases::LineSelection::LineSelection;
 };
 
 void UnfactLoadLive::beginSearch(InfluenceLoader& loader, bool alone) {
