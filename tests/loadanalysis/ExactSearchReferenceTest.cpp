@@ -448,14 +448,17 @@ TEST_F(ExactSearchReferenceTest, WindowsOfManyKnotsReachTheEnumeratedExtreme) {
   const LongTruck designTruck = truckOf("design truck", {{8.0, 32.0}, {32.0}}, {{14.0}, {}}, {{14.0, 30.0}});
   const LongTruck twoPairs = truckOf("two pairs, 10 to 40 ft", {{12.0, 12.0}, {18.0, 18.0}}, {{4.0}, {4.0}}, {{10.0, 40.0}});
   const LongTruck wideRange = truckOf("two axles, 5 to 60 ft", {{20.0}, {20.0}}, {{}, {}}, {{5.0, 60.0}});
-  for (unsigned seed = 0; seed <= 2; ++seed) {
+  for (unsigned seed = 0; seed <= 3; ++seed) {
     std::mt19937 random(seed);
     std::uniform_real_distribution<double> bump(-0.05, 0.05);
     // Two waves of different lengths and a little roughness, sampled every 0.1 ft over 90 ft; and
     // one sharp peak, which both axle sets would stand on if the spacing let them.
     Line line = sample(90.0, [](double x) { return std::sin(x / 7.0) + 0.6 * std::sin(x / 2.3 + 1.0); }, 0.1);
     if (seed == 0) line = sample(90.0, [](double x) { return std::max(0.0, 1.0 - std::fabs(x - 45.0) / 20.0); }, 0.1);
-    for (double& y : line.y) y += seed == 0 ? 0.0 : bump(random);
+    // Many bumps alike but for a few thousandths: placements of nearly equal score all along the
+    // line, so that a bound a little short of what a stretch holds would leave out its best.
+    if (seed == 3) line = sample(90.0, [](double x) { return std::sin(x / 1.3) + 0.002 * std::sin(x / 9.1); }, 0.1);
+    for (double& y : line.y) y += seed == 0 || seed == 3 ? 0.0 : bump(random);
     const std::vector<double> supports{line.x.front(), 45.0, line.x.back()};
     auto engine = loaderOn(line, supports);
     for (const LongTruck* truck : {&designTruck, &twoPairs, &wideRange})
