@@ -47,20 +47,10 @@ class AnsweringMenu : public PopupMenuService {
   PopupMenuService* previous_;
 };
 
-class BentsOneStepTest : public main_window_test::MainWindowTest {
+class BentsOneStepTest : public main_window_test::ExampleCopyTest {
  protected:
-  void SetUp() override {
-    MainWindowTest::SetUp();
-    std::filesystem::create_directories(folder_);
-    std::filesystem::copy_file(main_window_test::exampleFile(), copy_,
-                               std::filesystem::copy_options::overwrite_existing);
-  }
-  void TearDown() override {
-    MainWindowTest::TearDown();
-    std::filesystem::remove_all(folder_);
-  }
+  BentsOneStepTest() : ExampleCopyTest("bents-one-step") {}
 
-  BridgeModelInput& input() { return *manager().getBridgeModel()->getModelInput(); }
   CommandHistory& history() { return *manager().getCommandHistory(); }
   DeadLoadSet& dead() { return *manager().getLoadManager()->getDeadLoadSet(); }
   Bent* bentNamed(const std::string& name) {
@@ -125,8 +115,6 @@ class BentsOneStepTest : public main_window_test::MainWindowTest {
     return test_support::readText(path);
   }
 
-  std::filesystem::path folder_ = test_support::tempPath("bents-one-step");
-  std::string copy_ = (folder_ / "example.orv").string();
   std::string original_;
   int steps_ = 0;
   int loadIndex_ = -1;

@@ -3,12 +3,17 @@
 // Real key and mouse events sent straight to a widget, as the window system would deliver them:
 // the workflows the dialogs' tests drive without any answering hook.
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QListWidget>
 #include <QString>
 #include <QWidget>
+#include <string>
 
 namespace input_events {
 
@@ -40,6 +45,22 @@ inline void clickRow(QListWidget& list, int row) {
   QApplication::sendEvent(&view, &press);
   QMouseEvent release(QEvent::MouseButtonRelease, at, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
   QApplication::sendEvent(&view, &release);
+}
+
+// The field's text (a line edit, or an editable combo box's) replaced by typing: Ctrl+A, Delete,
+// then each character as its key.
+inline void typeInto(QWidget& control, const std::string& text) {
+  QLineEdit* field = qobject_cast<QLineEdit*>(&control);
+  if (auto* combo = qobject_cast<QComboBox*>(&control)) field = combo->lineEdit();
+  ASSERT_NE(field, nullptr);
+  field->setFocus();
+  typeKey(*field, Qt::Key_A, "a", Qt::ControlModifier);
+  typeKey(*field, Qt::Key_Delete);
+  for (const char c : text) {
+    const int key = c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+    typeKey(*field, key, QString(QChar(c)));
+  }
+  ASSERT_EQ(field->text().toStdString(), text);
 }
 
 }  // namespace input_events

@@ -19,6 +19,8 @@
 #include "app/OrvaleApp.h"
 #include "core/AppManager.h"
 #include "dialogs/RegisterDialogs.h"
+#include "model/BridgeModel.h"
+#include "model/BridgeModelInput.h"
 #include "root/RootParts.h"
 #include "support/ProgramGuard.h"
 #include "support/ScriptedShellServices.h"
@@ -69,6 +71,28 @@ class MainWindowTest : public ::testing::Test {
   DialogRegistry* previous_ = nullptr;
   std::unique_ptr<OrvaleApp> app;
   std::unique_ptr<MainFrm> frame;
+};
+
+// The main window with a copy of the bundled example in a scratch folder of the test's own
+// (copy_ in folder_), removed with the folder at the end.
+class ExampleCopyTest : public MainWindowTest {
+ protected:
+  explicit ExampleCopyTest(const std::string& folderName)
+      : folder_(test_support::tempPath(folderName)), copy_((folder_ / "example.orv").string()) {}
+  void SetUp() override {
+    MainWindowTest::SetUp();
+    std::filesystem::create_directories(folder_);
+    std::filesystem::copy_file(exampleFile(), copy_, std::filesystem::copy_options::overwrite_existing);
+  }
+  void TearDown() override {
+    MainWindowTest::TearDown();
+    std::filesystem::remove_all(folder_);
+  }
+
+  BridgeModelInput& input() { return *manager().getBridgeModel()->getModelInput(); }
+
+  std::filesystem::path folder_;
+  std::string copy_;
 };
 
 }  // namespace main_window_test

@@ -30,20 +30,7 @@ using namespace dialogs_test;
 using Dead = DlgDeadLoadBase;
 using User = DlgLoadUser;
 
-// The field's text replaced by typing: Ctrl+A, Delete, then each character as its key.
-void typeInto(QWidget& control, const std::string& text) {
-  QLineEdit* field = qobject_cast<QLineEdit*>(&control);
-  if (auto* combo = qobject_cast<QComboBox*>(&control)) field = combo->lineEdit();
-  ASSERT_NE(field, nullptr);
-  field->setFocus();
-  input_events::typeKey(*field, Qt::Key_A, "a", Qt::ControlModifier);
-  input_events::typeKey(*field, Qt::Key_Delete);
-  for (const char c : text) {
-    const int key = c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
-    input_events::typeKey(*field, key, QString(QChar(c)));
-  }
-  ASSERT_EQ(field->text().toStdString(), text);
-}
+using input_events::typeInto;
 
 // One case: the load's type and vector as the dialog's lists give them, the field typed into,
 // the text typed, and the refusal (empty: accepted).

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "DialogFixture.h"
+#include "SpanParts.h"
 #include "InputEvents.h"
 #include "app/DialogRegistry.h"
 #include "core/CommandHistory.h"
@@ -56,15 +57,7 @@ class SpanDeleteLoadTest : public DialogsTest {
   // Two spans made as the Spans dialog makes them, then "Barriers" 0.8 kip/ft over the spans given
   // (by position), and the document saved.
   void makeBridge(const std::vector<int>& loaded) {
-    auto shape = std::make_unique<RectangleShape>();
-    shape->setName("Deck");
-    shape->setWidth(20.0);
-    shape->setDepth(5.0);
-    shape->compute();
-    input().insertSectionShape(std::move(shape), -1);
-    auto concrete = std::make_unique<ConcreteMaterial>();
-    concrete->setName("C1");
-    input().insertMaterial(std::move(concrete), -1);
+    addDeckAndConcrete(input());
     PlainPages pages;
     DocumentCommandSink sink(*document);
     SpansEditor editor(input(), pages, sink);

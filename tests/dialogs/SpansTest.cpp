@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "DialogFixture.h"
+#include "SpanParts.h"
 #include "app/CollectionCmd.h"
 #include "app/ConnectCmds.h"
 #include "app/ModelEditCmds.h"
@@ -114,15 +115,7 @@ class SpansTest : public DialogsTest {
   double length(const std::string& text) { return unitConverter.parseValue(text, unit_key::kMajorLength); }
   // A shape and a concrete, so that spans can be made.
   void addShapeAndMaterial() {
-    auto shape = std::make_unique<RectangleShape>();
-    shape->setName("Deck");
-    shape->setWidth(20.0);
-    shape->setDepth(5.0);
-    shape->compute();
-    input().insertSectionShape(std::move(shape), -1);
-    auto concrete = std::make_unique<ConcreteMaterial>();
-    concrete->setName("C1");
-    input().insertMaterial(std::move(concrete), -1);
+    addDeckAndConcrete(input());
   }
   std::vector<std::string> names(const SpansEditor& editor) {
     std::vector<std::string> result;

@@ -26,20 +26,7 @@ using namespace dialogs_test;
 // Internal units: pounds, feet, pounds per foot.
 constexpr double kKip = 1000.0;
 
-// The field's text replaced by typing: Ctrl+A, then each character as its key.
-void typeInto(QWidget& control, const std::string& text) {
-  QLineEdit* field = qobject_cast<QLineEdit*>(&control);
-  if (auto* combo = qobject_cast<QComboBox*>(&control)) field = combo->lineEdit();
-  ASSERT_NE(field, nullptr);
-  field->setFocus();
-  input_events::typeKey(*field, Qt::Key_A, "a", Qt::ControlModifier);
-  input_events::typeKey(*field, Qt::Key_Delete);
-  for (const char c : text) {
-    const int key = c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
-    input_events::typeKey(*field, key, QString(QChar(c)));
-  }
-  ASSERT_EQ(field->text().toStdString(), text);
-}
+using input_events::typeInto;
 
 // "Three": 8, 32 and 32 kip at 14 ft.
 LongTruck threeAxles(const std::string& name = "Three", double secondWeight = 32.0 * kKip) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "PrestressFixture.h"
+#include "SolvedStructure.h"
 #include "core/AppManager.h"
 #include "core/ResultRouter.h"
 #include "loads/BasicLoad.h"
@@ -43,17 +44,9 @@ class LossManagerSolvedModelTest : public PrestressTest {
     layOut();
     losses_ = &manager.makePrestressLossManager();
     losses_->computeInitialLosses();
-    LoadManager* loads = manager.getLoadManager();
-    loads->setLoadTypeActive(0, deadLoad);
-    loads->setLoadTypeActive(1, false);
-    SplineModel& structure = manager.makeSplineModel();
-    model_->prepareForAnalysis();
-    loads->buildActiveLoadTypes();
-    structure.buildModel(StructuralSources{model_, loads, manager.getAppSettings()});
-    structure.solve();
-    manager.setStage(AnalysisStage::fe);
+    solveStructure(manager, model_, deadLoad);
     losses_->computeLossesWithFE();
-    loads->computeCamberAndHingeCurl();
+    manager.getLoadManager()->computeCamberAndHingeCurl();
   }
 
   // One straight frictionless tendon without anchor set over the given spans.

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "PrestressFixture.h"
+#include "SolvedStructure.h"
 #include "core/AppManager.h"
 #include "formulas/ConcreteSpecLRFD.h"
 #include "loads/LoadManager.h"
@@ -22,12 +23,6 @@
 
 namespace prestress_test {
 namespace {
-
-class KinkSets : public TendonLoadSource {
- public:
-  std::vector<BasicLoadSet*> getTendonLoadSets() override { return sets; }
-  std::vector<BasicLoadSet*> sets;
-};
 
 // The girder: two spans of 100 ft on three supports, the tendon 3 ft below the top (at the
 // centroid) over every support and 5 ft at mid-span, one parabola per span,
@@ -84,15 +79,7 @@ class TendonKinkTest : public PrestressTest {
     frame_->compute(model_->getFrames().front(), formulas_.get(), 0);
     frame_->buildLoadSets(source_.sets);
     context_.set<TendonLoadSource>(&source_);
-    LoadManager* loads = manager.getLoadManager();
-    loads->setLoadTypeActive(0, false);
-    loads->setLoadTypeActive(1, false);
-    SplineModel& structure = manager.makeSplineModel();
-    model_->prepareForAnalysis();
-    loads->buildActiveLoadTypes();
-    structure.buildModel(StructuralSources{model_, loads, manager.getAppSettings()});
-    structure.solve();
-    manager.setStage(AnalysisStage::fe);
+    solveStructure(manager, model_, false);
     tendon_ = frame_->getTendons().front();
     ASSERT_EQ(tendon_->getImmediateLoss(), 0.0);
     ASSERT_EQ(tendon_->getLongTermLoss(), 0.0);
@@ -116,7 +103,7 @@ class TendonKinkTest : public PrestressTest {
   TransportPrestress askTendonAt(int kind, int span) { return askTendon(*tendon_, kind, span); }
 
   ScopedDocumentContext context_;
-  KinkSets source_;
+  TendonSets source_;
   std::unique_ptr<ConcreteSpecLRFD> formulas_;
   std::unique_ptr<FramePrestressLoss> frame_;
   TendonPrestressLoss* tendon_ = nullptr;

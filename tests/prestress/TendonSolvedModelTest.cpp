@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "PrestressFixture.h"
+#include "SolvedStructure.h"
 #include "core/AppManager.h"
 #include "formulas/ConcreteSpecLRFD.h"
 #include "loads/LoadManager.h"
@@ -19,12 +20,6 @@
 
 namespace prestress_test {
 namespace {
-
-class SetsOfTheFrames : public TendonLoadSource {
- public:
-  std::vector<BasicLoadSet*> getTendonLoadSets() override { return sets; }
-  std::vector<BasicLoadSet*> sets;
-};
 
 class TendonSolvedModelTest : public PrestressTest {
  protected:
@@ -42,15 +37,7 @@ class TendonSolvedModelTest : public PrestressTest {
       frames_.push_back(std::move(loss));
     }
     context_.set<TendonLoadSource>(&source_);
-    LoadManager* loads = manager.getLoadManager();
-    loads->setLoadTypeActive(0, false);
-    loads->setLoadTypeActive(1, false);
-    SplineModel& structure = manager.makeSplineModel();
-    model_->prepareForAnalysis();
-    loads->buildActiveLoadTypes();
-    structure.buildModel(StructuralSources{model_, loads, manager.getAppSettings()});
-    structure.solve();
-    manager.setStage(AnalysisStage::fe);
+    solveStructure(manager, model_, false);
   }
 
   TransportPrestress askFrame(int kind, int span) {
@@ -62,7 +49,7 @@ class TendonSolvedModelTest : public PrestressTest {
   }
 
   ScopedDocumentContext context_;
-  SetsOfTheFrames source_;
+  TendonSets source_;
   std::unique_ptr<ConcreteSpecLRFD> formulas_;
   std::vector<std::unique_ptr<FramePrestressLoss>> frames_;
 };

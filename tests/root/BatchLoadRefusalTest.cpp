@@ -69,33 +69,16 @@ std::string withUserVehicles(const std::string& text, const std::string& front, 
   return replaced(spoilt, "<UserLanes Type='_' Size='0'>\r\n         </UserLanes>", lanes);
 }
 
-class BatchLoadRefusalTest : public ::testing::Test {
+class BatchLoadRefusalTest : public BatchDocumentTest {
  protected:
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::remove(document_.path(), ignored);
-    std::filesystem::remove(report(), ignored);
-  }
-  std::string report() const { return std::filesystem::path(document_.path()).replace_extension(".ovr").string(); }
-  BatchOutput runOn(const std::string& text) {
-    std::error_code ignored;
-    std::filesystem::remove(report(), ignored);
-    test_support::writeText(document_.path(), text);
-    return runBatchProgram(document_.path());
-  }
-
-  test_support::TempFile document_{"loads.orv"};
+  BatchLoadRefusalTest() : BatchDocumentTest("loads.orv") {}
 };
 
 TEST_F(BatchLoadRefusalTest, LoadsOnNothingAndVehiclesOfNoMeaningAreRefusedNamingLoadOrVehicleAndField) {
   const std::string text = test_support::exampleText();
   ASSERT_NE(text.find(kDiaphragmMembers), std::string::npos);
   const std::string badIdentifier = withDiaphragmMember(text, "0000000Z");
-  const struct {
-    std::string name;
-    std::string document;
-    std::string message;
-  } cases[] = {
+  const std::vector<Case> cases = {
       {"no member",
        replaced(text, kDiaphragmMembers, "<BridgeObjects Type='_' Size='0'>"),
        "Load 1 \"Diaphragm\" of the load set \"Dead Load\" stands on no span or column: its member list "
@@ -136,18 +119,7 @@ TEST_F(BatchLoadRefusalTest, LoadsOnNothingAndVehiclesOfNoMeaningAreRefusedNamin
       {"negative lane", withUserVehicles(text, "8000", "14", "-640"),
        "The load (LaneLoadValue) of the user lane \"Lane 640\" must not be negative; it is -0.64 kip/ft."},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    ASSERT_NE(c.document, text);
-    const BatchOutput run = runOn(c.document);
-    EXPECT_EQ(run.status, 1) << run.output;
-    if (!c.message.empty()) {
-      EXPECT_THAT(run.output, HasSubstr(c.message));
-    }
-    EXPECT_THAT(run.output, Not(HasSubstr("Analysis finished")));
-    EXPECT_FALSE(std::filesystem::exists(report()));
-    EXPECT_EQ(test_support::readText(document_.path()), c.document);
-  }
+  expectRefused(cases);
 }
 
 TEST_F(BatchLoadRefusalTest, ALoadToTheShownLengthAndOneLongerThanSomeOfItsSpansAreAnalysed) {

@@ -37,20 +37,9 @@ int occurrenceOf(const std::string& text, const std::string& key, const std::str
   return 0;
 }
 
-class BatchRefusalTest : public ::testing::Test {
+class BatchRefusalTest : public BatchDocumentTest {
  protected:
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::remove(document_.path(), ignored);
-    std::filesystem::remove(report(), ignored);
-  }
-  std::string report() const { return std::filesystem::path(document_.path()).replace_extension(".ovr").string(); }
-  BatchOutput runOn(const std::string& text) {
-    test_support::writeText(document_.path(), text);
-    return runBatchProgram(document_.path());
-  }
-
-  test_support::TempFile document_{"spoilt.orv"};
+  BatchRefusalTest() : BatchDocumentTest("spoilt.orv") {}
 };
 
 TEST_F(BatchRefusalTest, ValuesOfNoMeaningAreRefusedNamingTheirFieldAndNoneReachesAReport) {
@@ -60,11 +49,6 @@ TEST_F(BatchRefusalTest, ValuesOfNoMeaningAreRefusedNamingTheirFieldAndNoneReach
   ASSERT_GT(hingeAt, 0);
   const auto lineOfValue = [](const std::string& spoilt, const std::string& key, const std::string& value) {
     return std::to_string(lineOf(spoilt, "<" + key + " Type='R'> " + value + " </" + key + ">"));
-  };
-  struct Case {
-    std::string name;
-    std::string document;
-    std::string message;
   };
   std::vector<Case> cases;
   // Texts that are no finite number never get past the reader, which names the line.
@@ -195,17 +179,7 @@ TEST_F(BatchRefusalTest, ValuesOfNoMeaningAreRefusedNamingTheirFieldAndNoneReach
       {"even P-jack steps past any design", withSetting("PSDevenSteps", "I", "2147483647"),
        "The even P-jack steps of the prestress design (PSDevenSteps) of the analysis settings must be at "
        "most 1000; it is 2147483647."});
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ASSERT_NE(c.document, text);
-    const BatchOutput run = runOn(c.document);
-    EXPECT_EQ(run.status, 1) << run.output;
-    EXPECT_THAT(run.output, HasSubstr(c.message));
-    EXPECT_THAT(run.output, Not(HasSubstr("Analysis finished")));
-    EXPECT_FALSE(std::filesystem::exists(report()));
-    // The refusal changes nothing of what was written.
-    EXPECT_EQ(test_support::readText(document_.path()), c.document);
-  }
+  expectRefused(cases);
 }
 
 TEST_F(BatchRefusalTest, AnAlignmentPlacedBeyondTheRangeOfTheNumbersIsRefusedNamingItsCoordinate) {

@@ -37,39 +37,10 @@ using test_support::withValue;
 // Acceleration of gravity in feet per second squared (the standard 9.80665 m/s2 over 0.3048 m).
 constexpr double kGravityFtPerS2 = 9.80665 / 0.3048;
 
-struct Case {
-  std::string name;
-  std::string document;
-  std::string message;
-};
-
-class DocumentReadRefusalTest : public ::testing::Test {
+class DocumentReadRefusalTest : public BatchDocumentTest {
  protected:
-  void TearDown() override {
-    std::error_code ignored;
-    std::filesystem::remove(document_.path(), ignored);
-    std::filesystem::remove(report(), ignored);
-  }
-  std::string report() const {
-    return std::filesystem::path(document_.path()).replace_extension(".ovr").string();
-  }
-  BatchOutput runOn(const std::string& text) {
-    test_support::writeText(document_.path(), text);
-    return runBatchProgram(document_.path());
-  }
-  void expectRefused(const std::vector<Case>& cases) {
-    const std::string text = test_support::exampleText();
-    for (const Case& c : cases) {
-      SCOPED_TRACE(c.name);
-      ASSERT_NE(c.document, text);
-      const BatchOutput run = runOn(c.document);
-      EXPECT_EQ(run.status, 1) << run.output;
-      EXPECT_THAT(run.output, HasSubstr(c.message));
-      EXPECT_THAT(run.output, Not(HasSubstr("Analysis finished")));
-      EXPECT_FALSE(std::filesystem::exists(report()));
-      EXPECT_EQ(test_support::readText(document_.path()), c.document);
-    }
-  }
+  DocumentReadRefusalTest() : BatchDocumentTest("read.orv") {}
+
   // The report of a run that must succeed, from its first blank line after the heading's date on.
   std::string reportOf(const std::string& text) {
     const BatchOutput run = runOn(text);
@@ -79,8 +50,6 @@ class DocumentReadRefusalTest : public ::testing::Test {
     const std::size_t date = written.find("\r\n\r\n", written.find("Version"));
     return written.erase(0, written.find("\r\n\r\n", date + 4));
   }
-
-  test_support::TempFile document_{"read.orv"};
 };
 
 // The text with the element of the key (its first occurrence) written once more right below
