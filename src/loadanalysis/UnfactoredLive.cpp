@@ -244,41 +244,36 @@ void UnfactLoadLive::prepareWith(const LiveInfluenceCache::Lines* lines) {
   plan_.ready = true;
 }
 
-void UnfactLoadLive::search(InfluenceLoader& loader) { runSearch(loader, true); }
-
-void UnfactLoadLive::searchAtPoint(InfluenceLoader& loader) { runSearch(loader, false); }
-
 // The line selection a vehicle's search carries from one load case to the next.
 class UnfactLoadLive::CaseSelection : public live_cases::LineSelection {
  public:
   using live_cases::LineSelection::LineSelection;
 };
 
-void UnfactLoadLive::beginSearch(InfluenceLoader& loader, bool alone) {
-  loader.setSupportPositions(plan_.supports);
-  const LiveInfluenceCache::Lines& lines = *plan_.lines;
-  // The searches of a point after the first find the point's lines in the engine already, with
-  // the selections made from them.
-  if (alone || lines.positions.empty() || !loader.viewsLines(lines.positions, lines.lines)) {
-    releaseLines(loader);
-    addLines(loader, lines);
-  }
-}
-
-void UnfactLoadLive::runSearch(InfluenceLoader& loader, bool alone) {
+void UnfactLoadLive::search(InfluenceLoader& loader) {
   if (!plan_.ready) return;
   const PlanDropperOf<SearchPlan> dropPlan(plan_);
-  beginSearch(loader, alone);
-  std::optional<LinesRelease> releaseAtEnd;
-  if (alone) releaseAtEnd.emplace(loader);
+  beginSearch(loader, true);
+  const LinesRelease releaseAtEnd(loader);
   if (cancelRequested()) return;
 
   CaseSelection selection(loader);
   for (std::size_t c = 0; c < plan_.priorities.size(); ++c) {
-    if (alone) advanceProgress(plan_.progress);
+    advanceProgress(plan_.progress);
     searchCase(loader, selection, c);
   }
   envelopes_.seal();
+}
+
+void UnfactLoadLive::beginSearch(InfluenceLoader& loader, bool afresh) {
+  loader.setSupportPositions(plan_.supports);
+  const LiveInfluenceCache::Lines& lines = *plan_.lines;
+  // The searches of a point after the first find the point's lines in the engine already, with
+  // the selections made from them.
+  if (afresh || lines.positions.empty() || !loader.viewsLines(lines.positions, lines.lines)) {
+    releaseLines(loader);
+    addLines(loader, lines);
+  }
 }
 
 void UnfactLoadLive::searchAtPointTogether(const std::vector<UnfactLoadLive*>& searches, InfluenceLoader& loader,

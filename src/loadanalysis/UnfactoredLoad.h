@@ -149,15 +149,12 @@ class UnfactLoadLive : public UnfactoredLoad {
   // prepare() with the point's lines given, held by the caller until the search ends.
   void prepare(const LiveInfluenceCache::Lines& lines);
   void search(InfluenceLoader& loader);
-  // search() as one of the searches of the point made one after the other with the same loader
-  // and lines: the loader keeps what the searches share (the lines, and the lines selected from
-  // them) from one to the next, and the caller clears its lines after the last. No progress is
-  // reported: progressSteps() says what the search would have reported.
-  void searchAtPoint(InfluenceLoader& loader);
-  // searchAtPoint() for several vehicles at one point, load case by load case: the lines a case
-  // selects are selected once for every vehicle, not once each. Each search answers as
-  // searchAtPoint() would; what one throws goes into failures (at its index, sized to match), and
-  // it takes no part in the later cases. A cancelled run drops every plan.
+  // search() for several vehicles at one point with one loader, load case by load case: the
+  // loader keeps what the searches share (the lines, and the lines selected from them), so a
+  // case's lines are selected once for every vehicle, and the caller clears its lines after the
+  // last. Each search answers as search() would; no progress is reported (progressSteps() says
+  // what search() would have reported). What one throws goes into failures (at its index, sized
+  // to match), and it takes no part in the later cases. A cancelled run drops every plan.
   static void searchAtPointTogether(const std::vector<UnfactLoadLive*>& searches, InfluenceLoader& loader,
                                     std::vector<std::exception_ptr>& failures);
   // What search() reports, one step per load case at the point, known once prepared.
@@ -187,12 +184,11 @@ class UnfactLoadLive : public UnfactoredLoad {
   std::size_t progressSteps_ = 0;
 
   void prepareWith(const LiveInfluenceCache::Lines* lines);
-  void runSearch(InfluenceLoader& loader, bool alone);
-  // The steps of a search: the loader given the supports and the point's lines, one load case
-  // searched with the selection state the vehicle carries from case to case (UnfactoredLive.cpp),
-  // and the envelopes sealed.
+  // The steps of a search: the loader given the supports and the point's lines (afresh, or kept
+  // from the point's search before), and one load case searched with the selection state the
+  // vehicle carries from case to case (UnfactoredLive.cpp).
   class CaseSelection;
-  void beginSearch(InfluenceLoader& loader, bool alone);
+  void beginSearch(InfluenceLoader& loader, bool afresh);
   void searchCase(InfluenceLoader& loader, CaseSelection& selection, std::size_t c);
 
   // What prepare() gathered; search() reads only this.
