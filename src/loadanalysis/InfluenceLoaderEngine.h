@@ -101,6 +101,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   std::vector<TruckResponse> placeAxleSet(LongTruck& truck, int axleSet, double step) override;
   std::vector<TruckResponse> placeTruck(LongTruck& truck, bool forward, double step) override;
   TruckResponse loadTruck(LongTruck& truck) override;
+  bool loadTruckBeyond(LongTruck& truck, double bar, TruckResponse& found) override;
   // The extreme placement of the truck driven one way only (forward: as defined), found as
   // loadTruck finds it; the default record when the truck has no placement.
   TruckResponse loadTruckOneWay(LongTruck& truck, bool forward) override;
@@ -482,6 +483,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   struct BoundedSpacing;
   ExactBest searchUnlimitedSpacing(const ExactSet& front, const ExactSet& rear, double floor);
   ExactBest searchExclusiveSpans(const ExactSet& front, const ExactSet& rear, double floor);
+  // loadTruck's search from its checks on, into best_: every placement of either direction
+  // scoring at least floor; false where none does.
+  bool searchBothWays(LongTruck& truck, double floor);
   // The full record of a found placement of the truck's sets.
   void recordExact(const ExactBest& best, TruckResponse& out);
   void recordSet(const AxleGroup& group, double lead, bool after, TruckResponse& out) const;

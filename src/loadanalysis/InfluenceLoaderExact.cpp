@@ -1357,30 +1357,64 @@ void InfluenceLoaderEngine::recordExact(const ExactBest& best, TruckResponse& ou
 
 TruckResponse InfluenceLoaderEngine::loadTruck(LongTruck& truck) {
   checkTruck(truck);
+  searchBothWays(truck, -kInfinity);
+  return best_;
+}
+
+bool InfluenceLoaderEngine::searchBothWays(LongTruck& truck, double floor) {
   // Without any placement the default record is the answer.
   best_ = TruckResponse();
-  if (selectedX().empty()) return best_;
+  if (selectedX().empty()) return false;
   // The low boy sees its mask; any other truck the whole line.
   maskNearInteriorSupports(truck);
   if (!current_.reads.range.valid) buildRangeTable();
   // Forward first; reversed only where strictly better. Within one direction the first of equal
-  // placements by lead position stays.
+  // placements by lead position stays. A floor leaves out what scores below it and changes
+  // nothing else: the placements at or above it compare as they would without it.
   readGroups(truck, true);
-  const ExactBest forward = searchTruck(-kInfinity, true);
+  const ExactBest forward = searchTruck(floor, true);
   if (forward.found) {
     recordExact(forward, best_);
     best_.truck = &truck;
     best_.forward = true;
   }
-  if (truck.isSymmetric()) return best_;
+  if (truck.isSymmetric()) return forward.found;
   readGroups(truck, false);
-  const ExactBest reversed = searchTruck(forward.found ? forward.score : -kInfinity, !forward.found);
+  const ExactBest reversed = searchTruck(forward.found ? forward.score : floor, !forward.found);
   if (reversed.found) {
     recordExact(reversed, best_);
     best_.truck = &truck;
     best_.forward = false;
   }
-  return best_;
+  return forward.found || reversed.found;
+}
+
+bool InfluenceLoaderEngine::loadTruckBeyond(LongTruck& truck, double bar, TruckResponse& found) {
+  checkTruck(truck);
+  const double sign = extremeSense_ == live_search::Sense::greatest ? 1.0 : -1.0;
+  double floor = -kInfinity;
+  if (std::isfinite(bar) && !selectedX().empty()) {
+    // A placement's score and its recorded value differ by the rounding of their sums, which the
+    // sets' slack bounds: the floor lies below every score whose value could pass bar.
+    maskNearInteriorSupports(truck);
+    if (!current_.reads.range.valid) buildRangeTable();
+    readGroups(truck, true);
+    const double slack = boundSlack(front_) + (twoSets_ ? boundSlack(rear_) : 0.0);
+    floor = sign * bar - 2.0 * slack - 1e-15 * std::fabs(bar);
+  }
+  if (searchBothWays(truck, floor)) {
+    found = best_;
+    return true;
+  }
+  // Nothing scores at the floor. Where the default record's 0.0 does not pass bar, neither does
+  // the answer; otherwise the answer is the default record only where no placement exists at all.
+  if (!(sign * bar < 0.0) || floor == -kInfinity) {
+    found = best_;
+    return floor == -kInfinity;
+  }
+  searchBothWays(truck, -kInfinity);
+  found = best_;
+  return true;
 }
 
 TruckResponse InfluenceLoaderEngine::loadTruckOneWay(LongTruck& truck, bool forward) {

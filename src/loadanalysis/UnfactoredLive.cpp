@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -130,12 +131,19 @@ bool truckValueRange(const InfluenceLoader& loader, const LongTruck& truck, doub
   return std::isfinite(low) && std::isfinite(high);
 }
 
-// The extreme truck and lane of one entry on the case's first component. A truck whose every
-// placement, with the entry's lane found first, cannot control (skipTruck answers true for its
-// value range) is not searched; false then, and the records are incomplete.
+// What decides whether an entry's truck, with the entry's lane found first, can control: whether
+// any placement's value range can (skip answers true where it cannot), and the value the truck
+// must pass to (bar; NaN where none is known).
+struct TruckHopes {
+  std::function<bool(const LaneResponse&, double, double)> skip;
+  std::function<double(const LaneResponse&)> bar;
+};
+
+// The extreme truck and lane of one entry on the case's first component. Where the entry's truck
+// cannot control (hopes tell), false, and the records are incomplete.
 bool searchEntry(InfluenceLoader& loader, LineSelection& selection, const LiveLoadVehicle& vehicle, int entry,
                  int component, char sign, TruckResponse& truck, LaneResponse& lane,
-                 const std::function<bool(const LaneResponse&, double, double)>& skipTruck = {}) {
+                 const TruckHopes* hopes = nullptr) {
   if (LaneLoad* laneLoad = vehicle.getLaneLoad(entry)) {
     selection.take(sign, false, false);
     selection.select(component);
@@ -148,8 +156,17 @@ bool searchEntry(InfluenceLoader& loader, LineSelection& selection, const LiveLo
     selection.select(component);
     double low = 0.0;
     double high = 0.0;
-    if (skipTruck && truckValueRange(loader, *longTruck, low, high) && skipTruck(lane, low, high)) return false;
-    truck = loader.loadTruck(*longTruck);
+    if (hopes == nullptr) {
+      truck = loader.loadTruck(*longTruck);
+      return true;
+    }
+    if (truckValueRange(loader, *longTruck, low, high) && hopes->skip(lane, low, high)) return false;
+    const double bar = hopes->bar(lane);
+    if (std::isnan(bar)) {
+      truck = loader.loadTruck(*longTruck);
+    } else if (!loader.loadTruckBeyond(*longTruck, bar, truck)) {
+      return false;
+    }
   }
   return true;
 }
@@ -172,6 +189,37 @@ bool controls(char sign, double total, double best) {
   if (sign == '+') return total > best;
   if (sign == '-') return total < best;
   return false;
+}
+
+// The truck value that an entry's truck must pass ('+': exceed, '-': fall below) to control
+// against the best totals with the allowance (bestFactored, the truck's value times truckFactor
+// plus factoredLane) and without (bestBare, the value plus lane); NaN where no finite value bounds
+// it. The sums are formed as the search forms them, and rounding is monotonic: a value that does
+// not pass the bar gives totals that do not pass the bests.
+double truckBar(char sign, double truckFactor, double factoredLane, double bestFactored, double lane,
+                double bestBare) {
+  if ((sign != '+' && sign != '-') || !(truckFactor >= 0.0) || !std::isfinite(truckFactor)) return std::nan("");
+  // Worked as for the greatest; negating is exact.
+  const double s = sign == '+' ? 1.0 : -1.0;
+  const double fLane = s * factoredLane;
+  const double fBest = s * bestFactored;
+  const double bLane = s * lane;
+  const double bBest = s * bestBare;
+  const auto holdsAt = [&](double v) {
+    const double factored = v * truckFactor;
+    return !(factored + fLane > fBest) && !(v + bLane > bBest);
+  };
+  double bar = bBest - bLane;
+  if (truckFactor > 0.0) {
+    bar = std::min(bar, (fBest - fLane) / truckFactor);
+  } else if (fLane > fBest) {
+    return std::nan("");
+  }
+  if (!std::isfinite(bar)) return std::nan("");
+  double step = std::fabs(bar) * std::numeric_limits<double>::epsilon() + std::numeric_limits<double>::min();
+  for (int i = 0; i < 64 && !holdsAt(bar); ++i, step *= 2.0) bar -= step;
+  if (!holdsAt(bar) || !std::isfinite(bar)) return std::nan("");
+  return s * bar;
 }
 
 template <class List>
@@ -346,7 +394,14 @@ void UnfactLoadLive::searchCase(InfluenceLoader& loader, CaseSelection& selectio
       return !controls(sign, factoredEnd + factoredLane, bestTruck.value + bestLane.value) &&
              !controls(sign, end + found.value, bestTruckBare.value + bestLaneBare.value);
     };
-    if (!searchEntry(loader, selection, *vehicle, e, component, sign, truck, lane, cannotControl)) continue;
+    const auto barOf = [&](const LaneResponse& found) {
+      const double truckFactor = vehicle->getImpactOnTruck(e) ? impactFactor_ : 1.0;
+      const double factoredLane = vehicle->getImpactOnLane(e) ? found.value * impactFactor_ : found.value;
+      return truckBar(sign, truckFactor, factoredLane, bestTruck.value + bestLane.value, found.value,
+                      bestTruckBare.value + bestLaneBare.value);
+    };
+    const TruckHopes hopes{cannotControl, barOf};
+    if (!searchEntry(loader, selection, *vehicle, e, component, sign, truck, lane, &hopes)) continue;
     TruckResponse factoredTruck = truck;
     LaneResponse factoredLane = lane;
     if (vehicle->getImpactOnTruck(e)) factoredTruck.applyFactor(impactFactor_);

@@ -48,6 +48,10 @@ std::vector<TruckResponse> InfluenceLoader::placeTruck(LongTruck&, bool, double)
 TruckResponse InfluenceLoader::loadTruck(LongTruck&) {
   return {};
 }
+bool InfluenceLoader::loadTruckBeyond(LongTruck& truck, double, TruckResponse& found) {
+  found = loadTruck(truck);
+  return true;
+}
 TruckResponse InfluenceLoader::loadTruckOneWay(LongTruck&, bool) {
   return {};
 }

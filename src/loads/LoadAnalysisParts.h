@@ -66,6 +66,11 @@ class InfluenceLoader {
   // The extreme placement of the truck in either direction, wherever its lead axle stands: no
   // step paces it.
   virtual TruckResponse loadTruck(LongTruck& truck);
+  // loadTruck's answer, written to found, or false where that answer's value is known not to pass
+  // bar (not above it where the greatest is sought, not below it for the least): a caller that
+  // keeps only values beyond bar is spared the placements that cannot reach it. The default
+  // record, value 0.0, counts as any other answer.
+  virtual bool loadTruckBeyond(LongTruck& truck, double bar, TruckResponse& found);
   // The same driven one way only (forward: as defined); the default record when the truck has no
   // placement.
   virtual TruckResponse loadTruckOneWay(LongTruck& truck, bool forward);

@@ -519,6 +519,78 @@ TEST_F(ExactSearchReferenceTest, ASignPartOfRoundingNoiseSelectsNothing) {
   EXPECT_EQ(found.value, 0.0);
 }
 
+// Two records alike to the last bit: the truck, its direction and every axle.
+void expectSameRecord(const TruckResponse& a, const TruckResponse& b) {
+  EXPECT_EQ(a.value, b.value);
+  EXPECT_EQ(a.truck, b.truck);
+  EXPECT_EQ(a.forward, b.forward);
+  EXPECT_EQ(a.axlePositions, b.axlePositions);
+  EXPECT_EQ(a.axleResponses, b.axleResponses);
+  EXPECT_EQ(a.axleCounted, b.axleCounted);
+}
+
+// A search asked only for what passes a bar answers as the whole search wherever its answer passes
+// the bar, to the last bit, and says "no" only where the answer does not pass it; bars at the
+// answer itself, a rounding either side of it, far either side, at 0.0 and not finite, on lines of
+// every oddity, every mode and sense, with one engine throughout.
+TEST_F(ExactSearchReferenceTest, ASearchForWhatPassesABarAnswersAsTheWholeSearch) {
+  std::vector<LongTruck> trucks = oddTrucks();
+  trucks.push_back(truck("HL-93 Design Truck"));
+  trucks.push_back(truck("HL-93 Low Boy"));
+  for (unsigned seed = 11; seed <= 14; ++seed) {
+    const Line line = randomLine(seed, Oddities{});
+    const std::vector<double> supports{line.x.front(), 0.4 * line.x.front() + 0.6 * line.x.back(), line.x.back()};
+    auto engine = loaderOn(line, supports);
+    for (LongTruck& truck : trucks)
+      for (int mode = 0; mode < 3; ++mode)
+        for (int sense = 0; sense < 2; ++sense) {
+          SCOPED_TRACE("seed " + std::to_string(seed) + " / " + truck.getName() + " / mode " + std::to_string(mode) +
+                       " sense " + std::to_string(sense));
+          engine->selectLine(kMZ, lineModeOf(mode), senseOf(sense));
+          TruckResponse whole;
+          withinTime(truck.getName(), [&] { whole = engine->loadTruck(truck); });
+          const double v = whole.value;
+          const double far = 0.1 * std::fabs(v) + 1.0;
+          const double ulp = std::fabs(v) * std::numeric_limits<double>::epsilon();
+          for (double bar : {v, v - ulp, v + ulp, v - 1e-9 * far, v + 1e-9 * far, v - far, v + far, 0.0, -kInf, kInf,
+                             std::nan("")}) {
+            SCOPED_TRACE("bar " + std::to_string(bar) + " against " + std::to_string(v));
+            TruckResponse found;
+            bool answered = false;
+            withinTime(truck.getName(), [&] { answered = engine->loadTruckBeyond(truck, bar, found); });
+            const bool passes = sense == 0 ? v > bar : v < bar;
+            if (passes || std::isnan(bar)) EXPECT_TRUE(answered);
+            if (answered) expectSameRecord(found, whole);
+          }
+        }
+  }
+}
+
+// Where no placement exists the whole search answers the default record: a bar that 0.0 passes
+// gets that record back, one it does not pass may be told no.
+TEST_F(ExactSearchReferenceTest, NoPlacementAnswersTheDefaultRecordWhereZeroPassesTheBar) {
+  const Line line = sample(60.0, [](double x) { return x * (60.0 - x) / 60.0; }, 1.5);
+  auto engine = loaderOn(line, {line.x.front(), line.x.back()});
+  LongTruck designTruck = truckOf("design truck", {{8.0, 32.0}, {32.0}}, {{14.0}, {}}, {{14.0, 30.0}});
+  // A line of one sign: its other part selects nothing of it.
+  engine->selectLine(kMZ, LineMode::negativePart, Sense::least);
+  const TruckResponse whole = engine->loadTruck(designTruck);
+  ASSERT_EQ(whole.value, 0.0);
+  TruckResponse found;
+  found.value = 99.0;
+  EXPECT_TRUE(engine->loadTruckBeyond(designTruck, 1.0, found));
+  expectSameRecord(found, whole);
+  found.value = 99.0;
+  if (engine->loadTruckBeyond(designTruck, -1.0, found)) expectSameRecord(found, whole);
+  // The part of the sign sought: a bar below every placement, and one above.
+  engine->selectLine(kMZ, LineMode::positivePart, Sense::greatest);
+  const TruckResponse top = engine->loadTruck(designTruck);
+  ASSERT_GT(top.value, 0.0);
+  EXPECT_TRUE(engine->loadTruckBeyond(designTruck, -5.0, found));
+  expectSameRecord(found, top);
+  EXPECT_FALSE(engine->loadTruckBeyond(designTruck, top.value * 1.01, found));
+}
+
 // R2: a lane region that ends where the line ends, its end interpolated a rounding past it, still
 // loads the companion line.
 TEST_F(ExactSearchReferenceTest, ALaneRegionEndingOnTheLinesEndLoadsTheCompanion) {

@@ -12,6 +12,7 @@
 
 #include "LiveLoadDocument.h"
 #include "LoaderTestSupport.h"
+#include "loadanalysis/InfluenceLoaderEngine.h"
 #include "loadanalysis/UnfactoredLoad.h"
 #include "loadanalysis/UnfactoredLoadResults.h"
 #include "loadanalysis/UnfactoredReac.h"
@@ -485,6 +486,66 @@ TEST_F(LiveEnvelopeFETest, BentsSearchedBentByBentOnWorkersChangeNoReactionAndNo
     for (std::size_t i = 0; i < figures.size(); ++i) ASSERT_EQ(figures[i], here[i]) << "figure " << i;
     EXPECT_EQ(names, hereNames);
     EXPECT_EQ(steps, hereSteps);
+  }
+}
+
+// An engine that searches every truck whole, as if no bar were known.
+class WholeSearches : public InfluenceLoaderEngine {
+ public:
+  bool loadTruckBeyond(LongTruck& truck, double, TruckResponse& found) override {
+    found = loadTruck(truck);
+    return true;
+  }
+};
+
+// The engine, counting the trucks it could tell were short of their bar.
+class CountingBars : public InfluenceLoaderEngine {
+ public:
+  int short_ = 0;
+  bool loadTruckBeyond(LongTruck& truck, double bar, TruckResponse& found) override {
+    const bool answered = InfluenceLoaderEngine::loadTruckBeyond(truck, bar, found);
+    if (!answered) ++short_;
+    return answered;
+  }
+};
+
+// An entry whose truck cannot pass the best found before it is left unsearched: every envelope of
+// every point, down to the last bit of every record, is what searching every truck whole gives,
+// though trucks were left (three continuous spans on bents: the design vehicles' later entries,
+// the tandem and the pair of trucks, meet a bar set by the first).
+TEST_F(LiveEnvelopeFETest, TrucksShortOfTheBestFoundChangeNoEnvelope) {
+  for (const int spec : {Specification::kLRFD, Specification::kLFD}) {
+    SCOPED_TRACE(spec);
+    solve(spec, 3, 90.0, true, 0);
+    int leftOut = 0;
+    for (BridgePoint* point : doc_->model().getBridgePoints(nullptr, 1)) {
+      auto* live = dynamic_cast<UnfactLoadLive*>(doc_->loads().getUnfactoredLoads()->findLoadResult(point, &liveLoad()));
+      ASSERT_NE(live, nullptr);
+      const auto figuresWith = [&](InfluenceLoader& engine, std::vector<std::string>& names) {
+        live->prepare();
+        live->search(engine);
+        std::vector<double> figures;
+        for (LoadCase* loadCase : doc_->loads().getLoadCasesAtPoint(*point))
+          for (bool withImpact : {true, false}) {
+            std::vector<TruckResponse> trucks;
+            std::vector<LaneResponse> lanes;
+            live->getEnvelope(*loadCase, withImpact, trucks, lanes);
+            addFigures(figures, trucks, lanes, names);
+          }
+        return figures;
+      };
+      CountingBars barred;
+      WholeSearches whole;
+      std::vector<std::string> barredNames, wholeNames;
+      const std::vector<double> withBars = figuresWith(barred, barredNames);
+      const std::vector<double> searchedWhole = figuresWith(whole, wholeNames);
+      ASSERT_EQ(withBars.size(), searchedWhole.size());
+      for (std::size_t i = 0; i < withBars.size(); ++i)
+        ASSERT_EQ(withBars[i], searchedWhole[i]) << point->getDescription(true, true, true, 30) << ", figure " << i;
+      EXPECT_EQ(barredNames, wholeNames);
+      leftOut += barred.short_;
+    }
+    EXPECT_GT(leftOut, 0);
   }
 }
 
