@@ -204,15 +204,16 @@ void FE_FrameElem::evaluateConcentratedLoad(const FE_ElementLoad& load, double* 
   const FE_FunctionIntegrals Iy = makeIntegrals(sectionIyy_, xP, -1.0, 0, 0);
   const double a = -Px * A.integratePower(0, xP, L) / A.integratePower(0, 0, L);
   const double t = -Mx * J.integratePower(0, xP, L) / J.integratePower(0, 0, L);
-  const double f0 = Iz.integratePower(0, 0, L), f1 = Iz.integratePower(1, 0, L),
-               f2 = Iz.integratePower(2, 0, L);
-  const double e0 = Iy.integratePower(0, 0, L), e1 = Iy.integratePower(1, 0, L),
-               e2 = Iy.integratePower(2, 0, L);
+  double fz[3], fy[3], z[4], y[4];
+  Iz.integratePowers(3, 0, L, fz);
+  Iy.integratePowers(3, 0, L, fy);
+  Iz.integratePowersAndLevers(xP, L, z);
+  Iy.integratePowersAndLevers(xP, L, y);
+  const double f0 = fz[0], f1 = fz[1], f2 = fz[2];
+  const double e0 = fy[0], e1 = fy[1], e2 = fy[2];
   const double Dz = f1 * f1 - f0 * f2, Dy = e1 * e1 - e0 * e2;
-  const double lz0 = Iz.integrateLever(0, xP, L), lz1 = Iz.integrateLever(1, xP, L);
-  const double pz0 = Iz.integratePower(0, xP, L), pz1 = Iz.integratePower(1, xP, L);
-  const double ly0 = Iy.integrateLever(0, xP, L), ly1 = Iy.integrateLever(1, xP, L);
-  const double py0 = Iy.integratePower(0, xP, L), py1 = Iy.integratePower(1, xP, L);
+  const double pz0 = z[0], pz1 = z[1], lz0 = z[2], lz1 = z[3];
+  const double py0 = y[0], py1 = y[1], ly0 = y[2], ly1 = y[3];
   const double Vy = ((f1 * lz0 - f0 * lz1) * Py + (f0 * pz1 - f1 * pz0) * Mz) / Dz;
   const double Mz1 = (Py * (f1 * lz1 - f2 * lz0) + Mz * (f2 * pz0 - f1 * pz1)) / Dz;
   const double Vz = ((e1 * ly0 - e0 * ly1) * Pz - (e0 * py1 - e1 * py0) * My) / Dy;
@@ -247,10 +248,11 @@ void FE_FrameElem::evaluateDistributedLoad(const FE_ElementLoad& load, double* f
   const double Sy = Iz.totalFirstMoment(), Sz = Iy.totalFirstMoment();
   const double a =
       -(Wx * A.integratePower(0, x2, L) + A.integrateResultant(0, x1, x2)) / A.integratePower(0, 0, L);
-  const double f0 = Iz.integratePower(0, 0, L), f1 = Iz.integratePower(1, 0, L),
-               f2 = Iz.integratePower(2, 0, L);
-  const double e0 = Iy.integratePower(0, 0, L), e1 = Iy.integratePower(1, 0, L),
-               e2 = Iy.integratePower(2, 0, L);
+  double fz[3], fy[3];
+  Iz.integratePowers(3, 0, L, fz);
+  Iy.integratePowers(3, 0, L, fy);
+  const double f0 = fz[0], f1 = fz[1], f2 = fz[2];
+  const double e0 = fy[0], e1 = fy[1], e2 = fy[2];
   const double Dz = f1 * f1 - f0 * f2, Dy = e1 * e1 - e0 * e2;
   const double By0 = Iz.integrateLoadLever(0, x2, L) + Iz.integrateMoment(0, x1, x2);
   const double By1 = Iz.integrateLoadLever(1, x2, L) + Iz.integrateMoment(1, x1, x2);
@@ -284,10 +286,11 @@ void FE_FrameElem::evaluateDistributedMoment(const FE_ElementLoad& load, double*
   const double Tx = J.totalResultant(), Ty = Iy.totalResultant(), Tz = Iz.totalResultant();
   const double t =
       -(Tx * J.integratePower(0, x2, L) + J.integrateResultant(0, x1, x2)) / J.integratePower(0, 0, L);
-  const double f0 = Iz.integratePower(0, 0, L), f1 = Iz.integratePower(1, 0, L),
-               f2 = Iz.integratePower(2, 0, L);
-  const double e0 = Iy.integratePower(0, 0, L), e1 = Iy.integratePower(1, 0, L),
-               e2 = Iy.integratePower(2, 0, L);
+  double fz[3], fy[3];
+  Iz.integratePowers(3, 0, L, fz);
+  Iy.integratePowers(3, 0, L, fy);
+  const double f0 = fz[0], f1 = fz[1], f2 = fz[2];
+  const double e0 = fy[0], e1 = fy[1], e2 = fy[2];
   const double Dz = f1 * f1 - f0 * f2, Dy = e1 * e1 - e0 * e2;
   const double Cz1 = Tz * Iz.integratePower(1, x2, L) + Iz.integrateResultant(1, x1, x2);
   const double Cz0 = Tz * Iz.integratePower(0, x2, L) + Iz.integrateResultant(0, x1, x2);

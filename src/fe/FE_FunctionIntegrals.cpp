@@ -49,6 +49,66 @@ double FE_FunctionIntegrals::integratePower(int k, double a, double b) const {
   return gaussIntegral(a, b, [&](double x) { return std::pow(x, k) / evaluate(x); });
 }
 
+namespace {
+
+// The 8-point rule of gaussIntegral over [a, b] for several integrands at once: each point read
+// once by read(x, values), every sum formed as gaussIntegral forms its own. x^0 is 1 and x^1 is x
+// exactly, as pow gives them.
+template <int Count, class Read>
+void gaussIntegrals(double a, double b, const Read& read, double* out) {
+  static constexpr double t[4] = {0.1834346424956498, 0.5255324099163290, 0.7966664774136267,
+                                  0.9602898564975363};
+  static constexpr double w[4] = {0.3626837833783620, 0.3137066458778873, 0.2223810344533745,
+                                  0.1012285362903763};
+  const double h = 0.5 * (b - a), m = 0.5 * (b + a);
+  double sum[Count] = {};
+  double low[Count];
+  double high[Count];
+  for (int i = 0; i < 4; ++i) {
+    read(m - h * t[i], low);
+    read(m + h * t[i], high);
+    for (int k = 0; k < Count; ++k) sum[k] += w[i] * (low[k] + high[k]);
+  }
+  for (int k = 0; k < Count; ++k) out[k] = h * sum[k];
+}
+
+}  // namespace
+
+void FE_FunctionIntegrals::integratePowers(int count, double a, double b, double* out) const {
+  const auto read = [this](double x, double* v) {
+    const double p = evaluate(x);
+    v[0] = 1.0 / p;
+    v[1] = x / p;
+    v[2] = std::pow(x, 2) / p;
+  };
+  double all[3];
+  if (count >= 3) {
+    gaussIntegrals<3>(a, b, read, out);
+    return;
+  }
+  const auto readTwo = [this](double x, double* v) {
+    const double p = evaluate(x);
+    v[0] = 1.0 / p;
+    v[1] = x / p;
+  };
+  gaussIntegrals<2>(a, b, readTwo, all);
+  for (int k = 0; k < count; ++k) out[k] = all[k];
+}
+
+void FE_FunctionIntegrals::integratePowersAndLevers(double a, double b, double out[4]) const {
+  gaussIntegrals<4>(
+      a, b,
+      [this](double x, double* v) {
+        const double p = evaluate(x);
+        const double lever = x - x1_;
+        v[0] = 1.0 / p;
+        v[1] = x / p;
+        v[2] = lever / p;
+        v[3] = x * lever / p;
+      },
+      out);
+}
+
 double FE_FunctionIntegrals::integrateLever(int k, double a, double b) const {
   return gaussIntegral(a, b, [&](double x) { return std::pow(x, k) * (x - x1_) / evaluate(x); });
 }

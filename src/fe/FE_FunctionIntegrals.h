@@ -37,6 +37,11 @@ class FE_FunctionIntegrals {
   double totalFirstMoment() const { return firstMomentTo(x2_); }
 
   double integratePower(int k, double a, double b) const;
+  // integratePower(k, a, b) for k = 0 .. count - 1 (count 1 to 3) into out, reading the property
+  // once per point: the same sums to the last bit.
+  void integratePowers(int count, double a, double b, double* out) const;
+  // integratePower(0 and 1, a, b), then integrateLever(0 and 1, a, b), in one pass as above.
+  void integratePowersAndLevers(double a, double b, double out[4]) const;
   // x^k (x - xc) / P for a point load at x1 (xc = x1).
   double integrateLever(int k, double a, double b) const;
   // x^k (W (x - x1) - S) / P with the whole load's W and S: its moment about x.

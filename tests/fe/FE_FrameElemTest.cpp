@@ -67,6 +67,34 @@ TEST(FE_FunctionIntegrals, PowersAndQuartic) {
   EXPECT_NEAR(line[4], 0.0, kTol);
 }
 
+// The integrals taken together in one pass are those taken one by one, to the last bit: a
+// prismatic and a haunched property, ranges over the whole element, from a point within it, of
+// no width, and a point load at either end.
+TEST(FE_FunctionIntegrals, TakenTogetherTheyAreTheOnesTakenAlone) {
+  const double L = 37.3;
+  for (const std::vector<double>& quarterPoints :
+       {std::vector<double>{6.5}, std::vector<double>{9.1, 6.2, 5.0, 6.4, 11.7}}) {
+    for (double xP : {0.0, 0.013, 11.9, L / 3.0, L - 1e-9, L}) {
+      SCOPED_TRACE(quarterPoints.size() * 1000.0 + xP);
+      const FE_FunctionIntegrals f(quarterPointQuartic(quarterPoints), L, xP, -1, 0, 0);
+      for (const auto& [a, b] : {std::pair{0.0, L}, std::pair{xP, L}, std::pair{xP, xP}}) {
+        for (int count = 1; count <= 3; ++count) {
+          double out[3] = {-1.0, -1.0, -1.0};
+          f.integratePowers(count, a, b, out);
+          for (int k = 0; k < count; ++k) EXPECT_EQ(out[k], f.integratePower(k, a, b)) << "power " << k;
+          for (int k = count; k < 3; ++k) EXPECT_EQ(out[k], -1.0) << "written past the count";
+        }
+        double both[4];
+        f.integratePowersAndLevers(a, b, both);
+        EXPECT_EQ(both[0], f.integratePower(0, a, b));
+        EXPECT_EQ(both[1], f.integratePower(1, a, b));
+        EXPECT_EQ(both[2], f.integrateLever(0, a, b));
+        EXPECT_EQ(both[3], f.integrateLever(1, a, b));
+      }
+    }
+  }
+}
+
 // Fixed-end (work-equivalent) loads of a prismatic element, L = 1, EI = 1: closed forms.
 TEST(FE_FrameElem, EquivalentLoadsAgainstClosedForm) {
   using L = FE_ElementLoad;
