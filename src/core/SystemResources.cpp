@@ -74,6 +74,15 @@ double addressSpaceInUse() {
 
 }  // namespace
 
+double threadHeapAddressBytes() {
+#if defined(__GLIBC__)
+  // Twice the largest mmap threshold: 2 x 32 MB on a 64-bit system, 2 x 512 kB on a 32-bit one.
+  return sizeof(void*) >= 8 ? 64.0 * 1048576.0 : 1048576.0;
+#else
+  return 0.0;
+#endif
+}
+
 int usableCores() {
 #if defined(__linux__)
   cpu_set_t set;
@@ -148,9 +157,12 @@ MemoryCeiling readMemoryCeiling(const std::string& root) {
     struct rlimit stackLimit {};
     if (getrlimit(RLIMIT_STACK, &stackLimit) == 0 && stackLimit.rlim_cur != RLIM_INFINITY)
       stack = static_cast<double>(stackLimit.rlim_cur);
-    const double threads = static_cast<double>(usableCores() + 1);
-    ceiling.addressSpaceBytes =
-        std::max(1.0, static_cast<double>(limit.rlim_cur) - addressSpaceInUse() - threads * stack);
+    // The run's threads: the FE solve's (its own and a helper per further core) or the live
+    // loads' workers (one per core), never more than a core's worth beside the main thread at once.
+    // Each that allocates takes a heap of its own; the main thread's is in the address space in use.
+    const double cores = static_cast<double>(usableCores());
+    ceiling.addressSpaceBytes = std::max(1.0, static_cast<double>(limit.rlim_cur) - addressSpaceInUse() -
+                                                  (cores + 1.0) * stack - cores * threadHeapAddressBytes());
   }
 #endif
 #if defined(__linux__)

@@ -16,13 +16,23 @@ struct MemoryCeiling {
   double groupBytes = 0.0;         // the lowest ceiling of the process's memory group and its parents
   std::string groupFile;           // the file that ceiling was read from, under the root
   // The room the address-space limit (ulimit -v) leaves: the limit less the address space the
-  // process already takes (its libraries, thread stacks, reserved heaps) and the stacks of the
-  // threads a run starts (one per usable core and one more), at least a byte.
+  // process already takes (its libraries, thread stacks, reserved heaps), the stacks of the
+  // threads a run starts (one per usable core and one more) and the heaps those threads reserve
+  // (threadHeapAddressBytes each, one per usable core), at least a byte. The room is for what a
+  // run keeps resident: the threads' stacks and heaps take address space they mostly never use.
   double addressSpaceBytes = 0.0;
 
   // The lowest of the ceilings set, 0 when none is known.
   double bytes() const;
 };
+
+// The address space the C library reserves for the heap of each thread that allocates beside the
+// main one, beyond what the thread keeps in it: glibc gives such a thread an arena of its own and
+// maps it a heap of 64 MB (on a 64-bit system) at once, used as the thread allocates. Measured:
+// each worker thread added 72 MB to a run's peak address space, its 8 MB stack and that heap. A
+// run near its address-space limit whose threads took their heaps while there was room runs out
+// of memory at its next large allocation. 0 where the C library does not do so.
+double threadHeapAddressBytes();
 
 // Reads the ceilings under `root` ("/" on a running system; a test gives a folder holding its own
 // proc/self/cgroup and sys/fs/cgroup): the process's memory group as /proc/self/cgroup names it,

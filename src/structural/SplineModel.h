@@ -116,11 +116,11 @@ class SplineModel : public StructuralModel {
   static constexpr double kBytesPerTendonSetPoint = 2.0 * 600.0;
   // A live search keeps tables over the lines it searches (the ordinates read by each axle, their
   // extremes and slopes by block, for the few lines of one component it keeps): per unit load and
-  // search running at once, 0.7 to 0.8 kB of resident memory (the example at influence steps of
-  // 0.02 and 0.01 ft on two and on eight threads), counted as 3. Under an address-space ceiling
-  // the workers' own reservations take more than their resident memory: with 1 kB counted, runs
-  // allowed 2 % below the ceiling ran out of memory while solving.
-  static constexpr double kSearchBytesPerUnitLoad = 3.0 * 1024.0;
+  // search running at once, 0.6 to 0.8 kB of resident memory (the example at influence steps of
+  // 0.02 to 0.001 ft on two and on eight threads), counted as 1. The address space the worker
+  // threads reserve beyond what they keep resident (their stacks and heaps) is not counted here:
+  // an address-space ceiling leaves that much less room (see readMemoryCeiling).
+  static constexpr double kSearchBytesPerUnitLoad = 1.0 * 1024.0;
   // Factor entries per 6 x 6 block entry of the stiffness matrix assumed by the estimate. The
   // sparse factors of bridge frames (two to twenty spans, up to 10,000 even nodes) held about 40 %
   // as many: most entries of a frame's blocks are zero.

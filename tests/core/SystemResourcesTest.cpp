@@ -1,8 +1,10 @@
 // The memory ceilings the process reads from its own groups, on fake /proc and /sys trees.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -119,12 +121,32 @@ TEST(MemoryCeiling, TheAddressSpaceLimitAndTheMachineCount) {
   struct rlimit lowered = before;
   lowered.rlim_cur = limit;
   ASSERT_EQ(::setrlimit(RLIMIT_AS, &lowered), 0);
+  long pages = 0;
+  std::ifstream("/proc/self/statm") >> pages;
+  const double inUse = static_cast<double>(pages) * static_cast<double>(::sysconf(_SC_PAGESIZE));
   const double read = readMemoryCeiling(root.path()).addressSpaceBytes;
   ::setrlimit(RLIMIT_AS, &before);
-  // The room left: the limit less what the process's address space already takes and the
-  // stacks of the threads a run starts.
-  EXPECT_LT(read, static_cast<double>(limit));
-  EXPECT_GT(read, static_cast<double>(limit) - 16.0 * 1024 * kMB);
+  // The room left: the limit less what the process's address space already takes, and the
+  // stacks and heaps of the threads a run starts: a stack for each core and one more, a heap for
+  // each core.
+  struct rlimit stackLimit {};
+  ASSERT_EQ(::getrlimit(RLIMIT_STACK, &stackLimit), 0);
+  const double stack =
+      stackLimit.rlim_cur == RLIM_INFINITY ? 8 * kMB : static_cast<double>(stackLimit.rlim_cur);
+  const double cores = usableCores();
+  const double threads = (cores + 1.0) * stack + cores * threadHeapAddressBytes();
+  ASSERT_GT(inUse, 0.0);
+  EXPECT_LE(read, static_cast<double>(limit) - inUse - threads);
+  EXPECT_GT(read, static_cast<double>(limit) - inUse - threads - 64 * kMB);
+}
+
+// glibc maps each allocating thread a heap of 64 MB on a 64-bit system, whatever it keeps in it.
+TEST(MemoryCeiling, EachThreadsHeapIsTheCLibrarysReservation) {
+#if defined(__GLIBC__)
+  EXPECT_EQ(threadHeapAddressBytes(), sizeof(void*) >= 8 ? 64 * kMB : 1 * kMB);
+#else
+  EXPECT_EQ(threadHeapAddressBytes(), 0.0);
+#endif
 }
 
 TEST(MemoryCeiling, AMemoryFileSystemIsToldFromADisk) {

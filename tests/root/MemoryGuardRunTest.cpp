@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/SystemResources.h"
 #include "support/TempFiles.h"
 
 #ifdef ORVALE_PROGRAM
@@ -72,8 +73,10 @@ TEST(MemoryGuardRun, NearTheGuardsLimitUnderAnAddressSpaceCeilingTheRunIsRefused
   test_support::writeText(document.path(), text);
   constexpr double kMB = 1048576.0;
 
-  // A ceiling far too low for the analysis: refused, naming its figures.
-  const CeilingRun low = runUnder(300 * kMB, document.path());
+  // A ceiling far too low for the analysis: refused, naming its figures. It leaves room beside
+  // the heaps the run's threads reserve, a heap per core.
+  const double lowMB = 300.0 + usableCores() * threadHeapAddressBytes() / kMB;
+  const CeilingRun low = runUnder(lowMB * kMB, document.path());
   double keeps = 0.0;
   double allows = 0.0;
   ASSERT_TRUE(refusalFigures(low.output, keeps, allows)) << low.output;
@@ -82,7 +85,7 @@ TEST(MemoryGuardRun, NearTheGuardsLimitUnderAnAddressSpaceCeilingTheRunIsRefused
   EXPECT_FALSE(fs::exists(report.path()));
   // The guard allows half the room the ceiling leaves beside what the process already takes:
   // what it takes follows from the figures.
-  const double taken = 300.0 - 2.0 * allows;
+  const double taken = lowMB - 2.0 * allows;
   ASSERT_GT(taken, 0.0);
 
   // A ceiling below what the program itself takes leaves the guard less than a megabyte: the

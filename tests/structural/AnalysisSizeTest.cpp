@@ -1,8 +1,11 @@
 // What the analysis would keep, against the limit the machine allows, and a solve the user stops.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -274,4 +277,65 @@ TEST_F(AnalysisSizeTest, TheUnitLoadsResultantsOfALargeAnalysisCountInTheScratch
   model->setAnalysisByteLimit(1000.0);
   const std::string tiny = errorOf([&] { model->solve(); });
   EXPECT_NE(tiny.find(", more than the 4 kB it allows there. "), std::string::npos) << tiny;
+}
+
+// Under an address-space ceiling the run's threads take address space beyond what they keep
+// resident: a stack each and, with glibc, a heap of 64 MB each that they fill as they allocate.
+// The room the ceiling leaves is what is left beside them; the estimate stays what the analysis
+// keeps resident, as it is under the machine's memory or a group's ceiling. A ceiling that would
+// hold the analysis twice over beside the stacks alone is refused; one that also holds the heaps
+// runs the analysis to its end under it.
+TEST_F(AnalysisSizeTest, UnderAnAddressSpaceCeilingTheThreadsHeapsAreLeftOutOfTheRoomNotCountedAsKept) {
+#if defined(ORVALE_SANITIZED)
+  GTEST_SKIP() << "the sanitizers' shadow memory does not fit under an address-space limit";
+#endif
+  if (threadHeapAddressBytes() == 0.0) GTEST_SKIP() << "the C library keeps no heap per thread";
+  struct rlimit before {};
+  ASSERT_EQ(::getrlimit(RLIMIT_AS, &before), 0);
+  if (before.rlim_cur != RLIM_INFINITY) GTEST_SKIP() << "an address-space limit is set already";
+  setLiveLoad(true);
+  const SplineModel::AnalysisSize unlimited = build()->estimateAnalysisSize();
+  ASSERT_GT(unlimited.searchBytes, 0.0);
+
+  struct rlimit stackLimit {};
+  ASSERT_EQ(::getrlimit(RLIMIT_STACK, &stackLimit), 0);
+  constexpr double kMB = 1048576.0;
+  const double stack =
+      stackLimit.rlim_cur == RLIM_INFINITY ? 8 * kMB : static_cast<double>(stackLimit.rlim_cur);
+  const double cores = usableCores();
+  const double stacks = (cores + 1.0) * stack;
+  const double heaps = cores * threadHeapAddressBytes();
+  // The model built, the ceiling is set `room` above the address space the process takes, and
+  // the model solved under it.
+  struct Outcome {
+    SplineModel::AnalysisSize size;
+    double allowed = 0.0;
+    std::string error;
+  };
+  auto solveUnder = [&](double room) {
+    auto model = build();
+    long pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    struct rlimit lowered = before;
+    lowered.rlim_cur = static_cast<rlim_t>(static_cast<double>(pages) * ::sysconf(_SC_PAGESIZE) + room);
+    Outcome outcome;
+    if (::setrlimit(RLIMIT_AS, &lowered) != 0) return outcome;
+    outcome.size = model->estimateAnalysisSize();
+    outcome.allowed = model->getAnalysisByteLimit();
+    outcome.error = errorOf([&] { model->solve(); });
+    ::setrlimit(RLIMIT_AS, &before);
+    return outcome;
+  };
+  // Twice the analysis and a margin beside the stacks, not the heaps: refused before solving.
+  constexpr double kMargin = 32 * kMB;
+  const Outcome stacksOnly = solveUnder(stacks + 2.0 * unlimited.totalBytes() + kMargin);
+  EXPECT_DOUBLE_EQ(stacksOnly.size.totalBytes(), unlimited.totalBytes());
+  EXPECT_DOUBLE_EQ(stacksOnly.size.searchBytes, unlimited.searchBytes);
+  EXPECT_LT(stacksOnly.allowed, unlimited.totalBytes());
+  EXPECT_NE(stacksOnly.error.find("The analysis would keep "), std::string::npos) << stacksOnly.error;
+  // Room for the heaps as well: allowed, and solved under the ceiling.
+  const Outcome withHeaps = solveUnder(stacks + heaps + 2.0 * unlimited.totalBytes() + kMargin);
+  EXPECT_DOUBLE_EQ(withHeaps.size.totalBytes(), unlimited.totalBytes());
+  EXPECT_GE(withHeaps.allowed, unlimited.totalBytes());
+  EXPECT_EQ(withHeaps.error, "");
 }
