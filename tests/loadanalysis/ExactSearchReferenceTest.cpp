@@ -519,16 +519,6 @@ TEST_F(ExactSearchReferenceTest, ASignPartOfRoundingNoiseSelectsNothing) {
   EXPECT_EQ(found.value, 0.0);
 }
 
-// Two records alike to the last bit: the truck, its direction and every axle.
-void expectSameRecord(const TruckResponse& a, const TruckResponse& b) {
-  EXPECT_EQ(a.value, b.value);
-  EXPECT_EQ(a.truck, b.truck);
-  EXPECT_EQ(a.forward, b.forward);
-  EXPECT_EQ(a.axlePositions, b.axlePositions);
-  EXPECT_EQ(a.axleResponses, b.axleResponses);
-  EXPECT_EQ(a.axleCounted, b.axleCounted);
-}
-
 // A search asked only for what passes a bar answers as the whole search wherever its answer passes
 // the bar, to the last bit, and says "no" only where the answer does not pass it; bars at the
 // answer itself, a rounding either side of it, far either side, at 0.0 and not finite, on lines of
@@ -560,7 +550,7 @@ TEST_F(ExactSearchReferenceTest, ASearchForWhatPassesABarAnswersAsTheWholeSearch
             withinTime(truck.getName(), [&] { answered = engine->loadTruckBeyond(truck, bar, found); });
             const bool passes = sense == 0 ? v > bar : v < bar;
             if (passes || std::isnan(bar)) EXPECT_TRUE(answered);
-            if (answered) expectSameRecord(found, whole);
+            if (answered) expectSameTruckRecord(found, whole);
           }
         }
   }
@@ -579,15 +569,15 @@ TEST_F(ExactSearchReferenceTest, NoPlacementAnswersTheDefaultRecordWhereZeroPass
   TruckResponse found;
   found.value = 99.0;
   EXPECT_TRUE(engine->loadTruckBeyond(designTruck, 1.0, found));
-  expectSameRecord(found, whole);
+  expectSameTruckRecord(found, whole);
   found.value = 99.0;
-  if (engine->loadTruckBeyond(designTruck, -1.0, found)) expectSameRecord(found, whole);
+  if (engine->loadTruckBeyond(designTruck, -1.0, found)) expectSameTruckRecord(found, whole);
   // The part of the sign sought: a bar below every placement, and one above.
   engine->selectLine(kMZ, LineMode::positivePart, Sense::greatest);
   const TruckResponse top = engine->loadTruck(designTruck);
   ASSERT_GT(top.value, 0.0);
   EXPECT_TRUE(engine->loadTruckBeyond(designTruck, -5.0, found));
-  expectSameRecord(found, top);
+  expectSameTruckRecord(found, top);
   EXPECT_FALSE(engine->loadTruckBeyond(designTruck, top.value * 1.01, found));
 }
 

@@ -194,4 +194,15 @@ class LibraryTest : public UserUnitsTest {
   std::unique_ptr<Specification> lfd_;
 };
 
+// Two truck records alike to the last bit: the truck, its direction and every axle's position,
+// response and count.
+inline void expectSameTruckRecord(const TruckResponse& a, const TruckResponse& b) {
+  EXPECT_EQ(a.value, b.value);
+  EXPECT_EQ(a.truck, b.truck);
+  EXPECT_EQ(a.forward, b.forward);
+  EXPECT_EQ(a.axlePositions, b.axlePositions);
+  EXPECT_EQ(a.axleResponses, b.axleResponses);
+  EXPECT_EQ(a.axleCounted, b.axleCounted);
+}
+
 }  // namespace loader_test

@@ -300,14 +300,6 @@ TEST(SelectedLineTest, AnAxleMovedAnyNumberOfNodesOnOrBackReadsTheLineThere) {
   }
 }
 
-void expectSameResponse(const TruckResponse& actual, const TruckResponse& expected) {
-  EXPECT_EQ(actual.value, expected.value);
-  EXPECT_EQ(actual.forward, expected.forward);
-  EXPECT_EQ(actual.axlePositions, expected.axlePositions);
-  EXPECT_EQ(actual.axleResponses, expected.axleResponses);
-  EXPECT_EQ(actual.axleCounted, expected.axleCounted);
-}
-
 TEST(SelectedLineTest, BothSensesOfAWholeLineAnswerAsEachAloneWhateverWasSearchedBefore) {
   // The greatest and the least truck on one whole line, searched one after the other with
   // another line's search between them as a point's load cases do, must each be what an engine
@@ -348,7 +340,7 @@ TEST(SelectedLineTest, BothSensesOfAWholeLineAnswerAsEachAloneWhateverWasSearche
         for (const auto& [sense, found] : {std::pair{first, &firstFound}, std::pair{second, &secondFound}}) {
           auto alone = engineOn(*line);
           alone->selectLine(kMZ, LineMode::wholeLine, senseOf(sense));
-          expectSameResponse(*found, alone->loadTruck(*truck));
+          expectSameTruckRecord(*found, alone->loadTruck(*truck));
         }
         EXPECT_GT(std::max(firstFound.value, secondFound.value), 0.0);
         EXPECT_LT(std::min(firstFound.value, secondFound.value), 0.0);

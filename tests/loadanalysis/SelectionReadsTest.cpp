@@ -38,13 +38,6 @@ TwoSpans twoSpans(double L, double c, double spacing) {
   return bridge;
 }
 
-void expectSameTruck(const TruckResponse& found, const TruckResponse& expected) {
-  EXPECT_EQ(found.value, expected.value);
-  EXPECT_EQ(found.axlePositions, expected.axlePositions);
-  EXPECT_EQ(found.axleResponses, expected.axleResponses);
-  EXPECT_EQ(found.forward, expected.forward);
-}
-
 // The reads of the selected line at a few positions, as an axle finds them from afar.
 std::vector<double> readsAt(const InfluenceLoaderEngine& engine, const std::vector<double>& positions) {
   const double length = positions.back();
@@ -98,7 +91,7 @@ TEST_F(SelectionReadsTest, WholeLinesOfEachSetOfLinesReadThatSetAlone) {
         fresh.addInfluenceLines(set.positions, set.lines);
         viewing.selectLine(s.component, s.mode, s.sense);
         fresh.selectLine(s.component, s.mode, s.sense);
-        expectSameTruck(viewing.loadTruck(truck(s.truck)), fresh.loadTruck(truck(s.truck)));
+        expectSameTruckRecord(viewing.loadTruck(truck(s.truck)), fresh.loadTruck(truck(s.truck)));
         EXPECT_EQ(readsAt(viewing, set.positions), readsAt(fresh, set.positions));
         EXPECT_EQ(viewing.getSelectedWeights(), fresh.getSelectedWeights());
         double least = 0.0;
@@ -139,8 +132,8 @@ TEST_F(SelectionReadsTest, AWholeLineKeptPastItsLinesReadsAsBefore) {
     for (double& y : first.lines[kMZ]) y = -y;
     EXPECT_EQ(engine.getSelectedOrdinates(), kept);
     EXPECT_EQ(readsAt(engine, first.positions), readsBefore);
-    expectSameTruck(engine.loadTruck(lowBoy), lowBoyBefore);
-    expectSameTruck(engine.loadTruck(design), designBefore);
+    expectSameTruckRecord(engine.loadTruck(lowBoy), lowBoyBefore);
+    expectSameTruckRecord(engine.loadTruck(design), designBefore);
     for (double& y : first.lines[kMZ]) y = -y;
 
     // New lines, on more positions than the first: their whole lines read their own index.
@@ -153,8 +146,8 @@ TEST_F(SelectionReadsTest, AWholeLineKeptPastItsLinesReadsAsBefore) {
     for (const int component : {kMZ, kVY}) {
       engine.selectLine(component, LineMode::wholeLine, Sense::least);
       fresh.selectLine(component, LineMode::wholeLine, Sense::least);
-      expectSameTruck(engine.loadTruck(lowBoy), fresh.loadTruck(lowBoy));
-      expectSameTruck(engine.loadTruck(design), fresh.loadTruck(design));
+      expectSameTruckRecord(engine.loadTruck(lowBoy), fresh.loadTruck(lowBoy));
+      expectSameTruckRecord(engine.loadTruck(design), fresh.loadTruck(design));
       EXPECT_EQ(readsAt(engine, next.positions), readsAt(fresh, next.positions));
     }
   }

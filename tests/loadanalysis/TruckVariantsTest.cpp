@@ -378,14 +378,6 @@ TEST(TruckVariantsTest, ACompanionOnAJumpTakesTheLastOfTheEqualPositions) {
   EXPECT_EQ(engine->loadTruckOnComponent(kVY, one, chosen).value, -5000.0);
 }
 
-// The same responses, to the last bit.
-void expectSameResponse(const TruckResponse& a, const TruckResponse& b) {
-  EXPECT_EQ(a.value, b.value);
-  EXPECT_EQ(a.axlePositions, b.axlePositions);
-  EXPECT_EQ(a.axleResponses, b.axleResponses);
-  EXPECT_EQ(a.forward, b.forward);
-}
-
 // An engine that views a point's lines and takes up the selections it made before answers as one
 // that copies the lines and selects every line afresh, the low boy's mask included; lines added
 // to viewed ones are summed into the engine's own copy.
@@ -426,7 +418,7 @@ TEST_F(LowBoyTest, ViewedLinesAndKeptSelectionsAnswerAsFreshOnes) {
     fresh.selectLine(s.component, lineModeOf(s.mode), senseOf(s.sense));
     viewing.selectLine(s.component, lineModeOf(s.mode), senseOf(s.sense));
     EXPECT_EQ(viewing.getSelectedWeights(), fresh.getSelectedWeights());
-    expectSameResponse(viewing.loadTruck(truck(s.truck)), fresh.loadTruck(truck(s.truck)));
+    expectSameTruckRecord(viewing.loadTruck(truck(s.truck)), fresh.loadTruck(truck(s.truck)));
     EXPECT_EQ(viewing.loadLane(lane("HL-93 Design Lane")).value, fresh.loadLane(lane("HL-93 Design Lane")).value);
   }
   // Other supports make another mask, though the low boy's was kept aside for the selection.
@@ -441,7 +433,7 @@ TEST_F(LowBoyTest, ViewedLinesAndKeptSelectionsAnswerAsFreshOnes) {
     fresh.addInfluenceLines(positions, lines);
     fresh.selectLine(kMZ, LineMode::negativePart, Sense::least);
     viewing.selectLine(kMZ, LineMode::negativePart, Sense::least);
-    expectSameResponse(viewing.loadTruck(truck(name)), fresh.loadTruck(truck(name)));
+    expectSameTruckRecord(viewing.loadTruck(truck(name)), fresh.loadTruck(truck(name)));
     EXPECT_EQ(viewing.getSelectedWeights(), fresh.getSelectedWeights());
   }
   // Added lines sum into a copy; the viewed ones stay as they were.
@@ -492,7 +484,7 @@ TEST_F(LowBoyTest, SelectionsPushedOutAndTakenUpAgainAnswerAsFreshOnes) {
     kept.selectLine(component, lineModeOf(mode), senseOf(sense));
     EXPECT_EQ(kept.getSelectedPositions(), fresh.getSelectedPositions());
     EXPECT_EQ(kept.getSelectedOrdinates(), fresh.getSelectedOrdinates());
-    expectSameResponse(kept.loadTruck(truck(name)), fresh.loadTruck(truck(name)));
+    expectSameTruckRecord(kept.loadTruck(truck(name)), fresh.loadTruck(truck(name)));
     EXPECT_EQ(kept.getSelectedWeights(), fresh.getSelectedWeights());
     EXPECT_EQ(kept.loadLane(lane("HL-93 Design Lane")).value, fresh.loadLane(lane("HL-93 Design Lane")).value);
   }
@@ -566,7 +558,7 @@ TEST_F(LowBoyTest, WalksAfterOtherWalksAndOtherLinesAnswerAsAFreshEnginesWalk) {
     ASSERT_GT(walked.size(), 2u);
     for (std::size_t i = 0; i < walked.size(); ++i) {
       SCOPED_TRACE("placement " + std::to_string(i));
-      expectSameResponse(walked[i], alone[i]);
+      expectSameTruckRecord(walked[i], alone[i]);
     }
   };
   InfluenceLoaderEngine engine;
