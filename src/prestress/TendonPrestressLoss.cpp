@@ -26,6 +26,7 @@
 #include "model/TransportResponse.h"
 #include "prestress/FramePrestressLoss.h"
 #include "sections/ConcreteMaterial.h"
+#include "sections/ModelRevision.h"
 #include "sections/PrestressMaterial.h"
 #include "spec/Specification.h"
 #include "units/UnitConverter.h"
@@ -228,6 +229,7 @@ void TendonPrestressLoss::buildLoadSets(std::vector<BasicLoadSet*>& sets) {
   immediateLoads_ = std::make_unique<BasicLoadSet>();
   reducedLoads_ = std::make_unique<BasicLoadSet>();
 
+  forgetFoundRecords();
   pointRecords_.clear();
   pathPoints_.clear();
   for (BridgePoint* point : cable_->getCablePoints()) pathPoints_.emplace_back(point);
@@ -263,6 +265,8 @@ void TendonPrestressLoss::buildLoadSets(std::vector<BasicLoadSet*>& sets) {
   reducedResults_.reset();
   displacements_.clear();
   loadSetsBuilt_ = true;
+  // Anything found while the path was laid out was found on part of it.
+  forgetFoundRecords();
 }
 
 void TendonPrestressLoss::placeLoads(TendonPointRecord& record, BridgeObject* member, double distance) {
@@ -844,6 +848,30 @@ double TendonPrestressLoss::getLowPointRatio() const {
 // ----- lookups ---------------------------------------------------------------------------------
 
 bool TendonPrestressLoss::findPointRecord(const BridgePoint& point, TendonPointRecord& record) const {
+  const BridgeModel* model = documentContext().bridgeModel();
+  const std::uint64_t revision = modelRevision();
+  std::ptrdiff_t index = -1;
+  {
+    const std::lock_guard<std::mutex> hold(foundLock_);
+    if (foundModel_ != model || foundRevision_ != revision) {
+      foundRecords_.clear();
+      foundModel_ = model;
+      foundRevision_ = revision;
+    }
+    FoundRecord& found = foundRecords_[&point];
+    // A point edited, or a new point at an old address, is searched for again.
+    if (found.member != point.getMember() || found.distance != point.getDistance() ||
+        found.side != point.getSide() || found.member == nullptr) {
+      found = FoundRecord{point.getMember(), point.getDistance(), point.getSide(), searchPointRecord(point)};
+    }
+    index = found.index;
+  }
+  if (index < 0) return false;
+  record = pointRecords_[static_cast<std::size_t>(index)];
+  return true;
+}
+
+std::ptrdiff_t TendonPrestressLoss::searchPointRecord(const BridgePoint& point) const {
   const BPcomputer at(&point);
   const BridgeObject* member = point.getMember();
   for (std::size_t i = 0; i < pointRecords_.size(); ++i) {
@@ -852,12 +880,15 @@ bool TendonPrestressLoss::findPointRecord(const BridgePoint& point, TendonPointR
     if (!candidate.midBack || !candidate.midForward) continue;
     // Only a stretch that touches the point's member can hold it.
     if (candidate.midBack->getMember() != member && candidate.midForward->getMember() != member) continue;
-    if (at.isBetween(candidate.midBack.get(), candidate.midForward.get())) {
-      record = candidate;
-      return true;
-    }
+    if (at.isBetween(candidate.midBack.get(), candidate.midForward.get())) return static_cast<std::ptrdiff_t>(i);
   }
-  return false;
+  return -1;
+}
+
+void TendonPrestressLoss::forgetFoundRecords() {
+  const std::lock_guard<std::mutex> hold(foundLock_);
+  foundRecords_.clear();
+  foundModel_ = nullptr;
 }
 
 bool TendonPrestressLoss::findRecordAtDistance(double distance, TendonPointRecord& record) const {
