@@ -16,6 +16,7 @@
 #include "sections/GirderShape.h"
 #include "sections/ModelDefaults.h"
 #include "sections/SectionProperties.h"
+#include "sections/ModelRevision.h"
 #include "sections/SteelMaterial.h"
 
 ShearDesignInfo::ShearDesignInfo() = default;
@@ -90,6 +91,8 @@ void ShearDesignInfo::computeSectionData() {
   ph_ = pcp_ - 8.0 * c;
 
   if (!stirrups) {
+    // A working material for the default stirrups' values: setting it up is no edit of the model.
+    const ModelRevisionFreeze workingMaterial;
     const SteelMaterial steel;
     stirrupYield_ = steel.getFy();
     stirrupModulus_ = steel.getElasticModulus();
