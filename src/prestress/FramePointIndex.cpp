@@ -1,5 +1,6 @@
 #include "prestress/FramePointIndex.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/DocumentContext.h"
@@ -22,6 +23,15 @@ int FramePointIndex::find(const std::vector<const BridgeFrame*>& frames, const B
   Key key = keyOf(frames);
   const std::lock_guard<std::mutex> hold(lock_);
   if (!known_ || !(key == key_)) {
+    // The map is made on the second look-up under the same key: while the key moves on with
+    // every look-up, each is answered from the frames' own listings, as cheaply as it can be.
+    if (!(pending_ && key == pendingKey_)) {
+      pendingKey_ = std::move(key);
+      pending_ = true;
+      known_ = false;
+      frameOf_.clear();
+      return search(frames, point);
+    }
     frameOf_.clear();
     std::vector<BridgePoint*> points;
     for (std::size_t i = 0; i < frames.size(); ++i) {
@@ -32,13 +42,25 @@ int FramePointIndex::find(const std::vector<const BridgeFrame*>& frames, const B
     }
     key_ = std::move(key);
     known_ = true;
+    pending_ = false;
   }
   const auto found = frameOf_.find(point);
   return found != frameOf_.end() ? found->second : -1;
 }
 
+int FramePointIndex::search(const std::vector<const BridgeFrame*>& frames, const BridgePoint* point) {
+  std::vector<BridgePoint*> points;
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    if (frames[i] == nullptr) continue;
+    frames[i]->getBridgePoints(points, true, 0);
+    if (std::find(points.begin(), points.end(), point) != points.end()) return static_cast<int>(i);
+  }
+  return -1;
+}
+
 void FramePointIndex::forget() {
   const std::lock_guard<std::mutex> hold(lock_);
   known_ = false;
+  pending_ = false;
   frameOf_.clear();
 }
