@@ -858,13 +858,19 @@ bool TendonPrestressLoss::findPointRecord(const BridgePoint& point, TendonPointR
       foundModel_ = model;
       foundRevision_ = revision;
     }
-    FoundRecord& found = foundRecords_[&point];
+    const auto kept = foundRecords_.find(&point);
     // A point edited, or a new point at an old address, is searched for again.
-    if (found.member != point.getMember() || found.distance != point.getDistance() ||
-        found.side != point.getSide() || found.member == nullptr) {
-      found = FoundRecord{point.getMember(), point.getDistance(), point.getSide(), searchPointRecord(point)};
+    if (kept != foundRecords_.end() && kept->second.member == point.getMember() &&
+        kept->second.distance == point.getDistance() && kept->second.side == point.getSide()) {
+      index = static_cast<std::ptrdiff_t>(kept->second.index);
+    } else {
+      index = searchPointRecord(point);
+      if (index >= 0)
+        foundRecords_[&point] =
+            FoundRecord{point.getMember(), point.getDistance(), point.getSide(), static_cast<std::size_t>(index)};
+      else if (kept != foundRecords_.end())
+        foundRecords_.erase(kept);
     }
-    index = found.index;
   }
   if (index < 0) return false;
   record = pointRecords_[static_cast<std::size_t>(index)];
@@ -872,13 +878,27 @@ bool TendonPrestressLoss::findPointRecord(const BridgePoint& point, TendonPointR
 }
 
 std::ptrdiff_t TendonPrestressLoss::searchPointRecord(const BridgePoint& point) const {
-  const BPcomputer at(&point);
+  if (!memberRecordsKnown_) {
+    memberRecords_.clear();
+    for (std::size_t i = 0; i < pointRecords_.size(); ++i) {
+      const TendonPointRecord& candidate = pointRecords_[i];
+      if (!candidate.midBack || !candidate.midForward) continue;
+      for (const BridgeObject* member : {candidate.midBack->getMember(), candidate.midForward->getMember()}) {
+        const auto [range, made] = memberRecords_.try_emplace(member, RecordRange{i, i});
+        if (!made) range->second.last = i;
+      }
+    }
+    memberRecordsKnown_ = true;
+  }
   const BridgeObject* member = point.getMember();
-  for (std::size_t i = 0; i < pointRecords_.size(); ++i) {
+  const auto range = memberRecords_.find(member);
+  if (range == memberRecords_.end()) return -1;
+  const BPcomputer at(&point);
+  // Only a stretch that touches the point's member can hold it: none before the range or after.
+  for (std::size_t i = range->second.first; i <= range->second.last; ++i) {
     if (i == 0 && point.getSide() == 1) continue;
     const TendonPointRecord& candidate = pointRecords_[i];
     if (!candidate.midBack || !candidate.midForward) continue;
-    // Only a stretch that touches the point's member can hold it.
     if (candidate.midBack->getMember() != member && candidate.midForward->getMember() != member) continue;
     if (at.isBetween(candidate.midBack.get(), candidate.midForward.get())) return static_cast<std::ptrdiff_t>(i);
   }
@@ -889,6 +909,8 @@ void TendonPrestressLoss::forgetFoundRecords() {
   const std::lock_guard<std::mutex> hold(foundLock_);
   foundRecords_.clear();
   foundModel_ = nullptr;
+  memberRecordsKnown_ = false;
+  memberRecords_.clear();
 }
 
 bool TendonPrestressLoss::findRecordAtDistance(double distance, TendonPointRecord& record) const {

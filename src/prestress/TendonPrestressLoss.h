@@ -183,7 +183,7 @@ class TendonPrestressLoss {
   std::vector<std::pair<ResultCheck*, double>> anchorRatios();
   double meanRatioAt(double distance) const;
 
-  // The index of the record findPointRecord takes, -1 for none.
+  // The index of the record findPointRecord takes, -1 for none; under foundLock_.
   std::ptrdiff_t searchPointRecord(const BridgePoint& point) const;
   void forgetFoundRecords();
 
@@ -236,18 +236,26 @@ class TendonPrestressLoss {
   ResultCheck endAnchorLengthCheck_;
   ResultCheck serviceStressCheck_;
   std::array<StressDiagram, 4> stressDiagrams_;
-  // The record each point asked about was found at, with the point's member, distance and side
+  // The record each point on the path was found at, with the point's member, distance and side
   // then: every pass of the losses and the design asks again for the same points. Kept for one
-  // layout of the path, one model and one model revision (the spans' order); a lock guards it, as
-  // the answers may be asked for from a worker.
+  // layout of the path, one model and one model revision (the spans' order). A point off the
+  // path is not kept: the records whose stretch touches each member, listed once per layout,
+  // answer it at once unless the path passes its member. A lock guards both, as the answers may
+  // be asked for from a worker.
   struct FoundRecord {
     const BridgeObject* member = nullptr;
     double distance = 0.0;
     int side = 0;
-    std::ptrdiff_t index = -1;
+    std::size_t index = 0;
+  };
+  struct RecordRange {
+    std::size_t first = 0;
+    std::size_t last = 0;
   };
   mutable std::mutex foundLock_;
   mutable std::unordered_map<const BridgePoint*, FoundRecord> foundRecords_;
   mutable const BridgeModel* foundModel_ = nullptr;
   mutable std::uint64_t foundRevision_ = 0;
+  mutable bool memberRecordsKnown_ = false;
+  mutable std::unordered_map<const BridgeObject*, RecordRange> memberRecords_;
 };

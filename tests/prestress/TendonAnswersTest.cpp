@@ -308,8 +308,10 @@ TEST_F(TendonAnswersTest, TheRecordAtAPointFollowsTheEditedPointAndANewPath) {
   };
   const Place places[] = {{1, 0.0, 0}, {1, 0.0, 1}, {1, 0.0, 2}, {1, 33.3, 0}, {1, 100.0, 1},
                           {2, 0.0, 2},  {2, 51.0, 0}, {2, 100.0, 0}, {1, 33.3, 0}};
-  auto expectSameRecords = [&](const char* stage) {
+  // How many of the places the path holds: the same on either path.
+  auto expectSameRecords = [&](const char* stage) -> int {
     SCOPED_TRACE(stage);
+    int onPath = 0;
     for (const Place& place : places) {
       SCOPED_TRACE("span " + std::to_string(place.span) + " at " + std::to_string(place.distance) + " side " +
                    std::to_string(place.side));
@@ -319,14 +321,18 @@ TEST_F(TendonAnswersTest, TheRecordAtAPointFollowsTheEditedPointAndANewPath) {
       fresh.push_back(std::make_unique<BridgePoint>(asked));
       TendonPointRecord again, first;
       const bool foundAgain = t.findPointRecord(asked, again);
-      ASSERT_EQ(foundAgain, t.findPointRecord(*fresh.back(), first));
+      EXPECT_EQ(foundAgain, t.findPointRecord(*fresh.back(), first));
       if (!foundAgain) continue;
+      ++onPath;
       EXPECT_EQ(again.point, first.point);
       EXPECT_EQ(again.position.getY(), first.position.getY());
       EXPECT_EQ(TendonPrestressLoss::sectionStress(again), TendonPrestressLoss::sectionStress(first));
     }
+    return onPath;
   };
-  expectSameRecords("first path");
+  const int onFirstPath = expectSameRecords("first path");
+  // All but the three at the path's two ends, where it starts a little inside the spans.
+  EXPECT_EQ(onFirstPath, 5);
   TendonPointRecord atMidspan;
   asked.setMember(spans_[0]);
   asked.setDistance(50.0);
@@ -350,7 +356,7 @@ TEST_F(TendonAnswersTest, TheRecordAtAPointFollowsTheEditedPointAndANewPath) {
   bool inNewPath = false;
   for (const TendonPointRecord& record : t.getPointRecords()) inNewPath = inNewPath || record.point == newMidspan.point;
   EXPECT_TRUE(inNewPath);
-  expectSameRecords("new path");
+  EXPECT_EQ(expectSameRecords("new path"), onFirstPath);
 }
 
 }  // namespace
