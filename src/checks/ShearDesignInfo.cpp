@@ -15,8 +15,8 @@
 #include "sections/BridgeObject.h"
 #include "sections/GirderShape.h"
 #include "sections/ModelDefaults.h"
-#include "sections/SectionProperties.h"
 #include "sections/ModelRevision.h"
+#include "sections/SectionProperties.h"
 #include "sections/SteelMaterial.h"
 
 ShearDesignInfo::ShearDesignInfo() = default;

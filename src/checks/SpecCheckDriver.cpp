@@ -75,7 +75,8 @@ Record* findByPoint(const std::vector<std::unique_ptr<Record>>& list, const Brid
 // longer the one it was indexed under sends the look-up along the list instead.
 template <class Record>
 Record* findIndexed(const std::vector<std::unique_ptr<Record>>& list,
-                    const std::unordered_map<const BridgePoint*, std::size_t>& index, const BridgePoint* point) {
+                    const std::unordered_map<const BridgePoint*, std::size_t>& index,
+                    const BridgePoint* point) {
   const auto found = index.find(point);
   if (found == index.end()) return nullptr;
   if (found->second < list.size() && pointOf(*list[found->second]) == point) return list[found->second].get();
@@ -832,8 +833,8 @@ void SpecCheckDriver::provideData(TransportShearCheck& request) const {
         // result.
         std::size_t i = paired;
         if (const auto indexed = shearResultIndex_.find(point); indexed != shearResultIndex_.end()) {
-          const bool current = indexed->second < shearResults_.size() &&
-                               shearResults_[indexed->second]->point == point;
+          const bool current =
+              indexed->second < shearResults_.size() && shearResults_[indexed->second]->point == point;
           i = current ? indexed->second : 0;
         }
         for (; i < paired; ++i) {

@@ -14,7 +14,8 @@ FramePointIndex::Key FramePointIndex::keyOf(const std::vector<const BridgeFrame*
   key.pointLists = key.model != nullptr ? key.model->getPointListStamp() : 0;
   key.frames = frames;
   key.extents.reserve(frames.size());
-  for (const BridgeFrame* frame : frames) key.extents.push_back(frame != nullptr ? frame->getExtent() : FrameExtent{});
+  for (const BridgeFrame* frame : frames)
+    key.extents.push_back(frame != nullptr ? frame->getExtent() : FrameExtent{});
   return key;
 }
 

@@ -866,8 +866,8 @@ bool TendonPrestressLoss::findPointRecord(const BridgePoint& point, TendonPointR
     } else {
       index = searchPointRecord(point);
       if (index >= 0)
-        foundRecords_[&point] =
-            FoundRecord{point.getMember(), point.getDistance(), point.getSide(), static_cast<std::size_t>(index)};
+        foundRecords_[&point] = FoundRecord{point.getMember(), point.getDistance(), point.getSide(),
+                                            static_cast<std::size_t>(index)};
       else if (kept != foundRecords_.end())
         foundRecords_.erase(kept);
     }
@@ -900,7 +900,8 @@ std::ptrdiff_t TendonPrestressLoss::searchPointRecord(const BridgePoint& point) 
     const TendonPointRecord& candidate = pointRecords_[i];
     if (!candidate.midBack || !candidate.midForward) continue;
     if (candidate.midBack->getMember() != member && candidate.midForward->getMember() != member) continue;
-    if (at.isBetween(candidate.midBack.get(), candidate.midForward.get())) return static_cast<std::ptrdiff_t>(i);
+    if (at.isBetween(candidate.midBack.get(), candidate.midForward.get()))
+      return static_cast<std::ptrdiff_t>(i);
   }
   return -1;
 }

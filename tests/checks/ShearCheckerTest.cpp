@@ -314,7 +314,8 @@ TEST_F(ShearCheckerTest, TheFrameHoldingAPointFollowsNewPointsAndAMovedFrameEnd)
   frame->setExtent(half);
   std::size_t upToMidspan = 0;
   for (BridgePoint* point : span_->getBridgePoints())
-    upToMidspan += point->getDistance() < half.endDist || (point->getDistance() == half.endDist && point->getSide() != 2);
+    upToMidspan += point->getDistance() < half.endDist ||
+                   (point->getDistance() == half.endDist && point->getSide() != 2);
   ASSERT_LT(upToMidspan, more);
   expectAsListed("frame ends at midspan", upToMidspan);
 }

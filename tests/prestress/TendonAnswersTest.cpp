@@ -306,8 +306,8 @@ TEST_F(TendonAnswersTest, TheRecordAtAPointFollowsTheEditedPointAndANewPath) {
     double distance;
     int side;
   };
-  const Place places[] = {{1, 0.0, 0}, {1, 0.0, 1}, {1, 0.0, 2}, {1, 33.3, 0}, {1, 100.0, 1},
-                          {2, 0.0, 2},  {2, 51.0, 0}, {2, 100.0, 0}, {1, 33.3, 0}};
+  const Place places[] = {{1, 0.0, 0}, {1, 0.0, 1},  {1, 0.0, 2},   {1, 33.3, 0}, {1, 100.0, 1},
+                          {2, 0.0, 2}, {2, 51.0, 0}, {2, 100.0, 0}, {1, 33.3, 0}};
   // How many of the places the path holds: the same on either path.
   auto expectSameRecords = [&](const char* stage) -> int {
     SCOPED_TRACE(stage);
@@ -354,7 +354,8 @@ TEST_F(TendonAnswersTest, TheRecordAtAPointFollowsTheEditedPointAndANewPath) {
   EXPECT_EQ(newMidspan.point->getMember(), spans_[0]);
   EXPECT_NEAR(newMidspan.point->getDistance(), 50.0, 0.25);
   bool inNewPath = false;
-  for (const TendonPointRecord& record : t.getPointRecords()) inNewPath = inNewPath || record.point == newMidspan.point;
+  for (const TendonPointRecord& record : t.getPointRecords())
+    inNewPath = inNewPath || record.point == newMidspan.point;
   EXPECT_TRUE(inNewPath);
   EXPECT_EQ(expectSameRecords("new path"), onFirstPath);
 }
