@@ -13,6 +13,7 @@
 #include "sections/BridgeObject.h"
 #include "sections/GirderShape.h"
 #include "sections/ModelDefaults.h"
+#include "sections/ModelRevision.h"
 #include "sections/SteelMaterial.h"
 
 namespace {
@@ -57,14 +58,22 @@ void FlexDesignInfo::loadFromModel() {
   }
   if (top_.fromModel && bottom_.fromModel) return;
 
-  const SteelMaterial steel;
+  double yieldStrength = 0.0;
+  double modulus = 0.0;
+  {
+    // A working material for the default bars' values: setting it up is no edit of the model.
+    const ModelRevisionFreeze workingMaterial;
+    const SteelMaterial steel;
+    yieldStrength = steel.getFy();
+    modulus = steel.getElasticModulus();
+  }
   std::unique_ptr<BaseShape> shape(BPcomputer(point_).getShape());
   const GirderShape* box = dynamic_cast<const BoxGirderShape*>(shape.get());
   for (const char* name : {"T", "B"}) {
     Face& face = *faceOf(name);
     if (face.fromModel) continue;
-    face.yieldStrength = steel.getFy();
-    face.modulus = steel.getElasticModulus();
+    face.yieldStrength = yieldStrength;
+    face.modulus = modulus;
     face.currentArea = 0.0;
     // In a box girder the bars sit in the middle of the slab of their face.
     face.cover =

@@ -15,6 +15,7 @@
 #include "model/GeneralData.h"
 #include "model/Span.h"
 #include "model/TransportPrestress.h"
+#include "prestress/FramePointIndex.h"
 #include "sections/BridgeObject.h"
 #include "spec/Specification.h"
 
@@ -95,12 +96,11 @@ ShearChecker::~ShearChecker() = default;
 BridgeFrame* ShearChecker::findPrestressFrame(const BridgePoint* point) {
   const BridgeModel* model = documentContext().bridgeModel();
   if (model == nullptr || point == nullptr) return nullptr;
-  std::vector<BridgePoint*> points;
-  for (BridgeFrame* frame : model->getFrames()) {
-    frame->getBridgePoints(points, true, 0);
-    if (std::find(points.begin(), points.end(), point) != points.end()) return frame;
-  }
-  return nullptr;
+  // Every point of every span asks, and the frames' points are listed once for all of them.
+  static FramePointIndex pointFrames;
+  const std::vector<BridgeFrame*> frames = model->getFrames();
+  const int found = pointFrames.find(std::vector<const BridgeFrame*>(frames.begin(), frames.end()), point);
+  return found >= 0 ? frames[static_cast<std::size_t>(found)] : nullptr;
 }
 
 void ShearChecker::setInputs(BridgePoint* point, const FlexureSection& topSection,

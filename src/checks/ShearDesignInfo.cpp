@@ -15,6 +15,7 @@
 #include "sections/BridgeObject.h"
 #include "sections/GirderShape.h"
 #include "sections/ModelDefaults.h"
+#include "sections/ModelRevision.h"
 #include "sections/SectionProperties.h"
 #include "sections/SteelMaterial.h"
 
@@ -90,6 +91,8 @@ void ShearDesignInfo::computeSectionData() {
   ph_ = pcp_ - 8.0 * c;
 
   if (!stirrups) {
+    // A working material for the default stirrups' values: setting it up is no edit of the model.
+    const ModelRevisionFreeze workingMaterial;
     const SteelMaterial steel;
     stirrupYield_ = steel.getFy();
     stirrupModulus_ = steel.getElasticModulus();

@@ -56,11 +56,38 @@ bool isSpan(const BridgeObject* member) {
   return dynamic_cast<const Span*>(member) != nullptr;
 }
 
+BridgePoint* pointOf(const ShearCheckResults& record) {
+  return record.point;
+}
+template <class Record>
+auto pointOf(const Record& record) -> decltype(record.getPoint()) {
+  return record.getPoint();
+}
+
 template <class Record>
 Record* findByPoint(const std::vector<std::unique_ptr<Record>>& list, const BridgePoint* point) {
   for (const auto& record : list)
-    if (record->getPoint() == point) return record.get();
+    if (pointOf(*record) == point) return record.get();
   return nullptr;
+}
+
+// The point's first record through the list's index; a record found there whose point is no
+// longer the one it was indexed under sends the look-up along the list instead.
+template <class Record>
+Record* findIndexed(const std::vector<std::unique_ptr<Record>>& list,
+                    const std::unordered_map<const BridgePoint*, std::size_t>& index,
+                    const BridgePoint* point) {
+  const auto found = index.find(point);
+  if (found == index.end()) return nullptr;
+  if (found->second < list.size() && pointOf(*list[found->second]) == point) return list[found->second].get();
+  return findByPoint(list, point);
+}
+
+// Indexes the record just appended to the list, unless its point has an earlier one.
+template <class Record>
+void indexLast(const std::vector<std::unique_ptr<Record>>& list,
+               std::unordered_map<const BridgePoint*, std::size_t>& index) {
+  index.emplace(pointOf(*list.back()), list.size() - 1);
 }
 
 template <class Record>
@@ -239,6 +266,7 @@ void SpecCheckDriver::prepareChecks() {
   crossSections_.clear();
   flexDesigns_.clear();
   shearDesigns_.clear();
+  designIndex_.clear();
   const BridgeModel* model = documentContext().bridgeModel();
   if (model == nullptr) return;
   for (BridgePoint* point : model->getBridgePoints(nullptr, 1)) {
@@ -249,6 +277,7 @@ void SpecCheckDriver::prepareChecks() {
     auto shear = std::make_unique<ShearDesignInfo>();
     shear->setPoint(point);
     shearDesigns_.push_back(std::move(shear));
+    designIndex_.emplace(point, crossSections_.size() - 1);
   }
 }
 
@@ -257,15 +286,15 @@ void SpecCheckDriver::runLossStressChecks() {
 }
 
 CrossSection* SpecCheckDriver::findCrossSection(const BridgePoint* point) const {
-  return findByPoint(crossSections_, point);
+  return findIndexed(crossSections_, designIndex_, point);
 }
 
 FlexDesignInfo* SpecCheckDriver::findFlexDesignInfo(const BridgePoint* point) const {
-  return findByPoint(flexDesigns_, point);
+  return findIndexed(flexDesigns_, designIndex_, point);
 }
 
 ShearDesignInfo* SpecCheckDriver::findShearDesignInfo(const BridgePoint* point) const {
-  return findByPoint(shearDesigns_, point);
+  return findIndexed(shearDesigns_, designIndex_, point);
 }
 
 bool SpecCheckDriver::shearListsOutOfStep() const {
@@ -279,6 +308,7 @@ bool SpecCheckDriver::shearListsOutOfStep() const {
 
 void SpecCheckDriver::runPSStressChecks(const std::string& responseName) {
   psStressResults_.clear();
+  psStressIndex_.clear();
   if (responseName != "respPjack") advanceProgress("Performing PS Stress Checks...");
   if (specification_ == nullptr) return;
   if (specification_->getSpecType() == Specification::kLRFD)
@@ -388,6 +418,7 @@ void SpecCheckDriver::runStressChecks(const std::string& responseName, bool lrfd
       record->addCheck(check, description);
     }
     psStressResults_.push_back(std::move(record));
+    indexLast(psStressResults_, psStressIndex_);
   }
 }
 
@@ -632,6 +663,7 @@ void SpecCheckDriver::checkPoint(BridgePoint* point, CombinedResponse* response)
   shear.copyResults(*shearOut);
   shearOut->point = point;
   shearResults_.push_back(std::move(shearOut));
+  indexLast(shearResults_, shearResultIndex_);
 
   checkSkewedGirders(point, *response, governing, snapshot, *cross, top, bottom, storedTop, storedBottom,
                      effects, phi);
@@ -720,6 +752,7 @@ void SpecCheckDriver::checkSkewedGirders(BridgePoint* point, const CombinedRespo
     results->setGirder(*girderResults, design, girder, true);
   }
   skewResults_.push_back(std::move(results));
+  indexLast(skewResults_, skewIndex_);
 }
 
 std::unique_ptr<ShearCheckResults> SpecCheckDriver::checkGirderShear(
@@ -767,7 +800,8 @@ std::unique_ptr<ShearCheckResults> SpecCheckDriver::checkGirderShear(
 
 void SpecCheckDriver::provideData(TransportPSResults& request) const {
   for (BridgePoint* point : request.getPoints())
-    if (PointStressChecks* found = findByPoint(psStressResults_, point)) request.setResult(point, found);
+    if (PointStressChecks* found = findIndexed(psStressResults_, psStressIndex_, point))
+      request.setResult(point, found);
 }
 
 void SpecCheckDriver::provideData(TransportBeamSpecCheck& request) const {
@@ -793,14 +827,23 @@ void SpecCheckDriver::provideData(TransportShearCheck& request) const {
     for (const auto& skew : skewResults_) skews.push_back(skew.get());
   } else if (!shearListsOutOfStep_ && isSpan(member)) {
     if (const auto* span = dynamic_cast<const Span*>(member)) {
+      const std::size_t paired = std::min(shearResults_.size(), shearDesigns_.size());
       for (BridgePoint* point : span->getBridgePoints()) {
-        for (std::size_t i = 0; i < shearResults_.size() && i < shearDesigns_.size(); ++i) {
+        // The first index where both lists hold the point, which is not before the point's first
+        // result.
+        std::size_t i = paired;
+        if (const auto indexed = shearResultIndex_.find(point); indexed != shearResultIndex_.end()) {
+          const bool current =
+              indexed->second < shearResults_.size() && shearResults_[indexed->second]->point == point;
+          i = current ? indexed->second : 0;
+        }
+        for (; i < paired; ++i) {
           if (shearResults_[i]->point == point && shearDesigns_[i]->getPoint() == point) {
             results.emplace_back(point, true, shearResults_[i].get(), shearDesigns_[i].get());
             break;
           }
         }
-        if (ShearSkewResults* skew = findByPoint(skewResults_, point)) skews.push_back(skew);
+        if (ShearSkewResults* skew = findIndexed(skewResults_, skewIndex_, point)) skews.push_back(skew);
       }
     }
   }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "checks/ShearSkewResults.h"
@@ -32,7 +34,8 @@ struct ShearCheckResults;
 // (ProviderKind::codeChecks), which the driver answers from prepareChecks on.
 //
 // Every record carries its point, and the driver finds records by point identity; a point listed
-// twice finds its first record.
+// twice finds its first record. The lists are indexed by point as they are filled, so a look-up
+// costs the same however many points there are; a record keeps the point it was made for.
 class SpecCheckDriver {
  public:
   // The effects of the dead load and the prestress at a span point that every check there reads.
@@ -138,6 +141,9 @@ class SpecCheckDriver {
                           const FlexureFaceResults& topFace, const FlexureFaceResults& bottomFace,
                           const PointEffects& effects, double phi);
 
+  // A point's first record in a list.
+  using PointIndex = std::unordered_map<const BridgePoint*, std::size_t>;
+
   const Specification* specification_ = nullptr;  // not owned
   std::vector<std::unique_ptr<CrossSection>> crossSections_;
   std::vector<std::unique_ptr<FlexureFaceResults>> topFlexure_;
@@ -148,6 +154,11 @@ class SpecCheckDriver {
   // Held through pointers: the shear requests hand out pointers into it.
   std::vector<std::unique_ptr<ShearSkewResults>> skewResults_;
   std::vector<std::unique_ptr<PointStressChecks>> psStressResults_;
+  // The cross-section, flexure design and shear design lists, made together point by point.
+  PointIndex designIndex_;
+  PointIndex shearResultIndex_;
+  PointIndex skewIndex_;
+  PointIndex psStressIndex_;
   bool shearListsOutOfStep_ = false;
   // The router holding this driver's answers, so they go with it.
   ResultRouter* router_ = nullptr;

@@ -120,6 +120,9 @@ class BridgeModel : public BridgeObject, public BridgeGeometry {
   // Null member: the whole list; a frame or cable: the runs of every span; else the member's own run
   // (empty for a member not registered).
   std::vector<BridgePoint*> getBridgePoints(const BridgeObject* member, int list) const;
+  // Changes whenever a point list is cleared or added to, and differs between models: a value
+  // derived from the points and kept with the stamp it was made at is current while they match.
+  std::uint64_t getPointListStamp() const { return pointListStamp_; }
   // The drivers of the effective-length and point-of-no-movement calculators.
   void computeEffectiveLengthFactors();
   void computePointOfNoMovement();
@@ -153,6 +156,7 @@ class BridgeModel : public BridgeObject, public BridgeGeometry {
   std::vector<std::unique_ptr<BridgeFrame>> frames_;
   std::vector<std::unique_ptr<BridgePoint>> ownedPoints_;
   PointList pointLists_[2];
+  std::uint64_t pointListStamp_ = 0;
   std::vector<Span*> noMovementSpans_;
   std::vector<double> noMovementDistances_;
   // Caches for the walks along the bridge, valid for one model revision.

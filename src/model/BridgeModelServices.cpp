@@ -1,5 +1,6 @@
 // The model's derived data: frames, result points and the preparation of an analysis.
 
+#include <atomic>
 #include <string>
 
 #include "core/DocumentContext.h"
@@ -99,7 +100,18 @@ void BridgeModel::buildFrames() {
   }
 }
 
+namespace {
+
+// Process-wide, so that a model made at the address of one gone never repeats its stamp.
+std::uint64_t nextPointListStamp() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+
+}  // namespace
+
 void BridgeModel::clearBridgePoints() {
+  pointListStamp_ = nextPointListStamp();
   for (PointList& list : pointLists_) list = PointList();
   while (!ownedPoints_.empty()) ownedPoints_.pop_back();
   pointProperties_.clear();
@@ -127,6 +139,7 @@ void BridgeModel::computeBridgePoints() {
 void BridgeModel::registerBridgePoints(const std::vector<BridgePoint*>& points, const BridgeObject* member,
                                        int list) {
   if (list != 0 && list != 1) return;
+  pointListStamp_ = nextPointListStamp();
   PointList& target = pointLists_[list];
   for (BridgePoint* point : points) {
     if (list == 1) ownedPoints_.emplace_back(point);

@@ -30,6 +30,7 @@ PrestressLossManager::~PrestressLossManager() {
 void PrestressLossManager::clear() {
   frameLosses_.clear();
   pointForces_.clear();
+  pointFrames_.forget();
 }
 
 void PrestressLossManager::computeInitialLosses() {
@@ -172,11 +173,11 @@ FramePrestressLoss* PrestressLossManager::findFrameLoss(const BridgeFrame* frame
 
 FramePrestressLoss* PrestressLossManager::findFrameLossAtPoint(const BridgePoint* point) const {
   if (point == nullptr) return nullptr;
-  for (const auto& loss : frameLosses_) {
-    const std::vector<BridgePoint*> points = loss->getBridgePoints(true);
-    if (std::find(points.begin(), points.end(), point) != points.end()) return loss.get();
-  }
-  return nullptr;
+  std::vector<const BridgeFrame*> frames;
+  frames.reserve(frameLosses_.size());
+  for (const auto& loss : frameLosses_) frames.push_back(loss->getBridgeFrame());
+  const int found = pointFrames_.find(frames, point);
+  return found >= 0 ? frameLosses_[static_cast<std::size_t>(found)].get() : nullptr;
 }
 
 std::vector<FramePrestressLoss*> PrestressLossManager::getDesignedFrameLosses() const {

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "prestress/FramePointIndex.h"
+
 class BasicLoadSet;
 class BridgeObject;
 class BridgeFrame;
@@ -54,6 +56,7 @@ class PrestressLossManager {
 
   std::vector<FramePrestressLoss*> getFrameLosses() const;
   FramePrestressLoss* findFrameLoss(const BridgeFrame* frame) const;
+  // The frame whose restricted points hold the point (the first such frame); null elsewhere.
   FramePrestressLoss* findFrameLossAtPoint(const BridgePoint* point) const;
   // The frames that hold a tendon whose jacking force is designed.
   std::vector<FramePrestressLoss*> getDesignedFrameLosses() const;
@@ -70,6 +73,8 @@ class PrestressLossManager {
       BridgeObject* member, const std::vector<BridgePoint*>& points, int kind);
 
   std::vector<std::unique_ptr<FramePrestressLoss>> frameLosses_;
+  // Which of the losses' frames holds each of their points.
+  mutable FramePointIndex pointFrames_;
   std::unique_ptr<ConcreteSpecification> specFormulas_;
   int loadSetCount_ = 0;
   // The answers per member and kind, worked out for all the member's points on the first request

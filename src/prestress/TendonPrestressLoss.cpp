@@ -26,6 +26,7 @@
 #include "model/TransportResponse.h"
 #include "prestress/FramePrestressLoss.h"
 #include "sections/ConcreteMaterial.h"
+#include "sections/ModelRevision.h"
 #include "sections/PrestressMaterial.h"
 #include "spec/Specification.h"
 #include "units/UnitConverter.h"
@@ -228,6 +229,7 @@ void TendonPrestressLoss::buildLoadSets(std::vector<BasicLoadSet*>& sets) {
   immediateLoads_ = std::make_unique<BasicLoadSet>();
   reducedLoads_ = std::make_unique<BasicLoadSet>();
 
+  forgetFoundRecords();
   pointRecords_.clear();
   pathPoints_.clear();
   for (BridgePoint* point : cable_->getCablePoints()) pathPoints_.emplace_back(point);
@@ -263,6 +265,8 @@ void TendonPrestressLoss::buildLoadSets(std::vector<BasicLoadSet*>& sets) {
   reducedResults_.reset();
   displacements_.clear();
   loadSetsBuilt_ = true;
+  // Anything found while the path was laid out was found on part of it.
+  forgetFoundRecords();
 }
 
 void TendonPrestressLoss::placeLoads(TendonPointRecord& record, BridgeObject* member, double distance) {
@@ -844,20 +848,70 @@ double TendonPrestressLoss::getLowPointRatio() const {
 // ----- lookups ---------------------------------------------------------------------------------
 
 bool TendonPrestressLoss::findPointRecord(const BridgePoint& point, TendonPointRecord& record) const {
-  const BPcomputer at(&point);
+  const BridgeModel* model = documentContext().bridgeModel();
+  const std::uint64_t revision = modelRevision();
+  std::ptrdiff_t index = -1;
+  {
+    const std::lock_guard<std::mutex> hold(foundLock_);
+    if (foundModel_ != model || foundRevision_ != revision) {
+      foundRecords_.clear();
+      foundModel_ = model;
+      foundRevision_ = revision;
+    }
+    const auto kept = foundRecords_.find(&point);
+    // A point edited, or a new point at an old address, is searched for again.
+    if (kept != foundRecords_.end() && kept->second.member == point.getMember() &&
+        kept->second.distance == point.getDistance() && kept->second.side == point.getSide()) {
+      index = static_cast<std::ptrdiff_t>(kept->second.index);
+    } else {
+      index = searchPointRecord(point);
+      if (index >= 0)
+        foundRecords_[&point] = FoundRecord{point.getMember(), point.getDistance(), point.getSide(),
+                                            static_cast<std::size_t>(index)};
+      else if (kept != foundRecords_.end())
+        foundRecords_.erase(kept);
+    }
+  }
+  if (index < 0) return false;
+  record = pointRecords_[static_cast<std::size_t>(index)];
+  return true;
+}
+
+std::ptrdiff_t TendonPrestressLoss::searchPointRecord(const BridgePoint& point) const {
+  if (!memberRecordsKnown_) {
+    memberRecords_.clear();
+    for (std::size_t i = 0; i < pointRecords_.size(); ++i) {
+      const TendonPointRecord& candidate = pointRecords_[i];
+      if (!candidate.midBack || !candidate.midForward) continue;
+      for (const BridgeObject* member : {candidate.midBack->getMember(), candidate.midForward->getMember()}) {
+        const auto [range, made] = memberRecords_.try_emplace(member, RecordRange{i, i});
+        if (!made) range->second.last = i;
+      }
+    }
+    memberRecordsKnown_ = true;
+  }
   const BridgeObject* member = point.getMember();
-  for (std::size_t i = 0; i < pointRecords_.size(); ++i) {
+  const auto range = memberRecords_.find(member);
+  if (range == memberRecords_.end()) return -1;
+  const BPcomputer at(&point);
+  // Only a stretch that touches the point's member can hold it: none before the range or after.
+  for (std::size_t i = range->second.first; i <= range->second.last; ++i) {
     if (i == 0 && point.getSide() == 1) continue;
     const TendonPointRecord& candidate = pointRecords_[i];
     if (!candidate.midBack || !candidate.midForward) continue;
-    // Only a stretch that touches the point's member can hold it.
     if (candidate.midBack->getMember() != member && candidate.midForward->getMember() != member) continue;
-    if (at.isBetween(candidate.midBack.get(), candidate.midForward.get())) {
-      record = candidate;
-      return true;
-    }
+    if (at.isBetween(candidate.midBack.get(), candidate.midForward.get()))
+      return static_cast<std::ptrdiff_t>(i);
   }
-  return false;
+  return -1;
+}
+
+void TendonPrestressLoss::forgetFoundRecords() {
+  const std::lock_guard<std::mutex> hold(foundLock_);
+  foundRecords_.clear();
+  foundModel_ = nullptr;
+  memberRecordsKnown_ = false;
+  memberRecords_.clear();
 }
 
 bool TendonPrestressLoss::findRecordAtDistance(double distance, TendonPointRecord& record) const {

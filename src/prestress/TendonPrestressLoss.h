@@ -1,10 +1,13 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "formulas/ResultCheck.h"
@@ -14,6 +17,7 @@
 
 class BasicLoadSet;
 class BridgeFrame;
+class BridgeModel;
 class BridgeObject;
 class BridgePoint;
 class ConcreteSpecification;
@@ -105,6 +109,7 @@ class TendonPrestressLoss {
   static double sectionRatio(const TendonPointRecord& record);
   static double sectionStress(const TendonPointRecord& record);
 
+  // The first record whose stretch (between the midpoints to its neighbours) holds the point.
   bool findPointRecord(const BridgePoint& point, TendonPointRecord& record) const;
   bool findRecordAtDistance(double distance, TendonPointRecord& record) const;
   bool containsPoint(const BridgePoint& point) const;
@@ -178,6 +183,10 @@ class TendonPrestressLoss {
   std::vector<std::pair<ResultCheck*, double>> anchorRatios();
   double meanRatioAt(double distance) const;
 
+  // The index of the record findPointRecord takes, -1 for none; under foundLock_.
+  std::ptrdiff_t searchPointRecord(const BridgePoint& point) const;
+  void forgetFoundRecords();
+
   const PointResults& feForces(bool reduced);
   const std::vector<std::pair<double, SixValues>>& feDisplacements(bool reduced, BridgeObject* member);
   void primaryForce(const TendonPointRecord& record, const BridgePoint& point, bool local,
@@ -227,4 +236,26 @@ class TendonPrestressLoss {
   ResultCheck endAnchorLengthCheck_;
   ResultCheck serviceStressCheck_;
   std::array<StressDiagram, 4> stressDiagrams_;
+  // The record each point on the path was found at, with the point's member, distance and side
+  // then: every pass of the losses and the design asks again for the same points. Kept for one
+  // layout of the path, one model and one model revision (the spans' order). A point off the
+  // path is not kept: the records whose stretch touches each member, listed once per layout,
+  // answer it at once unless the path passes its member. A lock guards both, as the answers may
+  // be asked for from a worker.
+  struct FoundRecord {
+    const BridgeObject* member = nullptr;
+    double distance = 0.0;
+    int side = 0;
+    std::size_t index = 0;
+  };
+  struct RecordRange {
+    std::size_t first = 0;
+    std::size_t last = 0;
+  };
+  mutable std::mutex foundLock_;
+  mutable std::unordered_map<const BridgePoint*, FoundRecord> foundRecords_;
+  mutable const BridgeModel* foundModel_ = nullptr;
+  mutable std::uint64_t foundRevision_ = 0;
+  mutable bool memberRecordsKnown_ = false;
+  mutable std::unordered_map<const BridgeObject*, RecordRange> memberRecords_;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -274,6 +275,49 @@ TEST_F(ShearCheckerTest, CopyTakesOnlyTheSpecification) {
   ShearChecker none(nullptr);
   none.createFormulas(true);
   EXPECT_EQ(none.getFormulas(), nullptr);
+}
+
+// The frame found for every point of the span against the frame's own listing, after new points
+// (made again at whatever addresses come free) and after the frame's end moved to midspan.
+TEST_F(ShearCheckerTest, TheFrameHoldingAPointFollowsNewPointsAndAMovedFrameEnd) {
+  auto cable = std::make_unique<PrestressCable>();
+  input().insertPrestressCable(std::move(cable), -1);
+  model().computeBridgePoints();
+  model().buildFrames();
+  ASSERT_EQ(model().getNumFrames(), 1);
+  BridgeFrame* frame = model().getFrames()[0];
+  auto expectAsListed = [&](const char* stage, std::size_t held) {
+    SCOPED_TRACE(stage);
+    std::vector<BridgePoint*> listed;
+    frame->getBridgePoints(listed, true, 0);
+    std::size_t found = 0;
+    for (BridgePoint* point : span_->getBridgePoints()) {
+      const bool inFrame = std::find(listed.begin(), listed.end(), point) != listed.end();
+      EXPECT_EQ(ShearChecker::findPrestressFrame(point), inFrame ? frame : nullptr) << point->getDistance();
+      found += ShearChecker::findPrestressFrame(point) != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(found, held);
+  };
+  const std::size_t before = span_->getBridgePoints().size();
+  expectAsListed("as laid out", before);
+
+  // The edit comes before the new points, which the model's revision does not tell.
+  span_->setEvenResults(2 * std::max(span_->getEvenResults(), 1));
+  expectAsListed("edited, old points", before);
+  model().computeBridgePoints();
+  const std::size_t more = span_->getBridgePoints().size();
+  ASSERT_GT(more, before);
+  expectAsListed("more points", more);
+
+  FrameExtent half = frame->getExtent();
+  half.endDist = 0.5 * span_->getLength();
+  frame->setExtent(half);
+  std::size_t upToMidspan = 0;
+  for (BridgePoint* point : span_->getBridgePoints())
+    upToMidspan += point->getDistance() < half.endDist ||
+                   (point->getDistance() == half.endDist && point->getSide() != 2);
+  ASSERT_LT(upToMidspan, more);
+  expectAsListed("frame ends at midspan", upToMidspan);
 }
 
 TEST_F(ShearCheckerTest, VerticalPrestressComesFromTheFrameHoldingThePoint) {

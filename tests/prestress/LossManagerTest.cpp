@@ -1,6 +1,7 @@
 // The loss manager: its frames and load-set ids, and its answers to the prestress requests.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -103,6 +104,65 @@ TEST_F(LossManagerTest, AFrameWithoutCablesGetsNoLossObjectAndItsPointsNoTendons
     EXPECT_TRUE(documentContext().results().ask(request));
     EXPECT_EQ(request.isFound(), point == inFirst[5]);
   }
+}
+
+// The frame of every result point, asked of the manager, against the first frame whose own
+// listing holds it, after each change that moves points between frames or makes new ones. Points
+// made again at the addresses of the ones gone, a frame's end moved without a model edit: an
+// answer kept from before is wrong then.
+TEST_F(LossManagerTest, TheFrameAtAPointFollowsNewPointsAndMovedFrameEnds) {
+  FakeStructure fe;
+  PrestressLossManager& losses = threeFrames({1, 0, 1});
+  const std::vector<FramePrestressLoss*> frames = losses.getFrameLosses();
+  ASSERT_EQ(frames.size(), 2u);
+  auto listedFrame = [&](const BridgePoint* point) -> FramePrestressLoss* {
+    for (FramePrestressLoss* frame : frames) {
+      const std::vector<BridgePoint*> points = frame->getBridgePoints(true);
+      if (std::find(points.begin(), points.end(), point) != points.end()) return frame;
+    }
+    return nullptr;
+  };
+  auto expectAsListed = [&](const char* stage, std::size_t inFirst, std::size_t inNone) {
+    SCOPED_TRACE(stage);
+    std::size_t first = 0, none = 0;
+    for (BridgePoint* point : model_->getBridgePoints(nullptr, 1)) {
+      FramePrestressLoss* found = losses.findFrameLossAtPoint(point);
+      EXPECT_EQ(found, listedFrame(point)) << point->getDescription(true, true, true, 30);
+      first += found == frames[0] ? 1 : 0;
+      none += found == nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(first, inFirst);
+    EXPECT_EQ(none, inNone);
+  };
+  const std::size_t perSpan = spanPoints(1).size();
+  expectAsListed("as laid out", perSpan, perSpan);
+
+  // Twice the points in the first span, made again at whatever addresses come free; the edit
+  // comes before the new points, which the model's revision does not tell.
+  spans_[0]->setEvenResults(20);
+  expectAsListed("edited, old points", perSpan, perSpan);
+  model_->computeBridgePoints();
+  const std::size_t doubled = spanPoints(1).size();
+  ASSERT_GT(doubled, perSpan);
+  expectAsListed("more points", doubled, perSpan);
+
+  // The first frame reaching to the end of the second span takes its points too.
+  BridgeFrame* first = frames[0]->getBridgeFrame();
+  const FrameExtent before = first->getExtent();
+  FrameExtent longer = before;
+  longer.endSpan = model_->getFrames()[1]->getExtent().endSpan;
+  longer.endDist = model_->getFrames()[1]->getExtent().endDist;
+  longer.endBrak = model_->getFrames()[1]->getExtent().endBrak;
+  first->setExtent(longer);
+  expectAsListed("first frame longer", doubled + perSpan, 0);
+  first->setExtent(before);
+  expectAsListed("first frame back", doubled, perSpan);
+
+  // A new analysis's losses over the same frames.
+  losses.computeInitialLosses();
+  EXPECT_EQ(losses.findFrameLossAtPoint(spanPoints(1)[2]), losses.getFrameLosses()[0]);
+  EXPECT_EQ(losses.findFrameLossAtPoint(spanPoints(3)[2]), losses.getFrameLosses()[1]);
+  EXPECT_EQ(losses.findFrameLossAtPoint(nullptr), nullptr);
 }
 
 TEST_F(LossManagerTest, SixComponentRequestsSumTheFramesPrestressForcesAndLeaveOtherLoadsAlone) {

@@ -289,5 +289,76 @@ TEST_F(TendonAnswersTest, MeanStressAfterAllLossesIsTheDiagramLessTheLossesScale
   EXPECT_GT(rubbed.getMeanStressAfterLosses(), last);
 }
 
+// The record at a point asked about again: the same point object moved along the span, and the
+// path laid out again with more points, against a point object new to the tendon each time.
+TEST_F(TendonAnswersTest, TheRecordAtAPointFollowsTheEditedPointAndANewPath) {
+  FakeStructure fe;
+  addSpans({100.0, 100.0});
+  CableInput in;
+  in.firstSpan = 1;
+  in.lastSpan = 2;
+  frameWith({in});
+  TendonPrestressLoss& t = tendon(0);
+  BridgePoint asked;
+  std::vector<std::unique_ptr<BridgePoint>> fresh;  // kept, so no address comes twice
+  struct Place {
+    int span;
+    double distance;
+    int side;
+  };
+  const Place places[] = {{1, 0.0, 0}, {1, 0.0, 1},  {1, 0.0, 2},   {1, 33.3, 0}, {1, 100.0, 1},
+                          {2, 0.0, 2}, {2, 51.0, 0}, {2, 100.0, 0}, {1, 33.3, 0}};
+  // How many of the places the path holds: the same on either path.
+  auto expectSameRecords = [&](const char* stage) -> int {
+    SCOPED_TRACE(stage);
+    int onPath = 0;
+    for (const Place& place : places) {
+      SCOPED_TRACE("span " + std::to_string(place.span) + " at " + std::to_string(place.distance) + " side " +
+                   std::to_string(place.side));
+      asked.setMember(spans_[static_cast<std::size_t>(place.span - 1)]);
+      asked.setDistance(place.distance);
+      asked.setSide(place.side);
+      fresh.push_back(std::make_unique<BridgePoint>(asked));
+      TendonPointRecord again, first;
+      const bool foundAgain = t.findPointRecord(asked, again);
+      EXPECT_EQ(foundAgain, t.findPointRecord(*fresh.back(), first));
+      if (!foundAgain) continue;
+      ++onPath;
+      EXPECT_EQ(again.point, first.point);
+      EXPECT_EQ(again.position.getY(), first.position.getY());
+      EXPECT_EQ(TendonPrestressLoss::sectionStress(again), TendonPrestressLoss::sectionStress(first));
+    }
+    return onPath;
+  };
+  const int onFirstPath = expectSameRecords("first path");
+  // All but the three at the path's two ends, where it starts a little inside the spans.
+  EXPECT_EQ(onFirstPath, 5);
+  TendonPointRecord atMidspan;
+  asked.setMember(spans_[0]);
+  asked.setDistance(50.0);
+  asked.setSide(0);
+  ASSERT_TRUE(t.findPointRecord(asked, atMidspan));
+  EXPECT_NEAR(atMidspan.point->getDistance(), 50.0, 0.5);
+  const std::size_t records = t.getPointRecords().size();
+
+  // A path point every half foot: the record at a place is another one.
+  environment().manager().getAppSettings()->setCableDiscretizationStep(0.5);
+  frameLoss_->buildLoadSets(sets_);
+  ASSERT_GT(t.getPointRecords().size(), records);
+  TendonPointRecord newMidspan;
+  asked.setMember(spans_[0]);
+  asked.setDistance(50.0);
+  asked.setSide(0);
+  ASSERT_TRUE(t.findPointRecord(asked, newMidspan));
+  // The stretch holding midspan is that of the path point there.
+  EXPECT_EQ(newMidspan.point->getMember(), spans_[0]);
+  EXPECT_NEAR(newMidspan.point->getDistance(), 50.0, 0.25);
+  bool inNewPath = false;
+  for (const TendonPointRecord& record : t.getPointRecords())
+    inNewPath = inNewPath || record.point == newMidspan.point;
+  EXPECT_TRUE(inNewPath);
+  EXPECT_EQ(expectSameRecords("new path"), onFirstPath);
+}
+
 }  // namespace
 }  // namespace prestress_test
