@@ -205,8 +205,8 @@ void FE_FrameElem::evaluateConcentratedLoad(const FE_ElementLoad& load, double* 
   const double a = -Px * A.integratePower(0, xP, L) / A.integratePower(0, 0, L);
   const double t = -Mx * J.integratePower(0, xP, L) / J.integratePower(0, 0, L);
   double fz[3], fy[3], z[4], y[4];
-  Iz.integratePowers(3, 0, L, fz);
-  Iy.integratePowers(3, 0, L, fy);
+  Iz.integratePowers(0, L, fz);
+  Iy.integratePowers(0, L, fy);
   Iz.integratePowersAndLevers(xP, L, z);
   Iy.integratePowersAndLevers(xP, L, y);
   const double f0 = fz[0], f1 = fz[1], f2 = fz[2];
@@ -249,8 +249,8 @@ void FE_FrameElem::evaluateDistributedLoad(const FE_ElementLoad& load, double* f
   const double a =
       -(Wx * A.integratePower(0, x2, L) + A.integrateResultant(0, x1, x2)) / A.integratePower(0, 0, L);
   double fz[3], fy[3];
-  Iz.integratePowers(3, 0, L, fz);
-  Iy.integratePowers(3, 0, L, fy);
+  Iz.integratePowers(0, L, fz);
+  Iy.integratePowers(0, L, fy);
   const double f0 = fz[0], f1 = fz[1], f2 = fz[2];
   const double e0 = fy[0], e1 = fy[1], e2 = fy[2];
   const double Dz = f1 * f1 - f0 * f2, Dy = e1 * e1 - e0 * e2;
@@ -287,8 +287,8 @@ void FE_FrameElem::evaluateDistributedMoment(const FE_ElementLoad& load, double*
   const double t =
       -(Tx * J.integratePower(0, x2, L) + J.integrateResultant(0, x1, x2)) / J.integratePower(0, 0, L);
   double fz[3], fy[3];
-  Iz.integratePowers(3, 0, L, fz);
-  Iy.integratePowers(3, 0, L, fy);
+  Iz.integratePowers(0, L, fz);
+  Iy.integratePowers(0, L, fy);
   const double f0 = fz[0], f1 = fz[1], f2 = fz[2];
   const double e0 = fy[0], e1 = fy[1], e2 = fy[2];
   const double Dz = f1 * f1 - f0 * f2, Dy = e1 * e1 - e0 * e2;

@@ -56,10 +56,8 @@ namespace {
 // exactly, as pow gives them.
 template <int Count, class Read>
 void gaussIntegrals(double a, double b, const Read& read, double* out) {
-  static constexpr double t[4] = {0.1834346424956498, 0.5255324099163290, 0.7966664774136267,
-                                  0.9602898564975363};
-  static constexpr double w[4] = {0.3626837833783620, 0.3137066458778873, 0.2223810344533745,
-                                  0.1012285362903763};
+  const double* t = kGaussAbscissas;
+  const double* w = kGaussWeights;
   const double h = 0.5 * (b - a), m = 0.5 * (b + a);
   double sum[Count] = {};
   double low[Count];
@@ -74,25 +72,16 @@ void gaussIntegrals(double a, double b, const Read& read, double* out) {
 
 }  // namespace
 
-void FE_FunctionIntegrals::integratePowers(int count, double a, double b, double* out) const {
-  const auto read = [this](double x, double* v) {
-    const double p = evaluate(x);
-    v[0] = 1.0 / p;
-    v[1] = x / p;
-    v[2] = std::pow(x, 2) / p;
-  };
-  double all[3];
-  if (count >= 3) {
-    gaussIntegrals<3>(a, b, read, out);
-    return;
-  }
-  const auto readTwo = [this](double x, double* v) {
-    const double p = evaluate(x);
-    v[0] = 1.0 / p;
-    v[1] = x / p;
-  };
-  gaussIntegrals<2>(a, b, readTwo, all);
-  for (int k = 0; k < count; ++k) out[k] = all[k];
+void FE_FunctionIntegrals::integratePowers(double a, double b, double out[3]) const {
+  gaussIntegrals<3>(
+      a, b,
+      [this](double x, double* v) {
+        const double p = evaluate(x);
+        v[0] = 1.0 / p;
+        v[1] = x / p;
+        v[2] = std::pow(x, 2) / p;
+      },
+      out);
 }
 
 void FE_FunctionIntegrals::integratePowersAndLevers(double a, double b, double out[4]) const {

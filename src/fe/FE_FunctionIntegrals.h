@@ -2,13 +2,17 @@
 
 #include <vector>
 
+// The 8-point Gauss-Legendre rule's abscissas on [0, 1] (each used with its negative) and weights.
+inline constexpr double kGaussAbscissas[4] = {0.1834346424956498, 0.5255324099163290, 0.7966664774136267,
+                                              0.9602898564975363};
+inline constexpr double kGaussWeights[4] = {0.3626837833783620, 0.3137066458778873, 0.2223810344533745,
+                                            0.1012285362903763};
+
 // 8-point Gauss-Legendre rule over [a, b] of f.
 template <typename F>
 double gaussIntegral(double a, double b, F f) {
-  static constexpr double t[4] = {0.1834346424956498, 0.5255324099163290, 0.7966664774136267,
-                                  0.9602898564975363};
-  static constexpr double w[4] = {0.3626837833783620, 0.3137066458778873, 0.2223810344533745,
-                                  0.1012285362903763};
+  const double* t = kGaussAbscissas;
+  const double* w = kGaussWeights;
   const double h = 0.5 * (b - a), m = 0.5 * (b + a);
   double sum = 0.0;
   for (int i = 0; i < 4; ++i) sum += w[i] * (f(m - h * t[i]) + f(m + h * t[i]));
@@ -37,9 +41,9 @@ class FE_FunctionIntegrals {
   double totalFirstMoment() const { return firstMomentTo(x2_); }
 
   double integratePower(int k, double a, double b) const;
-  // integratePower(k, a, b) for k = 0 .. count - 1 (count 1 to 3) into out, reading the property
-  // once per point: the same sums to the last bit.
-  void integratePowers(int count, double a, double b, double* out) const;
+  // integratePower(k, a, b) for k = 0, 1 and 2 into out, reading the property once per point: the
+  // same sums to the last bit.
+  void integratePowers(double a, double b, double out[3]) const;
   // integratePower(0 and 1, a, b), then integrateLever(0 and 1, a, b), in one pass as above.
   void integratePowersAndLevers(double a, double b, double out[4]) const;
   // x^k (x - xc) / P for a point load at x1 (xc = x1).

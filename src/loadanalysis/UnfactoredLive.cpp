@@ -131,19 +131,20 @@ bool truckValueRange(const InfluenceLoader& loader, const LongTruck& truck, doub
   return std::isfinite(low) && std::isfinite(high);
 }
 
-// What decides whether an entry's truck, with the entry's lane found first, can control: whether
-// any placement's value range can (skip answers true where it cannot), and the value the truck
-// must pass to (bar; NaN where none is known).
-struct TruckHopes {
-  std::function<bool(const LaneResponse&, double, double)> skip;
-  std::function<double(const LaneResponse&)> bar;
-};
+// Whether total passes best: above it where the greatest is sought, below it for the least.
+bool controls(char sign, double total, double best) {
+  if (sign == '+') return total > best;
+  if (sign == '-') return total < best;
+  return false;
+}
 
-// The extreme truck and lane of one entry on the case's first component. Where the entry's truck
-// cannot control (hopes tell), false, and the records are incomplete.
+// The extreme truck and lane of one entry on the case's first component. barOf, where given, tells
+// from the entry's lane (found first) the value the truck must pass to control (NaN: none known):
+// a truck that cannot pass it, by the range of its values on the line or by the search, gives
+// false, and the records are incomplete.
 bool searchEntry(InfluenceLoader& loader, LineSelection& selection, const LiveLoadVehicle& vehicle, int entry,
                  int component, char sign, TruckResponse& truck, LaneResponse& lane,
-                 const TruckHopes* hopes = nullptr) {
+                 const std::function<double(const LaneResponse&)>& barOf = {}) {
   if (LaneLoad* laneLoad = vehicle.getLaneLoad(entry)) {
     selection.take(sign, false, false);
     selection.select(component);
@@ -154,19 +155,15 @@ bool searchEntry(InfluenceLoader& loader, LineSelection& selection, const LiveLo
     // sign sought only. Otherwise it stands on the whole line, as the real vehicle would.
     selection.take(sign, true, vehicle.getNeglectAxles(entry));
     selection.select(component);
-    double low = 0.0;
-    double high = 0.0;
-    if (hopes == nullptr) {
+    const double bar = barOf ? barOf(lane) : std::nan("");
+    if (std::isnan(bar)) {
       truck = loader.loadTruck(*longTruck);
       return true;
     }
-    if (truckValueRange(loader, *longTruck, low, high) && hopes->skip(lane, low, high)) return false;
-    const double bar = hopes->bar(lane);
-    if (std::isnan(bar)) {
-      truck = loader.loadTruck(*longTruck);
-    } else if (!loader.loadTruckBeyond(*longTruck, bar, truck)) {
-      return false;
-    }
+    double low = 0.0;
+    double high = 0.0;
+    if (truckValueRange(loader, *longTruck, low, high) && !controls(sign, sign == '+' ? high : low, bar)) return false;
+    if (!loader.loadTruckBeyond(*longTruck, bar, truck)) return false;
   }
   return true;
 }
@@ -184,12 +181,6 @@ class PlanDropperOf {
  private:
   Plan& plan_;
 };
-
-bool controls(char sign, double total, double best) {
-  if (sign == '+') return total > best;
-  if (sign == '-') return total < best;
-  return false;
-}
 
 // The truck value that an entry's truck must pass ('+': exceed, '-': fall below) to control
 // against the best totals with the allowance (bestFactored, the truck's value times truckFactor
@@ -384,24 +375,15 @@ void UnfactLoadLive::searchCase(InfluenceLoader& loader, CaseSelection& selectio
     if (!live_search::entryApplies(*vehicle, e, component, sign, pointFlags)) continue;
     TruckResponse truck;
     LaneResponse lane;
-    // Only the controlling entry is kept, with the allowance and without. Rounding is monotonic,
-    // so the totals of the range's end, formed as the entry's would be, bound the entry's totals.
-    const auto cannotControl = [&](const LaneResponse& found, double low, double high) {
-      if (!(impactFactor_ >= 0.0 && std::isfinite(impactFactor_)) || (sign != '+' && sign != '-')) return false;
-      const double end = sign == '+' ? high : low;
-      const double factoredEnd = vehicle->getImpactOnTruck(e) ? end * impactFactor_ : end;
-      const double factoredLane = vehicle->getImpactOnLane(e) ? found.value * impactFactor_ : found.value;
-      return !controls(sign, factoredEnd + factoredLane, bestTruck.value + bestLane.value) &&
-             !controls(sign, end + found.value, bestTruckBare.value + bestLaneBare.value);
-    };
+    // Only the controlling entry is kept, with the allowance and without: a later entry's truck
+    // must pass what the best so far leaves it.
     const auto barOf = [&](const LaneResponse& found) {
       const double truckFactor = vehicle->getImpactOnTruck(e) ? impactFactor_ : 1.0;
       const double factoredLane = vehicle->getImpactOnLane(e) ? found.value * impactFactor_ : found.value;
       return truckBar(sign, truckFactor, factoredLane, bestTruck.value + bestLane.value, found.value,
                       bestTruckBare.value + bestLaneBare.value);
     };
-    const TruckHopes hopes{cannotControl, barOf};
-    if (!searchEntry(loader, selection, *vehicle, e, component, sign, truck, lane, &hopes)) continue;
+    if (!searchEntry(loader, selection, *vehicle, e, component, sign, truck, lane, barOf)) continue;
     TruckResponse factoredTruck = truck;
     LaneResponse factoredLane = lane;
     if (vehicle->getImpactOnTruck(e)) factoredTruck.applyFactor(impactFactor_);

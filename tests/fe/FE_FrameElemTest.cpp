@@ -78,12 +78,9 @@ TEST(FE_FunctionIntegrals, TakenTogetherTheyAreTheOnesTakenAlone) {
       SCOPED_TRACE(quarterPoints.size() * 1000.0 + xP);
       const FE_FunctionIntegrals f(quarterPointQuartic(quarterPoints), L, xP, -1, 0, 0);
       for (const auto& [a, b] : {std::pair{0.0, L}, std::pair{xP, L}, std::pair{xP, xP}}) {
-        for (int count = 1; count <= 3; ++count) {
-          double out[3] = {-1.0, -1.0, -1.0};
-          f.integratePowers(count, a, b, out);
-          for (int k = 0; k < count; ++k) EXPECT_EQ(out[k], f.integratePower(k, a, b)) << "power " << k;
-          for (int k = count; k < 3; ++k) EXPECT_EQ(out[k], -1.0) << "written past the count";
-        }
+        double out[3];
+        f.integratePowers(a, b, out);
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(out[k], f.integratePower(k, a, b)) << "power " << k;
         double both[4];
         f.integratePowersAndLevers(a, b, both);
         EXPECT_EQ(both[0], f.integratePower(0, a, b));
