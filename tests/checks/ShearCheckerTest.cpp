@@ -66,6 +66,15 @@ class ShearCheckerTest : public CheckSectionTest {
                       2000.0, 3000.0, 0.9);
   }
 
+  // The span under one tendon: its points laid out and its one frame built.
+  BridgeFrame* frameUnderATendon() {
+    input().insertPrestressCable(std::make_unique<PrestressCable>(), -1);
+    model().computeBridgePoints();
+    model().buildFrames();
+    if (model().getNumFrames() != 1) return nullptr;
+    return model().getFrames()[0];
+  }
+
   std::unique_ptr<CrossSection> section_;
   FlexureSection top_;
   FlexureSection bottom_;
@@ -280,12 +289,8 @@ TEST_F(ShearCheckerTest, CopyTakesOnlyTheSpecification) {
 // The frame found for every point of the span against the frame's own listing, after new points
 // (made again at whatever addresses come free) and after the frame's end moved to midspan.
 TEST_F(ShearCheckerTest, TheFrameHoldingAPointFollowsNewPointsAndAMovedFrameEnd) {
-  auto cable = std::make_unique<PrestressCable>();
-  input().insertPrestressCable(std::move(cable), -1);
-  model().computeBridgePoints();
-  model().buildFrames();
-  ASSERT_EQ(model().getNumFrames(), 1);
-  BridgeFrame* frame = model().getFrames()[0];
+  BridgeFrame* frame = frameUnderATendon();
+  ASSERT_NE(frame, nullptr);
   auto expectAsListed = [&](const char* stage, std::size_t held) {
     SCOPED_TRACE(stage);
     std::vector<BridgePoint*> listed;
@@ -321,11 +326,8 @@ TEST_F(ShearCheckerTest, TheFrameHoldingAPointFollowsNewPointsAndAMovedFrameEnd)
 }
 
 TEST_F(ShearCheckerTest, VerticalPrestressComesFromTheFrameHoldingThePoint) {
-  auto cable = std::make_unique<PrestressCable>();
-  input().insertPrestressCable(std::move(cable), -1);
-  model().computeBridgePoints();
-  model().buildFrames();
-  ASSERT_EQ(model().getNumFrames(), 1);
+  BridgeFrame* frame = frameUnderATendon();
+  ASSERT_NE(frame, nullptr);
   const std::vector<BridgePoint*> points = span_->getBridgePoints();
   ASSERT_GE(points.size(), 3u);
   BridgePoint* at = points[points.size() / 2];
