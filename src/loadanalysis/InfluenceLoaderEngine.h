@@ -138,6 +138,12 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // Sets the selected weights of the truck (the low-boy mask, or 1.0 everywhere for any other).
   void maskNearInteriorSupports(const LongTruck& truck);
 
+ protected:
+  // Whether a search that sweeps the rear set of a truck over its leads once sweeps only the
+  // leads its later sweeps and bounds can ask for (else every lead of the line): the answers are
+  // the same either way, to the last bit.
+  virtual bool limitsRearSweeps() const { return true; }
+
  private:
 
   // The area under a selected line and the stretches a lane load covers, summed pair by pair of
@@ -402,10 +408,11 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   std::vector<Knot> rearKnots_;
   std::vector<double> pairLeads_;
   std::vector<Knot> farKnots_;
-  // The knots of one set over all its leads, the best side of each, the first best of each block
-  // of them, and the greatest over runs of 2^level blocks: the best of the set over any stretch
-  // of leads, read in a few steps. The middles the windows of narrow stretches share read their
-  // best from the rear set's, and the bounds of a search that sweeps much of the line its part.
+  // The knots of one set over its leads (all of them, or those a search still asks for), the best
+  // side of each, the first best of each block of them, and the greatest over runs of 2^level
+  // blocks: the best of the set over any stretch of leads, read in a few steps. The middles the
+  // windows of narrow stretches share read their best from the rear set's, and the bounds of a
+  // search that sweeps much of the line its part.
   struct WholeKnots {
     static constexpr std::size_t kBlock = 64;
     std::vector<Knot> knots;

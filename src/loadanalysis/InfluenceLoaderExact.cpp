@@ -869,8 +869,8 @@ struct InfluenceLoaderEngine::BoundedSpacing {
   std::vector<Knot>& R;
   std::vector<Knot>& far;
   ExactBest best;
-  // Whether the rear set's knots over all its leads are made (middleBest), and the candidates of
-  // the middles searched one by one before.
+  // Whether the rear set's knots over the leads still asked for are made (middleBest), and the
+  // candidates of the middles searched one by one before.
   bool allRearMade = false;
   std::size_t middleCandidates = 0;
   // The knots the sweeps have made so far. The rear set's part of a stretch's bound is each rear
@@ -881,6 +881,10 @@ struct InfluenceLoaderEngine::BoundedSpacing {
   // best over the window's leads bounds it (rearWhole).
   std::size_t sweptKnots = 0;
   double rearWholeSlack = 0.0;
+  // The stretch of front leads being swept, and the rear set's leads swept whole.
+  std::pair<double, double> sweeping{0.0, 0.0};
+  double rearFrom = 0.0;
+  double rearTo = 0.0;
   static constexpr std::size_t kWholeShare = 4;
 
   BoundedSpacing(InfluenceLoaderEngine& e, const ExactSet& frontSet, const ExactSet& rearSet, double least)
@@ -949,11 +953,13 @@ struct InfluenceLoaderEngine::BoundedSpacing {
   }
 
   // The rear set's best knot with its lead within [lo, hi], the first of equals: the knots of one
-  // sweep over all the rear set's leads, made at the first ask, read block by block. The values
-  // between two knots lie between theirs, and the window's ends are the near and far sweeps' own
-  // knots, so the knots within it hold its best.
+  // sweep over the rear set's leads still asked for, made at the first ask, read block by block.
+  // The values between two knots lie between theirs, and the window's ends are the near and far
+  // sweeps' own knots, so the knots within it hold its best.
   ExactBest middleBest(double lo, double hi) {
     makeWholeRear();
+    // Knots made past the ends of the leads swept are the sweep's own ends, not the line's.
+    if (!rearHolds(lo, hi)) makeWholeRear(true);
     const std::vector<Knot>& all = engine.wholeRear_.knots;
     const std::vector<double>& values = engine.wholeRear_.best;
     const std::vector<std::size_t>& blockBest = engine.wholeRear_.blockBest;
@@ -979,12 +985,40 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     return {true, values[top], k.lead, 0.0, k.after > k.before, false};
   }
 
-  // The rear set's knots over all its leads, made once per search.
-  void makeWholeRear() {
-    if (allRearMade) return;
+  // Whether a sweep of the rear set may start at from and make past it the knots a sweep from
+  // before the line makes: no axle reaches a record within the lead tolerance after from (a sweep
+  // takes the reaches within it into the knot before, so one starting among them would group
+  // them otherwise).
+  bool cleanRearStart(double from) const {
+    for (const double offset : rear.group->offsets)
+      if (engine.lastReached(from - tol, offset) != engine.lastReached(from, offset)) return false;
+    return true;
+  }
+
+  // The rear set's knots over the leads every later sweep and bound of the search may ask for,
+  // made once per search (and over all its leads where asked, everyLead). The stretches still to
+  // search and the one being swept hold every front lead that will be swept or bounded: their
+  // windows, and a margin, are all the rear set's leads read from here on; the rest of the line is
+  // left unswept.
+  void makeWholeRear(bool everyLead = false) {
+    if (allRearMade && !everyLead) return;
+    double lo = sweeping.first;
+    double hi = sweeping.second;
+    for (const OpenStretch& s : engine.pairHeap_) {
+      if (!mayImprove(best, s.bound, s.from, floor)) continue;
+      lo = std::min(lo, s.from);
+      hi = std::max(hi, s.to);
+    }
+    double from = lo - dMax - 32.0 * tol;
+    double to = std::min(rear.offAfter, hi - dMin + 32.0 * tol);
+    if (everyLead || !engine.limitsRearSweeps() || !(from > rear.offBefore && to > from && cleanRearStart(from)))
+      from = rear.offBefore;
+    if (everyLead || !engine.limitsRearSweeps() || !(to > from)) to = rear.offAfter;
+    rearFrom = from;
+    rearTo = to;
     WholeKnots& whole = engine.wholeRear_;
     whole.knots.clear();
-    engine.sweepSet(rear, rear.offBefore, rear.offAfter, whole.knots);
+    engine.sweepSet(rear, from, to, whole.knots);
     whole.index();
     // A sweep that starts between two knots reads an axle that has just reached a station on the
     // station for a few lead tolerances, where the line between the knots has moved on: what it
@@ -1000,7 +1034,14 @@ struct InfluenceLoaderEngine::BoundedSpacing {
   // may read above them. The bound's slack covers the rounding of the sums.
   double rearWhole(double lo, double hi) const {
     const double margin = 8.0 * tol;
+    if (!rearHolds(lo - margin, hi + margin)) return kInfinity;
     return engine.wholeRear_.highest(lo - margin, hi + margin) + rearWholeSlack;
+  }
+
+  // Whether the rear set's knots hold every knot with its lead within [lo, hi], and the knots
+  // either side, as a sweep over all its leads makes them.
+  bool rearHolds(double lo, double hi) const {
+    return (rearFrom == rear.offBefore || rearFrom < lo) && (rearTo == rear.offAfter || hi < rearTo);
   }
 
   // Counts the knots a sweep made, and sweeps the rear set whole once the sweeps have made a share
@@ -1132,6 +1173,7 @@ struct InfluenceLoaderEngine::BoundedSpacing {
   }
 
   void sweep(double lo, double hi) {
+    sweeping = {lo, hi};
     // A stretch bounded before the rear set was swept whole may be settled now.
     if (allRearMade) {
       std::size_t count = 0;

@@ -472,6 +472,70 @@ TEST_F(ExactSearchReferenceTest, WindowsOfManyKnotsReachTheEnumeratedExtreme) {
   }
 }
 
+// The engine as it is, telling whether a search swept a rear set over its leads once; and one that
+// sweeps such a set over every lead of the line.
+class RearSweepsSeen : public InfluenceLoaderEngine {
+ public:
+  mutable bool asked = false;
+
+ protected:
+  bool limitsRearSweeps() const override {
+    asked = true;
+    return true;
+  }
+};
+class EveryRearLead : public InfluenceLoaderEngine {
+ protected:
+  bool limitsRearSweeps() const override { return false; }
+};
+
+// A search that sweeps the rear set once for the middles of its windows sweeps it only over the
+// leads its stretches still open can ask for: every answer is the one that sweeping the whole line
+// gives, to the last bit. Long lines on a grid that the axle spacings are whole multiples of, so
+// that axles of a set reach records at one lead, within rounding, all along the line.
+TEST_F(ExactSearchReferenceTest, RearSetsSweptOverTheLeadsAskedForAnswerAsOverTheWholeLine) {
+  const LongTruck twoPairs = truckOf("two pairs, 10 to 40 ft", {{12.0, 12.0}, {18.0, 18.0}}, {{4.0}, {4.0}}, {{10.0, 40.0}});
+  const LongTruck wideRange = truckOf("two axles, 5 to 60 ft", {{20.0}, {20.0}}, {{}, {}}, {{5.0, 60.0}});
+  const std::vector<const LongTruck*> trucks{&truck("HL-93 Design Truck"), &truck("DV P15 Long Deck"), &twoPairs,
+                                             &wideRange};
+  bool rearSwept = false;
+  for (unsigned seed = 0; seed <= 2; ++seed) {
+    std::mt19937 random(seed);
+    std::uniform_real_distribution<double> bump(-0.02, 0.02);
+    // Waves that die away from the middle of four spans, as a continuous girder's lines do.
+    Line line = sample(
+        320.0, [seed](double x) { return std::sin(x / (6.0 + seed)) * std::exp(-std::fabs(x - 170.0) / 35.0); },
+        0.05);
+    for (double& y : line.y) y += seed == 1 ? bump(random) : 0.0;
+    const std::vector<double> supports{0.0, 80.0, 160.0, 240.0, 320.0};
+    RearSweepsSeen limited;
+    EveryRearLead whole;
+    for (InfluenceLoaderEngine* engine : {static_cast<InfluenceLoaderEngine*>(&limited),
+                                          static_cast<InfluenceLoaderEngine*>(&whole)}) {
+      engine->setSupportPositions(supports);
+      engine->addInfluenceLines(line.x, sixLines(line, kMZ));
+    }
+    for (const LongTruck* truck : trucks)
+      for (int mode = 0; mode < 3; ++mode)
+        for (int sense = 0; sense < 2; ++sense)
+          for (bool forward : {true, false}) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + " / " + truck->getName() + " / mode " +
+                         std::to_string(mode) + " sense " + std::to_string(sense) + (forward ? " forward" : " reversed"));
+            LongTruck& placed = const_cast<LongTruck&>(*truck);
+            TruckResponse a;
+            TruckResponse b;
+            limited.selectLine(kMZ, lineModeOf(mode), senseOf(sense));
+            whole.selectLine(kMZ, lineModeOf(mode), senseOf(sense));
+            withinTime(truck->getName(), [&] { a = limited.loadTruckOneWay(placed, forward); });
+            withinTime(truck->getName(), [&] { b = whole.loadTruckOneWay(placed, forward); });
+            expectSameTruckRecord(a, b);
+          }
+    rearSwept = rearSwept || limited.asked;
+  }
+  // The lines are made for it: some search must have swept a rear set once.
+  EXPECT_TRUE(rearSwept);
+}
+
 // A sign part made of rounding noise (ordinates a trillionth of the line's largest) selects nothing:
 // its extreme is zero, within the noise of what the enumeration finds on it, and a long line of
 // such noise is answered at once. The other part is searched as ever.
