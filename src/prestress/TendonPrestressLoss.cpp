@@ -142,6 +142,20 @@ constexpr int kNoStep = 0;
 constexpr int kStepAtStart = 1;
 constexpr int kStepAtEnd = 2;
 
+// Whether the section at a point of the record's stretch cuts the chord behind the record rather
+// than the one ahead of it. At the record's own point the model reads its result past the
+// record's load (the load at the point's distance, the result there or a hair further), but on
+// the side behind a hinge the result lies a hair nearer the hinge than the load (loadDistance,
+// anchorDistance): that section carries the chord reaching the hinge.
+bool cutsChordBehind(const TendonPointRecord& record, const BridgePoint& point) {
+  const BridgePoint* own = record.point;
+  if (own == nullptr) return false;
+  if (point.getMember() != own->getMember())
+    return record.midBack != nullptr && record.midBack->getMember() == point.getMember();
+  if (point.getDistance() != own->getDistance()) return point.getDistance() < own->getDistance();
+  return point.getSide() == kSideBehind;
+}
+
 [[noreturn]] void anchorError() {
   reportError(kAnchorError, true);
 }
@@ -178,8 +192,7 @@ TendonPointRecord::TendonPointRecord(const TendonPointRecord& other)
       immediateForwardRatio(other.immediateForwardRatio),
       reducedBackRatio(other.reducedBackRatio),
       reducedForwardRatio(other.reducedForwardRatio),
-      kinkSide(other.kinkSide),
-      sideDirection(other.sideDirection) {}
+      kinkSide(other.kinkSide) {}
 
 TendonPointRecord& TendonPointRecord::operator=(const TendonPointRecord& other) {
   if (this != &other) {
@@ -316,10 +329,7 @@ CartesianCoord3D<double> TendonPrestressLoss::pathDirectionAt(std::size_t index,
 }
 
 void TendonPrestressLoss::findKinks() {
-  for (TendonPointRecord& record : pointRecords_) {
-    record.kinkSide = kNoKink;
-    record.sideDirection = Vector3();
-  }
+  for (TendonPointRecord& record : pointRecords_) record.kinkSide = kNoKink;
   for (std::size_t i = 0; i + 1 < pointRecords_.size(); ++i) {
     TendonPointRecord& before = pointRecords_[i];
     TendonPointRecord& after = pointRecords_[i + 1];
@@ -333,9 +343,7 @@ void TendonPrestressLoss::findKinks() {
     if (arriving.getLength() == 0.0 || leaving.getLength() == 0.0) continue;
     if (!(angleBetween(arriving, leaving) > kKinkAngle)) continue;
     before.kinkSide = kKinkAhead;
-    before.sideDirection = arriving;
     after.kinkSide = kKinkBehind;
-    after.sideDirection = leaving;
   }
 }
 
@@ -988,16 +996,16 @@ const std::vector<std::pair<double, SixValues>>& TendonPrestressLoss::feDisplace
 void TendonPrestressLoss::primaryForce(const TendonPointRecord& record, const BridgePoint& point, bool local,
                                        SixValues& values) const {
   const double r = jackingStress_ != 0.0 ? (immediateLoss_ + longTermLoss_) / jackingStress_ : 0.0;
-  const double backForce = (record.immediateBackRatio - r) * pjack_;
-  const double forwardForce = (record.immediateForwardRatio - r) * pjack_;
-  // A section beside a kink takes its own side's tendon; a mean of the two sides there would
-  // describe neither the tendon it cuts nor the finite-element solution, which puts the turn
-  // between the two sections.
-  Vector3 force = record.kinkSide != kNoKink
-                      ? record.sideDirection.getUnitVector() * -forwardForce
-                      : (record.backDirection.getUnitVector() * backForce -
-                         record.forwardDirection.getUnitVector() * forwardForce) /
-                            2.0;
+  // The finite-element model carries the tendon as the chords between its path points, each at
+  // its own force, and the section at a point cuts one of them: the primary force is that
+  // chord's, so that the response less the primary force leaves the supports' effects alone. A
+  // mean of the two chords (or the path's tangent) would differ from the solution by half the
+  // point's deviation force, some kips on the shear of a curved tendon, statically determinate
+  // girder or not.
+  Vector3 force =
+      cutsChordBehind(record, point)
+          ? record.backDirection.getUnitVector() * ((record.immediateBackRatio - r) * pjack_)
+          : record.forwardDirection.getUnitVector() * -((record.immediateForwardRatio - r) * pjack_);
   force.setY(-force.getY());
   const BPcomputer at(&point);
   Vector3 moment = cross(difference(record.position, at.getLocation()), force);

@@ -58,10 +58,9 @@ struct TendonPointRecord {
   double reducedBackRatio = 0.0;
   double reducedForwardRatio = 0.0;
   // Where two stretches of the path meet at an angle (over a support), the record on either side
-  // of the kink: its section sees the tendon of its own side only, running along sideDirection
-  // (the path's direction there, pointing ahead) at the stress past the record.
+  // of the kink: its section sees the tendon of its own side only, the chord past the record (the
+  // one before the kink runs straight on past it) at the stress past the record.
   int kinkSide = 0;
-  CartesianCoord3D<double> sideDirection;
 };
 
 bool nearlyEqual(double a, double b, double tolerance);

@@ -2,6 +2,7 @@
 // structural model loaded with the manager's load sets, the answers read through the router.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -317,6 +318,75 @@ TEST_F(LossManagerSolvedModelTest, TendonsEndingAndBeginningAtAHingeAnchorOnThei
   const std::vector<double> row = curl.getRow(0);
   ASSERT_EQ(row.size(), 6u);
   for (int k : {0, 1, 5}) EXPECT_NEAR(row[static_cast<std::size_t>(k)], 0.0, 1e-3) << k;
+}
+
+TEST_F(LossManagerSolvedModelTest, CurvedTendonsInStaticallyDeterminateGirdersLeaveNoSecondaryEffects) {
+  // Parabolic tendons with friction, wobble and anchor set, after all losses: nothing holds a
+  // statically determinate girder against them, so the response is the primary force alone at
+  // every point, the tendon's ends, kinks and a pin's two sides included. The sections cut the
+  // chords the model carries the tendon along; the path's tangent there, or the mean of a point's
+  // two chords, would leave P times the turn over half a path step (8e-4 P here) on the shear.
+  struct Case {
+    const char* what;
+    bool pinned;  // a pin 30 into span 2: span 1 with a cantilever, then a drop-in span
+    int stressingEnd;
+  };
+  const double hinge = 30.0;
+  for (const Case& c : {Case{"simple span, stressed at its begin", false, PrestressCable::BEGIN},
+                        Case{"simple span, stressed at both ends", false, PrestressCable::BOTH},
+                        Case{"cantilever and drop-in span", true, PrestressCable::BEGIN}}) {
+    SCOPED_TRACE(c.what);
+    start(SpecKind::LrfdUS);
+    addSpans(c.pinned ? std::vector<double>{100.0, 100.0} : std::vector<double>{100.0});
+    if (c.pinned) {
+      spans_[1]->setNumHinges(1);
+      SpanHinge pin;
+      pin.setDistanceInSpan(hinge);
+      spans_[1]->setHinge(1, pin);
+    }
+    addSupports();
+    // At the centroid at the path's ends, 2 below it half way.
+    CableInput in;
+    in.endDepth = kGirderDepth / 2.0;
+    in.lowDepth = kGirderDepth / 2.0 + 2.0;
+    in.wobble = 0.0002;
+    in.friction = 0.2;
+    in.anchorSet = 0.375 * kInch;
+    in.stressingEnd = c.stressingEnd;
+    in.lastSpan = c.pinned ? 2 : 1;
+    PrestressCable* first = addCable(in);
+    if (c.pinned) {
+      // One tendon over span 1 and the cantilever to the pin (kinking over the support), one
+      // over the drop-in span from the pin on.
+      std::vector<ParabolicPath> paths = first->getCablePaths();
+      paths.back().setXRT(100.0 - hinge);
+      first->setCablePaths(paths);
+      in.firstSpan = 2;
+      PrestressCable* second = addCable(in);
+      paths = second->getCablePaths();
+      paths.front().setXLT(hinge);
+      second->setCablePaths(paths);
+    }
+    analyse(false);
+    const double P = losses_->getFrameLosses().front()->getTendons().front()->getPjack();
+    for (int span = 1; span <= static_cast<int>(spans_.size()); ++span) {
+      SCOPED_TRACE(span);
+      const Transport6DOF after = forces(span, RequestLoad::prestressAfterLosses);
+      const Transport6DOF secondary = forces(span, RequestLoad::secondaryPrestress);
+      const std::vector<BridgePoint*> points = secondary.getPoints();
+      ASSERT_EQ(points.size(), span == 2 ? 12u : 11u);  // the pin takes the place of 30
+      // The tendon is loaded: a sizeable shear somewhere in the span.
+      const std::vector<double> shear = after.getComponent(1);
+      EXPECT_GT(*std::max_element(shear.begin(), shear.end()) - *std::min_element(shear.begin(), shear.end()),
+                0.05 * P);
+      for (std::size_t i = 0; i < points.size(); ++i) {
+        SCOPED_TRACE(std::to_string(points[i]->getDistance()) + " side " +
+                     std::to_string(points[i]->getSide()));
+        for (int k : {0, 1}) EXPECT_NEAR(secondary.getComponent(k)[i], 0.0, 1e-6 * P) << k;
+        EXPECT_NEAR(secondary.getComponent(5)[i], 0.0, 1e-6 * P * kGirderDepth);
+      }
+    }
+  }
 }
 
 TEST_F(LossManagerSolvedModelTest, SimpleSpanUnderItsOwnWeightCambersFourTimesItsDeflection) {

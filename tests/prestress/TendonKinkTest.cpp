@@ -195,10 +195,6 @@ TEST_F(TendonKinkTest, SecondaryShearIsTheSupportReactionAtEveryPointOfEachSpan)
     const double MB = secondaryMomentOverMiddle(c);
     // Each outer support takes M_B / L; the shear is that in span 1 and its opposite in span 2.
     const double reaction = std::fabs(MB) / kL;
-    // The finite-element model carries the tendon along chords of the path step, the primary
-    // forces along its direction at the point: the two differ by the turn over half a step,
-    // 1.6e-3 / ft x 0.125 ft of P, on the shear.
-    const double chordOffset = kPjack * 8.0 * kSag / (kL * kL) * kStep / 2.0;
     double sign[2] = {0.0, 0.0};
     for (int span : {1, 2}) {
       SCOPED_TRACE(span);
@@ -213,8 +209,12 @@ TEST_F(TendonKinkTest, SecondaryShearIsTheSupportReactionAtEveryPointOfEachSpan)
       EXPECT_NEAR(std::fabs(overMiddle), std::fabs(MB), 2e-3 * std::fabs(MB));
       for (std::size_t i = 0; i < points.size(); ++i) {
         SCOPED_TRACE(points[i]->getDistance());
-        // The support points included: those are where a mean of the two sides went wrong.
-        EXPECT_NEAR(shear[i], sign[span - 1] * reaction, chordOffset + 2e-3 * reaction);
+        // The support points included: those are where a mean of the two sides went wrong. The
+        // primary forces are those of the chords the model carries the tendon along: the path's
+        // tangent would leave the turn over half a step, 1.6e-3 / ft x 0.125 ft of P, on the
+        // shear, some 0.2 % of the reaction.
+        EXPECT_NEAR(shear[i], sign[span - 1] * reaction, 2e-3 * reaction);
+        EXPECT_NEAR(shear[i], shear[5], 1e-6 * kPjack);
         // One support holds the girder along its axis: no secondary axial force.
         EXPECT_NEAR(axial[i], 0.0, 2e-4 * kPjack);
       }
@@ -228,7 +228,9 @@ TEST_F(TendonKinkTest, PrimaryForceAndCoefficientBesideTheKinkAreThoseOfTheirSid
     SCOPED_TRACE(c.name);
     restart();
     analyse(c);
-    const double theta = std::atan(slopeAt(0.0));
+    // The section beside the support cuts the chord from the support's result point, 1e-5 inside
+    // the span, to the next point of the path a step further: its slope is the path's half way.
+    const double theta = std::atan(slopeAt(1e-5 + kStep / 2.0));
     struct Side {
       int span;
       std::size_t point;  // the support point of that span
@@ -239,11 +241,15 @@ TEST_F(TendonKinkTest, PrimaryForceAndCoefficientBesideTheKinkAreThoseOfTheirSid
     for (const Side& side : sides) {
       SCOPED_TRACE(side.span);
       const double ratio = forceRatio(c, side.span, side.x);
-      const double P = kPjack * ratio;
+      // The friction counts the chords' turns, each short of the path's by the path's turn over
+      // half a step at either end of a span's stretch: twice before the kink, four times after.
+      const double halfStepTurn = std::atan(slopeAt(0.0)) - std::atan(slopeAt(1e-5 + kStep / 2.0));
+      const double shortfall = (side.span == 1 ? 2.0 : 4.0) * halfStepTurn;
+      const double P = kPjack * ratio * std::exp(c.friction * shortfall);
       // Vp: the vertical component of the tendon's force on the section.
       const TransportPrestress primary = ask(12, side.span);
-      EXPECT_NEAR(std::fabs(primary.getComponent(1)[side.point]), P * std::sin(theta), 2e-4 * P);
-      EXPECT_NEAR(std::fabs(primary.getComponent(0)[side.point]), P * std::cos(theta), 2e-4 * P);
+      EXPECT_NEAR(std::fabs(primary.getComponent(1)[side.point]), P * std::sin(theta), 2e-5 * P);
+      EXPECT_NEAR(std::fabs(primary.getComponent(0)[side.point]), P * std::cos(theta), 2e-5 * P);
       // The tendon lies at the centroid over the support: no primary moment.
       EXPECT_NEAR(primary.getComponent(5)[side.point], 0.0, 1e-6 * P);
       // The force coefficient of that side, before the kink's friction or after it.

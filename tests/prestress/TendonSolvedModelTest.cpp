@@ -84,12 +84,12 @@ TEST_F(TendonSolvedModelTest, StraightTendonInASimpleSpanCarriesItsPrimaryForces
 TEST_F(TendonSolvedModelTest, SecondaryMomentsOfAContinuousTendonRunStraightBetweenSupports) {
   // Two spans on three supports with a tendon draped in each: the supports' reactions to the
   // tendon are the only secondary loads, so the secondary moment grows linearly from the outer
-  // supports to the middle one and the secondary shear is constant in each span. The primary
-  // forces take the tendon's direction as the mean of its two chords at a point, the solution
-  // the chords themselves: they differ by the turn over half a path step, P x 0.0008 here, on
-  // the shear. Where the tendon kinks (over the middle support, where the two spans' parabolas
-  // meet at 0.16 rad) or ends, the section's own shear and axial force are not defined by a mean
-  // direction, so those are compared at the points in between.
+  // supports to the middle one and the secondary shear is its slope, the same at every point of
+  // a span, the support points (where the two spans' parabolas kink by 0.16 rad) and the
+  // tendon's ends included. One support holds the girder along its axis: no secondary axial
+  // force. The primary forces are those of the chords the model carries the tendon along; the
+  // path's tangent, or a mean of the two chords at a point, would put the turn over half a path
+  // step, P x 0.0008 here, on the shear.
   addSpans({100.0, 100.0});
   addSupports();
   CableInput in;
@@ -110,16 +110,16 @@ TEST_F(TendonSolvedModelTest, SecondaryMomentsOfAContinuousTendonRunStraightBetw
     // The middle support is at the end of span 1 and the start of span 2.
     const double atMiddle = span == 1 ? moment.back() : moment.front();
     EXPECT_GT(std::fabs(atMiddle), 1.0e4);
+    const double slope =
+        (moment.back() - moment.front()) / (points.back()->getDistance() - points.front()->getDistance());
     for (std::size_t i = 0; i < points.size(); ++i) {
       const double x = points[i]->getDistance();
       const double fromOuter = span == 1 ? x / 100.0 : (100.0 - x) / 100.0;
       EXPECT_NEAR(moment[i], atMiddle * fromOuter, 1e-3 * std::fabs(atMiddle)) << x;
-      if (i == 0 || i + 1 == points.size()) continue;
-      EXPECT_NEAR(shear[i], shear[5], 1e-3 * std::fabs(shear[5])) << x;
-      EXPECT_NEAR(axial[i], 0.0, 1e-4 * in.pjack) << x;
+      // dM/dx = V in the report's signs.
+      EXPECT_NEAR(shear[i], slope, 1e-6 * in.pjack) << x;
+      EXPECT_NEAR(axial[i], 0.0, 1e-6 * in.pjack) << x;
     }
-    // A constant shear is the slope of that straight line, less the chords' offset.
-    EXPECT_NEAR(std::fabs(std::fabs(shear[5]) - std::fabs(atMiddle) / 100.0), 0.0008 * in.pjack, 20.0);
   }
 }
 
