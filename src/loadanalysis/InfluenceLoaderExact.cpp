@@ -1286,6 +1286,10 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchUnlimitedSpacing(c
     double hi;
   };
   std::vector<Pending> stack{{from, beyond}};
+  // A rear placement carried behind counts only with a front placement ahead of it, which adds at
+  // most frontAll: one that falls short of the best by more than that (and the sums' rounding)
+  // cannot make or tie the best, so the carried best need not be found below that.
+  const double frontAll = scoreBound(front, from, beyond, nullptr) + slack;
   while (!stack.empty()) {
     const Pending p = stack.back();
     stack.pop_back();
@@ -1297,7 +1301,8 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchUnlimitedSpacing(c
     if (!mayImprove(best, bound, p.lo, floor)) {
       const double upTo = p.hi - dMin - 2.0 * tol;
       if (upTo > covered) {
-        carry(searchSingle(rear, covered, upTo, false, false, behind.score));
+        const double needed = (best.found ? best.score : floor) - frontAll - slack;
+        carry(searchSingle(rear, covered, upTo, false, false, std::max(behind.score, needed)));
         covered = upTo;
       }
       continue;

@@ -377,6 +377,18 @@ TEST_F(ExactSearchReferenceTest, NamedLinesGiveTheValueOfARealPlacement) {
   // A station straddling the support at 30 ft (the middle of the line), one rounding either side.
   const double belowSupport = std::nextafter(30.0, 0.0);
   const double aboveSupport = std::nextafter(30.0, 60.0);
+  // Two peaks 80 ft apart and a plateau ahead, on records 0.1 ft apart (so that the stretches of
+  // front leads are split and those before the peaks passed over): the best has the front axle on
+  // the high peak and the rear axle on the low one, carried from far behind.
+  const LongTruck twoSpaced =
+      truckOf("two 10 kip axles, 20 ft or more", {{10.0}, {10.0}}, {{}, {}}, {{20.0, unbounded}});
+  const Line peaksAndPlateau = sample(
+      200.0,
+      [](double x) {
+        return 0.3 * std::max(0.0, 1.0 - std::fabs(x - 20.0) / 5.0) +
+               std::max(0.0, 1.0 - std::fabs(x - 100.0) / 5.0) + (x >= 130.0 ? 0.25 : 0.0);
+      },
+      0.1);
   Line early;
   for (int k = 0; k <= 60; ++k) {
     early.x.push_back(k == 0 ? 0.0 : k - 0.99e-10);
@@ -422,6 +434,9 @@ TEST_F(ExactSearchReferenceTest, NamedLinesGiveTheValueOfARealPlacement) {
       {"a station straddling an exclusive-span support",
        {{0.0, 10.0, belowSupport, aboveSupport, 50.0, 60.0}, {0.0, 0.5, 0.2, 1.0, 0.5, 0.0}}, &twoSingles, 2, 0,
        15.0},
+      // Front axle on the high peak, rear on the low one: 10 x 1.0 + 10 x 0.3 (the plateau ahead
+      // with the rear on the high peak gives 12.5).
+      {"a rear placement carried from far behind", peaksAndPlateau, &twoSpaced, 2, 0, 13.0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
