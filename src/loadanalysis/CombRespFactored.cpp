@@ -86,8 +86,8 @@ struct Extremes {
 
   Extremes(const std::vector<FactoredResponse*>& responses, int group) {
     for (const FactoredResponse* response : responses) {
-      const std::vector<int> priority = response->getLoadCase().getDOFpriority();
-      const std::vector<char> signs = response->getLoadCase().getDOFmaximize();
+      const std::vector<int>& priority = response->getLoadCase().dofPriority();
+      const std::vector<char>& signs = response->getLoadCase().dofMaximize();
       if (priority.empty() || signs.empty()) continue;
       const int kind = slot(priority[0], signs[0]);
       if (kind < 0) continue;
@@ -313,9 +313,8 @@ void CombRespPjackFactored::compute() {
 }
 
 void CombRespPjackFactored::recomputeLoadType(int loadTypeCode) {
-  std::vector<FactoredResponse*> responses;
-  for (const CombTypeList& list : lists_) appendAll(list, responses);
-  for (FactoredResponse* response : responses) response->recomputeLoadType(loadTypeCode);
+  for (const CombTypeList& list : lists_)
+    for (const auto& group : list) group->recomputeLoadType(loadTypeCode);
 }
 
 std::vector<LoadComb*> CombRespPjackFactored::getLoadCombinations(int type) const {

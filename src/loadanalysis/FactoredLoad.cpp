@@ -51,11 +51,14 @@ double valueAt(const std::vector<double>& values, int component) {
              : 0.0;
 }
 
-std::vector<double> byPosition(const std::vector<int>& priority, const std::vector<double>& unfactored) {
-  std::vector<double> values;
-  values.reserve(priority.size());
-  for (int component : priority) values.push_back(valueAt(unfactored, component));
-  return values;
+// addsToExtreme of the values by position, read from the components without making the list.
+bool addsByComponents(const std::vector<char>& signs, const std::vector<int>& priority,
+                      const std::vector<double>& unfactored) {
+  if (priority.empty()) return false;
+  const std::size_t c = priority.size() >= 3 && valueAt(unfactored, priority[0]) == 0.0 ? 1 : 0;
+  const char sign = c < signs.size() ? signs[c] : ' ';
+  const double value = valueAt(unfactored, priority[c]);
+  return (sign == '+' && value >= 0.0) || (sign == '-' && value <= 0.0);
 }
 
 }  // namespace
@@ -77,14 +80,13 @@ std::vector<double> FactLoadSingle::unfactoredValues() const {
 }
 
 void FactLoadSingle::chooseByValues(const std::vector<double>& unfactored) {
-  const bool adds =
-      addsToExtreme(getLoadCase().getDOFmaximize(), byPosition(getLoadCase().getDOFpriority(), unfactored));
+  const bool adds = addsByComponents(getLoadCase().dofMaximize(), getLoadCase().dofPriority(), unfactored);
   qualifier_ = adds ? kMax : kMin;
   direction_ = adds ? kTimes : kDivided;
 }
 
 void FactLoadSingle::chooseAsDeadLoad(const std::vector<double>& unfactored) {
-  qualifier_ = getLoadCase().getDLqualifier();
+  qualifier_ = getLoadCase().dlQualifier();
   direction_ = kUnknown;
   if (underLFD()) {
     direction_ = kTimes;
@@ -101,11 +103,12 @@ void FactLoadSingle::chooseAsDeadLoad(const std::vector<double>& unfactored) {
 
 void FactLoadSingle::applyFactor(double factor, const std::vector<double>& unfactored) {
   const double eta = getLoadComb().getCombinationFactor();
-  const std::vector<int> priority = getLoadCase().getDOFpriority();
-  values_.assign(priority.size(), 0.0);
+  const std::vector<int>& priority = getLoadCase().dofPriority();
+  const bool divided = direction_ == kDivided;
+  values_.resize(priority.size());
   for (std::size_t i = 0; i < priority.size(); ++i) {
     const double u = valueAt(unfactored, priority[i]);
-    values_[i] = direction_ == "/" ? factor * u / eta : factor * u * eta;
+    values_[i] = divided ? factor * u / eta : factor * u * eta;
   }
 }
 
@@ -113,7 +116,9 @@ namespace {
 
 // Dead load, added dead load and creep share the one rule.
 void labelAsDeadLoad(std::string& label, const std::string& direction, const std::string& qualifier) {
-  label = underLFD() ? qualifier + " Factor" : direction + kEta + qualifier + " Factor";
+  label.clear();
+  if (!underLFD()) label.append(direction).append(kEta);
+  label.append(qualifier).append(" Factor");
 }
 
 }  // namespace
@@ -174,7 +179,7 @@ void FactLoadUser::compute() {
   } else {
     chooseByValues(u);
     factor = getLoadComb().getLoadFactor(&getLoadType(), qualifier_, name);
-    label_ = direction_ + kEta + qualifier_ + " Factor";
+    label_.append(direction_).append(kEta).append(qualifier_).append(" Factor");
   }
   applyFactor(factor, u);
 }
@@ -205,7 +210,7 @@ void FactLoadPrestress::compute() {
     label_ = phaseName_;
   } else {
     chooseByValues(u);
-    label_ = direction_ + kEta + qualifier_ + " Factor, " + phaseName_;
+    label_.append(direction_).append(kEta).append(qualifier_).append(" Factor, ").append(phaseName_);
   }
   applyFactor(getLoadComb().getLoadFactor(&getLoadType(), qualifier_, ""), u);
 }
@@ -213,7 +218,7 @@ void FactLoadPrestress::compute() {
 // ---- One vehicle of a live-load group.
 
 void FactLoadLive::reset() {
-  values_.assign(getLoadCase().getDOFpriority().size(), 0.0);
+  values_.assign(getLoadCase().dofPriority().size(), 0.0);
   label_ = kNoContribution;
 }
 
@@ -224,8 +229,7 @@ void FactLoadLive::computeCandidate(const std::string& groupKey, double share, d
   const double factor = lfd ? getLoadComb().getLoadFactor(&getLoadType(), key, "")
                             : getLoadComb().getLoadFactor(&getLoadType(), "", key);
   const double eta = getLoadComb().getCombinationFactor();
-  const std::vector<int> priority = getLoadCase().getDOFpriority();
-  const std::size_t positions = priority.size();
+  const std::size_t positions = getLoadCase().dofPriority().size();
 
   // Truck and lane together at every position; a vehicle without an envelope (a cancelled run)
   // reads as zeros.
@@ -242,7 +246,7 @@ void FactLoadLive::computeCandidate(const std::string& groupKey, double share, d
   candidateDirection_ = kNotCounted;
   candidateLanesText_.clear();
   candidateLabel_ = kNoContribution;
-  if (!addsToExtreme(getLoadCase().getDOFmaximize(), envelope)) return;
+  if (!addsToExtreme(getLoadCase().dofMaximize(), envelope)) return;
   candidateDirection_ = kTimes;
 
   // The second position's lanes are those of its own force kind, by the sign of its value.
