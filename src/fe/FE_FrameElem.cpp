@@ -21,6 +21,40 @@ double weighted(const std::vector<double>& p, std::initializer_list<double> weig
   return sum;
 }
 
+// The six start forces K T^T u from the columns (six values each, by DOF): each sum over j in
+// the order 0 to 11, kept in registers rather than in an array the loop reads back at every
+// step.
+inline void startForceSums(const double* kt, const double* u, double* sum) {
+  double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0, s4 = 0.0, s5 = 0.0;
+  for (int j = 0; j < 12; ++j) {
+    const double uj = u[j];
+    const double* column = kt + j * 6;
+    s0 += column[0] * uj;
+    s1 += column[1] * uj;
+    s2 += column[2] * uj;
+    s3 += column[3] * uj;
+    s4 += column[4] * uj;
+    s5 += column[5] * uj;
+  }
+  sum[0] = s0;
+  sum[1] = s1;
+  sum[2] = s2;
+  sum[3] = s3;
+  sum[4] = s4;
+  sum[5] = s5;
+}
+
+// The resultant at x of a case without loads on the element, from its start forces e: each
+// value written once.
+inline void unloadedResultant(double x, const double* e, double* r) {
+  r[0] = -e[0];
+  r[1] = -e[1];
+  r[2] = -e[2];
+  r[3] = -e[3];
+  r[4] = -e[4] - x * e[2];
+  r[5] = -e[5] + x * e[1];
+}
+
 }  // namespace
 
 FE_FrameElem::FE_FrameElem() : FE_DiscreteLineElem(kFrameElement) {}
@@ -598,19 +632,9 @@ void FE_FrameElem::calcResultantRows(const std::vector<double>& xs, const std::v
     if (plain && !caseLoads && !body.forces && !body.temperatures) {
       // startForces and resultantAt of a case without loads on the element: the same operations,
       // the forces kept in registers.
-      double sum[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-      for (int j = 0; j < 12; ++j) {
-        const double uj = u[j];
-        const double* column = kt + j * 6;
-        for (int i = 0; i < 6; ++i) sum[i] += column[i] * uj;
-      }
-      for (std::size_t k = 0; k < xs.size(); ++k) {
-        const double x = xs[k];
-        double* r = (*results[k])[l - rowBase];
-        for (int c = 0; c < 6; ++c) r[c] = -sum[c];
-        r[4] -= x * sum[2];
-        r[5] += x * sum[1];
-      }
+      double sum[6];
+      startForceSums(kt, u, sum);
+      for (std::size_t k = 0; k < xs.size(); ++k) unloadedResultant(xs[k], sum, (*results[k])[l - rowBase]);
       continue;
     }
     // A resultant reads only the forces at the element's start.
@@ -621,13 +645,7 @@ void FE_FrameElem::calcResultantRows(const std::vector<double>& xs, const std::v
       loads.clear();
     if (!caseLoads && !body.forces) {
       // resultantAt without loads on the element: the same operations, without the call.
-      for (std::size_t k = 0; k < xs.size(); ++k) {
-        const double x = xs[k];
-        double* r = (*results[k])[l - rowBase];
-        for (int c = 0; c < 6; ++c) r[c] = -e[c];
-        r[4] -= x * e[2];
-        r[5] += x * e[1];
-      }
+      for (std::size_t k = 0; k < xs.size(); ++k) unloadedResultant(xs[k], e, (*results[k])[l - rowBase]);
       continue;
     }
     const FE_LoadCase& lc = *loadCases[l];
@@ -647,14 +665,7 @@ void FE_FrameElem::startForces(int loadCase, const double* u, double* e, bool lo
   // sums run side by side, each over j in the same order as endForces takes it (the same
   // numbers), rather than one long chain of additions after another.
   cachedStiffnessToGlobal();
-  const double* kt = startByColumn_.data();
-  double sum[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-  for (int j = 0; j < 12; ++j) {
-    const double uj = u[j];
-    const double* column = kt + j * 6;
-    for (int i = 0; i < 6; ++i) sum[i] += column[i] * uj;
-  }
-  for (int i = 0; i < 6; ++i) e[i] = sum[i];
+  startForceSums(startByColumn_.data(), u, e);
   if (!loaded) return;
   const FE_LoadCases* cases = attachedLoadCases();
   if (!cases || loadCase < 0 || loadCase >= static_cast<int>(cases->size())) return;
