@@ -217,6 +217,32 @@ void FactLoadPrestress::compute() {
 
 // ---- One vehicle of a live-load group.
 
+namespace {
+
+// Truck and lane together at every position of the load's case; a vehicle without an envelope
+// (a cancelled run) reads as zeros.
+std::vector<double> envelopeSumsOf(const FactoredLoad& load) {
+  const std::size_t positions = load.getLoadCase().dofPriority().size();
+  std::vector<double> envelope(positions, 0.0);
+  if (const auto* live = dynamic_cast<const UnfactLoadLive*>(unfactoredResult(load))) {
+    std::vector<TruckResponse> trucks;
+    std::vector<LaneResponse> lanes;
+    live->getEnvelope(load.getLoadCase(), true, trucks, lanes);
+    for (std::size_t i = 0; i < positions; ++i)
+      envelope[i] = (i < trucks.size() ? trucks[i].value : 0.0) + (i < lanes.size() ? lanes[i].value : 0.0);
+  }
+  return envelope;
+}
+
+}  // namespace
+
+const std::vector<double>& LiveEnvelopeSums::of(const FactoredLoad& load) {
+  const auto key = std::tuple{&load.getPoint(), &load.getLoadType(), &load.getLoadCase()};
+  auto found = sums_.find(key);
+  if (found == sums_.end()) found = sums_.emplace(key, envelopeSumsOf(load)).first;
+  return found->second;
+}
+
 void FactLoadLive::reset() {
   values_.assign(getLoadCase().dofPriority().size(), 0.0);
   label_ = kNoContribution;
@@ -231,16 +257,9 @@ void FactLoadLive::computeCandidate(const std::string& groupKey, double share, d
   const double eta = getLoadComb().getCombinationFactor();
   const std::size_t positions = getLoadCase().dofPriority().size();
 
-  // Truck and lane together at every position; a vehicle without an envelope (a cancelled run)
-  // reads as zeros.
-  std::vector<double> envelope(positions, 0.0);
-  if (const auto* live = dynamic_cast<const UnfactLoadLive*>(unfactoredResult(*this))) {
-    std::vector<TruckResponse> trucks;
-    std::vector<LaneResponse> lanes;
-    live->getEnvelope(getLoadCase(), true, trucks, lanes);
-    for (std::size_t i = 0; i < positions; ++i)
-      envelope[i] = (i < trucks.size() ? trucks[i].value : 0.0) + (i < lanes.size() ? lanes[i].value : 0.0);
-  }
+  std::vector<double> own;
+  const std::vector<double>& envelope =
+      envelopeSums_ != nullptr ? envelopeSums_->of(*this) : (own = envelopeSumsOf(*this));
 
   candidateValues_.assign(positions, 0.0);
   candidateDirection_ = kNotCounted;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 class BridgePoint;
@@ -130,6 +132,18 @@ class FactLoadPrestress : public FactLoadSingle {
   std::string phaseName_ = "?";
 };
 
+// Truck and lane together at every position of a load case, by point, vehicle and case, as the
+// live loads read them from the vehicles' envelopes: the responses made at one point share them,
+// each read once. Kept only while the responses of a point are made, so it never outlives the
+// envelopes it was read from.
+class LiveEnvelopeSums {
+ public:
+  const std::vector<double>& of(const FactoredLoad& load);
+
+ private:
+  std::map<std::tuple<const BridgePoint*, const LoadType*, const LoadCase*>, std::vector<double>> sums_;
+};
+
 // One vehicle of the live loads of a response. The vehicles are factored together as a group
 // (FLgroupLL), which tries a candidate for each and accepts all of them or none; compute itself
 // does nothing. The accepted result is the base's values and label.
@@ -149,6 +163,9 @@ class FactLoadLive : public FactoredLoad {
                         double negativeLanes);
   void addCandidateTo(std::vector<double>& sum) const;
   void acceptCandidate();
+  // Where computeCandidate takes the envelope from while the responses of a point are made;
+  // nullptr (as made): it reads the envelope itself.
+  void useEnvelopeSums(LiveEnvelopeSums* sums) { envelopeSums_ = sums; }
 
   std::string getDirection() const { return direction_; }
   std::string getLanesText() const { return lanesText_; }
@@ -162,6 +179,7 @@ class FactLoadLive : public FactoredLoad {
   std::string candidateLanesText_;
   std::string candidateLabel_ = kNoContribution;
   std::vector<double> candidateValues_;
+  LiveEnvelopeSums* envelopeSums_ = nullptr;
 };
 
 // A new, uncomputed factored load of the load's kind; null for a load-type code outside 0 to 6.

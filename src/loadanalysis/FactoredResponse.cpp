@@ -75,7 +75,7 @@ bool FactoredResponse::inGroup(int group, int code) {
   }
 }
 
-void FactoredResponse::compute(PointLaneCounts* counts) {
+void FactoredResponse::compute(PointLaneCounts* counts, LiveEnvelopeSums* envelopes) {
   std::vector<LoadType*> admitted = combination_->getLoadTypes();
   const std::vector<LoadType*> limits = stage_->getLoadTypeLimits();
   if (!limits.empty()) {
@@ -92,7 +92,7 @@ void FactoredResponse::compute(PointLaneCounts* counts) {
             createFactoredLoad(*point_, *combination_, *loadCase_, *stage_, *load))
       loads_.push_back(std::move(factored));
   }
-  factorLiveLoads(counts);
+  factorLiveLoads(counts, envelopes);
   for (const auto& load : loads_)
     if (load->getLoadType().getLoadTypeID() != LoadType::kLiveLoad) load->compute();
   sumTotal();
@@ -108,11 +108,18 @@ void FactoredResponse::recomputeLoadType(int code) {
   sumTotal();
 }
 
-void FactoredResponse::factorLiveLoads(PointLaneCounts* counts) {
+void FactoredResponse::factorLiveLoads(PointLaneCounts* counts, LiveEnvelopeSums* envelopes) {
   std::vector<FactoredLoad*> live;
   for (const auto& load : loads_)
     if (load->getLoadType().getLoadTypeID() == LoadType::kLiveLoad) live.push_back(load.get());
-  if (!live.empty()) FLgroupLL group(*point_, *combination_, *loadCase_, std::move(live), counts);
+  if (live.empty()) return;
+  auto share = [&](LiveEnvelopeSums* sums) {
+    for (FactoredLoad* load : live)
+      if (auto* vehicle = dynamic_cast<FactLoadLive*>(load)) vehicle->useEnvelopeSums(sums);
+  };
+  share(envelopes);
+  FLgroupLL group(*point_, *combination_, *loadCase_, live, counts);
+  share(nullptr);
 }
 
 void FactoredResponse::sumTotal() {
