@@ -88,7 +88,7 @@ void FactLoadSingle::chooseByValues(const std::vector<double>& unfactored) {
 void FactLoadSingle::chooseAsDeadLoad(const std::vector<double>& unfactored) {
   qualifier_ = getLoadCase().dlQualifier();
   direction_ = kUnknown;
-  if (underLFD()) {
+  if (lfd_) {
     direction_ = kTimes;
     if (qualifier_.empty()) qualifier_ = kFlexural;
     return;
@@ -112,43 +112,59 @@ void FactLoadSingle::applyFactor(double factor, const std::vector<double>& unfac
   }
 }
 
-namespace {
-
-// Dead load, added dead load and creep share the one rule.
-void labelAsDeadLoad(std::string& label, const std::string& direction, const std::string& qualifier) {
-  label.clear();
-  if (!underLFD()) label.append(direction).append(kEta);
-  label.append(qualifier).append(" Factor");
+void FactLoadSingle::beginCompute() {
+  lfd_ = underLFD();
+  computed_ = true;
 }
 
-}  // namespace
+std::string FactLoadSingle::deadLoadLabel() const {
+  std::string label;
+  if (!lfd_) label.append(direction_).append(kEta);
+  label.append(qualifier_).append(" Factor");
+  return label;
+}
+
+// Dead load, added dead load, creep and temperature share the one rule.
+std::string FactLoadSingle::getLabel() const {
+  return computed_ ? deadLoadLabel() : std::string();
+}
+
+std::string FactLoadUser::getLabel() const {
+  if (!computed_) return std::string();
+  return lfd_ ? std::string("Standard Factoring") : deadLoadLabel();
+}
+
+std::string FactLoadPrestress::getLabel() const {
+  if (!computed_) return std::string();
+  if (lfd_) return phaseName_;
+  std::string label;
+  label.append(direction_).append(kEta).append(qualifier_).append(" Factor, ").append(phaseName_);
+  return label;
+}
 
 void FactLoadDead::compute() {
-  label_.clear();
+  beginCompute();
   const std::vector<double> u = unfactoredValues();
   chooseAsDeadLoad(u);
-  labelAsDeadLoad(label_, direction_, qualifier_);
   applyFactor(getLoadComb().getLoadFactor(&getLoadType(), qualifier_, ""), u);
 }
 
 void FactLoadAddedDL::compute() {
-  label_.clear();
+  beginCompute();
   const std::vector<double> u = unfactoredValues();
   chooseAsDeadLoad(u);
-  labelAsDeadLoad(label_, direction_, qualifier_);
   applyFactor(getLoadComb().getLoadFactor(&getLoadType(), qualifier_, ""), u);
 }
 
 void FactLoadCreepLoad::compute() {
-  label_.clear();
+  beginCompute();
   const std::vector<double> u = unfactoredValues();
   chooseAsDeadLoad(u);
-  labelAsDeadLoad(label_, direction_, qualifier_);
   applyFactor(getLoadComb().getLoadFactor(&getLoadType(), qualifier_, ""), u);
 }
 
 void FactLoadTemperatureLoad::compute() {
-  label_.clear();
+  beginCompute();
   const std::vector<double> u = unfactoredValues();
   chooseAsDeadLoad(u);
   qualifier_ = kMax;
@@ -162,30 +178,27 @@ void FactLoadTemperatureLoad::compute() {
   const double ratio = first != 0.0 ? loads->getTemperatureLoad2() / first : 0.0;
   const double factor = direction_ == "/" ? std::min({least, ratio * most, ratio * least})
                                           : std::max({most, ratio * most, ratio * least});
-  labelAsDeadLoad(label_, direction_, qualifier_);
   applyFactor(factor, u);
 }
 
 void FactLoadUser::compute() {
-  label_.clear();
+  beginCompute();
   const std::vector<double> u = unfactoredValues();
   const std::string name = getLoadType().getGenericName();
   double factor = 0.0;
-  if (underLFD()) {
+  if (lfd_) {
     qualifier_.clear();
     direction_ = kTimes;
     factor = getLoadComb().getLoadFactor(&getLoadType(), name, "");
-    label_ = "Standard Factoring";
   } else {
     chooseByValues(u);
     factor = getLoadComb().getLoadFactor(&getLoadType(), qualifier_, name);
-    label_.append(direction_).append(kEta).append(qualifier_).append(" Factor");
   }
   applyFactor(factor, u);
 }
 
 void FactLoadPrestress::compute() {
-  label_.clear();
+  beginCompute();
   char phase = '2';
   switch (getLoadStage().getLoadStageID()) {
     case LoadStage::kStage1:
@@ -205,13 +218,10 @@ void FactLoadPrestress::compute() {
     result->getPhaseValues(phase, u);
   u = sixValues(std::move(u));
   qualifier_.clear();
-  if (underLFD()) {
+  if (lfd_)
     direction_ = kTimes;
-    label_ = phaseName_;
-  } else {
+  else
     chooseByValues(u);
-    label_.append(direction_).append(kEta).append(qualifier_).append(" Factor, ").append(phaseName_);
-  }
   applyFactor(getLoadComb().getLoadFactor(&getLoadType(), qualifier_, ""), u);
 }
 

@@ -40,7 +40,8 @@ class FactoredLoad {
   std::vector<double> getValues() const { return values_; }
   // The values without a copy, for the sums taken at every point.
   const std::vector<double>& values() const { return values_; }
-  std::string getLabel() const { return label_; }
+  // How the load was factored; empty until computed.
+  virtual std::string getLabel() const { return label_; }
 
  protected:
   std::vector<double> values_;
@@ -62,12 +63,15 @@ bool addsToExtreme(const std::vector<char>& signs, const std::vector<double>& va
 
 // Dead load, added dead load, creep, temperature, user load and prestress: each load factored by
 // itself. The qualifier is the middle key of the factor lookup, the direction "*" (multiplied by
-// the combination factor) or "/" (divided); both are "?" until computed.
+// the combination factor) or "/" (divided); both are "?" until computed. The label is made from
+// them when asked: the dead loads' "* Eta,  MAX Factor" (LFD "MAX Factor") unless a kind has its
+// own.
 class FactLoadSingle : public FactoredLoad {
  public:
   using FactoredLoad::FactoredLoad;
   std::string getQualifier() const { return qualifier_; }
   std::string getDirection() const { return direction_; }
+  std::string getLabel() const override;
 
  protected:
   // The load's six unfactored values at the point; zeros when it has no result (a cancelled run).
@@ -80,9 +84,15 @@ class FactLoadSingle : public FactoredLoad {
   void chooseByValues(const std::vector<double>& unfactored);
   // values[i] = factor x u[priority[i]], times or divided by the combination factor.
   void applyFactor(double factor, const std::vector<double>& unfactored);
+  // Starts a compute: the specification's kind, read once, and the label made from now on.
+  void beginCompute();
+  // "* Eta,  MAX Factor" under LRFD, "MAX Factor" under LFD.
+  std::string deadLoadLabel() const;
 
   std::string qualifier_ = "?";
   std::string direction_ = "?";
+  bool lfd_ = false;
+  bool computed_ = false;
 };
 
 class FactLoadDead : public FactLoadSingle {
@@ -118,6 +128,7 @@ class FactLoadUser : public FactLoadSingle {
  public:
   using FactLoadSingle::FactLoadSingle;
   void compute() override;
+  std::string getLabel() const override;
 };
 
 // Prestress is read in the phase of the stage: before the losses in "Stage 1", after them in the
@@ -126,6 +137,7 @@ class FactLoadPrestress : public FactLoadSingle {
  public:
   using FactLoadSingle::FactLoadSingle;
   void compute() override;
+  std::string getLabel() const override;
   std::string getPhaseName() const { return phaseName_; }
 
  private:

@@ -302,6 +302,40 @@ TEST(FactoredResponse, AChangedLoadTypeIsFactoredAgainAloneAndAMissingResultRead
   EXPECT_EQ(loadOf(cancelled, LoadType::kDeadLoad).getLabel(), "* Eta,  MAX Factor");
 }
 
+// The label is made from what the factoring chose; a load not yet computed has none. Without
+// results the values are zeros, which add to either extreme.
+TEST(FactoredLoad, LabelsTellHowEachKindWasFactored) {
+  struct Case {
+    int spec;
+    const char* combination;
+    int code;
+    int stage;
+    const char* label;
+  };
+  const Case cases[] = {
+      {Specification::kLRFD, "STR-I", LoadType::kUserLoad, LoadStage::kFinalStage, "* Eta,  MAX Factor"},
+      {Specification::kLFD, "GRP-I", LoadType::kUserLoad, LoadStage::kFinalStage, "Standard Factoring"},
+      {Specification::kLRFD, "SER-I", LoadType::kPrestress, LoadStage::kStage1,
+       "* Eta,  MAX Factor, Before Losses"},
+      {Specification::kLRFD, "STR-I", LoadType::kPrestress, LoadStage::kFinalStage,
+       "* Eta,  MAX Factor, Secondary"},
+      {Specification::kLFD, "GRP-I", LoadType::kPrestress, LoadStage::kFinalPSStage, "After Losses"},
+      {Specification::kLFD, "GRP-I", LoadType::kCreep, LoadStage::kFinalStage, "FLEXURAL Factor"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    FactoringDocument doc(c.spec, {kDead, kPrestress});
+    doc.analyse();
+    LoadType load(c.code, 0);
+    const auto made = createFactoredLoad(*doc.point(), doc.combination(c.combination), doc.spanCase(1),
+                                         doc.stage(c.stage), load);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->getLabel(), "");
+    made->compute();
+    EXPECT_EQ(made->getLabel(), c.label);
+  }
+}
+
 TEST(FactoredLoad, OnlyTheSevenLoadTypesHaveAFactoredKind) {
   FactoringDocument doc(Specification::kLRFD, {kDead});
   doc.analyse();
