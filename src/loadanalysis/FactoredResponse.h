@@ -58,11 +58,15 @@ class FactoredResponse {
   void factorLiveLoads(PointLaneCounts* counts = nullptr, LiveEnvelopeSums* envelopes = nullptr);
   void sumTotal();
   void copyLoadsOf(const FactoredResponse& other);
+  void addLoad(std::unique_ptr<FactoredLoad> load);
 
   const BridgePoint* point_;
   const LoadComb* combination_;
   const LoadCase* loadCase_;
   const LoadStage* stage_;
   std::vector<std::unique_ptr<FactoredLoad>> loads_;
+  // The load-type code of each load, beside it: the trials of the jacking-force design pick
+  // their loads by code at every point without visiting the others.
+  std::vector<int> codes_;
   std::vector<double> total_;
 };

@@ -277,6 +277,25 @@ TEST(FactoredResponse, TheStageChoosesAndOrdersTheLoads) {
   ASSERT_EQ(copy.getFactoredLoads(FactoredResponse::kAllLoads).size(), 3u);
   for (const FactoredLoad* load : copy.getFactoredLoads(FactoredResponse::kAllLoads))
     EXPECT_TRUE(load->getValues().empty());
+
+  // The groups and a kind factored again find the loads of a copy, and of a response assigned
+  // another's in place of its own (here in another order), by their kinds.
+  FactoredResponse assigned(*doc.point(), service, doc.spanCase(1), doc.stage(LoadStage::kFinalStage));
+  assigned.compute();
+  assigned = ordered;
+  auto kinds = [](const FactoredResponse& response, int group) {
+    std::vector<int> out;
+    for (const FactoredLoad* load : response.getFactoredLoads(group))
+      out.push_back(load->getLoadType().getLoadTypeID());
+    return out;
+  };
+  for (const FactoredResponse* response : {&copy, static_cast<const FactoredResponse*>(&assigned)})
+    for (int group = 0; group <= 6; ++group)
+      EXPECT_EQ(kinds(*response, group), kinds(ordered, group)) << group;
+  assigned.recomputeLoadType(LoadType::kDeadLoad);
+  EXPECT_EQ(loadOf(assigned, LoadType::kDeadLoad).getValues(),
+            loadOf(ordered, LoadType::kDeadLoad).getValues());
+  EXPECT_TRUE(loadOf(assigned, LoadType::kCreep).getValues().empty());
 }
 
 TEST(FactoredResponse, AChangedLoadTypeIsFactoredAgainAloneAndAMissingResultReadsAsZeros) {
