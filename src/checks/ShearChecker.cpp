@@ -1,6 +1,7 @@
 #include "checks/ShearChecker.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "checks/FlexureSection.h"
 #include "checks/ShearDesignInfo.h"
@@ -92,6 +93,17 @@ ShearChecker& ShearChecker::operator=(const ShearChecker& other) {
 }
 
 ShearChecker::~ShearChecker() = default;
+
+void ShearChecker::takeResults(ShearCheckResults& target) {
+  const int mode = results_->topInput.mode;
+  target = std::move(*results_);
+  *results_ = ShearCheckResults(mode);
+  // Kept for the reports: no room beyond the cases, as a copy would hold.
+  target.caseNames.shrink_to_fit();
+  target.caseSigns.shrink_to_fit();
+  target.lrfdChecks.shrink_to_fit();
+  target.lfdChecks.shrink_to_fit();
+}
 
 BridgeFrame* ShearChecker::findPrestressFrame(const BridgePoint* point) {
   const BridgeModel* model = documentContext().bridgeModel();

@@ -45,6 +45,9 @@ class ShearChecker {
   // A girder carries its share of the section; a count below 1 leaves the inputs alone.
   void divideDemands(int girders);
   void copyResults(ShearCheckResults& target) const { target = *results_; }
+  // The results moved out, for a checker done with its point: it holds empty ones of the same
+  // mode after.
+  void takeResults(ShearCheckResults& target);
   const ShearCheckResults& getResults() const { return *results_; }
   const ConcreteSpecification* getFormulas() const { return formulas_.get(); }
   bool isPrestressed() const { return prestressed_; }

@@ -194,6 +194,24 @@ TEST_F(ShearCheckerTest, EachCaseIsCheckedOnTheSideItsMomentBends) {
   checker.copyResults(copy);
   EXPECT_EQ(copy.caseNames, r.caseNames);
   EXPECT_EQ(copy.lrfdChecks.size(), 5u);
+  // Taken rather than copied: the same records, and the checker holds none after.
+  ShearCheckResults taken;
+  checker.takeResults(taken);
+  EXPECT_EQ(taken.caseNames, copy.caseNames);
+  EXPECT_EQ(taken.caseSigns, copy.caseSigns);
+  ASSERT_EQ(taken.lrfdChecks.size(), 5u);
+  ASSERT_EQ(taken.lfdChecks.size(), 5u);
+  for (std::size_t i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(taken.lrfdChecks[i].name, copy.lrfdChecks[i].name);
+    EXPECT_EQ(taken.lrfdChecks[i].longitudinal.getValue(), copy.lrfdChecks[i].longitudinal.getValue());
+    EXPECT_EQ(taken.lrfdChecks[i].minimumStirrups.getStatus(),
+              copy.lrfdChecks[i].minimumStirrups.getStatus());
+    EXPECT_EQ(taken.lrfdChecks[i].nominalShear.getName(), copy.lrfdChecks[i].nominalShear.getName());
+  }
+  EXPECT_TRUE(checker.getResults().caseNames.empty());
+  EXPECT_TRUE(checker.getResults().lrfdChecks.empty());
+  EXPECT_TRUE(checker.getResults().lfdChecks.empty());
   // The next point starts afresh.
   setInputs(checker);
   EXPECT_TRUE(checker.getResults().caseNames.empty());
@@ -223,6 +241,12 @@ TEST_F(ShearCheckerTest, GirderCheckerLeavesTorsionAndLongitudinalSteelAlone) {
   EXPECT_TRUE(full.getResults().lrfdChecks.at(0).nominalTorsion.isChecked());
   EXPECT_FALSE(full.getResults().lrfdChecks.at(0).nominalTorsion.isNotApplicable());
   EXPECT_TRUE(full.getResults().lrfdChecks.at(0).longitudinal.isChecked());
+  // A girder's checker keeps its mode once its results are taken.
+  ShearCheckResults taken(1);
+  checker.takeResults(taken);
+  EXPECT_EQ(taken.lrfdChecks.size(), 1u);
+  EXPECT_EQ(checker.getResults().topInput.mode, 1);
+  EXPECT_EQ(checker.getResults().bottomInput.mode, 1);
 }
 
 TEST_F(ShearCheckerTest, LoadFactorDesignChecksReinforcedConcrete) {
