@@ -39,9 +39,10 @@ const UnfactoredLoad* unfactoredResult(const FactoredLoad& load) {
   return loads != nullptr ? loads->getUnfactoredLoad(load.getPoint(), load.getLoadType()) : nullptr;
 }
 
-// Six values, whatever the result holds: a missing or short one reads as zeros.
-std::vector<double> sixValues(std::vector<double> values) {
-  values.resize(6, 0.0);
+// The unfactored values a compute reads, kept from one compute to the next on the thread so
+// that no compute allocates them; a compute reads them before it calls another.
+std::vector<double>& unfactoredScratch() {
+  thread_local std::vector<double> values;
   return values;
 }
 
@@ -73,10 +74,13 @@ bool addsToExtreme(const std::vector<char>& signs, const std::vector<double>& va
 
 // ---- Loads factored by themselves.
 
-std::vector<double> FactLoadSingle::unfactoredValues() const {
-  std::vector<double> values(6, 0.0);
+const std::vector<double>& FactLoadSingle::unfactoredValues() const {
+  std::vector<double>& values = unfactoredScratch();
+  values.assign(6, 0.0);
   if (const UnfactoredLoad* result = unfactoredResult(*this)) result->getValues(values);
-  return sixValues(std::move(values));
+  // Six values, whatever the result holds: a missing or short one reads as zeros.
+  values.resize(6, 0.0);
+  return values;
 }
 
 void FactLoadSingle::chooseByValues(const std::vector<double>& unfactored) {
@@ -144,28 +148,28 @@ std::string FactLoadPrestress::getLabel() const {
 
 void FactLoadDead::compute() {
   beginCompute();
-  const std::vector<double> u = unfactoredValues();
+  const std::vector<double>& u = unfactoredValues();
   chooseAsDeadLoad(u);
   applyFactor(getLoadComb().getLoadFactor(&getLoadType(), qualifier_, ""), u);
 }
 
 void FactLoadAddedDL::compute() {
   beginCompute();
-  const std::vector<double> u = unfactoredValues();
+  const std::vector<double>& u = unfactoredValues();
   chooseAsDeadLoad(u);
   applyFactor(getLoadComb().getLoadFactor(&getLoadType(), qualifier_, ""), u);
 }
 
 void FactLoadCreepLoad::compute() {
   beginCompute();
-  const std::vector<double> u = unfactoredValues();
+  const std::vector<double>& u = unfactoredValues();
   chooseAsDeadLoad(u);
   applyFactor(getLoadComb().getLoadFactor(&getLoadType(), qualifier_, ""), u);
 }
 
 void FactLoadTemperatureLoad::compute() {
   beginCompute();
-  const std::vector<double> u = unfactoredValues();
+  const std::vector<double>& u = unfactoredValues();
   chooseAsDeadLoad(u);
   qualifier_ = kMax;
   const double most = getLoadComb().getLoadFactor(&getLoadType(), qualifier_, "");
@@ -183,7 +187,7 @@ void FactLoadTemperatureLoad::compute() {
 
 void FactLoadUser::compute() {
   beginCompute();
-  const std::vector<double> u = unfactoredValues();
+  const std::vector<double>& u = unfactoredValues();
   const std::string name = getLoadType().getGenericName();
   double factor = 0.0;
   if (lfd_) {
@@ -213,10 +217,11 @@ void FactLoadPrestress::compute() {
       phaseName_ = "Secondary";
       break;
   }
-  std::vector<double> u(6, 0.0);
+  std::vector<double>& u = unfactoredScratch();
+  u.assign(6, 0.0);
   if (const auto* result = dynamic_cast<const UnfactLoadPrestress*>(unfactoredResult(*this)))
     result->getPhaseValues(phase, u);
-  u = sixValues(std::move(u));
+  u.resize(6, 0.0);
   qualifier_.clear();
   if (lfd_)
     direction_ = kTimes;

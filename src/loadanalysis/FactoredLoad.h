@@ -75,7 +75,8 @@ class FactLoadSingle : public FactoredLoad {
 
  protected:
   // The load's six unfactored values at the point; zeros when it has no result (a cancelled run).
-  std::vector<double> unfactoredValues() const;
+  // Valid until the next call on the thread.
+  const std::vector<double>& unfactoredValues() const;
   // The direction and qualifier as the dead loads choose them: under LRFD the case's dead-load
   // qualifier "MAX" or "MIN" decides, else the values; under LFD always "*" with the case's
   // qualifier, "FLEXURAL" when it has none.
