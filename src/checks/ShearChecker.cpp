@@ -178,8 +178,18 @@ void ShearChecker::createFormulas(bool prestressed) {
   // The calculators point into the formulas they were last given.
   lrfdCalculator_.detachFormulas();
   lfdCalculator_.detachFormulas();
+  const int kind = specification_ != nullptr ? specification_->getSpecType() : -1;
+  const int unit = specification_ != nullptr ? specification_->getSpecUnit() : -1;
+  // Under LFD a prestressed section takes formulas of another kind.
+  const bool same = prestressed == prestressed_ || kind != Specification::kLFD;
+  if (formulas_ && same && kind == formulasKind_ && unit == formulasUnit_) {
+    prestressed_ = prestressed;
+    return;
+  }
   formulas_.reset();
   prestressed_ = prestressed;
+  formulasKind_ = kind;
+  formulasUnit_ = unit;
   if (specification_ == nullptr) return;
   switch (specification_->getSpecType()) {
     case Specification::kLRFD:

@@ -58,6 +58,10 @@ class ShearChecker {
  private:
   const Specification* specification_ = nullptr;  // not owned
   std::unique_ptr<ConcreteSpecification> formulas_;
+  // What the formulas were made for (they read only the specification's kind and units): the
+  // later trials take them again.
+  int formulasKind_ = -1;
+  int formulasUnit_ = -1;
   bool prestressed_ = false;
   ShearCalculatorLRFD lrfdCalculator_;
   ShearCalculatorLFD lfdCalculator_;

@@ -17,6 +17,7 @@
 #include "checks/ShearSkewResults.h"
 #include "formulas/ConcreteSpecLFD.h"
 #include "formulas/ConcreteSpecLRFD.h"
+#include "formulas/PrestressSpecLFD.h"
 #include "model/BridgeFrame.h"
 #include "model/PrestressCable.h"
 #include "model/TransportPrestress.h"
@@ -272,6 +273,34 @@ TEST_F(ShearCheckerTest, LoadFactorDesignChecksReinforcedConcrete) {
   EXPECT_EQ(c.strength.getName(), "GROUP I");
   // Under LFD the LRFD records stay empty.
   EXPECT_TRUE(r.lrfdChecks.at(0).nominalShear.isNotChecked());
+}
+
+// The formulas serve the trials of every point while the specification's kind and units stay;
+// under LFD a prestressed section takes the prestressed formulas and back.
+TEST_F(ShearCheckerTest, FormulasAreKeptUnlessTheirKindChanges) {
+  use(ModelEnvironment::kUS, SpecKind::Lfd);
+  ShearChecker checker(environment().manager().getSpecification());
+  checker.createFormulas(false);
+  const ConcreteSpecification* reinforced = checker.getFormulas();
+  ASSERT_NE(dynamic_cast<const ConcreteSpecLFD*>(reinforced), nullptr);
+  checker.createFormulas(false);
+  EXPECT_EQ(checker.getFormulas(), reinforced);
+  for (const bool prestressed : {true, false, true}) {
+    SCOPED_TRACE(prestressed);
+    checker.createFormulas(prestressed);
+    EXPECT_EQ(checker.isPrestressed(), prestressed);
+    EXPECT_EQ(dynamic_cast<const PrestressSpecLFD*>(checker.getFormulas()) != nullptr, prestressed);
+    EXPECT_EQ(dynamic_cast<const ConcreteSpecLFD*>(checker.getFormulas()) != nullptr, !prestressed);
+  }
+
+  use(ModelEnvironment::kUS, SpecKind::LrfdUS);
+  ShearChecker lrfd(environment().manager().getSpecification());
+  lrfd.createFormulas(false);
+  const ConcreteSpecification* made = lrfd.getFormulas();
+  lrfd.createFormulas(true);
+  EXPECT_EQ(lrfd.getFormulas(), made);
+  EXPECT_TRUE(lrfd.isPrestressed());
+  EXPECT_NE(dynamic_cast<const ConcreteSpecLRFD*>(lrfd.getFormulas()), nullptr);
 }
 
 TEST_F(ShearCheckerTest, GirderShareDividesTheSectionQuantities) {
