@@ -41,11 +41,10 @@ class FactoredLoad {
   // The values without a copy, for the sums taken at every point.
   const std::vector<double>& values() const { return values_; }
   // How the load was factored; empty until computed.
-  virtual std::string getLabel() const { return label_; }
+  virtual std::string getLabel() const = 0;
 
  protected:
   std::vector<double> values_;
-  std::string label_;
 
  private:
   const BridgePoint* point_;
@@ -159,7 +158,7 @@ class LiveEnvelopeSums {
 
 // One vehicle of the live loads of a response. The vehicles are factored together as a group
 // (FLgroupLL), which tries a candidate for each and accepts all of them or none; compute itself
-// does nothing. The accepted result is the base's values and label.
+// does nothing. The accepted result is the values and the label.
 class FactLoadLive : public FactoredLoad {
  public:
   static constexpr const char* kNoContribution = "LL did not contribute";
@@ -180,12 +179,14 @@ class FactLoadLive : public FactoredLoad {
   // nullptr (as made): it reads the envelope itself.
   void useEnvelopeSums(LiveEnvelopeSums* sums) { envelopeSums_ = sums; }
 
+  std::string getLabel() const override { return label_; }
   std::string getDirection() const { return direction_; }
   std::string getLanesText() const { return lanesText_; }
   std::string getCandidateLabel() const { return candidateLabel_; }
   std::vector<double> getCandidateValues() const { return candidateValues_; }
 
  private:
+  std::string label_;
   std::string direction_;
   std::string lanesText_;
   std::string candidateDirection_;
