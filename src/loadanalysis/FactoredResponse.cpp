@@ -92,6 +92,8 @@ void FactoredResponse::compute(PointLaneCounts* counts, LiveEnvelopeSums* envelo
   }
   loads_.clear();
   codes_.clear();
+  loads_.reserve(admitted.size());
+  codes_.reserve(admitted.size());
   for (const LoadType* load : admitted) {
     if (load == nullptr) continue;
     // A load of no known kind has nothing to factor it: it is left out.
