@@ -150,6 +150,11 @@ TEST_F(MaterialTest, DefaultValuesFollowTheUnitSystemAcrossRepeatedReads) {
     }
   }
   EXPECT_NEAR(defaultValue("200000.0 MPa", "29000.0 ksi") / kKsi, 29000.0, 1e-9);
+  // A default read again leaves the converter without an error, as a first read does.
+  unitConverter.parseValue("many", "ft");
+  ASSERT_TRUE(unitConverter.hasError());
+  defaultValue("75.0 mm", "3.0 in");
+  EXPECT_FALSE(unitConverter.hasError());
 }
 
 TEST_F(MaterialTest, SteelAndStrandDefaults) {
