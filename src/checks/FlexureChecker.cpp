@@ -42,11 +42,13 @@ FlexureChecker::FlexureChecker(const Specification& specification, int method) {
 FlexureChecker::~FlexureChecker() = default;
 
 void FlexureChecker::setMethod(int method) {
+  forgetStrengths();
   method_ = method;
   if (method == Biaxial) throw FlexureException("Flexure analysis using biaxial formulas not implemented");
 }
 
 void FlexureChecker::makeFormulas(const Specification& specification) {
+  forgetStrengths();
   formulas_ = nullptr;
   lrfd_.reset();
   lfd_.reset();
@@ -83,7 +85,13 @@ void FlexureChecker::ensureFormulas() {
   if (formulas_ == nullptr || areaTolerance_ == 0.0) selectFormulas();
 }
 
+void FlexureChecker::forgetStrengths() {
+  keptTop_ = KeptStrength();
+  keptBottom_ = KeptStrength();
+}
+
 void FlexureChecker::setSections(const FlexureSection* top, const FlexureSection* bottom, int kind) {
+  forgetStrengths();
   top_->clear();
   bottom_->clear();
   bottom_->setFace(kind == 2 ? 2 : 1);
@@ -130,7 +138,7 @@ void FlexureChecker::checkStrength(const std::string& name, double MuTop, double
     if (!hasSteel(section)) {
       check.setNG("Input section has no reinforcing");
     } else {
-      phiMn = designCapacity(face) * pass.sign;
+      phiMn = keptDesignCapacity(face, &face == top_.get() ? keptTop_ : keptBottom_) * pass.sign;
       check.setResistanceFactor(resistanceFactor(face));
       checkReinforcementLimits(face);
       FlexureCapacity& capacity = face.getCapacity();
@@ -157,6 +165,21 @@ double FlexureChecker::designCapacity(FlexureFaceResults& face) {
   ensureFormulas();
   if (!hasSteel(face.getSection())) return 0.0;
   computeNominalStrength(face);
+  const double phi = resistanceFactor(face);
+  return formulas_->calcProduct(phi, face.getCapacity().Mn);
+}
+
+double FlexureChecker::keptDesignCapacity(FlexureFaceResults& face, KeptStrength& kept) {
+  ensureFormulas();
+  if (!hasSteel(face.getSection())) return 0.0;
+  if (kept.known && kept.formulas == formulas_) {
+    face.getCapacity() = kept.capacity;
+  } else {
+    computeNominalStrength(face);
+    kept.known = true;
+    kept.formulas = formulas_;
+    kept.capacity = face.getCapacity();
+  }
   const double phi = resistanceFactor(face);
   return formulas_->calcProduct(phi, face.getCapacity().Mn);
 }

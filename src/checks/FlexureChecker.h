@@ -69,6 +69,17 @@ class FlexureChecker {
   double areaForStrain(double target, FlexureFaceResults& face);
   double maxAreaWithinLimits(FlexureFaceResults& face);
   void ensureFormulas();
+  // The nominal strength of a face as computeNominalStrength leaves it, kept for the other
+  // combinations checked on the same sections: dropped when the sections or the method change,
+  // and unused under other formulas.
+  struct KeptStrength {
+    bool known = false;
+    const ConcreteSpecification* formulas = nullptr;
+    FlexureCapacity capacity;
+  };
+  // designCapacity of one of the two faces, its nominal strength computed once while it holds.
+  double keptDesignCapacity(FlexureFaceResults& face, KeptStrength& kept);
+  void forgetStrengths();
 
   int method_ = StrainCompatibilityMethod;
   ConcreteSpecification* formulas_ = nullptr;  // one of the three below
@@ -78,6 +89,8 @@ class FlexureChecker {
   std::unique_ptr<FlexureFaceResults> bottom_;
   std::unique_ptr<FlexureFaceResults> top_;
   double areaTolerance_ = 0.0;
+  KeptStrength keptTop_;
+  KeptStrength keptBottom_;
   // Kept between solves so that its layers are not allocated again.
   StrainCompatibility solver_{true};
 };

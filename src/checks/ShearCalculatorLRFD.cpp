@@ -2,10 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "formulas/ConcreteSpecLRFD.h"
 
 namespace {
+
+// The checks' names, made once: every case of every point names its checks.
+const std::string kMaximumSpacingName = "Maximum Stirrup Reinforcement Spacing";
+const std::string kMinimumStirrupsName = "Minimum Stirrup Reinforcement";
+const std::string kNominalTorsionName = "Nominal Torsion Check";
+const std::string kNominalShearName = "Nominal Shear Check";
+const std::string kLongitudinalName = "Longitudinal Check";
 
 // Formula errors are carried this way: a flag and its text.
 struct ErrorState {
@@ -140,7 +148,7 @@ bool ShearCalculatorLRFD::checkMinimumStirrups(const ShearSectionInput& input,
                                                const ShearCapacityLRFD& capacity, double AvT,
                                                ShearCheckLRFD& result) const {
   ResultCheck& check = result.minimumStirrups;
-  check.setName("Minimum Stirrup Reinforcement");
+  check.setName(kMinimumStirrupsName);
   ErrorState state{slots_[1].flag, slots_[1].text};
   char error = 0;
   std::string text;
@@ -159,7 +167,7 @@ bool ShearCalculatorLRFD::checkMinimumStirrups(const ShearSectionInput& input,
 void ShearCalculatorLRFD::checkNominalShear(const ShearSectionInput& input, const ShearCapacityLRFD& capacity,
                                             double AvT, ShearCheckLRFD& result) const {
   ResultCheck& check = result.nominalShear;
-  check.setName("Nominal Shear Check");
+  check.setName(kNominalShearName);
   ErrorState state{errorFlag_, errorText_};
   noteError(slots_[3].flag, slots_[3].text, state.flag, state.text);
 
@@ -189,7 +197,7 @@ void ShearCalculatorLRFD::checkMaximumSpacing(const ShearSectionInput& input,
                                               const ShearCapacityLRFD& capacity,
                                               ShearCheckLRFD& result) const {
   ResultCheck& check = result.maximumSpacing;
-  check.setName("Maximum Stirrup Reinforcement Spacing");
+  check.setName(kMaximumSpacingName);
   if (slots_[0].flag) {
     check.setRemark(slots_[0].text);
     return;
@@ -202,7 +210,7 @@ void ShearCalculatorLRFD::checkNominalTorsion(const ShearSectionInput& input,
                                               const ShearCapacityLRFD& capacity, const ShearDemand& demand,
                                               ShearCheckLRFD& result) const {
   ResultCheck& check = result.nominalTorsion;
-  check.setName("Nominal Torsion Check");
+  check.setName(kNominalTorsionName);
   if (!result.torsionApplies || input.mode != 0) {
     check.setNotApplicable("Not Checked");
     return;
@@ -223,7 +231,7 @@ void ShearCalculatorLRFD::checkNominalTorsion(const ShearSectionInput& input,
 void ShearCalculatorLRFD::checkLongitudinal(const ShearSectionInput& input, const ShearCapacityLRFD& capacity,
                                             const ShearDemand& demand, ShearCheckLRFD& result) const {
   ResultCheck& check = result.longitudinal;
-  check.setName("Longitudinal Check");
+  check.setName(kLongitudinalName);
   // A girder's share of the longitudinal steel is not known, so its check stays as made.
   if (input.mode != 0) return;
   ErrorState state{slots_[2].flag, slots_[2].text};

@@ -1,6 +1,7 @@
 #include "checks/ShearChecker.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "checks/FlexureSection.h"
 #include "checks/ShearDesignInfo.h"
@@ -93,6 +94,17 @@ ShearChecker& ShearChecker::operator=(const ShearChecker& other) {
 
 ShearChecker::~ShearChecker() = default;
 
+void ShearChecker::takeResults(ShearCheckResults& target) {
+  const int mode = results_->topInput.mode;
+  target = std::move(*results_);
+  *results_ = ShearCheckResults(mode);
+  // Kept for the reports: no room beyond the cases, as a copy would hold.
+  target.caseNames.shrink_to_fit();
+  target.caseSigns.shrink_to_fit();
+  target.lrfdChecks.shrink_to_fit();
+  target.lfdChecks.shrink_to_fit();
+}
+
 BridgeFrame* ShearChecker::findPrestressFrame(const BridgePoint* point) {
   const BridgeModel* model = documentContext().bridgeModel();
   if (model == nullptr || point == nullptr) return nullptr;
@@ -166,8 +178,18 @@ void ShearChecker::createFormulas(bool prestressed) {
   // The calculators point into the formulas they were last given.
   lrfdCalculator_.detachFormulas();
   lfdCalculator_.detachFormulas();
+  const int kind = specification_ != nullptr ? specification_->getSpecType() : -1;
+  const int unit = specification_ != nullptr ? specification_->getSpecUnit() : -1;
+  // Under LFD a prestressed section takes formulas of another kind.
+  const bool same = prestressed == prestressed_ || kind != Specification::kLFD;
+  if (formulas_ && same && kind == formulasKind_ && unit == formulasUnit_) {
+    prestressed_ = prestressed;
+    return;
+  }
   formulas_.reset();
   prestressed_ = prestressed;
+  formulasKind_ = kind;
+  formulasUnit_ = unit;
   if (specification_ == nullptr) return;
   switch (specification_->getSpecType()) {
     case Specification::kLRFD:

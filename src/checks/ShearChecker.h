@@ -45,6 +45,9 @@ class ShearChecker {
   // A girder carries its share of the section; a count below 1 leaves the inputs alone.
   void divideDemands(int girders);
   void copyResults(ShearCheckResults& target) const { target = *results_; }
+  // The results moved out, for a checker done with its point: it holds empty ones of the same
+  // mode after.
+  void takeResults(ShearCheckResults& target);
   const ShearCheckResults& getResults() const { return *results_; }
   const ConcreteSpecification* getFormulas() const { return formulas_.get(); }
   bool isPrestressed() const { return prestressed_; }
@@ -55,6 +58,10 @@ class ShearChecker {
  private:
   const Specification* specification_ = nullptr;  // not owned
   std::unique_ptr<ConcreteSpecification> formulas_;
+  // What the formulas were made for (they read only the specification's kind and units): the
+  // later trials take them again.
+  int formulasKind_ = -1;
+  int formulasUnit_ = -1;
   bool prestressed_ = false;
   ShearCalculatorLRFD lrfdCalculator_;
   ShearCalculatorLFD lfdCalculator_;

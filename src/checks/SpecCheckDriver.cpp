@@ -660,7 +660,7 @@ void SpecCheckDriver::checkPoint(BridgePoint* point, CombinedResponse* response)
     if (!shearDesign->needsIteration()) break;
   }
   auto shearOut = std::make_unique<ShearCheckResults>();
-  shear.copyResults(*shearOut);
+  shear.takeResults(*shearOut);
   shearOut->point = point;
   shearResults_.push_back(std::move(shearOut));
   indexLast(shearResults_, shearResultIndex_);
@@ -791,7 +791,7 @@ std::unique_ptr<ShearCheckResults> SpecCheckDriver::checkGirderShear(
     if (!design.needsIteration()) break;
   }
   auto results = std::make_unique<ShearCheckResults>(1);
-  checker.copyResults(*results);
+  checker.takeResults(*results);
   results->point = point;
   return results;
 }

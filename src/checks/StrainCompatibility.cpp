@@ -76,6 +76,74 @@ void StrainCompatibility::buildLayers(const FlexureSection& section, double a) {
       std::swap(layers_[j], layers_[j - 1]);
 }
 
+bool StrainCompatibility::prepareSteel(const FlexureSection& section) {
+  steel_.clear();
+  for (const PrestressReinforcing& tendon : section.getTendons()) {
+    steel_.push_back(
+        SectionLayer::makePrestress(*tendon.getMaterial(), tendon.getEffectiveArea(), tendon.getDepth()));
+    steel_.back().setPrestressStrains(tendon.getEffectiveForce(), section.getAg(), section.getI(),
+                                      section.getYc(), section.getEc());
+  }
+  for (const RebarReinforcing& bars : section.getRebarLayers())
+    steel_.push_back(SectionLayer::makeRebar(bars.getEffectiveArea(), bars.getDepth(),
+                                             bars.getYieldStrength(), bars.getModulus()));
+  steelOrder_.clear();
+  for (std::size_t i = 0; i < steel_.size(); ++i) {
+    if (std::isnan(steel_[i].getDepth())) return false;
+    steelOrder_.push_back(i);
+  }
+  // The insertion sort of buildLayers, on the steel alone.
+  for (std::size_t i = 1; i < steelOrder_.size(); ++i)
+    for (std::size_t j = i; j > 0 && steel_[steelOrder_[j]].isShallowerThan(steel_[steelOrder_[j - 1]]); --j)
+      std::swap(steelOrder_[j], steelOrder_[j - 1]);
+  return true;
+}
+
+bool StrainCompatibility::trialForce(const FlexureSection& section, double a, double curvature, double c,
+                                     double& sum) {
+  // The concrete of buildLayers: one piece, or the flange and the web.
+  const double hf = section.getHf();
+  const double b = section.getB();
+  const double bw = section.getBw();
+  const double fc = section.getFc();
+  SectionLayer pieces[2];
+  std::size_t count = 1;
+  const bool tee = a > hf && hf != 0.0 && bw != 0.0;
+  if (tee) {
+    pieces[0] = SectionLayer::makeConcrete((b - bw) * hf, hf / 2.0, fc);
+    pieces[1] = SectionLayer::makeConcrete(a * bw, a / 2.0, fc);
+    count = 2;
+  } else {
+    pieces[0] = SectionLayer::makeConcrete(a * b, a / 2.0, fc);
+  }
+  if (subtractSteel_) {
+    for (const SectionLayer& steel : steel_) {
+      if (!(steel.getDepth() < a)) continue;
+      SectionLayer& piece = tee && steel.getDepth() > hf ? pieces[1] : pieces[0];
+      piece.subtractLayer(steel);
+    }
+  }
+  for (std::size_t k = 0; k < count; ++k)
+    if (std::isnan(pieces[k].getDepth())) return false;
+  // The stable order of depth of buildLayers over concrete then steel: the concrete in its own
+  // stable order merged into the steel's, a concrete piece first where the depths are equal.
+  std::size_t order[2] = {0, 1};
+  if (count == 2 && pieces[1].isShallowerThan(pieces[0])) std::swap(order[0], order[1]);
+  sum = 0.0;
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < count || j < steelOrder_.size()) {
+    SectionLayer* layer = nullptr;
+    if (i < count && (j == steelOrder_.size() || !steel_[steelOrder_[j]].isShallowerThan(pieces[order[i]])))
+      layer = &pieces[order[i++]];
+    else
+      layer = &steel_[steelOrder_[j++]];
+    layer->setStrainFromCurvature(curvature, c);
+    sum += layer->getForce();
+  }
+  return true;
+}
+
 void StrainCompatibility::solve(const FlexureSection& section, double N, double epsCu, double beta1) {
   reset();
   if (section.getRebarLayers().empty() && section.getTendons().empty()) return;
@@ -93,6 +161,11 @@ void StrainCompatibility::solve(const FlexureSection& section, double N, double 
   bool haveUpper = false;
   bool haveLower = false;
   double cUpper = 0.0, fUpper = 0.0, cLower = 0.0, fLower = 0.0;
+  // The first trial builds the layers as buildLayers does (and fails where it fails); the later
+  // ones take the steel made once and make only the concrete, and the layers of the last trial
+  // are built again at its end.
+  bool steelKept = false;
+  bool layersOfLastTrial = true;
   for (int trial = 1; trial <= kMaxTrials; ++trial) {
     if (trial > 1) {
       if (haveUpper && haveLower)
@@ -104,12 +177,18 @@ void StrainCompatibility::solve(const FlexureSection& section, double N, double 
     }
     trials_ = trial;
     c_ = c;
-    buildLayers(section, beta1 * c);
     const double curvature = epsCu / c;
     double sum = 0.0;
-    for (SectionLayer& layer : layers_) {
-      layer.setStrainFromCurvature(curvature, c);
-      sum += layer.getForce();
+    if (steelKept && trialForce(section, beta1 * c, curvature, c, sum)) {
+      layersOfLastTrial = false;
+    } else {
+      buildLayers(section, beta1 * c);
+      layersOfLastTrial = true;
+      for (SectionLayer& layer : layers_) {
+        layer.setStrainFromCurvature(curvature, c);
+        sum += layer.getForce();
+      }
+      if (trial == 1) steelKept = prepareSteel(section);
     }
     if (std::fabs(sum - N) <= 0.05) {
       converged_ = true;
@@ -124,6 +203,12 @@ void StrainCompatibility::solve(const FlexureSection& section, double N, double 
       cUpper = c;
       fUpper = sum;
     }
+  }
+
+  if (!layersOfLastTrial) {
+    buildLayers(section, beta1 * c_);
+    const double curvature = epsCu / c_;
+    for (SectionLayer& layer : layers_) layer.setStrainFromCurvature(curvature, c_);
   }
 
   Mn_ = 0.0;

@@ -38,6 +38,15 @@ class StrainCompatibility {
   static constexpr int kMaxTrials = 50;
 
  private:
+  // The steel of buildLayers, made once for the trials of a solve: in the order it is made (the
+  // order the block's concrete gives way to it) and, by index, in the stable order of depth.
+  // False when a depth is not a number (the sort then depends on the concrete): the trials
+  // build every layer as buildLayers does.
+  bool prepareSteel(const FlexureSection& section);
+  // The force of the layers buildLayers(section, a) would make, strained by the curvature, summed
+  // in the same order; false (nothing summed) when a concrete depth is not a number.
+  bool trialForce(const FlexureSection& section, double a, double curvature, double c, double& sum);
+
   bool subtractSteel_ = true;
   char blockShape_ = '?';
   double c_ = 0.0;
@@ -47,6 +56,8 @@ class StrainCompatibility {
   double Mn_ = 0.0;
   int governingTendon_ = -1;
   std::vector<SectionLayer> layers_;
+  std::vector<SectionLayer> steel_;
+  std::vector<std::size_t> steelOrder_;
   int trials_ = 0;
   bool converged_ = false;
 };

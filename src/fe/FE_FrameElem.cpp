@@ -21,6 +21,40 @@ double weighted(const std::vector<double>& p, std::initializer_list<double> weig
   return sum;
 }
 
+// The six start forces K T^T u from the columns (six values each, by DOF): each sum over j in
+// the order 0 to 11, kept in registers rather than in an array the loop reads back at every
+// step.
+inline void startForceSums(const double* kt, const double* u, double* sum) {
+  double s0 = 0.0, s1 = 0.0, s2 = 0.0, s3 = 0.0, s4 = 0.0, s5 = 0.0;
+  for (int j = 0; j < 12; ++j) {
+    const double uj = u[j];
+    const double* column = kt + j * 6;
+    s0 += column[0] * uj;
+    s1 += column[1] * uj;
+    s2 += column[2] * uj;
+    s3 += column[3] * uj;
+    s4 += column[4] * uj;
+    s5 += column[5] * uj;
+  }
+  sum[0] = s0;
+  sum[1] = s1;
+  sum[2] = s2;
+  sum[3] = s3;
+  sum[4] = s4;
+  sum[5] = s5;
+}
+
+// The resultant at x of a case without loads on the element, from its start forces e: each
+// value written once.
+inline void unloadedResultant(double x, const double* e, double* r) {
+  r[0] = -e[0];
+  r[1] = -e[1];
+  r[2] = -e[2];
+  r[3] = -e[3];
+  r[4] = -e[4] - x * e[2];
+  r[5] = -e[5] + x * e[1];
+}
+
 }  // namespace
 
 FE_FrameElem::FE_FrameElem() : FE_DiscreteLineElem(kFrameElement) {}
@@ -44,6 +78,7 @@ void FE_FrameElem::initialize(int numLoadCases) {
 }
 
 void FE_FrameElem::collectSectionProperties() {
+  whole_ = WholeIntegrals();
   sectionAreas_.clear();
   sectionTorsions_.clear();
   sectionIyy_.clear();
@@ -176,6 +211,20 @@ FE_FunctionIntegrals FE_FrameElem::makeIntegrals(const std::vector<double>& prop
   return FE_FunctionIntegrals(quarterPointQuartic(property), getLength(), x1, x2, w1, w2);
 }
 
+FE_FrameElem::WholeIntegrals FE_FrameElem::wholeIntegrals() const {
+  const double L = getLength();
+  if (whole_.ready && whole_.length == L) return whole_;
+  // The integrands read neither the load nor its place.
+  WholeIntegrals whole;
+  whole.ready = true;
+  whole.length = L;
+  whole.area = makeIntegrals(sectionAreas_, 0.0, -1.0, 0, 0).integratePower(0, 0, L);
+  whole.torsion = makeIntegrals(sectionTorsions_, 0.0, -1.0, 0, 0).integratePower(0, 0, L);
+  makeIntegrals(sectionIzz_, 0.0, -1.0, 0, 0).integratePowers(0, L, whole.izz);
+  makeIntegrals(sectionIyy_, 0.0, -1.0, 0, 0).integratePowers(0, L, whole.iyy);
+  return whole;
+}
+
 FE_BodyForceIntegrals FE_FrameElem::makeBodyForceIntegrals() const {
   return FE_BodyForceIntegrals(sectionAreas_, sectionIyy_, sectionIzz_, getLength());
 }
@@ -202,11 +251,12 @@ void FE_FrameElem::evaluateConcentratedLoad(const FE_ElementLoad& load, double* 
   const FE_FunctionIntegrals J = makeIntegrals(sectionTorsions_, xP, -1.0, 0, 0);
   const FE_FunctionIntegrals Iz = makeIntegrals(sectionIzz_, xP, -1.0, 0, 0);
   const FE_FunctionIntegrals Iy = makeIntegrals(sectionIyy_, xP, -1.0, 0, 0);
-  const double a = -Px * A.integratePower(0, xP, L) / A.integratePower(0, 0, L);
-  const double t = -Mx * J.integratePower(0, xP, L) / J.integratePower(0, 0, L);
-  double fz[3], fy[3], z[4], y[4];
-  Iz.integratePowers(0, L, fz);
-  Iy.integratePowers(0, L, fy);
+  const WholeIntegrals whole = wholeIntegrals();
+  const double a = -Px * A.integratePower(0, xP, L) / whole.area;
+  const double t = -Mx * J.integratePower(0, xP, L) / whole.torsion;
+  const double* fz = whole.izz;
+  const double* fy = whole.iyy;
+  double z[4], y[4];
   Iz.integratePowersAndLevers(xP, L, z);
   Iy.integratePowersAndLevers(xP, L, y);
   const double f0 = fz[0], f1 = fz[1], f2 = fz[2];
@@ -246,11 +296,10 @@ void FE_FrameElem::evaluateDistributedLoad(const FE_ElementLoad& load, double* f
   const FE_FunctionIntegrals Iy = makeIntegrals(sectionIyy_, x1, x2, m[2], m[5]);
   const double Wx = A.totalResultant(), Wy = Iz.totalResultant(), Wz = Iy.totalResultant();
   const double Sy = Iz.totalFirstMoment(), Sz = Iy.totalFirstMoment();
-  const double a =
-      -(Wx * A.integratePower(0, x2, L) + A.integrateResultant(0, x1, x2)) / A.integratePower(0, 0, L);
-  double fz[3], fy[3];
-  Iz.integratePowers(0, L, fz);
-  Iy.integratePowers(0, L, fy);
+  const WholeIntegrals whole = wholeIntegrals();
+  const double a = -(Wx * A.integratePower(0, x2, L) + A.integrateResultant(0, x1, x2)) / whole.area;
+  const double* fz = whole.izz;
+  const double* fy = whole.iyy;
   const double f0 = fz[0], f1 = fz[1], f2 = fz[2];
   const double e0 = fy[0], e1 = fy[1], e2 = fy[2];
   const double Dz = f1 * f1 - f0 * f2, Dy = e1 * e1 - e0 * e2;
@@ -284,11 +333,10 @@ void FE_FrameElem::evaluateDistributedMoment(const FE_ElementLoad& load, double*
   const FE_FunctionIntegrals Iy = makeIntegrals(sectionIyy_, x1, x2, m[1], m[4]);
   const FE_FunctionIntegrals Iz = makeIntegrals(sectionIzz_, x1, x2, m[2], m[5]);
   const double Tx = J.totalResultant(), Ty = Iy.totalResultant(), Tz = Iz.totalResultant();
-  const double t =
-      -(Tx * J.integratePower(0, x2, L) + J.integrateResultant(0, x1, x2)) / J.integratePower(0, 0, L);
-  double fz[3], fy[3];
-  Iz.integratePowers(0, L, fz);
-  Iy.integratePowers(0, L, fy);
+  const WholeIntegrals whole = wholeIntegrals();
+  const double t = -(Tx * J.integratePower(0, x2, L) + J.integrateResultant(0, x1, x2)) / whole.torsion;
+  const double* fz = whole.izz;
+  const double* fy = whole.iyy;
   const double f0 = fz[0], f1 = fz[1], f2 = fz[2];
   const double e0 = fy[0], e1 = fy[1], e2 = fy[2];
   const double Dz = f1 * f1 - f0 * f2, Dy = e1 * e1 - e0 * e2;
@@ -431,6 +479,7 @@ void FE_FrameElem::prepareResultReading() const {
   cachedTransformation();
   cachedStiffness();
   if (!hasForceRelease()) cachedStiffnessToGlobal();
+  whole_ = wholeIntegrals();
 }
 
 std::vector<double> FE_FrameElem::computeEndForces(int loadCase, const std::vector<double>& u) const {
@@ -447,7 +496,8 @@ void FE_FrameElem::localLoadsOf(int loadCase, std::vector<LocalLoad>& out) const
   localLoadsOf(found->second, out);
 }
 
-void FE_FrameElem::localLoadsOf(const std::vector<const FE_ElementLoad*>& caseLoads, std::vector<LocalLoad>& out) const {
+void FE_FrameElem::localLoadsOf(const std::vector<const FE_ElementLoad*>& caseLoads,
+                                std::vector<LocalLoad>& out) const {
   out.clear();
   for (const FE_ElementLoad* load : caseLoads) {
     const FE_ElementLoad local = localizeElementLoad(*load);
@@ -460,7 +510,8 @@ void FE_FrameElem::localLoadsOf(const std::vector<const FE_ElementLoad*>& caseLo
     if ((l.type == FE_ElementLoad::kDistributedForce || l.type == FE_ElementLoad::kDistributedMoment) &&
         l.x2 > l.x1)
       for (int k = 0; k < 3; ++k)
-        l.intensity.emplace_back(std::vector<double>{1, 0, 0, 0, 0}, getLength(), l.x1, l.x2, l.p[k], l.p[k + 3]);
+        l.intensity.emplace_back(std::vector<double>{1, 0, 0, 0, 0}, getLength(), l.x1, l.x2, l.p[k],
+                                 l.p[k + 3]);
     out.push_back(std::move(l));
   }
 }
@@ -546,9 +597,11 @@ int FE_FrameElem::resultRowsFor(const FE_LoadCases& loadCases) const {
   return std::min(getNumResultRows(), static_cast<int>(loadCases.size()));
 }
 
-void FE_FrameElem::calcResultantsAtX(const std::vector<FE_Vector3D>& points, const std::vector<FE_Matrix*>& results,
-                                     const FE_LoadCases& loadCases, int first, int count) const {
-  if (results.size() != points.size()) throw FE_Error("Frame element " + getName() + ": a result for each point");
+void FE_FrameElem::calcResultantsAtX(const std::vector<FE_Vector3D>& points,
+                                     const std::vector<FE_Matrix*>& results, const FE_LoadCases& loadCases,
+                                     int first, int count) const {
+  if (results.size() != points.size())
+    throw FE_Error("Frame element " + getName() + ": a result for each point");
   const int rows = resultRowsFor(loadCases);
   if (count < 0) {
     for (FE_Matrix* result : results) result->resize(rows, 6);
@@ -598,19 +651,9 @@ void FE_FrameElem::calcResultantRows(const std::vector<double>& xs, const std::v
     if (plain && !caseLoads && !body.forces && !body.temperatures) {
       // startForces and resultantAt of a case without loads on the element: the same operations,
       // the forces kept in registers.
-      double sum[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-      for (int j = 0; j < 12; ++j) {
-        const double uj = u[j];
-        const double* column = kt + j * 6;
-        for (int i = 0; i < 6; ++i) sum[i] += column[i] * uj;
-      }
-      for (std::size_t k = 0; k < xs.size(); ++k) {
-        const double x = xs[k];
-        double* r = (*results[k])[l - rowBase];
-        for (int c = 0; c < 6; ++c) r[c] = -sum[c];
-        r[4] -= x * sum[2];
-        r[5] += x * sum[1];
-      }
+      double sum[6];
+      startForceSums(kt, u, sum);
+      for (std::size_t k = 0; k < xs.size(); ++k) unloadedResultant(xs[k], sum, (*results[k])[l - rowBase]);
       continue;
     }
     // A resultant reads only the forces at the element's start.
@@ -621,13 +664,7 @@ void FE_FrameElem::calcResultantRows(const std::vector<double>& xs, const std::v
       loads.clear();
     if (!caseLoads && !body.forces) {
       // resultantAt without loads on the element: the same operations, without the call.
-      for (std::size_t k = 0; k < xs.size(); ++k) {
-        const double x = xs[k];
-        double* r = (*results[k])[l - rowBase];
-        for (int c = 0; c < 6; ++c) r[c] = -e[c];
-        r[4] -= x * e[2];
-        r[5] += x * e[1];
-      }
+      for (std::size_t k = 0; k < xs.size(); ++k) unloadedResultant(xs[k], e, (*results[k])[l - rowBase]);
       continue;
     }
     const FE_LoadCase& lc = *loadCases[l];
@@ -647,14 +684,7 @@ void FE_FrameElem::startForces(int loadCase, const double* u, double* e, bool lo
   // sums run side by side, each over j in the same order as endForces takes it (the same
   // numbers), rather than one long chain of additions after another.
   cachedStiffnessToGlobal();
-  const double* kt = startByColumn_.data();
-  double sum[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-  for (int j = 0; j < 12; ++j) {
-    const double uj = u[j];
-    const double* column = kt + j * 6;
-    for (int i = 0; i < 6; ++i) sum[i] += column[i] * uj;
-  }
-  for (int i = 0; i < 6; ++i) e[i] = sum[i];
+  startForceSums(startByColumn_.data(), u, e);
   if (!loaded) return;
   const FE_LoadCases* cases = attachedLoadCases();
   if (!cases || loadCase < 0 || loadCase >= static_cast<int>(cases->size())) return;

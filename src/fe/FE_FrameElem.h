@@ -96,6 +96,20 @@ class FE_FrameElem : public FE_DiscreteLineElem {
   // The first count end forces of one load case into e from the global DOFs u.
   void endForces(int loadCase, const double* u, double* e, int count = 12) const;
 
+  // The integrals over the whole element that the equivalent loads of every load on it share:
+  // 1/A and 1/J, and x^k/Izz and x^k/Iyy for k = 0, 1, 2.
+  struct WholeIntegrals {
+    bool ready = false;
+    double length = 0.0;  // the length they were worked out for
+    double area = 0.0;
+    double torsion = 0.0;
+    double izz[3] = {0.0, 0.0, 0.0};
+    double iyy[3] = {0.0, 0.0, 0.0};
+  };
+  // Those kept by prepareResultReading while they hold (the section properties not collected
+  // again since, the same length), else worked out afresh; the same numbers either way.
+  WholeIntegrals wholeIntegrals() const;
+
   double webVector_[3] = {0.0, 0.0, 0.0};
   std::vector<double> sectionAreas_;
   std::vector<double> sectionTorsions_;
@@ -110,4 +124,6 @@ class FE_FrameElem : public FE_DiscreteLineElem {
   // Its first six rows by column (entry j * 6 + i is row i, column j): the start forces of a
   // load case are six sums over the columns, run side by side on contiguous values.
   mutable std::array<double, 72> startByColumn_{};
+  // Kept by prepareResultReading, dropped by collectSectionProperties.
+  mutable WholeIntegrals whole_;
 };

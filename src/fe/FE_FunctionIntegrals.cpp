@@ -46,6 +46,9 @@ double FE_FunctionIntegrals::firstMomentTo(double x) const {
 }
 
 double FE_FunctionIntegrals::integratePower(int k, double a, double b) const {
+  // x^0 is 1 and x^1 is x exactly, as pow gives them.
+  if (k == 0) return gaussIntegral(a, b, [&](double x) { return 1.0 / evaluate(x); });
+  if (k == 1) return gaussIntegral(a, b, [&](double x) { return x / evaluate(x); });
   return gaussIntegral(a, b, [&](double x) { return std::pow(x, k) / evaluate(x); });
 }
 

@@ -13,6 +13,8 @@ class ResultCheck {
   virtual ~ResultCheck() = default;
   ResultCheck(const ResultCheck&) = default;
   ResultCheck& operator=(const ResultCheck&) = default;
+  ResultCheck(ResultCheck&&) noexcept = default;
+  ResultCheck& operator=(ResultCheck&&) noexcept = default;
 
   // Back to "not checked" for reuse; the name and the tolerance survive.
   virtual void reset();

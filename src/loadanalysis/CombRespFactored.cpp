@@ -11,6 +11,7 @@
 #include "core/DocumentContext.h"
 #include "loadanalysis/CombTypeResponse.h"
 #include "loadanalysis/FLgroupLL.h"
+#include "loadanalysis/FactoredLoad.h"
 #include "loadanalysis/FactoredResponse.h"
 #include "loads/LoadCase.h"
 #include "loads/LoadComb.h"
@@ -32,13 +33,13 @@ bool hasCables() {
 // The group of one combination at one stage: a computed response per load case of the point.
 std::unique_ptr<CombTypeResponse> makeGroup(const BridgePoint& point, const LoadComb& combination,
                                             const std::vector<LoadCase*>& cases, const LoadStage& stage,
-                                            PointLaneCounts& counts) {
+                                            PointLaneCounts& counts, LiveEnvelopeSums& envelopes) {
   std::vector<std::unique_ptr<FactoredResponse>> responses;
   responses.reserve(cases.size());
   for (const LoadCase* loadCase : cases) {
     if (loadCase == nullptr) continue;
     auto response = std::make_unique<FactoredResponse>(point, combination, *loadCase, stage);
-    response->compute(&counts);
+    response->compute(&counts, &envelopes);
     responses.push_back(std::move(response));
   }
   return std::make_unique<CombTypeResponse>(combination, std::move(responses), stage);
@@ -86,8 +87,8 @@ struct Extremes {
 
   Extremes(const std::vector<FactoredResponse*>& responses, int group) {
     for (const FactoredResponse* response : responses) {
-      const std::vector<int> priority = response->getLoadCase().getDOFpriority();
-      const std::vector<char> signs = response->getLoadCase().getDOFmaximize();
+      const std::vector<int>& priority = response->getLoadCase().dofPriority();
+      const std::vector<char>& signs = response->getLoadCase().dofMaximize();
       if (priority.empty() || signs.empty()) continue;
       const int kind = slot(priority[0], signs[0]);
       if (kind < 0) continue;
@@ -173,19 +174,22 @@ void CombRespSpanFactored::compute() {
   // The lane layout's answers at the point, shared by every group made here.
   PointLaneCounts laneCounts;
   laneCounts.point = &point;
+  LiveEnvelopeSums envelopes;
   if (hasCables()) {
     for (int stage : {LoadStage::kStage1, LoadStage::kFinalPSStage}) {
       if (stages[stage] == nullptr) continue;
       for (const LoadComb* combination : combinations)
         if (combination->getLoadCombTypeID() == LoadComb::kService)
-          lists_[stage].push_back(makeGroup(point, *combination, cases, *stages[stage], laneCounts));
+          lists_[stage].push_back(
+              makeGroup(point, *combination, cases, *stages[stage], laneCounts, envelopes));
     }
   }
   if (stages[LoadStage::kFinalStage] == nullptr) return;
   for (const LoadComb* combination : combinations) {
     const int list = listOf(combination, LoadStage::kFinalStage);
     if (list >= 0)
-      lists_[list].push_back(makeGroup(point, *combination, cases, *stages[LoadStage::kFinalStage], laneCounts));
+      lists_[list].push_back(
+          makeGroup(point, *combination, cases, *stages[LoadStage::kFinalStage], laneCounts, envelopes));
   }
 }
 
@@ -301,21 +305,21 @@ void CombRespPjackFactored::compute() {
   const std::vector<LoadCase*> cases = loads->getLoadCasesAtPoint(point);
   PointLaneCounts laneCounts;
   laneCounts.point = &point;
+  LiveEnvelopeSums envelopes;
   for (int stageId : {LoadStage::kStage1, LoadStage::kFinalPSStage}) {
     const LoadStage* stage = loads->getLoadStage(stageId);
     if (stage == nullptr) continue;
     for (const LoadComb* combination : service)
-      lists_[stageId].push_back(makeGroup(point, *combination, cases, *stage, laneCounts));
+      lists_[stageId].push_back(makeGroup(point, *combination, cases, *stage, laneCounts, envelopes));
   }
   if (const LoadStage* stage = loads->getLoadStage(LoadStage::kFinalStage))
     for (const LoadComb* combination : fatigue)
-      lists_[kFatigueFinal].push_back(makeGroup(point, *combination, cases, *stage, laneCounts));
+      lists_[kFatigueFinal].push_back(makeGroup(point, *combination, cases, *stage, laneCounts, envelopes));
 }
 
 void CombRespPjackFactored::recomputeLoadType(int loadTypeCode) {
-  std::vector<FactoredResponse*> responses;
-  for (const CombTypeList& list : lists_) appendAll(list, responses);
-  for (FactoredResponse* response : responses) response->recomputeLoadType(loadTypeCode);
+  for (const CombTypeList& list : lists_)
+    for (const auto& group : list) group->recomputeLoadType(loadTypeCode);
 }
 
 std::vector<LoadComb*> CombRespPjackFactored::getLoadCombinations(int type) const {

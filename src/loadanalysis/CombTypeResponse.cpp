@@ -38,3 +38,8 @@ void CombTypeResponse::appendResponses(std::vector<FactoredResponse*>& out) cons
   for (const auto& response : responses_)
     if (response) out.push_back(response.get());
 }
+
+void CombTypeResponse::recomputeLoadType(int loadTypeCode) {
+  for (const auto& response : responses_)
+    if (response) response->recomputeLoadType(loadTypeCode);
+}

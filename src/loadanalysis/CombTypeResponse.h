@@ -25,6 +25,8 @@ class CombTypeResponse {
   FactoredResponse* findResponse(const LoadCase* loadCase) const;
   // Appends every response, in order; they stay owned here.
   void appendResponses(std::vector<FactoredResponse*>& out) const;
+  // FactoredResponse::recomputeLoadType of every response, in order.
+  void recomputeLoadType(int loadTypeCode);
 
  private:
   const LoadComb* combination_;

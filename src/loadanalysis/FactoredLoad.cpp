@@ -39,9 +39,10 @@ const UnfactoredLoad* unfactoredResult(const FactoredLoad& load) {
   return loads != nullptr ? loads->getUnfactoredLoad(load.getPoint(), load.getLoadType()) : nullptr;
 }
 
-// Six values, whatever the result holds: a missing or short one reads as zeros.
-std::vector<double> sixValues(std::vector<double> values) {
-  values.resize(6, 0.0);
+// The unfactored values a compute reads, kept from one compute to the next on the thread so
+// that no compute allocates them; a compute reads them before it calls another.
+std::vector<double>& unfactoredScratch() {
+  thread_local std::vector<double> values;
   return values;
 }
 
@@ -51,11 +52,14 @@ double valueAt(const std::vector<double>& values, int component) {
              : 0.0;
 }
 
-std::vector<double> byPosition(const std::vector<int>& priority, const std::vector<double>& unfactored) {
-  std::vector<double> values;
-  values.reserve(priority.size());
-  for (int component : priority) values.push_back(valueAt(unfactored, component));
-  return values;
+// addsToExtreme of the values by position, read from the components without making the list.
+bool addsByComponents(const std::vector<char>& signs, const std::vector<int>& priority,
+                      const std::vector<double>& unfactored) {
+  if (priority.empty()) return false;
+  const std::size_t c = priority.size() >= 3 && valueAt(unfactored, priority[0]) == 0.0 ? 1 : 0;
+  const char sign = c < signs.size() ? signs[c] : ' ';
+  const double value = valueAt(unfactored, priority[c]);
+  return (sign == '+' && value >= 0.0) || (sign == '-' && value <= 0.0);
 }
 
 }  // namespace
@@ -70,23 +74,25 @@ bool addsToExtreme(const std::vector<char>& signs, const std::vector<double>& va
 
 // ---- Loads factored by themselves.
 
-std::vector<double> FactLoadSingle::unfactoredValues() const {
-  std::vector<double> values(6, 0.0);
+const std::vector<double>& FactLoadSingle::unfactoredValues() const {
+  std::vector<double>& values = unfactoredScratch();
+  values.assign(6, 0.0);
   if (const UnfactoredLoad* result = unfactoredResult(*this)) result->getValues(values);
-  return sixValues(std::move(values));
+  // Six values, whatever the result holds: a missing or short one reads as zeros.
+  values.resize(6, 0.0);
+  return values;
 }
 
 void FactLoadSingle::chooseByValues(const std::vector<double>& unfactored) {
-  const bool adds =
-      addsToExtreme(getLoadCase().getDOFmaximize(), byPosition(getLoadCase().getDOFpriority(), unfactored));
+  const bool adds = addsByComponents(getLoadCase().dofMaximize(), getLoadCase().dofPriority(), unfactored);
   qualifier_ = adds ? kMax : kMin;
   direction_ = adds ? kTimes : kDivided;
 }
 
 void FactLoadSingle::chooseAsDeadLoad(const std::vector<double>& unfactored) {
-  qualifier_ = getLoadCase().getDLqualifier();
+  qualifier_ = getLoadCase().dlQualifier();
   direction_ = kUnknown;
-  if (underLFD()) {
+  if (lfd_) {
     direction_ = kTimes;
     if (qualifier_.empty()) qualifier_ = kFlexural;
     return;
@@ -101,50 +107,69 @@ void FactLoadSingle::chooseAsDeadLoad(const std::vector<double>& unfactored) {
 
 void FactLoadSingle::applyFactor(double factor, const std::vector<double>& unfactored) {
   const double eta = getLoadComb().getCombinationFactor();
-  const std::vector<int> priority = getLoadCase().getDOFpriority();
-  values_.assign(priority.size(), 0.0);
+  const std::vector<int>& priority = getLoadCase().dofPriority();
+  const bool divided = direction_ == kDivided;
+  values_.resize(priority.size());
   for (std::size_t i = 0; i < priority.size(); ++i) {
     const double u = valueAt(unfactored, priority[i]);
-    values_[i] = direction_ == "/" ? factor * u / eta : factor * u * eta;
+    values_[i] = divided ? factor * u / eta : factor * u * eta;
   }
 }
 
-namespace {
-
-// Dead load, added dead load and creep share the one rule.
-void labelAsDeadLoad(std::string& label, const std::string& direction, const std::string& qualifier) {
-  label = underLFD() ? qualifier + " Factor" : direction + kEta + qualifier + " Factor";
+void FactLoadSingle::beginCompute() {
+  lfd_ = underLFD();
+  computed_ = true;
 }
 
-}  // namespace
+std::string FactLoadSingle::deadLoadLabel() const {
+  std::string label;
+  if (!lfd_) label.append(direction_).append(kEta);
+  label.append(qualifier_).append(" Factor");
+  return label;
+}
+
+// Dead load, added dead load, creep and temperature share the one rule.
+std::string FactLoadSingle::getLabel() const {
+  return computed_ ? deadLoadLabel() : std::string();
+}
+
+std::string FactLoadUser::getLabel() const {
+  if (!computed_) return std::string();
+  return lfd_ ? std::string("Standard Factoring") : deadLoadLabel();
+}
+
+std::string FactLoadPrestress::getLabel() const {
+  if (!computed_) return std::string();
+  if (lfd_) return phaseName_;
+  std::string label;
+  label.append(direction_).append(kEta).append(qualifier_).append(" Factor, ").append(phaseName_);
+  return label;
+}
 
 void FactLoadDead::compute() {
-  label_.clear();
-  const std::vector<double> u = unfactoredValues();
+  beginCompute();
+  const std::vector<double>& u = unfactoredValues();
   chooseAsDeadLoad(u);
-  labelAsDeadLoad(label_, direction_, qualifier_);
   applyFactor(getLoadComb().getLoadFactor(&getLoadType(), qualifier_, ""), u);
 }
 
 void FactLoadAddedDL::compute() {
-  label_.clear();
-  const std::vector<double> u = unfactoredValues();
+  beginCompute();
+  const std::vector<double>& u = unfactoredValues();
   chooseAsDeadLoad(u);
-  labelAsDeadLoad(label_, direction_, qualifier_);
   applyFactor(getLoadComb().getLoadFactor(&getLoadType(), qualifier_, ""), u);
 }
 
 void FactLoadCreepLoad::compute() {
-  label_.clear();
-  const std::vector<double> u = unfactoredValues();
+  beginCompute();
+  const std::vector<double>& u = unfactoredValues();
   chooseAsDeadLoad(u);
-  labelAsDeadLoad(label_, direction_, qualifier_);
   applyFactor(getLoadComb().getLoadFactor(&getLoadType(), qualifier_, ""), u);
 }
 
 void FactLoadTemperatureLoad::compute() {
-  label_.clear();
-  const std::vector<double> u = unfactoredValues();
+  beginCompute();
+  const std::vector<double>& u = unfactoredValues();
   chooseAsDeadLoad(u);
   qualifier_ = kMax;
   const double most = getLoadComb().getLoadFactor(&getLoadType(), qualifier_, "");
@@ -157,30 +182,27 @@ void FactLoadTemperatureLoad::compute() {
   const double ratio = first != 0.0 ? loads->getTemperatureLoad2() / first : 0.0;
   const double factor = direction_ == "/" ? std::min({least, ratio * most, ratio * least})
                                           : std::max({most, ratio * most, ratio * least});
-  labelAsDeadLoad(label_, direction_, qualifier_);
   applyFactor(factor, u);
 }
 
 void FactLoadUser::compute() {
-  label_.clear();
-  const std::vector<double> u = unfactoredValues();
+  beginCompute();
+  const std::vector<double>& u = unfactoredValues();
   const std::string name = getLoadType().getGenericName();
   double factor = 0.0;
-  if (underLFD()) {
+  if (lfd_) {
     qualifier_.clear();
     direction_ = kTimes;
     factor = getLoadComb().getLoadFactor(&getLoadType(), name, "");
-    label_ = "Standard Factoring";
   } else {
     chooseByValues(u);
     factor = getLoadComb().getLoadFactor(&getLoadType(), qualifier_, name);
-    label_ = direction_ + kEta + qualifier_ + " Factor";
   }
   applyFactor(factor, u);
 }
 
 void FactLoadPrestress::compute() {
-  label_.clear();
+  beginCompute();
   char phase = '2';
   switch (getLoadStage().getLoadStageID()) {
     case LoadStage::kStage1:
@@ -195,25 +217,49 @@ void FactLoadPrestress::compute() {
       phaseName_ = "Secondary";
       break;
   }
-  std::vector<double> u(6, 0.0);
+  std::vector<double>& u = unfactoredScratch();
+  u.assign(6, 0.0);
   if (const auto* result = dynamic_cast<const UnfactLoadPrestress*>(unfactoredResult(*this)))
     result->getPhaseValues(phase, u);
-  u = sixValues(std::move(u));
+  u.resize(6, 0.0);
   qualifier_.clear();
-  if (underLFD()) {
+  if (lfd_)
     direction_ = kTimes;
-    label_ = phaseName_;
-  } else {
+  else
     chooseByValues(u);
-    label_ = direction_ + kEta + qualifier_ + " Factor, " + phaseName_;
-  }
   applyFactor(getLoadComb().getLoadFactor(&getLoadType(), qualifier_, ""), u);
 }
 
 // ---- One vehicle of a live-load group.
 
+namespace {
+
+// Truck and lane together at every position of the load's case; a vehicle without an envelope
+// (a cancelled run) reads as zeros.
+std::vector<double> envelopeSumsOf(const FactoredLoad& load) {
+  const std::size_t positions = load.getLoadCase().dofPriority().size();
+  std::vector<double> envelope(positions, 0.0);
+  if (const auto* live = dynamic_cast<const UnfactLoadLive*>(unfactoredResult(load))) {
+    std::vector<TruckResponse> trucks;
+    std::vector<LaneResponse> lanes;
+    live->getEnvelope(load.getLoadCase(), true, trucks, lanes);
+    for (std::size_t i = 0; i < positions; ++i)
+      envelope[i] = (i < trucks.size() ? trucks[i].value : 0.0) + (i < lanes.size() ? lanes[i].value : 0.0);
+  }
+  return envelope;
+}
+
+}  // namespace
+
+const std::vector<double>& LiveEnvelopeSums::of(const FactoredLoad& load) {
+  const auto key = std::tuple{&load.getPoint(), &load.getLoadType(), &load.getLoadCase()};
+  auto found = sums_.find(key);
+  if (found == sums_.end()) found = sums_.emplace(key, envelopeSumsOf(load)).first;
+  return found->second;
+}
+
 void FactLoadLive::reset() {
-  values_.assign(getLoadCase().getDOFpriority().size(), 0.0);
+  values_.assign(getLoadCase().dofPriority().size(), 0.0);
   label_ = kNoContribution;
 }
 
@@ -224,25 +270,17 @@ void FactLoadLive::computeCandidate(const std::string& groupKey, double share, d
   const double factor = lfd ? getLoadComb().getLoadFactor(&getLoadType(), key, "")
                             : getLoadComb().getLoadFactor(&getLoadType(), "", key);
   const double eta = getLoadComb().getCombinationFactor();
-  const std::vector<int> priority = getLoadCase().getDOFpriority();
-  const std::size_t positions = priority.size();
+  const std::size_t positions = getLoadCase().dofPriority().size();
 
-  // Truck and lane together at every position; a vehicle without an envelope (a cancelled run)
-  // reads as zeros.
-  std::vector<double> envelope(positions, 0.0);
-  if (const auto* live = dynamic_cast<const UnfactLoadLive*>(unfactoredResult(*this))) {
-    std::vector<TruckResponse> trucks;
-    std::vector<LaneResponse> lanes;
-    live->getEnvelope(getLoadCase(), true, trucks, lanes);
-    for (std::size_t i = 0; i < positions; ++i)
-      envelope[i] = (i < trucks.size() ? trucks[i].value : 0.0) + (i < lanes.size() ? lanes[i].value : 0.0);
-  }
+  std::vector<double> own;
+  const std::vector<double>& envelope =
+      envelopeSums_ != nullptr ? envelopeSums_->of(*this) : (own = envelopeSumsOf(*this));
 
   candidateValues_.assign(positions, 0.0);
   candidateDirection_ = kNotCounted;
   candidateLanesText_.clear();
   candidateLabel_ = kNoContribution;
-  if (!addsToExtreme(getLoadCase().getDOFmaximize(), envelope)) return;
+  if (!addsToExtreme(getLoadCase().dofMaximize(), envelope)) return;
   candidateDirection_ = kTimes;
 
   // The second position's lanes are those of its own force kind, by the sign of its value.

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 class BridgePoint;
@@ -38,11 +40,11 @@ class FactoredLoad {
   std::vector<double> getValues() const { return values_; }
   // The values without a copy, for the sums taken at every point.
   const std::vector<double>& values() const { return values_; }
-  std::string getLabel() const { return label_; }
+  // How the load was factored; empty until computed.
+  virtual std::string getLabel() const = 0;
 
  protected:
   std::vector<double> values_;
-  std::string label_;
 
  private:
   const BridgePoint* point_;
@@ -60,16 +62,20 @@ bool addsToExtreme(const std::vector<char>& signs, const std::vector<double>& va
 
 // Dead load, added dead load, creep, temperature, user load and prestress: each load factored by
 // itself. The qualifier is the middle key of the factor lookup, the direction "*" (multiplied by
-// the combination factor) or "/" (divided); both are "?" until computed.
+// the combination factor) or "/" (divided); both are "?" until computed. The label is made from
+// them when asked: the dead loads' "* Eta,  MAX Factor" (LFD "MAX Factor") unless a kind has its
+// own.
 class FactLoadSingle : public FactoredLoad {
  public:
   using FactoredLoad::FactoredLoad;
   std::string getQualifier() const { return qualifier_; }
   std::string getDirection() const { return direction_; }
+  std::string getLabel() const override;
 
  protected:
   // The load's six unfactored values at the point; zeros when it has no result (a cancelled run).
-  std::vector<double> unfactoredValues() const;
+  // Valid until the next call on the thread.
+  const std::vector<double>& unfactoredValues() const;
   // The direction and qualifier as the dead loads choose them: under LRFD the case's dead-load
   // qualifier "MAX" or "MIN" decides, else the values; under LFD always "*" with the case's
   // qualifier, "FLEXURAL" when it has none.
@@ -78,9 +84,15 @@ class FactLoadSingle : public FactoredLoad {
   void chooseByValues(const std::vector<double>& unfactored);
   // values[i] = factor x u[priority[i]], times or divided by the combination factor.
   void applyFactor(double factor, const std::vector<double>& unfactored);
+  // Starts a compute: the specification's kind, read once, and the label made from now on.
+  void beginCompute();
+  // "* Eta,  MAX Factor" under LRFD, "MAX Factor" under LFD.
+  std::string deadLoadLabel() const;
 
   std::string qualifier_ = "?";
   std::string direction_ = "?";
+  bool lfd_ = false;
+  bool computed_ = false;
 };
 
 class FactLoadDead : public FactLoadSingle {
@@ -116,6 +128,7 @@ class FactLoadUser : public FactLoadSingle {
  public:
   using FactLoadSingle::FactLoadSingle;
   void compute() override;
+  std::string getLabel() const override;
 };
 
 // Prestress is read in the phase of the stage: before the losses in "Stage 1", after them in the
@@ -124,15 +137,28 @@ class FactLoadPrestress : public FactLoadSingle {
  public:
   using FactLoadSingle::FactLoadSingle;
   void compute() override;
+  std::string getLabel() const override;
   std::string getPhaseName() const { return phaseName_; }
 
  private:
   std::string phaseName_ = "?";
 };
 
+// Truck and lane together at every position of a load case, by point, vehicle and case, as the
+// live loads read them from the vehicles' envelopes: the responses made at one point share them,
+// each read once. Kept only while the responses of a point are made, so it never outlives the
+// envelopes it was read from.
+class LiveEnvelopeSums {
+ public:
+  const std::vector<double>& of(const FactoredLoad& load);
+
+ private:
+  std::map<std::tuple<const BridgePoint*, const LoadType*, const LoadCase*>, std::vector<double>> sums_;
+};
+
 // One vehicle of the live loads of a response. The vehicles are factored together as a group
 // (FLgroupLL), which tries a candidate for each and accepts all of them or none; compute itself
-// does nothing. The accepted result is the base's values and label.
+// does nothing. The accepted result is the values and the label.
 class FactLoadLive : public FactoredLoad {
  public:
   static constexpr const char* kNoContribution = "LL did not contribute";
@@ -149,19 +175,25 @@ class FactLoadLive : public FactoredLoad {
                         double negativeLanes);
   void addCandidateTo(std::vector<double>& sum) const;
   void acceptCandidate();
+  // Where computeCandidate takes the envelope from while the responses of a point are made;
+  // nullptr (as made): it reads the envelope itself.
+  void useEnvelopeSums(LiveEnvelopeSums* sums) { envelopeSums_ = sums; }
 
+  std::string getLabel() const override { return label_; }
   std::string getDirection() const { return direction_; }
   std::string getLanesText() const { return lanesText_; }
   std::string getCandidateLabel() const { return candidateLabel_; }
   std::vector<double> getCandidateValues() const { return candidateValues_; }
 
  private:
+  std::string label_;
   std::string direction_;
   std::string lanesText_;
   std::string candidateDirection_;
   std::string candidateLanesText_;
   std::string candidateLabel_ = kNoContribution;
   std::vector<double> candidateValues_;
+  LiveEnvelopeSums* envelopeSums_ = nullptr;
 };
 
 // A new, uncomputed factored load of the load's kind; null for a load-type code outside 0 to 6.

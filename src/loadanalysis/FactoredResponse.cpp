@@ -39,6 +39,7 @@ FactoredResponse::FactoredResponse(const FactoredResponse& other)
 FactoredResponse& FactoredResponse::operator=(const FactoredResponse& other) {
   if (this == &other) return *this;
   loads_.clear();
+  codes_.clear();
   point_ = other.point_;
   combination_ = other.combination_;
   loadCase_ = other.loadCase_;
@@ -50,7 +51,12 @@ FactoredResponse& FactoredResponse::operator=(const FactoredResponse& other) {
 
 void FactoredResponse::copyLoadsOf(const FactoredResponse& other) {
   for (const auto& load : other.loads_)
-    if (load) loads_.push_back(cloneFactoredLoad(*load));
+    if (load) addLoad(cloneFactoredLoad(*load));
+}
+
+void FactoredResponse::addLoad(std::unique_ptr<FactoredLoad> load) {
+  codes_.push_back(load->getLoadType().getLoadTypeID());
+  loads_.push_back(std::move(load));
 }
 
 bool FactoredResponse::inGroup(int group, int code) {
@@ -75,7 +81,7 @@ bool FactoredResponse::inGroup(int group, int code) {
   }
 }
 
-void FactoredResponse::compute(PointLaneCounts* counts) {
+void FactoredResponse::compute(PointLaneCounts* counts, LiveEnvelopeSums* envelopes) {
   std::vector<LoadType*> admitted = combination_->getLoadTypes();
   const std::vector<LoadType*> limits = stage_->getLoadTypeLimits();
   if (!limits.empty()) {
@@ -85,16 +91,19 @@ void FactoredResponse::compute(PointLaneCounts* counts) {
     admitted = std::move(kept);
   }
   loads_.clear();
+  codes_.clear();
+  loads_.reserve(admitted.size());
+  codes_.reserve(admitted.size());
   for (const LoadType* load : admitted) {
     if (load == nullptr) continue;
     // A load of no known kind has nothing to factor it: it is left out.
     if (std::unique_ptr<FactoredLoad> factored =
             createFactoredLoad(*point_, *combination_, *loadCase_, *stage_, *load))
-      loads_.push_back(std::move(factored));
+      addLoad(std::move(factored));
   }
-  factorLiveLoads(counts);
-  for (const auto& load : loads_)
-    if (load->getLoadType().getLoadTypeID() != LoadType::kLiveLoad) load->compute();
+  factorLiveLoads(counts, envelopes);
+  for (std::size_t i = 0; i < loads_.size(); ++i)
+    if (codes_[i] != LoadType::kLiveLoad) loads_[i]->compute();
   sumTotal();
 }
 
@@ -102,17 +111,24 @@ void FactoredResponse::recomputeLoadType(int code) {
   if (code == LoadType::kLiveLoad) {
     factorLiveLoads();
   } else {
-    for (const auto& load : loads_)
-      if (load->getLoadType().getLoadTypeID() == code) load->compute();
+    for (std::size_t i = 0; i < loads_.size(); ++i)
+      if (codes_[i] == code) loads_[i]->compute();
   }
   sumTotal();
 }
 
-void FactoredResponse::factorLiveLoads(PointLaneCounts* counts) {
+void FactoredResponse::factorLiveLoads(PointLaneCounts* counts, LiveEnvelopeSums* envelopes) {
   std::vector<FactoredLoad*> live;
-  for (const auto& load : loads_)
-    if (load->getLoadType().getLoadTypeID() == LoadType::kLiveLoad) live.push_back(load.get());
-  if (!live.empty()) FLgroupLL group(*point_, *combination_, *loadCase_, std::move(live), counts);
+  for (std::size_t i = 0; i < loads_.size(); ++i)
+    if (codes_[i] == LoadType::kLiveLoad) live.push_back(loads_[i].get());
+  if (live.empty()) return;
+  auto share = [&](LiveEnvelopeSums* sums) {
+    for (FactoredLoad* load : live)
+      if (auto* vehicle = dynamic_cast<FactLoadLive*>(load)) vehicle->useEnvelopeSums(sums);
+  };
+  share(envelopes);
+  FLgroupLL group(*point_, *combination_, *loadCase_, live, counts);
+  share(nullptr);
 }
 
 void FactoredResponse::sumTotal() {
@@ -123,15 +139,15 @@ void FactoredResponse::sumTotal() {
 
 std::vector<FactoredLoad*> FactoredResponse::getFactoredLoads(int group) const {
   std::vector<FactoredLoad*> out;
-  for (const auto& load : loads_)
-    if (inGroup(group, load->getLoadType().getLoadTypeID())) out.push_back(load.get());
+  for (std::size_t i = 0; i < loads_.size(); ++i)
+    if (inGroup(group, codes_[i])) out.push_back(loads_[i].get());
   return out;
 }
 
 std::vector<double> FactoredResponse::getGroupValues(int group) const {
   if (group == kAllLoads) return total_;
   std::vector<double> sum(total_.size(), 0.0);
-  for (const auto& load : loads_)
-    if (inGroup(group, load->getLoadType().getLoadTypeID())) addInto(sum, load->values());
+  for (std::size_t i = 0; i < loads_.size(); ++i)
+    if (inGroup(group, codes_[i])) addInto(sum, loads_[i]->values());
   return sum;
 }

@@ -8,6 +8,7 @@ class FactoredLoad;
 class LoadCase;
 class LoadComb;
 class LoadStage;
+class LiveEnvelopeSums;
 struct PointLaneCounts;
 
 // The factored effect of one combination at one result point, for one load case and one stage:
@@ -32,8 +33,9 @@ class FactoredResponse {
   FactoredResponse& operator=(const FactoredResponse& other);
 
   // Makes the loads (in the stage's order where the stage limits them) and computes them; the
-  // lane layout's answers at the point are shared through counts when given.
-  void compute(PointLaneCounts* counts = nullptr);
+  // lane layout's answers and the vehicles' envelopes at the point are shared through counts and
+  // envelopes when given (both only for the responses of this point, while they are made).
+  void compute(PointLaneCounts* counts = nullptr, LiveEnvelopeSums* envelopes = nullptr);
   // Factors the loads of that load-type code again (the live loads as a group) and the total.
   void recomputeLoadType(int loadTypeCode);
 
@@ -53,14 +55,18 @@ class FactoredResponse {
   static bool inGroup(int group, int loadTypeCode);
 
  private:
-  void factorLiveLoads(PointLaneCounts* counts = nullptr);
+  void factorLiveLoads(PointLaneCounts* counts = nullptr, LiveEnvelopeSums* envelopes = nullptr);
   void sumTotal();
   void copyLoadsOf(const FactoredResponse& other);
+  void addLoad(std::unique_ptr<FactoredLoad> load);
 
   const BridgePoint* point_;
   const LoadComb* combination_;
   const LoadCase* loadCase_;
   const LoadStage* stage_;
   std::vector<std::unique_ptr<FactoredLoad>> loads_;
+  // The load-type code of each load, beside it: the trials of the jacking-force design pick
+  // their loads by code at every point without visiting the others.
+  std::vector<int> codes_;
   std::vector<double> total_;
 };

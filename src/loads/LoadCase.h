@@ -42,6 +42,10 @@ class LoadCase : public AppObject {
   // One per component: '+' seek the maximum, '-' the minimum, ' ' no direction.
   std::vector<char> getDOFmaximize() const { return dofMaximize_; }
   std::string getDLqualifier() const { return dlQualifier_; }
+  // The same without a copy, for the factoring repeated at every result point.
+  const std::vector<int>& dofPriority() const { return dofPriority_; }
+  const std::vector<char>& dofMaximize() const { return dofMaximize_; }
+  const std::string& dlQualifier() const { return dlQualifier_; }
   void setDLqualifier(const std::string& qualifier) { dlQualifier_ = qualifier; }
 
   // The components as shown to the user, e.g. "MZ+  VY": two blanks between components, the

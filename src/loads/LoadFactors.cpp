@@ -73,6 +73,8 @@ void LoadFactors::assignTable(const LoadFactors& other) {
   numLiveLoadRows_ = other.numLiveLoadRows_;
   numUserVehicleRows_ = other.numUserVehicleRows_;
   factors_ = other.factors_;
+  combinationIndex_ = other.combinationIndex_;
+  rowsByCode_ = other.rowsByCode_;
 }
 
 void LoadFactors::persist(Persistence& persistence) {
@@ -232,6 +234,7 @@ void LoadFactors::buildFor(const LoadManager* loads) {
           specification->getLoadFactor(combination, rowCodes_[row], rowQualifiers_[row], rowCases_[row]));
     factors_.push_back(std::move(column));
   }
+  reindex();
 
   // While the load manager is being built there is none yet, and it has no user rows to add.
   if (loads == nullptr) return;
@@ -258,11 +261,23 @@ double LoadFactors::getFactor(const std::string& combination, const std::string&
                               const std::string& secondKey, const std::string& thirdKey) const {
   const int column = findCombination(combination);
   if (column < 0) return 0.0;
-  for (std::size_t row = 0; row < rowCodes_.size(); ++row) {
-    if (rowCodes_[row] == code && rowQualifiers_[row] == secondKey && rowCases_[row] == thirdKey)
+  const auto rows = rowsByCode_.find(code);
+  if (rows == rowsByCode_.end()) return 0.0;
+  for (const int r : rows->second) {
+    const auto row = static_cast<std::size_t>(r);
+    if (rowQualifiers_[row] == secondKey && rowCases_[row] == thirdKey)
       return factors_[static_cast<std::size_t>(column)][row];
   }
   return 0.0;
+}
+
+void LoadFactors::reindex() {
+  combinationIndex_.clear();
+  for (std::size_t i = 0; i < combinations_.size(); ++i)
+    combinationIndex_.emplace(combinations_[i], static_cast<int>(i));
+  rowsByCode_.clear();
+  for (std::size_t row = 0; row < rowCodes_.size(); ++row)
+    rowsByCode_[rowCodes_[row]].push_back(static_cast<int>(row));
 }
 
 void LoadFactors::getRowKeys(std::vector<std::string>& codes, std::vector<std::string>& qualifiers,
@@ -287,8 +302,8 @@ void LoadFactors::setFactors(const std::vector<std::vector<double>>& factors) {
 }
 
 int LoadFactors::findCombination(const std::string& name) const {
-  const auto found = std::find(combinations_.begin(), combinations_.end(), name);
-  return found == combinations_.end() ? -1 : static_cast<int>(found - combinations_.begin());
+  const auto found = combinationIndex_.find(name);
+  return found == combinationIndex_.end() ? -1 : found->second;
 }
 
 void LoadFactors::getCombinationFactors(int index, std::vector<double>& factors) const {
@@ -307,6 +322,7 @@ void LoadFactors::setCombinationTexts(int index, const std::string& name, const 
   combinations_[i] = name;
   combDescrips_[i] = description;
   combTypeStrs_[i] = kind;
+  reindex();
 }
 
 int LoadFactors::addCombination(const std::string& name, const std::string& description,
@@ -315,6 +331,7 @@ int LoadFactors::addCombination(const std::string& name, const std::string& desc
   combDescrips_.push_back(description);
   combTypeStrs_.push_back(kind);
   factors_.emplace_back(rowCodes_.size(), 0.0);
+  reindex();
   return getNumCombinations() - 1;
 }
 
@@ -325,6 +342,7 @@ void LoadFactors::removeCombination(int index) {
   eraseAt(combTypeStrs_, index);
   eraseAt(factors_, index);
   if (index < numSpecCombinations_) --numSpecCombinations_;
+  reindex();
 }
 
 void LoadFactors::insertRow(int row, const std::string& code, const std::string& qualifier,
@@ -333,6 +351,7 @@ void LoadFactors::insertRow(int row, const std::string& code, const std::string&
   rowQualifiers_.insert(rowQualifiers_.begin() + row, qualifier);
   rowCases_.insert(rowCases_.begin() + row, kase);
   for (std::vector<double>& column : factors_) column.insert(column.begin() + row, 0.0);
+  reindex();
 }
 
 void LoadFactors::eraseRow(int row) {
@@ -340,6 +359,7 @@ void LoadFactors::eraseRow(int row) {
   eraseAt(rowQualifiers_, row);
   eraseAt(rowCases_, row);
   for (std::vector<double>& column : factors_) eraseAt(column, row);
+  reindex();
 }
 
 bool LoadFactors::isUserVehicleOffset(int offset) const {

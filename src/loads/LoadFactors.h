@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/AppObject.h"
@@ -119,6 +120,9 @@ class LoadFactors : public AppObject {
   int userLoadSetRow(int index) const;
   void insertRow(int row, const std::string& code, const std::string& qualifier, const std::string& kase);
   void eraseRow(int row);
+  // Rebuilds the look-up of getFactor and findCombination; every change of a combination's name
+  // or of the rows' codes and order ends with it.
+  void reindex();
 
   std::vector<std::string> rowCodes_;
   std::vector<std::string> rowQualifiers_;
@@ -132,6 +136,9 @@ class LoadFactors : public AppObject {
   int numLiveLoadRows_ = 0;
   int numUserVehicleRows_ = 0;
   std::vector<std::vector<double>> factors_;
+  // The first combination of each name; the rows of each code, in order.
+  std::unordered_map<std::string, int> combinationIndex_;
+  std::unordered_map<std::string, std::vector<int>> rowsByCode_;
 
   // Stored entries (see collectUserEntries).
   std::vector<std::string> userCombinations_;

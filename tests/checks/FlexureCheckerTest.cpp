@@ -132,6 +132,38 @@ TEST_F(FlexureCheckerTest, FlangedBoxByBothMethodsUnderBothCodes) {
   }
 }
 
+// A face's strength serves every combination checked on its sections, and no further: new
+// sections or another method give what a new checker gives, to the last bit.
+TEST_F(FlexureCheckerTest, TheStrengthOfAFaceFollowsItsSectionsAndTheMethod) {
+  const FlexureSection light = referenceRectangle();
+  const FlexureSection heavy = rectangleSection(12.0, 24.0, {{4.5, 20.0}, {1.0, 2.0}});
+  auto expectSameAsFresh = [&](const FlexureChecker& used, const FlexureSection& section, int method) {
+    FlexureChecker fresh(specification(), method);
+    checkBottom(fresh, section, 2000.0);
+    const std::vector<StrengthCheck>& expected = fresh.getBottom().getStrengthChecks();
+    const std::vector<StrengthCheck>& checks = used.getBottom().getStrengthChecks();
+    ASSERT_FALSE(checks.empty());
+    EXPECT_EQ(checks.back().getValue(), expected.back().getValue());
+    EXPECT_EQ(checks.back().getResistanceFactor(), expected.back().getResistanceFactor());
+    EXPECT_EQ(used.getBottom().getCapacity().Mn, fresh.getBottom().getCapacity().Mn);
+    EXPECT_EQ(used.getBottom().getCapacity().c, fresh.getBottom().getCapacity().c);
+  };
+  FlexureChecker checker(specification(), FlexureChecker::StrainCompatibilityMethod);
+  checker.setSections(nullptr, &light, 1);
+  for (const char* name : {"STRENGTH I", "STRENGTH II"})
+    checker.checkStrength(name, 0.0, kipIn(2000.0), 0.0, 0.0, 0.0, false);
+  expectSameAsFresh(checker, light, FlexureChecker::StrainCompatibilityMethod);
+
+  checker.setSections(nullptr, &heavy, 1);
+  checker.checkStrength("STRENGTH I", 0.0, kipIn(2000.0), 0.0, 0.0, 0.0, false);
+  expectSameAsFresh(checker, heavy, FlexureChecker::StrainCompatibilityMethod);
+
+  checker.setMethod(FlexureChecker::ClosedForm);
+  checker.checkStrength("STRENGTH I", 0.0, kipIn(2000.0), 0.0, 0.0, 0.0, false);
+  expectSameAsFresh(checker, heavy, FlexureChecker::ClosedForm);
+  EXPECT_NE(checker.getBottom().getCapacity().Mn, 0.0);
+}
+
 TEST_F(FlexureCheckerTest, EachFaceIsTestedOnlyWhenItsMomentPutsItInTension) {
   // Bars of 3 in2 4 in below the top and 4 in above the bottom: the faces mirror each other.
   const FlexureSection top = rectangleSection(12.0, 24.0, {{3.0, 4.0}, {3.0, 20.0}}, {}, -1);

@@ -17,6 +17,7 @@
 #include "checks/ShearSkewResults.h"
 #include "formulas/ConcreteSpecLFD.h"
 #include "formulas/ConcreteSpecLRFD.h"
+#include "formulas/PrestressSpecLFD.h"
 #include "model/BridgeFrame.h"
 #include "model/PrestressCable.h"
 #include "model/TransportPrestress.h"
@@ -194,6 +195,24 @@ TEST_F(ShearCheckerTest, EachCaseIsCheckedOnTheSideItsMomentBends) {
   checker.copyResults(copy);
   EXPECT_EQ(copy.caseNames, r.caseNames);
   EXPECT_EQ(copy.lrfdChecks.size(), 5u);
+  // Taken rather than copied: the same records, and the checker holds none after.
+  ShearCheckResults taken;
+  checker.takeResults(taken);
+  EXPECT_EQ(taken.caseNames, copy.caseNames);
+  EXPECT_EQ(taken.caseSigns, copy.caseSigns);
+  ASSERT_EQ(taken.lrfdChecks.size(), 5u);
+  ASSERT_EQ(taken.lfdChecks.size(), 5u);
+  for (std::size_t i = 0; i < 5; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(taken.lrfdChecks[i].name, copy.lrfdChecks[i].name);
+    EXPECT_EQ(taken.lrfdChecks[i].longitudinal.getValue(), copy.lrfdChecks[i].longitudinal.getValue());
+    EXPECT_EQ(taken.lrfdChecks[i].minimumStirrups.getStatus(),
+              copy.lrfdChecks[i].minimumStirrups.getStatus());
+    EXPECT_EQ(taken.lrfdChecks[i].nominalShear.getName(), copy.lrfdChecks[i].nominalShear.getName());
+  }
+  EXPECT_TRUE(checker.getResults().caseNames.empty());
+  EXPECT_TRUE(checker.getResults().lrfdChecks.empty());
+  EXPECT_TRUE(checker.getResults().lfdChecks.empty());
   // The next point starts afresh.
   setInputs(checker);
   EXPECT_TRUE(checker.getResults().caseNames.empty());
@@ -223,6 +242,12 @@ TEST_F(ShearCheckerTest, GirderCheckerLeavesTorsionAndLongitudinalSteelAlone) {
   EXPECT_TRUE(full.getResults().lrfdChecks.at(0).nominalTorsion.isChecked());
   EXPECT_FALSE(full.getResults().lrfdChecks.at(0).nominalTorsion.isNotApplicable());
   EXPECT_TRUE(full.getResults().lrfdChecks.at(0).longitudinal.isChecked());
+  // A girder's checker keeps its mode once its results are taken.
+  ShearCheckResults taken(1);
+  checker.takeResults(taken);
+  EXPECT_EQ(taken.lrfdChecks.size(), 1u);
+  EXPECT_EQ(checker.getResults().topInput.mode, 1);
+  EXPECT_EQ(checker.getResults().bottomInput.mode, 1);
 }
 
 TEST_F(ShearCheckerTest, LoadFactorDesignChecksReinforcedConcrete) {
@@ -248,6 +273,34 @@ TEST_F(ShearCheckerTest, LoadFactorDesignChecksReinforcedConcrete) {
   EXPECT_EQ(c.strength.getName(), "GROUP I");
   // Under LFD the LRFD records stay empty.
   EXPECT_TRUE(r.lrfdChecks.at(0).nominalShear.isNotChecked());
+}
+
+// The formulas serve the trials of every point while the specification's kind and units stay;
+// under LFD a prestressed section takes the prestressed formulas and back.
+TEST_F(ShearCheckerTest, FormulasAreKeptUnlessTheirKindChanges) {
+  use(ModelEnvironment::kUS, SpecKind::Lfd);
+  ShearChecker checker(environment().manager().getSpecification());
+  checker.createFormulas(false);
+  const ConcreteSpecification* reinforced = checker.getFormulas();
+  ASSERT_NE(dynamic_cast<const ConcreteSpecLFD*>(reinforced), nullptr);
+  checker.createFormulas(false);
+  EXPECT_EQ(checker.getFormulas(), reinforced);
+  for (const bool prestressed : {true, false, true}) {
+    SCOPED_TRACE(prestressed);
+    checker.createFormulas(prestressed);
+    EXPECT_EQ(checker.isPrestressed(), prestressed);
+    EXPECT_EQ(dynamic_cast<const PrestressSpecLFD*>(checker.getFormulas()) != nullptr, prestressed);
+    EXPECT_EQ(dynamic_cast<const ConcreteSpecLFD*>(checker.getFormulas()) != nullptr, !prestressed);
+  }
+
+  use(ModelEnvironment::kUS, SpecKind::LrfdUS);
+  ShearChecker lrfd(environment().manager().getSpecification());
+  lrfd.createFormulas(false);
+  const ConcreteSpecification* made = lrfd.getFormulas();
+  lrfd.createFormulas(true);
+  EXPECT_EQ(lrfd.getFormulas(), made);
+  EXPECT_TRUE(lrfd.isPrestressed());
+  EXPECT_NE(dynamic_cast<const ConcreteSpecLRFD*>(lrfd.getFormulas()), nullptr);
 }
 
 TEST_F(ShearCheckerTest, GirderShareDividesTheSectionQuantities) {

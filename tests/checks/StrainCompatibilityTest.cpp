@@ -259,6 +259,51 @@ TEST_F(StrainCompatibilityTest, BoxBlockInsideTheTopSlabIsOnePieceADeeperBlockTw
   EXPECT_NEAR(inInches(solver.getBlockDepth()), 600.0 / (0.85 * 4.0 * 480.0), 1e-5);
 }
 
+// The steel is made once per solve: a solver that solved other sections before (or the same
+// section with other bars, as the bar design does) answers as a fresh one, to the last bit.
+TEST_F(StrainCompatibilityTest, OneSolverAnswersEverySectionAsAFreshOne) {
+  const double Pe = 0.6 * ksi(270.0) * in2(3.06);
+  std::vector<FlexureSection> sections;
+  sections.push_back(referenceRectangle());
+  sections.push_back(rectangleSection(12.0, 24.0, {{3.0, 20.0}, {1.0, 2.0}}));
+  sections.push_back(rectangleSection(60.0, 48.0, {}, {tendon(60.0, 3.06, 40.0, Pe)}));
+  sections.push_back(rectangleSection(60.0, 48.0, {{2.0, 44.0}, {1.0, 3.0}},
+                                      {tendon(60.0, 3.06, 40.0, Pe), tendon(60.0, 1.5, 30.0, Pe / 2.0)}));
+  sections.push_back(
+      section(std::make_unique<BoxGirderShape>(), 480.0, {{300.0, 56.0}, {2.0, 4.0}, {3.0, 10.0}}));
+  FlexureSection moreBars = referenceRectangle();
+  moreBars.setTensionRebarArea(in2(6.0));
+  sections.push_back(moreBars);
+
+  StrainCompatibility shared(true);
+  for (int round = 0; round < 2; ++round) {
+    for (std::size_t k = 0; k < sections.size(); ++k) {
+      const FlexureSection& each = sections[round == 0 ? k : sections.size() - 1 - k];
+      SCOPED_TRACE(::testing::Message() << "round " << round << " section " << k);
+      StrainCompatibility fresh(true);
+      fresh.solve(each, 0.0, 0.003, 0.85);
+      shared.solve(each, 0.0, 0.003, 0.85);
+      EXPECT_EQ(shared.getTrialCount(), fresh.getTrialCount());
+      EXPECT_EQ(shared.isConverged(), fresh.isConverged());
+      EXPECT_EQ(shared.getNeutralAxisDepth(), fresh.getNeutralAxisDepth());
+      EXPECT_EQ(shared.getBlockDepth(), fresh.getBlockDepth());
+      EXPECT_EQ(shared.getBlockShape(), fresh.getBlockShape());
+      EXPECT_EQ(shared.getNominalMoment(), fresh.getNominalMoment());
+      EXPECT_EQ(shared.getNetTensileStrain(), fresh.getNetTensileStrain());
+      ASSERT_EQ(shared.getLayers().size(), fresh.getLayers().size());
+      for (std::size_t i = 0; i < fresh.getLayers().size(); ++i) {
+        EXPECT_EQ(shared.getLayers()[i].getName(), fresh.getLayers()[i].getName()) << i;
+        EXPECT_EQ(shared.getLayers()[i].getForce(), fresh.getLayers()[i].getForce()) << i;
+      }
+    }
+  }
+  // The bars were redesigned: the moment follows them.
+  StrainCompatibility once(true), twice(true);
+  once.solve(sections[0], 0.0, 0.003, 0.85);
+  twice.solve(sections[5], 0.0, 0.003, 0.85);
+  EXPECT_GT(twice.getNominalMoment(), once.getNominalMoment());
+}
+
 TEST_F(StrainCompatibilityTest, SearchThatCannotBalanceReturnsItsFiftiethTrial) {
   const FlexureSection section = referenceRectangle();
   StrainCompatibility solver(true);

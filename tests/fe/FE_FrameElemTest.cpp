@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include "fe/FE_CrossSection.h"
 #include "fe/FE_ElementLoad.h"
@@ -152,6 +153,96 @@ TEST(FE_FrameElem, EquivalentLoadsAgainstClosedForm) {
     Frame f;
     const auto row = f.load(c.type, {c.x1, 0, 0}, {c.x2, 0, 0}, c.m);
     for (auto [k, v] : c.expected) EXPECT_NEAR(row[k], v, 1e-12) << k;
+  }
+}
+
+// A frame element along global x whose five quarter-point sections the test edits.
+struct TaperedFrame {
+  FE_Node a, b;
+  FE_LinElasticMaterial material;
+  FE_CrossSectionBeam sections[5];
+  FE_FrameElem element;
+  explicit TaperedFrame(double L) {
+    b.setCoordinates(L, 0, 0);
+    material.setEmodulus(30);
+    material.setGmodulus(12);
+    element.setNodes({&a, &b});
+    element.setMaterial(&material);
+    const double web[3] = {0, 1, 0};
+    element.setWebVector(web);
+    for (int k = 0; k < 5; ++k) {
+      setSection(k, 2.0 + 0.5 * k, 1.0 + 0.25 * k * k);
+      element.addSectionSet(L * k / 4, &sections[k]);
+    }
+    element.computeLength();
+    element.collectSectionProperties();
+  }
+  void setSection(int k, double area, double inertia) {
+    sections[k].setArea(area);
+    sections[k].setIZZ(inertia);
+    sections[k].setIYY(1.5 * inertia);
+    sections[k].setTorsion(0.5 * inertia);
+  }
+  // Every kind of element load the equivalent loads integrate over the element, summed.
+  std::array<double, 12> loads() const {
+    const double L = element.getLength();
+    std::array<double, 12> row{};
+    FE_ElementLoad point;
+    point.setLoadType(FE_ElementLoad::kConcentrated);
+    point.setLocalFlag(true);
+    point.setStartPoint({0.3 * L, 0, 0});
+    point.setEndPoint({0.3 * L, 0, 0});
+    point.setMagnitudes({1, 2, 3, 4, 5, 6});
+    element.evaluateConcentratedLoad(point, row.data());
+    FE_ElementLoad spread(point);
+    spread.setLoadType(FE_ElementLoad::kDistributedForce);
+    spread.setStartPoint({0.1 * L, 0, 0});
+    spread.setEndPoint({0.8 * L, 0, 0});
+    element.evaluateDistributedLoad(spread, row.data());
+    spread.setLoadType(FE_ElementLoad::kDistributedMoment);
+    element.evaluateDistributedMoment(spread, row.data());
+    return row;
+  }
+};
+
+// What the result readers keep of the element serves the equivalent loads only while the
+// sections and the length it was worked out for hold.
+TEST(FE_FrameElem, EquivalentLoadsFollowSectionAndLengthOncePreparedForResults) {
+  TaperedFrame frame(4.0);
+  const std::array<double, 12> before = frame.loads();
+  frame.element.prepareResultReading();
+  EXPECT_EQ(frame.loads(), before);
+
+  struct Edit {
+    const char* name;
+    double length;
+    std::function<void(TaperedFrame&)> apply;
+  };
+  const Edit edits[] = {
+      {"sections collected again", 4.0,
+       [](TaperedFrame& f) {
+         f.setSection(4, 6.0, 9.0);
+         f.element.collectSectionProperties();
+       }},
+      {"length worked out again", 5.0,
+       [](TaperedFrame& f) {
+         f.b.setCoordinates(5.0, 0, 0);
+         f.element.computeLength();
+       }},
+  };
+  for (const Edit& edit : edits) {
+    SCOPED_TRACE(edit.name);
+    TaperedFrame prepared(4.0);
+    prepared.element.prepareResultReading();
+    edit.apply(prepared);
+    TaperedFrame fresh(edit.length);
+    edit.apply(fresh);
+    const std::array<double, 12> expected = fresh.loads();
+    EXPECT_NE(expected, before);
+    EXPECT_EQ(prepared.loads(), expected);
+    // Prepared again: the same numbers.
+    prepared.element.prepareResultReading();
+    EXPECT_EQ(prepared.loads(), expected);
   }
 }
 

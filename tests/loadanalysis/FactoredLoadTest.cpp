@@ -277,6 +277,25 @@ TEST(FactoredResponse, TheStageChoosesAndOrdersTheLoads) {
   ASSERT_EQ(copy.getFactoredLoads(FactoredResponse::kAllLoads).size(), 3u);
   for (const FactoredLoad* load : copy.getFactoredLoads(FactoredResponse::kAllLoads))
     EXPECT_TRUE(load->getValues().empty());
+
+  // The groups and a kind factored again find the loads of a copy, and of a response assigned
+  // another's in place of its own (here in another order), by their kinds.
+  FactoredResponse assigned(*doc.point(), service, doc.spanCase(1), doc.stage(LoadStage::kFinalStage));
+  assigned.compute();
+  assigned = ordered;
+  auto kinds = [](const FactoredResponse& response, int group) {
+    std::vector<int> out;
+    for (const FactoredLoad* load : response.getFactoredLoads(group))
+      out.push_back(load->getLoadType().getLoadTypeID());
+    return out;
+  };
+  for (const FactoredResponse* response : {&copy, static_cast<const FactoredResponse*>(&assigned)})
+    for (int group = 0; group <= 6; ++group)
+      EXPECT_EQ(kinds(*response, group), kinds(ordered, group)) << group;
+  assigned.recomputeLoadType(LoadType::kDeadLoad);
+  EXPECT_EQ(loadOf(assigned, LoadType::kDeadLoad).getValues(),
+            loadOf(ordered, LoadType::kDeadLoad).getValues());
+  EXPECT_TRUE(loadOf(assigned, LoadType::kCreep).getValues().empty());
 }
 
 TEST(FactoredResponse, AChangedLoadTypeIsFactoredAgainAloneAndAMissingResultReadsAsZeros) {
@@ -300,6 +319,40 @@ TEST(FactoredResponse, AChangedLoadTypeIsFactoredAgainAloneAndAMissingResultRead
   cancelled.compute();
   EXPECT_EQ(cancelled.getTotal(), (std::vector<double>{0.0, 0.0}));
   EXPECT_EQ(loadOf(cancelled, LoadType::kDeadLoad).getLabel(), "* Eta,  MAX Factor");
+}
+
+// The label is made from what the factoring chose; a load not yet computed has none. Without
+// results the values are zeros, which add to either extreme.
+TEST(FactoredLoad, LabelsTellHowEachKindWasFactored) {
+  struct Case {
+    int spec;
+    const char* combination;
+    int code;
+    int stage;
+    const char* label;
+  };
+  const Case cases[] = {
+      {Specification::kLRFD, "STR-I", LoadType::kUserLoad, LoadStage::kFinalStage, "* Eta,  MAX Factor"},
+      {Specification::kLFD, "GRP-I", LoadType::kUserLoad, LoadStage::kFinalStage, "Standard Factoring"},
+      {Specification::kLRFD, "SER-I", LoadType::kPrestress, LoadStage::kStage1,
+       "* Eta,  MAX Factor, Before Losses"},
+      {Specification::kLRFD, "STR-I", LoadType::kPrestress, LoadStage::kFinalStage,
+       "* Eta,  MAX Factor, Secondary"},
+      {Specification::kLFD, "GRP-I", LoadType::kPrestress, LoadStage::kFinalPSStage, "After Losses"},
+      {Specification::kLFD, "GRP-I", LoadType::kCreep, LoadStage::kFinalStage, "FLEXURAL Factor"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    FactoringDocument doc(c.spec, {kDead, kPrestress});
+    doc.analyse();
+    LoadType load(c.code, 0);
+    const auto made = createFactoredLoad(*doc.point(), doc.combination(c.combination), doc.spanCase(1),
+                                         doc.stage(c.stage), load);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->getLabel(), "");
+    made->compute();
+    EXPECT_EQ(made->getLabel(), c.label);
+  }
 }
 
 TEST(FactoredLoad, OnlyTheSevenLoadTypesHaveAFactoredKind) {

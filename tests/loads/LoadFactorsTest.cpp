@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "loads/LoadFactors.h"
@@ -222,6 +224,104 @@ TEST_F(LoadFactorsTest, UserLoadSetRowsComeInPairsUnderLrfdAndSinglyUnderLfd) {
     EXPECT_EQ(table.getNumRows(), rows + c.rowsPerSet);
     EXPECT_EQ(rowAt(table, rows), c.named);
     EXPECT_EQ(table.getFirstUserLoadRow(), rows);
+  }
+}
+
+// getFactor and findCombination as the table's lists answer them: the first combination of the
+// name, the first row of the three keys.
+double listedFactor(const LoadFactors& table, const std::string& name, const Row& key) {
+  const std::vector<std::string> names = combinationNames(table);
+  const auto column = std::find(names.begin(), names.end(), name);
+  if (column == names.end()) return 0.0;
+  for (int row = 0; row < table.getNumRows(); ++row)
+    if (rowAt(table, row) == key)
+      return table
+          .getFactors()[static_cast<std::size_t>(column - names.begin())][static_cast<std::size_t>(row)];
+  return 0.0;
+}
+
+int listedCombination(const LoadFactors& table, const std::string& name) {
+  const std::vector<std::string> names = combinationNames(table);
+  const auto found = std::find(names.begin(), names.end(), name);
+  return found == names.end() ? -1 : static_cast<int>(found - names.begin());
+}
+
+// A factor of its own for every place, so that a look-up that lands on another row or
+// combination shows.
+void numberFactors(LoadFactors& table) {
+  std::vector<std::vector<double>> factors = table.getFactors();
+  for (std::size_t c = 0; c < factors.size(); ++c)
+    for (std::size_t r = 0; r < factors[c].size(); ++r)
+      factors[c][r] = 1000.0 * static_cast<double>(c + 1) + static_cast<double>(r);
+  table.setFactors(factors);
+}
+
+// Every name and row key the table has held, also those edited away since.
+struct SeenKeys {
+  std::vector<std::string> names;
+  std::vector<Row> rows;
+  void add(const LoadFactors& table) {
+    for (const std::string& name : combinationNames(table))
+      if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    for (int row = 0; row < table.getNumRows(); ++row) {
+      const Row key = rowAt(table, row);
+      if (std::find(rows.begin(), rows.end(), key) == rows.end()) rows.push_back(key);
+    }
+  }
+};
+
+void expectLookupsFollowTheLists(LoadFactors& table, SeenKeys& seen) {
+  numberFactors(table);
+  seen.add(table);
+  for (const std::string& name : seen.names) {
+    SCOPED_TRACE(name);
+    ASSERT_EQ(table.findCombination(name), listedCombination(table, name));
+    for (const Row& key : seen.rows)
+      ASSERT_EQ(table.getFactor(name, key.code, key.qualifier, key.kase), listedFactor(table, name, key))
+          << key;
+  }
+}
+
+TEST_F(LoadFactorsTest, LookupsFollowEveryEditOfCombinationsAndRows) {
+  for (const SpecKind kind : {SpecKind::LrfdUS, SpecKind::Lfd}) {
+    SCOPED_TRACE(specKindName(kind));
+    LoadManager& loads = newDocument(kind);
+    addUserLoads(loads);
+    LoadFactors table;
+    SeenKeys seen;
+    const std::string second = combinationNames(table).at(1);
+    const std::pair<const char*, std::function<void()>> edits[] = {
+        {"as built", [] {}},
+        {"first combination renamed", [&] { table.setCombinationTexts(0, "RENAMED", "", "STR"); }},
+        {"a later one takes the second's name", [&] { table.setCombinationTexts(5, second, "", "STR"); }},
+        {"combination added", [&] { table.addCombination("MINE", "", "SER"); }},
+        {"first combination removed", [&] { table.removeCombination(0); }},
+        {"second's namesake renamed back", [&] { table.setCombinationTexts(3, "FIVE", "", "STR"); }},
+        {"user vehicle row added", [&] { table.addUserVehicleRow(); }},
+        {"first user vehicle row removed", [&] { table.removeUserVehicleRow(table.getNumLiveLoadRows()); }},
+        {"user vehicle row renamed",
+         [&] { table.setUserVehicleRowName(table.getNumLiveLoadRows(), "Lift"); }},
+        {"user load set rows added", [&] { table.addUserLoadSetRows(); }},
+        {"user load set renamed", [&] { table.setUserLoadSetRowName(1, "Wind"); }},
+        {"first user load set removed", [&] { table.removeUserLoadSetRows(0); }},
+        {"table rebuilt", [&] { table.buildDefaults(); }},
+    };
+    for (const auto& [what, edit] : edits) {
+      SCOPED_TRACE(what);
+      edit();
+      expectLookupsFollowTheLists(table, seen);
+    }
+
+    // A copy and an assigned table answer from their own lists, also once the source changes.
+    table.addUserVehicleRow();
+    table.removeCombination(2);
+    LoadFactors copy(table);
+    LoadFactors assigned;
+    assigned = table;
+    table.removeCombination(0);
+    table.removeUserLoadSetRows(0);
+    for (LoadFactors* each : {&table, &copy, &assigned}) expectLookupsFollowTheLists(*each, seen);
+    EXPECT_NE(copy.getNumCombinations(), table.getNumCombinations());
   }
 }
 

@@ -9,10 +9,12 @@
 #include "core/PersistenceException.h"
 #include "sections/BaseMaterial.h"
 #include "sections/ConcreteMaterial.h"
+#include "sections/ModelDefaults.h"
 #include "sections/PrestressMaterial.h"
 #include "sections/SteelMaterial.h"
 #include "support/ModelEnvironment.h"
 #include "support/SectionTestSupport.h"
+#include "units/UnitConverter.h"
 
 namespace material_test {
 
@@ -126,6 +128,33 @@ TEST_F(MaterialTest, GuardedGettersNameTheDeclaringClass) {
   strand.setFpu(1.0);
   EXPECT_EQ(errorOf([&] { strand.getFpy(); }),
             "Programmer Error:\r\nPrestress material data is not computed");
+}
+
+// The defaults are read once per text: switching the unit system between reads still gives each
+// system's own text, read as a fresh read reads it.
+TEST_F(MaterialTest, DefaultValuesFollowTheUnitSystemAcrossRepeatedReads) {
+  const struct {
+    const char* si;
+    const char* us;
+  } texts[] = {{"200000.0 MPa", "29000.0 ksi"}, {"75.0 mm", "3.0 in"}, {"7850.0 kg/m3", "0.49 kip/ft3"}};
+  for (int round = 0; round < 2; ++round) {
+    for (int units : {ModelEnvironment::kUS, ModelEnvironment::kSI, ModelEnvironment::kUS}) {
+      use(units, units == ModelEnvironment::kSI ? SpecKind::LrfdSI : SpecKind::LrfdUS);
+      for (const auto& text : texts) {
+        const std::string chosen = units == ModelEnvironment::kSI ? text.si : text.us;
+        SCOPED_TRACE(chosen);
+        const double fresh = unitConverter.parseValue(chosen, "");
+        ASSERT_FALSE(unitConverter.hasError());
+        EXPECT_EQ(defaultValue(text.si, text.us), fresh);
+      }
+    }
+  }
+  EXPECT_NEAR(defaultValue("200000.0 MPa", "29000.0 ksi") / kKsi, 29000.0, 1e-9);
+  // A default read again leaves the converter without an error, as a first read does.
+  unitConverter.parseValue("many", "ft");
+  ASSERT_TRUE(unitConverter.hasError());
+  defaultValue("75.0 mm", "3.0 in");
+  EXPECT_FALSE(unitConverter.hasError());
 }
 
 TEST_F(MaterialTest, SteelAndStrandDefaults) {
