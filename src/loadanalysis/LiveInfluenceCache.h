@@ -21,8 +21,9 @@ class LiveInfluenceCache {
   const Lines& linesAt(BridgePoint* point);
   void clear() { lines_.clear(); }
 
-  // The structural model's answer for the point; no positions when nobody answers.
-  static Lines fetch(BridgePoint* point);
+  // The structural model's answer for the point; no positions when nobody answers. The lines of
+  // a point done with (spare) lend their storage to the answer.
+  static Lines fetch(BridgePoint* point, Lines spare = {});
 
  private:
   std::map<const BridgePoint*, Lines> lines_;

@@ -232,8 +232,9 @@ const LiveInfluenceCache::Lines& LiveInfluenceCache::linesAt(BridgePoint* point)
   return lines_.emplace(point, fetch(point)).first->second;
 }
 
-LiveInfluenceCache::Lines LiveInfluenceCache::fetch(BridgePoint* point) {
+LiveInfluenceCache::Lines LiveInfluenceCache::fetch(BridgePoint* point, Lines spare) {
   TransportInfluence request;
+  request.recycle(std::move(spare.positions), std::move(spare.lines));
   request.setProvider(ProviderKind::structuralModel);
   request.setPoint(point);
   Lines lines;
@@ -249,11 +250,15 @@ void UnfactLoadLive::compute() {
   if (plan_.ready) search(*loads->getInfluenceLoader());
 }
 
-void UnfactLoadLive::prepare() { prepareWith(nullptr); }
+void UnfactLoadLive::prepare() { prepareWith(nullptr, nullptr); }
 
-void UnfactLoadLive::prepare(const LiveInfluenceCache::Lines& lines) { prepareWith(&lines); }
+void UnfactLoadLive::prepare(const LiveInfluenceCache::Lines& lines) { prepareWith(&lines, nullptr); }
 
-void UnfactLoadLive::prepareWith(const LiveInfluenceCache::Lines* lines) {
+void UnfactLoadLive::prepare(const LiveInfluenceCache::Lines& lines, PointInputs& shared) {
+  prepareWith(&lines, &shared);
+}
+
+void UnfactLoadLive::prepareWith(const LiveInfluenceCache::Lines* lines, PointInputs* shared) {
   const LoadManager* loads = documentContext().loadManager();
   BridgePoint* point = getPoint();
   caseLists_.clear();
@@ -268,15 +273,24 @@ void UnfactLoadLive::prepareWith(const LiveInfluenceCache::Lines* lines) {
     plan_.priorities.push_back(loadCase->getDOFpriority());
     plan_.signs.push_back(loadCase->getDOFmaximize());
   }
-  plan_.pointFlags = live_search::pointFlags(*point, documentContext().specification());
+  PointInputs own;
+  PointInputs& inputs = shared != nullptr ? *shared : own;
+  if (!inputs.known) {
+    inputs.flags = live_search::pointFlags(*point, documentContext().specification());
+    if (!inputs.supportsKnown) inputs.supports = live_search::supportStations(documentContext().bridgeModel());
+    inputs.supportsKnown = true;
+    inputs.description = point->getDescription(true, true, true, 30);
+    inputs.known = true;
+  }
+  plan_.pointFlags = inputs.flags;
 
-  plan_.supports = live_search::supportStations(documentContext().bridgeModel());
+  plan_.supports = inputs.supports;
   plan_.lines = lines != nullptr ? lines : &linesOf(cache_, point, plan_.fetched);
   impactFactor_ = plan_.vehicle != nullptr ? loads->getImpactFactor(*plan_.vehicle, *point) : 1.0;
 
   caseLists_.assign(cases.size(), {kNoList, kNoList});
 
-  plan_.progress = "Computing Live Load  (" + point->getDescription(true, true, true, 30) + "  " +
+  plan_.progress = "Computing Live Load  (" + inputs.description + "  " +
                    vehicleName(plan_.vehicle) + ")...";
   progressText_ = plan_.progress;
   progressSteps_ = plan_.priorities.size();

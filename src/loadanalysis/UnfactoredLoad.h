@@ -148,6 +148,17 @@ class UnfactLoadLive : public UnfactoredLoad {
   void prepare();
   // prepare() with the point's lines given, held by the caller until the search ends.
   void prepare(const LiveInfluenceCache::Lines& lines);
+  // What the vehicles prepared at one point share, found by the first of them to prepare; the
+  // supports, the same at every point, may be given.
+  struct PointInputs {
+    bool known = false;
+    live_search::PointFlags flags;
+    std::string description;
+    bool supportsKnown = false;
+    std::vector<double> supports;
+  };
+  // prepare(lines) for one of several vehicles at the point, sharing what they share.
+  void prepare(const LiveInfluenceCache::Lines& lines, PointInputs& shared);
   void search(InfluenceLoader& loader);
   // search() for several vehicles at one point with one loader, load case by load case: the
   // loader keeps what the searches share (the lines, and the lines selected from them), so a
@@ -183,7 +194,7 @@ class UnfactLoadLive : public UnfactoredLoad {
   std::string progressText_;
   std::size_t progressSteps_ = 0;
 
-  void prepareWith(const LiveInfluenceCache::Lines* lines);
+  void prepareWith(const LiveInfluenceCache::Lines* lines, PointInputs* shared);
   // The steps of a search: the loader given the supports and the point's lines (afresh, or kept
   // from the point's search before), and one load case searched with the selection state the
   // vehicle carries from case to case (UnfactoredLive.cpp).

@@ -127,7 +127,21 @@ struct PointSearches {
   using Live = UnfactLoadLive;
   using Lines = LiveInfluenceCache::Lines;
   static const void* placeOf(const Live& live) { return live.getPoint(); }
-  static Lines fetch(const Live& live) { return LiveInfluenceCache::fetch(live.getPoint()); }
+  // A point's lines are read into the storage of a point done before.
+  static constexpr bool kRecycles = true;
+  static Lines fetch(const Live& live, Lines&& spare) {
+    return LiveInfluenceCache::fetch(live.getPoint(), std::move(spare));
+  }
+  // The vehicles at a point share its flags, the supports and its description; every point the
+  // supports.
+  using Shared = UnfactLoadLive::PointInputs;
+  static Shared everywhere() {
+    Shared shared;
+    shared.supports = live_search::supportStations(documentContext().bridgeModel());
+    shared.supportsKnown = true;
+    return shared;
+  }
+  static void prepare(Live& live, const Lines& lines, Shared& shared) { live.prepare(lines, shared); }
   // The vehicles case by case, so that a case's lines are selected once for all of them.
   static void searchAll(const std::vector<Live*>& lives, InfluenceLoader& loader,
                         std::vector<std::exception_ptr>& failures) {
@@ -141,7 +155,11 @@ struct BentSearches {
   using Live = UnfactReacLive;
   using Lines = UnfactReacLive::EndLines;
   static const void* placeOf(const Live& live) { return live.getSubstructure(); }
-  static Lines fetch(const Live& live) { return live.fetchColumnEndLines(); }
+  static constexpr bool kRecycles = false;
+  static Lines fetch(const Live& live, Lines&&) { return live.fetchColumnEndLines(); }
+  struct Shared {};
+  static Shared everywhere() { return {}; }
+  static void prepare(Live& live, const Lines& lines, Shared&) { live.prepare(lines); }
   static void searchAll(const std::vector<Live*>& lives, InfluenceLoader& loader,
                         std::vector<std::exception_ptr>& failures) {
     for (std::size_t i = 0; i < lives.size(); ++i) {
@@ -179,6 +197,7 @@ class LivePlaceSearches {
         failures_(results.size()),
         queue_(loaders_.empty() ? 0 : workers) {
     if (loaders_.empty()) return;
+    everywhere_ = Place::everywhere();
     std::unordered_map<const void*, std::size_t> placeIndex;
     for (std::size_t i = 0; i < results.size(); ++i) {
       auto* result = dynamic_cast<Live*>(results[i].get());
@@ -223,10 +242,11 @@ class LivePlaceSearches {
     typename Place::Lines lines;
     {
       const std::unique_lock lock = lockAsking();
-      if (!results.empty()) lines = Place::fetch(*live_[results.front()]);
+      if (!results.empty()) lines = Place::fetch(*live_[results.front()], takeSpare());
+      typename Place::Shared shared = everywhere_;
       for (std::size_t i : results) {
         try {
-          live_[i]->prepare(lines);
+          Place::prepare(*live_[i], lines, shared);
         } catch (...) {
           failures_[i] = std::current_exception();
         }
@@ -247,10 +267,28 @@ class LivePlaceSearches {
       Place::searchAll(lives, loader, failures);
       for (std::size_t k = 0; k < results.size(); ++k) failures_[results[k]] = failures[k];
     });
+    if constexpr (Place::kRecycles) {
+      const std::lock_guard lock(sparesMutex_);
+      spares_.push_back(std::move(lines));
+    }
+  }
+
+  // The lines of a place done with, for the next place's to be read into; none at first.
+  typename Place::Lines takeSpare() {
+    const std::lock_guard lock(sparesMutex_);
+    if (spares_.empty()) return {};
+    typename Place::Lines spare = std::move(spares_.back());
+    spares_.pop_back();
+    return spare;
   }
 
   LoaderPool loaders_;
   std::mutex prepareMutex_;
+  // What every place's preparation starts from, found before the places are searched.
+  typename Place::Shared everywhere_;
+  // At most one for each place in flight: a place takes one as it starts and gives one back.
+  std::mutex sparesMutex_;
+  std::vector<typename Place::Lines> spares_;
   std::vector<std::vector<std::size_t>> places_;
   std::unordered_set<std::size_t> finished_;
   std::vector<std::size_t> tickets_;

@@ -27,15 +27,25 @@ class TransportInfluence : public DataTransport {
   }
 
   // Stores the positions and resets the six lines to zeros of the same length.
-  void setPositions(std::vector<double> positions);
+  void setPositions(const std::vector<double>& positions);
+  // Storage of an earlier answer that is done with, for setPositions to fill instead of taking
+  // new memory: a point's lines are large, and asked for point after point.
+  void recycle(std::vector<double> positions, std::vector<std::vector<double>> lines) {
+    sparePositions_ = std::move(positions);
+    spareLines_ = std::move(lines);
+  }
   // Line k receives value k at the position index; an index outside the positions raises
   // std::out_of_range.
   void setOrdinates(int index, const SixValues& values);
+  // setOrdinates for count positions from index on, rows holding their six values one after
+  // another.
+  void setOrdinateRows(int index, int count, const double* rows);
   std::vector<double> getInfluenceLine(int component) const {
     return componentOf("TransportInfluence", lines_, component);
   }
   std::vector<std::vector<double>> getInfluenceLines() const { return lines_; }
   std::vector<double> getPositions() const { return positions_; }
+  std::size_t positionCount() const { return positions_.size(); }
   // The answer handed over without a copy; the record keeps no lines and no positions after.
   std::vector<std::vector<double>> takeInfluenceLines() { return std::move(lines_); }
   std::vector<double> takePositions() { return std::move(positions_); }
@@ -46,4 +56,6 @@ class TransportInfluence : public DataTransport {
   int lastLoadCase_ = -1;
   std::vector<double> positions_;
   std::vector<std::vector<double>> lines_;
+  std::vector<double> sparePositions_;
+  std::vector<std::vector<double>> spareLines_;
 };

@@ -272,9 +272,14 @@ void fillTmatrix(TransportTmatrix& record, const ME_Frame& frame) {
 }
 
 bool isSolvedCase(const FE_Analysis& analysis, int loadCase) {
-  if (loadCase < 0 || loadCase >= static_cast<int>(analysis.getLoadCases().size())) return false;
+  return loadCase >= 0 && loadCase < solvedCaseCount(analysis);
+}
+
+int solvedCaseCount(const FE_Analysis& analysis) {
   const auto& nodes = analysis.getMesh().getNodes();
-  return !nodes.empty() && nodes.front()->getNumSolutions() > loadCase;
+  if (nodes.empty()) return 0;
+  const auto cases = static_cast<long long>(analysis.getLoadCases().size());
+  return static_cast<int>(std::max(0LL, std::min<long long>(cases, nodes.front()->getNumSolutions())));
 }
 
 const BridgeObject* memberOf(const BridgePoint& point) {
@@ -354,19 +359,26 @@ void provideMemberData(TransportInfluence& request, const MemberResults& member)
   int last = -1;
   request.getLoadCaseRange(first, last);
   if (first < 0 || last < first) return;
-  const auto count = static_cast<long long>(request.getPositions().size());
+  const auto count = static_cast<long long>(request.positionCount());
   const int cases = static_cast<int>(std::min<long long>(static_cast<long long>(last) - first + 1, count));
   if (cases <= 0) return;
-  // The point's lines in one read: they may lie in the analysis's scratch file.
-  std::vector<double> rows(static_cast<std::size_t>(cases) * 6, 0.0);
+  // The point's rows a block of load cases at a time (they may lie in the analysis's scratch
+  // file): a block stays in the cache while it is spread over the six lines, and its buffer is
+  // the thread's one small buffer for every block and every point.
+  constexpr int kBlockCases = 1024;
+  thread_local std::vector<double> rows;
+  rows.resize(static_cast<std::size_t>(std::min(cases, kBlockCases)) * 6);
   const auto at = static_cast<std::size_t>(k);
-  member.resultants[at]->getResultants(member.resultLocations[at], first, cases, rows.data());
-  for (int c = first; c < first + cases; ++c) {
-    if (!isSolvedCase(member.analysis, c)) continue;
-    SixValues values{};
-    std::copy_n(rows.data() + static_cast<std::size_t>(c - first) * 6, 6, values.data());
-    if (member.negateShear) values[1] = -values[1];
-    request.setOrdinates(c - first, values);
+  // Only the solved cases give ordinates; the others stay zero.
+  const int solved = solvedCaseCount(member.analysis);
+  for (int start = first; start - first < cases && start < solved; start += kBlockCases) {
+    const int count = std::min({kBlockCases, cases - (start - first), solved - start});
+    double* block = rows.data();
+    std::fill_n(block, static_cast<std::size_t>(count) * 6, 0.0);
+    member.resultants[at]->getResultants(member.resultLocations[at], start, count, block);
+    if (member.negateShear)
+      for (int c = 0; c < count; ++c) block[6 * c + 1] = -block[6 * c + 1];
+    request.setOrdinateRows(start - first, count, block);
   }
 }
 

@@ -107,6 +107,8 @@ void fillTmatrix(TransportTmatrix& record, const ME_Frame& frame);
 
 // True when the analysis has a solved row for the load case: 0 to count - 1 and solved.
 bool isSolvedCase(const FE_Analysis& analysis, int loadCase);
+// The solved load cases are the first ones: the count of them (isSolvedCase holds below it).
+int solvedCaseCount(const FE_Analysis& analysis);
 
 // What a span or column hands the shared result service: its solved FE objects and how to tell
 // its own points.

@@ -256,6 +256,10 @@ TEST(TransportRecords, IndexOutsideAVectorRaisesAClearError) {
       {"shear modulus", [&] { shear.getSegmentElasticModulus(5); }, "TransportReinfShear: segment 5"},
       {"shear fy", [&] { shear.getSegmentYieldStrength(1); }, "TransportReinfShear: segment 1"},
       {"influence ordinates", [&] { influence.setOrdinates(2, {}); }, "TransportInfluence: position 2"},
+      {"influence rows past the end", [&] { influence.setOrdinateRows(1, 2, std::vector<double>(12).data()); },
+       "TransportInfluence: position 2"},
+      {"influence rows before the start", [&] { influence.setOrdinateRows(-1, 1, std::vector<double>(6).data()); },
+       "TransportInfluence: position -1"},
       {"influence line 6", [&] { influence.getInfluenceLine(6); }, "TransportInfluence: component 6"},
       {"6DOF component -1", [&] { forces.getComponent(-1); }, "Transport6DOF: component -1"},
       {"6DOF key before set", [&] { forces.getLoadKey(0); }, "Transport6DOF: load key 0"},
@@ -297,6 +301,50 @@ TEST(TransportRecords, InfluenceOrdinatesGoToOneIndexOfAllSixLines) {
   // New positions start the lines over.
   influence.setPositions({0.0, 1.0});
   EXPECT_EQ(influence.getInfluenceLine(2), (std::vector<double>{0.0, 0.0}));
+
+  // Rows of six, one position after another.
+  const std::vector<double> rows = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+  influence.setOrdinateRows(0, 2, rows.data());
+  for (int k = 0; k < 6; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(influence.getInfluenceLine(k), (std::vector<double>{k + 1.0, k + 7.0}));
+  }
+}
+
+// The storage of an answer done with, handed to the next request, never shows through: the new
+// answer has its own positions and zeros where nothing was set, whether longer or shorter than the
+// old one, and a request that is never answered hands over nothing.
+TEST(TransportRecords, RecycledInfluenceStorageStartsOver) {
+  const auto answered = [](std::size_t n) {
+    TransportInfluence influence;
+    std::vector<double> positions(n);
+    for (std::size_t i = 0; i < n; ++i) positions[i] = static_cast<double>(i);
+    influence.setPositions(positions);
+    for (std::size_t i = 0; i < n; ++i) influence.setOrdinates(static_cast<int>(i), {9, 9, 9, 9, 9, 9});
+    return influence;
+  };
+  for (const auto& [oldSize, newSize] : {std::pair{5u, 3u}, std::pair{3u, 5u}, std::pair{4u, 4u}}) {
+    SCOPED_TRACE(std::to_string(oldSize) + " then " + std::to_string(newSize));
+    TransportInfluence old = answered(oldSize);
+    TransportInfluence next;
+    next.recycle(old.takePositions(), old.takeInfluenceLines());
+    std::vector<double> positions(newSize, 0.5);
+    next.setPositions(positions);
+    next.setOrdinates(1, {1, 2, 3, 4, 5, 6});
+    EXPECT_EQ(next.getPositions(), positions);
+    const std::vector<std::vector<double>> lines = next.takeInfluenceLines();
+    ASSERT_EQ(lines.size(), 6u);
+    for (std::size_t k = 0; k < 6; ++k) {
+      std::vector<double> expected(newSize, 0.0);
+      expected[1] = k + 1.0;
+      EXPECT_EQ(lines[k], expected);
+    }
+  }
+  TransportInfluence old = answered(4);
+  TransportInfluence unanswered;
+  unanswered.recycle(old.takePositions(), old.takeInfluenceLines());
+  EXPECT_TRUE(unanswered.takePositions().empty());
+  EXPECT_TRUE(unanswered.takeInfluenceLines().empty());
 }
 
 TEST(TransportRecords, DisplacementComponentTakesOneValueOfEveryRowInRowOrder) {

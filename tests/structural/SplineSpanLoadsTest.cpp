@@ -261,6 +261,45 @@ TEST(SplineSpanResults, MomentInfluenceLineBesideTheMiddleSupport) {
   EXPECT_NEAR(mz[static_cast<std::size_t>(at50 - positions.begin())], -9.375, 1e-5);
 }
 
+// A line longer than the blocks the rows are read in, and a range that runs past the solved
+// cases: every ordinate is the load case's own force at the point, to the bit, with the shear's
+// sign as the point reads it; the unsolved positions stay zero.
+TEST(SplineSpanResults, LongInfluenceLinesReadEveryCaseAsItsOwnForces) {
+  TwoSpanBridge bridge;
+  std::vector<int> numbers;
+  std::vector<double> positions;
+  bridge.span(0).addUnitLoadCases(0.04, numbers, positions);
+  bridge.span(1).addUnitLoadCases(0.04, numbers, positions);
+  ASSERT_GT(numbers.size(), 4000u);
+  bridge.model->getAnalysis().analyze();
+  constexpr int kUnsolved = 3;
+  for (int p = 0; p < kUnsolved; ++p) positions.push_back(2 * kL + p);
+
+  for (const auto& [span, index] : {std::pair{0, 2}, std::pair{1, 0}}) {
+    SCOPED_TRACE("span " + std::to_string(span) + " point " + std::to_string(index));
+    BridgePoint* point = bridge.point(span, index);
+    TransportInfluence request;
+    request.setPoint(point);
+    request.setLoadCaseRange(numbers.front(), numbers.back() + kUnsolved);
+    request.setPositions(positions);
+    bridge.span(span).provideData(request);
+    const std::vector<std::vector<double>> lines = request.getInfluenceLines();
+    ASSERT_EQ(lines.size(), 6u);
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+      Transport6DOF forces;
+      forces.setPoint(point);
+      forces.setLoadCase(numbers[i]);
+      bridge.span(span).provideData(forces);
+      const SixValues own = forces.getPointValues();
+      for (std::size_t k = 0; k < 6; ++k)
+        ASSERT_EQ(lines[k][i], own[k]) << "position " << i << " component " << k;
+    }
+    for (std::size_t k = 0; k < 6; ++k)
+      EXPECT_EQ(std::vector<double>(lines[k].end() - kUnsolved, lines[k].end()),
+                std::vector<double>(kUnsolved, 0.0));
+  }
+}
+
 TEST(SplineSpanResults, PointLoadAtMidSpanMatchesTheInfluenceOrdinate) {
   TwoSpanBridge bridge;
   FE_Analysis& fe = bridge.model->getAnalysis();
