@@ -103,6 +103,14 @@ class LossManagerSolvedModelTest : public PrestressTest {
   PrestressLossManager* losses_ = nullptr;
 };
 
+// One pin hinge at the distance into the span.
+void addPin(Span& span, double distance) {
+  span.setNumHinges(1);
+  SpanHinge pin;
+  pin.setDistanceInSpan(distance);
+  span.setHinge(1, pin);
+}
+
 TEST_F(LossManagerSolvedModelTest, SimpleSpanCarriesPeEverywhereWithoutSecondaryForcesAndCambersUp) {
   addSpans({100.0});
   addSupports();
@@ -227,10 +235,7 @@ TEST_F(LossManagerSolvedModelTest, TendonsEndingAndBeginningAtAHingeAnchorOnThei
   const double hinge = 30.0;
   const double wobble = 0.0002;
   addSpans({100.0, 100.0});
-  spans_[1]->setNumHinges(1);
-  SpanHinge pin;
-  pin.setDistanceInSpan(hinge);
-  spans_[1]->setHinge(1, pin);
+  addPin(*spans_[1], hinge);
   addSupports();
   CableInput in;
   in.lastSpan = 2;
@@ -339,10 +344,7 @@ TEST_F(LossManagerSolvedModelTest, CurvedTendonsInStaticallyDeterminateGirdersLe
     start(SpecKind::LrfdUS);
     addSpans(c.pinned ? std::vector<double>{100.0, 100.0} : std::vector<double>{100.0});
     if (c.pinned) {
-      spans_[1]->setNumHinges(1);
-      SpanHinge pin;
-      pin.setDistanceInSpan(hinge);
-      spans_[1]->setHinge(1, pin);
+      addPin(*spans_[1], hinge);
     }
     addSupports();
     // At the centroid at the path's ends, 2 below it half way.
