@@ -8,6 +8,46 @@
 #include "checks/Reinforcing.h"
 #include "sections/PrestressMaterial.h"
 
+namespace {
+
+// The concrete of a stress block a deep: the flange and the web (true), or one piece.
+bool concretePieces(const FlexureSection& section, double a, SectionLayer pieces[2]) {
+  const double hf = section.getHf();
+  const double b = section.getB();
+  const double bw = section.getBw();
+  const double fc = section.getFc();
+  if (a > hf && hf != 0.0 && bw != 0.0) {
+    pieces[0] = SectionLayer::makeConcrete((b - bw) * hf, hf / 2.0, fc);
+    pieces[1] = SectionLayer::makeConcrete(a * bw, a / 2.0, fc);
+    return true;
+  }
+  pieces[0] = SectionLayer::makeConcrete(a * b, a / 2.0, fc);
+  return false;
+}
+
+// The section's steel, tendons then bars, the tendons strained by the prestress.
+void appendSteel(const FlexureSection& section, std::vector<SectionLayer>& out) {
+  for (const PrestressReinforcing& tendon : section.getTendons()) {
+    out.push_back(
+        SectionLayer::makePrestress(*tendon.getMaterial(), tendon.getEffectiveArea(), tendon.getDepth()));
+    out.back().setPrestressStrains(tendon.getEffectiveForce(), section.getAg(), section.getI(),
+                                   section.getYc(), section.getEc());
+  }
+  for (const RebarReinforcing& bars : section.getRebarLayers())
+    out.push_back(SectionLayer::makeRebar(bars.getEffectiveArea(), bars.getDepth(), bars.getYieldStrength(),
+                                          bars.getModulus()));
+}
+
+// Steel inside a block a deep displaces the concrete piece it sits in (the web's below a flange
+// hf deep).
+void displaceConcrete(const SectionLayer& steel, double a, bool tee, double hf, SectionLayer* pieces) {
+  if (!(steel.getDepth() < a)) return;
+  SectionLayer& piece = tee && steel.getDepth() > hf ? pieces[1] : pieces[0];
+  piece.subtractLayer(steel);
+}
+
+}  // namespace
+
 void StrainCompatibility::reset() {
   blockShape_ = '?';
   c_ = 0.0;
@@ -36,40 +76,20 @@ void StrainCompatibility::buildLayers(const FlexureSection& section, double a) {
   // the first allocate nothing.
   layers_.clear();
   a_ = a;
-  const double hf = section.getHf();
-  const double b = section.getB();
-  const double bw = section.getBw();
-  const double fc = section.getFc();
-  if (a > hf && hf != 0.0 && bw != 0.0) {
-    blockShape_ = 'T';
-    layers_.push_back(SectionLayer::makeConcrete((b - bw) * hf, hf / 2.0, fc));
+  SectionLayer pieces[2];
+  const bool tee = concretePieces(section, a, pieces);
+  blockShape_ = tee ? 'T' : 'R';
+  layers_.push_back(std::move(pieces[0]));
+  if (tee) {
     layers_.back().setName("Conc Flange");
-    layers_.push_back(SectionLayer::makeConcrete(a * bw, a / 2.0, fc));
+    layers_.push_back(std::move(pieces[1]));
     layers_.back().setName("Conc Web");
-  } else {
-    blockShape_ = 'R';
-    layers_.push_back(SectionLayer::makeConcrete(a * b, a / 2.0, fc));
   }
-  const std::size_t concretePieces = layers_.size();
-
-  for (const PrestressReinforcing& tendon : section.getTendons()) {
-    layers_.push_back(
-        SectionLayer::makePrestress(*tendon.getMaterial(), tendon.getEffectiveArea(), tendon.getDepth()));
-    layers_.back().setPrestressStrains(tendon.getEffectiveForce(), section.getAg(), section.getI(),
-                                       section.getYc(), section.getEc());
-  }
-  for (const RebarReinforcing& bars : section.getRebarLayers())
-    layers_.push_back(SectionLayer::makeRebar(bars.getEffectiveArea(), bars.getDepth(),
-                                              bars.getYieldStrength(), bars.getModulus()));
-
-  if (subtractSteel_) {
-    for (std::size_t i = concretePieces; i < layers_.size(); ++i) {
-      const SectionLayer& steel = layers_[i];
-      if (!(steel.getDepth() < a)) continue;
-      SectionLayer& piece = blockShape_ == 'T' && steel.getDepth() > hf ? layers_[1] : layers_[0];
-      piece.subtractLayer(steel);
-    }
-  }
+  const std::size_t concreteCount = layers_.size();
+  appendSteel(section, layers_);
+  if (subtractSteel_)
+    for (std::size_t i = concreteCount; i < layers_.size(); ++i)
+      displaceConcrete(layers_[i], a, tee, section.getHf(), layers_.data());
   // Insertion sort: stable, and unlike the library's stable sort it needs no buffer.
   for (std::size_t i = 1; i < layers_.size(); ++i)
     for (std::size_t j = i; j > 0 && layers_[j].isShallowerThan(layers_[j - 1]); --j)
@@ -78,15 +98,7 @@ void StrainCompatibility::buildLayers(const FlexureSection& section, double a) {
 
 bool StrainCompatibility::prepareSteel(const FlexureSection& section) {
   steel_.clear();
-  for (const PrestressReinforcing& tendon : section.getTendons()) {
-    steel_.push_back(
-        SectionLayer::makePrestress(*tendon.getMaterial(), tendon.getEffectiveArea(), tendon.getDepth()));
-    steel_.back().setPrestressStrains(tendon.getEffectiveForce(), section.getAg(), section.getI(),
-                                      section.getYc(), section.getEc());
-  }
-  for (const RebarReinforcing& bars : section.getRebarLayers())
-    steel_.push_back(SectionLayer::makeRebar(bars.getEffectiveArea(), bars.getDepth(),
-                                             bars.getYieldStrength(), bars.getModulus()));
+  appendSteel(section, steel_);
   steelOrder_.clear();
   for (std::size_t i = 0; i < steel_.size(); ++i) {
     if (std::isnan(steel_[i].getDepth())) return false;
@@ -101,28 +113,12 @@ bool StrainCompatibility::prepareSteel(const FlexureSection& section) {
 
 bool StrainCompatibility::trialForce(const FlexureSection& section, double a, double curvature, double c,
                                      double& sum) {
-  // The concrete of buildLayers: one piece, or the flange and the web.
-  const double hf = section.getHf();
-  const double b = section.getB();
-  const double bw = section.getBw();
-  const double fc = section.getFc();
+  // The concrete of buildLayers, which the steel made once displaces as there.
   SectionLayer pieces[2];
-  std::size_t count = 1;
-  const bool tee = a > hf && hf != 0.0 && bw != 0.0;
-  if (tee) {
-    pieces[0] = SectionLayer::makeConcrete((b - bw) * hf, hf / 2.0, fc);
-    pieces[1] = SectionLayer::makeConcrete(a * bw, a / 2.0, fc);
-    count = 2;
-  } else {
-    pieces[0] = SectionLayer::makeConcrete(a * b, a / 2.0, fc);
-  }
-  if (subtractSteel_) {
-    for (const SectionLayer& steel : steel_) {
-      if (!(steel.getDepth() < a)) continue;
-      SectionLayer& piece = tee && steel.getDepth() > hf ? pieces[1] : pieces[0];
-      piece.subtractLayer(steel);
-    }
-  }
+  const bool tee = concretePieces(section, a, pieces);
+  const std::size_t count = tee ? 2 : 1;
+  if (subtractSteel_)
+    for (const SectionLayer& steel : steel_) displaceConcrete(steel, a, tee, section.getHf(), pieces);
   for (std::size_t k = 0; k < count; ++k)
     if (std::isnan(pieces[k].getDepth())) return false;
   // The stable order of depth of buildLayers over concrete then steel: the concrete in its own

@@ -277,8 +277,7 @@ void UnfactLoadLive::prepareWith(const LiveInfluenceCache::Lines* lines, PointIn
   PointInputs& inputs = shared != nullptr ? *shared : own;
   if (!inputs.known) {
     inputs.flags = live_search::pointFlags(*point, documentContext().specification());
-    if (!inputs.supportsKnown) inputs.supports = live_search::supportStations(documentContext().bridgeModel());
-    inputs.supportsKnown = true;
+    inputs.supports = live_search::supportStations(documentContext().bridgeModel());
     inputs.description = point->getDescription(true, true, true, 30);
     inputs.known = true;
   }

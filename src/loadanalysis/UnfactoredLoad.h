@@ -148,14 +148,12 @@ class UnfactLoadLive : public UnfactoredLoad {
   void prepare();
   // prepare() with the point's lines given, held by the caller until the search ends.
   void prepare(const LiveInfluenceCache::Lines& lines);
-  // What the vehicles prepared at one point share, found by the first of them to prepare; the
-  // supports, the same at every point, may be given.
+  // What the vehicles prepared at one point share, found by the first of them to prepare.
   struct PointInputs {
     bool known = false;
     live_search::PointFlags flags;
-    std::string description;
-    bool supportsKnown = false;
     std::vector<double> supports;
+    std::string description;
   };
   // prepare(lines) for one of several vehicles at the point, sharing what they share.
   void prepare(const LiveInfluenceCache::Lines& lines, PointInputs& shared);

@@ -132,15 +132,8 @@ struct PointSearches {
   static Lines fetch(const Live& live, Lines&& spare) {
     return LiveInfluenceCache::fetch(live.getPoint(), std::move(spare));
   }
-  // The vehicles at a point share its flags, the supports and its description; every point the
-  // supports.
+  // The vehicles at a point share its flags, the supports and its description.
   using Shared = UnfactLoadLive::PointInputs;
-  static Shared everywhere() {
-    Shared shared;
-    shared.supports = live_search::supportStations(documentContext().bridgeModel());
-    shared.supportsKnown = true;
-    return shared;
-  }
   static void prepare(Live& live, const Lines& lines, Shared& shared) { live.prepare(lines, shared); }
   // The vehicles case by case, so that a case's lines are selected once for all of them.
   static void searchAll(const std::vector<Live*>& lives, InfluenceLoader& loader,
@@ -158,7 +151,6 @@ struct BentSearches {
   static constexpr bool kRecycles = false;
   static Lines fetch(const Live& live, Lines&&) { return live.fetchColumnEndLines(); }
   struct Shared {};
-  static Shared everywhere() { return {}; }
   static void prepare(Live& live, const Lines& lines, Shared&) { live.prepare(lines); }
   static void searchAll(const std::vector<Live*>& lives, InfluenceLoader& loader,
                         std::vector<std::exception_ptr>& failures) {
@@ -197,7 +189,6 @@ class LivePlaceSearches {
         failures_(results.size()),
         queue_(loaders_.empty() ? 0 : workers) {
     if (loaders_.empty()) return;
-    everywhere_ = Place::everywhere();
     std::unordered_map<const void*, std::size_t> placeIndex;
     for (std::size_t i = 0; i < results.size(); ++i) {
       auto* result = dynamic_cast<Live*>(results[i].get());
@@ -243,7 +234,7 @@ class LivePlaceSearches {
     {
       const std::unique_lock lock = lockAsking();
       if (!results.empty()) lines = Place::fetch(*live_[results.front()], takeSpare());
-      typename Place::Shared shared = everywhere_;
+      typename Place::Shared shared;
       for (std::size_t i : results) {
         try {
           Place::prepare(*live_[i], lines, shared);
@@ -284,8 +275,6 @@ class LivePlaceSearches {
 
   LoaderPool loaders_;
   std::mutex prepareMutex_;
-  // What every place's preparation starts from, found before the places are searched.
-  typename Place::Shared everywhere_;
   // At most one for each place in flight: a place takes one as it starts and gives one back.
   std::mutex sparesMutex_;
   std::vector<typename Place::Lines> spares_;
