@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
 #include <ios>
 #include <new>
 #include <ostream>
 #include <string>
 #include <utility>
+
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "fe/FE_Diagnostics.h"
 #include "fe/FE_Error.h"
@@ -16,6 +20,34 @@ namespace {
 
 void require(bool condition, const char* operation) {
   if (!condition) throw FE_Error(std::string("Matrix shapes do not agree in ") + operation);
+}
+
+// bytes of zeroed storage. From a few large pages up it is mapped on its own, starting at a
+// large-page boundary and marked for large pages (a hint the system may ignore); below that, or
+// where the mapping fails, it comes from calloc.
+std::shared_ptr<void> zeroedBlock(std::size_t bytes) {
+  constexpr std::size_t kLargePage = std::size_t{2} << 20;
+  if (bytes >= 4 * kLargePage) {
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t length = (bytes + page - 1) / page * page;
+    const std::size_t mapped = length + kLargePage;
+    void* p = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p != MAP_FAILED) {
+      const auto at = reinterpret_cast<std::uintptr_t>(p);
+      const std::uintptr_t start = (at + kLargePage - 1) & ~(kLargePage - 1);
+      const std::size_t head = start - at;
+      if (head > 0) munmap(p, head);
+      if (mapped - head > length) munmap(reinterpret_cast<void*>(start + length), mapped - head - length);
+      void* block = reinterpret_cast<void*>(start);
+#ifdef MADV_HUGEPAGE
+      madvise(block, length, MADV_HUGEPAGE);
+#endif
+      return std::shared_ptr<void>(block, [length](void* q) { munmap(q, length); });
+    }
+  }
+  void* block = std::calloc(bytes, 1);
+  if (!block) throw std::bad_alloc();
+  return std::shared_ptr<void>(block, [](void* q) { std::free(q); });
 }
 
 }  // namespace
@@ -50,9 +82,25 @@ void FE_Matrix::allocateZeroed(int rows, int cols) {
   const std::size_t count = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
   auto* block = static_cast<double*>(std::calloc(count, sizeof(double)));
   if (!block) throw std::bad_alloc();
-  data_.reset(block);
+  data_ = std::unique_ptr<double[], Free>(block, Free{});
   rows_ = rows;
   cols_ = cols;
+}
+
+std::vector<FE_Matrix> FE_Matrix::zeroedSet(int count, int rows, int cols) {
+  std::vector<FE_Matrix> set(static_cast<std::size_t>(std::max(0, count)));
+  if (set.empty() || rows <= 0 || cols <= 0) return set;
+  // Each matrix starts on a cache line of its own.
+  const std::size_t entries = static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols);
+  const std::size_t stride = (entries * sizeof(double) + 63) / 64 * 64;
+  std::shared_ptr<void> block = zeroedBlock(stride * set.size());
+  auto* bytes = static_cast<char*>(block.get());
+  for (std::size_t k = 0; k < set.size(); ++k) {
+    set[k].data_ = std::unique_ptr<double[], Free>(reinterpret_cast<double*>(bytes + k * stride), Free{block});
+    set[k].rows_ = rows;
+    set[k].cols_ = cols;
+  }
+  return set;
 }
 
 FE_Matrix& FE_Matrix::operator=(FE_Matrix&& other) noexcept {

@@ -61,9 +61,18 @@ class FE_Matrix {
   // Memory held by the entries, in bytes.
   std::size_t byteSize() const { return size() * sizeof(double); }
 
+  // count zeroed matrices of one shape whose entries share one block of storage, let go of with
+  // the last of them. A block of many megabytes is asked of the system in large pages where it
+  // gives them: their first writes then cost a fraction of what as many small pages do.
+  static std::vector<FE_Matrix> zeroedSet(int count, int rows, int cols);
+
  private:
+  // Frees storage of the matrix's own; storage in a shared block is let go of with the block.
   struct Free {
-    void operator()(double* p) const { std::free(p); }
+    std::shared_ptr<void> block;
+    void operator()(double* p) const {
+      if (!block) std::free(p);
+    }
   };
   std::size_t size() const { return static_cast<std::size_t>(rows_) * static_cast<std::size_t>(cols_); }
   // Zeroed storage from calloc: large blocks come as fresh zero pages without a clearing pass.

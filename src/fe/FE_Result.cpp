@@ -85,12 +85,14 @@ void FE_Result::prepareResultants(const FE_LoadCases& loadCases, int scratchFirs
     caseBodies_.push_back({!lc->getBodyForces().empty(), !lc->getBodyTemperatures().empty()});
   const int heldFirst = std::clamp(scratchFirst, 0, rows);
   const int heldCount = std::clamp(scratchFirst + std::max(0, scratchCount), 0, rows) - heldFirst;
-  if (heldCount > 0) {
-    int framePoints = 0;
-    for (const auto& r : resultants_)
-      if (dynamic_cast<const ME_Frame*>(r->getMeta())) framePoints += static_cast<int>(r->getPoints().size());
-    if (framePoints > 0) scratch_ = std::make_unique<FE_ResultScratch>(framePoints, heldFirst, heldCount);
-  }
+  int framePoints = 0;
+  for (const auto& r : resultants_)
+    if (dynamic_cast<const ME_Frame*>(r->getMeta())) framePoints += static_cast<int>(r->getPoints().size());
+  if (heldCount > 0 && framePoints > 0)
+    scratch_ = std::make_unique<FE_ResultScratch>(framePoints, heldFirst, heldCount);
+  // Every frame point's rows in one block: the rows are written once each, by the solve's workers.
+  std::vector<FE_Matrix> rowsOfPoints = FE_Matrix::zeroedSet(framePoints, rows - heldCount, 6);
+  std::size_t nextRows = 0;
   int slot = 0;
   for (const auto& r : resultants_) {
     for (const auto& point : r->getPoints()) point->setResults(FE_Matrix());
@@ -104,11 +106,12 @@ void FE_Result::prepareResultants(const FE_LoadCases& loadCases, int scratchFirs
       for (const FE_Vector3D& p : g.points) group.xs.push_back(g.element->localResultX(p));
       for (std::size_t k : g.indices) {
         FE_ResultPoint& point = *r->getPoints()[k];
+        FE_Matrix& pointRows = rowsOfPoints.at(nextRows++);
         if (scratch_) {
-          point.setResults(FE_Matrix(rows - heldCount, 6), scratch_.get(), slot);
+          point.setResults(std::move(pointRows), scratch_.get(), slot);
           group.slots.push_back(slot++);
         } else {
-          point.setResults(FE_Matrix(rows, 6));
+          point.setResults(std::move(pointRows));
         }
         group.results.push_back(&point.results());
       }

@@ -38,6 +38,37 @@ TEST(FE_Matrix, EmptyResizeAndSelfAssignment) {
   EXPECT_EQ(moved[1][0], 3.0);
 }
 
+
+// Matrices sharing one block: small ones from the heap, large ones (many megabytes) mapped apart;
+// each zeroed, apart from the others, and alive while any of them holds the block.
+TEST(FE_Matrix, SharedBlockSetsStayApartAndOutliveEachOther) {
+  for (int rows : {3, 40000}) {
+    std::vector<FE_Matrix> set = FE_Matrix::zeroedSet(5, rows, 6);
+    ASSERT_EQ(set.size(), 5u);
+    for (std::size_t k = 0; k < set.size(); ++k) {
+      ASSERT_EQ(set[k].getRows(), rows);
+      ASSERT_EQ(set[k].getCols(), 6);
+      for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < 6; ++c) ASSERT_EQ(set[k][r][c], 0.0) << rows << " rows, matrix " << k;
+      for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < 6; ++c) set[k][r][c] = 1000.0 * k + 6 * r + c;
+    }
+    // Every matrix still holds its own values after the others were written.
+    for (std::size_t k = 0; k < set.size(); ++k)
+      EXPECT_EQ(set[k][rows - 1][5], 1000.0 * k + 6 * (rows - 1) + 5);
+    FE_Matrix kept = std::move(set[3]);
+    FE_Matrix copy = set[1];
+    set[2].resize(2, 2);
+    EXPECT_EQ(set[2][1][1], 0.0);
+    set.clear();
+    EXPECT_EQ(kept[rows - 1][5], 3000.0 + 6 * (rows - 1) + 5);
+    EXPECT_EQ(copy[rows - 1][0], 1000.0 + 6 * (rows - 1));
+    kept = FE_Matrix(1, 1);
+    EXPECT_EQ(kept[0][0], 0.0);
+  }
+  EXPECT_TRUE(FE_Matrix::zeroedSet(0, 4, 6).empty());
+  for (const FE_Matrix& m : FE_Matrix::zeroedSet(2, 0, 6)) EXPECT_FALSE(m.hasStorage());
+}
 TEST(FE_Matrix, ProductsAgainstHandValues) {
   const FE_Matrix a = make(2, 3, {1, 2, 3, 4, 5, 6});
   const FE_Matrix b = make(3, 2, {7, 8, 9, 10, 11, 12});
