@@ -3,16 +3,13 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
-#include <cstdint>
 #include <ios>
 #include <new>
 #include <ostream>
 #include <string>
 #include <utility>
 
-#include <sys/mman.h>
-#include <unistd.h>
-
+#include "core/LargePages.h"
 #include "fe/FE_Diagnostics.h"
 #include "fe/FE_Error.h"
 
@@ -22,29 +19,10 @@ void require(bool condition, const char* operation) {
   if (!condition) throw FE_Error(std::string("Matrix shapes do not agree in ") + operation);
 }
 
-// bytes of zeroed storage. From a few large pages up it is mapped on its own, starting at a
-// large-page boundary and marked for large pages (a hint the system may ignore); below that, or
-// where the mapping fails, it comes from calloc.
+// bytes of zeroed storage: mapped in large pages from large_pages::kMappedFrom up, from calloc below.
 std::shared_ptr<void> zeroedBlock(std::size_t bytes) {
-  constexpr std::size_t kLargePage = std::size_t{2} << 20;
-  if (bytes >= 4 * kLargePage) {
-    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    const std::size_t length = (bytes + page - 1) / page * page;
-    const std::size_t mapped = length + kLargePage;
-    void* p = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p != MAP_FAILED) {
-      const auto at = reinterpret_cast<std::uintptr_t>(p);
-      const std::uintptr_t start = (at + kLargePage - 1) & ~(kLargePage - 1);
-      const std::size_t head = start - at;
-      if (head > 0) munmap(p, head);
-      if (mapped - head > length) munmap(reinterpret_cast<void*>(start + length), mapped - head - length);
-      void* block = reinterpret_cast<void*>(start);
-#ifdef MADV_HUGEPAGE
-      madvise(block, length, MADV_HUGEPAGE);
-#endif
-      return std::shared_ptr<void>(block, [length](void* q) { munmap(q, length); });
-    }
-  }
+  if (bytes >= large_pages::kMappedFrom)
+    return std::shared_ptr<void>(large_pages::map(bytes), [bytes](void* q) { large_pages::unmap(q, bytes); });
   void* block = std::calloc(bytes, 1);
   if (!block) throw std::bad_alloc();
   return std::shared_ptr<void>(block, [](void* q) { std::free(q); });

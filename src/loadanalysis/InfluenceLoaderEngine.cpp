@@ -605,7 +605,7 @@ void InfluenceLoaderEngine::makeJumpNodes() {
   current_.reads.jumpsMade = true;
 }
 
-void InfluenceLoaderEngine::buildReadIndex(std::vector<int>& cellStarts, double& cellOrigin,
+void InfluenceLoaderEngine::buildReadIndex(LargePageVector<int>& cellStarts, double& cellOrigin,
                                            double& cellsPerLength) const {
   const std::vector<double>& X = selectedX();
   const std::size_t n = X.size();

@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "core/LargePages.h"
 #include "loads/LoadAnalysisParts.h"
 
 class SteppedTruckWalk;
@@ -200,7 +201,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // Finds the jump nodes of the current reads (jumpsMade).
   void makeJumpNodes();
   // Builds the cells of a read index over the selected positions into cells.
-  void buildReadIndex(std::vector<int>& cells, double& origin, double& perLength) const;
+  void buildReadIndex(LargePageVector<int>& cells, double& origin, double& perLength) const;
   // The last node at or before the start of x's cell (x within the selected positions).
   [[gnu::always_inline]] int cellStartAt(double x) const {
     const int last = static_cast<int>(current_.reads.cellStarts.size()) - 1;
@@ -277,8 +278,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     std::size_t blocks = 0;
     // The greatest and the least raw read over 2^level blocks of kBlock nodes from each block,
     // level by level.
-    std::vector<double> high;
-    std::vector<double> low;
+    LargePageVector<double> high;
+    LargePageVector<double> low;
     // Whether every node reads the same with the sign sought as raw (so does every line the
     // engine selects for the modes that count a sign): the slopes are then the line's own.
     bool signKept = false;
@@ -287,8 +288,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     double lowest = 0.0;
     // The steepest rise and fall of the read with the sign sought along the intervals after the
     // nodes of each block (none within a station), and over 2^level blocks.
-    std::vector<double> slopeBlockHigh;
-    std::vector<double> slopeBlockLow;
+    LargePageVector<double> slopeBlockHigh;
+    LargePageVector<double> slopeBlockLow;
     // The nodes at which the read steps (the first node, which steps onto the line, and the
     // later records of stations), with the rises and the falls summed up to and with each.
     std::vector<std::size_t> stepNodes;
@@ -367,9 +368,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   };
   // The knots of the set with its lead within [from, to], in order: the ends and every lead that
   // puts an axle on a station, those within the lead tolerance of each other taken as one.
-  void sweepSet(const ExactSet& set, double from, double to, std::vector<Knot>& knots);
+  void sweepSet(const ExactSet& set, double from, double to, LargePageVector<Knot>& knots);
   template <int Mode>
-  void sweepSetAs(const ExactSet& set, double from, double to, std::vector<Knot>& knots);
+  void sweepSetAs(const ExactSet& set, double from, double to, LargePageVector<Knot>& knots);
   std::vector<AxleCursor> sweepCursors_;
   // A stretch still to search, with its bound and its number of candidates.
   struct OpenStretch {
@@ -403,11 +404,11 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // Merges the ascending runs values[0, first) and values[first, end) into one.
   void mergeInPlace(std::vector<double>& values, std::size_t first);
   std::vector<double> mergeBuffer_;
-  std::vector<Knot> singleKnots_;
-  std::vector<Knot> frontKnots_;
-  std::vector<Knot> rearKnots_;
+  LargePageVector<Knot> singleKnots_;
+  LargePageVector<Knot> frontKnots_;
+  LargePageVector<Knot> rearKnots_;
   std::vector<double> pairLeads_;
-  std::vector<Knot> farKnots_;
+  LargePageVector<Knot> farKnots_;
   // The knots of one set over its leads (all of them, or those a search still asks for), the best
   // side of each, the first best of each block of them, and the greatest over runs of 2^level
   // blocks: the best of the set over any stretch of leads, read in a few steps. The middles the
@@ -415,10 +416,10 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // search that sweeps much of the line its part.
   struct WholeKnots {
     static constexpr std::size_t kBlock = 64;
-    std::vector<Knot> knots;
-    std::vector<double> best;
-    std::vector<std::size_t> blockBest;
-    std::vector<double> runHigh;
+    LargePageVector<Knot> knots;
+    LargePageVector<double> best;
+    LargePageVector<std::size_t> blockBest;
+    LargePageVector<double> runHigh;
     std::size_t blocks = 0;
     int levels = 0;
     // Takes the knots swept into `knots` and makes the rest from them.
@@ -576,7 +577,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     // unitWeights points 1.0, which changes no ordinate, and is read without them.
     std::vector<double> weights;
     std::size_t unitWeights = 0;
-    std::vector<Node> nodes;
+    LargePageVector<Node> nodes;
     // Equal cells over the selected positions: each holds the last node at or before its start,
     // so an axle finds its interval in a step or two wherever it jumps to. They depend on the
     // positions alone, so they are the selection's (Selection::cells), which both its weightings
@@ -634,7 +635,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     Weighting reads;
     Weighting other;
     // The cells of the read index over the engine's own extraction, read by both weightings.
-    std::vector<int> cells;
+    LargePageVector<int> cells;
   };
   // The kept selections are moved, never copied, when their store grows: a copy would leave its
   // cells read where the original's stood.
@@ -662,7 +663,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // change.
   struct LineCells {
     bool valid = false;
-    std::vector<int> starts;
+    LargePageVector<int> starts;
     double origin = 0.0;
     double perLength = 0.0;
   };

@@ -46,8 +46,8 @@ template <int Mode>
 // The score of swept knots at lead x from both sides: a knot's own where x stands within the
 // tolerance of it, else the straight line between the knots either side. i is where the reading
 // of ascending leads has got to. The knots cover x.
-template <class KnotRecord>
-inline void knotValueAt(const std::vector<KnotRecord>& knots, double x, double tol, std::size_t& i,
+template <class Knots>
+inline void knotValueAt(const Knots& knots, double x, double tol, std::size_t& i,
                         double& before, double& after) {
   const std::size_t n = knots.size();
   while (i < n && knots[i].lead < x - tol) ++i;
@@ -586,7 +586,7 @@ void InfluenceLoaderEngine::mergeInPlace(std::vector<double>& values, std::size_
 
 // ---- One axle set, swept
 
-void InfluenceLoaderEngine::sweepSet(const ExactSet& set, double from, double to, std::vector<Knot>& knots) {
+void InfluenceLoaderEngine::sweepSet(const ExactSet& set, double from, double to, LargePageVector<Knot>& knots) {
   // The sign sought fixed, so that a read is plain code.
   switch (lineMode_) {
     case live_search::LineMode::positivePart:
@@ -601,7 +601,7 @@ void InfluenceLoaderEngine::sweepSet(const ExactSet& set, double from, double to
 }
 
 template <int Mode>
-void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double to, std::vector<Knot>& knots) {
+void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double to, LargePageVector<Knot>& knots) {
   const AxleGroup& group = *set.group;
   const std::size_t m = group.offsets.size();
   const long n = static_cast<long>(selectedX().size());
@@ -736,7 +736,7 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchSingle(const Exact
                                                                      double floor) {
   ExactBest best;
   if (set.group->offsets.empty() || selectedX().empty() || !(lo <= hi)) return best;
-  std::vector<Knot>& knots = singleKnots_;
+  LargePageVector<Knot>& knots = singleKnots_;
   const auto consider = [&](double score, double lead, bool after) {
     if (improves(best, score, lead, 0.0, floor)) best = {true, score, lead, 0.0, after, false};
   };
@@ -865,9 +865,9 @@ struct InfluenceLoaderEngine::BoundedSpacing {
   const double slack;
   // The knots of the stretch being swept: the front set's, the rear set's at the window's near end
   // (or all of the window, for a wide stretch) and at its far end.
-  std::vector<Knot>& F;
-  std::vector<Knot>& R;
-  std::vector<Knot>& far;
+  LargePageVector<Knot>& F;
+  LargePageVector<Knot>& R;
+  LargePageVector<Knot>& far;
   ExactBest best;
   // Whether the rear set's knots over the leads still asked for are made (middleBest), and the
   // candidates of the middles searched one by one before.
@@ -909,13 +909,13 @@ struct InfluenceLoaderEngine::BoundedSpacing {
 
   // The front leads of the vertices within [lo, hi], in order and once each: the front knots, and
   // the rear knots of atMin moved on by dMin and of atMax (where given) by dMax.
-  std::vector<double>& vertexLeads(double lo, double hi, const std::vector<Knot>& atMin,
-                                   const std::vector<Knot>* atMax) {
+  std::vector<double>& vertexLeads(double lo, double hi, const LargePageVector<Knot>& atMin,
+                                   const LargePageVector<Knot>* atMax) {
     std::vector<double>& leads = engine.pairLeads_;
     leads.clear();
     for (const Knot& k : F) leads.push_back(k.lead);
     for (int end = 0; end < (atMax != nullptr ? 2 : 1); ++end) {
-      const std::vector<Knot>& from = end == 0 ? atMin : *atMax;
+      const LargePageVector<Knot>& from = end == 0 ? atMin : *atMax;
       const double d = end == 0 ? dMin : dMax;
       const std::size_t merged = leads.size();
       for (const Knot& k : from)
@@ -960,9 +960,9 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     makeWholeRear();
     // Knots made past the ends of the leads swept are the sweep's own ends, not the line's.
     if (!rearHolds(lo, hi)) makeWholeRear(true);
-    const std::vector<Knot>& all = engine.wholeRear_.knots;
-    const std::vector<double>& values = engine.wholeRear_.best;
-    const std::vector<std::size_t>& blockBest = engine.wholeRear_.blockBest;
+    const LargePageVector<Knot>& all = engine.wholeRear_.knots;
+    const auto& values = engine.wholeRear_.best;
+    const auto& blockBest = engine.wholeRear_.blockBest;
     constexpr std::size_t kMiddleBlock = WholeKnots::kBlock;
     const auto byLead = [](const Knot& k, double x) { return k.lead < x; };
     const std::size_t first = static_cast<std::size_t>(std::lower_bound(all.begin(), all.end(), lo, byLead) - all.begin());
@@ -1239,8 +1239,8 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchUnlimitedSpacing(c
   const auto carry = [&](const ExactBest& r) {
     if (r.found && r.score > behind.score) behind = r;
   };
-  std::vector<Knot>& F = frontKnots_;
-  std::vector<Knot>& R = rearKnots_;
+  LargePageVector<Knot>& F = frontKnots_;
+  LargePageVector<Knot>& R = rearKnots_;
   std::vector<double>& leads = pairLeads_;
   const auto sweepStretch = [&](double lo, double hi) {
     F.clear();
