@@ -240,11 +240,11 @@ std::vector<double> envelopeSumsOf(const FactoredLoad& load) {
   const std::size_t positions = load.getLoadCase().dofPriority().size();
   std::vector<double> envelope(positions, 0.0);
   if (const auto* live = dynamic_cast<const UnfactLoadLive*>(unfactoredResult(load))) {
-    std::vector<TruckResponse> trucks;
-    std::vector<LaneResponse> lanes;
-    live->getEnvelope(load.getLoadCase(), true, trucks, lanes);
+    std::vector<double> trucks;
+    std::vector<double> lanes;
+    live->getEnvelopeValues(load.getLoadCase(), true, trucks, lanes);
     for (std::size_t i = 0; i < positions; ++i)
-      envelope[i] = (i < trucks.size() ? trucks[i].value : 0.0) + (i < lanes.size() ? lanes[i].value : 0.0);
+      envelope[i] = (i < trucks.size() ? trucks[i] : 0.0) + (i < lanes.size() ? lanes[i] : 0.0);
   }
   return envelope;
 }

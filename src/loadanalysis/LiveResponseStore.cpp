@@ -102,6 +102,16 @@ void LiveResponseStore::read(std::size_t entry, std::vector<TruckResponse>& truc
   }
 }
 
+void LiveResponseStore::readValues(std::size_t entry, std::vector<double>& truckValues,
+                                   std::vector<double>& laneValues) const {
+  if (entry >= entries_.size()) return;
+  const Entry& at = entries_[entry];
+  truckValues.resize(at.trucks.size);
+  for (std::size_t i = 0; i < at.trucks.size; ++i) truckValues[i] = trucks_[at.trucks.at + i].value;
+  laneValues.resize(at.lanes.size);
+  for (std::size_t i = 0; i < at.lanes.size; ++i) laneValues[i] = lanes_[at.lanes.at + i].value;
+}
+
 void LiveResponseStore::seal() {
   std::unordered_multimap<std::uint64_t, Slice>().swap(numbersFound_);
   std::unordered_multimap<std::uint64_t, Slice>().swap(flagsFound_);

@@ -25,6 +25,8 @@ class LiveResponseStore {
   // Replaces the caller's lists by those kept under the number; a number never given leaves them
   // as they were.
   void read(std::size_t entry, std::vector<TruckResponse>& trucks, std::vector<LaneResponse>& lanes) const;
+  // The values alone of the two lists kept under the number, as read would give them.
+  void readValues(std::size_t entry, std::vector<double>& truckValues, std::vector<double>& laneValues) const;
   std::size_t size() const { return entries_.size(); }
   // Once the last list is added: drops what finds equal lists and the room left over.
   void seal();

@@ -435,8 +435,9 @@ void UnfactLoadLive::searchCase(InfluenceLoader& loader, CaseSelection& selectio
                    static_cast<std::uint32_t>(envelopes_.add(trucksBare, lanesBare))};
 }
 
-void UnfactLoadLive::getEnvelope(const LoadCase& loadCase, bool withImpact,
-                                 std::vector<TruckResponse>& trucks, std::vector<LaneResponse>& lanes) const {
+template <class TruckList, class LaneList, class Read>
+void UnfactLoadLive::readEnvelope(const LoadCase& loadCase, bool withImpact, TruckList& trucks, LaneList& lanes,
+                                  const Read& read) const {
   const LoadManager* loads = documentContext().loadManager();
   if (loads == nullptr || getPoint() == nullptr) return;
   const int c = positionOf(loads->getLoadCasesAtPoint(*getPoint()), loadCase);
@@ -447,7 +448,19 @@ void UnfactLoadLive::getEnvelope(const LoadCase& loadCase, bool withImpact,
     lanes.clear();
     return;
   }
-  envelopes_.read(list, trucks, lanes);
+  read(list);
+}
+
+void UnfactLoadLive::getEnvelope(const LoadCase& loadCase, bool withImpact,
+                                 std::vector<TruckResponse>& trucks, std::vector<LaneResponse>& lanes) const {
+  readEnvelope(loadCase, withImpact, trucks, lanes,
+               [&](std::uint32_t list) { envelopes_.read(list, trucks, lanes); });
+}
+
+void UnfactLoadLive::getEnvelopeValues(const LoadCase& loadCase, bool withImpact, std::vector<double>& truckValues,
+                                       std::vector<double>& laneValues) const {
+  readEnvelope(loadCase, withImpact, truckValues, laneValues,
+               [&](std::uint32_t list) { envelopes_.readValues(list, truckValues, laneValues); });
 }
 
 void UnfactReacLive::compute() {

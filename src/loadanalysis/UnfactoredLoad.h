@@ -175,6 +175,9 @@ class UnfactLoadLive : public UnfactoredLoad {
   // not at the point leaves the outputs as they were.
   void getEnvelope(const LoadCase& loadCase, bool withImpact, std::vector<TruckResponse>& trucks,
                    std::vector<LaneResponse>& lanes) const;
+  // The values alone of those lists, as getEnvelope gives them.
+  void getEnvelopeValues(const LoadCase& loadCase, bool withImpact, std::vector<double>& truckValues,
+                         std::vector<double>& laneValues) const;
   double getImpactFactor() const { return impactFactor_; }
   // The lines of every point fetched once for all vehicles while the results are computed; null
   // asks the structural model each time.
@@ -182,6 +185,11 @@ class UnfactLoadLive : public UnfactoredLoad {
 
  private:
   static constexpr std::uint32_t kNoList = UINT32_MAX;
+  // Finds the list of the load case as getEnvelope does and has read take it; a case without
+  // a list empties both outputs.
+  template <class TruckList, class LaneList, class Read>
+  void readEnvelope(const LoadCase& loadCase, bool withImpact, TruckList& trucks, LaneList& lanes,
+                    const Read& read) const;
 
   double impactFactor_ = 1.0;
   // Per load case at the point, the store's lists with the allowance and without; kNoList for a

@@ -628,7 +628,9 @@ TEST_F(ExactSearchReferenceTest, ASearchForWhatPassesABarAnswersAsTheWholeSearch
             bool answered = false;
             withinTime(truck.getName(), [&] { answered = engine->loadTruckBeyond(truck, bar, found); });
             const bool passes = sense == 0 ? v > bar : v < bar;
-            if (passes || std::isnan(bar)) EXPECT_TRUE(answered);
+            if (passes || std::isnan(bar)) {
+              EXPECT_TRUE(answered);
+            }
             if (answered) expectSameTruckRecord(found, whole);
           }
         }

@@ -128,9 +128,19 @@ struct Envelope {
   std::vector<LaneResponse> lanes;
 };
 
+// The lists, and on the way the values the factoring reads of them, which must be theirs.
 Envelope envelopeOf(const UnfactLoadLive& live, const LoadCase& loadCase, bool withImpact) {
   Envelope envelope;
   live.getEnvelope(loadCase, withImpact, envelope.trucks, envelope.lanes);
+  std::vector<double> truckValues(1, -1.0);
+  std::vector<double> laneValues(1, -1.0);
+  live.getEnvelopeValues(loadCase, withImpact, truckValues, laneValues);
+  EXPECT_EQ(truckValues.size(), envelope.trucks.size());
+  EXPECT_EQ(laneValues.size(), envelope.lanes.size());
+  for (std::size_t p = 0; p < truckValues.size() && p < envelope.trucks.size(); ++p)
+    EXPECT_EQ(truckValues[p], envelope.trucks[p].value) << p;
+  for (std::size_t p = 0; p < laneValues.size() && p < envelope.lanes.size(); ++p)
+    EXPECT_EQ(laneValues[p], envelope.lanes[p].value) << p;
   return envelope;
 }
 

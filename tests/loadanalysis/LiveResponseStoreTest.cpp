@@ -2,6 +2,7 @@
 // is the list added, bit for bit, while equal lists are kept once and no room is left over.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -111,6 +112,16 @@ TEST(LiveResponseStoreTest, EveryListReadBackIsTheListAddedBitForBit) {
     ASSERT_EQ(lanes.size(), laneLists[i].size());
     for (std::size_t k = 0; k < trucks.size(); ++k) expectSame(trucks[k], truckLists[i][k]);
     for (std::size_t k = 0; k < lanes.size(); ++k) expectSame(lanes[k], laneLists[i][k]);
+    // The values alone are those of the lists, bit for bit, in place of what the caller held.
+    std::vector<double> truckValues(9, 1.0);
+    std::vector<double> laneValues(9, 1.0);
+    store.readValues(i, truckValues, laneValues);
+    ASSERT_EQ(truckValues.size(), truckLists[i].size());
+    ASSERT_EQ(laneValues.size(), laneLists[i].size());
+    for (std::size_t k = 0; k < truckValues.size(); ++k)
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(truckValues[k]), std::bit_cast<std::uint64_t>(truckLists[i][k].value));
+    for (std::size_t k = 0; k < laneValues.size(); ++k)
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(laneValues[k]), std::bit_cast<std::uint64_t>(laneLists[i][k].value));
   }
   std::vector<TruckResponse> trucks;
   std::vector<LaneResponse> lanes;
@@ -124,6 +135,9 @@ TEST(LiveResponseStoreTest, EveryListReadBackIsTheListAddedBitForBit) {
   store.read(store.size(), trucks, lanes);
   EXPECT_EQ(trucks.size(), 1u);
   EXPECT_EQ(lanes.size(), 1u);
+  std::vector<double> values(3, 2.0);
+  store.readValues(store.size(), values, values);
+  EXPECT_EQ(values, std::vector<double>(3, 2.0));
   store.clear();
   EXPECT_EQ(store.size(), 0u);
   EXPECT_EQ(store.heldBytes(), 0u);
