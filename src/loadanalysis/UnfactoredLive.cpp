@@ -435,32 +435,30 @@ void UnfactLoadLive::searchCase(InfluenceLoader& loader, CaseSelection& selectio
                    static_cast<std::uint32_t>(envelopes_.add(trucksBare, lanesBare))};
 }
 
-template <class TruckList, class LaneList, class Read>
-void UnfactLoadLive::readEnvelope(const LoadCase& loadCase, bool withImpact, TruckList& trucks, LaneList& lanes,
-                                  const Read& read) const {
+std::optional<std::uint32_t> UnfactLoadLive::envelopeList(const LoadCase& loadCase, bool withImpact) const {
   const LoadManager* loads = documentContext().loadManager();
-  if (loads == nullptr || getPoint() == nullptr) return;
+  if (loads == nullptr || getPoint() == nullptr) return std::nullopt;
   const int c = positionOf(loads->getLoadCasesAtPoint(*getPoint()), loadCase);
-  if (c < 0 || c >= static_cast<int>(caseLists_.size())) return;
-  const std::uint32_t list = caseLists_[static_cast<std::size_t>(c)][withImpact ? 0 : 1];
-  if (list == kNoList) {
-    trucks.clear();
-    lanes.clear();
-    return;
-  }
-  read(list);
+  if (c < 0 || c >= static_cast<int>(caseLists_.size())) return std::nullopt;
+  return caseLists_[static_cast<std::size_t>(c)][withImpact ? 0 : 1];
 }
 
 void UnfactLoadLive::getEnvelope(const LoadCase& loadCase, bool withImpact,
                                  std::vector<TruckResponse>& trucks, std::vector<LaneResponse>& lanes) const {
-  readEnvelope(loadCase, withImpact, trucks, lanes,
-               [&](std::uint32_t list) { envelopes_.read(list, trucks, lanes); });
+  const std::optional<std::uint32_t> list = envelopeList(loadCase, withImpact);
+  if (!list) return;
+  trucks.clear();
+  lanes.clear();
+  if (*list != kNoList) envelopes_.read(*list, trucks, lanes);
 }
 
 void UnfactLoadLive::getEnvelopeValues(const LoadCase& loadCase, bool withImpact, std::vector<double>& truckValues,
                                        std::vector<double>& laneValues) const {
-  readEnvelope(loadCase, withImpact, truckValues, laneValues,
-               [&](std::uint32_t list) { envelopes_.readValues(list, truckValues, laneValues); });
+  const std::optional<std::uint32_t> list = envelopeList(loadCase, withImpact);
+  if (!list) return;
+  truckValues.clear();
+  laneValues.clear();
+  if (*list != kNoList) envelopes_.readValues(*list, truckValues, laneValues);
 }
 
 void UnfactReacLive::compute() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -185,11 +186,9 @@ class UnfactLoadLive : public UnfactoredLoad {
 
  private:
   static constexpr std::uint32_t kNoList = UINT32_MAX;
-  // Finds the list of the load case as getEnvelope does and has read take it; a case without
-  // a list empties both outputs.
-  template <class TruckList, class LaneList, class Read>
-  void readEnvelope(const LoadCase& loadCase, bool withImpact, TruckList& trucks, LaneList& lanes,
-                    const Read& read) const;
+  // The store's list of the load case with the allowance or without: kNoList for a case not
+  // searched, nothing for a case that is not at the point.
+  std::optional<std::uint32_t> envelopeList(const LoadCase& loadCase, bool withImpact) const;
 
   double impactFactor_ = 1.0;
   // Per load case at the point, the store's lists with the allowance and without; kNoList for a
