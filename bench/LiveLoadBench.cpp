@@ -10,7 +10,8 @@
 // The live-load stage is the whole of it as an analysis runs it: the unfactored results of every
 // active vehicle (the document's design, permit and fatigue vehicles), every load case and envelope
 // entry at every result point of the spans and columns, and every bent's column ends, with the
-// lines fetched from the solved model once per point.
+// lines fetched from the solved model once per point. `--profile SPANS` says where its time goes:
+// each truck's searches, the lanes, the responses on the other components and the selections.
 //
 // Every placement walks the whole selected line, so the engine's time per point and influence
 // position should not grow with the bridge, and the engine should stay well below the solve.
@@ -24,8 +25,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
-#include <string>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <string>
 #include <vector>
 
 #include "BenchBridge.h"
@@ -46,6 +49,7 @@
 #include "model/BridgeModel.h"
 #include "model/BridgePoint.h"
 #include "model/TransportInfluence.h"
+#include "root/RootLoadAnalysisFactory.h"
 #include "spec/LaneLoad.h"
 #include "spec/LongTruck.h"
 #include "structural/SplineModel.h"
@@ -353,6 +357,138 @@ int runStageOnly(int spans, int rounds) {
   return 0;
 }
 
+namespace {
+
+// What the engines of one stage spent, call by call, by what the call was for.
+struct Tally {
+  std::size_t calls = 0;
+  double seconds = 0.0;
+};
+using Tallies = std::map<std::string, Tally>;
+
+// The tallies of the stage's engines, gathered as each engine goes (each worker has its own).
+class StageProfile {
+ public:
+  void merge(const Tallies& tallies) {
+    const std::lock_guard lock(mutex_);
+    for (const auto& [what, tally] : tallies) {
+      tallies_[what].calls += tally.calls;
+      tallies_[what].seconds += tally.seconds;
+    }
+  }
+  Tallies tallies() const {
+    const std::lock_guard lock(mutex_);
+    return tallies_;
+  }
+
+ private:
+  mutable std::mutex mutex_;
+  Tallies tallies_;
+};
+
+// The moving-load engine, timing each call the stage makes of it on the worker that makes it: a
+// truck's searches under the truck's name. Nothing else changes, so the stage answers as ever.
+class TimedEngine : public InfluenceLoaderEngine {
+  // The time of one call, on the clock of the worker's wall: the CPU time of the call on an
+  // otherwise idle machine (a CPU clock of the thread costs as much as the shortest calls). Ahead
+  // of the calls that use it, so that its type is known there.
+  template <class Call>
+  auto timed(const std::string& what, const Call& call) {
+    const auto start = Clock::now();
+    auto result = call();
+    count(what, start);
+    return result;
+  }
+  void count(const std::string& what, Clock::time_point start) {
+    Tally& tally = tallies_[what];
+    ++tally.calls;
+    tally.seconds += secondsSince(start);
+  }
+  static constexpr const char* kOtherComponents = "responses on other components";
+
+ public:
+  explicit TimedEngine(StageProfile& profile) : profile_(profile) {}
+  ~TimedEngine() override { profile_.merge(tallies_); }
+  TimedEngine(const TimedEngine&) = delete;
+  TimedEngine& operator=(const TimedEngine&) = delete;
+
+  void selectLine(int component, live_search::LineMode lineMode, live_search::Sense sense) override {
+    const auto start = Clock::now();
+    InfluenceLoaderEngine::selectLine(component, lineMode, sense);
+    count("selections", start);
+  }
+  TruckResponse loadTruck(LongTruck& truck) override {
+    return timed(truck.getName(), [&] { return InfluenceLoaderEngine::loadTruck(truck); });
+  }
+  bool loadTruckBeyond(LongTruck& truck, double bar, TruckResponse& found) override {
+    return timed(truck.getName(), [&] { return InfluenceLoaderEngine::loadTruckBeyond(truck, bar, found); });
+  }
+  TruckResponse loadTruckOnComponent(int component, LongTruck& truck, const TruckResponse& chosen) override {
+    return timed(kOtherComponents,
+                 [&] { return InfluenceLoaderEngine::loadTruckOnComponent(component, truck, chosen); });
+  }
+  LaneResponse loadLane(LaneLoad& lane) override {
+    return timed("lanes", [&] { return InfluenceLoaderEngine::loadLane(lane); });
+  }
+  LaneResponse loadLaneOnComponent(int component, LaneLoad& lane, const LaneResponse& chosen) override {
+    return timed(kOtherComponents, [&] { return InfluenceLoaderEngine::loadLaneOnComponent(component, lane, chosen); });
+  }
+
+ private:
+  StageProfile& profile_;
+  Tallies tallies_;
+};
+
+// The document's load-analysis objects with the timed engine in place of the engine.
+class TimedFactory : public RootLoadAnalysisFactory {
+ public:
+  explicit TimedFactory(StageProfile& profile) : profile_(profile) {}
+  std::unique_ptr<InfluenceLoader> createInfluenceLoader() override { return std::make_unique<TimedEngine>(profile_); }
+
+ private:
+  StageProfile& profile_;
+};
+
+}  // namespace
+
+// Where the live-load stage's time goes on one bridge: the stage run once with every engine call
+// timed, each line the time of one kind of call summed over the workers, against the stage's CPU
+// time (every thread's); the rest is the stage's own work around the calls (fetching the lines,
+// the cases and entries, storing the records). Run it on an otherwise idle machine. Usage:
+// bench_live_load --profile SPANS
+int runProfile(int spans) {
+  const SolvedBridge solved = solveBest(spans, 1);
+  StageProfile profile;
+  TimedFactory factory(profile);
+  DocumentContext& context = manager().context();
+  LoadAnalysisFactory* previous = context.set<LoadAnalysisFactory>(&factory);
+  const std::clock_t cpu = std::clock();
+  const LiveStageRun run = runLiveStage(*solved.model, *solved.structure);
+  const double cpuSeconds = static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
+  context.set<LoadAnalysisFactory>(previous);
+  std::printf(
+      "%d spans: FE build and solve %.2f s; live-load stage %.3f s (%.2f CPU s) at %d points on lines of %zu "
+      "positions; digest %016llx\n",
+      spans, solved.feSeconds, run.seconds, cpuSeconds, run.points, run.positions,
+      static_cast<unsigned long long>(run.digest));
+  const Tallies tallies = profile.tallies();
+  std::vector<std::pair<std::string, Tally>> rows(tallies.begin(), tallies.end());
+  std::sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.second.seconds > b.second.seconds; });
+  double timed = 0.0;
+  std::printf("%-32s %9s %10s %9s %10s\n", "engine call", "calls", "seconds", "share", "us each");
+  for (const auto& [what, tally] : rows) {
+    timed += tally.seconds;
+    std::printf("%-32s %9zu %10.3f %8.1f%% %10.1f\n", what.c_str(), tally.calls, tally.seconds,
+                100.0 * tally.seconds / cpuSeconds, tally.calls > 0 ? 1e6 * tally.seconds / static_cast<double>(tally.calls) : 0.0);
+  }
+  std::printf("%-32s %9s %10.3f %8.1f%%\n", "the rest of the stage", "", cpuSeconds - timed,
+              100.0 * (cpuSeconds - timed) / cpuSeconds);
+  // The calls are timed on the workers' wall clock: on a busy machine they count time the workers
+  // waited for a core.
+  if (timed > cpuSeconds) std::printf("the calls took longer than the stage's CPU time: the machine was busy\n");
+  return 0;
+}
+
 // The engine alone at every span point, the quickest of a few rounds.
 // Usage: bench_live_load --engine SPANS [ROUNDS]
 int runEngineOnly(int spans, int rounds) {
@@ -372,6 +508,7 @@ int runEngineOnly(int spans, int rounds) {
 int main(int argc, char** argv) {
   if (argc >= 3 && std::strcmp(argv[1], "--stage") == 0)
     return runStageOnly(std::atoi(argv[2]), argc >= 4 ? std::atoi(argv[3]) : 1);
+  if (argc >= 3 && std::strcmp(argv[1], "--profile") == 0) return runProfile(std::atoi(argv[2]));
   if (argc >= 3 && std::strcmp(argv[1], "--engine") == 0)
     return runEngineOnly(std::atoi(argv[2]), argc >= 4 ? std::atoi(argv[3]) : 1);
   benchmark::Initialize(&argc, argv);
