@@ -345,7 +345,23 @@ void UnfactLoadLive::searchAtPointTogether(const std::vector<UnfactLoadLive*>& s
       live.dropPlan();
     }
   }
-  for (std::size_t c = 0; c < cases; ++c) {
+  // The cases component by component, in their order otherwise: the cases of one component share
+  // its whole line, and the loader keeps only its last few selections, so that cases of other
+  // components in between would have it made again. Each case's records go to its own list, so
+  // the order changes no answer.
+  std::vector<std::size_t> order(cases);
+  for (std::size_t c = 0; c < cases; ++c) order[c] = c;
+  for (std::size_t v = 0; v < searches.size(); ++v) {
+    if (failures[v] || !selections[v]) continue;
+    const std::vector<std::vector<int>>& priorities = searches[v]->plan_.priorities;
+    const auto componentOf = [&](std::size_t c) {
+      return c < priorities.size() && !priorities[c].empty() ? priorities[c][0] : -1;
+    };
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return componentOf(a) < componentOf(b); });
+    break;
+  }
+  for (const std::size_t c : order) {
     // A plan left behind would point at lines about to go.
     if (cancelRequested()) {
       for (UnfactLoadLive* live : searches) live->dropPlan();

@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -412,6 +414,75 @@ TEST_F(LiveEnvelopeFETest, SearchingOnWorkersChangesNoEnvelopeAndNoProgressStep)
     ASSERT_EQ(figures.size(), here.size());
     for (std::size_t i = 0; i < figures.size(); ++i) ASSERT_EQ(figures[i], here[i]) << "figure " << i;
     EXPECT_EQ(steps, hereSteps);
+  }
+}
+
+// The engine, writing down the component of every line it is asked to select, place by place (a
+// place's lines are let go when its searches end).
+class SelectionRecorder : public InfluenceLoaderEngine {
+ public:
+  SelectionRecorder(std::vector<std::vector<int>>& places, std::mutex& mutex) : places_(places), mutex_(mutex) {}
+  void selectLine(int component, LineMode lineMode, Sense sense) override {
+    asked_.push_back(component);
+    InfluenceLoaderEngine::selectLine(component, lineMode, sense);
+  }
+  void releaseInfluenceLines() override {
+    if (!asked_.empty()) {
+      const std::lock_guard lock(mutex_);
+      places_.push_back(asked_);
+      asked_.clear();
+    }
+    InfluenceLoaderEngine::releaseInfluenceLines();
+  }
+
+ private:
+  std::vector<std::vector<int>>& places_;
+  std::mutex& mutex_;
+  std::vector<int> asked_;
+};
+
+class RecorderFactory : public live_test::EngineFactory {
+ public:
+  std::unique_ptr<InfluenceLoader> createInfluenceLoader() override {
+    return std::make_unique<SelectionRecorder>(places, mutex);
+  }
+  std::vector<std::vector<int>> places;
+  std::mutex mutex;
+};
+
+// Whether every value of the list stands in one run.
+bool inRuns(const std::vector<int>& values) {
+  for (std::size_t i = 1; i < values.size(); ++i)
+    if (values[i] != values[i - 1] && std::find(values.begin(), values.begin() + i - 1, values[i]) != values.begin() + i - 1)
+      return false;
+  return true;
+}
+
+// On the workers a point's cases are searched component by component, so that the lines of a
+// component, which its cases share, are selected in one run: the engine keeps only its last few
+// selections, and a case of another component in between would have them made again. The cases
+// at a point come with their components interleaved (the greatest of each, then the least); the
+// envelopes stay those of the cases taken in their order (the test above).
+TEST_F(LiveEnvelopeFETest, APointsCasesAreSearchedComponentByComponent) {
+  solve(Specification::kLRFD, 2, 100.0, false, 0, 1);
+  bool interleaved = false;
+  for (BridgePoint* point : doc_->model().getBridgePoints(nullptr, 1)) {
+    std::vector<int> components;
+    for (LoadCase* loadCase : doc_->loads().getLoadCasesAtPoint(*point))
+      if (!loadCase->getDOFpriority().empty()) components.push_back(loadCase->getDOFpriority()[0]);
+    interleaved = interleaved || !inRuns(components);
+  }
+  ASSERT_TRUE(interleaved);
+  auto& results = dynamic_cast<UnfactoredLoadResults&>(*doc_->loads().getUnfactoredLoads());
+  RecorderFactory recorder;
+  doc_->useLoaderFactory(&recorder);
+  results.setWorkerCount(2);
+  results.compute();
+  doc_->useLoaderFactory(nullptr);
+  ASSERT_GT(recorder.places.size(), 4u);
+  for (const std::vector<int>& place : recorder.places) {
+    ASSERT_GT(place.size(), 2u);
+    EXPECT_TRUE(inRuns(place)) << ::testing::PrintToString(place);
   }
 }
 

@@ -94,6 +94,10 @@ class LiveLoadDocument {
     scriptAnswers();
   }
   int influenceRequests() const { return influenceRequests_; }
+  // The factory the analysis takes its loaders from (null: the document's own, the engine).
+  void useLoaderFactory(LoadAnalysisFactory* factory) {
+    context_->set<LoadAnalysisFactory>(factory != nullptr ? factory : &factory_);
+  }
 
  private:
   struct Lines {
