@@ -2,6 +2,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <numeric>
 #include <optional>
 #include <string>
 
@@ -349,18 +350,19 @@ void UnfactLoadLive::searchAtPointTogether(const std::vector<UnfactLoadLive*>& s
   // its whole line, and the loader keeps only its last few selections, so that cases of other
   // components in between would have it made again. Each case's records go to its own list, so
   // the order changes no answer.
-  std::vector<std::size_t> order(cases);
-  for (std::size_t c = 0; c < cases; ++c) order[c] = c;
+  // Every vehicle's cases are the point's: the first one searched gives their components.
+  std::vector<int> componentOf(cases, -1);
   for (std::size_t v = 0; v < searches.size(); ++v) {
     if (failures[v] || !selections[v]) continue;
     const std::vector<std::vector<int>>& priorities = searches[v]->plan_.priorities;
-    const auto componentOf = [&](std::size_t c) {
-      return c < priorities.size() && !priorities[c].empty() ? priorities[c][0] : -1;
-    };
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return componentOf(a) < componentOf(b); });
+    for (std::size_t c = 0; c < priorities.size() && c < cases; ++c)
+      if (!priorities[c].empty()) componentOf[c] = priorities[c][0];
     break;
   }
+  std::vector<std::size_t> order(cases);
+  std::iota(order.begin(), order.end(), std::size_t{0});
+  std::stable_sort(order.begin(), order.end(),
+                   [&](std::size_t a, std::size_t b) { return componentOf[a] < componentOf[b]; });
   for (const std::size_t c : order) {
     // A plan left behind would point at lines about to go.
     if (cancelRequested()) {
