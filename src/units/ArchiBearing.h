@@ -25,6 +25,9 @@ class ArchiBearing : public PersistentObject {
   std::string getErrorString() const { return errorString_; }
 
   void persist(Persistence& persistence) override;
+  // The text of an azimuth in degrees, at least 0 and less than 360: "N 45 00 00 E", seconds with
+  // the decimals it takes to read back as the azimuth.
+  static std::string bearingTextOf(double azimuth);
 
   static const char* const kFormMessage;
 

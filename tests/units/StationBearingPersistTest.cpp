@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/PersistenceException.h"
+#include "core/PersistentDataItem.h"
 #include "support/MemoryStorage.h"
 #include "units/ArchiBearing.h"
 #include "units/ArchiStation.h"
@@ -92,6 +93,106 @@ TEST_F(StationBearingPersistTest, ANonFiniteStationInADocumentIsRefused) {
       EXPECT_NE(std::string(e.what()).find("the value of StationValue is not a finite number"), std::string::npos)
           << e.what();
     }
+  }
+}
+
+// The document with the line holding the key taken out.
+std::string withoutKey(std::string document, const std::string& key) {
+  const std::size_t at = document.find("<" + key + " ");
+  if (at == std::string::npos) return document;
+  const std::size_t begin = document.rfind('\n', at) + 1;
+  document.erase(begin, document.find('\n', at) + 1 - begin);
+  return document;
+}
+
+std::string withAzimuth(std::string document, const std::string& value) {
+  const std::size_t at = document.find("<Azimuth Type='R'>");
+  const std::size_t begin = document.find('>', at) + 1;
+  document.replace(begin, document.find("</Azimuth>", at) - begin, " " + value + " ");
+  return document;
+}
+
+std::string refusalOf(const std::string& document) {
+  Owner loaded;
+  try {
+    load(document, loaded);
+  } catch (const PersistenceException& e) {
+    return e.what();
+  }
+  return "(read)";
+}
+
+TEST_F(StationBearingPersistTest, EitherFormAloneStandsForTheBearing) {
+  Owner owner;
+  owner.bearing.setBearing("N 45 00 00 E");
+  const std::string document = save(owner);
+  {
+    SCOPED_TRACE("azimuth alone");
+    Owner loaded;
+    load(withAzimuth(withoutKey(document, "Bearing"), "135.5"), loaded);
+    EXPECT_EQ(loaded.bearing.getBearing(), "S 44 30 00 E");
+    EXPECT_EQ(loaded.bearing.getAzimuth(), 135.5);
+    EXPECT_TRUE(loaded.bearing.isValid());
+  }
+  {
+    SCOPED_TRACE("text alone");
+    Owner loaded;
+    load(withoutKey(withoutKey(withAzimuth(document, "90"), "Azimuth"), "ErrorString"), loaded);
+    EXPECT_EQ(loaded.bearing.getBearing(), "N 45 00 00 E");
+    EXPECT_EQ(loaded.bearing.getAzimuth(), 45.0);
+  }
+  {
+    // A text that is no bearing reads as the program keeps one typed in a dialog: not valid, at
+    // an azimuth of 0, whatever error the document stores beside it.
+    SCOPED_TRACE("a text that is no bearing, alone");
+    std::string spoilt = withoutKey(document, "Azimuth");
+    spoilt.replace(spoilt.find("N 45 00 00 E"), 12, "abc");
+    Owner loaded;
+    load(spoilt, loaded);
+    EXPECT_FALSE(loaded.bearing.isValid());
+    EXPECT_EQ(loaded.bearing.getErrorString(), ArchiBearing::kFormMessage);
+    EXPECT_EQ(loaded.bearing.getAzimuth(), 0.0);
+  }
+}
+
+TEST_F(StationBearingPersistTest, AnAzimuthAloneOutsideAQuarterTurnsRoundIsRefused) {
+  Owner owner;
+  const std::string document = withoutKey(save(owner), "Bearing");
+  for (const char* azimuth : {"-1e-300", "-1000000", "360", "1e308"}) {
+    SCOPED_TRACE(azimuth);
+    const std::string refusal = refusalOf(withAzimuth(document, azimuth));
+    EXPECT_NE(refusal.find("the Azimuth (" + PersistentDataItem::realText(std::stod(azimuth)) + ") at line "),
+              std::string::npos)
+        << refusal;
+    EXPECT_NE(refusal.find("must be at least 0 and less than 360 degrees"), std::string::npos) << refusal;
+  }
+}
+
+TEST_F(StationBearingPersistTest, ATextThatIsNoBearingBesideAnAzimuthSaysWhy) {
+  Owner owner;
+  std::string document = save(owner);
+  document.replace(document.find("N 90 00 00 E"), 12, "N 91 00 00 E");
+  EXPECT_NE(refusalOf(document).find("disagree: that text is no bearing (Invalid bearing.  Valid degrees range "
+                                     "from 0 to 90)"),
+            std::string::npos)
+      << refusalOf(document);
+}
+
+TEST_F(StationBearingPersistTest, TheTextOfAnAzimuthReadsBackAsTheAzimuth) {
+  const struct {
+    double azimuth;
+    const char* text;
+  } cases[] = {{0.0, "N 00 00 00 E"},           {45.0, "N 45 00 00 E"},
+               {90.0, "N 90 00 00 E"},          {180.0, "S 00 00 00 E"},
+               {200.5, "S 20 30 00 W"},         {270.0, "N 90 00 00 W"},
+               {30.0 + 15.0 / 60.0 + 30.5 / 3600.0, "N 30 15 30.5 E"},
+               {359.9999, "N 00 00 00.36 W"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ArchiBearing::bearingTextOf(c.azimuth), c.text);
+    ArchiBearing parsed;
+    parsed.setBearing(c.text);
+    EXPECT_NEAR(parsed.getAzimuth(), c.azimuth, 1e-9);
   }
 }
 
