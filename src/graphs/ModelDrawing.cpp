@@ -1,9 +1,11 @@
 #include "graphs/ModelDrawing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -69,6 +71,24 @@ struct NodeKeyHash {
 
 double canonical(double value) {
   return value == 0.0 ? 0.0 : value;
+}
+
+// Whether the segment from `from` to `to` goes on straight from the one that ends at `from` and
+// started at `start`: it starts where that one ends and turns by no more than rounding. The model
+// gives a straight girder edge as the chords between its stations; drawn chord by chord, each end
+// is rounded to the device's pixel on its own and a straight edge prints with kinks. A curve's
+// chords turn by far more than this and stay apart.
+bool goesOnStraight(const Point2D& start, const Point2D& from, const Point2D& end, const Point2D& to) {
+  const Point2D a = from - start;
+  const Point2D b = to - end;
+  const double lengthA = std::hypot(a.getX(), a.getY());
+  const double lengthB = std::hypot(b.getX(), b.getY());
+  if (lengthA == 0.0 || lengthB == 0.0) return false;
+  constexpr double kRounding = 1e-9;
+  if (from.distanceTo(end) > kRounding * std::max(lengthA, lengthB)) return false;
+  const double cross = a.getX() * b.getY() - a.getY() * b.getX();
+  const double dot = a.getX() * b.getX() + a.getY() * b.getY();
+  return dot > 0.0 && std::abs(cross) <= kRounding * lengthA * lengthB;
 }
 
 }  // namespace
@@ -259,13 +279,29 @@ void ModelDrawing::answer(TransportLine& request, bool showLines, bool showLabel
     objects_[target.group.get()] = target.object;
   }
   const bool finiteElements = request.getProvider() == ProviderKind::structuralModel;
+  // A run of the model's segments that goes on in a straight line is one line; finite elements
+  // stay one line each, as each is an element of its own with its own label.
+  std::optional<Point2D> runStart;
+  Point2D runEnd;
+  const auto closeRun = [&]() {
+    if (!runStart) return;
+    auto line = std::make_unique<GraphicLine>(*runStart, runEnd);
+    line->setColor(*lineColor);
+    target.group->add(std::move(line));
+    runStart.reset();
+  };
   for (std::size_t i = 0; i < count; ++i) {
     const Point2D start = project(starts[i]);
     const Point2D end = project(ends[i]);
     if (showLines) {
-      auto line = std::make_unique<GraphicLine>(start, end);
-      line->setColor(*lineColor);
-      target.group->add(std::move(line));
+      if (runStart && !finiteElements && goesOnStraight(*runStart, runEnd, start, end)) {
+        runEnd = end;
+      } else {
+        closeRun();
+        runStart = start;
+        runEnd = end;
+        if (finiteElements) closeRun();
+      }
     }
     if (showLabels && finiteElements && i < texts.size()) {
       auto label = makeLabel(texts[i], start.midpoint(end), 8);
@@ -273,6 +309,7 @@ void ModelDrawing::answer(TransportLine& request, bool showLines, bool showLabel
       target.group->add(std::move(label));
     }
   }
+  closeRun();
   if (showLabels && !finiteElements) {
     target.group->add(makeLabel(abbreviateText(request.getLabelText(), static_cast<int>(kLabelLength), "end"),
                                 project(request.getLabelPoint()), 10));
