@@ -57,7 +57,8 @@ const Color& fromTable(const Color* const (&table)[7], int index) {
   return *table[index < 0 ? 0 : index % 7];
 }
 
-// The exact coordinates of a node; -0.0 is the same position as 0.0.
+// The exact coordinates of a node, or of a segment end on the drawing (z 0); -0.0 is the same
+// position as 0.0.
 struct NodeKey {
   double x, y, z;
   bool operator==(const NodeKey& other) const { return x == other.x && y == other.y && z == other.z; }
@@ -92,19 +93,6 @@ bool goesOnStraight(const Point2D& aStart, const Point2D& aEnd, const Point2D& b
   const double dot = a.getX() * b.getX() + a.getY() * b.getY();
   return dot > 0.0 && std::abs(cross) <= kRounding * lengthA * lengthB;
 }
-
-struct PointKeyHash {
-  std::size_t operator()(const std::pair<double, double>& key) const {
-    std::size_t hash = 1469598103934665603ull;
-    for (double value : {key.first, key.second}) {
-      std::uint64_t bits = 0;
-      const double same = canonical(value);
-      std::memcpy(&bits, &same, sizeof bits);
-      hash = (hash ^ bits) * 1099511628211ull;
-    }
-    return hash;
-  }
-};
 
 // The segments as the lines to draw: segments that meet end to end and go on in one straight line
 // become one line. The model gives a straight girder edge as the chords between its stations, in
@@ -142,9 +130,8 @@ GraphicText* labelOf(const GraphicGroup& group) {
 }
 
 std::vector<std::pair<Point2D, Point2D>> straightRuns(const std::vector<std::pair<Point2D, Point2D>>& segments) {
-  using Key = std::pair<double, double>;
-  const auto keyOf = [](const Point2D& p) { return Key(canonical(p.getX()), canonical(p.getY())); };
-  std::unordered_map<Key, std::vector<std::size_t>, PointKeyHash> touching;
+  const auto keyOf = [](const Point2D& p) { return NodeKey{canonical(p.getX()), canonical(p.getY()), 0.0}; };
+  std::unordered_map<NodeKey, std::vector<std::size_t>, NodeKeyHash> touching;
   touching.reserve(2 * segments.size());
   for (std::size_t i = 0; i < segments.size(); ++i) {
     touching[keyOf(segments[i].first)].push_back(i);
