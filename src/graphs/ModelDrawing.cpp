@@ -1,9 +1,11 @@
 #include "graphs/ModelDrawing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -44,12 +46,19 @@ std::unique_ptr<GraphicText> makeLabel(const std::string& text, const Point2D& a
   return label;
 }
 
+void addLine(GraphicGroup& group, const Point2D& start, const Point2D& end, const Color& color) {
+  auto line = std::make_unique<GraphicLine>(start, end);
+  line->setColor(color);
+  group.add(std::move(line));
+}
+
 const Color& fromTable(const Color* const (&table)[7], int index) {
   // Beyond the seventh the colours start again.
   return *table[index < 0 ? 0 : index % 7];
 }
 
-// The exact coordinates of a node; -0.0 is the same position as 0.0.
+// The exact coordinates of a node, or of a segment end on the drawing (z 0); -0.0 is the same
+// position as 0.0.
 struct NodeKey {
   double x, y, z;
   bool operator==(const NodeKey& other) const { return x == other.x && y == other.y && z == other.z; }
@@ -69,6 +78,91 @@ struct NodeKeyHash {
 
 double canonical(double value) {
   return value == 0.0 ? 0.0 : value;
+}
+
+// Whether the segment b goes on straight from the segment a, whose end it starts at: it turns by no
+// more than rounding.
+bool goesOnStraight(const Point2D& aStart, const Point2D& aEnd, const Point2D& bEnd) {
+  const Point2D a = aEnd - aStart;
+  const Point2D b = bEnd - aEnd;
+  const double lengthA = std::hypot(a.getX(), a.getY());
+  const double lengthB = std::hypot(b.getX(), b.getY());
+  if (lengthA == 0.0 || lengthB == 0.0) return false;
+  constexpr double kRounding = 1e-9;
+  const double cross = a.getX() * b.getY() - a.getY() * b.getX();
+  const double dot = a.getX() * b.getX() + a.getY() * b.getY();
+  return dot > 0.0 && std::abs(cross) <= kRounding * lengthA * lengthB;
+}
+
+// The segments as the lines to draw: segments that meet end to end and go on in one straight line
+// become one line. The model gives a straight girder edge as the chords between its stations, in
+// no particular order among the section's other edges; drawn chord by chord, each end is rounded
+// to the device's pixel on its own, and on paper, where a pixel of the window is many of the
+// printer's, a straight edge prints with kinks. A curve's chords turn by far more than rounding and
+// stay apart. Segments meet where their projected ends are the same numbers: the model computes a
+// station's point once for the chords on either side of it.
+// The highest point the group's lines reach straight above or below x, and which way the line that
+// reaches it runs there (its slope); false where no line of the group spans x.
+bool topAt(const GraphicGroup& group, double x, double& top, double& slope) {
+  bool found = false;
+  for (const auto& child : group.getChildren()) {
+    const auto* line = dynamic_cast<const GraphicLine*>(child.get());
+    if (line == nullptr) continue;
+    const Point2D a = line->getSegment().getStart();
+    const Point2D b = line->getSegment().getEnd();
+    const double left = std::min(a.getX(), b.getX());
+    const double right = std::max(a.getX(), b.getX());
+    if (x < left || x > right) continue;
+    const double run = b.getX() - a.getX();
+    const double y = run == 0.0 ? std::max(a.getY(), b.getY()) : a.getY() + (x - a.getX()) * (b.getY() - a.getY()) / run;
+    if (found && y <= top) continue;
+    found = true;
+    top = y;
+    slope = run == 0.0 ? 0.0 : (b.getY() - a.getY()) / run;
+  }
+  return found;
+}
+
+GraphicText* labelOf(const GraphicGroup& group) {
+  for (const auto& child : group.getChildren())
+    if (auto* text = dynamic_cast<GraphicText*>(child.get())) return text;
+  return nullptr;
+}
+
+std::vector<std::pair<Point2D, Point2D>> straightRuns(const std::vector<std::pair<Point2D, Point2D>>& segments) {
+  const auto keyOf = [](const Point2D& p) { return NodeKey{canonical(p.getX()), canonical(p.getY()), 0.0}; };
+  std::unordered_map<NodeKey, std::vector<std::size_t>, NodeKeyHash> touching;
+  touching.reserve(2 * segments.size());
+  for (std::size_t i = 0; i < segments.size(); ++i) {
+    touching[keyOf(segments[i].first)].push_back(i);
+    touching[keyOf(segments[i].second)].push_back(i);
+  }
+  std::vector<bool> used(segments.size(), false);
+  // The far end of a segment not used yet that goes on straight from `from` through `at`.
+  const auto next = [&](const Point2D& from, const Point2D& at) -> std::optional<Point2D> {
+    const auto found = touching.find(keyOf(at));
+    if (found == touching.end()) return std::nullopt;
+    for (std::size_t j : found->second) {
+      if (used[j]) continue;
+      const bool forward = keyOf(segments[j].first) == keyOf(at);
+      const Point2D far = forward ? segments[j].second : segments[j].first;
+      if (!goesOnStraight(from, at, far)) continue;
+      used[j] = true;
+      return far;
+    }
+    return std::nullopt;
+  };
+  std::vector<std::pair<Point2D, Point2D>> runs;
+  for (std::size_t i = 0; i < segments.size(); ++i) {
+    if (used[i]) continue;
+    used[i] = true;
+    Point2D start = segments[i].first;
+    Point2D end = segments[i].second;
+    while (const std::optional<Point2D> far = next(start, end)) end = *far;
+    while (const std::optional<Point2D> far = next(end, start)) start = *far;
+    runs.emplace_back(start, end);
+  }
+  return runs;
 }
 
 }  // namespace
@@ -165,6 +259,7 @@ std::vector<BridgeObject*> ModelDrawing::members() const {
 
 void ModelDrawing::drawBridge() {
   for (BridgeObject* member : members()) drawObject(*member);
+  placeSupportLabels();
   const BridgeModelInput& input = *documentContext().bridgeModel()->getModelInput();
   for (int i = 0; i < input.getNumPrestressCables(); ++i) drawObject(*input.getPrestressCable(i));
   for (int i = 0; i < input.getNumReinforcementFlexure(); ++i) drawObject(*input.getReinforcementFlexure(i));
@@ -259,20 +354,21 @@ void ModelDrawing::answer(TransportLine& request, bool showLines, bool showLabel
     objects_[target.group.get()] = target.object;
   }
   const bool finiteElements = request.getProvider() == ProviderKind::structuralModel;
+  std::vector<std::pair<Point2D, Point2D>> segments;
+  segments.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
     const Point2D start = project(starts[i]);
     const Point2D end = project(ends[i]);
-    if (showLines) {
-      auto line = std::make_unique<GraphicLine>(start, end);
-      line->setColor(*lineColor);
-      target.group->add(std::move(line));
-    }
+    // Finite elements stay one line each: each is an element of its own, with its own label.
+    if (showLines && finiteElements) addLine(*target.group, start, end, *lineColor);
+    if (showLines && !finiteElements) segments.emplace_back(start, end);
     if (showLabels && finiteElements && i < texts.size()) {
       auto label = makeLabel(texts[i], start.midpoint(end), 8);
       label->setColor(*labelColor);
       target.group->add(std::move(label));
     }
   }
+  for (const auto& [start, end] : straightRuns(segments)) addLine(*target.group, start, end, *lineColor);
   if (showLabels && !finiteElements) {
     target.group->add(makeLabel(abbreviateText(request.getLabelText(), static_cast<int>(kLabelLength), "end"),
                                 project(request.getLabelPoint()), 10));
@@ -306,6 +402,62 @@ void ModelDrawing::placeClearOfGlyph(GraphicGroup& group, const BridgeObject& ob
   }
   // Top of the text at a column's foot; its foot on a bent's top.
   label->setVerticalAlignment(column ? 0 : 2);
+}
+
+void ModelDrawing::placeOverTheGirder(GraphicText& label, const std::vector<const GraphicGroup*>& girder) const {
+  const double x = label.getReferencePoint().getX();
+  double top = -std::numeric_limits<double>::infinity();
+  double slope = 0.0;
+  bool found = false;
+  for (const GraphicGroup* group : girder) {
+    double y = 0.0, s = 0.0;
+    if (!topAt(*group, x, y, s) || (found && y <= top)) continue;
+    found = true;
+    top = y;
+    slope = s;
+  }
+  if (!found) return;
+  label.setOffset(Point2D(0.0, top - label.getPosition().getY()));
+  // Its foot on the girder's top edge, the text running from the point the way the edge falls, so
+  // that the edge rising beside it passes under it, not through it.
+  label.setVerticalAlignment(2);
+  label.setHorizontalAlignment(slope > 0.0 ? 2 : 0);
+}
+
+void ModelDrawing::placeSupportLabels() {
+  // A span's name on its centre line and an abutment's under its seat are crossed by the girder's
+  // edges, and a span's name below the girder runs into the names of the columns under it: both
+  // stand on the girder's top edge, an abutment's name running off the end of the bridge.
+  std::vector<const GraphicGroup*> spans;
+  double left = std::numeric_limits<double>::infinity();
+  double right = -left;
+  for (GraphicElement* element : *elementList()) {
+    const auto* group = dynamic_cast<const GraphicGroup*>(element);
+    if (group == nullptr || dynamic_cast<const Span*>(objectOf(element)) == nullptr) continue;
+    spans.push_back(group);
+    for (const auto& child : group->getChildren())
+      if (const auto* line = dynamic_cast<const GraphicLine*>(child.get()))
+        for (const Point2D& end : {line->getSegment().getStart(), line->getSegment().getEnd()}) {
+          left = std::min(left, end.getX());
+          right = std::max(right, end.getX());
+        }
+  }
+  if (spans.empty()) return;
+  const double middle = 0.5 * (left + right);
+  for (GraphicElement* element : *elementList()) {
+    const auto* group = dynamic_cast<const GraphicGroup*>(element);
+    const BridgeObject* object = objectOf(element);
+    if (group == nullptr || object == nullptr) continue;
+    GraphicText* label = labelOf(*group);
+    if (label == nullptr) continue;
+    if (dynamic_cast<const Span*>(object) != nullptr) {
+      placeOverTheGirder(*label, {group});
+    } else if (dynamic_cast<const BridgeSupport*>(object) != nullptr) {
+      placeOverTheGirder(*label, spans);
+      // Off the end of the bridge: leftwards at the left end, rightwards at the right.
+      label->setHorizontalAlignment(label->getReferencePoint().getX() < middle ? 2 : 0);
+    }
+  }
 }
 
 void ModelDrawing::appendGroup(ObjectGroup& target) {

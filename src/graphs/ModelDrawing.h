@@ -10,6 +10,7 @@ class BridgeObject;
 class Color;
 class GraphicElement;
 class GraphicGroup;
+class GraphicText;
 class ModelViewActions;
 class TransportLine;
 
@@ -84,6 +85,9 @@ class ModelDrawing : public ModelBaseDrawing {
   void appendGroup(ObjectGroup& target);
   // Moves a column's or a bent's name off the lines that draw it.
   void placeClearOfGlyph(GraphicGroup& group, const BridgeObject& object) const;
+  // Stands the spans' and the supports' names on the girder's top edge, clear of its lines.
+  void placeSupportLabels();
+  void placeOverTheGirder(GraphicText& label, const std::vector<const GraphicGroup*>& girder) const;
   // Spans, then bents and supports, then the columns of each bent, in the bridge's order.
   std::vector<BridgeObject*> members() const;
 

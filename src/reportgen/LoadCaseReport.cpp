@@ -1,6 +1,8 @@
 #include "reportgen/LoadCaseReport.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 
 #include "core/DocumentContext.h"
 #include "core/TextUtils.h"
@@ -106,6 +108,10 @@ std::string printedPowerSymbol(const std::string& symbol) {
   return symbol.substr(0, symbol.size() - 1) + "⁴";
 }
 
+int printedPowerDecimals(const std::string& symbol, int decimals) {
+  return symbol == "m4" || symbol == "m⁴" ? std::max(decimals, 4) : decimals;
+}
+
 UnitColumn symbolUnitColumn(const std::string& symbol, int decimals) {
   UnitColumn column;
   column.symbol = symbol;
@@ -118,6 +124,28 @@ std::string valueCell(const std::vector<double>& values, std::size_t i, const Un
                       bool exponent) {
   if (i >= values.size()) return "---";
   return formatReal(values[i] * unit.factor * scale, unit.decimals, exponent);
+}
+
+std::vector<std::string> stationCells(const std::vector<double>& distances, const UnitColumn& unit,
+                                      const BridgeObject& member) {
+  const bool span = dynamic_cast<const Span*>(&member) != nullptr;
+  const bool column = dynamic_cast<const Column*>(&member) != nullptr;
+  const char* first = span ? " L" : column ? " B" : "";
+  const char* second = span ? " R" : column ? " T" : "";
+  const auto same = [&distances](std::size_t a, std::size_t b) {
+    return std::abs(distances[a] - distances[b]) <= 1e-9 * std::max(1.0, std::abs(distances[a]));
+  };
+  std::vector<std::string> cells;
+  cells.reserve(distances.size());
+  for (std::size_t i = 0; i < distances.size(); ++i) {
+    std::string cell = formatReal(distances[i] * unit.factor, unit.decimals);
+    if (i + 1 < distances.size() && same(i, i + 1))
+      cell += first;
+    else if (i > 0 && same(i - 1, i))
+      cell += second;
+    cells.push_back(std::move(cell));
+  }
+  return cells;
 }
 
 }  // namespace load_case_report

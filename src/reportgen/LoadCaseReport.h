@@ -53,11 +53,22 @@ UnitColumn userUnitColumn(const std::string& key, int decimals = -1);
 // A length to the fourth power as the report writes areas and volumes, with the power raised:
 // "ft4" prints "ft⁴" beside "ft²". Any other symbol stays as it is.
 std::string printedPowerSymbol(const std::string& symbol);
+// The decimals a length to the fourth power prints with: a section's m4 is mostly a figure or two
+// before the point and often below one (a 1.5 m column's 0.2485 m4), where the unit's two display
+// places would leave one significant figure, so m4 keeps four, as fine as ft4's two. Any other
+// unit keeps the decimals given.
+int printedPowerDecimals(const std::string& symbol, int decimals);
 UnitColumn symbolUnitColumn(const std::string& symbol, int decimals = -1);
 
 // The value at index i of the list times factor and scale, or "---" where the list is shorter:
 // a short answer never reads past its end nor prints a zero that looks like a result.
 std::string valueCell(const std::vector<double>& values, std::size_t i, const UnitColumn& unit, double scale,
                       bool exponent);
+
+// The Location cells of a member's node list as the force tables print its points: the two nodes
+// of a hinge stand at one distance, the first (the left one: the nodes follow the member) marked
+// " L" and the second " R" on a span, " B" and " T" on a column, so that the two rows read apart.
+std::vector<std::string> stationCells(const std::vector<double>& distances, const UnitColumn& unit,
+                                      const BridgeObject& member);
 
 }  // namespace load_case_report

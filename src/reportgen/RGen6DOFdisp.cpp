@@ -104,12 +104,13 @@ void RGen6DOFdisp::writeMemberTable(ReportChapter& chapter, BridgeObject& member
     for (int k = 0; k < 6; ++k) answer.components[k] = request.getComponent(k);
   }
 
+  const std::vector<std::string> stations = load_case_report::stationCells(answer.distances, location, member);
   for (std::size_t i = 0; i < answer.distances.size(); ++i) {
     std::vector<std::string> cells;
     for (int k = 0; k < 6; ++k)
       cells.push_back(load_case_report::valueCell(answer.components[k], i, units[k], scale, true));
     const int row = table->addRow(cells);
-    table->setCellText(row, 1, formatReal(answer.distances[i] * location.factor, location.decimals));
+    table->setCellText(row, 1, stations[i]);
     table->setRowAlignment(row, ReportText::right);
   }
   addBlankLines(chapter, 2);

@@ -135,30 +135,43 @@ void RGenInputSummary::addStatusTable(const ReportTable& table) {
   chapter_->add(table);
 }
 
+namespace {
+
+// The width of the first column of a status line of two texts: the second stands where the text
+// report has always put it after the active state's text. Two texts with empty columns between
+// them would print one blank apart: the printed report gives an empty column no width.
+constexpr double kDeadLoadStateWidth = 51.0;
+constexpr double kAddedDeadLoadStateWidth = 62.0;
+
+}  // namespace
+
 void RGenInputSummary::writeDeadLoadStatus(const DeadLoadSet& set, std::string title, bool active) {
   if (chapter_ == nullptr) return;
-  const ReportTable table = makeStatusTable(
-      4, 15.0, title,
-      {active ? "Dead load is active" : "Dead load is not active", "", "",
+  ReportTable table = makeStatusTable(
+      2, 15.0, title,
+      {active ? "Dead load is active" : "Dead load is not active",
        set.getIncludeSelfWeight() ? "Self weight is applied" : "Self weight is not considered"});
+  table.setColumnWidth(1, kDeadLoadStateWidth);
   addStatusTable(table);
 }
 
 void RGenInputSummary::writeAddedDeadLoadStatus(const AddedDeadLoad& set, std::string title, bool active) {
   AppManager* manager = document();
   if (manager == nullptr) return;
-  ReportTable table = makeStatusTable(
-      5, 15.0, title,
-      {active ? "Additional dead load is active" : "Additional dead load is not active", "", "",
-       set.getIncludeWearing() ? "Wearing surface is applied" : "Wearing surface is not considered", ""});
-  if (set.getIncludeWearing()) {
-    const std::string pressure = manager->getUserUnitSystem() == 0 ? "kpa" : "psf";
-    const std::string load = formatReal(set.getWearingLoad() * unitConverter.fromInternal(1.0, pressure),
-                                        unitConverter.getDisplayPrecision(pressure), false) +
-                             " " + pressure;
-    addRightAlignedRow(table, {"Wearing Surface:", load, "", "Deck Width:",
-                               UnitColumn::of(unit_key::kMajorLength).withSymbol(set.getWearingWidth())});
+  const std::string state = active ? "Additional dead load is active" : "Additional dead load is not active";
+  if (!set.getIncludeWearing()) {
+    ReportTable table = makeStatusTable(2, 15.0, title, {state, "Wearing surface is not considered"});
+    table.setColumnWidth(1, kAddedDeadLoadStateWidth);
+    addStatusTable(table);
+    return;
   }
+  ReportTable table = makeStatusTable(5, 15.0, title, {state, "", "", "Wearing surface is applied", ""});
+  const std::string pressure = manager->getUserUnitSystem() == 0 ? "kpa" : "psf";
+  const std::string load = formatReal(set.getWearingLoad() * unitConverter.fromInternal(1.0, pressure),
+                                      unitConverter.getDisplayPrecision(pressure), false) +
+                           " " + pressure;
+  addRightAlignedRow(table, {"Wearing Surface:", load, "", "Deck Width:",
+                             UnitColumn::of(unit_key::kMajorLength).withSymbol(set.getWearingWidth())});
   table.setColumnAlignment(1, ReportText::left);
   table.setColumnAlignment(4, ReportText::left);
   addStatusTable(table);

@@ -246,6 +246,7 @@ void RGenInputSummary::writeSectionProperties(const BaseShape& shape) {
   const UnitColumn length = UnitColumn::of(unit_key::kMinorLength);
   const UnitColumn area = UnitColumn::of(unit_key::kArea);
   UnitColumn inertia = UnitColumn::of(unit_key::kInertia);
+  inertia.decimals = load_case_report::printedPowerDecimals(inertia.symbol, inertia.decimals);
   inertia.symbol = load_case_report::printedPowerSymbol(inertia.symbol);
   setRightAlignedRow(table, 1,
                      {abbreviateText(shape.getName(), maxNameLength_, "end") + " properties", "", "", "",

@@ -7,6 +7,7 @@
 #include "report/ReportGenBase.h"
 
 class BridgeFrame;
+class BridgeObject;
 class BridgeModel;
 class BridgePoint;
 class FramePrestressLoss;
@@ -79,8 +80,10 @@ class RGenPrestress : public ReportGenBase {
   // One table per span of the frame that holds points of the cable.
   void writeCablePathRows(const std::string& title, const TransportPrestress& request);
   void writeForceCoefficientRows(const std::string& title, const TransportPrestress& request);
-  // The displacements of an answered request along its member (positions and six components).
-  void writeDisplacementRows(const std::string& title, const TransportPrestress& request);
+  // The displacements of an answered request along its member (positions and six components), the
+  // two sides of a hinge marked as the force tables mark them.
+  void writeDisplacementRows(const std::string& title, const BridgeObject& member,
+                             const TransportPrestress& request);
 
   // ---- Response tables and lookups.
   // A 2-line line feed and a table of the six components (internal units) at the points; a

@@ -170,11 +170,12 @@ void RGenPrestress::writePSDisplacements(BridgeFrame* frame, PrestressCable* cab
     request.setRequest(object, member.object, after ? 9 : 5, 1);
     documentContext().results().ask(request);
     if (!request.hasPositions()) continue;
-    writeDisplacementRows(base + memberPart(member, 20) + closing, request);
+    writeDisplacementRows(base + memberPart(member, 20) + closing, *member.object, request);
   }
 }
 
-void RGenPrestress::writeDisplacementRows(const std::string& title, const TransportPrestress& request) {
+void RGenPrestress::writeDisplacementRows(const std::string& title, const BridgeObject& member,
+                                          const TransportPrestress& request) {
   if (!hasChapter()) return;
   using load_case_report::UnitColumn;
   const UnitColumn units[7] = {load_case_report::userUnitColumn(unit_key::kMajorLength),
@@ -196,6 +197,7 @@ void RGenPrestress::writeDisplacementRows(const std::string& title, const Transp
   const std::vector<double> positions = request.getPositions();
   std::vector<double> components[6];
   for (int k = 0; k < 6; ++k) components[k] = request.getComponent(k);
+  const std::vector<std::string> stations = load_case_report::stationCells(positions, units[0], member);
   table->reserveRows(2 + static_cast<int>(positions.size()));
   for (std::size_t i = 0; i < positions.size(); ++i) {
     std::vector<std::string> cells;
@@ -203,7 +205,7 @@ void RGenPrestress::writeDisplacementRows(const std::string& title, const Transp
     for (int k = 0; k < 6; ++k)
       cells.push_back(load_case_report::valueCell(components[k], i, units[k + 1], 1.0, false));
     const int row = table->addRow(cells);
-    table->setCellText(row, 1, formatReal(positions[i] * units[0].factor, units[0].decimals));
+    table->setCellText(row, 1, stations[i]);
     table->setRowAlignment(row, ReportText::right);
   }
   addBlankLines(chapter(), 2);

@@ -41,6 +41,7 @@ void RGenSpecFlexure::writeSectionData(const Span& span, std::string flexureFace
   const flexure_report::UnitColumn location = keyed(unit_key::kMajorLength);
   const flexure_report::UnitColumn length = keyed(unit_key::kMinorLength);
   flexure_report::UnitColumn inertia = keyed(unit_key::kInertia);
+  inertia.decimals = load_case_report::printedPowerDecimals(inertia.symbol, inertia.decimals);
   inertia.symbol = load_case_report::printedPowerSymbol(inertia.symbol);
   auto table = startTable(span, flexureFace, firstTable, "Concrete Section Data", 7, 11.0,
                           {{"", "Overall", "Flange", "Width", "Web", "Moment", "CG to"},

@@ -56,6 +56,7 @@ void RGenSpecShear::writeSectionProperties(Span& span, int face, int kind, int g
   const Unit location = unitOf(unit_key::kMajorLength);
   const Unit length = unitOf(unit_key::kMinorLength);
   Unit inertia = unitOf(unit_key::kLength4);
+  inertia.decimals = load_case_report::printedPowerDecimals(inertia.symbol, inertia.decimals);
   inertia.symbol = load_case_report::printedPowerSymbol(inertia.symbol);
   const Unit angle{"deg", unitConverter.fromInternal(1.0, "deg"), 1};
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -209,11 +210,109 @@ TEST_F(ModelDrawingTest, AColumnIsNamedUnderItsFootAndABentAboveItsCapNotAcrossT
       EXPECT_EQ(label.getHorizontalAlignment(), 1);
     }
   }
-  // A span keeps its name at its own label point, centred.
-  const auto spanTexts = childrenOf<GraphicText>(*groupOf(input().getSpan(0)));
-  ASSERT_EQ(spanTexts.size(), 1u);
-  EXPECT_EQ(spanTexts[0]->getOffset().getY(), 0.0);
-  EXPECT_EQ(spanTexts[0]->getVerticalAlignment(), 0);
+}
+
+// The highest point the lines of the groups reach straight above or below x.
+double topOfLinesAt(const std::vector<const GraphicGroup*>& groups, double x) {
+  double top = -1e300;
+  for (const GraphicGroup* group : groups)
+    for (const GraphicLine* line : childrenOf<GraphicLine>(*group)) {
+      const Point2D a = line->getSegment().getStart();
+      const Point2D b = line->getSegment().getEnd();
+      if (x < std::min(a.getX(), b.getX()) || x > std::max(a.getX(), b.getX()) || a.getX() == b.getX()) continue;
+      top = std::max(top, a.getY() + (x - a.getX()) * (b.getY() - a.getY()) / (b.getX() - a.getX()));
+    }
+  return top;
+}
+
+// A span's name on its centre line is crossed by the girder's edges and, below the girder, runs
+// into the names of the columns under their feet; an abutment's under its seat is crossed by the
+// girder's end. Each stands on the girder's top edge, a span's running the way the edge falls, an
+// abutment's off the end of the bridge.
+TEST_F(ModelDrawingTest, SpanAndAbutmentNamesStandOnTheGirdersTopEdge) {
+  drawing_.setFirstAngle(-30.0);
+  drawing_.setSecondAngle(30.0);
+  // One build: each look-up of groupOf builds the drawing anew.
+  const std::vector<GraphicElement*> elements = *drawing_.build();
+  const auto groupIn = [&](const BridgeObject* object) -> const GraphicGroup* {
+    for (GraphicElement* element : elements)
+      if (drawing_.objectOf(element) == object) return dynamic_cast<const GraphicGroup*>(element);
+    return nullptr;
+  };
+  const GraphicGroup* span1 = groupIn(input().getSpan(0));
+  const GraphicGroup* span2 = groupIn(input().getSpan(1));
+  ASSERT_NE(span1, nullptr);
+  ASSERT_NE(span2, nullptr);
+  for (const GraphicGroup* span : {span1, span2}) {
+    const auto texts = childrenOf<GraphicText>(*span);
+    ASSERT_EQ(texts.size(), 1u);
+    const Point2D at = texts[0]->getReferencePoint();
+    EXPECT_NEAR(at.getY(), topOfLinesAt({span}, at.getX()), 1e-9);
+    EXPECT_GT(texts[0]->getOffset().getY(), 0.0);
+    EXPECT_EQ(texts[0]->getVerticalAlignment(), 2);
+  }
+  // The first abutment at the bridge's left end in this view, the last at its right.
+  const struct {
+    const BridgeObject* support;
+    int alignment;
+  } supports[] = {{input().getBridgeSupport(0), 2}, {input().getBridgeSupport(1), 0}};
+  for (const auto& c : supports) {
+    SCOPED_TRACE(c.support->getName());
+    const GraphicGroup* group = groupIn(c.support);
+    ASSERT_NE(group, nullptr);
+    const auto texts = childrenOf<GraphicText>(*group);
+    ASSERT_EQ(texts.size(), 1u);
+    const Point2D at = texts[0]->getReferencePoint();
+    EXPECT_NEAR(at.getY(), topOfLinesAt({span1, span2}, at.getX()), 1e-9);
+    EXPECT_EQ(texts[0]->getVerticalAlignment(), 2);
+    EXPECT_EQ(texts[0]->getHorizontalAlignment(), c.alignment);
+  }
+}
+
+// The model gives a straight girder as chords between its stations; each straight edge is drawn as
+// one line, so that the rounding of each chord's ends to the device's pixels cannot kink it on
+// paper. The straight fixture's span: its centre line one line, each outline edge along it one.
+TEST_F(ModelDrawingTest, AStraightGirdersEdgesAreOneLineEach) {
+  drawing_.setFirstAngle(-30.0);
+  drawing_.setSecondAngle(30.0);
+  const GraphicGroup* span = groupOf(input().getSpan(0));
+  ASSERT_NE(span, nullptr);
+  const auto lines = childrenOf<GraphicLine>(*span);
+  ASSERT_FALSE(lines.empty());
+  // Every line's ends: no two lines meet end to end going on in the same direction.
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    for (std::size_t j = 0; j < lines.size(); ++j) {
+      if (i == j) continue;
+      const LineSegment2D& a = lines[i]->getSegment();
+      const LineSegment2D& b = lines[j]->getSegment();
+      for (const bool flip : {false, true}) {
+        const Point2D bStart = flip ? b.getEnd() : b.getStart();
+        const Point2D bEnd = flip ? b.getStart() : b.getEnd();
+        if (!(a.getEnd().getX() == bStart.getX() && a.getEnd().getY() == bStart.getY())) continue;
+        const double ax = a.getEnd().getX() - a.getStart().getX(), ay = a.getEnd().getY() - a.getStart().getY();
+        const double bx = bEnd.getX() - bStart.getX(), by = bEnd.getY() - bStart.getY();
+        const double cross = ax * by - ay * bx;
+        const double dot = ax * bx + ay * by;
+        EXPECT_FALSE(dot > 0.0 && std::abs(cross) <= 1e-9 * std::hypot(ax, ay) * std::hypot(bx, by))
+            << "lines " << i << " and " << j << " go on straight";
+      }
+    }
+  // The centre line (the member line, drawn first, black) is one line from end to end of the span.
+  int black = 0;
+  for (const GraphicLine* line : lines)
+    if (line->getStyle().getColor().getName() == "black") ++black;
+  EXPECT_EQ(black, 1);
+  // The section's edges along the span run its whole length.
+  const double length = std::hypot(lines[0]->getSegment().getEnd().getX() - lines[0]->getSegment().getStart().getX(),
+                                   lines[0]->getSegment().getEnd().getY() - lines[0]->getSegment().getStart().getY());
+  int full = 0;
+  for (const GraphicLine* line : lines) {
+    const LineSegment2D& segment = line->getSegment();
+    const double each = std::hypot(segment.getEnd().getX() - segment.getStart().getX(),
+                                   segment.getEnd().getY() - segment.getStart().getY());
+    if (std::abs(each - length) <= 1e-6 * length) ++full;
+  }
+  EXPECT_GE(full, 5);
 }
 
 TEST_F(ModelDrawingTest, ANameLongerThanThirtyCharactersIsCut) {

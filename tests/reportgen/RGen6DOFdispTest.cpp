@@ -18,6 +18,7 @@
 #include "model/BridgeBuilder.h"
 #include "model/BridgeModelInput.h"
 #include "model/Column.h"
+#include "model/Span.h"
 #include "model/TransportDisplacement.h"
 #include "model/TransportPrestress.h"
 #include "reportgen/LoadCaseReport.h"
@@ -25,6 +26,7 @@
 #include "sections/ConcreteMaterial.h"
 #include "sections/SteelMaterial.h"
 #include "support/GoldenFile.h"
+#include "support/ProgramGuard.h"
 #include "support/ReportFixtures.h"
 
 namespace rgen6dof_disp_test {
@@ -196,6 +198,49 @@ TEST(RGen6DOFdisp, ATendonsDisplacementsAreTheLossManagersBeforeAndAfterTheLosse
     const auto tables = tablesOf(*chapter);
     ASSERT_EQ(tables.size(), 1u);
     EXPECT_EQ(tables[0]->getRows(), 2);
+  }
+}
+
+// The two nodes of a hinge stand at one distance of the span: the table marks them " L" and " R" as
+// the force tables mark the hinge's points, and the girder's slope breaks there under its own weight.
+TEST(RGen6DOFdisp, TheTwoSidesOfAHingeReadLeftAndRightAsInTheForceTables) {
+  AnalysedBridge bridge(Bridge::twoSpansHinged);
+  const auto chapter = bridge.chapter(3);
+  ASSERT_NE(chapter, nullptr);
+  const ReportTable* span2 = nullptr;
+  for (const ReportTable* table : tablesOf(*chapter))
+    if (report_reading::titleOf(*table) == "Span 2") span2 = table;
+  ASSERT_NE(span2, nullptr);
+  const int left = rowAt(*span2, "20.00 L");
+  const int right = rowAt(*span2, "20.00 R");
+  EXPECT_EQ(right, left + 1);
+  EXPECT_EQ(report_reading::rowLabelled(*span2, "20.00"), 0);
+  // The same deflection on both sides, a different slope (ZZ): the hinge turns.
+  EXPECT_EQ(span2->getCell(left, 3).text, span2->getCell(right, 3).text);
+  EXPECT_NE(span2->getCell(left, 7).text, span2->getCell(right, 7).text);
+}
+
+TEST(LoadCaseReportStations, OnlyTwoNodesAtOneDistanceAreMarkedAndByTheirMember) {
+  ProgramGuard guard;
+  Span span;
+  Column column;
+  const load_case_report::UnitColumn feet{"ft", 1.0, 2};
+  const struct {
+    const char* name;
+    const BridgeObject* member;
+    std::vector<double> distances;
+    std::vector<std::string> cells;
+  } cases[] = {
+      {"no hinge", &span, {0.0, 50.0, 100.0}, {"0.00", "50.00", "100.00"}},
+      {"a hinge", &span, {0.0, 20.0, 20.0, 100.0}, {"0.00", "20.00 L", "20.00 R", "100.00"}},
+      {"two hinges", &span, {0.0, 20.0, 20.0, 80.0, 80.0}, {"0.00", "20.00 L", "20.00 R", "80.00 L", "80.00 R"}},
+      // Printed alike, not one station: each stays unmarked.
+      {"close but apart", &span, {20.0, 20.001}, {"20.00", "20.00"}},
+      {"a column's bottom and top", &column, {0.0, 5.0, 5.0}, {"0.00", "5.00 B", "5.00 T"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(load_case_report::stationCells(c.distances, feet, *c.member), c.cells);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "loads/LoadManager.h"
 #include "loads/UserLoadSet.h"
 #include "model/BridgeBuilder.h"
+#include "report/TextWriter.h"
 #include "reportgen/InputSummaryFixture.h"
 #include "reportgen/InputSummarySection.h"
 #include "spec/LaneLoad.h"
@@ -73,6 +75,19 @@ class RGenInputSummaryLoadTest : public InputSummaryTest {
   std::unique_ptr<ReportChapter> chapter_;
 };
 
+// The lines the text report writes for the table, its title first.
+std::vector<std::string> writtenLines(const ReportTable& table) {
+  std::stringbuf text;
+  TextWriter writer;
+  writer.attach(std::make_unique<std::ostream>(&text));
+  table.accept(writer);
+  writer.close();
+  std::vector<std::string> lines;
+  std::istringstream in(text.str());
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
 TEST_F(RGenInputSummaryLoadTest, StatusTables) {
   const struct {
     const char* what;
@@ -86,19 +101,19 @@ TEST_F(RGenInputSummaryLoadTest, StatusTables) {
        false,
        true,
        "Dead Load",
-       {{"Dead load is not active", "", "", "Self weight is applied"}}},
+       {{"Dead load is not active", "Self weight is applied"}}},
       {"active dead load without self weight",
        ModelEnvironment::kSI,
        true,
        false,
        "Dead Load",
-       {{"Dead load is active", "", "", "Self weight is not considered"}}},
+       {{"Dead load is active", "Self weight is not considered"}}},
       {"added dead load without wearing surface",
        ModelEnvironment::kSI,
        true,
        false,
        "Added Dead Load",
-       {{"Additional dead load is active", "", "", "Wearing surface is not considered", ""}}},
+       {{"Additional dead load is active", "Wearing surface is not considered"}}},
       {"added dead load with wearing surface, SI",
        ModelEnvironment::kSI,
        false,
@@ -182,7 +197,20 @@ TEST_F(RGenInputSummaryLoadTest, StatusTables) {
       EXPECT_EQ(rowAlignments(table, 2), body);
     }
     const std::vector<double> widths = table.getColumnWidths();
-    EXPECT_EQ(widths.at(1), title == "Creep and Shrinkage Load" ? 20.0 : 15.0);
+    // A status line of two texts alone: the first column reaches to where the text report puts the
+    // second, so that on paper, where an empty column has no width, the two stay apart.
+    const bool twoTexts = title == "Dead Load" || (title == "Added Dead Load" && !c.flag);
+    const double first = twoTexts ? (title == "Dead Load" ? 51.0 : 62.0)
+                         : title == "Creep and Shrinkage Load" ? 20.0
+                                                               : 15.0;
+    EXPECT_EQ(widths.at(1), first);
+    if (twoTexts) {
+      // In the text report the second text stands where it stood after the active state's text.
+      std::string line = c.rows[0][0];
+      line.resize(static_cast<std::size_t>(first) + 1, ' ');
+      line += c.rows[0][1];
+      EXPECT_EQ(writtenLines(table).at(1).substr(0, line.size()), line);
+    }
     const auto* heading = dynamic_cast<const ReportText*>(table.getTitle());
     ASSERT_NE(heading, nullptr);
     EXPECT_EQ(table.getTitleAlignment(), ReportText::centre);

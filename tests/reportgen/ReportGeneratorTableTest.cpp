@@ -38,8 +38,10 @@ ReportGeneratorTable::Makers probeMakers() {
   return makers;
 }
 
-// The factory's table, written out from its specification: generator, stage ("" none), mode,
-// kind, girder, per id.
+// The factory's table written out by hand, one row per catalogue item of the report tree that has a
+// chapter (the ids of ResultItemId.h): the generator class the item's chapter is made by, the
+// analysis stage its data need ("" none), mode, kind and girder. A row added to or changed in
+// ReportGeneratorTable.cpp is added or changed here too.
 struct ExpectedRow {
   int id;
   const char* generator;
@@ -179,7 +181,7 @@ TEST_F(ReportGeneratorTableTest, RowsMatchTheSpecifiedTable) {
   }
   int ids = 0;
   for (const ReportGeneratorRow& row : ReportGeneratorTable::rows()) ids += static_cast<int>(row.ids.size());
-  EXPECT_EQ(ids, static_cast<int>(expectedRows().size())) << "the table holds ids the specification has not";
+  EXPECT_EQ(ids, static_cast<int>(expectedRows().size())) << "the generator table holds ids this hand-written list has not";
   for (int id : kWithoutGenerator) EXPECT_EQ(ReportGeneratorTable::findRow(id), nullptr) << id;
 }
 
