@@ -1,6 +1,7 @@
 #include "loads/PlacedBasicLoad.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "core/Persistence.h"
 #include "core/PersistenceException.h"
@@ -42,12 +43,15 @@ std::string PlacedBasicLoad::takeReadMembers(const std::function<bool(const Brid
   const std::string list = readListLine_ > 0 ? "its member list (BridgeObjects) at line " + std::to_string(readListLine_)
                                              : std::string("its member list (BridgeObjects)");
   std::string problem;
+  bool carried = false;
   for (int i = 0; i < count; ++i) {
     PersistentObject* object = objects[static_cast<std::size_t>(i)];
     const StoredReference& entry = entries[static_cast<std::size_t>(i)];
     const std::string name = "entry " + Persistence::indexedName(i + 1, count);
     auto* member = dynamic_cast<BridgeObject*>(object);
     bridgeObjects_.push_back(member);
+    const bool load = dynamic_cast<const Span*>(object) != nullptr || dynamic_cast<const Column*>(object) != nullptr;
+    carried = carried || (load && (!isMember || isMember(member)));
     if (!problem.empty()) continue;
     if (object == nullptr) {
       // Only the analysis would notice, and it passes over the entry without a word.
@@ -55,9 +59,7 @@ std::string PlacedBasicLoad::takeReadMembers(const std::function<bool(const Brid
                     ? name + " of " + list + " names no object of the document"
                     : name + " of its member list (BridgeObjects) at line " + std::to_string(entry.line) +
                           " is null: it names no span or column";
-    } else if (const bool load = dynamic_cast<const Span*>(object) != nullptr ||
-                                 dynamic_cast<const Column*>(object) != nullptr;
-               !load || (isMember && !isMember(member))) {
+    } else if (!load || (isMember && !isMember(member))) {
       // A bent's cap, a support or anything else takes no load: the analysis would drop it
       // while the input summary lists it.
       problem = name + " of " + list + " names " + referencedObjectText(object) +
@@ -72,5 +74,10 @@ std::string PlacedBasicLoad::takeReadMembers(const std::function<bool(const Brid
     }
   }
   if (problem.empty()) return {};
-  return owner + ": " + problem;
+  std::string refusal = owner;
+  if (!refusal.empty()) refusal[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(refusal[0])));
+  if (carried) return refusal + ": " + problem + ".";
+  // As the analysis says of a load on nothing, with the entry that made it so.
+  problem[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(problem[0])));
+  return refusal + " stands on no span or column: its member list (BridgeObjects) names none. " + problem + ".";
 }

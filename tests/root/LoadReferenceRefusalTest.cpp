@@ -90,33 +90,36 @@ const std::string kLoadsOnlyOn = "; a placed load stands on spans and columns on
 
 TEST_F(LoadReferenceRefusalTest, AMemberListNamesEachSpanOrColumnOnce) {
   const std::string text = test_support::exampleText();
-  const std::string dead = "load 1 \"Diaphragm\" of the load set \"Dead Load\": ";
+  const std::string dead = "Load 1 \"Diaphragm\" of the load set \"Dead Load\": ";
+  const std::string deadOnNothing =
+      "Load 1 \"Diaphragm\" of the load set \"Dead Load\" stands on no span or column: its member list "
+      "(BridgeObjects) names none. ";
   std::vector<Case> cases;
   {
     // Applied twice (30 kip become 60) while every list shows the span twice.
     const std::string spoilt = diaphragmWithSecond(text, "00000007");
     cases.push_back({"Span 2 twice", spoilt,
                      dead + "entries _1 and _2 of its member list (BridgeObjects) " + atLine(spoilt, "<BridgeObjects") +
-                         " both name span \"Span 2\"; a member takes the load once"});
+                         " both name span \"Span 2\"; a member takes the load once."});
   }
   {
     // The bent was dropped by the analysis and printed under "Applied To".
     const std::string spoilt = diaphragmWithSecond(text, "0000000D");
     cases.push_back({"Span 2 and Bent 2", spoilt,
                      dead + "entry _2 of its member list (BridgeObjects) " + atLine(spoilt, "<BridgeObjects") +
-                         " names bent \"Bent 2\"" + kLoadsOnlyOn});
+                         " names bent \"Bent 2\"" + kLoadsOnlyOn + "."});
   }
   {
     const std::string spoilt = diaphragmWithSecond(text, "00000000");
     cases.push_back({"Span 2 and a null entry", spoilt,
                      dead + "entry _2 of its member list (BridgeObjects) " + atLine(spoilt, "<BridgeObjects", 2) +
-                         " is null: it names no span or column"});
+                         " is null: it names no span or column."});
   }
   {
     const std::string spoilt = replaced(text, kDiaphragmList, replaced(kDiaphragmList, "00000007", "00000000"));
     cases.push_back({"a null entry alone", spoilt,
-                     dead + "entry _1 of its member list (BridgeObjects) " + atLine(spoilt, "<BridgeObjects", 1) +
-                         " is null"});
+                     deadOnNothing + "Entry _1 of its member list (BridgeObjects) " +
+                         atLine(spoilt, "<BridgeObjects", 1) + " is null"});
   }
   const struct {
     const char* name;
@@ -129,22 +132,22 @@ TEST_F(LoadReferenceRefusalTest, AMemberListNamesEachSpanOrColumnOnce) {
   for (const auto& other : others) {
     const std::string spoilt = replaced(text, kDiaphragmList, replaced(kDiaphragmList, "00000007", other.identifier));
     cases.push_back({std::string("the Diaphragm on ") + other.name, spoilt,
-                     dead + "entry _1 of its member list (BridgeObjects) " + atLine(spoilt, "<BridgeObjects") +
-                         " names " + other.named + kLoadsOnlyOn});
+                     deadOnNothing + "Entry _1 of its member list (BridgeObjects) " +
+                         atLine(spoilt, "<BridgeObjects") + " names " + other.named + kLoadsOnlyOn});
   }
   {
     // An identifier on an item that is no object: nothing reads it as one.
     std::string spoilt = replaced(text, "<Length Type='R'>", "<Length Type='R' ID='000000FF'>");
     spoilt = replaced(spoilt, kDiaphragmList, replaced(kDiaphragmList, "00000007", "000000FF"));
     cases.push_back({"an item that is no object", spoilt,
-                     dead + "entry _1 of its member list (BridgeObjects) " + atLine(spoilt, "<BridgeObjects") +
-                         " names no object of the document"});
+                     deadOnNothing + "Entry _1 of its member list (BridgeObjects) " +
+                         atLine(spoilt, "<BridgeObjects") + " names no object of the document"});
   }
   {
     // The Barriers on Span 1, Span 2 and Span 1 again.
     const std::string spoilt = replaced(text, "<_3 Type='@'> 0000000A </_3>", "<_3 Type='@'> 00000002 </_3>", kBarriersList);
     cases.push_back({"the Barriers on Span 1 twice", spoilt,
-                     "load 1 \"Barriers\" of the load set \"Added Dead Load\": entries _1 and _3 of its member list "
+                     "Load 1 \"Barriers\" of the load set \"Added Dead Load\": entries _1 and _3 of its member list "
                      "(BridgeObjects) " +
                          atLine(spoilt, kBarriersList) + " both name span \"Span 1\""});
   }
@@ -152,11 +155,11 @@ TEST_F(LoadReferenceRefusalTest, AMemberListNamesEachSpanOrColumnOnce) {
     // A user load set on Column 1 twice, and one on Column 1 and Bent 3.
     const std::string twice = withUserLoadSet(text, {"0000000E", "0000000E"});
     cases.push_back({"a user load on Column 1 twice", twice,
-                     "load 1 \"Brake\" of the load set \"Braking\": entries _1 and _2 of its member list (BridgeObjects) " +
+                     "Load 1 \"Brake\" of the load set \"Braking\": entries _1 and _2 of its member list (BridgeObjects) " +
                          atLine(twice, "<BridgeObjects Type='_' Size='2'>") + " both name column \"Column 1\""});
     const std::string bent = withUserLoadSet(text, {"0000000E", "00000010"});
     cases.push_back({"a user load on Column 1 and Bent 3", bent,
-                     "load 1 \"Brake\" of the load set \"Braking\": entry _2 of its member list (BridgeObjects) " +
+                     "Load 1 \"Brake\" of the load set \"Braking\": entry _2 of its member list (BridgeObjects) " +
                          atLine(bent, "<BridgeObjects Type='_' Size='2'>") + " names bent \"Bent 3\"" + kLoadsOnlyOn});
   }
   expectRefused(cases);
