@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/DocumentContext.h"
-
 #include "loads/AddedDeadLoad.h"
 #include "loads/BasicLoadSet.h"
 #include "loads/DeadLoadSet.h"
