@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/Persistence.h"
+#include "loads/PlacedLoadReach.h"
 
 void BasicLoadSet::persist(Persistence& persistence) {
   AppObject::persist(persistence);
@@ -37,4 +38,17 @@ std::vector<BridgeObject*> BasicLoadSet::getBridgeObjects(int index) const {
 BasicLoad BasicLoadSet::getBasicLoad(int index) const {
   if (!holds(index)) return BasicLoad();
   return placedLoads_[static_cast<std::size_t>(index)].getBasicLoad();
+}
+
+std::string BasicLoadSet::takeReadMembers(const std::function<bool(const BridgeObject*)>& isMember,
+                                          const std::string& setName) {
+  std::string problem;
+  for (std::size_t i = 0; i < placedLoads_.size(); ++i) {
+    PlacedBasicLoad& load = placedLoads_[i];
+    const std::string owner =
+        placed_load_reach::loadOwnerText(static_cast<int>(i), load.getBasicLoad().getName(), setName);
+    std::string found = load.takeReadMembers(isMember, owner);
+    if (problem.empty()) problem = std::move(found);
+  }
+  return problem;
 }

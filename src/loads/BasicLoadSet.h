@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,11 @@ class BasicLoadSet : public AppObject {
   // Copies: changing them does not change the set.
   std::vector<BridgeObject*> getBridgeObjects(int index) const;
   BasicLoad getBasicLoad(int index) const;
+
+  // Once the references of the document just read are resolved: checks and takes the member list
+  // of every load (PlacedBasicLoad::takeReadMembers), each load named in the set of the given
+  // name; the first refusal, or empty.
+  std::string takeReadMembers(const std::function<bool(const BridgeObject*)>& isMember, const std::string& setName);
 
  protected:
   std::vector<PlacedBasicLoad>& placedLoads() { return placedLoads_; }

@@ -11,6 +11,7 @@
 #include "loads/LoadCases.h"
 #include "loads/LoadFactors.h"
 #include "loads/LoadManager.h"
+#include "loads/LoadMembers.h"
 #include "loads/UserLoadSet.h"
 #include "spec/LaneLoad.h"
 #include "spec/LiveLoadVehicle.h"
@@ -137,4 +138,9 @@ void LoadManager::persist(Persistence& persistence) {
   }
 
   loadCases_->updateQualifiers();
+}
+
+void LoadManager::postLoad() {
+  if (std::string problem = load_members::takeReadMembers(*this); !problem.empty())
+    throw PersistenceException(problem);
 }

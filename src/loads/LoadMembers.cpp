@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
+#include "core/DocumentContext.h"
 #include "loads/AddedDeadLoad.h"
 #include "loads/BasicLoadSet.h"
 #include "loads/DeadLoadSet.h"
 #include "loads/LoadManager.h"
 #include "loads/PlacedLoadReach.h"
 #include "loads/UserLoadSet.h"
+#include "model/BridgeModel.h"
+#include "model/BridgeModelInput.h"
 
 namespace load_members {
 
@@ -99,6 +103,27 @@ void restoreLoadMember(LoadManager& loads, BridgeObject* member, const std::vect
     members.insert(members.begin() + static_cast<std::ptrdiff_t>(at), member);
     set->replacePlacedBasicLoad(members, set->getBasicLoad(place.load), place.load);
   }
+}
+
+std::string takeReadMembers(LoadManager& loads) {
+  // Only the model's own spans and columns take loads: the analysis passes over any other.
+  const BridgeModel* model = documentContext().bridgeModel();
+  const BridgeModelInput* input = model != nullptr ? model->getModelInput() : nullptr;
+  std::unordered_set<const BridgeObject*> members;
+  if (input != nullptr) {
+    for (int i = 0; i < input->getNumSpans(); ++i) members.insert(input->getSpan(i));
+    for (int i = 0; i < input->getNumColumns(); ++i) members.insert(input->getColumn(i));
+  }
+  const auto isMember = [&members, input](const BridgeObject* object) {
+    return input == nullptr || members.count(object) > 0;
+  };
+  std::string problem;
+  for (const auto& [set, name] : numberedSets(loads)) {
+    if (set == nullptr) continue;
+    std::string found = set->takeReadMembers(isMember, name);
+    if (problem.empty()) problem = std::move(found);
+  }
+  return problem;
 }
 
 }  // namespace load_members

@@ -34,4 +34,9 @@ std::vector<LoadMemberPlace> removeLoadMember(LoadManager& loads, const BridgeOb
 // (a load edited since keeps the edit).
 void restoreLoadMember(LoadManager& loads, BridgeObject* member, const std::vector<LoadMemberPlace>& places);
 
+// Once the references of a read document are resolved: checks and takes the member lists of every
+// placed load the manager holds (PlacedBasicLoad::takeReadMembers) against the spans and columns
+// of the document's bridge model; the first refusal, or empty.
+std::string takeReadMembers(LoadManager& loads);
+
 }  // namespace load_members

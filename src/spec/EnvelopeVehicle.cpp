@@ -1,7 +1,10 @@
 #include "spec/EnvelopeVehicle.h"
 
+#include <type_traits>
+
 #include "core/DocumentContext.h"
 #include "core/Persistence.h"
+#include "core/PersistenceException.h"
 #include "spec/LaneLoad.h"
 #include "spec/LongTruck.h"
 #include "spec/Specification.h"
@@ -9,9 +12,24 @@
 void EnvelopeVehicle::persist(Persistence& persistence) {
   const bool loading = persistence.isLoading();
   Specification* spec = documentContext().specification();
+  // Read into slots that take any object: which kind the document named is known once the
+  // references are resolved, and a truck or lane of the wrong kind is refused naming the entry.
+  const auto readReference = [&persistence](const char* key, bool& reads, PersistentObject*& slot,
+                                            StoredReference& stored) {
+    persistence.transferReference(key, slot);
+    stored = storedReference(persistence, key);
+    reads = true;
+  };
+  if (loading) {
+    // The entry's own line: the item read last is the block it opens.
+    readLine_ = persistence.lastLine();
+    readsTruck_ = readsLane_ = false;
+    readTruck_ = readLane_ = nullptr;
+    readTruckReference_ = readLaneReference_ = StoredReference{};
+  }
   if (loading && Specification::isFileOlderThan("0.7.8")) {
-    persistence.transferReference("LongTruck", truck_);
-    persistence.transferReference("LaneLoad", lane_);
+    readReference("LongTruck", readsTruck_, readTruck_, readTruckReference_);
+    readReference("LaneLoad", readsLane_, readLane_, readLaneReference_);
   } else {
     persistence.transferString("SpecTruck", specTruck_);
     if (loading && specTruck_.empty() && persistence.holdsKey("SpecTruck") &&
@@ -21,13 +39,19 @@ void EnvelopeVehicle::persist(Persistence& persistence) {
     if (loading && specLane_.empty() && persistence.holdsKey("SpecLane") && !persistence.holdsKey("LaneLoad"))
       persistence.refuseValue("SpecLane", "names no lane load, and no LaneLoad follows", "\"\"");
     if (specTruck_.empty()) {
-      persistence.transferReference("LongTruck", truck_);
+      if (loading)
+        readReference("LongTruck", readsTruck_, readTruck_, readTruckReference_);
+      else
+        persistence.transferReference("LongTruck", truck_);
     } else if (loading) {
       truck_ = spec ? spec->findTruck(specTruck_) : nullptr;
       if (truck_ == nullptr && spec) spec->noteMissingLibraryName(specTruck_);
     }
     if (specLane_.empty()) {
-      persistence.transferReference("LaneLoad", lane_);
+      if (loading)
+        readReference("LaneLoad", readsLane_, readLane_, readLaneReference_);
+      else
+        persistence.transferReference("LaneLoad", lane_);
     } else if (loading) {
       lane_ = spec ? spec->findLane(specLane_) : nullptr;
       if (lane_ == nullptr && spec) spec->noteMissingLibraryName(specLane_);
@@ -78,4 +102,45 @@ void EnvelopeVehicle::findSpecObjects() {
     lane_ = spec ? spec->findLane(specLane_) : nullptr;
     if (lane_ == nullptr && spec) spec->noteMissingLibraryName(specLane_);
   }
+}
+
+void EnvelopeVehicle::postLoad() {
+  if (std::string problem = takeReadReferences("an entry of a vehicle's EnvelopeVehicles"); !problem.empty())
+    throw PersistenceException(problem);
+}
+
+std::string EnvelopeVehicle::takeReadReferences(const std::string& owner) {
+  if (!readsTruck_ && !readsLane_) return {};
+  const std::string entry = owner + (readLine_ > 0 ? " (line " + std::to_string(readLine_) + ")" : std::string());
+  std::string problem;
+  const auto take = [&](bool reads, PersistentObject* object, const StoredReference& stored, const char* key,
+                        const char* kind, auto*& slot) {
+    if (!reads) return;
+    using Target = std::remove_reference_t<decltype(*slot)>;
+    slot = dynamic_cast<Target*>(object);
+    if (!problem.empty()) return;
+    // Either would leave the entry without the truck or lane the document names, or refuse it
+    // later in words that name neither.
+    if (object != nullptr && slot == nullptr)
+      problem = entry + ": its " + key + " names " + referencedObjectText(object) + ", not " + kind;
+    else if (object == nullptr && stored.named)
+      problem = entry + ": its " + key + " names no object of the document, where " + kind + " was meant";
+  };
+  take(readsTruck_, readTruck_, readTruckReference_, "LongTruck", "a truck", truck_);
+  take(readsLane_, readLane_, readLaneReference_, "LaneLoad", "a lane load", lane_);
+  readsTruck_ = readsLane_ = false;
+  readTruck_ = readLane_ = nullptr;
+  if (!problem.empty()) return problem;
+  // The vehicle dialog never stores such an entry; the analysis would load nothing for it. Older
+  // documents have it removed by their upgrade.
+  if (truck_ == nullptr && lane_ == nullptr && specTruck_.empty() && specLane_.empty() &&
+      !Specification::isFileOlderThan("0.7.11")) {
+    const auto where = [](const char* key, const StoredReference& stored) {
+      return std::string(key) + (stored.line > 0 ? " at line " + std::to_string(stored.line) : std::string());
+    };
+    return entry + " carries neither a truck nor a lane: its SpecTruck and SpecLane are empty and its " +
+           where("LongTruck", readTruckReference_) + " and " + where("LaneLoad", readLaneReference_) +
+           " are null; each entry of a vehicle carries a truck or a lane or both";
+  }
+  return {};
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/PersistentObject.h"
+#include "spec/StoredReference.h"
 
 class LaneLoad;
 class LongTruck;
@@ -18,7 +19,19 @@ class EnvelopeVehicle : public PersistentObject {
   // Documents older than "0.7.8" hold references only; the names come later
   // (LiveLoadVehicle::upgradeSpecNames). A standard name the library lacks leaves the entry
   // without that truck or lane but keeps the name, so a save writes it back.
+  // A truck or lane stored by reference is checked and taken once the references of the whole
+  // document are resolved (takeReadReferences, or postLoad).
   void persist(Persistence& persistence) override;
+  // Outside a vehicle (which takes its entries first, naming itself): the same check.
+  void postLoad() override;
+
+  // Once the references of the document just read are resolved: the entry's truck and lane
+  // become the objects its LongTruck and LaneLoad name. Answers the refusal of a reference that
+  // names something else than a truck (a lane), or an item that is no object, and, in documents of
+  // 0.7.11 and later (older ones have such entries removed on upgrade), of an entry that names
+  // neither a truck nor a lane; empty when all is sound or the entry was not read. owner names
+  // the entry ("the vehicle "Permit", entry _1 of its EnvelopeVehicles").
+  std::string takeReadReferences(const std::string& owner);
 
   virtual bool getApplyToPosMom() const { return applyToPosMom_; }
   virtual bool getApplyToNegMom() const { return applyToNegMom_; }
@@ -59,4 +72,13 @@ class EnvelopeVehicle : public PersistentObject {
   bool applyToNegMom_ = false;
   bool applyToShear_ = false;
   bool applyToIntReac_ = false;
+  // While a document is read: the objects LongTruck and LaneLoad name, whatever their kind, and
+  // where the entry and its references stand.
+  bool readsTruck_ = false;
+  bool readsLane_ = false;
+  PersistentObject* readTruck_ = nullptr;
+  PersistentObject* readLane_ = nullptr;
+  StoredReference readTruckReference_;
+  StoredReference readLaneReference_;
+  int readLine_ = 0;
 };

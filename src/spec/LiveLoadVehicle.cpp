@@ -1,6 +1,7 @@
 #include "spec/LiveLoadVehicle.h"
 
 #include "core/Persistence.h"
+#include "core/PersistenceException.h"
 #include "spec/Specification.h"
 
 void LiveLoadVehicle::persist(Persistence& persistence) {
@@ -27,6 +28,18 @@ void LiveLoadVehicle::persist(Persistence& persistence) {
     if (vehicleCategory_ == "PER") vehicleCategory_ = "PERMIT";
     if (vehicleCategory_ == "FAT") vehicleCategory_ = "FATIGUE";
   }
+}
+
+void LiveLoadVehicle::postLoad() {
+  std::string problem;
+  const int count = getNumEnvelopeVehicles();
+  for (int i = 0; i < count; ++i) {
+    const std::string owner = "the vehicle \"" + getName() + "\", entry " + Persistence::indexedName(i + 1, count) +
+                              " of its EnvelopeVehicles";
+    std::string found = envelopeVehicles_[static_cast<std::size_t>(i)].takeReadReferences(owner);
+    if (problem.empty()) problem = std::move(found);
+  }
+  if (!problem.empty()) throw PersistenceException(problem);
 }
 
 void LiveLoadVehicle::addEnvelopeVehicle(LongTruck* truck, bool impactOnTruck, LaneLoad* lane,

@@ -17,6 +17,9 @@ class LiveLoadVehicle : public AppObject {
   LiveLoadVehicle* clone() const override { return new LiveLoadVehicle(*this); }
   // Reading older documents widens their categories.
   void persist(Persistence& persistence) override;
+  // Once the references of the document are resolved: every entry takes its truck and lane
+  // (EnvelopeVehicle::takeReadReferences); a refusal names the vehicle and the entry.
+  void postLoad() override;
 
   void setVehicleCategory(const std::string& category) { vehicleCategory_ = category; }
   std::string getVehicleCategory() const { return vehicleCategory_; }

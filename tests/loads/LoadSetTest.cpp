@@ -24,6 +24,7 @@ using load_test::StandIn;
 using persist_test::loadObject;
 using persist_test::saveObject;
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 
 // Independent constants: the foot and the pound force in SI; internal units are foot and pound.
 constexpr double kFootInMeters = 0.3048;
@@ -136,7 +137,7 @@ TEST_F(LoadSetDocumentTest, PlacedLoadsReadBackReferringToTheSameObjects) {
   const bridge_test::ThreeSpanBridge bridge = bridge_test::buildThreeSpanBridge(original.model);
   Span* span1 = bridge.spans[0];
   Span* span2 = bridge.spans[1];
-  Bent* bent = bridge.bents[0];
+  Span* span3 = bridge.spans[2];
   Column* column = bridge.columns[1];
   original.subject.setName("Braking");
   BasicLoad distributed = loadNamed("dist", -4.0);
@@ -146,7 +147,7 @@ TEST_F(LoadSetDocumentTest, PlacedLoadsReadBackReferringToTheSameObjects) {
   distributed.setDistIsRatio(true);
   original.subject.insertPlacedBasicLoad({span2, span1}, distributed, -1);
   original.subject.insertPlacedBasicLoad({}, loadNamed("nowhere"), -1);
-  original.subject.insertPlacedBasicLoad({column, bent}, loadNamed("sub", 7.0), -1);
+  original.subject.insertPlacedBasicLoad({column, span3}, loadNamed("sub", 7.0), -1);
 
   BridgeDocument<UserLoadSet> loaded;
   load_test::roundTrip(original, loaded);
@@ -159,14 +160,42 @@ TEST_F(LoadSetDocumentTest, PlacedLoadsReadBackReferringToTheSameObjects) {
   // The records point at the loaded model's own objects, in the order they were given.
   EXPECT_THAT(loaded.subject.getBridgeObjects(0), ElementsAre(input.getSpan(1), input.getSpan(0)));
   EXPECT_TRUE(loaded.subject.getBridgeObjects(1).empty());
-  EXPECT_THAT(loaded.subject.getBridgeObjects(2), ElementsAre(input.getColumn(1), input.getBent(0)));
+  EXPECT_THAT(loaded.subject.getBridgeObjects(2), ElementsAre(input.getColumn(1), input.getSpan(2)));
   EXPECT_EQ(input.getColumn(1)->getName(), "Column 2");
-  EXPECT_EQ(input.getColumn(1)->getBent(), input.getBent(0));
-  EXPECT_EQ(input.getBent(0)->getName(), "Bent 2");
+  EXPECT_EQ(input.getSpan(2)->getName(), "Span 3");
   BasicLoad first = loaded.subject.getBasicLoad(0);
   EXPECT_EQ(saveObject(first), saveObject(distributed));
   // A second pass gives the same document.
   EXPECT_EQ(saveObject(loaded), saveObject(original));
+}
+
+// A bent's cap takes no load and a member takes it once: a list that says otherwise (never made by
+// the dialogs) is refused when read back, naming the entry, and not analysed as another load.
+TEST_F(LoadSetDocumentTest, AListOnABentOrOnAMemberTwiceIsRefusedWhenRead) {
+  const struct {
+    const char* name;
+    int bent;
+    int twice;
+    const char* refusal;
+  } cases[] = {{"a span and a bent", 1, 0, "entry _2 of its member list (BridgeObjects) at line "},
+               {"a span twice", 0, 1, "entries _1 and _2 of its member list (BridgeObjects) at line "}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    BridgeDocument<UserLoadSet> original;
+    const bridge_test::ThreeSpanBridge bridge = bridge_test::buildThreeSpanBridge(original.model);
+    std::vector<BridgeObject*> members{bridge.spans[1]};
+    if (c.bent != 0) members.push_back(bridge.bents[0]);
+    if (c.twice != 0) members.push_back(bridge.spans[1]);
+    original.subject.insertPlacedBasicLoad(members, loadNamed("p"), -1);
+    BridgeDocument<UserLoadSet> loaded;
+    try {
+      load_test::roundTrip(original, loaded);
+      ADD_FAILURE() << "read without a word";
+    } catch (const PersistenceException& refusal) {
+      EXPECT_THAT(refusal.what(), HasSubstr(c.refusal));
+      EXPECT_THAT(refusal.what(), HasSubstr(c.bent != 0 ? "names bent \"Bent 2\"" : "both name span \"Span 2\""));
+    }
+  }
 }
 
 TEST_F(LoadSetDocumentTest, AReferenceToAnObjectTheDocumentDoesNotStoreFailsTheSave) {
