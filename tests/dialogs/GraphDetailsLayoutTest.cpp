@@ -5,13 +5,12 @@
 
 #include <QApplication>
 #include <QListWidget>
-#include <QMouseEvent>
-#include <QScrollBar>
 #include <QHeaderView>
 #include <algorithm>
 #include <string>
 
 #include "DialogFixture.h"
+#include "PointClick.h"
 #include "app/DialogRegistry.h"
 #include "dialogs/DlgGraphDetails.h"
 #include "dialogs/RegisterDialogs.h"
@@ -37,28 +36,8 @@ int itemNamed(DlgGraphDetails& details, const std::string& text) {
 void clickBox(CheckTreeCtrl& tree, int item) {
   tree.scrollToItem(tree.itemOf(item));
   QCoreApplication::processEvents();
-  const QPoint at = tree.checkBoxRect(item).center();
-  QWidget& view = *tree.viewport();
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(view.mapToGlobal(at)), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&view, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(view.mapToGlobal(at)), Qt::LeftButton,
-                      Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(&view, &release);
-  QCoreApplication::processEvents();
+  point_click::clickAt(*tree.viewport(), tree.checkBoxRect(item).center());
 }
-
-class GraphDetailsLayoutTest : public DialogsTest {
- protected:
-  void SetUp() override {
-    DialogsTest::SetUp();
-    openExample();
-    manager().runAnalysis();
-    ASSERT_TRUE(manager().stageReached(AnalysisStage::specCheck));
-    registerDialogs(registry, *app);
-  }
-  DialogRegistry registry;
-};
 
 // A list shows whole rows: its inside a whole number of its rows high.
 void expectWholeRows(const QListWidget& list) {
@@ -73,16 +52,20 @@ void expectWholeRows(const QListWidget& list) {
 // A left click on the box of the list's line.
 void tickLine(QListWidget& list, int line) {
   const QRect row = list.visualItemRect(list.item(line));
-  const QPoint at(row.left() + row.height() / 2, row.center().y());
-  QWidget& view = *list.viewport();
-  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(view.mapToGlobal(at)), Qt::LeftButton,
-                    Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(&view, &press);
-  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(view.mapToGlobal(at)), Qt::LeftButton,
-                      Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(&view, &release);
-  QCoreApplication::processEvents();
+  point_click::clickAt(*list.viewport(), QPoint(row.left() + row.height() / 2, row.center().y()));
 }
+
+class GraphDetailsLayoutTest : public DialogsTest {
+ protected:
+  void SetUp() override {
+    DialogsTest::SetUp();
+    openExample();
+    manager().runAnalysis();
+    ASSERT_TRUE(manager().stageReached(AnalysisStage::specCheck));
+    registerDialogs(registry, *app);
+  }
+  DialogRegistry registry;
+};
 
 // The live-load details of a column, chosen by clicks: every title of the tree shows whole, and
 // the load cases and degrees of freedom, filled once a column is ticked, show whole rows. OK

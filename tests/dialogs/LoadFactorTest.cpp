@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <QScrollBar>
 
 #include "DialogFixture.h"
+#include "PointClick.h"
 #include "app/SpecificationChange.h"
 #include "dialogs/DlgLoadFactor.h"
 #include "dialogs/LoadFactorGridWnd.h"
@@ -424,14 +424,7 @@ TEST_F(LoadFactorTest, AUserLoadSetHeadsItsColumnsAsTyped) {
     // The user's columns are the last: the scroll bar taken to its end shows them.
     grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
     QCoreApplication::processEvents();
-    const QPoint at = grid.visualRect(cell).center();
-    QWidget& view = *grid.viewport();
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(view.mapToGlobal(at)), Qt::LeftButton,
-                      Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(&view, &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(view.mapToGlobal(at)),
-                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(&view, &release);
+    point_click::clickAt(*grid.viewport(), grid.visualRect(cell).center());
     EXPECT_EQ(current(dialog), std::make_pair(0, userRow + 1));
     saveScreenshot(dialog, "load-factors-user-set");
     input_events::typeKey(grid, Qt::Key_1, "1");
