@@ -77,7 +77,9 @@ GraficalTruck::PixelRect pixelRectOf(const cvGrafView::Rect& rect) {
 // at least nine tenths of a step from its nearest tick.
 std::vector<std::string> yTickLabels(const cvGrafView::AxisTicks& ticks, double min, double max) {
   const AxisMultiplier multiplier = axisMultiplierLabel(min, max);
-  const auto text = [&multiplier](double value) { return formatNumber("%10.2f", value * multiplier.factor, 1); };
+  const auto text = [&multiplier](double value) {
+    return formatNumber("%10.2f", value * multiplier.factor, 1);
+  };
   std::vector<std::string> texts;
   if (ticks.step != 0 && (ticks.first - min) / ticks.step >= 0.9) texts.push_back(text(min));
   if (ticks.step != 0 && (max - ticks.last) / ticks.step >= 0.9) texts.push_back(text(max));
@@ -527,7 +529,9 @@ void MovingTruckView::drawPlots(DeviceContext& dc) {
     return computeLayout();
   };
   // Each y label a line high with a line between: a low plot gets fewer ticks.
-  auto yIntervals = [&] { return std::clamp((getPlotRect().bottom - getPlotRect().top) / std::max(2 * l, 1), 2, 7); };
+  auto yIntervals = [&] {
+    return std::clamp((getPlotRect().bottom - getPlotRect().top) / std::max(2 * l, 1), 2, 7);
+  };
   auto addTruck = [this](const GraficalTruck& drawing) {
     if (drawing.isInvalid()) return;
     std::vector<std::vector<double>> x, y;
@@ -573,7 +577,8 @@ void MovingTruckView::drawPlots(DeviceContext& dc) {
     setXRange(xMin * lengthFactor_, xMax * lengthFactor_, true);
     computeDataRange();
     computeAxisTicks(-1, yIntervals());
-    for (const std::string& text : yTickLabels(getYTicks(), low, high)) widest = std::max(widest, dc.textExtent(text).width());
+    for (const std::string& text : yTickLabels(getYTicks(), low, high))
+      widest = std::max(widest, dc.textExtent(text).width());
   }
   // The y title: half a character in, a line and a quarter of the title's larger type, half a
   // character clear of the labels, which end a character left of the plot.

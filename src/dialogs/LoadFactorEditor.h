@@ -14,7 +14,8 @@ class ModelChangeNotice;
 
 // The header rows over the load columns: the column names, then (when any column has one) the
 // second texts cut to 20 characters and lower-cased, then (when any has one) the third texts
-// lower-cased; the name of a user vehicle or user load set keeps its letters as typed. Merged runs are inclusive column ranges counted from the first load column.
+// lower-cased; the name of a user vehicle or user load set keeps its letters as typed. Merged
+// runs are inclusive column ranges counted from the first load column.
 struct LoadFactorHeader {
   std::vector<std::vector<std::string>> rows;
   std::vector<std::vector<std::pair<int, int>>> merges;

@@ -203,7 +203,8 @@ void checkLayout(MainFrm& frame, MovingTruckView& view, int height, const std::s
   // The y title, where it is written (at the left edge), clear of the labels: the first run of
   // columns with ink is the title alone, a line and a half wide at most, and the labels follow
   // after a blank column.
-  const std::vector<std::pair<int, int>> columns = darkRuns(image, 0, plot.left - 1, plot.top, plot.bottom, true);
+  const std::vector<std::pair<int, int>> columns =
+      darkRuns(image, 0, plot.left - 1, plot.top, plot.bottom, true);
   ASSERT_FALSE(columns.empty());
   if (columns.front().first < w) {
     EXPECT_LE(columns.front().second - columns.front().first, l * 3 / 2);

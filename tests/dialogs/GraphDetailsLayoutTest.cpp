@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QListWidget>
 #include <QHeaderView>
+#include <QListWidget>
 #include <algorithm>
 #include <string>
 
@@ -15,8 +15,8 @@
 #include "dialogs/DlgGraphDetails.h"
 #include "dialogs/RegisterDialogs.h"
 #include "graphs/GraphManager.h"
-#include "sections/BridgeObject.h"
 #include "report/ResultInfo.h"
+#include "sections/BridgeObject.h"
 #include "ui/CheckTreeCtrl.h"
 #include "ui/CheckTreeRules.h"
 
@@ -84,8 +84,8 @@ TEST_F(GraphDetailsLayoutTest, TheColumnDetailsShowWholeTitlesAndWholeRows) {
       const QTreeWidgetItem* item = tree.itemOf(i);
       ASSERT_NE(item, nullptr);
       const QRect row = tree.visualItemRect(item);
-      const int textEnd = row.left() + tree.iconSize().width() + 8 +
-                          tree.fontMetrics().horizontalAdvance(item->text(0));
+      const int textEnd =
+          row.left() + tree.iconSize().width() + 8 + tree.fontMetrics().horizontalAdvance(item->text(0));
       EXPECT_LE(textEnd, inside + tree.header()->offset());
     }
     const int details_ = itemNamed(details, "Details - Unfactored Column Forces");
