@@ -955,10 +955,14 @@ ChildFrm* MainFrm::openView(BridgeDoc& document, int commandId) {
   mdi_->addSubWindow(child);
   view->OnInitialUpdate();
   child->OnUpdateFrameTitle();
-  if (isWorkbookMode())
+  if (isWorkbookMode()) {
     child->showMaximized();
-  else
+  } else {
+    // Without tabs (after Tile, Cascade or Split) a new window takes the whole work area, as a
+    // tab would: left to itself it would take its view's small preferred size in the corner.
+    child->setGeometry(mdi_->viewport()->rect());
     child->show();
+  }
   mdi_->setActiveSubWindow(child);
   updateFrameTitles();
   return child;

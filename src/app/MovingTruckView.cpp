@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
+#include <tuple>
 
 #include "app/BridgeDoc.h"
 #include "app/CommandTable.h"
@@ -70,6 +71,24 @@ void plotRange(double& low, double& high) {
 
 GraficalTruck::PixelRect pixelRectOf(const cvGrafView::Rect& rect) {
   return {rect.left, rect.top, rect.right, rect.bottom};
+}
+
+// The y labels as the plot writes them: the interior ticks, and each end of the range that lies
+// at least nine tenths of a step from its nearest tick.
+std::vector<std::string> yTickLabels(const cvGrafView::AxisTicks& ticks, double min, double max) {
+  const AxisMultiplier multiplier = axisMultiplierLabel(min, max);
+  const auto text = [&multiplier](double value) {
+    return formatNumber("%10.2f", value * multiplier.factor, 1);
+  };
+  std::vector<std::string> texts;
+  if (ticks.step != 0 && (ticks.first - min) / ticks.step >= 0.9) texts.push_back(text(min));
+  if (ticks.step != 0 && (max - ticks.last) / ticks.step >= 0.9) texts.push_back(text(max));
+  double value = ticks.first - ticks.step;
+  for (int i = 0; i < ticks.count; ++i) {
+    value += ticks.step;
+    texts.push_back(text(value));
+  }
+  return texts;
 }
 
 }  // namespace
@@ -482,30 +501,36 @@ void MovingTruckView::drawPlots(DeviceContext& dc) {
   for (double& x : shownX) x *= lengthFactor_;
 
   const std::string truckName = truck_ != nullptr ? truck_->getName() : std::string();
-  // A plot lays itself out with its titles, or, in a window too low for them to leave a plot of
-  // three lines (one of several tiled windows), as a compact plot without its title, x titles, x
-  // labels and legend.
-  auto setUpPlot = [&](int top, int height, bool& compact) {
-    const auto layOut = [&](bool small) {
-      clear();
-      setTitleLines(small ? 0 : 1);
-      setYTitleLines(1);
-      setXTitleLines(small ? 0 : 1);
-      setYLabelLines(1);
-      setXLabelLines(small ? 0 : 1);
-      setLegendShown(!small);
-      addLegendEntry("Influence", 6, 1, 1, 3);
-      addLegendEntry("Inf (trace)", 10, 2, 1, 0);
-      addLegendEntry("Response", 2, 1, 1, 0);
-      addLegendEntry(truckName, hoverColour, 1, 1, 0);
-      setViewport(drawSize().width(), height, 0, top, 0, 0, getCharWidth(), getLineHeight());
-      computeFrameRect();
-      return computeLayout();
-    };
-    compact = false;
-    if (layOut(false) && getPlotRect().bottom - getPlotRect().top >= 3 * getLineHeight()) return true;
-    compact = true;
-    return layOut(true);
+  const int l = getLineHeight();
+  const int w = getCharWidth();
+  // A plot lays itself out with its titles, or, in a window too low for them (one of several
+  // tiled windows), as a compact plot without its title, x titles, x labels and legend, half a
+  // line in from the top and bottom of its half so that its end labels stay inside it. Both keep
+  // the legend's room on the right: the legend's above, the values box's below. The y labels take
+  // `columns` columns of five characters.
+  auto setUpPlot = [&](int top, int height, bool compact, int columns) {
+    clear();
+    setTitleLines(compact ? 0 : 1);
+    setYTitleLines(1);
+    setXTitleLines(compact ? 0 : 1);
+    setYLabelLines(columns);
+    setXLabelLines(compact ? 0 : 1);
+    setLegendShown(true);
+    addLegendEntry("Influence", 6, 1, 1, 3);
+    addLegendEntry("Inf (trace)", 10, 2, 1, 0);
+    addLegendEntry("Response", 2, 1, 1, 0);
+    addLegendEntry(truckName, hoverColour, 1, 1, 0);
+    if (compact) {
+      top += l / 2;
+      height -= l;
+    }
+    setViewport(drawSize().width(), height, 0, top, 0, 0, w, l);
+    computeFrameRect();
+    return computeLayout();
+  };
+  // Each y label a line high with a line between: a low plot gets fewer ticks.
+  auto yIntervals = [&] {
+    return std::clamp((getPlotRect().bottom - getPlotRect().top) / std::max(2 * l, 1), 2, 7);
   };
   auto addTruck = [this](const GraficalTruck& drawing) {
     if (drawing.isInvalid()) return;
@@ -517,6 +542,11 @@ void MovingTruckView::drawPlots(DeviceContext& dc) {
   };
 
   const int middle = drawSize().height() / 2;
+  const int upperTop = 0;
+  const int upperHeight = middle - 2;
+  const int lowerTop = middle + 2;
+  const int lowerHeight = drawSize().height() - middle - 2;
+  const int boxHeight = valuesBoxLines() * valuesBoxPitch();
 
   // Upper plot: the influence line with the truck on it.
   double xMin = influenceX_.empty() ? 0.0 : *std::min_element(influenceX_.begin(), influenceX_.end());
@@ -527,8 +557,36 @@ void MovingTruckView::drawPlots(DeviceContext& dc) {
   xMin = std::min(xMin, position_ - truckLength_);
   positionMin_ = xMin;
   positionMax_ = xMax;
-  bool upperCompact = false;
-  const bool upperFits = setUpPlot(0, middle - 2, upperCompact);
+
+  // Both plots are laid out alike, so that their x axes stay one above the other: with titles when
+  // the upper plot keeps three lines and the values box fits beside the lower one, else compact;
+  // with the label columns the wider y labels of either need to stay clear of the y title.
+  const double influenceLow = influenceMin_, influenceHigh = influenceMax_;
+  const double responseLow = responseMin_, responseHigh = responseMax_;
+  const auto plotHeight = [this] { return getPlotRect().bottom - getPlotRect().top; };
+  bool compact = !(setUpPlot(upperTop, upperHeight, false, 1) && plotHeight() >= 3 * l &&
+                   setUpPlot(lowerTop, lowerHeight, false, 1) && plotHeight() >= boxHeight);
+  int widest = 0;
+  for (const auto& [top, height, low0, high0] :
+       {std::tuple{upperTop, upperHeight, influenceLow, influenceHigh},
+        std::tuple{lowerTop, lowerHeight, responseLow, responseHigh}}) {
+    double low = low0, high = high0;
+    if (!setUpPlot(top, height, compact, 1)) continue;
+    plotRange(low, high);
+    setYRange(low, high, true);
+    setXRange(xMin * lengthFactor_, xMax * lengthFactor_, true);
+    computeDataRange();
+    computeAxisTicks(-1, yIntervals());
+    for (const std::string& text : yTickLabels(getYTicks(), low, high))
+      widest = std::max(widest, dc.textExtent(text).width());
+  }
+  // The y title: half a character in, a line and a quarter of the title's larger type, half a
+  // character clear of the labels, which end a character left of the plot.
+  const int titleRoom = w / 2 + l * 5 / 4 + w / 2;
+  int columns = 1;
+  while (columns < 3 && widest > 5 * w * (1 + columns) - w - titleRoom) ++columns;
+
+  const bool upperFits = setUpPlot(upperTop, upperHeight, compact, columns);
   plotArea_ = pixelRectOf(getPlotRect());
   addCurve(shownX, influenceY_, "Influence", 6, 1, 1, 3, false);
   // Both plots: the x range, the y range [low, high] widened, and the truck mapped on the plot's
@@ -539,7 +597,7 @@ void MovingTruckView::drawPlots(DeviceContext& dc) {
     setXRange(xMin * lengthFactor_, xMax * lengthFactor_, true);
     setYRange(low, high, true);
     computeDataRange();
-    computeAxisTicks(-1, -1);
+    computeAxisTicks(-1, yIntervals());
     if (fits)
       truck.setPlotMapping((high - low) / 6.0, xMin * lengthFactor_, xMax * lengthFactor_, high, low, rect);
   };
@@ -555,7 +613,7 @@ void MovingTruckView::drawPlots(DeviceContext& dc) {
   if (upperFits) {
     if (!dragging_) {
       drawGrid(kBlack);
-      if (!upperCompact) {
+      if (!compact) {
         drawTitle(upperTitle_, 1, kBlack);
         drawXTitle("Influence", 1, kBlack);
         drawLegend(kBlack);
@@ -566,8 +624,7 @@ void MovingTruckView::drawPlots(DeviceContext& dc) {
   }
 
   // Lower plot: the response traced so far.
-  bool lowerCompact = false;
-  const bool lowerFits = setUpPlot(middle + 2, drawSize().height() - middle - 2, lowerCompact);
+  const bool lowerFits = setUpPlot(lowerTop, lowerHeight, compact, columns);
   const double influenceSpan = influenceMax_ - influenceMin_;
   const double responseSpan = responseMax_ - responseMin_;
   const double scale = influenceSpan > 0.0 && responseSpan > 0.0 ? responseSpan / influenceSpan : 1.0;
@@ -593,9 +650,12 @@ void MovingTruckView::drawPlots(DeviceContext& dc) {
     addTruck(lowerTruck);
     if (!dragging_) {
       drawGrid(kBlack);
-      drawYTitle("Response (" + responseUnit_ + ")", 1, kBlack);
+      // A title longer than its half of the window would run into the plot above: the values
+      // box names the response too.
+      const std::string yTitle = "Response (" + responseUnit_ + ")";
+      if (dc.textExtent(yTitle).width() * 9 / 8 <= lowerHeight) drawYTitle(yTitle, 1, kBlack);
       drawYAxisLabels(1, kBlack);
-      if (!lowerCompact) {
+      if (!compact) {
         drawXTitle("Influence Locations (" + lengthUnit_ + ")", 1, kBlack);
         drawXAxisLabels(1, kBlack);
       }
@@ -634,26 +694,41 @@ void MovingTruckView::drawValuesBox(DeviceContext& dc) {
   const Rect frame = getFrameRect();
   const int left = plot.right + w;
   const int right = std::max(left + 20 * w, frame.right - w / 2);
-  const int top = plot.top;
-  const int height = (signFilter_ == 'A' ? 7 : 5) * l;
+  const int rows = valuesBoxLines();
+  // Each row a little higher than a line of text, so that no descender meets the rule under it.
+  const int pitch = valuesBoxPitch();
+  const int height = rows * pitch;
+  // Beside the lower plot; where the window is too low for that, moved up until its last row is
+  // in the window.
+  const int top = std::max(0, std::min(plot.top, drawSize().height() - 1 - height));
+  const int inset = (pitch - l + 1) / 2;
   const DeviceContext::SavedState saved(dc);
   dc.setTextColor(plotColor(kBlack));
   dc.setTextAlign(DeviceContext::AlignCenter | DeviceContext::AlignTop);
-  dc.textOut((left + right) / 2, top + l / 4, boxLines_.front().label);
+  dc.textOut((left + right) / 2, top + inset, boxLines_.front().label);
   for (std::size_t i = 1; i < boxLines_.size(); ++i) {
-    const int y = top + static_cast<int>(i) * l;
+    const int y = top + static_cast<int>(i) * pitch + inset;
     dc.setTextAlign(DeviceContext::AlignLeft | DeviceContext::AlignTop);
     dc.textOut(left + w / 2, y, boxLines_[i].label);
     dc.setTextAlign(DeviceContext::AlignRight | DeviceContext::AlignTop);
     dc.textOut(right - w / 2, y, trim(boxLines_[i].value));
   }
+  valuesBox_ = {left, top, right, top + height};
   if (dragging_) return;
   dc.selectPen(PenSpec{PenSpec::Solid, 1, plotColor(kBlack)});
   dc.polyline({{left, top}, {right, top}, {right, top + height}, {left, top + height}, {left, top}});
-  for (int line = 1; line < (signFilter_ == 'A' ? 7 : 5); line += 2) {
-    dc.moveTo(left, top + line * l);
-    dc.lineTo(right, top + line * l);
+  for (int line = 1; line < rows; line += 2) {
+    dc.moveTo(left, top + line * pitch);
+    dc.lineTo(right, top + line * pitch);
   }
+}
+
+int MovingTruckView::valuesBoxLines() const {
+  return signFilter_ == 'A' ? 7 : 5;
+}
+
+int MovingTruckView::valuesBoxPitch() const {
+  return getLineHeight() + std::max(2, getLineHeight() / 6);
 }
 
 bool MovingTruckView::overTruck(int x, int y) const {

@@ -82,6 +82,8 @@ class MovingTruckView : public cvGrafView, public ShellView {
   GraficalTruck::PixelRect getTruckRectUpper() const { return truckRectUpper_; }
   GraficalTruck::PixelRect getTruckRectLower() const { return truckRectLower_; }
   const std::vector<BoxLine>& getBoxLines() const { return boxLines_; }
+  // Where the last paint put the values box, in the view's pixels.
+  GraficalTruck::PixelRect getValuesBox() const { return valuesBox_; }
   // The axles of the truck as the last paint drew it, front to back in internal lengths; the
   // current response is theirs.
   const std::vector<double>& getDrawnAxles() const { return drawnAxles_; }
@@ -110,6 +112,10 @@ class MovingTruckView : public cvGrafView, public ShellView {
   void computeResponses();
   void drawPlots(DeviceContext& dc);
   void drawValuesBox(DeviceContext& dc);
+  // The rows of the values box: the title and two per value shown.
+  int valuesBoxLines() const;
+  // The height of a row of the values box in pixels.
+  int valuesBoxPitch() const;
   // The truck's axles and marks for the current position, the placements traced so far, and the
   // current response: that of the truck so placed.
   void placeAtPosition(std::vector<double>& axles, std::vector<int>& marks, std::size_t& traced);
@@ -161,6 +167,7 @@ class MovingTruckView : public cvGrafView, public ShellView {
   bool resultsValid_ = false;
   std::string upperTitle_;
   std::vector<BoxLine> boxLines_;
+  GraficalTruck::PixelRect valuesBox_;
   bool showingReanalyze_ = false;
   QSize printSize_;
 };

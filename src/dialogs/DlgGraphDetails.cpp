@@ -1,5 +1,9 @@
 #include "dialogs/DlgGraphDetails.h"
 
+#include <QStyle>
+#include <QTreeWidgetItemIterator>
+#include <vector>
+
 #include "ui/CheckTreeCtrl.h"
 #include "ui/MessageBoxService.h"
 
@@ -36,6 +40,7 @@ bool DlgGraphDetails::OnInitDialog() {
   const bool filled = editor_.fillTree(tree().rules());
   tree().rebuild();
   tree().setEnabled(filled);
+  fitTreeToTitles();
   // Whole rows only, as the lists of the sheet beside it: the tree's height comes down to the
   // last row that fits.
   CheckTreeCtrl& list = tree();
@@ -44,6 +49,30 @@ bool DlgGraphDetails::OnInitDialog() {
   if (row > 0 && list.height() - frame >= row)
     list.resize(list.width(), (list.height() - frame) / row * row + frame);
   return true;
+}
+
+void DlgGraphDetails::fitTreeToTitles() {
+  CheckTreeCtrl& list = tree();
+  // The widest title with every branch open, its indent and box included.
+  std::vector<QTreeWidgetItem*> closed;
+  for (QTreeWidgetItemIterator it(&list); *it != nullptr; ++it)
+    if ((*it)->childCount() > 0 && !(*it)->isExpanded()) closed.push_back(*it);
+  for (QTreeWidgetItem* item : closed) item->setExpanded(true);
+  // (The tree hides its own measure; the view it is gives it.)
+  const int needed = static_cast<const QAbstractItemView&>(list).sizeHintForColumn(0);
+  for (QTreeWidgetItem* item : closed) item->setExpanded(false);
+  const int scrollBar = list.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &list);
+  const int extra = needed + scrollBar + 2 * list.frameWidth() - list.width();
+  if (extra <= 0) return;
+  // The tree widens to show every title whole; what stands right of it moves over.
+  const int edge = list.geometry().right();
+  for (QObject* child : children()) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (widget != nullptr && widget != &list && !widget->isWindow() && widget->x() > edge)
+      widget->move(widget->x() + extra, widget->y());
+  }
+  list.resize(list.width() + extra, list.height());
+  setFixedSize(width() + extra, height());
 }
 
 void DlgGraphDetails::OnClickTree() {

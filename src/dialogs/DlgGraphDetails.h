@@ -30,5 +30,9 @@ class DlgGraphDetails : public BaseDlg {
   GraphDetailsEditor& editor() { return editor_; }
 
  private:
+  // A title longer than the tree is wide ("Details - Unfactored Abutment Reactions") would be cut:
+  // the tree and the dialog widen until the widest shows whole.
+  void fitTreeToTitles();
+
   GraphDetailsEditor editor_;
 };

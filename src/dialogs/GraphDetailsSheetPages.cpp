@@ -1,7 +1,37 @@
 #include "dialogs/GraphDetailsSheetPages.h"
 
+#include <QListWidget>
+#include <QVariant>
+
 #include "graphs/GraphManager.h"
 #include "sheets/GraphDetailsView.h"
+
+namespace graph_details_sheet_pages {
+
+// A list shows whole rows only, whatever it holds: each time its rows change (a page fills its
+// load cases and degrees of freedom only once a component is ticked), its height comes down to
+// the last whole row within the height it was first given.
+void keepWholeRows(QListWidget& list) {
+  if (list.property("wholeRowsBase").isValid()) return;
+  const int base = list.height();
+  list.setProperty("wholeRowsBase", base);
+  const auto snap = [&list, base] {
+    const int row = list.count() > 0 ? list.sizeHintForRow(0) : 0;
+    const int frame = 2 * list.frameWidth();
+    if (row <= 0 || base - frame < row) {
+      list.resize(list.width(), base);
+      return;
+    }
+    list.resize(list.width(), (base - frame) / row * row + frame);
+  };
+  QAbstractItemModel* model = list.model();
+  QObject::connect(model, &QAbstractItemModel::rowsInserted, &list, snap);
+  QObject::connect(model, &QAbstractItemModel::rowsRemoved, &list, snap);
+  QObject::connect(model, &QAbstractItemModel::modelReset, &list, snap);
+  snap();
+}
+
+}  // namespace graph_details_sheet_pages
 
 GraphDetailsSheetPages::GraphDetailsSheetPages(const BridgeModel* model, const LoadManager* loads)
     : sheet_(model, loads) {}
@@ -18,6 +48,9 @@ void GraphDetailsSheetPages::showPage(int page) {
   // The page shown from the start needs its window once.
   if (shown && view_ != nullptr && view_->window() == nullptr) view_->embed();
   if (shown && view_ == nullptr && !sheet_.page(page).isAttached()) sheet_.setActivePage(0);
+  if (view_ != nullptr && view_->pageView() != nullptr)
+    for (QListWidget* list : view_->pageView()->findChildren<QListWidget*>())
+      graph_details_sheet_pages::keepWholeRows(*list);
 }
 
 void GraphDetailsSheetPages::setPageRecord(int page, const GraphSelectionRecord& record) {

@@ -75,18 +75,30 @@ std::vector<std::pair<int, int>> LoadFactorEditor::mergeRuns(const std::vector<s
 
 LoadFactorHeader LoadFactorEditor::makeHeader(const std::vector<std::string>& names,
                                               const std::vector<std::string>& seconds,
-                                              const std::vector<std::string>& thirds) {
+                                              const std::vector<std::string>& thirds,
+                                              const std::vector<bool>& namedByUser) {
+  // A column the engineer named (a vehicle or a load set of their own) shows that name as it was
+  // typed: it is the column's last header text; the code's own texts are lower-cased.
+  const auto typedRow = [&](std::size_t column) {
+    if (column >= namedByUser.size() || !namedByUser[column]) return 0;
+    if (column < thirds.size() && !thirds[column].empty()) return 3;
+    if (column < seconds.size() && !seconds[column].empty()) return 2;
+    return 0;
+  };
   LoadFactorHeader header;
   header.rows.push_back(names);
   if (anyText(seconds)) {
     std::vector<std::string> row;
-    for (const std::string& text : seconds)
-      row.push_back(toLowerCase(abbreviateText(text, kHeaderCut, "end")));
+    for (std::size_t c = 0; c < seconds.size(); ++c) {
+      const std::string cut = abbreviateText(seconds[c], kHeaderCut, "end");
+      row.push_back(typedRow(c) == 2 ? cut : toLowerCase(cut));
+    }
     header.rows.push_back(std::move(row));
   }
   if (anyText(thirds)) {
     std::vector<std::string> row;
-    for (const std::string& text : thirds) row.push_back(toLowerCase(text));
+    for (std::size_t c = 0; c < thirds.size(); ++c)
+      row.push_back(typedRow(c) == 3 ? thirds[c] : toLowerCase(thirds[c]));
     header.rows.push_back(std::move(row));
   }
   std::vector<std::pair<int, int>> within = {{0, static_cast<int>(names.size()) - 1}};
@@ -95,6 +107,18 @@ LoadFactorHeader LoadFactorEditor::makeHeader(const std::vector<std::string>& na
     within = header.merges.back();
   }
   return header;
+}
+
+std::vector<bool> LoadFactorEditor::namedByUser(const LoadFactors& table) {
+  std::vector<bool> named(static_cast<std::size_t>(std::max(table.getNumRows(), 0)), false);
+  const auto mark = [&named](int first, int end) {
+    for (int row = std::max(first, 0); row < end && row < static_cast<int>(named.size()); ++row)
+      named[static_cast<std::size_t>(row)] = true;
+  };
+  const int vehicles = std::max(table.getFirstLiveLoadRow() + table.getNumLiveLoadRows(), 0);
+  mark(vehicles, vehicles + table.getNumUserVehicleRows());
+  mark(table.getFirstUserLoadRow(), table.getNumRows());
+  return named;
 }
 
 std::vector<int> LoadFactorEditor::columnWidths(const LoadFactorHeader& header, int averageCharWidth) {
@@ -126,7 +150,7 @@ LoadFactorCells LoadFactorEditor::cells(int averageCharWidth) const {
   LoadFactorCells cells;
   std::vector<std::string> names, seconds, thirds;
   working_.getRowKeys(names, seconds, thirds);
-  cells.header = makeHeader(names, seconds, thirds);
+  cells.header = makeHeader(names, seconds, thirds, namedByUser(working_));
   cells.widths = columnWidths(cells.header, averageCharWidth);
   cells.labels = labelsOf(working_);
   for (const std::vector<double>& factors : working_.getFactors()) {

@@ -14,7 +14,8 @@ class ModelChangeNotice;
 
 // The header rows over the load columns: the column names, then (when any column has one) the
 // second texts cut to 20 characters and lower-cased, then (when any has one) the third texts
-// lower-cased. Merged runs are inclusive column ranges counted from the first load column.
+// lower-cased; the name of a user vehicle or user load set keeps its letters as typed. Merged
+// runs are inclusive column ranges counted from the first load column.
 struct LoadFactorHeader {
   std::vector<std::vector<std::string>> rows;
   std::vector<std::vector<std::pair<int, int>>> merges;
@@ -53,9 +54,14 @@ class LoadFactorEditor {
   // Runs of two or more equal adjacent texts, looked for only inside the given ranges.
   static std::vector<std::pair<int, int>> mergeRuns(const std::vector<std::string>& texts,
                                                     const std::vector<std::pair<int, int>>& within);
+  // namedByUser marks the columns (user vehicles, user load sets) whose last header text is a
+  // name the engineer typed; it is shown as typed.
   static LoadFactorHeader makeHeader(const std::vector<std::string>& names,
                                      const std::vector<std::string>& seconds,
-                                     const std::vector<std::string>& thirds);
+                                     const std::vector<std::string>& thirds,
+                                     const std::vector<bool>& namedByUser = {});
+  // The table's columns of the user vehicles and the user load sets.
+  static std::vector<bool> namedByUser(const LoadFactors& table);
   // Each column as wide as its widest header text outside a merged cell: characters times the
   // average width, five quarters of that in the first row, and never below kMinColumnWidth.
   static std::vector<int> columnWidths(const LoadFactorHeader& header, int averageCharWidth);

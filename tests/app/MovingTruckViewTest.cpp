@@ -1,5 +1,7 @@
 #include <QContextMenuEvent>
 #include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <algorithm>
 #include <cmath>
@@ -9,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "MenuInput.h"
 #include "PrintPreviewDriver.h"
 #include "PrintedSheet.h"
 #include "WindowFixture.h"
@@ -138,6 +141,76 @@ class MovingTruckViewTest : public WindowTest {
   DialogRegistry* previous_ = nullptr;
   FakeLoader fake;
 };
+
+// Runs of rows (across, the default) or of columns (down) with a dark pixel, within the rectangle
+// [left, right) x [top, bottom) of the picture.
+std::vector<std::pair<int, int>> darkRuns(const QImage& image, int left, int right, int top, int bottom,
+                                          bool down = false) {
+  const int first = std::max(down ? left : top, 0);
+  const int end = std::min(down ? right : bottom, down ? image.width() : image.height());
+  const int from = std::max(down ? top : left, 0);
+  const int to = std::min(down ? bottom : right, down ? image.height() : image.width());
+  std::vector<std::pair<int, int>> runs;
+  for (int line = first; line < end; ++line) {
+    bool any = false;
+    for (int at = from; at < to && !any; ++at)
+      any = qGray(down ? image.pixel(line, at) : image.pixel(at, line)) < 128;
+    if (!any) continue;
+    if (!runs.empty() && runs.back().second == line)
+      runs.back().second = line + 1;
+    else
+      runs.emplace_back(line, line + 1);
+  }
+  return runs;
+}
+
+// The view's window made h pixels high, drawn, and looked at.
+void checkLayout(MainFrm& frame, MovingTruckView& view, int height, const std::string& units) {
+  SCOPED_TRACE(units + " window " + std::to_string(height) + " px high");
+  QMdiSubWindow* window = frame.mdiArea()->currentSubWindow();
+  ASSERT_NE(window, nullptr);
+  window->resize(frame.mdiArea()->viewport()->width(), height);
+  QCoreApplication::processEvents();
+  const QImage image = view.viewport()->grab().toImage();
+  ASSERT_FALSE(view.isShowingReanalyze());
+  image.save(QString::fromStdString(
+      (screenshotDir() / ("moving_truck_" + units + "_" + std::to_string(height) + ".png")).string()));
+  const int l = view.getLineHeight();
+  const int w = view.getCharWidth();
+  const cvGrafView::Rect plot = view.getPlotRect();
+
+  // The values box whole, inside the window.
+  const GraficalTruck::PixelRect box = view.getValuesBox();
+  EXPECT_GE(box.top, 0);
+  EXPECT_LT(box.bottom, image.height());
+  EXPECT_LE(box.right, image.width());
+  EXPECT_GT(box.left, plot.right);
+
+  // Each y label of either plot stands apart: no run of rows with ink in the label column is
+  // taller than a line (two labels on one another would make one).
+  const int middle = image.height() / 2;
+  for (const auto& [top, bottom] : {std::pair{0, middle}, std::pair{middle, image.height()}}) {
+    for (const auto& [first, last] : darkRuns(image, plot.left - 6 * w, plot.left - w, top, bottom))
+      EXPECT_LE(last - first, l + 1) << "labels at " << first << " to " << last;
+  }
+  // The lower plot's ticks at least a line apart.
+  const cvGrafView::AxisTicks ticks = view.getYTicks();
+  const cvGrafView::DataRange range = view.getDataRange();
+  if (ticks.count >= 1 && range.yMax > range.yMin) {
+    EXPECT_GE(ticks.step * (plot.bottom - plot.top) / (range.yMax - range.yMin), l);
+  }
+
+  // The y title, where it is written (at the left edge), clear of the labels: the first run of
+  // columns with ink is the title alone, a line and a half wide at most, and the labels follow
+  // after a blank column.
+  const std::vector<std::pair<int, int>> columns =
+      darkRuns(image, 0, plot.left - 1, plot.top, plot.bottom, true);
+  ASSERT_FALSE(columns.empty());
+  if (columns.front().first < w) {
+    EXPECT_LE(columns.front().second - columns.front().first, l * 3 / 2);
+    EXPECT_GE(columns.size(), 2u);
+  }
+}
 
 std::vector<std::string> labelsOf(const MovingTruckView& view) {
   std::vector<std::string> labels;
@@ -547,4 +620,28 @@ TEST_F(MovingTruckViewTest, TheViewIsDrawnAfterTheWindowsAreArranged) {
     EXPECT_FALSE(view.getTruckRectUpper().isEmpty()) << view.viewport()->height();
     EXPECT_FALSE(view.getTruckRectLower().isEmpty()) << view.viewport()->height();
   }
+}
+
+// The moving-truck view in the windows Tile makes of it, from a strip of a window to a whole one,
+// in US and SI units: y labels apart from one another and from the y title, and the values box
+// whole inside the window.
+TEST_F(MovingTruckViewTest, TiledWindowsOfEveryHeightKeepLabelsApartAndTheBoxWhole) {
+  ASSERT_TRUE(frame->OnCommand(command_ids::viewReport));
+  ASSERT_TRUE(frame->OnCommand(command_ids::viewGraph));
+  MovingTruckView& view = openView();
+  // Moment Z at the fourth point: the example's largest responses, four digits before the point.
+  changeSettings(view, [&](DialogRegistry::MovingTruckSettings& settings) {
+    settings.component = 5;
+    settings.point = points()[3];
+  });
+  frame->resize(1100, 900);
+  menu_input::chooseFromMenu(*frame, "&Window", Qt::Key_T, "t");
+  ASSERT_FALSE(frame->isWorkbookMode());
+  ASSERT_EQ(frame->getActiveView(), &view);
+  const std::vector<int> heights{150, 170, 210, 280, 420, 700};
+  for (int height : heights) checkLayout(*frame, view, height, "us");
+  ASSERT_TRUE(frame->OnCommand(32791));  // View > SI user units
+  manager().runAnalysis();
+  ASSERT_TRUE(manager().stageReached(AnalysisStage::unfactor));
+  for (int height : heights) checkLayout(*frame, view, height, "si");
 }

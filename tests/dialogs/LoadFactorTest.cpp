@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QScrollBar>
+
 #include "DialogFixture.h"
+#include "PointClick.h"
 #include "app/SpecificationChange.h"
 #include "dialogs/DlgLoadFactor.h"
 #include "dialogs/LoadFactorGridWnd.h"
@@ -61,6 +65,40 @@ TEST(LoadFactorHeaderTest, RowsExistForTheirTextsAndMergesNestInsideTheRowAbove)
     const LoadFactorHeader header = LoadFactorEditor::makeHeader(c.names, c.seconds, c.thirds);
     EXPECT_EQ(header.rows, c.rows);
     EXPECT_EQ(header.merges, c.merges);
+  }
+}
+
+// A column the engineer named keeps the letters of that name, wherever it stands; the code's
+// texts of the same column are lower-cased still.
+TEST(LoadFactorHeaderTest, NamesTheEngineerTypedKeepTheirLetters) {
+  const struct {
+    const char* what;
+    Texts names, seconds, thirds;
+    std::vector<bool> named;
+    std::vector<Texts> rows;
+  } cases[] = {
+      {"a load set's name in the third row under the code's MIN and MAX",
+       {"DC", "USER", "USER"},
+       {"MAX", "MIN", "MAX"},
+       {"", "Sign structure", "Sign structure"},
+       {false, true, true},
+       {{"DC", "USER", "USER"}, {"max", "min", "max"}, {"", "Sign structure", "Sign structure"}}},
+      {"a name in the second row is cut but keeps its letters",
+       {"L+I", "L+I", "USER"},
+       {"HL-93", "Heavy Permit Vehicle Number One", "Wind On Sign"},
+       {"", "", ""},
+       {false, true, true},
+       {{"L+I", "L+I", "USER"}, {"hl-93", "Heavy Permit Vehi...", "Wind On Sign"}}},
+      {"a vehicle's name in the third row beside the code's vehicle",
+       {"LL", "LL"},
+       {"", ""},
+       {"HL-93", "Crane"},
+       {false, true},
+       {{"LL", "LL"}, {"hl-93", "Crane"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(LoadFactorEditor::makeHeader(c.names, c.seconds, c.thirds, c.named).rows, c.rows);
   }
 }
 
@@ -341,3 +379,77 @@ TEST_F(LoadFactorTest, ResetAsksThenBringsBackTheCodeWithUserRowsAtZero) {
 }
 
 }  // namespace
+
+// A load set the engineer named heads its columns as it was typed, under both codes; the code's
+// own texts over it ("min", "max") stay lower-cased. A factor typed into its column by mouse and
+// keys is what OK stores.
+TEST_F(LoadFactorTest, AUserLoadSetHeadsItsColumnsAsTyped) {
+  openExample();
+  UserLoadSet sign;
+  sign.setName("Sign structure");
+  loads().setUserLoadSets({&sign});
+  stored() = LoadFactors();
+  const int userRow = stored().getFirstUserLoadRow();
+  ASSERT_EQ(stored().getNumRows(), userRow + 2);
+  document->SetModifiedFlag(false);
+  EXPECT_EQ(LoadFactorEditor::namedByUser(stored()).size(), static_cast<std::size_t>(userRow + 2));
+  EXPECT_TRUE(LoadFactorEditor::namedByUser(stored())[static_cast<std::size_t>(userRow)]);
+  EXPECT_FALSE(LoadFactorEditor::namedByUser(stored())[0]);
+
+  scriptModal(DlgLoadFactor::kTemplateId, [userRow](Dialog& dialog) {
+    dialog.show();
+    LoadFactorGridWnd& grid = gridOf(dialog);
+    ASSERT_EQ(grid.headerRows(), 3);
+    for (int column : {userRow + 1, userRow + 2}) {
+      SCOPED_TRACE(column);
+      EXPECT_EQ(grid.cellText(0, column), "USER");
+      EXPECT_EQ(grid.cellText(2, column), "Sign structure");
+    }
+    EXPECT_EQ(grid.cellText(1, userRow + 1), "min");
+    EXPECT_EQ(grid.cellText(1, userRow + 2), "max");
+    // The code's own columns keep their lower-cased texts.
+    bool lowerCode = false;
+    for (int column = 1; column <= userRow; ++column)
+      for (int row : {1, 2}) {
+        const std::string text = grid.cellText(row, column);
+        lowerCode = lowerCode || !text.empty();
+        EXPECT_EQ(QString::fromStdString(text), QString::fromStdString(text).toLower()) << column;
+      }
+    EXPECT_TRUE(lowerCode);
+
+    // The maximum's factor of the first combination, clicked and typed. The grid's column 0 holds
+    // the labels beside the model's columns.
+    const int bodyRow = grid.headerRows();
+    const QModelIndex cell = grid.model()->index(bodyRow, userRow + 1);
+    // The user's columns are the last: the scroll bar taken to its end shows them.
+    grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    point_click::clickAt(*grid.viewport(), grid.visualRect(cell).center());
+    EXPECT_EQ(current(dialog), std::make_pair(0, userRow + 1));
+    saveScreenshot(dialog, "load-factors-user-set");
+    input_events::typeKey(grid, Qt::Key_1, "1");
+    QWidget* editor = QApplication::focusWidget();
+    ASSERT_NE(editor, nullptr);
+    input_events::typeKey(*editor, Qt::Key_Period, ".");
+    input_events::typeKey(*editor, Qt::Key_2, "2");
+    input_events::clickOn(*dialog.GetDlgItem(IDOK));
+  });
+  DlgLoadFactor dialog(manager(), notice);
+  EXPECT_EQ(dialog.DoModal(), IDOK);
+  EXPECT_EQ(stored().getFactors()[0][static_cast<std::size_t>(userRow) + 1], 1.2);
+  EXPECT_EQ(notice.calls, 1);
+
+  // Group loads: the set's one column carries its name in the second row, uncut and as typed.
+  ASSERT_TRUE(changeSpecification(*document, Specification::kLFD, manager().getUserUnitSystem()));
+  stored() = LoadFactors();
+  const int lfdRow = stored().getFirstUserLoadRow();
+  ASSERT_EQ(stored().getNumRows(), lfdRow + 1);
+  scriptModal(DlgLoadFactor::kTemplateId, [lfdRow](Dialog& dialog) {
+    LoadFactorGridWnd& grid = gridOf(dialog);
+    EXPECT_EQ(grid.cellText(0, lfdRow + 1), "USER");
+    EXPECT_EQ(grid.cellText(1, lfdRow + 1), "Sign structure");
+    dialog.clickButton(IDCANCEL);
+  });
+  DlgLoadFactor lfd(manager(), notice);
+  EXPECT_EQ(lfd.DoModal(), IDCANCEL);
+}
