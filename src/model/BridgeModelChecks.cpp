@@ -15,6 +15,7 @@
 #include "core/DocumentContext.h"
 #include "core/GeneralFormat.h"
 #include "core/TextUtils.h"
+#include "model/Bent.h"
 #include "model/BridgeConnectivity.h"
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
@@ -666,6 +667,18 @@ std::string generalDataProblem(const GeneralData& data) {
 
 std::string BridgeModel::findValueProblem() const {
   const BridgeConnectivity& links = *connectivity_;
+  // References a dialog may leave empty (a column made before any column type was, a cable before
+  // any prestressing material): the analysis reads them, so they must name something by now.
+  for (const Substructure* sub : links.substructuresInOrder())
+    if (const auto* bent = dynamic_cast<const Bent*>(sub))
+      for (const Column* column : bent->getColumns())
+        if (column != nullptr && column->getColumnType() == nullptr)
+          return "Column " + quoted(column->getName()) + " of bent " + quoted(bent->getName()) +
+                 " names no column type (ColumnType); choose one for it before analysing.";
+  for (int i = 0; i < input_->getNumPrestressCables(); ++i)
+    if (const PrestressCable* cable = input_->getPrestressCable(i); cable != nullptr && cable->getMaterial() == nullptr)
+      return "Prestress cable " + quoted(cable->getName()) +
+             " names no prestressing material (Material); choose one for it before analysing.";
   for (const Span* span : links.spansInOrder())
     if (std::string problem = spanProblem(*span); !problem.empty()) return problem;
 
