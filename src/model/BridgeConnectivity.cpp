@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <unordered_set>
 
 #include "core/Persistence.h"
@@ -509,26 +510,26 @@ std::string BridgeConnectivity::subField(const Substructure* sub, bool back) con
 // of the two: where they disagree, a walk would analyse another bridge than the input describes.
 void BridgeConnectivity::checkAgreement() const {
   const auto spanText = [](const Span* span) { return span ? "span " + quotedName(span) : std::string("none"); };
-  const auto spanField = [&](const char* key, const std::vector<Span*>& links, std::size_t i) {
+  // "SpanAhedOfSpan of span "S" at line 12" for entry i of a span's links.
+  const auto spanField = [&](const char* key, const auto& links, std::size_t i) {
     return std::string(key) + " of span " + quotedName(input_->getSpan(static_cast<int>(i))) + atReferenceLine(&links[i]);
   };
-  const auto subsField = [&](const char* key, const std::vector<Substructure*>& links, std::size_t i) {
-    return std::string(key) + " of span " + quotedName(input_->getSpan(static_cast<int>(i))) + atReferenceLine(&links[i]);
-  };
+  const auto& subsField = spanField;
   const auto disagree = [](const std::string& first, const std::string& firstNames, const std::string& second,
                            const std::string& secondNames) {
     throw PersistenceException("the connections of the structure disagree: " + first + " names " + firstNames +
                                ", but " + second + " names " + secondNames);
   };
+  const auto linksOf = [this](std::size_t i) {
+    return std::tuple<const Span*, Span*, Span*, Substructure*, Substructure*>{
+        input_->getSpan(static_cast<int>(i)), spanBackOfSpan_[i], spanAhedOfSpan_[i], subBackOfSpan_[i],
+        subAhedOfSpan_[i]};
+  };
   const auto index = [this](const Span* span) { return static_cast<std::size_t>(input_->getSpanIndex(span)); };
   // First the spans: a span end without a substructure, and neighbours that do not name each other.
   std::size_t attached = 0;
   for (std::size_t i = 0; i < spanBackOfSpan_.size(); ++i) {
-    const Span* span = input_->getSpan(static_cast<int>(i));
-    Span* back = spanBackOfSpan_[i];
-    Span* ahead = spanAhedOfSpan_[i];
-    Substructure* begin = subBackOfSpan_[i];
-    Substructure* end = subAhedOfSpan_[i];
+    const auto [span, back, ahead, begin, end] = linksOf(i);
     if (!begin || !end) {
       // A span standing alone has neither neighbours nor substructures; one end without a
       // substructure would leave the frame open there.
@@ -553,11 +554,7 @@ void BridgeConnectivity::checkAgreement() const {
   }
   // Then each span's substructures, whose links name the span and its neighbours.
   for (std::size_t i = 0; i < spanBackOfSpan_.size(); ++i) {
-    const Span* span = input_->getSpan(static_cast<int>(i));
-    Span* back = spanBackOfSpan_[i];
-    Span* ahead = spanAhedOfSpan_[i];
-    Substructure* begin = subBackOfSpan_[i];
-    Substructure* end = subAhedOfSpan_[i];
+    const auto [span, back, ahead, begin, end] = linksOf(i);
     if (!begin || !end) continue;
     if (getSpanBackOfSub(end) != span)
       disagree(subsField("SubAhedOfSpan", subAhedOfSpan_, i), describe(end), subField(end, true),

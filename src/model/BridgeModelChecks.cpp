@@ -372,6 +372,28 @@ std::string spanProblem(const Span& span) {
   if (std::string problem = within(span.getSectionDistances(), "section"); !problem.empty()) return problem;
   if (std::string problem = within(span.getMaterialDistances(), "material"); !problem.empty()) return problem;
 
+  // Between two change distances the section is interpolated from the two around it: sections of
+  // kinds that cannot be would stop the analysis as a fault of the program.
+  const std::vector<BaseShape*> shapes = span.getSectionShapes();
+  std::vector<double> at = span.getSectionDistances();
+  if (shapes.size() >= 2 && at.size() == shapes.size()) {
+    at.front() = 0.0;
+    at.back() = length;
+    for (std::size_t i = 1; i < shapes.size(); ++i)
+      if (shapes[i - 1] && shapes[i] && shapes[i - 1] != shapes[i] && at[i - 1] < at[i] &&
+          !shapes[i - 1]->canInterpolateWith(*shapes[i]))
+        return "The sections " + quoted(shapes[i - 1]->getName()) + " and " + quoted(shapes[i]->getName()) + " of " +
+               owner + " (entries " + std::to_string(i) + " and " + std::to_string(i + 1) +
+               " of its SectionShapes) are of kinds that cannot be interpolated from " + lengthText(at[i - 1]) +
+               " to " + lengthText(at[i]) + "; a span changes from one kind of section to another at one distance.";
+  }
+  // Strand is the cables' material; a span is of concrete, steel or a material of the user's.
+  const std::vector<BaseMaterial*> materials = span.getMaterials();
+  for (std::size_t i = 0; i < materials.size(); ++i)
+    if (dynamic_cast<const PrestressMaterial*>(materials[i]) != nullptr)
+      return "The material " + quoted(materials[i]->getName()) + " of " + owner + " (entry " + std::to_string(i + 1) +
+             " of its Materials) is a prestressing material, which only a cable is made of.";
+
   const int hinges = span.getNumHinges();
   double previous = 0.0;
   for (int n = 1; n <= hinges && n <= 2; ++n) {

@@ -235,18 +235,18 @@ void BridgeModelInput::checkLoaded() const {
   };
   // The alignments measure from the model's own begin station; another one, or none, would place
   // the bridge elsewhere or nowhere.
-  if (alignmentHorz_ && alignmentHorz_->getBridgeBeginStation() != beginStation_.get())
-    throw PersistenceException("the horizontal alignment names " +
-                               std::string(alignmentHorz_->getBridgeBeginStation() ? "another bridge begin station than the model's"
-                                                                           : "no bridge begin station") +
-                               " in its BridgeBeginStation" +
-                               atReferenceLine(alignmentHorz_->bridgeBeginStationReference()));
-  if (alignmentVert_ && alignmentVert_->getBridgeBeginStation() != beginStation_.get())
-    throw PersistenceException("the vertical alignment names " +
-                               std::string(alignmentVert_->getBridgeBeginStation() ? "another bridge begin station than the model's"
-                                                                           : "no bridge begin station") +
-                               " in its BridgeBeginStation" +
-                               atReferenceLine(alignmentVert_->bridgeBeginStationReference()));
+  const auto checkBeginStation = [this](const char* alignment, const ArchiStation* station,
+                                         const ArchiStation* const* reference) {
+    if (station == beginStation_.get()) return;
+    throw PersistenceException(std::string("the ") + alignment + " alignment names " +
+                               (station ? "another bridge begin station than the model's" : "no bridge begin station") +
+                               " in its BridgeBeginStation" + atReferenceLine(reference));
+  };
+  if (alignmentHorz_)
+    checkBeginStation("horizontal", alignmentHorz_->getBridgeBeginStation(),
+                      alignmentHorz_->bridgeBeginStationReference());
+  if (alignmentVert_)
+    checkBeginStation("vertical", alignmentVert_->getBridgeBeginStation(), alignmentVert_->bridgeBeginStationReference());
   for (const auto& span : spans_.items()) {
     const std::string name = "span " + quotedName(*span);
     refuseNullEntry(span->getSectionShapes(), [&](std::size_t i) { return span->sectionShapeReference(i); }, name,

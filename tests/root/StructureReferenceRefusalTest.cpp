@@ -126,6 +126,14 @@ TEST_F(StructureReferenceRefusalTest, AReferenceTheAnalysisNeedsMustNameAnObject
                    "Column \"Column 1\" of bent \"Bent 2\" names no column type (ColumnType)"});
   cases.push_back({"no strand", withReference(text, "Material", "", "00000000").text,
                    "Prestress cable \"Frame 1 cable\" names no prestressing material (Material)"});
+  // Objects of the right class that the span still cannot be analysed with: a girder that would
+  // have to turn into the round pier along the span, and strand as the girder's material.
+  cases.push_back({"girder and pier along Span 1", withReference(text, "SectionShapes", "_2", "00000017").text,
+                   "The sections \"Girder\" and \"Pier\" of span \"Span 1\" (entries 1 and 2 of its SectionShapes) "
+                   "are of kinds that cannot be interpolated"});
+  cases.push_back({"strand as Span 2's material", withReference(text, "Materials", "_1", "00000018", 2).text,
+                   "The material \"Strand 270\" of span \"Span 2\" (entry 1 of its Materials) is a prestressing "
+                   "material"});
   expectRefusedByTheDocument(cases);
 }
 
