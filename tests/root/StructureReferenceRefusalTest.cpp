@@ -134,6 +134,12 @@ TEST_F(StructureReferenceRefusalTest, AReferenceTheAnalysisNeedsMustNameAnObject
   cases.push_back({"strand as Span 2's material", withReference(text, "Materials", "_1", "00000018", 2).text,
                    "The material \"Strand 270\" of span \"Span 2\" (entry 1 of its Materials) is a prestressing "
                    "material"});
+  cases.push_back({"girder and pier along the column type", withReference(text, "Sections", "_1", "00000005").text,
+                   "The sections \"Girder\" and \"Pier\" of column type \"Round pier\" (entries 1 and 2 of its "
+                   "Sections) are of kinds that cannot be interpolated"});
+  cases.push_back({"strand as the column type's material", withReference(text, "Materials", "_1", "00000018", 4).text,
+                   "The material \"Strand 270\" of column type \"Round pier\" (entry 1 of its Materials) is a "
+                   "prestressing material"});
   expectRefusedByTheDocument(cases);
 }
 
