@@ -298,9 +298,12 @@ void BridgeModelInput::checkLoaded() const {
                                  ", but the Columns of bent " + quotedName(*column->getBent()) + " do not list it");
   }
   for (const auto& cable : prestressCables_.items()) {
-    for (const ParabolicPath& path : cable->getCablePaths())
-      if (!path.getSpan() || spans_.indexOf(path.getSpan()) < 0)
-        refuse("Span", "of a cable path is not one of the model's spans");
+    const std::vector<ParabolicPath> paths = cable->getCablePaths();
+    for (std::size_t i = 0; i < paths.size(); ++i)
+      if (!paths[i].getSpan() || spans_.indexOf(paths[i].getSpan()) < 0)
+        throw PersistenceException("entry " + std::to_string(i + 1) + " of the CablePaths of prestress cable " +
+                                   quotedName(*cable) + " names " + (paths[i].getSpan() ? "a span that is not the model's" : "no span") +
+                                   " in its Span" + atReferenceLine(cable->cablePathSpanReference(i)));
     const BaseMaterial* material = cable->getMaterial();
     if (material && materials_.indexOf(material) < 0)
       refuse("Material", "of a cable is not one of the model's materials");

@@ -99,6 +99,8 @@ TEST_F(StructureReferenceRefusalTest, AReferenceTheAnalysisNeedsMustNameAnObject
          "column type \"Round pier\" names no section in entry 1 of its Sections");
   nulled("column type material", text, "Materials", "_2", 4,
          "column type \"Round pier\" names no material in entry 2 of its Materials");
+  nulled("second path of the Frame 1 cable", text, "Span", "", 2,
+         "entry 2 of the CablePaths of prestress cable \"Frame 1 cable\" names no span in its Span");
   nulled("horizontal begin station", text, "BridgeBeginStation", "", 2,
          "the horizontal alignment names no bridge begin station in its BridgeBeginStation");
   nulled("vertical begin station", text, "BridgeBeginStation", "", 3,
