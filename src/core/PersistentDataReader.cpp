@@ -16,6 +16,31 @@ std::string atLine(int line) {
   return line > 0 ? "at line " + std::to_string(line) : std::string("at an unknown line");
 }
 
+// A path as a user finds it in the document: without the dots the qualified names carry around it.
+std::string shownPath(const std::string& path) {
+  const std::size_t first = path.find_first_not_of('.');
+  if (first == std::string::npos) return path;
+  return path.substr(first, path.find_last_not_of('.') - first + 1);
+}
+
+// The lines of the references of the load whose objects run postLoad on this thread.
+thread_local const std::unordered_map<const void*, int>* postLoadReferenceLines = nullptr;
+
+// Makes the lines reachable while postLoad runs, and no longer.
+class ReferenceLinesInPostLoad {
+ public:
+  explicit ReferenceLinesInPostLoad(const std::unordered_map<const void*, int>& lines)
+      : previous_(postLoadReferenceLines) {
+    postLoadReferenceLines = &lines;
+  }
+  ReferenceLinesInPostLoad(const ReferenceLinesInPostLoad&) = delete;
+  ReferenceLinesInPostLoad& operator=(const ReferenceLinesInPostLoad&) = delete;
+  ~ReferenceLinesInPostLoad() { postLoadReferenceLines = previous_; }
+
+ private:
+  const std::unordered_map<const void*, int>* previous_;
+};
+
 }  // namespace
 
 std::string quotedList(const std::vector<std::string>& words) {
@@ -39,6 +64,7 @@ void PersistentDataReader::clear() {
   kept_.clear();
   containerElements_ = 0;
   entries_.clear();
+  referenceLines_.clear();
   lastStored_ = nullptr;
   data_.reset();
 }
@@ -128,10 +154,12 @@ const PersistentDataItem* PersistentDataReader::findItem(const std::string& key)
     if (*identifier == 0) break;
     const auto target = identifiers_.find(*identifier);
     if (target == identifiers_.end())
-      throw PersistenceException("reference to non-persistent data at\n" + item->getName());
+      throw PersistenceException("reference to non-persistent data: " + shownPath(item->getName()) + " (" +
+                                 PersistentDataItem::identifierText(*identifier) + ") " + atLine(item->getLine()));
     // References to references are legal, but a chain longer than the document is a loop.
     if (++steps > identifiers_.size())
-      throw PersistenceException("circular reference at\n" + found->second->getName());
+      throw PersistenceException("circular reference: " + shownPath(found->second->getName()) + " " +
+                                 atLine(found->second->getLine()));
     chain.push_back(item);
     item = target->second.item;
   }
@@ -287,8 +315,12 @@ void PersistentDataReader::queueReference(const char* key, void* slot,
                                           std::function<bool(PersistentObject*)> assign) {
   const PersistentDataItem* stored = findItem(key);
   if (!stored) throw PersistentItemNotFoundException(key);
+  // The line of the reference itself, not of the object it names.
+  const auto own = index_.find(makePath(key));
+  const int line = own != index_.end() ? own->second->getLine() : stored->getLine();
+  referenceLines_[slot] = line;
   if (stored->getAddress() != 0 && !stored->isReference())
-    pending_[slot] = Pending{stored->getAddress(), makePath(key), std::move(assign)};
+    pending_[slot] = Pending{stored->getAddress(), makePath(key), line, std::move(assign)};
   else
     pending_.erase(slot);
 }
@@ -319,10 +351,20 @@ void PersistentDataReader::resolveReferences() {
     // A document may name any item as a reference target; a pointer only ever takes an object
     // of its own class.
     if (!reference.assign(object))
-      throw PersistenceException("reference to data of another kind at\n" + reference.path);
+      throw PersistenceException("reference to data of another kind: " + shownPath(reference.path) + " (" +
+                                 PersistentDataItem::identifierText(reference.identifier) + ") " +
+                                 atLine(reference.line));
   }
   const std::vector<PersistentObject*> loaded = std::move(loadedObjects_);
   const std::vector<std::unique_ptr<PersistentObject>> kept = std::move(kept_);
+  const std::unordered_map<const void*, int> lines = std::move(referenceLines_);
   clear();
+  const ReferenceLinesInPostLoad reachable(lines);
   for (PersistentObject* object : loaded) object->postLoad();
+}
+
+int PersistentDataReader::lineOfReference(const void* slot) {
+  if (!postLoadReferenceLines) return 0;
+  const auto found = postLoadReferenceLines->find(slot);
+  return found == postLoadReferenceLines->end() ? 0 : found->second;
 }

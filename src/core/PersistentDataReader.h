@@ -89,6 +89,11 @@ class PersistentDataReader {
   // Patches every queued pointer, then runs postLoad of every object read, in reading order;
   // the objects kept for this load go after that.
   void resolveReferences();
+  // While the objects of a load run postLoad: the line of the reference item that was read into
+  // the pointer at this address (a null reference too); 0 at any other time, and for a pointer
+  // that no reference of the load was read into. The checks of postLoad use it to say where a
+  // reference the object cannot do without stands in the document.
+  static int lineOfReference(const void* slot);
   void keepUntilResolved(std::unique_ptr<PersistentObject> object) { kept_.push_back(std::move(object)); }
 
  private:
@@ -100,6 +105,7 @@ class PersistentDataReader {
   struct Pending {
     std::uint64_t identifier = 0;
     std::string path;
+    int line = 0;
     std::function<bool(PersistentObject*)> assign;
   };
 
@@ -119,6 +125,8 @@ class PersistentDataReader {
   // Reference item to the item its chain of references ends at.
   mutable std::map<const PersistentDataItem*, const PersistentDataItem*> resolved_;
   std::map<void*, Pending> pending_;
+  // Pointer to the line of the reference item read into it, for lineOfReference.
+  std::unordered_map<const void*, int> referenceLines_;
   std::vector<std::string> blocks_;
   std::set<std::string> addedPaths_;
   std::vector<PersistentObject*> loadedObjects_;

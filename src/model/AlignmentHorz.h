@@ -69,6 +69,7 @@ class AlignmentHorz : public BridgeObject {
   // The model's bridge begin station (not owned, shared by copies); every query needs it.
   void setBridgeBeginStation(ArchiStation* station) { beginStation_ = station; }
   ArchiStation* getBridgeBeginStation() const { return beginStation_; }
+  const ArchiStation* const* bridgeBeginStationReference() const { return &beginStation_; }
 
   void compute();
   bool isComputed() const { return computed_; }

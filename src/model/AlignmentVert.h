@@ -48,6 +48,7 @@ class AlignmentVert : public BridgeObject {
   // The model's bridge begin station (not owned, shared by copies); elevation queries need it.
   void setBridgeBeginStation(ArchiStation* station) { beginStation_ = station; }
   ArchiStation* getBridgeBeginStation() const { return beginStation_; }
+  const ArchiStation* const* bridgeBeginStationReference() const { return &beginStation_; }
 
   void compute();
   bool isComputed() const { return computed_; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,8 @@ class Bent : public Substructure {
 
   std::vector<Column*> getColumns() const { return columns_; }
   int getNumColumns() const { return static_cast<int>(columns_.size()); }
+  // The pointer a document's entry of Columns was read into.
+  const Column* const* columnReference(std::size_t i) const { return &columns_[i]; }
   // Empties the list; no column is deleted.
   void clearColumns() { columns_.clear(); }
   // Before the first column lying strictly further along the line, else last; the index given

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <tuple>
 #include <unordered_set>
 
 #include "core/Persistence.h"
@@ -9,6 +10,7 @@
 #include "model/Bent.h"
 #include "model/BridgeModelInput.h"
 #include "model/BridgeSupport.h"
+#include "model/ReferenceLines.h"
 #include "model/Span.h"
 #include "sections/ModelRevision.h"
 
@@ -429,6 +431,10 @@ void BridgeConnectivity::persist(Persistence& persistence) {
 
 namespace {
 
+std::string quotedName(const BridgeObject* object) {
+  return "\"" + object->getName() + "\"";
+}
+
 [[noreturn]] void refuse(const char* key, const std::string& what) {
   throw PersistenceException("\"" + std::string(key) + "\" " + what);
 }
@@ -482,4 +488,112 @@ void BridgeConnectivity::checkLoaded() const {
       }
     }
   }
+  checkAgreement();
+}
+
+std::string BridgeConnectivity::describe(const Substructure* sub) const {
+  if (!sub) return "none";
+  if (input_->getBentIndex(sub) >= 0) return "bent " + quotedName(sub);
+  if (input_->getDefaultSupportIndex(sub) >= 0) return "default support " + quotedName(sub);
+  return "support " + quotedName(sub);
+}
+
+std::string BridgeConnectivity::subField(const Substructure* sub, bool back) const {
+  const char* kind = input_->getBentIndex(sub) >= 0            ? "Bent"
+                     : input_->getDefaultSupportIndex(sub) >= 0 ? "DefSupport"
+                                                               : "Support";
+  return std::string(back ? "SpanBackOf" : "SpanAhedOf") + kind + " of " + describe(sub) +
+         atReferenceLine(back ? static_cast<const void*>(spanBackEntry(sub)) : static_cast<const void*>(spanAhedEntry(sub)));
+}
+
+// The links are stored twice, from the spans and from the substructures, and each walk reads one
+// of the two: where they disagree, a walk would analyse another bridge than the input describes.
+void BridgeConnectivity::checkAgreement() const {
+  const auto spanText = [](const Span* span) { return span ? "span " + quotedName(span) : std::string("none"); };
+  // "SpanAhedOfSpan of span "S" at line 12" for entry i of a span's links.
+  const auto spanField = [&](const char* key, const auto& links, std::size_t i) {
+    return std::string(key) + " of span " + quotedName(input_->getSpan(static_cast<int>(i))) + atReferenceLine(&links[i]);
+  };
+  const auto& subsField = spanField;
+  const auto disagree = [](const std::string& first, const std::string& firstNames, const std::string& second,
+                           const std::string& secondNames) {
+    throw PersistenceException("the connections of the structure disagree: " + first + " names " + firstNames +
+                               ", but " + second + " names " + secondNames);
+  };
+  const auto linksOf = [this](std::size_t i) {
+    return std::tuple<const Span*, Span*, Span*, Substructure*, Substructure*>{
+        input_->getSpan(static_cast<int>(i)), spanBackOfSpan_[i], spanAhedOfSpan_[i], subBackOfSpan_[i],
+        subAhedOfSpan_[i]};
+  };
+  const auto index = [this](const Span* span) { return static_cast<std::size_t>(input_->getSpanIndex(span)); };
+  // First the spans: a span end without a substructure, and neighbours that do not name each other.
+  std::size_t attached = 0;
+  for (std::size_t i = 0; i < spanBackOfSpan_.size(); ++i) {
+    const auto [span, back, ahead, begin, end] = linksOf(i);
+    if (!begin || !end) {
+      // A span standing alone has neither neighbours nor substructures; one end without a
+      // substructure would leave the frame open there.
+      if (begin || end || back || ahead)
+        throw PersistenceException(
+            "the connections of the structure leave an end of span " + quotedName(span) + " without a substructure: " +
+            (!begin ? subsField("SubBackOfSpan", subBackOfSpan_, i) : subsField("SubAhedOfSpan", subAhedOfSpan_, i)) +
+            " names none, but " +
+            (begin ? subsField("SubBackOfSpan", subBackOfSpan_, i) + " names " + describe(begin)
+             : end ? subsField("SubAhedOfSpan", subAhedOfSpan_, i) + " names " + describe(end)
+             : back ? spanField("SpanBackOfSpan", spanBackOfSpan_, i) + " names " + spanText(back)
+                    : spanField("SpanAhedOfSpan", spanAhedOfSpan_, i) + " names " + spanText(ahead)));
+      continue;
+    }
+    ++attached;
+    if (ahead && spanBackOfSpan_[index(ahead)] != span)
+      disagree(spanField("SpanAhedOfSpan", spanAhedOfSpan_, i), spanText(ahead),
+               spanField("SpanBackOfSpan", spanBackOfSpan_, index(ahead)), spanText(spanBackOfSpan_[index(ahead)]));
+    if (back && spanAhedOfSpan_[index(back)] != span)
+      disagree(spanField("SpanBackOfSpan", spanBackOfSpan_, i), spanText(back),
+               spanField("SpanAhedOfSpan", spanAhedOfSpan_, index(back)), spanText(spanAhedOfSpan_[index(back)]));
+  }
+  // Then each span's substructures, whose links name the span and its neighbours.
+  for (std::size_t i = 0; i < spanBackOfSpan_.size(); ++i) {
+    const auto [span, back, ahead, begin, end] = linksOf(i);
+    if (!begin || !end) continue;
+    if (getSpanBackOfSub(end) != span)
+      disagree(subsField("SubAhedOfSpan", subAhedOfSpan_, i), describe(end), subField(end, true),
+               spanText(getSpanBackOfSub(end)));
+    if (getSpanAhedOfSub(begin) != span)
+      disagree(subsField("SubBackOfSpan", subBackOfSpan_, i), describe(begin), subField(begin, false),
+               spanText(getSpanAhedOfSub(begin)));
+    if (getSpanAhedOfSub(end) != ahead)
+      disagree(spanField("SpanAhedOfSpan", spanAhedOfSpan_, i), spanText(ahead), subField(end, false),
+               spanText(getSpanAhedOfSub(end)));
+    if (getSpanBackOfSub(begin) != back)
+      disagree(spanField("SpanBackOfSpan", spanBackOfSpan_, i), spanText(back), subField(begin, true),
+               spanText(getSpanBackOfSub(begin)));
+  }
+  // A substructure's links name spans whose own links name it.
+  const auto checkSub = [&](const Substructure* sub) {
+    if (const Span* back = getSpanBackOfSub(sub); back && subAhedOfSpan_[index(back)] != sub)
+      disagree(subField(sub, true), spanText(back), subsField("SubAhedOfSpan", subAhedOfSpan_, index(back)),
+               describe(subAhedOfSpan_[index(back)]));
+    if (const Span* ahead = getSpanAhedOfSub(sub); ahead && subBackOfSpan_[index(ahead)] != sub)
+      disagree(subField(sub, false), spanText(ahead), subsField("SubBackOfSpan", subBackOfSpan_, index(ahead)),
+               describe(subBackOfSpan_[index(ahead)]));
+  };
+  for (int i = 0; i < input_->getNumBents(); ++i) checkSub(input_->getBent(i));
+  for (int i = 0; i < input_->getNumBridgeSupports(); ++i) checkSub(input_->getBridgeSupport(i));
+  for (int i = 0; i < input_->getNumDefaultSupports(); ++i) checkSub(input_->getDefaultSupport(i));
+  if (attached == 0) return;
+  if (standAloneSub_)
+    throw PersistenceException("the connections of the structure disagree: StandAloneSub" + atReferenceLine(&standAloneSub_) +
+                               " names " + describe(standAloneSub_) +
+                               ", which stands alone only while no span is attached, but spans are");
+  // The bridge is the one row of spans from its first span on; a span of a second row would be
+  // left out of every walk.
+  std::vector<const Span*> starts;
+  for (std::size_t i = 0; i < spanBackOfSpan_.size() && starts.size() < 2; ++i)
+    if (subBackOfSpan_[i] && subAhedOfSpan_[i] && !spanBackOfSpan_[i]) starts.push_back(input_->getSpan(static_cast<int>(i)));
+  if (starts.size() > 1)
+    throw PersistenceException("the connections of the structure make two bridges: " +
+                               spanField("SpanBackOfSpan", spanBackOfSpan_, index(starts[0])) + " and " +
+                               spanField("SpanBackOfSpan", spanBackOfSpan_, index(starts[1])) +
+                               " both name none, so each begins a row of spans of its own");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -64,7 +65,9 @@ class BridgeConnectivity {
 
   void persist(Persistence& persistence);
   // After loading: every vector as long as its collection and referring only to the model's own
-  // spans and substructures; otherwise PersistenceException naming the key.
+  // spans and substructures, the links from the spans and from the substructures agreeing and
+  // making one row of spans; otherwise PersistenceException naming the keys (and, while the
+  // document's objects finish loading, their lines).
   void checkLoaded() const;
 
  private:
@@ -80,6 +83,11 @@ class BridgeConnectivity {
   void dropDefaultSupport(Substructure* sub);
   void release(Substructure* sub);
   bool isDefault(const Substructure* sub) const;
+  void checkAgreement() const;
+  // "bent "B"", "support "S"", "default support "D"" or "none".
+  std::string describe(const Substructure* sub) const;
+  // The key, object and line of a substructure's entry: "SpanBackOfBent of bent "B" at line 12".
+  std::string subField(const Substructure* sub, bool back) const;
 
   BridgeModelInput* input_ = nullptr;
   Substructure* standAloneSub_ = nullptr;

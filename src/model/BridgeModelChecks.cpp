@@ -15,10 +15,12 @@
 #include "core/DocumentContext.h"
 #include "core/GeneralFormat.h"
 #include "core/TextUtils.h"
+#include "model/Bent.h"
 #include "model/BridgeConnectivity.h"
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
 #include "model/Column.h"
+#include "model/ColumnType.h"
 #include "model/GeneralData.h"
 #include "model/ParabolicPath.h"
 #include "model/PrestressCable.h"
@@ -339,6 +341,32 @@ std::string settingsProblem(const AppSettings& settings, bool cables) {
 
 namespace {
 
+// Between two change distances a member's section is interpolated from the two around it:
+// sections of kinds that cannot be would stop the analysis as a fault of the program.
+template <class Text>
+std::string sectionKindsProblem(const std::vector<BaseShape*>& shapes, const std::vector<double>& at,
+                                const std::string& owner, const char* key, Text distanceText) {
+  if (shapes.size() < 2 || at.size() != shapes.size()) return {};
+  for (std::size_t i = 1; i < shapes.size(); ++i)
+    if (shapes[i - 1] && shapes[i] && shapes[i - 1] != shapes[i] && at[i - 1] < at[i] &&
+        !shapes[i - 1]->canInterpolateWith(*shapes[i]))
+      return "The sections " + quoted(shapes[i - 1]->getName()) + " and " + quoted(shapes[i]->getName()) + " of " +
+             owner + " (entries " + std::to_string(i) + " and " + std::to_string(i + 1) + " of its " + key +
+             ") are of kinds that cannot be interpolated from " + distanceText(at[i - 1]) + " to " +
+             distanceText(at[i]) + "; a member changes from one kind of section to another at one distance.";
+  return {};
+}
+
+// Strand is the cables' material; a span or column is of concrete, steel or a material of the
+// user's.
+std::string strandProblem(const std::vector<BaseMaterial*>& materials, const std::string& owner) {
+  for (std::size_t i = 0; i < materials.size(); ++i)
+    if (dynamic_cast<const PrestressMaterial*>(materials[i]) != nullptr)
+      return "The material " + quoted(materials[i]->getName()) + " of " + owner + " (entry " + std::to_string(i + 1) +
+             " of its Materials) is a prestressing material, which only a cable is made of.";
+  return {};
+}
+
 std::string spanProblem(const Span& span) {
   const std::string owner = "span " + quoted(span.getName());
   const double length = span.getLength();
@@ -370,6 +398,16 @@ std::string spanProblem(const Span& span) {
   };
   if (std::string problem = within(span.getSectionDistances(), "section"); !problem.empty()) return problem;
   if (std::string problem = within(span.getMaterialDistances(), "material"); !problem.empty()) return problem;
+
+  std::vector<double> at = span.getSectionDistances();
+  if (at.size() >= 2) {
+    at.front() = 0.0;
+    at.back() = length;
+  }
+  if (std::string problem = sectionKindsProblem(span.getSectionShapes(), at, owner, "SectionShapes", lengthText);
+      !problem.empty())
+    return problem;
+  if (std::string problem = strandProblem(span.getMaterials(), owner); !problem.empty()) return problem;
 
   const int hinges = span.getNumHinges();
   double previous = 0.0;
@@ -666,6 +704,27 @@ std::string generalDataProblem(const GeneralData& data) {
 
 std::string BridgeModel::findValueProblem() const {
   const BridgeConnectivity& links = *connectivity_;
+  // References a dialog may leave empty (a column made before any column type was, a cable before
+  // any prestressing material): the analysis reads them, so they must name something by now.
+  for (const Substructure* sub : links.substructuresInOrder())
+    if (const auto* bent = dynamic_cast<const Bent*>(sub))
+      for (const Column* column : bent->getColumns())
+        if (column != nullptr) {
+          const ColumnType* type = column->getColumnType();
+          if (type == nullptr)
+            return "Column " + quoted(column->getName()) + " of bent " + quoted(bent->getName()) +
+                   " names no column type (ColumnType); choose one for it before analysing.";
+          const std::string owner = "column type " + quoted(type->getName());
+          if (std::string problem = sectionKindsProblem(type->getSections(), type->getSectionDistances(), owner,
+                                                        "Sections", [](double d) { return numberText(d); });
+              !problem.empty())
+            return problem;
+          if (std::string problem = strandProblem(type->getMaterials(), owner); !problem.empty()) return problem;
+        }
+  for (int i = 0; i < input_->getNumPrestressCables(); ++i)
+    if (const PrestressCable* cable = input_->getPrestressCable(i); cable != nullptr && cable->getMaterial() == nullptr)
+      return "Prestress cable " + quoted(cable->getName()) +
+             " names no prestressing material (Material); choose one for it before analysing.";
   for (const Span* span : links.spansInOrder())
     if (std::string problem = spanProblem(*span); !problem.empty()) return problem;
 

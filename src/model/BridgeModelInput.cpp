@@ -1,6 +1,9 @@
 #include "model/BridgeModelInput.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
+#include <vector>
 
 #include "core/Persistence.h"
 #include "core/PersistenceException.h"
@@ -8,6 +11,7 @@
 #include "model/ColumnFactory.h"
 #include "model/ColumnTypeFactory.h"
 #include "model/PrestressCableFactory.h"
+#include "model/ReferenceLines.h"
 #include "model/ReinfFlexFactory.h"
 #include "model/ReinfFlexRow.h"
 #include "model/ReinfShearFactory.h"
@@ -207,24 +211,99 @@ void BridgeModelInput::persist(Persistence& persistence, bool withGeneralData) {
   }
 }
 
+namespace {
+
+std::string quotedName(const BridgeObject& object) {
+  return "\"" + object.getName() + "\"";
+}
+
+// A list of references of which no entry may be null: the analysis reads every one.
+template <class T, class Slot>
+void refuseNullEntry(const std::vector<T*>& entries, Slot slot, const std::string& object, const char* key,
+                     const char* what) {
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    if (!entries[i])
+      throw PersistenceException(object + " names no " + what + " in entry " + std::to_string(i + 1) + " of its " +
+                                 key + atReferenceLine(slot(i)));
+}
+
+}  // namespace
+
 void BridgeModelInput::checkLoaded() const {
   auto refuse = [](const char* key, const std::string& what) {
     throw PersistenceException("\"" + std::string(key) + "\" " + what);
   };
-  for (const auto& bent : bents_.items())
-    for (const Column* column : bent->getColumns())
-      if (!column || columns_.indexOf(column) < 0)
-        refuse("Columns", "of a bent lists a column that is not the model's");
+  // The alignments measure from the model's own begin station; another one, or none, would place
+  // the bridge elsewhere or nowhere.
+  const auto checkBeginStation = [this](const char* alignment, const ArchiStation* station,
+                                         const ArchiStation* const* reference) {
+    if (station == beginStation_.get()) return;
+    throw PersistenceException(std::string("the ") + alignment + " alignment names " +
+                               (station ? "another bridge begin station than the model's" : "no bridge begin station") +
+                               " in its BridgeBeginStation" + atReferenceLine(reference));
+  };
+  if (alignmentHorz_)
+    checkBeginStation("horizontal", alignmentHorz_->getBridgeBeginStation(),
+                      alignmentHorz_->bridgeBeginStationReference());
+  if (alignmentVert_)
+    checkBeginStation("vertical", alignmentVert_->getBridgeBeginStation(), alignmentVert_->bridgeBeginStationReference());
+  for (const auto& span : spans_.items()) {
+    const std::string name = "span " + quotedName(*span);
+    refuseNullEntry(span->getSectionShapes(), [&](std::size_t i) { return span->sectionShapeReference(i); }, name,
+                    "SectionShapes", "section");
+    refuseNullEntry(span->getMaterials(), [&](std::size_t i) { return span->materialReference(i); }, name,
+                    "Materials", "material");
+  }
+  for (const auto& type : columnTypes_.items()) {
+    const std::string name = "column type " + quotedName(*type);
+    refuseNullEntry(type->getSections(), [&](std::size_t i) { return type->sectionReference(i); }, name, "Sections",
+                    "section");
+    refuseNullEntry(type->getMaterials(), [&](std::size_t i) { return type->materialReference(i); }, name,
+                    "Materials", "material");
+  }
+  for (const auto& bent : bents_.items()) {
+    const std::vector<Column*> listed = bent->getColumns();
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+      const Column* column = listed[i];
+      const std::string entry = "entry " + std::to_string(i + 1) + " of the Columns of bent " + quotedName(*bent) +
+                                atReferenceLine(bent->columnReference(i));
+      if (!column) throw PersistenceException(entry + " names no column");
+      if (columns_.indexOf(column) < 0) refuse("Columns", "of a bent lists a column that is not the model's");
+      // Each column stands in one bent once, and its Bent says which: a second entry, or a column
+      // of another bent, would be modelled twice.
+      for (std::size_t j = 0; j < i; ++j)
+        if (listed[j] == column)
+          throw PersistenceException(entry + " names column " + quotedName(*column) + ", as entry " +
+                                     std::to_string(j + 1) + atReferenceLine(bent->columnReference(j)) +
+                                     " does already");
+      if (column->getBent() != bent.get())
+        throw PersistenceException(
+            entry + " names column " + quotedName(*column) + ", but the Bent of column " + quotedName(*column) +
+            atReferenceLine(column->bentReference()) + " names " +
+            (column->getBent() ? "bent " + quotedName(*column->getBent()) : std::string("none")));
+    }
+  }
   for (const auto& column : columns_.items()) {
     if (column->getBent() && bents_.indexOf(column->getBent()) < 0)
       refuse("Bent", "of a column is not one of the model's bents");
     if (column->getColumnType() && columnTypes_.indexOf(column->getColumnType()) < 0)
       refuse("ColumnType", "of a column is not one of the model's column types");
+    // Every column stands in a bent; one its bent does not list would be left out of the model,
+    // or carried into another bent's place.
+    const std::string bentField = "the Bent of column " + quotedName(*column) + atReferenceLine(column->bentReference());
+    if (!column->getBent()) throw PersistenceException(bentField + " names no bent");
+    const std::vector<Column*> listed = column->getBent()->getColumns();
+    if (std::find(listed.begin(), listed.end(), column.get()) == listed.end())
+      throw PersistenceException(bentField + " names bent " + quotedName(*column->getBent()) +
+                                 ", but the Columns of bent " + quotedName(*column->getBent()) + " do not list it");
   }
   for (const auto& cable : prestressCables_.items()) {
-    for (const ParabolicPath& path : cable->getCablePaths())
-      if (!path.getSpan() || spans_.indexOf(path.getSpan()) < 0)
-        refuse("Span", "of a cable path is not one of the model's spans");
+    const std::vector<ParabolicPath> paths = cable->getCablePaths();
+    for (std::size_t i = 0; i < paths.size(); ++i)
+      if (!paths[i].getSpan() || spans_.indexOf(paths[i].getSpan()) < 0)
+        throw PersistenceException("entry " + std::to_string(i + 1) + " of the CablePaths of prestress cable " +
+                                   quotedName(*cable) + " names " + (paths[i].getSpan() ? "a span that is not the model's" : "no span") +
+                                   " in its Span" + atReferenceLine(cable->cablePathSpanReference(i)));
     const BaseMaterial* material = cable->getMaterial();
     if (material && materials_.indexOf(material) < 0)
       refuse("Material", "of a cable is not one of the model's materials");

@@ -46,6 +46,8 @@ class Column : public BridgeObject {
     bumpModelRevision();
   }
   Bent* getBent() const { return bent_; }
+  // The pointer a document's Bent was read into.
+  const Bent* const* bentReference() const { return &bent_; }
   void setBentDistance(double distance) {
     bentDistance_ = distance;
     bumpModelRevision();

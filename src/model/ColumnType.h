@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,9 @@ class ColumnType : public BridgeObject {
   void setMaterials(const std::vector<BaseMaterial*>& materials, const std::vector<double>& distances);
   std::vector<BaseMaterial*> getMaterials() const { return materials_; }
   std::vector<double> getMaterialDistances() const { return materialDistances_; }
+  // The pointers a document's Sections and Materials entries were read into.
+  const BaseShape* const* sectionReference(std::size_t i) const { return &sections_[i]; }
+  const BaseMaterial* const* materialReference(std::size_t i) const { return &materials_[i]; }
 
   int countSectionUses(const BaseShape* shape) const;
   int countMaterialUses(const BaseMaterial* material) const;

@@ -41,6 +41,8 @@ class ParabolicPath : public BridgeObject {
 
   void setSpan(Span* span) { span_ = span; }
   Span* getSpan() const { return span_; }
+  // The pointer a document's Span was read into.
+  const Span* const* spanReference() const { return &span_; }
   void setSpanType(int type) { spanType_ = type; }
   int getSpanType() const { return spanType_; }
   void setKnownSlope(int slope) { knownSlope_ = slope; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ class PrestressCable : public BridgeObject {
   std::vector<ParabolicPath> getCablePaths() const { return cablePaths_; }
   void setCablePaths(const std::vector<ParabolicPath>& paths) { cablePaths_ = paths; }
   int getNumCablePaths() const { return static_cast<int>(cablePaths_.size()); }
+  // The pointer the Span of a document's entry of CablePaths was read into.
+  const Span* const* cablePathSpanReference(std::size_t i) const { return cablePaths_[i].spanReference(); }
   PrestressMaterial* getMaterial() const { return material_; }
   void setMaterial(PrestressMaterial* material) { material_ = material; }
   double getPjack() const { return pjack_; }

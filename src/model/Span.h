@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ class Span : public BridgeObject {
   ~Span() override = default;
 
   void persist(Persistence& persistence) override;
+  // A hinge's HingeInSpan is the span holding it, whatever the document names there.
+  void postLoad() override { attachHinges(); }
   std::string getClassName() const override { return "Span"; }
   Span* clone() const override { return new Span(*this); }
 
@@ -95,6 +98,10 @@ class Span : public BridgeObject {
   void setMaterials(const std::vector<BaseMaterial*>& materials, const std::vector<double>& distances);
   std::vector<BaseMaterial*> getMaterials() const { return materials_; }
   std::vector<double> getMaterialDistances() const { return materialDistances_; }
+  // The pointers a document's SectionShapes and Materials entries were read into, for the line of
+  // an entry the checks after a load refuse.
+  const BaseShape* const* sectionShapeReference(std::size_t i) const { return &sectionShapes_[i]; }
+  const BaseMaterial* const* materialReference(std::size_t i) const { return &materials_[i]; }
 
   // How often the span refers to the object; the model asks before deleting it.
   int countShapeUses(const BaseShape* shape) const;

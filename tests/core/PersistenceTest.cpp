@@ -719,9 +719,9 @@ TEST(PersistenceTest, HostileReferencesAndSizesAreRefused) {
       {"negative size", "<Values Type='_' Size='-5'>\r\n</Values>\r\n",
        "invalid container size for .Root.Values. (-5)"},
       {"reference loop", "<Single Type='@' ID='00000001'> 00000001 </Single>\r\n",
-       "circular reference at\n.Root.Single."},
+       "circular reference: Root.Single at line 4"},
       {"unknown target", "<Single Type='@'> 0000ABCD </Single>\r\n",
-       "reference to non-persistent data at\n.Root.Single."},
+       "reference to non-persistent data: Root.Single (0000ABCD) at line 4"},
       {"bad identifier", "<Single Type='@'> xyz </Single>\r\n",
        "string conversion error for .Root.Single. (xyz) at line 4"},
       // Read up to its first letter that is no hexadecimal digit, it named no object at all.
@@ -897,7 +897,7 @@ TEST(PersistenceTest, ReferenceToAnObjectOfAnotherClassIsRefused) {
                holder);
     FAIL();
   } catch (const PersistenceException& e) {
-    EXPECT_STREQ(e.what(), "reference to data of another kind at\n.Root.Ref.");
+    EXPECT_STREQ(e.what(), "reference to data of another kind: Root.Ref (00000001) at line 6");
   }
   EXPECT_EQ(holder.ref, nullptr);
 }
@@ -928,6 +928,35 @@ TEST(PersistenceTest, AppObjectPersistsItsNameAndClassName) {
     void persist(Persistence&) override {}
   } bare;
   EXPECT_THAT(saveObject(bare), HasSubstr("   <Root Type='O'>\r\n   </Root>"));
+}
+
+
+// The checks run after a load say where a reference stands: while postLoad runs, each pointer read
+// from a reference (a null one too, an entry of a list too) knows the line of its reference.
+TEST(PersistenceTest, PostLoadKnowsTheLineOfEachReference) {
+  struct Holder : PersistentObject {
+    void persist(Persistence& p) override {
+      p.transferObject("Point", point);
+      p.transferPointer("Ref", ref);
+      p.transferReferenceList("Refs", refs);
+    }
+    void postLoad() override {
+      lines = {PersistentDataReader::lineOfReference(&ref)};
+      for (Point*& entry : refs) lines.push_back(PersistentDataReader::lineOfReference(&entry));
+    }
+    Point point;
+    Point* ref = nullptr;
+    std::vector<Point*> refs;
+    std::vector<int> lines;
+  } holder;
+  loadObject(document("<Root Type='O'>\r\n<Point Type='O' ID='00000001' ClassName='Point'>\r\n</Point>\r\n"
+                      "<Ref Type='@'> 00000000 </Ref>\r\n<Refs Type='_' Size='2'>\r\n"
+                      "<_1 Type='@'> 00000001 </_1>\r\n\r\n<_2 Type='@'> 00000000 </_2>\r\n</Refs>\r\n</Root>\r\n"),
+             holder);
+  EXPECT_EQ(holder.lines, (std::vector<int>{6, 8, 10}));
+  EXPECT_EQ(holder.refs[0], &holder.point);
+  // Past the load nothing is known.
+  EXPECT_EQ(PersistentDataReader::lineOfReference(&holder.ref), 0);
 }
 
 }  // namespace persistence_test

@@ -35,8 +35,10 @@ class BridgeConnectivityTest : public ModelTest {
     return subs;
   }
 
-  // The links agree with each other after any sequence of edits.
+  // The links agree with each other after any sequence of edits, and a document saved then
+  // would open again.
   void checkInvariants() {
+    EXPECT_NO_THROW(links().checkLoaded());
     const int spans = input().getNumSpans();
     int attached = 0;
     for (int i = 0; i < spans; ++i) {

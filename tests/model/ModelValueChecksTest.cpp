@@ -48,12 +48,14 @@ class ModelValueChecksTest : public ModelTest {
   RectangleShape& girder() { return *dynamic_cast<RectangleShape*>(model_->getModelInput()->getSectionShape(0)); }
   GeneralData& generalData() { return *model_->getModelInput()->getGeneralData(); }
   AppSettings& settings() { return *environment().manager().getAppSettings(); }
-  // A cable added to the bridge; whether its path fits plays no part in these checks.
+  // A cable added to the bridge, of its strand (a cable names one before it is analysed); whether
+  // its path fits plays no part in these checks.
   PrestressCable& cable() {
     if (model_->getModelInput()->getNumPrestressCables() == 0) {
       auto made = std::make_unique<PrestressCable>();
       made->setName("Tendon A");
       model_->getModelInput()->insertPrestressCable(std::move(made), -1);
+      strand();
     }
     return *model_->getModelInput()->getPrestressCable(0);
   }
