@@ -10,6 +10,7 @@
 #include "app/CommandUpdate.h"
 #include "app/DocumentView.h"
 #include "app/MFCMessagePump.h"
+#include "app/ObjectReferences.h"
 #include "app/OrvaleApp.h"
 #include "app/ShellServices.h"
 #include "core/AppManager.h"
@@ -17,6 +18,7 @@
 #include "core/DocumentContext.h"
 #include "core/MessagePump.h"
 #include "core/TextUtils.h"
+#include "model/BridgeModel.h"
 #include "root/BatchRun.h"
 #include "root/DocumentFile.h"
 #include "root/ErrorMessage.h"
@@ -192,6 +194,17 @@ void BridgeDoc::executeCommand(std::unique_ptr<BridgeCmd> command, bool isLast, 
   manager_.rebuildResultInfo();
 }
 
+namespace bridge_doc {
+
+// The refusal of an undo or redo that would leave a row naming an object no longer there.
+std::string refusedStepText(const std::string& step, const std::string& referrer) {
+  return step + " is refused: afterwards " + referrer +
+         " would name an object that is no longer in the document.  Change or delete that row first, then " +
+         (step == "Undo" ? "undo" : "redo") + " again.";
+}
+
+}  // namespace bridge_doc
+
 void BridgeDoc::notifyModelChanged() {
   manager_.resetStatus();
   manager_.rebuildResultInfo();
@@ -212,22 +225,55 @@ std::int32_t combinedMask(const std::list<Command*>& commands) {
 
 }  // namespace
 
-void BridgeDoc::undoCommands(int n) {
+bool BridgeDoc::undoCommands(int n) {
   CommandHistory& history = *manager_.getCommandHistory();
   const std::int32_t mask = combinedMask(history.undoList(n));
   manager_.resetStatus();
   manager_.rebuildResultInfo();
-  history.undo(n <= 0 ? history.getCount() : n);
+  const int steps = n <= 0 ? history.getCount() : n;
+  const int taken = static_cast<int>(history.undoList(steps).size());
+  history.undo(steps);
+  std::string lost = taken > 0 ? findLostReference() : std::string();
+  if (!lost.empty()) {
+    history.redo(taken);
+    // A document that had lost the reference before is not held to it.
+    if (!findLostReference().empty()) {
+      history.undo(taken);
+      lost.clear();
+    }
+  }
   updateViewsAfterCommand(mask);
+  if (lost.empty()) return true;
+  shellServices().messageBox().showMessage(bridge_doc::refusedStepText("Undo", lost));
+  return false;
 }
 
-void BridgeDoc::redoCommands(int n) {
+bool BridgeDoc::redoCommands(int n) {
   CommandHistory& history = *manager_.getCommandHistory();
   const std::int32_t mask = combinedMask(history.redoList(n));
   manager_.resetStatus();
   manager_.rebuildResultInfo();
-  history.redo(n <= 0 ? history.getCount() : n);
+  const int steps = n <= 0 ? history.getCount() : n;
+  const int taken = static_cast<int>(history.redoList(steps).size());
+  history.redo(steps);
+  std::string lost = taken > 0 ? findLostReference() : std::string();
+  if (!lost.empty()) {
+    history.undo(taken);
+    if (!findLostReference().empty()) {
+      history.redo(taken);
+      lost.clear();
+    }
+  }
   updateViewsAfterCommand(mask);
+  if (lost.empty()) return true;
+  shellServices().messageBox().showMessage(bridge_doc::refusedStepText("Redo", lost));
+  return false;
+}
+
+std::string BridgeDoc::findLostReference() {
+  const BridgeModel* model = manager_.getBridgeModel();
+  if (model == nullptr || model->getModelInput() == nullptr) return {};
+  return object_references::findLostReference(*model->getModelInput(), manager_.getLoadManager());
 }
 
 void BridgeDoc::updateViewsAfterCommand(std::int32_t mask) {

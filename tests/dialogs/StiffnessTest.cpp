@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "CommandRecorder.h"
 #include "DialogFixture.h"
 #include "app/BridgeCmd.h"
 #include "app/DialogRegistry.h"
@@ -44,7 +45,7 @@ class RecordingSink : public CommandSink {
  public:
   explicit RecordingSink(BridgeDoc*& document) : document_(document) {}
   void executeCommand(std::unique_ptr<BridgeCmd> command, bool isLast, bool record) override {
-    handed.push_back({command->getDescription(), isLast, record});
+    handed.push_back({handedText(*command), isLast, record});
     if (document_) document_->executeCommand(std::move(command), isLast, record);
   }
   std::vector<Handed> handed;
