@@ -226,47 +226,34 @@ std::int32_t combinedMask(const std::list<Command*>& commands) {
 }  // namespace
 
 bool BridgeDoc::undoCommands(int n) {
-  CommandHistory& history = *manager_.getCommandHistory();
-  const std::int32_t mask = combinedMask(history.undoList(n));
-  manager_.resetStatus();
-  manager_.rebuildResultInfo();
-  const int steps = n <= 0 ? history.getCount() : n;
-  const int taken = static_cast<int>(history.undoList(steps).size());
-  history.undo(steps);
-  std::string lost = taken > 0 ? findLostReference() : std::string();
-  if (!lost.empty()) {
-    history.redo(taken);
-    // A document that had lost the reference before is not held to it.
-    if (!findLostReference().empty()) {
-      history.undo(taken);
-      lost.clear();
-    }
-  }
-  updateViewsAfterCommand(mask);
-  if (lost.empty()) return true;
-  shellServices().messageBox().showMessage(bridge_doc::refusedStepText("Undo", lost));
-  return false;
+  return stepThroughHistory(n, true);
 }
 
 bool BridgeDoc::redoCommands(int n) {
+  return stepThroughHistory(n, false);
+}
+
+bool BridgeDoc::stepThroughHistory(int n, bool back) {
   CommandHistory& history = *manager_.getCommandHistory();
-  const std::int32_t mask = combinedMask(history.redoList(n));
+  const std::int32_t mask = combinedMask(back ? history.undoList(n) : history.redoList(n));
   manager_.resetStatus();
   manager_.rebuildResultInfo();
   const int steps = n <= 0 ? history.getCount() : n;
-  const int taken = static_cast<int>(history.redoList(steps).size());
-  history.redo(steps);
+  const int taken = static_cast<int>((back ? history.undoList(steps) : history.redoList(steps)).size());
+  const auto step = [&history, taken](bool undo) { undo ? history.undo(taken) : history.redo(taken); };
+  step(back);
   std::string lost = taken > 0 ? findLostReference() : std::string();
   if (!lost.empty()) {
-    history.undo(taken);
+    step(!back);
+    // A document that had lost the reference before is not held to it.
     if (!findLostReference().empty()) {
-      history.redo(taken);
+      step(back);
       lost.clear();
     }
   }
   updateViewsAfterCommand(mask);
   if (lost.empty()) return true;
-  shellServices().messageBox().showMessage(bridge_doc::refusedStepText("Redo", lost));
+  shellServices().messageBox().showMessage(bridge_doc::refusedStepText(back ? "Undo" : "Redo", lost));
   return false;
 }
 

@@ -94,6 +94,8 @@ class BridgeDoc {
   // The first reference kept outside the history (a lane layout row) to an object the model no
   // longer holds, in the words of its dialog; empty when there is none.
   std::string findLostReference();
+  // Undo (back) or redo of n steps, refused as undoCommands says.
+  bool stepThroughHistory(int n, bool back);
   void updateViewsAfterCommand(std::int32_t mask);
   // A negative id updates every view; otherwise only the open view of that kind, if any.
   void refreshView(int viewCommandId);

@@ -143,19 +143,20 @@ class Referrers {
     }
   }
   void reinforcement() {
+    const auto* material = dynamic_cast<const BaseMaterial*>(object_);
+    // A group along a span names it; any group may name steel.
+    const auto ask = [&](const auto& reinf, const auto* alongSpan, const char* kind, const char* dialog) {
+      if ((alongSpan != nullptr && is(alongSpan->getSpan())) ||
+          (material && reinf.usesMaterial(material) > 0))
+        add(std::string(kind) + " reinforcement " + quoted(reinf.getName()) + " in " + dialog);
+    };
     for (int i = 0; i < input_.getNumReinforcementFlexure(); ++i) {
       const ReinfFlex& reinf = *input_.getReinforcementFlexure(i);
-      const auto* row = dynamic_cast<const ReinfFlexRow*>(&reinf);
-      const auto* material = dynamic_cast<const BaseMaterial*>(object_);
-      if ((row && is(row->getSpan())) || (material && reinf.usesMaterial(material) > 0))
-        add("flexural reinforcement " + quoted(reinf.getName()) + " in Flexural Reinforcement");
+      ask(reinf, dynamic_cast<const ReinfFlexRow*>(&reinf), "flexural", "Flexural Reinforcement");
     }
     for (int i = 0; i < input_.getNumReinforcementShear(); ++i) {
       const ReinfShear& reinf = *input_.getReinforcementShear(i);
-      const auto* group = dynamic_cast<const ReinfShearStirrup*>(&reinf);
-      const auto* material = dynamic_cast<const BaseMaterial*>(object_);
-      if ((group && is(group->getSpan())) || (material && reinf.usesMaterial(material) > 0))
-        add("shear reinforcement " + quoted(reinf.getName()) + " in Shear Reinforcement");
+      ask(reinf, dynamic_cast<const ReinfShearStirrup*>(&reinf), "shear", "Shear Reinforcement");
     }
   }
   void laneLayout() {

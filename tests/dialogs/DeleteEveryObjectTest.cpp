@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <QMessageBox>
 #include <algorithm>
@@ -41,6 +43,7 @@
 #include "model/BridgeSupport.h"
 #include "model/Span.h"
 #include "root/BatchRun.h"
+#include "root/ErrorMessage.h"
 #include "support/TempFiles.h"
 #include "ui/WindowMessageBox.h"
 
@@ -155,8 +158,9 @@ class DeleteEveryObjectTest : public main_window_test::ExampleCopyTest {
           input_events::clickOn(*window.GetDlgItem(kAttachId));
         QWidget& remove = *window.GetDlgItem(kDeleteId);
         if (remove.isEnabled()) input_events::clickOn(remove);
-        const bool gone =
-            list.count() < before || (line < list.count() && list.item(line)->text().toStdString() != chosen);
+        // The last one gone leaves the list's placeholder line, which offers no Delete.
+        const bool gone = list.count() < before || (line < list.count() && !remove.isEnabled() &&
+                                                    list.item(line)->text().toStdString() != chosen);
         if (!gone) ++line;
       }
       input_events::clickOn(*window.GetDlgItem(IDOK));
@@ -175,16 +179,25 @@ class DeleteEveryObjectTest : public main_window_test::ExampleCopyTest {
     if (const std::string problem = modelAnalysisProblem(manager()); !problem.empty()) return problem;
     try {
       manager().runAnalysis();
-    } catch (const std::exception& error) {
-      return error.what();
+    } catch (...) {
+      // Whatever ends the analysis, as the user is told it.
+      return userMessageOf();
     }
     const std::string report = path("in-memory.ovr");
     if (const std::string error = BatchRun::writeReportFile(manager(), report, file); !error.empty())
       return error;
     return undated(test_support::readText(report));
   }
+  // The window at rest for a moment, as between a person's actions: its idle update enables the
+  // Undo command.
+  static void rest() {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
   // Ctrl+Z as the keyboard gives it to the active main window.
   void pressUndo() {
+    rest();
     frame->activateWindow();
     QApplication::processEvents();
     ASSERT_EQ(QApplication::activeWindow(), frame.get());
@@ -236,9 +249,10 @@ class DeleteEveryObjectTest : public main_window_test::ExampleCopyTest {
       ASSERT_NE(frame->openFromWindow(edited), nullptr);
       const std::string reread = reportInMemory(edited);
       const auto apart = std::mismatch(reread.begin(), reread.end(), inMemory.begin(), inMemory.end());
-      EXPECT_TRUE(reread == inMemory) << "first difference at " << (apart.first - reread.begin()) << ": "
-                                      << std::string(apart.first, reread.end()).substr(0, 300) << "\n--- in memory: "
-                                      << std::string(apart.second, inMemory.end()).substr(0, 300);
+      EXPECT_TRUE(reread == inMemory)
+          << "first difference at " << (apart.first - reread.begin()) << ": "
+          << std::string(apart.first, reread.end()).substr(0, 300)
+          << "\n--- in memory: " << std::string(apart.second, inMemory.end()).substr(0, 300);
       for (int open = 0; open < 2 && doc() != nullptr; ++open) {
         services.answers.push_back(MessageBoxService::answerNo);
         ASSERT_TRUE(frame->OnCommand(command_ids::fileClose));

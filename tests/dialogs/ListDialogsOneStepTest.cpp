@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QListWidget>
 #include <algorithm>
 #include <functional>
@@ -65,8 +67,16 @@ class ListDialogsOneStepTest : public main_window_test::ExampleCopyTest {
   }
 
   CommandHistory& history() { return *manager().getCommandHistory(); }
+  // The window at rest for a moment, as between a person's actions: its idle update enables the
+  // Undo command.
+  static void rest() {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
   // Ctrl+Z as the keyboard gives it to the active main window.
   void pressUndo() {
+    rest();
     frame->activateWindow();
     QApplication::processEvents();
     ASSERT_EQ(QApplication::activeWindow(), frame.get());

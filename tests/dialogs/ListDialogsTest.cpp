@@ -288,8 +288,9 @@ TEST_F(ListDialogsTest, UndoingTheBatchRestoresTheSavedDocument) {
     d.clickButton(IDOK);
   });
   dialog.DoModal();
-  // New, Edit and Delete: one step, which one undo takes back.
-  EXPECT_EQ(sink.handed, (std::vector<std::string>{"New Rectangle 1 + Renamed + Delete Renamed (last)"}));
+  // New and Edit (the delete of the used shape is not offered): one step, which one undo takes
+  // back.
+  EXPECT_EQ(sink.handed, (std::vector<std::string>{"New Renamed + Renamed (last)"}));
   EXPECT_NE(savedDocument(), before);
   document->undoCommands(1);
   EXPECT_EQ(savedDocument(), before);
