@@ -188,22 +188,6 @@ class DeleteEveryObjectTest : public main_window_test::ExampleCopyTest {
       return error;
     return undated(test_support::readText(report));
   }
-  // The window at rest for a moment, as between a person's actions: its idle update enables the
-  // Undo command.
-  static void rest() {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  // Ctrl+Z as the keyboard gives it to the active main window.
-  void pressUndo() {
-    rest();
-    frame->activateWindow();
-    QApplication::processEvents();
-    ASSERT_EQ(QApplication::activeWindow(), frame.get());
-    QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : frame.get();
-    input_events::typeKey(*target, Qt::Key_Z, QString(QChar(0x1a)), Qt::ControlModifier);
-  }
   // File > Save As under the name: whether it went without a word.
   bool saveAs(const std::string& file) {
     services.fileChoices.push_back({file});

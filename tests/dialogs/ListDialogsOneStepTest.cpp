@@ -67,29 +67,6 @@ class ListDialogsOneStepTest : public main_window_test::ExampleCopyTest {
   }
 
   CommandHistory& history() { return *manager().getCommandHistory(); }
-  // The window at rest for a moment, as between a person's actions: its idle update enables the
-  // Undo command.
-  static void rest() {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  // Ctrl+Z as the keyboard gives it to the active main window.
-  void pressUndo() {
-    rest();
-    frame->activateWindow();
-    QApplication::processEvents();
-    ASSERT_EQ(QApplication::activeWindow(), frame.get());
-    QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : frame.get();
-    input_events::typeKey(*target, Qt::Key_Z, QString(QChar(0x1a)), Qt::ControlModifier);
-  }
-  // File > Save As under a new name: its bytes.
-  std::string savedAs(const std::string& name) {
-    const std::string path = (folder_ / name).string();
-    services.fileChoices.push_back({path});
-    EXPECT_TRUE(frame->OnCommand(command_ids::fileSaveAs));
-    return test_support::readText(path);
-  }
 };
 
 // An editor opened by the list dialog, OK by a click as soon as it shows.
