@@ -10,6 +10,7 @@
 #include "app/CommandUpdate.h"
 #include "app/DocumentView.h"
 #include "app/MFCMessagePump.h"
+#include "app/ObjectReferences.h"
 #include "app/OrvaleApp.h"
 #include "app/ShellServices.h"
 #include "core/AppManager.h"
@@ -17,6 +18,7 @@
 #include "core/DocumentContext.h"
 #include "core/MessagePump.h"
 #include "core/TextUtils.h"
+#include "model/BridgeModel.h"
 #include "root/BatchRun.h"
 #include "root/DocumentFile.h"
 #include "root/ErrorMessage.h"
@@ -192,6 +194,17 @@ void BridgeDoc::executeCommand(std::unique_ptr<BridgeCmd> command, bool isLast, 
   manager_.rebuildResultInfo();
 }
 
+namespace bridge_doc {
+
+// The refusal of an undo or redo that would leave a row naming an object no longer there.
+std::string refusedStepText(const std::string& step, const std::string& referrer) {
+  return step + " is refused: afterwards " + referrer +
+         " would name an object that is no longer in the document.  Change or delete that row first, then " +
+         (step == "Undo" ? "undo" : "redo") + " again.";
+}
+
+}  // namespace bridge_doc
+
 void BridgeDoc::notifyModelChanged() {
   manager_.resetStatus();
   manager_.rebuildResultInfo();
@@ -212,22 +225,42 @@ std::int32_t combinedMask(const std::list<Command*>& commands) {
 
 }  // namespace
 
-void BridgeDoc::undoCommands(int n) {
-  CommandHistory& history = *manager_.getCommandHistory();
-  const std::int32_t mask = combinedMask(history.undoList(n));
-  manager_.resetStatus();
-  manager_.rebuildResultInfo();
-  history.undo(n <= 0 ? history.getCount() : n);
-  updateViewsAfterCommand(mask);
+bool BridgeDoc::undoCommands(int n) {
+  return stepThroughHistory(n, true);
 }
 
-void BridgeDoc::redoCommands(int n) {
+bool BridgeDoc::redoCommands(int n) {
+  return stepThroughHistory(n, false);
+}
+
+bool BridgeDoc::stepThroughHistory(int n, bool back) {
   CommandHistory& history = *manager_.getCommandHistory();
-  const std::int32_t mask = combinedMask(history.redoList(n));
+  const std::int32_t mask = combinedMask(back ? history.undoList(n) : history.redoList(n));
   manager_.resetStatus();
   manager_.rebuildResultInfo();
-  history.redo(n <= 0 ? history.getCount() : n);
+  const int steps = n <= 0 ? history.getCount() : n;
+  const int taken = static_cast<int>((back ? history.undoList(steps) : history.redoList(steps)).size());
+  const auto step = [&history, taken](bool undo) { undo ? history.undo(taken) : history.redo(taken); };
+  step(back);
+  std::string lost = taken > 0 ? findLostReference() : std::string();
+  if (!lost.empty()) {
+    step(!back);
+    // A document that had lost the reference before is not held to it.
+    if (!findLostReference().empty()) {
+      step(back);
+      lost.clear();
+    }
+  }
   updateViewsAfterCommand(mask);
+  if (lost.empty()) return true;
+  shellServices().messageBox().showMessage(bridge_doc::refusedStepText(back ? "Undo" : "Redo", lost));
+  return false;
+}
+
+std::string BridgeDoc::findLostReference() {
+  const BridgeModel* model = manager_.getBridgeModel();
+  if (model == nullptr || model->getModelInput() == nullptr) return {};
+  return object_references::findLostReference(*model->getModelInput(), manager_.getLoadManager());
 }
 
 void BridgeDoc::updateViewsAfterCommand(std::int32_t mask) {

@@ -85,9 +85,17 @@ class BridgeDoc {
   void executeCommand(std::unique_ptr<BridgeCmd> command, bool isLast = true, bool record = true);
   // After a direct change of the model, the loads or the settings.
   void notifyModelChanged();
-  // n commands; n <= 0 means all of them.
-  void undoCommands(int n);
-  void redoCommands(int n);
+  // n commands; n <= 0 means all of them. A step whose undo or redo would take out an object that
+  // something edited outside the history still names (a lane layout row naming the span a create
+  // brought) is refused: the steps go back as they were and the message names what refers to it.
+  // Answers whether the steps were taken.
+  bool undoCommands(int n);
+  bool redoCommands(int n);
+  // The first reference kept outside the history (a lane layout row) to an object the model no
+  // longer holds, in the words of its dialog; empty when there is none.
+  std::string findLostReference();
+  // Undo (back) or redo of n steps, refused as undoCommands says.
+  bool stepThroughHistory(int n, bool back);
   void updateViewsAfterCommand(std::int32_t mask);
   // A negative id updates every view; otherwise only the open view of that kind, if any.
   void refreshView(int viewCommandId);

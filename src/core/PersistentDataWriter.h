@@ -52,10 +52,12 @@ class PersistentDataWriter {
   // Checks every reference, numbers the referenced objects in document order and only then
   // hands the data to the storage. Before anything is written, a reference whose target the
   // document does not store (an object deleted while something still names it) throws a
-  // PersistenceException naming the first such field in document order and the objects around
-  // it, with kLostReferenceWords: "the object that BridgeObjects of PlacedBasicLoads[1] "Barriers"
-  // in AddedDeadLoad "Added Dead Load" refers to is no longer in the document; nothing was
-  // written".
+  // PersistenceException naming the first such field in document order, with kLostReferenceWords.
+  // Where the field is one a dialog edits, it is named as the user finds it, the dialog and its
+  // row: "row 1 of Set 1 on the Superstructure page of Number of LL Lanes names an object that is
+  // no longer in the document; nothing was written"; otherwise by the field and the objects
+  // around it: "the object that BridgeObjects of PlacedBasicLoads[1] "Barriers" in AddedDeadLoad
+  // "Added Dead Load" refers to is no longer in the document; nothing was written".
   void finish(PersistentStorage& storage);
 
   // The words of that refusal by which a caller tells it from a failure of the file itself: no

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "app/BridgeCmdGroup.h"
 #include "app/ConnectCmds.h"
 #include "app/ModelEditCmds.h"
+#include "app/ObjectReferences.h"
 #include "core/DocumentContext.h"
 #include "core/TextUtils.h"
 #include "dialogs/CommandSink.h"
@@ -78,6 +78,7 @@ BentsEditor::BentsEditor(BridgeModel& model, CommandSink& sink, int userUnitSyst
       copy->addColumn(working);
     }
     bents_.push_back(std::move(copy));
+    bentOriginals_.push_back(&original);
   }
   const BridgeConnectivity& links = *model.getConnectivity();
   if (links.hasStandAloneSub()) {
@@ -560,6 +561,7 @@ void BentsEditor::addWorkingColumn(std::unique_ptr<Column> made, int bentIndex, 
 void BentsEditor::appendBent(std::unique_ptr<Bent> made) {
   const int index = bentCount();
   bents_.push_back(std::move(made));
+  bentOriginals_.push_back(nullptr);
   if (const int place = findFreePlace(); place >= 0)
     placeBent(index, places_[static_cast<std::size_t>(place)].spanBack,
               places_[static_cast<std::size_t>(place)].spanAhead);
@@ -653,9 +655,34 @@ std::string BentsEditor::loadOnlyOnColumns(const std::vector<Column*>& doomed) c
       if (working == column) models.push_back(original);
   const std::string load = load_members::findLoadStandingOnlyOn(*loads, models);
   if (load.empty()) return {};
-  return std::string(doomed.size() == 1 ? "This column is the only member" : "These columns are the only members") +
-         " of " + load + ".  Put that load on another span or column, or delete it, in its load dialog before " +
+  return std::string(doomed.size() == 1 ? "This column is the only member"
+                                        : "These columns are the only members") +
+         " of " + load +
+         ".  Put that load on another span or column, or delete it, in its load dialog before " +
          "deleting " + (doomed.size() == 1 ? "the column." : "them.");
+}
+
+const Column* BentsEditor::originalOf(const Column* working) const {
+  for (const auto& [copy, original] : originals_)
+    if (copy == working) return original;
+  return nullptr;
+}
+
+std::string BentsEditor::columnDeleteRefusal(const Column& column) const {
+  return object_references::deleteRefusal(*model_.getModelInput(), documentContext().loadManager(),
+                                          originalOf(&column), column.getName());
+}
+
+std::string BentsEditor::deleteRefusal(const Bent& bent, int index) const {
+  const BridgeModelInput& input = *model_.getModelInput();
+  const LoadManager* loads = documentContext().loadManager();
+  if (std::string refusal = object_references::deleteRefusal(
+          input, loads, bentOriginals_.at(static_cast<std::size_t>(index)), bent.getName());
+      !refusal.empty())
+    return refusal;
+  for (const Column* column : bent.getColumns())
+    if (std::string refusal = columnDeleteRefusal(*column); !refusal.empty()) return refusal;
+  return {};
 }
 
 void BentsEditor::deleteBent() {
@@ -665,6 +692,11 @@ void BentsEditor::deleteBent() {
   Bent& doomed = *bents_[static_cast<std::size_t>(index)];
   // A load standing on its columns alone would stand on nothing.
   if (const std::string refusal = loadOnlyOnColumns(doomed.getColumns()); !refusal.empty()) {
+    dialogMessageBox().showMessage(refusal);
+    return;
+  }
+  // Whatever else names the bent or one of its columns (a row of the lane layout) keeps them.
+  if (const std::string refusal = deleteRefusal(doomed, index); !refusal.empty()) {
     dialogMessageBox().showMessage(refusal);
     return;
   }
@@ -682,6 +714,7 @@ void BentsEditor::deleteBent() {
     if (place.code > index) --place.code;
   if (standAloneBent_ > index) --standAloneBent_;
   bents_.erase(bents_.begin() + index);
+  bentOriginals_.erase(bentOriginals_.begin() + index);
   rebuildRowMap();
   if (currentBentRow >= bentCount()) --currentBentRow;
 }
@@ -761,6 +794,10 @@ void BentsEditor::deleteColumn() {
     dialogMessageBox().showMessage(refusal);
     return;
   }
+  if (const std::string refusal = columnDeleteRefusal(*column); !refusal.empty()) {
+    dialogMessageBox().showMessage(refusal);
+    return;
+  }
   const int columnIndex = findColumn(column);
   waiting_.push_back(std::make_unique<ColumnCmd>(std::make_unique<Column>(*column), nullptr,
                                                  getBentOfRow(currentBentRow), columnIndex));
@@ -770,17 +807,11 @@ void BentsEditor::deleteColumn() {
 }
 
 void BentsEditor::executeCommands() {
-  std::vector<std::unique_ptr<BridgeCmd>> queued = std::move(queue_);
-  queue_.clear();
-  if (queued.empty()) return;
-  if (queued.size() == 1) {
-    sink_.executeCommand(std::move(queued.front()), true, true);
-    return;
-  }
+  if (queue_.empty()) return;
   // One OK is one step of the history: a detach and a delete undone one at a time would leave
   // the bent back but standing nowhere, its place taken by a generated support.
-  std::string description = bents_editor::stepDescription(queued);
-  sink_.executeCommand(std::make_unique<BridgeCmdGroup>(std::move(queued), std::move(description)), true, true);
+  std::string description = bents_editor::stepDescription(queue_);
+  handOverAsOneStep(sink_, queue_, std::move(description));
 }
 
 std::vector<std::string> BentsEditor::queuedDescriptions() const {

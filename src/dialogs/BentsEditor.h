@@ -174,11 +174,19 @@ class BentsEditor : public ColumnPageOwner {
   DlsBent sheet_;
   int userUnitSystem_;
   std::vector<std::unique_ptr<Bent>> bents_;
+  // The model's bent behind each working one, null for a bent made in this dialog.
+  std::vector<const Bent*> bentOriginals_;
   std::vector<std::unique_ptr<Column>> columns_;
   // The model's column each working copy stands for (none for a column made in the dialog).
   std::vector<std::pair<const Column*, const Column*>> originals_;
   // A refusal of deleting the columns, naming a load that stands on them alone; empty when none.
   std::string loadOnlyOnColumns(const std::vector<Column*>& doomed) const;
+  // The model's column behind a working one; null for a column made in this dialog.
+  const Column* originalOf(const Column* working) const;
+  // What else names the column, or the bent at the working index and its columns, in the
+  // refusal's words; empty when the delete may go.
+  std::string columnDeleteRefusal(const Column& column) const;
+  std::string deleteRefusal(const Bent& bent, int index) const;
   std::vector<Place> places_;
   int standAloneBent_ = -1;
   std::vector<int> rowMap_;

@@ -308,7 +308,5 @@ void ColumnTypeEditor::deleteCurrentType() {
 }
 
 void ColumnTypeEditor::executeCommands() {
-  const std::size_t n = pending_.size();
-  for (std::size_t i = 0; i < n; ++i) sink_.executeCommand(std::move(pending_[i]), i + 1 == n, true);
-  pending_.clear();
+  handOverAsOneStep(sink_, pending_);
 }

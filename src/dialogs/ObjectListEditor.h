@@ -144,13 +144,8 @@ class ObjectListEditor {
     return true;
   }
 
-  // Hands the queue over in order, the last marked as the end of the batch; nothing when empty.
-  void executeCommands() {
-    std::vector<std::unique_ptr<Command>> batch = std::move(pending_);
-    pending_.clear();
-    for (std::size_t i = 0; i < batch.size(); ++i)
-      sink_.executeCommand(std::move(batch[i]), i + 1 == batch.size(), true);
-  }
+  // Hands the queue over as one step of the history (see CommandSink); nothing when empty.
+  void executeCommands() { handOverAsOneStep(sink_, pending_); }
   int pendingCount() const { return static_cast<int>(pending_.size()); }
   const Command& pending(int index) const { return *pending_.at(static_cast<std::size_t>(index)); }
 

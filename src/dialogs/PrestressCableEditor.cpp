@@ -617,9 +617,7 @@ void PrestressCableEditor::deleteCurrentCable() {
 }
 
 void PrestressCableEditor::executeCommands() {
-  const std::size_t n = pending_.size();
-  for (std::size_t i = 0; i < n; ++i) sink_.executeCommand(std::move(pending_[i]), i + 1 == n, true);
-  pending_.clear();
+  handOverAsOneStep(sink_, pending_);
 }
 
 PrestressCableEditor::Preview PrestressCableEditor::buildPreview(const Fields& fields, const ReadBack& read,

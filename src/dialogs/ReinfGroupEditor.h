@@ -230,13 +230,8 @@ class ReinfGroupEditor : public PageEditOwner {
     return controls;
   }
 
-  // Apply and OK: the queue in order, the last one closing the batch.
-  void runPendingCommands() {
-    std::vector<std::unique_ptr<BridgeCmd>> batch = std::move(pending_);
-    pending_.clear();
-    for (std::size_t i = 0; i < batch.size(); ++i)
-      sink_.executeCommand(std::move(batch[i]), i + 1 == batch.size(), true);
-  }
+  // Apply and OK: the queue as one step of the history (see CommandSink).
+  void runPendingCommands() { handOverAsOneStep(sink_, pending_); }
 
   // The page-edit entry: the shown values are stored and, where the kind has any, the values they
   // derive handed back; then whoever draws hears of it.

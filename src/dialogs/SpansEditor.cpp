@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <typeinfo>
 
-#include "app/BridgeCmdGroup.h"
 #include "app/ConnectCmds.h"
 #include "app/ModelEditCmds.h"
+#include "app/ObjectReferences.h"
 #include "core/DocumentContext.h"
 #include "core/TextUtils.h"
-#include "loads/LoadMembers.h"
 #include "dialogs/CommandSink.h"
+#include "loads/LoadMembers.h"
 #include "model/BridgeConnectivity.h"
 #include "model/BridgeModelInput.h"
 #include "model/Span.h"
@@ -379,6 +379,14 @@ bool SpansEditor::deleteSpan() {
       return false;
     }
   }
+  // Whatever else names the span (a row of the lane layout) keeps it.
+  if (const std::string refusal = object_references::deleteRefusal(
+          input_, documentContext().loadManager(), originals_[static_cast<std::size_t>(index)],
+          span(index).getName());
+      !refusal.empty()) {
+    warn(refusal);
+    return false;
+  }
   queue(std::make_unique<SpanCmd>(std::make_unique<Span>(span(index)), nullptr, index));
   spans_.erase(spans_.begin() + index);
   used_.erase(used_.begin() + index);
@@ -445,20 +453,7 @@ bool SpansEditor::ok() {
 }
 
 void SpansEditor::executeCommands() {
-  std::vector<std::unique_ptr<BridgeCmd>> queued = std::move(pending_);
-  pending_.clear();
-  if (queued.empty()) return;
-  if (queued.size() == 1) {
-    sink_.executeCommand(std::move(queued.front()), true, true);
-    return;
-  }
-  std::string description = queued.front()->getDescription();
-  for (const auto& command : queued)
-    if (dynamic_cast<const ConnectCmd*>(command.get()) == nullptr) {
-      description = command->getDescription();
-      break;
-    }
-  sink_.executeCommand(std::make_unique<BridgeCmdGroup>(std::move(queued), description), true, true);
+  handOverAsOneStep(sink_, pending_);
 }
 
 bool SpansEditor::canCopy() const {

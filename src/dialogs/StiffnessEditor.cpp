@@ -190,10 +190,7 @@ void StiffnessEditor::deleteCurrentSet() {
 }
 
 void StiffnessEditor::executeCommands() {
-  std::vector<std::unique_ptr<StiffnessCmd>> batch = std::move(pending_);
-  pending_.clear();
-  for (std::size_t i = 0; i < batch.size(); ++i)
-    sink_.executeCommand(std::move(batch[i]), i + 1 == batch.size(), true);
+  handOverAsOneStep(sink_, pending_);
 }
 
 std::string StiffnessEditor::typeChangeRefusal(int r) const {

@@ -120,10 +120,7 @@ int modelSpanIndex(const BridgeModel& model, int position) {
 }
 
 void handOver(std::vector<std::unique_ptr<BridgeCmd>>& queue, CommandSink& sink) {
-  std::vector<std::unique_ptr<BridgeCmd>> commands = std::move(queue);
-  queue.clear();
-  for (std::size_t i = 0; i < commands.size(); ++i)
-    sink.executeCommand(std::move(commands[i]), i + 1 == commands.size(), true);
+  handOverAsOneStep(sink, queue);
 }
 
 std::vector<std::string> descriptionsOf(const std::vector<std::unique_ptr<BridgeCmd>>& queue) {

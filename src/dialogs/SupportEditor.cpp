@@ -4,6 +4,8 @@
 
 #include "app/ConnectCmds.h"
 #include "app/ModelEditCmds.h"
+#include "app/ObjectReferences.h"
+#include "core/DocumentContext.h"
 #include "core/TextUtils.h"
 #include "dialogs/CommandSink.h"
 #include "model/BridgeConnectivity.h"
@@ -20,8 +22,10 @@ SupportEditor::SupportEditor(BridgeModel& model, CommandSink& sink)
   defaultSupport_ = input.getTheDefaultSupport() != nullptr
                         ? std::make_unique<BridgeSupport>(*input.getTheDefaultSupport())
                         : std::make_unique<BridgeSupport>();
-  for (int i = 0; i < input.getNumBridgeSupports(); ++i)
+  for (int i = 0; i < input.getNumBridgeSupports(); ++i) {
     supports_.push_back(std::make_unique<BridgeSupport>(*input.getBridgeSupport(i)));
+    originals_.push_back(input.getBridgeSupport(i));
+  }
   const BridgeConnectivity& links = *model.getConnectivity();
   if (!links.hasStandAloneSub())
     for (Substructure* sub : links.substructuresInOrder()) {
@@ -214,6 +218,7 @@ bool SupportEditor::storeSupport() {
 
 void SupportEditor::appendNew(std::unique_ptr<BridgeSupport> made) {
   supports_.push_back(std::move(made));
+  originals_.push_back(nullptr);
   const int index = supportCount() - 1;
   if (const int place = findFreePlace(); place >= 0)
     attachAt(index, placeSpansBack_[static_cast<std::size_t>(place)],
@@ -247,11 +252,20 @@ void SupportEditor::deleteSelected() {
   const int index = lineToSupport(selection);
   // Only a support standing nowhere goes: the order would otherwise lose its occupant.
   if (index < 0 || isAttached(index)) return;
+  // Whatever names the support (a row of the lane layout) keeps it.
+  if (const std::string refusal = object_references::deleteRefusal(
+          *model_.getModelInput(), documentContext().loadManager(),
+          originals_[static_cast<std::size_t>(index)], support(index).getName());
+      !refusal.empty()) {
+    dialogMessageBox().showMessage(refusal);
+    return;
+  }
   pending_.push_back(
       std::make_unique<SupportCmd>(std::make_unique<BridgeSupport>(support(index)), nullptr, index));
   for (int& code : placeCodes_)
     if (code > index) --code;
   supports_.erase(supports_.begin() + index);
+  originals_.erase(originals_.begin() + index);
   rebuildListOrder();
   if (selection > supportCount()) --selection;
 }

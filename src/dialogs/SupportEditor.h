@@ -115,6 +115,8 @@ class SupportEditor {
   DlsSupport sheet_;
   std::unique_ptr<BridgeSupport> defaultSupport_;
   std::vector<std::unique_ptr<BridgeSupport>> supports_;
+  // The model's support behind each working one, null for a support made in this dialog.
+  std::vector<const BridgeSupport*> originals_;
   std::vector<int> placeCodes_;
   std::vector<int> placeSpansBack_;
   std::vector<int> placeSpansAhead_;

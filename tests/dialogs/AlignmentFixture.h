@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "CommandRecorder.h"
 #include "DialogFixture.h"
 #include "app/BridgeCmd.h"
 #include "dialogs/CommandSink.h"
@@ -34,10 +35,13 @@ class KeepingSink : public CommandSink {
   explicit KeepingSink(BridgeDoc*& document) : document_(document) {}
   void executeCommand(std::unique_ptr<BridgeCmd> command, bool isLast, bool record) override {
     commands.push_back(command.get());
+    handed.push_back(handedText(*command));
     flags.push_back({isLast, record});
     if (document_) document_->executeCommand(std::move(command), isLast, record);
   }
   std::vector<BridgeCmd*> commands;
+  // Each hand-over as handedText writes it.
+  std::vector<std::string> handed;
   std::vector<std::pair<bool, bool>> flags;
 
  private:

@@ -99,21 +99,6 @@ class BentsOneStepTest : public main_window_test::ExampleCopyTest {
     });
     ASSERT_TRUE(frame->OnCommand(DlgBent::kCommandId));
   }
-  // Ctrl+Z as the keyboard gives it to the active main window.
-  void pressUndo() {
-    frame->activateWindow();
-    QApplication::processEvents();
-    ASSERT_EQ(QApplication::activeWindow(), frame.get());
-    QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : frame.get();
-    input_events::typeKey(*target, Qt::Key_Z, QString(QChar(0x1a)), Qt::ControlModifier);
-  }
-  // File > Save As under a new name: its bytes.
-  std::string savedAs(const std::string& name) {
-    const std::string path = (folder_ / name).string();
-    services.fileChoices.push_back({path});
-    EXPECT_TRUE(frame->OnCommand(command_ids::fileSaveAs));
-    return test_support::readText(path);
-  }
 
   std::string original_;
   int steps_ = 0;

@@ -407,9 +407,12 @@ TEST_F(BentsTest, TheScriptedSequenceReachesTheModelAndUndoesToTheStart) {
   dialog.clickButton(IDOK);
   // The whole OK is one step, named by the new bent, its edits run in the order they were made.
   // The column's rotation is the column's own edit: no edit of its bent goes with it.
-  EXPECT_EQ(sink.handed, std::vector<std::string>{"New Bent 4 (last)"});
+  EXPECT_EQ(sink.handed, std::vector<std::string>{
+                             "New Bent 4 + Attach Bent + New Column 1 + New Column 2 + New Column 3 + "
+                             "Column 2 + Detach Bent + Attach Bent (last)"});
   const std::list<Command*> step = manager().getCommandHistory()->undoList(1);
   ASSERT_EQ(step.size(), 1u);
+  EXPECT_EQ(step.front()->getDescription(), "New Bent 4");
   const auto* group = dynamic_cast<const BridgeCmdGroup*>(step.front());
   ASSERT_NE(group, nullptr);
   std::vector<std::string> edits;

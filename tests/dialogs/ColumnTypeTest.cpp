@@ -223,10 +223,9 @@ TEST_F(ColumnTypeTest, ANewTypeQueuesItsCreationAndCreateThenDeleteCancelOut) {
   EXPECT_EQ(editor.pendingCount(), 2);
   EXPECT_EQ(editor.currentType, 0);
   editor.executeCommands();
-  ASSERT_EQ(sink.commands.size(), 2u);
-  EXPECT_EQ(sink.commands[0]->getDescription(), "New Column Type 1");
-  EXPECT_EQ(sink.commands[1]->getDescription(), "Delete Column Type 1");
-  EXPECT_EQ(sink.flags, (std::vector<std::pair<bool, bool>>{{false, true}, {true, true}}));
+  // Both in one step.
+  EXPECT_EQ(sink.handed, std::vector<std::string>{"New Column Type 1 + Delete Column Type 1"});
+  EXPECT_EQ(sink.flags, (std::vector<std::pair<bool, bool>>{{true, true}}));
   EXPECT_EQ(modelNames(), std::vector<std::string>{"Kept"});
 }
 
@@ -333,7 +332,8 @@ TEST_F(ColumnTypeTest, ATypeInUseCannotBeDeletedButCanBeEditedAndCopied) {
     dialog.clickButton(IDOK);
   });
   EXPECT_EQ(modelNames(), (std::vector<std::string>{"Pier Type A", "Pier Type A 1"}));
-  EXPECT_EQ(sink.commands.size(), 2u);
+  // The edit and the copy, as one step.
+  EXPECT_EQ(sink.handed, std::vector<std::string>{"Pier Type A + New Pier Type A 1"});
 }
 
 TEST_F(ColumnTypeTest, TheReferenceSwapsTheEndWordsAtOnceAndTheTypeOnlyAtTheCommit) {
@@ -390,7 +390,7 @@ TEST_F(ColumnTypeTest, NewWithoutMaterialShowsOneBoxAndChangesNothing) {
   EXPECT_TRUE(sink.commands.empty());
 }
 
-TEST_F(ColumnTypeTest, TwoEditsUndoStepByStepToTheSavedBytes) {
+TEST_F(ColumnTypeTest, TwoEditsAreOneStepThatOneUndoTakesBackToTheSavedBytes) {
   addShapeAndConcrete();
   addType("A");
   addType("B");
@@ -401,13 +401,13 @@ TEST_F(ColumnTypeTest, TwoEditsUndoStepByStepToTheSavedBytes) {
     dialog.clickButton(DlgColumnType::kFromTopId);
     dialog.clickButton(IDOK);
   });
-  ASSERT_EQ(sink.commands.size(), 2u);
-  EXPECT_EQ(sink.flags, (std::vector<std::pair<bool, bool>>{{false, true}, {true, true}}));
+  // Both edits in one step, which one undo takes back.
+  EXPECT_EQ(sink.handed, std::vector<std::string>{"A2 + B"});
+  EXPECT_EQ(sink.flags, (std::vector<std::pair<bool, bool>>{{true, true}}));
   EXPECT_EQ(modelNames(), (std::vector<std::string>{"A2", "B"}));
   EXPECT_EQ(input().getColumnType(1)->getDatum(), ColumnType::TOP);
   document->OnEditUndo();
   EXPECT_EQ(input().getColumnType(1)->getDatum(), ColumnType::BOTTOM);
-  document->OnEditUndo();
   EXPECT_EQ(modelNames(), (std::vector<std::string>{"A", "B"}));
   EXPECT_EQ(savedBytes(), before);
 }

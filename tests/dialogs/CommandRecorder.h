@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/BridgeCmd.h"
+#include "app/BridgeCmdGroup.h"
 #include "app/BridgeDoc.h"
 #include "dialogs/CommandSink.h"
 #include "model/BridgeConnectivity.h"
@@ -19,11 +20,21 @@
 
 namespace dialogs_test {
 
+// A hand-over as the recorders write it: the command's description, or for the group of one OK
+// its commands' descriptions in their order, joined by " + ".
+inline std::string handedText(const BridgeCmd& command) {
+  const auto* group = dynamic_cast<const BridgeCmdGroup*>(&command);
+  if (group == nullptr) return command.getDescription();
+  std::string text;
+  for (const auto& part : group->commands()) text += (text.empty() ? "" : " + ") + handedText(*part);
+  return text;
+}
+
 class CommandRecorder : public CommandSink {
  public:
   explicit CommandRecorder(BridgeDoc*& document) : document_(document) {}
   void executeCommand(std::unique_ptr<BridgeCmd> command, bool isLast, bool record) override {
-    handed.push_back(command->getDescription() + (isLast ? " (last)" : ""));
+    handed.push_back(handedText(*command) + (isLast ? " (last)" : ""));
     EXPECT_TRUE(record);
     if (document_) document_->executeCommand(std::move(command), isLast, record);
   }

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "CommandRecorder.h"
 #include "DialogFixture.h"
 #include "app/BridgeCmd.h"
 #include "dialogs/BaseDlgShape.h"
@@ -43,7 +44,7 @@ class RecordingSink : public CommandSink {
  public:
   explicit RecordingSink(BridgeDoc*& document) : document_(document) {}
   void executeCommand(std::unique_ptr<BridgeCmd> command, bool isLast, bool record) override {
-    handed.push_back(command->getDescription() + (isLast ? " (last)" : ""));
+    handed.push_back(handedText(*command) + (isLast ? " (last)" : ""));
     if (document_) document_->executeCommand(std::move(command), isLast, record);
   }
   std::vector<std::string> handed;
@@ -238,10 +239,11 @@ TEST_F(ListDialogsTest, QueuedCommandsReproduceTheWorkingList) {
   EXPECT_EQ(list.selection, 0) << "the line above the deleted last one";
   ASSERT_TRUE(list.create(*list.typeOf("Rectangle"), false));
   list.executeCommands();
-  EXPECT_EQ(sink.handed, (std::vector<std::string>{"Delete A", "New C", "Delete C", "New C (last)"}));
+  // One hand-over: the queue in order as one step.
+  EXPECT_EQ(sink.handed, (std::vector<std::string>{"Delete A + New C + Delete C + New C (last)"}));
   EXPECT_EQ(shapeNames(), (std::vector<std::string>{"B", "C"}));
   list.executeCommands();
-  EXPECT_EQ(sink.handed.size(), 4u) << "a second Apply hands nothing";
+  EXPECT_EQ(sink.handed.size(), 1u) << "a second Apply hands nothing";
 }
 
 TEST_F(ListDialogsTest, EditQueuesOnlyARealChange) {
@@ -286,10 +288,11 @@ TEST_F(ListDialogsTest, UndoingTheBatchRestoresTheSavedDocument) {
     d.clickButton(IDOK);
   });
   dialog.DoModal();
-  const int commands = static_cast<int>(sink.handed.size());
-  ASSERT_GE(commands, 2);
+  // New and Edit (the delete of the used shape is not offered): one step, which one undo takes
+  // back.
+  EXPECT_EQ(sink.handed, (std::vector<std::string>{"New Renamed + Renamed (last)"}));
   EXPECT_NE(savedDocument(), before);
-  document->undoCommands(commands);
+  document->undoCommands(1);
   EXPECT_EQ(savedDocument(), before);
 }
 
@@ -458,7 +461,7 @@ TEST_F(ListDialogsTest, RealDialogsHandTheDocumentTheirQueue) {
     d.clickButton(IDOK);
   });
   materialDialog.DoModal();
-  EXPECT_EQ(sink.handed, (std::vector<std::string>{"New Concrete 1", "Delete Concrete 1 (last)"}));
+  EXPECT_EQ(sink.handed, (std::vector<std::string>{"New Concrete 1 + Delete Concrete 1 (last)"}));
   EXPECT_EQ(input().getNumMaterials(), materialsBefore);
 }
 

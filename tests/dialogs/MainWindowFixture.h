@@ -6,14 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QSettings>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "InputEvents.h"
 #include "app/BridgeDoc.h"
+#include "app/CommandTable.h"
 #include "app/DialogRegistry.h"
 #include "app/MainFrm.h"
 #include "app/OrvaleApp.h"
@@ -63,6 +67,23 @@ class MainWindowTest : public ::testing::Test {
   BridgeDoc* doc() { return app->getActiveDocument(); }
   AppManager& manager() { return *app->getAppManager(); }
 
+  // The window at rest for a moment, as between a person's actions: its idle update sets the
+  // title and the enabling of the commands (Undo among them).
+  static void rest() {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  }
+  // Ctrl+Z as the keyboard gives it to the active main window, after a moment at rest.
+  void pressUndo() {
+    rest();
+    frame->activateWindow();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), frame.get());
+    QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : frame.get();
+    input_events::typeKey(*target, Qt::Key_Z, QString(QChar(0x1a)), Qt::ControlModifier);
+  }
+
   std::string settingsDir_ = test_support::tempPath("settings");
   ScriptedShellServices services;
   ScopedShellServices installed{services};
@@ -90,6 +111,13 @@ class ExampleCopyTest : public MainWindowTest {
   }
 
   BridgeModelInput& input() { return *manager().getBridgeModel()->getModelInput(); }
+  // File > Save As under a new name in the scratch folder: its bytes.
+  std::string savedAs(const std::string& name) {
+    const std::string path = (folder_ / name).string();
+    services.fileChoices.push_back({path});
+    EXPECT_TRUE(frame->OnCommand(command_ids::fileSaveAs));
+    return test_support::readText(path);
+  }
 
   std::filesystem::path folder_;
   std::string copy_;

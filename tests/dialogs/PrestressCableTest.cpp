@@ -473,9 +473,8 @@ TEST_F(PrestressCableTest, ACopyTakesTheFirstFreeNumberAndCreateThenDeleteCancel
     dialog.clickButton(DlgPrestressCable::kApplyId);
     dialog.clickButton(IDCANCEL);
   });
-  ASSERT_EQ(sink.commands.size(), 2u);
-  EXPECT_EQ(sink.commands[0]->getDescription(), "New Cable 1");
-  EXPECT_EQ(sink.commands[1]->getDescription(), "Delete Cable 1");
+  // One step of both.
+  EXPECT_EQ(sink.handed, std::vector<std::string>{"New Cable 1 + Delete Cable 1"});
   EXPECT_EQ(cableNames(), std::vector<std::string>{"Cable 3"});
   EXPECT_EQ(savedBytes(), before);
 }

@@ -119,7 +119,7 @@ TEST_F(ReinfRowTest, CreatingThenDeletingQueuesTwoCommandsThatCancelOut) {
   EXPECT_EQ(editor.fillGroupList(), (std::vector<std::string>{"No reinforcement yet"}));
   EXPECT_FALSE(editor.controlStates().copyGroup);
   editor.runPendingCommands();
-  EXPECT_EQ(sink.handed, (std::vector<std::string>{"New Group 1", "Delete Group 1", "Delete Bottom (last)"}));
+  EXPECT_EQ(sink.handed, (std::vector<std::string>{"New Group 1 + Delete Group 1 + Delete Bottom (last)"}));
   EXPECT_EQ(input().getNumReinforcementFlexure(), 0);
   document->undoCommands(3);
   EXPECT_EQ(savedBytes(), before);

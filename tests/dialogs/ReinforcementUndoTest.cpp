@@ -36,13 +36,6 @@ class ReinforcementUndoTest : public main_window_test::MainWindowTest {
     for (int i = 0; i < input().getNumMaterials(); ++i) names.push_back(input().getMaterial(i)->getName());
     return names;
   }
-  // The window at rest for a moment, as between a person's actions: its idle update sets the
-  // title and the toolbar's enabling.
-  static void rest() {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
   // The Undo button of the toolbar, clicked as a person clicks it.
   void clickUndo() {
     rest();

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "CommandRecorder.h"
 #include "DialogFixture.h"
 #include "app/BridgeCmd.h"
 #include "app/DialogRegistry.h"
@@ -44,7 +45,7 @@ class RecordingSink : public CommandSink {
  public:
   explicit RecordingSink(BridgeDoc*& document) : document_(document) {}
   void executeCommand(std::unique_ptr<BridgeCmd> command, bool isLast, bool record) override {
-    handed.push_back({command->getDescription(), isLast, record});
+    handed.push_back({handedText(*command), isLast, record});
     if (document_) document_->executeCommand(std::move(command), isLast, record);
   }
   std::vector<Handed> handed;
@@ -480,8 +481,7 @@ TEST_F(StiffnessTest, NewThenDeleteThenOkHandsOverBothCommands) {
   DlgStiffness dialog(manager(), sink);
   dialog.setCurrentIndex(0);
   EXPECT_EQ(dialog.DoModal(), IDOK);
-  EXPECT_EQ(sink.handed,
-            (std::vector<Handed>{{"New Stiffness 1", false, true}, {"Delete Stiffness 1", true, true}}));
+  EXPECT_EQ(sink.handed, (std::vector<Handed>{{"New Stiffness 1 + Delete Stiffness 1", true, true}}));
   EXPECT_EQ(input().getNumStiffnesses(), 0);
 }
 
@@ -502,8 +502,7 @@ TEST_F(StiffnessTest, CopyAddsTheNextNameAndDeletingTheLastSelectsTheNewLast) {
   DlgStiffness dialog(manager(), sink);
   dialog.setCurrentIndex(0);
   EXPECT_EQ(dialog.DoModal(), IDOK);
-  EXPECT_EQ(sink.handed,
-            (std::vector<Handed>{{"New Pier Spring 1", false, true}, {"Delete Pier Spring 1", true, true}}));
+  EXPECT_EQ(sink.handed, (std::vector<Handed>{{"New Pier Spring 1 + Delete Pier Spring 1", true, true}}));
   EXPECT_EQ(modelNames(), (std::vector<std::string>{"Pier Spring 12", "B"}));
 }
 
@@ -559,8 +558,8 @@ TEST_F(StiffnessTest, AnUnreadableCellKeepsTheSelectionOnItsSet) {
 TEST_F(StiffnessTest, TypingIntoTheDialogGivesTheEditorsQueue) {
   addSet("A");
   addSet("B");
-  const std::vector<Handed> expected = {
-      {"A", false, true}, {"C", false, true}, {"New Stiffness 1", true, true}};
+  // The three edits as one step.
+  const std::vector<Handed> expected = {{"A + C + New Stiffness 1", true, true}};
   {
     StiffnessEditor editor(input(), sink);
     std::string message;

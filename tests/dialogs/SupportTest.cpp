@@ -270,7 +270,7 @@ TEST_F(SupportTest, EditsAndAnAttachQueueInOrderAndOkHandsThemOverAsOneBatch) {
             (std::vector<std::string>{"West Abutment", "Spare", "Attach Support"}));
   EXPECT_TRUE(sink.handed.empty());
   dialog.clickButton(IDOK);
-  EXPECT_EQ(sink.handed, (std::vector<std::string>{"West Abutment", "Spare", "Attach Support (last)"}));
+  EXPECT_EQ(sink.handed, (std::vector<std::string>{"West Abutment + Spare + Attach Support (last)"}));
   EXPECT_EQ(supportsInOrder(), "West Abutment B B Spare");
   EXPECT_TRUE(bridge.abutments[0]->getName() == "West Abutment");
   EXPECT_TRUE(input().getBridgeSupport(2)->isJointed());

@@ -1,0 +1,281 @@
+// Every delete the model dialogs offer, tried on every object of its kind, in the main window by
+// clicks on the dialogs' own buttons: on a copy of the example, and on the example with a user
+// lane layout naming its spans, bents and supports. Whatever the deletes leave, the document
+// saves; the saved file analyses to the report the edited bridge gives in memory; every delete
+// that did not go through said in its box what keeps the object, in the words of the dialog that
+// edits that; and one Ctrl+Z brings back the document as it was saved, byte for byte.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QListWidget>
+#include <QMessageBox>
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "DialogFixture.h"
+#include "InputEvents.h"
+#include "MainWindowFixture.h"
+#include "app/CommandTable.h"
+#include "core/AppManager.h"
+#include "core/CommandHistory.h"
+#include "dialogs/DlgBent.h"
+#include "dialogs/DlgColumnType.h"
+#include "dialogs/DlgMaterial.h"
+#include "dialogs/DlgPrestressCable.h"
+#include "dialogs/DlgReinfRow.h"
+#include "dialogs/DlgReinfStirrup.h"
+#include "dialogs/DlgShape.h"
+#include "dialogs/DlgSpan.h"
+#include "dialogs/DlgStiffness.h"
+#include "dialogs/DlgSupport.h"
+#include "loads/LaneLayout.h"
+#include "loads/LoadManager.h"
+#include "model/Bent.h"
+#include "model/BridgeModel.h"
+#include "model/BridgeModelInput.h"
+#include "model/BridgeSupport.h"
+#include "model/Span.h"
+#include "root/BatchRun.h"
+#include "root/ErrorMessage.h"
+#include "support/TempFiles.h"
+#include "ui/WindowMessageBox.h"
+
+namespace delete_every_object_test {
+
+// One kind of object and the dialog that deletes it. Every list dialog keeps its list at 1050,
+// its Delete at 1074 and its Attach/Detach at 1155.
+struct Kind {
+  const char* what;
+  int command;
+  int templateId;
+  // The first line that shows an object (the Supports list starts with the generated supports).
+  int firstLine = 0;
+  bool attaches = false;
+};
+
+constexpr int kListId = 1050;
+constexpr int kDeleteId = 1074;
+constexpr int kAttachId = 1155;
+
+const Kind kSpans{"spans", DlgSpan::kCommandId, DlgSpan::kTemplateId, 0, true};
+const Kind kBents{"bents", DlgBent::kCommandId, DlgBent::kTemplateId, 0, true};
+const Kind kSupports{"supports", DlgSupport::kCommandId, DlgSupport::kTemplateId, 1, true};
+const Kind kAllKinds[] = {
+    kSpans,
+    kBents,
+    kSupports,
+    {"cross sections", DlgShape::kCommandId, DlgShape::kTemplateId},
+    {"materials", DlgMaterial::kCommandId, DlgMaterial::kTemplateId},
+    {"stiffness coefficients", DlgStiffness::kCommandId, DlgStiffness::kTemplateId},
+    {"column types", DlgColumnType::kCommandId, DlgColumnType::kTemplateId},
+    {"prestress cables", DlgPrestressCable::kCommandId, DlgPrestressCable::kTemplateId},
+    {"flexural reinforcement", DlgReinfRow::kCommandId, DlgReinfRow::kTemplateId},
+    {"shear reinforcement", DlgReinfStirrup::kCommandId, DlgReinfStirrup::kTemplateId},
+};
+
+// The words by which a refusal names what keeps the object.
+bool namesTheReferrer(const std::string& text) {
+  for (const char* words : {" is used by ", "is the only member of", "are the only members of",
+                            "used as a reference point", "used in a live load vehicle"})
+    if (text.find(words) != std::string::npos) return true;
+  return false;
+}
+
+// A report without its date and time line.
+std::string undated(const std::string& report) {
+  static const std::regex stamp(R"(\d\d/\d\d/\d\d +\d\d:\d\d:\d\d)");
+  return std::regex_replace(report, stamp, "<date>");
+}
+
+class DeleteEveryObjectTest : public main_window_test::ExampleCopyTest {
+ protected:
+  DeleteEveryObjectTest() : ExampleCopyTest("delete-every-object") {}
+
+  CommandHistory& history() { return *manager().getCommandHistory(); }
+  std::string path(const std::string& name) const { return (folder_ / name).string(); }
+
+  // The copy of the example opened; with lanes, the rows of a user lane layout name every span,
+  // bent and support first, and the cables and reinforcement (which would keep the spans on
+  // their own) are gone. The document as saved.
+  void openBridge(bool withLanes) {
+    ASSERT_NE(frame->openFromWindow(copy_), nullptr);
+    if (withLanes) {
+      BridgeModelInput& model = input();
+      while (model.getNumPrestressCables() > 0) model.removePrestressCable(0);
+      while (model.getNumReinforcementFlexure() > 0) model.removeReinforcementFlexure(0);
+      while (model.getNumReinforcementShear() > 0) model.removeReinforcementShear(0);
+      manager().getBridgeModel()->assignCablesToFrames();
+      LaneDistrib super;
+      super.vehicleCategories = {"all"};
+      super.forceApplications = {"all"};
+      super.entries.push_back({});
+      for (int i = 0; i < model.getNumSpans(); ++i) {
+        LaneLayInfo row;
+        row.bridgeObject = model.getSpan(i);
+        row.distance = 10.0;
+        row.numLanes = 2.0 + i;
+        super.entries.push_back(row);
+      }
+      LaneDistrib sub = super;
+      sub.entries.resize(1);
+      std::vector<BridgeObject*> subs;
+      for (int i = 0; i < model.getNumBents(); ++i) subs.push_back(model.getBent(i));
+      for (int i = 0; i < model.getNumBridgeSupports(); ++i) subs.push_back(model.getBridgeSupport(i));
+      for (BridgeObject* object : subs) {
+        LaneLayInfo row;
+        row.bridgeObject = object;
+        row.numLanes = 3.0;
+        sub.entries.push_back(row);
+      }
+      LaneLayout& layout = *manager().getLoadManager()->getLaneLayout();
+      layout.setDistributions("super", {super});
+      layout.setDistributions("sub", {sub});
+      ASSERT_TRUE(doc()->DoSave(copy_));
+    }
+    saved_ = test_support::readText(copy_);
+    steps_ = history().getCount();
+  }
+
+  // The kind's dialog from its menu command: each line in turn chosen, detached where it stands
+  // somewhere, and deleted; a line whose delete did not go through is passed. Then OK.
+  void deleteEvery(const Kind& kind) {
+    scriptModal(kind.templateId, [&](Dialog& window) {
+      window.show();
+      auto& list = *static_cast<QListWidget*>(window.GetDlgItem(kListId));
+      int line = kind.firstLine;
+      for (int guard = 0; guard < 200 && line < list.count(); ++guard) {
+        const int before = list.count();
+        const std::string chosen = list.item(line)->text().toStdString();
+        input_events::clickRow(list, line);
+        if (kind.attaches && window.controlText(kAttachId) == "Detach")
+          input_events::clickOn(*window.GetDlgItem(kAttachId));
+        QWidget& remove = *window.GetDlgItem(kDeleteId);
+        if (remove.isEnabled()) input_events::clickOn(remove);
+        // The last one gone leaves the list's placeholder line, which offers no Delete.
+        const bool gone = list.count() < before || (line < list.count() && !remove.isEnabled() &&
+                                                    list.item(line)->text().toStdString() != chosen);
+        if (!gone) ++line;
+      }
+      input_events::clickOn(*window.GetDlgItem(IDOK));
+      if (window.isVisible()) {
+        ADD_FAILURE() << "OK refused";
+        input_events::clickOn(*window.GetDlgItem(IDCANCEL));
+      }
+    });
+    ASSERT_TRUE(frame->OnCommand(kind.command));
+  }
+
+  // The edited bridge analysed in memory under the name of its saved file: its report, or why it
+  // is not analysed.
+  std::string reportInMemory(const std::string& file) {
+    manager().setName(std::filesystem::absolute(file).string());
+    if (const std::string problem = modelAnalysisProblem(manager()); !problem.empty()) return problem;
+    try {
+      manager().runAnalysis();
+    } catch (...) {
+      // Whatever ends the analysis, as the user is told it.
+      return userMessageOf();
+    }
+    const std::string report = path("in-memory.ovr");
+    if (const std::string error = BatchRun::writeReportFile(manager(), report, file); !error.empty())
+      return error;
+    return undated(test_support::readText(report));
+  }
+  // File > Save As under the name: whether it went without a word.
+  bool saveAs(const std::string& file) {
+    services.fileChoices.push_back({file});
+    const std::size_t shown = services.messages.size();
+    EXPECT_TRUE(frame->OnCommand(command_ids::fileSaveAs));
+    for (std::size_t i = shown; i < services.messages.size(); ++i) ADD_FAILURE() << services.messages[i];
+    return services.messages.size() == shown && std::filesystem::exists(file);
+  }
+
+  // Deletes every object of each kind, one kind per fresh copy, and checks what the deletes left;
+  // answers every refusal shown.
+  void deleteEachKind(bool withLanes, const std::vector<Kind>& kinds, std::vector<std::string>& refusals) {
+    for (const Kind& kind : kinds) {
+      SCOPED_TRACE(std::string(kind.what) + (withLanes ? " with a lane layout" : ""));
+      openBridge(withLanes);
+      const std::size_t shown = box.texts.size();
+      deleteEvery(kind);
+      for (std::size_t i = shown; i < box.texts.size(); ++i) {
+        EXPECT_TRUE(namesTheReferrer(box.texts[i])) << box.texts[i];
+        refusals.push_back(box.texts[i]);
+      }
+      if (HasFatalFailure()) return;
+      // One OK, at most one step, whatever the dialog did.
+      EXPECT_LE(history().getCount(), steps_ + 1);
+      const std::string edited = path("edited.orv");
+      std::filesystem::remove(edited);
+      ASSERT_TRUE(saveAs(edited));
+      const std::string inMemory = reportInMemory(edited);
+      EXPECT_FALSE(inMemory.empty());
+
+      if (history().getCount() > steps_) {
+        pressUndo();
+        EXPECT_EQ(history().getCount() - (history().canRedo() ? 1 : 0), steps_);
+      }
+      const std::string back = path("after-undo.orv");
+      ASSERT_TRUE(saveAs(back));
+      const std::string after = test_support::readText(back);
+      const auto differ = std::mismatch(after.begin(), after.end(), saved_.begin(), saved_.end());
+      EXPECT_TRUE(after == saved_) << "first difference at " << (differ.first - after.begin()) << ": "
+                                   << std::string(differ.first, after.end()).substr(0, 200);
+
+      // The saved file opened beside it, analysed under the same name.
+      ASSERT_NE(frame->openFromWindow(edited), nullptr);
+      const std::string reread = reportInMemory(edited);
+      const auto apart = std::mismatch(reread.begin(), reread.end(), inMemory.begin(), inMemory.end());
+      EXPECT_TRUE(reread == inMemory)
+          << "first difference at " << (apart.first - reread.begin()) << ": "
+          << std::string(apart.first, reread.end()).substr(0, 300)
+          << "\n--- in memory: " << std::string(apart.second, inMemory.end()).substr(0, 300);
+      for (int open = 0; open < 2 && doc() != nullptr; ++open) {
+        services.answers.push_back(MessageBoxService::answerNo);
+        ASSERT_TRUE(frame->OnCommand(command_ids::fileClose));
+      }
+      services.answers.clear();
+    }
+  }
+
+  dialogs_test::ScriptedBox box;
+  std::string saved_;
+  int steps_ = 0;
+};
+
+TEST_F(DeleteEveryObjectTest, EveryKindOfTheExampleGoesOrIsKeptNamingItsUser) {
+  std::vector<std::string> refusals;
+  deleteEachKind(false, std::vector<Kind>(std::begin(kAllKinds), std::end(kAllKinds)), refusals);
+}
+
+TEST_F(DeleteEveryObjectTest, SpansBentsAndSupportsNamedByTheLaneLayoutAreKeptNamingTheRow) {
+  std::vector<std::string> refusals;
+  deleteEachKind(true, {kSpans, kBents, kSupports}, refusals);
+  std::vector<std::string> byLanes;
+  for (const std::string& text : refusals)
+    if (text.find("Number of LL Lanes") != std::string::npos) byLanes.push_back(text);
+  ASSERT_FALSE(byLanes.empty());
+  EXPECT_EQ(byLanes.front().rfind("Span ", 0), 0u) << byLanes.front();
+  EXPECT_NE(byLanes.front().find(" is used by row "), std::string::npos) << byLanes.front();
+  EXPECT_NE(byLanes.front().find("on the Superstructure page of Number of LL Lanes"), std::string::npos);
+  bool substructure = false;
+  for (const std::string& text : byLanes)
+    substructure = substructure || text.find("on the Substructure page") != std::string::npos;
+  EXPECT_TRUE(substructure);
+
+  // The box as the user sees it.
+  const std::unique_ptr<QMessageBox> shown =
+      WindowMessageBox().makeBox(byLanes.front(), MessageBoxService::Buttons::ok);
+  shown->show();
+  QApplication::processEvents();
+  dialogs_test::saveScreenshot(*shown, "delete-refused-by-lane-layout");
+}
+
+}  // namespace delete_every_object_test
