@@ -171,6 +171,7 @@ TEST(BasicLoadTest, StoredArraysShorterThanSixFillWhatTheyHold) {
   document.loadDirection = "Y";
   document.loadSystem = "GLOBAL";
   document.specialCode = "initialDL";
+  document.singleDOF = true;
   document.magEndArray = {1.0, 2.0, 3.0};
   document.magBegArray = {11.0, 12.0, 13.0, 14.0, 15.0, 16.0};
   BasicLoad load;
@@ -198,6 +199,7 @@ TEST(BasicLoadTest, StoredArraysLongerThanSixAreRefused) {
     document.loadVector = "FORCE";
     document.loadDirection = "Y";
     document.loadSystem = "GLOBAL";
+    document.singleDOF = true;
     document.magBegArray = {11.0, 12.0, 13.0, 14.0, 15.0, 16.0};
     document.magEndArray = {1.0, 2.0, 3.0, 4.0, 5.0, 6.0};
     (begin ? document.magBegArray : document.magEndArray).push_back(17.0);
@@ -281,9 +283,41 @@ TEST(BasicLoadTest, CopiesCarryEveryFieldIncludingMultiComponentSettlements) {
   BasicLoad assigned;
   assigned = load;
   EXPECT_EQ(saveObject(assigned), original);
+  // Only the program's own loads carry six components; a document's never do.
   BasicLoad loaded;
-  loadObject(original, loaded);
-  EXPECT_EQ(saveObject(loaded), original);
+  EXPECT_THROW(loadObject(original, loaded), PersistenceException);
+  load.setSingleDOF(true);
+  const std::string single = saveObject(load);
+  loadObject(single, loaded);
+  EXPECT_EQ(saveObject(loaded), single);
+}
+
+// The dialogs store every placed load by its one magnitude; the six components would be analysed
+// while the magnitude is shown. Reading refuses the load, naming it, the key and its line.
+TEST(BasicLoadTest, AStoredLoadOfSixComponentsIsRefused) {
+  StoredLoad document;
+  document.name = "Brake";
+  document.loadType = "POINT";
+  document.loadVector = "FORCE";
+  document.loadDirection = "Y";
+  document.loadSystem = "GLOBAL";
+  document.singleDOF = false;
+  const std::string text = saveObject(document);
+  const std::size_t at = text.find("<SingleDOF");
+  ASSERT_NE(at, std::string::npos);
+  const long line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+  BasicLoad load;
+  try {
+    loadObject(text, load);
+    ADD_FAILURE() << "loaded";
+  } catch (const PersistenceException& e) {
+    EXPECT_THAT(e.what(), ::testing::StartsWith("The load \"Brake\" stores SingleDOF false at line " +
+                                                std::to_string(line) + ": its six components (MagBegArray, "
+                                                                       "MagEndArray) would be analysed"));
+  }
+  document.singleDOF = true;
+  loadObject(saveObject(document), load);
+  EXPECT_TRUE(load.getSingleDOF());
 }
 
 }  // namespace
