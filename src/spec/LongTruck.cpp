@@ -60,13 +60,20 @@ void LongTruck::persist(Persistence& persistence) {
   }
   // The span was stored beside the spacings it sums; one that says otherwise is a second,
   // different account of the group, of which the analysis would take the spacings. The
-  // tolerance covers the 15 digits a document keeps of each number.
+  // tolerance covers the 15 digits a document keeps of each number. A spacing no truck can have
+  // (negative, or beyond the million feet the analysis allows) is refused before the analysis
+  // naming that spacing, which is the fault to mend: the span is not held against it.
+  constexpr double kMostSpacingFt = 1.0e6;
   for (int g = 0; g < count; ++g) {
     const AxleSet& group = axleSets_[static_cast<std::size_t>(g)];
     const AxleSet::ReadPlaces& read = group.readPlaces();
     if (!read.holdsSpan) continue;
+    const std::vector<double> spacings = group.getAxleSpacings();
+    if (std::any_of(spacings.begin(), spacings.end(),
+                    [](double spacing) { return !(spacing >= 0.0 && spacing <= kMostSpacingFt); }))
+      continue;
     double size = 1.0;
-    for (const double spacing : group.getAxleSpacings()) size += std::fabs(spacing);
+    for (const double spacing : spacings) size += spacing;
     const double sum = group.getAxleSpan();
     if (std::fabs(read.storedSpan - sum) <= 1.0e-9 * size) continue;
     throw PersistenceException("The span (AxleSpan) of axle group " + Persistence::indexedName(g + 1, count) + " of " +
