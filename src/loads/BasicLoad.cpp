@@ -4,6 +4,7 @@
 
 #include "core/EnumMapping.h"
 #include "core/Persistence.h"
+#include "core/PersistenceException.h"
 
 namespace {
 
@@ -49,6 +50,15 @@ void BasicLoad::persist(Persistence& persistence) {
   persistence.transferEnum("LoadSystem", loadSystem_, loadSystemNames());
   persistence.transferString("SpecialCode", specialCode_);
   persistence.transferBool("SingleDOF", singleDOF_);
+  // The load dialogs store a placed load by its one magnitude along one direction; the six
+  // components (MagBegArray, MagEndArray) are the program's own for the loads it places itself,
+  // which no document holds. Read, they would be analysed while the input summary and the
+  // dialogs show MagnitudeBeg and MagnitudeEnd, which the analysis would then ignore.
+  if (persistence.isLoading() && !singleDOF_)
+    throw PersistenceException(
+        "The load \"" + getName() + "\" stores SingleDOF false at line " + std::to_string(persistence.lastLine()) +
+        ": its six components (MagBegArray, MagEndArray) would be analysed while its magnitude (MagnitudeBeg) is "
+        "shown; a placed load of a document is given by its magnitude along one direction (SingleDOF true)");
   persistence.transferReal("DistanceBeg", distanceBeg_);
   persistence.transferReal("DistanceEnd", distanceEnd_);
   persistence.transferBool("DistIsRatio", distIsRatio_);

@@ -193,6 +193,44 @@ std::string wearingProblem(const AddedDeadLoad& set) {
   return {};
 }
 
+// A bridge's air and deck temperatures lie within about -70 and 150 degrees Fahrenheit, and the
+// uniform rise or fall a design code asks of a structure is well under a hundred degrees: each of
+// the three temperatures the analysis and the input summary take (the median and the median
+// raised and lowered) lies within some hundreds of degrees of the freezing point.
+constexpr double kLeastTemperatureF = -200.0;
+constexpr double kMostTemperatureF = 300.0;
+
+// The refusal of the first temperature of the temperature load outside those bounds, or empty.
+// The rise and the fall are stored as differences from the median; their temperatures are the
+// ones the user typed and the input summary prints.
+std::string temperatureProblem(double median, double rise, double fall) {
+  const struct {
+    double value;
+    const char* what;
+  } temperatures[] = {{median, "median temperature (TemperatureLoad1)"},
+                      {median + rise, "upper temperature (the median TemperatureLoad1 raised by TemperatureLoad)"},
+                      {median + fall, "lower temperature (the median TemperatureLoad1 lowered by TemperatureLoad2)"}};
+  for (const auto& temperature : temperatures) {
+    if (temperature.value >= kLeastTemperatureF && temperature.value <= kMostTemperatureF) continue;
+    return std::string("The ") + temperature.what + " of the temperature load must be between " +
+           refusalValueText(kLeastTemperatureF, unit_key::kTemperature) + " and " +
+           refusalValueText(kMostTemperatureF, unit_key::kTemperature) + "; it is " +
+           refusalValueText(temperature.value, unit_key::kTemperature) + ".";
+  }
+  return {};
+}
+
+// Creep and shrinkage shorten concrete by some thousandths at most (shrinkage alone a few ten
+// thousandths); a strain of a hundredth, either way, is no concrete's.
+constexpr double kMostCreepStrain = 0.01;
+
+std::string creepProblem(double strain) {
+  if (std::fabs(strain) <= kMostCreepStrain) return {};
+  return "The creep and shrinkage strain (CreepLoad) of the creep and shrinkage load must be between " +
+         formatGeneral(-kMostCreepStrain) + " and " + formatGeneral(kMostCreepStrain) + " in/in; it is " +
+         plainNumber(strain) + (std::isfinite(strain) ? " in/in." : ".");
+}
+
 }  // namespace load_value_checks
 
 namespace {
@@ -247,6 +285,14 @@ std::string LoadManager::findValueProblem() const {
                ") must be between 1.0 and 2.0 (an allowance of 0 to 100 percent); it is " + shown(factor.value) +
                ".";
   }
+  // The temperature and creep loads take their values only while they are switched on.
+  if (isLoadTypeActive(LoadType::kTemperature, -1))
+    if (std::string problem =
+            load_value_checks::temperatureProblem(temperatureLoad1_, temperatureLoad_, temperatureLoad2_);
+        !problem.empty())
+      return problem;
+  if (isLoadTypeActive(LoadType::kCreep, -1))
+    if (std::string problem = load_value_checks::creepProblem(creepLoad_); !problem.empty()) return problem;
   // The loads the analysis applies: of the dead and added dead load sets while those loads are
   // active (with the wearing surface when it is applied), and of the active user load sets.
   using load_value_checks::placedLoadProblem;

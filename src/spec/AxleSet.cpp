@@ -7,9 +7,26 @@
 
 void AxleSet::persist(Persistence& persistence) {
   AppObject::persist(persistence);
-  persistence.transferRealList("AxleWeights", axleWeights_);
+  const bool loading = persistence.isLoading();
+  if (loading) readPlaces_ = ReadPlaces{};
+  if (loading && persistence.holdsKey("AxleWeights")) {
+    persistence.transferRealList("AxleWeights", axleWeights_);
+    readPlaces_.weightsLine = persistence.lastLine();
+  } else {
+    persistence.transferRealList("AxleWeights", axleWeights_);
+  }
   persistence.transferRealList("AxleSpacings", axleSpacings_);
   persistence.transferReal("AxleSpan", axleSpan_);
+  if (!loading) return;
+  // The span is the sum of the spacings, which every save writes beside them; the truck that
+  // reads the group refuses a stored span that says otherwise (LongTruck::persist), and from here
+  // on the group holds the sum.
+  if (persistence.holdsKey("AxleSpan")) {
+    readPlaces_.holdsSpan = true;
+    readPlaces_.spanLine = persistence.lastLine();
+    readPlaces_.storedSpan = axleSpan_;
+  }
+  axleSpan_ = std::accumulate(axleSpacings_.begin(), axleSpacings_.end(), 0.0);
 }
 
 void AxleSet::setAxles(const std::vector<double>& weights, const std::vector<double>& spacings) {

@@ -24,8 +24,19 @@ class AxleSet : public AppObject {
   // Back axle first; the span stays.
   void reverse();
 
+  // While a document is read: where the group's lists stand (0 for a key the document lacks), and
+  // the span as stored before it was taken as the sum of the spacings.
+  struct ReadPlaces {
+    int weightsLine = 0;
+    int spanLine = 0;
+    bool holdsSpan = false;
+    double storedSpan = 0.0;
+  };
+  const ReadPlaces& readPlaces() const { return readPlaces_; }
+
  private:
   std::vector<double> axleWeights_;
   std::vector<double> axleSpacings_;
   double axleSpan_ = 0.0;
+  ReadPlaces readPlaces_;
 };

@@ -23,6 +23,7 @@ void EnvelopeVehicle::persist(Persistence& persistence) {
   if (loading) {
     // The entry's own line: the item read last is the block it opens.
     readLine_ = persistence.lastLine();
+    readProblem_.clear();
     readsTruck_ = readsLane_ = false;
     readTruck_ = readLane_ = nullptr;
     readTruckReference_ = readLaneReference_ = StoredReference{};
@@ -35,9 +36,11 @@ void EnvelopeVehicle::persist(Persistence& persistence) {
     if (loading && specTruck_.empty() && persistence.holdsKey("SpecTruck") &&
         !persistence.holdsKey("LongTruck"))
       persistence.refuseValue("SpecTruck", "names no truck, and no LongTruck follows", "\"\"");
+    if (loading && !specTruck_.empty()) noteStandardName(persistence, "SpecTruck", "LongTruck", specTruck_, true);
     persistence.transferString("SpecLane", specLane_);
     if (loading && specLane_.empty() && persistence.holdsKey("SpecLane") && !persistence.holdsKey("LaneLoad"))
       persistence.refuseValue("SpecLane", "names no lane load, and no LaneLoad follows", "\"\"");
+    if (loading && !specLane_.empty()) noteStandardName(persistence, "SpecLane", "LaneLoad", specLane_, false);
     if (specTruck_.empty()) {
       if (loading)
         readReference("LongTruck", readsTruck_, readTruck_, readTruckReference_);
@@ -65,6 +68,34 @@ void EnvelopeVehicle::persist(Persistence& persistence) {
   persistence.transferBool("ApplyToNegMom", applyToNegMom_);
   persistence.transferBool("ApplyToShear", applyToShear_);
   persistence.transferBool("ApplyToIntReac", applyToIntReac_);
+}
+
+void EnvelopeVehicle::noteStandardName(Persistence& persistence, const char* key, const char* referenceKey,
+                                       const std::string& name, bool truck) {
+  if (!readProblem_.empty()) return;
+  const std::string line = std::to_string(persistence.lastLine());
+  const char* kind = truck ? "truck" : "lane load";
+  // The program stores a standard truck or lane by its name alone, a user one by reference alone:
+  // with both, one of them would be analysed and the next save would drop the other.
+  if (persistence.holdsKey(referenceKey)) {
+    readProblem_ = std::string("its ") + key + " at line " + line + " names the standard " + kind + " \"" + name +
+                   "\" and its " + referenceKey + " is stored beside it; an entry carries one " + kind +
+                   ", either a standard one by name (" + key + ") or one of the document by reference (" +
+                   referenceKey + ")";
+    return;
+  }
+  const Specification* spec = documentContext().specification();
+  if (spec == nullptr || (truck ? spec->findTruck(name) != nullptr : spec->findLane(name) != nullptr)) return;
+  // The program names only the rows of its libraries: a name the library lacks would leave the
+  // entry without its load.
+  std::string known;
+  const auto add = [&known](const std::string& each) { known += (known.empty() ? "\"" : ", \"") + each + "\""; };
+  if (truck)
+    for (const LongTruck* each : spec->getSpecTrucks()) add(each->getName());
+  else
+    for (const LaneLoad* each : spec->getSpecLanes()) add(each->getName());
+  readProblem_ = std::string("its ") + key + " at line " + line + " names no standard " + kind +
+                 " of the design specification (\"" + name + "\"); the standard " + kind + "s are " + known;
 }
 
 void EnvelopeVehicle::set(LongTruck* truck, bool impactOnTruck, LaneLoad* lane, bool impactOnLane,
@@ -110,8 +141,15 @@ void EnvelopeVehicle::postLoad() {
 }
 
 std::string EnvelopeVehicle::takeReadReferences(const std::string& owner) {
-  if (!readsTruck_ && !readsLane_) return {};
   const std::string entry = owner + (readLine_ > 0 ? " (line " + std::to_string(readLine_) + ")" : std::string());
+  if (!readProblem_.empty()) {
+    const std::string problem = entry + ": " + readProblem_;
+    readProblem_.clear();
+    readsTruck_ = readsLane_ = false;
+    readTruck_ = readLane_ = nullptr;
+    return problem;
+  }
+  if (!readsTruck_ && !readsLane_) return {};
   std::string problem;
   const auto take = [&](bool reads, PersistentObject* object, const StoredReference& stored, const char* key,
                         const char* kind, auto*& slot) {

@@ -17,8 +17,8 @@ class EnvelopeVehicle : public PersistentObject {
 
   std::string getClassName() const override { return "EnvelopeVehicle"; }
   // Documents older than "0.7.8" hold references only; the names come later
-  // (LiveLoadVehicle::upgradeSpecNames). A standard name the library lacks leaves the entry
-  // without that truck or lane but keeps the name, so a save writes it back.
+  // (LiveLoadVehicle::upgradeSpecNames). From then on a standard name the specification's
+  // library lacks, or one stored beside a reference of its kind, is refused (takeReadReferences).
   // A truck or lane stored by reference is checked and taken once the references of the whole
   // document are resolved (takeReadReferences, or postLoad).
   void persist(Persistence& persistence) override;
@@ -27,7 +27,8 @@ class EnvelopeVehicle : public PersistentObject {
 
   // Once the references of the document just read are resolved: the entry's truck and lane
   // become the objects its LongTruck and LaneLoad name. Answers the refusal of a reference that
-  // names something else than a truck (a lane), or an item that is no object, and, in documents of
+  // names something else than a truck (a lane), or an item that is no object, of a standard name
+  // the library lacks or stored beside a reference of its kind, and, in documents of
   // 0.7.11 and later (older ones have such entries removed on upgrade), of an entry that names
   // neither a truck nor a lane; empty when all is sound or the entry was not read. owner names
   // the entry ("the vehicle "Permit", entry _1 of its EnvelopeVehicles").
@@ -60,6 +61,12 @@ class EnvelopeVehicle : public PersistentObject {
   void findSpecObjects();
 
  private:
+  // While a document is read: a standard name stored beside a reference of the same kind, or
+  // one the specification's library lacks, is noted (with the key's line) for
+  // takeReadReferences, which names the entry.
+  void noteStandardName(Persistence& persistence, const char* key, const char* referenceKey,
+                        const std::string& name, bool truck);
+
   LongTruck* truck_ = nullptr;
   bool impactOnTruck_ = true;
   bool neglectAxles_ = true;
@@ -81,4 +88,5 @@ class EnvelopeVehicle : public PersistentObject {
   StoredReference readTruckReference_;
   StoredReference readLaneReference_;
   int readLine_ = 0;
+  std::string readProblem_;
 };

@@ -1,18 +1,51 @@
 #include "spec/LongTruck.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "core/Persistence.h"
 #include "core/PersistenceException.h"
+#include "core/PersistentDataItem.h"
+#include "spec/Specification.h"
+
+namespace {
+
+// A number as the document writes it.
+std::string storedText(double value) {
+  return PersistentDataItem::realText(value + 0.0);
+}
+
+}  // namespace
 
 void LongTruck::persist(Persistence& persistence) {
   AppObject::persist(persistence);
+  const bool holdsGroups = persistence.isLoading() && persistence.holdsKey("AxleSets");
   persistence.transferValueList("AxleSets", axleSets_);
+  // An empty list leaves its own line as the one read last.
+  const int groupsLine = holdsGroups && axleSets_.empty() ? persistence.lastLine() : 0;
   persistence.transferRealList("MinSpacings", minSpacings_);
   persistence.transferRealList("MaxSpacings", maxSpacings_);
   persistence.transferBool("Forward", forward_);
   persistence.transferBool("ExclusiveSpan", exclusiveSpan_);
   if (!persistence.isLoading()) return;
+  const std::string truck = "the truck \"" + getName() + "\"";
+  const auto at = [](int line) { return line > 0 ? " at line " + std::to_string(line) : std::string(); };
+  // The truck editor refuses a truck without an axle, and every group it makes holds one; the
+  // moving-load run would carry such a truck as nothing at all, and the entry that names it as a
+  // lane alone. Documents older than 0.7.8 are read as they always were.
+  const bool axlesChecked = !Specification::isFileOlderThan("0.7.8");
+  if (axlesChecked && axleSets_.empty())
+    throw PersistenceException("The axle groups (AxleSets) of " + truck + at(groupsLine) +
+                               " must hold at least one axle; they hold no group.");
+  const int count = static_cast<int>(axleSets_.size());
+  for (int g = 0; g < count && axlesChecked; ++g) {
+    const AxleSet& group = axleSets_[static_cast<std::size_t>(g)];
+    if (group.getNumAxles() == 0)
+      throw PersistenceException("The axle weights (AxleWeights) of axle group " + Persistence::indexedName(g + 1, count) +
+                                 " of " + truck + at(group.readPlaces().weightsLine) +
+                                 " must hold at least one axle; they hold none.");
+  }
   // Every reader indexes the ranges by group; a document that breaks the pairing is refused
   // here rather than read past its lists later.
   const std::size_t ranges = axleSets_.empty() ? 0 : axleSets_.size() - 1;
@@ -24,6 +57,28 @@ void LongTruck::persist(Persistence& persistence) {
     if (group.getAxleSpacings().size() != (axles == 0 ? 0 : axles - 1))
       throw PersistenceException("Truck \"" + getName() +
                                  "\": an axle group's spacings do not match its axles");
+  }
+  // The span was stored beside the spacings it sums; one that says otherwise is a second,
+  // different account of the group, of which the analysis would take the spacings. The
+  // tolerance covers the 15 digits a document keeps of each number. A spacing no truck can have
+  // (negative, or beyond the million feet the analysis allows) is refused before the analysis
+  // naming that spacing, which is the fault to mend: the span is not held against it.
+  constexpr double kMostSpacingFt = 1.0e6;
+  for (int g = 0; g < count; ++g) {
+    const AxleSet& group = axleSets_[static_cast<std::size_t>(g)];
+    const AxleSet::ReadPlaces& read = group.readPlaces();
+    if (!read.holdsSpan) continue;
+    const std::vector<double> spacings = group.getAxleSpacings();
+    if (std::any_of(spacings.begin(), spacings.end(),
+                    [](double spacing) { return !(spacing >= 0.0 && spacing <= kMostSpacingFt); }))
+      continue;
+    double size = 1.0;
+    for (const double spacing : spacings) size += spacing;
+    const double sum = group.getAxleSpan();
+    if (std::fabs(read.storedSpan - sum) <= 1.0e-9 * size) continue;
+    throw PersistenceException("The span (AxleSpan) of axle group " + Persistence::indexedName(g + 1, count) + " of " +
+                               truck + at(read.spanLine) + " must be the sum of its spacings (AxleSpacings), " +
+                               storedText(sum) + "; it is " + storedText(read.storedSpan) + ".");
   }
 }
 

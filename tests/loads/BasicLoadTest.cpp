@@ -46,6 +46,35 @@ struct StoredLoad : PersistentObject {
   std::vector<double> magBegArray, magEndArray;
 };
 
+// A point force along the global Y axis by its one magnitude, as the load dialogs store it.
+StoredLoad globalPointForceY() {
+  StoredLoad document;
+  document.loadType = "POINT";
+  document.loadVector = "FORCE";
+  document.loadDirection = "Y";
+  document.loadSystem = "GLOBAL";
+  document.singleDOF = true;
+  return document;
+}
+
+// The line of the key's item in the text, counted from 1; 0 without one.
+long lineOfKey(const std::string& text, const std::string& key) {
+  const std::size_t at = text.find("<" + key);
+  if (at == std::string::npos) return 0;
+  return 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
+}
+
+// What reading the text as a basic load refuses; "loaded" when it reads.
+std::string refusalOf(const std::string& text) {
+  BasicLoad load;
+  try {
+    loadObject(text, load);
+  } catch (const PersistenceException& e) {
+    return e.what();
+  }
+  return "loaded";
+}
+
 StoredLoad stored(BasicLoad& load) {
   StoredLoad keys;
   loadObject(saveObject(load), keys);
@@ -171,6 +200,7 @@ TEST(BasicLoadTest, StoredArraysShorterThanSixFillWhatTheyHold) {
   document.loadDirection = "Y";
   document.loadSystem = "GLOBAL";
   document.specialCode = "initialDL";
+  document.singleDOF = true;
   document.magEndArray = {1.0, 2.0, 3.0};
   document.magBegArray = {11.0, 12.0, 13.0, 14.0, 15.0, 16.0};
   BasicLoad load;
@@ -193,28 +223,16 @@ TEST(BasicLoadTest, StoredArraysShorterThanSixFillWhatTheyHold) {
 TEST(BasicLoadTest, StoredArraysLongerThanSixAreRefused) {
   for (const bool begin : {false, true}) {
     SCOPED_TRACE(begin ? "MagBegArray" : "MagEndArray");
-    StoredLoad document;
-    document.loadType = "POINT";
-    document.loadVector = "FORCE";
-    document.loadDirection = "Y";
-    document.loadSystem = "GLOBAL";
+    StoredLoad document = globalPointForceY();
     document.magBegArray = {11.0, 12.0, 13.0, 14.0, 15.0, 16.0};
     document.magEndArray = {1.0, 2.0, 3.0, 4.0, 5.0, 6.0};
     (begin ? document.magBegArray : document.magEndArray).push_back(17.0);
     const std::string text = saveObject(document);
     const std::string key = begin ? "MagBegArray" : "MagEndArray";
-    const std::size_t at = text.find("<" + key);
-    ASSERT_NE(at, std::string::npos);
-    const long line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
-    BasicLoad load;
-    try {
-      loadObject(text, load);
-      ADD_FAILURE() << "loaded";
-    } catch (const PersistenceException& e) {
-      EXPECT_THAT(e.what(), ::testing::EndsWith("." + key + " at line " + std::to_string(line) +
-                                                " holds 7 entries but takes at most 6"));
-      EXPECT_THAT(e.what(), ::testing::StartsWith("the container "));
-    }
+    const std::string refusal = refusalOf(text);
+    EXPECT_THAT(refusal, ::testing::EndsWith("." + key + " at line " + std::to_string(lineOfKey(text, key)) +
+                                             " holds 7 entries but takes at most 6"));
+    EXPECT_THAT(refusal, ::testing::StartsWith("the container "));
   }
 }
 
@@ -281,9 +299,30 @@ TEST(BasicLoadTest, CopiesCarryEveryFieldIncludingMultiComponentSettlements) {
   BasicLoad assigned;
   assigned = load;
   EXPECT_EQ(saveObject(assigned), original);
+  // Only the program's own loads carry six components; a document's never do.
   BasicLoad loaded;
-  loadObject(original, loaded);
-  EXPECT_EQ(saveObject(loaded), original);
+  EXPECT_THROW(loadObject(original, loaded), PersistenceException);
+  load.setSingleDOF(true);
+  const std::string single = saveObject(load);
+  loadObject(single, loaded);
+  EXPECT_EQ(saveObject(loaded), single);
+}
+
+// The dialogs store every placed load by its one magnitude; the six components would be analysed
+// while the magnitude is shown. Reading refuses the load, naming it, the key and its line.
+TEST(BasicLoadTest, AStoredLoadOfSixComponentsIsRefused) {
+  StoredLoad document = globalPointForceY();
+  document.name = "Brake";
+  document.singleDOF = false;
+  const std::string text = saveObject(document);
+  EXPECT_THAT(refusalOf(text), ::testing::StartsWith("The load \"Brake\" stores SingleDOF false at line " +
+                                                     std::to_string(lineOfKey(text, "SingleDOF")) +
+                                                     ": its six components (MagBegArray, MagEndArray) would be "
+                                                     "analysed"));
+  BasicLoad load;
+  document.singleDOF = true;
+  loadObject(saveObject(document), load);
+  EXPECT_TRUE(load.getSingleDOF());
 }
 
 }  // namespace

@@ -238,38 +238,31 @@ TEST_F(VehicleTest, UserTruckSurvivesSaveAndLoad) {
   EXPECT_EQ(loaded.vehicles[0]->getEnvelopeVehicle(0)->getSpecTruck(), "");
 }
 
-// A standard name the library lacks: no truck, the name kept and written back, one report.
-TEST_F(VehicleTest, MissingStandardNamesAreKeptAndReportedOnce) {
+// A standard name the library lacks would leave the entry without its load: reading refuses it,
+// naming the vehicle, the entry, the key and the names the library has.
+TEST_F(VehicleTest, MissingStandardNamesAreRefused) {
   LoadDocument doc;
-  for (int i = 0; i < 2; ++i) {
-    doc.vehicles.push_back(std::make_unique<LiveLoadVehicle>());
-    doc.vehicles[i]->addEnvelopeVehicle(spec->findTruck("HL-93 Design Truck"), true,
-                                        spec->findLane("HL-93 Design Lane"), true, true, false, false, false,
-                                        false);
-  }
+  doc.vehicles.push_back(std::make_unique<LiveLoadVehicle>());
+  doc.vehicles[0]->setName("Design");
+  doc.vehicles[0]->addEnvelopeVehicle(spec->findTruck("HL-93 Design Truck"), true,
+                                      spec->findLane("HL-93 Design Lane"), true, true, false, false, false, false);
   const std::string document = persist_test::saveObject(doc, "Loads");
   change(*spec, Specification::kLFD, Specification::kUS);
   RecordingPump pump;
   ProgramGuard pumpScope(pump);
   LoadDocument loaded;
-  readAs("1.8.3", document, loaded);
-  for (const auto& vehicle : loaded.vehicles) {
-    EXPECT_EQ(vehicle->getLongTruck(0), nullptr);
-    EXPECT_EQ(vehicle->getLaneLoad(0), nullptr);
-    EXPECT_EQ(vehicle->getEnvelopeVehicle(0)->getSpecTruck(), "HL-93 Design Truck");
+  try {
+    readAs("1.8.3", document, loaded);
+    ADD_FAILURE() << "read";
+  } catch (const PersistenceException& e) {
+    const std::string text = e.what();
+    EXPECT_THAT(text, ::testing::HasSubstr("the vehicle \"Design\", entry _1 of its EnvelopeVehicles (line "));
+    EXPECT_THAT(text, ::testing::HasSubstr(": its SpecTruck at line "));
+    EXPECT_THAT(text, ::testing::HasSubstr("names no standard truck of the design specification (\"HL-93 Design "
+                                           "Truck\"); the standard trucks are \""));
+    EXPECT_THAT(text, ::testing::HasSubstr("\"" + spec->getSpecTrucks().front()->getName() + "\""));
   }
-  const std::string again = persist_test::saveObject(loaded, "Loads");
-  EXPECT_NE(again.find("HL-93 Design Truck"), std::string::npos);
-  EXPECT_NE(again.find("HL-93 Design Lane"), std::string::npos);
   EXPECT_TRUE(pump.texts.empty());
-  spec->upgradeAfterLoad();
-  ASSERT_EQ(pump.texts.size(), 1u);
-  const std::string& text = pump.texts[0];
-  EXPECT_NE(text.find("\"HL-93 Design Truck\""), std::string::npos) << text;
-  EXPECT_NE(text.find("\"HL-93 Design Lane\""), std::string::npos) << text;
-  EXPECT_EQ(text.find("HL-93 Design Truck"), text.rfind("HL-93 Design Truck")) << "named once: " << text;
-  spec->upgradeAfterLoad();
-  EXPECT_EQ(pump.texts.size(), 1u);
   manager->getProgramVersion()->setFileVersion("");
 }
 
