@@ -459,16 +459,22 @@ bool BridgeDoc::runBatch(std::vector<std::string> files, BatchObserver* observer
   std::erase(files, std::string());
   if (files.empty()) return false;
   manager_.getCommandHistory()->clear();
-  LongRun run;
-  UpdateAllViews(nullptr, 0);
-  WindowBatch window(*this, observer ? *observer : silent);
-  BatchRun batch(manager_);
-  batch.run(std::move(files), &window);
-  batchLog_ = batch.getLog();
-  batchReports_ = batch.getReportCount();
+  std::string logText;
+  {
+    LongRun run;
+    UpdateAllViews(nullptr, 0);
+    WindowBatch window(*this, observer ? *observer : silent);
+    BatchRun batch(manager_);
+    batch.run(std::move(files), &window);
+    batchLog_ = batch.getLog();
+    batchReports_ = batch.getReportCount();
+    logText = batch.getLogText();
+  }
   // The title named each file as it was read; a last file that could not be read left nothing of
   // itself in the document, which must not go on under its name (nor be saved over it).
   if (batch_window::lastFileUnread(batchLog_, pathName_)) SetPathName({});
-  if (!batchLog_.empty()) shellServices().showInformation(BatchRun::kHeading, batch.getLogText());
+  // The run is over before its log shows: the Esc notice has gone and the status bar no longer
+  // says the reports are being made.
+  if (!batchLog_.empty()) shellServices().showInformation(BatchRun::kHeading, logText);
   return true;
 }

@@ -1,7 +1,12 @@
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
 #include <QWidget>
 #include <cerrno>
 #include <cstring>
@@ -457,4 +462,67 @@ TEST_F(BatchTest, ScreenshotOfTheLog) {
   const QPixmap picture = information.grab();
   ASSERT_FALSE(picture.isNull());
   EXPECT_TRUE(picture.save(QString::fromStdString((screenshotDir() / "batch_log.png").string())));
+}
+
+namespace {
+
+// The window's services, noting what stands beside the batch log when it shows.
+class LogWatchServices : public ScriptedShellServices {
+ public:
+  void showInformation(const std::string& caption, const std::string& text) override {
+    ScriptedShellServices::showInformation(caption, text);
+    if (onInformation) onInformation();
+  }
+  std::function<void()> onInformation;
+};
+
+}  // namespace
+
+// File > Batch chosen with the mouse and its mnemonic: when the log shows, the run is over; the
+// notice that Esc stops it has gone and the status bar no longer says the reports are being made.
+TEST_F(BatchTest, TheLogShowsAfterTheRunsNoticeAndStatusHaveGone) {
+  ASSERT_TRUE(frame->OnCommand(command_ids::fileNew));
+  LogWatchServices watch;
+  ScopedShellServices watching(watch);
+  std::vector<std::string> statusDuringRun;
+  analysis.run = [&](AppManager& m) {
+    m.setStage(AnalysisStage::specCheck);
+    statusDuringRun.push_back(frame->messagePane()->text().toStdString());
+    EXPECT_TRUE(watch.progressNotice);
+  };
+  bool noticeAtLog = true;
+  std::string statusAtLog;
+  watch.onInformation = [&] {
+    noticeAtLog = watch.progressNotice;
+    statusAtLog = frame->messagePane()->text().toStdString();
+    EXPECT_TRUE(frame->grab().save(QString::fromStdString((screenshotDir() / "batch_log_window.png").string())));
+  };
+  watch.fileChoices.push_back(files);
+
+  QMenuBar* bar = frame->menuBar();
+  QAction* file = nullptr;
+  for (QAction* entry : bar->actions())
+    if (entry->text() == "&File") file = entry;
+  ASSERT_NE(file, nullptr);
+  const QPoint at = bar->actionGeometry(file).center();
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(bar->mapToGlobal(at)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(bar, &press);
+  QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(bar->mapToGlobal(at)), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(bar, &release);
+  QCoreApplication::processEvents();
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_NE(menu, nullptr);
+  QKeyEvent key(QEvent::KeyPress, Qt::Key_T, Qt::NoModifier, "t");
+  QCoreApplication::sendEvent(menu, &key);
+  QCoreApplication::processEvents();
+
+  EXPECT_EQ(analysis.runs, 2);
+  ASSERT_EQ(watch.information.size(), 1u);
+  EXPECT_FALSE(noticeAtLog);
+  EXPECT_FALSE(watch.progressNotice);
+  EXPECT_NE(statusAtLog, "Creating Reports...");
+  EXPECT_NE(statusAtLog, "Analyzing Model...");
+  EXPECT_FALSE(statusDuringRun.empty());
 }
