@@ -623,7 +623,13 @@ void PrestressCableEditor::executeCommands() {
 PrestressCableEditor::Preview PrestressCableEditor::buildPreview(const Fields& fields, const ReadBack& read,
                                                                  bool allSpans) const {
   Preview preview;
-  PrestressCable scratch = isValidCable(currentCable) ? cable(currentCable) : PrestressCable();
+  // Without a cable the fields show a stand-in's values only: there is no path to draw.
+  if (!isValidCable(currentCable)) {
+    preview.message = "OK";
+    preview.caption = allSpans ? "All Spans" : "";
+    return preview;
+  }
+  PrestressCable scratch = cable(currentCable);
   preview.message = collectCable(fields, read, scratch);
   if (preview.message != "OK") return preview;
   preview.caption = allSpans ? "All Spans" : "";

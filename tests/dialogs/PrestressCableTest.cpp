@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QImage>
+
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -711,6 +715,66 @@ TEST_F(PrestressCableTest, AnotherFrameStartsAtItsFirstSpanKeepingTheSpanCount) 
   EXPECT_EQ(paths[0].getSpan(), s[1]);
   EXPECT_EQ(paths[1].getSpan(), s[2]);
   EXPECT_DOUBLE_EQ(paths[0].getXLT(), 75.0);
+}
+
+}  // namespace prestress_cable_test
+
+namespace prestress_cable_test {
+
+// The coloured pixels of the dialog's picture within the preview's box: the paths and the span
+// outlines it draws (the box and its caption are grey and black).
+int drawnPixels(Dialog& dialog) {
+  const QWidget* box = dialog.GetDlgItem(DlgPrestressCable::kPreviewId);
+  if (box == nullptr) return -1;
+  const QImage image = dialog.grab().toImage();
+  const QRect area = box->geometry().intersected(image.rect());
+  int drawn = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QColor colour = image.pixelColor(x, y);
+      drawn += std::abs(colour.red() - colour.green()) + std::abs(colour.green() - colour.blue()) > 60;
+    }
+  return drawn;
+}
+
+// Every cable of the example deleted with the mouse: the list says so, and the "All Spans" preview
+// draws no path any more (nor the stand-in the disabled fields show).
+TEST_F(PrestressCableTest, WithEveryCableDeletedThePreviewDrawsNoPath) {
+  openExample();
+  DialogRegistry registry;
+  registerDialogs(registry, *app);
+  ASSERT_EQ(input().getNumPrestressCables(), 2);
+  scriptModal(DlgPrestressCable::kTemplateId, [](Dialog& dialog) {
+    dialog.show();
+    ASSERT_EQ(dialog.controlText(DlgPrestressCable::kPreviewId), "All Spans");
+    EXPECT_GT(drawnPixels(dialog), 0);
+    for (int i = 0; i < 2; ++i) {
+      input_events::clickOn(*dialog.GetDlgItem(DlgPrestressCable::kDeleteId));
+      QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(listLine(dialog, DlgPrestressCable::kCableListId, 0), "No cables yet");
+    EXPECT_EQ(dialog.controlText(DlgPrestressCable::kPreviewId), "All Spans");
+    EXPECT_EQ(cableDialog(dialog).previewMessage(), "");
+    EXPECT_EQ(drawnPixels(dialog), 0);
+    saveScreenshot(dialog, "prestress-cables-none-left");
+    input_events::clickOn(*dialog.GetDlgItem(IDCANCEL));
+  });
+  EXPECT_EQ(registry.open(DlgPrestressCable::kCommandId, 0, 0), DialogRegistry::kCancel);
+  EXPECT_EQ(input().getNumPrestressCables(), 2);
+
+  // The editor alone: no cable, no curves, whichever preview is asked for.
+  Editor editor(model(), sink);
+  while (editor.count() > 0) {
+    editor.currentCable = 0;
+    editor.deleteCurrentCable();
+  }
+  editor.loadCable(-1, false, 0);
+  for (bool allSpans : {true, false}) {
+    const Editor::Preview preview = editor.buildPreview({"Unknown", "0.0", "0.0"}, validPages(), allSpans);
+    EXPECT_EQ(preview.message, "OK");
+    EXPECT_TRUE(preview.curves.empty());
+    EXPECT_TRUE(preview.labels.empty());
+  }
 }
 
 }  // namespace prestress_cable_test
