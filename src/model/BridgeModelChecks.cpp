@@ -35,6 +35,7 @@
 #include "sections/PrestressMaterial.h"
 #include "sections/SolidShapes.h"
 #include "sections/SteelMaterial.h"
+#include "units/ArchiBearing.h"
 #include "units/ArchiStation.h"
 #include "units/UnitConverter.h"
 #include "units/UnitKeys.h"
@@ -131,6 +132,14 @@ std::string quarterTurn(double angle, const std::string& what, const char* key, 
   if (std::fabs(degrees) <= 90.0 + 1e-9) return {};
   return "The " + what + " (" + key + ") of " + owner + " must be between -90 and 90 degrees; it is " +
          valueText(angle, unit_key::kAngle) + ".";
+}
+
+// A skew given by bearing turns the member by the bearing's azimuth, which a text that is no
+// bearing leaves at 0 while the report prints the text.
+std::string skewBearingProblem(const ArchiBearing& bearing, const std::string& owner) {
+  if (bearing.isValid()) return {};
+  return "The skew bearing (SkewBearing) of " + owner + " is no bearing: it is \"" + bearing.getBearing() +
+         "\" (" + bearing.getErrorString() + ").";
 }
 
 // "The <what> (<Key>) of <owner> must <rule>; it is <value>.", or empty when the value keeps the
@@ -437,6 +446,9 @@ std::string spanProblem(const Span& span) {
       if (std::string problem = quarterTurn(hinge->getSkewAngle(), "skew angle", "SkewAngle", name);
           !problem.empty())
         return problem;
+    if (hinge->getSkewType() == SpanHinge::BEARING)
+      if (std::string problem = skewBearingProblem(hinge->getSkewBearing(), name); !problem.empty())
+        return problem;
     previous = distance;
   }
   return {};
@@ -728,13 +740,16 @@ std::string BridgeModel::findValueProblem() const {
   for (const Span* span : links.spansInOrder())
     if (std::string problem = spanProblem(*span); !problem.empty()) return problem;
 
-  for (const Substructure* sub : links.substructuresInOrder())
+  for (const Substructure* sub : links.substructuresInOrder()) {
+    const std::string owner = (sub->getSubstructureType() == 1 ? "bent " : "support ") + quoted(sub->getName());
     if (sub->getSkewType() == Substructure::SKEW)
-      if (std::string problem = quarterTurn(sub->getSkewAngle(), "skew angle", "SkewAngle",
-                                            (sub->getSubstructureType() == 1 ? "bent " : "support ") +
-                                                quoted(sub->getName()));
+      if (std::string problem = quarterTurn(sub->getSkewAngle(), "skew angle", "SkewAngle", owner);
           !problem.empty())
         return problem;
+    if (sub->getSkewType() == Substructure::BEARING)
+      if (std::string problem = skewBearingProblem(sub->getSkewBearing(), owner); !problem.empty())
+        return problem;
+  }
 
   for (int i = 0; i < input_->getNumColumns(); ++i) {
     const Column* column = input_->getColumn(i);

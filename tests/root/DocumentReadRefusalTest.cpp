@@ -162,6 +162,48 @@ TEST_F(DocumentReadRefusalTest, ALetterFieldTakesExactlyOneKnownLetter) {
   EXPECT_EQ(reportOf(withItemValue(text, "ImpactApplication", 'C', "  P\t")), report);
 }
 
+// The text with the whole line holding the part (its first occurrence from the offset) taken out.
+std::string withoutLineOf(std::string text, const std::string& part, std::size_t from = 0) {
+  const std::size_t at = text.find(part, from);
+  if (at == std::string::npos) return text;
+  const std::size_t begin = text.rfind('\n', at) + 1;
+  text.erase(begin, text.find('\n', at) + 1 - begin);
+  return text;
+}
+
+TEST_F(DocumentReadRefusalTest, EitherFormOfABearingAloneStandsForBoth) {
+  const std::string text = test_support::exampleText();
+  const std::string bearing = "<Bearing Type='S'> \"N 90 00 00 E\" </Bearing>";
+  const std::string azimuth = "<Azimuth Type='R'> 90 </Azimuth>";
+  // The reference bearing, the first of the document, turned to N 45 E in both forms.
+  const std::string turned = withValue(replaced(text, bearing, "<Bearing Type='S'> \"N 45 00 00 E\" </Bearing>"),
+                                       "Azimuth", "45");
+  const std::string report = reportOf(turned);
+  EXPECT_NE(report.find("N 45 00 00 E"), std::string::npos);
+  EXPECT_EQ(reportOf(withoutLineOf(turned, "<Azimuth Type='R'>")), report);
+  EXPECT_EQ(reportOf(withoutLineOf(turned, "<Bearing Type='S'>")), report);
+
+  std::vector<Case> cases;
+  const std::string alone = withoutLineOf(text, bearing);
+  for (const char* value : {"-1000000", "360", "1e308"})
+    cases.push_back({std::string("azimuth alone ") + value, withValue(alone, "Azimuth", value),
+                     "the Azimuth (" + PersistentDataItem::realText(std::stod(value)) + ") " +
+                         at(alone, azimuth) + " must be at least 0 and less than 360 degrees"});
+  {
+    // Bent 2 skewed by a bearing whose text is no bearing, the azimuth left out.
+    const std::size_t bent = text.find("ClassName='Bent'>");
+    std::string spoilt = text;
+    const std::size_t skew = spoilt.find("\"SKEW\"", bent);
+    spoilt.replace(skew, 6, "\"BEARING\"");
+    const std::size_t mark = spoilt.find(bearing, bent);
+    spoilt.replace(mark, bearing.size(), "<Bearing Type='S'> \"abc\" </Bearing>");
+    spoilt = withoutLineOf(spoilt, azimuth, mark);
+    cases.push_back({"bent skewed by a text that is no bearing", spoilt,
+                     "The skew bearing (SkewBearing) of bent \"Bent 2\" is no bearing: it is \"abc\""});
+  }
+  expectRefused(cases);
+}
+
 TEST_F(DocumentReadRefusalTest, TwoStoredFormsOfOneValueMustAgree) {
   const std::string text = test_support::exampleText();
   std::vector<Case> cases;

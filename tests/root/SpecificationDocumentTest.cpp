@@ -26,7 +26,9 @@ TEST(SpecificationDocumentTest, DocumentKeepsTypeAndUnitsAndRebuildsTheLibraries
   auto manager = std::make_unique<AppManager>();
   manager->reset();
   Specification& spec = *manager->getSpecification();
+  // As the program changes it: the parts let go of the old code's vehicles, then take the new.
   spec.markChangePending(true);
+  manager->applySpecificationChange();
   spec.applyChange(Specification::kLFD, Specification::kSI);
   manager->applySpecificationChange();
   spec.resetChange();
