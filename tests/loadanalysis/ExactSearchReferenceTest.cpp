@@ -7,8 +7,11 @@
 // own coordinates tells apart (at most two units in the last place of the larger apart, however far
 // from them the line's other records lie) stand as one station, and a set on a station reads the
 // side it arrives from, every axle of the set the same side (before the first record and past the
-// last the line reads nothing). A position stands on a station within a quarter of the way to the
-// next one, and never more than a few roundings of the line's largest coordinate. Two sets
+// last the line reads nothing). Every comparison is made in lead positions, as the engine makes it:
+// an axle at offset o stands on a station when the lead lies within the station's tolerance of
+// where the axle reaches it (x - o), a quarter of the way to the next station at most and never
+// more than two roundings of the line's largest coordinate; so an axle whose lead is a rounding
+// coarser than the records it reaches reads the record the lead puts it on. Two sets
 // may arrive from different sides where the spacing between them allows it. It tries every lead
 // that puts an axle on a record, both sides, against every rear placement of the spacing range
 // that puts a rear axle on a record or stands at an end of the range.
@@ -90,16 +93,17 @@ struct Reader {
     }
   }
   double part(double v) const { return mode == 0 ? std::max(v, 0.0) : mode == 1 ? std::min(v, 0.0) : v; }
-  // The station a position stands on or has passed (stations starting past limit never count):
-  // its number, or -1 before the line.
-  long stationAt(double p, double limit) const {
+  // The station an axle at offset from the lead stands on or has passed with the lead at lead,
+  // compared in lead positions (stations starting past limit, a position, never count): its
+  // number, or -1 before the line.
+  long stationAt(double lead, double offset, double limit) const {
     // Where each station starts, less its tolerance, ascends: a quarter of the way to the next
     // station at most.
     std::size_t lo = 0;
     std::size_t hi = stations.size();
     while (lo < hi) {
       const std::size_t mid = (lo + hi) / 2;
-      if (x[stations[mid].first] - tols[mid] <= p)
+      if (x[stations[mid].first] - offset <= lead + tols[mid])
         lo = mid + 1;
       else
         hi = mid;
@@ -108,12 +112,15 @@ struct Reader {
     while (k >= 0 && x[stations[static_cast<std::size_t>(k)].first] > limit) --k;
     return k;
   }
-  double read(double p, bool after, double limit = kInf) const {
-    const long found = stationAt(p, limit);
+  // What an axle at offset from the lead reads with the lead at lead, arriving from after it or
+  // from before it.
+  double read(double lead, double offset, bool after, double limit = kInf) const {
+    const long found = stationAt(lead, offset, limit);
     if (found < 0) return 0.0;
     const std::size_t k = static_cast<std::size_t>(found);
     const auto& [s, e] = stations[k];
-    if (p <= x[e] + tols[k]) {
+    const double p = lead + offset;
+    if (lead <= x[e] - offset + tols[k]) {
       if (after) return e + 1 == x.size() ? 0.0 : part(y[e]);
       return s == 0 ? 0.0 : part(y[s]);
     }
@@ -159,7 +166,7 @@ class Reference {
   double score(const RefSet& s, double lead, bool after, double limit = kInf) const {
     double v = 0.0;
     for (std::size_t j = 0; j < s.weights.size(); ++j)
-      v += sign_ * s.weights[j] * line_.read(lead + s.offsets[j], after, j == 0 ? limit : kInf);
+      v += sign_ * s.weights[j] * line_.read(lead, s.offsets[j], after, j == 0 ? limit : kInf);
     return v;
   }
   std::vector<double> leads(const RefSet& s) const {
@@ -247,13 +254,22 @@ class Reference {
       weights.insert(weights.end(), w2.begin(), w2.end());
     }
     if (found.axlePositions.size() != weights.size()) return false;
+    std::vector<double> offsets = oriented.getAxlePositions(1);
+    if (oriented.getNumAxleSets() >= 2) {
+      const std::vector<double> o2 = oriented.getAxlePositions(2);
+      offsets.insert(offsets.end(), o2.begin(), o2.end());
+    }
     for (int sf = 0; sf < 2; ++sf)
       for (int sg = 0; sg < 2; ++sg) {
         double v = 0.0;
         for (std::size_t j = 0; j < weights.size(); ++j) {
-          // The rear set of exclusive spans stands at or before the support, on no record past it.
+          // Each set read from its lead axle's position (its lead), the others offset from it as
+          // the truck spaces them. The rear set of exclusive spans stands at or before the
+          // support, on no record past it.
+          const double lead = found.axlePositions[j < m1 ? 0 : m1];
+          const double offset = offsets[j];
           const double limit = oriented.isExclusiveSpan() && j == m1 ? found.axlePositions[j] : kInf;
-          v += weights[j] * line_.read(found.axlePositions[j], (j < m1 ? sf : sg) == 1, limit);
+          v += weights[j] * line_.read(lead, offset, (j < m1 ? sf : sg) == 1, limit);
         }
         if (std::fabs(v - found.value) <= scale) return true;
       }
@@ -274,6 +290,11 @@ struct Oddities {
   bool nearRecords = true;
   bool threeAtOne = true;
   bool zeroBesideJump = true;
+  // Records a few units in the last place after others.
+  bool ulpRecords = false;
+  // Where the line starts, and a record of ordinate 0 this far from the origin (none at 0.0).
+  double origin = 0.0;
+  double farRecord = 0.0;
 };
 
 Line randomLine(unsigned seed, const Oddities& odd) {
@@ -282,8 +303,8 @@ Line randomLine(unsigned seed, const Oddities& odd) {
   std::uniform_real_distribution<double> ordinate(-1.0, 1.0);
   std::uniform_real_distribution<double> unit(0.0, 1.0);
   Line line;
-  double x = 0.37 * unit(random);
-  const double length = 40.0 + 40.0 * unit(random);
+  double x = odd.origin + 0.37 * unit(random);
+  const double length = odd.origin + 40.0 + 40.0 * unit(random);
   while (x < length) {
     const double u = unit(random);
     const double y = ordinate(random);
@@ -302,8 +323,17 @@ Line randomLine(unsigned seed, const Oddities& odd) {
     } else if (odd.zeroBesideJump && u < 0.3) {
       line.x.push_back(x);
       line.y.push_back(0.0);
+    } else if (odd.ulpRecords && u < 0.4) {
+      double near = x;
+      for (int k = 1 + static_cast<int>(6.0 * unit(random)); k > 0; --k) near = std::nextafter(near, kInf);
+      line.x.push_back(near);
+      line.y.push_back(ordinate(random));
     }
     x += step(random);
+  }
+  if (odd.farRecord > 0.0) {
+    line.x.push_back(odd.farRecord);
+    line.y.push_back(0.0);
   }
   return line;
 }
@@ -384,6 +414,37 @@ TEST_F(ExactSearchReferenceTest, OddTrucksOnIrregularLinesReachTheEnumeratedExtr
   for (unsigned seed = 1; seed <= 6; ++seed) {
     const Line line = randomLine(seed, Oddities{});
     const std::vector<double> supports{line.x.front(), 0.5 * (line.x.front() + line.x.back()), line.x.back()};
+    auto engine = loaderOn(line, supports);
+    for (const LongTruck& truck : trucks)
+      for (int mode = 0; mode < 3; ++mode)
+        for (int sense = 0; sense < 2; ++sense)
+          for (bool forward : {true, false}) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + " / " + truck.getName() + " / mode " +
+                         std::to_string(mode) + " sense " + std::to_string(sense) +
+                         (forward ? " forward" : " reversed"));
+            engine->selectLine(kMZ, lineModeOf(mode), senseOf(sense));
+            compareOneWay(*engine, supports, truck, forward, mode, sense);
+          }
+  }
+}
+
+// Random lines of every oddity, records a few roundings apart among them, far from the origin or
+// with a record far away, each truck each way against the enumeration. ORVALE_REFERENCE_SEEDS sets
+// how many lines (a few by default; thousands for a long run).
+TEST_F(ExactSearchReferenceTest, LinesOfRoundingsReachTheEnumeratedExtremeEachWay) {
+  const char* asked = std::getenv("ORVALE_REFERENCE_SEEDS");
+  const unsigned seeds = asked != nullptr ? static_cast<unsigned>(std::strtoul(asked, nullptr, 10)) : 3u;
+  std::vector<LongTruck> trucks = oddTrucks();
+  trucks.push_back(truck("HL-93 Design Truck"));
+  for (unsigned seed = 1; seed <= seeds; ++seed) {
+    Oddities odd;
+    odd.ulpRecords = true;
+    odd.origin = seed % 2 == 0 ? 76175.3 : 0.0;
+    const double far[] = {0.0, 1e4, 1e6};
+    odd.farRecord = odd.origin == 0.0 ? far[seed % 3] : 0.0;
+    const Line line = randomLine(1000 + seed, odd);
+    const std::size_t dense = line.x.size() - (odd.farRecord > 0.0 ? 1 : 0);
+    const std::vector<double> supports{line.x.front(), 0.5 * (line.x.front() + line.x[dense - 1]), line.x.back()};
     auto engine = loaderOn(line, supports);
     for (const LongTruck& truck : trucks)
       for (int mode = 0; mode < 3; ++mode)
