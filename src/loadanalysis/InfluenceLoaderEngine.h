@@ -362,6 +362,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     bool frontAfter = false;
     bool rearAfter = false;
     double rearLimit = std::numeric_limits<double>::infinity();
+    // The position before which the front set's last axle stands on no record (a support).
+    double frontFloor = -std::numeric_limits<double>::infinity();
   };
   // A lead position of a set: where some axle reaches a station of the line, or an end of a swept
   // stretch. The set's score read
@@ -489,9 +491,15 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // The last node an axle at offset from the lead has reached with the lead at lead (-1: none),
   // compared in lead positions as the sweep compares them; a node past limit (a position) never.
   long lastReached(double lead, double offset, double limit = std::numeric_limits<double>::infinity()) const;
+  // The first record of the stations an axle at offset reaches within their tolerance of the lead,
+  // at's the last of them, read as one.
+  long firstReachedWith(long at, double lead, double offset) const;
   // The lead axle of a set swept stands on no record past this position (a support the set stays
   // at or before), as the placement found is recorded.
   double leadLimit_ = std::numeric_limits<double>::infinity();
+  // The last axle of a set swept stands on no record before this position (a support the set
+  // stays at or past): past such a record it reads the line from it.
+  double trailFloor_ = -std::numeric_limits<double>::infinity();
   // What an axle at offset reads with the lead at lead, arriving from before it and from after it,
   // before the sign sought, and whether it reads the line from each side: on a station the node
   // on that side (nothing past an end of the line), else the line between the stations.
@@ -502,10 +510,12 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     bool onAfter = false;
   };
   void rawSides(double lead, double offset, SideReads& reads,
-                double limit = std::numeric_limits<double>::infinity()) const;
+                double limit = std::numeric_limits<double>::infinity(),
+                double floor = -std::numeric_limits<double>::infinity()) const;
   // One side of rawSides with the sign sought, counted where the axle reads the line with it.
   double readSide(double lead, double offset, bool after, int& counted,
-                  double limit = std::numeric_limits<double>::infinity()) const;
+                  double limit = std::numeric_limits<double>::infinity(),
+                  double floor = -std::numeric_limits<double>::infinity()) const;
   // readSide from both sides at once, without the count.
   void readSides(double lead, double offset, double& before, double& after) const;
   // The last lead of the rear set of an exclusive-span truck at the support.
@@ -540,7 +550,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // The full record of a found placement of the truck's sets.
   void recordExact(const ExactBest& best, TruckResponse& out);
   void recordSet(const AxleGroup& group, double lead, bool after, TruckResponse& out,
-                 double limit = std::numeric_limits<double>::infinity()) const;
+                 double limit = std::numeric_limits<double>::infinity(),
+                 double floor = -std::numeric_limits<double>::infinity()) const;
   // What rounding may add to a bound or a score.
   double boundSlack(const AxleGroup& group) const;
   ExactSet exactFront_;

@@ -423,17 +423,32 @@ long InfluenceLoaderEngine::lastReached(double lead, double offset, double limit
   return at;
 }
 
-void InfluenceLoaderEngine::rawSides(double lead, double offset, SideReads& reads, double limit) const {
+long InfluenceLoaderEngine::firstReachedWith(long at, double lead, double offset) const {
+  // The stations before at's that the axle reaches within their tolerance of the lead too: the
+  // sweep reads them as one with at's (the lead's rounding tells them apart no better).
+  const std::vector<double>& X = selectedX();
+  const RangeTable& t = current_.reads.range;
+  long first = stationFirst(at);
+  while (first > 0) {
+    const long before = stationFirst(first - 1);
+    if (X[before] - offset < lead - t.tolAt(static_cast<std::size_t>(before))) break;
+    first = before;
+  }
+  return first;
+}
+
+void InfluenceLoaderEngine::rawSides(double lead, double offset, SideReads& reads, double limit,
+                                     double floor) const {
   const std::vector<double>& X = selectedX();
   const long n = static_cast<long>(X.size());
   reads = SideReads();
   if (n == 0) return;
   const long at = lastReached(lead, offset, limit);
   if (at < 0) return;
-  const long first = stationFirst(at);
+  const long first = firstReachedWith(at, lead, offset);
   const long last = stationLast(at);
   const Node* nodes = current_.reads.nodes.data();
-  if (lead <= X[last] - offset + current_.reads.range.tolAt(static_cast<std::size_t>(last))) {
+  if (lead <= X[last] - offset + current_.reads.range.tolAt(static_cast<std::size_t>(last)) && X[last] >= floor) {
     // On the station: the side the axle comes from; past an end of the line it reads nothing.
     if (first != 0) reads = {nodes[first].weighted, reads.after, true, false};
     if (last != n - 1) {
@@ -447,9 +462,10 @@ void InfluenceLoaderEngine::rawSides(double lead, double offset, SideReads& read
   reads = {v, v, true, true};
 }
 
-double InfluenceLoaderEngine::readSide(double lead, double offset, bool after, int& counted, double limit) const {
+double InfluenceLoaderEngine::readSide(double lead, double offset, bool after, int& counted, double limit,
+                                       double floor) const {
   SideReads reads;
-  rawSides(lead, offset, reads, limit);
+  rawSides(lead, offset, reads, limit, floor);
   const double v = after ? reads.after : reads.before;
   counted = 0;
   if (!(after ? reads.onAfter : reads.onBefore) || !hasSign(v, lineMode_)) return 0.0;
@@ -659,16 +675,20 @@ std::vector<InfluenceLoaderEngine::Vertex>& InfluenceLoaderEngine::mergeVertices
                vertices.begin() + static_cast<std::ptrdiff_t>(merged), vertices.end(), vertexBuffer_.begin(), byLead);
     vertices.swap(vertexBuffer_);
   }
-  // One vertex per lead, with every knot that puts it there.
+  // One vertex per lead, with every knot that puts it there; but two knots of one set that the
+  // spacing's rounding moves onto one lead (knots a few roundings of the line apart, a spacing
+  // longer than they are) stay two vertices, each read as its knot was made.
   std::size_t kept = 0;
   for (std::size_t i = 0; i < vertices.size(); ++i) {
     const Vertex& v = vertices[i];
     if (kept > 0 && vertices[kept - 1].lead == v.lead) {
       Vertex& w = vertices[kept - 1];
-      if (w.front < 0) w.front = v.front;
-      if (w.near < 0) w.near = v.near;
-      if (w.far < 0) w.far = v.far;
-      continue;
+      if (!(w.front >= 0 && v.front >= 0) && !(w.near >= 0 && v.near >= 0) && !(w.far >= 0 && v.far >= 0)) {
+        if (w.front < 0) w.front = v.front;
+        if (w.near < 0) w.near = v.near;
+        if (w.far < 0) w.far = v.far;
+        continue;
+      }
     }
     vertices[kept++] = v;
   }
@@ -706,8 +726,10 @@ void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double 
   sweepCursors_.resize(m);
   AxleCursor* cursors = sweepCursors_.data();
   const RangeTable& range = current_.reads.range;
-  // The lead axle stands on no record past the limit: it never reaches one.
+  // The lead axle stands on no record past the limit: it never reaches one. The last stands on
+  // none before the floor: past one it reads the line from it.
   const double limit = leadLimit_;
+  const double floor = trailFloor_;
   // Where the axle reaches the next station, and within what of it a lead stands on it.
   const auto aim = [&](AxleCursor& c, std::size_t j) {
     if (c.next < n && !(j == 0 && nodes[c.next].x > limit)) {
@@ -733,7 +755,8 @@ void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double 
     }
     const double w = weights[j];
     const Node& node = nodes[c.last];
-    c.stay = node.x - offset + range.tolAt(static_cast<std::size_t>(c.last));
+    c.stay = j + 1 == m && node.x < floor ? -kInfinity
+                                          : node.x - offset + range.tolAt(static_cast<std::size_t>(c.last));
     c.onBefore = c.first > 0 ? w * loader_exact::signedRead<Mode>(nodes[c.first].weighted) : 0.0;
     c.between = c.last < n - 1;
     c.onAfter = c.between ? w * loader_exact::signedRead<Mode>(node.weighted) : 0.0;
@@ -749,7 +772,7 @@ void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double 
       c.last = -1;
       c.next = 0;
     } else {
-      c.first = stationFirst(at);
+      c.first = firstReachedWith(at, from, offsets[j]);
       c.last = stationLast(at);
       c.next = c.last + 1;
     }
@@ -760,9 +783,10 @@ void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double 
   double soonest = kInfinity;
   // The score at lead x from both sides, every axle moved on to the last station it reaches
   // within the station's tolerance: on it, it reads the node on the side it comes from. Stations
-  // stand more than four of their tolerances apart, so a knot moves an axle on by one station at
-  // most, and every station has a knot of its own. An axle that reads nothing adds 0.0, which
-  // leaves the sums as they are (they start at +0.0 and so are never -0.0).
+  // stand more than four of their tolerances apart, so where the lead is no coarser than the
+  // records a knot moves an axle on by one station at most, and every station has a knot of its
+  // own. An axle that reads nothing adds 0.0, which leaves the sums as they are (they start at
+  // +0.0 and so are never -0.0).
   const auto evaluate = [&](double x) {
     double before = 0.0;
     double after = 0.0;
@@ -770,8 +794,11 @@ void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double 
     for (std::size_t j = 0; j < m; ++j) {
       AxleCursor& c = cursors[j];
       if (c.reach <= x + c.reachTol) {
+        // Stations the axle reaches at one lead within their tolerance (the rounding of x - o
+        // where the offset is far longer than the records are apart) it reads as one: from before
+        // the first record of the first, from after the last of the last.
+        c.first = c.next;
         do {
-          c.first = c.next;
           c.last = stationLast(c.next);
           c.next = c.last + 1;
           aim(c, j);
@@ -1472,7 +1499,10 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchExclusiveSpans(con
     const double rearFrom = std::min(rear.offBefore, rearTo);
     const double rearBound = scoreBound(rear, rearFrom, rearTo, nullptr);
     if (scoreBound(front, frontFrom, frontTo, nullptr) + rearBound + slack < bar) continue;
+    // The front set's last axle stands on no record before the support, however near.
+    trailFloor_ = s;
     const ExactBest f = searchSingle(front, frontFrom, frontTo, true, false, bar - rearBound - slack);
+    trailFloor_ = -kInfinity;
     if (!f.found) continue;
     // The rear set's lead axle stands on no record past the support, however near.
     leadLimit_ = s;
@@ -1482,13 +1512,14 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchExclusiveSpans(con
     if (improves(best, f.score + r.score, f.lead, r.lead, floor)) {
       best = {true, f.score + r.score, f.lead, r.lead, f.frontAfter, r.frontAfter};
       best.rearLimit = s;
+      best.frontFloor = s;
     }
   }
   return best;
 }
 
 void InfluenceLoaderEngine::recordSet(const AxleGroup& group, double lead, bool after, TruckResponse& out,
-                                      double limit) const {
+                                      double limit, double floor) const {
   const std::size_t m = group.weights.size();
   out.truck = nullptr;
   out.forward = true;
@@ -1502,7 +1533,8 @@ void InfluenceLoaderEngine::recordSet(const AxleGroup& group, double lead, bool 
     const double position = lead + group.offsets[j];
     int counted = 0;
     const double contribution =
-        group.weights[j] * readSide(lead, group.offsets[j], after, counted, j == 0 ? limit : kInfinity);
+        group.weights[j] * readSide(lead, group.offsets[j], after, counted, j == 0 ? limit : kInfinity,
+                                    j + 1 == m ? floor : -kInfinity);
     out.axleResponses[j] = contribution;
     out.axlePositions[j] = position;
     out.axleCounted[j] = counted;
@@ -1512,7 +1544,7 @@ void InfluenceLoaderEngine::recordSet(const AxleGroup& group, double lead, bool 
 }
 
 void InfluenceLoaderEngine::recordExact(const ExactBest& best, TruckResponse& out) {
-  recordSet(front_, best.lead, best.frontAfter, out);
+  recordSet(front_, best.lead, best.frontAfter, out, kInfinity, best.frontFloor);
   if (!twoSets_ || rear_.empty()) return;
   recordSet(rear_, best.rearLead, best.rearAfter, rearRecord_, best.rearLimit);
   out.value += rearRecord_.value;

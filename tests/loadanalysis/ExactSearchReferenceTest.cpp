@@ -113,14 +113,19 @@ struct Reader {
     return k;
   }
   // What an axle at offset from the lead reads with the lead at lead, arriving from after it or
-  // from before it.
-  double read(double lead, double offset, bool after, double limit = kInf) const {
+  // from before it; it stands on no station that ends before floor (a position).
+  double read(double lead, double offset, bool after, double limit = kInf, double floor = -kInf) const {
     const long found = stationAt(lead, offset, limit);
     if (found < 0) return 0.0;
     const std::size_t k = static_cast<std::size_t>(found);
-    const auto& [s, e] = stations[k];
+    const auto e = stations[k].second;
+    // Stations before it that the axle reaches within their tolerance of the lead too are read as
+    // one with it: the lead's rounding tells them apart no better.
+    std::size_t g = k;
+    while (g > 0 && x[stations[g - 1].first] - offset >= lead - tols[g - 1]) --g;
+    const std::size_t s = stations[g].first;
     const double p = lead + offset;
-    if (lead <= x[e] - offset + tols[k]) {
+    if (lead <= x[e] - offset + tols[k] && x[e] >= floor) {
       if (after) return e + 1 == x.size() ? 0.0 : part(y[e]);
       return s == 0 ? 0.0 : part(y[s]);
     }
@@ -162,11 +167,13 @@ class Reference {
   Reference(const Reader& line, int sense, std::vector<double> supports)
       : line_(line), sign_(sense == 0 ? 1.0 : -1.0), supports_(std::move(supports)) {}
 
-  // The set's score with its lead at lead; its lead axle never stands on a record past limit.
-  double score(const RefSet& s, double lead, bool after, double limit = kInf) const {
+  // The set's score with its lead at lead; its lead axle never stands on a record past limit, its
+  // last on none before floor.
+  double score(const RefSet& s, double lead, bool after, double limit = kInf, double floor = -kInf) const {
     double v = 0.0;
     for (std::size_t j = 0; j < s.weights.size(); ++j)
-      v += sign_ * s.weights[j] * line_.read(lead, s.offsets[j], after, j == 0 ? limit : kInf);
+      v += sign_ * s.weights[j] *
+           line_.read(lead, s.offsets[j], after, j == 0 ? limit : kInf, j + 1 == s.weights.size() ? floor : -kInf);
     return v;
   }
   std::vector<double> leads(const RefSet& s) const {
@@ -185,13 +192,17 @@ class Reference {
     // A set kept at or before hi (hiBeforeOnly) stands there exactly: its lead axle at hi at most,
     // never on a record past it however near.
     const double limit = hiBeforeOnly ? hi : kInf;
+    // A set kept at or past lo (loAfterOnly) has its last axle at lo's position at least, on no
+    // record before it however near.
+    const double floor = loAfterOnly && !s.offsets.empty() ? lo + s.offsets.back() : -kInf;
     for (double x : cands) {
       if (x < lo - tol || x > hi + (hiBeforeOnly ? 0.0 : tol)) continue;
       const bool atLo = std::fabs(x - lo) <= 2 * tol;
       // A set kept at or before hi never arrives from after a station that reaches past it.
       const bool atHi = std::fabs(x - hi) <= 2 * tol || (hiBeforeOnly && line_.onStationPast(x, hi));
-      if (!(loAfterOnly && atLo)) most = std::max(most, score(s, x, false, limit));
-      if (!(hiBeforeOnly && atHi)) most = std::max(most, score(s, x, true, limit));
+      if (x < lo && loAfterOnly) continue;
+      if (!(loAfterOnly && atLo)) most = std::max(most, score(s, x, false, limit, floor));
+      if (!(hiBeforeOnly && atHi)) most = std::max(most, score(s, x, true, limit, floor));
     }
     return most;
   }
@@ -269,7 +280,8 @@ class Reference {
           const double lead = found.axlePositions[j < m1 ? 0 : m1];
           const double offset = offsets[j];
           const double limit = oriented.isExclusiveSpan() && j == m1 ? found.axlePositions[j] : kInf;
-          v += weights[j] * line_.read(lead, offset, (j < m1 ? sf : sg) == 1, limit);
+          const double floor = oriented.isExclusiveSpan() && j + 1 == m1 ? found.axlePositions[j] : -kInf;
+          v += weights[j] * line_.read(lead, offset, (j < m1 ? sf : sg) == 1, limit, floor);
         }
         if (std::fabs(v - found.value) <= scale) return true;
       }
@@ -432,11 +444,21 @@ TEST_F(ExactSearchReferenceTest, OddTrucksOnIrregularLinesReachTheEnumeratedExtr
 // with a record far away, each truck each way against the enumeration. ORVALE_REFERENCE_SEEDS sets
 // how many lines (a few by default; thousands for a long run).
 TEST_F(ExactSearchReferenceTest, LinesOfRoundingsReachTheEnumeratedExtremeEachWay) {
+  // "N": lines 1 to N; "A-B": lines A to B.
   const char* asked = std::getenv("ORVALE_REFERENCE_SEEDS");
-  const unsigned seeds = asked != nullptr ? static_cast<unsigned>(std::strtoul(asked, nullptr, 10)) : 3u;
+  unsigned firstSeed = 1;
+  unsigned lastSeed = 3;
+  if (asked != nullptr) {
+    char* end = nullptr;
+    lastSeed = static_cast<unsigned>(std::strtoul(asked, &end, 10));
+    if (*end == '-') {
+      firstSeed = lastSeed;
+      lastSeed = static_cast<unsigned>(std::strtoul(end + 1, nullptr, 10));
+    }
+  }
   std::vector<LongTruck> trucks = oddTrucks();
   trucks.push_back(truck("HL-93 Design Truck"));
-  for (unsigned seed = 1; seed <= seeds; ++seed) {
+  for (unsigned seed = firstSeed; seed <= lastSeed; ++seed) {
     Oddities odd;
     odd.ulpRecords = true;
     odd.origin = seed % 2 == 0 ? 76175.3 : 0.0;
@@ -582,6 +604,11 @@ TEST_F(ExactSearchReferenceTest, RecordsRoundingsApartGiveTheValueOfARealPlaceme
     return Line{{support - 50.0, ulpsFrom(support, before), ulpsFrom(support, after), support + 50.0},
                 {0.0, 0.0, 1.0, 0.0}};
   };
+  // The same falling: 1 at the record before the support, 0 at the record after it.
+  const auto fallingOver = [&](int before, int after) {
+    return Line{{support - 50.0, ulpsFrom(support, before), ulpsFrom(support, after), support + 50.0},
+                {0.0, 1.0, 0.0, 0.0}};
+  };
   const double nan = std::numeric_limits<double>::quiet_NaN();
   struct Row {
     std::string what;
@@ -611,12 +638,20 @@ TEST_F(ExactSearchReferenceTest, RecordsRoundingsApartGiveTheValueOfARealPlaceme
        -1630.5, {}},
       {"a line shorter than a fixed spacing, from 0.3 ft", {{0.3, 9.2124}, {-54.35, 54.35}}, &fixedPair, 1, 1,
        -1630.5, {}},
+      // Two records 5 units of rounding apart, which the spacing's rounding moves onto one front
+      // lead: the 30 kip axle on the second, -54.35.
+      {"two records a spacing's rounding apart", {{1e-3, ulpsFrom(1e-3, 5), 9.2124}, {-10.0, -54.35, 54.35}},
+       &fixedPair, 1, 1, -1630.5, {}},
       // The front axle on the record past the support reads 1; the rear axle at the support reads
       // the line there, 14/16 (7/9) of the way up.
       {"a support 14 and 2 units of rounding from the records either side", straddled(-14, 2), &twoSingles, 2, 0,
        10.0 + 10.0 * 14.0 / 16.0, {support - 50.0, support, support + 50.0}},
       {"a support 7 and 2 units of rounding from the records either side", straddled(-7, 2), &twoSingles, 2, 0,
        10.0 + 10.0 * 7.0 / 9.0, {support - 50.0, support, support + 50.0}},
+      // The rear axle on the record before the support reads 1; the front axle at the support
+      // reads the line there, 7/9 of the way down to 0 (the front axle on no record before it).
+      {"a line falling over a support 2 and 7 units of rounding from the records either side", fallingOver(-2, 7),
+       &twoSingles, 2, 0, 10.0 + 10.0 * 7.0 / 9.0, {support - 50.0, support, support + 50.0}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.what);
