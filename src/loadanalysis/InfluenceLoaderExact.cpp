@@ -207,7 +207,15 @@ void InfluenceLoaderEngine::setStationTolerances(RangeTable& t) const {
   // station at most, and every station is reached at a lead of its own, so that no record's read
   // is passed over; two leads that meet only within the rounding may then be read as two, each a
   // placement a rounding from the other (what the line reads there differs by its slope times that
-  // rounding). The bounds look gap, four tolerances, past their leads.
+  // rounding). Where an axle's offset is so much longer than the records are apart that x - o
+  // rounds several stations onto one lead, that axle reads them as one station, from before at
+  // the first record and from after at the last (the sweep and firstReachedWith alike): what
+  // placements as near that lead as one likes read. The bounds look gap, four tolerances, past
+  // their leads. Knots carry the leads the sweep made them at, and the two-set sweeps read them by
+  // index (mergeVertices), never by a lead worked out again; the supports of exclusive spans are
+  // compared exactly (leadLimit_, trailFloor_). Lines whose records are farther apart than four
+  // tolerances (every line the structure gives, records at least 1e-6 ft apart) meet none of
+  // this: their stations are their jumps and every tolerance is tol.
   const std::vector<double>& X = selectedX();
   const std::size_t n = X.size();
   const double scale = n == 0 ? 0.0 : std::max(std::fabs(X.front()), std::fabs(X.back()));

@@ -419,6 +419,20 @@ class ExactSearchReferenceTest : public LibraryTest {
       EXPECT_LE(gap, length + oriented.getMaxSpacing(1) + 1e-9);
     }
   }
+
+  // Every truck in every line mode and sense, each way, against the reference.
+  void compareEveryWay(InfluenceLoaderEngine& engine, const std::vector<double>& supports,
+                       const std::vector<LongTruck>& trucks, const std::string& what) {
+    for (const LongTruck& truck : trucks)
+      for (int mode = 0; mode < 3; ++mode)
+        for (int sense = 0; sense < 2; ++sense)
+          for (bool forward : {true, false}) {
+            SCOPED_TRACE(what + " / " + truck.getName() + " / mode " + std::to_string(mode) + " sense " +
+                         std::to_string(sense) + (forward ? " forward" : " reversed"));
+            engine.selectLine(kMZ, lineModeOf(mode), senseOf(sense));
+            compareOneWay(engine, supports, truck, forward, mode, sense);
+          }
+  }
 };
 
 TEST_F(ExactSearchReferenceTest, OddTrucksOnIrregularLinesReachTheEnumeratedExtremeEachWay) {
@@ -427,16 +441,7 @@ TEST_F(ExactSearchReferenceTest, OddTrucksOnIrregularLinesReachTheEnumeratedExtr
     const Line line = randomLine(seed, Oddities{});
     const std::vector<double> supports{line.x.front(), 0.5 * (line.x.front() + line.x.back()), line.x.back()};
     auto engine = loaderOn(line, supports);
-    for (const LongTruck& truck : trucks)
-      for (int mode = 0; mode < 3; ++mode)
-        for (int sense = 0; sense < 2; ++sense)
-          for (bool forward : {true, false}) {
-            SCOPED_TRACE("seed " + std::to_string(seed) + " / " + truck.getName() + " / mode " +
-                         std::to_string(mode) + " sense " + std::to_string(sense) +
-                         (forward ? " forward" : " reversed"));
-            engine->selectLine(kMZ, lineModeOf(mode), senseOf(sense));
-            compareOneWay(*engine, supports, truck, forward, mode, sense);
-          }
+    compareEveryWay(*engine, supports, trucks, "seed " + std::to_string(seed));
   }
 }
 
@@ -468,16 +473,7 @@ TEST_F(ExactSearchReferenceTest, LinesOfRoundingsReachTheEnumeratedExtremeEachWa
     const std::size_t dense = line.x.size() - (odd.farRecord > 0.0 ? 1 : 0);
     const std::vector<double> supports{line.x.front(), 0.5 * (line.x.front() + line.x[dense - 1]), line.x.back()};
     auto engine = loaderOn(line, supports);
-    for (const LongTruck& truck : trucks)
-      for (int mode = 0; mode < 3; ++mode)
-        for (int sense = 0; sense < 2; ++sense)
-          for (bool forward : {true, false}) {
-            SCOPED_TRACE("seed " + std::to_string(seed) + " / " + truck.getName() + " / mode " +
-                         std::to_string(mode) + " sense " + std::to_string(sense) +
-                         (forward ? " forward" : " reversed"));
-            engine->selectLine(kMZ, lineModeOf(mode), senseOf(sense));
-            compareOneWay(*engine, supports, truck, forward, mode, sense);
-          }
+    compareEveryWay(*engine, supports, trucks, "seed " + std::to_string(seed));
   }
 }
 
