@@ -275,12 +275,16 @@ class Reference {
         double v = 0.0;
         for (std::size_t j = 0; j < weights.size(); ++j) {
           // Each set read from its lead axle's position (its lead), the others offset from it as
-          // the truck spaces them. The rear set of exclusive spans stands at or before the
-          // support, on no record past it.
+          // the truck spaces them.
           const double lead = found.axlePositions[j < m1 ? 0 : m1];
           const double offset = offsets[j];
-          const double limit = oriented.isExclusiveSpan() && j == m1 ? found.axlePositions[j] : kInf;
-          const double floor = oriented.isExclusiveSpan() && j + 1 == m1 ? found.axlePositions[j] : -kInf;
+          // Where an axle stands at a support, that is: the rear set's lead axle on no record
+          // past it, the front set's last on none before it.
+          const double at = found.axlePositions[j];
+          const bool onSupport =
+              oriented.isExclusiveSpan() && std::find(supports_.begin(), supports_.end(), at) != supports_.end();
+          const double limit = onSupport && j == m1 ? at : kInf;
+          const double floor = onSupport && j + 1 == m1 ? at : -kInf;
           v += weights[j] * line_.read(lead, offset, (j < m1 ? sf : sg) == 1, limit, floor);
         }
         if (std::fabs(v - found.value) <= scale) return true;
