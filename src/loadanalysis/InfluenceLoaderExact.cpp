@@ -33,11 +33,11 @@ constexpr double kStationUlps = 2.0;
 // tells them apart.
 inline bool oneStation(double a, double b) {
   const double d = b - a;
-  if (d == 0.0) return true;
   const double m = std::max(std::fabs(a), std::fabs(b));
   // A unit in the last place of m is at most m times epsilon: the test below is exact past this.
-  if (d > 2.0 * kStationUlps * std::numeric_limits<double>::epsilon() * m) return false;
-  return d <= kStationUlps * (std::nextafter(m, kInfinity) - m);
+  if (d > 2.0 * kStationUlps * std::numeric_limits<double>::epsilon() * m) [[likely]]
+    return false;
+  return d == 0.0 || d <= kStationUlps * (std::nextafter(m, kInfinity) - m);
 }
 
 // A read with the sign sought: the part of the line the mode counts.
@@ -224,14 +224,21 @@ void InfluenceLoaderEngine::setStationTolerances(RangeTable& t) const {
   t.knotTol = t.tol;
   t.firstOf.resize(n);
   t.lastOf.resize(n);
+  std::uint32_t* firstOf = t.firstOf.data();
+  std::uint32_t* lastOf = t.lastOf.data();
+  const double close = 4.0 * t.tol;
   bool closeStations = false;
+  // One pass: where a station ends, its records learn its last.
+  std::uint32_t first = 0;
   for (std::size_t i = 0; i < n; ++i) {
-    const bool joined = i > 0 && loader_exact::oneStation(X[i - 1], X[i]);
-    t.firstOf[i] = joined ? t.firstOf[i - 1] : static_cast<std::uint32_t>(i);
-    if (i > 0 && !joined && X[i] - X[i - 1] < 4.0 * t.tol) closeStations = true;
+    if (i > 0 && !loader_exact::oneStation(X[i - 1], X[i])) {
+      for (std::uint32_t k = first; k < i; ++k) lastOf[k] = static_cast<std::uint32_t>(i - 1);
+      first = static_cast<std::uint32_t>(i);
+      closeStations |= X[i] - X[i - 1] < close;
+    }
+    firstOf[i] = first;
   }
-  for (std::size_t i = n; i-- > 0;)
-    t.lastOf[i] = i + 1 < n && t.firstOf[i + 1] == t.firstOf[i] ? t.lastOf[i + 1] : static_cast<std::uint32_t>(i);
+  for (std::uint32_t k = first; k < n; ++k) lastOf[k] = static_cast<std::uint32_t>(n - 1);
   t.tols.clear();
   if (!closeStations) return;
   t.tols.assign(n, t.tol);
