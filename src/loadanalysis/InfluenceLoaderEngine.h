@@ -222,10 +222,11 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     const Node* nodes = current_.reads.nodes.data();
     int r = cellStartAt(v);
     for (int k = 0; r > 0 && nodes[r].x > v; ++k, --r)
-      if (k == kCellSteps)
-        return static_cast<std::size_t>(std::upper_bound(X.begin(), X.begin() + r, v) - X.begin());
+      if (k == kCellSteps) [[unlikely]]
+        return countByHalves(v, 0, static_cast<std::size_t>(r), false);
     for (int k = 0; nodes[r + 1].x <= v; ++k, ++r)
-      if (k == kCellSteps) return static_cast<std::size_t>(std::upper_bound(X.begin() + r, X.end(), v) - X.begin());
+      if (k == kCellSteps) [[unlikely]]
+        return countByHalves(v, static_cast<std::size_t>(r), n, false);
     return static_cast<std::size_t>(r) + 1;
   }
   std::size_t countBefore(double v) const {
@@ -236,11 +237,20 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     const Node* nodes = current_.reads.nodes.data();
     int r = cellStartAt(v);
     for (int k = 0; r > 0 && nodes[r].x >= v; ++k, --r)
-      if (k == kCellSteps)
-        return static_cast<std::size_t>(std::lower_bound(X.begin(), X.begin() + r, v) - X.begin());
+      if (k == kCellSteps) [[unlikely]]
+        return countByHalves(v, 0, static_cast<std::size_t>(r), true);
     for (int k = 0; nodes[r + 1].x < v; ++k, ++r)
-      if (k == kCellSteps) return static_cast<std::size_t>(std::lower_bound(X.begin() + r, X.end(), v) - X.begin());
+      if (k == kCellSteps) [[unlikely]]
+        return countByHalves(v, static_cast<std::size_t>(r), n, true);
     return static_cast<std::size_t>(r) + 1;
+  }
+  // The count of positions within [from, past) at or before v (before v, when strictly), plus from.
+  [[gnu::noinline]] std::size_t countByHalves(double v, std::size_t from, std::size_t past, bool strictly) const {
+    const std::vector<double>& X = selectedX();
+    const auto first = X.begin() + static_cast<std::ptrdiff_t>(from);
+    const auto last = X.begin() + static_cast<std::ptrdiff_t>(past);
+    return static_cast<std::size_t>((strictly ? std::lower_bound(first, last, v) : std::upper_bound(first, last, v)) -
+                                    X.begin());
   }
   void setFullWeights();
 

@@ -741,6 +741,10 @@ void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double 
   sweepCursors_.resize(m);
   AxleCursor* cursors = sweepCursors_.data();
   const RangeTable& range = current_.reads.range;
+  // Each station's tolerance: tol, unless stations stand close.
+  const double tolAll = range.tol;
+  const double* tols = range.tols.empty() ? nullptr : range.tols.data();
+  const auto tolAt = [&](long i) { return tols == nullptr ? tolAll : tols[i]; };
   // The lead axle stands on no record past the limit: it never reaches one. The last stands on
   // none before the floor: past one it reads the line from it.
   const double limit = leadLimit_;
@@ -749,7 +753,7 @@ void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double 
   const auto aim = [&](AxleCursor& c, std::size_t j) {
     if (c.next < n && !(j == 0 && nodes[c.next].x > limit)) {
       c.reach = nodes[c.next].x - offsets[j];
-      c.reachTol = range.tolAt(static_cast<std::size_t>(c.next));
+      c.reachTol = tolAt(c.next);
     } else {
       c.reach = kInfinity;
       c.reachTol = 0.0;
@@ -771,7 +775,7 @@ void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double 
     const double w = weights[j];
     const Node& node = nodes[c.last];
     c.stay = j + 1 == m && node.x < floor ? -kInfinity
-                                          : node.x - offset + range.tolAt(static_cast<std::size_t>(c.last));
+                                          : node.x - offset + tolAt(c.last);
     c.onBefore = c.first > 0 ? w * loader_exact::signedRead<Mode>(nodes[c.first].weighted) : 0.0;
     c.between = c.last < n - 1;
     c.onAfter = c.between ? w * loader_exact::signedRead<Mode>(node.weighted) : 0.0;
