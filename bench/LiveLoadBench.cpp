@@ -52,6 +52,7 @@
 #include "root/RootLoadAnalysisFactory.h"
 #include "spec/LaneLoad.h"
 #include "spec/LongTruck.h"
+#include "spec/Specification.h"
 #include "structural/SplineModel.h"
 
 namespace {
@@ -505,7 +506,55 @@ int runEngineOnly(int spans, int rounds) {
   return 0;
 }
 
+// Every vehicle of both libraries (LRFD and LFD) at every span point, on every component's line
+// and sign, with the greatest and the least of the whole line, each truck both ways: a digest of
+// every response, so that a change of the engine can be checked to answer the program's own lines
+// exactly as before. Usage: bench_live_load --vehicles SPANS
+int runEveryVehicle(int spans) {
+  const SolvedBridge solved = solveBest(spans, 1);
+  InfluenceLoader& loader = *manager().getLoadManager()->getInfluenceLoader();
+  placeSupports(loader, *solved.model);
+  std::vector<std::unique_ptr<Specification>> libraries;
+  std::vector<LongTruck*> trucks;
+  for (const int type : {Specification::kLRFD, Specification::kLFD}) {
+    auto spec = std::make_unique<Specification>();
+    spec->markChangePending(type != spec->getSpecType());
+    spec->applyChange(type, Specification::kUS);
+    spec->resetChange();
+    for (LongTruck* truck : spec->getSpecTrucks()) trucks.push_back(truck);
+    libraries.push_back(std::move(spec));
+  }
+  Digest digest;
+  const auto start = Clock::now();
+  std::size_t searches = 0;
+  for (BridgePoint* point : spanPoints(*solved.model)) {
+    TransportInfluence request;
+    request.setPoint(point);
+    solved.structure->provideData(request);
+    Lines lines{request.takePositions(), request.takeInfluenceLines()};
+    loader.clearInfluenceLines();
+    loader.addInfluenceLines(lines.positions, lines.ordinates);
+    for (int component = 0; component < static_cast<int>(lines.ordinates.size()); ++component)
+      for (const live_search::Selection selection :
+           {live_search::Selection{live_search::LineMode::positivePart, live_search::Sense::greatest},
+            live_search::Selection{live_search::LineMode::negativePart, live_search::Sense::least},
+            live_search::Selection{live_search::LineMode::wholeLine, live_search::Sense::greatest},
+            live_search::Selection{live_search::LineMode::wholeLine, live_search::Sense::least}}) {
+        loader.selectLine(component, selection.mode, selection.sense);
+        for (LongTruck* truck : trucks) {
+          digest.add(loader.loadTruck(*truck));
+          ++searches;
+        }
+      }
+    loader.clearInfluenceLines();
+  }
+  std::printf("%d spans: %zu searches of %zu vehicles in %.2f s; digest %016llx\n", spans, searches, trucks.size(),
+              secondsSince(start), static_cast<unsigned long long>(digest.value()));
+  return 0;
+}
+
 int main(int argc, char** argv) {
+  if (argc >= 3 && std::strcmp(argv[1], "--vehicles") == 0) return runEveryVehicle(std::atoi(argv[2]));
   if (argc >= 3 && std::strcmp(argv[1], "--stage") == 0)
     return runStageOnly(std::atoi(argv[2]), argc >= 4 ? std::atoi(argv[3]) : 1);
   if (argc >= 3 && std::strcmp(argv[1], "--profile") == 0) return runProfile(std::atoi(argv[2]));

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -208,7 +210,10 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     return current_.reads.cellStarts[static_cast<std::size_t>(std::clamp(
         static_cast<int>((x - current_.reads.cellOrigin) * current_.reads.cellsPerLength), 0, last))];
   }
-  // How many selected positions stand at or before v, and before v.
+  // How many selected positions stand at or before v, and before v. The cell of v gives the start;
+  // a few records are stepped over from it, and a cell that holds more (a long station, records a
+  // rounding apart) is searched by halves, so that no count walks a station record by record.
+  static constexpr int kCellSteps = 8;
   std::size_t countNotAfter(double v) const {
     const std::vector<double>& X = selectedX();
     const std::size_t n = X.size();
@@ -216,8 +221,12 @@ class InfluenceLoaderEngine : public InfluenceLoader {
       return static_cast<std::size_t>(std::upper_bound(X.begin(), X.end(), v) - X.begin());
     const Node* nodes = current_.reads.nodes.data();
     int r = cellStartAt(v);
-    while (r > 0 && nodes[r].x > v) --r;
-    while (nodes[r + 1].x <= v) ++r;
+    for (int k = 0; r > 0 && nodes[r].x > v; ++k, --r)
+      if (k == kCellSteps) [[unlikely]]
+        return countByHalves(v, 0, static_cast<std::size_t>(r), false);
+    for (int k = 0; nodes[r + 1].x <= v; ++k, ++r)
+      if (k == kCellSteps) [[unlikely]]
+        return countByHalves(v, static_cast<std::size_t>(r), n, false);
     return static_cast<std::size_t>(r) + 1;
   }
   std::size_t countBefore(double v) const {
@@ -227,9 +236,21 @@ class InfluenceLoaderEngine : public InfluenceLoader {
       return static_cast<std::size_t>(std::lower_bound(X.begin(), X.end(), v) - X.begin());
     const Node* nodes = current_.reads.nodes.data();
     int r = cellStartAt(v);
-    while (r > 0 && nodes[r].x >= v) --r;
-    while (nodes[r + 1].x < v) ++r;
+    for (int k = 0; r > 0 && nodes[r].x >= v; ++k, --r)
+      if (k == kCellSteps) [[unlikely]]
+        return countByHalves(v, 0, static_cast<std::size_t>(r), true);
+    for (int k = 0; nodes[r + 1].x < v; ++k, ++r)
+      if (k == kCellSteps) [[unlikely]]
+        return countByHalves(v, static_cast<std::size_t>(r), n, true);
     return static_cast<std::size_t>(r) + 1;
+  }
+  // The count of positions within [from, past) at or before v (before v, when strictly), plus from.
+  [[gnu::noinline]] std::size_t countByHalves(double v, std::size_t from, std::size_t past, bool strictly) const {
+    const std::vector<double>& X = selectedX();
+    const auto first = X.begin() + static_cast<std::ptrdiff_t>(from);
+    const auto last = X.begin() + static_cast<std::ptrdiff_t>(past);
+    return static_cast<std::size_t>((strictly ? std::lower_bound(first, last, v) : std::upper_bound(first, last, v)) -
+                                    X.begin());
   }
   void setFullWeights();
 
@@ -253,11 +274,11 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // where it can stand) cannot reach the best found: a skipped stretch never holds the answer.
   // Values are compared as scores, the value for the greatest and its negative for the least.
   //
-  // Reads follow the line exactly: records that only the rounding of their coordinates tells apart
-  // make one station (decided once per selection, setStationTolerances), an axle stands on a
-  // station from the lead at which it reaches the station's first record to the lead at which it
-  // leaves its last, each within the lead tolerance, every comparison made in lead positions as
-  // the sweep makes it, and where the line jumps
+  // Reads follow the line exactly: records that only the rounding of their own coordinates tells
+  // apart make one station (decided once per selection into arrays, setStationTolerances), an axle
+  // stands on a station from the lead at which it reaches the station's first record to the lead
+  // at which it leaves its last, each within the station's lead tolerance, every comparison made in
+  // lead positions as the sweep makes it, and where the line jumps
   // there (or at an end of the line, past which it reads nothing) every axle of a set reads the
   // side the set arrives from: a value that placements reach or come as near to as one likes.
   // The table holds the greatest and the least of the raw weighted reads over blocks of nodes:
@@ -269,10 +290,23 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     bool valid = false;
     // The line mode the table was made for: the sign sought.
     live_search::LineMode mode = live_search::LineMode::positivePart;
-    // Records at most gap apart make one station; a lead within tol of where an axle reaches a
-    // station stands on it (setStationTolerances).
-    double gap = 0.0;
+    // Which records make one station, record by record: the first and the last record of the
+    // station that holds each (setStationTolerances).
+    std::vector<std::uint32_t> firstOf;
+    std::vector<std::uint32_t> lastOf;
+    // A lead within tolAt(i) of where an axle reaches the station of record i stands on it: tol,
+    // or where stations stand closer than four times that, a quarter of the way to the nearest
+    // (tols, empty where every station has tol). No lead stands on two stations.
     double tol = 0.0;
+    std::vector<double> tols;
+    double tolAt(std::size_t i) const { return tols.empty() ? tol : tols[i]; }
+    // The least of the stations' tolerances: how near a knot's lead a lead stands on the knot.
+    double knotTol = 0.0;
+    // How far the bounds look past the leads they bound, and the rounding of a lead they allow:
+    // a few roundings of the line's largest coordinate, never less than the tolerances.
+    double gap = 0.0;
+    // Whether the interval after node i lies within a station.
+    bool joined(std::size_t i) const { return lastOf[i] != i; }
     int levels = 0;
     std::size_t n = 0;
     std::size_t blocks = 0;
@@ -328,7 +362,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     mutable std::vector<std::size_t> reachPast;
   };
   // The best placement of a search: its score, where the lead axles stand, and from which side
-  // each set arrives there (a set on a jump reads the side it comes from, every axle the same).
+  // each set arrives there (a set on a jump reads the side it comes from, every axle the same);
+  // and the position past which the rear set's lead axle stands on no record (a support).
   struct ExactBest {
     bool found = false;
     double score = 0.0;
@@ -336,6 +371,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     double rearLead = 0.0;
     bool frontAfter = false;
     bool rearAfter = false;
+    double rearLimit = std::numeric_limits<double>::infinity();
+    // The position before which the front set's last axle stands on no record (a support).
+    double frontFloor = -std::numeric_limits<double>::infinity();
   };
   // A lead position of a set: where some axle reaches a station of the line, or an end of a swept
   // stretch. The set's score read
@@ -357,6 +395,8 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     // at which it still stands on its own (+infinity before the line).
     double reach = 0.0;
     double stay = 0.0;
+    // Within what of reach a lead stands on the next station (its tolerance).
+    double reachTol = 0.0;
     // Its weighted reads on the station from each side, and past it the node the line runs from
     // (between: whether it runs on).
     double onBefore = 0.0;
@@ -407,7 +447,28 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   LargePageVector<Knot> singleKnots_;
   LargePageVector<Knot> frontKnots_;
   LargePageVector<Knot> rearKnots_;
-  std::vector<double> pairLeads_;
+  // A vertex of a two-set search: a front lead, and the knots that put it there, carried by their
+  // index (-1: none), so that each is read as made and not found again by its lead: the front
+  // set's, and the rear set's at the least spacing (near) and at the greatest (far).
+  struct Vertex {
+    double lead;
+    int front;
+    int near;
+    int far;
+  };
+  std::vector<Vertex> pairVertices_;
+  std::vector<Vertex> vertexBuffer_;
+  // The vertices with their front leads within [lo, hi], in order and once each: the front knots,
+  // and the knots of atMin moved on by dMin and of atMax (where given) by dMax.
+  std::vector<Vertex>& mergeVertices(const LargePageVector<Knot>& front, double lo, double hi,
+                                     const LargePageVector<Knot>& atMin, double dMin,
+                                     const LargePageVector<Knot>* atMax, double dMax);
+  // The rear lead of a vertex at x (InfluenceLoaderExact.cpp, BoundedSpacing::leadOf).
+  double carriedLead(const LargePageVector<Knot>& knots, int carried, double x) const {
+    if (carried < 0) return x;
+    const double lead = knots[static_cast<std::size_t>(carried)].lead;
+    return std::fabs(x - lead) <= current_.reads.range.knotTol ? x : lead;
+  }
   LargePageVector<Knot> farKnots_;
   // The knots of one set over its leads (all of them, or those a search still asks for), the best
   // side of each, the first best of each block of them, and the greatest over runs of 2^level
@@ -434,23 +495,21 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   std::vector<std::size_t> queue_;
   void buildRangeTable();
   void setStationTolerances(RangeTable& t) const;
-  // The first and the last record of the station that holds node i.
-  long stationFirst(long i) const {
-    const double* X = selectedX().data();
-    const double gap = current_.reads.range.gap;
-    while (i > 0 && X[i] - X[i - 1] <= gap) --i;
-    return i;
-  }
-  long stationLast(long i) const {
-    const double* X = selectedX().data();
-    const long n = static_cast<long>(selectedX().size());
-    const double gap = current_.reads.range.gap;
-    while (i + 1 < n && X[i + 1] - X[i] <= gap) ++i;
-    return i;
-  }
+  // The first and the last record of the station that holds node i, as decided once per selection.
+  long stationFirst(long i) const { return current_.reads.range.firstOf[static_cast<std::size_t>(i)]; }
+  long stationLast(long i) const { return current_.reads.range.lastOf[static_cast<std::size_t>(i)]; }
   // The last node an axle at offset from the lead has reached with the lead at lead (-1: none),
-  // compared in lead positions as the sweep compares them.
-  long lastReached(double lead, double offset) const;
+  // compared in lead positions as the sweep compares them; a node past limit (a position) never.
+  long lastReached(double lead, double offset, double limit = std::numeric_limits<double>::infinity()) const;
+  // The first record of the stations an axle at offset reaches within their tolerance of the lead,
+  // at's the last of them, read as one.
+  long firstReachedWith(long at, double lead, double offset) const;
+  // The lead axle of a set swept stands on no record past this position (a support the set stays
+  // at or before), as the placement found is recorded.
+  double leadLimit_ = std::numeric_limits<double>::infinity();
+  // The last axle of a set swept stands on no record before this position (a support the set
+  // stays at or past): past such a record it reads the line from it.
+  double trailFloor_ = -std::numeric_limits<double>::infinity();
   // What an axle at offset reads with the lead at lead, arriving from before it and from after it,
   // before the sign sought, and whether it reads the line from each side: on a station the node
   // on that side (nothing past an end of the line), else the line between the stations.
@@ -460,9 +519,13 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     bool onBefore = false;
     bool onAfter = false;
   };
-  void rawSides(double lead, double offset, SideReads& reads) const;
+  void rawSides(double lead, double offset, SideReads& reads,
+                double limit = std::numeric_limits<double>::infinity(),
+                double floor = -std::numeric_limits<double>::infinity()) const;
   // One side of rawSides with the sign sought, counted where the axle reads the line with it.
-  double readSide(double lead, double offset, bool after, int& counted) const;
+  double readSide(double lead, double offset, bool after, int& counted,
+                  double limit = std::numeric_limits<double>::infinity(),
+                  double floor = -std::numeric_limits<double>::infinity()) const;
   // readSide from both sides at once, without the count.
   void readSides(double lead, double offset, double& before, double& after) const;
   // The last lead of the rear set of an exclusive-span truck at the support.
@@ -496,7 +559,9 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   bool searchBothWays(LongTruck& truck, double floor);
   // The full record of a found placement of the truck's sets.
   void recordExact(const ExactBest& best, TruckResponse& out);
-  void recordSet(const AxleGroup& group, double lead, bool after, TruckResponse& out) const;
+  void recordSet(const AxleGroup& group, double lead, bool after, TruckResponse& out,
+                 double limit = std::numeric_limits<double>::infinity(),
+                 double floor = -std::numeric_limits<double>::infinity()) const;
   // What rounding may add to a bound or a score.
   double boundSlack(const AxleGroup& group) const;
   ExactSet exactFront_;

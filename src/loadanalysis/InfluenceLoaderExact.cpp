@@ -23,9 +23,22 @@ constexpr double kInfinity = std::numeric_limits<double>::infinity();
 // No stretch narrower than this many lead tolerances is split: within it the sweep takes every
 // knot in turn.
 constexpr double kNarrowestTolerances = 64.0;
-// Records closer than this many times the rounding of the line's largest coordinate make one
-// station.
+// The bounds look this many roundings of the line's largest coordinate past the leads they bound.
 constexpr double kStationRoundings = 8.0;
+// Records at most this many units in the last place of the larger of their coordinates apart make
+// one station.
+constexpr double kStationUlps = 2.0;
+
+// Whether records at a and b (a <= b) make one station: only the rounding of their own coordinates
+// tells them apart.
+inline bool oneStation(double a, double b) {
+  const double d = b - a;
+  const double m = std::max(std::fabs(a), std::fabs(b));
+  // A unit in the last place of m is at most m times epsilon: the test below is exact past this.
+  if (d > 2.0 * kStationUlps * std::numeric_limits<double>::epsilon() * m) [[likely]]
+    return false;
+  return d == 0.0 || d <= kStationUlps * (std::nextafter(m, kInfinity) - m);
+}
 
 // A read with the sign sought: the part of the line the mode counts.
 template <int Mode>
@@ -92,10 +105,10 @@ inline double signedReadIn(live_search::LineMode mode, double v) {
 // after node i of n: none (up -infinity, down +infinity) within a station or past the last node.
 template <int Mode, class NodeRecord>
 [[gnu::always_inline]] inline void intervalSlopes(const NodeRecord* nodes, std::size_t i, std::size_t n,
-                                                  double gap, double& up, double& down) {
+                                                  const std::uint32_t* lastOf, double& up, double& down) {
   up = -kInfinity;
   down = kInfinity;
-  if (i + 1 < n && nodes[i].nextX - nodes[i].x > gap) {
+  if (i + 1 < n && lastOf[i] == i) {
     const double w = nodes[i].weighted;
     const double w1 = nodes[i + 1].weighted;
     const double slope = nodes[i].slope;
@@ -151,7 +164,7 @@ void fillRangeTable(const NodeRecord* nodes, std::size_t n, Table& t) {
       low = std::min(low, w);
       signKept &= signedRead<Mode>(w) == w;
       // The step onto the line at its start, and the steps within stations.
-      if (i == 0 || nodes[i].x - nodes[i - 1].x <= t.gap) [[unlikely]] {
+      if (i == 0 || t.joined(i - 1)) [[unlikely]] {
         const double step = i == 0 ? signedRead<Mode>(w) : signedRead<Mode>(w) - signedRead<Mode>(nodes[i - 1].weighted);
         rises += std::max(step, 0.0);
         falls += std::max(-step, 0.0);
@@ -161,7 +174,7 @@ void fillRangeTable(const NodeRecord* nodes, std::size_t n, Table& t) {
       }
       double up = 0.0;
       double down = 0.0;
-      intervalSlopes<Mode>(nodes, i, n, t.gap, up, down);
+      intervalSlopes<Mode>(nodes, i, n, t.lastOf.data(), up, down);
       slopeMost = std::max(slopeMost, up);
       slopeLeast = std::min(slopeLeast, down);
     }
@@ -180,28 +193,79 @@ void fillRangeTable(const NodeRecord* nodes, std::size_t n, Table& t) {
 }  // namespace loader_exact
 
 void InfluenceLoaderEngine::setStationTolerances(RangeTable& t) const {
-  // Records stand at one station when only the rounding of their coordinates tells them apart:
-  // a few units in the last place of the largest coordinate, however far from the origin the
-  // line lies. A lead within a quarter of that of where an axle reaches a station stands on it:
-  // more than the lead's own rounding, and less than half the way to any other station, so no
-  // lead stands on two.
+  // Records stand at one station when only the rounding of their own coordinates tells them apart:
+  // at most kStationUlps units in the last place of the larger apart (records at one position, a
+  // jump, among them), wherever the line's other records lie. Decided here once per selection,
+  // record by record, so that the search finds a station's ends in one step and never by value.
+  //
+  // A lead stands on a station when it lies within the station's tolerance of where an axle
+  // reaches it. A lead x - o is one rounding off (half a unit in the last place of the lead, at
+  // most epsilon times the largest coordinate the axles reach); two leads that meet in exact
+  // arithmetic, two. tol, two roundings of the line's largest coordinate, covers that for axles no
+  // farther from their lead than the line is long. Where stations stand closer than four times
+  // tol, a station's tolerance is a quarter of the way to the nearest: a lead then stands on one
+  // station at most, and every station is reached at a lead of its own, so that no record's read
+  // is passed over; two leads that meet only within the rounding may then be read as two, each a
+  // placement a rounding from the other (what the line reads there differs by its slope times that
+  // rounding). Where an axle's offset is so much longer than the records are apart that x - o
+  // rounds several stations onto one lead, that axle reads them as one station, from before at
+  // the first record and from after at the last (the sweep and firstReachedWith alike): what
+  // placements as near that lead as one likes read. The bounds look gap, four tolerances, past
+  // their leads. Knots carry the leads the sweep made them at, and the two-set sweeps read them by
+  // index (mergeVertices), never by a lead worked out again; the supports of exclusive spans are
+  // compared exactly (leadLimit_, trailFloor_). Lines whose records are farther apart than four
+  // tolerances (every line the structure gives, records at least 1e-6 ft apart) meet none of
+  // this: their stations are their jumps and every tolerance is tol.
   const std::vector<double>& X = selectedX();
-  const double scale = X.empty() ? 0.0 : std::max(std::fabs(X.front()), std::fabs(X.back()));
+  const std::size_t n = X.size();
+  const double scale = n == 0 ? 0.0 : std::max(std::fabs(X.front()), std::fabs(X.back()));
   t.gap = loader_exact::kStationRoundings * std::numeric_limits<double>::epsilon() * scale;
   t.tol = 0.25 * t.gap;
+  t.knotTol = t.tol;
+  t.firstOf.resize(n);
+  t.lastOf.resize(n);
+  std::uint32_t* firstOf = t.firstOf.data();
+  std::uint32_t* lastOf = t.lastOf.data();
+  const double close = 4.0 * t.tol;
+  bool closeStations = false;
+  // One pass: where a station ends, its records learn its last.
+  std::uint32_t first = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (i > 0 && !loader_exact::oneStation(X[i - 1], X[i])) {
+      for (std::uint32_t k = first; k < i; ++k) lastOf[k] = static_cast<std::uint32_t>(i - 1);
+      first = static_cast<std::uint32_t>(i);
+      closeStations |= X[i] - X[i - 1] < close;
+    }
+    firstOf[i] = first;
+  }
+  for (std::uint32_t k = first; k < n; ++k) lastOf[k] = static_cast<std::uint32_t>(n - 1);
+  t.tols.clear();
+  if (!closeStations) return;
+  t.tols.assign(n, t.tol);
+  for (std::size_t first = 0; first < n;) {
+    const std::size_t last = t.lastOf[first];
+    double sep = kInfinity;
+    if (first > 0) sep = X[first] - X[first - 1];
+    if (last + 1 < n) sep = std::min(sep, X[last + 1] - X[last]);
+    const double tol = std::min(t.tol, 0.25 * sep);
+    t.knotTol = std::min(t.knotTol, tol);
+    for (std::size_t i = first; i <= last; ++i) t.tols[i] = tol;
+    first = last + 1;
+  }
 }
 
 double InfluenceLoaderEngine::rearLimitAt(const ExactSet& rear, double support) const {
-  // A station at the support whose last record lies past it stands on both sides: the rear set's
-  // lead may reach it only arriving from before, at its first record.
+  // The rear set's lead axle stands at the support at most, and on no record past it however near
+  // (its position is its lead, with no rounding). A station at the support whose last record lies
+  // past it stands on both sides: the lead may reach it only arriving from before, at its first
+  // record.
   const std::vector<double>& X = selectedX();
   const double offset = rear.group->offsets.empty() ? 0.0 : rear.group->offsets.front();
-  const long at = lastReached(support, offset);
+  const long at = lastReached(support, offset, support + offset);
   if (at < 0) return support;
   const long first = stationFirst(at);
   const long last = stationLast(at);
-  if (X[last] - offset > support && X[first] - offset <= support + current_.reads.range.tol)
-    return std::min(support, X[first] - offset);
+  if (X[last] - offset > support) return std::min(support, X[first] - offset);
   return support;
 }
 
@@ -260,7 +324,7 @@ void tableSlopes(const Table& t, const NodeRecord* nodes, std::size_t lo, std::s
       // The read's slope is the line's own along every interval outside the stations.
       past = std::min(past, t.n > 0 ? t.n - 1 : 0);
       for (std::size_t i = from; i < past; ++i) {
-        if (nodes[i].nextX - nodes[i].x > t.gap) {
+        if (!t.joined(i)) {
           most = std::max(most, nodes[i].slope);
           least = std::min(least, nodes[i].slope);
         }
@@ -270,7 +334,7 @@ void tableSlopes(const Table& t, const NodeRecord* nodes, std::size_t lo, std::s
     for (std::size_t i = from; i < past; ++i) {
       double up = 0.0;
       double down = 0.0;
-      intervalSlopes<Mode>(nodes, i, t.n, t.gap, up, down);
+      intervalSlopes<Mode>(nodes, i, t.n, t.lastOf.data(), up, down);
       most = std::max(most, up);
       least = std::min(least, down);
     }
@@ -360,29 +424,46 @@ void InfluenceLoaderEngine::RangeTable::stepsBefore(std::size_t k, double& rises
   falls = fallsThrough[j];
 }
 
-long InfluenceLoaderEngine::lastReached(double lead, double offset) const {
-  // Decided in lead positions, as the sweep's cursors decide it: the position the index finds
-  // only starts the look, so that a lead within rounding of a station never reads another.
+long InfluenceLoaderEngine::lastReached(double lead, double offset, double limit) const {
+  // Decided in lead positions, as the sweep's cursors decide it, each station within its own
+  // tolerance: the position the index finds only starts the look, so that a lead within rounding
+  // of a station never reads another.
   const std::vector<double>& X = selectedX();
   const long n = static_cast<long>(X.size());
-  const double tol = current_.reads.range.tol;
-  long at = static_cast<long>(countNotAfter(lead + offset + 2.0 * tol)) - 1;
-  while (at >= 0 && X[at] - offset > lead + tol) --at;
-  while (at + 1 < n && X[at + 1] - offset <= lead + tol) ++at;
+  const RangeTable& t = current_.reads.range;
+  long at = static_cast<long>(countNotAfter(lead + offset + 2.0 * t.tol)) - 1;
+  while (at >= 0 && (X[at] - offset > lead + t.tolAt(static_cast<std::size_t>(at)) || X[at] > limit)) --at;
+  while (at + 1 < n && X[at + 1] - offset <= lead + t.tolAt(static_cast<std::size_t>(at + 1)) && X[at + 1] <= limit)
+    ++at;
   return at;
 }
 
-void InfluenceLoaderEngine::rawSides(double lead, double offset, SideReads& reads) const {
+long InfluenceLoaderEngine::firstReachedWith(long at, double lead, double offset) const {
+  // The stations before at's that the axle reaches within their tolerance of the lead too: the
+  // sweep reads them as one with at's (the lead's rounding tells them apart no better).
+  const std::vector<double>& X = selectedX();
+  const RangeTable& t = current_.reads.range;
+  long first = stationFirst(at);
+  while (first > 0) {
+    const long before = stationFirst(first - 1);
+    if (X[before] - offset < lead - t.tolAt(static_cast<std::size_t>(before))) break;
+    first = before;
+  }
+  return first;
+}
+
+void InfluenceLoaderEngine::rawSides(double lead, double offset, SideReads& reads, double limit,
+                                     double floor) const {
   const std::vector<double>& X = selectedX();
   const long n = static_cast<long>(X.size());
   reads = SideReads();
   if (n == 0) return;
-  const long at = lastReached(lead, offset);
+  const long at = lastReached(lead, offset, limit);
   if (at < 0) return;
-  const long first = stationFirst(at);
+  const long first = firstReachedWith(at, lead, offset);
   const long last = stationLast(at);
   const Node* nodes = current_.reads.nodes.data();
-  if (lead <= X[last] - offset + current_.reads.range.tol) {
+  if (lead <= X[last] - offset + current_.reads.range.tolAt(static_cast<std::size_t>(last)) && X[last] >= floor) {
     // On the station: the side the axle comes from; past an end of the line it reads nothing.
     if (first != 0) reads = {nodes[first].weighted, reads.after, true, false};
     if (last != n - 1) {
@@ -396,9 +477,10 @@ void InfluenceLoaderEngine::rawSides(double lead, double offset, SideReads& read
   reads = {v, v, true, true};
 }
 
-double InfluenceLoaderEngine::readSide(double lead, double offset, bool after, int& counted) const {
+double InfluenceLoaderEngine::readSide(double lead, double offset, bool after, int& counted, double limit,
+                                       double floor) const {
   SideReads reads;
-  rawSides(lead, offset, reads);
+  rawSides(lead, offset, reads, limit, floor);
   const double v = after ? reads.after : reads.before;
   counted = 0;
   if (!(after ? reads.onAfter : reads.onBefore) || !hasSign(v, lineMode_)) return 0.0;
@@ -468,8 +550,8 @@ double InfluenceLoaderEngine::scoreBound(const ExactSet& set, double from, doubl
     // Whole stations: an axle on one reads its first or its last record.
     std::size_t first = countBefore(a - gap);
     std::size_t past = countNotAfter(b + gap);
-    while (first > 0 && first < n && X[first] - X[first - 1] <= gap) --first;
-    while (past > 0 && past < n && X[past] - X[past - 1] <= gap) ++past;
+    if (first < n) first = t.firstOf[first];
+    if (past > 0 && past < n) past = t.lastOf[past - 1] + 1;
     set.reachFirst[j] = first;
     set.reachPast[j] = past;
     const std::size_t lo = first > 0 ? first - 1 : 0;
@@ -522,8 +604,8 @@ void InfluenceLoaderEngine::linearBound(const ExactSet& set, double from, double
     if (!kept) {
       first = countBefore(a - gap);
       past = countNotAfter(b + gap);
-      while (first > 0 && first < n && X[first] - X[first - 1] <= gap) --first;
-      while (past > 0 && past < n && X[past] - X[past - 1] <= gap) ++past;
+      if (first < n) first = t.firstOf[first];
+      if (past > 0 && past < n) past = t.lastOf[past - 1] + 1;
     }
     double most = 0.0;
     double least = 0.0;
@@ -584,6 +666,51 @@ void InfluenceLoaderEngine::mergeInPlace(std::vector<double>& values, std::size_
 }
 
 
+std::vector<InfluenceLoaderEngine::Vertex>& InfluenceLoaderEngine::mergeVertices(
+    const LargePageVector<Knot>& front, double lo, double hi, const LargePageVector<Knot>& atMin, double dMin,
+    const LargePageVector<Knot>* atMax, double dMax) {
+  // Each vertex carries the knots it comes from, so that the sweeps read them as they were made:
+  // a rear knot moved on by a spacing and back again may lie a rounding of the sum off its lead,
+  // farther than any tolerance of the line where the spacing is longer than the line.
+  std::vector<Vertex>& vertices = pairVertices_;
+  vertices.clear();
+  for (std::size_t i = 0; i < front.size(); ++i) vertices.push_back({front[i].lead, static_cast<int>(i), -1, -1});
+  const auto byLead = [](const Vertex& a, const Vertex& b) { return a.lead < b.lead; };
+  for (int end = 0; end < (atMax != nullptr ? 2 : 1); ++end) {
+    const LargePageVector<Knot>& from = end == 0 ? atMin : *atMax;
+    const double d = end == 0 ? dMin : dMax;
+    const std::size_t merged = vertices.size();
+    for (std::size_t i = 0; i < from.size(); ++i) {
+      const double lead = from[i].lead + d;
+      if (lead >= lo && lead <= hi)
+        vertices.push_back({lead, -1, end == 0 ? static_cast<int>(i) : -1, end == 1 ? static_cast<int>(i) : -1});
+    }
+    vertexBuffer_.resize(vertices.size());
+    std::merge(vertices.begin(), vertices.begin() + static_cast<std::ptrdiff_t>(merged),
+               vertices.begin() + static_cast<std::ptrdiff_t>(merged), vertices.end(), vertexBuffer_.begin(), byLead);
+    vertices.swap(vertexBuffer_);
+  }
+  // One vertex per lead, with every knot that puts it there; but two knots of one set that the
+  // spacing's rounding moves onto one lead (knots a few roundings of the line apart, a spacing
+  // longer than they are) stay two vertices, each read as its knot was made.
+  std::size_t kept = 0;
+  for (std::size_t i = 0; i < vertices.size(); ++i) {
+    const Vertex& v = vertices[i];
+    if (kept > 0 && vertices[kept - 1].lead == v.lead) {
+      Vertex& w = vertices[kept - 1];
+      if (!(w.front >= 0 && v.front >= 0) && !(w.near >= 0 && v.near >= 0) && !(w.far >= 0 && v.far >= 0)) {
+        if (w.front < 0) w.front = v.front;
+        if (w.near < 0) w.near = v.near;
+        if (w.far < 0) w.far = v.far;
+        continue;
+      }
+    }
+    vertices[kept++] = v;
+  }
+  vertices.resize(kept);
+  return vertices;
+}
+
 // ---- One axle set, swept
 
 void InfluenceLoaderEngine::sweepSet(const ExactSet& set, double from, double to, LargePageVector<Knot>& knots) {
@@ -613,14 +740,31 @@ void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double 
   const double* weights = set.scoreWeights.data();
   sweepCursors_.resize(m);
   AxleCursor* cursors = sweepCursors_.data();
-  const double gap = current_.reads.range.gap;
-  const double tol = current_.reads.range.tol;
+  const RangeTable& range = current_.reads.range;
+  // Each station's tolerance: tol, unless stations stand close.
+  const double tolAll = range.tol;
+  const double* tols = range.tols.empty() ? nullptr : range.tols.data();
+  const auto tolAt = [&](long i) { return tols == nullptr ? tolAll : tols[i]; };
+  // The lead axle stands on no record past the limit: it never reaches one. The last stands on
+  // none before the floor: past one it reads the line from it.
+  const double limit = leadLimit_;
+  const double floor = trailFloor_;
+  // Where the axle reaches the next station, and within what of it a lead stands on it.
+  const auto aim = [&](AxleCursor& c, std::size_t j) {
+    if (c.next < n && !(j == 0 && nodes[c.next].x > limit)) {
+      c.reach = nodes[c.next].x - offsets[j];
+      c.reachTol = tolAt(c.next);
+    } else {
+      c.reach = kInfinity;
+      c.reachTol = 0.0;
+    }
+  };
   // What axle j reads from where its cursor stands until it moves on: before the line nothing,
   // on its station (up to stay) the node on the side it comes from, past it the line from the
   // station's last node, past the line's end nothing.
   const auto settle = [&](AxleCursor& c, std::size_t j) {
     const double offset = offsets[j];
-    c.reach = c.next < n ? nodes[c.next].x - offset : kInfinity;
+    aim(c, j);
     if (c.first < 0) {
       c.stay = kInfinity;
       c.onBefore = 0.0;
@@ -630,7 +774,8 @@ void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double 
     }
     const double w = weights[j];
     const Node& node = nodes[c.last];
-    c.stay = node.x - offset + tol;
+    c.stay = j + 1 == m && node.x < floor ? -kInfinity
+                                          : node.x - offset + tolAt(c.last);
     c.onBefore = c.first > 0 ? w * loader_exact::signedRead<Mode>(nodes[c.first].weighted) : 0.0;
     c.between = c.last < n - 1;
     c.onAfter = c.between ? w * loader_exact::signedRead<Mode>(node.weighted) : 0.0;
@@ -640,13 +785,13 @@ void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double 
   };
   for (std::size_t j = 0; j < m; ++j) {
     AxleCursor& c = cursors[j];
-    const long at = lastReached(from, offsets[j]);
+    const long at = lastReached(from, offsets[j], j == 0 ? limit : kInfinity);
     if (at < 0) {
       c.first = -1;
       c.last = -1;
       c.next = 0;
     } else {
-      c.first = stationFirst(at);
+      c.first = firstReachedWith(at, from, offsets[j]);
       c.last = stationLast(at);
       c.next = c.last + 1;
     }
@@ -656,24 +801,27 @@ void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double 
   // the knot is read.
   double soonest = kInfinity;
   // The score at lead x from both sides, every axle moved on to the last station it reaches
-  // within the tolerance: on it, it reads the node on the side it comes from. An axle that
-  // reads nothing adds 0.0, which leaves the sums as they are (they start at +0.0 and so are
-  // never -0.0).
+  // within the station's tolerance: on it, it reads the node on the side it comes from. Stations
+  // stand more than four of their tolerances apart, so where the lead is no coarser than the
+  // records a knot moves an axle on by one station at most, and every station has a knot of its
+  // own. An axle that reads nothing adds 0.0, which leaves the sums as they are (they start at
+  // +0.0 and so are never -0.0).
   const auto evaluate = [&](double x) {
     double before = 0.0;
     double after = 0.0;
     double next = kInfinity;
     for (std::size_t j = 0; j < m; ++j) {
       AxleCursor& c = cursors[j];
-      if (c.reach <= x + tol) {
+      if (c.reach <= x + c.reachTol) {
+        // Stations the axle reaches at one lead within their tolerance (the rounding of x - o
+        // where the offset is far longer than the records are apart) it reads as one: from before
+        // the first record of the first, from after the last of the last.
+        c.first = c.next;
         do {
-          c.first = c.next;
-          long last = c.next;
-          while (last + 1 < n && nodes[last].nextX - nodes[last].x <= gap) ++last;
-          c.last = last;
-          c.next = last + 1;
-          c.reach = c.next < n ? nodes[c.next].x - offsets[j] : kInfinity;
-        } while (c.reach <= x + tol);
+          c.last = stationLast(c.next);
+          c.next = c.last + 1;
+          aim(c, j);
+        } while (c.reach <= x + c.reachTol);
         settle(c, j);
       }
       next = std::min(next, c.reach);
@@ -696,7 +844,7 @@ void InfluenceLoaderEngine::sweepSetAs(const ExactSet& set, double from, double 
     knots.push_back(evaluate(c));
     last = c;
   }
-  if (to > last + tol) knots.push_back(evaluate(to));
+  if (to > last + range.knotTol) knots.push_back(evaluate(to));
 }
 
 template <class Bound, class Sweep>
@@ -859,6 +1007,8 @@ struct InfluenceLoaderEngine::BoundedSpacing {
   const ExactSet& rear;
   const double floor;
   const double tol;
+  // How near a knot's lead a lead reads the knot (the least of the stations' tolerances).
+  const double knotTol;
   const double dMin;
   const double dMax;
   const bool fixed;
@@ -893,6 +1043,7 @@ struct InfluenceLoaderEngine::BoundedSpacing {
         rear(rearSet),
         floor(least),
         tol(e.current_.reads.range.tol),
+        knotTol(e.current_.reads.range.knotTol),
         dMin(e.front_.length + e.minSpacing_),
         dMax(std::max(dMin, e.front_.length + e.maxSpacing_)),
         fixed(!(dMax > dMin)),
@@ -907,23 +1058,32 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     if (improves(best, score, x1, x2, floor)) best = {true, score, x1, x2, frontAfter, rearAfter};
   }
 
-  // The front leads of the vertices within [lo, hi], in order and once each: the front knots, and
-  // the rear knots of atMin moved on by dMin and of atMax (where given) by dMax.
-  std::vector<double>& vertexLeads(double lo, double hi, const LargePageVector<Knot>& atMin,
+  // The vertices with their front leads within [lo, hi], in order and once each: the front knots,
+  // and the rear knots of atMin moved on by dMin and of atMax (where given) by dMax, each with the
+  // knots that put it there (engine.mergeVertices).
+  std::vector<Vertex>& vertexLeads(double lo, double hi, const LargePageVector<Knot>& atMin,
                                    const LargePageVector<Knot>* atMax) {
-    std::vector<double>& leads = engine.pairLeads_;
-    leads.clear();
-    for (const Knot& k : F) leads.push_back(k.lead);
-    for (int end = 0; end < (atMax != nullptr ? 2 : 1); ++end) {
-      const LargePageVector<Knot>& from = end == 0 ? atMin : *atMax;
-      const double d = end == 0 ? dMin : dMax;
-      const std::size_t merged = leads.size();
-      for (const Knot& k : from)
-        if (k.lead + d >= lo && k.lead + d <= hi) leads.push_back(k.lead + d);
-      engine.mergeInPlace(leads, merged);
+    return engine.mergeVertices(F, lo, hi, atMin, dMin, atMax, dMax);
+  }
+
+  // The value of the knots at a vertex: the knot the vertex carries, read as it was made, or where
+  // it carries none, the knots read at the lead (knotValueAt), i the reading's place.
+  static void valueAt(const LargePageVector<Knot>& knots, int carried, double x, double tol, std::size_t& i,
+                      double& before, double& after) {
+    if (carried >= 0) {
+      i = static_cast<std::size_t>(carried);
+      before = knots[i].before;
+      after = knots[i].after;
+      return;
     }
-    leads.erase(std::unique(leads.begin(), leads.end()), leads.end());
-    return leads;
+    loader_exact::knotValueAt(knots, x, tol, i, before, after);
+  }
+
+  // The rear lead recorded for a vertex at x of the rear set's knots: x, unless the vertex carries a
+  // knot that x lies farther from than a knot's tolerance (the rounding of adding the spacing and
+  // taking it off again), whose own lead it is then.
+  double leadOf(const LargePageVector<Knot>& knots, int carried, double x) const {
+    return engine.carriedLead(knots, carried, x);
   }
 
   // A bound on every placement with the front lead within [lo, hi], and the stretch's candidates.
@@ -1088,18 +1248,21 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     std::size_t added = 0;
     bool nearFound = false;
     std::size_t nearBest = 0;
-    for (const double x1 : vertexLeads(lo, hi, R, &far)) {
+    for (const Vertex& v : vertexLeads(lo, hi, R, &far)) {
+      const double x1 = v.lead;
       double fb = 0.0;
       double fa = 0.0;
-      loader_exact::knotValueAt(F, x1, tol, fi, fb, fa);
+      valueAt(F, v.front, x1, knotTol, fi, fb, fa);
       const double e = x1 - dMin;
       const double s = x1 - dMax;
+      const double eLead = leadOf(R, v.near, e);
+      const double sLead = leadOf(far, v.far, s);
       double eb = 0.0;
       double ea = 0.0;
-      loader_exact::knotValueAt(R, e, tol, ei, eb, ea);
+      valueAt(R, v.near, e, knotTol, ei, eb, ea);
       double sb = 0.0;
       double sa = 0.0;
-      loader_exact::knotValueAt(far, s, tol, si, sb, sa);
+      valueAt(far, v.far, s, knotTol, si, sb, sa);
       while (fp < far.size() && far[fp].lead <= s + tol) ++fp;
       for (; added < R.size() && R[added].lead < e - tol; ++added)
         if (!nearFound || bestSide(R[added]) > bestSide(R[nearBest])) {
@@ -1107,8 +1270,8 @@ struct InfluenceLoaderEngine::BoundedSpacing {
           nearBest = added;
         }
       const double f = std::max(fb, fa);
-      consider(fb + std::max(sb, sa), x1, s, false, sa > sb);
-      consider(fa + sa, x1, s, true, true);
+      consider(fb + std::max(sb, sa), x1, sLead, false, sa > sb);
+      consider(fa + sa, x1, sLead, true, true);
       if (fp < far.size()) {
         const Knot& k = far[farBest[fp]];
         consider(f + bestSide(k), x1, k.lead, fa > fb, k.after > k.before);
@@ -1118,8 +1281,8 @@ struct InfluenceLoaderEngine::BoundedSpacing {
         const Knot& k = R[nearBest];
         consider(f + bestSide(k), x1, k.lead, fa > fb, k.after > k.before);
       }
-      consider(fb + eb, x1, e, false, false);
-      consider(fa + std::max(eb, ea), x1, e, true, ea > eb);
+      consider(fb + eb, x1, eLead, false, false);
+      consider(fa + std::max(eb, ea), x1, eLead, true, ea > eb);
     }
   }
 
@@ -1134,19 +1297,22 @@ struct InfluenceLoaderEngine::BoundedSpacing {
     std::size_t fi = 0;
     std::size_t ei = 0;
     std::size_t si = 0;
-    for (const double x1 : vertexLeads(lo, hi, R, fixed ? nullptr : &R)) {
+    for (const Vertex& v : vertexLeads(lo, hi, R, fixed ? nullptr : &R)) {
+      const double x1 = v.lead;
       double fb = 0.0;
       double fa = 0.0;
-      loader_exact::knotValueAt(F, x1, tol, fi, fb, fa);
+      valueAt(F, v.front, x1, knotTol, fi, fb, fa);
       const double e = x1 - dMin;
       const double s = x1 - dMax;
+      const double eLead = leadOf(R, v.near, e);
+      const double sLead = leadOf(R, v.far, s);
       double eb = 0.0;
       double ea = 0.0;
-      loader_exact::knotValueAt(R, e, tol, ei, eb, ea);
+      valueAt(R, v.near, e, knotTol, ei, eb, ea);
       if (fixed) {
         // One spacing: the sets move together, every axle arriving from the same side.
-        consider(fb + eb, x1, e, false, false);
-        consider(fa + ea, x1, e, true, true);
+        consider(fb + eb, x1, eLead, false, false);
+        consider(fa + ea, x1, eLead, true, true);
         continue;
       }
       while (added < R.size() && R[added].lead < e - tol) {
@@ -1157,18 +1323,18 @@ struct InfluenceLoaderEngine::BoundedSpacing {
       while (head < queue.size() && R[queue[head]].lead <= s + tol) ++head;
       double sb = 0.0;
       double sa = 0.0;
-      loader_exact::knotValueAt(R, s, tol, si, sb, sa);
+      valueAt(R, v.far, s, knotTol, si, sb, sa);
       // At the window's far end the rear set may arrive from after it only with the front set
       // arriving from after too, or from before it (the spacing shrinks from its greatest); at the
       // near end the other way round. Inside, either set from either side.
-      consider(fb + std::max(sb, sa), x1, s, false, sa > sb);
-      consider(fa + sa, x1, s, true, true);
+      consider(fb + std::max(sb, sa), x1, sLead, false, sa > sb);
+      consider(fa + sa, x1, sLead, true, true);
       if (head < queue.size()) {
         const Knot& k = R[queue[head]];
         consider(std::max(fb, fa) + bestSide(k), x1, k.lead, fa > fb, k.after > k.before);
       }
-      consider(fb + eb, x1, e, false, false);
-      consider(fa + std::max(eb, ea), x1, e, true, ea > eb);
+      consider(fb + eb, x1, eLead, false, false);
+      consider(fa + std::max(eb, ea), x1, eLead, true, ea > eb);
     }
   }
 
@@ -1241,37 +1407,32 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchUnlimitedSpacing(c
   };
   LargePageVector<Knot>& F = frontKnots_;
   LargePageVector<Knot>& R = rearKnots_;
-  std::vector<double>& leads = pairLeads_;
+  const double knotTol = current_.reads.range.knotTol;
   const auto sweepStretch = [&](double lo, double hi) {
     F.clear();
     R.clear();
     sweepSet(front, lo, hi, F);
     sweepSet(rear, covered, hi - dMin + 2.0 * tol, R);
-    leads.clear();
-    for (const Knot& k : F) leads.push_back(k.lead);
-    const std::size_t merged = leads.size();
-    for (const Knot& k : R)
-      if (k.lead + dMin >= lo && k.lead + dMin <= hi) leads.push_back(k.lead + dMin);
-    mergeInPlace(leads, merged);
-    leads.erase(std::unique(leads.begin(), leads.end()), leads.end());
     std::size_t added = 0;
     std::size_t fi = 0;
     std::size_t ei = 0;
-    for (const double x1 : leads) {
+    for (const Vertex& v : mergeVertices(F, lo, hi, R, dMin, nullptr, dMin)) {
+      const double x1 = v.lead;
       double fb = 0.0;
       double fa = 0.0;
-      loader_exact::knotValueAt(F, x1, tol, fi, fb, fa);
+      BoundedSpacing::valueAt(F, v.front, x1, knotTol, fi, fb, fa);
       const double e = x1 - dMin;
+      const double eLead = carriedLead(R, v.near, e);
       for (; added < R.size() && R[added].lead < e - tol; ++added) {
         const Knot& k = R[added];
         carry({true, std::max(k.before, k.after), k.lead, 0.0, k.after > k.before, false});
       }
       double eb = 0.0;
       double ea = 0.0;
-      loader_exact::knotValueAt(R, e, tol, ei, eb, ea);
+      BoundedSpacing::valueAt(R, v.near, e, knotTol, ei, eb, ea);
       consider(std::max(fb, fa) + behind.score, x1, behind.lead, fa > fb, behind.frontAfter);
-      consider(fb + eb, x1, e, false, false);
-      consider(fa + std::max(eb, ea), x1, e, true, ea > eb);
+      consider(fb + eb, x1, eLead, false, false);
+      consider(fa + std::max(eb, ea), x1, eLead, true, ea > eb);
     }
     for (; added < R.size() && R[added].lead <= hi - dMin - 2.0 * tol; ++added) {
       const Knot& k = R[added];
@@ -1357,17 +1518,27 @@ InfluenceLoaderEngine::ExactBest InfluenceLoaderEngine::searchExclusiveSpans(con
     const double rearFrom = std::min(rear.offBefore, rearTo);
     const double rearBound = scoreBound(rear, rearFrom, rearTo, nullptr);
     if (scoreBound(front, frontFrom, frontTo, nullptr) + rearBound + slack < bar) continue;
+    // The front set's last axle stands on no record before the support, however near.
+    trailFloor_ = s;
     const ExactBest f = searchSingle(front, frontFrom, frontTo, true, false, bar - rearBound - slack);
+    trailFloor_ = -kInfinity;
     if (!f.found) continue;
+    // The rear set's lead axle stands on no record past the support, however near.
+    leadLimit_ = s;
     const ExactBest r = searchSingle(rear, rearFrom, rearTo, false, true, bar - f.score - slack);
+    leadLimit_ = kInfinity;
     if (!r.found) continue;
-    if (improves(best, f.score + r.score, f.lead, r.lead, floor))
+    if (improves(best, f.score + r.score, f.lead, r.lead, floor)) {
       best = {true, f.score + r.score, f.lead, r.lead, f.frontAfter, r.frontAfter};
+      best.rearLimit = s;
+      best.frontFloor = s;
+    }
   }
   return best;
 }
 
-void InfluenceLoaderEngine::recordSet(const AxleGroup& group, double lead, bool after, TruckResponse& out) const {
+void InfluenceLoaderEngine::recordSet(const AxleGroup& group, double lead, bool after, TruckResponse& out,
+                                      double limit, double floor) const {
   const std::size_t m = group.weights.size();
   out.truck = nullptr;
   out.forward = true;
@@ -1380,7 +1551,9 @@ void InfluenceLoaderEngine::recordSet(const AxleGroup& group, double lead, bool 
   for (std::size_t j = 0; j < m; ++j) {
     const double position = lead + group.offsets[j];
     int counted = 0;
-    const double contribution = group.weights[j] * readSide(lead, group.offsets[j], after, counted);
+    const double contribution =
+        group.weights[j] * readSide(lead, group.offsets[j], after, counted, j == 0 ? limit : kInfinity,
+                                    j + 1 == m ? floor : -kInfinity);
     out.axleResponses[j] = contribution;
     out.axlePositions[j] = position;
     out.axleCounted[j] = counted;
@@ -1390,9 +1563,9 @@ void InfluenceLoaderEngine::recordSet(const AxleGroup& group, double lead, bool 
 }
 
 void InfluenceLoaderEngine::recordExact(const ExactBest& best, TruckResponse& out) {
-  recordSet(front_, best.lead, best.frontAfter, out);
+  recordSet(front_, best.lead, best.frontAfter, out, kInfinity, best.frontFloor);
   if (!twoSets_ || rear_.empty()) return;
-  recordSet(rear_, best.rearLead, best.rearAfter, rearRecord_);
+  recordSet(rear_, best.rearLead, best.rearAfter, rearRecord_, best.rearLimit);
   out.value += rearRecord_.value;
   out.axleResponses.insert(out.axleResponses.end(), rearRecord_.axleResponses.begin(),
                            rearRecord_.axleResponses.end());

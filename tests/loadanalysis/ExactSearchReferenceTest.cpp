@@ -4,9 +4,14 @@
 // three axle sets, exclusive spans and an unlimited spacing; each direction on its own.
 //
 // The reference reads the selected line as a truck meets it: records that only the rounding of their
-// coordinates tells apart (within 8 units of rounding of the line's largest coordinate) stand as
-// one station, and a set on a station reads the side it arrives from, every axle of the
-// set the same side (before the first record and past the last the line reads nothing). Two sets
+// own coordinates tells apart (at most two units in the last place of the larger apart, however far
+// from them the line's other records lie) stand as one station, and a set on a station reads the
+// side it arrives from, every axle of the set the same side (before the first record and past the
+// last the line reads nothing). Every comparison is made in lead positions, as the engine makes it:
+// an axle at offset o stands on a station when the lead lies within the station's tolerance of
+// where the axle reaches it (x - o), a quarter of the way to the next station at most and never
+// more than two roundings of the line's largest coordinate; so an axle whose lead is a rounding
+// coarser than the records it reaches reads the record the lead puts it on. Two sets
 // may arrive from different sides where the spacing between them allows it. It tries every lead
 // that puts an axle on a record, both sides, against every rear placement of the spacing range
 // that puts a rear axle on a record or stands at an end of the range.
@@ -39,14 +44,14 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 
 // Runs work, failing the whole run when it does not end within a generous time: a hung search
 // cannot be stopped, so the process ends with the reason.
-void withinTime(const std::string& what, const std::function<void()>& work) {
+void withinTime(const std::string& what, const std::function<void()>& work, int seconds = 60) {
   std::promise<void> done;
   std::future<void> finished = done.get_future();
   std::thread runner([&] {
     work();
     done.set_value();
   });
-  if (finished.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+  if (finished.wait_for(std::chrono::seconds(seconds)) != std::future_status::ready) {
     std::fprintf(stderr, "The search did not end: %s\n", what.c_str());
     std::fflush(stderr);
     std::_Exit(EXIT_FAILURE);
@@ -56,37 +61,71 @@ void withinTime(const std::string& what, const std::function<void()>& work) {
 
 // ---- The reference
 
+// One unit in the last place of |v|.
+double ulpOf(double v) {
+  v = std::fabs(v);
+  return std::nextafter(v, kInf) - v;
+}
+
 struct Reader {
   std::vector<double> x;
   std::vector<double> y;
   int mode = 2;
-  // The stations: first and last record of each.
+  // The stations: first and last record of each, and how near a position stands on each.
   std::vector<std::pair<std::size_t, std::size_t>> stations;
-  // Records this close make one station; a position this close to a station stands on it.
-  double gap = 0.0;
-  double tol = 0.0;
+  std::vector<double> tols;
 
   Reader(std::vector<double> xs, std::vector<double> ys, int m) : x(std::move(xs)), y(std::move(ys)), mode(m) {
     const double scale = x.empty() ? 0.0 : std::max(std::fabs(x.front()), std::fabs(x.back()));
-    gap = 8.0 * std::numeric_limits<double>::epsilon() * scale;
-    tol = 0.25 * gap;
+    const double roundings = 2.0 * std::numeric_limits<double>::epsilon() * scale;
     for (std::size_t s = 0; s < x.size();) {
       std::size_t e = s;
-      while (e + 1 < x.size() && x[e + 1] - x[e] <= gap) ++e;
+      while (e + 1 < x.size() && x[e + 1] - x[e] <= 2.0 * std::max(ulpOf(x[e]), ulpOf(x[e + 1]))) ++e;
       stations.push_back({s, e});
       s = e + 1;
     }
+    for (std::size_t k = 0; k < stations.size(); ++k) {
+      double sep = kInf;
+      if (k > 0) sep = std::min(sep, x[stations[k].first] - x[stations[k - 1].second]);
+      if (k + 1 < stations.size()) sep = std::min(sep, x[stations[k + 1].first] - x[stations[k].second]);
+      tols.push_back(std::min(roundings, 0.25 * sep));
+      tolMost = std::max(tolMost, tols.back());
+    }
   }
   double part(double v) const { return mode == 0 ? std::max(v, 0.0) : mode == 1 ? std::min(v, 0.0) : v; }
-  double read(double p, bool after) const {
-    // The last station that starts at or before p (give or take the tolerance), and the next.
-    const auto next = std::upper_bound(stations.begin(), stations.end(), p, [this](double v, const auto& st) {
-      return v < x[st.first] - tol;
-    });
-    if (next == stations.begin()) return 0.0;
-    const std::size_t k = static_cast<std::size_t>(next - stations.begin()) - 1;
-    const auto& [s, e] = stations[k];
-    if (p <= x[e] + tol) {
+  // The station an axle at offset from the lead stands on or has passed with the lead at lead,
+  // compared in lead positions (stations starting past limit, a position, never count): its
+  // number, or -1 before the line.
+  long stationAt(double lead, double offset, double limit) const {
+    // Where each station starts, less its tolerance, ascends: a quarter of the way to the next
+    // station at most.
+    std::size_t lo = 0;
+    std::size_t hi = stations.size();
+    while (lo < hi) {
+      const std::size_t mid = (lo + hi) / 2;
+      if (x[stations[mid].first] - offset <= lead + tols[mid])
+        lo = mid + 1;
+      else
+        hi = mid;
+    }
+    long k = static_cast<long>(lo) - 1;
+    while (k >= 0 && x[stations[static_cast<std::size_t>(k)].first] > limit) --k;
+    return k;
+  }
+  // What an axle at offset from the lead reads with the lead at lead, arriving from after it or
+  // from before it; it stands on no station that ends before floor (a position).
+  double read(double lead, double offset, bool after, double limit = kInf, double floor = -kInf) const {
+    const long found = stationAt(lead, offset, limit);
+    if (found < 0) return 0.0;
+    const std::size_t k = static_cast<std::size_t>(found);
+    const auto e = stations[k].second;
+    // Stations before it that the axle reaches within their tolerance of the lead too are read as
+    // one with it: the lead's rounding tells them apart no better.
+    std::size_t g = k;
+    while (g > 0 && x[stations[g - 1].first] - offset >= lead - tols[g - 1]) --g;
+    const std::size_t s = stations[g].first;
+    const double p = lead + offset;
+    if (lead <= x[e] - offset + tols[k] && x[e] >= floor) {
       if (after) return e + 1 == x.size() ? 0.0 : part(y[e]);
       return s == 0 ? 0.0 : part(y[s]);
     }
@@ -98,10 +137,15 @@ struct Reader {
   }
   // Whether a position stands on a station whose last record lies past limit.
   bool onStationPast(double p, double limit) const {
-    for (const auto& [s, e] : stations)
-      if (p >= x[s] - tol && p <= x[e] + tol) return x[e] > limit;
+    for (std::size_t k = 0; k < stations.size(); ++k) {
+      const auto& [s, e] = stations[k];
+      if (p >= x[s] - tols[k] && p <= x[e] + tols[k]) return x[e] > limit;
+    }
     return false;
   }
+  // The largest tolerance of any station.
+  double tolMost = 0.0;
+  double tol() const { return tolMost; }
 };
 
 struct RefSet {
@@ -123,9 +167,13 @@ class Reference {
   Reference(const Reader& line, int sense, std::vector<double> supports)
       : line_(line), sign_(sense == 0 ? 1.0 : -1.0), supports_(std::move(supports)) {}
 
-  double score(const RefSet& s, double lead, bool after) const {
+  // The set's score with its lead at lead; its lead axle never stands on a record past limit, its
+  // last on none before floor.
+  double score(const RefSet& s, double lead, bool after, double limit = kInf, double floor = -kInf) const {
     double v = 0.0;
-    for (std::size_t j = 0; j < s.weights.size(); ++j) v += sign_ * s.weights[j] * line_.read(lead + s.offsets[j], after);
+    for (std::size_t j = 0; j < s.weights.size(); ++j)
+      v += sign_ * s.weights[j] *
+           line_.read(lead, s.offsets[j], after, j == 0 ? limit : kInf, j + 1 == s.weights.size() ? floor : -kInf);
     return v;
   }
   std::vector<double> leads(const RefSet& s) const {
@@ -140,14 +188,21 @@ class Reference {
     std::vector<double> cands = leads(s);
     cands.push_back(lo);
     cands.push_back(hi);
-    const double tol = line_.tol;
+    const double tol = line_.tol();
+    // A set kept at or before hi (hiBeforeOnly) stands there exactly: its lead axle at hi at most,
+    // never on a record past it however near.
+    const double limit = hiBeforeOnly ? hi : kInf;
+    // A set kept at or past lo (loAfterOnly) has its last axle at lo's position at least, on no
+    // record before it however near.
+    const double floor = loAfterOnly && !s.offsets.empty() ? lo + s.offsets.back() : -kInf;
     for (double x : cands) {
-      if (x < lo - tol || x > hi + tol) continue;
+      if (x < lo - tol || x > hi + (hiBeforeOnly ? 0.0 : tol)) continue;
       const bool atLo = std::fabs(x - lo) <= 2 * tol;
       // A set kept at or before hi never arrives from after a station that reaches past it.
       const bool atHi = std::fabs(x - hi) <= 2 * tol || (hiBeforeOnly && line_.onStationPast(x, hi));
-      if (!(loAfterOnly && atLo)) most = std::max(most, score(s, x, false));
-      if (!(hiBeforeOnly && atHi)) most = std::max(most, score(s, x, true));
+      if (x < lo && loAfterOnly) continue;
+      if (!(loAfterOnly && atLo)) most = std::max(most, score(s, x, false, limit, floor));
+      if (!(hiBeforeOnly && atHi)) most = std::max(most, score(s, x, true, limit, floor));
     }
     return most;
   }
@@ -184,11 +239,11 @@ class Reference {
       std::vector<double> x2s{x1 - dMin};
       if (!unlimited) x2s.push_back(x1 - dMax);
       for (double b : rl)
-        if (b <= x1 - dMin + 2 * line_.tol && (unlimited || b >= x1 - dMax - 2 * line_.tol)) x2s.push_back(b);
+        if (b <= x1 - dMin + 2 * line_.tol() && (unlimited || b >= x1 - dMax - 2 * line_.tol())) x2s.push_back(b);
       for (double x2 : x2s) {
         const double d = x1 - x2;
-        const bool atMin = std::fabs(d - dMin) <= 4 * line_.tol;
-        const bool atMax = !unlimited && std::fabs(d - dMax) <= 4 * line_.tol;
+        const bool atMin = std::fabs(d - dMin) <= 4 * line_.tol();
+        const bool atMax = !unlimited && std::fabs(d - dMax) <= 4 * line_.tol();
         for (int sf = 0; sf < 2; ++sf)
           for (int sg = 0; sg < 2; ++sg) {
             if (fixed ? sf != sg : (atMin && sf == 0 && sg == 1) || (atMax && sf == 1 && sg == 0)) continue;
@@ -210,11 +265,28 @@ class Reference {
       weights.insert(weights.end(), w2.begin(), w2.end());
     }
     if (found.axlePositions.size() != weights.size()) return false;
+    std::vector<double> offsets = oriented.getAxlePositions(1);
+    if (oriented.getNumAxleSets() >= 2) {
+      const std::vector<double> o2 = oriented.getAxlePositions(2);
+      offsets.insert(offsets.end(), o2.begin(), o2.end());
+    }
     for (int sf = 0; sf < 2; ++sf)
       for (int sg = 0; sg < 2; ++sg) {
         double v = 0.0;
-        for (std::size_t j = 0; j < weights.size(); ++j)
-          v += weights[j] * line_.read(found.axlePositions[j], (j < m1 ? sf : sg) == 1);
+        for (std::size_t j = 0; j < weights.size(); ++j) {
+          // Each set read from its lead axle's position (its lead), the others offset from it as
+          // the truck spaces them.
+          const double lead = found.axlePositions[j < m1 ? 0 : m1];
+          const double offset = offsets[j];
+          // Where an axle stands at a support, that is: the rear set's lead axle on no record
+          // past it, the front set's last on none before it.
+          const double at = found.axlePositions[j];
+          const bool onSupport =
+              oriented.isExclusiveSpan() && std::find(supports_.begin(), supports_.end(), at) != supports_.end();
+          const double limit = onSupport && j == m1 ? at : kInf;
+          const double floor = onSupport && j + 1 == m1 ? at : -kInf;
+          v += weights[j] * line_.read(lead, offset, (j < m1 ? sf : sg) == 1, limit, floor);
+        }
         if (std::fabs(v - found.value) <= scale) return true;
       }
     return false;
@@ -234,6 +306,11 @@ struct Oddities {
   bool nearRecords = true;
   bool threeAtOne = true;
   bool zeroBesideJump = true;
+  // Records a few units in the last place after others.
+  bool ulpRecords = false;
+  // Where the line starts, and a record of ordinate 0 this far from the origin (none at 0.0).
+  double origin = 0.0;
+  double farRecord = 0.0;
 };
 
 Line randomLine(unsigned seed, const Oddities& odd) {
@@ -242,8 +319,8 @@ Line randomLine(unsigned seed, const Oddities& odd) {
   std::uniform_real_distribution<double> ordinate(-1.0, 1.0);
   std::uniform_real_distribution<double> unit(0.0, 1.0);
   Line line;
-  double x = 0.37 * unit(random);
-  const double length = 40.0 + 40.0 * unit(random);
+  double x = odd.origin + 0.37 * unit(random);
+  const double length = odd.origin + 40.0 + 40.0 * unit(random);
   while (x < length) {
     const double u = unit(random);
     const double y = ordinate(random);
@@ -262,8 +339,17 @@ Line randomLine(unsigned seed, const Oddities& odd) {
     } else if (odd.zeroBesideJump && u < 0.3) {
       line.x.push_back(x);
       line.y.push_back(0.0);
+    } else if (odd.ulpRecords && u < 0.4) {
+      double near = x;
+      for (int k = 1 + static_cast<int>(6.0 * unit(random)); k > 0; --k) near = std::nextafter(near, kInf);
+      line.x.push_back(near);
+      line.y.push_back(ordinate(random));
     }
     x += step(random);
+  }
+  if (odd.farRecord > 0.0) {
+    line.x.push_back(odd.farRecord);
+    line.y.push_back(0.0);
   }
   return line;
 }
@@ -337,6 +423,20 @@ class ExactSearchReferenceTest : public LibraryTest {
       EXPECT_LE(gap, length + oriented.getMaxSpacing(1) + 1e-9);
     }
   }
+
+  // Every truck in every line mode and sense, each way, against the reference.
+  void compareEveryWay(InfluenceLoaderEngine& engine, const std::vector<double>& supports,
+                       const std::vector<LongTruck>& trucks, const std::string& what) {
+    for (const LongTruck& truck : trucks)
+      for (int mode = 0; mode < 3; ++mode)
+        for (int sense = 0; sense < 2; ++sense)
+          for (bool forward : {true, false}) {
+            SCOPED_TRACE(what + " / " + truck.getName() + " / mode " + std::to_string(mode) + " sense " +
+                         std::to_string(sense) + (forward ? " forward" : " reversed"));
+            engine.selectLine(kMZ, lineModeOf(mode), senseOf(sense));
+            compareOneWay(engine, supports, truck, forward, mode, sense);
+          }
+  }
 };
 
 TEST_F(ExactSearchReferenceTest, OddTrucksOnIrregularLinesReachTheEnumeratedExtremeEachWay) {
@@ -345,16 +445,39 @@ TEST_F(ExactSearchReferenceTest, OddTrucksOnIrregularLinesReachTheEnumeratedExtr
     const Line line = randomLine(seed, Oddities{});
     const std::vector<double> supports{line.x.front(), 0.5 * (line.x.front() + line.x.back()), line.x.back()};
     auto engine = loaderOn(line, supports);
-    for (const LongTruck& truck : trucks)
-      for (int mode = 0; mode < 3; ++mode)
-        for (int sense = 0; sense < 2; ++sense)
-          for (bool forward : {true, false}) {
-            SCOPED_TRACE("seed " + std::to_string(seed) + " / " + truck.getName() + " / mode " +
-                         std::to_string(mode) + " sense " + std::to_string(sense) +
-                         (forward ? " forward" : " reversed"));
-            engine->selectLine(kMZ, lineModeOf(mode), senseOf(sense));
-            compareOneWay(*engine, supports, truck, forward, mode, sense);
-          }
+    compareEveryWay(*engine, supports, trucks, "seed " + std::to_string(seed));
+  }
+}
+
+// Random lines of every oddity, records a few roundings apart among them, far from the origin or
+// with a record far away, each truck each way against the enumeration. ORVALE_REFERENCE_SEEDS sets
+// how many lines (a few by default; thousands for a long run).
+TEST_F(ExactSearchReferenceTest, LinesOfRoundingsReachTheEnumeratedExtremeEachWay) {
+  // "N": lines 1 to N; "A-B": lines A to B.
+  const char* asked = std::getenv("ORVALE_REFERENCE_SEEDS");
+  unsigned firstSeed = 1;
+  unsigned lastSeed = 3;
+  if (asked != nullptr) {
+    char* end = nullptr;
+    lastSeed = static_cast<unsigned>(std::strtoul(asked, &end, 10));
+    if (*end == '-') {
+      firstSeed = lastSeed;
+      lastSeed = static_cast<unsigned>(std::strtoul(end + 1, nullptr, 10));
+    }
+  }
+  std::vector<LongTruck> trucks = oddTrucks();
+  trucks.push_back(truck("HL-93 Design Truck"));
+  for (unsigned seed = firstSeed; seed <= lastSeed; ++seed) {
+    Oddities odd;
+    odd.ulpRecords = true;
+    odd.origin = seed % 2 == 0 ? 76175.3 : 0.0;
+    const double far[] = {0.0, 1e4, 1e6};
+    odd.farRecord = odd.origin == 0.0 ? far[seed % 3] : 0.0;
+    const Line line = randomLine(1000 + seed, odd);
+    const std::size_t dense = line.x.size() - (odd.farRecord > 0.0 ? 1 : 0);
+    const std::vector<double> supports{line.x.front(), 0.5 * (line.x.front() + line.x[dense - 1]), line.x.back()};
+    auto engine = loaderOn(line, supports);
+    compareEveryWay(*engine, supports, trucks, "seed " + std::to_string(seed));
   }
 }
 
@@ -454,6 +577,141 @@ TEST_F(ExactSearchReferenceTest, NamedLinesGiveTheValueOfARealPlacement) {
       EXPECT_NEAR(found.value / kKip, row.byHand, 1e-3);
     }
   }
+}
+
+// Lines whose records lie a few roundings apart where others lie far away, or whose reads meet the
+// arithmetic of a long spacing: every value is one a placement gives, worked out by hand, each way.
+TEST_F(ExactSearchReferenceTest, RecordsRoundingsApartGiveTheValueOfARealPlacement) {
+  const LongTruck oneAxle = makeTruck("one 10 kip axle", {10.0}, {});
+  const LongTruck heavyAxle = makeTruck("one 30 kip axle", {30.0}, {});
+  const LongTruck fixedPair =
+      truckOf("30 kip, then 10 kip at 32.473 ft", {{30.0}, {10.0}}, {{}, {}}, {{32.473, 32.473}});
+  const LongTruck twoSingles = truckOf("two 10 kip axles, exclusive spans", {{10.0}, {10.0}}, {{}, {}}, {{0.0, 0.0}}, true);
+  const double designSpacing = 14.0;
+  const LongTruck designTruck = truckOf("design truck", {{8.0, 32.0}, {32.0}}, {{designSpacing}, {}}, {{14.0, 30.0}});
+  const auto ulpsFrom = [](double x, int ulps) {
+    for (; ulps > 0; --ulps) x = std::nextafter(x, kInf);
+    for (; ulps < 0; ++ulps) x = std::nextafter(x, -kInf);
+    return x;
+  };
+  // Three records d apart at 10 ft (the middle one reads 5) and one far record.
+  const auto closeTriple = [](double d, double far) {
+    return Line{{0.0, 10.0, 10.0 + d, 10.0 + 2.0 * d, 20.0, far}, {0.0, 1.0, 5.0, 1.0, 0.0, 0.0}};
+  };
+  // A line rising from 0 at the record before a support to 1 at the record after it.
+  const double support = 76275.3;
+  const auto straddled = [&](int before, int after) {
+    return Line{{support - 50.0, ulpsFrom(support, before), ulpsFrom(support, after), support + 50.0},
+                {0.0, 0.0, 1.0, 0.0}};
+  };
+  // The same falling: 1 at the record before the support, 0 at the record after it.
+  const auto fallingOver = [&](int before, int after) {
+    return Line{{support - 50.0, ulpsFrom(support, before), ulpsFrom(support, after), support + 50.0},
+                {0.0, 1.0, 0.0, 0.0}};
+  };
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  struct Row {
+    std::string what;
+    Line line;
+    const LongTruck* truck;
+    int mode;
+    int sense;
+    // The value each way (kip or kip-ft), worked out by hand; NaN where only the reference has it.
+    double byHand;
+    std::vector<double> supports;
+  };
+  std::vector<Row> rows = {
+      // The axle on the middle record: 10 x 5, whatever the far record.
+      {"records 1e-11 ft apart, a record at 1e4 ft", closeTriple(1e-11, 1e4), &oneAxle, 2, 0, 50.0, {}},
+      {"records 1e-12 ft apart, a record at 1e4 ft", closeTriple(1e-12, 1e4), &oneAxle, 2, 0, 50.0, {}},
+      {"records 2e-10 ft apart, a record at 1e6 ft", closeTriple(2e-10, 1e6), &oneAxle, 2, 0, 50.0, {}},
+      {"records 1e-11 ft apart, a record at 1e6 ft", closeTriple(1e-11, 1e6), &oneAxle, 2, 0, 50.0, {}},
+      {"records 1e-11 ft apart, a record at 1e6 ft, design truck", closeTriple(1e-11, 1e6), &designTruck, 2, 0,
+       nan, {}},
+      // An axle on either record reads 0.604: 30 x 0.604.
+      {"two records 4 units of rounding apart", {{32568.72, ulpsFrom(32568.72, 4)}, {0.604, 0.604}}, &heavyAxle, 2,
+       0, 18.12, {}},
+      // The 30 kip axle on the first record, arriving from after it, the 10 kip axle off the line,
+      // either way round: 30 x -54.35.
+      {"a line shorter than a fixed spacing", {{2.34e-11, 9.2124}, {-54.35, 54.35}}, &fixedPair, 1, 1, -1630.5, {}},
+      {"a line shorter than a fixed spacing, from 1e-6 ft", {{1e-6, 9.2124}, {-54.35, 54.35}}, &fixedPair, 1, 1,
+       -1630.5, {}},
+      {"a line shorter than a fixed spacing, from 0.3 ft", {{0.3, 9.2124}, {-54.35, 54.35}}, &fixedPair, 1, 1,
+       -1630.5, {}},
+      // Two records 5 units of rounding apart, which the spacing's rounding moves onto one front
+      // lead: the 30 kip axle on the second, -54.35.
+      {"two records a spacing's rounding apart", {{1e-3, ulpsFrom(1e-3, 5), 9.2124}, {-10.0, -54.35, 54.35}},
+       &fixedPair, 1, 1, -1630.5, {}},
+      // The front axle on the record past the support reads 1; the rear axle at the support reads
+      // the line there, 14/16 (7/9) of the way up.
+      {"a support 14 and 2 units of rounding from the records either side", straddled(-14, 2), &twoSingles, 2, 0,
+       10.0 + 10.0 * 14.0 / 16.0, {support - 50.0, support, support + 50.0}},
+      {"a support 7 and 2 units of rounding from the records either side", straddled(-7, 2), &twoSingles, 2, 0,
+       10.0 + 10.0 * 7.0 / 9.0, {support - 50.0, support, support + 50.0}},
+      // The rear axle on the record before the support reads 1; the front axle at the support
+      // reads the line there, 7/9 of the way down to 0 (the front axle on no record before it).
+      {"a line falling over a support 2 and 7 units of rounding from the records either side", fallingOver(-2, 7),
+       &twoSingles, 2, 0, 10.0 + 10.0 * 7.0 / 9.0, {support - 50.0, support, support + 50.0}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.what);
+    const std::vector<double> supports =
+        row.supports.empty() ? std::vector<double>{row.line.x.front(), row.line.x.back()} : row.supports;
+    auto engine = loaderOn(row.line, supports);
+    for (bool forward : {true, false}) {
+      SCOPED_TRACE(forward ? "forward" : "reversed");
+      engine->selectLine(kMZ, lineModeOf(row.mode), senseOf(row.sense));
+      compareOneWay(*engine, supports, *row.truck, forward, row.mode, row.sense);
+      TruckResponse found;
+      withinTime(row.what, [&] { found = engine->loadTruckOneWay(const_cast<LongTruck&>(*row.truck), forward); });
+      if (!std::isnan(row.byHand)) {
+        EXPECT_NEAR(found.value / kKip, row.byHand, 1e-9 * std::fabs(row.byHand));
+      }
+    }
+  }
+}
+
+// A station of many records a rounding apart is read at its ends in a time that does not grow with
+// the square of its records.
+TEST_F(ExactSearchReferenceTest, ALongStationIsReadAtItsEnds) {
+  const LongTruck oneAxle = makeTruck("one 50 kip axle", {50.0}, {});
+  const LongTruck designTruck = truckOf("design truck", {{8.0, 32.0}, {32.0}}, {{14.0}, {}}, {{14.0, 30.0}});
+  Line line;
+  line.x.push_back(76100.0);
+  line.y.push_back(0.0);
+  double x = 76175.0;
+  constexpr int kRecords = 100000;
+  for (int k = 0; k < kRecords; ++k) {
+    line.x.push_back(x);
+    line.y.push_back(k == 0 ? 1.0 : k + 1 == kRecords ? 0.3 : 0.5);
+    x = std::nextafter(x, kInf);
+  }
+  line.x.push_back(76250.0);
+  line.y.push_back(0.0);
+  auto engine = loaderOn(line, {line.x.front(), 76175.0, line.x.back()});
+  engine->selectLine(kMZ, LineMode::wholeLine, Sense::greatest);
+  TruckResponse found;
+  // Each search takes well under a second; record by record at every read it took minutes.
+  withinTime("one axle on a long station", [&] { found = engine->loadTruck(const_cast<LongTruck&>(oneAxle)); }, 10);
+  // The axle on the station from before: 50 x 1.0.
+  EXPECT_NEAR(found.value / kKip, 50.0, 1e-9);
+  withinTime("the design truck on a long station", [&] { found = engine->loadTruck(const_cast<LongTruck&>(designTruck)); },
+             10);
+  // The 32 kip axles on the station from before, the other 14 ft ahead on the line falling to 0 at
+  // 76,250 ft: no more than 72 x 1.0.
+  EXPECT_GT(found.value / kKip, 32.0);
+  EXPECT_LE(found.value / kKip, 72.0 + 1e-9);
+  // Every vehicle of both libraries, for the greatest and the least: a second or two in all (every
+  // count of records walking the station, it took minutes).
+  std::vector<LongTruck*> trucks = lrfd().getSpecTrucks();
+  for (LongTruck* t : lfd().getSpecTrucks()) trucks.push_back(t);
+  withinTime("every vehicle on a long station", [&] {
+    for (LongTruck* t : trucks)
+      for (int sense = 0; sense < 2; ++sense) {
+        engine->selectLine(kMZ, LineMode::wholeLine, senseOf(sense));
+        found = engine->loadTruck(*t);
+      }
+  }, 30);
 }
 
 // Lines of many records, so that the rear set's window holds a few hundred knots: the middle that
