@@ -316,6 +316,11 @@ std::string LoadManager::findValueProblem() const {
         !problem.empty())
       return problem;
   }
+  std::vector<LiveLoadVehicle*> vehicles;
+  std::vector<int> active;
+  getVehicles(vehicles, active);
+  if (std::string problem = user_vehicle_checks::emptyTruckProblem(vehicles, active); !problem.empty())
+    return problem;
   return user_vehicle_checks::vehicleProblem(getUserTrucks(), getUserLanes());
 }
 

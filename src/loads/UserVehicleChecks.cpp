@@ -5,6 +5,7 @@
 #include "model/BridgeModelChecks.h"
 #include "spec/AxleSet.h"
 #include "spec/LaneLoad.h"
+#include "spec/LiveLoadVehicle.h"
 #include "spec/LongTruck.h"
 #include "units/UnitKeys.h"
 
@@ -70,6 +71,28 @@ std::string truckProblem(const LongTruck& truck) {
 }
 
 }  // namespace
+
+std::string emptyTruckProblem(const std::vector<LiveLoadVehicle*>& vehicles, const std::vector<int>& active) {
+  for (std::size_t v = 0; v < vehicles.size() && v < active.size(); ++v) {
+    if (vehicles[v] == nullptr || active[v] == 0) continue;
+    const LiveLoadVehicle& vehicle = *vehicles[v];
+    for (int e = 0; e < vehicle.getNumEnvelopeVehicles(); ++e) {
+      const LongTruck* truck = vehicle.getLongTruck(e);
+      if (truck == nullptr) continue;
+      const std::string owner =
+          " of the truck " + quoted(truck->getName()) + ", which the vehicle " + quoted(vehicle.getName()) + " carries,";
+      const int groups = truck->getNumAxleSets();
+      if (groups == 0) return "The axle groups (AxleSets)" + owner + " must hold at least one axle; they hold no group.";
+      for (int g = 1; g <= groups; ++g) {
+        const AxleSet* set = truck->getAxleSet(g);
+        if (set != nullptr && set->getNumAxles() == 0)
+          return "The axle weights (AxleWeights) of axle group " + std::to_string(g) + owner +
+                 " must hold at least one axle; they hold none.";
+      }
+    }
+  }
+  return {};
+}
 
 std::string vehicleProblem(const std::vector<LongTruck*>& trucks, const std::vector<LaneLoad*>& lanes) {
   for (const LongTruck* truck : trucks)

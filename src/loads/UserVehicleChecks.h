@@ -4,6 +4,7 @@
 #include <vector>
 
 class LaneLoad;
+class LiveLoadVehicle;
 class LongTruck;
 
 // The user's trucks and lanes as a document holds them, checked before an analysis moves them:
@@ -17,6 +18,11 @@ namespace user_vehicle_checks {
 inline constexpr double kMostAxleWeightLb = 1.0e12;
 inline constexpr double kMostSpacingFt = 1.0e6;
 inline constexpr double kMostLaneLoadLbPerFt = 1.0e12;
+
+// The refusal of the first truck without an axle that an active vehicle carries, naming the truck,
+// its group and the vehicle; or empty. The truck editor refuses such a truck; the moving-load run
+// would carry it as nothing at all, and the entry that names it as its lane alone.
+std::string emptyTruckProblem(const std::vector<LiveLoadVehicle*>& vehicles, const std::vector<int>& active);
 
 // The refusal of the first value out of bounds, naming the vehicle and the field; or empty.
 std::string vehicleProblem(const std::vector<LongTruck*>& trucks, const std::vector<LaneLoad*>& lanes);

@@ -9,12 +9,7 @@ void AxleSet::persist(Persistence& persistence) {
   AppObject::persist(persistence);
   const bool loading = persistence.isLoading();
   if (loading) readPlaces_ = ReadPlaces{};
-  if (loading && persistence.holdsKey("AxleWeights")) {
-    persistence.transferRealList("AxleWeights", axleWeights_);
-    readPlaces_.weightsLine = persistence.lastLine();
-  } else {
-    persistence.transferRealList("AxleWeights", axleWeights_);
-  }
+  persistence.transferRealList("AxleWeights", axleWeights_);
   persistence.transferRealList("AxleSpacings", axleSpacings_);
   persistence.transferReal("AxleSpan", axleSpan_);
   if (!loading) return;

@@ -24,10 +24,9 @@ class AxleSet : public AppObject {
   // Back axle first; the span stays.
   void reverse();
 
-  // While a document is read: where the group's lists stand (0 for a key the document lacks), and
+  // While a document is read: where the group's span stands (0 for a document without one), and
   // the span as stored before it was taken as the sum of the spacings.
   struct ReadPlaces {
-    int weightsLine = 0;
     int spanLine = 0;
     bool holdsSpan = false;
     double storedSpan = 0.0;

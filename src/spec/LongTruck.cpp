@@ -7,7 +7,6 @@
 #include "core/Persistence.h"
 #include "core/PersistenceException.h"
 #include "core/PersistentDataItem.h"
-#include "spec/Specification.h"
 
 namespace {
 
@@ -20,10 +19,7 @@ std::string storedText(double value) {
 
 void LongTruck::persist(Persistence& persistence) {
   AppObject::persist(persistence);
-  const bool holdsGroups = persistence.isLoading() && persistence.holdsKey("AxleSets");
   persistence.transferValueList("AxleSets", axleSets_);
-  // An empty list leaves its own line as the one read last.
-  const int groupsLine = holdsGroups && axleSets_.empty() ? persistence.lastLine() : 0;
   persistence.transferRealList("MinSpacings", minSpacings_);
   persistence.transferRealList("MaxSpacings", maxSpacings_);
   persistence.transferBool("Forward", forward_);
@@ -31,21 +27,6 @@ void LongTruck::persist(Persistence& persistence) {
   if (!persistence.isLoading()) return;
   const std::string truck = "the truck \"" + getName() + "\"";
   const auto at = [](int line) { return line > 0 ? " at line " + std::to_string(line) : std::string(); };
-  // The truck editor refuses a truck without an axle, and every group it makes holds one; the
-  // moving-load run would carry such a truck as nothing at all, and the entry that names it as a
-  // lane alone. Documents older than 0.7.8 are read as they always were.
-  const bool axlesChecked = !Specification::isFileOlderThan("0.7.8");
-  if (axlesChecked && axleSets_.empty())
-    throw PersistenceException("The axle groups (AxleSets) of " + truck + at(groupsLine) +
-                               " must hold at least one axle; they hold no group.");
-  const int count = static_cast<int>(axleSets_.size());
-  for (int g = 0; g < count && axlesChecked; ++g) {
-    const AxleSet& group = axleSets_[static_cast<std::size_t>(g)];
-    if (group.getNumAxles() == 0)
-      throw PersistenceException("The axle weights (AxleWeights) of axle group " + Persistence::indexedName(g + 1, count) +
-                                 " of " + truck + at(group.readPlaces().weightsLine) +
-                                 " must hold at least one axle; they hold none.");
-  }
   // Every reader indexes the ranges by group; a document that breaks the pairing is refused
   // here rather than read past its lists later.
   const std::size_t ranges = axleSets_.empty() ? 0 : axleSets_.size() - 1;
@@ -64,6 +45,7 @@ void LongTruck::persist(Persistence& persistence) {
   // (negative, or beyond the million feet the analysis allows) is refused before the analysis
   // naming that spacing, which is the fault to mend: the span is not held against it.
   constexpr double kMostSpacingFt = 1.0e6;
+  const int count = static_cast<int>(axleSets_.size());
   for (int g = 0; g < count; ++g) {
     const AxleSet& group = axleSets_[static_cast<std::size_t>(g)];
     const AxleSet::ReadPlaces& read = group.readPlaces();

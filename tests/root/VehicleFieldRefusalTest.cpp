@@ -95,15 +95,14 @@ TEST_F(VehicleFieldRefusalTest, ATruckCarriesAxlesAndTheSpanOfItsSpacings) {
     // Analysed as the design lane alone.
     const std::string spoilt = withUserTruck(text, group({}, {}, "0"));
     cases.push_back({"a group of no axle", spoilt,
-                     "The axle weights (AxleWeights) of axle group _1 of the truck \"Mine\" " +
-                         atLine(spoilt, "<AxleWeights Type='_' Size='0'>") +
-                         " must hold at least one axle; they hold none."});
+                     "The axle weights (AxleWeights) of axle group 1 of the truck \"Mine\", which the vehicle "
+                     "\"LRFD Design Vehicle\" carries, must hold at least one axle; they hold none."});
   }
   {
     const std::string spoilt = withUserTruck(text, "", 0);
     cases.push_back({"no axle group", spoilt,
-                     "The axle groups (AxleSets) of the truck \"Mine\" " + atLine(spoilt, "<AxleSets Type='_' Size='0'>") +
-                         " must hold at least one axle; they hold no group."});
+                     "The axle groups (AxleSets) of the truck \"Mine\", which the vehicle \"LRFD Design Vehicle\" "
+                     "carries, must hold at least one axle; they hold no group."});
   }
   for (const char* span : {"1e+308", "-5", "0", "28.01"}) {
     const std::string spoilt = withUserTruck(text, designGroup(span));
