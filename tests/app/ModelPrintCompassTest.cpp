@@ -111,5 +111,12 @@ TEST_F(ModelPrintCompassTest, TheCompassHangsFromThePrintedWindowsLowerLeftCorne
     // The sheet kept above is the one printed without the compass.
     sheet = printOnSheet(view);
     EXPECT_TRUE(sheet.image.save(QString::fromStdString((screenshotDir() / name).string())));
+    // The page as the printer gets it, at the printer's resolution, kept beside it to be looked at.
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    const std::string pdf = (screenshotDir() / name).replace_extension(".pdf").string();
+    printer.setOutputFileName(QString::fromStdString(pdf));
+    EXPECT_TRUE(view.print(printer));
   }
 }
