@@ -28,31 +28,21 @@ QRect differing(const QImage& a, const QImage& b) {
   return box;
 }
 
-class ModelPrintCompassTest : public WindowTest {
- protected:
-  ModelView& openModelView() {
-    openExample();
-    auto* view = dynamic_cast<ModelView*>(frame->getActiveView());
-    EXPECT_NE(view, nullptr);
-    return *view;
-  }
-
-  // Where a paint puts the compass: the pixels that change when the compass is left out.
-  template <typename Paint>
-  static QRect compassInk(ModelView& view, Paint paint) {
-    const QImage with = paint();
-    std::vector<std::pair<GraphicElement*, char>> hidden;
-    for (GraphicElement* element : view.getDisplayList())
-      if (view.getOwner(element) == &view.getAxesDrawing()) {
-        hidden.emplace_back(element, element->getDisplayMode());
-        element->setDisplayMode(1);
-      }
-    EXPECT_FALSE(hidden.empty());
-    const QImage without = paint();
-    for (const auto& [element, mode] : hidden) element->setDisplayMode(mode);
-    return differing(with, without);
-  }
-};
+// Where a paint puts the compass: the pixels that change when the compass is left out.
+template <typename Paint>
+QRect compassInk(ModelView& view, Paint paint) {
+  const QImage with = paint();
+  std::vector<std::pair<GraphicElement*, char>> hidden;
+  for (GraphicElement* element : view.getDisplayList())
+    if (view.getOwner(element) == &view.getAxesDrawing()) {
+      hidden.emplace_back(element, element->getDisplayMode());
+      element->setDisplayMode(1);
+    }
+  EXPECT_FALSE(hidden.empty());
+  const QImage without = paint();
+  for (const auto& [element, mode] : hidden) element->setDisplayMode(mode);
+  return differing(with, without);
+}
 
 struct Scroll {
   const char* name;
@@ -62,8 +52,13 @@ struct Scroll {
 
 }  // namespace
 
+using ModelPrintCompassTest = WindowTest;
+
 TEST_F(ModelPrintCompassTest, TheCompassHangsFromThePrintedWindowsLowerLeftCornerWhateverTheScroll) {
-  ModelView& view = openModelView();
+  openExample();
+  auto* shownView = dynamic_cast<ModelView*>(frame->getActiveView());
+  ASSERT_NE(shownView, nullptr);
+  ModelView& view = *shownView;
   for (const Scroll& scroll : {Scroll{"as opened", 1.0, false}, Scroll{"zoomed and scrolled", 4.0, true}}) {
     SCOPED_TRACE(scroll.name);
     if (scroll.zoom != 1.0) {
