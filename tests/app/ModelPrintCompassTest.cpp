@@ -1,4 +1,6 @@
+#include <QCoreApplication>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <cmath>
@@ -44,6 +46,15 @@ QRect compassInk(ModelView& view, Paint paint) {
   return differing(with, without);
 }
 
+// A click of the left button at a point of a widget, as the window system hands it over.
+void click(QWidget& widget, const QPoint& at) {
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, QPointF(at), widget.mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &event);
+  }
+}
+
 struct Scroll {
   const char* name;
   double zoom;  // 1: the view as opened
@@ -65,8 +76,14 @@ TEST_F(ModelPrintCompassTest, TheCompassHangsFromThePrintedWindowsLowerLeftCorne
       ASSERT_TRUE(view.zoomBy(scroll.zoom));
     }
     if (scroll.scrolled) {
-      view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum());
-      view.verticalScrollBar()->setValue(view.verticalScrollBar()->maximum() / 2);
+      // Paged by clicks in the bars' troughs near their far ends, as a user scrolls.
+      QScrollBar& across = *view.horizontalScrollBar();
+      QScrollBar& down = *view.verticalScrollBar();
+      for (int i = 0; i < 2; ++i) {
+        click(across, QPoint(across.width() - 30, across.height() / 2));
+        click(down, QPoint(down.width() / 2, down.height() - 30));
+      }
+      QCoreApplication::processEvents();
       ASSERT_GT(view.getScrollPosition().x(), 0);
       ASSERT_GT(view.getScrollPosition().y(), 0);
     }
