@@ -189,17 +189,24 @@ void ModelView::printInto(QPainter& painter, const QRect& area, int dpi) {
   const Point2D origin = shownSystem.getDeviceOrigin();
   system.setDeviceOrigin(Point2D(origin.getX() * enlarge, origin.getY() * enlarge));
   const QPoint scroll = getScrollPosition();
+  const Point2D canvasOffset(scroll.x() * enlarge, scroll.y() * enlarge);
   painter.save();
   painter.translate(body.topLeft());
   painter.setClipRect(QRect(QPoint(0, 0), body.size()));
   painter.scale(physical, physical);
-  painter.translate(-scroll.x() * enlarge, -scroll.y() * enlarge);
+  painter.translate(-canvasOffset.getX(), -canvasOffset.getY());
+  // What hangs from a corner of the window (the compass) hangs from the same corner of the
+  // printed picture of the window, at its size on the screen, whatever the scroll.
+  MFCScreenDevice& device = getDevice();
+  device.setCornerFrame(
+      MFCScreenDevice::CornerFrame{canvasOffset, shown.width() * enlarge, shown.height() * enlarge});
   {
     DeviceContext dc(&painter, true);
     // Fonts are made in logical units, which are screen pixels here.
     dc.setResolution(screen, screen);
     onDraw(dc);
   }
+  device.setCornerFrame(std::nullopt);
   painter.restore();
   system = shownSystem;
 }

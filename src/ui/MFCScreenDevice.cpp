@@ -68,22 +68,26 @@ void MFCScreenDevice::attach(DeviceContext* dc) {
   dc_ = dc;
 }
 
+MFCScreenDevice::CornerFrame MFCScreenDevice::currentCornerFrame() const {
+  if (cornerFrame_) return *cornerFrame_;
+  const QPoint scroll = view_ ? view_->getDeviceScrollPosition() : QPoint();
+  const QSize client = view_ ? view_->getClientSize() : QSize(0, 0);
+  return CornerFrame{Point2D(scroll.x(), scroll.y()), static_cast<double>(client.width()),
+                     static_cast<double>(client.height())};
+}
+
 Point2D MFCScreenDevice::toDevice(const Point2D& p, bool world, int corner) const {
   if (world) return getCoordinateSystem().toDevice(p);
   if (corner < 1 || corner > 4) return p;
-  const QPoint scroll = view_ ? view_->getDeviceScrollPosition() : QPoint();
-  const QSize client = view_ ? view_->getClientSize() : QSize(0, 0);
-  return DeviceCoordinateSystem::screenToDevice(p, corner, Point2D(scroll.x(), scroll.y()), client.width(),
-                                                client.height());
+  const CornerFrame frame = currentCornerFrame();
+  return DeviceCoordinateSystem::screenToDevice(p, corner, frame.scroll, frame.width, frame.height);
 }
 
 Point2D MFCScreenDevice::toWorld(const Point2D& d, bool world, int corner) const {
   if (world) return getCoordinateSystem().toWorld(d);
   if (corner < 1 || corner > 4) return d;
-  const QPoint scroll = view_ ? view_->getDeviceScrollPosition() : QPoint();
-  const QSize client = view_ ? view_->getClientSize() : QSize(0, 0);
-  return DeviceCoordinateSystem::deviceToScreen(d, corner, Point2D(scroll.x(), scroll.y()), client.width(),
-                                                client.height());
+  const CornerFrame frame = currentCornerFrame();
+  return DeviceCoordinateSystem::deviceToScreen(d, corner, frame.scroll, frame.width, frame.height);
 }
 
 bool MFCScreenDevice::selectPenAndBrush(bool filled, const GraphicStyle& style) {

@@ -45,6 +45,18 @@ class MFCScreenDevice : public ScreenDevice {
   void setView(ScrollWindow* view) { view_ = view; }
   ScrollWindow* getView() const { return view_; }
 
+  // Where elements placed from a window corner hang: the window's client area of width x height
+  // device pixels, its canvas moved by scroll. A printout sets the printed picture of the window
+  // (and the canvas offset its painter was moved by) so that such an element hangs from the
+  // picture's corner; unset, the view's own client area and scroll position serve.
+  struct CornerFrame {
+    Point2D scroll;
+    double width = 0.0;
+    double height = 0.0;
+  };
+  void setCornerFrame(const std::optional<CornerFrame>& frame) { cornerFrame_ = frame; }
+  const std::optional<CornerFrame>& getCornerFrame() const { return cornerFrame_; }
+
   bool selectPenAndBrush(bool filled, const GraphicStyle& style);
   void restorePenAndBrush(bool filled);
   // The font of a text element for the context's resolution; nothing without a context.
@@ -70,12 +82,15 @@ class MFCScreenDevice : public ScreenDevice {
     int direction;  // the escapement sign of the element's frame
   };
   Rectangle2D measureText(const GraphicText& element, DeviceContext& dc);
+  // The set corner frame, or the view's client area and scroll position.
+  CornerFrame currentCornerFrame() const;
 
   DeviceContext* dc_ = nullptr;
   // The pen and brush the current draw operation replaced.
   std::optional<PenSpec> previousPen_;
   std::optional<BrushSpec> previousBrush_;
   ScrollWindow* view_ = nullptr;
+  std::optional<CornerFrame> cornerFrame_;
   bool fontSelected_ = false;
   std::optional<LogicalFont> previousFont_;
   std::vector<FontKey> fontKeys_;
