@@ -27,6 +27,12 @@
 #include "core/CommandHistory.h"
 #include "dialogs/DlgBent.h"
 #include "dialogs/DlgColumnType.h"
+#include "dialogs/DlgLoadAddedDL.h"
+#include "dialogs/DlgLoadDead.h"
+#include "dialogs/DlgLoadLane.h"
+#include "dialogs/DlgLoadTruck.h"
+#include "dialogs/DlgLoadUser.h"
+#include "dialogs/DlgLoadVehicle.h"
 #include "dialogs/DlgMaterial.h"
 #include "dialogs/DlgPrestressCable.h"
 #include "dialogs/DlgReinfRow.h"
@@ -35,14 +41,21 @@
 #include "dialogs/DlgSpan.h"
 #include "dialogs/DlgStiffness.h"
 #include "dialogs/DlgSupport.h"
+#include "loads/AddedDeadLoad.h"
+#include "loads/DeadLoadSet.h"
 #include "loads/LaneLayout.h"
+#include "loads/LoadFactors.h"
 #include "loads/LoadManager.h"
+#include "loads/UserLoadSet.h"
 #include "model/Bent.h"
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
 #include "model/BridgeSupport.h"
 #include "model/Span.h"
 #include "root/BatchRun.h"
+#include "spec/LaneLoad.h"
+#include "spec/LiveLoadVehicle.h"
+#include "spec/LongTruck.h"
 #include "root/ErrorMessage.h"
 #include "support/TempFiles.h"
 #include "ui/WindowMessageBox.h"
@@ -58,11 +71,23 @@ struct Kind {
   // The first line that shows an object (the Supports list starts with the generated supports).
   int firstLine = 0;
   bool attaches = false;
+  // The list and its Delete where they are not the usual ones (the placed loads' at 1051 and 1075).
+  int listId = 1050;
+  int deleteId = 1074;
+  // The button that shows the user's own objects beside the library's, clicked first; 0 for none.
+  int showUser = 0;
+  // The loads' OK changes the document at once, outside the history of edits.
+  bool undoable = true;
+  // How many objects of the kind the document holds, where the test counts them: after the deletes,
+  // as many as were refused and as the dialog keeps by offering no Delete.
+  int (*count)(const LoadManager&) = nullptr;
+  int keeps = 0;
 };
 
-constexpr int kListId = 1050;
-constexpr int kDeleteId = 1074;
 constexpr int kAttachId = 1155;
+constexpr int kUserLibraryId = 1264;
+constexpr int kPlacedListId = 1051;
+constexpr int kPlacedDeleteId = 1075;
 
 const Kind kSpans{"spans", DlgSpan::kCommandId, DlgSpan::kTemplateId, 0, true};
 const Kind kBents{"bents", DlgBent::kCommandId, DlgBent::kTemplateId, 0, true};
@@ -78,6 +103,46 @@ const Kind kAllKinds[] = {
     {"prestress cables", DlgPrestressCable::kCommandId, DlgPrestressCable::kTemplateId},
     {"flexural reinforcement", DlgReinfRow::kCommandId, DlgReinfRow::kTemplateId},
     {"shear reinforcement", DlgReinfStirrup::kCommandId, DlgReinfStirrup::kTemplateId},
+};
+int placedLoadsOf(const BasicLoadSet& set) {
+  return set.getNumPlacedBasicLoads();
+}
+int userVehicles(const LoadManager& loads) {
+  std::vector<LiveLoadVehicle*> vehicles;
+  std::vector<int> active;
+  loads.getVehicles(vehicles, active);
+  return static_cast<int>(vehicles.size()) - loads.getNumSpecVehicles();
+}
+int userPlacedLoads(const LoadManager& loads) {
+  int placed = 0;
+  for (const UserLoadSet* set : loads.getUserLoadSets()) placed += placedLoadsOf(*set);
+  return placed;
+}
+
+// The load dialogs, on the example with user trucks, lanes, a vehicle and a load set added.
+const Kind kLoadKinds[] = {
+    {.what = "user trucks", .command = DlgLoadTruck::kCommandId, .templateId = DlgLoadTruck::kTemplateId,
+     .showUser = kUserLibraryId, .undoable = false,
+     .count = [](const LoadManager& loads) { return static_cast<int>(loads.getUserTrucks().size()); }},
+    {.what = "user lanes", .command = DlgLoadLane::kCommandId, .templateId = DlgLoadLane::kTemplateId,
+     .showUser = kUserLibraryId, .undoable = false,
+     .count = [](const LoadManager& loads) { return static_cast<int>(loads.getUserLanes().size()); }},
+    {.what = "live load vehicles", .command = DlgLoadVehicle::kCommandId,
+     .templateId = DlgLoadVehicle::kTemplateId, .showUser = kUserLibraryId, .undoable = false,
+     .count = userVehicles},
+    {.what = "user load sets", .command = DlgLoadUser::kCommandId, .templateId = DlgLoadUser::kTemplateId,
+     .undoable = false,
+     .count = [](const LoadManager& loads) { return static_cast<int>(loads.getUserLoadSets().size()); }},
+    {.what = "user placed loads", .command = DlgLoadUser::kCommandId, .templateId = DlgLoadUser::kTemplateId,
+     .listId = kPlacedListId, .deleteId = kPlacedDeleteId, .undoable = false, .count = userPlacedLoads,
+     // A user load set keeps its last load: that goes with the set.
+     .keeps = 1},
+    {.what = "dead loads", .command = DlgLoadDead::kCommandId, .templateId = DlgLoadDead::kTemplateId,
+     .listId = kPlacedListId, .deleteId = kPlacedDeleteId, .undoable = false,
+     .count = [](const LoadManager& loads) { return placedLoadsOf(*loads.getDeadLoadSet()); }},
+    {.what = "added dead loads", .command = DlgLoadAddedDL::kCommandId,
+     .templateId = DlgLoadAddedDL::kTemplateId, .listId = kPlacedListId, .deleteId = kPlacedDeleteId,
+     .undoable = false, .count = [](const LoadManager& loads) { return placedLoadsOf(*loads.getAddedDeadLoad()); }},
 };
 
 // The words by which a refusal names what keeps the object.
@@ -103,9 +168,12 @@ class DeleteEveryObjectTest : public main_window_test::ExampleCopyTest {
 
   // The copy of the example opened; with lanes, the rows of a user lane layout name every span,
   // bent and support first, and the cables and reinforcement (which would keep the spans on
-  // their own) are gone. The document as saved.
-  void openBridge(bool withLanes) {
+  // their own) are gone; with user loads, two user trucks and two lanes, one of each used by a
+  // user vehicle, and a user load set holding the dead and added dead loads' placed loads are added. The
+  // document as saved.
+  void openBridge(bool withLanes, bool withUserLoads = false) {
     ASSERT_NE(frame->openFromWindow(copy_), nullptr);
+    if (withUserLoads) addUserLoads();
     if (withLanes) {
       BridgeModelInput& model = input();
       while (model.getNumPrestressCables() > 0) model.removePrestressCable(0);
@@ -137,10 +205,56 @@ class DeleteEveryObjectTest : public main_window_test::ExampleCopyTest {
       LaneLayout& layout = *manager().getLoadManager()->getLaneLayout();
       layout.setDistributions("super", {super});
       layout.setDistributions("sub", {sub});
+    }
+    if (withLanes || withUserLoads) {
       ASSERT_TRUE(doc()->DoSave(copy_));
     }
     saved_ = test_support::readText(copy_);
     steps_ = history().getCount();
+  }
+
+  // The user loads, once: a later copy already holds them.
+  void addUserLoads() {
+    LoadManager& loads = *manager().getLoadManager();
+    if (!loads.getUserTrucks().empty()) return;
+    LongTruck crane;
+    crane.setName("Crane");
+    crane.addAxleSet({20000.0, 30000.0}, {14.0}, 0.0, 0.0);
+    LongTruck spare = crane;
+    spare.setName("Spare Crane");
+    loads.setUserTrucks({&crane, &spare}, {-1, -1});
+    LaneLoad crowd;
+    crowd.setName("Crowd");
+    crowd.setLaneLoadValue(500.0);
+    LaneLoad spareCrowd = crowd;
+    spareCrowd.setName("Spare Crowd");
+    loads.setUserLanes({&crowd, &spareCrowd}, {-1, -1});
+
+    LiveLoadVehicle vehicle;
+    vehicle.setName("Crane Vehicle");
+    vehicle.setVehicleCategory("PERMIT");
+    vehicle.addEnvelopeVehicle(loads.getUserTrucks()[0], true, loads.getUserLanes()[0], false, true, false,
+                               true, false, false);
+    std::vector<LiveLoadVehicle*> vehicles;
+    std::vector<int> active;
+    loads.getVehicles(vehicles, active);
+    vehicles.push_back(&vehicle);
+    active.push_back(1);
+    loads.setVehicles(vehicles, active);
+    LoadFactors& factors = *loads.getLoadFactors();
+    const int vehicleRow = factors.addUserVehicleRow();
+    factors.setUserVehicleRowName(vehicleRow, vehicle.getName());
+
+    UserLoadSet set;
+    set.setName("Jacking");
+    for (const BasicLoadSet* placed : {static_cast<const BasicLoadSet*>(loads.getDeadLoadSet()),
+                                       static_cast<const BasicLoadSet*>(loads.getAddedDeadLoad())})
+      for (int i = 0; i < placed->getNumPlacedBasicLoads(); ++i)
+        set.insertPlacedBasicLoad(placed->getBridgeObjects(i), placed->getBasicLoad(i), -1);
+    ASSERT_GT(set.getNumPlacedBasicLoads(), 1);
+    loads.setUserLoadSets({&set});
+    factors.addUserLoadSetRows();
+    factors.setUserLoadSetRowName(0, set.getName());
   }
 
   // The kind's dialog from its menu command: each line in turn chosen, detached where it stands
@@ -148,7 +262,8 @@ class DeleteEveryObjectTest : public main_window_test::ExampleCopyTest {
   void deleteEvery(const Kind& kind) {
     scriptModal(kind.templateId, [&](Dialog& window) {
       window.show();
-      auto& list = *static_cast<QListWidget*>(window.GetDlgItem(kListId));
+      if (kind.showUser != 0) input_events::clickOn(*window.GetDlgItem(kind.showUser));
+      auto& list = *static_cast<QListWidget*>(window.GetDlgItem(kind.listId));
       int line = kind.firstLine;
       for (int guard = 0; guard < 200 && line < list.count(); ++guard) {
         const int before = list.count();
@@ -156,7 +271,7 @@ class DeleteEveryObjectTest : public main_window_test::ExampleCopyTest {
         input_events::clickRow(list, line);
         if (kind.attaches && window.controlText(kAttachId) == "Detach")
           input_events::clickOn(*window.GetDlgItem(kAttachId));
-        QWidget& remove = *window.GetDlgItem(kDeleteId);
+        QWidget& remove = *window.GetDlgItem(kind.deleteId);
         if (remove.isEnabled()) input_events::clickOn(remove);
         // The last one gone leaves the list's placeholder line, which offers no Delete.
         const bool gone = list.count() < before || (line < list.count() && !remove.isEnabled() &&
@@ -199,10 +314,11 @@ class DeleteEveryObjectTest : public main_window_test::ExampleCopyTest {
 
   // Deletes every object of each kind, one kind per fresh copy, and checks what the deletes left;
   // answers every refusal shown.
-  void deleteEachKind(bool withLanes, const std::vector<Kind>& kinds, std::vector<std::string>& refusals) {
+  void deleteEachKind(bool withLanes, const std::vector<Kind>& kinds, std::vector<std::string>& refusals,
+                      bool withUserLoads = false) {
     for (const Kind& kind : kinds) {
       SCOPED_TRACE(std::string(kind.what) + (withLanes ? " with a lane layout" : ""));
-      openBridge(withLanes);
+      openBridge(withLanes, withUserLoads);
       const std::size_t shown = box.texts.size();
       deleteEvery(kind);
       for (std::size_t i = shown; i < box.texts.size(); ++i) {
@@ -210,6 +326,9 @@ class DeleteEveryObjectTest : public main_window_test::ExampleCopyTest {
         refusals.push_back(box.texts[i]);
       }
       if (HasFatalFailure()) return;
+      if (kind.count != nullptr) {
+        EXPECT_EQ(kind.count(*manager().getLoadManager()), kind.keeps + static_cast<int>(box.texts.size() - shown));
+      }
       // One OK, at most one step, whatever the dialog did.
       EXPECT_LE(history().getCount(), steps_ + 1);
       const std::string edited = path("edited.orv");
@@ -217,17 +336,22 @@ class DeleteEveryObjectTest : public main_window_test::ExampleCopyTest {
       ASSERT_TRUE(saveAs(edited));
       const std::string inMemory = reportInMemory(edited);
       EXPECT_FALSE(inMemory.empty());
+      if (!kind.undoable) {
+        EXPECT_EQ(history().getCount(), steps_);
+      }
 
-      if (history().getCount() > steps_) {
+      if (kind.undoable && history().getCount() > steps_) {
         pressUndo();
         EXPECT_EQ(history().getCount() - (history().canRedo() ? 1 : 0), steps_);
       }
-      const std::string back = path("after-undo.orv");
-      ASSERT_TRUE(saveAs(back));
-      const std::string after = test_support::readText(back);
-      const auto differ = std::mismatch(after.begin(), after.end(), saved_.begin(), saved_.end());
-      EXPECT_TRUE(after == saved_) << "first difference at " << (differ.first - after.begin()) << ": "
-                                   << std::string(differ.first, after.end()).substr(0, 200);
+      if (kind.undoable) {
+        const std::string back = path("after-undo.orv");
+        ASSERT_TRUE(saveAs(back));
+        const std::string after = test_support::readText(back);
+        const auto differ = std::mismatch(after.begin(), after.end(), saved_.begin(), saved_.end());
+        EXPECT_TRUE(after == saved_) << "first difference at " << (differ.first - after.begin()) << ": "
+                                     << std::string(differ.first, after.end()).substr(0, 200);
+      }
 
       // The saved file opened beside it, analysed under the same name.
       ASSERT_NE(frame->openFromWindow(edited), nullptr);
@@ -253,6 +377,19 @@ class DeleteEveryObjectTest : public main_window_test::ExampleCopyTest {
 TEST_F(DeleteEveryObjectTest, EveryKindOfTheExampleGoesOrIsKeptNamingItsUser) {
   std::vector<std::string> refusals;
   deleteEachKind(false, std::vector<Kind>(std::begin(kAllKinds), std::end(kAllKinds)), refusals);
+}
+
+// The loads dialogs change the document at once, with no undo: whatever their deletes leave saves
+// and reads back as the bridge edited. A user truck or lane in a vehicle stays, naming the vehicle.
+TEST_F(DeleteEveryObjectTest, EveryLoadObjectGoesOrIsKeptNamingItsUser) {
+  std::vector<std::string> refusals;
+  deleteEachKind(false, std::vector<Kind>(std::begin(kLoadKinds), std::end(kLoadKinds)), refusals, true);
+  std::vector<std::string> byVehicle;
+  for (const std::string& text : refusals)
+    if (text.find("(Crane Vehicle)") != std::string::npos) byVehicle.push_back(text);
+  ASSERT_EQ(byVehicle.size(), 2u);
+  EXPECT_EQ(byVehicle[0].rfind("This truck is used in a live load vehicle", 0), 0u) << byVehicle[0];
+  EXPECT_EQ(byVehicle[1].rfind("This lane is used in a live load vehicle", 0), 0u) << byVehicle[1];
 }
 
 TEST_F(DeleteEveryObjectTest, SpansBentsAndSupportsNamedByTheLaneLayoutAreKeptNamingTheRow) {
