@@ -11,6 +11,9 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QMessageBox>
 #include <algorithm>
 #include <filesystem>
@@ -30,6 +33,7 @@
 #include "dialogs/DlgLoadAddedDL.h"
 #include "dialogs/DlgLoadDead.h"
 #include "dialogs/DlgLoadLane.h"
+#include "dialogs/DlgLoadNumLane.h"
 #include "dialogs/DlgLoadTruck.h"
 #include "dialogs/DlgLoadUser.h"
 #include "dialogs/DlgLoadVehicle.h"
@@ -53,11 +57,14 @@
 #include "model/BridgeSupport.h"
 #include "model/Span.h"
 #include "root/BatchRun.h"
+#include "sheets/DlpLoadNumLane.h"
+#include "sheets/DlsLoadNumLane.h"
 #include "spec/LaneLoad.h"
 #include "spec/LiveLoadVehicle.h"
 #include "spec/LongTruck.h"
 #include "root/ErrorMessage.h"
 #include "support/TempFiles.h"
+#include "ui/PageView.h"
 #include "ui/WindowMessageBox.h"
 
 namespace delete_every_object_test {
@@ -82,6 +89,8 @@ struct Kind {
   // as many as were refused and as the dialog keeps by offering no Delete.
   int (*count)(const LoadManager&) = nullptr;
   int keeps = 0;
+  // The tab of the dialog's sheet that holds the list, clicked first; -1 for a dialog without one.
+  int page = -1;
 };
 
 constexpr int kAttachId = 1155;
@@ -118,6 +127,18 @@ int userPlacedLoads(const LoadManager& loads) {
   for (const UserLoadSet* set : loads.getUserLoadSets()) placed += placedLoadsOf(*set);
   return placed;
 }
+int laneLayoutRows(const LoadManager& loads, const char* list) {
+  std::vector<LaneDistrib> distributions;
+  loads.getLaneLayout()->getDistributions(list, distributions);
+  int rows = 0;
+  for (const LaneDistrib& distribution : distributions) rows += static_cast<int>(distribution.entries.size());
+  return rows;
+}
+int laneLayoutSets(const LoadManager& loads, const char* list) {
+  std::vector<LaneDistrib> distributions;
+  loads.getLaneLayout()->getDistributions(list, distributions);
+  return static_cast<int>(distributions.size());
+}
 
 // The load dialogs, on the example with user trucks, lanes, a vehicle and a load set added.
 const Kind kLoadKinds[] = {
@@ -143,6 +164,30 @@ const Kind kLoadKinds[] = {
     {.what = "added dead loads", .command = DlgLoadAddedDL::kCommandId,
      .templateId = DlgLoadAddedDL::kTemplateId, .listId = kPlacedListId, .deleteId = kPlacedDeleteId,
      .undoable = false, .count = [](const LoadManager& loads) { return placedLoadsOf(*loads.getAddedDeadLoad()); }},
+};
+// Number of LL Lanes, on the example with a user lane layout: the rows of each page (the first
+// row, the bridge begin, stays: every layout starts there), and the sets.
+const Kind kLaneLayoutKinds[] = {
+    {.what = "superstructure lane layout rows", .command = DlgLoadNumLane::kCommandId,
+     .templateId = DlgLoadNumLane::kTemplateId, .firstLine = 1, .listId = DlpLoadNumLane::IDC_LAYOUT,
+     .deleteId = DlpLoadNumLane::IDC_DELETE_ENTRY, .undoable = false,
+     .count = [](const LoadManager& loads) { return laneLayoutRows(loads, "super"); }, .keeps = 1,
+     .page = DlsLoadNumLane::kSuper},
+    {.what = "substructure lane layout rows", .command = DlgLoadNumLane::kCommandId,
+     .templateId = DlgLoadNumLane::kTemplateId, .firstLine = 1, .listId = DlpLoadNumLane::IDC_LAYOUT,
+     .deleteId = DlpLoadNumLane::IDC_DELETE_ENTRY, .undoable = false,
+     .count = [](const LoadManager& loads) { return laneLayoutRows(loads, "sub"); }, .keeps = 1,
+     .page = DlsLoadNumLane::kSub},
+    {.what = "superstructure lane layout sets", .command = DlgLoadNumLane::kCommandId,
+     .templateId = DlgLoadNumLane::kTemplateId, .listId = DlpLoadNumLane::IDC_DISTRIBUTIONS,
+     .deleteId = DlpLoadNumLane::IDC_DELETE_SET, .undoable = false,
+     .count = [](const LoadManager& loads) { return laneLayoutSets(loads, "super"); },
+     .page = DlsLoadNumLane::kSuper},
+    {.what = "substructure lane layout sets", .command = DlgLoadNumLane::kCommandId,
+     .templateId = DlgLoadNumLane::kTemplateId, .listId = DlpLoadNumLane::IDC_DISTRIBUTIONS,
+     .deleteId = DlpLoadNumLane::IDC_DELETE_SET, .undoable = false,
+     .count = [](const LoadManager& loads) { return laneLayoutSets(loads, "sub"); },
+     .page = DlsLoadNumLane::kSub},
 };
 
 // The words by which a refusal names what keeps the object.
@@ -257,13 +302,29 @@ class DeleteEveryObjectTest : public main_window_test::ExampleCopyTest {
     factors.setUserLoadSetRowName(0, set.getName());
   }
 
+  // The page of the dialog's sheet, made current by a click on its tab.
+  static Dialog& pageByClick(Dialog& window, int index) {
+    SheetView& sheet = dynamic_cast<DlgLoadNumLane&>(window).sheetView();
+    QTabBar& tabs = *sheet.tabs()->tabBar();
+    const QPoint tab = tabs.tabRect(index).center();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(tab), QPointF(tabs.mapToGlobal(tab)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&tabs, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(tab), QPointF(tabs.mapToGlobal(tab)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&tabs, &release);
+    EXPECT_EQ(sheet.tabs()->currentIndex(), index);
+    return sheet.pageView(index);
+  }
+
   // The kind's dialog from its menu command: each line in turn chosen, detached where it stands
   // somewhere, and deleted; a line whose delete did not go through is passed. Then OK.
   void deleteEvery(const Kind& kind) {
     scriptModal(kind.templateId, [&](Dialog& window) {
       window.show();
       if (kind.showUser != 0) input_events::clickOn(*window.GetDlgItem(kind.showUser));
-      auto& list = *static_cast<QListWidget*>(window.GetDlgItem(kind.listId));
+      Dialog& host = kind.page < 0 ? window : pageByClick(window, kind.page);
+      auto& list = *static_cast<QListWidget*>(host.GetDlgItem(kind.listId));
       int line = kind.firstLine;
       for (int guard = 0; guard < 200 && line < list.count(); ++guard) {
         const int before = list.count();
@@ -271,7 +332,7 @@ class DeleteEveryObjectTest : public main_window_test::ExampleCopyTest {
         input_events::clickRow(list, line);
         if (kind.attaches && window.controlText(kAttachId) == "Detach")
           input_events::clickOn(*window.GetDlgItem(kAttachId));
-        QWidget& remove = *window.GetDlgItem(kind.deleteId);
+        QWidget& remove = *host.GetDlgItem(kind.deleteId);
         if (remove.isEnabled()) input_events::clickOn(remove);
         // The last one gone leaves the list's placeholder line, which offers no Delete.
         const bool gone = list.count() < before || (line < list.count() && !remove.isEnabled() &&
@@ -406,6 +467,11 @@ TEST_F(DeleteEveryObjectTest, SpansBentsAndSupportsNamedByTheLaneLayoutAreKeptNa
   for (const std::string& text : byLanes)
     substructure = substructure || text.find("on the Substructure page") != std::string::npos;
   EXPECT_TRUE(substructure);
+
+  // The rows themselves go, and the document they leave saves.
+  std::vector<std::string> byRows;
+  deleteEachKind(true, std::vector<Kind>(std::begin(kLaneLayoutKinds), std::end(kLaneLayoutKinds)), byRows);
+  EXPECT_TRUE(byRows.empty());
 
   // The box as the user sees it.
   const std::unique_ptr<QMessageBox> shown =
