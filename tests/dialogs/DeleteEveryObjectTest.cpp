@@ -211,20 +211,39 @@ class DeleteEveryObjectTest : public main_window_test::ExampleCopyTest {
   CommandHistory& history() { return *manager().getCommandHistory(); }
   std::string path(const std::string& name) const { return (folder_ / name).string(); }
 
-  // The copy of the example opened; with lanes, the rows of a user lane layout name every span,
-  // bent and support first, and the cables and reinforcement (which would keep the spans on
-  // their own) are gone; with user loads, two user trucks and two lanes, one of each used by a
-  // user vehicle, and a user load set holding the dead and added dead loads' placed loads are added. The
-  // document as saved.
-  void openBridge(bool withLanes, bool withUserLoads = false) {
+  // What is added to the copy of the example. With lanes, the rows of a user lane layout name every
+  // span, bent and support; with user loads, two user trucks and two lanes, one of each used by a
+  // user vehicle, and a user load set holding the dead and added dead loads' placed loads are
+  // added; bare (and with lanes), the cables and reinforcement, which would keep the spans on their
+  // own, are gone, and with user loads the dead and added dead loads' placed loads too. A later copy of the same test holds what an earlier one added.
+  struct Bridge {
+    bool lanes = false;
+    bool userLoads = false;
+    bool bare = false;
+  };
+
+  // The copy of the example opened, with what the bridge adds; the document as saved.
+  void openBridge(const Bridge& bridge) {
     ASSERT_NE(frame->openFromWindow(copy_), nullptr);
-    if (withUserLoads) addUserLoads();
-    if (withLanes) {
-      BridgeModelInput& model = input();
+    if (bridge.userLoads) addUserLoads();
+    BridgeModelInput& model = input();
+    if (bridge.bare || bridge.lanes) {
       while (model.getNumPrestressCables() > 0) model.removePrestressCable(0);
       while (model.getNumReinforcementFlexure() > 0) model.removeReinforcementFlexure(0);
       while (model.getNumReinforcementShear() > 0) model.removeReinforcementShear(0);
       manager().getBridgeModel()->assignCablesToFrames();
+    }
+    if (bridge.bare && bridge.userLoads) {
+      // The user load set's loads, copied from these, are the only ones on the members.
+      LoadManager& loads = *manager().getLoadManager();
+      DeadLoadSet dead = *loads.getDeadLoadSet();
+      dead.clearPlacedBasicLoads();
+      loads.setDeadLoadSet(dead);
+      AddedDeadLoad added = *loads.getAddedDeadLoad();
+      added.clearPlacedBasicLoads();
+      loads.setAddedDeadLoad(added);
+    }
+    if (bridge.lanes) {
       LaneDistrib super;
       super.vehicleCategories = {"all"};
       super.forceApplications = {"all"};
@@ -251,7 +270,7 @@ class DeleteEveryObjectTest : public main_window_test::ExampleCopyTest {
       layout.setDistributions("super", {super});
       layout.setDistributions("sub", {sub});
     }
-    if (withLanes || withUserLoads) {
+    if (bridge.lanes || bridge.userLoads || bridge.bare) {
       ASSERT_TRUE(doc()->DoSave(copy_));
     }
     saved_ = test_support::readText(copy_);
@@ -375,11 +394,11 @@ class DeleteEveryObjectTest : public main_window_test::ExampleCopyTest {
 
   // Deletes every object of each kind, one kind per fresh copy, and checks what the deletes left;
   // answers every refusal shown.
-  void deleteEachKind(bool withLanes, const std::vector<Kind>& kinds, std::vector<std::string>& refusals,
-                      bool withUserLoads = false) {
+  void deleteEachKind(const Bridge& bridge, const std::vector<Kind>& kinds, std::vector<std::string>& refusals) {
     for (const Kind& kind : kinds) {
-      SCOPED_TRACE(std::string(kind.what) + (withLanes ? " with a lane layout" : ""));
-      openBridge(withLanes, withUserLoads);
+      SCOPED_TRACE(std::string(kind.what) + (bridge.lanes ? " with a lane layout" : "") +
+                   (bridge.userLoads ? " with user loads" : "") + (bridge.bare ? " without cables" : ""));
+      openBridge(bridge);
       const std::size_t shown = box.texts.size();
       deleteEvery(kind);
       for (std::size_t i = shown; i < box.texts.size(); ++i) {
@@ -437,25 +456,33 @@ class DeleteEveryObjectTest : public main_window_test::ExampleCopyTest {
 
 TEST_F(DeleteEveryObjectTest, EveryKindOfTheExampleGoesOrIsKeptNamingItsUser) {
   std::vector<std::string> refusals;
-  deleteEachKind(false, std::vector<Kind>(std::begin(kAllKinds), std::end(kAllKinds)), refusals);
+  deleteEachKind({}, std::vector<Kind>(std::begin(kAllKinds), std::end(kAllKinds)), refusals);
 }
 
 // The loads dialogs change the document at once, with no undo: whatever their deletes leave saves
 // and reads back as the bridge edited. A user truck or lane in a vehicle stays, naming the vehicle.
 TEST_F(DeleteEveryObjectTest, EveryLoadObjectGoesOrIsKeptNamingItsUser) {
   std::vector<std::string> refusals;
-  deleteEachKind(false, std::vector<Kind>(std::begin(kLoadKinds), std::end(kLoadKinds)), refusals, true);
+  deleteEachKind({.userLoads = true}, std::vector<Kind>(std::begin(kLoadKinds), std::end(kLoadKinds)), refusals);
   std::vector<std::string> byVehicle;
   for (const std::string& text : refusals)
     if (text.find("(Crane Vehicle)") != std::string::npos) byVehicle.push_back(text);
   ASSERT_EQ(byVehicle.size(), 2u);
   EXPECT_EQ(byVehicle[0].rfind("This truck is used in a live load vehicle", 0), 0u) << byVehicle[0];
   EXPECT_EQ(byVehicle[1].rfind("This lane is used in a live load vehicle", 0), 0u) << byVehicle[1];
+
+  // The members the user load set stands on, with no cable or reinforcement to keep them: a load
+  // kept by one names its set.
+  std::vector<std::string> byMembers;
+  deleteEachKind({.userLoads = true, .bare = true}, {kSpans, kBents, kSupports}, byMembers);
+  EXPECT_TRUE(std::any_of(byMembers.begin(), byMembers.end(), [](const std::string& text) {
+    return text.find("Jacking") != std::string::npos;
+  })) << ::testing::PrintToString(byMembers);
 }
 
 TEST_F(DeleteEveryObjectTest, SpansBentsAndSupportsNamedByTheLaneLayoutAreKeptNamingTheRow) {
   std::vector<std::string> refusals;
-  deleteEachKind(true, {kSpans, kBents, kSupports}, refusals);
+  deleteEachKind({.lanes = true}, {kSpans, kBents, kSupports}, refusals);
   std::vector<std::string> byLanes;
   for (const std::string& text : refusals)
     if (text.find("Number of LL Lanes") != std::string::npos) byLanes.push_back(text);
@@ -470,7 +497,7 @@ TEST_F(DeleteEveryObjectTest, SpansBentsAndSupportsNamedByTheLaneLayoutAreKeptNa
 
   // The rows themselves go, and the document they leave saves.
   std::vector<std::string> byRows;
-  deleteEachKind(true, std::vector<Kind>(std::begin(kLaneLayoutKinds), std::end(kLaneLayoutKinds)), byRows);
+  deleteEachKind({.lanes = true}, std::vector<Kind>(std::begin(kLaneLayoutKinds), std::end(kLaneLayoutKinds)), byRows);
   EXPECT_TRUE(byRows.empty());
 
   // The box as the user sees it.
