@@ -11,10 +11,10 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QMessageBox>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -57,12 +57,12 @@
 #include "model/BridgeSupport.h"
 #include "model/Span.h"
 #include "root/BatchRun.h"
+#include "root/ErrorMessage.h"
 #include "sheets/DlpLoadNumLane.h"
 #include "sheets/DlsLoadNumLane.h"
 #include "spec/LaneLoad.h"
 #include "spec/LiveLoadVehicle.h"
 #include "spec/LongTruck.h"
-#include "root/ErrorMessage.h"
 #include "support/TempFiles.h"
 #include "ui/PageView.h"
 #include "ui/WindowMessageBox.h"
@@ -142,50 +142,90 @@ int laneLayoutSets(const LoadManager& loads, const char* list) {
 
 // The load dialogs, on the example with user trucks, lanes, a vehicle and a load set added.
 const Kind kLoadKinds[] = {
-    {.what = "user trucks", .command = DlgLoadTruck::kCommandId, .templateId = DlgLoadTruck::kTemplateId,
-     .showUser = kUserLibraryId, .undoable = false,
+    {.what = "user trucks",
+     .command = DlgLoadTruck::kCommandId,
+     .templateId = DlgLoadTruck::kTemplateId,
+     .showUser = kUserLibraryId,
+     .undoable = false,
      .count = [](const LoadManager& loads) { return static_cast<int>(loads.getUserTrucks().size()); }},
-    {.what = "user lanes", .command = DlgLoadLane::kCommandId, .templateId = DlgLoadLane::kTemplateId,
-     .showUser = kUserLibraryId, .undoable = false,
+    {.what = "user lanes",
+     .command = DlgLoadLane::kCommandId,
+     .templateId = DlgLoadLane::kTemplateId,
+     .showUser = kUserLibraryId,
+     .undoable = false,
      .count = [](const LoadManager& loads) { return static_cast<int>(loads.getUserLanes().size()); }},
-    {.what = "live load vehicles", .command = DlgLoadVehicle::kCommandId,
-     .templateId = DlgLoadVehicle::kTemplateId, .showUser = kUserLibraryId, .undoable = false,
+    {.what = "live load vehicles",
+     .command = DlgLoadVehicle::kCommandId,
+     .templateId = DlgLoadVehicle::kTemplateId,
+     .showUser = kUserLibraryId,
+     .undoable = false,
      .count = userVehicles},
-    {.what = "user load sets", .command = DlgLoadUser::kCommandId, .templateId = DlgLoadUser::kTemplateId,
+    {.what = "user load sets",
+     .command = DlgLoadUser::kCommandId,
+     .templateId = DlgLoadUser::kTemplateId,
      .undoable = false,
      .count = [](const LoadManager& loads) { return static_cast<int>(loads.getUserLoadSets().size()); }},
-    {.what = "user placed loads", .command = DlgLoadUser::kCommandId, .templateId = DlgLoadUser::kTemplateId,
-     .listId = kPlacedListId, .deleteId = kPlacedDeleteId, .undoable = false, .count = userPlacedLoads,
+    {.what = "user placed loads",
+     .command = DlgLoadUser::kCommandId,
+     .templateId = DlgLoadUser::kTemplateId,
+     .listId = kPlacedListId,
+     .deleteId = kPlacedDeleteId,
+     .undoable = false,
+     .count = userPlacedLoads,
      // A user load set keeps its last load: that goes with the set.
      .keeps = 1},
-    {.what = "dead loads", .command = DlgLoadDead::kCommandId, .templateId = DlgLoadDead::kTemplateId,
-     .listId = kPlacedListId, .deleteId = kPlacedDeleteId, .undoable = false,
+    {.what = "dead loads",
+     .command = DlgLoadDead::kCommandId,
+     .templateId = DlgLoadDead::kTemplateId,
+     .listId = kPlacedListId,
+     .deleteId = kPlacedDeleteId,
+     .undoable = false,
      .count = [](const LoadManager& loads) { return placedLoadsOf(*loads.getDeadLoadSet()); }},
-    {.what = "added dead loads", .command = DlgLoadAddedDL::kCommandId,
-     .templateId = DlgLoadAddedDL::kTemplateId, .listId = kPlacedListId, .deleteId = kPlacedDeleteId,
-     .undoable = false, .count = [](const LoadManager& loads) { return placedLoadsOf(*loads.getAddedDeadLoad()); }},
+    {.what = "added dead loads",
+     .command = DlgLoadAddedDL::kCommandId,
+     .templateId = DlgLoadAddedDL::kTemplateId,
+     .listId = kPlacedListId,
+     .deleteId = kPlacedDeleteId,
+     .undoable = false,
+     .count = [](const LoadManager& loads) { return placedLoadsOf(*loads.getAddedDeadLoad()); }},
 };
 // Number of LL Lanes, on the example with a user lane layout: the rows of each page (the first
 // row, the bridge begin, stays: every layout starts there), and the sets.
 const Kind kLaneLayoutKinds[] = {
-    {.what = "superstructure lane layout rows", .command = DlgLoadNumLane::kCommandId,
-     .templateId = DlgLoadNumLane::kTemplateId, .firstLine = 1, .listId = DlpLoadNumLane::IDC_LAYOUT,
-     .deleteId = DlpLoadNumLane::IDC_DELETE_ENTRY, .undoable = false,
-     .count = [](const LoadManager& loads) { return laneLayoutRows(loads, "super"); }, .keeps = 1,
+    {.what = "superstructure lane layout rows",
+     .command = DlgLoadNumLane::kCommandId,
+     .templateId = DlgLoadNumLane::kTemplateId,
+     .firstLine = 1,
+     .listId = DlpLoadNumLane::IDC_LAYOUT,
+     .deleteId = DlpLoadNumLane::IDC_DELETE_ENTRY,
+     .undoable = false,
+     .count = [](const LoadManager& loads) { return laneLayoutRows(loads, "super"); },
+     .keeps = 1,
      .page = DlsLoadNumLane::kSuper},
-    {.what = "substructure lane layout rows", .command = DlgLoadNumLane::kCommandId,
-     .templateId = DlgLoadNumLane::kTemplateId, .firstLine = 1, .listId = DlpLoadNumLane::IDC_LAYOUT,
-     .deleteId = DlpLoadNumLane::IDC_DELETE_ENTRY, .undoable = false,
-     .count = [](const LoadManager& loads) { return laneLayoutRows(loads, "sub"); }, .keeps = 1,
+    {.what = "substructure lane layout rows",
+     .command = DlgLoadNumLane::kCommandId,
+     .templateId = DlgLoadNumLane::kTemplateId,
+     .firstLine = 1,
+     .listId = DlpLoadNumLane::IDC_LAYOUT,
+     .deleteId = DlpLoadNumLane::IDC_DELETE_ENTRY,
+     .undoable = false,
+     .count = [](const LoadManager& loads) { return laneLayoutRows(loads, "sub"); },
+     .keeps = 1,
      .page = DlsLoadNumLane::kSub},
-    {.what = "superstructure lane layout sets", .command = DlgLoadNumLane::kCommandId,
-     .templateId = DlgLoadNumLane::kTemplateId, .listId = DlpLoadNumLane::IDC_DISTRIBUTIONS,
-     .deleteId = DlpLoadNumLane::IDC_DELETE_SET, .undoable = false,
+    {.what = "superstructure lane layout sets",
+     .command = DlgLoadNumLane::kCommandId,
+     .templateId = DlgLoadNumLane::kTemplateId,
+     .listId = DlpLoadNumLane::IDC_DISTRIBUTIONS,
+     .deleteId = DlpLoadNumLane::IDC_DELETE_SET,
+     .undoable = false,
      .count = [](const LoadManager& loads) { return laneLayoutSets(loads, "super"); },
      .page = DlsLoadNumLane::kSuper},
-    {.what = "substructure lane layout sets", .command = DlgLoadNumLane::kCommandId,
-     .templateId = DlgLoadNumLane::kTemplateId, .listId = DlpLoadNumLane::IDC_DISTRIBUTIONS,
-     .deleteId = DlpLoadNumLane::IDC_DELETE_SET, .undoable = false,
+    {.what = "substructure lane layout sets",
+     .command = DlgLoadNumLane::kCommandId,
+     .templateId = DlgLoadNumLane::kTemplateId,
+     .listId = DlpLoadNumLane::IDC_DISTRIBUTIONS,
+     .deleteId = DlpLoadNumLane::IDC_DELETE_SET,
+     .undoable = false,
      .count = [](const LoadManager& loads) { return laneLayoutSets(loads, "sub"); },
      .page = DlsLoadNumLane::kSub},
 };
@@ -215,7 +255,8 @@ class DeleteEveryObjectTest : public main_window_test::ExampleCopyTest {
   // span, bent and support; with user loads, two user trucks and two lanes, one of each used by a
   // user vehicle, and a user load set holding the dead and added dead loads' placed loads are
   // added; bare (and with lanes), the cables and reinforcement, which would keep the spans on their
-  // own, are gone, and with user loads the dead and added dead loads' placed loads too. A later copy of the same test holds what an earlier one added.
+  // own, are gone, and with user loads the dead and added dead loads' placed loads too. A later copy of the
+  // same test holds what an earlier one added.
   struct Bridge {
     bool lanes = false;
     bool userLoads = false;
@@ -394,7 +435,8 @@ class DeleteEveryObjectTest : public main_window_test::ExampleCopyTest {
 
   // Deletes every object of each kind, one kind per fresh copy, and checks what the deletes left;
   // answers every refusal shown.
-  void deleteEachKind(const Bridge& bridge, const std::vector<Kind>& kinds, std::vector<std::string>& refusals) {
+  void deleteEachKind(const Bridge& bridge, const std::vector<Kind>& kinds,
+                      std::vector<std::string>& refusals) {
     for (const Kind& kind : kinds) {
       SCOPED_TRACE(std::string(kind.what) + (bridge.lanes ? " with a lane layout" : "") +
                    (bridge.userLoads ? " with user loads" : "") + (bridge.bare ? " without cables" : ""));
@@ -407,7 +449,8 @@ class DeleteEveryObjectTest : public main_window_test::ExampleCopyTest {
       }
       if (HasFatalFailure()) return;
       if (kind.count != nullptr) {
-        EXPECT_EQ(kind.count(*manager().getLoadManager()), kind.keeps + static_cast<int>(box.texts.size() - shown));
+        EXPECT_EQ(kind.count(*manager().getLoadManager()),
+                  kind.keeps + static_cast<int>(box.texts.size() - shown));
       }
       // One OK, at most one step, whatever the dialog did.
       EXPECT_LE(history().getCount(), steps_ + 1);
@@ -463,7 +506,8 @@ TEST_F(DeleteEveryObjectTest, EveryKindOfTheExampleGoesOrIsKeptNamingItsUser) {
 // and reads back as the bridge edited. A user truck or lane in a vehicle stays, naming the vehicle.
 TEST_F(DeleteEveryObjectTest, EveryLoadObjectGoesOrIsKeptNamingItsUser) {
   std::vector<std::string> refusals;
-  deleteEachKind({.userLoads = true}, std::vector<Kind>(std::begin(kLoadKinds), std::end(kLoadKinds)), refusals);
+  deleteEachKind({.userLoads = true}, std::vector<Kind>(std::begin(kLoadKinds), std::end(kLoadKinds)),
+                 refusals);
   std::vector<std::string> byVehicle;
   for (const std::string& text : refusals)
     if (text.find("(Crane Vehicle)") != std::string::npos) byVehicle.push_back(text);
@@ -497,7 +541,8 @@ TEST_F(DeleteEveryObjectTest, SpansBentsAndSupportsNamedByTheLaneLayoutAreKeptNa
 
   // The rows themselves go, and the document they leave saves.
   std::vector<std::string> byRows;
-  deleteEachKind({.lanes = true}, std::vector<Kind>(std::begin(kLaneLayoutKinds), std::end(kLaneLayoutKinds)), byRows);
+  deleteEachKind({.lanes = true}, std::vector<Kind>(std::begin(kLaneLayoutKinds), std::end(kLaneLayoutKinds)),
+                 byRows);
   EXPECT_TRUE(byRows.empty());
 
   // The box as the user sees it.
