@@ -12,6 +12,9 @@
 #include <QElapsedTimer>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QTabBar>
+#include <QTabWidget>
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -27,6 +30,13 @@
 #include "core/CommandHistory.h"
 #include "dialogs/DlgBent.h"
 #include "dialogs/DlgColumnType.h"
+#include "dialogs/DlgLoadAddedDL.h"
+#include "dialogs/DlgLoadDead.h"
+#include "dialogs/DlgLoadLane.h"
+#include "dialogs/DlgLoadNumLane.h"
+#include "dialogs/DlgLoadTruck.h"
+#include "dialogs/DlgLoadUser.h"
+#include "dialogs/DlgLoadVehicle.h"
 #include "dialogs/DlgMaterial.h"
 #include "dialogs/DlgPrestressCable.h"
 #include "dialogs/DlgReinfRow.h"
@@ -35,8 +45,12 @@
 #include "dialogs/DlgSpan.h"
 #include "dialogs/DlgStiffness.h"
 #include "dialogs/DlgSupport.h"
+#include "loads/AddedDeadLoad.h"
+#include "loads/DeadLoadSet.h"
 #include "loads/LaneLayout.h"
+#include "loads/LoadFactors.h"
 #include "loads/LoadManager.h"
+#include "loads/UserLoadSet.h"
 #include "model/Bent.h"
 #include "model/BridgeModel.h"
 #include "model/BridgeModelInput.h"
@@ -44,7 +58,13 @@
 #include "model/Span.h"
 #include "root/BatchRun.h"
 #include "root/ErrorMessage.h"
+#include "sheets/DlpLoadNumLane.h"
+#include "sheets/DlsLoadNumLane.h"
+#include "spec/LaneLoad.h"
+#include "spec/LiveLoadVehicle.h"
+#include "spec/LongTruck.h"
 #include "support/TempFiles.h"
+#include "ui/PageView.h"
 #include "ui/WindowMessageBox.h"
 
 namespace delete_every_object_test {
@@ -58,11 +78,25 @@ struct Kind {
   // The first line that shows an object (the Supports list starts with the generated supports).
   int firstLine = 0;
   bool attaches = false;
+  // The list and its Delete where they are not the usual ones (the placed loads' at 1051 and 1075).
+  int listId = 1050;
+  int deleteId = 1074;
+  // The button that shows the user's own objects beside the library's, clicked first; 0 for none.
+  int showUser = 0;
+  // The loads' OK changes the document at once, outside the history of edits.
+  bool undoable = true;
+  // How many objects of the kind the document holds, where the test counts them: after the deletes,
+  // as many as were refused and as the dialog keeps by offering no Delete.
+  int (*count)(const LoadManager&) = nullptr;
+  int keeps = 0;
+  // The tab of the dialog's sheet that holds the list, clicked first; -1 for a dialog without one.
+  int page = -1;
 };
 
-constexpr int kListId = 1050;
-constexpr int kDeleteId = 1074;
 constexpr int kAttachId = 1155;
+constexpr int kUserLibraryId = 1264;
+constexpr int kPlacedListId = 1051;
+constexpr int kPlacedDeleteId = 1075;
 
 const Kind kSpans{"spans", DlgSpan::kCommandId, DlgSpan::kTemplateId, 0, true};
 const Kind kBents{"bents", DlgBent::kCommandId, DlgBent::kTemplateId, 0, true};
@@ -78,6 +112,122 @@ const Kind kAllKinds[] = {
     {"prestress cables", DlgPrestressCable::kCommandId, DlgPrestressCable::kTemplateId},
     {"flexural reinforcement", DlgReinfRow::kCommandId, DlgReinfRow::kTemplateId},
     {"shear reinforcement", DlgReinfStirrup::kCommandId, DlgReinfStirrup::kTemplateId},
+};
+int placedLoadsOf(const BasicLoadSet& set) {
+  return set.getNumPlacedBasicLoads();
+}
+int userVehicles(const LoadManager& loads) {
+  std::vector<LiveLoadVehicle*> vehicles;
+  std::vector<int> active;
+  loads.getVehicles(vehicles, active);
+  return static_cast<int>(vehicles.size()) - loads.getNumSpecVehicles();
+}
+int userPlacedLoads(const LoadManager& loads) {
+  int placed = 0;
+  for (const UserLoadSet* set : loads.getUserLoadSets()) placed += placedLoadsOf(*set);
+  return placed;
+}
+int laneLayoutRows(const LoadManager& loads, const char* list) {
+  std::vector<LaneDistrib> distributions;
+  loads.getLaneLayout()->getDistributions(list, distributions);
+  int rows = 0;
+  for (const LaneDistrib& distribution : distributions) rows += static_cast<int>(distribution.entries.size());
+  return rows;
+}
+int laneLayoutSets(const LoadManager& loads, const char* list) {
+  std::vector<LaneDistrib> distributions;
+  loads.getLaneLayout()->getDistributions(list, distributions);
+  return static_cast<int>(distributions.size());
+}
+
+// The load dialogs, on the example with user trucks, lanes, a vehicle and a load set added.
+const Kind kLoadKinds[] = {
+    {.what = "user trucks",
+     .command = DlgLoadTruck::kCommandId,
+     .templateId = DlgLoadTruck::kTemplateId,
+     .showUser = kUserLibraryId,
+     .undoable = false,
+     .count = [](const LoadManager& loads) { return static_cast<int>(loads.getUserTrucks().size()); }},
+    {.what = "user lanes",
+     .command = DlgLoadLane::kCommandId,
+     .templateId = DlgLoadLane::kTemplateId,
+     .showUser = kUserLibraryId,
+     .undoable = false,
+     .count = [](const LoadManager& loads) { return static_cast<int>(loads.getUserLanes().size()); }},
+    {.what = "live load vehicles",
+     .command = DlgLoadVehicle::kCommandId,
+     .templateId = DlgLoadVehicle::kTemplateId,
+     .showUser = kUserLibraryId,
+     .undoable = false,
+     .count = userVehicles},
+    {.what = "user load sets",
+     .command = DlgLoadUser::kCommandId,
+     .templateId = DlgLoadUser::kTemplateId,
+     .undoable = false,
+     .count = [](const LoadManager& loads) { return static_cast<int>(loads.getUserLoadSets().size()); }},
+    {.what = "user placed loads",
+     .command = DlgLoadUser::kCommandId,
+     .templateId = DlgLoadUser::kTemplateId,
+     .listId = kPlacedListId,
+     .deleteId = kPlacedDeleteId,
+     .undoable = false,
+     .count = userPlacedLoads,
+     // A user load set keeps its last load: that goes with the set.
+     .keeps = 1},
+    {.what = "dead loads",
+     .command = DlgLoadDead::kCommandId,
+     .templateId = DlgLoadDead::kTemplateId,
+     .listId = kPlacedListId,
+     .deleteId = kPlacedDeleteId,
+     .undoable = false,
+     .count = [](const LoadManager& loads) { return placedLoadsOf(*loads.getDeadLoadSet()); }},
+    {.what = "added dead loads",
+     .command = DlgLoadAddedDL::kCommandId,
+     .templateId = DlgLoadAddedDL::kTemplateId,
+     .listId = kPlacedListId,
+     .deleteId = kPlacedDeleteId,
+     .undoable = false,
+     .count = [](const LoadManager& loads) { return placedLoadsOf(*loads.getAddedDeadLoad()); }},
+};
+// Number of LL Lanes, on the example with a user lane layout: the rows of each page (the first
+// row, the bridge begin, stays: every layout starts there), and the sets.
+const Kind kLaneLayoutKinds[] = {
+    {.what = "superstructure lane layout rows",
+     .command = DlgLoadNumLane::kCommandId,
+     .templateId = DlgLoadNumLane::kTemplateId,
+     .firstLine = 1,
+     .listId = DlpLoadNumLane::IDC_LAYOUT,
+     .deleteId = DlpLoadNumLane::IDC_DELETE_ENTRY,
+     .undoable = false,
+     .count = [](const LoadManager& loads) { return laneLayoutRows(loads, "super"); },
+     .keeps = 1,
+     .page = DlsLoadNumLane::kSuper},
+    {.what = "substructure lane layout rows",
+     .command = DlgLoadNumLane::kCommandId,
+     .templateId = DlgLoadNumLane::kTemplateId,
+     .firstLine = 1,
+     .listId = DlpLoadNumLane::IDC_LAYOUT,
+     .deleteId = DlpLoadNumLane::IDC_DELETE_ENTRY,
+     .undoable = false,
+     .count = [](const LoadManager& loads) { return laneLayoutRows(loads, "sub"); },
+     .keeps = 1,
+     .page = DlsLoadNumLane::kSub},
+    {.what = "superstructure lane layout sets",
+     .command = DlgLoadNumLane::kCommandId,
+     .templateId = DlgLoadNumLane::kTemplateId,
+     .listId = DlpLoadNumLane::IDC_DISTRIBUTIONS,
+     .deleteId = DlpLoadNumLane::IDC_DELETE_SET,
+     .undoable = false,
+     .count = [](const LoadManager& loads) { return laneLayoutSets(loads, "super"); },
+     .page = DlsLoadNumLane::kSuper},
+    {.what = "substructure lane layout sets",
+     .command = DlgLoadNumLane::kCommandId,
+     .templateId = DlgLoadNumLane::kTemplateId,
+     .listId = DlpLoadNumLane::IDC_DISTRIBUTIONS,
+     .deleteId = DlpLoadNumLane::IDC_DELETE_SET,
+     .undoable = false,
+     .count = [](const LoadManager& loads) { return laneLayoutSets(loads, "sub"); },
+     .page = DlsLoadNumLane::kSub},
 };
 
 // The words by which a refusal names what keeps the object.
@@ -101,17 +251,40 @@ class DeleteEveryObjectTest : public main_window_test::ExampleCopyTest {
   CommandHistory& history() { return *manager().getCommandHistory(); }
   std::string path(const std::string& name) const { return (folder_ / name).string(); }
 
-  // The copy of the example opened; with lanes, the rows of a user lane layout name every span,
-  // bent and support first, and the cables and reinforcement (which would keep the spans on
-  // their own) are gone. The document as saved.
-  void openBridge(bool withLanes) {
+  // What is added to the copy of the example. With lanes, the rows of a user lane layout name every
+  // span, bent and support; with user loads, two user trucks and two lanes, one of each used by a
+  // user vehicle, and a user load set holding the dead and added dead loads' placed loads are
+  // added; bare (and with lanes), the cables and reinforcement, which would keep the spans on their
+  // own, are gone, and with user loads the dead and added dead loads' placed loads too. A later copy of the
+  // same test holds what an earlier one added.
+  struct Bridge {
+    bool lanes = false;
+    bool userLoads = false;
+    bool bare = false;
+  };
+
+  // The copy of the example opened, with what the bridge adds; the document as saved.
+  void openBridge(const Bridge& bridge) {
     ASSERT_NE(frame->openFromWindow(copy_), nullptr);
-    if (withLanes) {
-      BridgeModelInput& model = input();
+    if (bridge.userLoads) addUserLoads();
+    BridgeModelInput& model = input();
+    if (bridge.bare || bridge.lanes) {
       while (model.getNumPrestressCables() > 0) model.removePrestressCable(0);
       while (model.getNumReinforcementFlexure() > 0) model.removeReinforcementFlexure(0);
       while (model.getNumReinforcementShear() > 0) model.removeReinforcementShear(0);
       manager().getBridgeModel()->assignCablesToFrames();
+    }
+    if (bridge.bare && bridge.userLoads) {
+      // The user load set's loads, copied from these, are the only ones on the members.
+      LoadManager& loads = *manager().getLoadManager();
+      DeadLoadSet dead = *loads.getDeadLoadSet();
+      dead.clearPlacedBasicLoads();
+      loads.setDeadLoadSet(dead);
+      AddedDeadLoad added = *loads.getAddedDeadLoad();
+      added.clearPlacedBasicLoads();
+      loads.setAddedDeadLoad(added);
+    }
+    if (bridge.lanes) {
       LaneDistrib super;
       super.vehicleCategories = {"all"};
       super.forceApplications = {"all"};
@@ -137,10 +310,71 @@ class DeleteEveryObjectTest : public main_window_test::ExampleCopyTest {
       LaneLayout& layout = *manager().getLoadManager()->getLaneLayout();
       layout.setDistributions("super", {super});
       layout.setDistributions("sub", {sub});
+    }
+    if (bridge.lanes || bridge.userLoads || bridge.bare) {
       ASSERT_TRUE(doc()->DoSave(copy_));
     }
     saved_ = test_support::readText(copy_);
     steps_ = history().getCount();
+  }
+
+  // The user loads, once: a later copy already holds them.
+  void addUserLoads() {
+    LoadManager& loads = *manager().getLoadManager();
+    if (!loads.getUserTrucks().empty()) return;
+    LongTruck crane;
+    crane.setName("Crane");
+    crane.addAxleSet({20000.0, 30000.0}, {14.0}, 0.0, 0.0);
+    LongTruck spare = crane;
+    spare.setName("Spare Crane");
+    loads.setUserTrucks({&crane, &spare}, {-1, -1});
+    LaneLoad crowd;
+    crowd.setName("Crowd");
+    crowd.setLaneLoadValue(500.0);
+    LaneLoad spareCrowd = crowd;
+    spareCrowd.setName("Spare Crowd");
+    loads.setUserLanes({&crowd, &spareCrowd}, {-1, -1});
+
+    LiveLoadVehicle vehicle;
+    vehicle.setName("Crane Vehicle");
+    vehicle.setVehicleCategory("PERMIT");
+    vehicle.addEnvelopeVehicle(loads.getUserTrucks()[0], true, loads.getUserLanes()[0], false, true, false,
+                               true, false, false);
+    std::vector<LiveLoadVehicle*> vehicles;
+    std::vector<int> active;
+    loads.getVehicles(vehicles, active);
+    vehicles.push_back(&vehicle);
+    active.push_back(1);
+    loads.setVehicles(vehicles, active);
+    LoadFactors& factors = *loads.getLoadFactors();
+    const int vehicleRow = factors.addUserVehicleRow();
+    factors.setUserVehicleRowName(vehicleRow, vehicle.getName());
+
+    UserLoadSet set;
+    set.setName("Jacking");
+    for (const BasicLoadSet* placed : {static_cast<const BasicLoadSet*>(loads.getDeadLoadSet()),
+                                       static_cast<const BasicLoadSet*>(loads.getAddedDeadLoad())})
+      for (int i = 0; i < placed->getNumPlacedBasicLoads(); ++i)
+        set.insertPlacedBasicLoad(placed->getBridgeObjects(i), placed->getBasicLoad(i), -1);
+    ASSERT_GT(set.getNumPlacedBasicLoads(), 1);
+    loads.setUserLoadSets({&set});
+    factors.addUserLoadSetRows();
+    factors.setUserLoadSetRowName(0, set.getName());
+  }
+
+  // The page of the dialog's sheet, made current by a click on its tab.
+  static Dialog& pageByClick(Dialog& window, int index) {
+    SheetView& sheet = dynamic_cast<DlgLoadNumLane&>(window).sheetView();
+    QTabBar& tabs = *sheet.tabs()->tabBar();
+    const QPoint tab = tabs.tabRect(index).center();
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(tab), QPointF(tabs.mapToGlobal(tab)), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&tabs, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(tab), QPointF(tabs.mapToGlobal(tab)),
+                        Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&tabs, &release);
+    EXPECT_EQ(sheet.tabs()->currentIndex(), index);
+    return sheet.pageView(index);
   }
 
   // The kind's dialog from its menu command: each line in turn chosen, detached where it stands
@@ -148,7 +382,9 @@ class DeleteEveryObjectTest : public main_window_test::ExampleCopyTest {
   void deleteEvery(const Kind& kind) {
     scriptModal(kind.templateId, [&](Dialog& window) {
       window.show();
-      auto& list = *static_cast<QListWidget*>(window.GetDlgItem(kListId));
+      if (kind.showUser != 0) input_events::clickOn(*window.GetDlgItem(kind.showUser));
+      Dialog& host = kind.page < 0 ? window : pageByClick(window, kind.page);
+      auto& list = *static_cast<QListWidget*>(host.GetDlgItem(kind.listId));
       int line = kind.firstLine;
       for (int guard = 0; guard < 200 && line < list.count(); ++guard) {
         const int before = list.count();
@@ -156,7 +392,7 @@ class DeleteEveryObjectTest : public main_window_test::ExampleCopyTest {
         input_events::clickRow(list, line);
         if (kind.attaches && window.controlText(kAttachId) == "Detach")
           input_events::clickOn(*window.GetDlgItem(kAttachId));
-        QWidget& remove = *window.GetDlgItem(kDeleteId);
+        QWidget& remove = *host.GetDlgItem(kind.deleteId);
         if (remove.isEnabled()) input_events::clickOn(remove);
         // The last one gone leaves the list's placeholder line, which offers no Delete.
         const bool gone = list.count() < before || (line < list.count() && !remove.isEnabled() &&
@@ -199,10 +435,12 @@ class DeleteEveryObjectTest : public main_window_test::ExampleCopyTest {
 
   // Deletes every object of each kind, one kind per fresh copy, and checks what the deletes left;
   // answers every refusal shown.
-  void deleteEachKind(bool withLanes, const std::vector<Kind>& kinds, std::vector<std::string>& refusals) {
+  void deleteEachKind(const Bridge& bridge, const std::vector<Kind>& kinds,
+                      std::vector<std::string>& refusals) {
     for (const Kind& kind : kinds) {
-      SCOPED_TRACE(std::string(kind.what) + (withLanes ? " with a lane layout" : ""));
-      openBridge(withLanes);
+      SCOPED_TRACE(std::string(kind.what) + (bridge.lanes ? " with a lane layout" : "") +
+                   (bridge.userLoads ? " with user loads" : "") + (bridge.bare ? " without cables" : ""));
+      openBridge(bridge);
       const std::size_t shown = box.texts.size();
       deleteEvery(kind);
       for (std::size_t i = shown; i < box.texts.size(); ++i) {
@@ -210,6 +448,10 @@ class DeleteEveryObjectTest : public main_window_test::ExampleCopyTest {
         refusals.push_back(box.texts[i]);
       }
       if (HasFatalFailure()) return;
+      if (kind.count != nullptr) {
+        EXPECT_EQ(kind.count(*manager().getLoadManager()),
+                  kind.keeps + static_cast<int>(box.texts.size() - shown));
+      }
       // One OK, at most one step, whatever the dialog did.
       EXPECT_LE(history().getCount(), steps_ + 1);
       const std::string edited = path("edited.orv");
@@ -217,17 +459,22 @@ class DeleteEveryObjectTest : public main_window_test::ExampleCopyTest {
       ASSERT_TRUE(saveAs(edited));
       const std::string inMemory = reportInMemory(edited);
       EXPECT_FALSE(inMemory.empty());
+      if (!kind.undoable) {
+        EXPECT_EQ(history().getCount(), steps_);
+      }
 
-      if (history().getCount() > steps_) {
+      if (kind.undoable && history().getCount() > steps_) {
         pressUndo();
         EXPECT_EQ(history().getCount() - (history().canRedo() ? 1 : 0), steps_);
       }
-      const std::string back = path("after-undo.orv");
-      ASSERT_TRUE(saveAs(back));
-      const std::string after = test_support::readText(back);
-      const auto differ = std::mismatch(after.begin(), after.end(), saved_.begin(), saved_.end());
-      EXPECT_TRUE(after == saved_) << "first difference at " << (differ.first - after.begin()) << ": "
-                                   << std::string(differ.first, after.end()).substr(0, 200);
+      if (kind.undoable) {
+        const std::string back = path("after-undo.orv");
+        ASSERT_TRUE(saveAs(back));
+        const std::string after = test_support::readText(back);
+        const auto differ = std::mismatch(after.begin(), after.end(), saved_.begin(), saved_.end());
+        EXPECT_TRUE(after == saved_) << "first difference at " << (differ.first - after.begin()) << ": "
+                                     << std::string(differ.first, after.end()).substr(0, 200);
+      }
 
       // The saved file opened beside it, analysed under the same name.
       ASSERT_NE(frame->openFromWindow(edited), nullptr);
@@ -252,12 +499,34 @@ class DeleteEveryObjectTest : public main_window_test::ExampleCopyTest {
 
 TEST_F(DeleteEveryObjectTest, EveryKindOfTheExampleGoesOrIsKeptNamingItsUser) {
   std::vector<std::string> refusals;
-  deleteEachKind(false, std::vector<Kind>(std::begin(kAllKinds), std::end(kAllKinds)), refusals);
+  deleteEachKind({}, std::vector<Kind>(std::begin(kAllKinds), std::end(kAllKinds)), refusals);
+}
+
+// The loads dialogs change the document at once, with no undo: whatever their deletes leave saves
+// and reads back as the bridge edited. A user truck or lane in a vehicle stays, naming the vehicle.
+TEST_F(DeleteEveryObjectTest, EveryLoadObjectGoesOrIsKeptNamingItsUser) {
+  std::vector<std::string> refusals;
+  deleteEachKind({.userLoads = true}, std::vector<Kind>(std::begin(kLoadKinds), std::end(kLoadKinds)),
+                 refusals);
+  std::vector<std::string> byVehicle;
+  for (const std::string& text : refusals)
+    if (text.find("(Crane Vehicle)") != std::string::npos) byVehicle.push_back(text);
+  ASSERT_EQ(byVehicle.size(), 2u);
+  EXPECT_EQ(byVehicle[0].rfind("This truck is used in a live load vehicle", 0), 0u) << byVehicle[0];
+  EXPECT_EQ(byVehicle[1].rfind("This lane is used in a live load vehicle", 0), 0u) << byVehicle[1];
+
+  // The members the user load set stands on, with no cable or reinforcement to keep them: a load
+  // kept by one names its set.
+  std::vector<std::string> byMembers;
+  deleteEachKind({.userLoads = true, .bare = true}, {kSpans, kBents, kSupports}, byMembers);
+  EXPECT_TRUE(std::any_of(byMembers.begin(), byMembers.end(), [](const std::string& text) {
+    return text.find("Jacking") != std::string::npos;
+  })) << ::testing::PrintToString(byMembers);
 }
 
 TEST_F(DeleteEveryObjectTest, SpansBentsAndSupportsNamedByTheLaneLayoutAreKeptNamingTheRow) {
   std::vector<std::string> refusals;
-  deleteEachKind(true, {kSpans, kBents, kSupports}, refusals);
+  deleteEachKind({.lanes = true}, {kSpans, kBents, kSupports}, refusals);
   std::vector<std::string> byLanes;
   for (const std::string& text : refusals)
     if (text.find("Number of LL Lanes") != std::string::npos) byLanes.push_back(text);
@@ -269,6 +538,12 @@ TEST_F(DeleteEveryObjectTest, SpansBentsAndSupportsNamedByTheLaneLayoutAreKeptNa
   for (const std::string& text : byLanes)
     substructure = substructure || text.find("on the Substructure page") != std::string::npos;
   EXPECT_TRUE(substructure);
+
+  // The rows themselves go, and the document they leave saves.
+  std::vector<std::string> byRows;
+  deleteEachKind({.lanes = true}, std::vector<Kind>(std::begin(kLaneLayoutKinds), std::end(kLaneLayoutKinds)),
+                 byRows);
+  EXPECT_TRUE(byRows.empty());
 
   // The box as the user sees it.
   const std::unique_ptr<QMessageBox> shown =
