@@ -3,6 +3,7 @@
 #include "app/AlignmentCmds.h"
 #include "core/TextUtils.h"
 #include "dialogs/CommandSink.h"
+#include "model/BridgeModelChecks.h"
 #include "model/BridgeModelInput.h"
 #include "units/ArchiBearing.h"
 
@@ -192,6 +193,7 @@ std::string AlignmentHorzEditor::buildAlignment(const Fields& shown, AlignmentHo
   if (std::string error = alignment_form::readLength(shown.offsetB, offsetB); !error.empty()) return error;
   if (shown.offsetA == was.offsetA) offsetA = base_.getOffsetA();
   if (shown.offsetB == was.offsetB) offsetB = base_.getOffsetB();
+  if (std::string error = alignmentOffsetProblem(offsetType, offsetA, offsetB); !error.empty()) return error;
   ArchiStation offsetStationA, offsetStationB;
   if (std::string error = readStation(shown.offsetStationA, offsetStationA); !error.empty()) return error;
   if (shown.offsetStationA == was.offsetStationA) offsetStationA = base_.getOffsetStationA();
