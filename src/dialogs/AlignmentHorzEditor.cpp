@@ -138,9 +138,11 @@ std::string AlignmentHorzEditor::checkField(int controlId) const {
     case kCurveBearingId:
       return readBearing(curveBearing);
     case kOffsetAId:
-      return alignment_form::readLength(working.offsetA, value);
+      if (std::string error = alignment_form::readLength(working.offsetA, value); !error.empty()) return error;
+      return alignmentOffsetProblem(offsetTypeCode(working.offsetType), value, 0.0);
     case kOffsetBId:
-      return alignment_form::readLength(working.offsetB, value);
+      if (std::string error = alignment_form::readLength(working.offsetB, value); !error.empty()) return error;
+      return working.offsetType == 2 ? alignmentOffsetProblem('V', 0.0, value) : std::string();
     case kOffsetStationAId:
       if (std::string error = readStation(working.offsetStationA, station); !error.empty()) return error;
       if (working.offsetType == 2 && station.getStationValue() < reference)

@@ -997,9 +997,12 @@ std::string userLossesProblem(double losses, const PrestressMaterial* material, 
 std::string alignmentOffsetProblem(char type, double offsetA, double offsetB) {
   if (type != 'C' && type != 'V') return {};
   const std::string owner = "the horizontal alignment";
-  if (std::string p = withinBound(offsetA, kMostAlignmentOffsetFt, "offset A", "OffsetA", owner, unit_key::kMajorLength);
+  // A bound typed in metres comes back from the conversion a rounding past it.
+  if (std::string p = withinBound(snappedToBound(offsetA, kMostAlignmentOffsetFt), kMostAlignmentOffsetFt,
+                                  "offset A", "OffsetA", owner, unit_key::kMajorLength);
       !p.empty())
     return p;
   if (type != 'V') return {};
-  return withinBound(offsetB, kMostAlignmentOffsetFt, "offset B", "OffsetB", owner, unit_key::kMajorLength);
+  return withinBound(snappedToBound(offsetB, kMostAlignmentOffsetFt), kMostAlignmentOffsetFt, "offset B", "OffsetB",
+                     owner, unit_key::kMajorLength);
 }
