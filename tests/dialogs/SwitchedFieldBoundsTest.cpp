@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMouseEvent>
+#include <QTabBar>
+#include <QTabWidget>
 #include <string>
 #include <vector>
 
@@ -24,6 +27,7 @@
 #include "model/PrestressCable.h"
 #include "sheets/DlpPSframeProps.h"
 #include "sheets/DlsPScable.h"
+#include "ui/PageView.h"
 #include "loads/LoadValueChecks.h"
 #include "model/BridgeModelChecks.h"
 
@@ -216,7 +220,8 @@ TEST_F(OffsetBoundsTest, TheAlignmentDialogRefusesAnOffsetOfTheBridgeLineFromAno
 }
 
 // The example's first cable, of "Strand 270" (fpu 270 ksi), with its losses applied on the frame
-// page: past the strength OK is refused in Analyze's words and the cable keeps its losses.
+// page by clicks and keys: past the strength OK is refused in Analyze's words and the cable keeps
+// its losses.
 TEST_F(LoadBoundsTest, TheCableDialogRefusesAppliedLossesPastTheStrengthOfItsStrand) {
   openExample();
   DialogRegistry registry;
@@ -239,12 +244,23 @@ TEST_F(LoadBoundsTest, TheCableDialogRefusesAppliedLossesPastTheStrengthOfItsStr
     SCOPED_TRACE(c.typed);
     box.texts.clear();
     scriptModal(DlgPrestressCable::kTemplateId, [&](Dialog& dialog) {
-      DlsPScable& sheet = static_cast<DlgPrestressCable&>(dialog).sheet();
-      ASSERT_TRUE(sheet.setActivePage(2));
-      sheet.framePage.setCheck(DlpPSframeProps::IDC_USER_LOSSES, 1);
-      sheet.framePage.setText(DlpPSframeProps::IDC_LOSSES, c.typed);
-      dialog.clickButton(IDOK);
-      if (dialog.isVisible()) dialog.clickButton(IDCANCEL);
+      dialog.show();
+      SheetView* view = &static_cast<DlgPrestressCable&>(dialog).sheetView();
+      // The frame page's tab, clicked.
+      QTabBar& tabs = *view->tabs()->tabBar();
+      const QPoint at = tabs.tabRect(2).center();
+      QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(tabs.mapToGlobal(at)), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(&tabs, &press);
+      QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(tabs.mapToGlobal(at)), Qt::LeftButton,
+                          Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(&tabs, &release);
+      ASSERT_EQ(view->tabs()->currentIndex(), 2);
+      PageView& frame = view->pageView(2);
+      clickOn(*frame.GetDlgItem(DlpPSframeProps::IDC_USER_LOSSES));
+      typeInto(*frame.GetDlgItem(DlpPSframeProps::IDC_LOSSES), c.typed);
+      clickOn(*dialog.GetDlgItem(IDOK));
+      if (dialog.isVisible()) clickOn(*dialog.GetDlgItem(IDCANCEL));
     });
     const bool refused = !c.refusal.empty();
     EXPECT_EQ(registry.open(DlgPrestressCable::kCommandId, 0, 0), refused ? DialogRegistry::kCancel : DialogRegistry::kOk);
