@@ -138,10 +138,12 @@ std::string AlignmentHorzEditor::checkField(int controlId) const {
     case kCurveBearingId:
       return readBearing(curveBearing);
     case kOffsetAId:
-      if (std::string error = alignment_form::readLength(working.offsetA, value); !error.empty()) return error;
+      if (std::string error = alignment_form::readLength(working.offsetA, value); !error.empty())
+        return error;
       return alignmentOffsetProblem(offsetTypeCode(working.offsetType), value, 0.0);
     case kOffsetBId:
-      if (std::string error = alignment_form::readLength(working.offsetB, value); !error.empty()) return error;
+      if (std::string error = alignment_form::readLength(working.offsetB, value); !error.empty())
+        return error;
       return working.offsetType == 2 ? alignmentOffsetProblem('V', 0.0, value) : std::string();
     case kOffsetStationAId:
       if (std::string error = readStation(working.offsetStationA, station); !error.empty()) return error;

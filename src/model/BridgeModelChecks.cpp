@@ -679,7 +679,8 @@ std::string cableProblem(const PrestressCable& cable) {
   }
   // Losses the user does not apply are kept only for the dialog.
   if (cable.getApplyUserLoss())
-    if (std::string p = userLossesProblem(cable.getUserLosses(), cable.getMaterial(), owner); !p.empty()) return p;
+    if (std::string p = userLossesProblem(cable.getUserLosses(), cable.getMaterial(), owner); !p.empty())
+      return p;
   return {};
 }
 
@@ -725,9 +726,10 @@ std::string generalDataProblem(const GeneralData& data) {
       !p.empty())
     return p;
   const double inclination = unitConverter.fromInternal(data.getShearInclination(), "deg");
-  if (std::string p = bounded(inclination >= 0.0 && inclination <= 90.0 + 1e-9, inclination,
-                              "inclination of the shear cracks", "ShearInclination", owner,
-                              "be between 0 and 90 degrees", userUnitText(data.getShearInclination(), unit_key::kAngle));
+  if (std::string p =
+          bounded(inclination >= 0.0 && inclination <= 90.0 + 1e-9, inclination,
+                  "inclination of the shear cracks", "ShearInclination", owner, "be between 0 and 90 degrees",
+                  userUnitText(data.getShearInclination(), unit_key::kAngle));
       !p.empty())
     return p;
   if (std::string p = notNegative(data.getMaxLongSpacing(), "maximum spacing of the longitudinal reinforcement",
@@ -1003,6 +1005,6 @@ std::string alignmentOffsetProblem(char type, double offsetA, double offsetB) {
       !p.empty())
     return p;
   if (type != 'V') return {};
-  return withinBound(snappedToBound(offsetB, kMostAlignmentOffsetFt), kMostAlignmentOffsetFt, "offset B", "OffsetB",
-                     owner, unit_key::kMajorLength);
+  return withinBound(snappedToBound(offsetB, kMostAlignmentOffsetFt), kMostAlignmentOffsetFt, "offset B",
+                     "OffsetB", owner, unit_key::kMajorLength);
 }

@@ -22,14 +22,14 @@
 #include "dialogs/DlgLoadTemperature.h"
 #include "dialogs/DlgPrestressCable.h"
 #include "dialogs/RegisterDialogs.h"
+#include "loads/LoadValueChecks.h"
 #include "model/BridgeModel.h"
+#include "model/BridgeModelChecks.h"
 #include "model/BridgeModelInput.h"
 #include "model/PrestressCable.h"
 #include "sheets/DlpPSframeProps.h"
 #include "sheets/DlsPScable.h"
 #include "ui/PageView.h"
-#include "loads/LoadValueChecks.h"
-#include "model/BridgeModelChecks.h"
 
 namespace switched_field_bounds_test {
 
@@ -37,15 +37,17 @@ using namespace dialogs_test;
 using input_events::clickOn;
 using input_events::typeInto;
 
-const std::string kDegF = " \xC2\xB0" "F";
+const std::string kDegF =
+    " \xC2\xB0"
+    "F";
 
 class LoadBoundsTest : public DialogsTest {};
 
 // Typed into a new US document's dialog (defaults: high 80, median 45, low 10 degrees F, off) with
 // the load switched on by a click: what OK says, and the stored rise, median and fall after it.
 TEST_F(LoadBoundsTest, TheTemperatureDialogRefusesTemperaturesNoBridgeMeets) {
-  const std::string bounds = " of the temperature load must be between -200.00" + kDegF + " and 300.00" + kDegF +
-                             "; it is ";
+  const std::string bounds =
+      " of the temperature load must be between -200.00" + kDegF + " and 300.00" + kDegF + "; it is ";
   const std::string upper = "The upper temperature (the median TemperatureLoad1 raised by TemperatureLoad)";
   const struct {
     const char *high, *median, *low;
@@ -55,10 +57,11 @@ TEST_F(LoadBoundsTest, TheTemperatureDialogRefusesTemperaturesNoBridgeMeets) {
       // A 309-digit upper temperature reached the report.
       {"1e308", "45", "10", upper + bounds + "1e+308" + kDegF + ".", 0, 0, 0},
       {"400", "45", "10", upper + bounds + "400.00" + kDegF + ".", 0, 0, 0},
-      {"80", "-250", "-300", "The median temperature (TemperatureLoad1)" + bounds + "-250.00" + kDegF + ".", 0, 0, 0},
+      {"80", "-250", "-300", "The median temperature (TemperatureLoad1)" + bounds + "-250.00" + kDegF + ".",
+       0, 0, 0},
       {"80", "45", "-201",
-       "The lower temperature (the median TemperatureLoad1 lowered by TemperatureLoad2)" + bounds + "-201.00" +
-           kDegF + ".",
+       "The lower temperature (the median TemperatureLoad1 lowered by TemperatureLoad2)" + bounds +
+           "-201.00" + kDegF + ".",
        0, 0, 0},
       {"300", "45", "-200", "", 255.0, 45.0, -245.0},
   };
@@ -96,8 +99,8 @@ TEST_F(LoadBoundsTest, TheTemperatureDialogRefusesTemperaturesNoBridgeMeets) {
     EXPECT_DOUBLE_EQ(loads().getTemperatureLoad2(), c.fall);
     EXPECT_TRUE(loads().isTemperatureActive());
     // What the dialog stored, Analyze takes.
-    EXPECT_EQ(load_value_checks::temperatureProblem(loads().getTemperatureLoad1(), loads().getTemperatureLoad(),
-                                                    loads().getTemperatureLoad2()),
+    EXPECT_EQ(load_value_checks::temperatureProblem(
+                  loads().getTemperatureLoad1(), loads().getTemperatureLoad(), loads().getTemperatureLoad2()),
               "");
   }
 }
@@ -110,10 +113,12 @@ TEST_F(LoadBoundsTest, TheTemperatureDialogKeepsASwitchedOffTemperatureItDoesNot
   EXPECT_EQ(loads().getTemperatureLoad1(), 1e308);
   EXPECT_EQ(loads().getTemperatureLoad(), rise);
   // Switched on with it, OK is refused as Analyze would refuse it.
-  const std::string analyze = load_value_checks::temperatureProblem(1e308, rise, loads().getTemperatureLoad2());
+  const std::string analyze =
+      load_value_checks::temperatureProblem(1e308, rise, loads().getTemperatureLoad2());
   ASSERT_FALSE(analyze.empty());
-  EXPECT_EQ(runToOk<DlgLoadTemperature>(DlgLoadTemperature::kTemplateId,
-                                        [](Dialog& window) { clickOn(*window.GetDlgItem(DlgLoadTemperature::kActiveId)); }),
+  EXPECT_EQ(runToOk<DlgLoadTemperature>(
+                DlgLoadTemperature::kTemplateId,
+                [](Dialog& window) { clickOn(*window.GetDlgItem(DlgLoadTemperature::kActiveId)); }),
             IDCANCEL);
   EXPECT_EQ(box.texts, std::vector<std::string>{analyze});
   EXPECT_FALSE(loads().isTemperatureActive());
@@ -176,7 +181,8 @@ class OffsetBoundsTest : public AlignmentTest {
 // In SI (metres) on a bridge of one 50 m span: the offset typed under the offset type clicked.
 TEST_F(OffsetBoundsTest, TheAlignmentDialogRefusesAnOffsetOfTheBridgeLineFromAnotherRoad) {
   addSpans({50.0});
-  const std::string between = " of the horizontal alignment must be between -3048.000 m and 3048.000 m; it is ";
+  const std::string between =
+      " of the horizontal alignment must be between -3048.000 m and 3048.000 m; it is ";
   const struct {
     int typeId;
     int fieldId;
@@ -252,8 +258,8 @@ TEST_F(LoadBoundsTest, TheCableDialogRefusesAppliedLossesPastTheStrengthOfItsStr
       QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(tabs.mapToGlobal(at)), Qt::LeftButton,
                         Qt::LeftButton, Qt::NoModifier);
       QApplication::sendEvent(&tabs, &press);
-      QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(tabs.mapToGlobal(at)), Qt::LeftButton,
-                          Qt::NoButton, Qt::NoModifier);
+      QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(tabs.mapToGlobal(at)),
+                          Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
       QApplication::sendEvent(&tabs, &release);
       ASSERT_EQ(view->tabs()->currentIndex(), 2);
       PageView& frame = view->pageView(2);
@@ -263,7 +269,8 @@ TEST_F(LoadBoundsTest, TheCableDialogRefusesAppliedLossesPastTheStrengthOfItsStr
       if (dialog.isVisible()) clickOn(*dialog.GetDlgItem(IDCANCEL));
     });
     const bool refused = !c.refusal.empty();
-    EXPECT_EQ(registry.open(DlgPrestressCable::kCommandId, 0, 0), refused ? DialogRegistry::kCancel : DialogRegistry::kOk);
+    EXPECT_EQ(registry.open(DlgPrestressCable::kCommandId, 0, 0),
+              refused ? DialogRegistry::kCancel : DialogRegistry::kOk);
     EXPECT_EQ(box.texts, refused ? std::vector<std::string>{c.refusal} : std::vector<std::string>{});
     const PrestressCable& now = *manager().getBridgeModel()->getModelInput()->getPrestressCable(0);
     EXPECT_EQ(now.getApplyUserLoss(), !refused);

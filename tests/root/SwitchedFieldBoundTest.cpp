@@ -70,10 +70,12 @@ TEST_F(SwitchedFieldBoundTest, AnOffsetOfTheBridgeLineIsBoundedWhileItsTypeTakes
   const std::string text = test_support::exampleText();
   const std::string constant = withItemValue(text, "OffsetType", 'C', "C");
   const std::string variable = withItemValue(text, "OffsetType", 'C', "V");
-  const std::string between = " of the horizontal alignment must be between -10000.00 ft and 10000.00 ft; it is ";
+  const std::string between =
+      " of the horizontal alignment must be between -10000.00 ft and 10000.00 ft; it is ";
   expectRefused({
       // "a beam element of zero length" named neither the offset nor the alignment.
-      {"a constant 1e308", withValue(constant, "OffsetA", "1e308"), "The offset A (OffsetA)" + between + "1e+308 ft."},
+      {"a constant 1e308", withValue(constant, "OffsetA", "1e308"),
+       "The offset A (OffsetA)" + between + "1e+308 ft."},
       {"a constant -1e308", withValue(constant, "OffsetA", "-1e308"),
        "The offset A (OffsetA)" + between + "-1e+308 ft."},
       {"a constant of 20000 ft", withValue(constant, "OffsetA", "-20000"),
@@ -94,8 +96,7 @@ TEST_F(SwitchedFieldBoundTest, AnOffsetOfTheBridgeLineIsBoundedWhileItsTypeTakes
 // not read, until the span takes the hinge.
 TEST_F(SwitchedFieldBoundTest, ASkewAngleIsBoundedWhereItTurnsAMemberAndToldInOneUnit) {
   const std::string text = test_support::exampleText();
-  const std::string hinged =
-      withValue(withItemValue(text, "NumHinges", 'I', "1"), "DistanceInSpan", "50");
+  const std::string hinged = withValue(withItemValue(text, "NumHinges", 'I', "1"), "DistanceInSpan", "50");
   // The first bent's skew angle follows the six of the three spans' hinges.
   const int bentSkew = 7;
   const std::string between = " must be between -90 and 90 degrees; it is ";
