@@ -13,6 +13,10 @@ class GraphicGroup;
 class GraphicText;
 class ModelViewActions;
 class TransportLine;
+namespace model_labels {
+struct FixedText;
+struct Line;
+}  // namespace model_labels
 
 // The model view's drawing of the bridge: members with their names, section outlines and
 // interiors, cables, reinforcement rows and stirrups, and after an analysis the finite-element
@@ -88,12 +92,19 @@ class ModelDrawing : public ModelBaseDrawing {
   // Stands the spans' and the supports' names on the girder's top edge, clear of its lines.
   void placeSupportLabels();
   void placeOverTheGirder(GraphicText& label, const std::vector<const GraphicGroup*>& girder) const;
+  // Moves every member's name to the nearest place clear of all the drawing's lines and texts.
+  void placeMemberLabels();
+  // The lines of an element, and its texts other than the members' names.
+  void collectForLabels(const GraphicElement& element, std::vector<model_labels::Line>& lines,
+                        std::vector<model_labels::FixedText>& fixed) const;
   // Spans, then bents and supports, then the columns of each bent, in the bridge's order.
   std::vector<BridgeObject*> members() const;
 
   ModelViewActions* actions_ = nullptr;
   // Group of the last build -> the object it shows. Owns neither.
   std::map<const GraphicElement*, BridgeObject*> objects_;
+  // The members' names of the last build, in drawing order. Owns none.
+  std::vector<GraphicText*> memberNames_;
 
   bool showBridgeLabels_ = true;
   bool showBridgeMembers_ = true;
