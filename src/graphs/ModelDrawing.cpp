@@ -473,6 +473,12 @@ void ModelDrawing::collectForLabels(const GraphicElement& element, std::vector<m
     for (const auto& child : group->getChildren()) collectForLabels(*child, lines, fixed);
   } else if (const auto* line = dynamic_cast<const GraphicLine*>(&element)) {
     lines.push_back({line->getSegment().getStart(), line->getSegment().getEnd()});
+  } else if (const auto* circle = dynamic_cast<const GraphicCircle*>(&element)) {
+    // A node's circle counts as the square around it.
+    const Point2D c = circle->getCircle().getCentre();
+    const double r = circle->getCircle().getRadius();
+    const Point2D corners[4] = {c.offsetBy(-r, -r), c.offsetBy(r, -r), c.offsetBy(r, r), c.offsetBy(-r, r)};
+    for (int i = 0; i < 4; ++i) lines.push_back({corners[i], corners[(i + 1) % 4]});
   } else if (const auto* text = dynamic_cast<const GraphicText*>(&element)) {
     if (text->getText().empty() || !text->isWorld() ||
         std::find(memberNames_.begin(), memberNames_.end(), text) != memberNames_.end())

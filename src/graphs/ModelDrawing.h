@@ -94,7 +94,8 @@ class ModelDrawing : public ModelBaseDrawing {
   void placeOverTheGirder(GraphicText& label, const std::vector<const GraphicGroup*>& girder) const;
   // Moves every member's name to the nearest place clear of all the drawing's lines and texts.
   void placeMemberLabels();
-  // The lines of an element, and its texts other than the members' names.
+  // The lines of an element (a circle as the square around it), and its texts other than the
+  // members' names.
   void collectForLabels(const GraphicElement& element, std::vector<model_labels::Line>& lines,
                         std::vector<model_labels::FixedText>& fixed) const;
   // Spans, then bents and supports, then the columns of each bent, in the bridge's order.

@@ -207,9 +207,10 @@ double fittingScale(const std::vector<model_labels::Line>& lines) {
 }
 
 // Every name of the spans, bents, supports and columns stands clear of every line of the drawing and
-// of every other name, in the view a new window opens with and in each preset direction, at the
-// scale the model fits the smallest picture and at larger ones (a bigger window, a zoom). A column's
-// name hangs below the drawing, a span's, a bent's and an abutment's stand above it.
+// of every other text, in the view a new window opens with and in each preset direction, as opened
+// and with the finite elements and nodes numbered, at the scale the model fits the smallest picture
+// and at larger ones (a bigger window, a zoom). A column's name hangs below the drawing, a span's, a
+// bent's and an abutment's stand above it.
 TEST_F(ModelDrawingTest, MembersNamesStandClearOfEveryLineAndOfOneAnother) {
   const struct {
     const char* view;
@@ -220,30 +221,53 @@ TEST_F(ModelDrawingTest, MembersNamesStandClearOfEveryLineAndOfOneAnother) {
     SCOPED_TRACE(view.view);
     drawing_.setFirstAngle(view.first);
     drawing_.setSecondAngle(view.second);
-    const std::vector<GraphicElement*> elements = *drawing_.build();
-    std::vector<model_labels::Line> lines;
     std::vector<DrawnName> names;
-    for (GraphicElement* element : elements) {
-      const auto* group = dynamic_cast<const GraphicGroup*>(element);
-      ASSERT_NE(group, nullptr);
-      for (const GraphicLine* line : childrenOf<GraphicLine>(*group))
-        lines.push_back({line->getSegment().getStart(), line->getSegment().getEnd()});
-      for (const GraphicText* text : childrenOf<GraphicText>(*group)) names.push_back({drawing_.objectOf(group), text});
-    }
-    ASSERT_EQ(names.size(), 7u);
-    const double fitted = fittingScale(lines);
-    for (const double zoom : {1.0, 2.5, 10.0}) {
-      SCOPED_TRACE(zoom);
-      const double scale = fitted * zoom;
-      for (std::size_t i = 0; i < names.size(); ++i) {
-        const model_labels::Box box = boxOf(*names[i].text, scale);
-        SCOPED_TRACE(names[i].object->getName());
-        for (const auto& line : lines)
-          EXPECT_FALSE(model_labels::lineMeets(line, box))
-              << "(" << line.start.getX() << "," << line.start.getY() << ")-(" << line.end.getX() << ","
-              << line.end.getY() << ")";
-        for (std::size_t j = i + 1; j < names.size(); ++j)
-          EXPECT_FALSE(box.meets(boxOf(*names[j].text, scale))) << names[j].object->getName();
+    for (const bool finiteElements : {false, true}) {
+      SCOPED_TRACE(finiteElements ? "with the finite elements, nodes and their numbers" : "as opened");
+      drawing_.setShowElements(finiteElements);
+      drawing_.setShowElementLabels(finiteElements);
+      drawing_.setShowNodes(finiteElements);
+      drawing_.setShowNodeLabels(finiteElements);
+      const std::vector<GraphicElement*> elements = *drawing_.build();
+      std::vector<model_labels::Line> lines;
+      std::vector<const GraphicText*> numbers;
+      names.clear();
+      for (GraphicElement* element : elements) {
+        const auto* group = dynamic_cast<const GraphicGroup*>(element);
+        ASSERT_NE(group, nullptr);
+        const BridgeObject* object = drawing_.objectOf(group);
+        for (const GraphicLine* line : childrenOf<GraphicLine>(*group))
+          lines.push_back({line->getSegment().getStart(), line->getSegment().getEnd()});
+        for (const GraphicCircle* node : childrenOf<GraphicCircle>(*group)) {
+          const Point2D c = node->getCircle().getCentre();
+          const double r = node->getCircle().getRadius();
+          lines.push_back({c.offsetBy(-r, -r), c.offsetBy(r, r)});
+          lines.push_back({c.offsetBy(-r, r), c.offsetBy(r, -r)});
+        }
+        for (const GraphicText* text : childrenOf<GraphicText>(*group)) {
+          if (object != nullptr && text->getText() == object->getName())
+            names.push_back({object, text});
+          else
+            numbers.push_back(text);
+        }
+      }
+      ASSERT_EQ(names.size(), 7u);
+      EXPECT_EQ(numbers.empty(), !finiteElements);
+      const double fitted = fittingScale(lines);
+      for (const double zoom : {1.0, 2.5, 10.0}) {
+        SCOPED_TRACE(zoom);
+        const double scale = fitted * zoom;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+          const model_labels::Box box = boxOf(*names[i].text, scale);
+          SCOPED_TRACE(names[i].object->getName());
+          for (const auto& line : lines)
+            EXPECT_FALSE(model_labels::lineMeets(line, box))
+                << "(" << line.start.getX() << "," << line.start.getY() << ")-(" << line.end.getX() << ","
+                << line.end.getY() << ")";
+          for (std::size_t j = i + 1; j < names.size(); ++j)
+            EXPECT_FALSE(box.meets(boxOf(*names[j].text, scale))) << names[j].object->getName();
+          for (const GraphicText* number : numbers) EXPECT_FALSE(box.meets(boxOf(*number, scale))) << number->getText();
+        }
       }
     }
     // Seen from a new window's angles or from the side, each kind of name keeps its side; from the
