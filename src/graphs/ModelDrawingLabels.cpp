@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace model_labels {
 
@@ -146,13 +147,15 @@ std::vector<Placement> placeLabelsAtScale(const std::vector<Line>& lines, const 
         double y = extreme ? (above ? *extreme + margin : *extreme - margin) : label.home.getY();
         Box box;
         // Past every name in the way, in the direction the name goes: each step leaves one box
-        // behind for good, so the search ends.
+        // behind for good (marked, so that rounding cannot bring it back), so the search ends.
+        std::vector<bool> passed(taken.size(), false);
         for (bool moved = true; moved;) {
           moved = false;
           box = above ? Box{left, y, left + w, y + h} : Box{left, y - h, left + w, y};
-          for (const Box& other : taken)
-            if (box.grown(margin).meets(other)) {
-              y = above ? other.top + margin : other.bottom - margin;
+          for (std::size_t k = 0; k < taken.size(); ++k)
+            if (!passed[k] && box.grown(margin).meets(taken[k])) {
+              y = above ? std::max(y, taken[k].top + margin) : std::min(y, taken[k].bottom - margin);
+              passed[k] = true;
               moved = true;
               break;
             }

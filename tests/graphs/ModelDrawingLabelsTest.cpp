@@ -140,6 +140,22 @@ TEST(ModelDrawingLabelsTest, ANameKeepsClearOfTextsThatStayAndNearItsOwnObject) 
   EXPECT_LE(gap * scale, 2.0 * labels[0].height + 2.0 * model_labels::kMargin);
 }
 
+// Stacked on the first name, the second stands one margin above its top (or below its foot); taken
+// back by the margin, that height can round to just inside the first's box, and the two would be
+// found touching for ever. These numbers round so.
+TEST(ModelDrawingLabelsTest, ANameStackedOnAnotherEndsWhereRoundingKeepsThemTouching) {
+  const double scale = 16.432273533368793;
+  const Point2D home(0.0, 21.129728006803305);
+  const std::vector<Label> labels{Label{home, 50.0, 16.0, Side::above, 1}, Label{home, 50.0, 16.0, Side::above, 1}};
+  const std::vector<Placement> placements = model_labels::placeLabelsAtScale({}, labels, {}, scale);
+  ASSERT_EQ(placements.size(), 2u);
+  EXPECT_EQ(placements[0].at.getY(), home.getY());
+  // Above or below the first, one margin away.
+  const double gap = std::max(placements[1].box.bottom - placements[0].box.top,
+                              placements[0].box.bottom - placements[1].box.top);
+  EXPECT_NEAR(gap, model_labels::kMargin / scale, 1e-12);
+}
+
 TEST(ModelDrawingLabelsTest, LineMeetsABoxWhenAnyPartOfItIsInside) {
   const Box box{0.0, 0.0, 10.0, 4.0};
   const struct {
