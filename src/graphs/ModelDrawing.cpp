@@ -484,8 +484,8 @@ void ModelDrawing::collectForLabels(const GraphicElement& element, std::vector<m
         std::find(memberNames_.begin(), memberNames_.end(), text) != memberNames_.end())
       return;
     const auto [width, height] = model_labels::textSize(text->getText(), text->getTextStyle().getPointSize());
-    fixed.push_back(
-        {text->getReferencePoint(), width, height, text->getHorizontalAlignment(), text->getVerticalAlignment()});
+    fixed.push_back({text->getReferencePoint(), width, height, text->getHorizontalAlignment(),
+                     text->getVerticalAlignment()});
   }
 }
 
@@ -499,9 +499,10 @@ void ModelDrawing::placeMemberLabels() {
   for (GraphicElement* element : *elementList()) collectForLabels(*element, lines, fixed);
   for (GraphicText* text : memberNames_) {
     const auto [width, height] = model_labels::textSize(text->getText(), text->getTextStyle().getPointSize());
-    labels.push_back({text->getReferencePoint(), width, height,
-                      text->getVerticalAlignment() == 0 ? model_labels::Side::below : model_labels::Side::above,
-                      text->getHorizontalAlignment()});
+    labels.push_back(
+        {text->getReferencePoint(), width, height,
+         text->getVerticalAlignment() == 0 ? model_labels::Side::below : model_labels::Side::above,
+         text->getHorizontalAlignment()});
   }
   if (labels.empty()) return;
   const std::vector<model_labels::Placement> placements = model_labels::placeLabels(lines, labels, fixed);

@@ -13,14 +13,14 @@ namespace {
 // Advance widths of the printable ASCII characters in thousandths of the em, from the space on, in
 // the sans-serif face the drawing's texts take (metric-compatible with the Windows face).
 constexpr int kAdvances[95] = {
-    278, 278, 355, 556, 556, 889, 667, 191, 333, 333, 389, 584, 278, 333, 278, 278,   // space to /
-    556, 556, 556, 556, 556, 556, 556, 556, 556, 556,                                 // 0 to 9
+    278, 278, 355, 556, 556, 889, 667,  191, 333, 333, 389, 584, 278, 333, 278, 278,  // space to /
+    556, 556, 556, 556, 556, 556, 556,  556, 556, 556,                                // 0 to 9
     278, 278, 584, 584, 584, 556, 1015,                                               // : to @
-    667, 667, 722, 722, 667, 611, 778, 722, 278, 500, 667, 556, 833,                  // A to M
-    722, 778, 667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611,                  // N to Z
+    667, 667, 722, 722, 667, 611, 778,  722, 278, 500, 667, 556, 833,                 // A to M
+    722, 778, 667, 778, 722, 667, 611,  722, 667, 944, 667, 667, 611,                 // N to Z
     278, 278, 278, 469, 556, 333,                                                     // [ to `
-    556, 556, 500, 556, 556, 278, 556, 556, 222, 222, 500, 222, 833,                  // a to m
-    556, 556, 556, 556, 333, 500, 278, 556, 500, 722, 500, 500, 500,                  // n to z
+    556, 556, 500, 556, 556, 278, 556,  556, 222, 222, 500, 222, 833,                 // a to m
+    556, 556, 556, 556, 333, 500, 278,  556, 500, 722, 500, 500, 500,                 // n to z
     334, 260, 334, 584,                                                               // { to ~
 };
 // Any other character: as wide as the widest capitals.
@@ -163,7 +163,8 @@ std::vector<Placement> placeLabelsAtScale(const std::vector<Line>& lines, const 
         // The nearest place wins; the object's own side and alignment where others are as near. A
         // name nearer to another member than to its own would be read as that member's.
         const double own = distanceToBox(label.home, box);
-        double cost = own + (side != label.side ? 12.0 / scale : 0.0) + (alignment != label.alignment ? 1.0 / scale : 0.0);
+        double cost = own + (side != label.side ? 12.0 / scale : 0.0) +
+                      (alignment != label.alignment ? 1.0 / scale : 0.0);
         for (const Label& another : labels) {
           if (&another == &label) continue;
           const double theirs = distanceToBox(another.home, box);

@@ -17,6 +17,8 @@
 #include "graphics/GraphicElement.h"
 #include "graphics/GraphicGroup.h"
 #include "graphics/GraphicText.h"
+#include "graphs/ModelDrawingLabels.h"
+#include "geometry/Rectangle2D.h"
 #include "support/ExampleEdits.h"
 #include "support/TempFiles.h"
 
@@ -135,10 +137,14 @@ TEST_F(ModelPrintLabelsTest, EveryNameStandsClearOfTheLinesAndTheOtherNamesOnScr
   const Document documents[] = {
       {"example", "", exampleDocument()},
       {"curved_skewed", curvedSkewedExample(), ""},
-      {"two_span_hinged", "", std::string(ORVALE_SOURCE_DIR) + "/tests/data/reports/two-span-hinged-bridge.orv"},
+      {"two_span_hinged", "",
+       std::string(ORVALE_SOURCE_DIR) + "/tests/data/reports/two-span-hinged-bridge.orv"},
   };
   const Medium media[] = {
-      {"screen", 1, [](ModelView& view) { return view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32); }},
+      {"screen", 1,
+       [](ModelView& view) {
+         return view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+       }},
       {"A4 at 100 dpi", 1, [](ModelView& view) { return printOnSheet(view).image; }},
       {"A4 at 300 dpi", 3, [](ModelView& view) { return sheetAt(view, 300); }},
   };
@@ -167,6 +173,24 @@ TEST_F(ModelPrintLabelsTest, EveryNameStandsClearOfTheLinesAndTheOtherNamesOnScr
       (text != nullptr && text->isWorld() ? names : rest).push_back(leaf);
     }
     ASSERT_GE(names.size(), 5u);
+    // The names are placed by their size as the drawing reckons it, which must never fall short of
+    // what the window's face measures.
+    for (GraphicElement* name : names) {
+      const auto& text = dynamic_cast<const GraphicText&>(*name);
+      const Rectangle2D box = view.getDevice().getTextBox(text);
+      double left = 1e300, right = -1e300, top = 1e300, bottom = -1e300;
+      for (unsigned corner = 0; corner < 4; ++corner) {
+        const Point2D at = view.getDevice().toDevice(box.getVertex(corner), true, text.getAnchor());
+        left = std::min(left, at.getX());
+        right = std::max(right, at.getX());
+        top = std::min(top, at.getY());
+        bottom = std::max(bottom, at.getY());
+      }
+      const auto [width, height] = model_labels::textSize(text.getText(), text.getTextStyle().getPointSize());
+      EXPECT_GT(right - left, 0.8 * width) << text.getText();
+      EXPECT_LE(right - left, width) << text.getText();
+      EXPECT_LE(bottom - top, height) << text.getText();
+    }
 
     for (const Medium& medium : media) {
       SCOPED_TRACE(medium.name);
@@ -183,9 +207,9 @@ TEST_F(ModelPrintLabelsTest, EveryNameStandsClearOfTheLinesAndTheOtherNamesOnScr
         ASSERT_FALSE(ink.isEmpty()) << text;
         const QRect around = ink.adjusted(-medium.gap, -medium.gap, medium.gap, medium.gap);
         const std::optional<QPoint> crossed = firstDifference(lines, blank, around);
-        EXPECT_FALSE(crossed.has_value()) << text << " at " << ink.left() << "," << ink.top() << " " << ink.width()
-                                          << "x" << ink.height() << " met by a line at " << crossed->x() << ","
-                                          << crossed->y();
+        EXPECT_FALSE(crossed.has_value())
+            << text << " at " << ink.left() << "," << ink.top() << " " << ink.width() << "x" << ink.height()
+            << " met by a line at " << crossed->x() << "," << crossed->y();
         for (std::size_t j = 0; j < inks.size(); ++j)
           EXPECT_FALSE(around.intersects(inks[j]))
               << text << " meets " << dynamic_cast<GraphicText*>(names[j])->getText();

@@ -25,7 +25,8 @@ using model_labels::Side;
 // units under it at x 60 and 140.
 std::vector<Line> risingGirder() {
   std::vector<Line> lines;
-  for (const double dy : {0.0, 4.0, 8.0, 12.0}) lines.push_back({Point2D(0.0, dy), Point2D(200.0, 50.0 + dy)});
+  for (const double dy : {0.0, 4.0, 8.0, 12.0})
+    lines.push_back({Point2D(0.0, dy), Point2D(200.0, 50.0 + dy)});
   for (const double x : {60.0, 140.0}) {
     const double soffit = x * 0.25;
     lines.push_back({Point2D(x - 1.0, soffit), Point2D(x - 1.0, soffit - 10.0)});
@@ -64,14 +65,18 @@ TEST(ModelDrawingLabelsTest, NamesStandClearAtTheirScaleAndEveryLargerOne) {
     std::vector<Label> labels;
   } cases[] = {
       {"spans on the girder's middle line",
-       {name("Span 1", Point2D(50.0, 18.5), Side::above, 1), name("Span 2", Point2D(150.0, 43.5), Side::above, 1)}},
+       {name("Span 1", Point2D(50.0, 18.5), Side::above, 1),
+        name("Span 2", Point2D(150.0, 43.5), Side::above, 1)}},
       {"bents inside the girder, columns at their feet",
-       {name("Bent 2", Point2D(60.0, 21.0), Side::above, 1), name("Column 1", Point2D(60.0, 5.0), Side::below, 2),
+       {name("Bent 2", Point2D(60.0, 21.0), Side::above, 1),
+        name("Column 1", Point2D(60.0, 5.0), Side::below, 2),
         name("Bent 3", Point2D(140.0, 41.0), Side::above, 1),
         name("Column 2", Point2D(140.0, 25.0), Side::below, 2)}},
       {"five names at one point",
-       {name("Abutment 1", Point2D(100.0, 30.0), Side::above, 1), name("Abutment 2", Point2D(100.0, 30.0), Side::above, 1),
-        name("Abutment 3", Point2D(100.0, 30.0), Side::above, 1), name("Abutment 4", Point2D(100.0, 30.0), Side::below, 1),
+       {name("Abutment 1", Point2D(100.0, 30.0), Side::above, 1),
+        name("Abutment 2", Point2D(100.0, 30.0), Side::above, 1),
+        name("Abutment 3", Point2D(100.0, 30.0), Side::above, 1),
+        name("Abutment 4", Point2D(100.0, 30.0), Side::below, 1),
         name("Abutment 5", Point2D(100.0, 30.0), Side::below, 1)}},
       {"a long name across the whole girder",
        {name("A span with a very long name of...", Point2D(100.0, 30.0), Side::above, 1)}},
@@ -125,7 +130,8 @@ TEST(ModelDrawingLabelsTest, TheScaleUsedFitsTheLinesWithTheNamesIntoTheReferenc
 
 TEST(ModelDrawingLabelsTest, ANameKeepsClearOfTextsThatStayAndNearItsOwnObject) {
   // A flat girder 100 long: a cable's name sits on the top edge where the span's name would go.
-  const std::vector<Line> girder{{Point2D(0.0, 0.0), Point2D(100.0, 0.0)}, {Point2D(0.0, 5.0), Point2D(100.0, 5.0)}};
+  const std::vector<Line> girder{{Point2D(0.0, 0.0), Point2D(100.0, 0.0)},
+                                 {Point2D(0.0, 5.0), Point2D(100.0, 5.0)}};
   const auto [cableWidth, cableHeight] = model_labels::textSize("Frame 1 cable", 10);
   const std::vector<FixedText> cable{{Point2D(50.0, 5.2), cableWidth, cableHeight, 1, 2}};
   const std::vector<Label> labels{name("Span 1", Point2D(50.0, 2.5), Side::above, 1)};
@@ -146,7 +152,8 @@ TEST(ModelDrawingLabelsTest, ANameKeepsClearOfTextsThatStayAndNearItsOwnObject) 
 TEST(ModelDrawingLabelsTest, ANameStackedOnAnotherEndsWhereRoundingKeepsThemTouching) {
   const double scale = 16.432273533368793;
   const Point2D home(0.0, 21.129728006803305);
-  const std::vector<Label> labels{Label{home, 50.0, 16.0, Side::above, 1}, Label{home, 50.0, 16.0, Side::above, 1}};
+  const std::vector<Label> labels{Label{home, 50.0, 16.0, Side::above, 1},
+                                  Label{home, 50.0, 16.0, Side::above, 1}};
   const std::vector<Placement> placements = model_labels::placeLabelsAtScale({}, labels, {}, scale);
   ASSERT_EQ(placements.size(), 2u);
   EXPECT_EQ(placements[0].at.getY(), home.getY());

@@ -21,8 +21,8 @@
 #include "graphics/GraphicLine.h"
 #include "graphics/GraphicText.h"
 #include "graphs/CoordinateDrawing.h"
-#include "graphs/ModelDrawingLabels.h"
 #include "graphs/ModelDrawing.h"
+#include "graphs/ModelDrawingLabels.h"
 #include "graphs/ModelViewActions.h"
 #include "model/Bent.h"
 #include "model/BridgeModel.h"
@@ -187,9 +187,10 @@ struct DrawnName {
 
 model_labels::Box boxOf(const GraphicText& text, double scale) {
   const auto [width, height] = model_labels::textSize(text.getText(), text.getTextStyle().getPointSize());
-  return model_labels::boxAt(model_labels::FixedText{text.getReferencePoint(), width, height,
-                                                     text.getHorizontalAlignment(), text.getVerticalAlignment()},
-                             scale);
+  return model_labels::boxAt(
+      model_labels::FixedText{text.getReferencePoint(), width, height, text.getHorizontalAlignment(),
+                              text.getVerticalAlignment()},
+      scale);
 }
 
 // The scale at which the lines' extent just fits the smallest picture the names are placed for;
@@ -203,7 +204,8 @@ double fittingScale(const std::vector<model_labels::Line>& lines) {
       bottom = std::min(bottom, end.getY());
       top = std::max(top, end.getY());
     }
-  return std::min(model_labels::kReferenceWidth / (right - left), model_labels::kReferenceHeight / (top - bottom));
+  return std::min(model_labels::kReferenceWidth / (right - left),
+                  model_labels::kReferenceHeight / (top - bottom));
 }
 
 // Every name of the spans, bents, supports and columns stands clear of every line of the drawing and
@@ -215,7 +217,10 @@ TEST_F(ModelDrawingTest, MembersNamesStandClearOfEveryLineAndOfOneAnother) {
   const struct {
     const char* view;
     double first, second;
-  } views[] = {{"new window", -30.0, 30.0}, {"elevation", 0.0, 0.0}, {"plan", 0.0, 90.0}, {"end", -90.0, 0.0},
+  } views[] = {{"new window", -30.0, 30.0},
+               {"elevation", 0.0, 0.0},
+               {"plan", 0.0, 90.0},
+               {"end", -90.0, 0.0},
                {"from below", 40.0, -25.0}};
   for (const auto& view : views) {
     SCOPED_TRACE(view.view);
@@ -266,7 +271,8 @@ TEST_F(ModelDrawingTest, MembersNamesStandClearOfEveryLineAndOfOneAnother) {
                 << line.end.getY() << ")";
           for (std::size_t j = i + 1; j < names.size(); ++j)
             EXPECT_FALSE(box.meets(boxOf(*names[j].text, scale))) << names[j].object->getName();
-          for (const GraphicText* number : numbers) EXPECT_FALSE(box.meets(boxOf(*number, scale))) << number->getText();
+          for (const GraphicText* number : numbers)
+            EXPECT_FALSE(box.meets(boxOf(*number, scale))) << number->getText();
         }
       }
     }
@@ -305,7 +311,8 @@ TEST_F(ModelDrawingTest, AColumnsNameIsNearerToItsOwnFootThanToTheOtherColumns) 
   for (int i = 0; i < 2; ++i) {
     const GraphicGroup* group = nullptr;
     for (GraphicElement* element : elements)
-      if (drawing_.objectOf(element) == input().getColumn(i)) group = dynamic_cast<const GraphicGroup*>(element);
+      if (drawing_.objectOf(element) == input().getColumn(i))
+        group = dynamic_cast<const GraphicGroup*>(element);
     ASSERT_NE(group, nullptr);
     Point2D foot(0.0, 1e300);
     for (const GraphicLine* line : childrenOf<GraphicLine>(*group))
@@ -324,7 +331,8 @@ TEST_F(ModelDrawingTest, AColumnsNameIsNearerToItsOwnFootThanToTheOtherColumns) 
   for (std::size_t i = 0; i < columns.size(); ++i) {
     SCOPED_TRACE(i);
     const std::size_t other = 1 - i;
-    EXPECT_LT(distance(*columns[i].first, columns[i].second), distance(*columns[i].first, columns[other].second));
+    EXPECT_LT(distance(*columns[i].first, columns[i].second),
+              distance(*columns[i].first, columns[other].second));
     // Below its own foot, a few names' heights at most.
     EXPECT_LE(boxOf(*columns[i].first, scale).top, columns[i].second.getY());
     EXPECT_LT(distance(*columns[i].first, columns[i].second), 60.0 / scale);
