@@ -14,11 +14,11 @@
 #include "app/CommandTable.h"
 #include "app/ModelView.h"
 #include "app/PrintedPage.h"
+#include "geometry/Rectangle2D.h"
 #include "graphics/GraphicElement.h"
 #include "graphics/GraphicGroup.h"
 #include "graphics/GraphicText.h"
 #include "graphs/ModelDrawingLabels.h"
-#include "geometry/Rectangle2D.h"
 #include "support/ExampleEdits.h"
 #include "support/TempFiles.h"
 
