@@ -1,6 +1,8 @@
 #include <QImage>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPrinter>
+#include <QPushButton>
 #include <algorithm>
 #include <cstring>
 #include <functional>
@@ -128,6 +130,76 @@ struct Medium {
   std::function<QImage(ModelView&)> paint;
 };
 
+// Each name's ink on the medium, painted alone, against the ink of all else and of the other
+// names; the whole picture is saved as the screenshot named.
+void expectNamesClear(ModelView& view, const Medium& medium, const std::string& shotName) {
+  std::vector<GraphicElement*> leaves;
+  for (GraphicElement* element : view.getDisplayList()) leavesOf(element, leaves);
+  std::vector<GraphicElement*> names, rest;
+  for (GraphicElement* leaf : leaves) {
+    auto* text = dynamic_cast<GraphicText*>(leaf);
+    // The members' names are the model's texts; the compass's letters hang from the window's corner.
+    (text != nullptr && text->isWorld() ? names : rest).push_back(leaf);
+  }
+  ASSERT_GE(names.size(), 5u);
+  // The names are placed by their size as the drawing reckons it, which must never fall short of
+  // what the window's face measures.
+  for (GraphicElement* name : names) {
+    const auto& text = dynamic_cast<const GraphicText&>(*name);
+    const Rectangle2D box = view.getDevice().getTextBox(text);
+    double left = 1e300, right = -1e300, top = 1e300, bottom = -1e300;
+    for (unsigned corner = 0; corner < 4; ++corner) {
+      const Point2D at = view.getDevice().toDevice(box.getVertex(corner), true, text.getAnchor());
+      left = std::min(left, at.getX());
+      right = std::max(right, at.getX());
+      top = std::min(top, at.getY());
+      bottom = std::max(bottom, at.getY());
+    }
+    const auto [width, height] = model_labels::textSize(text.getText(), text.getTextStyle().getPointSize());
+    EXPECT_GT(right - left, 0.8 * width) << text.getText();
+    EXPECT_LE(right - left, width) << text.getText();
+    EXPECT_LE(bottom - top, height) << text.getText();
+  }
+  SCOPED_TRACE(medium.name);
+  const Paint paint = [&view, &medium] { return medium.paint(view); };
+  const QImage whole = paint();
+  // Every name was drawn: none was left out for covering another.
+  EXPECT_EQ(view.getThinnedLabelCount(), 0);
+  const QImage blank = paintOnly(leaves, {}, paint);
+  const QImage lines = paintOnly(leaves, rest, paint);
+  std::vector<QRect> inks;
+  for (GraphicElement* name : names) {
+    const std::string text = dynamic_cast<GraphicText*>(name)->getText();
+    const QRect ink = inkBetween(paintOnly(leaves, {name}, paint), blank);
+    ASSERT_FALSE(ink.isEmpty()) << text;
+    const QRect around = ink.adjusted(-medium.gap, -medium.gap, medium.gap, medium.gap);
+    const std::optional<QPoint> crossed = firstDifference(lines, blank, around);
+    EXPECT_FALSE(crossed.has_value())
+        << text << " at " << ink.left() << "," << ink.top() << " " << ink.width() << "x" << ink.height()
+        << " met by a line at " << crossed->x() << "," << crossed->y();
+    for (std::size_t j = 0; j < inks.size(); ++j)
+      EXPECT_FALSE(around.intersects(inks[j]))
+          << text << " meets " << dynamic_cast<GraphicText*>(names[j])->getText();
+    inks.push_back(ink);
+  }
+  if (medium.gap == 1) {
+    const std::string shot = std::string(medium.name) == "screen"
+                                 ? "model_view_labels_" + shotName + ".png"
+                                 : "model_view_printed_labels_" + shotName + ".png";
+    EXPECT_TRUE(whole.save(QString::fromStdString((screenshotDir() / shot).string())));
+  }
+}
+
+// A click of the left button on a widget, as the window system hands it over.
+void clickWithMouse(QWidget& widget) {
+  const QPoint at = widget.rect().center();
+  for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent event(type, QPointF(at), widget.mapToGlobal(QPointF(at)), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&widget, &event);
+  }
+}
+
 }  // namespace model_print_labels_test
 
 using ModelPrintLabelsTest = WindowTest;
@@ -164,62 +236,15 @@ TEST_F(ModelPrintLabelsTest, EveryNameStandsClearOfTheLinesAndTheOtherNamesOnScr
     ModelView& view = *shown;
     QCoreApplication::processEvents();
 
-    std::vector<GraphicElement*> leaves;
-    for (GraphicElement* element : view.getDisplayList()) leavesOf(element, leaves);
-    std::vector<GraphicElement*> names, rest;
-    for (GraphicElement* leaf : leaves) {
-      auto* text = dynamic_cast<GraphicText*>(leaf);
-      // The members' names are the model's texts; the compass's letters hang from the window's corner.
-      (text != nullptr && text->isWorld() ? names : rest).push_back(leaf);
-    }
-    ASSERT_GE(names.size(), 5u);
-    // The names are placed by their size as the drawing reckons it, which must never fall short of
-    // what the window's face measures.
-    for (GraphicElement* name : names) {
-      const auto& text = dynamic_cast<const GraphicText&>(*name);
-      const Rectangle2D box = view.getDevice().getTextBox(text);
-      double left = 1e300, right = -1e300, top = 1e300, bottom = -1e300;
-      for (unsigned corner = 0; corner < 4; ++corner) {
-        const Point2D at = view.getDevice().toDevice(box.getVertex(corner), true, text.getAnchor());
-        left = std::min(left, at.getX());
-        right = std::max(right, at.getX());
-        top = std::min(top, at.getY());
-        bottom = std::max(bottom, at.getY());
-      }
-      const auto [width, height] = model_labels::textSize(text.getText(), text.getTextStyle().getPointSize());
-      EXPECT_GT(right - left, 0.8 * width) << text.getText();
-      EXPECT_LE(right - left, width) << text.getText();
-      EXPECT_LE(bottom - top, height) << text.getText();
-    }
-
-    for (const Medium& medium : media) {
-      SCOPED_TRACE(medium.name);
-      const Paint paint = [&view, &medium] { return medium.paint(view); };
-      const QImage whole = paint();
-      // Every name was drawn: none was left out for covering another.
-      EXPECT_EQ(view.getThinnedLabelCount(), 0);
-      const QImage blank = paintOnly(leaves, {}, paint);
-      const QImage lines = paintOnly(leaves, rest, paint);
-      std::vector<QRect> inks;
-      for (GraphicElement* name : names) {
-        const std::string text = dynamic_cast<GraphicText*>(name)->getText();
-        const QRect ink = inkBetween(paintOnly(leaves, {name}, paint), blank);
-        ASSERT_FALSE(ink.isEmpty()) << text;
-        const QRect around = ink.adjusted(-medium.gap, -medium.gap, medium.gap, medium.gap);
-        const std::optional<QPoint> crossed = firstDifference(lines, blank, around);
-        EXPECT_FALSE(crossed.has_value())
-            << text << " at " << ink.left() << "," << ink.top() << " " << ink.width() << "x" << ink.height()
-            << " met by a line at " << crossed->x() << "," << crossed->y();
-        for (std::size_t j = 0; j < inks.size(); ++j)
-          EXPECT_FALSE(around.intersects(inks[j]))
-              << text << " meets " << dynamic_cast<GraphicText*>(names[j])->getText();
-        inks.push_back(ink);
-      }
-      if (medium.gap == 1) {
-        const std::string shot = std::string(medium.name) == "screen"
-                                     ? std::string("model_view_labels_") + document.name + ".png"
-                                     : std::string("model_view_printed_labels_") + document.name + ".png";
-        EXPECT_TRUE(whole.save(QString::fromStdString((screenshotDir() / shot).string())));
+    for (const Medium& medium : media) expectNamesClear(view, medium, std::string(document.name));
+    // Turned by the view's buttons, clicked: the names are placed anew for each direction.
+    if (std::string(document.name) == "example") {
+      for (const auto& [id, direction] :
+           {std::pair<int, const char*>{1005, "elevation"}, {1006, "plan"}, {1007, "side"}}) {
+        SCOPED_TRACE(direction);
+        clickWithMouse(*view.getButton(id));
+        QCoreApplication::processEvents();
+        expectNamesClear(view, media[0], std::string(document.name) + "_" + direction);
       }
     }
     ASSERT_TRUE(frame->OnCommand(command_ids::fileClose));
