@@ -195,6 +195,14 @@ bool Persistence::holdsKey(const char* key) const {
   return loading_ && reader_.findItem(key) != nullptr;
 }
 
+void Persistence::readAsWholeDocument(std::function<bool(const std::string& path)> retired) {
+  if (loading_) reader_.readAsWholeDocument(std::move(retired));
+}
+
+std::vector<std::pair<std::string, int>> Persistence::unreadKeys() const {
+  return loading_ ? reader_.unreadItems() : std::vector<std::pair<std::string, int>>{};
+}
+
 void Persistence::refuseValue(const char* key, const std::string& what, const std::string& text,
                               const std::string& tail) const {
   reader_.refuseValue(key, what, text, tail);
