@@ -67,6 +67,7 @@ bool isRetiredDocumentKey(const std::string& path, const std::string& fileVersio
   const int written = ProgramVersion::parseVersion(fileVersion);
   const std::vector<std::string_view> names = namesOf(path);
   for (const RetiredKey& retired : kRetiredKeys)
-    if (written < ProgramVersion::parseVersion(retired.from) && endsWith(names, namesOf(retired.path))) return true;
+    if (written < ProgramVersion::parseVersion(retired.from) && endsWith(names, namesOf(retired.path)))
+      return true;
   return false;
 }

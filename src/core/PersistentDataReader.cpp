@@ -208,8 +208,8 @@ bool PersistentDataReader::readItem(PersistentDataItem& item, PersistentObject* 
     const std::string& named = stored->getValue();
     throw PersistenceException("the ClassName of " + shownPath(makePath(item.getName())) + " (\"" +
                                (named.size() > kShown ? named.substr(0, kShown) + "..." : named) + "\") " +
-                               atLine(stored->getLine()) + " is not the class read there (\"" + item.getValue() +
-                               "\")");
+                               atLine(stored->getLine()) + " is not the class read there (\"" +
+                               item.getValue() + "\")");
   }
   item.setCount(stored->getCount());
   item.setValue(stored->getValue());
@@ -292,9 +292,8 @@ bool PersistentDataReader::beginBlock(const char* key, int& count, int capacity)
   // entry the document never held (a station at 0, a vehicle "No Truck"), or a reference to
   // nothing. (A fixed array reads no more places than it takes. A part read alone may fill its
   // places as it sees fit.)
-  const std::size_t places =
-      capacity >= 0 ? std::min<std::size_t>(static_cast<std::size_t>(item.getCount()), static_cast<std::size_t>(capacity))
-                    : static_cast<std::size_t>(item.getCount());
+  const std::size_t stated = static_cast<std::size_t>(item.getCount());
+  const std::size_t places = capacity >= 0 ? std::min(stated, static_cast<std::size_t>(capacity)) : stated;
   if (held > static_cast<std::size_t>(item.getCount()) || (wholeDocument_ && held < places))
     refuse("holds " + entries() + " but its Size is " + std::to_string(item.getCount()));
   // Nor would entries past what a fixed container takes.
@@ -416,9 +415,21 @@ void PersistentDataReader::checkEveryItemRead() const {
     std::string shown = path;
     constexpr std::size_t kShown = 160;
     if (shown.size() > kShown) shown = "..." + shown.substr(shown.size() - kShown);
+    // Inside an object of another class than its keys are written for (a ClassName changed by
+    // hand), the class is what to mend: say which the object is.
+    std::string within;
+    const std::string& qualified = item.getName();
+    const std::size_t parentEnd = qualified.rfind('.', qualified.size() - 2);
+    if (parentEnd != std::string::npos && parentEnd > 0) {
+      const auto parent = index_.find(std::string_view(qualified).substr(0, parentEnd + 1));
+      if (parent != index_.end() && parent->second->isObject() && !parent->second->getValue().empty())
+        within = " in a \"" + parent->second->getValue() + "\" (the ClassName " +
+                 atLine(parent->second->getLine()) + ")";
+    }
     throw PersistenceException("the key " + shown + " " + atLine(item.getLine()) +
-                               " is not one the program reads (misspelt, or in the wrong place): its value "
-                               "would not be used, and the next save would drop it");
+                               " is not one the program reads" + within +
+                               " (misspelt, or in the wrong place): its value would not be used, and the "
+                               "next save would drop it");
   }
 }
 

@@ -72,21 +72,23 @@ TEST(UnreadKeyRefusalTest, AKeyNothingLooksUpIsRefusedAfterTheWholeLoad) {
     const char* body;
     const char* message;
   } cases[] = {
-      {"read as written", "<Count Type='I'> 3 </Count>\r\n<Part Type='O' ClassName='Part'>\r\n</Part>\r\n", "loaded"},
+      {"read as written", "<Count Type='I'> 3 </Count>\r\n<Part Type='O' ClassName='Part'>\r\n</Part>\r\n",
+       "loaded"},
       {"a misspelt key", "<Count Type='I'> 3 </Count>\r\n<Countx Type='I'> 3 </Countx>\r\n",
        "the key Root.Countx at line 5 is not one the program reads"},
       {"a key of the part outside it", "<Width Type='R'> 3 </Width>\r\n",
        "the key Root.Width at line 4 is not one the program reads"},
-      {"a misspelt key inside the part", "<Part Type='O' ClassName='Part'>\r\n<Widht Type='R'> 3 </Widht>\r\n</Part>\r\n",
-       "the key Root.Part.Widht at line 5 is not one the program reads"},
+      {"a misspelt key inside the part",
+       "<Part Type='O' ClassName='Part'>\r\n<Widht Type='R'> 3 </Widht>\r\n</Part>\r\n",
+       "the key Root.Part.Widht at line 5 is not one the program reads in a \"Part\" (the ClassName at line 4)"},
       // The block is named once, not each key inside it.
       {"a block no one reads", "<Parts Type='_' Size='1'>\r\n<_1 Type='I'> 1 </_1>\r\n</Parts>\r\n",
        "the key Root.Parts at line 4 is not one the program reads"},
       {"a key read only while its switch is on, off",
        "<Switch Type='B'> false </Switch>\r\n<Switched Type='R'> 2 </Switched>\r\n",
        "the key Root.Switched at line 5 is not one the program reads"},
-      {"the same key with the switch on", "<Switch Type='B'> true </Switch>\r\n<Switched Type='R'> 2 </Switched>\r\n",
-       "loaded"},
+      {"the same key with the switch on",
+       "<Switch Type='B'> true </Switch>\r\n<Switched Type='R'> 2 </Switched>\r\n", "loaded"},
       {"a key looked up to be probed", "<Probed Type='B'> true </Probed>\r\n", "loaded"},
   };
   for (const auto& c : cases) {
@@ -134,8 +136,9 @@ TEST(UnreadKeyRefusalTest, ReadWholeABlockNamesItsClassAndAContainerHoldsEveryPl
 }
 
 TEST(UnreadKeyRefusalTest, TheKeysLeftUnreadAreListedInDocumentOrder) {
-  MemoryStorage storage(document("<Root Type='O'>\r\n<Count Type='I'> 3 </Count>\r\n<A Type='I'> 1 </A>\r\n"
-                                 "<Part Type='O'>\r\n<B Type='I'> 1 </B>\r\n</Part>\r\n</Root>\r\n"));
+  MemoryStorage storage(
+      document("<Root Type='O'>\r\n<Count Type='I'> 3 </Count>\r\n<A Type='I'> 1 </A>\r\n"
+               "<Part Type='O'>\r\n<B Type='I'> 1 </B>\r\n</Part>\r\n</Root>\r\n"));
   Persistence persistence("Orvale", &storage, nullptr);
   persistence.openForLoad("memory");
   Holder holder;

@@ -30,7 +30,8 @@ class ContainerSizeRefusalTest : public BatchDocumentTest {
 std::string withSizeOneAbove(const std::string& text, const std::string& key, int occurrence, int& line,
                              int& held) {
   std::size_t at = std::string::npos;
-  for (int n = 0; n < occurrence; ++n) at = text.find("<" + key + " Type='_' Size='", at == std::string::npos ? 0 : at + 1);
+  for (int n = 0; n < occurrence; ++n)
+    at = text.find("<" + key + " Type='_' Size='", at == std::string::npos ? 0 : at + 1);
   line = 0;
   if (at == std::string::npos) return text;
   line = 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n'));
@@ -69,8 +70,8 @@ TEST_F(ContainerSizeRefusalTest, ASizeAboveTheEntriesIsRefusedNamingTheContainer
     const std::string spoilt = withSizeOneAbove(text, c.key, c.occurrence, line, held);
     const std::string entries = std::to_string(held) + (held == 1 ? " entry" : " entries");
     cases.push_back({c.path, spoilt,
-                     "the container " + std::string(c.path) + " at line " + std::to_string(line) + " holds " + entries +
-                         " but its Size is " + std::to_string(held + 1)});
+                     "the container " + std::string(c.path) + " at line " + std::to_string(line) + " holds " +
+                         entries + " but its Size is " + std::to_string(held + 1)});
   }
   expectRefused(cases);
 }
@@ -86,9 +87,10 @@ TEST_F(ContainerSizeRefusalTest, AnEntryMissingUnderItsNameNamesTheContainer) {
   const std::size_t entry = spoilt.find("<_1 Type='@'>", at);
   spoilt.replace(entry, 13, "<_7 Type='@'>");
   spoilt.replace(spoilt.find("</_1>", entry), 5, "</_7>");
-  expectRefused({{"an entry _7 in place of _1", spoilt,
-                  "'_1' not found in AppManager.LoadManager.DeadLoadSet.PlacedBasicLoads._1.BridgeObjects at line " +
-                      std::to_string(lineOf(text, list))}});
+  expectRefused(
+      {{"an entry _7 in place of _1", spoilt,
+        "'_1' not found in AppManager.LoadManager.DeadLoadSet.PlacedBasicLoads._1.BridgeObjects at line " +
+            std::to_string(lineOf(text, list))}});
 }
 
 }  // namespace container_size_refusal_test

@@ -29,8 +29,8 @@
 #ifdef ORVALE_PROGRAM
 namespace unread_key_refusal_test {
 
-using ::testing::HasSubstr;
 using test_support::lineOf;
+using ::testing::HasSubstr;
 
 class UnreadKeyRefusalTest : public BatchDocumentTest {
  protected:
@@ -124,7 +124,8 @@ TEST_F(UnreadKeyRefusalTest, AnObjectBlockOfAnotherClassIsRefused) {
   const std::string settings = "<AppSettings Type='O' ClassName='AppSettings'>";
   expectRefused({
       {"a concrete material named steel", replaced(text, concrete, steel),
-       "AppManager.BridgeModel.Materials._1."},
+       refusalOf("AppManager.BridgeModel.Materials._1.FprimeC", lineOf(text, "<FprimeC")) +
+           " in a \"Steel\" (the ClassName at line " + std::to_string(lineOf(text, concrete)) + ")"},
       {"the settings named otherwise",
        replaced(text, settings, "<AppSettings Type='O' ClassName='Specification'>"),
        "the ClassName of AppManager.AppSettings (\"Specification\") at line " +
@@ -137,7 +138,8 @@ TEST_F(UnreadKeyRefusalTest, AnObjectBlockOfAnotherClassIsRefused) {
 TEST(RetiredDocumentKeys, AreAcceptedInTheVersionsThatWroteThemOnly) {
   ProgramGuard program;
   fillProgramContext(program.context());
-  const std::string old = test_support::readText(std::string(ORVALE_SOURCE_DIR) + "/tests/data/loads-0.7.8.orv");
+  const std::string old =
+      test_support::readText(std::string(ORVALE_SOURCE_DIR) + "/tests/data/loads-0.7.8.orv");
   const test_support::TempFile file{"retired.orv"};
   const struct {
     const char* version;
@@ -147,8 +149,8 @@ TEST(RetiredDocumentKeys, AreAcceptedInTheVersionsThatWroteThemOnly) {
     SCOPED_TRACE(c.version);
     const std::string version = "<OrvaleVersion Type='S'> \"0.7.8\" </OrvaleVersion>";
     ASSERT_THAT(old, HasSubstr(version));
-    const std::string document =
-        replaced(old, version, "<OrvaleVersion Type='S'> \"" + std::string(c.version) + "\" </OrvaleVersion>");
+    const std::string document = replaced(
+        old, version, "<OrvaleVersion Type='S'> \"" + std::string(c.version) + "\" </OrvaleVersion>");
     test_support::writeText(file.path(), document);
     auto manager = std::make_unique<AppManager>();
     if (c.read) {
