@@ -191,6 +191,16 @@ int Persistence::lastLine() const {
   return loading_ ? reader_.getLastLine() : 0;
 }
 
+std::optional<bool> Persistence::storedReferenceNames(const char* key, int& line) const {
+  if (!loading_) return std::nullopt;
+  const PersistentDataItem* stored = reader_.findItem(key);
+  if (!stored) return std::nullopt;
+  // A chain of references ends at the null one, or at the item it names.
+  if (!stored->isReference()) return true;
+  line = stored->getLine();
+  return false;
+}
+
 bool Persistence::holdsKey(const char* key) const {
   return loading_ && reader_.findItem(key) != nullptr;
 }

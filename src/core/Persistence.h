@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -104,6 +105,11 @@ class Persistence {
   void readAsWholeDocument(std::function<bool(const std::string& path)> retired = nullptr);
   // While loading: the paths and lines of the keys nothing has read so far, in document order.
   std::vector<std::pair<std::string, int>> unreadKeys() const;
+  // While loading: whether the key, in the block being read, stores a reference that names an
+  // object (followed through references to references; an item that is no reference names
+  // itself); nothing when the block holds no such key. For a null reference `line` is set to its
+  // line. The key counts as read.
+  std::optional<bool> storedReferenceNames(const char* key, int& line) const;
   // Refuses the item read last: "the value of <key> <what> (<text>) at line <n><tail>".
   [[noreturn]] void refuseValue(const char* key, const std::string& what, const std::string& text,
                                 const std::string& tail = {}) const;

@@ -423,8 +423,8 @@ void PersistentDataReader::checkEveryItemRead() const {
     if (parentEnd != std::string::npos && parentEnd > 0) {
       const auto parent = index_.find(std::string_view(qualified).substr(0, parentEnd + 1));
       if (parent != index_.end() && parent->second->isObject() && !parent->second->getValue().empty())
-        within = " in a \"" + parent->second->getValue() + "\" (the ClassName " +
-                 atLine(parent->second->getLine()) + ")";
+        within = " in the object of class \"" + parent->second->getValue() + "\" " +
+                 atLine(parent->second->getLine());
     }
     throw PersistenceException("the key " + shown + " " + atLine(item.getLine()) +
                                " is not one the program reads" + within +

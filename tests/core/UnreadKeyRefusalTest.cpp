@@ -80,7 +80,7 @@ TEST(UnreadKeyRefusalTest, AKeyNothingLooksUpIsRefusedAfterTheWholeLoad) {
        "the key Root.Width at line 4 is not one the program reads"},
       {"a misspelt key inside the part",
        "<Part Type='O' ClassName='Part'>\r\n<Widht Type='R'> 3 </Widht>\r\n</Part>\r\n",
-       "the key Root.Part.Widht at line 5 is not one the program reads in a \"Part\" (the ClassName at line 4)"},
+       "the key Root.Part.Widht at line 5 is not one the program reads in the object of class \"Part\" at line 4"},
       // The block is named once, not each key inside it.
       {"a block no one reads", "<Parts Type='_' Size='1'>\r\n<_1 Type='I'> 1 </_1>\r\n</Parts>\r\n",
        "the key Root.Parts at line 4 is not one the program reads"},

@@ -125,7 +125,7 @@ TEST_F(UnreadKeyRefusalTest, AnObjectBlockOfAnotherClassIsRefused) {
   expectRefused({
       {"a concrete material named steel", replaced(text, concrete, steel),
        refusalOf("AppManager.BridgeModel.Materials._1.FprimeC", lineOf(text, "<FprimeC")) +
-           " in a \"Steel\" (the ClassName at line " + std::to_string(lineOf(text, concrete)) + ")"},
+           " in the object of class \"Steel\" at line " + std::to_string(lineOf(text, concrete))},
       {"the settings named otherwise",
        replaced(text, settings, "<AppSettings Type='O' ClassName='Specification'>"),
        "the ClassName of AppManager.AppSettings (\"Specification\") at line " +
