@@ -252,7 +252,7 @@ void PersistentDataReader::checkValueText(const char* key, int kind, const std::
       break;
     case PersistentDataItem::kChar:
       // Read up to its first character, "South" or "0.5" would be another letter.
-      if (PersistentDataItem::parseChar(text) && !PersistentDataItem::isSingleCharText(text))
+      if (!PersistentDataItem::parseChar(text) || !PersistentDataItem::isSingleCharText(text))
         refuse("is not one character");
       break;
     default:

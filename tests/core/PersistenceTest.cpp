@@ -443,7 +443,7 @@ TEST(PersistenceTest, ScalarTextsMustHoldTheirValueAndNothingElse) {
       {"<R Type='R'> 1.#INF </R>", "the value of R is not a finite number (1.#INF) at line 4"},
       {"<B Type='B'> 1 </B>", "the value of B is neither true nor false (1) at line 4"},
       {"<B Type='B'> truest </B>", "the value of B is neither true nor false (truest) at line 4"},
-      {"<C Type='C'></C>", "string conversion error for C ()"},
+      {"<C Type='C'></C>", "the value of C is not one character () at line 4"},
   };
   for (const auto& failure : failures) {
     try {
