@@ -294,7 +294,7 @@ bool PersistentDataReader::beginBlock(const char* key, int& count, int capacity)
   // places as it sees fit.)
   const std::size_t stated = static_cast<std::size_t>(item.getCount());
   const std::size_t places = capacity >= 0 ? std::min(stated, static_cast<std::size_t>(capacity)) : stated;
-  if (held > static_cast<std::size_t>(item.getCount()) || (wholeDocument_ && held < places))
+  if (held > stated || (wholeDocument_ && held < places))
     refuse("holds " + entries() + " but its Size is " + std::to_string(item.getCount()));
   // Nor would entries past what a fixed container takes.
   if (capacity >= 0 && held > static_cast<std::size_t>(capacity))
