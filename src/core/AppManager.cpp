@@ -7,6 +7,7 @@
 #include "core/AppSettings.h"
 #include "core/CommandHistory.h"
 #include "core/Persistence.h"
+#include "core/PersistenceRetiredKeys.h"
 #include "core/ProgramVersion.h"
 
 namespace {
@@ -206,7 +207,14 @@ void AppManager::persist(Persistence& persistence) {
                                ") is not a program version such as " + programVersion_->getVersion() +
                                ", at line " + std::to_string(persistence.lastLine()));
   // Documents without a version predate versioning: every upgrade step applies to them.
-  if (loading) programVersion_->setFileVersion(version.empty() ? "0.0.0" : version);
+  if (loading) {
+    const std::string written = version.empty() ? "0.0.0" : version;
+    programVersion_->setFileVersion(written);
+    // Every key of the document must be read by the time it is closed, bar those its version
+    // wrote and this one no longer reads.
+    persistence.readAsWholeDocument(
+        [written](const std::string& path) { return isRetiredDocumentKey(path, written); });
+  }
   std::string versionDate = programVersion_->getVersionDate();
   persistence.transferString("OrvaleVrsDate", versionDate);
 

@@ -191,8 +191,26 @@ int Persistence::lastLine() const {
   return loading_ ? reader_.getLastLine() : 0;
 }
 
+std::optional<bool> Persistence::storedReferenceNames(const char* key, int& line) const {
+  if (!loading_) return std::nullopt;
+  const PersistentDataItem* stored = reader_.findItem(key);
+  if (!stored) return std::nullopt;
+  // A chain of references ends at the null one, or at the item it names.
+  if (!stored->isReference()) return true;
+  line = stored->getLine();
+  return false;
+}
+
 bool Persistence::holdsKey(const char* key) const {
   return loading_ && reader_.findItem(key) != nullptr;
+}
+
+void Persistence::readAsWholeDocument(std::function<bool(const std::string& path)> retired) {
+  if (loading_) reader_.readAsWholeDocument(std::move(retired));
+}
+
+std::vector<std::pair<std::string, int>> Persistence::unreadKeys() const {
+  return loading_ ? reader_.unreadItems() : std::vector<std::pair<std::string, int>>{};
 }
 
 void Persistence::refuseValue(const char* key, const std::string& what, const std::string& text,

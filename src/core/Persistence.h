@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "core/EnumMapping.h"
 #include "core/PersistenceException.h"
@@ -91,6 +95,21 @@ class Persistence {
   // holds the key in the block being read.
   int lastLine() const;
   bool holdsKey(const char* key) const;
+  // While loading a whole document (not a part read alone): from here on an object block must name
+  // the class of the object read there (when it names one), a container must hold an entry for
+  // every place it reads, and close refuses the first key of the document that nothing of the
+  // load read, naming its path and line, unless `retired` takes its path (dotted, without a
+  // leading dot: "AppManager.BridgeModel.Spans._1.Length"). Every block and value the program
+  // writes is read back; what else a document holds is misspelt or misplaced and would be
+  // dropped unseen.
+  void readAsWholeDocument(std::function<bool(const std::string& path)> retired = nullptr);
+  // While loading: the paths and lines of the keys nothing has read so far, in document order.
+  std::vector<std::pair<std::string, int>> unreadKeys() const;
+  // While loading: whether the key, in the block being read, stores a reference that names an
+  // object (followed through references to references; an item that is no reference names
+  // itself); nothing when the block holds no such key. For a null reference `line` is set to its
+  // line. The key counts as read.
+  std::optional<bool> storedReferenceNames(const char* key, int& line) const;
   // Refuses the item read last: "the value of <key> <what> (<text>) at line <n><tail>".
   [[noreturn]] void refuseValue(const char* key, const std::string& what, const std::string& text,
                                 const std::string& tail = {}) const;

@@ -12,5 +12,9 @@ PersistenceException::PersistenceException(const std::string& message)
 PersistentItemNotFoundException::PersistentItemNotFoundException(const std::string& itemName)
     : PersistenceException("'" + itemName + "' not found"), itemName_(itemName) {}
 
+PersistentItemNotFoundException::PersistentItemNotFoundException(const std::string& itemName,
+                                                                 const std::string& message)
+    : PersistenceException(message), itemName_(itemName) {}
+
 XMLParserException::XMLParserException(const std::string& message)
     : std::runtime_error(message.empty() ? std::string("unknown XML error") : message) {}

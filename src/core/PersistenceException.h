@@ -14,6 +14,8 @@ class PersistenceException : public std::runtime_error {
 class PersistentItemNotFoundException : public PersistenceException {
  public:
   explicit PersistentItemNotFoundException(const std::string& itemName);
+  // With a text of its own: where the item was looked for.
+  PersistentItemNotFoundException(const std::string& itemName, const std::string& message);
   const std::string& getItemName() const { return itemName_; }
 
  private:

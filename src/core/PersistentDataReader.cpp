@@ -1,5 +1,6 @@
 #include "core/PersistentDataReader.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -66,6 +67,9 @@ void PersistentDataReader::clear() {
   entries_.clear();
   referenceLines_.clear();
   lastStored_ = nullptr;
+  found_.clear();
+  acceptUnread_ = nullptr;
+  wholeDocument_ = false;
   data_.reset();
 }
 
@@ -84,6 +88,7 @@ void PersistentDataReader::load(Persistence& context, PersistentStorage& storage
   // The index points into the loaded items (which no longer move) rather than copying them: a
   // document of millions of items would otherwise be held twice.
   index_.reserve(data_->size());
+  found_.assign(data_->size(), 0);
   // The blocks open at each item, each with the entries counted in it so far.
   std::vector<std::pair<const PersistentDataItem*, std::size_t>> open;
   for (const auto& item : data_->getItems()) {
@@ -138,6 +143,7 @@ const PersistentDataItem* PersistentDataReader::findItem(const std::string& key)
   const auto found = index_.find(makePath(key));
   if (found == index_.end()) return nullptr;
   const PersistentDataItem* item = found->second;
+  found_[static_cast<std::size_t>(item - data_->getItems().data())] = 1;
   // Every reference followed here ends where this lookup ends; remembering that keeps many
   // references into one long chain of references from costing the chain's length each.
   std::vector<const PersistentDataItem*> chain;
@@ -149,8 +155,8 @@ const PersistentDataItem* PersistentDataReader::findItem(const std::string& key)
     }
     const auto identifier = PersistentDataItem::parseIdentifier(item->getValue());
     if (!identifier)
-      throw PersistenceException("string conversion error for " + item->getName() + " (" + item->getValue() +
-                                 ") " + atLine(item->getLine()));
+      throw PersistenceException("string conversion error for " + shownPath(item->getName()) + " (" +
+                                 item->getValue() + ") " + atLine(item->getLine()));
     if (*identifier == 0) break;
     const auto target = identifiers_.find(*identifier);
     if (target == identifiers_.end())
@@ -192,6 +198,19 @@ bool PersistentDataReader::readItem(PersistentDataItem& item, PersistentObject* 
   }
   lastLine_ = stored->getLine();
   lastStored_ = stored;
+  // An object block names the class it was written from; read into an object of another class,
+  // its keys would be taken for the other class's (a "Steel" read as the "Concrete" it replaced)
+  // or dropped. (Only a document read whole is held to it: a part read alone may take a stored
+  // object of an unknown class into the object it has.)
+  if (wholeDocument_ && item.isObject() && object && stored->isObject() && !stored->getValue().empty() &&
+      stored->getValue() != item.getValue()) {
+    constexpr std::size_t kShown = 64;
+    const std::string& named = stored->getValue();
+    throw PersistenceException("the ClassName of " + shownPath(makePath(item.getName())) + " (\"" +
+                               (named.size() > kShown ? named.substr(0, kShown) + "..." : named) + "\") " +
+                               atLine(stored->getLine()) + " is not the class read there (\"" +
+                               item.getValue() + "\")");
+  }
   item.setCount(stored->getCount());
   item.setValue(stored->getValue());
   if (stored->isReference()) return false;
@@ -233,7 +252,7 @@ void PersistentDataReader::checkValueText(const char* key, int kind, const std::
       break;
     case PersistentDataItem::kChar:
       // Read up to its first character, "South" or "0.5" would be another letter.
-      if (PersistentDataItem::parseChar(text) && !PersistentDataItem::isSingleCharText(text))
+      if (!PersistentDataItem::parseChar(text) || !PersistentDataItem::isSingleCharText(text))
         refuse("is not one character");
       break;
     default:
@@ -252,10 +271,10 @@ bool PersistentDataReader::beginBlock(const char* key, int& count, int capacity)
   const std::size_t budget = 2 * data_->size() + 1024;
   if (item.getCount() < 0 || static_cast<std::size_t>(item.getCount()) > data_->size() ||
       static_cast<std::size_t>(item.getCount()) > budget - containerElements_) {
-    const std::string path = blocks_.back();
+    const std::string path = shownPath(blocks_.back());
     popBlock();
     throw PersistenceException("invalid container size for " + path + " (" + std::to_string(item.getCount()) +
-                               ")");
+                               ") " + atLine(lastLine_));
   }
   const auto refuse = [this](const std::string& what) {
     std::string path = blocks_.back();
@@ -268,9 +287,14 @@ bool PersistentDataReader::beginBlock(const char* key, int& count, int capacity)
   const std::size_t held =
       counted != entries_.end() ? counted->second : static_cast<std::size_t>(item.getCount());
   const auto entries = [held] { return std::to_string(held) + (held == 1 ? " entry" : " entries"); };
-  // Entries past the count would never be read, and the next save would drop them. (Fewer
-  // entries than the count are the containers' own to refuse or to fill.)
-  if (held > static_cast<std::size_t>(item.getCount()))
+  // Entries past the count would never be read, and the next save would drop them. Fewer
+  // entries than the places read would leave places that the container fills with a default
+  // entry the document never held (a station at 0, a vehicle "No Truck"), or a reference to
+  // nothing. (A fixed array reads no more places than it takes. A part read alone may fill its
+  // places as it sees fit.)
+  const std::size_t stated = static_cast<std::size_t>(item.getCount());
+  const std::size_t places = capacity >= 0 ? std::min(stated, static_cast<std::size_t>(capacity)) : stated;
+  if (held > stated || (wholeDocument_ && held < places))
     refuse("holds " + entries() + " but its Size is " + std::to_string(item.getCount()));
   // Nor would entries past what a fixed container takes.
   if (capacity >= 0 && held > static_cast<std::size_t>(capacity))
@@ -314,7 +338,11 @@ PersistentObject* PersistentDataReader::createObject(const char* key) {
 void PersistentDataReader::queueReference(const char* key, void* slot,
                                           std::function<bool(PersistentObject*)> assign) {
   const PersistentDataItem* stored = findItem(key);
-  if (!stored) throw PersistentItemNotFoundException(key);
+  if (!stored) {
+    const std::string where = openBlockText();
+    if (where.empty()) throw PersistentItemNotFoundException(key);
+    throw PersistentItemNotFoundException(key, "'" + std::string(key) + "' not found in " + where);
+  }
   // The line of the reference itself, not of the object it names.
   const auto own = index_.find(makePath(key));
   const int line = own != index_.end() ? own->second->getLine() : stored->getLine();
@@ -344,7 +372,69 @@ bool PersistentDataReader::readEnum(const char* key, int& value, const EnumMappi
   return true;
 }
 
+std::string PersistentDataReader::openBlockText() const {
+  if (blocks_.empty()) return {};
+  const auto block = index_.find(blocks_.back());
+  return shownPath(blocks_.back()) + " " + atLine(block == index_.end() ? 0 : block->second->getLine());
+}
+
+void PersistentDataReader::readAsWholeDocument(std::function<bool(const std::string& path)> retired) {
+  acceptUnread_ = std::move(retired);
+  wholeDocument_ = true;
+}
+
+std::vector<std::pair<std::string, int>> PersistentDataReader::unreadItems() const {
+  std::vector<std::pair<std::string, int>> unread;
+  if (!data_) return unread;
+  const auto& items = data_->getItems();
+  for (std::size_t i = 0; i < items.size(); ++i)
+    if (!found_[i] && !items[i].isBlockEnd()) unread.emplace_back(shownPath(items[i].getName()), items[i].getLine());
+  return unread;
+}
+
+void PersistentDataReader::checkEveryItemRead() const {
+  if (!data_) return;
+  const auto& items = data_->getItems();
+  // The items inside a block that nothing read go unread with it; the block is the one to name.
+  std::size_t skipDepth = 0;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const PersistentDataItem& item = items[i];
+    if (skipDepth > 0) {
+      if (item.isBlockEnd())
+        --skipDepth;
+      else if (item.isBlockStart())
+        ++skipDepth;
+      continue;
+    }
+    if (item.isBlockEnd() || found_[i]) continue;
+    const std::string path = shownPath(item.getName());
+    if (acceptUnread_ && acceptUnread_(path)) {
+      if (item.isBlockStart()) skipDepth = 1;
+      continue;
+    }
+    std::string shown = path;
+    constexpr std::size_t kShown = 160;
+    if (shown.size() > kShown) shown = "..." + shown.substr(shown.size() - kShown);
+    // Inside an object of another class than its keys are written for (a ClassName changed by
+    // hand), the class is what to mend: say which the object is.
+    std::string within;
+    const std::string& qualified = item.getName();
+    const std::size_t parentEnd = qualified.rfind('.', qualified.size() - 2);
+    if (parentEnd != std::string::npos && parentEnd > 0) {
+      const auto parent = index_.find(std::string_view(qualified).substr(0, parentEnd + 1));
+      if (parent != index_.end() && parent->second->isObject() && !parent->second->getValue().empty())
+        within = " in the object of class \"" + parent->second->getValue() + "\" " +
+                 atLine(parent->second->getLine());
+    }
+    throw PersistenceException("the key " + shown + " " + atLine(item.getLine()) +
+                               " is not one the program reads" + within +
+                               " (misspelt, or in the wrong place): its value would not be used, and the "
+                               "next save would drop it");
+  }
+}
+
 void PersistentDataReader::resolveReferences() {
+  if (wholeDocument_) checkEveryItemRead();
   for (auto& [slot, reference] : pending_) {
     const auto target = identifiers_.find(reference.identifier);
     PersistentObject* object = target == identifiers_.end() ? nullptr : target->second.object;

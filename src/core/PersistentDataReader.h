@@ -96,6 +96,17 @@ class PersistentDataReader {
   static int lineOfReference(const void* slot);
   void keepUntilResolved(std::unique_ptr<PersistentObject> object) { kept_.push_back(std::move(object)); }
 
+  // Holds the rest of this load to what a whole document must be: an object block read into an
+  // object names that object's class (when it names one); a container holds an entry for every
+  // place it reads; and resolveReferences refuses, before anything else, the first item of the
+  // document (in document order) that no lookup of this load found, unless `retired` takes its
+  // path (dotted, without a leading dot). A key that nothing reads is misspelt or misplaced: its
+  // value would never take effect and the next save would drop it.
+  void readAsWholeDocument(std::function<bool(const std::string& path)> retired);
+  // The items of the document (block ends aside) that no lookup of this load has found so far,
+  // in document order, as path and line; for the checks and their tests.
+  std::vector<std::pair<std::string, int>> unreadItems() const;
+
  private:
   void checkValueText(const char* key, int kind, const std::string& text) const;
   struct Identified {
@@ -111,6 +122,10 @@ class PersistentDataReader {
 
   void queueReference(const char* key, void* slot, std::function<bool(PersistentObject*)> assign);
   void clear();
+  // Refuses the first unread item that the check of readAsWholeDocument does not accept.
+  void checkEveryItemRead() const;
+  // The path and line of the innermost open block, for a refusal of something missing in it.
+  std::string openBlockText() const;
 
   int fileDataVersion_ = 0;
   // The line of the item readItem found last.
@@ -139,4 +154,8 @@ class PersistentDataReader {
   std::unordered_map<const PersistentDataItem*, std::size_t> entries_;
   // The stored item readItem found last.
   const PersistentDataItem* lastStored_ = nullptr;
+  // Per item of data_: whether a lookup of this load found it under its own path.
+  mutable std::vector<char> found_;
+  std::function<bool(const std::string&)> acceptUnread_;
+  bool wholeDocument_ = false;
 };

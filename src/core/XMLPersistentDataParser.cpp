@@ -102,7 +102,18 @@ void XMLPersistentDataParser::startElement(const std::string& name, const Attrib
   item.setLine(getCurrentLineNumber());
   for (const auto& [attributeName, value] : attributes) {
     if (attributeName == "ID") {
-      item.setAddress(PersistentDataItem::parseIdentifier(value).value_or(0));
+      // Read as no identifier, the object would lose every reference to it, and the refusal would
+      // name the first of them rather than the attribute.
+      const auto identifier = PersistentDataItem::parseIdentifier(value);
+      if (!identifier) {
+        std::string path;
+        for (const PersistentDataItem& open : items_) path += open.getName() + ".";
+        constexpr std::size_t kShown = 64;
+        throw PersistenceException("the identifier ID of " + path + name + " is not a hexadecimal number (" +
+                                   (value.size() > kShown ? value.substr(0, kShown) + "..." : value) +
+                                   ") at line " + std::to_string(getCurrentLineNumber()));
+      }
+      item.setAddress(*identifier);
     } else if (attributeName == "Type") {
       const auto first = std::find_if_not(value.begin(), value.end(), isWhiteSpace);
       item.setKind(first == value.end() ? '?' : static_cast<unsigned char>(*first));

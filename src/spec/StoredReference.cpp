@@ -1,6 +1,7 @@
 #include "spec/StoredReference.h"
 
 #include <cctype>
+#include <optional>
 
 #include "core/NamedObject.h"
 #include "core/Persistence.h"
@@ -8,16 +9,11 @@
 
 StoredReference storedReference(Persistence& persistence, const std::string& key) {
   StoredReference stored;
-  if (!persistence.isLoading() || !persistence.holdsKey(key.c_str())) return stored;
-  // Read as a text, a reference that names an item gives that item's value; a null one gives
-  // nothing and leaves the text as it was, its own line being the one read last. Any text may be
-  // stored, so two different starting texts tell the two apart.
-  std::string first = "0";
-  std::string second = "1";
-  persistence.transferString(key.c_str(), first);
-  persistence.transferString(key.c_str(), second);
-  stored.named = first == second;
-  if (!stored.named) stored.line = persistence.lastLine();
+  int line = 0;
+  const std::optional<bool> named = persistence.storedReferenceNames(key.c_str(), line);
+  if (!named) return stored;
+  stored.named = *named;
+  if (!stored.named) stored.line = line;
   return stored;
 }
 

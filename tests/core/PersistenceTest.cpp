@@ -400,7 +400,7 @@ TEST(PersistenceTest, MissingReferenceKeyFailsTheLoad) {
     loadObject(document("   <Root Type='O'>\r\n   </Root>\r\n"), sample);
     FAIL();
   } catch (const PersistentItemNotFoundException& e) {
-    EXPECT_STREQ(e.what(), "'Partner' not found");
+    EXPECT_STREQ(e.what(), "'Partner' not found in Root at line 3");
     EXPECT_EQ(e.getItemName(), "Partner");
   }
 }
@@ -443,7 +443,7 @@ TEST(PersistenceTest, ScalarTextsMustHoldTheirValueAndNothingElse) {
       {"<R Type='R'> 1.#INF </R>", "the value of R is not a finite number (1.#INF) at line 4"},
       {"<B Type='B'> 1 </B>", "the value of B is neither true nor false (1) at line 4"},
       {"<B Type='B'> truest </B>", "the value of B is neither true nor false (truest) at line 4"},
-      {"<C Type='C'></C>", "string conversion error for C ()"},
+      {"<C Type='C'></C>", "the value of C is not one character () at line 4"},
   };
   for (const auto& failure : failures) {
     try {
@@ -715,18 +715,18 @@ TEST(PersistenceTest, HostileReferencesAndSizesAreRefused) {
     const char* message;
   } cases[] = {
       {"huge size", "<Values Type='_' Size='2000000000'>\r\n</Values>\r\n",
-       "invalid container size for .Root.Values. (2000000000)"},
+       "invalid container size for Root.Values (2000000000) at line 4"},
       {"negative size", "<Values Type='_' Size='-5'>\r\n</Values>\r\n",
-       "invalid container size for .Root.Values. (-5)"},
+       "invalid container size for Root.Values (-5) at line 4"},
       {"reference loop", "<Single Type='@' ID='00000001'> 00000001 </Single>\r\n",
        "circular reference: Root.Single at line 4"},
       {"unknown target", "<Single Type='@'> 0000ABCD </Single>\r\n",
        "reference to non-persistent data: Root.Single (0000ABCD) at line 4"},
       {"bad identifier", "<Single Type='@'> xyz </Single>\r\n",
-       "string conversion error for .Root.Single. (xyz) at line 4"},
+       "string conversion error for Root.Single (xyz) at line 4"},
       // Read up to its first letter that is no hexadecimal digit, it named no object at all.
       {"identifier with a letter after its digits", "<Single Type='@'> 0000000Z </Single>\r\n",
-       "string conversion error for .Root.Single. (0000000Z) at line 4"},
+       "string conversion error for Root.Single (0000000Z) at line 4"},
   };
   for (const auto& c : cases) {
     Containers loaded;
@@ -786,7 +786,7 @@ TEST(PersistenceTest, ContainersTogetherCannotClaimFarMoreElementsThanTheDocumen
     loadObject(document(body), loaded);
     ADD_FAILURE() << "loaded " << loaded.items.size() << " containers";
   } catch (const PersistenceException& e) {
-    EXPECT_THAT(e.what(), HasSubstr("invalid container size for .Root.Items."));
+    EXPECT_THAT(e.what(), HasSubstr("invalid container size for Root.Items."));
   }
 
   // An honest document of the same shape loads.

@@ -84,8 +84,8 @@ TEST_F(BatchLoadRefusalTest, LoadsOnNothingAndVehiclesOfNoMeaningAreRefusedNamin
        "Load 1 \"Diaphragm\" of the load set \"Dead Load\" stands on no span or column: its member list "
        "(BridgeObjects) is empty."},
       {"member that is no identifier", badIdentifier,
-       "Persistence Error: string conversion error for .AppManager.LoadManager.DeadLoadSet.PlacedBasicLoads."
-       "_1.BridgeObjects._1. (0000000Z) at line " +
+       "Persistence Error: string conversion error for AppManager.LoadManager.DeadLoadSet.PlacedBasicLoads."
+       "_1.BridgeObjects._1 (0000000Z) at line " +
            std::to_string(test_support::lineOf(badIdentifier, "0000000Z"))},
       {"member that is no object", withDiaphragmMember(text, "00000000"),
        "Load 1 \"Diaphragm\" of the load set \"Dead Load\" stands on no span or column: its member list "

@@ -344,6 +344,22 @@ TEST_F(DocumentReadRefusalTest, FieldsThatWouldAnalyseIntoNonsenseAreRefusedNami
   expectRefused(cases);
 }
 
+// An identifier that is no hexadecimal number is refused at its own attribute, not at the first
+// reference to the object that would then lead nowhere.
+TEST_F(DocumentReadRefusalTest, AnIdentifierThatIsNoNumberIsRefusedAtItsAttribute) {
+  const std::string text = test_support::exampleText();
+  const std::string span = "<_2 Type='O' ID='00000007' ClassName='Span'>";
+  std::vector<Case> cases;
+  for (const char* identifier : {"0000000Z", "", "7 7", "-7"}) {
+    const std::string spoilt =
+        replaced(text, span, "<_2 Type='O' ID='" + std::string(identifier) + "' ClassName='Span'>");
+    cases.push_back({std::string("ID '") + identifier + "'", spoilt,
+                     "the identifier ID of AppManager.BridgeModel.Spans._2 is not a hexadecimal number (" +
+                         std::string(identifier) + ") " + at(text, span)});
+  }
+  expectRefused(cases);
+}
+
 // A save as the shell makes it: SI units, then back in US units. Neither adds a value of its
 // own, the last analyses as the example does, and a second save writes the same bytes.
 TEST_F(DocumentReadRefusalTest, ASaveInSIUnitsAndBackChangesNothing) {

@@ -19,6 +19,7 @@
 #include "spec/LiveLoadVehicle.h"
 #include "spec/LongTruck.h"
 #include "spec/Specification.h"
+#include "support/ExampleEdits.h"
 #include "support/ModelEnvironment.h"
 #include "support/TempFiles.h"
 
@@ -305,7 +306,8 @@ TEST_F(LoadManagerPersistTest, StoredCountsThatDoNotFitTheirListsRefuseTheDocume
                 replaceElement(saved, "UserLoadSets",
                                "<UserLoadSets Type='_' Size='2'><_1 Type='O' ClassName='UserLoadSet'>"
                                "</_1></UserLoadSets>"),
-                "\"UserLoadSets\" holds an empty entry");
+                "UserLoadSets at line " + std::to_string(test_support::lineOf(saved, "<UserLoadSets")) +
+                    " holds 1 entry but its Size is 2");
 }
 
 // The damaged documents of the document fuzzers' seeds are refused by the real reader.
