@@ -286,7 +286,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // read rises), so nothing is kept node by node but the few steps at stations; what a range
   // needs of the nodes either side of its whole blocks is read from the nodes themselves.
   struct RangeTable {
-    static constexpr std::size_t kBlock = 16;
+    static constexpr std::size_t kBlock = 32;
     // Each block in quarters: a range's nodes either side of its whole blocks are read a quarter
     // at a time where they fill one.
     static constexpr std::size_t kSub = 4;
