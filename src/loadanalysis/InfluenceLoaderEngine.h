@@ -284,11 +284,12 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // The table holds the greatest and the least of the raw weighted reads over blocks of nodes:
   // the reads with the sign sought follow from them (the sign part of a read never falls as the
   // read rises), so nothing is kept node by node but the few steps at stations; what a range
-  // needs of the nodes either side of its whole blocks is read from the nodes themselves.
+  // needs of the nodes either side of its whole blocks is read from the runs of kSub nodes the
+  // blocks are cut into, and the nodes beside those from the nodes themselves.
   struct RangeTable {
     static constexpr std::size_t kBlock = 32;
-    // Each block in quarters: a range's nodes either side of its whole blocks are read a quarter
-    // at a time where they fill one.
+    // Each block in runs of kSub nodes: a range's nodes either side of its whole blocks are read
+    // a run at a time where they fill one.
     static constexpr std::size_t kSub = 4;
     static_assert(kBlock % kSub == 0);
     bool valid = false;
@@ -328,7 +329,7 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     // nodes of each block (none within a station), and over 2^level blocks.
     LargePageVector<double> slopeBlockHigh;
     LargePageVector<double> slopeBlockLow;
-    // The same four over each quarter block of kSub nodes (the last one: the nodes left).
+    // The same four over each run of kSub nodes (the last one: the nodes left).
     LargePageVector<double> subHigh;
     LargePageVector<double> subLow;
     LargePageVector<double> subSlopeHigh;

@@ -159,7 +159,7 @@ void fillRangeTable(const NodeRecord* nodes, std::size_t n, Table& t) {
     double slopeMost = -kInfinity;
     double slopeLeast = kInfinity;
     for (std::size_t q0 = first; q0 < past; q0 += Table::kSub) {
-      // One quarter of the block, in locals, then into the block's figures.
+      // One run of the block, in locals, then into the block's figures.
       const std::size_t qPast = std::min(past, q0 + Table::kSub);
       double qHigh = nodes[q0].weighted;
       double qLow = qHigh;
@@ -306,11 +306,11 @@ void InfluenceLoaderEngine::buildRangeTable() {
   t.low.resize(entries);
   t.slopeBlockHigh.resize(entries);
   t.slopeBlockLow.resize(entries);
-  const std::size_t quarters = (n + RangeTable::kSub - 1) / RangeTable::kSub;
-  t.subHigh.resize(quarters);
-  t.subLow.resize(quarters);
-  t.subSlopeHigh.resize(quarters);
-  t.subSlopeLow.resize(quarters);
+  const std::size_t runs = (n + RangeTable::kSub - 1) / RangeTable::kSub;
+  t.subHigh.resize(runs);
+  t.subLow.resize(runs);
+  t.subSlopeHigh.resize(runs);
+  t.subSlopeLow.resize(runs);
   const Node* nodes = current_.reads.nodes.data();
   switch (lineMode_) {
     case live_search::LineMode::positivePart:
@@ -362,7 +362,7 @@ void tableSlopes(const Table& t, const NodeRecord* nodes, std::size_t lo, std::s
       least = std::min(least, down);
     }
   };
-  // The whole quarters within [from, past) from the table, the nodes either side one by one.
+  // The whole runs within [from, past) from the table, the nodes either side one by one.
   const auto take = [&](std::size_t from, std::size_t past) {
     constexpr std::size_t kSub = Table::kSub;
     const std::size_t firstSub = (from + kSub - 1) / kSub;
@@ -425,7 +425,7 @@ void InfluenceLoaderEngine::RangeTable::extremes(const NodeRecord* nodes, std::s
   const std::size_t hiBlock = hi / kBlock;
   double up = nodes[lo].weighted;
   double down = up;
-  // The nodes of [from, past), whole quarters from the table.
+  // The nodes of [from, past), whole runs from the table.
   const auto take = [&](std::size_t from, std::size_t past) {
     const std::size_t firstSub = (from + kSub - 1) / kSub;
     const std::size_t pastSub = past / kSub;
