@@ -27,34 +27,34 @@ LiveResponseStore& LiveResponseStore::operator=(const LiveResponseStore& other) 
 }
 
 void LiveResponseStore::Found::grow() {
-  std::vector<Slot> old(slots.empty() ? std::size_t{64} : 2 * slots.size());
-  old.swap(slots);
+  std::vector<Slot> old(cells.empty() ? std::size_t{64} : 2 * cells.size());
+  old.swap(cells);
   std::vector<std::uint32_t> was;
   was.swap(taken);
   for (const std::uint32_t i : was) insert(old[i].hash, old[i].slice);
 }
 
 void LiveResponseStore::Found::insert(std::uint64_t hash, Slice slice) {
-  if (2 * (taken.size() + 1) > slots.size()) grow();
-  const std::size_t mask = slots.size() - 1;
+  if (2 * (taken.size() + 1) > cells.size()) grow();
+  const std::size_t mask = cells.size() - 1;
   std::size_t i = static_cast<std::size_t>(hash) & mask;
-  while (slots[i].slice.size != 0) i = (i + 1) & mask;
-  slots[i] = Slot{hash, slice};
+  while (cells[i].slice.size != 0) i = (i + 1) & mask;
+  cells[i] = Slot{hash, slice};
   taken.push_back(static_cast<std::uint32_t>(i));
 }
 
 void LiveResponseStore::Found::reset() {
-  for (const std::uint32_t i : taken) slots[i] = Slot{};
+  for (const std::uint32_t i : taken) cells[i] = Slot{};
   taken.clear();
 }
 
 template <class T>
 LiveResponseStore::Found::Slot& LiveResponseStore::Found::find(std::uint64_t hash, const std::vector<T>& pool,
                                                                const T* values, std::size_t count) {
-  if (slots.empty()) grow();
-  const std::size_t mask = slots.size() - 1;
+  if (cells.empty()) grow();
+  const std::size_t mask = cells.size() - 1;
   for (std::size_t i = static_cast<std::size_t>(hash) & mask;; i = (i + 1) & mask) {
-    Slot& slot = slots[i];
+    Slot& slot = cells[i];
     if (slot.slice.size == 0) return slot;
     if (slot.hash == hash && slot.slice.size == count &&
         std::memcmp(pool.data() + slot.slice.at, values, count * sizeof(T)) == 0)

@@ -90,7 +90,7 @@ class LiveResponseStore {
       std::uint64_t hash = 0;
       Slice slice;
     };
-    std::vector<Slot> slots;
+    std::vector<Slot> cells;
     std::vector<std::uint32_t> taken;
     // The slot of the list of these figures in pool, or the empty slot where it would go.
     template <class T>
