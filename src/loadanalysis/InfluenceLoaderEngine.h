@@ -284,9 +284,14 @@ class InfluenceLoaderEngine : public InfluenceLoader {
   // The table holds the greatest and the least of the raw weighted reads over blocks of nodes:
   // the reads with the sign sought follow from them (the sign part of a read never falls as the
   // read rises), so nothing is kept node by node but the few steps at stations; what a range
-  // needs of the nodes either side of its whole blocks is read from the nodes themselves.
+  // needs of the nodes either side of its whole blocks is read from the runs of kSub nodes the
+  // blocks are cut into, and the nodes beside those from the nodes themselves.
   struct RangeTable {
-    static constexpr std::size_t kBlock = 16;
+    static constexpr std::size_t kBlock = 32;
+    // Each block in runs of kSub nodes: a range's nodes either side of its whole blocks are read
+    // a run at a time where they fill one.
+    static constexpr std::size_t kSub = 4;
+    static_assert(kBlock % kSub == 0);
     bool valid = false;
     // The line mode the table was made for: the sign sought.
     live_search::LineMode mode = live_search::LineMode::positivePart;
@@ -324,6 +329,11 @@ class InfluenceLoaderEngine : public InfluenceLoader {
     // nodes of each block (none within a station), and over 2^level blocks.
     LargePageVector<double> slopeBlockHigh;
     LargePageVector<double> slopeBlockLow;
+    // The same four over each run of kSub nodes (the last one: the nodes left).
+    LargePageVector<double> subHigh;
+    LargePageVector<double> subLow;
+    LargePageVector<double> subSlopeHigh;
+    LargePageVector<double> subSlopeLow;
     // The nodes at which the read steps (the first node, which steps onto the line, and the
     // later records of stations), with the rises and the falls summed up to and with each.
     std::vector<std::size_t> stepNodes;

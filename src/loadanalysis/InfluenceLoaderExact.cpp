@@ -158,25 +158,43 @@ void fillRangeTable(const NodeRecord* nodes, std::size_t n, Table& t) {
     double low = high;
     double slopeMost = -kInfinity;
     double slopeLeast = kInfinity;
-    for (std::size_t i = first; i < past; ++i) {
-      const double w = nodes[i].weighted;
-      high = std::max(high, w);
-      low = std::min(low, w);
-      signKept &= signedRead<Mode>(w) == w;
-      // The step onto the line at its start, and the steps within stations.
-      if (i == 0 || t.joined(i - 1)) [[unlikely]] {
-        const double step = i == 0 ? signedRead<Mode>(w) : signedRead<Mode>(w) - signedRead<Mode>(nodes[i - 1].weighted);
-        rises += std::max(step, 0.0);
-        falls += std::max(-step, 0.0);
-        t.stepNodes.push_back(i);
-        t.risesThrough.push_back(rises);
-        t.fallsThrough.push_back(falls);
+    for (std::size_t q0 = first; q0 < past; q0 += Table::kSub) {
+      // One run of the block, in locals, then into the block's figures.
+      const std::size_t qPast = std::min(past, q0 + Table::kSub);
+      double qHigh = nodes[q0].weighted;
+      double qLow = qHigh;
+      double qSlopeMost = -kInfinity;
+      double qSlopeLeast = kInfinity;
+      for (std::size_t i = q0; i < qPast; ++i) {
+        const double w = nodes[i].weighted;
+        qHigh = std::max(qHigh, w);
+        qLow = std::min(qLow, w);
+        signKept &= signedRead<Mode>(w) == w;
+        // The step onto the line at its start, and the steps within stations.
+        if (i == 0 || t.joined(i - 1)) [[unlikely]] {
+          const double step =
+              i == 0 ? signedRead<Mode>(w) : signedRead<Mode>(w) - signedRead<Mode>(nodes[i - 1].weighted);
+          rises += std::max(step, 0.0);
+          falls += std::max(-step, 0.0);
+          t.stepNodes.push_back(i);
+          t.risesThrough.push_back(rises);
+          t.fallsThrough.push_back(falls);
+        }
+        double up = 0.0;
+        double down = 0.0;
+        intervalSlopes<Mode>(nodes, i, n, t.lastOf.data(), up, down);
+        qSlopeMost = std::max(qSlopeMost, up);
+        qSlopeLeast = std::min(qSlopeLeast, down);
       }
-      double up = 0.0;
-      double down = 0.0;
-      intervalSlopes<Mode>(nodes, i, n, t.lastOf.data(), up, down);
-      slopeMost = std::max(slopeMost, up);
-      slopeLeast = std::min(slopeLeast, down);
+      const std::size_t q = q0 / Table::kSub;
+      t.subHigh[q] = qHigh;
+      t.subLow[q] = qLow;
+      t.subSlopeHigh[q] = qSlopeMost;
+      t.subSlopeLow[q] = qSlopeLeast;
+      high = std::max(high, qHigh);
+      low = std::min(low, qLow);
+      slopeMost = std::max(slopeMost, qSlopeMost);
+      slopeLeast = std::min(slopeLeast, qSlopeLeast);
     }
     highest = std::max(highest, high);
     lowest = std::min(lowest, low);
@@ -288,6 +306,11 @@ void InfluenceLoaderEngine::buildRangeTable() {
   t.low.resize(entries);
   t.slopeBlockHigh.resize(entries);
   t.slopeBlockLow.resize(entries);
+  const std::size_t runs = (n + RangeTable::kSub - 1) / RangeTable::kSub;
+  t.subHigh.resize(runs);
+  t.subLow.resize(runs);
+  t.subSlopeHigh.resize(runs);
+  t.subSlopeLow.resize(runs);
   const Node* nodes = current_.reads.nodes.data();
   switch (lineMode_) {
     case live_search::LineMode::positivePart:
@@ -319,7 +342,7 @@ void tableSlopes(const Table& t, const NodeRecord* nodes, std::size_t lo, std::s
   // Kept in locals while the nodes are read, written through the references once.
   double most = -kInfinity;
   double least = kInfinity;
-  const auto take = [&](std::size_t from, std::size_t past) {
+  const auto takeNodes = [&](std::size_t from, std::size_t past) {
     if (t.signKept) {
       // The read's slope is the line's own along every interval outside the stations.
       past = std::min(past, t.n > 0 ? t.n - 1 : 0);
@@ -338,6 +361,22 @@ void tableSlopes(const Table& t, const NodeRecord* nodes, std::size_t lo, std::s
       most = std::max(most, up);
       least = std::min(least, down);
     }
+  };
+  // The whole runs within [from, past) from the table, the nodes either side one by one.
+  const auto take = [&](std::size_t from, std::size_t past) {
+    constexpr std::size_t kSub = Table::kSub;
+    const std::size_t firstSub = (from + kSub - 1) / kSub;
+    const std::size_t pastSub = past / kSub;
+    if (firstSub >= pastSub) {
+      takeNodes(from, past);
+      return;
+    }
+    takeNodes(from, firstSub * kSub);
+    for (std::size_t q = firstSub; q < pastSub; ++q) {
+      most = std::max(most, t.subSlopeHigh[q]);
+      least = std::min(least, t.subSlopeLow[q]);
+    }
+    takeNodes(pastSub * kSub, past);
   };
   const std::size_t loBlock = lo / kBlock;
   const std::size_t hiBlock = hi / kBlock;
@@ -386,17 +425,31 @@ void InfluenceLoaderEngine::RangeTable::extremes(const NodeRecord* nodes, std::s
   const std::size_t hiBlock = hi / kBlock;
   double up = nodes[lo].weighted;
   double down = up;
-  const std::size_t firstEnd = loBlock == hiBlock ? hi + 1 : (loBlock + 1) * kBlock;
-  for (std::size_t i = lo + 1; i < firstEnd; ++i) {
-    up = std::max(up, nodes[i].weighted);
-    down = std::min(down, nodes[i].weighted);
-  }
-  if (loBlock != hiBlock) {
-    // From the start of hi's block to hi, and the blocks between.
-    for (std::size_t i = hiBlock * kBlock; i <= hi; ++i) {
+  // The nodes of [from, past), whole runs from the table.
+  const auto take = [&](std::size_t from, std::size_t past) {
+    const std::size_t firstSub = (from + kSub - 1) / kSub;
+    const std::size_t pastSub = past / kSub;
+    std::size_t i = from;
+    if (firstSub < pastSub) {
+      for (; i < firstSub * kSub; ++i) {
+        up = std::max(up, nodes[i].weighted);
+        down = std::min(down, nodes[i].weighted);
+      }
+      for (std::size_t q = firstSub; q < pastSub; ++q) {
+        up = std::max(up, subHigh[q]);
+        down = std::min(down, subLow[q]);
+      }
+      i = pastSub * kSub;
+    }
+    for (; i < past; ++i) {
       up = std::max(up, nodes[i].weighted);
       down = std::min(down, nodes[i].weighted);
     }
+  };
+  take(lo + 1, loBlock == hiBlock ? hi + 1 : (loBlock + 1) * kBlock);
+  if (loBlock != hiBlock) {
+    // From the start of hi's block to hi, and the blocks between.
+    take(hiBlock * kBlock, hi + 1);
     if (hiBlock > loBlock + 1) {
       const std::size_t first = loBlock + 1;
       const int k = static_cast<int>(std::bit_width(hiBlock - first)) - 1;

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
+#include <memory>
 #include <vector>
 
 #include "spec/LaneResponse.h"
@@ -18,8 +18,19 @@ class LongTruck;
 // allowance mostly on the same ones too), nothing of them is kept in a record of its own, and
 // sealing gives back the room the store grew into. A list read back is the list added, bit for
 // bit.
+//
+// A store grows in working lists that the thread's next store takes up when it is sealed: many
+// stores are filled one after another (one per result point and vehicle), and each is then
+// allocated once, at its own size, rather than grown and shrunk again list by list.
 class LiveResponseStore {
  public:
+  LiveResponseStore();
+  ~LiveResponseStore();
+  LiveResponseStore(LiveResponseStore&& other) noexcept;
+  LiveResponseStore& operator=(LiveResponseStore&& other) noexcept;
+  LiveResponseStore(const LiveResponseStore& other);
+  LiveResponseStore& operator=(const LiveResponseStore& other);
+
   // Keeps the two lists under one number, counted from 0.
   std::size_t add(const std::vector<TruckResponse>& trucks, const std::vector<LaneResponse>& lanes);
   // Replaces the caller's lists by those kept under the number; a number never given leaves them
@@ -27,7 +38,7 @@ class LiveResponseStore {
   void read(std::size_t entry, std::vector<TruckResponse>& trucks, std::vector<LaneResponse>& lanes) const;
   // The values alone of the two lists kept under the number, as read would give them.
   void readValues(std::size_t entry, std::vector<double>& truckValues, std::vector<double>& laneValues) const;
-  std::size_t size() const { return entries_.size(); }
+  std::size_t size() const { return lists().entries.size(); }
   // Once the last list is added: drops what finds equal lists and the room left over.
   void seal();
   void clear();
@@ -62,18 +73,50 @@ class LiveResponseStore {
     Slice lanes;
   };
 
+  // Everything a store keeps.
+  struct Lists {
+    std::vector<double> numbers;
+    std::vector<int> flags;
+    std::vector<Truck> trucks;
+    std::vector<Lane> lanes;
+    std::vector<Entry> entries;
+  };
+  // The lists kept so far, found by the hash of their bytes until sealed: open addressing over a
+  // table of a power of two slots, at most half full (an empty slot has no figures: empty lists
+  // are not kept), with the slots taken noted, so that the table is emptied without a pass over
+  // it.
+  struct Found {
+    struct Slot {
+      std::uint64_t hash = 0;
+      Slice slice;
+    };
+    std::vector<Slot> cells;
+    std::vector<std::uint32_t> taken;
+    // The slot of the list of these figures in pool, or the empty slot where it would go.
+    template <class T>
+    Slot& find(std::uint64_t hash, const std::vector<T>& pool, const T* values, std::size_t count);
+    void insert(std::uint64_t hash, Slice slice);
+    void grow();
+    void reset();
+  };
+  // The working lists of a store being filled, and the tables that find equal lists in them.
+  struct Builder {
+    Lists lists;
+    Found numbersFound;
+    Found flagsFound;
+    void reset();
+  };
   template <class T>
-  static Slice keep(std::vector<T>& pool, std::unordered_multimap<std::uint64_t, Slice>& found,
-                    const std::vector<T>& values);
+  static Slice keep(std::vector<T>& pool, Found& found, const std::vector<T>& values);
   template <class T>
   static std::vector<T> listOf(const std::vector<T>& pool, Slice slice);
+  // The lists as they stand: the working ones while the store is filled, else the sealed ones.
+  const Lists& lists() const { return building_ ? building_->lists : kept_; }
+  // The working lists, taken up (the thread's spare ones, or new) with what the store keeps.
+  Builder& builder();
+  // The working lists sealed stores of this thread gave back.
+  static std::vector<std::unique_ptr<Builder>>& spareBuilders();
 
-  std::vector<double> numbers_;
-  std::vector<int> flags_;
-  std::vector<Truck> trucks_;
-  std::vector<Lane> lanes_;
-  std::vector<Entry> entries_;
-  // The lists kept so far by the hash of their bytes, until sealed.
-  std::unordered_multimap<std::uint64_t, Slice> numbersFound_;
-  std::unordered_multimap<std::uint64_t, Slice> flagsFound_;
+  Lists kept_;
+  std::unique_ptr<Builder> building_;
 };

@@ -5,6 +5,7 @@
 #include <numeric>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/DocumentContext.h"
 #include "core/MessagePump.h"
@@ -415,17 +416,21 @@ void UnfactLoadLive::searchCase(InfluenceLoader& loader, CaseSelection& selectio
                       bestTruckBare.value + bestLaneBare.value);
     };
     if (!searchEntry(loader, selection, *vehicle, e, component, sign, truck, lane, barOf)) continue;
-    TruckResponse factoredTruck = truck;
-    LaneResponse factoredLane = lane;
-    if (vehicle->getImpactOnTruck(e)) factoredTruck.applyFactor(impactFactor_);
-    if (vehicle->getImpactOnLane(e)) factoredLane.applyFactor(impactFactor_);
-    if (controls(sign, factoredTruck.value + factoredLane.value, bestTruck.value + bestLane.value)) {
-      bestTruck = factoredTruck;
-      bestLane = factoredLane;
+    // The factored values as applyFactor makes them: a record is copied and factored only where
+    // it controls.
+    const bool truckImpact = vehicle->getImpactOnTruck(e);
+    const bool laneImpact = vehicle->getImpactOnLane(e);
+    const double factoredTruck = truckImpact ? truck.value * impactFactor_ : truck.value;
+    const double factoredLane = laneImpact ? lane.value * impactFactor_ : lane.value;
+    if (controls(sign, factoredTruck + factoredLane, bestTruck.value + bestLane.value)) {
+      bestTruck = truck;
+      bestLane = lane;
+      if (truckImpact) bestTruck.applyFactor(impactFactor_);
+      if (laneImpact) bestLane.applyFactor(impactFactor_);
     }
     if (controls(sign, truck.value + lane.value, bestTruckBare.value + bestLaneBare.value)) {
-      bestTruckBare = truck;
-      bestLaneBare = lane;
+      bestTruckBare = std::move(truck);
+      bestLaneBare = std::move(lane);
     }
   }
 
@@ -433,10 +438,6 @@ void UnfactLoadLive::searchCase(InfluenceLoader& loader, CaseSelection& selectio
   std::vector<LaneResponse> lanes(priority.size());
   std::vector<TruckResponse> trucksBare(priority.size());
   std::vector<LaneResponse> lanesBare(priority.size());
-  trucks[0] = bestTruck;
-  lanes[0] = bestLane;
-  trucksBare[0] = bestTruckBare;
-  lanesBare[0] = bestLaneBare;
   for (std::size_t p = 1; p < priority.size(); ++p) {
     const int other = priority[p];
     if (bestTruck.truck != nullptr)
@@ -449,6 +450,10 @@ void UnfactLoadLive::searchCase(InfluenceLoader& loader, CaseSelection& selectio
     if (bestLaneBare.lane != nullptr)
       lanesBare[p] = loader.loadLaneOnComponent(other, *bestLaneBare.lane, bestLaneBare);
   }
+  trucks[0] = std::move(bestTruck);
+  lanes[0] = std::move(bestLane);
+  trucksBare[0] = std::move(bestTruckBare);
+  lanesBare[0] = std::move(bestLaneBare);
   caseLists_[c] = {static_cast<std::uint32_t>(envelopes_.add(trucks, lanes)),
                    static_cast<std::uint32_t>(envelopes_.add(trucksBare, lanesBare))};
 }

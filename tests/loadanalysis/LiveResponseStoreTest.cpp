@@ -178,3 +178,48 @@ TEST(LiveResponseStoreTest, EqualListsAreKeptOnceAndASealedStoreKeepsNoSpareRoom
   const std::size_t figures = 50 * 3 * sizeof(double) + 3 * sizeof(double) + 3 * sizeof(int) + 50 * 4 * sizeof(double);
   EXPECT_EQ(grown.heldBytes(), figures + 50 * perEntry);
 }
+
+// The vehicles of one point fill their stores side by side on one worker, case by case, and the
+// next point's stores take up the working lists the sealed ones gave back: each store keeps its
+// own lists only, none of another's, and a store copied while it is filled goes on apart.
+TEST(LiveResponseStoreTest, StoresFilledSideBySideAndOneAfterAnotherKeepTheirOwnLists) {
+  LongTruck truck;
+  LaneLoad lane;
+  const auto trucksOf = [&](int store, int entry) {
+    return std::vector<TruckResponse>{truckAt(&truck, 10.0 * store + entry, 1.0 + store),
+                                      truckAt(&truck, 60.0, 0.5)};
+  };
+  const auto lanesOf = [&](int store, int entry) {
+    return std::vector<LaneResponse>{laneOver(&lane, {1.0 * store}, {100.0 + entry}, 2.0 * store + entry)};
+  };
+  const auto expectHolds = [&](const LiveResponseStore& store, int which, int entries) {
+    SCOPED_TRACE(which);
+    ASSERT_EQ(store.size(), static_cast<std::size_t>(entries));
+    for (int e = 0; e < entries; ++e) {
+      std::vector<TruckResponse> trucks;
+      std::vector<LaneResponse> lanes;
+      store.read(static_cast<std::size_t>(e), trucks, lanes);
+      const std::vector<TruckResponse> addedTrucks = trucksOf(which, e);
+      const std::vector<LaneResponse> addedLanes = lanesOf(which, e);
+      ASSERT_EQ(trucks.size(), addedTrucks.size());
+      ASSERT_EQ(lanes.size(), addedLanes.size());
+      for (std::size_t k = 0; k < trucks.size(); ++k) expectSame(trucks[k], addedTrucks[k]);
+      for (std::size_t k = 0; k < lanes.size(); ++k) expectSame(lanes[k], addedLanes[k]);
+    }
+  };
+  // Two points of three vehicles each, the second point's stores filled after the first's sealed.
+  for (int point = 0; point < 2; ++point) {
+    SCOPED_TRACE(point);
+    std::vector<LiveResponseStore> stores(3);
+    for (int e = 0; e < 6; ++e)
+      for (int v = 0; v < 3; ++v) stores[static_cast<std::size_t>(v)].add(trucksOf(3 * point + v, e), lanesOf(3 * point + v, e));
+    // Read while filled, and copied: the copy and the original go on each with its own lists.
+    expectHolds(stores[0], 3 * point, 6);
+    LiveResponseStore copy = stores[1];
+    copy.add(trucksOf(3 * point + 1, 6), lanesOf(3 * point + 1, 6));
+    for (LiveResponseStore& store : stores) store.seal();
+    copy.seal();
+    for (int v = 0; v < 3; ++v) expectHolds(stores[static_cast<std::size_t>(v)], 3 * point + v, 6);
+    expectHolds(copy, 3 * point + 1, 7);
+  }
+}
