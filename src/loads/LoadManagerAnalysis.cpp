@@ -314,9 +314,9 @@ std::string LoadManager::findValueProblem() const {
       laneLayout_->getDistributions(superstructure ? "super" : "sub", distributions);
       for (std::size_t d = 0; d < distributions.size(); ++d)
         for (std::size_t e = 0; e < distributions[d].entries.size(); ++e)
-          if (std::string problem = load_value_checks::laneCountProblem(
-                  distributions[d].entries[e].numLanes, superstructure, static_cast<int>(d) + 1,
-                  static_cast<int>(e) + 1);
+          if (std::string problem =
+                  load_value_checks::laneCountProblem(distributions[d].entries[e].numLanes, superstructure,
+                                                      static_cast<int>(d) + 1, static_cast<int>(e) + 1);
               !problem.empty())
             return problem;
     }

@@ -31,7 +31,8 @@ std::string percentText(double value) {
 // The checks of the values' ranges: the first one out, or empty. The cable dialog gives the start
 // and end distances as the user typed them and its own words; a document's refusal names each
 // field by its key and gives its value.
-std::string rangeProblem(const ParabolicPathValues& path, const std::string* xltText, const std::string* xrtText) {
+std::string rangeProblem(const ParabolicPathValues& path, const std::string* xltText,
+                         const std::string* xrtText) {
   const bool document = xltText == nullptr;
   const double length = path.length;
   const std::string bounds = "is out of the span bounds (0 to " + major(length) + ")";

@@ -112,14 +112,15 @@ std::string withLaneLayout(const std::string& beginLanes, const std::string& spa
                         const std::string& lanes) {
     const std::string tag = "_" + std::to_string(index);
     return "<" + tag + " Type='O' ClassName='LaneLayInfo'>\r\n<Name/>\r\n<BridgeObject Type='@'> " + object +
-           " </BridgeObject>\r\n<Distance Type='R'> " + distance + " </Distance>\r\n<NumLanes Type='R'> " + lanes +
-           " </NumLanes>\r\n</" + tag + ">\r\n";
+           " </BridgeObject>\r\n<Distance Type='R'> " + distance + " </Distance>\r\n<NumLanes Type='R'> " +
+           lanes + " </NumLanes>\r\n</" + tag + ">\r\n";
   };
   const auto layout = [](const std::string& key, const std::vector<std::string>& entries) {
-    std::string text = "<" + key + " Type='_' Size='1'>\r\n<_1 Type='O' ClassName='LaneDistrib'>\r\n<Name/>\r\n" +
-                       "<VehicleCateg Type='_' Size='1'>\r\n<_1 Type='S'> \"all\" </_1>\r\n</VehicleCateg>\r\n" +
-                       "<ForceApplics Type='_' Size='1'>\r\n<_1 Type='S'> \"all\" </_1>\r\n</ForceApplics>\r\n" +
-                       "<LaneLayout Type='_' Size='" + std::to_string(entries.size()) + "'>\r\n";
+    std::string text =
+        "<" + key + " Type='_' Size='1'>\r\n<_1 Type='O' ClassName='LaneDistrib'>\r\n<Name/>\r\n" +
+        "<VehicleCateg Type='_' Size='1'>\r\n<_1 Type='S'> \"all\" </_1>\r\n</VehicleCateg>\r\n" +
+        "<ForceApplics Type='_' Size='1'>\r\n<_1 Type='S'> \"all\" </_1>\r\n</ForceApplics>\r\n" +
+        "<LaneLayout Type='_' Size='" + std::to_string(entries.size()) + "'>\r\n";
     for (const std::string& e : entries) text += e;
     return text + "</LaneLayout>\r\n</_1>\r\n</" + key + ">";
   };
@@ -138,7 +139,8 @@ std::string withLaneLayout(const std::string& beginLanes, const std::string& spa
 }
 
 TEST_F(SwitchedFieldBoundTest, AUserLaneCountIsAtMostTheLanesOfAnyDeck) {
-  const std::string super = " of lane distribution 1 of the superstructure (SuperLayout) must be at most 20; it is ";
+  const std::string super =
+      " of lane distribution 1 of the superstructure (SuperLayout) must be at most 20; it is ";
   expectRefused({
       // Refused only by the jacking force's design, or in a 300-digit stress.
       {"1e300 lanes in a span", withLaneLayout("2", "1e300", "2"),
