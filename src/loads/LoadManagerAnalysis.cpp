@@ -13,11 +13,13 @@
 #include "loads/AddedDeadLoad.h"
 #include "loads/BasicLoadSet.h"
 #include "loads/DeadLoadSet.h"
+#include "loads/LaneLayout.h"
 #include "loads/LoadAnalysisParts.h"
 #include "loads/LoadCombs.h"
 #include "loads/LoadManager.h"
 #include "loads/LoadStages.h"
 #include "loads/LoadType.h"
+#include "loads/LoadValueChecks.h"
 #include "loads/PlacedLoadBounds.h"
 #include "loads/PlacedLoadReach.h"
 #include "loads/UserLoadSet.h"
@@ -231,6 +233,18 @@ std::string creepProblem(double strain) {
          plainNumber(strain) + (std::isfinite(strain) ? " in/in." : ".");
 }
 
+// The widest decks carry some sixteen lanes, eight each way; a user's count past twenty is no
+// bridge's and would multiply its live-load results without bound.
+constexpr double kMostLanes = 20.0;
+
+std::string laneCountProblem(double lanes, bool superstructure, int distribution, int entry) {
+  if (lanes <= kMostLanes) return {};
+  return "The number of lanes (NumLanes) of entry " + std::to_string(entry) +
+         (entry == 1 ? " (the bridge begin)" : "") + " of lane distribution " + std::to_string(distribution) +
+         " of the " + (superstructure ? "superstructure (SuperLayout)" : "substructure (SubstLayout)") +
+         " must be at most " + formatGeneral(kMostLanes) + "; it is " + plainNumber(lanes) + ".";
+}
+
 }  // namespace load_value_checks
 
 namespace {
@@ -293,6 +307,20 @@ std::string LoadManager::findValueProblem() const {
       return problem;
   if (isLoadTypeActive(LoadType::kCreep, -1))
     if (std::string problem = load_value_checks::creepProblem(creepLoad_); !problem.empty()) return problem;
+  // The user's lane counts multiply the live-load results wherever their distributions serve.
+  if (laneLayout_) {
+    for (const bool superstructure : {true, false}) {
+      std::vector<LaneDistrib> distributions;
+      laneLayout_->getDistributions(superstructure ? "super" : "sub", distributions);
+      for (std::size_t d = 0; d < distributions.size(); ++d)
+        for (std::size_t e = 0; e < distributions[d].entries.size(); ++e)
+          if (std::string problem =
+                  load_value_checks::laneCountProblem(distributions[d].entries[e].numLanes, superstructure,
+                                                      static_cast<int>(d) + 1, static_cast<int>(e) + 1);
+              !problem.empty())
+            return problem;
+    }
+  }
   // The loads the analysis applies: of the dead and added dead load sets while those loads are
   // active (with the wearing surface when it is applied), and of the active user load sets.
   using load_value_checks::placedLoadProblem;

@@ -2,8 +2,9 @@
 
 #include <string>
 
-// The bounds of the temperature and creep loads while they are switched on, which Analyze and the
-// loads' dialogs keep in the same words. Each gives the refusal, or empty.
+// The bounds of the temperature and creep loads while they are switched on, and of the lanes of a
+// user lane layout, which Analyze and the loads' dialogs keep in the same words. Each gives the
+// refusal, or empty.
 namespace load_value_checks {
 
 // The median temperature and the median raised by the rise and lowered by the fall (the stored
@@ -12,5 +13,9 @@ namespace load_value_checks {
 std::string temperatureProblem(double median, double rise, double fall);
 // The stored creep and shrinkage strain (CreepLoad, negative for a shortening).
 std::string creepProblem(double strain);
+// The number of lanes (NumLanes) of a user lane layout entry: at most as many lanes as the widest
+// decks carry. The distribution and its entry are counted from 1 in their lists' order, as the
+// lane dialog lists them; superstructure says which of the two lists holds them.
+std::string laneCountProblem(double lanes, bool superstructure, int distribution, int entry);
 
 }  // namespace load_value_checks

@@ -129,45 +129,13 @@ std::string positive(double value, const std::string& what, const char* key, con
          valueText(value, quantity) + ".";
 }
 
-// A value as a refusal shows it, in the user's unit of the quantity even where the number in that
-// unit lies past the range of the numbers (an angle of 1e308 rad is 5.72958e+309 deg): its decimal
-// exponent is carried apart from its digits, so that a refusal naming a bound in degrees does not
-// give the value in radians.
-std::string userUnitText(double value, const char* quantity) {
-  if (!std::isfinite(value) || value == 0.0) return valueText(value, quantity);
-  const std::string userSymbol = unitConverter.getUserUnitSymbol(quantity);
-  const std::string symbol = userSymbol == "ft-in" ? "ft" : userSymbol == "dms" ? "deg" : userSymbol;
-  const std::string unit = symbol != userSymbol ? symbol : std::string(quantity);
-  // The conversions are linear past the range where this is needed: the factor of one unit.
-  const double scale = unitConverter.fromInternal(1.0, unit) - unitConverter.fromInternal(0.0, unit);
-  if (std::isfinite(std::ldexp(unitConverter.fromInternal(std::ldexp(value, -64), unit), 64)))
-    return valueText(value, quantity);
-  int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-  double digits = value / std::pow(10.0, exponent) * scale;
-  while (std::fabs(digits) >= 10.0) {
-    digits /= 10.0;
-    ++exponent;
-  }
-  while (std::fabs(digits) < 1.0) {
-    digits *= 10.0;
-    --exponent;
-  }
-  std::string shown = formatGeneral(digits);
-  // Six significant digits may round 9.999999 up to 10.
-  if (shown == "10" || shown == "-10") {
-    shown = digits < 0.0 ? "-1" : "1";
-    ++exponent;
-  }
-  return shown + (exponent < 0 ? "e-" : "e+") + std::to_string(std::abs(exponent)) + " " + symbol;
-}
-
 // The dialogs keep skew angles and column rotations within a quarter turn either way.
 std::string quarterTurn(double angle, const std::string& what, const char* key, const std::string& owner) {
   // The room is for a right angle that came back from radians a rounding off.
   const double degrees = unitConverter.fromInternal(angle, "deg");
   if (std::fabs(degrees) <= 90.0 + 1e-9) return {};
   return "The " + what + " (" + key + ") of " + owner + " must be between -90 and 90 degrees; it is " +
-         userUnitText(angle, unit_key::kAngle) + ".";
+         valueText(angle, unit_key::kAngle) + ".";
 }
 
 // A skew given by bearing turns the member by the bearing's azimuth, which a text that is no
@@ -632,7 +600,7 @@ std::string cableProblem(const PrestressCable& cable) {
   }
   if (measured && length > 0.0 && std::isfinite(length) && cable.getAnchorSet() >= length)
     return "The anchor set (AnchorSet) of " + owner + " must be less than the length of the cable, " +
-           lengthText(length) + "; it is " + valueText(cable.getAnchorSet(), unit_key::kMinorLength) + ".";
+           lengthText(length) + "; it is " + lengthText(cable.getAnchorSet()) + ".";
   const double friction = cable.getFrictionCoef();
   if (std::string p = bounded(friction >= 0.0, friction, "friction coefficient", "FrictionCoef", owner,
                               "not be negative", numberText(friction));
@@ -729,7 +697,7 @@ std::string generalDataProblem(const GeneralData& data) {
   if (std::string p =
           bounded(inclination >= 0.0 && inclination <= 90.0 + 1e-9, inclination,
                   "inclination of the shear cracks", "ShearInclination", owner, "be between 0 and 90 degrees",
-                  userUnitText(data.getShearInclination(), unit_key::kAngle));
+                  valueText(data.getShearInclination(), unit_key::kAngle));
       !p.empty())
     return p;
   if (std::string p = notNegative(data.getMaxLongSpacing(), "maximum spacing of the longitudinal reinforcement",
@@ -942,14 +910,29 @@ std::string refusalValueText(double value, const char* quantity) {
   // overflow on the way where its result would not: the value is converted scaled down by a
   // power of two, which the linear conversion keeps exact, and scaled back.
   if (!std::isfinite(inUnit)) inUnit = std::ldexp(unitConverter.fromInternal(std::ldexp(value, -64), unit), 64);
-  // Near the end of the range a unit smaller than the internal one (in, mm, degrees) overflows.
+  // Near the end of the range a unit smaller than the internal one (in, mm, degrees) overflows:
+  // the value is still given in the user's unit, its decimal exponent carried apart from its
+  // digits, so that a refusal never names a bound in one unit and the value in another (an angle
+  // of 1e308 rad is 5.72958e+309 deg). The conversions are linear this far out.
   if (!std::isfinite(inUnit)) {
-    const std::string quantityText = quantity;
-    const char* internal = quantityText == unit_key::kPerLength                    ? "/ft"
-                           : quantityText.find("length") != std::string::npos ? "ft"
-                           : quantityText == unit_key::kAngle                          ? "rad"
-                                                                              : "in internal units";
-    return formatGeneral(value) + " " + internal;
+    const double scale = unitConverter.fromInternal(1.0, unit) - unitConverter.fromInternal(0.0, unit);
+    int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    double digits = value / std::pow(10.0, exponent) * scale;
+    while (std::fabs(digits) >= 10.0) {
+      digits /= 10.0;
+      ++exponent;
+    }
+    while (std::fabs(digits) < 1.0) {
+      digits *= 10.0;
+      --exponent;
+    }
+    std::string carried = formatGeneral(digits);
+    // Six significant digits may round 9.999999 up to 10.
+    if (carried == "10" || carried == "-10") {
+      carried = digits < 0.0 ? "-1" : "1";
+      ++exponent;
+    }
+    return carried + (exponent < 0 ? "e-" : "e+") + std::to_string(std::abs(exponent)) + " " + symbol;
   }
   const double step = userSymbol == "ft-in" ? 1.0 / 12.0
                       : userSymbol == "dms" ? 1.0 / 3600.0

@@ -1,5 +1,9 @@
 #include "model/ParabolicPathCheck.h"
 
+#include <cmath>
+
+#include "core/GeneralFormat.h"
+#include "model/BridgeModelChecks.h"
 #include "model/ParabolicPath.h"
 #include "model/Span.h"
 #include "units/UnitConverter.h"
@@ -12,6 +16,55 @@ constexpr const char* kMajor = unit_key::kMajorLength;
 std::string major(double value) {
   return unitConverter.formatValue(value, kMajor);
 }
+
+// A distance along the span a document holds, as a refusal tells it: past the longest span the
+// model takes it is said to be so, never in hundreds of digits.
+std::string documentDistance(double value) {
+  const std::string shown = refusalValueText(value, kMajor);
+  return std::isfinite(value) && std::fabs(value) > kMaxSpanLength ? shown + ", longer than any span" : shown;
+}
+
+std::string percentText(double value) {
+  return std::isfinite(value) ? formatGeneral(value + 0.0) : std::string("not a finite number");
+}
+
+// The checks of the values' ranges: the first one out, or empty. The cable dialog gives the start
+// and end distances as the user typed them and its own words; a document's refusal names each
+// field by its key and gives its value.
+std::string rangeProblem(const ParabolicPathValues& path, const std::string* xltText,
+                         const std::string* xrtText) {
+  const bool document = xltText == nullptr;
+  const double length = path.length;
+  const std::string bounds = "is out of the span bounds (0 to " + major(length) + ")";
+  const auto distance = [&](double value, const char* what, const char* key, const std::string* text) {
+    if (value >= 0.0 && value <= length) return std::string();
+    if (document)
+      return std::string(what) + " (" + key + ") " + bounds + "; it is " + documentDistance(value);
+    return std::string(what) + " (" + (text->empty() ? major(value) : *text) + ") " + bounds;
+  };
+  if (std::string p = distance(path.xlt, "Distance to start of cable", "XLT", xltText); !p.empty()) return p;
+  if (std::string p = distance(path.xrt, "Distance to end of cable", "XRT", xrtText); !p.empty()) return p;
+  const auto percentage = [&](double percent, const char* what, const char* key) {
+    if (percent >= 0.0 && percent <= 100.0) return std::string();
+    const std::string told = std::string(what) + " percentage";
+    if (!document) return told + " must be between 0 and 100";
+    return told + " (" + key + ") must be between 0 and 100; it is " + percentText(percent);
+  };
+  if (std::string p = percentage(path.llt, "Left inflection", "LLT"); !p.empty()) return p;
+  if (std::string p = percentage(path.llp, "Low inflection", "LLP"); !p.empty()) return p;
+  if (std::string p = percentage(path.lrt, "Right inflection", "LRT"); !p.empty()) return p;
+  const auto offset = [&](double value, const char* what, const char* key) {
+    if (value >= 0.0) return std::string();
+    if (!document) return std::string(what) + " is negative";
+    return std::string(what) + " (" + key + ") is negative; it is " +
+           refusalValueText(value, unit_key::kMinorLength);
+  };
+  if (std::string p = offset(path.ylt, "Left Y offset", "YLT"); !p.empty()) return p;
+  if (std::string p = offset(path.ylp, "Low point Y offset", "YLP"); !p.empty()) return p;
+  return offset(path.yrt, "Right Y offset", "YRT");
+}
+
+std::string orderProblem(const ParabolicPathValues& path);
 
 }  // namespace
 
@@ -33,20 +86,19 @@ ParabolicPathValues parabolicPathValues(const ParabolicPath& path) {
 
 std::string parabolicPathProblem(const ParabolicPathValues& path, const std::string& xltText,
                                  const std::string& xrtText) {
-  const double length = path.length;
-  const std::string bounds = ") is out of the span bounds (0 to " + major(length) + ")";
-  if (path.xlt < 0.0 || path.xlt > length)
-    return "Distance to start of cable (" + (xltText.empty() ? major(path.xlt) : xltText) + bounds;
-  if (path.xrt < 0.0 || path.xrt > length)
-    return "Distance to end of cable (" + (xrtText.empty() ? major(path.xrt) : xrtText) + bounds;
-  const auto outside = [](double percent) { return !(percent >= 0.0 && percent <= 100.0); };
-  if (outside(path.llt)) return "Left inflection percentage must be between 0 and 100";
-  if (outside(path.llp)) return "Low inflection percentage must be between 0 and 100";
-  if (outside(path.lrt)) return "Right inflection percentage must be between 0 and 100";
-  if (path.ylt < 0.0) return "Left Y offset is negative";
-  if (path.ylp < 0.0) return "Low point Y offset is negative";
-  if (path.yrt < 0.0) return "Right Y offset is negative";
+  if (std::string problem = rangeProblem(path, &xltText, &xrtText); !problem.empty()) return problem;
+  return orderProblem(path);
+}
 
+std::string parabolicPathProblem(const ParabolicPathValues& path) {
+  if (std::string problem = rangeProblem(path, nullptr, nullptr); !problem.empty()) return problem;
+  return orderProblem(path);
+}
+
+namespace {
+
+std::string orderProblem(const ParabolicPathValues& path) {
+  const double length = path.length;
   const double pL = length * path.llt / 100.0;
   const double pM = length * path.llp / 100.0;
   const double pR = length * (100.0 - path.lrt) / 100.0;
@@ -101,3 +153,5 @@ std::string parabolicPathProblem(const ParabolicPathValues& path, const std::str
   }
   return failure;
 }
+
+}  // namespace

@@ -27,7 +27,11 @@ ParabolicPathValues parabolicPathValues(const ParabolicPath& path);
 // refuses a path with this text and the analysis refuses a document holding one, so the two can
 // never disagree. The ranges are checked first (the first one out is told), then whether the
 // profile's points follow one another along the span for the slope code; of these the last that
-// fails is told. Lengths are written in the user's units; the start and end distances as
-// `xltText` and `xrtText` when given (what the user typed), else formatted from the values.
-std::string parabolicPathProblem(const ParabolicPathValues& values, const std::string& xltText = {},
-                                 const std::string& xrtText = {});
+// fails is told. Lengths are written in the user's units.
+// The cable dialog's form: its words, with the start and end distances as `xltText` and `xrtText`
+// (what the user typed; formatted from the values when empty).
+std::string parabolicPathProblem(const ParabolicPathValues& values, const std::string& xltText,
+                                 const std::string& xrtText);
+// A document's form: a value out of its range is told with its key (XLT, LLP, YRT, ...) and its
+// value, a distance past the longest span said to be so rather than in hundreds of digits.
+std::string parabolicPathProblem(const ParabolicPathValues& values);

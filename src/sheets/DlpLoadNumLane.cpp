@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/TextUtils.h"
+#include "loads/LoadValueChecks.h"
 #include "model/BridgeConnectivity.h"
 #include "model/BridgeModelInput.h"
 #include "model/BridgeSupport.h"
@@ -291,6 +292,11 @@ bool DlpLoadNumLane::validateLayout() {
   if (lanes.empty()) return reportError("Number of lanes must be specified", IDC_LANES);
   if (!isRealText(lanes)) return reportError("Number of lanes is not a valid number", IDC_LANES);
   if (!(std::atof(lanes.c_str()) > 0.0)) return reportError("Number of lanes must be positive", IDC_LANES);
+  // Analyze refuses a count past any deck's lanes in the same words.
+  if (std::string problem = load_value_checks::laneCountProblem(std::atof(lanes.c_str()), isSuper(),
+                                                                selectedDistribution + 1, selectedLayout + 1);
+      !problem.empty())
+    return reportError(problem, IDC_LANES);
   return true;
 }
 

@@ -19,14 +19,17 @@
 #include "app/DialogRegistry.h"
 #include "dialogs/DlgAlignmentHorz.h"
 #include "dialogs/DlgLoadCreep.h"
+#include "dialogs/DlgLoadNumLane.h"
 #include "dialogs/DlgLoadTemperature.h"
 #include "dialogs/DlgPrestressCable.h"
 #include "dialogs/RegisterDialogs.h"
+#include "loads/LaneLayout.h"
 #include "loads/LoadValueChecks.h"
 #include "model/BridgeModel.h"
 #include "model/BridgeModelChecks.h"
 #include "model/BridgeModelInput.h"
 #include "model/PrestressCable.h"
+#include "sheets/DlpLoadNumLane.h"
 #include "sheets/DlpPSframeProps.h"
 #include "sheets/DlsPScable.h"
 #include "ui/PageView.h"
@@ -275,6 +278,54 @@ TEST_F(LoadBoundsTest, TheCableDialogRefusesAppliedLossesPastTheStrengthOfItsStr
     const PrestressCable& now = *manager().getBridgeModel()->getModelInput()->getPrestressCable(0);
     EXPECT_EQ(now.getApplyUserLoss(), !refused);
     EXPECT_DOUBLE_EQ(now.getUserLosses(), refused ? stored : 270.0 * 144000.0);
+  }
+}
+
+// On the example (lanes left to the program), a new superstructure distribution made by a click
+// and its begin's number of lanes typed: past any deck's lanes OK is refused in Analyze's words
+// and nothing is written.
+TEST_F(LoadBoundsTest, TheLaneDialogRefusesMoreLanesThanAnyDeckCarries) {
+  openExample();
+  const std::string refusal =
+      "The number of lanes (NumLanes) of entry 1 (the bridge begin) of lane distribution 1 of the superstructure "
+      "(SuperLayout) must be at most 20; it is ";
+  const struct {
+    const char* typed;
+    std::string refusal;  // empty: accepted
+  } cases[] = {
+      // Refused only by the jacking force's design, or in a 300-digit stress.
+      {"1e300", refusal + "1e+300."},
+      {"20.5", refusal + "20.5."},
+      {"20", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    loads().getLaneLayout()->setDistributions("super", {});
+    document->SetModifiedFlag(false);
+    box.texts.clear();
+    scriptModal(DlgLoadNumLane::kTemplateId, [&](Dialog& dialog) {
+      dialog.show();
+      PageView& super = static_cast<DlgLoadNumLane&>(dialog).sheetView().pageView(0);
+      clickOn(*super.GetDlgItem(DlpLoadNumLane::IDC_NEW_SET));
+      typeInto(*super.GetDlgItem(DlpLoadNumLane::IDC_LANES), c.typed);
+      clickOn(*dialog.GetDlgItem(IDOK));
+      if (dialog.isVisible()) clickOn(*dialog.GetDlgItem(IDCANCEL));
+    });
+    DlgLoadNumLane dialog(manager(), notice);
+    const bool refused = !c.refusal.empty();
+    EXPECT_EQ(dialog.DoModal(), refused ? IDCANCEL : IDOK);
+    EXPECT_EQ(box.texts, refused ? std::vector<std::string>{c.refusal} : std::vector<std::string>{});
+    std::vector<LaneDistrib> stored;
+    loads().getLaneLayout()->getDistributions("super", stored);
+    EXPECT_EQ(document->IsModified(), !refused);
+    if (refused) {
+      EXPECT_TRUE(stored.empty());
+      EXPECT_EQ(load_value_checks::laneCountProblem(std::stod(c.typed), true, 1, 1), c.refusal);
+      continue;
+    }
+    ASSERT_EQ(stored.size(), 1u);
+    ASSERT_EQ(stored[0].entries.size(), 1u);
+    EXPECT_EQ(stored[0].entries[0].numLanes, 20.0);
   }
 }
 

@@ -209,7 +209,7 @@ TEST_F(ModelValueChecksTest, EachValueOutsideItsMeaningIsNamedWithItsObjectAndFi
          t.cable().setAnchorSet(1e308);
        },
        "The anchor set (AnchorSet) of prestress cable \"Tendon A\" must be less than the length of the cable, "
-       "30.000 m; it is 1e+308 ft."},
+       "30.000 m; it is 3.048e+307 m."},
       {"negative friction", [](auto& t) { t.cable().setFrictionCoef(-1.0); },
        "The friction coefficient (FrictionCoef) of prestress cable \"Tendon A\" must not be negative; it is -1."},
       {"negative wobble", [](auto& t) { t.cable().setWobble(-0.0002); },
@@ -575,10 +575,12 @@ TEST_F(ModelValueChecksTest, AValueTheDisplayWouldHideIsShownInSignificantDigits
       {0.0004 * m, unit_key::kMajorLength, "0.0004 m"},
       {1e10 * m, unit_key::kMajorLength, "1e+10 m"},
       {1e308, unit_key::kMajorLength, "3.048e+307 m"},
-      // In millimetres and degrees it would pass the range: the internal unit is named.
-      {1e308, unit_key::kMinorLength, "1e+308 ft"},
-      {-1e308, unit_key::kAngle, "-1e+308 rad"},
-      {1e308, unit_key::kPerLength, "1e+308 /ft"},
+      // In millimetres and degrees it would pass the range: still in the user's unit, the
+      // exponent carried apart.
+      {1e308, unit_key::kMinorLength, "3.048e+310 mm"},
+      {-1e308, unit_key::kAngle, "-5.72958e+309 \xC2\xB0"},
+      {1e308, unit_key::kPerLength, "3.28084e+308 /m"},
+      {-1.7976931348623157e308, unit_key::kMinorLength, "-5.47937e+310 mm"},
       // Pounds per square foot reach MPa through pascals, past the range on the way only.
       {1e308, unit_key::kStress, "4.78803e+303 MPa"},
       // One pound per square foot, which two decimals of MPa would show as "-0.00 MPa".

@@ -353,7 +353,7 @@ TEST_F(PrestressCableTest, BrokenCablesFailTheCheckNamingCableAndPath) {
          single.setLLP(120.0);
          c.setCablePaths({single});
        },
-       "path 1: Low inflection percentage must be between 0 and 100 - Span 1"},
+       "path 1: Low inflection percentage (LLP) must be between 0 and 100; it is 120 - Span 1"},
       {"a detached span",
        [&](PrestressCable& c) {
          model_->getConnectivity()->disconnectSpan(spans_[2]);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "support/ExampleEdits.h"
@@ -75,6 +76,20 @@ class BatchDocumentTest : public ::testing::Test {
       EXPECT_THAT(run.output, ::testing::Not(::testing::HasSubstr("Analysis finished")));
       EXPECT_FALSE(std::filesystem::exists(report()));
       EXPECT_EQ(test_support::readText(document_.path()), c.document);
+    }
+  }
+  // Each document read and analysed: exit status 0, no refusal printed, the report written and
+  // the document left as it was.
+  void expectAnalysed(const std::vector<std::pair<std::string, std::string>>& documents) {
+    const std::string text = test_support::exampleText();
+    for (const auto& [name, document] : documents) {
+      SCOPED_TRACE(name);
+      ASSERT_NE(document, text);
+      const BatchOutput run = runOn(document);
+      EXPECT_EQ(run.status, 0) << run.output;
+      EXPECT_THAT(run.output, ::testing::Not(::testing::HasSubstr("must")));
+      EXPECT_TRUE(std::filesystem::exists(report()));
+      EXPECT_EQ(test_support::readText(document_.path()), document);
     }
   }
 

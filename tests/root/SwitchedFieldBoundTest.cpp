@@ -25,19 +25,6 @@ using test_support::withValue;
 class SwitchedFieldBoundTest : public BatchDocumentTest {
  protected:
   SwitchedFieldBoundTest() : BatchDocumentTest("switched-fields.orv") {}
-
-  void expectAnalysed(const std::vector<std::pair<std::string, std::string>>& documents) {
-    const std::string text = test_support::exampleText();
-    for (const auto& [name, document] : documents) {
-      SCOPED_TRACE(name);
-      ASSERT_NE(document, text);
-      const BatchOutput run = runOn(document);
-      EXPECT_EQ(run.status, 0) << run.output;
-      EXPECT_THAT(run.output, ::testing::Not(::testing::HasSubstr("must")));
-      EXPECT_TRUE(std::filesystem::exists(report()));
-      EXPECT_EQ(test_support::readText(document_.path()), document);
-    }
-  }
 };
 
 // The example's first cable, "Frame 1 cable", of "Strand 270" (fpu 270 ksi), with its losses
@@ -113,6 +100,81 @@ TEST_F(SwitchedFieldBoundTest, ASkewAngleIsBoundedWhereItTurnsAMemberAndToldInOn
       {"the skew angle of a hinge the span does not hold", withValue(text, "SkewAngle", "1e308")},
       {"a hinge skewed by its bearing",
        withValue(withItemValue(hinged, "SkewType", 'S', "\"BEARING\""), "SkewAngle", "1e308")},
+  });
+}
+
+// The example leaves the number of lanes to the program. A user layout of one distribution
+// serving every vehicle and force: on the superstructure the bridge begin and a position 10 ft
+// into Span 2, on the substructure the bridge begin alone.
+std::string withLaneLayout(const std::string& beginLanes, const std::string& spanLanes,
+                           const std::string& substructureLanes) {
+  const auto entry = [](int index, const std::string& object, const std::string& distance,
+                        const std::string& lanes) {
+    const std::string tag = "_" + std::to_string(index);
+    return "<" + tag + " Type='O' ClassName='LaneLayInfo'>\r\n<Name/>\r\n<BridgeObject Type='@'> " + object +
+           " </BridgeObject>\r\n<Distance Type='R'> " + distance + " </Distance>\r\n<NumLanes Type='R'> " +
+           lanes + " </NumLanes>\r\n</" + tag + ">\r\n";
+  };
+  const auto layout = [](const std::string& key, const std::vector<std::string>& entries) {
+    std::string text =
+        "<" + key + " Type='_' Size='1'>\r\n<_1 Type='O' ClassName='LaneDistrib'>\r\n<Name/>\r\n" +
+        "<VehicleCateg Type='_' Size='1'>\r\n<_1 Type='S'> \"all\" </_1>\r\n</VehicleCateg>\r\n" +
+        "<ForceApplics Type='_' Size='1'>\r\n<_1 Type='S'> \"all\" </_1>\r\n</ForceApplics>\r\n" +
+        "<LaneLayout Type='_' Size='" + std::to_string(entries.size()) + "'>\r\n";
+    for (const std::string& e : entries) text += e;
+    return text + "</LaneLayout>\r\n</_1>\r\n</" + key + ">";
+  };
+  std::string text = test_support::exampleText();
+  const auto replace = [&text](const std::string& key, const std::string& by) {
+    const std::string empty = "<" + key + " Type='_' Size='0'>";
+    const std::size_t at = text.find(empty);
+    const std::string close = "</" + key + ">";
+    const std::size_t end = text.find(close, at);
+    if (at != std::string::npos && end != std::string::npos) text.replace(at, end + close.size() - at, by);
+  };
+  replace("SuperLayout", layout("SuperLayout", {entry(1, "00000000", "0", beginLanes),
+                                                entry(2, "00000007", "10", spanLanes)}));
+  replace("SubstLayout", layout("SubstLayout", {entry(1, "00000000", "0", substructureLanes)}));
+  return text;
+}
+
+TEST_F(SwitchedFieldBoundTest, AUserLaneCountIsAtMostTheLanesOfAnyDeck) {
+  const std::string super =
+      " of lane distribution 1 of the superstructure (SuperLayout) must be at most 20; it is ";
+  expectRefused({
+      // Refused only by the jacking force's design, or in a 300-digit stress.
+      {"1e300 lanes in a span", withLaneLayout("2", "1e300", "2"),
+       "The number of lanes (NumLanes) of entry 2" + super + "1e+300."},
+      {"1e15 lanes at the bridge begin", withLaneLayout("1e15", "2", "2"),
+       "The number of lanes (NumLanes) of entry 1 (the bridge begin)" + super + "1e+15."},
+      {"a lane past the bound on the substructure", withLaneLayout("2", "2", "20.5"),
+       "The number of lanes (NumLanes) of entry 1 (the bridge begin) of lane distribution 1 of the substructure "
+       "(SubstLayout) must be at most 20; it is 20.5."},
+  });
+  expectAnalysed({
+      {"two and three lanes", withLaneLayout("2", "3", "2")},
+      {"lanes at the bound and a fraction", withLaneLayout("20", "0.5", "20")},
+  });
+}
+
+// The example's first cable runs over three spans; its second path, in Span 2, starts and ends
+// with the span (XLT and XRT are not used there but still checked as the cable dialog does).
+TEST_F(SwitchedFieldBoundTest, ACablePathRefusalNamesItsFieldAndSaysAFarValueInFewDigits) {
+  const std::string text = test_support::exampleText();
+  const std::string path = "Cable \"Frame 1 cable\", path 2: ";
+  const std::string bounds = " is out of the span bounds (0 to 131.23 ft); it is ";
+  expectRefused({
+      // "Distance to start of cable (1000...0 ft)", three hundred digits and no key.
+      {"a start 1e308 ft along", withValue(text, "XLT", "1e308", 2),
+       path + "Distance to start of cable (XLT)" + bounds + "1e+308 ft, longer than any span - Span 2"},
+      {"an end 200 ft along", withValue(text, "XRT", "200", 2),
+       path + "Distance to end of cable (XRT)" + bounds + "200.00 ft - Span 2"},
+      {"a left inflection of 1e308 percent", withValue(text, "LLT", "1e308", 2),
+       path + "Left inflection percentage (LLT) must be between 0 and 100; it is 1e+308 - Span 2"},
+      {"a right inflection of -5 percent", withValue(text, "LRT", "-5", 2),
+       path + "Right inflection percentage (LRT) must be between 0 and 100; it is -5 - Span 2"},
+      {"a low point above the top", withValue(text, "YLP", "-0.5", 2),
+       path + "Low point Y offset (YLP) is negative; it is -6.00 in - Span 2"},
   });
 }
 

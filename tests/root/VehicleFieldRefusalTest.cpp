@@ -27,19 +27,6 @@ using test_support::withValue;
 class VehicleFieldRefusalTest : public BatchDocumentTest {
  protected:
   VehicleFieldRefusalTest() : BatchDocumentTest("vehicle-fields.orv") {}
-
-  // Each document read and analysed, the report written and the document unchanged.
-  void expectAnalysed(const std::vector<std::pair<std::string, std::string>>& documents) {
-    const std::string text = test_support::exampleText();
-    for (const auto& [name, document] : documents) {
-      SCOPED_TRACE(name);
-      ASSERT_NE(document, text);
-      const BatchOutput run = runOn(document);
-      EXPECT_EQ(run.status, 0) << run.output;
-      EXPECT_TRUE(std::filesystem::exists(report()));
-      EXPECT_EQ(test_support::readText(document_.path()), document);
-    }
-  }
 };
 
 std::string replaced(std::string text, const std::string& from, const std::string& to) {
