@@ -72,8 +72,8 @@ void ComponentGraph::generate() {
     firstSymbol = us ? "lb" : "N";
     secondSymbol = us ? "lb\u00b7ft" : "N\u00b7m";
   }
-  const double firstFactor = unitConverter.fromInternal(1.0, firstSymbol);
-  const double secondFactor = unitConverter.fromInternal(1.0, secondSymbol);
+  const double firstFactor = unitConverter.fromInternalSymbol(1.0, firstSymbol);
+  const double secondFactor = unitConverter.fromInternalSymbol(1.0, secondSymbol);
   const std::string xSymbol = unitConverter.getUserUnitSymbol(unit_key::kMajorLength);
   const double xFactor = unitConverter.fromInternal(1.0, unit_key::kMajorLength);
   std::array<double, 6> factors{firstFactor,  firstFactor,  firstFactor,

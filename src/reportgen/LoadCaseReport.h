@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "units/UnitKeys.h"
+
 class BridgeModel;
 class BridgeObject;
 class LoadManager;
@@ -42,14 +44,14 @@ std::string memberTitle(const BridgeObject& member, int width);
 // shrinkage results of the document.
 double creepScale(const BridgeModel& model, const LoadManager& loads);
 
-// A value column: the user's unit of a quantity key (or a unit symbol) with its factor from
+// A value column: the user's unit of a quantity (or a unit symbol) with its factor from
 // internal units and its decimals; decimals below 0 take the unit's display precision.
 struct UnitColumn {
   std::string symbol;
   double factor = 1.0;
   int decimals = 0;
 };
-UnitColumn userUnitColumn(const std::string& key, int decimals = -1);
+UnitColumn userUnitColumn(UnitKey key, int decimals = -1);
 // A length to the fourth power as the report writes areas and volumes, with the power raised:
 // "ft4" prints "ft⁴" beside "ft²". Any other symbol stays as it is.
 std::string printedPowerSymbol(const std::string& symbol);

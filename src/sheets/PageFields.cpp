@@ -27,7 +27,7 @@ bool inRange(double value, ValueRange range) {
 
 }  // namespace
 
-void exchangeValueField(PageExchange& exchange, int id, std::string& text, const std::string& key,
+void exchangeValueField(PageExchange& exchange, int id, std::string& text, UnitKey key,
                         ValueRange range, const std::string& message) {
   exchange.text(id, text);
   if (!exchange.isSaving()) return;
@@ -39,7 +39,7 @@ void exchangeValueField(PageExchange& exchange, int id, std::string& text, const
     BaseDlp::failValidation(exchange, message);
 }
 
-double readValueField(const std::string& text, const std::string& key, ValueRange range,
+double readValueField(const std::string& text, UnitKey key, ValueRange range,
                       const std::string& message, std::string& error) {
   error.clear();
   double value = 0.0;
@@ -53,7 +53,7 @@ double readPlainNumber(const std::string& text) {
   return readLeadingNumber(text, false, consumed);
 }
 
-void bindValueField(BaseDlp& page, int id, const std::string& key, const std::function<void()>& edited) {
+void bindValueField(BaseDlp& page, int id, UnitKey key, const std::function<void()>& edited) {
   page.bind(id, Notification::CBN_DROPDOWN, [&page, id, key] { fillUnitField(page, id, key); });
   page.bind(id, Notification::CBN_EDITCHANGE, edited);
   page.bind(id, Notification::CBN_SELCHANGE, edited);
