@@ -20,7 +20,7 @@
 
 namespace load_case_report {
 
-LoadBranch branchOf(int itemId) {
+LoadBranch branchOf(result_item::Id itemId) {
   using namespace result_item;
   // The dead and user loads lay out their items as the plain loads do.
   const auto under = [itemId](Id group) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "report/ResultItemId.h"
 #include "units/UnitKeys.h"
 
 class BridgeModel;
@@ -22,7 +23,7 @@ enum class LoadBranch { dead, addedDead, temperature, creep, prestress, userLoad
 
 // The branch of an item id of the unfactored results (3 to 8, 10 to 15, 17 to 22, 24 to 29, 44 to
 // 48, 53 to 58); none for any other id.
-LoadBranch branchOf(int itemId);
+LoadBranch branchOf(result_item::Id itemId);
 
 // The load type of the structural model's requests for the branch (RequestLoad), and whether the
 // request names a load key, which is then (item parameter, -1).
