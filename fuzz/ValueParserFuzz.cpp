@@ -19,8 +19,9 @@ void checkAccepted(double value) {
 
 void exercise(const std::string& text) {
   checkAccepted(unitConverter.parseValue(text));
-  for (const UnitKey key : {unit_key::kMajorLength, unit_key::kMinorLength, unit_key::kAngle, unit_key::kBearing,
-                            unit_key::kForce, unit_key::kHeaviness, unit_key::kTemperature}) {
+  for (const UnitKey key :
+       {unit_key::kMajorLength, unit_key::kMinorLength, unit_key::kAngle, unit_key::kBearing,
+        unit_key::kForce, unit_key::kHeaviness, unit_key::kTemperature}) {
     const double value = unitConverter.parseValue(text, key);
     checkAccepted(value);
     if (!unitConverter.hasError()) {

@@ -76,8 +76,8 @@ void DeadLoadEditor::storeSelectedLoad(const std::vector<int>& checks) {
     added_.setIncludeWearing(wearingCheck != 0);
     const double wearing = added_.getWearingLoad();
     const double width = added_.getWearingWidth();
-    added_.setWearingLoad(
-        keptValue(wearingText, unitConverter.formatValueSymbol(wearing, wearingUnit()), wearing, unit_key::kStress));
+    added_.setWearingLoad(keptValue(wearingText, unitConverter.formatValueSymbol(wearing, wearingUnit()),
+                                    wearing, unit_key::kStress));
     added_.setWearingWidth(
         keptValue(deckWidthText, unitConverter.formatValue(width, unit_key::kMajorLength), width, unit_key::kMajorLength));
   }

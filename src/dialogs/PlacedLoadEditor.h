@@ -34,8 +34,7 @@ class PlacedLoadEditor {
   static std::string loadTypeName(int code);
   // "OK", the converter's own text for a text that does not read in the key, or the message for a
   // value below 0.
-  static std::string checkNotNegative(const std::string& text, UnitKey key,
-                                      const std::string& message);
+  static std::string checkNotNegative(const std::string& text, UnitKey key, const std::string& message);
   // Whether the two sets hold the same placed loads, on the same objects in the same order.
   static bool sameLoads(const BasicLoadSet& a, const BasicLoadSet& b);
 

@@ -94,7 +94,8 @@ T* lookUp(const Key& key, const std::vector<T*>& list, const std::function<std::
   return nullptr;
 }
 
-const ResultInfo* findItem(const ResultInfo& node, result_item::Id id, int parameter, const std::string& path) {
+const ResultInfo* findItem(const ResultInfo& node, result_item::Id id, int parameter,
+                           const std::string& path) {
   if (node.getId() == id && node.getParameter() == parameter && node.getPathName(true) == path) return &node;
   for (const ResultInfo* child : node.getChildren())
     if (const ResultInfo* found = findItem(*child, id, parameter, path)) return found;

@@ -173,7 +173,8 @@ std::string pressureText(double value) {
   const bool si = documentContext().userUnitSystem() == 0;
   // The conversion passes through pascals, past the range of the numbers for the largest values:
   // it is made on the value scaled down by a power of two, which the linear conversion keeps exact.
-  const double shown = std::ldexp(unitConverter.fromInternalSymbol(std::ldexp(value, -64), si ? "kpa" : "psf"), 64);
+  const double shown =
+      std::ldexp(unitConverter.fromInternalSymbol(std::ldexp(value, -64), si ? "kpa" : "psf"), 64);
   return formatGeneral(shown + 0.0) + (si ? " kPa" : " psf");
 }
 

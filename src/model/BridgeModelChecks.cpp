@@ -247,7 +247,8 @@ std::string concreteProblem(const ConcreteMaterial& concrete, const std::string&
       return p;
     const double least =
         unitWeightToDensity(unitConverter.toInternalSymbol(kLeastConcreteUnitWeightKcf, "kip/ft3"));
-    const double most = unitWeightToDensity(unitConverter.toInternalSymbol(kMostConcreteUnitWeightKcf, "kip/ft3"));
+    const double most =
+        unitWeightToDensity(unitConverter.toInternalSymbol(kMostConcreteUnitWeightKcf, "kip/ft3"));
     const double density = concrete.getDensityEc();
     if (std::string p = positive(density, "density for Ec", "DensityEc", owner, unit_key::kDensity); !p.empty())
       return p;
@@ -654,8 +655,8 @@ std::string stiffnessProblem(const Stiffness& stiffness) {
     // "KF1F1": translation by translation, "KM1M1" rotation by rotation, the rest coupling.
     const std::string name = key;
     const UnitKey quantity = name[1] == 'F' && name[3] == 'F'   ? unit_key::kStiffnessTranslation
-                           : name[1] == 'M' && name[3] == 'M' ? unit_key::kStiffnessRotation
-                                                              : unit_key::kStiffnessCoupling;
+                             : name[1] == 'M' && name[3] == 'M' ? unit_key::kStiffnessRotation
+                                                                : unit_key::kStiffnessCoupling;
     if (std::string p =
             withinBound(stiffness.getTerm(key), kMostStiffness, "stiffness term", key, owner, quantity);
         !p.empty())
@@ -896,7 +897,8 @@ std::string refusalValueText(double value, UnitKey quantity) {
   const std::string userSymbol = unitConverter.getUserUnitSymbol(quantity);
   const std::string symbol = userSymbol == "ft-in" ? "ft" : userSymbol == "dms" ? "deg" : userSymbol;
   const auto inShownUnit = [&](double x) {
-    return symbol != userSymbol ? unitConverter.fromInternalSymbol(x, symbol) : unitConverter.fromInternal(x, quantity);
+    return symbol != userSymbol ? unitConverter.fromInternalSymbol(x, symbol)
+                                : unitConverter.fromInternal(x, quantity);
   };
   double inUnit = inShownUnit(value);
   // A conversion through a smaller unit (pounds per square foot to ksi through pascals) can
@@ -906,9 +908,9 @@ std::string refusalValueText(double value, UnitKey quantity) {
   // Near the end of the range a unit smaller than the internal one (in, mm, degrees) overflows.
   if (!std::isfinite(inUnit)) {
     const std::string quantityText = quantity.text();
-    const char* internal = quantity == unit_key::kPerLength                        ? "/ft"
+    const char* internal = quantity == unit_key::kPerLength                   ? "/ft"
                            : quantityText.find("length") != std::string::npos ? "ft"
-                           : quantity == unit_key::kAngle                              ? "rad"
+                           : quantity == unit_key::kAngle                     ? "rad"
                                                                               : "in internal units";
     return formatGeneral(value) + " " + internal;
   }
@@ -937,8 +939,8 @@ std::pair<std::string, std::string> refusalValueTexts(double value, double bound
     return symbol.empty() ? unitConverter.formatValue(x, quantity, true, decimals)
                           : unitConverter.formatValueSymbol(x, symbol, true, decimals);
   };
-  const int shownDecimals =
-      symbol.empty() ? unitConverter.getDisplayPrecision(quantity) : unitConverter.getDisplayPrecisionSymbol(symbol);
+  const int shownDecimals = symbol.empty() ? unitConverter.getDisplayPrecision(quantity)
+                                           : unitConverter.getDisplayPrecisionSymbol(symbol);
   for (int decimals = shownDecimals + 1; decimals <= 17; ++decimals) {
     texts = {shownWith(value + 0.0, decimals), shownWith(bound + 0.0, decimals)};
     if (texts.first != texts.second) break;

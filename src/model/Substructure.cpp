@@ -175,7 +175,8 @@ void Substructure::postLoad() {
 
 Point3D pointAlongLine(const Point3D& reference, const Substructure& substructure, double offset,
                        double fraction) {
-  if (fraction != 1.0) offset *= std::cos(unitConverter.fromInternalSymbol(substructure.getEffectiveSkew(), "rad"));
+  if (fraction != 1.0)
+    offset *= std::cos(unitConverter.fromInternalSymbol(substructure.getEffectiveSkew(), "rad"));
   const Point3D direction = azimuthVector(substructure.getDirection(fraction));
   Point3D point = reference;
   point.setX(point.getX() + offset * direction.getX());

@@ -53,7 +53,8 @@ RGen6DOFabutReac::RGen6DOFabutReac(ResultInfo* item) : ReportGenBase(item) {
 
 std::unique_ptr<ReportChapter> RGen6DOFabutReac::generate() {
   auto chapter = startChapter(ReportText::centre);
-  const LoadBranch branch = load_case_report::branchOf(getItem() != nullptr ? getItem()->getId() : result_item::kUnset);
+  const LoadBranch branch =
+      load_case_report::branchOf(getItem() != nullptr ? getItem()->getId() : result_item::kUnset);
   const BridgeModel* model = documentContext().bridgeModel();
   const LoadManager* loads = documentContext().loadManager();
   if (branch == LoadBranch::temperature) {

@@ -36,7 +36,8 @@ std::unique_ptr<ReportChapter> RGen6DOFdisp::generate() {
   addBlankLines(*chapter, 2);
   chapter->add(ReportText("FE Displacement is in Global Coordinate System", tableBodyStyle));
 
-  const LoadBranch branch = load_case_report::branchOf(getItem() != nullptr ? getItem()->getId() : result_item::kUnset);
+  const LoadBranch branch =
+      load_case_report::branchOf(getItem() != nullptr ? getItem()->getId() : result_item::kUnset);
   const BridgeModel* model = documentContext().bridgeModel();
   const LoadManager* loads = documentContext().loadManager();
   if (branch == LoadBranch::temperature) {

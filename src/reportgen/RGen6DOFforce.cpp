@@ -56,7 +56,8 @@ RGen6DOFforce::RGen6DOFforce(ResultInfo* item) : ReportGenBase(item) {
 
 std::unique_ptr<ReportChapter> RGen6DOFforce::generate() {
   auto chapter = startChapter(ReportText::centre);
-  const LoadBranch branch = load_case_report::branchOf(getItem() != nullptr ? getItem()->getId() : result_item::kUnset);
+  const LoadBranch branch =
+      load_case_report::branchOf(getItem() != nullptr ? getItem()->getId() : result_item::kUnset);
   const BridgeModel* model = documentContext().bridgeModel();
   const LoadManager* loads = documentContext().loadManager();
   scaleFactor_ = 1.0;

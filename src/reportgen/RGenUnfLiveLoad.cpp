@@ -38,7 +38,9 @@ std::unique_ptr<ReportChapter> RGenUnfLiveLoad::generate() {
   const LoadManager* loads = documentContext().loadManager();
   const ResultInfo* item = getItem();
   const result_item::Id id = item != nullptr ? item->getId() : result_item::kUnset;
-  if (loads == nullptr || (id != result_item::kLiveLoadSpanForceDetails && id != result_item::kLiveLoadColumnForceDetails)) return chapter;
+  if (loads == nullptr ||
+      (id != result_item::kLiveLoadSpanForceDetails && id != result_item::kLiveLoadColumnForceDetails))
+    return chapter;
   for (const LoadType* load : live_load_report::activeLiveLoads(*loads, item->getParameter())) {
     advanceProgress("Writing Unfactored Live Load Data...");
     writeVehicle(*chapter, *load, id == result_item::kLiveLoadSpanForceDetails ? MemberKind::span : MemberKind::column);

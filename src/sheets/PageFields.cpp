@@ -27,8 +27,8 @@ bool inRange(double value, ValueRange range) {
 
 }  // namespace
 
-void exchangeValueField(PageExchange& exchange, int id, std::string& text, UnitKey key,
-                        ValueRange range, const std::string& message) {
+void exchangeValueField(PageExchange& exchange, int id, std::string& text, UnitKey key, ValueRange range,
+                        const std::string& message) {
   exchange.text(id, text);
   if (!exchange.isSaving()) return;
   double value = 0.0;
@@ -39,8 +39,8 @@ void exchangeValueField(PageExchange& exchange, int id, std::string& text, UnitK
     BaseDlp::failValidation(exchange, message);
 }
 
-double readValueField(const std::string& text, UnitKey key, ValueRange range,
-                      const std::string& message, std::string& error) {
+double readValueField(const std::string& text, UnitKey key, ValueRange range, const std::string& message,
+                      std::string& error) {
   error.clear();
   double value = 0.0;
   if (!readValueText(text, key, value, error)) return value;

@@ -20,11 +20,11 @@ enum class ValueRange { any, notNegative, positive };
 
 // Exchanges a value-with-unit field. Saving: a text the converter cannot read fails with the
 // converter's text, a value outside the range with the message.
-void exchangeValueField(PageExchange& exchange, int id, std::string& text, UnitKey key,
-                        ValueRange range, const std::string& message);
+void exchangeValueField(PageExchange& exchange, int id, std::string& text, UnitKey key, ValueRange range,
+                        const std::string& message);
 // A value field read for the owning dialog; the error text is cleared first.
-double readValueField(const std::string& text, UnitKey key, ValueRange range,
-                      const std::string& message, std::string& error);
+double readValueField(const std::string& text, UnitKey key, ValueRange range, const std::string& message,
+                      std::string& error);
 // A plain decimal number at the start of the text; a text that is not a number reads as 0.
 double readPlainNumber(const std::string& text);
 

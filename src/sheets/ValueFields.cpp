@@ -24,8 +24,7 @@ double valueOfText(const std::string& text, UnitKey key) {
   return unitConverter.parseValue(text, key);
 }
 
-double keptValue(const std::string& text, const std::string& shownText, double storedValue,
-                 UnitKey key) {
+double keptValue(const std::string& text, const std::string& shownText, double storedValue, UnitKey key) {
   return text == shownText ? storedValue : unitConverter.parseValue(text, key);
 }
 

@@ -18,8 +18,7 @@ double valueOfText(const std::string& text, UnitKey key);
 // A field read back for storing: while its text is still the one its stored value was shown with,
 // the stored value stays as it was, so that a value shown rounded and left alone is never rounded
 // by a store; any other text is read in the key (an unreadable one counts as the converter's 0).
-double keptValue(const std::string& text, const std::string& shownText, double storedValue,
-                 UnitKey key);
+double keptValue(const std::string& text, const std::string& shownText, double storedValue, UnitKey key);
 // A real exchanged by a field without a unit (15 significant digits): the stored number while
 // the read one is what the stored number's own text reads as, so a field left alone never moves a
 // number that needs more digits; else the read one.

@@ -32,7 +32,8 @@ struct BoxInputs {
 
 BoxInputs boxInputs(double width, double spanLength, double depth, int cells, double spacing) {
   return {unitConverter.fromInternalSymbol(width, "ft"), unitConverter.fromInternalSymbol(spanLength, "ft"),
-          unitConverter.fromInternalSymbol(depth, "in"), unitConverter.fromInternalSymbol(spacing, "ft"), cells};
+          unitConverter.fromInternalSymbol(depth, "in"), unitConverter.fromInternalSymbol(spacing, "ft"),
+          cells};
 }
 
 int momentCells(int cells) {
@@ -80,8 +81,8 @@ TeeInputs teeInputs(double spanLength, double depth, int cells, double spacing, 
   const double h = unitConverter.fromInternalSymbol(depth, "in");
   const double ts = unitConverter.fromInternalSymbol(slabThick, "in");
   const double bw = unitConverter.fromInternalSymbol(webThick, "in");
-  return {unitConverter.fromInternalSymbol(spanLength, "ft"), unitConverter.fromInternalSymbol(spacing, "ft"), ts,
-          girderStiffness(h, ts, bw), cells + 1};
+  return {unitConverter.fromInternalSymbol(spanLength, "ft"), unitConverter.fromInternalSymbol(spacing, "ft"),
+          ts, girderStiffness(h, ts, bw), cells + 1};
 }
 
 // Kg / (12 L ts^3), the stiffness term of the T-girder moment formulas.

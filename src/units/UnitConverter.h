@@ -47,7 +47,8 @@ class UnitConverter {
   double fromInternalSymbol(double x, const std::string& symbol);
   // decimals < 0: the unit's display decimals.
   std::string formatValue(double x, UnitKey key, bool withSymbol = true, int decimals = -1);
-  std::string formatValueSymbol(double x, const std::string& symbol, bool withSymbol = true, int decimals = -1);
+  std::string formatValueSymbol(double x, const std::string& symbol, bool withSymbol = true,
+                                int decimals = -1);
 
   // Display decimals of the unit the symbol names; the default for a key or an unknown unit.
   int getDisplayPrecision(UnitKey key) const;

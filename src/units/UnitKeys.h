@@ -6,15 +6,35 @@ namespace unit_key_detail {
 
 // The keys of the user's unit configuration, in the order of their quantities.
 inline constexpr std::string_view kTexts[] = {
-    "major_length", "minor_length", "area",         "volume",          "inertia",
-    "length2",      "length3",      "length4",      "heaviness",       "density",
-    "unit_weight",  "force",        "linear_force", "stress",          "moment",
-    "linear_moment", "angle",       "bearing",      "temperature",     "per_length",
-    "stiffness_translation",        "stiffness_rotation",              "stiffness_coupling",
+    "major_length",
+    "minor_length",
+    "area",
+    "volume",
+    "inertia",
+    "length2",
+    "length3",
+    "length4",
+    "heaviness",
+    "density",
+    "unit_weight",
+    "force",
+    "linear_force",
+    "stress",
+    "moment",
+    "linear_moment",
+    "angle",
+    "bearing",
+    "temperature",
+    "per_length",
+    "stiffness_translation",
+    "stiffness_rotation",
+    "stiffness_coupling",
 };
 
 // Not constexpr: reaching it while a key is built at compile time stops the build.
-inline const char* notAUnitKey(const char* text) { return text; }
+inline const char* notAUnitKey(const char* text) {
+  return text;
+}
 
 consteval const char* checkedKey(const char* text) {
   for (std::string_view known : kTexts)

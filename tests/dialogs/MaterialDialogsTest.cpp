@@ -290,10 +290,11 @@ TEST_F(MaterialDialogsTest, HeavinessIsADensityOrAUnitWeightByItsText) {
     editor.showMaterial(steel);
     editor.boundTexts[MaterialEditor::kHeaviness] = c.text;
     editor.storeMaterial(steel);
-    EXPECT_NEAR(steel.getDensity() / unitConverter.toInternalSymbol(1.0, "kg/m3"), c.density, 1e-6 * c.density);
+    EXPECT_NEAR(steel.getDensity() / unitConverter.toInternalSymbol(1.0, "kg/m3"), c.density,
+                1e-6 * c.density);
     // N/m³ from kg/m³ and g.
-    EXPECT_NEAR(steel.getUnitWeight() / unitConverter.toInternalSymbol(1.0, "kN/m3"), c.density * kGravity / 1000.0,
-                1e-6 * c.density * kGravity / 1000.0);
+    EXPECT_NEAR(steel.getUnitWeight() / unitConverter.toInternalSymbol(1.0, "kN/m3"),
+                c.density * kGravity / 1000.0, 1e-6 * c.density * kGravity / 1000.0);
   }
   useUnits(false);
   SteelMaterialEditor editor;

@@ -87,9 +87,10 @@ class PlacedLoadBoundsTest : public DialogsTest {
 };
 
 UnitKey quantityOf(const Case& c) {
-  static constexpr UnitKey point[] = {unit_key::kForce, unit_key::kMoment, unit_key::kMinorLength, unit_key::kAngle};
-  static constexpr UnitKey linear[] = {unit_key::kLinearForce, unit_key::kLinearMoment, unit_key::kMinorLength,
-                                       unit_key::kAngle};
+  static constexpr UnitKey point[] = {unit_key::kForce, unit_key::kMoment, unit_key::kMinorLength,
+                                      unit_key::kAngle};
+  static constexpr UnitKey linear[] = {unit_key::kLinearForce, unit_key::kLinearMoment,
+                                       unit_key::kMinorLength, unit_key::kAngle};
   return c.type == 1 ? linear[c.vector] : point[c.vector];
 }
 

@@ -127,7 +127,8 @@ TEST(ReportDetails, ACatalogueWithoutReportItemsShowsOnlyTheNoticeAndOkChangesNo
   graphOnly->init("Graphs", false, true, &root, result_item::kDeadLoadFeDisplacements, -1);
   auto* kept = graphOnly.get();
   auto leaf = std::make_unique<ResultInfo>();
-  leaf->init("Hidden", true, false, kept, result_item::kDeadLoadFeForces, -1);  // under a non-report branch: left out
+  leaf->init("Hidden", true, false, kept, result_item::kDeadLoadFeForces,
+             -1);  // under a non-report branch: left out
   leaf->setReportSelected(true);
   auto* hidden = leaf.get();
   kept->addChild(std::move(leaf));

@@ -282,8 +282,8 @@ TEST_F(RGenInputSummaryMaterialTest, StiffnessTablesByType) {
     const bool rowForce = key[1] == 'F';
     const bool columnForce = key[3] == 'F';
     const UnitKey unit = rowForce && columnForce     ? unit_key::kStiffnessTranslation
-                       : !rowForce && !columnForce ? unit_key::kStiffnessRotation
-                                                   : unit_key::kStiffnessCoupling;
+                         : !rowForce && !columnForce ? unit_key::kStiffnessRotation
+                                                     : unit_key::kStiffnessCoupling;
     full.setTerm(key, unitConverter.toInternal(static_cast<double>(i + 1), unit));
   }
   Stiffness& translation = addStiffness("Pad", Stiffness::TRANSLATION);

@@ -145,7 +145,8 @@ class TreeItem {
   TreeItem(int id, int parameter) : root_(std::make_unique<ResultInfo>()) {
     root_->init("Root", false, false, nullptr, ResultInfo::kRootId, -1);
     auto leaf = std::make_unique<ResultInfo>();
-    leaf->init("Item " + std::to_string(id), true, false, root_.get(), static_cast<result_item::Id>(id), parameter);
+    leaf->init("Item " + std::to_string(id), true, false, root_.get(), static_cast<result_item::Id>(id),
+               parameter);
     leaf_ = leaf.get();
     root_->addChild(std::move(leaf));
   }
@@ -182,7 +183,8 @@ TEST_F(ReportGeneratorTableTest, RowsMatchTheSpecifiedTable) {
   int ids = 0;
   for (const ReportGeneratorRow& row : ReportGeneratorTable::rows()) ids += static_cast<int>(row.ids.size());
   EXPECT_EQ(ids, static_cast<int>(expectedRows().size())) << "the generator table holds ids this hand-written list has not";
-  for (int id : kWithoutGenerator) EXPECT_EQ(ReportGeneratorTable::findRow(static_cast<result_item::Id>(id)), nullptr) << id;
+  for (int id : kWithoutGenerator)
+    EXPECT_EQ(ReportGeneratorTable::findRow(static_cast<result_item::Id>(id)), nullptr) << id;
 }
 
 // Every id at every stage: a generator exactly when the id has a row and its stage is reached,

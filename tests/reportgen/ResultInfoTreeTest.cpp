@@ -15,7 +15,9 @@ namespace {
 
 // An item is named, never numbered: no plain number passes for an item id, nor an id for a number.
 template <typename Id>
-concept MakesANode = requires(ResultInfo& node, Id id) { node.init("", true, true, nullptr, id, -1); };
+concept MakesANode = requires(ResultInfo& node, Id id) {
+  node.init("", true, true, nullptr, id, -1);
+};
 static_assert(MakesANode<result_item::Id> && !MakesANode<int>);
 static_assert(!std::is_convertible_v<int, result_item::Id> && !std::is_convertible_v<result_item::Id, int>);
 static_assert(!std::is_convertible_v<result_item::PlainLoadItem, int>);
@@ -25,9 +27,9 @@ static_assert(!std::is_convertible_v<result_item::PlainLoadItem, int>);
 // report ('.' otherwise).
 void listNodes(const ResultInfo& node, int depth, std::vector<std::string>& lines) {
   for (const ResultInfo* child : node.getChildren()) {
-    lines.push_back(std::string(2 * depth, ' ') + std::to_string(result_item::number(child->getId())) + ' ' + child->getName() +
-                    ' ' + std::to_string(child->getParameter()) + ' ' + (child->isGraphItem() ? 'G' : '.') +
-                    (child->isReportSelected() ? 'S' : '.'));
+    lines.push_back(std::string(2 * depth, ' ') + std::to_string(result_item::number(child->getId())) + ' ' +
+                    child->getName() + ' ' + std::to_string(child->getParameter()) + ' ' +
+                    (child->isGraphItem() ? 'G' : '.') + (child->isReportSelected() ? 'S' : '.'));
     listNodes(*child, depth + 1, lines);
   }
 }
@@ -211,7 +213,8 @@ TEST_F(ResultInfoTreeTest, TheHingeReactionsAreAnItemOnlyWhereASpanHasAHinge) {
       if (child->getId() == result_item::kLoadCombinations) combinations = child;
     ASSERT_NE(combinations, nullptr);
     std::vector<int> ids;
-    for (const ResultInfo* child : combinations->getChildren()) ids.push_back(result_item::number(child->getId()));
+    for (const ResultInfo* child : combinations->getChildren())
+      ids.push_back(result_item::number(child->getId()));
     EXPECT_EQ(ids, hinges == 0 ? std::vector<int>({60, 63, 64}) : std::vector<int>({60, 61, 63, 64}));
   }
 }

@@ -135,8 +135,8 @@ TEST_F(SpecificationLanesTest, DynamicLoadAllowance) {
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(specKindName(c.kind)) + " " + c.category + " " + std::to_string(c.feet));
     use(ModelEnvironment::kSI, c.kind);
-    EXPECT_NEAR(spec().calcDynamicLoadAllowance(c.category, unitConverter.toInternalSymbol(c.feet, "ft")), c.factor,
-                kTolerance);
+    EXPECT_NEAR(spec().calcDynamicLoadAllowance(c.category, unitConverter.toInternalSymbol(c.feet, "ft")),
+                c.factor, kTolerance);
   }
 }
 

@@ -64,13 +64,13 @@ TEST_F(ConverterRoundTripTest, EveryDisplayedValueReadsBackWithinItsPrecision) {
         tolerance = 0.5 * std::pow(10.0, -decimals) / 3600.0 * std::numbers::pi / 180.0;
       else
         // The slope, not the value of 1: temperatures have an offset.
-        tolerance =
-            0.5 * std::pow(10.0, -decimals) /
-            std::fabs(conv.fromInternalSymbol(1.0, unit->getSymbol()) - conv.fromInternalSymbol(0.0, unit->getSymbol()));
+        tolerance = 0.5 * std::pow(10.0, -decimals) /
+                    std::fabs(conv.fromInternalSymbol(1.0, unit->getSymbol()) -
+                              conv.fromInternalSymbol(0.0, unit->getSymbol()));
       for (const double x : kValues) {
         const std::string text = conv.formatValue(x, kKeys[q]);
-        SCOPED_TRACE(std::string(kKeys[q].text()) + " in " + unit->getName() + ": " + std::to_string(x) + " -> " +
-                     text);
+        SCOPED_TRACE(std::string(kKeys[q].text()) + " in " + unit->getName() + ": " + std::to_string(x) +
+                     " -> " + text);
         ASSERT_FALSE(conv.hasError()) << conv.getError();
         const double back = conv.parseValue(text, kKeys[q]);
         ASSERT_FALSE(conv.hasError()) << conv.getError();
@@ -98,8 +98,8 @@ TEST_F(ConverterRoundTripTest, FeetInchTextsWithFractionsRead) {
       {"  5'-6 1/2\"  ", 5.0 + 6.5 / 12.0},
       {"5'-6\"", 5.5},
   };
-  for (const KeyOrSymbol key : {KeyOrSymbol(unit_key::kMajorLength), KeyOrSymbol(unit_key::kMinorLength),
-                                KeyOrSymbol("ft-in")}) {
+  for (const KeyOrSymbol key :
+       {KeyOrSymbol(unit_key::kMajorLength), KeyOrSymbol(unit_key::kMinorLength), KeyOrSymbol("ft-in")}) {
     for (const FeetInchCase& fc : cases) {
       SCOPED_TRACE(std::string(fc.text) + " | " + unitName(key));
       EXPECT_NEAR(parseIn(conv, fc.text, key), fc.feet, 1e-15);

@@ -216,7 +216,8 @@ TEST_F(ConverterSemanticsTest, AValueThatRoundsToZeroIsWrittenWithoutSign) {
       {-0.001, unit_key::kMajorLength, 2, "0.00 ft"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(conv.formatValue(c.value, c.quantity, true, c.decimals), c.expected) << c.value << " " << c.quantity.text();
+    EXPECT_EQ(conv.formatValue(c.value, c.quantity, true, c.decimals), c.expected)
+        << c.value << " " << c.quantity.text();
   const UnitCatalogue& catalogue = unitCatalogue();
   us_.setUnit(0, &catalogue.architectural);
   us_.setUnit(16, &catalogue.degreeMinuteSecond);

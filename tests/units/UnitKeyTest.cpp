@@ -14,21 +14,37 @@ namespace {
 // A key reaches the converter only as a UnitKey: a text, literal or held, is no key, so a misspelt
 // key is a build error instead of a "0.0" at run time. Unit symbols go through the Symbol forms.
 template <typename Unit>
-concept FormatsIn = requires(UnitConverter& c, Unit unit) { c.formatValue(1.0, unit); };
+concept FormatsIn = requires(UnitConverter& c, Unit unit) {
+  c.formatValue(1.0, unit);
+};
 template <typename Unit>
-concept ParsesIn = requires(UnitConverter& c, Unit unit) { c.parseValue("1", unit); };
+concept ParsesIn = requires(UnitConverter& c, Unit unit) {
+  c.parseValue("1", unit);
+};
 template <typename Unit>
-concept ConvertsFrom = requires(UnitConverter& c, Unit unit) { c.fromInternal(1.0, unit); };
+concept ConvertsFrom = requires(UnitConverter& c, Unit unit) {
+  c.fromInternal(1.0, unit);
+};
 template <typename Unit>
-concept ConvertsTo = requires(UnitConverter& c, Unit unit) { c.toInternal(1.0, unit); };
+concept ConvertsTo = requires(UnitConverter& c, Unit unit) {
+  c.toInternal(1.0, unit);
+};
 template <typename Unit>
-concept HasDecimals = requires(UnitConverter& c, Unit unit) { c.getDisplayPrecision(unit); };
+concept HasDecimals = requires(UnitConverter& c, Unit unit) {
+  c.getDisplayPrecision(unit);
+};
 template <typename Unit>
-concept HasUserSymbol = requires(UnitConverter& c, Unit unit) { c.getUserUnitSymbol(unit); };
+concept HasUserSymbol = requires(UnitConverter& c, Unit unit) {
+  c.getUserUnitSymbol(unit);
+};
 template <typename Unit>
-concept Masks = requires(UnitConverter& c, Unit unit) { c.maskUnit(unit, "psf"); };
+concept Masks = requires(UnitConverter& c, Unit unit) {
+  c.maskUnit(unit, "psf");
+};
 template <typename Unit>
-concept FormatsInSymbol = requires(UnitConverter& c, Unit unit) { c.formatValueSymbol(1.0, unit); };
+concept FormatsInSymbol = requires(UnitConverter& c, Unit unit) {
+  c.formatValueSymbol(1.0, unit);
+};
 
 using Literal = decltype("stress");
 
