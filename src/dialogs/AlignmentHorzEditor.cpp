@@ -3,6 +3,7 @@
 #include "app/AlignmentCmds.h"
 #include "core/TextUtils.h"
 #include "dialogs/CommandSink.h"
+#include "model/BridgeModelChecks.h"
 #include "model/BridgeModelInput.h"
 #include "units/ArchiBearing.h"
 
@@ -137,9 +138,13 @@ std::string AlignmentHorzEditor::checkField(int controlId) const {
     case kCurveBearingId:
       return readBearing(curveBearing);
     case kOffsetAId:
-      return alignment_form::readLength(working.offsetA, value);
+      if (std::string error = alignment_form::readLength(working.offsetA, value); !error.empty())
+        return error;
+      return alignmentOffsetProblem(offsetTypeCode(working.offsetType), value, 0.0);
     case kOffsetBId:
-      return alignment_form::readLength(working.offsetB, value);
+      if (std::string error = alignment_form::readLength(working.offsetB, value); !error.empty())
+        return error;
+      return working.offsetType == 2 ? alignmentOffsetProblem('V', 0.0, value) : std::string();
     case kOffsetStationAId:
       if (std::string error = readStation(working.offsetStationA, station); !error.empty()) return error;
       if (working.offsetType == 2 && station.getStationValue() < reference)
@@ -192,6 +197,7 @@ std::string AlignmentHorzEditor::buildAlignment(const Fields& shown, AlignmentHo
   if (std::string error = alignment_form::readLength(shown.offsetB, offsetB); !error.empty()) return error;
   if (shown.offsetA == was.offsetA) offsetA = base_.getOffsetA();
   if (shown.offsetB == was.offsetB) offsetB = base_.getOffsetB();
+  if (std::string error = alignmentOffsetProblem(offsetType, offsetA, offsetB); !error.empty()) return error;
   ArchiStation offsetStationA, offsetStationB;
   if (std::string error = readStation(shown.offsetStationA, offsetStationA); !error.empty()) return error;
   if (shown.offsetStationA == was.offsetStationA) offsetStationA = base_.getOffsetStationA();

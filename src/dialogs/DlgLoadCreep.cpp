@@ -44,6 +44,7 @@ void DlgLoadCreep::DoDataExchange(DataExchange& exchange) {
   exchange.text(kStrainId, editor_.strainText);
   exchange.check(kActiveId, editor_.active);
   editor_.readText();
+  if (const std::string problem = editor_.check(); !problem.empty()) failValidation(exchange, problem);
 }
 
 void DlgLoadCreep::OnOK() {

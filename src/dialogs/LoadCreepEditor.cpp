@@ -5,6 +5,7 @@
 #include "core/TextUtils.h"
 #include "dialogs/ModelChangeNotice.h"
 #include "loads/LoadManager.h"
+#include "loads/LoadValueChecks.h"
 
 LoadCreepEditor::LoadCreepEditor(LoadManager& loads, ModelChangeNotice& notice)
     : loads_(loads), notice_(notice) {
@@ -21,6 +22,10 @@ void LoadCreepEditor::readText() {
   }
   std::size_t consumed = 0;
   strain = readLeadingNumber(strainText, false, consumed);
+}
+
+std::string LoadCreepEditor::check() const {
+  return active != 0 ? load_value_checks::creepProblem(-strain) : std::string();
 }
 
 bool LoadCreepEditor::isChanged() const {

@@ -19,6 +19,8 @@ class LoadCreepEditor {
   // The text's leading number (0 without one); any value is taken, a negative one or 0 too. The
   // text as first shown gives the stored strain back.
   void readText();
+  // While the load is active, the refusal Analyze would give of the strain; empty otherwise.
+  std::string check() const;
   bool isChanged() const;
   // Writes and tells the document only when something changed.
   void commit();

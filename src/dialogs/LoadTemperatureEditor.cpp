@@ -8,6 +8,7 @@
 #include "core/TextUtils.h"
 #include "dialogs/ModelChangeNotice.h"
 #include "loads/LoadManager.h"
+#include "loads/LoadValueChecks.h"
 #include "units/UnitConverter.h"
 
 namespace {
@@ -59,7 +60,11 @@ void LoadTemperatureEditor::readTexts() {
 }
 
 std::string LoadTemperatureEditor::check() const {
-  return rise > 0.0 ? "OK" : "Temperature Rise be positive";
+  if (!(rise > 0.0)) return "Temperature Rise be positive";
+  if (active != 0)
+    if (std::string problem = load_value_checks::temperatureProblem(median, rise, fall); !problem.empty())
+      return problem;
+  return "OK";
 }
 
 bool LoadTemperatureEditor::isChanged() const {

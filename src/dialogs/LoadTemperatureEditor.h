@@ -27,7 +27,8 @@ class LoadTemperatureEditor {
   // Takes the leading number of each text in the user's unit (0 without one) into the values;
   // an untouched text gives the stored value back.
   void readTexts();
-  // "OK" or "Temperature Rise be positive", whether the load is active or not.
+  // "OK" or "Temperature Rise be positive", whether the load is active or not; then, while it is
+  // active, the refusal Analyze would give of a temperature no bridge meets.
   std::string check() const;
   bool isChanged() const;
   // Writes and tells the document when something changed; then the warning of a rise or a drop

@@ -8,6 +8,7 @@
 #include "model/BridgeConnectivity.h"
 #include "model/BridgeFrame.h"
 #include "model/BridgeModel.h"
+#include "model/BridgeModelChecks.h"
 #include "model/BridgeModelInput.h"
 #include "model/ParabolicPathCheck.h"
 #include "model/PrestressCable.h"
@@ -521,6 +522,12 @@ std::string PrestressCableEditor::collectCable(const Fields& fields, const ReadB
   } else if (read.pjack.value <= 0.0) {
     return "P-jack must be positive";
   }
+  // Analyze's bound of the losses applied, in its words.
+  if (read.applyUserLoss.value)
+    if (std::string problem = userLossesProblem(read.userLosses.value, prestressMaterial(read.material.value),
+                                                "prestress cable \"" + name + "\"");
+        !problem.empty())
+      return problem;
 
   // The same for the cable page's fields.
   const CablePage& page = read.cable;

@@ -16,6 +16,7 @@
 #include "graphics/GraphicGroup.h"
 #include "graphics/GraphicLine.h"
 #include "graphics/GraphicText.h"
+#include "graphs/ModelDrawingLabels.h"
 #include "graphs/ModelViewActions.h"
 #include "model/Bent.h"
 #include "model/BridgeConnectivity.h"
@@ -171,6 +172,7 @@ ModelDrawing::ModelDrawing() = default;
 
 ModelDrawing::~ModelDrawing() {
   objects_.clear();
+  memberNames_.clear();
 }
 
 const Color& ModelDrawing::cableColor(int index) {
@@ -211,6 +213,7 @@ void ModelDrawing::onContextMenu(GraphicElement* element, const Point2D& screenP
 const std::vector<GraphicElement*>* ModelDrawing::build() {
   clearElements();
   objects_.clear();
+  memberNames_.clear();
   const BridgeModel* model = documentContext().bridgeModel();
   const BridgeConnectivity* connectivity = model != nullptr ? model->getConnectivity() : nullptr;
   if (connectivity == nullptr ||
@@ -223,6 +226,7 @@ const std::vector<GraphicElement*>* ModelDrawing::build() {
       showShearReinforcement_ || showShearLabels_)
     drawBridge();
   if (showElements_ || showElementLabels_ || showNodes_ || showNodeLabels_) drawFiniteElements();
+  placeMemberLabels();
   return elementList();
 }
 
@@ -370,8 +374,11 @@ void ModelDrawing::answer(TransportLine& request, bool showLines, bool showLabel
   }
   for (const auto& [start, end] : straightRuns(segments)) addLine(*target.group, start, end, *lineColor);
   if (showLabels && !finiteElements) {
-    target.group->add(makeLabel(abbreviateText(request.getLabelText(), static_cast<int>(kLabelLength), "end"),
-                                project(request.getLabelPoint()), 10));
+    auto label = makeLabel(abbreviateText(request.getLabelText(), static_cast<int>(kLabelLength), "end"),
+                           project(request.getLabelPoint()), 10);
+    // Cables' and reinforcement's names stay on their paths; the members' are placed at the end.
+    if (request.getLineType() == 0) memberNames_.push_back(label.get());
+    target.group->add(std::move(label));
   }
 }
 
@@ -457,6 +464,53 @@ void ModelDrawing::placeSupportLabels() {
       // Off the end of the bridge: leftwards at the left end, rightwards at the right.
       label->setHorizontalAlignment(label->getReferencePoint().getX() < middle ? 2 : 0);
     }
+  }
+}
+
+void ModelDrawing::collectForLabels(const GraphicElement& element, std::vector<model_labels::Line>& lines,
+                                    std::vector<model_labels::FixedText>& fixed) const {
+  if (const auto* group = dynamic_cast<const GraphicGroup*>(&element)) {
+    for (const auto& child : group->getChildren()) collectForLabels(*child, lines, fixed);
+  } else if (const auto* line = dynamic_cast<const GraphicLine*>(&element)) {
+    lines.push_back({line->getSegment().getStart(), line->getSegment().getEnd()});
+  } else if (const auto* circle = dynamic_cast<const GraphicCircle*>(&element)) {
+    // A node's circle counts as the square around it.
+    const Point2D c = circle->getCircle().getCentre();
+    const double r = circle->getCircle().getRadius();
+    const Point2D corners[4] = {c.offsetBy(-r, -r), c.offsetBy(r, -r), c.offsetBy(r, r), c.offsetBy(-r, r)};
+    for (int i = 0; i < 4; ++i) lines.push_back({corners[i], corners[(i + 1) % 4]});
+  } else if (const auto* text = dynamic_cast<const GraphicText*>(&element)) {
+    if (text->getText().empty() || !text->isWorld() ||
+        std::find(memberNames_.begin(), memberNames_.end(), text) != memberNames_.end())
+      return;
+    const auto [width, height] = model_labels::textSize(text->getText(), text->getTextStyle().getPointSize());
+    fixed.push_back({text->getReferencePoint(), width, height, text->getHorizontalAlignment(),
+                     text->getVerticalAlignment()});
+  }
+}
+
+void ModelDrawing::placeMemberLabels() {
+  // Where the steps before put a name (its object's own point, on the girder's top edge, under a
+  // column's foot) it may still be crossed by another member's lines or run into another name:
+  // from there each goes to the nearest place that stands clear of every line and name.
+  std::vector<model_labels::Line> lines;
+  std::vector<model_labels::Label> labels;
+  std::vector<model_labels::FixedText> fixed;
+  for (GraphicElement* element : *elementList()) collectForLabels(*element, lines, fixed);
+  for (GraphicText* text : memberNames_) {
+    const auto [width, height] = model_labels::textSize(text->getText(), text->getTextStyle().getPointSize());
+    labels.push_back(
+        {text->getReferencePoint(), width, height,
+         text->getVerticalAlignment() == 0 ? model_labels::Side::below : model_labels::Side::above,
+         text->getHorizontalAlignment()});
+  }
+  if (labels.empty()) return;
+  const std::vector<model_labels::Placement> placements = model_labels::placeLabels(lines, labels, fixed);
+  for (std::size_t i = 0; i < memberNames_.size(); ++i) {
+    GraphicText& text = *memberNames_[i];
+    text.setOffset(placements[i].at - text.getPosition());
+    text.setHorizontalAlignment(placements[i].horizontal);
+    text.setVerticalAlignment(placements[i].vertical);
   }
 }
 

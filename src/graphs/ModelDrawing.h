@@ -13,12 +13,18 @@ class GraphicGroup;
 class GraphicText;
 class ModelViewActions;
 class TransportLine;
+namespace model_labels {
+struct FixedText;
+struct Line;
+}  // namespace model_labels
 
 // The model view's drawing of the bridge: members with their names, section outlines and
 // interiors, cables, reinforcement rows and stirrups, and after an analysis the finite-element
 // lines and nodes, as fourteen switches choose. Each model object drawn becomes one selectable
 // group, which a double click or a right click on it maps back to the object. Geometry comes by
 // request from the bridge model and the finite-element model; the drawing holds no copy of it.
+// Once everything is drawn, the members' names are moved clear of every line and of every other
+// text (ModelDrawingLabels.h), each as near to its member as that leaves room for.
 class ModelDrawing : public ModelBaseDrawing {
  public:
   ModelDrawing();
@@ -83,17 +89,25 @@ class ModelDrawing : public ModelBaseDrawing {
   // Asks the request as it is set up and adds what it answers to the object's group.
   void answer(TransportLine& request, bool showLines, bool showLabels, ObjectGroup& target);
   void appendGroup(ObjectGroup& target);
-  // Moves a column's or a bent's name off the lines that draw it.
+  // Where a column's and a bent's names start from: under a column's foot, on a bent's top.
   void placeClearOfGlyph(GraphicGroup& group, const BridgeObject& object) const;
-  // Stands the spans' and the supports' names on the girder's top edge, clear of its lines.
+  // Where the spans' and the supports' names start from: on the girder's top edge.
   void placeSupportLabels();
   void placeOverTheGirder(GraphicText& label, const std::vector<const GraphicGroup*>& girder) const;
+  // Moves every member's name to the nearest place clear of all the drawing's lines and texts.
+  void placeMemberLabels();
+  // The lines of an element (a circle as the square around it), and its texts other than the
+  // members' names.
+  void collectForLabels(const GraphicElement& element, std::vector<model_labels::Line>& lines,
+                        std::vector<model_labels::FixedText>& fixed) const;
   // Spans, then bents and supports, then the columns of each bent, in the bridge's order.
   std::vector<BridgeObject*> members() const;
 
   ModelViewActions* actions_ = nullptr;
   // Group of the last build -> the object it shows. Owns neither.
   std::map<const GraphicElement*, BridgeObject*> objects_;
+  // The members' names of the last build, in drawing order. Owns none.
+  std::vector<GraphicText*> memberNames_;
 
   bool showBridgeLabels_ = true;
   bool showBridgeMembers_ = true;

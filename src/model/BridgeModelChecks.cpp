@@ -98,6 +98,10 @@ constexpr double kMostGrade = 10.0;
 constexpr double kMostDuctDiameterFt = 10.0;
 constexpr double kMostBarSpacingFt = 100.0;
 constexpr double kMostAggregateFt = 1.0;
+// Offset of the bridge line from its horizontal alignment, either sign, in feet: a line is drawn
+// beside its alignment some tens or hundreds of feet from it (a ramp leaving its road); two miles
+// off it follows another road.
+constexpr double kMostAlignmentOffsetFt = 1.0e4;
 
 std::string quoted(const std::string& name) {
   return "\"" + name + "\"";
@@ -125,13 +129,48 @@ std::string positive(double value, const std::string& what, const char* key, con
          valueText(value, quantity) + ".";
 }
 
+// A value as a refusal shows it, in the user's unit of the quantity even where the number in that
+// unit lies past the range of the numbers (an angle of 1e308 rad is 5.72958e+309 deg): its decimal
+// exponent is carried apart from its digits, so that a refusal naming a bound in degrees does not
+// give the value in radians.
+std::string userUnitText(double value, UnitKey quantity) {
+  if (!std::isfinite(value) || value == 0.0) return valueText(value, quantity);
+  const std::string userSymbol = unitConverter.getUserUnitSymbol(quantity);
+  const std::string symbol = userSymbol == "ft-in" ? "ft" : userSymbol == "dms" ? "deg" : userSymbol;
+  const auto inShownUnit = [&](double x) {
+    return symbol != userSymbol ? unitConverter.fromInternalSymbol(x, symbol)
+                                : unitConverter.fromInternal(x, quantity);
+  };
+  // The conversions are linear past the range where this is needed: the factor of one unit.
+  const double scale = inShownUnit(1.0) - inShownUnit(0.0);
+  if (std::isfinite(std::ldexp(inShownUnit(std::ldexp(value, -64)), 64)))
+    return valueText(value, quantity);
+  int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+  double digits = value / std::pow(10.0, exponent) * scale;
+  while (std::fabs(digits) >= 10.0) {
+    digits /= 10.0;
+    ++exponent;
+  }
+  while (std::fabs(digits) < 1.0) {
+    digits *= 10.0;
+    --exponent;
+  }
+  std::string shown = formatGeneral(digits);
+  // Six significant digits may round 9.999999 up to 10.
+  if (shown == "10" || shown == "-10") {
+    shown = digits < 0.0 ? "-1" : "1";
+    ++exponent;
+  }
+  return shown + (exponent < 0 ? "e-" : "e+") + std::to_string(std::abs(exponent)) + " " + symbol;
+}
+
 // The dialogs keep skew angles and column rotations within a quarter turn either way.
 std::string quarterTurn(double angle, const std::string& what, const char* key, const std::string& owner) {
   // The room is for a right angle that came back from radians a rounding off.
   const double degrees = unitConverter.fromInternalSymbol(angle, "deg");
   if (std::fabs(degrees) <= 90.0 + 1e-9) return {};
   return "The " + what + " (" + key + ") of " + owner + " must be between -90 and 90 degrees; it is " +
-         valueText(angle, unit_key::kAngle) + ".";
+         userUnitText(angle, unit_key::kAngle) + ".";
 }
 
 // A skew given by bearing turns the member by the bearing's azimuth, which a text that is no
@@ -644,7 +683,7 @@ std::string cableProblem(const PrestressCable& cable) {
   }
   // Losses the user does not apply are kept only for the dialog.
   if (cable.getApplyUserLoss())
-    if (std::string p = notNegative(cable.getUserLosses(), "user losses", "UserLosses", owner, unit_key::kStress); !p.empty())
+    if (std::string p = userLossesProblem(cable.getUserLosses(), cable.getMaterial(), owner); !p.empty())
       return p;
   return {};
 }
@@ -691,9 +730,10 @@ std::string generalDataProblem(const GeneralData& data) {
       !p.empty())
     return p;
   const double inclination = unitConverter.fromInternalSymbol(data.getShearInclination(), "deg");
-  if (std::string p = bounded(inclination >= 0.0 && inclination <= 90.0 + 1e-9, inclination,
-                              "inclination of the shear cracks", "ShearInclination", owner,
-                              "be between 0 and 90 degrees", valueText(data.getShearInclination(), unit_key::kAngle));
+  if (std::string p =
+          bounded(inclination >= 0.0 && inclination <= 90.0 + 1e-9, inclination,
+                  "inclination of the shear cracks", "ShearInclination", owner, "be between 0 and 90 degrees",
+                  userUnitText(data.getShearInclination(), unit_key::kAngle));
       !p.empty())
     return p;
   if (std::string p = notNegative(data.getMaxLongSpacing(), "maximum spacing of the longitudinal reinforcement",
@@ -831,6 +871,10 @@ std::string BridgeModel::findValueProblem() const {
                              "curve " + std::to_string(i + 1) + " of the horizontal alignment");
           !problem.empty())
         return problem;
+    if (std::string problem = alignmentOffsetProblem(horizontal->getOffsetType(), horizontal->getOffsetA(),
+                                                     horizontal->getOffsetB());
+        !problem.empty())
+      return problem;
     // The offset stations take part only in an offset that varies between them.
     if (horizontal->getOffsetType() == 'V') {
       if (std::string problem = stationProblem(horizontal->getOffsetStationA(), "offset station A",
@@ -946,4 +990,33 @@ std::pair<std::string, std::string> refusalValueTexts(double value, double bound
     if (texts.first != texts.second) break;
   }
   return texts;
+}
+
+std::string userLossesProblem(double losses, const PrestressMaterial* material, const std::string& owner) {
+  if (std::string p = notNegative(losses, "user losses", "UserLosses", owner, unit_key::kStress); !p.empty())
+    return p;
+  // A tendon cannot lose more stress than it was jacked to, which is below its strength: more
+  // would leave it pushing on the concrete it is meant to squeeze.
+  const double fpu = material != nullptr ? material->getFpu() : 0.0;
+  if (!(fpu > 0.0) || !std::isfinite(fpu))
+    return atMost(losses, unitConverter.toInternalSymbol(kMostSteelKsi, "ksi"), "user losses", "UserLosses", owner,
+                  unit_key::kStress);
+  const auto [shown, limit] = refusalValueTexts(losses, fpu, unit_key::kStress);
+  return bounded(losses <= fpu, losses, "user losses", "UserLosses", owner,
+                 "be at most the tensile strength fpu (Fpu) of its material " + quoted(material->getName()) +
+                     ", " + limit,
+                 shown);
+}
+
+std::string alignmentOffsetProblem(char type, double offsetA, double offsetB) {
+  if (type != 'C' && type != 'V') return {};
+  const std::string owner = "the horizontal alignment";
+  // A bound typed in metres comes back from the conversion a rounding past it.
+  if (std::string p = withinBound(snappedToBound(offsetA, kMostAlignmentOffsetFt), kMostAlignmentOffsetFt,
+                                  "offset A", "OffsetA", owner, unit_key::kMajorLength);
+      !p.empty())
+    return p;
+  if (type != 'V') return {};
+  return withinBound(snappedToBound(offsetB, kMostAlignmentOffsetFt), kMostAlignmentOffsetFt, "offset B",
+                     "OffsetB", owner, unit_key::kMajorLength);
 }

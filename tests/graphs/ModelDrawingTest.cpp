@@ -22,6 +22,7 @@
 #include "graphics/GraphicText.h"
 #include "graphs/CoordinateDrawing.h"
 #include "graphs/ModelDrawing.h"
+#include "graphs/ModelDrawingLabels.h"
 #include "graphs/ModelViewActions.h"
 #include "model/Bent.h"
 #include "model/BridgeModel.h"
@@ -177,95 +178,164 @@ TEST_F(ModelDrawingTest, ByDefaultMembersOutlinesAndNamesInTheirColours) {
   }
 }
 
-TEST_F(ModelDrawingTest, AColumnIsNamedUnderItsFootAndABentAboveItsCapNotAcrossTheirLines) {
-  // As a new model view shows it.
-  drawing_.setFirstAngle(-30.0);
-  drawing_.setSecondAngle(30.0);
+// The members' names as drawn: each one's box at a scale, from its point, its alignments and its
+// size on the screen.
+struct DrawnName {
+  const BridgeObject* object;
+  const GraphicText* text;
+};
+
+model_labels::Box boxOf(const GraphicText& text, double scale) {
+  const auto [width, height] = model_labels::textSize(text.getText(), text.getTextStyle().getPointSize());
+  return model_labels::boxAt(
+      model_labels::FixedText{text.getReferencePoint(), width, height, text.getHorizontalAlignment(),
+                              text.getVerticalAlignment()},
+      scale);
+}
+
+// The scale at which the lines' extent just fits the smallest picture the names are placed for;
+// the window and the printed page draw the model at least that large.
+double fittingScale(const std::vector<model_labels::Line>& lines) {
+  double left = 1e300, right = -1e300, bottom = 1e300, top = -1e300;
+  for (const auto& line : lines)
+    for (const Point2D& end : {line.start, line.end}) {
+      left = std::min(left, end.getX());
+      right = std::max(right, end.getX());
+      bottom = std::min(bottom, end.getY());
+      top = std::max(top, end.getY());
+    }
+  return std::min(model_labels::kReferenceWidth / (right - left),
+                  model_labels::kReferenceHeight / (top - bottom));
+}
+
+// Every name of the spans, bents, supports and columns stands clear of every line of the drawing and
+// of every other text, in the view a new window opens with and in each preset direction, as opened
+// and with the finite elements and nodes numbered, at the scale the model fits the smallest picture
+// and at larger ones (a bigger window, a zoom). A column's name hangs below the drawing, a span's, a
+// bent's and an abutment's stand above it.
+TEST_F(ModelDrawingTest, MembersNamesStandClearOfEveryLineAndOfOneAnother) {
   const struct {
-    BridgeObject* object;
-    bool below;
-  } cases[] = {{input().getColumn(0), true}, {input().getColumn(1), true}, {input().getBent(0), false}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.object->getName());
-    const GraphicGroup* group = groupOf(c.object);
-    ASSERT_NE(group, nullptr);
-    double lowest = 1e300, highest = -1e300;
-    for (const GraphicLine* line : childrenOf<GraphicLine>(*group))
-      for (const Point2D& end : {line->getSegment().getStart(), line->getSegment().getEnd()}) {
-        lowest = std::min(lowest, end.getY());
-        highest = std::max(highest, end.getY());
+    const char* view;
+    double first, second;
+  } views[] = {{"new window", -30.0, 30.0},
+               {"elevation", 0.0, 0.0},
+               {"plan", 0.0, 90.0},
+               {"end", -90.0, 0.0},
+               {"from below", 40.0, -25.0}};
+  for (const auto& view : views) {
+    SCOPED_TRACE(view.view);
+    drawing_.setFirstAngle(view.first);
+    drawing_.setSecondAngle(view.second);
+    std::vector<DrawnName> names;
+    for (const bool finiteElements : {false, true}) {
+      SCOPED_TRACE(finiteElements ? "with the finite elements, nodes and their numbers" : "as opened");
+      drawing_.setShowElements(finiteElements);
+      drawing_.setShowElementLabels(finiteElements);
+      drawing_.setShowNodes(finiteElements);
+      drawing_.setShowNodeLabels(finiteElements);
+      const std::vector<GraphicElement*> elements = *drawing_.build();
+      std::vector<model_labels::Line> lines;
+      std::vector<const GraphicText*> numbers;
+      names.clear();
+      for (GraphicElement* element : elements) {
+        const auto* group = dynamic_cast<const GraphicGroup*>(element);
+        ASSERT_NE(group, nullptr);
+        const BridgeObject* object = drawing_.objectOf(group);
+        for (const GraphicLine* line : childrenOf<GraphicLine>(*group))
+          lines.push_back({line->getSegment().getStart(), line->getSegment().getEnd()});
+        for (const GraphicCircle* node : childrenOf<GraphicCircle>(*group)) {
+          const Point2D c = node->getCircle().getCentre();
+          const double r = node->getCircle().getRadius();
+          lines.push_back({c.offsetBy(-r, -r), c.offsetBy(r, r)});
+          lines.push_back({c.offsetBy(-r, r), c.offsetBy(r, -r)});
+        }
+        for (const GraphicText* text : childrenOf<GraphicText>(*group)) {
+          if (object != nullptr && text->getText() == object->getName())
+            names.push_back({object, text});
+          else
+            numbers.push_back(text);
+        }
       }
-    const auto texts = childrenOf<GraphicText>(*group);
-    ASSERT_EQ(texts.size(), 1u);
-    const GraphicText& label = *texts[0];
-    // Vertical alignment 0 hangs the text below its point, 2 stands it on its point.
-    if (c.below) {
-      EXPECT_DOUBLE_EQ(label.getReferencePoint().getY(), lowest);
-      EXPECT_EQ(label.getVerticalAlignment(), 0);
-      // The bent's other columns stand further across the bridge, so the name runs the other way.
-      EXPECT_EQ(label.getHorizontalAlignment(), 2);
-    } else {
-      EXPECT_DOUBLE_EQ(label.getReferencePoint().getY(), highest);
-      EXPECT_EQ(label.getVerticalAlignment(), 2);
-      EXPECT_EQ(label.getHorizontalAlignment(), 1);
+      ASSERT_EQ(names.size(), 7u);
+      EXPECT_EQ(numbers.empty(), !finiteElements);
+      const double fitted = fittingScale(lines);
+      for (const double zoom : {1.0, 2.5, 10.0}) {
+        SCOPED_TRACE(zoom);
+        const double scale = fitted * zoom;
+        for (std::size_t i = 0; i < names.size(); ++i) {
+          const model_labels::Box box = boxOf(*names[i].text, scale);
+          SCOPED_TRACE(names[i].object->getName());
+          for (const auto& line : lines)
+            EXPECT_FALSE(model_labels::lineMeets(line, box))
+                << "(" << line.start.getX() << "," << line.start.getY() << ")-(" << line.end.getX() << ","
+                << line.end.getY() << ")";
+          for (std::size_t j = i + 1; j < names.size(); ++j)
+            EXPECT_FALSE(box.meets(boxOf(*names[j].text, scale))) << names[j].object->getName();
+          for (const GraphicText* number : numbers)
+            EXPECT_FALSE(box.meets(boxOf(*number, scale))) << number->getText();
+        }
+      }
+    }
+    // Seen from a new window's angles or from the side, each kind of name keeps its side; from the
+    // bridge's end, from above or below, names go to whichever side is nearer.
+    if (view.first != -30.0 && !(view.first == 0.0 && view.second == 0.0)) continue;
+    for (const DrawnName& name : names) {
+      SCOPED_TRACE(name.object->getName());
+      // Vertical alignment 0 hangs the text from its point, 2 stands it on its point.
+      EXPECT_EQ(name.text->getVerticalAlignment(), name.object->getClassName() == "Column" ? 0 : 2);
+      // An abutment's name runs off the end of the bridge: leftwards at the left end.
+      if (name.object == input().getBridgeSupport(0)) {
+        EXPECT_EQ(name.text->getHorizontalAlignment(), 2);
+      }
+      if (name.object == input().getBridgeSupport(1)) {
+        EXPECT_EQ(name.text->getHorizontalAlignment(), 0);
+      }
     }
   }
 }
 
-// The highest point the lines of the groups reach straight above or below x.
-double topOfLinesAt(const std::vector<const GraphicGroup*>& groups, double x) {
-  double top = -1e300;
-  for (const GraphicGroup* group : groups)
-    for (const GraphicLine* line : childrenOf<GraphicLine>(*group)) {
-      const Point2D a = line->getSegment().getStart();
-      const Point2D b = line->getSegment().getEnd();
-      if (x < std::min(a.getX(), b.getX()) || x > std::max(a.getX(), b.getX()) || a.getX() == b.getX()) continue;
-      top = std::max(top, a.getY() + (x - a.getX()) * (b.getY() - a.getY()) / (b.getX() - a.getX()));
-    }
-  return top;
-}
-
-// A span's name on its centre line is crossed by the girder's edges and, below the girder, runs
-// into the names of the columns under their feet; an abutment's under its seat is crossed by the
-// girder's end. Each stands on the girder's top edge, a span's running the way the edge falls, an
-// abutment's off the end of the bridge.
-TEST_F(ModelDrawingTest, SpanAndAbutmentNamesStandOnTheGirdersTopEdge) {
+// In the view a new window opens with, the bridge rises to the right: a column's name would read
+// as its neighbour's if it stood nearer to the neighbour than to its own foot; each bent's two
+// names keep to their own columns.
+TEST_F(ModelDrawingTest, AColumnsNameIsNearerToItsOwnFootThanToTheOtherColumns) {
   drawing_.setFirstAngle(-30.0);
   drawing_.setSecondAngle(30.0);
-  // One build: each look-up of groupOf builds the drawing anew.
   const std::vector<GraphicElement*> elements = *drawing_.build();
-  const auto groupIn = [&](const BridgeObject* object) -> const GraphicGroup* {
+  std::vector<model_labels::Line> lines;
+  for (GraphicElement* element : elements)
+    for (const GraphicLine* line : childrenOf<GraphicLine>(dynamic_cast<const GraphicGroup&>(*element)))
+      lines.push_back({line->getSegment().getStart(), line->getSegment().getEnd()});
+  const double scale = fittingScale(lines);
+  // Each column's foot: its lowest drawn point.
+  std::vector<std::pair<const GraphicText*, Point2D>> columns;
+  for (int i = 0; i < 2; ++i) {
+    const GraphicGroup* group = nullptr;
     for (GraphicElement* element : elements)
-      if (drawing_.objectOf(element) == object) return dynamic_cast<const GraphicGroup*>(element);
-    return nullptr;
-  };
-  const GraphicGroup* span1 = groupIn(input().getSpan(0));
-  const GraphicGroup* span2 = groupIn(input().getSpan(1));
-  ASSERT_NE(span1, nullptr);
-  ASSERT_NE(span2, nullptr);
-  for (const GraphicGroup* span : {span1, span2}) {
-    const auto texts = childrenOf<GraphicText>(*span);
-    ASSERT_EQ(texts.size(), 1u);
-    const Point2D at = texts[0]->getReferencePoint();
-    EXPECT_NEAR(at.getY(), topOfLinesAt({span}, at.getX()), 1e-9);
-    EXPECT_GT(texts[0]->getOffset().getY(), 0.0);
-    EXPECT_EQ(texts[0]->getVerticalAlignment(), 2);
-  }
-  // The first abutment at the bridge's left end in this view, the last at its right.
-  const struct {
-    const BridgeObject* support;
-    int alignment;
-  } supports[] = {{input().getBridgeSupport(0), 2}, {input().getBridgeSupport(1), 0}};
-  for (const auto& c : supports) {
-    SCOPED_TRACE(c.support->getName());
-    const GraphicGroup* group = groupIn(c.support);
+      if (drawing_.objectOf(element) == input().getColumn(i))
+        group = dynamic_cast<const GraphicGroup*>(element);
     ASSERT_NE(group, nullptr);
+    Point2D foot(0.0, 1e300);
+    for (const GraphicLine* line : childrenOf<GraphicLine>(*group))
+      for (const Point2D& end : {line->getSegment().getStart(), line->getSegment().getEnd()})
+        if (end.getY() < foot.getY()) foot = end;
     const auto texts = childrenOf<GraphicText>(*group);
     ASSERT_EQ(texts.size(), 1u);
-    const Point2D at = texts[0]->getReferencePoint();
-    EXPECT_NEAR(at.getY(), topOfLinesAt({span1, span2}, at.getX()), 1e-9);
-    EXPECT_EQ(texts[0]->getVerticalAlignment(), 2);
-    EXPECT_EQ(texts[0]->getHorizontalAlignment(), c.alignment);
+    columns.emplace_back(texts[0], foot);
+  }
+  const auto distance = [scale](const GraphicText& text, const Point2D& p) {
+    const model_labels::Box box = boxOf(text, scale);
+    const double dx = std::max({box.left - p.getX(), 0.0, p.getX() - box.right});
+    const double dy = std::max({box.bottom - p.getY(), 0.0, p.getY() - box.top});
+    return std::hypot(dx, dy);
+  };
+  for (std::size_t i = 0; i < columns.size(); ++i) {
+    SCOPED_TRACE(i);
+    const std::size_t other = 1 - i;
+    EXPECT_LT(distance(*columns[i].first, columns[i].second),
+              distance(*columns[i].first, columns[other].second));
+    // Below its own foot, a few names' heights at most.
+    EXPECT_LE(boxOf(*columns[i].first, scale).top, columns[i].second.getY());
+    EXPECT_LT(distance(*columns[i].first, columns[i].second), 60.0 / scale);
   }
 }
 
